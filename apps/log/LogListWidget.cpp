@@ -147,25 +147,21 @@ void LogListWidget::InitLogStore()
 void LogListWidget::InitUi()
 {
     m_buttonBar = new BorvButtonBar(this);
+    // The category rows stand in the list's context menu from the start; the other rows of the
+    // clear and download menus, and the view menu's ticks, are made with their menu, when it is
+    // first opened or asked for, in the states given before (the loads and the view modes).
     m_clearMenu = new BorvMenuButton(m_buttonBar);
     m_clearCategory = LLW::MenuItem(this, SLOT(SlotClearCategory()));
-    m_clearAll = LLW::MenuItem(this, SLOT(SlotClearAll()));
-    m_clearFilteredCategory = LLW::MenuItem(this, SLOT(SlotClearCategory()));
-    m_clearFiltered = LLW::MenuItem(this, SLOT(SlotClearFiltered()));
-    m_clearMenu->UpdateBtnList({m_clearCategory, m_clearAll, m_clearFilteredCategory, m_clearFiltered});
+    m_clearMenu->UpdateBtnList({m_clearCategory});
+    m_clearMenu->SetLateRows([this] { BuildClearRows(); });
     m_clearMenu->setEnabled(PrivUtils::IsOperAllow(LLW::kOperClear));
     m_buttonBar->AddButton(m_clearMenu);
     m_downloadMenu = new BorvMenuButton(m_buttonBar);
     m_downloadCategory = LLW::MenuItem(this, SLOT(SlotDownloadCategory()));
-    m_downloadAll = LLW::MenuItem(this, SLOT(SlotDownloadAll()));
-    m_downloadFilteredCategory = LLW::MenuItem(this, SLOT(SlotDownloadCategory()));
-    m_downloadFiltered = LLW::MenuItem(this, SLOT(SlotDownloadFiltered()));
-    m_downloadMenu->UpdateBtnList({m_downloadCategory, m_downloadAll, m_downloadFilteredCategory, m_downloadFiltered});
+    m_downloadMenu->UpdateBtnList({m_downloadCategory});
+    m_downloadMenu->SetLateRows([this] { BuildDownloadRows(); });
     m_downloadMenu->setEnabled(PrivUtils::IsOperAllow(LLW::kOperDownload));
     m_buttonBar->AddButton(m_downloadMenu);
-    for (QPushButton *filtered : {m_clearFilteredCategory, m_clearFiltered, m_downloadFilteredCategory, m_downloadFiltered}) {
-        filtered->setVisible(false);
-    }
 
     m_filterBtn = new BorvFilterButton(m_buttonBar);
     m_filterBtn->setCheckable(true);
@@ -184,16 +180,7 @@ void LogListWidget::InitUi()
     });
 
     m_modeMenu = new BorvMenuButton(m_buttonBar);
-    m_dateItem = new BorvTickButton(QString());
-    m_levelItem = new BorvTickButton(QString());
-    m_serverItem = new BorvTickButton(QString());
-    m_dateItem->setChecked(true);
-    m_serverItem->setChecked(true);
-    m_serverItem->setVisible(false);
-    connect(m_dateItem, &QAbstractButton::clicked, this, &LogListWidget::SlotModeDate);
-    connect(m_levelItem, &QAbstractButton::clicked, this, &LogListWidget::SlotModeType);
-    connect(m_serverItem, &QAbstractButton::clicked, this, &LogListWidget::SlotModeServer);
-    m_modeMenu->UpdateBtnList({m_dateItem, m_levelItem, m_serverItem});
+    m_modeMenu->SetLateRows([this] { BuildModeRows(); });
     m_modeMenu->SetDropDownType(1);
     m_modeMenu->setEnabled(false);
     m_buttonBar->AddRightButton(m_modeMenu);
@@ -253,8 +240,86 @@ void LogListWidget::InitUi()
     m_loadingMask = new BorvLoadingMask(m_page);
 }
 
+void LogListWidget::BuildClearRows()
+{
+    m_clearAll = LLW::MenuItem(this, SLOT(SlotClearAll()));
+    m_clearFilteredCategory = LLW::MenuItem(this, SLOT(SlotClearCategory()));
+    m_clearFiltered = LLW::MenuItem(this, SLOT(SlotClearFiltered()));
+    m_clearMenu->UpdateBtnList({m_clearCategory, m_clearAll, m_clearFilteredCategory, m_clearFiltered});
+    RetranslateMenuRows();
+    m_clearFilteredCategory->setEnabled(m_categoryRowsEnabled);
+    ShowMenuRows();
+}
+
+void LogListWidget::BuildDownloadRows()
+{
+    m_downloadAll = LLW::MenuItem(this, SLOT(SlotDownloadAll()));
+    m_downloadFilteredCategory = LLW::MenuItem(this, SLOT(SlotDownloadCategory()));
+    m_downloadFiltered = LLW::MenuItem(this, SLOT(SlotDownloadFiltered()));
+    m_downloadMenu->UpdateBtnList(
+        {m_downloadCategory, m_downloadAll, m_downloadFilteredCategory, m_downloadFiltered});
+    RetranslateMenuRows();
+    m_downloadFilteredCategory->setEnabled(m_categoryRowsEnabled);
+    ShowMenuRows();
+}
+
+void LogListWidget::BuildModeRows()
+{
+    m_dateItem = new BorvTickButton(QString());
+    m_levelItem = new BorvTickButton(QString());
+    m_serverItem = new BorvTickButton(QString());
+    connect(m_dateItem, &QAbstractButton::clicked, this, &LogListWidget::SlotModeDate);
+    connect(m_levelItem, &QAbstractButton::clicked, this, &LogListWidget::SlotModeType);
+    connect(m_serverItem, &QAbstractButton::clicked, this, &LogListWidget::SlotModeServer);
+    m_modeMenu->UpdateBtnList({m_dateItem, m_levelItem, m_serverItem});
+    RetranslateMenuRows();
+    UpdateModeTicks();
+    // The menu shows every tick it is handed until the category first changes its level.
+    if (m_serverMenu >= 0) {
+        UpdateMenu();
+    }
+}
+
+void LogListWidget::UpdateModeTicks()
+{
+    // The server tick stays ticked; the date and level ticks follow the mode chosen last.
+    if (m_dateItem) {
+        m_dateItem->setChecked(!m_levelTicked);
+        m_levelItem->setChecked(m_levelTicked);
+        m_serverItem->setChecked(true);
+    }
+}
+
+void LogListWidget::RetranslateMenuRows()
+{
+    if (m_clearAll) {
+        m_clearAll->setText(StrTable::LoadStr(StrTable::log_clear_all));
+        m_clearFilteredCategory->setText(StrTable::LoadStr(StrTable::log_clear_filtered_category));
+        m_clearFiltered->setText(StrTable::LoadStr(StrTable::log_clear_filtered));
+    }
+    if (m_downloadAll) {
+        m_downloadAll->setText(StrTable::LoadStr(StrTable::log_download_all));
+        m_downloadFilteredCategory->setText(StrTable::LoadStr(StrTable::log_download_filtered_category));
+        m_downloadFiltered->setText(StrTable::LoadStr(StrTable::log_download_filtered));
+    }
+    if (m_dateItem) {
+        m_dateItem->setText(StrTable::LoadStr(StrTable::event_date));
+        m_levelItem->setText(StrTable::LoadStr(StrTable::log_level));
+        m_serverItem->setText(StrTable::LoadStr(StrTable::vtry_common_wardex_server));
+    }
+}
+
 QWidget *LogListWidget::GetControl(const QString &name) const
 {
+    // A row asked for is made with its menu.
+    if (name.startsWith(QLatin1String("clear")) && name != QLatin1String("clearMenu")) {
+        m_clearMenu->GetMenu();
+    } else if (name.startsWith(QLatin1String("download")) && name != QLatin1String("downloadMenu")) {
+        m_downloadMenu->GetMenu();
+    } else if (name == QLatin1String("date") || name == QLatin1String("level") ||
+               name == QLatin1String("server")) {
+        m_modeMenu->GetMenu();
+    }
     const QHash<QString, QWidget *> controls{
         {QStringLiteral("clearMenu"), m_clearMenu},
         {QStringLiteral("clearCategory"), m_clearCategory},
@@ -279,18 +344,10 @@ void LogListWidget::RetranslateUi()
 {
     m_clearMenu->setText(StrTable::LoadStr(StrTable::action_rule_clear));
     m_clearCategory->setText(StrTable::LoadStr(StrTable::log_clear_category));
-    m_clearAll->setText(StrTable::LoadStr(StrTable::log_clear_all));
-    m_clearFilteredCategory->setText(StrTable::LoadStr(StrTable::log_clear_filtered_category));
-    m_clearFiltered->setText(StrTable::LoadStr(StrTable::log_clear_filtered));
     m_downloadMenu->setText(StrTable::LoadStr(StrTable::vtry_common_common_download));
     m_downloadCategory->setText(StrTable::LoadStr(StrTable::log_download_category));
-    m_downloadAll->setText(StrTable::LoadStr(StrTable::log_download_all));
-    m_downloadFilteredCategory->setText(StrTable::LoadStr(StrTable::log_download_filtered_category));
-    m_downloadFiltered->setText(StrTable::LoadStr(StrTable::log_download_filtered));
     m_filterBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_search));
-    m_dateItem->setText(StrTable::LoadStr(StrTable::event_date));
-    m_levelItem->setText(StrTable::LoadStr(StrTable::log_level));
-    m_serverItem->setText(StrTable::LoadStr(StrTable::vtry_common_wardex_server));
+    RetranslateMenuRows();
     const bool timeOnly = m_categType == QLatin1String("date") &&
                           JsonIn(m_category->GetCurrentEntry(), "entry", "-1") != std::string("-1");
     m_model->setHorizontalHeaderLabels(
@@ -352,16 +409,18 @@ void LogListWidget::SetCategoryType(const QString &type)
 
 void LogListWidget::UpdateMenu()
 {
-    const bool server = m_categType == QLatin1String("server");
-    m_serverItem->setVisible(server);
-    m_dateItem->setVisible(!server);
-    m_levelItem->setVisible(!server);
+    m_serverMenu = m_categType == QLatin1String("server") ? 1 : 0;
+    if (m_dateItem) {
+        m_serverItem->setVisible(m_serverMenu == 1);
+        m_dateItem->setVisible(m_serverMenu == 0);
+        m_levelItem->setVisible(m_serverMenu == 0);
+    }
 }
 
 void LogListWidget::SlotModeDate()
 {
-    m_dateItem->setChecked(true);
-    m_levelItem->setChecked(false);
+    m_levelTicked = false;
+    UpdateModeTicks();
     if (m_categType != QLatin1String("date")) {
         m_categType = QStringLiteral("date");
         m_category->SetCurrentCateg(m_categType);
@@ -373,8 +432,8 @@ void LogListWidget::SlotModeDate()
 
 void LogListWidget::SlotModeType()
 {
-    m_levelItem->setChecked(true);
-    m_dateItem->setChecked(false);
+    m_levelTicked = true;
+    UpdateModeTicks();
     if (m_categType != QLatin1String("log_type")) {
         m_categType = QStringLiteral("log_type");
         m_category->SetCurrentCateg(m_categType);
@@ -386,9 +445,8 @@ void LogListWidget::SlotModeType()
 
 void LogListWidget::SlotModeServer()
 {
-    m_serverItem->setChecked(true);
-    m_dateItem->setChecked(true);
-    m_levelItem->setChecked(false);
+    m_levelTicked = false;
+    UpdateModeTicks();
     if (m_categType != QLatin1String("server")) {
         m_categType = QStringLiteral("server");
         m_category->SetCurrentCateg(m_categType);
@@ -400,12 +458,14 @@ void LogListWidget::SlotModeServer()
 
 void LogListWidget::SlotChangeCurrentCateg(bool toServerLevel)
 {
+    // Made ticks are clicked, as a user would (a tick of a disabled menu takes no click); until
+    // then the mode is chosen as their click would choose it.
     if (toServerLevel) {
-        m_serverItem->click();
-    } else if (m_levelItem->isChecked()) {
-        m_levelItem->click();
+        m_serverItem ? m_serverItem->click() : SlotModeServer();
+    } else if (m_levelTicked) {
+        m_levelItem ? m_levelItem->click() : SlotModeType();
     } else {
-        m_dateItem->click();
+        m_dateItem ? m_dateItem->click() : SlotModeDate();
     }
     UpdateMenu();
 }
@@ -658,8 +718,11 @@ void LogListWidget::SlotLogLoad(const BorvWebApiStore *, const RecordPtrList &re
     m_page->SetEmptyStyleMsgId(main && main->IsNonRecMode() ? StrTable::log_non_rec_mode_empty
                                                            : StrTable::vtry_common_categ_no_items);
     m_page->ShowEmptyStyle(m_entryTotal == 0);
+    m_categoryRowsEnabled = m_entryTotal > 0;
     for (QPushButton *item : {m_clearCategory, m_clearFilteredCategory, m_downloadCategory, m_downloadFilteredCategory}) {
-        item->setEnabled(m_entryTotal > 0);
+        if (item) {
+            item->setEnabled(m_categoryRowsEnabled);
+        }
     }
     if (m_filtered) {
         UpdateConditionBar();
@@ -707,14 +770,25 @@ void LogListWidget::UpdateConditionBar()
 
 void LogListWidget::UpdateButtonStatus()
 {
-    m_clearCategory->setVisible(!m_filtered);
-    m_clearAll->setVisible(!m_filtered);
-    m_downloadCategory->setVisible(!m_filtered);
-    m_downloadAll->setVisible(!m_filtered);
-    m_clearFilteredCategory->setVisible(m_filtered);
-    m_clearFiltered->setVisible(m_filtered);
-    m_downloadFilteredCategory->setVisible(m_filtered);
-    m_downloadFiltered->setVisible(m_filtered);
+    m_rowsFiltered = m_filtered;
+    ShowMenuRows();
+}
+
+void LogListWidget::ShowMenuRows()
+{
+    m_clearCategory->setVisible(!m_rowsFiltered);
+    m_downloadCategory->setVisible(!m_rowsFiltered);
+    for (QPushButton *plain : {m_clearAll, m_downloadAll}) {
+        if (plain) {
+            plain->setVisible(!m_rowsFiltered);
+        }
+    }
+    for (QPushButton *filtered :
+         {m_clearFilteredCategory, m_clearFiltered, m_downloadFilteredCategory, m_downloadFiltered}) {
+        if (filtered) {
+            filtered->setVisible(m_rowsFiltered);
+        }
+    }
 }
 
 // ---- Filter, paging, refresh -------------------------------------------------------------------------

@@ -110,6 +110,9 @@ public:
     // The filter, built now when its panel was never opened.
     LogFilter *GetFilter();
     bool HasFilter() const { return m_filter != nullptr; }
+    // Whether any menu has made its late rows (the clear and download rows past the category
+    // ones, the view ticks); GetControl makes the rows it is asked for.
+    bool HasMenuRows() const { return m_clearAll || m_downloadAll || m_dateItem; }
     BorvConditionBar *GetConditionBar() const { return m_conditionBar; }
     QSharedPointer<BorvWebApiStore> GetStore() const { return m_store; }
     LogCustomShortcutCreator *GetShortcutCreator() const { return m_shortcutCreator; }
@@ -165,7 +168,15 @@ private:
     Json::Value FilteredParamsWithoutEntry();
     void UpdateConditionBar();
     void UpdateButtonStatus();
+    // The clear and download rows shown as the last load left them (m_rowsFiltered).
+    void ShowMenuRows();
     void UpdateMenu();
+    // The menus' rows made with their menu (SetLateRows), in the states kept until then.
+    void BuildClearRows();
+    void BuildDownloadRows();
+    void BuildModeRows();
+    void UpdateModeTicks();
+    void RetranslateMenuRows();
     void AskClear(const QString &text, bool clearAll, bool lastParams);
     void SendClear(const Json::Value &params);
     void ClearLogDone(bool ok, const Json::Value &reply, const Json::Value &params, QSharedPointer<Destructible>);
@@ -210,6 +221,14 @@ private:
     bool m_silent = false;
     int m_busy = 0;
     bool m_filtered = false;
+    // What the rows made late take when made: the filtered rows shown in place of the plain ones
+    // (as the last load left them), the category rows enabled, the level tick in place of the
+    // date tick, and the server tick in place of both (-1: all three, as until the category
+    // first changes its level).
+    bool m_rowsFiltered = false;
+    bool m_categoryRowsEnabled = true;
+    bool m_levelTicked = false;
+    int m_serverMenu = -1;
     bool m_levelCheck = true;
     int m_clearReqId = 0;
     int m_checkReqId = 0;

@@ -1,5 +1,6 @@
 #include "apps/notification/NotifyEmailWidget.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -80,6 +81,7 @@ NotifyEmailWidget::NotifyEmailWidget(QWidget *parent) : BorvScrollArea(parent, t
 NotifyEmailWidget::~NotifyEmailWidget()
 {
     AbortSlots();
+    delete m_rowHolder;
     // A sign-in window of a closed tab would hand its result to nobody. It goes now, not on a
     // later turn of the event loop, which a tab closed as the client ends never gets: its web
     // engine would then outlive the application object, and its late teardown crashes.
@@ -132,16 +134,18 @@ void NotifyEmailWidget::InitUi()
     }
     grid->addWidget(m_providerLabel, 5, 2);
     grid->addWidget(m_provider, 5, 4);
-    m_serverLabel = NewLabel(m_inner);
-    m_server = new BorvLineEdit(m_inner, VTYPE_HOST, false, 255);
-    grid->addWidget(m_serverLabel, 6, 2);
-    grid->addWidget(m_server, 6, 4);
-    m_portLabel = NewLabel(m_inner);
-    m_port = new BorvLineEdit(m_inner, VTYPE_PORT, false, 5);
-    grid->addWidget(m_portLabel, 7, 2);
-    grid->addWidget(m_port, 7, 4);
-    m_authBox = new BorvCheckBox(m_inner);
-    grid->addWidget(m_authBox, 8, 2, 1, -1);
+    // The server, account and sender rows are shown only for a provider other than Gmail, the
+    // one chosen at opening. They are made now, so that the form keeps and reads their values as
+    // always, but wait in a holder out of any window until a provider needs them (PlaceServerRows):
+    // the tab then neither styles nor lays out fifteen widgets it does not show.
+    m_grid = grid;
+    m_rowHolder = new QWidget;
+    QWidget *rows = m_rowHolder;
+    m_serverLabel = NewLabel(rows);
+    m_server = new BorvLineEdit(rows, VTYPE_HOST, false, 255);
+    m_portLabel = NewLabel(rows);
+    m_port = new BorvLineEdit(rows, VTYPE_PORT, false, 5);
+    m_authBox = new BorvCheckBox(rows);
 
     auto *gmailRow = new QHBoxLayout;
     gmailRow->setSpacing(4);
@@ -155,27 +159,23 @@ void NotifyEmailWidget::InitUi()
     gmailRow->addStretch(1);
     grid->addLayout(gmailRow, 9, 2, 1, -1);
 
-    m_userLabel = NewLabel(m_inner);
-    m_user = new BorvLineEdit(m_inner, VTYPE_EMAIL, false, 256);
-    grid->addWidget(m_userLabel, 10, 2);
-    grid->addWidget(m_user, 10, 4);
-    m_passwordLabel = NewLabel(m_inner);
-    m_password = new BorvLineEdit(m_inner, VTYPE_NONE, false, 256);
+    m_userLabel = NewLabel(rows);
+    m_user = new BorvLineEdit(rows, VTYPE_EMAIL, false, 256);
+    m_passwordLabel = NewLabel(rows);
+    m_password = new BorvLineEdit(rows, VTYPE_NONE, false, 256);
     m_password->setEchoMode(QLineEdit::Password);
-    grid->addWidget(m_passwordLabel, 11, 2);
-    grid->addWidget(m_password, 11, 4);
-    m_sslBox = new BorvCheckBox(m_inner);
-    grid->addWidget(m_sslBox, 12, 2, 1, -1);
-    m_senderNameLabel = NewLabel(m_inner);
-    m_senderName = new BorvLineEdit(m_inner, VTYPE_NONE, true, 64);
-    grid->addWidget(m_senderNameLabel, 13, 2);
-    grid->addWidget(m_senderName, 13, 4);
-    m_senderMailLabel = NewLabel(m_inner);
-    m_senderMail = new BorvLineEdit(m_inner, VTYPE_EMAIL, true, 64);
-    m_senderMailIcon = new BorvInfoIcon(m_inner);
-    grid->addWidget(m_senderMailLabel, 14, 2);
-    grid->addWidget(m_senderMail, 14, 4);
-    grid->addWidget(m_senderMailIcon, 14, 5);
+    m_sslBox = new BorvCheckBox(rows);
+    m_senderNameLabel = NewLabel(rows);
+    m_senderName = new BorvLineEdit(rows, VTYPE_NONE, true, 64);
+    m_senderMailLabel = NewLabel(rows);
+    m_senderMail = new BorvLineEdit(rows, VTYPE_EMAIL, true, 64);
+    m_senderMailIcon = new BorvInfoIcon(rows);
+    // Every widget asks to be styled on the next turn of the event loop; out of a window that would
+    // style the waiting rows all the same. They are styled when placed and shown, as the others.
+    QCoreApplication::removePostedEvents(rows, QEvent::PolishRequest);
+    for (QWidget *widget : rows->findChildren<QWidget *>()) {
+        QCoreApplication::removePostedEvents(widget, QEvent::PolishRequest);
+    }
 
     auto *snapshotRow = new QHBoxLayout;
     snapshotRow->setSpacing(4);
@@ -208,6 +208,52 @@ void NotifyEmailWidget::InitUi()
     }
     setWidget(m_inner);
     InitShadow();
+}
+
+void NotifyEmailWidget::PlaceServerRows()
+{
+    if (!m_rowHolder) {
+        return;
+    }
+    struct Cell
+    {
+        QWidget *widget;
+        int row;
+        int column;
+        int columns;
+    };
+    const Cell cells[] = {
+        {m_serverLabel, 6, 2, 1},
+        {m_server, 6, 4, 1},
+        {m_portLabel, 7, 2, 1},
+        {m_port, 7, 4, 1},
+        {m_authBox, 8, 2, -1},
+        {m_userLabel, 10, 2, 1},
+        {m_user, 10, 4, 1},
+        {m_passwordLabel, 11, 2, 1},
+        {m_password, 11, 4, 1},
+        {m_sslBox, 12, 2, -1},
+        {m_senderNameLabel, 13, 2, 1},
+        {m_senderName, 13, 4, 1},
+        {m_senderMailLabel, 14, 2, 1},
+        {m_senderMail, 14, 4, 1},
+        {m_senderMailIcon, 14, 5, 1},
+    };
+    for (const Cell &cell : cells) {
+        // Each keeps the visibility it was given while it waited, as a row placed at once would.
+        const bool hidden = cell.widget->isHidden();
+        m_grid->addWidget(cell.widget, cell.row, cell.column, 1, cell.columns);
+        cell.widget->setVisible(!hidden);
+    }
+    delete m_rowHolder;
+    m_rowHolder = nullptr;
+    // Tab goes through the fields in the order they stand, not the order they reached the form.
+    const QList<QWidget *> order{m_provider,   m_server,      m_port,        m_authBox,
+                                 m_user,       m_password,    m_sslBox,      m_senderName,
+                                 m_senderMail, m_snapshotBox, m_intervalBox, m_interval};
+    for (int i = 1; i < order.size(); ++i) {
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    }
 }
 
 void NotifyEmailWidget::InitSignal()
@@ -508,6 +554,9 @@ void NotifyEmailWidget::SlotProviderChanged()
     const NotifySmtpInfo preset = m_smtpPresets.value(provider, NotifySmtpInfo());
     const bool custom = provider == SMTP_SERVER_CUSTOM;
     const bool gmail = provider == SMTP_SERVER_GMAIL;
+    if (!gmail) {
+        PlaceServerRows();
+    }
     for (QWidget *widget :
          std::initializer_list<QWidget *>{m_userLabel, m_user, m_passwordLabel, m_password}) {
         widget->setVisible(!gmail);

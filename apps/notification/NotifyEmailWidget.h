@@ -16,6 +16,10 @@
 // - Gmail's sign-in opens NotifyGmailLogin (one window at a time, top level, closed with the
 //   tab); its result is saved at once (SlotSaveGmailAuthInfo). Where the web view module cannot be
 //   loaded the row says to sign in on the web client instead (the hint text).
+// - The server, account and sender rows, shown only for a provider other than Gmail (the one
+//   chosen at opening), wait out of the window until a provider needs them (PlaceServerRows):
+//   their fields hold, take and give values as ever, and stand, show and tab in the form's order
+//   from then on.
 // GUI thread only.
 
 #include <QMap>
@@ -38,6 +42,7 @@ class BorvComboBox;
 class BorvInfoIcon;
 class BorvLineEdit;
 class Destructible;
+class QGridLayout;
 class QLabel;
 class QTimer;
 
@@ -95,6 +100,10 @@ public:
     BorvLineEdit *GetIntervalField() const { return m_interval; }
     BorvButton *GetTestButton() const { return m_testBtn; }
     bool IsTestMailPending() const;
+    // The server, account and sender rows stand in the form (a provider other than Gmail places
+    // them; until then they wait out of the window, keeping and giving their values as ever).
+    void PlaceServerRows();
+    bool AreServerRowsPlaced() const { return m_rowHolder == nullptr; }
 
     void LoadVntBack(bool success, const Json::Value &data, const Json::Value &params,
                      QSharedPointer<Destructible> owner);
@@ -148,6 +157,9 @@ private:
     QList<BorvRevertable *> Revertables() const;
 
     QWidget *m_inner = nullptr;
+    QGridLayout *m_grid = nullptr;
+    // The hidden parent of the rows not placed yet (PlaceServerRows); owned.
+    QWidget *m_rowHolder = nullptr;
     QLabel *m_desc = nullptr;
     BorvCheckBox *m_enableBox = nullptr;
     QLabel *m_recipientsLabel = nullptr;

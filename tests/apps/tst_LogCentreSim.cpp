@@ -5,7 +5,8 @@
 // selected row kept; a refused clear and a clear; downloads as HTML and as a zip; the detail
 // window in both shapes; a category shortcut launched for each answer of the server check; the
 // filter's parameters per enabled row, its analytics category and clear signals; the clear and
-// download menus per privilege and filter state and what they send; and a played recording's
+// download menus per privilege and filter state and what they send, their rows and the view
+// ticks made when the menu first opens as rows made with the list; and a played recording's
 // entry arriving in the open list. The event log tab: its rows by entry (all, a day, a server),
 // filtered, a pushed event with the selected row kept, a refused clear and a clear, downloads;
 // playing an event's recording per device kind (cameras of the host and a recording server, I/O
@@ -107,6 +108,8 @@
 #include "widget/BorvBlueButton.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvBottomBar.h"
+#include "widget/BorvMenu.h"
+#include "widget/BorvMenuButton.h"
 #include "widget/BorvFileButton.h"
 #include "widget/BorvConditionBar.h"
 #include "widget/BorvTabWidget.h"
@@ -203,6 +206,8 @@ private slots:
     void filterParams_data();
     void filterPanelMadeLate_data();
     void filterPanelMadeLate();
+    void menuRowsMadeLate_data();
+    void menuRowsMadeLate();
     void filterParams();
     void analyticsCategoryFollowsSource();
     void unlistedServerAskedById();
@@ -1119,6 +1124,120 @@ void tst_LogCentreSim::playedRecordingShowsAsEntry()
 }
 
 // ---- Menus, clear and download ----------------------------------------------------------------------
+
+void tst_LogCentreSim::menuRowsMadeLate_data()
+{
+    QTest::addColumn<bool>("cmsHost");
+    QTest::addColumn<QStringList>("steps");  // done to the list before its menus are first opened
+    QTest::newRow("untouched") << false << QStringList();
+    QTest::newRow("filtered") << false << QStringList{"filter:camera"};
+    QTest::newRow("filtered to nothing, then by level")
+        << false << QStringList{"filter:no-such-record-anywhere", "level"};
+    QTest::newRow("by level, back to the date, texts again")
+        << false << QStringList{"level", "date", "retranslate"};
+    QTest::newRow("central host, servers first") << true << QStringList{"server"};
+    QTest::newRow("central host, by level then servers")
+        << true << QStringList{"level", "server", "filter:camera"};
+}
+
+// The clear and download menus' rows past the category ones, and the view menu's ticks, are made
+// when their menu first opens: opened after the same steps, each menu words, shows, enables and
+// ticks its rows, and draws, as one made with the list; the ticks then act.
+void tst_LogCentreSim::menuRowsMadeLate()
+{
+    QFETCH(bool, cmsHost);
+    QFETCH(QStringList, steps);
+    SignIn(cmsHost);
+    const QStringList names{"clearCategory",
+                            "clearAll",
+                            "clearFilteredCategory",
+                            "clearFiltered",
+                            "downloadCategory",
+                            "downloadAll",
+                            "downloadFilteredCategory",
+                            "downloadFiltered",
+                            "date",
+                            "level",
+                            "server"};
+    struct Seen
+    {
+        QStringList rows;
+        QList<QImage> menus;
+        QString modeAfterClick;
+    };
+    const auto run = [&](bool atOnce, Seen *seen) {
+        LogListWidget *list = Open();
+        QVERIFY(list);
+        if (atOnce) {
+            QVERIFY(list->GetControl(QStringLiteral("clearAll")));
+            QVERIFY(list->GetControl(QStringLiteral("downloadAll")));
+            QVERIFY(list->GetControl(QStringLiteral("date")));
+        }
+        QCOMPARE(list->HasMenuRows(), atOnce);
+        for (const QString &step : steps) {
+            if (step.startsWith(QLatin1String("filter:"))) {
+                QVERIFY(ApplyKeyword(list, step.mid(7)));
+            } else if (step == QLatin1String("level")) {
+                list->SetCategoryType(QStringLiteral("log_type"));
+            } else if (step == QLatin1String("date")) {
+                list->SlotChangeCurrentCateg(false);
+            } else if (step == QLatin1String("server")) {
+                list->SlotChangeCurrentCateg(true);
+            } else if (step == QLatin1String("retranslate")) {
+                list->RetranslateUi();
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(Idle(list), kWaitMs);
+        }
+        QCOMPARE(list->HasMenuRows(), atOnce);
+        for (const char *menuName : {"clearMenu", "downloadMenu", "modeMenu"}) {
+            auto *button = qobject_cast<BorvMenuButton *>(list->GetControl(QString::fromLatin1(menuName)));
+            QVERIFY(button);
+            // Opened as a user opens it, enabled or not (a disabled one still makes its rows when asked).
+            const bool enabled = button->isEnabled();
+            button->setEnabled(true);
+            button->setChecked(true);
+            QCoreApplication::processEvents();
+            QVERIFY2(button->GetMenu() && button->GetMenu()->isVisible(), menuName);
+            seen->menus << button->GetMenu()->grab().toImage();
+            button->setChecked(false);
+            button->setEnabled(enabled);
+            QCoreApplication::processEvents();
+        }
+        for (const QString &name : names) {
+            auto *row = qobject_cast<QAbstractButton *>(list->GetControl(name));
+            QVERIFY2(row, qPrintable(name));
+            seen->rows << QStringLiteral("%1 '%2' hidden %3 enabled %4 ticked %5")
+                              .arg(name, row->text())
+                              .arg(row->isHidden())
+                              .arg(row->isEnabled())
+                              .arg(row->isChecked());
+        }
+        // The level tick chooses the level view, whoever made it.
+        qobject_cast<QAbstractButton *>(list->GetControl(QStringLiteral("level")))->click();
+        QTRY_VERIFY_WITH_TIMEOUT(Idle(list), kWaitMs);
+        seen->modeAfterClick = list->GetCategory()->GetCurrentCateg();
+        delete m_app.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    Seen atOnce;
+    run(true, &atOnce);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    Seen late;
+    run(false, &late);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QCOMPARE(late.rows, atOnce.rows);
+    QCOMPARE(late.menus.size(), atOnce.menus.size());
+    for (int i = 0; i < late.menus.size(); ++i) {
+        QVERIFY(!late.menus[i].isNull());
+        QCOMPARE(late.menus[i], atOnce.menus[i]);
+    }
+    QCOMPARE(late.modeAfterClick, atOnce.modeAfterClick);
+    QCOMPARE(late.modeAfterClick, QStringLiteral("log_type"));
+}
 
 void tst_LogCentreSim::menusPerPrivilegeAndFilter_data()
 {

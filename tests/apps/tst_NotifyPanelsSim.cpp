@@ -2,11 +2,12 @@
 // threshold dialog. Driven by replies handed to them: the advanced record both ways, its validity
 // and the remaining-time text; both e-mail reply formats, recipients, the provider read from a
 // record and the save parameters per source and provider (with the names that travel
-// encrypted); template reads, defaults, the dirty comparison and the parameter types; the
-// threshold range. Then against the simulator: the flags reaching the other tabs, muting with
-// the local countdown and its resynchronisation, the first-open offer, e-mail load and save of
-// both sources with the password placeholder kept, edits kept when the advanced tab's late answer
-// leaves the source as it is, a handed-over Gmail sign-in saved with its
+// encrypted); the server rows placed when a provider needs them, as rows placed at once;
+// template reads, defaults, the dirty comparison and the parameter types; the threshold range.
+// Then against the simulator: the flags reaching the other tabs, muting with the local countdown
+// and its resynchronisation, the first-open offer, e-mail load and save of both sources with the
+// password placeholder kept, edits kept when the advanced tab's late answer leaves the source as
+// it is, a handed-over Gmail sign-in saved with its
 // tokens encrypted, the test mail's outcomes and time-out, template and threshold saves. The SMS
 // provider wizard: sample URLs parsed, templates built by position, separators and result codes;
 // stored categories in edit mode, the name rules and the save parameters per source; providers
@@ -30,12 +31,12 @@
 #include "apps/notification/NotifyEmailInfo.h"
 #include "apps/notification/NotifyEmailWidget.h"
 #include "apps/notification/NotifyGmailAuth.h"
-#include "apps/notification/NotifySettingsEditMessage.h"
-#include "apps/notification/NotifySettingsWarnPercent.h"
-#include "apps/notification/NotifyPushMobileManageInfo.h"
 #include "apps/notification/NotifyPushInfo.h"
+#include "apps/notification/NotifyPushMobileManageInfo.h"
 #include "apps/notification/NotifyPushMobileManageWin.h"
 #include "apps/notification/NotifyPushWidget.h"
+#include "apps/notification/NotifySettingsEditMessage.h"
+#include "apps/notification/NotifySettingsWarnPercent.h"
 #include "apps/notification/NotifySettingsWidget.h"
 #include "apps/notification/NotifySmsProviderMainPage.h"
 #include "apps/notification/NotifySmsProviderParamPage.h"
@@ -56,13 +57,14 @@
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvCheckBox.h"
-#include "widget/BorvElideLabel.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvInfoIcon.h"
 #include "widget/BorvLineEdit.h"
-#include "widget/BorvScrollArea.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvRadioButton.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvScrollArea.h"
 #include "widget/BorvStatusWidget.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvTextEdit.h"
@@ -682,6 +684,186 @@ private slots:
             panel.GetProviderBox()->setCurrentIndex(SMTP_SERVER_CUSTOM);
             QCOMPARE(panel.GetPortField()->text(), QStringLiteral("587"));
         }
+    }
+
+    // The server, account and sender rows wait out of the form until a provider other than Gmail
+    // needs them. Steps: "vnt:<reply>" loads that own record (and finishes the load), "provider:<n>"
+    // picks a provider, "enable" ticks the switch, "edit" types into the waiting fields, "revert"
+    // and "retranslate". Every widget of the form reads, shows, sits, enables and tabs as in one
+    // whose rows were placed at once.
+    void emailServerRowsPlacedLate_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("placed");
+        const QString own = QStringLiteral(R"(vnt:{"mailEnable":true,"smtpServer":"mail.example.com",
+            "smtpServerPort":2525,"ssl":false,"authUserName":"me@example.com","senderName":"Desk",
+            "senderMail":"desk@example.com","primaryEmail":"to@example.com"})");
+        const QString yahoo = QStringLiteral(R"(vnt:{"mailEnable":true,"smtpServer":"smtp.mail.yahoo.com",
+            "smtpServerPort":587,"authUserName":"me@yahoo.com","primaryEmail":"to@example.com"})");
+        const QString gmail = QStringLiteral(R"(vnt:{"mailEnable":true,"smtpServer":"smtp.gmail.com",
+            "smtpServerPort":465,"oauthApply":true,"primaryEmail":"to@example.com"})");
+        QTest::newRow("as opened") << QStringList() << false;
+        QTest::newRow("Gmail record") << QStringList{gmail} << false;
+        QTest::newRow("Gmail, fields edited while waiting, then custom")
+            << QStringList{QStringLiteral("enable"), QStringLiteral("edit"), QStringLiteral("provider:4")}
+            << true;
+        QTest::newRow("own server record") << QStringList{own} << true;
+        QTest::newRow("Yahoo record") << QStringList{yahoo} << true;
+        QTest::newRow("Yahoo record, back to Gmail")
+            << QStringList{yahoo, QStringLiteral("provider:0")} << true;
+        QTest::newRow("custom picked, edited, reverted")
+            << QStringList{own, QStringLiteral("provider:0"), QStringLiteral("provider:4"),
+                           QStringLiteral("edit"), QStringLiteral("revert")}
+            << true;
+        QTest::newRow("Outlook picked, texts again")
+            << QStringList{QStringLiteral("provider:2"), QStringLiteral("retranslate")} << true;
+    }
+
+    void emailServerRowsPlacedLate()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, placed);
+        NotifyEmailWidget first(nullptr);
+        first.PlaceServerRows();
+        NotifyEmailWidget late(nullptr);
+        QVERIFY(!late.AreServerRowsPlaced());
+        for (NotifyEmailWidget *panel : {&first, &late}) {
+            for (const QString &step : steps) {
+                const int colon = step.indexOf(QLatin1Char(':'));
+                const QString kind = step.left(colon);
+                const QString arg = step.mid(colon + 1);
+                if (kind == QLatin1String("vnt")) {
+                    panel->LoadVntBack(true, Parse(arg.toUtf8().constData()), Json::Value(), nullptr);
+                    panel->SlotLoadDone();
+                } else if (kind == QLatin1String("provider")) {
+                    panel->GetProviderBox()->setCurrentIndex(arg.toInt());
+                } else if (kind == QLatin1String("enable")) {
+                    panel->GetEnableBox()->click();
+                } else if (kind == QLatin1String("edit")) {
+                    panel->GetServerField()->setText(QStringLiteral("relay.example.org"));
+                    panel->GetUserField()->setText(QStringLiteral("typed@example.org"));
+                    panel->GetSslBox()->setChecked(!panel->GetSslBox()->isChecked());
+                } else if (kind == QLatin1String("revert")) {
+                    panel->Revert();
+                } else if (kind == QLatin1String("retranslate")) {
+                    panel->RetranslateUi();
+                }
+            }
+        }
+        QCOMPARE(late.AreServerRowsPlaced(), placed);
+        // Waiting or placed, the form gives the same values and changes.
+        const NotifyEmailForm a = first.GetForm();
+        const NotifyEmailForm b = late.GetForm();
+        QCOMPARE(
+            QStringList({b.strServer, b.strPort, b.strUser, b.strPassword, b.strSenderName, b.strSenderMail}),
+            QStringList(
+                {a.strServer, a.strPort, a.strUser, a.strPassword, a.strSenderName, a.strSenderMail}));
+        QCOMPARE(QList<bool>({b.blAuth, b.blSsl, b.blAuthChanged}),
+                 QList<bool>({a.blAuth, a.blSsl, a.blAuthChanged}));
+        for (NotifyEmailWidget *panel : {&first, &late}) {
+            panel->resize(900, 700);
+            panel->show();
+            QVERIFY(QTest::qWaitForWindowExposed(panel));
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(late.IsDirty(), first.IsDirty());
+        QCOMPARE(late.IsValid(), first.IsValid());
+        auto describe = [](QWidget *widget) {
+            QString text;
+            if (auto *label = qobject_cast<QLabel *>(widget)) {
+                text = label->text();
+            } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+                // A check box elides its text to the width it was last given, shown or not.
+                text = (button->isVisible() ? button->text() : QString()) +
+                       (button->isChecked() ? QStringLiteral(" [x]") : QString());
+            } else if (auto *field = qobject_cast<QLineEdit *>(widget)) {
+                text = field->text();
+            }
+            return text +
+                   QStringLiteral(" hidden %1 enabled %2").arg(widget->isHidden()).arg(widget->isEnabled());
+        };
+        auto shown = [&describe](NotifyEmailWidget &panel) {
+            // What the form shows, where: the waiting rows are not among it.
+            QStringList out;
+            for (QWidget *widget :
+                 panel.widget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (widget->isVisible()) {
+                    const QRect place = widget->geometry();
+                    out << describe(widget) + QStringLiteral(" @%1,%2 %3x%4")
+                                                  .arg(place.x())
+                                                  .arg(place.y())
+                                                  .arg(place.width())
+                                                  .arg(place.height());
+                }
+            }
+            out.sort();
+            // And what the rows hold, placed or not.
+            for (QWidget *widget : std::initializer_list<QWidget *>{
+                     panel.GetServerField(), panel.GetPortField(), panel.GetAuthBox(), panel.GetUserField(),
+                     panel.GetPasswordField(), panel.GetSslBox(), panel.GetSenderNameField(),
+                     panel.GetSenderMailField()}) {
+                out << describe(widget);
+            }
+            return out;
+        };
+        QCOMPARE(shown(late), shown(first));
+        QCOMPARE(late.widget()->size(), first.widget()->size());
+        // Each shown row stands below the one before it, its label (or icon) level with its field.
+        const QWidget *form = late.widget();
+        auto label = [form](QWidget *field, int column) {
+            return qobject_cast<QWidget *>(form->childAt(QPoint(column, field->geometry().center().y())));
+        };
+        int above = -1;
+        for (QWidget *field : std::initializer_list<QWidget *>{
+                 late.GetRecipientsField(), late.GetSubjectField(), late.GetProviderBox(),
+                 late.GetServerField(), late.GetPortField(), late.GetAuthBox(), late.GetUserField(),
+                 late.GetPasswordField(), late.GetSslBox(), late.GetSenderNameField(),
+                 late.GetSenderMailField(), late.GetIntervalBox()}) {
+            if (!field->isVisible()) {
+                continue;
+            }
+            QVERIFY(field->parentWidget() == form);
+            QVERIFY2(field->geometry().top() > above, qPrintable(field->metaObject()->className()));
+            above = field->geometry().bottom();
+            if (qobject_cast<QLineEdit *>(field)) {
+                QWidget *name = label(field, 100);
+                QVERIFY(qobject_cast<QLabel *>(name));
+                QVERIFY(!qobject_cast<QLabel *>(name)->text().isEmpty());
+            }
+        }
+        if (late.GetSenderMailField()->isVisible()) {
+            const QRect field = late.GetSenderMailField()->geometry();
+            QWidget *icon = form->childAt(QPoint(field.right() + 6, field.center().y()));
+            QVERIFY(qobject_cast<BorvInfoIcon *>(icon));
+        }
+        // Tab walks the shown fields in the order they stand (the buttons take no focus).
+        auto tabs = [](NotifyEmailWidget &panel) {
+            const QList<QWidget *> fields{
+                panel.GetEnableBox(),       panel.GetRecipientsField(), panel.GetSubjectField(),
+                panel.GetProviderBox(),     panel.GetServerField(),     panel.GetPortField(),
+                panel.GetAuthBox(),         panel.GetGmailButton(),     panel.GetUserField(),
+                panel.GetPasswordField(),   panel.GetSslBox(),          panel.GetSenderNameField(),
+                panel.GetSenderMailField(), panel.GetSnapshotBox(),     panel.GetIntervalBox(),
+                panel.GetIntervalField(),   panel.GetTestButton()};
+            QList<int> order;
+            QWidget *at = panel.GetEnableBox();
+            for (int step = 0; step < 400 && order.size() < fields.size(); ++step) {
+                const int index = fields.indexOf(at);
+                if (index >= 0 && at->isVisible() && (at->focusPolicy() & Qt::TabFocus) &&
+                    !order.contains(index)) {
+                    order << index;
+                }
+                at = at->nextInFocusChain();
+            }
+            return order;
+        };
+        const QList<int> order = tabs(late);
+        QStringList walked;
+        for (int index : order) {
+            walked << QString::number(index);
+        }
+        QVERIFY2(std::is_sorted(order.cbegin(), order.cend()), qPrintable(walked.join(QLatin1Char(' '))));
+        QCOMPARE(order, tabs(first));
     }
 
     void saveParams_data()
