@@ -1,7 +1,8 @@
 // The desktop widget panel: its height from the widgets, docking corners, undocking by a drag,
 // the empty page, a widget's close button, and the restore cases (no record, unknown key, a
 // position off every screen, a user who is not an administrator, a failover server, a disabled
-// clients service) with what is saved afterwards.
+// clients service) with what is saved afterwards, and the header's menus made at their first
+// opening against menus made with the header.
 
 #include <QLabel>
 #include <QPushButton>
@@ -16,14 +17,16 @@
 #include "desktop/miniwidget/NetIoChart.h"
 #include "desktop/miniwidget/ResourceMonitorMiniWidget.h"
 #include "desktop/miniwidget/WidgetPanelHeader.h"
-#include "desktop/taskbar/ResourceMeasureWorker.h"
 #include "desktop/standin/StandInTrace.h"
+#include "desktop/taskbar/ResourceMeasureWorker.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvFlatButton.h"
+#include "widget/BorvMenu.h"
 #include "widget/BorvTickButton.h"
 #include "widget/ScreenBaseIf.h"
 #include "widget/testsupport/FakeMainDialog.h"
@@ -55,6 +58,24 @@ Json::Value PanelRecord(const QStringList &modules, int x, int y, int dockPos, b
     sizePos["pageY"] = y;
     sizePos["dockPos"] = dockPos;
     return record;
+}
+// What a menu of the panel's header shows once opened: per row its text, whether it shows,
+// is enabled and ticked, and where it sits.
+QStringList MenuRows(BorvMenu *menu)
+{
+    QStringList rows;
+    for (QPushButton *row : menu->GetButtons()) {
+        rows << QStringLiteral("%1 shown=%2 enabled=%3 checked=%4 at=%5,%6 %7x%8")
+                    .arg(row->text())
+                    .arg(row->isVisibleTo(menu))
+                    .arg(row->isEnabled())
+                    .arg(row->isChecked())
+                    .arg(row->x())
+                    .arg(row->y())
+                    .arg(row->width())
+                    .arg(row->height());
+    }
+    return rows;
 }
 }  // namespace
 
@@ -256,6 +277,94 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(Saved().moduleList, shown);
     }
+    // The header's widget and dock menus are made at their first opening: after the same steps
+    // (a user who is not an administrator, a failover server, ticks and corners clicked, a
+    // retranslation), a menu made then holds, shows, enables, ticks, places and paints its rows
+    // as one asked for with the header; and the toggles act on the panel before either exists.
+    void headerMenusMadeWhenOpened_data()
+    {
+        QTest::addColumn<int>("priv");
+        QTest::addColumn<bool>("failover");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QStringList>("widgets");
+        // The widget menu's rows that show: home mode, clients, resource monitor.
+        QTest::addColumn<QList<bool>>("ticksShown");
+        const QStringList all{kHome, kClients, kMonitor};
+        const QList<bool> allShown{true, true, true};
+        QTest::newRow("as restored") << 1 << false << QString() << all << allShown;
+        QTest::newRow("not an administrator")
+            << 0 << false << QString() << QStringList{kHome} << QList<bool>{true, false, false};
+        QTest::newRow("failover server") << 1 << true << QString() << QStringList{kMonitor} << allShown;
+        QTest::newRow("ticks clicked")
+            << 1 << false << QStringLiteral("home clients") << QStringList{kMonitor} << allShown;
+        QTest::newRow("corner clicked, retranslated")
+            << 1 << false << QStringLiteral("corner retranslate") << all << allShown;
+    }
+    void headerMenusMadeWhenOpened()
+    {
+        QFETCH(int, priv);
+        QFETCH(bool, failover);
+        QFETCH(QString, steps);
+        QFETCH(QStringList, widgets);
+        QFETCH(QList<bool>, ticksShown);
+        GlobalStore::GetGlobalInfo()->SetUserPriv(priv);
+        SetFailover(failover);
+        QScopedPointer<DesktopWidgetPanel> early(NewPanel());
+        QScopedPointer<DesktopWidgetPanel> late(NewPanel());
+        WidgetPanelHeader *earlyHeader = early->GetPanelHeader();
+        WidgetPanelHeader *lateHeader = late->GetPanelHeader();
+        QVERIFY(earlyHeader->GetWidgetMenu() && earlyHeader->GetDockMenu());
+        for (DesktopWidgetPanel *panel : {early.data(), late.data()}) {
+            // Each panel restores from no record, not from what the other saved.
+            UserSettingMgr::GetInstance()->ResetVariable();
+            UserSettingMgr::GetInstance()->SetUserSetting(Json::Value(Json::objectValue));
+            panel->show();
+            WidgetPanelHeader *header = panel->GetPanelHeader();
+            if (steps.contains(QLatin1String("home"))) {
+                header->GetWidgetTick(MINI_WIDGET_HOME_MODE)->click();
+            }
+            if (steps.contains(QLatin1String("clients"))) {
+                header->GetWidgetTick(MINI_WIDGET_CLIENT_STATUS)->click();
+            }
+            if (steps.contains(QLatin1String("corner"))) {
+                header->GetDockTick(DOCK_POS_LEFT_TOP)->click();
+                QCOMPARE(header->GetSelectedDockPosId(), int(DOCK_POS_LEFT_TOP));
+            }
+            if (steps.contains(QLatin1String("retranslate"))) {
+                panel->RetranslateUi();
+            }
+            QCOMPARE(Keys(panel), widgets);
+        }
+        SetFailover(false);
+        const QList<QPair<BorvFlatButton *, BorvFlatButton *>> buttons{
+            {earlyHeader->GetAddButton(), lateHeader->GetAddButton()},
+            {earlyHeader->GetDockButton(), lateHeader->GetDockButton()}};
+        for (const auto &pair : buttons) {
+            pair.first->setChecked(true);
+            pair.second->setChecked(true);
+            QCoreApplication::processEvents();
+            BorvMenu *made = pair.first == earlyHeader->GetAddButton() ? earlyHeader->GetWidgetMenu()
+                                                                       : earlyHeader->GetDockMenu();
+            BorvMenu *opened = pair.first == earlyHeader->GetAddButton() ? lateHeader->GetWidgetMenu()
+                                                                         : lateHeader->GetDockMenu();
+            QVERIFY(made->isVisible());
+            QVERIFY(opened->isVisible());
+            QCOMPARE(MenuRows(opened), MenuRows(made));
+            if (opened == lateHeader->GetWidgetMenu()) {
+                QList<bool> shown;
+                for (QPushButton *row : opened->GetButtons()) {
+                    shown << row->isVisible();
+                }
+                QCOMPARE(shown, ticksShown);
+            }
+            QCOMPARE(opened->size(), made->size());
+            QCOMPARE(opened->grab().toImage(), made->grab().toImage());
+            pair.first->setChecked(false);
+            pair.second->setChecked(false);
+            QVERIFY(!opened->isVisible());
+        }
+    }
+
     // A place saved under another zoom or on a larger screen: the whole panel comes back inside
     // the desktop area, not just its corner.
     void restoredInsideTheDesktop()
