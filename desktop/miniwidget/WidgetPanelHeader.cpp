@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QStyleOption>
 
-#include "core/DpiUtils.h"
 #include "desktop/miniwidget/DesktopWidgetPanel.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
@@ -151,12 +150,9 @@ bool WidgetPanelHeader::IsFailover()
 BorvFlatButton *WidgetPanelHeader::InitBtn(const QString &name)
 {
     auto *button = new BorvFlatButton(this);
-    const QString style = QStringLiteral(
-        "QPushButton{border-image: url(:/Desktop/images/%x/header_bt_%1_normal.png);}"
-        "QPushButton:hover:!pressed{border-image: url(:/Desktop/images/%x/header_bt_%1_hover.png);}"
-        "QPushButton:pressed{border-image: url(:/Desktop/images/%x/header_bt_%1_pressed.png);}"
-        "QPushButton:checked{border-image: url(:/Desktop/images/%x/header_bt_%1_pressed.png);}");
-    button->setStyleSheet(DpiUtils::GetImageDprReplacedPath(style.arg(name), 0));
+    // Its images come from the application style sheet, which selects it by this name (a sheet
+    // of its own would be parsed and matched for each button of each panel).
+    button->setObjectName(QStringLiteral("PanelHeader_") + name);
     const int size = GetSkinInstance()->GetInt(SKIN_MODULE::BORV_WINDOW_HEADER, SKIN_BORV_WINDOW_HEADER::ICON_SIZE);
     button->setFixedSize(size, size);
     button->setCursor(GetCursor(CURSOR_POINTING_HAND));

@@ -5,10 +5,13 @@
 // opening against menus made with the header.
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyleOptionButton>
 #include <QtTest>
 
+#include "core/DpiUtils.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/miniwidget/ClientStatusMiniWidget.h"
 #include "desktop/miniwidget/DesktopWidgetPanel.h"
@@ -76,6 +79,53 @@ QStringList MenuRows(BorvMenu *menu)
                     .arg(row->height());
     }
     return rows;
+}
+
+// The sheet a header button of the panel or of a mini widget had of its own, for the images the
+// application sheet now gives it by name: "<prefix><name>_<state>.png", in two sets (checked and
+// not) for a two-state button.
+QString OwnSheet(const QString &prefix, bool twoState)
+{
+    const QString sheet =
+        twoState ? QStringLiteral(
+                       "QPushButton{border-image: url(%1_unchecked_normal.png);}"
+                       "QPushButton:!checked:hover:!pressed{border-image: url(%1_unchecked_hover.png);}"
+                       "QPushButton:!checked:pressed{border-image: url(%1_unchecked_pressed.png);}"
+                       "QPushButton:checked:!hover{border-image: url(%1_checked_normal.png);}"
+                       "QPushButton:checked:hover:!pressed{border-image: url(%1_checked_hover.png);}"
+                       "QPushButton:checked:pressed{border-image: url(%1_checked_pressed.png);}")
+                 : QStringLiteral(
+                       "QPushButton{border-image: url(%1_normal.png);}"
+                       "QPushButton:hover:!pressed{border-image: url(%1_hover.png);}"
+                       "QPushButton:pressed{border-image: url(%1_pressed.png);}"
+                       "QPushButton:checked{border-image: url(%1_pressed.png);}");
+    return DpiUtils::GetImageDprReplacedPath(sheet.arg(prefix), 0);
+}
+
+// The button painted by its style in a state ("normal", "hover", "pressed", "checked" and their
+// mixes), as its paint event would with the pointer over it, pressed or ticked.
+QImage PaintInState(QPushButton *button, const QString &state)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.state &= ~(QStyle::State_MouseOver | QStyle::State_Sunken | QStyle::State_On);
+    option.state |= QStyle::State_Off | QStyle::State_Raised;
+    if (state.contains(QLatin1String("hover"))) {
+        option.state |= QStyle::State_MouseOver;
+    }
+    if (state.contains(QLatin1String("pressed"))) {
+        option.state |= QStyle::State_Sunken;
+        option.state &= ~QStyle::State_Raised;
+    }
+    if (state.contains(QLatin1String("checked")) && button->isCheckable()) {
+        option.state |= QStyle::State_On;
+        option.state &= ~QStyle::State_Off;
+    }
+    QImage image(button->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    button->style()->drawControl(QStyle::CE_PushButton, &option, &painter, button);
+    return image;
 }
 }  // namespace
 
@@ -363,6 +413,62 @@ private slots:
             pair.second->setChecked(false);
             QVERIFY(!opened->isVisible());
         }
+    }
+
+    // The header buttons of the panel and of its mini widgets take their images from the
+    // application sheet by name: in each state each paints as with the sheet it had of its own.
+    void headerButtonsPaintAsWithTheirOwnSheets_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("images");
+        QTest::addColumn<bool>("twoState");
+        QTest::addColumn<QString>("state");
+        const struct
+        {
+            const char *name;
+            const char *images;
+            bool twoState;
+        } buttons[] = {
+            {"PanelHeader_add", ":/Desktop/images/%x/header_bt_add", false},
+            {"PanelHeader_minimize", ":/Desktop/images/%x/header_bt_minimize", false},
+            {"PanelHeader_pin", ":/Desktop/images/%x/header_bt_pin", false},
+            {"PanelHeader_dock_pos", ":/Desktop/images/%x/header_bt_dock_pos", false},
+            {"MiniHeader_close", ":/Desktop/images/%x/bt_close", false},
+            {"MiniHeader_minimize", ":/Desktop/images/%x/bt_minimize", false},
+            {"MiniHeader_maximize", ":/Desktop/images/%x/bt_maximize", true},
+        };
+        for (const auto &button : buttons) {
+            for (const char *state :
+                 {"normal", "hover", "pressed", "checked", "checked hover", "checked pressed"}) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(button.name, state)))
+                    << QString::fromLatin1(button.name) << QString::fromLatin1(button.images)
+                    << button.twoState << QString::fromLatin1(state);
+            }
+        }
+    }
+    void headerButtonsPaintAsWithTheirOwnSheets()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, images);
+        QFETCH(bool, twoState);
+        QFETCH(QString, state);
+        QScopedPointer<DesktopWidgetPanel> panel(NewPanel());
+        panel->show();
+        auto *button = panel->findChild<BorvFlatButton *>(name);
+        QVERIFY(button);
+        QVERIFY(button->styleSheet().isEmpty());
+        // The same button beside it, given the sheet of its own.
+        auto *reference = new BorvFlatButton(button->parentWidget());
+        reference->setFixedSize(button->size());
+        reference->setCheckable(button->isCheckable());
+        reference->setStyleSheet(OwnSheet(images, twoState));
+        reference->show();
+        const QImage painted = PaintInState(button, state);
+        QCOMPARE(painted, PaintInState(reference, state));
+        // The state shows: hovered, pressed or ticked, the button has another image than at rest.
+        const bool changes =
+            state != QLatin1String("normal") && (state != QLatin1String("checked") || button->isCheckable());
+        QCOMPARE(PaintInState(button, QStringLiteral("normal")) != painted, changes);
     }
 
     // A place saved under another zoom or on a larger screen: the whole panel comes back inside
