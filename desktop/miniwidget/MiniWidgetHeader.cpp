@@ -28,7 +28,7 @@ MiniWidgetHeader::MiniWidgetHeader(QWidget *parent, const QString &iconPath)
     m_iconBtn->setCursor(GetCursor(CURSOR_POINTING_HAND));
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("MiniWidetTitle"));
-    m_closeBtn = InitBtn(MINI_WIDGET_BTN_CLOSE, QStringLiteral("close"), false, false);
+    m_closeBtn = InitBtn(MINI_WIDGET_BTN_CLOSE, QStringLiteral("close"), false);
 
     m_layout = new QHBoxLayout(this);
     m_layout->setContentsMargins(0, 0, 0, 0);
@@ -58,27 +58,14 @@ void MiniWidgetHeader::SetIconCursor(const QCursor &cursor)
     m_iconBtn->setCursor(cursor);
 }
 
-BorvFlatButton *MiniWidgetHeader::InitBtn(int id, const QString &name, bool checkable, bool twoState)
+BorvFlatButton *MiniWidgetHeader::InitBtn(int id, const QString &name, bool checkable)
 {
     auto *button = new BorvFlatButton(this);
     button->setCheckable(checkable);
-    QString style;
-    if (twoState) {
-        style = QStringLiteral(
-            "QPushButton{border-image: url(:/Desktop/images/%x/bt_%1_unchecked_normal.png);}"
-            "QPushButton:!checked:hover:!pressed{border-image: url(:/Desktop/images/%x/bt_%1_unchecked_hover.png);}"
-            "QPushButton:!checked:pressed{border-image: url(:/Desktop/images/%x/bt_%1_unchecked_pressed.png);}"
-            "QPushButton:checked:!hover{border-image: url(:/Desktop/images/%x/bt_%1_checked_normal.png);}"
-            "QPushButton:checked:hover:!pressed{border-image: url(:/Desktop/images/%x/bt_%1_checked_hover.png);}"
-            "QPushButton:checked:pressed{border-image: url(:/Desktop/images/%x/bt_%1_checked_pressed.png);}");
-    } else {
-        style = QStringLiteral(
-            "QPushButton{border-image: url(:/Desktop/images/%x/bt_%1_normal.png);}"
-            "QPushButton:hover:!pressed{border-image: url(:/Desktop/images/%x/bt_%1_hover.png);}"
-            "QPushButton:pressed{border-image: url(:/Desktop/images/%x/bt_%1_pressed.png);}"
-            "QPushButton:checked{border-image: url(:/Desktop/images/%x/bt_%1_pressed.png);}");
-    }
-    button->setStyleSheet(DpiUtils::GetImageDprReplacedPath(style.arg(name), 0));
+    // Its images (two sets for the maximise button, checked and not) come from the application
+    // style sheet, which selects it by this name; a sheet of its own would be parsed and matched
+    // for each button of each mini widget.
+    button->setObjectName(QStringLiteral("MiniHeader_") + name);
     const int size = GetSkinInstance()->GetInt(SKIN_MODULE::BORV_WINDOW_HEADER, SKIN_BORV_WINDOW_HEADER::ICON_SIZE);
     button->setFixedSize(size, size);
     button->setCursor(GetCursor(CURSOR_POINTING_HAND));
@@ -92,11 +79,11 @@ BorvFlatButton *MiniWidgetHeader::InitBtn(int id, const QString &name, bool chec
 void MiniWidgetHeader::AddBtns(int flags)
 {
     if (flags & MINI_WIDGET_BTN_MINIMIZE) {
-        BorvFlatButton *button = InitBtn(MINI_WIDGET_BTN_MINIMIZE, QStringLiteral("minimize"), true, false);
+        BorvFlatButton *button = InitBtn(MINI_WIDGET_BTN_MINIMIZE, QStringLiteral("minimize"), true);
         m_layout->insertWidget(m_layout->count() - 1, button, 0, Qt::AlignRight);
     }
     if (flags & MINI_WIDGET_BTN_MAXIMIZE) {
-        BorvFlatButton *button = InitBtn(MINI_WIDGET_BTN_MAXIMIZE, QStringLiteral("maximize"), true, true);
+        BorvFlatButton *button = InitBtn(MINI_WIDGET_BTN_MAXIMIZE, QStringLiteral("maximize"), true);
         // Checked before any receiver of the toggle is connected by the widget.
         button->setChecked(true);
         m_layout->insertWidget(m_layout->count() - 1, button, 0, Qt::AlignRight);

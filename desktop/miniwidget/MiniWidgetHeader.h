@@ -37,7 +37,7 @@ public:
     void SetBtnChecked(int id, bool checked);
     // Null when the header has no button of that id.
     QPushButton *GetBtn(int id) const;
-    BorvFlatButton *InitBtn(int id, const QString &name, bool checkable, bool twoState);
+    BorvFlatButton *InitBtn(int id, const QString &name, bool checkable);
     virtual void RetranslateUi() {}
 
 signals:

@@ -6,7 +6,6 @@
 #include <QPainter>
 #include <QStyleOption>
 
-#include "core/DpiUtils.h"
 #include "desktop/miniwidget/DesktopWidgetPanel.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
@@ -29,30 +28,34 @@ WidgetPanelHeader::WidgetPanelHeader(DesktopWidgetPanel *panel) : QWidget(panel)
     m_dockBtn = InitBtn(QStringLiteral("dock_pos"));
     m_dockBtn->setCheckable(true);
 
-    m_widgetMenu = new BorvMenu(m_addBtn);
-    const StrTable::StringID widgetTexts[] = {StrTable::home_mode_home_mode, StrTable::vtry_client_client_management,
+    // The rows hold the panel's state (which widgets show, the dock corner) and are made now;
+    // their two menus, which most opens never show, are made when first opened or asked for.
+    // Until then the rows wait under a holder out of any window, as they would in a hidden menu.
+    m_rowHolder = new QWidget;
+    const StrTable::StringID widgetTexts[] = {StrTable::home_mode_home_mode,
+                                              StrTable::vtry_client_client_management,
                                               StrTable::rsrcmonitor_resource_monitor};
-    QList<QPushButton *> widgetRows;
     for (StrTable::StringID text : widgetTexts) {
-        auto *tick = new BorvTickButton(StrTable::LoadStr(text));
-        m_widgetTicks << tick;
-        widgetRows << tick;
+        m_widgetTicks << new BorvTickButton(StrTable::LoadStr(text), m_rowHolder);
     }
-    m_widgetMenu->UpdateBtnList(widgetRows);
-
-    m_dockMenu = new BorvMenu(m_dockBtn);
     m_dockGroup = new QButtonGroup(this);
     m_dockGroup->setExclusive(true);
-    QList<QPushButton *> dockRows;
     for (int pos = DOCK_POS_RIGHT_TOP; pos <= DOCK_POS_LEFT_BOTTOM; ++pos) {
-        auto *tick = new BorvTickButton;
+        auto *tick = new BorvTickButton(m_rowHolder);
         m_dockGroup->addButton(tick, pos);
         m_dockTicks << tick;
-        dockRows << tick;
     }
-    m_dockMenu->UpdateBtnList(dockRows);
-    m_widgetMenu->hide();
-    m_dockMenu->hide();
+    // The menu binds itself to its button's toggled() when made; the first opening makes it.
+    connect(m_addBtn, &QAbstractButton::toggled, this, [this](bool checked) {
+        if (checked && !m_widgetMenu) {
+            OpenMadeMenu(GetWidgetMenu(), m_addBtn);
+        }
+    });
+    connect(m_dockBtn, &QAbstractButton::toggled, this, [this](bool checked) {
+        if (checked && !m_dockMenu) {
+            OpenMadeMenu(GetDockMenu(), m_dockBtn);
+        }
+    });
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 0, 4, 0);
@@ -90,6 +93,54 @@ WidgetPanelHeader::WidgetPanelHeader(DesktopWidgetPanel *panel) : QWidget(panel)
     RetranslateUi();
 }
 
+WidgetPanelHeader::~WidgetPanelHeader()
+{
+    // Rows whose menu was never made.
+    delete m_rowHolder;
+}
+
+BorvMenu *WidgetPanelHeader::MadeMenu(BorvMenu *&menu, BorvFlatButton *button,
+                                      const QList<BorvTickButton *> &ticks) const
+{
+    if (menu) {
+        return menu;
+    }
+    menu = new BorvMenu(button);
+    QList<QPushButton *> rows;
+    QList<QPushButton *> hidden;
+    for (BorvTickButton *tick : ticks) {
+        rows << tick;
+        if (tick->isHidden()) {
+            hidden << tick;
+        }
+    }
+    menu->UpdateBtnList(rows);
+    // Rows hidden while they waited stay hidden, as in a menu made at once.
+    for (QPushButton *row : hidden) {
+        row->hide();
+    }
+    menu->hide();
+    return menu;
+}
+
+void WidgetPanelHeader::OpenMadeMenu(BorvMenu *menu, BorvFlatButton *button)
+{
+    // Made by the toggle that opens it, the menu missed that toggle.
+    if (button->isChecked() && !menu->isVisible()) {
+        menu->SlotBtnChecked(true);
+    }
+}
+
+BorvMenu *WidgetPanelHeader::GetWidgetMenu() const
+{
+    return MadeMenu(m_widgetMenu, m_addBtn, m_widgetTicks);
+}
+
+BorvMenu *WidgetPanelHeader::GetDockMenu() const
+{
+    return MadeMenu(m_dockMenu, m_dockBtn, m_dockTicks);
+}
+
 bool WidgetPanelHeader::IsFailover()
 {
     CMSInfo *cms = CMSInfo::GetInstance();
@@ -99,12 +150,9 @@ bool WidgetPanelHeader::IsFailover()
 BorvFlatButton *WidgetPanelHeader::InitBtn(const QString &name)
 {
     auto *button = new BorvFlatButton(this);
-    const QString style = QStringLiteral(
-        "QPushButton{border-image: url(:/Desktop/images/%x/header_bt_%1_normal.png);}"
-        "QPushButton:hover:!pressed{border-image: url(:/Desktop/images/%x/header_bt_%1_hover.png);}"
-        "QPushButton:pressed{border-image: url(:/Desktop/images/%x/header_bt_%1_pressed.png);}"
-        "QPushButton:checked{border-image: url(:/Desktop/images/%x/header_bt_%1_pressed.png);}");
-    button->setStyleSheet(DpiUtils::GetImageDprReplacedPath(style.arg(name), 0));
+    // Its images come from the application style sheet, which selects it by this name (a sheet
+    // of its own would be parsed and matched for each button of each panel).
+    button->setObjectName(QStringLiteral("PanelHeader_") + name);
     const int size = GetSkinInstance()->GetInt(SKIN_MODULE::BORV_WINDOW_HEADER, SKIN_BORV_WINDOW_HEADER::ICON_SIZE);
     button->setFixedSize(size, size);
     button->setCursor(GetCursor(CURSOR_POINTING_HAND));

@@ -4,7 +4,8 @@
 // group). Dragging the header moves the panel (SigDragHeader with the position to take) and
 // undocks it when the mouse moved; a click without movement keeps it docked. The clients and
 // resource-monitor ticks exist for administrators only; on a failover server the home-mode and
-// clients ticks stay unchecked and disabled. GUI thread only.
+// clients ticks stay unchecked and disabled. The ticks are made with the header; the two menus
+// that show them are made when first opened or asked for. GUI thread only.
 
 #include <QPoint>
 #include <QWidget>
@@ -31,6 +32,7 @@ class WidgetPanelHeader : public QWidget
     Q_OBJECT
 public:
     explicit WidgetPanelHeader(DesktopWidgetPanel *panel);
+    ~WidgetPanelHeader() override;
 
     bool IsPinned() const;
     void SetPinned(const bool &pinned);
@@ -46,8 +48,9 @@ public:
     BorvFlatButton *GetMinimizeButton() const { return m_minimizeBtn; }
     BorvFlatButton *GetPinButton() const { return m_pinBtn; }
     BorvFlatButton *GetDockButton() const { return m_dockBtn; }
-    BorvMenu *GetWidgetMenu() const { return m_widgetMenu; }
-    BorvMenu *GetDockMenu() const { return m_dockMenu; }
+    // The widget and dock menus, made when first opened or asked for.
+    BorvMenu *GetWidgetMenu() const;
+    BorvMenu *GetDockMenu() const;
     BorvTickButton *GetWidgetTick(int index) const;
     BorvTickButton *GetDockTick(int pos) const;
 
@@ -70,14 +73,18 @@ protected:
 private:
     void UncheckDockButton();
     static bool IsFailover();
+    BorvMenu *MadeMenu(BorvMenu *&menu, BorvFlatButton *button, const QList<BorvTickButton *> &ticks) const;
+    static void OpenMadeMenu(BorvMenu *menu, BorvFlatButton *button);
 
     DesktopWidgetPanel *m_panel = nullptr;
     BorvFlatButton *m_addBtn = nullptr;
     BorvFlatButton *m_minimizeBtn = nullptr;
     BorvFlatButton *m_pinBtn = nullptr;
     BorvFlatButton *m_dockBtn = nullptr;
-    BorvMenu *m_widgetMenu = nullptr;
-    BorvMenu *m_dockMenu = nullptr;
+    mutable BorvMenu *m_widgetMenu = nullptr;
+    mutable BorvMenu *m_dockMenu = nullptr;
+    // Holds the rows of a menu not made yet.
+    QWidget *m_rowHolder = nullptr;
     QList<BorvTickButton *> m_widgetTicks;
     QList<BorvTickButton *> m_dockTicks;
     QButtonGroup *m_dockGroup = nullptr;

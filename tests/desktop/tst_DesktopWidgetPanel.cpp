@@ -1,13 +1,17 @@
 // The desktop widget panel: its height from the widgets, docking corners, undocking by a drag,
 // the empty page, a widget's close button, and the restore cases (no record, unknown key, a
 // position off every screen, a user who is not an administrator, a failover server, a disabled
-// clients service) with what is saved afterwards.
+// clients service) with what is saved afterwards, and the header's menus made at their first
+// opening against menus made with the header.
 
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyleOptionButton>
 #include <QtTest>
 
+#include "core/DpiUtils.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/miniwidget/ClientStatusMiniWidget.h"
 #include "desktop/miniwidget/DesktopWidgetPanel.h"
@@ -16,14 +20,16 @@
 #include "desktop/miniwidget/NetIoChart.h"
 #include "desktop/miniwidget/ResourceMonitorMiniWidget.h"
 #include "desktop/miniwidget/WidgetPanelHeader.h"
-#include "desktop/taskbar/ResourceMeasureWorker.h"
 #include "desktop/standin/StandInTrace.h"
+#include "desktop/taskbar/ResourceMeasureWorker.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvFlatButton.h"
+#include "widget/BorvMenu.h"
 #include "widget/BorvTickButton.h"
 #include "widget/ScreenBaseIf.h"
 #include "widget/testsupport/FakeMainDialog.h"
@@ -55,6 +61,71 @@ Json::Value PanelRecord(const QStringList &modules, int x, int y, int dockPos, b
     sizePos["pageY"] = y;
     sizePos["dockPos"] = dockPos;
     return record;
+}
+// What a menu of the panel's header shows once opened: per row its text, whether it shows,
+// is enabled and ticked, and where it sits.
+QStringList MenuRows(BorvMenu *menu)
+{
+    QStringList rows;
+    for (QPushButton *row : menu->GetButtons()) {
+        rows << QStringLiteral("%1 shown=%2 enabled=%3 checked=%4 at=%5,%6 %7x%8")
+                    .arg(row->text())
+                    .arg(row->isVisibleTo(menu))
+                    .arg(row->isEnabled())
+                    .arg(row->isChecked())
+                    .arg(row->x())
+                    .arg(row->y())
+                    .arg(row->width())
+                    .arg(row->height());
+    }
+    return rows;
+}
+
+// The sheet a header button of the panel or of a mini widget had of its own, for the images the
+// application sheet now gives it by name: "<prefix><name>_<state>.png", in two sets (checked and
+// not) for a two-state button.
+QString OwnSheet(const QString &prefix, bool twoState)
+{
+    const QString sheet =
+        twoState ? QStringLiteral(
+                       "QPushButton{border-image: url(%1_unchecked_normal.png);}"
+                       "QPushButton:!checked:hover:!pressed{border-image: url(%1_unchecked_hover.png);}"
+                       "QPushButton:!checked:pressed{border-image: url(%1_unchecked_pressed.png);}"
+                       "QPushButton:checked:!hover{border-image: url(%1_checked_normal.png);}"
+                       "QPushButton:checked:hover:!pressed{border-image: url(%1_checked_hover.png);}"
+                       "QPushButton:checked:pressed{border-image: url(%1_checked_pressed.png);}")
+                 : QStringLiteral(
+                       "QPushButton{border-image: url(%1_normal.png);}"
+                       "QPushButton:hover:!pressed{border-image: url(%1_hover.png);}"
+                       "QPushButton:pressed{border-image: url(%1_pressed.png);}"
+                       "QPushButton:checked{border-image: url(%1_pressed.png);}");
+    return DpiUtils::GetImageDprReplacedPath(sheet.arg(prefix), 0);
+}
+
+// The button painted by its style in a state ("normal", "hover", "pressed", "checked" and their
+// mixes), as its paint event would with the pointer over it, pressed or ticked.
+QImage PaintInState(QPushButton *button, const QString &state)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.state &= ~(QStyle::State_MouseOver | QStyle::State_Sunken | QStyle::State_On);
+    option.state |= QStyle::State_Off | QStyle::State_Raised;
+    if (state.contains(QLatin1String("hover"))) {
+        option.state |= QStyle::State_MouseOver;
+    }
+    if (state.contains(QLatin1String("pressed"))) {
+        option.state |= QStyle::State_Sunken;
+        option.state &= ~QStyle::State_Raised;
+    }
+    if (state.contains(QLatin1String("checked")) && button->isCheckable()) {
+        option.state |= QStyle::State_On;
+        option.state &= ~QStyle::State_Off;
+    }
+    QImage image(button->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    button->style()->drawControl(QStyle::CE_PushButton, &option, &painter, button);
+    return image;
 }
 }  // namespace
 
@@ -256,6 +327,150 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(Saved().moduleList, shown);
     }
+    // The header's widget and dock menus are made at their first opening: after the same steps
+    // (a user who is not an administrator, a failover server, ticks and corners clicked, a
+    // retranslation), a menu made then holds, shows, enables, ticks, places and paints its rows
+    // as one asked for with the header; and the toggles act on the panel before either exists.
+    void headerMenusMadeWhenOpened_data()
+    {
+        QTest::addColumn<int>("priv");
+        QTest::addColumn<bool>("failover");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QStringList>("widgets");
+        // The widget menu's rows that show: home mode, clients, resource monitor.
+        QTest::addColumn<QList<bool>>("ticksShown");
+        const QStringList all{kHome, kClients, kMonitor};
+        const QList<bool> allShown{true, true, true};
+        QTest::newRow("as restored") << 1 << false << QString() << all << allShown;
+        QTest::newRow("not an administrator")
+            << 0 << false << QString() << QStringList{kHome} << QList<bool>{true, false, false};
+        QTest::newRow("failover server") << 1 << true << QString() << QStringList{kMonitor} << allShown;
+        QTest::newRow("ticks clicked")
+            << 1 << false << QStringLiteral("home clients") << QStringList{kMonitor} << allShown;
+        QTest::newRow("corner clicked, retranslated")
+            << 1 << false << QStringLiteral("corner retranslate") << all << allShown;
+    }
+    void headerMenusMadeWhenOpened()
+    {
+        QFETCH(int, priv);
+        QFETCH(bool, failover);
+        QFETCH(QString, steps);
+        QFETCH(QStringList, widgets);
+        QFETCH(QList<bool>, ticksShown);
+        GlobalStore::GetGlobalInfo()->SetUserPriv(priv);
+        SetFailover(failover);
+        QScopedPointer<DesktopWidgetPanel> early(NewPanel());
+        QScopedPointer<DesktopWidgetPanel> late(NewPanel());
+        WidgetPanelHeader *earlyHeader = early->GetPanelHeader();
+        WidgetPanelHeader *lateHeader = late->GetPanelHeader();
+        QVERIFY(earlyHeader->GetWidgetMenu() && earlyHeader->GetDockMenu());
+        for (DesktopWidgetPanel *panel : {early.data(), late.data()}) {
+            // Each panel restores from no record, not from what the other saved.
+            UserSettingMgr::GetInstance()->ResetVariable();
+            UserSettingMgr::GetInstance()->SetUserSetting(Json::Value(Json::objectValue));
+            panel->show();
+            WidgetPanelHeader *header = panel->GetPanelHeader();
+            if (steps.contains(QLatin1String("home"))) {
+                header->GetWidgetTick(MINI_WIDGET_HOME_MODE)->click();
+            }
+            if (steps.contains(QLatin1String("clients"))) {
+                header->GetWidgetTick(MINI_WIDGET_CLIENT_STATUS)->click();
+            }
+            if (steps.contains(QLatin1String("corner"))) {
+                header->GetDockTick(DOCK_POS_LEFT_TOP)->click();
+                QCOMPARE(header->GetSelectedDockPosId(), int(DOCK_POS_LEFT_TOP));
+            }
+            if (steps.contains(QLatin1String("retranslate"))) {
+                panel->RetranslateUi();
+            }
+            QCOMPARE(Keys(panel), widgets);
+        }
+        SetFailover(false);
+        const QList<QPair<BorvFlatButton *, BorvFlatButton *>> buttons{
+            {earlyHeader->GetAddButton(), lateHeader->GetAddButton()},
+            {earlyHeader->GetDockButton(), lateHeader->GetDockButton()}};
+        for (const auto &pair : buttons) {
+            pair.first->setChecked(true);
+            pair.second->setChecked(true);
+            QCoreApplication::processEvents();
+            BorvMenu *made = pair.first == earlyHeader->GetAddButton() ? earlyHeader->GetWidgetMenu()
+                                                                       : earlyHeader->GetDockMenu();
+            BorvMenu *opened = pair.first == earlyHeader->GetAddButton() ? lateHeader->GetWidgetMenu()
+                                                                         : lateHeader->GetDockMenu();
+            QVERIFY(made->isVisible());
+            QVERIFY(opened->isVisible());
+            QCOMPARE(MenuRows(opened), MenuRows(made));
+            if (opened == lateHeader->GetWidgetMenu()) {
+                QList<bool> shown;
+                for (QPushButton *row : opened->GetButtons()) {
+                    shown << row->isVisible();
+                }
+                QCOMPARE(shown, ticksShown);
+            }
+            QCOMPARE(opened->size(), made->size());
+            QCOMPARE(opened->grab().toImage(), made->grab().toImage());
+            pair.first->setChecked(false);
+            pair.second->setChecked(false);
+            QVERIFY(!opened->isVisible());
+        }
+    }
+
+    // The header buttons of the panel and of its mini widgets take their images from the
+    // application sheet by name: in each state each paints as with the sheet it had of its own.
+    void headerButtonsPaintAsWithTheirOwnSheets_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("images");
+        QTest::addColumn<bool>("twoState");
+        QTest::addColumn<QString>("state");
+        const struct
+        {
+            const char *name;
+            const char *images;
+            bool twoState;
+        } buttons[] = {
+            {"PanelHeader_add", ":/Desktop/images/%x/header_bt_add", false},
+            {"PanelHeader_minimize", ":/Desktop/images/%x/header_bt_minimize", false},
+            {"PanelHeader_pin", ":/Desktop/images/%x/header_bt_pin", false},
+            {"PanelHeader_dock_pos", ":/Desktop/images/%x/header_bt_dock_pos", false},
+            {"MiniHeader_close", ":/Desktop/images/%x/bt_close", false},
+            {"MiniHeader_minimize", ":/Desktop/images/%x/bt_minimize", false},
+            {"MiniHeader_maximize", ":/Desktop/images/%x/bt_maximize", true},
+        };
+        for (const auto &button : buttons) {
+            for (const char *state :
+                 {"normal", "hover", "pressed", "checked", "checked hover", "checked pressed"}) {
+                QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(button.name, state)))
+                    << QString::fromLatin1(button.name) << QString::fromLatin1(button.images)
+                    << button.twoState << QString::fromLatin1(state);
+            }
+        }
+    }
+    void headerButtonsPaintAsWithTheirOwnSheets()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, images);
+        QFETCH(bool, twoState);
+        QFETCH(QString, state);
+        QScopedPointer<DesktopWidgetPanel> panel(NewPanel());
+        panel->show();
+        auto *button = panel->findChild<BorvFlatButton *>(name);
+        QVERIFY(button);
+        QVERIFY(button->styleSheet().isEmpty());
+        // The same button beside it, given the sheet of its own.
+        auto *reference = new BorvFlatButton(button->parentWidget());
+        reference->setFixedSize(button->size());
+        reference->setCheckable(button->isCheckable());
+        reference->setStyleSheet(OwnSheet(images, twoState));
+        reference->show();
+        const QImage painted = PaintInState(button, state);
+        QCOMPARE(painted, PaintInState(reference, state));
+        // The state shows: hovered, pressed or ticked, the button has another image than at rest.
+        const bool changes =
+            state != QLatin1String("normal") && (state != QLatin1String("checked") || button->isCheckable());
+        QCOMPARE(PaintInState(button, QStringLiteral("normal")) != painted, changes);
+    }
+
     // A place saved under another zoom or on a larger screen: the whole panel comes back inside
     // the desktop area, not just its corner.
     void restoredInsideTheDesktop()

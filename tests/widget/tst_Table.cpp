@@ -248,6 +248,83 @@ private slots:
         QCOMPARE(model.rowCount(), 3);
     }
 
+    // A sorted table deleted in any state lets its proxy go without touching it afterwards (the
+    // view, its headers, its selection model and an open editor hold indexes of the proxy), and
+    // leaves the app's model whole and connected to nothing of it: the model still changes, and
+    // a new table sorts it.
+    void deletedSortedTableLeavesTheModel_data()
+    {
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("selected");
+        QTest::addColumn<bool>("editor");
+        QTest::addColumn<QString>("keyword");
+        QTest::newRow("never shown") << false << false << false << QString();
+        QTest::newRow("shown, sorted by a click") << true << false << false << QString();
+        QTest::newRow("row selected and current") << true << true << false << QString();
+        QTest::newRow("editor open on a row") << true << true << true << QString();
+        QTest::newRow("rows filtered out") << true << true << false << QStringLiteral("b");
+    }
+    void deletedSortedTableLeavesTheModel()
+    {
+        QFETCH(bool, shown);
+        QFETCH(bool, selected);
+        QFETCH(bool, editor);
+        QFETCH(QString, keyword);
+        QStandardItemModel model;
+        for (const char *name : {"c", "a", "b"}) {
+            model.appendRow(new QStandardItem(QString::fromLatin1(name)));
+        }
+        QPointer<QSortFilterProxyModel> proxy;
+        {
+            auto *table = new BorvTable;
+            table->setModel(&model);
+            table->SetSortingEnabled(true, Qt::DisplayRole);
+            table->SetMouseResizable(true);  // makes the sections clickable
+            proxy = table->GetProxyModel();
+            QVERIFY(proxy);
+            if (shown) {
+                table->resize(300, 200);
+                table->show();
+                QVERIFY(QTest::qWaitForWindowExposed(table));
+                QHeaderView *header = table->horizontalHeader();
+                QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                                  QPoint(header->sectionViewportPosition(0) + 10, header->height() / 2));
+                QCOMPARE(table->model()->index(0, 0).data().toString(), QStringLiteral("a"));
+            }
+            if (selected) {
+                table->selectRow(1);
+                QVERIFY(table->currentIndex().isValid());
+            }
+            if (editor) {
+                table->openPersistentEditor(table->model()->index(1, 0));
+                QVERIFY(table->isPersistentEditorOpen(table->model()->index(1, 0)));
+            }
+            if (!keyword.isEmpty()) {
+                auto *own = qobject_cast<BorvProxyModel *>(proxy.data());
+                QVERIFY(own);
+                own->SetKeyword(keyword);
+                QCOMPARE(table->model()->rowCount(), 1);
+            }
+            delete table;
+        }
+        QVERIFY(proxy.isNull());
+        QCOMPARE(model.rowCount(), 3);
+        // Changes reach no proxy, header or selection of the table gone.
+        model.item(0)->setText(QStringLiteral("d"));
+        model.appendRow(new QStandardItem(QStringLiteral("e")));
+        model.removeRow(1);
+        QCOMPARE(model.rowCount(), 3);
+        BorvTable next;
+        next.setModel(&model);
+        next.SetSortingEnabled(true, Qt::DisplayRole);
+        next.sortByColumn(0, Qt::DescendingOrder);
+        QStringList rows;
+        for (int row = 0; row < next.model()->rowCount(); ++row) {
+            rows << next.model()->index(row, 0).data().toString();
+        }
+        QCOMPARE(rows, (QStringList{"e", "d", "b"}));
+    }
+
     // Toggling a check through the proxy changes only the check state: the sort role keeps the
     // real data, and sorting the toggled column follows the check state.
     void toggleThroughProxyKeepsSortData()
