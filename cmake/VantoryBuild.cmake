@@ -123,8 +123,11 @@ endif()
 # through pixel loops: at -O0 its three detector tests took 144 s longer (the tally counter's 32
 # against 119 s), more than its compile saved, so the player keeps -O1 there. The thread-checking
 # build keeps -O1 below the window layers: its concurrency tests run their threads for long.
+# VANTORY_WINDOWS_O0 does the same in any build: CI's plain build takes it, as its tests spend their
+# time in Qt's own code (styles, layouts, painting) and in waiting, not in the windows' code.
+option(VANTORY_WINDOWS_O0 "Compile the window layers (widget, desktop, login, apps, shell) without optimization" OFF)
 set(_vantory_light_dirs)
-if(((VANTORY_ASAN OR VANTORY_FUZZ) AND CMAKE_CXX_COMPILER_ID MATCHES "Clang") OR VANTORY_TSAN)
+if(((VANTORY_ASAN OR VANTORY_FUZZ) AND CMAKE_CXX_COMPILER_ID MATCHES "Clang") OR VANTORY_TSAN OR VANTORY_WINDOWS_O0)
   set(_vantory_light_dirs widget desktop login apps shell)
 endif()
 if((VANTORY_ASAN OR VANTORY_FUZZ) AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")

@@ -15,10 +15,11 @@ SIM_DATA=${SIM_DATA:-sim/data}
 
 if [ "${NO_BUILD:-0}" != 1 ]; then
   scripts/install-deps.sh
-  # The options of scripts/test.sh, but the shipped optimization (-DVANTORY_OPT= is -O2; CI's
-  # build takes -O1) and the benchmarks and galleries as programs; only the client is built here.
+  # The options of scripts/test.sh, but the shipped optimization (-DVANTORY_OPT= is -O2, with the
+  # window layers too; CI's build takes -O1, the window layers -O0) and the benchmarks and
+  # galleries as programs; only the client is built here.
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTORY_TESTS=ON -DVANTORY_BENCH=ON -DVANTORY_GALLERIES=ON \
-    -DVANTORY_OPT=
+    -DVANTORY_OPT= -DVANTORY_WINDOWS_O0=OFF
   cmake --build "$BUILD_DIR" --target vantory-client
 fi
 

@@ -141,12 +141,13 @@ stage_begin build
 # galleries, so their sources are only checked for errors (-DVANTORY_BENCH=CHECK,
 # -DVANTORY_GALLERIES=CHECK; the benchmarks took a fifth of this build, the galleries a
 # twentieth), and the libraries and programs, made to be tested, compile at -O1 (-DVANTORY_OPT;
-# a quarter less compile than the shipped -O2, cmake/VantoryBuild.cmake). scripts/run-client.sh
-# configures the folder back to -O2 and builds the client anew.
+# a quarter less compile than the shipped -O2, cmake/VantoryBuild.cmake), the window layers at
+# -O0 (-DVANTORY_WINDOWS_O0, as in the sanitizer builds). scripts/run-client.sh configures the
+# folder back to the shipped build and builds the client anew.
 # The tests labelled asan are made and run in the AddressSanitizer build only (below).
 export VANTORY_LEAVE_OUT_ASAN_TESTS=1
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTORY_TESTS=ON -DVANTORY_BENCH=CHECK \
-  -DVANTORY_GALLERIES=CHECK -DVANTORY_OPT=-O1
+  -DVANTORY_GALLERIES=CHECK -DVANTORY_OPT=-O1 -DVANTORY_WINDOWS_O0=ON
 cmake --build "$BUILD_DIR" -j "$JOBS"
 unset VANTORY_LEAVE_OUT_ASAN_TESTS
 stage_end

@@ -3,6 +3,8 @@
 // from the first bytes: the menu exports exactly 80 characters of '0' and '1', sets only positions
 // that have a shown entry, never ends with an empty choice, offers no application without a
 // position, and reads its own export back unchanged.
+// Each input builds the menu and its 80 entries (about 11 inputs a second in CI's build), so
+// the check gives this program a third of the others' runs (fuzz-runs-divisor: 3).
 #include <cstddef>
 #include <cstdint>
 

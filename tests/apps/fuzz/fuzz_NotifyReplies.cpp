@@ -10,6 +10,8 @@
 // schedule editor's replies (camera, I/O module, door, controller, transaction and rule lists, a
 // schedule of each kind of event, the save form built after it) and as the batch wizard's profile,
 // rule, door and transaction lists (rows built, id texts read).
+// Each input fills and saves every tab of the window (about 6 inputs a second in CI's build),
+// so the check gives this program a fifth of the others' runs (fuzz-runs-divisor: 5).
 #include <QApplication>
 #include <QStandardItemModel>
 
