@@ -119,12 +119,12 @@ endif()
 # below them but the player's: their -O1 compile took 265 s of CPU in that build, 97 at -O0
 # (the store's first batch 58 against 17 s, the media layer's 106 against 37), and the sanitizer
 # run's tests took as long (566 s of CPU against 578), the fuzz stage's fixed number of inputs 2 %
-# longer. The player's picture analysis runs whole frames
-# through pixel loops: at -O0 its three detector tests took 144 s longer (the tally counter's 32
-# against 119 s), more than its compile saved, so the player keeps -O1 there. The thread-checking
-# build keeps -O1 below the window layers: its concurrency tests run their threads for long.
-# VANTORY_WINDOWS_O0 does the same in any build: CI's plain build takes it, as its tests spend their
-# time in Qt's own code (styles, layouts, painting) and in waiting, not in the windows' code.
+# longer. The player's picture analysis runs whole frames through pixel loops: at -O0 its three
+# detector tests took 144 s longer (the tally counter's 32 against 119 s), more than its compile
+# saved, so the player keeps -O1 there. The thread-checking build keeps -O1 below the window
+# layers: its concurrency tests run their threads for long.
+# VANTORY_WINDOWS_O0 compiles the window layers at -O0 in any build: CI's plain build takes it, as
+# its tests spend their time in Qt's own code (styles, layouts, painting) and in waiting.
 option(VANTORY_WINDOWS_O0 "Compile the window layers (widget, desktop, login, apps, shell) without optimization" OFF)
 set(_vantory_light_dirs)
 if(((VANTORY_ASAN OR VANTORY_FUZZ) AND CMAKE_CXX_COMPILER_ID MATCHES "Clang") OR VANTORY_TSAN OR VANTORY_WINDOWS_O0)

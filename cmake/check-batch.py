@@ -7,8 +7,8 @@ Each program has its own main() and file-scope names that another may share, so 
 cannot simply be included one after the other. Each source's head (up to its last #include, at
 global scope, where the headers belong) is copied as it stands; the rest is copied into a
 namespace of its own. #line directives keep every message at the source's own file and line, and
-the macros a source defines are undefined after it. A source is rewritten only when it changes, so
-that the check compiles again only then.
+the macros a source defines are undefined after it. The batch is rewritten only when it changes,
+so that the check compiles again only then.
 """
 import os
 import re
