@@ -158,19 +158,20 @@ void VideoOutQt::PutEmptyVideoFrame(QSharedPointer<VideoFrameQt> frame)
 
 void VideoOutQt::Display(QSharedPointer<VideoFrameBase> frame, bool show)
 {
-    {
-        std::lock_guard<std::mutex> locker(m_mutex);
-        m_workerHolds = false;
-    }
     VideoOutBase::Display(frame, show);
     QSharedPointer<VideoFrameQt> qtFrame = qSharedPointerCast<VideoFrameQt>(frame);
     if (show && m_info) {
         m_info->DisplayVideoFrame(qtFrame);
-        return;
+    } else {
+        if (m_info && qtFrame && qtFrame->IsValid() && !(GetStateFlags() & VO_FLAG_CLOSING))
+            m_info->AddDroppedVideoFrames(1);
+        PutEmptyVideoFrame(qtFrame);
     }
-    if (m_info && qtFrame && qtFrame->IsValid() && !(GetStateFlags() & VO_FLAG_CLOSING))
-        m_info->AddDroppedVideoFrames(1);
-    PutEmptyVideoFrame(qtFrame);
+    // Only now may the decoding thread show a newer frame itself: released before the frame
+    // was handed on, the hold would let the newer one reach the screen first. (A frame the
+    // decoding thread shows itself is never held: none is queued while it shows one.)
+    std::lock_guard<std::mutex> locker(m_mutex);
+    m_workerHolds = false;
 }
 
 void VideoOutQt::WakeUp(unsigned int bits)
