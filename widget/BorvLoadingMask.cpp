@@ -68,6 +68,12 @@ void BorvLoadingMask::Do(const PendingStep &step)
         return;
     }
     m_pending.append(step);
+    // A mask that keeps taking texts and centrings without ever showing its spinner would keep
+    // them all: past a few, it makes the widget, which then takes each as it comes.
+    constexpr int kMostPending = 16;
+    if (m_pending.size() > kMostPending) {
+        LoadingWidget();
+    }
 }
 
 void BorvLoadingMask::SetMaskStyle(LOADING_MASK_STYLE style)

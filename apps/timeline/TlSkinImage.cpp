@@ -1,24 +1,23 @@
 #include "apps/timeline/TlSkinImage.h"
 
-#include <QHash>
 #include <QPainter>
+#include <QPixmapCache>
 
 #include "widget/WidgetUtils.h"
 
 namespace TlSkinImageFile {
 
-// The image stretched over a widget of that size at that pixel ratio, drawn once for the process
-// as the widget would draw it: every window paints the same few pieces at the same sizes.
+// The image stretched over a widget of that size at that pixel ratio, drawn as the widget would
+// draw it and kept in Qt's pixmap cache (bounded: a window resized through many heights does not
+// keep a picture of each): every window paints the same few pieces at the same sizes.
 QPixmap Stretched(const QString &path, const QSize &size, qreal ratio)
 {
-    static QHash<QString, QPixmap> cache;
     const QString key =
-        QStringLiteral("%1@%2x%3@%4").arg(path).arg(size.width()).arg(size.height()).arg(ratio);
-    const auto found = cache.constFind(key);
-    if (found != cache.constEnd()) {
-        return found.value();
-    }
+        QStringLiteral("TlSkinImage:%1@%2x%3@%4").arg(path).arg(size.width()).arg(size.height()).arg(ratio);
     QPixmap stretched;
+    if (QPixmapCache::find(key, &stretched)) {
+        return stretched;
+    }
     const QPixmap image = LoadSkinPixmap(path);
     if (!image.isNull() && !size.isEmpty()) {
         stretched = QPixmap(qRound(size.width() * ratio), qRound(size.height() * ratio));
@@ -29,7 +28,7 @@ QPixmap Stretched(const QString &path, const QSize &size, qreal ratio)
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawPixmap(QRect(QPoint(0, 0), size), image);
     }
-    cache.insert(key, stretched);
+    QPixmapCache::insert(key, stretched);
     return stretched;
 }
 

@@ -108,6 +108,8 @@ private slots:
         QTest::newRow("styles back and forth with shows") << QStringLiteral("sbmhsTl") << true;
         QTest::newRow("spinner shown and hidden, then text") << QStringLiteral("lhTw") << true;
         QTest::newRow("narrow page, long text, spinner") << QStringLiteral("nTl") << true;
+        QTest::newRow("texts and resizes past what is kept, then spinner")
+            << QStringLiteral("twtwtwtwtwtwtwtwtwtwTl") << true;
     }
     void lateWidgetMatchesOneMadeAtOnce()
     {
