@@ -99,6 +99,32 @@ private slots:
         QVERIFY(checked > 1000);
     }
 
+    void everySheetImageExists()
+    {
+        // Every image the application sheet names is embedded: Qt draws nothing where a sheet's
+        // image is missing, and only says so in a warning when the rule first applies.
+        QFile sheet(QStringLiteral(":/css/BorvStyleSheet.css"));
+        QVERIFY(sheet.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(sheet.readAll());
+        QRegularExpressionMatchIterator it =
+            QRegularExpression(QStringLiteral("url\\(\\s*\"?(:/[^)\"\\s]+)")).globalMatch(text);
+        QStringList missing;
+        int checked = 0;
+        while (it.hasNext()) {
+            const QString raw = it.next().captured(1);
+            for (const char *scale : {"1x/", "2x/"}) {
+                QString path = raw;
+                path.replace(QLatin1String("%x/"), QLatin1String(scale));
+                if (!QFile::exists(path)) {
+                    missing << path;
+                }
+                ++checked;
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1Char(' '))));
+        QVERIFY(checked > 100);
+    }
+
     void stylesheetFontIsInstalled()
     {
         // "DejaVu Sans" stands in for the product font; it must be installed and named by the sheet.
