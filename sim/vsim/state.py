@@ -6,7 +6,6 @@ Runtime-only parts that no file holds (signed-in sessions) are kept beside the d
 cleared by reset() too.
 """
 
-import copy
 import json
 import os
 from typing import Dict, Optional
@@ -20,7 +19,7 @@ class State:
     def __init__(self, data_dir: str):
         self.data_dir = os.path.abspath(data_dir)
         self._data: Dict[str, object] = {}
-        self._loaded: Dict[str, object] = {}
+        self._loaded: Dict[str, str] = {}
         # session id -> {"user": account name, ...}; filled by the sign-in handlers.
         self.sessions: Dict[str, dict] = {}
         self.load()
@@ -29,22 +28,27 @@ class State:
         """Reads every fixture file; a broken file is an error that names the file."""
         if not os.path.isdir(self.data_dir):
             raise FixtureError(f"data folder {self.data_dir} does not exist")
-        loaded = {}
+        texts = {}
+        data = {}
         for entry in sorted(os.listdir(self.data_dir)):
             if not entry.endswith(".json"):
                 continue
             path = os.path.join(self.data_dir, entry)
             try:
                 with open(path, encoding="utf-8") as f:
-                    loaded[entry[:-5]] = json.load(f)
+                    texts[entry[:-5]] = f.read()
+                data[entry[:-5]] = json.loads(texts[entry[:-5]])
             except (OSError, ValueError) as e:
                 raise FixtureError(f"fixture {path}: {e}") from e
-        self._loaded = loaded
-        self.reset()
+        # The files' texts are kept and read again by a reset: a fresh parse is a tenth of the
+        # cost of a deep copy of the parsed data, which took a sixth of a start.
+        self._loaded = texts
+        self._data = data
+        self.sessions = {}
 
     def reset(self) -> None:
         """Back to the data as loaded from the files; sessions are dropped."""
-        self._data = copy.deepcopy(self._loaded)
+        self._data = {name: json.loads(text) for name, text in self._loaded.items()}
         self.sessions = {}
 
     def __getitem__(self, name: str):

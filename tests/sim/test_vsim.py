@@ -1040,13 +1040,17 @@ class KeyCacheTest(unittest.TestCase):
     def modulus(self, key):
         return key.private_numbers().public_numbers.n
 
-    def damaged(self, key):
-        """The key's PEM with a private exponent that no longer inverts the public one."""
+    def damaged(self, key, field="d"):
+        """The key's PEM with one private value (the exponent, or one of the values the private
+        operations use in its place) two off what the others make it."""
         from cryptography.hazmat.backends.openssl.backend import backend
         from cryptography.hazmat.primitives import serialization
         from cryptography.hazmat.primitives.asymmetric import rsa
         n = key.private_numbers()
-        bad = rsa.RSAPrivateNumbers(n.p, n.q, n.d + 2, n.dmp1, n.dmq1, n.iqmp, n.public_numbers)
+        values = {name: getattr(n, name) for name in ("p", "q", "d", "dmp1", "dmq1", "iqmp")}
+        values[field] += 2
+        bad = rsa.RSAPrivateNumbers(values["p"], values["q"], values["d"], values["dmp1"], values["dmq1"],
+                                    values["iqmp"], n.public_numbers)
         backend._rsa_skip_check_key = True
         try:
             made = bad.private_key()
@@ -1070,6 +1074,8 @@ class KeyCacheTest(unittest.TestCase):
             "not a key": (b"-----BEGIN PRIVATE KEY-----\nAAAA\n-----END PRIVATE KEY-----\n", 0o600),
             # The key is read without OpenSSL's own check: a damaged one must still be made anew.
             "exponents that do not match": (self.damaged(first), 0o600),
+            "a factor's exponent that does not match": (self.damaged(first, "dmq1"), 0o600),
+            "a coefficient that does not match": (self.damaged(first, "iqmp"), 0o600),
         }
         for name, (content, mode) in cases.items():
             with self.subTest(name):

@@ -10,6 +10,7 @@ cookies, headers, order and concurrency of every request.
 """
 
 import base64
+import math
 import os
 import stat
 import tempfile
@@ -71,10 +72,18 @@ def _read_cached_key(path):
     if not isinstance(key, rsa.RSAPrivateKey) or key.key_size != KEY_BITS:
         return None
     # The check OpenSSL would have made, in the part that matters here: the factors make the
-    # modulus and the exponents invert each other (a damaged file is made anew).
+    # modulus, the exponents invert each other modulo lcm(p - 1, q - 1), and the values the
+    # private operations use (d mod p - 1, d mod q - 1, q's inverse mod p) follow from them; a
+    # damaged file is made anew. Products and remainders: a trial power with d took a quarter
+    # of a second of every start.
     numbers = key.private_numbers()
     pub = numbers.public_numbers
-    if numbers.p * numbers.q != pub.n or pow(pow(2, pub.e, pub.n), numbers.d, pub.n) != 2:
+    p, q, d = numbers.p, numbers.q, numbers.d
+    if p < 3 or q < 3 or p * q != pub.n:
+        return None
+    lcm = (p - 1) * (q - 1) // math.gcd(p - 1, q - 1)
+    if (pub.e * d) % lcm != 1 or numbers.dmp1 != d % (p - 1) or numbers.dmq1 != d % (q - 1) \
+            or (numbers.iqmp * q) % p != 1:
         return None
     return key
 
