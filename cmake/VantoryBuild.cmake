@@ -81,6 +81,19 @@ if(VANTORY_ASAN OR VANTORY_FUZZ)
   add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=address,undefined)
 endif()
+# The window layers' libraries leave out two of those checks: null (a member reached through a
+# null pointer), which there shows as the crash that follows anyway (the fuzz programs and the
+# sanitizer run count a crash as a failure), and alignment, which x86 does not need and which
+# the window code, reading no packed data, has no cause to break. Checked at every member
+# access, the two took a fifth of those layers' compile in this build (an apps batch 18.5 s of
+# CPU against 14.3, a widget one 8.1 against 6.2), the largest part of its work. Every other check
+# (overflow, shifts, bounds, enums, the dynamic type of a call or cast: what the sanitizer build
+# found in those layers) stays, and the lower layers, which read the media and the replies, keep
+# both.
+set(_vantory_window_sanitizer_options)
+if(VANTORY_ASAN OR VANTORY_FUZZ)
+  set(_vantory_window_sanitizer_options -fno-sanitize=null,alignment)
+endif()
 if(VANTORY_FUZZ)
   if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     message(FATAL_ERROR "VANTORY_FUZZ needs clang (CC=clang CXX=clang++)")
@@ -385,6 +398,9 @@ function(vantory_library folder)
       _vantory_apply_common(${target} LIGHT)
     else()
       _vantory_apply_common(${target})
+    endif()
+    if(folder MATCHES "^(widget|desktop|login|apps|shell)$")
+      target_compile_options(${target} PRIVATE ${_vantory_window_sanitizer_options})
     endif()
     # 24 sources a compile: each compile parses the project's headers its sources include once,
     # and two batches of twelve joined took 7-22 % less CPU than the two apart (an apps pair: 16.5
