@@ -4,6 +4,8 @@
 // either polls again or ends. The same input as the host's reply to a batch "Test" (the batch
 // edit wizard hands on only a server whose MAC it knows, with a known verification state) and to
 // a batch "Save" (a success turns only the server sent into an added row). Nothing may throw.
+// Each input builds the batch edit wizard's pages (about 46 inputs a second in CI's build), so
+// the check gives this program a third of the others' runs (fuzz-runs-divisor: 3).
 #include <QApplication>
 #include <QStandardItemModel>
 #include <QTimer>

@@ -6,6 +6,8 @@
 // kMaxServers records. The same input as the failover-server list reads it (its protected
 // servers from "failoverServer", its status counts), as the "GetInfo" record the advanced options
 // read (a mode always checked) and as the central-management state the server's own tab shows.
+// Each input paints the list's rows collapsed and expanded (about 85 inputs a second in CI's
+// build), so the check gives this program half of the others' runs (fuzz-runs-divisor: 2).
 #include <QApplication>
 #include <QImage>
 #include <QPainter>

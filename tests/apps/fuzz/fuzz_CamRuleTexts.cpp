@@ -3,8 +3,9 @@
 // kinds of text (what it accepts must compile into a function that answers), through keyword
 // replacement over a three-stream model, and, as the rule of that model, through a whole query,
 // which answers or fails with a script error; either way the engine answers the next call.
-// Each input compiles and runs scripts (about 17 inputs a second in CI's build), so the check
-// gives this program half of the others' runs (fuzz-runs-divisor: 2).
+// Each input compiles and runs scripts (about 17 inputs a second in CI's build, a tenth of the
+// programs' usual rate), so the check gives this program a third of the others' runs
+// (fuzz-runs-divisor: 3).
 #include <QJSValue>
 #include <QString>
 

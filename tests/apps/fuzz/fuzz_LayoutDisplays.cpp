@@ -4,6 +4,9 @@
 // the camera-group display and preview read the bound group), and the customise window opened on
 // it, whose merge map is rebuilt from the layout's custom cells whatever their sizes, and which
 // commits back to the form.
+// Each input shows every layout in the form and opens the customise window (about 60 inputs a
+// second in CI's build), so the check gives this program half of the others' runs
+// (fuzz-runs-divisor: 2).
 #include <QApplication>
 
 #include <json/json.h>

@@ -3,6 +3,8 @@
 // type read as their defaults, every entry of a section comes back from the form (the shown
 // ones and those carried through), check-all and the rules run over whatever was loaded, and
 // nothing may throw.
+// Each input builds a privilege edit form per section (about 80 inputs a second in CI's build), so
+// the check gives this program half of the others' runs (fuzz-runs-divisor: 2).
 #include <json/json.h>
 
 #include <QApplication>
