@@ -100,6 +100,9 @@ int WsPackageData::Find(QLatin1String key) const
     const char *text = data.constData();
     for (int i = 0; i < m_pairs.size(); ++i) {
         const Pair &pair = m_pairs[i];
+        // The places are those of the message parsed: data put in its stead has no header.
+        if (pair.value + pair.valueLength > data.size())
+            return -1;
         if (pair.keyLength == key.size() && memcmp(text + pair.key, key.data(), size_t(key.size())) == 0)
             return i;
     }

@@ -186,6 +186,11 @@ void tst_WsStreamReader::headerLookups()
     dropped.Drop();
     QVERIFY(!dropped.Has(QLatin1String(latin)));
     QVERIFY(dropped.Keys().isEmpty());
+    // Nor has one whose bytes were replaced by fewer: nothing is read past them.
+    WsPackageData replaced = package;
+    replaced.data = QByteArray("\0\0\0\4", 4);
+    QVERIFY(!replaced.Has(QLatin1String(latin)));
+    QCOMPARE(replaced.Value(QLatin1String(latin)), QString());
 }
 
 void tst_WsStreamReader::fill4CharToInt()
