@@ -20,6 +20,7 @@
 
 #include <QMutex>
 #include <QString>
+#include <QVector>
 #include <QWaitCondition>
 #include <atomic>
 #include <functional>
@@ -109,7 +110,9 @@ private:
 
     QMutex m_mutex;
     QWaitCondition m_cond;
-    QList<WsPackageData> m_queue;
+    // A vector, not a list: a list keeps each package in a node of its own, one allocation on
+    // the worker's thread and a free on the reader's for every frame; the vector's room stays.
+    QVector<WsPackageData> m_queue;
     qint64 m_front = 0;
     qint64 m_back = 0;
     qint64 m_lastAdjust = 0;

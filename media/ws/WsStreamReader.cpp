@@ -13,15 +13,24 @@ namespace WsStreamReader_ {
 
 // The length of a configuration block named by `key`, checked against the block's buffer and
 // the bytes left from `offset`: -1 when the header does not name one, -2 when it does not fit.
-int BlockLength(const WsPackageData &package, const QString &key, int offset)
+int BlockLength(const WsPackageData &package, QLatin1String key, int offset)
 {
     if (!package.Has(key))
         return -1;
-    bool ok = false;
-    const int length = package.Value(key).toInt(&ok);
-    if (!ok || length < 0 || length > WsStreamReader::kExtraCapacity || length > package.data.size() - offset)
+    qint64 length = -1;
+    if (!package.Number(key, length) || length < 0 || length > WsStreamReader::kExtraCapacity ||
+        length > package.data.size() - offset)
         return -2;
-    return length;
+    return int(length);
+}
+
+// A header number read as an int: 0 when missing, no number or beyond an int.
+int IntValue(const WsPackageData &package, QLatin1String key)
+{
+    qint64 value = 0;
+    if (!package.Number(key, value) || value < INT_MIN || value > INT_MAX)
+        return 0;
+    return int(value);
 }
 
 }  // namespace WsStreamReader_
@@ -151,15 +160,15 @@ bool WsStreamReader::TakePackage(const WsPackageData &package)
     m_package = package;
     if (m_package.IsEmpty())
         return false;
-    if (m_package.Value(QStringLiteral("stamp")).toInt() != m_stamp) {
+    if (WsStreamReader_::IntValue(m_package, QLatin1String("stamp")) != m_stamp) {
         VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG3, "skip frame due to stamp inconsist");
         m_package.Drop();
         return true;
     }
     if (!ApplyHeader())
         return true;
-    if (m_package.Has(QStringLiteral("close"))) {
-        m_eof = m_package.Value(QStringLiteral("close")) == QLatin1String("eof");
+    if (m_package.Has(QLatin1String("close"))) {
+        m_eof = m_package.Value(QLatin1String("close")) == QLatin1String("eof");
         VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG, "end of file = %d", m_eof ? 1 : 0);
         // The closing frame carries no media.
         m_package.Drop();
@@ -171,8 +180,8 @@ bool WsStreamReader::TakePackage(const WsPackageData &package)
 bool WsStreamReader::ApplyHeader()
 {
     using WsStreamReader_::BlockLength;
-    const QString vdoExtra = QStringLiteral("vdoExtra");
-    const QString adoExtra = QStringLiteral("adoExtra");
+    const QLatin1String vdoExtra("vdoExtra");
+    const QLatin1String adoExtra("adoExtra");
     // Both lengths are checked before anything of the frame is used.
     const int videoLength = BlockLength(m_package, vdoExtra, m_package.offset);
     const int audioLength = BlockLength(m_package, adoExtra, m_package.offset + qMax(videoLength, 0));
@@ -184,7 +193,7 @@ bool WsStreamReader::ApplyHeader()
         m_package.Drop();
         return false;
     }
-    const QString vdoCodec = QStringLiteral("vdoCodec");
+    const QLatin1String vdoCodec("vdoCodec");
     if (m_package.Has(vdoCodec)) {
         m_videoCodec = m_package.Value(vdoCodec);
         m_videoNamed = true;
@@ -197,7 +206,7 @@ bool WsStreamReader::ApplyHeader()
         memcpy(m_videoExtra, m_package.data.constData() + m_package.offset, static_cast<size_t>(videoLength));
         m_package.offset += videoLength;
     }
-    const QString adoCodec = QStringLiteral("adoCodec");
+    const QLatin1String adoCodec("adoCodec");
     if (m_package.Has(adoCodec)) {
         m_audioCodec = m_package.Value(adoCodec);
         MergeCodecString();
@@ -207,15 +216,19 @@ bool WsStreamReader::ApplyHeader()
         memcpy(m_audioExtra, m_package.data.constData() + m_package.offset, static_cast<size_t>(audioLength));
         m_package.offset += audioLength;
     }
-    if (m_package.Has(QStringLiteral("msec"))) {
-        // A time whose microseconds do not fit is no time: the frame keeps the last one.
-        const long long msec = m_package.Value(QStringLiteral("msec")).toLongLong();
+    const QLatin1String msecKey("msec");
+    if (m_package.Has(msecKey)) {
+        // A time that is no number reads 0; one whose microseconds do not fit is no time: the
+        // frame keeps the last one.
+        qint64 msec = 0;
+        if (!m_package.Number(msecKey, msec))
+            msec = 0;
         if (msec >= LLONG_MIN / 1000 && msec <= LLONG_MAX / 1000)
             m_timestamp = msec * 1000;
     }
-    const QString mediaType = QStringLiteral("mediaType");
+    const QLatin1String mediaType("mediaType");
     if (m_package.Has(mediaType))
-        m_mediaType = m_package.Value(mediaType).toInt() == MEDIA_ES_AUDIO ? MEDIA_ES_AUDIO : MEDIA_ES_VIDEO;
+        m_mediaType = WsStreamReader_::IntValue(m_package, mediaType) == MEDIA_ES_AUDIO ? MEDIA_ES_AUDIO : MEDIA_ES_VIDEO;
     return true;
 }
 

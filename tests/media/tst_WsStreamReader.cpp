@@ -54,6 +54,8 @@ class tst_WsStreamReader : public QObject
 private slots:
     void parse_data();
     void parse();
+    void headerLookups_data();
+    void headerLookups();
     void fill4CharToInt();
     void applyHeader_data();
     void applyHeader();
@@ -113,10 +115,82 @@ void tst_WsStreamReader::parse()
     QCOMPARE(package.IsEmpty(), !valid);
     QCOMPARE(package.offset, offset);
     QCOMPARE(package.msec, msec);
-    QStringList found;
-    for (const auto &item : package.query.queryItems())
-        found << item.first;
-    QCOMPARE(found, keys);
+    QCOMPARE(package.Keys(), keys);
+}
+
+void tst_WsStreamReader::headerLookups_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("has");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<qint64>("number");
+    QTest::newRow("plain pair") << QByteArray("stamp=7&msec=40") << "msec" << true << "40" << true << qint64(40);
+    QTest::newRow("first of two pairs wins")
+        << QByteArray("stamp=3&stamp=9") << "stamp" << true << "3" << true << qint64(3);
+    QTest::newRow("key without =") << QByteArray("close&stamp=1") << "close" << true << "" << false << qint64(0);
+    QTest::newRow("empty value") << QByteArray("vdoCodec=&a=1") << "vdoCodec" << true << "" << false << qint64(0);
+    QTest::newRow("value holding =") << QByteArray("k=a=b") << "k" << true << "a=b" << false << qint64(0);
+    QTest::newRow("empty pairs skipped") << QByteArray("&&mediaType=2&&") << "mediaType" << true << "2" << true
+                                         << qint64(2);
+    QTest::newRow("a key is not a prefix") << QByteArray("msecs=5&ms=6") << "msec" << false << "" << false
+                                           << qint64(0);
+    QTest::newRow("keys are case-sensitive") << QByteArray("MSEC=5") << "msec" << false << "" << false << qint64(0);
+    QTest::newRow("percent-encoded value")
+        << QByteArray("adoCodec=MPEG4%2DGENERIC") << "adoCodec" << true << "MPEG4-GENERIC" << false << qint64(0);
+    QTest::newRow("percent-encoded number") << QByteArray("msec=1%32") << "msec" << true << "12" << true
+                                            << qint64(12);
+    QTest::newRow("signs and blanks") << QByteArray("msec=%20-42%20") << "msec" << true << " -42 " << true
+                                      << qint64(-42);
+    QTest::newRow("plus sign") << QByteArray("msec=+8") << "msec" << true << "+8" << true << qint64(8);
+    QTest::newRow("sign alone") << QByteArray("msec=-") << "msec" << true << "-" << false << qint64(0);
+    QTest::newRow("largest number") << QByteArray("msec=9223372036854775807") << "msec" << true
+                                    << "9223372036854775807" << true << qint64(9223372036854775807LL);
+    QTest::newRow("smallest number") << QByteArray("msec=-9223372036854775808") << "msec" << true
+                                     << "-9223372036854775808" << true << qint64(-9223372036854775807LL - 1);
+    QTest::newRow("one past the largest") << QByteArray("msec=9223372036854775808") << "msec" << true
+                                          << "9223372036854775808" << false << qint64(0);
+    QTest::newRow("far beyond") << QByteArray("msec=99999999999999999999999") << "msec" << true
+                                << "99999999999999999999999" << false << qint64(0);
+    QTest::newRow("hexadecimal is no number") << QByteArray("msec=0x10") << "msec" << true << "0x10" << false
+                                              << qint64(0);
+    QByteArray many;
+    for (int i = 0; i < WsPackageData::kMaxPairs; ++i)
+        many += "k" + QByteArray::number(i) + "=" + QByteArray::number(i) + "&";
+    QTest::newRow("last pair kept") << many << QStringLiteral("k%1").arg(WsPackageData::kMaxPairs - 1) << true
+                                    << QString::number(WsPackageData::kMaxPairs - 1) << true
+                                    << qint64(WsPackageData::kMaxPairs - 1);
+    QTest::newRow("pairs past the kept ones") << many + "msec=5" << "msec" << false << "" << false << qint64(0);
+}
+
+void tst_WsStreamReader::headerLookups()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(QString, key);
+    QFETCH(bool, has);
+    QFETCH(QString, value);
+    QFETCH(bool, isNumber);
+    QFETCH(qint64, number);
+    const QByteArray latin = key.toLatin1();
+    const WsPackageData package = Package(Message(header, "frame"));
+    QCOMPARE(package.Has(QLatin1String(latin)), has);
+    QCOMPARE(package.Value(QLatin1String(latin)), value);
+    qint64 read = -77;
+    QCOMPARE(package.Number(QLatin1String(latin), read), isNumber);
+    QCOMPARE(read, isNumber ? number : qint64(-77));
+    // The frame after the header is untouched by the look-ups.
+    QCOMPARE(package.data.mid(package.offset), QByteArray("frame"));
+    // A dropped package has no header any more.
+    WsPackageData dropped = package;
+    dropped.Drop();
+    QVERIFY(!dropped.Has(QLatin1String(latin)));
+    QVERIFY(dropped.Keys().isEmpty());
+    // Nor has one whose bytes were replaced by fewer: nothing is read past them.
+    WsPackageData replaced = package;
+    replaced.data = QByteArray("\0\0\0\4", 4);
+    QVERIFY(!replaced.Has(QLatin1String(latin)));
+    QCOMPARE(replaced.Value(QLatin1String(latin)), QString());
 }
 
 void tst_WsStreamReader::fill4CharToInt()
