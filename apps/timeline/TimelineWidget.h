@@ -350,6 +350,9 @@ public:
     BorvTimeField *GetMinuteField() const { return m_MinuteField; }
     BorvTimeField *GetSecondField() const { return m_SecondField; }
     TimelineLayoutEditor *GetLayoutEditor() const { return m_LayoutEditor; }
+    BorvPanel *GetLayoutPanel() const { return m_LayoutPanel; }
+    BorvPanel *GetFilterPanel() const { return m_FilterPanel; }
+    BorvPanel *GetSeekPanel() const { return m_SeekPanel; }
     FilterRecModeField *GetRecModeField() const { return m_RecModeField; }
     FilterRecEAField *GetEvtFilterField() const { return m_EvtFilterField; }
     const QList<int> &GetSelRecModeList() const { return m_SelRecModeList; }

@@ -8,8 +8,8 @@
 // follow a disconnecting camera, stream items, PTZ, preset and patrol requests, sequence stepping
 // and holding, the alert layout's rest, jump, pending and revert, empty member lists, each refresh
 // slot, a deleted current layout and the layout panel per layout type, with its sequence and
-// alert rows made when first needed, and the parts of the patrol, digital output and audio
-// output panels made when each first expands.
+// alert rows made when first needed, the parts of the patrol, digital output and audio output
+// panels made when each first expands, and which panels the side column opens with the window.
 #include <QtTest>
 
 #include <QProgressBar>
@@ -128,6 +128,8 @@ private slots:
     void subLayoutRowsMadeLate();
     void collapsedPanelPartsMadeLate_data();
     void collapsedPanelPartsMadeLate();
+    void sidePanelsOpenWithTheWindow_data();
+    void sidePanelsOpenWithTheWindow();
 
 private:
     bool SetStatus(const char *type, int id, const char *field, int value)
@@ -915,6 +917,57 @@ void TestLiveviewSim::collapsedPanelPartsMadeLate()
     }
     QCOMPARE(seen.last(), seen.first());
     QVERIFY(pictures.last() == pictures.first());
+}
+
+void TestLiveviewSim::sidePanelsOpenWithTheWindow_data()
+{
+    // 0: the window's least size.
+    QTest::addColumn<int>("height");
+    // The layout, alert, stream, patrol, digital output and audio output panels, open or not.
+    QTest::addColumn<QList<bool>>("open");
+    QTest::newRow("least size: the stream panel only")
+        << 0 << QList<bool>{false, false, true, false, false, false};
+    QTest::newRow("tall: the three from the top") << 1000 << QList<bool>{true, true, true, false, false, false};
+}
+
+void TestLiveviewSim::sidePanelsOpenWithTheWindow()
+{
+    QFETCH(int, height);
+    QFETCH(QList<bool>, open);
+    // Once the window is laid out and its layouts are in, the column opens the panels its
+    // height holds, from the top, by their contents' heights; the last three wait for the user.
+    std::unique_ptr<LiveviewWidget> window(new LiveviewWidget(0, nullptr));
+    m_window = window.get();
+    window->resize(1280, height > 0 ? height : window->minimumHeight());
+    window->show();
+    QCOMPARE(window->height(), height > 0 ? height : window->minimumSize().height());
+    window->Activate();
+    const QList<BorvPanel *> panels{window->GetLayoutPanel(), window->GetAlertPanelBox(), window->GetStmPanel(),
+                                    window->GetPatrolPanel(),  window->GetDoPanel(),       window->GetAoPanel()};
+    auto states = [&panels] {
+        QStringList seen;
+        for (BorvPanel *panel : panels) {
+            seen << QStringLiteral("%1 %2, body %3 of %4")
+                        .arg(panel->GetTitle())
+                        .arg(panel->IsCollapsed() ? "closed" : "open")
+                        .arg(panel->GetBodyWidget()->height())
+                        .arg(panel->GetPanelContentHeight());
+        }
+        return seen.join(QStringLiteral("; "));
+    };
+    // Each panel as expected, its slide over and the column laid out around it.
+    auto settled = [&panels, &open] {
+        for (int i = 0; i < panels.size(); ++i) {
+            BorvPanel *panel = panels[i];
+            if (panel->IsCollapsed() == open[i] ||
+                panel->GetBodyWidget()->height() != (open[i] ? panel->GetPanelContentHeight() : 0) ||
+                panel->height() != panel->GetPanelHeight()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    QVERIFY2(QTest::qWaitFor(settled, kWaitMs), qPrintable(states()));
 }
 
 QTEST_MAIN(TestLiveviewSim)

@@ -5,7 +5,8 @@
 // layout, a refresh asked for during a load, a pushed reload, a failed load, restore records and
 // the per-user preferences, keys and the wheel, shortcut outcomes, media descriptions and the
 // download size, a 23-hour day, and the scale's ticks and labels, made as the levels need them,
-// against a window that made them all at once. The process runs in the zone Europe/Berlin on the client's
+// against a window that made them all at once; the side column's panels as the window opens, at
+// its least size too. The process runs in the zone Europe/Berlin on the client's
 // clock, so the day of 2024-03-31 has 23 hours.
 #include <QLabel>
 #include <QtTest>
@@ -54,6 +55,7 @@
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvDatePicker.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/BorvPanel.h"
 #include "widget/BorvScrollBar.h"
 #include "widget/BorvToggleButton.h"
 #include "widget/selector/BorvTreeComboBox.h"
@@ -100,6 +102,8 @@ private slots:
     void scaleTicksLookAsTickWidgets();
     void skinImagesLookAsTheirSheets_data();
     void skinImagesLookAsTheirSheets();
+    void sidePanelsOpenWithTheWindow_data();
+    void sidePanelsOpenWithTheWindow();
 
 private:
     std::unique_ptr<TimelineWidget> OpenWindow();
@@ -1027,6 +1031,57 @@ void TestTimelineSim::skinImagesLookAsTheirSheets()
         QCOMPARE(parent->grab(place).toImage(), painted);
         delete old;
     }
+}
+
+void TestTimelineSim::sidePanelsOpenWithTheWindow_data()
+{
+    // 0: the window's least size.
+    QTest::addColumn<int>("height");
+    // The layout, filter and seek panels, open or not.
+    QTest::addColumn<QList<bool>>("open");
+    QTest::newRow("least size: the seek panel closes") << 0 << QList<bool>{true, true, false};
+    QTest::newRow("tall: all open") << 1000 << QList<bool>{true, true, true};
+}
+
+void TestTimelineSim::sidePanelsOpenWithTheWindow()
+{
+    QFETCH(int, height);
+    QFETCH(QList<bool>, open);
+    // The column sets its panels while the window is not laid out yet and opens or closes them
+    // by their contents' heights once it is: the first frame shows the layout and filter panels
+    // closed and the seek panel open, then they slide. Every panel's rows are shown at opening,
+    // at the least size too: none is a part a window could make when it is first asked for.
+    std::unique_ptr<TimelineWidget> window(new TimelineWidget(0, nullptr));
+    window->resize(1280, height > 0 ? height : window->minimumHeight());
+    window->show();
+    QCOMPARE(window->height(), height > 0 ? height : window->minimumSize().height());
+    window->Activate();
+    QVERIFY(WaitLoaded(window.get()));
+    const QList<BorvPanel *> panels{window->GetLayoutPanel(), window->GetFilterPanel(), window->GetSeekPanel()};
+    auto states = [&panels] {
+        QStringList seen;
+        for (BorvPanel *panel : panels) {
+            seen << QStringLiteral("%1 %2, body %3 of %4")
+                        .arg(panel->GetTitle())
+                        .arg(panel->IsCollapsed() ? "closed" : "open")
+                        .arg(panel->GetBodyWidget()->height())
+                        .arg(panel->GetPanelContentHeight());
+        }
+        return seen.join(QStringLiteral("; "));
+    };
+    // Each panel as expected, its slide over and the column laid out around it.
+    auto settled = [&panels, &open] {
+        for (int i = 0; i < panels.size(); ++i) {
+            BorvPanel *panel = panels[i];
+            if (panel->IsCollapsed() == open[i] ||
+                panel->GetBodyWidget()->height() != (open[i] ? panel->GetPanelContentHeight() : 0) ||
+                panel->height() != panel->GetPanelHeight() || !panel->isVisible()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    QVERIFY2(QTest::qWaitFor(settled, kWaitMs), qPrintable(states()));
 }
 
 static int RunTimelineSim(int argc, char **argv)
