@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QItemSelectionModel>
 #include <QPushButton>
+#include <QSet>
 #include <QShowEvent>
 #include <QStandardItemModel>
 #include <QTimerEvent>
@@ -234,24 +235,19 @@ void RecListWidget::InitButtonBar()
     connect(m_labelBtn, &BorvRecRemarkButton::SigLabelSettingChanged, this, &RecListWidget::SlotLabelSettingChanged);
     m_buttonBar->AddButton(m_labelBtn);
 
+    // The lock and delete menus' rows are made with their menus, when first opened or asked for.
     m_lockMenu = new BorvMenuButton(m_buttonBar);
-    m_lockBtn = new BorvRightMenuButton;
-    m_lockSelected = MenuItem(StrTable::event_archive_lock_selected, this, SLOT(SlotLockSelected()));
-    m_lockCategory = MenuItem(StrTable::event_archive_lock_category, this, SLOT(SlotLockFiltered()));
-    m_lockBtn->UpdateBtnList({m_lockSelected, m_lockCategory});
-    m_unlockBtn = new BorvRightMenuButton;
-    m_unlockSelected = MenuItem(StrTable::event_archive_unlock_selected, this, SLOT(SlotUnlockSelected()));
-    m_unlockCategory = MenuItem(StrTable::event_archive_unlock_category, this, SLOT(SlotUnlockFiltered()));
-    m_unlockBtn->UpdateBtnList({m_unlockSelected, m_unlockCategory});
-    m_lockMenu->UpdateBtnList({m_lockBtn, m_unlockBtn});
+    m_lockMenu->SetLateRows([this] { MakeLockRows(); });
     m_buttonBar->AddButton(m_lockMenu);
-
     m_deleteMenu = new BorvMenuButton(m_buttonBar);
-    m_deleteSelected = MenuItem(StrTable::event_delete_selected, this, SLOT(SlotDeleteSelected()));
-    m_deleteCategory = MenuItem(StrTable::event_delete_category, this, SLOT(SlotDeleteFiltered()));
-    m_deleteAll = MenuItem(StrTable::vtry_common_common_delete_all, this, SLOT(SlotDeleteAll()));
-    m_deleteMenu->UpdateBtnList({m_deleteSelected, m_deleteCategory, m_deleteAll});
+    m_deleteMenu->SetLateRows([this] { MakeDeleteRows(); });
     m_buttonBar->AddButton(m_deleteMenu);
+    // Until then the context menus follow these: never shown, so plain widgets.
+    for (QWidget **carrier : {&m_deleteSelectedState, &m_deleteCategoryState, &m_lockSelectedState,
+                              &m_lockCategoryState, &m_unlockSelectedState, &m_unlockCategoryState}) {
+        *carrier = new QWidget(this);
+        (*carrier)->hide();
+    }
 
     m_filterBtn = new BorvFilterButton(m_buttonBar);
     m_filterBtn->setFocusPolicy(Qt::NoFocus);
@@ -272,6 +268,41 @@ void RecListWidget::InitButtonBar()
     m_truncateBtn->hide();
     m_shareBtn = new QWidget(this);
     m_shareBtn->hide();
+}
+
+void RecListWidget::MakeLockRows()
+{
+    using namespace RecListWidgetFile;
+    m_lockBtn = new BorvRightMenuButton;
+    m_lockSelected = MenuItem(StrTable::event_archive_lock_selected, this, SLOT(SlotLockSelected()));
+    m_lockCategory = MenuItem(StrTable::event_archive_lock_category, this, SLOT(SlotLockFiltered()));
+    m_lockBtn->UpdateBtnList({m_lockSelected, m_lockCategory});
+    m_unlockBtn = new BorvRightMenuButton;
+    m_unlockSelected = MenuItem(StrTable::event_archive_unlock_selected, this, SLOT(SlotUnlockSelected()));
+    m_unlockCategory = MenuItem(StrTable::event_archive_unlock_category, this, SLOT(SlotUnlockFiltered()));
+    m_unlockBtn->UpdateBtnList({m_unlockSelected, m_unlockCategory});
+    m_lockMenu->UpdateBtnList({m_lockBtn, m_unlockBtn});
+    m_lockBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_lock));
+    m_unlockBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_unlock));
+    UpdateCategoryRowTexts();
+    UpdateMenuRows();
+}
+
+void RecListWidget::MakeDeleteRows()
+{
+    using namespace RecListWidgetFile;
+    m_deleteSelected = MenuItem(StrTable::event_delete_selected, this, SLOT(SlotDeleteSelected()));
+    m_deleteCategory = MenuItem(StrTable::event_delete_category, this, SLOT(SlotDeleteFiltered()));
+    m_deleteAll = MenuItem(StrTable::vtry_common_common_delete_all, this, SLOT(SlotDeleteAll()));
+    m_deleteMenu->UpdateBtnList({m_deleteSelected, m_deleteCategory, m_deleteAll});
+    UpdateCategoryRowTexts();
+    UpdateMenuRows();
+}
+
+void RecListWidget::EnsureMenuRows() const
+{
+    m_lockMenu->GetMenu();
+    m_deleteMenu->GetMenu();
 }
 
 void RecListWidget::InitViewMenu()
@@ -373,9 +404,12 @@ void RecListWidget::AddViewContextMenu(View *view)
 {
     view->AddContextMenuItem(StrTable::event_event_play, SLOT(SlotPlayRec()), m_playBtn, this);
     view->AddContextMenuItem(StrTable::event_event_export, SLOT(SlotDownload()), m_downloadBtn, this);
-    view->AddContextMenuItem(StrTable::vtry_common_common_delete, SLOT(SlotDeleteSelected()), m_deleteSelected, this);
-    view->AddContextMenuItem(StrTable::vtry_common_common_lock, SLOT(SlotLockSelected()), m_lockSelected, this);
-    view->AddContextMenuItem(StrTable::vtry_common_common_unlock, SLOT(SlotUnlockSelected()), m_unlockSelected, this);
+    view->AddContextMenuItem(StrTable::vtry_common_common_delete, SLOT(SlotDeleteSelected()),
+                             m_deleteSelectedState, this);
+    view->AddContextMenuItem(StrTable::vtry_common_common_lock, SLOT(SlotLockSelected()), m_lockSelectedState,
+                             this);
+    view->AddContextMenuItem(StrTable::vtry_common_common_unlock, SLOT(SlotUnlockSelected()),
+                             m_unlockSelectedState, this);
     view->AddContextMenuSeparator();
     view->AddContextMenuItem(StrTable::event_truncate_recording, SLOT(SlotTruncate()), m_truncateBtn, this);
     view->AddContextMenuSeparator();
@@ -411,9 +445,12 @@ BorvThumbnailView *RecListWidget::GetThumbnailView()
 void RecListWidget::InitContextMenus()
 {
     AddViewContextMenu(m_listView);
-    m_category->AddContextMenuItem(StrTable::vtry_common_common_delete, m_deleteCategory);
-    m_category->AddContextMenuItem(StrTable::vtry_common_common_lock, m_lockCategory);
-    m_category->AddContextMenuItem(StrTable::vtry_common_common_unlock, m_unlockCategory);
+    m_category->AddContextMenuItem(StrTable::vtry_common_common_delete, SLOT(SlotDeleteFiltered()),
+                                   m_deleteCategoryState, this);
+    m_category->AddContextMenuItem(StrTable::vtry_common_common_lock, SLOT(SlotLockFiltered()),
+                                   m_lockCategoryState, this);
+    m_category->AddContextMenuItem(StrTable::vtry_common_common_unlock, SLOT(SlotUnlockFiltered()),
+                                   m_unlockCategoryState, this);
     if (!m_archMode) {
         m_category->AddContextMenuSeparator();
         m_category->AddContextMenuItem(StrTable::desktop_add_desktop_shortcut, SLOT(SlotAddCategItemShortcut()),
@@ -427,13 +464,17 @@ void RecListWidget::RetranslateUi()
     m_downloadBtn->setText(StrTable::LoadStr(StrTable::event_event_export));
     m_labelBtn->RetranslateUi();
     m_lockMenu->setText(StrTable::LoadStr(StrTable::vtry_common_common_lock));
-    m_lockBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_lock));
-    m_lockSelected->setText(StrTable::LoadStr(StrTable::event_archive_lock_selected));
-    m_unlockBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_unlock));
-    m_unlockSelected->setText(StrTable::LoadStr(StrTable::event_archive_unlock_selected));
+    if (m_lockBtn) {
+        m_lockBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_lock));
+        m_lockSelected->setText(StrTable::LoadStr(StrTable::event_archive_lock_selected));
+        m_unlockBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_unlock));
+        m_unlockSelected->setText(StrTable::LoadStr(StrTable::event_archive_unlock_selected));
+    }
     m_deleteMenu->setText(StrTable::LoadStr(StrTable::vtry_common_common_delete));
-    m_deleteSelected->setText(StrTable::LoadStr(StrTable::event_delete_selected));
-    m_deleteAll->setText(StrTable::LoadStr(StrTable::vtry_common_common_delete_all));
+    if (m_deleteSelected) {
+        m_deleteSelected->setText(StrTable::LoadStr(StrTable::event_delete_selected));
+        m_deleteAll->setText(StrTable::LoadStr(StrTable::vtry_common_common_delete_all));
+    }
     m_filterBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_search));
     m_listViewItem->setText(StrTable::LoadStr(StrTable::vtry_common_list_view));
     m_thumbViewItem->setText(StrTable::LoadStr(StrTable::vtry_common_icon_view));
@@ -470,6 +511,13 @@ BorvMsgWidget *RecListWidget::GetDeleteBox() const
 
 QWidget *RecListWidget::GetControl(const QString &name) const
 {
+    static const QSet<QString> kMenuRows{
+        QStringLiteral("lock"),           QStringLiteral("lockSelected"),   QStringLiteral("lockCategory"),
+        QStringLiteral("unlock"),         QStringLiteral("unlockSelected"), QStringLiteral("unlockCategory"),
+        QStringLiteral("deleteSelected"), QStringLiteral("deleteCategory"), QStringLiteral("deleteAll")};
+    if (kMenuRows.contains(name)) {
+        EnsureMenuRows();
+    }
     const QHash<QString, QWidget *> controls{
         {QStringLiteral("play"), m_playBtn},
         {QStringLiteral("download"), m_downloadBtn},
@@ -834,13 +882,24 @@ void RecListWidget::UpdateConditionBar()
 
 void RecListWidget::UpdateCategoryTexts()
 {
-    const bool filtered = !m_conditionBar->isHidden();
-    m_deleteCategory->setText(StrTable::LoadStr(filtered ? StrTable::event_delete_filtered_category
-                                                         : StrTable::event_delete_category));
-    m_lockCategory->setText(StrTable::LoadStr(filtered ? StrTable::event_archive_lock_filtered_category
-                                                       : StrTable::event_archive_lock_category));
-    m_unlockCategory->setText(StrTable::LoadStr(filtered ? StrTable::event_archive_unlock_filtered_category
-                                                         : StrTable::event_archive_unlock_category));
+    m_categTextsFiltered = !m_conditionBar->isHidden();
+    UpdateCategoryRowTexts();
+}
+
+void RecListWidget::UpdateCategoryRowTexts()
+{
+    const bool filtered = m_categTextsFiltered;
+    if (m_deleteCategory) {
+        m_deleteCategory->setText(StrTable::LoadStr(filtered ? StrTable::event_delete_filtered_category
+                                                             : StrTable::event_delete_category));
+    }
+    if (m_lockCategory) {
+        m_lockCategory->setText(StrTable::LoadStr(filtered ? StrTable::event_archive_lock_filtered_category
+                                                           : StrTable::event_archive_lock_category));
+        m_unlockCategory->setText(StrTable::LoadStr(filtered
+                                                        ? StrTable::event_archive_unlock_filtered_category
+                                                        : StrTable::event_archive_unlock_category));
+    }
 }
 
 void RecListWidget::UpdateSearchBar()
@@ -1022,21 +1081,43 @@ void RecListWidget::SlotUpdateButtonStatus()
     m_playBtn->setEnabled(state.play);
     m_downloadBtn->setEnabled(state.download);
     m_deleteMenu->setEnabled(state.deleteMenu);
-    m_deleteAll->setVisible(state.deleteAllVisible);
-    m_deleteAll->setEnabled(state.deleteAll);
-    m_deleteSelected->setEnabled(state.deleteSelected);
-    m_deleteCategory->setEnabled(state.deleteCategory);
-    m_lockBtn->setEnabled(state.lock);
-    m_lockSelected->setEnabled(state.lockSelected);
-    m_lockCategory->setEnabled(state.lockCategory);
-    m_unlockBtn->setEnabled(state.unlock);
-    m_unlockSelected->setEnabled(state.unlockSelected);
-    m_unlockCategory->setEnabled(state.unlockCategory);
     m_lockMenu->setEnabled(state.lockMenu);
+    m_deleteSelectedState->setEnabled(state.deleteSelected);
+    m_deleteCategoryState->setEnabled(state.deleteCategory);
+    m_lockSelectedState->setEnabled(state.lockSelected);
+    m_lockCategoryState->setEnabled(state.lockCategory);
+    m_unlockSelectedState->setEnabled(state.unlockSelected);
+    m_unlockCategoryState->setEnabled(state.unlockCategory);
+    m_rowState = state;
+    m_rowStateSet = true;
+    UpdateMenuRows();
     m_truncateBtn->setEnabled(state.truncate);
     m_shareBtn->setEnabled(state.share);
     m_viewMenu->setEnabled(state.viewMenu);
     m_labelBtn->UpdateFromRecording(state.labelRow ? selected.first() : QModelIndex());
+}
+
+void RecListWidget::UpdateMenuRows()
+{
+    // Rows made before the first state keep the state a new row has (shown and enabled).
+    if (!m_rowStateSet) {
+        return;
+    }
+    const RecListRules::ButtonState &state = m_rowState;
+    if (m_deleteAll) {
+        m_deleteAll->setVisible(state.deleteAllVisible);
+        m_deleteAll->setEnabled(state.deleteAll);
+        m_deleteSelected->setEnabled(state.deleteSelected);
+        m_deleteCategory->setEnabled(state.deleteCategory);
+    }
+    if (m_lockBtn) {
+        m_lockBtn->setEnabled(state.lock);
+        m_lockSelected->setEnabled(state.lockSelected);
+        m_lockCategory->setEnabled(state.lockCategory);
+        m_unlockBtn->setEnabled(state.unlock);
+        m_unlockSelected->setEnabled(state.unlockSelected);
+        m_unlockCategory->setEnabled(state.unlockCategory);
+    }
 }
 
 Json::Value RecListWidget::SelectedIdList() const
