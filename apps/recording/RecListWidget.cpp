@@ -270,6 +270,47 @@ void RecListWidget::InitButtonBar()
     m_shareBtn->hide();
 }
 
+void RecListWidget::MakeCategoryRows()
+{
+    m_categMenu = new BorvRightMenuButton;
+    m_dateItem = new BorvTickButton(StrTable::LoadStr(StrTable::event_date));
+    m_cameraItem = new BorvTickButton(StrTable::LoadStr(StrTable::vtry_common_common_camera));
+    m_serverItem = new BorvTickButton(StrTable::LoadStr(StrTable::vtry_common_wardex_server));
+    m_categMenu->setText(StrTable::LoadStr(StrTable::vtry_common_category));
+    m_dateItem->setChecked(m_dateTicked);
+    m_cameraItem->setChecked(m_cameraTicked);
+    m_serverItem->setChecked(m_serverTicked);
+    m_serverItem->setVisible(false);
+    connect(m_dateItem, &QAbstractButton::clicked, this, &RecListWidget::SlotModeDate);
+    connect(m_cameraItem, &QAbstractButton::clicked, this, &RecListWidget::SlotModeCamera);
+    connect(m_serverItem, &QAbstractButton::clicked, this, &RecListWidget::SlotModeServer);
+    m_categMenu->UpdateBtnList({m_dateItem, m_cameraItem, m_serverItem});
+    m_viewMenu->UpdateBtnList({m_listViewItem, m_thumbViewItem, nullptr, m_categMenu});
+    if (m_categRowsShownSet) {
+        ShowCategoryRows();
+    }
+}
+
+void RecListWidget::TickCategoryRows(bool date, bool camera)
+{
+    m_dateTicked = date;
+    m_cameraTicked = camera;
+    if (m_dateItem) {
+        m_dateItem->setChecked(date);
+        m_cameraItem->setChecked(camera);
+    }
+}
+
+void RecListWidget::ClickCategoryRow(BorvTickButton *row, void (RecListWidget::*slot)())
+{
+    // A row not made yet waits enabled out of any window, where its click would reach the slot.
+    if (row) {
+        row->click();
+    } else {
+        (this->*slot)();
+    }
+}
+
 void RecListWidget::MakeLockRows()
 {
     using namespace RecListWidgetFile;
@@ -313,19 +354,8 @@ void RecListWidget::InitViewMenu()
     connect(m_listViewItem, &QAbstractButton::clicked, this, [this] { SlotViewModeToggled(0); });
     connect(m_thumbViewItem, &QAbstractButton::clicked, this, [this] { SlotViewModeToggled(1); });
 
-    m_categMenu = new BorvRightMenuButton;
-    m_dateItem = new BorvTickButton(QString());
-    m_cameraItem = new BorvTickButton(QString());
-    m_serverItem = new BorvTickButton(QString());
-    m_dateItem->setChecked(true);
-    m_serverItem->setChecked(true);
-    m_serverItem->setVisible(false);
-    connect(m_dateItem, &QAbstractButton::clicked, this, &RecListWidget::SlotModeDate);
-    connect(m_cameraItem, &QAbstractButton::clicked, this, &RecListWidget::SlotModeCamera);
-    connect(m_serverItem, &QAbstractButton::clicked, this, &RecListWidget::SlotModeServer);
-    m_categMenu->UpdateBtnList({m_dateItem, m_cameraItem, m_serverItem});
-
-    m_viewMenu->UpdateBtnList({m_listViewItem, m_thumbViewItem, nullptr, m_categMenu});
+    // The category row and its ticks are made with the menu, when first opened or asked for.
+    m_viewMenu->SetLateRows([this] { MakeCategoryRows(); });
     m_viewMenu->UpdateCycleList({m_listViewItem, m_thumbViewItem});
     m_viewMenu->SetDropDownType(2);
     m_viewMenu->SetCurrentIconIndex(0);
@@ -478,10 +508,12 @@ void RecListWidget::RetranslateUi()
     m_filterBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_search));
     m_listViewItem->setText(StrTable::LoadStr(StrTable::vtry_common_list_view));
     m_thumbViewItem->setText(StrTable::LoadStr(StrTable::vtry_common_icon_view));
-    m_categMenu->setText(StrTable::LoadStr(StrTable::vtry_common_category));
-    m_dateItem->setText(StrTable::LoadStr(StrTable::event_date));
-    m_cameraItem->setText(StrTable::LoadStr(StrTable::vtry_common_common_camera));
-    m_serverItem->setText(StrTable::LoadStr(StrTable::vtry_common_wardex_server));
+    if (m_categMenu) {
+        m_categMenu->setText(StrTable::LoadStr(StrTable::vtry_common_category));
+        m_dateItem->setText(StrTable::LoadStr(StrTable::event_date));
+        m_cameraItem->setText(StrTable::LoadStr(StrTable::vtry_common_common_camera));
+        m_serverItem->setText(StrTable::LoadStr(StrTable::vtry_common_wardex_server));
+    }
     UpdateCategoryTexts();
     m_listView->RetranslateUi();
     if (m_thumbView) {
@@ -517,6 +549,9 @@ QWidget *RecListWidget::GetControl(const QString &name) const
         QStringLiteral("deleteSelected"), QStringLiteral("deleteCategory"), QStringLiteral("deleteAll")};
     if (kMenuRows.contains(name)) {
         EnsureMenuRows();
+    } else if (name == QLatin1String("date") || name == QLatin1String("camera") ||
+               name == QLatin1String("server")) {
+        m_viewMenu->GetMenu();
     }
     const QHash<QString, QWidget *> controls{
         {QStringLiteral("play"), m_playBtn},
@@ -574,8 +609,7 @@ void RecListWidget::Activate()
 
 void RecListWidget::SetCategoryType(const QString &type, bool menuOnly)
 {
-    m_dateItem->setChecked(type == QLatin1String("date"));
-    m_cameraItem->setChecked(type == QLatin1String("evt_cam"));
+    TickCategoryRows(type == QLatin1String("date"), type == QLatin1String("evt_cam"));
     if (menuOnly || type == m_categType) {
         return;
     }
@@ -592,16 +626,23 @@ void RecListWidget::ReloadCategory()
 
 void RecListWidget::UpdateViewMenu()
 {
-    const bool server = m_categType == QLatin1String("server");
-    m_serverItem->setVisible(server);
-    m_dateItem->setVisible(!server);
-    m_cameraItem->setVisible(!server);
+    m_categRowsShownSet = true;
+    m_serverLevel = m_categType == QLatin1String("server");
+    ShowCategoryRows();
+}
+
+void RecListWidget::ShowCategoryRows()
+{
+    if (m_serverItem) {
+        m_serverItem->setVisible(m_serverLevel);
+        m_dateItem->setVisible(!m_serverLevel);
+        m_cameraItem->setVisible(!m_serverLevel);
+    }
 }
 
 void RecListWidget::SlotModeDate()
 {
-    m_dateItem->setChecked(true);
-    m_cameraItem->setChecked(false);
+    TickCategoryRows(true, false);
     if (m_categType == QLatin1String("date")) {
         return;
     }
@@ -612,8 +653,7 @@ void RecListWidget::SlotModeDate()
 
 void RecListWidget::SlotModeCamera()
 {
-    m_dateItem->setChecked(false);
-    m_cameraItem->setChecked(true);
+    TickCategoryRows(false, true);
     if (m_categType == QLatin1String("evt_cam")) {
         return;
     }
@@ -624,9 +664,11 @@ void RecListWidget::SlotModeCamera()
 
 void RecListWidget::SlotModeServer()
 {
-    m_serverItem->setChecked(true);
-    m_dateItem->setChecked(true);
-    m_cameraItem->setChecked(false);
+    m_serverTicked = true;
+    if (m_serverItem) {
+        m_serverItem->setChecked(true);
+    }
+    TickCategoryRows(true, false);
     if (m_categType == QLatin1String("server")) {
         return;
     }
@@ -638,11 +680,11 @@ void RecListWidget::SlotModeServer()
 void RecListWidget::SlotChangeCurrentCateg(bool toServerLevel)
 {
     if (toServerLevel) {
-        m_serverItem->click();
-    } else if (m_dateItem->isChecked()) {
-        m_dateItem->click();
-    } else if (m_cameraItem->isChecked()) {
-        m_cameraItem->click();
+        ClickCategoryRow(m_serverItem, &RecListWidget::SlotModeServer);
+    } else if (m_dateTicked) {
+        ClickCategoryRow(m_dateItem, &RecListWidget::SlotModeDate);
+    } else if (m_cameraTicked) {
+        ClickCategoryRow(m_cameraItem, &RecListWidget::SlotModeCamera);
     }
     UpdateViewMenu();
 }

@@ -18,8 +18,9 @@
 // sent with it). GUI thread only.
 //
 // The empty server's hint and the page's loading layer are made when first shown or asked for;
-// the lock and delete menus' rows when their menu is first opened or one of them is asked for
-// (GetControl), showing the texts and the enabled state the list gave them meanwhile.
+// the lock and delete menus' rows, and the view menu's category row with its ticks, when their
+// menu is first opened or one of them is asked for (GetControl), showing the texts, ticks and
+// enabled state the list gave them meanwhile.
 //
 // Rules without widgets (entry parameters, visibility of a pushed recording, enabling,
 // command parameters): RecListRules.h.
@@ -201,6 +202,10 @@ private:
     void InitRecStore();
     void InitButtonBar();
     void InitViewMenu();
+    void MakeCategoryRows();
+    void TickCategoryRows(bool date, bool camera);
+    void ShowCategoryRows();
+    void ClickCategoryRow(BorvTickButton *row, void (RecListWidget::*slot)());
     void MakeLockRows();
     void MakeDeleteRows();
     void EnsureMenuRows() const;
@@ -268,6 +273,12 @@ private:
     BorvTickButton *m_dateItem = nullptr;
     BorvTickButton *m_cameraItem = nullptr;
     BorvTickButton *m_serverItem = nullptr;
+    // The category ticks' state while they are not made (they are made with the view menu).
+    bool m_dateTicked = true;
+    bool m_cameraTicked = false;
+    bool m_serverTicked = true;
+    bool m_serverLevel = false;        // the server tick shown in place of the other two
+    bool m_categRowsShownSet = false;  // whether UpdateViewMenu chose the shown ticks yet
     // What the context menus follow for the lock and delete rows, which may not be made yet.
     QWidget *m_deleteSelectedState = nullptr;
     QWidget *m_deleteCategoryState = nullptr;

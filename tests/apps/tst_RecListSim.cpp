@@ -336,6 +336,10 @@ void tst_RecListSim::menuRowsMadeLate_data()
     QTest::newRow("filtered, cleared, retranslated")
         << QByteArray("admin") << QStringList{"filter", "clear", "retranslate", "select locked"};
     QTest::newRow("camera category") << QByteArray("admin") << QStringList{"camera", "select plain"};
+    QTest::newRow("server level and back")
+        << QByteArray("admin") << QStringList{"camera", "server level", "entry level", "select plain"};
+    QTest::newRow("category from a desktop shortcut")
+        << QByteArray("admin") << QStringList{"shortcut camera"};
     QTest::newRow("viewer, a row selected") << QByteArray("viewer") << QStringList{"select plain"};
 }
 
@@ -347,9 +351,9 @@ void tst_RecListSim::menuRowsMadeLate()
         cleanup();
         QVERIFY(SignIn(account.constData()));
     }
-    const QStringList rowNames{"lock",           "lockSelected",   "lockCategory",
-                               "unlock",         "unlockSelected", "unlockCategory",
-                               "deleteSelected", "deleteCategory", "deleteAll"};
+    const QStringList rowNames{"lock",           "lockSelected",   "lockCategory",   "unlock",
+                               "unlockSelected", "unlockCategory", "deleteSelected", "deleteCategory",
+                               "deleteAll",      "date",           "camera",         "server"};
     const auto shown = [&](bool madeFirst) {
         QStringList out;
         m_app = qobject_cast<RecWidget *>(
@@ -362,8 +366,10 @@ void tst_RecListSim::menuRowsMadeLate()
         if (!lockMenu || !deleteMenu)
             return out;
         out << QStringLiteral("menus hold rows %1 %2").arg(!lockMenu->IsEmpty()).arg(!deleteMenu->IsEmpty());
-        if (madeFirst)
+        if (madeFirst) {
             m_list->GetControl(QStringLiteral("deleteAll"));
+            m_list->GetControl(QStringLiteral("date"));
+        }
         m_app->show();
         if (!QTest::qWaitFor([this] { return Loaded() && m_list->GetModel()->rowCount() > 0; }, kWaitMs))
             return out;
@@ -391,6 +397,12 @@ void tst_RecListSim::menuRowsMadeLate()
                                 kWaitMs);
             } else if (step == QLatin1String("retranslate")) {
                 m_list->RetranslateUi();
+            } else if (step == QLatin1String("server level")) {
+                m_list->SlotChangeCurrentCateg(true);
+            } else if (step == QLatin1String("entry level")) {
+                m_list->SlotChangeCurrentCateg(false);
+            } else if (step == QLatin1String("shortcut camera")) {
+                m_list->SetCategoryType(QStringLiteral("evt_cam"), true);
             } else if (step == QLatin1String("camera")) {
                 m_list->SlotModeCamera();
                 QTest::qWaitFor([this] { return Loaded(); }, kWaitMs);
@@ -398,8 +410,10 @@ void tst_RecListSim::menuRowsMadeLate()
             WaitLoaded();
         }
         out << QStringLiteral("condition bar %1").arg(!m_list->GetConditionBar()->isHidden());
+        out << QStringLiteral("category type %1").arg(m_list->GetCategoryType());
         // The user opens each menu.
-        for (BorvMenuButton *menu : {lockMenu, deleteMenu}) {
+        auto *viewMenu = qobject_cast<BorvMenuButton *>(m_list->GetControl(QStringLiteral("viewMenu")));
+        for (BorvMenuButton *menu : {lockMenu, deleteMenu, viewMenu}) {
             out << QStringLiteral("menu enabled %1").arg(menu->isEnabled());
             menu->click();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
@@ -412,7 +426,7 @@ void tst_RecListSim::menuRowsMadeLate()
                 continue;
             }
             const QImage picture = row->grab().toImage();
-            out << QStringLiteral("%1 \"%2\" enabled %3 hidden %4 in %5 %6x%7 %8")
+            out << QStringLiteral("%1 \"%2\" enabled %3 checked %9 hidden %4 in %5 %6x%7 %8")
                        .arg(name, row->text())
                        .arg(row->isEnabled())
                        .arg(row->isHidden())
@@ -424,7 +438,8 @@ void tst_RecListSim::menuRowsMadeLate()
                                QByteArray(reinterpret_cast<const char *>(picture.constBits()),
                                           int(picture.sizeInBytes())),
                                QCryptographicHash::Md5)
-                               .toHex()));
+                               .toHex()))
+                       .arg(row->isChecked());
         }
         for (BorvContextMenu *menu :
              {m_list->GetListView()->GetContextMenu(), m_list->GetCategory()->GetContextMenu()}) {
