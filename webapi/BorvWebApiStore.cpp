@@ -1,11 +1,44 @@
 #include "webapi/BorvWebApiStore.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "core/DateTimeFormatter.h"
 #include "core/JournalSender.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+
+namespace BorvWebApiStoreFile {
+
+// Stores of one kind (every recording list, every event list) check their records by the same
+// rule, so its checker is built once per process and shared: a checker never changes once built.
+// Rules come from the code's configurations; past this many distinct ones a checker is built
+// per store and not kept.
+constexpr size_t kMaxKeptCheckers = 64;
+
+const VTRYJson::Validator &SharedValidator()
+{
+    static const VTRYJson::Validator validator;
+    return validator;
+}
+
+std::shared_ptr<const VTRYJson::ValidateWorker> CheckerFor(const Json::Value &recordRule)
+{
+    static std::mutex mutex;
+    static std::map<Json::Value, std::shared_ptr<const VTRYJson::ValidateWorker>> kept;
+    std::lock_guard<std::mutex> lock(mutex);
+    const auto found = kept.find(recordRule);
+    if (found != kept.end()) {
+        return found->second;
+    }
+    std::shared_ptr<const VTRYJson::ValidateWorker> checker = SharedValidator().MakeWorker(recordRule);
+    if (checker && kept.size() < kMaxKeptCheckers) {
+        kept.emplace(recordRule, checker);
+    }
+    return checker;
+}
+
+}  // namespace BorvWebApiStoreFile
 
 void BorvWebApiStoreCallback::Callback(const RecordPtrList &records, bool blSuccess)
 {
@@ -110,9 +143,11 @@ void BorvWebApiStore::Setup()
     if (!m_callback) {
         m_callback.reset(new BorvWebApiCallbackAdapter<BorvWebApiStore>(this, &BorvWebApiStore::LoadBack));
     }
-    m_dataRule = MakeJsonDataRule();
+    const Json::Value record = MakeRecordRule();
     m_shapeRule = MakeJsonDataRule(false);
-    m_recordChecker = m_validator.MakeWorker(MakeRecordRule());
+    m_dataRule = m_shapeRule;
+    m_dataRule["required"][m_rootKey]["element"] = record;
+    m_recordChecker = BorvWebApiStoreFile::CheckerFor(record);
 }
 
 void BorvWebApiStore::Load(Json::Value params, BorvWebApiStoreCallback *callback)
@@ -197,7 +232,8 @@ void BorvWebApiStore::LoadBack(bool success, const Json::Value &data, const Json
     const int bound = RecordBound(params);
     const Json::ArrayIndex kept =
         list && list->isArray() ? std::min(list->size(), static_cast<Json::ArrayIndex>(bound)) : 0;
-    bool valid = list && list->isArray() && m_recordChecker && m_validator.Validate(m_shapeRule, data) == 0;
+    bool valid = list && list->isArray() && m_recordChecker &&
+                 BorvWebApiStoreFile::SharedValidator().Validate(m_shapeRule, data) == 0;
     for (Json::ArrayIndex i = 0; valid && i < kept; ++i) {
         valid = m_recordChecker->Validate((*list)[i]) == 0;
     }

@@ -104,7 +104,8 @@ public:
     void SetMaxRecords(int max) { m_maxRecords = max > 0 ? max : 1; }
     int GetMaxRecords() const { return m_maxRecords; }
     // Builds the reply callback and the data rule from the configuration; a later call
-    // rebuilds the rule from the configuration then in force.
+    // rebuilds the rule from the configuration then in force. The checker of the records is
+    // shared with every store set up with the same record rule (built by the first one).
     void Setup();
 
     void Load(Json::Value params, BorvWebApiStoreCallback *callback);
@@ -166,7 +167,6 @@ private:
     Json::Value m_dataRule;
     Json::Value m_shapeRule;
     std::shared_ptr<const VTRYJson::ValidateWorker> m_recordChecker;
-    VTRYJson::Validator m_validator;
     QSharedPointer<BorvWebApiCallback> m_callback;
     const RecordPtrList m_emptyList;
     Json::Value m_webResponse;

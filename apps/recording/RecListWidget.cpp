@@ -3,6 +3,7 @@
 #include <QBoxLayout>
 #include <QItemSelectionModel>
 #include <QPushButton>
+#include <QSet>
 #include <QShowEvent>
 #include <QStandardItemModel>
 #include <QTimerEvent>
@@ -234,24 +235,19 @@ void RecListWidget::InitButtonBar()
     connect(m_labelBtn, &BorvRecRemarkButton::SigLabelSettingChanged, this, &RecListWidget::SlotLabelSettingChanged);
     m_buttonBar->AddButton(m_labelBtn);
 
+    // The lock and delete menus' rows are made with their menus, when first opened or asked for.
     m_lockMenu = new BorvMenuButton(m_buttonBar);
-    m_lockBtn = new BorvRightMenuButton;
-    m_lockSelected = MenuItem(StrTable::event_archive_lock_selected, this, SLOT(SlotLockSelected()));
-    m_lockCategory = MenuItem(StrTable::event_archive_lock_category, this, SLOT(SlotLockFiltered()));
-    m_lockBtn->UpdateBtnList({m_lockSelected, m_lockCategory});
-    m_unlockBtn = new BorvRightMenuButton;
-    m_unlockSelected = MenuItem(StrTable::event_archive_unlock_selected, this, SLOT(SlotUnlockSelected()));
-    m_unlockCategory = MenuItem(StrTable::event_archive_unlock_category, this, SLOT(SlotUnlockFiltered()));
-    m_unlockBtn->UpdateBtnList({m_unlockSelected, m_unlockCategory});
-    m_lockMenu->UpdateBtnList({m_lockBtn, m_unlockBtn});
+    m_lockMenu->SetLateRows([this] { MakeLockRows(); });
     m_buttonBar->AddButton(m_lockMenu);
-
     m_deleteMenu = new BorvMenuButton(m_buttonBar);
-    m_deleteSelected = MenuItem(StrTable::event_delete_selected, this, SLOT(SlotDeleteSelected()));
-    m_deleteCategory = MenuItem(StrTable::event_delete_category, this, SLOT(SlotDeleteFiltered()));
-    m_deleteAll = MenuItem(StrTable::vtry_common_common_delete_all, this, SLOT(SlotDeleteAll()));
-    m_deleteMenu->UpdateBtnList({m_deleteSelected, m_deleteCategory, m_deleteAll});
+    m_deleteMenu->SetLateRows([this] { MakeDeleteRows(); });
     m_buttonBar->AddButton(m_deleteMenu);
+    // Until then the context menus follow these: never shown, so plain widgets.
+    for (QWidget **carrier : {&m_deleteSelectedState, &m_deleteCategoryState, &m_lockSelectedState,
+                              &m_lockCategoryState, &m_unlockSelectedState, &m_unlockCategoryState}) {
+        *carrier = new QWidget(this);
+        (*carrier)->hide();
+    }
 
     m_filterBtn = new BorvFilterButton(m_buttonBar);
     m_filterBtn->setFocusPolicy(Qt::NoFocus);
@@ -274,6 +270,82 @@ void RecListWidget::InitButtonBar()
     m_shareBtn->hide();
 }
 
+void RecListWidget::MakeCategoryRows()
+{
+    m_categMenu = new BorvRightMenuButton;
+    m_dateItem = new BorvTickButton(StrTable::LoadStr(StrTable::event_date));
+    m_cameraItem = new BorvTickButton(StrTable::LoadStr(StrTable::vtry_common_common_camera));
+    m_serverItem = new BorvTickButton(StrTable::LoadStr(StrTable::vtry_common_wardex_server));
+    m_categMenu->setText(StrTable::LoadStr(StrTable::vtry_common_category));
+    m_dateItem->setChecked(m_dateTicked);
+    m_cameraItem->setChecked(m_cameraTicked);
+    m_serverItem->setChecked(m_serverTicked);
+    m_serverItem->setVisible(false);
+    connect(m_dateItem, &QAbstractButton::clicked, this, &RecListWidget::SlotModeDate);
+    connect(m_cameraItem, &QAbstractButton::clicked, this, &RecListWidget::SlotModeCamera);
+    connect(m_serverItem, &QAbstractButton::clicked, this, &RecListWidget::SlotModeServer);
+    m_categMenu->UpdateBtnList({m_dateItem, m_cameraItem, m_serverItem});
+    m_viewMenu->UpdateBtnList({m_listViewItem, m_thumbViewItem, nullptr, m_categMenu});
+    if (m_categRowsShownSet) {
+        ShowCategoryRows();
+    }
+}
+
+void RecListWidget::TickCategoryRows(bool date, bool camera)
+{
+    m_dateTicked = date;
+    m_cameraTicked = camera;
+    if (m_dateItem) {
+        m_dateItem->setChecked(date);
+        m_cameraItem->setChecked(camera);
+    }
+}
+
+void RecListWidget::ClickCategoryRow(BorvTickButton *row, void (RecListWidget::*slot)())
+{
+    // A row not made yet waits enabled out of any window, where its click would reach the slot.
+    if (row) {
+        row->click();
+    } else {
+        (this->*slot)();
+    }
+}
+
+void RecListWidget::MakeLockRows()
+{
+    using namespace RecListWidgetFile;
+    m_lockBtn = new BorvRightMenuButton;
+    m_lockSelected = MenuItem(StrTable::event_archive_lock_selected, this, SLOT(SlotLockSelected()));
+    m_lockCategory = MenuItem(StrTable::event_archive_lock_category, this, SLOT(SlotLockFiltered()));
+    m_lockBtn->UpdateBtnList({m_lockSelected, m_lockCategory});
+    m_unlockBtn = new BorvRightMenuButton;
+    m_unlockSelected = MenuItem(StrTable::event_archive_unlock_selected, this, SLOT(SlotUnlockSelected()));
+    m_unlockCategory = MenuItem(StrTable::event_archive_unlock_category, this, SLOT(SlotUnlockFiltered()));
+    m_unlockBtn->UpdateBtnList({m_unlockSelected, m_unlockCategory});
+    m_lockMenu->UpdateBtnList({m_lockBtn, m_unlockBtn});
+    m_lockBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_lock));
+    m_unlockBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_unlock));
+    UpdateCategoryRowTexts();
+    UpdateMenuRows();
+}
+
+void RecListWidget::MakeDeleteRows()
+{
+    using namespace RecListWidgetFile;
+    m_deleteSelected = MenuItem(StrTable::event_delete_selected, this, SLOT(SlotDeleteSelected()));
+    m_deleteCategory = MenuItem(StrTable::event_delete_category, this, SLOT(SlotDeleteFiltered()));
+    m_deleteAll = MenuItem(StrTable::vtry_common_common_delete_all, this, SLOT(SlotDeleteAll()));
+    m_deleteMenu->UpdateBtnList({m_deleteSelected, m_deleteCategory, m_deleteAll});
+    UpdateCategoryRowTexts();
+    UpdateMenuRows();
+}
+
+void RecListWidget::EnsureMenuRows() const
+{
+    m_lockMenu->GetMenu();
+    m_deleteMenu->GetMenu();
+}
+
 void RecListWidget::InitViewMenu()
 {
     m_listViewItem = new BorvTickButton(QString());
@@ -282,19 +354,8 @@ void RecListWidget::InitViewMenu()
     connect(m_listViewItem, &QAbstractButton::clicked, this, [this] { SlotViewModeToggled(0); });
     connect(m_thumbViewItem, &QAbstractButton::clicked, this, [this] { SlotViewModeToggled(1); });
 
-    m_categMenu = new BorvRightMenuButton;
-    m_dateItem = new BorvTickButton(QString());
-    m_cameraItem = new BorvTickButton(QString());
-    m_serverItem = new BorvTickButton(QString());
-    m_dateItem->setChecked(true);
-    m_serverItem->setChecked(true);
-    m_serverItem->setVisible(false);
-    connect(m_dateItem, &QAbstractButton::clicked, this, &RecListWidget::SlotModeDate);
-    connect(m_cameraItem, &QAbstractButton::clicked, this, &RecListWidget::SlotModeCamera);
-    connect(m_serverItem, &QAbstractButton::clicked, this, &RecListWidget::SlotModeServer);
-    m_categMenu->UpdateBtnList({m_dateItem, m_cameraItem, m_serverItem});
-
-    m_viewMenu->UpdateBtnList({m_listViewItem, m_thumbViewItem, nullptr, m_categMenu});
+    // The category row and its ticks are made with the menu, when first opened or asked for.
+    m_viewMenu->SetLateRows([this] { MakeCategoryRows(); });
     m_viewMenu->UpdateCycleList({m_listViewItem, m_thumbViewItem});
     m_viewMenu->SetDropDownType(2);
     m_viewMenu->SetCurrentIconIndex(0);
@@ -373,9 +434,12 @@ void RecListWidget::AddViewContextMenu(View *view)
 {
     view->AddContextMenuItem(StrTable::event_event_play, SLOT(SlotPlayRec()), m_playBtn, this);
     view->AddContextMenuItem(StrTable::event_event_export, SLOT(SlotDownload()), m_downloadBtn, this);
-    view->AddContextMenuItem(StrTable::vtry_common_common_delete, SLOT(SlotDeleteSelected()), m_deleteSelected, this);
-    view->AddContextMenuItem(StrTable::vtry_common_common_lock, SLOT(SlotLockSelected()), m_lockSelected, this);
-    view->AddContextMenuItem(StrTable::vtry_common_common_unlock, SLOT(SlotUnlockSelected()), m_unlockSelected, this);
+    view->AddContextMenuItem(StrTable::vtry_common_common_delete, SLOT(SlotDeleteSelected()),
+                             m_deleteSelectedState, this);
+    view->AddContextMenuItem(StrTable::vtry_common_common_lock, SLOT(SlotLockSelected()), m_lockSelectedState,
+                             this);
+    view->AddContextMenuItem(StrTable::vtry_common_common_unlock, SLOT(SlotUnlockSelected()),
+                             m_unlockSelectedState, this);
     view->AddContextMenuSeparator();
     view->AddContextMenuItem(StrTable::event_truncate_recording, SLOT(SlotTruncate()), m_truncateBtn, this);
     view->AddContextMenuSeparator();
@@ -411,9 +475,12 @@ BorvThumbnailView *RecListWidget::GetThumbnailView()
 void RecListWidget::InitContextMenus()
 {
     AddViewContextMenu(m_listView);
-    m_category->AddContextMenuItem(StrTable::vtry_common_common_delete, m_deleteCategory);
-    m_category->AddContextMenuItem(StrTable::vtry_common_common_lock, m_lockCategory);
-    m_category->AddContextMenuItem(StrTable::vtry_common_common_unlock, m_unlockCategory);
+    m_category->AddContextMenuItem(StrTable::vtry_common_common_delete, SLOT(SlotDeleteFiltered()),
+                                   m_deleteCategoryState, this);
+    m_category->AddContextMenuItem(StrTable::vtry_common_common_lock, SLOT(SlotLockFiltered()),
+                                   m_lockCategoryState, this);
+    m_category->AddContextMenuItem(StrTable::vtry_common_common_unlock, SLOT(SlotUnlockFiltered()),
+                                   m_unlockCategoryState, this);
     if (!m_archMode) {
         m_category->AddContextMenuSeparator();
         m_category->AddContextMenuItem(StrTable::desktop_add_desktop_shortcut, SLOT(SlotAddCategItemShortcut()),
@@ -427,20 +494,26 @@ void RecListWidget::RetranslateUi()
     m_downloadBtn->setText(StrTable::LoadStr(StrTable::event_event_export));
     m_labelBtn->RetranslateUi();
     m_lockMenu->setText(StrTable::LoadStr(StrTable::vtry_common_common_lock));
-    m_lockBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_lock));
-    m_lockSelected->setText(StrTable::LoadStr(StrTable::event_archive_lock_selected));
-    m_unlockBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_unlock));
-    m_unlockSelected->setText(StrTable::LoadStr(StrTable::event_archive_unlock_selected));
+    if (m_lockBtn) {
+        m_lockBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_lock));
+        m_lockSelected->setText(StrTable::LoadStr(StrTable::event_archive_lock_selected));
+        m_unlockBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_unlock));
+        m_unlockSelected->setText(StrTable::LoadStr(StrTable::event_archive_unlock_selected));
+    }
     m_deleteMenu->setText(StrTable::LoadStr(StrTable::vtry_common_common_delete));
-    m_deleteSelected->setText(StrTable::LoadStr(StrTable::event_delete_selected));
-    m_deleteAll->setText(StrTable::LoadStr(StrTable::vtry_common_common_delete_all));
+    if (m_deleteSelected) {
+        m_deleteSelected->setText(StrTable::LoadStr(StrTable::event_delete_selected));
+        m_deleteAll->setText(StrTable::LoadStr(StrTable::vtry_common_common_delete_all));
+    }
     m_filterBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_search));
     m_listViewItem->setText(StrTable::LoadStr(StrTable::vtry_common_list_view));
     m_thumbViewItem->setText(StrTable::LoadStr(StrTable::vtry_common_icon_view));
-    m_categMenu->setText(StrTable::LoadStr(StrTable::vtry_common_category));
-    m_dateItem->setText(StrTable::LoadStr(StrTable::event_date));
-    m_cameraItem->setText(StrTable::LoadStr(StrTable::vtry_common_common_camera));
-    m_serverItem->setText(StrTable::LoadStr(StrTable::vtry_common_wardex_server));
+    if (m_categMenu) {
+        m_categMenu->setText(StrTable::LoadStr(StrTable::vtry_common_category));
+        m_dateItem->setText(StrTable::LoadStr(StrTable::event_date));
+        m_cameraItem->setText(StrTable::LoadStr(StrTable::vtry_common_common_camera));
+        m_serverItem->setText(StrTable::LoadStr(StrTable::vtry_common_wardex_server));
+    }
     UpdateCategoryTexts();
     m_listView->RetranslateUi();
     if (m_thumbView) {
@@ -470,6 +543,16 @@ BorvMsgWidget *RecListWidget::GetDeleteBox() const
 
 QWidget *RecListWidget::GetControl(const QString &name) const
 {
+    static const QSet<QString> kMenuRows{
+        QStringLiteral("lock"),           QStringLiteral("lockSelected"),   QStringLiteral("lockCategory"),
+        QStringLiteral("unlock"),         QStringLiteral("unlockSelected"), QStringLiteral("unlockCategory"),
+        QStringLiteral("deleteSelected"), QStringLiteral("deleteCategory"), QStringLiteral("deleteAll")};
+    if (kMenuRows.contains(name)) {
+        EnsureMenuRows();
+    } else if (name == QLatin1String("date") || name == QLatin1String("camera") ||
+               name == QLatin1String("server")) {
+        m_viewMenu->GetMenu();
+    }
     const QHash<QString, QWidget *> controls{
         {QStringLiteral("play"), m_playBtn},
         {QStringLiteral("download"), m_downloadBtn},
@@ -526,8 +609,7 @@ void RecListWidget::Activate()
 
 void RecListWidget::SetCategoryType(const QString &type, bool menuOnly)
 {
-    m_dateItem->setChecked(type == QLatin1String("date"));
-    m_cameraItem->setChecked(type == QLatin1String("evt_cam"));
+    TickCategoryRows(type == QLatin1String("date"), type == QLatin1String("evt_cam"));
     if (menuOnly || type == m_categType) {
         return;
     }
@@ -544,16 +626,23 @@ void RecListWidget::ReloadCategory()
 
 void RecListWidget::UpdateViewMenu()
 {
-    const bool server = m_categType == QLatin1String("server");
-    m_serverItem->setVisible(server);
-    m_dateItem->setVisible(!server);
-    m_cameraItem->setVisible(!server);
+    m_categRowsShownSet = true;
+    m_serverLevel = m_categType == QLatin1String("server");
+    ShowCategoryRows();
+}
+
+void RecListWidget::ShowCategoryRows()
+{
+    if (m_serverItem) {
+        m_serverItem->setVisible(m_serverLevel);
+        m_dateItem->setVisible(!m_serverLevel);
+        m_cameraItem->setVisible(!m_serverLevel);
+    }
 }
 
 void RecListWidget::SlotModeDate()
 {
-    m_dateItem->setChecked(true);
-    m_cameraItem->setChecked(false);
+    TickCategoryRows(true, false);
     if (m_categType == QLatin1String("date")) {
         return;
     }
@@ -564,8 +653,7 @@ void RecListWidget::SlotModeDate()
 
 void RecListWidget::SlotModeCamera()
 {
-    m_dateItem->setChecked(false);
-    m_cameraItem->setChecked(true);
+    TickCategoryRows(false, true);
     if (m_categType == QLatin1String("evt_cam")) {
         return;
     }
@@ -576,9 +664,11 @@ void RecListWidget::SlotModeCamera()
 
 void RecListWidget::SlotModeServer()
 {
-    m_serverItem->setChecked(true);
-    m_dateItem->setChecked(true);
-    m_cameraItem->setChecked(false);
+    m_serverTicked = true;
+    if (m_serverItem) {
+        m_serverItem->setChecked(true);
+    }
+    TickCategoryRows(true, false);
     if (m_categType == QLatin1String("server")) {
         return;
     }
@@ -590,11 +680,11 @@ void RecListWidget::SlotModeServer()
 void RecListWidget::SlotChangeCurrentCateg(bool toServerLevel)
 {
     if (toServerLevel) {
-        m_serverItem->click();
-    } else if (m_dateItem->isChecked()) {
-        m_dateItem->click();
-    } else if (m_cameraItem->isChecked()) {
-        m_cameraItem->click();
+        ClickCategoryRow(m_serverItem, &RecListWidget::SlotModeServer);
+    } else if (m_dateTicked) {
+        ClickCategoryRow(m_dateItem, &RecListWidget::SlotModeDate);
+    } else if (m_cameraTicked) {
+        ClickCategoryRow(m_cameraItem, &RecListWidget::SlotModeCamera);
     }
     UpdateViewMenu();
 }
@@ -834,13 +924,24 @@ void RecListWidget::UpdateConditionBar()
 
 void RecListWidget::UpdateCategoryTexts()
 {
-    const bool filtered = !m_conditionBar->isHidden();
-    m_deleteCategory->setText(StrTable::LoadStr(filtered ? StrTable::event_delete_filtered_category
-                                                         : StrTable::event_delete_category));
-    m_lockCategory->setText(StrTable::LoadStr(filtered ? StrTable::event_archive_lock_filtered_category
-                                                       : StrTable::event_archive_lock_category));
-    m_unlockCategory->setText(StrTable::LoadStr(filtered ? StrTable::event_archive_unlock_filtered_category
-                                                         : StrTable::event_archive_unlock_category));
+    m_categTextsFiltered = !m_conditionBar->isHidden();
+    UpdateCategoryRowTexts();
+}
+
+void RecListWidget::UpdateCategoryRowTexts()
+{
+    const bool filtered = m_categTextsFiltered;
+    if (m_deleteCategory) {
+        m_deleteCategory->setText(StrTable::LoadStr(filtered ? StrTable::event_delete_filtered_category
+                                                             : StrTable::event_delete_category));
+    }
+    if (m_lockCategory) {
+        m_lockCategory->setText(StrTable::LoadStr(filtered ? StrTable::event_archive_lock_filtered_category
+                                                           : StrTable::event_archive_lock_category));
+        m_unlockCategory->setText(StrTable::LoadStr(filtered
+                                                        ? StrTable::event_archive_unlock_filtered_category
+                                                        : StrTable::event_archive_unlock_category));
+    }
 }
 
 void RecListWidget::UpdateSearchBar()
@@ -1022,21 +1123,43 @@ void RecListWidget::SlotUpdateButtonStatus()
     m_playBtn->setEnabled(state.play);
     m_downloadBtn->setEnabled(state.download);
     m_deleteMenu->setEnabled(state.deleteMenu);
-    m_deleteAll->setVisible(state.deleteAllVisible);
-    m_deleteAll->setEnabled(state.deleteAll);
-    m_deleteSelected->setEnabled(state.deleteSelected);
-    m_deleteCategory->setEnabled(state.deleteCategory);
-    m_lockBtn->setEnabled(state.lock);
-    m_lockSelected->setEnabled(state.lockSelected);
-    m_lockCategory->setEnabled(state.lockCategory);
-    m_unlockBtn->setEnabled(state.unlock);
-    m_unlockSelected->setEnabled(state.unlockSelected);
-    m_unlockCategory->setEnabled(state.unlockCategory);
     m_lockMenu->setEnabled(state.lockMenu);
+    m_deleteSelectedState->setEnabled(state.deleteSelected);
+    m_deleteCategoryState->setEnabled(state.deleteCategory);
+    m_lockSelectedState->setEnabled(state.lockSelected);
+    m_lockCategoryState->setEnabled(state.lockCategory);
+    m_unlockSelectedState->setEnabled(state.unlockSelected);
+    m_unlockCategoryState->setEnabled(state.unlockCategory);
+    m_rowState = state;
+    m_rowStateSet = true;
+    UpdateMenuRows();
     m_truncateBtn->setEnabled(state.truncate);
     m_shareBtn->setEnabled(state.share);
     m_viewMenu->setEnabled(state.viewMenu);
     m_labelBtn->UpdateFromRecording(state.labelRow ? selected.first() : QModelIndex());
+}
+
+void RecListWidget::UpdateMenuRows()
+{
+    // Rows made before the first state keep the state a new row has (shown and enabled).
+    if (!m_rowStateSet) {
+        return;
+    }
+    const RecListRules::ButtonState &state = m_rowState;
+    if (m_deleteAll) {
+        m_deleteAll->setVisible(state.deleteAllVisible);
+        m_deleteAll->setEnabled(state.deleteAll);
+        m_deleteSelected->setEnabled(state.deleteSelected);
+        m_deleteCategory->setEnabled(state.deleteCategory);
+    }
+    if (m_lockBtn) {
+        m_lockBtn->setEnabled(state.lock);
+        m_lockSelected->setEnabled(state.lockSelected);
+        m_lockCategory->setEnabled(state.lockCategory);
+        m_unlockBtn->setEnabled(state.unlock);
+        m_unlockSelected->setEnabled(state.unlockSelected);
+        m_unlockCategory->setEnabled(state.unlockCategory);
+    }
 }
 
 Json::Value RecListWidget::SelectedIdList() const

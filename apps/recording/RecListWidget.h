@@ -17,7 +17,10 @@
 // it marked closing. A category command acts on every recording of the entry (paging is never
 // sent with it). GUI thread only.
 //
-// The empty server's hint and the page's loading layer are made when first shown or asked for.
+// The empty server's hint and the page's loading layer are made when first shown or asked for;
+// the lock and delete menus' rows, and the view menu's category row with its ticks, when their
+// menu is first opened or one of them is asked for (GetControl), showing the texts, ticks and
+// enabled state the list gave them meanwhile.
 //
 // Rules without widgets (entry parameters, visibility of a pushed recording, enabling,
 // command parameters): RecListRules.h.
@@ -34,6 +37,7 @@
 
 #include <json/json.h>
 
+#include "apps/recording/RecListRules.h"
 #include "webapi/BorvWebApiStore.h"
 #include "widget/BorvHelpIndexable.h"
 #include "widget/category/BorvCategoryDelegate.h"
@@ -144,7 +148,8 @@ public:
     int GetPendingRequestId() const { return m_pendingReqId; }
     int GetCurrentEntryCount() const { return m_entryCount; }
     bool IsArchMode() const { return m_archMode; }
-    // Controls by name ("play", "download", "lockMenu", "lockSelected", ...), for checks.
+    // Controls by name ("play", "download", "lockMenu", "lockSelected", ...), for checks; a row
+    // of the lock or delete menu is made (with its menu) when asked for.
     QWidget *GetControl(const QString &name) const;
 
 signals:
@@ -197,6 +202,15 @@ private:
     void InitRecStore();
     void InitButtonBar();
     void InitViewMenu();
+    void MakeCategoryRows();
+    void TickCategoryRows(bool date, bool camera);
+    void ShowCategoryRows();
+    void ClickCategoryRow(BorvTickButton *row, void (RecListWidget::*slot)());
+    void MakeLockRows();
+    void MakeDeleteRows();
+    void EnsureMenuRows() const;
+    void UpdateMenuRows();
+    void UpdateCategoryRowTexts();
     void InitCategory();
     void InitContextMenus();
     // The context menu of a view of the rows (the list or the thumbnails).
@@ -259,6 +273,24 @@ private:
     BorvTickButton *m_dateItem = nullptr;
     BorvTickButton *m_cameraItem = nullptr;
     BorvTickButton *m_serverItem = nullptr;
+    // The category ticks' state while they are not made (they are made with the view menu).
+    bool m_dateTicked = true;
+    bool m_cameraTicked = false;
+    bool m_serverTicked = true;
+    bool m_serverLevel = false;        // the server tick shown in place of the other two
+    bool m_categRowsShownSet = false;  // whether UpdateViewMenu chose the shown ticks yet
+    // What the context menus follow for the lock and delete rows, which may not be made yet.
+    QWidget *m_deleteSelectedState = nullptr;
+    QWidget *m_deleteCategoryState = nullptr;
+    QWidget *m_lockSelectedState = nullptr;
+    QWidget *m_lockCategoryState = nullptr;
+    QWidget *m_unlockSelectedState = nullptr;
+    QWidget *m_unlockCategoryState = nullptr;
+    // The rows' state from the last button update (none before the first one), and whether the
+    // category rows name a filtered entry; given to the rows when they are made.
+    RecListRules::ButtonState m_rowState;
+    bool m_rowStateSet = false;
+    bool m_categTextsFiltered = false;
     QWidget *m_truncateBtn = nullptr;
     QWidget *m_shareBtn = nullptr;
 

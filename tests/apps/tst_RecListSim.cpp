@@ -9,7 +9,9 @@
 // a push before the first show ignored, and a camera's desktop shortcut opening the app at that
 // camera's recordings.
 
+#include <QCryptographicHash>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -32,24 +34,28 @@
 #include "desktop/WindowMgr.h"
 #include "desktop/desk/ShortcutIcon.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
-#include "store/GlobalStore.h"
 #include "store/BorvGlobalInfo.h"
+#include "store/GlobalStore.h"
+#include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
+#include "widget/BorvAction.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvContextMenu.h"
 #include "widget/BorvFilterButton.h"
-#include "widget/filter/BorvFilterWidget.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvLoadingMask.h"
+#include "widget/BorvMenu.h"
+#include "widget/BorvMenuButton.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
+#include "widget/filter/BorvFilterWidget.h"
 #include "widget/itemview/BorvMultiSelectResizableListView.h"
 #include "widget/itemview/BorvSimpleFilterModel.h"
-#include "widget/BorvAction.h"
-#include "widget/BorvContextMenu.h"
 #include "widget/itemview/BorvThumbnailView.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -93,6 +99,9 @@ private slots:
     void pushBeforeTheFirstShowIsIgnored();
     void cameraShortcutOpensItsRecordings();
     void thumbnailViewMadeWhenChosen();
+    void menuRowsMadeLate_data();
+    void menuRowsMadeLate();
+    void categoryMenuActsWithoutTheRows();
     void screenshots();
 
 private:
@@ -311,6 +320,169 @@ void tst_RecListSim::thumbnailViewMadeWhenChosen()
     QCOMPARE(late.first(), QStringLiteral("made with the window: 0"));
     QCOMPARE(late.mid(1), first.mid(1));
     QVERIFY2(late.at(1).startsWith(QStringLiteral("current 1, visible 1")), qPrintable(late.at(1)));
+}
+
+// The lock and delete menus' rows are made when their menu first opens or a row is asked for:
+// after the same steps, rows made late word, show, enable and draw as rows made with the list,
+// and the context menus that follow them read alike either way.
+void tst_RecListSim::menuRowsMadeLate_data()
+{
+    QTest::addColumn<QByteArray>("account");
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("loaded") << QByteArray("admin") << QStringList();
+    QTest::newRow("a plain row selected") << QByteArray("admin") << QStringList{"select plain"};
+    QTest::newRow("a locked row selected") << QByteArray("admin") << QStringList{"select locked"};
+    QTest::newRow("filtered, a row selected") << QByteArray("admin") << QStringList{"filter", "select plain"};
+    QTest::newRow("filtered, cleared, retranslated")
+        << QByteArray("admin") << QStringList{"filter", "clear", "retranslate", "select locked"};
+    QTest::newRow("camera category") << QByteArray("admin") << QStringList{"camera", "select plain"};
+    QTest::newRow("server level and back")
+        << QByteArray("admin") << QStringList{"camera", "server level", "entry level", "select plain"};
+    QTest::newRow("category from a desktop shortcut")
+        << QByteArray("admin") << QStringList{"shortcut camera"};
+    QTest::newRow("viewer, a row selected") << QByteArray("viewer") << QStringList{"select plain"};
+}
+
+void tst_RecListSim::menuRowsMadeLate()
+{
+    QFETCH(QByteArray, account);
+    QFETCH(QStringList, steps);
+    if (account != "admin") {
+        cleanup();
+        QVERIFY(SignIn(account.constData()));
+    }
+    const QStringList rowNames{"lock",           "lockSelected",   "lockCategory",   "unlock",
+                               "unlockSelected", "unlockCategory", "deleteSelected", "deleteCategory",
+                               "deleteAll",      "date",           "camera",         "server"};
+    const auto shown = [&](bool madeFirst) {
+        QStringList out;
+        m_app = qobject_cast<RecWidget *>(
+            WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_EVENT, 0, nullptr));
+        if (!m_app)
+            return out;
+        m_list = m_app->GetListTab();
+        auto *lockMenu = qobject_cast<BorvMenuButton *>(m_list->GetControl(QStringLiteral("lockMenu")));
+        auto *deleteMenu = qobject_cast<BorvMenuButton *>(m_list->GetControl(QStringLiteral("deleteMenu")));
+        if (!lockMenu || !deleteMenu)
+            return out;
+        out << QStringLiteral("menus hold rows %1 %2").arg(!lockMenu->IsEmpty()).arg(!deleteMenu->IsEmpty());
+        if (madeFirst) {
+            m_list->GetControl(QStringLiteral("deleteAll"));
+            m_list->GetControl(QStringLiteral("date"));
+        }
+        m_app->show();
+        if (!QTest::qWaitFor([this] { return Loaded() && m_list->GetModel()->rowCount() > 0; }, kWaitMs))
+            return out;
+        for (const QString &step : steps) {
+            if (step == QLatin1String("select plain")) {
+                Select(Plain(1));
+            } else if (step == QLatin1String("select locked")) {
+                BorvSimpleFilterModel *proxy = m_list->GetProxyModel();
+                for (int row = 0; row < proxy->rowCount(); ++row) {
+                    if (proxy->index(row, 0).data(REC_ROLE_LOCKED).toBool()) {
+                        Select({proxy->index(row, 0).data(REC_ROLE_ID).toInt()});
+                        break;
+                    }
+                }
+            } else if (step == QLatin1String("filter")) {
+                RecFilter *filter = m_list->GetFilter();
+                filter->GetLockComboBox()->setCurrentIndex(0);
+                filter->GetPanel()->GetFilterCheckbox(filter->GetLockComboBox())->setChecked(true);
+                filter->SlotSetCondition();
+                QTest::qWaitFor([this] { return !m_list->GetConditionBar()->isHidden() && Loaded(); },
+                                kWaitMs);
+            } else if (step == QLatin1String("clear")) {
+                m_list->SlotResultClose();
+                QTest::qWaitFor([this] { return m_list->GetConditionBar()->isHidden() && Loaded(); },
+                                kWaitMs);
+            } else if (step == QLatin1String("retranslate")) {
+                m_list->RetranslateUi();
+            } else if (step == QLatin1String("server level")) {
+                m_list->SlotChangeCurrentCateg(true);
+            } else if (step == QLatin1String("entry level")) {
+                m_list->SlotChangeCurrentCateg(false);
+            } else if (step == QLatin1String("shortcut camera")) {
+                m_list->SetCategoryType(QStringLiteral("evt_cam"), true);
+            } else if (step == QLatin1String("camera")) {
+                m_list->SlotModeCamera();
+                QTest::qWaitFor([this] { return Loaded(); }, kWaitMs);
+            }
+            WaitLoaded();
+        }
+        out << QStringLiteral("condition bar %1").arg(!m_list->GetConditionBar()->isHidden());
+        out << QStringLiteral("category type %1").arg(m_list->GetCategoryType());
+        // The user opens each menu.
+        auto *viewMenu = qobject_cast<BorvMenuButton *>(m_list->GetControl(QStringLiteral("viewMenu")));
+        for (BorvMenuButton *menu : {lockMenu, deleteMenu, viewMenu}) {
+            out << QStringLiteral("menu enabled %1").arg(menu->isEnabled());
+            menu->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            menu->GetMenu()->SlotHide();
+        }
+        for (const QString &name : rowNames) {
+            auto *row = qobject_cast<QPushButton *>(m_list->GetControl(name));
+            if (!row) {
+                out << name + QStringLiteral(" missing");
+                continue;
+            }
+            const QImage picture = row->grab().toImage();
+            out << QStringLiteral("%1 \"%2\" enabled %3 checked %9 hidden %4 in %5 %6x%7 %8")
+                       .arg(name, row->text())
+                       .arg(row->isEnabled())
+                       .arg(row->isHidden())
+                       .arg(QString::fromLatin1(row->window()->metaObject()->className()))
+                       .arg(row->sizeHint().width())
+                       .arg(row->sizeHint().height())
+                       .arg(QString::fromLatin1(
+                           QCryptographicHash::hash(
+                               QByteArray(reinterpret_cast<const char *>(picture.constBits()),
+                                          int(picture.sizeInBytes())),
+                               QCryptographicHash::Md5)
+                               .toHex()))
+                       .arg(row->isChecked());
+        }
+        for (BorvContextMenu *menu :
+             {m_list->GetListView()->GetContextMenu(), m_list->GetCategory()->GetContextMenu()}) {
+            menu->UpdateActions();
+            for (BorvAction *action : menu->GetItemColumn()->findChildren<BorvAction *>())
+                out << QStringLiteral("entry %1 %2 %3")
+                           .arg(action->GetText())
+                           .arg(action->IsShownOnOpen())
+                           .arg(action->isEnabled());
+        }
+        WindowMgr::GetInstance()->CloseApp(m_app);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_list = nullptr;
+        return out;
+    };
+    const QStringList first = shown(true);
+    QVERIFY(first.size() > rowNames.size());
+    const QStringList late = shown(false);
+    QCOMPARE(late, first);
+    QCOMPARE(first.first(), QStringLiteral("menus hold rows 1 1"));
+    QCOMPARE(first.at(1),
+             QStringLiteral("condition bar %1").arg(steps.contains("filter") && !steps.contains("clear")));
+}
+
+// The category's context menu locks, unlocks and deletes the entry while the menus' rows are
+// not made yet.
+void tst_RecListSim::categoryMenuActsWithoutTheRows()
+{
+    QVERIFY(Open());
+    BorvContextMenu *menu = m_list->GetCategory()->GetContextMenu();
+    menu->UpdateActions();
+    BorvAction *deleteEntry = nullptr;
+    for (BorvAction *action : menu->GetItemColumn()->findChildren<BorvAction *>()) {
+        if (action->GetText() == StrTable::LoadStr(StrTable::vtry_common_common_delete))
+            deleteEntry = action;
+    }
+    QVERIFY(deleteEntry);
+    QVERIFY(deleteEntry->isEnabled());
+    QVERIFY(!m_list->GetDeleteBox());
+    deleteEntry->click();
+    QTRY_VERIFY_WITH_TIMEOUT(m_list->GetDeleteBox() && m_list->GetDeleteBox()->isVisible(), kWaitMs);
+    emit m_list->GetDeleteBox()->SigNoClicked();
+    QVERIFY(Requests("DeleteFilter").isEmpty());
 }
 
 // The empty server's hint and the page's loading layer are made when first shown or asked for:

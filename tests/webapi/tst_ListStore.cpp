@@ -67,6 +67,8 @@ private slots:
     void failedRequestGivesEmptyList();
     void replyRule_data();
     void replyRule();
+    void storesOfOtherRulesCheckByTheirOwn_data();
+    void storesOfOtherRulesCheckByTheirOwn();
     void zerosWithinTheByteLimit();
     void recordBound_data();
     void recordBound();
@@ -256,6 +258,70 @@ void tst_ListStore::replyRule()
             QVERIFY(fieldMap.count(name) == 1);
         }
     }
+}
+
+// Stores of the same record rule share one checker: stores of other rules, alive at once or set
+// up again with another configuration, still check by their own.
+void tst_ListStore::storesOfOtherRulesCheckByTheirOwn_data()
+{
+    QTest::addColumn<QByteArray>("fieldsA");  // name -> rule
+    QTest::addColumn<QByteArray>("fieldsB");
+    QTest::addColumn<QString>("idB");  // id key of store B; empty: "id"
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<bool>("okA");
+    QTest::addColumn<bool>("okB");
+    QTest::newRow("same rule") << QByteArray(R"({"level":"int"})") << QByteArray(R"({"level":"int"})")
+                               << QString() << QByteArray(R"({"data":[{"id":1,"level":2}],"total":1})")
+                               << true << true;
+    QTest::newRow("a field's type differs")
+        << QByteArray(R"({"level":"int"})") << QByteArray(R"({"level":"string"})") << QString()
+        << QByteArray(R"({"data":[{"id":1,"level":"high"}],"total":1})") << false << true;
+    QTest::newRow("one more typed field")
+        << QByteArray(R"({"level":"all"})") << QByteArray(R"({"level":"all","name":"string"})") << QString()
+        << QByteArray(R"({"data":[{"id":1,"level":1,"name":5}],"total":1})") << true << false;
+    QTest::newRow("the id key differs")
+        << QByteArray(R"({"level":"all"})") << QByteArray(R"({"level":"all"})") << QString("key")
+        << QByteArray(R"({"data":[{"id":1,"level":1}],"total":1})") << true << false;
+}
+
+void tst_ListStore::storesOfOtherRulesCheckByTheirOwn()
+{
+    QFETCH(QByteArray, fieldsA);
+    QFETCH(QByteArray, fieldsB);
+    QFETCH(QString, idB);
+    QFETCH(QByteArray, data);
+    QFETCH(bool, okA);
+    QFETCH(bool, okB);
+    const auto fieldMap = [](const QByteArray &fields) {
+        std::map<std::string, std::string> out;
+        const Json::Value json = ParseJson(fields);
+        for (const std::string &name : json.getMemberNames()) {
+            out[name] = json[name].asString();
+        }
+        return out;
+    };
+    const auto loaded = [&data](BorvWebApiStore &store) {
+        auto *callback = new BorvWebApiStoreCallback;
+        QSignalSpy called(callback, &BorvWebApiStoreCallback::SigCallback);
+        store.LoadData(ParseJson(data), callback);
+        return called.count() == 1 && called.at(0).at(1).toBool();
+    };
+    BorvWebApiStore a;
+    a.SetFields(fieldMap(fieldsA));
+    a.Setup();
+    BorvWebApiStore b;
+    b.SetStructure(QStringLiteral("data"), QString(), idB);
+    b.SetFields(fieldMap(fieldsB));
+    b.Setup();
+    QCOMPARE(loaded(a), okA);
+    QCOMPARE(loaded(b), okB);
+    // Set up again with B's configuration, A checks as B does; B is left as it was.
+    a.SetStructure(QStringLiteral("data"), QString(), idB);
+    a.SetFields(fieldMap(fieldsB));
+    a.Setup();
+    QCOMPARE(loaded(a), okB);
+    QCOMPARE(loaded(b), okB);
+    QCOMPARE(VTRYJson::Write(a.GetDataRule()), VTRYJson::Write(b.GetDataRule()));
 }
 
 void tst_ListStore::zerosWithinTheByteLimit()
