@@ -54,22 +54,10 @@ QString LiveBroadcastDescLabel::MeasureKey() const
     const QMargins contents = contentsMargins();
     const QSize least = minimumSize();
     const QSize most = maximumSize();
-    const int numbers[] = {int(textFormat()),
-                           int(alignment()),
-                           wordWrap() ? 1 : 0,
-                           int(layoutDirection()),
-                           logicalDpiX(),
-                           logicalDpiY(),
-                           frameWidth(),
-                           margin(),
-                           indent(),
-                           contents.left(),
-                           contents.top(),
-                           contents.right(),
-                           contents.bottom(),
-                           least.width(),
-                           least.height(),
-                           most.width(),
+    const int numbers[] = {int(textFormat()), int(alignment()), wordWrap() ? 1 : 0, int(layoutDirection()),
+                           logicalDpiX(),     logicalDpiY(),    frameWidth(),       margin(),
+                           indent(),          contents.left(),  contents.top(),     contents.right(),
+                           contents.bottom(), least.width(),    least.height(),     most.width(),
                            most.height()};
     QString key;
     key.reserve(text().size() + GetCompleteText().size() + 160);

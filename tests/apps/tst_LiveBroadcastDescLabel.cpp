@@ -30,7 +30,8 @@ const QString &DescOtherText()
 }
 
 // The steps a row applies, in this order, to both labels.
-enum DescStep {
+enum DescStep
+{
     kDescRich = 1 << 0,
     kDescOtherText = 1 << 1,
     kDescBigFont = 1 << 2,
@@ -178,7 +179,8 @@ void tst_LiveBroadcastDescLabel::measuresAsThePlainLabel_data()
     QTest::newRow("the window's floor") << int(kDescRich | kDescFloor) << 870;
     QTest::newRow("a capped width") << int(kDescRich | kDescCap) << 600;
     QTest::newRow("aligned right") << int(kDescRich | kDescRight) << 600;
-    QTest::newRow("everything") << int(kDescRich | kDescOtherText | kDescBigFont | kDescFrame | kDescFloor | kDescRight)
+    QTest::newRow("everything") << int(kDescRich | kDescOtherText | kDescBigFont | kDescFrame | kDescFloor |
+                                       kDescRight)
                                 << 870;
     QTest::newRow("one plain line") << int(kDescPlainLine) << 240;
 }
