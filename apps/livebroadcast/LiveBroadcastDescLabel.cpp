@@ -36,7 +36,6 @@ KeptMeasures &KeptFor(const QString &key)
     return kept[key];
 }
 
-int g_keptAnswers = 0;
 int g_madeMeasures = 0;
 
 }  // namespace LiveBroadcastDescLabelFile
@@ -78,9 +77,7 @@ std::pair<QSize, QSize> LiveBroadcastDescLabel::KeptHints() const
     // The label polishes itself before it measures its hints; a polish may change the font.
     ensurePolished();
     KeptMeasures &kept = KeptFor(MeasureKey());
-    if (kept.hasHints) {
-        ++g_keptAnswers;
-    } else {
+    if (!kept.hasHints) {
         ++g_madeMeasures;
         kept.least = BorvElideLabel::minimumSizeHint();
         kept.hint = BorvElideLabel::sizeHint();
@@ -104,7 +101,6 @@ int LiveBroadcastDescLabel::heightForWidth(int width) const
     KeptMeasures &kept = KeptFor(MeasureKey());
     const auto found = kept.heights.constFind(width);
     if (found != kept.heights.constEnd()) {
-        ++g_keptAnswers;
         return found.value();
     }
     ++g_madeMeasures;
@@ -114,11 +110,6 @@ int LiveBroadcastDescLabel::heightForWidth(int width) const
     }
     kept.heights.insert(width, height);
     return height;
-}
-
-int LiveBroadcastDescLabel::KeptAnswers()
-{
-    return g_keptAnswers;
 }
 
 int LiveBroadcastDescLabel::MadeMeasures()

@@ -26,8 +26,7 @@ public:
     QSize minimumSizeHint() const override;
     int heightForWidth(int width) const override;
 
-    // How many measurements the kept figures answered and how many the label made (for tests).
-    static int KeptAnswers();
+    // How many measures labels of this kind have made in the process (for tests).
     static int MadeMeasures();
 
 private:
