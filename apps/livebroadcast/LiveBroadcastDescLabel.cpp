@@ -76,14 +76,20 @@ std::pair<QSize, QSize> LiveBroadcastDescLabel::KeptHints() const
 {
     // The label polishes itself before it measures its hints; a polish may change the font.
     ensurePolished();
-    KeptMeasures &kept = KeptFor(MeasureKey());
-    if (!kept.hasHints) {
-        ++g_madeMeasures;
-        kept.least = BorvElideLabel::minimumSizeHint();
-        kept.hint = BorvElideLabel::sizeHint();
-        kept.hasHints = true;
+    const QString key = MeasureKey();
+    const auto found = Kept().constFind(key);
+    if (found != Kept().constEnd() && found->hasHints) {
+        return {found->hint, found->least};
     }
-    return {kept.hint, kept.least};
+    ++g_madeMeasures;
+    // Measured before the figures are kept: a measure that reached back here cannot move them.
+    const QSize least = BorvElideLabel::minimumSizeHint();
+    const QSize hint = BorvElideLabel::sizeHint();
+    KeptMeasures &kept = KeptFor(key);
+    kept.least = least;
+    kept.hint = hint;
+    kept.hasHints = true;
+    return {hint, least};
 }
 
 QSize LiveBroadcastDescLabel::sizeHint() const
@@ -98,13 +104,17 @@ QSize LiveBroadcastDescLabel::minimumSizeHint() const
 
 int LiveBroadcastDescLabel::heightForWidth(int width) const
 {
-    KeptMeasures &kept = KeptFor(MeasureKey());
-    const auto found = kept.heights.constFind(width);
-    if (found != kept.heights.constEnd()) {
-        return found.value();
+    const QString key = MeasureKey();
+    const auto found = Kept().constFind(key);
+    if (found != Kept().constEnd()) {
+        const auto height = found->heights.constFind(width);
+        if (height != found->heights.constEnd()) {
+            return height.value();
+        }
     }
     ++g_madeMeasures;
     const int height = BorvElideLabel::heightForWidth(width);
+    KeptMeasures &kept = KeptFor(key);
     if (kept.heights.size() >= kMaxWidths) {
         kept.heights.clear();
     }
