@@ -201,21 +201,121 @@ void AnalyticsApp::InitLabelCmb(QWidget *parent)
     m_typeBox = new BorvComboBox(m_settings);
     m_sensLabel = AnalyticsLabel(m_settings);
     m_sensBox = new BorvComboBox(m_settings);
-    m_objSizeLabel = AnalyticsLabel(m_settings);
-    m_objSizeBox = new BorvComboBox(m_settings);
-    m_dwellLabel = AnalyticsLabel(m_settings);
-    m_dwellBox = new BorvComboBox(m_settings);
     column->addWidget(m_typeLabel);
     column->addWidget(m_typeBox);
     column->addSpacing(6);
     column->addWidget(m_sensLabel);
     column->addWidget(m_sensBox);
     column->addSpacing(6);
-    column->addWidget(m_objSizeLabel);
-    column->addWidget(m_objSizeBox);
+    // The object size and dwell time rows go here, around the spacing, when first shown or asked
+    // for (RareRows): only a foreign-object or a no-idle-zone detection shows them.
     column->addSpacing(6);
-    column->addWidget(m_dwellLabel);
-    column->addWidget(m_dwellBox);
+    m_settingsColumn = column;
+}
+
+void AnalyticsApp::RareRows()
+{
+    if (m_objSizeBox) {
+        return;
+    }
+    m_objSizeLabel = AnalyticsLabel(m_settings);
+    m_objSizeBox = new BorvComboBox(m_settings);
+    m_dwellLabel = AnalyticsLabel(m_settings);
+    m_dwellBox = new BorvComboBox(m_settings);
+    // Where they stood when made with the window: after the sensitivity's spacing, on either side
+    // of the spacing that follows, and after the sensitivity box in the tab order.
+    const int first = m_settingsColumn->indexOf(m_sensBox) + 2;
+    m_settingsColumn->insertWidget(first, m_objSizeLabel);
+    m_settingsColumn->insertWidget(first + 1, m_objSizeBox);
+    m_settingsColumn->insertWidget(first + 3, m_dwellLabel);
+    m_settingsColumn->insertWidget(first + 4, m_dwellBox);
+    QWidget::setTabOrder(m_sensBox, m_objSizeBox);
+    QWidget::setTabOrder(m_objSizeBox, m_dwellBox);
+    RetranslateRareRows();
+    FillRareLists();
+    m_objSizeBox->setCurrentIndex(m_rareKept.objSizeIndex);
+    m_objSizeBox->CommitChange();
+    m_dwellBox->setCurrentIndex(m_rareKept.dwellIndex);
+    m_dwellBox->CommitChange();
+    m_objSizeBox->setEnabled(m_rareKept.enabled);
+    m_dwellBox->setEnabled(m_rareKept.enabled);
+    m_objSizeLabel->setVisible(m_rareKept.objSizeShown);
+    m_objSizeBox->setVisible(m_rareKept.objSizeShown);
+    m_dwellLabel->setVisible(m_rareKept.dwellShown);
+    m_dwellBox->setVisible(m_rareKept.dwellShown);
+}
+
+void AnalyticsApp::RetranslateRareRows()
+{
+    if (!m_objSizeBox) {
+        return;
+    }
+    m_objSizeLabel->setText(StrTable::LoadStr(StrTable::liveview_analytics_object_size) + QLatin1Char(':'));
+    m_dwellLabel->setText(StrTable::LoadStr(StrTable::liveview_analytics_dwell_time) + QStringLiteral(" (") +
+                          StrTable::LoadStr(StrTable::vtry_common_common_second) + QStringLiteral("):"));
+}
+
+void AnalyticsApp::FillRareLists()
+{
+    if (!m_objSizeBox) {
+        // A list filled again starts at its first item, as a box does.
+        m_rareKept.objSizeIndex = 0;
+        m_rareKept.dwellIndex = 0;
+        return;
+    }
+    {
+        const QSignalBlocker block(m_objSizeBox);
+        m_objSizeBox->clear();
+        const QString text = StrTable::LoadStr(StrTable::smartsearch_object_size);
+        for (int size : AnalyticsRules::ObjectSizes()) {
+            m_objSizeBox->addItem(QString(text).replace(QStringLiteral("{0}"), QString::number(size)), size);
+        }
+        m_objSizeBox->Reset();
+    }
+    {
+        const QSignalBlocker block(m_dwellBox);
+        m_dwellBox->clear();
+        for (int seconds : AnalyticsRules::DwellTimes()) {
+            m_dwellBox->addItem(QString::number(seconds), seconds);
+        }
+        m_dwellBox->Reset();
+    }
+}
+
+void AnalyticsApp::SetRareRowsVisible(bool objSize, bool dwell)
+{
+    m_rareKept.objSizeShown = objSize;
+    m_rareKept.dwellShown = dwell;
+    if ((objSize || dwell) && !m_objSizeBox) {
+        RareRows();
+        return;
+    }
+    if (m_objSizeBox) {
+        m_objSizeLabel->setVisible(objSize);
+        m_objSizeBox->setVisible(objSize);
+        m_dwellLabel->setVisible(dwell);
+        m_dwellBox->setVisible(dwell);
+    }
+}
+
+int AnalyticsApp::ObjSizeValue() const
+{
+    if (m_objSizeBox) {
+        return m_objSizeBox->currentData().toInt();
+    }
+    const QList<int> sizes = AnalyticsRules::ObjectSizes();
+    const int index = m_rareKept.objSizeIndex;
+    return index >= 0 && index < sizes.size() ? sizes.at(index) : 0;
+}
+
+int AnalyticsApp::DwellValue() const
+{
+    if (m_dwellBox) {
+        return m_dwellBox->currentData().toInt();
+    }
+    const QList<int> times = AnalyticsRules::DwellTimes();
+    const int index = m_rareKept.dwellIndex;
+    return index >= 0 && index < times.size() ? times.at(index) : 0;
 }
 
 QWidget *AnalyticsApp::InitFldSet(QWidget *parent)
@@ -361,23 +461,7 @@ void AnalyticsApp::FillLists()
         m_sensBox->addItem(StrTable::LoadStr(StrTable::liveview_analytics_sensitivity_high), 2);
         m_sensBox->Reset();
     }
-    {
-        const QSignalBlocker block(m_objSizeBox);
-        m_objSizeBox->clear();
-        const QString text = StrTable::LoadStr(StrTable::smartsearch_object_size);
-        for (int size : AnalyticsRules::ObjectSizes()) {
-            m_objSizeBox->addItem(QString(text).replace(QStringLiteral("{0}"), QString::number(size)), size);
-        }
-        m_objSizeBox->Reset();
-    }
-    {
-        const QSignalBlocker block(m_dwellBox);
-        m_dwellBox->clear();
-        for (int seconds : AnalyticsRules::DwellTimes()) {
-            m_dwellBox->addItem(QString::number(seconds), seconds);
-        }
-        m_dwellBox->Reset();
-    }
+    FillRareLists();
     {
         const QSignalBlocker block(m_typeBox);
         m_typeBox->clear();
@@ -398,9 +482,7 @@ void AnalyticsApp::RetranslateUi()
     SetIconTooltip(title);
     m_typeLabel->setText(StrTable::LoadStr(StrTable::liveview_analytics_type) + QLatin1Char(':'));
     m_sensLabel->setText(StrTable::LoadStr(StrTable::liveview_analytics_sensitivity) + QLatin1Char(':'));
-    m_objSizeLabel->setText(StrTable::LoadStr(StrTable::liveview_analytics_object_size) + QLatin1Char(':'));
-    m_dwellLabel->setText(StrTable::LoadStr(StrTable::liveview_analytics_dwell_time) + QStringLiteral(" (") +
-                          StrTable::LoadStr(StrTable::vtry_common_common_second) + QStringLiteral("):"));
+    RetranslateRareRows();
     RetranslateZoneSet();
     m_actionSet->SetTitle(StrTable::LoadStr(StrTable::action_rule_action));
     m_frameBox->SetText(StrTable::LoadStr(StrTable::video_analytics_show_object_bbox));
@@ -513,10 +595,7 @@ void AnalyticsApp::SlotTypeChanged()
     m_frameBox->setEnabled(controls.sensitivityEnabled);
     m_lineBox->setVisible(controls.pathTracking);
     m_fenceBox->setVisible(controls.virtualZone);
-    m_objSizeLabel->setVisible(controls.objectSize);
-    m_objSizeBox->setVisible(controls.objectSize);
-    m_dwellLabel->setVisible(controls.dwellTime);
-    m_dwellBox->setVisible(controls.dwellTime);
+    SetRareRowsVisible(controls.objectSize, controls.dwellTime);
     SetZoneSetVisible(controls.zone);
     m_frameBox->SetChecked(values.frame);
     m_lineBox->SetChecked(values.line);
@@ -548,10 +627,15 @@ void AnalyticsApp::SetEditorContent(const ImageAnalysisInfo &info)
 {
     m_sensBox->setCurrentIndex(AnalyticsRules::SensitivityIndex(info.analyticsSens));
     m_sensBox->CommitChange();
-    m_objSizeBox->setCurrentIndex(AnalyticsRules::ObjectSizeIndex(info.analyticsObjSize));
-    m_objSizeBox->CommitChange();
-    m_dwellBox->setCurrentIndex(AnalyticsRules::DwellTimeIndex(info.analyticsDwellTime));
-    m_dwellBox->CommitChange();
+    if (m_objSizeBox) {
+        m_objSizeBox->setCurrentIndex(AnalyticsRules::ObjectSizeIndex(info.analyticsObjSize));
+        m_objSizeBox->CommitChange();
+        m_dwellBox->setCurrentIndex(AnalyticsRules::DwellTimeIndex(info.analyticsDwellTime));
+        m_dwellBox->CommitChange();
+    } else {
+        m_rareKept.objSizeIndex = AnalyticsRules::ObjectSizeIndex(info.analyticsObjSize);
+        m_rareKept.dwellIndex = AnalyticsRules::DwellTimeIndex(info.analyticsDwellTime);
+    }
     m_frameBox->SetChecked(info.analyticsFrame);
     m_lineBox->SetChecked(info.analyticsLine);
     m_fenceBox->SetChecked(info.analyticsVirtualFence);
@@ -568,8 +652,11 @@ void AnalyticsApp::SetEditorContent(const ImageAnalysisInfo &info)
 void AnalyticsApp::SetEditorContentEnabled(bool enabled)
 {
     m_typeBox->setEnabled(enabled);
-    m_objSizeBox->setEnabled(enabled);
-    m_dwellBox->setEnabled(enabled);
+    m_rareKept.enabled = enabled;
+    if (m_objSizeBox) {
+        m_objSizeBox->setEnabled(enabled);
+        m_dwellBox->setEnabled(enabled);
+    }
     m_lineBox->setEnabled(enabled);
     m_fenceBox->setEnabled(enabled);
     const bool typed = SelectedType() != AnalyticsRules::TYPE_NONE;
@@ -582,8 +669,8 @@ ImageAnalysisInfo AnalyticsApp::GetEditorContent() const
     ImageAnalysisInfo info;
     info.analyticsType = SelectedType();
     info.analyticsSens = m_sensBox->currentData().toInt();
-    info.analyticsObjSize = m_objSizeBox->currentData().toInt();
-    info.analyticsDwellTime = m_dwellBox->currentData().toInt();
+    info.analyticsObjSize = ObjSizeValue();
+    info.analyticsDwellTime = DwellValue();
     info.analyticsFrame = m_frameBox->IsChecked();
     info.analyticsLine = m_lineBox->IsChecked();
     info.analyticsVirtualFence = m_fenceBox->IsChecked();
@@ -629,7 +716,8 @@ bool AnalyticsApp::IsDirty()
         editor.analyticsType != m_stored.analyticsType || IsDectectRegionEdited()) {
         return true;
     }
-    return !m_objSizeBox->isHidden() && editor.analyticsObjSize != m_stored.analyticsObjSize;
+    const bool objSizeShown = m_objSizeBox ? !m_objSizeBox->isHidden() : m_rareKept.objSizeShown;
+    return objSizeShown && editor.analyticsObjSize != m_stored.analyticsObjSize;
 }
 
 void AnalyticsApp::CommitChange()

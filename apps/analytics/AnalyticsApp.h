@@ -97,10 +97,29 @@ public:
     // For tests and galleries.
     BorvComboBox *GetTypeBox() const { return m_typeBox; }
     BorvComboBox *GetSensBox() const { return m_sensBox; }
-    BorvComboBox *GetObjSizeBox() const { return m_objSizeBox; }
-    BorvComboBox *GetDwellBox() const { return m_dwellBox; }
-    QLabel *GetObjSizeLabel() const { return m_objSizeLabel; }
-    QLabel *GetDwellLabel() const { return m_dwellLabel; }
+    // The object size and dwell time rows, made now when they were not (they are made when first
+    // shown).
+    BorvComboBox *GetObjSizeBox()
+    {
+        RareRows();
+        return m_objSizeBox;
+    }
+    BorvComboBox *GetDwellBox()
+    {
+        RareRows();
+        return m_dwellBox;
+    }
+    QLabel *GetObjSizeLabel()
+    {
+        RareRows();
+        return m_objSizeLabel;
+    }
+    QLabel *GetDwellLabel()
+    {
+        RareRows();
+        return m_dwellLabel;
+    }
+    bool AreRareRowsMade() const { return m_objSizeBox != nullptr; }
     BorvWordWrapCheckBox *GetFrameBox() const { return m_frameBox; }
     BorvWordWrapCheckBox *GetLineBox() const { return m_lineBox; }
     BorvWordWrapCheckBox *GetFenceBox() const { return m_fenceBox; }
@@ -130,6 +149,14 @@ private:
     void InitLabelCmb(QWidget *parent);
     QWidget *InitFldSet(QWidget *parent);
     BorvFieldSet *ZoneSet();
+    // Makes the object size and dwell time rows, with what was given for them meanwhile.
+    void RareRows();
+    void RetranslateRareRows();
+    void FillRareLists();
+    // Shows or hides the two rows, making them only to show one.
+    void SetRareRowsVisible(bool objSize, bool dwell);
+    int ObjSizeValue() const;
+    int DwellValue() const;
     // Shows or hides the zone set, making it only to show it.
     void SetZoneSetVisible(bool visible);
     void RetranslateZoneSet();
@@ -168,6 +195,17 @@ private:
     BorvComboBox *m_sensBox = nullptr;
     BorvComboBox *m_objSizeBox = nullptr;
     BorvComboBox *m_dwellBox = nullptr;
+    QVBoxLayout *m_settingsColumn = nullptr;
+    // What the object size and dwell time rows hold and show until they are made (a box's current
+    // item is its committed one then: nobody can choose another).
+    struct RareRowsKept
+    {
+        int objSizeIndex = -1;
+        int dwellIndex = -1;
+        bool enabled = true;
+        bool objSizeShown = true;
+        bool dwellShown = true;
+    } m_rareKept;
     BorvFieldSet *m_zoneSet = nullptr;
     QVBoxLayout *m_zoneColumn = nullptr;
     BorvFieldSet *m_actionSet = nullptr;

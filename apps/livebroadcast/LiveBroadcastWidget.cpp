@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "apps/camera/CamListWidget.h"
+#include "apps/livebroadcast/LiveBroadcastDescLabel.h"
 #include "core/VTRYJson.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
@@ -144,7 +145,7 @@ void LiveBroadcastWidget::BuildUi()
     m_SettingSet = new BorvFieldSet(content);
     QWidget *settingContent = NewContent(m_SettingSet);
     FieldSetGridLayout *settingGrid = Grid(settingContent);
-    m_DescLabel = new BorvElideLabel(settingContent);
+    m_DescLabel = new LiveBroadcastDescLabel(settingContent);
     m_DescLabel->setWordWrap(true);
     m_DescLabel->setTextFormat(Qt::RichText);
     m_DescLabel->setOpenExternalLinks(true);
