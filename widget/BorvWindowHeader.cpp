@@ -19,6 +19,7 @@
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvBaseWindow.h"
 #include "widget/BorvFlatButton.h"
+#include "widget/BorvHeaderButton.h"
 #include "widget/BorvListener.h"
 #include "widget/BorvWindowDefs.h"
 #include "widget/MainDialogBase.h"
@@ -208,13 +209,11 @@ void BorvWindowHeader::ShowMadeOnDemand(BorvFlatButton **slot, bool visible)
 BorvFlatButton *BorvWindowHeader::MakeButton(const QString &objectName, bool checkable)
 {
     const int iconSize = BorvWindowHeaderFile::HeaderInt(SKIN_BORV_WINDOW_HEADER::ICON_SIZE);
-    // Made in the right part, where the layout puts it. Its images come from the application
-    // style sheet, which selects it by its object name and properties.
-    auto *button = new BorvFlatButton(d->rightPart);
-    button->setObjectName(objectName);
+    // Made in the right part, where the layout puts it. It paints the images of its object name
+    // and properties itself and is repainted when they change: never polished again for them.
+    auto *button = new BorvHeaderButton(objectName, d->rightPart);
     button->setFixedSize(iconSize, iconSize);
     button->setCursor(GetCursor(CURSOR_POINTING_HAND));
-    button->setProperty("FocusApp", true);
     button->setCheckable(checkable);
     return button;
 }
@@ -315,14 +314,13 @@ void BorvWindowHeader::UpdateButtons()
 
 void BorvWindowHeader::SetFocus(bool focus)
 {
-    // Only what changes look is polished again: a button keeps its images when its window
-    // takes the focus it was made with, and a new window's buttons are made focused.
+    // Only what changes look is polished again; a button repaints itself when its property
+    // changes.
     d->focus = focus;
     d->buttonsFocused = focus;
     for (BorvFlatButton *button : d->Buttons()) {
         if (button->property("FocusApp").toBool() != focus) {
             button->setProperty("FocusApp", focus);
-            Repolish(button);
         }
     }
     ApplyFocusLook();
@@ -381,7 +379,6 @@ void BorvWindowHeader::WinMaximizeChanged(bool maximised)
 {
     if (d->maximizeBtn->property("Restore").toBool() != maximised) {
         d->maximizeBtn->setProperty("Restore", maximised);
-        Repolish(d->maximizeBtn);
     }
     if (maximised) {
         setCursor(GetCursor(CURSOR_ARROW));
@@ -583,7 +580,7 @@ void BorvWindowHeader::SlotToggleFullScreen(bool blChecked)
     }
     d->fullScreenBtn->setProperty("FullScreen", blChecked);
     d->fullScreenBtn->setAttribute(Qt::WA_UnderMouse, false);
-    Repolish(d->fullScreenBtn);
+    d->fullScreenBtn->update();
     update();
 }
 
@@ -591,7 +588,6 @@ void BorvWindowHeader::SlotUpdateNotifyMiniBadge(int Number)
 {
     BorvFlatButton *message = MadeButton(&d->messageBtn);
     message->setProperty("NotifyNew", Number > 0);
-    Repolish(message);
 }
 
 void BorvWindowHeader::Repolish(QWidget *widget)

@@ -93,8 +93,8 @@ private:
     void Repolish(QWidget *widget);
     // The header's and title's focus look made to follow the focus, polished again if it changed.
     void ApplyFocusLook();
-    // A header button of the right part; the application style sheet gives it the images of its
-    // object name and its properties (FocusApp, and Restore, FullScreen or NotifyNew).
+    // A header button of the right part, painting the images of its object name and its
+    // properties (FocusApp, and Restore, FullScreen or NotifyNew).
     BorvFlatButton *MakeButton(const QString &objectName, bool checkable);
     // The options, full-screen or message button (given by its slot), made at its place in
     // the right part the first time it is needed.
