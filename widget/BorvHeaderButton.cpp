@@ -5,7 +5,6 @@
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
-#include <QStyleOptionButton>
 
 #include "core/DpiUtils.h"
 
@@ -103,12 +102,13 @@ const QPixmap &Image(const QString &name)
 
 }  // namespace BorvHeaderButtonFile
 
-BorvHeaderButton::BorvHeaderButton(const QString &objectName, QWidget *parent) : BorvFlatButton(parent)
+BorvHeaderButton::BorvHeaderButton(const QString &objectName, QWidget *parent) : QAbstractButton(parent)
 {
     setObjectName(objectName);
+    setFocusPolicy(Qt::NoFocus);
     // Made focused, as a header makes its buttons.
     setProperty("FocusApp", true);
-    // Repainted as the pointer comes and goes, whatever the style sheet's rules for the class.
+    // Repainted as the pointer comes and goes.
     setAttribute(Qt::WA_Hover);
 }
 
@@ -124,13 +124,11 @@ QString BorvHeaderButton::ImageName() const
     if (!property("FocusApp").toBool()) {
         return images + QStringLiteral("_disabled");
     }
-    // The states as the style gives them to a push button (a disabled button is never hovered).
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    const bool enabled = option.state & QStyle::State_Enabled;
-    const bool hover = enabled && (option.state & QStyle::State_MouseOver);
-    const bool pressed = option.state & QStyle::State_Sunken;
-    const bool checked = option.state & QStyle::State_On;
+    // The states as the style sheet read them (a disabled button is never hovered).
+    const bool enabled = isEnabled();
+    const bool hover = enabled && underMouse();
+    const bool pressed = isDown();
+    const bool checked = isChecked();
     return images + QLatin1String(StateSuffix(switched ? kind->switchedRules : kind->rules, enabled, hover,
                                               pressed, checked));
 }
@@ -140,7 +138,7 @@ bool BorvHeaderButton::event(QEvent *event)
     if (event->type() == QEvent::DynamicPropertyChange) {
         update();
     }
-    return BorvFlatButton::event(event);
+    return QAbstractButton::event(event);
 }
 
 void BorvHeaderButton::paintEvent(QPaintEvent *)

@@ -18,7 +18,6 @@
 #include "store/GlobalStore.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvBaseWindow.h"
-#include "widget/BorvFlatButton.h"
 #include "widget/BorvHeaderButton.h"
 #include "widget/BorvListener.h"
 #include "widget/BorvWindowDefs.h"
@@ -62,13 +61,13 @@ public:
     QPixmap iconPixmap;
     bool iconLoaded = false;
     QString title;
-    BorvFlatButton *closeBtn = nullptr;
-    BorvFlatButton *maximizeBtn = nullptr;
-    BorvFlatButton *minimizeBtn = nullptr;
-    BorvFlatButton *optionsBtn = nullptr;
-    BorvFlatButton *helpBtn = nullptr;
-    BorvFlatButton *fullScreenBtn = nullptr;
-    BorvFlatButton *messageBtn = nullptr;
+    BorvHeaderButton *closeBtn = nullptr;
+    BorvHeaderButton *maximizeBtn = nullptr;
+    BorvHeaderButton *minimizeBtn = nullptr;
+    BorvHeaderButton *optionsBtn = nullptr;
+    BorvHeaderButton *helpBtn = nullptr;
+    BorvHeaderButton *fullScreenBtn = nullptr;
+    BorvHeaderButton *messageBtn = nullptr;
     bool badgeConnected = false;
     // Widgets whose look properties changed while they were not visible: re-polished on their
     // next show event (polishing what nobody sees reloads its style and images for nothing).
@@ -84,10 +83,10 @@ public:
 
     // The buttons made so far: the options, full-screen and message buttons, which most windows
     // never show, are made when first shown or asked for.
-    QList<BorvFlatButton *> Buttons() const
+    QList<BorvHeaderButton *> Buttons() const
     {
-        QList<BorvFlatButton *> made;
-        for (BorvFlatButton *button :
+        QList<BorvHeaderButton *> made;
+        for (BorvHeaderButton *button :
              {closeBtn, maximizeBtn, minimizeBtn, optionsBtn, helpBtn, fullScreenBtn, messageBtn}) {
             if (button) {
                 made.append(button);
@@ -140,7 +139,7 @@ BorvWindowHeader::BorvWindowHeader(BorvBaseWindow *window) : QWidget(window), d(
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->setSpacing(HeaderInt(SKIN_BORV_WINDOW_HEADER::BTN_SPACE));
     rightLayout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (BorvFlatButton *button : {d->helpBtn, d->minimizeBtn, d->maximizeBtn, d->closeBtn}) {
+    for (BorvHeaderButton *button : {d->helpBtn, d->minimizeBtn, d->maximizeBtn, d->closeBtn}) {
         rightLayout->addWidget(button);
     }
     auto *layout = new QHBoxLayout(this);
@@ -166,7 +165,7 @@ BorvWindowHeader::BorvWindowHeader(BorvBaseWindow *window) : QWidget(window), d(
 
 BorvWindowHeader::~BorvWindowHeader() = default;
 
-BorvFlatButton *BorvWindowHeader::MadeButton(BorvFlatButton **slot)
+BorvHeaderButton *BorvWindowHeader::MadeButton(BorvHeaderButton **slot)
 {
     using namespace BorvWindowHeaderFile;
     if (*slot) {
@@ -174,7 +173,7 @@ BorvFlatButton *BorvWindowHeader::MadeButton(BorvFlatButton **slot)
     }
     // In the right part's order: help, options, minimise, maximise, close, full screen, message.
     auto *layout = static_cast<QHBoxLayout *>(d->rightPart->layout());
-    BorvFlatButton *button = nullptr;
+    BorvHeaderButton *button = nullptr;
     int index = 0;
     if (slot == &d->optionsBtn) {
         button = MakeButton(QStringLiteral("HeaderOptions"), true);
@@ -197,7 +196,7 @@ BorvFlatButton *BorvWindowHeader::MadeButton(BorvFlatButton **slot)
     return button;
 }
 
-void BorvWindowHeader::ShowMadeOnDemand(BorvFlatButton **slot, bool visible)
+void BorvWindowHeader::ShowMadeOnDemand(BorvHeaderButton **slot, bool visible)
 {
     if (visible) {
         MadeButton(slot)->setVisible(true);
@@ -206,7 +205,7 @@ void BorvWindowHeader::ShowMadeOnDemand(BorvFlatButton **slot, bool visible)
     }
 }
 
-BorvFlatButton *BorvWindowHeader::MakeButton(const QString &objectName, bool checkable)
+BorvHeaderButton *BorvWindowHeader::MakeButton(const QString &objectName, bool checkable)
 {
     const int iconSize = BorvWindowHeaderFile::HeaderInt(SKIN_BORV_WINDOW_HEADER::ICON_SIZE);
     // Made in the right part, where the layout puts it. It paints the images of its object name
@@ -318,7 +317,7 @@ void BorvWindowHeader::SetFocus(bool focus)
     // changes.
     d->focus = focus;
     d->buttonsFocused = focus;
-    for (BorvFlatButton *button : d->Buttons()) {
+    for (BorvHeaderButton *button : d->Buttons()) {
         if (button->property("FocusApp").toBool() != focus) {
             button->setProperty("FocusApp", focus);
         }
@@ -407,37 +406,37 @@ bool BorvWindowHeader::IsNotifyNew() const
     return d->notifyNew;
 }
 
-BorvFlatButton *BorvWindowHeader::GetCloseBtn() const
+BorvHeaderButton *BorvWindowHeader::GetCloseBtn() const
 {
     return d->closeBtn;
 }
 
-BorvFlatButton *BorvWindowHeader::GetOptionBtn() const
+BorvHeaderButton *BorvWindowHeader::GetOptionBtn() const
 {
     return const_cast<BorvWindowHeader *>(this)->MadeButton(&d->optionsBtn);
 }
 
-BorvFlatButton *BorvWindowHeader::GetMaximizeBtn() const
+BorvHeaderButton *BorvWindowHeader::GetMaximizeBtn() const
 {
     return d->maximizeBtn;
 }
 
-BorvFlatButton *BorvWindowHeader::GetMinimizeBtn() const
+BorvHeaderButton *BorvWindowHeader::GetMinimizeBtn() const
 {
     return d->minimizeBtn;
 }
 
-BorvFlatButton *BorvWindowHeader::GetHelpBtn() const
+BorvHeaderButton *BorvWindowHeader::GetHelpBtn() const
 {
     return d->helpBtn;
 }
 
-BorvFlatButton *BorvWindowHeader::GetFullScreenBtn() const
+BorvHeaderButton *BorvWindowHeader::GetFullScreenBtn() const
 {
     return const_cast<BorvWindowHeader *>(this)->MadeButton(&d->fullScreenBtn);
 }
 
-BorvFlatButton *BorvWindowHeader::GetMessageBtn() const
+BorvHeaderButton *BorvWindowHeader::GetMessageBtn() const
 {
     return const_cast<BorvWindowHeader *>(this)->MadeButton(&d->messageBtn);
 }
@@ -586,7 +585,7 @@ void BorvWindowHeader::SlotToggleFullScreen(bool blChecked)
 
 void BorvWindowHeader::SlotUpdateNotifyMiniBadge(int Number)
 {
-    BorvFlatButton *message = MadeButton(&d->messageBtn);
+    BorvHeaderButton *message = MadeButton(&d->messageBtn);
     message->setProperty("NotifyNew", Number > 0);
 }
 

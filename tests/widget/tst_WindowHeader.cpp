@@ -59,10 +59,10 @@ public:
 // Object names of the shown header buttons, left to right.
 QStringList ShownButtons(BorvWindowHeader *header)
 {
-    QList<BorvFlatButton *> buttons = header->GetRightPart()->findChildren<BorvFlatButton *>();
+    QList<BorvHeaderButton *> buttons = header->GetRightPart()->findChildren<BorvHeaderButton *>();
     std::sort(buttons.begin(), buttons.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
     QStringList names;
-    for (BorvFlatButton *button : buttons) {
+    for (BorvHeaderButton *button : buttons) {
         if (!button->isHidden()) {
             names << button->objectName();
         }
@@ -93,7 +93,7 @@ void SetStandalone(bool on)
 // A button as it paints itself in its own state, at a pixel ratio, with the cursor over it or
 // not (a push button takes the hover state from the cursor's entering and moves over it, which
 // the offscreen platform does not send).
-QImage DrawHeaderTestButton(QPushButton *button, bool hovered, int ratio)
+QImage DrawHeaderTestButton(QAbstractButton *button, bool hovered, int ratio)
 {
     const bool under = button->testAttribute(Qt::WA_UnderMouse);
     button->setAttribute(Qt::WA_UnderMouse, hovered);
@@ -166,7 +166,7 @@ BorvFlatButton#HeaderMessage[NotifyNew="true"][FocusApp="false"] { border-image:
 // Whether a header button shows the given window-header image ("bt_close_hover"): it paints, at
 // pixel ratios 1 and 2, as a button of its size and state whose own sheet names that image alone
 // as its border image, from the folder the skin names for the window header's images.
-bool ShowsHeaderImage(BorvFlatButton *button, const QString &image, bool hovered = false)
+bool ShowsHeaderImage(BorvHeaderButton *button, const QString &image, bool hovered = false)
 {
     const QString normal =
         GetSkinInstance()->GetPath(SKIN_MODULE::BORV_WINDOW_HEADER, SKIN_BORV_WINDOW_HEADER::BTN_ARG_NORMAL);
@@ -286,7 +286,7 @@ private slots:
         QCOMPARE(title->font().pixelSize(), 13);
         app->SetFocus(false);
         QCOMPARE(title->palette().color(QPalette::WindowText), QColor(QStringLiteral("#A8ABAD")));
-        for (BorvFlatButton *button : header->GetRightPart()->findChildren<BorvFlatButton *>()) {
+        for (BorvHeaderButton *button : header->GetRightPart()->findChildren<BorvHeaderButton *>()) {
             QCOMPARE(button->property("FocusApp").toBool(), false);
         }
         app->SetWindowFlag(WINDOW_FLAG_STANDALONE, true);
@@ -314,7 +314,7 @@ private slots:
         BorvWindowHeader *header = app->GetHeader();
         app->SetFocus(focused);
         app->SetWindowFlag(flag, true);
-        BorvFlatButton *button = flag == WINDOW_FLAG_OPTIONS ? header->GetOptionBtn() : header->GetFullScreenBtn();
+        BorvHeaderButton *button = flag == WINDOW_FLAG_OPTIONS ? header->GetOptionBtn() : header->GetFullScreenBtn();
         QVERIFY(button->isVisible());
         QCOMPARE(button->property("FocusApp").toBool(), focused);
         QCOMPARE(header->GetCloseBtn()->property("FocusApp").toBool(), focused);
@@ -428,7 +428,7 @@ private slots:
         auto *app = new TestAppWindow(0, frame.Screen(0));
         app->SetWindowFlag(WINDOW_FLAG_FULL_SCREEN, true);
         app->Show(nullptr);
-        BorvFlatButton *button = app->GetHeader()->GetFullScreenBtn();
+        BorvHeaderButton *button = app->GetHeader()->GetFullScreenBtn();
         QVERIFY(ShowsHeaderImage(button, QStringLiteral("bt_full_screen_on_normal")));
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(frame.Dialog()->IsFullScreenRequested());
@@ -556,7 +556,7 @@ private slots:
         app->resize(600, 400);
         app->Show(nullptr);
         BorvWindowHeader *header = app->GetHeader();
-        auto *shown = header->GetRightPart()->findChild<BorvFlatButton *>(button);
+        auto *shown = header->GetRightPart()->findChild<BorvHeaderButton *>(button);
         QVERIFY(shown);
         QVERIFY(shown->isVisible());
         if (setup == QLatin1String("maximised")) {
@@ -673,7 +673,7 @@ private slots:
         BorvAppWindow::ApplyStandalongAppStyle(app);
         app->SetWindowFlag(WINDOW_FLAG_CLOSE, true);
         app->SetWindowFlag(WINDOW_FLAG_HELP, true);
-        BorvFlatButton *message = app->GetHeader()->GetMessageBtn();
+        BorvHeaderButton *message = app->GetHeader()->GetMessageBtn();
         QCOMPARE(queue.connections, 1);
         QCOMPARE(queue.dependent, message);
         QCOMPARE(queue.screen, frame.Dialog()->GetScreen(1));
