@@ -7,7 +7,7 @@
 
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
-#include "widget/BorvFlatButton.h"
+#include "widget/BorvHeaderButton.h"
 #include "widget/BorvWindowHeader.h"
 #include "widget/KbdMenu.h"
 #include "widget/KbdTaskbarButtonIf.h"

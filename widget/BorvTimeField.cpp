@@ -1,5 +1,6 @@
 #include "widget/BorvTimeField.h"
 
+#include <QStandardItemModel>
 #include <QStringList>
 
 #include "core/JournalSender.h"
@@ -126,14 +127,35 @@ int BorvTimeField::GetCurrentTimeInSec() const
 
 void BorvTimeField::CreateItemList()
 {
-    CreateItem(QString(), m_parts.begin(), 0);
+    // The list (144 entries at ten-minute steps) goes into the model in one insertion: added one
+    // by one, each entry was announced to the box, which set its tooltip and updated itself for
+    // it. The box takes one announcement of all as it took the first (its first entry becomes
+    // the current one when it had none).
+    auto *items = qobject_cast<QStandardItemModel *>(model());
+    if (!items || rootModelIndex().isValid()) {
+        CreateItem(QString(), m_parts.begin(), 0, nullptr);
+        return;
+    }
+    QList<QStandardItem *> made;
+    CreateItem(QString(), m_parts.begin(), 0, &made);
+    if (!made.isEmpty()) {
+        items->invisibleRootItem()->appendRows(made);
+    }
 }
 
-void BorvTimeField::CreateItem(QString prefix, QList<TIME_FIELD>::iterator part, int seconds)
+void BorvTimeField::CreateItem(QString prefix, QList<TIME_FIELD>::iterator part, int seconds,
+                               QList<QStandardItem *> *made)
 {
     if (part == m_parts.end()) {
-        if (!(prefix < GetMinValueStr())) {
-            addItem(prefix, seconds);
+        // An empty text (a format of no known letter) is no entry, as the box refuses it.
+        if (!(prefix < GetMinValueStr()) && !prefix.isEmpty()) {
+            if (made) {
+                auto *item = new QStandardItem(prefix);
+                item->setData(seconds, Qt::UserRole);
+                made->append(item);
+            } else {
+                addItem(prefix, seconds);
+            }
         }
         return;
     }
@@ -146,6 +168,6 @@ void BorvTimeField::CreateItem(QString prefix, QList<TIME_FIELD>::iterator part,
     for (int value = 0; value < count; value += step) {
         const int label = field == TIME_FIELD_HOUR ? CheckDaylightSave(value) : value;
         CreateItem(prefix + QStringLiteral("%1").arg(label, 2, 10, QLatin1Char('0')), part + 1,
-                   seconds + value * GetFieldUnitInSec(field));
+                   seconds + value * GetFieldUnitInSec(field), made);
     }
 }

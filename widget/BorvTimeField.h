@@ -12,6 +12,8 @@
 
 #include <string>
 
+class QStandardItem;
+
 #include "widget/BorvComboBox.h"
 
 enum TIME_FIELD : int
@@ -43,7 +45,8 @@ public:
 
 protected:
     void CreateItemList();
-    void CreateItem(QString prefix, QList<TIME_FIELD>::iterator part, int seconds);
+    // Adds the entries below prefix to made, or to the box one by one when made is null.
+    void CreateItem(QString prefix, QList<TIME_FIELD>::iterator part, int seconds, QList<QStandardItem *> *made);
 
 private:
     int m_hoursInDay = 24;

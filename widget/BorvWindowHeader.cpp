@@ -18,7 +18,7 @@
 #include "store/GlobalStore.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvBaseWindow.h"
-#include "widget/BorvFlatButton.h"
+#include "widget/BorvHeaderButton.h"
 #include "widget/BorvListener.h"
 #include "widget/BorvWindowDefs.h"
 #include "widget/MainDialogBase.h"
@@ -61,13 +61,13 @@ public:
     QPixmap iconPixmap;
     bool iconLoaded = false;
     QString title;
-    BorvFlatButton *closeBtn = nullptr;
-    BorvFlatButton *maximizeBtn = nullptr;
-    BorvFlatButton *minimizeBtn = nullptr;
-    BorvFlatButton *optionsBtn = nullptr;
-    BorvFlatButton *helpBtn = nullptr;
-    BorvFlatButton *fullScreenBtn = nullptr;
-    BorvFlatButton *messageBtn = nullptr;
+    BorvHeaderButton *closeBtn = nullptr;
+    BorvHeaderButton *maximizeBtn = nullptr;
+    BorvHeaderButton *minimizeBtn = nullptr;
+    BorvHeaderButton *optionsBtn = nullptr;
+    BorvHeaderButton *helpBtn = nullptr;
+    BorvHeaderButton *fullScreenBtn = nullptr;
+    BorvHeaderButton *messageBtn = nullptr;
     bool badgeConnected = false;
     // Widgets whose look properties changed while they were not visible: re-polished on their
     // next show event (polishing what nobody sees reloads its style and images for nothing).
@@ -83,10 +83,10 @@ public:
 
     // The buttons made so far: the options, full-screen and message buttons, which most windows
     // never show, are made when first shown or asked for.
-    QList<BorvFlatButton *> Buttons() const
+    QList<BorvHeaderButton *> Buttons() const
     {
-        QList<BorvFlatButton *> made;
-        for (BorvFlatButton *button :
+        QList<BorvHeaderButton *> made;
+        for (BorvHeaderButton *button :
              {closeBtn, maximizeBtn, minimizeBtn, optionsBtn, helpBtn, fullScreenBtn, messageBtn}) {
             if (button) {
                 made.append(button);
@@ -139,7 +139,7 @@ BorvWindowHeader::BorvWindowHeader(BorvBaseWindow *window) : QWidget(window), d(
     rightLayout->setContentsMargins(0, 0, 0, 0);
     rightLayout->setSpacing(HeaderInt(SKIN_BORV_WINDOW_HEADER::BTN_SPACE));
     rightLayout->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    for (BorvFlatButton *button : {d->helpBtn, d->minimizeBtn, d->maximizeBtn, d->closeBtn}) {
+    for (BorvHeaderButton *button : {d->helpBtn, d->minimizeBtn, d->maximizeBtn, d->closeBtn}) {
         rightLayout->addWidget(button);
     }
     auto *layout = new QHBoxLayout(this);
@@ -165,7 +165,7 @@ BorvWindowHeader::BorvWindowHeader(BorvBaseWindow *window) : QWidget(window), d(
 
 BorvWindowHeader::~BorvWindowHeader() = default;
 
-BorvFlatButton *BorvWindowHeader::MadeButton(BorvFlatButton **slot)
+BorvHeaderButton *BorvWindowHeader::MadeButton(BorvHeaderButton **slot)
 {
     using namespace BorvWindowHeaderFile;
     if (*slot) {
@@ -173,7 +173,7 @@ BorvFlatButton *BorvWindowHeader::MadeButton(BorvFlatButton **slot)
     }
     // In the right part's order: help, options, minimise, maximise, close, full screen, message.
     auto *layout = static_cast<QHBoxLayout *>(d->rightPart->layout());
-    BorvFlatButton *button = nullptr;
+    BorvHeaderButton *button = nullptr;
     int index = 0;
     if (slot == &d->optionsBtn) {
         button = MakeButton(QStringLiteral("HeaderOptions"), true);
@@ -196,7 +196,7 @@ BorvFlatButton *BorvWindowHeader::MadeButton(BorvFlatButton **slot)
     return button;
 }
 
-void BorvWindowHeader::ShowMadeOnDemand(BorvFlatButton **slot, bool visible)
+void BorvWindowHeader::ShowMadeOnDemand(BorvHeaderButton **slot, bool visible)
 {
     if (visible) {
         MadeButton(slot)->setVisible(true);
@@ -205,16 +205,14 @@ void BorvWindowHeader::ShowMadeOnDemand(BorvFlatButton **slot, bool visible)
     }
 }
 
-BorvFlatButton *BorvWindowHeader::MakeButton(const QString &objectName, bool checkable)
+BorvHeaderButton *BorvWindowHeader::MakeButton(const QString &objectName, bool checkable)
 {
     const int iconSize = BorvWindowHeaderFile::HeaderInt(SKIN_BORV_WINDOW_HEADER::ICON_SIZE);
-    // Made in the right part, where the layout puts it. Its images come from the application
-    // style sheet, which selects it by its object name and properties.
-    auto *button = new BorvFlatButton(d->rightPart);
-    button->setObjectName(objectName);
+    // Made in the right part, where the layout puts it. It paints the images of its object name
+    // and properties itself and is repainted when they change: never polished again for them.
+    auto *button = new BorvHeaderButton(objectName, d->rightPart);
     button->setFixedSize(iconSize, iconSize);
     button->setCursor(GetCursor(CURSOR_POINTING_HAND));
-    button->setProperty("FocusApp", true);
     button->setCheckable(checkable);
     return button;
 }
@@ -315,14 +313,13 @@ void BorvWindowHeader::UpdateButtons()
 
 void BorvWindowHeader::SetFocus(bool focus)
 {
-    // Only what changes look is polished again: a button keeps its images when its window
-    // takes the focus it was made with, and a new window's buttons are made focused.
+    // Only what changes look is polished again; a button repaints itself when its property
+    // changes.
     d->focus = focus;
     d->buttonsFocused = focus;
-    for (BorvFlatButton *button : d->Buttons()) {
+    for (BorvHeaderButton *button : d->Buttons()) {
         if (button->property("FocusApp").toBool() != focus) {
             button->setProperty("FocusApp", focus);
-            Repolish(button);
         }
     }
     ApplyFocusLook();
@@ -381,7 +378,6 @@ void BorvWindowHeader::WinMaximizeChanged(bool maximised)
 {
     if (d->maximizeBtn->property("Restore").toBool() != maximised) {
         d->maximizeBtn->setProperty("Restore", maximised);
-        Repolish(d->maximizeBtn);
     }
     if (maximised) {
         setCursor(GetCursor(CURSOR_ARROW));
@@ -410,37 +406,37 @@ bool BorvWindowHeader::IsNotifyNew() const
     return d->notifyNew;
 }
 
-BorvFlatButton *BorvWindowHeader::GetCloseBtn() const
+BorvHeaderButton *BorvWindowHeader::GetCloseBtn() const
 {
     return d->closeBtn;
 }
 
-BorvFlatButton *BorvWindowHeader::GetOptionBtn() const
+BorvHeaderButton *BorvWindowHeader::GetOptionBtn() const
 {
     return const_cast<BorvWindowHeader *>(this)->MadeButton(&d->optionsBtn);
 }
 
-BorvFlatButton *BorvWindowHeader::GetMaximizeBtn() const
+BorvHeaderButton *BorvWindowHeader::GetMaximizeBtn() const
 {
     return d->maximizeBtn;
 }
 
-BorvFlatButton *BorvWindowHeader::GetMinimizeBtn() const
+BorvHeaderButton *BorvWindowHeader::GetMinimizeBtn() const
 {
     return d->minimizeBtn;
 }
 
-BorvFlatButton *BorvWindowHeader::GetHelpBtn() const
+BorvHeaderButton *BorvWindowHeader::GetHelpBtn() const
 {
     return d->helpBtn;
 }
 
-BorvFlatButton *BorvWindowHeader::GetFullScreenBtn() const
+BorvHeaderButton *BorvWindowHeader::GetFullScreenBtn() const
 {
     return const_cast<BorvWindowHeader *>(this)->MadeButton(&d->fullScreenBtn);
 }
 
-BorvFlatButton *BorvWindowHeader::GetMessageBtn() const
+BorvHeaderButton *BorvWindowHeader::GetMessageBtn() const
 {
     return const_cast<BorvWindowHeader *>(this)->MadeButton(&d->messageBtn);
 }
@@ -583,15 +579,14 @@ void BorvWindowHeader::SlotToggleFullScreen(bool blChecked)
     }
     d->fullScreenBtn->setProperty("FullScreen", blChecked);
     d->fullScreenBtn->setAttribute(Qt::WA_UnderMouse, false);
-    Repolish(d->fullScreenBtn);
+    d->fullScreenBtn->update();
     update();
 }
 
 void BorvWindowHeader::SlotUpdateNotifyMiniBadge(int Number)
 {
-    BorvFlatButton *message = MadeButton(&d->messageBtn);
+    BorvHeaderButton *message = MadeButton(&d->messageBtn);
     message->setProperty("NotifyNew", Number > 0);
-    Repolish(message);
 }
 
 void BorvWindowHeader::Repolish(QWidget *widget)

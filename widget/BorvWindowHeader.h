@@ -16,7 +16,7 @@
 #include <memory>
 
 class BorvBaseWindow;
-class BorvFlatButton;
+class BorvHeaderButton;
 class QLabel;
 
 class BorvWindowHeader : public QWidget
@@ -43,13 +43,13 @@ public:
     void SetNotifyNew(bool notifyNew);
     bool IsNotifyNew() const;
 
-    BorvFlatButton *GetCloseBtn() const;
-    BorvFlatButton *GetOptionBtn() const;
-    BorvFlatButton *GetMaximizeBtn() const;
-    BorvFlatButton *GetMinimizeBtn() const;
-    BorvFlatButton *GetHelpBtn() const;
-    BorvFlatButton *GetFullScreenBtn() const;
-    BorvFlatButton *GetMessageBtn() const;
+    BorvHeaderButton *GetCloseBtn() const;
+    BorvHeaderButton *GetOptionBtn() const;
+    BorvHeaderButton *GetMaximizeBtn() const;
+    BorvHeaderButton *GetMinimizeBtn() const;
+    BorvHeaderButton *GetHelpBtn() const;
+    BorvHeaderButton *GetFullScreenBtn() const;
+    BorvHeaderButton *GetMessageBtn() const;
     QLabel *GetTitleLabel() const;
     QWidget *GetIconWidget() const;
     QString GetIconPath() const;
@@ -93,13 +93,13 @@ private:
     void Repolish(QWidget *widget);
     // The header's and title's focus look made to follow the focus, polished again if it changed.
     void ApplyFocusLook();
-    // A header button of the right part; the application style sheet gives it the images of its
-    // object name and its properties (FocusApp, and Restore, FullScreen or NotifyNew).
-    BorvFlatButton *MakeButton(const QString &objectName, bool checkable);
+    // A header button of the right part, painting the images of its object name and its
+    // properties (FocusApp, and Restore, FullScreen or NotifyNew).
+    BorvHeaderButton *MakeButton(const QString &objectName, bool checkable);
     // The options, full-screen or message button (given by its slot), made at its place in
     // the right part the first time it is needed.
-    BorvFlatButton *MadeButton(BorvFlatButton **slot);
-    void ShowMadeOnDemand(BorvFlatButton **slot, bool visible);
+    BorvHeaderButton *MadeButton(BorvHeaderButton **slot);
+    void ShowMadeOnDemand(BorvHeaderButton **slot, bool visible);
 
     class Private;
     std::unique_ptr<Private> d;

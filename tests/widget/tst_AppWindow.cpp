@@ -13,7 +13,7 @@
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvBaseButton.h"
-#include "widget/BorvFlatButton.h"
+#include "widget/BorvHeaderButton.h"
 #include "widget/BorvLoadingMask.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvResizeRegion.h"

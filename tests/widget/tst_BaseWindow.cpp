@@ -8,7 +8,7 @@
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvAppWindow.h"
-#include "widget/BorvFlatButton.h"
+#include "widget/BorvHeaderButton.h"
 #include "widget/BorvLoadingMask.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvResizeRegion.h"

@@ -13,7 +13,7 @@
 #include "widget/BorvButton.h"
 #include "widget/BorvButtonBar.h"
 #include "widget/BorvElideLabel.h"
-#include "widget/BorvFlatButton.h"
+#include "widget/BorvHeaderButton.h"
 #include "widget/BorvRedButton.h"
 #include "widget/BorvStatusWidget.h"
 #include "widget/BorvSyncPanel.h"

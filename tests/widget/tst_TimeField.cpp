@@ -2,6 +2,7 @@
 // pair of start and end fields with the end list after the start, "24:00" and its "23:59" face.
 
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QtTest>
 
 #include "tests/common/JournalCapture.h"
@@ -70,6 +71,61 @@ private slots:
             QCOMPARE(ValueAt(field, 0), 0);
             QCOMPARE(field.itemText(count - 1), lastText);
             QCOMPARE(ValueAt(field, count - 1), lastValue);
+        }
+    }
+
+    // The list goes into the box in one insertion: after the same steps the box holds, shows,
+    // tips and flags its entries, and chose and announced its current one, as a box given the
+    // same entries one by one.
+    void listInOneInsertionActsAsEntryByEntry_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("minuteStep");
+        QTest::addColumn<QString>("minimum");
+        QTest::addColumn<int>("hoursInDay");
+        QTest::newRow("hours and ten minutes") << "H:i" << 10 << "" << 24;
+        QTest::newRow("from a minimum") << "H:i" << 15 << "08:30" << 24;
+        QTest::newRow("rebuilt for a skipped hour") << "H" << 1 << "" << 23;
+        QTest::newRow("no entries") << "x" << 1 << "" << 24;
+    }
+    void listInOneInsertionActsAsEntryByEntry()
+    {
+        QFETCH(QString, format);
+        QFETCH(int, minuteStep);
+        QFETCH(QString, minimum);
+        QFETCH(int, hoursInDay);
+        BorvTimeField field;
+        QSignalSpy fieldChanges(&field, QOverload<int>::of(&QComboBox::currentIndexChanged));
+        field.SetIncrement(TIME_FIELD_MINUTE, minuteStep);
+        field.SetTimeFormat(format.toStdString());
+        const QList<QList<QVariant>> firstFill(fieldChanges.begin(), fieldChanges.end());
+        field.setCurrentIndex(field.count() > 3 ? 3 : -1);
+        if (!minimum.isEmpty()) {
+            field.SetMinValue(minimum);
+        }
+        if (hoursInDay != 24) {
+            field.SetDaylightSave(hoursInDay, 2);
+        }
+
+        BorvComboBox byEntry;
+        QSignalSpy entryChanges(&byEntry, QOverload<int>::of(&QComboBox::currentIndexChanged));
+        for (int row = 0; row < field.count(); ++row) {
+            byEntry.addItem(field.itemText(row), field.itemData(row, Qt::UserRole));
+        }
+        if (minimum.isEmpty() && hoursInDay == 24) {
+            QCOMPARE(firstFill, QList<QList<QVariant>>(entryChanges.begin(), entryChanges.end()));
+            byEntry.setCurrentIndex(field.count() > 3 ? 3 : -1);
+        }
+        QCOMPARE(field.count(), byEntry.count());
+        QCOMPARE(field.currentIndex(), byEntry.currentIndex());
+        QCOMPARE(field.currentText(), byEntry.currentText());
+        auto *fieldItems = qobject_cast<QStandardItemModel *>(field.model());
+        auto *entryItems = qobject_cast<QStandardItemModel *>(byEntry.model());
+        QVERIFY(fieldItems && entryItems);
+        for (int row = 0; row < field.count(); ++row) {
+            QCOMPARE(field.itemData(row, Qt::ToolTipRole), byEntry.itemData(row, Qt::ToolTipRole));
+            QCOMPARE(field.itemData(row, Qt::UserRole).toInt(), byEntry.itemData(row, Qt::UserRole).toInt());
+            QCOMPARE(fieldItems->item(row)->flags(), entryItems->item(row)->flags());
         }
     }
 

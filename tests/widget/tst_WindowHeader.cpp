@@ -10,12 +10,14 @@
 #include <QStyleOptionButton>
 #include <QtTest>
 
+#include "core/DpiUtils.h"
 #include "skin/Skin.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvFlatButton.h"
+#include "widget/BorvHeaderButton.h"
 #include "widget/BorvWindowHeader.h"
 #include "widget/TaskQueueIf.h"
 #include "widget/TaskbarBaseIf.h"
@@ -57,10 +59,10 @@ public:
 // Object names of the shown header buttons, left to right.
 QStringList ShownButtons(BorvWindowHeader *header)
 {
-    QList<BorvFlatButton *> buttons = header->GetRightPart()->findChildren<BorvFlatButton *>();
+    QList<BorvHeaderButton *> buttons = header->GetRightPart()->findChildren<BorvHeaderButton *>();
     std::sort(buttons.begin(), buttons.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
     QStringList names;
-    for (BorvFlatButton *button : buttons) {
+    for (BorvHeaderButton *button : buttons) {
         if (!button->isHidden()) {
             names << button->objectName();
         }
@@ -68,33 +70,103 @@ QStringList ShownButtons(BorvWindowHeader *header)
     return names;
 }
 
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject
+{
+public:
+    explicit PaintCounter(QWidget *widget) { widget->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++count;
+        }
+        return false;
+    }
+    int count = 0;
+};
+
 void SetStandalone(bool on)
 {
     GlobalStore::GetGlobalInfo()->SetStandaloneAppType(static_cast<BORV_APP>(on ? 48 : -1));
 }
 
-// A button drawn by its style in its own state, with the cursor over it or not (a push button
-// takes the hover state from the cursor's events, which the offscreen platform does not send).
-class DrawnButton : public BorvFlatButton
+// A button as it paints itself in its own state, at a pixel ratio, with the cursor over it or
+// not (a push button takes the hover state from the cursor's entering and moves over it, which
+// the offscreen platform does not send).
+QImage DrawHeaderTestButton(QAbstractButton *button, bool hovered, int ratio)
 {
-public:
-    static QImage Draw(QPushButton *button, bool hovered)
-    {
-        QStyleOptionButton option;
-        static_cast<DrawnButton *>(static_cast<BorvFlatButton *>(button))->initStyleOption(&option);
-        option.state.setFlag(QStyle::State_MouseOver, hovered);
-        QImage image(button->size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        button->style()->drawControl(QStyle::CE_PushButton, &option, &painter, button);
-        return image;
-    }
-};
+    const bool under = button->testAttribute(Qt::WA_UnderMouse);
+    button->setAttribute(Qt::WA_UnderMouse, hovered);
+    QMouseEvent move(QEvent::MouseMove, QPointF(button->rect().center()), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(button, &move);
+    QImage image(button->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::transparent);
+    button->render(&image, QPoint(), QRegion(), QWidget::RenderFlags());
+    button->setAttribute(Qt::WA_UnderMouse, under);
+    return image;
+}
 
-// Whether a header button shows the given window-header image ("bt_close_hover"): it draws as a
-// button of its size and state whose own sheet names that image alone, from the folder the skin
-// names for the window header's images at this pixel ratio.
-bool ShowsHeaderImage(BorvFlatButton *button, const QString &image, bool hovered = false)
+// The rules the application style sheet held for the header buttons before they painted
+// themselves: a button given them as its own sheet shows the look the header buttons must keep.
+const char kFormerHeaderButtonRules[] = R"(
+BorvFlatButton#HeaderClose, BorvFlatButton#HeaderMaximize, BorvFlatButton#HeaderMinimize,
+BorvFlatButton#HeaderHelp, BorvFlatButton#HeaderOptions { border: none; padding: 0px; }
+BorvFlatButton#HeaderFullScreen, BorvFlatButton#HeaderMessage { border: 0px; padding: 0px; outline: none; }
+BorvFlatButton#HeaderClose { border-image: url(:/ux/images/%x/windowheader/bt_close_normal.png); }
+BorvFlatButton#HeaderClose[FocusApp="true"]:hover:!pressed { border-image: url(:/ux/images/%x/windowheader/bt_close_hover.png); }
+BorvFlatButton#HeaderClose[FocusApp="true"]:pressed { border-image: url(:/ux/images/%x/windowheader/bt_close_pressed.png); }
+BorvFlatButton#HeaderClose[FocusApp="false"] { border-image: url(:/ux/images/%x/windowheader/bt_close_disabled.png); }
+BorvFlatButton#HeaderMaximize[Restore="false"] { border-image: url(:/ux/images/%x/windowheader/bt_maximize_normal.png); }
+BorvFlatButton#HeaderMaximize[Restore="false"][FocusApp="true"]:hover:!pressed { border-image: url(:/ux/images/%x/windowheader/bt_maximize_hover.png); }
+BorvFlatButton#HeaderMaximize[Restore="false"][FocusApp="true"]:pressed { border-image: url(:/ux/images/%x/windowheader/bt_maximize_pressed.png); }
+BorvFlatButton#HeaderMaximize[Restore="false"][FocusApp="false"] { border-image: url(:/ux/images/%x/windowheader/bt_maximize_disabled.png); }
+BorvFlatButton#HeaderMaximize[Restore="true"] { border-image: url(:/ux/images/%x/windowheader/bt_restore_normal.png); }
+BorvFlatButton#HeaderMaximize[Restore="true"][FocusApp="true"]:hover:!pressed { border-image: url(:/ux/images/%x/windowheader/bt_restore_hover.png); }
+BorvFlatButton#HeaderMaximize[Restore="true"][FocusApp="true"]:pressed { border-image: url(:/ux/images/%x/windowheader/bt_restore_pressed.png); }
+BorvFlatButton#HeaderMaximize[Restore="true"][FocusApp="false"] { border-image: url(:/ux/images/%x/windowheader/bt_restore_disabled.png); }
+BorvFlatButton#HeaderMinimize { border-image: url(:/ux/images/%x/windowheader/bt_minimize_normal.png); }
+BorvFlatButton#HeaderMinimize[FocusApp="true"]:hover:!pressed { border-image: url(:/ux/images/%x/windowheader/bt_minimize_hover.png); }
+BorvFlatButton#HeaderMinimize[FocusApp="true"]:pressed { border-image: url(:/ux/images/%x/windowheader/bt_minimize_pressed.png); }
+BorvFlatButton#HeaderMinimize[FocusApp="false"] { border-image: url(:/ux/images/%x/windowheader/bt_minimize_disabled.png); }
+BorvFlatButton#HeaderHelp { border-image: url(:/ux/images/%x/windowheader/bt_help_normal.png); }
+BorvFlatButton#HeaderHelp[FocusApp="true"]:hover:!pressed { border-image: url(:/ux/images/%x/windowheader/bt_help_hover.png); }
+BorvFlatButton#HeaderHelp[FocusApp="true"]:pressed { border-image: url(:/ux/images/%x/windowheader/bt_help_pressed.png); }
+BorvFlatButton#HeaderHelp[FocusApp="false"] { border-image: url(:/ux/images/%x/windowheader/bt_help_disabled.png); }
+BorvFlatButton#HeaderOptions { border-image: url(:/ux/images/%x/windowheader/bt_options_normal.png); }
+BorvFlatButton#HeaderOptions[FocusApp="true"]:hover:!pressed { border-image: url(:/ux/images/%x/windowheader/bt_options_hover.png); }
+BorvFlatButton#HeaderOptions[FocusApp="true"]:pressed { border-image: url(:/ux/images/%x/windowheader/bt_options_pressed.png); }
+BorvFlatButton#HeaderOptions[FocusApp="false"] { border-image: url(:/ux/images/%x/windowheader/bt_options_disabled.png); }
+BorvFlatButton#HeaderFullScreen[FullScreen="false"] { border-image: url(:/ux/images/%x/windowheader/bt_full_screen_on_normal.png); }
+BorvFlatButton#HeaderFullScreen[FullScreen="false"]:disabled { border-image: url(:/ux/images/%x/windowheader/bt_full_screen_on_disabled.png); }
+BorvFlatButton#HeaderFullScreen[FullScreen="false"][FocusApp="true"]:hover:!checked:!pressed { border-image: url(:/ux/images/%x/windowheader/bt_full_screen_on_hover.png); }
+BorvFlatButton#HeaderFullScreen[FullScreen="false"][FocusApp="true"]:checked { border-image: url(:/ux/images/%x/windowheader/bt_full_screen_on_pressed.png); }
+BorvFlatButton#HeaderFullScreen[FullScreen="false"][FocusApp="true"]:pressed { border-image: url(:/ux/images/%x/windowheader/bt_full_screen_on_pressed.png); }
+BorvFlatButton#HeaderFullScreen[FullScreen="false"][FocusApp="false"] { border-image: url(:/ux/images/%x/windowheader/bt_full_screen_on_disabled.png); }
+BorvFlatButton#HeaderFullScreen[FullScreen="true"] { border-image: url(:/ux/images/%x/windowheader/bt_full_screen_off_normal.png); }
+BorvFlatButton#HeaderFullScreen[FullScreen="true"]:disabled { border-image: url(:/ux/images/%x/windowheader/bt_full_screen_off_disabled.png); }
+BorvFlatButton#HeaderFullScreen[FullScreen="true"][FocusApp="true"]:hover:checked:!pressed { border-image: url(:/ux/images/%x/windowheader/bt_full_screen_off_hover.png); }
+BorvFlatButton#HeaderFullScreen[FullScreen="true"][FocusApp="true"]:checked { border-image: url(:/ux/images/%x/windowheader/bt_full_screen_off_normal.png); }
+BorvFlatButton#HeaderFullScreen[FullScreen="true"][FocusApp="true"]:pressed { border-image: url(:/ux/images/%x/windowheader/bt_full_screen_off_pressed.png); }
+BorvFlatButton#HeaderFullScreen[FullScreen="true"][FocusApp="false"] { border-image: url(:/ux/images/%x/windowheader/bt_full_screen_off_disabled.png); }
+BorvFlatButton#HeaderMessage[NotifyNew="false"] { border-image: url(:/ux/images/%x/windowheader/bt_message_normal.png); }
+BorvFlatButton#HeaderMessage[NotifyNew="false"]:disabled { border-image: url(:/ux/images/%x/windowheader/bt_message_disabled.png); }
+BorvFlatButton#HeaderMessage[NotifyNew="false"][FocusApp="true"]:hover:!checked:!pressed { border-image: url(:/ux/images/%x/windowheader/bt_message_hover.png); }
+BorvFlatButton#HeaderMessage[NotifyNew="false"][FocusApp="true"]:checked { border-image: url(:/ux/images/%x/windowheader/bt_message_pressed.png); }
+BorvFlatButton#HeaderMessage[NotifyNew="false"][FocusApp="true"]:pressed { border-image: url(:/ux/images/%x/windowheader/bt_message_pressed.png); }
+BorvFlatButton#HeaderMessage[NotifyNew="false"][FocusApp="false"] { border-image: url(:/ux/images/%x/windowheader/bt_message_disabled.png); }
+BorvFlatButton#HeaderMessage[NotifyNew="true"] { border-image: url(:/ux/images/%x/windowheader/bt_message_new_normal.png); }
+BorvFlatButton#HeaderMessage[NotifyNew="true"]:disabled { border-image: url(:/ux/images/%x/windowheader/bt_message_new_disabled.png); }
+BorvFlatButton#HeaderMessage[NotifyNew="true"][FocusApp="true"]:hover:!checked:!pressed { border-image: url(:/ux/images/%x/windowheader/bt_message_new_hover.png); }
+BorvFlatButton#HeaderMessage[NotifyNew="true"][FocusApp="true"]:checked { border-image: url(:/ux/images/%x/windowheader/bt_message_new_pressed.png); }
+BorvFlatButton#HeaderMessage[NotifyNew="true"][FocusApp="true"]:pressed { border-image: url(:/ux/images/%x/windowheader/bt_message_new_pressed.png); }
+BorvFlatButton#HeaderMessage[NotifyNew="true"][FocusApp="false"] { border-image: url(:/ux/images/%x/windowheader/bt_message_new_disabled.png); })";
+
+// Whether a header button shows the given window-header image ("bt_close_hover"): it paints, at
+// pixel ratios 1 and 2, as a button of its size and state whose own sheet names that image alone
+// as its border image, from the folder the skin names for the window header's images.
+bool ShowsHeaderImage(BorvHeaderButton *button, const QString &image, bool hovered = false)
 {
     const QString normal =
         GetSkinInstance()->GetPath(SKIN_MODULE::BORV_WINDOW_HEADER, SKIN_BORV_WINDOW_HEADER::BTN_ARG_NORMAL);
@@ -107,14 +179,36 @@ bool ShowsHeaderImage(BorvFlatButton *button, const QString &image, bool hovered
     BorvFlatButton reference(button->parentWidget());
     reference.setStyleSheet(
         QStringLiteral("BorvFlatButton{border: none; padding: 0px; border-image: url(%1);}").arg(path));
-    reference.setFixedSize(button->size());
-    reference.setCheckable(button->isCheckable());
-    reference.setChecked(button->isChecked());
-    reference.setDown(button->isDown());
-    reference.setEnabled(button->isEnabled());
-    reference.ensurePolished();
+    // The same button styled by the former rules, with the same name, look properties and state.
+    BorvFlatButton former(button->parentWidget());
+    former.setObjectName(button->objectName());
+    for (const char *name : {"FocusApp", "Restore", "FullScreen", "NotifyNew"}) {
+        const QVariant value = button->property(name);
+        if (value.isValid()) {
+            former.setProperty(name, value);
+        }
+    }
+    former.setStyleSheet(DpiUtils::GetImageDprReplacedPath(QString::fromUtf8(kFormerHeaderButtonRules), 0));
+    for (QPushButton *copy : {static_cast<QPushButton *>(&reference), static_cast<QPushButton *>(&former)}) {
+        copy->setFixedSize(button->size());
+        copy->setCheckable(button->isCheckable());
+        copy->setChecked(button->isChecked());
+        copy->setDown(button->isDown());
+        copy->setEnabled(button->isEnabled());
+        copy->ensurePolished();
+    }
     button->ensurePolished();
-    return DrawnButton::Draw(button, hovered) == DrawnButton::Draw(&reference, hovered);
+    for (int ratio : {1, 2}) {
+        const QImage painted = DrawHeaderTestButton(button, hovered, ratio);
+        if (painted != DrawHeaderTestButton(&former, hovered, ratio)) {
+            qWarning("%s does not look as with the former rules", qPrintable(button->objectName()));
+            return false;
+        }
+        if (painted != DrawHeaderTestButton(&reference, hovered, ratio)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace
@@ -192,7 +286,7 @@ private slots:
         QCOMPARE(title->font().pixelSize(), 13);
         app->SetFocus(false);
         QCOMPARE(title->palette().color(QPalette::WindowText), QColor(QStringLiteral("#A8ABAD")));
-        for (BorvFlatButton *button : header->GetRightPart()->findChildren<BorvFlatButton *>()) {
+        for (BorvHeaderButton *button : header->GetRightPart()->findChildren<BorvHeaderButton *>()) {
             QCOMPARE(button->property("FocusApp").toBool(), false);
         }
         app->SetWindowFlag(WINDOW_FLAG_STANDALONE, true);
@@ -220,7 +314,7 @@ private slots:
         BorvWindowHeader *header = app->GetHeader();
         app->SetFocus(focused);
         app->SetWindowFlag(flag, true);
-        BorvFlatButton *button = flag == WINDOW_FLAG_OPTIONS ? header->GetOptionBtn() : header->GetFullScreenBtn();
+        BorvHeaderButton *button = flag == WINDOW_FLAG_OPTIONS ? header->GetOptionBtn() : header->GetFullScreenBtn();
         QVERIFY(button->isVisible());
         QCOMPARE(button->property("FocusApp").toBool(), focused);
         QCOMPARE(header->GetCloseBtn()->property("FocusApp").toBool(), focused);
@@ -334,7 +428,7 @@ private slots:
         auto *app = new TestAppWindow(0, frame.Screen(0));
         app->SetWindowFlag(WINDOW_FLAG_FULL_SCREEN, true);
         app->Show(nullptr);
-        BorvFlatButton *button = app->GetHeader()->GetFullScreenBtn();
+        BorvHeaderButton *button = app->GetHeader()->GetFullScreenBtn();
         QVERIFY(ShowsHeaderImage(button, QStringLiteral("bt_full_screen_on_normal")));
         QTest::mouseClick(button, Qt::LeftButton);
         QVERIFY(frame.Dialog()->IsFullScreenRequested());
@@ -365,6 +459,12 @@ private slots:
             << "HeaderClose" << false << none << "hover" << "bt_close_disabled" << "bt_close_hover";
         QTest::newRow("close, disabled")
             << "HeaderClose" << true << none << "disabled" << "bt_close_normal" << "bt_close_disabled";
+        QTest::newRow("close, disabled, hover")
+            << "HeaderClose" << true << none << "disabled hover" << "bt_close_normal" << "bt_close_hover";
+        QTest::newRow("close, pressed, hover")
+            << "HeaderClose" << true << none << "pressed hover" << "bt_close_pressed" << "bt_close_hover";
+        QTest::newRow("close, not focused, pressed")
+            << "HeaderClose" << false << none << "pressed" << "bt_close_disabled" << "bt_close_pressed";
         QTest::newRow("help, hover")
             << "HeaderHelp" << true << none << "hover" << "bt_help_hover" << "bt_help_normal";
         QTest::newRow("minimise, pressed")
@@ -381,6 +481,11 @@ private slots:
             << "bt_restore_disabled" << "bt_maximize_disabled";
         QTest::newRow("options, hover")
             << "HeaderOptions" << true << none << "hover" << "bt_options_hover" << "bt_options_normal";
+        QTest::newRow("options, checked")
+            << "HeaderOptions" << true << none << "checked" << "bt_options_normal" << "bt_options_pressed";
+        QTest::newRow("maximised, pressed")
+            << "HeaderMaximize" << true << "maximised" << "pressed"
+            << "bt_restore_pressed" << "bt_maximize_pressed";
         QTest::newRow("full screen")
             << "HeaderFullScreen" << true << none << none
             << "bt_full_screen_on_normal" << "bt_full_screen_off_normal";
@@ -389,6 +494,12 @@ private slots:
             << "bt_full_screen_on_hover" << "bt_full_screen_on_normal";
         QTest::newRow("full screen, disabled")
             << "HeaderFullScreen" << true << none << "disabled"
+            << "bt_full_screen_on_disabled" << "bt_full_screen_on_normal";
+        QTest::newRow("full screen, checked, hover")
+            << "HeaderFullScreen" << true << none << "checked hover"
+            << "bt_full_screen_on_pressed" << "bt_full_screen_on_hover";
+        QTest::newRow("full screen, not focused, disabled")
+            << "HeaderFullScreen" << false << none << "disabled"
             << "bt_full_screen_on_disabled" << "bt_full_screen_on_normal";
         QTest::newRow("in full screen")
             << "HeaderFullScreen" << true << "full screen" << none
@@ -399,6 +510,15 @@ private slots:
         QTest::newRow("in full screen, pressed")
             << "HeaderFullScreen" << true << "full screen" << "pressed"
             << "bt_full_screen_off_pressed" << "bt_full_screen_off_normal";
+        QTest::newRow("in full screen, unchecked, hover")
+            << "HeaderFullScreen" << true << "full screen" << "unchecked hover"
+            << "bt_full_screen_off_normal" << "bt_full_screen_off_hover";
+        QTest::newRow("in full screen, disabled")
+            << "HeaderFullScreen" << true << "full screen" << "disabled"
+            << "bt_full_screen_off_normal" << "bt_full_screen_off_disabled";
+        QTest::newRow("in full screen, unchecked, disabled")
+            << "HeaderFullScreen" << true << "full screen" << "unchecked disabled"
+            << "bt_full_screen_off_disabled" << "bt_full_screen_off_normal";
         QTest::newRow("in full screen, not focused")
             << "HeaderFullScreen" << false << "full screen" << none
             << "bt_full_screen_off_disabled" << "bt_full_screen_off_normal";
@@ -406,6 +526,13 @@ private slots:
             << "HeaderMessage" << true << none << none << "bt_message_normal" << "bt_message_new_normal";
         QTest::newRow("message, hover")
             << "HeaderMessage" << true << none << "hover" << "bt_message_hover" << "bt_message_normal";
+        QTest::newRow("message, pressed")
+            << "HeaderMessage" << true << none << "pressed" << "bt_message_pressed" << "bt_message_normal";
+        QTest::newRow("message, disabled")
+            << "HeaderMessage" << true << none << "disabled" << "bt_message_disabled" << "bt_message_normal";
+        QTest::newRow("new message, hover")
+            << "HeaderMessage" << true << "new message" << "hover"
+            << "bt_message_new_hover" << "bt_message_hover";
         QTest::newRow("new message")
             << "HeaderMessage" << true << "new message" << none
             << "bt_message_new_normal" << "bt_message_normal";
@@ -429,7 +556,7 @@ private slots:
         app->resize(600, 400);
         app->Show(nullptr);
         BorvWindowHeader *header = app->GetHeader();
-        auto *shown = header->GetRightPart()->findChild<BorvFlatButton *>(button);
+        auto *shown = header->GetRightPart()->findChild<BorvHeaderButton *>(button);
         QVERIFY(shown);
         QVERIFY(shown->isVisible());
         if (setup == QLatin1String("maximised")) {
@@ -441,17 +568,72 @@ private slots:
             queue.badge(2);
         }
         app->SetFocus(focused);
-        bool hovered = false;
-        if (state == QLatin1String("hover")) {
-            hovered = true;
-        } else if (state == QLatin1String("pressed")) {
+        // The state's words, in any mix.
+        const QStringList words = state.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const bool hovered = words.contains(QLatin1String("hover"));
+        if (words.contains(QLatin1String("pressed"))) {
             shown->setDown(true);
-        } else if (state == QLatin1String("disabled")) {
+        }
+        if (words.contains(QLatin1String("disabled"))) {
             shown->setEnabled(false);
+        }
+        if (words.contains(QLatin1String("checked"))) {
+            shown->setChecked(true);
+        }
+        if (words.contains(QLatin1String("unchecked"))) {
+            shown->setChecked(false);
         }
         QVERIFY(shown->styleSheet().isEmpty());
         QVERIFY(ShowsHeaderImage(shown, image, hovered));
         QVERIFY(!ShowsHeaderImage(shown, unlike, hovered));
+        TaskQueueIf::Install(nullptr);
+    }
+
+    // A shown button is repainted, with its new image, when its window's step changes its look
+    // (the button paints itself: no polish follows the change).
+    void buttonRepaintsWhenItsLookChanges_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("step");
+        QTest::addColumn<QString>("image");
+        QTest::newRow("focus lost") << "HeaderClose" << "unfocus" << "bt_close_disabled";
+        QTest::newRow("maximised") << "HeaderMaximize" << "maximise" << "bt_restore_normal";
+        QTest::newRow("new message") << "HeaderMessage" << "badge" << "bt_message_new_normal";
+        QTest::newRow("full screen") << "HeaderFullScreen" << "full screen" << "bt_full_screen_off_normal";
+    }
+    void buttonRepaintsWhenItsLookChanges()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, step);
+        QFETCH(QString, image);
+        FrameFixture frame;
+        CountingTaskQueue queue;
+        TaskQueueIf::Install(&queue);
+        auto *app = new TestAppWindow(0, frame.Screen(0));
+        app->SetWindowFlag(WINDOW_FLAG_FULL_SCREEN | WINDOW_FLAG_STANDALONE, true);
+        app->resize(600, 400);
+        app->Show(nullptr);
+        app->SetFocus(true);
+        BorvWindowHeader *header = app->GetHeader();
+        auto *shown = header->GetRightPart()->findChild<BorvHeaderButton *>(button);
+        QVERIFY(shown);
+        QVERIFY(QTest::qWaitForWindowExposed(shown->window()));
+        QCoreApplication::processEvents();
+        PaintCounter paints(shown);
+        if (step == QLatin1String("unfocus")) {
+            app->SetFocus(false);
+        } else if (step == QLatin1String("maximise")) {
+            header->WinMaximizeChanged(true);
+        } else if (step == QLatin1String("badge")) {
+            queue.badge(3);
+        } else {
+            shown->click();
+        }
+        QCOMPARE(shown->ImageName(), image);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        QVERIFY(paints.count > 0);
+        QVERIFY(ShowsHeaderImage(shown, image));
         TaskQueueIf::Install(nullptr);
     }
 
@@ -491,7 +673,7 @@ private slots:
         BorvAppWindow::ApplyStandalongAppStyle(app);
         app->SetWindowFlag(WINDOW_FLAG_CLOSE, true);
         app->SetWindowFlag(WINDOW_FLAG_HELP, true);
-        BorvFlatButton *message = app->GetHeader()->GetMessageBtn();
+        BorvHeaderButton *message = app->GetHeader()->GetMessageBtn();
         QCOMPARE(queue.connections, 1);
         QCOMPARE(queue.dependent, message);
         QCOMPARE(queue.screen, frame.Dialog()->GetScreen(1));
