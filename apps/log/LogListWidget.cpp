@@ -192,22 +192,10 @@ void LogListWidget::InitUi()
     const bool cms = CmsUtil::IsCmsHost();
     m_category = new BorvCategory(this, cms ? CATEG_SERVER_LAYER : CATEG_ONE_LAYER);
     m_page = new BorvCategoryPage(m_category, false, false, true);
-    m_table = CreateGridBorvTable(m_page, false);
-    m_table->setModel(m_model);
-    m_delegate = new LogDelegate(m_table, this);
-    m_table->setItemDelegate(m_delegate);
-    m_table->SetColumnWidth(COL_LEVEL, 90);
-    m_table->SetColumnWidth(COL_TIME, 195);
-    if (cms) {
-        m_table->SetColumnStretch(COL_SERVER, 105);
-    } else {
-        m_table->SetColumnVisible(COL_SERVER, false);
-    }
-    m_table->SetColumnStretch(COL_USER, 75);
-    m_table->SetColumnStretch(COL_EVENT, 215);
-    m_table->SetMouseResizable(true, {COL_LEVEL, COL_TIME});
-    connect(m_table, &BorvTable::SigHyperTextClicked, this, &LogListWidget::SlotOpenLogDetailWin);
-    m_page->SetGridWidget(m_table);
+    // The table is made when a load first brings rows (or when it is asked for): until then the
+    // page shows its empty hint, and an opening neither builds nor styles the table's eighteen
+    // widgets. The rows wait in the model meanwhile.
+    m_tableOnCms = cms;
     m_page->SetPageSize(LLW::kPageSize);
     connect(m_page, &BorvCategoryPage::SigPageBtnClicked, this, &LogListWidget::SlotPageBtnClicked);
     m_category->SetWebApiStore(m_store);
@@ -307,6 +295,36 @@ void LogListWidget::RetranslateMenuRows()
         m_levelItem->setText(StrTable::LoadStr(StrTable::log_level));
         m_serverItem->setText(StrTable::LoadStr(StrTable::vtry_common_wardex_server));
     }
+}
+
+void LogListWidget::EnsureTable()
+{
+    if (m_table) {
+        return;
+    }
+    m_table = CreateGridBorvTable(m_page, false);
+    m_table->setModel(m_model);
+    m_delegate = new LogDelegate(m_table, this);
+    m_table->setItemDelegate(m_delegate);
+    m_table->SetColumnWidth(COL_LEVEL, 90);
+    m_table->SetColumnWidth(COL_TIME, 195);
+    if (m_tableOnCms) {
+        m_table->SetColumnStretch(COL_SERVER, 105);
+    } else {
+        m_table->SetColumnVisible(COL_SERVER, false);
+    }
+    m_table->SetColumnStretch(COL_USER, 75);
+    m_table->SetColumnStretch(COL_EVENT, 215);
+    m_table->SetMouseResizable(true, {COL_LEVEL, COL_TIME});
+    connect(m_table, &BorvTable::SigHyperTextClicked, this, &LogListWidget::SlotOpenLogDetailWin);
+    // The page's stack keeps its grid page under the others, whenever it comes.
+    m_page->SetGridWidget(m_table);
+}
+
+BorvTable *LogListWidget::GetTable() const
+{
+    const_cast<LogListWidget *>(this)->EnsureTable();
+    return m_table;
 }
 
 QWidget *LogListWidget::GetControl(const QString &name) const
@@ -711,12 +729,16 @@ void LogListWidget::SlotLogLoad(const BorvWebApiStore *, const RecordPtrList &re
         }
     }
     if (m_model->rowCount() > 0) {
+        EnsureTable();
         m_table->setCurrentIndex(m_model->index(selectRow, 0));
     }
     m_page->UpdatePageCount(m_entryTotal);
     const MainDialogBase *main = MainDialogBase::GetInstance();
     m_page->SetEmptyStyleMsgId(main && main->IsNonRecMode() ? StrTable::log_non_rec_mode_empty
                                                            : StrTable::vtry_common_categ_no_items);
+    if (m_entryTotal != 0) {
+        EnsureTable();
+    }
     m_page->ShowEmptyStyle(m_entryTotal == 0);
     m_categoryRowsEnabled = m_entryTotal > 0;
     for (QPushButton *item : {m_clearCategory, m_clearFilteredCategory, m_downloadCategory, m_downloadFilteredCategory}) {
@@ -848,11 +870,12 @@ void LogListWidget::SilentRefresh()
 {
     m_reselectKey.clear();
     m_silent = true;
-    const QModelIndexList selected = m_table->selectionModel() ? m_table->selectionModel()->selectedRows(0)
-                                                               : QModelIndexList();
+    // A list that never held rows has no table yet, and nothing chosen.
+    const QModelIndexList selected =
+        m_table && m_table->selectionModel() ? m_table->selectionModel()->selectedRows(0) : QModelIndexList();
     if (!selected.isEmpty()) {
         m_reselectKey = selected.first().data(LLW::kKeyRole).toString();
-    } else if (m_table->currentIndex().isValid()) {
+    } else if (m_table && m_table->currentIndex().isValid()) {
         m_reselectKey = m_model->index(m_table->currentIndex().row(), 0).data(LLW::kKeyRole).toString();
     }
     UpdateTable();

@@ -106,7 +106,9 @@ public:
     BorvCategory *GetCategory() const { return m_category; }
     BorvCategoryPage *GetCategoryPage() const { return m_page; }
     QStandardItemModel *GetModel() const { return m_model; }
-    BorvTable *GetTable() const { return m_table; }
+    // The table, made now when no load has brought rows yet.
+    BorvTable *GetTable() const;
+    bool HasTable() const { return m_table != nullptr; }
     // The filter, built now when its panel was never opened.
     LogFilter *GetFilter();
     bool HasFilter() const { return m_filter != nullptr; }
@@ -163,6 +165,7 @@ private:
     void InitLogStore();
     void InitUi();
     void UpdateTable();
+    void EnsureTable();
     Json::Value GetFilterParams(const Json::Value &entry, int page);
     Json::Value CommittedFilterParams() const;
     Json::Value FilteredParamsWithoutEntry();
@@ -189,6 +192,7 @@ private:
     BorvCategory *m_category = nullptr;
     BorvCategoryPage *m_page = nullptr;
     BorvTable *m_table = nullptr;
+    bool m_tableOnCms = false;  // the host kind seen at building, which the server column follows
     LogDelegate *m_delegate = nullptr;
     LogFilter *m_filter = nullptr;
     Json::Value m_untouchedParams;

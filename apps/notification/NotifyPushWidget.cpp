@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QResizeEvent>
 #include <QShowEvent>
 
 #include <json/json.h>
@@ -24,6 +25,7 @@
 #include "widget/BorvInfoIcon.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/BorvScrollArea.h"
 #include "widget/WindowLookups.h"
 
 namespace NotifyPushWidgetFile {
@@ -66,12 +68,10 @@ QHBoxLayout *ButtonRow(QWidget *parent, BorvButton *&button, BorvInfoIcon **icon
 
 }  // namespace NotifyPushWidgetFile
 
-NotifyPushWidget::NotifyPushWidget(QWidget *parent) : BorvScrollArea(parent, true)
+NotifyPushWidget::NotifyPushWidget(QWidget *parent) : QWidget(parent)
 {
     m_pollTimer.setSingleShot(true);
     m_pollTimer.setInterval(kPollMs);
-    setWidgetResizable(true);
-    setFrameShape(QFrame::NoFrame);
     connect(&m_pollTimer, &QTimer::timeout, this, [this] { SlotPolling(); });
 }
 
@@ -106,12 +106,25 @@ void NotifyPushWidget::EnsureForm()
     SlotEnableEmailChanged();
     UpdateVerifyWidget();
     UpdateMobileButton();
+    // The panel may have its size already (a resize while it had no form, or shown now).
+    m_scroll->resize(size());
+    if (isVisible()) {
+        m_scroll->show();
+    }
 }
 
 void NotifyPushWidget::showEvent(QShowEvent *event)
 {
     EnsureForm();
-    BorvScrollArea::showEvent(event);
+    QWidget::showEvent(event);
+}
+
+void NotifyPushWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (m_scroll) {
+        m_scroll->resize(event->size());
+    }
 }
 
 bool NotifyPushWidget::CommittedSnapshot() const
@@ -132,9 +145,14 @@ QString NotifyPushWidget::CommittedIntervalText() const
 void NotifyPushWidget::InitUi()
 {
     using namespace NotifyPushWidgetFile;
+    // The scroll area, its bars and shadows come with the form: a tab not shown yet styles none
+    // of them.
+    m_scroll = new BorvScrollArea(this, true);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
     // Made in the viewport it is shown in: a filled page moved there would be styled again, all
     // of it.
-    m_inner = new QWidget(viewport());
+    m_inner = new QWidget(m_scroll->viewport());
     m_inner->setAutoFillBackground(false);
     auto *grid = new QGridLayout(m_inner);
     grid->setContentsMargins(12, 0, 12, 0);
@@ -193,7 +211,7 @@ void NotifyPushWidget::InitUi()
     grid->addLayout(ButtonRow(m_inner, m_testBtn, nullptr, 14, 10), 11, 0, 1, -1);
     m_findletBtn->hide();
     m_findletTip->hide();
-    setWidget(m_inner);
+    m_scroll->setWidget(m_inner);
 }
 
 void NotifyPushWidget::InitSignal()

@@ -15,21 +15,21 @@
 // - IsDirty counts the e-mail box and the enabled widgets only; the test button is enabled only
 //   while nothing is unsaved (a test uses the saved settings) and a channel is on.
 // - The replies are read as they come: a member of another type is a missing value.
-// - The form is built when the tab is first shown or one of its widgets is asked for; until then
-//   the panel keeps the fields' values (loaded and committed) and answers, loads, polls, saves and
-//   counts changes from them, and the form built later shows and commits them as if it had been
-//   there from the start.
+// - The form (with its scroll area) is built when the tab is first shown or one of its widgets is
+//   asked for; until then the panel keeps the fields' values (loaded and committed) and answers,
+//   loads, polls, saves and counts changes from them, and the form built later shows and commits
+//   them as if it had been there from the start.
 // GUI thread only.
 
 #include <QPointer>
 #include <QSharedPointer>
 #include <QTimer>
+#include <QWidget>
 
 #include "apps/notification/NotifyPushInfo.h"
 #include "webapi/Destructible.h"
 #include "widget/BorvHelpIndexable.h"
 #include "widget/BorvRevertable.h"
-#include "widget/BorvScrollArea.h"
 #include "widget/BorvStatusWidget.h"
 
 namespace Json {
@@ -41,6 +41,7 @@ class BorvCompoundWebApi;
 class BorvElideLabel;
 class BorvInfoIcon;
 class BorvLineEdit;
+class BorvScrollArea;
 
 // The owner guard of a status poll: whether its reply unmasks the panel.
 class PollingUnmask : public Destructible
@@ -50,7 +51,7 @@ public:
     bool blUnmask;
 };
 
-class NotifyPushWidget : public BorvScrollArea, public BorvRevertable, public BorvHelpIndexable
+class NotifyPushWidget : public QWidget, public BorvRevertable, public BorvHelpIndexable
 {
     Q_OBJECT
 public:
@@ -144,6 +145,7 @@ public slots:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // The values of the input fields while the form is not built.
@@ -189,6 +191,7 @@ private:
     FieldValues m_committed;
     bool m_blFindletShown = false;
 
+    BorvScrollArea *m_scroll = nullptr;  // made with the form
     QWidget *m_inner = nullptr;
     BorvElideLabel *m_desc = nullptr;
     BorvCheckBox *m_emailBox = nullptr;

@@ -44,7 +44,9 @@ void NotifyWidget::InitUi()
     m_email = new NotifyEmailWidget(pages);
     m_push = new NotifyPushWidget(pages);
     m_advanced = new NotifyAdvancedWidget(pages);
-    m_bottomBar = new BorvBottomBar(this);
+    // Made in the window body that AddBottom places it in: a bar moved there would be styled
+    // again, buttons and all.
+    m_bottomBar = new BorvBottomBar(GetContent()->parentWidget());
 
     m_tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_tabs->AddTab(m_email, QString(), QStringLiteral("BORV.VTRY.App.Notification.EmailPanel"));

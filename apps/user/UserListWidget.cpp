@@ -120,9 +120,9 @@ void UserListWidget::InitUi()
     m_enableMenu->UpdateBtnList({m_enableItem, m_disableItem});
     m_buttonBar->AddButton(m_enableMenu);
     m_reportMenu = new BorvMenuButton(m_buttonBar);
-    m_reportCategoryItem = MenuItem(this, [this] { SlotGenCategReport(); });
-    m_reportAllItem = MenuItem(this, [this] { SlotGenAllReport(); });
-    m_reportMenu->UpdateBtnList({m_reportCategoryItem, m_reportAllItem});
+    // The report rows, which only the menu holds, are made with it, when it is first opened or
+    // asked for.
+    m_reportMenu->SetLateRows([this] { BuildReportRows(); });
     m_buttonBar->AddButton(m_reportMenu);
     m_updateDomainBtn = new BorvButton(m_buttonBar);
     m_buttonBar->AddButton(m_updateDomainBtn);
@@ -183,8 +183,30 @@ void UserListWidget::InitUi()
     m_list->AddContextMenuItem(StrTable::vtry_common_common_delete, m_deleteBtn);
     m_list->AddContextMenuItem(StrTable::vtry_common_common_enable, m_enableItem);
     m_list->AddContextMenuItem(StrTable::vtry_common_common_disable, m_disableItem);
-    m_list->AddContextMenuItem(StrTable::user_generate_report, SLOT(SlotGenSelectedReport()),
-                               [this] { return m_reportAllItem->isEnabled(); }, this);
+    m_list->AddContextMenuItem(
+        StrTable::user_generate_report, SLOT(SlotGenSelectedReport()), [this] { return m_reportAllOn; },
+        this);
+}
+
+void UserListWidget::BuildReportRows()
+{
+    using UserListWidgetFile::MenuItem;
+    m_reportCategoryItem = MenuItem(this, [this] { SlotGenCategReport(); });
+    m_reportAllItem = MenuItem(this, [this] { SlotGenAllReport(); });
+    // As the last selection or load left them.
+    m_reportCategoryItem->setEnabled(m_reportCategoryOn);
+    m_reportAllItem->setEnabled(m_reportAllOn);
+    RetranslateReportRows();
+    m_reportMenu->UpdateBtnList({m_reportCategoryItem, m_reportAllItem});
+}
+
+void UserListWidget::RetranslateReportRows()
+{
+    if (!m_reportCategoryItem) {
+        return;
+    }
+    m_reportCategoryItem->setText(StrTable::LoadStr(StrTable::user_report_this_category));
+    m_reportAllItem->setText(StrTable::LoadStr(StrTable::user_report_all_categories));
 }
 
 void UserListWidget::BuildViewRows()
@@ -322,8 +344,7 @@ void UserListWidget::RetranslateUi()
     m_enableItem->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
     m_disableItem->setText(StrTable::LoadStr(StrTable::vtry_common_common_disable));
     m_reportMenu->setText(StrTable::LoadStr(StrTable::user_generate_report));
-    m_reportCategoryItem->setText(StrTable::LoadStr(StrTable::user_report_this_category));
-    m_reportAllItem->setText(StrTable::LoadStr(StrTable::user_report_all_categories));
+    RetranslateReportRows();
     m_updateDomainBtn->setText(StrTable::LoadStr(StrTable::user_update_domain));
     // The bar's buttons keep their whole texts; the filter box takes what is left.
     for (QPushButton *button : std::initializer_list<QPushButton *>{m_addBtn, m_deleteBtn, m_editMenu, m_enableMenu,
@@ -435,6 +456,9 @@ int UserListWidget::GetStackIndex() const
 
 QWidget *UserListWidget::GetControl(const QString &name) const
 {
+    if (name.startsWith(QLatin1String("report")) && name != QLatin1String("reportMenu")) {
+        m_reportMenu->GetMenu();  // makes the rows
+    }
     const QHash<QString, QWidget *> controls{
         {QStringLiteral("add"), m_addBtn},
         {QStringLiteral("delete"), m_deleteBtn},
@@ -626,9 +650,13 @@ void UserListWidget::UpdateButtonEnabledStatus()
     m_disableItem->setEnabled(canDisable);
     m_enableMenu->setEnabled(canEnable || canDisable);
     m_updateDomainBtn->setEnabled(m_controller->IsEnableDomain());
-    m_reportCategoryItem->setEnabled(m_sortProxy->rowCount() > 0);
-    m_reportAllItem->setEnabled(any);
-    m_reportMenu->setEnabled(m_reportCategoryItem->isEnabled() || m_reportAllItem->isEnabled());
+    m_reportCategoryOn = m_sortProxy->rowCount() > 0;
+    m_reportAllOn = any;
+    if (m_reportCategoryItem) {
+        m_reportCategoryItem->setEnabled(m_reportCategoryOn);
+        m_reportAllItem->setEnabled(m_reportAllOn);
+    }
+    m_reportMenu->setEnabled(m_reportCategoryOn || m_reportAllOn);
     if (!any) {
         m_filter->clear();
     }

@@ -9,8 +9,9 @@
 // keyword is set; the page count follows the category count. A desktop-shortcut launch
 // (LaunchCustom) waits for the first load when it comes before it. The hint shown in place of
 // an empty list ("add a user") is made when it is first shown or asked for; the view menu's
-// category and sort entries are made with its menu, ticked as the choices made before. GUI
-// thread only.
+// category and sort entries are made with its menu, ticked as the choices made before, and the
+// report menu's rows with theirs, enabled as the last load and selection left them. GUI thread
+// only.
 
 #include <QList>
 #include <QModelIndex>
@@ -99,6 +100,8 @@ public:
     BorvMenuButton *GetViewMenu() const;
     int GetStackIndex() const;
     QWidget *GetControl(const QString &name) const;
+    // Whether the report menu has made its rows (GetControl makes them when asked for one).
+    bool HasReportRows() const { return m_reportAllItem != nullptr; }
     QList<UserData> SelectedUsers() const;
     const UserCustomLaunchParam &GetLaunchParam() const { return m_launch; }
     int UpdateDomainRequestId() const { return m_domainReqId; }
@@ -144,6 +147,8 @@ private:
     // The view menu's entries, made with its menu; their texts.
     void BuildViewRows();
     void RetranslateViewRows();
+    void BuildReportRows();
+    void RetranslateReportRows();
     void InitUi();
     void InitConnections();
     void SetupController();
@@ -199,6 +204,9 @@ private:
     BorvMenuButton *m_reportMenu = nullptr;
     QPushButton *m_reportCategoryItem = nullptr;
     QPushButton *m_reportAllItem = nullptr;
+    // Whether each report row is enabled, kept while the rows are not made.
+    bool m_reportCategoryOn = true;
+    bool m_reportAllOn = true;
     BorvButton *m_updateDomainBtn = nullptr;
     BorvFilterTextBar *m_filter = nullptr;
     BorvMenuButton *m_viewMenu = nullptr;

@@ -6,7 +6,8 @@
 // window in both shapes; a category shortcut launched for each answer of the server check; the
 // filter's parameters per enabled row, its analytics category and clear signals; the clear and
 // download menus per privilege and filter state and what they send, their rows and the view
-// ticks made when the menu first opens as rows made with the list; and a played recording's
+// ticks made when the menu first opens as rows made with the list; the table made when a load
+// first brings rows as one made with the list; and a played recording's
 // entry arriving in the open list. The event log tab: its rows by entry (all, a day, a server),
 // filtered, a pushed event with the selected row kept, a refused clear and a clear, downloads;
 // playing an event's recording per device kind (cameras of the host and a recording server, I/O
@@ -208,6 +209,8 @@ private slots:
     void filterPanelMadeLate();
     void menuRowsMadeLate_data();
     void menuRowsMadeLate();
+    void tableMadeLate_data();
+    void tableMadeLate();
     void filterParams();
     void analyticsCategoryFollowsSource();
     void unlistedServerAskedById();
@@ -1237,6 +1240,113 @@ void tst_LogCentreSim::menuRowsMadeLate()
     }
     QCOMPARE(late.modeAfterClick, atOnce.modeAfterClick);
     QCOMPARE(late.modeAfterClick, QStringLiteral("log_type"));
+}
+
+void tst_LogCentreSim::tableMadeLate_data()
+{
+    QTest::addColumn<bool>("cmsHost");
+    QTest::addColumn<bool>("emptyFirst");  // the server holds no record when the list opens
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("rows at the first load") << false << false << QStringList();
+    QTest::newRow("central host, rows at the first load, by level") << true << false << QStringList{"level"};
+    QTest::newRow("empty, then rows") << false << true << QStringList{"restore"};
+    QTest::newRow("empty, texts again, rows, filtered")
+        << false << true << QStringList{"retranslate", "restore", "filter:camera"};
+    QTest::newRow("empty throughout, by level") << false << true << QStringList{"level", "retranslate"};
+    QTest::newRow("empty, table asked for, then rows") << false << true << QStringList{"ask", "restore"};
+    QTest::newRow("central host, empty, rows, a row chosen, refreshed")
+        << true << true << QStringList{"restore", "select:2", "refresh"};
+}
+
+// The table is made when a load first brings rows: after the same steps, a list whose table came
+// late shows, sizes, hides columns, selects and draws as one whose table was made with the list.
+void tst_LogCentreSim::tableMadeLate()
+{
+    QFETCH(bool, cmsHost);
+    QFETCH(bool, emptyFirst);
+    QFETCH(QStringList, steps);
+    SignIn(cmsHost);
+    const QString records = QString::fromStdString(VTRYJson::Write(SimRecords(), true));
+    QVERIFY(!records.isEmpty());
+    struct Seen
+    {
+        QImage list;
+        QStringList table;
+        int pageShown = -1;
+    };
+    const auto run = [&](bool atOnce, Seen *seen) {
+        QVERIFY(Control("records", emptyFirst ? QStringLiteral("[]") : records)["success"].asBool());
+        m_app = qobject_cast<LogWidget *>(
+            WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_LOG, 0, nullptr));
+        QVERIFY(m_app);
+        LogListWidget *list = m_app->GetListPage();
+        QVERIFY(!list->HasTable());
+        if (atOnce) {
+            QVERIFY(list->GetTable());
+        }
+        m_app->resize(1200, 760);
+        m_app->show();
+        QTRY_VERIFY_WITH_TIMEOUT(Idle(list), kWaitMs);
+        QCOMPARE(list->HasTable(), atOnce || !emptyFirst);
+        for (const QString &step : steps) {
+            if (step == QLatin1String("restore")) {
+                QVERIFY(Control("records", records)["success"].asBool());
+                list->SilentRefresh();
+            } else if (step.startsWith(QLatin1String("filter:"))) {
+                QVERIFY(ApplyKeyword(list, step.mid(7)));
+            } else if (step == QLatin1String("level")) {
+                list->SetCategoryType(QStringLiteral("log_type"));
+            } else if (step.startsWith(QLatin1String("select:"))) {
+                list->GetTable()->selectRow(step.mid(7).toInt());
+            } else if (step == QLatin1String("ask")) {
+                QVERIFY(list->GetTable());
+            } else if (step == QLatin1String("refresh")) {
+                list->SilentRefresh();
+            } else if (step == QLatin1String("retranslate")) {
+                list->RetranslateUi();
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(Idle(list), kWaitMs);
+        }
+        QCoreApplication::processEvents();
+        seen->pageShown = list->GetCategoryPage()->GetStackIndex();
+        seen->list = list->grab().toImage();
+        BorvTable *table = list->GetTable();
+        QVERIFY(table);
+        QCoreApplication::processEvents();
+        // A table sizes its columns when it is resized, which a page showing its empty hint never
+        // does: the widths are what a shown table shows.
+        seen->table << QStringLiteral("shown %1").arg(table->isVisible());
+        for (int column = 0; column < list->GetModel()->columnCount(); ++column) {
+            seen->table << QStringLiteral("column %1 hidden %2 width %3")
+                               .arg(column)
+                               .arg(table->isColumnHidden(column))
+                               .arg(table->isVisible() ? table->columnWidth(column) : -1);
+        }
+        QStringList chosen;
+        for (const QModelIndex &index : table->selectionModel()->selectedRows(0)) {
+            chosen << index.data(Qt::UserRole + 1).toString();
+        }
+        seen->table << QStringLiteral("current %1 chosen %2 rows %3")
+                           .arg(table->currentIndex().row())
+                           .arg(chosen.join(QLatin1Char(',')))
+                           .arg(list->GetModel()->rowCount());
+        delete m_app.data();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    Seen atOnce;
+    run(true, &atOnce);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    Seen late;
+    run(false, &late);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    QCOMPARE(late.pageShown, atOnce.pageShown);
+    QCOMPARE(late.table, atOnce.table);
+    QVERIFY(!late.list.isNull());
+    QCOMPARE(late.list, atOnce.list);
 }
 
 void tst_LogCentreSim::menusPerPrivilegeAndFilter_data()

@@ -536,7 +536,18 @@ private slots:
             return out;
         };
         QCOMPARE(shown(late), shown(first));
-        QCOMPARE(late.widget()->size(), first.widget()->size());
+        // Its scroll area, made with the form, fills the panel and holds the form at the same size,
+        // and the two panels draw alike.
+        for (NotifyPushWidget *panel : {&first, &late}) {
+            auto *scroll = panel->findChild<BorvScrollArea *>();
+            QVERIFY(scroll);
+            QVERIFY(scroll->isVisible());
+            QCOMPARE(scroll->geometry(), panel->rect());
+        }
+        QCOMPARE(late.findChild<BorvScrollArea *>()->widget()->size(),
+                 first.findChild<BorvScrollArea *>()->widget()->size());
+        QCoreApplication::processEvents();
+        QCOMPARE(late.grab().toImage(), first.grab().toImage());
         // Committed as one built first: an edit counts, and reverting goes back to the same values.
         late.GetMobileBox()->toggle();
         QVERIFY(late.IsDirty());

@@ -303,6 +303,8 @@ private slots:
     void addHintMadeLate();
     void viewMenuMadeLate_data();
     void viewMenuMadeLate();
+    void reportRowsMadeLate_data();
+    void reportRowsMadeLate();
     void pageTotals_data();
     void pageTotals();
     void buttonStates_data();
@@ -797,6 +799,84 @@ void tst_UserApp::viewMenuMadeLate()
     }
     QVERIFY(descending[0]->isChecked());
     QCOMPARE(rows(m_users->GetViewMenu()->GetMenu()), rows(atOnce->GetViewMenu()->GetMenu()));
+    delete atOnce;
+}
+
+void tst_UserApp::reportRowsMadeLate_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("untouched") << QStringList{};
+    QTest::newRow("users, one chosen") << QStringList{"users", "choose"};
+    QTest::newRow("no users") << QStringList{"empty"};
+    QTest::newRow("users, a keyword matching none") << QStringList{"users", "keyword"};
+    QTest::newRow("users, then none, texts again") << QStringList{"users", "choose", "empty", "retranslate"};
+    QTest::newRow("texts again, users") << QStringList{"retranslate", "users"};
+}
+
+// The report menu's rows are made with the menu: after the same loads, choices and texts, opened
+// late it words, enables and draws its rows as one made with the list, and its button is enabled
+// alike.
+void tst_UserApp::reportRowsMadeLate()
+{
+    QFETCH(QStringList, steps);
+    auto *atOnce = new UserListWidget(nullptr, m_controller, m_host);
+    atOnce->resize(1100, 700);
+    QVERIFY(atOnce->GetControl(QStringLiteral("reportAll")));
+    QVERIFY(!m_users->HasReportRows());
+    for (const QString &step : steps) {
+        if (step == QLatin1String("users")) {
+            Feed(Reply(Five(), Groups()));
+        } else if (step == QLatin1String("empty")) {
+            Feed(Reply(Json::Value(Json::arrayValue), Json::Value(Json::arrayValue)));
+        }
+        for (UserListWidget *list : {m_users, atOnce}) {
+            if (step == QLatin1String("choose")) {
+                QAbstractItemModel *page = list->GetPageProxy();
+                QVERIFY(page->rowCount() > 0);
+                list->GetListView()->selectionModel()->select(page->index(0, 0),
+                                                              QItemSelectionModel::ClearAndSelect);
+            } else if (step == QLatin1String("keyword")) {
+                list->GetFilterBox()->setText(QStringLiteral("no-such-account-anywhere"));
+            } else if (step == QLatin1String("retranslate")) {
+                list->RetranslateUi();
+            }
+        }
+    }
+    m_host->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_host));
+    const auto seen = [](UserListWidget *list) {
+        auto *button = qobject_cast<BorvMenuButton *>(list->GetControl(QStringLiteral("reportMenu")));
+        QStringList out{QStringLiteral("menu '%1' enabled %2").arg(button->text()).arg(button->isEnabled())};
+        for (const char *name : {"reportCategory", "reportAll"}) {
+            auto *row = qobject_cast<QAbstractButton *>(list->GetControl(QString::fromLatin1(name)));
+            out << QStringLiteral("%1 '%2' enabled %3 hidden %4")
+                       .arg(QString::fromLatin1(name), row ? row->text() : QStringLiteral("none"))
+                       .arg(row && row->isEnabled())
+                       .arg(row && row->isHidden());
+        }
+        return out;
+    };
+    QVERIFY(!m_users->HasReportRows());
+    const QStringList late = seen(m_users);
+    QVERIFY(m_users->HasReportRows());
+    QCOMPARE(late, seen(atOnce));
+    QVERIFY(!late[1].contains(QStringLiteral("''")));
+    // Opened as a user opens it, the two menus draw alike.
+    QList<QImage> drawn;
+    for (UserListWidget *list : {m_users, atOnce}) {
+        auto *button = qobject_cast<BorvMenuButton *>(list->GetControl(QStringLiteral("reportMenu")));
+        const bool enabled = button->isEnabled();
+        button->setEnabled(true);
+        button->setChecked(true);
+        QCoreApplication::processEvents();
+        QVERIFY(button->GetMenu() && button->GetMenu()->isVisible());
+        drawn << button->GetMenu()->grab().toImage();
+        button->setChecked(false);
+        button->setEnabled(enabled);
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(!drawn[0].isNull());
+    QCOMPARE(drawn[0], drawn[1]);
     delete atOnce;
 }
 
