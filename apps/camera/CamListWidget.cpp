@@ -1979,28 +1979,31 @@ void CamListWidget::LaunchCustom(const Json::Value &launch)
 void CamListWidget::InitTabPanel()
 {
     const Skin *skin = GetSkinInstance();
-    QWidget *tab = m_page->CreateTab(StrTable::desktop_user_app);
-    auto *scroll = new BorvScrollArea(tab, true);
-    m_appHolder = new QWidget(scroll->viewport());
-    auto *flow = new BorvFlowLayout(m_appHolder, 0, 0, true);
-    flow->setContentsMargins(0, 0, 0, 0);
-    flow->setSpacing(0);
-    flow->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // The tab shows its "no items" hint until a selection has an app to offer; the icons are
-    // made then (or when asked for).
-    m_appHolder->setMinimumHeight(skin->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::APP_ICON_WIDGET_HEIGHT).height());
-    scroll->setWidget(m_appHolder);
-    scroll->setWidgetResizable(true);
+    // The tab shows its "no items" hint until a selection has an app to offer; its scroll view
+    // and icons are made then (or when asked for). Until then the content is not drawn: the
+    // first selection comes before the window's content is first drawn (SlotLoad).
+    m_appTab = m_page->CreateTab(StrTable::desktop_user_app);
     m_page->SetTabHeight(skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::APP_PANEL_HEIGHT));
-    m_page->AddContentToTab(scroll, StrTable::desktop_user_app);
     m_page->RestoreTabCollapsed();
 }
 
 void CamListWidget::EnsureAppIcons()
 {
-    if (!m_appIcons.isEmpty() || !m_appHolder) {
+    if (!m_appIcons.isEmpty() || !m_appTab) {
         return;
     }
+    const Skin *skin = GetSkinInstance();
+    auto *scroll = new BorvScrollArea(m_appTab, true);
+    m_appHolder = new QWidget(scroll->viewport());
+    auto *flow = new BorvFlowLayout(m_appHolder, 0, 0, true);
+    flow->setContentsMargins(0, 0, 0, 0);
+    flow->setSpacing(0);
+    flow->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_appHolder->setMinimumHeight(skin->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::APP_ICON_WIDGET_HEIGHT).height());
+    scroll->setWidget(m_appHolder);
+    scroll->setWidgetResizable(true);
+    m_page->AddContentToTab(scroll, StrTable::desktop_user_app);
+
     const struct
     {
         const char *icon;
@@ -2022,7 +2025,6 @@ void CamListWidget::EnsureAppIcons()
     m_appIcons.at(CamListRules::APP_ICON_FISHEYE)->SetDisabledTooltip(StrTable::LoadStr(StrTable::camera_edit_fisheye_dewarping));
     m_appIcons.at(CamListRules::APP_ICON_ANALYTICS)
         ->SetDisabledTooltip(StrTable::LoadStr(StrTable::vtry_common_common_liveview_analytics));
-    auto *flow = static_cast<BorvFlowLayout *>(m_appHolder->layout());
     for (int icon : {CamListRules::APP_ICON_INTERCOM, CamListRules::APP_ICON_PTZ, CamListRules::APP_ICON_TWO_WAY_AUDIO,
                      CamListRules::APP_ICON_FISHEYE, CamListRules::APP_ICON_ANALYTICS, CamListRules::APP_ICON_IO_PORT})
         flow->addWidget(m_appIcons.at(icon));
@@ -2044,7 +2046,7 @@ void CamListWidget::UpdateCamAppTabPanel()
 
 void CamListWidget::UpdateCamAppTabPanel(const QModelIndexList &selected)
 {
-    if (!m_appHolder)
+    if (!m_appTab)
         return;
     CamListRules::AppCamera camera;
     const CamListRules::AppCamera *single = nullptr;

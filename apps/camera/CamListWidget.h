@@ -285,7 +285,7 @@ private:
     void InitContextMenu();
     void InitContextMenu(QAbstractItemView *view);
     void InitTabPanel();
-    // Makes the app tab's icons, once.
+    // Makes the app tab's scroll view and the icons it holds, once.
     void EnsureAppIcons();
     void InitMessageBox();
     void InitConfirmBox();
@@ -380,6 +380,7 @@ private:
     bool m_categServerShown = false;
     BorvThumbnailView *m_thumbView = nullptr;
     CamThumbnailDelegate *m_thumbDelegate = nullptr;
+    QWidget *m_appTab = nullptr;     // the app tab's page, made with the window
     QWidget *m_appHolder = nullptr;  // the app tab's icons, once made
     QList<CamAppIcon *> m_appIcons;  // CamListRules::APP_ICON order
     BorvWindow *m_deleteWin = nullptr;
