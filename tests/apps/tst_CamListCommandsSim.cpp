@@ -13,6 +13,7 @@
 #include <QTextDocumentFragment>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QtTest>
 
@@ -64,6 +65,8 @@
 #include "widget/BorvWindow.h"
 #include "widget/BorvWindowHeader.h"
 #include "widget/category/BorvCategory.h"
+#include "widget/category/BorvCategoryPage.h"
+#include "widget/category/BorvCategoryTabPanel.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/BorvContextMenu.h"
 #include "widget/itemview/BorvThumbnailView.h"
@@ -842,20 +845,25 @@ void tst_CamListCommandsSim::applicationsTab()
 
 void tst_CamListCommandsSim::applicationsTabIconsMadeLate_data()
 {
-    QTest::addColumn<QList<int>>("cameras");
-    QTest::newRow("PTZ camera with audio") << QList<int>{2};
-    QTest::newRow("intercom with inputs") << QList<int>{9};
-    QTest::newRow("disconnected, analytics veiled") << QList<int>{4};
-    QTest::newRow("two cameras") << QList<int>{1, 2};
+    // Selections made in turn after the list has loaded.
+    QTest::addColumn<QList<QList<int>>>("selections");
+    QTest::newRow("PTZ camera with audio") << QList<QList<int>>{{2}};
+    QTest::newRow("intercom with inputs") << QList<QList<int>>{{9}};
+    QTest::newRow("disconnected, analytics veiled") << QList<QList<int>>{{4}};
+    QTest::newRow("two cameras") << QList<QList<int>>{{1, 2}};
+    QTest::newRow("nothing selected, then an intercom") << QList<QList<int>>{{}, {9}};
+    QTest::newRow("two cameras, then a PTZ camera, then none") << QList<QList<int>>{{1, 2}, {2}, {}};
 }
 
-// The application icons are made when a selection first offers an app: they show what icons
-// made with the window show for the same selection, laid out in the same places.
+// The applications tab's scroll view and icons are made when a selection first offers an app:
+// after the same selections the tab shows the page (the no-items hint or the icons) and the
+// pixels that a tab made with the window shows, and its icons read and sit as those.
 void tst_CamListCommandsSim::applicationsTabIconsMadeLate()
 {
-    QFETCH(QList<int>, cameras);
+    QFETCH(QList<QList<int>>, selections);
     QVERIFY(SignIn(QStringLiteral("admin")));
-    const auto shown = [this, &cameras](bool madeFirst) {
+    QList<QImage> pictures[2];
+    const auto shown = [this, &selections, &pictures](bool madeFirst) {
         QStringList out;
         m_app = qobject_cast<CamListWidget *>(
             WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CAMERA, 0, nullptr));
@@ -870,8 +878,24 @@ void tst_CamListCommandsSim::applicationsTabIconsMadeLate()
         if (!QTest::qWaitFor([this] { return RowCount() == kAllCameras && !m_app->GetCategory()->IsLoading(); },
                              kWaitMs))
             return out;
-        Select(cameras);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        BorvCategoryTabPanel *tab = m_app->GetCategoryPage()->GetTabPanel();
+        const auto page = [tab, &out, &pictures, madeFirst](const QString &step) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            auto *stack = qobject_cast<QStackedWidget *>(tab->currentWidget());
+            QWidget *current = stack ? stack->currentWidget() : nullptr;
+            out << QStringLiteral("%1: tab %2 shows %3 at %4x%5")
+                       .arg(step)
+                       .arg(tab->isVisible())
+                       .arg(current ? QLatin1String(current->metaObject()->className()) : QLatin1String("nothing"))
+                       .arg(current ? current->width() : -1)
+                       .arg(current ? current->height() : -1);
+            pictures[madeFirst ? 0 : 1] << tab->grab().toImage();
+        };
+        page(QStringLiteral("loaded"));
+        for (const QList<int> &cameras : selections) {
+            Select(cameras);
+            page(QStringLiteral("selected %1").arg(cameras.size()));
+        }
         for (int icon = 0; icon < CamListRules::APP_ICON_COUNT; ++icon) {
             CamAppIcon *app = m_app->GetAppIcon(icon);
             const QRect place(app->mapTo(m_app, QPoint(0, 0)), app->size());
@@ -889,12 +913,16 @@ void tst_CamListCommandsSim::applicationsTabIconsMadeLate()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return out;
     };
+    const int lines = 1 + 1 + selections.size() + CamListRules::APP_ICON_COUNT;
     const QStringList first = shown(true);
-    QCOMPARE(first.size(), 1 + CamListRules::APP_ICON_COUNT);
+    QCOMPARE(first.size(), lines);
     const QStringList late = shown(false);
-    QCOMPARE(late.size(), 1 + CamListRules::APP_ICON_COUNT);
+    QCOMPARE(late.size(), lines);
     QCOMPARE(late.first(), QStringLiteral("made with the window: 0"));
     QCOMPARE(late.mid(1), first.mid(1));
+    QCOMPARE(pictures[1].size(), pictures[0].size());
+    for (int i = 0; i < pictures[0].size(); ++i)
+        QVERIFY2(pictures[1].at(i) == pictures[0].at(i), qPrintable(QStringLiteral("tab picture %1 differs").arg(i)));
 }
 
 void tst_CamListCommandsSim::preview_data()
