@@ -343,10 +343,25 @@ void CamListWidget::InitButtonBarComponent()
     InitViewModeMenu();
     m_buttonBar->AddRightButton(m_viewBtn);
 
+    // The filter's condition bar is made when a filter first applies or it is asked for
+    // (GetConditionBar), between the button bar and the list.
+}
+
+BorvConditionBar *CamListWidget::GetConditionBar()
+{
+    if (m_conditionBar || !m_container)
+        return m_conditionBar;
     m_conditionBar = new BorvConditionBar(GetContent());
     m_conditionBar->hide();
     connect(m_conditionBar, &BorvConditionBar::SigConditionBarClosed, this, &CamListWidget::SlotResultClose);
-    GetContentLayout()->addWidget(m_conditionBar);
+    QBoxLayout *column = GetContentLayout();
+    column->insertWidget(column->indexOf(m_container), m_conditionBar);
+    return m_conditionBar;
+}
+
+bool CamListWidget::ConditionBarShown() const
+{
+    return m_conditionBar && !m_conditionBar->isHidden();
 }
 
 void CamListWidget::InitViewModeMenu()
@@ -774,8 +789,10 @@ void CamListWidget::SetAsDefaultUi()
 
 void CamListWidget::ResetFilter()
 {
-    m_conditionBar->hide();
-    m_conditionBar->Reset();
+    if (m_conditionBar) {
+        m_conditionBar->hide();
+        m_conditionBar->Reset();
+    }
     // A reset panel commits what its rows show after the reset (the first brand and layout
     // included), which an untouched one does not: it is made for it.
     GetFilter()->Reset();
@@ -882,7 +899,7 @@ void CamListWidget::SlotCountsApplied()
 {
     // The filter result's count follows every count of the category frame (a push, a refresh,
     // silent ones too), not only the load that followed the filter change.
-    if (!m_conditionBar->isHidden())
+    if (ConditionBarShown())
         m_conditionBar->SetResultNumber(m_category->GetTotalCount());
 }
 
@@ -1228,14 +1245,14 @@ void CamListWidget::SlotFilterChange()
 
 void CamListWidget::SlotResultClose()
 {
-    if (sender() != m_conditionBar && m_conditionBar->isHidden())
+    if (!m_conditionBar || (sender() != m_conditionBar && m_conditionBar->isHidden()))
         return;
     SetAsDefaultUi();
 }
 
 void CamListWidget::UpdateConditionBar()
 {
-    m_conditionBar->show();
+    GetConditionBar()->show();
     m_conditionBar->SetResultNumber(m_category->GetTotalCount());
     GetFilter()->SetConditionBtns(m_conditionBar);
     m_conditionBar->setVisible(!m_conditionBar->IsEmpty());
@@ -1243,7 +1260,7 @@ void CamListWidget::UpdateConditionBar()
 
 void CamListWidget::UpdateEmptyWidget()
 {
-    const bool empty = m_category->GetTotalCount() == 0 && m_conditionBar->isHidden();
+    const bool empty = m_category->GetTotalCount() == 0 && !ConditionBarShown();
     m_stack->setCurrentWidget(empty ? static_cast<QWidget *>(GetEmptyHint()) : m_category);
 }
 
@@ -1542,7 +1559,7 @@ void CamListWidget::SlotSelected()
     if (commands.applyWording)
         UpdateBtnTextForPocketlens(commands.allPhone, commands.anyPhoneNotDeleted);
 
-    const bool emptyResult = m_conditionBar->isHidden() && m_category->GetTotalCount() == 0;
+    const bool emptyResult = !ConditionBarShown() && m_category->GetTotalCount() == 0;
     m_exportItem->setEnabled(PrivUtils::IsOperAllow(CamListWidgetFile::kOperAdd) && !emptyResult);
     UpdateCamAppTabPanel(selected);
 }
@@ -1943,7 +1960,7 @@ void CamListWidget::ManualSelect(const int &serverId, const int &camId, const QS
     const bool cms = CmsUtil::IsCmsHost();
     const QString category = cms ? QStringLiteral("server") : QStringLiteral("cam_brand");
     const QString entry = cms ? QString::number(serverId) : vendor;
-    if (m_categKey == category && EntryKey(m_category->GetCurrentEntry()) == entry && m_conditionBar->isHidden() &&
+    if (m_categKey == category && EntryKey(m_category->GetCurrentEntry()) == entry && !ConditionBarShown() &&
         !m_category->IsLoading()) {
         if (QStandardItem *item = m_camIndex.value(camId)) {
             QAbstractItemView *view = GetCurrentView();

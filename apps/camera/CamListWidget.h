@@ -145,7 +145,8 @@ public:
     BorvMultiSelectListView *GetListView() const { return m_listView; }
     QStandardItemModel *GetModel() const { return m_model; }
     CamListDelegate *GetDelegate() const { return m_delegate; }
-    BorvConditionBar *GetConditionBar() const { return m_conditionBar; }
+    // The filter's condition bar, made when first asked for.
+    BorvConditionBar *GetConditionBar();
     QSharedPointer<BorvWebApiStore> GetStore() const { return m_store; }
     // The note above the list that says the server listed more cameras than are shown.
     BorvNoteLabel *GetCutNote() const { return m_cutNote; }
@@ -285,6 +286,8 @@ private:
     void InitContextMenu();
     void InitContextMenu(QAbstractItemView *view);
     void InitTabPanel();
+    // Whether the filter's condition bar is made and not hidden.
+    bool ConditionBarShown() const;
     // Makes the app tab's scroll view and the icons it holds, once.
     void EnsureAppIcons();
     void InitMessageBox();
