@@ -213,12 +213,13 @@ void SmartSearchWidget::InitSettingsPanel()
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 10, 0, 0);
     column->setSpacing(10);
-    for (BorvComboBox **combo : {&m_analyticsCmb, &m_sensitivityCmb, &m_objSizeCmb, &m_dwellTimeCmb}) {
+    // The dwell time's box, shown for one search type only, is made when first shown or asked
+    // for (GetDwellTimeCombo), below these.
+    for (BorvComboBox **combo : {&m_analyticsCmb, &m_sensitivityCmb, &m_objSizeCmb}) {
         *combo = new BorvComboBox(body);
         (*combo)->setFixedWidth(kFieldWidth);
         column->addWidget(*combo);
     }
-    m_dwellTimeCmb->hide();
     body->adjustSize();
     m_settingsPanel->SetContentWidget(body);
 
@@ -452,11 +453,28 @@ void SmartSearchWidget::FillDetectionCombos()
     m_objSizeCmb->SelectByData(2, 0);
     m_objSizeCmb->CommitChange();
     m_controller->SetAnalyticsObjSize(2);
+}
+
+BorvComboBox *SmartSearchWidget::GetDwellTimeCombo()
+{
+    if (m_dwellTimeCmb || !m_objSizeCmb) {
+        return m_dwellTimeCmb;
+    }
+    QWidget *body = m_objSizeCmb->parentWidget();
+    m_dwellTimeCmb = new BorvComboBox(body);
+    m_dwellTimeCmb->hide();
+    m_dwellTimeCmb->setFixedWidth(kFieldWidth);
+    auto *column = static_cast<QVBoxLayout *>(body->layout());
+    column->insertWidget(column->indexOf(m_objSizeCmb) + 1, m_dwellTimeCmb);
+    // Next to the object size's box in the focus chain, as if made with it.
+    QWidget::setTabOrder(m_objSizeCmb, m_dwellTimeCmb);
     const QString dwellText = StrTable::LoadStr(StrTable::smartsearch_dwell_time);
     for (int seconds : SSWindowRules::DwellTimes()) {
         m_dwellTimeCmb->addItem(QString(dwellText).replace(QStringLiteral("{0}"), QString::number(seconds)), seconds);
     }
     m_dwellTimeCmb->setCurrentIndex(0);
+    m_dwellTimeCmb->setEnabled(m_dwellEnabled);
+    return m_dwellTimeCmb;
 }
 
 void SmartSearchWidget::InitSignals()
@@ -998,7 +1016,11 @@ void SmartSearchWidget::UpdateAnalyticsCmb()
     m_sensitivityCmb->setEnabled(ui.sensitivityEnabled);
     m_objSizeCmb->setVisible(ui.objectSizeVisible);
     m_objSizeCmb->setEnabled(ui.objectSizeEnabled);
-    m_dwellTimeCmb->setVisible(ui.dwellTimeVisible);
+    if (ui.dwellTimeVisible) {
+        GetDwellTimeCombo()->show();
+    } else if (m_dwellTimeCmb) {
+        m_dwellTimeCmb->hide();
+    }
     for (QAbstractButton *button : GetZoneButtons()) {
         button->setEnabled(ui.zoneToolsEnabled);
     }

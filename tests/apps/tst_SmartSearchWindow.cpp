@@ -611,6 +611,108 @@ private slots:
         QVERIFY(!window->GetObjectSizeCombo()->isEnabled());
     }
 
+    void dwellBoxMadeLateMatchesOneMadeAtOnce_data()
+    {
+        // Steps: "type:<n>" picks a search type, "stop" ends a search (which enables the
+        // settings), "source" moves to another source (which disables them), "dwell:<i>" picks
+        // the dwell time's row i.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("made");  // whether the steps make a late box
+        QTest::newRow("untouched") << QStringList{} << false;
+        QTest::newRow("settings enabled") << QStringList{"stop"} << false;
+        QTest::newRow("loitering while disabled") << QStringList{"type:6"} << true;
+        QTest::newRow("enabled, then loitering") << QStringList{"stop", "type:6"} << true;
+        QTest::newRow("loitering, then enabled") << QStringList{"type:6", "stop"} << true;
+        QTest::newRow("enabled, another source, loitering")
+            << QStringList{"stop", "source", "type:6"} << true;
+        QTest::newRow("loitering, 15 s chosen, back to motion")
+            << QStringList{"stop", "type:6", "dwell:6", "type:1"} << true;
+        QTest::newRow("intrusion, then motion") << QStringList{"stop", "type:3", "type:1"} << false;
+    }
+
+    // The dwell time's box is made when first shown or asked for: after the same steps it reads,
+    // shows, sits in the column and the focus chain, and gives the search the time of one made
+    // with the window; steps that never show it leave it unmade.
+    void dwellBoxMadeLateMatchesOneMadeAtOnce()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, made);
+        QStringList seen[2];
+        QImage pictures[2];
+        for (int run = 0; run < 2; ++run) {
+            const bool atOnce = run == 0;
+            QScopedPointer<SmartSearchWidget> window(new SmartSearchWidget(0, m_main->GetScreen(0)));
+            QWidget *column = window->GetObjectSizeCombo()->parentWidget();
+            const auto boxes = [column] {
+                return column->findChildren<BorvComboBox *>(QString(), Qt::FindDirectChildrenOnly).size();
+            };
+            QCOMPARE(boxes(), 3);
+            if (atOnce) {
+                window->GetDwellTimeCombo();
+            }
+            window->resize(SmartSearchWidget::kMinWidth, 700);
+            window->show();
+            window->Activate();
+            QCoreApplication::processEvents();
+            // The next widget that the tab key reaches after one (and its own parts).
+            const auto nextByTab = [](QWidget *from) {
+                QWidget *next = from->nextInFocusChain();
+                while (next != from && (from->isAncestorOf(next) || !(next->focusPolicy() & Qt::TabFocus))) {
+                    next = next->nextInFocusChain();
+                }
+                return next;
+            };
+            QWidget *afterObjectSize = nextByTab(window->GetObjectSizeCombo());
+            window->GetSourceCombo()->addItem(QStringLiteral("Recording server"), 5);
+            for (const QString &step : steps) {
+                const QString value = step.section(QLatin1Char(':'), 1);
+                if (step.startsWith(QLatin1String("type:"))) {
+                    window->GetAnalyticsCombo()->SelectByData(value.toInt(), 0);
+                } else if (step == QLatin1String("stop")) {
+                    window->SlotStopSearch();
+                } else if (step == QLatin1String("source")) {
+                    window->GetSourceCombo()->setCurrentIndex(1);
+                } else if (step.startsWith(QLatin1String("dwell:"))) {
+                    window->GetDwellTimeCombo()->setCurrentIndex(value.toInt());
+                }
+                QCoreApplication::processEvents();
+            }
+            if (!atOnce) {
+                QCOMPARE(boxes(), made ? 4 : 3);
+            }
+            QStringList &record = seen[run];
+            record << QStringLiteral("searched for %1 s of dwell").arg(window->GetAnlysInfo().analyticsDwellTime);
+            BorvComboBox *dwell = window->GetDwellTimeCombo();
+            QVERIFY(dwell);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+            const QPoint at = dwell->mapTo(window.data(), QPoint(0, 0));
+            record << QStringLiteral("shown %1, enabled %2, row %3 of %4 (%5) at %6,%7 %8x%9")
+                          .arg(dwell->isVisibleTo(window.data()))
+                          .arg(dwell->isEnabled())
+                          .arg(dwell->currentIndex())
+                          .arg(dwell->count())
+                          .arg(dwell->currentText())
+                          .arg(at.x())
+                          .arg(at.y())
+                          .arg(dwell->width())
+                          .arg(dwell->height());
+            for (int i = 0; i < dwell->count(); ++i) {
+                record << dwell->itemText(i) + QLatin1Char('=') + dwell->itemData(i).toString();
+            }
+            record << QStringLiteral("column %1 high").arg(column->height());
+            // The tab key goes from the object size to the dwell time, then on to where it went
+            // from the object size before the box was made.
+            QCOMPARE(nextByTab(window->GetObjectSizeCombo()), dwell);
+            if (!atOnce) {
+                QCOMPARE(nextByTab(dwell), afterObjectSize);
+            }
+            pictures[run] = column->grab().toImage();
+        }
+        QCOMPARE(seen[1], seen[0]);
+        QVERIFY(pictures[1] == pictures[0]);
+    }
+
     void badgeCountsUnseenRows()
     {
         QScopedPointer<SmartSearchWidget> window(Make());
