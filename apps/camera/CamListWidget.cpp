@@ -263,10 +263,14 @@ void CamListWidget::InitButtonBarComponent()
     m_buttonBar = new BorvButtonBar(GetContent());
     GetContentLayout()->addWidget(m_buttonBar);
 
+    // The add and configuration menus' entries are made with their menus, when first opened or
+    // asked for; the export entry takes the enabled state the selections left it.
     m_addBtn = new BorvMenuButton(StrTable::LoadStr(StrTable::vtry_common_common_add), m_buttonBar);
-    m_addCamItem = MenuItem(StrTable::camera_add_camera, this, SLOT(SlotAddCamSingle()));
-    m_addBatchItem = MenuItem(StrTable::camera_batch_add_batch, this, SLOT(SlotAddCamBatch()));
-    m_addBtn->UpdateBtnList({m_addCamItem, m_addBatchItem});
+    m_addBtn->SetLateRows([this] {
+        m_addCamItem = MenuItem(StrTable::camera_add_camera, this, SLOT(SlotAddCamSingle()));
+        m_addBatchItem = MenuItem(StrTable::camera_batch_add_batch, this, SLOT(SlotAddCamBatch()));
+        m_addBtn->UpdateBtnList({m_addCamItem, m_addBatchItem});
+    });
     m_addBtn->setEnabled(PrivUtils::IsOperAllow(kOperAdd));
     m_buttonBar->AddButton(m_addBtn);
 
@@ -292,11 +296,15 @@ void CamListWidget::InitButtonBarComponent()
     m_buttonBar->AddButton(m_enableBtn);
 
     m_configBtn = new BorvMenuButton(StrTable::LoadStr(StrTable::cam_archiving_configuration_archiving), m_buttonBar);
-    m_exportItem = MenuItem(StrTable::cam_archiving_camera_export, this, SLOT(SlotCamExport()));
-    m_importItem = MenuItem(StrTable::cam_archiving_camera_import, this, SLOT(SlotCamImport()));
-    m_exportItem->setEnabled(PrivUtils::IsOperAllow(kOperAdd));
-    m_importItem->setEnabled(PrivUtils::IsOperAllow(kOperAdd));
-    m_configBtn->UpdateBtnList({m_exportItem, m_importItem});
+    m_exportEnabled = PrivUtils::IsOperAllow(kOperAdd);
+    m_importEnabled = m_exportEnabled;
+    m_configBtn->SetLateRows([this] {
+        m_exportItem = MenuItem(StrTable::cam_archiving_camera_export, this, SLOT(SlotCamExport()));
+        m_importItem = MenuItem(StrTable::cam_archiving_camera_import, this, SLOT(SlotCamImport()));
+        m_exportItem->setEnabled(m_exportEnabled);
+        m_importItem->setEnabled(m_importEnabled);
+        m_configBtn->UpdateBtnList({m_exportItem, m_importItem});
+    });
     m_configBtn->setEnabled(PrivUtils::IsOperAllow(kOperAdd));
     m_buttonBar->AddButton(m_configBtn);
 
@@ -345,6 +353,12 @@ void CamListWidget::InitButtonBarComponent()
 
     // The filter's condition bar is made when a filter first applies or it is asked for
     // (GetConditionBar), between the button bar and the list.
+}
+
+QPushButton *CamListWidget::GetExportItem() const
+{
+    m_configBtn->GetMenu();
+    return m_exportItem;
 }
 
 BorvConditionBar *CamListWidget::GetConditionBar()
@@ -1560,7 +1574,9 @@ void CamListWidget::SlotSelected()
         UpdateBtnTextForPocketlens(commands.allPhone, commands.anyPhoneNotDeleted);
 
     const bool emptyResult = !ConditionBarShown() && m_category->GetTotalCount() == 0;
-    m_exportItem->setEnabled(PrivUtils::IsOperAllow(CamListWidgetFile::kOperAdd) && !emptyResult);
+    m_exportEnabled = PrivUtils::IsOperAllow(CamListWidgetFile::kOperAdd) && !emptyResult;
+    if (m_exportItem)
+        m_exportItem->setEnabled(m_exportEnabled);
     UpdateCamAppTabPanel(selected);
 }
 

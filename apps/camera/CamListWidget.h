@@ -196,7 +196,8 @@ public:
     QPushButton *GetEditBatchItem() const { return m_editBatchItem; }
     QPushButton *GetEnableItem() const { return m_enableItem; }
     QPushButton *GetDisableItem() const { return m_disableItem; }
-    QPushButton *GetExportItem() const { return m_exportItem; }
+    // The configuration menu's export entry (the menu is made when first asked for).
+    QPushButton *GetExportItem() const;
     // The view menu's category and sort entries, made with its menu (made here if not yet).
     QList<BorvTickButton *> GetCategoryItems() const;
     QList<BorvTickButton *> GetSortItems() const;
@@ -369,6 +370,8 @@ private:
     QPushButton *m_enableItem = nullptr;
     QPushButton *m_disableItem = nullptr;
     QPushButton *m_exportItem = nullptr;
+    bool m_exportEnabled = false;  // the export and import entries' enabled states, kept until
+    bool m_importEnabled = false;  // their menu is made
     QPushButton *m_importItem = nullptr;
     QList<BorvTickButton *> m_viewItems;  // list, thumbnail
     BorvRightMenuButton *m_categMenuBtn = nullptr;

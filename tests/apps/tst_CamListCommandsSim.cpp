@@ -57,6 +57,7 @@
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvHintPanel.h"
+#include "widget/BorvMenu.h"
 #include "widget/BorvMenuButton.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvRadioButton.h"
@@ -113,6 +114,8 @@ private slots:
     void iconViewMadeLateMatchesOneMadeAtOnce();
     void emptyHintMadeLateMatchesOneMadeAtOnce_data();
     void emptyHintMadeLateMatchesOneMadeAtOnce();
+    void toolMenusMadeLateMatchOnesMadeAtOnce_data();
+    void toolMenusMadeLateMatchOnesMadeAtOnce();
     void applicationsTab();
     void applicationsTabIconsMadeLate_data();
     void applicationsTabIconsMadeLate();
@@ -784,6 +787,92 @@ void tst_CamListCommandsSim::emptyHintMadeLateMatchesOneMadeAtOnce()
     }
     GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), operations);
     QCOMPARE(seen[1], seen[0]);
+}
+
+void tst_CamListCommandsSim::toolMenusMadeLateMatchOnesMadeAtOnce_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<bool>("allDeleted");
+    QTest::addColumn<bool>("addTakenAway");
+    QTest::addColumn<bool>("exportEnabled");
+    QTest::addColumn<bool>("importEnabled");
+    QTest::newRow("administrator") << "admin" << false << false << true << true;
+    QTest::newRow("viewer") << "viewer" << false << false << false << false;
+    QTest::newRow("administrator, every camera deleted: nothing to export") << "admin" << true << false << false << true;
+    // The list's load asks for the right again; the import entry keeps the one of the opening.
+    QTest::newRow("administrator, adding taken away after opening") << "admin" << false << true << false << true;
+}
+
+// The add and configuration menus' entries are made with their menus: after the same load the
+// menus list the entries, enabled as in menus made with the window (the right to add as it
+// was when the window opened, the export as the list left it).
+void tst_CamListCommandsSim::toolMenusMadeLateMatchOnesMadeAtOnce()
+{
+    QFETCH(QString, account);
+    QFETCH(bool, allDeleted);
+    QFETCH(bool, addTakenAway);
+    QFETCH(bool, exportEnabled);
+    QFETCH(bool, importEnabled);
+    if (allDeleted) {
+        for (int camId = 1; camId <= kAllCameras; ++camId) {
+            Json::Value body(Json::objectValue);
+            body["delete"] = camId;
+            QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camlist/change"), body)["success"].asBool());
+        }
+    }
+    QVERIFY(SignIn(account));
+    const QString operations = GlobalStore::GetSession()->GetStrData(QStringLiteral("INA_OPER"), QString());
+    QVERIFY(operations.size() > int(Privilege::PRIV_OPER_ADD_DEL_CAMERA));
+    const auto rows = [](BorvMenuButton *button) {
+        QStringList out;
+        for (QPushButton *row : button->GetMenu()->GetButtons()) {
+            out << (row ? QStringLiteral("%1 enabled %2%3")
+                              .arg(row->text())
+                              .arg(row->isEnabled())
+                              .arg(row->isHidden() ? QStringLiteral(" hidden") : QString())
+                        : QStringLiteral("--"));
+        }
+        return out;
+    };
+    QStringList seen[2];
+    for (int run = 0; run < 2; ++run) {
+        const bool atOnce = run == 0;
+        GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), operations);
+        m_app = qobject_cast<CamListWidget *>(
+            WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CAMERA, 0, nullptr));
+        QVERIFY(m_app);
+        if (atOnce) {
+            m_app->GetAddButton()->GetMenu();
+            m_app->GetConfigButton()->GetMenu();
+        }
+        if (addTakenAway) {
+            QString fewer = operations;
+            fewer[int(Privilege::PRIV_OPER_ADD_DEL_CAMERA)] = QLatin1Char('1');
+            GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), fewer);
+        }
+        m_app->Activate();
+        m_app->QWidget::show();
+        const int listed = allDeleted ? 0 : kAllCameras;
+        QTRY_VERIFY_WITH_TIMEOUT(RowCount() == listed && !m_app->GetCategory()->IsLoading() &&
+                                     !m_app->GetStore()->IsLoading(),
+                                 kWaitMs);
+        QStringList &record = seen[run];
+        record << QStringLiteral("add button enabled %1").arg(m_app->GetAddButton()->isEnabled());
+        record << rows(m_app->GetAddButton());
+        record << QStringLiteral("configuration button enabled %1").arg(m_app->GetConfigButton()->isEnabled());
+        record << rows(m_app->GetConfigButton());
+        record << QStringLiteral("export entry enabled %1").arg(m_app->GetExportItem()->isEnabled());
+        const QList<QPushButton *> entries = m_app->GetConfigButton()->GetMenu()->GetButtons();
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.at(0), m_app->GetExportItem());
+        QCOMPARE(entries.at(0)->isEnabled(), exportEnabled);
+        QCOMPARE(entries.at(1)->isEnabled(), importEnabled);
+        WindowMgr::GetInstance()->CloseApp(m_app);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), operations);
+    QCOMPARE(seen[1], seen[0]);
+    QCOMPARE(seen[0].size(), 7);
 }
 
 void tst_CamListCommandsSim::applicationsTab()
