@@ -263,10 +263,14 @@ void CamListWidget::InitButtonBarComponent()
     m_buttonBar = new BorvButtonBar(GetContent());
     GetContentLayout()->addWidget(m_buttonBar);
 
+    // The add and configuration menus' entries are made with their menus, when first opened or
+    // asked for; the export entry takes the enabled state the selections left it.
     m_addBtn = new BorvMenuButton(StrTable::LoadStr(StrTable::vtry_common_common_add), m_buttonBar);
-    m_addCamItem = MenuItem(StrTable::camera_add_camera, this, SLOT(SlotAddCamSingle()));
-    m_addBatchItem = MenuItem(StrTable::camera_batch_add_batch, this, SLOT(SlotAddCamBatch()));
-    m_addBtn->UpdateBtnList({m_addCamItem, m_addBatchItem});
+    m_addBtn->SetLateRows([this] {
+        m_addCamItem = MenuItem(StrTable::camera_add_camera, this, SLOT(SlotAddCamSingle()));
+        m_addBatchItem = MenuItem(StrTable::camera_batch_add_batch, this, SLOT(SlotAddCamBatch()));
+        m_addBtn->UpdateBtnList({m_addCamItem, m_addBatchItem});
+    });
     m_addBtn->setEnabled(PrivUtils::IsOperAllow(kOperAdd));
     m_buttonBar->AddButton(m_addBtn);
 
@@ -292,11 +296,15 @@ void CamListWidget::InitButtonBarComponent()
     m_buttonBar->AddButton(m_enableBtn);
 
     m_configBtn = new BorvMenuButton(StrTable::LoadStr(StrTable::cam_archiving_configuration_archiving), m_buttonBar);
-    m_exportItem = MenuItem(StrTable::cam_archiving_camera_export, this, SLOT(SlotCamExport()));
-    m_importItem = MenuItem(StrTable::cam_archiving_camera_import, this, SLOT(SlotCamImport()));
-    m_exportItem->setEnabled(PrivUtils::IsOperAllow(kOperAdd));
-    m_importItem->setEnabled(PrivUtils::IsOperAllow(kOperAdd));
-    m_configBtn->UpdateBtnList({m_exportItem, m_importItem});
+    m_exportEnabled = PrivUtils::IsOperAllow(kOperAdd);
+    m_importEnabled = m_exportEnabled;
+    m_configBtn->SetLateRows([this] {
+        m_exportItem = MenuItem(StrTable::cam_archiving_camera_export, this, SLOT(SlotCamExport()));
+        m_importItem = MenuItem(StrTable::cam_archiving_camera_import, this, SLOT(SlotCamImport()));
+        m_exportItem->setEnabled(m_exportEnabled);
+        m_importItem->setEnabled(m_importEnabled);
+        m_configBtn->UpdateBtnList({m_exportItem, m_importItem});
+    });
     m_configBtn->setEnabled(PrivUtils::IsOperAllow(kOperAdd));
     m_buttonBar->AddButton(m_configBtn);
 
@@ -343,10 +351,31 @@ void CamListWidget::InitButtonBarComponent()
     InitViewModeMenu();
     m_buttonBar->AddRightButton(m_viewBtn);
 
+    // The filter's condition bar is made when a filter first applies or it is asked for
+    // (GetConditionBar), between the button bar and the list.
+}
+
+QPushButton *CamListWidget::GetExportItem() const
+{
+    m_configBtn->GetMenu();
+    return m_exportItem;
+}
+
+BorvConditionBar *CamListWidget::GetConditionBar()
+{
+    if (m_conditionBar || !m_container)
+        return m_conditionBar;
     m_conditionBar = new BorvConditionBar(GetContent());
     m_conditionBar->hide();
     connect(m_conditionBar, &BorvConditionBar::SigConditionBarClosed, this, &CamListWidget::SlotResultClose);
-    GetContentLayout()->addWidget(m_conditionBar);
+    QBoxLayout *column = GetContentLayout();
+    column->insertWidget(column->indexOf(m_container), m_conditionBar);
+    return m_conditionBar;
+}
+
+bool CamListWidget::ConditionBarShown() const
+{
+    return m_conditionBar && !m_conditionBar->isHidden();
 }
 
 void CamListWidget::InitViewModeMenu()
@@ -774,8 +803,10 @@ void CamListWidget::SetAsDefaultUi()
 
 void CamListWidget::ResetFilter()
 {
-    m_conditionBar->hide();
-    m_conditionBar->Reset();
+    if (m_conditionBar) {
+        m_conditionBar->hide();
+        m_conditionBar->Reset();
+    }
     // A reset panel commits what its rows show after the reset (the first brand and layout
     // included), which an untouched one does not: it is made for it.
     GetFilter()->Reset();
@@ -882,7 +913,7 @@ void CamListWidget::SlotCountsApplied()
 {
     // The filter result's count follows every count of the category frame (a push, a refresh,
     // silent ones too), not only the load that followed the filter change.
-    if (!m_conditionBar->isHidden())
+    if (ConditionBarShown())
         m_conditionBar->SetResultNumber(m_category->GetTotalCount());
 }
 
@@ -1228,14 +1259,14 @@ void CamListWidget::SlotFilterChange()
 
 void CamListWidget::SlotResultClose()
 {
-    if (sender() != m_conditionBar && m_conditionBar->isHidden())
+    if (!m_conditionBar || (sender() != m_conditionBar && m_conditionBar->isHidden()))
         return;
     SetAsDefaultUi();
 }
 
 void CamListWidget::UpdateConditionBar()
 {
-    m_conditionBar->show();
+    GetConditionBar()->show();
     m_conditionBar->SetResultNumber(m_category->GetTotalCount());
     GetFilter()->SetConditionBtns(m_conditionBar);
     m_conditionBar->setVisible(!m_conditionBar->IsEmpty());
@@ -1243,7 +1274,7 @@ void CamListWidget::UpdateConditionBar()
 
 void CamListWidget::UpdateEmptyWidget()
 {
-    const bool empty = m_category->GetTotalCount() == 0 && m_conditionBar->isHidden();
+    const bool empty = m_category->GetTotalCount() == 0 && !ConditionBarShown();
     m_stack->setCurrentWidget(empty ? static_cast<QWidget *>(GetEmptyHint()) : m_category);
 }
 
@@ -1542,8 +1573,10 @@ void CamListWidget::SlotSelected()
     if (commands.applyWording)
         UpdateBtnTextForPocketlens(commands.allPhone, commands.anyPhoneNotDeleted);
 
-    const bool emptyResult = m_conditionBar->isHidden() && m_category->GetTotalCount() == 0;
-    m_exportItem->setEnabled(PrivUtils::IsOperAllow(CamListWidgetFile::kOperAdd) && !emptyResult);
+    const bool emptyResult = !ConditionBarShown() && m_category->GetTotalCount() == 0;
+    m_exportEnabled = PrivUtils::IsOperAllow(CamListWidgetFile::kOperAdd) && !emptyResult;
+    if (m_exportItem)
+        m_exportItem->setEnabled(m_exportEnabled);
     UpdateCamAppTabPanel(selected);
 }
 
@@ -1943,7 +1976,7 @@ void CamListWidget::ManualSelect(const int &serverId, const int &camId, const QS
     const bool cms = CmsUtil::IsCmsHost();
     const QString category = cms ? QStringLiteral("server") : QStringLiteral("cam_brand");
     const QString entry = cms ? QString::number(serverId) : vendor;
-    if (m_categKey == category && EntryKey(m_category->GetCurrentEntry()) == entry && m_conditionBar->isHidden() &&
+    if (m_categKey == category && EntryKey(m_category->GetCurrentEntry()) == entry && !ConditionBarShown() &&
         !m_category->IsLoading()) {
         if (QStandardItem *item = m_camIndex.value(camId)) {
             QAbstractItemView *view = GetCurrentView();
@@ -1979,28 +2012,31 @@ void CamListWidget::LaunchCustom(const Json::Value &launch)
 void CamListWidget::InitTabPanel()
 {
     const Skin *skin = GetSkinInstance();
-    QWidget *tab = m_page->CreateTab(StrTable::desktop_user_app);
-    auto *scroll = new BorvScrollArea(tab, true);
-    m_appHolder = new QWidget(scroll->viewport());
-    auto *flow = new BorvFlowLayout(m_appHolder, 0, 0, true);
-    flow->setContentsMargins(0, 0, 0, 0);
-    flow->setSpacing(0);
-    flow->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // The tab shows its "no items" hint until a selection has an app to offer; the icons are
-    // made then (or when asked for).
-    m_appHolder->setMinimumHeight(skin->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::APP_ICON_WIDGET_HEIGHT).height());
-    scroll->setWidget(m_appHolder);
-    scroll->setWidgetResizable(true);
+    // The tab shows its "no items" hint until a selection has an app to offer; its scroll view
+    // and icons are made then (or when asked for). Until then the content is not drawn: the
+    // first selection comes before the window's content is first drawn (SlotLoad).
+    m_appTab = m_page->CreateTab(StrTable::desktop_user_app);
     m_page->SetTabHeight(skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::APP_PANEL_HEIGHT));
-    m_page->AddContentToTab(scroll, StrTable::desktop_user_app);
     m_page->RestoreTabCollapsed();
 }
 
 void CamListWidget::EnsureAppIcons()
 {
-    if (!m_appIcons.isEmpty() || !m_appHolder) {
+    if (!m_appIcons.isEmpty() || !m_appTab) {
         return;
     }
+    const Skin *skin = GetSkinInstance();
+    auto *scroll = new BorvScrollArea(m_appTab, true);
+    m_appHolder = new QWidget(scroll->viewport());
+    auto *flow = new BorvFlowLayout(m_appHolder, 0, 0, true);
+    flow->setContentsMargins(0, 0, 0, 0);
+    flow->setSpacing(0);
+    flow->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_appHolder->setMinimumHeight(skin->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::APP_ICON_WIDGET_HEIGHT).height());
+    scroll->setWidget(m_appHolder);
+    scroll->setWidgetResizable(true);
+    m_page->AddContentToTab(scroll, StrTable::desktop_user_app);
+
     const struct
     {
         const char *icon;
@@ -2022,7 +2058,6 @@ void CamListWidget::EnsureAppIcons()
     m_appIcons.at(CamListRules::APP_ICON_FISHEYE)->SetDisabledTooltip(StrTable::LoadStr(StrTable::camera_edit_fisheye_dewarping));
     m_appIcons.at(CamListRules::APP_ICON_ANALYTICS)
         ->SetDisabledTooltip(StrTable::LoadStr(StrTable::vtry_common_common_liveview_analytics));
-    auto *flow = static_cast<BorvFlowLayout *>(m_appHolder->layout());
     for (int icon : {CamListRules::APP_ICON_INTERCOM, CamListRules::APP_ICON_PTZ, CamListRules::APP_ICON_TWO_WAY_AUDIO,
                      CamListRules::APP_ICON_FISHEYE, CamListRules::APP_ICON_ANALYTICS, CamListRules::APP_ICON_IO_PORT})
         flow->addWidget(m_appIcons.at(icon));
@@ -2044,7 +2079,7 @@ void CamListWidget::UpdateCamAppTabPanel()
 
 void CamListWidget::UpdateCamAppTabPanel(const QModelIndexList &selected)
 {
-    if (!m_appHolder)
+    if (!m_appTab)
         return;
     CamListRules::AppCamera camera;
     const CamListRules::AppCamera *single = nullptr;

@@ -145,7 +145,8 @@ public:
     BorvMultiSelectListView *GetListView() const { return m_listView; }
     QStandardItemModel *GetModel() const { return m_model; }
     CamListDelegate *GetDelegate() const { return m_delegate; }
-    BorvConditionBar *GetConditionBar() const { return m_conditionBar; }
+    // The filter's condition bar, made when first asked for.
+    BorvConditionBar *GetConditionBar();
     QSharedPointer<BorvWebApiStore> GetStore() const { return m_store; }
     // The note above the list that says the server listed more cameras than are shown.
     BorvNoteLabel *GetCutNote() const { return m_cutNote; }
@@ -195,7 +196,8 @@ public:
     QPushButton *GetEditBatchItem() const { return m_editBatchItem; }
     QPushButton *GetEnableItem() const { return m_enableItem; }
     QPushButton *GetDisableItem() const { return m_disableItem; }
-    QPushButton *GetExportItem() const { return m_exportItem; }
+    // The configuration menu's export entry (the menu is made when first asked for).
+    QPushButton *GetExportItem() const;
     // The view menu's category and sort entries, made with its menu (made here if not yet).
     QList<BorvTickButton *> GetCategoryItems() const;
     QList<BorvTickButton *> GetSortItems() const;
@@ -285,7 +287,9 @@ private:
     void InitContextMenu();
     void InitContextMenu(QAbstractItemView *view);
     void InitTabPanel();
-    // Makes the app tab's icons, once.
+    // Whether the filter's condition bar is made and not hidden.
+    bool ConditionBarShown() const;
+    // Makes the app tab's scroll view and the icons it holds, once.
     void EnsureAppIcons();
     void InitMessageBox();
     void InitConfirmBox();
@@ -366,6 +370,8 @@ private:
     QPushButton *m_enableItem = nullptr;
     QPushButton *m_disableItem = nullptr;
     QPushButton *m_exportItem = nullptr;
+    bool m_exportEnabled = false;  // the export and import entries' enabled states, kept until
+    bool m_importEnabled = false;  // their menu is made
     QPushButton *m_importItem = nullptr;
     QList<BorvTickButton *> m_viewItems;  // list, thumbnail
     BorvRightMenuButton *m_categMenuBtn = nullptr;
@@ -380,6 +386,7 @@ private:
     bool m_categServerShown = false;
     BorvThumbnailView *m_thumbView = nullptr;
     CamThumbnailDelegate *m_thumbDelegate = nullptr;
+    QWidget *m_appTab = nullptr;     // the app tab's page, made with the window
     QWidget *m_appHolder = nullptr;  // the app tab's icons, once made
     QList<CamAppIcon *> m_appIcons;  // CamListRules::APP_ICON order
     BorvWindow *m_deleteWin = nullptr;

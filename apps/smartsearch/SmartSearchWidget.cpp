@@ -67,18 +67,6 @@ void AddActionButton(BorvStateImagePainter *painter, QPushButton *button, const 
     painter->AddButton(button, paths);
 }
 
-QString ZoneStyle(const char *name)
-{
-    const QString path = QStringLiteral(":/SmartSearch/images/%x/SelectPanel/icon_btn_%1_").arg(QLatin1String(name));
-    auto image = [&](const char *state) {
-        return QStringLiteral("background-image: url(") + path + QLatin1String(state) +
-               QStringLiteral(".png); background-position: center; background-repeat: no-repeat;");
-    };
-    return Dpr(QStringLiteral("QPushButton{") + image("normal") + QStringLiteral("}QPushButton:hover:!pressed{") +
-               image("hover") + QStringLiteral("}QPushButton:pressed, QPushButton:checked{") + image("pressed") +
-               QStringLiteral("}QPushButton:disabled{") + image("disabled") + QStringLiteral("}"));
-}
-
 // The zoom button's images by look, as its rules gave them ("enabled; :hover; :pressed;
 // :disabled", the later rule winning): painted in place of a style sheet each (the timeline
 // panel's sheet keeps the rest of what that sheet gave: a clear background, no least size).
@@ -186,10 +174,9 @@ void SmartSearchWidget::InitLeftPanels()
     m_controlPanel->setFixedHeight(kMinHeight);
 
     m_leftShadow = new QWidget(m_leftPanel);
+    m_leftShadow->setObjectName(QStringLiteral("SSLeftShadow"));
     m_leftShadow->setFixedWidth(4);
     m_leftShadow->setAttribute(Qt::WA_StyledBackground);
-    m_leftShadow->setStyleSheet(Dpr(QStringLiteral(
-        "QWidget{background: transparent; border-image: url(:/ux/images/%x/shadow/shadow_left.png);}")));
     auto *grid = new QGridLayout(m_leftPanel);
     grid->setContentsMargins(12, 0, 0, 0);
     grid->setSpacing(4);
@@ -226,12 +213,13 @@ void SmartSearchWidget::InitSettingsPanel()
     auto *column = new QVBoxLayout(body);
     column->setContentsMargins(0, 10, 0, 0);
     column->setSpacing(10);
-    for (BorvComboBox **combo : {&m_analyticsCmb, &m_sensitivityCmb, &m_objSizeCmb, &m_dwellTimeCmb}) {
+    // The dwell time's box, shown for one search type only, is made when first shown or asked
+    // for (GetDwellTimeCombo), below these.
+    for (BorvComboBox **combo : {&m_analyticsCmb, &m_sensitivityCmb, &m_objSizeCmb}) {
         *combo = new BorvComboBox(body);
         (*combo)->setFixedWidth(kFieldWidth);
         column->addWidget(*combo);
     }
-    m_dwellTimeCmb->hide();
     body->adjustSize();
     m_settingsPanel->SetContentWidget(body);
 
@@ -261,21 +249,22 @@ void SmartSearchWidget::InitDetectionPanel()
     grid->setContentsMargins(0, 0, 0, 0);
     m_zoneGroup = new QButtonGroup(body);
     m_zoneGroup->setExclusive(true);
+    // Their images come from the application sheet's rules for their names.
     const struct
     {
         QPushButton **button;
-        const char *image;
+        const char *name;
         int row;
         int column;
         bool checkable;
-    } zones[] = {{&m_zoneAdd, "add", 0, 0, true},
-                 {&m_zoneErase, "delete", 0, 1, true},
-                 {&m_zoneSelectAll, "select_all", 1, 0, false},
-                 {&m_zoneClear, "clean", 1, 1, false}};
+    } zones[] = {{&m_zoneAdd, "SSZoneAdd", 0, 0, true},
+                 {&m_zoneErase, "SSZoneDelete", 0, 1, true},
+                 {&m_zoneSelectAll, "SSZoneSelectAll", 1, 0, false},
+                 {&m_zoneClear, "SSZoneClean", 1, 1, false}};
     for (const auto &zone : zones) {
         auto *button = new BorvButton(body);
+        button->setObjectName(QLatin1String(zone.name));
         button->setCheckable(zone.checkable);
-        button->setStyleSheet(ZoneStyle(zone.image));
         grid->addWidget(button, zone.row, zone.column);
         m_zoneGroup->addButton(button);
         *zone.button = button;
@@ -326,13 +315,8 @@ void SmartSearchWidget::InitTimelinePanel()
     m_timelinePanel = new QWidget(GetContent());
     m_timelinePanel->setObjectName(QStringLiteral("SSTimelinePanel"));
     m_timelinePanel->setMouseTracking(true);
-    // The hour scale's looks, given to its one widget by this sheet, and the zoom buttons' clear
-    // background and want of a least size (the buttons are 20 pixels square).
-    m_timelinePanel->setStyleSheet(QStringLiteral(
-        "SSHourScale{color:#676C70; font:11px Verdana; qproperty-TickColor:#A1A1A1; "
-        "qproperty-TickEdgeColor:#AFAFAF;}"
-        "QPushButton#SSZoomIn, QPushButton#SSZoomOut{background-color: transparent; min-width: 0px; "
-        "min-height: 0px; padding: 0px;}"));
+    // The hour scale's looks and the zoom buttons' clear background and want of a least size
+    // (the buttons are 20 pixels square) are the application sheet's rules.
 
     m_barFrame = new QWidget(m_timelinePanel);
     m_barFrame->setObjectName(QStringLiteral("SSTimelineFrame"));
@@ -351,11 +335,10 @@ void SmartSearchWidget::InitTimelinePanel()
     m_slider->setInvertedAppearance(true);
 
     m_cursorLine = new QWidget(m_timelinePanel);
+    m_cursorLine->setObjectName(QStringLiteral("SSCursorLine"));
     m_cursorLine->setFixedSize(39, 2);
     m_cursorLine->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_cursorLine->setAttribute(Qt::WA_StyledBackground);
-    m_cursorLine->setStyleSheet(Dpr(QStringLiteral(
-        "QWidget{background: none; border-image: url(:/ux/images/%x/timelinepanel/tooltips_dashline.png);}")));
     m_cursorLine->hide();
 
     m_scrollBar = new BorvScrollBar(m_timelinePanel);
@@ -367,10 +350,9 @@ void SmartSearchWidget::InitTimelinePanel()
     m_scrollBar->setPageStep(12);
 
     m_timelineShadow = new QWidget(m_timelinePanel);
+    m_timelineShadow->setObjectName(QStringLiteral("SSTimelineShadow"));
     m_timelineShadow->setAttribute(Qt::WA_StyledBackground);
     m_timelineShadow->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_timelineShadow->setStyleSheet(Dpr(QStringLiteral(
-        "QWidget{background: transparent; border-image: url(:/ux/images/%x/shadow/shadow_left.png);}")));
     m_timelineSplit = new QWidget(m_timelinePanel);
     m_timelineSplit->setObjectName(QStringLiteral("SmartSearchBtnSplit"));
     m_timelineSplit->setAttribute(Qt::WA_StyledBackground);
@@ -390,12 +372,10 @@ void SmartSearchWidget::InitTimelinePanel()
     }
 
     m_timeTip = new QLabel(GetContent());
+    m_timeTip->setObjectName(QStringLiteral("SSTimeTip"));
     m_timeTip->setFixedSize(76, 27);
     m_timeTip->setAlignment(Qt::AlignCenter);
     m_timeTip->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_timeTip->setStyleSheet(Dpr(QStringLiteral(
-        "QLabel{color: #F2F2F2; font-size: 12px; background: none; "
-        "border-image: url(:/ux/images/%x/timelinepanel/time_stamp.png);}")));
     m_timeTip->hide();
 }
 
@@ -473,11 +453,28 @@ void SmartSearchWidget::FillDetectionCombos()
     m_objSizeCmb->SelectByData(2, 0);
     m_objSizeCmb->CommitChange();
     m_controller->SetAnalyticsObjSize(2);
+}
+
+BorvComboBox *SmartSearchWidget::GetDwellTimeCombo()
+{
+    if (m_dwellTimeCmb || !m_objSizeCmb) {
+        return m_dwellTimeCmb;
+    }
+    QWidget *body = m_objSizeCmb->parentWidget();
+    m_dwellTimeCmb = new BorvComboBox(body);
+    m_dwellTimeCmb->hide();
+    m_dwellTimeCmb->setFixedWidth(kFieldWidth);
+    auto *column = static_cast<QVBoxLayout *>(body->layout());
+    column->insertWidget(column->indexOf(m_objSizeCmb) + 1, m_dwellTimeCmb);
+    // Next to the object size's box in the focus chain, as if made with it.
+    QWidget::setTabOrder(m_objSizeCmb, m_dwellTimeCmb);
     const QString dwellText = StrTable::LoadStr(StrTable::smartsearch_dwell_time);
     for (int seconds : SSWindowRules::DwellTimes()) {
         m_dwellTimeCmb->addItem(QString(dwellText).replace(QStringLiteral("{0}"), QString::number(seconds)), seconds);
     }
     m_dwellTimeCmb->setCurrentIndex(0);
+    m_dwellTimeCmb->setEnabled(m_dwellEnabled);
+    return m_dwellTimeCmb;
 }
 
 void SmartSearchWidget::InitSignals()
@@ -1019,7 +1016,11 @@ void SmartSearchWidget::UpdateAnalyticsCmb()
     m_sensitivityCmb->setEnabled(ui.sensitivityEnabled);
     m_objSizeCmb->setVisible(ui.objectSizeVisible);
     m_objSizeCmb->setEnabled(ui.objectSizeEnabled);
-    m_dwellTimeCmb->setVisible(ui.dwellTimeVisible);
+    if (ui.dwellTimeVisible) {
+        GetDwellTimeCombo()->show();
+    } else if (m_dwellTimeCmb) {
+        m_dwellTimeCmb->hide();
+    }
     for (QAbstractButton *button : GetZoneButtons()) {
         button->setEnabled(ui.zoneToolsEnabled);
     }

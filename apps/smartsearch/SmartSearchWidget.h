@@ -143,7 +143,8 @@ public:
     BorvComboBox *GetAnalyticsCombo() const { return m_analyticsCmb; }
     BorvComboBox *GetSensitivityCombo() const { return m_sensitivityCmb; }
     BorvComboBox *GetObjectSizeCombo() const { return m_objSizeCmb; }
-    BorvComboBox *GetDwellTimeCombo() const { return m_dwellTimeCmb; }
+    // The dwell time's box, made when first shown or asked for.
+    BorvComboBox *GetDwellTimeCombo();
     QList<QAbstractButton *> GetZoneButtons() const;
     QWidget *GetTimelinePanel() const { return m_timelinePanel; }
     BorvTimelineBar *GetTimelineBar() const { return m_timelineBar; }
@@ -309,6 +310,7 @@ private:
     BorvComboBox *m_sensitivityCmb = nullptr;
     BorvComboBox *m_objSizeCmb = nullptr;
     BorvComboBox *m_dwellTimeCmb = nullptr;
+    bool m_dwellEnabled = true;  // the dwell time box's enabled state, kept until it is made
     QPushButton *m_settingsBtn = nullptr;
     QButtonGroup *m_zoneGroup = nullptr;
     QPushButton *m_zoneAdd = nullptr;

@@ -171,7 +171,9 @@ ImageAnalysisInfo SmartSearchWidget::GetAnlysInfo() const
     info.analyticsVirtualFence = info.analyticsType == kLoitering;
     info.analyticsSens = m_sensitivityCmb->GetCurrentData(0).toInt();
     info.analyticsDirection = 0;
-    info.analyticsDwellTime = m_dwellTimeCmb->GetCurrentData(0).toInt();
+    // A box not made yet shows its first time.
+    info.analyticsDwellTime =
+        m_dwellTimeCmb ? m_dwellTimeCmb->GetCurrentData(0).toInt() : SSWindowRules::DwellTimes().first();
     info.analyticsObjSize = m_objSizeCmb->GetCurrentData(2).toInt();
     info.analyticsRegion =
         info.analyticsVirtualFence ? m_controller->GetDetectionQuad() : m_controller->GetDetectionZone();
@@ -641,11 +643,14 @@ void SmartSearchWidget::SetControlPanelUIEnabled(bool enabled)
     }
     for (QWidget *widget : {static_cast<QWidget *>(m_sourceCmb), static_cast<QWidget *>(m_cameraCmb),
                             static_cast<QWidget *>(m_analyticsCmb), static_cast<QWidget *>(m_sensitivityCmb),
-                            static_cast<QWidget *>(m_objSizeCmb), static_cast<QWidget *>(m_dwellTimeCmb),
-                            static_cast<QWidget *>(m_dateField), static_cast<QWidget *>(m_hourField),
+                            static_cast<QWidget *>(m_objSizeCmb), static_cast<QWidget *>(m_dateField), static_cast<QWidget *>(m_hourField),
                             static_cast<QWidget *>(m_minuteField), static_cast<QWidget *>(m_secondField),
                             static_cast<QWidget *>(m_gotoBtn), static_cast<QWidget *>(m_settingsBtn)}) {
         widget->setEnabled(enabled);
+    }
+    m_dwellEnabled = enabled;
+    if (m_dwellTimeCmb) {
+        m_dwellTimeCmb->setEnabled(enabled);
     }
     for (QAbstractButton *button : GetZoneButtons()) {
         button->setEnabled(enabled);

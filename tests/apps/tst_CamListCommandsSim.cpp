@@ -13,6 +13,7 @@
 #include <QTextDocumentFragment>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QtTest>
 
@@ -56,6 +57,7 @@
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvHintPanel.h"
+#include "widget/BorvMenu.h"
 #include "widget/BorvMenuButton.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvRadioButton.h"
@@ -64,6 +66,8 @@
 #include "widget/BorvWindow.h"
 #include "widget/BorvWindowHeader.h"
 #include "widget/category/BorvCategory.h"
+#include "widget/category/BorvCategoryPage.h"
+#include "widget/category/BorvCategoryTabPanel.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/BorvContextMenu.h"
 #include "widget/itemview/BorvThumbnailView.h"
@@ -110,6 +114,8 @@ private slots:
     void iconViewMadeLateMatchesOneMadeAtOnce();
     void emptyHintMadeLateMatchesOneMadeAtOnce_data();
     void emptyHintMadeLateMatchesOneMadeAtOnce();
+    void toolMenusMadeLateMatchOnesMadeAtOnce_data();
+    void toolMenusMadeLateMatchOnesMadeAtOnce();
     void applicationsTab();
     void applicationsTabIconsMadeLate_data();
     void applicationsTabIconsMadeLate();
@@ -783,6 +789,92 @@ void tst_CamListCommandsSim::emptyHintMadeLateMatchesOneMadeAtOnce()
     QCOMPARE(seen[1], seen[0]);
 }
 
+void tst_CamListCommandsSim::toolMenusMadeLateMatchOnesMadeAtOnce_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<bool>("allDeleted");
+    QTest::addColumn<bool>("addTakenAway");
+    QTest::addColumn<bool>("exportEnabled");
+    QTest::addColumn<bool>("importEnabled");
+    QTest::newRow("administrator") << "admin" << false << false << true << true;
+    QTest::newRow("viewer") << "viewer" << false << false << false << false;
+    QTest::newRow("administrator, every camera deleted: nothing to export") << "admin" << true << false << false << true;
+    // The list's load asks for the right again; the import entry keeps the one of the opening.
+    QTest::newRow("administrator, adding taken away after opening") << "admin" << false << true << false << true;
+}
+
+// The add and configuration menus' entries are made with their menus: after the same load the
+// menus list the entries, enabled as in menus made with the window (the right to add as it
+// was when the window opened, the export as the list left it).
+void tst_CamListCommandsSim::toolMenusMadeLateMatchOnesMadeAtOnce()
+{
+    QFETCH(QString, account);
+    QFETCH(bool, allDeleted);
+    QFETCH(bool, addTakenAway);
+    QFETCH(bool, exportEnabled);
+    QFETCH(bool, importEnabled);
+    if (allDeleted) {
+        for (int camId = 1; camId <= kAllCameras; ++camId) {
+            Json::Value body(Json::objectValue);
+            body["delete"] = camId;
+            QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camlist/change"), body)["success"].asBool());
+        }
+    }
+    QVERIFY(SignIn(account));
+    const QString operations = GlobalStore::GetSession()->GetStrData(QStringLiteral("INA_OPER"), QString());
+    QVERIFY(operations.size() > int(Privilege::PRIV_OPER_ADD_DEL_CAMERA));
+    const auto rows = [](BorvMenuButton *button) {
+        QStringList out;
+        for (QPushButton *row : button->GetMenu()->GetButtons()) {
+            out << (row ? QStringLiteral("%1 enabled %2%3")
+                              .arg(row->text())
+                              .arg(row->isEnabled())
+                              .arg(row->isHidden() ? QStringLiteral(" hidden") : QString())
+                        : QStringLiteral("--"));
+        }
+        return out;
+    };
+    QStringList seen[2];
+    for (int run = 0; run < 2; ++run) {
+        const bool atOnce = run == 0;
+        GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), operations);
+        m_app = qobject_cast<CamListWidget *>(
+            WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CAMERA, 0, nullptr));
+        QVERIFY(m_app);
+        if (atOnce) {
+            m_app->GetAddButton()->GetMenu();
+            m_app->GetConfigButton()->GetMenu();
+        }
+        if (addTakenAway) {
+            QString fewer = operations;
+            fewer[int(Privilege::PRIV_OPER_ADD_DEL_CAMERA)] = QLatin1Char('1');
+            GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), fewer);
+        }
+        m_app->Activate();
+        m_app->QWidget::show();
+        const int listed = allDeleted ? 0 : kAllCameras;
+        QTRY_VERIFY_WITH_TIMEOUT(RowCount() == listed && !m_app->GetCategory()->IsLoading() &&
+                                     !m_app->GetStore()->IsLoading(),
+                                 kWaitMs);
+        QStringList &record = seen[run];
+        record << QStringLiteral("add button enabled %1").arg(m_app->GetAddButton()->isEnabled());
+        record << rows(m_app->GetAddButton());
+        record << QStringLiteral("configuration button enabled %1").arg(m_app->GetConfigButton()->isEnabled());
+        record << rows(m_app->GetConfigButton());
+        record << QStringLiteral("export entry enabled %1").arg(m_app->GetExportItem()->isEnabled());
+        const QList<QPushButton *> entries = m_app->GetConfigButton()->GetMenu()->GetButtons();
+        QCOMPARE(entries.size(), 2);
+        QCOMPARE(entries.at(0), m_app->GetExportItem());
+        QCOMPARE(entries.at(0)->isEnabled(), exportEnabled);
+        QCOMPARE(entries.at(1)->isEnabled(), importEnabled);
+        WindowMgr::GetInstance()->CloseApp(m_app);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), operations);
+    QCOMPARE(seen[1], seen[0]);
+    QCOMPARE(seen[0].size(), 7);
+}
+
 void tst_CamListCommandsSim::applicationsTab()
 {
     QVERIFY(SignIn(QStringLiteral("admin")));
@@ -842,20 +934,25 @@ void tst_CamListCommandsSim::applicationsTab()
 
 void tst_CamListCommandsSim::applicationsTabIconsMadeLate_data()
 {
-    QTest::addColumn<QList<int>>("cameras");
-    QTest::newRow("PTZ camera with audio") << QList<int>{2};
-    QTest::newRow("intercom with inputs") << QList<int>{9};
-    QTest::newRow("disconnected, analytics veiled") << QList<int>{4};
-    QTest::newRow("two cameras") << QList<int>{1, 2};
+    // Selections made in turn after the list has loaded.
+    QTest::addColumn<QList<QList<int>>>("selections");
+    QTest::newRow("PTZ camera with audio") << QList<QList<int>>{{2}};
+    QTest::newRow("intercom with inputs") << QList<QList<int>>{{9}};
+    QTest::newRow("disconnected, analytics veiled") << QList<QList<int>>{{4}};
+    QTest::newRow("two cameras") << QList<QList<int>>{{1, 2}};
+    QTest::newRow("nothing selected, then an intercom") << QList<QList<int>>{{}, {9}};
+    QTest::newRow("two cameras, then a PTZ camera, then none") << QList<QList<int>>{{1, 2}, {2}, {}};
 }
 
-// The application icons are made when a selection first offers an app: they show what icons
-// made with the window show for the same selection, laid out in the same places.
+// The applications tab's scroll view and icons are made when a selection first offers an app:
+// after the same selections the tab shows the page (the no-items hint or the icons) and the
+// pixels that a tab made with the window shows, and its icons read and sit as those.
 void tst_CamListCommandsSim::applicationsTabIconsMadeLate()
 {
-    QFETCH(QList<int>, cameras);
+    QFETCH(QList<QList<int>>, selections);
     QVERIFY(SignIn(QStringLiteral("admin")));
-    const auto shown = [this, &cameras](bool madeFirst) {
+    QList<QImage> pictures[2];
+    const auto shown = [this, &selections, &pictures](bool madeFirst) {
         QStringList out;
         m_app = qobject_cast<CamListWidget *>(
             WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CAMERA, 0, nullptr));
@@ -870,8 +967,24 @@ void tst_CamListCommandsSim::applicationsTabIconsMadeLate()
         if (!QTest::qWaitFor([this] { return RowCount() == kAllCameras && !m_app->GetCategory()->IsLoading(); },
                              kWaitMs))
             return out;
-        Select(cameras);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        BorvCategoryTabPanel *tab = m_app->GetCategoryPage()->GetTabPanel();
+        const auto page = [tab, &out, &pictures, madeFirst](const QString &step) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            auto *stack = qobject_cast<QStackedWidget *>(tab->currentWidget());
+            QWidget *current = stack ? stack->currentWidget() : nullptr;
+            out << QStringLiteral("%1: tab %2 shows %3 at %4x%5")
+                       .arg(step)
+                       .arg(tab->isVisible())
+                       .arg(current ? QLatin1String(current->metaObject()->className()) : QLatin1String("nothing"))
+                       .arg(current ? current->width() : -1)
+                       .arg(current ? current->height() : -1);
+            pictures[madeFirst ? 0 : 1] << tab->grab().toImage();
+        };
+        page(QStringLiteral("loaded"));
+        for (const QList<int> &cameras : selections) {
+            Select(cameras);
+            page(QStringLiteral("selected %1").arg(cameras.size()));
+        }
         for (int icon = 0; icon < CamListRules::APP_ICON_COUNT; ++icon) {
             CamAppIcon *app = m_app->GetAppIcon(icon);
             const QRect place(app->mapTo(m_app, QPoint(0, 0)), app->size());
@@ -889,12 +1002,16 @@ void tst_CamListCommandsSim::applicationsTabIconsMadeLate()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return out;
     };
+    const int lines = 1 + 1 + selections.size() + CamListRules::APP_ICON_COUNT;
     const QStringList first = shown(true);
-    QCOMPARE(first.size(), 1 + CamListRules::APP_ICON_COUNT);
+    QCOMPARE(first.size(), lines);
     const QStringList late = shown(false);
-    QCOMPARE(late.size(), 1 + CamListRules::APP_ICON_COUNT);
+    QCOMPARE(late.size(), lines);
     QCOMPARE(late.first(), QStringLiteral("made with the window: 0"));
     QCOMPARE(late.mid(1), first.mid(1));
+    QCOMPARE(pictures[1].size(), pictures[0].size());
+    for (int i = 0; i < pictures[0].size(); ++i)
+        QVERIFY2(pictures[1].at(i) == pictures[0].at(i), qPrintable(QStringLiteral("tab picture %1 differs").arg(i)));
 }
 
 void tst_CamListCommandsSim::preview_data()

@@ -156,6 +156,8 @@ private slots:
     void untouchedParamsAreAMadePanels();
     void filterMadeLateMatchesOneMadeAtOnce_data();
     void filterMadeLateMatchesOneMadeAtOnce();
+    void conditionBarMadeLateMatchesOneMadeAtOnce_data();
+    void conditionBarMadeLateMatchesOneMadeAtOnce();
     void viewMenuMadeLateMatchesOneMadeAtOnce_data();
     void viewMenuMadeLateMatchesOneMadeAtOnce();
     void moreCamerasThanTheBound_data();
@@ -1016,6 +1018,88 @@ void tst_CamListSim::filterMadeLateMatchesOneMadeAtOnce()
     }
     QCOMPARE(seen[1], seen[0]);
     QVERIFY(seen[0].size() > 8);
+}
+
+void tst_CamListSim::conditionBarMadeLateMatchesOneMadeAtOnce_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("made");  // whether the steps make a late bar
+    QTest::newRow("untouched") << "" << false;
+    QTest::newRow("reset to the default view, no filter applied") << "reset" << false;
+    QTest::newRow("storage filter from the taskbar") << "storage" << true;
+    QTest::newRow("status filter, then the bar closed") << "status,close" << true;
+    QTest::newRow("status filter, then reset to the default view") << "status,reset" << true;
+    QTest::newRow("storage filter, reset, storage filter again") << "storage,reset,storage" << true;
+}
+
+// The filter's condition bar is made when a filter first applies: after the same steps a bar
+// made late shows, counts and places the list as one made with the window, and steps that
+// apply no filter leave it unmade.
+void tst_CamListSim::conditionBarMadeLateMatchesOneMadeAtOnce()
+{
+    QFETCH(QString, steps);
+    QFETCH(bool, made);
+    QStringList seen[2];
+    for (int run = 0; run < 2; ++run) {
+        const bool atOnce = run == 0;
+        m_app = qobject_cast<CamListWidget *>(
+            WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CAMERA, 0, nullptr));
+        QVERIFY(m_app);
+        QVERIFY(!m_app->findChild<BorvConditionBar *>());
+        if (atOnce)
+            m_app->GetConditionBar();
+        m_app->resize(1100, 700);
+        m_app->QWidget::show();
+        m_app->Activate();
+        const auto settled = [this] {
+            return !m_app->GetCategory()->IsLoading() && !m_app->GetStore()->IsLoading();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(RowCount() == kAllCameras && settled(), kWaitMs);
+        QStringList &record = seen[run];
+        for (const QString &step : steps.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            if (step == "storage") {
+                m_app->FilterByStorage();
+            } else if (step == "status") {
+                CamFilter *filter = m_app->GetFilter();
+                filter->GetStatusBox()->setEnabled(true);
+                filter->UpdateCheckBox();
+                filter->GetStatusBox()->SelectByData(3, -1);
+                filter->ProcCommitChange();
+            } else if (step == "close") {
+                emit m_app->findChild<BorvConditionBar *>()->SigConditionBarClosed();
+            } else if (step == "reset") {
+                m_app->SetAsDefaultUi();
+            }
+            QTRY_VERIFY_WITH_TIMEOUT(settled(), kWaitMs);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            auto *bar = m_app->findChild<BorvConditionBar *>();
+            QWidget *list = m_app->GetCategory();
+            // Between the button bar and the list, as it stood when made with the window.
+            if (bar && !bar->isHidden()) {
+                QVERIFY(bar->mapTo(m_app, QPoint(0, bar->height())).y() <= list->mapTo(m_app, QPoint(0, 0)).y());
+                QVERIFY(bar->mapTo(m_app, QPoint(0, 0)).y() >= m_app->GetButtonBar()->mapTo(m_app, QPoint(0, m_app->GetButtonBar()->height())).y());
+            }
+            record << QStringLiteral("%1: rows %2, list at %3 height %4, bar %5")
+                          .arg(step)
+                          .arg(RowCount())
+                          .arg(list->mapTo(m_app, QPoint(0, 0)).y())
+                          .arg(list->height())
+                          .arg(bar && !bar->isHidden()
+                                   ? QStringLiteral("shown at %1, %2 high, %3 chips, %4 results")
+                                         .arg(bar->mapTo(m_app, QPoint(0, 0)).y())
+                                         .arg(bar->height())
+                                         .arg(bar->GetConditionButtonCount())
+                                         .arg(bar->GetResultNumber())
+                                   : QStringLiteral("not shown"));
+        }
+        if (!atOnce)
+            QCOMPARE(m_app->findChild<BorvConditionBar *>() != nullptr, made);
+        record << QStringLiteral("empty hint shown: %1").arg(m_app->IsShowingEmptyHint());
+        WindowMgr::GetInstance()->CloseApp(m_app);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app, kWaitMs);
+    }
+    QCOMPARE(seen[1], seen[0]);
 }
 
 void tst_CamListSim::moreCamerasThanTheBound_data()

@@ -22,6 +22,7 @@
 #include "apps/smartsearch/SmartSearchViewController.h"
 #include "apps/smartsearch/SmartSearchWidget.h"
 #include "apps/testsupport/SSFixtures.h"
+#include "core/DpiUtils.h"
 #include "core/VTRYJson.h"
 #include "player/BorvScaleBar.h"
 #include "player/BorvTimelineSlider.h"
@@ -60,6 +61,64 @@ void SetCameras(const char *json)
     VTRYJson::Parse(json, data);
     GlobalStore::GetSrcList()->Reset();
     GlobalStore::GetSrcList()->UpdateCamList(data, true);
+}
+
+// The style sheet each named part of the window once set on itself, as it set it.
+QString SSOwnSheetOf(const QString &part)
+{
+    if (part.startsWith(QLatin1String("SSZone"))) {
+        const QString image = part == QLatin1String("SSZoneAdd")          ? QStringLiteral("add")
+                              : part == QLatin1String("SSZoneDelete")     ? QStringLiteral("delete")
+                              : part == QLatin1String("SSZoneSelectAll")  ? QStringLiteral("select_all")
+                                                                          : QStringLiteral("clean");
+        const QString path = QStringLiteral(":/SmartSearch/images/%x/SelectPanel/icon_btn_") + image + QLatin1Char('_');
+        auto state = [&path](const char *name) {
+            return QStringLiteral("background-image: url(") + path + QLatin1String(name) +
+                   QStringLiteral(".png); background-position: center; background-repeat: no-repeat;");
+        };
+        return QStringLiteral("QPushButton{") + state("normal") + QStringLiteral("}QPushButton:hover:!pressed{") +
+               state("hover") + QStringLiteral("}QPushButton:pressed, QPushButton:checked{") + state("pressed") +
+               QStringLiteral("}QPushButton:disabled{") + state("disabled") + QStringLiteral("}");
+    }
+    if (part == QLatin1String("SSLeftShadow") || part == QLatin1String("SSTimelineShadow")) {
+        return QStringLiteral(
+            "QWidget{background: transparent; border-image: url(:/ux/images/%x/shadow/shadow_left.png);}");
+    }
+    if (part == QLatin1String("SSCursorLine")) {
+        return QStringLiteral(
+            "QWidget{background: none; border-image: url(:/ux/images/%x/timelinepanel/tooltips_dashline.png);}");
+    }
+    return QStringLiteral("QLabel{color: #F2F2F2; font-size: 12px; background: none; "
+                          "border-image: url(:/ux/images/%x/timelinepanel/time_stamp.png);}");
+}
+
+// A widget of the part's kind beside it (same parent, place and state), with or without the
+// part's old sheet of its own.
+QWidget *SSLookAlike(QWidget *part, bool withOwnSheet)
+{
+    QWidget *twin = nullptr;
+    if (auto *button = qobject_cast<QPushButton *>(part)) {
+        auto *copy = new BorvButton(part->parentWidget());
+        copy->setCheckable(button->isCheckable());
+        copy->setChecked(button->isChecked());
+        copy->setDown(button->isDown());
+        twin = copy;
+    } else if (auto *label = qobject_cast<QLabel *>(part)) {
+        auto *copy = new QLabel(label->text(), part->parentWidget());
+        copy->setAlignment(label->alignment());
+        twin = copy;
+    } else {
+        twin = new QWidget(part->parentWidget());
+        twin->setAttribute(Qt::WA_StyledBackground);
+    }
+    if (withOwnSheet) {
+        twin->setStyleSheet(DpiUtils::GetImageDprReplacedPath(SSOwnSheetOf(part->objectName()), 0));
+    }
+    twin->setEnabled(part->isEnabled());
+    twin->setAttribute(Qt::WA_UnderMouse, part->testAttribute(Qt::WA_UnderMouse));
+    twin->setGeometry(part->geometry());
+    twin->show();
+    return twin;
 }
 
 }  // namespace
@@ -552,6 +611,108 @@ private slots:
         QVERIFY(!window->GetObjectSizeCombo()->isEnabled());
     }
 
+    void dwellBoxMadeLateMatchesOneMadeAtOnce_data()
+    {
+        // Steps: "type:<n>" picks a search type, "stop" ends a search (which enables the
+        // settings), "source" moves to another source (which disables them), "dwell:<i>" picks
+        // the dwell time's row i.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("made");  // whether the steps make a late box
+        QTest::newRow("untouched") << QStringList{} << false;
+        QTest::newRow("settings enabled") << QStringList{"stop"} << false;
+        QTest::newRow("loitering while disabled") << QStringList{"type:6"} << true;
+        QTest::newRow("enabled, then loitering") << QStringList{"stop", "type:6"} << true;
+        QTest::newRow("loitering, then enabled") << QStringList{"type:6", "stop"} << true;
+        QTest::newRow("enabled, another source, loitering")
+            << QStringList{"stop", "source", "type:6"} << true;
+        QTest::newRow("loitering, 15 s chosen, back to motion")
+            << QStringList{"stop", "type:6", "dwell:6", "type:1"} << true;
+        QTest::newRow("intrusion, then motion") << QStringList{"stop", "type:3", "type:1"} << false;
+    }
+
+    // The dwell time's box is made when first shown or asked for: after the same steps it reads,
+    // shows, sits in the column and the focus chain, and gives the search the time of one made
+    // with the window; steps that never show it leave it unmade.
+    void dwellBoxMadeLateMatchesOneMadeAtOnce()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, made);
+        QStringList seen[2];
+        QImage pictures[2];
+        for (int run = 0; run < 2; ++run) {
+            const bool atOnce = run == 0;
+            QScopedPointer<SmartSearchWidget> window(new SmartSearchWidget(0, m_main->GetScreen(0)));
+            QWidget *column = window->GetObjectSizeCombo()->parentWidget();
+            const auto boxes = [column] {
+                return column->findChildren<BorvComboBox *>(QString(), Qt::FindDirectChildrenOnly).size();
+            };
+            QCOMPARE(boxes(), 3);
+            if (atOnce) {
+                window->GetDwellTimeCombo();
+            }
+            window->resize(SmartSearchWidget::kMinWidth, 700);
+            window->show();
+            window->Activate();
+            QCoreApplication::processEvents();
+            // The next widget that the tab key reaches after one (and its own parts).
+            const auto nextByTab = [](QWidget *from) {
+                QWidget *next = from->nextInFocusChain();
+                while (next != from && (from->isAncestorOf(next) || !(next->focusPolicy() & Qt::TabFocus))) {
+                    next = next->nextInFocusChain();
+                }
+                return next;
+            };
+            QWidget *afterObjectSize = nextByTab(window->GetObjectSizeCombo());
+            window->GetSourceCombo()->addItem(QStringLiteral("Recording server"), 5);
+            for (const QString &step : steps) {
+                const QString value = step.section(QLatin1Char(':'), 1);
+                if (step.startsWith(QLatin1String("type:"))) {
+                    window->GetAnalyticsCombo()->SelectByData(value.toInt(), 0);
+                } else if (step == QLatin1String("stop")) {
+                    window->SlotStopSearch();
+                } else if (step == QLatin1String("source")) {
+                    window->GetSourceCombo()->setCurrentIndex(1);
+                } else if (step.startsWith(QLatin1String("dwell:"))) {
+                    window->GetDwellTimeCombo()->setCurrentIndex(value.toInt());
+                }
+                QCoreApplication::processEvents();
+            }
+            if (!atOnce) {
+                QCOMPARE(boxes(), made ? 4 : 3);
+            }
+            QStringList &record = seen[run];
+            record << QStringLiteral("searched for %1 s of dwell").arg(window->GetAnlysInfo().analyticsDwellTime);
+            BorvComboBox *dwell = window->GetDwellTimeCombo();
+            QVERIFY(dwell);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+            const QPoint at = dwell->mapTo(window.data(), QPoint(0, 0));
+            record << QStringLiteral("shown %1, enabled %2, row %3 of %4 (%5) at %6,%7 %8x%9")
+                          .arg(dwell->isVisibleTo(window.data()))
+                          .arg(dwell->isEnabled())
+                          .arg(dwell->currentIndex())
+                          .arg(dwell->count())
+                          .arg(dwell->currentText())
+                          .arg(at.x())
+                          .arg(at.y())
+                          .arg(dwell->width())
+                          .arg(dwell->height());
+            for (int i = 0; i < dwell->count(); ++i) {
+                record << dwell->itemText(i) + QLatin1Char('=') + dwell->itemData(i).toString();
+            }
+            record << QStringLiteral("column %1 high").arg(column->height());
+            // The tab key goes from the object size to the dwell time, then on to where it went
+            // from the object size before the box was made.
+            QCOMPARE(nextByTab(window->GetObjectSizeCombo()), dwell);
+            if (!atOnce) {
+                QCOMPARE(nextByTab(dwell), afterObjectSize);
+            }
+            pictures[run] = column->grab().toImage();
+        }
+        QCOMPARE(seen[1], seen[0]);
+        QVERIFY(pictures[1] == pictures[0]);
+    }
+
     void badgeCountsUnseenRows()
     {
         QScopedPointer<SmartSearchWidget> window(Make());
@@ -567,6 +728,100 @@ private slots:
         // Seen once the list shows.
         window->GetResultsButton()->setChecked(true);
         QVERIFY(window->GetBadge()->isHidden());
+    }
+
+
+    void namedPartsLookAsTheirOwnSheets_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("hovered");
+        QTest::addColumn<bool>("down");
+        QTest::addColumn<bool>("checked");
+        for (const char *zone : {"SSZoneAdd", "SSZoneDelete", "SSZoneSelectAll", "SSZoneClean"}) {
+            const QString name = QLatin1String(zone);
+            QTest::newRow(qPrintable(name + " normal")) << name << true << false << false << false;
+            QTest::newRow(qPrintable(name + " hovered")) << name << true << true << false << false;
+            QTest::newRow(qPrintable(name + " pressed")) << name << true << true << true << false;
+            QTest::newRow(qPrintable(name + " disabled")) << name << false << true << false << false;
+        }
+        // The two tools are checkable: checked shows the pressed image, but hover outranks it
+        // and disabled comes after it.
+        for (const char *zone : {"SSZoneAdd", "SSZoneDelete"}) {
+            const QString name = QLatin1String(zone);
+            QTest::newRow(qPrintable(name + " checked")) << name << true << false << false << true;
+            QTest::newRow(qPrintable(name + " checked, hovered")) << name << true << true << false << true;
+            QTest::newRow(qPrintable(name + " checked, disabled")) << name << false << false << false << true;
+        }
+        for (const char *part : {"SSLeftShadow", "SSTimelineShadow", "SSCursorLine", "SSTimeTip"}) {
+            QTest::newRow(part) << QString::fromLatin1(part) << true << false << false << false;
+        }
+    }
+
+    // The application sheet's rules for each named part paint it as the sheet it once set on
+    // itself did, in every state; without them it would look otherwise.
+    void namedPartsLookAsTheirOwnSheets()
+    {
+        QFETCH(QString, part);
+        QFETCH(bool, enabled);
+        QFETCH(bool, hovered);
+        QFETCH(bool, down);
+        QFETCH(bool, checked);
+        QScopedPointer<SmartSearchWidget> window(Make());
+        QWidget *widget = window->findChild<QWidget *>(part);
+        QVERIFY(widget);
+        if (auto *button = qobject_cast<QPushButton *>(widget)) {
+            if (button->isCheckable()) {
+                // The tools are exclusive: the other one takes the check off this one.
+                QPushButton *other = part == QLatin1String("SSZoneAdd")
+                                         ? window->findChild<QPushButton *>(QStringLiteral("SSZoneDelete"))
+                                         : window->findChild<QPushButton *>(QStringLiteral("SSZoneAdd"));
+                (checked ? button : other)->setChecked(true);
+                QCOMPARE(button->isChecked(), checked);
+            }
+            button->setDown(down);
+        } else if (auto *label = qobject_cast<QLabel *>(widget)) {
+            label->setText(QStringLiteral("12:34:56"));
+        }
+        widget->setEnabled(enabled);
+        widget->setAttribute(Qt::WA_UnderMouse, hovered);
+        widget->show();
+        QVERIFY(!widget->size().isEmpty());
+        QScopedPointer<QWidget> same(SSLookAlike(widget, true));
+        QScopedPointer<QWidget> plain(SSLookAlike(widget, false));
+        QCoreApplication::processEvents();
+        const QImage shown = widget->grab().toImage();
+        QCOMPARE(shown, same->grab().toImage());
+        QVERIFY(shown != plain->grab().toImage());
+    }
+
+    void hourScaleAndZoomButtonsTakeTheSheetsLooks()
+    {
+        // The timeline panel's sheet gave the hour scale its digits' colour and font and its
+        // ticks' colours, and the zoom buttons no least size.
+        QScopedPointer<SmartSearchWidget> window(Make());
+        auto *scale = window->findChild<SSHourScale *>();
+        QVERIFY(scale);
+        QWidget holder(scale->parentWidget());
+        holder.setStyleSheet(QStringLiteral(
+            "SSHourScale{color:#676C70; font:11px Verdana; qproperty-TickColor:#A1A1A1; "
+            "qproperty-TickEdgeColor:#AFAFAF;}"
+            "QPushButton#SSZoomIn, QPushButton#SSZoomOut{background-color: transparent; min-width: 0px; "
+            "min-height: 0px; padding: 0px;}"));
+        SSHourScale twin(&holder);
+        twin.ensurePolished();
+        QCOMPARE(scale->GetTickColor(), QColor(0xA1, 0xA1, 0xA1));
+        QCOMPARE(scale->GetTickColor(), twin.GetTickColor());
+        QCOMPARE(scale->GetTickEdgeColor(), twin.GetTickEdgeColor());
+        QCOMPARE(scale->font(), twin.font());
+        QCOMPARE(scale->palette().color(QPalette::WindowText), twin.palette().color(QPalette::WindowText));
+        for (QPushButton *zoom : {window->GetZoomInButton(), window->GetZoomOutButton()}) {
+            QPushButton copy(&holder);
+            copy.setObjectName(zoom->objectName());
+            copy.setFixedSize(zoom->size());
+            QCOMPARE(zoom->minimumSizeHint(), copy.minimumSizeHint());
+            QCOMPARE(zoom->sizeHint(), copy.sizeHint());
+        }
     }
 
 private:
