@@ -181,28 +181,6 @@ asan_build() {
 build_ahead "$BUILD_DIR/asan-build-ahead.log" asan_build
 ASAN_AHEAD=$AHEAD_PID
 
-# --- ThreadSanitizer run of the concurrency tests (label "tsan") ---------------------------
-# A second build folder with -DVANTORY_TSAN=ON; only the programs of the tests labelled "tsan"
-# (tests/<folder>/tst_*Concurrency.cpp) and what they link are built: a test's name is a target
-# that builds its program, and a batch of tests holds tests of one label set only
-# (cmake/VantoryBuild.cmake).
-# It goes ahead beside the AddressSanitizer build, with half the jobs: while the tests wait, the
-# one build alone did not keep the processors busy where its steps wait on each other (on two
-# processors about a fifth of their time in the tests and asan-build stages went unused), and
-# the other takes that time. TSAN_JOBS sets its jobs.
-TSAN_DIR=${TSAN_BUILD_DIR:-build-tsan}
-TSAN_JOBS=${TSAN_JOBS:-$(((JOBS + 1) / 2))}
-tsan_build() {
-  cmake -S . -B "$TSAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTORY_TSAN=ON -DVANTORY_BENCH=OFF
-  tsan_targets=$(cd "$TSAN_DIR" && ctest -N -L tsan | awk '/Test +#[0-9]+:/ {print $3}')
-  if [ -n "$tsan_targets" ]; then
-    # shellcheck disable=SC2086
-    cmake --build "$TSAN_DIR" -j "$TSAN_JOBS" --target $tsan_targets
-  fi
-}
-build_ahead "$BUILD_DIR/tsan-build-ahead.log" tsan_build
-TSAN_AHEAD=$AHEAD_PID
-
 # The client as installed: desktop entry, metainfo, a staged install started offscreen, the package.
 stage_begin package
 BUILD_DIR="$BUILD_DIR" scripts/check-package.sh
@@ -220,6 +198,24 @@ stage_end
 stage_begin asan-build
 await_ahead "$ASAN_AHEAD" "$BUILD_DIR/asan-build-ahead.log"
 stage_end
+
+# --- ThreadSanitizer run of the concurrency tests (label "tsan") ---------------------------
+# A second build folder with -DVANTORY_TSAN=ON; only the programs of the tests labelled "tsan"
+# (tests/<folder>/tst_*Concurrency.cpp) and what they link are built: a test's name is a target
+# that builds its program, and a batch of tests holds tests of one label set only
+# (cmake/VantoryBuild.cmake).
+TSAN_DIR=${TSAN_BUILD_DIR:-build-tsan}
+tsan_build() {
+  cmake -S . -B "$TSAN_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVANTORY_TSAN=ON -DVANTORY_BENCH=OFF
+  tsan_targets=$(cd "$TSAN_DIR" && ctest -N -L tsan | awk '/Test +#[0-9]+:/ {print $3}')
+  if [ -n "$tsan_targets" ]; then
+    # shellcheck disable=SC2086
+    cmake --build "$TSAN_DIR" -j "$JOBS" --target $tsan_targets
+  fi
+}
+# The ThreadSanitizer build goes ahead while the AddressSanitizer build's tests and fuzz programs run.
+build_ahead "$BUILD_DIR/tsan-build-ahead.log" tsan_build
+TSAN_AHEAD=$AHEAD_PID
 
 # No SEGV handler of AddressSanitizer's own: the client's crash handler is under test, and a
 # test waits until a handler for SIGSEGV is installed. No tracking of dynamic thread-local storage
