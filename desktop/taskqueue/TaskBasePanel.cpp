@@ -73,7 +73,9 @@ void TaskBasePanel::InitUi()
         DesktopInt(SKIN_DESKTOP::TASK_QUEUE_WIDTH) - 2 * DesktopInt(SKIN_DESKTOP::TASK_QUEUE_MARGIN);
     m_msgLabel->setFixedWidth(width);
     m_msgLabel->ensurePolished();
-    m_msgLabel->setFixedHeight(m_msgLabel->heightForWidth(width));
+    // An empty message makes no text label: its height for a width is then -1 (no height of its
+    // own), and the row gives it none.
+    m_msgLabel->setFixedHeight(qMax(m_msgLabel->heightForWidth(width), 0));
 
     m_topLayout = new QHBoxLayout();
     m_topLayout->setContentsMargins(0, 0, 5, 0);

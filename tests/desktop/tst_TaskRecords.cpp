@@ -192,6 +192,28 @@ private slots:
         QCOMPARE(longRow.GetMsgLabel()->width(), shortRow.GetMsgLabel()->width());
         QVERIFY(longRow.GetMsgLabel()->height() > 3 * shortRow.GetMsgLabel()->height());
     }
+
+    // A task without a message (an update check that found nothing to say) makes its row without
+    // a size warning, and the message takes no height.
+    void emptyMessageTakesNoHeight()
+    {
+        static QStringList s_taskRecordWarnings;
+        s_taskRecordWarnings.clear();
+        const QtMessageHandler previous =
+            qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &, const QString &message) {
+                if (type == QtWarningMsg) {
+                    s_taskRecordWarnings << message;
+                }
+            });
+        TaskBaseInfo info;
+        info.Type = 2;
+        TaskBasePanel panel(info, nullptr);
+        qInstallMessageHandler(previous);
+        QCOMPARE(s_taskRecordWarnings.join(QLatin1Char('\n')), QString());
+        QCOMPARE(panel.GetMsgLabel()->minimumHeight(), 0);
+        QCOMPARE(panel.GetMsgLabel()->maximumHeight(), 0);
+        QCOMPARE(panel.GetTypeLabel()->text(), QStringLiteral("Camera"));
+    }
 };
 
 QTEST_MAIN(TestTaskRecords)
