@@ -17,6 +17,7 @@
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvContextMenu.h"
+#include "widget/BorvMenu.h"
 #include "widget/BorvMenuButton.h"
 #include "widget/BorvTickButton.h"
 #include "widget/itemview/BorvAddDelGridPanel.h"
@@ -433,6 +434,84 @@ private slots:
         QCOMPARE(panel.GetSortRoleBtn(0)->GetCompleteText(), QStringLiteral("Name"));
         QCOMPARE(panel.GetSortRoleBtn(1)->GetCompleteText(), QStringLiteral("Creation time"));
         QVERIFY(!panel.GetDelBtn()->isEnabled());
+    }
+
+    // The sort menu's rows are made with the menu or when a getter asks for them: after the same
+    // steps, rows made then hold, tick and show what rows made with the panel do, and the menu
+    // lists them in the same order.
+    void sortRowsMadeLateLikeRowsMadeAtOnce_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("byMenu");  // the late rows made by the menu's making, not a getter
+        QTest::newRow("none") << QStringList() << false;
+        QTest::newRow("none, menu made") << QStringList() << true;
+        QTest::newRow("name, descending") << QStringList{"role name", "descending"} << false;
+        QTest::newRow("name, descending, menu made") << QStringList{"role name", "descending"} << true;
+        QTest::newRow("a role no row has") << QStringList{"role name", "role other"} << false;
+        QTest::newRow("reset after changes") << QStringList{"role id", "descending", "reset"} << true;
+        QTest::newRow("retranslated") << QStringList{"descending", "retranslate"} << false;
+    }
+    void sortRowsMadeLateLikeRowsMadeAtOnce()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, byMenu);
+        auto run = [&](bool atOnce) {
+            BorvAddDelGridPanel panel(nullptr, false, QStringLiteral("ptz_preset"));
+            panel.resize(300, 400);
+            if (atOnce) {
+                panel.GetAscBtn();
+            }
+            for (const QString &step : steps) {
+                if (step == QLatin1String("role name")) {
+                    panel.SetSortRole(BORV_SORT_ROLE_NAME);
+                } else if (step == QLatin1String("role id")) {
+                    panel.SetSortRole(BORV_SORT_ROLE_ID);
+                } else if (step == QLatin1String("role other")) {
+                    panel.SetSortRole(Qt::UserRole + 900);
+                } else if (step == QLatin1String("descending")) {
+                    panel.SetSortOrder(Qt::DescendingOrder);
+                } else if (step == QLatin1String("reset")) {
+                    panel.ResetSortBtn();
+                } else if (step == QLatin1String("retranslate")) {
+                    panel.RetranslateUi();
+                }
+            }
+            QList<QPushButton *> rows;
+            if (byMenu) {
+                rows = panel.GetSortBtn()->GetMenu()->GetButtons();
+            }
+            QStringList seen{QStringLiteral("role %1 order %2")
+                                 .arg(panel.GetProxyModel()->sortRole())
+                                 .arg(panel.GetProxyModel()->sortOrder())};
+            for (BorvTickButton *row :
+                 {panel.GetSortRoleBtn(0), panel.GetSortRoleBtn(1), panel.GetAscBtn(), panel.GetDescBtn()}) {
+                seen << QStringLiteral("%1 checked=%2 shown=%3 enabled=%4 tip=%5")
+                            .arg(row->GetCompleteText())
+                            .arg(row->isChecked())
+                            .arg(!row->isHidden())
+                            .arg(row->isEnabled())
+                            .arg(row->toolTip());
+            }
+            if (!byMenu) {
+                rows = panel.GetSortBtn()->GetMenu()->GetButtons();
+            }
+            for (QPushButton *row : rows) {
+                seen << (row ? static_cast<BorvTickButton *>(row)->GetCompleteText()
+                             : QStringLiteral("separator"));
+            }
+            // A click on the first role row and on descending sorts by them, as at once.
+            panel.GetSortRoleBtn(0)->click();
+            panel.GetDescBtn()->click();
+            seen << QStringLiteral("clicked: role %1 order %2 %3 %4")
+                        .arg(panel.GetProxyModel()->sortRole())
+                        .arg(panel.GetProxyModel()->sortOrder())
+                        .arg(panel.GetSortRoleBtn(0)->isChecked())
+                        .arg(panel.GetDescBtn()->isChecked());
+            return seen;
+        };
+        const QStringList atOnce = run(true);
+        QCOMPARE(run(false), atOnce);
+        QVERIFY(atOnce.join(QLatin1Char(' ')).contains(QStringLiteral("Creation time")));
     }
 
     void ownersCallsSortWithoutSaving()

@@ -325,6 +325,110 @@ private slots:
         QCOMPARE(column->count(), 5);
     }
 
+    // Entries left to a maker: the maker runs once, not before the menu is made unless an entry
+    // is added after it; the widgets its entries follow (here made by the maker itself) are made
+    // then. After the same steps, the menu made late holds, shows and clicks through its entries
+    // as a menu made before the steps.
+    void contextMenuEntryMakerLikeMenuMadeAtOnce_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<int>("runsBeforeMenu");  // makers run before the late menu is made
+        QTest::newRow("maker alone") << QStringList{"maker"} << 0;
+        QTest::newRow("entry, then maker") << QStringList{"entry", "maker"} << 0;
+        QTest::newRow("maker, then entry") << QStringList{"maker", "entry"} << 1;
+        QTest::newRow("maker, then separator and entry") << QStringList{"maker", "separator", "entry"} << 1;
+        QTest::newRow("two makers") << QStringList{"maker", "second maker"} << 0;
+        QTest::newRow("two makers, then entry") << QStringList{"maker", "second maker", "entry"} << 2;
+        QTest::newRow("maker, its receiver gone") << QStringList{"maker", "delete receiver"} << 0;
+    }
+    void contextMenuEntryMakerLikeMenuMadeAtOnce()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(int, runsBeforeMenu);
+        FrameFixture frame;
+        auto *app = new TestAppWindow(0, frame.Screen(0));
+
+        // Runs the steps on a category, its menu made first or not; says what its menu shows
+        // and what its entries' clicks reach.
+        auto run = [&](bool menuFirst, int *runsBefore) {
+            auto *owner = new QWidget(app->GetBody());
+            auto *category = new BorvCategory(owner, CATEG_ONE_LAYER);
+            if (menuFirst) {
+                category->GetContextMenu();
+            }
+            auto *receiver = new QWidget(owner);
+            QStringList clicks;
+            int runs = 0;
+            auto maker = [&, category](StrTable::StringID disabled, StrTable::StringID enabled) {
+                return [&, category, disabled, enabled] {
+                    ++runs;
+                    // The rows the entries follow, made with the entries.
+                    auto *off = new QPushButton(owner);
+                    off->setEnabled(false);
+                    auto *on = new QPushButton(owner);
+                    connect(on, &QAbstractButton::clicked, owner,
+                            [&clicks, enabled] { clicks << StrTable::LoadStr(enabled); });
+                    category->AddContextMenuItem(disabled, off);
+                    category->AddContextMenuItem(enabled, on);
+                    category->AddContextMenuSeparator();
+                    category->AddContextMenuItem(StrTable::vtry_common_common_refresh, SLOT(hide()), nullptr,
+                                                 receiver);
+                };
+            };
+            for (const QString &step : steps) {
+                if (step == QLatin1String("maker")) {
+                    category->SetContextMenuEntryMaker(
+                        maker(StrTable::vtry_common_common_lock, StrTable::vtry_common_common_unlock));
+                } else if (step == QLatin1String("second maker")) {
+                    category->SetContextMenuEntryMaker(
+                        maker(StrTable::vtry_common_common_delete, StrTable::vtry_common_common_edit));
+                } else if (step == QLatin1String("entry")) {
+                    category->AddContextMenuItem(StrTable::vtry_common_common_download, SLOT(hide()), nullptr,
+                                                 owner);
+                } else if (step == QLatin1String("separator")) {
+                    category->AddContextMenuSeparator();
+                } else if (step == QLatin1String("delete receiver")) {
+                    delete receiver;
+                    receiver = nullptr;
+                }
+            }
+            *runsBefore = runs;
+            BorvContextMenu *menu = category->GetContextMenu();
+            menu->UpdateActions();
+            QStringList shown;
+            QList<BorvAction *> actions;
+            QLayout *column = menu->GetItemColumn()->layout();
+            for (int i = 0; i < column->count(); ++i) {
+                auto *action = qobject_cast<BorvAction *>(column->itemAt(i)->widget());
+                shown << (action ? action->GetText() +
+                                       (action->IsShownOnOpen() ? QString() : QStringLiteral(" (hidden)"))
+                                 : QStringLiteral("separator"));
+                if (action) {
+                    actions << action;
+                }
+            }
+            shown << QStringLiteral("made %1 time(s)").arg(runs);
+            for (BorvAction *action : actions) {
+                if (action->IsShownOnOpen()) {
+                    action->click();
+                }
+            }
+            shown << clicks;
+            shown << QStringLiteral("receiver hidden=%1, owner hidden=%2")
+                         .arg(receiver ? QString::number(receiver->isHidden()) : QStringLiteral("gone"))
+                         .arg(owner->isHidden());
+            delete owner;
+            return shown;
+        };
+        int lateRuns = -1;
+        int atOnceRuns = -1;
+        const QStringList late = run(false, &lateRuns);
+        const QStringList atOnce = run(true, &atOnceRuns);
+        QCOMPARE(lateRuns, runsBeforeMenu);
+        QCOMPARE(late, atOnce);
+        QVERIFY(late.contains(StrTable::LoadStr(StrTable::vtry_common_common_unlock)));
+    }
+
     void panelDragClampsAndIsRemembered_data()
     {
         QTest::addColumn<int>("dropX");  // in panel coordinates

@@ -114,45 +114,14 @@ void BorvAddDelGridPanel::InitTopBar()
     m_pDelBtn->setFixedWidth(width);
     m_pDelBtn->setEnabled(false);
 
-    auto *mapper = new QSignalMapper(m_pSortBtn);
-    auto *roleGroup = new QButtonGroup(this);
-    auto *orderGroup = new QButtonGroup(this);
-    roleGroup->setExclusive(true);
-    orderGroup->setExclusive(true);
-    for (auto it = m_SortMenuConfig.constBegin(); it != m_SortMenuConfig.constEnd(); ++it) {
-        if (it.key() < 0) {
-            continue;
-        }
-        auto *button = new BorvTickButton(m_pSortBtn);
-        if (m_SortRoleBtns.size() <= it.key()) {
-            m_SortRoleBtns.resize(it.key() + 1);
-        }
-        m_SortRoleBtns[it.key()] = button;
-        connect(button, &QPushButton::clicked, mapper, QOverload<>::of(&QSignalMapper::map));
-        mapper->setMapping(button, it.key());
-        roleGroup->addButton(button);
-    }
-    m_pAscBtn = new BorvTickButton(m_pSortBtn);
-    m_pDescBtn = new BorvTickButton(m_pSortBtn);
-    orderGroup->addButton(m_pAscBtn);
-    orderGroup->addButton(m_pDescBtn);
-    QList<QPushButton *> entries;
-    for (BorvTickButton *button : qAsConst(m_SortRoleBtns)) {
-        entries.append(button);
-    }
-    entries.append(nullptr);
-    entries.append(m_pAscBtn);
-    entries.append(m_pDescBtn);
-    m_pSortBtn->UpdateBtnList(entries);
-    m_pAscBtn->setChecked(true);
+    // The sort menu's rows (a tick per role, the two orders) are made with its menu, which most
+    // panels never open, or when a getter asks for them.
+    m_pSortBtn->SetLateRows([this] { MakeSortRows(); });
     m_pSortBtn->SetDropDownType(1);
     m_pSortBtn->setFixedWidth(50);
 
     connect(m_pAddBtn, &QPushButton::clicked, this, &BorvAddDelGridPanel::SigAddBtnClicked);
     connect(m_pDelBtn, &QPushButton::clicked, this, &BorvAddDelGridPanel::SigDelBtnClicked);
-    connect(mapper, &QSignalMapper::mappedInt, this, &BorvAddDelGridPanel::SlotCheckSortRoleButton);
-    connect(m_pAscBtn, &QPushButton::clicked, this, &BorvAddDelGridPanel::SlotOrderAscending);
-    connect(m_pDescBtn, &QPushButton::clicked, this, &BorvAddDelGridPanel::SlotOrderDescending);
 
     auto *layout = new QHBoxLayout(m_pTopBar);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -184,11 +153,81 @@ void BorvAddDelGridPanel::ConnectSelection()
             &BorvAddDelGridPanel::SlotUpdateBtnStatus);
 }
 
+void BorvAddDelGridPanel::MakeSortRows() const
+{
+    if (m_sortRowsMade) {
+        return;
+    }
+    m_sortRowsMade = true;
+    auto *self = const_cast<BorvAddDelGridPanel *>(this);
+    auto *mapper = new QSignalMapper(m_pSortBtn);
+    auto *roleGroup = new QButtonGroup(self);
+    auto *orderGroup = new QButtonGroup(self);
+    roleGroup->setExclusive(true);
+    orderGroup->setExclusive(true);
+    for (auto it = m_SortMenuConfig.constBegin(); it != m_SortMenuConfig.constEnd(); ++it) {
+        if (it.key() < 0) {
+            continue;
+        }
+        auto *button = new BorvTickButton(m_pSortBtn);
+        if (m_SortRoleBtns.size() <= it.key()) {
+            m_SortRoleBtns.resize(it.key() + 1);
+        }
+        m_SortRoleBtns[it.key()] = button;
+        connect(button, &QPushButton::clicked, mapper, QOverload<>::of(&QSignalMapper::map));
+        mapper->setMapping(button, it.key());
+        roleGroup->addButton(button);
+        button->setText(StrTable::LoadStr(it.value().first));
+    }
+    m_pAscBtn = new BorvTickButton(m_pSortBtn);
+    m_pDescBtn = new BorvTickButton(m_pSortBtn);
+    orderGroup->addButton(m_pAscBtn);
+    orderGroup->addButton(m_pDescBtn);
+    m_pAscBtn->setText(StrTable::LoadStr(StrTable::vtry_common_order_asc));
+    m_pDescBtn->setText(StrTable::LoadStr(StrTable::vtry_common_order_desc));
+    QList<QPushButton *> entries;
+    for (BorvTickButton *button : qAsConst(m_SortRoleBtns)) {
+        entries.append(button);
+    }
+    entries.append(nullptr);
+    entries.append(m_pAscBtn);
+    entries.append(m_pDescBtn);
+    m_pSortBtn->UpdateBtnList(entries);
+    if (BorvTickButton *ticked = m_SortRoleBtns.value(m_tickedRoleKey, nullptr)) {
+        ticked->setChecked(true);
+    }
+    const bool ascending = m_pProxyModel->sortOrder() == Qt::AscendingOrder;
+    (ascending ? m_pAscBtn : m_pDescBtn)->setChecked(true);
+    connect(mapper, &QSignalMapper::mappedInt, self, &BorvAddDelGridPanel::SlotCheckSortRoleButton);
+    connect(m_pAscBtn, &QPushButton::clicked, self, &BorvAddDelGridPanel::SlotOrderAscending);
+    connect(m_pDescBtn, &QPushButton::clicked, self, &BorvAddDelGridPanel::SlotOrderDescending);
+}
+
+BorvTickButton *BorvAddDelGridPanel::GetSortRoleBtn(int key) const
+{
+    MakeSortRows();
+    return m_SortRoleBtns.value(key, nullptr);
+}
+
+BorvTickButton *BorvAddDelGridPanel::GetAscBtn() const
+{
+    MakeSortRows();
+    return m_pAscBtn;
+}
+
+BorvTickButton *BorvAddDelGridPanel::GetDescBtn() const
+{
+    MakeSortRows();
+    return m_pDescBtn;
+}
+
 void BorvAddDelGridPanel::InitSorting()
 {
-    for (int key = m_SortRoleBtns.size() - 1; key >= 0; --key) {
-        if (m_SortRoleBtns[key]) {
-            SetSortRole(m_SortMenuConfig.value(key).second);
+    // The highest role key, the last role row of the menu.
+    for (auto it = m_SortMenuConfig.constEnd(); it != m_SortMenuConfig.constBegin();) {
+        --it;
+        if (it.key() >= 0) {
+            SetSortRole(it.value().second);
             break;
         }
     }
@@ -359,11 +398,13 @@ void BorvAddDelGridPanel::RetranslateUi()
     m_pAddBtn->setToolTip(StrTable::LoadStr(StrTable::vtry_common_common_add));
     m_pDelBtn->setToolTip(StrTable::LoadStr(StrTable::vtry_common_common_delete));
     m_pSortBtn->setToolTip(StrTable::LoadStr(StrTable::vtry_common_sort_by));
-    m_pAscBtn->setText(StrTable::LoadStr(StrTable::vtry_common_order_asc));
-    m_pDescBtn->setText(StrTable::LoadStr(StrTable::vtry_common_order_desc));
-    for (auto it = m_SortMenuConfig.constBegin(); it != m_SortMenuConfig.constEnd(); ++it) {
-        if (BorvTickButton *button = m_SortRoleBtns.value(it.key(), nullptr)) {
-            button->setText(StrTable::LoadStr(it.value().first));
+    if (m_sortRowsMade) {  // rows made later take the texts then
+        m_pAscBtn->setText(StrTable::LoadStr(StrTable::vtry_common_order_asc));
+        m_pDescBtn->setText(StrTable::LoadStr(StrTable::vtry_common_order_desc));
+        for (auto it = m_SortMenuConfig.constBegin(); it != m_SortMenuConfig.constEnd(); ++it) {
+            if (BorvTickButton *button = m_SortRoleBtns.value(it.key(), nullptr)) {
+                button->setText(StrTable::LoadStr(it.value().first));
+            }
         }
     }
     UpdateRowCntLabel();
@@ -377,6 +418,12 @@ void BorvAddDelGridPanel::SlotUpdateBtnStatus()
 void BorvAddDelGridPanel::SetSortRole(int role)
 {
     for (auto it = m_SortMenuConfig.constBegin(); it != m_SortMenuConfig.constEnd(); ++it) {
+        if (it.key() < 0) {
+            continue;
+        }
+        if (it.value().second == role) {
+            m_tickedRoleKey = it.key();
+        }
         if (BorvTickButton *button = m_SortRoleBtns.value(it.key(), nullptr)) {
             button->setChecked(it.value().second == role);
         }
@@ -386,8 +433,10 @@ void BorvAddDelGridPanel::SetSortRole(int role)
 
 void BorvAddDelGridPanel::SetSortOrder(Qt::SortOrder order)
 {
-    m_pAscBtn->setChecked(order == Qt::AscendingOrder);
-    m_pDescBtn->setChecked(order == Qt::DescendingOrder);
+    if (m_sortRowsMade) {
+        m_pAscBtn->setChecked(order == Qt::AscendingOrder);
+        m_pDescBtn->setChecked(order == Qt::DescendingOrder);
+    }
     m_pProxyModel->sort(0, order);
 }
 
@@ -418,6 +467,14 @@ void BorvAddDelGridPanel::SlotOrderDescending()
 
 void BorvAddDelGridPanel::ResetSortBtn()
 {
+    if (!m_sortRowsMade) {
+        // What clicks on the first role row and the ascending row do.
+        if (m_SortMenuConfig.contains(0)) {
+            SlotCheckSortRoleButton(0);
+        }
+        SlotOrderAscending();
+        return;
+    }
     if (BorvTickButton *first = m_SortRoleBtns.value(0, nullptr)) {
         first->click();
     }

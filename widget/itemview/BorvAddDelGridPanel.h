@@ -70,9 +70,10 @@ public:
     BorvButton *GetAddBtn() const { return m_pAddBtn; }
     BorvButton *GetDelBtn() const { return m_pDelBtn; }
     BorvMenuButton *GetSortBtn() const { return m_pSortBtn; }
-    BorvTickButton *GetSortRoleBtn(int key) const { return m_SortRoleBtns.value(key, nullptr); }
-    BorvTickButton *GetAscBtn() const { return m_pAscBtn; }
-    BorvTickButton *GetDescBtn() const { return m_pDescBtn; }
+    // The sort menu's rows are made with its menu, or when one of these asks for them.
+    BorvTickButton *GetSortRoleBtn(int key) const;
+    BorvTickButton *GetAscBtn() const;
+    BorvTickButton *GetDescBtn() const;
     QLabel *GetRowCntLabel() const { return m_pRowCntLabel; }
     QWidget *GetBottomMask() const { return m_pBottomMask; }
     int GetPendingReqId() const { return m_ReqId; }
@@ -102,6 +103,8 @@ private:
     void InitTopBar();
     void InitListWidget();
     void InitSorting();
+    // Makes the sort menu's rows once, ticked as the sort role and order stand.
+    void MakeSortRows() const;
     void InitBottomBar();
     void UpdateRowCntLabel();
     void ConnectSelection();
@@ -120,9 +123,13 @@ private:
     QWidget *m_pBottomBar = nullptr;
     BorvMenuButton *m_pSortBtn = nullptr;
     SortMenuConfig m_SortMenuConfig;
-    QVector<BorvTickButton *> m_SortRoleBtns;
-    BorvTickButton *m_pAscBtn = nullptr;
-    BorvTickButton *m_pDescBtn = nullptr;
+    mutable QVector<BorvTickButton *> m_SortRoleBtns;
+    mutable BorvTickButton *m_pAscBtn = nullptr;
+    mutable BorvTickButton *m_pDescBtn = nullptr;
+    mutable bool m_sortRowsMade = false;
+    // The role row left ticked (-1: none yet): the rows' group keeps one ticked when a role
+    // matches none of them, and rows made late are ticked as they would be.
+    int m_tickedRoleKey = -1;
     QLabel *m_pRowCntLabel = nullptr;
     QWidget *m_pBottomMask = nullptr;
     QWidget *m_pRefreshGroup = nullptr;
