@@ -461,6 +461,72 @@ private slots:
         QCOMPARE(render(), painted);
     }
 
+    // The digits are laid out once per font for all scales: a scale painted after others in
+    // another font, or whose font changes after it painted, or whose font the others have pushed
+    // out of the kept ones, draws as a scale of its font painted first, before any other.
+    void hourScalesShareTheirFontsDigits_data()
+    {
+        // Fonts as the sheets give them, which win over a font set on the widget; each row's own
+        // font is new to the process, so that its first scale lays its digits out itself.
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<int>("others");
+        const QString small = QStringLiteral("11px Verdana");
+        QTest::newRow("same font as the first") << small << small << false << 0;
+        QTest::newRow("larger font after") << small << QStringLiteral("15px Verdana") << false << 0;
+        QTest::newRow("other family after") << small << QStringLiteral("13px Monospace") << false << 0;
+        QTest::newRow("bold font set after painting") << small << QStringLiteral("bold 12px Verdana") << true << 0;
+        QTest::newRow("own font pushed out by six others") << small << QStringLiteral("14px Verdana") << false << 6;
+        QTest::newRow("font set after six others") << small << QStringLiteral("16px Serif") << true << 6;
+    }
+    void hourScalesShareTheirFontsDigits()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, font);
+        QFETCH(bool, changed);
+        QFETCH(int, others);
+        const QList<QPair<int, int>> hours = {{10, 0}, {30, 17}, {50, 23}, {70, 98}};
+        auto paint = [](QWidget *holder, QWidget *shown) {
+            for (QWidget *child : holder->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+                child->setVisible(child == shown);
+            }
+            QImage image(holder->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            holder->render(&image);
+            return image;
+        };
+        auto makeScale = [&](QWidget *holder, const QString &cssFont) {
+            auto *made = new SSHourScale(holder);
+            made->setGeometry(holder->rect());
+            made->setStyleSheet(QStringLiteral("SSHourScale{color:#202020; font:") + cssFont + QLatin1Char('}'));
+            made->SetHours(hours);
+            paint(holder, made);
+            return made;
+        };
+        QWidget first;
+        first.resize(40, 80);
+        const QImage expected = paint(&first, makeScale(&first, font));
+
+        QWidget holder;
+        holder.resize(first.size());
+        makeScale(&holder, before);
+        SSHourScale *scale = makeScale(&holder, changed ? before : font);
+        for (int i = 0; i < others; ++i) {
+            makeScale(&holder, QStringLiteral("%1px Verdana").arg(20 + i));
+        }
+        if (changed) {
+            scale->setStyleSheet(QStringLiteral("SSHourScale{color:#202020; font:") + font + QLatin1Char('}'));
+        }
+        const QImage painted = paint(&holder, scale);
+        QCOMPARE(painted, expected);
+        // Not blank, and a row of two fonts tells them apart.
+        QVERIFY(painted != paint(&holder, nullptr));
+        if (font != before) {
+            QVERIFY(painted != paint(&holder, holder.findChild<SSHourScale *>()));
+        }
+    }
+
     // The zoom buttons show, in each state, what a push button of the same place showed with the
     // style sheet of its own they had (its images as border images, the later rule winning).
     void zoomButtonsLookAsTheirSheet_data()
