@@ -394,25 +394,25 @@ void SmartSearchWidget::InitPlayPanel()
         int size;
     } buttons[] = {{&m_prevBtn, "icon_btn_panel_prev_s", 24},
                    {&m_playBtn, "icon_btn_panel_play", 32},
-                   {&m_pauseBtn, "icon_btn_panel_pause", 32},
                    {&m_nextBtn, "icon_btn_panel_next_s", 24},
                    {&m_resultsBtn, "icon_btn_panel_menu_s", 24}};
     // Painted with their images in place of a style sheet each; the application sheet's border
     // and corners of a plain push button are the images' cuts and clip, as they were the sheet's.
-    auto *painter = new BorvStateImagePainter(m_buttonBar, false, 1, 2);
+    // The pause button, shown only while searching, is made when first shown or asked for
+    // (GetPauseButton), after the play button.
+    m_actionPainter = new BorvStateImagePainter(m_buttonBar, false, 1, 2);
     for (const auto &entry : buttons) {
         auto *button = new QPushButton(m_buttonBar);
         button->setFixedSize(entry.size, entry.size);
         button->setFocusPolicy(Qt::NoFocus);
-        AddActionButton(painter, button, entry.image);
+        AddActionButton(m_actionPainter, button, entry.image);
         *entry.button = button;
     }
     m_resultsBtn->setCheckable(true);
-    m_pauseBtn->hide();
     auto *row = new QHBoxLayout(m_buttonBar);
     row->setContentsMargins(18, 0, 18, 0);
     row->setSpacing(18);
-    for (QPushButton *button : {m_prevBtn, m_playBtn, m_pauseBtn, m_nextBtn}) {
+    for (QPushButton *button : {m_prevBtn, m_playBtn, m_nextBtn}) {
         row->addWidget(button);
     }
     row->addStretch(1);
@@ -430,6 +430,27 @@ void SmartSearchWidget::InitPlayPanel()
     m_badge->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_badge->setAttribute(Qt::WA_StyledBackground);
     m_badge->hide();
+}
+
+QPushButton *SmartSearchWidget::GetPauseButton()
+{
+    if (m_pauseBtn || !m_buttonBar) {
+        return m_pauseBtn;
+    }
+    auto *button = new QPushButton(m_buttonBar);
+    button->hide();
+    button->setFixedSize(32, 32);
+    button->setFocusPolicy(Qt::NoFocus);
+    AddActionButton(m_actionPainter, button, "icon_btn_panel_pause");
+    // Between the play and next buttons in the row and among their siblings, as if made with them.
+    button->stackUnder(m_nextBtn);
+    auto *row = static_cast<QHBoxLayout *>(m_buttonBar->layout());
+    row->insertWidget(row->indexOf(m_playBtn) + 1, button);
+    button->setEnabled(m_pauseEnabled);
+    button->setToolTip(StrTable::LoadStr(StrTable::event_event_pause));
+    connect(button, &QPushButton::clicked, this, &SmartSearchWidget::SlotStopSearch);
+    m_pauseBtn = button;
+    return button;
 }
 
 void SmartSearchWidget::FillDetectionCombos()
@@ -515,7 +536,6 @@ void SmartSearchWidget::InitSignals()
     connect(m_scrollBar, &QScrollBar::valueChanged, this, &SmartSearchWidget::SlotScrollBarChanged);
     connect(m_gotoBtn, &QPushButton::clicked, this, &SmartSearchWidget::SlotBtnGotoClicked);
     connect(m_playBtn, &QPushButton::clicked, this, &SmartSearchWidget::SlotStartSearch);
-    connect(m_pauseBtn, &QPushButton::clicked, this, &SmartSearchWidget::SlotStopSearch);
     connect(m_resultsBtn, &QPushButton::toggled, this, &SmartSearchWidget::SlotSetResultsPanelVisible);
     connect(m_nextBtn, &QPushButton::clicked, this, [this] { SkipHour(true); });
     connect(m_prevBtn, &QPushButton::clicked, this, [this] { SkipHour(false); });
@@ -543,7 +563,9 @@ void SmartSearchWidget::RetranslateUi()
 {
     SetTitle(StrTable::LoadStr(StrTable::vtry_common_common_smartsearch));
     m_playBtn->setToolTip(StrTable::LoadStr(StrTable::vtry_common_common_search));
-    m_pauseBtn->setToolTip(StrTable::LoadStr(StrTable::event_event_pause));
+    if (m_pauseBtn) {
+        m_pauseBtn->setToolTip(StrTable::LoadStr(StrTable::event_event_pause));
+    }
     m_nextBtn->setToolTip(StrTable::LoadStr(StrTable::smartsearch_skip_forward_hour));
     m_prevBtn->setToolTip(StrTable::LoadStr(StrTable::smartsearch_skip_backward_hour));
     m_resultsBtn->setToolTip(StrTable::LoadStr(StrTable::smartsearch_result_list));

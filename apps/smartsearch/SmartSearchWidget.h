@@ -51,6 +51,7 @@ class BorvControlPanel;
 class BorvDateField;
 class BorvDatePicker;
 class BorvPanel;
+class BorvStateImagePainter;
 class BorvTimeField;
 class BorvTimelineBar;
 class BorvTimelineSlider;
@@ -154,7 +155,8 @@ public:
     QPushButton *GetZoomInButton() const { return m_zoomIn; }
     QPushButton *GetZoomOutButton() const { return m_zoomOut; }
     QPushButton *GetPlayButton() const { return m_playBtn; }
-    QPushButton *GetPauseButton() const { return m_pauseBtn; }
+    // The pause button, shown while searching: made when first shown or asked for.
+    QPushButton *GetPauseButton();
     QPushButton *GetNextButton() const { return m_nextBtn; }
     QPushButton *GetPreviousButton() const { return m_prevBtn; }
     QPushButton *GetResultsButton() const { return m_resultsBtn; }
@@ -340,6 +342,9 @@ private:
     QPushButton *m_prevBtn = nullptr;
     QPushButton *m_playBtn = nullptr;
     QPushButton *m_pauseBtn = nullptr;
+    // The enabled state the pause button has, or takes when it is made.
+    bool m_pauseEnabled = true;
+    BorvStateImagePainter *m_actionPainter = nullptr;
     QPushButton *m_nextBtn = nullptr;
     QPushButton *m_resultsBtn = nullptr;
     QWidget *m_badge = nullptr;

@@ -6,6 +6,7 @@
 // buttons (and their looks in every state), the scroll range, the wheel, the time tip at the day's
 // end, the hour skips, the detection settings per search type and the result list's badge.
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -675,6 +676,105 @@ private slots:
         QVERIFY(window->GetZoneButtons().first()->isEnabled());
         window->GetAnalyticsCombo()->SelectByData(1, 0);
         QVERIFY(!window->GetObjectSizeCombo()->isEnabled());
+    }
+
+    void pauseButtonMadeLateMatchesOneMadeAtOnce_data()
+    {
+        // Steps: "type:<n>" picks a search type, "search" starts a search (which shows the pause
+        // button), "stop" ends one (which enables the playback buttons), "source" moves to
+        // another source (which disables them), "pause" clicks the shown pause button.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("made");  // whether the steps make a late button
+        QTest::newRow("untouched") << QStringList{} << false;
+        QTest::newRow("stopped, buttons enabled") << QStringList{"stop"} << false;
+        QTest::newRow("searching") << QStringList{"type:6", "search"} << true;
+        QTest::newRow("searching, then stopped") << QStringList{"type:6", "search", "stop"} << true;
+        QTest::newRow("searching, paused by its button") << QStringList{"type:6", "search", "pause"} << true;
+        QTest::newRow("enabled, another source, searching")
+            << QStringList{"stop", "source", "type:6", "search"} << true;
+        QTest::newRow("searching, then another source") << QStringList{"type:6", "search", "source"} << true;
+    }
+
+    // The pause button is made when first shown or asked for: after the same steps it shows, is
+    // enabled, tips, sits in the button row and among its siblings, stops the search and looks as
+    // one made with the window; steps that never show it leave it unmade.
+    void pauseButtonMadeLateMatchesOneMadeAtOnce()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, made);
+        QStringList seen[2];
+        QImage pictures[2];
+        for (int run = 0; run < 2; ++run) {
+            const bool atOnce = run == 0;
+            QScopedPointer<SmartSearchWidget> window(new SmartSearchWidget(0, m_main->GetScreen(0)));
+            QWidget *bar = window->GetPlayButton()->parentWidget();
+            const auto buttons = [bar] {
+                return bar->findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly).size();
+            };
+            QCOMPARE(buttons(), 4);
+            if (atOnce) {
+                window->GetPauseButton();
+            }
+            window->resize(SmartSearchWidget::kMinWidth, 700);
+            window->show();
+            window->Activate();
+            QCoreApplication::processEvents();
+            window->GetSourceCombo()->addItem(QStringLiteral("Recording server"), 5);
+            for (const QString &step : steps) {
+                const QString value = step.section(QLatin1Char(':'), 1);
+                if (step.startsWith(QLatin1String("type:"))) {
+                    window->GetAnalyticsCombo()->SelectByData(value.toInt(), 0);
+                } else if (step == QLatin1String("search")) {
+                    window->SlotStartSearch();
+                } else if (step == QLatin1String("stop")) {
+                    window->SlotStopSearch();
+                } else if (step == QLatin1String("source")) {
+                    window->GetSourceCombo()->setCurrentIndex(1);
+                } else if (step == QLatin1String("pause")) {
+                    QVERIFY(window->GetPauseButton()->isVisible());
+                    window->GetPauseButton()->setEnabled(true);
+                    window->GetPauseButton()->click();
+                }
+                QCoreApplication::processEvents();
+            }
+            if (!atOnce) {
+                QCOMPARE(buttons(), made ? 5 : 4);
+            }
+            QPushButton *pause = window->GetPauseButton();
+            QVERIFY(pause);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+            QStringList &record = seen[run];
+            const auto row = static_cast<QBoxLayout *>(bar->layout());
+            const QList<QObject *> siblings = bar->children();
+            record << QStringLiteral("pause shown %1, enabled %2, tip %3, at %4,%5 %6x%7, row item %8, sibling %9")
+                          .arg(pause->isVisibleTo(window.data()))
+                          .arg(pause->isEnabled())
+                          .arg(pause->toolTip())
+                          .arg(pause->x())
+                          .arg(pause->y())
+                          .arg(pause->width())
+                          .arg(pause->height())
+                          .arg(row->indexOf(pause))
+                          .arg(siblings.indexOf(pause));
+            for (QPushButton *other : {window->GetPreviousButton(), window->GetPlayButton(), window->GetNextButton(),
+                                       window->GetResultsButton()}) {
+                record << QStringLiteral("shown %1, enabled %2, at %3,%4, row item %5, sibling %6")
+                              .arg(other->isVisibleTo(window.data()))
+                              .arg(other->isEnabled())
+                              .arg(other->x())
+                              .arg(other->y())
+                              .arg(row->indexOf(other))
+                              .arg(siblings.indexOf(other));
+            }
+            // Where a window that made it with the others had it: after the play button in the
+            // row and among the bar's children (under the next button and the badge).
+            QCOMPARE(row->indexOf(pause), row->indexOf(window->GetPlayButton()) + 1);
+            QCOMPARE(siblings.indexOf(pause), siblings.indexOf(window->GetPlayButton()) + 1);
+            pictures[run] = bar->grab().toImage();
+        }
+        QCOMPARE(seen[1], seen[0]);
+        QVERIFY(pictures[1] == pictures[0]);
     }
 
     void dwellBoxMadeLateMatchesOneMadeAtOnce_data()
