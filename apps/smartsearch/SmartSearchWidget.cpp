@@ -149,9 +149,8 @@ void SmartSearchWidget::InitUI()
     UpdateCamSource(true);
     m_dateField->setEnabled(m_cameraCmb->isEnabled());
     FillDetectionCombos();
+    // The time tip and cursor line, made when first shown or asked for, go between these.
     m_slider->raise();
-    m_timeTip->raise();
-    m_cursorLine->raise();
     m_scrollBar->raise();
 }
 
@@ -334,13 +333,6 @@ void SmartSearchWidget::InitTimelinePanel()
     m_slider->setPageStep(0);
     m_slider->setInvertedAppearance(true);
 
-    m_cursorLine = new QWidget(m_timelinePanel);
-    m_cursorLine->setObjectName(QStringLiteral("SSCursorLine"));
-    m_cursorLine->setFixedSize(39, 2);
-    m_cursorLine->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_cursorLine->setAttribute(Qt::WA_StyledBackground);
-    m_cursorLine->hide();
-
     m_scrollBar = new BorvScrollBar(m_timelinePanel);
     m_scrollBar->setOrientation(Qt::Vertical);
     m_scrollBar->setContextMenuPolicy(Qt::NoContextMenu);
@@ -370,6 +362,24 @@ void SmartSearchWidget::InitTimelinePanel()
     for (QPushButton *button : {m_zoomIn, m_zoomOut}) {
         button->setFocusPolicy(Qt::NoFocus);
     }
+    // The time tip and the cursor line under the pointer are made when first shown or asked for
+    // (MakeHoverParts).
+}
+
+void SmartSearchWidget::MakeHoverParts()
+{
+    if (m_timeTip || !m_timelinePanel) {
+        return;
+    }
+    m_cursorLine = new QWidget(m_timelinePanel);
+    m_cursorLine->setObjectName(QStringLiteral("SSCursorLine"));
+    m_cursorLine->setFixedSize(39, 2);
+    m_cursorLine->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_cursorLine->setAttribute(Qt::WA_StyledBackground);
+    m_cursorLine->hide();
+    m_cursorLine->move(kCursorLineX, 0);
+    // Above the slider and under the scroll bar, as the window stacked them when made with it.
+    m_cursorLine->stackUnder(m_scrollBar);
 
     m_timeTip = new QLabel(GetContent());
     m_timeTip->setObjectName(QStringLiteral("SSTimeTip"));
@@ -377,6 +387,24 @@ void SmartSearchWidget::InitTimelinePanel()
     m_timeTip->setAlignment(Qt::AlignCenter);
     m_timeTip->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_timeTip->hide();
+    m_timeTip->move(m_timeTipX, 0);
+    m_timeTip->setText(m_timeTipText);
+    m_timeTip->raise();
+}
+
+QLabel *SmartSearchWidget::GetTimeTip()
+{
+    MakeHoverParts();
+    return m_timeTip;
+}
+
+void SmartSearchWidget::SetTimeTipText(const QString &text)
+{
+    if (m_timeTip) {
+        m_timeTip->setText(text);
+    } else {
+        m_timeTipText = text;
+    }
 }
 
 void SmartSearchWidget::InitPlayPanel()
@@ -626,8 +654,11 @@ void SmartSearchWidget::AdjustTimelinePanelGeometry()
     m_timelineSplit->setGeometry(Corners(40, h - 25, 40, h - 6));
     m_zoomOut->setGeometry(Corners(15, h - 25, 34, h - 6));
     m_zoomIn->setGeometry(Corners(45, h - 25, 64, h - 6));
-    m_timeTip->move(m_timelinePanel->geometry().right() - 3, m_timeTip->y());
-    m_cursorLine->move(37, m_cursorLine->y());
+    m_timeTipX = m_timelinePanel->geometry().right() - 3;
+    if (m_timeTip) {
+        m_timeTip->move(m_timeTipX, m_timeTip->y());
+        m_cursorLine->move(kCursorLineX, m_cursorLine->y());
+    }
     // The tip follows the pointer where it rests now.
     const QPoint pos = mapFromGlobal(QCursor::pos());
     QMouseEvent move(QEvent::MouseMove, pos, QCursor::pos(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -831,7 +862,7 @@ void SmartSearchWidget::SlotScrollBarChanged(int)
     DrawNumber();
     DrawTimelineBar();
     UpdateSliderTime();
-    m_timeTip->setText(TimeTipText(m_cursorLine->y()));
+    SetTimeTipText(TimeTipText(m_cursorLine ? m_cursorLine->y() : 0));
 }
 
 void SmartSearchWidget::UpdateTimespanButtons()
@@ -894,6 +925,7 @@ void SmartSearchWidget::mouseMoveEvent(QMouseEvent *event)
 
 void SmartSearchWidget::ShowTimeTip(int y)
 {
+    MakeHoverParts();
     const QPoint panelTop = m_timelinePanel->mapTo(GetContent(), QPoint(0, 0));
     m_timeTip->move(m_timeTip->x(), panelTop.y() + y - m_timeTip->height() / 2);
     m_timeTip->show();
@@ -915,8 +947,10 @@ void SmartSearchWidget::ShowTimeTip(int y)
 
 void SmartSearchWidget::HideTimeTip()
 {
-    m_timeTip->hide();
-    m_cursorLine->hide();
+    if (m_timeTip) {
+        m_timeTip->hide();
+        m_cursorLine->hide();
+    }
     m_timelinePanel->update();
 }
 
@@ -1116,7 +1150,9 @@ void SmartSearchWidget::ResetUi()
     }
     m_slider->show();
     m_slider->SetValue(0);
-    m_timeTip->hide();
+    if (m_timeTip) {
+        m_timeTip->hide();
+    }
     ChangeTimespan(0);
     m_scrollBar->blockSignals(blocked);
 }

@@ -76,6 +76,7 @@ public:
     static constexpr int kTimelineWidth = 80;
     static constexpr int kButtonBarHeight = 52;
     static constexpr int kFieldWidth = 176;
+    static constexpr int kCursorLineX = 37;
     static constexpr int kTickMs = 100;
     static constexpr int kDayRefreshMs = 60000;
     static constexpr int kMonthReloadMs = 3600000;
@@ -151,7 +152,8 @@ public:
     BorvTimelineBar *GetTimelineBar() const { return m_timelineBar; }
     BorvTimelineSlider *GetSlider() const { return m_slider; }
     QScrollBar *GetScrollBar() const { return m_scrollBar; }
-    QLabel *GetTimeTip() const { return m_timeTip; }
+    // The time tip under the pointer (and its cursor line), made when first shown or asked for.
+    QLabel *GetTimeTip();
     QPushButton *GetZoomInButton() const { return m_zoomIn; }
     QPushButton *GetZoomOutButton() const { return m_zoomOut; }
     QPushButton *GetPlayButton() const { return m_playBtn; }
@@ -243,6 +245,9 @@ private:
     void UpdateTimespanButtons();
     void ShowTimeTip(int y);
     void HideTimeTip();
+    void MakeHoverParts();
+    // The tip's text, kept for it until it is made.
+    void SetTimeTipText(const QString &text);
     QString UpdateSliderToolTip() const;
     void UpdateSeekTimeField(qint64 time);
     void UpdateAnalyticsCmb();
@@ -336,6 +341,9 @@ private:
     QPushButton *m_zoomIn = nullptr;
     QPushButton *m_zoomOut = nullptr;
     QLabel *m_timeTip = nullptr;
+    // What the time tip and cursor line take when they are made: the tip's column and text.
+    int m_timeTipX = 0;
+    QString m_timeTipText;
 
     QWidget *m_playPanel = nullptr;
     QWidget *m_buttonBar = nullptr;

@@ -678,6 +678,101 @@ private slots:
         QVERIFY(!window->GetObjectSizeCombo()->isEnabled());
     }
 
+    void hoverPartsMadeLateMatchOnesMadeAtOnce_data()
+    {
+        // Steps: "over:<y>" moves the pointer over the timeline bar at the panel's row y, "away"
+        // moves it off the bar, "scroll:<v>" sets the timeline's scroll bar, "zoom" zooms in,
+        // "reset" returns the window to today.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("made");  // whether the steps make the late parts
+        QTest::newRow("untouched") << QStringList{} << false;
+        QTest::newRow("pointer elsewhere") << QStringList{"away"} << false;
+        QTest::newRow("zoomed and scrolled, never over")
+            << QStringList{"zoom", "zoom", "scroll:5"} << false;
+        QTest::newRow("over the bar") << QStringList{"over:100"} << true;
+        QTest::newRow("over, then away") << QStringList{"over:100", "away"} << true;
+        QTest::newRow("zoomed and scrolled, then over")
+            << QStringList{"zoom", "zoom", "scroll:5", "over:200"} << true;
+        QTest::newRow("over, scrolled, over again")
+            << QStringList{"zoom", "over:150", "scroll:3", "over:60"} << true;
+        QTest::newRow("over, then reset") << QStringList{"over:120", "reset"} << true;
+    }
+
+    // The time tip and cursor line are made when first shown or asked for: after the same steps
+    // they show, read, sit and stack as ones made with the window; steps that never show them
+    // leave them unmade.
+    void hoverPartsMadeLateMatchOnesMadeAtOnce()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, made);
+        QStringList seen[2];
+        QImage pictures[2];
+        for (int run = 0; run < 2; ++run) {
+            const bool atOnce = run == 0;
+            QScopedPointer<SmartSearchWidget> window(new SmartSearchWidget(0, m_main->GetScreen(0)));
+            if (atOnce) {
+                window->GetTimeTip();
+            }
+            window->resize(SmartSearchWidget::kMinWidth, 700);
+            window->show();
+            window->Activate();
+            QCoreApplication::processEvents();
+            QWidget *panel = window->GetTimelinePanel();
+            auto move = [&window](const QPoint &at) {
+                QMouseEvent event(QEvent::MouseMove, at, window->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                                  Qt::NoModifier);
+                QCoreApplication::sendEvent(window.data(), &event);
+            };
+            for (const QString &step : steps) {
+                const int value = step.section(QLatin1Char(':'), 1).toInt();
+                if (step.startsWith(QLatin1String("over:"))) {
+                    move(panel->mapTo(window.data(), QPoint(42, value)));
+                } else if (step == QLatin1String("away")) {
+                    move(panel->mapTo(window.data(), QPoint(panel->width() + 200, 100)));
+                } else if (step.startsWith(QLatin1String("scroll:"))) {
+                    window->GetScrollBar()->setValue(value);
+                } else if (step == QLatin1String("zoom")) {
+                    window->GetZoomInButton()->click();
+                } else if (step == QLatin1String("reset")) {
+                    window->ResetDefault();
+                }
+                QCoreApplication::processEvents();
+            }
+            const auto named = [&window](const char *name) { return window->findChild<QWidget *>(QLatin1String(name)); };
+            if (!atOnce) {
+                QCOMPARE(named("SSTimeTip") != nullptr, made);
+                QCOMPARE(named("SSCursorLine") != nullptr, made);
+            }
+            QLabel *tip = window->GetTimeTip();
+            QVERIFY(tip);
+            QWidget *line = named("SSCursorLine");
+            QVERIFY(line);
+            QStringList &record = seen[run];
+            const auto rectText = [](const QRect &r) {
+                return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+            };
+            const QWidget *content = tip->parentWidget();
+            record << QStringLiteral("tip shown %1, text %2, at %3 in %4, on top %5")
+                          .arg(tip->isVisibleTo(window.data()))
+                          .arg(tip->text())
+                          .arg(rectText(tip->geometry()))
+                          .arg(content->objectName())
+                          .arg(!tip->isVisibleTo(window.data()) || content->children().last() == tip);
+            const QList<QObject *> inPanel = panel->children();
+            record << QStringLiteral("line shown %1, at %2, %3")
+                          .arg(line->isVisibleTo(window.data()))
+                          .arg(rectText(line->geometry()))
+                          .arg(line->parentWidget() == panel);
+            // Over the slider, under the scroll bar, as the window stacked them.
+            QVERIFY(inPanel.indexOf(line) > inPanel.indexOf(window->GetSlider()));
+            QCOMPARE(inPanel.indexOf(line) + 1, inPanel.indexOf(window->GetScrollBar()));
+            QCOMPARE(inPanel.indexOf(window->GetScrollBar()), inPanel.size() - 1);
+            pictures[run] = window->grab(QRect(panel->mapTo(window.data(), QPoint(0, 0)), panel->size() + QSize(90, 0))).toImage();
+        }
+        QCOMPARE(seen[1], seen[0]);
+        QVERIFY(pictures[1] == pictures[0]);
+    }
+
     void pauseButtonMadeLateMatchesOneMadeAtOnce_data()
     {
         // Steps: "type:<n>" picks a search type, "search" starts a search (which shows the pause
@@ -934,6 +1029,8 @@ private slots:
         QFETCH(bool, down);
         QFETCH(bool, checked);
         QScopedPointer<SmartSearchWidget> window(Make());
+        // The tip and cursor line are made when first shown or asked for.
+        window->GetTimeTip();
         QWidget *widget = window->findChild<QWidget *>(part);
         QVERIFY(widget);
         if (auto *button = qobject_cast<QPushButton *>(widget)) {
