@@ -453,11 +453,21 @@ void SmartSearchWidget::InitPlayPanel()
     column->addWidget(m_view, 1);
     column->addWidget(m_buttonBar);
 
+    // The result list's badge is made when first shown or asked for (GetBadge).
+}
+
+QWidget *SmartSearchWidget::GetBadge()
+{
+    if (m_badge || !m_buttonBar) {
+        return m_badge;
+    }
+    // Above the bar's buttons, as if made with them; raised again whenever it shows.
     m_badge = new QWidget(m_buttonBar);
     m_badge->setFixedSize(19, 14);
     m_badge->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_badge->setAttribute(Qt::WA_StyledBackground);
     m_badge->hide();
+    return m_badge;
 }
 
 QPushButton *SmartSearchWidget::GetPauseButton()

@@ -163,7 +163,8 @@ public:
     QPushButton *GetPreviousButton() const { return m_prevBtn; }
     QPushButton *GetResultsButton() const { return m_resultsBtn; }
     QPushButton *GetSettingsButton() const { return m_settingsBtn; }
-    QWidget *GetBadge() const { return m_badge; }
+    // The result list's badge of unseen rows, made when first shown or asked for.
+    QWidget *GetBadge();
     QWidget *GetPlayPanel() const { return m_playPanel; }
     BorvButton *GetGotoButton() const { return m_gotoBtn; }
     QList<BorvTimeField *> GetSeekFields() const;

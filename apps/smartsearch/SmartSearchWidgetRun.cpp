@@ -745,13 +745,16 @@ void SmartSearchWidget::UpdateNotifyCnt()
         m_seenResults = rows;
     }
     if (rows <= m_seenResults) {
-        m_badge->hide();
+        if (m_badge) {
+            m_badge->hide();
+        }
         return;
     }
     const int count = std::min(rows - m_seenResults, SmartSearchWidgetRunFile::kBadgeMax);
     const QString image = GetSkinInstance()->GetPath(SKIN_MODULE::TASKBAR, SKIN_TASKBAR::NTF_NUM).arg(count);
-    m_badge->setStyleSheet(QStringLiteral("QWidget{border-image:url(") + image + QStringLiteral(");}"));
-    m_badge->move(m_buttonBar->width() - 30, m_resultsBtn->y() - 2);
-    m_badge->show();
-    m_badge->raise();
+    QWidget *badge = GetBadge();
+    badge->setStyleSheet(QStringLiteral("QWidget{border-image:url(") + image + QStringLiteral(");}"));
+    badge->move(m_buttonBar->width() - 30, m_resultsBtn->y() - 2);
+    badge->show();
+    badge->raise();
 }

@@ -992,6 +992,81 @@ private slots:
     }
 
 
+    void badgeMadeLateMatchesOneMadeAtOnce_data()
+    {
+        QTest::addColumn<int>("rows");      // result rows given first
+        QTest::addColumn<bool>("seen");     // then the list shown and hidden again
+        QTest::addColumn<int>("more");      // then more rows
+        QTest::addColumn<bool>("made");     // whether the steps make a late badge
+        QTest::newRow("no rows") << 0 << false << 0 << false;
+        QTest::newRow("list shown without rows") << 0 << true << 0 << false;
+        QTest::newRow("three rows") << 3 << false << 0 << true;
+        QTest::newRow("past the badge's count") << 101 << false << 0 << true;
+        QTest::newRow("rows seen") << 3 << true << 0 << true;
+        QTest::newRow("rows seen, two more") << 3 << true << 2 << true;
+        QTest::newRow("list seen empty, then rows") << 0 << true << 4 << true;
+    }
+
+    // The badge is made when first shown or asked for: after the same rows and looks at the list
+    // it shows, counts, sits and stacks as one made with the window; steps that never show it
+    // leave it unmade.
+    void badgeMadeLateMatchesOneMadeAtOnce()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, seen);
+        QFETCH(int, more);
+        QFETCH(bool, made);
+        QStringList records[2];
+        QImage pictures[2];
+        for (int run = 0; run < 2; ++run) {
+            const bool atOnce = run == 0;
+            QScopedPointer<SmartSearchWidget> window(new SmartSearchWidget(0, m_main->GetScreen(0)));
+            QWidget *bar = window->GetResultsButton()->parentWidget();
+            const int children = bar->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size();
+            if (atOnce) {
+                window->GetBadge();
+            }
+            window->resize(SmartSearchWidget::kMinWidth, 700);
+            window->show();
+            window->Activate();
+            QCoreApplication::processEvents();
+            SmartSearchResultsPanel *panel = window->GetResultsPanel();
+            auto insert = [&](int count) {
+                for (int i = 0; i < count; ++i) {
+                    panel->InsertItem(SSFixtures::ResultRow(SSFixtures::Hit()));
+                }
+                window->resize(window->width() + 10, window->height());
+                QCoreApplication::processEvents();
+            };
+            insert(rows);
+            if (seen) {
+                window->GetResultsButton()->setChecked(true);
+                QCoreApplication::processEvents();
+                window->GetResultsButton()->setChecked(false);
+                QCoreApplication::processEvents();
+            }
+            insert(more);
+            if (!atOnce) {
+                QCOMPARE(bar->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size(),
+                         made ? children + 1 : children);
+            }
+            QWidget *badge = window->GetBadge();
+            QVERIFY(badge);
+            const QList<QObject *> siblings = bar->children();
+            records[run] << QStringLiteral("shown %1, sheet %2, at %3,%4 %5x%6, on top %7")
+                                .arg(badge->isVisibleTo(window.data()))
+                                .arg(badge->styleSheet())
+                                .arg(badge->x())
+                                .arg(badge->y())
+                                .arg(badge->width())
+                                .arg(badge->height())
+                                .arg(siblings.last() == badge);
+            pictures[run] = bar->grab().toImage();
+        }
+        QCOMPARE(records[1], records[0]);
+        QVERIFY(pictures[1] == pictures[0]);
+    }
+
     void namedPartsLookAsTheirOwnSheets_data()
     {
         QTest::addColumn<QString>("part");
