@@ -477,8 +477,10 @@ private slots:
         QTest::newRow("same font as the first") << small << small << false << 0;
         QTest::newRow("larger font after") << small << QStringLiteral("15px Verdana") << false << 0;
         QTest::newRow("other family after") << small << QStringLiteral("13px Monospace") << false << 0;
-        QTest::newRow("bold font set after painting") << small << QStringLiteral("bold 12px Verdana") << true << 0;
-        QTest::newRow("own font pushed out by six others") << small << QStringLiteral("14px Verdana") << false << 6;
+        QTest::newRow("bold font set after painting")
+            << small << QStringLiteral("bold 12px Verdana") << true << 0;
+        QTest::newRow("own font pushed out by six others")
+            << small << QStringLiteral("14px Verdana") << false << 6;
         QTest::newRow("font set after six others") << small << QStringLiteral("16px Serif") << true << 6;
     }
     void hourScalesShareTheirFontsDigits()
@@ -500,7 +502,8 @@ private slots:
         auto makeScale = [&](QWidget *holder, const QString &cssFont) {
             auto *made = new SSHourScale(holder);
             made->setGeometry(holder->rect());
-            made->setStyleSheet(QStringLiteral("SSHourScale{color:#202020; font:") + cssFont + QLatin1Char('}'));
+            made->setStyleSheet(QStringLiteral("SSHourScale{color:#202020; font:") + cssFont +
+                                QLatin1Char('}'));
             made->SetHours(hours);
             paint(holder, made);
             return made;
@@ -517,7 +520,8 @@ private slots:
             makeScale(&holder, QStringLiteral("%1px Verdana").arg(20 + i));
         }
         if (changed) {
-            scale->setStyleSheet(QStringLiteral("SSHourScale{color:#202020; font:") + font + QLatin1Char('}'));
+            scale->setStyleSheet(QStringLiteral("SSHourScale{color:#202020; font:") + font +
+                                 QLatin1Char('}'));
         }
         const QImage painted = paint(&holder, scale);
         QCOMPARE(painted, expected);
@@ -687,8 +691,7 @@ private slots:
         QTest::addColumn<bool>("made");  // whether the steps make the late parts
         QTest::newRow("untouched") << QStringList{} << false;
         QTest::newRow("pointer elsewhere") << QStringList{"away"} << false;
-        QTest::newRow("zoomed and scrolled, never over")
-            << QStringList{"zoom", "zoom", "scroll:5"} << false;
+        QTest::newRow("zoomed and scrolled, never over") << QStringList{"zoom", "zoom", "scroll:5"} << false;
         QTest::newRow("over the bar") << QStringList{"over:100"} << true;
         QTest::newRow("over, then away") << QStringList{"over:100", "away"} << true;
         QTest::newRow("zoomed and scrolled, then over")
@@ -738,7 +741,9 @@ private slots:
                 }
                 QCoreApplication::processEvents();
             }
-            const auto named = [&window](const char *name) { return window->findChild<QWidget *>(QLatin1String(name)); };
+            const auto named = [&window](const char *name) {
+                return window->findChild<QWidget *>(QLatin1String(name));
+            };
             if (!atOnce) {
                 QCOMPARE(named("SSTimeTip") != nullptr, made);
                 QCOMPARE(named("SSCursorLine") != nullptr, made);
@@ -767,7 +772,9 @@ private slots:
             QVERIFY(inPanel.indexOf(line) > inPanel.indexOf(window->GetSlider()));
             QCOMPARE(inPanel.indexOf(line) + 1, inPanel.indexOf(window->GetScrollBar()));
             QCOMPARE(inPanel.indexOf(window->GetScrollBar()), inPanel.size() - 1);
-            pictures[run] = window->grab(QRect(panel->mapTo(window.data(), QPoint(0, 0)), panel->size() + QSize(90, 0))).toImage();
+            // The panel and the tip beside it.
+            const QRect shown(panel->mapTo(window.data(), QPoint(0, 0)), panel->size() + QSize(90, 0));
+            pictures[run] = window->grab(shown).toImage();
         }
         QCOMPARE(seen[1], seen[0]);
         QVERIFY(pictures[1] == pictures[0]);
@@ -842,7 +849,8 @@ private slots:
             QStringList &record = seen[run];
             const auto row = static_cast<QBoxLayout *>(bar->layout());
             const QList<QObject *> siblings = bar->children();
-            record << QStringLiteral("pause shown %1, enabled %2, tip %3, at %4,%5 %6x%7, row item %8, sibling %9")
+            record << QStringLiteral(
+                          "pause shown %1, enabled %2, tip %3, at %4,%5 %6x%7, row item %8, sibling %9")
                           .arg(pause->isVisibleTo(window.data()))
                           .arg(pause->isEnabled())
                           .arg(pause->toolTip())
@@ -852,8 +860,8 @@ private slots:
                           .arg(pause->height())
                           .arg(row->indexOf(pause))
                           .arg(siblings.indexOf(pause));
-            for (QPushButton *other : {window->GetPreviousButton(), window->GetPlayButton(), window->GetNextButton(),
-                                       window->GetResultsButton()}) {
+            for (QPushButton *other : {window->GetPreviousButton(), window->GetPlayButton(),
+                                       window->GetNextButton(), window->GetResultsButton()}) {
                 record << QStringLiteral("shown %1, enabled %2, at %3,%4, row item %5, sibling %6")
                               .arg(other->isVisibleTo(window.data()))
                               .arg(other->isEnabled())
@@ -991,13 +999,12 @@ private slots:
         QVERIFY(window->GetBadge()->isHidden());
     }
 
-
     void badgeMadeLateMatchesOneMadeAtOnce_data()
     {
-        QTest::addColumn<int>("rows");      // result rows given first
-        QTest::addColumn<bool>("seen");     // then the list shown and hidden again
-        QTest::addColumn<int>("more");      // then more rows
-        QTest::addColumn<bool>("made");     // whether the steps make a late badge
+        QTest::addColumn<int>("rows");   // result rows given first
+        QTest::addColumn<bool>("seen");  // then the list shown and hidden again
+        QTest::addColumn<int>("more");   // then more rows
+        QTest::addColumn<bool>("made");  // whether the steps make a late badge
         QTest::newRow("no rows") << 0 << false << 0 << false;
         QTest::newRow("list shown without rows") << 0 << true << 0 << false;
         QTest::newRow("three rows") << 3 << false << 0 << true;
