@@ -1,10 +1,34 @@
 #include "apps/smartsearch/SSHourScale.h"
 
+#include <QCoreApplication>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextLayout>
 
+#include <list>
+
 #include "apps/smartsearch/SSWindowRules.h"
+
+namespace SSHourScaleFile {
+
+// The digits of the last fonts scales were painted in, the latest first (one font in practice; a
+// few kept so that scales of different fonts do not lay theirs out again in turn). A scale keeps
+// its own entry alive after the cache lets it go. Emptied while the application still has its
+// fonts, which the laid-out texts hold.
+std::list<std::shared_ptr<const SSHourScale::Digits>> &DigitCache()
+{
+    static std::list<std::shared_ptr<const SSHourScale::Digits>> cache;
+    static const bool emptiedAtExit = [] {
+        qAddPostRoutine([] { DigitCache().clear(); });
+        return true;
+    }();
+    Q_UNUSED(emptiedAtExit);
+    return cache;
+}
+
+constexpr size_t kKeptFonts = 4;
+
+}  // namespace SSHourScaleFile
 
 SSHourScale::SSHourScale(QWidget *parent) : QWidget(parent)
 {
@@ -67,10 +91,10 @@ void SSHourScale::paintEvent(QPaintEvent *event)
     // offsets a centred text of the box is laid out at, from digits laid out once.
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
-    PrepareDigits();
+    const Digits &digits = PrepareDigits();
     const QRect box = DigitRect(0, 0);
     auto draw = [&](int x, int y, int digit) {
-        const Digit &laid = m_digits[digit];
+        const Digit &laid = digits.digits[digit];
         const int xoff = int((box.width() - laid.advance) / 2);
         const int yoff = int((box.height() - laid.height) / 2);
         const QRect rect = DigitRect(x, y);
@@ -82,31 +106,46 @@ void SSHourScale::paintEvent(QPaintEvent *event)
     }
 }
 
-void SSHourScale::PrepareDigits()
+const SSHourScale::Digits &SSHourScale::PrepareDigits()
 {
-    if (m_digitsFont == font() && !m_digits[0].text.text().isEmpty()) {
-        return;
+    const QFont current = font();
+    if (m_digits && m_digits->font == current) {
+        return *m_digits;
     }
-    m_digitsFont = font();
+    auto &cache = SSHourScaleFile::DigitCache();
+    for (const auto &kept : cache) {
+        if (kept->font == current) {
+            m_digits = kept;
+            return *kept;
+        }
+    }
+    auto laidOut = std::make_shared<Digits>();
+    laidOut->font = current;
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
     option.setWrapMode(QTextOption::ManualWrap);
     for (int digit = 0; digit < 10; ++digit) {
         const QString text = QString::number(digit);
         // The advance and height a centred text is placed by.
-        QTextLayout layout(text, m_digitsFont);
+        QTextLayout layout(text, current);
         layout.setTextOption(option);
         layout.beginLayout();
         QTextLine line = layout.createLine();
         line.setLineWidth(DigitRect(0, 0).width());
         line.setPosition(QPointF(0, 0));
         layout.endLayout();
-        Digit &laid = m_digits[digit];
+        Digit &laid = laidOut->digits[digit];
         laid.advance = line.horizontalAdvance();
         laid.height = line.height();
         laid.text = QStaticText(text);
         laid.text.setTextFormat(Qt::PlainText);
         laid.text.setTextOption(option);
-        laid.text.prepare(QTransform(), m_digitsFont);
+        laid.text.prepare(QTransform(), current);
     }
+    cache.push_front(laidOut);
+    if (cache.size() > SSHourScaleFile::kKeptFonts) {
+        cache.pop_back();
+    }
+    m_digits = laidOut;
+    return *laidOut;
 }

@@ -3,9 +3,10 @@
 // when minor, a lighter left pixel) and its two-digit hour numbers, painted by this one widget
 // over the panel it covers, in the columns SSWindowRules gives. Its looks come from style sheet
 // properties (`color` and `font` for the digits, TickColor and TickEdgeColor for the ticks). The
-// owner gives the rows; the scale takes no mouse events. The ten digits are laid out once (again
-// when the font changes) and drawn at the places a centred text of each digit box would take.
-// GUI thread only.
+// owner gives the rows; the scale takes no mouse events. The ten digits are laid out once per font
+// for every scale of the process (each window has one, all in the same font): a scale whose font
+// changes takes the digits of its new font, laid out then if no scale had them. They are drawn at
+// the places a centred text of each digit box would take. GUI thread only.
 
 #include <QColor>
 #include <QFont>
@@ -14,6 +15,8 @@
 #include <QStaticText>
 #include <QStringList>
 #include <QWidget>
+
+#include <memory>
 
 class SSHourScale : public QWidget
 {
@@ -38,20 +41,26 @@ public:
     QColor GetTickEdgeColor() const { return m_tickEdgeColor; }
     void SetTickEdgeColor(const QColor &color);
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
-private:
-    // The ten digits laid out once for the font they were laid out in.
-    void PrepareDigits();
+    // One digit laid out, and the ten of one font.
     struct Digit
     {
         QStaticText text;
         qreal advance = 0;
         qreal height = 0;
     };
-    Digit m_digits[10];
-    QFont m_digitsFont;
+    struct Digits
+    {
+        QFont font;
+        Digit digits[10];
+    };
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    // The ten digits of this scale's font, shared by the scales of the process.
+    const Digits &PrepareDigits();
+    std::shared_ptr<const Digits> m_digits;
     QList<QPair<int, bool>> m_ticks;
     QList<QPair<int, int>> m_hours;
     QColor m_tickColor;

@@ -149,9 +149,8 @@ void SmartSearchWidget::InitUI()
     UpdateCamSource(true);
     m_dateField->setEnabled(m_cameraCmb->isEnabled());
     FillDetectionCombos();
+    // The time tip and cursor line, made when first shown or asked for, go between these.
     m_slider->raise();
-    m_timeTip->raise();
-    m_cursorLine->raise();
     m_scrollBar->raise();
 }
 
@@ -334,13 +333,6 @@ void SmartSearchWidget::InitTimelinePanel()
     m_slider->setPageStep(0);
     m_slider->setInvertedAppearance(true);
 
-    m_cursorLine = new QWidget(m_timelinePanel);
-    m_cursorLine->setObjectName(QStringLiteral("SSCursorLine"));
-    m_cursorLine->setFixedSize(39, 2);
-    m_cursorLine->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_cursorLine->setAttribute(Qt::WA_StyledBackground);
-    m_cursorLine->hide();
-
     m_scrollBar = new BorvScrollBar(m_timelinePanel);
     m_scrollBar->setOrientation(Qt::Vertical);
     m_scrollBar->setContextMenuPolicy(Qt::NoContextMenu);
@@ -370,6 +362,24 @@ void SmartSearchWidget::InitTimelinePanel()
     for (QPushButton *button : {m_zoomIn, m_zoomOut}) {
         button->setFocusPolicy(Qt::NoFocus);
     }
+    // The time tip and the cursor line under the pointer are made when first shown or asked for
+    // (MakeHoverParts).
+}
+
+void SmartSearchWidget::MakeHoverParts()
+{
+    if (m_timeTip || !m_timelinePanel) {
+        return;
+    }
+    m_cursorLine = new QWidget(m_timelinePanel);
+    m_cursorLine->setObjectName(QStringLiteral("SSCursorLine"));
+    m_cursorLine->setFixedSize(39, 2);
+    m_cursorLine->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_cursorLine->setAttribute(Qt::WA_StyledBackground);
+    m_cursorLine->hide();
+    m_cursorLine->move(kCursorLineX, 0);
+    // Above the slider and under the scroll bar, as the window stacked them when made with it.
+    m_cursorLine->stackUnder(m_scrollBar);
 
     m_timeTip = new QLabel(GetContent());
     m_timeTip->setObjectName(QStringLiteral("SSTimeTip"));
@@ -377,6 +387,24 @@ void SmartSearchWidget::InitTimelinePanel()
     m_timeTip->setAlignment(Qt::AlignCenter);
     m_timeTip->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_timeTip->hide();
+    m_timeTip->move(m_timeTipX, 0);
+    m_timeTip->setText(m_timeTipText);
+    m_timeTip->raise();
+}
+
+QLabel *SmartSearchWidget::GetTimeTip()
+{
+    MakeHoverParts();
+    return m_timeTip;
+}
+
+void SmartSearchWidget::SetTimeTipText(const QString &text)
+{
+    if (m_timeTip) {
+        m_timeTip->setText(text);
+    } else {
+        m_timeTipText = text;
+    }
 }
 
 void SmartSearchWidget::InitPlayPanel()
@@ -394,25 +422,25 @@ void SmartSearchWidget::InitPlayPanel()
         int size;
     } buttons[] = {{&m_prevBtn, "icon_btn_panel_prev_s", 24},
                    {&m_playBtn, "icon_btn_panel_play", 32},
-                   {&m_pauseBtn, "icon_btn_panel_pause", 32},
                    {&m_nextBtn, "icon_btn_panel_next_s", 24},
                    {&m_resultsBtn, "icon_btn_panel_menu_s", 24}};
     // Painted with their images in place of a style sheet each; the application sheet's border
     // and corners of a plain push button are the images' cuts and clip, as they were the sheet's.
-    auto *painter = new BorvStateImagePainter(m_buttonBar, false, 1, 2);
+    // The pause button, shown only while searching, is made when first shown or asked for
+    // (GetPauseButton), after the play button.
+    m_actionPainter = new BorvStateImagePainter(m_buttonBar, false, 1, 2);
     for (const auto &entry : buttons) {
         auto *button = new QPushButton(m_buttonBar);
         button->setFixedSize(entry.size, entry.size);
         button->setFocusPolicy(Qt::NoFocus);
-        AddActionButton(painter, button, entry.image);
+        AddActionButton(m_actionPainter, button, entry.image);
         *entry.button = button;
     }
     m_resultsBtn->setCheckable(true);
-    m_pauseBtn->hide();
     auto *row = new QHBoxLayout(m_buttonBar);
     row->setContentsMargins(18, 0, 18, 0);
     row->setSpacing(18);
-    for (QPushButton *button : {m_prevBtn, m_playBtn, m_pauseBtn, m_nextBtn}) {
+    for (QPushButton *button : {m_prevBtn, m_playBtn, m_nextBtn}) {
         row->addWidget(button);
     }
     row->addStretch(1);
@@ -425,11 +453,42 @@ void SmartSearchWidget::InitPlayPanel()
     column->addWidget(m_view, 1);
     column->addWidget(m_buttonBar);
 
+    // The result list's badge is made when first shown or asked for (GetBadge).
+}
+
+QWidget *SmartSearchWidget::GetBadge()
+{
+    if (m_badge || !m_buttonBar) {
+        return m_badge;
+    }
+    // Above the bar's buttons, as if made with them; raised again whenever it shows.
     m_badge = new QWidget(m_buttonBar);
     m_badge->setFixedSize(19, 14);
     m_badge->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_badge->setAttribute(Qt::WA_StyledBackground);
     m_badge->hide();
+    return m_badge;
+}
+
+QPushButton *SmartSearchWidget::GetPauseButton()
+{
+    if (m_pauseBtn || !m_buttonBar) {
+        return m_pauseBtn;
+    }
+    auto *button = new QPushButton(m_buttonBar);
+    button->hide();
+    button->setFixedSize(32, 32);
+    button->setFocusPolicy(Qt::NoFocus);
+    AddActionButton(m_actionPainter, button, "icon_btn_panel_pause");
+    // Between the play and next buttons in the row and among their siblings, as if made with them.
+    button->stackUnder(m_nextBtn);
+    auto *row = static_cast<QHBoxLayout *>(m_buttonBar->layout());
+    row->insertWidget(row->indexOf(m_playBtn) + 1, button);
+    button->setEnabled(m_pauseEnabled);
+    button->setToolTip(StrTable::LoadStr(StrTable::event_event_pause));
+    connect(button, &QPushButton::clicked, this, &SmartSearchWidget::SlotStopSearch);
+    m_pauseBtn = button;
+    return button;
 }
 
 void SmartSearchWidget::FillDetectionCombos()
@@ -515,7 +574,6 @@ void SmartSearchWidget::InitSignals()
     connect(m_scrollBar, &QScrollBar::valueChanged, this, &SmartSearchWidget::SlotScrollBarChanged);
     connect(m_gotoBtn, &QPushButton::clicked, this, &SmartSearchWidget::SlotBtnGotoClicked);
     connect(m_playBtn, &QPushButton::clicked, this, &SmartSearchWidget::SlotStartSearch);
-    connect(m_pauseBtn, &QPushButton::clicked, this, &SmartSearchWidget::SlotStopSearch);
     connect(m_resultsBtn, &QPushButton::toggled, this, &SmartSearchWidget::SlotSetResultsPanelVisible);
     connect(m_nextBtn, &QPushButton::clicked, this, [this] { SkipHour(true); });
     connect(m_prevBtn, &QPushButton::clicked, this, [this] { SkipHour(false); });
@@ -543,7 +601,9 @@ void SmartSearchWidget::RetranslateUi()
 {
     SetTitle(StrTable::LoadStr(StrTable::vtry_common_common_smartsearch));
     m_playBtn->setToolTip(StrTable::LoadStr(StrTable::vtry_common_common_search));
-    m_pauseBtn->setToolTip(StrTable::LoadStr(StrTable::event_event_pause));
+    if (m_pauseBtn) {
+        m_pauseBtn->setToolTip(StrTable::LoadStr(StrTable::event_event_pause));
+    }
     m_nextBtn->setToolTip(StrTable::LoadStr(StrTable::smartsearch_skip_forward_hour));
     m_prevBtn->setToolTip(StrTable::LoadStr(StrTable::smartsearch_skip_backward_hour));
     m_resultsBtn->setToolTip(StrTable::LoadStr(StrTable::smartsearch_result_list));
@@ -604,8 +664,11 @@ void SmartSearchWidget::AdjustTimelinePanelGeometry()
     m_timelineSplit->setGeometry(Corners(40, h - 25, 40, h - 6));
     m_zoomOut->setGeometry(Corners(15, h - 25, 34, h - 6));
     m_zoomIn->setGeometry(Corners(45, h - 25, 64, h - 6));
-    m_timeTip->move(m_timelinePanel->geometry().right() - 3, m_timeTip->y());
-    m_cursorLine->move(37, m_cursorLine->y());
+    m_timeTipX = m_timelinePanel->geometry().right() - 3;
+    if (m_timeTip) {
+        m_timeTip->move(m_timeTipX, m_timeTip->y());
+        m_cursorLine->move(kCursorLineX, m_cursorLine->y());
+    }
     // The tip follows the pointer where it rests now.
     const QPoint pos = mapFromGlobal(QCursor::pos());
     QMouseEvent move(QEvent::MouseMove, pos, QCursor::pos(), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -809,7 +872,7 @@ void SmartSearchWidget::SlotScrollBarChanged(int)
     DrawNumber();
     DrawTimelineBar();
     UpdateSliderTime();
-    m_timeTip->setText(TimeTipText(m_cursorLine->y()));
+    SetTimeTipText(TimeTipText(m_cursorLine ? m_cursorLine->y() : 0));
 }
 
 void SmartSearchWidget::UpdateTimespanButtons()
@@ -872,6 +935,7 @@ void SmartSearchWidget::mouseMoveEvent(QMouseEvent *event)
 
 void SmartSearchWidget::ShowTimeTip(int y)
 {
+    MakeHoverParts();
     const QPoint panelTop = m_timelinePanel->mapTo(GetContent(), QPoint(0, 0));
     m_timeTip->move(m_timeTip->x(), panelTop.y() + y - m_timeTip->height() / 2);
     m_timeTip->show();
@@ -893,8 +957,10 @@ void SmartSearchWidget::ShowTimeTip(int y)
 
 void SmartSearchWidget::HideTimeTip()
 {
-    m_timeTip->hide();
-    m_cursorLine->hide();
+    if (m_timeTip) {
+        m_timeTip->hide();
+        m_cursorLine->hide();
+    }
     m_timelinePanel->update();
 }
 
@@ -1094,7 +1160,9 @@ void SmartSearchWidget::ResetUi()
     }
     m_slider->show();
     m_slider->SetValue(0);
-    m_timeTip->hide();
+    if (m_timeTip) {
+        m_timeTip->hide();
+    }
     ChangeTimespan(0);
     m_scrollBar->blockSignals(blocked);
 }

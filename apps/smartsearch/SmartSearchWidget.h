@@ -51,6 +51,7 @@ class BorvControlPanel;
 class BorvDateField;
 class BorvDatePicker;
 class BorvPanel;
+class BorvStateImagePainter;
 class BorvTimeField;
 class BorvTimelineBar;
 class BorvTimelineSlider;
@@ -75,6 +76,7 @@ public:
     static constexpr int kTimelineWidth = 80;
     static constexpr int kButtonBarHeight = 52;
     static constexpr int kFieldWidth = 176;
+    static constexpr int kCursorLineX = 37;
     static constexpr int kTickMs = 100;
     static constexpr int kDayRefreshMs = 60000;
     static constexpr int kMonthReloadMs = 3600000;
@@ -150,16 +152,19 @@ public:
     BorvTimelineBar *GetTimelineBar() const { return m_timelineBar; }
     BorvTimelineSlider *GetSlider() const { return m_slider; }
     QScrollBar *GetScrollBar() const { return m_scrollBar; }
-    QLabel *GetTimeTip() const { return m_timeTip; }
+    // The time tip under the pointer (and its cursor line), made when first shown or asked for.
+    QLabel *GetTimeTip();
     QPushButton *GetZoomInButton() const { return m_zoomIn; }
     QPushButton *GetZoomOutButton() const { return m_zoomOut; }
     QPushButton *GetPlayButton() const { return m_playBtn; }
-    QPushButton *GetPauseButton() const { return m_pauseBtn; }
+    // The pause button, shown while searching: made when first shown or asked for.
+    QPushButton *GetPauseButton();
     QPushButton *GetNextButton() const { return m_nextBtn; }
     QPushButton *GetPreviousButton() const { return m_prevBtn; }
     QPushButton *GetResultsButton() const { return m_resultsBtn; }
     QPushButton *GetSettingsButton() const { return m_settingsBtn; }
-    QWidget *GetBadge() const { return m_badge; }
+    // The result list's badge of unseen rows, made when first shown or asked for.
+    QWidget *GetBadge();
     QWidget *GetPlayPanel() const { return m_playPanel; }
     BorvButton *GetGotoButton() const { return m_gotoBtn; }
     QList<BorvTimeField *> GetSeekFields() const;
@@ -241,6 +246,9 @@ private:
     void UpdateTimespanButtons();
     void ShowTimeTip(int y);
     void HideTimeTip();
+    void MakeHoverParts();
+    // The tip's text, kept for it until it is made.
+    void SetTimeTipText(const QString &text);
     QString UpdateSliderToolTip() const;
     void UpdateSeekTimeField(qint64 time);
     void UpdateAnalyticsCmb();
@@ -334,12 +342,18 @@ private:
     QPushButton *m_zoomIn = nullptr;
     QPushButton *m_zoomOut = nullptr;
     QLabel *m_timeTip = nullptr;
+    // What the time tip and cursor line take when they are made: the tip's column and text.
+    int m_timeTipX = 0;
+    QString m_timeTipText;
 
     QWidget *m_playPanel = nullptr;
     QWidget *m_buttonBar = nullptr;
     QPushButton *m_prevBtn = nullptr;
     QPushButton *m_playBtn = nullptr;
     QPushButton *m_pauseBtn = nullptr;
+    // The enabled state the pause button has, or takes when it is made.
+    bool m_pauseEnabled = true;
+    BorvStateImagePainter *m_actionPainter = nullptr;
     QPushButton *m_nextBtn = nullptr;
     QPushButton *m_resultsBtn = nullptr;
     QWidget *m_badge = nullptr;

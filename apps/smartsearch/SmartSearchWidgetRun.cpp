@@ -626,7 +626,9 @@ void SmartSearchWidget::UpdatePlayerStatus(SMARTSEARCH_STATUS status)
     m_status = status;
     const bool searching = status == SS_STATUS_SEARCHING;
     m_playBtn->setVisible(!searching);
-    m_pauseBtn->setVisible(searching);
+    if (searching || m_pauseBtn) {
+        GetPauseButton()->setVisible(searching);
+    }
     if (status == SS_STATUS_STOPPED) {
         m_slider->hide();
         ResetViewStatus();
@@ -638,8 +640,12 @@ void SmartSearchWidget::UpdatePlayerStatus(SMARTSEARCH_STATUS status)
 void SmartSearchWidget::SetControlPanelUIEnabled(bool enabled)
 {
     const bool playback = enabled || m_controller->IsAnanlyzing();
-    for (QPushButton *button : {m_playBtn, m_pauseBtn, m_nextBtn, m_prevBtn}) {
+    for (QPushButton *button : {m_playBtn, m_nextBtn, m_prevBtn}) {
         button->setEnabled(playback);
+    }
+    m_pauseEnabled = playback;
+    if (m_pauseBtn) {
+        m_pauseBtn->setEnabled(playback);
     }
     for (QWidget *widget : {static_cast<QWidget *>(m_sourceCmb), static_cast<QWidget *>(m_cameraCmb),
                             static_cast<QWidget *>(m_analyticsCmb), static_cast<QWidget *>(m_sensitivityCmb),
@@ -739,13 +745,16 @@ void SmartSearchWidget::UpdateNotifyCnt()
         m_seenResults = rows;
     }
     if (rows <= m_seenResults) {
-        m_badge->hide();
+        if (m_badge) {
+            m_badge->hide();
+        }
         return;
     }
     const int count = std::min(rows - m_seenResults, SmartSearchWidgetRunFile::kBadgeMax);
     const QString image = GetSkinInstance()->GetPath(SKIN_MODULE::TASKBAR, SKIN_TASKBAR::NTF_NUM).arg(count);
-    m_badge->setStyleSheet(QStringLiteral("QWidget{border-image:url(") + image + QStringLiteral(");}"));
-    m_badge->move(m_buttonBar->width() - 30, m_resultsBtn->y() - 2);
-    m_badge->show();
-    m_badge->raise();
+    QWidget *badge = GetBadge();
+    badge->setStyleSheet(QStringLiteral("QWidget{border-image:url(") + image + QStringLiteral(");}"));
+    badge->move(m_buttonBar->width() - 30, m_resultsBtn->y() - 2);
+    badge->show();
+    badge->raise();
 }

@@ -6,6 +6,7 @@
 // buttons (and their looks in every state), the scroll range, the wheel, the time tip at the day's
 // end, the hour skips, the detection settings per search type and the result list's badge.
 
+#include <QBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -461,6 +462,76 @@ private slots:
         QCOMPARE(render(), painted);
     }
 
+    // The digits are laid out once per font for all scales: a scale painted after others in
+    // another font, or whose font changes after it painted, or whose font the others have pushed
+    // out of the kept ones, draws as a scale of its font painted first, before any other.
+    void hourScalesShareTheirFontsDigits_data()
+    {
+        // Fonts as the sheets give them, which win over a font set on the widget; each row's own
+        // font is new to the process, so that its first scale lays its digits out itself.
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("font");
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<int>("others");
+        const QString small = QStringLiteral("11px Verdana");
+        QTest::newRow("same font as the first") << small << small << false << 0;
+        QTest::newRow("larger font after") << small << QStringLiteral("15px Verdana") << false << 0;
+        QTest::newRow("other family after") << small << QStringLiteral("13px Monospace") << false << 0;
+        QTest::newRow("bold font set after painting")
+            << small << QStringLiteral("bold 12px Verdana") << true << 0;
+        QTest::newRow("own font pushed out by six others")
+            << small << QStringLiteral("14px Verdana") << false << 6;
+        QTest::newRow("font set after six others") << small << QStringLiteral("16px Serif") << true << 6;
+    }
+    void hourScalesShareTheirFontsDigits()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, font);
+        QFETCH(bool, changed);
+        QFETCH(int, others);
+        const QList<QPair<int, int>> hours = {{10, 0}, {30, 17}, {50, 23}, {70, 98}};
+        auto paint = [](QWidget *holder, QWidget *shown) {
+            for (QWidget *child : holder->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+                child->setVisible(child == shown);
+            }
+            QImage image(holder->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            holder->render(&image);
+            return image;
+        };
+        auto makeScale = [&](QWidget *holder, const QString &cssFont) {
+            auto *made = new SSHourScale(holder);
+            made->setGeometry(holder->rect());
+            made->setStyleSheet(QStringLiteral("SSHourScale{color:#202020; font:") + cssFont +
+                                QLatin1Char('}'));
+            made->SetHours(hours);
+            paint(holder, made);
+            return made;
+        };
+        QWidget first;
+        first.resize(40, 80);
+        const QImage expected = paint(&first, makeScale(&first, font));
+
+        QWidget holder;
+        holder.resize(first.size());
+        makeScale(&holder, before);
+        SSHourScale *scale = makeScale(&holder, changed ? before : font);
+        for (int i = 0; i < others; ++i) {
+            makeScale(&holder, QStringLiteral("%1px Verdana").arg(20 + i));
+        }
+        if (changed) {
+            scale->setStyleSheet(QStringLiteral("SSHourScale{color:#202020; font:") + font +
+                                 QLatin1Char('}'));
+        }
+        const QImage painted = paint(&holder, scale);
+        QCOMPARE(painted, expected);
+        // Not blank, and a row of two fonts tells them apart.
+        QVERIFY(painted != paint(&holder, nullptr));
+        if (font != before) {
+            QVERIFY(painted != paint(&holder, holder.findChild<SSHourScale *>()));
+        }
+    }
+
     // The zoom buttons show, in each state, what a push button of the same place showed with the
     // style sheet of its own they had (its images as border images, the later rule winning).
     void zoomButtonsLookAsTheirSheet_data()
@@ -611,6 +682,204 @@ private slots:
         QVERIFY(!window->GetObjectSizeCombo()->isEnabled());
     }
 
+    void hoverPartsMadeLateMatchOnesMadeAtOnce_data()
+    {
+        // Steps: "over:<y>" moves the pointer over the timeline bar at the panel's row y, "away"
+        // moves it off the bar, "scroll:<v>" sets the timeline's scroll bar, "zoom" zooms in,
+        // "reset" returns the window to today.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("made");  // whether the steps make the late parts
+        QTest::newRow("untouched") << QStringList{} << false;
+        QTest::newRow("pointer elsewhere") << QStringList{"away"} << false;
+        QTest::newRow("zoomed and scrolled, never over") << QStringList{"zoom", "zoom", "scroll:5"} << false;
+        QTest::newRow("over the bar") << QStringList{"over:100"} << true;
+        QTest::newRow("over, then away") << QStringList{"over:100", "away"} << true;
+        QTest::newRow("zoomed and scrolled, then over")
+            << QStringList{"zoom", "zoom", "scroll:5", "over:200"} << true;
+        QTest::newRow("over, scrolled, over again")
+            << QStringList{"zoom", "over:150", "scroll:3", "over:60"} << true;
+        QTest::newRow("over, then reset") << QStringList{"over:120", "reset"} << true;
+    }
+
+    // The time tip and cursor line are made when first shown or asked for: after the same steps
+    // they show, read, sit and stack as ones made with the window; steps that never show them
+    // leave them unmade.
+    void hoverPartsMadeLateMatchOnesMadeAtOnce()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, made);
+        QStringList seen[2];
+        QImage pictures[2];
+        for (int run = 0; run < 2; ++run) {
+            const bool atOnce = run == 0;
+            QScopedPointer<SmartSearchWidget> window(new SmartSearchWidget(0, m_main->GetScreen(0)));
+            if (atOnce) {
+                window->GetTimeTip();
+            }
+            window->resize(SmartSearchWidget::kMinWidth, 700);
+            window->show();
+            window->Activate();
+            QCoreApplication::processEvents();
+            QWidget *panel = window->GetTimelinePanel();
+            auto move = [&window](const QPoint &at) {
+                QMouseEvent event(QEvent::MouseMove, at, window->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                                  Qt::NoModifier);
+                QCoreApplication::sendEvent(window.data(), &event);
+            };
+            for (const QString &step : steps) {
+                const int value = step.section(QLatin1Char(':'), 1).toInt();
+                if (step.startsWith(QLatin1String("over:"))) {
+                    move(panel->mapTo(window.data(), QPoint(42, value)));
+                } else if (step == QLatin1String("away")) {
+                    move(panel->mapTo(window.data(), QPoint(panel->width() + 200, 100)));
+                } else if (step.startsWith(QLatin1String("scroll:"))) {
+                    window->GetScrollBar()->setValue(value);
+                } else if (step == QLatin1String("zoom")) {
+                    window->GetZoomInButton()->click();
+                } else if (step == QLatin1String("reset")) {
+                    window->ResetDefault();
+                }
+                QCoreApplication::processEvents();
+            }
+            const auto named = [&window](const char *name) {
+                return window->findChild<QWidget *>(QLatin1String(name));
+            };
+            if (!atOnce) {
+                QCOMPARE(named("SSTimeTip") != nullptr, made);
+                QCOMPARE(named("SSCursorLine") != nullptr, made);
+            }
+            QLabel *tip = window->GetTimeTip();
+            QVERIFY(tip);
+            QWidget *line = named("SSCursorLine");
+            QVERIFY(line);
+            QStringList &record = seen[run];
+            const auto rectText = [](const QRect &r) {
+                return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+            };
+            const QWidget *content = tip->parentWidget();
+            record << QStringLiteral("tip shown %1, text %2, at %3 in %4, on top %5")
+                          .arg(tip->isVisibleTo(window.data()))
+                          .arg(tip->text())
+                          .arg(rectText(tip->geometry()))
+                          .arg(content->objectName())
+                          .arg(!tip->isVisibleTo(window.data()) || content->children().last() == tip);
+            const QList<QObject *> inPanel = panel->children();
+            record << QStringLiteral("line shown %1, at %2, %3")
+                          .arg(line->isVisibleTo(window.data()))
+                          .arg(rectText(line->geometry()))
+                          .arg(line->parentWidget() == panel);
+            // Over the slider, under the scroll bar, as the window stacked them.
+            QVERIFY(inPanel.indexOf(line) > inPanel.indexOf(window->GetSlider()));
+            QCOMPARE(inPanel.indexOf(line) + 1, inPanel.indexOf(window->GetScrollBar()));
+            QCOMPARE(inPanel.indexOf(window->GetScrollBar()), inPanel.size() - 1);
+            // The panel and the tip beside it.
+            const QRect shown(panel->mapTo(window.data(), QPoint(0, 0)), panel->size() + QSize(90, 0));
+            pictures[run] = window->grab(shown).toImage();
+        }
+        QCOMPARE(seen[1], seen[0]);
+        QVERIFY(pictures[1] == pictures[0]);
+    }
+
+    void pauseButtonMadeLateMatchesOneMadeAtOnce_data()
+    {
+        // Steps: "type:<n>" picks a search type, "search" starts a search (which shows the pause
+        // button), "stop" ends one (which enables the playback buttons), "source" moves to
+        // another source (which disables them), "pause" clicks the shown pause button.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("made");  // whether the steps make a late button
+        QTest::newRow("untouched") << QStringList{} << false;
+        QTest::newRow("stopped, buttons enabled") << QStringList{"stop"} << false;
+        QTest::newRow("searching") << QStringList{"type:6", "search"} << true;
+        QTest::newRow("searching, then stopped") << QStringList{"type:6", "search", "stop"} << true;
+        QTest::newRow("searching, paused by its button") << QStringList{"type:6", "search", "pause"} << true;
+        QTest::newRow("enabled, another source, searching")
+            << QStringList{"stop", "source", "type:6", "search"} << true;
+        QTest::newRow("searching, then another source") << QStringList{"type:6", "search", "source"} << true;
+    }
+
+    // The pause button is made when first shown or asked for: after the same steps it shows, is
+    // enabled, tips, sits in the button row and among its siblings, stops the search and looks as
+    // one made with the window; steps that never show it leave it unmade.
+    void pauseButtonMadeLateMatchesOneMadeAtOnce()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, made);
+        QStringList seen[2];
+        QImage pictures[2];
+        for (int run = 0; run < 2; ++run) {
+            const bool atOnce = run == 0;
+            QScopedPointer<SmartSearchWidget> window(new SmartSearchWidget(0, m_main->GetScreen(0)));
+            QWidget *bar = window->GetPlayButton()->parentWidget();
+            const auto buttons = [bar] {
+                return bar->findChildren<QPushButton *>(QString(), Qt::FindDirectChildrenOnly).size();
+            };
+            QCOMPARE(buttons(), 4);
+            if (atOnce) {
+                window->GetPauseButton();
+            }
+            window->resize(SmartSearchWidget::kMinWidth, 700);
+            window->show();
+            window->Activate();
+            QCoreApplication::processEvents();
+            window->GetSourceCombo()->addItem(QStringLiteral("Recording server"), 5);
+            for (const QString &step : steps) {
+                const QString value = step.section(QLatin1Char(':'), 1);
+                if (step.startsWith(QLatin1String("type:"))) {
+                    window->GetAnalyticsCombo()->SelectByData(value.toInt(), 0);
+                } else if (step == QLatin1String("search")) {
+                    window->SlotStartSearch();
+                } else if (step == QLatin1String("stop")) {
+                    window->SlotStopSearch();
+                } else if (step == QLatin1String("source")) {
+                    window->GetSourceCombo()->setCurrentIndex(1);
+                } else if (step == QLatin1String("pause")) {
+                    QVERIFY(window->GetPauseButton()->isVisible());
+                    window->GetPauseButton()->setEnabled(true);
+                    window->GetPauseButton()->click();
+                }
+                QCoreApplication::processEvents();
+            }
+            if (!atOnce) {
+                QCOMPARE(buttons(), made ? 5 : 4);
+            }
+            QPushButton *pause = window->GetPauseButton();
+            QVERIFY(pause);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+            QStringList &record = seen[run];
+            const auto row = static_cast<QBoxLayout *>(bar->layout());
+            const QList<QObject *> siblings = bar->children();
+            record << QStringLiteral(
+                          "pause shown %1, enabled %2, tip %3, at %4,%5 %6x%7, row item %8, sibling %9")
+                          .arg(pause->isVisibleTo(window.data()))
+                          .arg(pause->isEnabled())
+                          .arg(pause->toolTip())
+                          .arg(pause->x())
+                          .arg(pause->y())
+                          .arg(pause->width())
+                          .arg(pause->height())
+                          .arg(row->indexOf(pause))
+                          .arg(siblings.indexOf(pause));
+            for (QPushButton *other : {window->GetPreviousButton(), window->GetPlayButton(),
+                                       window->GetNextButton(), window->GetResultsButton()}) {
+                record << QStringLiteral("shown %1, enabled %2, at %3,%4, row item %5, sibling %6")
+                              .arg(other->isVisibleTo(window.data()))
+                              .arg(other->isEnabled())
+                              .arg(other->x())
+                              .arg(other->y())
+                              .arg(row->indexOf(other))
+                              .arg(siblings.indexOf(other));
+            }
+            // Where a window that made it with the others had it: after the play button in the
+            // row and among the bar's children (under the next button and the badge).
+            QCOMPARE(row->indexOf(pause), row->indexOf(window->GetPlayButton()) + 1);
+            QCOMPARE(siblings.indexOf(pause), siblings.indexOf(window->GetPlayButton()) + 1);
+            pictures[run] = bar->grab().toImage();
+        }
+        QCOMPARE(seen[1], seen[0]);
+        QVERIFY(pictures[1] == pictures[0]);
+    }
+
     void dwellBoxMadeLateMatchesOneMadeAtOnce_data()
     {
         // Steps: "type:<n>" picks a search type, "stop" ends a search (which enables the
@@ -730,6 +999,80 @@ private slots:
         QVERIFY(window->GetBadge()->isHidden());
     }
 
+    void badgeMadeLateMatchesOneMadeAtOnce_data()
+    {
+        QTest::addColumn<int>("rows");   // result rows given first
+        QTest::addColumn<bool>("seen");  // then the list shown and hidden again
+        QTest::addColumn<int>("more");   // then more rows
+        QTest::addColumn<bool>("made");  // whether the steps make a late badge
+        QTest::newRow("no rows") << 0 << false << 0 << false;
+        QTest::newRow("list shown without rows") << 0 << true << 0 << false;
+        QTest::newRow("three rows") << 3 << false << 0 << true;
+        QTest::newRow("past the badge's count") << 101 << false << 0 << true;
+        QTest::newRow("rows seen") << 3 << true << 0 << true;
+        QTest::newRow("rows seen, two more") << 3 << true << 2 << true;
+        QTest::newRow("list seen empty, then rows") << 0 << true << 4 << true;
+    }
+
+    // The badge is made when first shown or asked for: after the same rows and looks at the list
+    // it shows, counts, sits and stacks as one made with the window; steps that never show it
+    // leave it unmade.
+    void badgeMadeLateMatchesOneMadeAtOnce()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, seen);
+        QFETCH(int, more);
+        QFETCH(bool, made);
+        QStringList records[2];
+        QImage pictures[2];
+        for (int run = 0; run < 2; ++run) {
+            const bool atOnce = run == 0;
+            QScopedPointer<SmartSearchWidget> window(new SmartSearchWidget(0, m_main->GetScreen(0)));
+            QWidget *bar = window->GetResultsButton()->parentWidget();
+            const int children = bar->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size();
+            if (atOnce) {
+                window->GetBadge();
+            }
+            window->resize(SmartSearchWidget::kMinWidth, 700);
+            window->show();
+            window->Activate();
+            QCoreApplication::processEvents();
+            SmartSearchResultsPanel *panel = window->GetResultsPanel();
+            auto insert = [&](int count) {
+                for (int i = 0; i < count; ++i) {
+                    panel->InsertItem(SSFixtures::ResultRow(SSFixtures::Hit()));
+                }
+                window->resize(window->width() + 10, window->height());
+                QCoreApplication::processEvents();
+            };
+            insert(rows);
+            if (seen) {
+                window->GetResultsButton()->setChecked(true);
+                QCoreApplication::processEvents();
+                window->GetResultsButton()->setChecked(false);
+                QCoreApplication::processEvents();
+            }
+            insert(more);
+            if (!atOnce) {
+                QCOMPARE(bar->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).size(),
+                         made ? children + 1 : children);
+            }
+            QWidget *badge = window->GetBadge();
+            QVERIFY(badge);
+            const QList<QObject *> siblings = bar->children();
+            records[run] << QStringLiteral("shown %1, sheet %2, at %3,%4 %5x%6, on top %7")
+                                .arg(badge->isVisibleTo(window.data()))
+                                .arg(badge->styleSheet())
+                                .arg(badge->x())
+                                .arg(badge->y())
+                                .arg(badge->width())
+                                .arg(badge->height())
+                                .arg(siblings.last() == badge);
+            pictures[run] = bar->grab().toImage();
+        }
+        QCOMPARE(records[1], records[0]);
+        QVERIFY(pictures[1] == pictures[0]);
+    }
 
     void namedPartsLookAsTheirOwnSheets_data()
     {
@@ -768,6 +1111,8 @@ private slots:
         QFETCH(bool, down);
         QFETCH(bool, checked);
         QScopedPointer<SmartSearchWidget> window(Make());
+        // The tip and cursor line are made when first shown or asked for.
+        window->GetTimeTip();
         QWidget *widget = window->findChild<QWidget *>(part);
         QVERIFY(widget);
         if (auto *button = qobject_cast<QPushButton *>(widget)) {
