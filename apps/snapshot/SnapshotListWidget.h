@@ -17,6 +17,10 @@
 // message. Delete asks first; every command and button follows the user's snapshot operations.
 // Download names come from the server's camera and file names made plain. GUI thread only.
 //
+// The thumbnail view, the filter panel and its condition bar, the category's right-click menu
+// and the delete and lock menus' rows are made when first needed or asked for (GetControl),
+// with the texts and enabled state the list gave them meanwhile.
+//
 // Rules without widgets (parameters, commands, buttons, the auto-update plan): SnapshotRules.h.
 
 #include <QHash>
