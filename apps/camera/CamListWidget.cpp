@@ -279,23 +279,43 @@ void CamListWidget::InitButtonBarComponent()
     m_deleteBtn->setEnabled(PrivUtils::IsOperAllow(kOperAdd));
     m_buttonBar->AddButton(m_deleteBtn);
 
+    // The edit and enable menus' entries too; until they are made the context menus follow the
+    // enabled state of these, never shown, so plain widgets.
+    for (QWidget **carrier : {&m_editState, &m_editBatchState, &m_enableState, &m_disableState}) {
+        *carrier = new QWidget(this);
+        (*carrier)->hide();
+    }
+    m_editState->setEnabled(PrivUtils::IsOperAllow(kOperEdit));
+    m_editBatchState->setEnabled(PrivUtils::IsOperAllow(kOperEdit));
     m_editBtn = new BorvMenuButton(StrTable::LoadStr(StrTable::vtry_common_common_edit), m_buttonBar);
-    m_editItem = MenuItem(StrTable::vtry_common_common_edit, this, SLOT(SlotEditCamSingle()));
-    m_editBatchItem = MenuItem(StrTable::vtry_common_batch_edit, this, SLOT(SlotEditCamBatch()));
-    m_editItem->setEnabled(PrivUtils::IsOperAllow(kOperEdit));
-    m_editBatchItem->setEnabled(PrivUtils::IsOperAllow(kOperEdit));
-    m_editBtn->UpdateBtnList({m_editItem, m_editBatchItem});
+    m_editBtn->SetLateRows([this] {
+        m_editItem = MenuItem(StrTable::vtry_common_common_edit, this, SLOT(SlotEditCamSingle()));
+        m_editBatchItem = MenuItem(StrTable::vtry_common_batch_edit, this, SLOT(SlotEditCamBatch()));
+        m_editItem->setEnabled(m_editState->isEnabled());
+        m_editBatchItem->setEnabled(m_editBatchState->isEnabled());
+        m_editBtn->UpdateBtnList({m_editItem, m_editBatchItem});
+    });
     m_editBtn->setEnabled(PrivUtils::IsOperAllow(kOperEdit));
     m_buttonBar->AddButton(m_editBtn);
 
     m_enableBtn = new BorvMenuButton(StrTable::LoadStr(StrTable::vtry_common_common_enable), m_buttonBar);
-    m_enableItem = MenuItem(StrTable::vtry_common_common_enable, this, SLOT(SlotSetEnable()));
-    m_disableItem = MenuItem(StrTable::vtry_common_common_disable, this, SLOT(SlotSetDisable()));
-    m_enableBtn->UpdateBtnList({m_enableItem, m_disableItem});
+    m_enableBtn->SetLateRows([this] {
+        m_enableItem = MenuItem(StrTable::vtry_common_common_enable, this, SLOT(SlotSetEnable()));
+        m_disableItem = MenuItem(StrTable::vtry_common_common_disable, this, SLOT(SlotSetDisable()));
+        m_enableItem->setEnabled(m_enableState->isEnabled());
+        m_disableItem->setEnabled(m_disableState->isEnabled());
+        m_enableBtn->UpdateBtnList({m_enableItem, m_disableItem});
+        // Entries made with the window were sized to their texts at each wording of the rows.
+        if (m_enableRowsWorded) {
+            m_enableItem->adjustSize();
+            m_disableItem->adjustSize();
+        }
+    });
     m_enableBtn->setEnabled(PrivUtils::IsOperAllow(kOperEdit));
     m_buttonBar->AddButton(m_enableBtn);
 
-    m_configBtn = new BorvMenuButton(StrTable::LoadStr(StrTable::cam_archiving_configuration_archiving), m_buttonBar);
+    m_configBtn =
+        new BorvMenuButton(StrTable::LoadStr(StrTable::cam_archiving_configuration_archiving), m_buttonBar);
     m_exportEnabled = PrivUtils::IsOperAllow(kOperAdd);
     m_importEnabled = m_exportEnabled;
     m_configBtn->SetLateRows([this] {
@@ -353,6 +373,30 @@ void CamListWidget::InitButtonBarComponent()
 
     // The filter's condition bar is made when a filter first applies or it is asked for
     // (GetConditionBar), between the button bar and the list.
+}
+
+QPushButton *CamListWidget::GetEditItem() const
+{
+    m_editBtn->GetMenu();
+    return m_editItem;
+}
+
+QPushButton *CamListWidget::GetEditBatchItem() const
+{
+    m_editBtn->GetMenu();
+    return m_editBatchItem;
+}
+
+QPushButton *CamListWidget::GetEnableItem() const
+{
+    m_enableBtn->GetMenu();
+    return m_enableItem;
+}
+
+QPushButton *CamListWidget::GetDisableItem() const
+{
+    m_enableBtn->GetMenu();
+    return m_disableItem;
 }
 
 QPushButton *CamListWidget::GetExportItem() const
@@ -1513,15 +1557,15 @@ void CamListWidget::InitContextMenu(QAbstractItemView *view)
         else if (grid)
             grid->AddContextMenuItem(id, slot, reference, this);
     };
-    add(StrTable::vtry_common_common_edit, SLOT(SlotEditCamSingle()), m_editItem);
-    add(StrTable::vtry_common_common_enable, SLOT(SlotSetEnable()), m_enableItem);
-    add(StrTable::vtry_common_common_disable, SLOT(SlotSetDisable()), m_disableItem);
+    add(StrTable::vtry_common_common_edit, SLOT(SlotEditCamSingle()), m_editState);
+    add(StrTable::vtry_common_common_enable, SLOT(SlotSetEnable()), m_enableState);
+    add(StrTable::vtry_common_common_disable, SLOT(SlotSetDisable()), m_disableState);
     add(StrTable::vtry_common_common_delete, SLOT(SlotDelete()), m_deleteBtn);
     if (list)
         list->AddContextMenuSeparator();
     else if (grid)
         grid->AddContextMenuSeparator();
-    add(StrTable::camera_batch_batch_edit, SLOT(SlotEditCamBatch()), m_editBatchItem);
+    add(StrTable::camera_batch_batch_edit, SLOT(SlotEditCamBatch()), m_editBatchState);
     add(StrTable::rtsp_get_stream_path, SLOT(SlotStreamPath()), m_streamPathBtn);
     if (!m_shortcutItemAllowed)
         return;
@@ -1564,11 +1608,19 @@ void CamListWidget::SlotSelected()
 
     m_deleteBtn->setEnabled(commands.deleteBtn);
     m_editBtn->setEnabled(commands.edit);
-    m_editItem->setEnabled(commands.edit);
-    m_editBatchItem->setEnabled(commands.editBatch);
+    m_editState->setEnabled(commands.edit);
+    m_editBatchState->setEnabled(commands.editBatch);
+    if (m_editItem) {
+        m_editItem->setEnabled(commands.edit);
+        m_editBatchItem->setEnabled(commands.editBatch);
+    }
     m_streamPathBtn->setEnabled(commands.streamPath);
-    m_enableItem->setEnabled(commands.enableItem);
-    m_disableItem->setEnabled(commands.disableItem);
+    m_enableState->setEnabled(commands.enableItem);
+    m_disableState->setEnabled(commands.disableItem);
+    if (m_enableItem) {
+        m_enableItem->setEnabled(commands.enableItem);
+        m_disableItem->setEnabled(commands.disableItem);
+    }
     m_enableBtn->setEnabled(commands.enableBtn);
     if (commands.applyWording)
         UpdateBtnTextForPocketlens(commands.allPhone, commands.anyPhoneNotDeleted);
@@ -1593,23 +1645,31 @@ void CamListWidget::UpdateBtnTextForPocketlens(bool allPhone, bool anyNotDeleted
         const QString text = CamListRules::DeleteText(allPhone, anyNotDeleted);
         m_deleteBtn->setText(text);
         for (BorvContextMenu *menu : menus) {
-            if (auto *button = qobject_cast<QAbstractButton *>(menu->GetWidgetByStrId(StrTable::vtry_common_common_delete)))
+            if (auto *button = qobject_cast<QAbstractButton *>(
+                    menu->GetWidgetByStrId(StrTable::vtry_common_common_delete)))
                 button->setText(text);
         }
     } else {
         m_enableBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
-        m_enableItem->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
-        m_disableItem->setText(StrTable::LoadStr(StrTable::vtry_common_common_disable));
+        // Entries made later take these texts, which are the ones they are made with.
+        if (m_enableItem) {
+            m_enableItem->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
+            m_disableItem->setText(StrTable::LoadStr(StrTable::vtry_common_common_disable));
+        }
         m_deleteBtn->setText(deleteText);
         for (BorvContextMenu *menu : menus) {
-            if (auto *button = qobject_cast<QAbstractButton *>(menu->GetWidgetByStrId(StrTable::vtry_common_common_delete))) {
+            if (auto *button = qobject_cast<QAbstractButton *>(
+                    menu->GetWidgetByStrId(StrTable::vtry_common_common_delete))) {
                 if (button->text() == unpairText)
                     button->setText(deleteText);
             }
         }
     }
-    m_enableItem->adjustSize();
-    m_disableItem->adjustSize();
+    m_enableRowsWorded = true;
+    if (m_enableItem) {
+        m_enableItem->adjustSize();
+        m_disableItem->adjustSize();
+    }
 }
 
 void CamListWidget::SetCamStsFlag(const QModelIndex &index, int flag, bool merge)

@@ -192,10 +192,12 @@ public:
     BorvMenuButton *GetEnableButton() const { return m_enableBtn; }
     BorvMenuButton *GetConfigButton() const { return m_configBtn; }
     BorvButton *GetStreamPathButton() const { return m_streamPathBtn; }
-    QPushButton *GetEditItem() const { return m_editItem; }
-    QPushButton *GetEditBatchItem() const { return m_editBatchItem; }
-    QPushButton *GetEnableItem() const { return m_enableItem; }
-    QPushButton *GetDisableItem() const { return m_disableItem; }
+    // The edit and enable menus' entries, made with their menus when first opened or asked for.
+    QPushButton *GetEditItem() const;
+    QPushButton *GetEditBatchItem() const;
+    QPushButton *GetEnableItem() const;
+    QPushButton *GetDisableItem() const;
+    bool AreEditEntriesMade() const { return m_editItem || m_enableItem; }
     // The configuration menu's export entry (the menu is made when first asked for).
     QPushButton *GetExportItem() const;
     // The view menu's category and sort entries, made with its menu (made here if not yet).
@@ -369,6 +371,12 @@ private:
     QPushButton *m_editBatchItem = nullptr;
     QPushButton *m_enableItem = nullptr;
     QPushButton *m_disableItem = nullptr;
+    // The enabled state the context menus follow, and the entries take when made.
+    QWidget *m_editState = nullptr;
+    QWidget *m_editBatchState = nullptr;
+    QWidget *m_enableState = nullptr;
+    QWidget *m_disableState = nullptr;
+    bool m_enableRowsWorded = false;  // the enable entries were worded (and sized) by a selection
     QPushButton *m_exportItem = nullptr;
     bool m_exportEnabled = false;  // the export and import entries' enabled states, kept until
     bool m_importEnabled = false;  // their menu is made

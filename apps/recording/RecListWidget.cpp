@@ -144,10 +144,8 @@ RecListWidget::RecListWidget(QWidget *parent, bool archMode)
     column->setSpacing(0);
     InitButtonBar();
     column->addWidget(m_buttonBar);
-    m_conditionBar = new BorvConditionBar(this);
-    m_conditionBar->hide();
-    connect(m_conditionBar, &BorvConditionBar::SigConditionBarClosed, this, &RecListWidget::SlotResultClose);
-    column->addWidget(m_conditionBar);
+    // The condition bar goes here when a filter first applies or it is asked for
+    // (EnsureConditionBar): most lists are never filtered.
     InitCategory();
     column->addWidget(m_category, 1);
     // The hint for an empty server goes below the category frame when first shown.
@@ -421,6 +419,32 @@ void RecListWidget::EnsureLoadingMask()
         m_loadingMask = new BorvLoadingMask(m_page);
         m_loadingMask->RetranslateUi();
     }
+}
+
+void RecListWidget::EnsureConditionBar()
+{
+    if (m_conditionBar) {
+        return;
+    }
+    m_conditionBar = new BorvConditionBar(this);
+    m_conditionBar->hide();
+    if (m_barResult >= 0) {
+        m_conditionBar->SetResultNumber(m_barResult);
+    }
+    connect(m_conditionBar, &BorvConditionBar::SigConditionBarClosed, this, &RecListWidget::SlotResultClose);
+    // Where it stood when made with the list: between the button bar and the category.
+    static_cast<QVBoxLayout *>(layout())->insertWidget(1, m_conditionBar);
+}
+
+BorvConditionBar *RecListWidget::GetConditionBar() const
+{
+    const_cast<RecListWidget *>(this)->EnsureConditionBar();
+    return m_conditionBar;
+}
+
+bool RecListWidget::ConditionBarShown() const
+{
+    return m_conditionBar && !m_conditionBar->isHidden();
 }
 
 BorvLoadingMask *RecListWidget::GetLoadingMask() const
@@ -881,7 +905,7 @@ void RecListWidget::SilentRefresh()
         return;
     }
     StoreSelection();
-    if (!m_conditionBar->isHidden()) {
+    if (ConditionBarShown()) {
         m_filterChanged = true;
     }
     m_silentLoad = true;
@@ -902,7 +926,7 @@ void RecListWidget::UpdateEmptyState()
 {
     m_page->UpdatePageCount(m_entryCount);
     m_page->ShowEmptyStyle(m_entryCount == 0);
-    bool showHint = !m_filterChanged && m_totalCount == 0 && m_conditionBar->isHidden() &&
+    bool showHint = !m_filterChanged && m_totalCount == 0 && !ConditionBarShown() &&
                     !m_category->IsInSecondLayer();
     if (m_archMode && m_totalCount == 0) {
         showHint = true;
@@ -915,6 +939,7 @@ void RecListWidget::UpdateEmptyState()
 
 void RecListWidget::UpdateConditionBar()
 {
+    EnsureConditionBar();
     m_conditionBar->show();
     m_conditionBar->SetResultNumber(m_totalCount);
     m_filter->SetConditionBtns(m_conditionBar);
@@ -924,7 +949,7 @@ void RecListWidget::UpdateConditionBar()
 
 void RecListWidget::UpdateCategoryTexts()
 {
-    m_categTextsFiltered = !m_conditionBar->isHidden();
+    m_categTextsFiltered = ConditionBarShown();
     UpdateCategoryRowTexts();
 }
 
@@ -947,7 +972,10 @@ void RecListWidget::UpdateCategoryRowTexts()
 void RecListWidget::UpdateSearchBar()
 {
     m_buttonBar->SetLeftButtonsDisabled(m_totalCount <= 0);
-    m_conditionBar->SetResultNumber(m_totalCount);
+    m_barResult = m_totalCount;
+    if (m_conditionBar) {
+        m_conditionBar->SetResultNumber(m_totalCount);
+    }
 }
 
 void RecListWidget::SlotFilterChanged()
@@ -961,15 +989,17 @@ void RecListWidget::SlotFilterChanged()
 
 void RecListWidget::SlotResultClose()
 {
-    if (sender() == m_conditionBar || !m_conditionBar->isHidden()) {
+    if ((m_conditionBar && sender() == m_conditionBar) || ConditionBarShown()) {
         SetAsDefaultUi();
     }
 }
 
 void RecListWidget::SetAsDefaultUi()
 {
-    m_conditionBar->hide();
-    m_conditionBar->Reset();
+    if (m_conditionBar) {
+        m_conditionBar->hide();
+        m_conditionBar->Reset();
+    }
     if (m_archMode) {
         UpdateRecFilterSrc(m_archSource, true);
     } else {
@@ -1114,7 +1144,7 @@ void RecListWidget::SlotUpdateButtonStatus()
     in.cmsHost = CmsUtil::IsCmsHost();
     in.categ = m_categType;
     in.totalCount = m_totalCount;
-    in.conditionBarShown = !m_conditionBar->isHidden();
+    in.conditionBarShown = ConditionBarShown();
     in.currentEntryAll = m_category->IsCurrentEntryAll();
     in.proxyHasRows = m_proxy->rowCount() > 0;
     in.mountSource = m_filter->GetCurrentSrc().kind == BorvSrcInfo::KIND_MOUNT;

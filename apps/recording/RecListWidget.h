@@ -17,7 +17,8 @@
 // it marked closing. A category command acts on every recording of the entry (paging is never
 // sent with it). GUI thread only.
 //
-// The empty server's hint and the page's loading layer are made when first shown or asked for;
+// The empty server's hint and the page's loading layer are made when first shown or asked for,
+// the filter's condition bar when a filter first applies or it is asked for;
 // the lock and delete menus' rows, and the view menu's category row with its ticks, when their
 // menu is first opened or one of them is asked for (GetControl), showing the texts, ticks and
 // enabled state the list gave them meanwhile.
@@ -130,7 +131,9 @@ public:
     CategoryPageViewHelper *GetPageHelper() const { return m_pageHelper; }
     QSharedPointer<BorvWebApiStore> GetStore() const { return m_store; }
     RecFilter *GetFilter() const { return m_filter; }
-    BorvConditionBar *GetConditionBar() const { return m_conditionBar; }
+    // The filter's condition bar, made when a filter first applies or when asked for.
+    BorvConditionBar *GetConditionBar() const;
+    bool IsConditionBarMade() const { return m_conditionBar != nullptr; }
     BorvMultiSelectResizableListView *GetListView() const { return m_listView; }
     // The empty server's hint, made when first shown or asked for.
     BorvHintPanel *GetHintPanel() const;
@@ -199,6 +202,8 @@ protected:
 private:
     void EnsureHint();
     void EnsureLoadingMask();
+    void EnsureConditionBar();
+    bool ConditionBarShown() const;
     void InitRecStore();
     void InitButtonBar();
     void InitViewMenu();
@@ -296,6 +301,8 @@ private:
 
     RecFilter *m_filter = nullptr;
     BorvConditionBar *m_conditionBar = nullptr;
+    // The count the bar was last given, for a bar made later (-1: none yet).
+    int m_barResult = -1;
     BorvCategoryPage *m_page = nullptr;
     BorvCategory *m_category = nullptr;
     BorvMultiSelectResizableListView *m_listView = nullptr;

@@ -4,6 +4,7 @@
 #include <QItemSelectionModel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QSet>
 #include <QShowEvent>
 #include <QStandardItemModel>
 #include <QTimer>
@@ -226,25 +227,20 @@ void SnapshotListWidget::InitButtonBar()
     connect(m_downloadBtn, &QAbstractButton::clicked, this, &SnapshotListWidget::SlotDownload);
     m_buttonBar->AddButton(m_downloadBtn);
 
+    // The delete and lock menus' rows are made with their menus, when first opened or asked for
+    // (GetControl). Until then the right-click menus follow these for the rows' enabled state:
+    // never shown, so plain widgets.
+    for (QWidget **carrier : {&m_deleteSelectedState, &m_lockSelectedState, &m_unlockSelectedState,
+                              &m_lockSubState, &m_unlockSubState}) {
+        *carrier = new QWidget(this);
+        (*carrier)->hide();
+    }
     m_deleteMenu = new BorvMenuButton(m_buttonBar);
-    m_deleteSelected = NewCommandItem(this, [this] { SlotCmdSelected(SNAPSHOT_ACTION_DELETE); });
-    m_deleteCategory = NewCommandItem(this, [this] { SlotCmdCategory(SNAPSHOT_ACTION_DELETE_RANGE); });
-    m_deleteAll = NewCommandItem(this, [this] { SlotCmdAll(SNAPSHOT_ACTION_DELETE_ALL); });
-    m_deleteMenu->UpdateBtnList({m_deleteSelected, m_deleteCategory, m_deleteAll});
+    m_deleteMenu->SetLateRows([this] { MakeDeleteRows(); });
     m_buttonBar->AddButton(m_deleteMenu);
 
     m_lockMenu = new BorvMenuButton(m_buttonBar);
-    m_lockSub = new BorvRightMenuButton;
-    m_lockSelected = NewCommandItem(this, [this] { SlotCmdSelected(SNAPSHOT_ACTION_LOCK); });
-    m_lockCategory = NewCommandItem(this, [this] { SlotCmdCategory(SNAPSHOT_ACTION_LOCK_RANGE); });
-    m_lockAll = NewCommandItem(this, [this] { SlotCmdAll(SNAPSHOT_ACTION_LOCK_ALL); });
-    m_lockSub->UpdateBtnList({m_lockSelected, m_lockCategory, m_lockAll});
-    m_unlockSub = new BorvRightMenuButton;
-    m_unlockSelected = NewCommandItem(this, [this] { SlotCmdSelected(SNAPSHOT_ACTION_UNLOCK); });
-    m_unlockCategory = NewCommandItem(this, [this] { SlotCmdCategory(SNAPSHOT_ACTION_UNLOCK_RANGE); });
-    m_unlockAll = NewCommandItem(this, [this] { SlotCmdAll(SNAPSHOT_ACTION_UNLOCK_ALL); });
-    m_unlockSub->UpdateBtnList({m_unlockSelected, m_unlockCategory, m_unlockAll});
-    m_lockMenu->UpdateBtnList({m_lockSub, m_unlockSub});
+    m_lockMenu->SetLateRows([this] { MakeLockRows(); });
     m_buttonBar->AddButton(m_lockMenu);
 
     m_filterBtn = new BorvFilterButton(m_buttonBar);
@@ -272,6 +268,57 @@ void SnapshotListWidget::InitButtonBar()
     m_viewMenu->SetDropDownType(2);
     m_viewMenu->SetCurrentIconIndex(0);
     m_buttonBar->AddRightButton(m_viewMenu);
+}
+
+void SnapshotListWidget::MakeDeleteRows()
+{
+    using SnapshotListWidgetFile::NewCommandItem;
+    m_deleteSelected = NewCommandItem(this, [this] { SlotCmdSelected(SNAPSHOT_ACTION_DELETE); });
+    m_deleteCategory = NewCommandItem(this, [this] { SlotCmdCategory(SNAPSHOT_ACTION_DELETE_RANGE); });
+    m_deleteAll = NewCommandItem(this, [this] { SlotCmdAll(SNAPSHOT_ACTION_DELETE_ALL); });
+    m_deleteSelected->setEnabled(m_deleteSelectedState->isEnabled());
+    m_deleteMenu->UpdateBtnList({m_deleteSelected, m_deleteCategory, m_deleteAll});
+    UpdateRowTexts();
+}
+
+void SnapshotListWidget::MakeLockRows()
+{
+    using SnapshotListWidgetFile::NewCommandItem;
+    m_lockSub = new BorvRightMenuButton;
+    m_lockSelected = NewCommandItem(this, [this] { SlotCmdSelected(SNAPSHOT_ACTION_LOCK); });
+    m_lockCategory = NewCommandItem(this, [this] { SlotCmdCategory(SNAPSHOT_ACTION_LOCK_RANGE); });
+    m_lockAll = NewCommandItem(this, [this] { SlotCmdAll(SNAPSHOT_ACTION_LOCK_ALL); });
+    m_lockSub->UpdateBtnList({m_lockSelected, m_lockCategory, m_lockAll});
+    m_unlockSub = new BorvRightMenuButton;
+    m_unlockSelected = NewCommandItem(this, [this] { SlotCmdSelected(SNAPSHOT_ACTION_UNLOCK); });
+    m_unlockCategory = NewCommandItem(this, [this] { SlotCmdCategory(SNAPSHOT_ACTION_UNLOCK_RANGE); });
+    m_unlockAll = NewCommandItem(this, [this] { SlotCmdAll(SNAPSHOT_ACTION_UNLOCK_ALL); });
+    m_unlockSub->UpdateBtnList({m_unlockSelected, m_unlockCategory, m_unlockAll});
+    m_lockSub->setEnabled(m_lockSubState->isEnabled());
+    m_unlockSub->setEnabled(m_unlockSubState->isEnabled());
+    m_lockSelected->setEnabled(m_lockSelectedState->isEnabled());
+    m_unlockSelected->setEnabled(m_unlockSelectedState->isEnabled());
+    m_lockMenu->UpdateBtnList({m_lockSub, m_unlockSub});
+    if (m_rowTextsSet) {
+        m_lockSub->setText(StrTable::LoadStr(StrTable::vtry_common_common_lock));
+        m_unlockSub->setText(StrTable::LoadStr(StrTable::vtry_common_common_unlock));
+    }
+    UpdateRowTexts();
+}
+
+void SnapshotListWidget::SlotLockCategory()
+{
+    SlotCmdCategory(SNAPSHOT_ACTION_LOCK_RANGE);
+}
+
+void SnapshotListWidget::SlotUnlockCategory()
+{
+    SlotCmdCategory(SNAPSHOT_ACTION_UNLOCK_RANGE);
+}
+
+void SnapshotListWidget::SlotAskDeleteCategory()
+{
+    SlotCmdCategory(SNAPSHOT_ACTION_DELETE_RANGE);
 }
 
 BorvConditionBar *SnapshotListWidget::GetConditionBar()
@@ -305,9 +352,11 @@ void SnapshotListWidget::AddViewContextMenu(View *view)
     view->AddContextMenuItem(StrTable::vtry_common_common_edit, SLOT(SlotEdit()), m_editBtn, this);
     view->AddContextMenuItem(StrTable::vtry_common_common_download, SLOT(SlotDownload()), m_downloadBtn,
                              this);
-    view->AddContextMenuItem(StrTable::vtry_common_common_delete, SLOT(SlotDelete()), m_deleteSelected, this);
-    view->AddContextMenuItem(StrTable::vtry_common_common_lock, SLOT(SlotLock()), m_lockSelected, this);
-    view->AddContextMenuItem(StrTable::vtry_common_common_unlock, SLOT(SlotUnlock()), m_unlockSelected, this);
+    view->AddContextMenuItem(StrTable::vtry_common_common_delete, SLOT(SlotDelete()), m_deleteSelectedState,
+                             this);
+    view->AddContextMenuItem(StrTable::vtry_common_common_lock, SLOT(SlotLock()), m_lockSelectedState, this);
+    view->AddContextMenuItem(StrTable::vtry_common_common_unlock, SLOT(SlotUnlock()), m_unlockSelectedState,
+                             this);
     view->AddContextMenuItem(StrTable::desktop_add_desktop_shortcut, SLOT(SlotAddListItemShortcut()),
                              std::function<bool()>([this] { return !GetSelectedIndexes().isEmpty(); }),
                              m_shortcutCreator);
@@ -327,13 +376,13 @@ void SnapshotListWidget::InitContextMenus()
 
 void SnapshotListWidget::AddCategoryContextMenu()
 {
-    // Each entry follows its menu and acts as the menu's category entry.
-    m_category->AddContextMenuItem(StrTable::vtry_common_common_delete, SIGNAL(clicked()), m_deleteMenu,
-                                   m_deleteCategory);
-    m_category->AddContextMenuItem(StrTable::vtry_common_common_lock, SIGNAL(clicked()), m_lockSub,
-                                   m_lockCategory);
-    m_category->AddContextMenuItem(StrTable::vtry_common_common_unlock, SIGNAL(clicked()), m_unlockSub,
-                                   m_unlockCategory);
+    // Each entry follows its menu and acts as the menu's category row, made or not.
+    m_category->AddContextMenuItem(StrTable::vtry_common_common_delete, SLOT(SlotAskDeleteCategory()),
+                                   m_deleteMenu, this);
+    m_category->AddContextMenuItem(StrTable::vtry_common_common_lock, SLOT(SlotLockCategory()),
+                                   m_lockSubState, this);
+    m_category->AddContextMenuItem(StrTable::vtry_common_common_unlock, SLOT(SlotUnlockCategory()),
+                                   m_unlockSubState, this);
     m_category->AddContextMenuSeparator();
     m_category->AddContextMenuItem(StrTable::desktop_add_desktop_shortcut, SLOT(SlotAddCategItemShortcut()),
                                    nullptr, m_shortcutCreator);
@@ -377,8 +426,11 @@ void SnapshotListWidget::RetranslateUi()
     m_downloadBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_download));
     m_deleteMenu->setText(StrTable::LoadStr(StrTable::vtry_common_common_delete));
     m_lockMenu->setText(StrTable::LoadStr(StrTable::vtry_common_common_lock));
-    m_lockSub->setText(StrTable::LoadStr(StrTable::vtry_common_common_lock));
-    m_unlockSub->setText(StrTable::LoadStr(StrTable::vtry_common_common_unlock));
+    m_rowTextsSet = true;
+    if (m_lockSub) {
+        m_lockSub->setText(StrTable::LoadStr(StrTable::vtry_common_common_lock));
+        m_unlockSub->setText(StrTable::LoadStr(StrTable::vtry_common_common_unlock));
+    }
     m_filterBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_search));
     m_listViewItem->setText(StrTable::LoadStr(StrTable::vtry_common_list_view));
     m_thumbViewItem->setText(StrTable::LoadStr(StrTable::vtry_common_icon_view));
@@ -400,18 +452,34 @@ void SnapshotListWidget::UpdateButtonText(bool filterActive)
     if (!m_built) {
         return;
     }
-    m_deleteSelected->setText(StrTable::LoadStr(StrTable::event_delete_selected));
+    m_rowTextsFiltered = filterActive;
+    m_rowTextsSet = true;
+    UpdateRowTexts();
+}
+
+void SnapshotListWidget::UpdateRowTexts()
+{
+    if (!m_rowTextsSet) {
+        return;
+    }
+    const bool filterActive = m_rowTextsFiltered;
+    if (m_deleteSelected) {
+        m_deleteSelected->setText(StrTable::LoadStr(StrTable::event_delete_selected));
+        m_deleteCategory->setText(StrTable::LoadStr(filterActive ? StrTable::event_delete_filtered_category
+                                                                 : StrTable::event_delete_category));
+        m_deleteAll->setText(StrTable::LoadStr(filterActive ? StrTable::event_delete_filtered
+                                                            : StrTable::vtry_common_common_delete_all));
+    }
+    if (!m_lockSelected) {
+        return;
+    }
     m_lockSelected->setText(StrTable::LoadStr(StrTable::event_archive_lock_selected));
     m_unlockSelected->setText(StrTable::LoadStr(StrTable::event_archive_unlock_selected));
-    m_deleteCategory->setText(StrTable::LoadStr(filterActive ? StrTable::event_delete_filtered_category
-                                                             : StrTable::event_delete_category));
     m_lockCategory->setText(StrTable::LoadStr(filterActive ? StrTable::event_archive_lock_filtered_category
                                                            : StrTable::event_archive_lock_category));
     m_unlockCategory->setText(StrTable::LoadStr(filterActive
                                                     ? StrTable::event_archive_unlock_filtered_category
                                                     : StrTable::event_archive_unlock_category));
-    m_deleteAll->setText(StrTable::LoadStr(filterActive ? StrTable::event_delete_filtered
-                                                        : StrTable::vtry_common_common_delete_all));
     m_lockAll->setText(
         StrTable::LoadStr(filterActive ? StrTable::snapshot_lock_filtered : StrTable::snapshot_lock_all));
     m_unlockAll->setText(
@@ -435,6 +503,17 @@ void SnapshotListWidget::LaunchCustom(const Json::Value &shortcut)
 
 QWidget *SnapshotListWidget::GetControl(const QString &name) const
 {
+    static const QSet<QString> deleteRows{QStringLiteral("deleteSelected"), QStringLiteral("deleteCategory"),
+                                          QStringLiteral("deleteAll")};
+    static const QSet<QString> lockRows{QStringLiteral("lock"),           QStringLiteral("unlock"),
+                                        QStringLiteral("lockSelected"),   QStringLiteral("lockCategory"),
+                                        QStringLiteral("lockAll"),        QStringLiteral("unlockSelected"),
+                                        QStringLiteral("unlockCategory"), QStringLiteral("unlockAll")};
+    if (m_built && deleteRows.contains(name)) {
+        m_deleteMenu->GetMenu();
+    } else if (m_built && lockRows.contains(name)) {
+        m_lockMenu->GetMenu();
+    }
     const QHash<QString, QWidget *> controls{
         {QStringLiteral("edit"), m_editBtn},
         {QStringLiteral("download"), m_downloadBtn},
@@ -832,9 +911,16 @@ void SnapshotListWidget::SlotSelected()
         SnapshotRules::Selection(locked, SnapshotListWidgetFile::SnapshotPrivileges());
     m_editBtn->setEnabled(state.edit);
     m_downloadBtn->setEnabled(state.download);
-    m_deleteSelected->setEnabled(state.deleteSelected);
-    m_lockSelected->setEnabled(state.lockSelected);
-    m_unlockSelected->setEnabled(state.unlockSelected);
+    m_deleteSelectedState->setEnabled(state.deleteSelected);
+    m_lockSelectedState->setEnabled(state.lockSelected);
+    m_unlockSelectedState->setEnabled(state.unlockSelected);
+    if (m_deleteSelected) {
+        m_deleteSelected->setEnabled(state.deleteSelected);
+    }
+    if (m_lockSelected) {
+        m_lockSelected->setEnabled(state.lockSelected);
+        m_unlockSelected->setEnabled(state.unlockSelected);
+    }
 }
 
 void SnapshotListWidget::SetBtnBarEnable(bool on)
@@ -842,10 +928,16 @@ void SnapshotListWidget::SetBtnBarEnable(bool on)
     const SnapshotRules::Privileges privileges = SnapshotListWidgetFile::SnapshotPrivileges();
     m_filterBtn->setEnabled(m_categTotal != 0 || IsFilterActive());
     m_deleteMenu->setEnabled(on && privileges.remove);
-    m_deleteSelected->setEnabled(on && privileges.remove);
-    for (QWidget *widget : std::initializer_list<QWidget *>{m_lockMenu, m_lockSub, m_unlockSub,
-                                                            m_lockSelected, m_unlockSelected}) {
-        widget->setEnabled(on && privileges.lock);
+    m_deleteSelectedState->setEnabled(on && privileges.remove);
+    if (m_deleteSelected) {
+        m_deleteSelected->setEnabled(on && privileges.remove);
+    }
+    for (QWidget *widget : std::initializer_list<QWidget *>{
+             m_lockMenu, m_lockSubState, m_unlockSubState, m_lockSelectedState, m_unlockSelectedState,
+             m_lockSub, m_unlockSub, m_lockSelected, m_unlockSelected}) {
+        if (widget) {
+            widget->setEnabled(on && privileges.lock);
+        }
     }
     m_editBtn->setEnabled(on && privileges.view);
     m_downloadBtn->setEnabled(on && privileges.download);

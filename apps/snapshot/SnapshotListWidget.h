@@ -17,6 +17,10 @@
 // message. Delete asks first; every command and button follows the user's snapshot operations.
 // Download names come from the server's camera and file names made plain. GUI thread only.
 //
+// The thumbnail view, the filter panel and its condition bar, the category's right-click menu
+// and the delete and lock menus' rows are made when first needed or asked for (GetControl),
+// with the texts and enabled state the list gave them meanwhile.
+//
 // Rules without widgets (parameters, commands, buttons, the auto-update plan): SnapshotRules.h.
 
 #include <QHash>
@@ -124,6 +128,7 @@ public:
     // "unlockSelected", "unlockCategory", "unlockAll", "filter", "viewMenu", "listView",
     // "thumbView"), for checks.
     QWidget *GetControl(const QString &name) const;
+    bool AreMenuRowsMade() const { return m_deleteSelected || m_lockSub; }
     SnapshotCustomShortcutCreator *GetShortcutCreator() const { return m_shortcutCreator; }
     SnapshotCustomShortcutLauncher *GetShortcutLauncher() const { return m_shortcutLauncher; }
 
@@ -162,6 +167,10 @@ public slots:
     void SlotDelete();
     void SlotLock();
     void SlotUnlock();
+    // The category's right-click entries, which act as the menus' category rows.
+    void SlotAskDeleteCategory();
+    void SlotLockCategory();
+    void SlotUnlockCategory();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -188,6 +197,10 @@ private:
     void UpdateEmptyStyle();
     void SetBtnBarEnable(bool on);
     void UpdateButtonText(bool filterActive);
+    void UpdateRowTexts();
+    // The delete and lock menus' rows, made when their menu is first opened or asked for.
+    void MakeDeleteRows();
+    void MakeLockRows();
     void UpdateConditionBar();
     bool IsOnlyTime() const;
 
@@ -223,6 +236,15 @@ private:
     QPushButton *m_unlockSelected = nullptr;
     QPushButton *m_unlockCategory = nullptr;
     QPushButton *m_unlockAll = nullptr;
+    // The rows' enabled state until they are made (and the right-click menus' always), and the
+    // texts they take: whether the list has worded them yet and for a filtered list.
+    QWidget *m_deleteSelectedState = nullptr;
+    QWidget *m_lockSelectedState = nullptr;
+    QWidget *m_unlockSelectedState = nullptr;
+    QWidget *m_lockSubState = nullptr;
+    QWidget *m_unlockSubState = nullptr;
+    bool m_rowTextsSet = false;
+    bool m_rowTextsFiltered = false;
     BorvFilterButton *m_filterBtn = nullptr;
     BorvMenuButton *m_viewMenu = nullptr;
     BorvTickButton *m_listViewItem = nullptr;

@@ -11,6 +11,7 @@
 
 #include <QAbstractButton>
 #include <QTextDocumentFragment>
+#include <QCryptographicHash>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
@@ -69,6 +70,7 @@
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryTabPanel.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/BorvAction.h"
 #include "widget/BorvContextMenu.h"
 #include "widget/itemview/BorvThumbnailView.h"
 #include "widget/testsupport/FakeMainDialog.h"
@@ -116,6 +118,8 @@ private slots:
     void emptyHintMadeLateMatchesOneMadeAtOnce();
     void toolMenusMadeLateMatchOnesMadeAtOnce_data();
     void toolMenusMadeLateMatchOnesMadeAtOnce();
+    void editAndEnableMenusMadeLate_data();
+    void editAndEnableMenusMadeLate();
     void applicationsTab();
     void applicationsTabIconsMadeLate_data();
     void applicationsTabIconsMadeLate();
@@ -873,6 +877,94 @@ void tst_CamListCommandsSim::toolMenusMadeLateMatchOnesMadeAtOnce()
     GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), operations);
     QCOMPARE(seen[1], seen[0]);
     QCOMPARE(seen[0].size(), 7);
+}
+
+void tst_CamListCommandsSim::editAndEnableMenusMadeLate_data()
+{
+    QTest::addColumn<QString>("account");
+    QTest::addColumn<QStringList>("selections");
+    QTest::newRow("administrator, loaded") << "admin" << QStringList();
+    QTest::newRow("administrator, an enabled camera") << "admin" << QStringList{"1"};
+    QTest::newRow("administrator, a disabled camera, then two") << "admin" << QStringList{"3", "1,2"};
+    QTest::newRow("administrator, a phone, then a camera") << "admin" << QStringList{"8", "1"};
+    QTest::newRow("administrator, two cameras, then none") << "admin" << QStringList{"1,3", ""};
+    QTest::newRow("viewer, a camera") << "viewer" << QStringList{"1"};
+}
+
+// The edit and enable menus' entries are made with their menus, when first opened or asked
+// for: after the same selections the menus word, enable and size their entries, and the list's
+// context menu enables its entries, as with entries made with the window.
+void tst_CamListCommandsSim::editAndEnableMenusMadeLate()
+{
+    QFETCH(QString, account);
+    QFETCH(QStringList, selections);
+    QVERIFY(SignIn(account));
+    QStringList seen[2];
+    for (int run = 0; run < 2; ++run) {
+        const bool atOnce = run == 0;
+        m_app = qobject_cast<CamListWidget *>(
+            WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CAMERA, 0, nullptr));
+        QVERIFY(m_app);
+        if (atOnce) {
+            QVERIFY(m_app->GetEditItem());
+            QVERIFY(m_app->GetEnableItem());
+        }
+        m_app->Activate();
+        m_app->QWidget::show();
+        QTRY_VERIFY_WITH_TIMEOUT(RowCount() == kAllCameras && !m_app->GetCategory()->IsLoading() &&
+                                     !m_app->GetStore()->IsLoading(),
+                                 kWaitMs);
+        for (const QString &selection : selections) {
+            QList<int> ids;
+            for (const QString &id : selection.split(QLatin1Char(','), Qt::SkipEmptyParts))
+                ids << id.toInt();
+            Select(ids);
+        }
+        QStringList &record = seen[run];
+        if (!atOnce && m_app->AreEditEntriesMade())
+            record << QStringLiteral("entries made before their menu opened");
+        BorvContextMenu *context = m_app->GetListView()->GetContextMenu();
+        QVERIFY(context);
+        context->UpdateActions();
+        for (BorvAction *action : context->GetItemColumn()->findChildren<BorvAction *>())
+            record << QStringLiteral("context entry %1 shown %2 enabled %3")
+                          .arg(action->GetText())
+                          .arg(action->IsShownOnOpen())
+                          .arg(action->isEnabled());
+        for (BorvMenuButton *menu : {m_app->GetEditButton(), m_app->GetEnableButton()}) {
+            record << QStringLiteral("%1 enabled %2").arg(menu->text()).arg(menu->isEnabled());
+            menu->click();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            // A disabled button opens nothing; the entries of an open menu are drawn as the user sees them.
+            BorvMenu *opened = menu->GetMenu();
+            for (QPushButton *row : opened->GetButtons())
+                record << QStringLiteral("  %1 enabled %2").arg(row->text()).arg(row->isEnabled());
+            if (opened->isVisible()) {
+                const QImage picture = opened->grab().toImage();
+                record << QStringLiteral("  open %1x%2 %3")
+                              .arg(picture.width())
+                              .arg(picture.height())
+                              .arg(QString::fromLatin1(
+                                  QCryptographicHash::hash(
+                                      QByteArray(reinterpret_cast<const char *>(picture.constBits()),
+                                                 int(picture.sizeInBytes())),
+                                      QCryptographicHash::Md5)
+                                      .toHex()));
+            }
+            opened->SlotHide();
+        }
+        const QList<QPushButton *> rows{m_app->GetEditItem(), m_app->GetEditBatchItem(),
+                                        m_app->GetEnableItem(), m_app->GetDisableItem()};
+        record << QStringLiteral("entries listed %1")
+                      .arg(m_app->GetEditButton()->GetMenu()->GetButtons() == rows.mid(0, 2) &&
+                           m_app->GetEnableButton()->GetMenu()->GetButtons() == rows.mid(2, 2));
+        WindowMgr::GetInstance()->CloseApp(m_app);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app, kWaitMs);
+    }
+    QCOMPARE(seen[1], seen[0]);
+    QVERIFY(seen[0].size() > 8);
+    QCOMPARE(seen[0].last(), QStringLiteral("entries listed 1"));
 }
 
 void tst_CamListCommandsSim::applicationsTab()

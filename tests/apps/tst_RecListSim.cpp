@@ -42,6 +42,7 @@
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvAction.h"
 #include "widget/BorvCheckBox.h"
+#include "widget/BorvConditionBar.h"
 #include "widget/BorvContextMenu.h"
 #include "widget/BorvFilterButton.h"
 #include "widget/BorvHintPanel.h"
@@ -80,6 +81,8 @@ private slots:
     void opensWithTheFirstPage();
     void hintAndMaskMadeLate_data();
     void hintAndMaskMadeLate();
+    void conditionBarMadeLate_data();
+    void conditionBarMadeLate();
     void tabsByPrivilege_data();
     void tabsByPrivilege();
     void nextPage();
@@ -545,6 +548,119 @@ void tst_RecListSim::hintAndMaskMadeLate()
     QVERIFY(first.size() > 4);
     QCOMPARE(shown(false), first);
     QVERIFY2(first.at(1).startsWith(emptyServer ? QStringLiteral("hint 1") : QStringLiteral("hint 0")), qPrintable(first.at(1)));
+}
+
+// The filter's condition bar is made when a filter first applies or it is asked for: after the
+// same filters, clearings and refreshes, a list that made it late shows, counts and places it,
+// words its category rows and sizes its category as one that had it at once.
+void tst_RecListSim::conditionBarMadeLate_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("never filtered") << QStringList{"refresh"};
+    QTest::newRow("filtered") << QStringList{"filter"};
+    QTest::newRow("filtered, refreshed") << QStringList{"filter", "refresh"};
+    QTest::newRow("filtered, cleared") << QStringList{"filter", "clear"};
+    QTest::newRow("filtered, closed by the bar") << QStringList{"filter", "close"};
+    QTest::newRow("cleared before any filter, then filtered") << QStringList{"clear", "filter"};
+    QTest::newRow("filtered, cleared, filtered, retranslated")
+        << QStringList{"filter", "clear", "filter", "retranslate"};
+}
+
+void tst_RecListSim::conditionBarMadeLate()
+{
+    QFETCH(QStringList, steps);
+    const auto barShown = [this] {
+        return m_list->IsConditionBarMade() && !m_list->GetConditionBar()->isHidden();
+    };
+    const auto shown = [&](bool madeFirst) {
+        QStringList out;
+        m_app = qobject_cast<RecWidget *>(
+            WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_EVENT, 0, nullptr));
+        if (!m_app)
+            return out;
+        m_list = m_app->GetListTab();
+        if (madeFirst)
+            m_list->GetConditionBar();
+        m_app->show();
+        if (!QTest::qWaitFor([this] { return Loaded() && m_list->GetModel()->rowCount() > 0; }, kWaitMs))
+            return out;
+        if (!madeFirst && m_list->IsConditionBarMade())
+            out << QStringLiteral("made with the list");
+        bool filtered = false;
+        for (const QString &step : steps) {
+            QSignalSpy loaded(m_list->GetStore().data(), &BorvWebApiStore::SigLoad);
+            bool reloads = true;
+            if (step == QLatin1String("filter")) {
+                RecFilter *filter = m_list->GetFilter();
+                filter->GetLockComboBox()->setCurrentIndex(0);
+                filter->GetPanel()->GetFilterCheckbox(filter->GetLockComboBox())->setChecked(true);
+                filter->SlotSetCondition();
+                filtered = true;
+            } else if (step == QLatin1String("clear")) {
+                reloads = barShown();
+                m_list->SlotResultClose();
+            } else if (step == QLatin1String("close")) {
+                emit m_list->GetConditionBar()->SigConditionBarClosed();
+            } else if (step == QLatin1String("refresh")) {
+                m_list->SilentRefresh();
+            } else if (step == QLatin1String("retranslate")) {
+                m_list->RetranslateUi();
+                reloads = false;
+            }
+            if (reloads && !QTest::qWaitFor([&] { return loaded.count() > 0 && Loaded(); }, kWaitMs))
+                out << QStringLiteral("no reload after %1").arg(step);
+            WaitLoaded();
+        }
+        if (!madeFirst && m_list->IsConditionBarMade() != filtered)
+            out << QStringLiteral("made %1 with filtered %2").arg(m_list->IsConditionBarMade()).arg(filtered);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        BorvConditionBar *bar = m_list->GetConditionBar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        out << QStringLiteral("rows %1 total %2")
+                   .arg(m_list->GetModel()->rowCount())
+                   .arg(bar->GetResultNumber());
+        out << QStringLiteral("bar shown %1 conditions %2 below the buttons %3")
+                   .arg(bar->isVisible())
+                   .arg(bar->GetConditionButtonCount())
+                   .arg(m_list->layout()->indexOf(bar));
+        if (bar->isVisible()) {
+            const QImage picture = bar->grab().toImage();
+            out << QStringLiteral("bar at %1,%2 %3x%4 %5")
+                       .arg(bar->x())
+                       .arg(bar->y())
+                       .arg(bar->width())
+                       .arg(bar->height())
+                       .arg(QString::fromLatin1(
+                           QCryptographicHash::hash(
+                               QByteArray(reinterpret_cast<const char *>(picture.constBits()),
+                                          int(picture.sizeInBytes())),
+                               QCryptographicHash::Md5)
+                               .toHex()));
+        }
+        const QRect categ = m_list->GetCategory()->geometry();
+        out << QStringLiteral("category at %1,%2 %3x%4 shown %5")
+                   .arg(categ.x())
+                   .arg(categ.y())
+                   .arg(categ.width())
+                   .arg(categ.height())
+                   .arg(m_list->GetCategory()->isVisible());
+        if (auto *row = qobject_cast<QPushButton *>(m_list->GetControl(QStringLiteral("deleteCategory"))))
+            out << row->text();
+        auto *lockMenu = m_list->GetControl(QStringLiteral("lockMenu"));
+        out << QStringLiteral("lock menu enabled %1").arg(lockMenu && lockMenu->isEnabled());
+        WindowMgr::GetInstance()->CloseApp(m_app);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_list = nullptr;
+        return out;
+    };
+    const QStringList first = shown(true);
+    QVERIFY(first.size() > 4);
+    QCOMPARE(shown(false), first);
+    const bool filteredAtEnd =
+        steps.lastIndexOf(QStringLiteral("filter")) >
+        qMax(steps.lastIndexOf(QStringLiteral("clear")), steps.lastIndexOf(QStringLiteral("close")));
+    QVERIFY2(first.at(1).startsWith(QStringLiteral("bar shown %1").arg(filteredAtEnd)),
+             qPrintable(first.at(1)));
 }
 
 void tst_RecListSim::opensWithTheFirstPage()

@@ -11,6 +11,7 @@
 // player saving the picture, with and without server storage.
 
 #include <QBuffer>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -63,6 +64,8 @@
 #include "widget/BorvContextMenu.h"
 #include "widget/BorvIconButton.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/BorvMenu.h"
+#include "widget/BorvMenuButton.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvSyncingWidget.h"
@@ -110,6 +113,8 @@ private slots:
     void categoryMenuMadeLate();
     void conditionBarMadeLate_data();
     void conditionBarMadeLate();
+    void menuRowsMadeLate_data();
+    void menuRowsMadeLate();
     void pushedSettingChangeReloadsStore();
     void advancedLoad();
     void advancedSaveReachesStoreOnSuccess_data();
@@ -125,6 +130,7 @@ private:
     QStringList ThumbnailRun(bool atOnce, const QStringList &steps);
     QStringList CategoryMenuRun(bool atOnce, const QStringList &steps);
     QStringList ConditionBarRun(bool atOnce, const QStringList &steps);
+    QStringList MenuRowsRun(bool atOnce, const QStringList &steps);
     SnapshotAppWidget *Open();
     SnapshotAdvancedWidget *OpenAdvanced();
     QList<Json::Value> Requests(const char *method);
@@ -861,6 +867,141 @@ QStringList tst_SnapshotAppSim::ConditionBarRun(bool atOnce, const QStringList &
                 .arg(categ.y())
                 .arg(categ.width())
                 .arg(categ.height());
+    return seen;
+}
+
+// The delete and lock menus' rows are made with their menus, when first opened or asked for:
+// after the same selections, filters, reloads and language change, the rows word, enable and
+// draw, and the right-click menus of the list and the category show and enable their entries,
+// as with rows made with the list.
+void tst_SnapshotAppSim::menuRowsMadeLate_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("first load") << QStringList{};
+    QTest::newRow("plain rows chosen") << QStringList{"select plain"};
+    QTest::newRow("a locked row chosen") << QStringList{"select locked"};
+    QTest::newRow("filtered, a row chosen") << QStringList{"locked", "select plain"};
+    QTest::newRow("filtered, cleared, retranslated") << QStringList{"locked", "clear", "retranslate"};
+    QTest::newRow("rows chosen, reloaded") << QStringList{"select plain", "reload"};
+}
+
+void tst_SnapshotAppSim::menuRowsMadeLate()
+{
+    QFETCH(QStringList, steps);
+    const QStringList late = MenuRowsRun(false, steps);
+    if (QTest::currentTestFailed())
+        return;
+    cleanup();
+    init();
+    const QStringList atOnce = MenuRowsRun(true, steps);
+    if (QTest::currentTestFailed())
+        return;
+    QCOMPARE(late, atOnce);
+    QVERIFY(atOnce.size() > 20);
+}
+
+QStringList tst_SnapshotAppSim::MenuRowsRun(bool atOnce, const QStringList &steps)
+{
+    QStringList seen;
+    if (!Open()) {
+        QTest::qFail("no window", __FILE__, __LINE__);
+        return seen;
+    }
+    SnapshotListWidget *list = m_app->GetListTab();
+    if (!QTest::qWaitFor(
+            [&] { return list->GetModel() && list->GetModel()->rowCount() == 24 && !m_app->IsMasking(); },
+            kListWaitMs)) {
+        QTest::qFail("no rows", __FILE__, __LINE__);
+        return seen;
+    }
+    if (atOnce) {
+        list->GetControl(QStringLiteral("deleteAll"));
+        list->GetControl(QStringLiteral("lockAll"));
+    }
+    // Row 0 is locked in the fixture (every fifth, from id 101), rows 1 and 2 are not.
+    const auto reloaded = [&](const std::function<void()> &step) {
+        QSignalSpy loaded(list->GetStore().data(), &BorvWebApiStore::SigLoad);
+        step();
+        return QTest::qWaitFor([&] { return loaded.count() > 0 && !m_app->IsMasking(); }, kListWaitMs);
+    };
+    for (const QString &step : steps) {
+        bool ok = true;
+        if (step == QLatin1String("select plain")) {
+            SelectRows({1, 2});
+            list->SlotSelected();
+        } else if (step == QLatin1String("select locked")) {
+            SelectRows({0});
+            list->SlotSelected();
+        } else if (step == QLatin1String("locked")) {
+            ok = reloaded([&] {
+                SnapshotFilter *filter = list->GetFilter();
+                filter->SetCompCheckBoxCheck(filter->GetLockedField(), true);
+                filter->GetLockedField()->setCurrentIndex(0);
+                filter->SlotProcFilter();
+            });
+        } else if (step == QLatin1String("clear")) {
+            ok = reloaded([&] { list->SlotResultClose(); });
+        } else if (step == QLatin1String("reload")) {
+            ok = reloaded([&] { list->SlotRefresh(false); });
+        } else if (step == QLatin1String("retranslate")) {
+            m_app->RetranslateUi();
+        }
+        if (!ok) {
+            QTest::qFail("no reload", __FILE__, __LINE__);
+            return seen;
+        }
+    }
+    if (!atOnce && list->AreMenuRowsMade()) {
+        QTest::qFail("the rows were made before their menus opened", __FILE__, __LINE__);
+        return seen;
+    }
+    for (BorvContextMenu *menu :
+         {list->GetListView()->GetContextMenu(), list->GetCategory()->GetContextMenu()}) {
+        menu->UpdateActions();
+        for (BorvAction *action : menu->GetItemColumn()->findChildren<BorvAction *>())
+            seen << QStringLiteral("entry %1 shown %2 enabled %3")
+                        .arg(action->GetText())
+                        .arg(action->IsShownOnOpen())
+                        .arg(action->isEnabled());
+    }
+    const auto picture = [](QWidget *widget) {
+        const QImage image = widget->grab().toImage();
+        return QStringLiteral("%1x%2 %3")
+            .arg(image.width())
+            .arg(image.height())
+            .arg(QString::fromLatin1(
+                QCryptographicHash::hash(
+                    QByteArray(reinterpret_cast<const char *>(image.constBits()), int(image.sizeInBytes())),
+                    QCryptographicHash::Md5)
+                    .toHex()));
+    };
+    for (const char *name : {"deleteMenu", "lockMenu"}) {
+        auto *menu = qobject_cast<BorvMenuButton *>(list->GetControl(QString::fromLatin1(name)));
+        if (!menu) {
+            QTest::qFail("no menu button", __FILE__, __LINE__);
+            return seen;
+        }
+        seen << QStringLiteral("%1 enabled %2").arg(QString::fromLatin1(name)).arg(menu->isEnabled());
+        menu->click();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        if (menu->GetMenu()->isVisible())
+            seen << QStringLiteral("open ") + picture(menu->GetMenu());
+        menu->GetMenu()->SlotHide();
+    }
+    for (const char *name :
+         {"deleteSelected", "deleteCategory", "deleteAll", "lock", "lockSelected", "lockCategory", "lockAll",
+          "unlock", "unlockSelected", "unlockCategory", "unlockAll"}) {
+        auto *row = qobject_cast<QPushButton *>(list->GetControl(QString::fromLatin1(name)));
+        if (!row) {
+            seen << QString::fromLatin1(name) + QStringLiteral(" missing");
+            continue;
+        }
+        seen << QStringLiteral("%1 \"%2\" enabled %3 hidden %4 in %5")
+                    .arg(QString::fromLatin1(name), row->text())
+                    .arg(row->isEnabled())
+                    .arg(row->isHidden())
+                    .arg(QString::fromLatin1(row->window()->metaObject()->className()));
+    }
     return seen;
 }
 
