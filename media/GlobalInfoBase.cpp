@@ -415,8 +415,13 @@ void GlobalInfoBase::DisplayVideoFrame(QSharedPointer<VideoFrameQt> frame)
 {
     if (!m_owner)
         return;
-    QMetaObject::invokeMethod(m_owner, "SlotDisplayVideoFrame", Qt::AutoConnection,
-                              Q_ARG(QSharedPointer<VideoFrameQt>, frame));
+    // A call of the owner's own, queued to its thread with the owner as the context: once the
+    // owner is gone the call (and the frame it holds) is dropped with the owner's events. Not by
+    // name: each frame would look the slot up and copy its argument through the meta-type system.
+    GlobalInfoOwner *owner = m_owner;
+    QMetaObject::invokeMethod(
+        owner, [owner, frame = std::move(frame)]() mutable { owner->SlotDisplayVideoFrame(std::move(frame)); },
+        Qt::AutoConnection);
 }
 
 void GlobalInfoBase::NotifyFirstDisplay()

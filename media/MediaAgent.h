@@ -141,7 +141,7 @@ signals:
     void SigFirstFrameDisplayed();
 
 public slots:
-    void SlotDisplayVideoFrame(QSharedPointer<VideoFrameQt> frame);
+    void SlotDisplayVideoFrame(QSharedPointer<VideoFrameQt> frame) override;
     void SlotRecycleVideoFrame(QSharedPointer<VideoFrameQt> frame);
     void SlotRawImageSizeChanged();
     void SlotThreadStop();

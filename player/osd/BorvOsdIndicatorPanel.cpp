@@ -2,6 +2,8 @@
 
 #include <QHBoxLayout>
 
+#include "player/osd/BorvOsdPanel.h"
+#include "player/osd/OsdPaintGate.h"
 #include "skin/Skin.h"
 
 namespace BorvOsdIndicatorPanelFile {
@@ -26,6 +28,11 @@ BorvOsdIndicatorPanel::BorvOsdIndicatorPanel(QWidget *parent) : BorvFloatable(pa
     layout->setContentsMargins(margin, margin, margin, margin);
     layout->setSpacing(SkinInt(SKIN_BORV_OSD_INDICATOR_PANEL::PANEL_SPACING));
     m_layout = layout;
+    // Draws nothing itself: the OSD panel under it stays out of painting until an indicator shows.
+    auto *osd = qobject_cast<BorvOsdPanel *>(parent);
+    if (osd && osd->GetPaintGate()) {
+        osd->GetPaintGate()->AddContainer(this);
+    }
 }
 
 void BorvOsdIndicatorPanel::AddIndicator(QWidget *indicator)

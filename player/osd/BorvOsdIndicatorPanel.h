@@ -7,7 +7,8 @@
 // right edge (small or normal margins after the OSD item size) and then emits SigResize; it runs
 // when the parent is resized or moved, when the item size changes, and when the panel itself
 // grows or shrinks (an indicator shown or hidden), so that a new indicator never sticks out past
-// the parent's right edge. GUI thread only.
+// the parent's right edge. On an OSD panel it is a container of the panel's paint gate
+// (OsdPaintGate). GUI thread only.
 
 #include "store/OsdButtonType.h"
 #include "widget/BorvFloatable.h"

@@ -20,6 +20,7 @@
 #include "player/osd/BorvSnapshotPreview.h"
 #include "player/osd/BorvOsdUtils.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
+#include "player/osd/OsdPaintGate.h"
 #include "player/osd/PlayerOsdVideoLabel.h"
 #include "player/osd/processor/BorvOsdAbsPosProcessor.h"
 #include "player/osd/processor/BorvOsdDefaultProcessor.h"
@@ -83,6 +84,8 @@ BorvOsdPanel::BorvOsdPanel(BorvPlayer *player, VIEW_TYPE viewType)
     InitUi();
     InitSignal();
     m_controlPanel->installEventFilter(this);
+    // The button panel only holds the bar (its own background is transparent).
+    m_paintGate = new OsdPaintGate(this, {m_btnPanel});
 }
 
 BorvOsdPanel::~BorvOsdPanel()

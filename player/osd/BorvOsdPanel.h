@@ -17,7 +17,9 @@
 // right-button releases toggle absolute positioning, wheel events run through a fixed chain
 // (digital zoom first while zoomed, then dewarp, optical zoom, digital zoom) and everything else
 // goes to the one processor holding the control right. The panel is created by its player and
-// lives as long as it. GUI thread; every connection is direct.
+// lives as long as it. It draws nothing itself (a transparent background): while none of its
+// children draws either, it is left out of painting (OsdPaintGate), so that the pictures under it
+// do not paint it again. GUI thread; every connection is direct.
 
 #include <QList>
 #include <QSet>
@@ -50,6 +52,7 @@ class PtzActionHelper;
 class QImage;
 class QLabel;
 class BorvSnapshotPreview;
+class OsdPaintGate;
 
 enum OSD_PANEL_FLAG : int
 {
@@ -180,6 +183,9 @@ public:
     BorvOsdOpticalZoomProcessor *GetOpticalZoom() const { return m_opticalZoomProcessor; }
     BorvOsdDigitalZoomProcessor *GetDigitalZoom() const { return m_digitalZoomProcessor; }
     BorvOsdDragZoomProcessor *GetDragZoomProcessor() const { return m_dragZoomProcessor; }
+    // Leaves the panel out of painting while none of its children draws (null while the panel is
+    // being made).
+    OsdPaintGate *GetPaintGate() const { return m_paintGate; }
 
 signals:
     void SigOsdItemSizeChanged(OSD_ITEM_SIZE OsdItemSize);
@@ -268,4 +274,5 @@ private:
     CURSOR_TYPE m_cursorType = CURSOR_ARROW;
     QSet<OSD_BUTTON_TYPE> m_preClickBtns;
     VIEW_TYPE m_viewType;
+    OsdPaintGate *m_paintGate = nullptr;
 };

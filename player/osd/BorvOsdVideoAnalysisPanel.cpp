@@ -16,6 +16,7 @@
 #include "media/MediaUtils.h"
 #include "player/BorvPlayer.h"
 #include "player/osd/BorvOsdPanel.h"
+#include "player/osd/OsdPaintGate.h"
 #include "player/osd/VAElementBoundingBox.h"
 #include "player/osd/VAElementIntrusionDetection.h"
 #include "player/osd/VAElementMuitiRegion.h"
@@ -79,7 +80,10 @@ BorvOsdVideoAnalysisPanel::BorvOsdVideoAnalysisPanel(BorvOsdPanel *osd)
             &BorvOsdVideoAnalysisPanel::SigGrpPanelVisibleUpdated);
     for (VAElementBase *element : m_elements) {
         // Left out of painting while nothing showed (paintEvent): back as an element shows.
-        connect(element, &VAElementBase::SigShown, this, [this] { setUpdatesEnabled(true); });
+        connect(element, &VAElementBase::SigShown, this, [this] {
+            setUpdatesEnabled(true);
+            CheckOsdPainting();
+        });
     }
     m_resultTimer = new QTimer(this);
     m_resultTimer->setInterval(kExtractIntervalMs);
@@ -637,6 +641,13 @@ bool BorvOsdVideoAnalysisPanel::NothingShows() const
                         [](VAElementBase *element) { return element->IsVisible(); });
 }
 
+void BorvOsdVideoAnalysisPanel::CheckOsdPainting()
+{
+    if (m_osd && m_osd->GetPaintGate()) {
+        m_osd->GetPaintGate()->Check();
+    }
+}
+
 void BorvOsdVideoAnalysisPanel::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
@@ -649,6 +660,7 @@ void BorvOsdVideoAnalysisPanel::paintEvent(QPaintEvent *event)
             [this] {
                 if (NothingShows()) {
                     setUpdatesEnabled(false);
+                    CheckOsdPainting();
                 }
             },
             Qt::QueuedConnection);

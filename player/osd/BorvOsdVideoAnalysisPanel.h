@@ -149,6 +149,8 @@ protected:
 private:
     void ApplyPanelMode(VA_PANEL_MODE mode);
     bool NothingShows() const;
+    // Tells the OSD panel's paint gate that this panel left painting or came back.
+    void CheckOsdPainting();
     bool HasValidIds() const { return m_crvId != -2 && m_taskId != 0 && m_cameraId != 0; }
     void LogInvalidIds() const;
     QPointF ClampedPos(const QPoint &pos) const;

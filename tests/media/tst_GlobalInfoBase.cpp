@@ -2,6 +2,8 @@
 // notify is set, sync references, settings and the hand-over of frames to the owner's thread.
 #include <QtTest>
 
+#include <thread>
+
 #include "media/GlobalInfoBase.h"
 #include "media/GlobalInfoOwner.h"
 #include "media/ModuleBase.h"
@@ -71,6 +73,8 @@ private slots:
     void fps();
     void resetEmptiesRegistry();
     void handOverToOwnerThread();
+    void handOverOnOwnerThreadIsDirect();
+    void handOverDroppedWithOwner();
 };
 
 void tst_GlobalInfoBase::registryKeepsFirst()
@@ -332,6 +336,38 @@ void tst_GlobalInfoBase::handOverToOwnerThread()
     QCOMPARE(owner.frames.first()->m_pts, 77LL);
     QTRY_COMPARE(first.count(), 1);
     QTRY_COMPARE(owner.rawSizeChanges, 1);
+}
+
+void tst_GlobalInfoBase::handOverOnOwnerThreadIsDirect()
+{
+    FakeOwner owner;
+    GlobalInfoBase info(&owner, MEDIA_PLAYER_MODE_LIVEVIEW);
+    QSharedPointer<VideoFrameQt> frame(new VideoFrameQt);
+    info.DisplayVideoFrame(frame);
+    QCOMPARE(owner.frames.size(), 1);  // no event loop ran
+    QCOMPARE(owner.frames.first(), frame);
+}
+
+// A frame handed over while the owner's thread is busy, and the owner goes before it gets to
+// it: the call never reaches the freed owner and the frame is let go with it, not kept.
+void tst_GlobalInfoBase::handOverDroppedWithOwner()
+{
+    int argc = 0;
+    QCoreApplication app(argc, nullptr);
+    auto *owner = new FakeOwner;
+    GlobalInfoBase info(owner, MEDIA_PLAYER_MODE_LIVEVIEW);
+    QWeakPointer<VideoFrameQt> handed;
+    std::thread decoder([&] {
+        QSharedPointer<VideoFrameQt> frame(new VideoFrameQt);
+        handed = frame;
+        info.DisplayVideoFrame(frame);
+    });
+    decoder.join();
+    QVERIFY(handed.toStrongRef());  // held by the queued call
+    QVERIFY(owner->frames.isEmpty());
+    delete owner;
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(!handed.toStrongRef());
 }
 
 QTEST_APPLESS_MAIN(tst_GlobalInfoBase)

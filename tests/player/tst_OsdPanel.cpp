@@ -17,6 +17,8 @@
 #include "player/osd/BorvOsdDewarpPanel.h"
 #include "player/osd/BorvOsdPanel.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
+#include "player/osd/BorvOsdIndicatorPanel.h"
+#include "player/osd/OsdPaintGate.h"
 #include "player/osd/VAElementBase.h"
 #include "player/osd/PlayerOsdVideoLabel.h"
 #include "player/osd/processor/BorvOsdAbsPosProcessor.h"
@@ -210,9 +212,8 @@ private slots:
     }
 
     // A repaint of the video under the display: the control panel, which only takes the mouse
-    // input over the video, is not painted with it; the shown parts of the display (the button
-    // bar of a focused cell) are, above the new picture; input still reaches the holder of an
-    // operated cell.
+    // input over the video, is not painted with it, nor the button panel of a focused cell while
+    // its bar is hidden; input still reaches the holder of an operated cell.
     void videoRepaintLeavesTheControlPanelOut_data()
     {
         QTest::addColumn<bool>("focus");
@@ -238,7 +239,9 @@ private slots:
         video->repaint();
         QCOMPARE(paints.Of(video), 2);
         QCOMPARE(paints.Of(control), 0);
-        QCOMPARE(paints.Of(bar), focus ? 2 : 0);
+        // Shown, the button panel holds its bar hidden until the mouse comes: it draws nothing,
+        // and the whole OSD panel is left out of painting.
+        QCOMPARE(paints.Of(bar), 0);
         const int events = probe->events;
         SendMouse(control, QEvent::MouseButtonPress, Qt::LeftButton);
         SendMouse(control, QEvent::MouseButtonRelease, Qt::LeftButton);
@@ -769,6 +772,50 @@ private slots:
         panel->SetDisabledFlag(63);
         QCOMPARE(panel->GetControlPanel()->geometry(), QRect(0, 0, 400, 300));
         QVERIFY(panel->GetBtnPanel()->isHidden());
+    }
+
+    // A live cell's panel shows nothing most of the time: it is left out of painting then, and
+    // back in it while one of its parts shows (the bar as the mouse comes, the loading icon, the
+    // reset-zoom button, an indicator the view added).
+    void paintGateFollowsWhatShows_data()
+    {
+        QTest::addColumn<QString>("part");
+        QTest::newRow("button bar") << QStringLiteral("bar");
+        QTest::newRow("loading icon") << QStringLiteral("loading");
+        QTest::newRow("reset-zoom button") << QStringLiteral("reset zoom");
+        QTest::newRow("an indicator of the view") << QStringLiteral("indicator");
+    }
+    void paintGateFollowsWhatShows()
+    {
+        QFETCH(QString, part);
+        LivePlayer cell(Camera(0));
+        BorvOsdPanel *panel = cell.panel;
+        OsdPaintGate *gate = panel->GetPaintGate();
+        QVERIFY(gate);
+        QTRY_VERIFY(gate->IsClosed());
+        auto show = [&](bool on) {
+            if (part == QLatin1String("bar")) {
+                emit panel->SigShowOsdBtnPanel();
+                if (!on) {
+                    emit panel->SigHideOsdBtnPanel();
+                }
+            } else if (part == QLatin1String("loading")) {
+                panel->SetLoadingIconVisible(on);
+            } else if (part == QLatin1String("indicator")) {
+                auto *strip = panel->findChild<BorvOsdIndicatorPanel *>();
+                QWidget *indicator = strip ? strip->findChild<QWidget *>() : nullptr;
+                QVERIFY(indicator);
+                indicator->setVisible(on);
+            } else {
+                panel->SetBtnVisible(OSD_BTN_ZOOM_RESET, on);
+            }
+        };
+        show(true);
+        QVERIFY(!gate->IsClosed());
+        QVERIFY(panel->updatesEnabled());
+        show(false);
+        QTRY_VERIFY(gate->IsClosed());
+        QVERIFY(!panel->updatesEnabled());
     }
 };
 
