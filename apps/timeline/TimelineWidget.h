@@ -12,7 +12,9 @@
 // applies it), asks for the personal display settings and makes the connections of the active
 // window. Applying a layout turns its JSON into channel configurations and cells (one playback
 // cell per channel, made when a layout first needs it, none at construction) and loads the day.
-// The layout editor is made when it is first opened.
+// The layout editor is made when it is first opened; the playback buttons the stopped window does
+// not show (pause, the directions, the ten-second skips) and the live-mode toggle when first shown
+// or asked for.
 // ResetDefault (and the destructor) abort every request, stop the channels, kill the timers and
 // cut the connections, so a pooled window hands nothing of its last use to the next one;
 // ResetDefault also deletes the cells, so that a window waiting in the pool holds no players.
