@@ -120,6 +120,19 @@ void AddControlButton(BorvStateImagePainter *painter, QPushButton *button, const
     painter->AddButton(button, paths);
 }
 
+// The playback buttons' image keys, by PLAYBACK_BTN.
+const char *const kPlaybackKeys[TimelineWidget::BTN_COUNT] = {
+    "prev_frame_s", "play", "next_frame_s", "prev_s", "prev_s", "pause", "next_s", "next_s", "slow_s", "fast_s"};
+
+// Made with the window: the buttons shown while stopped. The others are made when first shown
+// or asked for.
+bool IsMadeAtOnce(int which)
+{
+    return which == TimelineWidget::BTN_PREV_FRAME || which == TimelineWidget::BTN_PLAY ||
+           which == TimelineWidget::BTN_NEXT_FRAME || which == TimelineWidget::BTN_PREV_REC ||
+           which == TimelineWidget::BTN_NEXT_REC;
+}
+
 // One pixel wide, it is all border: its colour fills it.
 QWidget *Divider(QWidget *parent)
 {
@@ -235,39 +248,24 @@ void TimelineWidget::InitPlaybackPanel()
     m_DatePicker->SetDefaultDisableAllDates(true);
     column->addSpacing(TimelineWidgetFile::kDatePickerSpacing);
 
-    const char *const keys[BTN_COUNT] = {"prev_frame_s", "play",   "next_frame_s", "prev_s", "prev_s",
-                                         "pause",        "next_s", "next_s",       "slow_s", "fast_s"};
     // Painted with their images in place of a style sheet each, which every window parsed and
     // matched again for each button.
-    auto *painter = new BorvStateImagePainter(m_PlaybackWidget, true);
-    painter->SetHoverOutranked(true);
-    for (int i = 0; i < BTN_COUNT; ++i) {
-        auto *button = new BorvBaseButton(m_PlaybackWidget);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->setFixedSize(i == BTN_PLAY || i == BTN_PAUSE ? QSize(32, 32) : QSize(22, 22));
-        TimelineWidgetFile::AddControlButton(painter, button, QLatin1String(keys[i]));
-        m_PlaybackBtns[i] = button;
-    }
-    // The ten-second skips exist, hidden.
-    m_PlaybackBtns[BTN_SEEK_BACKWARD]->hide();
-    m_PlaybackBtns[BTN_SEEK_FORWARD]->hide();
+    m_PlaybackPainter = new BorvStateImagePainter(m_PlaybackWidget, true);
+    m_PlaybackPainter->SetHoverOutranked(true);
     m_DirectionGroup = new QButtonGroup(m_PlaybackWidget);
     m_DirectionGroup->setExclusive(true);
-    for (int i : {BTN_REVERSE, BTN_FORWARD}) {
-        m_PlaybackBtns[i]->setCheckable(true);
-        m_DirectionGroup->addButton(m_PlaybackBtns[i]);
-    }
+    // The row's order (-1 a stretch); a button made later goes beside its neighbour there.
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     row->setAlignment(Qt::AlignLeft);
-    const int order[] = {BTN_SEEK_BACKWARD, BTN_PREV_REC, -1, BTN_PREV_FRAME, BTN_REVERSE, -1, BTN_PLAY, BTN_PAUSE, -1,
-                         BTN_NEXT_FRAME, BTN_FORWARD, -1, BTN_NEXT_REC, BTN_SEEK_FORWARD};
+    m_PlaybackRow = row;
+    const int order[] = {BTN_PREV_REC, -1, BTN_PREV_FRAME, -1, BTN_PLAY, -1, BTN_NEXT_FRAME, -1, BTN_NEXT_REC};
     for (int i : order) {
         if (i < 0) {
             row->addStretch(1);
         } else {
-            row->addWidget(m_PlaybackBtns[i], 0, Qt::AlignVCenter);
+            PlaybackButton(i);
         }
     }
     column->addLayout(row);
@@ -280,11 +278,100 @@ void TimelineWidget::InitPlaybackPanel()
     m_SyncBtn->setCheckable(true);
     m_SyncBtn->setFixedWidth(panelWidth);
     column->addWidget(m_SyncBtn);
-    // The live-mode toggle exists, hidden.
-    m_LiveModeBtn = new BorvToggleButton(m_PlaybackWidget);
-    m_LiveModeBtn->setObjectName(QStringLiteral("SyncMode"));
-    m_LiveModeBtn->setCheckable(true);
-    m_LiveModeBtn->hide();
+}
+
+QPushButton *TimelineWidget::PlaybackButton(int which)
+{
+    if (m_PlaybackBtns[which]) {
+        return m_PlaybackBtns[which];
+    }
+    auto *button = new BorvBaseButton(m_PlaybackWidget);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFixedSize(which == BTN_PLAY || which == BTN_PAUSE ? QSize(32, 32) : QSize(22, 22));
+    TimelineWidgetFile::AddControlButton(m_PlaybackPainter, button,
+                                         QLatin1String(TimelineWidgetFile::kPlaybackKeys[which]));
+    m_PlaybackBtns[which] = button;
+    // Beside its neighbour in the row: the skips at the ends, pause after play, each direction
+    // after its frame step.
+    const QPair<int, int> after[] = {{BTN_REVERSE, BTN_PREV_FRAME},
+                                     {BTN_PAUSE, BTN_PLAY},
+                                     {BTN_FORWARD, BTN_NEXT_FRAME},
+                                     {BTN_SEEK_FORWARD, BTN_NEXT_REC}};
+    int at = which == BTN_SEEK_BACKWARD ? 0 : -1;
+    for (const auto &pair : after) {
+        if (pair.first == which) {
+            at = m_PlaybackRow->indexOf(m_PlaybackBtns[pair.second]) + 1;
+        }
+    }
+    m_PlaybackRow->insertWidget(at, button, 0, Qt::AlignVCenter);
+    if (which == BTN_REVERSE || which == BTN_FORWARD) {
+        button->setCheckable(true);
+        button->setChecked(m_blReverseChecked == (which == BTN_REVERSE));
+        m_DirectionGroup->addButton(button);
+    }
+    RetranslatePlaybackButton(which);
+    const QPair<int, void (TimelineWidget::*)()> actions[] = {
+        {BTN_PREV_FRAME, &TimelineWidget::SlotBtnPrevFrameClicked},
+        {BTN_PLAY, &TimelineWidget::SlotBtnPlayClicked},
+        {BTN_NEXT_FRAME, &TimelineWidget::SlotBtnNextFrameClicked},
+        {BTN_PREV_REC, &TimelineWidget::SlotBtnPrevRecClicked},
+        {BTN_SEEK_BACKWARD, &TimelineWidget::SlotBtnSeekBackward},
+        {BTN_PAUSE, &TimelineWidget::SlotBtnPauseClicked},
+        {BTN_NEXT_REC, &TimelineWidget::SlotBtnNextRecClicked},
+        {BTN_SEEK_FORWARD, &TimelineWidget::SlotBtnSeekForward},
+        {BTN_REVERSE, &TimelineWidget::SlotBtnPlayReverseClicked},
+        {BTN_FORWARD, &TimelineWidget::SlotBtnPlayPositiveClicked}};
+    for (const auto &action : actions) {
+        if (action.first == which) {
+            connect(button, &QPushButton::clicked, this, action.second);
+        }
+    }
+    if (!TimelineWidgetFile::IsMadeAtOnce(which)) {
+        // The skips are never shown; pause and the directions while playing.
+        const bool shown = which != BTN_SEEK_BACKWARD && which != BTN_SEEK_FORWARD && m_Status == TL_STATUS_PLAYING;
+        button->setVisible(shown);
+    }
+    return button;
+}
+
+BorvToggleButton *TimelineWidget::LiveModeButton()
+{
+    if (!m_LiveModeBtn) {
+        m_LiveModeBtn = new BorvToggleButton(m_PlaybackWidget);
+        m_LiveModeBtn->setObjectName(QStringLiteral("SyncMode"));
+        m_LiveModeBtn->setCheckable(true);
+        m_LiveModeBtn->setChecked(m_blLiveModeChecked);
+        m_LiveModeBtn->hide();
+        // The text last: a text that fits clears the tip, as the first resize of a toggle made
+        // with the window did.
+        m_LiveModeBtn->setToolTip(QStringLiteral("liveview Mode"));
+        m_LiveModeBtn->setText(QStringLiteral("LiveMode"));
+        connect(m_LiveModeBtn, &QPushButton::toggled, this, &TimelineWidget::SlotBtnLiveModeChecked);
+    }
+    return m_LiveModeBtn;
+}
+
+BorvToggleButton *TimelineWidget::GetLiveModeBtn() const
+{
+    return const_cast<TimelineWidget *>(this)->LiveModeButton();
+}
+
+void TimelineWidget::SetDirectionChecked(bool reverse)
+{
+    m_blReverseChecked = reverse;
+    for (int i : {BTN_REVERSE, BTN_FORWARD}) {
+        if (m_PlaybackBtns[i]) {
+            SetButtonChecked(m_PlaybackBtns[i], reverse == (i == BTN_REVERSE), true);
+        }
+    }
+}
+
+void TimelineWidget::SetLiveModeChecked(bool live)
+{
+    m_blLiveModeChecked = live;
+    if (m_LiveModeBtn) {
+        SetButtonChecked(m_LiveModeBtn, live, true);
+    }
 }
 
 void TimelineWidget::InitLayoutPanel()
@@ -614,22 +701,7 @@ void TimelineWidget::InitSignal()
     connect(m_SmartSearchBtn, &QPushButton::clicked, this, &TimelineWidget::SlotRunSmartSearch);
     connect(m_SyncBtn, &QPushButton::toggled, this, &TimelineWidget::SlotBtnSyncChecked);
     connect(m_SyncBtn, &QPushButton::toggled, this, &TimelineWidget::SaveSyncPreference);
-    connect(m_LiveModeBtn, &QPushButton::toggled, this, &TimelineWidget::SlotBtnLiveModeChecked);
     connect(m_RatePanel, &RatePanelWidget::SigValChanged, this, &TimelineWidget::SlotRateChanged);
-    const QPair<int, void (TimelineWidget::*)()> actions[] = {
-        {BTN_PREV_FRAME, &TimelineWidget::SlotBtnPrevFrameClicked},
-        {BTN_PLAY, &TimelineWidget::SlotBtnPlayClicked},
-        {BTN_NEXT_FRAME, &TimelineWidget::SlotBtnNextFrameClicked},
-        {BTN_PREV_REC, &TimelineWidget::SlotBtnPrevRecClicked},
-        {BTN_SEEK_BACKWARD, &TimelineWidget::SlotBtnSeekBackward},
-        {BTN_PAUSE, &TimelineWidget::SlotBtnPauseClicked},
-        {BTN_NEXT_REC, &TimelineWidget::SlotBtnNextRecClicked},
-        {BTN_SEEK_FORWARD, &TimelineWidget::SlotBtnSeekForward},
-        {BTN_REVERSE, &TimelineWidget::SlotBtnPlayReverseClicked},
-        {BTN_FORWARD, &TimelineWidget::SlotBtnPlayPositiveClicked}};
-    for (const auto &action : actions) {
-        connect(m_PlaybackBtns[action.first], &QPushButton::clicked, this, action.second);
-    }
     connect(m_GotoBtn, &QPushButton::clicked, this, &TimelineWidget::SlotBtnGotoClicked);
     for (BorvMenuField *field : {static_cast<BorvMenuField *>(m_RecModeField),
                                  static_cast<BorvMenuField *>(m_EvtFilterField)}) {
@@ -653,7 +725,7 @@ void TimelineWidget::InitSignal()
 
 QPushButton *TimelineWidget::GetPlaybackButton(int which) const
 {
-    return which >= 0 && which < BTN_COUNT ? m_PlaybackBtns[which] : nullptr;
+    return which >= 0 && which < BTN_COUNT ? const_cast<TimelineWidget *>(this)->PlaybackButton(which) : nullptr;
 }
 
 // ---- texts -------------------------------------------------------------------------------------
@@ -667,21 +739,18 @@ void TimelineWidget::RetranslateUi()
     m_FilterPanel->SetTitle(StrTable::LoadStr(StrTable::vtry_common_filter));
     m_DatePicker->RetranslateUi();
     m_DatePicker->SetDisalbedDateToolTip(StrTable::LoadStr(StrTable::event_no_event_to_play));
-    const QPair<int, StrTable::StringID> tips[] = {
-        {BTN_PREV_FRAME, StrTable::event_event_pre_frame},  {BTN_PLAY, StrTable::event_event_play},
-        {BTN_NEXT_FRAME, StrTable::event_event_next_frame}, {BTN_PREV_REC, StrTable::event_previous_event},
-        {BTN_REVERSE, StrTable::event_play_reverse},        {BTN_PAUSE, StrTable::event_event_pause},
-        {BTN_FORWARD, StrTable::event_play_positive},       {BTN_NEXT_REC, StrTable::event_next_event}};
-    for (const auto &tip : tips) {
-        m_PlaybackBtns[tip.first]->setToolTip(StrTable::LoadStr(tip.second));
+    for (int i = 0; i < BTN_COUNT; ++i) {
+        if (m_PlaybackBtns[i]) {
+            RetranslatePlaybackButton(i);
+        }
     }
-    m_PlaybackBtns[BTN_SEEK_BACKWARD]->setToolTip(QStringLiteral("Seek backward 10 sec"));
-    m_PlaybackBtns[BTN_SEEK_FORWARD]->setToolTip(QStringLiteral("Seek forward 10 sec"));
     m_SyncBtn->setText(StrTable::LoadStr(StrTable::event_sync_mode));
     m_SyncBtn->setToolTip(StrTable::LoadStr(m_SyncInfo.blSyncMode ? StrTable::event_non_sync_mode
                                                                   : StrTable::event_switch_to_sync_mode));
-    m_LiveModeBtn->setText(QStringLiteral("LiveMode"));
-    m_LiveModeBtn->setToolTip(QStringLiteral("liveview Mode"));
+    if (m_LiveModeBtn) {
+        m_LiveModeBtn->setText(QStringLiteral("LiveMode"));
+        m_LiveModeBtn->setToolTip(QStringLiteral("liveview Mode"));
+    }
     m_RatePanel->GetBtn(RatePanelWidget::BTN_FASTER)
         ->setToolTip(StrTable::LoadStr(StrTable::event_fast_forward));
     m_RatePanel->GetBtn(RatePanelWidget::BTN_SLOWER)
@@ -712,6 +781,25 @@ void TimelineWidget::RetranslateUi()
     m_ZoomInBtn->setToolTip(StrTable::LoadStr(StrTable::vtry_common_timespan_decrease));
     for (const TlViewData &data : qAsConst(m_ViewDataList)) {
         data.view->RetranslateUi();
+    }
+}
+
+void TimelineWidget::RetranslatePlaybackButton(int which)
+{
+    const QPair<int, StrTable::StringID> tips[] = {
+        {BTN_PREV_FRAME, StrTable::event_event_pre_frame},  {BTN_PLAY, StrTable::event_event_play},
+        {BTN_NEXT_FRAME, StrTable::event_event_next_frame}, {BTN_PREV_REC, StrTable::event_previous_event},
+        {BTN_REVERSE, StrTable::event_play_reverse},        {BTN_PAUSE, StrTable::event_event_pause},
+        {BTN_FORWARD, StrTable::event_play_positive},       {BTN_NEXT_REC, StrTable::event_next_event}};
+    for (const auto &tip : tips) {
+        if (tip.first == which) {
+            m_PlaybackBtns[which]->setToolTip(StrTable::LoadStr(tip.second));
+        }
+    }
+    if (which == BTN_SEEK_BACKWARD) {
+        m_PlaybackBtns[which]->setToolTip(QStringLiteral("Seek backward 10 sec"));
+    } else if (which == BTN_SEEK_FORWARD) {
+        m_PlaybackBtns[which]->setToolTip(QStringLiteral("Seek forward 10 sec"));
     }
 }
 
@@ -960,9 +1048,8 @@ void TimelineWidget::ResetUi()
     m_DatePicker->SetSelectedDate(time ? time->CurrentDateTime().date() : QDate::currentDate());
     m_DatePicker->blockSignals(pickerWas);
     m_SyncBtn->setChecked(m_SyncInfo.blSyncMode);
-    SetButtonChecked(m_LiveModeBtn, false, true);
-    SetButtonChecked(m_PlaybackBtns[BTN_REVERSE], m_IsReverse, true);
-    SetButtonChecked(m_PlaybackBtns[BTN_FORWARD], !m_IsReverse, true);
+    SetLiveModeChecked(false);
+    SetDirectionChecked(m_IsReverse);
     m_RatePanel->UpdateCurIndex(RatePanelWidget::kDefaultIndex, true);
     m_RatePanel->SetReverse(m_IsReverse);
     m_InfoBtn->setChecked(m_blShowInfoBar);
@@ -1307,7 +1394,7 @@ void TimelineWidget::SlotChangeFocusView(BorvBaseView *pFocusView, BorvBaseView 
     } else {
         TimeSliderSync(data, data.player && data.player->GetPlayerStatus() != PLAYER_STATUS_STOP);
     }
-    SetButtonChecked(m_LiveModeBtn, data.isLive, true);
+    SetLiveModeChecked(data.isLive);
     m_OneCamIcon->setToolTip(data.view->GetInfoBarTitle());
     UpdateSeekTimeField(data.curTime, false);
     UpdateGotoBtnStatus();
@@ -2146,8 +2233,7 @@ void TimelineWidget::SetReverse(bool reverse)
             data.player->SetReverse(reverse);
         }
     }
-    SetButtonChecked(m_PlaybackBtns[BTN_REVERSE], reverse, true);
-    SetButtonChecked(m_PlaybackBtns[BTN_FORWARD], !reverse, true);
+    SetDirectionChecked(reverse);
     m_RatePanel->SetReverse(reverse);
     m_RatePanel->ResetIndexToDefault();
     if (m_SyncInfo.blSyncMode) {
@@ -2374,7 +2460,7 @@ void TimelineWidget::PlaybackTick()
 
 void TimelineWidget::SlotBtnLiveModeChecked(bool blChecked)
 {
-    m_LiveModeBtn->setToolTip(blChecked ? QStringLiteral("Timeline Mode") : QStringLiteral("Liveview Mode"));
+    LiveModeButton()->setToolTip(blChecked ? QStringLiteral("Timeline Mode") : QStringLiteral("Liveview Mode"));
     if (m_SyncInfo.blSyncMode) {
         for (int channel : qAsConst(m_VisibleChnList)) {
             if (channel >= 0 && channel < m_ViewDataList.size()) {
@@ -2757,8 +2843,13 @@ void TimelineWidget::UpdatePlayerStatus(TIMELINE_STATUS status)
     }
     const bool playing = status == TL_STATUS_PLAYING;
     const bool paused = status == TL_STATUS_PAUSED;
+    // Made when first shown.
     for (int i : {BTN_PAUSE, BTN_REVERSE, BTN_FORWARD}) {
-        m_PlaybackBtns[i]->setVisible(playing);
+        if (playing) {
+            PlaybackButton(i)->setVisible(true);
+        } else if (m_PlaybackBtns[i]) {
+            m_PlaybackBtns[i]->setVisible(false);
+        }
     }
     for (int i : {BTN_PREV_FRAME, BTN_PLAY, BTN_NEXT_FRAME}) {
         m_PlaybackBtns[i]->setVisible(!playing);
@@ -2773,7 +2864,10 @@ void TimelineWidget::UpdatePlayerStatus(TIMELINE_STATUS status)
     }
     if (layout) {
         layout->setEnabled(true);
-        layout->activate();
+        // A column not shown yet is laid out when it shows.
+        if (m_PlaybackWidget->isVisible()) {
+            layout->activate();
+        }
     }
     UpdatePlayerTimeText();
     UpdateGotoBtnStatus();
@@ -3636,7 +3730,7 @@ void TimelineWidget::SlotSliderReleased()
 
 void TimelineWidget::LeaveLiveMode()
 {
-    SetButtonChecked(m_LiveModeBtn, false, true);
+    SetLiveModeChecked(false);
     const int focus = GetFocusConfIdx();
     for (int i = 0; i < m_ViewDataList.size(); ++i) {
         if (m_SyncInfo.blSyncMode || i == focus) {

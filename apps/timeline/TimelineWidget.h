@@ -12,7 +12,9 @@
 // applies it), asks for the personal display settings and makes the connections of the active
 // window. Applying a layout turns its JSON into channel configurations and cells (one playback
 // cell per channel, made when a layout first needs it, none at construction) and loads the day.
-// The layout editor is made when it is first opened.
+// The layout editor is made when it is first opened; the playback buttons the stopped window does
+// not show (pause, the directions, the ten-second skips) and the live-mode toggle when first shown
+// or asked for.
 // ResetDefault (and the destructor) abort every request, stop the channels, kill the timers and
 // cut the connections, so a pooled window hands nothing of its last use to the next one;
 // ResetDefault also deletes the cells, so that a window waiting in the pool holds no players.
@@ -85,6 +87,7 @@ class BorvMsgWidget;
 class BorvPanel;
 class BorvPlayerLayoutPanel;
 class BorvScrollBar;
+class BorvStateImagePainter;
 class BorvTimeField;
 class BorvTimelineBar;
 class BorvTimelineSlider;
@@ -98,6 +101,7 @@ class TlScaleTicks;
 class QAbstractButton;
 class QButtonGroup;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -344,7 +348,8 @@ public:
     BorvButton *GetSmartSearchBtn() const { return m_SmartSearchBtn; }
     BorvButton *GetGotoBtn() const { return m_GotoBtn; }
     BorvToggleButton *GetSyncBtn() const { return m_SyncBtn; }
-    BorvToggleButton *GetLiveModeBtn() const { return m_LiveModeBtn; }
+    // Made when first asked for: it is never shown.
+    BorvToggleButton *GetLiveModeBtn() const;
     RatePanelWidget *GetRatePanel() const { return m_RatePanel; }
     BorvTimeField *GetHourField() const { return m_HourField; }
     BorvTimeField *GetMinuteField() const { return m_MinuteField; }
@@ -357,6 +362,8 @@ public:
     FilterRecEAField *GetEvtFilterField() const { return m_EvtFilterField; }
     const QList<int> &GetSelRecModeList() const { return m_SelRecModeList; }
     const QList<int> &GetSelEvtFilterList() const { return m_SelEvtFilterList; }
+    // The ten-second skips (never shown) and pause and the two directions (shown while playing)
+    // are made when first shown or asked for here; null outside the enum.
     QPushButton *GetPlaybackButton(int which) const;
     enum PLAYBACK_BTN : int
     {
@@ -443,6 +450,15 @@ private:
     // A seek picked on the timeline leaves live mode (every channel in sync mode, else the focused).
     void LeaveLiveMode();
     void SetButtonChecked(QAbstractButton *button, bool checked, bool silent);
+    // Makes a playback button (in its place in the row, with its look, tip, state and action)
+    // or the live-mode toggle when it does not exist yet.
+    QPushButton *PlaybackButton(int which);
+    BorvToggleButton *LiveModeButton();
+    void RetranslatePlaybackButton(int which);
+    // The checked states the direction buttons and the live-mode toggle show, kept for the ones
+    // not made yet.
+    void SetDirectionChecked(bool reverse);
+    void SetLiveModeChecked(bool live);
     void KillTimerId(int &id);
     QRect SenseArea() const;
     bool IsCameraChannel(int channel) const;
@@ -542,7 +558,11 @@ private:
     QWidget *m_PlaybackWidget = nullptr;
     BorvDatePicker *m_DatePicker = nullptr;
     QPushButton *m_PlaybackBtns[BTN_COUNT] = {};
+    QHBoxLayout *m_PlaybackRow = nullptr;
+    BorvStateImagePainter *m_PlaybackPainter = nullptr;
     QButtonGroup *m_DirectionGroup = nullptr;
+    bool m_blReverseChecked = false;
+    bool m_blLiveModeChecked = false;
     BorvToggleButton *m_SyncBtn = nullptr;
     BorvToggleButton *m_LiveModeBtn = nullptr;
     RatePanelWidget *m_RatePanel = nullptr;

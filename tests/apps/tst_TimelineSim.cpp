@@ -9,6 +9,7 @@
 // its least size too. The process runs in the zone Europe/Berlin on the client's
 // clock, so the day of 2024-03-31 has 23 hours.
 #include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 
 #include <memory>
@@ -104,6 +105,8 @@ private slots:
     void skinImagesLookAsTheirSheets();
     void sidePanelsOpenWithTheWindow_data();
     void sidePanelsOpenWithTheWindow();
+    void playbackButtonsMadeLate_data();
+    void playbackButtonsMadeLate();
 
 private:
     std::unique_ptr<TimelineWidget> OpenWindow();
@@ -1082,6 +1085,117 @@ void TestTimelineSim::sidePanelsOpenWithTheWindow()
         return true;
     };
     QVERIFY2(QTest::qWaitFor(settled, kWaitMs), qPrintable(states()));
+}
+
+void TestTimelineSim::playbackButtonsMadeLate_data()
+{
+    // Steps: 'p' playing, 's' stopped, 'z' paused, 'r' reverse, 'f' forward, 'x' reset.
+    QTest::addColumn<QString>("steps");
+    QTest::newRow("stopped as opened") << QString();
+    QTest::newRow("playing") << QStringLiteral("p");
+    QTest::newRow("playing in reverse") << QStringLiteral("pr");
+    QTest::newRow("reverse while stopped, then playing") << QStringLiteral("rp");
+    QTest::newRow("playing, paused") << QStringLiteral("pz");
+    QTest::newRow("played in reverse, stopped, forward") << QStringLiteral("prsf");
+    QTest::newRow("reverse, reset, playing") << QStringLiteral("rxp");
+    QTest::newRow("playing, reset") << QStringLiteral("px");
+}
+
+void TestTimelineSim::playbackButtonsMadeLate()
+{
+    QFETCH(QString, steps);
+    // One window asks for every playback button and the live-mode toggle as it is made; the
+    // other makes the skips, pause, the directions and the toggle when they are first shown or
+    // asked for. After the same steps both show the same buttons in the same places and states.
+    std::unique_ptr<TimelineWidget> atOnce(new TimelineWidget(0, nullptr));
+    for (int i = 0; i < TimelineWidget::BTN_COUNT; ++i) {
+        QVERIFY(atOnce->GetPlaybackButton(i));
+    }
+    QVERIFY(atOnce->GetLiveModeBtn());
+    std::unique_ptr<TimelineWidget> late(new TimelineWidget(0, nullptr));
+    for (TimelineWidget *window : {atOnce.get(), late.get()}) {
+        window->resize(1280, 700);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        for (QChar step : steps) {
+            switch (step.toLatin1()) {
+            case 'p':
+                window->UpdatePlayerStatus(TL_STATUS_PLAYING);
+                break;
+            case 's':
+                window->UpdatePlayerStatus(TL_STATUS_STOPPED);
+                break;
+            case 'z':
+                window->UpdatePlayerStatus(TL_STATUS_PAUSED);
+                break;
+            case 'r':
+            case 'f':
+                window->SetReverse(step == QLatin1Char('r'));
+                break;
+            default:
+                window->ResetUi();
+                break;
+            }
+        }
+        QCoreApplication::sendPostedEvents();
+    }
+    auto seen = [](QAbstractButton *button) {
+        const QRect r = button->isVisible() ? button->geometry() : QRect();
+        return QStringLiteral("%1 %2,%3 %4x%5 checked %6 enabled %7 tip \"%8\" text \"%9\"")
+            .arg(button->isVisible() ? "shown" : "hidden")
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height())
+            .arg(button->isChecked())
+            .arg(button->isEnabled())
+            .arg(button->toolTip(), button->text());
+    };
+    // The row's order, each button by its number (-1 a stretch), once every button is made.
+    auto row = [](TimelineWidget *window) {
+        QList<QWidget *> buttons;
+        for (int b = 0; b < TimelineWidget::BTN_COUNT; ++b) {
+            buttons << window->GetPlaybackButton(b);
+        }
+        QWidget *play = window->GetPlaybackButton(TimelineWidget::BTN_PLAY);
+        QLayout *column = play->parentWidget()->layout();
+        for (int i = 0; i < column->count(); ++i) {
+            QLayout *line = column->itemAt(i)->layout();
+            if (line && line->indexOf(play) >= 0) {
+                QList<int> order;
+                for (int j = 0; j < line->count(); ++j) {
+                    QWidget *widget = line->itemAt(j)->widget();
+                    order << (widget ? buttons.indexOf(widget) : -1);
+                }
+                return order;
+            }
+        }
+        return QList<int>();
+    };
+    QCOMPARE(row(late.get()), row(atOnce.get()));
+    for (int i = 0; i < TimelineWidget::BTN_COUNT; ++i) {
+        QPushButton *made = late->GetPlaybackButton(i);
+        QPushButton *reference = atOnce->GetPlaybackButton(i);
+        QCOMPARE(made->parentWidget(), late->GetPlaybackButton(TimelineWidget::BTN_PLAY)->parentWidget());
+        QCOMPARE(seen(made), seen(reference));
+        if (reference->isVisible()) {
+            QCOMPARE(made->grab().toImage(), reference->grab().toImage());
+        }
+    }
+    QCOMPARE(seen(late->GetLiveModeBtn()), seen(atOnce->GetLiveModeBtn()));
+    QCOMPARE(late->GetLiveModeBtn()->objectName(), atOnce->GetLiveModeBtn()->objectName());
+    // Asked for now, the buttons and the toggle answer as the ones made at once: a direction
+    // clicked turns the window, the toggle's state reaches its tip.
+    for (TimelineWidget *window : {atOnce.get(), late.get()}) {
+        window->GetPlaybackButton(TimelineWidget::BTN_REVERSE)->click();
+        window->GetLiveModeBtn()->click();
+    }
+    QCOMPARE(late->IsReverse(), atOnce->IsReverse());
+    QVERIFY(late->IsReverse());
+    for (int i : {TimelineWidget::BTN_REVERSE, TimelineWidget::BTN_FORWARD}) {
+        QCOMPARE(seen(late->GetPlaybackButton(i)), seen(atOnce->GetPlaybackButton(i)));
+    }
+    QCOMPARE(seen(late->GetLiveModeBtn()), seen(atOnce->GetLiveModeBtn()));
 }
 
 static int RunTimelineSim(int argc, char **argv)
