@@ -18,6 +18,7 @@
 // the test SMS outcomes. The paired mobile devices window: both list forms with their defaults,
 // the unpair parameters per mode, and against the simulator the list, sorting against the
 // current row, unpairing and the empty list in both modes.
+#include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -55,6 +56,7 @@
 #include "store/GlobalStore.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
+#include "widget/BorvBottomBar.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
@@ -400,6 +402,68 @@ private slots:
         QVERIFY(late.IsDirty());
         late.Revert();
         QCOMPARE(shown(late), shown(first));
+    }
+
+    void wordedOnceAtOpening_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::newRow("as made") << QString();
+        QTest::newRow("shown and loaded") << QStringLiteral("load");
+        QTest::newRow("loaded, another provider") << QStringLiteral("load provider");
+    }
+
+    // The window words its e-mail tab and bottom bar once, as they are made: what they and the
+    // window's title and tabs show, after the same steps, is what wording it all again shows.
+    void wordedOnceAtOpening()
+    {
+        QFETCH(QString, steps);
+        QVERIFY(ResetSim());
+        NotifyWidget *window = nullptr;
+        if (steps.contains(QLatin1String("load"))) {
+            window = OpenApp();
+        } else {
+            delete m_window;
+            m_window = qobject_cast<NotifyWidget *>(
+                WindowMgr::GetInstance()->CreateApp(m_main->GetScreen(0), APP_NOTIFICATION, 0, nullptr));
+            window = m_window;
+        }
+        QVERIFY(window);
+        if (steps.contains(QLatin1String("provider"))) {
+            window->GetEmailPanel()->GetProviderBox()->setCurrentIndex(SMTP_SERVER_YAHOO);
+            QVERIFY(window->GetEmailPanel()->AreServerRowsPlaced());
+        }
+        const auto worded = [window] {
+            QStringList out{window->GetAppTitle()};
+            for (int tab = 0; tab < window->GetTabs()->count(); ++tab) {
+                out << window->GetTabs()->tabText(tab);
+            }
+            QList<QWidget *> widgets = window->GetEmailPanel()->findChildren<QWidget *>();
+            widgets += window->GetBottomBar()->findChildren<QWidget *>();
+            for (QWidget *widget : widgets) {
+                QString text;
+                if (auto *label = qobject_cast<QLabel *>(widget)) {
+                    text = label->text();
+                } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+                    text = button->text();
+                } else if (auto *box = qobject_cast<QComboBox *>(widget)) {
+                    for (int i = 0; i < box->count(); ++i) {
+                        text += box->itemText(i) + QLatin1Char('|');
+                    }
+                }
+                out << QStringLiteral("%1 '%2' tip '%3' hidden %4 %5x%6")
+                           .arg(QString::fromLatin1(widget->metaObject()->className()), text, widget->toolTip())
+                           .arg(widget->isHidden())
+                           .arg(widget->sizeHint().width())
+                           .arg(widget->sizeHint().height());
+            }
+            return out;
+        };
+        const QStringList once = worded();
+        QVERIFY(once.join(QString()).contains(window->GetEmailPanel()->GetTestButton()->text()));
+        QVERIFY(!window->GetEmailPanel()->GetTestButton()->text().isEmpty());
+        QVERIFY(!window->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->text().isEmpty());
+        window->RetranslateUi();
+        QCOMPARE(once, worded());
     }
 
     // A window whose Advanced tab was never shown: the tab is built when chosen, after its
