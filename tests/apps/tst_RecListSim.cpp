@@ -10,6 +10,8 @@
 // camera's recordings.
 
 #include <QCryptographicHash>
+#include <QFileInfo>
+#include <QMovie>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -24,6 +26,7 @@
 #include "apps/AppRegistrar.h"
 #include "apps/recording/RecFilter.h"
 #include "apps/recording/RecListWidget.h"
+#include "apps/recording/RecThumbnailDelegate.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/recording/RecWidget.h"
 #include "common/JsonFixtures.h"
@@ -285,7 +288,9 @@ void tst_RecListSim::thumbnailViewMadeWhenChosen()
         if (!m_app)
             return out;
         m_list = m_app->GetListTab();
-        out << QStringLiteral("made with the window: %1").arg(m_list->HasThumbnailView());
+        out << QStringLiteral("made with the window: %1, loading animation: %2")
+                   .arg(m_list->HasThumbnailView())
+                   .arg(m_list->GetThumbnailDelegate()->GetLoadingMovie() != nullptr);
         if (madeFirst)
             m_list->GetThumbnailView();
         m_app->show();
@@ -301,6 +306,14 @@ void tst_RecListSim::thumbnailViewMadeWhenChosen()
                    .arg(view->height())
                    .arg(view->model()->rowCount())
                    .arg(view->currentIndex().row());
+        // The cells' loading animation: the small one, read and sized alike.
+        QMovie *movie = m_list->GetThumbnailDelegate()->GetLoadingMovie();
+        out << (movie ? QStringLiteral("animation %1, valid %2, %3x%4")
+                            .arg(QFileInfo(movie->fileName()).fileName())
+                            .arg(movie->isValid())
+                            .arg(movie->currentPixmap().width())
+                            .arg(movie->currentPixmap().height())
+                      : QStringLiteral("no animation"));
         view->selectionModel()->select(view->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
         m_list->SlotUpdateButtonStatus();
         BorvContextMenu *menu = view->GetContextMenu();
@@ -317,9 +330,10 @@ void tst_RecListSim::thumbnailViewMadeWhenChosen()
     const QStringList first = shown(true);
     QVERIFY(first.size() > 2);
     const QStringList late = shown(false);
-    QCOMPARE(late.first(), QStringLiteral("made with the window: 0"));
+    QCOMPARE(late.first(), QStringLiteral("made with the window: 0, loading animation: 0"));
     QCOMPARE(late.mid(1), first.mid(1));
     QVERIFY2(late.at(1).startsWith(QStringLiteral("current 1, visible 1")), qPrintable(late.at(1)));
+    QVERIFY2(late.at(2).contains(QStringLiteral("valid 1")), qPrintable(late.at(2)));
 }
 
 // The lock and delete menus' rows are made when their menu first opens or a row is asked for:
