@@ -20,6 +20,7 @@
 // current row, unpairing and the empty list in both modes.
 #include <QComboBox>
 #include <QLabel>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -52,6 +53,7 @@
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
+#include "platform/ClientSettingsStore.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -711,6 +713,53 @@ private slots:
         const NotifyEmailInfo info = NotifyEmailInfo::FromForm(form, NotifyEmailInfo());
         QCOMPARE(info.strPrimaryEmail, primary);
         QCOMPARE(info.strSecondaryEmail, secondary);
+    }
+
+    void presetHostsFromSettings_data()
+    {
+        QTest::addColumn<int>("provider");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        QTest::newRow("Yahoo, none set") << int(SMTP_SERVER_YAHOO) << QString() << QString()
+                                         << "smtp.mail.yahoo.com" << 587;
+        QTest::newRow("Yahoo, its own") << int(SMTP_SERVER_YAHOO) << "SmtpHostYahoo" << "mail.corp.example"
+                                        << "mail.corp.example" << 587;
+        QTest::newRow("Outlook, spaces around") << int(SMTP_SERVER_OUTLOOK) << "SmtpHostOutlook"
+                                                << "  relay.corp.example " << "relay.corp.example" << 587;
+        QTest::newRow("QQ, another's set") << int(SMTP_SERVER_QQ) << "SmtpHostYahoo" << "mail.corp.example"
+                                           << "smtp.qq.com" << 465;
+    }
+
+    // A deployment may name each provider's host in the client's settings: a tab made then
+    // presets it, and choosing the provider fills it in.
+    void presetHostsFromSettings()
+    {
+        QFETCH(int, provider);
+        QFETCH(QString, setting);
+        QFETCH(QString, stored);
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        const QStringList keys{"SmtpHostGmail", "SmtpHostYahoo", "SmtpHostOutlook", "SmtpHostQQ"};
+        const auto clear = [&keys] {
+            const auto settings = ClientSettingsStore::Open();
+            for (const QString &key : keys) {
+                settings->remove(QStringLiteral("Notification/") + key);
+            }
+        };
+        clear();
+        if (!setting.isEmpty()) {
+            ClientSettingsStore::Open()->setValue(QStringLiteral("Notification/") + setting, stored);
+        }
+        {
+            NotifyEmailWidget panel(nullptr);
+            QCOMPARE(panel.GetPreset(provider), NotifySmtpInfo(host, port, true, true));
+            panel.GetProviderBox()->setCurrentIndex(provider);
+            QCOMPARE(panel.GetServerField()->text(), host);
+            QCOMPARE(panel.GetPortField()->text(), QString::number(port));
+        }
+        clear();
     }
 
     void providerFromRecord_data()
