@@ -144,10 +144,8 @@ RecListWidget::RecListWidget(QWidget *parent, bool archMode)
     column->setSpacing(0);
     InitButtonBar();
     column->addWidget(m_buttonBar);
-    m_conditionBar = new BorvConditionBar(this);
-    m_conditionBar->hide();
-    connect(m_conditionBar, &BorvConditionBar::SigConditionBarClosed, this, &RecListWidget::SlotResultClose);
-    column->addWidget(m_conditionBar);
+    // The condition bar, hidden until a filter applies, goes below the button bar when first
+    // shown or asked for.
     InitCategory();
     column->addWidget(m_category, 1);
     // The hint for an empty server goes below the category frame when first shown.
@@ -407,6 +405,35 @@ void RecListWidget::EnsureHint()
     m_hint->SetText(StrTable::LoadStr(m_archMode ? StrTable::vtry_client_history_empty : StrTable::event_no_event_tip));
     auto *column = static_cast<QVBoxLayout *>(layout());
     column->insertWidget(column->indexOf(m_category) + 1, m_hint, 1);
+}
+
+void RecListWidget::EnsureConditionBar()
+{
+    if (m_conditionBar) {
+        return;
+    }
+    m_conditionBar = new BorvConditionBar(this);
+    m_conditionBar->hide();
+    connect(m_conditionBar, &BorvConditionBar::SigConditionBarClosed, this, &RecListWidget::SlotResultClose);
+    static_cast<QVBoxLayout *>(layout())->insertWidget(layout()->indexOf(m_buttonBar) + 1, m_conditionBar);
+    // As the calls made so far left a bar made with the list.
+    if (m_barResultNumber >= 0) {
+        m_conditionBar->SetResultNumber(m_barResultNumber);
+        if (m_barResetSince) {
+            m_conditionBar->Reset();
+        }
+    }
+}
+
+BorvConditionBar *RecListWidget::GetConditionBar() const
+{
+    const_cast<RecListWidget *>(this)->EnsureConditionBar();
+    return m_conditionBar;
+}
+
+bool RecListWidget::IsConditionBarShown() const
+{
+    return m_conditionBar && !m_conditionBar->isHidden();
 }
 
 BorvHintPanel *RecListWidget::GetHintPanel() const
@@ -882,7 +909,7 @@ void RecListWidget::SilentRefresh()
         return;
     }
     StoreSelection();
-    if (!m_conditionBar->isHidden()) {
+    if (IsConditionBarShown()) {
         m_filterChanged = true;
     }
     m_silentLoad = true;
@@ -903,7 +930,7 @@ void RecListWidget::UpdateEmptyState()
 {
     m_page->UpdatePageCount(m_entryCount);
     m_page->ShowEmptyStyle(m_entryCount == 0);
-    bool showHint = !m_filterChanged && m_totalCount == 0 && m_conditionBar->isHidden() &&
+    bool showHint = !m_filterChanged && m_totalCount == 0 && !IsConditionBarShown() &&
                     !m_category->IsInSecondLayer();
     if (m_archMode && m_totalCount == 0) {
         showHint = true;
@@ -916,6 +943,7 @@ void RecListWidget::UpdateEmptyState()
 
 void RecListWidget::UpdateConditionBar()
 {
+    EnsureConditionBar();
     m_conditionBar->show();
     m_conditionBar->SetResultNumber(m_totalCount);
     m_filter->SetConditionBtns(m_conditionBar);
@@ -925,7 +953,7 @@ void RecListWidget::UpdateConditionBar()
 
 void RecListWidget::UpdateCategoryTexts()
 {
-    m_categTextsFiltered = !m_conditionBar->isHidden();
+    m_categTextsFiltered = IsConditionBarShown();
     UpdateCategoryRowTexts();
 }
 
@@ -948,7 +976,12 @@ void RecListWidget::UpdateCategoryRowTexts()
 void RecListWidget::UpdateSearchBar()
 {
     m_buttonBar->SetLeftButtonsDisabled(m_totalCount <= 0);
-    m_conditionBar->SetResultNumber(m_totalCount);
+    if (m_conditionBar) {
+        m_conditionBar->SetResultNumber(m_totalCount);
+    } else {
+        m_barResultNumber = m_totalCount;
+        m_barResetSince = false;
+    }
 }
 
 void RecListWidget::SlotFilterChanged()
@@ -962,15 +995,19 @@ void RecListWidget::SlotFilterChanged()
 
 void RecListWidget::SlotResultClose()
 {
-    if (sender() == m_conditionBar || !m_conditionBar->isHidden()) {
+    if ((m_conditionBar && sender() == m_conditionBar) || IsConditionBarShown()) {
         SetAsDefaultUi();
     }
 }
 
 void RecListWidget::SetAsDefaultUi()
 {
-    m_conditionBar->hide();
-    m_conditionBar->Reset();
+    if (m_conditionBar) {
+        m_conditionBar->hide();
+        m_conditionBar->Reset();
+    } else {
+        m_barResetSince = true;
+    }
     if (m_archMode) {
         UpdateRecFilterSrc(m_archSource, true);
     } else {
@@ -1115,7 +1152,7 @@ void RecListWidget::SlotUpdateButtonStatus()
     in.cmsHost = CmsUtil::IsCmsHost();
     in.categ = m_categType;
     in.totalCount = m_totalCount;
-    in.conditionBarShown = !m_conditionBar->isHidden();
+    in.conditionBarShown = IsConditionBarShown();
     in.currentEntryAll = m_category->IsCurrentEntryAll();
     in.proxyHasRows = m_proxy->rowCount() > 0;
     in.mountSource = m_filter->GetCurrentSrc().kind == BorvSrcInfo::KIND_MOUNT;

@@ -130,7 +130,9 @@ public:
     CategoryPageViewHelper *GetPageHelper() const { return m_pageHelper; }
     QSharedPointer<BorvWebApiStore> GetStore() const { return m_store; }
     RecFilter *GetFilter() const { return m_filter; }
-    BorvConditionBar *GetConditionBar() const { return m_conditionBar; }
+    // The bar of the filter's conditions, made when a filter first shows it or when asked for.
+    BorvConditionBar *GetConditionBar() const;
+    bool HasConditionBar() const { return m_conditionBar != nullptr; }
     BorvMultiSelectResizableListView *GetListView() const { return m_listView; }
     // The empty server's hint, made when first shown or asked for.
     BorvHintPanel *GetHintPanel() const;
@@ -198,6 +200,9 @@ protected:
 
 private:
     void EnsureHint();
+    void EnsureConditionBar();
+    // Whether the condition bar is shown (a bar not made yet is not).
+    bool IsConditionBarShown() const;
     void EnsureLoadingMask();
     void InitRecStore();
     void InitButtonBar();
@@ -296,6 +301,10 @@ private:
 
     RecFilter *m_filter = nullptr;
     BorvConditionBar *m_conditionBar = nullptr;
+    // What the bar would hold, kept until it is made: the result number last given (-1 for
+    // none), and whether it was reset after that.
+    int m_barResultNumber = -1;
+    bool m_barResetSince = false;
     BorvCategoryPage *m_page = nullptr;
     BorvCategory *m_category = nullptr;
     BorvMultiSelectResizableListView *m_listView = nullptr;

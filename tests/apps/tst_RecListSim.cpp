@@ -11,6 +11,7 @@
 
 #include <QCryptographicHash>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMovie>
 #include <QPointer>
 #include <QPushButton>
@@ -27,6 +28,7 @@
 #include "apps/recording/RecFilter.h"
 #include "apps/recording/RecListWidget.h"
 #include "apps/recording/RecThumbnailDelegate.h"
+#include "widget/BorvConditionBar.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/recording/RecWidget.h"
 #include "common/JsonFixtures.h"
@@ -104,6 +106,8 @@ private slots:
     void thumbnailViewMadeWhenChosen();
     void menuRowsMadeLate_data();
     void menuRowsMadeLate();
+    void conditionBarMadeLate_data();
+    void conditionBarMadeLate();
     void categoryMenuActsWithoutTheRows();
     void screenshots();
 
@@ -334,6 +338,86 @@ void tst_RecListSim::thumbnailViewMadeWhenChosen()
     QCOMPARE(late.mid(1), first.mid(1));
     QVERIFY2(late.at(1).startsWith(QStringLiteral("current 1, visible 1")), qPrintable(late.at(1)));
     QVERIFY2(late.at(2).contains(QStringLiteral("valid 1")), qPrintable(late.at(2)));
+}
+
+// The condition bar is made when a filter first shows it or when asked for: after the same loads
+// and filters, a bar made late shows, counts, sits and takes Tab as one made with the list.
+void tst_RecListSim::conditionBarMadeLate_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("loaded") << QStringList();
+    QTest::newRow("a filter applied") << QStringList{"filter"};
+    QTest::newRow("a filter applied and cleared") << QStringList{"filter", "clear"};
+    QTest::newRow("cleared with none applied, reloaded") << QStringList{"clear", "reload"};
+    QTest::newRow("applied, cleared, applied again") << QStringList{"filter", "clear", "filter"};
+}
+
+void tst_RecListSim::conditionBarMadeLate()
+{
+    QFETCH(QStringList, steps);
+    const auto shown = [&](bool madeFirst) {
+        QStringList out;
+        m_app = qobject_cast<RecWidget *>(
+            WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_EVENT, 0, nullptr));
+        if (!m_app)
+            return out;
+        m_list = m_app->GetListTab();
+        out << QStringLiteral("made with the list: %1").arg(m_list->HasConditionBar());
+        if (madeFirst)
+            m_list->GetConditionBar();
+        m_app->show();
+        if (!QTest::qWaitFor([this] { return Loaded() && m_list->GetModel()->rowCount() > 0; }, kWaitMs))
+            return out;
+        for (const QString &step : steps) {
+            if (step == QLatin1String("filter")) {
+                RecFilter *filter = m_list->GetFilter();
+                filter->GetLockComboBox()->setCurrentIndex(0);
+                filter->GetPanel()->GetFilterCheckbox(filter->GetLockComboBox())->setChecked(true);
+                filter->SlotSetCondition();
+                QTest::qWaitFor([this] { return m_list->HasConditionBar() && Loaded(); }, kWaitMs);
+            } else if (step == QLatin1String("clear")) {
+                m_list->SetAsDefaultUi();
+            } else if (step == QLatin1String("reload")) {
+                m_list->SlotRefresh();
+            }
+            WaitLoaded();
+        }
+        out << QStringLiteral("made after the steps: %1").arg(madeFirst || m_list->HasConditionBar());
+        BorvConditionBar *bar = m_list->GetConditionBar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        out << QStringLiteral("hidden %1, results %2, conditions %3, at %4,%5 %6x%7")
+                   .arg(bar->isHidden())
+                   .arg(bar->GetResultNumber())
+                   .arg(bar->GetConditionButtonCount())
+                   .arg(bar->x())
+                   .arg(bar->y())
+                   .arg(bar->width())
+                   .arg(bar->height());
+        for (QLabel *label : bar->findChildren<QLabel *>())
+            out << QStringLiteral("text '%1'").arg(label->text());
+        // Tab order through the list's focusable widgets (the chain also runs through the
+        // filter's panel, a window of its own).
+        QStringList order;
+        for (QWidget *widget = m_list->nextInFocusChain(); widget && widget != m_list;
+             widget = widget->nextInFocusChain()) {
+            if (widget->focusPolicy() == Qt::NoFocus || !m_list->isAncestorOf(widget))
+                continue;
+            order << (bar->isAncestorOf(widget) ? QStringLiteral("bar button")
+                                                : QString::fromLatin1(widget->metaObject()->className()));
+        }
+        out << order.join(QLatin1Char(' '));
+        WindowMgr::GetInstance()->CloseApp(m_app);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_list = nullptr;
+        return out;
+    };
+    const QStringList first = shown(true);
+    QVERIFY(first.size() > 3);
+    const QStringList late = shown(false);
+    QCOMPARE(late.first(), QStringLiteral("made with the list: 0"));
+    QCOMPARE(late.mid(2), first.mid(2));
+    QCOMPARE(late.at(1), QStringLiteral("made after the steps: %1").arg(steps.contains(QStringLiteral("filter"))));
+    QVERIFY(late.last().contains(QStringLiteral("bar button")));
 }
 
 // The lock and delete menus' rows are made when their menu first opens or a row is asked for:
