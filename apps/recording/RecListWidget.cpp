@@ -930,8 +930,8 @@ void RecListWidget::UpdateEmptyState()
 {
     m_page->UpdatePageCount(m_entryCount);
     m_page->ShowEmptyStyle(m_entryCount == 0);
-    bool showHint = !m_filterChanged && m_totalCount == 0 && !IsConditionBarShown() &&
-                    !m_category->IsInSecondLayer();
+    bool showHint =
+        !m_filterChanged && m_totalCount == 0 && !IsConditionBarShown() && !m_category->IsInSecondLayer();
     if (m_archMode && m_totalCount == 0) {
         showHint = true;
     }

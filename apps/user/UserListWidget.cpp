@@ -178,16 +178,18 @@ void UserListWidget::InitUi()
 
     // The entries standing for menu rows follow the state the rows are given, made or not.
     m_list->AddContextMenuItem(
-        StrTable::user_edit_user_info, SLOT(SlotEditUser()), [this] { return m_rowsOn[ROW_USER_INFO]; }, this);
+        StrTable::user_edit_user_info, SLOT(SlotEditUser()), [this] { return m_rowsOn[ROW_USER_INFO]; },
+        this);
     m_list->AddContextMenuItem(
-        StrTable::user_edit_privilege, SLOT(SlotEditProfile()), [this] { return m_rowsOn[ROW_PRIVILEGE]; }, this);
+        StrTable::user_edit_privilege, SLOT(SlotEditProfile()), [this] { return m_rowsOn[ROW_PRIVILEGE]; },
+        this);
     m_list->AddContextMenuItem(StrTable::vtry_common_common_delete, m_deleteBtn);
     m_list->AddContextMenuItem(
-        StrTable::vtry_common_common_enable, SLOT(SlotEnableSelected()), [this] { return m_rowsOn[ROW_ENABLE]; },
-        this);
+        StrTable::vtry_common_common_enable, SLOT(SlotEnableSelected()),
+        [this] { return m_rowsOn[ROW_ENABLE]; }, this);
     m_list->AddContextMenuItem(
-        StrTable::vtry_common_common_disable, SLOT(SlotDisableSelected()), [this] { return m_rowsOn[ROW_DISABLE]; },
-        this);
+        StrTable::vtry_common_common_disable, SLOT(SlotDisableSelected()),
+        [this] { return m_rowsOn[ROW_DISABLE]; }, this);
     m_list->AddContextMenuItem(
         StrTable::user_generate_report, SLOT(SlotGenSelectedReport()), [this] { return m_reportAllOn; },
         this);

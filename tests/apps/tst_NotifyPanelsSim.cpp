@@ -453,7 +453,8 @@ private slots:
                     }
                 }
                 out << QStringLiteral("%1 '%2' tip '%3' hidden %4 %5x%6")
-                           .arg(QString::fromLatin1(widget->metaObject()->className()), text, widget->toolTip())
+                           .arg(QString::fromLatin1(widget->metaObject()->className()), text,
+                                widget->toolTip())
                            .arg(widget->isHidden())
                            .arg(widget->sizeHint().width())
                            .arg(widget->sizeHint().height());
@@ -722,13 +723,16 @@ private slots:
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("host");
         QTest::addColumn<int>("port");
-        QTest::newRow("Yahoo, none set") << int(SMTP_SERVER_YAHOO) << QString() << QString()
-                                         << "smtp.mail.yahoo.com" << 587;
-        QTest::newRow("Yahoo, its own") << int(SMTP_SERVER_YAHOO) << "SmtpHostYahoo" << "mail.corp.example"
+        QTest::newRow("Yahoo, none set")
+            << int(SMTP_SERVER_YAHOO) << QString() << QString() << "smtp.mail.yahoo.com" << 587;
+        QTest::newRow("Yahoo, its own") << int(SMTP_SERVER_YAHOO) << "SmtpHostYahoo"
+                                        << "mail.corp.example"
                                         << "mail.corp.example" << 587;
         QTest::newRow("Outlook, spaces around") << int(SMTP_SERVER_OUTLOOK) << "SmtpHostOutlook"
-                                                << "  relay.corp.example " << "relay.corp.example" << 587;
-        QTest::newRow("QQ, another's set") << int(SMTP_SERVER_QQ) << "SmtpHostYahoo" << "mail.corp.example"
+                                                << "  relay.corp.example "
+                                                << "relay.corp.example" << 587;
+        QTest::newRow("QQ, another's set") << int(SMTP_SERVER_QQ) << "SmtpHostYahoo"
+                                           << "mail.corp.example"
                                            << "smtp.qq.com" << 465;
     }
 

@@ -28,7 +28,6 @@
 #include "apps/recording/RecFilter.h"
 #include "apps/recording/RecListWidget.h"
 #include "apps/recording/RecThumbnailDelegate.h"
-#include "widget/BorvConditionBar.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/recording/RecWidget.h"
 #include "common/JsonFixtures.h"
@@ -47,6 +46,7 @@
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvAction.h"
 #include "widget/BorvCheckBox.h"
+#include "widget/BorvConditionBar.h"
 #include "widget/BorvContextMenu.h"
 #include "widget/BorvFilterButton.h"
 #include "widget/BorvHintPanel.h"
@@ -416,7 +416,8 @@ void tst_RecListSim::conditionBarMadeLate()
     const QStringList late = shown(false);
     QCOMPARE(late.first(), QStringLiteral("made with the list: 0"));
     QCOMPARE(late.mid(2), first.mid(2));
-    QCOMPARE(late.at(1), QStringLiteral("made after the steps: %1").arg(steps.contains(QStringLiteral("filter"))));
+    QCOMPARE(late.at(1),
+             QStringLiteral("made after the steps: %1").arg(steps.contains(QStringLiteral("filter"))));
     QVERIFY(late.last().contains(QStringLiteral("bar button")));
 }
 
