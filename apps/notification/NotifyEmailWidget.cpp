@@ -59,13 +59,27 @@ QLabel *NewLabel(QWidget *parent)
     return new QLabel(parent);
 }
 
+// The preset of a provider from Gmail to QQ, its host as the settings name it.
+NotifySmtpInfo ReadPreset(const QSettings &settings, int provider)
+{
+    const QString host =
+        settings
+            .value(QStringLiteral("Notification/") + QLatin1String(kPresets[provider].setting),
+                   NotifyEmailWidget::DefaultPresetHost(provider))
+            .toString()
+            .trimmed();
+    return NotifySmtpInfo(host, kPresets[provider].port, true, true);
+}
+
 }  // namespace NotifyEmailWidgetFile
 
 NotifyEmailWidget::NotifyEmailWidget(QWidget *parent) : BorvScrollArea(parent, true)
 {
     InitUi();
+    // The settings are opened once for the four presets.
+    const std::unique_ptr<QSettings> settings = ClientSettingsStore::Open();
     for (int provider = SMTP_SERVER_GMAIL; provider <= SMTP_SERVER_QQ; ++provider) {
-        m_smtpPresets.insert(provider, GetPreset(provider));
+        m_smtpPresets.insert(provider, NotifyEmailWidgetFile::ReadPreset(*settings, provider));
     }
     InitSignal();
     RetranslateUi();
@@ -344,13 +358,7 @@ NotifySmtpInfo NotifyEmailWidget::GetPreset(int provider) const
     if (provider < SMTP_SERVER_GMAIL || provider > SMTP_SERVER_QQ) {
         return NotifySmtpInfo();
     }
-    const QString host =
-        ClientSettingsStore::Open()
-            ->value(QStringLiteral("Notification/") + QLatin1String(kPresets[provider].setting),
-                    DefaultPresetHost(provider))
-            .toString()
-            .trimmed();
-    return NotifySmtpInfo(host, kPresets[provider].port, true, true);
+    return ReadPreset(*ClientSettingsStore::Open(), provider);
 }
 
 void NotifyEmailWidget::SetTestMailTimeout(int ms)

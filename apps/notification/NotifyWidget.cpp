@@ -29,7 +29,9 @@ NotifyWidget::NotifyWidget(int serverId, ScreenBaseIf *screen)
     setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::NOTIFICATION, SKIN_NOTIFICATION::APP_MIN_SIZE));
     InitUi();
     InitSignal();
-    RetranslateUi();
+    // The e-mail tab and the bottom bar were worded as they were made: wording them again would
+    // lay out all their texts a second time.
+    RetranslateOwnTexts();
 }
 
 NotifyWidget::~NotifyWidget() = default;
@@ -135,13 +137,18 @@ void NotifyWidget::RetranslateUi()
     if (m_rules) {
         m_rules->RetranslateUi();
     }
+    m_bottomBar->RetranslateUi();
+    RetranslateOwnTexts();
+}
+
+void NotifyWidget::RetranslateOwnTexts()
+{
     m_tabs->setTabText(0, StrTable::LoadStr(StrTable::notification_tab_email));
     m_tabs->setTabText(1, StrTable::LoadStr(StrTable::notification_tab_sms));
     m_tabs->setTabText(2, StrTable::LoadStr(StrTable::notification_tab_push));
     m_tabs->setTabText(3, StrTable::LoadStr(StrTable::notification_tab_rules));
     m_tabs->setTabText(4, StrTable::LoadStr(StrTable::vtry_common_advanced));
     SetTitle(StrTable::LoadStr(StrTable::vtry_common_notification));
-    m_bottomBar->RetranslateUi();
 }
 
 QString NotifyWidget::GetHelpIndex()

@@ -58,6 +58,9 @@ public slots:
 
 private:
     void InitUi();
+    // The window's own texts: its title and the tabs' names. The tabs and the bottom bar take
+    // theirs when they are made.
+    void RetranslateOwnTexts();
     void InitSignal();
     void ShowCompactChkMsgBox();
     QWidget *BuildSmsPanel(QWidget *parent);

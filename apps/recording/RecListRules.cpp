@@ -106,15 +106,16 @@ Json::Value RecListRules::EntryParams(const Json::Value &filterParams, const Jso
 Json::Value RecListRules::CategRule(const QString &categ)
 {
     using namespace RecListRulesFile;
-    if (categ == QLatin1String("server")) {
-        return Parse(R"({"type":"object","required":{"server":{"type":"object","optional":{"*":"int"}}},
+    // Parsed once: each load of the category asks for a rule.
+    static const Json::Value kServerRule =
+        Parse(R"({"type":"object","required":{"server":{"type":"object","optional":{"*":"int"}}},
             "optional":{"total":"int"}})");
-    }
-    return Parse(R"({"type":"object","required":{
+    static const Json::Value kDateCameraRule = Parse(R"({"type":"object","required":{
         "date":{"type":"object","required":{"-1":"int"},
                 "optional":{"*":{"type":"object","required":{"-1":"int","am":"int","pm":"int"}}}},
         "evt_cam":{"type":"object","required":{"-1":"int"},"optional":{"*":{"type":"object","optional":{"*":"int"}}}}},
         "optional":{"total":"int"}})");
+    return categ == QLatin1String("server") ? kServerRule : kDateCameraRule;
 }
 
 Json::Value RecListRules::EmptyCateg()

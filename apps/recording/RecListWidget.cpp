@@ -375,8 +375,8 @@ void RecListWidget::InitCategory()
     m_listView->SetExpandStatusBackupRole(REC_ROLE_ID);
     connect(m_delegate, &RecListDelegate::SigBkmLinkClicked, this, &RecListWidget::SlotBkmLinkClicked);
 
-    // The thumbnail view is made when first chosen or asked for.
-    m_thumbDelegate->EnableLoadingAnimation(false);
+    // The thumbnail view is made when first chosen or asked for, and its cells' loading
+    // animation with it: running without a view, it only woke the list at each frame.
     connect(m_thumbDelegate, &RecThumbnailDelegate::SigBkmLinkClicked, this, &RecListWidget::SlotBkmLinkClicked);
 
     m_page->SetGridWidget(m_listView);
@@ -481,6 +481,7 @@ BorvThumbnailView *RecListWidget::GetThumbnailView()
         return m_thumbView;
     }
     m_thumbView = new BorvThumbnailView(m_page);
+    m_thumbDelegate->EnableLoadingAnimation(false);
     m_thumbView->SetModel(m_proxy);
     m_thumbView->SetItemDelegate(m_thumbDelegate);
     m_thumbView->SetExpListBaseHeight(

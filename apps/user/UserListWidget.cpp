@@ -109,15 +109,13 @@ void UserListWidget::InitUi()
     m_buttonBar->AddButton(m_addBtn);
     m_deleteBtn = new BorvButton(m_buttonBar);
     m_buttonBar->AddButton(m_deleteBtn);
+    // The edit and enable rows, which only their menus hold, are made with them, when first
+    // opened or asked for, as the report rows are.
     m_editMenu = new BorvMenuButton(m_buttonBar);
-    m_userInfoItem = MenuItem(this, [this] { SlotEditUser(); });
-    m_privilegeItem = MenuItem(this, [this] { SlotEditProfile(); });
-    m_editMenu->UpdateBtnList({m_userInfoItem, m_privilegeItem});
+    m_editMenu->SetLateRows([this] { BuildEditRows(); });
     m_buttonBar->AddButton(m_editMenu);
     m_enableMenu = new BorvMenuButton(m_buttonBar);
-    m_enableItem = MenuItem(this, [this] { SlotEnableSelected(); });
-    m_disableItem = MenuItem(this, [this] { SlotDisableSelected(); });
-    m_enableMenu->UpdateBtnList({m_enableItem, m_disableItem});
+    m_enableMenu->SetLateRows([this] { BuildEnableRows(); });
     m_buttonBar->AddButton(m_enableMenu);
     m_reportMenu = new BorvMenuButton(m_buttonBar);
     // The report rows, which only the menu holds, are made with it, when it is first opened or
@@ -178,14 +176,65 @@ void UserListWidget::InitUi()
 
     // The domain-sync overlay is made when first shown or asked for.
 
-    m_list->AddContextMenuItem(StrTable::user_edit_user_info, m_userInfoItem);
-    m_list->AddContextMenuItem(StrTable::user_edit_privilege, m_privilegeItem);
+    // The entries standing for menu rows follow the state the rows are given, made or not.
+    m_list->AddContextMenuItem(
+        StrTable::user_edit_user_info, SLOT(SlotEditUser()), [this] { return m_rowsOn[ROW_USER_INFO]; },
+        this);
+    m_list->AddContextMenuItem(
+        StrTable::user_edit_privilege, SLOT(SlotEditProfile()), [this] { return m_rowsOn[ROW_PRIVILEGE]; },
+        this);
     m_list->AddContextMenuItem(StrTable::vtry_common_common_delete, m_deleteBtn);
-    m_list->AddContextMenuItem(StrTable::vtry_common_common_enable, m_enableItem);
-    m_list->AddContextMenuItem(StrTable::vtry_common_common_disable, m_disableItem);
+    m_list->AddContextMenuItem(
+        StrTable::vtry_common_common_enable, SLOT(SlotEnableSelected()),
+        [this] { return m_rowsOn[ROW_ENABLE]; }, this);
+    m_list->AddContextMenuItem(
+        StrTable::vtry_common_common_disable, SLOT(SlotDisableSelected()),
+        [this] { return m_rowsOn[ROW_DISABLE]; }, this);
     m_list->AddContextMenuItem(
         StrTable::user_generate_report, SLOT(SlotGenSelectedReport()), [this] { return m_reportAllOn; },
         this);
+}
+
+void UserListWidget::BuildEditRows()
+{
+    using UserListWidgetFile::MenuItem;
+    m_userInfoItem = MenuItem(this, [this] { SlotEditUser(); });
+    m_privilegeItem = MenuItem(this, [this] { SlotEditProfile(); });
+    RetranslateEditRows();
+    ApplyRowStates();
+    m_editMenu->UpdateBtnList({m_userInfoItem, m_privilegeItem});
+}
+
+void UserListWidget::BuildEnableRows()
+{
+    using UserListWidgetFile::MenuItem;
+    m_enableItem = MenuItem(this, [this] { SlotEnableSelected(); });
+    m_disableItem = MenuItem(this, [this] { SlotDisableSelected(); });
+    RetranslateEditRows();
+    ApplyRowStates();
+    m_enableMenu->UpdateBtnList({m_enableItem, m_disableItem});
+}
+
+void UserListWidget::RetranslateEditRows()
+{
+    if (m_userInfoItem) {
+        m_userInfoItem->setText(StrTable::LoadStr(StrTable::user_user_information));
+        m_privilegeItem->setText(StrTable::LoadStr(StrTable::user_privilege));
+    }
+    if (m_enableItem) {
+        m_enableItem->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
+        m_disableItem->setText(StrTable::LoadStr(StrTable::vtry_common_common_disable));
+    }
+}
+
+void UserListWidget::ApplyRowStates()
+{
+    QPushButton *const rows[ROW_COUNT] = {m_userInfoItem, m_privilegeItem, m_enableItem, m_disableItem};
+    for (int row = 0; row < ROW_COUNT; ++row) {
+        if (rows[row]) {
+            rows[row]->setEnabled(m_rowsOn[row]);
+        }
+    }
 }
 
 void UserListWidget::BuildReportRows()
@@ -338,11 +387,8 @@ void UserListWidget::RetranslateUi()
     m_addBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_add));
     m_deleteBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_delete));
     m_editMenu->setText(StrTable::LoadStr(StrTable::vtry_common_common_edit));
-    m_userInfoItem->setText(StrTable::LoadStr(StrTable::user_user_information));
-    m_privilegeItem->setText(StrTable::LoadStr(StrTable::user_privilege));
     m_enableMenu->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
-    m_enableItem->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
-    m_disableItem->setText(StrTable::LoadStr(StrTable::vtry_common_common_disable));
+    RetranslateEditRows();
     m_reportMenu->setText(StrTable::LoadStr(StrTable::user_generate_report));
     RetranslateReportRows();
     m_updateDomainBtn->setText(StrTable::LoadStr(StrTable::user_update_domain));
@@ -456,8 +502,13 @@ int UserListWidget::GetStackIndex() const
 
 QWidget *UserListWidget::GetControl(const QString &name) const
 {
+    // A menu's row is made with its menu.
     if (name.startsWith(QLatin1String("report")) && name != QLatin1String("reportMenu")) {
-        m_reportMenu->GetMenu();  // makes the rows
+        m_reportMenu->GetMenu();
+    } else if (name == QLatin1String("userInfo") || name == QLatin1String("privilege")) {
+        m_editMenu->GetMenu();
+    } else if (name == QLatin1String("enable") || name == QLatin1String("disable")) {
+        m_enableMenu->GetMenu();
     }
     const QHash<QString, QWidget *> controls{
         {QStringLiteral("add"), m_addBtn},
@@ -644,10 +695,11 @@ void UserListWidget::UpdateButtonEnabledStatus()
     m_addBtn->setEnabled(!m_controller->IsAccountNumOverLimit());
     m_deleteBtn->setEnabled(n >= 1);
     m_editMenu->setEnabled(true);
-    m_userInfoItem->setEnabled(n == 1);
-    m_privilegeItem->setEnabled(n >= 1);
-    m_enableItem->setEnabled(canEnable);
-    m_disableItem->setEnabled(canDisable);
+    m_rowsOn[ROW_USER_INFO] = n == 1;
+    m_rowsOn[ROW_PRIVILEGE] = n >= 1;
+    m_rowsOn[ROW_ENABLE] = canEnable;
+    m_rowsOn[ROW_DISABLE] = canDisable;
+    ApplyRowStates();
     m_enableMenu->setEnabled(canEnable || canDisable);
     m_updateDomainBtn->setEnabled(m_controller->IsEnableDomain());
     m_reportCategoryOn = m_sortProxy->rowCount() > 0;

@@ -102,6 +102,9 @@ public:
     QWidget *GetControl(const QString &name) const;
     // Whether the report menu has made its rows (GetControl makes them when asked for one).
     bool HasReportRows() const { return m_reportAllItem != nullptr; }
+    // Whether the edit and the enable menus have made their rows (as above).
+    bool HasEditRows() const { return m_userInfoItem != nullptr; }
+    bool HasEnableRows() const { return m_enableItem != nullptr; }
     QList<UserData> SelectedUsers() const;
     const UserCustomLaunchParam &GetLaunchParam() const { return m_launch; }
     int UpdateDomainRequestId() const { return m_domainReqId; }
@@ -149,6 +152,12 @@ private:
     void RetranslateViewRows();
     void BuildReportRows();
     void RetranslateReportRows();
+    // The edit and enable menus' rows, made with their menus; their texts; their enabled state
+    // from m_rowsOn.
+    void BuildEditRows();
+    void BuildEnableRows();
+    void RetranslateEditRows();
+    void ApplyRowStates();
     void InitUi();
     void InitConnections();
     void SetupController();
@@ -201,6 +210,17 @@ private:
     BorvMenuButton *m_enableMenu = nullptr;
     QPushButton *m_enableItem = nullptr;
     QPushButton *m_disableItem = nullptr;
+    enum EDIT_ROW : int
+    {
+        ROW_USER_INFO,
+        ROW_PRIVILEGE,
+        ROW_ENABLE,
+        ROW_DISABLE,
+        ROW_COUNT
+    };
+    // Whether each edit and enable row is enabled, as the last selection or load left it; kept
+    // while the rows are not made, and read by the list's context menu.
+    bool m_rowsOn[ROW_COUNT] = {true, true, true, true};
     BorvMenuButton *m_reportMenu = nullptr;
     QPushButton *m_reportCategoryItem = nullptr;
     QPushButton *m_reportAllItem = nullptr;

@@ -18,7 +18,9 @@
 // the test SMS outcomes. The paired mobile devices window: both list forms with their defaults,
 // the unpair parameters per mode, and against the simulator the list, sorting against the
 // current row, unpairing and the empty list in both modes.
+#include <QComboBox>
 #include <QLabel>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -51,10 +53,12 @@
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
+#include "platform/ClientSettingsStore.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
+#include "widget/BorvBottomBar.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
@@ -402,6 +406,69 @@ private slots:
         QCOMPARE(shown(late), shown(first));
     }
 
+    void wordedOnceAtOpening_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::newRow("as made") << QString();
+        QTest::newRow("shown and loaded") << QStringLiteral("load");
+        QTest::newRow("loaded, another provider") << QStringLiteral("load provider");
+    }
+
+    // The window words its e-mail tab and bottom bar once, as they are made: what they and the
+    // window's title and tabs show, after the same steps, is what wording it all again shows.
+    void wordedOnceAtOpening()
+    {
+        QFETCH(QString, steps);
+        QVERIFY(ResetSim());
+        NotifyWidget *window = nullptr;
+        if (steps.contains(QLatin1String("load"))) {
+            window = OpenApp();
+        } else {
+            delete m_window;
+            m_window = qobject_cast<NotifyWidget *>(
+                WindowMgr::GetInstance()->CreateApp(m_main->GetScreen(0), APP_NOTIFICATION, 0, nullptr));
+            window = m_window;
+        }
+        QVERIFY(window);
+        if (steps.contains(QLatin1String("provider"))) {
+            window->GetEmailPanel()->GetProviderBox()->setCurrentIndex(SMTP_SERVER_YAHOO);
+            QVERIFY(window->GetEmailPanel()->AreServerRowsPlaced());
+        }
+        const auto worded = [window] {
+            QStringList out{window->GetAppTitle()};
+            for (int tab = 0; tab < window->GetTabs()->count(); ++tab) {
+                out << window->GetTabs()->tabText(tab);
+            }
+            QList<QWidget *> widgets = window->GetEmailPanel()->findChildren<QWidget *>();
+            widgets += window->GetBottomBar()->findChildren<QWidget *>();
+            for (QWidget *widget : widgets) {
+                QString text;
+                if (auto *label = qobject_cast<QLabel *>(widget)) {
+                    text = label->text();
+                } else if (auto *button = qobject_cast<QAbstractButton *>(widget)) {
+                    text = button->text();
+                } else if (auto *box = qobject_cast<QComboBox *>(widget)) {
+                    for (int i = 0; i < box->count(); ++i) {
+                        text += box->itemText(i) + QLatin1Char('|');
+                    }
+                }
+                out << QStringLiteral("%1 '%2' tip '%3' hidden %4 %5x%6")
+                           .arg(QString::fromLatin1(widget->metaObject()->className()), text,
+                                widget->toolTip())
+                           .arg(widget->isHidden())
+                           .arg(widget->sizeHint().width())
+                           .arg(widget->sizeHint().height());
+            }
+            return out;
+        };
+        const QStringList once = worded();
+        QVERIFY(once.join(QString()).contains(window->GetEmailPanel()->GetTestButton()->text()));
+        QVERIFY(!window->GetEmailPanel()->GetTestButton()->text().isEmpty());
+        QVERIFY(!window->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->text().isEmpty());
+        window->RetranslateUi();
+        QCOMPARE(once, worded());
+    }
+
     // A window whose Advanced tab was never shown: the tab is built when chosen, after its
     // record came, and shows that record; the other tabs had its facts before.
     void advancedTabBuiltAfterLoad()
@@ -647,6 +714,56 @@ private slots:
         const NotifyEmailInfo info = NotifyEmailInfo::FromForm(form, NotifyEmailInfo());
         QCOMPARE(info.strPrimaryEmail, primary);
         QCOMPARE(info.strSecondaryEmail, secondary);
+    }
+
+    void presetHostsFromSettings_data()
+    {
+        QTest::addColumn<int>("provider");
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        QTest::newRow("Yahoo, none set")
+            << int(SMTP_SERVER_YAHOO) << QString() << QString() << "smtp.mail.yahoo.com" << 587;
+        QTest::newRow("Yahoo, its own") << int(SMTP_SERVER_YAHOO) << "SmtpHostYahoo"
+                                        << "mail.corp.example"
+                                        << "mail.corp.example" << 587;
+        QTest::newRow("Outlook, spaces around") << int(SMTP_SERVER_OUTLOOK) << "SmtpHostOutlook"
+                                                << "  relay.corp.example "
+                                                << "relay.corp.example" << 587;
+        QTest::newRow("QQ, another's set") << int(SMTP_SERVER_QQ) << "SmtpHostYahoo"
+                                           << "mail.corp.example"
+                                           << "smtp.qq.com" << 465;
+    }
+
+    // A deployment may name each provider's host in the client's settings: a tab made then
+    // presets it, and choosing the provider fills it in.
+    void presetHostsFromSettings()
+    {
+        QFETCH(int, provider);
+        QFETCH(QString, setting);
+        QFETCH(QString, stored);
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        const QStringList keys{"SmtpHostGmail", "SmtpHostYahoo", "SmtpHostOutlook", "SmtpHostQQ"};
+        const auto clear = [&keys] {
+            const auto settings = ClientSettingsStore::Open();
+            for (const QString &key : keys) {
+                settings->remove(QStringLiteral("Notification/") + key);
+            }
+        };
+        clear();
+        if (!setting.isEmpty()) {
+            ClientSettingsStore::Open()->setValue(QStringLiteral("Notification/") + setting, stored);
+        }
+        {
+            NotifyEmailWidget panel(nullptr);
+            QCOMPARE(panel.GetPreset(provider), NotifySmtpInfo(host, port, true, true));
+            panel.GetProviderBox()->setCurrentIndex(provider);
+            QCOMPARE(panel.GetServerField()->text(), host);
+            QCOMPARE(panel.GetPortField()->text(), QString::number(port));
+        }
+        clear();
     }
 
     void providerFromRecord_data()

@@ -10,6 +10,9 @@
 // camera's recordings.
 
 #include <QCryptographicHash>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMovie>
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -24,6 +27,7 @@
 #include "apps/AppRegistrar.h"
 #include "apps/recording/RecFilter.h"
 #include "apps/recording/RecListWidget.h"
+#include "apps/recording/RecThumbnailDelegate.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/recording/RecWidget.h"
 #include "common/JsonFixtures.h"
@@ -104,6 +108,8 @@ private slots:
     void thumbnailViewMadeWhenChosen();
     void menuRowsMadeLate_data();
     void menuRowsMadeLate();
+    void conditionBarTabOrderAndResets_data();
+    void conditionBarTabOrderAndResets();
     void categoryMenuActsWithoutTheRows();
     void screenshots();
 
@@ -288,7 +294,9 @@ void tst_RecListSim::thumbnailViewMadeWhenChosen()
         if (!m_app)
             return out;
         m_list = m_app->GetListTab();
-        out << QStringLiteral("made with the window: %1").arg(m_list->HasThumbnailView());
+        out << QStringLiteral("made with the window: %1, loading animation: %2")
+                   .arg(m_list->HasThumbnailView())
+                   .arg(m_list->GetThumbnailDelegate()->GetLoadingMovie() != nullptr);
         if (madeFirst)
             m_list->GetThumbnailView();
         m_app->show();
@@ -304,6 +312,14 @@ void tst_RecListSim::thumbnailViewMadeWhenChosen()
                    .arg(view->height())
                    .arg(view->model()->rowCount())
                    .arg(view->currentIndex().row());
+        // The cells' loading animation: the small one, read and sized alike.
+        QMovie *movie = m_list->GetThumbnailDelegate()->GetLoadingMovie();
+        out << (movie ? QStringLiteral("animation %1, valid %2, %3x%4")
+                            .arg(QFileInfo(movie->fileName()).fileName())
+                            .arg(movie->isValid())
+                            .arg(movie->currentPixmap().width())
+                            .arg(movie->currentPixmap().height())
+                      : QStringLiteral("no animation"));
         view->selectionModel()->select(view->model()->index(0, 0), QItemSelectionModel::ClearAndSelect);
         m_list->SlotUpdateButtonStatus();
         BorvContextMenu *menu = view->GetContextMenu();
@@ -320,9 +336,92 @@ void tst_RecListSim::thumbnailViewMadeWhenChosen()
     const QStringList first = shown(true);
     QVERIFY(first.size() > 2);
     const QStringList late = shown(false);
-    QCOMPARE(late.first(), QStringLiteral("made with the window: 0"));
+    QCOMPARE(late.first(), QStringLiteral("made with the window: 0, loading animation: 0"));
     QCOMPARE(late.mid(1), first.mid(1));
     QVERIFY2(late.at(1).startsWith(QStringLiteral("current 1, visible 1")), qPrintable(late.at(1)));
+    QVERIFY2(late.at(2).contains(QStringLiteral("valid 1")), qPrintable(late.at(2)));
+}
+
+// The condition bar made late (conditionBarMadeLate below), after loads, filters and clearings,
+// also one with no filter applied: a bar made late shows, counts, sits and takes Tab as one made
+// with the list.
+void tst_RecListSim::conditionBarTabOrderAndResets_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("loaded") << QStringList();
+    QTest::newRow("a filter applied") << QStringList{"filter"};
+    QTest::newRow("a filter applied and cleared") << QStringList{"filter", "clear"};
+    QTest::newRow("cleared with none applied, reloaded") << QStringList{"clear", "reload"};
+    QTest::newRow("applied, cleared, applied again") << QStringList{"filter", "clear", "filter"};
+}
+
+void tst_RecListSim::conditionBarTabOrderAndResets()
+{
+    QFETCH(QStringList, steps);
+    const auto shown = [&](bool madeFirst) {
+        QStringList out;
+        m_app = qobject_cast<RecWidget *>(
+            WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_EVENT, 0, nullptr));
+        if (!m_app)
+            return out;
+        m_list = m_app->GetListTab();
+        out << QStringLiteral("made with the list: %1").arg(m_list->IsConditionBarMade());
+        if (madeFirst)
+            m_list->GetConditionBar();
+        m_app->show();
+        if (!QTest::qWaitFor([this] { return Loaded() && m_list->GetModel()->rowCount() > 0; }, kWaitMs))
+            return out;
+        for (const QString &step : steps) {
+            if (step == QLatin1String("filter")) {
+                RecFilter *filter = m_list->GetFilter();
+                filter->GetLockComboBox()->setCurrentIndex(0);
+                filter->GetPanel()->GetFilterCheckbox(filter->GetLockComboBox())->setChecked(true);
+                filter->SlotSetCondition();
+                QTest::qWaitFor([this] { return m_list->IsConditionBarMade() && Loaded(); }, kWaitMs);
+            } else if (step == QLatin1String("clear")) {
+                m_list->SetAsDefaultUi();
+            } else if (step == QLatin1String("reload")) {
+                m_list->SlotRefresh();
+            }
+            WaitLoaded();
+        }
+        out << QStringLiteral("made after the steps: %1").arg(madeFirst || m_list->IsConditionBarMade());
+        BorvConditionBar *bar = m_list->GetConditionBar();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        out << QStringLiteral("hidden %1, results %2, conditions %3, at %4,%5 %6x%7")
+                   .arg(bar->isHidden())
+                   .arg(bar->GetResultNumber())
+                   .arg(bar->GetConditionButtonCount())
+                   .arg(bar->x())
+                   .arg(bar->y())
+                   .arg(bar->width())
+                   .arg(bar->height());
+        for (QLabel *label : bar->findChildren<QLabel *>())
+            out << QStringLiteral("text '%1'").arg(label->text());
+        // Tab order through the list's focusable widgets (the chain also runs through the
+        // filter's panel, a window of its own).
+        QStringList order;
+        for (QWidget *widget = m_list->nextInFocusChain(); widget && widget != m_list;
+             widget = widget->nextInFocusChain()) {
+            if (widget->focusPolicy() == Qt::NoFocus || !m_list->isAncestorOf(widget))
+                continue;
+            order << (bar->isAncestorOf(widget) ? QStringLiteral("bar button")
+                                                : QString::fromLatin1(widget->metaObject()->className()));
+        }
+        out << order.join(QLatin1Char(' '));
+        WindowMgr::GetInstance()->CloseApp(m_app);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_list = nullptr;
+        return out;
+    };
+    const QStringList first = shown(true);
+    QVERIFY(first.size() > 3);
+    const QStringList late = shown(false);
+    QCOMPARE(late.first(), QStringLiteral("made with the list: 0"));
+    QCOMPARE(late.mid(2), first.mid(2));
+    QCOMPARE(late.at(1),
+             QStringLiteral("made after the steps: %1").arg(steps.contains(QStringLiteral("filter"))));
+    QVERIFY(late.last().contains(QStringLiteral("bar button")));
 }
 
 // The lock and delete menus' rows are made when their menu first opens or a row is asked for:

@@ -63,6 +63,10 @@
 #include "apps/user/GroupProxyModel.h"
 #include "apps/user/UserCategorySortProxyModel.h"
 #include "apps/user/UserDeleteMsgBox.h"
+#include "apps/user/UserEditor.h"
+#include "apps/user/UserProfileSelector.h"
+#include "widget/BorvAction.h"
+#include "widget/BorvContextMenu.h"
 #include "apps/user/GroupDeleteMsgBox.h"
 #include "apps/user/UserListDelegate.h"
 #include "skin/Skin.h"
@@ -305,6 +309,8 @@ private slots:
     void viewMenuMadeLate();
     void reportRowsMadeLate_data();
     void reportRowsMadeLate();
+    void editRowsMadeLate_data();
+    void editRowsMadeLate();
     void pageTotals_data();
     void pageTotals();
     void buttonStates_data();
@@ -877,6 +883,107 @@ void tst_UserApp::reportRowsMadeLate()
     }
     QVERIFY(!drawn[0].isNull());
     QCOMPARE(drawn[0], drawn[1]);
+    delete atOnce;
+}
+
+void tst_UserApp::editRowsMadeLate_data()
+{
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("untouched") << QStringList{};
+    QTest::newRow("users, a normal one chosen") << QStringList{"users", "choose 1"};
+    QTest::newRow("users, an expired one chosen") << QStringList{"users", "choose 2"};
+    QTest::newRow("users, a directory one chosen") << QStringList{"users", "choose 4"};
+    QTest::newRow("users, two chosen") << QStringList{"users", "choose 1", "choose 5"};
+    QTest::newRow("users, one chosen, then none") << QStringList{"users", "choose 1", "empty"};
+    QTest::newRow("texts again, users, one chosen") << QStringList{"retranslate", "users", "choose 2"};
+}
+
+// The edit and enable menus' rows are made with their menus: after the same loads, choices and
+// texts, opened late they word and enable their rows as rows made with the list, the list's
+// context menu offers and enables the same entries without making them, and both open the
+// editors they stand for.
+void tst_UserApp::editRowsMadeLate()
+{
+    QFETCH(QStringList, steps);
+    auto *atOnce = new UserListWidget(nullptr, m_controller, m_host);
+    atOnce->resize(1100, 700);
+    QVERIFY(atOnce->GetControl(QStringLiteral("userInfo")));
+    QVERIFY(atOnce->GetControl(QStringLiteral("disable")));
+    QVERIFY(!m_users->HasEditRows());
+    QVERIFY(!m_users->HasEnableRows());
+    for (const QString &step : steps) {
+        if (step == QLatin1String("users")) {
+            Feed(Reply(Five(), Groups()));
+        } else if (step == QLatin1String("empty")) {
+            Feed(Reply(Json::Value(Json::arrayValue), Json::Value(Json::arrayValue)));
+        }
+        for (UserListWidget *list : {m_users, atOnce}) {
+            if (step.startsWith(QLatin1String("choose "))) {
+                const int id = step.mid(7).toInt();
+                QAbstractItemModel *page = list->GetPageProxy();
+                for (int row = 0; row < page->rowCount(); ++row) {
+                    if (page->index(row, 0).data(UserController::ROLE_USER_ID).toInt() == id) {
+                        list->GetListView()->selectionModel()->select(page->index(row, 0),
+                                                                      QItemSelectionModel::Select);
+                    }
+                }
+            } else if (step == QLatin1String("retranslate")) {
+                list->RetranslateUi();
+            }
+        }
+    }
+    const auto entries = [](UserListWidget *list) {
+        BorvContextMenu *menu = list->GetListView()->GetContextMenu();
+        menu->UpdateActions();
+        QStringList out;
+        for (BorvAction *action : menu->GetItemColumn()->findChildren<BorvAction *>()) {
+            out << QStringLiteral("%1 shown %2").arg(action->GetText()).arg(action->IsShownOnOpen());
+        }
+        return out;
+    };
+    const QStringList lateEntries = entries(m_users);
+    QVERIFY(!m_users->HasEditRows());
+    QVERIFY(!m_users->HasEnableRows());
+    QCOMPARE(lateEntries, entries(atOnce));
+    QCOMPARE(lateEntries.size(), 6);
+    const auto rows = [](UserListWidget *list) {
+        QStringList out;
+        for (const char *name : {"editMenu", "userInfo", "privilege", "enableMenu", "enable", "disable"}) {
+            auto *button = qobject_cast<QAbstractButton *>(list->GetControl(QString::fromLatin1(name)));
+            out << QStringLiteral("%1 '%2' enabled %3 hidden %4")
+                       .arg(QString::fromLatin1(name), button ? button->text() : QStringLiteral("none"))
+                       .arg(button && button->isEnabled())
+                       .arg(button && button->isHidden());
+        }
+        return out;
+    };
+    const QStringList late = rows(m_users);
+    QVERIFY(m_users->HasEditRows());
+    QVERIFY(m_users->HasEnableRows());
+    QCOMPARE(late, rows(atOnce));
+    QVERIFY(!late.join(QString()).contains(QStringLiteral("''")));
+    // The rows and the context entries open what they name.
+    const auto editors = [] {
+        int count = 0;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            count += (qobject_cast<UserEditor *>(widget) || qobject_cast<UserProfileSelector *>(widget)) ? 1 : 0;
+        }
+        return count;
+    };
+    for (UserListWidget *list : {m_users, atOnce}) {
+        const int chosen = list->SelectedUsers().size();
+        int before = editors();
+        qobject_cast<QAbstractButton *>(list->GetControl(QStringLiteral("userInfo")))->click();
+        QCOMPARE(editors(), before + (chosen == 1 ? 1 : 0));
+        before = editors();
+        for (BorvAction *action :
+             list->GetListView()->GetContextMenu()->GetItemColumn()->findChildren<BorvAction *>()) {
+            if (action->GetStrId() == StrTable::user_edit_privilege) {
+                action->click();
+            }
+        }
+        QCOMPARE(editors(), before + (chosen > 0 ? 1 : 0));
+    }
     delete atOnce;
 }
 
