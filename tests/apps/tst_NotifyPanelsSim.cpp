@@ -602,6 +602,10 @@ private slots:
             out << QString::number(panel.IsDirty());
             return out;
         };
+        // A central-management record asks the server for its addresses' state: both panels'
+        // answers are in before they are compared (each may change what shows).
+        QTRY_VERIFY_WITH_TIMEOUT(!first.IsPolling() && !late.IsPolling(), kWaitMs);
+        QCoreApplication::processEvents();
         QCOMPARE(shown(late), shown(first));
         // Its scroll area, made with the form, fills the panel and holds the form at the same size,
         // and the two panels draw alike.
