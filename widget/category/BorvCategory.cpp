@@ -195,11 +195,6 @@ BorvContextMenu *BorvCategory::GetContextMenu() const
     if (!m_menu) {
         m_menu = new BorvContextMenu(m_menuParent.data(), ITEM_FIT_CONTENT);
         m_pendingMenu->MoveTo(m_menu);
-        if (m_menuEntryMaker) {
-            std::function<void()> make = std::move(const_cast<BorvCategory *>(this)->m_menuEntryMaker);
-            const_cast<BorvCategory *>(this)->m_menuEntryMaker = nullptr;
-            m_menu->SetEntryMaker(std::move(make));
-        }
         if (m_tree) {
             m_tree->SetContextMenu(m_menu);
         }
@@ -207,37 +202,9 @@ BorvContextMenu *BorvCategory::GetContextMenu() const
     return m_menu;
 }
 
-void BorvCategory::SetContextMenuEntryMaker(std::function<void()> make)
-{
-    if (!make) {
-        return;
-    }
-    if (m_menu) {
-        m_menu->SetEntryMaker(std::move(make));
-    } else if (!m_menuEntryMaker) {
-        m_menuEntryMaker = std::move(make);
-    } else {
-        m_menuEntryMaker = [first = std::move(m_menuEntryMaker), then = std::move(make)] {
-            first();
-            then();
-        };
-    }
-}
-
-void BorvCategory::RunPendingEntryMaker()
-{
-    // A menu made at once would run its maker before taking an entry added after it.
-    if (!m_menu && m_menuEntryMaker) {
-        const std::function<void()> make = std::move(m_menuEntryMaker);
-        m_menuEntryMaker = nullptr;
-        make();
-    }
-}
-
 void BorvCategory::AddContextMenuItem(StrTable::StringID id, const char *member, QWidget *widget,
                                       QObject *receiver)
 {
-    RunPendingEntryMaker();
     if (m_menu) {
         m_menu->AddAction(id, member, widget, receiver);
     } else {
@@ -252,7 +219,6 @@ void BorvCategory::AddContextMenuItem(StrTable::StringID id, QWidget *button)
 
 void BorvCategory::AddContextMenuSeparator()
 {
-    RunPendingEntryMaker();
     if (m_menu) {
         m_menu->AddSeparator();
     } else {

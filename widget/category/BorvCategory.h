@@ -26,7 +26,6 @@
 
 #include <json/json.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -74,11 +73,6 @@ public:
     // Choosing the item acts as a click on the button.
     void AddContextMenuItem(StrTable::StringID id, QWidget *button);
     void AddContextMenuSeparator();
-    // The entries' menu's entries left to make, run once: when the menu first opens or its
-    // entries are asked for, or before an entry added after it (so that they keep their order),
-    // as BorvContextMenu::SetEntryMaker runs it; the widgets the entries follow can be made
-    // there too. A maker given while another has not run yet runs after it.
-    void SetContextMenuEntryMaker(std::function<void()> make);
     void InitShortcutSignal();
     void EnableAutoUpdate(BorvAutoUpdateDelegate *delegate);
     void EnableWebSocket(BorvWsUpdateDelegate *delegate);
@@ -149,7 +143,6 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void RunPendingEntryMaker();
     void CountBack(bool success, const Json::Value &data, const Json::Value &params,
                    QSharedPointer<Destructible> owner);
     void SetCateg(const std::string &categ, bool blOnlyUpdateCount);
@@ -181,8 +174,6 @@ private:
     // The menu's parent, as the category had it when made; the entries added before the menu.
     QPointer<QWidget> m_menuParent;
     std::unique_ptr<BorvPendingMenuEntries> m_pendingMenu;
-    // Given before the menu is made; handed to it when it is, after the entries added before.
-    std::function<void()> m_menuEntryMaker;
     QPointer<QObject> m_lockable;
     WebApiAutoUpdate *m_autoUpdate = nullptr;
     WebSocketAutoUpdate *m_wsUpdate = nullptr;
