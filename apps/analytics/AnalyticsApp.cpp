@@ -78,6 +78,15 @@ QLabel *AnalyticsLabel(QWidget *parent)
     return label;
 }
 
+// A rare row's value: its box's when made, else the entry of the kept index (0 for none).
+int RowValue(const BorvComboBox *box, const QList<int> &values, int keptIndex)
+{
+    if (box) {
+        return box->currentData().toInt();
+    }
+    return keptIndex >= 0 && keptIndex < values.size() ? values.at(keptIndex) : 0;
+}
+
 }  // namespace AnalyticsAppFile
 
 using namespace AnalyticsAppFile;
@@ -300,22 +309,12 @@ void AnalyticsApp::SetRareRowsVisible(bool objSize, bool dwell)
 
 int AnalyticsApp::ObjSizeValue() const
 {
-    if (m_objSizeBox) {
-        return m_objSizeBox->currentData().toInt();
-    }
-    const QList<int> sizes = AnalyticsRules::ObjectSizes();
-    const int index = m_rareKept.objSizeIndex;
-    return index >= 0 && index < sizes.size() ? sizes.at(index) : 0;
+    return RowValue(m_objSizeBox, AnalyticsRules::ObjectSizes(), m_rareKept.objSizeIndex);
 }
 
 int AnalyticsApp::DwellValue() const
 {
-    if (m_dwellBox) {
-        return m_dwellBox->currentData().toInt();
-    }
-    const QList<int> times = AnalyticsRules::DwellTimes();
-    const int index = m_rareKept.dwellIndex;
-    return index >= 0 && index < times.size() ? times.at(index) : 0;
+    return RowValue(m_dwellBox, AnalyticsRules::DwellTimes(), m_rareKept.dwellIndex);
 }
 
 QWidget *AnalyticsApp::InitFldSet(QWidget *parent)
