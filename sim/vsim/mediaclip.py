@@ -13,16 +13,21 @@ that client-side detection has something to find at chosen times:
   * AAC: ADTS frames, the header taken off (1024 samples a frame);
   * G.711 and G.726: constant-rate bytes cut into 20 ms frames.
 
-Positions are milliseconds from the start of the clip. Clips are kept per process, keyed by
-their parameters, in a temporary folder removed at exit.
+Positions are milliseconds from the start of the clip. Cut clips are kept per process, keyed by
+their parameters. The streams ffmpeg wrote are kept for every simulator of the user, in
+"$XDG_CACHE_HOME/vantory-sim/clips" (else "~/.cache/..."), named after a hash of ffmpeg's arguments
+(so a change of the recipe or of how it is encoded makes a new file): a simulator started for
+every test makes each clip once rather than once per start. A file lock (<name>.lock) makes
+simulators that start together make a stream once; a stream is written under a temporary name
+and renamed into place when ffmpeg has ended well.
 """
 
 import asyncio
+import fcntl
+import hashlib
 import json
 import os
 from typing import Dict, List, Optional
-
-from vsim import scratch
 
 VIDEO_CODECS = {"h264": "H264", "hevc": "H265", "mjpeg": "JPEG"}
 # name -> (codec name in the stream header, configuration text before the codec data)
@@ -130,6 +135,52 @@ async def _ffmpeg(args: List[str]) -> None:
     _, err = await proc.communicate()
     if proc.returncode != 0:
         raise ClipError(f"ffmpeg failed: {err.decode('utf-8', 'replace')[-2000:]}")
+
+
+def _shared_folder() -> str:
+    base = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
+    path = os.path.join(base, "vantory-sim", "clips")
+    os.makedirs(path, mode=0o700, exist_ok=True)
+    return path
+
+
+async def _locked(path: str) -> int:
+    """An open file descriptor holding the exclusive lock of path (polled, so that the event loop
+    goes on while another simulator makes the stream)."""
+    fd = os.open(path, os.O_RDWR | os.O_CREAT, 0o600)
+    while True:
+        try:
+            fcntl.flock(fd, fcntl.LOCK_EX | fcntl.LOCK_NB)
+            return fd
+        except BlockingIOError:
+            await asyncio.sleep(0.1)
+        except BaseException:
+            os.close(fd)
+            raise
+
+
+async def _made(args_of, suffix: str) -> bytes:
+    """The bytes of the stream that ffmpeg writes with args_of(output path), made first when the
+    shared folder does not hold it yet."""
+    folder = _shared_folder()
+    key = hashlib.sha256(json.dumps(args_of("")).encode()).hexdigest()[:32]
+    path = os.path.join(folder, key + suffix)
+    if not os.path.isfile(path):
+        fd = await _locked(path + ".lock")
+        try:
+            if not os.path.isfile(path):  # else another simulator made it meanwhile
+                stage = f"{path}.{os.getpid()}.part"
+                try:
+                    await _ffmpeg(args_of(stage))
+                    os.replace(stage, path)
+                finally:
+                    if os.path.exists(stage):
+                        os.unlink(stage)
+        finally:
+            fcntl.flock(fd, fcntl.LOCK_UN)
+            os.close(fd)
+    with open(path, "rb") as f:
+        return f.read()
 
 
 # A fisheye lens's picture: the moving pattern inside a circle of the frame's height round the
@@ -289,15 +340,10 @@ async def make(recipe: dict) -> Clip:
     key = json.dumps(recipe, sort_keys=True)
     if key in _CLIPS:
         return _CLIPS[key]
-    name = "_".join(str(recipe[k]) for k in sorted(recipe)).replace(" ", "")
-    folder = scratch.folder("vsim-clips-")
     clip = Clip(recipe)
     frames = []
     if clip.video_codec:
-        video_path = os.path.join(folder, name + ".video")
-        await _ffmpeg(_video_args(recipe, video_path))
-        with open(video_path, "rb") as f:
-            video = f.read()
+        video = await _made(lambda path: _video_args(recipe, path), ".video")
         if recipe["video"] == "mjpeg":
             frames = cut_jpeg(video, recipe["fps"])
         else:
@@ -305,10 +351,7 @@ async def make(recipe: dict) -> Clip:
         if not frames or not frames[0].key:
             raise ClipError("the video does not start with a key picture")
     if recipe["audio"] != "none":
-        audio_path = os.path.join(folder, name + ".audio")
-        await _ffmpeg(_audio_args(recipe, audio_path))
-        with open(audio_path, "rb") as f:
-            audio = f.read()
+        audio = await _made(lambda path: _audio_args(recipe, path), ".audio")
         clip.audio_codec = AUDIO_CODECS[recipe["audio"]]
         if recipe["audio"] == "aac":
             audio_frames, asc, rate, channels = cut_adts(audio)

@@ -21,7 +21,7 @@ from test_vsim import DATA_DIR, SIM_DIR, form  # noqa: E402
 from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
 
 import vsim  # noqa: E402
-from vsim import mediacache, wire  # noqa: E402
+from vsim import mediacache, mediaclip, wire  # noqa: E402
 
 ENTRY = wire.ENTRY_PATH
 FFMPEG_ANSWER_S = 300
@@ -365,6 +365,63 @@ class ColdCacheTest(unittest.TestCase):
                     return ws_header(message.data)[0]
 
         self.assertEqual(asyncio.run(stream())["vdoCodec"], "H264")
+
+
+class SharedClipTest(unittest.TestCase):
+    """A clip's streams are made once for every simulator of the user: a second simulator (the
+    per-process clips forgotten) reads them back; a failed ffmpeg leaves nothing behind."""
+
+    RECIPE = {"picture": "scene", "box": [[1, 2]], "width": 160, "height": 90, "fps": 10, "gop": 10,
+              "seconds": 3, "audio": "pcmu"}
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.folder, True)
+        self.bin = os.path.join(self.folder, "bin")
+        os.mkdir(self.bin)
+        self.calls = os.path.join(self.folder, "calls")
+        self.fail = os.path.join(self.folder, "fail")
+        with open(os.path.join(self.bin, "ffmpeg"), "w") as f:
+            f.write(f"#!/bin/sh\necho >> '{self.calls}'\n[ -e '{self.fail}' ] && exit 1\n"
+                    f"exec {shutil.which('ffmpeg')} \"$@\"\n")
+        os.chmod(os.path.join(self.bin, "ffmpeg"), 0o755)
+        saved = dict(os.environ)
+        self.addCleanup(os.environ.update, saved)
+        os.environ["XDG_CACHE_HOME"] = os.path.join(self.folder, "cache")
+        os.environ["PATH"] = self.bin + os.pathsep + os.environ["PATH"]
+        self.addCleanup(mediaclip._CLIPS.clear)
+
+    def ffmpeg_runs(self) -> int:
+        if not os.path.exists(self.calls):
+            return 0
+        with open(self.calls) as f:
+            return len(f.readlines())
+
+    def make(self):
+        mediaclip._CLIPS.clear()  # as a simulator started anew
+        return asyncio.run(mediaclip.make(self.RECIPE))
+
+    def test_second_simulator_reads_the_made_streams(self):
+        first = self.make()
+        self.assertEqual(self.ffmpeg_runs(), 2)  # video and sound
+        second = self.make()
+        self.assertEqual(self.ffmpeg_runs(), 2)
+        self.assertEqual([(f.pos, f.kind, f.key, f.data) for f in first.frames],
+                         [(f.pos, f.kind, f.key, f.data) for f in second.frames])
+        self.assertEqual(first.video_config, second.video_config)
+        # Another recipe is another stream.
+        mediaclip._CLIPS.clear()
+        asyncio.run(mediaclip.make(dict(self.RECIPE, box=[[0, 1]])))
+        self.assertEqual(self.ffmpeg_runs(), 3)  # its sound is the same stream
+
+    def test_failed_making_leaves_nothing(self):
+        open(self.fail, "w").close()
+        with self.assertRaises(mediaclip.ClipError):
+            self.make()
+        clips = os.path.join(self.folder, "cache", "vantory-sim", "clips")
+        self.assertEqual([n for n in os.listdir(clips) if not n.endswith(".lock")], [])
+        os.unlink(self.fail)
+        self.assertTrue(self.make().frames)
 
 
 if __name__ == "__main__":
