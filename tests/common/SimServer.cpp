@@ -9,6 +9,9 @@
 
 #include <memory>
 
+#include <pwd.h>
+#include <unistd.h>
+
 namespace SimServerHelpers {
 bool ParseJson(const QByteArray &text, Json::Value *out)
 {
@@ -65,6 +68,17 @@ bool SimServer::Start(QStringList extraArgs)
          // Our end of its standard input closes when this process ends, even by a crash; the
          // simulator then stops instead of outliving the test.
          << QStringLiteral("--exit-on-stdin-eof") << extraArgs;
+    // The simulator's media clips belong to the user, not to the temporary home that a test may
+    // have given itself: made once, they serve every later test (a test that wants them cold
+    // names its own XDG_CACHE_HOME).
+    if (!qEnvironmentVariableIsSet("XDG_CACHE_HOME")) {
+        if (const passwd *user = getpwuid(getuid())) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("XDG_CACHE_HOME"),
+                       QString::fromLocal8Bit(user->pw_dir) + QStringLiteral("/.cache"));
+            m_process->setProcessEnvironment(env);
+        }
+    }
     m_process->start(QStringLiteral(VANTORY_PYTHON), args);
     if (!WaitForListening()) {
         Stop();
