@@ -1063,8 +1063,8 @@ private slots:
         QCoreApplication::processEvents();
         auto describe = [](NotifyEmailWidget &panel) {
             QStringList out;
-            for (QWidget *widget : std::initializer_list<QWidget *>{panel.GetGmailButton(), panel.GetGmailHintIcon(),
-                                                                    panel.GetGmailHint()}) {
+            for (QWidget *widget : std::initializer_list<QWidget *>{
+                     panel.GetGmailButton(), panel.GetGmailHintIcon(), panel.GetGmailHint()}) {
                 const QRect place = widget->geometry();
                 auto *label = qobject_cast<QLabel *>(widget);
                 out << QStringLiteral("%1 visible %2 @%3,%4 %5x%6 '%7' tip '%8'")
@@ -1084,11 +1084,10 @@ private slots:
         QCOMPARE(describe(late), describe(first));
         if (shown) {
             // Both panels make the hint the same way: where it stands is checked on its own. It
-            // opens its row, where the button would be, with the row's stretch after its text.
-            const int rowStart = late.GetGmailButton()->parentWidget()->mapFromGlobal(
-                late.GetProviderBox()->mapToGlobal(QPoint())).x();
-            QVERIFY2(late.GetGmailHintIcon()->x() < rowStart,
-                     qPrintable(QStringLiteral("%1 %2").arg(late.GetGmailHintIcon()->x()).arg(rowStart)));
+            // opens its row, where the button would be, left of the fields' column, with the
+            // row's stretch after its text.
+            QVERIFY2(late.GetGmailHintIcon()->x() < late.GetProviderBox()->x(),
+                     qPrintable(QString::number(late.GetGmailHintIcon()->x())));
             QVERIFY(late.GetGmailHintIcon()->geometry().right() < late.GetGmailHint()->x());
         }
         QCOMPARE(late.widget()->size(), first.widget()->size());
