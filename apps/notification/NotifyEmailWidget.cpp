@@ -161,17 +161,14 @@ void NotifyEmailWidget::InitUi()
     m_port = new BorvLineEdit(rows, VTYPE_PORT, false, 5);
     m_authBox = new BorvCheckBox(rows);
 
-    auto *gmailRow = new QHBoxLayout;
-    gmailRow->setSpacing(4);
+    m_gmailRow = new QHBoxLayout;
+    m_gmailRow->setSpacing(4);
     m_gmailBtn = new BorvButton(m_inner);
-    m_gmailHint = new BorvInfoIcon(m_inner);
-    m_gmailHintText = NewLabel(m_inner);
-    m_gmailHintText->setWordWrap(true);
-    gmailRow->addWidget(m_gmailBtn);
-    gmailRow->addWidget(m_gmailHint);
-    gmailRow->addWidget(m_gmailHintText, 1);
-    gmailRow->addStretch(1);
-    grid->addLayout(gmailRow, 9, 2, 1, -1);
+    m_gmailRow->addWidget(m_gmailBtn);
+    // The hint standing for the sign-in where the web view module is missing (only a sign-in
+    // attempt finds that out) is made when first needed or asked for (EnsureGmailHint).
+    m_gmailRow->addStretch(1);
+    grid->addLayout(m_gmailRow, 9, 2, 1, -1);
 
     m_userLabel = NewLabel(rows);
     m_user = new BorvLineEdit(rows, VTYPE_EMAIL, false, 256);
@@ -310,8 +307,7 @@ void NotifyEmailWidget::RetranslateUi()
     m_serverLabel->setText(LoadStrColon(StrTable::notification_email_smtp_server));
     m_portLabel->setText(LoadStrColon(StrTable::notification_email_smtp_port));
     m_authBox->setText(StrTable::LoadStr(StrTable::notification_email_auth));
-    m_gmailHint->setToolTip(Tip(StrTable::notification_email_gmail_hint));
-    m_gmailHintText->setText(StrTable::LoadStr(StrTable::notification_email_gmail_hint));
+    RetranslateGmailHint();
     m_userLabel->setText(LoadStrColon(StrTable::vtry_common_account_user_name));
     m_passwordLabel->setText(LoadStrColon(StrTable::vtry_common_password));
     m_sslBox->setText(StrTable::LoadStr(StrTable::notification_email_ssl));
@@ -327,6 +323,44 @@ void NotifyEmailWidget::RetranslateUi()
     UpdateGmailRow();
 }
 
+void NotifyEmailWidget::RetranslateGmailHint()
+{
+    if (!m_gmailHint) {
+        return;
+    }
+    m_gmailHint->setToolTip(NotifyEmailWidgetFile::Tip(StrTable::notification_email_gmail_hint));
+    m_gmailHintText->setText(StrTable::LoadStr(StrTable::notification_email_gmail_hint));
+}
+
+void NotifyEmailWidget::EnsureGmailHint()
+{
+    if (m_gmailHint) {
+        return;
+    }
+    // Between the button and the stretch, as a hint made with the row stands; hidden until the
+    // row shows it.
+    m_gmailHint = new BorvInfoIcon(m_inner);
+    m_gmailHintText = NotifyEmailWidgetFile::NewLabel(m_inner);
+    m_gmailHintText->setWordWrap(true);
+    m_gmailHint->hide();
+    m_gmailHintText->hide();
+    m_gmailRow->insertWidget(1, m_gmailHint);
+    m_gmailRow->insertWidget(2, m_gmailHintText, 1);
+    RetranslateGmailHint();
+}
+
+QLabel *NotifyEmailWidget::GetGmailHint() const
+{
+    const_cast<NotifyEmailWidget *>(this)->EnsureGmailHint();
+    return m_gmailHintText;
+}
+
+void NotifyEmailWidget::SetNoWebView()
+{
+    m_noWebView = true;
+    UpdateGmailRow();
+}
+
 void NotifyEmailWidget::UpdateGmailRow()
 {
     const bool oauth = m_curInfo->blOauth;
@@ -337,8 +371,13 @@ void NotifyEmailWidget::UpdateGmailRow()
     const bool gmail = m_provider->currentIndex() == SMTP_SERVER_GMAIL;
     const bool hint = gmail && !oauth && m_noWebView;
     m_gmailBtn->setVisible(gmail && !hint);
-    m_gmailHint->setVisible(hint);
-    m_gmailHintText->setVisible(hint);
+    if (hint) {
+        EnsureGmailHint();
+    }
+    if (m_gmailHint) {
+        m_gmailHint->setVisible(hint);
+        m_gmailHintText->setVisible(hint);
+    }
 }
 
 QString NotifyEmailWidget::DefaultPresetHost(int provider)
@@ -819,8 +858,7 @@ void NotifyEmailWidget::SlotLoginLogoutGmail()
     if (!m_gmailLogin) {
         m_gmailLogin = NotifyGmailLogin::Create();
         if (!m_gmailLogin) {
-            m_noWebView = true;
-            UpdateGmailRow();
+            SetNoWebView();
             ShowMsg(StrTable::LoadStr(StrTable::notification_email_gmail_hint));
             return;
         }

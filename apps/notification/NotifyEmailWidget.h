@@ -43,6 +43,7 @@ class BorvInfoIcon;
 class BorvLineEdit;
 class Destructible;
 class QGridLayout;
+class QHBoxLayout;
 class QLabel;
 class QTimer;
 
@@ -88,7 +89,11 @@ public:
     BorvLineEdit *GetPortField() const { return m_port; }
     BorvCheckBox *GetAuthBox() const { return m_authBox; }
     BorvButton *GetGmailButton() const { return m_gmailBtn; }
-    QLabel *GetGmailHint() const { return m_gmailHintText; }
+    // The hint standing for the sign-in, made when first asked for if the row has not shown it.
+    QLabel *GetGmailHint() const;
+    BorvInfoIcon *GetGmailHintIcon() const { return (GetGmailHint(), m_gmailHint); }
+    // The web view module is missing: the Gmail row says where to sign in instead.
+    void SetNoWebView();
     NotifyGmailLogin *GetGmailLogin() const { return m_gmailLogin; }
     BorvLineEdit *GetUserField() const { return m_user; }
     BorvLineEdit *GetPasswordField() const { return m_password; }
@@ -151,6 +156,8 @@ private:
     void AbortSlots();
     void ShowMsg(const QString &text);
     void UpdateGmailRow();
+    void EnsureGmailHint();
+    void RetranslateGmailHint();
     int SendEmailApi(bool crvm, const char *method, const Json::Value &params,
                      void (NotifyEmailWidget::*handler)(bool, const Json::Value &, const Json::Value &,
                                                         QSharedPointer<Destructible>));
@@ -176,6 +183,7 @@ private:
     BorvLineEdit *m_port = nullptr;
     BorvCheckBox *m_authBox = nullptr;
     BorvButton *m_gmailBtn = nullptr;
+    QHBoxLayout *m_gmailRow = nullptr;
     BorvInfoIcon *m_gmailHint = nullptr;
     QLabel *m_gmailHintText = nullptr;
     QPointer<NotifyGmailLogin> m_gmailLogin;

@@ -998,6 +998,105 @@ private slots:
         QCOMPARE(order, tabs(first));
     }
 
+    void emailGmailHintMadeLate_data()
+    {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("made");
+        QTest::addColumn<bool>("shown");
+        const QString signedIn = QStringLiteral(R"(vnt:{"mailEnable":true,"smtpServer":"smtp.gmail.com",
+            "smtpServerPort":465,"oauthApply":true,"primaryEmail":"to@example.com"})");
+        const QString yahoo = QStringLiteral(R"(vnt:{"mailEnable":true,"smtpServer":"smtp.mail.yahoo.com",
+            "smtpServerPort":587,"authUserName":"me@yahoo.com","primaryEmail":"to@example.com"})");
+        QTest::newRow("as opened") << QStringList() << false << false;
+        QTest::newRow("Yahoo record") << QStringList{yahoo} << false << false;
+        QTest::newRow("no web view") << QStringList{QStringLiteral("noWebView")} << true << true;
+        QTest::newRow("no web view, then Outlook")
+            << QStringList{QStringLiteral("noWebView"), QStringLiteral("provider:2")} << true << false;
+        QTest::newRow("Yahoo record, no web view, back to Gmail")
+            << QStringList{yahoo, QStringLiteral("noWebView"), QStringLiteral("provider:0")} << true << true;
+        QTest::newRow("signed in, no web view: the row signs out")
+            << QStringList{signedIn, QStringLiteral("noWebView")} << false << false;
+        QTest::newRow("no web view, texts again")
+            << QStringList{QStringLiteral("noWebView"), QStringLiteral("retranslate")} << true << true;
+    }
+
+    // A hint made when first needed stands, reads and hides as one made with the tab.
+    void emailGmailHintMadeLate()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, made);
+        QFETCH(bool, shown);
+        NotifyEmailWidget first(nullptr);
+        QVERIFY(first.GetGmailHint());
+        NotifyEmailWidget late(nullptr);
+        // Whether the late tab has made its hint, without asking it for the hint.
+        const QString hintText = first.GetGmailHint()->text();
+        const auto hintMade = [&hintText](NotifyEmailWidget &panel) {
+            const QList<QLabel *> labels = panel.widget()->findChildren<QLabel *>();
+            return std::count_if(labels.cbegin(), labels.cend(), [&hintText](const QLabel *label) {
+                       return label->wordWrap() && label->text() == hintText;
+                   }) == 1;
+        };
+        QVERIFY(hintMade(first));
+        QVERIFY(!hintMade(late));
+        for (NotifyEmailWidget *panel : {&first, &late}) {
+            for (const QString &step : steps) {
+                const int colon = step.indexOf(QLatin1Char(':'));
+                const QString kind = step.left(colon);
+                const QString arg = step.mid(colon + 1);
+                if (kind == QLatin1String("vnt")) {
+                    panel->LoadVntBack(true, Parse(arg.toUtf8().constData()), Json::Value(), nullptr);
+                    panel->SlotLoadDone();
+                } else if (kind == QLatin1String("provider")) {
+                    panel->GetProviderBox()->setCurrentIndex(arg.toInt());
+                } else if (kind == QLatin1String("noWebView")) {
+                    panel->SetNoWebView();
+                } else if (kind == QLatin1String("retranslate")) {
+                    panel->RetranslateUi();
+                }
+            }
+            // Wide enough for the hint's whole line: the row's stretch then shows where each stands.
+            panel->resize(2400, 700);
+            panel->show();
+            QVERIFY(QTest::qWaitForWindowExposed(panel));
+        }
+        QCoreApplication::processEvents();
+        auto describe = [](NotifyEmailWidget &panel) {
+            QStringList out;
+            for (QWidget *widget : std::initializer_list<QWidget *>{
+                     panel.GetGmailButton(), panel.GetGmailHintIcon(), panel.GetGmailHint()}) {
+                const QRect place = widget->geometry();
+                auto *label = qobject_cast<QLabel *>(widget);
+                out << QStringLiteral("%1 visible %2 @%3,%4 %5x%6 '%7' tip '%8'")
+                           .arg(QLatin1String(widget->metaObject()->className()))
+                           .arg(widget->isVisible())
+                           .arg(place.x())
+                           .arg(place.y())
+                           .arg(place.width())
+                           .arg(place.height())
+                           .arg(label ? label->text() : QString())
+                           .arg(widget->toolTip());
+            }
+            return out;
+        };
+        QCOMPARE(hintMade(late), made);
+        QCOMPARE(late.GetGmailHint()->isVisible(), shown);
+        QCOMPARE(describe(late), describe(first));
+        if (shown) {
+            // Both panels make the hint the same way: where it stands is checked on its own. It
+            // opens its row, where the button would be, left of the fields' column, with the
+            // row's stretch after its text.
+            QVERIFY2(late.GetGmailHintIcon()->x() < late.GetProviderBox()->x(),
+                     qPrintable(QString::number(late.GetGmailHintIcon()->x())));
+            QVERIFY(late.GetGmailHintIcon()->geometry().right() < late.GetGmailHint()->x());
+        }
+        QCOMPARE(late.widget()->size(), first.widget()->size());
+        QVERIFY(!late.GetGmailHint()->text().isEmpty());
+        QVERIFY(!late.GetGmailHintIcon()->toolTip().isEmpty());
+        // Made by the question, hidden as the row left it, it changes nothing that is shown.
+        QCOMPARE(late.GetGmailHint()->isHidden(), !shown);
+    }
+
     void saveParams_data()
     {
         QTest::addColumn<bool>("crvm");
