@@ -382,32 +382,35 @@ bool BorvVideoOutWidget::CopyDewarpPosMap(BorvImgDewarpParam &dst)
                     dst.region.param == src.region.param && dst.region.mountType == src.region.mountType &&
                     dst.region.type == src.region.type &&
                     dst.region.subregions.size() == src.region.subregions.size();
+    // Panes are read before they are written: a write access detaches the list, which the last
+    // task sent shares, into a copy of every pane; this runs for every result, also for the
+    // empty list of a cell that dewarps nothing.
+    QList<FisheyeSubregionInfo> &panes = dst.region.subregions;
     if (!ok) {
-        for (FisheyeSubregionInfo &sub : dst.region.subregions) {
-            sub.posMap.reset();
-            sub.posMapReady = false;
+        for (int i = 0; i < panes.size(); ++i) {
+            if (panes.at(i).posMap || panes.at(i).posMapReady) {
+                FisheyeSubregionInfo &sub = panes[i];
+                sub.posMap.reset();
+                sub.posMapReady = false;
+            }
         }
         return false;
     }
     bool changed = false;
     const int mount = dst.region.mountType;
-    for (int i = 0; i < dst.region.subregions.size(); ++i) {
-        FisheyeSubregionInfo &d = dst.region.subregions[i];
+    for (int i = 0; i < panes.size(); ++i) {
+        const FisheyeSubregionInfo &d = panes.at(i);
         const FisheyeSubregionInfo &s = src.region.subregions.at(i);
         const bool panoramic = BorvImgDewarpUtils::IsSubregionPanoramic360(mount, d.type) &&
                                BorvImgDewarpUtils::IsSubregionPanoramic360(mount, s.type) &&
                                d.rect.size() == s.rect.size();
-        if (!panoramic && !(d == s)) {
+        if ((!panoramic && !(d == s)) || (d.posMap == s.posMap && d.posMapReady == s.posMapReady)) {
             continue;
         }
-        if (d.posMap != s.posMap) {
-            d.posMap = s.posMap;
-            changed = true;
-        }
-        if (d.posMapReady != s.posMapReady) {
-            d.posMapReady = s.posMapReady;
-            changed = true;
-        }
+        FisheyeSubregionInfo &written = panes[i];
+        written.posMap = s.posMap;
+        written.posMapReady = s.posMapReady;
+        changed = true;
     }
     return changed;
 }

@@ -205,21 +205,23 @@ bool VTRYWsClient::AdmitLocked(qint64 msec)
 bool VTRYWsClient::Enqueue(const WsPackageData &package, const std::function<void()> &service)
 {
     QMutexLocker locker(&m_mutex);
-    for (;;) {
+    if (m_abort)
+        return false;
+    // The common case, a frame let in at once, costs one lock: the worker's event loop serves
+    // the socket's writes meanwhile.
+    while (!AdmitLocked(package.msec)) {
         if (service) {
             locker.unlock();
             service();
             locker.relock();
+            if (m_abort)
+                return false;
+            if (AdmitLocked(package.msec))
+                break;
         }
-        if (m_abort)
-            return false;
-        if (AdmitLocked(package.msec))
-            break;
         m_cond.wait(&m_mutex, kRoomWaitSliceMs);
         if (m_abort)
             return false;
-        if (AdmitLocked(package.msec))
-            break;
     }
     m_queue.append(package);
     m_cond.wakeAll();

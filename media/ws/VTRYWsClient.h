@@ -88,8 +88,9 @@ public:
     int QueuedCount();
 
     // ---- worker side ----------------------------------------------------------------
-    // Queues a package once the flow control lets it in; runs `service` (keep-alives, control
-    // messages, queued writes) before every check while it waits. False when dropped (abort).
+    // Queues a package once the flow control lets it in. A package let in at once runs nothing
+    // else; while it waits for room, which stops the worker's event loop, `service` (keep-alives,
+    // control messages, queued writes) runs before each wait. False when dropped (abort).
     bool Enqueue(const WsPackageData &package, const std::function<void()> &service);
     // Connection state: connecting drops what is queued; a failure before the connection
     // (or a disconnection) ends the waits.

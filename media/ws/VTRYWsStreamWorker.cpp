@@ -104,6 +104,12 @@ void VTRYWsStreamWorker::PushNewMsg(const QByteArray &message)
         VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_WARNING, "Drop malformed frame: %d bytes", message.size());
         return;
     }
+    // Control changes and the reader's writes come as queued calls of their own, and the
+    // keep-alive timer runs on the same loop; a frame checks only the keep-alive's time, as the
+    // clients' clock (injected in tests) tells it.
+    RegisterKeepAlive();
+    if (!m_controlMessages.isEmpty())
+        SlotProcessWrite();
     m_client->Enqueue(package, [this] {
         RegisterKeepAlive();
         RegisterControl();
@@ -124,6 +130,8 @@ void VTRYWsStreamWorker::RegisterControl()
 {
     const bool pause = m_client->RequestedPause();
     const int speed = m_client->RequestedSpeed();
+    if (pause == m_lastSentPause && speed == m_lastSentSpeed)
+        return;
     QUrlQuery query;
     if (pause != m_lastSentPause) {
         m_lastSentPause = pause;

@@ -86,9 +86,12 @@ void tst_VTRYWsClient::windowHoldsUntilFrameTaken()
     for (int i = 0; i < 16; ++i)
         QVERIFY(client.Enqueue(Frame(5000 + 40 * i), service));
     QCOMPARE(client.QueuedCount(), 16);
+    // Frames let in at once leave the socket's writes to the worker's event loop.
+    QCOMPARE(services.load(), 0);
     WorkerJob held([&] { return client.Enqueue(Frame(5000 + 40 * 16), service) ? 1 : 0; });
-    // The worker waits for room; its wait loop still serves the socket's writes.
-    QTRY_VERIFY(services.load() >= 18);
+    // The worker waits for room, its event loop stopped; its wait loop still serves the
+    // socket's writes, before the first wait and after each.
+    QTRY_VERIFY(services.load() >= 2);
     QVERIFY(!held.done);
     QCOMPARE(client.QueuedCount(), 16);
     QCOMPARE(client.GetData().msec, qint64(5000));

@@ -145,6 +145,7 @@ private slots:
     void fittedSnapshotsAtTheDecodedSize();
     void reusedCellShowsItsNewPicture_data();
     void reusedCellShowsItsNewPicture();
+    void dewarpMapsFollowTheirPicture();
 
 private:
     // Lets the held task that started run, and waits for the widget's result.
@@ -775,6 +776,44 @@ void TestBorvVideoOutWidget::reusedCellShowsItsNewPicture()
     for (const QPoint &at : {centre, corner, QPoint(1, 1)}) {
         const int grey = qGray(shot.pixel(at));
         QVERIFY2(grey > 10 && grey < 90, qPrintable(QStringLiteral("grey %1 at %2,%3").arg(grey).arg(at.x()).arg(at.y())));
+    }
+}
+
+void TestBorvVideoOutWidget::dewarpMapsFollowTheirPicture()
+{
+    // A result's position maps are the widget's while they were made for the picture of the
+    // size shown; a picture of another size drops them, and a late result made for the old size
+    // brings none back.
+    BorvVideoOutWidget widget(nullptr);
+    FisheyeRegionInfo fisheye;
+    fisheye.type = 0;
+    fisheye.subregions << FisheyeSubregionInfo(1, 0, 0, 25) << FisheyeSubregionInfo(2, 0, 0, 25);
+    widget.SetRegionInfo(fisheye);
+    const QSharedPointer<VideoFrameQt> frame = Frame(64, 36);
+    widget.SlotUpdateRawVideoFrame(frame);
+    BorvImgProcParam result;
+    result.rawFrame = frame;
+    result.srcFrame = *frame;
+    result.dewarpParam = widget.GetDewarpConfig();
+    QList<QSharedPointer<Point2D>> maps;
+    for (FisheyeSubregionInfo &pane : result.dewarpParam.region.subregions) {
+        maps << QSharedPointer<Point2D>(new Point2D[4](), [](Point2D *points) { delete[] points; });
+        pane.posMap = maps.last();
+        pane.posMapReady = true;
+    }
+    widget.SlotUpdateProcessResult(result);
+    auto panes = [&widget] { return widget.GetFisheyeRegionInfo().subregions; };
+    QCOMPARE(panes().size(), 2);
+    for (int i = 0; i < 2; ++i) {
+        QVERIFY(panes().at(i).posMap == maps.at(i));
+        QVERIFY(panes().at(i).posMapReady);
+    }
+    widget.SlotUpdateRawVideoFrame(Frame(128, 72));
+    widget.SlotUpdateProcessResult(result);
+    QCOMPARE(panes().size(), 2);
+    for (const FisheyeSubregionInfo &pane : panes()) {
+        QVERIFY(!pane.posMap);
+        QVERIFY(!pane.posMapReady);
     }
 }
 
