@@ -17,7 +17,7 @@ class DesktopMiniWidget : public QWidget
     Q_OBJECT
 public:
     // styleSheet: the widget's own sheet, set before it has any child (a sheet set on a widget
-    // that has children styles its whole tree again).
+    // that has children styles its whole tree again), with the header's rules after it.
     DesktopMiniWidget(QWidget *parent, const QString &iconPath, const QString &styleSheet = QString());
 
     void SetHeaderTitle(const QString &title);

@@ -62,6 +62,8 @@ public:
         return nullptr;
     }
     bool IsEmptyPageShown() const;
+    // The page shown when the panel holds no widget, made when first needed or asked for.
+    QWidget *GetEmptyPage();
     bool IsRestorePending() const { return m_restorePending; }
 
 signals:

@@ -31,12 +31,10 @@ WidgetPanelHeader::WidgetPanelHeader(DesktopWidgetPanel *panel) : QWidget(panel)
     // The rows hold the panel's state (which widgets show, the dock corner) and are made now;
     // their two menus, which most opens never show, are made when first opened or asked for.
     // Until then the rows wait under a holder out of any window, as they would in a hidden menu.
+    // Their texts are set once, by RetranslateUi at the end (each text is measured for eliding).
     m_rowHolder = new QWidget;
-    const StrTable::StringID widgetTexts[] = {StrTable::home_mode_home_mode,
-                                              StrTable::vtry_client_client_management,
-                                              StrTable::rsrcmonitor_resource_monitor};
-    for (StrTable::StringID text : widgetTexts) {
-        m_widgetTicks << new BorvTickButton(StrTable::LoadStr(text), m_rowHolder);
+    for (int index = MINI_WIDGET_HOME_MODE; index <= MINI_WIDGET_RESOURCE_MONITOR; ++index) {
+        m_widgetTicks << new BorvTickButton(m_rowHolder);
     }
     m_dockGroup = new QButtonGroup(this);
     m_dockGroup->setExclusive(true);

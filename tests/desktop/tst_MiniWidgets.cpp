@@ -254,7 +254,9 @@ private slots:
     {
         TestFrame frame{QString()};
         MiniWidgetHeader *header = frame.GetHeader();
-        QVERIFY(header->GetIconButton()->styleSheet().contains(QLatin1String("info_icon.png")));
+        // Without an icon of its own, the header's icon (styled by the frame's sheet) is the info icon.
+        QCOMPARE(header->GetIconButton()->objectName(), QStringLiteral("MiniWidgetIcon"));
+        QVERIFY(frame.styleSheet().contains(QLatin1String("info_icon.png")));
         header->AddBtns(MINI_WIDGET_BTN_MINIMIZE | MINI_WIDGET_BTN_MAXIMIZE);
         auto *layout = qobject_cast<QHBoxLayout *>(header->layout());
         QVERIFY(layout);
