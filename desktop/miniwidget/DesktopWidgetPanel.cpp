@@ -123,9 +123,12 @@ QWidget *DesktopWidgetPanel::GetEmptyPage()
     emptyLayout->addSpacing(12);
     emptyLayout->addWidget(hint);  // the whole width, so that the text can wrap
     emptyLayout->addStretch();
-    // First in the stack, where a page made with the panel stood; added hidden, it is styled
-    // when it is first shown.
+    // First in the stack, where a page made with the panel stood; made before the first
+    // showing, it is the page shown until the restore, as a page made with the panel was.
     m_stack->insertWidget(0, m_emptyPage);
+    if (m_restorePending) {
+        m_stack->setCurrentWidget(m_emptyPage);
+    }
     return m_emptyPage;
 }
 
