@@ -34,6 +34,10 @@ void DesktopMiniWidget::RetranslateUi()
 void DesktopMiniWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (m_loadedUnshown) {
+        m_loadedUnshown = false;
+        return;
+    }
     Load();
 }
 
