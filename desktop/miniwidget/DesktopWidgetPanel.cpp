@@ -282,6 +282,11 @@ void DesktopWidgetPanel::CheckMiniWidgetListDirty()
 
 void DesktopWidgetPanel::ResizeToFitWidgets()
 {
+    // The restore fits the panel once, after it has added every widget: each fit of a shown
+    // panel lays it out whole.
+    if (m_fitDeferred) {
+        return;
+    }
     int height = m_header->height() + 10;
     for (DesktopMiniWidget *widget : m_widgets) {
         height += widget->sizeHint().height();
@@ -341,9 +346,11 @@ void DesktopWidgetPanel::MoveToDefaultPos(const MINI_WIDGET_DOCK_POS &pos)
 
 void DesktopWidgetPanel::SetDefaultStatus()
 {
+    m_fitDeferred = true;
     for (int index : {MINI_WIDGET_RESOURCE_MONITOR, MINI_WIDGET_CLIENT_STATUS, MINI_WIDGET_HOME_MODE}) {
         m_header->SetButtonChecked(static_cast<MINI_WIDGET_INDEX>(index), true);
     }
+    m_fitDeferred = false;
     CommitMiniWidgetList();
     ResizeToFitWidgets();
     MoveToDefaultPos(DOCK_POS_RIGHT_BOTTOM);
@@ -403,6 +410,7 @@ void DesktopWidgetPanel::RestoreUserSetting()
         SetDefaultStatus();
         return;
     }
+    m_fitDeferred = true;
     for (int i = param.moduleList.size() - 1; i >= 0; --i) {
         const MINI_WIDGET_INDEX index = MiniWidgetUtils::MapKeyToIndex(param.moduleList.at(i));
         m_header->SetButtonChecked(index, true);
@@ -415,6 +423,10 @@ void DesktopWidgetPanel::RestoreUserSetting()
             monitor->SetMinimized(entry.minimized);
         }
     }
+    // Fitted once before the dock corner places it (and again at the end, once the clients
+    // service is known).
+    m_fitDeferred = false;
+    ResizeToFitWidgets();
     m_header->SetPinned(param.docked);
     m_header->SetDockPos(static_cast<MINI_WIDGET_DOCK_POS>(param.dockPos));
     QPoint point(param.pageX, param.pageY);

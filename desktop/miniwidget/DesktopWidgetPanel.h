@@ -96,6 +96,7 @@ private:
     QStringList m_committedList;
     QRect m_committedGeometry;
     bool m_restorePending = true;
+    bool m_fitDeferred = false;
     BorvListener *m_mainListener = nullptr;
     QWidget *m_content = nullptr;
     QStackedLayout *m_stack = nullptr;
