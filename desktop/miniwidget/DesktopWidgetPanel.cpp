@@ -111,7 +111,8 @@ QWidget *DesktopWidgetPanel::GetEmptyPage()
     emptyLayout->setContentsMargins(10, 0, 10, 10);
     emptyLayout->setSpacing(0);
     auto *picture = new QLabel(m_emptyPage);
-    picture->setPixmap(QPixmap(DpiUtils::GetImageDprReplacedPath(QStringLiteral(":/Desktop/images/%x/empty.png"), 0)));
+    picture->setPixmap(
+        QPixmap(DpiUtils::GetImageDprReplacedPath(QStringLiteral(":/Desktop/images/%x/empty.png"), 0)));
     picture->setAlignment(Qt::AlignCenter);
     auto *hint = new QLabel(StrTable::LoadStr(StrTable::widget_empty_hint), m_emptyPage);
     hint->setObjectName(QStringLiteral("EmptyHint"));

@@ -27,7 +27,9 @@ QString MiniWidgetHeader::SheetRules(const QString &iconPath)
 }
 
 MiniWidgetHeader::MiniWidgetHeader(QWidget *parent, const QString &iconPath)
-    : QWidget(parent), m_iconPath(MiniWidgetHeaderLocal::IconPath(iconPath)), m_mapper(new QSignalMapper(this))
+    : QWidget(parent),
+      m_iconPath(MiniWidgetHeaderLocal::IconPath(iconPath)),
+      m_mapper(new QSignalMapper(this))
 {
     setFixedHeight(32);
     // The title's and the icon's looks are rules of the mini widget's sheet (SheetRules).

@@ -500,7 +500,8 @@ private slots:
         QTest::newRow("opens with the three widgets") << 1 << false << false << QString() << false << false;
         QTest::newRow("saved with no widget") << 1 << false << true << QString() << true << true;
         QTest::newRow("no widget this user may see") << 0 << true << false << QString() << true << true;
-        QTest::newRow("every widget closed") << 1 << false << false << QStringLiteral("close") << true << true;
+        QTest::newRow("every widget closed")
+            << 1 << false << false << QStringLiteral("close") << true << true;
         QTest::newRow("closed, one added back")
             << 1 << false << false << QStringLiteral("close add") << false << true;
         QTest::newRow("closed, retranslated, resized")
@@ -534,7 +535,8 @@ private slots:
             panel->show();
             WidgetPanelHeader *header = panel->GetPanelHeader();
             if (steps.contains(QLatin1String("close"))) {
-                for (int index : {MINI_WIDGET_HOME_MODE, MINI_WIDGET_CLIENT_STATUS, MINI_WIDGET_RESOURCE_MONITOR}) {
+                for (int index :
+                     {MINI_WIDGET_HOME_MODE, MINI_WIDGET_CLIENT_STATUS, MINI_WIDGET_RESOURCE_MONITOR}) {
                     header->GetWidgetTick(index)->click();
                 }
             }
@@ -554,7 +556,11 @@ private slots:
                         .arg(panel->findChild<QLabel *>(QStringLiteral("EmptyHint")) != nullptr)
                  << QStringLiteral("empty page shown: %1").arg(panel->IsEmptyPageShown())
                  << panel->GetMiniWidgetList().join(QLatin1Char(' '))
-                 << QStringLiteral("at %1,%2 %3x%4").arg(panel->x()).arg(panel->y()).arg(panel->width()).arg(panel->height());
+                 << QStringLiteral("at %1,%2 %3x%4")
+                        .arg(panel->x())
+                        .arg(panel->y())
+                        .arg(panel->width())
+                        .arg(panel->height());
             const QImage picture = panel->grab().toImage();
             // Asked for while widgets show, the page changes nothing that shows.
             QWidget *page = panel->GetEmptyPage();
@@ -568,8 +574,14 @@ private slots:
                         .arg(hint && hint->isVisibleTo(page));
             if (page->isVisible()) {
                 seen << QStringLiteral("page at %1,%2 %3x%4, hint at %5,%6 %7x%8")
-                            .arg(page->x()).arg(page->y()).arg(page->width()).arg(page->height())
-                            .arg(hint->x()).arg(hint->y()).arg(hint->width()).arg(hint->height());
+                            .arg(page->x())
+                            .arg(page->y())
+                            .arg(page->width())
+                            .arg(page->height())
+                            .arg(hint->x())
+                            .arg(hint->y())
+                            .arg(hint->width())
+                            .arg(hint->height());
             }
             return qMakePair(seen, picture);
         };
@@ -606,7 +618,8 @@ private slots:
         } widgets[] = {
             {MINI_WIDGET_HOME_MODE, "home mode", ":/Desktop/images/%x/icon_home_mode.png"},
             {MINI_WIDGET_CLIENT_STATUS, "clients", ":/Desktop/images/%x/icon_client_management.png"},
-            {MINI_WIDGET_RESOURCE_MONITOR, "resource monitor", ":/Desktop/images/%x/w_icon_resource_monitor.png"},
+            {MINI_WIDGET_RESOURCE_MONITOR, "resource monitor",
+             ":/Desktop/images/%x/w_icon_resource_monitor.png"},
         };
         for (const auto &widget : widgets) {
             QTest::newRow(qPrintable(QStringLiteral("%1, title").arg(widget.name)))
@@ -618,11 +631,15 @@ private slots:
         QTest::newRow("resource monitor, send rate")
             << int(MINI_WIDGET_RESOURCE_MONITOR) << QStringLiteral("send")
             << DpiUtils::GetImageDprReplacedPath(
-                   rateSheet.arg(QStringLiteral("#0079BC"), QStringLiteral(":/Desktop/images/%x/resource_monitor_mini_tx.png")), 0);
+                   rateSheet.arg(QStringLiteral("#0079BC"),
+                                 QStringLiteral(":/Desktop/images/%x/resource_monitor_mini_tx.png")),
+                   0);
         QTest::newRow("resource monitor, receive rate")
             << int(MINI_WIDGET_RESOURCE_MONITOR) << QStringLiteral("receive")
             << DpiUtils::GetImageDprReplacedPath(
-                   rateSheet.arg(QStringLiteral("#1CA600"), QStringLiteral(":/Desktop/images/%x/resource_monitor_mini_rx.png")), 0);
+                   rateSheet.arg(QStringLiteral("#1CA600"),
+                                 QStringLiteral(":/Desktop/images/%x/resource_monitor_mini_rx.png")),
+                   0);
     }
     void partsLookAsWithTheirOwnSheets()
     {

@@ -324,14 +324,16 @@ private slots:
         Json::Value before;
         before["on"] = false;
         before["reason"] = 1;
-        GlobalStore::GetHomeModeInfo()->LoadCallback(true, before, Json::Value(), QSharedPointer<Destructible>());
+        GlobalStore::GetHomeModeInfo()->LoadCallback(true, before, Json::Value(),
+                                                     QSharedPointer<Destructible>());
         HomeModeMiniWidget widget(nullptr);
         HomeModeMiniWidget reference(nullptr);
         QSignalSpy filled(&widget, &HomeModeMiniWidget::SigSizeHintUpdated);
         Json::Value after;
         after["on"] = true;
         after["reason"] = 4;
-        GlobalStore::GetHomeModeInfo()->LoadCallback(true, after, Json::Value(), QSharedPointer<Destructible>());
+        GlobalStore::GetHomeModeInfo()->LoadCallback(true, after, Json::Value(),
+                                                     QSharedPointer<Destructible>());
         const int updates = filled.count();
         QVERIFY(updates > 0);
         widget.show();
