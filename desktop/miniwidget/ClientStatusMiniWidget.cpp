@@ -98,7 +98,10 @@ ClientStatusMiniWidget::ClientStatusMiniWidget(QWidget *parent)
     if (WebSocketNotifier *notifier = WebSocketNotifier::GetInstance()) {
         connect(notifier, &WebSocketNotifier::SigWebsocketUpdate, this, &ClientStatusMiniWidget::SlotWebSocketUpdate);
     }
+    // Loaded now, and again at each change the server pushes: the showing that follows (the
+    // panel makes its widgets as it shows) would only ask for the list a second time.
     Load();
+    MarkLoaded();
 }
 
 QSize ClientStatusMiniWidget::sizeHint() const

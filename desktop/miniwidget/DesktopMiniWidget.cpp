@@ -9,9 +9,7 @@
 DesktopMiniWidget::DesktopMiniWidget(QWidget *parent, const QString &iconPath, const QString &styleSheet)
     : QWidget(parent), m_iconPath(iconPath)
 {
-    if (!styleSheet.isEmpty()) {
-        setStyleSheet(styleSheet);
-    }
+    setStyleSheet(styleSheet + MiniWidgetHeader::SheetRules(iconPath));
     m_header = new MiniWidgetHeader(this, iconPath);
     m_layout = new QVBoxLayout(this);
     m_layout->setSpacing(5);
@@ -36,6 +34,10 @@ void DesktopMiniWidget::RetranslateUi()
 void DesktopMiniWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (m_loadedUnshown) {
+        m_loadedUnshown = false;
+        return;
+    }
     Load();
 }
 

@@ -60,26 +60,9 @@ DesktopWidgetPanel::DesktopWidgetPanel(int crvId, ScreenBaseIf *screen)
     windowLayout->insertWidget(0, m_header);
     windowLayout->setContentsMargins(10, 0, 10, 10);
 
-    m_content = new QWidget(this);
+    // Made where AddContent puts it: a widget moved into another parent is styled once more.
+    m_content = new QWidget(GetContent());
     m_stack = new QStackedLayout(m_content);
-    m_emptyPage = new QWidget(m_content);
-    auto *emptyLayout = new QVBoxLayout(m_emptyPage);
-    emptyLayout->setContentsMargins(10, 0, 10, 10);
-    emptyLayout->setSpacing(0);
-    auto *picture = new QLabel(m_emptyPage);
-    picture->setPixmap(QPixmap(DpiUtils::GetImageDprReplacedPath(QStringLiteral(":/Desktop/images/%x/empty.png"), 0)));
-    picture->setAlignment(Qt::AlignCenter);
-    auto *hint = new QLabel(StrTable::LoadStr(StrTable::widget_empty_hint), m_emptyPage);
-    hint->setObjectName(QStringLiteral("EmptyHint"));
-    hint->setWordWrap(true);
-    hint->setAlignment(Qt::AlignCenter);
-    m_emptyPage->setToolTip(hint->text());
-    emptyLayout->addStretch();
-    emptyLayout->addWidget(picture, 0, Qt::AlignCenter);
-    emptyLayout->addSpacing(12);
-    emptyLayout->addWidget(hint);  // the whole width, so that the text can wrap
-    emptyLayout->addStretch();
-
     m_scroll = new BorvScrollArea(m_content, true);
     m_scroll->setWidgetResizable(true);
     m_column = new QWidget(m_scroll);
@@ -87,10 +70,11 @@ DesktopWidgetPanel::DesktopWidgetPanel(int crvId, ScreenBaseIf *screen)
     m_columnLayout->setContentsMargins(0, 0, 0, 0);
     m_columnLayout->addStretch();
     m_scroll->setWidget(m_column);
-    m_stack->addWidget(m_emptyPage);
+    // The page that says there is no widget is made when the panel first has none to show
+    // (GetEmptyPage); a panel seldom opens empty. Until the first showing restores the widgets,
+    // the column stands in the stack alone.
     m_stack->addWidget(m_scroll);
     AddContent(m_content);
-    UpdateStackedWidget();
 
     if (MainDialogBase *main = GetMainDialog()) {
         m_mainListener = new BorvListener(main);
@@ -113,7 +97,40 @@ bool DesktopWidgetPanel::IsPinToTop() const
 
 bool DesktopWidgetPanel::IsEmptyPageShown() const
 {
-    return m_stack->currentWidget() == m_emptyPage;
+    // Not made yet, it is what the stack brings as soon as it is settled with no widget.
+    return m_emptyPage ? m_stack->currentWidget() == m_emptyPage : m_widgets.isEmpty();
+}
+
+QWidget *DesktopWidgetPanel::GetEmptyPage()
+{
+    if (m_emptyPage) {
+        return m_emptyPage;
+    }
+    m_emptyPage = new QWidget(m_content);
+    auto *emptyLayout = new QVBoxLayout(m_emptyPage);
+    emptyLayout->setContentsMargins(10, 0, 10, 10);
+    emptyLayout->setSpacing(0);
+    auto *picture = new QLabel(m_emptyPage);
+    picture->setPixmap(
+        QPixmap(DpiUtils::GetImageDprReplacedPath(QStringLiteral(":/Desktop/images/%x/empty.png"), 0)));
+    picture->setAlignment(Qt::AlignCenter);
+    auto *hint = new QLabel(StrTable::LoadStr(StrTable::widget_empty_hint), m_emptyPage);
+    hint->setObjectName(QStringLiteral("EmptyHint"));
+    hint->setWordWrap(true);
+    hint->setAlignment(Qt::AlignCenter);
+    m_emptyPage->setToolTip(hint->text());
+    emptyLayout->addStretch();
+    emptyLayout->addWidget(picture, 0, Qt::AlignCenter);
+    emptyLayout->addSpacing(12);
+    emptyLayout->addWidget(hint);  // the whole width, so that the text can wrap
+    emptyLayout->addStretch();
+    // First in the stack, where a page made with the panel stood; made before the first
+    // showing, it is the page shown until the restore, as a page made with the panel was.
+    m_stack->insertWidget(0, m_emptyPage);
+    if (m_restorePending) {
+        m_stack->setCurrentWidget(m_emptyPage);
+    }
+    return m_emptyPage;
 }
 
 void DesktopWidgetPanel::RetranslateUi()
@@ -195,8 +212,15 @@ void DesktopWidgetPanel::AddMiniWidget(DesktopMiniWidget *widget)
     if (!widget) {
         return;
     }
+    const bool first = m_widgets.isEmpty();
     m_widgets.prepend(widget);
     m_columnLayout->insertWidget(0, widget);
+    // The only widget shows at once, as the column's showing would show it when the stack turns
+    // from the empty page to it; at the first showing the column already stands (the empty page
+    // is not made), and a widget added to a shown column would show only at the next event loop.
+    if (first && m_column->isVisible()) {
+        widget->show();
+    }
     UpdateStackedWidget();
     widget->adjustSize();
     ResizeToFitWidgets();
@@ -259,6 +283,11 @@ void DesktopWidgetPanel::CheckMiniWidgetListDirty()
 
 void DesktopWidgetPanel::ResizeToFitWidgets()
 {
+    // The restore fits the panel once, after it has added every widget: each fit of a shown
+    // panel lays it out whole.
+    if (m_fitDeferred) {
+        return;
+    }
     int height = m_header->height() + 10;
     for (DesktopMiniWidget *widget : m_widgets) {
         height += widget->sizeHint().height();
@@ -279,7 +308,7 @@ void DesktopWidgetPanel::ResizeToFitWidgets()
 
 void DesktopWidgetPanel::UpdateStackedWidget()
 {
-    m_stack->setCurrentWidget(m_widgets.isEmpty() ? m_emptyPage : static_cast<QWidget *>(m_scroll));
+    m_stack->setCurrentWidget(m_widgets.isEmpty() ? GetEmptyPage() : static_cast<QWidget *>(m_scroll));
 }
 
 void DesktopWidgetPanel::MoveToDefaultPos(const MINI_WIDGET_DOCK_POS &pos)
@@ -318,9 +347,11 @@ void DesktopWidgetPanel::MoveToDefaultPos(const MINI_WIDGET_DOCK_POS &pos)
 
 void DesktopWidgetPanel::SetDefaultStatus()
 {
+    m_fitDeferred = true;
     for (int index : {MINI_WIDGET_RESOURCE_MONITOR, MINI_WIDGET_CLIENT_STATUS, MINI_WIDGET_HOME_MODE}) {
         m_header->SetButtonChecked(static_cast<MINI_WIDGET_INDEX>(index), true);
     }
+    m_fitDeferred = false;
     CommitMiniWidgetList();
     ResizeToFitWidgets();
     MoveToDefaultPos(DOCK_POS_RIGHT_BOTTOM);
@@ -380,6 +411,7 @@ void DesktopWidgetPanel::RestoreUserSetting()
         SetDefaultStatus();
         return;
     }
+    m_fitDeferred = true;
     for (int i = param.moduleList.size() - 1; i >= 0; --i) {
         const MINI_WIDGET_INDEX index = MiniWidgetUtils::MapKeyToIndex(param.moduleList.at(i));
         m_header->SetButtonChecked(index, true);
@@ -392,6 +424,10 @@ void DesktopWidgetPanel::RestoreUserSetting()
             monitor->SetMinimized(entry.minimized);
         }
     }
+    // Fitted once before the dock corner places it (and again at the end, once the clients
+    // service is known).
+    m_fitDeferred = false;
+    ResizeToFitWidgets();
     m_header->SetPinned(param.docked);
     m_header->SetDockPos(static_cast<MINI_WIDGET_DOCK_POS>(param.dockPos));
     QPoint point(param.pageX, param.pageY);
@@ -467,6 +503,8 @@ void DesktopWidgetPanel::showEvent(QShowEvent *event)
     if (m_restorePending) {
         RestoreUserSetting();
         m_restorePending = false;
+        // Restored with no widget (none saved, or none this user may see): the empty page.
+        UpdateStackedWidget();
     }
     SlotSaveUserSetting();
 }

@@ -62,6 +62,8 @@ public:
         return nullptr;
     }
     bool IsEmptyPageShown() const;
+    // The page shown when the panel holds no widget, made when first needed or asked for.
+    QWidget *GetEmptyPage();
     bool IsRestorePending() const { return m_restorePending; }
 
 signals:
@@ -94,6 +96,7 @@ private:
     QStringList m_committedList;
     QRect m_committedGeometry;
     bool m_restorePending = true;
+    bool m_fitDeferred = false;
     BorvListener *m_mainListener = nullptr;
     QWidget *m_content = nullptr;
     QStackedLayout *m_stack = nullptr;

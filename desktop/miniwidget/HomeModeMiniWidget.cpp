@@ -94,7 +94,10 @@ HomeModeMiniWidget::HomeModeMiniWidget(QWidget *parent)
     connect(m_devNameValue, &QLabel::linkActivated, this, &HomeModeMiniWidget::SlotOpenBindingDevWin);
     GetHeader()->SetIconCursor(GetCursor(PrivUtils::IsAdmin() ? CURSOR_POINTING_HAND : CURSOR_ARROW));
     RetranslateUi();
+    // Filled now and at each update of the home mode information: the showing that follows
+    // would fill it again with the same.
     SlotUpdateUi();
+    MarkLoaded();
 }
 
 void HomeModeMiniWidget::UpdateCaptions()

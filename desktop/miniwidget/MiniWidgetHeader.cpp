@@ -10,21 +10,32 @@
 #include "skin/Skin.h"
 #include "widget/BorvFlatButton.h"
 
+namespace MiniWidgetHeaderLocal {
+QString IconPath(const QString &iconPath)
+{
+    return iconPath.isEmpty() ? QStringLiteral(":/Desktop/images/%x/info_icon.png") : iconPath;
+}
+}  // namespace MiniWidgetHeaderLocal
+
+QString MiniWidgetHeader::SheetRules(const QString &iconPath)
+{
+    return QStringLiteral("QLabel#MiniWidetTitle{color: #505A64; font-weight: bold; font-size: ") +
+           GetSkinInstance()->GetString(SKIN_MODULE::DESKTOP_MINI_WIDGET,
+                                        SKIN_DESKTOP_MINI_WIDGET::HEADER_LABEL_FONT_SIZE) +
+           QStringLiteral("px;}QPushButton#MiniWidgetIcon{border-image:url(%1);}")
+               .arg(DpiUtils::GetImageDprReplacedPath(MiniWidgetHeaderLocal::IconPath(iconPath), 0));
+}
+
 MiniWidgetHeader::MiniWidgetHeader(QWidget *parent, const QString &iconPath)
-    : QWidget(parent), m_iconPath(iconPath), m_mapper(new QSignalMapper(this))
+    : QWidget(parent),
+      m_iconPath(MiniWidgetHeaderLocal::IconPath(iconPath)),
+      m_mapper(new QSignalMapper(this))
 {
     setFixedHeight(32);
-    setStyleSheet(QStringLiteral("QLabel#MiniWidetTitle{color: #505A64; font-weight: bold; font-size: ") +
-                  GetSkinInstance()->GetString(SKIN_MODULE::DESKTOP_MINI_WIDGET,
-                                               SKIN_DESKTOP_MINI_WIDGET::HEADER_LABEL_FONT_SIZE) +
-                  QStringLiteral("px;}"));
-    if (m_iconPath.isEmpty()) {
-        m_iconPath = QStringLiteral(":/Desktop/images/%x/info_icon.png");
-    }
+    // The title's and the icon's looks are rules of the mini widget's sheet (SheetRules).
     m_iconBtn = new QPushButton(this);
+    m_iconBtn->setObjectName(QStringLiteral("MiniWidgetIcon"));
     m_iconBtn->setFixedSize(32, 32);
-    m_iconBtn->setStyleSheet(QStringLiteral("QWidget{border-image:url(%1);}")
-                                 .arg(DpiUtils::GetImageDprReplacedPath(m_iconPath, 0)));
     m_iconBtn->setCursor(GetCursor(CURSOR_POINTING_HAND));
     m_title = new QLabel(this);
     m_title->setObjectName(QStringLiteral("MiniWidetTitle"));

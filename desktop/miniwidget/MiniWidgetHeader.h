@@ -26,6 +26,11 @@ class MiniWidgetHeader : public QWidget
 public:
     MiniWidgetHeader(QWidget *parent, const QString &iconPath);
 
+    // The rules that style the header's title and icon (the info icon for an empty path), for
+    // the sheet of the mini widget that holds it: one sheet per mini widget, in place of one for
+    // the header and one for its icon, each parsed and matched at every open.
+    static QString SheetRules(const QString &iconPath);
+
     void SetTitle(const QString &title);
     QString GetTitle() const;
     void SetIconCursor(const QCursor &cursor);

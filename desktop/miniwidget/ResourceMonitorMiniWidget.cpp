@@ -23,23 +23,31 @@ int Geometry(int key)
     return GetSkinInstance()->GetInt(SKIN_MODULE::DESKTOP_MINI_WIDGET, key);
 }
 
-QString RateStyle(const char *colour, const char *image)
+// The send and receive rates, each in its colour after its arrow.
+QString RateRule(const char *name, const char *colour, const char *image)
 {
-    return QStringLiteral("QWidget{color: %1; background-image:url(%2); background-repeat: no-repeat; "
-                          "background-position: left; padding-left: 16}")
-        .arg(QLatin1String(colour), DpiUtils::GetImageDprReplacedPath(QLatin1String(image), 0));
+    return QStringLiteral(
+               "ResourceMonitorMiniWidget QLabel#%1{color: %2; background-image:url(%3); "
+               "background-repeat: no-repeat; background-position: left; padding-left: 16}")
+        .arg(QLatin1String(name), QLatin1String(colour),
+             DpiUtils::GetImageDprReplacedPath(QLatin1String(image), 0));
 }
 
 QString Style()
 {
     const Skin *skin = GetSkinInstance();
-    return QStringLiteral("DesktopMiniWidget{border: 1px solid #AFB9C3; background: #ECF3FB;}"
-                          "ResourceMonitorMiniWidget QLabel{color: ") +
+    return QStringLiteral(
+               "DesktopMiniWidget{border: 1px solid #AFB9C3; background: #ECF3FB;}"
+               "ResourceMonitorMiniWidget QLabel{color: ") +
            skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR).name() +
            QStringLiteral("; font-size: ") +
-           skin->GetString(SKIN_MODULE::DESKTOP_MINI_WIDGET, SKIN_DESKTOP_MINI_WIDGET::HOME_MODE_LABEL_FONT_SIZE) +
-           QStringLiteral("px;}ResourceMonitorMiniWidget QLabel#CpuLabel{font-weight: bold;}"
-                          "ResourceMonitorMiniWidget QLabel#RamLabel{font-weight: bold;}");
+           skin->GetString(SKIN_MODULE::DESKTOP_MINI_WIDGET,
+                           SKIN_DESKTOP_MINI_WIDGET::HOME_MODE_LABEL_FONT_SIZE) +
+           QStringLiteral(
+               "px;}ResourceMonitorMiniWidget QLabel#CpuLabel{font-weight: bold;}"
+               "ResourceMonitorMiniWidget QLabel#RamLabel{font-weight: bold;}") +
+           RateRule("SendRate", "#0079BC", ":/Desktop/images/%x/resource_monitor_mini_tx.png") +
+           RateRule("ReceiveRate", "#1CA600", ":/Desktop/images/%x/resource_monitor_mini_rx.png");
 }
 }  // namespace ResourceMonitorMiniWidgetLocal
 
@@ -83,10 +91,11 @@ ResourceMonitorMiniWidget::ResourceMonitorMiniWidget(QWidget *parent)
     ifRow->addStretch();
     grid->addLayout(ifRow, 2, 0);
 
+    // Their looks are rules of the widget's sheet, by these names (RateRule).
     m_sendLabel = new QLabel(body);
-    m_sendLabel->setStyleSheet(RateStyle("#0079BC", ":/Desktop/images/%x/resource_monitor_mini_tx.png"));
+    m_sendLabel->setObjectName(QStringLiteral("SendRate"));
     m_receiveLabel = new QLabel(body);
-    m_receiveLabel->setStyleSheet(RateStyle("#1CA600", ":/Desktop/images/%x/resource_monitor_mini_rx.png"));
+    m_receiveLabel->setObjectName(QStringLiteral("ReceiveRate"));
     SetNetIoText(m_sendLabel, 0);
     SetNetIoText(m_receiveLabel, 0);
     auto *rates = new QHBoxLayout;

@@ -31,12 +31,10 @@ WidgetPanelHeader::WidgetPanelHeader(DesktopWidgetPanel *panel) : QWidget(panel)
     // The rows hold the panel's state (which widgets show, the dock corner) and are made now;
     // their two menus, which most opens never show, are made when first opened or asked for.
     // Until then the rows wait under a holder out of any window, as they would in a hidden menu.
+    // Their texts come when a menu or a row is first asked for (SetRowTexts).
     m_rowHolder = new QWidget;
-    const StrTable::StringID widgetTexts[] = {StrTable::home_mode_home_mode,
-                                              StrTable::vtry_client_client_management,
-                                              StrTable::rsrcmonitor_resource_monitor};
-    for (StrTable::StringID text : widgetTexts) {
-        m_widgetTicks << new BorvTickButton(StrTable::LoadStr(text), m_rowHolder);
+    for (int index = MINI_WIDGET_HOME_MODE; index <= MINI_WIDGET_RESOURCE_MONITOR; ++index) {
+        m_widgetTicks << new BorvTickButton(m_rowHolder);
     }
     m_dockGroup = new QButtonGroup(this);
     m_dockGroup->setExclusive(true);
@@ -105,6 +103,7 @@ BorvMenu *WidgetPanelHeader::MadeMenu(BorvMenu *&menu, BorvFlatButton *button,
     if (menu) {
         return menu;
     }
+    SetRowTexts();
     menu = new BorvMenu(button);
     QList<QPushButton *> rows;
     QList<QPushButton *> hidden;
@@ -159,13 +158,20 @@ BorvFlatButton *WidgetPanelHeader::InitBtn(const QString &name)
     return button;
 }
 
-BorvTickButton *WidgetPanelHeader::GetWidgetTick(int index) const
+BorvTickButton *WidgetPanelHeader::WidgetTickAt(int index) const
 {
     return index >= 0 && index < m_widgetTicks.size() ? m_widgetTicks.at(index) : nullptr;
 }
 
+BorvTickButton *WidgetPanelHeader::GetWidgetTick(int index) const
+{
+    SetRowTexts();
+    return WidgetTickAt(index);
+}
+
 BorvTickButton *WidgetPanelHeader::GetDockTick(int pos) const
 {
+    SetRowTexts();
     return pos >= 0 && pos < m_dockTicks.size() ? m_dockTicks.at(pos) : nullptr;
 }
 
@@ -206,13 +212,13 @@ void WidgetPanelHeader::SetDockPos(MINI_WIDGET_DOCK_POS pos)
 
 bool WidgetPanelHeader::IsButtonChecked(const MINI_WIDGET_INDEX &index) const
 {
-    BorvTickButton *tick = GetWidgetTick(index);
+    BorvTickButton *tick = WidgetTickAt(index);
     return tick && tick->isChecked();
 }
 
 void WidgetPanelHeader::SetButtonChecked(const MINI_WIDGET_INDEX &index, const bool &checked)
 {
-    BorvTickButton *tick = GetWidgetTick(index);
+    BorvTickButton *tick = WidgetTickAt(index);
     if (!tick) {
         return;
     }
@@ -221,7 +227,7 @@ void WidgetPanelHeader::SetButtonChecked(const MINI_WIDGET_INDEX &index, const b
 
 void WidgetPanelHeader::SetButtonEnabled(const MINI_WIDGET_INDEX &index, const bool &enabled)
 {
-    BorvTickButton *tick = GetWidgetTick(index);
+    BorvTickButton *tick = WidgetTickAt(index);
     if (!tick) {
         return;
     }
@@ -233,6 +239,18 @@ void WidgetPanelHeader::RetranslateUi()
     m_addBtn->setToolTip(StrTable::LoadStr(StrTable::widget_select_widgets));
     m_pinBtn->setToolTip(StrTable::LoadStr(IsPinned() ? StrTable::widget_unpin : StrTable::widget_pin));
     m_dockBtn->setToolTip(StrTable::LoadStr(StrTable::widget_dock_position));
+    if (m_rowTextsGiven) {
+        m_rowTextsGiven = false;
+        SetRowTexts();
+    }
+}
+
+void WidgetPanelHeader::SetRowTexts() const
+{
+    if (m_rowTextsGiven) {
+        return;
+    }
+    m_rowTextsGiven = true;
     const StrTable::StringID dockTexts[] = {StrTable::widget_dock_righttop, StrTable::widget_dock_rightbottom,
                                             StrTable::widget_dock_lefttop, StrTable::widget_dock_leftbottom};
     for (int pos = 0; pos < m_dockTicks.size(); ++pos) {
@@ -247,7 +265,7 @@ void WidgetPanelHeader::RetranslateUi()
 
 void WidgetPanelHeader::SlotUncheckWidgetListMenu(MINI_WIDGET_INDEX Index)
 {
-    if (BorvTickButton *tick = GetWidgetTick(Index)) {
+    if (BorvTickButton *tick = WidgetTickAt(Index)) {
         tick->setChecked(false);
     }
 }

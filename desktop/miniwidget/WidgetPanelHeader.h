@@ -51,6 +51,7 @@ public:
     // The widget and dock menus, made when first opened or asked for.
     BorvMenu *GetWidgetMenu() const;
     BorvMenu *GetDockMenu() const;
+    // A row of either menu, with its text (given when a menu or a row is first asked for).
     BorvTickButton *GetWidgetTick(int index) const;
     BorvTickButton *GetDockTick(int pos) const;
 
@@ -75,6 +76,8 @@ private:
     static bool IsFailover();
     BorvMenu *MadeMenu(BorvMenu *&menu, BorvFlatButton *button, const QList<BorvTickButton *> &ticks) const;
     static void OpenMadeMenu(BorvMenu *menu, BorvFlatButton *button);
+    BorvTickButton *WidgetTickAt(int index) const;
+    void SetRowTexts() const;
 
     DesktopWidgetPanel *m_panel = nullptr;
     BorvFlatButton *m_addBtn = nullptr;
@@ -87,6 +90,9 @@ private:
     QWidget *m_rowHolder = nullptr;
     QList<BorvTickButton *> m_widgetTicks;
     QList<BorvTickButton *> m_dockTicks;
+    // The rows' texts are given when a menu or a row is first asked for: each text is measured
+    // for eliding, and most opens show neither menu. From then on RetranslateUi gives them.
+    mutable bool m_rowTextsGiven = false;
     QButtonGroup *m_dockGroup = nullptr;
     QPoint m_pressPos{-1, -1};
     QPoint m_dragOffset{-1, -1};

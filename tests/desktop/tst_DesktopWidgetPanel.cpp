@@ -1,8 +1,9 @@
 // The desktop widget panel: its height from the widgets, docking corners, undocking by a drag,
 // the empty page, a widget's close button, and the restore cases (no record, unknown key, a
 // position off every screen, a user who is not an administrator, a failover server, a disabled
-// clients service) with what is saved afterwards, and the header's menus made at their first
-// opening against menus made with the header.
+// clients service) with what is saved afterwards, the header's menus made at their first
+// opening against menus made with the header, the empty page made when first needed against
+// one made with the panel, and the parts styled by their widget's sheet against their own.
 
 #include <QLabel>
 #include <QPainter>
@@ -22,6 +23,7 @@
 #include "desktop/miniwidget/WidgetPanelHeader.h"
 #include "desktop/standin/StandInTrace.h"
 #include "desktop/taskbar/ResourceMeasureWorker.h"
+#include "skin/Skin.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/CMSInfo.h"
@@ -126,6 +128,19 @@ QImage PaintInState(QPushButton *button, const QString &state)
     QPainter painter(&image);
     button->style()->drawControl(QStyle::CE_PushButton, &option, &painter, button);
     return image;
+}
+
+// What a part of a mini widget shows and how: its font, text colour, size hint and picture.
+QString LookOf(QWidget *widget)
+{
+    const QFont font = widget->font();
+    return QStringLiteral("font %1px %2 bold=%3 colour %4 hint %5x%6")
+        .arg(font.pixelSize())
+        .arg(font.pointSizeF())
+        .arg(font.bold())
+        .arg(widget->palette().color(QPalette::WindowText).name())
+        .arg(widget->sizeHint().width())
+        .arg(widget->sizeHint().height());
 }
 }  // namespace
 
@@ -469,6 +484,214 @@ private slots:
         const bool changes =
             state != QLatin1String("normal") && (state != QLatin1String("checked") || button->isCheckable());
         QCOMPARE(PaintInState(button, QStringLiteral("normal")) != painted, changes);
+    }
+
+    // The empty page is made when the panel first has no widget to show: after the same steps,
+    // a page made then shows, sits and paints as one made with the panel, and a panel that
+    // opens with widgets never makes it.
+    void emptyPageMadeWhenNeeded_data()
+    {
+        QTest::addColumn<int>("priv");
+        QTest::addColumn<bool>("failover");
+        QTest::addColumn<bool>("savedEmpty");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<bool>("empty");
+        QTest::addColumn<bool>("made");
+        QTest::newRow("opens with the three widgets") << 1 << false << false << QString() << false << false;
+        QTest::newRow("saved with no widget") << 1 << false << true << QString() << true << true;
+        QTest::newRow("no widget this user may see") << 0 << true << false << QString() << true << true;
+        QTest::newRow("every widget closed")
+            << 1 << false << false << QStringLiteral("close") << true << true;
+        QTest::newRow("closed, one added back")
+            << 1 << false << false << QStringLiteral("close add") << false << true;
+        QTest::newRow("closed, retranslated, resized")
+            << 1 << false << false << QStringLiteral("close retranslate resize") << true << true;
+    }
+    void emptyPageMadeWhenNeeded()
+    {
+        QFETCH(int, priv);
+        QFETCH(bool, failover);
+        QFETCH(bool, savedEmpty);
+        QFETCH(QString, steps);
+        QFETCH(bool, empty);
+        QFETCH(bool, made);
+        GlobalStore::GetGlobalInfo()->SetUserPriv(priv);
+        // One panel at a time, each the only one open, as the user has it.
+        auto observe = [&](bool atOnce) {
+            SetFailover(failover);
+            QScopedPointer<DesktopWidgetPanel> panel(NewPanel());
+            if (atOnce) {
+                panel->GetEmptyPage();
+            } else {
+                [&] { QVERIFY(!panel->findChild<QLabel *>(QStringLiteral("EmptyHint"))); }();
+            }
+            UserSettingMgr::GetInstance()->ResetVariable();
+            Json::Value record(Json::objectValue);
+            if (savedEmpty) {
+                record = PanelRecord({}, 300, 200, -1, false, false);
+                record["BORV.BQX._Widget.Instance"]["modulelist"] = Json::Value(Json::arrayValue);
+            }
+            UserSettingMgr::GetInstance()->SetUserSetting(record);
+            panel->show();
+            WidgetPanelHeader *header = panel->GetPanelHeader();
+            if (steps.contains(QLatin1String("close"))) {
+                for (int index :
+                     {MINI_WIDGET_HOME_MODE, MINI_WIDGET_CLIENT_STATUS, MINI_WIDGET_RESOURCE_MONITOR}) {
+                    header->GetWidgetTick(index)->click();
+                }
+            }
+            if (steps.contains(QLatin1String("add"))) {
+                header->GetWidgetTick(MINI_WIDGET_CLIENT_STATUS)->click();
+            }
+            if (steps.contains(QLatin1String("retranslate"))) {
+                panel->RetranslateUi();
+            }
+            if (steps.contains(QLatin1String("resize"))) {
+                panel->resize(panel->width(), panel->height() + 57);
+            }
+            QCoreApplication::processEvents();
+            SetFailover(false);
+            QStringList seen;
+            seen << QStringLiteral("made before asked: %1")
+                        .arg(panel->findChild<QLabel *>(QStringLiteral("EmptyHint")) != nullptr)
+                 << QStringLiteral("empty page shown: %1").arg(panel->IsEmptyPageShown())
+                 << panel->GetMiniWidgetList().join(QLatin1Char(' '))
+                 << QStringLiteral("at %1,%2 %3x%4")
+                        .arg(panel->x())
+                        .arg(panel->y())
+                        .arg(panel->width())
+                        .arg(panel->height());
+            const QImage picture = panel->grab().toImage();
+            // Asked for while widgets show, the page changes nothing that shows.
+            QWidget *page = panel->GetEmptyPage();
+            QCoreApplication::processEvents();
+            seen << QStringLiteral("unchanged by the getter: %1").arg(panel->grab().toImage() == picture);
+            auto *hint = page->findChild<QLabel *>(QStringLiteral("EmptyHint"));
+            seen << QStringLiteral("page shown=%1 tip=%2 hint=%3 hint shown=%4")
+                        .arg(page->isVisible())
+                        .arg(page->toolTip())
+                        .arg(hint ? hint->text() : QString())
+                        .arg(hint && hint->isVisibleTo(page));
+            if (page->isVisible()) {
+                seen << QStringLiteral("page at %1,%2 %3x%4, hint at %5,%6 %7x%8")
+                            .arg(page->x())
+                            .arg(page->y())
+                            .arg(page->width())
+                            .arg(page->height())
+                            .arg(hint->x())
+                            .arg(hint->y())
+                            .arg(hint->width())
+                            .arg(hint->height());
+            }
+            return qMakePair(seen, picture);
+        };
+        const auto reference = observe(true);
+        const auto late = observe(false);
+        QCOMPARE(late.first.at(0), QStringLiteral("made before asked: %1").arg(made));
+        QCOMPARE(late.first.at(1), QStringLiteral("empty page shown: %1").arg(empty));
+        QCOMPARE(reference.first.at(1), late.first.at(1));
+        QCOMPARE(late.first.mid(2), reference.first.mid(2));
+        QCOMPARE(late.second, reference.second);
+    }
+
+    // The header's title and icon and the resource monitor's rates are styled by rules of the
+    // mini widget's sheet: each shows, measures and paints as a part given the sheet it had of
+    // its own (the title's and the rates' colours win over the widget's rule for its labels).
+    void partsLookAsWithTheirOwnSheets_data()
+    {
+        QTest::addColumn<int>("widget");
+        QTest::addColumn<QString>("part");
+        QTest::addColumn<QString>("ownSheet");
+        const QString titleSheet =
+            QStringLiteral("QLabel#MiniWidetTitle{color: #505A64; font-weight: bold; font-size: %1px;}")
+                .arg(GetSkinInstance()->GetString(SKIN_MODULE::DESKTOP_MINI_WIDGET,
+                                                  SKIN_DESKTOP_MINI_WIDGET::HEADER_LABEL_FONT_SIZE));
+        const QString iconSheet = QStringLiteral("QWidget{border-image:url(%1);}");
+        const QString rateSheet = QStringLiteral(
+            "QWidget{color: %1; background-image:url(%2); background-repeat: no-repeat; "
+            "background-position: left; padding-left: 16}");
+        const struct
+        {
+            int widget;
+            const char *name;
+            const char *icon;
+        } widgets[] = {
+            {MINI_WIDGET_HOME_MODE, "home mode", ":/Desktop/images/%x/icon_home_mode.png"},
+            {MINI_WIDGET_CLIENT_STATUS, "clients", ":/Desktop/images/%x/icon_client_management.png"},
+            {MINI_WIDGET_RESOURCE_MONITOR, "resource monitor",
+             ":/Desktop/images/%x/w_icon_resource_monitor.png"},
+        };
+        for (const auto &widget : widgets) {
+            QTest::newRow(qPrintable(QStringLiteral("%1, title").arg(widget.name)))
+                << widget.widget << QStringLiteral("title") << titleSheet;
+            QTest::newRow(qPrintable(QStringLiteral("%1, icon").arg(widget.name)))
+                << widget.widget << QStringLiteral("icon")
+                << iconSheet.arg(DpiUtils::GetImageDprReplacedPath(QLatin1String(widget.icon), 0));
+        }
+        QTest::newRow("resource monitor, send rate")
+            << int(MINI_WIDGET_RESOURCE_MONITOR) << QStringLiteral("send")
+            << DpiUtils::GetImageDprReplacedPath(
+                   rateSheet.arg(QStringLiteral("#0079BC"),
+                                 QStringLiteral(":/Desktop/images/%x/resource_monitor_mini_tx.png")),
+                   0);
+        QTest::newRow("resource monitor, receive rate")
+            << int(MINI_WIDGET_RESOURCE_MONITOR) << QStringLiteral("receive")
+            << DpiUtils::GetImageDprReplacedPath(
+                   rateSheet.arg(QStringLiteral("#1CA600"),
+                                 QStringLiteral(":/Desktop/images/%x/resource_monitor_mini_rx.png")),
+                   0);
+    }
+    void partsLookAsWithTheirOwnSheets()
+    {
+        QFETCH(int, widget);
+        QFETCH(QString, part);
+        QFETCH(QString, ownSheet);
+        QScopedPointer<DesktopWidgetPanel> panel(NewPanel());
+        panel->show();
+        QCoreApplication::processEvents();
+        DesktopMiniWidget *mini = nullptr;
+        for (DesktopMiniWidget *candidate : panel->GetMiniWidgets()) {
+            if (candidate->GetWidgetIndex() == widget) {
+                mini = candidate;
+            }
+        }
+        QVERIFY(mini);
+        QWidget *shown = nullptr;
+        QWidget *reference = nullptr;
+        if (part == QLatin1String("title") || part == QLatin1String("icon")) {
+            MiniWidgetHeader *header = mini->GetHeader();
+            // Beside the header, a holder with the header's former sheet (the title) or a
+            // button with the icon's former sheet.
+            auto *holder = new QWidget(mini);
+            if (part == QLatin1String("title")) {
+                holder->setStyleSheet(ownSheet);
+                shown = header->findChild<QLabel *>(QStringLiteral("MiniWidetTitle"));
+                auto *label = new QLabel(static_cast<QLabel *>(shown)->text(), holder);
+                label->setObjectName(QStringLiteral("MiniWidetTitle"));
+                reference = label;
+            } else {
+                shown = header->GetIconButton();
+                auto *button = new QPushButton(holder);
+                button->setStyleSheet(ownSheet);
+                button->setFixedSize(shown->size());
+                reference = button;
+            }
+            holder->show();
+        } else {
+            auto *monitor = static_cast<ResourceMonitorMiniWidget *>(mini);
+            shown = part == QLatin1String("send") ? monitor->GetSendLabel() : monitor->GetReceiveLabel();
+            QVERIFY(shown->styleSheet().isEmpty());
+            auto *label = new QLabel(static_cast<QLabel *>(shown)->text(), shown->parentWidget());
+            label->setStyleSheet(ownSheet);
+            label->show();
+            reference = label;
+        }
+        QVERIFY(shown);
+        QVERIFY(shown->styleSheet().isEmpty());
+        QVERIFY(shown->parentWidget()->styleSheet().isEmpty());
+        reference->resize(shown->size());
+        QCOMPARE(LookOf(shown), LookOf(reference));
+        QCOMPARE(shown->grab().toImage(), reference->grab().toImage());
     }
 
     // A place saved under another zoom or on a larger screen: the whole panel comes back inside

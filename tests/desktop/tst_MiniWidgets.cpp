@@ -52,7 +52,12 @@ public:
 class TestFrame : public DesktopMiniWidget
 {
 public:
-    explicit TestFrame(const QString &icon) : DesktopMiniWidget(nullptr, icon) {}
+    explicit TestFrame(const QString &icon, bool loadedWhenMade = false) : DesktopMiniWidget(nullptr, icon)
+    {
+        if (loadedWhenMade) {
+            MarkLoaded();
+        }
+    }
     MINI_WIDGET_INDEX GetWidgetIndex() override { return MINI_WIDGET_HOME_MODE; }
     void Load() override { ++loads; }
     int loads = 0;
@@ -254,7 +259,9 @@ private slots:
     {
         TestFrame frame{QString()};
         MiniWidgetHeader *header = frame.GetHeader();
-        QVERIFY(header->GetIconButton()->styleSheet().contains(QLatin1String("info_icon.png")));
+        // Without an icon of its own, the header's icon (styled by the frame's sheet) is the info icon.
+        QCOMPARE(header->GetIconButton()->objectName(), QStringLiteral("MiniWidgetIcon"));
+        QVERIFY(frame.styleSheet().contains(QLatin1String("info_icon.png")));
         header->AddBtns(MINI_WIDGET_BTN_MINIMIZE | MINI_WIDGET_BTN_MAXIMIZE);
         auto *layout = qobject_cast<QHBoxLayout *>(header->layout());
         QVERIFY(layout);
@@ -286,6 +293,65 @@ private slots:
         frame.hide();
         frame.show();
         QCOMPARE(frame.loads, 2);
+    }
+
+    // A widget loaded when made is not loaded again by its first showing, only by the later ones.
+    void showingLoads_data()
+    {
+        QTest::addColumn<bool>("loadedWhenMade");
+        QTest::addColumn<int>("afterFirstShow");
+        QTest::addColumn<int>("afterSecondShow");
+        QTest::newRow("loaded at each showing") << false << 1 << 2;
+        QTest::newRow("loaded when made") << true << 0 << 1;
+    }
+    void showingLoads()
+    {
+        QFETCH(bool, loadedWhenMade);
+        QFETCH(int, afterFirstShow);
+        QFETCH(int, afterSecondShow);
+        TestFrame frame(QStringLiteral(":/Desktop/images/%x/icon_home_mode.png"), loadedWhenMade);
+        frame.show();
+        QCOMPARE(frame.loads, afterFirstShow);
+        frame.hide();
+        QCOMPARE(frame.loads, afterFirstShow);
+        frame.show();
+        QCOMPARE(frame.loads, afterSecondShow);
+    }
+    // The home mode widget is filled when made and kept current by the information's updates:
+    // first shown after an update, it shows what one filled again at its showing shows.
+    void homeModeCurrentWhenFirstShown()
+    {
+        Json::Value before;
+        before["on"] = false;
+        before["reason"] = 1;
+        GlobalStore::GetHomeModeInfo()->LoadCallback(true, before, Json::Value(),
+                                                     QSharedPointer<Destructible>());
+        HomeModeMiniWidget widget(nullptr);
+        HomeModeMiniWidget reference(nullptr);
+        QSignalSpy filled(&widget, &HomeModeMiniWidget::SigSizeHintUpdated);
+        Json::Value after;
+        after["on"] = true;
+        after["reason"] = 4;
+        GlobalStore::GetHomeModeInfo()->LoadCallback(true, after, Json::Value(),
+                                                     QSharedPointer<Destructible>());
+        const int updates = filled.count();
+        QVERIFY(updates > 0);
+        widget.show();
+        QCOMPARE(filled.count(), updates);  // the showing did not fill it again
+        reference.show();
+        reference.SlotUpdateUi();
+        QVERIFY(widget.IsOn());
+        for (const auto &pair : {qMakePair(widget.GetReasonCaption(), reference.GetReasonCaption()),
+                                 qMakePair(widget.GetReasonValue(), reference.GetReasonValue()),
+                                 qMakePair(widget.GetTimeCaption(), reference.GetTimeCaption()),
+                                 qMakePair(widget.GetTimeValue(), reference.GetTimeValue()),
+                                 qMakePair(widget.GetDevNameValue(), reference.GetDevNameValue())}) {
+            QCOMPARE(pair.first->text(), pair.second->text());
+        }
+        QCOMPARE(widget.GetSwitch()->IsOn(), reference.GetSwitch()->IsOn());
+        widget.hide();
+        widget.show();
+        QCOMPARE(filled.count(), updates + 1);  // later showings fill it again
     }
 
     void homeModeRows_data()
