@@ -151,7 +151,9 @@ public:
     QWidget *GetTimelinePanel() const { return m_timelinePanel; }
     BorvTimelineBar *GetTimelineBar() const { return m_timelineBar; }
     BorvTimelineSlider *GetSlider() const { return m_slider; }
-    QScrollBar *GetScrollBar() const { return m_scrollBar; }
+    // The timeline's scroll bar, shown only at a zoomed timespan: made when first shown or asked
+    // for.
+    QScrollBar *GetScrollBar();
     // The time tip under the pointer (and its cursor line), made when first shown or asked for.
     QLabel *GetTimeTip();
     QPushButton *GetZoomInButton() const { return m_zoomIn; }
@@ -236,6 +238,8 @@ private:
     void AdjustPlayPanelGeometry();
     void AdjustSearchResultsPanel();
     SSWindowRules::Timespan CurrentTimespan() const;
+    // The scroll bar's value: the first hour shown (1 while it is not made: the whole day).
+    int ScrollValue() const;
     void DrawScale();
     void DrawNumber();
     void DrawTimelineBar();
@@ -337,6 +341,8 @@ private:
     BorvTimelineSlider *m_slider = nullptr;
     QWidget *m_cursorLine = nullptr;
     QScrollBar *m_scrollBar = nullptr;
+    // Where the scroll bar goes when it is made.
+    QRect m_scrollBarRect;
     QWidget *m_timelineShadow = nullptr;
     QWidget *m_timelineSplit = nullptr;
     QPushButton *m_zoomIn = nullptr;

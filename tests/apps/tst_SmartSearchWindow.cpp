@@ -4,7 +4,8 @@
 // out, no camera at all), its date picker made late, its geometry with and without the result list,
 // the hour labels and ticks on 23-, 24- and 25-hour days and their looks, the timespans and their
 // buttons (and their looks in every state), the scroll range, the wheel, the time tip at the day's
-// end, the hour skips, the detection settings per search type and the result list's badge.
+// end, the hour skips, the detection settings per search type, the result list's badge and the
+// timeline's scroll bar made late.
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -763,6 +764,8 @@ private slots:
                           .arg(rectText(tip->geometry()))
                           .arg(content->objectName())
                           .arg(!tip->isVisibleTo(window.data()) || content->children().last() == tip);
+            // The scroll bar, made when asked for if the steps did not show it, stacks over the line.
+            QScrollBar *bar = window->GetScrollBar();
             const QList<QObject *> inPanel = panel->children();
             record << QStringLiteral("line shown %1, at %2, %3")
                           .arg(line->isVisibleTo(window.data()))
@@ -770,8 +773,8 @@ private slots:
                           .arg(line->parentWidget() == panel);
             // Over the slider, under the scroll bar, as the window stacked them.
             QVERIFY(inPanel.indexOf(line) > inPanel.indexOf(window->GetSlider()));
-            QCOMPARE(inPanel.indexOf(line) + 1, inPanel.indexOf(window->GetScrollBar()));
-            QCOMPARE(inPanel.indexOf(window->GetScrollBar()), inPanel.size() - 1);
+            QCOMPARE(inPanel.indexOf(line) + 1, inPanel.indexOf(bar));
+            QCOMPARE(inPanel.indexOf(bar), inPanel.size() - 1);
             // The panel and the tip beside it.
             const QRect shown(panel->mapTo(window.data(), QPoint(0, 0)), panel->size() + QSize(90, 0));
             pictures[run] = window->grab(shown).toImage();
@@ -1071,6 +1074,118 @@ private slots:
             pictures[run] = bar->grab().toImage();
         }
         QCOMPARE(records[1], records[0]);
+        QVERIFY(pictures[1] == pictures[0]);
+    }
+
+    void scrollBarMadeLateMatchesOneMadeAtOnce_data()
+    {
+        // Steps: "zoom" and "out" click the zoom buttons, "wheel:<delta>" turns the wheel over the
+        // timeline, "scroll:<n>" moves the shown scroll bar, "over:<y>" rests the pointer on the
+        // timeline (which makes the cursor line), "tall" makes the window taller, "dst" shows a
+        // 25-hour day, "reset" returns the window to today.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("made");  // whether the steps make a late scroll bar
+        QTest::newRow("untouched") << QStringList{} << false;
+        QTest::newRow("wheel over the whole day") << QStringList{"wheel:-120", "wheel:120"} << false;
+        QTest::newRow("zoomed out at the whole day, reset") << QStringList{"out", "tall", "reset"} << false;
+        QTest::newRow("zoomed in") << QStringList{"zoom"} << true;
+        QTest::newRow("zoomed in, wheel down twice") << QStringList{"zoom", "wheel:-120", "wheel:-120"} << true;
+        QTest::newRow("zoomed in on a 25-hour day, scrolled")
+            << QStringList{"dst", "zoom", "zoom", "scroll:9"} << true;
+        QTest::newRow("zoomed in, scrolled, back to the whole day")
+            << QStringList{"zoom", "scroll:5", "out", "wheel:-120"} << true;
+        QTest::newRow("taller, then zoomed in") << QStringList{"tall", "zoom", "scroll:3"} << true;
+        QTest::newRow("zoomed in, then taller") << QStringList{"zoom", "zoom", "tall"} << true;
+        QTest::newRow("pointer first, then zoomed in") << QStringList{"over:120", "zoom", "over:200"} << true;
+        QTest::newRow("zoomed in, scrolled, reset") << QStringList{"zoom", "scroll:4", "reset", "zoom"} << true;
+    }
+
+    // The timeline's scroll bar is made when first shown or asked for: after the same steps it
+    // shows, ranges, scrolls, sits and stacks as one made with the window, and the hours and time
+    // tip read the same; steps that never zoom in leave it unmade.
+    void scrollBarMadeLateMatchesOneMadeAtOnce()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, made);
+        QStringList seen[2];
+        QImage pictures[2];
+        for (int run = 0; run < 2; ++run) {
+            const bool atOnce = run == 0;
+            QScopedPointer<SmartSearchWidget> window(new SmartSearchWidget(0, m_main->GetScreen(0)));
+            if (atOnce) {
+                window->GetScrollBar();
+            }
+            window->resize(SmartSearchWidget::kMinWidth, 700);
+            window->show();
+            window->Activate();
+            QCoreApplication::processEvents();
+            QWidget *panel = window->GetTimelinePanel();
+            auto bars = [panel] { return panel->findChildren<QScrollBar *>(QString(), Qt::FindDirectChildrenOnly); };
+            for (const QString &step : steps) {
+                const int value = step.section(QLatin1Char(':'), 1).toInt();
+                if (step == QLatin1String("zoom")) {
+                    window->GetZoomInButton()->click();
+                } else if (step == QLatin1String("out")) {
+                    window->GetZoomOutButton()->click();
+                } else if (step.startsWith(QLatin1String("wheel:"))) {
+                    const QPoint at = panel->mapTo(window.data(), QPoint(40, 200));
+                    QWheelEvent event(at, window->mapToGlobal(at), QPoint(), QPoint(0, value), Qt::NoButton,
+                                      Qt::NoModifier, Qt::NoScrollPhase, false);
+                    QCoreApplication::sendEvent(window.data(), &event);
+                } else if (step.startsWith(QLatin1String("scroll:"))) {
+                    QCOMPARE(bars().size(), 1);
+                    bars().first()->setValue(value);
+                } else if (step.startsWith(QLatin1String("over:"))) {
+                    const QPoint at = panel->mapTo(window.data(), QPoint(42, value));
+                    QMouseEvent event(QEvent::MouseMove, at, window->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                                      Qt::NoModifier);
+                    QCoreApplication::sendEvent(window.data(), &event);
+                } else if (step == QLatin1String("tall")) {
+                    window->resize(window->width(), 860);
+                } else if (step == QLatin1String("dst")) {
+                    window->SetDayRange(Midnight(QDate(2024, 10, 27)), Midnight(QDate(2024, 10, 28)));
+                } else if (step == QLatin1String("reset")) {
+                    window->ResetDefault();
+                }
+                QCoreApplication::processEvents();
+            }
+            if (!atOnce) {
+                QCOMPARE(bars().size(), made ? 1 : 0);
+            }
+            QStringList &record = seen[run];
+            record << QStringLiteral("timespan %1, hours %2, tip %3")
+                          .arg(window->GetTimespanIndex())
+                          .arg(window->GetShownHourLabels().join(QLatin1Char(',')))
+                          .arg(window->GetTimeTip()->text());
+            QScrollBar *bar = window->GetScrollBar();
+            QVERIFY(bar);
+            const QRect r = bar->geometry();
+            const QList<QObject *> inPanel = panel->children();
+            record << QStringLiteral("bar shown %1, %2..%3 at %4 page %5, at %6,%7 %8x%9")
+                          .arg(bar->isVisibleTo(window.data()))
+                          .arg(bar->minimum())
+                          .arg(bar->maximum())
+                          .arg(bar->value())
+                          .arg(bar->pageStep())
+                          .arg(r.x())
+                          .arg(r.y())
+                          .arg(r.width())
+                          .arg(r.height());
+            record << QStringLiteral("on top %1, over the cursor line %2, focus %3, inverted %4, menu %5")
+                          .arg(inPanel.last() == bar)
+                          .arg(inPanel.indexOf(window->findChild<QWidget *>(QStringLiteral("SSCursorLine"))) + 1 ==
+                               inPanel.indexOf(bar))
+                          .arg(int(bar->focusPolicy()))
+                          .arg(bar->invertedControls())
+                          .arg(int(bar->contextMenuPolicy()));
+            // Moving the bar moves the hours shown, as it did when made with the window.
+            if (bar->isVisibleTo(window.data())) {
+                bar->setValue(bar->maximum());
+                record << window->GetShownHourLabels().join(QLatin1Char(','));
+            }
+            pictures[run] = panel->grab().toImage();
+        }
+        QCOMPARE(seen[1], seen[0]);
         QVERIFY(pictures[1] == pictures[0]);
     }
 
