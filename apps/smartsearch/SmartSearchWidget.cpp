@@ -5,7 +5,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -283,13 +285,16 @@ void SmartSearchWidget::InitSeekPanel()
     grid->setVerticalSpacing(10);
     const QPair<BorvTimeField **, const char *> parts[] = {
         {&m_hourField, "H"}, {&m_minuteField, "i"}, {&m_secondField, "s"}};
+    // The colons between the fields are painted by the body in cells kept for them, as large as a
+    // label of a colon (the application sheet gives a label of theirs the body's font and colour).
+    m_seekBody = body;
+    body->installEventFilter(this);
     int column = 0;
     for (const auto &part : parts) {
         if (column > 0) {
-            auto *colon = new QLabel(QStringLiteral(":"), body);
-            colon->setObjectName(QStringLiteral("SmartSearchLabelColon"));
-            colon->setAlignment(Qt::AlignCenter);
-            grid->addWidget(colon, 0, column);
+            auto *cell = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+            grid->addItem(cell, 0, column);
+            m_colonCells << cell;
             column += 2;
         }
         auto *field = new BorvTimeField(body);
@@ -305,6 +310,7 @@ void SmartSearchWidget::InitSeekPanel()
     m_gotoBtn = new BorvButton(body);
     m_gotoBtn->setFixedWidth(kFieldWidth);
     grid->addWidget(m_gotoBtn, 2, 0, 1, -1);
+    SizeColonCells();
     body->adjustSize();
     m_seekPanel->SetContentWidget(body);
 }
@@ -730,8 +736,43 @@ void SmartSearchWidget::resizeEvent(QResizeEvent *event)
     }
 }
 
+void SmartSearchWidget::SizeColonCells()
+{
+    // A label's size hint of plain text: the text's bounding box in its font, laid out from the
+    // top left whatever the label's alignment.
+    const QFontMetrics metrics(m_seekBody->font());
+    const QSize size =
+        metrics.boundingRect(0, 0, 2000, 2000, Qt::TextExpandTabs | Qt::TextForceLeftToRight, QStringLiteral(":")).size();
+    for (QSpacerItem *cell : qAsConst(m_colonCells)) {
+        cell->changeSize(size.width(), size.height(), QSizePolicy::Minimum, QSizePolicy::Minimum);
+    }
+    if (QLayout *grid = m_seekBody->layout()) {
+        grid->invalidate();
+    }
+}
+
+void SmartSearchWidget::PaintColons()
+{
+    // As a centred label of a colon draws itself over its cell, in the body's state and colours.
+    QPainter painter(m_seekBody);
+    for (QSpacerItem *cell : qAsConst(m_colonCells)) {
+        m_seekBody->style()->drawItemText(&painter, cell->geometry(),
+                                          Qt::AlignCenter | Qt::TextExpandTabs | Qt::TextForceLeftToRight,
+                                          m_seekBody->palette(), m_seekBody->isEnabled(), QStringLiteral(":"),
+                                          QPalette::WindowText);
+    }
+}
+
 bool SmartSearchWidget::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_seekBody) {
+        if (event->type() == QEvent::Paint) {
+            PaintColons();
+        } else if (event->type() == QEvent::FontChange) {
+            SizeColonCells();
+        }
+        return BorvAppWindow::eventFilter(watched, event);
+    }
     // The parts follow the content's size, which the window's own layout sets after the
     // window's resize: laid out on the window's resize they would take a stale height.
     if (watched == GetContent() && event->type() == QEvent::Resize && m_ready && isVisible()) {

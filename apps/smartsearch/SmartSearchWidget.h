@@ -59,6 +59,7 @@ class CamTreeComboBox;
 class QAbstractButton;
 class QButtonGroup;
 class QLabel;
+class QSpacerItem;
 class QPushButton;
 class QScrollBar;
 class SmartSearchResultsPanel;
@@ -216,6 +217,9 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The colons' cells as large as a centred label of a colon would ask in the body's font.
+    void SizeColonCells();
+    void PaintColons();
 
 private:
     // ---- Layout, timeline and detection panel (SmartSearchWidget.cpp) ----
@@ -333,6 +337,10 @@ private:
     BorvTimeField *m_minuteField = nullptr;
     BorvTimeField *m_secondField = nullptr;
     BorvButton *m_gotoBtn = nullptr;
+    // The seek panel's body and the cells of the colons between its fields, which the body paints
+    // in place of a label each.
+    QWidget *m_seekBody = nullptr;
+    QList<QSpacerItem *> m_colonCells;
 
     QWidget *m_timelinePanel = nullptr;
     QWidget *m_barFrame = nullptr;

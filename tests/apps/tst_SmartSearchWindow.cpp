@@ -4,10 +4,11 @@
 // out, no camera at all), its date picker made late, its geometry with and without the result list,
 // the hour labels and ticks on 23-, 24- and 25-hour days and their looks, the timespans and their
 // buttons (and their looks in every state), the scroll range, the wheel, the time tip at the day's
-// end, the hour skips, the detection settings per search type, the result list's badge and the
-// timeline's scroll bar made late.
+// end, the hour skips, the detection settings per search type, the result list's badge, the
+// timeline's scroll bar made late and the seek panel's painted colons.
 
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -38,6 +39,7 @@
 #include "widget/BorvComboBox.h"
 #include "widget/BorvDateField.h"
 #include "widget/BorvDatePicker.h"
+#include "widget/BorvTimeField.h"
 #include "widget/selector/ExcludePopupViewComboBox.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -1187,6 +1189,116 @@ private slots:
         }
         QCOMPARE(seen[1], seen[0]);
         QVERIFY(pictures[1] == pictures[0]);
+    }
+
+    void seekColonsLookAsLabels_data()
+    {
+        QTest::addColumn<bool>("fieldsEnabled");  // the seek fields and "Go To" enabled
+        QTest::addColumn<bool>("panelEnabled");   // the seek panel itself enabled
+        QTest::addColumn<bool>("bold");           // a bold font given to the seek panel
+        QTest::newRow("as opened, no camera") << false << true << false;
+        QTest::newRow("fields enabled") << true << true << false;
+        QTest::newRow("panel disabled") << true << false << false;
+        QTest::newRow("bold panel font") << true << true << true;
+        QTest::newRow("bold panel font, panel disabled") << false << false << true;
+    }
+
+    // The seek panel's body paints the colons between its fields: after the same states and fonts
+    // it lays its fields out and looks as a body with a centred label of a colon between them, as
+    // the panel was built before.
+    void seekColonsLookAsLabels()
+    {
+        QFETCH(bool, fieldsEnabled);
+        QFETCH(bool, panelEnabled);
+        QFETCH(bool, bold);
+        QScopedPointer<SmartSearchWidget> window(Make());
+        BorvButton *go = window->GetGotoButton();
+        QWidget *body = go->parentWidget();
+        QWidget *panel = body->parentWidget();
+        QVERIFY(body->findChildren<QLabel *>().isEmpty());
+        // The body as it was built with labels, beside it in the same panel.
+        auto *twin = new QWidget(panel);
+        twin->setFixedWidth(body->width());
+        auto *grid = new QGridLayout(twin);
+        grid->setContentsMargins(0, 10, 0, 10);
+        grid->setHorizontalSpacing(0);
+        grid->setVerticalSpacing(10);
+        QList<BorvTimeField *> twinFields;
+        int column = 0;
+        for (const char *format : {"H", "i", "s"}) {
+            if (column > 0) {
+                // With the looks the application sheet gave the colons' labels by their name.
+                auto *colon = new QLabel(QStringLiteral(":"), twin);
+                colon->setStyleSheet(QStringLiteral("QLabel{color: #36434D; font-size: 12px;}"));
+                colon->setAlignment(Qt::AlignCenter);
+                grid->addWidget(colon, 0, column);
+                column += 2;
+            }
+            auto *field = new BorvTimeField(twin);
+            field->SetTimeFormat(format);
+            field->setFixedWidth(52);
+            grid->addWidget(field, 0, column);
+            column += 2;
+            twinFields << field;
+        }
+        for (int stretch : {1, 3, 5, 7}) {
+            grid->setColumnStretch(stretch, 1);
+        }
+        auto *twinGo = new BorvButton(twin);
+        twinGo->setFixedWidth(go->width());
+        twinGo->setText(go->text());
+        grid->addWidget(twinGo, 2, 0, 1, -1);
+        twin->adjustSize();
+        twin->move(body->pos());
+        twin->show();
+        twin->lower();
+
+        QList<QWidget *> parts[2] = {{}, {}};
+        for (BorvTimeField *field : window->GetSeekFields()) {
+            parts[0] << field;
+        }
+        parts[0] << go;
+        for (BorvTimeField *field : twinFields) {
+            parts[1] << field;
+        }
+        parts[1] << twinGo;
+        for (int i = 0; i < 4; ++i) {
+            parts[0][i]->setEnabled(fieldsEnabled);
+            parts[1][i]->setEnabled(fieldsEnabled);
+        }
+        if (bold) {
+            QFont font = panel->font();
+            font.setBold(true);
+            panel->setFont(font);
+        }
+        body->setEnabled(panelEnabled);
+        twin->setEnabled(panelEnabled);
+        body->adjustSize();
+        twin->adjustSize();
+        QCoreApplication::processEvents();
+
+        QCOMPARE(twin->size(), body->size());
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(parts[1][i]->geometry(), parts[0][i]->geometry());
+        }
+        const QImage painted = body->grab().toImage();
+        const QImage labelled = twin->grab().toImage();
+        QVERIFY(painted == labelled);
+        // The colons are there: each label's cell holds more than one colour.
+        const qreal ratio = painted.devicePixelRatio();
+        const QList<QLabel *> colons = twin->findChildren<QLabel *>();
+        QCOMPARE(colons.size(), 2);
+        for (QLabel *colon : colons) {
+            const QRect cell = colon->geometry();
+            const QImage inCell = painted.copy(QRect(cell.topLeft() * ratio, cell.size() * ratio));
+            bool marked = false;
+            for (int y = 0; y < inCell.height() && !marked; ++y) {
+                for (int x = 0; x < inCell.width() && !marked; ++x) {
+                    marked = inCell.pixel(x, y) != inCell.pixel(0, 0);
+                }
+            }
+            QVERIFY(marked);
+        }
     }
 
     void namedPartsLookAsTheirOwnSheets_data()
