@@ -741,8 +741,10 @@ void SmartSearchWidget::SizeColonCells()
     // A label's size hint of plain text: the text's bounding box in its font, laid out from the
     // top left whatever the label's alignment.
     const QFontMetrics metrics(m_seekBody->font());
-    const QSize size =
-        metrics.boundingRect(0, 0, 2000, 2000, Qt::TextExpandTabs | Qt::TextForceLeftToRight, QStringLiteral(":")).size();
+    const QSize size = metrics
+                           .boundingRect(0, 0, 2000, 2000, Qt::TextExpandTabs | Qt::TextForceLeftToRight,
+                                         QStringLiteral(":"))
+                           .size();
     for (QSpacerItem *cell : qAsConst(m_colonCells)) {
         cell->changeSize(size.width(), size.height(), QSizePolicy::Minimum, QSizePolicy::Minimum);
     }
@@ -756,10 +758,9 @@ void SmartSearchWidget::PaintColons()
     // As a centred label of a colon draws itself over its cell, in the body's state and colours.
     QPainter painter(m_seekBody);
     for (QSpacerItem *cell : qAsConst(m_colonCells)) {
-        m_seekBody->style()->drawItemText(&painter, cell->geometry(),
-                                          Qt::AlignCenter | Qt::TextExpandTabs | Qt::TextForceLeftToRight,
-                                          m_seekBody->palette(), m_seekBody->isEnabled(), QStringLiteral(":"),
-                                          QPalette::WindowText);
+        m_seekBody->style()->drawItemText(
+            &painter, cell->geometry(), Qt::AlignCenter | Qt::TextExpandTabs | Qt::TextForceLeftToRight,
+            m_seekBody->palette(), m_seekBody->isEnabled(), QStringLiteral(":"), QPalette::WindowText);
     }
 }
 

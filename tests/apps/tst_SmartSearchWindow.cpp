@@ -1091,7 +1091,8 @@ private slots:
         QTest::newRow("wheel over the whole day") << QStringList{"wheel:-120", "wheel:120"} << false;
         QTest::newRow("zoomed out at the whole day, reset") << QStringList{"out", "tall", "reset"} << false;
         QTest::newRow("zoomed in") << QStringList{"zoom"} << true;
-        QTest::newRow("zoomed in, wheel down twice") << QStringList{"zoom", "wheel:-120", "wheel:-120"} << true;
+        QTest::newRow("zoomed in, wheel down twice")
+            << QStringList{"zoom", "wheel:-120", "wheel:-120"} << true;
         QTest::newRow("zoomed in on a 25-hour day, scrolled")
             << QStringList{"dst", "zoom", "zoom", "scroll:9"} << true;
         QTest::newRow("zoomed in, scrolled, back to the whole day")
@@ -1099,7 +1100,8 @@ private slots:
         QTest::newRow("taller, then zoomed in") << QStringList{"tall", "zoom", "scroll:3"} << true;
         QTest::newRow("zoomed in, then taller") << QStringList{"zoom", "zoom", "tall"} << true;
         QTest::newRow("pointer first, then zoomed in") << QStringList{"over:120", "zoom", "over:200"} << true;
-        QTest::newRow("zoomed in, scrolled, reset") << QStringList{"zoom", "scroll:4", "reset", "zoom"} << true;
+        QTest::newRow("zoomed in, scrolled, reset")
+            << QStringList{"zoom", "scroll:4", "reset", "zoom"} << true;
     }
 
     // The timeline's scroll bar is made when first shown or asked for: after the same steps it
@@ -1122,7 +1124,9 @@ private slots:
             window->Activate();
             QCoreApplication::processEvents();
             QWidget *panel = window->GetTimelinePanel();
-            auto bars = [panel] { return panel->findChildren<QScrollBar *>(QString(), Qt::FindDirectChildrenOnly); };
+            auto bars = [panel] {
+                return panel->findChildren<QScrollBar *>(QString(), Qt::FindDirectChildrenOnly);
+            };
             for (const QString &step : steps) {
                 const int value = step.section(QLatin1Char(':'), 1).toInt();
                 if (step == QLatin1String("zoom")) {
@@ -1139,8 +1143,8 @@ private slots:
                     bars().first()->setValue(value);
                 } else if (step.startsWith(QLatin1String("over:"))) {
                     const QPoint at = panel->mapTo(window.data(), QPoint(42, value));
-                    QMouseEvent event(QEvent::MouseMove, at, window->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                                      Qt::NoModifier);
+                    QMouseEvent event(QEvent::MouseMove, at, window->mapToGlobal(at), Qt::NoButton,
+                                      Qt::NoButton, Qt::NoModifier);
                     QCoreApplication::sendEvent(window.data(), &event);
                 } else if (step == QLatin1String("tall")) {
                     window->resize(window->width(), 860);
@@ -1175,7 +1179,8 @@ private slots:
                           .arg(r.height());
             record << QStringLiteral("on top %1, over the cursor line %2, focus %3, inverted %4, menu %5")
                           .arg(inPanel.last() == bar)
-                          .arg(inPanel.indexOf(window->findChild<QWidget *>(QStringLiteral("SSCursorLine"))) + 1 ==
+                          .arg(inPanel.indexOf(window->findChild<QWidget *>(QStringLiteral("SSCursorLine"))) +
+                                   1 ==
                                inPanel.indexOf(bar))
                           .arg(int(bar->focusPolicy()))
                           .arg(bar->invertedControls())
