@@ -5,7 +5,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -149,9 +151,9 @@ void SmartSearchWidget::InitUI()
     UpdateCamSource(true);
     m_dateField->setEnabled(m_cameraCmb->isEnabled());
     FillDetectionCombos();
-    // The time tip and cursor line, made when first shown or asked for, go between these.
+    // The time tip and cursor line, made when first shown or asked for, go above the slider; the
+    // scroll bar, made when first shown or asked for, above them all.
     m_slider->raise();
-    m_scrollBar->raise();
 }
 
 void SmartSearchWidget::InitLeftPanels()
@@ -283,13 +285,16 @@ void SmartSearchWidget::InitSeekPanel()
     grid->setVerticalSpacing(10);
     const QPair<BorvTimeField **, const char *> parts[] = {
         {&m_hourField, "H"}, {&m_minuteField, "i"}, {&m_secondField, "s"}};
+    // The colons between the fields are painted by the body in cells kept for them, as large as a
+    // label of a colon (the application sheet gives a label of theirs the body's font and colour).
+    m_seekBody = body;
+    body->installEventFilter(this);
     int column = 0;
     for (const auto &part : parts) {
         if (column > 0) {
-            auto *colon = new QLabel(QStringLiteral(":"), body);
-            colon->setObjectName(QStringLiteral("SmartSearchLabelColon"));
-            colon->setAlignment(Qt::AlignCenter);
-            grid->addWidget(colon, 0, column);
+            auto *cell = new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Minimum);
+            grid->addItem(cell, 0, column);
+            m_colonCells << cell;
             column += 2;
         }
         auto *field = new BorvTimeField(body);
@@ -305,6 +310,7 @@ void SmartSearchWidget::InitSeekPanel()
     m_gotoBtn = new BorvButton(body);
     m_gotoBtn->setFixedWidth(kFieldWidth);
     grid->addWidget(m_gotoBtn, 2, 0, 1, -1);
+    SizeColonCells();
     body->adjustSize();
     m_seekPanel->SetContentWidget(body);
 }
@@ -333,13 +339,8 @@ void SmartSearchWidget::InitTimelinePanel()
     m_slider->setPageStep(0);
     m_slider->setInvertedAppearance(true);
 
-    m_scrollBar = new BorvScrollBar(m_timelinePanel);
-    m_scrollBar->setOrientation(Qt::Vertical);
-    m_scrollBar->setContextMenuPolicy(Qt::NoContextMenu);
-    m_scrollBar->setInvertedControls(true);
-    m_scrollBar->setRange(1, 1);
-    m_scrollBar->setValue(1);
-    m_scrollBar->setPageStep(12);
+    // The scroll bar, shown only at a zoomed timespan, is made when first shown or asked for
+    // (GetScrollBar).
 
     m_timelineShadow = new QWidget(m_timelinePanel);
     m_timelineShadow->setObjectName(QStringLiteral("SSTimelineShadow"));
@@ -366,6 +367,32 @@ void SmartSearchWidget::InitTimelinePanel()
     // (MakeHoverParts).
 }
 
+QScrollBar *SmartSearchWidget::GetScrollBar()
+{
+    if (m_scrollBar || !m_timelinePanel) {
+        return m_scrollBar;
+    }
+    // Until now the whole day was shown: one page, at the first hour. Above the panel's other
+    // parts (the cursor line under it), as the window stacked it when made with it.
+    auto *bar = new BorvScrollBar(m_timelinePanel);
+    bar->hide();
+    bar->setOrientation(Qt::Vertical);
+    bar->setContextMenuPolicy(Qt::NoContextMenu);
+    bar->setInvertedControls(true);
+    bar->setRange(1, 1);
+    bar->setValue(1);
+    bar->setPageStep(12);
+    bar->setGeometry(m_scrollBarRect);
+    connect(bar, &QScrollBar::valueChanged, this, &SmartSearchWidget::SlotScrollBarChanged);
+    m_scrollBar = bar;
+    return bar;
+}
+
+int SmartSearchWidget::ScrollValue() const
+{
+    return m_scrollBar ? m_scrollBar->value() : 1;
+}
+
 void SmartSearchWidget::MakeHoverParts()
 {
     if (m_timeTip || !m_timelinePanel) {
@@ -379,7 +406,9 @@ void SmartSearchWidget::MakeHoverParts()
     m_cursorLine->hide();
     m_cursorLine->move(kCursorLineX, 0);
     // Above the slider and under the scroll bar, as the window stacked them when made with it.
-    m_cursorLine->stackUnder(m_scrollBar);
+    if (m_scrollBar) {
+        m_cursorLine->stackUnder(m_scrollBar);
+    }
 
     m_timeTip = new QLabel(GetContent());
     m_timeTip->setObjectName(QStringLiteral("SSTimeTip"));
@@ -571,7 +600,6 @@ void SmartSearchWidget::InitSignals()
     connect(m_slider, &BorvTimelineSlider::SigSliderLeaveHit, this, &SmartSearchWidget::SlotSliderLeaveHit);
     connect(m_zoomOut, &QPushButton::clicked, this, &SmartSearchWidget::SlotBtnTimespanMinusClicked);
     connect(m_zoomIn, &QPushButton::clicked, this, &SmartSearchWidget::SlotBtnTimespanPlusClicked);
-    connect(m_scrollBar, &QScrollBar::valueChanged, this, &SmartSearchWidget::SlotScrollBarChanged);
     connect(m_gotoBtn, &QPushButton::clicked, this, &SmartSearchWidget::SlotBtnGotoClicked);
     connect(m_playBtn, &QPushButton::clicked, this, &SmartSearchWidget::SlotStartSearch);
     connect(m_resultsBtn, &QPushButton::toggled, this, &SmartSearchWidget::SlotSetResultsPanelVisible);
@@ -656,7 +684,10 @@ void SmartSearchWidget::AdjustTimelinePanelGeometry()
     const int h = GetContent()->height();
     m_timelinePanel->setGeometry(Corners(kTimelineX, 0, kTimelineX + kTimelineWidth - 1, h - 1));
     m_hourScale->setGeometry(m_timelinePanel->rect());
-    m_scrollBar->setGeometry(Corners(68, 12, 75, h - 36));
+    m_scrollBarRect = Corners(68, 12, 75, h - 36);
+    if (m_scrollBar) {
+        m_scrollBar->setGeometry(m_scrollBarRect);
+    }
     m_timelineShadow->setGeometry(Corners(76, 0, 79, h - 1));
     m_barFrame->setGeometry(Corners(35, 11, 49, h - 35));
     m_timelineBar->setGeometry(m_barFrame->rect().adjusted(1, 1, -1, -1));
@@ -705,8 +736,44 @@ void SmartSearchWidget::resizeEvent(QResizeEvent *event)
     }
 }
 
+void SmartSearchWidget::SizeColonCells()
+{
+    // A label's size hint of plain text: the text's bounding box in its font, laid out from the
+    // top left whatever the label's alignment.
+    const QFontMetrics metrics(m_seekBody->font());
+    const QSize size = metrics
+                           .boundingRect(0, 0, 2000, 2000, Qt::TextExpandTabs | Qt::TextForceLeftToRight,
+                                         QStringLiteral(":"))
+                           .size();
+    for (QSpacerItem *cell : qAsConst(m_colonCells)) {
+        cell->changeSize(size.width(), size.height(), QSizePolicy::Minimum, QSizePolicy::Minimum);
+    }
+    if (QLayout *grid = m_seekBody->layout()) {
+        grid->invalidate();
+    }
+}
+
+void SmartSearchWidget::PaintColons()
+{
+    // As a centred label of a colon draws itself over its cell, in the body's state and colours.
+    QPainter painter(m_seekBody);
+    for (QSpacerItem *cell : qAsConst(m_colonCells)) {
+        m_seekBody->style()->drawItemText(
+            &painter, cell->geometry(), Qt::AlignCenter | Qt::TextExpandTabs | Qt::TextForceLeftToRight,
+            m_seekBody->palette(), m_seekBody->isEnabled(), QStringLiteral(":"), QPalette::WindowText);
+    }
+}
+
 bool SmartSearchWidget::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_seekBody) {
+        if (event->type() == QEvent::Paint) {
+            PaintColons();
+        } else if (event->type() == QEvent::FontChange) {
+            SizeColonCells();
+        }
+        return BorvAppWindow::eventFilter(watched, event);
+    }
     // The parts follow the content's size, which the window's own layout sets after the
     // window's resize: laid out on the window's resize they would take a stale height.
     if (watched == GetContent() && event->type() == QEvent::Resize && m_ready && isVisible()) {
@@ -782,7 +849,7 @@ void SmartSearchWidget::DrawNumber()
     QList<QPair<int, int>> hours;
     for (int n = 0; n < count; ++n) {
         hours << qMakePair(SSWindowRules::LabelY(n, span, height),
-                           SSWindowRules::HourNumber(n, m_scrollBar->value(), m_dayHours, m_dstHour));
+                           SSWindowRules::HourNumber(n, ScrollValue(), m_dayHours, m_dstHour));
     }
     m_hourScale->SetHours(hours);
 }
@@ -790,7 +857,7 @@ void SmartSearchWidget::DrawNumber()
 void SmartSearchWidget::DrawTimelineBar()
 {
     const SSWindowRules::Timespan span = CurrentTimespan();
-    const int viewStart = (m_scrollBar->value() - 1) * 3600;
+    const int viewStart = (ScrollValue() - 1) * 3600;
     const int viewEnd = viewStart + span.hoursShown * 3600;
     m_timelineBar->Reset();
     m_timelineBar->SetMinMaxTime(viewStart, viewEnd);
@@ -819,27 +886,32 @@ void SmartSearchWidget::DrawTimelineBar()
 
 qint64 SmartSearchWidget::GetTimeValue(int y) const
 {
-    return SSWindowRules::GetTimeValue(y, m_dayStart, m_scrollBar->value(), CurrentTimespan().hoursShown,
+    return SSWindowRules::GetTimeValue(y, m_dayStart, ScrollValue(), CurrentTimespan().hoursShown,
                                        m_timelinePanel->height());
 }
 
 int SmartSearchWidget::GetSliderValue(qint64 time) const
 {
-    return SSWindowRules::GetSliderValue(time, m_dayStart, m_scrollBar->value(), CurrentTimespan().hoursShown);
+    return SSWindowRules::GetSliderValue(time, m_dayStart, ScrollValue(), CurrentTimespan().hoursShown);
 }
 
 void SmartSearchWidget::ChangeTimespan(int index)
 {
     m_timespan = std::max(0, std::min(SSWindowRules::kTimespans - 1, index));
     if (m_timespan == 0) {
-        const bool blocked = m_scrollBar->blockSignals(true);
-        m_scrollBar->setRange(1, 1);
-        m_scrollBar->setValue(1);
-        m_scrollBar->blockSignals(blocked);
+        // A scroll bar not made yet is at one page, at the first hour, already.
+        if (m_scrollBar) {
+            const bool blocked = m_scrollBar->blockSignals(true);
+            m_scrollBar->setRange(1, 1);
+            m_scrollBar->setValue(1);
+            m_scrollBar->blockSignals(blocked);
+        }
         DrawNumber();
         DrawScale();
         DrawTimelineBar();
-        m_scrollBar->hide();
+        if (m_scrollBar) {
+            m_scrollBar->hide();
+        }
         UpdateSliderTime();
         return;
     }
@@ -847,9 +919,10 @@ void SmartSearchWidget::ChangeTimespan(int index)
     DrawScale();
     DrawTimelineBar();
     const SSWindowRules::Timespan span = CurrentTimespan();
-    m_scrollBar->show();
-    m_scrollBar->setPageStep(span.hoursShown);
-    m_scrollBar->setRange(1, SSWindowRules::ScrollMaximum(m_timespan, m_dayHours));
+    QScrollBar *bar = GetScrollBar();
+    bar->show();
+    bar->setPageStep(span.hoursShown);
+    bar->setRange(1, SSWindowRules::ScrollMaximum(m_timespan, m_dayHours));
     MoveTimeScrollPage();
 }
 
@@ -860,10 +933,11 @@ void SmartSearchWidget::MoveTimeScrollPage()
     }
     const QDateTime local = GlobalStore::GetTimeInfo()->GetDateTimeFromUtc(m_controller->GetSliderTime(), true);
     const int value = local.time().hour() + 1;
-    if (m_scrollBar->value() == value) {
+    QScrollBar *bar = GetScrollBar();
+    if (bar->value() == value) {
         SlotScrollBarChanged(value);
     } else {
-        m_scrollBar->setValue(value);
+        bar->setValue(value);
     }
 }
 
@@ -1018,7 +1092,8 @@ void SmartSearchWidget::mouseReleaseEvent(QMouseEvent *event)
 void SmartSearchWidget::wheelEvent(QWheelEvent *event)
 {
     const QPoint inPanel = m_timelinePanel->mapFrom(this, event->position().toPoint());
-    if (m_timelinePanel->rect().contains(inPanel)) {
+    // Without a scroll bar the whole day is shown: there is nothing to scroll.
+    if (m_scrollBar && m_timelinePanel->rect().contains(inPanel)) {
         const int delta = event->angleDelta().y();
         int value = m_scrollBar->value();
         if (delta >= 120) {
@@ -1154,7 +1229,7 @@ void SmartSearchWidget::ResetDefault()
 
 void SmartSearchWidget::ResetUi()
 {
-    const bool blocked = m_scrollBar->blockSignals(true);
+    const bool blocked = m_scrollBar && m_scrollBar->blockSignals(true);
     if (m_dateField->HasDatePicker()) {
         m_dateField->GetDatePicker()->SetDefaultDisableAllDates(true);
     }
@@ -1164,7 +1239,9 @@ void SmartSearchWidget::ResetUi()
         m_timeTip->hide();
     }
     ChangeTimespan(0);
-    m_scrollBar->blockSignals(blocked);
+    if (m_scrollBar) {
+        m_scrollBar->blockSignals(blocked);
+    }
 }
 
 void SmartSearchWidget::SetDayRange(qint64 dayStart, qint64 dayEnd)

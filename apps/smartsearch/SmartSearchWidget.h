@@ -59,6 +59,7 @@ class CamTreeComboBox;
 class QAbstractButton;
 class QButtonGroup;
 class QLabel;
+class QSpacerItem;
 class QPushButton;
 class QScrollBar;
 class SmartSearchResultsPanel;
@@ -151,7 +152,9 @@ public:
     QWidget *GetTimelinePanel() const { return m_timelinePanel; }
     BorvTimelineBar *GetTimelineBar() const { return m_timelineBar; }
     BorvTimelineSlider *GetSlider() const { return m_slider; }
-    QScrollBar *GetScrollBar() const { return m_scrollBar; }
+    // The timeline's scroll bar, shown only at a zoomed timespan: made when first shown or asked
+    // for.
+    QScrollBar *GetScrollBar();
     // The time tip under the pointer (and its cursor line), made when first shown or asked for.
     QLabel *GetTimeTip();
     QPushButton *GetZoomInButton() const { return m_zoomIn; }
@@ -214,6 +217,9 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The colons' cells as large as a centred label of a colon would ask in the body's font.
+    void SizeColonCells();
+    void PaintColons();
 
 private:
     // ---- Layout, timeline and detection panel (SmartSearchWidget.cpp) ----
@@ -236,6 +242,8 @@ private:
     void AdjustPlayPanelGeometry();
     void AdjustSearchResultsPanel();
     SSWindowRules::Timespan CurrentTimespan() const;
+    // The scroll bar's value: the first hour shown (1 while it is not made: the whole day).
+    int ScrollValue() const;
     void DrawScale();
     void DrawNumber();
     void DrawTimelineBar();
@@ -329,6 +337,10 @@ private:
     BorvTimeField *m_minuteField = nullptr;
     BorvTimeField *m_secondField = nullptr;
     BorvButton *m_gotoBtn = nullptr;
+    // The seek panel's body and the cells of the colons between its fields, which the body paints
+    // in place of a label each.
+    QWidget *m_seekBody = nullptr;
+    QList<QSpacerItem *> m_colonCells;
 
     QWidget *m_timelinePanel = nullptr;
     QWidget *m_barFrame = nullptr;
@@ -337,6 +349,8 @@ private:
     BorvTimelineSlider *m_slider = nullptr;
     QWidget *m_cursorLine = nullptr;
     QScrollBar *m_scrollBar = nullptr;
+    // Where the scroll bar goes when it is made.
+    QRect m_scrollBarRect;
     QWidget *m_timelineShadow = nullptr;
     QWidget *m_timelineSplit = nullptr;
     QPushButton *m_zoomIn = nullptr;

@@ -4,9 +4,11 @@
 // out, no camera at all), its date picker made late, its geometry with and without the result list,
 // the hour labels and ticks on 23-, 24- and 25-hour days and their looks, the timespans and their
 // buttons (and their looks in every state), the scroll range, the wheel, the time tip at the day's
-// end, the hour skips, the detection settings per search type and the result list's badge.
+// end, the hour skips, the detection settings per search type, the result list's badge, the
+// timeline's scroll bar made late and the seek panel's painted colons.
 
 #include <QBoxLayout>
+#include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -37,6 +39,7 @@
 #include "widget/BorvComboBox.h"
 #include "widget/BorvDateField.h"
 #include "widget/BorvDatePicker.h"
+#include "widget/BorvTimeField.h"
 #include "widget/selector/ExcludePopupViewComboBox.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -763,6 +766,8 @@ private slots:
                           .arg(rectText(tip->geometry()))
                           .arg(content->objectName())
                           .arg(!tip->isVisibleTo(window.data()) || content->children().last() == tip);
+            // The scroll bar, made when asked for if the steps did not show it, stacks over the line.
+            QScrollBar *bar = window->GetScrollBar();
             const QList<QObject *> inPanel = panel->children();
             record << QStringLiteral("line shown %1, at %2, %3")
                           .arg(line->isVisibleTo(window.data()))
@@ -770,8 +775,8 @@ private slots:
                           .arg(line->parentWidget() == panel);
             // Over the slider, under the scroll bar, as the window stacked them.
             QVERIFY(inPanel.indexOf(line) > inPanel.indexOf(window->GetSlider()));
-            QCOMPARE(inPanel.indexOf(line) + 1, inPanel.indexOf(window->GetScrollBar()));
-            QCOMPARE(inPanel.indexOf(window->GetScrollBar()), inPanel.size() - 1);
+            QCOMPARE(inPanel.indexOf(line) + 1, inPanel.indexOf(bar));
+            QCOMPARE(inPanel.indexOf(bar), inPanel.size() - 1);
             // The panel and the tip beside it.
             const QRect shown(panel->mapTo(window.data(), QPoint(0, 0)), panel->size() + QSize(90, 0));
             pictures[run] = window->grab(shown).toImage();
@@ -1072,6 +1077,233 @@ private slots:
         }
         QCOMPARE(records[1], records[0]);
         QVERIFY(pictures[1] == pictures[0]);
+    }
+
+    void scrollBarMadeLateMatchesOneMadeAtOnce_data()
+    {
+        // Steps: "zoom" and "out" click the zoom buttons, "wheel:<delta>" turns the wheel over the
+        // timeline, "scroll:<n>" moves the shown scroll bar, "over:<y>" rests the pointer on the
+        // timeline (which makes the cursor line), "tall" makes the window taller, "dst" shows a
+        // 25-hour day, "reset" returns the window to today.
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<bool>("made");  // whether the steps make a late scroll bar
+        QTest::newRow("untouched") << QStringList{} << false;
+        QTest::newRow("wheel over the whole day") << QStringList{"wheel:-120", "wheel:120"} << false;
+        QTest::newRow("zoomed out at the whole day, reset") << QStringList{"out", "tall", "reset"} << false;
+        QTest::newRow("zoomed in") << QStringList{"zoom"} << true;
+        QTest::newRow("zoomed in, wheel down twice")
+            << QStringList{"zoom", "wheel:-120", "wheel:-120"} << true;
+        QTest::newRow("zoomed in on a 25-hour day, scrolled")
+            << QStringList{"dst", "zoom", "zoom", "scroll:9"} << true;
+        QTest::newRow("zoomed in, scrolled, back to the whole day")
+            << QStringList{"zoom", "scroll:5", "out", "wheel:-120"} << true;
+        QTest::newRow("taller, then zoomed in") << QStringList{"tall", "zoom", "scroll:3"} << true;
+        QTest::newRow("zoomed in, then taller") << QStringList{"zoom", "zoom", "tall"} << true;
+        QTest::newRow("pointer first, then zoomed in") << QStringList{"over:120", "zoom", "over:200"} << true;
+        QTest::newRow("zoomed in, scrolled, reset")
+            << QStringList{"zoom", "scroll:4", "reset", "zoom"} << true;
+    }
+
+    // The timeline's scroll bar is made when first shown or asked for: after the same steps it
+    // shows, ranges, scrolls, sits and stacks as one made with the window, and the hours and time
+    // tip read the same; steps that never zoom in leave it unmade.
+    void scrollBarMadeLateMatchesOneMadeAtOnce()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(bool, made);
+        QStringList seen[2];
+        QImage pictures[2];
+        for (int run = 0; run < 2; ++run) {
+            const bool atOnce = run == 0;
+            QScopedPointer<SmartSearchWidget> window(new SmartSearchWidget(0, m_main->GetScreen(0)));
+            if (atOnce) {
+                window->GetScrollBar();
+            }
+            window->resize(SmartSearchWidget::kMinWidth, 700);
+            window->show();
+            window->Activate();
+            QCoreApplication::processEvents();
+            QWidget *panel = window->GetTimelinePanel();
+            auto bars = [panel] {
+                return panel->findChildren<QScrollBar *>(QString(), Qt::FindDirectChildrenOnly);
+            };
+            for (const QString &step : steps) {
+                const int value = step.section(QLatin1Char(':'), 1).toInt();
+                if (step == QLatin1String("zoom")) {
+                    window->GetZoomInButton()->click();
+                } else if (step == QLatin1String("out")) {
+                    window->GetZoomOutButton()->click();
+                } else if (step.startsWith(QLatin1String("wheel:"))) {
+                    const QPoint at = panel->mapTo(window.data(), QPoint(40, 200));
+                    QWheelEvent event(at, window->mapToGlobal(at), QPoint(), QPoint(0, value), Qt::NoButton,
+                                      Qt::NoModifier, Qt::NoScrollPhase, false);
+                    QCoreApplication::sendEvent(window.data(), &event);
+                } else if (step.startsWith(QLatin1String("scroll:"))) {
+                    QCOMPARE(bars().size(), 1);
+                    bars().first()->setValue(value);
+                } else if (step.startsWith(QLatin1String("over:"))) {
+                    const QPoint at = panel->mapTo(window.data(), QPoint(42, value));
+                    QMouseEvent event(QEvent::MouseMove, at, window->mapToGlobal(at), Qt::NoButton,
+                                      Qt::NoButton, Qt::NoModifier);
+                    QCoreApplication::sendEvent(window.data(), &event);
+                } else if (step == QLatin1String("tall")) {
+                    window->resize(window->width(), 860);
+                } else if (step == QLatin1String("dst")) {
+                    window->SetDayRange(Midnight(QDate(2024, 10, 27)), Midnight(QDate(2024, 10, 28)));
+                } else if (step == QLatin1String("reset")) {
+                    window->ResetDefault();
+                }
+                QCoreApplication::processEvents();
+            }
+            if (!atOnce) {
+                QCOMPARE(bars().size(), made ? 1 : 0);
+            }
+            QStringList &record = seen[run];
+            record << QStringLiteral("timespan %1, hours %2, tip %3")
+                          .arg(window->GetTimespanIndex())
+                          .arg(window->GetShownHourLabels().join(QLatin1Char(',')))
+                          .arg(window->GetTimeTip()->text());
+            QScrollBar *bar = window->GetScrollBar();
+            QVERIFY(bar);
+            const QRect r = bar->geometry();
+            const QList<QObject *> inPanel = panel->children();
+            record << QStringLiteral("bar shown %1, %2..%3 at %4 page %5, at %6,%7 %8x%9")
+                          .arg(bar->isVisibleTo(window.data()))
+                          .arg(bar->minimum())
+                          .arg(bar->maximum())
+                          .arg(bar->value())
+                          .arg(bar->pageStep())
+                          .arg(r.x())
+                          .arg(r.y())
+                          .arg(r.width())
+                          .arg(r.height());
+            record << QStringLiteral("on top %1, over the cursor line %2, focus %3, inverted %4, menu %5")
+                          .arg(inPanel.last() == bar)
+                          .arg(inPanel.indexOf(window->findChild<QWidget *>(QStringLiteral("SSCursorLine"))) +
+                                   1 ==
+                               inPanel.indexOf(bar))
+                          .arg(int(bar->focusPolicy()))
+                          .arg(bar->invertedControls())
+                          .arg(int(bar->contextMenuPolicy()));
+            // Moving the bar moves the hours shown, as it did when made with the window.
+            if (bar->isVisibleTo(window.data())) {
+                bar->setValue(bar->maximum());
+                record << window->GetShownHourLabels().join(QLatin1Char(','));
+            }
+            pictures[run] = panel->grab().toImage();
+        }
+        QCOMPARE(seen[1], seen[0]);
+        QVERIFY(pictures[1] == pictures[0]);
+    }
+
+    void seekColonsLookAsLabels_data()
+    {
+        QTest::addColumn<bool>("fieldsEnabled");  // the seek fields and "Go To" enabled
+        QTest::addColumn<bool>("panelEnabled");   // the seek panel itself enabled
+        QTest::addColumn<bool>("bold");           // a bold font given to the seek panel
+        QTest::newRow("as opened, no camera") << false << true << false;
+        QTest::newRow("fields enabled") << true << true << false;
+        QTest::newRow("panel disabled") << true << false << false;
+        QTest::newRow("bold panel font") << true << true << true;
+        QTest::newRow("bold panel font, panel disabled") << false << false << true;
+    }
+
+    // The seek panel's body paints the colons between its fields: after the same states and fonts
+    // it lays its fields out and looks as a body with a centred label of a colon between them, as
+    // the panel was built before.
+    void seekColonsLookAsLabels()
+    {
+        QFETCH(bool, fieldsEnabled);
+        QFETCH(bool, panelEnabled);
+        QFETCH(bool, bold);
+        QScopedPointer<SmartSearchWidget> window(Make());
+        BorvButton *go = window->GetGotoButton();
+        QWidget *body = go->parentWidget();
+        QWidget *panel = body->parentWidget();
+        QVERIFY(body->findChildren<QLabel *>().isEmpty());
+        // The body as it was built with labels, beside it in the same panel.
+        auto *twin = new QWidget(panel);
+        twin->setFixedWidth(body->width());
+        auto *grid = new QGridLayout(twin);
+        grid->setContentsMargins(0, 10, 0, 10);
+        grid->setHorizontalSpacing(0);
+        grid->setVerticalSpacing(10);
+        QList<BorvTimeField *> twinFields;
+        int column = 0;
+        for (const char *format : {"H", "i", "s"}) {
+            if (column > 0) {
+                // With the looks the application sheet gave the colons' labels by their name.
+                auto *colon = new QLabel(QStringLiteral(":"), twin);
+                colon->setStyleSheet(QStringLiteral("QLabel{color: #36434D; font-size: 12px;}"));
+                colon->setAlignment(Qt::AlignCenter);
+                grid->addWidget(colon, 0, column);
+                column += 2;
+            }
+            auto *field = new BorvTimeField(twin);
+            field->SetTimeFormat(format);
+            field->setFixedWidth(52);
+            grid->addWidget(field, 0, column);
+            column += 2;
+            twinFields << field;
+        }
+        for (int stretch : {1, 3, 5, 7}) {
+            grid->setColumnStretch(stretch, 1);
+        }
+        auto *twinGo = new BorvButton(twin);
+        twinGo->setFixedWidth(go->width());
+        twinGo->setText(go->text());
+        grid->addWidget(twinGo, 2, 0, 1, -1);
+        twin->adjustSize();
+        twin->move(body->pos());
+        twin->show();
+        twin->lower();
+
+        QList<QWidget *> parts[2] = {{}, {}};
+        for (BorvTimeField *field : window->GetSeekFields()) {
+            parts[0] << field;
+        }
+        parts[0] << go;
+        for (BorvTimeField *field : twinFields) {
+            parts[1] << field;
+        }
+        parts[1] << twinGo;
+        for (int i = 0; i < 4; ++i) {
+            parts[0][i]->setEnabled(fieldsEnabled);
+            parts[1][i]->setEnabled(fieldsEnabled);
+        }
+        if (bold) {
+            QFont font = panel->font();
+            font.setBold(true);
+            panel->setFont(font);
+        }
+        body->setEnabled(panelEnabled);
+        twin->setEnabled(panelEnabled);
+        body->adjustSize();
+        twin->adjustSize();
+        QCoreApplication::processEvents();
+
+        QCOMPARE(twin->size(), body->size());
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(parts[1][i]->geometry(), parts[0][i]->geometry());
+        }
+        const QImage painted = body->grab().toImage();
+        const QImage labelled = twin->grab().toImage();
+        QVERIFY(painted == labelled);
+        // The colons are there: each label's cell holds more than one colour.
+        const qreal ratio = painted.devicePixelRatio();
+        const QList<QLabel *> colons = twin->findChildren<QLabel *>();
+        QCOMPARE(colons.size(), 2);
+        for (QLabel *colon : colons) {
+            const QRect cell = colon->geometry();
+            const QImage inCell = painted.copy(QRect(cell.topLeft() * ratio, cell.size() * ratio));
+            bool marked = false;
+            for (int y = 0; y < inCell.height() && !marked; ++y) {
+                for (int x = 0; x < inCell.width() && !marked; ++x) {
+                    marked = inCell.pixel(x, y) != inCell.pixel(0, 0);
+                }
+            }
+            QVERIFY(marked);
+        }
     }
 
     void namedPartsLookAsTheirOwnSheets_data()
