@@ -173,8 +173,9 @@ RecListWidget::~RecListWidget()
     delete m_deleteBox.data();
     // Out of any window, so not deleted with the list's children.
     delete m_filter;
-    for (QWidget *carrier : {m_deleteSelectedState, m_deleteCategoryState, m_lockSelectedState, m_lockCategoryState,
-                             m_unlockSelectedState, m_unlockCategoryState, m_truncateBtn, m_shareBtn}) {
+    for (QWidget *carrier :
+         {m_deleteSelectedState, m_deleteCategoryState, m_lockSelectedState, m_lockCategoryState,
+          m_unlockSelectedState, m_unlockCategoryState, m_truncateBtn, m_shareBtn}) {
         delete carrier;
     }
 }

@@ -52,7 +52,8 @@ RecWidget::RecWidget(int crvId, ScreenBaseIf *screen)
                              StrTable::LoadStr(StrTable::event_achieving_event_mount),
                              QStringLiteral("BORV.VTRY.App.Event.Mount"));
     m_pTabWidget->AddLazyTab([this](QWidget *parent) { return BuildStorageTab(parent); },
-                             StrTable::LoadStr(StrTable::camera_storage), QStringLiteral("BORV.VTRY.App.Event.Share"));
+                             StrTable::LoadStr(StrTable::camera_storage),
+                             QStringLiteral("BORV.VTRY.App.Event.Share"));
     m_pTabWidget->AddLazyTab([this](QWidget *parent) { return BuildAdvancedTab(parent); },
                              StrTable::LoadStr(StrTable::vtry_common_advanced),
                              QStringLiteral("BORV.VTRY.App.Event.Advanced"));

@@ -1259,7 +1259,8 @@ void tst_RecListSim::tabPagesMadeWhenReached()
         QCOMPARE(tabs->IndexOfPage(page), tab);
         QTRY_VERIFY_WITH_TIMEOUT(page->isVisible() && !m_app->IsMasking(), kWaitMs);
         // Where the list, built with the window, sits.
-        QCOMPARE(QRect(page->mapTo(tabs, QPoint()), page->size()), QRect(m_list->mapTo(tabs, QPoint()), m_list->size()));
+        QCOMPARE(QRect(page->mapTo(tabs, QPoint()), page->size()),
+                 QRect(m_list->mapTo(tabs, QPoint()), m_list->size()));
         auto *indexable = dynamic_cast<BorvHelpIndexable *>(page);
         QVERIFY(indexable);
         QCOMPARE(m_app->GetHelpIndex(), indexable->GetHelpIndex());
