@@ -81,9 +81,11 @@ Json::Value RecListRules::EntryParams(const Json::Value &filterParams, const Jso
         params["includeAllCam"] = false;
     }
 
-    static const Json::Value kEntryRule = Parse(
-        R"({"type":"object","required":{"category":"string","entry":"string","count":"int"}})");
-    if (VTRYJson::Validate(kEntryRule, entry) == 0) {
+    // Checked at every page load: the rule is made into a checker once.
+    static const std::shared_ptr<const VTRYJson::ValidateWorker> kEntryChecker =
+        VTRYJson::Validator().MakeWorker(
+            Parse(R"({"type":"object","required":{"category":"string","entry":"string","count":"int"}})"));
+    if (entry.isObject() && kEntryChecker && kEntryChecker->Validate(entry) == 0) {
         Json::Value entryParams(Json::objectValue);
         const std::string key = JsonIn(entry, "entry", "");
         if (category == "date" && key != "-1") {

@@ -171,6 +171,13 @@ RecListWidget::~RecListWidget()
         AbortReq(m_pendingReqId);
     }
     delete m_deleteBox.data();
+    // Out of any window, so not deleted with the list's children.
+    delete m_filter;
+    for (QWidget *carrier :
+         {m_deleteSelectedState, m_deleteCategoryState, m_lockSelectedState, m_lockCategoryState,
+          m_unlockSelectedState, m_unlockCategoryState, m_truncateBtn, m_shareBtn}) {
+        delete carrier;
+    }
 }
 
 void RecListWidget::SetShareWindowFactory(ShareWindowFactory factory)
@@ -240,11 +247,11 @@ void RecListWidget::InitButtonBar()
     m_deleteMenu = new BorvMenuButton(m_buttonBar);
     m_deleteMenu->SetLateRows([this] { MakeDeleteRows(); });
     m_buttonBar->AddButton(m_deleteMenu);
-    // Until then the context menus follow these: never shown, so plain widgets.
+    // Until then the context menus follow these: never shown, so plain widgets out of any window
+    // (a hidden child would still be styled with the window), deleted with the list.
     for (QWidget **carrier : {&m_deleteSelectedState, &m_deleteCategoryState, &m_lockSelectedState,
                               &m_lockCategoryState, &m_unlockSelectedState, &m_unlockCategoryState}) {
-        *carrier = new QWidget(this);
-        (*carrier)->hide();
+        *carrier = new QWidget;
     }
 
     m_filterBtn = new BorvFilterButton(m_buttonBar);
@@ -252,7 +259,9 @@ void RecListWidget::InitButtonBar()
     m_filterBtn->setCheckable(true);
     m_filterBtn->setFixedWidth(200);
     m_buttonBar->AddRightButton(m_filterBtn);
-    m_filter = new RecFilter(this, m_filterBtn);
+    // Never shown itself (its panel hangs on the filter button): out of any window, so that
+    // neither it nor its source selector is styled before the panel takes the selector.
+    m_filter = new RecFilter(nullptr, m_filterBtn);
     connect(m_filter, &RecFilter::SigClearCondition, this, &RecListWidget::SlotResultClose);
     connect(m_filter, &RecFilter::SigConditionChange, this, &RecListWidget::SlotFilterChanged);
 
@@ -261,11 +270,9 @@ void RecListWidget::InitButtonBar()
     m_buttonBar->AddRightButton(m_viewMenu);
 
     // These two only carry the enabled state their context-menu items follow: never shown, so
-    // plain widgets.
-    m_truncateBtn = new QWidget(this);
-    m_truncateBtn->hide();
-    m_shareBtn = new QWidget(this);
-    m_shareBtn->hide();
+    // plain widgets out of any window, like the carriers above.
+    m_truncateBtn = new QWidget;
+    m_shareBtn = new QWidget;
 }
 
 void RecListWidget::MakeCategoryRows()

@@ -21,7 +21,9 @@
 // the filter's condition bar when a filter first applies or it is asked for;
 // the lock and delete menus' rows, and the view menu's category row with its ticks, when their
 // menu is first opened or one of them is asked for (GetControl), showing the texts, ticks and
-// enabled state the list gave them meanwhile.
+// enabled state the list gave them meanwhile. The filter and the plain widgets that carry the
+// context menus' enabled state are never shown: the list keeps them out of any window (so they
+// are not styled with it) and deletes them itself.
 //
 // Rules without widgets (entry parameters, visibility of a pushed recording, enabling,
 // command parameters): RecListRules.h.

@@ -23,6 +23,11 @@ namespace RecWidgetFile {
 const PRIV_OPER_SETTING kOperExport = Privilege::PRIV_OPER_EXPORT_RECORDING;
 const PRIV_OPER_SETTING kOperMount = Privilege::PRIV_OPER_MOUNT_RECORDING;
 
+constexpr int kExportTab = 1;
+constexpr int kMountTab = 2;
+constexpr int kStorageTab = 3;
+constexpr int kAdvancedTab = 4;
+
 }  // namespace RecWidgetFile
 
 RecWidget::RecWidget(int crvId, ScreenBaseIf *screen)
@@ -30,43 +35,34 @@ RecWidget::RecWidget(int crvId, ScreenBaseIf *screen)
 {
     using namespace RecWidgetFile;
     m_pTabWidget = new BorvTabWidget(GetContent());
-    QWidget *pages = m_pTabWidget->GetTabWidgetContent();
-    m_listTab = new RecListWidget(pages, false);
-    m_exportTab = new RecExportWidget(pages);
+    m_listTab = new RecListWidget(m_pTabWidget->GetTabWidgetContent(), false);
     m_mountController = new RecMountController(this, m_listTab, m_pTabWidget);
-    m_mountTab = new RecMountWidget(pages, m_mountController);
-    m_storageTab = new RecStorageWidget(pages);
-    m_advancedTab = new RecAdvancedWidget(pages);
 
     connect(m_listTab, &RecListWidget::SigMaskAll, this, &BorvBaseWindow::SlotMask);
     connect(m_listTab, &RecListWidget::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
-    connect(m_exportTab, &RecExportWidget::SigMaskAll, this, &BorvBaseWindow::SlotMask);
-    connect(m_exportTab, &RecExportWidget::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
-    connect(m_advancedTab, &RecAdvancedWidget::SigMaskAll, this, &BorvBaseWindow::SlotMask);
-    connect(m_advancedTab, &RecAdvancedWidget::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
-    connect(m_mountTab, &RecMountWidget::SigMaskAll, this, &BorvBaseWindow::SlotMask);
-    connect(m_mountTab, &RecMountWidget::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
-    connect(m_storageTab, &RecStorageWidget::SigMaskAll, this, &BorvBaseWindow::SlotMask);
-    connect(m_storageTab, &RecStorageWidget::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
-    connect(m_storageTab, &RecStorageWidget::SigBlockAll, this, &BorvBaseWindow::SlotBlock);
 
     m_pTabWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pTabWidget->AddTab(m_listTab, StrTable::LoadStr(StrTable::vtry_common_list),
                          QStringLiteral("BORV.VTRY.App.Event.List"));
-    m_pTabWidget->AddTab(m_exportTab, StrTable::LoadStr(StrTable::event_achieving_event_export),
-                         QStringLiteral("BORV.VTRY.App.Event.Export"));
-    m_pTabWidget->AddTab(m_mountTab, StrTable::LoadStr(StrTable::event_achieving_event_mount),
-                         QStringLiteral("BORV.VTRY.App.Event.Mount"));
-    m_pTabWidget->AddTab(m_storageTab, StrTable::LoadStr(StrTable::camera_storage),
-                         QStringLiteral("BORV.VTRY.App.Event.Share"));
-    m_pTabWidget->AddTab(m_advancedTab, StrTable::LoadStr(StrTable::vtry_common_advanced),
-                         QStringLiteral("BORV.VTRY.App.Event.Advanced"));
+    // The other pages are built when their tab is first shown or their getter asks.
+    m_pTabWidget->AddLazyTab([this](QWidget *parent) { return BuildExportTab(parent); },
+                             StrTable::LoadStr(StrTable::event_achieving_event_export),
+                             QStringLiteral("BORV.VTRY.App.Event.Export"));
+    m_pTabWidget->AddLazyTab([this](QWidget *parent) { return BuildMountTab(parent); },
+                             StrTable::LoadStr(StrTable::event_achieving_event_mount),
+                             QStringLiteral("BORV.VTRY.App.Event.Mount"));
+    m_pTabWidget->AddLazyTab([this](QWidget *parent) { return BuildStorageTab(parent); },
+                             StrTable::LoadStr(StrTable::camera_storage),
+                             QStringLiteral("BORV.VTRY.App.Event.Share"));
+    m_pTabWidget->AddLazyTab([this](QWidget *parent) { return BuildAdvancedTab(parent); },
+                             StrTable::LoadStr(StrTable::vtry_common_advanced),
+                             QStringLiteral("BORV.VTRY.App.Event.Advanced"));
     // The decoder's stand-alone mode offers the list alone.
     const bool standalone = PrivUtils::IsLmxStandaloneMode();
-    m_pTabWidget->setTabEnabled(1, !standalone && PrivUtils::IsOperAllow(kOperExport));
-    m_pTabWidget->setTabEnabled(2, !standalone && PrivUtils::IsOperAllow(kOperMount));
-    m_pTabWidget->setTabEnabled(3, !standalone && PrivUtils::IsAdmin());
-    m_pTabWidget->setTabEnabled(4, !standalone && PrivUtils::IsAdmin());
+    m_pTabWidget->setTabEnabled(kExportTab, !standalone && PrivUtils::IsOperAllow(kOperExport));
+    m_pTabWidget->setTabEnabled(kMountTab, !standalone && PrivUtils::IsOperAllow(kOperMount));
+    m_pTabWidget->setTabEnabled(kStorageTab, !standalone && PrivUtils::IsAdmin());
+    m_pTabWidget->setTabEnabled(kAdvancedTab, !standalone && PrivUtils::IsAdmin());
     m_pTabWidget->EnableDirtyCheck(true);
     GetContentLayout()->addWidget(m_pTabWidget);
     setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_MEDIUM));
@@ -75,6 +71,63 @@ RecWidget::RecWidget(int crvId, ScreenBaseIf *screen)
     if (AppSignaler *signaler = AppSignaler::GetInstance()) {
         connect(signaler, &AppSignaler::SigArchivingDeleted, this, &RecWidget::SlotArchivingDeleted);
     }
+}
+
+QWidget *RecWidget::BuildExportTab(QWidget *parent)
+{
+    m_exportTab = new RecExportWidget(parent);
+    connect(m_exportTab, &RecExportWidget::SigMaskAll, this, &BorvBaseWindow::SlotMask);
+    connect(m_exportTab, &RecExportWidget::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
+    return m_exportTab;
+}
+
+QWidget *RecWidget::BuildMountTab(QWidget *parent)
+{
+    m_mountTab = new RecMountWidget(parent, m_mountController);
+    connect(m_mountTab, &RecMountWidget::SigMaskAll, this, &BorvBaseWindow::SlotMask);
+    connect(m_mountTab, &RecMountWidget::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
+    return m_mountTab;
+}
+
+QWidget *RecWidget::BuildStorageTab(QWidget *parent)
+{
+    m_storageTab = new RecStorageWidget(parent);
+    connect(m_storageTab, &RecStorageWidget::SigMaskAll, this, &BorvBaseWindow::SlotMask);
+    connect(m_storageTab, &RecStorageWidget::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
+    connect(m_storageTab, &RecStorageWidget::SigBlockAll, this, &BorvBaseWindow::SlotBlock);
+    return m_storageTab;
+}
+
+QWidget *RecWidget::BuildAdvancedTab(QWidget *parent)
+{
+    m_advancedTab = new RecAdvancedWidget(parent);
+    connect(m_advancedTab, &RecAdvancedWidget::SigMaskAll, this, &BorvBaseWindow::SlotMask);
+    connect(m_advancedTab, &RecAdvancedWidget::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
+    return m_advancedTab;
+}
+
+RecExportWidget *RecWidget::GetExportTab()
+{
+    m_pTabWidget->GetPage(RecWidgetFile::kExportTab);
+    return m_exportTab;
+}
+
+RecMountWidget *RecWidget::GetMountTab()
+{
+    m_pTabWidget->GetPage(RecWidgetFile::kMountTab);
+    return m_mountTab;
+}
+
+RecStorageWidget *RecWidget::GetStorageTab()
+{
+    m_pTabWidget->GetPage(RecWidgetFile::kStorageTab);
+    return m_storageTab;
+}
+
+RecAdvancedWidget *RecWidget::GetAdvancedTab()
+{
+    m_pTabWidget->GetPage(RecWidgetFile::kAdvancedTab);
+    return m_advancedTab;
 }
 
 RecWidget::~RecWidget() = default;
@@ -107,7 +160,8 @@ void RecWidget::RetranslateUi()
 
 void RecWidget::SwitchToStorageTab()
 {
-    m_pTabWidget->SetCurrentWidget(m_storageTab);
+    // The tab's own widget: its page is built when the tab shows it.
+    m_pTabWidget->SetCurrentWidget(m_pTabWidget->widget(RecWidgetFile::kStorageTab));
 }
 
 void RecWidget::SlotArchivingDeleted(int archId)

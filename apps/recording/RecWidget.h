@@ -7,6 +7,11 @@
 // shows its recordings returns the list to its default view; SwitchToStorageTab shows the
 // storage tab (asking first when the current tab has unsaved changes).
 //
+// The list is built with the window; the export, mount, storage and advanced pages when their
+// tab is first shown or their getter first asks for one (each page then masks the window as it
+// loads, as the list does). The mount controller, which the list and the mount page share, is
+// made with the window.
+//
 // Made by the window manager through the app registry (AppFactory<RecWidget>), at most one
 // window. GUI thread only.
 
@@ -36,15 +41,22 @@ public:
     void SwitchToStorageTab();
 
     RecListWidget *GetListTab() const { return m_listTab; }
-    RecExportWidget *GetExportTab() const { return m_exportTab; }
-    RecMountWidget *GetMountTab() const { return m_mountTab; }
-    RecStorageWidget *GetStorageTab() const { return m_storageTab; }
-    RecAdvancedWidget *GetAdvancedTab() const { return m_advancedTab; }
+    // These pages are built by the call when they were not yet.
+    RecExportWidget *GetExportTab();
+    RecMountWidget *GetMountTab();
+    RecStorageWidget *GetStorageTab();
+    RecAdvancedWidget *GetAdvancedTab();
+    RecMountController *GetMountController() const { return m_mountController; }
 
 public slots:
     void SlotArchivingDeleted(int archId);
 
 private:
+    QWidget *BuildExportTab(QWidget *parent);
+    QWidget *BuildMountTab(QWidget *parent);
+    QWidget *BuildStorageTab(QWidget *parent);
+    QWidget *BuildAdvancedTab(QWidget *parent);
+
     RecListWidget *m_listTab = nullptr;
     RecExportWidget *m_exportTab = nullptr;
     RecMountController *m_mountController = nullptr;

@@ -2,8 +2,9 @@
 // a single host and on a central-management host, the default source against the chosen one,
 // the sources, modes, lock state, bookmark text, labels, weekdays, dates and times of day across
 // midnight and zones, the camera table's rebuilds and the reports of source changes; a filter
-// whose panel was never made sending, chipping and then showing what one made at once does, and
-// committed rows read back when the panel opens again.
+// whose panel was never made sending, chipping and then showing what one made at once does,
+// committed rows read back when the panel opens again, and a filter kept out of any window (as
+// the recording list keeps it) showing its panel as one made in the window does.
 
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -144,9 +145,12 @@ private slots:
     void panelMadeOnFirstShow_data();
     void panelMadeOnFirstShow();
     void committedRowsReadBackOnReopen();
+    void filterOutOfAnyWindow_data();
+    void filterOutOfAnyWindow();
 
 private:
     void Commit();
+    void ApplySteps(RecFilter *filter, const QString &steps, const RecLabel &label) const;
     QVariant SourceKey(int kind, int id, int subId) const;
 
     SimServer m_sim;
@@ -203,6 +207,28 @@ QVariant tst_RecFilterSim::SourceKey(int kind, int id, int subId) const
     src.id = id;
     src.subId = subId;
     return QVariant::fromValue(src);
+}
+
+void tst_RecFilterSim::ApplySteps(RecFilter *filter, const QString &steps, const RecLabel &label) const
+{
+    for (const QString &step : steps.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (step == QLatin1String("reset")) {
+            filter->Reset();
+        } else if (step == QLatin1String("crv3")) {
+            filter->SetSourceCrvId(3, false);
+            filter->SlotUpdateCommittedParams();
+        } else if (step == QLatin1String("mount")) {
+            filter->UpdateSourceIndex(SourceKey(3, 0, 61), false);
+        } else if (step == QLatin1String("arch")) {
+            filter->SetCmbSrcEnabled(false);
+            filter->UpdateSourceIndex(SourceKey(6, 0, 81), false);
+            filter->SetKeepSrc(true);
+        } else if (step == QLatin1String("labels")) {
+            filter->SlotUpdateLabelOption({label});
+        } else if (step == QLatin1String("cameras")) {
+            filter->SlotUpdateCamTable();
+        }
+    }
 }
 
 void tst_RecFilterSim::defaults_data()
@@ -622,24 +648,7 @@ void tst_RecFilterSim::panelMadeOnFirstShow()
     shown->GetPanel();
     for (RecFilter *filter : {shown, lazy}) {
         filter->GetSrcComboBox()->SlotUpdateSourceList();
-        for (const QString &step : steps.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-            if (step == QLatin1String("reset")) {
-                filter->Reset();
-            } else if (step == QLatin1String("crv3")) {
-                filter->SetSourceCrvId(3, false);
-                filter->SlotUpdateCommittedParams();
-            } else if (step == QLatin1String("mount")) {
-                filter->UpdateSourceIndex(SourceKey(3, 0, 61), false);
-            } else if (step == QLatin1String("arch")) {
-                filter->SetCmbSrcEnabled(false);
-                filter->UpdateSourceIndex(SourceKey(6, 0, 81), false);
-                filter->SetKeepSrc(true);
-            } else if (step == QLatin1String("labels")) {
-                filter->SlotUpdateLabelOption({incident});
-            } else if (step == QLatin1String("cameras")) {
-                filter->SlotUpdateCamTable();
-            }
-        }
+        ApplySteps(filter, steps, incident);
     }
     QVERIFY(!lazy->IsPanelMade());
     QCOMPARE(Write(lazy->GetFilterParams()), Write(shown->GetFilterParams()));
@@ -701,6 +710,65 @@ void tst_RecFilterSim::committedRowsReadBackOnReopen()
     QCOMPARE(Write(m_filter->GetFilterParams()), committed);
     QCOMPARE(changed.count(), 1);
     m_button->setChecked(false);
+}
+
+void tst_RecFilterSim::filterOutOfAnyWindow_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("byButton");
+    QTest::newRow("opened by its button") << "reset" << true;
+    QTest::newRow("made by a row getter, then opened") << "reset" << false;
+    QTest::newRow("never reset") << "" << true;
+    QTest::newRow("server of the category") << "reset,crv3" << true;
+    QTest::newRow("mounted recording chosen") << "reset,mount" << true;
+    QTest::newRow("archiving task kept, selector disabled") << "reset,arch" << true;
+}
+
+void tst_RecFilterSim::filterOutOfAnyWindow()
+{
+    QFETCH(QString, steps);
+    QFETCH(bool, byButton);
+    RecLabel incident(RecLabel::LABEL_CATEG_CUSTOM, 1);
+    incident.text = QStringLiteral("Incident");
+    // The recording list keeps its filter (never shown) out of any window, so that the source
+    // selector it holds is first styled in the panel that takes it; the panel must then show
+    // what the panel of a filter made in the window shows.
+    auto *inButton = new BorvFilterButton(m_dialog);
+    auto *outButton = new BorvFilterButton(m_dialog);
+    auto *in = new RecFilter(m_dialog, inButton);
+    auto *out = new RecFilter(nullptr, outButton);
+    for (RecFilter *filter : {in, out}) {
+        filter->GetSrcComboBox()->SlotUpdateSourceList();
+        ApplySteps(filter, steps, incident);
+        if (!byButton) {
+            filter->GetModeField();
+        }
+    }
+    inButton->setChecked(true);
+    outButton->setChecked(true);
+    BorvFilterWidget *inPanel = in->GetPanel();
+    BorvFilterWidget *outPanel = out->GetPanel();
+    QTRY_VERIFY(outPanel->isVisible());
+    QVERIFY(inPanel->isVisible());
+    BorvSrcComboBox *inSource = in->GetSrcComboBox();
+    BorvSrcComboBox *outSource = out->GetSrcComboBox();
+    QVERIFY(outSource->isVisible());
+    QCOMPARE(outSource->window(), outPanel->window());
+    QCOMPARE(outSource->isEnabled(), inSource->isEnabled());
+    QCOMPARE(outSource->font(), inSource->font());
+    QCOMPARE(outSource->palette(), inSource->palette());
+    QCOMPARE(outSource->geometry(), inSource->geometry());
+    QCOMPARE(outSource->grab().toImage(), inSource->grab().toImage());
+    QCOMPARE(outPanel->grab().toImage(), inPanel->grab().toImage());
+    QCOMPARE(PanelRows(out), PanelRows(in));
+    QCOMPARE(Write(out->GetFilterParams()), Write(in->GetFilterParams()));
+    inButton->setChecked(false);
+    outButton->setChecked(false);
+    // The list deletes its filter first, then the button bar with the panel and its selector.
+    delete out;
+    delete outButton;
+    delete in;
+    delete inButton;
 }
 
 QTEST_MAIN(tst_RecFilterSim)

@@ -6,8 +6,9 @@
 // question is declined or closed), the question before downloading several, truncating, failed
 // commands (the mask lifted, the closing rows read again), pushed recordings merged into the
 // page without a page request (new, changed, deleted, a refresh of another source, bookmarks),
-// a push before the first show ignored, and a camera's desktop shortcut opening the app at that
-// camera's recordings.
+// a push before the first show ignored, a camera's desktop shortcut opening the app at that
+// camera's recordings, and the other tabs' pages built when reached, placed, drawn, masking and
+// helping as pages built with the window.
 
 #include <QCryptographicHash>
 #include <QFileInfo>
@@ -25,11 +26,15 @@
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
+#include "apps/recording/RecAdvancedWidget.h"
+#include "apps/recording/RecExportWidget.h"
 #include "apps/recording/RecFilter.h"
 #include "apps/recording/RecListWidget.h"
 #include "apps/recording/RecThumbnailDelegate.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/recording/RecWidget.h"
+#include "apps/recording/mount/RecMountWidget.h"
+#include "apps/recording/storage/RecStorageWidget.h"
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
@@ -49,7 +54,9 @@
 #include "widget/BorvConditionBar.h"
 #include "widget/BorvContextMenu.h"
 #include "widget/BorvFilterButton.h"
+#include "widget/BorvHelpIndexable.h"
 #include "widget/BorvHintPanel.h"
+#include "widget/BorvLazyTabPage.h"
 #include "widget/BorvLoadingMask.h"
 #include "widget/BorvMenu.h"
 #include "widget/BorvMenuButton.h"
@@ -111,6 +118,8 @@ private slots:
     void conditionBarTabOrderAndResets_data();
     void conditionBarTabOrderAndResets();
     void categoryMenuActsWithoutTheRows();
+    void tabPagesMadeWhenReached_data();
+    void tabPagesMadeWhenReached();
     void screenshots();
 
 private:
@@ -134,6 +143,29 @@ private:
     QPointer<RecWidget> m_app;
     RecListWidget *m_list = nullptr;
 };
+
+namespace {
+
+// The page of one of the recording window's tabs after the list (built by the call when not yet).
+QWidget *RecWindowTabPage(RecWidget *app, int tab)
+{
+    switch (tab) {
+        case 1:
+            return app->GetExportTab();
+        case 2:
+            return app->GetMountTab();
+        case 3:
+            return app->GetStorageTab();
+        default:
+            return app->GetAdvancedTab();
+    }
+}
+
+const char *const kRecWindowTabKeys[] = {"BORV.VTRY.App.Event.List", "BORV.VTRY.App.Event.Export",
+                                         "BORV.VTRY.App.Event.Mount", "BORV.VTRY.App.Event.Share",
+                                         "BORV.VTRY.App.Event.Advanced"};
+
+}  // namespace
 
 void tst_RecListSim::initTestCase()
 {
@@ -1168,6 +1200,86 @@ void tst_RecListSim::cameraShortcutOpensItsRecordings()
 // With VANTORY_SCREENSHOT_DIR set (run under an X server, e.g. xvfb-run with
 // QT_QPA_PLATFORM=xcb, and QT_SCALE_FACTOR=2 for the doubled scale): the recording app on the
 // fixture, by date and by camera, and its delete question.
+void tst_RecListSim::tabPagesMadeWhenReached_data()
+{
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("how");
+    QTest::newRow("export, its tab chosen") << 1 << "tab";
+    QTest::newRow("export, by its key") << 1 << "key";
+    QTest::newRow("mount, its tab chosen") << 2 << "tab";
+    QTest::newRow("storage, its tab chosen") << 3 << "tab";
+    QTest::newRow("storage, by the window's switch") << 3 << "storage";
+    QTest::newRow("advanced, by its key") << 4 << "key";
+}
+
+void tst_RecListSim::tabPagesMadeWhenReached()
+{
+    QFETCH(int, tab);
+    QFETCH(QString, how);
+    // One window whose page is asked for before it shows (built with the window), one whose
+    // page waits for its tab: once reached and loaded, both draw, sit, mask and help alike.
+    // Export tasks that no longer advance, so that both windows list the same progress.
+    const Json::Value tasks = ParseJsonOk(QString::fromUtf8(R"({"tasks": [
+        {"id": 21, "name": "Done", "dstdir": "public/d", "srcCrvId": 0, "srcArchId": -1, "srcArchName": "",
+         "dstCrvId": 0, "dstDirName": "public", "srcCrvName": "", "start_time": 1735603200, "stop_time": 1735606800,
+         "exported_count": 1, "total_count": 1, "status": 1},
+        {"id": 22, "name": "Failed", "dstdir": "public/f", "srcCrvId": 0, "srcArchId": -1, "srcArchName": "",
+         "dstCrvId": 0, "dstDirName": "public", "srcCrvName": "", "start_time": 1735603200, "stop_time": 1735606800,
+         "exported_count": 0, "total_count": 4, "status": 4}]})"));
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/recexport"), tasks)["success"].asBool());
+    QImage shots[2];
+    for (int late = 0; late < 2; ++late) {
+        m_app = qobject_cast<RecWidget *>(
+            WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_EVENT, 0, nullptr));
+        QVERIFY(m_app);
+        BorvTabWidget *tabs = m_app->GetTabWidget();
+        auto *standIn = qobject_cast<BorvLazyTabPage *>(tabs->widget(tab));
+        QVERIFY(standIn);
+        if (!late) {
+            QVERIFY(RecWindowTabPage(m_app, tab));
+        }
+        m_list = m_app->GetListTab();
+        m_app->resize(1180, 640);
+        m_app->show();
+        QVERIFY(WaitLoaded());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsMasking(), kWaitMs);
+        // Showing the window with the list builds no other page.
+        QCOMPARE(standIn->IsBuilt(), !late);
+        if (how == QLatin1String("key")) {
+            tabs->SwitchTabByJSClassName(QString::fromLatin1(kRecWindowTabKeys[tab]));
+        } else if (how == QLatin1String("storage")) {
+            m_app->SwitchToStorageTab();
+        } else {
+            tabs->SetCurrentWidget(tabs->widget(tab));
+        }
+        QCOMPARE(tabs->currentIndex(), tab);
+        QVERIFY(standIn->IsBuilt());
+        QWidget *page = RecWindowTabPage(m_app, tab);
+        QVERIFY(page);
+        QCOMPARE(tabs->IndexOfPage(page), tab);
+        QTRY_VERIFY_WITH_TIMEOUT(page->isVisible() && !m_app->IsMasking(), kWaitMs);
+        // Where the list, built with the window, sits.
+        QCOMPARE(QRect(page->mapTo(tabs, QPoint()), page->size()),
+                 QRect(m_list->mapTo(tabs, QPoint()), m_list->size()));
+        auto *indexable = dynamic_cast<BorvHelpIndexable *>(page);
+        QVERIFY(indexable);
+        QCOMPARE(m_app->GetHelpIndex(), indexable->GetHelpIndex());
+        // The page's loading masks its window.
+        QVERIFY(QMetaObject::invokeMethod(page, "SigMaskAll", Q_ARG(bool, true)));
+        QVERIFY(m_app->IsMasking());
+        QVERIFY(QMetaObject::invokeMethod(page, "SigUnmaskAll"));
+        QVERIFY(!m_app->IsMasking());
+        // The last answer's texts may still wait for their layout.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        shots[late] = m_app->grab().toImage();
+        WindowMgr::GetInstance()->CloseApp(m_app);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_app, kWaitMs);
+        m_list = nullptr;
+    }
+    QCOMPARE(shots[1], shots[0]);
+}
+
 void tst_RecListSim::screenshots()
 {
     const QString folder = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
