@@ -877,11 +877,16 @@ void TestTimelineSim::hourDigitsLookAsLabels_data()
     QTest::addColumn<QDate>("date");
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("scroll");
-    QTest::newRow("whole day") << QDate(2024, 5, 14) << 0 << 0;
-    QTest::newRow("two hours at 10:00") << QDate(2024, 5, 14) << 4 << 10;
-    QTest::newRow("one hour at 22:00") << QDate(2024, 5, 14) << 5 << 22;
-    QTest::newRow("23-hour day") << QDate(2024, 3, 31) << 0 << 0;
-    QTest::newRow("25-hour day") << QDate(2024, 10, 27) << 0 << 0;
+    // The digits' font size in pixels (the panel's sheet gives 11, whose digits are cut at their
+    // boxes' edges); another size is set on the digits themselves.
+    QTest::addColumn<int>("fontPx");
+    QTest::newRow("whole day") << QDate(2024, 5, 14) << 0 << 0 << 11;
+    QTest::newRow("two hours at 10:00") << QDate(2024, 5, 14) << 4 << 10 << 11;
+    QTest::newRow("one hour at 22:00") << QDate(2024, 5, 14) << 5 << 22 << 11;
+    QTest::newRow("23-hour day") << QDate(2024, 3, 31) << 0 << 0 << 11;
+    QTest::newRow("25-hour day") << QDate(2024, 10, 27) << 0 << 0 << 11;
+    QTest::newRow("small digits that fit their boxes") << QDate(2024, 5, 14) << 0 << 0 << 7;
+    QTest::newRow("large digits") << QDate(2024, 5, 14) << 4 << 10 << 16;
 }
 
 void TestTimelineSim::hourDigitsLookAsLabels()
@@ -889,8 +894,11 @@ void TestTimelineSim::hourDigitsLookAsLabels()
     QFETCH(QDate, date);
     QFETCH(int, level);
     QFETCH(int, scroll);
+    QFETCH(int, fontPx);
     // The painted hour numbers look as a label for each digit, in its box and styled as the
-    // scale's labels were, would show them.
+    // scale's labels were, would show them; in each font, the digits being laid out once per
+    // font for the process.
+    const QString sheet = QStringLiteral("color: #676C70; font: %1px;").arg(fontPx);
     auto window = OpenWindow();
     window->Activate();
     QVERIFY(WaitLoaded(window.get()));
@@ -903,6 +911,9 @@ void TestTimelineSim::hourDigitsLookAsLabels()
     QWidget *panel = window->GetTimelinePanel();
     TlHourDigits *digits = window->GetHourDigits();
     QVERIFY(!digits->GetHours().isEmpty());
+    if (fontPx != 11) {
+        digits->setStyleSheet(sheet);
+    }
     const QRect column = digits->geometry() & panel->rect();
     QVERIFY(column.height() > 100);
     const QImage painted = panel->grab(column).toImage();
@@ -913,7 +924,7 @@ void TestTimelineSim::hourDigitsLookAsLabels()
                                            {TlHourDigits::UnitsRect(hour.offset), hour.hour % 10}};
         for (const auto &box : boxes) {
             auto *label = new QLabel(QString::number(box.second), panel);
-            label->setStyleSheet(QStringLiteral("color: #676C70; font: 11px;"));
+            label->setStyleSheet(sheet);
             label->setAttribute(Qt::WA_TransparentForMouseEvents);
             label->setAlignment(Qt::AlignCenter);
             label->setGeometry(box.first);
