@@ -190,8 +190,6 @@ void TimelineWidget::InitUi()
     box->addWidget(m_PlayerLayoutPanel, 1);
     m_Slider->raise();
     m_ScrollBar->raise();
-    m_TimeTip->raise();
-    m_DashLine->raise();
 }
 
 void TimelineWidget::InitLeftPanel()
@@ -523,18 +521,6 @@ void TimelineWidget::InitTimelinePanel()
     m_Slider->setPageStep(0);
     m_Slider->setInvertedAppearance(true);
 
-    m_DashLine = new TlSkinImage(
-        m_TimelinePanel, TimelineWidgetFile::Dpr(QStringLiteral(":/ux/images/%x/timelinepanel/tooltips_dashline.png")));
-    m_DashLine->setFixedSize(68, 2);
-    m_DashLine->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_TimeTip = new QLabel(GetContent());
-    m_TimeTip->setFixedSize(101, 27);
-    m_TimeTip->setAlignment(Qt::AlignCenter);
-    m_TimeTip->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_TimeTip->setStyleSheet(TimelineWidgetFile::Dpr(QStringLiteral(
-        "QLabel {color: #F2F2F2; font-size: 12px; background: none; padding-left: 6px; padding-bottom: 2px;"
-        "border-image: url(:/ux/images/%x/timelinepanel/time_stamp.png);}")));
-
     // Painted with their images ("enabled; :hover; :pressed; :disabled") in place of a style
     // sheet each; the application sheet's border and corners of a plain push button are the
     // images' cuts and clip, as they were the sheet's.
@@ -613,6 +599,44 @@ void TimelineWidget::InitTimelinePanel()
     zoom->addWidget(m_ZoomInBtn, 0, Qt::AlignCenter);
     zoom->addStretch(1);
     m_TimelineGrid->addLayout(zoom, 5, 0, 1, 6);
+}
+
+void TimelineWidget::MakeHoverParts()
+{
+    if (m_TimeTip) {
+        return;
+    }
+    // Above every part of the panel, and the tip above the window's content, as when they were
+    // made with the window and raised last.
+    m_DashLine = new TlSkinImage(
+        m_TimelinePanel,
+        TimelineWidgetFile::Dpr(QStringLiteral(":/ux/images/%x/timelinepanel/tooltips_dashline.png")));
+    m_DashLine->setFixedSize(68, 2);
+    m_DashLine->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_DashLine->hide();
+    m_DashLine->raise();
+    m_TimeTip = new QLabel(GetContent());
+    m_TimeTip->setFixedSize(101, 27);
+    m_TimeTip->setAlignment(Qt::AlignCenter);
+    m_TimeTip->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_TimeTip->setStyleSheet(TimelineWidgetFile::Dpr(QStringLiteral(
+        "QLabel {color: #F2F2F2; font-size: 12px; background: none; padding-left: 6px; padding-bottom: 2px;"
+        "border-image: url(:/ux/images/%x/timelinepanel/time_stamp.png);}")));
+    m_TimeTip->hide();
+    m_TimeTip->setText(m_TimeTipText);
+    m_TimeTip->raise();
+}
+
+QLabel *TimelineWidget::GetTimeTip() const
+{
+    const_cast<TimelineWidget *>(this)->MakeHoverParts();
+    return m_TimeTip;
+}
+
+QWidget *TimelineWidget::GetDashLine() const
+{
+    const_cast<TimelineWidget *>(this)->MakeHoverParts();
+    return m_DashLine;
 }
 
 QLabel *TimelineWidget::ScaleLabel(QList<QLabel *> &labels, int i, const char *name)
@@ -1065,8 +1089,7 @@ void TimelineWidget::ResetUi()
     }
     m_Slider->hide();
     m_Slider->setValue(0);
-    m_TimeTip->hide();
-    m_DashLine->hide();
+    HideTimeTip();
     UpdateTimespan();
     for (const TlViewData &data : qAsConst(m_ViewDataList)) {
         data.view->ShowInfoBar(m_blShowInfoBar);
@@ -3578,7 +3601,7 @@ void TimelineWidget::SlotScrollBarChanged()
         TimeSliderSync(m_ViewDataList[focus], m_Slider->isVisible());
     }
     const QPoint cursor = m_TimelinePanel->mapFromGlobal(QCursor::pos());
-    UpdateTimetipText(GetTimeValue(cursor.y()), m_TimeTip);
+    UpdateTimetipText(GetTimeValue(cursor.y()));
 }
 
 qint64 TimelineWidget::GetTimeValue(int y) const
@@ -3600,14 +3623,14 @@ void TimelineWidget::TimeSliderSync(TlViewData &channel, bool visible)
     m_Slider->SetValue(GetSliderValue(channel.curTime));
 }
 
-void TimelineWidget::UpdateTimetipText(qint64 time, QLabel *label) const
+void TimelineWidget::UpdateTimetipText(qint64 time)
 {
-    if (!label) {
-        return;
-    }
     const TimeInfo *info = GlobalStore::GetTimeInfo();
-    label->setText(info ? info->GetDateTimeFromUtc(time, true).toString(QStringLiteral("hh:mm:ss"))
-                        : QString());
+    m_TimeTipText =
+        info ? info->GetDateTimeFromUtc(time, true).toString(QStringLiteral("hh:mm:ss")) : QString();
+    if (m_TimeTip) {
+        m_TimeTip->setText(m_TimeTipText);
+    }
 }
 
 QRect TimelineWidget::SenseArea() const
@@ -3663,6 +3686,7 @@ void TimelineWidget::mousePressEvent(QMouseEvent *event)
 
 void TimelineWidget::ShowTimeTip(int y)
 {
+    MakeHoverParts();
     const QPoint panelTopLeft = m_TimelinePanel->mapTo(GetContent(), QPoint(0, 0));
     m_TimeTip->move(panelTopLeft.x() + m_TimelinePanel->width() - 3,
                     panelTopLeft.y() + y - m_TimeTip->height() / 2);
@@ -3672,7 +3696,7 @@ void TimelineWidget::ShowTimeTip(int y)
     if (m_blOnHandle && !m_blSliderDragged) {
         UpdateSliderToolTip();
     } else {
-        UpdateTimetipText(t, m_TimeTip);
+        UpdateTimetipText(t);
     }
     m_TimeTip->show();
     m_TimeTip->raise();
@@ -3686,8 +3710,10 @@ void TimelineWidget::ShowTimeTip(int y)
 
 void TimelineWidget::HideTimeTip()
 {
-    m_TimeTip->hide();
-    m_DashLine->hide();
+    if (m_TimeTip) {
+        m_TimeTip->hide();
+        m_DashLine->hide();
+    }
 }
 
 void TimelineWidget::UpdateSliderToolTip()
@@ -3698,9 +3724,9 @@ void TimelineWidget::UpdateSliderToolTip()
     }
     const qint64 cur = m_ViewDataList[focus].curTime;
     if (m_Slider->InSliderHandle(GetSliderValue(cur))) {
-        UpdateTimetipText(cur, m_TimeTip);
+        UpdateTimetipText(cur);
     } else {
-        UpdateTimetipText(GetTimeValue(m_Slider->GetSliderPos()), m_TimeTip);
+        UpdateTimetipText(GetTimeValue(m_Slider->GetSliderPos()));
     }
 }
 

@@ -107,6 +107,8 @@ private slots:
     void sidePanelsOpenWithTheWindow();
     void playbackButtonsMadeLate_data();
     void playbackButtonsMadeLate();
+    void hoverPartsMadeLate_data();
+    void hoverPartsMadeLate();
 
 private:
     std::unique_ptr<TimelineWidget> OpenWindow();
@@ -1019,6 +1021,8 @@ void TestTimelineSim::skinImagesLookAsTheirSheets()
     auto window = OpenWindow();
     window->Activate();
     QVERIFY(WaitLoaded(window.get()));
+    // The dash line is made when first shown or asked for.
+    QVERIFY(window->GetDashLine());
     QList<TlSkinImage *> pieces;
     for (TlSkinImage *piece : window->findChildren<TlSkinImage *>()) {
         const bool same = image.isEmpty() ? piece->GetFill() == fill : piece->GetImagePath().endsWith(image);
@@ -1207,6 +1211,103 @@ void TestTimelineSim::playbackButtonsMadeLate()
         QCOMPARE(seen(late->GetPlaybackButton(i)), seen(atOnce->GetPlaybackButton(i)));
     }
     QCOMPARE(seen(late->GetLiveModeBtn()), seen(atOnce->GetLiveModeBtn()));
+}
+
+void TestTimelineSim::hoverPartsMadeLate_data()
+{
+    // Steps: "over:<y>" the pointer over the bars at that height of the panel, "away" the
+    // pointer off the panel, "zoom" one level finer, "scroll:<hour>", "reset" the window's look.
+    QTest::addColumn<QStringList>("steps");
+    // Whether a window that makes them late has made them after the steps.
+    QTest::addColumn<bool>("made");
+    QTest::newRow("never pointed at") << QStringList() << false;
+    QTest::newRow("zoomed and scrolled, never pointed at") << QStringList{"zoom", "scroll:5"} << false;
+    QTest::newRow("over the bars") << QStringList{"over:200"} << true;
+    QTest::newRow("over, then away") << QStringList{"over:200", "away"} << true;
+    QTest::newRow("over, then scrolled while shown")
+        << QStringList{"zoom", "over:150", "scroll:3", "over:90"} << true;
+    QTest::newRow("scrolled, then over") << QStringList{"zoom", "scroll:7", "over:300"} << true;
+    QTest::newRow("over, then reset") << QStringList{"over:120", "reset"} << true;
+}
+
+void TestTimelineSim::hoverPartsMadeLate()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, made);
+    // One window asks for its time tip and dash line as it is made, the other makes them when
+    // the pointer first comes over the bars or a getter asks: after the same steps both show,
+    // read, sit and stack alike.
+    QStringList seen[2];
+    QImage pictures[2];
+    for (int run = 0; run < 2; ++run) {
+        const bool atOnce = run == 0;
+        std::unique_ptr<TimelineWidget> window(new TimelineWidget(0, nullptr));
+        if (atOnce) {
+            QVERIFY(window->GetTimeTip());
+        }
+        window->resize(1280, 700);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->Activate();
+        QVERIFY(WaitLoaded(window.get()));
+        QWidget *panel = window->GetTimelinePanel();
+        const int barX = window->GetMasterBar()->geometry().center().x();
+        auto move = [&window](const QPoint &at) {
+            QMouseEvent event(QEvent::MouseMove, at, window->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(window.get(), &event);
+        };
+        for (const QString &step : steps) {
+            const int value = step.section(QLatin1Char(':'), 1).toInt();
+            if (step.startsWith(QLatin1String("over:"))) {
+                move(panel->mapTo(window.get(), QPoint(barX, value)));
+            } else if (step == QLatin1String("away")) {
+                move(panel->mapTo(window.get(), QPoint(panel->width() + 300, 100)));
+            } else if (step == QLatin1String("zoom")) {
+                window->SlotIncreaseTimespan();
+            } else if (step.startsWith(QLatin1String("scroll:"))) {
+                window->GetScrollBar()->setValue(value);
+            } else {
+                window->ResetUi();
+            }
+            QCoreApplication::processEvents();
+        }
+        if (!atOnce) {
+            QCOMPARE(window->AreHoverPartsMade(), made);
+        }
+        // How many of its siblings are stacked above it.
+        auto above = [](QWidget *widget) {
+            const QObjectList siblings = widget->parentWidget()->children();
+            int count = 0;
+            for (int i = siblings.indexOf(widget) + 1; i < siblings.size(); ++i) {
+                count += siblings[i]->isWidgetType() ? 1 : 0;
+            }
+            return count;
+        };
+        auto where = [](QWidget *widget) {
+            const QRect r = widget->isVisible() ? widget->geometry() : QRect();
+            return QStringLiteral("%1 %2,%3 %4x%5")
+                .arg(widget->isVisible() ? "shown" : "hidden")
+                .arg(r.x())
+                .arg(r.y())
+                .arg(r.width())
+                .arg(r.height());
+        };
+        QLabel *tip = window->GetTimeTip();
+        QWidget *line = window->GetDashLine();
+        QCOMPARE(tip->parentWidget(), panel->parentWidget());
+        QCOMPARE(line->parentWidget(), panel);
+        seen[run] << QStringLiteral("tip %1, text \"%2\", %3 above it")
+                         .arg(where(tip), tip->text())
+                         .arg(tip->isVisible() ? above(tip) : 0)
+                  << QStringLiteral("line %1, %2 above it")
+                         .arg(where(line))
+                         .arg(line->isVisible() ? above(line) : 0)
+                  << QStringLiteral("tip active %1").arg(window->IsTipActive());
+        pictures[run] = tip->grab().toImage();
+    }
+    QCOMPARE(seen[1], seen[0]);
+    QCOMPARE(pictures[1], pictures[0]);
 }
 
 static int RunTimelineSim(int argc, char **argv)
