@@ -189,7 +189,6 @@ void TimelineWidget::InitUi()
     box->addWidget(m_TimelinePanel, 0);
     box->addWidget(m_PlayerLayoutPanel, 1);
     m_Slider->raise();
-    m_ScrollBar->raise();
 }
 
 void TimelineWidget::InitLeftPanel()
@@ -548,10 +547,6 @@ void TimelineWidget::InitTimelinePanel()
     separator->setFixedSize(1, 20);
     separator->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    m_ScrollBar = new BorvScrollBar(m_TimelinePanel);
-    m_ScrollBar->setOrientation(Qt::Vertical);
-    m_ScrollBar->setMouseTracking(true);
-    m_ScrollBar->setFixedWidth(8);
     auto *shadow = new TlSkinImage(
         m_TimelinePanel, TimelineWidgetFile::Dpr(QStringLiteral(":/ux/images/%x/shadow/shadow_left.png")));
     shadow->setFixedWidth(TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::SHADOW_W));
@@ -587,7 +582,7 @@ void TimelineWidget::InitTimelinePanel()
         data.timelineBar->stackUnder(m_Slider);
         data.timelineBar->hide();
     }
-    m_TimelineGrid->addWidget(m_ScrollBar, 3, 5);
+    // Column 5 holds the scroll bar, made when a finer level first shows it.
     auto *zoom = new QHBoxLayout;
     zoom->setContentsMargins(0, 0, 0, 0);
     zoom->setSpacing(0);
@@ -625,6 +620,32 @@ void TimelineWidget::MakeHoverParts()
     m_TimeTip->hide();
     m_TimeTip->setText(m_TimeTipText);
     m_TimeTip->raise();
+}
+
+BorvScrollBar *TimelineWidget::ScrollBar()
+{
+    if (m_ScrollBar) {
+        return m_ScrollBar;
+    }
+    m_ScrollBar = new BorvScrollBar(m_TimelinePanel);
+    m_ScrollBar->setOrientation(Qt::Vertical);
+    m_ScrollBar->setMouseTracking(true);
+    m_ScrollBar->setFixedWidth(8);
+    // As the whole day leaves it: nothing to scroll.
+    m_ScrollBar->setRange(0, 0);
+    m_ScrollBar->hide();
+    m_TimelineGrid->addWidget(m_ScrollBar, 3, 5);
+    // Above the slider and under the dash line, as when it was raised at construction.
+    if (m_DashLine) {
+        m_ScrollBar->stackUnder(m_DashLine);
+    }
+    connect(m_ScrollBar, &QScrollBar::valueChanged, this, &TimelineWidget::SlotScrollBarChanged);
+    return m_ScrollBar;
+}
+
+BorvScrollBar *TimelineWidget::GetScrollBar() const
+{
+    return const_cast<TimelineWidget *>(this)->ScrollBar();
 }
 
 QLabel *TimelineWidget::GetTimeTip() const
@@ -734,7 +755,6 @@ void TimelineWidget::InitSignal()
     }
     connect(m_ZoomOutBtn, &QPushButton::clicked, this, &TimelineWidget::SlotDecreaseTimespan);
     connect(m_ZoomInBtn, &QPushButton::clicked, this, &TimelineWidget::SlotIncreaseTimespan);
-    connect(m_ScrollBar, &QScrollBar::valueChanged, this, &TimelineWidget::SlotScrollBarChanged);
     connect(m_Slider, &QSlider::sliderPressed, this, &TimelineWidget::SlotSliderPressed);
     connect(m_Slider, &QSlider::sliderReleased, this, &TimelineWidget::SlotSliderReleased);
     connect(m_Slider, &BorvTimelineSlider::SigSliderHitAtPoint, this, &TimelineWidget::SlotSliderHitAtPoint);
@@ -1061,7 +1081,10 @@ void TimelineWidget::ResetUi()
 {
     ShowMask(-2, false);
     UpdatePlayerStatus(TL_STATUS_STOPPED);
-    const QList<QObject *> quiet{m_ScrollBar, m_SyncBtn, m_InfoBtn, m_VideoLabelBtn};
+    QList<QObject *> quiet{m_SyncBtn, m_InfoBtn, m_VideoLabelBtn};
+    if (m_ScrollBar) {
+        quiet << m_ScrollBar;
+    }
     QList<bool> was;
     for (QObject *object : quiet) {
         was << object->blockSignals(true);
@@ -1188,7 +1211,8 @@ void TimelineWidget::KeyPress(int key)
 void TimelineWidget::wheelEvent(QWheelEvent *event)
 {
     const QPoint pos = GetContent()->mapFrom(this, event->position().toPoint());
-    if (m_TimelinePanel->geometry().contains(pos)) {
+    // A bar not made yet has nothing to scroll (the whole day).
+    if (m_ScrollBar && m_TimelinePanel->geometry().contains(pos)) {
         const int delta = event->angleDelta().y();
         int value = m_ScrollBar->value();
         if (delta > 119) {
@@ -3413,7 +3437,7 @@ void TimelineWidget::timerEvent(QTimerEvent *event)
 
 int TimelineWidget::GetFirstVisibleHour() const
 {
-    return m_SpanLevel == 0 ? 0 : m_ScrollBar->value();
+    return m_SpanLevel == 0 || !m_ScrollBar ? 0 : m_ScrollBar->value();
 }
 
 int TimelineWidget::GetSpanHours() const
@@ -3423,7 +3447,7 @@ int TimelineWidget::GetSpanHours() const
 
 void TimelineWidget::UpdateTimespan()
 {
-    if (m_SpanLevel == 0) {
+    if (m_SpanLevel == 0 && m_ScrollBar) {
         const bool was = m_ScrollBar->blockSignals(true);
         m_ScrollBar->setRange(0, 0);
         m_ScrollBar->setValue(0);
@@ -3435,6 +3459,7 @@ void TimelineWidget::UpdateTimespan()
     m_ZoomOutBtn->setEnabled(m_SpanLevel > TlTimeScale::kMinLevel);
     m_ZoomInBtn->setEnabled(m_SpanLevel < TlTimeScale::kMaxLevel);
     if (m_SpanLevel > 0) {
+        ScrollBar();
         const bool was = m_ScrollBar->blockSignals(true);
         m_ScrollBar->setPageStep(GetSpanHours());
         m_ScrollBar->setRange(0, TlTimeScale::ScrollMaximum(m_SpanLevel, m_DayHours));
@@ -3442,7 +3467,9 @@ void TimelineWidget::UpdateTimespan()
         m_ScrollBar->show();
         MoveTimeScrollPage(false);
     } else {
-        m_ScrollBar->hide();
+        if (m_ScrollBar) {
+            m_ScrollBar->hide();
+        }
         const int focus = GetFocusConfIdx();
         if (focus >= 0 && focus < m_ViewDataList.size() && m_Status != TL_STATUS_STOPPED) {
             TimeSliderSync(m_ViewDataList[focus], m_Slider->isVisible());
@@ -3585,7 +3612,7 @@ void TimelineWidget::MoveTimeScrollPage(bool toFirstRecording)
     const TimeInfo *info = GlobalStore::GetTimeInfo();
     const int hour =
         info ? info->GetDateTimeFromUtc(reference, true).toString(QStringLiteral("hh")).toInt() : 0;
-    if (m_ScrollBar->value() == hour) {
+    if (ScrollBar()->value() == hour) {
         SlotScrollBarChanged();
     } else {
         m_ScrollBar->setValue(hour);
@@ -3647,7 +3674,7 @@ QRect TimelineWidget::SenseArea() const
 
 void TimelineWidget::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!m_Slider->IsMouseInSliderHandle() || m_ScrollBar->underMouse()) {
+    if (!m_Slider->IsMouseInSliderHandle() || (m_ScrollBar && m_ScrollBar->underMouse())) {
         m_blOnHandle = false;
     } else if (m_blOnHandle) {
         BorvAppWindow::mouseMoveEvent(event);

@@ -13,8 +13,9 @@
 // window. Applying a layout turns its JSON into channel configurations and cells (one playback
 // cell per channel, made when a layout first needs it, none at construction) and loads the day.
 // The layout editor is made when it is first opened; the playback buttons the stopped window does
-// not show (pause, the directions, the ten-second skips), the live-mode toggle and the time tip
-// and dash line of the pointer over the timeline when first shown or asked for.
+// not show (pause, the directions, the ten-second skips), the live-mode toggle, the time tip and
+// dash line of the pointer over the timeline and the scroll bar of the finer levels when first
+// shown or asked for.
 // ResetDefault (and the destructor) abort every request, stop the channels, kill the timers and
 // cut the connections, so a pooled window hands nothing of its last use to the next one;
 // ResetDefault also deletes the cells, so that a window waiting in the pool holds no players.
@@ -327,7 +328,9 @@ public:
     BorvPlayerLayoutPanel *GetPlayerLayoutPanel() const { return m_PlayerLayoutPanel; }
     BorvTimelineBar *GetMasterBar() const { return m_MasterBar; }
     BorvTimelineSlider *GetSlider() const { return m_Slider; }
-    BorvScrollBar *GetScrollBar() const { return m_ScrollBar; }
+    // Made when a finer level than the whole day first shows it, or asked for.
+    BorvScrollBar *GetScrollBar() const;
+    bool IsScrollBarMade() const { return m_ScrollBar != nullptr; }
     // The time tip and the dash line under the pointer are made when first shown or asked for.
     QLabel *GetTimeTip() const;
     QWidget *GetDashLine() const;
@@ -457,6 +460,7 @@ private:
     // or the live-mode toggle when it does not exist yet.
     QPushButton *PlaybackButton(int which);
     BorvToggleButton *LiveModeButton();
+    BorvScrollBar *ScrollBar();
     void RetranslatePlaybackButton(int which);
     // The checked states the direction buttons and the live-mode toggle show, kept for the ones
     // not made yet.

@@ -109,6 +109,8 @@ private slots:
     void playbackButtonsMadeLate();
     void hoverPartsMadeLate_data();
     void hoverPartsMadeLate();
+    void scrollBarMadeLate_data();
+    void scrollBarMadeLate();
 
 private:
     std::unique_ptr<TimelineWidget> OpenWindow();
@@ -1275,12 +1277,13 @@ void TestTimelineSim::hoverPartsMadeLate()
         if (!atOnce) {
             QCOMPARE(window->AreHoverPartsMade(), made);
         }
-        // How many of its siblings are stacked above it.
+        // How many of its shown siblings are stacked above it.
         auto above = [](QWidget *widget) {
             const QObjectList siblings = widget->parentWidget()->children();
             int count = 0;
             for (int i = siblings.indexOf(widget) + 1; i < siblings.size(); ++i) {
-                count += siblings[i]->isWidgetType() ? 1 : 0;
+                count +=
+                    siblings[i]->isWidgetType() && static_cast<QWidget *>(siblings[i])->isVisible() ? 1 : 0;
             }
             return count;
         };
@@ -1305,6 +1308,103 @@ void TestTimelineSim::hoverPartsMadeLate()
                          .arg(line->isVisible() ? above(line) : 0)
                   << QStringLiteral("tip active %1").arg(window->IsTipActive());
         pictures[run] = tip->grab().toImage();
+    }
+    QCOMPARE(seen[1], seen[0]);
+    QCOMPARE(pictures[1], pictures[0]);
+}
+
+void TestTimelineSim::scrollBarMadeLate_data()
+{
+    // Steps: "in" one level finer, "out" one coarser, "wheel:<angle>" over the panel,
+    // "scroll:<hour>", "over:<y>" the pointer over the bars, "reset" the window's look.
+    QTest::addColumn<QStringList>("steps");
+    // Whether a window that makes it late has made it after the steps.
+    QTest::addColumn<bool>("made");
+    QTest::newRow("the whole day") << QStringList() << false;
+    QTest::newRow("wheeled over the whole day") << QStringList{"wheel:-120", "wheel:120"} << false;
+    QTest::newRow("one level finer") << QStringList{"in"} << true;
+    QTest::newRow("finer, scrolled, wheeled") << QStringList{"in", "in", "scroll:6", "wheel:-120"} << true;
+    QTest::newRow("pointed at, then finer") << QStringList{"over:150", "in", "over:200"} << true;
+    QTest::newRow("finer, back to the day, wheeled")
+        << QStringList{"in", "scroll:4", "out", "wheel:-120"} << true;
+    QTest::newRow("finer, then reset") << QStringList{"in", "in", "scroll:9", "reset"} << true;
+}
+
+void TestTimelineSim::scrollBarMadeLate()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, made);
+    // One window asks for its scroll bar as it is made, the other makes it when a finer level
+    // first shows it: after the same steps both bars show, scroll and stack alike, and the two
+    // panels show the same hours.
+    QStringList seen[2];
+    QImage pictures[2];
+    for (int run = 0; run < 2; ++run) {
+        const bool atOnce = run == 0;
+        std::unique_ptr<TimelineWidget> window(new TimelineWidget(0, nullptr));
+        if (atOnce) {
+            QVERIFY(window->GetScrollBar());
+        }
+        window->resize(1280, 700);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->Activate();
+        QVERIFY(WaitLoaded(window.get()));
+        QWidget *panel = window->GetTimelinePanel();
+        const int barX = window->GetMasterBar()->geometry().center().x();
+        for (const QString &step : steps) {
+            const int value = step.section(QLatin1Char(':'), 1).toInt();
+            const QPoint at = panel->mapTo(window.get(), QPoint(barX, value > 0 ? value : 200));
+            if (step == QLatin1String("in")) {
+                window->SlotIncreaseTimespan();
+            } else if (step == QLatin1String("out")) {
+                window->SlotDecreaseTimespan();
+            } else if (step.startsWith(QLatin1String("wheel:"))) {
+                QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, value), Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(window.get(), &wheel);
+            } else if (step.startsWith(QLatin1String("scroll:"))) {
+                window->GetScrollBar()->setValue(value);
+            } else if (step.startsWith(QLatin1String("over:"))) {
+                QMouseEvent move(QEvent::MouseMove, at, window->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                                 Qt::NoModifier);
+                QApplication::sendEvent(window.get(), &move);
+            } else {
+                window->ResetUi();
+            }
+            QCoreApplication::processEvents();
+        }
+        if (!atOnce) {
+            QCOMPARE(window->IsScrollBarMade(), made);
+        }
+        QStringList hours;
+        for (const TlHourDigits::Hour &hour : window->GetHourDigits()->GetHours()) {
+            hours << QString::number(hour.hour);
+        }
+        seen[run] << QStringLiteral("level %1, first hour %2, hours %3")
+                         .arg(window->GetSpanLevel())
+                         .arg(window->GetFirstVisibleHour())
+                         .arg(hours.join(QLatin1Char(' ')));
+        BorvScrollBar *bar = window->GetScrollBar();
+        QCOMPARE(bar->parentWidget(), panel);
+        const QObjectList siblings = panel->children();
+        int above = 0;
+        for (int i = siblings.indexOf(bar) + 1; i < siblings.size(); ++i) {
+            above += siblings[i]->isWidgetType() && static_cast<QWidget *>(siblings[i])->isVisible() ? 1 : 0;
+        }
+        const QRect r = bar->isVisible() ? bar->geometry() : QRect();
+        seen[run] << QStringLiteral("bar %1 %2,%3 %4x%5, %6..%7 at %8 by %9, %10 shown above it")
+                         .arg(bar->isVisible() ? "shown" : "hidden")
+                         .arg(r.x())
+                         .arg(r.y())
+                         .arg(r.width())
+                         .arg(r.height())
+                         .arg(bar->minimum())
+                         .arg(bar->maximum())
+                         .arg(bar->value())
+                         .arg(bar->pageStep())
+                         .arg(above);
+        pictures[run] = panel->grab().toImage();
     }
     QCOMPARE(seen[1], seen[0]);
     QCOMPARE(pictures[1], pictures[0]);
