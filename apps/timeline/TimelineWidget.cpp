@@ -189,9 +189,6 @@ void TimelineWidget::InitUi()
     box->addWidget(m_TimelinePanel, 0);
     box->addWidget(m_PlayerLayoutPanel, 1);
     m_Slider->raise();
-    m_ScrollBar->raise();
-    m_TimeTip->raise();
-    m_DashLine->raise();
 }
 
 void TimelineWidget::InitLeftPanel()
@@ -523,18 +520,6 @@ void TimelineWidget::InitTimelinePanel()
     m_Slider->setPageStep(0);
     m_Slider->setInvertedAppearance(true);
 
-    m_DashLine = new TlSkinImage(
-        m_TimelinePanel, TimelineWidgetFile::Dpr(QStringLiteral(":/ux/images/%x/timelinepanel/tooltips_dashline.png")));
-    m_DashLine->setFixedSize(68, 2);
-    m_DashLine->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_TimeTip = new QLabel(GetContent());
-    m_TimeTip->setFixedSize(101, 27);
-    m_TimeTip->setAlignment(Qt::AlignCenter);
-    m_TimeTip->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_TimeTip->setStyleSheet(TimelineWidgetFile::Dpr(QStringLiteral(
-        "QLabel {color: #F2F2F2; font-size: 12px; background: none; padding-left: 6px; padding-bottom: 2px;"
-        "border-image: url(:/ux/images/%x/timelinepanel/time_stamp.png);}")));
-
     // Painted with their images ("enabled; :hover; :pressed; :disabled") in place of a style
     // sheet each; the application sheet's border and corners of a plain push button are the
     // images' cuts and clip, as they were the sheet's.
@@ -562,10 +547,6 @@ void TimelineWidget::InitTimelinePanel()
     separator->setFixedSize(1, 20);
     separator->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    m_ScrollBar = new BorvScrollBar(m_TimelinePanel);
-    m_ScrollBar->setOrientation(Qt::Vertical);
-    m_ScrollBar->setMouseTracking(true);
-    m_ScrollBar->setFixedWidth(8);
     auto *shadow = new TlSkinImage(
         m_TimelinePanel, TimelineWidgetFile::Dpr(QStringLiteral(":/ux/images/%x/shadow/shadow_left.png")));
     shadow->setFixedWidth(TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::SHADOW_W));
@@ -601,7 +582,7 @@ void TimelineWidget::InitTimelinePanel()
         data.timelineBar->stackUnder(m_Slider);
         data.timelineBar->hide();
     }
-    m_TimelineGrid->addWidget(m_ScrollBar, 3, 5);
+    // Column 5 holds the scroll bar, made when a finer level first shows it.
     auto *zoom = new QHBoxLayout;
     zoom->setContentsMargins(0, 0, 0, 0);
     zoom->setSpacing(0);
@@ -613,6 +594,70 @@ void TimelineWidget::InitTimelinePanel()
     zoom->addWidget(m_ZoomInBtn, 0, Qt::AlignCenter);
     zoom->addStretch(1);
     m_TimelineGrid->addLayout(zoom, 5, 0, 1, 6);
+}
+
+void TimelineWidget::MakeHoverParts()
+{
+    if (m_TimeTip) {
+        return;
+    }
+    // Above every part of the panel, and the tip above the window's content, as when they were
+    // made with the window and raised last.
+    m_DashLine = new TlSkinImage(
+        m_TimelinePanel,
+        TimelineWidgetFile::Dpr(QStringLiteral(":/ux/images/%x/timelinepanel/tooltips_dashline.png")));
+    m_DashLine->setFixedSize(68, 2);
+    m_DashLine->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_DashLine->hide();
+    m_DashLine->raise();
+    m_TimeTip = new QLabel(GetContent());
+    m_TimeTip->setFixedSize(101, 27);
+    m_TimeTip->setAlignment(Qt::AlignCenter);
+    m_TimeTip->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_TimeTip->setStyleSheet(TimelineWidgetFile::Dpr(QStringLiteral(
+        "QLabel {color: #F2F2F2; font-size: 12px; background: none; padding-left: 6px; padding-bottom: 2px;"
+        "border-image: url(:/ux/images/%x/timelinepanel/time_stamp.png);}")));
+    m_TimeTip->hide();
+    m_TimeTip->setText(m_TimeTipText);
+    m_TimeTip->raise();
+}
+
+BorvScrollBar *TimelineWidget::ScrollBar()
+{
+    if (m_ScrollBar) {
+        return m_ScrollBar;
+    }
+    m_ScrollBar = new BorvScrollBar(m_TimelinePanel);
+    m_ScrollBar->setOrientation(Qt::Vertical);
+    m_ScrollBar->setMouseTracking(true);
+    m_ScrollBar->setFixedWidth(8);
+    // As the whole day leaves it: nothing to scroll.
+    m_ScrollBar->setRange(0, 0);
+    m_ScrollBar->hide();
+    m_TimelineGrid->addWidget(m_ScrollBar, 3, 5);
+    // Above the slider and under the dash line, as when it was raised at construction.
+    if (m_DashLine) {
+        m_ScrollBar->stackUnder(m_DashLine);
+    }
+    connect(m_ScrollBar, &QScrollBar::valueChanged, this, &TimelineWidget::SlotScrollBarChanged);
+    return m_ScrollBar;
+}
+
+BorvScrollBar *TimelineWidget::GetScrollBar() const
+{
+    return const_cast<TimelineWidget *>(this)->ScrollBar();
+}
+
+QLabel *TimelineWidget::GetTimeTip() const
+{
+    const_cast<TimelineWidget *>(this)->MakeHoverParts();
+    return m_TimeTip;
+}
+
+QWidget *TimelineWidget::GetDashLine() const
+{
+    const_cast<TimelineWidget *>(this)->MakeHoverParts();
+    return m_DashLine;
 }
 
 QLabel *TimelineWidget::ScaleLabel(QList<QLabel *> &labels, int i, const char *name)
@@ -710,7 +755,6 @@ void TimelineWidget::InitSignal()
     }
     connect(m_ZoomOutBtn, &QPushButton::clicked, this, &TimelineWidget::SlotDecreaseTimespan);
     connect(m_ZoomInBtn, &QPushButton::clicked, this, &TimelineWidget::SlotIncreaseTimespan);
-    connect(m_ScrollBar, &QScrollBar::valueChanged, this, &TimelineWidget::SlotScrollBarChanged);
     connect(m_Slider, &QSlider::sliderPressed, this, &TimelineWidget::SlotSliderPressed);
     connect(m_Slider, &QSlider::sliderReleased, this, &TimelineWidget::SlotSliderReleased);
     connect(m_Slider, &BorvTimelineSlider::SigSliderHitAtPoint, this, &TimelineWidget::SlotSliderHitAtPoint);
@@ -1037,7 +1081,10 @@ void TimelineWidget::ResetUi()
 {
     ShowMask(-2, false);
     UpdatePlayerStatus(TL_STATUS_STOPPED);
-    const QList<QObject *> quiet{m_ScrollBar, m_SyncBtn, m_InfoBtn, m_VideoLabelBtn};
+    QList<QObject *> quiet{m_SyncBtn, m_InfoBtn, m_VideoLabelBtn};
+    if (m_ScrollBar) {
+        quiet << m_ScrollBar;
+    }
     QList<bool> was;
     for (QObject *object : quiet) {
         was << object->blockSignals(true);
@@ -1065,8 +1112,7 @@ void TimelineWidget::ResetUi()
     }
     m_Slider->hide();
     m_Slider->setValue(0);
-    m_TimeTip->hide();
-    m_DashLine->hide();
+    HideTimeTip();
     UpdateTimespan();
     for (const TlViewData &data : qAsConst(m_ViewDataList)) {
         data.view->ShowInfoBar(m_blShowInfoBar);
@@ -1165,7 +1211,8 @@ void TimelineWidget::KeyPress(int key)
 void TimelineWidget::wheelEvent(QWheelEvent *event)
 {
     const QPoint pos = GetContent()->mapFrom(this, event->position().toPoint());
-    if (m_TimelinePanel->geometry().contains(pos)) {
+    // A bar not made yet has nothing to scroll (the whole day).
+    if (m_ScrollBar && m_TimelinePanel->geometry().contains(pos)) {
         const int delta = event->angleDelta().y();
         int value = m_ScrollBar->value();
         if (delta > 119) {
@@ -3390,7 +3437,7 @@ void TimelineWidget::timerEvent(QTimerEvent *event)
 
 int TimelineWidget::GetFirstVisibleHour() const
 {
-    return m_SpanLevel == 0 ? 0 : m_ScrollBar->value();
+    return m_SpanLevel == 0 || !m_ScrollBar ? 0 : m_ScrollBar->value();
 }
 
 int TimelineWidget::GetSpanHours() const
@@ -3400,7 +3447,7 @@ int TimelineWidget::GetSpanHours() const
 
 void TimelineWidget::UpdateTimespan()
 {
-    if (m_SpanLevel == 0) {
+    if (m_SpanLevel == 0 && m_ScrollBar) {
         const bool was = m_ScrollBar->blockSignals(true);
         m_ScrollBar->setRange(0, 0);
         m_ScrollBar->setValue(0);
@@ -3412,6 +3459,7 @@ void TimelineWidget::UpdateTimespan()
     m_ZoomOutBtn->setEnabled(m_SpanLevel > TlTimeScale::kMinLevel);
     m_ZoomInBtn->setEnabled(m_SpanLevel < TlTimeScale::kMaxLevel);
     if (m_SpanLevel > 0) {
+        ScrollBar();
         const bool was = m_ScrollBar->blockSignals(true);
         m_ScrollBar->setPageStep(GetSpanHours());
         m_ScrollBar->setRange(0, TlTimeScale::ScrollMaximum(m_SpanLevel, m_DayHours));
@@ -3419,7 +3467,9 @@ void TimelineWidget::UpdateTimespan()
         m_ScrollBar->show();
         MoveTimeScrollPage(false);
     } else {
-        m_ScrollBar->hide();
+        if (m_ScrollBar) {
+            m_ScrollBar->hide();
+        }
         const int focus = GetFocusConfIdx();
         if (focus >= 0 && focus < m_ViewDataList.size() && m_Status != TL_STATUS_STOPPED) {
             TimeSliderSync(m_ViewDataList[focus], m_Slider->isVisible());
@@ -3562,7 +3612,7 @@ void TimelineWidget::MoveTimeScrollPage(bool toFirstRecording)
     const TimeInfo *info = GlobalStore::GetTimeInfo();
     const int hour =
         info ? info->GetDateTimeFromUtc(reference, true).toString(QStringLiteral("hh")).toInt() : 0;
-    if (m_ScrollBar->value() == hour) {
+    if (ScrollBar()->value() == hour) {
         SlotScrollBarChanged();
     } else {
         m_ScrollBar->setValue(hour);
@@ -3578,7 +3628,7 @@ void TimelineWidget::SlotScrollBarChanged()
         TimeSliderSync(m_ViewDataList[focus], m_Slider->isVisible());
     }
     const QPoint cursor = m_TimelinePanel->mapFromGlobal(QCursor::pos());
-    UpdateTimetipText(GetTimeValue(cursor.y()), m_TimeTip);
+    UpdateTimetipText(GetTimeValue(cursor.y()));
 }
 
 qint64 TimelineWidget::GetTimeValue(int y) const
@@ -3600,14 +3650,14 @@ void TimelineWidget::TimeSliderSync(TlViewData &channel, bool visible)
     m_Slider->SetValue(GetSliderValue(channel.curTime));
 }
 
-void TimelineWidget::UpdateTimetipText(qint64 time, QLabel *label) const
+void TimelineWidget::UpdateTimetipText(qint64 time)
 {
-    if (!label) {
-        return;
-    }
     const TimeInfo *info = GlobalStore::GetTimeInfo();
-    label->setText(info ? info->GetDateTimeFromUtc(time, true).toString(QStringLiteral("hh:mm:ss"))
-                        : QString());
+    m_TimeTipText =
+        info ? info->GetDateTimeFromUtc(time, true).toString(QStringLiteral("hh:mm:ss")) : QString();
+    if (m_TimeTip) {
+        m_TimeTip->setText(m_TimeTipText);
+    }
 }
 
 QRect TimelineWidget::SenseArea() const
@@ -3624,7 +3674,7 @@ QRect TimelineWidget::SenseArea() const
 
 void TimelineWidget::mouseMoveEvent(QMouseEvent *event)
 {
-    if (!m_Slider->IsMouseInSliderHandle() || m_ScrollBar->underMouse()) {
+    if (!m_Slider->IsMouseInSliderHandle() || (m_ScrollBar && m_ScrollBar->underMouse())) {
         m_blOnHandle = false;
     } else if (m_blOnHandle) {
         BorvAppWindow::mouseMoveEvent(event);
@@ -3663,6 +3713,7 @@ void TimelineWidget::mousePressEvent(QMouseEvent *event)
 
 void TimelineWidget::ShowTimeTip(int y)
 {
+    MakeHoverParts();
     const QPoint panelTopLeft = m_TimelinePanel->mapTo(GetContent(), QPoint(0, 0));
     m_TimeTip->move(panelTopLeft.x() + m_TimelinePanel->width() - 3,
                     panelTopLeft.y() + y - m_TimeTip->height() / 2);
@@ -3672,7 +3723,7 @@ void TimelineWidget::ShowTimeTip(int y)
     if (m_blOnHandle && !m_blSliderDragged) {
         UpdateSliderToolTip();
     } else {
-        UpdateTimetipText(t, m_TimeTip);
+        UpdateTimetipText(t);
     }
     m_TimeTip->show();
     m_TimeTip->raise();
@@ -3686,8 +3737,10 @@ void TimelineWidget::ShowTimeTip(int y)
 
 void TimelineWidget::HideTimeTip()
 {
-    m_TimeTip->hide();
-    m_DashLine->hide();
+    if (m_TimeTip) {
+        m_TimeTip->hide();
+        m_DashLine->hide();
+    }
 }
 
 void TimelineWidget::UpdateSliderToolTip()
@@ -3698,9 +3751,9 @@ void TimelineWidget::UpdateSliderToolTip()
     }
     const qint64 cur = m_ViewDataList[focus].curTime;
     if (m_Slider->InSliderHandle(GetSliderValue(cur))) {
-        UpdateTimetipText(cur, m_TimeTip);
+        UpdateTimetipText(cur);
     } else {
-        UpdateTimetipText(GetTimeValue(m_Slider->GetSliderPos()), m_TimeTip);
+        UpdateTimetipText(GetTimeValue(m_Slider->GetSliderPos()));
     }
 }
 

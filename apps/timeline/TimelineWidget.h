@@ -13,8 +13,9 @@
 // window. Applying a layout turns its JSON into channel configurations and cells (one playback
 // cell per channel, made when a layout first needs it, none at construction) and loads the day.
 // The layout editor is made when it is first opened; the playback buttons the stopped window does
-// not show (pause, the directions, the ten-second skips) and the live-mode toggle when first shown
-// or asked for.
+// not show (pause, the directions, the ten-second skips), the live-mode toggle, the time tip and
+// dash line of the pointer over the timeline and the scroll bar of the finer levels when first
+// shown or asked for.
 // ResetDefault (and the destructor) abort every request, stop the channels, kill the timers and
 // cut the connections, so a pooled window hands nothing of its last use to the next one;
 // ResetDefault also deletes the cells, so that a window waiting in the pool holds no players.
@@ -327,8 +328,13 @@ public:
     BorvPlayerLayoutPanel *GetPlayerLayoutPanel() const { return m_PlayerLayoutPanel; }
     BorvTimelineBar *GetMasterBar() const { return m_MasterBar; }
     BorvTimelineSlider *GetSlider() const { return m_Slider; }
-    BorvScrollBar *GetScrollBar() const { return m_ScrollBar; }
-    QLabel *GetTimeTip() const { return m_TimeTip; }
+    // Made when a finer level than the whole day first shows it, or asked for.
+    BorvScrollBar *GetScrollBar() const;
+    bool IsScrollBarMade() const { return m_ScrollBar != nullptr; }
+    // The time tip and the dash line under the pointer are made when first shown or asked for.
+    QLabel *GetTimeTip() const;
+    QWidget *GetDashLine() const;
+    bool AreHoverPartsMade() const { return m_TimeTip != nullptr; }
     QWidget *GetTimelinePanel() const { return m_TimelinePanel; }
     QWidget *GetPlaybackWidget() const { return m_PlaybackWidget; }
     QWidget *GetLeftPanel() const { return m_LeftPanel; }
@@ -454,6 +460,7 @@ private:
     // or the live-mode toggle when it does not exist yet.
     QPushButton *PlaybackButton(int which);
     BorvToggleButton *LiveModeButton();
+    BorvScrollBar *ScrollBar();
     void RetranslatePlaybackButton(int which);
     // The checked states the direction buttons and the live-mode toggle show, kept for the ones
     // not made yet.
@@ -464,8 +471,9 @@ private:
     bool IsCameraChannel(int channel) const;
     LayoutChnConf ChannelConf(int channel) const;
     bool CurLayoutHasChannel(const std::function<bool(const Json::Value &)> &test) const;
-    // The time tip's text for a time.
-    void UpdateTimetipText(qint64 time, QLabel *label) const;
+    // The time tip's text for a time, kept for a tip not made yet.
+    void UpdateTimetipText(qint64 time);
+    void MakeHoverParts();
     // The scale's label i, made (hidden, under the slider) when it does not exist yet.
     QLabel *ScaleLabel(QList<QLabel *> &labels, int i, const char *name);
 
@@ -594,6 +602,7 @@ private:
     TlHourDigits *m_HourDigits = nullptr;
     QWidget *m_DashLine = nullptr;
     QLabel *m_TimeTip = nullptr;
+    QString m_TimeTipText;
     BorvTimelineSlider *m_Slider = nullptr;
     QPushButton *m_ZoomOutBtn = nullptr;
     QPushButton *m_ZoomInBtn = nullptr;

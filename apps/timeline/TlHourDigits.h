@@ -2,8 +2,8 @@
 // The timeline's hour numbers: the tens and the units digit of each shown hour, each centred in
 // a box of its own, painted by this one widget over the column of the timeline panel it covers
 // (two labels an hour would each be made, styled and painted apart). Its looks come from the
-// style sheet (`color` and `font`). The owner places it and gives the hours; it takes no mouse
-// events. GUI thread only.
+// style sheet (`color` and `font`); each digit is laid out once per font for the process. The
+// owner places it and gives the hours; it takes no mouse events. GUI thread only.
 
 #include <QRect>
 #include <QString>

@@ -107,6 +107,10 @@ private slots:
     void sidePanelsOpenWithTheWindow();
     void playbackButtonsMadeLate_data();
     void playbackButtonsMadeLate();
+    void hoverPartsMadeLate_data();
+    void hoverPartsMadeLate();
+    void scrollBarMadeLate_data();
+    void scrollBarMadeLate();
 
 private:
     std::unique_ptr<TimelineWidget> OpenWindow();
@@ -877,11 +881,16 @@ void TestTimelineSim::hourDigitsLookAsLabels_data()
     QTest::addColumn<QDate>("date");
     QTest::addColumn<int>("level");
     QTest::addColumn<int>("scroll");
-    QTest::newRow("whole day") << QDate(2024, 5, 14) << 0 << 0;
-    QTest::newRow("two hours at 10:00") << QDate(2024, 5, 14) << 4 << 10;
-    QTest::newRow("one hour at 22:00") << QDate(2024, 5, 14) << 5 << 22;
-    QTest::newRow("23-hour day") << QDate(2024, 3, 31) << 0 << 0;
-    QTest::newRow("25-hour day") << QDate(2024, 10, 27) << 0 << 0;
+    // The digits' font size in pixels (the panel's sheet gives 11, whose digits are cut at their
+    // boxes' edges); another size is set on the digits themselves.
+    QTest::addColumn<int>("fontPx");
+    QTest::newRow("whole day") << QDate(2024, 5, 14) << 0 << 0 << 11;
+    QTest::newRow("two hours at 10:00") << QDate(2024, 5, 14) << 4 << 10 << 11;
+    QTest::newRow("one hour at 22:00") << QDate(2024, 5, 14) << 5 << 22 << 11;
+    QTest::newRow("23-hour day") << QDate(2024, 3, 31) << 0 << 0 << 11;
+    QTest::newRow("25-hour day") << QDate(2024, 10, 27) << 0 << 0 << 11;
+    QTest::newRow("small digits that fit their boxes") << QDate(2024, 5, 14) << 0 << 0 << 7;
+    QTest::newRow("large digits") << QDate(2024, 5, 14) << 4 << 10 << 16;
 }
 
 void TestTimelineSim::hourDigitsLookAsLabels()
@@ -889,8 +898,11 @@ void TestTimelineSim::hourDigitsLookAsLabels()
     QFETCH(QDate, date);
     QFETCH(int, level);
     QFETCH(int, scroll);
+    QFETCH(int, fontPx);
     // The painted hour numbers look as a label for each digit, in its box and styled as the
-    // scale's labels were, would show them.
+    // scale's labels were, would show them; in each font, the digits being laid out once per
+    // font for the process.
+    const QString sheet = QStringLiteral("color: #676C70; font: %1px;").arg(fontPx);
     auto window = OpenWindow();
     window->Activate();
     QVERIFY(WaitLoaded(window.get()));
@@ -903,6 +915,9 @@ void TestTimelineSim::hourDigitsLookAsLabels()
     QWidget *panel = window->GetTimelinePanel();
     TlHourDigits *digits = window->GetHourDigits();
     QVERIFY(!digits->GetHours().isEmpty());
+    if (fontPx != 11) {
+        digits->setStyleSheet(sheet);
+    }
     const QRect column = digits->geometry() & panel->rect();
     QVERIFY(column.height() > 100);
     const QImage painted = panel->grab(column).toImage();
@@ -913,7 +928,7 @@ void TestTimelineSim::hourDigitsLookAsLabels()
                                            {TlHourDigits::UnitsRect(hour.offset), hour.hour % 10}};
         for (const auto &box : boxes) {
             auto *label = new QLabel(QString::number(box.second), panel);
-            label->setStyleSheet(QStringLiteral("color: #676C70; font: 11px;"));
+            label->setStyleSheet(sheet);
             label->setAttribute(Qt::WA_TransparentForMouseEvents);
             label->setAlignment(Qt::AlignCenter);
             label->setGeometry(box.first);
@@ -1008,6 +1023,8 @@ void TestTimelineSim::skinImagesLookAsTheirSheets()
     auto window = OpenWindow();
     window->Activate();
     QVERIFY(WaitLoaded(window.get()));
+    // The dash line is made when first shown or asked for.
+    QVERIFY(window->GetDashLine());
     QList<TlSkinImage *> pieces;
     for (TlSkinImage *piece : window->findChildren<TlSkinImage *>()) {
         const bool same = image.isEmpty() ? piece->GetFill() == fill : piece->GetImagePath().endsWith(image);
@@ -1196,6 +1213,201 @@ void TestTimelineSim::playbackButtonsMadeLate()
         QCOMPARE(seen(late->GetPlaybackButton(i)), seen(atOnce->GetPlaybackButton(i)));
     }
     QCOMPARE(seen(late->GetLiveModeBtn()), seen(atOnce->GetLiveModeBtn()));
+}
+
+void TestTimelineSim::hoverPartsMadeLate_data()
+{
+    // Steps: "over:<y>" the pointer over the bars at that height of the panel, "away" the
+    // pointer off the panel, "zoom" one level finer, "scroll:<hour>", "reset" the window's look.
+    QTest::addColumn<QStringList>("steps");
+    // Whether a window that makes them late has made them after the steps.
+    QTest::addColumn<bool>("made");
+    QTest::newRow("never pointed at") << QStringList() << false;
+    QTest::newRow("zoomed and scrolled, never pointed at") << QStringList{"zoom", "scroll:5"} << false;
+    QTest::newRow("over the bars") << QStringList{"over:200"} << true;
+    QTest::newRow("over, then away") << QStringList{"over:200", "away"} << true;
+    QTest::newRow("over, then scrolled while shown")
+        << QStringList{"zoom", "over:150", "scroll:3", "over:90"} << true;
+    QTest::newRow("scrolled, then over") << QStringList{"zoom", "scroll:7", "over:300"} << true;
+    QTest::newRow("over, then reset") << QStringList{"over:120", "reset"} << true;
+}
+
+void TestTimelineSim::hoverPartsMadeLate()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, made);
+    // One window asks for its time tip and dash line as it is made, the other makes them when
+    // the pointer first comes over the bars or a getter asks: after the same steps both show,
+    // read, sit and stack alike.
+    QStringList seen[2];
+    QImage pictures[2];
+    for (int run = 0; run < 2; ++run) {
+        const bool atOnce = run == 0;
+        std::unique_ptr<TimelineWidget> window(new TimelineWidget(0, nullptr));
+        if (atOnce) {
+            QVERIFY(window->GetTimeTip());
+        }
+        window->resize(1280, 700);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->Activate();
+        QVERIFY(WaitLoaded(window.get()));
+        QWidget *panel = window->GetTimelinePanel();
+        const int barX = window->GetMasterBar()->geometry().center().x();
+        auto move = [&window](const QPoint &at) {
+            QMouseEvent event(QEvent::MouseMove, at, window->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                              Qt::NoModifier);
+            QApplication::sendEvent(window.get(), &event);
+        };
+        for (const QString &step : steps) {
+            const int value = step.section(QLatin1Char(':'), 1).toInt();
+            if (step.startsWith(QLatin1String("over:"))) {
+                move(panel->mapTo(window.get(), QPoint(barX, value)));
+            } else if (step == QLatin1String("away")) {
+                move(panel->mapTo(window.get(), QPoint(panel->width() + 300, 100)));
+            } else if (step == QLatin1String("zoom")) {
+                window->SlotIncreaseTimespan();
+            } else if (step.startsWith(QLatin1String("scroll:"))) {
+                window->GetScrollBar()->setValue(value);
+            } else {
+                window->ResetUi();
+            }
+            QCoreApplication::processEvents();
+        }
+        if (!atOnce) {
+            QCOMPARE(window->AreHoverPartsMade(), made);
+        }
+        // How many of its shown siblings are stacked above it.
+        auto above = [](QWidget *widget) {
+            const QObjectList siblings = widget->parentWidget()->children();
+            int count = 0;
+            for (int i = siblings.indexOf(widget) + 1; i < siblings.size(); ++i) {
+                count +=
+                    siblings[i]->isWidgetType() && static_cast<QWidget *>(siblings[i])->isVisible() ? 1 : 0;
+            }
+            return count;
+        };
+        auto where = [](QWidget *widget) {
+            const QRect r = widget->isVisible() ? widget->geometry() : QRect();
+            return QStringLiteral("%1 %2,%3 %4x%5")
+                .arg(widget->isVisible() ? "shown" : "hidden")
+                .arg(r.x())
+                .arg(r.y())
+                .arg(r.width())
+                .arg(r.height());
+        };
+        QLabel *tip = window->GetTimeTip();
+        QWidget *line = window->GetDashLine();
+        QCOMPARE(tip->parentWidget(), panel->parentWidget());
+        QCOMPARE(line->parentWidget(), panel);
+        seen[run] << QStringLiteral("tip %1, text \"%2\", %3 above it")
+                         .arg(where(tip), tip->text())
+                         .arg(tip->isVisible() ? above(tip) : 0)
+                  << QStringLiteral("line %1, %2 above it")
+                         .arg(where(line))
+                         .arg(line->isVisible() ? above(line) : 0)
+                  << QStringLiteral("tip active %1").arg(window->IsTipActive());
+        pictures[run] = tip->grab().toImage();
+    }
+    QCOMPARE(seen[1], seen[0]);
+    QCOMPARE(pictures[1], pictures[0]);
+}
+
+void TestTimelineSim::scrollBarMadeLate_data()
+{
+    // Steps: "in" one level finer, "out" one coarser, "wheel:<angle>" over the panel,
+    // "scroll:<hour>", "over:<y>" the pointer over the bars, "reset" the window's look.
+    QTest::addColumn<QStringList>("steps");
+    // Whether a window that makes it late has made it after the steps.
+    QTest::addColumn<bool>("made");
+    QTest::newRow("the whole day") << QStringList() << false;
+    QTest::newRow("wheeled over the whole day") << QStringList{"wheel:-120", "wheel:120"} << false;
+    QTest::newRow("one level finer") << QStringList{"in"} << true;
+    QTest::newRow("finer, scrolled, wheeled") << QStringList{"in", "in", "scroll:6", "wheel:-120"} << true;
+    QTest::newRow("pointed at, then finer") << QStringList{"over:150", "in", "over:200"} << true;
+    QTest::newRow("finer, back to the day, wheeled")
+        << QStringList{"in", "scroll:4", "out", "wheel:-120"} << true;
+    QTest::newRow("finer, then reset") << QStringList{"in", "in", "scroll:9", "reset"} << true;
+}
+
+void TestTimelineSim::scrollBarMadeLate()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, made);
+    // One window asks for its scroll bar as it is made, the other makes it when a finer level
+    // first shows it: after the same steps both bars show, scroll and stack alike, and the two
+    // panels show the same hours.
+    QStringList seen[2];
+    QImage pictures[2];
+    for (int run = 0; run < 2; ++run) {
+        const bool atOnce = run == 0;
+        std::unique_ptr<TimelineWidget> window(new TimelineWidget(0, nullptr));
+        if (atOnce) {
+            QVERIFY(window->GetScrollBar());
+        }
+        window->resize(1280, 700);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+        window->Activate();
+        QVERIFY(WaitLoaded(window.get()));
+        QWidget *panel = window->GetTimelinePanel();
+        const int barX = window->GetMasterBar()->geometry().center().x();
+        for (const QString &step : steps) {
+            const int value = step.section(QLatin1Char(':'), 1).toInt();
+            const QPoint at = panel->mapTo(window.get(), QPoint(barX, value > 0 ? value : 200));
+            if (step == QLatin1String("in")) {
+                window->SlotIncreaseTimespan();
+            } else if (step == QLatin1String("out")) {
+                window->SlotDecreaseTimespan();
+            } else if (step.startsWith(QLatin1String("wheel:"))) {
+                QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, value), Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(window.get(), &wheel);
+            } else if (step.startsWith(QLatin1String("scroll:"))) {
+                window->GetScrollBar()->setValue(value);
+            } else if (step.startsWith(QLatin1String("over:"))) {
+                QMouseEvent move(QEvent::MouseMove, at, window->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                                 Qt::NoModifier);
+                QApplication::sendEvent(window.get(), &move);
+            } else {
+                window->ResetUi();
+            }
+            QCoreApplication::processEvents();
+        }
+        if (!atOnce) {
+            QCOMPARE(window->IsScrollBarMade(), made);
+        }
+        QStringList hours;
+        for (const TlHourDigits::Hour &hour : window->GetHourDigits()->GetHours()) {
+            hours << QString::number(hour.hour);
+        }
+        seen[run] << QStringLiteral("level %1, first hour %2, hours %3")
+                         .arg(window->GetSpanLevel())
+                         .arg(window->GetFirstVisibleHour())
+                         .arg(hours.join(QLatin1Char(' ')));
+        BorvScrollBar *bar = window->GetScrollBar();
+        QCOMPARE(bar->parentWidget(), panel);
+        const QObjectList siblings = panel->children();
+        int above = 0;
+        for (int i = siblings.indexOf(bar) + 1; i < siblings.size(); ++i) {
+            above += siblings[i]->isWidgetType() && static_cast<QWidget *>(siblings[i])->isVisible() ? 1 : 0;
+        }
+        const QRect r = bar->isVisible() ? bar->geometry() : QRect();
+        seen[run] << QStringLiteral("bar %1 %2,%3 %4x%5, %6..%7 at %8 by %9, %10 shown above it")
+                         .arg(bar->isVisible() ? "shown" : "hidden")
+                         .arg(r.x())
+                         .arg(r.y())
+                         .arg(r.width())
+                         .arg(r.height())
+                         .arg(bar->minimum())
+                         .arg(bar->maximum())
+                         .arg(bar->value())
+                         .arg(bar->pageStep())
+                         .arg(above);
+        pictures[run] = panel->grab().toImage();
+    }
+    QCOMPARE(seen[1], seen[0]);
+    QCOMPARE(pictures[1], pictures[0]);
 }
 
 static int RunTimelineSim(int argc, char **argv)
