@@ -193,8 +193,8 @@ void TestBorvBaseView::barMadeLateMatchesBarMadeAtOnce_data()
     QTest::addColumn<bool>("madeBySteps");
     QTest::newRow("nothing") << QStringList() << false;
     QTest::newRow("title") << QStringList{"title Lobby"} << false;
-    QTest::newRow("long title, own tooltip") << QStringList{"tip Server 2 / Lobby", "title " + QString(80, 'W')}
-                                             << false;
+    QTest::newRow("long title, own tooltip")
+        << QStringList{"tip Server 2 / Lobby", "title " + QString(80, 'W')} << false;
     QTest::newRow("title changed") << QStringList{"title Lobby", "title Gate"} << false;
     QTest::newRow("focus passed on") << QStringList{"focus"} << false;
     QTest::newRow("focus and back") << QStringList{"focus", "blur"} << false;
