@@ -136,10 +136,19 @@ void BorvStateImagePainter::Paint(QPushButton *button, Entry &entry) const
     if (m_radius > 0) {
         painter.setClipPath(BorvStateImagePainterFile::RimClip(QRectF(button->rect()), m_rim, m_radius));
     }
-    const QMargins rim(m_rim, m_rim, m_rim, m_rim);
-    // The source rectangle is in the image's own pixels, its cuts in logical ones (as the style
-    // sheet gives them for an image of the skin's ratio).
-    qDrawBorderPixmap(&painter, button->rect(), rim, image, image.rect(), rim, QTileRules(Qt::StretchTile));
+    if (image.size() == button->size() && image.devicePixelRatio() == 1.0 &&
+        button->devicePixelRatioF() == 1.0) {
+        // At one pixel a point, every cut of an image of the button's own size lands on itself:
+        // the nine pieces are the image drawn once (nine draws cost about 50k instructions a
+        // paint). At other ratios the cuts are not the image's own pixels (the pieces differ).
+        painter.drawPixmap(0, 0, image);
+    } else {
+        const QMargins rim(m_rim, m_rim, m_rim, m_rim);
+        // The source rectangle is in the image's own pixels, its cuts in logical ones (as the
+        // style sheet gives them for an image of the skin's ratio).
+        qDrawBorderPixmap(&painter, button->rect(), rim, image, image.rect(), rim,
+                          QTileRules(Qt::StretchTile));
+    }
     if (button->hasFocus()) {
         QStyleOptionButton option;
         option.initFrom(button);

@@ -124,9 +124,32 @@ void BorvBaseView::InitUi()
     m_player = new BorvPlayer(this);
     connect(m_player, &BorvPlayer::SigStmTypeChanged, this, &BorvBaseView::SigStmTypeChanged);
     connect(m_player, &BorvPlayer::SigOsdPanelResized, this, &BorvBaseView::SigOsdPanelResized);
+    SlotUpdateBgColor();
+}
+
+BorvPlayerInfoBar *BorvBaseView::GetInfoBar() const
+{
+    if (!m_infoBar) {
+        const_cast<BorvBaseView *>(this)->MakeInfoBar();
+    }
+    return m_infoBar;
+}
+
+void BorvBaseView::MakeInfoBar()
+{
+    // Hidden, above the player, with what the view was given for it so far.
     m_infoBar = new BorvPlayerInfoBar(this);
     m_infoBar->hide();
-    SlotUpdateBgColor();
+    if (m_barFocus) {
+        m_infoBar->SetFocus(true);
+    }
+    if (!m_barTitle.isEmpty() || !m_barTooltip.isEmpty()) {
+        m_infoBar->SetTitle(m_barTitle, m_barTooltip);
+    }
+    // A view of its own layout places the bar when it asks for it.
+    if (m_ownLayout) {
+        m_ownLayout->insertWidget(0, m_infoBar);
+    }
 }
 
 void BorvBaseView::SlotUpdateBgColor()
@@ -233,7 +256,11 @@ void BorvBaseView::SetFocus(bool focus, bool updateInfoBar)
     m_focus = focus;
     UpdatePlayerFocus();
     if (updateInfoBar) {
-        m_infoBar->SetFocus(focus);
+        if (m_infoBar) {
+            m_infoBar->SetFocus(focus);
+        } else {
+            m_barFocus = focus;
+        }
     }
 }
 
@@ -244,17 +271,26 @@ void BorvBaseView::UpdatePlayerFocus()
 
 void BorvBaseView::ShowInfoBar(bool show)
 {
-    m_infoBar->setVisible(show);
+    if (show || m_infoBar) {
+        GetInfoBar()->setVisible(show);
+    }
 }
 
 QString BorvBaseView::GetInfoBarTitle() const
 {
-    return m_infoBar->GetTitle();
+    return m_infoBar ? m_infoBar->GetTitle() : m_barTitle;
 }
 
 void BorvBaseView::SetInfoBarTitle(QString title, QString tooltip)
 {
-    m_infoBar->SetTitle(title, tooltip);
+    if (m_infoBar) {
+        m_infoBar->SetTitle(title, tooltip);
+        return;
+    }
+    // The bar elides the title to its width when it is made; the tooltip defaults to the title
+    // there too.
+    m_barTitle = title;
+    m_barTooltip = tooltip;
 }
 
 void BorvBaseView::UpdateCamStatus(CameraStatusInfo status)
@@ -270,8 +306,11 @@ void BorvBaseView::PostInitialization()
 void BorvBaseView::InitLayout()
 {
     auto *layout = new QVBoxLayout(this);
+    m_ownLayout = layout;
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(m_infoBar);
+    if (m_infoBar) {
+        layout->addWidget(m_infoBar);
+    }
     layout->addWidget(m_player);
 }

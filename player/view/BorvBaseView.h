@@ -1,5 +1,7 @@
 #pragma once
-// A cell that shows a stream: one player under one info bar (created hidden). The view carries
+// A cell that shows a stream: one player under one info bar (hidden). The bar is made when first
+// needed (shown, or asked for with GetInfoBar; the views that put indicators in it make it with
+// their layout); until then the view keeps its title, tooltip and focus for it. The view carries
 // its view type, which decides its class, its player's on-screen buttons and features and
 // whether the player plays live or recorded video, and forwards most requests to the player.
 // Windows make views with CreateView. GUI thread only.
@@ -14,6 +16,7 @@
 class BorvOsdPanel;
 class BorvPlayer;
 class BorvPlayerInfoBar;
+class QBoxLayout;
 
 class BorvBaseView : public QWidget
 {
@@ -44,7 +47,8 @@ public:
 
     const sMediaInfo &GetMediaInfo() const;
     BorvOsdPanel *GetOsdPanel() const;
-    BorvPlayerInfoBar *GetInfoBar() const { return m_infoBar; }
+    // Made (hidden, above the player) when it does not exist yet.
+    BorvPlayerInfoBar *GetInfoBar() const;
     VIEW_TYPE GetViewType() const { return m_type; }
     int GetViewFlag() const { return BorvViewUtils::GetViewFlag(m_type); }
     int GetSupportedFlag() const { return BorvViewUtils::GetOsdPanelSupportFlag(m_type); }
@@ -72,6 +76,7 @@ protected:
 
 private:
     void InitUi();
+    void MakeInfoBar();
 
     VIEW_TYPE m_type;
     BorvPlayer *m_player = nullptr;
@@ -80,4 +85,10 @@ private:
     bool m_focus = false;
     int m_latestCamStatus = -2;
     int m_colorScheme = -1;
+    // Given before the info bar exists.
+    QString m_barTitle;
+    QString m_barTooltip;
+    bool m_barFocus = false;
+    // The layout InitLayout made, which a bar made later joins at the top.
+    QBoxLayout *m_ownLayout = nullptr;
 };

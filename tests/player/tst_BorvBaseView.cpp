@@ -72,6 +72,8 @@ private slots:
     void focusOnce();
     void singleViewChangeStopsSwitchBackDelay();
     void layoutHoldsBarThenPlayer();
+    void barMadeLateMatchesBarMadeAtOnce_data();
+    void barMadeLateMatchesBarMadeAtOnce();
     void colourSchemeFollowsSetting();
     void viewSchemeBeforeFirstPolish();
     void barLookBeforeFirstPolish_data();
@@ -181,6 +183,82 @@ void TestBorvBaseView::layoutHoldsBarThenPlayer()
     QCOMPARE(view->GetInfoBar()->geometry().top(), 0);
     QCOMPARE(view->GetPlayer()->geometry().top(), view->GetInfoBar()->height());
     QCOMPARE(view->GetPlayer()->height(), 200 - view->GetInfoBar()->height());
+}
+
+void TestBorvBaseView::barMadeLateMatchesBarMadeAtOnce_data()
+{
+    // Steps: "title <text>", "tip <text>" (the tooltip of the next title), "focus", "blur"
+    // (passed on to the bar), "silent" (a focus the bar is not told of), "show", "hide".
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("madeBySteps");
+    QTest::newRow("nothing") << QStringList() << false;
+    QTest::newRow("title") << QStringList{"title Lobby"} << false;
+    QTest::newRow("long title, own tooltip")
+        << QStringList{"tip Server 2 / Lobby", "title " + QString(80, 'W')} << false;
+    QTest::newRow("title changed") << QStringList{"title Lobby", "title Gate"} << false;
+    QTest::newRow("focus passed on") << QStringList{"focus"} << false;
+    QTest::newRow("focus and back") << QStringList{"focus", "blur"} << false;
+    QTest::newRow("focus not passed on") << QStringList{"silent"} << false;
+    QTest::newRow("hidden again") << QStringList{"hide"} << false;
+    QTest::newRow("shown with title and focus") << QStringList{"title Lobby", "focus", "show"} << true;
+    QTest::newRow("shown, then titled") << QStringList{"show", "title Lobby", "focus"} << true;
+    QTest::newRow("shown and hidden") << QStringList{"title Lobby", "show", "hide"} << true;
+}
+
+// An empty cell makes its info bar when it is first needed; after the same steps it shows and
+// answers as a cell whose bar was made with it.
+void TestBorvBaseView::barMadeLateMatchesBarMadeAtOnce()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, madeBySteps);
+    std::unique_ptr<BorvBaseView> early(BorvBaseView::CreateView(VIEW_TYPE_NONE, nullptr));
+    std::unique_ptr<BorvBaseView> late(BorvBaseView::CreateView(VIEW_TYPE_NONE, nullptr));
+    QVERIFY(early->GetInfoBar());
+    QVERIFY(!late->findChild<BorvPlayerInfoBar *>());
+    for (BorvBaseView *view : {early.get(), late.get()}) {
+        view->resize(320, 180);
+        QString tip;
+        for (const QString &step : steps) {
+            const QString word = step.section(QLatin1Char(' '), 0, 0);
+            const QString rest = step.section(QLatin1Char(' '), 1);
+            if (word == QLatin1String("title")) {
+                view->SetInfoBarTitle(rest, tip);
+            } else if (word == QLatin1String("tip")) {
+                tip = rest;
+            } else if (word == QLatin1String("focus") || word == QLatin1String("blur")) {
+                view->SetFocus(word == QLatin1String("focus"), true);
+            } else if (word == QLatin1String("silent")) {
+                view->SetFocus(true, false);
+            } else {
+                view->ShowInfoBar(word == QLatin1String("show"));
+            }
+        }
+    }
+    QCOMPARE(late->findChild<BorvPlayerInfoBar *>() != nullptr, madeBySteps);
+    QCOMPARE(late->GetInfoBarTitle(), early->GetInfoBarTitle());
+    for (BorvBaseView *view : {early.get(), late.get()}) {
+        view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(view));
+    }
+    BorvPlayerInfoBar *made = late->GetInfoBar();
+    BorvPlayerInfoBar *atOnce = early->GetInfoBar();
+    QCOMPARE(late->findChildren<BorvPlayerInfoBar *>().size(), 1);
+    QCOMPARE(made->isHidden(), atOnce->isHidden());
+    QCOMPARE(made->GetTitle(), atOnce->GetTitle());
+    QCOMPARE(made->text(), atOnce->text());
+    QCOMPARE(made->toolTip(), atOnce->toolTip());
+    QCOMPARE(made->property("TitleFocus").toBool(), atOnce->property("TitleFocus").toBool());
+    QCOMPARE(made->geometry(), atOnce->geometry());
+    QCOMPARE(late->GetPlayer()->geometry(), early->GetPlayer()->geometry());
+    // Shown after the steps, the bar made then sits above the player as the other does.
+    for (BorvBaseView *view : {early.get(), late.get()}) {
+        view->SetInfoBarTitle(QStringLiteral("Lobby"), QString());
+        view->ShowInfoBar(true);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+    QCOMPARE(made->geometry(), atOnce->geometry());
+    QCOMPARE(late->GetPlayer()->geometry(), early->GetPlayer()->geometry());
+    QCOMPARE(late->grab().toImage(), early->grab().toImage());
 }
 
 void TestBorvBaseView::colourSchemeFollowsSetting()
