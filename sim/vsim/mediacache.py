@@ -233,28 +233,13 @@ async def run_ffmpeg(args: List[str], low_priority: bool = False) -> None:
 
 
 # Making ----------------------------------------------------------------------------------------
-async def _locked(path: str):
-    """An open file descriptor holding the exclusive lock of path (polled, so that the event loop
-    goes on while another simulator makes the clip)."""
-    fd = os.open(path, os.O_RDWR | os.O_CREAT, 0o600)
-    while True:
-        try:
-            fcntl.flock(fd, fcntl.LOCK_EX | fcntl.LOCK_NB)
-            return fd
-        except BlockingIOError:
-            await asyncio.sleep(0.1)
-        except BaseException:
-            os.close(fd)
-            raise
-
-
 async def _make(recipe: dict, key: str, low_priority: bool) -> Media:
     folder = cache_dir()
     media = Media(recipe, folder, key)
     marker = os.path.join(folder, key + ".json")
     if os.path.isfile(marker) and media.complete():
         return media
-    fd = await _locked(os.path.join(folder, key + ".lock"))
+    fd = await mediaclip.locked(os.path.join(folder, key + ".lock"))
     try:
         if os.path.isfile(marker) and media.complete():
             return media  # another simulator made it meanwhile

@@ -144,9 +144,9 @@ def _shared_folder() -> str:
     return path
 
 
-async def _locked(path: str) -> int:
+async def locked(path: str) -> int:
     """An open file descriptor holding the exclusive lock of path (polled, so that the event loop
-    goes on while another simulator makes the stream)."""
+    goes on while another simulator makes the file)."""
     fd = os.open(path, os.O_RDWR | os.O_CREAT, 0o600)
     while True:
         try:
@@ -166,7 +166,7 @@ async def _made(args_of, suffix: str) -> bytes:
     key = hashlib.sha256(json.dumps(args_of("")).encode()).hexdigest()[:32]
     path = os.path.join(folder, key + suffix)
     if not os.path.isfile(path):
-        fd = await _locked(path + ".lock")
+        fd = await locked(path + ".lock")
         try:
             if not os.path.isfile(path):  # else another simulator made it meanwhile
                 stage = f"{path}.{os.getpid()}.part"
