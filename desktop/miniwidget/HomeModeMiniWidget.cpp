@@ -93,10 +93,9 @@ HomeModeMiniWidget::HomeModeMiniWidget(QWidget *parent)
     }
     connect(m_devNameValue, &QLabel::linkActivated, this, &HomeModeMiniWidget::SlotOpenBindingDevWin);
     GetHeader()->SetIconCursor(GetCursor(PrivUtils::IsAdmin() ? CURSOR_POINTING_HAND : CURSOR_ARROW));
+    // Worded and filled now (and filled again at each update of the home mode information): the
+    // showing that follows would fill it again with the same.
     RetranslateUi();
-    // Filled now and at each update of the home mode information: the showing that follows
-    // would fill it again with the same.
-    SlotUpdateUi();
     MarkLoaded();
 }
 
@@ -115,8 +114,9 @@ void HomeModeMiniWidget::RetranslateUi()
     m_statusCaption->setText(StrTable::LoadStr(StrTable::vtry_common_status));
     UpdateCaptions();
     m_devNameCaption->setText(StrTable::LoadStr(StrTable::home_mode_geofence));
-    m_reasonValue->setText(StrTable::LoadStr(StrTable::vtry_common_common_none));
-    m_timeValue->setText(QStringLiteral("--"));
+    // The values are words too (the reason, "Today", the device count): worded again from the
+    // information rather than left at a blank.
+    SlotUpdateUi();
 }
 
 void HomeModeMiniWidget::Load()

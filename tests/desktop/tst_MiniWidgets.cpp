@@ -396,12 +396,18 @@ private slots:
         GlobalStore::GetHomeModeInfo()->LoadCallback(true, info, Json::Value(), QSharedPointer<Destructible>());
         HomeModeMiniWidget widget(nullptr);
         widget.SlotUpdateUi();
-        QCOMPARE(widget.GetReasonCaption()->text(), reasonCaption);
-        QCOMPARE(widget.GetReasonValue()->text(), reason);
-        QCOMPARE(widget.GetTimeCaption()->text(), timeCaption);
-        QCOMPARE(widget.GetTimeValue()->text(), time);
-        QCOMPARE(widget.GetDevNameValue()->text(), devices);
-        QCOMPARE(widget.GetSwitch()->IsOn(), reasonCaption == QLatin1String("Enabled by"));
+        // A change of language words the values again, not back to a blank.
+        for (const bool retranslated : {false, true}) {
+            if (retranslated) {
+                widget.RetranslateUi();
+            }
+            QCOMPARE(widget.GetReasonCaption()->text(), reasonCaption);
+            QCOMPARE(widget.GetReasonValue()->text(), reason);
+            QCOMPARE(widget.GetTimeCaption()->text(), timeCaption);
+            QCOMPARE(widget.GetTimeValue()->text(), time);
+            QCOMPARE(widget.GetDevNameValue()->text(), devices);
+            QCOMPARE(widget.GetSwitch()->IsOn(), reasonCaption == QLatin1String("Enabled by"));
+        }
     }
     void deviceLinks_data()
     {
