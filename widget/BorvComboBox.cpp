@@ -9,6 +9,7 @@
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QWheelEvent>
 #include <QtMath>
 
@@ -570,10 +571,26 @@ void BorvComboBox::enterEvent(QEvent *event)
 
 void BorvComboBox::paintEvent(QPaintEvent *event)
 {
-    QComboBox::paintEvent(event);
     if (IsEditable()) {
+        QComboBox::paintEvent(event);
         return;
     }
+    {
+        // QComboBox's painting (frame, arrow, entry icon) without the entry's text, which the face
+        // covers with its own: laying that text out and drawing it was most of the label's cost.
+        QStylePainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        option.currentText.clear();
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+    PaintFace();
+}
+
+void BorvComboBox::PaintFace()
+{
     const int iconWidth = (!CurrentHasIcon() || !m_showIcon) ? 0 : ComboInt(SKIN_BORV_COMBO_BOX::TEXT_ICON_WIDTH);
     const int bottom = height() - 3;
     const QRect background(QPoint(iconWidth + 1, 2),
