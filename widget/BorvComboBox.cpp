@@ -22,6 +22,7 @@
 #include "widget/MainDialogBase.h"
 #include "widget/Repolish.h"
 #include "widget/WidgetUtils.h"
+#include "widget/ElidedTextCache.h"
 
 namespace BorvComboBoxImpl {
 
@@ -598,7 +599,7 @@ void BorvComboBox::PaintFace()
     const int left = iconWidth + ComboInt(SKIN_BORV_COMBO_BOX::TEXT_LEFT_PADDING);
     QRect textRect(left, 2, width() - left - ComboInt(SKIN_BORV_COMBO_BOX::TEXT_TOTAL_RIGHT_PADDING), 0);
     textRect.setBottom(bottom);
-    const QString text = fontMetrics().elidedText(FaceText(), Qt::ElideRight, textRect.width());
+    const QString text = ElidedTextCache::Elide(this, FaceText(), textRect.width());
 
     QPainter painter(this);
     painter.fillRect(background, isEnabled() ? ComboColor(SKIN_BORV_COMBO_BOX::NORMAL_BACKGROUND_COLOR)

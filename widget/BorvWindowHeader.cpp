@@ -26,6 +26,7 @@
 #include "widget/TaskQueueIf.h"
 #include "widget/TaskbarBaseIf.h"
 #include "widget/WidgetUtils.h"
+#include "widget/ElidedTextCache.h"
 
 namespace BorvWindowHeaderFile {
 
@@ -225,7 +226,7 @@ void BorvWindowHeader::SetTitle(QString text)
     const QFont font = d->titleLabel->font();
     const int width = d->titleLabel->width();
     if (text != d->elidedFrom || width != d->elidedWidth || font != d->elidedFont) {
-        d->elided = d->titleLabel->fontMetrics().elidedText(text, Qt::ElideRight, width);
+        d->elided = ElidedTextCache::Elide(d->titleLabel, text, width);
         d->elidedFrom = text;
         d->elidedWidth = width;
         d->elidedFont = font;
