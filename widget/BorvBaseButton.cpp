@@ -9,8 +9,8 @@
 
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
-#include "widget/WidgetUtils.h"
 #include "widget/ElidedTextCache.h"
+#include "widget/WidgetUtils.h"
 
 namespace BorvBaseButtonPriv {
 // Menus and button rows open by the dozen with the same few texts: each text is laid out once

@@ -4,8 +4,8 @@
 #include <QStyleOptionButton>
 
 #include "skin/Skin.h"
-#include "widget/WidgetUtils.h"
 #include "widget/ElidedTextCache.h"
+#include "widget/WidgetUtils.h"
 
 BorvCheckBox::BorvCheckBox(QWidget *parent) : QCheckBox(parent)
 {

@@ -19,10 +19,10 @@
 #include "widget/BorvCmbShadow.h"
 #include "widget/BorvComboBoxDelegate.h"
 #include "widget/BorvWidgetShadow.h"
+#include "widget/ElidedTextCache.h"
 #include "widget/MainDialogBase.h"
 #include "widget/Repolish.h"
 #include "widget/WidgetUtils.h"
-#include "widget/ElidedTextCache.h"
 
 namespace BorvComboBoxImpl {
 

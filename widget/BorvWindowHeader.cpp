@@ -21,12 +21,12 @@
 #include "widget/BorvHeaderButton.h"
 #include "widget/BorvListener.h"
 #include "widget/BorvWindowDefs.h"
+#include "widget/ElidedTextCache.h"
 #include "widget/MainDialogBase.h"
 #include "widget/ScreenBaseIf.h"
 #include "widget/TaskQueueIf.h"
 #include "widget/TaskbarBaseIf.h"
 #include "widget/WidgetUtils.h"
-#include "widget/ElidedTextCache.h"
 
 namespace BorvWindowHeaderFile {
 

@@ -59,7 +59,8 @@ QString ElidedTextCache::Elide(const QWidget *widget, const QString &text, int w
     return Find(Key{widget->font(), widget->logicalDpiY(), width, int(mode), text}, widget->fontMetrics());
 }
 
-QString ElidedTextCache::Elide(const QPainter *painter, const QString &text, int width, Qt::TextElideMode mode)
+QString ElidedTextCache::Elide(const QPainter *painter, const QString &text, int width,
+                               Qt::TextElideMode mode)
 {
     using namespace ElidedTextCacheFile;
     const QPaintDevice *device = painter->device();

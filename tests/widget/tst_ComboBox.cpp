@@ -8,8 +8,8 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QImage>
-#include <QPixmap>
 #include <QListView>
+#include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -678,7 +678,8 @@ void tst_ComboBox::faceLooksAsOverQtLabel()
                 differing += shown.pixel(x, y) != expected.pixel(x, y) ? 1 : 0;
             }
         }
-        QVERIFY2(differing == 0, qPrintable(QStringLiteral("%1 pixels differ at ratio %2").arg(differing).arg(ratio)));
+        QVERIFY2(differing == 0,
+                 qPrintable(QStringLiteral("%1 pixels differ at ratio %2").arg(differing).arg(ratio)));
     }
 }
 

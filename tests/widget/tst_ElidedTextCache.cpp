@@ -48,7 +48,8 @@ private slots:
         QTest::newRow("elided at the left") << kElideCaseLong << 120 << 12 << false << int(Qt::ElideLeft);
         QTest::newRow("no room") << kElideCaseLong << 0 << 12 << false << int(Qt::ElideRight);
         QTest::newRow("empty text") << QString() << 50 << 12 << false << int(Qt::ElideRight);
-        QTest::newRow("one pixel short") << QStringLiteral("Go To") << -1 << 12 << false << int(Qt::ElideRight);
+        QTest::newRow("one pixel short")
+            << QStringLiteral("Go To") << -1 << 12 << false << int(Qt::ElideRight);
     }
     void answersAsTheFontMetrics()
     {
@@ -88,7 +89,8 @@ private slots:
         }
         QVERIFY(ElidedTextCache::Size() <= 4096);
         const QString text = QStringLiteral("Camera 4999 of the east wing");
-        QCOMPARE(ElidedTextCache::Elide(&widget, text, 80), widget.fontMetrics().elidedText(text, Qt::ElideRight, 80));
+        QCOMPARE(ElidedTextCache::Elide(&widget, text, 80),
+                 widget.fontMetrics().elidedText(text, Qt::ElideRight, 80));
     }
 };
 

@@ -120,8 +120,10 @@ private slots:
         QTest::addColumn<int>("style");
         QTest::newRow("dimmed over white") << QColor(Qt::white) << int(LOADING_MASK_STYLE_DIMMED);
         QTest::newRow("dimmed over black") << QColor(Qt::black) << int(LOADING_MASK_STYLE_DIMMED);
-        QTest::newRow("dimmed over the text colour") << QColor(0x36, 0x43, 0x4D) << int(LOADING_MASK_STYLE_DIMMED);
-        QTest::newRow("dimmed over the accent blue") << QColor(0x19, 0xA1, 0xFF) << int(LOADING_MASK_STYLE_DIMMED);
+        QTest::newRow("dimmed over the text colour")
+            << QColor(0x36, 0x43, 0x4D) << int(LOADING_MASK_STYLE_DIMMED);
+        QTest::newRow("dimmed over the accent blue")
+            << QColor(0x19, 0xA1, 0xFF) << int(LOADING_MASK_STYLE_DIMMED);
         QTest::newRow("dimmed over its own grey") << QColor(238, 238, 238) << int(LOADING_MASK_STYLE_DIMMED);
         QTest::newRow("transparent over the accent blue")
             << QColor(0x19, 0xA1, 0xFF) << int(LOADING_MASK_STYLE_TRANSPARENT);
@@ -137,7 +139,8 @@ private slots:
         mask.Show(false);
         const QColor seen = page.grab().toImage().pixelColor(60, 40);
         const QColor expected = style == LOADING_MASK_STYLE_DIMMED ? LoadingMaskKnownDim(under) : under;
-        QVERIFY2(seen == expected, qPrintable(seen.name() + QStringLiteral(" instead of ") + expected.name()));
+        QVERIFY2(seen == expected,
+                 qPrintable(seen.name() + QStringLiteral(" instead of ") + expected.name()));
     }
 
     void maskSwallowsPresses()

@@ -16,11 +16,11 @@
 #include "widget/BorvContextMenu.h"
 #include "widget/BorvFloatScrollBar.h"
 #include "widget/BorvLockable.h"
+#include "widget/ElidedTextCache.h"
 #include "widget/WidgetUtils.h"
 #include "widget/WindowLookups.h"
 #include "widget/category/BorvCategoryUtils.h"
 #include "widget/itemview/BorvCategoryHighlighter.h"
-#include "widget/ElidedTextCache.h"
 
 namespace BorvCategoryTreeWidgetFile {
 
