@@ -9,6 +9,7 @@
 
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
+#include "widget/ElidedTextCache.h"
 #include "widget/WidgetUtils.h"
 
 namespace BorvBaseButtonPriv {
@@ -82,7 +83,7 @@ void BorvBaseButton::setText(const QString &text)
     // Rounded strictly below the width, the text fits whatever the rounding: no eliding to do.
     const QString shown = BorvBaseButtonPriv::Measure(this, m_fullText).advance < width
                               ? m_fullText
-                              : fontMetrics().elidedText(m_fullText, Qt::ElideRight, width);
+                              : ElidedTextCache::Elide(this, m_fullText, width);
     if (!m_alwaysTooltip && shown == m_fullText) {
         setToolTip(QString());
     } else {

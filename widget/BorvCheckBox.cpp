@@ -4,6 +4,7 @@
 #include <QStyleOptionButton>
 
 #include "skin/Skin.h"
+#include "widget/ElidedTextCache.h"
 #include "widget/WidgetUtils.h"
 
 BorvCheckBox::BorvCheckBox(QWidget *parent) : QCheckBox(parent)
@@ -23,7 +24,7 @@ BorvCheckBox::BorvCheckBox(QString text, QWidget *parent) : BorvCheckBox(parent)
 
 void BorvCheckBox::ShowElided(int width)
 {
-    const QString shown = fontMetrics().elidedText(m_fullText, Qt::ElideRight, width);
+    const QString shown = ElidedTextCache::Elide(this, m_fullText, width);
     setToolTip(shown == m_fullText ? QString() : PlainToolTip(m_fullText));
     QAbstractButton::setText(shown);
 }

@@ -9,6 +9,7 @@
 #include <QStandardItemModel>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QWheelEvent>
 #include <QtMath>
 
@@ -18,6 +19,7 @@
 #include "widget/BorvCmbShadow.h"
 #include "widget/BorvComboBoxDelegate.h"
 #include "widget/BorvWidgetShadow.h"
+#include "widget/ElidedTextCache.h"
 #include "widget/MainDialogBase.h"
 #include "widget/Repolish.h"
 #include "widget/WidgetUtils.h"
@@ -570,10 +572,26 @@ void BorvComboBox::enterEvent(QEvent *event)
 
 void BorvComboBox::paintEvent(QPaintEvent *event)
 {
-    QComboBox::paintEvent(event);
     if (IsEditable()) {
+        QComboBox::paintEvent(event);
         return;
     }
+    {
+        // QComboBox's painting (frame, arrow, entry icon) without the entry's text, which the face
+        // covers with its own: laying that text out and drawing it was most of the label's cost.
+        QStylePainter painter(this);
+        painter.setPen(palette().color(QPalette::Text));
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        option.currentText.clear();
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+    PaintFace();
+}
+
+void BorvComboBox::PaintFace()
+{
     const int iconWidth = (!CurrentHasIcon() || !m_showIcon) ? 0 : ComboInt(SKIN_BORV_COMBO_BOX::TEXT_ICON_WIDTH);
     const int bottom = height() - 3;
     const QRect background(QPoint(iconWidth + 1, 2),
@@ -581,7 +599,7 @@ void BorvComboBox::paintEvent(QPaintEvent *event)
     const int left = iconWidth + ComboInt(SKIN_BORV_COMBO_BOX::TEXT_LEFT_PADDING);
     QRect textRect(left, 2, width() - left - ComboInt(SKIN_BORV_COMBO_BOX::TEXT_TOTAL_RIGHT_PADDING), 0);
     textRect.setBottom(bottom);
-    const QString text = fontMetrics().elidedText(FaceText(), Qt::ElideRight, textRect.width());
+    const QString text = ElidedTextCache::Elide(this, FaceText(), textRect.width());
 
     QPainter painter(this);
     painter.fillRect(background, isEnabled() ? ComboColor(SKIN_BORV_COMBO_BOX::NORMAL_BACKGROUND_COLOR)

@@ -136,6 +136,9 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
     void enterEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    // The face of a box without a line edit: its background over the entry field and the text it
+    // shows (FaceText), painted over the box's frame and entry icon.
+    void PaintFace();
     void changeEvent(QEvent *event) override;
 
     int m_defaultIndex = 0;

@@ -6,6 +6,7 @@
 #include "widget/BorvAction.h"
 #include "widget/BorvContextMenu.h"
 #include "widget/BorvSignalBlocker.h"
+#include "widget/ElidedTextCache.h"
 
 BorvMenuField::BorvMenuField(QWidget *parent) : BorvTriggerButton(parent), m_allTextId(StrTable::camera_all_modes)
 {
@@ -266,7 +267,7 @@ void BorvMenuField::SetText(const QString &text)
     const int padding =
         skin->GetInt(SKIN_MODULE::BORV_COMBO_BOX, SKIN_BORV_COMBO_BOX::TEXT_LEFT_PADDING) +
         skin->GetInt(SKIN_MODULE::BORV_COMBO_BOX, SKIN_BORV_COMBO_BOX::TEXT_TOTAL_RIGHT_PADDING);
-    const QString elided = fontMetrics().elidedText(text, Qt::ElideRight, qMax(0, width() - padding));
+    const QString elided = ElidedTextCache::Elide(this, text, qMax(0, width() - padding));
     QPushButton::setText(elided);
     setToolTip(text);
 }

@@ -15,6 +15,7 @@
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "widget/BorvListener.h"
+#include "widget/ElidedTextCache.h"
 #include "widget/WidgetUtils.h"
 
 namespace BorvPanelFile {
@@ -108,7 +109,8 @@ void BorvPanel::SetTitle(const QString &title)
     const QFont font = m_header->font();
     if (title != m_elidedFrom || available != m_elidedRoom || font != m_elidedFont) {
         const QFontMetrics metrics(font);
-        m_elided = Qt::mightBeRichText(title) ? title : metrics.elidedText(title, Qt::ElideRight, qMax(0, available));
+        m_elided =
+            Qt::mightBeRichText(title) ? title : ElidedTextCache::Elide(m_header, title, qMax(0, available));
         m_elidedAdvance = metrics.horizontalAdvance(m_elided);
         m_elidedFrom = title;
         m_elidedRoom = available;

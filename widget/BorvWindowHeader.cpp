@@ -21,6 +21,7 @@
 #include "widget/BorvHeaderButton.h"
 #include "widget/BorvListener.h"
 #include "widget/BorvWindowDefs.h"
+#include "widget/ElidedTextCache.h"
 #include "widget/MainDialogBase.h"
 #include "widget/ScreenBaseIf.h"
 #include "widget/TaskQueueIf.h"
@@ -225,7 +226,7 @@ void BorvWindowHeader::SetTitle(QString text)
     const QFont font = d->titleLabel->font();
     const int width = d->titleLabel->width();
     if (text != d->elidedFrom || width != d->elidedWidth || font != d->elidedFont) {
-        d->elided = d->titleLabel->fontMetrics().elidedText(text, Qt::ElideRight, width);
+        d->elided = ElidedTextCache::Elide(d->titleLabel, text, width);
         d->elidedFrom = text;
         d->elidedWidth = width;
         d->elidedFont = font;

@@ -6,7 +6,10 @@
 
 #include <QAbstractItemView>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QImage>
 #include <QListView>
+#include <QPixmap>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -36,6 +39,72 @@ public:
     QSize sizeHint() const override { return QComboBox::sizeHint(); }
     QSize minimumSizeHint() const override { return QComboBox::minimumSizeHint(); }
 };
+
+// A box painted as QComboBox paints itself, entry text included, with the face over it.
+class ComboPaintedWithQtLabel : public BorvComboBox
+{
+public:
+    using BorvComboBox::BorvComboBox;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QComboBox::paintEvent(event);
+        PaintFace();
+    }
+};
+
+// The steps of one face-painting case, given the same to both boxes.
+void ComboFaceSteps(BorvComboBox &combo, int steps)
+{
+    QPixmap red(16, 16);
+    red.fill(Qt::red);
+    combo.addItem(QStringLiteral("Entrance camera"), 1);
+    combo.addItem(QIcon(red), QStringLiteral("Parking lot, north gate and the long driveway"), 2);
+    switch (steps) {
+        case 0:
+            break;
+        case 1:
+            combo.setCurrentIndex(1);
+            break;
+        case 2:
+            combo.SetEmptyText(QStringLiteral("Select a camera"));
+            combo.setCurrentIndex(-1);
+            break;
+        case 3:
+            combo.SetDisabledText(QStringLiteral("Not available"));
+            combo.setEnabled(false);
+            break;
+        case 4:
+            combo.SetDisplayText(QStringLiteral("Two cameras"));
+            break;
+        case 5:
+            combo.setCurrentIndex(1);
+            combo.SetShowIconOnCombinedBtn(false);
+            break;
+        case 6:
+            combo.SetTextAlignment(Qt::AlignRight);
+            combo.setCurrentIndex(1);
+            break;
+        case 7:
+            combo.SetHighlight(true);
+            break;
+        case 8:
+            combo.setEnabled(false);
+            combo.setCurrentIndex(1);
+            break;
+    }
+}
+
+QImage ComboFacePicture(BorvComboBox &combo, int width, qreal ratio)
+{
+    combo.resize(width, combo.sizeHint().height());
+    QImage picture(combo.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::white);
+    combo.render(&picture);
+    return picture;
+}
 
 }  // namespace
 
@@ -67,6 +136,8 @@ private slots:
     void latePopupMatchesEager();
     void fixedWidthLaysOutAsQtHints_data();
     void fixedWidthLaysOutAsQtHints();
+    void faceLooksAsOverQtLabel_data();
+    void faceLooksAsOverQtLabel();
 };
 
 void tst_ComboBox::itemToolTipShowsTextAsWritten_data()
@@ -557,6 +628,59 @@ void tst_ComboBox::fixedWidthLaysOutAsQtHints()
         QVERIFY(QTest::qWaitForWindowExposed(&window));
     }
     QCOMPARE(boxes[0]->geometry(), boxes[1]->geometry());
+}
+
+// A box without a line edit leaves its entry's text to the face: it shows what the face painted
+// over QComboBox's whole painting shows, pixel for pixel, at both scales.
+void tst_ComboBox::faceLooksAsOverQtLabel_data()
+{
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<int>("width");
+    struct Case
+    {
+        const char *name;
+        int steps;
+        int width;
+    };
+    const Case cases[] = {
+        {"first entry", 0, 160},
+        {"entry with icon, elided", 1, 140},
+        {"entry with icon, wide box", 1, 420},
+        {"no entry, empty text", 2, 160},
+        {"disabled text", 3, 160},
+        {"display text", 4, 160},
+        {"icon not shown", 5, 140},
+        {"right aligned, elided", 6, 150},
+        {"highlighted", 7, 160},
+        {"disabled entry with icon", 8, 200},
+        {"narrow box", 0, 40},
+    };
+    for (const Case &c : cases) {
+        QTest::newRow(c.name) << c.steps << c.width;
+    }
+}
+
+void tst_ComboBox::faceLooksAsOverQtLabel()
+{
+    QFETCH(int, steps);
+    QFETCH(int, width);
+    for (const qreal ratio : {1.0, 2.0}) {
+        BorvComboBox kit;
+        ComboPaintedWithQtLabel reference;
+        ComboFaceSteps(kit, steps);
+        ComboFaceSteps(reference, steps);
+        const QImage shown = ComboFacePicture(kit, width, ratio);
+        const QImage expected = ComboFacePicture(reference, width, ratio);
+        QCOMPARE(shown.size(), expected.size());
+        int differing = 0;
+        for (int y = 0; y < shown.height(); ++y) {
+            for (int x = 0; x < shown.width(); ++x) {
+                differing += shown.pixel(x, y) != expected.pixel(x, y) ? 1 : 0;
+            }
+        }
+        QVERIFY2(differing == 0,
+                 qPrintable(QStringLiteral("%1 pixels differ at ratio %2").arg(differing).arg(ratio)));
+    }
 }
 
 QTEST_MAIN(tst_ComboBox)

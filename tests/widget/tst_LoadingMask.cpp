@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QMovie>
+#include <QPainter>
 #include <QSet>
 #include <QSignalSpy>
 #include <QtTest>
@@ -9,6 +10,35 @@
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvLoadingMask.h"
+
+namespace {
+
+// A page of one flat colour under the mask.
+class LoadingMaskFlatPage : public QWidget
+{
+public:
+    explicit LoadingMaskFlatPage(QColor colour) : m_colour(colour) {}
+
+protected:
+    void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), m_colour); }
+
+private:
+    QColor m_colour;
+};
+
+// The colour the dimmed mask shows over `under`: one layer of the sheet's grey at one half
+// (taken as 127 of 255).
+QColor LoadingMaskKnownDim(QColor under)
+{
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    image.fill(under);
+    QPainter painter(&image);
+    painter.fillRect(image.rect(), QColor(238, 238, 238, 127));
+    painter.end();
+    return image.pixelColor(0, 0);
+}
+
+}  // namespace
 
 class TestLoadingMask : public QObject
 {
@@ -79,6 +109,38 @@ private slots:
         if (mine.width() > masked.width()) {
             QVERIFY(mask.LoadingWidget()->x() < 0);
         }
+    }
+
+    // The grey over what the mask covers is laid once (a second layer, from the widget's styled
+    // background or a second paint, would dim the page to three quarters); a transparent mask
+    // leaves the page as it is.
+    void maskCoverColour_data()
+    {
+        QTest::addColumn<QColor>("under");
+        QTest::addColumn<int>("style");
+        QTest::newRow("dimmed over white") << QColor(Qt::white) << int(LOADING_MASK_STYLE_DIMMED);
+        QTest::newRow("dimmed over black") << QColor(Qt::black) << int(LOADING_MASK_STYLE_DIMMED);
+        QTest::newRow("dimmed over the text colour")
+            << QColor(0x36, 0x43, 0x4D) << int(LOADING_MASK_STYLE_DIMMED);
+        QTest::newRow("dimmed over the accent blue")
+            << QColor(0x19, 0xA1, 0xFF) << int(LOADING_MASK_STYLE_DIMMED);
+        QTest::newRow("dimmed over its own grey") << QColor(238, 238, 238) << int(LOADING_MASK_STYLE_DIMMED);
+        QTest::newRow("transparent over the accent blue")
+            << QColor(0x19, 0xA1, 0xFF) << int(LOADING_MASK_STYLE_TRANSPARENT);
+    }
+    void maskCoverColour()
+    {
+        QFETCH(QColor, under);
+        QFETCH(int, style);
+        LoadingMaskFlatPage page(under);
+        page.resize(120, 80);
+        page.show();
+        BorvLoadingMask mask(&page, LOADING_MASK_STYLE(style));
+        mask.Show(false);
+        const QColor seen = page.grab().toImage().pixelColor(60, 40);
+        const QColor expected = style == LOADING_MASK_STYLE_DIMMED ? LoadingMaskKnownDim(under) : under;
+        QVERIFY2(seen == expected,
+                 qPrintable(seen.name() + QStringLiteral(" instead of ") + expected.name()));
     }
 
     void maskSwallowsPresses()

@@ -16,6 +16,7 @@
 #include "widget/BorvContextMenu.h"
 #include "widget/BorvFloatScrollBar.h"
 #include "widget/BorvLockable.h"
+#include "widget/ElidedTextCache.h"
 #include "widget/WidgetUtils.h"
 #include "widget/WindowLookups.h"
 #include "widget/category/BorvCategoryUtils.h"
@@ -446,7 +447,7 @@ QString BorvCategoryTreeWidget::GetElidedText(QPainter *painter, const QRect &re
                       painter->fontMetrics().horizontalAdvance(count));
         width -= TreeGeo(SKIN_BORV_CATEGORY::TREE_TEXT_VALUE_SPACING);
     }
-    return painter->fontMetrics().elidedText(name, Qt::ElideRight, qMax(0, width));
+    return ElidedTextCache::Elide(painter, name, qMax(0, width));
 }
 
 QRect BorvCategoryTreeWidget::GetIconRect(QTreeWidgetItem *item) const
