@@ -32,6 +32,7 @@ void BorvCheckBox::ShowElided(int width)
 void BorvCheckBox::setText(const QString &text)
 {
     m_fullText = text;
+    m_hint = QSize();
     const QSizePolicy::Policy policy = sizePolicy().horizontalPolicy();
     if (policy == QSizePolicy::Fixed || policy == QSizePolicy::Maximum) {
         int width = maximumWidth();
@@ -55,9 +56,32 @@ void BorvCheckBox::resizeEvent(QResizeEvent *event)
     ShowElided(style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this).width());
 }
 
+bool BorvCheckBox::HintKey::operator==(const HintKey &other) const
+{
+    return icon == other.icon && iconSize == other.iconSize && check == other.check &&
+           enabled == other.enabled && down == other.down && hover == other.hover && focus == other.focus;
+}
+
+BorvCheckBox::HintKey BorvCheckBox::CurrentHintKey() const
+{
+    HintKey key;
+    key.icon = icon().cacheKey();
+    key.iconSize = iconSize();
+    key.check = checkState();
+    key.enabled = isEnabled();
+    key.down = isDown();
+    key.hover = underMouse();
+    key.focus = hasFocus();
+    return key;
+}
+
 QSize BorvCheckBox::sizeHint() const
 {
     ensurePolished();
+    const HintKey key = CurrentHintKey();
+    if (m_hint.isValid() && key == m_hintKey) {
+        return m_hint.expandedTo(QApplication::globalStrut());
+    }
     QStyleOptionButton option;
     initStyleOption(&option);
     QSize size =
@@ -66,13 +90,25 @@ QSize BorvCheckBox::sizeHint() const
         size =
             QSize(size.width() + option.iconSize.width() + 4, qMax(size.height(), option.iconSize.height()));
     }
-    return style()
-        ->sizeFromContents(QStyle::CT_CheckBox, &option, size, this)
-        .expandedTo(QApplication::globalStrut());
+    m_hint = style()->sizeFromContents(QStyle::CT_CheckBox, &option, size, this);
+    m_hintKey = key;
+    return m_hint.expandedTo(QApplication::globalStrut());
 }
 
 bool BorvCheckBox::event(QEvent *event)
 {
+    switch (event->type()) {
+        case QEvent::Polish:
+        case QEvent::FontChange:
+        case QEvent::StyleChange:
+        case QEvent::LayoutDirectionChange:
+        case QEvent::DynamicPropertyChange:
+        case QEvent::ScreenChangeInternal:
+            m_hint = QSize();
+            break;
+        default:
+            break;
+    }
     // The base class's answer: a handled click must not reach the parent as well.
     return QCheckBox::event(event);
 }

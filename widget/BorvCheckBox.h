@@ -33,6 +33,25 @@ protected:
 
 private:
     void ShowElided(int width);
+    // The state a kept size hint was worked out for: what the style may size differently
+    // without sending this box an event of its own.
+    struct HintKey
+    {
+        qint64 icon = 0;
+        QSize iconSize;
+        int check = 0;
+        bool enabled = false;
+        bool down = false;
+        bool hover = false;
+        bool focus = false;
+        bool operator==(const HintKey &other) const;
+    };
+    HintKey CurrentHintKey() const;
+
+    // The size hint is kept until the text, font, style, polish, icon or a drawn state changes:
+    // layouts ask for it many times while a window is built.
+    mutable QSize m_hint;
+    mutable HintKey m_hintKey;
 
     bool m_committed = false;
     QString m_fullText;

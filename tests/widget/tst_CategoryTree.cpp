@@ -2,11 +2,14 @@
 // by later updates, stale and empty entries removed, selection by id with its fall-backs, the
 // selected entry's data, hover and count-hover cleared with a removed item, the server layer
 // (disabled total, entering a server by its count or a double click), the context menu that
-// waits for the entry's load, the lock, and the highlighter strips in the window body.
+// waits for the entry's load, the lock, the highlighter strips in the window body, a selection made
+// while hidden centred at the show, and row names elided by their own weight.
 
 #include <json/json.h>
 
+#include <QPaintEngine>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -81,6 +84,79 @@ void FillStatus(BorvCategoryTreeWidget *tree, int stamp = 0)
     tree->UpdateEntry("cam_status", "-1", entries, 0, stamp, false);
     tree->UpdateEntry("cam_status", "1", entries["1"], 1, stamp, false);
     tree->UpdateEntry("cam_status", "3", entries["3"], 2, stamp, false);
+}
+
+// The total and forty servers: more rows than the tree shows at once.
+void FillManyServers(BorvCategoryTreeWidget *tree)
+{
+    Json::Value entries;
+    entries["-1"] = 820;
+    for (int key = 1; key <= 40; ++key) {
+        entries[std::to_string(key)] = key;
+    }
+    tree->UpdateEntry("server", "-1", entries, 0, 0, false);
+    for (int key = 1; key <= 40; ++key) {
+        tree->UpdateEntry("server", std::to_string(key), entries[std::to_string(key)], key, 0, false);
+    }
+}
+
+// A paint device that keeps the texts drawn on it, in order, and draws nothing.
+class TextRecorder : public QPaintDevice
+{
+public:
+    explicit TextRecorder(QSize size) : m_size(size) {}
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+    QStringList Texts() const { return m_engine.texts; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+            case PdmWidth:
+                return m_size.width();
+            case PdmHeight:
+                return m_size.height();
+            case PdmDevicePixelRatio:
+                return 1;
+            case PdmDevicePixelRatioScaled:
+                return int(devicePixelRatioFScale());
+            case PdmDepth:
+                return 32;
+            case PdmNumColors:
+                return INT_MAX;
+            default:
+                return 96;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice *) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState &) override {}
+        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+        void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text(); }
+        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+        Type type() const override { return User; }
+        QStringList texts;
+    };
+    QSize m_size;
+    mutable Engine m_engine;
+};
+
+// The total and two entries of the same name, the second selected (drawn in bold).
+void FillTwins(BorvCategoryTreeWidget *tree, const QString &name)
+{
+    tree->SetEntryTextMap(
+        {{QStringLiteral("server"), {{QStringLiteral("1"), name}, {QStringLiteral("2"), name}}}});
+    const Json::Value entries = Parse(R"({"-1":12,"1":5,"2":7})");
+    tree->UpdateEntry("server", "-1", entries, 0, 0, false);
+    tree->UpdateEntry("server", "1", entries["1"], 1, 0, false);
+    tree->UpdateEntry("server", "2", entries["2"], 2, 0, false);
+    tree->ManualSelect(QStringLiteral("2"), false);
 }
 
 }  // namespace
@@ -212,6 +288,85 @@ private slots:
         QCOMPARE(host.tree->selectedItems().size(), 1);
         QCOMPARE(spy.count(), 1);
         QVERIFY(host.tree->IsEntryLoading());
+    }
+
+    // A selection made while the tree is hidden centres its entry when the tree is shown, as the
+    // same selections centre it in a tree shown all along.
+    void selectionWhileHiddenCentresAtShow_data()
+    {
+        QTest::addColumn<QStringList>("ids");
+        QTest::addColumn<bool>("scrolled");
+        QTest::newRow("middle entry") << QStringList{QStringLiteral("30")} << true;
+        QTest::newRow("last entry") << QStringList{QStringLiteral("40")} << true;
+        QTest::newRow("total") << QStringList{QStringLiteral("-1")} << false;
+        QTest::newRow("unknown id falls back to the total") << QStringList{QStringLiteral("77")} << false;
+        QTest::newRow("the last of two selections")
+            << QStringList{QStringLiteral("35"), QStringLiteral("20")} << true;
+        QTest::newRow("far entry, then the total")
+            << QStringList{QStringLiteral("35"), QStringLiteral("-1")} << false;
+    }
+    void selectionWhileHiddenCentresAtShow()
+    {
+        QFETCH(QStringList, ids);
+        QFETCH(bool, scrolled);
+        TreeHost shown;
+        TreeHost hidden;
+        hidden.tree->hide();
+        for (BorvCategoryTreeWidget *tree : {shown.tree, hidden.tree}) {
+            FillManyServers(tree);
+            for (const QString &id : ids) {
+                tree->ManualSelect(id, false);
+            }
+        }
+        QVERIFY(!hidden.tree->isVisible());
+        QCOMPARE(Col(hidden.tree->currentItem(), CATEG_COL_NAME),
+                 Col(shown.tree->currentItem(), CATEG_COL_NAME));
+        hidden.tree->show();
+        QCOMPARE(hidden.tree->verticalScrollBar()->value(), shown.tree->verticalScrollBar()->value());
+        QCOMPARE(shown.tree->verticalScrollBar()->value() > 0, scrolled);
+        QCOMPARE(hidden.tree->visualItemRect(hidden.tree->currentItem()),
+                 shown.tree->visualItemRect(shown.tree->currentItem()));
+    }
+
+    // Across tree widths, a name is drawn whole or cut with an ellipsis; its bold (selected) row
+    // never shows it whole where the normal row cannot, and at some widths only the normal row
+    // does: widths kept for one weight must not answer for the other.
+    void rowNamesElideByTheirOwnWeight_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("one word") << QStringLiteral("Warehouse");
+        QTest::newRow("several words") << QStringLiteral("Recording server at the north gate");
+    }
+    void rowNamesElideByTheirOwnWeight()
+    {
+        QFETCH(QString, name);
+        TreeHost host;
+        FillTwins(host.tree, name);
+        bool onlyNormalWhole = false;
+        bool bothWhole = false;
+        for (int width = 60; width <= 420; width += 2) {
+            host.tree->setFixedWidth(width);
+            TextRecorder recorder(host.tree->size());
+            host.tree->render(&recorder);
+            const QStringList texts = recorder.Texts();
+            if (texts.size() < 6) {
+                continue;  // too narrow for a name: counts alone
+            }
+            QCOMPARE(texts.size(), 6);  // name and count of three rows
+            const QString normal = texts.at(2);
+            const QString bold = texts.at(4);
+            for (const QString &shown : {normal, bold}) {
+                QVERIFY2(shown == name ||
+                             (shown.endsWith(QChar(0x2026)) && name.startsWith(shown.chopped(1))) ||
+                             shown.isEmpty(),
+                         qPrintable(shown));
+            }
+            QVERIFY2(bold != name || normal == name, qPrintable(QString::number(width)));
+            onlyNormalWhole = onlyNormalWhole || (normal == name && bold != name);
+            bothWhole = bothWhole || (bold == name);
+        }
+        QVERIFY(onlyNormalWhole);
+        QVERIFY(bothWhole);
     }
 
     void childSelectionAndEntryData()

@@ -1,5 +1,6 @@
 // Check box, radio button, switch and image toggle button.
 
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QStyleOptionButton>
 #include <QTextDocument>
@@ -22,6 +23,57 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent *) override { ++releases; }
 };
+
+enum HintStep
+{
+    HintTextLonger,
+    HintFontBold,
+    HintOwnSheet,
+    HintParentSheet,
+    HintIcon,
+    HintIconSize,
+    HintChecked,
+    HintDisabled,
+    HintPropertyRepolish,
+};
+
+void ApplyHintStep(BorvCheckBox *box, HintStep step, const QPixmap &icon)
+{
+    switch (step) {
+        case HintTextLonger:
+            box->setText(QStringLiteral("A much longer text than before"));
+            break;
+        case HintFontBold: {
+            QFont font = box->font();
+            font.setBold(true);  // the application sheet fixes the size, not the weight
+            box->setFont(font);
+            break;
+        }
+        case HintOwnSheet:
+            box->setStyleSheet(QStringLiteral("BorvCheckBox { padding-left: 30px; }"));
+            break;
+        case HintParentSheet:
+            box->parentWidget()->setStyleSheet(QStringLiteral("BorvCheckBox { padding-left: 30px; }"));
+            break;
+        case HintIcon:
+            box->setIcon(icon);
+            break;
+        case HintIconSize:
+            box->setIconSize(QSize(40, 40));
+            break;
+        case HintChecked:
+            box->setChecked(true);
+            break;
+        case HintDisabled:
+            box->setEnabled(false);
+            break;
+        case HintPropertyRepolish:
+            box->setProperty("Wide", true);
+            box->style()->unpolish(box);
+            box->style()->polish(box);
+            break;
+    }
+}
 
 int CheckBoxContentsWidth(BorvCheckBox *box)
 {
@@ -100,6 +152,55 @@ private slots:
         narrow->resize(81, 28);
         QVERIFY(narrow->text() != wide->text());
         QCOMPARE(narrow->sizeHint(), wide->sizeHint());
+    }
+
+    // The kept size hint against a box given the same state before it was first asked: a change
+    // that can alter the size must not leave the first box with its earlier answer.
+    void keptSizeHintFollowsEachChange_data()
+    {
+        QTest::addColumn<QString>("sheet");
+        QTest::addColumn<bool>("withIcon");
+        QTest::addColumn<int>("step");
+        const QString plain;
+        QTest::newRow("text") << plain << false << int(HintTextLonger);
+        QTest::newRow("bold font") << plain << false << int(HintFontBold);
+        QTest::newRow("own style sheet") << plain << false << int(HintOwnSheet);
+        QTest::newRow("parent's style sheet") << plain << false << int(HintParentSheet);
+        QTest::newRow("icon") << plain << false << int(HintIcon);
+        QTest::newRow("icon size") << plain << true << int(HintIconSize);
+        QTest::newRow("checked, sheet pads it")
+            << QStringLiteral("BorvCheckBox:checked { padding-left: 30px; }") << false << int(HintChecked);
+        QTest::newRow("disabled, sheet pads it")
+            << QStringLiteral("BorvCheckBox:disabled { padding-left: 30px; }") << false << int(HintDisabled);
+        QTest::newRow("property and repolish, sheet pads it")
+            << QStringLiteral("BorvCheckBox[Wide=\"true\"] { padding-left: 30px; }") << false
+            << int(HintPropertyRepolish);
+    }
+    void keptSizeHintFollowsEachChange()
+    {
+        QFETCH(QString, sheet);
+        QFETCH(bool, withIcon);
+        QFETCH(int, step);
+        QWidget asked;
+        QWidget fresh;
+        BorvCheckBox *boxes[2] = {new BorvCheckBox(QStringLiteral("Short"), &asked),
+                                  new BorvCheckBox(QStringLiteral("Short"), &fresh)};
+        QPixmap icon(40, 40);
+        icon.fill(Qt::red);
+        for (BorvCheckBox *box : boxes) {
+            box->setStyleSheet(sheet);
+            if (withIcon) {
+                box->setIcon(icon);
+            }
+        }
+        asked.show();
+        const QSize before = boxes[0]->sizeHint();
+        for (BorvCheckBox *box : boxes) {
+            ApplyHintStep(box, HintStep(step), icon);
+        }
+        fresh.show();
+        QVERIFY2(boxes[1]->sizeHint() != before, "the step does not change the size; the row shows nothing");
+        QCOMPARE(boxes[0]->sizeHint(), boxes[1]->sizeHint());
     }
 
     void clickInARowStaysInTheCheckBox()

@@ -1,5 +1,7 @@
 #include "widget/category/BorvCategoryTreeWidget.h"
 
+#include <QFontMetricsF>
+#include <QHash>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -32,6 +34,25 @@ int TreeGeo(int key)
 QVariant Col(const QTreeWidgetItem *item, int column)
 {
     return item->data(column, Qt::UserRole);
+}
+
+// The exact width of an entry name or count in a row font. Rows are painted with the same few fonts
+// and names again at every opening of a list, and laying a name out is most of a row's cost.
+qreal TextWidth(const QFont &font, const QPaintDevice *device, const QString &text)
+{
+    static QHash<QString, qreal> widths;
+    const QString key = font.key() + QLatin1Char('\n') + QString::number(device ? device->logicalDpiY() : 0) +
+                        QLatin1Char('\n') + text;
+    const auto found = widths.constFind(key);
+    if (found != widths.constEnd()) {
+        return found.value();
+    }
+    if (widths.size() >= 2048) {
+        widths.clear();
+    }
+    const qreal width = QFontMetricsF(font, device).horizontalAdvance(text);
+    widths.insert(key, width);
+    return width;
 }
 
 const char *kHalfDayAm = "00 - 12";
@@ -325,7 +346,12 @@ bool BorvCategoryTreeWidget::ManualSelect(QString id, bool skipTotal)
             fellBack = !entry;
         }
     }
-    scrollToItem(target, QAbstractItemView::PositionAtCenter);
+    if (isVisible()) {
+        m_scrollOnShow = QPersistentModelIndex();
+        scrollToItem(target, QAbstractItemView::PositionAtCenter);
+    } else {
+        m_scrollOnShow = indexFromItem(target);
+    }
     setCurrentItem(target);
     return fellBack;
 }
@@ -443,11 +469,20 @@ QString BorvCategoryTreeWidget::GetElidedText(QPainter *painter, const QRect &re
 {
     int width = rect.width();
     if (!count.isEmpty()) {
-        width -= qMax(TreeGeo(SKIN_BORV_CATEGORY::TREE_MIN_VALUE_WIDTH),
-                      painter->fontMetrics().horizontalAdvance(count));
+        const int countWidth =
+            count.contains(QChar(0x9c))
+                ? painter->fontMetrics().horizontalAdvance(count)
+                : qRound(BorvCategoryTreeWidgetFile::TextWidth(painter->font(), painter->device(), count));
+        width -= qMax(TreeGeo(SKIN_BORV_CATEGORY::TREE_MIN_VALUE_WIDTH), countWidth);
         width -= TreeGeo(SKIN_BORV_CATEGORY::TREE_TEXT_VALUE_SPACING);
     }
-    return ElidedTextCache::Elide(painter, name, qMax(0, width));
+    width = qMax(0, width);
+    // Most names fit: their width, kept for every tree, tells so without eliding them again.
+    if (!name.contains(QChar(0x9c)) &&
+        BorvCategoryTreeWidgetFile::TextWidth(painter->font(), painter->device(), name) <= width) {
+        return name;
+    }
+    return ElidedTextCache::Elide(painter, name, width);
 }
 
 QRect BorvCategoryTreeWidget::GetIconRect(QTreeWidgetItem *item) const
@@ -570,6 +605,11 @@ void BorvCategoryTreeWidget::showEvent(QShowEvent *event)
 {
     QTreeWidget::showEvent(event);
     PlaceShadow();
+    if (m_scrollOnShow.isValid()) {
+        QTreeWidgetItem *target = itemFromIndex(m_scrollOnShow);
+        m_scrollOnShow = QPersistentModelIndex();
+        scrollToItem(target, QAbstractItemView::PositionAtCenter);
+    }
 }
 
 void BorvCategoryTreeWidget::CheckEnterSecondLayer(QMouseEvent *event, bool doubleClick)

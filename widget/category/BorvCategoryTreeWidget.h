@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QList>
 #include <QMap>
+#include <QPersistentModelIndex>
 #include <QPixmap>
 #include <QPointer>
 #include <QSharedPointer>
@@ -128,4 +129,7 @@ private:
     int m_menuY = 0;
     bool m_loading = false;
     QPointer<QObject> m_lockable;
+    // The entry a selection made while hidden centres when the tree is first shown again: the
+    // rows are laid out for the first paint anyway, and before that the view has no height.
+    QPersistentModelIndex m_scrollOnShow;
 };
