@@ -13,6 +13,7 @@ import tempfile
 import time
 import unittest
 from collections import Counter
+from unittest import mock
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 # The simulator on the path, its background making off, as for every test of it.
@@ -385,10 +386,11 @@ class SharedClipTest(unittest.TestCase):
             f.write(f"#!/bin/sh\necho >> '{self.calls}'\n[ -e '{self.fail}' ] && exit 1\n"
                     f"exec {shutil.which('ffmpeg')} \"$@\"\n")
         os.chmod(os.path.join(self.bin, "ffmpeg"), 0o755)
-        saved = dict(os.environ)
-        self.addCleanup(os.environ.update, saved)
-        os.environ["XDG_CACHE_HOME"] = os.path.join(self.folder, "cache")
-        os.environ["PATH"] = self.bin + os.pathsep + os.environ["PATH"]
+        # The environment as it was afterwards, variables that were not set included.
+        environment = mock.patch.dict(os.environ, {"XDG_CACHE_HOME": os.path.join(self.folder, "cache"),
+                                                   "PATH": self.bin + os.pathsep + os.environ["PATH"]})
+        environment.start()
+        self.addCleanup(environment.stop)
         self.addCleanup(mediaclip._CLIPS.clear)
 
     def ffmpeg_runs(self) -> int:
