@@ -210,7 +210,8 @@ void CMSAppUtil::QuerySelectedServExporting(const QList<int> &serverIds, CheckAn
     WindowMgr *mgr = WindowMgr::PeekInstance();
     const QList<BorvAppWindow *> windows = mgr ? mgr->RetrieveAppListByType(APP_EVENT, 0) : QList<BorvAppWindow *>();
     auto *rec = windows.isEmpty() ? nullptr : qobject_cast<RecWidget *>(windows.first());
-    RecExportWidget *exports = rec ? rec->GetExportTab() : nullptr;
+    // A window whose export page was never built exports nothing: asking builds no page.
+    RecExportWidget *exports = rec ? rec->PeekExportTab() : nullptr;
     if (!exports) {
         answer(false);
         return;

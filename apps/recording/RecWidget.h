@@ -46,6 +46,8 @@ public:
     RecMountWidget *GetMountTab();
     RecStorageWidget *GetStorageTab();
     RecAdvancedWidget *GetAdvancedTab();
+    // The export page if it was built (every export starts from it), else null.
+    RecExportWidget *PeekExportTab() const { return m_exportTab; }
     RecMountController *GetMountController() const { return m_mountController; }
 
 public slots:

@@ -28,6 +28,7 @@
 #include <QtTest>
 
 #include "apps/audio/AudioAlertThread.h"
+#include "apps/cms/CMSAppUtil.h"
 #include "common/JournalCapture.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
@@ -1383,6 +1384,16 @@ void TestMainDialog::recordingAppFromTheDesktopShortcut()
     // The list tab shows the host's recordings of the simulator's fixture.
     QTRY_VERIFY_WITH_TIMEOUT(app->GetListTab()->GetModel()->rowCount() > 0, kWaitMs);
     SaveShot(Dialog(), QStringLiteral("recording-app.png"));
+    // Asking whether the window exports builds no export page: none was built, so none exports.
+    int answers = 0;
+    bool exporting = true;
+    CMSAppUtil::QuerySelectedServExporting({0}, [&](bool yes) {
+        ++answers;
+        exporting = yes;
+    });
+    QCOMPARE(answers, 1);
+    QVERIFY(!exporting);
+    QVERIFY(!app->PeekExportTab());
     app->close();
 }
 
