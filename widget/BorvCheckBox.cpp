@@ -84,6 +84,9 @@ QSize BorvCheckBox::sizeHint() const
     }
     QStyleOptionButton option;
     initStyleOption(&option);
+    // The size of the whole text, whatever the box shows now: a text elided to nothing would leave
+    // out the label's margins, and the kept answer would then depend on when it was first asked.
+    option.text = m_fullText;
     QSize size =
         style()->itemTextRect(fontMetrics(), QRect(), Qt::TextShowMnemonic, false, m_fullText).size();
     if (!option.icon.isNull()) {

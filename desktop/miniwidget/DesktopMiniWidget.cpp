@@ -10,7 +10,7 @@ DesktopMiniWidget::DesktopMiniWidget(QWidget *parent, const QString &iconPath, c
     : QWidget(parent), m_iconPath(iconPath)
 {
     setStyleSheet(styleSheet + MiniWidgetHeader::SheetRules(iconPath));
-    m_header = new MiniWidgetHeader(this, iconPath);
+    m_header = new MiniWidgetHeader(this);
     m_layout = new QVBoxLayout(this);
     m_layout->setSpacing(5);
     m_layout->setContentsMargins(5, 5, 5, 5);

@@ -112,10 +112,9 @@ void HomeModeMiniWidget::RetranslateUi()
     DesktopMiniWidget::RetranslateUi();
     SetHeaderTitle(StrTable::LoadStr(StrTable::home_mode_home_mode));
     m_statusCaption->setText(StrTable::LoadStr(StrTable::vtry_common_status));
-    UpdateCaptions();
     m_devNameCaption->setText(StrTable::LoadStr(StrTable::home_mode_geofence));
-    // The values are words too (the reason, "Today", the device count): worded again from the
-    // information rather than left at a blank.
+    // The captions that follow the state and the values are words too (the reason, "Today", the
+    // device count): worded again from the information rather than left at a blank.
     SlotUpdateUi();
 }
 

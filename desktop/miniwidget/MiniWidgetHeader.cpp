@@ -26,10 +26,7 @@ QString MiniWidgetHeader::SheetRules(const QString &iconPath)
                .arg(DpiUtils::GetImageDprReplacedPath(MiniWidgetHeaderLocal::IconPath(iconPath), 0));
 }
 
-MiniWidgetHeader::MiniWidgetHeader(QWidget *parent, const QString &iconPath)
-    : QWidget(parent),
-      m_iconPath(MiniWidgetHeaderLocal::IconPath(iconPath)),
-      m_mapper(new QSignalMapper(this))
+MiniWidgetHeader::MiniWidgetHeader(QWidget *parent) : QWidget(parent), m_mapper(new QSignalMapper(this))
 {
     setFixedHeight(32);
     // The title's and the icon's looks are rules of the mini widget's sheet (SheetRules).

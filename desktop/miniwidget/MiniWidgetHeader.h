@@ -24,7 +24,7 @@ class MiniWidgetHeader : public QWidget
 {
     Q_OBJECT
 public:
-    MiniWidgetHeader(QWidget *parent, const QString &iconPath);
+    explicit MiniWidgetHeader(QWidget *parent);
 
     // The rules that style the header's title and icon (the info icon for an empty path), for
     // the sheet of the mini widget that holds it: one sheet per mini widget, in place of one for
@@ -51,7 +51,6 @@ signals:
     void SigBtnTogged(int);
 
 private:
-    QString m_iconPath;
     QSignalMapper *m_mapper = nullptr;
     QPushButton *m_iconBtn = nullptr;
     QLabel *m_title = nullptr;

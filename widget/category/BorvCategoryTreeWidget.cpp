@@ -1,7 +1,5 @@
 #include "widget/category/BorvCategoryTreeWidget.h"
 
-#include <QFontMetricsF>
-#include <QHash>
 #include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,25 +32,6 @@ int TreeGeo(int key)
 QVariant Col(const QTreeWidgetItem *item, int column)
 {
     return item->data(column, Qt::UserRole);
-}
-
-// The exact width of an entry name or count in a row font. Rows are painted with the same few fonts
-// and names again at every opening of a list, and laying a name out is most of a row's cost.
-qreal TextWidth(const QFont &font, const QPaintDevice *device, const QString &text)
-{
-    static QHash<QString, qreal> widths;
-    const QString key = font.key() + QLatin1Char('\n') + QString::number(device ? device->logicalDpiY() : 0) +
-                        QLatin1Char('\n') + text;
-    const auto found = widths.constFind(key);
-    if (found != widths.constEnd()) {
-        return found.value();
-    }
-    if (widths.size() >= 2048) {
-        widths.clear();
-    }
-    const qreal width = QFontMetricsF(font, device).horizontalAdvance(text);
-    widths.insert(key, width);
-    return width;
 }
 
 const char *kHalfDayAm = "00 - 12";
@@ -469,20 +448,13 @@ QString BorvCategoryTreeWidget::GetElidedText(QPainter *painter, const QRect &re
 {
     int width = rect.width();
     if (!count.isEmpty()) {
-        const int countWidth =
-            count.contains(QChar(0x9c))
-                ? painter->fontMetrics().horizontalAdvance(count)
-                : qRound(BorvCategoryTreeWidgetFile::TextWidth(painter->font(), painter->device(), count));
-        width -= qMax(TreeGeo(SKIN_BORV_CATEGORY::TREE_MIN_VALUE_WIDTH), countWidth);
+        width -= qMax(TreeGeo(SKIN_BORV_CATEGORY::TREE_MIN_VALUE_WIDTH),
+                      painter->fontMetrics().horizontalAdvance(count));
         width -= TreeGeo(SKIN_BORV_CATEGORY::TREE_TEXT_VALUE_SPACING);
     }
-    width = qMax(0, width);
-    // Most names fit: their width, kept for every tree, tells so without eliding them again.
-    if (!name.contains(QChar(0x9c)) &&
-        BorvCategoryTreeWidgetFile::TextWidth(painter->font(), painter->device(), name) <= width) {
-        return name;
-    }
-    return ElidedTextCache::Elide(painter, name, width);
+    // A name that fits comes back whole; the answers are kept for every tree (rows are painted with
+    // the same few fonts and names at every opening of a list).
+    return ElidedTextCache::Elide(painter, name, qMax(0, width));
 }
 
 QRect BorvCategoryTreeWidget::GetIconRect(QTreeWidgetItem *item) const
