@@ -299,10 +299,8 @@ void SnapshotListWidget::MakeLockRows()
     m_lockSelected->setEnabled(m_lockSelectedState->isEnabled());
     m_unlockSelected->setEnabled(m_unlockSelectedState->isEnabled());
     m_lockMenu->UpdateBtnList({m_lockSub, m_unlockSub});
-    if (m_rowTextsSet) {
-        m_lockSub->setText(StrTable::LoadStr(StrTable::vtry_common_common_lock));
-        m_unlockSub->setText(StrTable::LoadStr(StrTable::vtry_common_common_unlock));
-    }
+    m_lockSub->setText(StrTable::LoadStr(StrTable::vtry_common_common_lock));
+    m_unlockSub->setText(StrTable::LoadStr(StrTable::vtry_common_common_unlock));
     UpdateRowTexts();
 }
 
@@ -426,7 +424,6 @@ void SnapshotListWidget::RetranslateUi()
     m_downloadBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_download));
     m_deleteMenu->setText(StrTable::LoadStr(StrTable::vtry_common_common_delete));
     m_lockMenu->setText(StrTable::LoadStr(StrTable::vtry_common_common_lock));
-    m_rowTextsSet = true;
     if (m_lockSub) {
         m_lockSub->setText(StrTable::LoadStr(StrTable::vtry_common_common_lock));
         m_unlockSub->setText(StrTable::LoadStr(StrTable::vtry_common_common_unlock));
@@ -453,15 +450,11 @@ void SnapshotListWidget::UpdateButtonText(bool filterActive)
         return;
     }
     m_rowTextsFiltered = filterActive;
-    m_rowTextsSet = true;
     UpdateRowTexts();
 }
 
 void SnapshotListWidget::UpdateRowTexts()
 {
-    if (!m_rowTextsSet) {
-        return;
-    }
     const bool filterActive = m_rowTextsFiltered;
     if (m_deleteSelected) {
         m_deleteSelected->setText(StrTable::LoadStr(StrTable::event_delete_selected));

@@ -237,13 +237,12 @@ private:
     QPushButton *m_unlockCategory = nullptr;
     QPushButton *m_unlockAll = nullptr;
     // The rows' enabled state until they are made (and the right-click menus' always), and the
-    // texts they take: whether the list has worded them yet and for a filtered list.
+    // texts they take (those of a filtered list or not).
     QWidget *m_deleteSelectedState = nullptr;
     QWidget *m_lockSelectedState = nullptr;
     QWidget *m_unlockSelectedState = nullptr;
     QWidget *m_lockSubState = nullptr;
     QWidget *m_unlockSubState = nullptr;
-    bool m_rowTextsSet = false;
     bool m_rowTextsFiltered = false;
     BorvFilterButton *m_filterBtn = nullptr;
     BorvMenuButton *m_viewMenu = nullptr;
