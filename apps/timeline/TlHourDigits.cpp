@@ -1,5 +1,7 @@
 #include "apps/timeline/TlHourDigits.h"
 
+#include <QCoreApplication>
+#include <QFont>
 #include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
@@ -56,17 +58,23 @@ std::unique_ptr<Digit> LayOut(int digit, const QFont &font)
     return made;
 }
 
-// The digits laid out in that font (the painter's, resolved for its device).
+// The digits laid out in that font (the painter's, resolved for its device). Keyed by the whole
+// font (its spacing and stretch too); emptied while the application still has its fonts, which
+// the laid-out texts hold.
 Digits &InFont(const QFont &font)
 {
-    static QHash<QString, std::shared_ptr<Digits>> fonts;
-    const QString key = font.key();
-    auto it = fonts.find(key);
+    static QHash<QFont, std::shared_ptr<Digits>> fonts;
+    static const bool emptiedAtExit = [] {
+        qAddPostRoutine([] { fonts.clear(); });
+        return true;
+    }();
+    Q_UNUSED(emptiedAtExit);
+    auto it = fonts.find(font);
     if (it == fonts.end()) {
         if (fonts.size() >= kMaxFonts) {
             fonts.clear();
         }
-        it = fonts.insert(key, std::make_shared<Digits>());
+        it = fonts.insert(font, std::make_shared<Digits>());
     }
     return **it;
 }
