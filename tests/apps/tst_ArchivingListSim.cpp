@@ -225,7 +225,8 @@ void tst_ArchivingListSim::tasksFollowTheServer()
     QVERIFY(Control(QStringLiteral("/__sim/archiving/change"), R"({"delete": 82})")["success"].asBool());
     QTRY_COMPARE_WITH_TIMEOUT(Rows(), 5, kWaitMs);
     QCOMPARE(m_badge, 5);
-    QCOMPARE(JsonIn(list->GetCategory()->GetCurrentEntry(), "count", -1), 5);
+    // The category's counts come with their own answer, which may follow the rows'.
+    QTRY_COMPARE_WITH_TIMEOUT(JsonIn(list->GetCategory()->GetCurrentEntry(), "count", -1), 5, kWaitMs);
     // Every task under "All Status", with its password in no row.
     QVERIFY(!list->GetCategory()->ManualSelectEntry(QStringLiteral("-1")));  // true: it fell back
     QCOMPARE(Rows(), int(GlobalStore::GetArchInfo()->GetTaskMap().size()));
