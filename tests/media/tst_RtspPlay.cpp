@@ -341,8 +341,12 @@ void tst_RtspPlay::vanishedCameraComesBack()
     const int resumed = sink.frames.size();
     // The next attempt comes at most 10 s after the camera is back. Under a full parallel test
     // run the restarted camera has been seen to answer its first sessions only after the
-    // client's 10 s time-out, and each such session costs one more round: a few are allowed.
-    QTRY_VERIFY_WITH_TIMEOUT(sink.frames.size() >= resumed + 10, 60000);
+    // client's 10 s time-out, and each such session costs one more round: a few are allowed
+    // (on two processors running four sanitized tests, 61 s once). A failure shows the
+    // journal's last lines: what the client tried meanwhile.
+    QTRY_VERIFY2_WITH_TIMEOUT(
+        sink.frames.size() >= resumed + 10,
+        qPrintable(journal.Lines().mid(qMax(0, journal.Lines().size() - 40)).join('\n')), 120000);
     QCOMPARE(agent.Stop(), 0);
 }
 
