@@ -1110,7 +1110,7 @@ void TimelineWidget::ResetUi()
     for (int i = 0; i < m_ViewDataList.size(); ++i) {
         m_ViewDataList[i].timelineBar->setVisible(i == focus && i < GetChannelCount());
     }
-    m_Slider->hide();
+    HideSlider();
     m_Slider->setValue(0);
     HideTimeTip();
     UpdateTimespan();
@@ -1242,7 +1242,7 @@ void TimelineWidget::SetTimelineGeometry()
     m_Slider->setGeometry(QRect(QPoint(37, 30 - half), QPoint(95, height - 38 + half)));
     const int focus = GetFocusConfIdx();
     if (focus >= 0 && focus < m_ViewDataList.size()) {
-        TimeSliderSync(m_ViewDataList[focus], m_Slider->isVisible());
+        TimeSliderSync(m_ViewDataList[focus], m_blSliderWanted);
     }
     SendMouseMoveAtCursor();
 }
@@ -2425,7 +2425,7 @@ void TimelineWidget::PlaybackTick()
             UpdateSliderToolTip();
         }
         if (m_Status == TL_STATUS_STOPPED) {
-            m_Slider->hide();
+            HideSlider();
         }
         return;
     }
@@ -2907,7 +2907,7 @@ void TimelineWidget::UpdatePlayerStatus(TIMELINE_STATUS status)
     m_PlaybackBtns[BTN_PREV_REC]->setEnabled(recButtons);
     m_PlaybackBtns[BTN_NEXT_REC]->setEnabled(recButtons);
     if (status == TL_STATUS_STOPPED) {
-        m_Slider->hide();
+        HideSlider();
     }
     if (layout) {
         layout->setEnabled(true);
@@ -3471,8 +3471,9 @@ void TimelineWidget::UpdateTimespan()
             m_ScrollBar->hide();
         }
         const int focus = GetFocusConfIdx();
-        if (focus >= 0 && focus < m_ViewDataList.size() && m_Status != TL_STATUS_STOPPED) {
-            TimeSliderSync(m_ViewDataList[focus], m_Slider->isVisible());
+        if (focus >= 0 && focus < m_ViewDataList.size() &&
+            (m_Status != TL_STATUS_STOPPED || m_blSliderWanted)) {
+            TimeSliderSync(m_ViewDataList[focus], m_blSliderWanted);
         }
     }
 }
@@ -3624,8 +3625,10 @@ void TimelineWidget::SlotScrollBarChanged()
     DrawNumber();
     DrawTimelineBar();
     const int focus = GetFocusConfIdx();
-    if (focus >= 0 && focus < m_ViewDataList.size() && m_Status != TL_STATUS_STOPPED) {
-        TimeSliderSync(m_ViewDataList[focus], m_Slider->isVisible());
+    // Also while stopped: a seek shows its target before the players open, and the slider follows
+    // the hours shown, hidden while the target lies out of them.
+    if (focus >= 0 && focus < m_ViewDataList.size() && (m_Status != TL_STATUS_STOPPED || m_blSliderWanted)) {
+        TimeSliderSync(m_ViewDataList[focus], m_blSliderWanted);
     }
     const QPoint cursor = m_TimelinePanel->mapFromGlobal(QCursor::pos());
     UpdateTimetipText(GetTimeValue(cursor.y()));
@@ -3646,8 +3649,15 @@ int TimelineWidget::GetSliderValue(qint64 time) const
 
 void TimelineWidget::TimeSliderSync(TlViewData &channel, bool visible)
 {
-    m_Slider->setVisible(visible || channel.isLive);
+    m_blSliderWanted = visible || channel.isLive;
+    m_Slider->setVisible(m_blSliderWanted);
     m_Slider->SetValue(GetSliderValue(channel.curTime));
+}
+
+void TimelineWidget::HideSlider()
+{
+    m_blSliderWanted = false;
+    m_Slider->hide();
 }
 
 void TimelineWidget::UpdateTimetipText(qint64 time)
