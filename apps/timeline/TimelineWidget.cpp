@@ -7,10 +7,11 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QTimer>
-#include <QVector>
 #include <QTimerEvent>
 #include <QVBoxLayout>
+#include <QVector>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -206,12 +207,12 @@ void TimelineWidget::InitLeftPanel()
     grid->setColumnStretch(1, 1);
     m_ControlPanel = new BorvControlPanel(m_LeftPanel);
     InitControlPanel();
-    // The column's edge keeps its width and shows nothing: its shadow sheet never drew, as a
-    // translucent widget paints no styled background.
-    m_LeftShadow = new QWidget(m_LeftPanel);
-    m_LeftShadow->setFixedWidth(TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::SHADOW_W));
+    // The column's edge keeps its width and shows nothing (its shadow sheet never drew, as a
+    // translucent widget paints no styled background): room in the layout, not a widget to style.
     grid->addWidget(m_PlaybackWidget, 0, 0);
-    grid->addWidget(m_LeftShadow, 0, 2, -1, 1);
+    grid->addItem(new QSpacerItem(TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::SHADOW_W),
+                                  0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  0, 2, -1, 1);
     grid->addWidget(m_ControlPanel, 1, 0);
 }
 

@@ -568,7 +568,6 @@ private:
 
     // Widgets.
     QWidget *m_LeftPanel = nullptr;
-    QWidget *m_LeftShadow = nullptr;
     BorvControlPanel *m_ControlPanel = nullptr;
     BorvPanel *m_LayoutPanel = nullptr;
     BorvPanel *m_SeekPanel = nullptr;
