@@ -6,8 +6,9 @@
 // the per-user preferences, keys and the wheel, shortcut outcomes, media descriptions and the
 // download size, a 23-hour day, and the scale's ticks and labels, made as the levels need them,
 // against a window that made them all at once; the side column's panels as the window opens, at
-// its least size too. The process runs in the zone Europe/Berlin on the client's
-// clock, so the day of 2024-03-31 has 23 hours.
+// its least size too; the position slider over the hours shown as the scale scrolls and zooms,
+// before the players have opened and after. The process runs in the zone Europe/Berlin on the
+// client's clock, so the day of 2024-03-31 has 23 hours.
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
