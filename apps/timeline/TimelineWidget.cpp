@@ -7,10 +7,11 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSpacerItem>
 #include <QTimer>
-#include <QVector>
 #include <QTimerEvent>
 #include <QVBoxLayout>
+#include <QVector>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -206,12 +207,12 @@ void TimelineWidget::InitLeftPanel()
     grid->setColumnStretch(1, 1);
     m_ControlPanel = new BorvControlPanel(m_LeftPanel);
     InitControlPanel();
-    // The column's edge keeps its width and shows nothing: its shadow sheet never drew, as a
-    // translucent widget paints no styled background.
-    m_LeftShadow = new QWidget(m_LeftPanel);
-    m_LeftShadow->setFixedWidth(TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::SHADOW_W));
+    // The column's edge keeps its width and shows nothing (its shadow sheet never drew, as a
+    // translucent widget paints no styled background): room in the layout, not a widget to style.
     grid->addWidget(m_PlaybackWidget, 0, 0);
-    grid->addWidget(m_LeftShadow, 0, 2, -1, 1);
+    grid->addItem(new QSpacerItem(TimelineWidgetFile::SkinInt(SKIN_MODULE::TIMELINE, SKIN_TIMELINE::SHADOW_W),
+                                  0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                  0, 2, -1, 1);
     grid->addWidget(m_ControlPanel, 1, 0);
 }
 
@@ -1110,7 +1111,7 @@ void TimelineWidget::ResetUi()
     for (int i = 0; i < m_ViewDataList.size(); ++i) {
         m_ViewDataList[i].timelineBar->setVisible(i == focus && i < GetChannelCount());
     }
-    m_Slider->hide();
+    HideSlider();
     m_Slider->setValue(0);
     HideTimeTip();
     UpdateTimespan();
@@ -1242,7 +1243,7 @@ void TimelineWidget::SetTimelineGeometry()
     m_Slider->setGeometry(QRect(QPoint(37, 30 - half), QPoint(95, height - 38 + half)));
     const int focus = GetFocusConfIdx();
     if (focus >= 0 && focus < m_ViewDataList.size()) {
-        TimeSliderSync(m_ViewDataList[focus], m_Slider->isVisible());
+        TimeSliderSync(m_ViewDataList[focus], m_blSliderWanted);
     }
     SendMouseMoveAtCursor();
 }
@@ -2425,7 +2426,7 @@ void TimelineWidget::PlaybackTick()
             UpdateSliderToolTip();
         }
         if (m_Status == TL_STATUS_STOPPED) {
-            m_Slider->hide();
+            HideSlider();
         }
         return;
     }
@@ -2907,7 +2908,7 @@ void TimelineWidget::UpdatePlayerStatus(TIMELINE_STATUS status)
     m_PlaybackBtns[BTN_PREV_REC]->setEnabled(recButtons);
     m_PlaybackBtns[BTN_NEXT_REC]->setEnabled(recButtons);
     if (status == TL_STATUS_STOPPED) {
-        m_Slider->hide();
+        HideSlider();
     }
     if (layout) {
         layout->setEnabled(true);
@@ -3471,8 +3472,9 @@ void TimelineWidget::UpdateTimespan()
             m_ScrollBar->hide();
         }
         const int focus = GetFocusConfIdx();
-        if (focus >= 0 && focus < m_ViewDataList.size() && m_Status != TL_STATUS_STOPPED) {
-            TimeSliderSync(m_ViewDataList[focus], m_Slider->isVisible());
+        if (focus >= 0 && focus < m_ViewDataList.size() &&
+            (m_Status != TL_STATUS_STOPPED || m_blSliderWanted)) {
+            TimeSliderSync(m_ViewDataList[focus], m_blSliderWanted);
         }
     }
 }
@@ -3624,8 +3626,10 @@ void TimelineWidget::SlotScrollBarChanged()
     DrawNumber();
     DrawTimelineBar();
     const int focus = GetFocusConfIdx();
-    if (focus >= 0 && focus < m_ViewDataList.size() && m_Status != TL_STATUS_STOPPED) {
-        TimeSliderSync(m_ViewDataList[focus], m_Slider->isVisible());
+    // Also while stopped: a seek shows its target before the players open, and the slider follows
+    // the hours shown, hidden while the target lies out of them.
+    if (focus >= 0 && focus < m_ViewDataList.size() && (m_Status != TL_STATUS_STOPPED || m_blSliderWanted)) {
+        TimeSliderSync(m_ViewDataList[focus], m_blSliderWanted);
     }
     const QPoint cursor = m_TimelinePanel->mapFromGlobal(QCursor::pos());
     UpdateTimetipText(GetTimeValue(cursor.y()));
@@ -3646,8 +3650,15 @@ int TimelineWidget::GetSliderValue(qint64 time) const
 
 void TimelineWidget::TimeSliderSync(TlViewData &channel, bool visible)
 {
-    m_Slider->setVisible(visible || channel.isLive);
+    m_blSliderWanted = visible || channel.isLive;
+    m_Slider->setVisible(m_blSliderWanted);
     m_Slider->SetValue(GetSliderValue(channel.curTime));
+}
+
+void TimelineWidget::HideSlider()
+{
+    m_blSliderWanted = false;
+    m_Slider->hide();
 }
 
 void TimelineWidget::UpdateTimetipText(qint64 time)

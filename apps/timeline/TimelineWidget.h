@@ -272,7 +272,12 @@ public:
     void MoveTimeScrollPage(bool toFirstRecording);
     qint64 GetTimeValue(int y) const;
     int GetSliderValue(qint64 time) const;
+    // Places the slider at the channel's position; `visible` says whether the position is shown at
+    // all (a live channel's always is). It shows while that position lies in the visible hours and
+    // comes back when a scroll or zoom brings it in again.
     void TimeSliderSync(TlViewData &channel, bool visible);
+    // Whether the slider shows the position, in the visible hours or out of them.
+    bool IsSliderWanted() const { return m_blSliderWanted; }
     void ShowTimeTip(int y);
     void HideTimeTip();
     void UpdateSliderToolTip();
@@ -466,6 +471,8 @@ private:
     // not made yet.
     void SetDirectionChecked(bool reverse);
     void SetLiveModeChecked(bool live);
+    // The position is not shown (stopped, reset).
+    void HideSlider();
     void KillTimerId(int &id);
     QRect SenseArea() const;
     bool IsCameraChannel(int channel) const;
@@ -550,6 +557,9 @@ private:
     int m_SpanLevel = 0;
     bool m_blTipActive = false;
     bool m_blOnHandle = false;
+    // What TimeSliderSync was last told (HideSlider clears it): the slider itself also hides while
+    // the position lies outside the visible hours.
+    bool m_blSliderWanted = false;
     bool m_blSliderDragged = false;
 
     // Connections made by Activate, cut by clean-up.
@@ -558,7 +568,6 @@ private:
 
     // Widgets.
     QWidget *m_LeftPanel = nullptr;
-    QWidget *m_LeftShadow = nullptr;
     BorvControlPanel *m_ControlPanel = nullptr;
     BorvPanel *m_LayoutPanel = nullptr;
     BorvPanel *m_SeekPanel = nullptr;

@@ -6,8 +6,9 @@
 // the per-user preferences, keys and the wheel, shortcut outcomes, media descriptions and the
 // download size, a 23-hour day, and the scale's ticks and labels, made as the levels need them,
 // against a window that made them all at once; the side column's panels as the window opens, at
-// its least size too. The process runs in the zone Europe/Berlin on the client's
-// clock, so the day of 2024-03-31 has 23 hours.
+// its least size too; the position slider over the hours shown as the scale scrolls and zooms,
+// before the players have opened and after. The process runs in the zone Europe/Berlin on the
+// client's clock, so the day of 2024-03-31 has 23 hours.
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -111,6 +112,8 @@ private slots:
     void hoverPartsMadeLate();
     void scrollBarMadeLate_data();
     void scrollBarMadeLate();
+    void positionFollowsTheShownHours_data();
+    void positionFollowsTheShownHours();
 
 private:
     std::unique_ptr<TimelineWidget> OpenWindow();
@@ -1408,6 +1411,93 @@ void TestTimelineSim::scrollBarMadeLate()
     }
     QCOMPARE(seen[1], seen[0]);
     QCOMPARE(pictures[1], pictures[0]);
+}
+
+void TestTimelineSim::positionFollowsTheShownHours_data()
+{
+    // Whether the players have opened (the window plays) or are still opening (it is stopped
+    // then, and the slider shows where the seek goes).
+    QTest::addColumn<bool>("playing");
+    // Steps: "in" one level finer, "out" one coarser, "scroll:<hour>", "wheel:<angle>" over the
+    // panel; after each, whether the position lies in the shown hours.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QList<bool>>("shown");
+    const QStringList pastAndBack{"in", "scroll:3", "scroll:2", "scroll:0"};
+    const QStringList pastThenDay{"in", "scroll:3", "out"};
+    QTest::newRow("opening: scrolled past it and back")
+        << false << pastAndBack << QList<bool>{true, false, true, true};
+    QTest::newRow("playing: scrolled past it and back")
+        << true << pastAndBack << QList<bool>{true, false, true, true};
+    QTest::newRow("opening: past it, then the whole day")
+        << false << pastThenDay << QList<bool>{true, false, true};
+    QTest::newRow("playing: past it, then the whole day")
+        << true << pastThenDay << QList<bool>{true, false, true};
+    QTest::newRow("opening: wheeled past it and back")
+        << false << QStringList{"in", "wheel:-120", "wheel:120"} << QList<bool>{true, false, true};
+}
+
+void TestTimelineSim::positionFollowsTheShownHours()
+{
+    QFETCH(bool, playing);
+    QFETCH(QStringList, steps);
+    QFETCH(QList<bool>, shown);
+    // A seek to 02:30 on a day with recordings there: the slider's handle marks the position
+    // while it lies in the hours the panel shows, and only then, as the steps scroll and zoom,
+    // before the players have opened as after. The steps run without the event loop, so that no
+    // playback tick puts the slider right in between.
+    auto window = OpenWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    window->Activate();
+    QVERIFY(WaitLoaded(window.get()));
+    QTRY_VERIFY_WITH_TIMEOUT(window->IsSeekable(), kWaitMs);
+    window->StopRec();
+    QVERIFY(!window->GetSlider()->isVisible());
+    const qint64 target = window->GetDayStartTs() + 2 * 3600 + 1800;
+    window->SeekRec(target, false, false);
+    if (playing) {
+        QTRY_COMPARE_WITH_TIMEOUT(window->GetStatus(), TL_STATUS_PLAYING, kWaitMs);
+    } else {
+        QCOMPARE(window->GetStatus(), TL_STATUS_STOPPED);
+    }
+    const int focus = window->GetFocusConfIdx();
+    QVERIFY(focus >= 0 && focus < window->GetViewDataList().size());
+    BorvTimelineSlider *slider = window->GetSlider();
+    QVERIFY(slider->isVisible());
+    QWidget *panel = window->GetTimelinePanel();
+    const QPoint at =
+        panel->mapTo(window.get(), QPoint(window->GetMasterBar()->geometry().center().x(), 200));
+    for (int i = 0; i < steps.size(); ++i) {
+        const QString &step = steps[i];
+        const int value = step.section(QLatin1Char(':'), 1).toInt();
+        if (step == QLatin1String("in")) {
+            window->SlotIncreaseTimespan();
+        } else if (step == QLatin1String("out")) {
+            window->SlotDecreaseTimespan();
+        } else if (step.startsWith(QLatin1String("scroll:"))) {
+            window->GetScrollBar()->setValue(value);
+        } else {
+            QWheelEvent wheel(at, window->mapToGlobal(at), QPoint(), QPoint(0, value), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(window.get(), &wheel);
+        }
+        const qint64 position = window->GetViewDataList()[focus].curTime;
+        const QString where = QStringLiteral("after %1: position %2 s into the day, hours %3 to %4")
+                                  .arg(step)
+                                  .arg(position - window->GetDayStartTs())
+                                  .arg(window->GetFirstVisibleHour())
+                                  .arg(window->GetFirstVisibleHour() + window->GetSpanHours());
+        QVERIFY2(position >= target && position < target + 600, qPrintable(where));
+        QVERIFY2(slider->isVisible() == shown[i], qPrintable(where));
+        if (shown[i]) {
+            // The handle's row reads back as the position, to a pixel's worth of time.
+            const qint64 perPixel =
+                qint64(window->GetSpanHours()) * 3600 / (slider->height() - slider->GetSliderHeight()) + 1;
+            const qint64 read = window->GetTimeValue(slider->GetSliderPos());
+            QVERIFY2(qAbs(read - position) <= perPixel, qPrintable(QStringLiteral("%1; the handle reads %2 s")
+                                                                       .arg(where)
+                                                                       .arg(read - window->GetDayStartTs())));
+        }
+    }
 }
 
 static int RunTimelineSim(int argc, char **argv)
