@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <cstring>
+
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
@@ -75,13 +77,24 @@ ShadowKey KeyOf(const QPixmap &pixmap, const QPointF &offset, qreal radius, cons
                   radius,
                   color.rgba(),
                   0};
-    // Row by row: the padding at the end of each row holds nothing that belongs to the image.
-    uint hash = ::qHash(key.alpha.width()) ^ ::qHash(key.alpha.height());
+    // Row by row (the padding at the end of each row holds nothing that belongs to the image),
+    // eight bytes at a time: equal keys are compared whole, so the hash only has to spread them.
+    quint64 hash = quint64(key.alpha.width()) << 32 | quint64(key.alpha.height());
+    const int width = key.alpha.width();
     for (int row = 0; row < key.alpha.height(); ++row) {
-        hash = hash * 31 + qHashBits(key.alpha.constScanLine(row), size_t(key.alpha.width()));
+        const uchar *line = key.alpha.constScanLine(row);
+        int at = 0;
+        for (; at + 8 <= width; at += 8) {
+            quint64 word;
+            std::memcpy(&word, line + at, 8);
+            hash = (hash ^ word) * 0x100000001b3ULL;
+        }
+        for (; at < width; ++at) {
+            hash = (hash ^ line[at]) * 0x100000001b3ULL;
+        }
     }
-    key.hash = hash ^ ::qHash(key.ratio) ^ ::qHash(offset.x()) ^ ::qHash(offset.y()) ^ ::qHash(radius) ^
-               ::qHash(key.color);
+    key.hash = uint(hash ^ (hash >> 32)) ^ ::qHash(key.ratio) ^ ::qHash(offset.x()) ^ ::qHash(offset.y()) ^
+               ::qHash(radius) ^ ::qHash(key.color);
     return key;
 }
 
