@@ -22,7 +22,8 @@ struct Key
     QMargins contents;
     QSize minimum;
     QSize maximum;
-    // -1: the size hint and the minimum size hint; else the width of a height for width.
+    // -1: the size hint and the minimum size hint; else the width of a height for width (-2 for
+    // any negative width, which QLabel answers alike).
     int width;
     bool operator==(const Key &other) const
     {
@@ -82,7 +83,8 @@ bool KeptSizeLabel::IsPlain() const
     // Rich or selectable text is laid out by a text document, a buddy's mnemonic changes the
     // text measured, and a picture has no text at all.
     const Qt::TextFormat format = textFormat();
-    const bool rich = format == Qt::RichText || (format == Qt::AutoText && Qt::mightBeRichText(text()));
+    const bool rich = format == Qt::RichText || format == Qt::MarkdownText ||
+                      (format == Qt::AutoText && Qt::mightBeRichText(text()));
     return !rich && !buddy() &&
            !(textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) &&
            pixmap(Qt::ReturnByValue).isNull() && picture(Qt::ReturnByValue).isNull() && !movie();
