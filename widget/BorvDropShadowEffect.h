@@ -2,6 +2,12 @@
 // A drop-shadow graphics effect with the kit's defaults and three presets. Graphics effects are
 // used only at a whole-number device pixel ratio; otherwise a preset falls back to a painted
 // shadow when the caller allows it.
+//
+// It draws as QGraphicsDropShadowEffect does, pixel for pixel, but keeps the blurred shadows for
+// the whole program: a shadow depends only on the outline (the alpha) of what it is cast by, and
+// windows open again and again with fields, buttons and icons of the same shapes, each blurred
+// anew otherwise. At most a few megabytes are kept; past that the store starts again. GUI thread
+// only.
 
 #include <QColor>
 #include <QGraphicsDropShadowEffect>
@@ -34,4 +40,9 @@ public:
     static void RemoveEffect(QWidget *widget);
     // The arguments of a preset; false for an unknown preset.
     static bool PresetArguments(int preset, EffectArguments &arguments);
+    // How many shadows are kept now.
+    static int KeptShadows();
+
+protected:
+    void draw(QPainter *painter) override;
 };

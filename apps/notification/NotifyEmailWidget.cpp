@@ -25,6 +25,7 @@
 #include "widget/BorvInfoIcon.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/KeptSizeLabel.h"
 #include "widget/WindowLookups.h"
 
 namespace NotifyEmailWidgetFile {
@@ -54,9 +55,11 @@ QString Tip(StrTable::StringID id)
     return QStringLiteral("<a>%1</a>").arg(StrTable::LoadStr(id));
 }
 
+// The tab's captions and description keep their sizes for the program: the tab opens again and
+// again with the same texts.
 QLabel *NewLabel(QWidget *parent)
 {
-    return new QLabel(parent);
+    return new KeptSizeLabel(parent);
 }
 
 // The preset of a provider from Gmail to QQ, its host as the settings name it.

@@ -1,6 +1,7 @@
 // Eliding, wrapping and word-wrapping labels, footnotes, icon labels and info icons. Expected
 // widths come from the font metrics of the pinned font.
 
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -19,6 +20,7 @@
 #include "widget/BorvWordWrapCheckBox.h"
 #include "widget/BorvWordWrapLabel.h"
 #include "widget/BorvWrapLabel.h"
+#include "widget/KeptSizeLabel.h"
 #include "widget/PlainWrapLabel.h"
 
 namespace {
@@ -38,6 +40,70 @@ QString TextOfWidth(const QFontMetrics &metrics, int width)
         text += (text.isEmpty() ? QString() : QStringLiteral(" ")) + words.at(i++ % words.size());
     }
     return text;
+}
+
+// A label's size answers: both hints and the heights for a few widths.
+QStringList SizeAnswers(const QLabel &label)
+{
+    QStringList out;
+    const QSize hint = label.sizeHint();
+    const QSize minimum = label.minimumSizeHint();
+    out << QStringLiteral("hint %1x%2 min %3x%4")
+               .arg(hint.width())
+               .arg(hint.height())
+               .arg(minimum.width())
+               .arg(minimum.height());
+    for (int width : {-1, 0, 40, 120, 400}) {
+        out << QStringLiteral("%1: %2").arg(width).arg(label.heightForWidth(width));
+    }
+    return out;
+}
+
+// A label set up as a row of the kept-size table says, before a change.
+void SetUpLabel(QLabel &label, const QString &text, bool wrap)
+{
+    label.setText(text);
+    label.setWordWrap(wrap);
+}
+
+// One change of what a label's size depends on.
+void ChangeLabel(QLabel &label, const QString &change, QWidget *buddy)
+{
+    if (change == QLatin1String("text")) {
+        label.setText(label.text() + QStringLiteral(" and the lift lobby"));
+    } else if (change == QLatin1String("font")) {
+        // The kit's sheet sets the labels' size and weight; capitals are the font's own.
+        QFont font = label.font();
+        font.setCapitalization(QFont::AllUppercase);
+        label.setFont(font);
+    } else if (change == QLatin1String("spacing")) {
+        QFont font = label.font();
+        font.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+        label.setFont(font);
+    } else if (change == QLatin1String("wrap")) {
+        label.setWordWrap(!label.wordWrap());
+    } else if (change == QLatin1String("indent")) {
+        label.setIndent(30);
+    } else if (change == QLatin1String("margin")) {
+        label.setMargin(7);
+    } else if (change == QLatin1String("contents")) {
+        label.setContentsMargins(3, 9, 11, 5);
+    } else if (change == QLatin1String("frame")) {
+        label.setFrameStyle(QFrame::Box | QFrame::Plain);
+        label.setLineWidth(3);
+    } else if (change == QLatin1String("minimum")) {
+        label.setMinimumWidth(260);
+    } else if (change == QLatin1String("maximum")) {
+        label.setMaximumWidth(90);
+    } else if (change == QLatin1String("rich")) {
+        label.setText(QStringLiteral("<b>Recording</b> server at the <i>north</i> entrance"));
+    } else if (change == QLatin1String("buddy")) {
+        label.setText(QStringLiteral("&Recording server at the north entrance"));
+        label.setBuddy(buddy);
+    } else if (change == QLatin1String("selectable")) {
+        label.setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label.setText(label.text() + QStringLiteral(" again"));
+    }
 }
 
 }  // namespace
@@ -318,6 +384,66 @@ private slots:
         QCOMPARE(label.TrackedWidget(), &parent);
         QCOMPARE(label.GetBaseHeight(), 28);
         QCOMPARE(label.GetIncrementHeight(), 26);
+    }
+
+    // A kept-size label answers as a QLabel set up the same way, before and after a change of
+    // anything its size depends on; a second label of the same look takes the kept answers.
+    void keptSizeLabelAnswersAsQLabel_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("wrap");
+        QTest::addColumn<QString>("change");
+        const QString caption = QStringLiteral("Subject prefix:");
+        QTest::newRow("caption") << caption << false << QString();
+        QTest::newRow("wrapped") << kLong << true << QString();
+        QTest::newRow("caption, other text") << caption << false << "text";
+        QTest::newRow("wrapped, other text") << kLong << true << "text";
+        QTest::newRow("caption, other font") << caption << false << "font";
+        QTest::newRow("wrapped, letter spacing") << kLong << true << "spacing";
+        QTest::newRow("caption, wrapping on") << kLong << false << "wrap";
+        QTest::newRow("wrapped, wrapping off") << kLong << true << "wrap";
+        QTest::newRow("wrapped, indent") << kLong << true << "indent";
+        QTest::newRow("caption, margin") << caption << false << "margin";
+        QTest::newRow("wrapped, contents margins") << kLong << true << "contents";
+        QTest::newRow("wrapped, frame") << kLong << true << "frame";
+        QTest::newRow("wrapped, minimum width") << kLong << true << "minimum";
+        QTest::newRow("wrapped, maximum width") << kLong << true << "maximum";
+        QTest::newRow("wrapped, rich text") << kLong << true << "rich";
+        QTest::newRow("caption, buddy") << caption << false << "buddy";
+        QTest::newRow("wrapped, selectable") << kLong << true << "selectable";
+    }
+    void keptSizeLabelAnswersAsQLabel()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, wrap);
+        QFETCH(QString, change);
+        QWidget page;
+        auto *buddy = new QLineEdit(&page);
+        auto *plain = new QLabel(&page);
+        auto *kept = new KeptSizeLabel(&page);
+        SetUpLabel(*plain, text, wrap);
+        SetUpLabel(*kept, text, wrap);
+        const QStringList before = SizeAnswers(*plain);
+        QCOMPARE(SizeAnswers(*kept), before);
+        // Another label of the same look asks nothing new.
+        const int kept1 = KeptSizeLabel::KeptAnswers();
+        auto *again = new KeptSizeLabel(&page);
+        SetUpLabel(*again, text, wrap);
+        QCOMPARE(SizeAnswers(*again), before);
+        QCOMPARE(KeptSizeLabel::KeptAnswers(), kept1);
+        if (change.isEmpty()) {
+            return;
+        }
+        // After the change it answers as a QLabel set up so from the start (one that answered
+        // before keeps its hints through a change of its size bounds).
+        auto *fresh = new QLabel(&page);
+        SetUpLabel(*fresh, text, wrap);
+        ChangeLabel(*fresh, change, buddy);
+        ChangeLabel(*kept, change, buddy);
+        const QStringList after = SizeAnswers(*fresh);
+        // The change moves the answers: a kept answer that missed it would show.
+        QVERIFY(after != before);
+        QCOMPARE(SizeAnswers(*kept), after);
     }
 
     void plainWrapLabelMinimumWidth_data()

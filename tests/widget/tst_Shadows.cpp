@@ -31,6 +31,63 @@ public:
     void paintEvent(QPaintEvent *) override { QPainter(this).fillRect(rect(), QColor(230, 232, 234)); }
 };
 
+// What casts a shadow in the effect tests: a field-like box, a round badge or a box with a
+// notch, in a fill and with a text that do not change its outline.
+class Caster : public QWidget
+{
+public:
+    Caster(QWidget *parent, const QString &shape, const QColor &fill, const QString &text)
+        : QWidget(parent), m_shape(shape), m_fill(fill), m_text(text)
+    {
+    }
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRect box = rect().adjusted(2, 2, -2, -2);
+        if (m_shape == QLatin1String("badge")) {
+            painter.setBrush(m_fill);
+            painter.setPen(Qt::NoPen);
+            painter.drawEllipse(box);
+        } else {
+            painter.fillRect(box, m_fill);
+            if (m_shape == QLatin1String("notched")) {
+                painter.setCompositionMode(QPainter::CompositionMode_Clear);
+                painter.fillRect(QRect(box.right() - 8, box.top(), 8, 6), Qt::transparent);
+                painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            }
+            // Opaque ink on an opaque fill: the outline stays the box's.
+            painter.setPen(QColor(40, 40, 40));
+            painter.drawText(box.adjusted(6, 0, -12, 0), Qt::AlignVCenter, m_text);
+        }
+    }
+
+private:
+    QString m_shape;
+    QColor m_fill;
+    QString m_text;
+};
+
+// The picture of a caster with a shadow effect on a plain page, at a pixel ratio.
+QImage DrawWithEffect(QGraphicsEffect *effect, const QString &shape, const QColor &fill, const QString &text,
+                      qreal ratio)
+{
+    QWidget page;
+    page.setAutoFillBackground(true);
+    QPalette palette = page.palette();
+    palette.setColor(QPalette::Window, QColor(236, 238, 240));
+    page.setPalette(palette);
+    page.resize(220, 70);
+    auto *caster = new Caster(&page, shape, fill, text);
+    caster->setGeometry(20, 15, 160, 30);
+    caster->setGraphicsEffect(effect);
+    QImage image(page.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(0);
+    page.render(&image);
+    return image;
+}
+
 // A shadow whose slice sizes a test chooses, to check the nine-slice arithmetic.
 class SliceProbe : public BorvShadow
 {
@@ -350,6 +407,55 @@ private slots:
         QCOMPARE(effect->color().alpha(), alpha);
         BorvDropShadowEffect::RemoveEffect(&widget);
         QVERIFY(!widget.graphicsEffect());
+    }
+
+    // The kit's effect draws what Qt's drop-shadow effect draws with the same arguments, pixel for
+    // pixel, whether it blurs the shadow or takes a kept one: another caster of the same outline
+    // (other fill, other text) shares the kept shadow, one of another outline does not.
+    void effectDrawsAsQtsOwn_data()
+    {
+        QTest::addColumn<int>("preset");
+        QTest::addColumn<QString>("shape");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("field, line edit preset") << 2 << "field" << 1.0;
+        QTest::newRow("field, line edit preset, ratio 2") << 2 << "field" << 2.0;
+        QTest::newRow("badge, soft preset") << 0 << "badge" << 1.0;
+        QTest::newRow("badge, soft preset, ratio 2") << 0 << "badge" << 2.0;
+        QTest::newRow("notched box, button preset") << 1 << "notched" << 1.0;
+    }
+    void effectDrawsAsQtsOwn()
+    {
+        QFETCH(int, preset);
+        QFETCH(QString, shape);
+        QFETCH(qreal, ratio);
+        BorvDropShadowEffect::EffectArguments arguments{};
+        QVERIFY(BorvDropShadowEffect::PresetArguments(preset, arguments));
+        const auto qts = [&arguments] {
+            auto *effect = new QGraphicsDropShadowEffect;
+            effect->setBlurRadius(arguments.blurRadius);
+            effect->setOffset(arguments.xOffset, arguments.yOffset);
+            effect->setColor(arguments.color);
+            return effect;
+        };
+        const QColor fill(250, 250, 250);
+        const QString text = QStringLiteral("mail.example.com");
+        const QImage expected = DrawWithEffect(qts(), shape, fill, text, ratio);
+        // Something to see: the shadow reaches past the caster, below it.
+        QVERIFY(expected != DrawWithEffect(nullptr, shape, fill, text, ratio));
+        const int keptBefore = BorvDropShadowEffect::KeptShadows();
+        QCOMPARE(DrawWithEffect(new BorvDropShadowEffect(arguments), shape, fill, text, ratio), expected);
+        QCOMPARE(BorvDropShadowEffect::KeptShadows(), keptBefore + 1);
+        QCOMPARE(DrawWithEffect(new BorvDropShadowEffect(arguments), shape, fill, text, ratio), expected);
+        const QColor otherFill(255, 244, 230);
+        const QString otherText = QStringLiteral("Other");
+        QCOMPARE(DrawWithEffect(new BorvDropShadowEffect(arguments), shape, otherFill, otherText, ratio),
+                 DrawWithEffect(qts(), shape, otherFill, otherText, ratio));
+        QCOMPARE(BorvDropShadowEffect::KeptShadows(), keptBefore + 1);
+        const QString otherShape =
+            shape == QLatin1String("badge") ? QStringLiteral("field") : QStringLiteral("badge");
+        QCOMPARE(DrawWithEffect(new BorvDropShadowEffect(arguments), otherShape, fill, text, ratio),
+                 DrawWithEffect(qts(), otherShape, fill, text, ratio));
+        QCOMPARE(BorvDropShadowEffect::KeptShadows(), keptBefore + 2);
     }
 
     void unknownPresetIsLoggedAndChangesNothing()
