@@ -160,3 +160,9 @@ void BorvTimeField::CreateItemList()
         }
     }
 }
+
+bool BorvTimeField::AnyItemHasIcon() const
+{
+    const auto *times = qobject_cast<const BorvTimeListModel *>(model());
+    return times && times->HoldsOnlyTimes() ? false : BorvComboBox::AnyItemHasIcon();
+}

@@ -45,6 +45,8 @@ public:
 protected:
     // Appends the entries of the format, the steps, the day and the minimum.
     void CreateItemList();
+    // A time has no icon.
+    bool AnyItemHasIcon() const override;
 
 private:
     int m_hoursInDay = 24;

@@ -102,6 +102,11 @@ void BorvTimeListModel::AppendTimes(const QVector<Part> &parts, const QString &m
     endInsertRows();
 }
 
+bool BorvTimeListModel::HoldsOnlyTimes() const
+{
+    return std::all_of(m_rows.begin(), m_rows.end(), [](const Row &row) { return row.time >= 0; });
+}
+
 int BorvTimeListModel::rowCount(const QModelIndex &parent) const
 {
     return parent.isValid() ? 0 : m_rows.size();

@@ -41,6 +41,9 @@ public:
     // minimum.
     void AppendTimes(const QVector<Part> &parts, const QString &minimum);
 
+    // Whether every row is a time (none was inserted or changed by the box or an owner).
+    bool HoldsOnlyTimes() const;
+
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QMap<int, QVariant> itemData(const QModelIndex &index) const override;

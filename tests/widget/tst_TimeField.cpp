@@ -121,11 +121,11 @@ void CompareEntries(const QComboBox &field, const QComboBox &items)
     const QAbstractItemModel *a = field.model();
     const QAbstractItemModel *b = items.model();
     for (int row = 0; row < field.count(); ++row) {
-        for (int role :
-             {int(Qt::DisplayRole), int(Qt::EditRole), int(Qt::ToolTipRole), int(Qt::UserRole),
-              int(Qt::DecorationRole), int(Qt::AccessibleDescriptionRole), int(COMBO_ROLE_STR_ID)}) {
+        for (int role : {int(Qt::DisplayRole), int(Qt::EditRole), int(Qt::ToolTipRole), int(Qt::UserRole),
+                         int(Qt::AccessibleDescriptionRole), int(COMBO_ROLE_STR_ID)}) {
             QCOMPARE(field.itemData(row, role), items.itemData(row, role));
         }
+        QCOMPARE(field.itemIcon(row).cacheKey(), items.itemIcon(row).cacheKey());
         QCOMPARE(a->flags(a->index(row, 0)), b->flags(b->index(row, 0)));
     }
 }
@@ -133,6 +133,17 @@ void CompareEntries(const QComboBox &field, const QComboBox &items)
 QList<QList<QVariant>> Record(const QSignalSpy &spy)
 {
     return QList<QList<QVariant>>(spy.begin(), spy.end());
+}
+
+// One icon for both boxes: an icon compares by what it shares.
+QIcon Icon()
+{
+    static const QIcon icon = [] {
+        QPixmap pixmap(24, 24);
+        pixmap.fill(Qt::darkCyan);
+        return QIcon(pixmap);
+    }();
+    return icon;
 }
 
 void PressKey(QWidget *box, const QString &key)
@@ -323,6 +334,7 @@ private slots:
         }
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(field.sizeHint(), items->sizeHint());
         QCOMPARE(field.size(), items->size());
         QCOMPARE(field.grab().toImage(), items->grab().toImage());
         QImage lists[2];
@@ -348,6 +360,8 @@ private slots:
         QTest::newRow("an entry removed") << 3 << 7;
         QTest::newRow("the current entry removed") << 3 << 0;
         QTest::newRow("a text set by value") << 4 << 2;
+        QTest::newRow("an entry with an icon inserted") << 5 << 1;
+        QTest::newRow("an icon set") << 6 << 4;
     }
     void changedEntriesActAsItems()
     {
@@ -373,11 +387,23 @@ private slots:
                 case 3:
                     box->removeItem(row);
                     break;
-                default:
+                case 4:
                     box->SetTextByData(QStringLiteral("later"), row * 300);
                     break;
+                case 5:
+                    box->insertItem(row, Icon(), QStringLiteral("with an icon"), 7);
+                    break;
+                default:
+                    box->setItemIcon(row, Icon());
+                    break;
             }
+            // A box of fixed width is as tall as an icon when an entry has one (one larger than
+            // the drop-down arrow, which sets the least height).
+            box->setFixedWidth(54);
+            box->setIconSize(QSize(40, 40));
         }
+        QCOMPARE(field.sizeHint(), items->sizeHint());
+        QCOMPARE(field.minimumSizeHint(), items->minimumSizeHint());
         CompareEntries(field, *items);
         if (QTest::currentTestFailed()) {
             return;
