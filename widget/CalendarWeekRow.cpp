@@ -48,9 +48,12 @@ void CalendarWeekRow::paintEvent(QPaintEvent *)
     QPainter painter(this);
     QStyleOption option;
     option.initFrom(this);
-    const int flags = Qt::AlignCenter | Qt::TextForceLeftToRight;
     for (int day = 0; day < kDays && day < m_texts.size(); ++day) {
-        style()->drawItemText(&painter, CellRect(day), flags, option.palette, isEnabled(), m_texts.at(day),
+        const QString &text = m_texts.at(day);
+        // A label's text runs in its own direction.
+        const int flags =
+            Qt::AlignCenter | (text.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+        style()->drawItemText(&painter, CellRect(day), flags, option.palette, isEnabled(), text,
                               foregroundRole());
     }
 }

@@ -652,17 +652,23 @@ private slots:
     {
         QTest::addColumn<bool>("todayPanel");
         QTest::addColumn<qreal>("fontScale");
-        QTest::newRow("plain") << false << 1.0;
-        QTest::newRow("today panel") << true << 1.0;
-        QTest::newRow("a larger body font") << false << 1.5;
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("plain") << false << 1.0 << false;
+        QTest::newRow("today panel") << true << 1.0 << false;
+        QTest::newRow("a larger body font") << false << 1.5 << false;
+        QTest::newRow("right to left") << false << 1.0 << true;
     }
     void weekDaysPaintedAsLabels()
     {
         QFETCH(bool, todayPanel);
         QFETCH(qreal, fontScale);
+        QFETCH(bool, rightToLeft);
         std::unique_ptr<BorvDatePicker> pickers[2];
         for (auto &picker : pickers) {
             picker = std::make_unique<BorvDatePicker>(nullptr, todayPanel, false);
+            if (rightToLeft) {
+                picker->setLayoutDirection(Qt::RightToLeft);
+            }
             picker->SetFloat(false);
             picker->SetSelectedDate(QDate(2024, 5, 15));
         }
