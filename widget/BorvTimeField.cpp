@@ -19,8 +19,8 @@ using BorvTimeFieldFile::IsPart;
 
 BorvTimeField::BorvTimeField(QWidget *parent) : BorvComboBox(parent)
 {
-    // Before any entry: the box's own model made an item per entry, and the box gave each its
-    // tooltip one by one.
+    // Before any entry: the box's own model would make an item per entry, and the box would give
+    // each its tooltip one by one.
     setModel(new BorvTimeListModel(this));
     setFocusPolicy(Qt::ClickFocus);
     setMinimumWidth(

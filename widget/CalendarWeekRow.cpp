@@ -15,8 +15,8 @@ CalendarWeekRow::CalendarWeekRow(QWidget *parent) : QWidget(parent)
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
     for (QSpacerItem *&cell : m_cells) {
-        // Each gets the even share whatever its name's width, as the expanding labels did while
-        // a name was narrower than its share (one letter in a share of a seventh).
+        // Each gets the even share whatever its name's width, as an expanding label does while
+        // its name is narrower than its share (one letter in a seventh of the row).
         cell = new QSpacerItem(0, 0, QSizePolicy::Expanding, QSizePolicy::Minimum);
         row->addItem(cell);
     }

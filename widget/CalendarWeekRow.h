@@ -1,9 +1,10 @@
 #pragma once
 // The week-day row above the date picker's day grid: seven one-letter names, each centred in a
-// cell of an even share of the row, painted by the row itself. It is disabled, as the names are
-// not for clicking: the pointer's events go to the picker. Its font and colour come from the
-// application style sheet (BorvDatePicker #Body > #CalendarWeekRow), as the names' labels had
-// theirs, and each name is drawn as such a label draws its text. GUI thread only.
+// cell of an even share of the row, painted by the row itself (one widget where a label per name
+// would be seven to make and style). It is disabled, as the names are not for clicking: the
+// pointer's events go to the picker. Its font and colour come from the application style sheet
+// (BorvDatePicker #Body > #CalendarWeekRow), and each name is drawn as a disabled QLabel of that
+// look draws its text, in the cell such labels would get in a row layout. GUI thread only.
 
 #include <QStringList>
 #include <QWidget>
@@ -29,6 +30,6 @@ protected:
 
 private:
     QStringList m_texts;
-    // The cells share the row as the labels did in a row layout of their own.
+    // The cells share the row as expanding labels would in a row layout of their own.
     QSpacerItem *m_cells[kDays] = {};
 };
