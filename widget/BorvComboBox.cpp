@@ -63,12 +63,8 @@ bool IsWidthFixed(const QComboBox *box)
 // their width, which the fixed width overrides in every layout; the height is worked out as
 // QComboBox does: the font's line height, or the icon's when an entry has one, grown by the
 // style's frame and arrow.
-QSize FixedWidthHint(const QComboBox *box)
+QSize FixedWidthHint(const QComboBox *box, bool hasIcon)
 {
-    bool hasIcon = box->sizeAdjustPolicy() == QComboBox::AdjustToMinimumContentsLengthWithIcon;
-    for (int i = 0; i < box->count() && !hasIcon; ++i) {
-        hasIcon = !box->itemIcon(i).isNull();
-    }
     QSize hint(box->minimumWidth(), qMax(qCeil(QFontMetricsF(box->fontMetrics()).height()), 14) + 2);
     if (hasIcon) {
         hint.setHeight(qMax(hint.height(), box->iconSize().height() + 2));
@@ -617,13 +613,28 @@ void BorvComboBox::PaintFace()
 QSize BorvComboBox::sizeHint() const
 {
     m_hintsAsked = true;
-    return IsWidthFixed(this) ? FixedWidthHint(this) : QComboBox::sizeHint();
+    return IsWidthFixed(this) ? FixedWidthHint(this, HintHasIcon()) : QComboBox::sizeHint();
 }
 
 QSize BorvComboBox::minimumSizeHint() const
 {
     m_hintsAsked = true;
-    return IsWidthFixed(this) ? FixedWidthHint(this) : QComboBox::minimumSizeHint();
+    return IsWidthFixed(this) ? FixedWidthHint(this, HintHasIcon()) : QComboBox::minimumSizeHint();
+}
+
+bool BorvComboBox::HintHasIcon() const
+{
+    return sizeAdjustPolicy() == QComboBox::AdjustToMinimumContentsLengthWithIcon || AnyItemHasIcon();
+}
+
+bool BorvComboBox::AnyItemHasIcon() const
+{
+    for (int i = 0; i < count(); ++i) {
+        if (!itemIcon(i).isNull()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool BorvComboBox::HasPopupOrHints() const

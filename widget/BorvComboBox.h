@@ -140,10 +140,14 @@ protected:
     // shows (FaceText), painted over the box's frame and entry icon.
     void PaintFace();
     void changeEvent(QEvent *event) override;
+    // Whether an entry has an icon: the size hints of a box of fixed width are as tall as an
+    // icon then. Asked with every hint; a box that knows its entries answers without the walk.
+    virtual bool AnyItemHasIcon() const;
 
     int m_defaultIndex = 0;
 
 private:
+    bool HintHasIcon() const;
     void UpdateStyle();
     bool CurrentHasIcon() const;
     bool IsMarkedIllegal(bool marked, bool whileDisabled) const;

@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QPropertyAnimation>
 #include <QTimerEvent>
 #include <QVBoxLayout>
@@ -16,6 +15,7 @@
 #include "widget/BorvButton.h"
 #include "widget/BorvDatePickerButtons.h"
 #include "widget/CalendarView.h"
+#include "widget/CalendarWeekRow.h"
 #include "widget/ServerClock.h"
 
 namespace BorvDatePickerFile {
@@ -138,19 +138,10 @@ void BorvDatePicker::BuildCalendarPart()
     auto *bodyLayout = new QVBoxLayout(m_body);
     bodyLayout->setSpacing(0);
     bodyLayout->setContentsMargins(1, 0, 1, 1);
-    auto *weekRow = new QHBoxLayout();
-    weekRow->setSpacing(0);
-    const int labelH = (Geo(SKIN_BORV_DATE_PICKER::TOTAL_HEIGHT) - navH) / 7;
-    for (int i = 0; i < 7; ++i) {
-        auto *label = new QLabel(m_body);
-        label->setEnabled(false);
-        label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        label->setAlignment(Qt::AlignCenter);
-        label->setFixedHeight(labelH);
-        weekRow->addWidget(label);
-        m_weekDayLabels.append(label);
-    }
-    bodyLayout->addLayout(weekRow);
+    // The week-day names are painted by one row, not a label each.
+    m_weekDays = new CalendarWeekRow(m_body);
+    m_weekDays->setFixedHeight((Geo(SKIN_BORV_DATE_PICKER::TOTAL_HEIGHT) - navH) / 7);
+    bodyLayout->addWidget(m_weekDays);
     m_calendar->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     bodyLayout->addWidget(m_calendar);
 
@@ -465,9 +456,11 @@ QAbstractButton *BorvDatePicker::GetMonthChoiceButton(int id) const
 
 void BorvDatePicker::RetranslateUi()
 {
-    for (int i = 0; i < 7; ++i) {
-        m_weekDayLabels[i]->setText(StrTable::LoadStr(kWeekDayIds[i]).left(1));
+    QStringList weekDays;
+    for (StrTable::StringID id : kWeekDayIds) {
+        weekDays.append(StrTable::LoadStr(id).left(1));
     }
+    m_weekDays->SetTexts(weekDays);
     m_monthNames.clear();
     for (int m = 0; m < 12; ++m) {
         m_monthNames.append(StrTable::LoadStr(kMonthIds[m]));

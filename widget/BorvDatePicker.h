@@ -15,9 +15,9 @@
 #include "widget/BorvFloatMenu.h"
 
 class CalendarView;
+class CalendarWeekRow;
 class QAbstractButton;
 class QButtonGroup;
-class QLabel;
 class QPropertyAnimation;
 class BorvButton;
 class BorvBlueButton;
@@ -130,7 +130,7 @@ private:
     PrevMonthButton *m_prevMonth = nullptr;
     MonthPickerButton *m_monthButton = nullptr;
     NextMonthButton *m_nextMonth = nullptr;
-    QList<QLabel *> m_weekDayLabels;
+    CalendarWeekRow *m_weekDays = nullptr;
     CalendarView *m_calendar = nullptr;
     QStringList m_monthNames;
     BorvButton *m_todayButton = nullptr;

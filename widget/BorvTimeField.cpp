@@ -1,10 +1,10 @@
 #include "widget/BorvTimeField.h"
 
-#include <QStandardItemModel>
 #include <QStringList>
 
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
+#include "widget/BorvTimeListModel.h"
 
 namespace BorvTimeFieldFile {
 
@@ -19,6 +19,9 @@ using BorvTimeFieldFile::IsPart;
 
 BorvTimeField::BorvTimeField(QWidget *parent) : BorvComboBox(parent)
 {
+    // Before any entry: the box's own model would make an item per entry, and the box would give
+    // each its tooltip one by one.
+    setModel(new BorvTimeListModel(this));
     setFocusPolicy(Qt::ClickFocus);
     setMinimumWidth(
         GetSkinInstance()->GetInt(SKIN_MODULE::BORV_TIME_FIELD, SKIN_BORV_TIME_FIELD::COMBOBOX_WIDTH));
@@ -127,47 +130,39 @@ int BorvTimeField::GetCurrentTimeInSec() const
 
 void BorvTimeField::CreateItemList()
 {
-    // The list (144 entries at ten-minute steps) goes into the model in one insertion: added one
-    // by one, each entry was announced to the box, which set its tooltip and updated itself for
-    // it. The box takes one announcement of all as it took the first (its first entry becomes
-    // the current one when it had none).
-    auto *items = qobject_cast<QStandardItemModel *>(model());
-    if (!items || rootModelIndex().isValid()) {
-        CreateItem(QString(), m_parts.begin(), 0, nullptr);
+    QVector<BorvTimeListModel::Part> parts;
+    parts.reserve(m_parts.size());
+    for (TIME_FIELD field : m_parts) {
+        BorvTimeListModel::Part part;
+        part.unitSeconds = GetFieldUnitInSec(field);
+        part.step = m_steps[field];
+        const int count = GetFieldMaxValue(field);
+        part.labels.reserve((count + part.step - 1) / part.step);
+        for (int value = 0; value < count; value += part.step) {
+            part.labels.append(field == TIME_FIELD_HOUR ? CheckDaylightSave(value) : value);
+        }
+        parts.append(part);
+    }
+    const QString minimum = GetMinValueStr();
+    auto *times = qobject_cast<BorvTimeListModel *>(model());
+    if (times && !rootModelIndex().isValid()) {
+        // All in one insertion, which the box takes as it took the first of entries added one by
+        // one (its first entry becomes the current one when it had none).
+        times->AppendTimes(parts, minimum);
         return;
     }
-    QList<QStandardItem *> made;
-    CreateItem(QString(), m_parts.begin(), 0, &made);
-    if (!made.isEmpty()) {
-        items->invisibleRootItem()->appendRows(made);
+    // A model the owner set.
+    const int count = BorvTimeListModel::TimeCount(parts);
+    for (int time = 0; time < count; ++time) {
+        const QString text = BorvTimeListModel::TimeText(parts, time);
+        if (!(text < minimum)) {
+            addItem(text, BorvTimeListModel::TimeSeconds(parts, time));
+        }
     }
 }
 
-void BorvTimeField::CreateItem(QString prefix, QList<TIME_FIELD>::iterator part, int seconds,
-                               QList<QStandardItem *> *made)
+bool BorvTimeField::AnyItemHasIcon() const
 {
-    if (part == m_parts.end()) {
-        // An empty text (a format of no known letter) is no entry, as the box refuses it.
-        if (!(prefix < GetMinValueStr()) && !prefix.isEmpty()) {
-            if (made) {
-                auto *item = new QStandardItem(prefix);
-                item->setData(seconds, Qt::UserRole);
-                made->append(item);
-            } else {
-                addItem(prefix, seconds);
-            }
-        }
-        return;
-    }
-    const TIME_FIELD field = *part;
-    const int step = m_steps[field];
-    const int count = GetFieldMaxValue(field);
-    if (!prefix.isEmpty()) {
-        prefix += QLatin1Char(':');
-    }
-    for (int value = 0; value < count; value += step) {
-        const int label = field == TIME_FIELD_HOUR ? CheckDaylightSave(value) : value;
-        CreateItem(prefix + QStringLiteral("%1").arg(label, 2, 10, QLatin1Char('0')), part + 1,
-                   seconds + value * GetFieldUnitInSec(field), made);
-    }
+    const auto *times = qobject_cast<const BorvTimeListModel *>(model());
+    return times && times->HoldsOnlyTimes() ? false : BorvComboBox::AnyItemHasIcon();
 }

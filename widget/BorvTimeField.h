@@ -5,14 +5,13 @@
 // the day. A minimum text leaves out the items that sort before it, and on a day with a
 // daylight-saving change the hour labels shift after the change hour while the values stay plain
 // elapsed seconds. Times are chosen, never typed. Set the steps before SetTimeFormat, which is
-// called once. GUI thread only.
+// called once. The entries are rows of a BorvTimeListModel, worked out when read: the box answers
+// every getter, search and key as with an item per entry. GUI thread only.
 
 #include <QList>
 #include <QVariant>
 
 #include <string>
-
-class QStandardItem;
 
 #include "widget/BorvComboBox.h"
 
@@ -44,9 +43,10 @@ public:
     int GetCurrentTimeInSec() const;
 
 protected:
+    // Appends the entries of the format, the steps, the day and the minimum.
     void CreateItemList();
-    // Adds the entries below prefix to made, or to the box one by one when made is null.
-    void CreateItem(QString prefix, QList<TIME_FIELD>::iterator part, int seconds, QList<QStandardItem *> *made);
+    // A time has no icon.
+    bool AnyItemHasIcon() const override;
 
 private:
     int m_hoursInDay = 24;

@@ -3,6 +3,8 @@
 // (UTC-10): today, ranges, page reports, enabled days, the chooser, texts in the server's
 // formats, and the from/to pair.
 
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QVBoxLayout>
@@ -22,6 +24,7 @@
 #include "widget/BorvDateTimeField.h"
 #include "widget/BorvTimeField.h"
 #include "widget/CalendarView.h"
+#include "widget/CalendarWeekRow.h"
 
 namespace {
 
@@ -641,6 +644,81 @@ private slots:
         field.Revert();
         QVERIFY(!field.IsDirty());
         QCOMPARE(field.GetDateField()->GetDate(), ServerToday());
+    }
+
+    // The week-day names painted by one row look as the seven labels that held them, laid out
+    // in a row of the picker's body and given the looks the application sheet gave them.
+    void weekDaysPaintedAsLabels_data()
+    {
+        QTest::addColumn<bool>("todayPanel");
+        QTest::addColumn<qreal>("fontScale");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("plain") << false << 1.0 << false;
+        QTest::newRow("today panel") << true << 1.0 << false;
+        QTest::newRow("a larger body font") << false << 1.5 << false;
+        QTest::newRow("right to left") << false << 1.0 << true;
+    }
+    void weekDaysPaintedAsLabels()
+    {
+        QFETCH(bool, todayPanel);
+        QFETCH(qreal, fontScale);
+        QFETCH(bool, rightToLeft);
+        std::unique_ptr<BorvDatePicker> pickers[2];
+        for (auto &picker : pickers) {
+            picker = std::make_unique<BorvDatePicker>(nullptr, todayPanel, false);
+            if (rightToLeft) {
+                picker->setLayoutDirection(Qt::RightToLeft);
+            }
+            picker->SetFloat(false);
+            picker->SetSelectedDate(QDate(2024, 5, 15));
+        }
+        // The second as it was built with a label per name.
+        auto *row = pickers[1]->findChild<CalendarWeekRow *>();
+        QVERIFY(row);
+        QWidget *body = row->parentWidget();
+        auto *bodyLayout = qobject_cast<QVBoxLayout *>(body->layout());
+        QVERIFY(bodyLayout);
+        const int rowHeight = row->height();
+        const QStringList names = row->Texts();
+        QCOMPARE(names, QStringList({"S", "M", "T", "W", "T", "F", "S"}));
+        bodyLayout->removeWidget(row);
+        row->hide();
+        auto *labels = new QHBoxLayout();
+        labels->setSpacing(0);
+        for (const QString &name : names) {
+            auto *label = new QLabel(body);
+            label->setStyleSheet(
+                QStringLiteral("QLabel{color: #676C70; font-size: 10px; font-weight: bold; "
+                               "background-color: transparent; border: none;}"));
+            label->setEnabled(false);
+            label->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+            label->setAlignment(Qt::AlignCenter);
+            label->setFixedHeight(rowHeight);
+            label->setText(name);
+            labels->addWidget(label);
+        }
+        bodyLayout->insertLayout(0, labels);
+        for (auto &picker : pickers) {
+            if (fontScale != 1.0) {
+                QFont font = picker->findChild<QWidget *>(QStringLiteral("Body"))->font();
+                font.setPixelSize(qRound(font.pixelSize() * fontScale));
+                picker->findChild<QWidget *>(QStringLiteral("Body"))->setFont(font);
+            }
+            picker->show();
+            QVERIFY(QTest::qWaitForWindowExposed(picker.get()));
+        }
+        const QList<QLabel *> made = body->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly);
+        QCOMPARE(made.size(), 7);
+        auto *painted = pickers[0]->findChild<CalendarWeekRow *>();
+        QVERIFY(painted && painted->isVisible());
+        QCOMPARE(pickers[0]->findChild<QWidget *>(QStringLiteral("Body"))->findChildren<QLabel *>().size(),
+                 0);
+        for (int day = 0; day < 7; ++day) {
+            QCOMPARE(QRect(painted->mapTo(pickers[0].get(), painted->CellRect(day).topLeft()),
+                           painted->CellRect(day).size()),
+                     QRect(made[day]->mapTo(pickers[1].get(), QPoint()), made[day]->size()));
+        }
+        QCOMPARE(pickers[0]->grab().toImage(), pickers[1]->grab().toImage());
     }
 
     // A picker made embedded in its holder looks and reads as one made floating and then placed

@@ -1,9 +1,15 @@
 // Time fields: item lists by format and step, the minimum, daylight-saving hour labels, and the
 // pair of start and end fields with the end list after the start, "24:00" and its "23:59" face.
+// The entries, worked out when read, answer every getter, key, search, signal, change and
+// picture as a box holding an item per entry.
 
+#include <QAbstractItemView>
+#include <QHBoxLayout>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
+
+#include <memory>
 
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
@@ -31,6 +37,125 @@ void SelectTime(QComboBox &box, const QString &text)
     const int index = box.findText(text);
     QVERIFY2(index >= 0, qPrintable(text));
     box.setCurrentIndex(index);
+}
+
+// The entries a field should hold, written out plainly: "H", "i", "s" or "H:i" at a minute step,
+// from a minimum, or the end list of a pair whose start is at 00:00.
+QList<QPair<QString, int>> PlainTimes(const QString &format, int minuteStep, const QString &minimum,
+                                      bool pairEnd)
+{
+    QList<QPair<QString, int>> times;
+    auto two = [](int n) { return QString::asprintf("%02d", n); };
+    if (format == QLatin1String("H")) {
+        for (int h = 0; h < 24; ++h) {
+            times.append({two(h), h * 3600});
+        }
+    } else if (format == QLatin1String("i")) {
+        for (int m = 0; m < 60; m += minuteStep) {
+            times.append({two(m), m * 60});
+        }
+    } else if (format == QLatin1String("s")) {
+        for (int sec = 0; sec < 60; ++sec) {
+            times.append({two(sec), sec});
+        }
+    } else {
+        for (int h = 0; h < 24; ++h) {
+            for (int m = 0; m < 60; m += minuteStep) {
+                times.append({two(h) + QLatin1Char(':') + two(m), h * 3600 + m * 60});
+            }
+        }
+    }
+    if (pairEnd) {
+        times.removeFirst();
+        times.append({QStringLiteral("24:00"), 86400});
+    }
+    while (!minimum.isEmpty() && !times.isEmpty() && times.first().first < minimum) {
+        times.removeFirst();
+    }
+    return times;
+}
+
+// A field of the row's kind, made as its owners make it.
+struct TimeFieldUnderTest
+{
+    std::unique_ptr<BorvPairTimeField> pairStart;
+    std::unique_ptr<BorvTimeField> field;
+};
+
+TimeFieldUnderTest MakeTimeField(const QString &format, int minuteStep, const QString &minimum, bool pairEnd)
+{
+    TimeFieldUnderTest made;
+    if (pairEnd) {
+        made.pairStart = std::make_unique<BorvPairTimeField>();
+        auto *end = new BorvPairTimeField;
+        made.field.reset(end);
+        BorvPairTimeField::PairTimeField(made.pairStart.get(), end);
+        return made;
+    }
+    made.field = std::make_unique<BorvTimeField>();
+    made.field->SetIncrement(TIME_FIELD_MINUTE, minuteStep);
+    made.field->SetTimeFormat(format.toStdString());
+    if (!minimum.isEmpty()) {
+        made.field->SetMinValue(minimum);
+    }
+    return made;
+}
+
+// A box of the field's size and focus rule holding an item per entry, added one by one.
+std::unique_ptr<BorvComboBox> ItemBox(const BorvTimeField &field, const QList<QPair<QString, int>> &times)
+{
+    auto box = std::make_unique<BorvComboBox>();
+    box->setFocusPolicy(field.focusPolicy());
+    box->setMinimumWidth(field.minimumWidth());
+    for (const auto &time : times) {
+        box->addItem(time.first, time.second);
+    }
+    return box;
+}
+
+void CompareEntries(const QComboBox &field, const QComboBox &items)
+{
+    QCOMPARE(field.count(), items.count());
+    QCOMPARE(field.currentIndex(), items.currentIndex());
+    QCOMPARE(field.currentText(), items.currentText());
+    const QAbstractItemModel *a = field.model();
+    const QAbstractItemModel *b = items.model();
+    for (int row = 0; row < field.count(); ++row) {
+        for (int role : {int(Qt::DisplayRole), int(Qt::EditRole), int(Qt::ToolTipRole), int(Qt::UserRole),
+                         int(Qt::AccessibleDescriptionRole), int(COMBO_ROLE_STR_ID)}) {
+            QCOMPARE(field.itemData(row, role), items.itemData(row, role));
+        }
+        QCOMPARE(field.itemIcon(row).cacheKey(), items.itemIcon(row).cacheKey());
+        QCOMPARE(a->flags(a->index(row, 0)), b->flags(b->index(row, 0)));
+    }
+}
+
+QList<QList<QVariant>> Record(const QSignalSpy &spy)
+{
+    return QList<QList<QVariant>>(spy.begin(), spy.end());
+}
+
+// One icon for both boxes: an icon compares by what it shares.
+QIcon Icon()
+{
+    static const QIcon icon = [] {
+        QPixmap pixmap(24, 24);
+        pixmap.fill(Qt::darkCyan);
+        return QIcon(pixmap);
+    }();
+    return icon;
+}
+
+void PressKey(QWidget *box, const QString &key)
+{
+    static const QHash<QString, Qt::Key> named{{"Down", Qt::Key_Down},     {"Up", Qt::Key_Up},
+                                               {"PgDn", Qt::Key_PageDown}, {"PgUp", Qt::Key_PageUp},
+                                               {"Home", Qt::Key_Home},     {"End", Qt::Key_End}};
+    if (named.contains(key)) {
+        QTest::keyClick(box, named.value(key));
+    } else {
+        QTest::keyClick(box, key.at(0).toLatin1());
+    }
 }
 
 }  // namespace
@@ -119,14 +244,173 @@ private slots:
         QCOMPARE(field.count(), byEntry.count());
         QCOMPARE(field.currentIndex(), byEntry.currentIndex());
         QCOMPARE(field.currentText(), byEntry.currentText());
-        auto *fieldItems = qobject_cast<QStandardItemModel *>(field.model());
-        auto *entryItems = qobject_cast<QStandardItemModel *>(byEntry.model());
-        QVERIFY(fieldItems && entryItems);
+        const QAbstractItemModel *fieldItems = field.model();
+        const QAbstractItemModel *entryItems = byEntry.model();
         for (int row = 0; row < field.count(); ++row) {
             QCOMPARE(field.itemData(row, Qt::ToolTipRole), byEntry.itemData(row, Qt::ToolTipRole));
             QCOMPARE(field.itemData(row, Qt::UserRole).toInt(), byEntry.itemData(row, Qt::UserRole).toInt());
-            QCOMPARE(fieldItems->item(row)->flags(), entryItems->item(row)->flags());
+            QCOMPARE(fieldItems->flags(fieldItems->index(row, 0)),
+                     entryItems->flags(entryItems->index(row, 0)));
         }
+    }
+
+    // A field answers as a box holding an item per entry: getters, searches, the keys that step it
+    // (a typed digit at most once per row: typed keys close together join into one search), the
+    // signals, its face and its open list.
+    void entriesActAsItems_data()
+    {
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<int>("minuteStep");
+        QTest::addColumn<QString>("minimum");
+        QTest::addColumn<bool>("pairEnd");
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<int>("chosenSeconds");
+        QTest::newRow("hours") << "H" << 1 << "" << false << QStringList{"Down", "Down", "End", "Up", "1"}
+                               << 7200;
+        QTest::newRow("minutes") << "i" << 1 << "" << false
+                                 << QStringList{"End", "Down", "PgUp", "Home", "Up", "4"} << 59 * 60;
+        QTest::newRow("seconds") << "s" << 1 << "" << false << QStringList{"5", "Down", "PgDn", "Up"} << 30;
+        QTest::newRow("quarters from a minimum")
+            << "H:i" << 15 << "08:30" << false << QStringList{"Down", "End", "Up", "2"} << 9 * 3600;
+        QTest::newRow("end of a pair")
+            << "H:i" << 15 << "" << true << QStringList{"End", "Up", "Home", "1"} << 86400;
+    }
+    void entriesActAsItems()
+    {
+        QFETCH(QString, format);
+        QFETCH(int, minuteStep);
+        QFETCH(QString, minimum);
+        QFETCH(bool, pairEnd);
+        QFETCH(QStringList, keys);
+        QFETCH(int, chosenSeconds);
+        // The boxes are shown in it at the end; they go before it.
+        QWidget window;
+        TimeFieldUnderTest made = MakeTimeField(format, minuteStep, minimum, pairEnd);
+        BorvTimeField &field = *made.field;
+        std::unique_ptr<BorvComboBox> items =
+            ItemBox(field, PlainTimes(format, minuteStep, minimum, pairEnd));
+        CompareEntries(field, *items);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QCOMPARE(field.GetCurrentTimeInSec(), items->currentData().toInt());
+        for (int seconds : {0, 60, 3600, 30600, 86400, chosenSeconds}) {
+            QCOMPARE(field.findData(seconds), items->findData(seconds));
+        }
+        for (int row : {0, field.count() / 2, field.count() - 1}) {
+            QCOMPARE(field.findText(items->itemText(row)), row);
+        }
+        QCOMPARE(field.findText(QStringLiteral("1"), Qt::MatchStartsWith),
+                 items->findText(QStringLiteral("1"), Qt::MatchStartsWith));
+
+        QSignalSpy fieldIndex(&field, QOverload<int>::of(&QComboBox::currentIndexChanged));
+        QSignalSpy itemsIndex(items.get(), QOverload<int>::of(&QComboBox::currentIndexChanged));
+        QSignalSpy fieldText(&field, &QComboBox::currentTextChanged);
+        QSignalSpy itemsText(items.get(), &QComboBox::currentTextChanged);
+        QSignalSpy fieldActivated(&field, QOverload<int>::of(&QComboBox::activated));
+        QSignalSpy itemsActivated(items.get(), QOverload<int>::of(&QComboBox::activated));
+        for (const QString &key : keys) {
+            PressKey(&field, key);
+            PressKey(items.get(), key);
+            QCOMPARE(field.currentIndex(), items->currentIndex());
+        }
+        QCOMPARE(field.SelectByData(chosenSeconds, 0), items->SelectByData(chosenSeconds, 0));
+        QCOMPARE(Record(fieldIndex), Record(itemsIndex));
+        QCOMPARE(Record(fieldText), Record(itemsText));
+        QCOMPARE(Record(fieldActivated), Record(itemsActivated));
+        QVERIFY(!fieldIndex.isEmpty());
+        QCOMPARE(field.GetCurrentTimeInSec(), chosenSeconds);
+        CompareEntries(field, *items);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+
+        // The face, and the list when opened, side by side in one window.
+        auto *row = new QHBoxLayout(&window);
+        for (QComboBox *box : {static_cast<QComboBox *>(&field), static_cast<QComboBox *>(items.get())}) {
+            box->setParent(&window);
+            box->setFixedWidth(54);
+            row->addWidget(box);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(field.sizeHint(), items->sizeHint());
+        QCOMPARE(field.size(), items->size());
+        QCOMPARE(field.grab().toImage(), items->grab().toImage());
+        QImage lists[2];
+        int i = 0;
+        for (QComboBox *box : {static_cast<QComboBox *>(&field), static_cast<QComboBox *>(items.get())}) {
+            box->showPopup();
+            QTRY_VERIFY(box->view()->isVisible());
+            lists[i++] = box->view()->window()->grab().toImage();
+            box->hidePopup();
+        }
+        QCOMPARE(lists[0], lists[1]);
+    }
+
+    // The list changed as the box and its owners change item lists (a text or a value set, an
+    // entry inserted among the times or removed) reads as the same changes made to items.
+    void changedEntriesActAsItems_data()
+    {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<int>("row");
+        QTest::newRow("a text set") << 0 << 3;
+        QTest::newRow("a value set") << 1 << 0;
+        QTest::newRow("an entry inserted") << 2 << 5;
+        QTest::newRow("an entry removed") << 3 << 7;
+        QTest::newRow("the current entry removed") << 3 << 0;
+        QTest::newRow("a text set by value") << 4 << 2;
+        QTest::newRow("an entry with an icon inserted") << 5 << 1;
+        QTest::newRow("an icon set") << 6 << 4;
+    }
+    void changedEntriesActAsItems()
+    {
+        QFETCH(int, change);
+        QFETCH(int, row);
+        TimeFieldUnderTest made = MakeTimeField(QStringLiteral("i"), 5, QString(), false);
+        BorvTimeField &field = *made.field;
+        std::unique_ptr<BorvComboBox> items =
+            ItemBox(field, PlainTimes(QStringLiteral("i"), 5, QString(), false));
+        QSignalSpy fieldIndex(&field, QOverload<int>::of(&QComboBox::currentIndexChanged));
+        QSignalSpy itemsIndex(items.get(), QOverload<int>::of(&QComboBox::currentIndexChanged));
+        for (BorvComboBox *box : {static_cast<BorvComboBox *>(&field), items.get()}) {
+            switch (change) {
+                case 0:
+                    box->setItemText(row, QStringLiteral("later"));
+                    break;
+                case 1:
+                    box->setItemData(row, 61, Qt::UserRole);
+                    break;
+                case 2:
+                    box->insertItem(row, QStringLiteral("<b>new</b>"), 7);
+                    break;
+                case 3:
+                    box->removeItem(row);
+                    break;
+                case 4:
+                    box->SetTextByData(QStringLiteral("later"), row * 300);
+                    break;
+                case 5:
+                    box->insertItem(row, Icon(), QStringLiteral("with an icon"), 7);
+                    break;
+                default:
+                    box->setItemIcon(row, Icon());
+                    break;
+            }
+            // A box of fixed width is as tall as an icon when an entry has one (one larger than
+            // the drop-down arrow, which sets the least height).
+            box->setFixedWidth(54);
+            box->setIconSize(QSize(40, 40));
+        }
+        QCOMPARE(field.sizeHint(), items->sizeHint());
+        QCOMPARE(field.minimumSizeHint(), items->minimumSizeHint());
+        CompareEntries(field, *items);
+        if (QTest::currentTestFailed()) {
+            return;
+        }
+        QCOMPARE(Record(fieldIndex), Record(itemsIndex));
+        QCOMPARE(field.findData(61), items->findData(61));
+        QCOMPARE(field.findText(QStringLiteral("<b>new</b>")), items->findText(QStringLiteral("<b>new</b>")));
     }
 
     void zeroStepIsRefused()
