@@ -167,6 +167,9 @@ BorvPlayer::BorvPlayer(BorvBaseView *view) : QWidget(view), m_view(view)
     m_maskLabel->setWordWrap(true);
     m_maskLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_maskLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    // It covers the player (resizeEvent). Placed now, the first mask, shown before the player's
+    // first resize, does not work out a size of its own (a wrapped text's size hint) for nothing.
+    m_maskLabel->setGeometry(rect());
     m_maskLabel->hide();
     m_transOsd = new TransOsdMsgWidget(this);
     m_osdPanel = new BorvOsdPanel(this, type);

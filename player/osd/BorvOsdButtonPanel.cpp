@@ -714,11 +714,30 @@ void BorvOsdButtonPanel::UpdateItemSize()
     }
     m_bar->setProperty("ItemSize", BorvOsdUtils::GetImgFolderName(m_itemSize));
     if (m_bar->testAttribute(Qt::WA_WState_Polished)) {
-        m_bar->style()->unpolish(m_bar);
-        m_bar->style()->polish(m_bar);
-        m_bar->update();
+        // The size only changes the bar's background: a hidden bar takes it when it shows (a
+        // cell sized after its window showed would repolish a bar that most cells never show).
+        m_barRepolish = true;
+        if (!m_bar->isHidden()) {
+            RepolishBar();
+            m_bar->update();
+        }
     }
     ChangePage(OSD_BTN_MULTIPAGE_FIRST);
+}
+
+void BorvOsdButtonPanel::RepolishBar() const
+{
+    if (m_barRepolish) {
+        m_barRepolish = false;
+        m_bar->style()->unpolish(m_bar);
+        m_bar->style()->polish(m_bar);
+    }
+}
+
+QWidget *BorvOsdButtonPanel::GetBarWidget() const
+{
+    RepolishBar();
+    return m_bar;
 }
 
 void BorvOsdButtonPanel::ConfigAudio(bool mute, int volume)
@@ -947,6 +966,7 @@ void BorvOsdButtonPanel::SlotShowPanel(QObject *watched)
     }
     EnsureBarButtons();
     m_bar->setCursor(GetCursor(CURSOR_ARROW));
+    RepolishBar();
     m_bar->show();
     if (m_hoveredBtn && !m_hoveredBtn->rect().contains(m_hoveredBtn->mapFromGlobal(QCursor::pos()))) {
         ClearCurHoverBtnStyle(watched);

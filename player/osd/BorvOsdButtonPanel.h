@@ -97,7 +97,7 @@ public:
     void RetranslateUi();
 
     // The bar's parts, for the OSD panel's layout and for tests.
-    QWidget *GetBarWidget() const { return m_bar; }
+    QWidget *GetBarWidget() const;
     // Each makes its panel when it is not made yet.
     QWidget *GetChildPanel() const;
     QWidget *GetMicPanel() const;
@@ -170,6 +170,8 @@ private:
     void EnsureBarButtons();
     void EnsureChildPanel();
     void EnsureMicPanel();
+    // Polishes the bar again when its item size changed since it was last polished.
+    void RepolishBar() const;
     void ApplyChildItemSize();
     void ApplyMicItemSize();
     void ConnectButton(BorvOsdButton *button);
@@ -208,6 +210,7 @@ private:
     bool m_hasVolume = false;
     bool m_hasMic = false;
     bool m_itemSizeSet = false;
+    mutable bool m_barRepolish = false;  // the bar's item size changed while it was hidden
     bool m_barButtonsMade = false;
     bool m_autoPanCheckable = true;            // kept for an auto-pan button made late
     int m_streamImgType = -1;                  // the stream button's image once set, kept the same way

@@ -932,19 +932,28 @@ private slots:
     }
 
     // The bar shows the background of its item size, also after the cell's size changed it back
-    // and forth: like the bar of a cell made at its last size.
+    // and forth, whether the bar was shown or hidden meanwhile: like the bar of a cell made at its
+    // last size, and like the bar polished again by hand.
     void barBackgroundFollowsItemSize_data()
     {
         QTest::addColumn<QList<QSize>>("sizes");
-        QTest::newRow("large") << QList<QSize>{{800, 450}};
-        QTest::newRow("small") << QList<QSize>{{300, 200}};
-        QTest::newRow("small, then large") << QList<QSize>{{300, 200}, {800, 450}};
-        QTest::newRow("small, large, small") << QList<QSize>{{300, 200}, {800, 450}, {300, 200}};
+        QTest::addColumn<bool>("shownMeanwhile");
+        QTest::newRow("large") << QList<QSize>{{800, 450}} << false;
+        QTest::newRow("small") << QList<QSize>{{300, 200}} << false;
+        QTest::newRow("small, then large") << QList<QSize>{{300, 200}, {800, 450}} << false;
+        QTest::newRow("small, large, small") << QList<QSize>{{300, 200}, {800, 450}, {300, 200}} << false;
+        QTest::newRow("shown: small") << QList<QSize>{{300, 200}} << true;
+        QTest::newRow("shown: small, large, small")
+            << QList<QSize>{{300, 200}, {800, 450}, {300, 200}} << true;
     }
     void barBackgroundFollowsItemSize()
     {
         QFETCH(QList<QSize>, sizes);
+        QFETCH(bool, shownMeanwhile);
         Fixture moved;
+        if (shownMeanwhile) {
+            moved.bar->SlotShowPanel();
+        }
         for (const QSize &size : qAsConst(sizes)) {
             moved.cell.Show(size);
         }
@@ -952,7 +961,12 @@ private slots:
         for (Fixture *f : {&moved, &fresh}) {
             f->bar->SlotShowPanel();
         }
+        // The bar as its panel paints it, before anything asks for the bar itself.
+        const QImage painted = moved.bar->grab().toImage();
         QWidget *bar = moved.bar->GetBarWidget();
+        bar->style()->unpolish(bar);
+        bar->style()->polish(bar);
+        QCOMPARE(painted, moved.bar->grab().toImage());
         QCOMPARE(bar->property("ItemSize"), fresh.bar->GetBarWidget()->property("ItemSize"));
         const QImage shown = bar->grab().toImage();
         QCOMPARE(shown, fresh.bar->GetBarWidget()->grab().toImage());
