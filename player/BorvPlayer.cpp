@@ -1772,6 +1772,10 @@ void BorvPlayer::UpdateSpeakerPairedCamStatus(CameraStatusInfo status)
 
 void BorvPlayer::UpdateAcapStatus(CameraStatusInfo status)
 {
+    // An overlay not made yet holds no maps: empty ones leave it unmade.
+    if (status.appRegions.isEmpty() && status.appTriggers.isEmpty() && !m_voWidget->IsAcapRegionMade()) {
+        return;
+    }
     m_voWidget->GetAcapRegion()->SlotSetPositionMap(status.appRegions);
     m_voWidget->GetAcapRegion()->SlotSetTriggerMap(status.appTriggers);
 }

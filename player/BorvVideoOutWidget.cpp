@@ -53,7 +53,6 @@ BorvVideoOutWidget::BorvVideoOutWidget(QWidget *parent) : QWidget(parent)
     BorvImgProcParam::RegisterMetaType();
     VideoFrameQt::RegisterMetaType();
     m_anlysWidget = new BorvAnlysResultWidget(this);
-    m_acapRegion = new AcapDetectionRegion(this);
     // The plain form until a frame for the OpenGL renderer arrives (EnsureGpuRenderer).
     m_gpuRenderer = new BorvVideoOutBase(this);
 
@@ -62,7 +61,6 @@ BorvVideoOutWidget::BorvVideoOutWidget(QWidget *parent) : QWidget(parent)
     layout->setSpacing(0);
     layout->setStackingMode(QStackedLayout::StackAll);
     layout->addWidget(m_anlysWidget);
-    layout->addWidget(m_acapRegion);
     // Shown while the cell has client analytics (SetAnalysisInfo): a shown overlay is painted
     // again with every picture under it, even drawing nothing.
     m_anlysWidget->hide();
@@ -175,6 +173,19 @@ void BorvVideoOutWidget::UpdateFrameFit()
         m_toldFit = fit;
         m_fitTold = true;
     }
+}
+
+AcapDetectionRegion *BorvVideoOutWidget::GetAcapRegion() const
+{
+    if (!m_acapRegion) {
+        auto *self = const_cast<BorvVideoOutWidget *>(this);
+        self->m_acapRegion = new AcapDetectionRegion(self);
+        // Over the whole widget, right under the client-analytics overlay, as when it was made
+        // with the widget (a renderer added to the layout since lies under both).
+        static_cast<QStackedLayout *>(self->layout())->addWidget(m_acapRegion);
+        m_acapRegion->stackUnder(m_anlysWidget);
+    }
+    return m_acapRegion;
 }
 
 void BorvVideoOutWidget::EnsureGpuRenderer(const VideoFrameQt &frame)

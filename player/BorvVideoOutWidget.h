@@ -91,7 +91,10 @@ public:
     void RepaintVideoOut() override { update(); }
     BorvVideoOutBase *GetGpuRenderer() const override { return m_gpuRenderer; }
 
-    AcapDetectionRegion *GetAcapRegion() const { return m_acapRegion; }
+    // The camera-analytics overlay, made (hidden) when first asked for: a cell without camera
+    // analytics never shows it.
+    AcapDetectionRegion *GetAcapRegion() const;
+    bool IsAcapRegionMade() const { return m_acapRegion != nullptr; }
     BorvAnlysResultWidget *GetAnlysResultWidget() const { return m_anlysWidget; }
     const BorvImgProcParam &GetProcParam() const { return m_lastResult; }
     const BorvImgEnhParam &GetImgEnhConfig() const { return m_enhParam; }
