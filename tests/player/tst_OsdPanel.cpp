@@ -711,6 +711,22 @@ private slots:
         OsdTestPlayer atOnce(VIEW_TYPE_LIVEVIEW, Camera(0x04, true), QSize(800, 450), makeAll);
         OsdTestPlayer late(VIEW_TYPE_LIVEVIEW, Camera(0x04, true));
         QVERIFY(!late.panel->IsVAPanelMade());
+        {
+            // Made at once, the parts stand in the order the panel once made them in, under
+            // what the view added since.
+            BorvOsdPanel *osd = atOnce.panel;
+            const QList<QWidget *> made = {osd->GetControlPanel(), osd->GetVAPanel(),
+                                           osd->GetBtnPanel(),     osd->GetDewarpPanel(),
+                                           osd->GetAnlysPanel(),   osd->GetResetZoomBtn(),
+                                           osd->GetLoadingIcon(),  osd->GetZoomRatioLabel()};
+            QList<QWidget *> order;
+            for (QObject *child : osd->children()) {
+                if (child->isWidgetType()) {
+                    order << static_cast<QWidget *>(child);
+                }
+            }
+            QCOMPARE(order.mid(0, made.size()), made);
+        }
         for (OsdTestPlayer *cell : {&atOnce, &late}) {
             BorvOsdPanel *panel = cell->panel;
             panel->SetFocus(true, true);
