@@ -95,7 +95,10 @@ public:
     // analytics never shows it.
     AcapDetectionRegion *GetAcapRegion() const;
     bool IsAcapRegionMade() const { return m_acapRegion != nullptr; }
-    BorvAnlysResultWidget *GetAnlysResultWidget() const { return m_anlysWidget; }
+    // The client-analytics overlay, made (hidden) with the first analysis settings or when asked
+    // for; until then no frame hands it anything (the settings start its drawing over).
+    BorvAnlysResultWidget *GetAnlysResultWidget() const;
+    bool IsAnlysResultWidgetMade() const { return m_anlysWidget != nullptr; }
     const BorvImgProcParam &GetProcParam() const { return m_lastResult; }
     const BorvImgEnhParam &GetImgEnhConfig() const { return m_enhParam; }
     const BorvImgDewarpParam &GetDewarpConfig() const { return m_dewarpParam; }
