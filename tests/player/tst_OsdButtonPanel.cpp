@@ -907,6 +907,8 @@ private slots:
             RunStep(step, late.cell);
         }
         QCOMPARE(!late.bar->AreBarButtonsMade(), stillLate);
+        // The bar itself is made with its buttons.
+        QCOMPARE(!late.bar->findChild<QWidget *>(QStringLiteral("OsdBtnPanel")), stillLate);
         QCOMPARE(late.bar->IsTalking(), atOnce.bar->IsTalking());
         QCOMPARE(late.bar->IsBtnChecked(OSD_BTN_VOLUME), atOnce.bar->IsBtnChecked(OSD_BTN_VOLUME));
         QCOMPARE(Describe(late.bar), Describe(atOnce.bar));
@@ -918,6 +920,9 @@ private slots:
             f->bar->SlotShowPanel();
         }
         QCOMPARE(late.bar->GetBarWidget()->isHidden(), atOnce.bar->GetBarWidget()->isHidden());
+        QCOMPARE(late.bar->GetBarWidget()->geometry(), atOnce.bar->GetBarWidget()->geometry());
+        QCOMPARE(late.bar->GetBarWidget()->property("ItemSize"),
+                 atOnce.bar->GetBarWidget()->property("ItemSize"));
         QCOMPARE(late.bar->GetBarWidget()->grab().toImage(), atOnce.bar->GetBarWidget()->grab().toImage());
         // Behaving alike: a group opened from the late bar shows the same buttons.
         QSignalSpy lateTransaction(late.bar, &BorvOsdButtonPanel::SigShowTransaction);
