@@ -9,7 +9,11 @@ AcapDetectionRegion::AcapDetectionRegion(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_NoSystemBackground);
-    UpdateShown();
+    // Nothing to draw yet: hidden by its own hand, also when made under a shown widget (a child
+    // made there is only hidden until its parent's layout shows it).
+    if (parentWidget()) {
+        hide();
+    }
 }
 
 void AcapDetectionRegion::UpdateShown()

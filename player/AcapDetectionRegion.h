@@ -5,13 +5,13 @@
 // the application is triggered, as its show-area flag asks (bit 0: always shown, bit 1: shown
 // while triggered). The last point is not joined to the first.
 //
-// Every video-out widget owns one, stacked over the whole video, transparent for the mouse and
-// without background. Each map update replaces the map it holds (no merge); choosing another
-// application (SetAppIdx, -1 for all) empties both maps. While drawing is off (SetVisible(false))
-// the widget stores the maps it receives and draws nothing. The widget is shown only while it is
-// drawing and holds a position map, so that a cell without camera analytics does not paint it
-// again with every picture of the video under it. GUI thread only: maps made on other threads
-// arrive as copies through queued signals.
+// Every video-out widget owns one (made when first asked for), stacked over the whole video,
+// transparent for the mouse and without background. Each map update replaces the map it holds
+// (no merge); choosing another application (SetAppIdx, -1 for all) empties both maps. While
+// drawing is off (SetVisible(false)) the widget stores the maps it receives and draws nothing.
+// The widget is shown only while it is drawing and holds a position map, so that a cell without
+// camera analytics does not paint it again with every picture of the video under it. GUI thread
+// only: maps made on other threads arrive as copies through queued signals.
 
 #include <QWidget>
 

@@ -167,8 +167,10 @@ BorvPlayer::BorvPlayer(BorvBaseView *view) : QWidget(view), m_view(view)
     m_maskLabel->setWordWrap(true);
     m_maskLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_maskLabel->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    // It covers the player (resizeEvent). Placed now, the first mask, shown before the player's
+    // first resize, does not work out a size of its own (a wrapped text's size hint) for nothing.
+    m_maskLabel->setGeometry(rect());
     m_maskLabel->hide();
-    m_transOsd = new TransOsdMsgWidget(this);
     m_osdPanel = new BorvOsdPanel(this, type);
     m_retryTimer = new QTimer(this);
     m_retryTimer->setSingleShot(true);
@@ -182,7 +184,12 @@ BorvPlayer::BorvPlayer(BorvBaseView *view) : QWidget(view), m_view(view)
     m_osdPanel->SetSupportedFlag(view ? view->GetSupportedFlag() : 0);
 
     connect(this, &BorvPlayer::SigUiStmTypeChanged, this, &BorvPlayer::SlotSwitchUiStmType);
-    connect(m_osdPanel, &BorvOsdPanel::SigShowTransaction, m_transOsd, &TransOsdMsgWidget::SlotSetEnabled);
+    connect(m_osdPanel, &BorvOsdPanel::SigShowTransaction, this, [this](bool on) {
+        // An overlay not made yet is off.
+        if (on || m_transOsd) {
+            GetTransOsdRegion()->SlotSetEnabled(on);
+        }
+    });
     connect(m_osdPanel, &BorvOsdPanel::SigOsdPanelResized, this, &BorvPlayer::SigOsdPanelResized);
     connect(m_osdPanel, &BorvOsdPanel::SigPause, this, &BorvPlayer::SlotPause);
     connect(this, &BorvPlayer::SigAfterDigitalZoom, m_osdPanel, &BorvOsdPanel::UpdateZoomInRatio);
@@ -218,6 +225,23 @@ BorvPlayer::~BorvPlayer()
 
 // ---------------------------------------------------------------------------------------------
 // Queries
+
+TransOsdMsgWidget *BorvPlayer::GetTransOsdRegion() const
+{
+    if (!m_transOsd) {
+        auto *self = const_cast<BorvPlayer *>(this);
+        self->m_transOsd = new TransOsdMsgWidget(self);
+        // Where it stood made with the player: over the mask, under the e-map and the display.
+        QWidget *above = m_emapViewer && m_emapViewer->parentWidget() == this ? static_cast<QWidget *>(m_emapViewer)
+                                                                               : m_osdPanel;
+        m_transOsd->stackUnder(above);
+        if (m_videoPlaced) {
+            m_transOsd->move(m_voWidget->pos());
+            m_transOsd->setFixedSize(m_voWidget->size());
+        }
+    }
+    return m_transOsd;
+}
 
 AcapDetectionRegion *BorvPlayer::GetAcapRegion() const
 {
@@ -1769,6 +1793,10 @@ void BorvPlayer::UpdateSpeakerPairedCamStatus(CameraStatusInfo status)
 
 void BorvPlayer::UpdateAcapStatus(CameraStatusInfo status)
 {
+    // An overlay not made yet holds no maps: empty ones leave it unmade.
+    if (status.appRegions.isEmpty() && status.appTriggers.isEmpty() && !m_voWidget->IsAcapRegionMade()) {
+        return;
+    }
     m_voWidget->GetAcapRegion()->SlotSetPositionMap(status.appRegions);
     m_voWidget->GetAcapRegion()->SlotSetTriggerMap(status.appTriggers);
 }
@@ -2014,10 +2042,13 @@ void BorvPlayer::SlotSetFixedAspectRatio(bool blSet)
         }
     }
     const QSize before = m_voWidget->size();
+    m_videoPlaced = true;
     for (QWidget *w : {static_cast<QWidget *>(m_voWidget), static_cast<QWidget *>(m_transOsd),
                        static_cast<QWidget *>(m_osdPanel)}) {
-        w->move(target.topLeft());
-        w->setFixedSize(target.size());
+        if (w) {
+            w->move(target.topLeft());
+            w->setFixedSize(target.size());
+        }
     }
     if (m_voWidget->size() != before) {
         SlotSwitchUiStmType(static_cast<UI_STREAM_TYPE>(m_info.streamInfo.stmType));

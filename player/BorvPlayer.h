@@ -93,7 +93,10 @@ public:
     int GetBgColor() const { return m_bgColor; }
     BorvOsdPanel *GetOsdPanel() const { return m_osdPanel; }
     BorvVideoOutWidget *GetVoWidget() const { return m_voWidget; }
-    TransOsdMsgWidget *GetTransOsdRegion() const { return m_transOsd; }
+    // The transaction overlay, made (hidden, over the video) when first asked for: only the
+    // cells of transaction devices use it.
+    TransOsdMsgWidget *GetTransOsdRegion() const;
+    bool IsTransOsdRegionMade() const { return m_transOsd != nullptr; }
     BorvElideLabel *GetMaskLabel() const { return m_maskLabel; }
     AcapDetectionRegion *GetAcapRegion() const;
     const FisheyeRegionInfo &GetRegionInfo() const;
@@ -300,6 +303,7 @@ private:
     QSize m_srcReso{-1, -1};
     int m_zoomLevel = kZoomLevelMin;
     bool m_fixedAspectRatio = false;
+    bool m_videoPlaced = false;  // the video's place was set (the overlays over it take it)
     bool m_videoLabel = false;
     int m_cropLeft = 0;
     int m_cropTop = 0;

@@ -52,8 +52,6 @@ BorvVideoOutWidget::BorvVideoOutWidget(QWidget *parent) : QWidget(parent)
 {
     BorvImgProcParam::RegisterMetaType();
     VideoFrameQt::RegisterMetaType();
-    m_anlysWidget = new BorvAnlysResultWidget(this);
-    m_acapRegion = new AcapDetectionRegion(this);
     // The plain form until a frame for the OpenGL renderer arrives (EnsureGpuRenderer).
     m_gpuRenderer = new BorvVideoOutBase(this);
 
@@ -61,11 +59,6 @@ BorvVideoOutWidget::BorvVideoOutWidget(QWidget *parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setStackingMode(QStackedLayout::StackAll);
-    layout->addWidget(m_anlysWidget);
-    layout->addWidget(m_acapRegion);
-    // Shown while the cell has client analytics (SetAnalysisInfo): a shown overlay is painted
-    // again with every picture under it, even drawing nothing.
-    m_anlysWidget->hide();
     m_gpuRenderer->SetVisible(false);
 
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -175,6 +168,39 @@ void BorvVideoOutWidget::UpdateFrameFit()
         m_toldFit = fit;
         m_fitTold = true;
     }
+}
+
+// The two overlays lie over the whole widget in its layout, the client-analytics overlay on top,
+// the camera-analytics one under it and a renderer added since under both, whichever is made
+// first. Both start hidden (the layout shows the first widget it is given).
+BorvAnlysResultWidget *BorvVideoOutWidget::GetAnlysResultWidget() const
+{
+    if (!m_anlysWidget) {
+        auto *self = const_cast<BorvVideoOutWidget *>(this);
+        self->m_anlysWidget = new BorvAnlysResultWidget(self);
+        static_cast<QStackedLayout *>(self->layout())->addWidget(m_anlysWidget);
+        // Shown while the cell has client analytics (SetAnalysisInfo): a shown overlay is painted
+        // again with every picture under it, even drawing nothing.
+        m_anlysWidget->hide();
+        m_anlysWidget->raise();
+    }
+    return m_anlysWidget;
+}
+
+AcapDetectionRegion *BorvVideoOutWidget::GetAcapRegion() const
+{
+    if (!m_acapRegion) {
+        auto *self = const_cast<BorvVideoOutWidget *>(this);
+        self->m_acapRegion = new AcapDetectionRegion(self);
+        static_cast<QStackedLayout *>(self->layout())->addWidget(m_acapRegion);
+        m_acapRegion->hide();
+        if (m_anlysWidget) {
+            m_acapRegion->stackUnder(m_anlysWidget);
+        } else {
+            m_acapRegion->raise();
+        }
+    }
+    return m_acapRegion;
 }
 
 void BorvVideoOutWidget::EnsureGpuRenderer(const VideoFrameQt &frame)
@@ -482,7 +508,9 @@ void BorvVideoOutWidget::SetAnalysisInfo(const ImageAnalysisInfo &info, bool ana
 {
     m_anlysParam.info = info;
     m_anlysParam.analyseDewarped = analyseDewarped;
-    m_anlysWidget->SetRenderConfig(info.analyticsFrame, info.analyticsLine, info.analyticsVirtualFence);
+    // Made with the first analysis settings, which start its drawing over.
+    GetAnlysResultWidget()->SetRenderConfig(info.analyticsFrame, info.analyticsLine,
+                                            info.analyticsVirtualFence);
     m_anlysWidget->setVisible(info.analyticsType != 0);
     UpdateFrameFit();
     UpdateGpuRenderVisibility();
@@ -502,6 +530,9 @@ void BorvVideoOutWidget::ResetAnlysParam()
 
 void BorvVideoOutWidget::UpdateAnlysResultWidgetImgSize()
 {
+    if (!m_anlysWidget) {
+        return;  // nothing of it shows before the first analysis settings, which start it over
+    }
     const BorvImgAnlysParam &anlys = m_lastResult.anlysParam;
     const QImage &image = anlys.analyseDewarped ? m_lastResult.dewarpFrame.m_image : m_lastResult.srcFrame.m_image;
     m_anlysWidget->SetAnalyzedImgSize(image.size());
@@ -642,6 +673,9 @@ void BorvVideoOutWidget::UpdateBackupVideoFrame()
     m_paintedOutFrame = m_lastResult.outFrame;
     m_paintedScaleParam = m_lastResult.scaleParam;
     UpdateAnlysResultWidgetImgSize();
+    if (!m_anlysWidget) {
+        return;
+    }
     const sDetectResult &result = m_lastResult.anlysResult;
     // A frame without a result hands over empty lists (the result was reset).
     m_anlysWidget->SetDetectionFrame(result.objectRects);

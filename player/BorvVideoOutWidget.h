@@ -91,8 +91,14 @@ public:
     void RepaintVideoOut() override { update(); }
     BorvVideoOutBase *GetGpuRenderer() const override { return m_gpuRenderer; }
 
-    AcapDetectionRegion *GetAcapRegion() const { return m_acapRegion; }
-    BorvAnlysResultWidget *GetAnlysResultWidget() const { return m_anlysWidget; }
+    // The camera-analytics overlay, made (hidden) when first asked for: a cell without camera
+    // analytics never shows it.
+    AcapDetectionRegion *GetAcapRegion() const;
+    bool IsAcapRegionMade() const { return m_acapRegion != nullptr; }
+    // The client-analytics overlay, made (hidden) with the first analysis settings or when asked
+    // for; until then no frame hands it anything (the settings start its drawing over).
+    BorvAnlysResultWidget *GetAnlysResultWidget() const;
+    bool IsAnlysResultWidgetMade() const { return m_anlysWidget != nullptr; }
     const BorvImgProcParam &GetProcParam() const { return m_lastResult; }
     const BorvImgEnhParam &GetImgEnhConfig() const { return m_enhParam; }
     const BorvImgDewarpParam &GetDewarpConfig() const { return m_dewarpParam; }

@@ -130,7 +130,6 @@ BorvOsdButtonPanel::BorvOsdButtonPanel(BorvOsdPanel *owner, sMediaInfo &mediaInf
     connect(&m_hideTimer, &QTimer::timeout, this, &BorvOsdButtonPanel::SlotHidePanel);
     setMouseTracking(true);
     m_autoPanCheckable = m_mediaInfo.autoPan != BorvOsdButtonPanelFile::kAutoPanStartOnly;
-    InitUi();
     InitTypeBtnHash(types);
 }
 
@@ -139,7 +138,17 @@ BorvOsdButtonPanel::~BorvOsdButtonPanel()
     SlotHidePanel();
 }
 
-void BorvOsdButtonPanel::InitUi()
+// The bar is made with its buttons or when asked for (hidden until the bar first shows, as its
+// buttons): at the size, item size and place given so far.
+void BorvOsdButtonPanel::EnsureBar() const
+{
+    if (m_bar) {
+        return;
+    }
+    const_cast<BorvOsdButtonPanel *>(this)->MakeBar();
+}
+
+void BorvOsdButtonPanel::MakeBar()
 {
     m_bar = new QWidget(this);
     m_bar->setObjectName(QStringLiteral("OsdBtnPanel"));
@@ -167,7 +176,12 @@ void BorvOsdButtonPanel::InitUi()
     barLayout->addLayout(m_leftRow);
     barLayout->addStretch(1);
     barLayout->addLayout(m_rightRow);
-
+    if (m_itemSizeSet) {
+        ApplyBarItemSize();
+    }
+    if (m_barRect.isValid()) {
+        m_bar->setGeometry(m_barRect);
+    }
 }
 
 // The child and microphone panels are the bar's siblings so they can rise above it. Both start
@@ -347,6 +361,7 @@ void BorvOsdButtonPanel::EnsureBarButtons()
     if (m_barButtonsMade) {
         return;
     }
+    EnsureBar();
     m_barButtonsMade = true;
     for (OSD_BUTTON_TYPE type : qAsConst(m_typeOrder)) {
         if (IsChildButton(type)) {
@@ -647,7 +662,9 @@ void BorvOsdButtonPanel::UpdateButtonVisibility()
         autoPan->setCheckable(m_autoPanCheckable);
     }
 
-    m_leftRow->setEnabled(false);
+    if (m_leftRow) {
+        m_leftRow->setEnabled(false);
+    }
     m_visibleTypes.clear();
     const QList<QPair<OSD_BUTTON_TYPE, bool>> rules = {
         {OSD_BTN_INSTANT_PLAYBACK, instantPlayback},
@@ -689,18 +706,17 @@ void BorvOsdButtonPanel::UpdateButtonVisibility()
         }
     }
     UpdateMultiPageBtnList();
-    m_leftRow->setEnabled(true);
+    if (m_leftRow) {
+        m_leftRow->setEnabled(true);
+    }
 }
 
 void BorvOsdButtonPanel::UpdateItemSize()
 {
-    const int p = BorvOsdUtils::GetBtnPadding(m_itemSize);
-    const int q = BorvOsdUtils::GetSplitPadding(m_itemSize);
-    m_leftRow->setContentsMargins(p, 0, p, 0);
-    m_leftRow->setSpacing(p);
-    m_rightRow->setContentsMargins(0, 0, p, 0);
-    m_rightRow->setSpacing(q);
     m_itemSizeSet = true;
+    if (m_bar) {
+        ApplyBarItemSize();
+    }
     for (BorvOsdButton *button : qAsConst(m_buttonOrder)) {
         if (!m_childButtons.contains(button->GetBtnType())) {
             button->SetItemSize(m_itemSize);
@@ -712,13 +728,42 @@ void BorvOsdButtonPanel::UpdateItemSize()
     if (m_micPanel) {
         ApplyMicItemSize();
     }
+    ChangePage(OSD_BTN_MULTIPAGE_FIRST);
+}
+
+void BorvOsdButtonPanel::ApplyBarItemSize()
+{
+    const int p = BorvOsdUtils::GetBtnPadding(m_itemSize);
+    const int q = BorvOsdUtils::GetSplitPadding(m_itemSize);
+    m_leftRow->setContentsMargins(p, 0, p, 0);
+    m_leftRow->setSpacing(p);
+    m_rightRow->setContentsMargins(0, 0, p, 0);
+    m_rightRow->setSpacing(q);
     m_bar->setProperty("ItemSize", BorvOsdUtils::GetImgFolderName(m_itemSize));
     if (m_bar->testAttribute(Qt::WA_WState_Polished)) {
+        // The size only changes the bar's background: a hidden bar takes it when it shows.
+        m_barRepolish = true;
+        if (!m_bar->isHidden()) {
+            RepolishBar();
+            m_bar->update();
+        }
+    }
+}
+
+void BorvOsdButtonPanel::RepolishBar() const
+{
+    if (m_barRepolish) {
+        m_barRepolish = false;
         m_bar->style()->unpolish(m_bar);
         m_bar->style()->polish(m_bar);
-        m_bar->update();
     }
-    ChangePage(OSD_BTN_MULTIPAGE_FIRST);
+}
+
+QWidget *BorvOsdButtonPanel::GetBarWidget() const
+{
+    EnsureBar();
+    RepolishBar();
+    return m_bar;
 }
 
 void BorvOsdButtonPanel::ConfigAudio(bool mute, int volume)
@@ -947,6 +992,7 @@ void BorvOsdButtonPanel::SlotShowPanel(QObject *watched)
     }
     EnsureBarButtons();
     m_bar->setCursor(GetCursor(CURSOR_ARROW));
+    RepolishBar();
     m_bar->show();
     if (m_hoveredBtn && !m_hoveredBtn->rect().contains(m_hoveredBtn->mapFromGlobal(QCursor::pos()))) {
         ClearCurHoverBtnStyle(watched);
@@ -962,7 +1008,9 @@ void BorvOsdButtonPanel::SlotHidePanel()
     }
     m_hideTimer.stop();
     m_hiding = true;
-    m_bar->hide();
+    if (m_bar) {
+        m_bar->hide();
+    }
     if (m_childPanel) {
         m_childPanel->hide();
     }
@@ -1009,7 +1057,7 @@ void BorvOsdButtonPanel::SlotClickSignalMapper(int value)
         emit SigAudioMuteChanged(checked);
         break;
     case OSD_BTN_MICROPHONE:
-        if (m_bar->isHidden() && checked) {
+        if ((!m_bar || m_bar->isHidden()) && checked) {
             SlotShowPanel(nullptr);
         }
         UpdateMicSliderPosition();
@@ -1175,7 +1223,7 @@ void BorvOsdButtonPanel::ResetToggledButtons(bool all)
 void BorvOsdButtonPanel::UpdateMultiPageBtnList()
 {
     m_pagedButtons.clear();
-    for (int i = 0; i < m_leftRow->count(); ++i) {
+    for (int i = 0; m_leftRow && i < m_leftRow->count(); ++i) {
         auto *button = qobject_cast<BorvOsdButton *>(m_leftRow->itemAt(i)->widget());
         if (!button) {
             continue;
@@ -1274,6 +1322,9 @@ void BorvOsdButtonPanel::moveEvent(QMoveEvent *event)
 void BorvOsdButtonPanel::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
-    m_bar->setGeometry(rect());
+    m_barRect = rect();
+    if (m_bar) {
+        m_bar->setGeometry(m_barRect);
+    }
     ChangePage(OSD_BTN_MULTIPAGE_FIRST);
 }

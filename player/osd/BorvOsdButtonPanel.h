@@ -14,8 +14,8 @@
 // panels, a full reset (the player resets its display) also returns the modes to their defaults.
 // The media description and the item size are the OSD panel's own, read live.
 //
-// The bar's buttons, the child panel (its buttons and the volume slider) and the microphone panel
-// start hidden and are made when they first show or when a getter asks for one of their widgets:
+// The bar with its buttons, the child panel (its buttons and the volume slider) and the microphone
+// panel start hidden and are made when they first show or when a getter asks for one of their widgets:
 // until then the bar keeps what was set on them (visible types, the volume, the stream image, the
 // auto-pan kind, the check states: each button unchecked but the transaction button after a full
 // reset turned it on, on the first page), and buttons or a panel made late
@@ -23,6 +23,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QRect>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
@@ -97,7 +98,7 @@ public:
     void RetranslateUi();
 
     // The bar's parts, for the OSD panel's layout and for tests.
-    QWidget *GetBarWidget() const { return m_bar; }
+    QWidget *GetBarWidget() const;
     // Each makes its panel when it is not made yet.
     QWidget *GetChildPanel() const;
     QWidget *GetMicPanel() const;
@@ -165,11 +166,16 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void InitUi();
+    void EnsureBar() const;
+    void MakeBar();
+    // The rows' spacing and the background of the item size.
+    void ApplyBarItemSize();
     void InitTypeBtnHash(const QList<OSD_BUTTON_TYPE> &types);
     void EnsureBarButtons();
     void EnsureChildPanel();
     void EnsureMicPanel();
+    // Polishes the bar again when its item size changed since it was last polished.
+    void RepolishBar() const;
     void ApplyChildItemSize();
     void ApplyMicItemSize();
     void ConnectButton(BorvOsdButton *button);
@@ -208,6 +214,8 @@ private:
     bool m_hasVolume = false;
     bool m_hasMic = false;
     bool m_itemSizeSet = false;
+    mutable bool m_barRepolish = false;  // the bar's item size changed while it was hidden
+    QRect m_barRect;                     // the panel's rectangle at its last resize, the bar's
     bool m_barButtonsMade = false;
     bool m_autoPanCheckable = true;            // kept for an auto-pan button made late
     int m_streamImgType = -1;                  // the stream button's image once set, kept the same way

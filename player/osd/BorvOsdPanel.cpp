@@ -5,7 +5,9 @@
 #include <QMovie>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "core/DpiUtils.h"
 #include "core/JournalDefs.h"
@@ -47,27 +49,8 @@ BorvOsdPanel::BorvOsdPanel(BorvPlayer *player, VIEW_TYPE viewType)
 {
     using namespace BorvOsdPanelFile;
     m_controlPanel = new QWidget(this);
-    m_vaPanel = new BorvOsdVideoAnalysisPanel(this);
-    m_btnPanel = new BorvOsdButtonPanel(this, m_mediaInfo, m_itemSize, BorvViewUtils::GetOsdBtnTypeList(viewType));
-    m_dewarpPanel = new BorvOsdDewarpPanel(this);
-    m_anlysPanel = new BorvOsdAnlysPanel(this);
-    m_resetZoomBtn = new BorvOsdButton(OSD_BTN_ZOOM_RESET, this);
-    m_resetZoomBtn->hide();
-    BorvOsdUtils::SetBtnToolTip(m_resetZoomBtn);
-    m_loadingIcon = new QLabel(this);
-    m_loadingIcon->setMovie(new QMovie(m_loadingIcon));
-    m_loadingIcon->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    m_loadingIcon->setAlignment(Qt::AlignCenter);
-    m_loadingIcon->setStyleSheet(QStringLiteral("QLabel{background-color: transparent; border: 0px;}"));
-    m_zoomRatioLabel = new QLabel(this);
-    m_zoomRatioLabel->setAttribute(Qt::WA_TransparentForMouseEvents, true);
-    m_zoomRatioLabel->hide();
-    if (const Skin *skin = GetSkinInstance()) {
-        const QPoint topLeft =
-            skin->GetPoint(SKIN_MODULE::BORV_OSD_PANEL, SKIN_BORV_OSD_PANEL::RESET_ZOOM_BTN_TOP_LEFT);
-        m_resetZoomBtn->move(topLeft);
-        m_zoomRatioLabel->move(topLeft);
-    }
+    m_btnPanel =
+        new BorvOsdButtonPanel(this, m_mediaInfo, m_itemSize, BorvViewUtils::GetOsdBtnTypeList(viewType));
 
     m_defaultProcessor = new BorvOsdDefaultProcessor(this);
     m_ptzProcessor = new BorvOsdPtzProcessor(this, &m_mediaInfo, (m_viewFlags & VIEW_FLAG_LIVE) != 0);
@@ -109,7 +92,169 @@ void BorvOsdPanel::InitUi()
     m_btnPanel->setMouseTracking(true);
     m_defaultProcessor->SetSupported(true);
     SetFocus(false, true);
+}
+
+void BorvOsdPanel::StackMadePart(QWidget *part)
+{
+    // The order in which the panel would have made its parts; whatever else it holds (the bar's
+    // child panels, a snapshot, a view's indicators) came after all of them.
+    const QWidget *const order[] = {m_controlPanel, m_vaPanel,     m_btnPanel,
+                                    m_dewarpPanel,  m_anlysPanel,  m_videoLabel,
+                                    m_resetZoomBtn, m_loadingIcon, m_zoomRatioLabel};
+    const QWidget *const *end = std::find(std::begin(order), std::end(order), part);
+    for (QObject *child : children()) {
+        if (child == part || !child->isWidgetType() || std::find(std::begin(order), end, child) != end) {
+            continue;
+        }
+        part->stackUnder(static_cast<QWidget *>(child));
+        return;
+    }
+}
+
+BorvOsdDewarpPanel *BorvOsdPanel::GetDewarpPanel() const
+{
+    if (!m_dewarpPanel) {
+        const_cast<BorvOsdPanel *>(this)->MakeDewarpPanel();
+    }
+    return m_dewarpPanel;
+}
+
+void BorvOsdPanel::MakeDewarpPanel()
+{
+    m_dewarpPanel = new BorvOsdDewarpPanel(this);
+    StackMadePart(m_dewarpPanel);
+    m_dewarpPanel->SetSupported(m_supportedFlag & OSD_PANEL_FLAG_DEWARP);
+    m_dewarpPanel->SetDisabled(m_disabledFlag & OSD_PANEL_FLAG_DEWARP);
+    if (m_laidOut) {
+        m_dewarpPanel->setGeometry(rect());
+    }
+    m_dewarpPanel->SetImageSize(m_dewarpImageSize);
+}
+
+BorvOsdAnlysPanel *BorvOsdPanel::GetAnlysPanel() const
+{
+    if (!m_anlysPanel) {
+        const_cast<BorvOsdPanel *>(this)->MakeAnlysPanel();
+    }
+    return m_anlysPanel;
+}
+
+void BorvOsdPanel::MakeAnlysPanel()
+{
+    m_anlysPanel = new BorvOsdAnlysPanel(this);
+    StackMadePart(m_anlysPanel);
+    m_anlysPanel->SetSupported(m_supportedFlag & OSD_PANEL_FLAG_ANLYS);
+    m_anlysPanel->SetDisabled(m_disabledFlag & OSD_PANEL_FLAG_ANLYS);
+    if (m_laidOut) {
+        m_anlysPanel->setGeometry(rect());
+    }
+}
+
+BorvOsdVideoAnalysisPanel *BorvOsdPanel::GetVAPanel() const
+{
+    if (!m_vaPanel) {
+        const_cast<BorvOsdPanel *>(this)->MakeVAPanel();
+    }
+    return m_vaPanel;
+}
+
+void BorvOsdPanel::MakeVAPanel()
+{
+    m_vaPanel = new BorvOsdVideoAnalysisPanel(this);
+    StackMadePart(m_vaPanel);
+    m_vaPanel->SetSupported(m_supportedFlag & OSD_PANEL_FLAG_VA);
+    if (m_laidOut) {
+        m_vaPanel->setGeometry(rect());
+    }
+    if (m_vaReset) {
+        m_vaPanel->GetRevertableGroup().Reset();
+    }
+    if (m_vaVisibilitySet) {
+        // Set in this order, the layer is never shown on the way.
+        if (!m_vaZoomVisible) {
+            m_vaPanel->UpdateVibilityByZoom(false);
+        }
+        m_vaPanel->UpdateVibilityByShow(m_vaShowVisible);
+    }
+}
+
+void BorvOsdPanel::SetVAZoomVisible(bool visible)
+{
+    if (m_vaPanel) {
+        m_vaPanel->UpdateVibilityByZoom(visible);
+        return;
+    }
+    m_vaVisibilitySet = true;
+    m_vaZoomVisible = visible;
+    if (m_vaZoomVisible && m_vaShowVisible) {
+        MakeVAPanel();
+    }
+}
+
+BorvOsdButton *BorvOsdPanel::GetResetZoomBtn() const
+{
+    if (!m_resetZoomBtn) {
+        const_cast<BorvOsdPanel *>(this)->MakeResetZoom();
+    }
+    return m_resetZoomBtn;
+}
+
+QLabel *BorvOsdPanel::GetZoomRatioLabel() const
+{
+    return GetResetZoomBtn() ? m_zoomRatioLabel : nullptr;
+}
+
+void BorvOsdPanel::MakeResetZoom()
+{
+    m_resetZoomBtn = new BorvOsdButton(OSD_BTN_ZOOM_RESET, this);
+    m_resetZoomBtn->hide();
+    BorvOsdUtils::SetBtnToolTip(m_resetZoomBtn);
+    StackMadePart(m_resetZoomBtn);
+    m_zoomRatioLabel = new QLabel(this);
+    m_zoomRatioLabel->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    m_zoomRatioLabel->hide();
+    StackMadePart(m_zoomRatioLabel);
+    const Skin *skin = GetSkinInstance();
+    const QPoint topLeft =
+        skin ? skin->GetPoint(SKIN_MODULE::BORV_OSD_PANEL, SKIN_BORV_OSD_PANEL::RESET_ZOOM_BTN_TOP_LEFT)
+             : QPoint();
+    if (skin) {
+        m_resetZoomBtn->move(topLeft);
+        m_zoomRatioLabel->move(topLeft);
+    }
+    if (m_itemSize != OSD_ITEM_SIZE_NONE) {
+        m_resetZoomBtn->SetItemSize(m_itemSize);
+        m_zoomRatioLabel->move(BorvOsdUtils::GetResetZoomBtnSize(m_itemSize).width() + 5, topLeft.y());
+    }
+    if (m_zoomRatioLevel >= 0) {
+        ApplyZoomRatioImage(m_zoomRatioLevel);
+    }
+    RegResetZoomBtnEventWithPlayer();
+}
+
+QLabel *BorvOsdPanel::GetLoadingIcon() const
+{
+    if (!m_loadingIcon) {
+        const_cast<BorvOsdPanel *>(this)->MakeLoadingIcon();
+    }
+    return m_loadingIcon;
+}
+
+void BorvOsdPanel::MakeLoadingIcon()
+{
+    m_loadingIcon = new QLabel(this);
+    m_loadingIcon->setMovie(new QMovie(m_loadingIcon));
+    m_loadingIcon->setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    m_loadingIcon->setAlignment(Qt::AlignCenter);
+    m_loadingIcon->setStyleSheet(QStringLiteral("QLabel{background-color: transparent; border: 0px;}"));
     m_loadingIcon->hide();
+    StackMadePart(m_loadingIcon);
+    if (m_loadingStyled) {
+        ConfigLoadingIconStyle();
+    }
+    if (m_laidOut) {
+        UpdateLoadingIconRect();
+    }
 }
 
 PlayerOsdVideoLabel *BorvOsdPanel::GetVideoLabel() const
@@ -118,7 +263,7 @@ PlayerOsdVideoLabel *BorvOsdPanel::GetVideoLabel() const
         auto *self = const_cast<BorvOsdPanel *>(this);
         self->m_videoLabel = new PlayerOsdVideoLabel(self);
         // In the stacking place it would have had made with the panel.
-        m_videoLabel->stackUnder(m_resetZoomBtn);
+        self->StackMadePart(m_videoLabel);
         if (m_videoLabelSwitched) {
             // Its texts and place as the last switch-off left them.
             m_videoLabel->SlotSetVisible(false);
@@ -221,7 +366,9 @@ void BorvOsdPanel::DisconnectPlayer()
         return;
     }
     disconnect(m_btnPanel, nullptr, m_player, nullptr);
-    disconnect(m_resetZoomBtn, nullptr, m_player, nullptr);
+    if (m_resetZoomBtn) {
+        disconnect(m_resetZoomBtn, nullptr, m_player, nullptr);
+    }
     disconnect(m_digitalZoomProcessor, nullptr, m_player, nullptr);
     disconnect(m_dragZoomProcessor, nullptr, m_player, nullptr);
     disconnect(m_player, nullptr, m_digitalZoomProcessor, nullptr);
@@ -250,7 +397,7 @@ void BorvOsdPanel::RegBtnPanelEventWithPlayer()
 
 void BorvOsdPanel::RegResetZoomBtnEventWithPlayer()
 {
-    if (m_player) {
+    if (m_player && m_resetZoomBtn) {
         connect(m_resetZoomBtn, &QAbstractButton::clicked, m_player, &BorvPlayer::SlotResetZoom, Qt::UniqueConnection);
     }
 }
@@ -298,12 +445,18 @@ void BorvOsdPanel::SetSupportedFlag(int flag)
     m_ptzProcessor->SetSupported(flag & OSD_PANEL_FLAG_PTZ);
     m_absPosProcessor->SetSupported(flag & OSD_PANEL_FLAG_PTZ);
     m_opticalZoomProcessor->SetSupported(flag & OSD_PANEL_FLAG_PTZ);
-    m_dewarpPanel->SetSupported(flag & OSD_PANEL_FLAG_DEWARP);
+    if (m_dewarpPanel) {
+        m_dewarpPanel->SetSupported(flag & OSD_PANEL_FLAG_DEWARP);
+    }
     m_dewarpProcessor->SetSupported(flag & OSD_PANEL_FLAG_DEWARP);
     m_digitalZoomProcessor->SetSupported(flag & OSD_PANEL_FLAG_DIGITAL_ZOOM);
     m_dragZoomProcessor->SetSupported(flag & OSD_PANEL_FLAG_DIGITAL_ZOOM);
-    m_anlysPanel->SetSupported(flag & OSD_PANEL_FLAG_ANLYS);
-    m_vaPanel->SetSupported(flag & OSD_PANEL_FLAG_VA);
+    if (m_anlysPanel) {
+        m_anlysPanel->SetSupported(flag & OSD_PANEL_FLAG_ANLYS);
+    }
+    if (m_vaPanel) {
+        m_vaPanel->SetSupported(flag & OSD_PANEL_FLAG_VA);
+    }
     RegBtnPanelEventWithPlayer();
     RegResetZoomBtnEventWithPlayer();
     RegDewarpProcessorEventWithPlayer();
@@ -323,11 +476,15 @@ void BorvOsdPanel::SetDisabledFlag(int flag)
     m_ptzProcessor->SetDisabled(flag & OSD_PANEL_FLAG_PTZ);
     m_absPosProcessor->SetDisabled(flag & OSD_PANEL_FLAG_PTZ);
     m_opticalZoomProcessor->SetDisabled(flag & OSD_PANEL_FLAG_PTZ);
-    m_dewarpPanel->SetDisabled(flag & OSD_PANEL_FLAG_DEWARP);
+    if (m_dewarpPanel) {
+        m_dewarpPanel->SetDisabled(flag & OSD_PANEL_FLAG_DEWARP);
+    }
     m_dewarpProcessor->SetDisabled(flag & OSD_PANEL_FLAG_DEWARP);
     m_digitalZoomProcessor->SetDisabled(flag & OSD_PANEL_FLAG_DIGITAL_ZOOM);
     m_dragZoomProcessor->SetDisabled(flag & OSD_PANEL_FLAG_DIGITAL_ZOOM);
-    m_anlysPanel->SetDisabled(flag & OSD_PANEL_FLAG_ANLYS);
+    if (m_anlysPanel) {
+        m_anlysPanel->SetDisabled(flag & OSD_PANEL_FLAG_ANLYS);
+    }
     UpdateProcessorList();
     UpdateControlPanelRect();
 }
@@ -402,8 +559,10 @@ bool BorvOsdPanel::IsBtnVisible(OSD_BUTTON_TYPE type) const
 void BorvOsdPanel::SetBtnVisible(OSD_BUTTON_TYPE type, bool visible)
 {
     if (type == OSD_BTN_ZOOM_RESET) {
-        m_resetZoomBtn->setVisible(visible);
-        m_zoomRatioLabel->setVisible(visible);
+        if (visible || m_resetZoomBtn) {
+            GetResetZoomBtn()->setVisible(visible);
+            m_zoomRatioLabel->setVisible(visible);
+        }
         return;
     }
     m_btnPanel->SetBtnVisible(type, visible, true);
@@ -437,45 +596,65 @@ BorvSlider *BorvOsdPanel::GetSlider(OSD_BUTTON_TYPE type) const
 
 void BorvOsdPanel::ResetPanel()
 {
-    m_dewarpPanel->SetImageSize(QSize(-1, -1));
     m_dewarpProcessor->SetImageSize(QSize(-1, -1));
     SlotCloseSnapshotWin();
-    m_dewarpPanel->SetFocus(false);
-    m_dewarpPanel->SlotHidePanel();
-    m_vaPanel->UpdateVibilityByShow(false);
-    m_vaPanel->GetRevertableGroup().Reset();
+    if (m_dewarpPanel) {
+        m_dewarpPanel->SetImageSize(QSize(-1, -1));
+        m_dewarpPanel->SetFocus(false);
+        m_dewarpPanel->SlotHidePanel();
+    } else {
+        m_dewarpImageSize = QSize(-1, -1);
+    }
+    if (m_vaPanel) {
+        m_vaPanel->UpdateVibilityByShow(false);
+        m_vaPanel->GetRevertableGroup().Reset();
+    } else {
+        m_vaVisibilitySet = true;
+        m_vaShowVisible = false;
+        m_vaReset = true;
+    }
     emit SigResetPanel();
 }
 
 void BorvOsdPanel::RetranslateUi()
 {
     m_btnPanel->RetranslateUi();
-    m_vaPanel->RetranslateUi();
-    BorvOsdUtils::SetBtnToolTip(m_resetZoomBtn);
+    if (m_vaPanel) {
+        m_vaPanel->RetranslateUi();
+    }
+    if (m_resetZoomBtn) {
+        BorvOsdUtils::SetBtnToolTip(m_resetZoomBtn);
+    }
 }
 
 void BorvOsdPanel::ShowFisheyeOsd()
 {
-    m_dewarpPanel->SetFocus(true);
+    GetDewarpPanel()->SetFocus(true);
     m_dewarpPanel->SlotShowPanel();
 }
 
 void BorvOsdPanel::HideFisheyeOsd()
 {
-    m_dewarpPanel->SetFocus(false);
-    m_dewarpPanel->SlotHidePanel();
+    // A layer not made has no focus, no outline chosen and is hidden.
+    if (m_dewarpPanel) {
+        m_dewarpPanel->SetFocus(false);
+        m_dewarpPanel->SlotHidePanel();
+    }
 }
 
 void BorvOsdPanel::ShowAnlysOsd()
 {
-    m_anlysPanel->SetFocus(true);
+    GetAnlysPanel()->SetFocus(true);
     m_anlysPanel->SlotShowPanel();
 }
 
 void BorvOsdPanel::HideAnlysOsd()
 {
-    m_anlysPanel->SetFocus(false);
-    m_anlysPanel->SlotHidePanel();
+    // A layer not made has no focus and is hidden.
+    if (m_anlysPanel) {
+        m_anlysPanel->SetFocus(false);
+        m_anlysPanel->SlotHidePanel();
+    }
 }
 
 void BorvOsdPanel::PreClickOsdBtn()
@@ -709,7 +888,7 @@ void BorvOsdPanel::HandleWheel(QEvent *event)
     event->ignore();
     // While zoomed digitally the wheel reaches the digital zoom first, so zooming out works over
     // a fisheye or PTZ camera too.
-    if (!m_resetZoomBtn->isHidden() && standard(m_digitalZoomProcessor)) {
+    if (IsDigitalZoomed() && standard(m_digitalZoomProcessor)) {
         return;
     }
     if (standard(m_dewarpProcessor) || standard(m_opticalZoomProcessor)) {
@@ -722,25 +901,35 @@ void BorvOsdPanel::resizeEvent(QResizeEvent *event)
 {
     QWidget::resizeEvent(event);
     const OSD_ITEM_SIZE size = BorvOsdUtils::DetermineItemSize(this->size());
+    m_laidOut = true;
     if (size != m_itemSize) {
         m_itemSize = size;
         m_btnPanel->UpdateItemSize();
-        m_resetZoomBtn->SetItemSize(size);
-        const Skin *skin = GetSkinInstance();
-        const int top = skin ? skin->GetPoint(SKIN_MODULE::BORV_OSD_PANEL, SKIN_BORV_OSD_PANEL::RESET_ZOOM_BTN_TOP_LEFT).y()
-                             : 0;
-        m_zoomRatioLabel->move(BorvOsdUtils::GetResetZoomBtnSize(size).width() + 5, top);
+        if (m_resetZoomBtn) {
+            m_resetZoomBtn->SetItemSize(size);
+            const Skin *skin = GetSkinInstance();
+            const int top = skin ? skin->GetPoint(SKIN_MODULE::BORV_OSD_PANEL,
+                                                  SKIN_BORV_OSD_PANEL::RESET_ZOOM_BTN_TOP_LEFT)
+                                       .y()
+                                 : 0;
+            m_zoomRatioLabel->move(BorvOsdUtils::GetResetZoomBtnSize(size).width() + 5, top);
+        }
         UpdateZoomInRatio(m_player ? m_player->GetZoomLevel() : 4);
         ConfigLoadingIconStyle();
         emit SigOsdItemSizeChanged(size);
     }
     UpdateControlPanelRect();
-    UpdateLoadingIconRect();
+    if (m_loadingIcon) {
+        UpdateLoadingIconRect();
+    }
     UpdateSnapshotWidgetRect();
     const QRect all = rect();
-    m_vaPanel->setGeometry(all);
-    m_dewarpPanel->setGeometry(all);
-    m_anlysPanel->setGeometry(all);
+    for (QWidget *layer : {static_cast<QWidget *>(m_vaPanel), static_cast<QWidget *>(m_dewarpPanel),
+                           static_cast<QWidget *>(m_anlysPanel)}) {
+        if (layer) {
+            layer->setGeometry(all);
+        }
+    }
     emit SigOsdPanelResized();
 }
 
@@ -753,6 +942,10 @@ void BorvOsdPanel::UpdateLoadingIconRect()
 
 void BorvOsdPanel::ConfigLoadingIconStyle()
 {
+    m_loadingStyled = true;
+    if (!m_loadingIcon) {
+        return;
+    }
     QMovie *movie = m_loadingIcon->movie();
     BorvOsdUtils::SetLoadingStyle(movie, m_itemSize);
     m_loadingIcon->setFixedSize(BorvOsdUtils::GetIconLoadingSize(m_itemSize));
@@ -773,7 +966,7 @@ QString BorvOsdPanel::GetItemSizeString(OSD_ITEM_SIZE size)
 
 bool BorvOsdPanel::IsDigitalZoomed() const
 {
-    return !m_resetZoomBtn->isHidden();
+    return m_resetZoomBtn && !m_resetZoomBtn->isHidden();
 }
 
 void BorvOsdPanel::GenMouseMoveEvent()
@@ -790,7 +983,10 @@ void BorvOsdPanel::GenMouseMoveEvent()
 
 void BorvOsdPanel::SetLoadingIconVisible(bool visible)
 {
-    QMovie *movie = m_loadingIcon->movie();
+    if (!visible && !m_loadingIcon) {
+        return;  // hidden, its movie stopped
+    }
+    QMovie *movie = GetLoadingIcon()->movie();
     if (visible) {
         movie->start();
         m_loadingIcon->show();
@@ -802,15 +998,28 @@ void BorvOsdPanel::SetLoadingIconVisible(bool visible)
 
 bool BorvOsdPanel::IsLoadingIconHidden() const
 {
-    return m_loadingIcon->isHidden();
+    return !m_loadingIcon || m_loadingIcon->isHidden();
 }
 
 int BorvOsdPanel::GetLoadingIconHeight() const
 {
-    return m_loadingIcon->height();
+    if (!m_loadingIcon && m_loadingStyled) {
+        return BorvOsdUtils::GetIconLoadingSize(m_itemSize).height();
+    }
+    return GetLoadingIcon()->height();
 }
 
 void BorvOsdPanel::UpdateZoomInRatio(int level)
+{
+    m_zoomRatioLevel = level;
+    if (m_zoomRatioLabel) {
+        ApplyZoomRatioImage(level);
+    }
+    // Analytics shapes are drawn for the whole picture: hidden while it is zoomed in.
+    SetVAZoomVisible(level <= 4);
+}
+
+void BorvOsdPanel::ApplyZoomRatioImage(int level)
 {
     // Tenths of the zoom factor: 10 unzoomed, 13 at level 5, 20 at level 8.
     const int tenths = static_cast<int>(std::floor(GetScaleRatio(level) * 10 + 0.5));
@@ -827,10 +1036,6 @@ void BorvOsdPanel::UpdateZoomInRatio(int level)
     image.setDevicePixelRatio(DpiUtils::GetImageDpr());
     m_zoomRatioLabel->setFixedSize(BorvOsdUtils::GetZoomInRatioLabelSize(m_itemSize));
     m_zoomRatioLabel->setPixmap(image);
-    // Analytics shapes are drawn for the whole picture: hidden while it is zoomed in.
-    if (m_vaPanel) {
-        m_vaPanel->UpdateVibilityByZoom(level <= 4);
-    }
 }
 
 void BorvOsdPanel::SetSnapshotImage(const QImage &image, int time)
@@ -957,7 +1162,11 @@ void BorvOsdPanel::SlotSendZoomReqDone()
 
 void BorvOsdPanel::SlotUpdateImageSize(const QSize &RawImgSize)
 {
-    m_dewarpPanel->SetImageSize(RawImgSize);
+    if (m_dewarpPanel) {
+        m_dewarpPanel->SetImageSize(RawImgSize);
+    } else {
+        m_dewarpImageSize = RawImgSize;
+    }
     m_dewarpProcessor->SetImageSize(RawImgSize);
 }
 

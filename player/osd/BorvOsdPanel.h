@@ -20,6 +20,13 @@
 // lives as long as it. It draws nothing itself (a transparent background): while none of its
 // children draws either, it is left out of painting (OsdPaintGate), so that the pictures under it
 // do not paint it again. GUI thread; every connection is direct.
+//
+// The parts that start hidden (the dewarp, detection-zone and analytics layers, the reset-zoom
+// button with the zoom ratio, the loading icon, the video label) are made when they first show or
+// a getter asks for them: a window polishes every widget it holds when it shows, and a cell
+// without a stream never shows them. Until then the panel keeps what was given for them (the
+// switches, the picture size, the zoom level, resets) and a part made late takes it, at its place
+// among the panel's children, so that it looks and behaves as one made with the panel.
 
 #include <QList>
 #include <QSet>
@@ -115,6 +122,7 @@ public:
     // or hidden with the movie stopped.
     void SetLoadingIconVisible(bool visible);
     bool IsLoadingIconHidden() const;
+    // The icon's height at the item size (the icon is not made for it once a size is set).
     int GetLoadingIconHeight() const;
     // The zoom-ratio image for the player's digital zoom level (4 is unzoomed): image n of the
     // size class's folder, n the zoom factor in tenths (10 up to level 4, 13 at level 5).
@@ -131,7 +139,8 @@ public:
     // filter to the control-right holder) when the cursor is over the panel, so that hover state
     // and cursor follow a change under a still mouse.
     void GenMouseMoveEvent();
-    QLabel *GetLoadingIcon() const { return m_loadingIcon; }
+    // Made (hidden) when it does not exist yet, as the other parts' getters below.
+    QLabel *GetLoadingIcon() const;
     // Shows a snapshot the player took, titled with the camera (and dewarped region) name; time is
     // the recording time in seconds of a played-back frame, 0 for live video.
     void SetSnapshotImage(const QImage &image, int time);
@@ -162,9 +171,15 @@ public:
     PtzActionHelper *GetPtzControl() const { return m_ptzHelper; }
     OsdActionHelper *GetOsdActionHelper() const { return m_osdHelper; }
     AudioActionHelper *GetAudioActionHelper() const { return m_audioHelper; }
-    BorvOsdDewarpPanel *GetDewarpPanel() const { return m_dewarpPanel; }
-    BorvOsdAnlysPanel *GetAnlysPanel() const { return m_anlysPanel; }
-    BorvOsdVideoAnalysisPanel *GetVAPanel() const { return m_vaPanel; }
+    BorvOsdDewarpPanel *GetDewarpPanel() const;
+    BorvOsdAnlysPanel *GetAnlysPanel() const;
+    BorvOsdVideoAnalysisPanel *GetVAPanel() const;
+    // Whether a part that starts hidden is made yet (for tests).
+    bool IsDewarpPanelMade() const { return m_dewarpPanel != nullptr; }
+    bool IsAnlysPanelMade() const { return m_anlysPanel != nullptr; }
+    bool IsVAPanelMade() const { return m_vaPanel != nullptr; }
+    bool IsResetZoomMade() const { return m_resetZoomBtn != nullptr; }
+    bool IsLoadingIconMade() const { return m_loadingIcon != nullptr; }
     // The video-information box is made when first switched on or asked for (it starts hidden,
     // and a window polishes every widget it holds when it shows).
     PlayerOsdVideoLabel *GetVideoLabel() const;
@@ -173,8 +188,9 @@ public:
     void ShowVideoLabel(bool show);
     BorvOsdButtonPanel *GetBtnPanel() const { return m_btnPanel; }
     QWidget *GetControlPanel() const { return m_controlPanel; }
-    BorvOsdButton *GetResetZoomBtn() const { return m_resetZoomBtn; }
-    QLabel *GetZoomRatioLabel() const { return m_zoomRatioLabel; }
+    // The reset-zoom button and the zoom-ratio label are made together.
+    BorvOsdButton *GetResetZoomBtn() const;
+    QLabel *GetZoomRatioLabel() const;
     BorvSnapshotPreview *GetSnapshotPreview() const;
     BorvOsdDefaultProcessor *GetDefaultProcessor() const { return m_defaultProcessor; }
     BorvOsdPtzProcessor *GetPtzProcessor() const { return m_ptzProcessor; }
@@ -239,6 +255,18 @@ private:
     void HandleWheel(QEvent *event);
     void UpdateSnapshotWidgetRect();
     void UpdateLoadingIconRect();
+    // The parts made late: each takes what the panel kept for it.
+    void MakeDewarpPanel();
+    void MakeAnlysPanel();
+    void MakeVAPanel();
+    void MakeResetZoom();
+    void MakeLoadingIcon();
+    // Stacks a part made late under the lowest child the panel would have made after it.
+    void StackMadePart(QWidget *part);
+    // The zoom-ratio image of a zoom level at the item size, when it loads.
+    void ApplyZoomRatioImage(int level);
+    // The analytics layer's visibility by zoom (kept while the layer is not made).
+    void SetVAZoomVisible(bool visible);
 
     int m_viewFlags;
     int m_supportedFlag = 0;
@@ -272,6 +300,15 @@ private:
     bool m_savedFocus = false;
     bool m_waitingForZoom = false;
     CURSOR_TYPE m_cursorType = CURSOR_ARROW;
+    // Kept for the parts not made yet.
+    bool m_laidOut = false;        // a resize event came: the parts cover the panel
+    bool m_loadingStyled = false;  // the loading icon's movie and size follow the item size
+    int m_zoomRatioLevel = -1;     // the zoom level whose ratio image was last asked for
+    QSize m_dewarpImageSize{-1, -1};
+    bool m_vaVisibilitySet = false;  // the analytics layer's visibility was set before it was made
+    bool m_vaZoomVisible = true;
+    bool m_vaShowVisible = true;
+    bool m_vaReset = false;  // the analytics layer's shapes were reset before it was made
     QSet<OSD_BUTTON_TYPE> m_preClickBtns;
     VIEW_TYPE m_viewType;
     OsdPaintGate *m_paintGate = nullptr;

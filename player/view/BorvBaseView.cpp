@@ -213,7 +213,10 @@ void BorvBaseView::StopVideo()
     }
     GetPlayer()->ShowMask(MASK_NONE);
     GetPlayer()->Stop(true);
-    GetPlayer()->GetTransOsdRegion()->CloseTransMsg();
+    // An overlay not made shows no message.
+    if (GetPlayer()->IsTransOsdRegionMade()) {
+        GetPlayer()->GetTransOsdRegion()->CloseTransMsg();
+    }
 }
 
 void BorvBaseView::SetFixedAspectRatio(bool set)

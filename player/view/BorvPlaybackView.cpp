@@ -38,8 +38,13 @@ void BorvPlaybackView::InitUi()
 void BorvPlaybackView::InitSignal()
 {
     BorvOsdPanel *osd = GetOsdPanel();
-    connect(osd, &BorvOsdPanel::SigShowTransaction, GetPlayer()->GetTransOsdRegion(),
-            &TransOsdMsgWidget::SlotSetEnabled);
+    BorvPlayer *player = GetPlayer();
+    // Switched on, the overlay is made; one not made is off.
+    connect(osd, &BorvOsdPanel::SigShowTransaction, player, [player](bool on) {
+        if (on || player->IsTransOsdRegionMade()) {
+            player->GetTransOsdRegion()->SlotSetEnabled(on);
+        }
+    });
     connect(osd, &BorvOsdPanel::SigImgEnhance, this, &BorvPlaybackView::SlotOpenImgEnhanceWin);
     connect(osd, &BorvOsdPanel::SigOsdItemSizeChanged, this, &BorvPlaybackView::SlotUpdateIndicatorSize);
 }

@@ -30,6 +30,7 @@
 #include "player/imgproc/BorvImgProcTask.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/osd/BorvOsdPanel.h"
+#include "player/standin/TransOsdMsgWidget.h"
 #include "player/view/BorvBaseView.h"
 #include "skin/Skin.h"
 #include "store/BorvSrcList.h"
@@ -213,6 +214,10 @@ private slots:
     void acapDrawOrderAndSelection();
     void acapMapsWhileNotDrawing();
     void acapStatusReachesOverlay();
+    void acapOverlayMadeLateMatchesOneMadeAtOnce_data();
+    void acapOverlayMadeLateMatchesOneMadeAtOnce();
+    void transactionOverlayMadeLateMatchesOneMadeAtOnce_data();
+    void transactionOverlayMadeLateMatchesOneMadeAtOnce();
 
 private:
     // The engine of the newest play, once its Play has begun.
@@ -1313,6 +1318,137 @@ void TestBorvPlayer::acapStatusReachesOverlay()
     player->UpdateAcapStatus(status);
     QCOMPARE(region->GetPositionMap().value(2).points.size(), 2);
     QCOMPARE(region->GetTriggerMap(), (AcapTriggerMap{{2, true}}));
+}
+
+void TestBorvPlayer::acapOverlayMadeLateMatchesOneMadeAtOnce_data()
+{
+    // Steps: "show" (the cell at 320x180), "resize W H", "status" (a camera status with an
+    // application's area and trigger), "empty status" (one without).
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("madeBySteps");
+    QTest::newRow("nothing") << QStringList{} << false;
+    QTest::newRow("statuses without areas") << QStringList{"empty status", "show", "empty status"} << false;
+    QTest::newRow("shown and resized") << QStringList{"show", "resize 640 360"} << false;
+    QTest::newRow("areas before the cell shows") << QStringList{"status", "show"} << true;
+    QTest::newRow("areas once shown") << QStringList{"show", "status", "resize 400 300"} << true;
+    QTest::newRow("areas, then none") << QStringList{"show", "status", "empty status"} << true;
+}
+
+// The camera-analytics overlay is made when a status brings areas or a getter asks: after the
+// same steps it stands, shows and draws as the overlay of a cell that made it at once, also when
+// made under a cell already shown (where its layout would show a child not hidden by hand).
+void TestBorvPlayer::acapOverlayMadeLateMatchesOneMadeAtOnce()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, madeBySteps);
+    std::unique_ptr<BorvBaseView> atOnce(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    std::unique_ptr<BorvBaseView> late(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    QVERIFY(atOnce->GetPlayer()->GetAcapRegion());
+    CameraStatusInfo areas;
+    AcapUtils::ParseAppDetectRegionPos(QStringLiteral("appIdx=2&showAreaFlag=1 x=-1,y=0 x=1,y=0"),
+                                       areas.appRegions);
+    AcapUtils::ParseAppTrigger(1 << 2, areas.appTriggers);
+    for (BorvBaseView *view : {atOnce.get(), late.get()}) {
+        for (const QString &step : qAsConst(steps)) {
+            const QStringList words = step.split(QLatin1Char(' '));
+            if (step == QLatin1String("show")) {
+                view->resize(320, 180);
+                view->show();
+                QVERIFY(QTest::qWaitForWindowExposed(view));
+            } else if (words.at(0) == QLatin1String("resize")) {
+                view->resize(words.at(1).toInt(), words.at(2).toInt());
+            } else if (step == QLatin1String("status")) {
+                view->GetPlayer()->UpdateAcapStatus(areas);
+            } else if (step == QLatin1String("empty status")) {
+                view->GetPlayer()->UpdateAcapStatus(CameraStatusInfo());
+            }
+        }
+    }
+    BorvVideoOutWidget *video = late->GetPlayer()->GetVoWidget();
+    QCOMPARE(video->IsAcapRegionMade(), madeBySteps);
+    AcapDetectionRegion *made = late->GetPlayer()->GetAcapRegion();
+    AcapDetectionRegion *first = atOnce->GetPlayer()->GetAcapRegion();
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCOMPARE(made->isHidden(), first->isHidden());
+    QCOMPARE(made->isVisible(), first->isVisible());
+    QCOMPARE(made->geometry(), first->geometry());
+    QCOMPARE(made->GetPositionMap().keys(), first->GetPositionMap().keys());
+    QCOMPARE(made->GetTriggerMap(), first->GetTriggerMap());
+    // Under the client-analytics overlay, as made with the video-out widget.
+    const auto place = [](AcapDetectionRegion *region) {
+        QWidget *parent = region->parentWidget();
+        return parent->children().indexOf(region) -
+               parent->children().indexOf(static_cast<BorvVideoOutWidget *>(parent)->GetAnlysResultWidget());
+    };
+    QCOMPARE(place(made), place(first));
+    if (first->isVisible()) {
+        QCOMPARE(made->grab().toImage(), first->grab().toImage());
+    }
+}
+
+void TestBorvPlayer::transactionOverlayMadeLateMatchesOneMadeAtOnce_data()
+{
+    // Steps: "show" (the cell at 320x180), "resize W H", "ratio" (a 4:3 picture kept at its
+    // ratio), "on" / "off" (the display switches transactions), "stop" (the view stops its video).
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("madeBySteps");
+    QTest::newRow("nothing") << QStringList{} << false;
+    QTest::newRow("shown, resized, stopped") << QStringList{"show", "resize 640 360", "stop"} << false;
+    QTest::newRow("switched off") << QStringList{"show", "off"} << false;
+    QTest::newRow("picture ratio") << QStringList{"show", "ratio"} << false;
+    QTest::newRow("switched on, then resized") << QStringList{"on", "show", "resize 400 300"} << true;
+    QTest::newRow("at the picture ratio, on and off") << QStringList{"show", "ratio", "on", "off", "stop"} << true;
+}
+
+// The transaction overlay is made when transactions are switched on or a getter asks: then it
+// covers the video, stands between the mask and the display and is switched as one made with the
+// player.
+void TestBorvPlayer::transactionOverlayMadeLateMatchesOneMadeAtOnce()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(bool, madeBySteps);
+    std::unique_ptr<BorvBaseView> atOnce(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    std::unique_ptr<BorvBaseView> late(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    QVERIFY(atOnce->GetPlayer()->GetTransOsdRegion());
+    for (BorvBaseView *view : {atOnce.get(), late.get()}) {
+        BorvPlayer *player = view->GetPlayer();
+        for (const QString &step : qAsConst(steps)) {
+            const QStringList words = step.split(QLatin1Char(' '));
+            if (step == QLatin1String("show")) {
+                view->resize(320, 180);
+                view->show();
+                QVERIFY(QTest::qWaitForWindowExposed(view));
+            } else if (words.at(0) == QLatin1String("resize")) {
+                view->resize(words.at(1).toInt(), words.at(2).toInt());
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            } else if (step == QLatin1String("ratio")) {
+                player->SetReso(QSize(640, 480));
+                player->SlotSetFixedAspectRatio(true);
+            } else if (step == QLatin1String("on") || step == QLatin1String("off")) {
+                emit player->GetOsdPanel()->SigShowTransaction(step == QLatin1String("on"));
+            } else if (step == QLatin1String("stop")) {
+                view->StopVideo();
+            }
+        }
+    }
+    BorvPlayer *player = late->GetPlayer();
+    QCOMPARE(player->IsTransOsdRegionMade(), madeBySteps);
+    TransOsdMsgWidget *made = player->GetTransOsdRegion();
+    TransOsdMsgWidget *first = atOnce->GetPlayer()->GetTransOsdRegion();
+    QCOMPARE(made->isHidden(), first->isHidden());
+    QCOMPARE(made->geometry(), first->geometry());
+    QCOMPARE(made->minimumSize(), first->minimumSize());
+    QCOMPARE(made->maximumSize(), first->maximumSize());
+    QCOMPARE(made->IsTransEnabled(), first->IsTransEnabled());
+    const auto place = [](BorvPlayer *owner, QWidget *overlay) {
+        const QObjectList order = owner->children();
+        return QList<int>{order.indexOf(overlay) - order.indexOf(owner->GetMaskLabel()),
+                          order.indexOf(owner->GetOsdPanel()) - order.indexOf(overlay)};
+    };
+    // Right over the mask and under the display, as the player made it once.
+    QCOMPARE(place(player, made), (QList<int>{1, 1}));
+    QCOMPARE(place(atOnce->GetPlayer(), first), (QList<int>{1, 1}));
 }
 
 QTEST_MAIN(TestBorvPlayer)

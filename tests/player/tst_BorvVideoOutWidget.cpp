@@ -140,6 +140,8 @@ private slots:
     void readyPicturesTakenAsTheyCome();
     void overlaysShownWithSomethingToDraw_data();
     void overlaysShownWithSomethingToDraw();
+    void overlaysMadeLateStandAsMadeAtOnce_data();
+    void overlaysMadeLateStandAsMadeAtOnce();
     void fittedForOtherSettingsFittedAgain_data();
     void fittedForOtherSettingsFittedAgain();
     void fittedSnapshotsAtTheDecodedSize();
@@ -645,6 +647,70 @@ void TestBorvVideoOutWidget::overlaysShownWithSomethingToDraw()
     const QImage shot = widget.grab().toImage();
     QVERIFY(qGray(shot.pixel(100, 20)) > 150);
     QCOMPARE(shot.pixel(100, 50) != shot.pixel(100, 20), acapPositions && acapDrawing);
+}
+
+void TestBorvVideoOutWidget::overlaysMadeLateStandAsMadeAtOnce_data()
+{
+    // Steps: "show" (the widget at 200x100), "settings" (client analytics drawing rectangles),
+    // "areas" (a camera-analytics line across the middle), "frame" (a picture shown).
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("settings, then areas") << QStringList{"settings", "areas", "show", "frame"};
+    QTest::newRow("areas, then settings") << QStringList{"areas", "settings", "show", "frame"};
+    QTest::newRow("shown, areas, then settings")
+        << QStringList{"show", "frame", "areas", "settings", "frame"};
+    QTest::newRow("shown, settings, then areas")
+        << QStringList{"show", "settings", "frame", "areas", "frame"};
+}
+
+// The client- and camera-analytics overlays are made when first needed, in either order and
+// before or after the widget shows: they start hidden, cover the widget, the client overlay lies
+// over the camera one, and the widget shows the same picture whichever came first.
+void TestBorvVideoOutWidget::overlaysMadeLateStandAsMadeAtOnce()
+{
+    QFETCH(QStringList, steps);
+    BorvVideoOutWidget reference(nullptr);
+    BorvVideoOutWidget widget(nullptr);
+    QVERIFY(!widget.IsAnlysResultWidgetMade());
+    QVERIFY(!widget.IsAcapRegionMade());
+    // The reference makes both at once, in the order they once were.
+    QVERIFY(reference.GetAnlysResultWidget()->isHidden());
+    QVERIFY(reference.GetAcapRegion()->isHidden());
+    ImageAnalysisInfo info;
+    info.analyticsType = 1;
+    info.analyticsFrame = true;
+    AcapPositionInfo line;
+    line.showAreaFlag = 1;
+    line.points = {QPointF(-1, 0), QPointF(1, 0)};
+    for (BorvVideoOutWidget *out : {&reference, &widget}) {
+        for (const QString &step : qAsConst(steps)) {
+            if (step == QLatin1String("show")) {
+                out->resize(200, 100);
+                out->show();
+                QVERIFY(QTest::qWaitForWindowExposed(out));
+            } else if (step == QLatin1String("settings")) {
+                out->SetAnalysisInfo(info, false);
+            } else if (step == QLatin1String("areas")) {
+                out->GetAcapRegion()->SlotSetPositionMap({{1, line}});
+            } else if (step == QLatin1String("frame")) {
+                const QSharedPointer<VideoFrameQt> frame = FittedFrame(out->GetWantedFit(), 200);
+                out->SlotUpdateRawVideoFrame(frame);
+                m_gate.release(10);
+                QTRY_VERIFY(out->GetProcParam().rawFrame == frame);
+                out->UpdateBackupVideoFrame();
+            }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+    const QObjectList order = widget.children();
+    QVERIFY(order.indexOf(widget.GetAcapRegion()) < order.indexOf(widget.GetAnlysResultWidget()));
+    for (QWidget *overlay : {static_cast<QWidget *>(widget.GetAcapRegion()),
+                             static_cast<QWidget *>(widget.GetAnlysResultWidget())}) {
+        QVERIFY(overlay->isVisible());
+        QCOMPARE(overlay->geometry(), widget.rect());
+    }
+    QCOMPARE(widget.GetAnlysResultWidget()->GetRenderParameter().analyzedImgSize,
+             reference.GetAnlysResultWidget()->GetRenderParameter().analyzedImgSize);
+    QCOMPARE(widget.grab().toImage(), reference.grab().toImage());
 }
 
 void TestBorvVideoOutWidget::fittedForOtherSettingsFittedAgain_data()

@@ -907,6 +907,8 @@ private slots:
             RunStep(step, late.cell);
         }
         QCOMPARE(!late.bar->AreBarButtonsMade(), stillLate);
+        // The bar itself is made with its buttons.
+        QCOMPARE(!late.bar->findChild<QWidget *>(QStringLiteral("OsdBtnPanel")), stillLate);
         QCOMPARE(late.bar->IsTalking(), atOnce.bar->IsTalking());
         QCOMPARE(late.bar->IsBtnChecked(OSD_BTN_VOLUME), atOnce.bar->IsBtnChecked(OSD_BTN_VOLUME));
         QCOMPARE(Describe(late.bar), Describe(atOnce.bar));
@@ -918,6 +920,9 @@ private slots:
             f->bar->SlotShowPanel();
         }
         QCOMPARE(late.bar->GetBarWidget()->isHidden(), atOnce.bar->GetBarWidget()->isHidden());
+        QCOMPARE(late.bar->GetBarWidget()->geometry(), atOnce.bar->GetBarWidget()->geometry());
+        QCOMPARE(late.bar->GetBarWidget()->property("ItemSize"),
+                 atOnce.bar->GetBarWidget()->property("ItemSize"));
         QCOMPARE(late.bar->GetBarWidget()->grab().toImage(), atOnce.bar->GetBarWidget()->grab().toImage());
         // Behaving alike: a group opened from the late bar shows the same buttons.
         QSignalSpy lateTransaction(late.bar, &BorvOsdButtonPanel::SigShowTransaction);
@@ -932,19 +937,28 @@ private slots:
     }
 
     // The bar shows the background of its item size, also after the cell's size changed it back
-    // and forth: like the bar of a cell made at its last size.
+    // and forth, whether the bar was shown or hidden meanwhile: like the bar of a cell made at its
+    // last size, and like the bar polished again by hand.
     void barBackgroundFollowsItemSize_data()
     {
         QTest::addColumn<QList<QSize>>("sizes");
-        QTest::newRow("large") << QList<QSize>{{800, 450}};
-        QTest::newRow("small") << QList<QSize>{{300, 200}};
-        QTest::newRow("small, then large") << QList<QSize>{{300, 200}, {800, 450}};
-        QTest::newRow("small, large, small") << QList<QSize>{{300, 200}, {800, 450}, {300, 200}};
+        QTest::addColumn<bool>("shownMeanwhile");
+        QTest::newRow("large") << QList<QSize>{{800, 450}} << false;
+        QTest::newRow("small") << QList<QSize>{{300, 200}} << false;
+        QTest::newRow("small, then large") << QList<QSize>{{300, 200}, {800, 450}} << false;
+        QTest::newRow("small, large, small") << QList<QSize>{{300, 200}, {800, 450}, {300, 200}} << false;
+        QTest::newRow("shown: small") << QList<QSize>{{300, 200}} << true;
+        QTest::newRow("shown: small, large, small")
+            << QList<QSize>{{300, 200}, {800, 450}, {300, 200}} << true;
     }
     void barBackgroundFollowsItemSize()
     {
         QFETCH(QList<QSize>, sizes);
+        QFETCH(bool, shownMeanwhile);
         Fixture moved;
+        if (shownMeanwhile) {
+            moved.bar->SlotShowPanel();
+        }
         for (const QSize &size : qAsConst(sizes)) {
             moved.cell.Show(size);
         }
@@ -952,7 +966,12 @@ private slots:
         for (Fixture *f : {&moved, &fresh}) {
             f->bar->SlotShowPanel();
         }
+        // The bar as its panel paints it, before anything asks for the bar itself.
+        const QImage painted = moved.bar->grab().toImage();
         QWidget *bar = moved.bar->GetBarWidget();
+        bar->style()->unpolish(bar);
+        bar->style()->polish(bar);
+        QCOMPARE(painted, moved.bar->grab().toImage());
         QCOMPARE(bar->property("ItemSize"), fresh.bar->GetBarWidget()->property("ItemSize"));
         const QImage shown = bar->grab().toImage();
         QCOMPARE(shown, fresh.bar->GetBarWidget()->grab().toImage());

@@ -6,21 +6,24 @@
 #include <QtTest>
 
 #include <QLabel>
+#include <QMovie>
+#include <QTimer>
 #include <QWheelEvent>
 
 #include "player/BorvPlayer.h"
 #include "player/BorvVideoOutWidget.h"
 #include "player/osd/ActionHelper/AudioActionHelper.h"
 #include "player/osd/ActionHelper/PtzActionHelper.h"
+#include "player/osd/BorvOsdAnlysPanel.h"
 #include "player/osd/BorvOsdButton.h"
 #include "player/osd/BorvOsdButtonPanel.h"
 #include "player/osd/BorvOsdDewarpPanel.h"
+#include "player/osd/BorvOsdIndicatorPanel.h"
 #include "player/osd/BorvOsdPanel.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
-#include "player/osd/BorvOsdIndicatorPanel.h"
 #include "player/osd/OsdPaintGate.h"
-#include "player/osd/VAElementBase.h"
 #include "player/osd/PlayerOsdVideoLabel.h"
+#include "player/osd/VAElementBase.h"
 #include "player/osd/processor/BorvOsdAbsPosProcessor.h"
 #include "player/osd/processor/BorvOsdDefaultProcessor.h"
 #include "player/osd/processor/BorvOsdDigitalZoomProcessor.h"
@@ -642,9 +645,212 @@ private slots:
             QCOMPARE(lateLabel->isHidden(), made->isHidden());
             QCOMPARE(lateLabel->IsRefreshing(), made->IsRefreshing());
         }
-        // It stands where it did among the panel's children: under the reset-zoom button.
+        // It stands where it did among the panel's children: under the reset-zoom button (made
+        // when asked for, after the box).
+        BorvOsdButton *resetZoom = late.panel->GetResetZoomBtn();
         const QObjectList order = late.panel->children();
-        QVERIFY(order.indexOf(lateLabel) < order.indexOf(late.panel->GetResetZoomBtn()));
+        QVERIFY(order.indexOf(lateLabel) < order.indexOf(resetZoom));
+    }
+
+    // The parts that start hidden (dewarp, detection-zone and analytics layers, reset-zoom button
+    // and zoom ratio, loading icon) are made when they first show or are asked for: after the same
+    // steps, the parts of a cell made late stand, look and answer as those of a cell that made
+    // them at once, and steps that show none of them leave them unmade.
+    void partsMadeLateMatchPartsMadeAtOnce_data()
+    {
+        // Steps: "resize W H", "zoom in" / "zoom out" (the player's digital zoom), "loading on" /
+        // "loading off", "reset" (the panel's reset), "image W H" (the decoded picture's size),
+        // "fisheye on" / "fisheye off", "analysis on" / "analysis off", "video" (the first
+        // picture shows), "support N", "disable N", "child" (the zoom group's child panel opens),
+        // "retranslate".
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QStringList>("made");
+        QTest::newRow("nothing") << QStringList{} << QStringList{};
+        QTest::newRow("resized, reset, retranslated")
+            << QStringList{"resize 300 200", "reset", "retranslate", "resize 800 450"} << QStringList{};
+        QTest::newRow("switches and a picture size")
+            << QStringList{"support 13", "disable 4", "image 1280 720", "support 31", "disable 0"}
+            << QStringList{};
+        QTest::newRow("zoomed in and out")
+            << QStringList{"zoom in", "zoom in", "resize 300 200", "zoom out"} << QStringList{"reset zoom"};
+        QTest::newRow("zoomed in small")
+            << QStringList{"resize 300 200", "zoom in"} << QStringList{"reset zoom"};
+        QTest::newRow("loading, then stopped")
+            << QStringList{"loading on", "resize 300 200", "loading off"} << QStringList{"loading"};
+        QTest::newRow("loading before the first size") << QStringList{"loading on"} << QStringList{"loading"};
+        QTest::newRow("fisheye shown after a picture size")
+            << QStringList{"image 1280 720", "fisheye on", "resize 640 360"} << QStringList{"dewarp"};
+        QTest::newRow("fisheye shown and hidden, reset")
+            << QStringList{"fisheye on", "fisheye off", "reset", "image 640 480"} << QStringList{"dewarp"};
+        QTest::newRow("detection zones shown, then disabled")
+            << QStringList{"analysis on", "disable 16", "analysis off", "analysis on"}
+            << QStringList{"analysis"};
+        QTest::newRow("first picture") << QStringList{"video"} << QStringList{"va"};
+        QTest::newRow("first picture while zoomed")
+            << QStringList{"zoom in", "video", "zoom out"} << QStringList{"reset zoom", "va"};
+        QTest::newRow("first picture, then reset")
+            << QStringList{"video", "reset", "zoom in"} << QStringList{"reset zoom", "va"};
+        QTest::newRow("over an open child panel")
+            << QStringList{"child", "loading on", "zoom in", "fisheye on", "analysis on", "video"}
+            << QStringList{"loading", "reset zoom", "dewarp", "analysis", "va"};
+        QTest::newRow("shown in another order")
+            << QStringList{"analysis on", "fisheye on", "loading on", "zoom in", "video", "resize 300 200"}
+            << QStringList{"loading", "reset zoom", "dewarp", "analysis", "va"};
+    }
+    void partsMadeLateMatchPartsMadeAtOnce()
+    {
+        QFETCH(QStringList, steps);
+        QFETCH(QStringList, made);
+        const auto makeAll = [](BorvOsdPanel *panel) {
+            panel->GetVAPanel();
+            panel->GetDewarpPanel();
+            panel->GetAnlysPanel();
+            panel->GetResetZoomBtn();
+            panel->GetLoadingIcon();
+        };
+        OsdTestPlayer atOnce(VIEW_TYPE_LIVEVIEW, Camera(0x04, true), QSize(800, 450), makeAll);
+        OsdTestPlayer late(VIEW_TYPE_LIVEVIEW, Camera(0x04, true));
+        QVERIFY(!late.panel->IsVAPanelMade());
+        {
+            // Made at once, the parts stand in the order the panel once made them in, under
+            // what the view added since.
+            BorvOsdPanel *osd = atOnce.panel;
+            const QList<QWidget *> made = {osd->GetControlPanel(), osd->GetVAPanel(),
+                                           osd->GetBtnPanel(),     osd->GetDewarpPanel(),
+                                           osd->GetAnlysPanel(),   osd->GetResetZoomBtn(),
+                                           osd->GetLoadingIcon(),  osd->GetZoomRatioLabel()};
+            QList<QWidget *> order;
+            for (QObject *child : osd->children()) {
+                if (child->isWidgetType()) {
+                    order << static_cast<QWidget *>(child);
+                }
+            }
+            QCOMPARE(order.mid(0, made.size()), made);
+        }
+        for (OsdTestPlayer *cell : {&atOnce, &late}) {
+            BorvOsdPanel *panel = cell->panel;
+            panel->SetFocus(true, true);
+            for (const QString &step : qAsConst(steps)) {
+                const QStringList words = step.split(QLatin1Char(' '));
+                const QString &word = words.at(0);
+                const int a = words.value(1).toInt();
+                const int b = words.value(2).toInt();
+                if (word == QLatin1String("resize")) {
+                    cell->Show(QSize(a, b));
+                } else if (step == QLatin1String("zoom in") || step == QLatin1String("zoom out")) {
+                    cell->player->SlotDigitalZoom(step == QLatin1String("zoom in"));
+                } else if (word == QLatin1String("loading")) {
+                    panel->SetLoadingIconVisible(words.at(1) == QLatin1String("on"));
+                } else if (word == QLatin1String("reset")) {
+                    panel->ResetPanel();
+                } else if (word == QLatin1String("image")) {
+                    panel->SlotUpdateImageSize(QSize(a, b));
+                } else if (step == QLatin1String("fisheye on")) {
+                    panel->ShowFisheyeOsd();
+                } else if (step == QLatin1String("fisheye off")) {
+                    panel->HideFisheyeOsd();
+                } else if (step == QLatin1String("analysis on")) {
+                    panel->ShowAnlysOsd();
+                } else if (step == QLatin1String("analysis off")) {
+                    panel->HideAnlysOsd();
+                } else if (word == QLatin1String("video")) {
+                    cell->player->SlotFrameDisplayed();
+                } else if (word == QLatin1String("support")) {
+                    panel->SetSupportedFlag(a);
+                } else if (word == QLatin1String("disable")) {
+                    panel->SetDisabledFlag(a);
+                } else if (word == QLatin1String("child")) {
+                    panel->GetBtnPanel()->SlotShowPanel();
+                    panel->GetOsdButton(OSD_BTN_ZOOM)->click();
+                } else if (word == QLatin1String("retranslate")) {
+                    panel->RetranslateUi();
+                }
+            }
+        }
+        BorvOsdPanel *const first = atOnce.panel;
+        BorvOsdPanel *const panel = late.panel;
+        QStringList madeBySteps;
+        for (const auto &part : {qMakePair(QStringLiteral("loading"), panel->IsLoadingIconMade()),
+                                 qMakePair(QStringLiteral("reset zoom"), panel->IsResetZoomMade()),
+                                 qMakePair(QStringLiteral("dewarp"), panel->IsDewarpPanelMade()),
+                                 qMakePair(QStringLiteral("analysis"), panel->IsAnlysPanelMade()),
+                                 qMakePair(QStringLiteral("va"), panel->IsVAPanelMade())}) {
+            if (part.second) {
+                madeBySteps << part.first;
+            }
+        }
+        QCOMPARE(madeBySteps, made);
+        // Answered without making anything.
+        QCOMPARE(panel->IsDigitalZoomed(), first->IsDigitalZoomed());
+        QCOMPARE(panel->IsLoadingIconHidden(), first->IsLoadingIconHidden());
+        QCOMPARE(panel->GetLoadingIconHeight(), first->GetLoadingIconHeight());
+        QCOMPARE(panel->IsLoadingIconMade(), made.contains(QStringLiteral("loading")));
+
+        makeAll(panel);
+        const QList<QPair<QWidget *, QWidget *>> parts = {
+            {panel->GetVAPanel(), first->GetVAPanel()},
+            {panel->GetDewarpPanel(), first->GetDewarpPanel()},
+            {panel->GetAnlysPanel(), first->GetAnlysPanel()},
+            {panel->GetResetZoomBtn(), first->GetResetZoomBtn()},
+            {panel->GetZoomRatioLabel(), first->GetZoomRatioLabel()},
+            {panel->GetLoadingIcon(), first->GetLoadingIcon()}};
+        // Where each part stands among the panel's children, and what it covers.
+        const auto stacking = [](BorvOsdPanel *osd, const QList<QWidget *> &known) {
+            QStringList order;
+            for (QObject *child : osd->children()) {
+                if (child->isWidgetType()) {
+                    const int index = known.indexOf(static_cast<QWidget *>(child));
+                    order << (index >= 0 ? QString::number(index)
+                                         : QString::fromLatin1(child->metaObject()->className()));
+                }
+            }
+            return order;
+        };
+        QList<QWidget *> lateParts;
+        QList<QWidget *> firstParts;
+        for (const auto &pair : parts) {
+            lateParts << pair.first;
+            firstParts << pair.second;
+            QCOMPARE(pair.first->isHidden(), pair.second->isHidden());
+            QCOMPARE(pair.first->geometry(), pair.second->geometry());
+            QCOMPARE(pair.first->toolTip(), pair.second->toolTip());
+        }
+        lateParts << panel->GetControlPanel() << panel->GetBtnPanel();
+        firstParts << first->GetControlPanel() << first->GetBtnPanel();
+        QCOMPARE(stacking(panel, lateParts), stacking(first, firstParts));
+
+        BorvOsdDewarpPanel *dewarp = panel->GetDewarpPanel();
+        QCOMPARE(dewarp->GetImageSize(), first->GetDewarpPanel()->GetImageSize());
+        QCOMPARE(dewarp->IsSupported(), first->GetDewarpPanel()->IsSupported());
+        QCOMPARE(dewarp->IsEnabled(), first->GetDewarpPanel()->IsEnabled());
+        QCOMPARE(dewarp->GetHideTimer()->isActive(), first->GetDewarpPanel()->GetHideTimer()->isActive());
+        QCOMPARE(panel->GetAnlysPanel()->IsEnabled(), first->GetAnlysPanel()->IsEnabled());
+        QCOMPARE(panel->GetAnlysPanel()->IsSupported(), first->GetAnlysPanel()->IsSupported());
+        QCOMPARE(panel->GetVAPanel()->IsShownByView(), first->GetVAPanel()->IsShownByView());
+        QCOMPARE(panel->GetVAPanel()->IsSupported(), first->GetVAPanel()->IsSupported());
+        QLabel *ratio = panel->GetZoomRatioLabel();
+        QCOMPARE(ratio->pixmap() != nullptr, first->GetZoomRatioLabel()->pixmap() != nullptr);
+        if (ratio->pixmap()) {
+            QCOMPARE(ratio->pixmap()->toImage(), first->GetZoomRatioLabel()->pixmap()->toImage());
+        }
+        QMovie *movie = panel->GetLoadingIcon()->movie();
+        QCOMPARE(movie->fileName(), first->GetLoadingIcon()->movie()->fileName());
+        QCOMPARE(movie->state(), first->GetLoadingIcon()->movie()->state());
+        // The pictures below are compared at the movie's first frame.
+        for (QMovie *running : {movie, first->GetLoadingIcon()->movie()}) {
+            if (running->state() == QMovie::Running) {
+                running->setPaused(true);
+                running->jumpToFrame(0);
+            }
+        }
+        // The reset-zoom button resets the player's zoom as the one made at once does.
+        QCOMPARE(late.player->GetZoomLevel(), atOnce.player->GetZoomLevel());
+        for (OsdTestPlayer *cell : {&atOnce, &late}) {
+            cell->panel->GetResetZoomBtn()->click();
+        }
+        QCOMPARE(late.player->GetZoomLevel(), atOnce.player->GetZoomLevel());
+        QCOMPARE(panel->IsDigitalZoomed(), first->IsDigitalZoomed());
+        QCOMPARE(late.view->grab().toImage(), atOnce.view->grab().toImage());
     }
 
     void helpersReadTheLatestDescription()
