@@ -15,6 +15,7 @@
 #include "apps/smartsearch/CamTreeComboBox.h"
 #include "apps/smartsearch/SSHourScale.h"
 #include "apps/smartsearch/SSResultRules.h"
+#include "apps/smartsearch/SSTimelinePanel.h"
 #include "apps/smartsearch/SSViewTrio.h"
 #include "apps/smartsearch/SmartSearchAdvSettingsWin.h"
 #include "apps/smartsearch/SmartSearchResultsPanel.h"
@@ -174,16 +175,20 @@ void SmartSearchWidget::InitLeftPanels()
     // folds (and unfolds again with its animation) while the window is being built.
     m_controlPanel->setFixedHeight(kMinHeight);
 
-    m_leftShadow = new QWidget(m_leftPanel);
-    m_leftShadow->setObjectName(QStringLiteral("SSLeftShadow"));
-    m_leftShadow->setFixedWidth(4);
-    m_leftShadow->setAttribute(Qt::WA_StyledBackground);
+    // The shadow along the right edge, beside the panels and as high as they are, is painted by
+    // the left panel (LeftShadowRect): the layout keeps its column and the spacing before it.
     auto *grid = new QGridLayout(m_leftPanel);
-    grid->setContentsMargins(12, 0, 0, 0);
+    grid->setContentsMargins(12, 0, kLeftShadowWidth + 4, 0);
     grid->setSpacing(4);
     grid->setAlignment(Qt::AlignTop);
     grid->addWidget(m_controlPanel, 0, 0);
-    grid->addWidget(m_leftShadow, 0, 2, -1, 1);
+    m_leftPanel->installEventFilter(this);
+}
+
+QRect SmartSearchWidget::LeftShadowRect() const
+{
+    const QRect panels = m_controlPanel->geometry();
+    return QRect(m_leftPanel->width() - kLeftShadowWidth, panels.top(), kLeftShadowWidth, panels.height());
 }
 
 void SmartSearchWidget::InitSourcePanel()
@@ -317,16 +322,15 @@ void SmartSearchWidget::InitSeekPanel()
 
 void SmartSearchWidget::InitTimelinePanel()
 {
-    m_timelinePanel = new QWidget(GetContent());
+    m_timelinePanel = new SSTimelinePanel(GetContent());
     m_timelinePanel->setObjectName(QStringLiteral("SSTimelinePanel"));
     m_timelinePanel->setMouseTracking(true);
-    // The hour scale's looks and the zoom buttons' clear background and want of a least size
-    // (the buttons are 20 pixels square) are the application sheet's rules.
+    // The hour scale's looks, the zoom buttons' clear background and want of a least size (the
+    // buttons are 20 pixels square) and the colours of the bar's frame and of the split line
+    // between the buttons, which the panel paints under its parts with its right shadow, are
+    // the application sheet's rules.
 
-    m_barFrame = new QWidget(m_timelinePanel);
-    m_barFrame->setObjectName(QStringLiteral("SSTimelineFrame"));
-    m_barFrame->setMouseTracking(true);
-    m_timelineBar = new BorvTimelineBar(m_barFrame);
+    m_timelineBar = new BorvTimelineBar(m_timelinePanel);
     m_timelineBar->setMouseTracking(true);
     // Above the bar's frame, whose left border the ticks' last pixel covers.
     m_hourScale = new SSHourScale(m_timelinePanel);
@@ -341,14 +345,6 @@ void SmartSearchWidget::InitTimelinePanel()
 
     // The scroll bar, shown only at a zoomed timespan, is made when first shown or asked for
     // (GetScrollBar).
-
-    m_timelineShadow = new QWidget(m_timelinePanel);
-    m_timelineShadow->setObjectName(QStringLiteral("SSTimelineShadow"));
-    m_timelineShadow->setAttribute(Qt::WA_StyledBackground);
-    m_timelineShadow->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_timelineSplit = new QWidget(m_timelinePanel);
-    m_timelineSplit->setObjectName(QStringLiteral("SmartSearchBtnSplit"));
-    m_timelineSplit->setAttribute(Qt::WA_StyledBackground);
 
     // The application sheet's border and corners of a plain push button are the images' cuts
     // and clip, as they were the buttons' own sheets'.
@@ -688,11 +684,10 @@ void SmartSearchWidget::AdjustTimelinePanelGeometry()
     if (m_scrollBar) {
         m_scrollBar->setGeometry(m_scrollBarRect);
     }
-    m_timelineShadow->setGeometry(Corners(76, 0, 79, h - 1));
-    m_barFrame->setGeometry(Corners(35, 11, 49, h - 35));
-    m_timelineBar->setGeometry(m_barFrame->rect().adjusted(1, 1, -1, -1));
+    const QRect frame = Corners(35, 11, 49, h - 35);
+    m_timelinePanel->SetPartRects(frame, Corners(40, h - 25, 40, h - 6), Corners(76, 0, 79, h - 1));
+    m_timelineBar->setGeometry(frame.adjusted(1, 1, -1, -1));
     m_slider->setGeometry(Corners(37, 6, 75, h - 29));
-    m_timelineSplit->setGeometry(Corners(40, h - 25, 40, h - 6));
     m_zoomOut->setGeometry(Corners(15, h - 25, 34, h - 6));
     m_zoomIn->setGeometry(Corners(45, h - 25, 64, h - 6));
     m_timeTipX = m_timelinePanel->geometry().right() - 3;
@@ -766,6 +761,11 @@ void SmartSearchWidget::PaintColons()
 
 bool SmartSearchWidget::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_leftPanel && event->type() == QEvent::Paint) {
+        QPainter painter(m_leftPanel);
+        SSTimelinePanel::PaintShadow(painter, LeftShadowRect());
+        return BorvAppWindow::eventFilter(watched, event);
+    }
     if (watched == m_seekBody) {
         if (event->type() == QEvent::Paint) {
             PaintColons();
@@ -975,7 +975,7 @@ void SmartSearchWidget::SlotBtnTimespanPlusClicked()
 
 QRect SmartSearchWidget::TimelineBarRect() const
 {
-    return QRect(m_barFrame->mapTo(m_timelinePanel, m_timelineBar->pos()), m_timelineBar->size());
+    return m_timelineBar->geometry();
 }
 
 bool SmartSearchWidget::IsOnSliderHandle() const
@@ -1250,6 +1250,11 @@ void SmartSearchWidget::SetDayRange(qint64 dayStart, qint64 dayEnd)
     m_dayEnd = dayEnd;
     CheckDaylightSaving();
     ChangeTimespan(m_timespan);
+}
+
+QWidget *SmartSearchWidget::GetTimelinePanel() const
+{
+    return m_timelinePanel;
 }
 
 QList<BorvTimeField *> SmartSearchWidget::GetSeekFields() const

@@ -5,7 +5,8 @@
 // the hour labels and ticks on 23-, 24- and 25-hour days and their looks, the timespans and their
 // buttons (and their looks in every state), the scroll range, the wheel, the time tip at the day's
 // end, the hour skips, the detection settings per search type, the result list's badge, the
-// timeline's scroll bar made late and the seek panel's painted colons.
+// timeline's scroll bar made late, the seek panel's painted colons and the shadows, bar frame and
+// split line the left and timeline panels paint.
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -37,6 +38,7 @@
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvControlPanel.h"
 #include "widget/BorvDateField.h"
 #include "widget/BorvDatePicker.h"
 #include "widget/BorvTimeField.h"
@@ -1328,7 +1330,7 @@ private slots:
             QTest::newRow(qPrintable(name + " checked, hovered")) << name << true << true << false << true;
             QTest::newRow(qPrintable(name + " checked, disabled")) << name << false << false << false << true;
         }
-        for (const char *part : {"SSLeftShadow", "SSTimelineShadow", "SSCursorLine", "SSTimeTip"}) {
+        for (const char *part : {"SSCursorLine", "SSTimeTip"}) {
             QTest::newRow(part) << QString::fromLatin1(part) << true << false << false << false;
         }
     }
@@ -1370,6 +1372,100 @@ private slots:
         const QImage shown = widget->grab().toImage();
         QCOMPARE(shown, same->grab().toImage());
         QVERIFY(shown != plain->grab().toImage());
+    }
+
+    void paintedPartsLookAsTheirWidgets_data()
+    {
+        QTest::addColumn<bool>("timeline");  // the timeline panel's parts, or the left panel's shadow
+        QTest::addColumn<int>("height");     // the window's height
+        for (int height : {600, 700, 931}) {
+            QTest::newRow(qPrintable(QStringLiteral("left panel, %1 high").arg(height))) << false << height;
+            QTest::newRow(qPrintable(QStringLiteral("timeline panel, %1 high").arg(height)))
+                << true << height;
+        }
+    }
+
+    // The left panel's shadow and the timeline panel's bar frame, zoom split line and shadow,
+    // which the panels paint, look as the widgets that showed them with their sheets did, in the
+    // places the panels' layouts gave those widgets, at every window height.
+    void paintedPartsLookAsTheirWidgets()
+    {
+        QFETCH(bool, timeline);
+        QFETCH(int, height);
+        QScopedPointer<SmartSearchWidget> window(Make());
+        window->resize(SmartSearchWidget::kMinWidth, height);
+        QCoreApplication::processEvents();
+        QWidget *panel = timeline ? window->GetTimelinePanel()
+                                  : window->findChild<QWidget *>(QStringLiteral("SSLeftPanel"));
+        QVERIFY(panel);
+        const int h = panel->height();
+        QVERIFY(h >= SmartSearchWidget::kMinHeight - 60);
+        // The panel as it was built with those widgets, beside it.
+        auto *twin = new QWidget(panel->parentWidget());
+        twin->setGeometry(panel->geometry());
+        auto part = [twin](const QString &name) {
+            auto *widget = new QWidget(twin);
+            widget->setObjectName(name);
+            widget->setAttribute(Qt::WA_StyledBackground);
+            return widget;
+        };
+        QRect shown;  // the panel's region the comparison covers
+        if (timeline) {
+            twin->setObjectName(QStringLiteral("SSTimelineTwin"));
+            twin->setStyleSheet(DpiUtils::GetImageDprReplacedPath(
+                QStringLiteral(
+                    "QWidget#SSTimelineTwin{background-color: #EEEEEE;}"
+                    "QWidget#SSTimelineFrame{background-color: #FFFFFF; border: 1px solid #D4D6D6;}"
+                    "QWidget#SmartSearchBtnSplit{background-color: #CCCCCC;}QWidget#SSTimelineShadow") +
+                    SSOwnSheetOf(QStringLiteral("SSTimelineShadow")).mid(7),
+                0));
+            twin->setAttribute(Qt::WA_StyledBackground);
+            part(QStringLiteral("SSTimelineFrame"))->setGeometry(QRect(QPoint(35, 11), QPoint(49, h - 35)));
+            part(QStringLiteral("SmartSearchBtnSplit"))
+                ->setGeometry(QRect(QPoint(40, h - 25), QPoint(40, h - 6)));
+            part(QStringLiteral("SSTimelineShadow"))->setGeometry(QRect(QPoint(76, 0), QPoint(79, h - 1)));
+            // The panel's own parts (bar, scale, slider, buttons) hidden, the painted ones left.
+            for (QWidget *child : panel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+                child->hide();
+            }
+            shown = panel->rect();
+        } else {
+            twin->setStyleSheet(DpiUtils::GetImageDprReplacedPath(
+                QStringLiteral("QWidget#SSLeftShadow") + SSOwnSheetOf(QStringLiteral("SSLeftShadow")).mid(7),
+                0));
+            QWidget *panels = panel->findChild<BorvControlPanel *>(QString(), Qt::FindDirectChildrenOnly);
+            QVERIFY(panels);
+            auto *room = new QWidget(twin);
+            room->setSizePolicy(panels->sizePolicy());
+            room->setFixedHeight(panels->height());
+            QWidget *shadow = part(QStringLiteral("SSLeftShadow"));
+            shadow->setFixedWidth(4);
+            auto *grid = new QGridLayout(twin);
+            grid->setContentsMargins(12, 0, 0, 0);
+            grid->setSpacing(4);
+            grid->setAlignment(Qt::AlignTop);
+            grid->addWidget(room, 0, 0);
+            grid->addWidget(shadow, 0, 2, -1, 1);
+            twin->show();
+            QCoreApplication::processEvents();
+            QCOMPARE(room->geometry(), panels->geometry());
+            // Right of the panels: the spacing and the shadow.
+            shown = QRect(QPoint(panels->geometry().right() + 1, 0), QPoint(panel->width() - 1, h - 1));
+            QVERIFY(shadow->geometry().intersects(shown));
+        }
+        twin->show();
+        twin->lower();
+        QCoreApplication::processEvents();
+        const QImage painted = panel->grab(shown).toImage();
+        QCOMPARE(painted, twin->grab(shown).toImage());
+        // Something is painted there besides the background.
+        bool marked = false;
+        for (int y = 0; y < painted.height() && !marked; ++y) {
+            for (int x = 0; x < painted.width() && !marked; ++x) {
+                marked = painted.pixel(x, y) != painted.pixel(0, 0);
+            }
+        }
+        QVERIFY(marked);
     }
 
     void hourScaleAndZoomButtonsTakeTheSheetsLooks()
