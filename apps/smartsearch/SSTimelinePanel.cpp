@@ -3,9 +3,41 @@
 #include <qdrawutil.h>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmapCache>
 
 #include "core/DpiUtils.h"
 #include "widget/WidgetUtils.h"
+
+namespace SSTimelinePanelFile {
+
+// The skin's left shadow stretched over a rectangle of that size at that pixel ratio, as a style
+// sheet's border-image without cuts draws it (the whole image is the centre, stretched smoothly,
+// by the call the sheet's painter makes), kept in Qt's pixmap cache: every window paints its two
+// shadows at the same few heights. Drawn over a transparent picture, it blends as drawn in place.
+QPixmap StretchedShadow(const QSize &size, qreal ratio)
+{
+    const QString key =
+        QStringLiteral("SSTimelinePanel:shadow@%1x%2@%3").arg(size.width()).arg(size.height()).arg(ratio);
+    QPixmap stretched;
+    if (QPixmapCache::find(key, &stretched)) {
+        return stretched;
+    }
+    const QPixmap image = LoadSkinPixmap(
+        DpiUtils::GetImageDprReplacedPath(QStringLiteral(":/ux/images/%x/shadow/shadow_left.png"), 0));
+    if (!image.isNull()) {
+        stretched = QPixmap(qRound(size.width() * ratio), qRound(size.height() * ratio));
+        stretched.setDevicePixelRatio(ratio);
+        stretched.fill(Qt::transparent);
+        QPainter painter(&stretched);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        qDrawBorderPixmap(&painter, QRect(QPoint(0, 0), size), QMargins(), image,
+                          QRect(QPoint(0, 0), image.size()), QMargins(), QTileRules());
+    }
+    QPixmapCache::insert(key, stretched);
+    return stretched;
+}
+
+}  // namespace SSTimelinePanelFile
 
 SSTimelinePanel::SSTimelinePanel(QWidget *parent) : QWidget(parent)
 {
@@ -47,18 +79,11 @@ void SSTimelinePanel::PaintShadow(QPainter &painter, const QRect &rect)
     if (rect.isEmpty()) {
         return;
     }
-    const QPixmap image = LoadSkinPixmap(
-        DpiUtils::GetImageDprReplacedPath(QStringLiteral(":/ux/images/%x/shadow/shadow_left.png"), 0));
-    if (image.isNull()) {
-        return;
+    const QPixmap stretched =
+        SSTimelinePanelFile::StretchedShadow(rect.size(), painter.device()->devicePixelRatioF());
+    if (!stretched.isNull()) {
+        painter.drawPixmap(rect.topLeft(), stretched);
     }
-    // A border-image without cuts: the whole image is the centre, stretched smoothly over the
-    // rectangle, drawn by the call the sheet's painter makes.
-    const bool smooth = painter.testRenderHint(QPainter::SmoothPixmapTransform);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    qDrawBorderPixmap(&painter, rect, QMargins(), image, QRect(QPoint(0, 0), image.size()), QMargins(),
-                      QTileRules());
-    painter.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
 void SSTimelinePanel::paintEvent(QPaintEvent *event)

@@ -36,7 +36,8 @@ public:
     QColor GetSplitColor() const { return m_splitColor; }
     void SetSplitColor(const QColor &color);
 
-    // The skin's left shadow stretched over the rectangle, smoothly, as the sheet draws it.
+    // The skin's left shadow stretched over the rectangle, smoothly, as the sheet draws it (the
+    // stretched picture is kept for the process, by size and pixel ratio).
     static void PaintShadow(QPainter &painter, const QRect &rect);
 
 protected:

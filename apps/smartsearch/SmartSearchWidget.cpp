@@ -229,22 +229,24 @@ void SmartSearchWidget::InitSettingsPanel()
     body->adjustSize();
     m_settingsPanel->SetContentWidget(body);
 
-    auto *header = new QWidget(m_settingsPanel);
-    header->setFixedSize(22, 18);
-    auto *split = new QWidget(header);
-    split->setObjectName(QStringLiteral("SSBtnSplit"));
-    split->setAttribute(Qt::WA_StyledBackground);
-    split->setFixedSize(1, 18);
-    m_settingsBtn = new QPushButton(header);
+    // The split line before the settings button, and the spacing after it, are painted by the
+    // header (SettingsSplitRect).
+    m_settingsHeader = new QWidget(m_settingsPanel);
+    m_settingsHeader->setFixedSize(22, 18);
+    m_settingsBtn = new QPushButton(m_settingsHeader);
     m_settingsBtn->setObjectName(QStringLiteral("SSBtnSettings"));
     m_settingsBtn->setFixedSize(18, 18);
     m_settingsBtn->setFocusPolicy(Qt::NoFocus);
-    auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
-    row->addWidget(split);
+    auto *row = new QHBoxLayout(m_settingsHeader);
+    row->setContentsMargins(SettingsSplitRect().width() + 2, 0, 0, 0);
     row->addWidget(m_settingsBtn);
-    m_settingsPanel->AddHeaderWidget(header);
+    m_settingsHeader->installEventFilter(this);
+    m_settingsPanel->AddHeaderWidget(m_settingsHeader);
+}
+
+QRect SmartSearchWidget::SettingsSplitRect()
+{
+    return QRect(0, 0, 1, 18);
 }
 
 void SmartSearchWidget::InitDetectionPanel()
@@ -764,6 +766,14 @@ bool SmartSearchWidget::eventFilter(QObject *watched, QEvent *event)
     if (watched == m_leftPanel && event->type() == QEvent::Paint) {
         QPainter painter(m_leftPanel);
         SSTimelinePanel::PaintShadow(painter, LeftShadowRect());
+        return BorvAppWindow::eventFilter(watched, event);
+    }
+    if (watched == m_settingsHeader && event->type() == QEvent::Paint) {
+        // In the colour of the timeline's split line, which the sheet gives both.
+        const QColor color = m_timelinePanel->GetSplitColor();
+        if (color.isValid()) {
+            QPainter(m_settingsHeader).fillRect(SettingsSplitRect(), color);
+        }
         return BorvAppWindow::eventFilter(watched, event);
     }
     if (watched == m_seekBody) {

@@ -229,6 +229,8 @@ private:
     void InitLeftPanels();
     // Where the left panel paints its shadow: along its right edge, as high as the panels.
     QRect LeftShadowRect() const;
+    // Where the Configure panel's header paints its split line.
+    static QRect SettingsSplitRect();
     void InitSourcePanel();
     void InitSettingsPanel();
     void InitDetectionPanel();
@@ -330,6 +332,8 @@ private:
     BorvComboBox *m_objSizeCmb = nullptr;
     BorvComboBox *m_dwellTimeCmb = nullptr;
     bool m_dwellEnabled = true;  // the dwell time box's enabled state, kept until it is made
+    // The Configure panel's header: the settings button after a split line it paints.
+    QWidget *m_settingsHeader = nullptr;
     QPushButton *m_settingsBtn = nullptr;
     QButtonGroup *m_zoneGroup = nullptr;
     QPushButton *m_zoneAdd = nullptr;

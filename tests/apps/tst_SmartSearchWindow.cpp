@@ -1376,41 +1376,47 @@ private slots:
 
     void paintedPartsLookAsTheirWidgets_data()
     {
-        QTest::addColumn<bool>("timeline");  // the timeline panel's parts, or the left panel's shadow
+        QTest::addColumn<QString>("panel");  // the panel that paints its parts
         QTest::addColumn<int>("height");     // the window's height
         for (int height : {600, 700, 931}) {
-            QTest::newRow(qPrintable(QStringLiteral("left panel, %1 high").arg(height))) << false << height;
-            QTest::newRow(qPrintable(QStringLiteral("timeline panel, %1 high").arg(height)))
-                << true << height;
+            for (const char *panel : {"left", "timeline"}) {
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1 panel, %2 high").arg(QLatin1String(panel)).arg(height)))
+                    << QString::fromLatin1(panel) << height;
+            }
         }
+        QTest::newRow("settings header") << QStringLiteral("settings") << 700;
     }
 
-    // The left panel's shadow and the timeline panel's bar frame, zoom split line and shadow,
-    // which the panels paint, look as the widgets that showed them with their sheets did, in the
-    // places the panels' layouts gave those widgets, at every window height.
+    // The left panel's shadow, the timeline panel's bar frame, zoom split line and shadow and the
+    // Configure panel header's split line before the settings button, which their panels paint,
+    // look as the widgets that showed them with their sheets did, in the places the panels'
+    // layouts gave those widgets, at every window height.
     void paintedPartsLookAsTheirWidgets()
     {
-        QFETCH(bool, timeline);
+        QFETCH(QString, panel);
         QFETCH(int, height);
         QScopedPointer<SmartSearchWidget> window(Make());
         window->resize(SmartSearchWidget::kMinWidth, height);
         QCoreApplication::processEvents();
-        QWidget *panel = timeline ? window->GetTimelinePanel()
-                                  : window->findChild<QWidget *>(QStringLiteral("SSLeftPanel"));
-        QVERIFY(panel);
-        const int h = panel->height();
-        QVERIFY(h >= SmartSearchWidget::kMinHeight - 60);
+        QWidget *painter = panel == QLatin1String("timeline") ? window->GetTimelinePanel()
+                           : panel == QLatin1String("left")
+                               ? window->findChild<QWidget *>(QStringLiteral("SSLeftPanel"))
+                               : window->GetSettingsButton()->parentWidget();
+        QVERIFY(painter);
+        const int h = painter->height();
         // The panel as it was built with those widgets, beside it.
-        auto *twin = new QWidget(panel->parentWidget());
-        twin->setGeometry(panel->geometry());
+        auto *twin = new QWidget(painter->parentWidget());
+        twin->setGeometry(painter->geometry());
         auto part = [twin](const QString &name) {
             auto *widget = new QWidget(twin);
             widget->setObjectName(name);
             widget->setAttribute(Qt::WA_StyledBackground);
             return widget;
         };
-        QRect shown;  // the panel's region the comparison covers
-        if (timeline) {
+        QRect shown = painter->rect();  // the panel's region the comparison covers
+        if (panel == QLatin1String("timeline")) {
+            QVERIFY(h >= SmartSearchWidget::kMinHeight - 60);
             twin->setObjectName(QStringLiteral("SSTimelineTwin"));
             twin->setStyleSheet(DpiUtils::GetImageDprReplacedPath(
                 QStringLiteral(
@@ -1425,15 +1431,14 @@ private slots:
                 ->setGeometry(QRect(QPoint(40, h - 25), QPoint(40, h - 6)));
             part(QStringLiteral("SSTimelineShadow"))->setGeometry(QRect(QPoint(76, 0), QPoint(79, h - 1)));
             // The panel's own parts (bar, scale, slider, buttons) hidden, the painted ones left.
-            for (QWidget *child : panel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            for (QWidget *child : painter->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
                 child->hide();
             }
-            shown = panel->rect();
-        } else {
+        } else if (panel == QLatin1String("left")) {
             twin->setStyleSheet(DpiUtils::GetImageDprReplacedPath(
                 QStringLiteral("QWidget#SSLeftShadow") + SSOwnSheetOf(QStringLiteral("SSLeftShadow")).mid(7),
                 0));
-            QWidget *panels = panel->findChild<BorvControlPanel *>(QString(), Qt::FindDirectChildrenOnly);
+            QWidget *panels = painter->findChild<BorvControlPanel *>(QString(), Qt::FindDirectChildrenOnly);
             QVERIFY(panels);
             auto *room = new QWidget(twin);
             room->setSizePolicy(panels->sizePolicy());
@@ -1450,13 +1455,29 @@ private slots:
             QCoreApplication::processEvents();
             QCOMPARE(room->geometry(), panels->geometry());
             // Right of the panels: the spacing and the shadow.
-            shown = QRect(QPoint(panels->geometry().right() + 1, 0), QPoint(panel->width() - 1, h - 1));
+            shown = QRect(QPoint(panels->geometry().right() + 1, 0), QPoint(painter->width() - 1, h - 1));
             QVERIFY(shadow->geometry().intersects(shown));
+        } else {
+            // The split line (the application sheet's rule for its name) and the button.
+            QWidget *split = part(QStringLiteral("SSBtnSplit"));
+            split->setFixedSize(1, 18);
+            auto *button = new QPushButton(twin);
+            button->setObjectName(QStringLiteral("SSBtnSettings"));
+            button->setFixedSize(18, 18);
+            button->setEnabled(window->GetSettingsButton()->isEnabled());
+            auto *row = new QHBoxLayout(twin);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->setSpacing(2);
+            row->addWidget(split);
+            row->addWidget(button);
+            twin->show();
+            QCoreApplication::processEvents();
+            QCOMPARE(button->geometry(), window->GetSettingsButton()->geometry());
         }
         twin->show();
         twin->lower();
         QCoreApplication::processEvents();
-        const QImage painted = panel->grab(shown).toImage();
+        const QImage painted = painter->grab(shown).toImage();
         QCOMPARE(painted, twin->grab(shown).toImage());
         // Something is painted there besides the background.
         bool marked = false;
