@@ -25,6 +25,7 @@
 #include "apps/smartsearch/SmartSearchResultsPanel.h"
 #include "apps/smartsearch/SmartSearchViewController.h"
 #include "apps/smartsearch/SmartSearchWidget.h"
+#include "apps/testsupport/FakeSSViewTrio.h"
 #include "apps/testsupport/SSFixtures.h"
 #include "core/DpiUtils.h"
 #include "core/VTRYJson.h"
@@ -195,6 +196,48 @@ private slots:
         QVERIFY2(today == before || today == after, qPrintable(today.toString(Qt::ISODate)));
         QCOMPARE(window->GetDayStart(), QDateTime(today, QTime(0, 0)).toSecsSinceEpoch());
         QCOMPARE(window->GetDayEnd(), QDateTime(today.addDays(1), QTime(0, 0)).toSecsSinceEpoch());
+    }
+
+    void activationStopsTheCellOnlyWithACamera_data()
+    {
+        QTest::addColumn<QString>("cameras");  // the source store's camera list
+        QTest::addColumn<bool>("stopsAgain");  // the first activation stops the cell
+        QTest::addColumn<int>("mask");         // the cell's mask afterwards
+        QTest::newRow("no camera") << R"({"cameras":[]})" << false << int(MASK_NO_CAM_AVAILABLE);
+        QTest::newRow("a camera") << R"({"cameras":[{"id":4,"name":"Yard","ownerCrvId":0,"privilege":3,)"
+                                     R"("camStatus":1,"isStatusUnrecognized":false}]})"
+                                  << true << int(MASK_NO_REC);
+        QTest::newRow("a camera without the playback right")
+            << R"({"cameras":[{"id":6,"name":"Live Only","ownerCrvId":0,"privilege":1,"camStatus":1,)"
+               R"("isStatusUnrecognized":false}]})"
+            << false << int(MASK_NO_CAM_AVAILABLE);
+    }
+
+    // A window that lists no camera shows "No camera available." on a stopped cell from its
+    // construction: its first activation ends as busy-free and as masked, without stopping the
+    // cell again (which passed the cell's mask through "none" and back, and closed its messages).
+    // With a camera the activation stops the cell before the camera is loaded.
+    void activationStopsTheCellOnlyWithACamera()
+    {
+        QFETCH(QString, cameras);
+        QFETCH(bool, stopsAgain);
+        QFETCH(int, mask);
+        SetCameras(cameras.toUtf8().constData());
+        auto *trio = new FakeSSViewTrio;
+        QScopedPointer<SmartSearchWidget> window(new SmartSearchWidget(0, m_main->GetScreen(0), trio));
+        window->resize(SmartSearchWidget::kMinWidth, 700);
+        window->show();
+        QCoreApplication::processEvents();
+        const int stops = trio->stops;
+        window->Activate();
+        QTRY_VERIFY(!window->IsBusy());
+        QCOMPARE(trio->stops > stops, stopsAgain);
+        QCOMPARE(int(trio->masks.last()), mask);
+        QCOMPARE(window->GetStatus(), SS_STATUS_STOPPED);
+        QVERIFY(window->GetSourceCombo()->isEnabled());
+        QCOMPARE(window->GetCameraCombo()->isEnabled(), stopsAgain);
+        QVERIFY(!window->GetAnalyticsCombo()->isEnabled());
+        QVERIFY(!window->GetGotoButton()->isEnabled());
     }
 
     void camerasFromTheStore()
