@@ -438,10 +438,8 @@ void SmartSearchWidget::InitPlayPanel()
 {
     // Above the panels built before it, as if made now.
     m_playPanel->raise();
-    m_buttonBar = new QWidget(m_playPanel);
-    m_buttonBar->setObjectName(QStringLiteral("SSButtonBar"));
-    m_buttonBar->setAttribute(Qt::WA_StyledBackground);
-    m_buttonBar->setFixedHeight(kButtonBarHeight);
+    // The button bar under the view is a row of the play panel's layout, as high as the bar
+    // widget it was (which painted nothing of its own): the buttons are the panel's.
     const struct
     {
         QPushButton **button;
@@ -455,41 +453,42 @@ void SmartSearchWidget::InitPlayPanel()
     // and corners of a plain push button are the images' cuts and clip, as they were the sheet's.
     // The pause button, shown only while searching, is made when first shown or asked for
     // (GetPauseButton), after the play button.
-    m_actionPainter = new BorvStateImagePainter(m_buttonBar, false, 1, 2);
+    m_actionPainter = new BorvStateImagePainter(m_playPanel, false, 1, 2);
     for (const auto &entry : buttons) {
-        auto *button = new QPushButton(m_buttonBar);
+        auto *button = new QPushButton(m_playPanel);
         button->setFixedSize(entry.size, entry.size);
         button->setFocusPolicy(Qt::NoFocus);
         AddActionButton(m_actionPainter, button, entry.image);
         *entry.button = button;
     }
     m_resultsBtn->setCheckable(true);
-    auto *row = new QHBoxLayout(m_buttonBar);
-    row->setContentsMargins(18, 0, 18, 0);
-    row->setSpacing(18);
-    for (QPushButton *button : {m_prevBtn, m_playBtn, m_nextBtn}) {
-        row->addWidget(button);
-    }
-    row->addStretch(1);
-    row->addWidget(m_resultsBtn);
     m_view->raise();
 
     auto *column = new QVBoxLayout(m_playPanel);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_view, 1);
-    column->addWidget(m_buttonBar);
+    m_buttonRow = new QHBoxLayout;
+    column->addLayout(m_buttonRow);
+    m_buttonRow->setContentsMargins(18, 0, 18, 0);
+    m_buttonRow->setSpacing(18);
+    m_buttonRow->addStrut(kButtonBarHeight);
+    for (QPushButton *button : {m_prevBtn, m_playBtn, m_nextBtn}) {
+        m_buttonRow->addWidget(button);
+    }
+    m_buttonRow->addStretch(1);
+    m_buttonRow->addWidget(m_resultsBtn);
 
     // The result list's badge is made when first shown or asked for (GetBadge).
 }
 
 QWidget *SmartSearchWidget::GetBadge()
 {
-    if (m_badge || !m_buttonBar) {
+    if (m_badge || !m_buttonRow) {
         return m_badge;
     }
     // Above the bar's buttons, as if made with them; raised again whenever it shows.
-    m_badge = new QWidget(m_buttonBar);
+    m_badge = new QWidget(m_playPanel);
     m_badge->setFixedSize(19, 14);
     m_badge->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_badge->setAttribute(Qt::WA_StyledBackground);
@@ -499,18 +498,17 @@ QWidget *SmartSearchWidget::GetBadge()
 
 QPushButton *SmartSearchWidget::GetPauseButton()
 {
-    if (m_pauseBtn || !m_buttonBar) {
+    if (m_pauseBtn || !m_buttonRow) {
         return m_pauseBtn;
     }
-    auto *button = new QPushButton(m_buttonBar);
+    auto *button = new QPushButton(m_playPanel);
     button->hide();
     button->setFixedSize(32, 32);
     button->setFocusPolicy(Qt::NoFocus);
     AddActionButton(m_actionPainter, button, "icon_btn_panel_pause");
     // Between the play and next buttons in the row and among their siblings, as if made with them.
     button->stackUnder(m_nextBtn);
-    auto *row = static_cast<QHBoxLayout *>(m_buttonBar->layout());
-    row->insertWidget(row->indexOf(m_playBtn) + 1, button);
+    m_buttonRow->insertWidget(m_buttonRow->indexOf(m_playBtn) + 1, button);
     button->setEnabled(m_pauseEnabled);
     button->setToolTip(StrTable::LoadStr(StrTable::event_event_pause));
     connect(button, &QPushButton::clicked, this, &SmartSearchWidget::SlotStopSearch);

@@ -59,6 +59,7 @@ class BorvTimelineSlider;
 class CamTreeComboBox;
 class QAbstractButton;
 class QButtonGroup;
+class QHBoxLayout;
 class QLabel;
 class QSpacerItem;
 class QPushButton;
@@ -365,7 +366,8 @@ private:
     QString m_timeTipText;
 
     QWidget *m_playPanel = nullptr;
-    QWidget *m_buttonBar = nullptr;
+    // The button bar: a row of the play panel's layout under the view.
+    QHBoxLayout *m_buttonRow = nullptr;
     QPushButton *m_prevBtn = nullptr;
     QPushButton *m_playBtn = nullptr;
     QPushButton *m_pauseBtn = nullptr;

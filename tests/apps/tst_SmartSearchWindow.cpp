@@ -31,6 +31,7 @@
 #include "core/VTRYJson.h"
 #include "player/BorvScaleBar.h"
 #include "player/BorvTimelineSlider.h"
+#include "player/view/BorvBaseView.h"
 #include "store/BorvSessionData.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
@@ -897,7 +898,14 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             QCoreApplication::processEvents();
             QStringList &record = seen[run];
-            const auto row = static_cast<QBoxLayout *>(bar->layout());
+            // The button row: the layout under the bar's widget that holds the play button.
+            QBoxLayout *row = nullptr;
+            for (QBoxLayout *layout : bar->findChildren<QBoxLayout *>()) {
+                if (layout->indexOf(window->GetPlayButton()) >= 0) {
+                    row = layout;
+                }
+            }
+            QVERIFY(row);
             const QList<QObject *> siblings = bar->children();
             record << QStringLiteral(
                           "pause shown %1, enabled %2, tip %3, at %4,%5 %6x%7, row item %8, sibling %9")
@@ -1530,6 +1538,71 @@ private slots:
             }
         }
         QVERIFY(marked);
+    }
+
+    void buttonRowSitsAsItsBar_data()
+    {
+        QTest::addColumn<int>("height");      // the window's height
+        QTest::addColumn<bool>("results");    // the result list shown
+        QTest::addColumn<bool>("searching");  // the pause button shown in place of the play button
+        QTest::newRow("as opened") << 700 << false << false;
+        QTest::newRow("least height") << 600 << false << false;
+        QTest::newRow("with the result list") << 931 << true << false;
+        QTest::newRow("searching") << 700 << false << true;
+    }
+
+    // The play panel's button row puts the buttons where the bar widget under the view put them
+    // (52 high at the panel's bottom, 18 pixels of margin and spacing, the result list's button
+    // at the right end, each button centred), and leaves the view the rest of the panel.
+    void buttonRowSitsAsItsBar()
+    {
+        QFETCH(int, height);
+        QFETCH(bool, results);
+        QFETCH(bool, searching);
+        QScopedPointer<SmartSearchWidget> window(Make());
+        window->resize(SmartSearchWidget::kMinWidth, height);
+        if (results) {
+            window->GetResultsButton()->setChecked(true);
+        }
+        if (searching) {
+            window->GetPauseButton()->show();
+            window->GetPlayButton()->hide();
+        }
+        QCoreApplication::processEvents();
+        QWidget *panel = window->GetPlayPanel();
+        QList<QPushButton *> shown;
+        for (QPushButton *button :
+             {window->GetPreviousButton(), window->GetPlayButton(), window->GetPauseButton(),
+              window->GetNextButton(), window->GetResultsButton()}) {
+            if (!button->isHidden()) {
+                shown << button;
+            }
+        }
+        // The bar as it was built, over the panel's width.
+        QWidget bar;
+        bar.setFixedSize(panel->width(), SmartSearchWidget::kButtonBarHeight);
+        auto *row = new QHBoxLayout(&bar);
+        row->setContentsMargins(18, 0, 18, 0);
+        row->setSpacing(18);
+        QList<QWidget *> twins;
+        for (QPushButton *button : shown) {
+            if (button == window->GetResultsButton()) {
+                row->addStretch(1);
+            }
+            // A push button of the same bounds, which the application sheet styles alike.
+            auto *twin = new QPushButton(&bar);
+            twin->setMinimumSize(button->minimumSize());
+            twin->setMaximumSize(button->maximumSize());
+            row->addWidget(twin);
+            twins << twin;
+        }
+        row->activate();
+        const int top = panel->height() - SmartSearchWidget::kButtonBarHeight;
+        for (int i = 0; i < shown.size(); ++i) {
+            QCOMPARE(QRect(shown[i]->mapTo(panel, QPoint(0, 0)), shown[i]->size()),
+                     twins[i]->geometry().translated(0, top));
+        }
+        QCOMPARE(window->GetViewController()->GetView()->geometry(), QRect(0, 0, panel->width(), top));
     }
 
     void hourScaleAndZoomButtonsTakeTheSheetsLooks()
