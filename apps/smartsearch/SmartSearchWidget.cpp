@@ -15,6 +15,7 @@
 #include "apps/smartsearch/CamTreeComboBox.h"
 #include "apps/smartsearch/SSHourScale.h"
 #include "apps/smartsearch/SSResultRules.h"
+#include "apps/smartsearch/SSTimelinePanel.h"
 #include "apps/smartsearch/SSViewTrio.h"
 #include "apps/smartsearch/SmartSearchAdvSettingsWin.h"
 #include "apps/smartsearch/SmartSearchResultsPanel.h"
@@ -174,16 +175,20 @@ void SmartSearchWidget::InitLeftPanels()
     // folds (and unfolds again with its animation) while the window is being built.
     m_controlPanel->setFixedHeight(kMinHeight);
 
-    m_leftShadow = new QWidget(m_leftPanel);
-    m_leftShadow->setObjectName(QStringLiteral("SSLeftShadow"));
-    m_leftShadow->setFixedWidth(4);
-    m_leftShadow->setAttribute(Qt::WA_StyledBackground);
+    // The shadow along the right edge, beside the panels and as high as they are, is painted by
+    // the left panel (LeftShadowRect): the layout keeps its column and the spacing before it.
     auto *grid = new QGridLayout(m_leftPanel);
-    grid->setContentsMargins(12, 0, 0, 0);
+    grid->setContentsMargins(12, 0, kLeftShadowWidth + 4, 0);
     grid->setSpacing(4);
     grid->setAlignment(Qt::AlignTop);
     grid->addWidget(m_controlPanel, 0, 0);
-    grid->addWidget(m_leftShadow, 0, 2, -1, 1);
+    m_leftPanel->installEventFilter(this);
+}
+
+QRect SmartSearchWidget::LeftShadowRect() const
+{
+    const QRect panels = m_controlPanel->geometry();
+    return QRect(m_leftPanel->width() - kLeftShadowWidth, panels.top(), kLeftShadowWidth, panels.height());
 }
 
 void SmartSearchWidget::InitSourcePanel()
@@ -224,22 +229,24 @@ void SmartSearchWidget::InitSettingsPanel()
     body->adjustSize();
     m_settingsPanel->SetContentWidget(body);
 
-    auto *header = new QWidget(m_settingsPanel);
-    header->setFixedSize(22, 18);
-    auto *split = new QWidget(header);
-    split->setObjectName(QStringLiteral("SSBtnSplit"));
-    split->setAttribute(Qt::WA_StyledBackground);
-    split->setFixedSize(1, 18);
-    m_settingsBtn = new QPushButton(header);
+    // The split line before the settings button, and the spacing after it, are painted by the
+    // header (SettingsSplitRect).
+    m_settingsHeader = new QWidget(m_settingsPanel);
+    m_settingsHeader->setFixedSize(22, 18);
+    m_settingsBtn = new QPushButton(m_settingsHeader);
     m_settingsBtn->setObjectName(QStringLiteral("SSBtnSettings"));
     m_settingsBtn->setFixedSize(18, 18);
     m_settingsBtn->setFocusPolicy(Qt::NoFocus);
-    auto *row = new QHBoxLayout(header);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(2);
-    row->addWidget(split);
+    auto *row = new QHBoxLayout(m_settingsHeader);
+    row->setContentsMargins(SettingsSplitRect().width() + 2, 0, 0, 0);
     row->addWidget(m_settingsBtn);
-    m_settingsPanel->AddHeaderWidget(header);
+    m_settingsHeader->installEventFilter(this);
+    m_settingsPanel->AddHeaderWidget(m_settingsHeader);
+}
+
+QRect SmartSearchWidget::SettingsSplitRect()
+{
+    return QRect(0, 0, 1, 18);
 }
 
 void SmartSearchWidget::InitDetectionPanel()
@@ -317,16 +324,15 @@ void SmartSearchWidget::InitSeekPanel()
 
 void SmartSearchWidget::InitTimelinePanel()
 {
-    m_timelinePanel = new QWidget(GetContent());
+    m_timelinePanel = new SSTimelinePanel(GetContent());
     m_timelinePanel->setObjectName(QStringLiteral("SSTimelinePanel"));
     m_timelinePanel->setMouseTracking(true);
-    // The hour scale's looks and the zoom buttons' clear background and want of a least size
-    // (the buttons are 20 pixels square) are the application sheet's rules.
+    // The hour scale's looks, the zoom buttons' clear background and want of a least size (the
+    // buttons are 20 pixels square) and the colours of the bar's frame and of the split line
+    // between the buttons, which the panel paints under its parts with its right shadow, are
+    // the application sheet's rules.
 
-    m_barFrame = new QWidget(m_timelinePanel);
-    m_barFrame->setObjectName(QStringLiteral("SSTimelineFrame"));
-    m_barFrame->setMouseTracking(true);
-    m_timelineBar = new BorvTimelineBar(m_barFrame);
+    m_timelineBar = new BorvTimelineBar(m_timelinePanel);
     m_timelineBar->setMouseTracking(true);
     // Above the bar's frame, whose left border the ticks' last pixel covers.
     m_hourScale = new SSHourScale(m_timelinePanel);
@@ -341,14 +347,6 @@ void SmartSearchWidget::InitTimelinePanel()
 
     // The scroll bar, shown only at a zoomed timespan, is made when first shown or asked for
     // (GetScrollBar).
-
-    m_timelineShadow = new QWidget(m_timelinePanel);
-    m_timelineShadow->setObjectName(QStringLiteral("SSTimelineShadow"));
-    m_timelineShadow->setAttribute(Qt::WA_StyledBackground);
-    m_timelineShadow->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_timelineSplit = new QWidget(m_timelinePanel);
-    m_timelineSplit->setObjectName(QStringLiteral("SmartSearchBtnSplit"));
-    m_timelineSplit->setAttribute(Qt::WA_StyledBackground);
 
     // The application sheet's border and corners of a plain push button are the images' cuts
     // and clip, as they were the buttons' own sheets'.
@@ -440,10 +438,8 @@ void SmartSearchWidget::InitPlayPanel()
 {
     // Above the panels built before it, as if made now.
     m_playPanel->raise();
-    m_buttonBar = new QWidget(m_playPanel);
-    m_buttonBar->setObjectName(QStringLiteral("SSButtonBar"));
-    m_buttonBar->setAttribute(Qt::WA_StyledBackground);
-    m_buttonBar->setFixedHeight(kButtonBarHeight);
+    // The button bar under the view is a row of the play panel's layout, as high as the bar
+    // widget it was (which painted nothing of its own): the buttons are the panel's.
     const struct
     {
         QPushButton **button;
@@ -457,41 +453,42 @@ void SmartSearchWidget::InitPlayPanel()
     // and corners of a plain push button are the images' cuts and clip, as they were the sheet's.
     // The pause button, shown only while searching, is made when first shown or asked for
     // (GetPauseButton), after the play button.
-    m_actionPainter = new BorvStateImagePainter(m_buttonBar, false, 1, 2);
+    m_actionPainter = new BorvStateImagePainter(m_playPanel, false, 1, 2);
     for (const auto &entry : buttons) {
-        auto *button = new QPushButton(m_buttonBar);
+        auto *button = new QPushButton(m_playPanel);
         button->setFixedSize(entry.size, entry.size);
         button->setFocusPolicy(Qt::NoFocus);
         AddActionButton(m_actionPainter, button, entry.image);
         *entry.button = button;
     }
     m_resultsBtn->setCheckable(true);
-    auto *row = new QHBoxLayout(m_buttonBar);
-    row->setContentsMargins(18, 0, 18, 0);
-    row->setSpacing(18);
-    for (QPushButton *button : {m_prevBtn, m_playBtn, m_nextBtn}) {
-        row->addWidget(button);
-    }
-    row->addStretch(1);
-    row->addWidget(m_resultsBtn);
     m_view->raise();
 
     auto *column = new QVBoxLayout(m_playPanel);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_view, 1);
-    column->addWidget(m_buttonBar);
+    m_buttonRow = new QHBoxLayout;
+    column->addLayout(m_buttonRow);
+    m_buttonRow->setContentsMargins(18, 0, 18, 0);
+    m_buttonRow->setSpacing(18);
+    m_buttonRow->addStrut(kButtonBarHeight);
+    for (QPushButton *button : {m_prevBtn, m_playBtn, m_nextBtn}) {
+        m_buttonRow->addWidget(button);
+    }
+    m_buttonRow->addStretch(1);
+    m_buttonRow->addWidget(m_resultsBtn);
 
     // The result list's badge is made when first shown or asked for (GetBadge).
 }
 
 QWidget *SmartSearchWidget::GetBadge()
 {
-    if (m_badge || !m_buttonBar) {
+    if (m_badge || !m_buttonRow) {
         return m_badge;
     }
     // Above the bar's buttons, as if made with them; raised again whenever it shows.
-    m_badge = new QWidget(m_buttonBar);
+    m_badge = new QWidget(m_playPanel);
     m_badge->setFixedSize(19, 14);
     m_badge->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_badge->setAttribute(Qt::WA_StyledBackground);
@@ -501,18 +498,17 @@ QWidget *SmartSearchWidget::GetBadge()
 
 QPushButton *SmartSearchWidget::GetPauseButton()
 {
-    if (m_pauseBtn || !m_buttonBar) {
+    if (m_pauseBtn || !m_buttonRow) {
         return m_pauseBtn;
     }
-    auto *button = new QPushButton(m_buttonBar);
+    auto *button = new QPushButton(m_playPanel);
     button->hide();
     button->setFixedSize(32, 32);
     button->setFocusPolicy(Qt::NoFocus);
     AddActionButton(m_actionPainter, button, "icon_btn_panel_pause");
     // Between the play and next buttons in the row and among their siblings, as if made with them.
     button->stackUnder(m_nextBtn);
-    auto *row = static_cast<QHBoxLayout *>(m_buttonBar->layout());
-    row->insertWidget(row->indexOf(m_playBtn) + 1, button);
+    m_buttonRow->insertWidget(m_buttonRow->indexOf(m_playBtn) + 1, button);
     button->setEnabled(m_pauseEnabled);
     button->setToolTip(StrTable::LoadStr(StrTable::event_event_pause));
     connect(button, &QPushButton::clicked, this, &SmartSearchWidget::SlotStopSearch);
@@ -688,11 +684,10 @@ void SmartSearchWidget::AdjustTimelinePanelGeometry()
     if (m_scrollBar) {
         m_scrollBar->setGeometry(m_scrollBarRect);
     }
-    m_timelineShadow->setGeometry(Corners(76, 0, 79, h - 1));
-    m_barFrame->setGeometry(Corners(35, 11, 49, h - 35));
-    m_timelineBar->setGeometry(m_barFrame->rect().adjusted(1, 1, -1, -1));
+    const QRect frame = Corners(35, 11, 49, h - 35);
+    m_timelinePanel->SetPartRects(frame, Corners(40, h - 25, 40, h - 6), Corners(76, 0, 79, h - 1));
+    m_timelineBar->setGeometry(frame.adjusted(1, 1, -1, -1));
     m_slider->setGeometry(Corners(37, 6, 75, h - 29));
-    m_timelineSplit->setGeometry(Corners(40, h - 25, 40, h - 6));
     m_zoomOut->setGeometry(Corners(15, h - 25, 34, h - 6));
     m_zoomIn->setGeometry(Corners(45, h - 25, 64, h - 6));
     m_timeTipX = m_timelinePanel->geometry().right() - 3;
@@ -766,6 +761,19 @@ void SmartSearchWidget::PaintColons()
 
 bool SmartSearchWidget::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == m_leftPanel && event->type() == QEvent::Paint) {
+        QPainter painter(m_leftPanel);
+        SSTimelinePanel::PaintShadow(painter, LeftShadowRect());
+        return BorvAppWindow::eventFilter(watched, event);
+    }
+    if (watched == m_settingsHeader && event->type() == QEvent::Paint) {
+        // In the colour of the timeline's split line, which the sheet gives both.
+        const QColor color = m_timelinePanel->GetSplitColor();
+        if (color.isValid()) {
+            QPainter(m_settingsHeader).fillRect(SettingsSplitRect(), color);
+        }
+        return BorvAppWindow::eventFilter(watched, event);
+    }
     if (watched == m_seekBody) {
         if (event->type() == QEvent::Paint) {
             PaintColons();
@@ -975,7 +983,7 @@ void SmartSearchWidget::SlotBtnTimespanPlusClicked()
 
 QRect SmartSearchWidget::TimelineBarRect() const
 {
-    return QRect(m_barFrame->mapTo(m_timelinePanel, m_timelineBar->pos()), m_timelineBar->size());
+    return m_timelineBar->geometry();
 }
 
 bool SmartSearchWidget::IsOnSliderHandle() const
@@ -1250,6 +1258,11 @@ void SmartSearchWidget::SetDayRange(qint64 dayStart, qint64 dayEnd)
     m_dayEnd = dayEnd;
     CheckDaylightSaving();
     ChangeTimespan(m_timespan);
+}
+
+QWidget *SmartSearchWidget::GetTimelinePanel() const
+{
+    return m_timelinePanel;
 }
 
 QList<BorvTimeField *> SmartSearchWidget::GetSeekFields() const

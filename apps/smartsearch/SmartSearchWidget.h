@@ -41,6 +41,7 @@
 
 class Destructible;
 class SSHourScale;
+class SSTimelinePanel;
 class SSViewTrio;
 struct SSEventInfo;
 
@@ -58,6 +59,7 @@ class BorvTimelineSlider;
 class CamTreeComboBox;
 class QAbstractButton;
 class QButtonGroup;
+class QHBoxLayout;
 class QLabel;
 class QSpacerItem;
 class QPushButton;
@@ -77,6 +79,7 @@ public:
     static constexpr int kTimelineWidth = 80;
     static constexpr int kButtonBarHeight = 52;
     static constexpr int kFieldWidth = 176;
+    static constexpr int kLeftShadowWidth = 4;
     static constexpr int kCursorLineX = 37;
     static constexpr int kTickMs = 100;
     static constexpr int kDayRefreshMs = 60000;
@@ -149,7 +152,7 @@ public:
     // The dwell time's box, made when first shown or asked for.
     BorvComboBox *GetDwellTimeCombo();
     QList<QAbstractButton *> GetZoneButtons() const;
-    QWidget *GetTimelinePanel() const { return m_timelinePanel; }
+    QWidget *GetTimelinePanel() const;
     BorvTimelineBar *GetTimelineBar() const { return m_timelineBar; }
     BorvTimelineSlider *GetSlider() const { return m_slider; }
     // The timeline's scroll bar, shown only at a zoomed timespan: made when first shown or asked
@@ -225,6 +228,10 @@ private:
     // ---- Layout, timeline and detection panel (SmartSearchWidget.cpp) ----
     void InitUI();
     void InitLeftPanels();
+    // Where the left panel paints its shadow: along its right edge, as high as the panels.
+    QRect LeftShadowRect() const;
+    // Where the Configure panel's header paints its split line.
+    static QRect SettingsSplitRect();
     void InitSourcePanel();
     void InitSettingsPanel();
     void InitDetectionPanel();
@@ -318,7 +325,6 @@ private:
     BorvPanel *m_settingsPanel = nullptr;
     BorvPanel *m_detectionPanel = nullptr;
     BorvPanel *m_seekPanel = nullptr;
-    QWidget *m_leftShadow = nullptr;
     BorvComboBox *m_sourceCmb = nullptr;
     CamTreeComboBox *m_cameraCmb = nullptr;
     BorvDateField *m_dateField = nullptr;
@@ -327,6 +333,8 @@ private:
     BorvComboBox *m_objSizeCmb = nullptr;
     BorvComboBox *m_dwellTimeCmb = nullptr;
     bool m_dwellEnabled = true;  // the dwell time box's enabled state, kept until it is made
+    // The Configure panel's header: the settings button after a split line it paints.
+    QWidget *m_settingsHeader = nullptr;
     QPushButton *m_settingsBtn = nullptr;
     QButtonGroup *m_zoneGroup = nullptr;
     QPushButton *m_zoneAdd = nullptr;
@@ -342,8 +350,7 @@ private:
     QWidget *m_seekBody = nullptr;
     QList<QSpacerItem *> m_colonCells;
 
-    QWidget *m_timelinePanel = nullptr;
-    QWidget *m_barFrame = nullptr;
+    SSTimelinePanel *m_timelinePanel = nullptr;
     BorvTimelineBar *m_timelineBar = nullptr;
     SSHourScale *m_hourScale = nullptr;
     BorvTimelineSlider *m_slider = nullptr;
@@ -351,8 +358,6 @@ private:
     QScrollBar *m_scrollBar = nullptr;
     // Where the scroll bar goes when it is made.
     QRect m_scrollBarRect;
-    QWidget *m_timelineShadow = nullptr;
-    QWidget *m_timelineSplit = nullptr;
     QPushButton *m_zoomIn = nullptr;
     QPushButton *m_zoomOut = nullptr;
     QLabel *m_timeTip = nullptr;
@@ -361,7 +366,8 @@ private:
     QString m_timeTipText;
 
     QWidget *m_playPanel = nullptr;
-    QWidget *m_buttonBar = nullptr;
+    // The button bar: a row of the play panel's layout under the view.
+    QHBoxLayout *m_buttonRow = nullptr;
     QPushButton *m_prevBtn = nullptr;
     QPushButton *m_playBtn = nullptr;
     QPushButton *m_pauseBtn = nullptr;

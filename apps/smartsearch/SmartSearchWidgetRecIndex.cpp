@@ -109,6 +109,13 @@ void SmartSearchWidget::SetSeekInfo(const BorvDevInfo &camera, qint64 startTime)
 
 void SmartSearchWidget::BeforeChangeCamera()
 {
+    // An empty camera list left the cell stopped with "No camera available." and the panels
+    // disabled when it came out empty (UpdateCamSource), and nothing can play without a camera:
+    // stopping the cell again would only pass it through another mask and back.
+    if (m_cameraCmb->GetCount() == 0) {
+        LoadCamData();
+        return;
+    }
     SetControlPanelUIEnabled(false);
     StopVideo();
     m_controller->ShowAnalyticsPanel(false);

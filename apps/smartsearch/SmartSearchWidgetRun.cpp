@@ -754,7 +754,7 @@ void SmartSearchWidget::UpdateNotifyCnt()
     const QString image = GetSkinInstance()->GetPath(SKIN_MODULE::TASKBAR, SKIN_TASKBAR::NTF_NUM).arg(count);
     QWidget *badge = GetBadge();
     badge->setStyleSheet(QStringLiteral("QWidget{border-image:url(") + image + QStringLiteral(");}"));
-    badge->move(m_buttonBar->width() - 30, m_resultsBtn->y() - 2);
+    badge->move(m_playPanel->width() - 30, m_resultsBtn->y() - 2);
     badge->show();
     badge->raise();
 }

@@ -5,7 +5,8 @@
 // the hour labels and ticks on 23-, 24- and 25-hour days and their looks, the timespans and their
 // buttons (and their looks in every state), the scroll range, the wheel, the time tip at the day's
 // end, the hour skips, the detection settings per search type, the result list's badge, the
-// timeline's scroll bar made late and the seek panel's painted colons.
+// timeline's scroll bar made late, the seek panel's painted colons and the shadows, bar frame and
+// split line the left and timeline panels paint.
 
 #include <QBoxLayout>
 #include <QGridLayout>
@@ -24,11 +25,13 @@
 #include "apps/smartsearch/SmartSearchResultsPanel.h"
 #include "apps/smartsearch/SmartSearchViewController.h"
 #include "apps/smartsearch/SmartSearchWidget.h"
+#include "apps/testsupport/FakeSSViewTrio.h"
 #include "apps/testsupport/SSFixtures.h"
 #include "core/DpiUtils.h"
 #include "core/VTRYJson.h"
 #include "player/BorvScaleBar.h"
 #include "player/BorvTimelineSlider.h"
+#include "player/view/BorvBaseView.h"
 #include "store/BorvSessionData.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
@@ -37,6 +40,7 @@
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvControlPanel.h"
 #include "widget/BorvDateField.h"
 #include "widget/BorvDatePicker.h"
 #include "widget/BorvTimeField.h"
@@ -193,6 +197,48 @@ private slots:
         QVERIFY2(today == before || today == after, qPrintable(today.toString(Qt::ISODate)));
         QCOMPARE(window->GetDayStart(), QDateTime(today, QTime(0, 0)).toSecsSinceEpoch());
         QCOMPARE(window->GetDayEnd(), QDateTime(today.addDays(1), QTime(0, 0)).toSecsSinceEpoch());
+    }
+
+    void activationStopsTheCellOnlyWithACamera_data()
+    {
+        QTest::addColumn<QString>("cameras");  // the source store's camera list
+        QTest::addColumn<bool>("stopsAgain");  // the first activation stops the cell
+        QTest::addColumn<int>("mask");         // the cell's mask afterwards
+        QTest::newRow("no camera") << R"({"cameras":[]})" << false << int(MASK_NO_CAM_AVAILABLE);
+        QTest::newRow("a camera") << R"({"cameras":[{"id":4,"name":"Yard","ownerCrvId":0,"privilege":3,)"
+                                     R"("camStatus":1,"isStatusUnrecognized":false}]})"
+                                  << true << int(MASK_NO_REC);
+        QTest::newRow("a camera without the playback right")
+            << R"({"cameras":[{"id":6,"name":"Live Only","ownerCrvId":0,"privilege":1,"camStatus":1,)"
+               R"("isStatusUnrecognized":false}]})"
+            << false << int(MASK_NO_CAM_AVAILABLE);
+    }
+
+    // A window that lists no camera shows "No camera available." on a stopped cell from its
+    // construction: its first activation ends as busy-free and as masked, without stopping the
+    // cell again (which passed the cell's mask through "none" and back, and closed its messages).
+    // With a camera the activation stops the cell before the camera is loaded.
+    void activationStopsTheCellOnlyWithACamera()
+    {
+        QFETCH(QString, cameras);
+        QFETCH(bool, stopsAgain);
+        QFETCH(int, mask);
+        SetCameras(cameras.toUtf8().constData());
+        auto *trio = new FakeSSViewTrio;
+        QScopedPointer<SmartSearchWidget> window(new SmartSearchWidget(0, m_main->GetScreen(0), trio));
+        window->resize(SmartSearchWidget::kMinWidth, 700);
+        window->show();
+        QCoreApplication::processEvents();
+        const int stops = trio->stops;
+        window->Activate();
+        QTRY_VERIFY(!window->IsBusy());
+        QCOMPARE(trio->stops > stops, stopsAgain);
+        QCOMPARE(int(trio->masks.last()), mask);
+        QCOMPARE(window->GetStatus(), SS_STATUS_STOPPED);
+        QVERIFY(window->GetSourceCombo()->isEnabled());
+        QCOMPARE(window->GetCameraCombo()->isEnabled(), stopsAgain);
+        QVERIFY(!window->GetAnalyticsCombo()->isEnabled());
+        QVERIFY(!window->GetGotoButton()->isEnabled());
     }
 
     void camerasFromTheStore()
@@ -852,7 +898,14 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             QCoreApplication::processEvents();
             QStringList &record = seen[run];
-            const auto row = static_cast<QBoxLayout *>(bar->layout());
+            // The button row: the layout under the bar's widget that holds the play button.
+            QBoxLayout *row = nullptr;
+            for (QBoxLayout *layout : bar->findChildren<QBoxLayout *>()) {
+                if (layout->indexOf(window->GetPlayButton()) >= 0) {
+                    row = layout;
+                }
+            }
+            QVERIFY(row);
             const QList<QObject *> siblings = bar->children();
             record << QStringLiteral(
                           "pause shown %1, enabled %2, tip %3, at %4,%5 %6x%7, row item %8, sibling %9")
@@ -1328,7 +1381,7 @@ private slots:
             QTest::newRow(qPrintable(name + " checked, hovered")) << name << true << true << false << true;
             QTest::newRow(qPrintable(name + " checked, disabled")) << name << false << false << false << true;
         }
-        for (const char *part : {"SSLeftShadow", "SSTimelineShadow", "SSCursorLine", "SSTimeTip"}) {
+        for (const char *part : {"SSCursorLine", "SSTimeTip"}) {
             QTest::newRow(part) << QString::fromLatin1(part) << true << false << false << false;
         }
     }
@@ -1370,6 +1423,186 @@ private slots:
         const QImage shown = widget->grab().toImage();
         QCOMPARE(shown, same->grab().toImage());
         QVERIFY(shown != plain->grab().toImage());
+    }
+
+    void paintedPartsLookAsTheirWidgets_data()
+    {
+        QTest::addColumn<QString>("panel");  // the panel that paints its parts
+        QTest::addColumn<int>("height");     // the window's height
+        for (int height : {600, 700, 931}) {
+            for (const char *panel : {"left", "timeline"}) {
+                QTest::newRow(
+                    qPrintable(QStringLiteral("%1 panel, %2 high").arg(QLatin1String(panel)).arg(height)))
+                    << QString::fromLatin1(panel) << height;
+            }
+        }
+        QTest::newRow("settings header") << QStringLiteral("settings") << 700;
+    }
+
+    // The left panel's shadow, the timeline panel's bar frame, zoom split line and shadow and the
+    // Configure panel header's split line before the settings button, which their panels paint,
+    // look as the widgets that showed them with their sheets did, in the places the panels'
+    // layouts gave those widgets, at every window height.
+    void paintedPartsLookAsTheirWidgets()
+    {
+        QFETCH(QString, panel);
+        QFETCH(int, height);
+        QScopedPointer<SmartSearchWidget> window(Make());
+        window->resize(SmartSearchWidget::kMinWidth, height);
+        QCoreApplication::processEvents();
+        QWidget *painter = panel == QLatin1String("timeline") ? window->GetTimelinePanel()
+                           : panel == QLatin1String("left")
+                               ? window->findChild<QWidget *>(QStringLiteral("SSLeftPanel"))
+                               : window->GetSettingsButton()->parentWidget();
+        QVERIFY(painter);
+        const int h = painter->height();
+        // The panel as it was built with those widgets, beside it.
+        auto *twin = new QWidget(painter->parentWidget());
+        twin->setGeometry(painter->geometry());
+        auto part = [twin](const QString &name) {
+            auto *widget = new QWidget(twin);
+            widget->setObjectName(name);
+            widget->setAttribute(Qt::WA_StyledBackground);
+            return widget;
+        };
+        QRect shown = painter->rect();  // the panel's region the comparison covers
+        if (panel == QLatin1String("timeline")) {
+            QVERIFY(h >= SmartSearchWidget::kMinHeight - 60);
+            twin->setObjectName(QStringLiteral("SSTimelineTwin"));
+            twin->setStyleSheet(DpiUtils::GetImageDprReplacedPath(
+                QStringLiteral(
+                    "QWidget#SSTimelineTwin{background-color: #EEEEEE;}"
+                    "QWidget#SSTimelineFrame{background-color: #FFFFFF; border: 1px solid #D4D6D6;}"
+                    "QWidget#SmartSearchBtnSplit{background-color: #CCCCCC;}QWidget#SSTimelineShadow") +
+                    SSOwnSheetOf(QStringLiteral("SSTimelineShadow")).mid(7),
+                0));
+            twin->setAttribute(Qt::WA_StyledBackground);
+            part(QStringLiteral("SSTimelineFrame"))->setGeometry(QRect(QPoint(35, 11), QPoint(49, h - 35)));
+            part(QStringLiteral("SmartSearchBtnSplit"))
+                ->setGeometry(QRect(QPoint(40, h - 25), QPoint(40, h - 6)));
+            part(QStringLiteral("SSTimelineShadow"))->setGeometry(QRect(QPoint(76, 0), QPoint(79, h - 1)));
+            // The panel's own parts (bar, scale, slider, buttons) hidden, the painted ones left.
+            for (QWidget *child : painter->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+                child->hide();
+            }
+        } else if (panel == QLatin1String("left")) {
+            twin->setStyleSheet(DpiUtils::GetImageDprReplacedPath(
+                QStringLiteral("QWidget#SSLeftShadow") + SSOwnSheetOf(QStringLiteral("SSLeftShadow")).mid(7),
+                0));
+            QWidget *panels = painter->findChild<BorvControlPanel *>(QString(), Qt::FindDirectChildrenOnly);
+            QVERIFY(panels);
+            auto *room = new QWidget(twin);
+            room->setSizePolicy(panels->sizePolicy());
+            room->setFixedHeight(panels->height());
+            QWidget *shadow = part(QStringLiteral("SSLeftShadow"));
+            shadow->setFixedWidth(4);
+            auto *grid = new QGridLayout(twin);
+            grid->setContentsMargins(12, 0, 0, 0);
+            grid->setSpacing(4);
+            grid->setAlignment(Qt::AlignTop);
+            grid->addWidget(room, 0, 0);
+            grid->addWidget(shadow, 0, 2, -1, 1);
+            twin->show();
+            QCoreApplication::processEvents();
+            QCOMPARE(room->geometry(), panels->geometry());
+            // Right of the panels: the spacing and the shadow.
+            shown = QRect(QPoint(panels->geometry().right() + 1, 0), QPoint(painter->width() - 1, h - 1));
+            QVERIFY(shadow->geometry().intersects(shown));
+        } else {
+            // The split line (the application sheet's rule for its name) and the button.
+            QWidget *split = part(QStringLiteral("SSBtnSplit"));
+            split->setFixedSize(1, 18);
+            auto *button = new QPushButton(twin);
+            button->setObjectName(QStringLiteral("SSBtnSettings"));
+            button->setFixedSize(18, 18);
+            button->setEnabled(window->GetSettingsButton()->isEnabled());
+            auto *row = new QHBoxLayout(twin);
+            row->setContentsMargins(0, 0, 0, 0);
+            row->setSpacing(2);
+            row->addWidget(split);
+            row->addWidget(button);
+            twin->show();
+            QCoreApplication::processEvents();
+            QCOMPARE(button->geometry(), window->GetSettingsButton()->geometry());
+        }
+        twin->show();
+        twin->lower();
+        QCoreApplication::processEvents();
+        const QImage painted = painter->grab(shown).toImage();
+        QCOMPARE(painted, twin->grab(shown).toImage());
+        // Something is painted there besides the background.
+        bool marked = false;
+        for (int y = 0; y < painted.height() && !marked; ++y) {
+            for (int x = 0; x < painted.width() && !marked; ++x) {
+                marked = painted.pixel(x, y) != painted.pixel(0, 0);
+            }
+        }
+        QVERIFY(marked);
+    }
+
+    void buttonRowSitsAsItsBar_data()
+    {
+        QTest::addColumn<int>("height");      // the window's height
+        QTest::addColumn<bool>("results");    // the result list shown
+        QTest::addColumn<bool>("searching");  // the pause button shown in place of the play button
+        QTest::newRow("as opened") << 700 << false << false;
+        QTest::newRow("least height") << 600 << false << false;
+        QTest::newRow("with the result list") << 931 << true << false;
+        QTest::newRow("searching") << 700 << false << true;
+    }
+
+    // The play panel's button row puts the buttons where the bar widget under the view put them
+    // (52 high at the panel's bottom, 18 pixels of margin and spacing, the result list's button
+    // at the right end, each button centred), and leaves the view the rest of the panel.
+    void buttonRowSitsAsItsBar()
+    {
+        QFETCH(int, height);
+        QFETCH(bool, results);
+        QFETCH(bool, searching);
+        QScopedPointer<SmartSearchWidget> window(Make());
+        window->resize(SmartSearchWidget::kMinWidth, height);
+        if (results) {
+            window->GetResultsButton()->setChecked(true);
+        }
+        if (searching) {
+            window->GetPauseButton()->show();
+            window->GetPlayButton()->hide();
+        }
+        QCoreApplication::processEvents();
+        QWidget *panel = window->GetPlayPanel();
+        QList<QPushButton *> shown;
+        for (QPushButton *button :
+             {window->GetPreviousButton(), window->GetPlayButton(), window->GetPauseButton(),
+              window->GetNextButton(), window->GetResultsButton()}) {
+            if (!button->isHidden()) {
+                shown << button;
+            }
+        }
+        // The bar as it was built, over the panel's width.
+        QWidget bar;
+        bar.setFixedSize(panel->width(), SmartSearchWidget::kButtonBarHeight);
+        auto *row = new QHBoxLayout(&bar);
+        row->setContentsMargins(18, 0, 18, 0);
+        row->setSpacing(18);
+        QList<QWidget *> twins;
+        for (QPushButton *button : shown) {
+            if (button == window->GetResultsButton()) {
+                row->addStretch(1);
+            }
+            // A push button of the same bounds, which the application sheet styles alike.
+            auto *twin = new QPushButton(&bar);
+            twin->setMinimumSize(button->minimumSize());
+            twin->setMaximumSize(button->maximumSize());
+            row->addWidget(twin);
+            twins << twin;
+        }
+        row->activate();
+        const int top = panel->height() - SmartSearchWidget::kButtonBarHeight;
+        for (int i = 0; i < shown.size(); ++i) {
+            QCOMPARE(QRect(shown[i]->mapTo(panel, QPoint(0, 0)), shown[i]->size()),
+                     twins[i]->geometry().translated(0, top));
+        }
+        QCOMPARE(window->GetViewController()->GetView()->geometry(), QRect(0, 0, panel->width(), top));
     }
 
     void hourScaleAndZoomButtonsTakeTheSheetsLooks()
