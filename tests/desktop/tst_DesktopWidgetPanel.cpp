@@ -342,10 +342,13 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(Saved().moduleList, shown);
     }
-    // The header's widget and dock menus are made at their first opening: after the same steps
-    // (a user who is not an administrator, a failover server, ticks and corners clicked, a
-    // retranslation), a menu made then holds, shows, enables, ticks, places and paints its rows
-    // as one asked for with the header; and the toggles act on the panel before either exists.
+    // The header's widget and dock menus and their rows are made at their first opening: after the
+    // same steps (a user who is not an administrator, a failover server, ticks and corners
+    // clicked, a retranslation, and, before any row is made, the clients service stopping, a mini
+    // widget closed by its own button, a corner set by the panel), a menu made then holds, shows,
+    // enables, ticks, places and paints its rows as one asked for with the header; the panel
+    // holds the same widgets and the same corner; and the toggles act on the panel before
+    // either exists.
     void headerMenusMadeWhenOpened_data()
     {
         QTest::addColumn<int>("priv");
@@ -364,6 +367,12 @@ private slots:
             << 1 << false << QStringLiteral("home clients") << QStringList{kMonitor} << allShown;
         QTest::newRow("corner clicked, retranslated")
             << 1 << false << QStringLiteral("corner retranslate") << all << allShown;
+        QTest::newRow("clients service stopped")
+            << 1 << false << QStringLiteral("service") << QStringList{kHome, kMonitor} << allShown;
+        QTest::newRow("top widget closed by its button")
+            << 1 << false << QStringLiteral("close") << QStringList{kClients, kMonitor} << allShown;
+        QTest::newRow("corner set by the panel, home closed, not an administrator")
+            << 0 << false << QStringLiteral("dock close") << QStringList() << QList<bool>{true, false, false};
     }
     void headerMenusMadeWhenOpened()
     {
@@ -385,6 +394,18 @@ private slots:
             UserSettingMgr::GetInstance()->SetUserSetting(Json::Value(Json::objectValue));
             panel->show();
             WidgetPanelHeader *header = panel->GetPanelHeader();
+            if (steps.contains(QLatin1String("service"))) {
+                GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CLIENTS, false);
+                panel->SlotUpdateWidgetStatus();
+            }
+            if (steps.contains(QLatin1String("dock"))) {
+                header->SetDockPos(DOCK_POS_LEFT_BOTTOM);
+            }
+            if (steps.contains(QLatin1String("close"))) {
+                // The first widget's own close button (the newest, on top).
+                DesktopMiniWidget *first = panel->GetMiniWidgets().constFirst();
+                QTest::mousePress(first->GetHeader()->GetBtn(MINI_WIDGET_BTN_CLOSE), Qt::LeftButton);
+            }
             if (steps.contains(QLatin1String("home"))) {
                 header->GetWidgetTick(MINI_WIDGET_HOME_MODE)->click();
             }
@@ -400,6 +421,9 @@ private slots:
             }
             QCOMPARE(Keys(panel), widgets);
         }
+        QCOMPARE(lateHeader->GetSelectedDockPosId(), earlyHeader->GetSelectedDockPosId());
+        QCOMPARE(late->pos(), early->pos());
+        GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CLIENTS, true);
         SetFailover(false);
         const QList<QPair<BorvFlatButton *, BorvFlatButton *>> buttons{
             {earlyHeader->GetAddButton(), lateHeader->GetAddButton()},
