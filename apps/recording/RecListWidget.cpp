@@ -277,6 +277,7 @@ void RecListWidget::InitButtonBar()
 
 void RecListWidget::MakeCategoryRows()
 {
+    MakeViewRows();
     m_categMenu = new BorvRightMenuButton;
     m_dateItem = new BorvTickButton(StrTable::LoadStr(StrTable::event_date));
     m_cameraItem = new BorvTickButton(StrTable::LoadStr(StrTable::vtry_common_common_camera));
@@ -353,17 +354,28 @@ void RecListWidget::EnsureMenuRows() const
 
 void RecListWidget::InitViewMenu()
 {
-    m_listViewItem = new BorvTickButton(QString());
-    m_thumbViewItem = new BorvTickButton(QString());
-    m_listViewItem->setChecked(true);
-    connect(m_listViewItem, &QAbstractButton::clicked, this, [this] { SlotViewModeToggled(0); });
-    connect(m_thumbViewItem, &QAbstractButton::clicked, this, [this] { SlotViewModeToggled(1); });
-
-    // The category row and its ticks are made with the menu, when first opened or asked for.
+    // The view rows (list, thumbnails), the category row and its ticks are made with the menu,
+    // when first opened or asked for. Until then the split button's left part, which steps the
+    // rows once made, steps the view itself.
     m_viewMenu->SetLateRows([this] { MakeCategoryRows(); });
-    m_viewMenu->UpdateCycleList({m_listViewItem, m_thumbViewItem});
     m_viewMenu->SetDropDownType(2);
     m_viewMenu->SetCurrentIconIndex(0);
+    connect(m_viewMenu, &BorvMenuButton::SigLeftRectClicked, this, [this] {
+        if (!m_listViewItem) {
+            SlotViewModeToggled(m_viewMode == 0 ? 1 : 0);
+        }
+    });
+}
+
+void RecListWidget::MakeViewRows()
+{
+    m_listViewItem = new BorvTickButton(StrTable::LoadStr(StrTable::vtry_common_list_view));
+    m_thumbViewItem = new BorvTickButton(StrTable::LoadStr(StrTable::vtry_common_icon_view));
+    m_listViewItem->setChecked(m_viewMode == 0);
+    m_thumbViewItem->setChecked(m_viewMode == 1);
+    connect(m_listViewItem, &QAbstractButton::clicked, this, [this] { SlotViewModeToggled(0); });
+    connect(m_thumbViewItem, &QAbstractButton::clicked, this, [this] { SlotViewModeToggled(1); });
+    m_viewMenu->UpdateCycleList({m_listViewItem, m_thumbViewItem});
 }
 
 void RecListWidget::InitCategory()
@@ -538,9 +550,9 @@ void RecListWidget::RetranslateUi()
         m_deleteAll->setText(StrTable::LoadStr(StrTable::vtry_common_common_delete_all));
     }
     m_filterBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_search));
-    m_listViewItem->setText(StrTable::LoadStr(StrTable::vtry_common_list_view));
-    m_thumbViewItem->setText(StrTable::LoadStr(StrTable::vtry_common_icon_view));
     if (m_categMenu) {
+        m_listViewItem->setText(StrTable::LoadStr(StrTable::vtry_common_list_view));
+        m_thumbViewItem->setText(StrTable::LoadStr(StrTable::vtry_common_icon_view));
         m_categMenu->setText(StrTable::LoadStr(StrTable::vtry_common_category));
         m_dateItem->setText(StrTable::LoadStr(StrTable::event_date));
         m_cameraItem->setText(StrTable::LoadStr(StrTable::vtry_common_common_camera));
@@ -582,7 +594,8 @@ QWidget *RecListWidget::GetControl(const QString &name) const
     if (kMenuRows.contains(name)) {
         EnsureMenuRows();
     } else if (name == QLatin1String("date") || name == QLatin1String("camera") ||
-               name == QLatin1String("server")) {
+               name == QLatin1String("server") || name == QLatin1String("listView") ||
+               name == QLatin1String("thumbView")) {
         m_viewMenu->GetMenu();
     }
     const QHash<QString, QWidget *> controls{
@@ -1079,8 +1092,10 @@ void RecListWidget::SlotViewModeToggled(int index)
     }
     m_viewMode = index;
     m_viewMenu->SetCurrentIconIndex(index);
-    m_listViewItem->setChecked(index == 0);
-    m_thumbViewItem->setChecked(index == 1);
+    if (m_listViewItem) {
+        m_listViewItem->setChecked(index == 0);
+        m_thumbViewItem->setChecked(index == 1);
+    }
     QAbstractItemView *view = GetCurrentView();
     if (!view) {
         return;

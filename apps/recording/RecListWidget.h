@@ -19,10 +19,11 @@
 //
 // The empty server's hint and the page's loading layer are made when first shown or asked for,
 // the filter's condition bar when a filter first applies or it is asked for;
-// the lock and delete menus' rows, and the view menu's category row with its ticks, when their
-// menu is first opened or one of them is asked for (GetControl), showing the texts, ticks and
-// enabled state the list gave them meanwhile. The filter and the plain widgets that carry the
-// context menus' enabled state are never shown: the list keeps them out of any window (so they
+// the lock and delete menus' rows, and the view menu's rows (list, thumbnails, the category row
+// with its ticks), when their menu is first opened or one of them is asked for (GetControl),
+// showing the texts, ticks and enabled state the list gave them meanwhile; until the view rows
+// are made, the view button's left part switches the view as they would. The filter and the plain widgets
+// that carry the context menus' enabled state are never shown: the list keeps them out of any window (so they
 // are not styled with it) and deletes them itself.
 //
 // Rules without widgets (entry parameters, visibility of a pushed recording, enabling,
@@ -209,6 +210,7 @@ private:
     void InitRecStore();
     void InitButtonBar();
     void InitViewMenu();
+    void MakeViewRows();
     void MakeCategoryRows();
     void TickCategoryRows(bool date, bool camera);
     void ShowCategoryRows();

@@ -5,11 +5,16 @@
 #include <QVBoxLayout>
 
 #include "desktop/miniwidget/MiniWidgetHeader.h"
+#include "skin/Skin.h"
 
-DesktopMiniWidget::DesktopMiniWidget(QWidget *parent, const QString &iconPath, const QString &styleSheet)
-    : QWidget(parent), m_iconPath(iconPath)
+DesktopMiniWidget::DesktopMiniWidget(QWidget *parent, const QString &iconPath, QString (*sheet)())
+    : QWidget(parent), m_iconPath(iconPath), m_sheet(sheet)
 {
-    setStyleSheet(styleSheet + MiniWidgetHeader::SheetRules(iconPath));
+    // A sheet of the widget's own is parsed, and matched for each of its parts, at every opening
+    // of the panel: the application sheet's rules serve the skin's usual values.
+    if (!SkinAsApplicationSheet()) {
+        setStyleSheet(OwnSheet());
+    }
     m_header = new MiniWidgetHeader(this);
     m_layout = new QVBoxLayout(this);
     m_layout->setSpacing(5);
@@ -19,6 +24,22 @@ DesktopMiniWidget::DesktopMiniWidget(QWidget *parent, const QString &iconPath, c
     connect(m_header, &MiniWidgetHeader::SigBtnTogged, this, &DesktopMiniWidget::SigBtnTogged);
     connect(m_header, &MiniWidgetHeader::SigCreateMainApp, this, &DesktopMiniWidget::SlotCreateMainApp);
     m_header->RetranslateUi();
+}
+
+QString DesktopMiniWidget::OwnSheet() const
+{
+    return (m_sheet ? m_sheet() : QString()) + MiniWidgetHeader::SheetRules(m_iconPath);
+}
+
+bool DesktopMiniWidget::SkinAsApplicationSheet()
+{
+    // The values the application sheet's mini-widget rules are written with.
+    const Skin *skin = GetSkinInstance();
+    const auto size = [skin](int key) { return skin->GetInt(SKIN_MODULE::DESKTOP_MINI_WIDGET, key); };
+    return size(SKIN_DESKTOP_MINI_WIDGET::HEADER_LABEL_FONT_SIZE) == 13 &&
+           size(SKIN_DESKTOP_MINI_WIDGET::HOME_MODE_LABEL_FONT_SIZE) == 12 &&
+           size(SKIN_DESKTOP_MINI_WIDGET::CLIENT_STATUS_ROW_LABEL_FONT_SIZE) == 12 &&
+           skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR) == QColor(0x36, 0x43, 0x4D);
 }
 
 void DesktopMiniWidget::SetHeaderTitle(const QString &title)

@@ -28,21 +28,10 @@ WidgetPanelHeader::WidgetPanelHeader(DesktopWidgetPanel *panel) : QWidget(panel)
     m_dockBtn = InitBtn(QStringLiteral("dock_pos"));
     m_dockBtn->setCheckable(true);
 
-    // The rows hold the panel's state (which widgets show, the dock corner) and are made now;
-    // their two menus, which most opens never show, are made when first opened or asked for.
-    // Until then the rows wait under a holder out of any window, as they would in a hidden menu.
-    // Their texts come when a menu or a row is first asked for (SetRowTexts).
-    m_rowHolder = new QWidget;
-    for (int index = MINI_WIDGET_HOME_MODE; index <= MINI_WIDGET_RESOURCE_MONITOR; ++index) {
-        m_widgetTicks << new BorvTickButton(m_rowHolder);
-    }
+    // The rows and their two menus, which most opens never show, are made when a menu is first
+    // opened or a row is asked for (MakeRows); until then the header keeps their state.
     m_dockGroup = new QButtonGroup(this);
     m_dockGroup->setExclusive(true);
-    for (int pos = DOCK_POS_RIGHT_TOP; pos <= DOCK_POS_LEFT_BOTTOM; ++pos) {
-        auto *tick = new BorvTickButton(m_rowHolder);
-        m_dockGroup->addButton(tick, pos);
-        m_dockTicks << tick;
-    }
     // The menu binds itself to its button's toggled() when made; the first opening makes it.
     connect(m_addBtn, &QAbstractButton::toggled, this, [this](bool checked) {
         if (checked && !m_widgetMenu) {
@@ -71,21 +60,15 @@ WidgetPanelHeader::WidgetPanelHeader(DesktopWidgetPanel *panel) : QWidget(panel)
     connect(m_dockBtn, &QPushButton::toggled, this, &WidgetPanelHeader::SlotUpdateDockPosDownState);
     connect(m_dockGroup, QOverload<int>::of(&QButtonGroup::buttonClicked), this,
             &WidgetPanelHeader::SlotDockPosToggled);
-    connect(m_widgetTicks.at(MINI_WIDGET_HOME_MODE), &QPushButton::toggled, panel,
-            &DesktopWidgetPanel::SlotToggleHomeMode);
-    if (PrivUtils::IsAdmin()) {
-        connect(m_widgetTicks.at(MINI_WIDGET_CLIENT_STATUS), &QPushButton::toggled, panel,
-                &DesktopWidgetPanel::SlotToggleClientStatus);
-        connect(m_widgetTicks.at(MINI_WIDGET_RESOURCE_MONITOR), &QPushButton::toggled, panel,
-                &DesktopWidgetPanel::SlotToggleResourceMonitor);
-    } else {
-        m_widgetTicks.at(MINI_WIDGET_CLIENT_STATUS)->hide();
-        m_widgetTicks.at(MINI_WIDGET_RESOURCE_MONITOR)->hide();
+    m_adminTicks = PrivUtils::IsAdmin();
+    if (!m_adminTicks) {
+        m_widgetStates[MINI_WIDGET_CLIENT_STATUS].hidden = true;
+        m_widgetStates[MINI_WIDGET_RESOURCE_MONITOR].hidden = true;
     }
     if (IsFailover()) {
         for (int index : {MINI_WIDGET_HOME_MODE, MINI_WIDGET_CLIENT_STATUS}) {
-            m_widgetTicks.at(index)->setChecked(false);
-            m_widgetTicks.at(index)->setEnabled(false);
+            m_widgetStates[index].checked = false;
+            m_widgetStates[index].enabled = false;
         }
     }
     RetranslateUi();
@@ -103,7 +86,7 @@ BorvMenu *WidgetPanelHeader::MadeMenu(BorvMenu *&menu, BorvFlatButton *button,
     if (menu) {
         return menu;
     }
-    SetRowTexts();
+    MakeRows();
     menu = new BorvMenu(button);
     QList<QPushButton *> rows;
     QList<QPushButton *> hidden;
@@ -132,12 +115,74 @@ void WidgetPanelHeader::OpenMadeMenu(BorvMenu *menu, BorvFlatButton *button)
 
 BorvMenu *WidgetPanelHeader::GetWidgetMenu() const
 {
+    MakeRows();
     return MadeMenu(m_widgetMenu, m_addBtn, m_widgetTicks);
 }
 
 BorvMenu *WidgetPanelHeader::GetDockMenu() const
 {
+    MakeRows();
     return MadeMenu(m_dockMenu, m_dockBtn, m_dockTicks);
+}
+
+void WidgetPanelHeader::MakeRows() const
+{
+    if (!m_widgetTicks.isEmpty()) {
+        return;
+    }
+    // Until a menu takes them the rows wait under a holder out of any window, as they would in a
+    // hidden menu.
+    m_rowHolder = new QWidget;
+    for (const TickState &state : m_widgetStates) {
+        auto *tick = new BorvTickButton(m_rowHolder);
+        tick->setChecked(state.checked);
+        tick->setEnabled(state.enabled);
+        if (state.hidden) {
+            tick->hide();
+        }
+        m_widgetTicks << tick;
+    }
+    for (int pos = DOCK_POS_RIGHT_TOP; pos <= DOCK_POS_LEFT_BOTTOM; ++pos) {
+        auto *tick = new BorvTickButton(m_rowHolder);
+        m_dockGroup->addButton(tick, pos);
+        m_dockTicks << tick;
+    }
+    if (m_dockPos != DOCK_POS_NONE) {
+        m_dockTicks.at(m_dockPos)->setChecked(true);
+    }
+    SetRowTexts();
+    // Connected once they hold the state the header kept, which the panel has already acted on.
+    connect(m_widgetTicks.at(MINI_WIDGET_HOME_MODE), &QPushButton::toggled, m_panel,
+            &DesktopWidgetPanel::SlotToggleHomeMode);
+    if (m_adminTicks) {
+        connect(m_widgetTicks.at(MINI_WIDGET_CLIENT_STATUS), &QPushButton::toggled, m_panel,
+                &DesktopWidgetPanel::SlotToggleClientStatus);
+        connect(m_widgetTicks.at(MINI_WIDGET_RESOURCE_MONITOR), &QPushButton::toggled, m_panel,
+                &DesktopWidgetPanel::SlotToggleResourceMonitor);
+    }
+}
+
+WidgetPanelHeader::TickState *WidgetPanelHeader::WidgetStateAt(int index)
+{
+    return index >= MINI_WIDGET_HOME_MODE && index <= MINI_WIDGET_RESOURCE_MONITOR ? &m_widgetStates[index]
+                                                                                   : nullptr;
+}
+
+void WidgetPanelHeader::SetUnmadeTickChecked(int index, bool checked)
+{
+    TickState *state = WidgetStateAt(index);
+    if (!state || state->checked == checked) {
+        return;
+    }
+    state->checked = checked;
+    // As the made tick's toggled() would.
+    if (index == MINI_WIDGET_HOME_MODE) {
+        m_panel->SlotToggleHomeMode(checked);
+    } else if (m_adminTicks && index == MINI_WIDGET_CLIENT_STATUS) {
+        m_panel->SlotToggleClientStatus(checked);
+    } else if (m_adminTicks && index == MINI_WIDGET_RESOURCE_MONITOR) {
+        m_panel->SlotToggleResourceMonitor(checked);
+    }
 }
 
 bool WidgetPanelHeader::IsFailover()
@@ -165,13 +210,13 @@ BorvTickButton *WidgetPanelHeader::WidgetTickAt(int index) const
 
 BorvTickButton *WidgetPanelHeader::GetWidgetTick(int index) const
 {
-    SetRowTexts();
+    MakeRows();
     return WidgetTickAt(index);
 }
 
 BorvTickButton *WidgetPanelHeader::GetDockTick(int pos) const
 {
-    SetRowTexts();
+    MakeRows();
     return pos >= 0 && pos < m_dockTicks.size() ? m_dockTicks.at(pos) : nullptr;
 }
 
@@ -187,11 +232,17 @@ void WidgetPanelHeader::SetPinned(const bool &pinned)
 
 int WidgetPanelHeader::GetSelectedDockPosId() const
 {
-    return m_dockBtn->isDown() ? m_dockGroup->checkedId() : -1;
+    return m_dockBtn->isDown() ? CheckedDockPos() : -1;
+}
+
+int WidgetPanelHeader::CheckedDockPos() const
+{
+    return m_dockTicks.isEmpty() ? m_dockPos : m_dockGroup->checkedId();
 }
 
 void WidgetPanelHeader::UncheckDockButton()
 {
+    m_dockPos = DOCK_POS_NONE;
     if (QAbstractButton *checked = m_dockGroup->checkedButton()) {
         m_dockGroup->setExclusive(false);
         checked->setChecked(false);
@@ -203,6 +254,9 @@ void WidgetPanelHeader::SetDockPos(MINI_WIDGET_DOCK_POS pos)
 {
     if (pos == DOCK_POS_NONE) {
         UncheckDockButton();
+    } else if (m_dockTicks.isEmpty() && pos >= DOCK_POS_RIGHT_TOP && pos <= DOCK_POS_LEFT_BOTTOM) {
+        m_dockPos = pos;
+        m_panel->MoveToDefaultPos(pos);
     } else if (QAbstractButton *button = m_dockGroup->button(pos)) {
         button->setChecked(true);
         m_panel->MoveToDefaultPos(pos);
@@ -212,26 +266,34 @@ void WidgetPanelHeader::SetDockPos(MINI_WIDGET_DOCK_POS pos)
 
 bool WidgetPanelHeader::IsButtonChecked(const MINI_WIDGET_INDEX &index) const
 {
+    if (m_widgetTicks.isEmpty()) {
+        return index >= MINI_WIDGET_HOME_MODE && index <= MINI_WIDGET_RESOURCE_MONITOR &&
+               m_widgetStates[index].checked;
+    }
     BorvTickButton *tick = WidgetTickAt(index);
     return tick && tick->isChecked();
 }
 
 void WidgetPanelHeader::SetButtonChecked(const MINI_WIDGET_INDEX &index, const bool &checked)
 {
-    BorvTickButton *tick = WidgetTickAt(index);
-    if (!tick) {
-        return;
+    const bool value = index == MINI_WIDGET_RESOURCE_MONITOR ? checked : checked && !IsFailover();
+    if (m_widgetTicks.isEmpty()) {
+        SetUnmadeTickChecked(index, value);
+    } else if (BorvTickButton *tick = WidgetTickAt(index)) {
+        tick->setChecked(value);
     }
-    tick->setChecked(index == MINI_WIDGET_RESOURCE_MONITOR ? checked : checked && !IsFailover());
 }
 
 void WidgetPanelHeader::SetButtonEnabled(const MINI_WIDGET_INDEX &index, const bool &enabled)
 {
-    BorvTickButton *tick = WidgetTickAt(index);
-    if (!tick) {
-        return;
+    const bool value = index == MINI_WIDGET_RESOURCE_MONITOR ? enabled : enabled && !IsFailover();
+    if (m_widgetTicks.isEmpty()) {
+        if (TickState *state = WidgetStateAt(index)) {
+            state->enabled = value;
+        }
+    } else if (BorvTickButton *tick = WidgetTickAt(index)) {
+        tick->setEnabled(value);
     }
-    tick->setEnabled(index == MINI_WIDGET_RESOURCE_MONITOR ? enabled : enabled && !IsFailover());
 }
 
 void WidgetPanelHeader::RetranslateUi()
@@ -239,18 +301,12 @@ void WidgetPanelHeader::RetranslateUi()
     m_addBtn->setToolTip(StrTable::LoadStr(StrTable::widget_select_widgets));
     m_pinBtn->setToolTip(StrTable::LoadStr(IsPinned() ? StrTable::widget_unpin : StrTable::widget_pin));
     m_dockBtn->setToolTip(StrTable::LoadStr(StrTable::widget_dock_position));
-    if (m_rowTextsGiven) {
-        m_rowTextsGiven = false;
-        SetRowTexts();
-    }
+    // Rows not made yet take their texts when made.
+    SetRowTexts();
 }
 
 void WidgetPanelHeader::SetRowTexts() const
 {
-    if (m_rowTextsGiven) {
-        return;
-    }
-    m_rowTextsGiven = true;
     const StrTable::StringID dockTexts[] = {StrTable::widget_dock_righttop, StrTable::widget_dock_rightbottom,
                                             StrTable::widget_dock_lefttop, StrTable::widget_dock_leftbottom};
     for (int pos = 0; pos < m_dockTicks.size(); ++pos) {
@@ -265,7 +321,9 @@ void WidgetPanelHeader::SetRowTexts() const
 
 void WidgetPanelHeader::SlotUncheckWidgetListMenu(MINI_WIDGET_INDEX Index)
 {
-    if (BorvTickButton *tick = WidgetTickAt(Index)) {
+    if (m_widgetTicks.isEmpty()) {
+        SetUnmadeTickChecked(Index, false);
+    } else if (BorvTickButton *tick = WidgetTickAt(Index)) {
         tick->setChecked(false);
     }
 }
@@ -281,7 +339,7 @@ void WidgetPanelHeader::SlotDockPosToggled(int Pos)
 
 void WidgetPanelHeader::SlotUpdateDockPosDownState()
 {
-    m_dockBtn->setDown(m_dockGroup->checkedId() != -1);
+    m_dockBtn->setDown(CheckedDockPos() != -1);
 }
 
 void WidgetPanelHeader::SlotTogglePin(bool blPinned)

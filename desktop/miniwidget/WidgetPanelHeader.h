@@ -4,8 +4,10 @@
 // group). Dragging the header moves the panel (SigDragHeader with the position to take) and
 // undocks it when the mouse moved; a click without movement keeps it docked. The clients and
 // resource-monitor ticks exist for administrators only; on a failover server the home-mode and
-// clients ticks stay unchecked and disabled. The ticks are made with the header; the two menus
-// that show them are made when first opened or asked for. GUI thread only.
+// clients ticks stay unchecked and disabled. The ticks and the two menus that show them are made
+// when a menu is first opened or a tick is asked for (GetWidgetTick, GetDockTick); until then the
+// header keeps what they would hold (checked, enabled, shown, the dock corner) and acts on the
+// panel as their toggles would, and they are made holding it. GUI thread only.
 
 #include <QPoint>
 #include <QWidget>
@@ -51,7 +53,7 @@ public:
     // The widget and dock menus, made when first opened or asked for.
     BorvMenu *GetWidgetMenu() const;
     BorvMenu *GetDockMenu() const;
-    // A row of either menu, with its text (given when a menu or a row is first asked for).
+    // A row of either menu, with its text (each getter makes both menus' rows when not made yet).
     BorvTickButton *GetWidgetTick(int index) const;
     BorvTickButton *GetDockTick(int pos) const;
 
@@ -72,11 +74,24 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    // What a widget tick holds while it is not made.
+    struct TickState
+    {
+        bool checked = false;
+        bool enabled = true;
+        bool hidden = false;
+    };
+
     void UncheckDockButton();
+    int CheckedDockPos() const;
     static bool IsFailover();
     BorvMenu *MadeMenu(BorvMenu *&menu, BorvFlatButton *button, const QList<BorvTickButton *> &ticks) const;
     static void OpenMadeMenu(BorvMenu *menu, BorvFlatButton *button);
+    void MakeRows() const;
     BorvTickButton *WidgetTickAt(int index) const;
+    TickState *WidgetStateAt(int index);
+    // Checks or unchecks a widget tick not made yet, and acts on the panel as its toggle would.
+    void SetUnmadeTickChecked(int index, bool checked);
     void SetRowTexts() const;
 
     DesktopWidgetPanel *m_panel = nullptr;
@@ -87,12 +102,16 @@ private:
     mutable BorvMenu *m_widgetMenu = nullptr;
     mutable BorvMenu *m_dockMenu = nullptr;
     // Holds the rows of a menu not made yet.
-    QWidget *m_rowHolder = nullptr;
-    QList<BorvTickButton *> m_widgetTicks;
-    QList<BorvTickButton *> m_dockTicks;
-    // The rows' texts are given when a menu or a row is first asked for: each text is measured
-    // for eliding, and most opens show neither menu. From then on RetranslateUi gives them.
-    mutable bool m_rowTextsGiven = false;
+    mutable QWidget *m_rowHolder = nullptr;
+    // Empty until the rows are made (MakeRows); most opens show neither menu, and each row is a
+    // button to style.
+    mutable QList<BorvTickButton *> m_widgetTicks;
+    mutable QList<BorvTickButton *> m_dockTicks;
+    TickState m_widgetStates[MINI_WIDGET_RESOURCE_MONITOR + 1];
+    // The checked dock corner while the dock ticks are not made.
+    int m_dockPos = DOCK_POS_NONE;
+    // Whether the clients and resource-monitor ticks act on the panel (administrators only).
+    bool m_adminTicks = false;
     QButtonGroup *m_dockGroup = nullptr;
     QPoint m_pressPos{-1, -1};
     QPoint m_dragOffset{-1, -1};

@@ -456,8 +456,9 @@ void tst_RecListSim::conditionBarTabOrderAndResets()
     QVERIFY(late.last().contains(QStringLiteral("bar button")));
 }
 
-// The lock and delete menus' rows are made when their menu first opens or a row is asked for:
-// after the same steps, rows made late word, show, enable and draw as rows made with the list,
+// The lock, delete and view menus' rows are made when their menu first opens or a row is asked
+// for: after the same steps (the view switched by the view button's left part among them), rows
+// made late word, show, enable, tick and draw as rows made with the list, the same view shows,
 // and the context menus that follow them read alike either way.
 void tst_RecListSim::menuRowsMadeLate_data()
 {
@@ -475,6 +476,10 @@ void tst_RecListSim::menuRowsMadeLate_data()
     QTest::newRow("category from a desktop shortcut")
         << QByteArray("admin") << QStringList{"shortcut camera"};
     QTest::newRow("viewer, a row selected") << QByteArray("viewer") << QStringList{"select plain"};
+    QTest::newRow("thumbnails by the view button")
+        << QByteArray("admin") << QStringList{"view button", "select plain"};
+    QTest::newRow("view button twice, retranslated")
+        << QByteArray("admin") << QStringList{"view button", "view button", "retranslate"};
 }
 
 void tst_RecListSim::menuRowsMadeLate()
@@ -487,7 +492,8 @@ void tst_RecListSim::menuRowsMadeLate()
     }
     const QStringList rowNames{"lock",           "lockSelected",   "lockCategory",   "unlock",
                                "unlockSelected", "unlockCategory", "deleteSelected", "deleteCategory",
-                               "deleteAll",      "date",           "camera",         "server"};
+                               "deleteAll",      "date",           "camera",         "server",
+                               "listView",       "thumbView"};
     const auto shown = [&](bool madeFirst) {
         QStringList out;
         m_app = qobject_cast<RecWidget *>(
@@ -540,13 +546,21 @@ void tst_RecListSim::menuRowsMadeLate()
             } else if (step == QLatin1String("camera")) {
                 m_list->SlotModeCamera();
                 QTest::qWaitFor([this] { return Loaded(); }, kWaitMs);
+            } else if (step == QLatin1String("view button")) {
+                // The split button's left part, which steps the view.
+                QWidget *button = m_list->GetControl(QStringLiteral("viewMenu"));
+                QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(4, button->height() / 2));
             }
             WaitLoaded();
         }
         out << QStringLiteral("condition bar %1").arg(!m_list->GetConditionBar()->isHidden());
         out << QStringLiteral("category type %1").arg(m_list->GetCategoryType());
-        // The user opens each menu.
         auto *viewMenu = qobject_cast<BorvMenuButton *>(m_list->GetControl(QStringLiteral("viewMenu")));
+        out << QStringLiteral("view %1 icon %2 menu checked %3")
+                   .arg(QString::fromLatin1(m_list->GetCurrentView()->metaObject()->className()))
+                   .arg(viewMenu->CurrentIconIndex())
+                   .arg(viewMenu->isChecked());
+        // The user opens each menu.
         for (BorvMenuButton *menu : {lockMenu, deleteMenu, viewMenu}) {
             out << QStringLiteral("menu enabled %1").arg(menu->isEnabled());
             menu->click();

@@ -5,11 +5,14 @@
 // opening against menus made with the header, the empty page made when first needed against
 // one made with the panel, and the parts styled by their widget's sheet against their own.
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyleOptionButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "core/DpiUtils.h"
@@ -24,6 +27,7 @@
 #include "desktop/standin/StandInTrace.h"
 #include "desktop/taskbar/ResourceMeasureWorker.h"
 #include "skin/Skin.h"
+#include "skin/UiEnvironment.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/CMSInfo.h"
@@ -342,10 +346,13 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(Saved().moduleList, shown);
     }
-    // The header's widget and dock menus are made at their first opening: after the same steps
-    // (a user who is not an administrator, a failover server, ticks and corners clicked, a
-    // retranslation), a menu made then holds, shows, enables, ticks, places and paints its rows
-    // as one asked for with the header; and the toggles act on the panel before either exists.
+    // The header's widget and dock menus and their rows are made at their first opening: after the
+    // same steps (a user who is not an administrator, a failover server, ticks and corners
+    // clicked, a retranslation, and, before any row is made, the clients service stopping, a mini
+    // widget closed by its own button, a corner set by the panel), a menu made then holds, shows,
+    // enables, ticks, places and paints its rows as one asked for with the header; the panel
+    // holds the same widgets and the same corner; and the toggles act on the panel before
+    // either exists.
     void headerMenusMadeWhenOpened_data()
     {
         QTest::addColumn<int>("priv");
@@ -364,6 +371,12 @@ private slots:
             << 1 << false << QStringLiteral("home clients") << QStringList{kMonitor} << allShown;
         QTest::newRow("corner clicked, retranslated")
             << 1 << false << QStringLiteral("corner retranslate") << all << allShown;
+        QTest::newRow("clients service stopped")
+            << 1 << false << QStringLiteral("service") << QStringList{kHome, kMonitor} << allShown;
+        QTest::newRow("top widget closed by its button")
+            << 1 << false << QStringLiteral("close") << QStringList{kClients, kMonitor} << allShown;
+        QTest::newRow("corner set by the panel, home closed, not an administrator")
+            << 0 << false << QStringLiteral("dock close") << QStringList() << QList<bool>{true, false, false};
     }
     void headerMenusMadeWhenOpened()
     {
@@ -385,6 +398,18 @@ private slots:
             UserSettingMgr::GetInstance()->SetUserSetting(Json::Value(Json::objectValue));
             panel->show();
             WidgetPanelHeader *header = panel->GetPanelHeader();
+            if (steps.contains(QLatin1String("service"))) {
+                GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CLIENTS, false);
+                panel->SlotUpdateWidgetStatus();
+            }
+            if (steps.contains(QLatin1String("dock"))) {
+                header->SetDockPos(DOCK_POS_LEFT_BOTTOM);
+            }
+            if (steps.contains(QLatin1String("close"))) {
+                // The first widget's own close button (the newest, on top).
+                DesktopMiniWidget *first = panel->GetMiniWidgets().constFirst();
+                QTest::mousePress(first->GetHeader()->GetBtn(MINI_WIDGET_BTN_CLOSE), Qt::LeftButton);
+            }
             if (steps.contains(QLatin1String("home"))) {
                 header->GetWidgetTick(MINI_WIDGET_HOME_MODE)->click();
             }
@@ -400,6 +425,9 @@ private slots:
             }
             QCOMPARE(Keys(panel), widgets);
         }
+        QCOMPARE(lateHeader->GetSelectedDockPosId(), earlyHeader->GetSelectedDockPosId());
+        QCOMPARE(late->pos(), early->pos());
+        GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CLIENTS, true);
         SetFailover(false);
         const QList<QPair<BorvFlatButton *, BorvFlatButton *>> buttons{
             {earlyHeader->GetAddButton(), lateHeader->GetAddButton()},
@@ -692,6 +720,121 @@ private slots:
         reference->resize(shown->size());
         QCOMPARE(LookOf(shown), LookOf(reference));
         QCOMPARE(shown->grab().toImage(), reference->grab().toImage());
+    }
+
+    // The mini widgets take their looks from the application sheet under the skin's usual sizes
+    // and text colour, and from a sheet of their own under a skin with others: in each case each
+    // (its frame, header, labels, client rows with their separators and buttons, arrows) shows,
+    // measures and paints as when given its own sheet.
+    void miniWidgetsLookAsWithTheirOwnSheets_data()
+    {
+        QTest::addColumn<int>("widget");
+        QTest::addColumn<int>("titleSize");
+        for (int size : {13, 15}) {
+            const char *skin = size == 13 ? "usual skin" : "larger titles";
+            QTest::newRow(qPrintable(QStringLiteral("home mode, %1").arg(skin)))
+                << int(MINI_WIDGET_HOME_MODE) << size;
+            QTest::newRow(qPrintable(QStringLiteral("clients, %1").arg(skin)))
+                << int(MINI_WIDGET_CLIENT_STATUS) << size;
+            QTest::newRow(qPrintable(QStringLiteral("resource monitor, %1").arg(skin)))
+                << int(MINI_WIDGET_RESOURCE_MONITOR) << size;
+        }
+    }
+    void miniWidgetsLookAsWithTheirOwnSheets()
+    {
+        QFETCH(int, widget);
+        QFETCH(int, titleSize);
+        const QString geometry = QStringLiteral(":/skin/vtryc/vtryc_geometry.json");
+        const QString colour = QStringLiteral(":/skin/vtryc/vtryc_color.json");
+        const QString image = QStringLiteral(":/skin/vtryc/vtryc_image.json");
+        QTemporaryDir folder;
+        // The usual skin comes back whatever the outcome.
+        struct SkinRestorer
+        {
+            bool changed = false;
+            ~SkinRestorer()
+            {
+                if (changed) {
+                    UiEnvironment::LoadDefaultSkin();
+                }
+            }
+        } restorer;
+        if (titleSize != 13) {
+            QFile file(geometry);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QJsonObject document = QJsonDocument::fromJson(file.readAll()).object();
+            QJsonObject module = document.value(QStringLiteral("desktop_mini_widget")).toObject();
+            module.insert(QStringLiteral("header_label_font_size"), titleSize);
+            document.insert(QStringLiteral("desktop_mini_widget"), module);
+            QFile changed(folder.filePath(QStringLiteral("geometry.json")));
+            QVERIFY(changed.open(QIODevice::WriteOnly));
+            changed.write(QJsonDocument(document).toJson());
+            changed.close();
+            GetSkinInstance()->LoadSkin(changed.fileName(), colour, image);
+            restorer.changed = true;
+        }
+        QScopedPointer<DesktopWidgetPanel> panel(NewPanel());
+        panel->show();
+        DesktopMiniWidget *mini = nullptr;
+        for (DesktopMiniWidget *candidate : panel->GetMiniWidgets()) {
+            if (candidate->GetWidgetIndex() == widget) {
+                mini = candidate;
+            }
+        }
+        if (auto *clients = qobject_cast<ClientStatusMiniWidget *>(mini)) {
+            QList<Json::Value> values;
+            for (int id = 1; id <= 5; ++id) {
+                Json::Value record;
+                record["id"] = id;
+                record["user"] = "user";
+                record["ip"] = "192.0.2.1";
+                record["client_name"] = "";
+                record["client_type"] = 0;
+                record["client_version"] = "1.0";
+                record["client_login_time"] =
+                    Json::Int64(QDateTime::currentDateTime().addDays(-3).toMSecsSinceEpoch() * 1000);
+                values << record;
+            }
+            RecordPtrList records;
+            for (const Json::Value &value : values) {
+                auto record = QSharedPointer<Record>::create();
+                record->id = std::to_string(value["id"].asInt());
+                record->data = value;
+                records << record;
+            }
+            clients->SlotClientStoreLoaded(clients->GetStore(), records);
+        }
+        QCoreApplication::processEvents();
+        const bool usual = titleSize == 13;
+        QVERIFY(mini);
+        QCOMPARE(mini->styleSheet().isEmpty(), usual);
+        QCOMPARE(mini->GetHeader()->findChild<QLabel *>(QStringLiteral("MiniWidetTitle"))->font().pixelSize(),
+                 titleSize);
+        const auto looks = [mini] {
+            QStringList seen;
+            for (QWidget *part : mini->findChildren<QWidget *>()) {
+                if (part->isVisibleTo(mini)) {
+                    seen << QStringLiteral("%1#%2 %3 at %4,%5 %6x%7")
+                                .arg(QLatin1String(part->metaObject()->className()), part->objectName(),
+                                     LookOf(part))
+                                .arg(part->x())
+                                .arg(part->y())
+                                .arg(part->width())
+                                .arg(part->height());
+                }
+            }
+            return qMakePair(seen, mini->grab().toImage());
+        };
+        // Both styled again, so that both are laid out afresh: the client list, filled after the
+        // showing, stands two pixels shorter until its next layout, whatever styles it.
+        mini->setStyleSheet(usual ? QStringLiteral(" ") : mini->OwnSheet());
+        QCoreApplication::processEvents();
+        const auto shown = looks();
+        mini->setStyleSheet(mini->OwnSheet());
+        QCoreApplication::processEvents();
+        const auto reference = looks();
+        QCOMPARE(shown.first, reference.first);
+        QCOMPARE(shown.second, reference.second);
     }
 
     // A place saved under another zoom or on a larger screen: the whole panel comes back inside

@@ -494,10 +494,22 @@ private slots:
         QCOMPARE(tree->GetTotalCount(), 14);
     }
 
+    // The button back to the servers is made when first shown or asked for: asked for with the
+    // frame or made by the second layer, it stands above the tree while shown.
+    void serverLayer_data()
+    {
+        QTest::addColumn<bool>("backAskedFirst");
+        QTest::newRow("back button asked for with the frame") << true;
+        QTest::newRow("back button made when first shown") << false;
+    }
     void serverLayer()
     {
+        QFETCH(bool, backAskedFirst);
         FrameFixture fixture;
         TestListApp *app = MakeApp(fixture, CATEG_SERVER_LAYER);
+        if (backAskedFirst) {
+            QVERIFY(!app->frame->GetGoBackButton()->isVisibleTo(app->frame));
+        }
         app->frame->SetEntryTextMap({{QStringLiteral("server"),
                                       {{QStringLiteral("0"), QStringLiteral("Host")},
                                        {QStringLiteral("3"), QStringLiteral("Branch NVR")}}}});
@@ -547,6 +559,9 @@ private slots:
         QVERIFY(!Calls("CountByCategory").last()["params"].isMember("blTotalCntOnly"));
         QVERIFY(app->frame->GetGoBackButton()->isVisibleTo(app->frame));
         QCOMPARE(app->frame->GetGoBackButton()->text(), QStringLiteral("Branch NVR"));
+        app->frame->GetGoBackButton()->parentWidget()->layout()->activate();
+        QCOMPARE(app->frame->GetGoBackButton()->geometry().bottom() + 1, app->frame->GetTreeWidget()->y());
+        QVERIFY(app->frame->GetGoBackButton()->height() > 0);
 
         // Going back selects that server's row again.
         app->frame->GetGoBackButton()->click();
@@ -556,6 +571,8 @@ private slots:
         QVERIFY(!app->frame->GetGoBackButton()->isVisibleTo(app->frame));
         QCOMPARE(Col(app->frame->GetTreeWidget()->currentItem(), CATEG_COL_NAME),
                  QStringLiteral("Branch NVR"));
+        app->frame->GetTreeWidget()->parentWidget()->layout()->activate();
+        QCOMPARE(app->frame->GetTreeWidget()->y(), 0);
     }
 
     void failedCountKeepsTheTree()

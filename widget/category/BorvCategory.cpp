@@ -60,19 +60,11 @@ BorvCategory::BorvCategory(QWidget *parent, CATEG_MULTI_LAYER_MODE mode) : QWidg
     m_treeContainer = new QWidget(m_panel);
     m_panel->RestoreWidth(UserSettingMgrIf::GetInstance()->GetAppCategWidth(GetAppWindow(this)));
 
-    m_goBack = new QPushButton(StrTable::LoadStr(StrTable::vtry_centralized_all_servers), m_panel);
-    m_goBack->setObjectName(QStringLiteral("GoBackBtn"));
-    m_goBack->setCursor(GetCursor(CURSOR_POINTING_HAND));
-    m_goBack->setFixedHeight(FrameGeo(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::BACK_BTN_H));
-    m_goBack->setMouseTracking(true);
-    m_goBack->installEventFilter(m_panel);
-    m_goBack->hide();
-    connect(m_goBack, &QPushButton::clicked, this, &BorvCategory::SlotChangeToServerLayer);
-
+    // The button back to the servers, above the tree, is made when first shown or asked for
+    // (GetGoBackButton): only a central host's second layer shows it.
     m_containerLayout = new QVBoxLayout(m_treeContainer);
     m_containerLayout->setContentsMargins(0, 0, 0, 0);
     m_containerLayout->setSpacing(0);
-    m_containerLayout->addWidget(m_goBack);
     auto *stack = new QStackedLayout();
     stack->setStackingMode(QStackedLayout::StackAll);
     stack->setContentsMargins(0, 0, 0, 0);
@@ -454,7 +446,7 @@ void BorvCategory::CreateTree()
     m_tree->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_tree->viewport()->installEventFilter(m_panel);
     m_tree->viewport()->setMouseTracking(true);
-    m_containerLayout->insertWidget(1, m_tree);
+    m_containerLayout->insertWidget(m_goBack ? 1 : 0, m_tree);
     if (m_menu) {
         m_tree->SetContextMenu(m_menu);
     } else {
@@ -804,9 +796,29 @@ void BorvCategory::UpdateCategWithWsData(const QList<Json::Value> &items)
     }
 }
 
+QPushButton *BorvCategory::GetGoBackButton() const
+{
+    if (m_goBack) {
+        return m_goBack;
+    }
+    m_goBack = new QPushButton(StrTable::LoadStr(StrTable::vtry_centralized_all_servers), m_treeContainer);
+    m_goBack->setObjectName(QStringLiteral("GoBackBtn"));
+    m_goBack->setCursor(GetCursor(CURSOR_POINTING_HAND));
+    m_goBack->setFixedHeight(FrameGeo(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::BACK_BTN_H));
+    m_goBack->setMouseTracking(true);
+    m_goBack->installEventFilter(m_panel);
+    m_goBack->hide();
+    connect(m_goBack, &QPushButton::clicked, this, &BorvCategory::SlotChangeToServerLayer);
+    // Above the tree, where one made with the frame stands.
+    m_containerLayout->insertWidget(0, m_goBack);
+    return m_goBack;
+}
+
 void BorvCategory::RetranslateUi()
 {
-    m_goBack->setText(StrTable::LoadStr(StrTable::vtry_centralized_all_servers));
+    if (m_goBack) {
+        m_goBack->setText(StrTable::LoadStr(StrTable::vtry_centralized_all_servers));
+    }
     if (m_tree) {
         UpdateCategTree(m_categ, 0);
     }
@@ -833,10 +845,13 @@ void BorvCategory::SlotChangeToServerLayer()
 void BorvCategory::UpdatePreviousBtn()
 {
     const bool visible = m_mode == CATEG_SERVER_LAYER && m_categ != "server" && m_inSecondLayer;
-    m_goBack->setVisible(visible);
     if (!visible) {
+        if (m_goBack) {
+            m_goBack->hide();
+        }
         return;
     }
+    GetGoBackButton()->show();
     const int width = m_goBack->width() -
                       FrameGeo(SKIN_MODULE::GENERAL, SKIN_GENERAL::CATEGORY_PREV_BTN_TEXT_PADDING) -
                       FrameGeo(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::TREE_RIGHT_MARGIN);

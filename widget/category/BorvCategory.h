@@ -104,7 +104,9 @@ public:
 
     BorvCategoryTreeWidget *GetTreeWidget() const { return m_tree; }
     CategoryResizePanel *GetLeftPanel() const { return m_panel; }
-    QPushButton *GetGoBackButton() const { return m_goBack; }
+    // The button back to the servers (a central host's second layer), made when first shown or
+    // asked for.
+    QPushButton *GetGoBackButton() const;
     WebApiAutoUpdate *GetAutoUpdate() const { return m_autoUpdate; }
     WebSocketAutoUpdate *GetWebSocketUpdate() const { return m_wsUpdate; }
     // The entries' menu, made when first opened or asked for (entries added before wait).
@@ -180,7 +182,7 @@ private:
     Json::Value m_listParam;
     Json::Value m_countParam;
     QString m_preSelectedId;
-    QPushButton *m_goBack = nullptr;
+    mutable QPushButton *m_goBack = nullptr;
     bool m_checkTotal = false;
     int m_countReqId = 0;
     int m_serverId = 0;
