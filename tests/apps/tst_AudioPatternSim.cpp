@@ -648,12 +648,14 @@ void tst_AudioPatternSim::buttonsBySelection()
                                 "fileSrc": 1, "startRecTime": 0, "tmpFileName": ""})");
     AudioPatternWidget *app = OpenApp();
     QVERIFY(app);
-    // A second user pattern: an upload first.
-    AudioPatternEditor *editor = OpenEditor(app, false, -1);
-    QVERIFY(editor);
-    QVERIFY(Upload(editor, WriteFile(QStringLiteral("second.wav"), Wav(1))));
-    set["tmpFileName"] = editor->GetSourceInfo(ADO_SRC_UPLOAD).fileName.toStdString();
-    editor->close();
+    // A second user pattern: an upload first, through the controller. An editor would not do:
+    // one closed unsaved cancels its upload, and that request could reach the server before
+    // the commit that uses it.
+    QSignalSpy uploaded(app->GetController(), &AudioPatternController::SigUploadDone);
+    app->GetController()->UploadAudio(WriteFile(QStringLiteral("second.wav"), Wav(1)));
+    QVERIFY(uploaded.count() > 0 || uploaded.wait(kWaitMs));
+    QVERIFY(uploaded.at(0).at(0).toBool());
+    set["tmpFileName"] = uploaded.at(0).at(1).toString().toStdString();
     app->GetController()->CommitAudioPattern(set);
     QTRY_COMPARE_WITH_TIMEOUT(app->GetModel()->rowCount(), 12, kWaitMs);
     SelectIds(app, ids);
