@@ -341,6 +341,23 @@ private slots:
         }
         QVERIFY(!page.mapFromSource(source.index(page.Offset() + page.Limit(), 0)).isValid());
     }
+
+    // A page whose source goes away shows nothing, as a filter proxy over it does.
+    void listPageSourceDestroyed()
+    {
+        BorvListPageProxyModel page;
+        {
+            QStringListModel source(QString::fromLatin1("a b c").split(QLatin1Char(' ')));
+            page.setSourceModel(&source);
+            page.SetLimit(2);
+            QCOMPARE(page.rowCount(), 2);
+        }
+        QCOMPARE(page.sourceModel(), nullptr);
+        QCOMPARE(page.rowCount(), 0);
+        QVERIFY(!page.index(0, 0).isValid());
+        page.SetOffset(1);
+        QCOMPARE(page.rowCount(), 0);
+    }
 };
 
 QTEST_MAIN(tst_PagedWindow)

@@ -129,6 +129,13 @@ void BorvListPageProxyModel::setSourceModel(QAbstractItemModel *model)
                     }),
             connect(model, &Model::dataChanged, this, &Self::SourceDataChanged),
             connect(model, &Model::headerDataChanged, this, &Self::SourceHeaderChanged),
+            // A source destroyed leaves nothing to show, as a filter proxy's source does.
+            connect(model, &QObject::destroyed, this,
+                    [this] {
+                        m_shown = 0;
+                        m_skip = 0;
+                        m_pendingAt = -1;
+                    }),
         };
     }
     m_shown = WindowRows(SourceRows());
