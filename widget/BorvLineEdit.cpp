@@ -217,6 +217,14 @@ KEYBOARD_ENABLE_TYPE KeyboardType(LineEditVType type)
     }
 }
 
+// The clean button's fixed size.
+QSize CleanBtnSize()
+{
+    const Skin *skin = GetSkinInstance();
+    return QSize(skin->GetInt(SKIN_MODULE::BORV_LINE_EDIT, SKIN_BORV_LINE_EDIT::KEYBOARD_ICON_WIDTH),
+                 skin->GetInt(SKIN_MODULE::BORV_LINE_EDIT, SKIN_BORV_LINE_EDIT::KEYBOARD_ICON_HEIGHT));
+}
+
 }  // namespace BorvLineEditImpl
 
 using namespace BorvLineEditImpl;
@@ -326,6 +334,9 @@ bool BorvLineEdit::IsUserEdited() const
 
 QPushButton *BorvLineEdit::GetCleanBtn() const
 {
+    if (m_cleanBtnWanted) {
+        const_cast<BorvLineEdit *>(this)->EnsureCleanBtn();
+    }
     return m_cleanBtn;
 }
 
@@ -749,33 +760,41 @@ void BorvLineEdit::ClearValidator()
 void BorvLineEdit::SetCleanBtnEnabled(bool enabled)
 {
     m_cleanBtnEnabled = enabled;
-    if (!enabled || m_cleanBtn) {
+    if (!enabled || m_cleanBtnWanted) {
         return;
     }
-    const Skin *skin = GetSkinInstance();
+    // The button is made when the field first holds a text, or when asked for.
+    m_cleanBtnWanted = true;
+    connect(this, &QLineEdit::textChanged, this, &BorvLineEdit::SlotUpdateBtn);
+}
+
+void BorvLineEdit::EnsureCleanBtn()
+{
+    if (m_cleanBtn) {
+        return;
+    }
     m_cleanBtn = new QPushButton(this);
     m_cleanBtn->setObjectName(QStringLiteral("LineEditCloseBtn"));
-    m_cleanBtn->setFixedSize(skin->GetInt(SKIN_MODULE::BORV_LINE_EDIT, SKIN_BORV_LINE_EDIT::KEYBOARD_ICON_WIDTH),
-                             skin->GetInt(SKIN_MODULE::BORV_LINE_EDIT, SKIN_BORV_LINE_EDIT::KEYBOARD_ICON_HEIGHT));
+    m_cleanBtn->setFixedSize(BorvLineEditImpl::CleanBtnSize());
     m_cleanBtn->setFocusPolicy(Qt::NoFocus);
     m_cleanBtn->hide();
     m_cleanBtn->setCursor(GetCursor(CURSOR_POINTING_HAND));
     connect(m_cleanBtn, &QPushButton::clicked, this, &BorvLineEdit::SlotEmtpyText);
-    connect(this, &QLineEdit::textChanged, this, &BorvLineEdit::SlotUpdateBtn);
 }
 
 void BorvLineEdit::SlotUpdateBtn()
 {
-    if (!m_cleanBtnEnabled || !m_cleanBtn) {
+    if (!m_cleanBtnEnabled || !m_cleanBtnWanted) {
         return;
     }
     if (!text().isEmpty()) {
+        EnsureCleanBtn();
         if (m_cleanBtn->isHidden()) {
             m_cleanBtn->show();
         }
         setTextMargins(0, 0, m_cleanBtn->width() + 12, 0);
         m_cleanBtn->move(width() - m_cleanBtn->width() - 6, (height() - m_cleanBtn->height()) / 2);
-    } else if (!m_cleanBtn->isHidden()) {
+    } else if (m_cleanBtn && !m_cleanBtn->isHidden()) {
         m_cleanBtn->hide();
         setTextMargins(0, 0, 0, 0);
     }
@@ -824,8 +843,8 @@ void BorvLineEdit::CloneConfig(BorvLineEdit *other)
 
 int BorvLineEdit::CleanBtnMargin() const
 {
-    if (m_cleanBtnEnabled && m_cleanBtn && !text().isEmpty()) {
-        return m_cleanBtn->width() + 12;
+    if (m_cleanBtnEnabled && m_cleanBtnWanted && !text().isEmpty()) {
+        return BorvLineEditImpl::CleanBtnSize().width() + 12;
     }
     return 0;
 }

@@ -101,6 +101,7 @@ public:
     KEYBOARD_ENABLE_TYPE GetKbdType() const;
     void SetUserEdited(const bool &edited);
     bool IsUserEdited() const;
+    // The clean button once enabled (made when the field first holds a text, or here).
     QPushButton *GetCleanBtn() const;
 
     // Only for the integer types (port, number, minute, hour). Each bound applies on its own: a
@@ -172,6 +173,7 @@ protected:
     void SetRightTextMargin(int right);
 
 private:
+    void EnsureCleanBtn();
     bool IsIntType() const;
     bool IsIntRangeActive() const;
     bool IsFloatRangeActive() const;
@@ -197,6 +199,8 @@ private:
     bool m_validateOnRevert = true;
     bool m_legal = true;
     bool m_cleanBtnEnabled = false;
+    // Whether the clean button was ever enabled; it is made with the first text.
+    bool m_cleanBtnWanted = false;
     QPushButton *m_cleanBtn = nullptr;
     QRegExpValidator *m_inputFilter = nullptr;
     bool m_userEdited = false;

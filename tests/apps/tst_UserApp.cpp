@@ -27,68 +27,67 @@
 
 #include <json/json.h>
 
+#include <QFormLayout>
+#include <QLabel>
+#include <QPainter>
 #include "PrivilegeFixture.h"
 #include "apps/privilege/PrivilegeEditForm.h"
 #include "apps/user/CreateProfilePage.h"
 #include "apps/user/EditPrivilegeSectionPage.h"
 #include "apps/user/GroupAddWizard.h"
+#include "apps/user/GroupColumnModel.h"
+#include "apps/user/GroupDeleteMsgBox.h"
+#include "apps/user/GroupEditor.h"
+#include "apps/user/GroupInfoForm.h"
+#include "apps/user/GroupListWidget.h"
+#include "apps/user/GroupProxyModel.h"
 #include "apps/user/ProfileAddWizard.h"
 #include "apps/user/ProfileEditor.h"
 #include "apps/user/ProfileExpandColumnModel.h"
 #include "apps/user/ProfileListWidget.h"
 #include "apps/user/ProfileProxyModel.h"
-#include "apps/user/ViewProfilePage.h"
-#include "core/VTRYJson.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvStatusWidget.h"
-#include "widget/BorvLeftTabWidget.h"
-#include "widget/BorvMsgWidget.h"
-#include "strings/StrTable.h"
-#include "widget/BorvTickButton.h"
-#include "widget/BorvRightMenuButton.h"
-#include "widget/BorvRightMenu.h"
-#include "widget/BorvMenu.h"
-#include "widget/itemview/BorvGroupFilterModel.h"
-#include "widget/itemview/BorvMultiSelectTable.h"
-#include "apps/user/GroupEditor.h"
-#include "apps/user/GroupListWidget.h"
 #include "apps/user/UserAdvancedWidget.h"
-#include "apps/user/UserController.h"
-#include "apps/user/UserListWidget.h"
-#include "apps/user/GroupColumnModel.h"
-#include "apps/user/GroupInfoForm.h"
-#include "apps/user/GroupProxyModel.h"
 #include "apps/user/UserCategorySortProxyModel.h"
+#include "apps/user/UserController.h"
 #include "apps/user/UserDeleteMsgBox.h"
 #include "apps/user/UserEditor.h"
-#include "apps/user/UserProfileSelector.h"
-#include "widget/BorvAction.h"
-#include "widget/BorvContextMenu.h"
-#include "apps/user/GroupDeleteMsgBox.h"
 #include "apps/user/UserListDelegate.h"
-#include "skin/Skin.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvRadioButton.h"
-#include <QFormLayout>
-#include <QPainter>
+#include "apps/user/UserListWidget.h"
 #include "apps/user/UserPhotoManager.h"
-#include "widget/itemview/BorvListView.h"
-#include <QLabel>
+#include "apps/user/UserProfileSelector.h"
+#include "apps/user/ViewProfilePage.h"
 #include "core/VTRYJson.h"
 #include "desktop/Privilege.h"
+#include "skin/Skin.h"
+#include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "widget/BorvAction.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvContextMenu.h"
+#include "widget/BorvElideLabel.h"
 #include "widget/BorvFilterTextBar.h"
 #include "widget/BorvHintPanel.h"
-#include "widget/BorvMenuButton.h"
+#include "widget/BorvLeftTabWidget.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/BorvMenu.h"
+#include "widget/BorvMenuButton.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvRadioButton.h"
+#include "widget/BorvRightMenu.h"
+#include "widget/BorvRightMenuButton.h"
+#include "widget/BorvStatusWidget.h"
+#include "widget/BorvTickButton.h"
 #include "widget/BorvWizardPage.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryTreeWidget.h"
-#include "widget/itemview/BorvItemLimitProxyModel.h"
+#include "widget/itemview/BorvGroupFilterModel.h"
+#include "widget/itemview/BorvListPageProxyModel.h"
+#include "widget/itemview/BorvListView.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/itemview/BorvMultiSelectTable.h"
 #include "widget/itemview/BorvTable.h"
 
 Q_DECLARE_METATYPE(Json::Value)
@@ -313,6 +312,8 @@ private slots:
     void editRowsMadeLate();
     void pageTotals_data();
     void pageTotals();
+    void pageRowsAndSelection_data();
+    void pageRowsAndSelection();
     void buttonStates_data();
     void buttonStates();
     void emptyServer();
@@ -580,6 +581,114 @@ void tst_UserApp::pageTotals()
     QCOMPARE(bar->GetCurrentPage(), page);
     QCOMPARE(m_users->GetPageProxy()->rowCount(), rowsShown);
     QCOMPARE(m_users->GetPageProxy()->Offset(), page * UserListWidget::kPageSize);
+}
+
+// The ids of the accounts a model lists, in order, and those of its selected rows, ascending.
+static QList<int> RowIds(const QAbstractItemModel *model)
+{
+    QList<int> ids;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        ids.append(model->index(row, 0).data(UserController::ROLE_USER_ID).toInt());
+    }
+    return ids;
+}
+
+static QList<int> SelectedIds(const QItemSelectionModel *selection)
+{
+    QList<int> ids;
+    for (const QModelIndex &index : selection->selectedRows()) {
+        ids.append(index.data(UserController::ROLE_USER_ID).toInt());
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+void tst_UserApp::pageRowsAndSelection_data()
+{
+    QTest::addColumn<QList<int>>("clicks");
+    QTest::addColumn<QList<int>>("select");
+    QTest::addColumn<bool>("descending");
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<bool>("reload");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QList<int>>("selected");
+    const QList<int> none;
+    const QList<int> next{PAGEBAR_BTN_NEXT};
+    // 120 accounts, ids 100 to 219, by creation: the page holds 50 in a row; with nothing
+    // selected the page's first row is.
+    QTest::newRow("first page") << none << none << false << QString() << false << 0 << 100 << 149
+                                << QList<int>{100};
+    QTest::newRow("second page") << next << none << false << QString() << false << 1 << 150 << 199
+                                 << QList<int>{150};
+    QTest::newRow("short last page") << QList<int>{PAGEBAR_BTN_LAST} << none << false << QString() << false
+                                     << 2 << 200 << 219 << QList<int>{200};
+    // The order changes on the page shown: selected rows sorted off the page are let go.
+    QTest::newRow("descending, selection sorted off")
+        << none << QList<int>{120, 140} << true << QString() << false << 0 << 219 << 170 << none;
+    QTest::newRow("descending, selection still on the page")
+        << next << QList<int>{160, 190} << true << QString() << false << 1 << 169 << 120 << QList<int>{160};
+    // "user15" keeps ten accounts, sorted to the top while the second page is shown: the
+    // selection goes with the rows leaving that page, the one page left shows from its first.
+    QTest::newRow("keyword on the second page")
+        << next << QList<int>{155} << false << "user15" << false << 0 << 150 << 159 << QList<int>{150};
+    QTest::newRow("keyword on the first page") << none << QList<int>{100, 105} << false << "user10" << false
+                                               << 0 << 100 << 109 << QList<int>{100, 105};
+    // A reload shows the first page with the selected accounts it still holds.
+    QTest::newRow("reload keeps the selection") << none << QList<int>{110, 120} << false << QString() << true
+                                                << 0 << 100 << 149 << QList<int>{110, 120};
+    QTest::newRow("reload from the second page")
+        << next << QList<int>{160} << false << QString() << true << 0 << 100 << 149 << QList<int>{100};
+    // Reloaded in descending order, every account lands on top of the page as it is read.
+    QTest::newRow("descending reload")
+        << none << none << true << QString() << true << 0 << 219 << 170 << QList<int>{219};
+}
+
+// The rows of the page shown and the selection kept across paging, sorting, a keyword and a
+// reload, as the list's page over its sorted and filtered accounts gives them.
+void tst_UserApp::pageRowsAndSelection()
+{
+    QFETCH(QList<int>, clicks);
+    QFETCH(QList<int>, select);
+    QFETCH(bool, descending);
+    QFETCH(QString, keyword);
+    QFETCH(bool, reload);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    const Json::Value reply = Reply(Many(120), Json::Value(Json::arrayValue));
+    Feed(reply);
+    BorvCategoryPageBar *bar = m_users->GetCategoryPage()->GetPageBar();
+    for (int click : clicks) {
+        bar->GetButton(PAGEBAR_BUTTON(click))->click();
+    }
+    if (!select.isEmpty()) {
+        SelectUsers(select);
+        QCOMPARE(SelectedIds(m_users->GetListView()->selectionModel()), select);
+    }
+    if (descending) {
+        m_users->SlotSortOrder(1);
+    }
+    if (!keyword.isEmpty()) {
+        m_users->GetFilterBox()->setText(keyword);
+    }
+    if (reload) {
+        Feed(reply);
+    }
+    QList<int> expected;
+    for (int id = first; id != last; id += first < last ? 1 : -1) {
+        expected.append(id);
+    }
+    expected.append(last);
+    QAbstractItemModel *page = m_users->GetPageProxy();
+    QCOMPARE(RowIds(page), expected);
+    QTEST(bar->GetCurrentPage(), "page");
+    QCOMPARE(m_users->GetPageProxy()->Offset(), bar->GetCurrentPage() * UserListWidget::kPageSize);
+    QTEST(SelectedIds(m_users->GetListView()->selectionModel()), "selected");
+    // The page's rows are the sorted list's, from the page's first.
+    const QList<int> sorted = RowIds(m_users->GetSortProxy());
+    QCOMPARE(sorted.mid(bar->GetCurrentPage() * UserListWidget::kPageSize, UserListWidget::kPageSize),
+             expected);
 }
 
 void tst_UserApp::buttonStates_data()

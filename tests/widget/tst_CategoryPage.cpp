@@ -15,6 +15,7 @@
 #include <QStackedWidget>
 #include <QStringListModel>
 #include <QTabBar>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include <limits>
@@ -165,6 +166,80 @@ private slots:
         QCOMPARE(page.GetEmptyHint()->GetText(), QStringLiteral("No available items."));
         page.SetGridWidget(nullptr);
         QCOMPARE(page.GetStackIndex(), 1);
+    }
+
+    // The empty-state hint is made when first shown or asked for: a page whose hint was asked
+    // for at once and one left to make it late, both with a list, go through the same steps and
+    // show the same hint and list at the same places.
+    void emptyHintMadeLate_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<int>("stackIndex");
+        QTest::newRow("shown empty") << "show" << 0;
+        QTest::newRow("list, then shown") << "list show" << 1;
+        QTest::newRow("list, shown, then empty") << "list show empty" << 0;
+        QTest::newRow("empty, list, shown") << "empty list show" << 1;
+        QTest::newRow("shown, empty, list again") << "show empty list" << 1;
+        QTest::newRow("hidden, emptied, shown again") << "show hide empty show" << 0;
+        QTest::newRow("retranslated, then shown") << "retranslate show" << 0;
+    }
+    void emptyHintMadeLate()
+    {
+        QFETCH(QString, steps);
+        QWidget hosts[2];
+        QListView lists[2];
+        QList<BorvCategoryPage *> pages;
+        for (QWidget &host : hosts) {
+            host.resize(700, 400);
+            auto *column = new QVBoxLayout(&host);
+            pages.append(new BorvCategoryPage(&host, false, false, true));
+            column->addWidget(pages.last());
+        }
+        BorvCategoryPage *atOnce = pages[0];
+        BorvCategoryPage *late = pages[1];
+        QVERIFY(atOnce->GetEmptyHint());
+        for (int i = 0; i < 2; ++i) {
+            pages[i]->SetGridWidget(&lists[i]);
+            pages[i]->SetEmptyStyleMsgId(StrTable::vtry_common_no_items);
+        }
+        for (const QString &step : steps.split(QLatin1Char(' '))) {
+            for (int i = 0; i < 2; ++i) {
+                if (step == QLatin1String("show")) {
+                    hosts[i].show();
+                } else if (step == QLatin1String("hide")) {
+                    hosts[i].hide();
+                } else if (step == QLatin1String("list")) {
+                    pages[i]->ShowEmptyStyle(false);
+                } else if (step == QLatin1String("empty")) {
+                    pages[i]->ShowEmptyStyle(true);
+                } else if (step == QLatin1String("retranslate")) {
+                    pages[i]->RetranslateUi();
+                }
+            }
+            // A hint made on a shown page is in place at once, as the hint made with the page is.
+            if (auto *hint = late->findChild<BorvHintPanel *>(); hint && hint->isVisible()) {
+                QCOMPARE(hint->geometry(), atOnce->GetEmptyHint()->geometry());
+            }
+            QCoreApplication::processEvents();
+        }
+        QTEST(late->GetStackIndex(), "stackIndex");
+        QCOMPARE(atOnce->GetStackIndex(), late->GetStackIndex());
+        QCOMPARE(late->sizeHint(), atOnce->sizeHint());
+        QCOMPARE(late->minimumSizeHint(), atOnce->minimumSizeHint());
+        BorvHintPanel *made = late->GetEmptyHint();
+        QCOMPARE(late->GetEmptyHint(), made);
+        QCOMPARE(made->GetText(), QStringLiteral("No available items."));
+        const bool hintShown = hosts[1].isVisible() && late->GetStackIndex() == 0;
+        QCOMPARE(made->isVisible(), hintShown);
+        QCOMPARE(atOnce->GetEmptyHint()->isVisible(), hintShown);
+        QCOMPARE(lists[1].isVisible(), hosts[1].isVisible() && !hintShown);
+        QCOMPARE(lists[0].isVisible(), lists[1].isVisible());
+        if (hintShown) {
+            QCOMPARE(made->geometry(), atOnce->GetEmptyHint()->geometry());
+        } else if (lists[1].isVisible()) {
+            QCOMPARE(lists[1].geometry(), lists[0].geometry());
+        }
+        QCOMPARE(late->grab().toImage(), atOnce->grab().toImage());
     }
 
     void endlessScrolling()

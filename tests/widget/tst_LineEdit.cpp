@@ -69,6 +69,8 @@ private slots:
     void revertProtocol();
     void revertWithoutValidation();
     void cleanButton();
+    void cleanButtonMadeLate_data();
+    void cleanButtonMadeLate();
     void cloneConfig();
     void switchingTypeReplacesInputFilter_data();
     void switchingTypeReplacesInputFilter();
@@ -659,6 +661,90 @@ void tst_LineEdit::cleanButton()
     QVERIFY(button->isHidden());
     QCOMPARE(edit->textMargins(), QMargins(0, 0, 0, 0));
     QCOMPARE(window.focusWidget(), edit);
+}
+
+// The clean button is made with the field's first text, or when asked for: a field whose
+// button was asked for at once and one left to make it go through the same steps, lay out their
+// text the same and look the same.
+void tst_LineEdit::cleanButtonMadeLate_data()
+{
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<bool>("made");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("never a text") << "enable focus blur" << false << false;
+    QTest::newRow("a text") << "enable text" << true << true;
+    QTest::newRow("a text before the button") << "text enable focus blur" << false << false;
+    QTest::newRow("a text, then wider") << "enable text wider" << true << true;
+    QTest::newRow("a text, then emptied") << "enable text empty blur" << true << false;
+    QTest::newRow("disabled again before a text") << "enable disable text" << false << false;
+}
+
+void tst_LineEdit::cleanButtonMadeLate()
+{
+    QFETCH(QString, steps);
+    QWidget windows[2];
+    BorvLineEdit *edits[2];
+    for (int i = 0; i < 2; ++i) {
+        edits[i] = new BorvLineEdit(&windows[i], VTYPE_NONE, true, -1);
+        edits[i]->setFixedWidth(200);
+        // Focus comes from the steps alone, not from the window shown last.
+        edits[i]->setFocusPolicy(Qt::NoFocus);
+        windows[i].resize(280, 60);
+        windows[i].show();
+    }
+    BorvLineEdit *atOnce = edits[0];
+    BorvLineEdit *late = edits[1];
+    for (const QString &step : steps.split(QLatin1Char(' '))) {
+        for (BorvLineEdit *edit : edits) {
+            if (step == QLatin1String("enable")) {
+                edit->SetCleanBtnEnabled(true);
+                if (edit == atOnce) {
+                    QVERIFY(atOnce->GetCleanBtn());
+                }
+            } else if (step == QLatin1String("disable")) {
+                edit->SetCleanBtnEnabled(false);
+            } else if (step == QLatin1String("text")) {
+                edit->setText(QStringLiteral("lobby"));
+            } else if (step == QLatin1String("empty")) {
+                edit->clear();
+            } else if (step == QLatin1String("wider")) {
+                edit->setFixedWidth(260);
+            } else if (step == QLatin1String("focus")) {
+                QFocusEvent in(QEvent::FocusIn, Qt::MouseFocusReason);
+                QCoreApplication::sendEvent(edit, &in);
+            } else if (step == QLatin1String("blur")) {
+                QFocusEvent out(QEvent::FocusOut, Qt::MouseFocusReason);
+                QCoreApplication::sendEvent(edit, &out);
+            }
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(late->textMargins(), atOnce->textMargins());
+    }
+    auto *made = late->findChild<QPushButton *>(QStringLiteral("LineEditCloseBtn"));
+    QTEST(made != nullptr, "made");
+    QCOMPARE(late->grab().toImage(), atOnce->grab().toImage());
+    // Asked for, it is there, the same one each time, and as the one made at once.
+    QPushButton *button = late->GetCleanBtn();
+    QVERIFY(button);
+    QCOMPARE(late->GetCleanBtn(), button);
+    if (made) {
+        QCOMPARE(button, made);
+    }
+    QPushButton *first = atOnce->GetCleanBtn();
+    // A button made by the getter takes the sheet's looks when shown, as the one made at once
+    // took them with its shown field.
+    button->ensurePolished();
+    QTEST(!button->isHidden(), "shown");
+    QCOMPARE(button->isHidden(), first->isHidden());
+    QCOMPARE(button->geometry(), first->geometry());
+    QCOMPARE(button->cursor().shape(), first->cursor().shape());
+    QCOMPARE(button->focusPolicy(), first->focusPolicy());
+    if (!button->isHidden()) {
+        QCOMPARE(button->grab().toImage(), first->grab().toImage());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(late->text(), QString());
+        QVERIFY(button->isHidden());
+    }
 }
 
 void tst_LineEdit::cloneConfig()

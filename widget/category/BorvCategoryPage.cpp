@@ -19,14 +19,10 @@ BorvCategoryPage::BorvCategoryPage(QWidget *parent, bool blTabPanel, bool blPage
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    m_emptyHint = new BorvHintPanel(this);
-    m_emptyHint->SetText(StrTable::LoadStr(m_emptyMsgId));
-    m_emptyHint->SetIcon(ICON_TYPE_EXCLAMATION);
-    m_emptyHint->hide();
+    // The empty-state hint, the stack's first page, is made when first shown or asked for.
     m_stack = new QStackedLayout();
     m_stack->setContentsMargins(0, 0, 0, 0);
     m_stack->setSpacing(0);
-    m_stack->addWidget(m_emptyHint);
     layout->addLayout(m_stack);
 
     if (blPageless) {
@@ -67,19 +63,24 @@ void BorvCategoryPage::SetGridWidget(QWidget *widget)
     if (!widget) {
         return;
     }
-    if (m_stack->count() > 1) {
-        const int shown = m_stack->currentIndex();
-        QWidget *old = m_stack->widget(1);
-        if (m_listView == old) {
+    const int at = m_emptyHint ? 1 : 0;
+    if (m_grid) {
+        const bool shown = m_stack->currentWidget() == m_grid;
+        if (m_listView == m_grid) {
             m_listView = nullptr;
         }
-        m_stack->removeWidget(old);
-        m_stack->insertWidget(1, widget);
-        if (shown >= 0) {
-            m_stack->setCurrentIndex(shown);
+        m_stack->removeWidget(m_grid);
+        m_stack->insertWidget(at, widget);
+        if (shown) {
+            m_stack->setCurrentWidget(widget);
         }
     } else {
-        m_stack->insertWidget(1, widget);
+        m_stack->insertWidget(at, widget);
+    }
+    m_grid = widget;
+    // While the hint is not made, the list stays hidden in its place.
+    if (m_emptyShown && !m_emptyHint) {
+        widget->hide();
     }
     if (auto *list = qobject_cast<QListView *>(widget)) {
         m_listView = list;
@@ -88,18 +89,63 @@ void BorvCategoryPage::SetGridWidget(QWidget *widget)
 
 int BorvCategoryPage::GetStackIndex() const
 {
-    return m_stack->currentIndex();
+    return m_emptyShown ? 0 : 1;
 }
 
 void BorvCategoryPage::ShowEmptyStyle(bool empty)
 {
-    m_stack->setCurrentIndex(empty ? 0 : 1);
+    if (empty) {
+        m_emptyShown = true;
+        EnsureEmptyHint();
+    } else if (m_grid) {
+        m_emptyShown = false;
+        if (m_emptyHint) {
+            m_stack->setCurrentWidget(m_grid);
+        } else {
+            m_grid->show();
+        }
+    }
+}
+
+BorvHintPanel *BorvCategoryPage::GetEmptyHint() const
+{
+    const_cast<BorvCategoryPage *>(this)->EnsureEmptyHint();
+    return m_emptyHint;
+}
+
+void BorvCategoryPage::EnsureEmptyHint()
+{
+    if (!m_emptyHint) {
+        m_emptyHint = new BorvHintPanel(this);
+        m_emptyHint->SetText(StrTable::LoadStr(m_emptyMsgId));
+        m_emptyHint->SetIcon(ICON_TYPE_EXCLAMATION);
+        m_emptyHint->hide();
+        if (m_grid && m_stack->currentWidget() == m_grid) {
+            // On a page laid out already it takes the list's place before it shows, as the stack
+            // would place it only at its next layout.
+            m_emptyHint->setGeometry(m_grid->geometry());
+        }
+        m_stack->insertWidget(0, m_emptyHint);
+    }
+    if (m_emptyShown) {
+        m_stack->setCurrentWidget(m_emptyHint);
+    }
+}
+
+void BorvCategoryPage::showEvent(QShowEvent *event)
+{
+    if (m_emptyShown) {
+        EnsureEmptyHint();
+    }
+    QWidget::showEvent(event);
 }
 
 void BorvCategoryPage::SetEmptyStyleMsgId(StrTable::StringID id)
 {
     m_emptyMsgId = id;
-    m_emptyHint->SetText(StrTable::LoadStr(id));
+    if (m_emptyHint) {
+        m_emptyHint->SetText(StrTable::LoadStr(id));
+    }
 }
 
 void BorvCategoryPage::SetPageSize(int size)
@@ -239,5 +285,7 @@ void BorvCategoryPage::RetranslateUi()
     if (m_loading) {
         m_loading->RetranslateUi();
     }
-    m_emptyHint->SetText(StrTable::LoadStr(m_emptyMsgId));
+    if (m_emptyHint) {
+        m_emptyHint->SetText(StrTable::LoadStr(m_emptyMsgId));
+    }
 }

@@ -2,9 +2,11 @@
 // The list area of a category list app (right of its BorvCategory, or alone): a stack of the
 // app's list widget and an empty-state hint, with either a page bar or a collapsible tab panel
 // below (never both), and for endless ("pageless") lists a loading strip shown while the next
-// part loads after a scroll to the end. It loads nothing: the app loads on SigPageBtnClicked and
-// SigPagelessLoad and reports back. Tab calls on a page built without a tab panel are logged
-// and do nothing. GUI thread only.
+// part loads after a scroll to the end. The hint, which a page first shows until the app shows
+// its list, is made when first shown or asked for (most pages show their list before they are
+// shown). It loads nothing: the app loads on SigPageBtnClicked and SigPagelessLoad and reports
+// back. Tab calls on a page built without a tab panel are logged and do nothing. GUI thread
+// only.
 
 #include <QPointer>
 #include <QWidget>
@@ -44,7 +46,8 @@ public:
 
     BorvCategoryPageBar *GetPageBar() const { return m_pageBar; }
     BorvCategoryTabPanel *GetTabPanel() const { return m_tabPanel; }
-    BorvHintPanel *GetEmptyHint() const { return m_emptyHint; }
+    // The empty-state hint, made when first shown or asked for.
+    BorvHintPanel *GetEmptyHint() const;
     QWidget *GetLoadingStrip() const { return m_loadingStrip; }
     int GetStackIndex() const;
 
@@ -56,8 +59,12 @@ public slots:
     void SlotPagelessLoadDone();
     void SlotScrollChanged(int ScrollValue);
 
+protected:
+    void showEvent(QShowEvent *event) override;
+
 private:
     bool HasTabPanel(const char *call) const;
+    void EnsureEmptyHint();
 
     BorvCategoryPageBar *m_pageBar = nullptr;
     BorvHintPanel *m_emptyHint = nullptr;
@@ -66,5 +73,8 @@ private:
     QWidget *m_loadingStrip = nullptr;
     QStackedLayout *m_stack = nullptr;
     QPointer<QListView> m_listView;
+    // The app's list widget, and whether the stack shows the hint (made or not yet) in its place.
+    QPointer<QWidget> m_grid;
+    bool m_emptyShown = true;
     StrTable::StringID m_emptyMsgId;
 };
