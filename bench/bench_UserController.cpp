@@ -32,7 +32,7 @@
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvFilterTextBar.h"
-#include "widget/itemview/BorvListPageProxyModel.h"
+#include "widget/itemview/BorvItemLimitProxyModel.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 
 namespace {

@@ -42,7 +42,7 @@
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryTreeWidget.h"
 #include "widget/category/BorvCategoryUtils.h"
-#include "widget/itemview/BorvListPageProxyModel.h"
+#include "widget/itemview/BorvItemLimitProxyModel.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 
 namespace UserListWidgetFile {
@@ -151,7 +151,7 @@ void UserListWidget::InitUi()
     m_page->SetEmptyStyleMsgId(StrTable::vtry_common_categ_no_items);
     m_sortProxy = new UserCategorySortProxyModel(this);
     m_sortProxy->setSourceModel(m_controller->UserModel());
-    m_pageProxy = new BorvListPageProxyModel(this);
+    m_pageProxy = new BorvItemLimitProxyModel(Qt::Vertical, this);
     m_pageProxy->SetLimit(kPageSize);
     m_pageProxy->setSourceModel(m_sortProxy);
     m_list = new BorvMultiSelectListView(m_page);

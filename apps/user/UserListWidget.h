@@ -33,7 +33,7 @@ class BorvCategoryPage;
 class BorvCategoryTreeWidget;
 class BorvFilterTextBar;
 class BorvHintPanel;
-class BorvListPageProxyModel;
+class BorvItemLimitProxyModel;
 class BorvMenuButton;
 class BorvMultiSelectListView;
 class BorvRightMenuButton;
@@ -87,7 +87,7 @@ public:
     BorvMultiSelectListView *GetListView() const { return m_list; }
     UserListDelegate *GetDelegate() const { return m_delegate; }
     UserCategorySortProxyModel *GetSortProxy() const { return m_sortProxy; }
-    BorvListPageProxyModel *GetPageProxy() const { return m_pageProxy; }
+    BorvItemLimitProxyModel *GetPageProxy() const { return m_pageProxy; }
     BorvCategoryPage *GetCategoryPage() const { return m_page; }
     // The category tree of a type; the status tree is built when first shown or asked for.
     BorvCategoryTreeWidget *GetTree(int type);
@@ -188,7 +188,7 @@ private:
     UserAppWidget *m_app;
     UserController *m_controller;
     UserCategorySortProxyModel *m_sortProxy = nullptr;
-    BorvListPageProxyModel *m_pageProxy = nullptr;
+    BorvItemLimitProxyModel *m_pageProxy = nullptr;
     QVector<QVector<int>> m_counts;
     QString m_keyword;
     UserCustomLaunchParam m_launch;

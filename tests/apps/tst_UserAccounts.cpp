@@ -75,7 +75,7 @@
 #include "widget/ServerClock.h"
 #include "widget/itemview/BorvCheckBoxDelegateHelper.h"
 #include "widget/itemview/BorvGroupFilterModel.h"
-#include "widget/itemview/BorvListPageProxyModel.h"
+#include "widget/itemview/BorvItemLimitProxyModel.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/testsupport/FakeMainDialog.h"

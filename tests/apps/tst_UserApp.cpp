@@ -84,7 +84,7 @@
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryTreeWidget.h"
 #include "widget/itemview/BorvGroupFilterModel.h"
-#include "widget/itemview/BorvListPageProxyModel.h"
+#include "widget/itemview/BorvItemLimitProxyModel.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/itemview/BorvMultiSelectTable.h"

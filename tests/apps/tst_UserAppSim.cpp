@@ -72,7 +72,7 @@
 #include "widget/BorvStatusWidget.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/category/BorvCategoryPage.h"
-#include "widget/itemview/BorvListPageProxyModel.h"
+#include "widget/itemview/BorvItemLimitProxyModel.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
 #include "widget/itemview/BorvTable.h"

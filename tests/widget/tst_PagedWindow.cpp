@@ -1,16 +1,12 @@
 // Paged lists that keep three pages and show one: the request's paging keys, marking the page
 // after a load, records pushed at the top and deleted above or inside the window (the page keeps
 // exactly one page of marked rows, the marks and the window never part), moves that cannot be
-// completed, the proxies that show the marked rows or a fixed window, and the page of a flat
-// list following every change of its source.
+// completed, and the proxies that show the marked rows or a fixed window.
 
-#include <QAbstractItemModelTester>
 #include <QStandardItemModel>
-#include <QStringListModel>
 #include <QtTest>
 
 #include "widget/itemview/BorvItemLimitProxyModel.h"
-#include "widget/itemview/BorvListPageProxyModel.h"
 #include "widget/itemview/BorvSimpleFilterModel.h"
 #include "widget/itemview/CategoryPageViewHelper.h"
 
@@ -36,27 +32,6 @@ QList<int> Marked(const QStandardItemModel &model)
         }
     }
     return marked;
-}
-
-// The texts of a model's rows, or of the selected ones in row order, joined by blanks.
-QString Texts(const QAbstractItemModel &model)
-{
-    QStringList texts;
-    for (int row = 0; row < model.rowCount(); ++row) {
-        texts.append(model.index(row, 0).data().toString());
-    }
-    return texts.join(QLatin1Char(' '));
-}
-
-QString SelectedTexts(const QItemSelectionModel &selection)
-{
-    QModelIndexList rows = selection.selectedRows();
-    std::sort(rows.begin(), rows.end());
-    QStringList texts;
-    for (const QModelIndex &index : rows) {
-        texts.append(index.data().toString());
-    }
-    return texts.join(QLatin1Char(' '));
 }
 
 QList<int> Range(int from, int count)
@@ -229,134 +204,6 @@ private slots:
         if (offset == 100) {
             QCOMPARE(proxy.rowCount(proxy.index(10, 0)), 1);  // children always pass
         }
-    }
-
-    // A page of four from the fifth of the letters a to j (or a to f), "f" and "h" selected
-    // where shown, then one change of the source or of the window.
-    void listPageFollowsSource_data()
-    {
-        QTest::addColumn<int>("rows");
-        QTest::addColumn<QString>("change");
-        QTest::addColumn<int>("at");
-        QTest::addColumn<int>("count");
-        QTest::addColumn<QString>("page");
-        QTest::addColumn<QString>("selected");
-        QTest::newRow("rows inserted on the page") << 10 << "insert" << 5 << 2 << "e X0 X1 f"
-                                                   << "f";
-        QTest::newRow("rows inserted before the page") << 10 << "insert" << 1 << 2 << "c d e f"
-                                                       << "f";
-        QTest::newRow("more rows inserted before than the page holds")
-            << 10 << "insert" << 0 << 6 << "X4 X5 a b"
-            << "";
-        QTest::newRow("rows inserted after the page") << 10 << "insert" << 8 << 3 << "e f g h"
-                                                      << "f h";
-        QTest::newRow("a short page filled up") << 6 << "insert" << 6 << 3 << "e f X0 X1"
-                                                << "f";
-        QTest::newRow("a row removed on the page") << 10 << "remove" << 5 << 1 << "e g h i"
-                                                   << "h";
-        QTest::newRow("rows removed before the page") << 10 << "remove" << 1 << 2 << "g h i j"
-                                                      << "h";
-        QTest::newRow("rows removed across the page's start") << 10 << "remove" << 3 << 3 << "h i j"
-                                                              << "h";
-        QTest::newRow("rows removed after the page") << 10 << "remove" << 8 << 2 << "e f g h"
-                                                     << "f h";
-        QTest::newRow("the page emptied") << 10 << "remove" << 2 << 8 << ""
-                                          << "";
-        QTest::newRow("the source sorted") << 10 << "sort" << 0 << 0 << "f e d c"
-                                           << "f";
-        QTest::newRow("rows moved from before to after the page") << 10 << "move" << 0 << 2 << "g h i j"
-                                                                  << "h";
-        QTest::newRow("the source reset") << 10 << "reset" << 0 << 0 << "t u"
-                                          << "";
-        QTest::newRow("a row's data changed") << 10 << "data" << 5 << 1 << "e F g h"
-                                              << "F h";
-        QTest::newRow("the next page") << 10 << "offset" << 8 << 0 << "i j"
-                                       << "";
-        QTest::newRow("back over part of the page") << 10 << "offset" << 2 << 0 << "c d e f"
-                                                    << "f";
-        QTest::newRow("on over part of the page") << 10 << "offset" << 6 << 0 << "g h i j"
-                                                  << "h";
-        QTest::newRow("past the end") << 10 << "offset" << 12 << 0 << ""
-                                      << "";
-        QTest::newRow("a shorter page") << 10 << "limit" << 2 << 0 << "e f"
-                                        << "f";
-        QTest::newRow("a longer page") << 10 << "limit" << 6 << 0 << "e f g h i j"
-                                       << "f h";
-    }
-    void listPageFollowsSource()
-    {
-        QFETCH(int, rows);
-        QFETCH(QString, change);
-        QFETCH(int, at);
-        QFETCH(int, count);
-        const QStringList letters =
-            QString::fromLatin1("a b c d e f g h i j").split(QLatin1Char(' ')).mid(0, rows);
-        QStringListModel source(letters);
-        BorvListPageProxyModel page;
-        page.setSourceModel(&source);
-        QAbstractItemModelTester tester(&page, QAbstractItemModelTester::FailureReportingMode::QtTest);
-        page.SetLimit(4);
-        page.SetOffset(4);
-        QItemSelectionModel selection(&page);
-        for (int row = 0; row < page.rowCount(); ++row) {
-            if (QStringList{QStringLiteral("f"), QStringLiteral("h")}.contains(
-                    page.index(row, 0).data().toString())) {
-                selection.select(page.index(row, 0), QItemSelectionModel::Select);
-            }
-        }
-        QSignalSpy changed(&page, &QAbstractItemModel::dataChanged);
-        if (change == QLatin1String("insert")) {
-            QVERIFY(source.insertRows(at, count));
-            for (int i = 0; i < count; ++i) {
-                source.setData(source.index(at + i, 0), QStringLiteral("X%1").arg(i));
-            }
-        } else if (change == QLatin1String("remove")) {
-            QVERIFY(source.removeRows(at, count));
-        } else if (change == QLatin1String("sort")) {
-            source.sort(0, Qt::DescendingOrder);
-        } else if (change == QLatin1String("move")) {
-            QVERIFY(source.moveRows(QModelIndex(), at, count, QModelIndex(), rows));
-        } else if (change == QLatin1String("reset")) {
-            source.setStringList(QString::fromLatin1("p q r s t u").split(QLatin1Char(' ')));
-        } else if (change == QLatin1String("data")) {
-            source.setData(source.index(at, 0), QStringLiteral("F"));
-            QCOMPARE(changed.count(), 1);
-            QCOMPARE(changed.first().at(0).toModelIndex(), page.index(at - 4, 0));
-        } else if (change == QLatin1String("offset")) {
-            page.SetOffset(at);
-        } else if (change == QLatin1String("limit")) {
-            page.SetLimit(at);
-        }
-        QTEST(Texts(page), "page");
-        // Always the window over the source as it is now.
-        const QStringList now = source.stringList().mid(page.Offset(), page.Limit());
-        QCOMPARE(Texts(page), now.join(QLatin1Char(' ')));
-        QTEST(SelectedTexts(selection), "selected");
-        QVERIFY(!page.index(0, 0, page.index(0, 0)).isValid());
-        QCOMPARE(page.rowCount(page.index(0, 0)), 0);
-        if (page.rowCount() > 0) {
-            QCOMPARE(page.mapToSource(page.index(page.rowCount() - 1, 0)).row(),
-                     page.Offset() + page.rowCount() - 1);
-            QCOMPARE(page.mapFromSource(source.index(page.Offset(), 0)), page.index(0, 0));
-        }
-        QVERIFY(!page.mapFromSource(source.index(page.Offset() + page.Limit(), 0)).isValid());
-    }
-
-    // A page whose source goes away shows nothing, as a filter proxy over it does.
-    void listPageSourceDestroyed()
-    {
-        BorvListPageProxyModel page;
-        {
-            QStringListModel source(QString::fromLatin1("a b c").split(QLatin1Char(' ')));
-            page.setSourceModel(&source);
-            page.SetLimit(2);
-            QCOMPARE(page.rowCount(), 2);
-        }
-        QCOMPARE(page.sourceModel(), nullptr);
-        QCOMPARE(page.rowCount(), 0);
-        QVERIFY(!page.index(0, 0).isValid());
-        page.SetOffset(1);
-        QCOMPARE(page.rowCount(), 0);
     }
 };
 
