@@ -72,6 +72,7 @@ extern "C" {
 #include "desktop/AppSignaler.h"
 #include "media/BorvMpeg4Player.h"
 #include "media/EngineInit.h"
+#include "media/FrameMailbox.h"
 #include "media/MediaAgent.h"
 #include "media/PictureScaler.h"
 #include "platform/ProcessMemory.h"
@@ -368,6 +369,9 @@ struct Sample
             s.received += counts.received;
             s.unshown += counts.unshown;
         }
+        // Frames that came and wait for the repaint tick (which hands them to their cells) have
+        // come too: read between two ticks, the cells alone would leave them out.
+        s.received += FrameMailbox::Waiting();
         s.poolDropped = BorvImgProcThreadPool::GetInstance()->GetDroppedTaskCount();
         s.ticks = ticks;
         return s;

@@ -7,6 +7,7 @@
 
 #include "core/FileUtils.h"
 #include "core/JournalSender.h"
+#include "media/FrameMailbox.h"
 #include "media/GlobalInfoOwner.h"
 #include "media/LogThread.h"
 #include "media/ModuleBase.h"
@@ -37,6 +38,9 @@ GlobalInfoBase::GlobalInfoBase(GlobalInfoOwner *owner, MEDIA_PLAYER_MODE mode)
 
 GlobalInfoBase::~GlobalInfoBase()
 {
+    // Frames waiting for the repaint tick go with their owner.
+    if (m_owner)
+        FrameMailbox::Forget(m_owner);
     delete m_logger.exchange(nullptr);
 }
 
@@ -415,13 +419,11 @@ void GlobalInfoBase::DisplayVideoFrame(QSharedPointer<VideoFrameQt> frame)
 {
     if (!m_owner)
         return;
-    // A call of the owner's own, queued to its thread with the owner as the context: once the
-    // owner is gone the call (and the frame it holds) is dropped with the owner's events. Not by
-    // name: each frame would look the slot up and copy its argument through the meta-type system.
-    GlobalInfoOwner *owner = m_owner;
-    QMetaObject::invokeMethod(
-        owner, [owner, frame = std::move(frame)]() mutable { owner->SlotDisplayVideoFrame(std::move(frame)); },
-        Qt::AutoConnection);
+    // A call of the owner's own (FrameMailbox), queued to its thread with the owner as the
+    // context: once the owner is gone the call (and the frame it holds) is dropped with the
+    // owner's events. Not by name: each frame would look the slot up and copy its argument
+    // through the meta-type system.
+    FrameMailbox::Post(m_owner, std::move(frame), m_framesMayWait.load(std::memory_order_relaxed));
 }
 
 void GlobalInfoBase::NotifyFirstDisplay()

@@ -112,6 +112,11 @@ public:
     void SetFrameFit(const VideoFrameFit &fit);
     VideoFrameFit GetFrameFit() const;
 
+    // Whether the owner's frames may wait for the next repaint tick on their way to it
+    // (FrameMailbox): set from the owner's thread while its pictures are painted as they come.
+    void SetFramesMayWait(bool mayWait) { m_framesMayWait = mayWait; }
+    bool FramesMayWait() const { return m_framesMayWait; }
+
     // Hand-overs to the owner's thread (queued from module threads).
     void DisplayVideoFrame(QSharedPointer<VideoFrameQt> frame);
     void NotifyFirstDisplay();
@@ -148,6 +153,7 @@ private:
     DROP_BLOCK_MODE m_dropMode = DROP_BLOCK_NONE;
     std::atomic<bool> m_stopWhenEOF{false};
     std::atomic<bool> m_serverUnreachable{false};
+    std::atomic<bool> m_framesMayWait{false};
     std::atomic<long long> m_droppedVideoFrames{0};
     std::atomic<bool> m_pictureDecoded{false};
     std::atomic<qint64> m_firstUndecodedMs{-1};  // the first block without a picture; -1: none yet

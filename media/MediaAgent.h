@@ -117,6 +117,8 @@ public:
     void SetCropRect(const QRect &rect);
     // What the cell asks of the stream's pictures on the CPU road (the engine context's).
     void SetFrameFit(const VideoFrameFit &fit) { m_context.SetFrameFit(fit); }
+    // Whether the frames may wait for the next repaint tick on their way here (FrameMailbox).
+    void SetFramesMayWait(bool mayWait) { m_context.SetFramesMayWait(mayWait); }
     void SendMaskPic();
     void SetVdecChnGeometry(int id, const QRect &rect);
     int GetVdecChnId() override;

@@ -1,5 +1,6 @@
 #include "player/BorvVideoOutTimer.h"
 
+#include "media/FrameMailbox.h"
 #include "player/BorvVideoOutBase.h"
 #include "player/BorvVideoOutIf.h"
 
@@ -30,12 +31,17 @@ BorvVideoOutTimer::BorvVideoOutTimer()
     connect(this, &QTimer::timeout, this, &BorvVideoOutTimer::SlotPaintVideoOut);
 }
 
-BorvVideoOutTimer::~BorvVideoOutTimer() = default;
+BorvVideoOutTimer::~BorvVideoOutTimer()
+{
+    FrameMailbox::Hold(false);
+}
 
 void BorvVideoOutTimer::RegVideoOut(BorvVideoOutIf *widget)
 {
     if (m_widgets.isEmpty()) {
         start();
+        // Until the tick, frames painted as they come wait for it on their way here.
+        FrameMailbox::Hold(true);
     }
     m_widgets.insert(widget);
 }
@@ -45,11 +51,14 @@ void BorvVideoOutTimer::UnregVideoOut(BorvVideoOutIf *widget)
     m_widgets.remove(widget);
     if (m_widgets.isEmpty()) {
         stop();
+        FrameMailbox::Hold(false);
     }
 }
 
 void BorvVideoOutTimer::SlotPaintVideoOut()
 {
+    // The frames that waited for this tick first: their widgets register and paint with it.
+    FrameMailbox::Deliver();
     const QSet<BorvVideoOutIf *> widgets = m_widgets;
     for (BorvVideoOutIf *widget : widgets) {
         widget->UpdateBackupVideoFrame();
@@ -59,4 +68,6 @@ void BorvVideoOutTimer::SlotPaintVideoOut()
         }
     }
     m_widgets.clear();
+    // No tick is due: frames come as they are posted again, any that came during this one now.
+    FrameMailbox::Hold(isActive());
 }

@@ -4,7 +4,9 @@
 // its newest result, schedules its repaint and its GPU renderer's, and forgets the registrations.
 // However many results a widget gets between two ticks, it is repainted once, with the newest,
 // and all cells that changed repaint in the same pass of the event loop. A widget unregisters
-// when it goes; the timer stops when nothing is registered.
+// when it goes; the timer stops when nothing is registered. While a tick is due, the frames of
+// cells that paint their pictures as they come wait for it in the FrameMailbox, and the tick
+// hands them over before it paints: a picture that arrives meanwhile costs no wake-up of its own.
 //
 // Start-up creates the process-wide instance before the image-processing pool and frees it after
 // the pool. GUI thread only.

@@ -141,7 +141,17 @@ void BorvVideoOutWidget::SetFrameLender(MediaAgent *agent)
 {
     m_lender = agent;
     m_fitTold = false;
+    m_mayWaitTold = false;
     UpdateFrameFit();
+}
+
+void BorvVideoOutWidget::TellFramesMayWait(bool mayWait)
+{
+    if (m_lender && (!m_mayWaitTold || mayWait != m_toldMayWait)) {
+        m_lender->SetFramesMayWait(mayWait);
+        m_toldMayWait = mayWait;
+        m_mayWaitTold = true;
+    }
 }
 
 VideoFrameFit BorvVideoOutWidget::GetWantedFit() const
@@ -318,6 +328,7 @@ void BorvVideoOutWidget::SendImageProcessTask()
         UpdateGpuRenderVisibility();
     }
     const bool ready = IsReadyToPaint(*m_rawFrame);
+    TellFramesMayWait(ready);
     if (DrawsOnGpu(*m_rawFrame) || ready) {
         // Drawn by the OpenGL renderer, or already the picture to paint: no stage to run.
         p.enhFrame = p.srcFrame;

@@ -4,11 +4,12 @@
 // pixel ratio and zoom; the whole picture while a fisheye layout or client analytics need it),
 // and the decoding thread converts every picture straight to it: such a frame, fitted to the
 // widget as it still is and wanting no enhancement, skips the pool and is painted as it came, a
-// plain copy, taken as it arrives (no event of its own). Every other frame goes, with the cell's
-// enhancement, dewarp, scale and analytics settings, as one task through the image-processing pool (which converts a fitted picture made
-// for other settings again from the decoded picture behind it); the result comes back on the GUI
-// thread and is painted at the next tick of the shared repaint timer. On the OpenGL road a frame
-// whose picture stays in YUV skips the pool and is drawn by the OpenGL renderer lying on top of
+// plain copy, taken as it arrives (no event of its own; such frames may wait for the repaint tick
+// on their way, which paints them: BorvVideoOutTimer). Every other frame goes, with the cell's
+// enhancement, dewarp, scale and analytics settings, as one task through the image-processing pool (which
+// converts a fitted picture made for other settings again from the decoded picture behind it); the result
+// comes back on the GUI thread and is painted at the next tick of the shared repaint timer. On the OpenGL
+// road a frame whose picture stays in YUV skips the pool and is drawn by the OpenGL renderer lying on top of
 // the widget (converted and enhanced there), unless the cell needs a CPU stage (fisheye layout,
 // client analytics): then it goes through the pool, converted to RGB first. The OpenGL renderer
 // is made with the first such frame, so that a widget that never draws with OpenGL makes no
@@ -148,6 +149,9 @@ private:
     void UpdateFrameFit();
     // A frame fitted by the decoding thread to the widget as it is, wanting nothing more.
     bool IsReadyToPaint(const VideoFrameQt &frame) const;
+    // Tells the agent whether its frames may wait for the repaint tick on their way (while the
+    // widget paints them as they come, the tick is when they show anyway), when that changed.
+    void TellFramesMayWait(bool mayWait);
     // Hands `p` back to the widget from the event loop, as a pool result would come.
     void DeliverDirect(const BorvImgProcParam &p);
     // Shows the GPU renderer when the current frame is drawn by it, hides it otherwise.
@@ -198,4 +202,7 @@ private:
     // The fit last told to the agent.
     VideoFrameFit m_toldFit;
     bool m_fitTold = false;
+    // Whether the agent's frames may wait for the repaint tick, as last told to it.
+    bool m_toldMayWait = false;
+    bool m_mayWaitTold = false;
 };

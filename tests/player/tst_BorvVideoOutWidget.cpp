@@ -10,12 +10,15 @@
 // settings fitted again from its decoded picture (or converted whole for a CPU stage), an
 // enhanced cell enhanced at the cell's size, and snapshots at the decoded picture's size,
 // enhanced when the cell is; a picture ready to paint taken as it arrives (the tick paints the
-// newest, those it replaced go back unshown), and the overlays shown only with something to draw.
+// newest, those it replaced go back unshown), one from the engine waiting for the tick due (one
+// for the pool coming at once), and the overlays shown only with something to draw.
 // A cell stopped and taken again later (the view pool's spare cells) holds no picture meanwhile
 // and shows black, never its old camera's picture, until its new camera's picture is painted.
 
 #include <QSemaphore>
 #include <QtTest>
+
+#include <thread>
 
 extern "C" {
 #include <libavutil/frame.h>
@@ -138,6 +141,8 @@ private slots:
     void fittedFramePaintedAsItCame();
     void readyPicturesTakenAsTheyCome_data();
     void readyPicturesTakenAsTheyCome();
+    void engineFramesWaitForTheTick_data();
+    void engineFramesWaitForTheTick();
     void overlaysShownWithSomethingToDraw_data();
     void overlaysShownWithSomethingToDraw();
     void overlaysMadeLateStandAsMadeAtOnce_data();
@@ -601,6 +606,66 @@ void TestBorvVideoOutWidget::readyPicturesTakenAsTheyCome()
     QCOMPARE(widget.grab().toImage().pixel(24, 13), sent.last()->m_image.pixel(24, 13));
     QVERIFY(sent.last()->m_image.pixel(24, 13) != sent.first()->m_image.pixel(24, 13) || pictures == 1);
     QVERIFY(!m_started.tryAcquire());
+}
+
+void TestBorvVideoOutWidget::engineFramesWaitForTheTick_data()
+{
+    QTest::addColumn<int>("brightness");
+    QTest::addColumn<bool>("waits");
+    QTest::newRow("painted as it comes: waits for the tick") << 0 << true;
+    QTest::newRow("enhanced through the pool: comes at once") << 40 << false;
+}
+
+void TestBorvVideoOutWidget::engineFramesWaitForTheTick()
+{
+    QFETCH(int, brightness);
+    QFETCH(bool, waits);
+    MediaAgent agent(MEDIA_PLAYER_MODE_LIVEVIEW, sMediaInfo());
+    agent.SetVoWidgetReady(true);
+    BorvVideoOutWidget widget(nullptr);
+    widget.resize(48, 27);
+    widget.show();
+    widget.SetFrameLender(&agent);
+    widget.SetBrightness(brightness);
+    connect(&agent, &MediaAgent::SigVideoFrameReady, &widget, &BorvVideoOutWidget::SlotUpdateRawVideoFrame);
+    QList<QSharedPointer<VideoFrameQt>> arrived;
+    connect(&agent, &MediaAgent::SigVideoFrameReady, this, [&arrived](auto f) { arrived << f; });
+    // As the decoding thread hands pictures over: from a thread of its own.
+    auto post = [&agent](const QSharedPointer<VideoFrameQt> &frame) {
+        std::thread([&agent, frame] { agent.GetGlobalInfo()->DisplayVideoFrame(frame); }).join();
+    };
+    // The first picture tells the widget's road; taken here, the tick it asks for is still due.
+    const QSharedPointer<VideoFrameQt> first = FittedFrame(widget.GetWantedFit(), 40);
+    agent.SlotDisplayVideoFrame(first);
+    QCOMPARE(arrived.size(), 1);
+    BorvVideoOutTimer *timer = BorvVideoOutTimer::GetInstance();
+    if (waits) {
+        QVERIFY(timer->IsRegistered(&widget));
+    } else {
+        QVERIFY(WaitStarted());
+        FinishRunning(widget);
+    }
+    // A newer picture while the tick is due.
+    const QSharedPointer<VideoFrameQt> second = FittedFrame(widget.GetWantedFit(), 160);
+    post(second);
+    QCoreApplication::processEvents();
+    if (waits) {
+        // Unless the tick already came (a stalled machine), the picture has not come without it.
+        QVERIFY(arrived.size() == 1 || !timer->IsRegistered(&widget));
+    } else {
+        QTRY_COMPARE(arrived.size(), 2);
+    }
+    if (timer->IsRegistered(&widget)) {
+        timer->SlotPaintVideoOut();
+    }
+    QCOMPARE(arrived, (QList<QSharedPointer<VideoFrameQt>>{first, second}));
+    if (waits) {
+        // Painted at that tick, without the pool.
+        QCOMPARE(widget.GetProcParam().rawFrame, second);
+        QCOMPARE(widget.grab().toImage().pixel(24, 13), second->m_image.pixel(24, 13));
+        QVERIFY(!m_started.tryAcquire());
+    }
+    widget.SetFrameLender(nullptr);
 }
 
 void TestBorvVideoOutWidget::overlaysShownWithSomethingToDraw_data()

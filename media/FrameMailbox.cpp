@@ -1,0 +1,145 @@
+#include "media/FrameMailbox.h"
+
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QThread>
+
+#include <algorithm>
+#include <deque>
+#include <iterator>
+#include <mutex>
+
+#include "media/GlobalInfoOwner.h"
+#include "media/VideoFrameQt.h"
+
+namespace FrameMailboxFile {
+
+struct Letter
+{
+    GlobalInfoOwner *owner;
+    QSharedPointer<VideoFrameQt> frame;
+};
+
+struct Box
+{
+    std::mutex lock;
+    std::deque<Letter> letters;
+    bool hold = false;
+    // A delivery from the event loop is queued and has not begun.
+    bool deliveryQueued = false;
+};
+
+Box &TheBox()
+{
+    static Box box;
+    return box;
+}
+
+// The owner's slot on its own thread: called at once there, queued to it from any other (with
+// the owner as the context, so that the call and its frame go with the owner).
+void Hand(GlobalInfoOwner *owner, QSharedPointer<VideoFrameQt> frame)
+{
+    QMetaObject::invokeMethod(
+        owner,
+        [owner, frame = std::move(frame)]() mutable { owner->SlotDisplayVideoFrame(std::move(frame)); },
+        Qt::AutoConnection);
+}
+
+// Queues a delivery from the event loop unless one is queued; the caller holds the lock.
+void QueueDeliveryLocked(Box &box)
+{
+    if (box.deliveryQueued) {
+        return;
+    }
+    QCoreApplication *app = QCoreApplication::instance();
+    if (!app) {
+        return;
+    }
+    box.deliveryQueued = true;
+    QMetaObject::invokeMethod(
+        app, [] { FrameMailbox::Deliver(); }, Qt::QueuedConnection);
+}
+
+}  // namespace FrameMailboxFile
+using namespace FrameMailboxFile;
+
+void FrameMailbox::Post(GlobalInfoOwner *owner, QSharedPointer<VideoFrameQt> frame, bool mayWait)
+{
+    if (!owner) {
+        return;
+    }
+    Box &box = TheBox();
+    std::unique_lock<std::mutex> locker(box.lock);
+    if (box.letters.empty() && !(mayWait && box.hold)) {
+        locker.unlock();
+        Hand(owner, std::move(frame));
+        return;
+    }
+    box.letters.push_back(Letter{owner, std::move(frame)});
+    if (!mayWait || !box.hold) {
+        QueueDeliveryLocked(box);
+    }
+}
+
+void FrameMailbox::Hold(bool hold)
+{
+    Box &box = TheBox();
+    std::lock_guard<std::mutex> locker(box.lock);
+    box.hold = hold;
+    if (!hold && !box.letters.empty()) {
+        QueueDeliveryLocked(box);
+    }
+}
+
+bool FrameMailbox::IsHolding()
+{
+    Box &box = TheBox();
+    std::lock_guard<std::mutex> locker(box.lock);
+    return box.hold;
+}
+
+void FrameMailbox::Deliver()
+{
+    Box &box = TheBox();
+    size_t count;
+    {
+        std::lock_guard<std::mutex> locker(box.lock);
+        box.deliveryQueued = false;
+        count = box.letters.size();
+    }
+    // Only the frames here now: those posted meanwhile wait for their own delivery. One at a
+    // time, so that an owner a delivered frame makes go (Forget) is never handed another.
+    for (; count > 0; --count) {
+        Letter letter{nullptr, {}};
+        {
+            std::lock_guard<std::mutex> locker(box.lock);
+            if (box.letters.empty()) {
+                return;
+            }
+            letter = std::move(box.letters.front());
+            box.letters.pop_front();
+        }
+        Hand(letter.owner, std::move(letter.frame));
+    }
+}
+
+void FrameMailbox::Forget(GlobalInfoOwner *owner)
+{
+    std::deque<Letter> gone;
+    Box &box = TheBox();
+    {
+        std::lock_guard<std::mutex> locker(box.lock);
+        const auto goneFrom = std::stable_partition(box.letters.begin(), box.letters.end(),
+                                                    [owner](const Letter &l) { return l.owner != owner; });
+        std::move(goneFrom, box.letters.end(), std::back_inserter(gone));
+        box.letters.erase(goneFrom, box.letters.end());
+    }
+    // The frames go without the lock: a frame's last holder may return it to a pool.
+}
+
+int FrameMailbox::Waiting()
+{
+    Box &box = TheBox();
+    std::lock_guard<std::mutex> locker(box.lock);
+    return static_cast<int>(box.letters.size());
+}
