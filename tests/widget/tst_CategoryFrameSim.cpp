@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include "common/SimServer.h"
@@ -80,6 +81,11 @@ public:
             params["offset"] = page->GetCurrentPage() * 5;
             store->Load(params, nullptr);
         });
+        // The frame fills the app, as in a list window (a child outside any layout would take
+        // whatever size its contents hint at its first showing).
+        auto *layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(frame);
         resize(800, 500);
     }
 
