@@ -18,13 +18,10 @@ QHash<QString, QPixmap> &PixmapCache()
     return cache;
 }
 
-void LoadPixmaps()
+// The image a state key names ("List", "Thumb" or "Indicator" followed by the state word), read
+// from the skin; a null pixmap for any other key.
+QPixmap LoadStateImage(const QString &key)
 {
-    QHash<QString, QPixmap> &cache = PixmapCache();
-    if (!cache.isEmpty()) {
-        return;
-    }
-    const Skin *skin = GetSkinInstance();
     const struct
     {
         const char *prefix;
@@ -38,12 +35,19 @@ void LoadPixmaps()
         const char *file;
     } states[] = {{"Normal", "normal"}, {"Hover", "hover"}, {"Pressed", "pressed"}, {"Disabled", "disabled"}};
     for (const auto &image : images) {
-        const QString path = skin->GetPath(SKIN_MODULE::BORV_BUTTON, image.key);
-        for (const auto &state : states) {
-            cache.insert(QLatin1String(image.prefix) + QLatin1String(state.state),
-                         QPixmap(path.arg(QLatin1String(state.file))));
+        const QLatin1String prefix(image.prefix);
+        if (!key.startsWith(prefix)) {
+            continue;
+        }
+        const QStringRef state = key.midRef(prefix.size());
+        for (const auto &known : states) {
+            if (state == QLatin1String(known.state)) {
+                const QString path = GetSkinInstance()->GetPath(SKIN_MODULE::BORV_BUTTON, image.key);
+                return QPixmap(path.arg(QLatin1String(known.file)));
+            }
         }
     }
+    return QPixmap();
 }
 
 int IndicatorWidth()
@@ -67,7 +71,6 @@ BorvMenuButton::BorvMenuButton(QWidget *parent) : BorvShadowButton(parent, false
             }
         }
     });
-    LoadPixmaps();
 }
 
 BorvMenu *BorvMenuButton::EnsureMenu() const
@@ -271,6 +274,22 @@ void BorvMenuButton::mouseReleaseEvent(QMouseEvent *event)
     QAbstractButton::mouseReleaseEvent(event);
 }
 
+QPixmap BorvMenuButton::StateImage(const QString &key)
+{
+    // Most buttons only ever paint their normal indicator: each image is read when first painted.
+    QHash<QString, QPixmap> &cache = PixmapCache();
+    auto found = cache.constFind(key);
+    if (found == cache.constEnd()) {
+        found = cache.insert(key, LoadStateImage(key));
+    }
+    return found.value();
+}
+
+QStringList BorvMenuButton::LoadedStateImageKeys()
+{
+    return PixmapCache().keys();
+}
+
 QString BorvMenuButton::StateWord() const
 {
     if (!isEnabled()) {
@@ -318,12 +337,11 @@ void BorvMenuButton::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     const Skin *skin = GetSkinInstance();
-    const QHash<QString, QPixmap> &cache = PixmapCache();
     const QString state = StateWord();
 
     if (const QString icon = IconKey(); !icon.isEmpty()) {
         const int y = skin->GetInt(SKIN_MODULE::BORV_MENU_BUTTON, SKIN_BORV_MENU_BUTTON::ICON_POS_Y);
-        painter.drawPixmap(QRect(7, y, 24, 24), cache.value(icon));
+        painter.drawPixmap(QRect(7, y, 24, 24), StateImage(icon));
     }
     if (m_split) {
         const bool quiet = (state == QLatin1String("Normal") || state == QLatin1String("Disabled"));
@@ -334,7 +352,7 @@ void BorvMenuButton::paintEvent(QPaintEvent *event)
     }
     if (const QString indicator = IndicatorKey(); !indicator.isEmpty()) {
         const int y = skin->GetInt(SKIN_MODULE::BORV_MENU_BUTTON, SKIN_BORV_MENU_BUTTON::INDICATOR_POS_Y);
-        painter.drawPixmap(QRect(IndicatorX(), y, 6, 28), cache.value(indicator));
+        painter.drawPixmap(QRect(IndicatorX(), y, 6, 28), StateImage(indicator));
     }
 }
 

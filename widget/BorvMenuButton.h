@@ -11,13 +11,16 @@
 //   -1  (and any other value) text button with the indicator 13 px from the right edge.
 // A click on the left part of a split button neither opens the menu nor emits clicked() or
 // toggled(); it steps the cycle list (when there is one) and then emits SigLeftRectClicked().
-// The twelve state images are loaded once per process by the first menu button and shared.
+// Each of the twelve state images is read once per process, when a menu button first paints it,
+// and shared.
 // GUI thread only; the menu is created by the button when first asked for or opened (rows handed
 // in before wait hidden, out of any window, each with its own enabled state as in a menu) and
 // deleted with it.
 
 #include <QList>
+#include <QPixmap>
 #include <QPointer>
+#include <QStringList>
 
 #include <functional>
 
@@ -54,6 +57,10 @@ public:
     // indicator.
     QString IconKey() const;
     QString IndicatorKey() const;
+    // The image a key of IconKey() or IndicatorKey() names (null for any other key), read on
+    // first need; and the keys asked for so far in this process.
+    static QPixmap StateImage(const QString &key);
+    static QStringList LoadedStateImageKeys();
     // The x of the indicator image and of the split line (-1 when not split).
     int IndicatorX() const;
     int SplitLineX() const;

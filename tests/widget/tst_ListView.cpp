@@ -3,8 +3,9 @@
 // without modifiers, the page bar writing its page), tooltips that stay bound to the rows they
 // were painted for, the loading animation that pauses once no row paints it, play clicks on a
 // row's icon (plain, with Ctrl, on a row without play button, on a multi-selection), the
-// selection and expanded-state backups across a model reset, the cursor, and the row menu made
-// when first needed, with the entries handed in before.
+// selection and expanded-state backups across a model reset, the cursor, the row menu made
+// when first needed, with the entries handed in before, and a click on the scroll bar's track
+// jumping the handle there.
 
 #include <QApplication>
 #include <QCursor>
@@ -12,6 +13,7 @@
 #include <QMovie>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QToolTip>
@@ -934,6 +936,47 @@ private slots:
         }
         QCOMPARE(seen[1], seen[0]);
         QVERIFY(seen[0].size() >= 2);
+    }
+
+    // A left click on the track puts the handle's middle there, rather than stepping a page,
+    // whether the bar had rows to scroll when the view first showed or only later.
+    void trackClickJumpsTheHandle_data()
+    {
+        QTest::addColumn<bool>("rowsBeforeShow");
+        QTest::addColumn<double>("at");  // where on the bar, from its top
+        QTest::newRow("rows before, low on the track") << true << 0.8;
+        QTest::newRow("rows before, mid track") << true << 0.5;
+        QTest::newRow("rows added later, low on the track") << false << 0.8;
+        QTest::newRow("rows added later, mid track") << false << 0.5;
+    }
+    void trackClickJumpsTheHandle()
+    {
+        QFETCH(bool, rowsBeforeShow);
+        QFETCH(double, at);
+        const auto addRows = [this]() {
+            for (int row = 0; row < 60; ++row) {
+                m_model->appendRow(new QStandardItem(QStringLiteral("more %1").arg(row)));
+            }
+        };
+        if (rowsBeforeShow) {
+            addRows();
+        }
+        MakeView(new TestDelegate(nullptr, 0));
+        ShowView();
+        QScrollBar *bar = m_view->verticalScrollBar();
+        if (!rowsBeforeShow) {
+            QVERIFY(!bar->isVisible());
+            addRows();
+        }
+        QTRY_VERIFY(bar->isVisible());
+        QTRY_VERIFY(bar->maximum() > 4 * bar->pageStep());
+        QCOMPARE(bar->value(), 0);
+        QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(bar->width() / 2, int(bar->height() * at)));
+        // A page step would have gone to exactly one page.
+        QVERIFY2(bar->value() > 2 * bar->pageStep(), qPrintable(QString::number(bar->value())));
+        const int span = bar->maximum() - bar->minimum();
+        QVERIFY2(qAbs(bar->value() - at * span) < 0.2 * span, qPrintable(QString::number(bar->value())));
     }
 
 private:

@@ -1,15 +1,16 @@
 // Menu buttons: drop-down types (width, split, icon index, indicator place), the split click
 // that steps the cycle list without opening the menu, the cycle list, the images painted per
-// state, the menu rows (separators, rows handed in again, a click closing the menu), tick rows,
-// and right-menu rows with their nested menus (hover switching, presses ignored, a click in a
-// nested menu closing the outer one, placement beside the row, rows handed in before the nested
-// menu is made).
+// state (each read from the skin when first painted), the menu rows (separators, rows handed in
+// again, a click closing the menu), tick rows, and right-menu rows with their nested menus (hover
+// switching, presses ignored, a click in a nested menu closing the outer one, placement beside
+// the row, rows handed in before the nested menu is made).
 
 #include <QButtonGroup>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "skin/Skin.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvMenu.h"
 #include "widget/BorvMenuButton.h"
@@ -40,6 +41,77 @@ class tst_MenuButton : public QObject
     Q_OBJECT
 private slots:
     void initTestCase() { QVERIFY(InitKitTestEnv()); }
+
+    // First of the cases: the state images of the process are still unread here.
+    void stateImagesReadWhenFirstPainted_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<QStringList>("painted");
+        QTest::newRow("text button") << 0 << true << QStringList{QStringLiteral("IndicatorNormal")};
+        QTest::newRow("disabled toggle")
+            << 2 << false << QStringList{QStringLiteral("ListDisabled"), QStringLiteral("IndicatorDisabled")};
+    }
+    void stateImagesReadWhenFirstPainted()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, enabled);
+        QFETCH(QStringList, painted);
+        const QStringList before = BorvMenuButton::LoadedStateImageKeys();
+        QWidget window;
+        auto *button = new BorvMenuButton(QStringLiteral("View"), &window);
+        button->SetDropDownType(type);
+        button->setEnabled(enabled);
+        QCOMPARE(BorvMenuButton::LoadedStateImageKeys(), before);
+        button->grab();
+        QStringList added = BorvMenuButton::LoadedStateImageKeys();
+        for (const QString &key : before) {
+            added.removeOne(key);
+        }
+        for (const QString &key : painted) {
+            QVERIFY2(before.contains(key) || added.removeOne(key), qPrintable(key));
+        }
+        QCOMPARE(added, QStringList());
+    }
+
+    void stateImageFiles_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<int>("skinKey");  // -1: no image
+        QTest::addColumn<QString>("file");
+        QTest::newRow("list hover") << QStringLiteral("ListHover")
+                                    << int(SKIN_BORV_BUTTON::LIST_VIEW_MODE_ICON) << QStringLiteral("hover");
+        QTest::newRow("thumbnail pressed")
+            << QStringLiteral("ThumbPressed") << int(SKIN_BORV_BUTTON::THUMB_VIEW_MODE_ICON)
+            << QStringLiteral("pressed");
+        QTest::newRow("indicator disabled")
+            << QStringLiteral("IndicatorDisabled") << int(SKIN_BORV_BUTTON::INDICATOR_ICON)
+            << QStringLiteral("disabled");
+        QTest::newRow("indicator normal")
+            << QStringLiteral("IndicatorNormal") << int(SKIN_BORV_BUTTON::INDICATOR_ICON)
+            << QStringLiteral("normal");
+        QTest::newRow("no state") << QStringLiteral("Indicator") << -1 << QString();
+        QTest::newRow("unknown state") << QStringLiteral("ListFocused") << -1 << QString();
+        QTest::newRow("state alone") << QStringLiteral("Hover") << -1 << QString();
+        QTest::newRow("lower case") << QStringLiteral("listnormal") << -1 << QString();
+    }
+    void stateImageFiles()
+    {
+        QFETCH(QString, key);
+        QFETCH(int, skinKey);
+        QFETCH(QString, file);
+        const QPixmap image = BorvMenuButton::StateImage(key);
+        if (skinKey < 0) {
+            QVERIFY(image.isNull());
+            return;
+        }
+        const QImage expected(GetSkinInstance()->GetPath(SKIN_MODULE::BORV_BUTTON, skinKey).arg(file));
+        QVERIFY(!expected.isNull());
+        QCOMPARE(image.toImage().convertToFormat(QImage::Format_ARGB32),
+                 expected.convertToFormat(QImage::Format_ARGB32));
+        // Asked again, the same image, not read again.
+        QCOMPARE(BorvMenuButton::StateImage(key).cacheKey(), image.cacheKey());
+    }
 
     void dropDownTypes_data()
     {

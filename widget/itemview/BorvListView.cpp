@@ -23,7 +23,7 @@ BorvListView::BorvListView(QWidget *parent) : QListView(parent)
     verticalScrollBar()->setContextMenuPolicy(Qt::NoContextMenu);
     setFocusPolicy(Qt::NoFocus);
     setResizeMode(QListView::Adjust);
-    BorvScrollBarStyle::SetStyle(verticalScrollBar());
+    BorvScrollBarStyle::SetStyleWhenShown(verticalScrollBar());
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     new BorvFloatScrollBar(verticalScrollBar(), this, viewport(), QPoint(0, 0));
