@@ -171,6 +171,7 @@ BorvPlayer::BorvPlayer(BorvBaseView *view) : QWidget(view), m_view(view)
     // first resize, does not work out a size of its own (a wrapped text's size hint) for nothing.
     m_maskLabel->setGeometry(rect());
     m_maskLabel->hide();
+    m_maskLabel->installEventFilter(this);
     m_osdPanel = new BorvOsdPanel(this, type);
     m_retryTimer = new QTimer(this);
     m_retryTimer->setSingleShot(true);
@@ -1536,29 +1537,54 @@ void BorvPlayer::UpdateMaskWidget()
     QString tip;
     const MASK_HINT_TYPE hint = m_masked ? m_maskHint : MASK_NONE;
     GetMaskContent(hint, text, image, tip);
-    m_maskLabel->ensurePolished();
-    m_maskLabel->clear();
     // Every state says its word in the cell: an image above the word of its tip, a word below
     // the turning loading icon, or the word alone.
     const QString caption = image.isEmpty() ? text : MaskPicture::PlainCaption(tip);
+    const bool turning = hint == MASK_LOADING || hint == MASK_RECONNECTING;
+    m_maskDrawing.text = text;
+    m_maskDrawing.image = image;
+    m_maskDrawing.caption = caption;
+    m_maskDrawing.cell = size();
+    m_maskDrawing.gapTop = turning ? m_osdPanel->GetLoadingIconHeight() / 2 + 6 : 0;
+    m_maskPictureDue = true;
+    m_maskLabel->setAccessibleName(caption);
+    SetOsdToolTip(tip);
+    m_maskLabel->setVisible(m_masked && m_maskHint != MASK_LOADING_HIDDEN);
+    // A label shown just now got its picture in its show event; one shown before gets it here.
+    if (m_maskLabel->isVisible()) {
+        DrawMaskPicture();
+    }
+    emit SigPlayerMasked(m_masked);
+}
+
+void BorvPlayer::DrawMaskPicture() const
+{
+    if (!m_maskPictureDue) {
+        return;
+    }
+    m_maskPictureDue = false;
+    m_maskLabel->ensurePolished();
+    m_maskLabel->clear();
     MaskPicture::Look look;
     look.font = m_maskLabel->font();
     look.font.setBold(true);
     look.color = m_maskLabel->palette().color(QPalette::WindowText);
     look.dpr = devicePixelRatioF();
     look.imageDpr = DpiUtils::GetImageDpr();
-    const bool turning = hint == MASK_LOADING || hint == MASK_RECONNECTING;
-    const QPixmap picture = MaskPicture::Compose(image, caption, size(), look,
-                                                 turning ? m_osdPanel->GetLoadingIconHeight() / 2 + 6 : 0);
+    const MaskDrawing &drawing = m_maskDrawing;
+    const QPixmap picture =
+        MaskPicture::Compose(drawing.image, drawing.caption, drawing.cell, look, drawing.gapTop);
     if (!picture.isNull()) {
         m_maskLabel->setPixmap(picture);
     } else {
-        m_maskLabel->setText(text);
+        m_maskLabel->setText(drawing.text);
     }
-    m_maskLabel->setAccessibleName(caption);
-    SetOsdToolTip(tip);
-    m_maskLabel->setVisible(m_masked && m_maskHint != MASK_LOADING_HIDDEN);
-    emit SigPlayerMasked(m_masked);
+}
+
+BorvElideLabel *BorvPlayer::GetMaskLabel() const
+{
+    DrawMaskPicture();
+    return m_maskLabel;
 }
 
 void BorvPlayer::UpdateLoadingIcon()
@@ -2134,6 +2160,16 @@ void BorvPlayer::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     UpdateVoWidgetRect();
     WatchSignal();
+}
+
+bool BorvPlayer::eventFilter(QObject *watched, QEvent *event)
+{
+    // The label draws its picture before it is first seen: shown, or painted into a grab of a
+    // cell never shown.
+    if (watched == m_maskLabel && (event->type() == QEvent::Show || event->type() == QEvent::Paint)) {
+        DrawMaskPicture();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void BorvPlayer::hideEvent(QHideEvent *event)
