@@ -171,6 +171,7 @@ BorvPlayer::BorvPlayer(BorvBaseView *view) : QWidget(view), m_view(view)
     // first resize, does not work out a size of its own (a wrapped text's size hint) for nothing.
     m_maskLabel->setGeometry(rect());
     m_maskLabel->hide();
+    m_maskLabel->installEventFilter(this);
     m_osdPanel = new BorvOsdPanel(this, type);
     m_retryTimer = new QTimer(this);
     m_retryTimer->setSingleShot(true);
@@ -1430,99 +1431,100 @@ void BorvPlayer::GetMaskContent(MASK_HINT_TYPE hint, QString &text, QString &ima
     image.clear();
     tip.clear();
     const QSize size = this->size();
-    auto str = [](const char *key) { return StrTable::LoadStr(QString::fromLatin1(key)); };
-    const QString noCamera = str("axis_access_controller_no_paired_camera");
+    // By id: a text by key is looked up through the whole table, and a cell is re-masked at
+    // every resize.
+    auto str = [](StrTable::StringID id) { return StrTable::LoadStr(static_cast<int>(id)); };
     switch (hint) {
     case MASK_EXCEED_VO_CAPABILITY:
-        text = str("player_mask_exceed_vo_capability");
+        text = str(StrTable::player_mask_exceed_vo_capability);
         break;
     case MASK_EXCEED_PLAY_CAPABILITY:
-        text = str("player_mask_exceed_play_capability");
+        text = str(StrTable::player_mask_exceed_play_capability);
         break;
     case MASK_UNSUPPORTED_FORMAT: {
         const int type = m_view ? m_view->GetViewType() : 0;
         if (type >= 2 && type <= 10) {
             image = MaskImagePaths::GetUnsupportedImgPath(size);
-            tip = QStringLiteral("<a>%1</a>").arg(str("player_mask_unsupported_format"));
+            tip = QStringLiteral("<a>%1</a>").arg(str(StrTable::player_mask_unsupported_format));
         } else {
-            text = str("player_mask_unsupported_format");
+            text = str(StrTable::player_mask_unsupported_format);
         }
         break;
     }
     case MASK_UNPLAYABLE_SETTING:
-        text = str("player_mask_unplayable_setting");
+        text = str(StrTable::player_mask_unplayable_setting);
         break;
     case MASK_CAM_DELETED:
-        text = str("camera_camera_deleted");
+        text = str(StrTable::camera_camera_deleted);
         break;
     case MASK_CAM_DISABLED:
         image = MaskImagePaths::GetDisabledImgPath(m_bgColor, size);
-        tip = str("camera_conn_status_disabled");
+        tip = str(StrTable::camera_conn_status_disabled);
         break;
     case MASK_CAM_DISCONNECTED:
         image = MaskImagePaths::GetDisconnectedImgPath(m_bgColor, size);
-        tip = str("camera_conn_status_failed");
+        tip = str(StrTable::camera_conn_status_failed);
         break;
     case MASK_CAM_ACTIVATING:
-        text = str("camera_conn_status_setting");
+        text = str(StrTable::camera_conn_status_setting);
         break;
     case MASK_NO_PAIRED_CAM:
-        text = noCamera;
+        text = str(StrTable::axis_access_controller_no_paired_camera);
         break;
     case MASK_UNSUPPORTED_ITEM:
-        text = str("localdisplay_liveview_unsupported_itemtype");
+        text = str(StrTable::localdisplay_liveview_unsupported_itemtype);
         break;
     case MASK_NO_LAYOUT_PRIV:
-        text = str("player_mask_no_layout_priv");
+        text = str(StrTable::player_mask_no_layout_priv);
         break;
     case MASK_REC_DELETED:
-        text = str("event_event_status_deleted");
+        text = str(StrTable::event_event_status_deleted);
         break;
     case MASK_REC_ARCHIVING:
-        text = str("event_archiving_wait");
+        text = str(StrTable::event_archiving_wait);
         break;
     case MASK_NO_REC:
-        text = str("event_no_event_to_play");
+        text = str(StrTable::event_no_event_to_play);
         break;
     case MASK_POS_NORMAL:
         image = MaskImagePaths::GetPosEmptyImgPath(true, size);
-        tip = noCamera;
+        tip = str(StrTable::axis_access_controller_no_paired_camera);
         break;
     case MASK_POS_ABNORMAL:
         image = MaskImagePaths::GetPosEmptyImgPath(false, size);
         break;
     case MASK_NO_CAM_AVAILABLE:
-        text = str("smartsearch_no_camera_available");
+        text = str(StrTable::smartsearch_no_camera_available);
         break;
     case MASK_SPEAKER_NORMAL:
     case MASK_SPEAKER_DISABLED:
     case MASK_SPEAKER_ABNORMAL:
     case MASK_SPEAKER_GROUP:
         image = MaskImagePaths::GetSpeakerImgPath(hint, size);
-        tip = noCamera;
+        tip = str(StrTable::axis_access_controller_no_paired_camera);
         break;
     case MASK_PENDING_SCHEDULE:
         image = MaskImagePaths::GetDisabledImgPath(m_bgColor, size);
-        tip = str("archive_pending_dueto_schedule");
+        tip = str(StrTable::archive_pending_dueto_schedule);
         break;
     case MASK_REC_TOO_SHORT:
-        text = str("video_analytics_simulator_recording_length_insufficient_error");
+        text = str(StrTable::video_analytics_simulator_recording_length_insufficient_error);
         break;
     case MASK_CONN_UNKNOWN:
         image = MaskImagePaths::GetDisconnectedImgPath(m_bgColor, size);
-        tip = str("camera_conn_status_unknown");
+        tip = str(StrTable::camera_conn_status_unknown);
         break;
     case MASK_LOADING:
-        text = str("vtry_common_common_loading");
+        text = str(StrTable::vtry_common_common_loading);
         break;
     case MASK_RECONNECTING:
-        text = str("player_mask_reconnecting");
+        text = str(StrTable::player_mask_reconnecting);
         break;
     case MASK_NO_SIGNAL:
-        text = str("player_mask_no_signal");
+        text = str(StrTable::player_mask_no_signal);
         break;
     case MASK_UNDECODABLE_STREAM:
-        text = str("player_mask_undecodable_stream");
+        text = str(StrTable::player_mask_undecodable_stream);
         break;
     default:
         break;
@@ -1536,29 +1538,54 @@ void BorvPlayer::UpdateMaskWidget()
     QString tip;
     const MASK_HINT_TYPE hint = m_masked ? m_maskHint : MASK_NONE;
     GetMaskContent(hint, text, image, tip);
-    m_maskLabel->ensurePolished();
-    m_maskLabel->clear();
     // Every state says its word in the cell: an image above the word of its tip, a word below
     // the turning loading icon, or the word alone.
     const QString caption = image.isEmpty() ? text : MaskPicture::PlainCaption(tip);
+    const bool turning = hint == MASK_LOADING || hint == MASK_RECONNECTING;
+    m_maskDrawing.text = text;
+    m_maskDrawing.image = image;
+    m_maskDrawing.caption = caption;
+    m_maskDrawing.cell = size();
+    m_maskDrawing.gapTop = turning ? m_osdPanel->GetLoadingIconHeight() / 2 + 6 : 0;
+    m_maskPictureDue = true;
+    m_maskLabel->setAccessibleName(caption);
+    SetOsdToolTip(tip);
+    m_maskLabel->setVisible(m_masked && m_maskHint != MASK_LOADING_HIDDEN);
+    // A label shown just now got its picture in its show event; one shown before gets it here.
+    if (m_maskLabel->isVisible()) {
+        DrawMaskPicture();
+    }
+    emit SigPlayerMasked(m_masked);
+}
+
+void BorvPlayer::DrawMaskPicture() const
+{
+    if (!m_maskPictureDue) {
+        return;
+    }
+    m_maskPictureDue = false;
+    m_maskLabel->ensurePolished();
+    m_maskLabel->clear();
     MaskPicture::Look look;
     look.font = m_maskLabel->font();
     look.font.setBold(true);
     look.color = m_maskLabel->palette().color(QPalette::WindowText);
     look.dpr = devicePixelRatioF();
     look.imageDpr = DpiUtils::GetImageDpr();
-    const bool turning = hint == MASK_LOADING || hint == MASK_RECONNECTING;
-    const QPixmap picture = MaskPicture::Compose(image, caption, size(), look,
-                                                 turning ? m_osdPanel->GetLoadingIconHeight() / 2 + 6 : 0);
+    const MaskDrawing &drawing = m_maskDrawing;
+    const QPixmap picture =
+        MaskPicture::Compose(drawing.image, drawing.caption, drawing.cell, look, drawing.gapTop);
     if (!picture.isNull()) {
         m_maskLabel->setPixmap(picture);
     } else {
-        m_maskLabel->setText(text);
+        m_maskLabel->setText(drawing.text);
     }
-    m_maskLabel->setAccessibleName(caption);
-    SetOsdToolTip(tip);
-    m_maskLabel->setVisible(m_masked && m_maskHint != MASK_LOADING_HIDDEN);
-    emit SigPlayerMasked(m_masked);
+}
+
+BorvElideLabel *BorvPlayer::GetMaskLabel() const
+{
+    DrawMaskPicture();
+    return m_maskLabel;
 }
 
 void BorvPlayer::UpdateLoadingIcon()
@@ -2134,6 +2161,16 @@ void BorvPlayer::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     UpdateVoWidgetRect();
     WatchSignal();
+}
+
+bool BorvPlayer::eventFilter(QObject *watched, QEvent *event)
+{
+    // The label draws its picture before it is first seen: shown, or painted into a grab of a
+    // cell never shown.
+    if (watched == m_maskLabel && (event->type() == QEvent::Show || event->type() == QEvent::Paint)) {
+        DrawMaskPicture();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void BorvPlayer::hideEvent(QHideEvent *event)

@@ -97,7 +97,8 @@ public:
     // cells of transaction devices use it.
     TransOsdMsgWidget *GetTransOsdRegion() const;
     bool IsTransOsdRegionMade() const { return m_transOsd != nullptr; }
-    BorvElideLabel *GetMaskLabel() const { return m_maskLabel; }
+    // The mask label, its picture drawn for the mask in force.
+    BorvElideLabel *GetMaskLabel() const;
     AcapDetectionRegion *GetAcapRegion() const;
     const FisheyeRegionInfo &GetRegionInfo() const;
     BorvPlayer *GetDewarpPlayer() const { return m_dewarpPlayer.data(); }
@@ -239,6 +240,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     static void UpdatePlayerCount(const int &delta);
@@ -251,6 +253,8 @@ private:
     void UpdateFocus();
     void ApplyRate();
     void UpdateMaskWidget();
+    // Draws the mask label's picture when the last update left it to draw.
+    void DrawMaskPicture() const;
     void UpdateLoadingIcon();
     void SetOsdDisabled(int bits, int panelMode);
     void RepolishBackground();
@@ -282,6 +286,19 @@ private:
     BorvBaseView *m_view = nullptr;
     BorvVideoOutWidget *m_voWidget = nullptr;
     BorvElideLabel *m_maskLabel = nullptr;
+    // What the mask label is to show, kept by UpdateMaskWidget. Cells are resized and re-masked
+    // several times while their window is built, mostly at sizes never shown: the picture is
+    // drawn when the label is shown, painted or asked for (DrawMaskPicture).
+    struct MaskDrawing
+    {
+        QString text;
+        QString image;
+        QString caption;
+        QSize cell;
+        int gapTop = 0;
+    };
+    MaskDrawing m_maskDrawing;
+    mutable bool m_maskPictureDue = false;
     TransOsdMsgWidget *m_transOsd = nullptr;
     EmapViewWidget *m_emapViewer = nullptr;
     BorvOsdPanel *m_osdPanel = nullptr;

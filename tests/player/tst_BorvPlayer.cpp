@@ -204,6 +204,8 @@ private slots:
     void maskPicture_data();
     void maskPicture();
     void sameMaskTwiceDrawsOnce();
+    void maskAfterStepsMatchesOneDrawnAtOnce_data();
+    void maskAfterStepsMatchesOneDrawnAtOnce();
     void digitalZoom();
     void dragZoom();
     void audio();
@@ -1093,6 +1095,120 @@ void TestBorvPlayer::sameMaskTwiceDrawsOnce()
     player->HideMask();
     QVERIFY(!player->IsMasked());
     QCOMPARE(player->GetOsdPanel()->GetBtnPanel()->GetMode(), OSD_BTN_PANEL_MODE_NORMAL);
+}
+
+void TestBorvPlayer::maskAfterStepsMatchesOneDrawnAtOnce_data()
+{
+    // Steps: "resize W H", "show", "hide" (the cell), "mask NAME", "unmask", "play", "stop",
+    // "status N" (a camera connection status), "bg N" (the player colour).
+    QTest::addColumn<QStringList>("steps");
+    QTest::newRow("resized while hidden, then shown")
+        << QStringList{"mask disabled", "resize 200 150", "resize 500 300", "resize 420 260", "show"};
+    QTest::newRow("resized while shown") << QStringList{"show", "mask disconnected", "resize 640 360"};
+    QTest::newRow("word wraps anew on a narrow cell")
+        << QStringList{"show", "mask nosignal", "resize 90 200", "hide", "resize 120 300", "show"};
+    QTest::newRow("text changes while hidden")
+        << QStringList{"resize 400 300", "mask disabled", "mask loading", "mask nosignal", "show"};
+    QTest::newRow("text changes while shown")
+        << QStringList{"show", "mask loading", "mask disconnected", "mask reconnecting"};
+    QTest::newRow("unmasked and masked again while shown")
+        << QStringList{"show", "mask disabled", "unmask", "resize 300 200", "mask disconnected"};
+    QTest::newRow("hidden mask, then a word")
+        << QStringList{"show", "mask hidden", "resize 500 300", "mask loading"};
+    QTest::newRow("too low for the image")
+        << QStringList{"resize 400 300", "mask disabled", "show", "resize 200 40"};
+    QTest::newRow("shown, hidden, resized, never shown again")
+        << QStringList{"show", "mask disabled", "hide", "resize 180 130"};
+    QTest::newRow("never shown") << QStringList{"mask disconnected", "resize 300 200", "bg 1"};
+    QTest::newRow("colour changes while shown") << QStringList{"show", "mask disabled", "bg 1", "bg 0"};
+    QTest::newRow("play then stop") << QStringList{"resize 400 300", "play", "show", "stop"};
+    QTest::newRow("status while playing, shown")
+        << QStringList{"show", "play", "status 5", "resize 500 280", "status 0"};
+    QTest::newRow("status while hidden") << QStringList{"play", "status 6", "resize 360 240", "show"};
+}
+
+void TestBorvPlayer::maskAfterStepsMatchesOneDrawnAtOnce()
+{
+    QFETCH(QStringList, steps);
+    const QHash<QString, MASK_HINT_TYPE> hints{
+        {"disabled", MASK_CAM_DISABLED}, {"disconnected", MASK_CAM_DISCONNECTED},
+        {"loading", MASK_LOADING},       {"reconnecting", MASK_RECONNECTING},
+        {"nosignal", MASK_NO_SIGNAL},    {"hidden", MASK_LOADING_HIDDEN}};
+    std::unique_ptr<BorvBaseView> stepped(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    stepped->resize(320, 180);
+    BorvPlayer *player = stepped->GetPlayer();
+    for (const QString &step : qAsConst(steps)) {
+        const QStringList words = step.split(QLatin1Char(' '));
+        const QString &verb = words.at(0);
+        if (verb == QLatin1String("show")) {
+            stepped->show();
+            QVERIFY(QTest::qWaitForWindowExposed(stepped.get()));
+        } else if (verb == QLatin1String("hide")) {
+            stepped->hide();
+        } else if (verb == QLatin1String("resize")) {
+            stepped->resize(words.at(1).toInt(), words.at(2).toInt());
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        } else if (verb == QLatin1String("mask")) {
+            player->ShowMask(hints.value(words.at(1)));
+        } else if (verb == QLatin1String("unmask")) {
+            player->HideMask();
+        } else if (verb == QLatin1String("play")) {
+            QVERIFY(player->Play(LiveInfo(), false));
+        } else if (verb == QLatin1String("stop")) {
+            stepped->StopVideo();
+        } else if (verb == QLatin1String("status")) {
+            CameraStatusInfo status(ItemIdentifier(LAYOUT_ITEM_CAMERA, 7, 0));
+            status.connStatus = words.at(1).toInt();
+            player->UpdateCamStatus(status);
+        } else if (verb == QLatin1String("bg")) {
+            player->SetBgColor(words.at(1).toInt());
+        }
+    }
+    QCoreApplication::sendPostedEvents();
+    // What the label holds now, read past the getter: for a shown label this is what is seen.
+    auto *held = player->findChild<QLabel *>(QStringLiteral("LoadingMask"));
+    QVERIFY(held);
+    const bool seen = held->isVisible();
+    const QImage heldPicture = held->pixmap() ? held->pixmap()->toImage() : QImage();
+
+    // The same cell made at its last size and colour, shown as the stepped one is, masked at once.
+    std::unique_ptr<BorvBaseView> atOnce(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    atOnce->resize(stepped->size());
+    BorvPlayer *first = atOnce->GetPlayer();
+    first->SetBgColor(player->GetBgColor());
+    if (stepped->isVisible()) {
+        atOnce->show();
+        QVERIFY(QTest::qWaitForWindowExposed(atOnce.get()));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    if (!atOnce->isVisible()) {
+        // A hidden cell's layout waits for it to be shown: the player keeps the size it had.
+        first->resize(player->size());
+    }
+    QCOMPARE(first->size(), player->size());
+    if (player->IsMasked()) {
+        first->ShowMask(player->GetMaskHintType());
+    } else {
+        first->HideMask();
+    }
+    QCoreApplication::sendPostedEvents();
+
+    const QLabel *label = player->GetMaskLabel();
+    const QLabel *reference = first->GetMaskLabel();
+    QCOMPARE(label->isHidden(), reference->isHidden());
+    QCOMPARE(label->accessibleName(), reference->accessibleName());
+    QCOMPARE(label->text(), reference->text());
+    const QImage picture = label->pixmap() ? label->pixmap()->toImage() : QImage();
+    const QImage expected = reference->pixmap() ? reference->pixmap()->toImage() : QImage();
+    QCOMPARE(picture.size(), expected.size());
+    QVERIFY(picture == expected);
+    if (seen) {
+        QVERIFY(heldPicture == expected);
+    }
+    const MASK_HINT_TYPE hint = player->IsMasked() ? player->GetMaskHintType() : MASK_NONE;
+    if (hint != MASK_NONE && hint != MASK_LOADING_HIDDEN) {
+        QVERIFY(!picture.isNull());
+    }
 }
 
 void TestBorvPlayer::digitalZoom()
