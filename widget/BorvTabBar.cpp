@@ -16,6 +16,39 @@ BorvTabBar::BorvTabBar(QWidget *parent) : QTabBar(parent)
     }
 }
 
+void BorvTabBar::PolishBeforeMeasuring() const
+{
+    // A bar added to a widget that was styled before it is styled only when the bar itself is
+    // shown, after the layouts above it have asked for its size: the style's font change then
+    // throws away the tab measures and lays all tabs out again. Only while the hidden part of
+    // its parent chain is being shown (its top no longer hidden, not yet visible) is the bar sure
+    // to be styled next, as it is; before that its owner may still change what its style
+    // depends on.
+    const QWidget *widget = this;
+    while (!widget->isHidden()) {
+        const QWidget *parent = widget->isWindow() ? nullptr : widget->parentWidget();
+        if (!parent || parent->isVisible()) {
+            if (!widget->isVisible()) {
+                ensurePolished();
+            }
+            return;
+        }
+        widget = parent;
+    }
+}
+
+QSize BorvTabBar::sizeHint() const
+{
+    PolishBeforeMeasuring();
+    return QTabBar::sizeHint();
+}
+
+QSize BorvTabBar::minimumSizeHint() const
+{
+    PolishBeforeMeasuring();
+    return QTabBar::minimumSizeHint();
+}
+
 void BorvTabBar::UpdateCursor(const QPoint &pos)
 {
     const int index = tabAt(pos);

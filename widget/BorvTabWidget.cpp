@@ -263,7 +263,12 @@ void BorvTabWidget::SlotScrollBtnClicked()
 void BorvTabWidget::resizeEvent(QResizeEvent *event)
 {
     QTabWidget::resizeEvent(event);
-    SetTabArrowGeometry(currentIndex());
+    // The resize that comes with the first show arrives before the tab bar has its own size:
+    // asking it for a tab's place then lays all tabs out once more for nothing. showEvent
+    // places the arrow once the bar is laid out.
+    if (isVisible()) {
+        SetTabArrowGeometry(currentIndex());
+    }
 }
 
 void BorvTabWidget::showEvent(QShowEvent *event)

@@ -1,13 +1,16 @@
 // Tab widget: the switch guard (lock, dirty question, its Yes and No, presses that never ask),
 // revertable entries following tabs however they are inserted or removed, the pages' revert
 // operations, lock and help index through nested tab widgets, keyed pages, the pane flag and
-// the current-tab arrow, the tab bar's wheel, the floating search box of tab areas, and lazy
+// the current-tab arrow through show and resize, the size of a window styled before its tabs
+// came, the tab bar's wheel, the floating search box of tab areas, and lazy
 // tabs (built once, when first shown or asked for, then standing for their page).
 
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
@@ -385,6 +388,114 @@ private slots:
         // No tabs left: no arrow.
         m_tabs->clear();
         QVERIFY(arrow->isHidden());
+    }
+
+    // The arrow sits under the current tab when the window first shows, after a resize while
+    // shown, and after a resize made while hidden; narrow rows bring in the scroll buttons.
+    void arrowFollowsTabThroughShowAndResize_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("shownWidth");
+        QTest::addColumn<int>("hiddenWidth");
+        QTest::newRow("first tab, wide") << 0 << 600 << 700 << 500;
+        QTest::newRow("middle tab, grows") << 1 << 400 << 800 << 450;
+        QTest::newRow("last tab, shrinks") << 3 << 700 << 420 << 650;
+        QTest::newRow("narrow, scroll buttons") << 2 << 160 << 140 << 180;
+        QTest::newRow("narrow, then wide") << 3 << 150 << 640 << 120;
+    }
+    void arrowFollowsTabThroughShowAndResize()
+    {
+        QFETCH(int, current);
+        QFETCH(int, width);
+        QFETCH(int, shownWidth);
+        QFETCH(int, hiddenWidth);
+        QWidget window;
+        window.resize(900, 400);
+        auto *tabs = new BorvTabWidget(&window);
+        tabs->setGeometry(10, 10, width, 300);
+        const QStringList titles = {QStringLiteral("General"), QStringLiteral("Email notifications"),
+                                    QStringLiteral("SMS"), QStringLiteral("Push service settings")};
+        for (const QString &title : titles) {
+            tabs->AddTab(new QWidget, title);
+        }
+        tabs->setCurrentIndex(current);
+        const auto expected = [tabs] {
+            QTabBar *bar = tabs->tabBar();
+            const QRect tab = bar->tabRect(tabs->currentIndex()).translated(bar->mapTo(tabs, QPoint(0, 0)));
+            return QPoint(tab.left() + (tab.width() - 16) / 2, tab.bottom() - 1 - 5 + 1);
+        };
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QLabel *arrow = tabs->GetArrow();
+        QVERIFY(arrow->isVisible());
+        QCOMPARE(arrow->pos(), expected());
+        tabs->resize(shownWidth, 300);
+        QCOMPARE(arrow->pos(), expected());
+        window.hide();
+        tabs->resize(hiddenWidth, 300);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(arrow->pos(), expected());
+        // A change of tab moves it too.
+        tabs->setCurrentIndex((current + 1) % titles.size());
+        QCOMPARE(arrow->pos(), expected());
+    }
+
+    // A window styled before its tab widget was added takes the size that fits the tabs in the
+    // font the style gives them, the same as a window whose tabs were there from the start.
+    void windowFitsStyledTabs_data()
+    {
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("large font, three tabs")
+            << 28
+            << QStringList{QStringLiteral("General"), QStringLiteral("Recording"), QStringLiteral("Events")};
+        QTest::newRow("small font, long titles")
+            << 9
+            << QStringList{QStringLiteral("Email notification settings"), QStringLiteral("Push service"),
+                           QStringLiteral("Advanced options for everything")};
+        QTest::newRow("one tab") << 22 << QStringList{QStringLiteral("Only page")};
+    }
+    void windowFitsStyledTabs()
+    {
+        QFETCH(int, pixels);
+        QFETCH(QStringList, titles);
+        const QString sheet = QStringLiteral("QTabBar{font-size: %1px;}").arg(pixels);
+        const auto build = [&](QWidget &window, bool styleFirst) {
+            window.setStyleSheet(sheet);
+            auto *layout = new QVBoxLayout(&window);
+            layout->setContentsMargins(0, 0, 0, 0);
+            if (styleFirst) {
+                window.ensurePolished();
+            }
+            auto *tabs = new BorvTabWidget(&window);
+            for (const QString &title : titles) {
+                tabs->AddTab(new QWidget, title);
+            }
+            layout->addWidget(tabs);
+            if (!styleFirst) {
+                window.ensurePolished();
+            }
+            window.show();
+            return tabs;
+        };
+        QWidget reference;
+        BorvTabWidget *referenceTabs = build(reference, false);
+        QWidget window;
+        BorvTabWidget *tabs = build(window, true);
+        QVERIFY(QTest::qWaitForWindowExposed(&reference));
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(tabs->tabBar()->font().pixelSize(), pixels);
+        QCOMPARE(window.size(), reference.size());
+        QCOMPARE(tabs->tabBar()->geometry(), referenceTabs->tabBar()->geometry());
+        for (int i = 0; i < titles.size(); ++i) {
+            QCOMPARE(tabs->tabBar()->tabRect(i), referenceTabs->tabBar()->tabRect(i));
+        }
+        for (QToolButton *button : tabs->tabBar()->findChildren<QToolButton *>()) {
+            QCOMPARE(button->isVisible(),
+                     referenceTabs->tabBar()->findChild<QToolButton *>(button->objectName())->isVisible());
+        }
     }
 
     void wheelDoesNotSwitch()
