@@ -35,14 +35,32 @@ Box &TheBox()
     return box;
 }
 
-// The owner's slot on its own thread: called at once there, queued to it from any other (with
-// the owner as the context, so that the call and its frame go with the owner).
+// A frame's call of its owner's slot, run on the owner's thread.
+struct Delivery
+{
+    GlobalInfoOwner *owner;
+    QSharedPointer<VideoFrameQt> frame;
+    void operator()() { owner->SlotDisplayVideoFrame(std::move(frame)); }
+};
+
+// The owner's slot queued to the owner's thread, with the owner as the context (the call and its
+// frame go with the owner). A function of its own: the thread checker cannot see Qt's event
+// queue order the call's members (written here, read on the owner's thread), and its
+// suppression names this function (scripts/tsan.supp), which only makes the call: the slot
+// runs from Delivery, outside it, and stays checked.
+void QueueToOwner(GlobalInfoOwner *owner, QSharedPointer<VideoFrameQt> frame)
+{
+    QMetaObject::invokeMethod(owner, Delivery{owner, std::move(frame)}, Qt::QueuedConnection);
+}
+
+// The owner's slot on its own thread: called at once there, queued to it from any other.
 void Hand(GlobalInfoOwner *owner, QSharedPointer<VideoFrameQt> frame)
 {
-    QMetaObject::invokeMethod(
-        owner,
-        [owner, frame = std::move(frame)]() mutable { owner->SlotDisplayVideoFrame(std::move(frame)); },
-        Qt::AutoConnection);
+    if (owner->thread() == QThread::currentThread()) {
+        owner->SlotDisplayVideoFrame(std::move(frame));
+        return;
+    }
+    QueueToOwner(owner, std::move(frame));
 }
 
 // Queues a delivery from the event loop unless one is queued; the caller holds the lock.
