@@ -44,8 +44,6 @@ const char kStyleTail[] =
     "QPushButton#DownArrow:pressed{background-image: url(:/Desktop/images/%x/bt_pager_down_pressed.png);}"
     "QPushButton#DownArrow:disabled{background-image: url(:/Desktop/images/%x/bt_pager_down_disabled.png);}";
 
-// The widget's rules with the skin's values, for a sheet of its own (DesktopMiniWidget::OwnSheet);
-// the application sheet holds them with the usual values.
 QString Style()
 {
     const QString style =
@@ -61,8 +59,7 @@ QString Style()
 using namespace ClientStatusMiniWidgetLocal;
 
 ClientStatusMiniWidget::ClientStatusMiniWidget(QWidget *parent)
-    : DesktopMiniWidget(parent, QStringLiteral(":/Desktop/images/%x/icon_client_management.png"),
-                        &ClientStatusMiniWidgetLocal::Style)
+    : DesktopMiniWidget(parent, QStringLiteral(":/Desktop/images/%x/icon_client_management.png"), ClientStatusMiniWidgetLocal::Style())
 {
     SetHeaderTitle(StrTable::LoadStr(StrTable::vtry_client_client_management));
 

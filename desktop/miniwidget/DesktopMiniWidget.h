@@ -4,11 +4,7 @@
 // vertical layout (spacing 5, margins 5) to which subclasses add below the header. Every show
 // calls Load() again, but for the first one of a widget loaded when made (MarkLoaded); a click
 // on the header icon calls SlotCreateMainApp(). The frame paints
-// its style-sheet background, so subclasses can style "DesktopMiniWidget".
-//
-// The application sheet styles the mini widgets (their frame, header, labels and buttons) at the
-// skin's usual sizes and text colour; a skin with others gives a mini widget the same rules, with
-// its values, in a sheet of its own (OwnSheet). GUI thread only.
+// its style-sheet background, so subclasses can style "DesktopMiniWidget". GUI thread only.
 
 #include <QWidget>
 
@@ -21,17 +17,9 @@ class DesktopMiniWidget : public QWidget
 {
     Q_OBJECT
 public:
-    // sheet: makes the widget's rules with the skin's values, the header's rules (SheetRules)
-    // after them, for a skin whose values the application sheet does not have; then set before
-    // the widget has any child (a sheet set on a widget that has children styles its whole tree
-    // again).
-    DesktopMiniWidget(QWidget *parent, const QString &iconPath, QString (*sheet)() = nullptr);
-
-    // The sheet of its own the widget takes under a skin whose sizes or text colour the
-    // application sheet does not have.
-    QString OwnSheet() const;
-    // Whether the skin's sizes and text colour for the mini widgets are the application sheet's.
-    static bool SkinAsApplicationSheet();
+    // styleSheet: the widget's own sheet, set before it has any child (a sheet set on a widget
+    // that has children styles its whole tree again), with the header's rules after it.
+    DesktopMiniWidget(QWidget *parent, const QString &iconPath, const QString &styleSheet = QString());
 
     void SetHeaderTitle(const QString &title);
     MiniWidgetHeader *GetHeader() const { return m_header; }
@@ -58,7 +46,6 @@ protected:
 private:
     bool m_loadedUnshown = false;
     QString m_iconPath;
-    QString (*m_sheet)() = nullptr;
     MiniWidgetHeader *m_header = nullptr;
     QVBoxLayout *m_layout = nullptr;
 };

@@ -26,8 +26,6 @@ namespace HomeModeMiniWidgetLocal {
 // The operation right of switching home mode.
 constexpr int kHomeModeOper = Privilege::PRIV_OPER_SWITCH_HOME_MODE;
 
-// The widget's rules with the skin's values, for a sheet of its own (DesktopMiniWidget::OwnSheet);
-// the application sheet holds them with the usual values.
 QString Style()
 {
     const Skin *skin = GetSkinInstance();
@@ -44,7 +42,7 @@ QString Style()
 
 HomeModeMiniWidget::HomeModeMiniWidget(QWidget *parent)
     : DesktopMiniWidget(parent, QStringLiteral(":/Desktop/images/%x/icon_home_mode.png"),
-                        &HomeModeMiniWidgetLocal::Style)
+                        HomeModeMiniWidgetLocal::Style())
 {
     const Skin *skin = GetSkinInstance();
 

@@ -29,8 +29,7 @@ QString MiniWidgetHeader::SheetRules(const QString &iconPath)
 MiniWidgetHeader::MiniWidgetHeader(QWidget *parent) : QWidget(parent), m_mapper(new QSignalMapper(this))
 {
     setFixedHeight(32);
-    // The title's and the icon's looks are rules of the application sheet (or of the mini
-    // widget's own, SheetRules).
+    // The title's and the icon's looks are rules of the mini widget's sheet (SheetRules).
     m_iconBtn = new QPushButton(this);
     m_iconBtn->setObjectName(QStringLiteral("MiniWidgetIcon"));
     m_iconBtn->setFixedSize(32, 32);

@@ -27,8 +27,8 @@ public:
     explicit MiniWidgetHeader(QWidget *parent);
 
     // The rules that style the header's title and icon (the info icon for an empty path), for
-    // the sheet of its own a mini widget takes under a skin whose values the application sheet
-    // (which holds the same rules) does not have.
+    // the sheet of the mini widget that holds it: one sheet per mini widget, in place of one for
+    // the header and one for its icon, each parsed and matched at every open.
     static QString SheetRules(const QString &iconPath);
 
     void SetTitle(const QString &title);

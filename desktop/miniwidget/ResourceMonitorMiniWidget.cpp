@@ -33,8 +33,6 @@ QString RateRule(const char *name, const char *colour, const char *image)
              DpiUtils::GetImageDprReplacedPath(QLatin1String(image), 0));
 }
 
-// The widget's rules with the skin's values, for a sheet of its own (DesktopMiniWidget::OwnSheet);
-// the application sheet holds them with the usual values.
 QString Style()
 {
     const Skin *skin = GetSkinInstance();
@@ -56,8 +54,7 @@ QString Style()
 using namespace ResourceMonitorMiniWidgetLocal;
 
 ResourceMonitorMiniWidget::ResourceMonitorMiniWidget(QWidget *parent)
-    : DesktopMiniWidget(parent, QStringLiteral(":/Desktop/images/%x/w_icon_resource_monitor.png"),
-                        &ResourceMonitorMiniWidgetLocal::Style)
+    : DesktopMiniWidget(parent, QStringLiteral(":/Desktop/images/%x/w_icon_resource_monitor.png"), ResourceMonitorMiniWidgetLocal::Style())
 {
     auto *body = new QWidget(this);
     auto *grid = new QGridLayout(body);

@@ -5,14 +5,11 @@
 // opening against menus made with the header, the empty page made when first needed against
 // one made with the panel, and the parts styled by their widget's sheet against their own.
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyleOptionButton>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "core/DpiUtils.h"
@@ -27,7 +24,6 @@
 #include "desktop/standin/StandInTrace.h"
 #include "desktop/taskbar/ResourceMeasureWorker.h"
 #include "skin/Skin.h"
-#include "skin/UiEnvironment.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/CMSInfo.h"
@@ -720,121 +716,6 @@ private slots:
         reference->resize(shown->size());
         QCOMPARE(LookOf(shown), LookOf(reference));
         QCOMPARE(shown->grab().toImage(), reference->grab().toImage());
-    }
-
-    // The mini widgets take their looks from the application sheet under the skin's usual sizes
-    // and text colour, and from a sheet of their own under a skin with others: in each case each
-    // (its frame, header, labels, client rows with their separators and buttons, arrows) shows,
-    // measures and paints as when given its own sheet.
-    void miniWidgetsLookAsWithTheirOwnSheets_data()
-    {
-        QTest::addColumn<int>("widget");
-        QTest::addColumn<int>("titleSize");
-        for (int size : {13, 15}) {
-            const char *skin = size == 13 ? "usual skin" : "larger titles";
-            QTest::newRow(qPrintable(QStringLiteral("home mode, %1").arg(skin)))
-                << int(MINI_WIDGET_HOME_MODE) << size;
-            QTest::newRow(qPrintable(QStringLiteral("clients, %1").arg(skin)))
-                << int(MINI_WIDGET_CLIENT_STATUS) << size;
-            QTest::newRow(qPrintable(QStringLiteral("resource monitor, %1").arg(skin)))
-                << int(MINI_WIDGET_RESOURCE_MONITOR) << size;
-        }
-    }
-    void miniWidgetsLookAsWithTheirOwnSheets()
-    {
-        QFETCH(int, widget);
-        QFETCH(int, titleSize);
-        const QString geometry = QStringLiteral(":/skin/vtryc/vtryc_geometry.json");
-        const QString colour = QStringLiteral(":/skin/vtryc/vtryc_color.json");
-        const QString image = QStringLiteral(":/skin/vtryc/vtryc_image.json");
-        QTemporaryDir folder;
-        // The usual skin comes back whatever the outcome.
-        struct SkinRestorer
-        {
-            bool changed = false;
-            ~SkinRestorer()
-            {
-                if (changed) {
-                    UiEnvironment::LoadDefaultSkin();
-                }
-            }
-        } restorer;
-        if (titleSize != 13) {
-            QFile file(geometry);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            QJsonObject document = QJsonDocument::fromJson(file.readAll()).object();
-            QJsonObject module = document.value(QStringLiteral("desktop_mini_widget")).toObject();
-            module.insert(QStringLiteral("header_label_font_size"), titleSize);
-            document.insert(QStringLiteral("desktop_mini_widget"), module);
-            QFile changed(folder.filePath(QStringLiteral("geometry.json")));
-            QVERIFY(changed.open(QIODevice::WriteOnly));
-            changed.write(QJsonDocument(document).toJson());
-            changed.close();
-            GetSkinInstance()->LoadSkin(changed.fileName(), colour, image);
-            restorer.changed = true;
-        }
-        QScopedPointer<DesktopWidgetPanel> panel(NewPanel());
-        panel->show();
-        DesktopMiniWidget *mini = nullptr;
-        for (DesktopMiniWidget *candidate : panel->GetMiniWidgets()) {
-            if (candidate->GetWidgetIndex() == widget) {
-                mini = candidate;
-            }
-        }
-        if (auto *clients = qobject_cast<ClientStatusMiniWidget *>(mini)) {
-            QList<Json::Value> values;
-            for (int id = 1; id <= 5; ++id) {
-                Json::Value record;
-                record["id"] = id;
-                record["user"] = "user";
-                record["ip"] = "192.0.2.1";
-                record["client_name"] = "";
-                record["client_type"] = 0;
-                record["client_version"] = "1.0";
-                record["client_login_time"] =
-                    Json::Int64(QDateTime::currentDateTime().addDays(-3).toMSecsSinceEpoch() * 1000);
-                values << record;
-            }
-            RecordPtrList records;
-            for (const Json::Value &value : values) {
-                auto record = QSharedPointer<Record>::create();
-                record->id = std::to_string(value["id"].asInt());
-                record->data = value;
-                records << record;
-            }
-            clients->SlotClientStoreLoaded(clients->GetStore(), records);
-        }
-        QCoreApplication::processEvents();
-        const bool usual = titleSize == 13;
-        QVERIFY(mini);
-        QCOMPARE(mini->styleSheet().isEmpty(), usual);
-        QCOMPARE(mini->GetHeader()->findChild<QLabel *>(QStringLiteral("MiniWidetTitle"))->font().pixelSize(),
-                 titleSize);
-        const auto looks = [mini] {
-            QStringList seen;
-            for (QWidget *part : mini->findChildren<QWidget *>()) {
-                if (part->isVisibleTo(mini)) {
-                    seen << QStringLiteral("%1#%2 %3 at %4,%5 %6x%7")
-                                .arg(QLatin1String(part->metaObject()->className()), part->objectName(),
-                                     LookOf(part))
-                                .arg(part->x())
-                                .arg(part->y())
-                                .arg(part->width())
-                                .arg(part->height());
-                }
-            }
-            return qMakePair(seen, mini->grab().toImage());
-        };
-        // Both styled again, so that both are laid out afresh: the client list, filled after the
-        // showing, stands two pixels shorter until its next layout, whatever styles it.
-        mini->setStyleSheet(usual ? QStringLiteral(" ") : mini->OwnSheet());
-        QCoreApplication::processEvents();
-        const auto shown = looks();
-        mini->setStyleSheet(mini->OwnSheet());
-        QCoreApplication::processEvents();
-        const auto reference = looks();
-        QCOMPARE(shown.first, reference.first);
-        QCOMPARE(shown.second, reference.second);
     }
 
     // A place saved under another zoom or on a larger screen: the whole panel comes back inside

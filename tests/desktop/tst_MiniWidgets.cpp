@@ -259,10 +259,9 @@ private slots:
     {
         TestFrame frame{QString()};
         MiniWidgetHeader *header = frame.GetHeader();
-        // Without an icon of its own, the header's icon (styled by the application sheet, or by the
-        // frame's own under another skin) is the info icon.
+        // Without an icon of its own, the header's icon (styled by the frame's sheet) is the info icon.
         QCOMPARE(header->GetIconButton()->objectName(), QStringLiteral("MiniWidgetIcon"));
-        QVERIFY(frame.OwnSheet().contains(QLatin1String("info_icon.png")));
+        QVERIFY(frame.styleSheet().contains(QLatin1String("info_icon.png")));
         header->AddBtns(MINI_WIDGET_BTN_MINIMIZE | MINI_WIDGET_BTN_MAXIMIZE);
         auto *layout = qobject_cast<QHBoxLayout *>(header->layout());
         QVERIFY(layout);
