@@ -1,16 +1,10 @@
 #include "platform/SecretServiceKey.h"
 
 #include <QCoreApplication>
-#include <QDBusConnection>
-#include <QDBusConnectionInterface>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QThread>
-#include <QTimer>
 
-#include <qt5keychain/keychain.h>
-
-#include <functional>
+#include "platform/SessionBusModule.h"
 
 namespace SecretServiceKeyFile {
 
@@ -31,91 +25,41 @@ bool HasBusAddress()
     return !runtime.isEmpty() && QFileInfo::exists(runtime + QStringLiteral("/bus"));
 }
 
-const int kNoAnswer = -1;
-
-// Runs the job and waits for it. Returns its error code (QKeychain::Error) once it ended, after
-// `take` has read what it needs and the job is deleted; kNoAnswer when it did not end in time
-// (it then ends, and deletes itself, on its own).
-int RunAndWait(QKeychain::Job *job, const std::function<void(QKeychain::Job *)> &take = {})
-{
-    job->setInsecureFallback(false);
-    job->setKey(QString::fromLatin1(SecretServiceKey::kKey));
-    job->setAutoDelete(false);
-    QEventLoop loop;
-    bool finished = false;
-    QObject::connect(job, &QKeychain::Job::finished, &loop, [&loop, &finished] {
-        finished = true;
-        loop.quit();
-    });
-    QTimer::singleShot(SecretServiceKey::kTimeoutMs, &loop, &QEventLoop::quit);
-    job->start();
-    if (!finished) {
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    if (!finished) {
-        QObject::disconnect(job, nullptr, &loop, nullptr);
-        job->setAutoDelete(true);
-        return kNoAnswer;
-    }
-    const int error = job->error();
-    if (take) {
-        take(job);
-    }
-    delete job;
-    return error;
-}
-
 }  // namespace SecretServiceKeyFile
 
 bool SecretServiceKey::IsAvailable()
 {
     using namespace SecretServiceKeyFile;
+    // Without a bus address the session bus module is not even loaded.
     if (!OnApplicationThread() || !HasBusAddress()) {
         return false;
     }
-    QDBusConnection bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected() || !bus.interface()) {
-        return false;
-    }
-    return bus.interface()->isServiceRegistered(QStringLiteral("org.freedesktop.secrets")).value();
+    const SessionBusModule::Calls *bus = SessionBusModule::Get();
+    return bus && bus->secretIsAvailable();
 }
 
 SecretServiceKey::Result SecretServiceKey::Read(QByteArray &key)
 {
-    if (!SecretServiceKeyFile::OnApplicationThread()) {
+    const SessionBusModule::Calls *bus =
+        SecretServiceKeyFile::OnApplicationThread() ? SessionBusModule::Get() : nullptr;
+    if (!bus) {
         return RESULT_UNAVAILABLE;
     }
-    QByteArray found;
-    const int error = SecretServiceKeyFile::RunAndWait(
-        new QKeychain::ReadPasswordJob(QString::fromLatin1(kService)), [&found](QKeychain::Job *job) {
-            found = QByteArray::fromBase64(static_cast<QKeychain::ReadPasswordJob *>(job)->textData().toLatin1());
-        });
-    switch (error) {
-        case QKeychain::NoError:
-            key = found;
-            return RESULT_FOUND;
-        case QKeychain::EntryNotFound:
-            return RESULT_NOT_FOUND;
-        default:
-            return RESULT_UNAVAILABLE;
-    }
+    const int result = bus->secretRead(key);
+    return result == RESULT_FOUND || result == RESULT_NOT_FOUND ? static_cast<Result>(result)
+                                                                : RESULT_UNAVAILABLE;
 }
 
 bool SecretServiceKey::Write(const QByteArray &key)
 {
-    if (!SecretServiceKeyFile::OnApplicationThread()) {
-        return false;
-    }
-    auto *job = new QKeychain::WritePasswordJob(QString::fromLatin1(kService));
-    job->setTextData(QString::fromLatin1(key.toBase64()));
-    return SecretServiceKeyFile::RunAndWait(job) == QKeychain::NoError;
+    const SessionBusModule::Calls *bus =
+        SecretServiceKeyFile::OnApplicationThread() ? SessionBusModule::Get() : nullptr;
+    return bus && bus->secretWrite(key);
 }
 
 bool SecretServiceKey::Remove()
 {
-    if (!SecretServiceKeyFile::OnApplicationThread()) {
-        return false;
-    }
-    return SecretServiceKeyFile::RunAndWait(new QKeychain::DeletePasswordJob(QString::fromLatin1(kService))) ==
-           QKeychain::NoError;
+    const SessionBusModule::Calls *bus =
+        SecretServiceKeyFile::OnApplicationThread() ? SessionBusModule::Get() : nullptr;
+    return bus && bus->secretRemove();
 }

@@ -40,6 +40,7 @@ usr/lib/vantory/dpitest
 usr/lib/vantory/libvantory_apps_camrules.so
 usr/lib/vantory/libvantory_apps_gmaillogin.so
 usr/lib/vantory/libvantory_media_audioqt.so
+usr/lib/vantory/libvantory_platform_sessionbus.so
 usr/share/applications/$APP_ID.desktop
 usr/share/icons/hicolor/256x256/apps/$APP_ID.png
 usr/share/icons/hicolor/48x48/apps/$APP_ID.png
@@ -52,7 +53,8 @@ runpath=$(readelf -d "$ROOT/usr/bin/vantory-client" | sed -n 's/.*(RUNPATH).*\[\
 [ "$runpath" = '$ORIGIN/../lib/vantory' ] || fail "the client's run path is '$runpath'"
 build_abs=$(cd "$BUILD_DIR" && pwd)
 for program in usr/bin/vantory-client usr/lib/vantory/dpitest usr/lib/vantory/libvantory_media_audioqt.so \
-  usr/lib/vantory/libvantory_apps_camrules.so usr/lib/vantory/libvantory_apps_gmaillogin.so; do
+  usr/lib/vantory/libvantory_apps_camrules.so usr/lib/vantory/libvantory_apps_gmaillogin.so \
+  usr/lib/vantory/libvantory_platform_sessionbus.so; do
   libraries=$(ldd "$ROOT/$program")
   if grep -q "not found" <<<"$libraries" || grep -qF "$build_abs" <<<"$libraries"; then
     echo "$libraries"
@@ -85,6 +87,11 @@ show_run() {
   cat "$JOURNAL" 2>/dev/null || true
 }
 [ "$started" = 1 ] || { show_run; fail "the installed client did not show its sign-in window and load its audio module"; }
+# A bus address is set, so the data-protection key's look-up loaded the session bus module.
+if grep -qF "session bus module" "$JOURNAL" "$STAGE/client.out"; then
+  show_run
+  fail "the installed client did not load its session bus module"
+fi
 if grep -qF "DPI probe not started" "$JOURNAL"; then
   show_run
   fail "the installed client did not find its pixel-ratio probe"

@@ -7,8 +7,10 @@
 // needed by nothing of the client but the audio device's module, which is loaded once the
 // sign-in window is up and brings up the Qt Multimedia device. Qt Qml is needed only by the
 // camera rule engine's module, which the first camera rule selector loads, and Qt WebEngine only
-// by the Gmail sign-in window's module, which the first sign-in loads. The program is built
-// as the client is, holding every layer itself.
+// by the Gmail sign-in window's module, which the first sign-in loads. Qt D-Bus and QtKeychain
+// (with the D-Bus, systemd and gcrypt libraries behind them) are needed only by the session bus
+// module, which the first look-up of the keyring loads, and a start without a bus address asks
+// no keyring. The program is built as the client is, holding every layer itself.
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -26,6 +28,9 @@
 #include "login/libpunch/UdtLib.h"
 #include "media/FfmpegLib.h"
 #include "media/audio/AudioDeviceDeferred.h"
+#include "platform/FileManagerShow.h"
+#include "platform/SecretServiceKey.h"
+#include "platform/SessionBusModule.h"
 #include "shell/Display.h"
 #include "shell/MainDialog.h"
 
@@ -115,6 +120,7 @@ private slots:
     void qtMultimediaOnlyInTheAudioModule();
     void qtQmlOnlyInTheRuleModule();
     void qtWebEngineOnlyInTheSignInModule();
+    void sessionBusOnlyInItsModule();
 };
 
 void TestStartUpLibraries::startUpLeavesMediaLibrariesUnloaded()
@@ -129,8 +135,10 @@ void TestStartUpLibraries::startUpLeavesMediaLibrariesUnloaded()
     auto release = qScopeGuard([] { g_app->Release(); });
     QSignalSpy shown(MainDialog::GetInstance(), &MainDialog::SigStartUpShown);
     // Nor the network configuration plug-ins: no network access manager is made before then.
-    for (const char *name : {"libavcodec", "libavformat", "libswscale", "libudt", "libcurl", "libQt5Qml", "libSDL2",
-                             "/bearer/"})
+    // Nor the session bus's: this start has no bus address, so no keyring is asked.
+    for (const char *name : {"libavcodec", "libavformat", "libswscale", "libudt", "libcurl", "libQt5Qml",
+                             "libSDL2", "/bearer/", "libqt5keychain", "libQt5DBus", "libdbus-1", "libsystemd",
+                             "libgcrypt", "libvantory_platform_sessionbus"})
         QVERIFY2(!IsMapped(name), name);
     QVERIFY(!FfmpegLib::IsLoaded());
     QVERIFY(qApp->styleSheet().size() < wholeSheet.size() / 2);
@@ -248,12 +256,53 @@ void TestStartUpLibraries::qtWebEngineOnlyInTheSignInModule()
     QVERIFY(IsMapped("libQt5WebEngineWidgets"));
 }
 
+void TestStartUpLibraries::sessionBusOnlyInItsModule()
+{
+    for (const QString &name : NeededLibraries(QStringLiteral("/proc/self/exe"))) {
+        QVERIFY2(!name.contains(QLatin1String("DBus")), qPrintable(name));
+        QVERIFY2(!name.contains(QLatin1String("keychain")), qPrintable(name));
+    }
+    g_app->Init();
+    auto release = qScopeGuard([] { g_app->Release(); });
+    // Without a bus address no keyring is asked, and nothing is loaded to find that out (Qt D-Bus
+    // itself may be mapped by now: the network configuration plug-ins link it).
+    QVERIFY(!SecretServiceKey::IsAvailable());
+    for (const char *name : {"libqt5keychain", "libvantory_platform_sessionbus"})
+        QVERIFY2(!IsMapped(name), name);
+
+    // With a bus address (none listens there) the keyring's look-up loads the module, which
+    // links the bus's libraries and none of the layers, and finds no keyring.
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/vantory-startup-bus");
+    auto unset = qScopeGuard([] { qunsetenv("DBUS_SESSION_BUS_ADDRESS"); });
+    QVERIFY(!SecretServiceKey::IsAvailable());
+    QVERIFY(SessionBusModule::Get());
+    QCOMPARE(SessionBusModule::Error(), QString());
+    const QStringList module = MappedPaths("libvantory_platform_sessionbus");
+    QCOMPARE(module.size(), 1);
+    const QStringList needed = NeededLibraries(module.first());
+    QVERIFY(needed.contains(QStringLiteral("libqt5keychain.so.1")));
+    QVERIFY(needed.contains(QStringLiteral("libQt5DBus.so.5")));
+    for (const QString &name : needed)
+        QVERIFY2(!name.startsWith(QLatin1String("libvantory_")), qPrintable(name));
+    QVERIFY(IsMapped("libqt5keychain"));
+    QByteArray key;
+    QCOMPARE(SecretServiceKey::Read(key), SecretServiceKey::RESULT_UNAVAILABLE);
+    QVERIFY(key.isEmpty());
+    // The file manager cannot be asked either: the caller's fallback runs at once.
+    bool fellBack = false;
+    FileManagerShow::ShowItem(QStringLiteral("/nonexistent/file"), [&fellBack] { fellBack = true; });
+    QVERIFY(fellBack);
+}
+
 int main(int argc, char **argv)
 {
+    // A start without a session bus (the test definitions name an address where none listens).
+    qunsetenv("DBUS_SESSION_BUS_ADDRESS");
     QTemporaryDir home;
     qputenv("HOME", home.path().toUtf8());
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/config")).toUtf8());
     qputenv("XDG_DATA_HOME", (home.path() + QStringLiteral("/data")).toUtf8());
+    qputenv("XDG_RUNTIME_DIR", (home.path() + QStringLiteral("/runtime")).toUtf8());
     JournalSender::CreateInstance(QStringLiteral("tst-startup"));
     int status = 0;
     {
