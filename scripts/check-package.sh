@@ -4,8 +4,8 @@
 #  - `cmake --install` into a staging folder (DESTDIR) lays out exactly the package's files;
 #  - the installed program runs from there alone: its run path, every library found outside the
 #    build folder, and started under the offscreen platform it shows its sign-in window, runs its
-#    pixel-ratio probe and loads the audio module from its own private folder, then ends cleanly
-#    on SIGTERM;
+#    pixel-ratio probe and loads the audio and session bus modules from its own private folder,
+#    then ends cleanly on SIGTERM;
 #  - cpack makes the Debian package: its version is the client's, its files are the staged ones
 #    and its dependencies come from dpkg-shlibdeps (plus the libraries loaded by name).
 #   scripts/check-package.sh        (BUILD_DIR defaults to build, which must be built already)
