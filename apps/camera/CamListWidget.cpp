@@ -1000,74 +1000,64 @@ void Fill(QStandardItem *item, const Json::Value &record, int sortType, int sort
 {
     // Some forty members of each record are read, for lists of thousands of records.
     const JsonMemberIndex camera(record);
-    const int id = JsonIn(camera, "id", 0);
-    const int owner = JsonIn(camera, "ownerCrvId", 0);
-    const int status = JsonIn(camera, "camStatus", 0);
-    const QString vendor = CamListWidgetFile::Text(camera, "vendor");
-    const QString host = IsNetatmoCamera(vendor) ? QString() : CamListWidgetFile::Text(camera, "host");
-    const int port = JsonIn(camera, "port", 80);
-    const QString name = CamListWidgetFile::Text(camera, "name");
+    CamListItem::Values row;
+    row.id = JsonIn(camera, "id", 0);
+    row.owner = JsonIn(camera, "ownerCrvId", 0);
+    row.status = JsonIn(camera, "camStatus", 0);
+    row.vendor = CamListWidgetFile::Text(camera, "vendor");
+    row.host = IsNetatmoCamera(row.vendor) ? QString() : CamListWidgetFile::Text(camera, "host");
+    row.port = JsonIn(camera, "port", 80);
+    row.name = CamListWidgetFile::Text(camera, "name");
 
     // A refill keeps the snapshot path while the camera's address stays the same.
     const QString oldSnapshot = item->data(CAM_ROLE_SNAPSHOT_PATH).toString();
     const bool keepSnapshot = !oldSnapshot.isEmpty() && item->data(CAM_ROLE_HOST).isValid() &&
-                              item->data(CAM_ROLE_HOST).toString() == host && item->data(CAM_ROLE_PORT).toInt() == port;
+                              item->data(CAM_ROLE_HOST).toString() == row.host &&
+                              item->data(CAM_ROLE_PORT).toInt() == row.port;
 
-    item->setData(id, CAM_ROLE_ID);
-    item->setData(owner != 0 ? JsonIn(camera, "camIdOnRecServer", 0) : id, CAM_ROLE_ID_ON_REC);
-    item->setData(name, CAM_ROLE_NAME);
-    item->setData(host, CAM_ROLE_HOST);
-    item->setData(GetIpWithoutDots(host) + QLatin1Char(':') + QString::number(port), CAM_ROLE_ADDRESS_KEY);
-    item->setData(port, CAM_ROLE_PORT);
-    item->setData(float(JsonIn(camera, "volume_space", 0.0)), CAM_ROLE_VOLUME_SPACE);
-    item->setData(owner, CAM_ROLE_OWNER_CRV_ID);
-    item->setData(JsonIn(camera, "recStatus", 0), CAM_ROLE_REC_STATUS);
-    item->setData(status, CAM_ROLE_STATUS);
-    item->setData(JsonIn(camera, "enabled", false), CAM_ROLE_ENABLED);
-    item->setData(JsonIn(camera, "status_flags", 0), CAM_ROLE_STATUS_FLAGS);
-    item->setData(QStringLiteral("%1:%2"), CAM_ROLE_ADDRESS_FORMAT);
-    item->setData(QStringLiteral("%1 : %2 (%3)"), CAM_ROLE_OCCUPIED_FORMAT);
-    item->setData(QStringLiteral("[%1]"), CAM_ROLE_SERVER_FORMAT);
-    item->setData(vendor, CAM_ROLE_VENDOR);
-    item->setData(CamListWidgetFile::Text(camera, "model"), CAM_ROLE_MODEL);
-    item->setData(VdoType2Str(JsonIn(camera, "type", 0)), CAM_ROLE_VIDEO_CODEC);
-    item->setData(AdoType2Str(JsonIn(camera, "audioType", 0)), CAM_ROLE_AUDIO_CODEC);
+    row.idOnRec = row.owner != 0 ? JsonIn(camera, "camIdOnRecServer", 0) : row.id;
+    row.volumeSpace = float(JsonIn(camera, "volume_space", 0.0));
+    row.recStatus = JsonIn(camera, "recStatus", 0);
+    row.enabled = JsonIn(camera, "enabled", false);
+    row.statusFlags = JsonIn(camera, "status_flags", 0);
+    row.model = CamListWidgetFile::Text(camera, "model");
+    row.videoCodec = VdoType2Str(JsonIn(camera, "type", 0));
+    row.audioCodec = AdoType2Str(JsonIn(camera, "audioType", 0));
     const QString bySpace = JsonIn(camera, "is_rotated_by_space", false)
                                 ? QString::number(JsonIn(camera, "rotation_by_space", 0))
                                 : QStringLiteral("--");
     const QString byDate = JsonIn(camera, "is_rotated_by_date", false) ? QString::number(JsonIn(camera, "rotation_by_date", 0))
                                                                         : QStringLiteral("--");
-    item->setData(bySpace + QStringLiteral(" (") + texts.sizeGb + QStringLiteral(") / ") + byDate +
-                      QStringLiteral(" (") + texts.days + QLatin1Char(')'),
-                  CAM_ROLE_ROTATION);
-    item->setData(CamListWidgetFile::Text(camera, "camRecShare"), CAM_ROLE_REC_SHARE);
-    item->setData(CamListWidgetFile::Text(camera, "camRecVolume"), CAM_ROLE_REC_VOLUME);
+    row.rotation = bySpace + QStringLiteral(" (") + texts.sizeGb + QStringLiteral(") / ") + byDate +
+                   QStringLiteral(" (") + texts.days + QLatin1Char(')');
+    row.recShare = CamListWidgetFile::Text(camera, "camRecShare");
+    row.recVolume = CamListWidgetFile::Text(camera, "camRecVolume");
     for (unsigned int stream = 0; stream < 3; ++stream) {
         const Json::Value &info = CamListWidgetFile::Stream(camera, stream);
-        item->setData(CamListWidgetFile::Text(info, "resolution"), CAM_ROLE_RESOLUTION + int(stream));
-        item->setData(JsonIn(info, "fps", 0), CAM_ROLE_FPS + int(stream));
+        row.resolution[stream] = CamListWidgetFile::Text(info, "resolution");
+        row.fps[stream] = JsonIn(info, "fps", 0);
     }
-    item->setData(JsonIn(camera, "audioOut", false), CAM_ROLE_AUDIO_OUT);
-    item->setData(JsonIn(camera, "presetNum", 0), CAM_ROLE_PRESET_NUM);
-    item->setData(JsonIn(camera, "ptzCap", 0), CAM_ROLE_PTZ_CAP);
-    item->setData(keepSnapshot ? oldSnapshot : CamListWidgetFile::Text(camera, "snapshot_path"), CAM_ROLE_SNAPSHOT_PATH);
-    item->setData(JsonIn(camera, "blDisableRec", false), CAM_ROLE_REC_DISABLED);
+    row.audioOut = JsonIn(camera, "audioOut", false);
+    row.presetNum = JsonIn(camera, "presetNum", 0);
+    row.ptzCap = JsonIn(camera, "ptzCap", 0);
+    row.snapshotPath = keepSnapshot ? oldSnapshot : CamListWidgetFile::Text(camera, "snapshot_path");
+    row.recDisabled = JsonIn(camera, "blDisableRec", false);
     const bool descending = sortType == CAM_ROLE_ORDER_KEY && sortOrder == Qt::DescendingOrder;
-    const int ownerKey = descending ? 99999 - owner : owner;
-    const QChar deleted = (status == 2) != descending ? QLatin1Char('1') : QLatin1Char('0');
-    item->setData(CamListWidgetFile::OrderKey(ownerKey, deleted, id), CAM_ROLE_ORDER_KEY);
-    item->setData(JsonIn(camera, "update_time", 0), CAM_ROLE_UPDATE_TIME);
-    item->setData(JsonIn(camera, "camRecStorageStatus", 0), CAM_ROLE_STORAGE_STATUS);
-    item->setData(JsonIn(camera, "camRecShareMountType", 0), CAM_ROLE_MOUNT_TYPE);
-    item->setData(JsonIn(camera, "enableMulticast", false), CAM_ROLE_MULTICAST);
-    item->setData(JsonIn(camera, "blPtzShowIcon", false), CAM_ROLE_PTZ_ICON);
-    item->setData(name.toCaseFolded(), CAM_ROLE_NAME_KEY);
-    item->setData(JsonIn(camera, "privilege", 0), CAM_ROLE_PRIVILEGE);
-    item->setData(JsonIn(camera, "DINum", 0), CAM_ROLE_DI_NUM);
-    item->setData(JsonIn(camera, "DONum", 0), CAM_ROLE_DO_NUM);
-    item->setData(JsonIn(camera, "blThirdStream", false), CAM_ROLE_THIRD_STREAM);
-    item->setData(JsonIn(camera, "stmFisheyeType", 0), CAM_ROLE_FISHEYE_TYPE);
-    item->setData(JsonIn(camera, "deviceType", 1), CAM_ROLE_DEVICE_TYPE);
+    const int ownerKey = descending ? 99999 - row.owner : row.owner;
+    const QChar deleted = (row.status == 2) != descending ? QLatin1Char('1') : QLatin1Char('0');
+    row.orderKey = CamListWidgetFile::OrderKey(ownerKey, deleted, row.id);
+    row.updateTime = JsonIn(camera, "update_time", 0);
+    row.storageStatus = JsonIn(camera, "camRecStorageStatus", 0);
+    row.mountType = JsonIn(camera, "camRecShareMountType", 0);
+    row.multicast = JsonIn(camera, "enableMulticast", false);
+    row.ptzIcon = JsonIn(camera, "blPtzShowIcon", false);
+    row.privilege = JsonIn(camera, "privilege", 0);
+    row.diNum = JsonIn(camera, "DINum", 0);
+    row.doNum = JsonIn(camera, "DONum", 0);
+    row.thirdStream = JsonIn(camera, "blThirdStream", false);
+    row.fisheyeType = JsonIn(camera, "stmFisheyeType", 0);
+    row.deviceType = JsonIn(camera, "deviceType", 1);
+    CamListItem::Fill(item, std::move(row));
 }
 
 }  // namespace CamListWidgetFile
@@ -1109,25 +1099,31 @@ QList<QStandardItem *> CamListWidget::FillItems(const RecordPtrList &records, in
         items.append(item);
     }
     if (sortRole >= 0 && sortOrderAfter >= 0) {
-        // As QStandardItemModel::sort orders the rows: a stable sort of the role's values.
-        std::vector<std::pair<QVariant, QStandardItem *>> keyed;
+        // As QStandardItemModel::sort orders the rows: a stable sort of the role's values. The
+        // roles sorted by hold texts, which the model compares case-sensitively; a row without the
+        // role goes after every row with it. Each key is read once.
+        struct Keyed
+        {
+            bool valid;
+            QString key;
+            QStandardItem *item;
+        };
+        std::vector<Keyed> keyed;
         keyed.reserve(static_cast<size_t>(items.size()));
-        for (QStandardItem *item : items)
-            keyed.emplace_back(item->data(sortRole), item);
-        // The roles sorted by hold texts, which the model compares case-sensitively.
-        const auto less = [](const QVariant &a, const QVariant &b) {
-            if (!a.isValid())
-                return false;
-            return !b.isValid() || a.toString() < b.toString();
+        for (QStandardItem *item : items) {
+            const QVariant key = item->data(sortRole);
+            keyed.push_back(Keyed{key.isValid(), key.toString(), item});
+        }
+        const auto less = [](const Keyed &a, const Keyed &b) {
+            return a.valid && (!b.valid || a.key < b.key);
         };
         if (sortOrderAfter == Qt::AscendingOrder)
-            std::stable_sort(keyed.begin(), keyed.end(),
-                             [&](const auto &l, const auto &r) { return less(l.first, r.first); });
+            std::stable_sort(keyed.begin(), keyed.end(), less);
         else
             std::stable_sort(keyed.begin(), keyed.end(),
-                             [&](const auto &l, const auto &r) { return less(r.first, l.first); });
+                             [&](const Keyed &l, const Keyed &r) { return less(r, l); });
         for (int i = 0; i < items.size(); ++i)
-            items[i] = keyed[static_cast<size_t>(i)].second;
+            items[i] = keyed[static_cast<size_t>(i)].item;
     }
     return items;
 }
