@@ -1,7 +1,8 @@
 // The camera list beside bare Qt doing comparable work:
-//  - loading 1,000 and 10,000 camera records into the list model (CamListWidget::FillItems, every
-//    role, as the list's row builder makes its rows; then the rows put in at once, as the list
-//    does) and sorting it by the creation-order key, beside two references on the same records:
+//  - loading 1,000 and 10,000 camera records into the list model and sorting them by the
+//    creation-order key as the list does (CamListWidget::FillItems fills every role, as the list's
+//    row builder makes its rows, and orders them; then the rows are put in at once), beside two
+//    references on the same records, each filling a QStandardItemModel and sorting it by the model:
 //    BM_AllRolesModelReference fills a QStandardItemModel with plain items holding the same roles
 //    (values of the same types, read from the records with jsoncpp's own readers) and sorts them
 //    by the same key, the like-for-like pair; BM_OneRoleModelReference fills and sorts items of
@@ -108,9 +109,9 @@ const RecordPtrList &StoreRecords(int count)
 [[gnu::noinline]] int LoadAndSortRound(const RecordPtrList &records)
 {
     QStandardItemModel model;
-    model.invisibleRootItem()->appendRows(CamListWidget::FillItems(records, -1, -1, -1, -1));
+    model.invisibleRootItem()->appendRows(
+        CamListWidget::FillItems(records, kOrderRole, Qt::AscendingOrder, kOrderRole, Qt::AscendingOrder));
     model.setSortRole(kOrderRole);
-    model.sort(0, Qt::AscendingOrder);
     return model.rowCount();
 }
 

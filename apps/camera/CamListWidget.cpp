@@ -115,9 +115,22 @@ QString Text(const Json::Value &object, const char *key)
     return QString::fromStdString(JsonIn(object, key, ""));
 }
 
+// A text member as JsonIn reads it (another type is an empty text), converted from the record's
+// own bytes without a copy of them first.
+QString TextOf(const Json::Value *member)
+{
+    const char *begin = nullptr;
+    const char *end = nullptr;
+    if (member && member->type() == Json::stringValue && member->getString(&begin, &end) && begin != end)
+        return QString::fromUtf8(begin, int(end - begin));
+    // A conversion of no bytes gives an empty text, not a null one: one shared by every row.
+    static const QString empty = QString::fromUtf8("", 0);
+    return empty;
+}
+
 QString Text(const JsonMemberIndex &object, const char *key)
 {
-    return QString::fromStdString(JsonIn(object, key, ""));
+    return TextOf(object.Find(key));
 }
 
 Json::Value Parse(const char *text)
@@ -137,31 +150,38 @@ const Json::Value &Stream(const JsonMemberIndex &camera, unsigned int index)
     return (*streams)[index];
 }
 
-// A number in decimal, zero-padded on the left to width digits (as QString::arg pads a
-// non-negative number with '0').
-void AppendPadded(QString &text, int value, int width)
+// A non-negative number in decimal, zero-padded on the left to width digits (as QString::arg pads
+// it with '0'), written at key[at]; returns the position after it.
+int PutPadded(QChar *key, int at, int value, int width)
 {
-    const QString digits = QString::number(value);
-    for (int i = digits.size(); i < width; ++i)
-        text += QLatin1Char('0');
-    text += digits;
+    QChar digits[12];
+    int count = 0;
+    auto rest = static_cast<unsigned int>(value);
+    do {
+        digits[count++] = QLatin1Char(static_cast<char>('0' + rest % 10));
+        rest /= 10;
+    } while (rest != 0);
+    for (int i = count; i < width; ++i)
+        key[at++] = QLatin1Char('0');
+    while (count > 0)
+        key[at++] = digits[--count];
+    return at;
 }
 
-// The creation-order key "<owner, 5 digits>-<deleted>-<id, 8 digits>".
+// The creation-order key "<owner, 5 digits>-<deleted>-<id, 8 digits>", made in one allocation.
 QString OrderKey(int ownerKey, QChar deleted, int id)
 {
     if (ownerKey < 0 || id < 0) {
         return QStringLiteral("%1-%2-%3").arg(ownerKey, 5, 10, QLatin1Char('0')).arg(deleted).arg(id, 8, 10,
                                                                                                    QLatin1Char('0'));
     }
-    QString key;
-    key.reserve(16);
-    AppendPadded(key, ownerKey, 5);
-    key += QLatin1Char('-');
-    key += deleted;
-    key += QLatin1Char('-');
-    AppendPadded(key, id, 8);
-    return key;
+    QChar key[32];  // two numbers of at most 10 digits and three separators
+    int at = PutPadded(key, 0, ownerKey, 5);
+    key[at++] = QLatin1Char('-');
+    key[at++] = deleted;
+    key[at++] = QLatin1Char('-');
+    at = PutPadded(key, at, id, 8);
+    return QString(key, at);
 }
 
 // The texts of the rotation role that come from the string table, read once per fill.
@@ -1034,7 +1054,7 @@ void Fill(QStandardItem *item, const Json::Value &record, int sortType, int sort
     row.recVolume = CamListWidgetFile::Text(camera, "camRecVolume");
     for (unsigned int stream = 0; stream < 3; ++stream) {
         const Json::Value &info = CamListWidgetFile::Stream(camera, stream);
-        row.resolution[stream] = CamListWidgetFile::Text(info, "resolution");
+        row.resolution[stream] = CamListWidgetFile::TextOf(VTRYJson::FindMember(info, "resolution"));
         row.fps[stream] = JsonIn(info, "fps", 0);
     }
     row.audioOut = JsonIn(camera, "audioOut", false);

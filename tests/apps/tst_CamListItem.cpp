@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 
+#include <QImage>
 #include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
@@ -17,11 +18,15 @@
 #include <json/json.h>
 
 #include "apps/camera/CamItemRoles.h"
+#include "apps/camera/CamListDelegate.h"
 #include "apps/camera/CamListItem.h"
 #include "apps/camera/CamListWidget.h"
 #include "common/TestSupport.h"
+#include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiStore.h"
+#include "widget/itemview/BorvListDelegate.h"
+#include "widget/itemview/BorvListView.h"
 
 using TestSupport::ParseJsonOk;
 
@@ -126,7 +131,11 @@ class tst_CamListItem : public QObject
 {
     Q_OBJECT
 private slots:
-    void initTestCase() { QVERIFY(InitKitTestEnv()); }
+    void initTestCase()
+    {
+        QVERIFY(InitKitTestEnv());
+        GlobalStore::InitGlobalStore();
+    }
 
     void rolesOfAFullRecord_data();
     void rolesOfAFullRecord();
@@ -136,6 +145,8 @@ private slots:
     void sameFilterAndSelection();
     void writesAndRefills_data();
     void writesAndRefills();
+    void paintsAsPlainItems_data();
+    void paintsAsPlainItems();
 };
 
 void tst_CamListItem::rolesOfAFullRecord_data()
@@ -405,6 +416,57 @@ void tst_CamListItem::writesAndRefills()
     QCOMPARE(listChanged.count(), changes ? 1 : 0);
     if (changes)
         QCOMPARE(listChanged.first().at(0).value<QModelIndex>(), list.index(0, 0));
+}
+
+void tst_CamListItem::paintsAsPlainItems_data()
+{
+    QTest::addColumn<bool>("expanded");
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<int>("flaggedRow");
+    QTest::newRow("rows") << false << QList<int>{} << -1;
+    QTest::newRow("rows expanded") << true << QList<int>{} << -1;
+    QTest::newRow("selected rows") << false << QList<int>{0, 2} << -1;
+    QTest::newRow("a row being deleted") << false << QList<int>{1} << 1;
+    QTest::newRow("expanded, selected, unstable") << true << QList<int>{0} << 0;
+}
+
+void tst_CamListItem::paintsAsPlainItems()
+{
+    QFETCH(bool, expanded);
+    QFETCH(QList<int>, selected);
+    QFETCH(int, flaggedRow);
+    const RecordPtrList records = StoreRecords();
+    QStandardItemModel list;
+    QStandardItemModel plain;
+    FillListModel(list, records, -1, -1, -1, -1);
+    FillPlainModel(plain, records, -1, -1, -1, -1);
+    // The list view and its delegate, drawn whole, on each model.
+    QImage pictures[2];
+    QStandardItemModel *models[] = {&list, &plain};
+    for (int i = 0; i < 2; ++i) {
+        QStandardItemModel &model = *models[i];
+        for (int row = 0; row < model.rowCount(); ++row)
+            model.setData(model.index(row, 0), expanded, BorvListDelegate::kExpandedRole);
+        if (flaggedRow >= 0)
+            model.setData(model.index(flaggedRow, 0), flaggedRow == 0 ? 0x80 : 16, CAM_ROLE_STATUS_FLAGS);
+        BorvListView view;
+        view.setModel(&model);
+        CamListDelegate delegate(&view, nullptr);
+        view.SetItemDelegate(&delegate);
+        delegate.SetListView(&view);
+        view.setFixedSize(1000, 900);
+        for (int row : selected)
+            view.selectionModel()->select(model.index(row, 0), QItemSelectionModel::Select);
+        view.grab();  // the painters keep their icon rectangles, which the next drawing reads
+        pictures[i] = view.grab().toImage();
+    }
+    QVERIFY(!pictures[0].isNull());
+    QVERIFY(pictures[0] == pictures[1]);
+    for (int row = 0; row < list.rowCount(); ++row) {
+        const QString difference = RowDifference(list.index(row, 0), plain.index(row, 0));
+        QVERIFY2(difference.isEmpty(),
+                 qPrintable(QStringLiteral("row %1 after drawing, %2").arg(row).arg(difference)));
+    }
 }
 
 QTEST_MAIN(tst_CamListItem)
