@@ -7,6 +7,10 @@
 //    (values of the same types, read from the records with jsoncpp's own readers) and sorts them
 //    by the same key, the like-for-like pair; BM_OneRoleModelReference fills and sorts items of
 //    one role (the name), the floor of any list model;
+//  - the GUI thread's share of such a load (the rows of a large load are made on the row
+//    builder's thread): its rows put in place of the rows before them, in one removal and one
+//    insertion, beside plain items holding the same roles put in the same way
+//    (BM_PutRowsModelReference);
 //  - repainting 50 visible rows (CamListDelegate: placeholder icon, recording badge, name with
 //    the status text and icon, address, occupied space, server), beside a QStyledItemDelegate
 //    drawing a name and an address per row.
@@ -254,6 +258,59 @@ void BM_OneRoleModelReference(benchmark::State &state)
 }
 BENCHMARK(BM_OneRoleModelReference)->Arg(kCameras)->Arg(kManyCameras)->Unit(benchmark::kMicrosecond);
 
+// The rows of a load put in place of the rows of the one before, on the GUI thread (the rows of
+// more than CamListWidget::kRowsBuiltInline records are made on the row builder's thread; their
+// making is left out of the timing): the list's rows, and plain items holding the same roles.
+[[gnu::noinline]] void ReplaceRowsRound(QStandardItemModel &model, const QList<QStandardItem *> &rows)
+{
+    model.removeRows(0, model.rowCount());
+    model.invisibleRootItem()->appendRows(rows);
+}
+
+QList<QStandardItem *> PlainRows(const std::vector<Json::Value> &records)
+{
+    QList<QStandardItem *> rows;
+    rows.reserve(int(records.size()));
+    for (const Json::Value &cam : records) {
+        auto *item = new QStandardItem;
+        FillPlainItem(item, cam, QStringLiteral("GB"), QStringLiteral("days"));
+        rows.append(item);
+    }
+    return rows;
+}
+
+void BM_PutCameraRows(benchmark::State &state)
+{
+    const RecordPtrList &records = StoreRecords(int(state.range(0)));
+    const auto make = [&] {
+        return CamListWidget::FillItems(records, kOrderRole, Qt::AscendingOrder, kOrderRole,
+                                        Qt::AscendingOrder);
+    };
+    QStandardItemModel model;
+    model.invisibleRootItem()->appendRows(make());
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QList<QStandardItem *> rows = make();
+        state.ResumeTiming();
+        ReplaceRowsRound(model, rows);
+    }
+}
+BENCHMARK(BM_PutCameraRows)->Arg(kCameras)->Arg(kManyCameras)->Unit(benchmark::kMicrosecond);
+
+void BM_PutRowsModelReference(benchmark::State &state)
+{
+    const std::vector<Json::Value> &records = Records(int(state.range(0)));
+    QStandardItemModel model;
+    model.invisibleRootItem()->appendRows(PlainRows(records));
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QList<QStandardItem *> rows = PlainRows(records);
+        state.ResumeTiming();
+        ReplaceRowsRound(model, rows);
+    }
+}
+BENCHMARK(BM_PutRowsModelReference)->Arg(kCameras)->Arg(kManyCameras)->Unit(benchmark::kMicrosecond);
+
 QStandardItemModel &RowModel()
 {
     static QStandardItemModel *model = [] {
@@ -336,6 +393,8 @@ int main(int argc, char **argv)
                                  {"BM_LoadAndSortCameras/10000", "BM_AllRolesModelReference/10000"},
                                  {"BM_LoadAndSortCameras/1000", "BM_OneRoleModelReference/1000"},
                                  {"BM_LoadAndSortCameras/10000", "BM_OneRoleModelReference/10000"},
+                                 {"BM_PutCameraRows/1000", "BM_PutRowsModelReference/1000"},
+                                 {"BM_PutCameraRows/10000", "BM_PutRowsModelReference/10000"},
                                  {"BM_PaintCameraRows", "BM_StyledDelegateReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
