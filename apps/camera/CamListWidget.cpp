@@ -1,6 +1,7 @@
 #include "apps/camera/CamListWidget.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -189,6 +190,37 @@ struct RotationTexts
 {
     QString sizeGb = StrTable::LoadStr(StrTable::vtry_common_size_gb);
     QString days = StrTable::LoadStr(StrTable::camera_days);
+
+    // "<space limit> (GB) / <days limit> (days)", "--" for a limit that is off. The rows of one
+    // load mostly share their limits: the last text made is kept and shared with the next row of
+    // the same limits.
+    QString Text(bool bySpace, int space, bool byDate, int date) const
+    {
+        const int key[] = {bySpace, bySpace ? space : 0, byDate, byDate ? date : 0};
+        if (m_made && std::equal(std::begin(key), std::end(key), std::begin(m_key)))
+            return m_text;
+        const QString spaceText = bySpace ? QString::number(space) : QStringLiteral("--");
+        const QString dateText = byDate ? QString::number(date) : QStringLiteral("--");
+        QString text;
+        text.reserve(spaceText.size() + sizeGb.size() + dateText.size() + days.size() + 10);
+        text += spaceText;
+        text += QLatin1String(" (");
+        text += sizeGb;
+        text += QLatin1String(") / ");
+        text += dateText;
+        text += QLatin1String(" (");
+        text += days;
+        text += QLatin1Char(')');
+        std::copy(std::begin(key), std::end(key), std::begin(m_key));
+        m_text = text;
+        m_made = true;
+        return text;
+    }
+
+private:
+    mutable bool m_made = false;
+    mutable int m_key[4] = {0, 0, 0, 0};
+    mutable QString m_text;
 };
 
 // A group's cameras by the source list (an unknown group has none).
@@ -1043,13 +1075,11 @@ void Fill(QStandardItem *item, const Json::Value &record, int sortType, int sort
     row.model = CamListWidgetFile::Text(camera, "model");
     row.videoCodec = VdoType2Str(JsonIn(camera, "type", 0));
     row.audioCodec = AdoType2Str(JsonIn(camera, "audioType", 0));
-    const QString bySpace = JsonIn(camera, "is_rotated_by_space", false)
-                                ? QString::number(JsonIn(camera, "rotation_by_space", 0))
-                                : QStringLiteral("--");
-    const QString byDate = JsonIn(camera, "is_rotated_by_date", false) ? QString::number(JsonIn(camera, "rotation_by_date", 0))
-                                                                        : QStringLiteral("--");
-    row.rotation = bySpace + QStringLiteral(" (") + texts.sizeGb + QStringLiteral(") / ") + byDate +
-                   QStringLiteral(" (") + texts.days + QLatin1Char(')');
+    const bool bySpace = JsonIn(camera, "is_rotated_by_space", false);
+    const int space = bySpace ? JsonIn(camera, "rotation_by_space", 0) : 0;
+    const bool byDate = JsonIn(camera, "is_rotated_by_date", false);
+    const int date = byDate ? JsonIn(camera, "rotation_by_date", 0) : 0;
+    row.rotation = texts.Text(bySpace, space, byDate, date);
     row.recShare = CamListWidgetFile::Text(camera, "camRecShare");
     row.recVolume = CamListWidgetFile::Text(camera, "camRecVolume");
     for (unsigned int stream = 0; stream < 3; ++stream) {

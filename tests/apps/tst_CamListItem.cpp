@@ -46,6 +46,9 @@ const char *const kRecords[] = {
         "ptzCap":7,"snapshot_path":"/snap/12.jpg","blDisableRec":false,"update_time":1700000000,
         "camRecStorageStatus":1,"camRecShareMountType":2,"enableMulticast":true,"blPtzShowIcon":true,"privilege":3,
         "DINum":2,"DONum":1,"blThirdStream":true,"stmFisheyeType":1,"deviceType":4})",
+    // The same limits as the first, of other values: a row reads its own.
+    R"({"id":8,"name":"Dock","host":"10.0.0.8","is_rotated_by_space":true,"rotation_by_space":100,
+        "is_rotated_by_date":true,"rotation_by_date":30,"camStatus":1})",
     R"({"id":3,"name":"straße Nord","host":"192.168.1.3","port":8080,"vendor":"ONVIF","ownerCrvId":2,
         "camIdOnRecServer":77,"camStatus":2,"status_flags":128,"stm_info":[{"resolution":"a"}]})",
     R"({"id":40,"name":"yard","host":"cam.example","port":443,"vendor":"Netatmo","camStatus":7,
