@@ -1,6 +1,7 @@
 #include "apps/camera/CamListWidget.h"
 
 #include <algorithm>
+#include <iterator>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -115,9 +116,22 @@ QString Text(const Json::Value &object, const char *key)
     return QString::fromStdString(JsonIn(object, key, ""));
 }
 
+// A text member as JsonIn reads it (another type is an empty text), converted from the record's
+// own bytes without a copy of them first.
+QString TextOf(const Json::Value *member)
+{
+    const char *begin = nullptr;
+    const char *end = nullptr;
+    if (member && member->type() == Json::stringValue && member->getString(&begin, &end) && begin != end)
+        return QString::fromUtf8(begin, int(end - begin));
+    // A conversion of no bytes gives an empty text, not a null one: one shared by every row.
+    static const QString empty = QString::fromUtf8("", 0);
+    return empty;
+}
+
 QString Text(const JsonMemberIndex &object, const char *key)
 {
-    return QString::fromStdString(JsonIn(object, key, ""));
+    return TextOf(object.Find(key));
 }
 
 Json::Value Parse(const char *text)
@@ -137,31 +151,38 @@ const Json::Value &Stream(const JsonMemberIndex &camera, unsigned int index)
     return (*streams)[index];
 }
 
-// A number in decimal, zero-padded on the left to width digits (as QString::arg pads a
-// non-negative number with '0').
-void AppendPadded(QString &text, int value, int width)
+// A non-negative number in decimal, zero-padded on the left to width digits (as QString::arg pads
+// it with '0'), written at key[at]; returns the position after it.
+int PutPadded(QChar *key, int at, int value, int width)
 {
-    const QString digits = QString::number(value);
-    for (int i = digits.size(); i < width; ++i)
-        text += QLatin1Char('0');
-    text += digits;
+    QChar digits[12];
+    int count = 0;
+    auto rest = static_cast<unsigned int>(value);
+    do {
+        digits[count++] = QLatin1Char(static_cast<char>('0' + rest % 10));
+        rest /= 10;
+    } while (rest != 0);
+    for (int i = count; i < width; ++i)
+        key[at++] = QLatin1Char('0');
+    while (count > 0)
+        key[at++] = digits[--count];
+    return at;
 }
 
-// The creation-order key "<owner, 5 digits>-<deleted>-<id, 8 digits>".
+// The creation-order key "<owner, 5 digits>-<deleted>-<id, 8 digits>", made in one allocation.
 QString OrderKey(int ownerKey, QChar deleted, int id)
 {
     if (ownerKey < 0 || id < 0) {
         return QStringLiteral("%1-%2-%3").arg(ownerKey, 5, 10, QLatin1Char('0')).arg(deleted).arg(id, 8, 10,
                                                                                                    QLatin1Char('0'));
     }
-    QString key;
-    key.reserve(16);
-    AppendPadded(key, ownerKey, 5);
-    key += QLatin1Char('-');
-    key += deleted;
-    key += QLatin1Char('-');
-    AppendPadded(key, id, 8);
-    return key;
+    QChar key[32];  // two numbers of at most 10 digits and three separators
+    int at = PutPadded(key, 0, ownerKey, 5);
+    key[at++] = QLatin1Char('-');
+    key[at++] = deleted;
+    key[at++] = QLatin1Char('-');
+    at = PutPadded(key, at, id, 8);
+    return QString(key, at);
 }
 
 // The texts of the rotation role that come from the string table, read once per fill.
@@ -169,6 +190,37 @@ struct RotationTexts
 {
     QString sizeGb = StrTable::LoadStr(StrTable::vtry_common_size_gb);
     QString days = StrTable::LoadStr(StrTable::camera_days);
+
+    // "<space limit> (GB) / <days limit> (days)", "--" for a limit that is off. The rows of one
+    // load mostly share their limits: the last text made is kept and shared with the next row of
+    // the same limits.
+    QString Text(bool bySpace, int space, bool byDate, int date) const
+    {
+        const int key[] = {bySpace, bySpace ? space : 0, byDate, byDate ? date : 0};
+        if (m_made && std::equal(std::begin(key), std::end(key), std::begin(m_key)))
+            return m_text;
+        const QString spaceText = bySpace ? QString::number(space) : QStringLiteral("--");
+        const QString dateText = byDate ? QString::number(date) : QStringLiteral("--");
+        QString text;
+        text.reserve(spaceText.size() + sizeGb.size() + dateText.size() + days.size() + 10);
+        text += spaceText;
+        text += QLatin1String(" (");
+        text += sizeGb;
+        text += QLatin1String(") / ");
+        text += dateText;
+        text += QLatin1String(" (");
+        text += days;
+        text += QLatin1Char(')');
+        std::copy(std::begin(key), std::end(key), std::begin(m_key));
+        m_text = text;
+        m_made = true;
+        return text;
+    }
+
+private:
+    mutable bool m_made = false;
+    mutable int m_key[4] = {0, 0, 0, 0};
+    mutable QString m_text;
 };
 
 // A group's cameras by the source list (an unknown group has none).
@@ -1000,74 +1052,62 @@ void Fill(QStandardItem *item, const Json::Value &record, int sortType, int sort
 {
     // Some forty members of each record are read, for lists of thousands of records.
     const JsonMemberIndex camera(record);
-    const int id = JsonIn(camera, "id", 0);
-    const int owner = JsonIn(camera, "ownerCrvId", 0);
-    const int status = JsonIn(camera, "camStatus", 0);
-    const QString vendor = CamListWidgetFile::Text(camera, "vendor");
-    const QString host = IsNetatmoCamera(vendor) ? QString() : CamListWidgetFile::Text(camera, "host");
-    const int port = JsonIn(camera, "port", 80);
-    const QString name = CamListWidgetFile::Text(camera, "name");
+    CamListItem::Values row;
+    row.id = JsonIn(camera, "id", 0);
+    row.owner = JsonIn(camera, "ownerCrvId", 0);
+    row.status = JsonIn(camera, "camStatus", 0);
+    row.vendor = CamListWidgetFile::Text(camera, "vendor");
+    row.host = IsNetatmoCamera(row.vendor) ? QString() : CamListWidgetFile::Text(camera, "host");
+    row.port = JsonIn(camera, "port", 80);
+    row.name = CamListWidgetFile::Text(camera, "name");
 
     // A refill keeps the snapshot path while the camera's address stays the same.
     const QString oldSnapshot = item->data(CAM_ROLE_SNAPSHOT_PATH).toString();
     const bool keepSnapshot = !oldSnapshot.isEmpty() && item->data(CAM_ROLE_HOST).isValid() &&
-                              item->data(CAM_ROLE_HOST).toString() == host && item->data(CAM_ROLE_PORT).toInt() == port;
+                              item->data(CAM_ROLE_HOST).toString() == row.host &&
+                              item->data(CAM_ROLE_PORT).toInt() == row.port;
 
-    item->setData(id, CAM_ROLE_ID);
-    item->setData(owner != 0 ? JsonIn(camera, "camIdOnRecServer", 0) : id, CAM_ROLE_ID_ON_REC);
-    item->setData(name, CAM_ROLE_NAME);
-    item->setData(host, CAM_ROLE_HOST);
-    item->setData(GetIpWithoutDots(host) + QLatin1Char(':') + QString::number(port), CAM_ROLE_ADDRESS_KEY);
-    item->setData(port, CAM_ROLE_PORT);
-    item->setData(float(JsonIn(camera, "volume_space", 0.0)), CAM_ROLE_VOLUME_SPACE);
-    item->setData(owner, CAM_ROLE_OWNER_CRV_ID);
-    item->setData(JsonIn(camera, "recStatus", 0), CAM_ROLE_REC_STATUS);
-    item->setData(status, CAM_ROLE_STATUS);
-    item->setData(JsonIn(camera, "enabled", false), CAM_ROLE_ENABLED);
-    item->setData(JsonIn(camera, "status_flags", 0), CAM_ROLE_STATUS_FLAGS);
-    item->setData(QStringLiteral("%1:%2"), CAM_ROLE_ADDRESS_FORMAT);
-    item->setData(QStringLiteral("%1 : %2 (%3)"), CAM_ROLE_OCCUPIED_FORMAT);
-    item->setData(QStringLiteral("[%1]"), CAM_ROLE_SERVER_FORMAT);
-    item->setData(vendor, CAM_ROLE_VENDOR);
-    item->setData(CamListWidgetFile::Text(camera, "model"), CAM_ROLE_MODEL);
-    item->setData(VdoType2Str(JsonIn(camera, "type", 0)), CAM_ROLE_VIDEO_CODEC);
-    item->setData(AdoType2Str(JsonIn(camera, "audioType", 0)), CAM_ROLE_AUDIO_CODEC);
-    const QString bySpace = JsonIn(camera, "is_rotated_by_space", false)
-                                ? QString::number(JsonIn(camera, "rotation_by_space", 0))
-                                : QStringLiteral("--");
-    const QString byDate = JsonIn(camera, "is_rotated_by_date", false) ? QString::number(JsonIn(camera, "rotation_by_date", 0))
-                                                                        : QStringLiteral("--");
-    item->setData(bySpace + QStringLiteral(" (") + texts.sizeGb + QStringLiteral(") / ") + byDate +
-                      QStringLiteral(" (") + texts.days + QLatin1Char(')'),
-                  CAM_ROLE_ROTATION);
-    item->setData(CamListWidgetFile::Text(camera, "camRecShare"), CAM_ROLE_REC_SHARE);
-    item->setData(CamListWidgetFile::Text(camera, "camRecVolume"), CAM_ROLE_REC_VOLUME);
+    row.idOnRec = row.owner != 0 ? JsonIn(camera, "camIdOnRecServer", 0) : row.id;
+    row.volumeSpace = float(JsonIn(camera, "volume_space", 0.0));
+    row.recStatus = JsonIn(camera, "recStatus", 0);
+    row.enabled = JsonIn(camera, "enabled", false);
+    row.statusFlags = JsonIn(camera, "status_flags", 0);
+    row.model = CamListWidgetFile::Text(camera, "model");
+    row.videoCodec = VdoType2Str(JsonIn(camera, "type", 0));
+    row.audioCodec = AdoType2Str(JsonIn(camera, "audioType", 0));
+    const bool bySpace = JsonIn(camera, "is_rotated_by_space", false);
+    const int space = bySpace ? JsonIn(camera, "rotation_by_space", 0) : 0;
+    const bool byDate = JsonIn(camera, "is_rotated_by_date", false);
+    const int date = byDate ? JsonIn(camera, "rotation_by_date", 0) : 0;
+    row.rotation = texts.Text(bySpace, space, byDate, date);
+    row.recShare = CamListWidgetFile::Text(camera, "camRecShare");
+    row.recVolume = CamListWidgetFile::Text(camera, "camRecVolume");
     for (unsigned int stream = 0; stream < 3; ++stream) {
         const Json::Value &info = CamListWidgetFile::Stream(camera, stream);
-        item->setData(CamListWidgetFile::Text(info, "resolution"), CAM_ROLE_RESOLUTION + int(stream));
-        item->setData(JsonIn(info, "fps", 0), CAM_ROLE_FPS + int(stream));
+        row.resolution[stream] = CamListWidgetFile::TextOf(VTRYJson::FindMember(info, "resolution"));
+        row.fps[stream] = JsonIn(info, "fps", 0);
     }
-    item->setData(JsonIn(camera, "audioOut", false), CAM_ROLE_AUDIO_OUT);
-    item->setData(JsonIn(camera, "presetNum", 0), CAM_ROLE_PRESET_NUM);
-    item->setData(JsonIn(camera, "ptzCap", 0), CAM_ROLE_PTZ_CAP);
-    item->setData(keepSnapshot ? oldSnapshot : CamListWidgetFile::Text(camera, "snapshot_path"), CAM_ROLE_SNAPSHOT_PATH);
-    item->setData(JsonIn(camera, "blDisableRec", false), CAM_ROLE_REC_DISABLED);
+    row.audioOut = JsonIn(camera, "audioOut", false);
+    row.presetNum = JsonIn(camera, "presetNum", 0);
+    row.ptzCap = JsonIn(camera, "ptzCap", 0);
+    row.snapshotPath = keepSnapshot ? oldSnapshot : CamListWidgetFile::Text(camera, "snapshot_path");
+    row.recDisabled = JsonIn(camera, "blDisableRec", false);
     const bool descending = sortType == CAM_ROLE_ORDER_KEY && sortOrder == Qt::DescendingOrder;
-    const int ownerKey = descending ? 99999 - owner : owner;
-    const QChar deleted = (status == 2) != descending ? QLatin1Char('1') : QLatin1Char('0');
-    item->setData(CamListWidgetFile::OrderKey(ownerKey, deleted, id), CAM_ROLE_ORDER_KEY);
-    item->setData(JsonIn(camera, "update_time", 0), CAM_ROLE_UPDATE_TIME);
-    item->setData(JsonIn(camera, "camRecStorageStatus", 0), CAM_ROLE_STORAGE_STATUS);
-    item->setData(JsonIn(camera, "camRecShareMountType", 0), CAM_ROLE_MOUNT_TYPE);
-    item->setData(JsonIn(camera, "enableMulticast", false), CAM_ROLE_MULTICAST);
-    item->setData(JsonIn(camera, "blPtzShowIcon", false), CAM_ROLE_PTZ_ICON);
-    item->setData(name.toCaseFolded(), CAM_ROLE_NAME_KEY);
-    item->setData(JsonIn(camera, "privilege", 0), CAM_ROLE_PRIVILEGE);
-    item->setData(JsonIn(camera, "DINum", 0), CAM_ROLE_DI_NUM);
-    item->setData(JsonIn(camera, "DONum", 0), CAM_ROLE_DO_NUM);
-    item->setData(JsonIn(camera, "blThirdStream", false), CAM_ROLE_THIRD_STREAM);
-    item->setData(JsonIn(camera, "stmFisheyeType", 0), CAM_ROLE_FISHEYE_TYPE);
-    item->setData(JsonIn(camera, "deviceType", 1), CAM_ROLE_DEVICE_TYPE);
+    const int ownerKey = descending ? 99999 - row.owner : row.owner;
+    const QChar deleted = (row.status == 2) != descending ? QLatin1Char('1') : QLatin1Char('0');
+    row.orderKey = CamListWidgetFile::OrderKey(ownerKey, deleted, row.id);
+    row.updateTime = JsonIn(camera, "update_time", 0);
+    row.storageStatus = JsonIn(camera, "camRecStorageStatus", 0);
+    row.mountType = JsonIn(camera, "camRecShareMountType", 0);
+    row.multicast = JsonIn(camera, "enableMulticast", false);
+    row.ptzIcon = JsonIn(camera, "blPtzShowIcon", false);
+    row.privilege = JsonIn(camera, "privilege", 0);
+    row.diNum = JsonIn(camera, "DINum", 0);
+    row.doNum = JsonIn(camera, "DONum", 0);
+    row.thirdStream = JsonIn(camera, "blThirdStream", false);
+    row.fisheyeType = JsonIn(camera, "stmFisheyeType", 0);
+    row.deviceType = JsonIn(camera, "deviceType", 1);
+    CamListItem::Fill(item, std::move(row));
 }
 
 }  // namespace CamListWidgetFile
@@ -1109,25 +1149,31 @@ QList<QStandardItem *> CamListWidget::FillItems(const RecordPtrList &records, in
         items.append(item);
     }
     if (sortRole >= 0 && sortOrderAfter >= 0) {
-        // As QStandardItemModel::sort orders the rows: a stable sort of the role's values.
-        std::vector<std::pair<QVariant, QStandardItem *>> keyed;
+        // As QStandardItemModel::sort orders the rows: a stable sort of the role's values. The
+        // roles sorted by hold texts, which the model compares case-sensitively; a row without the
+        // role goes after every row with it. Each key is read once.
+        struct Keyed
+        {
+            bool valid;
+            QString key;
+            QStandardItem *item;
+        };
+        std::vector<Keyed> keyed;
         keyed.reserve(static_cast<size_t>(items.size()));
-        for (QStandardItem *item : items)
-            keyed.emplace_back(item->data(sortRole), item);
-        // The roles sorted by hold texts, which the model compares case-sensitively.
-        const auto less = [](const QVariant &a, const QVariant &b) {
-            if (!a.isValid())
-                return false;
-            return !b.isValid() || a.toString() < b.toString();
+        for (QStandardItem *item : items) {
+            const QVariant key = item->data(sortRole);
+            keyed.push_back(Keyed{key.isValid(), key.toString(), item});
+        }
+        const auto less = [](const Keyed &a, const Keyed &b) {
+            return a.valid && (!b.valid || a.key < b.key);
         };
         if (sortOrderAfter == Qt::AscendingOrder)
-            std::stable_sort(keyed.begin(), keyed.end(),
-                             [&](const auto &l, const auto &r) { return less(l.first, r.first); });
+            std::stable_sort(keyed.begin(), keyed.end(), less);
         else
             std::stable_sort(keyed.begin(), keyed.end(),
-                             [&](const auto &l, const auto &r) { return less(r.first, l.first); });
+                             [&](const Keyed &l, const Keyed &r) { return less(r, l); });
         for (int i = 0; i < items.size(); ++i)
-            items[i] = keyed[static_cast<size_t>(i)].second;
+            items[i] = keyed[static_cast<size_t>(i)].item;
     }
     return items;
 }

@@ -155,6 +155,9 @@ void tst_CamList::orderKeys_data()
     QTest::newRow("ascending deleted") << R"({"id":42,"camStatus":2})" << int(CAM_ROLE_ORDER_KEY) << kAsc << "00000-1-00000042";
     QTest::newRow("descending deleted") << R"({"id":42,"camStatus":2})" << int(CAM_ROLE_ORDER_KEY) << kDesc << "99999-0-00000042";
     QTest::newRow("descending normal") << R"({"id":42,"camStatus":1})" << int(CAM_ROLE_ORDER_KEY) << kDesc << "99999-1-00000042";
+    QTest::newRow("numbers past their widths")
+        << R"({"id":1234567890,"ownerCrvId":123456,"camStatus":1})" << -1 << -1 << "123456-0-1234567890";
+    QTest::newRow("zero id") << R"({"id":0,"ownerCrvId":0,"camStatus":2})" << -1 << -1 << "00000-1-00000000";
     QTest::newRow("descending by name keeps the ascending form") << R"({"id":42,"ownerCrvId":5,"camStatus":2})"
                                                                  << int(CAM_ROLE_NAME_KEY) << kDesc << "00005-1-00000042";
 }
