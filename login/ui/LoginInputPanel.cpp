@@ -49,6 +49,8 @@ public:
     ClientType clientType = CLIENT_LOGIN_WINDOW;
     // Whether the login-settings row may show (it follows the form's enabled state).
     bool settingsRowEnabled = true;
+    // The form's enabled state, for the code form's parts when they are made.
+    bool formEnabled = true;
     bool httpsRowVisible = false;
 };
 
@@ -62,7 +64,6 @@ LoginInputPanel::LoginInputPanel(QWidget *parent, ClientType type) : QWidget(par
     d->user = new LoginLineEditWidget(QStringLiteral("UsernameEditWidget"), this);
     d->password = new LoginLineEditWidget(QStringLiteral("PasswordEditWidget"), this);
     d->password->LineEdit()->setEchoMode(QLineEdit::Password);
-    d->otp = new LoginLineEditWidget(QStringLiteral("OtpEditWidget"), this);
 
     d->optionsRow = new QWidget(this);
     auto *options = new QHBoxLayout(d->optionsRow);
@@ -80,14 +81,6 @@ LoginInputPanel::LoginInputPanel(QWidget *parent, ClientType type) : QWidget(par
     d->optionsDivider->setVisible(type == CLIENT_LOGIN_WINDOW);
     d->optionButton->setVisible(type == CLIENT_LOGIN_WINDOW);
 
-    d->trust = new QCheckBox(this);
-    d->trustLabel = new BorvWordWrapLabel(this);
-    d->trustLabel->setObjectName(QStringLiteral("TrustDeviceLabel"));
-    d->trustLabel->SetLineHeight(24);
-    d->lostPhone = new BorvBaseButton(this);
-    d->lostPhone->setObjectName(QStringLiteral("LostPhoneButton"));
-    d->lostPhone->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
-    d->back = new LoginButton(this);
     d->login = new LoginButton(this);
     d->banner = new LoginInfoLabel(this);
     d->banner->hide();
@@ -101,16 +94,13 @@ LoginInputPanel::LoginInputPanel(QWidget *parent, ClientType type) : QWidget(par
     settings->addWidget(d->settingsButton);
     d->settingsButton->setVisible(type == CLIENT_LOGIN_APP);
 
-    for (LoginLineEditWidget *field :
-         {static_cast<LoginLineEditWidget *>(d->host), d->user, d->password, d->otp}) {
+    for (LoginLineEditWidget *field : {static_cast<LoginLineEditWidget *>(d->host), d->user, d->password}) {
         connect(field->LineEdit(), &QLineEdit::returnPressed, this, &LoginInputPanel::SlotStartLogin);
     }
     connect(d->host, &LoginHostEditWidget::SigSearchCrv, this, &LoginInputPanel::SigSearchCrvClicked);
     connect(d->login, &LoginButton::SigClicked, this, &LoginInputPanel::SlotLoginButtonClicked);
-    connect(d->back, &LoginButton::SigClicked, this, &LoginInputPanel::SigCancelOtp);
     connect(d->optionButton, &QAbstractButton::clicked, this, &LoginInputPanel::SigOpenLoginSetting);
     connect(d->settingsButton, &QAbstractButton::clicked, this, &LoginInputPanel::SigOpenLoginSetting);
-    connect(d->lostPhone, &QAbstractButton::clicked, this, &LoginInputPanel::SigLostPhoneClicked);
 
     d->httpsRowVisible = LoginInputPanelFile::HttpsAllowed();
     RetranslateUi();
@@ -118,6 +108,55 @@ LoginInputPanel::LoginInputPanel(QWidget *parent, ClientType type) : QWidget(par
 }
 
 LoginInputPanel::~LoginInputPanel() = default;
+
+void LoginInputPanel::EnsureCodeForm() const
+{
+    // The code form's parts are made when the code form or one of its parts is first asked for:
+    // the sign-in window first shows the password form, and most sign-ins never show the other.
+    if (d->otp) {
+        return;
+    }
+    auto *self = const_cast<LoginInputPanel *>(this);
+    d->otp = new LoginLineEditWidget(QStringLiteral("OtpEditWidget"), self);
+    d->trust = new QCheckBox(self);
+    d->trustLabel = new BorvWordWrapLabel(self);
+    d->trustLabel->setObjectName(QStringLiteral("TrustDeviceLabel"));
+    d->trustLabel->SetLineHeight(24);
+    d->lostPhone = new BorvBaseButton(self);
+    d->lostPhone->setObjectName(QStringLiteral("LostPhoneButton"));
+    d->lostPhone->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Minimum);
+    d->back = new LoginButton(self);
+    // Made last, they come last in the focus chain, which is a ring: what now lies between them
+    // and the sign-in button is the password form, hidden in the code form.
+    connect(d->otp->LineEdit(), &QLineEdit::returnPressed, self, &LoginInputPanel::SlotStartLogin);
+    connect(d->back, &LoginButton::SigClicked, self, &LoginInputPanel::SigCancelOtp);
+    connect(d->lostPhone, &QAbstractButton::clicked, self, &LoginInputPanel::SigLostPhoneClicked);
+    const bool shown = d->formType == LoginUiBase::FORM_OTP;
+    for (QWidget *part : CodeFormParts()) {
+        part->setEnabled(d->formEnabled);
+        part->setVisible(shown);
+    }
+    RetranslateCodeForm();
+}
+
+QList<QWidget *> LoginInputPanel::CodeFormParts() const
+{
+    if (!d->otp) {
+        return {};
+    }
+    return {d->otp, d->trust, d->trustLabel, d->lostPhone, d->back};
+}
+
+void LoginInputPanel::RetranslateCodeForm() const
+{
+    if (!d->otp) {
+        return;
+    }
+    d->otp->LineEdit()->SetPlaceholderText(StrTable::LoadStr(StrTable::login_otp_placeholder));
+    d->back->SetText(StrTable::LoadStr(StrTable::login_back));
+    d->trustLabel->SetText(StrTable::LoadStr(StrTable::login_trust_device));
+    d->lostPhone->setText(StrTable::LoadStr(StrTable::login_lost_phone));
+}
 
 void LoginInputPanel::SetFormType(LoginUiBase::FormType type)
 {
@@ -128,19 +167,22 @@ void LoginInputPanel::SetFormType(LoginUiBase::FormType type)
     d->formType = type;
     const bool account = type == LoginUiBase::FORM_ACCOUNT;
     const bool otp = type == LoginUiBase::FORM_OTP;
+    if (otp) {
+        EnsureCodeForm();
+    }
     d->host->setVisible(account);
     d->user->setVisible(account);
     d->password->setVisible(account);
     d->optionsRow->setVisible(account && d->httpsRowVisible);
-    d->otp->setVisible(otp);
-    d->trust->setVisible(otp);
-    d->trustLabel->setVisible(otp);
-    d->lostPhone->setVisible(otp);
-    d->back->setVisible(otp);
+    for (QWidget *part : CodeFormParts()) {
+        part->setVisible(otp);
+    }
     d->login->setVisible(account || otp);
     d->settingsRow->setVisible(account && d->settingsRowEnabled);
     d->banner->hide();
-    d->otp->LineEdit()->clear();
+    if (d->otp) {
+        d->otp->LineEdit()->clear();
+    }
     if (account) {
         BuildPasswordLayout();
     } else if (otp) {
@@ -222,12 +264,13 @@ void LoginInputPanel::BuildOtpLayout()
 
 void LoginInputPanel::SetFormEnabled(bool enabled)
 {
-    for (QWidget *widget :
-         {static_cast<QWidget *>(d->host), static_cast<QWidget *>(d->user),
-          static_cast<QWidget *>(d->password), static_cast<QWidget *>(d->otp), d->optionsRow,
-          static_cast<QWidget *>(d->trust), static_cast<QWidget *>(d->trustLabel),
-          static_cast<QWidget *>(d->lostPhone), static_cast<QWidget *>(d->back), d->settingsRow}) {
+    d->formEnabled = enabled;
+    for (QWidget *widget : {static_cast<QWidget *>(d->host), static_cast<QWidget *>(d->user),
+                            static_cast<QWidget *>(d->password), d->optionsRow, d->settingsRow}) {
         widget->setEnabled(enabled);
+    }
+    for (QWidget *part : CodeFormParts()) {
+        part->setEnabled(enabled);
     }
     d->settingsRowEnabled = enabled;
     d->settingsRow->setVisible(enabled && d->formType == LoginUiBase::FORM_ACCOUNT);
@@ -266,7 +309,7 @@ bool LoginInputPanel::Validate()
         return true;
     }
     static const QRegularExpression codeForm(QStringLiteral("^([0-9]{6}|[0-9]{8})$"));
-    if (codeForm.match(d->otp->LineEdit()->text()).hasMatch()) {
+    if (codeForm.match(GetLineEditText(FIELD_OTP)).hasMatch()) {
         return true;
     }
     VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_DEBUG, "Otp format is invalid.");
@@ -335,6 +378,7 @@ QLineEdit *LoginInputPanel::GetLineEdit(LineEditField field) const
             widget = d->password;
             break;
         case FIELD_OTP:
+            EnsureCodeForm();
             widget = d->otp;
             break;
     }
@@ -361,13 +405,20 @@ void LoginInputPanel::SetLineEditText(LineEditField field, const QString &text)
 
 QString LoginInputPanel::GetLineEditText(LineEditField field) const
 {
+    if (field == FIELD_OTP && !d->otp) {
+        return QString();
+    }
     QLineEdit *edit = GetLineEdit(field);
     return edit ? edit->text() : QString();
 }
 
 QCheckBox *LoginInputPanel::GetCheckBox(CheckBoxField field) const
 {
-    return field == CHECKBOX_HTTPS ? d->https : d->trust;
+    if (field == CHECKBOX_HTTPS) {
+        return d->https;
+    }
+    EnsureCodeForm();
+    return d->trust;
 }
 
 void LoginInputPanel::SetCheckBoxValue(CheckBoxField field, bool checked)
@@ -377,6 +428,9 @@ void LoginInputPanel::SetCheckBoxValue(CheckBoxField field, bool checked)
 
 bool LoginInputPanel::GetCheckBoxValue(CheckBoxField field) const
 {
+    if (field == CHECKBOX_TRUST_DEVICE && !d->trust) {
+        return false;
+    }
     return GetCheckBox(field)->isChecked();
 }
 
@@ -392,6 +446,10 @@ QString LoginInputPanel::GetLoginButtonText() const
 
 QWidget *LoginInputPanel::GetPart(const QString &role) const
 {
+    if (role == QLatin1String("lostPhone") || role == QLatin1String("back") ||
+        role == QLatin1String("trustLabel")) {
+        EnsureCodeForm();
+    }
     const QHash<QString, QWidget *> parts{{QStringLiteral("search"), d->host->SearchButton()},
                                           {QStringLiteral("option"), d->optionButton},
                                           {QStringLiteral("settingsLink"), d->settingsButton},
@@ -409,12 +467,9 @@ void LoginInputPanel::RetranslateUi()
     d->host->LineEdit()->SetPlaceholderText(StrTable::LoadStr(StrTable::login_address_placeholder));
     d->user->LineEdit()->SetPlaceholderText(StrTable::LoadStr(StrTable::vtry_common_common_user));
     d->password->LineEdit()->SetPlaceholderText(StrTable::LoadStr(StrTable::vtry_common_password));
-    d->otp->LineEdit()->SetPlaceholderText(StrTable::LoadStr(StrTable::login_otp_placeholder));
     d->login->SetText(
         StrTable::LoadStr(IsFormEnabled() ? StrTable::login_sign_in : StrTable::vtry_common_common_cancel));
-    d->back->SetText(StrTable::LoadStr(StrTable::login_back));
-    d->trustLabel->SetText(StrTable::LoadStr(StrTable::login_trust_device));
-    d->lostPhone->setText(StrTable::LoadStr(StrTable::login_lost_phone));
     d->settingsButton->setText(StrTable::LoadStr(StrTable::login_settings_link));
     d->banner->RetranslateUi();
+    RetranslateCodeForm();
 }

@@ -2,7 +2,8 @@
 // The sign-in form of the login panel. In the password form (type 0) it shows the address
 // field (with the server search), the user name, the password and the HTTPS option row; in the
 // code form (type 1) the one-time-code field, "Trust this device", the back button and the
-// "Lost your phone?" link. Any other type hides every field and the sign-in button.
+// "Lost your phone?" link (made when the code form or one of its parts is first asked for, in
+// the form's enabled state). Any other type hides every field and the sign-in button.
 //
 // The form holds no sign-in logic: the sign-in button (or Return in a field) validates the form
 // (in the code form only a 6- or 8-digit code passes), cuts an application alias from the
@@ -92,6 +93,11 @@ private:
     void BuildPasswordLayout();
     void BuildOtpLayout();
     void ReplaceLayout(class QVBoxLayout *layout);
+    // Makes the code form's parts (the code field, the trust check box and its text, the
+    // lost-phone link and the back button) if they are not made yet.
+    void EnsureCodeForm() const;
+    QList<QWidget *> CodeFormParts() const;
+    void RetranslateCodeForm() const;
 
     class Private;
     std::unique_ptr<Private> d;

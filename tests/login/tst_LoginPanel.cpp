@@ -50,6 +50,8 @@ private slots:
     void hostTooltipAfterClearing();
     void getDataRoundTrip();
     void clientTypeRows();
+    void codeFormTakesTheStateBeforeIt_data();
+    void codeFormTakesTheStateBeforeIt();
 
 private:
     LoginInputPanel *Input() const { return m_panel->GetInputPanel(); }
@@ -419,6 +421,49 @@ void tst_LoginPanel::clientTypeRows()
     QVERIFY(!app.GetInputPanel()->GetPart(QStringLiteral("settingsLink"))->isVisible());
     app.SetFormEnabled(true);
     QVERIFY(app.GetInputPanel()->GetPart(QStringLiteral("settingsLink"))->isVisible());
+}
+
+void tst_LoginPanel::codeFormTakesTheStateBeforeIt_data()
+{
+    QTest::addColumn<bool>("loading");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("enabled") << false << true;
+    QTest::newRow("disabled") << false << false;
+    QTest::newRow("loading") << true << false;
+}
+
+// The code form shown after the form was disabled (or put to loading) in the password form is
+// disabled as well, with its texts, and enabled again with the rest of the form.
+void tst_LoginPanel::codeFormTakesTheStateBeforeIt()
+{
+    QFETCH(bool, loading);
+    QFETCH(bool, enabled);
+    if (loading) {
+        m_panel->SetLoading(true);
+    } else {
+        m_panel->SetFormEnabled(enabled);
+    }
+    m_panel->SetFormType(LoginUiBase::FORM_OTP);
+    auto *back = qobject_cast<LoginButton *>(Input()->GetPart(QStringLiteral("back")));
+    auto *lostPhone = qobject_cast<QAbstractButton *>(Input()->GetPart(QStringLiteral("lostPhone")));
+    auto *trustLabel = Input()->GetPart(QStringLiteral("trustLabel"));
+    QCheckBox *trust = Input()->GetCheckBox(LoginInputPanel::CHECKBOX_TRUST_DEVICE);
+    QLineEdit *code = Input()->GetLineEdit(LoginInputPanel::FIELD_OTP);
+    QVERIFY(back && lostPhone && trustLabel && trust && code);
+    const QList<QWidget *> parts{back, lostPhone, trustLabel, trust, code};
+    for (QWidget *part : parts) {
+        QVERIFY(part->isVisible());
+        QCOMPARE(part->isEnabled(), enabled);
+    }
+    QCOMPARE(back->GetText(), StrTable::LoadStr(StrTable::login_back));
+    QCOMPARE(qobject_cast<BorvBaseButton *>(lostPhone)->GetCompleteText(),
+             StrTable::LoadStr(StrTable::login_lost_phone));
+    QVERIFY(!trust->isChecked());
+    QVERIFY(code->text().isEmpty());
+    m_panel->SetFormEnabled(true);
+    for (QWidget *part : parts) {
+        QVERIFY(part->isEnabled());
+    }
 }
 
 QTEST_MAIN(tst_LoginPanel)
