@@ -221,9 +221,7 @@ void BorvCamExtraCfg::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, const Json:
 FisheyeRegionInfo BorvCamExtraCfg::GetRegionInfo(int crvId, int camId, int regionId) const
 {
     FisheyeRegionInfo region = BorvCamExtraCfgFile::Find3(m_regions, crvId, camId).value(regionId);
-    const BorvDevInfo camera = GlobalStore::GetSrcList()->GetCamInfo(crvId, 0, camId, 0);
-    region.param = camera.fisheye;
-    region.mountType = camera.camMountType;
+    GlobalStore::GetSrcList()->GetCamFisheye(crvId, 0, camId, 0, region.param, region.mountType);
     return region;
 }
 

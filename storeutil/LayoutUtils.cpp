@@ -5,6 +5,7 @@
 
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
+#include "core/JsonMemberIndex.h"
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "store/BorvCamExtraCfg.h"
@@ -233,9 +234,11 @@ void LayoutUtils::UpdateGamGroup(int camGrpId, QList<LayoutInfo::ChannelElement>
 
 bool LayoutUtils::FillLayoutElementByJson(LayoutInfo::ChannelElement &element, const Json::Value &channel)
 {
-    const int crvId = JsonIn(channel, "crvId", 0);
-    const int camId = JsonIn(channel, "id", 0);
-    const int regionId = JsonIn(channel, "regionId", 0);
+    // A channel's dozen members are read through one index of them: lists hold thousands.
+    const JsonMemberIndex members(channel);
+    const int crvId = JsonIn(members, "crvId", 0);
+    const int camId = JsonIn(members, "id", 0);
+    const int regionId = JsonIn(members, "regionId", 0);
     FisheyeRegionInfo region;
     if (const BorvCamExtraCfg *extra = GlobalStore::GetCamExtraCfg()) {
         region = extra->GetRegionInfo(crvId, camId, regionId);
@@ -243,41 +246,41 @@ bool LayoutUtils::FillLayoutElementByJson(LayoutInfo::ChannelElement &element, c
     if (!LiveviewUtils::IsRegionSupported(region.mountType, region.type)) {
         return false;
     }
-    element.itemType = JsonIn(channel, "itemType", -1);
-    element.deviceType = JsonIn(channel, "deviceType", 0);
+    element.itemType = JsonIn(members, "itemType", -1);
+    element.deviceType = JsonIn(members, "deviceType", 0);
     switch (element.itemType) {
     case LAYOUT_ITEM_DOOR:
         element.crvId = 0;
-        element.itemId = JsonIn(channel, "itemId", 0);
+        element.itemId = JsonIn(members, "itemId", 0);
         break;
     case LAYOUT_ITEM_POS:
     case LAYOUT_ITEM_IVA_TASK:
     case LAYOUT_ITEM_IPSPEAKER:
     case LAYOUT_ITEM_IPSPEAKER_GRP:
         element.crvId = crvId;
-        element.itemId = JsonIn(channel, "itemId", 0);
+        element.itemId = JsonIn(members, "itemId", 0);
         break;
     default:
         element.crvId = crvId;
-        element.itemId = JsonIn(channel, "idOnHost", 0);
+        element.itemId = JsonIn(members, "idOnHost", 0);
         break;
     }
     element.jsonServerId = crvId;
     element.camId = camId;
-    element.location = JsonIn(channel, "location", 0);
-    element.name = QString::fromStdString(JsonIn(channel, "name", ""));
+    element.location = JsonIn(members, "location", 0);
+    element.name = QString::fromStdString(JsonIn(members, "name", ""));
     if (element.itemType == LAYOUT_ITEM_DOOR) {
         const BorvServerList *servers = GlobalStore::GetServerList();
         element.crvName = servers ? servers->GetServerInfo(0).GetName() : QString();
     } else {
-        element.crvName = QString::fromStdString(JsonIn(channel, "crvName", ""));
+        element.crvName = QString::fromStdString(JsonIn(members, "crvName", ""));
     }
-    element.mountId = JsonIn(channel, "mountId", 0);
-    element.archId = JsonIn(channel, "archId", 0);
+    element.mountId = JsonIn(members, "mountId", 0);
+    element.archId = JsonIn(members, "archId", 0);
     element.regionId = regionId;
-    element.regionName = QString::fromStdString(JsonIn(channel, "regionName", ""));
+    element.regionName = QString::fromStdString(JsonIn(members, "regionName", ""));
     element.regionType = region.type;
-    element.status = JsonIn(channel, "status", 0);
+    element.status = JsonIn(members, "status", 0);
     return true;
 }
 
