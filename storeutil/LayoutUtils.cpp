@@ -453,15 +453,25 @@ bool LayoutUtils::LayoutCmbCompare(const Json::Value &a, const Json::Value &b)
 
 bool LayoutUtils::LessThan(const QModelIndex &left, const QModelIndex &right, int role, Qt::SortOrder order)
 {
-    auto data = [](const QModelIndex &index) {
-        LayoutSortData d;
-        d.name = index.data(BORV_SORT_ROLE_NAME).toString();
-        d.type = index.data(BORV_SORT_ROLE_TYPE).toInt();
-        d.id = index.data(BORV_SORT_ROLE_ID).toInt();
-        return d;
-    };
+    // A sort asks this some n log n times: only the roles the comparison gets to are read (the
+    // id for the creation order, or for two rows whose names, and types, are the same).
+    LayoutSortData a;
+    LayoutSortData b;
+    const bool named = role == BORV_SORT_ROLE_NAME || role == BORV_SORT_ROLE_TYPE;
+    if (role == BORV_SORT_ROLE_TYPE) {
+        a.type = left.data(BORV_SORT_ROLE_TYPE).toInt();
+        b.type = right.data(BORV_SORT_ROLE_TYPE).toInt();
+    }
+    if (named && a.type == b.type) {
+        a.name = left.data(BORV_SORT_ROLE_NAME).toString();
+        b.name = right.data(BORV_SORT_ROLE_NAME).toString();
+    }
+    if (role == BORV_SORT_ROLE_ID || (named && a.type == b.type && a.name == b.name)) {
+        a.id = left.data(BORV_SORT_ROLE_ID).toInt();
+        b.id = right.data(BORV_SORT_ROLE_ID).toInt();
+    }
     const bool ascending = order == Qt::AscendingOrder;
-    const bool r = LayoutCompare(data(left), data(right), role, ascending);
+    const bool r = LayoutCompare(a, b, role, ascending);
     return ascending ? r : !r;
 }
 

@@ -176,6 +176,8 @@ private slots:
 
     void listOrder_data();
     void listOrder();
+    void equalNamesOrder_data();
+    void equalNamesOrder();
     void panelButtons_data();
     void panelButtons();
     void editorButtons_data();
@@ -305,6 +307,52 @@ void TestLayoutEditor::listOrder()
     QStringList shown;
     for (int row = 0; row < proxy.rowCount(); ++row) {
         shown << proxy.index(row, 0).data().toString();
+    }
+    QCOMPARE(shown, expected);
+}
+
+void TestLayoutEditor::equalNamesOrder_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QList<int>>("expected");
+    const int name = BORV_SORT_ROLE_NAME;
+    const int type = BORV_SORT_ROLE_TYPE;
+    QTest::newRow("name, ascending") << name << int(Qt::AscendingOrder) << QList<int>{1, 3, 2, 5, 9};
+    QTest::newRow("name, descending") << name << int(Qt::DescendingOrder) << QList<int>{1, 9, 5, 2, 3};
+    QTest::newRow("type, ascending") << type << int(Qt::AscendingOrder) << QList<int>{1, 3, 2, 5, 9};
+    QTest::newRow("type, descending") << type << int(Qt::DescendingOrder) << QList<int>{1, 9, 5, 2, 3};
+}
+
+void TestLayoutEditor::equalNamesOrder()
+{
+    QFETCH(int, role);
+    QFETCH(int, order);
+    QFETCH(QList<int>, expected);
+    // Layouts of one name and type go by creation, in the sort's direction.
+    struct Row
+    {
+        const char *name;
+        int id;
+    };
+    const Row rows[] = {{"Same", 5}, {"auto", 1}, {"Same", 2}, {"Other", 3}, {"Same", 9}};
+    QStandardItemModel model;
+    for (const Row &r : rows) {
+        auto *item = new QStandardItem(QString::fromLatin1(r.name));
+        item->setData(QString::fromLatin1(r.name), BORV_SORT_ROLE_NAME);
+        item->setData(4, BORV_SORT_ROLE_TYPE);
+        item->setData(r.id, BORV_SORT_ROLE_ID);
+        item->setData(QString::fromLatin1(r.name) == QLatin1String("auto"),
+                      BorvAddDelListViewModel::BORV_ROLE_PINNED);
+        model.appendRow(item);
+    }
+    LayoutListProxyModel proxy;
+    proxy.setSourceModel(&model);
+    proxy.setSortRole(role);
+    proxy.sort(0, Qt::SortOrder(order));
+    QList<int> shown;
+    for (int row = 0; row < proxy.rowCount(); ++row) {
+        shown << proxy.index(row, 0).data(BORV_SORT_ROLE_ID).toInt();
     }
     QCOMPARE(shown, expected);
 }
