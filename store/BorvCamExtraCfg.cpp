@@ -225,6 +225,23 @@ FisheyeRegionInfo BorvCamExtraCfg::GetRegionInfo(int crvId, int camId, int regio
     return region;
 }
 
+void BorvCamExtraCfg::GetRegionKind(int crvId, int camId, int regionId, int &type, int &mountType) const
+{
+    static const FisheyeRegionInfo none;
+    type = none.type;
+    auto server = m_regions.constFind(crvId);
+    if (server != m_regions.constEnd()) {
+        auto camera = server->constFind(camId);
+        if (camera != server->constEnd()) {
+            auto region = camera->constFind(regionId);
+            if (region != camera->constEnd()) {
+                type = region->type;
+            }
+        }
+    }
+    mountType = GlobalStore::GetSrcList()->GetCamMountType(crvId, 0, camId, 0);
+}
+
 QMap<int, FisheyeRegionInfo> BorvCamExtraCfg::GetRegionMap(int crvId, int camId) const
 {
     return BorvCamExtraCfgFile::Find3(m_regions, crvId, camId);

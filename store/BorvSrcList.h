@@ -84,6 +84,7 @@ public:
     // The lens parameters and mount type of the record GetCamInfo answers with, without its copy.
     void GetCamFisheye(int crvId, int idOnHost, int idOnRec, int mountId, FisheyeParameter &fisheye,
                        int &mountType) const;
+    int GetCamMountType(int crvId, int idOnHost, int idOnRec, int mountId) const;
     BorvDevInfo GetIOModuleInfo(int crvId, int idOnHost, int idOnRec) const;
     BorvPosInfo GetPosInfo(int crvId, int idOnHost, int idOnRec) const;
     // Always among all servers; by id on host, else by owner server and id on it.

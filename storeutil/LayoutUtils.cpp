@@ -21,6 +21,14 @@
 
 namespace LayoutUtilsFile {
 
+// A text member as QString::fromStdString gives it (empty, not null, when missing), without a
+// conversion for an empty one: most channels name no server and no region.
+QString TextIn(const JsonMemberIndex &members, const char *key)
+{
+    const std::string text = JsonIn(members, key, "");
+    return text.empty() ? QString(QLatin1String("")) : QString::fromStdString(text);
+}
+
 const char *const kLayout6 = "[[0,0,2,2],[2,0,1,1],[2,1,1,1],[0,2,1,1],[1,2,1,1],[2,2,1,1]]";
 const char *const kLayout10 =
     "[[0,0,2,2],[2,0,2,2],[0,2,1,1],[1,2,1,1],[2,2,1,1],[3,2,1,1],[0,3,1,1],[1,3,1,1],[2,3,1,1],[3,3,1,1]]";
@@ -239,11 +247,13 @@ bool LayoutUtils::FillLayoutElementByJson(LayoutInfo::ChannelElement &element, c
     const int crvId = JsonIn(members, "crvId", 0);
     const int camId = JsonIn(members, "id", 0);
     const int regionId = JsonIn(members, "regionId", 0);
-    FisheyeRegionInfo region;
+    // A region of no stored kind: as a default FisheyeRegionInfo has it.
+    int regionType = -1;
+    int mountType = 0;
     if (const BorvCamExtraCfg *extra = GlobalStore::GetCamExtraCfg()) {
-        region = extra->GetRegionInfo(crvId, camId, regionId);
+        extra->GetRegionKind(crvId, camId, regionId, regionType, mountType);
     }
-    if (!LiveviewUtils::IsRegionSupported(region.mountType, region.type)) {
+    if (!LiveviewUtils::IsRegionSupported(mountType, regionType)) {
         return false;
     }
     element.itemType = JsonIn(members, "itemType", -1);
@@ -268,18 +278,18 @@ bool LayoutUtils::FillLayoutElementByJson(LayoutInfo::ChannelElement &element, c
     element.jsonServerId = crvId;
     element.camId = camId;
     element.location = JsonIn(members, "location", 0);
-    element.name = QString::fromStdString(JsonIn(members, "name", ""));
+    element.name = LayoutUtilsFile::TextIn(members, "name");
     if (element.itemType == LAYOUT_ITEM_DOOR) {
         const BorvServerList *servers = GlobalStore::GetServerList();
         element.crvName = servers ? servers->GetServerInfo(0).GetName() : QString();
     } else {
-        element.crvName = QString::fromStdString(JsonIn(members, "crvName", ""));
+        element.crvName = LayoutUtilsFile::TextIn(members, "crvName");
     }
     element.mountId = JsonIn(members, "mountId", 0);
     element.archId = JsonIn(members, "archId", 0);
     element.regionId = regionId;
-    element.regionName = QString::fromStdString(JsonIn(members, "regionName", ""));
-    element.regionType = region.type;
+    element.regionName = LayoutUtilsFile::TextIn(members, "regionName");
+    element.regionType = regionType;
     element.status = JsonIn(members, "status", 0);
     return true;
 }
