@@ -21,12 +21,18 @@
 
 namespace LayoutUtilsFile {
 
-// A text member as QString::fromStdString gives it (empty, not null, when missing), without a
-// conversion for an empty one: most channels name no server and no region.
+// A text member as QString::fromStdString(JsonIn(...)) gives it (empty, not null, when missing
+// or not a text), read in place and without a conversion for an empty one: most channels name
+// no server and no region.
 QString TextIn(const JsonMemberIndex &members, const char *key)
 {
-    const std::string text = JsonIn(members, key, "");
-    return text.empty() ? QString(QLatin1String("")) : QString::fromStdString(text);
+    const Json::Value *member = members.Find(key);
+    const char *begin = nullptr;
+    const char *end = nullptr;
+    if (member && member->type() == Json::stringValue && member->getString(&begin, &end) && begin != end) {
+        return QString::fromUtf8(begin, static_cast<int>(end - begin));
+    }
+    return QString(QLatin1String(""));
 }
 
 const char *const kLayout6 = "[[0,0,2,2],[2,0,1,1],[2,1,1,1],[0,2,1,1],[1,2,1,1],[2,2,1,1]]";
