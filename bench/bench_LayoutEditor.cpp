@@ -2,7 +2,9 @@
 // ParseLayoutList and GenLayoutList (records, sequence clean-up, one list item per layout with
 // its roles and icon, the first layout selected into the form), beside jsoncpp parsing the same
 // text and filling a bare QStandardItemModel with items of the same roles; the same pair at
-// 10,000 layouts (rows "/10000"); and the list sorted by name with the pinned automatic layout
+// 10,000 layouts (rows "/10000"); the editor's own load of the live view's list from the layout
+// store (BM_LoadLayoutListFromStore: the store's copy, records, list and selection; no parsing);
+// and the list sorted by name with the pinned automatic layout
 // (LayoutListProxyModel) beside the default QSortFilterProxyModel sort of the same rows.
 // Printed: the times and their ratios.
 #include <benchmark/benchmark.h>
@@ -21,8 +23,10 @@
 #include "core/VTRYJson.h"
 #include "skin/UiEnvironment.h"
 #include "store/BorvGlobalInfo.h"
+#include "store/BorvLayoutInfo.h"
 #include "store/BorvSortInfo.h"
 #include "store/GlobalStore.h"
+#include "webapi/Destructible.h"
 #include "widget/itemview/BorvAddDelListViewModel.h"
 
 #include "BenchRatioReporter.h"
@@ -148,6 +152,23 @@ void BM_JsoncppAndItemModel(benchmark::State &state)
     JsoncppAndItemModel(state, kLayouts);
 }
 
+void BM_LoadLayoutListFromStore(benchmark::State &state)
+{
+    Json::Value reply(Json::objectValue);
+    VTRYJson::Parse(Text(), reply["layout"]);
+    reply["sortInfo"] = "id,asc";
+    GlobalStore::GetLayoutInfo()->LoadLiveviewLayoutListDone(true, reply, Json::Value(),
+                                                             QSharedPointer<Destructible>());
+    BenchEditor editor;
+    editor.SetInitSelectLayoutId(17);
+    for (auto _ : state) {
+        editor.LoadLayoutList(false);
+        if (editor.GetLayoutList().size() != kLayouts || editor.GetCurLayoutIdx() != 17) {
+            state.SkipWithError("the list was not built");
+        }
+    }
+}
+
 void BM_ParseAndGenLayoutList(benchmark::State &state)
 {
     ParseAndGenLayoutList(state, kLayouts);
@@ -182,6 +203,7 @@ void BM_LayoutListProxySort(benchmark::State &state)
 
 BENCHMARK(BM_JsoncppAndItemModel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseAndGenLayoutList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLayoutListFromStore)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefaultProxySort)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayoutListProxySort)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(JsoncppAndItemModel, 10000, kManyLayouts)
