@@ -31,7 +31,7 @@ JsonMemberIndex::JsonMemberIndex(const Json::Value &object) : m_object(object)
         for (auto it = object.begin(); it != object.end(); ++it) {
             const char *end = nullptr;
             const char *name = it.memberName(&end);
-            m_small[m_smallCount++] = Slot{name, static_cast<size_t>(end - name), &*it};
+            m_small[m_smallCount++] = ShortEntry{name, static_cast<size_t>(end - name), &*it};
         }
         return;
     }
@@ -66,9 +66,9 @@ const Json::Value *JsonMemberIndex::Find(const char *key) const
     const size_t length = std::strlen(key);
     if (m_smallCount > 0) {
         for (size_t at = 0; at < m_smallCount; ++at) {
-            const Slot &slot = m_small[at];
-            if (slot.length == length && std::memcmp(slot.name, key, length) == 0)
-                return slot.value;
+            const ShortEntry &entry = m_small[at];
+            if (entry.length == length && std::memcmp(entry.name, key, length) == 0)
+                return entry.value;
         }
         return nullptr;
     }

@@ -43,8 +43,16 @@ private:
         const Json::Value *value = nullptr;
     };
 
+    // The short table: only its first m_smallCount entries are set (no cost for larger objects).
+    struct ShortEntry
+    {
+        const char *name;
+        size_t length;
+        const Json::Value *value;
+    };
+
     const Json::Value &m_object;
-    Slot m_small[kSmall];
+    ShortEntry m_small[kSmall];
     size_t m_smallCount = 0;
     std::vector<Slot> m_slots;  // open addressing; the size a power of two, at least twice the members
     size_t m_mask = 0;
