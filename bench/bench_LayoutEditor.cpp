@@ -1,9 +1,12 @@
-// The layout editor's list: a 500-layout list text parsed and taken through ParseLayoutList and
-// GenLayoutList (records, sequence clean-up, one list item per layout with its roles and icon,
-// the first layout selected into the form), beside jsoncpp parsing the same text and filling a
-// bare QStandardItemModel with items of the same roles; and the list sorted by name with the
-// pinned automatic layout (LayoutListProxyModel) beside the default QSortFilterProxyModel sort of
-// the same rows. Printed: the times and their ratios.
+// The layout editor's list: a 500-layout list text parsed and handed to the editor, through
+// ParseLayoutList and GenLayoutList (records, sequence clean-up, one list item per layout with
+// its roles and icon, the first layout selected into the form), beside jsoncpp parsing the same
+// text and filling a bare QStandardItemModel with items of the same roles; the same pair at
+// 10,000 layouts (rows "/10000"); the editor's own load of the live view's list from the layout
+// store (BM_LoadLayoutListFromStore: the store's copy, records, list and selection; no parsing);
+// and the list sorted by name with the pinned automatic layout
+// (LayoutListProxyModel) beside the default QSortFilterProxyModel sort of the same rows.
+// Printed: the times and their ratios.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -11,13 +14,19 @@
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 
+#include <algorithm>
+#include <map>
+#include <string>
+
 #include "apps/liveview/layouteditor/BaseLayoutEditor.h"
 #include "apps/liveview/layouteditor/LayoutListProxyModel.h"
 #include "core/VTRYJson.h"
 #include "skin/UiEnvironment.h"
 #include "store/BorvGlobalInfo.h"
+#include "store/BorvLayoutInfo.h"
 #include "store/BorvSortInfo.h"
 #include "store/GlobalStore.h"
+#include "webapi/Destructible.h"
 #include "widget/itemview/BorvAddDelListViewModel.h"
 
 #include "BenchRatioReporter.h"
@@ -25,6 +34,7 @@
 namespace {
 
 const int kLayouts = 500;
+const int kManyLayouts = 10000;
 const int kTypes[] = {1, 4, 6, 9, 16, 25, 0, -3};
 
 // An editor whose full load is the list handed to it.
@@ -35,15 +45,18 @@ public:
     void LoadLayout(bool) override {}
 };
 
-std::string ListText()
+std::string ListText(int count)
 {
+    // Names from 1000 numbers at 500 layouts, from twice the count above that.
+    const int names = std::max(1000, 2 * count);
     Json::Value list(Json::arrayValue);
-    for (int i = 0; i < kLayouts; ++i) {
+    for (int i = 0; i < count; ++i) {
         Json::Value layout(Json::objectValue);
         const int type = i == 0 ? 4 : kTypes[i % 8];
         layout["id"] = i;
         // Mixed case, so that the name order has case ties to break.
-        layout["name"] = i == 0 ? "auto" : (i % 3 ? "Layout " : "layout ") + std::to_string((i * 7919) % 1000);
+        layout["name"] =
+            i == 0 ? "auto" : (i % 3 ? "Layout " : "layout ") + std::to_string((i * 7919LL) % names);
         layout["type"] = type;
         layout["camGrpId"] = -1;
         layout["isDefault"] = i == 17;
@@ -54,7 +67,7 @@ std::string ListText()
             for (int k = 1; k <= 4; ++k) {
                 Json::Value step(Json::objectValue);
                 step["itemType"] = 6;
-                step["idOnHost"] = (i + k * 11) % kLayouts;
+                step["idOnHost"] = (i + k * 11) % count;
                 step["location"] = k - 1;
                 channels.append(step);
             }
@@ -76,10 +89,14 @@ std::string ListText()
     return VTRYJson::Write(list, true);
 }
 
-const std::string &Text()
+const std::string &Text(int count = kLayouts)
 {
-    static const std::string text = ListText();
-    return text;
+    static std::map<int, std::string> texts;
+    auto it = texts.find(count);
+    if (it == texts.end()) {
+        it = texts.emplace(count, ListText(count)).first;
+    }
+    return it->second;
 }
 
 // The rows both sorts order: the roles the editor's list items carry.
@@ -104,29 +121,57 @@ void FillModel(QStandardItemModel &model, const Json::Value &list)
     }
 }
 
-void BM_JsoncppAndItemModel(benchmark::State &state)
+void JsoncppAndItemModel(benchmark::State &state, int count)
 {
     QStandardItemModel model;
     for (auto _ : state) {
         Json::Value list;
-        VTRYJson::Parse(Text(), list);
+        VTRYJson::Parse(Text(count), list);
         FillModel(model, list);
         benchmark::DoNotOptimize(model.rowCount());
     }
 }
 
-void BM_ParseAndGenLayoutList(benchmark::State &state)
+void ParseAndGenLayoutList(benchmark::State &state, int count)
 {
     BenchEditor editor;
     editor.SetInitSelectLayoutId(17);
     for (auto _ : state) {
         Json::Value list;
-        VTRYJson::Parse(Text(), list);
-        editor.LoadLayoutListByJson(list);
+        VTRYJson::Parse(Text(count), list);
+        // Handed over, as the editor's own load hands it the store's list.
+        editor.LoadLayoutListByJson(std::move(list));
+        if (editor.GetLayoutList().size() != count || editor.GetCurLayoutIdx() != 17) {
+            state.SkipWithError("the list was not built");
+        }
+    }
+}
+
+void BM_JsoncppAndItemModel(benchmark::State &state)
+{
+    JsoncppAndItemModel(state, kLayouts);
+}
+
+void BM_LoadLayoutListFromStore(benchmark::State &state)
+{
+    Json::Value reply(Json::objectValue);
+    VTRYJson::Parse(Text(), reply["layout"]);
+    reply["sortInfo"] = "id,asc";
+    GlobalStore::GetLayoutInfo()->LoadLiveviewLayoutListDone(true, reply, Json::Value(),
+                                                             QSharedPointer<Destructible>());
+    BenchEditor editor;
+    editor.SetInitSelectLayoutId(17);
+    for (auto _ : state) {
+        editor.LoadLayoutList(false);
         if (editor.GetLayoutList().size() != kLayouts || editor.GetCurLayoutIdx() != 17) {
             state.SkipWithError("the list was not built");
         }
     }
+}
+
+void BM_ParseAndGenLayoutList(benchmark::State &state)
+{
+    ParseAndGenLayoutList(state, kLayouts);
 }
 
 template <class Proxy>
@@ -158,8 +203,15 @@ void BM_LayoutListProxySort(benchmark::State &state)
 
 BENCHMARK(BM_JsoncppAndItemModel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseAndGenLayoutList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadLayoutListFromStore)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DefaultProxySort)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LayoutListProxySort)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(JsoncppAndItemModel, 10000, kManyLayouts)
+    ->Name("BM_JsoncppAndItemModel/10000")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ParseAndGenLayoutList, 10000, kManyLayouts)
+    ->Name("BM_ParseAndGenLayoutList/10000")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -173,7 +225,9 @@ int main(int argc, char **argv)
     GlobalStore::GetGlobalInfo()->SetUserPriv(1);
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter(std::vector<std::pair<std::string, std::string>>{
-        {"BM_ParseAndGenLayoutList", "BM_JsoncppAndItemModel"}, {"BM_LayoutListProxySort", "BM_DefaultProxySort"}});
+        {"BM_ParseAndGenLayoutList", "BM_JsoncppAndItemModel"},
+        {"BM_LayoutListProxySort", "BM_DefaultProxySort"},
+        {"BM_ParseAndGenLayoutList/10000", "BM_JsoncppAndItemModel/10000"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

@@ -27,6 +27,14 @@ JsonMemberIndex::JsonMemberIndex(const Json::Value &object) : m_object(object)
 {
     if (object.type() != Json::objectValue || object.empty())
         return;
+    if (object.size() <= kSmall) {
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            const char *end = nullptr;
+            const char *name = it.memberName(&end);
+            m_small[m_smallCount++] = ShortEntry{name, static_cast<size_t>(end - name), &*it};
+        }
+        return;
+    }
     size_t size = 8;
     while (size < object.size() * 2)
         size *= 2;
@@ -56,6 +64,14 @@ const Json::Value *JsonMemberIndex::Find(const char *key) const
     if (!key)
         return nullptr;
     const size_t length = std::strlen(key);
+    if (m_smallCount > 0) {
+        for (size_t at = 0; at < m_smallCount; ++at) {
+            const ShortEntry &entry = m_small[at];
+            if (entry.length == length && std::memcmp(entry.name, key, length) == 0)
+                return entry.value;
+        }
+        return nullptr;
+    }
     if (m_slots.empty())
         return m_object.type() == Json::objectValue ? m_object.find(key, key + length) : nullptr;
     for (size_t at = Hash(key, length) & m_mask; m_slots[at].name; at = (at + 1) & m_mask) {

@@ -6,6 +6,10 @@
 // unchanged. The JsonIn overloads below read a member exactly as JsonIn of the object does
 // (types, defaults, range errors). Any thread; one index is used by one thread.
 //
+// An object of at most kSmall members (a channel of a layout, a step of a sequence) keeps its
+// members in a short table looked through in order: for so few, hashing the names costs more
+// than comparing them.
+//
 // The names come from a server: names chosen to share a slot would make the index quadratic
 // to build, so a member that finds no free slot within kMaxProbes gives the index up and every
 // lookup goes to the object itself.
@@ -21,12 +25,13 @@ public:
     explicit JsonMemberIndex(const Json::Value &object);
 
     static constexpr size_t kMaxProbes = 32;
+    static constexpr size_t kSmall = 8;
 
     const Json::Value &Object() const { return m_object; }
     // The member of that name, or null when there is none.
     const Json::Value *Find(const char *key) const;
     // Whether lookups go through the index (an object whose names all found a slot).
-    bool IsIndexed() const { return !m_slots.empty(); }
+    bool IsIndexed() const { return m_smallCount > 0 || !m_slots.empty(); }
     // The slot hash of a name (for tests).
     static size_t Hash(const char *name, size_t length);
 
@@ -38,7 +43,17 @@ private:
         const Json::Value *value = nullptr;
     };
 
+    // The short table: only its first m_smallCount entries are set (no cost for larger objects).
+    struct ShortEntry
+    {
+        const char *name;
+        size_t length;
+        const Json::Value *value;
+    };
+
     const Json::Value &m_object;
+    ShortEntry m_small[kSmall];
+    size_t m_smallCount = 0;
     std::vector<Slot> m_slots;  // open addressing; the size a power of two, at least twice the members
     size_t m_mask = 0;
 };

@@ -221,10 +221,25 @@ void BorvCamExtraCfg::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, const Json:
 FisheyeRegionInfo BorvCamExtraCfg::GetRegionInfo(int crvId, int camId, int regionId) const
 {
     FisheyeRegionInfo region = BorvCamExtraCfgFile::Find3(m_regions, crvId, camId).value(regionId);
-    const BorvDevInfo camera = GlobalStore::GetSrcList()->GetCamInfo(crvId, 0, camId, 0);
-    region.param = camera.fisheye;
-    region.mountType = camera.camMountType;
+    GlobalStore::GetSrcList()->GetCamFisheye(crvId, 0, camId, 0, region.param, region.mountType);
     return region;
+}
+
+void BorvCamExtraCfg::GetRegionKind(int crvId, int camId, int regionId, int &type, int &mountType) const
+{
+    static const FisheyeRegionInfo none;
+    type = none.type;
+    auto server = m_regions.constFind(crvId);
+    if (server != m_regions.constEnd()) {
+        auto camera = server->constFind(camId);
+        if (camera != server->constEnd()) {
+            auto region = camera->constFind(regionId);
+            if (region != camera->constEnd()) {
+                type = region->type;
+            }
+        }
+    }
+    mountType = GlobalStore::GetSrcList()->GetCamMountType(crvId, 0, camId, 0);
 }
 
 QMap<int, FisheyeRegionInfo> BorvCamExtraCfg::GetRegionMap(int crvId, int camId) const

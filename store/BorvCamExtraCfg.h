@@ -38,6 +38,9 @@ public:
     // The stored region completed with the camera's lens parameters and mount type from the
     // source list (a default region when none is stored).
     FisheyeRegionInfo GetRegionInfo(int crvId, int camId, int regionId) const;
+    // The type and mount type of that region without the rest of it (what deciding whether a
+    // channel's region fits its camera needs).
+    void GetRegionKind(int crvId, int camId, int regionId, int &type, int &mountType) const;
     QMap<int, FisheyeRegionInfo> GetRegionMap(int crvId, int camId) const;
     QMap<int, PtzPresetInfo> GetPresetMap(int crvId, int camId) const;
     QMap<int, PtzPatrolInfo> GetPatrolMap(int crvId, int camId) const;

@@ -481,6 +481,26 @@ BorvDevInfo BorvSrcList::GetCamInfo(int crvId, int idOnHost, int idOnRec, int mo
     return dev ? *dev : BorvDevInfo();
 }
 
+int BorvSrcList::GetCamMountType(int crvId, int idOnHost, int idOnRec, int mountId) const
+{
+    const BorvDevInfo *dev = FindCam(crvId, idOnHost, idOnRec, mountId);
+    static const BorvDevInfo none;
+    return dev ? dev->camMountType : none.camMountType;
+}
+
+void BorvSrcList::GetCamFisheye(int crvId, int idOnHost, int idOnRec, int mountId, FisheyeParameter &fisheye,
+                                int &mountType) const
+{
+    if (const BorvDevInfo *dev = FindCam(crvId, idOnHost, idOnRec, mountId)) {
+        fisheye = dev->fisheye;
+        mountType = dev->camMountType;
+        return;
+    }
+    static const BorvDevInfo none;
+    fisheye = none.fisheye;
+    mountType = none.camMountType;
+}
+
 const BorvDevInfo *BorvSrcList::FindIOModule(int crvId, int idOnHost, int idOnRec) const
 {
     const int key = crvId < 0 ? -1 : crvId;

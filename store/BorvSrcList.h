@@ -81,6 +81,10 @@ public:
     // By id on host (a camera before a deleted one), else by id on its recording server.
     // crvId -1 searches all servers, 0 the host, above 0 that server; mountId > 0 a mount.
     BorvDevInfo GetCamInfo(int crvId, int idOnHost, int idOnRec, int mountId) const;
+    // The lens parameters and mount type of the record GetCamInfo answers with, without its copy.
+    void GetCamFisheye(int crvId, int idOnHost, int idOnRec, int mountId, FisheyeParameter &fisheye,
+                       int &mountType) const;
+    int GetCamMountType(int crvId, int idOnHost, int idOnRec, int mountId) const;
     BorvDevInfo GetIOModuleInfo(int crvId, int idOnHost, int idOnRec) const;
     BorvPosInfo GetPosInfo(int crvId, int idOnHost, int idOnRec) const;
     // Always among all servers; by id on host, else by owner server and id on it.

@@ -5,6 +5,7 @@
 
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
+#include "core/JsonMemberIndex.h"
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "store/BorvCamExtraCfg.h"
@@ -19,6 +20,20 @@
 #include "webapi/BorvServerInfo.h"
 
 namespace LayoutUtilsFile {
+
+// A text member as QString::fromStdString(JsonIn(...)) gives it (empty, not null, when missing
+// or not a text), read in place and without a conversion for an empty one: most channels name
+// no server and no region.
+QString TextIn(const JsonMemberIndex &members, const char *key)
+{
+    const Json::Value *member = members.Find(key);
+    const char *begin = nullptr;
+    const char *end = nullptr;
+    if (member && member->type() == Json::stringValue && member->getString(&begin, &end) && begin != end) {
+        return QString::fromUtf8(begin, static_cast<int>(end - begin));
+    }
+    return QString(QLatin1String(""));
+}
 
 const char *const kLayout6 = "[[0,0,2,2],[2,0,1,1],[2,1,1,1],[0,2,1,1],[1,2,1,1],[2,2,1,1]]";
 const char *const kLayout10 =
@@ -233,51 +248,55 @@ void LayoutUtils::UpdateGamGroup(int camGrpId, QList<LayoutInfo::ChannelElement>
 
 bool LayoutUtils::FillLayoutElementByJson(LayoutInfo::ChannelElement &element, const Json::Value &channel)
 {
-    const int crvId = JsonIn(channel, "crvId", 0);
-    const int camId = JsonIn(channel, "id", 0);
-    const int regionId = JsonIn(channel, "regionId", 0);
-    FisheyeRegionInfo region;
+    // A channel's dozen members are read through one index of them: lists hold thousands.
+    const JsonMemberIndex members(channel);
+    const int crvId = JsonIn(members, "crvId", 0);
+    const int camId = JsonIn(members, "id", 0);
+    const int regionId = JsonIn(members, "regionId", 0);
+    // A region of no stored kind: as a default FisheyeRegionInfo has it.
+    int regionType = -1;
+    int mountType = 0;
     if (const BorvCamExtraCfg *extra = GlobalStore::GetCamExtraCfg()) {
-        region = extra->GetRegionInfo(crvId, camId, regionId);
+        extra->GetRegionKind(crvId, camId, regionId, regionType, mountType);
     }
-    if (!LiveviewUtils::IsRegionSupported(region.mountType, region.type)) {
+    if (!LiveviewUtils::IsRegionSupported(mountType, regionType)) {
         return false;
     }
-    element.itemType = JsonIn(channel, "itemType", -1);
-    element.deviceType = JsonIn(channel, "deviceType", 0);
+    element.itemType = JsonIn(members, "itemType", -1);
+    element.deviceType = JsonIn(members, "deviceType", 0);
     switch (element.itemType) {
     case LAYOUT_ITEM_DOOR:
         element.crvId = 0;
-        element.itemId = JsonIn(channel, "itemId", 0);
+        element.itemId = JsonIn(members, "itemId", 0);
         break;
     case LAYOUT_ITEM_POS:
     case LAYOUT_ITEM_IVA_TASK:
     case LAYOUT_ITEM_IPSPEAKER:
     case LAYOUT_ITEM_IPSPEAKER_GRP:
         element.crvId = crvId;
-        element.itemId = JsonIn(channel, "itemId", 0);
+        element.itemId = JsonIn(members, "itemId", 0);
         break;
     default:
         element.crvId = crvId;
-        element.itemId = JsonIn(channel, "idOnHost", 0);
+        element.itemId = JsonIn(members, "idOnHost", 0);
         break;
     }
     element.jsonServerId = crvId;
     element.camId = camId;
-    element.location = JsonIn(channel, "location", 0);
-    element.name = QString::fromStdString(JsonIn(channel, "name", ""));
+    element.location = JsonIn(members, "location", 0);
+    element.name = LayoutUtilsFile::TextIn(members, "name");
     if (element.itemType == LAYOUT_ITEM_DOOR) {
         const BorvServerList *servers = GlobalStore::GetServerList();
         element.crvName = servers ? servers->GetServerInfo(0).GetName() : QString();
     } else {
-        element.crvName = QString::fromStdString(JsonIn(channel, "crvName", ""));
+        element.crvName = LayoutUtilsFile::TextIn(members, "crvName");
     }
-    element.mountId = JsonIn(channel, "mountId", 0);
-    element.archId = JsonIn(channel, "archId", 0);
+    element.mountId = JsonIn(members, "mountId", 0);
+    element.archId = JsonIn(members, "archId", 0);
     element.regionId = regionId;
-    element.regionName = QString::fromStdString(JsonIn(channel, "regionName", ""));
-    element.regionType = region.type;
-    element.status = JsonIn(channel, "status", 0);
+    element.regionName = LayoutUtilsFile::TextIn(members, "regionName");
+    element.regionType = regionType;
+    element.status = JsonIn(members, "status", 0);
     return true;
 }
 
@@ -450,15 +469,25 @@ bool LayoutUtils::LayoutCmbCompare(const Json::Value &a, const Json::Value &b)
 
 bool LayoutUtils::LessThan(const QModelIndex &left, const QModelIndex &right, int role, Qt::SortOrder order)
 {
-    auto data = [](const QModelIndex &index) {
-        LayoutSortData d;
-        d.name = index.data(BORV_SORT_ROLE_NAME).toString();
-        d.type = index.data(BORV_SORT_ROLE_TYPE).toInt();
-        d.id = index.data(BORV_SORT_ROLE_ID).toInt();
-        return d;
-    };
+    // A sort asks this some n log n times: only the roles the comparison gets to are read (the
+    // id for the creation order, or for two rows whose names, and types, are the same).
+    LayoutSortData a;
+    LayoutSortData b;
+    const bool named = role == BORV_SORT_ROLE_NAME || role == BORV_SORT_ROLE_TYPE;
+    if (role == BORV_SORT_ROLE_TYPE) {
+        a.type = left.data(BORV_SORT_ROLE_TYPE).toInt();
+        b.type = right.data(BORV_SORT_ROLE_TYPE).toInt();
+    }
+    if (named && a.type == b.type) {
+        a.name = left.data(BORV_SORT_ROLE_NAME).toString();
+        b.name = right.data(BORV_SORT_ROLE_NAME).toString();
+    }
+    if (role == BORV_SORT_ROLE_ID || (named && a.type == b.type && a.name == b.name)) {
+        a.id = left.data(BORV_SORT_ROLE_ID).toInt();
+        b.id = right.data(BORV_SORT_ROLE_ID).toInt();
+    }
     const bool ascending = order == Qt::AscendingOrder;
-    const bool r = LayoutCompare(data(left), data(right), role, ascending);
+    const bool r = LayoutCompare(a, b, role, ascending);
     return ascending ? r : !r;
 }
 

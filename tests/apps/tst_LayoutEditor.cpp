@@ -19,6 +19,7 @@
 #include "common/JsonFixtures.h"
 #include "common/KitTestEnv.h"
 #include "core/VTRYJson.h"
+#include "skin/Skin.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
 #include "store/BorvSortInfo.h"
@@ -84,6 +85,7 @@ public:
     }
     using BaseLayoutEditor::GenLayoutList;
     using BaseLayoutEditor::SaveCurLayoutSnapshot;
+    using BaseLayoutEditor::SetSortInfo;
 
     int loads = 0;
     int saves = 0;
@@ -132,6 +134,27 @@ LayoutInfo::ChannelElement Camera(int id, int location, const QString &name)
     return e;
 }
 
+// Every member of two layouts, channels with the members their equality leaves out.
+bool SameLayout(const LayoutInfo &a, const LayoutInfo &b)
+{
+    if (a.channels.size() != b.channels.size()) {
+        return false;
+    }
+    for (int i = 0; i < a.channels.size(); ++i) {
+        const LayoutInfo::ChannelElement &x = a.channels.at(i);
+        const LayoutInfo::ChannelElement &y = b.channels.at(i);
+        if (x != y || x.camId != y.camId || x.jsonServerId != y.jsonServerId || x.mountId != y.mountId ||
+            x.status != y.status || x.deviceType != y.deviceType || x.regionName != y.regionName ||
+            x.members.size() != y.members.size()) {
+            return false;
+        }
+    }
+    return a.type == b.type && a.name == b.name && a.customRects == b.customRects &&
+           a.isDefault == b.isDefault && a.isFixAspectRatio == b.isFixAspectRatio && a.id == b.id &&
+           a.camGrpId == b.camGrpId && a.channelCount == b.channelCount && a.emapId == b.emapId &&
+           a.interval == b.interval && a.privilege == b.privilege;
+}
+
 LayoutInfo::ChannelElement Entry(int layoutId)
 {
     LayoutInfo::ChannelElement e;
@@ -153,6 +176,8 @@ private slots:
 
     void listOrder_data();
     void listOrder();
+    void equalNamesOrder_data();
+    void equalNamesOrder();
     void panelButtons_data();
     void panelButtons();
     void editorButtons_data();
@@ -179,6 +204,12 @@ private slots:
     void layoutChanged_data();
     void layoutChanged();
     void shortcuts();
+    void listRows_data();
+    void listRows();
+    void completedLayoutReadAlone_data();
+    void completedLayoutReadAlone();
+    void handedOverList_data();
+    void handedOverList();
 
 private:
     // Shows the editor modal over an app window, as its owner does.
@@ -276,6 +307,52 @@ void TestLayoutEditor::listOrder()
     QStringList shown;
     for (int row = 0; row < proxy.rowCount(); ++row) {
         shown << proxy.index(row, 0).data().toString();
+    }
+    QCOMPARE(shown, expected);
+}
+
+void TestLayoutEditor::equalNamesOrder_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QList<int>>("expected");
+    const int name = BORV_SORT_ROLE_NAME;
+    const int type = BORV_SORT_ROLE_TYPE;
+    QTest::newRow("name, ascending") << name << int(Qt::AscendingOrder) << QList<int>{1, 3, 2, 5, 9};
+    QTest::newRow("name, descending") << name << int(Qt::DescendingOrder) << QList<int>{1, 9, 5, 2, 3};
+    QTest::newRow("type, ascending") << type << int(Qt::AscendingOrder) << QList<int>{1, 3, 2, 5, 9};
+    QTest::newRow("type, descending") << type << int(Qt::DescendingOrder) << QList<int>{1, 9, 5, 2, 3};
+}
+
+void TestLayoutEditor::equalNamesOrder()
+{
+    QFETCH(int, role);
+    QFETCH(int, order);
+    QFETCH(QList<int>, expected);
+    // Layouts of one name and type go by creation, in the sort's direction.
+    struct Row
+    {
+        const char *name;
+        int id;
+    };
+    const Row rows[] = {{"Same", 5}, {"auto", 1}, {"Same", 2}, {"Other", 3}, {"Same", 9}};
+    QStandardItemModel model;
+    for (const Row &r : rows) {
+        auto *item = new QStandardItem(QString::fromLatin1(r.name));
+        item->setData(QString::fromLatin1(r.name), BORV_SORT_ROLE_NAME);
+        item->setData(4, BORV_SORT_ROLE_TYPE);
+        item->setData(r.id, BORV_SORT_ROLE_ID);
+        item->setData(QString::fromLatin1(r.name) == QLatin1String("auto"),
+                      BorvAddDelListViewModel::BORV_ROLE_PINNED);
+        model.appendRow(item);
+    }
+    LayoutListProxyModel proxy;
+    proxy.setSourceModel(&model);
+    proxy.setSortRole(role);
+    proxy.sort(0, Qt::SortOrder(order));
+    QList<int> shown;
+    for (int row = 0; row < proxy.rowCount(); ++row) {
+        shown << proxy.index(row, 0).data(BORV_SORT_ROLE_ID).toInt();
     }
     QCOMPARE(shown, expected);
 }
@@ -874,6 +951,145 @@ void TestLayoutEditor::shortcuts()
     // Only the live view and the timeline offer shortcuts.
     TestEditor decoder(LAYOUT_APP_LMX);
     QVERIFY(!decoder.GetShortcutCreator());
+}
+
+// ---- The list's rows and loads ----
+
+void TestLayoutEditor::listRows_data()
+{
+    QTest::addColumn<int>("app");
+    QTest::addColumn<QString>("sort");
+    QTest::addColumn<int>("preselect");
+    QTest::addColumn<QList<int>>("order");
+    QTest::newRow("live view, by name")
+        << int(LAYOUT_APP_LIVEVIEW) << "name,asc" << 12 << QList<int>{0, 14, 13, 11, 12, 7};
+    QTest::newRow("live view, by type, descending")
+        << int(LAYOUT_APP_LIVEVIEW) << "type,desc" << 7 << QList<int>{0, 12, 11, 7, 13, 14};
+    QTest::newRow("timeline, by creation")
+        << int(LAYOUT_APP_TIMELINE) << "id,asc" << 11 << QList<int>{0, 7, 11, 12, 13, 14};
+    QTest::newRow("decoder device, gone: the default")
+        << int(LAYOUT_APP_LMX) << "id,desc" << 99 << QList<int>{0, 14, 13, 12, 11, 7};
+}
+
+void TestLayoutEditor::listRows()
+{
+    QFETCH(int, app);
+    QFETCH(QString, sort);
+    QFETCH(int, preselect);
+    QFETCH(QList<int>, order);
+    TestEditor editor{LAYOUT_APP_TYPE(app)};
+    editor.SetSortInfo(BorvSortInfo(sort));
+    editor.Open(ParseJsonOk(kList), preselect);
+    const QAbstractItemModel *view = editor.GetLayoutPanel()->GetListView()->model();
+    const Skin *skin = GetSkinInstance();
+    const QColor marked(skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::STATUS_TEXT_BLUE_COLOR));
+    const QColor normal(skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR));
+    const QSize rowSize(0, skin->GetInt(SKIN_MODULE::BORV_ADD_DEL_GRID_PANEL,
+                                        SKIN_BORV_ADD_DEL_GRID_PANEL::LIST_ITEM_HEIGHT));
+    QCOMPARE(view->rowCount(), editor.GetLayoutList().size());
+    QList<int> shown;
+    QHash<int, qint64> pictureOfType;
+    for (int row = 0; row < view->rowCount(); ++row) {
+        const QModelIndex index = view->index(row, 0);
+        const int k = index.data(Qt::UserRole).toInt();
+        QVERIFY(k >= 0 && k < editor.GetLayoutList().size());
+        const LayoutInfo &layout = editor.GetLayoutList().at(k);
+        shown << index.data(BORV_SORT_ROLE_ID).toInt();
+        QCOMPARE(index.data(BORV_SORT_ROLE_ID).toInt(), layout.id);
+        QCOMPARE(index.data(Qt::DisplayRole).toString(), layout.name);
+        QCOMPARE(index.data(BORV_SORT_ROLE_NAME).toString(), layout.name);
+        QCOMPARE(index.data(BORV_SORT_ROLE_TYPE).toInt(), layout.type);
+        QCOMPARE(index.data(BorvAddDelListViewModel::BORV_ROLE_PINNED).toBool(),
+                 layout.name == QLatin1String("auto"));
+        QCOMPARE(index.data(Qt::SizeHintRole).toSize(), rowSize);
+        QCOMPARE(index.data(Qt::ForegroundRole).value<QColor>(), layout.isDefault ? marked : normal);
+        // The type's picture for this app, one picture for the rows of one type.
+        const QPixmap picture = index.data(Qt::DecorationRole).value<QPixmap>();
+        QVERIFY(!picture.isNull());
+        QCOMPARE(picture.toImage(),
+                 QPixmap(LayoutUtils::GetLayoutIconPath(layout.type, LAYOUT_APP_TYPE(app))).toImage());
+        QCOMPARE(pictureOfType.value(layout.type, picture.cacheKey()), picture.cacheKey());
+        pictureOfType.insert(layout.type, picture.cacheKey());
+    }
+    QCOMPARE(shown, order);
+    const int expected = preselect == 99 ? 11 : preselect;
+    QCOMPARE(editor.GetCurSelLayoutId(), expected);
+    QCOMPARE(editor.GetLayoutList().at(editor.GetCurLayoutIdx()).id, expected);
+    const QModelIndexList selected = editor.GetLayoutPanel()->GetSelectionIndexList();
+    QCOMPARE(selected.size(), 1);
+    QCOMPARE(selected.first().data(BORV_SORT_ROLE_ID).toInt(), expected);
+    QCOMPARE(editor.GetLayoutForm()->GetName(), editor.GetLayoutList().at(editor.GetCurLayoutIdx()).name);
+}
+
+void TestLayoutEditor::completedLayoutReadAlone_data()
+{
+    QTest::addColumn<int>("preselect");
+    QTest::addColumn<QStringList>("channelNames");
+    QTest::newRow("a grid, its cameras completed") << 11 << QStringList{"Lobby camera", "Parking camera"};
+    QTest::newRow("a sequence, its steps cleaned") << 7 << QStringList{"Lobby", "Nine"};
+    QTest::newRow("an alert layout") << 14 << QStringList{QString()};
+    QTest::newRow("the automatic layout") << 0 << QStringList{"Lobby camera"};
+}
+
+void TestLayoutEditor::completedLayoutReadAlone()
+{
+    QFETCH(int, preselect);
+    QFETCH(QStringList, channelNames);
+    TestEditor editor;
+    editor.SendCamEnumAllBack(true, ParseJsonOk(R"({"camera": [
+        {"archId": 0, "id": 1, "crvId": 0, "idOnHost": 1, "name": "Lobby camera", "status": 3},
+        {"archId": 0, "id": 2, "crvId": 0, "idOnHost": 2, "name": "Parking camera", "status": 1}]})"),
+                              Json::Value(), QSharedPointer<Destructible>());
+    editor.Open(ParseJsonOk(kList), preselect);
+    const int idx = editor.GetCurLayoutIdx();
+    QCOMPARE(editor.GetLayoutList().at(idx).id, preselect);
+    QVERIFY(editor.IsCurLayoutCameraLoaded());
+    QStringList names;
+    for (const LayoutInfo::ChannelElement &channel : editor.GetLayoutList().at(idx).channels) {
+        names << channel.name;
+    }
+    QCOMPARE(names, channelNames);
+    // Every layout as a reading of the whole completed list gives it.
+    TestEditor reader;
+    reader.ParseLayoutList(editor.GetLayoutListJson());
+    QCOMPARE(editor.GetLayoutList().size(), reader.GetLayoutList().size());
+    for (int i = 0; i < reader.GetLayoutList().size(); ++i) {
+        QVERIFY2(SameLayout(editor.GetLayoutList().at(i), reader.GetLayoutList().at(i)),
+                 qPrintable(QStringLiteral("layout at %1").arg(i)));
+    }
+}
+
+void TestLayoutEditor::handedOverList_data()
+{
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<int>("count");
+    QTest::newRow("a list") << QString::fromLatin1(kList) << 6;
+    QTest::newRow("an object") << R"({"id": 3, "name": "One"})" << 0;
+    QTest::newRow("null") << "null" << 0;
+}
+
+void TestLayoutEditor::handedOverList()
+{
+    QFETCH(QString, list);
+    QFETCH(int, count);
+    const Json::Value layouts = ParseJsonOk(list.toUtf8().constData());
+    TestEditor copied;
+    copied.SetInitSelectLayoutId(12);
+    copied.LoadLayoutListByJson(layouts);
+    TestEditor handed;
+    handed.SetInitSelectLayoutId(12);
+    Json::Value given = layouts;
+    handed.LoadLayoutListByJson(std::move(given));
+    QVERIFY(given.isNull());
+    QCOMPARE(handed.GetLayoutList().size(), count);
+    QCOMPARE(handed.GetLayoutListJson(), copied.GetLayoutListJson());
+    QVERIFY(handed.GetLayoutListJson().isArray());
+    QCOMPARE(handed.GetLayoutList().size(), copied.GetLayoutList().size());
+    for (int i = 0; i < count; ++i) {
+        QVERIFY(SameLayout(handed.GetLayoutList().at(i), copied.GetLayoutList().at(i)));
+    }
+    QCOMPARE(handed.GetCurLayoutIdx(), copied.GetCurLayoutIdx());
+    QCOMPARE(handed.GetLayoutPanel()->GetRowCnt(), count);
 }
 
 QTEST_MAIN(TestLayoutEditor)

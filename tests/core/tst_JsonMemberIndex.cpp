@@ -1,6 +1,7 @@
 // The index of one object's members: every reader through it gives what the same reader of the
 // object gives (members of every kind, missing members, non-objects, names that share a prefix
-// or differ only in length or case), and a record of hundreds of members is read whole.
+// or differ only in length or case), in a record of a few members and in a larger one, and a
+// record of hundreds of members is read whole.
 #include <QtTest>
 
 #include <string>
@@ -32,6 +33,13 @@ void TestJsonMemberIndex::readersAgreeWithTheObject_data()
                             "list", "obj", "a.b", "", "longer_member_name_x", "longer_member_name_", "missing", "Id"}) {
         QTest::newRow(qPrintable(QStringLiteral("member \"%1\"").arg(QString::fromLatin1(key))))
             << record << QString::fromLatin1(key);
+    }
+    // At most eight members: the short table.
+    const QString small = R"({"id":7,"i":1,"ident":"x","name":"Gate","empty":"","":9,"a.b":5,"flag":true})";
+    for (const char *key :
+         {"id", "i", "ident", "name", "empty", "", "a.b", "flag", "idx", "iden", "missing", "Id"}) {
+        QTest::newRow(qPrintable(QStringLiteral("short record, member \"%1\"").arg(QString::fromLatin1(key))))
+            << small << QString::fromLatin1(key);
     }
     QTest::newRow("array") << "[1,2]"
                            << "id";

@@ -83,6 +83,8 @@ private slots:
     void homeModeCameraList();
     void homeModeLoadsOnce();
     void camExtraSections();
+    void regionKindMatchesTheRegion_data();
+    void regionKindMatchesTheRegion();
     void stmKeyReplies();
     void ivaPushOrder();
     void archivingCountsAndSources();
@@ -517,6 +519,52 @@ void tst_FeatureStores::homeModeLoadsOnce()
     // Loads asked for by name still go out: a switch or a task may have changed the record.
     home->Load(7);
     QCOMPARE(home->GetPendingCount(), 4);
+}
+
+void tst_FeatureStores::regionKindMatchesTheRegion_data()
+{
+    QTest::addColumn<int>("crvId");
+    QTest::addColumn<int>("camId");
+    QTest::addColumn<int>("regionId");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("mountType");
+    QTest::newRow("a stored region of a wall camera") << 0 << 20 << 2 << 5 << 2;
+    QTest::newRow("another region of it") << 0 << 20 << 4 << -1 << 2;
+    QTest::newRow("a region stored for a camera the list lacks") << 0 << 21 << 1 << 3 << 0;
+    QTest::newRow("a server camera by its id there") << 3 << 4 << 1 << 4 << 1;
+    QTest::newRow("nothing stored, a plain camera") << 0 << 1 << 0 << -1 << 0;
+    QTest::newRow("an unknown server") << 42 << 20 << 2 << -1 << 0;
+}
+
+void tst_FeatureStores::regionKindMatchesTheRegion()
+{
+    QFETCH(int, crvId);
+    QFETCH(int, camId);
+    QFETCH(int, regionId);
+    QFETCH(int, type);
+    QFETCH(int, mountType);
+    Src()->UpdateCamList(J(R"({"cameras": [
+        {"id": 20, "name": "Wall", "isStatusUnrecognized": false, "camMountType": 2,
+         "fisheyeParam": {"radius_factor": "0.5", "region_limit": "0.8", "limit_shape": "circle"}},
+        {"id": 30, "name": "Far", "ownerCrvId": 3, "camIdOnRecServer": 4, "isStatusUnrecognized": false,
+         "camMountType": 1, "fisheyeParam": {"transform_xyratio": "1.25"}}]})"),
+                         false);
+    BorvCamExtraCfg *extra = GlobalStore::GetCamExtraCfg();
+    extra->InsertRegion(0, 20, J(R"([{"id": 2, "type": 5, "name": "Door"}])"));
+    extra->InsertRegion(0, 21, J(R"([{"id": 1, "type": 3}])"));
+    extra->InsertRegion(3, 4, J(R"([{"id": 1, "type": 4}])"));
+    int kindType = 99;
+    int kindMount = 99;
+    extra->GetRegionKind(crvId, camId, regionId, kindType, kindMount);
+    QCOMPARE(kindType, type);
+    QCOMPARE(kindMount, mountType);
+    // The same as the whole region, whose lens parameters are the camera record's.
+    const FisheyeRegionInfo region = extra->GetRegionInfo(crvId, camId, regionId);
+    QCOMPARE(region.type, type);
+    QCOMPARE(region.mountType, mountType);
+    const BorvDevInfo camera = Src()->GetCamInfo(crvId, 0, camId, 0);
+    QVERIFY(region.param == camera.fisheye);
+    QCOMPARE(Src()->GetCamMountType(crvId, 0, camId, 0), camera.camMountType);
 }
 
 void tst_FeatureStores::camExtraSections()

@@ -15,6 +15,7 @@
 #include "apps/liveview/layouteditor/LayoutEditorLayoutPanel.h"
 #include "apps/liveview/layouteditor/LayoutForm.h"
 #include "core/JournalSender.h"
+#include "core/JsonMemberIndex.h"
 #include "core/VTRYJson.h"
 #include "desktop/Privilege.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
@@ -64,6 +65,96 @@ QPixmap LayoutIcon(int type, LAYOUT_APP_TYPE app)
         it = cache.insert(path, QPixmap(path));
     }
     return it.value();
+}
+
+const Json::Value &MemberOrNull(const JsonMemberIndex &members, const char *key)
+{
+    static const Json::Value null;
+    const Json::Value *member = members.Find(key);
+    return member ? *member : null;
+}
+
+// One layout record of the list; a record of another type gives a layout of defaults.
+LayoutInfo ReadLayout(const Json::Value &r, const BorvSrcList *sources)
+{
+    const JsonMemberIndex members(r);
+    LayoutInfo info;
+    const int camGrpId = JsonIn(members, "camGrpId", -1);
+    info.type = camGrpId >= 0 ? static_cast<int>(LAYOUT_TYPE_CAM_GROUP) : JsonIn(members, "type", 0);
+    info.name = QString::fromStdString(JsonIn(members, "name", ""));
+    info.isDefault = JsonIn(members, "isDefault", false);
+    info.isFixAspectRatio = JsonIn(members, "isFixAspectRatio", false);
+    info.id = JsonIn(members, "id", 0);
+    info.camGrpId = camGrpId;
+    info.emapId = JsonIn(members, "emapid", 0);
+    info.privilege = JsonIn(members, "privilege", 0);
+    const int interval = JsonIn(members, "interval", 10);
+    info.interval = interval == 0 ? 10 : interval;
+    info.channelCount = LayoutUtils::GetChannelCountByLayoutType(info.type);
+    if (info.type == LAYOUT_TYPE_CAM_GROUP &&
+        (!sources || !sources->GetGroupSrcMap().contains(info.camGrpId))) {
+        info.camGrpId = 0;
+    }
+    const Json::Value &channels = MemberOrNull(members, "Channels");
+    if (channels.isArray()) {
+        for (const Json::Value &channel : channels) {
+            LayoutInfo::ChannelElement element;
+            if (!LayoutUtils::FillLayoutElementByJson(element, channel)) {
+                continue;
+            }
+            const Json::Value &group = VTRYJson::MemberOrNull(channel, "grpCamList");
+            if (element.itemType == LAYOUT_ITEM_CAM_GROUP && group.isArray()) {
+                for (const Json::Value &member : group) {
+                    LayoutInfo::ChannelElement m;
+                    if (LayoutUtils::FillLayoutElementByJson(m, member)) {
+                        element.members.append(m);
+                    }
+                }
+            }
+            info.channels.append(element);
+        }
+    }
+    const Json::Value &custom = MemberOrNull(members, "customPosList");
+    if (!custom.empty()) {
+        LayoutUtils::ConvertChnPostListToRectList(custom, info.customRects);
+    }
+    return info;
+}
+
+// The first layout of each id, as GetLayoutInfoByLayoutId finds it.
+QHash<int, int> FirstById(const QList<LayoutInfo> &list)
+{
+    QHash<int, int> firstById;
+    firstById.reserve(list.size());
+    for (int i = list.size() - 1; i >= 0; --i) {
+        firstById.insert(list.at(i).id, i);
+    }
+    return firstById;
+}
+
+// A sequence keeps its steps to grid layouts of the list, each once, named as the layout is.
+void CleanSequence(LayoutInfo &layout, const QList<LayoutInfo> &list, const QHash<int, int> &firstById)
+{
+    if (layout.type != LAYOUT_TYPE_SEQUENCE) {
+        return;
+    }
+    QList<LayoutInfo::ChannelElement> kept;
+    QSet<int> seen;
+    for (const LayoutInfo::ChannelElement &channel : qAsConst(layout.channels)) {
+        const auto found = firstById.constFind(channel.itemId);
+        if (found == firstById.constEnd() || seen.contains(channel.itemId)) {
+            continue;
+        }
+        const LayoutInfo &referred = list.at(found.value());
+        if (referred.type == LAYOUT_TYPE_NONE || referred.type == LAYOUT_TYPE_SEQUENCE) {
+            continue;
+        }
+        seen.insert(channel.itemId);
+        LayoutInfo::ChannelElement entry = channel;
+        entry.name = referred.name;
+        kept.append(entry);
+    }
+    layout.channels = kept;
 }
 
 }  // namespace BaseLayoutEditorFile
@@ -220,79 +311,36 @@ void BaseLayoutEditor::ParseLayoutList(const Json::Value &layouts)
     const BorvSrcList *sources = GlobalStore::GetSrcList();
     d->m_LayoutList.reserve(static_cast<int>(layouts.size()));
     for (const Json::Value &r : layouts) {
-        LayoutInfo info;
-        const int camGrpId = JsonIn(r, "camGrpId", -1);
-        info.type = camGrpId >= 0 ? static_cast<int>(LAYOUT_TYPE_CAM_GROUP) : JsonIn(r, "type", 0);
-        info.name = QString::fromStdString(JsonIn(r, "name", ""));
-        info.isDefault = JsonIn(r, "isDefault", false);
-        info.isFixAspectRatio = JsonIn(r, "isFixAspectRatio", false);
-        info.id = JsonIn(r, "id", 0);
-        info.camGrpId = camGrpId;
-        info.emapId = JsonIn(r, "emapid", 0);
-        info.privilege = JsonIn(r, "privilege", 0);
-        const int interval = JsonIn(r, "interval", 10);
-        info.interval = interval == 0 ? 10 : interval;
-        info.channelCount = LayoutUtils::GetChannelCountByLayoutType(info.type);
-        if (info.type == LAYOUT_TYPE_CAM_GROUP && (!sources || !sources->GetGroupSrcMap().contains(info.camGrpId))) {
-            info.camGrpId = 0;
-        }
-        const Json::Value &channels = VTRYJson::MemberOrNull(r, "Channels");
-        if (channels.isArray()) {
-            for (const Json::Value &channel : channels) {
-                LayoutInfo::ChannelElement element;
-                if (!LayoutUtils::FillLayoutElementByJson(element, channel)) {
-                    continue;
-                }
-                const Json::Value &members = VTRYJson::MemberOrNull(channel, "grpCamList");
-                if (element.itemType == LAYOUT_ITEM_CAM_GROUP && members.isArray()) {
-                    for (const Json::Value &member : members) {
-                        LayoutInfo::ChannelElement m;
-                        if (LayoutUtils::FillLayoutElementByJson(m, member)) {
-                            element.members.append(m);
-                        }
-                    }
-                }
-                info.channels.append(element);
-            }
-        }
-        const Json::Value &custom = VTRYJson::MemberOrNull(r, "customPosList");
-        if (!custom.empty()) {
-            LayoutUtils::ConvertChnPostListToRectList(custom, info.customRects);
-        }
-        d->m_LayoutList.append(info);
+        d->m_LayoutList.append(BaseLayoutEditorFile::ReadLayout(r, sources));
     }
     CorrectLayoutInfo();
 }
 
 void BaseLayoutEditor::CorrectLayoutInfo()
 {
-    // The first layout of each id, as GetLayoutInfoByLayoutId finds it.
-    QHash<int, int> firstById;
-    for (int i = d->m_LayoutList.size() - 1; i >= 0; --i) {
-        firstById.insert(d->m_LayoutList.at(i).id, i);
-    }
+    const QHash<int, int> firstById = BaseLayoutEditorFile::FirstById(d->m_LayoutList);
     for (LayoutInfo &layout : d->m_LayoutList) {
-        if (layout.type != LAYOUT_TYPE_SEQUENCE) {
-            continue;
-        }
-        QList<LayoutInfo::ChannelElement> kept;
-        QSet<int> seen;
-        for (const LayoutInfo::ChannelElement &channel : qAsConst(layout.channels)) {
-            const auto found = firstById.constFind(channel.itemId);
-            if (found == firstById.constEnd() || seen.contains(channel.itemId)) {
-                continue;
-            }
-            const LayoutInfo &referred = d->m_LayoutList.at(found.value());
-            if (referred.type == LAYOUT_TYPE_NONE || referred.type == LAYOUT_TYPE_SEQUENCE) {
-                continue;
-            }
-            seen.insert(channel.itemId);
-            LayoutInfo::ChannelElement entry = channel;
-            entry.name = referred.name;
-            kept.append(entry);
-        }
-        layout.channels = kept;
+        BaseLayoutEditorFile::CleanSequence(layout, d->m_LayoutList, firstById);
     }
+}
+
+void BaseLayoutEditor::ReadLayoutAgain(int idx)
+{
+    const Json::Value &list = d->m_LayoutListJson;
+    if (!list.isArray() || static_cast<int>(list.size()) != d->m_LayoutList.size()) {
+        // Out of step with the records: the whole list is read again.
+        ParseLayoutList(list);
+        return;
+    }
+    LayoutInfo layout =
+        BaseLayoutEditorFile::ReadLayout(list[static_cast<Json::ArrayIndex>(idx)], GlobalStore::GetSrcList());
+    // The steps of a sequence refer to the names and types of the others, which this record's
+    // channels do not change.
+    if (layout.type == LAYOUT_TYPE_SEQUENCE) {
+        BaseLayoutEditorFile::CleanSequence(layout, d->m_LayoutList,
+                                            BaseLayoutEditorFile::FirstById(d->m_LayoutList));
+    }
+    d->m_LayoutList[idx] = layout;
 }
 
 // ---- Set-up ----
@@ -444,11 +492,11 @@ void BaseLayoutEditor::LoadLayoutList(bool takeSnapshot)
     if (d->m_ArchId <= 0) {
         BorvLayoutInfo *store = d->m_pLayoutStore;
         if (d->m_AppType == LAYOUT_APP_TIMELINE) {
-            const Json::Value all = store ? store->GetTimelineLayoutData() : Json::Value();
+            Json::Value all = store ? store->GetTimelineLayoutData() : Json::Value();
             if (all.isArray()) {
-                for (const Json::Value &layout : all) {
+                for (Json::Value &layout : all) {
                     if (JsonIn(layout, "appType", 1) == 1) {
-                        layouts.append(layout);
+                        layouts.append(std::move(layout));
                     }
                 }
             }
@@ -456,9 +504,9 @@ void BaseLayoutEditor::LoadLayoutList(bool takeSnapshot)
                 d->m_SortInfo = store->GetTlLayoutSortInfo();
             }
         } else if (d->m_AppType == LAYOUT_APP_LIVEVIEW) {
-            const Json::Value all = store ? store->GetLiveviewLayoutData() : Json::Value();
+            Json::Value all = store ? store->GetLiveviewLayoutData() : Json::Value();
             if (all.isArray()) {
-                layouts = all;
+                layouts.swap(all);
             }
             if (store) {
                 d->m_SortInfo = store->GetLvLayoutSortInfo();
@@ -469,13 +517,12 @@ void BaseLayoutEditor::LoadLayoutList(bool takeSnapshot)
             return;
         }
     } else if (d->m_pArchLayoutInfo) {
-        const Json::Value fetched = d->m_pArchLayoutInfo->GetFetchedLayoutList();
+        Json::Value fetched = d->m_pArchLayoutInfo->GetFetchedLayoutList();
         if (fetched.isArray()) {
-            layouts = fetched;
+            layouts.swap(fetched);
         }
     }
-    d->m_LayoutListJson = layouts;
-    LoadLayoutListByJson(layouts);
+    LoadLayoutListByJson(std::move(layouts));
     if (takeSnapshot) {
         SaveCurLayoutSnapshot();
     }
@@ -486,6 +533,24 @@ void BaseLayoutEditor::LoadLayoutListByJson(const Json::Value &layouts)
     if (&layouts != &d->m_LayoutListJson) {
         d->m_LayoutListJson = layouts.isArray() ? layouts : Json::Value(Json::arrayValue);
     }
+    LoadHeldLayoutList();
+}
+
+void BaseLayoutEditor::LoadLayoutListByJson(Json::Value &&layouts)
+{
+    if (&layouts != &d->m_LayoutListJson) {
+        Json::Value taken(Json::arrayValue);
+        if (layouts.isArray()) {
+            taken.swap(layouts);
+        }
+        layouts = Json::Value();
+        d->m_LayoutListJson.swap(taken);
+    }
+    LoadHeldLayoutList();
+}
+
+void BaseLayoutEditor::LoadHeldLayoutList()
+{
     ParseLayoutList(d->m_LayoutListJson);
     if (d->m_LoadDataFlags != 0) {
         d->m_LoadDataFlags &= ~LOAD_FLAG_LAYOUT_LIST;
@@ -612,7 +677,8 @@ void BaseLayoutEditor::FillCamInfo()
         }
     }
     record["CamLoaded"] = true;
-    ParseLayoutList(d->m_LayoutListJson);
+    // Only this record changed: the others keep what they were read as.
+    ReadLayoutAgain(idx);
     UpdateElementName();
     UpdateUi(false);
     SetLoadingMask(LAYOUT_EDIT_MASK_CLEAR);
@@ -625,9 +691,21 @@ void BaseLayoutEditor::GenLayoutList()
     using namespace BaseLayoutEditorFile;
     d->m_pLayoutPanel->Clear();
     const Skin *skin = GetSkinInstance();
-    const QColor defaultColor(skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::STATUS_TEXT_BLUE_COLOR));
-    const QColor normalColor(skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR));
-    const QSize rowSize(0, skin->GetInt(SKIN_MODULE::BORV_ADD_DEL_GRID_PANEL, SKIN_BORV_ADD_DEL_GRID_PANEL::LIST_ITEM_HEIGHT));
+    const QVariant defaultColor(
+        QColor(skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::STATUS_TEXT_BLUE_COLOR)));
+    const QVariant normalColor(
+        QColor(skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR)));
+    const QVariant rowSize(QSize(0, skin->GetInt(SKIN_MODULE::BORV_ADD_DEL_GRID_PANEL,
+                                                 SKIN_BORV_ADD_DEL_GRID_PANEL::LIST_ITEM_HEIGHT)));
+    // The rows of one type share one picture, looked up once per list.
+    QHash<int, QVariant> icons;
+    const auto icon = [&icons, this](int type) {
+        auto it = icons.constFind(type);
+        if (it == icons.constEnd()) {
+            it = icons.insert(type, QVariant(BaseLayoutEditorFile::LayoutIcon(type, d->m_AppType)));
+        }
+        return it.value();
+    };
     QList<QStandardItem *> items;
     items.reserve(d->m_LayoutList.size());
     for (int i = 0; i < d->m_LayoutList.size(); ++i) {
@@ -637,7 +715,7 @@ void BaseLayoutEditor::GenLayoutList()
         item->setData(layout.name, Qt::DisplayRole);
         item->setData(layout.name == QLatin1String("auto"), BorvAddDelListViewModel::BORV_ROLE_PINNED);
         item->setData(rowSize, Qt::SizeHintRole);
-        item->setData(LayoutIcon(layout.type, d->m_AppType), Qt::DecorationRole);
+        item->setData(icon(layout.type), Qt::DecorationRole);
         item->setData(i, Qt::UserRole);
         item->setData(layout.id, BORV_SORT_ROLE_ID);
         item->setData(layout.name, BORV_SORT_ROLE_NAME);

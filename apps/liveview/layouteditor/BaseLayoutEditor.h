@@ -97,6 +97,8 @@ public:
     void SendCamEnumAll();
     void LoadLayoutList(bool takeSnapshot);
     void LoadLayoutListByJson(const Json::Value &layouts);
+    // The same with the list handed over (left null) instead of copied.
+    void LoadLayoutListByJson(Json::Value &&layouts);
     bool IsCurLayoutChanged() const;
     LayoutInfo GetLayoutInfoByLayoutId(int id) const;
     void RetranslateUi();
@@ -170,6 +172,10 @@ private:
     void LoadLayoutCamera();
     void FillCamInfo();
     void CorrectLayoutInfo();
+    // Reads the record at idx of the held list again (after its channels were completed).
+    void ReadLayoutAgain(int idx);
+    // Reads the held list and, unless other loads are pending, builds the list and selects.
+    void LoadHeldLayoutList();
     void SelectCurLayout();
     void SetCurLayoutIdx(int index);
     void SetLayoutCurRow(int index);
