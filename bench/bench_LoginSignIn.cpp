@@ -7,6 +7,10 @@
 // for every answer so far), in the same run. Second pair: at 10,000 cameras, the global data load
 // from the granted session to SigPostDesktopLoadDone (first stage's time as a counter) beside
 // the same requests of one recorded load replayed the same way (the replay parses nothing).
+// Third pair, CPU of every thread of the process (the client parses its answers on a thread of
+// their own): the same load beside the same replay that parses each answer with jsoncpp and
+// turns every record (each object in a list of the answer's data) into a QVariantMap of its
+// plain members, on the thread that receives the answers.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -20,6 +24,10 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVariantMap>
+
+#include <functional>
+#include <memory>
 
 #include "BenchRatioReporter.h"
 #include "TestLoginHelper.h"
@@ -101,8 +109,10 @@ void BM_ControllerSignIn(benchmark::State &state)
 constexpr qint64 kWaveGapMs = 10;
 
 // Replays recorded requests in their waves; the "id" cookie carries sid, replaced by the session
-// a replayed sign-in answers. False when a request failed.
-bool Replay(QNetworkAccessManager &manager, const Json::Value &recorded, QString &sid)
+// a replayed sign-in answers. Each answer's body goes to answered when given. False when a
+// request failed.
+bool Replay(QNetworkAccessManager &manager, const Json::Value &recorded, QString &sid,
+            const std::function<void(const QByteArray &)> &answered = nullptr)
 {
     const QString root = g_sim->BaseUrl();
     int running = 0;
@@ -135,6 +145,9 @@ bool Replay(QNetworkAccessManager &manager, const Json::Value &recorded, QString
         QObject::connect(reply, &QNetworkReply::finished, &loop, [&, reply, isLogin] {
             const QByteArray data = reply->readAll();
             failed = failed || reply->error() != QNetworkReply::NoError;
+            if (answered) {
+                answered(data);
+            }
             if (isLogin) {
                 Json::Value parsed;
                 VTRYJson::Parse(data.toStdString(), parsed, true);
@@ -209,8 +222,9 @@ void PrepareLoaderSession()
     loop.exec();
 }
 
-// The three stages; the first stage's time goes to *firstStageMs. False when a stage failed.
-bool RunLoader(double *firstStageMs)
+// The three stages; the first stage's time goes to *firstStageMs, the clock's time at
+// SigPostDesktopLoadDone to *doneMs when given. False when a stage failed.
+bool RunLoader(double *firstStageMs, qint64 *doneMs = nullptr)
 {
     GlobalDataLoader loader;
     QElapsedTimer clock;
@@ -224,7 +238,12 @@ bool RunLoader(double *firstStageMs)
             loop.exit(1);
         }
     });
-    QObject::connect(&loader, &GlobalDataLoader::SigPostDesktopLoadDone, &loop, [&loop] { loop.exit(0); });
+    QObject::connect(&loader, &GlobalDataLoader::SigPostDesktopLoadDone, &loop, [&loop, doneMs] {
+        if (doneMs) {
+            *doneMs = QDateTime::currentMSecsSinceEpoch();
+        }
+        loop.exit(0);
+    });
     QTimer::singleShot(60000, &loop, [&loop] { loop.exit(1); });
     clock.start();
     loader.PreDesktopLoad();
@@ -251,17 +270,18 @@ bool EnsureLoaderSession()
     const Json::ArrayIndex start = g_sim->Log().size();
     const qint64 from = QDateTime::currentMSecsSinceEpoch();
     double firstStageMs = 0;
-    if (!RunLoader(&firstStageMs)) {
+    qint64 done = 0;
+    if (!RunLoader(&firstStageMs, &done)) {
         return false;
     }
-    const qint64 until = QDateTime::currentMSecsSinceEpoch();
     QTimer::singleShot(300, &loop, &QEventLoop::quit);
     loop.exec();
     const Json::Value log = g_sim->Log();
     g_loaderRecorded = Json::Value(Json::arrayValue);
     for (Json::ArrayIndex i = start; i < log.size(); ++i) {
         const qint64 received = log[i]["received_ms"].asInt64();
-        if (received >= from && received <= until) {
+        // The stream keys asked for after SigPostDesktopLoadDone are not the load's.
+        if (received >= from && received < done) {
             g_loaderRecorded.append(log[i]);
         }
     }
@@ -309,12 +329,97 @@ void BM_BareLoaderReplay10k(benchmark::State &state)
     state.counters["requests"] = g_loaderRecorded.size();
 }
 
+// The plain members of one record: texts, numbers and truth values; lists and objects stay out.
+QVariantMap PlainRecord(const Json::Value &record)
+{
+    QVariantMap map;
+    for (auto it = record.begin(); it != record.end(); ++it) {
+        const Json::Value &value = *it;
+        const QString name = QString::fromStdString(it.name());
+        switch (value.type()) {
+            case Json::stringValue:
+                map.insert(name, QString::fromStdString(value.asString()));
+                break;
+            case Json::intValue:
+                map.insert(name, static_cast<qlonglong>(value.asLargestInt()));
+                break;
+            case Json::uintValue:
+                map.insert(name, static_cast<qulonglong>(value.asLargestUInt()));
+                break;
+            case Json::realValue:
+                map.insert(name, value.asDouble());
+                break;
+            case Json::booleanValue:
+                map.insert(name, value.asBool());
+                break;
+            default:
+                break;
+        }
+    }
+    return map;
+}
+
+// An answer parsed with jsoncpp's reader of default settings; every object in a list among its
+// data's members becomes a record. The number of records.
+int ParseIntoRecords(const QByteArray &body, QList<QVariantMap> &records)
+{
+    Json::CharReaderBuilder builder;
+    const std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    Json::Value answer;
+    if (!reader->parse(body.constData(), body.constData() + body.size(), &answer, nullptr)) {
+        return 0;
+    }
+    const Json::Value &data = answer["data"];
+    int count = 0;
+    for (const Json::Value &member : data) {
+        if (!member.isArray()) {
+            continue;
+        }
+        for (const Json::Value &record : member) {
+            if (record.isObject()) {
+                records.append(PlainRecord(record));
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+void BM_JsonLoaderReplay10k(benchmark::State &state)
+{
+    SetSimCameras(kLoaderCameras);
+    if (!EnsureLoaderSession()) {
+        state.SkipWithError("first load failed");
+        return;
+    }
+    QNetworkAccessManager manager;
+    manager.setProxy(QNetworkProxy::NoProxy);
+    int failures = 0;
+    int records = 0;
+    for (auto _ : state) {
+        QString sid = g_loaderSession->GetSession();
+        QList<QVariantMap> kept;
+        records = 0;
+        failures += Replay(manager, g_loaderRecorded, sid,
+                           [&](const QByteArray &body) { records += ParseIntoRecords(body, kept); })
+                        ? 0
+                        : 1;
+    }
+    state.counters["failures"] = failures;
+    state.counters["records"] = records;
+}
+
 }  // namespace
 
 BENCHMARK(BM_ControllerSignIn)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareReplay)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoaderStages10k)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BareLoaderReplay10k)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoaderStages10k)
+    ->Name("BM_LoaderStages10kProcessCpu")
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime();
+BENCHMARK(BM_JsonLoaderReplay10k)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 int main(int argc, char **argv)
 {
@@ -358,7 +463,9 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter(
         {std::make_pair(std::string("BM_ControllerSignIn"), std::string("BM_BareReplay")),
-         std::make_pair(std::string("BM_LoaderStages10k"), std::string("BM_BareLoaderReplay10k"))});
+         std::make_pair(std::string("BM_LoaderStages10k"), std::string("BM_BareLoaderReplay10k")),
+         std::make_pair(std::string("BM_LoaderStages10kProcessCpu/process_time"),
+                        std::string("BM_JsonLoaderReplay10k/process_time"))});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     LoginController::FreeInstance();
     UserSettingMgr::FreeInstance();

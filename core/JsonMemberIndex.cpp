@@ -40,10 +40,12 @@ JsonMemberIndex::JsonMemberIndex(const Json::Value &object) : m_object(object)
         size *= 2;
     m_slots.resize(size);
     m_mask = size - 1;
-    for (auto it = object.begin(); it != object.end(); ++it) {
-        const char *end = nullptr;
-        const char *name = it.memberName(&end);
-        const size_t length = static_cast<size_t>(end - name);
+    // The end is asked for once: each ask is a call into the library.
+    const auto end = object.end();
+    for (auto it = object.begin(); it != end; ++it) {
+        const char *nameEnd = nullptr;
+        const char *name = it.memberName(&nameEnd);
+        const size_t length = static_cast<size_t>(nameEnd - name);
         // Names are unique in an object: the first free slot is the member's.
         size_t at = Hash(name, length) & m_mask;
         for (size_t probes = 0; m_slots[at].name; ++probes) {

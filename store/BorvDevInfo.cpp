@@ -4,6 +4,8 @@
 #include "core/JsonMemberIndex.h"
 #include "core/VTRYJson.h"
 
+#include <cstring>
+
 namespace BorvDevInfoFile {
 
 QString Text(const Json::Value &item, const char *key, const char *def = "")
@@ -11,9 +13,33 @@ QString Text(const Json::Value &item, const char *key, const char *def = "")
     return QString::fromStdString(JsonIn(item, key, def));
 }
 
+// As QString::fromStdString(JsonIn(item, key, def)), converted from the member's own bytes:
+// a camera record has a dozen texts, read for every camera of a list.
 QString Text(const JsonMemberIndex &item, const char *key, const char *def = "")
 {
-    return QString::fromStdString(JsonIn(item, key, def));
+    const Json::Value *member = item.Find(key);
+    if (member && member->type() == Json::stringValue) {
+        const char *begin = nullptr;
+        const char *end = nullptr;
+        if (member->getString(&begin, &end)) {
+            return QString::fromUtf8(begin, static_cast<int>(end - begin));
+        }
+        return QString::fromUtf8("", 0);
+    }
+    const char *text = def ? def : "";
+    return QString::fromUtf8(text, static_cast<int>(std::strlen(text)));
+}
+
+// The member, or null: a lookup in the object or in an index of its members.
+const Json::Value &Member(const Json::Value &item, const char *key)
+{
+    return VTRYJson::MemberOrNull(item, key);
+}
+
+const Json::Value &Member(const JsonMemberIndex &item, const char *key)
+{
+    const Json::Value *member = item.Find(key);
+    return member ? *member : Json::Value::nullSingleton();
 }
 
 // Codec text of a camera record to the video type numbering of the players.
@@ -35,10 +61,11 @@ int MapVideoType(const QString &text)
 }
 
 // Fills the fisheye parameters only from a non-empty "fisheyeParam" object, else resets them.
-void ReadFisheye(FisheyeParameter &fisheye, const Json::Value &item)
+template <class Item>
+void ReadFisheye(FisheyeParameter &fisheye, const Item &item)
 {
     fisheye.Reset();
-    const Json::Value &param = item.isObject() ? item["fisheyeParam"] : Json::Value::nullSingleton();
+    const Json::Value &param = Member(item, "fisheyeParam");
     if (param.isObject() && !param.empty()) {
         fisheye.LoadJson(param);
     }
@@ -57,6 +84,41 @@ int IdOnRec(const JsonMemberIndex &item, const char *key, int serverId, int id)
 }  // namespace BorvDevInfoFile
 
 namespace BorvDevInfoFile {
+
+// The ports of a camera or I/O module record, or of an index of its members.
+template <class Item>
+QList<IOPortDevInfo> PortList(const Item &item, const char *alertKey)
+{
+    QList<IOPortDevInfo> ports;
+    if (!HasJsonMember(item, "io_list")) {
+        return ports;
+    }
+    const unsigned mask = JsonIn(item, alertKey, 0u);
+    const Json::Value &list = Member(item, "io_list");
+    const Json::Value &pairing = Member(item, "io_port_pairing");
+    if (!list.isArray()) {
+        return ports;
+    }
+    for (const Json::Value &entry : list) {
+        IOPortDevInfo port;
+        port.idx = JsonIn(entry, "idx", -1);
+        port.keepSetting = JsonIn(entry, "keep_setting", false);
+        port.name = Text(entry, "name");
+        port.currentState = JsonIn(entry, "current_state", -1);
+        port.normalState = JsonIn(entry, "normal_state", -1);
+        port.ioType = JsonIn(entry, "io_type", 0);
+        port.triggerState = JsonIn(entry, "trigger_state", false);
+        // The mask is 32 bits wide: other port numbers are never alert-checked.
+        port.alertChecked = port.idx >= 0 && port.idx < 32 && (mask & (1u << port.idx)) != 0;
+        if (pairing.isArray() && port.idx >= 0 && port.idx < static_cast<int>(pairing.size())) {
+            const Json::Value &entryPairing = pairing[port.idx];
+            port.pairingEnabled = JsonIn(entryPairing, "blEnablePairing", false);
+            port.pairedCamId = JsonIn(entryPairing, "cam_id", 0);
+        }
+        ports.append(port);
+    }
+    return ports;
+}
 
 // CamAddonInfo::Parse on the record's index of members, which the camera reader shares.
 void ParseAddon(CamAddonInfo &addon, const JsonMemberIndex &item)
@@ -120,7 +182,7 @@ void ParseAddon(CamAddonInfo &addon, const JsonMemberIndex &item)
     addon.videoRotation = JsonIn(item, "video_rotation", 0);
     const Json::Value *streams = item.Find("stm_info");
     addon.streamInfo = streams ? *streams : Json::Value();
-    addon.analytics.LoadCameraFields(item.Object());
+    addon.analytics.LoadCameraFields(item);
     addon.rtspProtocol = JsonIn(item, "camRtspProtocol", 4);
 }
 
@@ -145,7 +207,7 @@ void BorvDevInfo::ParseCamJson(const Json::Value &record)
     idOnRec = BorvDevInfoFile::IdOnRec(item, "camIdOnRecServer", crvId, id);
     port = JsonIn(item, "port", 0);
     camMountType = JsonIn(item, "camMountType", 0);
-    BorvDevInfoFile::ReadFisheye(fisheye, record);
+    BorvDevInfoFile::ReadFisheye(fisheye, item);
     stmFisheyeType = JsonIn(item, "stmFisheyeType", 0);
     name = Text(item, "name");
     folder = Text(item, "folder");
@@ -160,7 +222,7 @@ void BorvDevInfo::ParseCamJson(const Json::Value &record)
     camStatus = JsonIn(item, "camStatus", 0);
     deviceType = JsonIn(item, "deviceType", 0);
     if (HasJsonMember(item, "io_list")) {
-        ioPorts = GetIOPortListFromJson(record, "checkedAlertDIs");
+        ioPorts = BorvDevInfoFile::PortList(item, "checkedAlertDIs");
     }
     callingNotify = JsonIn(item, "enable_calling_notify", false);
     callingNotifyAudioSrcId = JsonIn(item, "calling_notify_ado_src_id", 0);
@@ -207,35 +269,7 @@ void BorvDevInfo::ParseIOModuleJson(const Json::Value &item)
 
 QList<IOPortDevInfo> BorvDevInfo::GetIOPortListFromJson(const Json::Value &item, const std::string &alertKey)
 {
-    QList<IOPortDevInfo> ports;
-    if (!HasJsonMember(item, "io_list")) {
-        return ports;
-    }
-    const unsigned mask = JsonIn(item, alertKey.c_str(), 0u);
-    const Json::Value &list = item["io_list"];
-    const Json::Value &pairing = item["io_port_pairing"];
-    if (!list.isArray()) {
-        return ports;
-    }
-    for (const Json::Value &entry : list) {
-        IOPortDevInfo port;
-        port.idx = JsonIn(entry, "idx", -1);
-        port.keepSetting = JsonIn(entry, "keep_setting", false);
-        port.name = BorvDevInfoFile::Text(entry, "name");
-        port.currentState = JsonIn(entry, "current_state", -1);
-        port.normalState = JsonIn(entry, "normal_state", -1);
-        port.ioType = JsonIn(entry, "io_type", 0);
-        port.triggerState = JsonIn(entry, "trigger_state", false);
-        // The mask is 32 bits wide: other port numbers are never alert-checked.
-        port.alertChecked = port.idx >= 0 && port.idx < 32 && (mask & (1u << port.idx)) != 0;
-        if (pairing.isArray() && port.idx >= 0 && port.idx < static_cast<int>(pairing.size())) {
-            const Json::Value &entryPairing = pairing[port.idx];
-            port.pairingEnabled = JsonIn(entryPairing, "blEnablePairing", false);
-            port.pairedCamId = JsonIn(entryPairing, "cam_id", 0);
-        }
-        ports.append(port);
-    }
-    return ports;
+    return BorvDevInfoFile::PortList(item, alertKey.c_str());
 }
 
 namespace BorvDevInfoFile {

@@ -7,6 +7,7 @@
 namespace Json {
 class Value;
 }
+class JsonMemberIndex;
 
 class ImageAnalysisInfo
 {
@@ -28,6 +29,8 @@ public:
     // Reads the analytics members of a camera record; the detection interval is the client's
     // own and stays as it is.
     void LoadCameraFields(const Json::Value &camera);
+    // The same through an index of the record's members (a reader of the whole record has one).
+    void LoadCameraFields(const JsonMemberIndex &camera);
     bool operator==(const ImageAnalysisInfo &o) const
     {
         return analyticsType == o.analyticsType && analyticsFrame == o.analyticsFrame &&

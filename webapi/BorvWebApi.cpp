@@ -10,6 +10,8 @@
 #include <QUrl>
 #include <QUrlQuery>
 
+#include <cstring>
+
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "webapi/BorvCrypto.h"
@@ -441,7 +443,12 @@ int BorvWebApi::ParseReplyJson(Json::Value &reply, Json::Value &out)
 int BorvWebApi::ParseReply(const QByteArray &body, Json::Value &out)
 {
     Json::Value parsed;
-    const std::string text(body.constData(), qstrnlen(body.constData(), static_cast<uint>(body.size())));
+    // The text ends at the first NUL byte, if any (found with memchr: a camera list of a large
+    // host is megabytes, which qstrnlen walks byte by byte).
+    const char *data = body.constData();
+    const void *nul = std::memchr(data, 0, static_cast<size_t>(body.size()));
+    const std::string text(data, nul ? static_cast<size_t>(static_cast<const char *>(nul) - data)
+                                     : static_cast<size_t>(body.size()));
     if (VTRYJson::Parse(text, parsed, true) != 0) {
         VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG, "Failed to parse json. %s",
                  RedactedText(QByteArray(body).left(512).toStdString()).c_str());

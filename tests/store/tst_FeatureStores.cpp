@@ -64,6 +64,8 @@ private slots:
     void init();
 
     void fullLoadSplitsSets();
+    void fullLoadKeepsRecognised_data();
+    void fullLoadKeepsRecognised();
     void partialUpsertOrder_data();
     void partialUpsertOrder();
     void pushShapes_data();
@@ -123,6 +125,53 @@ void tst_FeatureStores::fullLoadSplitsSets()
     QCOMPARE(Src()->GetServSrcInfo(42).kind, static_cast<int>(BorvSrcInfo::KIND_UNSET));
 }
 
+void tst_FeatureStores::fullLoadKeepsRecognised_data()
+{
+    QTest::addColumn<QString>("cameras");
+    QTest::addColumn<QList<int>>("all");
+    QTest::addColumn<QList<int>>("deleted");
+    QTest::addColumn<QStringList>("names");  // of the live cameras, in order
+    QTest::newRow("recognised by truth value or number")
+        << R"([{"id": 2, "name": "a", "isStatusUnrecognized": false}, {"id": 4, "isStatusUnrecognized": 0},
+              {"id": 6, "isStatusUnrecognized": true}, {"id": 8, "isStatusUnrecognized": 1}])"
+        << QList<int>{2, 4} << QList<int>{} << QStringList{"a", ""};
+    QTest::newRow("no member, a text or null: unrecognised")
+        << R"([{"id": 2}, {"id": 4, "isStatusUnrecognized": "false"}, {"id": 6, "isStatusUnrecognized": null},
+              {"id": 8, "name": "d", "isStatusUnrecognized": false}])"
+        << QList<int>{8} << QList<int>{} << QStringList{"d"};
+    QTest::newRow("records of other types are left out")
+        << R"([1, "cam", null, [], {"id": 3, "name": "c", "isStatusUnrecognized": false}])" << QList<int>{3}
+        << QList<int>{} << QStringList{"c"};
+    QTest::newRow("deleted and servers, in the answer's order")
+        << R"([{"id": 9, "name": "s", "ownerCrvId": 2, "camIdOnRecServer": 1, "isStatusUnrecognized": false},
+              {"id": 5, "name": "x", "deleted": true, "isStatusUnrecognized": false},
+              {"id": 1, "name": "h\u00e9", "isStatusUnrecognized": false}])"
+        << QList<int>{9, 1} << QList<int>{5} << QStringList{"s", QString::fromUtf8("h\xc3\xa9")};
+    QTest::newRow("no list") << R"({"id": 1, "isStatusUnrecognized": false})" << QList<int>{} << QList<int>{}
+                             << QStringList{};
+}
+
+// A full load replaces the lists with the recognised records of the answer.
+void tst_FeatureStores::fullLoadKeepsRecognised()
+{
+    QFETCH(QString, cameras);
+    QFETCH(QList<int>, all);
+    QFETCH(QList<int>, deleted);
+    QFETCH(QStringList, names);
+    Json::Value data(Json::objectValue);
+    data["cameras"] = J(cameras.toUtf8().constData());
+    Src()->UpdateCamList(data, true);
+    QCOMPARE(Ids(Src()->GetAllServerSrc().cameras), all);
+    QCOMPARE(Ids(Src()->GetAllServerSrc().deletedCameras), deleted);
+    QStringList got;
+    for (const BorvDevInfo &dev : Src()->GetAllServerSrc().cameras) {
+        got.append(dev.name);
+        // Each server's set holds its own cameras, as the whole list has them.
+        QCOMPARE(Src()->GetCamInfo(dev.crvId, dev.id, dev.idOnRec, 0).name, dev.name);
+    }
+    QCOMPARE(got, names);
+}
+
 void tst_FeatureStores::partialUpsertOrder_data()
 {
     QTest::addColumn<QString>("update");
@@ -144,6 +193,17 @@ void tst_FeatureStores::partialUpsertOrder_data()
         << R"({"id": 7, "isStatusUnrecognized": false})" << QList<int>{1, 3, 5, 10, 12, 7} << QList<int>{};
     QTest::newRow("unrecognised leaves both lists")
         << R"({"id": 3, "isStatusUnrecognized": true})" << QList<int>{1, 5, 10, 12} << QList<int>{7};
+    // Only a truth value or a number says whether a record is recognised; a record without it
+    // is not.
+    QTest::newRow("recognised as the number 0")
+        << R"({"id": 4, "isStatusUnrecognized": 0})" << QList<int>{1, 3, 4, 5, 10, 12} << QList<int>{7};
+    QTest::newRow("recognised as a text is unrecognised")
+        << R"({"id": 3, "isStatusUnrecognized": "false"})" << QList<int>{1, 5, 10, 12} << QList<int>{7};
+    QTest::newRow("no recognised member is unrecognised")
+        << R"({"id": 3, "name": "Z"})" << QList<int>{1, 5, 10, 12} << QList<int>{7};
+    QTest::newRow("records of other types are unrecognised")
+        << R"([3, "x", [{"id": 3, "isStatusUnrecognized": false}], null])" << QList<int>{1, 3, 5, 10, 12}
+        << QList<int>{7};
     // Later records of one message see where the earlier ones went.
     QTest::newRow("several records in one message")
         << R"([{"id": 4, "isStatusUnrecognized": false}, {"id": 2, "isStatusUnrecognized": false},

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "common/JsonFixtures.h"
+#include "core/VTRYJson.h"
 #include "store/BorvDevInfo.h"
 #include "store/BorvIpSpeakerGrpInfo.h"
 #include "store/BorvPosInfo.h"
@@ -55,6 +56,8 @@ private slots:
     void itemIdentifierValidity();
     void camItem_data();
     void camItem();
+    void camRecordReadsAsItsMembers_data();
+    void camRecordReadsAsItsMembers();
     void uniqueIdString_data();
     void uniqueIdString();
     void preloadStatus_data();
@@ -284,6 +287,113 @@ void tst_StoreRecords::camItem()
     QCOMPARE(dev.addon.rtspProtocol, 4);
     QCOMPARE(dev.addon.advLiveMinDuration, 10);
     QCOMPARE(dev.GetUniqueId(), QStringLiteral("%1_%2").arg(crvId).arg(dev.id));
+}
+
+void tst_StoreRecords::camRecordReadsAsItsMembers_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QList<int>>("pairedCams");  // per port read
+    QTest::newRow("every member read")
+        << QByteArray(R"({"id":21,"ownerCrvId":4,"camIdOnRecServer":6,"name":"Gate","folder":"/v/gate",
+            "host":"10.1.2.3","vendor":"Borvath","model":"B-9","firmware":"1.2.3","videoMode":"720p",
+            "channel_id":"2","advLiveTrigEvt":"motion","analyticsType":3,"analyticsFrame":true,
+            "analyticsLine":true,"analyticsVirtualFence":true,"analyticsSens":70,"analyticsDirection":2,
+            "analyticsDwellTime":15,"analyticsObjSize":12,"analyticsRegion":"0,0,10,10",
+            "fisheyeParam":{"radius_factor":"0.1,0.2,0.3,0.4"},"checkedAlertDIs":5,
+            "io_list":[{"idx":0,"name":"Door","io_type":3,"current_state":1,"normal_state":0,
+                        "keep_setting":true,"trigger_state":true},{"idx":2,"name":"Siren","io_type":2}],
+            "io_port_pairing":[{"blEnablePairing":true,"cam_id":8},{},{"blEnablePairing":false,"cam_id":9}]})")
+        << QList<int>{8, 9};
+    QTest::newRow("texts of other types")
+        << QByteArray(R"({"id":1,"name":5,"folder":null,"host":true,"vendor":{},"model":[],"firmware":1.5,
+            "videoMode":-3,"channel_id":3,"advLiveTrigEvt":false,"analyticsRegion":[1]})")
+        << QList<int>{};
+    QTest::newRow("empty texts")
+        << QByteArray(R"({"id":1,"name":"","folder":"","host":"","vendor":"","model":"","firmware":"",
+            "videoMode":"","channel_id":"","advLiveTrigEvt":"","analyticsRegion":""})")
+        << QList<int>{};
+    QTest::newRow("no texts") << QByteArray(R"({"id":1})") << QList<int>{};
+    QTest::newRow("escapes, other scripts and a NUL inside a text")
+        << QByteArray(R"({"id":1,"name":"Caf\u00e9 \u6771\u4eac \ud83d\udcf7","host":"a\u0000b",
+            "folder":"\\x\"y","model":"tab\tand\nline","analyticsRegion":"\u00e9"})")
+        << QList<int>{};
+    QTest::newRow("analytics of other types and out of range")
+        << QByteArray(R"({"id":1,"analyticsType":"3","analyticsFrame":1,"analyticsLine":"true",
+            "analyticsVirtualFence":0,"analyticsSens":4294967296,"analyticsDirection":-2147483649,
+            "analyticsDwellTime":2.5,"analyticsObjSize":-7})")
+        << QList<int>{};
+    QTest::newRow("ports and fisheye of other types")
+        << QByteArray(R"({"id":1,"io_list":{"idx":0},"io_port_pairing":7,"checkedAlertDIs":"3",
+            "fisheyeParam":[1,2]})")
+        << QList<int>{};
+    QTest::newRow("ports with a mask of another type and pairing of another type")
+        << QByteArray(R"({"id":1,"io_list":[{"idx":1,"name":7},{"idx":40},3],"io_port_pairing":{"1":{}},
+            "checkedAlertDIs":-1,"fisheyeParam":{}})")
+        << QList<int>{0, 0, 0};
+    QTest::newRow("record no object") << QByteArray(R"([{"id":1,"name":"x"}])") << QList<int>{};
+    QTest::newRow("record a text") << QByteArray(R"("name")") << QList<int>{};
+}
+
+// The camera reader reads its texts, analytics, fisheye and ports through an index of the
+// record's members, from the members' own bytes: each reads as the record's own lookup of the
+// member reads it (a text as QString::fromStdString of the member's text, empty and never null
+// when missing or of another type).
+void tst_StoreRecords::camRecordReadsAsItsMembers()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QList<int>, pairedCams);
+    const Json::Value item = ParseJsonOk(record.constData());
+    auto text = [&item](const char *key, const char *def) {
+        return QString::fromStdString(JsonIn(item, key, def));
+    };
+    auto same = [](const QString &got, const QString &expected) {
+        return got == expected && got.isNull() == expected.isNull() && got.size() == expected.size();
+    };
+
+    BorvDevInfo parsed(QStringLiteral("built"));
+    parsed.ParseCamJson(item);
+    QVERIFY(same(parsed.name, text("name", "")));
+    QVERIFY(same(parsed.folder, text("folder", "")));
+    QVERIFY(same(parsed.host, text("host", "")));
+    QVERIFY(same(parsed.vendor, text("vendor", "")));
+    QVERIFY(same(parsed.model, text("model", "")));
+    QVERIFY(same(parsed.firmware, text("firmware", "")));
+    QVERIFY(same(parsed.videoMode, text("videoMode", "")));
+    QVERIFY(same(parsed.channelId, text("channel_id", "1")));
+    QVERIFY(same(parsed.addon.advLiveTrigEvt, text("advLiveTrigEvt", "")));
+
+    ImageAnalysisInfo analytics;
+    analytics.LoadCameraFields(item);
+    QVERIFY(parsed.addon.analytics == analytics);
+    QVERIFY(same(parsed.addon.analytics.analyticsRegion, text("analyticsRegion", "")));
+
+    FisheyeParameter fisheye;
+    const Json::Value *param = VTRYJson::FindMember(item, "fisheyeParam");
+    if (param && param->isObject() && !param->empty()) {
+        fisheye.LoadJson(*param);
+    }
+    QVERIFY(parsed.fisheye == fisheye);
+
+    const QList<IOPortDevInfo> ports = VTRYJson::FindMember(item, "io_list")
+                                           ? BorvDevInfo::GetIOPortListFromJson(item, "checkedAlertDIs")
+                                           : QList<IOPortDevInfo>();
+    QCOMPARE(parsed.ioPorts.size(), ports.size());
+    QCOMPARE(parsed.ioPorts.size(), pairedCams.size());
+    for (int i = 0; i < ports.size(); ++i) {
+        const IOPortDevInfo &got = parsed.ioPorts.at(i);
+        const IOPortDevInfo &expected = ports.at(i);
+        QCOMPARE(got.idx, expected.idx);
+        QVERIFY(same(got.name, expected.name));
+        QCOMPARE(got.alertChecked, expected.alertChecked);
+        QCOMPARE(got.keepSetting, expected.keepSetting);
+        QCOMPARE(got.currentState, expected.currentState);
+        QCOMPARE(got.normalState, expected.normalState);
+        QCOMPARE(got.ioType, expected.ioType);
+        QCOMPARE(got.triggerState, expected.triggerState);
+        QCOMPARE(got.pairingEnabled, expected.pairingEnabled);
+        QCOMPARE(got.pairedCamId, expected.pairedCamId);
+        QCOMPARE(got.pairedCamId, pairedCams.at(i));
+    }
 }
 
 void tst_StoreRecords::uniqueIdString_data()

@@ -53,6 +53,8 @@ private slots:
     void replyShape_data();
     void replyShape();
     void replyBodyNotJson();
+    void replyBodyBounds_data();
+    void replyBodyBounds();
 
     void errorText_data();
     void errorText();
@@ -355,6 +357,49 @@ void tst_WebApiWire::replyBodyNotJson()
     QCOMPARE(BorvWebApi::ParseReply("<html>busy</html>", out), 400);
     QVERIFY(out.isNull());
     QCOMPARE(BorvWebApi::CheckReply(nullptr, out), 400);
+}
+
+void tst_WebApiWire::replyBodyBounds_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("data");
+    const QByteArray nul(1, '\0');
+    QTest::newRow("a NUL ends the text")
+        << QByteArray(R"({"success":true,"data":[1,"a"]})") + nul + "{not json" << 0 << R"([1,"a"])";
+    QTest::newRow("a NUL within the text cuts it")
+        << QByteArray(R"({"success":true,"da)") + nul + R"(ta":1})" << 400 << "null";
+    QTest::newRow("a NUL first leaves nothing") << nul + R"({"success":true,"data":1})" << 400 << "null";
+    QTest::newRow("empty") << QByteArray() << 400 << "null";
+    QTest::newRow("comments around the reply")
+        << QByteArray("// first\n{\"success\":true, /* inner */ \"data\":{\"b\":[]}}\n// last") << 0
+        << R"({"b":[]})";
+    QTest::newRow("escaped NUL is text")
+        << QByteArray(R"({"success":true,"data":"a\u0000b"})") << 0 << R"("a\u0000b")";
+    QTest::newRow("cut in a text") << QByteArray(R"({"success":true,"data":"ab)") << 400 << "null";
+    // One value more than the bound in the list alone: refused before anything is built.
+    QByteArray many = "{\"success\":true,\"data\":[";
+    many.reserve(static_cast<int>(2 * VTRYJson::kMaxValues + 64));
+    for (size_t i = 0; i <= VTRYJson::kMaxValues; ++i) {
+        many += "0,";
+    }
+    many.chop(1);
+    many += "]}";
+    QTest::newRow("more values than the bound") << many << 400 << "null";
+}
+
+// A body's text ends at its end or at its first NUL byte, whichever comes first; the readers of
+// the bounds on values and of comments hold for it as for any text.
+void tst_WebApiWire::replyBodyBounds()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(int, code);
+    QFETCH(QString, data);
+    const QByteArray kept = body;
+    Json::Value out;
+    QCOMPARE(BorvWebApi::ParseReply(body, out), code);
+    QCOMPARE(QString::fromStdString(VTRYJson::Write(out, true)), data);
+    QCOMPARE(body, kept);
 }
 
 void tst_WebApiWire::errorText_data()
