@@ -1,15 +1,20 @@
 // The source tree on a generated fixture of 5,000 cameras on 64 recording servers and 500
-// layouts (the kit's test support fills the stores; nothing is checked in), beside bare Qt:
+// layouts (the kit's test support fills the stores; nothing is checked in), and the same rows at
+// 10,000 cameras on the same servers and layouts, beside bare Qt:
 //  - a load until SigListLoadDone (builders, arrangement under the 65 server rows, sort by
 //    name), against a bare QTreeWidget cleared and filled with the same 65 parents and 5,000
 //    rows and sorted; the longest single stall of the GUI thread during a load is reported as
 //    the counter "stall_ms" (a load with no server list to wait for is one stall);
-//  - a view switch (all servers <-> the host's categories) on the built lists;
+//  - a view switch (all servers <-> the host's categories) on the built lists, against a bare
+//    QTreeWidget cleared and filled, in turn, with the rows each of the two views shows (the
+//    same parents and children, by name) and sorted;
 //  - one filter keystroke (the text set, the owner's exclusion filter run again, the parent
 //    pass), against a recursive QSortFilterProxyModel over a QStandardItemModel of the same
 //    tree; the typed text alternates between "7" and "77";
 //  - painting one frame of the scrolled tree (every visible row through drawRow), against the
 //    default QTreeWidget painting of the same rows at the same size.
+// The rows of 10,000 cameras end in "10000"; the stores hold one fixture at a time, filled again
+// when a row of the other size runs.
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 
 #include <benchmark/benchmark.h>
@@ -38,29 +43,50 @@
 namespace {
 
 constexpr int kCameras = 5000;
+constexpr int kManyCameras = 10000;
 constexpr int kServers = 64;
 constexpr int kLayouts = 500;
 constexpr int kServerIdBase = 100;
 
+// The number of cameras the stores hold (main fills them with kCameras).
+int g_filled = 0;
+
+void Fill(int cameras)
+{
+    if (g_filled != cameras) {
+        SrcTreeFixture::FillLarge(cameras, kServers, kLayouts);
+        g_filled = cameras;
+    }
+}
+
 // The fixture's cameras as (server id, name): the generator's spread, every fourth on the host.
-QList<QPair<int, QString>> CameraRows()
+QList<QPair<int, QString>> CameraRows(int cameras)
 {
     QList<QPair<int, QString>> rows;
-    for (int i = 1; i <= kCameras; ++i) {
+    for (int i = 1; i <= cameras; ++i) {
         const int crvId = i % 4 != 0 ? kServerIdBase + 1 + i % kServers : 0;
         rows.append(qMakePair(crvId, QStringLiteral("Camera %1").arg(i)));
     }
     return rows;
 }
 
-BorvSrcListWidget *Panel()
+// The panel, loaded on a fixture of cameras cameras (one panel at a time: a panel of the other
+// size is deleted first).
+BorvSrcListWidget *Panel(int cameras)
 {
     static BorvSrcListWidget *panel = nullptr;
+    static int loaded = 0;
+    Fill(cameras);
+    if (panel && loaded != cameras) {
+        delete panel;
+        panel = nullptr;
+    }
     if (!panel) {
         panel = new BorvSrcListWidget(nullptr, SRC_LIST_MODE_LIVEVIEW);
         panel->resize(300, 800);
         panel->show();
         panel->LoadSrcList();
+        loaded = cameras;
     }
     return panel;
 }
@@ -85,9 +111,38 @@ void FillReference(QTreeWidget &tree, const QList<QPair<int, QString>> &rows)
     tree.expandAll();
 }
 
-void BM_SrcTreeLoad5000(benchmark::State &state)
+// A view's rows by name: each top-level row with the names of its children.
+typedef QList<QPair<QString, QStringList>> Arrangement;
+
+Arrangement ReadArrangement(const QTreeWidget *tree)
 {
-    BorvSrcListWidget *panel = Panel();
+    Arrangement arrangement;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem *top = tree->topLevelItem(i);
+        arrangement.append(qMakePair(top->text(0), SrcTreeFixture::ChildNames(top)));
+    }
+    return arrangement;
+}
+
+void FillArrangement(QTreeWidget &tree, const Arrangement &arrangement)
+{
+    tree.clear();
+    QList<QTreeWidgetItem *> tops;
+    tops.reserve(arrangement.size());
+    for (const auto &parent : arrangement) {
+        auto *top = new QTreeWidgetItem(QStringList(parent.first));
+        for (const QString &name : parent.second)
+            top->addChild(new QTreeWidgetItem(QStringList(name)));
+        tops.append(top);
+    }
+    tree.addTopLevelItems(tops);
+    tree.sortItems(0, Qt::AscendingOrder);
+    tree.expandAll();
+}
+
+void Load(benchmark::State &state, int cameras)
+{
+    BorvSrcListWidget *panel = Panel(cameras);
     qint64 stallNs = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
@@ -98,11 +153,10 @@ void BM_SrcTreeLoad5000(benchmark::State &state)
     state.counters["rows"] = panel->GetTree()->GetAllTreeItems().size();
     state.counters["stall_ms"] = stallNs / 1e6;
 }
-BENCHMARK(BM_SrcTreeLoad5000)->Unit(benchmark::kMillisecond);
 
-void BM_QTreeWidgetFill5000Reference(benchmark::State &state)
+void FillReferenceRun(benchmark::State &state, int cameras)
 {
-    const QList<QPair<int, QString>> rows = CameraRows();
+    const QList<QPair<int, QString>> rows = CameraRows(cameras);
     QTreeWidget tree;
     tree.setSortingEnabled(true);
     for (auto _ : state) {
@@ -110,11 +164,10 @@ void BM_QTreeWidgetFill5000Reference(benchmark::State &state)
     }
     state.counters["tops"] = tree.topLevelItemCount();
 }
-BENCHMARK(BM_QTreeWidgetFill5000Reference)->Unit(benchmark::kMillisecond);
 
-void BM_SrcTreeViewSwitch5000(benchmark::State &state)
+void ViewSwitch(benchmark::State &state, int cameras)
 {
-    BorvSrcListWidget *panel = Panel();
+    BorvSrcListWidget *panel = Panel(cameras);
     bool host = false;
     for (auto _ : state) {
         host = !host;
@@ -123,11 +176,33 @@ void BM_SrcTreeViewSwitch5000(benchmark::State &state)
     }
     panel->UpdateSrcTree(BorvSrcTreeWidget::LIST_MODE_ALL_SERVERS, QString(), -1);
 }
-BENCHMARK(BM_SrcTreeViewSwitch5000)->Unit(benchmark::kMillisecond);
 
-void BM_SrcTreeFilterKeystroke5000(benchmark::State &state)
+// The view switch with bare Qt: the rows of the two views, read from the panel's tree, filled in
+// turn into a sorted QTreeWidget.
+void ViewSwitchReference(benchmark::State &state, int cameras)
 {
-    BorvSrcListWidget *panel = Panel();
+    BorvSrcListWidget *panel = Panel(cameras);
+    panel->UpdateSrcTree(BorvSrcTreeWidget::LIST_MODE_LOCAL_HOST, QString(), 0);
+    const Arrangement hostView = ReadArrangement(panel->GetTree());
+    panel->UpdateSrcTree(BorvSrcTreeWidget::LIST_MODE_ALL_SERVERS, QString(), -1);
+    const Arrangement serverView = ReadArrangement(panel->GetTree());
+    QTreeWidget tree;
+    tree.setHeaderHidden(true);
+    tree.setSortingEnabled(true);
+    tree.resize(panel->GetTree()->size());
+    tree.show();
+    FillArrangement(tree, serverView);
+    bool host = false;
+    for (auto _ : state) {
+        host = !host;
+        FillArrangement(tree, host ? hostView : serverView);
+    }
+    state.counters["host_tops"] = hostView.size();
+}
+
+void FilterKeystroke(benchmark::State &state, int cameras)
+{
+    BorvSrcListWidget *panel = Panel(cameras);
     bool longer = false;
     for (auto _ : state) {
         longer = !longer;
@@ -137,9 +212,8 @@ void BM_SrcTreeFilterKeystroke5000(benchmark::State &state)
     panel->SlotFilterTextChanged(QString());
     panel->SetListFilter(QList<BorvSrcItem>());
 }
-BENCHMARK(BM_SrcTreeFilterKeystroke5000)->Unit(benchmark::kMillisecond);
 
-void BM_ProxyFilterKeystroke5000Reference(benchmark::State &state)
+void ProxyFilterKeystrokeReference(benchmark::State &state, int cameras)
 {
     QStandardItemModel model;
     QHash<int, QStandardItem *> parents;
@@ -148,7 +222,7 @@ void BM_ProxyFilterKeystroke5000Reference(benchmark::State &state)
         parents.insert(id == 0 ? 0 : kServerIdBase + id, top);
         model.appendRow(top);
     }
-    for (const auto &row : CameraRows()) {
+    for (const auto &row : CameraRows(cameras)) {
         parents.value(row.first)->appendRow(new QStandardItem(row.second));
     }
     QSortFilterProxyModel proxy;
@@ -164,7 +238,6 @@ void BM_ProxyFilterKeystroke5000Reference(benchmark::State &state)
     }
     state.counters["shown_tops"] = proxy.rowCount();
 }
-BENCHMARK(BM_ProxyFilterKeystroke5000Reference)->Unit(benchmark::kMillisecond);
 
 void PaintFrames(benchmark::State &state, QTreeView *tree)
 {
@@ -178,23 +251,117 @@ void PaintFrames(benchmark::State &state, QTreeView *tree)
     }
 }
 
+void DrawRowFrame(benchmark::State &state, int cameras)
+{
+    BorvSrcListWidget *panel = Panel(cameras);
+    PaintFrames(state, panel->GetTree());
+}
+
+void PaintFrameReference(benchmark::State &state, int cameras)
+{
+    QTreeWidget tree;
+    tree.setHeaderHidden(true);
+    tree.resize(Panel(cameras)->GetTree()->size());
+    FillReference(tree, CameraRows(cameras));
+    tree.show();
+    PaintFrames(state, &tree);
+}
+
+void BM_SrcTreeLoad5000(benchmark::State &state)
+{
+    Load(state, kCameras);
+}
+BENCHMARK(BM_SrcTreeLoad5000)->Unit(benchmark::kMillisecond);
+
+void BM_QTreeWidgetFill5000Reference(benchmark::State &state)
+{
+    FillReferenceRun(state, kCameras);
+}
+BENCHMARK(BM_QTreeWidgetFill5000Reference)->Unit(benchmark::kMillisecond);
+
+void BM_SrcTreeViewSwitch5000(benchmark::State &state)
+{
+    ViewSwitch(state, kCameras);
+}
+BENCHMARK(BM_SrcTreeViewSwitch5000)->Unit(benchmark::kMillisecond);
+
+void BM_SrcTreeFilterKeystroke5000(benchmark::State &state)
+{
+    FilterKeystroke(state, kCameras);
+}
+BENCHMARK(BM_SrcTreeFilterKeystroke5000)->Unit(benchmark::kMillisecond);
+
+void BM_ProxyFilterKeystroke5000Reference(benchmark::State &state)
+{
+    ProxyFilterKeystrokeReference(state, kCameras);
+}
+BENCHMARK(BM_ProxyFilterKeystroke5000Reference)->Unit(benchmark::kMillisecond);
+
 void BM_SrcTreeDrawRowFrame5000(benchmark::State &state)
 {
-    BorvSrcListWidget *panel = Panel();
-    PaintFrames(state, panel->GetTree());
+    DrawRowFrame(state, kCameras);
 }
 BENCHMARK(BM_SrcTreeDrawRowFrame5000)->Unit(benchmark::kMicrosecond);
 
 void BM_QTreeWidgetPaintFrame5000Reference(benchmark::State &state)
 {
-    QTreeWidget tree;
-    tree.setHeaderHidden(true);
-    tree.resize(Panel()->GetTree()->size());
-    FillReference(tree, CameraRows());
-    tree.show();
-    PaintFrames(state, &tree);
+    PaintFrameReference(state, kCameras);
 }
 BENCHMARK(BM_QTreeWidgetPaintFrame5000Reference)->Unit(benchmark::kMicrosecond);
+
+void BM_QTreeWidgetViewSwitch5000Reference(benchmark::State &state)
+{
+    ViewSwitchReference(state, kCameras);
+}
+BENCHMARK(BM_QTreeWidgetViewSwitch5000Reference)->Unit(benchmark::kMillisecond);
+
+void BM_SrcTreeLoad10000(benchmark::State &state)
+{
+    Load(state, kManyCameras);
+}
+BENCHMARK(BM_SrcTreeLoad10000)->Unit(benchmark::kMillisecond);
+
+void BM_QTreeWidgetFill10000Reference(benchmark::State &state)
+{
+    FillReferenceRun(state, kManyCameras);
+}
+BENCHMARK(BM_QTreeWidgetFill10000Reference)->Unit(benchmark::kMillisecond);
+
+void BM_SrcTreeViewSwitch10000(benchmark::State &state)
+{
+    ViewSwitch(state, kManyCameras);
+}
+BENCHMARK(BM_SrcTreeViewSwitch10000)->Unit(benchmark::kMillisecond);
+
+void BM_QTreeWidgetViewSwitch10000Reference(benchmark::State &state)
+{
+    ViewSwitchReference(state, kManyCameras);
+}
+BENCHMARK(BM_QTreeWidgetViewSwitch10000Reference)->Unit(benchmark::kMillisecond);
+
+void BM_SrcTreeFilterKeystroke10000(benchmark::State &state)
+{
+    FilterKeystroke(state, kManyCameras);
+}
+BENCHMARK(BM_SrcTreeFilterKeystroke10000)->Unit(benchmark::kMillisecond);
+
+void BM_ProxyFilterKeystroke10000Reference(benchmark::State &state)
+{
+    ProxyFilterKeystrokeReference(state, kManyCameras);
+}
+BENCHMARK(BM_ProxyFilterKeystroke10000Reference)->Unit(benchmark::kMillisecond);
+
+void BM_SrcTreeDrawRowFrame10000(benchmark::State &state)
+{
+    DrawRowFrame(state, kManyCameras);
+}
+BENCHMARK(BM_SrcTreeDrawRowFrame10000)->Unit(benchmark::kMicrosecond);
+
+void BM_QTreeWidgetPaintFrame10000Reference(benchmark::State &state)
+{
+    PaintFrameReference(state, kManyCameras);
+}
+BENCHMARK(BM_QTreeWidgetPaintFrame10000Reference)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -207,12 +374,17 @@ int main(int argc, char **argv)
         return 1;
     }
     GlobalStore::InitGlobalStore();
-    SrcTreeFixture::FillLarge(kCameras, kServers, kLayouts);
+    Fill(kCameras);
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter({{"BM_SrcTreeLoad5000", "BM_QTreeWidgetFill5000Reference"},
                                  {"BM_SrcTreeViewSwitch5000", "BM_QTreeWidgetFill5000Reference"},
                                  {"BM_SrcTreeFilterKeystroke5000", "BM_ProxyFilterKeystroke5000Reference"},
-                                 {"BM_SrcTreeDrawRowFrame5000", "BM_QTreeWidgetPaintFrame5000Reference"}});
+                                 {"BM_SrcTreeDrawRowFrame5000", "BM_QTreeWidgetPaintFrame5000Reference"},
+                                 {"BM_SrcTreeViewSwitch5000", "BM_QTreeWidgetViewSwitch5000Reference"},
+                                 {"BM_SrcTreeLoad10000", "BM_QTreeWidgetFill10000Reference"},
+                                 {"BM_SrcTreeViewSwitch10000", "BM_QTreeWidgetViewSwitch10000Reference"},
+                                 {"BM_SrcTreeFilterKeystroke10000", "BM_ProxyFilterKeystroke10000Reference"},
+                                 {"BM_SrcTreeDrawRowFrame10000", "BM_QTreeWidgetPaintFrame10000Reference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

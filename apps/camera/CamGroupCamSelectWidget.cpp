@@ -129,18 +129,34 @@ QString CamGroupCamSelectWidget::GetCrvName(int crvId)
 QList<BorvDevInfo> CamGroupCamSelectWidget::GetSelectedCamList() const
 {
     QList<BorvDevInfo> cameras;
-    const QStandardItemModel *model = m_selectedList->GetListView()->GetSourceModel();
-    cameras.reserve(model->rowCount());
-    for (int row = 0; row < model->rowCount(); ++row) {
-        const QModelIndex index = model->index(row, 0);
-        BorvDevInfo camera{QString()};
-        camera.id = index.data(SELECTED_CAM_ROLE_CAM_ID).toInt();
-        camera.idOnRec = index.data(SELECTED_CAM_ROLE_ID_ON_REC).toInt();
-        camera.crvId = index.data(SELECTED_CAM_ROLE_CRV_ID).toInt();
-        camera.name = index.data(Qt::DisplayRole).toString();
+    cameras.reserve(GetSelectedCamCount());
+    VisitSelectedCams([&cameras](const BorvDevInfo &camera) {
         cameras << camera;
-    }
+        return true;
+    });
     return cameras;
+}
+
+int CamGroupCamSelectWidget::GetSelectedCamCount() const
+{
+    return m_selectedList->GetListView()->GetSourceModel()->rowCount();
+}
+
+bool CamGroupCamSelectWidget::VisitSelectedCams(const std::function<bool(const BorvDevInfo &)> &visit) const
+{
+    // The rows' items are read directly (the list's model is a plain QStandardItemModel).
+    const QStandardItemModel *model = m_selectedList->GetListView()->GetSourceModel();
+    BorvDevInfo camera{QString()};
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QStandardItem *item = model->item(row);
+        camera.id = item->data(SELECTED_CAM_ROLE_CAM_ID).toInt();
+        camera.idOnRec = item->data(SELECTED_CAM_ROLE_ID_ON_REC).toInt();
+        camera.crvId = item->data(SELECTED_CAM_ROLE_CRV_ID).toInt();
+        camera.name = item->data(Qt::DisplayRole).toString();
+        if (!visit(camera))
+            return false;
+    }
+    return true;
 }
 
 void CamGroupCamSelectWidget::UpdateSelectedCamList(const QList<BorvDevInfo> &cameras)

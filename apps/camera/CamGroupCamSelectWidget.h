@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 #include "widget/srctree/BorvSrcTreeWidget.h"
@@ -43,6 +44,12 @@ public:
 
     // The chosen cameras in row order: ids, name and server id (the rest keeps its defaults).
     QList<BorvDevInfo> GetSelectedCamList() const;
+    // GetSelectedCamList's size, without making the list.
+    int GetSelectedCamCount() const;
+    // Calls visit with each chosen camera in row order, as GetSelectedCamList lists it, until
+    // visit returns false; returns whether every camera was visited. The record handed to visit
+    // is reused for the next row: a caller that keeps it copies it.
+    bool VisitSelectedCams(const std::function<bool(const BorvDevInfo &)> &visit) const;
     void UpdateSelectedCamList(const QList<BorvDevInfo> &cameras);
     void ClearSelectedCamList();
     void InsertToSelectedCamList(const BorvDevInfo &camera, const QString &sortValue);

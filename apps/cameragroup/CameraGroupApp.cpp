@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QStackedWidget>
@@ -53,6 +54,34 @@ const Json::Value &Array(const Json::Value &object, const char *key)
     static const Json::Value kEmpty(Json::arrayValue);
     const Json::Value &member = VTRYJson::MemberOrNull(object, key);
     return member.isArray() ? member : kEmpty;
+}
+
+// A camera's (server id, id) pair, which its unique id is written from, as one key.
+quint64 CameraKey(const BorvDevInfo &camera)
+{
+    return quint64(quint32(camera.crvId)) << 32 | quint32(camera.id);
+}
+
+// Whether two lists of one size hold other cameras: both in the order of their unique ids (each
+// id made once), then compared pair by pair, so an order change is no change.
+bool SortedListsDiffer(const QList<BorvDevInfo> &chosen, const QList<BorvDevInfo> &stored)
+{
+    auto byUniqueId = [](const QList<BorvDevInfo> &cameras) {
+        std::vector<std::pair<QString, int>> keys;
+        keys.reserve(size_t(cameras.size()));
+        for (int i = 0; i < cameras.size(); ++i)
+            keys.emplace_back(cameras.at(i).GetUniqueId(), i);
+        std::sort(keys.begin(), keys.end());
+        return keys;
+    };
+    const auto chosenKeys = byUniqueId(chosen);
+    const auto storedKeys = byUniqueId(stored);
+    for (size_t i = 0; i < chosenKeys.size(); ++i) {
+        if (chosenKeys[i].first != storedKeys[i].first ||
+            !(chosen.at(chosenKeys[i].second) == stored.at(storedKeys[i].second)))
+            return true;
+    }
+    return false;
 }
 
 }  // namespace CameraGroupAppFile
@@ -556,31 +585,32 @@ bool CameraGroupApp::IsDirty()
     if (m_nameEdit->IsDirty() || m_descEdit->IsDirty())
         return true;
     if (m_shownGroup == -2)
-        return !m_picker->GetSelectedCamList().isEmpty();
+        return m_picker->GetSelectedCamCount() > 0;
     if (m_shownGroup < 0 || m_shownGroup >= m_groups.size())
         return false;
-    const QList<BorvDevInfo> chosen = m_picker->GetSelectedCamList();
     const QList<BorvDevInfo> &stored = m_groups.at(m_shownGroup).camList;
-    if (chosen.size() != stored.size())
+    if (m_picker->GetSelectedCamCount() != stored.size())
         return true;
-    // Both lists in the order of CamInfoLessThan (unique ids as text), each id made once rather
-    // than twice per comparison; then compared pair by pair, so an order change is no change.
-    auto byUniqueId = [](const QList<BorvDevInfo> &cameras) {
-        std::vector<std::pair<QString, int>> keys;
-        keys.reserve(size_t(cameras.size()));
-        for (int i = 0; i < cameras.size(); ++i)
-            keys.emplace_back(cameras.at(i).GetUniqueId(), i);
-        std::sort(keys.begin(), keys.end());
-        return keys;
-    };
-    const auto chosenKeys = byUniqueId(chosen);
-    const auto storedKeys = byUniqueId(stored);
-    for (size_t i = 0; i < chosenKeys.size(); ++i) {
-        if (chosenKeys[i].first != storedKeys[i].first ||
-            !(chosen.at(chosenKeys[i].second) == stored.at(storedKeys[i].second)))
-            return true;
-    }
-    return false;
+    // Each chosen camera is looked up among the stored ones by its unique id and compared with
+    // the one it finds, so an order change is no change. A unique id names one (server id, id)
+    // pair, the key of the look-up. A stored list that names a camera twice is compared sorted.
+    using namespace CameraGroupAppFile;
+    QHash<quint64, int> storedAt;
+    storedAt.reserve(stored.size());
+    for (int i = 0; i < stored.size(); ++i)
+        storedAt.insert(CameraKey(stored.at(i)), i);
+    if (storedAt.size() != stored.size())
+        return SortedListsDiffer(m_picker->GetSelectedCamList(), stored);
+    // A stored camera matched once: a second chosen row of it leaves another one unmatched.
+    std::vector<bool> matched(size_t(stored.size()), false);
+    const bool same = m_picker->VisitSelectedCams([&](const BorvDevInfo &camera) {
+        const auto it = storedAt.constFind(CameraKey(camera));
+        if (it == storedAt.constEnd() || matched[size_t(*it)] || !(camera == stored.at(*it)))
+            return false;
+        matched[size_t(*it)] = true;
+        return true;
+    });
+    return !same;
 }
 
 void CameraGroupApp::SlotCheckClose()

@@ -4,8 +4,10 @@
 // group is clicked, name uniqueness and lengths, saving new and existing groups, saving without
 // changes (also after a camera was removed and added back), a failed save showing the server's
 // error and sending the same group again, a save reply without "groupList", deleting several
-// groups and a failed delete. The right side made at the first answer (or when asked for): what
-// it shows and does against a window whose right side was made with it, after the same steps.
+// groups and a failed delete. Whether the chosen cameras differ from the shown group's (order,
+// names, ids, cameras named twice), on a table of lists. The right side made at the first answer (or when
+// asked for): what it shows and does against a window whose right side was made with it, after the same
+// steps.
 
 #include <QLabel>
 #include <QMouseEvent>
@@ -66,6 +68,19 @@ BorvDevInfo Cam(int crvId, int id, const QString &name)
     return camera;
 }
 
+// Cameras written "<server id>:<id>:<id on the recorder>:<name>".
+QList<BorvDevInfo> Cams(const QStringList &written)
+{
+    QList<BorvDevInfo> cameras;
+    for (const QString &text : written) {
+        const QStringList parts = text.split(QLatin1Char(':'));
+        BorvDevInfo camera = Cam(parts.at(0).toInt(), parts.at(1).toInt(), parts.at(3));
+        camera.idOnRec = parts.at(2).toInt();
+        cameras << camera;
+    }
+    return cameras;
+}
+
 }  // namespace
 
 class tst_CameraGroupAppSim : public QObject
@@ -90,6 +105,8 @@ private slots:
     void unsavedChangeQuestion_data();
     void unsavedChangeQuestion();
     void deleteSeveral();
+    void chosenCamerasDirty_data();
+    void chosenCamerasDirty();
     void failedDeleteShowsError();
     void editorMadeLateMatchesOneMadeAtOnce_data();
     void editorMadeLateMatchesOneMadeAtOnce();
@@ -444,6 +461,69 @@ void tst_CameraGroupAppSim::unsavedChangeQuestion()
     QCOMPARE(m_app->GetPendingRow(), -1);
     QCOMPARE(m_app->GetNameEdit()->text(), yes ? QStringLiteral("Dock") : QStringLiteral("Entrances 2"));
     QCOMPARE(m_app->GetGroupList()->GetListView()->currentIndex().row(), yes ? 1 : 0);
+}
+
+void tst_CameraGroupAppSim::chosenCamerasDirty_data()
+{
+    QTest::addColumn<QStringList>("stored");
+    QTest::addColumn<QStringList>("chosen");
+    QTest::addColumn<bool>("dirty");
+    const QString gate = QStringLiteral("0:1:0:Gate");
+    const QString dock = QStringLiteral("3:20:1020:Dock");
+    const QString yard = QStringLiteral("3:21:1021:Yard");
+    const QString attic = QStringLiteral("0:3:0:Attic");
+    const QStringList three{gate, dock, yard};
+    QTest::newRow("same order") << three << three << false;
+    QTest::newRow("reversed") << three << QStringList({yard, dock, gate}) << false;
+    QTest::newRow("one replaced") << three << QStringList({gate, dock, attic}) << true;
+    QTest::newRow("one fewer") << three << QStringList({gate, dock}) << true;
+    QTest::newRow("one more") << three << QStringList({gate, dock, yard, attic}) << true;
+    QTest::newRow("renamed") << three << QStringList({gate, "3:20:1020:Dock east", yard}) << true;
+    QTest::newRow("other id on the recorder") << three << QStringList({gate, "3:20:1099:Dock", yard}) << true;
+    QTest::newRow("server and id swapped")
+        << QStringList({"1:2:0:Cam"}) << QStringList({"2:1:0:Cam"}) << true;
+    QTest::newRow("one chosen twice") << three << QStringList({gate, gate, dock}) << true;
+    QTest::newRow("stored twice, chosen twice")
+        << QStringList({gate, gate, dock}) << QStringList({dock, gate, gate}) << false;
+    QTest::newRow("stored twice, chosen once")
+        << QStringList({gate, gate, dock}) << QStringList({gate, dock, dock}) << true;
+    // One unique id under two names: the rows of one id pair up in list order.
+    QTest::newRow("stored twice, named apart, same order")
+        << QStringList({gate, "0:1:0:Gate west", dock}) << QStringList({dock, gate, "0:1:0:Gate west"})
+        << false;
+    QTest::newRow("stored twice, named apart, swapped")
+        << QStringList({gate, "0:1:0:Gate west", dock}) << QStringList({dock, "0:1:0:Gate west", gate})
+        << true;
+    QTest::newRow("no server id") << QStringList({"-1:5:-1:Lost", gate})
+                                  << QStringList({gate, "-1:5:-1:Lost"}) << false;
+    QTest::newRow("no cameras") << QStringList() << QStringList() << false;
+}
+
+void tst_CameraGroupAppSim::chosenCamerasDirty()
+{
+    QFETCH(QStringList, stored);
+    QFETCH(QStringList, chosen);
+    QFETCH(bool, dirty);
+    CameraGroupApp app(0, nullptr);
+    Json::Value reply;
+    Json::Value &group = reply["data"][0];
+    group["id"] = 1;
+    group["name"] = "Group";
+    group["camList"] = Json::Value(Json::arrayValue);
+    for (const BorvDevInfo &camera : Cams(stored)) {
+        Json::Value entry;
+        entry["id"] = camera.id;
+        entry["crvId"] = camera.crvId;
+        entry["camIdOnRecServer"] = camera.idOnRec;
+        entry["name"] = camera.name.toStdString();
+        group["camList"].append(entry);
+    }
+    app.LoadCamGroupBack(true, reply, Json::Value(), nullptr);
+    QCOMPARE(app.GetShownGroup(), 0);
+    QVERIFY(!app.IsDirty());
+    app.GetPicker()->UpdateSelectedCamList(Cams(chosen));
+    QCOMPARE(app.GetPicker()->GetSelectedCamList().size(), chosen.size());
+    QCOMPARE(app.IsDirty(), dirty);
 }
 
 void tst_CameraGroupAppSim::deleteSeveral()

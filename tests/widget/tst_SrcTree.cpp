@@ -1,5 +1,6 @@
 // Source tree: sort keys and the category order both ways, row records, category texts, the
-// support mask and selection of each mode, the arrangement of each view, the row builders of
+// support mask and selection of each mode, the arrangement of each view, the order of a load and
+// of a view switch, the row builders of
 // each kind from the fixture stores, the filters (text, exclusion list, e-map items, empty
 // parents, empty panel), painting with its hit areas and tooltips, the drag MIME data, a
 // foreign scope refused, the end of a drag, and the panel's header (title, server entries by
@@ -178,6 +179,8 @@ private slots:
     void equalNamesKeepTheirOrder();
     void loadOrderAsSortAfterFill_data();
     void loadOrderAsSortAfterFill();
+    void viewSwitchAsSortAfterFill_data();
+    void viewSwitchAsSortAfterFill();
     void hidingKeysAsShowingTheRest_data();
     void hidingKeysAsShowingTheRest();
     void hitAreasAndTooltips();
@@ -916,6 +919,93 @@ void tst_SrcTree::loadOrderAsSortAfterFill()
     // The other sorts still reorder the rows.
     tree->SortByKey(Qt::DescendingOrder, SRC_TREE_SORT_TIME);
     plain.SortByKey(Qt::DescendingOrder, SRC_TREE_SORT_TIME);
+    QCOMPARE(Dump(tree), Dump(&plain));
+}
+
+// A view switch ends with its header's sort (whatever the header shows): the rows stand as a tree
+// filled for the same view and then sorted by that key stands, at every level, equal names
+// included; and so they do after switching back to the view of the load.
+void tst_SrcTree::viewSwitchAsSortAfterFill_data()
+{
+    QTest::addColumn<int>("fixture");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("listMode");
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<int>("crvId");
+    // The header's sort entries clicked before the switch (name, time, ascending, descending).
+    QTest::addColumn<QList<int>>("clicks");
+    const int host = BorvSrcTreeWidget::LIST_MODE_LOCAL_HOST;
+    const int servers = BorvSrcTreeWidget::LIST_MODE_ALL_SERVERS;
+    const int server = BorvSrcTreeWidget::LIST_MODE_REC_SERVER;
+    const int live = SRC_LIST_MODE_LIVEVIEW;
+    QTest::newRow("central host to host, name ascending")
+        << int(SMALL_ON_CENTRAL_HOST) << live << host << QString() << 0 << QList<int>();
+    QTest::newRow("central host to host, name descending")
+        << int(SMALL_ON_CENTRAL_HOST) << live << host << QString() << 0 << QList<int>{3};
+    QTest::newRow("central host to host, time ascending")
+        << int(SMALL_ON_CENTRAL_HOST) << live << host << QString() << 0 << QList<int>{1};
+    QTest::newRow("central host to host, time descending")
+        << int(SMALL_ON_CENTRAL_HOST) << live << host << QString() << 0 << QList<int>{1, 3};
+    QTest::newRow("central host, timeline, to camera groups")
+        << int(SMALL_ON_CENTRAL_HOST) << int(SRC_LIST_MODE_TIMELINE)
+        << int(BorvSrcTreeWidget::LIST_MODE_CAM_GROUP) << QString() << -1 << QList<int>();
+    QTest::newRow("central host to layouts, time descending")
+        << int(SMALL_ON_CENTRAL_HOST) << live << int(BorvSrcTreeWidget::LIST_MODE_LAYOUT) << QString() << -1
+        << QList<int>{1, 3};
+    QTest::newRow("servers to host, name ascending")
+        << int(LARGE) << live << host << QString() << 0 << QList<int>();
+    QTest::newRow("servers to a server, time ascending")
+        << int(LARGE) << live << server << QStringLiteral("Recorder 2") << 102 << QList<int>{1};
+    QTest::newRow("servers, picker, to host, name descending")
+        << int(LARGE) << int(SRC_LIST_MODE_CAM_SELECT) << host << QString() << 0 << QList<int>{3};
+    QTest::newRow("equal names to all servers")
+        << int(EQUAL_NAMES) << live << servers << QString() << -1 << QList<int>();
+    QTest::newRow("equal names to host, name descending")
+        << int(EQUAL_NAMES) << live << host << QString() << 0 << QList<int>{3};
+    QTest::newRow("equal names, picker, to host, time descending")
+        << int(EQUAL_NAMES) << int(SRC_LIST_MODE_CAM_SELECT) << host << QString() << 0 << QList<int>{1, 3};
+}
+
+void tst_SrcTree::viewSwitchAsSortAfterFill()
+{
+    QFETCH(int, fixture);
+    QFETCH(int, mode);
+    QFETCH(int, listMode);
+    QFETCH(QString, server);
+    QFETCH(int, crvId);
+    QFETCH(QList<int>, clicks);
+    FillFixture(fixture);
+    BorvSrcListWidget *panel = MakePanel(SRC_LIST_MODE(mode));
+    panel->LoadSrcList();
+    BorvSrcTreeWidget *tree = panel->GetTree();
+    const SRC_TREE_VIEW loaded = tree->GetView();
+    const int loadedServer = tree->GetChosenRecServer();
+    BorvSrcHeaderWidget *header = panel->GetHeader();
+    const QList<BorvTickButton *> sort = header->GetSortEntries();
+    for (int entry : clicks)
+        sort.at(entry)->click();
+
+    BorvSrcTreeWidget plain(m_dialog, SRC_LIST_MODE(mode));
+    plain.Load();
+    const auto compare = [&] {
+        plain.SetListMode(ListModeOf(tree->GetView()), QString(), tree->GetChosenRecServer());
+        plain.SortByKey(header->GetSortOrder(), header->GetSortType());
+        QCOMPARE(Dump(tree), Dump(&plain));
+        QCOMPARE(tree->header()->sortIndicatorSection(), plain.header()->sortIndicatorSection());
+        QCOMPARE(tree->header()->sortIndicatorOrder(), plain.header()->sortIndicatorOrder());
+    };
+    panel->UpdateSrcTree(BorvSrcTreeWidget::ListMode(listMode), server, crvId);
+    QVERIFY(tree->GetAllTreeItems().size() > 1);
+    compare();
+    if (QTest::currentTestFailed())
+        return;
+    panel->UpdateSrcTree(ListModeOf(loaded), QString(), loadedServer);
+    compare();
+    if (QTest::currentTestFailed())
+        return;
+    // A sort chosen afterwards still reorders the rows.
+    sort.at(3)->click();
+    plain.SortByKey(header->GetSortOrder(), header->GetSortType());
     QCOMPARE(Dump(tree), Dump(&plain));
 }
 

@@ -449,10 +449,19 @@ void BorvSrcHeaderWidget::SlotChangeSort()
     EmitSort();
 }
 
+Qt::SortOrder BorvSrcHeaderWidget::GetSortOrder() const
+{
+    return m_sortAsc->isChecked() ? Qt::AscendingOrder : Qt::DescendingOrder;
+}
+
+SRC_TREE_SORT_TYPE BorvSrcHeaderWidget::GetSortType() const
+{
+    return m_sortTime->isChecked() ? SRC_TREE_SORT_TIME : SRC_TREE_SORT_NAME;
+}
+
 void BorvSrcHeaderWidget::EmitSort()
 {
-    emit SigChangeSort(m_sortAsc->isChecked() ? Qt::AscendingOrder : Qt::DescendingOrder,
-                       m_sortTime->isChecked() ? SRC_TREE_SORT_TIME : SRC_TREE_SORT_NAME);
+    emit SigChangeSort(GetSortOrder(), GetSortType());
 }
 
 void BorvSrcHeaderWidget::SlotSelDefaultSort()

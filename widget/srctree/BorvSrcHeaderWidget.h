@@ -57,6 +57,9 @@ public:
     const QList<BorvTickButton *> &GetModeEntries() const { return m_modeEntries; }
     QList<BorvTickButton *> GetSortEntries() const { return {m_sortName, m_sortTime, m_sortAsc, m_sortDesc}; }
     BorvTickButton *GetCheckedEntry() const;
+    // The sort the entries choose (what SigChangeSort sends).
+    Qt::SortOrder GetSortOrder() const;
+    SRC_TREE_SORT_TYPE GetSortType() const;
     bool IsServerPartVisible() const;
 
 signals:

@@ -189,9 +189,9 @@ void BorvSrcListWidget::UpdateSrcTree(BorvSrcTreeWidget::ListMode mode, const QS
         m_tree->SetListMode(mode, name, crvId, false);
         return;
     }
-    m_tree->SetListMode(mode, name, crvId);
-    // The rows of the new view come in creation order: the chosen sort is applied again, as
-    // the header shows it.
+    // The chosen sort is applied again, as the header shows it; the new view's rows are placed
+    // by it as they are made, so that the sort finds them in place.
+    m_tree->SetListModeSorted(mode, name, crvId, m_header->GetSortOrder(), m_header->GetSortType());
     m_header->SlotChangeSort();
 }
 

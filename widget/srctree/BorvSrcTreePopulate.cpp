@@ -529,7 +529,7 @@ void BorvSrcTreeWidget::FillItems()
     }
 }
 
-void BorvSrcTreeWidget::SetListMode(ListMode mode, const QString &name, int crvId, bool fill)
+void BorvSrcTreeWidget::ChooseView(ListMode mode, const QString &name, int crvId)
 {
     m_recServerId = 0;
     switch (mode) {
@@ -563,8 +563,33 @@ void BorvSrcTreeWidget::SetListMode(ListMode mode, const QString &name, int crvI
             VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_ERROR, "Unknown Mode %d", static_cast<int>(mode));
             break;
     }
+}
+
+void BorvSrcTreeWidget::SetListMode(ListMode mode, const QString &name, int crvId, bool fill)
+{
+    ChooseView(mode, name, crvId);
     if (fill) {
         GenSrcCategory();
+        FillItems();
+    }
+    emit SigListModeChanged();
+}
+
+void BorvSrcTreeWidget::SetListModeSorted(ListMode mode, const QString &name, int crvId, Qt::SortOrder order,
+                                          SRC_TREE_SORT_TYPE type)
+{
+    ChooseView(mode, name, crvId);
+    {
+        // Filled as a load that its owner sorts by this key as it ends.
+        const QScopedValueRollback<int> column(m_loadSortColumn, KeyColumn(order, type));
+        const QScopedValueRollback<Qt::SortOrder> sortOrder(m_loadSortOrder, order);
+        const QScopedValueRollback<bool> sorting(m_loadSorting, true);
+        m_loadSortPlaced = false;
+        GenSrcCategory();
+        // A central host opens the first row of a flat list: the first by time, as when the
+        // rows were sorted after they joined the tree; so they still are.
+        if (m_flatList && IsCmsHostApp(this))
+            m_loadSorting = false;
         FillItems();
     }
     emit SigListModeChanged();

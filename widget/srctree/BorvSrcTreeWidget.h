@@ -15,7 +15,8 @@
 // generation: a load started before the previous one finished aborts that one's requests, and
 // a completion of an older load is dropped, so that no row is listed twice. A load's rows stand
 // sorted by time and then, when the owner names the sort that follows every load
-// (SetLoadSort), by that key, as Qt's sorts in turn would leave them. Every row keeps its
+// (SetLoadSort), by that key, as Qt's sorts in turn would leave them; so do a view switch's
+// by the sort its owner names (SetListModeSorted). Every row keeps its
 // values in the numbered columns of BorvSrcItem.h (the rows are SrcTreeItems, which store them
 // compactly); the tree paints its rows itself (drawRow) and records where it put icon and text
 // (COL_HIT_RECTS) for the tooltips. Server rows carry
@@ -236,6 +237,10 @@ public:
     // crvId names the recording server of LIST_MODE_REC_SERVER; below 0 the name does.
     // Without fill only the view is chosen: the rows are left for the next load to build.
     void SetListMode(ListMode mode, const QString &name, int crvId = -1, bool fill = true);
+    // SetListMode with fill, for an owner that sorts by (order, type) right after: the new view's
+    // rows are placed as that SortByKey would leave them, so that the sort finds them in place.
+    void SetListModeSorted(ListMode mode, const QString &name, int crvId, Qt::SortOrder order,
+                           SRC_TREE_SORT_TYPE type);
     void UpdateSrcList();
     const QList<QTreeWidgetItem *> &GetCategoryRows(int slot) const { return m_categRows[slot]; }
     const QList<QTreeWidgetItem *> &GetApartRows() const { return m_apartRows; }
@@ -317,6 +322,8 @@ private slots:
 
 private:
     void ForgetSortedKey();
+    // The view of a list mode (SetListMode without the rows).
+    void ChooseView(ListMode mode, const QString &name, int crvId);
     static int KeyColumn(Qt::SortOrder order, SRC_TREE_SORT_TYPE type);
     // The filter's record of the rows, read again after a change of the rows.
     SrcTreeRowStates &RowStates();
