@@ -76,6 +76,9 @@ int BlockFifo::Put(Block *chain)
         last = b;
     }
     m_tail = &last->next;
+    // The consumer is woken once the lock is free: woken under it, it would only sleep again
+    // on the lock until this thread lets go, a second switch for every block.
+    locker.unlock();
     m_notEmpty.notify_all();
     return added;
 }

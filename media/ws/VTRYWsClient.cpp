@@ -3,6 +3,8 @@
 #include <QMetaObject>
 #include <QThread>
 
+#include <chrono>
+
 #include "media/MediaUtils.h"
 #include "media/ws/VTRYWsStreamWorker.h"
 
@@ -10,9 +12,9 @@ namespace VTRYWsClient_ {
 std::atomic<VTRYWsClient::NowFn> g_now{nullptr};
 
 // Waits on `cond` for `ms` (at least 1, so that a wait never becomes unbounded).
-void WaitFor(QWaitCondition &cond, QMutex &mutex, qint64 ms)
+void WaitFor(std::condition_variable &cond, std::unique_lock<std::mutex> &locker, qint64 ms)
 {
-    cond.wait(&mutex, static_cast<unsigned long>(qMax<qint64>(1, ms)));
+    cond.wait_for(locker, std::chrono::milliseconds(qMax<qint64>(1, ms)));
 }
 }  // namespace VTRYWsClient_
 
@@ -68,20 +70,20 @@ int VTRYWsClient::SendRequest()
 
 bool VTRYWsClient::WaitForConnected()
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     const qint64 start = Now();
     while (!m_connected) {
         const qint64 elapsed = Now() - start;
         if (elapsed >= kConnectTimeoutMs || m_abort || m_closed)
             break;
-        VTRYWsClient_::WaitFor(m_cond, m_mutex, kConnectTimeoutMs - elapsed);
+        VTRYWsClient_::WaitFor(m_cond, locker, kConnectTimeoutMs - elapsed);
     }
     return m_connected;
 }
 
 bool VTRYWsClient::WaitForData()
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     const qint64 now = Now();
     if (m_controlEnabled && now - m_lastAdjust > kAdjustIntervalMs) {
         const float target = SpeedTarget(m_queue.isEmpty(), qAbs(m_front - m_back));
@@ -90,13 +92,13 @@ bool VTRYWsClient::WaitForData()
             m_speedFactor = target;
             locker.unlock();
             SyncControl();
-            locker.relock();
+            locker.lock();
         }
     }
     const qint64 start = Now();
     while (m_queue.isEmpty() && !m_abort && m_connected) {
         const qint64 rest = kDataTimeoutMs - (Now() - start);
-        VTRYWsClient_::WaitFor(m_cond, m_mutex, qMin<qint64>(kDataWaitSliceMs, rest));
+        VTRYWsClient_::WaitFor(m_cond, locker, qMin<qint64>(kDataWaitSliceMs, rest));
         if (Now() - start > kDataTimeoutMs || m_speedChanged)
             break;
     }
@@ -107,7 +109,7 @@ WsPackageData VTRYWsClient::GetData()
 {
     if (!WaitForData())
         return WsPackageData();
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     if (m_queue.isEmpty())
         return WsPackageData();
     WsPackageData package = m_queue.takeFirst();
@@ -115,7 +117,7 @@ WsPackageData VTRYWsClient::GetData()
         m_front = m_back = 0;
     else
         m_front = m_queue.first().msec;
-    m_cond.wakeAll();
+    m_cond.notify_all();
     return package;
 }
 
@@ -151,9 +153,9 @@ void VTRYWsClient::SyncControl()
     m_requestedSpeed = static_cast<int>(m_speed * m_speedFactor);
     m_requestedPause = m_pause;
     {
-        QMutexLocker locker(&m_mutex);
+        std::unique_lock<std::mutex> locker(m_mutex);
         m_lastAdjust = Now();
-        m_cond.wakeAll();
+        m_cond.notify_all();
     }
     if (m_worker)
         QMetaObject::invokeMethod(m_worker, "SlotUpdateControl", Qt::AutoConnection);
@@ -166,27 +168,27 @@ void VTRYWsClient::SendText(const QString &text)
     m_worker->RegisterWriteMessage(text);
     QMetaObject::invokeMethod(m_worker, "SlotProcessWrite", Qt::QueuedConnection);
     // A worker waiting for room in the queue sends from its wait loop; let it do so now.
-    QMutexLocker locker(&m_mutex);
-    m_cond.wakeAll();
+    std::unique_lock<std::mutex> locker(m_mutex);
+    m_cond.notify_all();
 }
 
 void VTRYWsClient::Abort()
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     m_abort = true;
-    m_cond.wakeAll();
+    m_cond.notify_all();
 }
 
 void VTRYWsClient::SetSpeedChanged(bool changed)
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     m_speedChanged = changed;
-    m_cond.wakeAll();
+    m_cond.notify_all();
 }
 
 int VTRYWsClient::QueuedCount()
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     return m_queue.size();
 }
 
@@ -204,7 +206,7 @@ bool VTRYWsClient::AdmitLocked(qint64 msec)
 
 bool VTRYWsClient::Enqueue(const WsPackageData &package, const std::function<void()> &service)
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     if (m_abort)
         return false;
     // The common case, a frame let in at once, costs one lock: the worker's event loop serves
@@ -213,24 +215,26 @@ bool VTRYWsClient::Enqueue(const WsPackageData &package, const std::function<voi
         if (service) {
             locker.unlock();
             service();
-            locker.relock();
+            locker.lock();
             if (m_abort)
                 return false;
             if (AdmitLocked(package.msec))
                 break;
         }
-        m_cond.wait(&m_mutex, kRoomWaitSliceMs);
+        VTRYWsClient_::WaitFor(m_cond, locker, kRoomWaitSliceMs);
         if (m_abort)
             return false;
     }
     m_queue.append(package);
-    m_cond.wakeAll();
+    // The reader is woken once the mutex is free (see BlockFifo::Put).
+    locker.unlock();
+    m_cond.notify_all();
     return true;
 }
 
 void VTRYWsClient::SetConnected(bool connected)
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::mutex> locker(m_mutex);
     if (connected) {
         m_queue.clear();
         m_front = m_back = 0;
@@ -238,5 +242,5 @@ void VTRYWsClient::SetConnected(bool connected)
         m_closed = true;
     }
     m_connected = connected;
-    m_cond.wakeAll();
+    m_cond.notify_all();
 }

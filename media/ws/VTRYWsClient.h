@@ -17,13 +17,16 @@
 // SyncControl and SendText; Abort and SetSpeedChanged come from any thread; the worker thread
 // calls the worker-side operations (Enqueue, SetConnected, the requested speed and pause). The
 // mutex guards queue, window and last adjustment and is never held while the worker writes.
+// A queued frame wakes the reader after the mutex is released, through the standard library's
+// condition, whose waker holds no lock while it wakes (a QWaitCondition's holds one of its
+// own, which the woken reader would first wait for, as it would for the mutex).
 
-#include <QMutex>
 #include <QString>
 #include <QVector>
-#include <QWaitCondition>
 #include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 
 #include "media/ws/WsPackageData.h"
 
@@ -109,8 +112,8 @@ private:
     QThread *m_thread;
     VTRYWsStreamWorker *m_worker = nullptr;
 
-    QMutex m_mutex;
-    QWaitCondition m_cond;
+    std::mutex m_mutex;
+    std::condition_variable m_cond;
     // A vector, not a list: a list keeps each package in a node of its own, one allocation on
     // the worker's thread and a free on the reader's for every frame; the vector's room stays.
     QVector<WsPackageData> m_queue;
