@@ -36,6 +36,7 @@
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "media/audio/AudioDeviceBase.h"
 #include "media/gpu/Common/GpuUtils.h"
+#include "platform/ProcessMemory.h"
 #include "player/BorvFocusWidget.h"
 #include "player/BorvPlayer.h"
 #include "player/BorvPlayerLayoutPanel.h"
@@ -97,6 +98,8 @@ namespace LiveviewWidgetFile {
 const int kMaxInstance = 5;
 const int kSeqStepMs = 10000;
 const int kAlertRevertMs = 5000;
+// The spare cells' wait set by a test; 0 for LiveviewWidget::kSpareKeepMs.
+int g_spareKeepMs = 0;
 
 int SkinInt(int module, int key)
 {
@@ -125,6 +128,8 @@ LiveviewWidget::LiveviewWidget(int id, ScreenBaseIf *screen)
     m_AudioOut = m_NullAudioOut;
     m_JoystickAxisTimer.setInterval(kJoystickAxisMs);
     m_JoystickAxisTimer.setSingleShot(true);
+    m_SpareTimer.setSingleShot(true);
+    connect(&m_SpareTimer, &QTimer::timeout, this, &LiveviewWidget::DropSpareCells);
     m_AnalyticsTriggerTimer.setInterval(kAnalyticsTriggerMs);
     connect(&m_AnalyticsTriggerTimer, &QTimer::timeout, this, &LiveviewWidget::SlotSendAnalyticsTriggerWebApi);
     m_AlertPreviewTimer = new QTimer(this);
@@ -1174,6 +1179,8 @@ void LiveviewWidget::ResetDefault()
         }
     }
     m_ViewPool.clear();
+    m_PoolTaken.clear();
+    m_SpareTimer.stop();
     m_CurChnConf = LayoutChnConf();
     BorvAppWindow::ResetDefault();
     m_JoystickPtzMode = false;
@@ -1888,7 +1895,21 @@ BorvBaseView *LiveviewWidget::TakeViewFromPool(VIEW_TYPE type, QMap<int, int> &t
     return view;
 }
 
-void LiveviewWidget::TrimViewPool(const QMap<int, int> &taken)
+void LiveviewWidget::SetSpareKeepMs(int ms)
+{
+    LiveviewWidgetFile::g_spareKeepMs = ms;
+}
+
+void LiveviewWidget::DropSpareCells()
+{
+    const int before = GetPooledViewCount();
+    TrimViewPool(m_PoolTaken, 0);
+    if (GetPooledViewCount() < before) {
+        ProcessMemory::GiveBack();
+    }
+}
+
+void LiveviewWidget::TrimViewPool(const QMap<int, int> &taken, int spares)
 {
     int spare = 0;
     for (auto it = m_ViewPool.begin(); it != m_ViewPool.end(); ++it) {
@@ -1896,7 +1917,7 @@ void LiveviewWidget::TrimViewPool(const QMap<int, int> &taken)
         const int used = taken.value(it.key(), 0);
         // Spares of this kind kept while the budget lasts; the others go from the end of the
         // list, so that the n-th cell of a kind stays the n-th pooled one.
-        const int keep = used + qMax(0, qMin(pool.size() - used, kSpareCells - spare));
+        const int keep = used + qMax(0, qMin(pool.size() - used, spares - spare));
         spare += keep - used;
         while (pool.size() > keep) {
             BorvBaseView *view = pool.takeLast();
@@ -2032,7 +2053,18 @@ void LiveviewWidget::ConfigLocationView(int type)
         cells.append(LayoutLocationInfo(place.column, place.row, place.columnSpan, place.rowSpan, view));
     }
     m_PlayerLayoutPanel->UpdateLayout(cells);
-    TrimViewPool(taken);
+    TrimViewPool(taken, kSpareCells);
+    m_PoolTaken = taken;
+    int used = 0;
+    for (int count : qAsConst(taken)) {
+        used += count;
+    }
+    if (GetPooledViewCount() > used) {
+        const int keepMs = LiveviewWidgetFile::g_spareKeepMs;
+        m_SpareTimer.start(keepMs > 0 ? keepMs : kSpareKeepMs);
+    } else {
+        m_SpareTimer.stop();
+    }
     // The grid skips a cell outside its unit grid: such a channel has no cell, and the keys
     // stay those of the cells placed, in order.
     if (m_Views.size() != cells.size() || (!cells.isEmpty() && m_Views.first() != cells.first().view)) {

@@ -134,6 +134,12 @@ public:
     // Cells the window keeps made for its next layouts while the one shown needs fewer: a
     // switch among small layouts reuses them, a shrink from a large one gives the rest back.
     static constexpr int kSpareCells = 16;
+    // How long those spare cells wait for a layout that takes them before they go too: a quick
+    // switch back (an operator flipping layouts, a sequence) reuses them, a layout that stays
+    // gives their memory back.
+    static constexpr int kSpareKeepMs = 10000;
+    // Tests: the spare cells' wait (0: kSpareKeepMs).
+    static void SetSpareKeepMs(int ms);
 
     LiveviewWidget(int id, ScreenBaseIf *screen);
     ~LiveviewWidget() override;
@@ -485,8 +491,10 @@ private:
     void ReleaseAudioOut();
     void AbortAutoLayoutWait(bool keepMask);
     BorvBaseView *TakeViewFromPool(VIEW_TYPE type, QMap<int, int> &taken);
-    // Deletes the pooled cells the layout did not take beyond kSpareCells.
-    void TrimViewPool(const QMap<int, int> &taken);
+    // Deletes the pooled cells the layout did not take beyond `spares` of them.
+    void TrimViewPool(const QMap<int, int> &taken, int spares);
+    // The spare cells' wait is over: the pool keeps the shown layout's cells only.
+    void DropSpareCells();
     void SetButtonChecked(QAbstractButton *button, bool checked, bool silent);
     // An empty sequence (or an alert layout without a usable member): one blank cell.
     void ShowEmptySubLayout();
@@ -521,6 +529,9 @@ private:
     QWidget *m_Shadow = nullptr;
     QList<BorvBaseView *> m_Views;
     QMap<int, QList<BorvBaseView *>> m_ViewPool;
+    // The pooled cells of each kind the shown layout takes, and the wait of the spare ones.
+    QMap<int, int> m_PoolTaken;
+    QTimer m_SpareTimer;
     QList<int> m_ViewChnKeys;
     QTimer m_JoystickAxisTimer;
     Json::Value m_LayoutList;

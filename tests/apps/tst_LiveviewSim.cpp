@@ -90,6 +90,8 @@ private slots:
     void groupAndDoorCellsPlay();
     void mixedSixteenPlays();
     void shrinkKeepsFewSpareCells();
+    void spareCellsGoWhenNoLayoutTakesThem_data();
+    void spareCellsGoWhenNoLayoutTakesThem();
 
     // The cell rules, without a window.
     void viewTypes_data();
@@ -145,6 +147,8 @@ private:
     }
     int ComboRow(int id) const;
     void Pick(int id);
+    // Layout 19 made a grid of 36 cameras, 1 and 2 by turns, and the layouts read again.
+    bool MakeLayoutOf36();
     std::unique_ptr<LiveviewWidget> OpenWindow();
     static QList<BorvMsgWidget *> MessageBoxes();
     static void CloseMessageBoxes();
@@ -665,7 +669,7 @@ void TestLiveviewSim::mixedSixteenPlays()
     }
 }
 
-void TestLiveviewSim::shrinkKeepsFewSpareCells()
+bool TestLiveviewSim::MakeLayoutOf36()
 {
     // Layout 19 becomes a grid of 36 cameras.
     Json::Value layout(Json::objectValue);
@@ -691,12 +695,18 @@ void TestLiveviewSim::shrinkKeepsFewSpareCells()
     Json::Value change;
     change["kind"] = "layout";
     change["update"] = layout;
-    QVERIFY(!m_sim.Control("POST", QStringLiteral("/__sim/sources/change"), change).isNull());
+    if (m_sim.Control("POST", QStringLiteral("/__sim/sources/change"), change).isNull()) {
+        return false;
+    }
     BorvLayoutInfo *layouts = GlobalStore::GetLayoutInfo();
     QSignalSpy loaded(layouts, &BorvLayoutInfo::SigLvLayoutUpdated);
     layouts->UpdateLvLayout();
-    QVERIFY(loaded.wait(kWaitMs));
+    return loaded.wait(kWaitMs);
+}
 
+void TestLiveviewSim::shrinkKeepsFewSpareCells()
+{
+    QVERIFY(MakeLayoutOf36());
     auto window = OpenWindow();
     window->Activate();
     Pick(19);
@@ -712,6 +722,49 @@ void TestLiveviewSim::shrinkKeepsFewSpareCells()
              6 + LiveviewWidget::kSpareCells + 1);  // + the placeholder
     QTRY_COMPARE_WITH_TIMEOUT(BorvPlayer::GetPlayerCount(), 2, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(PlayingCells(window.get()), 2, kWaitMs);
+}
+
+void TestLiveviewSim::spareCellsGoWhenNoLayoutTakesThem_data()
+{
+    QTest::addColumn<QList<int>>("picks");
+    QTest::addColumn<int>("keepMs");
+    // The layout shown last, and the cells pooled once the spare cells' wait is over.
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("pooledAfter");
+    // Layout 12 holds 6 cells of several kinds.
+    QTest::newRow("36 cameras, then 6 kept") << QList<int>{19, 12} << 50 << 6 << 6;
+    QTest::newRow("6 cameras, then 36") << QList<int>{12, 19} << 50 << 36 << 36;
+    // The 36 cells, and the 4 cells of other kinds of the 6 kept spare.
+    QTest::newRow("36, 6, then 36 again before the wait ends")
+        << QList<int>{19, 12, 19} << 600000 << 36 << 40;
+}
+
+void TestLiveviewSim::spareCellsGoWhenNoLayoutTakesThem()
+{
+    QFETCH(QList<int>, picks);
+    QFETCH(int, keepMs);
+    QFETCH(int, shown);
+    QFETCH(int, pooledAfter);
+    QVERIFY(MakeLayoutOf36());
+    LiveviewWidget::SetSpareKeepMs(keepMs);
+    auto restore = qScopeGuard([] { LiveviewWidget::SetSpareKeepMs(0); });
+    auto window = OpenWindow();
+    window->Activate();
+    QList<BorvBaseView *> before;
+    for (int id : picks) {
+        // A switch within the wait takes the cells it kept, not new ones.
+        const QList<BorvBaseView *> pooled = window->GetViewPool().value(VIEW_TYPE_LIVEVIEW);
+        Pick(id);
+        const QList<BorvBaseView *> now = window->GetViewPool().value(VIEW_TYPE_LIVEVIEW);
+        QCOMPARE(now.mid(0, pooled.size()), pooled.mid(0, now.size()));
+        before = now;
+    }
+    QCOMPARE(window->GetViews().size(), shown);
+    // The wait ends: the cells the layout does not take go with their players, the others stay.
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetPooledViewCount(), pooledAfter, kWaitMs);
+    QCOMPARE(window->findChildren<BorvPlayer *>().size(), pooledAfter + 1);  // + the placeholder
+    const QList<BorvBaseView *> after = window->GetViewPool().value(VIEW_TYPE_LIVEVIEW);
+    QCOMPARE(after, before.mid(0, after.size()));
 }
 
 void TestLiveviewSim::subLayoutRowsMadeLate_data()
