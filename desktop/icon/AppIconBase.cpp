@@ -82,8 +82,7 @@ void AppIconBase::InitUi()
 
 void AppIconBase::UpdateIcon()
 {
-    m_image->setStyleSheet(QStringLiteral("QWidget{border-image:url(%1); background: transparent;}")
-                               .arg(BorvAppFactory::GetAppIconPath(m_appType, m_iconType)));
+    m_image->SetPicture(BorvAppFactory::GetAppIconPath(m_appType, m_iconType));
     m_stringId = BorvAppFactory::GetAppTooltipStringId(m_appType);
 }
 

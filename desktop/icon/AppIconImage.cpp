@@ -1,5 +1,7 @@
 #include "desktop/icon/AppIconImage.h"
 
+#include <qdrawutil.h>
+#include <QHash>
 #include <QPainter>
 #include <QStyleOption>
 #include <QtMath>
@@ -9,6 +11,30 @@
 AppIconImage::AppIconImage(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void AppIconImage::SetPicture(const QString &path)
+{
+    if (path == m_picturePath) {
+        return;
+    }
+    m_picturePath = path;
+    m_picture = SharedPicture(path);
+    update();
+}
+
+QPixmap AppIconImage::SharedPicture(const QString &path)
+{
+    if (path.isEmpty()) {
+        return QPixmap();
+    }
+    // A few dozen app pictures at most; a path that does not read stays null and is not read again.
+    static QHash<QString, QPixmap> pictures;
+    auto found = pictures.constFind(path);
+    if (found == pictures.constEnd()) {
+        found = pictures.insert(path, QPixmap(path));
+    }
+    return found.value();
 }
 
 void AppIconImage::SetCustomImage(QImage image, bool framed)
@@ -68,6 +94,13 @@ QImage AppIconImage::Render(const QImage &source, bool framed, const QSize &size
 void AppIconImage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    if (m_source.isNull() && !m_picture.isNull()) {
+        // Drawn as a stretched border image without borders, the way the icons always showed it.
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        qDrawBorderPixmap(&painter, rect(), QMargins(), m_picture, m_picture.rect(), QMargins(),
+                          QTileRules(Qt::StretchTile));
+        return;
+    }
     if (m_source.isNull()) {
         QStyleOption option;
         option.initFrom(this);

@@ -65,7 +65,7 @@ void ShortcutGroupIcon::InitUi()
     image->setFixedSize(IconSize());
     image->setContentsMargins(36, 0, 36, 4);
     // The group has no picture of its own: only the composite shows.
-    image->setStyleSheet(QStringLiteral("QWidget{background: transparent;}"));
+    image->SetPicture(QString());
     ApplyNormalStyle();
     GetCaption()->SetSize(Geo(SKIN_DESKTOP::APP_WIDTH), Geo(SKIN_DESKTOP::APP_LABEL_HEIGHT));
 

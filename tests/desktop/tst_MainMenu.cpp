@@ -221,6 +221,62 @@ private slots:
         QVERIFY(widget.GetCustomImage().isNull());
     }
 
+    // The app's picture paints as a style-sheet border image of the same path does, stretched to
+    // the widget; every icon of a path shares one read of it; a custom image is drawn instead.
+    void picturePainting_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("menu picture")
+            << BorvAppFactory::GetAppIconPath(APP_LIVEVIEW, 72) << QSize(72, 72) << true;
+        QTest::newRow("desktop picture")
+            << BorvAppFactory::GetAppIconPath(APP_CAMERA, 64) << QSize(64, 64) << true;
+        QTest::newRow("stretched") << BorvAppFactory::GetAppIconPath(APP_TIMELINE, 64) << QSize(90, 50)
+                                   << true;
+        QTest::newRow("no picture") << QString() << QSize(72, 72) << false;
+        QTest::newRow("unreadable") << QStringLiteral(":/no/such/picture.png") << QSize(72, 72) << false;
+    }
+    void picturePainting()
+    {
+        QFETCH(QString, path);
+        QFETCH(QSize, size);
+        QFETCH(bool, drawn);
+        AppIconImage painted;
+        painted.resize(size);
+        painted.SetPicture(path);
+        AppIconImage styled;
+        styled.resize(size);
+        styled.setStyleSheet(
+            QStringLiteral("QWidget{border-image:url(%1); background: transparent;}").arg(path));
+        // Drawn on a transparent image without the window background: only what the widget paints.
+        const auto shot = [&](QWidget &widget) {
+            QImage image(size, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image;
+        };
+        const QImage image = shot(painted);
+        QCOMPARE(image, shot(styled));
+        bool opaque = false;
+        for (int y = 0; y < image.height() && !opaque; ++y) {
+            for (int x = 0; x < image.width() && !opaque; ++x) {
+                opaque = qAlpha(image.pixel(x, y)) > 0;
+            }
+        }
+        QCOMPARE(opaque, drawn);
+        QCOMPARE(painted.GetPicturePath(), path);
+
+        AppIconImage other;
+        other.SetPicture(path);
+        QCOMPARE(other.GetPicture().cacheKey(), painted.GetPicture().cacheKey());
+
+        QImage custom(size, QImage::Format_ARGB32);
+        custom.fill(Qt::red);
+        painted.SetCustomImage(custom, false);
+        QCOMPARE(shot(painted).pixelColor(size.width() / 2, size.height() / 2), QColor(Qt::red));
+    }
+
     // ---- columns, cells, indices -------------------------------------------------------------
 
     void columnsByWidth_data()
