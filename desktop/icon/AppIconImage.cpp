@@ -95,7 +95,7 @@ void AppIconImage::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     if (m_source.isNull() && !m_picture.isNull()) {
-        // Drawn as a stretched border image without borders, the way the icons always showed it.
+        // Drawn as a style sheet draws a border image without borders: stretched, smooth.
         painter.setRenderHint(QPainter::SmoothPixmapTransform);
         qDrawBorderPixmap(&painter, rect(), QMargins(), m_picture, m_picture.rect(), QMargins(),
                           QTileRules(Qt::StretchTile));
