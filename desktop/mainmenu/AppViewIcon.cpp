@@ -6,7 +6,6 @@
 #include "desktop/BorvAppFactory.h"
 #include "desktop/icon/AppIconImage.h"
 #include "desktop/icon/TwoLineLabel.h"
-#include "desktop/mainmenu/MainMenu.h"
 #include "skin/Skin.h"
 
 namespace AppViewIconFile {
@@ -14,8 +13,8 @@ constexpr APP_ICON_TYPE kIconType = 72;
 constexpr qreal kDimmedOpacity = 0.6;
 }  // namespace AppViewIconFile
 
-AppViewIcon::AppViewIcon(MainMenu *menu, BORV_APP type, ScreenBase *screen, bool draggable)
-    : AppIconBase(menu, type, screen, AppViewIconFile::kIconType, draggable)
+AppViewIcon::AppViewIcon(QWidget *parent, BORV_APP type, ScreenBase *screen, bool draggable)
+    : AppIconBase(parent, type, screen, AppViewIconFile::kIconType, draggable)
 {
     Skin *skin = GetSkinInstance();
     const QString white = skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::COLOR_WHITE).name().toUpper();

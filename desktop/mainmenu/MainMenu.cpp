@@ -144,7 +144,8 @@ void MainMenu::CreateAppWall()
     }
     const bool primary = m_screen && m_screen->GetInfo().IsPrimaryScreen();
     for (BORV_APP type : qAsConst(types)) {
-        auto *icon = new AppViewIcon(this, type, m_screen, primary);
+        // Made in the wall itself: moving a styled icon there would style it all over again.
+        auto *icon = new AppViewIcon(m_appWall, type, m_screen, primary);
         if (primary) {
             connect(icon, &AppIconBase::SigRightClicked, this, &MainMenu::SlotAppIconRightClicked);
         }
