@@ -45,9 +45,10 @@ void TwoLineLabel::SetSize(int width, int height)
 void TwoLineLabel::SetStyleSheet(const QString &styleSheet)
 {
     for (QLabel *line : {m_firstLine, m_secondLine}) {
+        // A polished line takes the new sheet at once; one not yet polished takes it now, so that
+        // the text is measured in the sheet's font, and is not polished a second time when shown.
         line->setStyleSheet(styleSheet);
-        line->style()->unpolish(line);
-        line->style()->polish(line);
+        line->ensurePolished();
     }
     Relayout();
 }

@@ -156,6 +156,40 @@ private slots:
         QCOMPARE(label.GetSecondLine()->text(), QStringLiteral("Beta"));
     }
 
+    // A style sheet's font counts from the call on, whether the caption was polished before or
+    // not: the text is measured again in it.
+    void captionStyledFont_data()
+    {
+        QTest::addColumn<bool>("shownBefore");
+        QTest::addColumn<int>("pixels");
+        QTest::addColumn<QString>("line1");
+        QTest::newRow("fresh, the measured size") << false << 12 << "Alpha Beta";
+        QTest::newRow("fresh, larger") << false << 20 << "Alpha";
+        QTest::newRow("shown, the measured size") << true << 12 << "Alpha Beta";
+        QTest::newRow("shown, larger") << true << 20 << "Alpha";
+    }
+    void captionStyledFont()
+    {
+        QFETCH(bool, shownBefore);
+        QFETCH(int, pixels);
+        QFETCH(QString, line1);
+        const QString text = QStringLiteral("Alpha Beta");
+        QFont small;
+        small.setPixelSize(12);
+        TwoLineLabel label;
+        if (shownBefore) {
+            label.SetStyleSheet(QStringLiteral("QLabel{font-size: 9px;}"));
+            label.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&label));
+        }
+        label.SetSize(QFontMetrics(small, &label).horizontalAdvance(text) + 2, 34);
+        label.SetText(text);
+        label.SetStyleSheet(QStringLiteral("QLabel{font-size: %1px;}").arg(pixels));
+        QCOMPARE(label.GetFirstLine()->font().pixelSize(), pixels);
+        QCOMPARE(label.GetSecondLine()->font().pixelSize(), pixels);
+        QCOMPARE(label.GetFirstLine()->text(), line1);
+    }
+
     // ---- icon image -------------------------------------------------------------------------
 
     void imageGeometry_data()
