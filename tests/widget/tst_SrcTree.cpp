@@ -859,7 +859,14 @@ void tst_SrcTree::equalNamesKeepTheirOrder()
     QCOMPARE(idsUnderCameras(), QList<int>({10, 20, 30, 5}));
 }
 
-enum Fixture { SMALL_ON_HOST, SMALL_ON_CENTRAL_HOST, LARGE, EQUAL_NAMES };
+enum Fixture
+{
+    SMALL_ON_HOST,
+    SMALL_ON_CENTRAL_HOST,
+    LARGE,
+    EQUAL_NAMES,
+    COLLATION
+};
 
 void FillFixture(int fixture)
 {
@@ -872,6 +879,26 @@ void FillFixture(int fixture)
             break;
         case LARGE:
             SrcTreeFixture::FillLarge(60, 4, 5);
+            break;
+        case COLLATION:
+            // Names that order differently by case, by letters or code points, with digits and
+            // dashes in other places, and empty, each against creation order.
+            SrcTreeFixture::FillCameras({{1, "b"},
+                                         {2, "B"},
+                                         {3, "a"},
+                                         {4, "A"},
+                                         {5, ""},
+                                         {6, "12-3"},
+                                         {7, "1-23"},
+                                         {8, "Camera 10"},
+                                         {9, "camera 2"},
+                                         {10, "Camera 2"},
+                                         {11, QString::fromUtf8("\xf0\x9f\x98\x80")},
+                                         {12, QString::fromUtf8("\xee\x80\x80")},
+                                         {13, QString::fromUtf8("e\xcc\x81")},
+                                         {14, QString::fromUtf8("\xc3\xa9")},
+                                         {15, "f"},
+                                         {16, ""}});
             break;
         default:
             SrcTreeFixture::FillCameras({{30, "Lobby"}, {5, "yard"}, {10, "lobby"}, {20, "Lobby"}, {7, "Yard"},
@@ -895,6 +922,8 @@ void tst_SrcTree::loadOrderAsSortAfterFill_data()
     QTest::newRow("servers, picker") << int(LARGE) << int(SRC_LIST_MODE_CAM_SELECT);
     QTest::newRow("equal names, live view") << int(EQUAL_NAMES) << int(SRC_LIST_MODE_LIVEVIEW);
     QTest::newRow("equal names, picker") << int(EQUAL_NAMES) << int(SRC_LIST_MODE_CAM_SELECT);
+    QTest::newRow("collation, live view") << int(COLLATION) << int(SRC_LIST_MODE_LIVEVIEW);
+    QTest::newRow("collation, picker") << int(COLLATION) << int(SRC_LIST_MODE_CAM_SELECT);
 }
 
 void tst_SrcTree::loadOrderAsSortAfterFill()
@@ -964,6 +993,12 @@ void tst_SrcTree::viewSwitchAsSortAfterFill_data()
         << int(EQUAL_NAMES) << live << host << QString() << 0 << QList<int>{3};
     QTest::newRow("equal names, picker, to host, time descending")
         << int(EQUAL_NAMES) << int(SRC_LIST_MODE_CAM_SELECT) << host << QString() << 0 << QList<int>{1, 3};
+    QTest::newRow("collation to all servers")
+        << int(COLLATION) << live << servers << QString() << -1 << QList<int>();
+    QTest::newRow("collation to host, name descending")
+        << int(COLLATION) << live << host << QString() << 0 << QList<int>{3};
+    QTest::newRow("collation, picker, to host, time descending")
+        << int(COLLATION) << int(SRC_LIST_MODE_CAM_SELECT) << host << QString() << 0 << QList<int>{1, 3};
 }
 
 void tst_SrcTree::viewSwitchAsSortAfterFill()
