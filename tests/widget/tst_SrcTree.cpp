@@ -149,6 +149,7 @@ private slots:
     void cleanupTestCase();
     void cleanup();
 
+    void sortKeys_data();
     void sortKeys();
     void sortKeepsCategoryOrder_data();
     void sortKeepsCategoryOrder();
@@ -230,14 +231,34 @@ BorvSrcListWidget *tst_SrcTree::MakePanel(SRC_LIST_MODE mode)
     return panel;
 }
 
+void tst_SrcTree::sortKeys_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QStringList>("keys");  // name ascending, name descending, time ascending, descending
+    QTest::newRow("first kind") << 0 << 12
+                                << QStringList{"000-Gate", "012-Gate", "000-00000012", "012-00000012"};
+    QTest::newRow("id zero") << 4 << 0 << QStringList{"004-Gate", "008-Gate", "004-00000000", "008-00000000"};
+    QTest::newRow("id of eight digits")
+        << 11 << 98765432 << QStringList{"011-Gate", "001-Gate", "011-98765432", "001-98765432"};
+    QTest::newRow("id past eight digits")
+        << 1 << 1234567890 << QStringList{"001-Gate", "011-Gate", "001-1234567890", "011-1234567890"};
+    QTest::newRow("negative id") << 2 << -42
+                                 << QStringList{"002-Gate", "010-Gate", "002--0000042", "010--0000042"};
+    QTest::newRow("order past the kinds")
+        << 14 << 7 << QStringList{"014-Gate", "-02-Gate", "014-00000007", "-02-00000007"};
+}
+
 void tst_SrcTree::sortKeys()
 {
+    QFETCH(int, order);
+    QFETCH(int, id);
+    QFETCH(QStringList, keys);
     QTreeWidgetItem row;
-    BorvSrcTreeWidget::SetItemSortData(&row, 0, 12, QStringLiteral("Gate"));
-    QCOMPARE(row.text(COL_SORT_NAME_ASC), QStringLiteral("000-Gate"));
-    QCOMPARE(row.text(COL_SORT_NAME_DESC), QStringLiteral("012-Gate"));
-    QCOMPARE(row.text(COL_SORT_TIME_ASC), QStringLiteral("000-00000012"));
-    QCOMPARE(row.text(COL_SORT_TIME_DESC), QStringLiteral("012-00000012"));
+    BorvSrcTreeWidget::SetItemSortData(&row, order, id, QStringLiteral("Gate"));
+    QCOMPARE(QStringList({row.text(COL_SORT_NAME_ASC), row.text(COL_SORT_NAME_DESC),
+                          row.text(COL_SORT_TIME_ASC), row.text(COL_SORT_TIME_DESC)}),
+             keys);
     QTreeWidgetItem parent;
     BorvSrcTreeWidget::SetParentItemSortData(&parent, 3, qMakePair(0, QStringLiteral("I/O Module")), 1);
     QCOMPARE(parent.text(COL_SORT_NAME_ASC), QStringLiteral("001-003-I/O Module"));
