@@ -149,6 +149,7 @@ private slots:
     void cleanupTestCase();
     void cleanup();
 
+    void sortKeys_data();
     void sortKeys();
     void sortKeepsCategoryOrder_data();
     void sortKeepsCategoryOrder();
@@ -230,14 +231,34 @@ BorvSrcListWidget *tst_SrcTree::MakePanel(SRC_LIST_MODE mode)
     return panel;
 }
 
+void tst_SrcTree::sortKeys_data()
+{
+    QTest::addColumn<int>("order");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QStringList>("keys");  // name ascending, name descending, time ascending, descending
+    QTest::newRow("first kind") << 0 << 12
+                                << QStringList{"000-Gate", "012-Gate", "000-00000012", "012-00000012"};
+    QTest::newRow("id zero") << 4 << 0 << QStringList{"004-Gate", "008-Gate", "004-00000000", "008-00000000"};
+    QTest::newRow("id of eight digits")
+        << 11 << 98765432 << QStringList{"011-Gate", "001-Gate", "011-98765432", "001-98765432"};
+    QTest::newRow("id past eight digits")
+        << 1 << 1234567890 << QStringList{"001-Gate", "011-Gate", "001-1234567890", "011-1234567890"};
+    QTest::newRow("negative id") << 2 << -42
+                                 << QStringList{"002-Gate", "010-Gate", "002--0000042", "010--0000042"};
+    QTest::newRow("order past the kinds")
+        << 14 << 7 << QStringList{"014-Gate", "-02-Gate", "014-00000007", "-02-00000007"};
+}
+
 void tst_SrcTree::sortKeys()
 {
+    QFETCH(int, order);
+    QFETCH(int, id);
+    QFETCH(QStringList, keys);
     QTreeWidgetItem row;
-    BorvSrcTreeWidget::SetItemSortData(&row, 0, 12, QStringLiteral("Gate"));
-    QCOMPARE(row.text(COL_SORT_NAME_ASC), QStringLiteral("000-Gate"));
-    QCOMPARE(row.text(COL_SORT_NAME_DESC), QStringLiteral("012-Gate"));
-    QCOMPARE(row.text(COL_SORT_TIME_ASC), QStringLiteral("000-00000012"));
-    QCOMPARE(row.text(COL_SORT_TIME_DESC), QStringLiteral("012-00000012"));
+    BorvSrcTreeWidget::SetItemSortData(&row, order, id, QStringLiteral("Gate"));
+    QCOMPARE(QStringList({row.text(COL_SORT_NAME_ASC), row.text(COL_SORT_NAME_DESC),
+                          row.text(COL_SORT_TIME_ASC), row.text(COL_SORT_TIME_DESC)}),
+             keys);
     QTreeWidgetItem parent;
     BorvSrcTreeWidget::SetParentItemSortData(&parent, 3, qMakePair(0, QStringLiteral("I/O Module")), 1);
     QCOMPARE(parent.text(COL_SORT_NAME_ASC), QStringLiteral("001-003-I/O Module"));
@@ -859,7 +880,14 @@ void tst_SrcTree::equalNamesKeepTheirOrder()
     QCOMPARE(idsUnderCameras(), QList<int>({10, 20, 30, 5}));
 }
 
-enum Fixture { SMALL_ON_HOST, SMALL_ON_CENTRAL_HOST, LARGE, EQUAL_NAMES };
+enum Fixture
+{
+    SMALL_ON_HOST,
+    SMALL_ON_CENTRAL_HOST,
+    LARGE,
+    EQUAL_NAMES,
+    COLLATION
+};
 
 void FillFixture(int fixture)
 {
@@ -872,6 +900,26 @@ void FillFixture(int fixture)
             break;
         case LARGE:
             SrcTreeFixture::FillLarge(60, 4, 5);
+            break;
+        case COLLATION:
+            // Names that order differently by case, by letters or code points, with digits and
+            // dashes in other places, and empty, each against creation order.
+            SrcTreeFixture::FillCameras({{1, "b"},
+                                         {2, "B"},
+                                         {3, "a"},
+                                         {4, "A"},
+                                         {5, ""},
+                                         {6, "12-3"},
+                                         {7, "1-23"},
+                                         {8, "Camera 10"},
+                                         {9, "camera 2"},
+                                         {10, "Camera 2"},
+                                         {11, QString::fromUtf8("\xf0\x9f\x98\x80")},
+                                         {12, QString::fromUtf8("\xee\x80\x80")},
+                                         {13, QString::fromUtf8("e\xcc\x81")},
+                                         {14, QString::fromUtf8("\xc3\xa9")},
+                                         {15, "f"},
+                                         {16, ""}});
             break;
         default:
             SrcTreeFixture::FillCameras({{30, "Lobby"}, {5, "yard"}, {10, "lobby"}, {20, "Lobby"}, {7, "Yard"},
@@ -895,6 +943,8 @@ void tst_SrcTree::loadOrderAsSortAfterFill_data()
     QTest::newRow("servers, picker") << int(LARGE) << int(SRC_LIST_MODE_CAM_SELECT);
     QTest::newRow("equal names, live view") << int(EQUAL_NAMES) << int(SRC_LIST_MODE_LIVEVIEW);
     QTest::newRow("equal names, picker") << int(EQUAL_NAMES) << int(SRC_LIST_MODE_CAM_SELECT);
+    QTest::newRow("collation, live view") << int(COLLATION) << int(SRC_LIST_MODE_LIVEVIEW);
+    QTest::newRow("collation, picker") << int(COLLATION) << int(SRC_LIST_MODE_CAM_SELECT);
 }
 
 void tst_SrcTree::loadOrderAsSortAfterFill()
@@ -964,6 +1014,12 @@ void tst_SrcTree::viewSwitchAsSortAfterFill_data()
         << int(EQUAL_NAMES) << live << host << QString() << 0 << QList<int>{3};
     QTest::newRow("equal names, picker, to host, time descending")
         << int(EQUAL_NAMES) << int(SRC_LIST_MODE_CAM_SELECT) << host << QString() << 0 << QList<int>{1, 3};
+    QTest::newRow("collation to all servers")
+        << int(COLLATION) << live << servers << QString() << -1 << QList<int>();
+    QTest::newRow("collation to host, name descending")
+        << int(COLLATION) << live << host << QString() << 0 << QList<int>{3};
+    QTest::newRow("collation, picker, to host, time descending")
+        << int(COLLATION) << int(SRC_LIST_MODE_CAM_SELECT) << host << QString() << 0 << QList<int>{1, 3};
 }
 
 void tst_SrcTree::viewSwitchAsSortAfterFill()

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include <QCollator>
 #include <QHeaderView>
 #include <QScopedValueRollback>
 #include <QSet>
@@ -57,10 +58,19 @@ int KindOf(const QVariant &value)
     }
 }
 
+// QString::localeAwareCompare compares by a collator of the default locale that each thread
+// makes once, at its first comparison. The C locale has no collation: there it compares the
+// UTF-16 code units, as QString::compare does, without the look-up of that collator per call.
+bool CollatesPlainly()
+{
+    thread_local const bool plain = QCollator().locale().language() == QLocale::C;
+    return plain;
+}
+
 // The sort keys of rows by time are digits and dashes in one pattern ("001-00000042"): two keys
 // of one length with their dashes in the same places order by their first differing digit in
 // any collation, so the locale's collation is asked only about other keys.
-int CompareKeys(const QString &a, const QString &b)
+int CompareKeys(const QString &a, const QString &b, bool plainly)
 {
     if (a.size() == b.size() && !a.isEmpty()) {
         const QChar *x = a.constData();
@@ -78,18 +88,26 @@ int CompareKeys(const QString &a, const QString &b)
         if (plain)
             return first;
     }
-    return a.localeAwareCompare(b);
+    return plainly ? a.compare(b) : a.localeAwareCompare(b);
 }
 
-bool LessThan(const SortValue &a, const SortValue &b)
+// Compares as Qt's item sort orders two values (negative: a goes first), asking the collation
+// once per pair.
+int CompareValues(const SortValue &a, const SortValue &b, bool plainly)
 {
     switch (qMax(a.kind, b.kind)) {
-        case 0:
-            return a.value.toLongLong() < b.value.toLongLong();
-        case 1:
-            return a.value.toReal() < b.value.toReal();
+        case 0: {
+            const qlonglong x = a.value.toLongLong();
+            const qlonglong y = b.value.toLongLong();
+            return x < y ? -1 : (y < x ? 1 : 0);
+        }
+        case 1: {
+            const qreal x = a.value.toReal();
+            const qreal y = b.value.toReal();
+            return x < y ? -1 : (y < x ? 1 : 0);
+        }
         default:
-            return CompareKeys(a.text, b.text) < 0;
+            return CompareKeys(a.text, b.text, plainly);
     }
 }
 
@@ -119,6 +137,7 @@ void SortRows(QList<QTreeWidgetItem *> &rows, const QVector<SortKey> &keys)
     if (rows.size() < 2 || keys.isEmpty())
         return;
     const int count = keys.size();
+    const bool plainly = CollatesPlainly();
     std::vector<SortValue> values;
     values.reserve(size_t(rows.size()) * size_t(count));
     std::vector<int> order;
@@ -133,11 +152,9 @@ void SortRows(QList<QTreeWidgetItem *> &rows, const QVector<SortKey> &keys)
         for (int k = 0; k < count; ++k) {
             const SortValue &x = values[size_t(a) * size_t(count) + size_t(k)];
             const SortValue &y = values[size_t(b) * size_t(count) + size_t(k)];
-            const bool ascending = keys.at(count - 1 - k).order == Qt::AscendingOrder;
-            if (ascending ? LessThan(x, y) : LessThan(y, x))
-                return true;
-            if (ascending ? LessThan(y, x) : LessThan(x, y))
-                return false;
+            const int c = CompareValues(x, y, plainly);
+            if (c != 0)
+                return keys.at(count - 1 - k).order == Qt::AscendingOrder ? c < 0 : c > 0;
         }
         return false;
     });

@@ -81,6 +81,41 @@ QString PaddedKey(int value, int width, const QString &tail)
     return text;
 }
 
+// Writes value (not negative) right-aligned in width characters at out, padded with zeros.
+void WritePadded(QChar *out, int width, int value)
+{
+    QChar *at = out + width;
+    do {
+        *--at = QLatin1Char(char('0' + value % 10));
+        value /= 10;
+    } while (value > 0);
+    while (at > out)
+        *--at = QLatin1Char('0');
+}
+
+int DigitCount(int value)
+{
+    int digits = 1;
+    for (int rest = value / 10; rest > 0; rest /= 10)
+        ++digits;
+    return digits;
+}
+
+// Padded(value, width) + "-" + Padded(id, idWidth), written in one allocation.
+QString PaddedPair(int value, int width, int id, int idWidth)
+{
+    if (value < 0 || id < 0)
+        return PaddedKey(value, width, Padded(id, idWidth));
+    const int head = qMax(width, DigitCount(value));
+    const int tail = qMax(idWidth, DigitCount(id));
+    QString text(head + 1 + tail, Qt::Uninitialized);
+    QChar *out = text.data();
+    WritePadded(out, head, value);
+    out[head] = QLatin1Char('-');
+    WritePadded(out + head + 1, tail, id);
+    return text;
+}
+
 QString SkinStr(int module, int key)
 {
     return GetSkinInstance()->GetString(module, key);
@@ -197,13 +232,12 @@ void BorvSrcTreeWidget::RetranslateUi()
 // ---- Items, categories and sort keys ---------------------------------------------------------
 void BorvSrcTreeWidget::SetItemSortData(QTreeWidgetItem *row, int order, int id, const QString &name)
 {
-    using BorvSrcTreeWidgetFile::Padded;
     using BorvSrcTreeWidgetFile::PaddedKey;
-    const QString idText = Padded(id, 8);
+    using BorvSrcTreeWidgetFile::PaddedPair;
     row->setData(COL_SORT_NAME_ASC, Qt::EditRole, PaddedKey(order, 3, name));
     row->setData(COL_SORT_NAME_DESC, Qt::EditRole, PaddedKey(12 - order, 3, name));
-    row->setData(COL_SORT_TIME_ASC, Qt::EditRole, PaddedKey(order, 3, idText));
-    row->setData(COL_SORT_TIME_DESC, Qt::EditRole, PaddedKey(12 - order, 3, idText));
+    row->setData(COL_SORT_TIME_ASC, Qt::EditRole, PaddedPair(order, 3, id, 8));
+    row->setData(COL_SORT_TIME_DESC, Qt::EditRole, PaddedPair(12 - order, 3, id, 8));
 }
 
 void BorvSrcTreeWidget::SetParentItemSortData(QTreeWidgetItem *row, SRC_TREE_CATEG_ORDER categ,
