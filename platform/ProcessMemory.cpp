@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 
 #if defined(__GLIBC__)
@@ -93,6 +94,31 @@ void ProcessMemory::GiveBack()
         ProcessMemoryFile::RestartSettleTimer();
     } else {
         QMetaObject::invokeMethod(app, [] { ProcessMemoryFile::RestartSettleTimer(); }, Qt::QueuedConnection);
+    }
+}
+
+void ProcessMemory::GiveBackThen(QObject *context, std::function<void()> then)
+{
+    QCoreApplication *app = QCoreApplication::instance();
+    // The guard is made, read and dropped on the application's thread only; the worker carries it.
+    auto guard = std::make_shared<QPointer<QObject>>(context);
+    QThreadPool::globalInstance()->start([app, guard, then = std::move(then)]() mutable {
+        ProcessMemoryFile::Trim();
+        if (!app) {
+            return;
+        }
+        QMetaObject::invokeMethod(
+            app,
+            [guard = std::move(guard), then = std::move(then)] {
+                if (*guard) {
+                    then();
+                }
+            },
+            Qt::QueuedConnection);
+    });
+    if (app) {
+        // What the deferred deletions free afterwards goes back once things are quiet.
+        ProcessMemoryFile::RestartSettleTimer();
     }
 }
 

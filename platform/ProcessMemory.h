@@ -10,10 +10,15 @@
 // when no request came for kSettleMs: a player's engine, its connection and its widgets' pictures
 // are freed by threads and deferred deletions after its stop is reported, and a burst of stops
 // (a layout change) ends before what the last of them frees is free.
+// GiveBackThen(context, then) is for work that should start on a heap that has given back what
+// was freed before it (a layout's new players after the old ones went): a round of its own, and
+// `then` afterwards on the application's thread, unless `context` went meanwhile.
 // Configure before other threads start; GiveBack from any thread (the settled round needs the
-// application's event loop).
+// application's event loop); GiveBackThen from the application's thread.
 
 #include <functional>
+
+class QObject;
 
 class ProcessMemory
 {
@@ -27,6 +32,7 @@ public:
 
     static void Configure();
     static void GiveBack();
+    static void GiveBackThen(QObject *context, std::function<void()> then);
     // Bytes the heap holds for the program (in use, in its arenas and mapped on their own).
     static long long HeapInUse();
 

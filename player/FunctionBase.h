@@ -6,8 +6,13 @@
 // largest layout (64), so that a stop never waits behind plays that are still opening streams
 // and no play waits for another cell's play. Without a main dialog (start-up, shut-down, or a
 // program without one) a job runs synchronously on the calling thread.
+//
+// A stop job is pending from its start until its callback has run (its engine player deleted);
+// WhenStopsDone queues work for the moment none is pending any more.
 
 #include <QObject>
+
+#include <functional>
 
 class QThreadPool;
 
@@ -29,6 +34,11 @@ public:
     static QThreadPool *GetStopPool();
     // Waits for every job of both pools (tests and shut-down).
     static void WaitForAllJobs();
+    // GUI thread only. Stop jobs started on the stop pool whose callback has not run yet.
+    static int PendingStopJobs();
+    // GUI thread only. Runs `then` once no stop job is pending (at once when none is), unless
+    // `context` went meanwhile.
+    static void WhenStopsDone(QObject *context, std::function<void()> then);
 
 public slots:
     virtual void SlotCallback() {}

@@ -42,6 +42,7 @@
 #include "player/BorvPlayerLayoutPanel.h"
 #include "player/BorvPtzRoundPanel.h"
 #include "player/BorvStateImagePainter.h"
+#include "player/FunctionBase.h"
 #include "player/ManualRecordConfirmWindow.h"
 #include "player/NullAudioOut.h"
 #include "player/camera/CamStatusMgr.h"
@@ -130,6 +131,9 @@ LiveviewWidget::LiveviewWidget(int id, ScreenBaseIf *screen)
     m_JoystickAxisTimer.setSingleShot(true);
     m_SpareTimer.setSingleShot(true);
     connect(&m_SpareTimer, &QTimer::timeout, this, &LiveviewWidget::DropSpareCells);
+    m_PlayHoldTimer.setSingleShot(true);
+    m_PlayHoldTimer.setInterval(kShrinkHoldMaxMs);
+    connect(&m_PlayHoldTimer, &QTimer::timeout, this, [this] { PlayHeldPlayers(m_PlayHold); });
     m_AnalyticsTriggerTimer.setInterval(kAnalyticsTriggerMs);
     connect(&m_AnalyticsTriggerTimer, &QTimer::timeout, this, &LiveviewWidget::SlotSendAnalyticsTriggerWebApi);
     m_AlertPreviewTimer = new QTimer(this);
@@ -1181,6 +1185,7 @@ void LiveviewWidget::ResetDefault()
     m_ViewPool.clear();
     m_PoolTaken.clear();
     m_SpareTimer.stop();
+    CancelHeldPlay();
     m_CurChnConf = LayoutChnConf();
     BorvAppWindow::ResetDefault();
     m_JoystickPtzMode = false;
@@ -1962,10 +1967,16 @@ void LiveviewWidget::UpdateView(bool full, const QSet<int> &chns)
         delete m_BeepCtrlAgent;
         m_BeepCtrlAgent = nullptr;
         CheckAlertBeepSetting();
+        const int cellsBefore = m_Views.size();
         HideViewBeforeUpdate(true, chns);
         ConfigLocationView(type);
         SetAlertConfToAgent();
-        PlayAllPlayer();
+        CancelHeldPlay();
+        if (m_Views.size() < cellsBefore) {
+            PlayAllPlayerAfterStops();
+        } else {
+            PlayAllPlayer();
+        }
     } else {
         // The operator's cell keeps the focus through a refresh of some of its channels.
         const int focusedKey =
@@ -1979,6 +1990,13 @@ void LiveviewWidget::UpdateView(bool full, const QSet<int> &chns)
             m_PlayerLayoutPanel->SetFocusView(focused, true);
         }
         SetAlertConfToAgent();
+        if (m_PlayHeld) {
+            // The held start plays every cell as the layout is then.
+            if (GetLayoutType(m_CurLayoutId) != LAYOUT_TYPE_SEQUENCE) {
+                m_AlertCtrlAgent.Start();
+            }
+            return;
+        }
         // Camera-group cells always start again: their members may be what changed.
         QSet<int> restart = chns;
         for (auto it = m_LayoutConf.channels.constBegin(); it != m_LayoutConf.channels.constEnd(); ++it) {
@@ -2184,8 +2202,41 @@ void LiveviewWidget::PlayAllPlayer()
     }
 }
 
+void LiveviewWidget::PlayAllPlayerAfterStops()
+{
+    if (FunctionBase::PendingStopJobs() == 0) {
+        PlayAllPlayer();
+        return;
+    }
+    const int hold = ++m_PlayHold;
+    m_PlayHeld = true;
+    m_PlayHoldTimer.start();
+    FunctionBase::WhenStopsDone(this, [this, hold] {
+        if (hold == m_PlayHold && m_PlayHeld) {
+            ProcessMemory::GiveBackThen(this, [this, hold] { PlayHeldPlayers(hold); });
+        }
+    });
+}
+
+void LiveviewWidget::PlayHeldPlayers(int hold)
+{
+    if (hold != m_PlayHold || !m_PlayHeld) {
+        return;
+    }
+    CancelHeldPlay();
+    PlayAllPlayer();
+}
+
+void LiveviewWidget::CancelHeldPlay()
+{
+    ++m_PlayHold;
+    m_PlayHeld = false;
+    m_PlayHoldTimer.stop();
+}
+
 void LiveviewWidget::StopAllPlayer()
 {
+    CancelHeldPlay();
     m_DewarpInteractor->Clear();
     for (BorvBaseView *view : m_Views) {
         GpuUtils::Release(view);

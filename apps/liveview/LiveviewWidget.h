@@ -140,6 +140,11 @@ public:
     static constexpr int kSpareKeepMs = 10000;
     // Tests: the spare cells' wait (0: kSpareKeepMs).
     static void SetSpareKeepMs(int ms);
+    // A switch to a layout of fewer cells starts its players once the engines of the cells it
+    // stopped are deleted and the heap has given their memory back, so that the new players'
+    // pictures and pools are not carved out of what the old ones leave scattered; at most this
+    // long after the switch, should a stop hang.
+    static constexpr int kShrinkHoldMaxMs = 2000;
 
     LiveviewWidget(int id, ScreenBaseIf *screen);
     ~LiveviewWidget() override;
@@ -208,6 +213,10 @@ public:
     void SetupAndPlayView(BorvBaseView *view, int chn, bool partial);
     void ConnectToView(BorvBaseView *view, bool connect);
     void PlayAllPlayer();
+    // PlayAllPlayer once the stops pending are done and their memory is given back.
+    void PlayAllPlayerAfterStops();
+    void PlayHeldPlayers(int hold);
+    void CancelHeldPlay();
     void StopAllPlayer();
     void PlayCamPlayer(const QSet<int> &chns);
     void StopCamPlayer(const QSet<int> &chns);
@@ -532,6 +541,11 @@ private:
     // The pooled cells of each kind the shown layout takes, and the wait of the spare ones.
     QMap<int, int> m_PoolTaken;
     QTimer m_SpareTimer;
+    // The held start of a shrunk layout's players: its number (a later switch or stop cancels
+    // it) and the longest wait.
+    int m_PlayHold = 0;
+    bool m_PlayHeld = false;
+    QTimer m_PlayHoldTimer;
     QList<int> m_ViewChnKeys;
     QTimer m_JoystickAxisTimer;
     Json::Value m_LayoutList;

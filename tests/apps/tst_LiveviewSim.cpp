@@ -16,6 +16,7 @@
 #include <QPropertyAnimation>
 #include <QSlider>
 
+#include <atomic>
 #include <memory>
 
 #include "LiveviewSimSession.h"
@@ -33,6 +34,7 @@
 #include "desktop/AppSignaler.h"
 #include "media/BorvMpeg4Player.h"
 #include "media/MediaAgent.h"
+#include "platform/ProcessMemory.h"
 #include "player/BorvPlayer.h"
 #include "player/BorvPlayerLayoutPanel.h"
 #include "player/BorvPtzRoundPanel.h"
@@ -92,6 +94,8 @@ private slots:
     void shrinkKeepsFewSpareCells();
     void spareCellsGoWhenNoLayoutTakesThem_data();
     void spareCellsGoWhenNoLayoutTakesThem();
+    void shrinkPlaysAfterTheOldEnginesGo_data();
+    void shrinkPlaysAfterTheOldEnginesGo();
 
     // The cell rules, without a window.
     void viewTypes_data();
@@ -765,6 +769,71 @@ void TestLiveviewSim::spareCellsGoWhenNoLayoutTakesThem()
     QCOMPARE(window->findChildren<BorvPlayer *>().size(), pooledAfter + 1);  // + the placeholder
     const QList<BorvBaseView *> after = window->GetViewPool().value(VIEW_TYPE_LIVEVIEW);
     QCOMPARE(after, before.mid(0, after.size()));
+}
+
+void TestLiveviewSim::shrinkPlaysAfterTheOldEnginesGo_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    // The cells that play on each layout, and whether the second one's players wait.
+    QTest::addColumn<int>("playingFrom");
+    QTest::addColumn<int>("playingTo");
+    QTest::addColumn<bool>("held");
+    // Layout 12 holds 6 cells of several kinds, two of them cameras.
+    QTest::newRow("36 cameras, then 6 cells") << 19 << 12 << 36 << 2 << true;
+    QTest::newRow("6 cells, then 36 cameras") << 12 << 19 << 2 << 36 << false;
+}
+
+// A switch to fewer cells starts its engines once every old one is stopped and deleted and the
+// heap has been given back; a switch to more cells starts them at once, beside the stops.
+void TestLiveviewSim::shrinkPlaysAfterTheOldEnginesGo()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(int, playingFrom);
+    QFETCH(int, playingTo);
+    QFETCH(bool, held);
+    QVERIFY(MakeLayoutOf36());
+    auto trims = std::make_shared<std::atomic<int>>(0);
+    ProcessMemory::SetTrimmer([trims] { ++*trims; });
+    // At each engine the second layout starts: the stops pending and the rounds given back.
+    bool recording = false;
+    QList<int> pendingAtStart;
+    QList<int> trimsAtStart;
+    BorvPlayer::SetMediaPlayerFactory([&](MEDIA_PLAYER_MODE mode, const sMediaInfo &info) {
+        if (recording) {
+            pendingAtStart << FunctionBase::PendingStopJobs();
+            trimsAtStart << trims->load();
+        }
+        return new BorvMpeg4Player(mode, info);
+    });
+    auto restore = qScopeGuard([] {
+        BorvPlayer::SetMediaPlayerFactory(nullptr);
+        ProcessMemory::SetTrimmer(nullptr);
+    });
+    auto window = OpenWindow();
+    window->Activate();
+    Pick(from);
+    QTRY_COMPARE_WITH_TIMEOUT(PlayingCells(window.get()), playingFrom, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(FunctionBase::PendingStopJobs(), 0, kWaitMs);
+    const int trimsBefore = trims->load();
+    recording = true;
+    Pick(to);
+    QCOMPARE(FunctionBase::PendingStopJobs() > 0, true);
+    // Held: nothing starts within the switch.
+    QCOMPARE(pendingAtStart.isEmpty(), held);
+    QTRY_COMPARE_WITH_TIMEOUT(PlayingCells(window.get()), playingTo, kWaitMs);
+    recording = false;
+    QVERIFY(pendingAtStart.size() >= playingTo);
+    for (int i = 0; i < pendingAtStart.size(); ++i) {
+        if (held) {
+            QCOMPARE(pendingAtStart[i], 0);
+            QVERIFY(trimsAtStart[i] > trimsBefore);
+        }
+    }
+    if (!held) {
+        QVERIFY(pendingAtStart.first() > 0);
+    }
 }
 
 void TestLiveviewSim::subLayoutRowsMadeLate_data()

@@ -1,10 +1,13 @@
 // The heap's memory given back (ProcessMemory::GiveBack): a request gives it back at once, and
 // once more when the requests have been quiet for the settle time, what the deferred deletions
-// of a burst of player stops free after the last stop; requests from a worker thread too.
+// of a burst of player stops free after the last stop; requests from a worker thread too. Work
+// given to GiveBackThen comes after a round of its own, on the application's thread, and not at
+// all once its context went.
 #include <QtTest>
 
 #include <QElapsedTimer>
 
+#include <atomic>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -41,6 +44,8 @@ private slots:
     void cleanup();
     void settledRoundFollowsTheLastRequest_data();
     void settledRoundFollowsTheLastRequest();
+    void workAfterARound_data();
+    void workAfterARound();
 
 private:
     Rounds *m_rounds = nullptr;
@@ -105,6 +110,50 @@ void tst_ProcessMemory::settledRoundFollowsTheLastRequest()
     // the last may come late on a loaded machine).
     for (qint64 at : m_rounds->at) {
         QVERIFY2(at < lastRequest + kSettleMs / 4 || at >= lastRequest + kSettledFromMs, qPrintable(QString::number(at)));
+    }
+}
+
+void tst_ProcessMemory::workAfterARound_data()
+{
+    QTest::addColumn<int>("calls");
+    QTest::addColumn<bool>("contextGoes");
+    QTest::newRow("one") << 1 << false;
+    QTest::newRow("three at once") << 3 << false;
+    QTest::newRow("the context goes first") << 1 << true;
+}
+
+void tst_ProcessMemory::workAfterARound()
+{
+    QFETCH(int, calls);
+    QFETCH(bool, contextGoes);
+    // Each call's work sees the rounds run so far: at least one per call made before it.
+    std::atomic<int> trims{0};
+    ProcessMemory::SetTrimmer([&trims] { ++trims; });
+    auto context = std::make_unique<QObject>();
+    QList<int> seen;
+    QList<bool> onAppThread;
+    for (int i = 0; i < calls; ++i) {
+        ProcessMemory::GiveBackThen(context.get(), [&] {
+            seen << trims.load();
+            onAppThread << (QThread::currentThread() == QCoreApplication::instance()->thread());
+        });
+    }
+    // Nothing runs within the call.
+    QVERIFY(seen.isEmpty());
+    if (contextGoes) {
+        context.reset();
+    }
+    QTRY_COMPARE(trims.load() >= calls, true);
+    QThreadPool::globalInstance()->waitForDone();
+    QCoreApplication::processEvents();
+    if (contextGoes) {
+        QVERIFY(seen.isEmpty());
+        return;
+    }
+    QTRY_COMPARE(seen.size(), calls);
+    for (int i = 0; i < calls; ++i) {
+        QVERIFY(seen[i] >= 1);
+        QVERIFY(onAppThread[i]);
     }
 }
 
