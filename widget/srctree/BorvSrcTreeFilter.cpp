@@ -31,6 +31,8 @@ void BorvSrcTreeWidget::SetFilterText(const QString &text)
 {
     m_filterText = text;
     m_foldedFilter = SrcTreeRowStates::Fold(text);
+    // Keystrokes hide and show thousands of rows in turn: their indexes are kept meanwhile.
+    m_rowStates->HoldIndexes(!text.isEmpty());
 }
 
 SrcTreeRowStates &BorvSrcTreeWidget::RowStates()
