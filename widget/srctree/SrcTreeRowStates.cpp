@@ -145,10 +145,25 @@ void SrcTreeRowStates::SetHidden(int i, bool hidden)
     Row &row = m_rows[size_t(i)];
     if (row.hidden == hidden)
         return;
-    if (m_hold && m_indexLookup && !row.held.isValid())
-        row.held = m_indexLookup(row.item);
+    if (m_hold && m_view && m_indexLookup) {
+        const QPersistentModelIndex &index = Held(i);
+        const QModelIndex parent = row.parent >= 0 ? QModelIndex(Held(row.parent)) : QModelIndex();
+        if (index.isValid() && (row.parent < 0 || parent.isValid())) {
+            m_view->setRowHidden(index.row(), parent, hidden);
+            row.hidden = hidden;
+            return;
+        }
+    }
     row.item->setHidden(hidden);
     row.hidden = hidden;
+}
+
+const QPersistentModelIndex &SrcTreeRowStates::Held(int i)
+{
+    Row &row = m_rows[size_t(i)];
+    if (!row.held.isValid())
+        row.held = m_indexLookup(row.item);
+    return row.held;
 }
 
 void SrcTreeRowStates::ReadHidden(int i)

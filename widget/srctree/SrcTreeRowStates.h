@@ -13,8 +13,10 @@
 //
 // While the owner asks it to (HoldIndexes, for as long as a typed text hides rows), a row keeps
 // the persistent index the tree makes for it when first hidden, so that hiding and showing it
-// again on the next keystrokes neither makes nor drops Qt's record of that index. The owner
-// gives the lookup of a row's index (SetIndexLookup); without one, nothing is held.
+// again on the next keystrokes neither makes nor drops Qt's record of that index; such a row is
+// then hidden through the view by its held index and its parent's, which Qt keeps in place
+// through sorts, instead of looking both up again. The owner gives the view and the lookup of a
+// row's index (SetIndexLookup); without them, nothing is held.
 //
 // Contract: the owner calls Invalidate whenever rows are inserted, removed or reset, or a row
 // gets another name, type, item id or server id; a sort keeps the states (every row keeps its
@@ -28,6 +30,7 @@
 #include <functional>
 #include <vector>
 
+class QTreeView;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -74,7 +77,11 @@ public:
     void SetHidden(int i, bool hidden);
     // Takes row i's hidden state from Qt again (for a row someone may have hidden directly).
     void ReadHidden(int i);
-    void SetIndexLookup(IndexLookup lookup) { m_indexLookup = std::move(lookup); }
+    void SetIndexLookup(QTreeView *view, IndexLookup lookup)
+    {
+        m_view = view;
+        m_indexLookup = std::move(lookup);
+    }
     // Turning it off drops the indexes held.
     void HoldIndexes(bool hold);
 
@@ -82,6 +89,10 @@ private:
     std::vector<Row> m_rows;
     // Filled when first asked (IndexOf): the main passes walk the rows by index.
     QHash<const QTreeWidgetItem *, int> m_index;
+    // The held index of row i, made when first asked for.
+    const QPersistentModelIndex &Held(int i);
+
+    QTreeView *m_view = nullptr;
     IndexLookup m_indexLookup;
     bool m_valid = false;
     bool m_hold = false;
