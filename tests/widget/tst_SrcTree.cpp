@@ -175,6 +175,10 @@ private slots:
     void filterAfterNarrowingAndWidening_data();
     void filterAfterNarrowingAndWidening();
     void filterSeesRenamedRow();
+    void filterAcrossRowChanges_data();
+    void filterAcrossRowChanges();
+    void filterKeepsSelection_data();
+    void filterKeepsSelection();
     void keySetFilterAfterTextChanges();
     void equalNamesKeepTheirOrder_data();
     void equalNamesKeepTheirOrder();
@@ -822,6 +826,102 @@ void tst_SrcTree::filterSeesRenamedRow()
     panel->SlotFilterTextChanged(QStringLiteral("gate"));
     panel->SetListFilter(QList<BorvSrcItem>());
     QCOMPARE(VisibleNames(tree), QStringList({"Cameras", "Yard gate"}));
+}
+
+namespace {
+
+// One change of the rows between two keystrokes.
+void ChangeRows(BorvSrcListWidget *panel, const QString &change)
+{
+    BorvSrcTreeWidget *tree = panel->GetTree();
+    if (change == QLatin1String("sort")) {
+        panel->SlotChangeSort(Qt::DescendingOrder, SRC_TREE_SORT_TIME);
+    } else if (change == QLatin1String("rename")) {
+        FindRow(tree, QStringLiteral("Gate"))->setText(COL_NAME, QStringLiteral("Attic gate"));
+    } else if (change == QLatin1String("remove")) {
+        delete FindRow(tree, QStringLiteral("Attic"));
+    } else if (change == QLatin1String("reload")) {
+        panel->LoadSrcList();
+    }
+}
+
+}  // namespace
+
+// Keystrokes go on across a change of the rows (a sort, a rename, a removal, a load): each
+// later keystroke shows what a tree given the same change and only that text shows, clearing
+// the text included.
+void tst_SrcTree::filterAcrossRowChanges_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    const QStringList after{"t", "at", "a", ""};
+    QTest::newRow("sorted by time, descending") << "sort" << QStringList{"a", "at"} << after;
+    QTest::newRow("renamed while hidden") << "rename" << QStringList{"a", "at"} << after;
+    QTest::newRow("renamed while shown") << "rename" << QStringList{"at", "a"} << after;
+    QTest::newRow("removed while shown") << "remove" << QStringList{"a", "at"} << after;
+    QTest::newRow("loaded again") << "reload" << QStringList{"o", "a"} << QStringList{"o", "", "t"};
+    QTest::newRow("sorted, nothing matching") << "sort" << QStringList{"zzz"} << QStringList{"zz", "a"};
+}
+
+void tst_SrcTree::filterAcrossRowChanges()
+{
+    QFETCH(QString, change);
+    QFETCH(QStringList, before);
+    QFETCH(QStringList, after);
+    SrcTreeFixture::FillSmall(false);
+    BorvSrcListWidget *typed = MakePanel(SRC_LIST_MODE_LIVEVIEW);
+    typed->LoadSrcList();
+    for (const QString &text : before) {
+        typed->SlotFilterTextChanged(text);
+        typed->SetListFilter(QList<BorvSrcItem>());
+    }
+    ChangeRows(typed, change);
+    for (const QString &text : after) {
+        typed->SlotFilterTextChanged(text);
+        typed->SetListFilter(QList<BorvSrcItem>());
+        BorvSrcListWidget *fresh = MakePanel(SRC_LIST_MODE_LIVEVIEW);
+        fresh->LoadSrcList();
+        ChangeRows(fresh, change);
+        fresh->SlotFilterTextChanged(text);
+        fresh->SetListFilter(QList<BorvSrcItem>());
+        QCOMPARE(VisibleNames(typed->GetTree()), VisibleNames(fresh->GetTree()));
+        QCOMPARE(typed->GetTree()->GetEmptyPanel()->isVisible(),
+                 fresh->GetTree()->GetEmptyPanel()->isVisible());
+        delete fresh;
+    }
+}
+
+// The row selected before typing stays selected through the keystrokes that hide and show it,
+// and is the tree's selection again once the text is cleared.
+void tst_SrcTree::filterKeepsSelection_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::newRow("hidden, then shown") << QStringList{"lob", "ga", "lob", ""};
+    QTest::newRow("kept shown") << QStringList{"a", "ga", ""};
+    QTest::newRow("nothing matching") << QStringList{"zzz", "zz", ""};
+}
+
+void tst_SrcTree::filterKeepsSelection()
+{
+    QFETCH(QStringList, texts);
+    SrcTreeFixture::FillSmall(false);
+    BorvSrcListWidget *panel = MakePanel(SRC_LIST_MODE_LIVEVIEW);
+    panel->LoadSrcList();
+    BorvSrcTreeWidget *tree = panel->GetTree();
+    QTreeWidgetItem *gate = FindRow(tree, QStringLiteral("Gate"));
+    gate->setSelected(true);
+    QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem *>{gate});
+    for (const QString &text : texts) {
+        panel->SlotFilterTextChanged(text);
+        panel->SetListFilter(QList<BorvSrcItem>());
+        // The tree lists only the selected rows it shows.
+        QVERIFY(gate->isSelected());
+        QCOMPARE(tree->selectedItems(),
+                 gate->isHidden() ? QList<QTreeWidgetItem *>() : QList<QTreeWidgetItem *>{gate});
+    }
+    QVERIFY(!gate->isHidden());
+    QCOMPARE(tree->selectedItems(), QList<QTreeWidgetItem *>{gate});
 }
 
 // The camera picker's key set and the text change in turns: each pass shows exactly the rows

@@ -47,6 +47,18 @@ void tst_SrcTreeRowStates::foldedMatching_data()
     QTest::newRow("beyond the basic plane") << QString::fromUtf8("Door 𐐀𐐁") << QString::fromUtf8("𐐨𐐩");
     QTest::newRow("single letter") << QString::fromUtf8("Ärzte") << QString::fromUtf8("ä");
     QTest::newRow("longer than the name") << "Gate" << "Gate 2";
+    QTest::newRow("the whole name") << "Gate"
+                                    << "gATE";
+    QTest::newRow("at the end") << "Camera 77"
+                                << "77";
+    QTest::newRow("at the start") << "Camera 77"
+                                  << "c";
+    QTest::newRow("running past the end") << "Camera 7"
+                                          << "a 77";
+    QTest::newRow("first letter repeated") << "Camera aaab"
+                                           << "aab";
+    QTest::newRow("first letter only before") << "Camera 8"
+                                              << "c8";
 }
 
 void tst_SrcTreeRowStates::foldedMatching()
@@ -56,6 +68,12 @@ void tst_SrcTreeRowStates::foldedMatching()
     const QString folded = SrcTreeRowStates::Fold(text);
     QCOMPARE(folded.isEmpty() || SrcTreeRowStates::Fold(name).contains(folded),
              name.contains(text, Qt::CaseInsensitive));
+    // The record's own search, on a row of that name.
+    QTreeWidget tree;
+    tree.addTopLevelItem(new QTreeWidgetItem(QStringList{name}));
+    SrcTreeRowStates states;
+    states.Read(&tree);
+    QCOMPARE(states.Matches(0, folded), name.contains(text, Qt::CaseInsensitive));
 }
 
 void tst_SrcTreeRowStates::foldedOrder_data()

@@ -31,6 +31,16 @@ void BorvSrcTreeWidget::SetFilterText(const QString &text)
 {
     m_filterText = text;
     m_foldedFilter = SrcTreeRowStates::Fold(text);
+    // Keystrokes hide and show thousands of rows in turn: their indexes are kept meanwhile, and
+    // dropped after the pass that follows the text cleared (which shows those rows again).
+    if (!text.isEmpty())
+        m_rowStates->HoldIndexes(true);
+}
+
+void BorvSrcTreeWidget::EndTextPass()
+{
+    if (m_filterText.isEmpty())
+        m_rowStates->HoldIndexes(false);
 }
 
 SrcTreeRowStates &BorvSrcTreeWidget::RowStates()
@@ -181,6 +191,7 @@ void BorvSrcTreeWidget::FilterByKey(ShownKey shownKey)
         } else {
             m_emptyPanel->hide();
         }
+        EndTextPass();
         return;
     }
     for (int i = 0; i < states.Count(); ++i) {
@@ -263,4 +274,5 @@ void BorvSrcTreeWidget::UpdateParentItemVisible()
     } else {
         m_emptyPanel->hide();
     }
+    EndTextPass();
 }

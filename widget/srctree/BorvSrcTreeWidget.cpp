@@ -142,6 +142,7 @@ BorvSrcTreeWidget::BorvSrcTreeWidget(QWidget *parent, SRC_LIST_MODE mode)
     connect(rows, &QAbstractItemModel::dataChanged, this, &BorvSrcTreeWidget::ForgetSortedKey);
     connect(rows, &QAbstractItemModel::layoutChanged, this, &BorvSrcTreeWidget::ForgetSortedKey);
     connect(rows, &QAbstractItemModel::modelReset, this, &BorvSrcTreeWidget::ForgetSortedKey);
+    m_rowStates->SetIndexLookup(this, [this](const QTreeWidgetItem *row) { return indexFromItem(row); });
     // The filter's record of the rows goes with any row added, removed or renamed; a sort keeps it.
     connect(rows, &QAbstractItemModel::rowsInserted, this, [this] { m_rowStates->Invalidate(); });
     connect(rows, &QAbstractItemModel::rowsAboutToBeRemoved, this, [this] { m_rowStates->Invalidate(); });

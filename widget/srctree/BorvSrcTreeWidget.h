@@ -347,6 +347,8 @@ private:
     // The key-set pass: a row is shown while shownKey(its index) holds and its name matches.
     template <typename ShownKey>
     void FilterByKey(ShownKey shownKey);
+    // Ends a pass of the filters: with no text, the rows' held indexes are dropped.
+    void EndTextPass();
 
     bool m_flatList = false;
     bool m_dragMoved = false;

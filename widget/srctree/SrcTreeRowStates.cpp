@@ -3,6 +3,8 @@
 #include <QTreeWidget>
 #include <QTreeWidgetItem>
 
+#include <algorithm>
+
 #include "widget/srctree/BorvSrcItem.h"
 #include "widget/srctree/SrcTreeRow.h"
 
@@ -36,6 +38,27 @@ void SrcTreeRowStates::FoldInPlace(QString &folded)
         }
         at[i] = QChar::toCaseFolded(unit);
     }
+}
+
+bool SrcTreeRowStates::Matches(int i, const QString &foldedText) const
+{
+    // An exact search of code units (the text is short: QString's general search costs more
+    // than the scan of a name).
+    const int needed = foldedText.size();
+    if (needed == 0)
+        return true;
+    const QString &name = m_rows[size_t(i)].folded;
+    if (needed > name.size())
+        return false;
+    const QChar *text = foldedText.constData();
+    const QChar first = text[0];
+    const QChar *at = name.constData();
+    const QChar *last = at + (name.size() - needed);
+    for (; at <= last; ++at) {
+        if (*at == first && std::equal(text + 1, text + needed, at + 1))
+            return true;
+    }
+    return false;
 }
 
 void SrcTreeRowStates::Invalidate()
@@ -122,12 +145,40 @@ void SrcTreeRowStates::SetHidden(int i, bool hidden)
     Row &row = m_rows[size_t(i)];
     if (row.hidden == hidden)
         return;
+    if (m_hold && m_view && m_indexLookup) {
+        const QPersistentModelIndex &index = Held(i);
+        const QModelIndex parent = row.parent >= 0 ? QModelIndex(Held(row.parent)) : QModelIndex();
+        if (index.isValid() && (row.parent < 0 || parent.isValid())) {
+            m_view->setRowHidden(index.row(), parent, hidden);
+            row.hidden = hidden;
+            return;
+        }
+    }
     row.item->setHidden(hidden);
     row.hidden = hidden;
+}
+
+const QPersistentModelIndex &SrcTreeRowStates::Held(int i)
+{
+    Row &row = m_rows[size_t(i)];
+    if (!row.held.isValid())
+        row.held = m_indexLookup(row.item);
+    return row.held;
 }
 
 void SrcTreeRowStates::ReadHidden(int i)
 {
     Row &row = m_rows[size_t(i)];
     row.hidden = row.item->isHidden();
+}
+
+void SrcTreeRowStates::HoldIndexes(bool hold)
+{
+    if (hold == m_hold)
+        return;
+    m_hold = hold;
+    if (hold)
+        return;
+    for (Row &row : m_rows)
+        row.held = QPersistentModelIndex();
 }

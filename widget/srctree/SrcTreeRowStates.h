@@ -11,16 +11,26 @@
 // Matching is QString's case-insensitive containment: names and the text are folded per
 // character the way QString's case-insensitive search folds them, then compared exactly.
 //
+// While the owner asks it to (HoldIndexes, for as long as a typed text hides rows), a row keeps
+// the persistent index the tree makes for it when first hidden, so that hiding and showing it
+// again on the next keystrokes neither makes nor drops Qt's record of that index; such a row is
+// then hidden through the view by its held index and its parent's, which Qt keeps in place
+// through sorts, instead of looking both up again. The owner gives the view and the lookup of a
+// row's index (SetIndexLookup); without them, nothing is held.
+//
 // Contract: the owner calls Invalidate whenever rows are inserted, removed or reset, or a row
 // gets another name, type, item id or server id; a sort keeps the states (every row keeps its
 // parent), and so does a change of the row's flags. Every row is hidden and shown only through
 // SetHidden while the states are valid. GUI thread only.
 
 #include <QHash>
+#include <QPersistentModelIndex>
 #include <QString>
 
+#include <functional>
 #include <vector>
 
+class QTreeView;
 class QTreeWidget;
 class QTreeWidgetItem;
 
@@ -40,7 +50,10 @@ public:
         // category or server row), its children and their children.
         bool listed = false;
         bool hidden = false;
+        // Set while indexes are held, from the row's first change of state.
+        QPersistentModelIndex held;
     };
+    using IndexLookup = std::function<QModelIndex(const QTreeWidgetItem *)>;
 
     // text folded as QString's case-insensitive comparison folds each character.
     static QString Fold(const QString &text);
@@ -57,20 +70,30 @@ public:
     // The index of a row of the tree, -1 for a row the states do not know.
     int IndexOf(const QTreeWidgetItem *item);
     // Whether row i's name contains the folded text (an empty text is in every name).
-    bool Matches(int i, const QString &foldedText) const
-    {
-        return foldedText.isEmpty() || m_rows[size_t(i)].folded.contains(foldedText);
-    }
+    bool Matches(int i, const QString &foldedText) const;
     // Whether every child of row i is hidden (true for a row without children).
     bool AllChildrenHidden(int i) const;
     const QString &Key(int i);
     void SetHidden(int i, bool hidden);
     // Takes row i's hidden state from Qt again (for a row someone may have hidden directly).
     void ReadHidden(int i);
+    void SetIndexLookup(QTreeView *view, IndexLookup lookup)
+    {
+        m_view = view;
+        m_indexLookup = std::move(lookup);
+    }
+    // Turning it off drops the indexes held.
+    void HoldIndexes(bool hold);
 
 private:
     std::vector<Row> m_rows;
     // Filled when first asked (IndexOf): the main passes walk the rows by index.
     QHash<const QTreeWidgetItem *, int> m_index;
+    // The held index of row i, made when first asked for.
+    const QPersistentModelIndex &Held(int i);
+
+    QTreeView *m_view = nullptr;
+    IndexLookup m_indexLookup;
     bool m_valid = false;
+    bool m_hold = false;
 };
