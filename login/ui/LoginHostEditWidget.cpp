@@ -3,11 +3,14 @@
 #include <QHBoxLayout>
 
 #include "login/ui/CustomPlaceholderLineEdit.h"
+#include "login/ui/LoginPanelStyle.h"
+#include "login/ui/LoginStateImageButton.h"
 #include "strings/StrTable.h"
 #include "widget/BorvBaseButton.h"
 
 LoginHostEditWidget::LoginHostEditWidget(QWidget *parent)
-    : LoginLineEditWidget(QStringLiteral("HostEditWidget"), parent), m_search(new BorvBaseButton(this))
+    : LoginLineEditWidget(QStringLiteral("HostEditWidget"), parent),
+      m_search(new LoginStateImageButton(LoginPanelStyle::SearchButtonImages(), this))
 {
     // The base layout ends in a 16-px spacing; the divider and the search button take its place.
     delete m_layout->takeAt(m_layout->count() - 1);

@@ -7,6 +7,8 @@
 #include <QStyleOption>
 #include <QTimeLine>
 
+#include "login/ui/LoginPanelStyle.h"
+#include "login/ui/LoginStateImageButton.h"
 #include "strings/StrTable.h"
 #include "widget/BorvBaseButton.h"
 
@@ -21,7 +23,7 @@ constexpr int CYCLE_MS = 1700;
 LoginInfoLabel::LoginInfoLabel(QWidget *parent)
     : QWidget(parent),
       m_label(new QLabel(this)),
-      m_infoButton(new BorvBaseButton(this)),
+      m_infoButton(new LoginStateImageButton(LoginPanelStyle::InfoButtonImages(), this)),
       m_timeLine(new QTimeLine(LoginInfoLabelFile::CYCLE_MS, this))
 {
     setObjectName(QStringLiteral("LoginInfoLabel"));

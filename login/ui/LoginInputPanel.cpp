@@ -13,6 +13,7 @@
 #include "login/ui/LoginInfoLabel.h"
 #include "login/ui/LoginLineEditWidget.h"
 #include "login/ui/LoginPanelStyle.h"
+#include "login/ui/LoginStateImageButton.h"
 #include "strings/StrTable.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvWordWrapLabel.h"
@@ -72,7 +73,7 @@ LoginInputPanel::LoginInputPanel(QWidget *parent, ClientType type) : QWidget(par
     d->optionsDivider = new QWidget(d->optionsRow);
     d->optionsDivider->setObjectName(QStringLiteral("DividerLineWidget"));
     d->optionsDivider->setFixedSize(1, 24);
-    d->optionButton = new BorvBaseButton(d->optionsRow);
+    d->optionButton = new LoginStateImageButton(LoginPanelStyle::OptionButtonImages(), d->optionsRow);
     d->optionButton->setObjectName(QStringLiteral("OptionButton"));
     d->optionButton->setFixedSize(24, 24);
     options->addWidget(d->https, 1);

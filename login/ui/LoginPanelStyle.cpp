@@ -21,6 +21,29 @@ QString LoginPanelStyle::PanelSheet()
              Image(SKIN_LOGIN_WINDOW::BORVLOGO));
 }
 
+LoginStateImageButton::StateImages LoginPanelStyle::SearchButtonImages()
+{
+    using namespace LoginPanelStyleFile;
+    using namespace SKIN_LOGIN_WINDOW;
+    return {Image(BTN_SEARCH_NORMAL), Image(BTN_SEARCH_HOVER), Image(BTN_SEARCH_PRESSED),
+            Image(BTN_SEARCH_DISABLED), false};
+}
+
+LoginStateImageButton::StateImages LoginPanelStyle::OptionButtonImages()
+{
+    using namespace LoginPanelStyleFile;
+    using namespace SKIN_LOGIN_WINDOW;
+    return {Image(BTN_SETTING_NORMAL), Image(BTN_SETTING_HOVER), Image(BTN_SETTING_PRESSED), QString(),
+            false};
+}
+
+LoginStateImageButton::StateImages LoginPanelStyle::InfoButtonImages()
+{
+    using namespace LoginPanelStyleFile;
+    using namespace SKIN_LOGIN_WINDOW;
+    return {Image(ICON_INFO_NORMAL), Image(ICON_INFO_HOVER), QString(), QString(), true};
+}
+
 QString LoginPanelStyle::InputPanelSheet()
 {
     using namespace LoginPanelStyleFile;
@@ -65,15 +88,6 @@ QString LoginPanelStyle::InputPanelSheet()
         {"QWidget#UsernameEditWidget QLabel#IconLabel", "image", ICON_ADMIN},
         {"QWidget#PasswordEditWidget QLabel#IconLabel", "image", ICON_PASSWORD},
         {"QWidget#OtpEditWidget QLabel#IconLabel", "image", ICON_OTP},
-        {"QPushButton#SearchButton", "border-image", BTN_SEARCH_NORMAL},
-        {"QPushButton#SearchButton:hover:!pressed", "border-image", BTN_SEARCH_HOVER},
-        {"QPushButton#SearchButton:pressed", "border-image", BTN_SEARCH_PRESSED},
-        {"QPushButton#SearchButton:disabled", "border-image", BTN_SEARCH_DISABLED},
-        {"QPushButton#OptionButton", "border-image", BTN_SETTING_NORMAL},
-        {"QPushButton#OptionButton:hover:!pressed", "border-image", BTN_SETTING_HOVER},
-        {"QPushButton#OptionButton:pressed", "border-image", BTN_SETTING_PRESSED},
-        {"QPushButton#InfoButton", "border-image", ICON_INFO_NORMAL},
-        {"QPushButton#InfoButton:hover", "border-image", ICON_INFO_HOVER},
         {"QCheckBox::indicator:unchecked", "image", CHK_NORMAL},
         {"QCheckBox::indicator:unchecked:hover", "image", CHK_HOVER},
         {"QCheckBox::indicator:unchecked:disabled", "image", CHK_DISABLED},

@@ -2,12 +2,18 @@
 // The style sheets of the login panel and its form, with the images of the skin's login-window
 // module (resolved for the display's pixel ratio). What carries meaning: the "Hover" property
 // of the fields (blue border) and the "Legal" property of the banner (red tint when false).
+// The image buttons of the form take their state images from here, not from the sheet.
 
 #include <QString>
+
+#include "login/ui/LoginStateImageButton.h"
 
 class LoginPanelStyle
 {
 public:
     static QString PanelSheet();
     static QString InputPanelSheet();
+    static LoginStateImageButton::StateImages SearchButtonImages();
+    static LoginStateImageButton::StateImages OptionButtonImages();
+    static LoginStateImageButton::StateImages InfoButtonImages();
 };
