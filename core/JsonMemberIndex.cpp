@@ -83,3 +83,28 @@ const Json::Value *JsonMemberIndex::Find(const char *key) const
     }
     return nullptr;
 }
+
+const Json::Value &JsonMemberOrNull(const JsonMemberIndex &members, const char *key)
+{
+    const Json::Value *member = members.Find(key);
+    return member ? *member : Json::Value::nullSingleton();
+}
+
+QString JsonTextOf(const Json::Value *member, const char *defaultValue)
+{
+    const char *begin = nullptr;
+    const char *end = nullptr;
+    if (member && member->type() == Json::stringValue) {
+        if (member->getString(&begin, &end) && begin != end)
+            return QString::fromUtf8(begin, static_cast<int>(end - begin));
+    } else if (defaultValue && *defaultValue) {
+        return QString::fromUtf8(defaultValue);
+    }
+    // The shared empty text (not the null one).
+    return QString(QLatin1String(""));
+}
+
+QString JsonTextIn(const JsonMemberIndex &members, const char *key, const char *defaultValue)
+{
+    return JsonTextOf(members.Find(key), defaultValue);
+}

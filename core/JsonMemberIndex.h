@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <QString>
+
 #include <json/json.h>
 
 class JsonMemberIndex
@@ -43,7 +45,8 @@ private:
         const Json::Value *value = nullptr;
     };
 
-    // The short table: only its first m_smallCount entries are set (no cost for larger objects).
+    // The short table's entries: a Slot without initializers, so that the table costs nothing to
+    // make for an object of more members (only its first m_smallCount entries are ever set).
     struct ShortEntry
     {
         const char *name;
@@ -64,3 +67,10 @@ int JsonIn(const JsonMemberIndex &members, const char *key, int defaultValue);
 unsigned int JsonIn(const JsonMemberIndex &members, const char *key, unsigned int defaultValue);
 double JsonIn(const JsonMemberIndex &members, const char *key, double defaultValue);
 std::string JsonIn(const JsonMemberIndex &members, const char *key, const char *defaultValue);
+// The member, or a null value when there is none.
+const Json::Value &JsonMemberOrNull(const JsonMemberIndex &members, const char *key);
+// A text member as QString::fromStdString(JsonIn(..., defaultValue)) reads it (a member of
+// another type, or none, gives the default), converted from the member's own bytes without a
+// copy of them first; an empty text is empty, never null, and allocates nothing.
+QString JsonTextOf(const Json::Value *member, const char *defaultValue = "");
+QString JsonTextIn(const JsonMemberIndex &members, const char *key, const char *defaultValue = "");

@@ -4,8 +4,6 @@
 #include "core/JsonMemberIndex.h"
 #include "core/VTRYJson.h"
 
-#include <cstring>
-
 namespace BorvDevInfoFile {
 
 QString Text(const Json::Value &item, const char *key, const char *def = "")
@@ -13,21 +11,11 @@ QString Text(const Json::Value &item, const char *key, const char *def = "")
     return QString::fromStdString(JsonIn(item, key, def));
 }
 
-// As QString::fromStdString(JsonIn(item, key, def)), converted from the member's own bytes:
-// a camera record has a dozen texts, read for every camera of a list.
+// Converted from the member's own bytes: a camera record has a dozen texts, read for every
+// camera of a list.
 QString Text(const JsonMemberIndex &item, const char *key, const char *def = "")
 {
-    const Json::Value *member = item.Find(key);
-    if (member && member->type() == Json::stringValue) {
-        const char *begin = nullptr;
-        const char *end = nullptr;
-        if (member->getString(&begin, &end)) {
-            return QString::fromUtf8(begin, static_cast<int>(end - begin));
-        }
-        return QString::fromUtf8("", 0);
-    }
-    const char *text = def ? def : "";
-    return QString::fromUtf8(text, static_cast<int>(std::strlen(text)));
+    return JsonTextIn(item, key, def);
 }
 
 // The member, or null: a lookup in the object or in an index of its members.
@@ -38,8 +26,7 @@ const Json::Value &Member(const Json::Value &item, const char *key)
 
 const Json::Value &Member(const JsonMemberIndex &item, const char *key)
 {
-    const Json::Value *member = item.Find(key);
-    return member ? *member : Json::Value::nullSingleton();
+    return JsonMemberOrNull(item, key);
 }
 
 // Codec text of a camera record to the video type numbering of the players.

@@ -21,20 +21,6 @@
 
 namespace LayoutUtilsFile {
 
-// A text member as QString::fromStdString(JsonIn(...)) gives it (empty, not null, when missing
-// or not a text), read in place and without a conversion for an empty one: most channels name
-// no server and no region.
-QString TextIn(const JsonMemberIndex &members, const char *key)
-{
-    const Json::Value *member = members.Find(key);
-    const char *begin = nullptr;
-    const char *end = nullptr;
-    if (member && member->type() == Json::stringValue && member->getString(&begin, &end) && begin != end) {
-        return QString::fromUtf8(begin, static_cast<int>(end - begin));
-    }
-    return QString(QLatin1String(""));
-}
-
 const char *const kLayout6 = "[[0,0,2,2],[2,0,1,1],[2,1,1,1],[0,2,1,1],[1,2,1,1],[2,2,1,1]]";
 const char *const kLayout10 =
     "[[0,0,2,2],[2,0,2,2],[0,2,1,1],[1,2,1,1],[2,2,1,1],[3,2,1,1],[0,3,1,1],[1,3,1,1],[2,3,1,1],[3,3,1,1]]";
@@ -284,17 +270,17 @@ bool LayoutUtils::FillLayoutElementByJson(LayoutInfo::ChannelElement &element, c
     element.jsonServerId = crvId;
     element.camId = camId;
     element.location = JsonIn(members, "location", 0);
-    element.name = LayoutUtilsFile::TextIn(members, "name");
+    element.name = JsonTextIn(members, "name");
     if (element.itemType == LAYOUT_ITEM_DOOR) {
         const BorvServerList *servers = GlobalStore::GetServerList();
         element.crvName = servers ? servers->GetServerInfo(0).GetName() : QString();
     } else {
-        element.crvName = LayoutUtilsFile::TextIn(members, "crvName");
+        element.crvName = JsonTextIn(members, "crvName");
     }
     element.mountId = JsonIn(members, "mountId", 0);
     element.archId = JsonIn(members, "archId", 0);
     element.regionId = regionId;
-    element.regionName = LayoutUtilsFile::TextIn(members, "regionName");
+    element.regionName = JsonTextIn(members, "regionName");
     element.regionType = regionType;
     element.status = JsonIn(members, "status", 0);
     return true;

@@ -116,22 +116,9 @@ QString Text(const Json::Value &object, const char *key)
     return QString::fromStdString(JsonIn(object, key, ""));
 }
 
-// A text member as JsonIn reads it (another type is an empty text), converted from the record's
-// own bytes without a copy of them first.
-QString TextOf(const Json::Value *member)
-{
-    const char *begin = nullptr;
-    const char *end = nullptr;
-    if (member && member->type() == Json::stringValue && member->getString(&begin, &end) && begin != end)
-        return QString::fromUtf8(begin, int(end - begin));
-    // A conversion of no bytes gives an empty text, not a null one: one shared by every row.
-    static const QString empty = QString::fromUtf8("", 0);
-    return empty;
-}
-
 QString Text(const JsonMemberIndex &object, const char *key)
 {
-    return TextOf(object.Find(key));
+    return JsonTextIn(object, key);
 }
 
 Json::Value Parse(const char *text)
@@ -1084,7 +1071,7 @@ void Fill(QStandardItem *item, const Json::Value &record, int sortType, int sort
     row.recVolume = CamListWidgetFile::Text(camera, "camRecVolume");
     for (unsigned int stream = 0; stream < 3; ++stream) {
         const Json::Value &info = CamListWidgetFile::Stream(camera, stream);
-        row.resolution[stream] = CamListWidgetFile::TextOf(VTRYJson::FindMember(info, "resolution"));
+        row.resolution[stream] = JsonTextOf(VTRYJson::FindMember(info, "resolution"));
         row.fps[stream] = JsonIn(info, "fps", 0);
     }
     row.audioOut = JsonIn(camera, "audioOut", false);

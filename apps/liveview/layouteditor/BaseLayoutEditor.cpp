@@ -67,13 +67,6 @@ QPixmap LayoutIcon(int type, LAYOUT_APP_TYPE app)
     return it.value();
 }
 
-const Json::Value &MemberOrNull(const JsonMemberIndex &members, const char *key)
-{
-    static const Json::Value null;
-    const Json::Value *member = members.Find(key);
-    return member ? *member : null;
-}
-
 // One layout record of the list; a record of another type gives a layout of defaults.
 LayoutInfo ReadLayout(const Json::Value &r, const BorvSrcList *sources)
 {
@@ -95,7 +88,7 @@ LayoutInfo ReadLayout(const Json::Value &r, const BorvSrcList *sources)
         (!sources || !sources->GetGroupSrcMap().contains(info.camGrpId))) {
         info.camGrpId = 0;
     }
-    const Json::Value &channels = MemberOrNull(members, "Channels");
+    const Json::Value &channels = JsonMemberOrNull(members, "Channels");
     if (channels.isArray()) {
         for (const Json::Value &channel : channels) {
             LayoutInfo::ChannelElement element;
@@ -114,7 +107,7 @@ LayoutInfo ReadLayout(const Json::Value &r, const BorvSrcList *sources)
             info.channels.append(element);
         }
     }
-    const Json::Value &custom = MemberOrNull(members, "customPosList");
+    const Json::Value &custom = JsonMemberOrNull(members, "customPosList");
     if (!custom.empty()) {
         LayoutUtils::ConvertChnPostListToRectList(custom, info.customRects);
     }
