@@ -11,6 +11,7 @@
 
 #include "widget/srctree/BorvSrcItem.h"
 #include "widget/srctree/SrcTreeItem.h"
+#include "widget/srctree/SrcTreeRow.h"
 
 Q_DECLARE_METATYPE(QTreeWidgetItem *)
 
@@ -84,6 +85,22 @@ void tst_SrcTreeItem::valuesReadBack()
     plain.setData(column, Qt::DisplayRole, value);
     QCOMPARE(row.data(column, Qt::EditRole), plain.data(column, Qt::EditRole));
     QCOMPARE(row.text(column), plain.text(column));
+    // An int or a text set as rows being built are set (without a variant where the row keeps
+    // a slot for it) reads back the same, over whatever the column held.
+    const bool number = value.userType() == QMetaType::Int && !value.isNull();
+    if (number || value.userType() == QMetaType::QString) {
+        SrcTreeItem built;
+        built.setData(column, Qt::EditRole, before);
+        if (number)
+            SrcTreeRow::SetInt(&built, column, value.toInt());
+        else
+            SrcTreeRow::SetText(&built, column, value.toString());
+        const QVariant read = built.data(column, Qt::DisplayRole);
+        QCOMPARE(read.userType(), value.userType());
+        QCOMPARE(read.isNull(), value.isNull());
+        QCOMPARE(read, value);
+        QCOMPARE(built.StoredText(column) != nullptr, row.StoredText(column) != nullptr);
+    }
 }
 
 void tst_SrcTreeItem::changesInTreeAnnounced_data()
@@ -122,6 +139,19 @@ void tst_SrcTreeItem::changesInTreeAnnounced()
     QCOMPARE(row->data(column, Qt::EditRole), second);
     QCOMPARE(data.count(), changed ? 1 : 0);
     QCOMPARE(items.count(), changed ? 1 : 0);
+    // The setters of rows being built change a row in a tree as setData does.
+    if (second.userType() == QMetaType::Int || second.userType() == QMetaType::QString) {
+        auto *other = new SrcTreeItem();
+        other->setData(column, Qt::EditRole, first);
+        tree.addTopLevelItem(other);
+        QSignalSpy otherItems(&tree, &QTreeWidget::itemChanged);
+        if (second.userType() == QMetaType::Int)
+            SrcTreeRow::SetInt(other, column, second.toInt());
+        else
+            SrcTreeRow::SetText(other, column, second.toString());
+        QCOMPARE(other->data(column, Qt::EditRole), second);
+        QCOMPARE(otherItems.count(), changed ? 1 : 0);
+    }
     if (changed) {
         const QModelIndex index = data.at(0).at(0).toModelIndex();
         QCOMPARE(index.row(), 1);

@@ -235,10 +235,10 @@ void BorvSrcTreeWidget::SetItemSortData(QTreeWidgetItem *row, int order, int id,
 {
     using BorvSrcTreeWidgetFile::PaddedKey;
     using BorvSrcTreeWidgetFile::PaddedPair;
-    row->setData(COL_SORT_NAME_ASC, Qt::EditRole, PaddedKey(order, 3, name));
-    row->setData(COL_SORT_NAME_DESC, Qt::EditRole, PaddedKey(12 - order, 3, name));
-    row->setData(COL_SORT_TIME_ASC, Qt::EditRole, PaddedPair(order, 3, id, 8));
-    row->setData(COL_SORT_TIME_DESC, Qt::EditRole, PaddedPair(12 - order, 3, id, 8));
+    SrcTreeRow::SetText(row, COL_SORT_NAME_ASC, PaddedKey(order, 3, name));
+    SrcTreeRow::SetText(row, COL_SORT_NAME_DESC, PaddedKey(12 - order, 3, name));
+    SrcTreeRow::SetText(row, COL_SORT_TIME_ASC, PaddedPair(order, 3, id, 8));
+    SrcTreeRow::SetText(row, COL_SORT_TIME_DESC, PaddedPair(12 - order, 3, id, 8));
 }
 
 void BorvSrcTreeWidget::SetParentItemSortData(QTreeWidgetItem *row, SRC_TREE_CATEG_ORDER categ,

@@ -38,9 +38,9 @@ QVariant SrcTreeItem::Value(int column) const
     }
 }
 
-void SrcTreeItem::Store(int column, const QVariant &value)
+void SrcTreeItem::Drop(int column)
 {
-    quint8 &kind = m_cells.kinds[column];
+    const quint8 kind = m_cells.kinds[column];
     if (kind == KIND_TEXT)
         m_cells.texts[TextSlot(column)] = QString();
     if (kind == KIND_TEXTS)
@@ -53,6 +53,32 @@ void SrcTreeItem::Store(int column, const QVariant &value)
             }
         }
     }
+}
+
+bool SrcTreeItem::StoreInt(int column, int value)
+{
+    if (unsigned(column) >= unsigned(kColumns) || treeWidget())
+        return false;
+    Drop(column);
+    m_cells.kinds[column] = KIND_INT;
+    m_cells.numbers[column] = value;
+    return true;
+}
+
+bool SrcTreeItem::StoreText(int column, const QString &text)
+{
+    if (unsigned(column) >= unsigned(kColumns) || TextSlot(column) < 0 || treeWidget())
+        return false;
+    Drop(column);
+    m_cells.kinds[column] = KIND_TEXT;
+    m_cells.texts[TextSlot(column)] = text;
+    return true;
+}
+
+void SrcTreeItem::Store(int column, const QVariant &value)
+{
+    Drop(column);
+    quint8 &kind = m_cells.kinds[column];
     // A null integer (QVariant(QVariant::Int)) keeps its null state as a variant.
     const int type = value.userType();
     if (type == QMetaType::Int && !value.isNull()) {

@@ -50,6 +50,11 @@ public:
         return row && row->type() == kType ? static_cast<const SrcTreeItem *>(row) : nullptr;
     }
     void setData(int column, int role, const QVariant &value) override;
+    // A row being built (in no tree) takes a value without a variant: stored as setData of that
+    // int, or of that text on the name and sort-key columns, stores it. False (nothing set) for
+    // a row in a tree or a column without such a slot: there setData is the way.
+    bool StoreInt(int column, int value);
+    bool StoreText(int column, const QString &text);
     QTreeWidgetItem *clone() const override;
 
 private:
@@ -72,6 +77,8 @@ private:
     // The one column whose list of texts has a slot of its own (COL_TOOLTIPS).
     static constexpr int kTextsColumn = 12;
     QVariant Value(int column) const;
+    // Drops what a column holds (its kind is left to the caller to set).
+    void Drop(int column);
     void Store(int column, const QVariant &value);
 
     struct Cells

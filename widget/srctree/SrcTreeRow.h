@@ -24,6 +24,19 @@ inline void Set(QTreeWidgetItem *row, int column, const QVariant &value)
     row->setData(column, Qt::EditRole, value);
 }
 
+// Set of an int or a text, stored without a variant in a row being built.
+inline void SetInt(QTreeWidgetItem *row, int column, int value)
+{
+    if (row->type() != SrcTreeItem::kType || !static_cast<SrcTreeItem *>(row)->StoreInt(column, value))
+        row->setData(column, Qt::EditRole, value);
+}
+
+inline void SetText(QTreeWidgetItem *row, int column, const QString &text)
+{
+    if (row->type() != SrcTreeItem::kType || !static_cast<SrcTreeItem *>(row)->StoreText(column, text))
+        row->setData(column, Qt::EditRole, text);
+}
+
 inline QString Str(const Json::Value &object, const char *key)
 {
     return QString::fromStdString(JsonIn(object, key, ""));
