@@ -3,8 +3,10 @@
 // 10,000 cameras on the same servers and layouts, beside bare Qt:
 //  - a load until SigListLoadDone (builders, arrangement under the 65 server rows, sort by
 //    name), against a bare QTreeWidget cleared and filled with the same 65 parents and 5,000
-//    rows and sorted; the longest single stall of the GUI thread during a load is reported as
-//    the counter "stall_ms" (a load with no server list to wait for is one stall);
+//    rows and sorted; a load of a long camera list runs in slices, one per turn of the event
+//    loop: the longest single stall of the GUI thread during a load (the call, or one turn of
+//    the event loop until SigListLoadDone) is reported as the counter "stall_ms", and the turns
+//    a load took (the call included) as "turns";
 //  - a view switch (all servers <-> the host's categories) on the built lists, against a bare
 //    QTreeWidget cleared and filled, in turn, with the rows each of the two views shows (the
 //    same parents and children, by name) and sorted;
@@ -70,6 +72,26 @@ QList<QPair<int, QString>> CameraRows(int cameras)
     return rows;
 }
 
+// Loads the panel and turns the event loop until the load is done; the longest of the call and
+// the turns, and their number, are added to stallNs and turns.
+void LoadAndWait(BorvSrcListWidget *panel, qint64 &stallNs, int &turns)
+{
+    bool done = false;
+    QObject guard;
+    QObject::connect(panel, &BorvSrcListWidget::SigListLoadDone, &guard, [&done] { done = true; });
+    QElapsedTimer timer;
+    timer.start();
+    panel->LoadSrcList();
+    stallNs = qMax(stallNs, timer.nsecsElapsed());
+    ++turns;
+    while (!done) {
+        timer.restart();
+        QCoreApplication::processEvents();
+        stallNs = qMax(stallNs, timer.nsecsElapsed());
+        ++turns;
+    }
+}
+
 // The panel, loaded on a fixture of cameras cameras (one panel at a time: a panel of the other
 // size is deleted first).
 BorvSrcListWidget *Panel(int cameras)
@@ -85,7 +107,9 @@ BorvSrcListWidget *Panel(int cameras)
         panel = new BorvSrcListWidget(nullptr, SRC_LIST_MODE_LIVEVIEW);
         panel->resize(300, 800);
         panel->show();
-        panel->LoadSrcList();
+        qint64 stallNs = 0;
+        int turns = 0;
+        LoadAndWait(panel, stallNs, turns);
         loaded = cameras;
     }
     return panel;
@@ -144,14 +168,17 @@ void Load(benchmark::State &state, int cameras)
 {
     BorvSrcListWidget *panel = Panel(cameras);
     qint64 stallNs = 0;
+    int turns = 0;
     for (auto _ : state) {
-        QElapsedTimer timer;
-        timer.start();
-        panel->LoadSrcList();
-        stallNs = qMax(stallNs, timer.nsecsElapsed());
+        // What the last load left for the event loop (the repaint of its rows) is not this one's.
+        state.PauseTiming();
+        QCoreApplication::processEvents();
+        state.ResumeTiming();
+        LoadAndWait(panel, stallNs, turns);
     }
     state.counters["rows"] = panel->GetTree()->GetAllTreeItems().size();
     state.counters["stall_ms"] = stallNs / 1e6;
+    state.counters["turns"] = double(turns) / qMax<double>(1, double(state.iterations()));
 }
 
 void FillReferenceRun(benchmark::State &state, int cameras)

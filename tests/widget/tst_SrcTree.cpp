@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QMimeData>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QToolTip>
 #include <QtTest>
@@ -186,6 +187,8 @@ private slots:
     void loadOrderAsSortAfterFill();
     void viewSwitchAsSortAfterFill_data();
     void viewSwitchAsSortAfterFill();
+    void slicedLoad_data();
+    void slicedLoad();
     void hidingKeysAsShowingTheRest_data();
     void hidingKeysAsShowingTheRest();
     void hitAreasAndTooltips();
@@ -1163,6 +1166,120 @@ void tst_SrcTree::viewSwitchAsSortAfterFill()
     sort.at(3)->click();
     plain.SortByKey(header->GetSortOrder(), header->GetSortType());
     QCOMPARE(Dump(tree), Dump(&plain));
+}
+
+enum DuringLoad
+{
+    NOTHING,
+    NEWER_LOAD,
+    NEWER_SMALL_LOAD,
+    FILTER,
+    VIEW_SWITCH,
+    DESTROYED
+};
+
+// A long camera list is built in slices, a turn of the event loop each: until the load ends its
+// owner sees no camera and no end of the load, and whatever it does meanwhile (a newer load of
+// other cameras, long or short; a filter typed; a view switch; deleting the panel) ends as it
+// ends after a load built at once. A newer load's rows are the only ones listed, and a deleted
+// panel's slices stop.
+void tst_SrcTree::slicedLoad_data()
+{
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("during");
+    const int live = SRC_LIST_MODE_LIVEVIEW;
+    QTest::newRow("live view") << live << int(NOTHING);
+    QTest::newRow("picker") << int(SRC_LIST_MODE_CAM_SELECT) << int(NOTHING);
+    QTest::newRow("e-map") << int(SRC_LIST_MODE_EMAP) << int(NOTHING);
+    QTest::newRow("timeline") << int(SRC_LIST_MODE_TIMELINE) << int(NOTHING);
+    QTest::newRow("newer load overtakes") << live << int(NEWER_LOAD);
+    QTest::newRow("newer short load overtakes") << live << int(NEWER_SMALL_LOAD);
+    QTest::newRow("picker, newer short load overtakes")
+        << int(SRC_LIST_MODE_CAM_SELECT) << int(NEWER_SMALL_LOAD);
+    QTest::newRow("filtered while loading") << live << int(FILTER);
+    QTest::newRow("view switch while loading") << live << int(VIEW_SWITCH);
+    QTest::newRow("destroyed while loading") << live << int(DESTROYED);
+}
+
+void tst_SrcTree::slicedLoad()
+{
+    QFETCH(int, mode);
+    QFETCH(int, during);
+    FillFixture(LARGE);
+    QPointer<BorvSrcListWidget> panel = MakePanel(SRC_LIST_MODE(mode));
+    panel->GetTree()->SetLoadSliceRows(7);
+    QSignalSpy done(panel.data(), &BorvSrcListWidget::SigListLoadDone);
+    panel->LoadSrcList();
+    QVERIFY(panel->GetTree()->IsBuildingCameras());
+    QCoreApplication::processEvents();
+    QVERIFY(panel->GetTree()->IsBuildingCameras());
+    QCOMPARE(done.count(), 0);
+    QVERIFY(panel->GetTree()->GetAllSrcItems().isEmpty());
+
+    // What the owner does while the cameras are built, and again on a panel loaded at once.
+    const auto act = [&](BorvSrcListWidget *target) {
+        switch (during) {
+            case NEWER_LOAD:
+                FillFixture(COLLATION);
+                target->LoadSrcList();
+                break;
+            case NEWER_SMALL_LOAD:
+                FillFixture(EQUAL_NAMES);
+                target->GetTree()->SetLoadSliceRows(BorvSrcTreeWidget::kLoadSliceRows);
+                target->LoadSrcList();
+                break;
+            case FILTER:
+                target->SlotFilterTextChanged(QStringLiteral("7"));
+                break;
+            case VIEW_SWITCH:
+                target->UpdateSrcTree(BorvSrcTreeWidget::LIST_MODE_LOCAL_HOST, QString(), 0);
+                break;
+            default:
+                break;
+        }
+    };
+    if (during == DESTROYED) {
+        delete panel.data();
+    } else {
+        act(panel);
+    }
+
+    // More turns than the first load's slices would take: nothing of a load given up lands.
+    const auto turns = [] {
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+    };
+    if (during == DESTROYED) {
+        turns();
+        QVERIFY(panel.isNull());
+        return;
+    }
+    QTRY_COMPARE(done.count(), 1);
+    turns();
+    QCOMPARE(done.count(), 1);
+    QVERIFY(!panel->GetTree()->IsBuildingCameras());
+    const auto apart = [](const BorvSrcTreeWidget *tree) {
+        QStringList names;
+        for (const QTreeWidgetItem *row : tree->GetApartRows())
+            names << QStringLiteral("%1 %2")
+                         .arg(row->text(COL_NAME))
+                         .arg(row->data(COL_TYPE, Qt::EditRole).toInt());
+        return names;
+    };
+    // Read before the stores are filled again for the other panel (a change of the layouts
+    // fills every tree again).
+    const QStringList rows = Dump(panel->GetTree());
+    const QStringList apartRows = apart(panel->GetTree());
+    const int sortColumn = panel->GetTree()->header()->sortIndicatorSection();
+
+    FillFixture(LARGE);
+    BorvSrcListWidget *atOnce = MakePanel(SRC_LIST_MODE(mode));
+    atOnce->LoadSrcList();
+    act(atOnce);
+    QVERIFY(atOnce->GetTree()->GetAllSrcItems().size() > 1);
+    QCOMPARE(rows, Dump(atOnce->GetTree()));
+    QCOMPARE(apartRows, apart(atOnce->GetTree()));
+    QCOMPARE(sortColumn, atOnce->GetTree()->header()->sortIndicatorSection());
 }
 
 // Hiding the chosen keys shows what being given the key of every other listed row showed: rows

@@ -5,9 +5,11 @@
 // empties its own slot first, so that a builder run twice lists its rows once.
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include <QHash>
+#include <QTimer>
 
 #include <json/json.h>
 
@@ -50,13 +52,22 @@ QString CameraKindLabel(int deviceType)
 
 QString Key(const QString &name, int crvId)
 {
-    // In one allocation: a key per row of every load.
-    const QString id = QString::number(crvId);
-    QString key(name.size() + 1 + id.size(), Qt::Uninitialized);
+    // In one allocation, the id's digits written in place: a key per row of every load.
+    char digits[12];
+    int count = 0;
+    unsigned rest = crvId < 0 ? 0u - unsigned(crvId) : unsigned(crvId);
+    do {
+        digits[count++] = char('0' + rest % 10);
+        rest /= 10;
+    } while (rest > 0);
+    if (crvId < 0)
+        digits[count++] = '-';
+    QString key(name.size() + 1 + count, Qt::Uninitialized);
     QChar *out = key.data();
     out = std::copy(name.constData(), name.constData() + name.size(), out);
     *out++ = QLatin1Char('_');
-    std::copy(id.constData(), id.constData() + id.size(), out);
+    while (count > 0)
+        *out++ = QLatin1Char(digits[--count]);
     return key;
 }
 
@@ -94,6 +105,28 @@ void BorvSrcTreeWidget::AppendKeyed(int slot, KeyedRows &rows)
 }
 
 // ---- Cameras ---------------------------------------------------------------------------------
+// A camera list built in slices: the store's lists as read at the start (a later change of the
+// store is the next load's), where the next slice starts, and the rows built so far, which
+// belong to no slot yet.
+struct BorvSrcTreeWidget::CamBuild
+{
+    QList<BorvDevInfo> lists[3];
+    int list = 0;
+    int next = 0;
+    KeyedRows rows;
+    QList<QTreeWidgetItem *> apart;
+    // The rows listed apart when the build began: the camera rows go after them, as they would
+    // have been appended then.
+    QList<QTreeWidgetItem *> apartBefore;
+
+    ~CamBuild()
+    {
+        for (const auto &entry : qAsConst(rows))
+            delete entry.second;
+        qDeleteAll(apart);
+    }
+};
+
 void BorvSrcTreeWidget::FetchCamListfromGlobal()
 {
     ClearSlot(SLOT_CAMERA);
@@ -101,21 +134,94 @@ void BorvSrcTreeWidget::FetchCamListfromGlobal()
     const int appCrvId = GetAppCrvId(this);
     const BorvSrcList *sources = GlobalStore::GetSrcList();
     const BorvSrcInfo set = appCrvId == 0 ? sources->GetAllServerSrc() : sources->GetRecSrcMap().value(appCrvId);
+    const int count = set.cameras.size() + set.deletedCameras.size() + set.spareDevices.size();
+    if (count > m_loadSliceRows) {
+        m_camBuild = new CamBuild;
+        // The store keeps deleted cameras in a list of their own; unrecognized ones it drops.
+        m_camBuild->lists[0] = set.cameras;
+        m_camBuild->lists[1] = set.deletedCameras;
+        m_camBuild->lists[2] = set.spareDevices;
+        m_camBuild->rows.reserve(count);
+        m_camBuild->apartBefore = m_apartRows;
+        ++m_camBuildGen;
+        ContinueCamBuild();
+        return;
+    }
     KeyedRows rows;
-    rows.reserve(set.cameras.size() + set.deletedCameras.size() + set.spareDevices.size());
+    rows.reserve(count);
     ParseCamList(set.cameras, rows);
-    // The store keeps deleted cameras in a list of their own; unrecognized ones it drops.
     ParseCamList(set.deletedCameras, rows);
     ParseCamList(set.spareDevices, rows);
     AppendKeyed(SLOT_CAMERA, rows);
 }
 
+void BorvSrcTreeWidget::ContinueCamBuild()
+{
+    CamBuild &build = *m_camBuild;
+    int budget = m_loadSliceRows;
+    while (budget > 0 && build.list < 3) {
+        const QList<BorvDevInfo> &cameras = build.lists[build.list];
+        const int to = build.next + qMin(budget, cameras.size() - build.next);
+        ParseCamRange(cameras, build.next, to, build.rows, build.apart);
+        budget -= to - build.next;
+        build.next = to;
+        if (build.next >= cameras.size()) {
+            ++build.list;
+            build.next = 0;
+        }
+    }
+    if (build.list < 3) {
+        // The timer goes with the tree; a slice of a build given up since is dropped.
+        const int gen = m_camBuildGen;
+        QTimer::singleShot(0, this, [this, gen] {
+            if (m_camBuild && gen == m_camBuildGen)
+                ContinueCamBuild();
+        });
+        return;
+    }
+    m_camBuild = nullptr;
+    const std::unique_ptr<CamBuild> done(&build);
+    AppendKeyed(SLOT_CAMERA, done->rows);
+    done->rows.clear();
+    int at = 0;
+    while (at < m_apartRows.size() && at < done->apartBefore.size() &&
+           m_apartRows.at(at) == done->apartBefore.at(at))
+        ++at;
+    for (int i = 0; i < done->apart.size(); ++i)
+        m_apartRows.insert(at + i, done->apart.at(i));
+    done->apart.clear();
+    if (m_fillWaiting) {
+        // The rows go into the tree at the next turn: this one has built a slice already.
+        m_fillWaiting = false;
+        const int gen = m_camBuildGen;
+        QTimer::singleShot(0, this, [this, gen] {
+            if (!m_camBuild && gen == m_camBuildGen)
+                SlotGenTreeList();
+        });
+    }
+}
+
+void BorvSrcTreeWidget::CancelCamBuild()
+{
+    delete m_camBuild;
+    m_camBuild = nullptr;
+    m_fillWaiting = false;
+    ++m_camBuildGen;
+}
+
 void BorvSrcTreeWidget::ParseCamList(const QList<BorvDevInfo> &cameras, KeyedRows &rows)
+{
+    ParseCamRange(cameras, 0, cameras.size(), rows, m_apartRows);
+}
+
+void BorvSrcTreeWidget::ParseCamRange(const QList<BorvDevInfo> &cameras, int from, int to, KeyedRows &rows,
+                                      QList<QTreeWidgetItem *> &apart)
 {
     const bool onHost = GetAppCrvId(this) == 0;
     const BorvCamExtraCfg *extra = GlobalStore::GetCamExtraCfg();
     QHash<int, QString> kindLabels;  // by device type, read once per list
-    for (const BorvDevInfo &dev : cameras) {
+    for (int i = from; i < to; ++i) {
+        const BorvDevInfo &dev = cameras.at(i);
         if (m_mode == SRC_LIST_MODE_CAM_SELECT && dev.IsPocketlens()) {
             continue;
         }
@@ -126,19 +232,20 @@ void BorvSrcTreeWidget::ParseCamList(const QList<BorvDevInfo> &cameras, KeyedRow
             label = kindLabels.insert(dev.deviceType, BorvSrcTreeBuildersFile::CameraKindLabel(dev.deviceType));
         const QString statusText = NotifyUtils::StatusToString(status);
         auto *row = new SrcTreeItem();
-        Set(row, COL_NAME, dev.name);
-        Set(row, COL_TYPE, EMAP_ITEM_CAMERA);
-        Set(row, COL_CRV_ID, onHost ? dev.crvId : 0);
-        Set(row, COL_ITEM_ID, itemId);
-        Set(row, COL_ID_ON_REC_SERVER, dev.idOnRec);
-        Set(row, COL_DEVICE_TYPE, dev.deviceType);
+        const int crvId = onHost ? dev.crvId : 0;
+        SetText(row, COL_NAME, dev.name);
+        SetInt(row, COL_TYPE, EMAP_ITEM_CAMERA);
+        SetInt(row, COL_CRV_ID, crvId);
+        SetInt(row, COL_ITEM_ID, itemId);
+        SetInt(row, COL_ID_ON_REC_SERVER, dev.idOnRec);
+        SetInt(row, COL_DEVICE_TYPE, dev.deviceType);
         Set(row, COL_TOOLTIPS, QStringList{*label + statusText, dev.name + statusText});
         SetItemSortData(row, TYPE_ORDER_CAMERA, itemId, dev.name);
-        Set(row, COL_PRIV, dev.privilege);
+        SetInt(row, COL_PRIV, dev.privilege);
         Set(row, COL_IS_IO_PORT, false);
-        Set(row, COL_STATUS, status);
+        SetInt(row, COL_STATUS, status);
         if ((status == 2 && m_mode != SRC_LIST_MODE_TIMELINE) || status == 11 || status == 8) {
-            m_apartRows.append(row);
+            apart.append(row);
             continue;
         }
         if (dev.stmFisheyeType > 0 && (m_mode == SRC_LIST_MODE_LIVEVIEW || m_mode == SRC_LIST_MODE_TIMELINE) &&
@@ -148,7 +255,7 @@ void BorvSrcTreeWidget::ParseCamList(const QList<BorvDevInfo> &cameras, KeyedRow
         if (m_mode == SRC_LIST_MODE_EMAP && !dev.ioPorts.isEmpty()) {
             ParseIOList(row, dev.ioPorts);
         }
-        BorvSrcTreeBuildersFile::Insert(rows, dev.name, IntCol(row, COL_CRV_ID), row);
+        BorvSrcTreeBuildersFile::Insert(rows, dev.name, crvId, row);
     }
 }
 

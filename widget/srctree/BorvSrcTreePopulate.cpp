@@ -181,6 +181,10 @@ void SortSubtree(QTreeWidgetItem *row, const QVector<SortKey> &keys)
 
 void BorvSrcTreeWidget::ClearSlot(int slot)
 {
+    if (slot == SLOT_CAMERA) {
+        // The cameras of a build not finished yet are the slot's too.
+        CancelCamBuild();
+    }
     if (!m_deviceRows.isEmpty() && !m_categRows[slot].isEmpty()) {
         // The main device list must not keep rows that are about to go.
         const QSet<QTreeWidgetItem *> gone(m_categRows[slot].cbegin(), m_categRows[slot].cend());
@@ -300,6 +304,11 @@ void BorvSrcTreeWidget::SlotListRepliesDone(bool aborted)
 
 void BorvSrcTreeWidget::SlotGenTreeList()
 {
+    if (m_camBuild) {
+        // The rows go in together once the cameras are built.
+        m_fillWaiting = true;
+        return;
+    }
     GenSortedSrcItemList();
     ReadRecServerIds();
     {

@@ -13,7 +13,11 @@
 // server lists; the lists are then arranged under parent rows by the view (SRC_TREE_VIEW) as
 // clones, so a view switch, a mode change or a filter never requests again. Every load has a
 // generation: a load started before the previous one finished aborts that one's requests, and
-// a completion of an older load is dropped, so that no row is listed twice. A load's rows stand
+// a completion of an older load is dropped, so that no row is listed twice. A long camera list
+// (over kLoadSliceRows cameras) is built in slices, one per turn of the event loop, from the
+// store's lists as the load read them; the rows of the load go into the tree together after the
+// last slice, and SigListLoadDone follows. A newer load, or the tree's end, drops the slices
+// still to come and the rows they built. A load's rows stand
 // sorted by time and then, when the owner names the sort that follows every load
 // (SetLoadSort), by that key, as Qt's sorts in turn would leave them; so do a view switch's
 // by the sort its owner names (SetListModeSorted). Every row keeps its
@@ -245,6 +249,13 @@ public:
     const QList<QTreeWidgetItem *> &GetCategoryRows(int slot) const { return m_categRows[slot]; }
     const QList<QTreeWidgetItem *> &GetApartRows() const { return m_apartRows; }
     int GetLoadGeneration() const { return m_loadGen; }
+    // A camera list longer than this many cameras is built in slices of this many, one per turn
+    // of the event loop, so that the GUI thread answers between them; a shorter one is built at
+    // once. The load's rows go into the tree together, after the last slice.
+    static constexpr int kLoadSliceRows = 2000;
+    void SetLoadSliceRows(int rows) { m_loadSliceRows = qMax(1, rows); }
+    // Whether a load's cameras are still being built (the tree then waits for them).
+    bool IsBuildingCameras() const { return m_camBuild != nullptr; }
 
     // ---- Row builders (store kinds) and row factories -----------------------------------
     // Built rows with their folded keys ("<name>_<server id>", case folded), in build order.
@@ -340,6 +351,14 @@ private:
     void ClearAllLists();
     // Appends the rows to the slot in the order of their folded keys (stable).
     void AppendKeyed(int slot, KeyedRows &rows);
+    // The cameras from..to - 1 of a list as rows; those the tree lists apart go to apart.
+    void ParseCamRange(const QList<BorvDevInfo> &cameras, int from, int to, KeyedRows &rows,
+                       QList<QTreeWidgetItem *> &apart);
+    // Builds the next slice of the camera list; after the last, the rows join their slot and a
+    // fill that waited for them is run at the next turn.
+    void ContinueCamBuild();
+    // Gives up a camera list being built (its rows are deleted).
+    void CancelCamBuild();
     void ReadRecServerIds();
     // The image of a row's icon by the icon table (empty for no icon).
     QString RowIconPath(const QTreeWidgetItem *row) const;
@@ -384,6 +403,13 @@ private:
     QList<BorvSrcItem> m_excluded;
     int m_loadGen = 0;
     QList<int> m_pendingReqIds;
+    // The camera list being built in slices (null when none), its number (a slice scheduled for
+    // another one is dropped), and whether the fill of the load waits for it.
+    struct CamBuild;
+    CamBuild *m_camBuild = nullptr;
+    int m_camBuildGen = 0;
+    bool m_fillWaiting = false;
+    int m_loadSliceRows = kLoadSliceRows;
     // The values every row of the running paint uses (null outside paintEvent).
     struct PaintMetrics;
     PaintMetrics *m_paintMetrics = nullptr;
