@@ -144,7 +144,7 @@ void BorvSrcTreeWidget::FetchCamListfromGlobal()
         m_camBuild->rows.reserve(count);
         m_camBuild->apartBefore = m_apartRows;
         ++m_camBuildGen;
-        ContinueCamBuild();
+        ScheduleCamSlice();
         return;
     }
     KeyedRows rows;
@@ -171,12 +171,7 @@ void BorvSrcTreeWidget::ContinueCamBuild()
         }
     }
     if (build.list < 3) {
-        // The timer goes with the tree; a slice of a build given up since is dropped.
-        const int gen = m_camBuildGen;
-        QTimer::singleShot(0, this, [this, gen] {
-            if (m_camBuild && gen == m_camBuildGen)
-                ContinueCamBuild();
-        });
+        ScheduleCamSlice();
         return;
     }
     m_camBuild = nullptr;
@@ -191,14 +186,31 @@ void BorvSrcTreeWidget::ContinueCamBuild()
         m_apartRows.insert(at + i, done->apart.at(i));
     done->apart.clear();
     if (m_fillWaiting) {
-        // The rows go into the tree at the next turn: this one has built a slice already.
+        // The next turn orders the rows, the one after puts them into the tree: this one has
+        // built a slice already.
         m_fillWaiting = false;
         const int gen = m_camBuildGen;
         QTimer::singleShot(0, this, [this, gen] {
-            if (!m_camBuild && gen == m_camBuildGen)
-                SlotGenTreeList();
+            if (m_camBuild || gen != m_camBuildGen)
+                return;
+            GenSortedSrcItemList();
+            PlanFill();
+            QTimer::singleShot(0, this, [this, gen] {
+                if (!m_camBuild && gen == m_camBuildGen)
+                    SlotGenTreeList();
+            });
         });
     }
+}
+
+void BorvSrcTreeWidget::ScheduleCamSlice()
+{
+    // The timer goes with the tree; a slice of a build given up since is dropped.
+    const int gen = m_camBuildGen;
+    QTimer::singleShot(0, this, [this, gen] {
+        if (m_camBuild && gen == m_camBuildGen)
+            ContinueCamBuild();
+    });
 }
 
 void BorvSrcTreeWidget::CancelCamBuild()
@@ -207,6 +219,7 @@ void BorvSrcTreeWidget::CancelCamBuild()
     m_camBuild = nullptr;
     m_fillWaiting = false;
     ++m_camBuildGen;
+    m_fillPlan.reset();
 }
 
 void BorvSrcTreeWidget::ParseCamList(const QList<BorvDevInfo> &cameras, KeyedRows &rows)

@@ -3,6 +3,7 @@
 // change and the layout store's changes.
 
 #include <algorithm>
+#include <memory>
 
 #include <QCollator>
 #include <QHeaderView>
@@ -181,6 +182,8 @@ void SortSubtree(QTreeWidgetItem *row, const QVector<SortKey> &keys)
 
 void BorvSrcTreeWidget::ClearSlot(int slot)
 {
+    // A plan names the rows it ordered.
+    m_fillPlan.reset();
     if (slot == SLOT_CAMERA) {
         // The cameras of a build not finished yet are the slot's too.
         CancelCamBuild();
@@ -414,13 +417,101 @@ void BorvSrcTreeWidget::GenSrcCategory()
     m_loadSortPlaced = true;
 }
 
-void BorvSrcTreeWidget::FillItems()
+qint64 BorvSrcTreeWidget::FillGroupOf(const QTreeWidgetItem *row) const
 {
-        if (m_deviceRows.isEmpty()) {
-        return;
+    const int type = IntCol(row, COL_TYPE);
+    const int crvId = IntCol(row, COL_CRV_ID);
+    const bool byPriv = m_view != TREE_VIEW_CAM_GROUP && m_view != TREE_VIEW_LAYOUT;
+    if (byPriv && m_mode == SRC_LIST_MODE_LIVEVIEW && !(IntCol(row, COL_PRIV) & 0x1) &&
+        type != EMAP_ITEM_DOOR && type != EMAP_ITEM_POS && type != EMAP_ITEM_SPEAKER &&
+        type != EMAP_ITEM_SPEAKER_GROUP) {
+        return kNoGroup;
+    }
+    if (byPriv && m_mode == SRC_LIST_MODE_TIMELINE && !(IntCol(row, COL_PRIV) & 0x2) &&
+        type != EMAP_ITEM_MOUNT && type != EMAP_ITEM_ARCHIVE) {
+        return kNoGroup;
     }
     const bool flatModes =
         m_mode == SRC_LIST_MODE_CAM_GROUP || m_mode == SRC_LIST_MODE_SPEAKER || m_mode == SRC_LIST_MODE_CAM_SELECT;
+    switch (m_view) {
+        case TREE_VIEW_ALL_SERVERS:
+            if ((m_mode == SRC_LIST_MODE_TIMELINE && type == EMAP_ITEM_CAM_GROUP) ||
+                (m_mode == SRC_LIST_MODE_SEQUENCE && type != EMAP_ITEM_CAMERA)) {
+                return kNoGroup;
+            }
+            return crvId;
+        case TREE_VIEW_CAM_GROUP:
+            return type == EMAP_ITEM_CAM_GROUP ? kTopGroup : kNoGroup;
+        case TREE_VIEW_LAYOUT:
+            return type == EMAP_ITEM_LAYOUT ? kTopGroup : kNoGroup;
+        case TREE_VIEW_LOCAL_HOST:
+        case TREE_VIEW_REC_SERVER:
+            if (crvId != m_recServerId) {
+                return kNoGroup;
+            }
+            return flatModes ? kTopGroup : type;
+    }
+    return kNoGroup;
+}
+
+void BorvSrcTreeWidget::PlanFill()
+{
+    // The keys FillItems sorts a load's rows by, right after GenSrcCategory: by time, then by
+    // the load's sort when there is one.
+    using namespace BorvSrcTreePopulateFile;
+    m_fillPlan.reset(new FillPlan);
+    FillPlan &plan = *m_fillPlan;
+    plan.view = m_view;
+    plan.mode = m_mode;
+    plan.recServerId = m_recServerId;
+    plan.sources = m_deviceRows;
+    plan.keys = {COL_SORT_TIME_ASC, int(Qt::AscendingOrder), -1, int(Qt::AscendingOrder)};
+    if (m_loadSortColumn >= 0 && isSortingEnabled()) {
+        plan.keys[2] = m_loadSortColumn;
+        plan.keys[3] = int(m_loadSortOrder);
+    }
+    QVector<SortKey> keys{{plan.keys[0], Qt::SortOrder(plan.keys[1])}};
+    if (plan.keys[2] >= 0)
+        keys.append({plan.keys[2], Qt::SortOrder(plan.keys[3])});
+    QHash<qint64, QList<QTreeWidgetItem *>> groups;
+    QList<qint64> groupOrder;
+    for (QTreeWidgetItem *row : qAsConst(m_deviceRows)) {
+        const qint64 group = FillGroupOf(row);
+        if (group == kNoGroup)
+            continue;
+        auto it = groups.find(group);
+        if (it == groups.end()) {
+            groupOrder.append(group);
+            it = groups.insert(group, {});
+        }
+        it->append(row);
+    }
+    plan.order.reserve(m_deviceRows.size());
+    for (qint64 group : qAsConst(groupOrder)) {
+        QList<QTreeWidgetItem *> &rows = groups[group];
+        SortRows(rows, keys);
+        plan.order += rows;
+    }
+}
+
+void BorvSrcTreeWidget::FillItems()
+{
+    // A plan made for these rows and this view, the tree then sorted by its keys, gives the
+    // rows already in their order (each parent's are a part of it, in order).
+    std::unique_ptr<FillPlan> plan = std::move(m_fillPlan);
+    if (m_deviceRows.isEmpty()) {
+        return;
+    }
+    const int sortColumn = header()->sortIndicatorSection();
+    const Qt::SortOrder sortOrder = header()->sortIndicatorOrder();
+    const bool loadSortKeys = m_loadSorting && m_loadSortPlaced;
+    const bool planned =
+        plan && plan->view == m_view && plan->mode == m_mode && plan->recServerId == m_recServerId &&
+        isSortingEnabled() && sortColumn == plan->keys[0] && int(sortOrder) == plan->keys[1] &&
+        sortColumn < columnCount() &&
+        (loadSortKeys ? plan->keys[2] == m_loadSortColumn && plan->keys[3] == int(m_loadSortOrder)
+                      : plan->keys[2] < 0) &&
+        plan->sources == m_deviceRows;
     // Parent rows by server id (all-servers view) or by kind (the category rows), looked up
     // once instead of per row.
     QHash<int, QTreeWidgetItem *> parentByCrv;
@@ -440,45 +531,16 @@ void BorvSrcTreeWidget::FillItems()
     QList<QTreeWidgetItem *> topRows;
     QList<QTreeWidgetItem *> parentOrder;
     QHash<QTreeWidgetItem *, QList<QTreeWidgetItem *>> children;
-    for (QTreeWidgetItem *row : qAsConst(m_deviceRows)) {
-        const int type = IntCol(row, COL_TYPE);
-        const int crvId = IntCol(row, COL_CRV_ID);
-        const bool byPriv = m_view != TREE_VIEW_CAM_GROUP && m_view != TREE_VIEW_LAYOUT;
-        if (byPriv && m_mode == SRC_LIST_MODE_LIVEVIEW && !(IntCol(row, COL_PRIV) & 0x1) && type != EMAP_ITEM_DOOR &&
-            type != EMAP_ITEM_POS && type != EMAP_ITEM_SPEAKER && type != EMAP_ITEM_SPEAKER_GROUP) {
-            continue;
-        }
-        if (byPriv && m_mode == SRC_LIST_MODE_TIMELINE && !(IntCol(row, COL_PRIV) & 0x2) && type != EMAP_ITEM_MOUNT &&
-            type != EMAP_ITEM_ARCHIVE) {
+    for (QTreeWidgetItem *row : planned ? qAsConst(plan->order) : qAsConst(m_deviceRows)) {
+        const qint64 group = FillGroupOf(row);
+        if (group == kNoGroup) {
             continue;
         }
         QTreeWidgetItem *parent = nullptr;
-        bool atTop = false;
-        switch (m_view) {
-            case TREE_VIEW_ALL_SERVERS:
-                if ((m_mode == SRC_LIST_MODE_TIMELINE && type == EMAP_ITEM_CAM_GROUP) ||
-                    (m_mode == SRC_LIST_MODE_SEQUENCE && type != EMAP_ITEM_CAMERA)) {
-                    continue;
-                }
-                parent = parentByCrv.value(crvId);
-                break;
-            case TREE_VIEW_CAM_GROUP:
-                atTop = type == EMAP_ITEM_CAM_GROUP;
-                break;
-            case TREE_VIEW_LAYOUT:
-                atTop = type == EMAP_ITEM_LAYOUT;
-                break;
-            case TREE_VIEW_LOCAL_HOST:
-            case TREE_VIEW_REC_SERVER:
-                if (crvId != m_recServerId) {
-                    continue;
-                }
-                if (flatModes) {
-                    atTop = true;
-                } else {
-                    parent = parentByKind.value(type);
-                }
-                break;
+        const bool atTop = group == kTopGroup;
+        if (!atTop) {
+            parent = m_view == TREE_VIEW_ALL_SERVERS ? parentByCrv.value(int(group))
+                                                     : parentByKind.value(int(group));
         }
         if (!atTop && !parent) {
             continue;
@@ -500,24 +562,33 @@ void BorvSrcTreeWidget::FillItems()
     // look-up. The rows are sorted here, before they join the tree, by the key the tree is sorted
     // by, then go in with sorting off: one insertion per parent, and the order Qt's sort would
     // have given them (every level sorted, stably, from the order they were listed in).
-    const int sortColumn = header()->sortIndicatorSection();
-    const Qt::SortOrder sortOrder = header()->sortIndicatorOrder();
     // (Qt sorts by no column beyond the tree's columns.)
     const bool presort = isSortingEnabled() && sortColumn >= 0 && sortColumn < columnCount() &&
                          (topRows.isEmpty() || topLevelItemCount() == 0);
+    if (planned && !presort) {
+        // The rows were to stay in their listed order: made again from it.
+        for (QTreeWidgetItem *row : qAsConst(topRows))
+            delete row;
+        for (const auto &rows : qAsConst(children))
+            qDeleteAll(rows);
+        FillItems();
+        return;
+    }
     // A load that is sorted by another key as it ends (SetLoadSort) places the rows as that sort
     // would once they are in, when its parent rows were placed so as well.
-    const bool loadSort = presort && m_loadSorting && m_loadSortPlaced;
+    const bool loadSort = presort && loadSortKeys;
     if (presort) {
         using namespace BorvSrcTreePopulateFile;
         QVector<SortKey> keys{{sortColumn, sortOrder}};
         if (loadSort)
             keys.append({m_loadSortColumn, m_loadSortOrder});
-        SortRows(topRows, keys);
+        if (!planned)
+            SortRows(topRows, keys);
         for (QTreeWidgetItem *row : qAsConst(topRows))
             SortSubtree(row, keys);
         for (auto it = children.begin(); it != children.end(); ++it) {
-            SortRows(*it, keys);
+            if (!planned)
+                SortRows(*it, keys);
             for (QTreeWidgetItem *row : qAsConst(*it))
                 SortSubtree(row, keys);
         }

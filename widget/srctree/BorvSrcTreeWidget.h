@@ -15,13 +15,12 @@
 // generation: a load started before the previous one finished aborts that one's requests, and
 // a completion of an older load is dropped, so that no row is listed twice. A long camera list
 // (over kLoadSliceRows cameras) is built in slices, one per turn of the event loop, from the
-// store's lists as the load read them; the rows of the load go into the tree together after the
-// last slice, and SigListLoadDone follows. A newer load, or the tree's end, drops the slices
-// still to come and the rows they built. A load's rows stand
-// sorted by time and then, when the owner names the sort that follows every load
-// (SetLoadSort), by that key, as Qt's sorts in turn would leave them; so do a view switch's
-// by the sort its owner names (SetListModeSorted). Every row keeps its
-// values in the numbered columns of BorvSrcItem.h (the rows are SrcTreeItems, which store them
+// store's lists as the load read them; the turn after the last slice orders the load's rows
+// (PlanFill), the next puts them into the tree together, and SigListLoadDone follows. A newer load, or the
+// tree's end, drops the slices still to come and the rows they built. A load's rows stand sorted by time and
+// then, when the owner names the sort that follows every load (SetLoadSort), by that key, as Qt's sorts in
+// turn would leave them; so do a view switch's by the sort its owner names (SetListModeSorted). Every row
+// keeps its values in the numbered columns of BorvSrcItem.h (the rows are SrcTreeItems, which store them
 // compactly); the tree paints its rows itself (drawRow) and records where it put icon and text
 // (COL_HIT_RECTS) for the tooltips. Server rows carry
 // their server's id (COL_CRV_ID), so that two servers of one name stay apart.
@@ -46,6 +45,7 @@
 #include <QTreeWidget>
 #include <QVector>
 
+#include <climits>
 #include <memory>
 
 #include "widget/srctree/BorvSrcItem.h"
@@ -359,6 +359,28 @@ private:
     void ContinueCamBuild();
     // Gives up a camera list being built (its rows are deleted).
     void CancelCamBuild();
+    // Runs the next slice of the camera list at the next turn of the event loop.
+    void ScheduleCamSlice();
+    // Where FillItems puts a row in the current view: the parent's server id (all servers) or
+    // kind (the category rows), kTopGroup for the top level, kNoGroup for a row not shown.
+    // (Both beyond every int, which an id from a server may be.)
+    static constexpr qint64 kNoGroup = qint64(INT_MIN) - 1;
+    static constexpr qint64 kTopGroup = qint64(INT_MIN) - 2;
+    qint64 FillGroupOf(const QTreeWidgetItem *row) const;
+    // The order of the load's rows for FillItems, worked out a turn before the fill (each
+    // group's rows sorted by the keys the fill sorts them by after GenSrcCategory): a fill of
+    // the same rows, view and keys takes them in that order instead of sorting them.
+    void PlanFill();
+    struct FillPlan
+    {
+        SRC_TREE_VIEW view = TREE_VIEW_LOCAL_HOST;
+        SRC_LIST_MODE mode = SRC_LIST_MODE_EMAP;
+        int recServerId = 0;
+        // The sort keys as (column, order) pairs; the second column -1 for none.
+        QVector<int> keys;
+        QList<QTreeWidgetItem *> sources;
+        QList<QTreeWidgetItem *> order;
+    };
     void ReadRecServerIds();
     // The image of a row's icon by the icon table (empty for no icon).
     QString RowIconPath(const QTreeWidgetItem *row) const;
@@ -409,6 +431,7 @@ private:
     CamBuild *m_camBuild = nullptr;
     int m_camBuildGen = 0;
     bool m_fillWaiting = false;
+    std::unique_ptr<FillPlan> m_fillPlan;
     int m_loadSliceRows = kLoadSliceRows;
     // The values every row of the running paint uses (null outside paintEvent).
     struct PaintMetrics;
