@@ -21,6 +21,7 @@
 
 #include <json/json.h>
 
+#include "store/BorvLayoutInfo.h"
 #include "store/GlobalStore.h"
 #include "store/StoreLinks.h"
 #include "tests/common/KitTestEnv.h"
@@ -1175,13 +1176,15 @@ enum DuringLoad
     NEWER_SMALL_LOAD,
     FILTER,
     VIEW_SWITCH,
+    LAYOUTS_CHANGED,
     DESTROYED
 };
 
 // A long camera list is built in slices, a turn of the event loop each: until the load ends its
 // owner sees no camera and no end of the load, and whatever it does meanwhile (a newer load of
-// other cameras, long or short; a filter typed; a view switch; deleting the panel) ends as it
-// ends after a load built at once. A newer load's rows are the only ones listed, and a deleted
+// other cameras, long or short; a filter typed; a view switch; a change of the layouts, which
+// fills the tree at once; deleting the panel) ends as it ends after a load built at once, the
+// load ending once. A newer load's rows are the only ones listed, and a deleted
 // panel's slices stop.
 void tst_SrcTree::slicedLoad_data()
 {
@@ -1198,6 +1201,7 @@ void tst_SrcTree::slicedLoad_data()
         << int(SRC_LIST_MODE_CAM_SELECT) << int(NEWER_SMALL_LOAD);
     QTest::newRow("filtered while loading") << live << int(FILTER);
     QTest::newRow("view switch while loading") << live << int(VIEW_SWITCH);
+    QTest::newRow("layouts changed before the rows go in") << live << int(LAYOUTS_CHANGED);
     QTest::newRow("destroyed while loading") << live << int(DESTROYED);
 }
 
@@ -1233,6 +1237,12 @@ void tst_SrcTree::slicedLoad()
                 break;
             case VIEW_SWITCH:
                 target->UpdateSrcTree(BorvSrcTreeWidget::LIST_MODE_LOCAL_HOST, QString(), 0);
+                break;
+            case LAYOUTS_CHANGED:
+                // The cameras built, their rows not yet in: the refresh fills the tree itself.
+                while (target->GetTree()->IsBuildingCameras())
+                    QCoreApplication::processEvents();
+                emit GlobalStore::GetLayoutInfo()->SigLvLayoutUpdated();
                 break;
             default:
                 break;

@@ -189,14 +189,15 @@ void BorvSrcTreeWidget::ContinueCamBuild()
         // The next turn orders the rows, the one after puts them into the tree: this one has
         // built a slice already.
         m_fillWaiting = false;
+        m_fillScheduled = true;
         const int gen = m_camBuildGen;
         QTimer::singleShot(0, this, [this, gen] {
-            if (m_camBuild || gen != m_camBuildGen)
+            if (m_camBuild || gen != m_camBuildGen || !m_fillScheduled)
                 return;
             GenSortedSrcItemList();
             PlanFill();
             QTimer::singleShot(0, this, [this, gen] {
-                if (!m_camBuild && gen == m_camBuildGen)
+                if (!m_camBuild && gen == m_camBuildGen && m_fillScheduled)
                     SlotGenTreeList();
             });
         });
@@ -218,6 +219,7 @@ void BorvSrcTreeWidget::CancelCamBuild()
     delete m_camBuild;
     m_camBuild = nullptr;
     m_fillWaiting = false;
+    m_fillScheduled = false;
     ++m_camBuildGen;
     m_fillPlan.reset();
 }

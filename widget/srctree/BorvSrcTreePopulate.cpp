@@ -312,6 +312,8 @@ void BorvSrcTreeWidget::SlotGenTreeList()
         m_fillWaiting = true;
         return;
     }
+    // A fill that ends the build is this one, when it comes earlier (a layout refresh).
+    m_fillScheduled = false;
     GenSortedSrcItemList();
     ReadRecServerIds();
     {

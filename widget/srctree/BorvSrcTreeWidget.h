@@ -426,11 +426,13 @@ private:
     int m_loadGen = 0;
     QList<int> m_pendingReqIds;
     // The camera list being built in slices (null when none), its number (a slice scheduled for
-    // another one is dropped), and whether the fill of the load waits for it.
+    // another one is dropped), whether the fill of the load waits for it, and whether that fill
+    // is scheduled (and not yet run by another way).
     struct CamBuild;
     CamBuild *m_camBuild = nullptr;
     int m_camBuildGen = 0;
     bool m_fillWaiting = false;
+    bool m_fillScheduled = false;
     std::unique_ptr<FillPlan> m_fillPlan;
     int m_loadSliceRows = kLoadSliceRows;
     // The values every row of the running paint uses (null outside paintEvent).
