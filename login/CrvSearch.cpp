@@ -111,17 +111,18 @@ void CrvSearch::SlotDoCrvSearch()
     m_blCancelSearch = false;
     if (m_blStop)
         return;
+    const uint16_t port = RelaySettings::LanSearchPort(kDiscoveryPort);
     FHOSTConfig listen;
     std::memset(&listen, 0, sizeof(listen));
     std::strncpy(listen.address, "0.0.0.0", sizeof(listen.address) - 1);
-    listen.port = kDiscoveryPort;
+    listen.port = port;
     listen.time = kSearchSeconds;
     listen.cancel = &CrvSearchFile::Cancel;
     FHOSTConfig send;
     std::memset(&send, 0, sizeof(send));
     const QByteArray destination = RelaySettings::LanSearchDestination().toLatin1();
     std::strncpy(send.address, destination.constData(), sizeof(send.address) - 1);
-    send.port = kDiscoveryPort;
+    send.port = port;
     send.time = kResendSeconds;
     FHOSTCallbacks callbacks;
     std::memset(&callbacks, 0, sizeof(callbacks));

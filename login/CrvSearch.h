@@ -26,6 +26,8 @@ class CrvSearch : public QObject
 {
     Q_OBJECT
 public:
+    // The port of the discovery exchange unless the local settings name another
+    // (RelaySettings::LanSearchPort).
     static constexpr uint16_t kDiscoveryPort = 19998;
     static constexpr int kSearchSeconds = 15;
     static constexpr int kResendSeconds = 3;

@@ -5,9 +5,9 @@
 #include <QSignalMapper>
 #include <QStyleOption>
 
-#include "player/BorvStateImagePainter.h"
 #include "skin/Skin.h"
 #include "store/sMediaInfo.h"
+#include "widget/BorvStateImagePainter.h"
 #include "widget/WidgetUtils.h"
 
 namespace BorvPtzRoundPanelFile {

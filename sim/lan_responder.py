@@ -3,7 +3,9 @@
 
     /usr/bin/python3 sim/lan_responder.py --answers FILE [--port 19998]
 
-Binds 127.0.0.1 only (never another interface) and prints "LISTENING <port>". For every query
+Binds 127.0.0.1 only (never another interface) and prints "LISTENING <port>"; with --port 0 the
+system picks a free port, so that searches of several processes at once keep to their own
+responders (the client under test is given the printed port). For every query
 packet (type 1) it prints "QUERY <mac text of element 0x7C>" and sends each answer of FILE, in
 order, to 127.255.255.255 on the same port (loopback broadcast: every listener on the port of
 this machine gets it, nothing leaves the machine). FILE holds a JSON list; an answer is either
@@ -81,7 +83,8 @@ def main(argv=None):
     sock.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
     sock.setsockopt(socket.SOL_SOCKET, socket.SO_BROADCAST, 1)
     sock.bind((LOOPBACK, args.port))
-    print(f"LISTENING {args.port}", flush=True)
+    port = sock.getsockname()[1]
+    print(f"LISTENING {port}", flush=True)
     while True:
         packet, _ = sock.recvfrom(8192)
         elements = parse_query(packet)
@@ -92,7 +95,7 @@ def main(argv=None):
         a6 = struct.unpack("<I", elements.get(0xA6, b"\0\0\0\0"))[0]
         print(f"QUERY {mac} {a4:#x} {a6}", flush=True)
         for answer in answers:
-            sock.sendto(answer, (LOOPBACK_BROADCAST, args.port))
+            sock.sendto(answer, (LOOPBACK_BROADCAST, port))
 
 
 if __name__ == "__main__":

@@ -2,6 +2,7 @@
 
 #include "core/JournalSender.h"
 #include "core/JsonMemberIndex.h"
+#include "core/PaddedNumber.h"
 #include "core/VTRYJson.h"
 
 namespace BorvDevInfoFile {
@@ -259,32 +260,15 @@ QList<IOPortDevInfo> BorvDevInfo::GetIOPortListFromJson(const Json::Value &item,
     return BorvDevInfoFile::PortList(item, alertKey.c_str());
 }
 
-namespace BorvDevInfoFile {
-// The decimal digits of value written backwards from end; returns the first character written.
-QChar *WriteDecimal(QChar *end, int value)
-{
-    // Through an unsigned magnitude, so that the most negative value has one too.
-    unsigned magnitude = value < 0 ? 0u - unsigned(value) : unsigned(value);
-    do {
-        *--end = QLatin1Char(char('0' + magnitude % 10));
-        magnitude /= 10;
-    } while (magnitude > 0);
-    if (value < 0)
-        *--end = QLatin1Char('-');
-    return end;
-}
-}  // namespace BorvDevInfoFile
-
 QString BorvDevInfo::GetUniqueIdString(int serverId, int devId)
 {
     // Written in one allocation without the locale's number formatting: lists of cameras ask
     // for one per row, and the camera picker for one per chosen camera.
-    QChar digits[24];
-    QChar *const end = digits + 24;
-    QChar *start = BorvDevInfoFile::WriteDecimal(end, devId);
-    *--start = QLatin1Char('_');
-    start = BorvDevInfoFile::WriteDecimal(start, serverId);
-    return QString(start, int(end - start));
+    QChar text[2 * kPaddedNumberMaxLength + 1];
+    int length = WritePaddedNumber(text, serverId, 0);
+    text[length++] = QLatin1Char('_');
+    length += WritePaddedNumber(text + length, devId, 0);
+    return QString(text, length);
 }
 
 bool BorvDevInfo::IsPocketlens() const

@@ -16,6 +16,10 @@
 #include <QStandardItemModel>
 #include <QThreadPool>
 
+#include "apps/analytics/AnalyticsApp.h"
+#include "apps/audio/AudioApp.h"
+#include "apps/camera/Batch/CamBatchAddWizard.h"
+#include "apps/camera/Batch/CamBatchEditWizard.h"
 #include "apps/camera/CamAppIcon.h"
 #include "apps/camera/CamCategoryCompare.h"
 #include "apps/camera/CamCustomShortcutCreator.h"
@@ -25,25 +29,22 @@
 #include "apps/camera/CamFilter.h"
 #include "apps/camera/CamImportWizard.h"
 #include "apps/camera/CamItemRoles.h"
-#include "apps/camera/CamListItem.h"
 #include "apps/camera/CamListDelegate.h"
+#include "apps/camera/CamListItem.h"
 #include "apps/camera/CamListRules.h"
 #include "apps/camera/CamListStreamPathWin.h"
 #include "apps/camera/CamThumbnailDelegate.h"
+#include "apps/camera/CameraAddWizard.h"
 #include "apps/camera/CameraController.h"
 #include "apps/camera/FullCameraEdit.h"
-#include "apps/analytics/AnalyticsApp.h"
-#include "apps/audio/AudioApp.h"
 #include "apps/camera/WebApi/CamBatchAddHelper.h"
-#include "apps/camera/Batch/CamBatchAddWizard.h"
-#include "apps/camera/Batch/CamBatchEditWizard.h"
-#include "apps/camera/CameraAddWizard.h"
 #include "apps/fisheye/FisheyeApp.h"
 #include "apps/intercom/IntercomApp.h"
 #include "apps/io_port/CamDigitalIoApp.h"
 #include "apps/ptz/PtzAppMain.h"
 #include "core/JournalSender.h"
 #include "core/JsonMemberIndex.h"
+#include "core/PaddedNumber.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/AppUtils.h"
@@ -138,37 +139,15 @@ const Json::Value &Stream(const JsonMemberIndex &camera, unsigned int index)
     return (*streams)[index];
 }
 
-// A non-negative number in decimal, zero-padded on the left to width digits (as QString::arg pads
-// it with '0'), written at key[at]; returns the position after it.
-int PutPadded(QChar *key, int at, int value, int width)
-{
-    QChar digits[12];
-    int count = 0;
-    auto rest = static_cast<unsigned int>(value);
-    do {
-        digits[count++] = QLatin1Char(static_cast<char>('0' + rest % 10));
-        rest /= 10;
-    } while (rest != 0);
-    for (int i = count; i < width; ++i)
-        key[at++] = QLatin1Char('0');
-    while (count > 0)
-        key[at++] = digits[--count];
-    return at;
-}
-
 // The creation-order key "<owner, 5 digits>-<deleted>-<id, 8 digits>", made in one allocation.
 QString OrderKey(int ownerKey, QChar deleted, int id)
 {
-    if (ownerKey < 0 || id < 0) {
-        return QStringLiteral("%1-%2-%3").arg(ownerKey, 5, 10, QLatin1Char('0')).arg(deleted).arg(id, 8, 10,
-                                                                                                   QLatin1Char('0'));
-    }
-    QChar key[32];  // two numbers of at most 10 digits and three separators
-    int at = PutPadded(key, 0, ownerKey, 5);
+    QChar key[2 * kPaddedNumberMaxLength + 3];
+    int at = WritePaddedNumber(key, ownerKey, 5);
     key[at++] = QLatin1Char('-');
     key[at++] = deleted;
     key[at++] = QLatin1Char('-');
-    at = PutPadded(key, at, id, 8);
+    at += WritePaddedNumber(key + at, id, 8);
     return QString(key, at);
 }
 

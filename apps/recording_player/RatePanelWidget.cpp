@@ -3,10 +3,10 @@
 #include <QHBoxLayout>
 #include <QResizeEvent>
 
-#include "player/BorvStateImagePainter.h"
 #include "skin/Skin.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvButton.h"
+#include "widget/BorvStateImagePainter.h"
 
 namespace RatePanelWidgetFile {
 

@@ -23,7 +23,6 @@
 #include "core/DateTimeFormatter.h"
 #include "core/DpiUtils.h"
 #include "desktop/BorvAppFactory.h"
-#include "player/BorvStateImagePainter.h"
 #include "player/BorvTimelineBar.h"
 #include "player/BorvTimelineSlider.h"
 #include "player/osd/BorvOsdAnlysPanel.h"
@@ -41,6 +40,7 @@
 #include "widget/BorvDatePicker.h"
 #include "widget/BorvPanel.h"
 #include "widget/BorvScrollBar.h"
+#include "widget/BorvStateImagePainter.h"
 #include "widget/BorvTimeField.h"
 #include "widget/WindowLookups.h"
 

@@ -1,12 +1,12 @@
 #include "desktop/icon/AppIconImage.h"
 
 #include <qdrawutil.h>
-#include <QHash>
 #include <QPainter>
 #include <QStyleOption>
 #include <QtMath>
 
 #include "skin/Skin.h"
+#include "widget/WidgetUtils.h"
 
 AppIconImage::AppIconImage(QWidget *parent) : QWidget(parent)
 {
@@ -19,22 +19,11 @@ void AppIconImage::SetPicture(const QString &path)
         return;
     }
     m_picturePath = path;
-    m_picture = SharedPicture(path);
+    // Read once per path for the process and shared with every icon (and any other image of the
+    // kit) showing it; the pixel ratio it is given does not change the picture: it is stretched
+    // over the whole widget.
+    m_picture = path.isEmpty() ? QPixmap() : LoadSkinPixmap(path);
     update();
-}
-
-QPixmap AppIconImage::SharedPicture(const QString &path)
-{
-    if (path.isEmpty()) {
-        return QPixmap();
-    }
-    // A few dozen app pictures at most; a path that does not read stays null and is not read again.
-    static QHash<QString, QPixmap> pictures;
-    auto found = pictures.constFind(path);
-    if (found == pictures.constEnd()) {
-        found = pictures.insert(path, QPixmap(path));
-    }
-    return found.value();
 }
 
 void AppIconImage::SetCustomImage(QImage image, bool framed)

@@ -3,8 +3,8 @@
 // the icon, stretched over the whole widget, smoothly) or else its style-sheet background; with
 // one it draws the image scaled to fit, centred, optionally on a framed background, rendered at
 // the widget's device-pixel ratio so that it stays sharp. Every resize renders the drawn image
-// again. The pictures are read once per path and shared by every icon showing them. GUI thread
-// only.
+// again. The pictures are read once per path through the kit's skin-image loader and shared by
+// every icon showing them. GUI thread only.
 
 #include <QImage>
 #include <QPixmap>
@@ -26,8 +26,6 @@ public:
     void SetPicture(const QString &path);
     QString GetPicturePath() const { return m_picturePath; }
     QPixmap GetPicture() const { return m_picture; }
-    // The shared picture of a path, read on its first use; null for an empty or unreadable path.
-    static QPixmap SharedPicture(const QString &path);
 
     // The drawn image of source in a widget of size at ratio dpr; the geometry in logical pixels.
     static QImage Render(const QImage &source, bool framed, const QSize &size, qreal dpr, int border,

@@ -3,13 +3,13 @@
 // shows one image per state, stretched over the whole button, and nothing else, as a sheet's
 // border-image rules would: hover (enabled only; while not pressed, or also while pressed with
 // hoverWhilePressed), then disabled, then pressed, then the normal image; a state without an
-// image shows the next.
+// image shows the next. The kit's state-image painter paints it.
 // Each image is read when a paint first needs it, so the form's first frame reads only the
 // normal ones. GUI thread only.
 
-#include <QPixmap>
-
 #include "widget/BorvBaseButton.h"
+
+class BorvStateImagePainter;
 
 class LoginStateImageButton : public BorvBaseButton
 {
@@ -31,22 +31,6 @@ public:
     // How many of the state images have been read so far.
     int LoadedImageCount() const;
 
-protected:
-    void paintEvent(QPaintEvent *event) override;
-
 private:
-    enum State
-    {
-        STATE_NORMAL,
-        STATE_HOVER,
-        STATE_PRESSED,
-        STATE_DISABLED,
-        STATE_COUNT
-    };
-    State CurrentState() const;
-
-    QString m_paths[STATE_COUNT];
-    QPixmap m_images[STATE_COUNT];
-    bool m_loaded[STATE_COUNT] = {};
-    bool m_hoverWhilePressed = false;
+    BorvStateImagePainter *m_painter;
 };

@@ -21,6 +21,22 @@ private:
     QProcess *m_responder = nullptr;
     QStringList m_queries;
 
+    // The search under test goes to the port the responder was given by the system (from its
+    // "LISTENING <port>" line): other processes' searches and responders keep to theirs.
+    static bool UseResponderPort(const QByteArray &line)
+    {
+        if (!line.startsWith("LISTENING "))
+            return false;
+        bool isNumber = false;
+        const int port = line.mid(10).trimmed().toInt(&isNumber);
+        if (!isNumber || port <= 0)
+            return false;
+        QSettings settings(RelaySettings::kOrganisation, RelaySettings::kApplication);
+        settings.setValue(RelaySettings::kLanPortKey, port);
+        settings.sync();
+        return true;
+    }
+
     bool StartResponder(const QByteArray &answersJson)
     {
         StopResponder();
@@ -33,11 +49,11 @@ private:
         m_responder = new QProcess();
         m_responder->start(QStringLiteral(VANTORY_PYTHON),
                            {QStringLiteral(VANTORY_SIM_DIR "/lan_responder.py"), QStringLiteral("--answers"),
-                            file.fileName()});
+                            file.fileName(), QStringLiteral("--port"), QStringLiteral("0")});
         if (!m_responder->waitForStarted(10000))
             return false;
         while (m_responder->waitForReadyRead(20000)) {
-            if (m_responder->canReadLine() && m_responder->readLine().startsWith("LISTENING"))
+            if (m_responder->canReadLine() && UseResponderPort(m_responder->readLine()))
                 return true;
         }
         return false;
@@ -242,6 +258,38 @@ private slots:
         QCOMPARE(done.count(), 0);
         search->deleteLater();
         probe->deleteLater();
+    }
+
+    // The port the search goes to: a port number of the settings, or else the usual one.
+    void portSetting_data()
+    {
+        QTest::addColumn<QVariant>("value");
+        QTest::addColumn<int>("port");
+        QTest::newRow("unset") << QVariant() << int(CrvSearch::kDiscoveryPort);
+        QTest::newRow("a port") << QVariant(QStringLiteral("20001")) << 20001;
+        QTest::newRow("a port among spaces") << QVariant(QStringLiteral(" 20001 ")) << 20001;
+        QTest::newRow("the highest port") << QVariant(65535) << 65535;
+        QTest::newRow("the lowest port") << QVariant(1) << 1;
+        QTest::newRow("0") << QVariant(0) << int(CrvSearch::kDiscoveryPort);
+        QTest::newRow("past the highest") << QVariant(65536) << int(CrvSearch::kDiscoveryPort);
+        QTest::newRow("negative") << QVariant(-5) << int(CrvSearch::kDiscoveryPort);
+        QTest::newRow("not a number") << QVariant(QStringLiteral("port")) << int(CrvSearch::kDiscoveryPort);
+        QTest::newRow("empty") << QVariant(QString()) << int(CrvSearch::kDiscoveryPort);
+    }
+
+    void portSetting()
+    {
+        QFETCH(QVariant, value);
+        QFETCH(int, port);
+        {
+            QSettings settings(RelaySettings::kOrganisation, RelaySettings::kApplication);
+            if (value.isValid())
+                settings.setValue(RelaySettings::kLanPortKey, value);
+            else
+                settings.remove(RelaySettings::kLanPortKey);
+            settings.sync();
+        }
+        QCOMPARE(int(RelaySettings::LanSearchPort(CrvSearch::kDiscoveryPort)), port);
     }
 };
 

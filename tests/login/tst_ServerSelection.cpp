@@ -122,6 +122,22 @@ private:
     QTemporaryDir m_dir;
     QProcess *m_responder = nullptr;
 
+    // The search under test goes to the port the responder was given by the system (from its
+    // "LISTENING <port>" line): other processes' searches and responders keep to theirs.
+    static bool UseResponderPort(const QByteArray &line)
+    {
+        if (!line.startsWith("LISTENING "))
+            return false;
+        bool isNumber = false;
+        const int port = line.mid(10).trimmed().toInt(&isNumber);
+        if (!isNumber || port <= 0)
+            return false;
+        QSettings settings(RelaySettings::kOrganisation, RelaySettings::kApplication);
+        settings.setValue(RelaySettings::kLanPortKey, port);
+        settings.sync();
+        return true;
+    }
+
     bool StartResponder(const QByteArray &answers)
     {
         QFile file(m_dir.filePath(QStringLiteral("answers.json")));
@@ -132,11 +148,11 @@ private:
         m_responder = new QProcess();
         m_responder->start(QStringLiteral(VANTORY_PYTHON),
                            {QStringLiteral(VANTORY_SIM_DIR "/lan_responder.py"), QStringLiteral("--answers"),
-                            file.fileName()});
+                            file.fileName(), QStringLiteral("--port"), QStringLiteral("0")});
         if (!m_responder->waitForStarted(10000))
             return false;
         while (m_responder->waitForReadyRead(20000)) {
-            if (m_responder->canReadLine() && m_responder->readLine().startsWith("LISTENING"))
+            if (m_responder->canReadLine() && UseResponderPort(m_responder->readLine()))
                 return true;
         }
         return false;

@@ -3,6 +3,7 @@
 //   xvfb-run -a -s "-screen 0 1600x1200x24" build/bin/widget-gallery --screenshot gallery.png
 // Without --screenshot the page stays open until it is closed.
 
+#include <QAbstractAnimation>
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QGridLayout>
@@ -485,6 +486,17 @@ int main(int argc, char **argv)
     if (parser.isSet(screenshot)) {
         const QString path = parser.value(screenshot);
         QTimer::singleShot(300, &app, [&]() {
+            // Slides still running (panels that collapse or open once laid out) are shown at
+            // their end, so that the picture does not depend on how long the page took to come
+            // up; endless ones (spinners) run on.
+            for (QAbstractAnimation *animation : page->findChildren<QAbstractAnimation *>()) {
+                if (animation->state() == QAbstractAnimation::Running && animation->loopCount() > 0) {
+                    const bool forward = animation->direction() == QAbstractAnimation::Forward;
+                    animation->setCurrentTime(forward ? animation->totalDuration() : 0);
+                }
+            }
+            QCoreApplication::sendPostedEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
             const bool saved = page->grab().save(path);
             result = saved ? 0 : 1;
             app.quit();

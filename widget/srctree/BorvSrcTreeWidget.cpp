@@ -19,11 +19,12 @@
 #include <QToolTip>
 
 #include "core/JournalSender.h"
+#include "core/PaddedNumber.h"
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
 #include "store/BorvAppsStatus.h"
-#include "store/BorvServerList.h"
 #include "store/BorvLayoutInfo.h"
+#include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "store/PrivUtils.h"
 #include "store/StoreLinks.h"
@@ -40,80 +41,33 @@
 using namespace SrcTreeRow;
 
 namespace BorvSrcTreeWidgetFile {
+// The keys' widths are at most 8, within kPaddedNumberMaxLength.
 QString Padded(int value, int width)
 {
-    if (value < 0)
-        return QStringLiteral("%1").arg(value, width, 10, QLatin1Char('0'));
-    // Written in place: every row of the tree has three of these.
-    int digits = 1;
-    for (int rest = value / 10; rest > 0; rest /= 10)
-        ++digits;
-    QString text(qMax(width, digits), QLatin1Char('0'));
-    QChar *at = text.data() + text.size();
-    do {
-        *--at = QLatin1Char(char('0' + value % 10));
-        value /= 10;
-    } while (value > 0);
-    return text;
+    QChar text[kPaddedNumberMaxLength];
+    return QString(text, WritePaddedNumber(text, value, width));
 }
-
 
 // Padded(value, width) + "-" + tail, written in one allocation.
 QString PaddedKey(int value, int width, const QString &tail)
 {
-    if (value < 0)
-        return Padded(value, width) + QLatin1Char('-') + tail;
-    int digits = 1;
-    for (int rest = value / 10; rest > 0; rest /= 10)
-        ++digits;
-    const int head = qMax(width, digits);
-    QString text(head + 1 + tail.size(), Qt::Uninitialized);
-    QChar *out = text.data();
-    for (int i = 0; i < head - digits; ++i)
-        out[i] = QLatin1Char('0');
-    QChar *at = out + head;
-    do {
-        *--at = QLatin1Char(char('0' + value % 10));
-        value /= 10;
-    } while (value > 0);
-    out[head] = QLatin1Char('-');
-    std::copy(tail.constData(), tail.constData() + tail.size(), out + head + 1);
+    QChar head[kPaddedNumberMaxLength];
+    const int length = WritePaddedNumber(head, value, width);
+    QString text(length + 1 + tail.size(), Qt::Uninitialized);
+    QChar *out = std::copy(head, head + length, text.data());
+    *out++ = QLatin1Char('-');
+    std::copy(tail.constData(), tail.constData() + tail.size(), out);
     return text;
-}
-
-// Writes value (not negative) right-aligned in width characters at out, padded with zeros.
-void WritePadded(QChar *out, int width, int value)
-{
-    QChar *at = out + width;
-    do {
-        *--at = QLatin1Char(char('0' + value % 10));
-        value /= 10;
-    } while (value > 0);
-    while (at > out)
-        *--at = QLatin1Char('0');
-}
-
-int DigitCount(int value)
-{
-    int digits = 1;
-    for (int rest = value / 10; rest > 0; rest /= 10)
-        ++digits;
-    return digits;
 }
 
 // Padded(value, width) + "-" + Padded(id, idWidth), written in one allocation.
 QString PaddedPair(int value, int width, int id, int idWidth)
 {
-    if (value < 0 || id < 0)
-        return PaddedKey(value, width, Padded(id, idWidth));
-    const int head = qMax(width, DigitCount(value));
-    const int tail = qMax(idWidth, DigitCount(id));
-    QString text(head + 1 + tail, Qt::Uninitialized);
-    QChar *out = text.data();
-    WritePadded(out, head, value);
-    out[head] = QLatin1Char('-');
-    WritePadded(out + head + 1, tail, id);
-    return text;
+    QChar text[2 * kPaddedNumberMaxLength + 1];
+    int length = WritePaddedNumber(text, value, width);
+    text[length++] = QLatin1Char('-');
+    length += WritePaddedNumber(text + length, id, idWidth);
+    return QString(text, length);
 }
 
 QString SkinStr(int module, int key)

@@ -1,4 +1,4 @@
-#include "player/BorvStateImagePainter.h"
+#include "widget/BorvStateImagePainter.h"
 
 #include <qdrawutil.h>
 #include <QEvent>
@@ -23,10 +23,12 @@ QPainterPath RimClip(const QRectF &rect, qreal border, qreal radius)
     path.arcTo(x - 2 * radius + border, y, radius * 2 - border, radius * 2 - border, 90, -90);
     path.lineTo(x, rect.bottom() - radius);
     y = rect.bottom() - border / 2;
-    path.arcTo(x - 2 * radius + border, y - 2 * radius + border, radius * 2 - border, radius * 2 - border, 0, -90);
+    path.arcTo(x - 2 * radius + border, y - 2 * radius + border, radius * 2 - border, radius * 2 - border, 0,
+               -90);
     path.lineTo(rect.x() + radius, y);
     x = rect.left() + border / 2;
-    path.arcTo(x, rect.bottom() - 2 * radius + border / 2, radius * 2 - border, radius * 2 - border, 270, -90);
+    path.arcTo(x, rect.bottom() - 2 * radius + border / 2, radius * 2 - border, radius * 2 - border, 270,
+               -90);
     path.lineTo(x, rect.top() + radius);
     path.arcTo(x, rect.top() + border / 2, radius * 2 - border, radius * 2 - border, 180, -90);
     path.closeSubpath();
@@ -74,32 +76,67 @@ void BorvStateImagePainter::AddButton(QPushButton *button, const QString (&paths
     }
 }
 
+const QString *BorvStateImagePainter::PathsOf(const QPushButton *button) const
+{
+    const auto found = m_entries.constFind(const_cast<QPushButton *>(button));
+    if (found == m_entries.constEnd()) {
+        return nullptr;
+    }
+    return found->paths[found->checkedSet && button->isChecked() ? 1 : 0];
+}
+
 // Hover needs an enabled button and outranks the rest (the most specific rule); of the others,
-// the later rule wins: checked (when it looks pressed), then disabled, then pressed.
+// the later rule wins: checked (when it looks pressed), then disabled, then pressed. A look
+// without an image has no rule: the next one applies.
 BorvStateImagePainter::Look BorvStateImagePainter::LookOf(const QPushButton *button) const
 {
+    const QString *paths = PathsOf(button);
+    const auto has = [paths](Look look) { return !paths || !paths[look].isEmpty(); };
     QStyleOption option;
     option.initFrom(button);
     const bool enabled = option.state & QStyle::State_Enabled;
+    const bool hovered = enabled && (option.state & QStyle::State_MouseOver) && has(LOOK_HOVER);
+    const bool checkedPressed = m_checkedLooksPressed && button->isChecked() && has(LOOK_PRESSED);
     if (m_hoverOutranked) {
-        if (!enabled) {
+        if (!enabled && has(LOOK_DISABLED)) {
             return LOOK_DISABLED;
         }
-        if (button->isDown() || (m_checkedLooksPressed && button->isChecked())) {
+        if ((button->isDown() && has(LOOK_PRESSED)) || checkedPressed) {
             return LOOK_PRESSED;
         }
-        return option.state & QStyle::State_MouseOver ? LOOK_HOVER : LOOK_NORMAL;
+        return hovered ? LOOK_HOVER : LOOK_NORMAL;
     }
-    if (enabled && (option.state & QStyle::State_MouseOver) && !button->isDown()) {
+    if (hovered && (!button->isDown() || m_hoverWhilePressed)) {
         return LOOK_HOVER;
     }
-    if (m_checkedLooksPressed && button->isChecked()) {
+    if (checkedPressed) {
         return LOOK_PRESSED;
     }
-    if (!enabled) {
+    if (!enabled && has(LOOK_DISABLED)) {
         return LOOK_DISABLED;
     }
-    return button->isDown() ? LOOK_PRESSED : LOOK_NORMAL;
+    return button->isDown() && has(LOOK_PRESSED) ? LOOK_PRESSED : LOOK_NORMAL;
+}
+
+QString BorvStateImagePainter::PathOf(const QPushButton *button) const
+{
+    const QString *paths = PathsOf(button);
+    return paths ? paths[LookOf(button)] : QString();
+}
+
+int BorvStateImagePainter::ReadImageCount(const QPushButton *button) const
+{
+    const auto found = m_entries.constFind(const_cast<QPushButton *>(button));
+    if (found == m_entries.constEnd()) {
+        return 0;
+    }
+    int count = 0;
+    for (const auto &set : found->images) {
+        for (const QPixmap &image : set) {
+            count += image.isNull() ? 0 : 1;
+        }
+    }
+    return count;
 }
 
 bool BorvStateImagePainter::eventFilter(QObject *watched, QEvent *event)

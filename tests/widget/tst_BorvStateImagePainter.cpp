@@ -10,9 +10,9 @@
 #include <QPushButton>
 
 #include "common/KitTestEnv.h"
-#include "player/BorvStateImagePainter.h"
 #include "skin/Skin.h"
 #include "widget/BorvBaseButton.h"
+#include "widget/BorvStateImagePainter.h"
 
 namespace tst_BorvStateImagePainter_ {
 
@@ -50,10 +50,11 @@ QString Sheet(const QString (&paths)[BorvStateImagePainter::LOOK_COUNT], bool ch
                      ? QStringLiteral("QPushButton:checked{border-image: url(%1);}").arg(paths[2])
                      : QString());
     }
-    QString sheet = QStringLiteral("QPushButton{background: transparent; border-image: url(%1);}"
-                                   "QPushButton:hover:!pressed{border-image: url(%2);}"
-                                   "QPushButton:pressed{border-image: url(%3);}"
-                                   "QPushButton:disabled{border-image: url(%4);}")
+    QString sheet = QStringLiteral(
+                        "QPushButton{background: transparent; border-image: url(%1);}"
+                        "QPushButton:hover:!pressed{border-image: url(%2);}"
+                        "QPushButton:pressed{border-image: url(%3);}"
+                        "QPushButton:disabled{border-image: url(%4);}")
                         .arg(paths[0], paths[1], paths[2], paths[3]);
     if (checkedLooksPressed) {
         sheet += QStringLiteral("QPushButton:checked{border-image: url(%1);}").arg(paths[2]);
@@ -102,8 +103,9 @@ void TestBorvStateImagePainter::sameAsItsSheet_data()
         {
             const char *state;
             int look;
-        } states[rows] = {{"", 0}, {"hover", 1}, {"pressed", 2}, {"disabled", 3}, {"hover pressed", 2},
-                          {"checked", 2}, {"checked hover", 1}};
+        } states[rows] = {
+            {"", 0},        {"hover", 1},        {"pressed", 2}, {"disabled", 3}, {"hover pressed", 2},
+            {"checked", 2}, {"checked hover", 1}};
         for (const auto &s : states) {
             QTest::addRow("%s %s", kind, s.state)
                 << base << true << false << "up" << own << QString::fromLatin1(s.state) << s.look;
