@@ -781,6 +781,11 @@ void tst_SrcTree::filterAfterNarrowingAndWidening_data()
     QTest::newRow("nothing, then a match") << QStringList{"zzz", "lob"} << false << QStringList{"Lobby"};
     QTest::newRow("excluded while narrowing") << QStringList{"a", "ga", "a"} << true
                                               << QStringList{"Cameras", "Attic"};
+    QTest::newRow("widened at the front")
+        << QStringList{"gate", "ate", "te"} << false << QStringList{"Cameras", "Gate"};
+    QTest::newRow("neither narrower nor wider")
+        << QStringList{"ga", "lo", "at"} << false << QStringList{"Cameras", "Attic", "Gate"};
+    QTest::newRow("the same text again") << QStringList{"ob", "ob"} << false << QStringList{"Lobby"};
 }
 
 void tst_SrcTree::filterAfterNarrowingAndWidening()

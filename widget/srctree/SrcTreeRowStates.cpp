@@ -61,6 +61,37 @@ bool SrcTreeRowStates::Matches(int i, const QString &foldedText) const
     return false;
 }
 
+void SrcTreeRowStates::MatchAll(const QString &foldedText)
+{
+    // 1: only rows that matched are searched again, -1: only rows that did not, 0: every row.
+    int kept = 0;
+    if (m_matchedValid) {
+        if (foldedText == m_matchedText)
+            return;
+        if (foldedText.contains(m_matchedText))
+            kept = 1;
+        else if (m_matchedText.contains(foldedText))
+            kept = -1;
+    }
+    const quint64 units = UnitsOf(foldedText);
+    const int count = int(m_rows.size());
+    for (int i = 0; i < count; ++i) {
+        Row &row = m_rows[size_t(i)];
+        if (kept == 0 || row.matched == (kept > 0))
+            row.matched = (row.units & units) == units && Matches(i, foldedText);
+    }
+    m_matchedText = foldedText;
+    m_matchedValid = true;
+}
+
+quint64 SrcTreeRowStates::UnitsOf(const QString &folded)
+{
+    quint64 units = 0;
+    for (const QChar unit : folded)
+        units |= quint64(1) << (unit.unicode() % 64);
+    return units;
+}
+
 void SrcTreeRowStates::Invalidate()
 {
     if (!m_valid)
@@ -68,12 +99,18 @@ void SrcTreeRowStates::Invalidate()
     m_valid = false;
     m_rows.clear();
     m_index.clear();
+    m_tops.clear();
+    m_listedParents.clear();
+    m_matchedValid = false;
 }
 
 void SrcTreeRowStates::Read(const QTreeWidget *tree)
 {
     m_rows.clear();
     m_index.clear();
+    m_tops.clear();
+    m_listedParents.clear();
+    m_matchedValid = false;
     struct Pending
     {
         QTreeWidgetItem *item;
@@ -90,6 +127,7 @@ void SrcTreeRowStates::Read(const QTreeWidget *tree)
         Row row;
         row.item = next.item;
         row.folded = Fold(next.item->text(COL_NAME));
+        row.units = UnitsOf(row.folded);
         row.parent = next.parent;
         row.depth = next.depth;
         row.listed = next.depth > 0 ? next.depth <= 2 : SrcTreeRow::IntCol(next.item, COL_TYPE) != -1;
@@ -107,6 +145,10 @@ void SrcTreeRowStates::Read(const QTreeWidget *tree)
         }
         for (int c = next.item->childCount() - 1; c >= 0; --c)
             stack.push_back({next.item->child(c), index, next.depth + 1});
+        if (next.depth == 0)
+            m_tops.push_back(index);
+        else if (row.listed && next.item->childCount() > 0)
+            m_listedParents.push_back(index);
     }
     m_valid = true;
 }
@@ -140,11 +182,9 @@ const QString &SrcTreeRowStates::Key(int i)
     return row.key;
 }
 
-void SrcTreeRowStates::SetHidden(int i, bool hidden)
+void SrcTreeRowStates::ChangeHidden(int i, bool hidden)
 {
     Row &row = m_rows[size_t(i)];
-    if (row.hidden == hidden)
-        return;
     if (m_hold && m_view && m_indexLookup) {
         const QPersistentModelIndex &index = Held(i);
         const QModelIndex parent = row.parent >= 0 ? QModelIndex(Held(row.parent)) : QModelIndex();
