@@ -867,6 +867,7 @@ void tst_SrcTree::filterAcrossRowChanges_data()
     QTest::newRow("removed while shown") << "remove" << QStringList{"a", "at"} << after;
     QTest::newRow("loaded again") << "reload" << QStringList{"o", "a"} << QStringList{"o", "", "t"};
     QTest::newRow("sorted, nothing matching") << "sort" << QStringList{"zzz"} << QStringList{"zz", "a"};
+    QTest::newRow("sorted before typing") << "sort" << QStringList{""} << after;
 }
 
 void tst_SrcTree::filterAcrossRowChanges()

@@ -111,15 +111,17 @@ void SrcTreeRowStates::Read(const QTreeWidget *tree)
     m_tops.clear();
     m_listedParents.clear();
     m_matchedValid = false;
+    m_tree = tree;
     struct Pending
     {
         QTreeWidgetItem *item;
         int parent;
         int depth;
+        int position;
     };
     std::vector<Pending> stack;
     for (int i = tree->topLevelItemCount() - 1; i >= 0; --i)
-        stack.push_back({tree->topLevelItem(i), -1, 0});
+        stack.push_back({tree->topLevelItem(i), -1, 0, i});
     std::vector<int> lastChild;
     while (!stack.empty()) {
         const Pending next = stack.back();
@@ -130,6 +132,7 @@ void SrcTreeRowStates::Read(const QTreeWidget *tree)
         row.units = UnitsOf(row.folded);
         row.parent = next.parent;
         row.depth = next.depth;
+        row.position = next.position;
         row.listed = next.depth > 0 ? next.depth <= 2 : SrcTreeRow::IntCol(next.item, COL_TYPE) != -1;
         row.hidden = next.item->isHidden();
         const int index = int(m_rows.size());
@@ -144,7 +147,7 @@ void SrcTreeRowStates::Read(const QTreeWidget *tree)
             last = index;
         }
         for (int c = next.item->childCount() - 1; c >= 0; --c)
-            stack.push_back({next.item->child(c), index, next.depth + 1});
+            stack.push_back({next.item->child(c), index, next.depth + 1, c});
         if (next.depth == 0)
             m_tops.push_back(index);
         else if (row.listed && next.item->childCount() > 0)
@@ -202,8 +205,36 @@ const QPersistentModelIndex &SrcTreeRowStates::Held(int i)
 {
     Row &row = m_rows[size_t(i)];
     if (!row.held.isValid())
-        row.held = m_indexLookup(row.item);
+        row.held = ModelIndex(i);
     return row.held;
+}
+
+QTreeWidgetItem *SrcTreeRowStates::ItemAt(const QTreeWidgetItem *parent, int position) const
+{
+    return parent ? parent->child(position) : m_tree->topLevelItem(position);
+}
+
+QModelIndex SrcTreeRowStates::ModelIndex(int i)
+{
+    // The view's own lookup of an item searches its parent's children from the end whenever its
+    // guess of the row is off (after every sort): the row is found at the place the record has
+    // for it, and a sort having moved the rows, the places of all its siblings are read again.
+    Row &row = m_rows[size_t(i)];
+    const QTreeWidgetItem *parentItem = row.item->parent();
+    if (ItemAt(parentItem, row.position) != row.item) {
+        const int count = parentItem ? parentItem->childCount() : m_tree->topLevelItemCount();
+        for (int c = 0; c < count; ++c) {
+            const int sibling = IndexOf(ItemAt(parentItem, c));
+            if (sibling >= 0)
+                m_rows[size_t(sibling)].position = c;
+        }
+    }
+    if (ItemAt(parentItem, row.position) == row.item) {
+        const QModelIndex parent = row.parent >= 0 ? QModelIndex(Held(row.parent)) : QModelIndex();
+        if (row.parent < 0 || parent.isValid())
+            return m_view->model()->index(row.position, 0, parent);
+    }
+    return m_indexLookup(row.item);
 }
 
 void SrcTreeRowStates::ReadHidden(int i)

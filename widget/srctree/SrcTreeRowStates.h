@@ -17,8 +17,10 @@
 // the persistent index the tree makes for it when first hidden, so that hiding and showing it
 // again on the next keystrokes neither makes nor drops Qt's record of that index; such a row is
 // then hidden through the view by its held index and its parent's, which Qt keeps in place
-// through sorts, instead of looking both up again. The owner gives the view and the lookup of a
-// row's index (SetIndexLookup); without them, nothing is held.
+// through sorts, instead of looking both up again. A held index is made from the row's place
+// among its parent's children as the record last read it (read again for all the siblings once
+// a sort has moved them). The owner gives the view and the lookup of a row's index, for a row not
+// found at its place (SetIndexLookup); without them, nothing is held.
 //
 // Contract: the owner calls Invalidate whenever rows are inserted, removed or reset, or a row
 // gets another name, type, item id or server id; a sort keeps the states (every row keeps its
@@ -48,6 +50,8 @@ public:
         int firstChild = -1;
         int nextSibling = -1;
         int depth = 0;
+        // The row's place among its parent's children, as last read (a sort moves rows).
+        int position = 0;
         // A row the tree's lookups list (GetAllTreeItems): a top-level row of a kind (not a
         // category or server row), its children and their children.
         bool listed = false;
@@ -119,7 +123,11 @@ private:
     QHash<const QTreeWidgetItem *, int> m_index;
     // The held index of row i, made when first asked for.
     const QPersistentModelIndex &Held(int i);
+    // The model index of row i.
+    QModelIndex ModelIndex(int i);
+    QTreeWidgetItem *ItemAt(const QTreeWidgetItem *parent, int position) const;
 
+    const QTreeWidget *m_tree = nullptr;
     QTreeView *m_view = nullptr;
     IndexLookup m_indexLookup;
     bool m_valid = false;
