@@ -11,8 +11,10 @@
 //    QTreeWidget cleared and filled, in turn, with the rows each of the two views shows (the
 //    same parents and children, by name) and sorted;
 //  - one filter keystroke (the text set, the owner's exclusion filter run again, the parent
-//    pass), against a recursive QSortFilterProxyModel over a QStandardItemModel of the same
-//    tree; the typed text alternates between "7" and "77";
+//    pass, then the relayout the view has pending, which the user waits for as well), against
+//    a recursive QSortFilterProxyModel over a QStandardItemModel of the same tree in a QTreeView
+//    shown as the panel's tree is (the same parents expanded, the same size, rows of one height)
+//    and laid out the same way; the typed text alternates between "7" and "77";
 //  - painting one frame of the scrolled tree (every visible row through drawRow), against the
 //    default QTreeWidget painting of the same rows at the same size.
 // The rows of 10,000 cameras end in "10000"; the stores hold one fixture at a time, filled again
@@ -227,17 +229,46 @@ void ViewSwitchReference(benchmark::State &state, int cameras)
     state.counters["host_tops"] = hostView.size();
 }
 
+// Runs the layout a view has pending now, as the view's timer would on the next turn of the
+// event loop (nothing when none is pending).
+void RunPendingLayout(QTreeView *view)
+{
+    struct Access : QTreeView
+    {
+        static void Run(QTreeView *view) { (view->*&Access::executeDelayedItemsLayout)(); }
+    };
+    Access::Run(view);
+}
+
+// The rows a view shows below parent: those not hidden whose parents are all shown and expanded.
+int ShownRows(const QTreeView *view, const QModelIndex &parent)
+{
+    const QAbstractItemModel *model = view->model();
+    int shown = 0;
+    for (int row = 0; row < model->rowCount(parent); ++row) {
+        if (view->isRowHidden(row, parent))
+            continue;
+        const QModelIndex index = model->index(row, 0, parent);
+        shown += 1 + (view->isExpanded(index) ? ShownRows(view, index) : 0);
+    }
+    return shown;
+}
+
 void FilterKeystroke(benchmark::State &state, int cameras)
 {
     BorvSrcListWidget *panel = Panel(cameras);
+    RunPendingLayout(panel->GetTree());
     bool longer = false;
     for (auto _ : state) {
         longer = !longer;
         panel->SlotFilterTextChanged(longer ? QStringLiteral("77") : QStringLiteral("7"));
         panel->SetListFilter(QList<BorvSrcItem>());
+        RunPendingLayout(panel->GetTree());
     }
+    state.counters["shown_rows"] = ShownRows(panel->GetTree(), QModelIndex());
     panel->SlotFilterTextChanged(QString());
     panel->SetListFilter(QList<BorvSrcItem>());
+    RunPendingLayout(panel->GetTree());
 }
 
 void ProxyFilterKeystrokeReference(benchmark::State &state, int cameras)
@@ -256,14 +287,43 @@ void ProxyFilterKeystrokeReference(benchmark::State &state, int cameras)
     proxy.setRecursiveFilteringEnabled(true);
     proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
     proxy.setSourceModel(&model);
+    // The top rows the panel's tree has expanded (the view's parents are expanded as it loads).
+    const QTreeWidget *panelTree = Panel(cameras)->GetTree();
+    QSet<QString> expanded;
+    for (int i = 0; i < panelTree->topLevelItemCount(); ++i) {
+        if (panelTree->topLevelItem(i)->isExpanded())
+            expanded.insert(panelTree->topLevelItem(i)->text(0));
+    }
     QTreeView view;
+    view.setHeaderHidden(true);
+    view.setUniformRowHeights(true);
     view.setModel(&proxy);
+    view.resize(panelTree->size());
+    const auto expand = [&](int first, int last) {
+        for (int row = first; row <= last; ++row) {
+            const QModelIndex top = proxy.index(row, 0);
+            if (expanded.contains(top.data().toString()))
+                view.expand(top);
+        }
+    };
+    expand(0, proxy.rowCount() - 1);
+    // The proxy drops a parent none of whose rows matches and makes it again, collapsed, when one
+    // does: it is expanded again, as the panel's tree keeps its parents expanded.
+    QObject::connect(&proxy, &QAbstractItemModel::rowsInserted, &view,
+                     [&](const QModelIndex &parent, int first, int last) {
+                         if (!parent.isValid())
+                             expand(first, last);
+                     });
+    view.show();
+    RunPendingLayout(&view);
     bool longer = false;
     for (auto _ : state) {
         longer = !longer;
         proxy.setFilterFixedString(longer ? QStringLiteral("77") : QStringLiteral("7"));
+        RunPendingLayout(&view);
     }
     state.counters["shown_tops"] = proxy.rowCount();
+    state.counters["shown_rows"] = ShownRows(&view, QModelIndex());
 }
 
 void PaintFrames(benchmark::State &state, QTreeView *tree)

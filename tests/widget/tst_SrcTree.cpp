@@ -785,6 +785,11 @@ void tst_SrcTree::filterAfterNarrowingAndWidening_data()
     QTest::newRow("nothing, then a match") << QStringList{"zzz", "lob"} << false << QStringList{"Lobby"};
     QTest::newRow("excluded while narrowing") << QStringList{"a", "ga", "a"} << true
                                               << QStringList{"Cameras", "Attic"};
+    QTest::newRow("widened at the front")
+        << QStringList{"gate", "ate", "te"} << false << QStringList{"Cameras", "Gate"};
+    QTest::newRow("neither narrower nor wider")
+        << QStringList{"ga", "lo", "at"} << false << QStringList{"Cameras", "Attic", "Gate"};
+    QTest::newRow("the same text again") << QStringList{"ob", "ob"} << false << QStringList{"Lobby"};
 }
 
 void tst_SrcTree::filterAfterNarrowingAndWidening()
@@ -866,6 +871,7 @@ void tst_SrcTree::filterAcrossRowChanges_data()
     QTest::newRow("removed while shown") << "remove" << QStringList{"a", "at"} << after;
     QTest::newRow("loaded again") << "reload" << QStringList{"o", "a"} << QStringList{"o", "", "t"};
     QTest::newRow("sorted, nothing matching") << "sort" << QStringList{"zzz"} << QStringList{"zz", "a"};
+    QTest::newRow("sorted before typing") << "sort" << QStringList{""} << after;
 }
 
 void tst_SrcTree::filterAcrossRowChanges()

@@ -28,6 +28,8 @@ private slots:
     void foldedOrder_data();
     void foldedOrder();
     void readsTree();
+    void matchesAcrossTexts_data();
+    void matchesAcrossTexts();
 };
 
 void tst_SrcTreeRowStates::foldedMatching_data()
@@ -148,6 +150,59 @@ void tst_SrcTreeRowStates::readsTree()
     states.Invalidate();
     QVERIFY(!states.IsValid());
     QCOMPARE(states.Count(), 0);
+}
+
+// A run of texts matched one after the other (each keystroke's pass): every row's outcome is
+// QString's case-insensitive containment of that text, whether the text grows, shrinks, changes
+// otherwise or stays, and after the rows are read again with a row renamed.
+void tst_SrcTreeRowStates::matchesAcrossTexts_data()
+{
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<bool>("renamed");
+    QTest::newRow("narrowed at the end") << QStringList{"c", "ca", "cam"} << false;
+    QTest::newRow("narrowed at the front") << QStringList{"a", "ga", "gat"} << false;
+    QTest::newRow("narrowed by repeating") << QStringList{"7", "77", "777"} << false;
+    QTest::newRow("widened at the front") << QStringList{"gate", "ate", "e"} << false;
+    QTest::newRow("widened to nothing") << QStringList{"att", ""} << false;
+    QTest::newRow("from nothing") << QStringList{"", "te", ""} << false;
+    QTest::newRow("neither narrower nor wider") << QStringList{"ga", "lo", "ob", "ga"} << false;
+    QTest::newRow("the same text again") << QStringList{"ic", "ic"} << false;
+    QTest::newRow("folded letters") << QStringList{QString::fromUtf8("ß"), "SS", QString::fromUtf8("ẞ")}
+                                    << false;
+    QTest::newRow("nothing matching, narrowed, widened") << QStringList{"zz", "zzz", "z", "a"} << false;
+    QTest::newRow("read again, then narrowed") << QStringList{"ga", "gal"} << true;
+    QTest::newRow("read again, then widened") << QStringList{"lob", "l"} << true;
+}
+
+void tst_SrcTreeRowStates::matchesAcrossTexts()
+{
+    QFETCH(QStringList, texts);
+    QFETCH(bool, renamed);
+    QTreeWidget tree;
+    QStringList names{"Gate",  "Lobby", "Attic", "Camera 77", "Camera 7", QString::fromUtf8("Straße"),
+                      "zz top"};
+    auto *top = new QTreeWidgetItem(QStringList{"Cameras"});
+    for (const QString &name : names)
+        new QTreeWidgetItem(top, QStringList{name});
+    tree.addTopLevelItem(top);
+    names.prepend(top->text(0));
+    SrcTreeRowStates states;
+    states.Read(&tree);
+    for (int t = 0; t < texts.size(); ++t) {
+        const QString &text = texts.at(t);
+        if (renamed && t == 1) {
+            // A row renamed between two keystrokes: the owner has the rows read again.
+            top->child(1)->setText(0, QStringLiteral("Gallery"));
+            names[2] = QStringLiteral("Gallery");
+            states.Invalidate();
+            states.Read(&tree);
+        }
+        states.MatchAll(SrcTreeRowStates::Fold(text));
+        for (int i = 0; i < states.Count(); ++i) {
+            QVERIFY2(states.Matched(i) == names.at(i).contains(text, Qt::CaseInsensitive),
+                     qPrintable(text + QLatin1String(" in ") + names.at(i)));
+        }
+    }
 }
 
 QTEST_MAIN(tst_SrcTreeRowStates)

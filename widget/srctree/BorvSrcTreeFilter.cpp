@@ -109,6 +109,7 @@ void BorvSrcTreeWidget::SetItemAvailable(const BorvSrcItem &item, bool available
 void BorvSrcTreeWidget::SetListFilter(const QList<BorvSrcItem> &excluded)
 {
     SrcTreeRowStates &states = RowStates();
+    states.MatchAll(m_foldedFilter);
     const QScopedValueRollback<bool> ownChange(m_ownRowChange, true);
     for (int i = 0; i < states.Count(); ++i) {
         const SrcTreeRowStates::Row &row = states.At(i);
@@ -116,7 +117,7 @@ void BorvSrcTreeWidget::SetListFilter(const QList<BorvSrcItem> &excluded)
             continue;
         // A row's item is read only when there is something to exclude.
         const bool available =
-            states.Matches(i, m_foldedFilter) && (excluded.isEmpty() || !excluded.contains(GetSrcItem(row.item)));
+            row.matched && (excluded.isEmpty() || !excluded.contains(GetSrcItem(row.item)));
         if (row.firstChild >= 0)
             BorvSrcTreeFilterFile::SetParentRowAvailable(row.item, available);
         else
@@ -176,12 +177,11 @@ template <typename ShownKey>
 void BorvSrcTreeWidget::FilterByKey(ShownKey shownKey)
 {
     SrcTreeRowStates &states = RowStates();
+    states.MatchAll(m_foldedFilter);
     if (IsCamAtTopLevel()) {
         bool allHidden = true;
-        for (int i = 0; i < states.Count(); ++i) {
-            if (states.At(i).depth != 0)
-                continue;
-            const bool shown = shownKey(i) && states.Matches(i, m_foldedFilter);
+        for (const int i : states.TopRows()) {
+            const bool shown = shownKey(i) && states.Matched(i);
             states.SetHidden(i, !shown);
             allHidden = allHidden && !shown;
         }
@@ -194,12 +194,10 @@ void BorvSrcTreeWidget::FilterByKey(ShownKey shownKey)
         EndTextPass();
         return;
     }
-    for (int i = 0; i < states.Count(); ++i) {
-        if (states.At(i).depth != 0)
-            continue;
-        const bool parentMatched = states.Matches(i, m_foldedFilter);
+    for (const int i : states.TopRows()) {
+        const bool parentMatched = states.Matched(i);
         for (int c = states.At(i).firstChild; c >= 0; c = states.At(c).nextSibling) {
-            const bool shown = shownKey(c) && (parentMatched || states.Matches(c, m_foldedFilter));
+            const bool shown = shownKey(c) && (parentMatched || states.Matched(c));
             states.SetHidden(c, !shown);
         }
     }
@@ -239,31 +237,24 @@ void BorvSrcTreeWidget::SetListFilterHiding(const QSet<QString> &hiddenKeys)
 void BorvSrcTreeWidget::UpdateParentItemVisible()
 {
     SrcTreeRowStates &states = RowStates();
+    states.MatchAll(m_foldedFilter);
     const bool filterActive = !m_filterText.isEmpty();
     // Rows below the top that have children, parents before their children: shown while their
     // own name matches or a child is shown.
-    for (int i = 0; i < states.Count(); ++i) {
-        const SrcTreeRowStates::Row &row = states.At(i);
-        if (!row.listed || row.depth == 0 || row.firstChild < 0) {
-            continue;
-        }
-        if (filterActive && states.Matches(i, m_foldedFilter)) {
+    for (const int i : states.ListedParents()) {
+        if (filterActive && states.Matched(i)) {
             states.SetHidden(i, false);
         } else {
             states.SetHidden(i, filterActive && states.AllChildrenHidden(i));
         }
     }
     bool allTopHidden = true;
-    for (int i = 0; i < states.Count(); ++i) {
-        const SrcTreeRowStates::Row &top = states.At(i);
-        if (top.depth != 0) {
-            continue;
-        }
+    for (const int i : states.TopRows()) {
         bool hidden = false;
-        if (filterActive && !states.Matches(i, m_foldedFilter) && states.AllChildrenHidden(i)) {
+        if (filterActive && !states.Matched(i) && states.AllChildrenHidden(i)) {
             hidden = true;
         } else {
-            hidden = !m_excluded.isEmpty() && m_excluded.contains(GetSrcItem(top.item));
+            hidden = !m_excluded.isEmpty() && m_excluded.contains(GetSrcItem(states.At(i).item));
         }
         states.SetHidden(i, hidden);
         allTopHidden = allTopHidden && hidden;

@@ -61,6 +61,37 @@ bool SrcTreeRowStates::Matches(int i, const QString &foldedText) const
     return false;
 }
 
+void SrcTreeRowStates::MatchAll(const QString &foldedText)
+{
+    // 1: only rows that matched are searched again, -1: only rows that did not, 0: every row.
+    int kept = 0;
+    if (m_matchedValid) {
+        if (foldedText == m_matchedText)
+            return;
+        if (foldedText.contains(m_matchedText))
+            kept = 1;
+        else if (m_matchedText.contains(foldedText))
+            kept = -1;
+    }
+    const quint64 units = UnitsOf(foldedText);
+    const int count = int(m_rows.size());
+    for (int i = 0; i < count; ++i) {
+        Row &row = m_rows[size_t(i)];
+        if (kept == 0 || row.matched == (kept > 0))
+            row.matched = (row.units & units) == units && Matches(i, foldedText);
+    }
+    m_matchedText = foldedText;
+    m_matchedValid = true;
+}
+
+quint64 SrcTreeRowStates::UnitsOf(const QString &folded)
+{
+    quint64 units = 0;
+    for (const QChar unit : folded)
+        units |= quint64(1) << (unit.unicode() % 64);
+    return units;
+}
+
 void SrcTreeRowStates::Invalidate()
 {
     if (!m_valid)
@@ -68,21 +99,29 @@ void SrcTreeRowStates::Invalidate()
     m_valid = false;
     m_rows.clear();
     m_index.clear();
+    m_tops.clear();
+    m_listedParents.clear();
+    m_matchedValid = false;
 }
 
 void SrcTreeRowStates::Read(const QTreeWidget *tree)
 {
     m_rows.clear();
     m_index.clear();
+    m_tops.clear();
+    m_listedParents.clear();
+    m_matchedValid = false;
+    m_tree = tree;
     struct Pending
     {
         QTreeWidgetItem *item;
         int parent;
         int depth;
+        int position;
     };
     std::vector<Pending> stack;
     for (int i = tree->topLevelItemCount() - 1; i >= 0; --i)
-        stack.push_back({tree->topLevelItem(i), -1, 0});
+        stack.push_back({tree->topLevelItem(i), -1, 0, i});
     std::vector<int> lastChild;
     while (!stack.empty()) {
         const Pending next = stack.back();
@@ -90,8 +129,10 @@ void SrcTreeRowStates::Read(const QTreeWidget *tree)
         Row row;
         row.item = next.item;
         row.folded = Fold(next.item->text(COL_NAME));
+        row.units = UnitsOf(row.folded);
         row.parent = next.parent;
         row.depth = next.depth;
+        row.position = next.position;
         row.listed = next.depth > 0 ? next.depth <= 2 : SrcTreeRow::IntCol(next.item, COL_TYPE) != -1;
         row.hidden = next.item->isHidden();
         const int index = int(m_rows.size());
@@ -106,7 +147,11 @@ void SrcTreeRowStates::Read(const QTreeWidget *tree)
             last = index;
         }
         for (int c = next.item->childCount() - 1; c >= 0; --c)
-            stack.push_back({next.item->child(c), index, next.depth + 1});
+            stack.push_back({next.item->child(c), index, next.depth + 1, c});
+        if (next.depth == 0)
+            m_tops.push_back(index);
+        else if (row.listed && next.item->childCount() > 0)
+            m_listedParents.push_back(index);
     }
     m_valid = true;
 }
@@ -140,11 +185,9 @@ const QString &SrcTreeRowStates::Key(int i)
     return row.key;
 }
 
-void SrcTreeRowStates::SetHidden(int i, bool hidden)
+void SrcTreeRowStates::ChangeHidden(int i, bool hidden)
 {
     Row &row = m_rows[size_t(i)];
-    if (row.hidden == hidden)
-        return;
     if (m_hold && m_view && m_indexLookup) {
         const QPersistentModelIndex &index = Held(i);
         const QModelIndex parent = row.parent >= 0 ? QModelIndex(Held(row.parent)) : QModelIndex();
@@ -162,8 +205,36 @@ const QPersistentModelIndex &SrcTreeRowStates::Held(int i)
 {
     Row &row = m_rows[size_t(i)];
     if (!row.held.isValid())
-        row.held = m_indexLookup(row.item);
+        row.held = ModelIndex(i);
     return row.held;
+}
+
+QTreeWidgetItem *SrcTreeRowStates::ItemAt(const QTreeWidgetItem *parent, int position) const
+{
+    return parent ? parent->child(position) : m_tree->topLevelItem(position);
+}
+
+QModelIndex SrcTreeRowStates::ModelIndex(int i)
+{
+    // The view's own lookup of an item searches its parent's children from the end whenever its
+    // guess of the row is off (after every sort): the row is found at the place the record has
+    // for it, and a sort having moved the rows, the places of all its siblings are read again.
+    Row &row = m_rows[size_t(i)];
+    const QTreeWidgetItem *parentItem = row.item->parent();
+    if (ItemAt(parentItem, row.position) != row.item) {
+        const int count = parentItem ? parentItem->childCount() : m_tree->topLevelItemCount();
+        for (int c = 0; c < count; ++c) {
+            const int sibling = IndexOf(ItemAt(parentItem, c));
+            if (sibling >= 0)
+                m_rows[size_t(sibling)].position = c;
+        }
+    }
+    if (ItemAt(parentItem, row.position) == row.item) {
+        const QModelIndex parent = row.parent >= 0 ? QModelIndex(Held(row.parent)) : QModelIndex();
+        if (row.parent < 0 || parent.isValid())
+            return m_view->model()->index(row.position, 0, parent);
+    }
+    return m_indexLookup(row.item);
 }
 
 void SrcTreeRowStates::ReadHidden(int i)

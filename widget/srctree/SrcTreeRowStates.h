@@ -9,14 +9,18 @@
 // lookup of that index).
 //
 // Matching is QString's case-insensitive containment: names and the text are folded per
-// character the way QString's case-insensitive search folds them, then compared exactly.
+// character the way QString's case-insensitive search folds them, then compared exactly. A pass
+// matches every row once (MatchAll) and reads the outcome per row (Matched); a keystroke that
+// lengthens or shortens the text searches only the rows whose outcome can change.
 //
 // While the owner asks it to (HoldIndexes, for as long as a typed text hides rows), a row keeps
 // the persistent index the tree makes for it when first hidden, so that hiding and showing it
 // again on the next keystrokes neither makes nor drops Qt's record of that index; such a row is
 // then hidden through the view by its held index and its parent's, which Qt keeps in place
-// through sorts, instead of looking both up again. The owner gives the view and the lookup of a
-// row's index (SetIndexLookup); without them, nothing is held.
+// through sorts, instead of looking both up again. A held index is made from the row's place
+// among its parent's children as the record last read it (read again for all the siblings once
+// a sort has moved them). The owner gives the view and the lookup of a row's index, for a row not
+// found at its place (SetIndexLookup); without them, nothing is held.
 //
 // Contract: the owner calls Invalidate whenever rows are inserted, removed or reset, or a row
 // gets another name, type, item id or server id; a sort keeps the states (every row keeps its
@@ -46,10 +50,17 @@ public:
         int firstChild = -1;
         int nextSibling = -1;
         int depth = 0;
+        // The row's place among its parent's children, as last read (a sort moves rows).
+        int position = 0;
         // A row the tree's lookups list (GetAllTreeItems): a top-level row of a kind (not a
         // category or server row), its children and their children.
         bool listed = false;
         bool hidden = false;
+        // Whether the name contains the text of the last MatchAll.
+        bool matched = false;
+        // The code units of folded, each as bit (unit % 64): a name lacking a bit of the text's
+        // cannot contain it.
+        quint64 units = 0;
         // Set while indexes are held, from the row's first change of state.
         QPersistentModelIndex held;
     };
@@ -71,10 +82,23 @@ public:
     int IndexOf(const QTreeWidgetItem *item);
     // Whether row i's name contains the folded text (an empty text is in every name).
     bool Matches(int i, const QString &foldedText) const;
+    // Sets every row's matched to Matches(i, foldedText). A text that holds the text of the
+    // last call only narrows (a row that missed that text misses this one), and a text held by
+    // it only widens (a row that had it has this one): only the other rows are searched again.
+    void MatchAll(const QString &foldedText);
+    bool Matched(int i) const { return m_rows[size_t(i)].matched; }
+    // The top-level rows, and the listed rows below the top that have children (parents before
+    // their children), as the parent passes walk them.
+    const std::vector<int> &TopRows() const { return m_tops; }
+    const std::vector<int> &ListedParents() const { return m_listedParents; }
     // Whether every child of row i is hidden (true for a row without children).
     bool AllChildrenHidden(int i) const;
     const QString &Key(int i);
-    void SetHidden(int i, bool hidden);
+    void SetHidden(int i, bool hidden)
+    {
+        if (m_rows[size_t(i)].hidden != hidden)
+            ChangeHidden(i, hidden);
+    }
     // Takes row i's hidden state from Qt again (for a row someone may have hidden directly).
     void ReadHidden(int i);
     void SetIndexLookup(QTreeView *view, IndexLookup lookup)
@@ -86,12 +110,24 @@ public:
     void HoldIndexes(bool hold);
 
 private:
+    void ChangeHidden(int i, bool hidden);
+    static quint64 UnitsOf(const QString &folded);
+
     std::vector<Row> m_rows;
+    std::vector<int> m_tops;
+    std::vector<int> m_listedParents;
+    // The folded text the rows were last matched against, while matchedValid.
+    QString m_matchedText;
+    bool m_matchedValid = false;
     // Filled when first asked (IndexOf): the main passes walk the rows by index.
     QHash<const QTreeWidgetItem *, int> m_index;
     // The held index of row i, made when first asked for.
     const QPersistentModelIndex &Held(int i);
+    // The model index of row i.
+    QModelIndex ModelIndex(int i);
+    QTreeWidgetItem *ItemAt(const QTreeWidgetItem *parent, int position) const;
 
+    const QTreeWidget *m_tree = nullptr;
     QTreeView *m_view = nullptr;
     IndexLookup m_indexLookup;
     bool m_valid = false;
