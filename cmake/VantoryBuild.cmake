@@ -355,6 +355,12 @@ function(vantory_self_contained target)
     target_sources(${target} PRIVATE ${extra})
   endif()
   target_link_options(${target} PRIVATE "LINKER:--as-needed")
+  # The compiler puts each object's static constructors (and main) in .text.startup and its cold
+  # paths in .text.unlikely; mold otherwise lays them beside the rest of their object's code, so
+  # that the constructors run before main touched some fifty pages spread over the program's
+  # 12 MB of code, a page fault each. Kept apart they lie together on a few pages, and cold code
+  # no longer sits between hot code.
+  target_link_options(${target} PRIVATE "LINKER:-z,keep-text-section-prefix")
   get_property(modules GLOBAL PROPERTY VANTORY_MODULE_IMPORTS)
   foreach(module IN LISTS modules)
     set(list "${CMAKE_BINARY_DIR}/modules/${module}-imports.list")

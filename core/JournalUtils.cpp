@@ -120,39 +120,43 @@ struct NameTables
     }
 };
 
-// Built when the program loads and never changed afterwards.
-const NameTables g_nameTables;
+// Built on the first look-up (most starts make none) and never changed afterwards.
+const NameTables &JournalNames()
+{
+    static const NameTables tables;
+    return tables;
+}
 
 }  // namespace JournalUtilsPriv
 
-using JournalUtilsPriv::g_nameTables;
+using JournalUtilsPriv::JournalNames;
 
 QString JournalUtils::MapCategory(const LOG_CATEG &category)
 {
-    return g_nameTables.categoryNames.value(category);
+    return JournalNames().categoryNames.value(category);
 }
 QString JournalUtils::MapLevel(const LOG_LEVEL &level)
 {
-    return g_nameTables.levelNames.value(level);
+    return JournalNames().levelNames.value(level);
 }
 QString JournalUtils::MapTimeUnit(const JOURNAL_TIME_UNIT &unit)
 {
-    return g_nameTables.unitNames.value(unit);
+    return JournalNames().unitNames.value(unit);
 }
 
 LOG_CATEG JournalUtils::MapCategory(const QString &name)
 {
-    return static_cast<LOG_CATEG>(g_nameTables.categoryValues.value(name, LOG_CATEG_INVALID));
+    return static_cast<LOG_CATEG>(JournalNames().categoryValues.value(name, LOG_CATEG_INVALID));
 }
 
 LOG_LEVEL JournalUtils::MapLevel(const QString &name)
 {
-    return static_cast<LOG_LEVEL>(g_nameTables.levelValues.value(name, LOG_LEVEL_INVALID));
+    return static_cast<LOG_LEVEL>(JournalNames().levelValues.value(name, LOG_LEVEL_INVALID));
 }
 
 JOURNAL_TIME_UNIT JournalUtils::MapTimeUnit(const QString &name)
 {
-    return static_cast<JOURNAL_TIME_UNIT>(g_nameTables.unitValues.value(name, JOURNAL_TIME_UNIT_NONE));
+    return static_cast<JOURNAL_TIME_UNIT>(JournalNames().unitValues.value(name, JOURNAL_TIME_UNIT_NONE));
 }
 
 const char *JournalUtils::CategoryName(LOG_CATEG category)
@@ -203,7 +207,8 @@ bool JournalUtils::IsValidTimeUnit(const JOURNAL_TIME_UNIT &unit)
 QStringList JournalUtils::GetCategoryNameList()
 {
     QStringList names;
-    for (auto it = g_nameTables.categoryNames.cbegin(); it != g_nameTables.categoryNames.cend(); ++it) {
+    const QHash<int, QString> &categories = JournalNames().categoryNames;
+    for (auto it = categories.cbegin(); it != categories.cend(); ++it) {
         if (IsValidCategory(static_cast<LOG_CATEG>(it.key())))
             names.append(it.value());
     }
