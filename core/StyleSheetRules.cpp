@@ -7,6 +7,9 @@ struct Wanted
 {
     QSet<QString> classes;
     const QSet<QString> &names;
+    // The name being looked up, over the sheet's own text: one string header for the whole
+    // sheet rather than one per name.
+    mutable QString ident;
 };
 
 inline bool IsCommentAt(const QString &text, int i)
@@ -74,8 +77,8 @@ bool ReadIdent(const QString &text, int &i, int end, QString *ident)
         }
     }
     i = qMin(i, end);
-    // Only looked up while the text lives: no copy.
-    *ident = QString::fromRawData(text.constData() + start, i - start);
+    // Only looked up while the text lives: no copy, and the caller's string keeps its header.
+    ident->setRawData(text.constData() + start, i - start);
     return plain;
 }
 
@@ -84,7 +87,7 @@ bool ReadIdent(const QString &text, int &i, int end, QString *ident)
 bool CompoundMayMatch(const QString &text, int begin, int end, const Wanted &wanted)
 {
     int i = begin;
-    QString ident;
+    QString &ident = wanted.ident;
     if (text.at(i) == QLatin1Char('*')) {
         ++i;
     } else if (IsIdentChar(text.at(i)) || text.at(i) == QLatin1Char('\\')) {
@@ -127,48 +130,6 @@ bool CompoundMayMatch(const QString &text, int begin, int end, const Wanted &wan
     return true;
 }
 
-// Whether the selector text[begin, end) can select a wanted widget: only its last compound
-// selector (the one that names the widget styled) is looked at.
-bool SelectorMayMatch(const QString &text, int begin, int end, const Wanted &wanted)
-{
-    int subjectBegin = -1;
-    int subjectEnd = end;
-    bool inCompound = false;
-    bool inBracket = false;
-    int i = begin;
-    while (i < end) {
-        const QChar c = text.at(i);
-        const bool combinator =
-            c.isSpace() || c == QLatin1Char('>') || c == QLatin1Char('+') || c == QLatin1Char('~');
-        if (!inBracket && combinator) {
-            if (inCompound) {
-                subjectEnd = i;
-                inCompound = false;
-            }
-            ++i;
-            continue;
-        }
-        if (!inCompound) {
-            inCompound = true;
-            subjectBegin = i;
-            subjectEnd = end;
-        }
-        if (IsQuote(c)) {
-            const int next = SkipString(text, i, end);
-            i = next < 0 ? end : next;
-            continue;
-        }
-        if (c == QLatin1Char('[')) {
-            inBracket = true;
-        } else if (c == QLatin1Char(']')) {
-            inBracket = false;
-        }
-        ++i;
-    }
-    // An empty selector is the style sheet parser's to refuse: the rule is kept.
-    return subjectBegin < 0 || CompoundMayMatch(text, subjectBegin, subjectEnd, wanted);
-}
-
 // text[begin, end) with each comment made a space (strings are copied as they are).
 QString WithoutComments(const QString &text, int begin, int end)
 {
@@ -193,31 +154,68 @@ QString WithoutComments(const QString &text, int begin, int end)
     return out;
 }
 
-// Whether one of the comma-separated selectors can select a wanted widget.
+// Whether one of the comma-separated selectors can select a wanted widget: only the last
+// compound selector of each (the one that names the widget styled) is looked at. One pass: a
+// selector's subject is known when the comma (or the end) after it is reached.
 bool SelectorsMayMatch(const QString &selectors, const Wanted &wanted)
 {
-    int start = 0;
+    const QChar *chars = selectors.constData();
+    const int size = selectors.size();
+    // The selector being read: where its last compound begins (-1: none yet) and ends (-1: it
+    // still runs).
+    int subjectBegin = -1;
+    int subjectEnd = -1;
+    bool inCompound = false;
     bool inBracket = false;
-    for (int i = 0; i < selectors.size(); ++i) {
-        const QChar c = selectors.at(i);
+    // An empty selector is the style sheet parser's to refuse: the rule is kept.
+    auto subjectMayMatch = [&](int selectorEnd) {
+        return subjectBegin < 0 ||
+               CompoundMayMatch(selectors, subjectBegin, subjectEnd < 0 ? selectorEnd : subjectEnd, wanted);
+    };
+    int i = 0;
+    while (i < size) {
+        const QChar c = chars[i];
+        if (!inBracket) {
+            if (c == QLatin1Char(',')) {
+                if (subjectMayMatch(i)) {
+                    return true;
+                }
+                subjectBegin = -1;
+                subjectEnd = -1;
+                inCompound = false;
+                ++i;
+                continue;
+            }
+            if (c.isSpace() || c == QLatin1Char('>') || c == QLatin1Char('+') || c == QLatin1Char('~')) {
+                if (inCompound) {
+                    subjectEnd = i;
+                    inCompound = false;
+                }
+                ++i;
+                continue;
+            }
+        }
+        if (!inCompound) {
+            inCompound = true;
+            subjectBegin = i;
+            subjectEnd = -1;
+        }
         if (IsQuote(c)) {
-            const int next = SkipString(selectors, i, selectors.size());
+            const int next = SkipString(selectors, i, size);
             if (next < 0) {
                 return true;
             }
-            i = next - 1;
-        } else if (c == QLatin1Char('[')) {
+            i = next;
+            continue;
+        }
+        if (c == QLatin1Char('[')) {
             inBracket = true;
         } else if (c == QLatin1Char(']')) {
             inBracket = false;
-        } else if (c == QLatin1Char(',') && !inBracket) {
-            if (SelectorMayMatch(selectors, start, i, wanted)) {
-                return true;
-            }
-            start = i + 1;
         }
+        ++i;
     }
-    return SelectorMayMatch(selectors, start, selectors.size(), wanted);
+    return subjectMayMatch(size);
 }
 
 }  // namespace StyleSheetRulesFile
@@ -226,7 +224,7 @@ QStringList StyleSheetRules::Pick(const QString &sheet, const QSet<QString> &cla
                                   const QSet<QString> &names)
 {
     using namespace StyleSheetRulesFile;
-    Wanted wanted{{}, names};
+    Wanted wanted{{}, names, {}};
     for (const QString &name : classes) {
         wanted.classes.insert(name);
         if (name.contains(QLatin1String("::"))) {
@@ -234,6 +232,7 @@ QStringList StyleSheetRules::Pick(const QString &sheet, const QSet<QString> &cla
         }
     }
     const QStringList whole{sheet};
+    const QChar *chars = sheet.constData();
     const int n = sheet.size();
     QStringList rules;
     int i = 0;
@@ -258,23 +257,26 @@ QStringList StyleSheetRules::Pick(const QString &sheet, const QSet<QString> &cla
         const int start = i;
         bool commented = false;
         bool inBracket = false;
-        while (i < n && !(sheet.at(i) == QLatin1Char('{') && !inBracket)) {
-            const int next = SkipCommentOrString(sheet, i, n);
-            if (next < 0) {
+        while (i < n) {
+            const ushort s = chars[i].unicode();
+            if (s == '{' && !inBracket) {
+                break;
+            }
+            if (s == '/' || s == '"' || s == '\'') {
+                const int next = SkipCommentOrString(sheet, i, n);
+                if (next < 0) {
+                    return whole;
+                }
+                if (next != i) {
+                    commented = commented || s == '/';
+                    i = next;
+                    continue;
+                }
+            } else if (s == '}' || s == ';' || s == '@') {
                 return whole;
-            }
-            if (next != i) {
-                commented = commented || IsCommentAt(sheet, i);
-                i = next;
-                continue;
-            }
-            const QChar s = sheet.at(i);
-            if (s == QLatin1Char('}') || s == QLatin1Char(';') || s == QLatin1Char('@')) {
-                return whole;
-            }
-            if (s == QLatin1Char('[')) {
+            } else if (s == '[') {
                 inBracket = true;
-            } else if (s == QLatin1Char(']')) {
+            } else if (s == ']') {
                 inBracket = false;
             }
             ++i;
@@ -287,17 +289,21 @@ QStringList StyleSheetRules::Pick(const QString &sheet, const QSet<QString> &cla
                                             : QString::fromRawData(sheet.constData() + start, i - start);
         // The block, up to its brace.
         int j = i + 1;
-        while (j < n && sheet.at(j) != QLatin1Char('}')) {
-            const int next = SkipCommentOrString(sheet, j, n);
-            if (next < 0) {
+        while (j < n) {
+            const ushort b = chars[j].unicode();
+            if (b == '}') {
+                break;
+            }
+            if (b == '{') {
                 return whole;
             }
-            if (next != j) {
-                j = next;
+            if (b == '/' || b == '"' || b == '\'') {
+                const int next = SkipCommentOrString(sheet, j, n);
+                if (next < 0) {
+                    return whole;
+                }
+                j = next > j ? next : j + 1;
                 continue;
-            }
-            if (sheet.at(j) == QLatin1Char('{')) {
-                return whole;
             }
             ++j;
         }

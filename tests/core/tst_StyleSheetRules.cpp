@@ -49,6 +49,11 @@ void tst_StyleSheetRules::picks_data()
     QTest::newRow("one selector of a list")
         << "BorvMenu, QLabel:disabled { a: 1; }\nBorvMenu, BorvTabBar { a: 2; }" << label << ""
         << QStringList{"BorvMenu, QLabel:disabled { a: 1; }"};
+    // Each selector of a list is read on its own, the comma ending one and starting the next.
+    QTest::newRow("list without spaces")
+        << "BorvMenu,QLabel { a: 1; }\nBorvMenu,BorvTabBar { a: 2; }\nQLabel ,BorvMenu { a: 3; }\n"
+           "QLabel BorvMenu ,BorvTabBar { a: 4; }"
+        << label << "" << QStringList{"BorvMenu,QLabel { a: 1; }", "QLabel ,BorvMenu { a: 3; }"};
     // A comma or a name inside an attribute's value neither splits the list nor names a class.
     QTest::newRow("attribute value")
         << "BorvMenu[tag=\"x, QLabel\"] { a: 1; }\nQLabel[tag='a b.c #d'] { a: 2; }" << label << ""
