@@ -11,10 +11,11 @@
 //   second, the frames lost on the way (let go by the engine unseen, given back unshown by the
 //   video-out widgets, queued tasks the pool never ran, and frames that never arrived) and the
 //   latency from the decoder's hand-out to the paint, and the paint events the process's widgets
-//   got per second with the classes painted most (the GUI thread's traversal). Medians of the rounds and their ratios to
-//   the bare decoders are printed at the end. With VANTORY_SCREENSHOT_DIR set, the screen of each
-//   layout is saved there once per road (tiles16-cpu.png ...). `--sides cpu` (or bare, gl, or a
-//   list) runs only those sides and `--window-ms` sets the measured window, for a profiler.
+//   got per second with the classes painted most (the GUI thread's traversal), and the CPU and
+//   wake-ups per second of the process's threads by name (ThreadFigures). Medians of the rounds
+//   and their ratios to the bare decoders are printed at the end. With VANTORY_SCREENSHOT_DIR
+//   set, the screen of each layout is saved there once per road (tiles16-cpu.png ...). `--sides cpu` (or
+//   bare, gl, or a list) runs only those sides and `--window-ms` sets the measured window, for a profiler.
 // - 1, 4, 9, 16 and 36 cells of 1920x1080 streams, on the OpenGL road and on the CPU road:
 //   painted frames per second per cell, latency, the GUI thread's CPU per tick of the repaint
 //   timer, the pool's queued tasks that never ran, and the process CPU per painted frame beside
@@ -30,12 +31,14 @@
 #include <benchmark/benchmark.h>
 #include <json/json.h>
 #include <malloc.h>
+#include <unistd.h>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
 }
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
@@ -134,6 +137,88 @@ double StatusMb(const char *key)
         }
     }
     return 0;
+}
+
+// The process's threads at one moment, by thread id: name (the main thread is "main"), CPU
+// seconds as the scheduler counts them (exact, where /proc's tick counts are sampled) and the
+// times each went to sleep (its voluntary switches: a wake-up each).
+struct ThreadSample
+{
+    QByteArray name;
+    double cpuS = 0;
+    long long sleeps = 0;
+};
+
+QMap<QByteArray, ThreadSample> TakeThreads()
+{
+    QMap<QByteArray, ThreadSample> threads;
+    const QByteArray self = QByteArray::number(qint64(getpid()));
+    for (const QString &entry :
+         QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString folder = QStringLiteral("/proc/self/task/") + entry;
+        QFile comm(folder + QStringLiteral("/comm"));
+        QFile schedstat(folder + QStringLiteral("/schedstat"));
+        QFile status(folder + QStringLiteral("/status"));
+        if (!comm.open(QIODevice::ReadOnly) || !schedstat.open(QIODevice::ReadOnly) ||
+            !status.open(QIODevice::ReadOnly)) {
+            continue;  // ended meanwhile
+        }
+        ThreadSample thread;
+        const QByteArray tid = entry.toLatin1();
+        thread.name = tid == self ? QByteArray("main") : comm.readAll().trimmed();
+        thread.cpuS = schedstat.readAll().split(' ').first().toDouble() / 1e9;
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:")) {
+                thread.sleeps = line.mid(24).trimmed().toLongLong();
+            }
+        }
+        threads.insert(tid, thread);
+    }
+    return threads;
+}
+
+// The threads alive at both samples, summed by name, busiest first: "name (threads): cores,
+// wake-ups per second" for the names that took at least a thousandth of a core.
+QByteArray ThreadFigures(const QMap<QByteArray, ThreadSample> &start,
+                         const QMap<QByteArray, ThreadSample> &end, double seconds)
+{
+    struct Kind
+    {
+        int threads = 0;
+        double cpuS = 0;
+        long long sleeps = 0;
+    };
+    QMap<QByteArray, Kind> kinds;
+    for (auto it = end.begin(); it != end.end(); ++it) {
+        const auto before = start.find(it.key());
+        if (before == start.end() || before->name != it->name) {
+            continue;
+        }
+        Kind &kind = kinds[it->name];
+        ++kind.threads;
+        kind.cpuS += it->cpuS - before->cpuS;
+        kind.sleeps += it->sleeps - before->sleeps;
+    }
+    std::vector<std::pair<QByteArray, Kind>> sorted;
+    for (auto it = kinds.begin(); it != kinds.end(); ++it) {
+        if (it->cpuS / seconds >= 0.001) {
+            sorted.emplace_back(it.key(), it.value());
+        }
+    }
+    std::sort(sorted.begin(), sorted.end(),
+              [](const std::pair<QByteArray, Kind> &a, const std::pair<QByteArray, Kind> &b) {
+                  return a.second.cpuS > b.second.cpuS;
+              });
+    QByteArray text;
+    for (const auto &kind : sorted) {
+        text += QStringLiteral("%1%2 (%3): %4 cores, %5 wake-ups/s")
+                    .arg(text.isEmpty() ? QString() : QStringLiteral("; "), QString::fromUtf8(kind.first))
+                    .arg(kind.second.threads)
+                    .arg(kind.second.cpuS / seconds, 0, 'f', 4)
+                    .arg(kind.second.sleeps / seconds, 0, 'f', 0)
+                    .toUtf8();
+    }
+    return text;
 }
 
 double RssMb()
@@ -409,6 +494,8 @@ struct GridFigures
     // image-processing pool (a cell's picture made for anything but the cell) and its threads.
     long long startTasks = 0;
     int startWorkers = 0;
+    // The window's CPU and wake-ups by thread name (ThreadFigures).
+    QByteArray threads;
 };
 
 // Plays `cells` cameras from `camBase` on in a grid, waits for every picture and `kGridWarmMs`
@@ -448,14 +535,17 @@ bool RunGrid(int cells, int camBase, QSize stream, int measureMs, GridFigures &f
         clock.start();
         std::unique_ptr<PaintCount> paints(new PaintCount());
         const Sample start = Sample::Take(grid, ticks);
+        const QMap<QByteArray, ThreadSample> threadsAtStart = TakeThreads();
         WaitUntil([] { return false; }, measureMs);
         const Sample end = Sample::Take(grid, ticks);
+        const QMap<QByteArray, ThreadSample> threadsAtEnd = TakeThreads();
         figures.paintsPerS = paints->total / (clock.nsecsElapsed() / 1e9);
         figures.paintedMost = paints->Top(6);
         paints.reset();
         const double seconds = clock.nsecsElapsed() / 1e9;
         figures.seconds = seconds;
         figures.cpuCores = (end.cpu - start.cpu) / seconds;
+        figures.threads = ThreadFigures(threadsAtStart, threadsAtEnd, seconds);
         figures.simCores = (end.simCpu - start.simCpu) / seconds;
         figures.guiMsPerTick = (end.guiCpu - start.guiCpu) * 1000 / std::max<long long>(1, end.ticks - start.ticks);
         figures.guiBusy = (end.guiCpu - start.guiCpu) / seconds;
@@ -676,10 +766,13 @@ bool RunBare(int streams, int camBase, int measureMs, GridFigures &figures)
         clock.start();
         const double cpu0 = ProcessCpuS();
         const double sim0 = SimCpuS();
+        const QMap<QByteArray, ThreadSample> threadsAtStart = TakeThreads();
         WaitUntil([] { return false; }, measureMs);
+        const QMap<QByteArray, ThreadSample> threadsAtEnd = TakeThreads();
         const double seconds = clock.nsecsElapsed() / 1e9;
         figures.seconds = seconds;
         figures.cpuCores = (ProcessCpuS() - cpu0) / seconds;
+        figures.threads = ThreadFigures(threadsAtStart, threadsAtEnd, seconds);
         figures.simCores = (SimCpuS() - sim0) / seconds;
         long long decoded = -decoded0;
         for (auto &stream : all) {
@@ -824,6 +917,11 @@ void BM_TilesByTurns(benchmark::State &state)
                     figures.engineDropped + figures.unshown + figures.poolDropped + figures.missing,
                     figures.engineDropped, figures.unshown, figures.poolDropped, figures.missing,
                     figures.imagesMade, figures.imagesReused, figures.startTasks, figures.startWorkers);
+                std::printf("%s round %d %s threads: %s\n", tiles.name, round + 1,
+                            side == 2   ? "bare"
+                            : side == 1 ? "opengl"
+                                        : "cpu",
+                            figures.threads.constData());
                 if (side != 2) {
                     std::printf("%s round %d %s: %.0f paint events/s, most: %s\n", tiles.name, round + 1,
                                 side == 1 ? "opengl" : "cpu", figures.paintsPerS, figures.paintedMost.constData());

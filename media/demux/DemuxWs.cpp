@@ -11,6 +11,8 @@
 #include "media/GlobalInfoBase.h"
 #include "media/MediaUtils.h"
 #include "media/demux/DemuxMFDataReader.h"
+#include "media/ws/VTRYWsClient.h"
+#include "media/ws/WsStreamReader.h"
 
 DemuxWs::DemuxWs(GlobalInfoBase *info, DemuxMFDataReader *reader) : DemuxReaderBase("DemuxWs", info, reader)
 {
@@ -31,9 +33,26 @@ int DemuxWs::Open(ModuleBase *)
     if (first != DEMUX_SUCCESS)
         return first;
     m_windowStart = UTIL_GetCurrentTimeMS();
+    // Live frames are demuxed on the socket's thread while this thread waits for them.
+    auto *wsReader = dynamic_cast<WsStreamReader *>(m_reader);
+    if (m_info && m_info->IsLiveview() && wsReader && wsReader->GetClient())
+        wsReader->GetClient()->SetSink(
+            [this](const WsPackageData &package) { return DeliverInStead(package); });
     SetModReady();
     VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_DEBUG2, "DemuxWs open end.");
     return DEMUX_SUCCESS;
+}
+
+bool DemuxWs::DeliverInStead(const WsPackageData &package)
+{
+    // What the demux thread decides between frames stays with it: a pause, a query to send,
+    // the end of the stream, and a failure, which it reports at its next frame.
+    auto *reader = dynamic_cast<WsStreamReader *>(m_reader);
+    if (!reader || m_insteadFailed || IsPause() || m_pendingCount > 0 || package.Has(QLatin1String("close")))
+        return false;
+    if (reader->TakePackage(package) && DeliverPart() != DEMUX_SUCCESS)
+        m_insteadFailed = true;
+    return true;
 }
 
 int DemuxWs::Demux()
@@ -43,6 +62,8 @@ int DemuxWs::Demux()
         VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_ERROR, "The DemuxMFDataReader is null.");
         return DEMUX_NO_READER;
     }
+    if (m_insteadFailed)
+        return DEMUX_FAILED;
     const int prepared = m_reader->PrepareNextRead();
     if (prepared != DATA_READER_OK) {
         VTRY_LOG(LOG_CATEG_DEMUXER, LOG_LEVEL_INFO, "PrepareNextRead() is failed.");
@@ -56,6 +77,13 @@ int DemuxWs::Demux()
         const qint64 shown = m_info ? m_info->GetLastVdoPts() : m_lastVideoTimeMs;
         return m_lastVideoTimeMs == shown ? DEMUX_EOS : DEMUX_AGAIN;
     }
+    if (m_insteadFailed)
+        return DEMUX_FAILED;
+    return DeliverPart();
+}
+
+int DemuxWs::DeliverPart()
+{
     const int length = m_reader->GetDataLength();
     const int mediaType = m_reader->GetMediaType();
     const long long timestamp = m_reader->GetTimestamp();

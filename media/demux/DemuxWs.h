@@ -10,7 +10,10 @@
 // until the demux thread's next UpdateWsConfig merges and sends them, so none is lost or sent
 // twice. Demux, UpdateWsConfig, Open and HandleSeek run on the demux thread; Abort and Close
 // on the thread that stops the player; NotifySpeedChanged on the thread that changes the rate,
-// WakeForControl on the thread that pauses (the outputs exist from Open on).
+// WakeForControl on the thread that pauses (the outputs exist from Open on). In live view the
+// socket's thread demuxes the frames that come while the demux thread waits for one
+// (DeliverInStead; the websocket client holds the demux thread in its wait meanwhile), so that
+// one thread wakes per frame.
 
 #include <QList>
 #include <QMutex>
@@ -19,6 +22,8 @@
 #include <atomic>
 
 #include "media/demux/DemuxReaderBase.h"
+
+class WsPackageData;
 
 class DemuxWs : public DemuxReaderBase
 {
@@ -47,11 +52,20 @@ public:
     // Flushes decoders and queues at a seek to `ms`.
     void HandleSeek(long long ms);
 
+    // Demuxes a live frame on the socket's thread while the demux thread waits for one (the
+    // websocket client's sink, set at Open over a websocket reader in live view): false, the
+    // frame left to the demux thread, while paused, while a query waits, for the closing frame,
+    // after a failure and over another reader.
+    bool DeliverInStead(const WsPackageData &package);
+
     int PendingQueryCount() const { return m_pendingCount.load(); }
     // Time (ms) of the last video part handed to the video output.
     long long GetLastVideoTimeMS() const { return m_lastVideoTimeMs; }
 
 private:
+    // Hands the reader's current part to its output.
+    int DeliverPart();
+
     QMutex m_queryMutex;
     std::atomic<int> m_pendingCount{0};
     QList<QPair<QString, bool>> m_pendingQueries;
@@ -59,4 +73,6 @@ private:
     bool m_lastPause = false;
     std::atomic<long long> m_curTimeMs{0};
     long long m_lastVideoTimeMs = 0;
+    // A frame demuxed in this thread's stead failed: the next Demux reports it.
+    std::atomic<bool> m_insteadFailed{false};
 };

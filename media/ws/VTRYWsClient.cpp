@@ -95,13 +95,25 @@ bool VTRYWsClient::WaitForData()
             locker.lock();
         }
     }
-    const qint64 start = Now();
+    qint64 start = Now();
     while (m_queue.isEmpty() && !m_abort && m_connected) {
         const qint64 rest = kDataTimeoutMs - (Now() - start);
+        m_readerParked = true;
+        ++m_readerSleeps;
         VTRYWsClient_::WaitFor(m_cond, locker, qMin<qint64>(kDataWaitSliceMs, rest));
+        m_readerParked = false;
+        // A delivery in the reader's stead is data: the time-out counts from the last one.
+        if (m_lastDelivery > start)
+            start = m_lastDelivery;
         if (Now() - start > kDataTimeoutMs || m_speedChanged)
             break;
     }
+    // The reader does not go on while a delivery still acts for it.
+    while (m_delivering) {
+        m_readerHeld = true;
+        m_cond.wait(locker);
+    }
+    m_readerHeld = false;
     return !m_queue.isEmpty();
 }
 
@@ -186,6 +198,30 @@ void VTRYWsClient::SetSpeedChanged(bool changed)
     m_cond.notify_all();
 }
 
+void VTRYWsClient::SetSink(std::function<bool(const WsPackageData &)> sink)
+{
+    std::unique_lock<std::mutex> locker(m_mutex);
+    m_sink = std::move(sink);
+}
+
+bool VTRYWsClient::IsReaderWaiting()
+{
+    std::unique_lock<std::mutex> locker(m_mutex);
+    return m_readerParked;
+}
+
+int VTRYWsClient::ReaderSleeps()
+{
+    std::unique_lock<std::mutex> locker(m_mutex);
+    return m_readerSleeps;
+}
+
+bool VTRYWsClient::IsReaderHeld()
+{
+    std::unique_lock<std::mutex> locker(m_mutex);
+    return m_readerHeld;
+}
+
 int VTRYWsClient::QueuedCount()
 {
     std::unique_lock<std::mutex> locker(m_mutex);
@@ -209,6 +245,22 @@ bool VTRYWsClient::Enqueue(const WsPackageData &package, const std::function<voi
     std::unique_lock<std::mutex> locker(m_mutex);
     if (m_abort)
         return false;
+    if (m_sink && m_readerParked && m_queue.isEmpty() && !m_delivering) {
+        // The reader is held in its wait until the delivery ends (WaitForData).
+        m_delivering = true;
+        locker.unlock();
+        const bool taken = m_sink(package);
+        locker.lock();
+        m_delivering = false;
+        m_lastDelivery = Now();
+        // A reader woken meanwhile (abort, disconnection, time-out) waits for the delivery's end.
+        if (m_readerHeld)
+            m_cond.notify_all();
+        if (taken)
+            return true;
+        if (m_abort)
+            return false;
+    }
     // The common case, a frame let in at once, costs one lock: the worker's event loop serves
     // the socket's writes meanwhile.
     while (!AdmitLocked(package.msec)) {

@@ -10,6 +10,14 @@
 // window. In recorded playback (control enabled) the requested speed is adapted at most every
 // 250 ms to keep about 300 ms queued: x1.2 while the queue runs dry, x0.8 above 300 ms.
 //
+// Delivery in the reader's stead: with a sink set (SetSink), a frame that comes while the
+// reader waits in WaitForData with nothing queued is handed to the sink on the worker's thread
+// instead of being queued, and the reader sleeps on: one thread wakes per frame instead of two.
+// The reader cannot leave its wait while a delivery runs, so the sink may do what the reader's
+// thread would have done with the frame. A frame the sink refuses (false) is queued and wakes
+// the reader, and while anything is queued no frame is delivered, so frames keep their order.
+// A delivery counts as data for the 15 s time-out.
+//
 // The client never reconnects: once disconnected, waits end at once, frames still queued can
 // be taken, and then the reader reports failure. Abort is one-way.
 //
@@ -89,6 +97,13 @@ public:
     bool IsSpeedChanged() const { return m_speedChanged.load(); }
     // Frames queued now.
     int QueuedCount();
+    // The reader's side: the sink of the deliveries in its stead, set once.
+    void SetSink(std::function<bool(const WsPackageData &)> sink);
+    // Whether the reader waits in WaitForData now (frames may go to the sink), the times it
+    // went to sleep there, and whether it waits for a delivery's end to leave.
+    bool IsReaderWaiting();
+    int ReaderSleeps();
+    bool IsReaderHeld();
 
     // ---- worker side ----------------------------------------------------------------
     // Queues a package once the flow control lets it in. A package let in at once runs nothing
@@ -120,6 +135,15 @@ private:
     qint64 m_front = 0;
     qint64 m_back = 0;
     qint64 m_lastAdjust = 0;
+    // Deliveries in the reader's stead: the sink, whether the reader waits for a frame (and so
+    // lets the sink act for it), whether a delivery runs and whether the reader waits for its
+    // end, and the time the last one ended.
+    std::function<bool(const WsPackageData &)> m_sink;
+    bool m_readerParked = false;
+    bool m_delivering = false;
+    bool m_readerHeld = false;
+    qint64 m_lastDelivery = 0;
+    int m_readerSleeps = 0;
 
     std::atomic<bool> m_connected{false};
     std::atomic<bool> m_reachedServer{false};

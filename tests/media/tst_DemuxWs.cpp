@@ -3,7 +3,8 @@
 // and rate passed on only in recorded playback, the results of a demux step (rate change,
 // lost connection, end of a recording before and after its last frame is shown), the wait
 // for a key frame, a pause that reaches the source while the demux thread waits to hand a
-// part to a full queue, and the length of a recording beyond 32-bit milliseconds.
+// part to a full queue, the length of a recording beyond 32-bit milliseconds, and the live
+// frames demuxed on the socket's thread in the demux thread's stead.
 #include <QTcpServer>
 #include <QtTest>
 
@@ -16,9 +17,25 @@
 #include "media/GlobalInfoBase.h"
 #include "media/ModuleFactory.h"
 #include "media/demux/DemuxWs.h"
+#include "media/ws/WsPackageData.h"
 #include "media/ws/WsStreamReader.h"
 
 namespace tst_DemuxWs_ {
+
+// A message of the websocket stream: the header end, the header, the payload.
+WsPackageData WsFrame(const QByteArray &header, const QByteArray &payload)
+{
+    QByteArray message(4, '\0');
+    message += header;
+    const quint32 end = quint32(message.size());
+    message[0] = char(end >> 24);
+    message[1] = char(end >> 16);
+    message[2] = char(end >> 8);
+    message[3] = char(end);
+    WsPackageData package;
+    WsPackageData::Parse(message + payload, package);
+    return package;
+}
 
 class TestDemuxWs : public DemuxWs
 {
@@ -26,6 +43,8 @@ public:
     using DemuxWs::DemuxWs;
     void WaitForKeyFrame() { m_waitKeyFrame = true; }
     bool IsWaitingForKeyFrame() const { return m_waitKeyFrame; }
+    // A live demuxer is not paused by its player (Pause); the flag as a stepping play sets it.
+    void SetPauseFlag() { m_ctrl |= DEMUX_CTRL_PAUSE; }
 };
 
 // A demuxer opened over a scripted H.264 reader whose first part (time 40 ms) it delivered.
@@ -60,6 +79,7 @@ DemuxBase *CreateScripted(const QString &, GlobalInfoBase *info)
 
 using namespace tst_DemuxWs_;
 Q_DECLARE_METATYPE(Queries)
+Q_DECLARE_METATYPE(WsPackageData)
 
 class tst_DemuxWs : public QObject
 {
@@ -82,6 +102,8 @@ private slots:
     void speedChangeReachesReader();
     void pauseReachesReaderFromFullQueue();
     void totalTimeBeyond32Bits();
+    void deliversInStead_data();
+    void deliversInStead();
 };
 
 void tst_DemuxWs::initTestCase()
@@ -341,6 +363,47 @@ void tst_DemuxWs::totalTimeBeyond32Bits()
     info.SetRecInfo(rec);
     DemuxWs demux(&info, nullptr);
     QCOMPARE(demux.GetTotalTimeMS(), 30LL * 86400 * 1000);
+}
+
+void tst_DemuxWs::deliversInStead_data()
+{
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<bool>("paused");
+    QTest::addColumn<bool>("queryWaits");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<long long>("lastVideoMs");
+    QTest::newRow("frame") << QByteArray("msec=80&stamp=0") << false << false << true << 80LL;
+    // Taken and skipped, as the demux thread skips it.
+    QTest::newRow("older request") << QByteArray("msec=80&stamp=5") << false << false << true << 40LL;
+    // Left to the demux thread, which decides what follows them.
+    QTest::newRow("paused") << QByteArray("msec=80&stamp=0") << true << false << false << 40LL;
+    QTest::newRow("query waits") << QByteArray("msec=80&stamp=0") << false << true << false << 40LL;
+    QTest::newRow("closing frame") << QByteArray("close=eof&stamp=0") << false << false << false << 40LL;
+}
+
+void tst_DemuxWs::deliversInStead()
+{
+    QFETCH(QByteArray, header);
+    QFETCH(bool, paused);
+    QFETCH(bool, queryWaits);
+    QFETCH(bool, taken);
+    QFETCH(long long, lastVideoMs);
+    // A live demuxer over a websocket reader (not connected) whose outputs the first frame set up.
+    GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_LIVEVIEW);
+    auto *reader = new WsStreamReader(&info, QStringLiteral("ws://127.0.0.1:1/vtry_webstream_task/"));
+    TestDemuxWs demux(&info, reader);
+    QVERIFY(
+        reader->TakePackage(WsFrame("vdoCodec=H264&msec=40&stamp=0", ScriptedDataReader::H264Part(true))));
+    QCOMPARE(demux.CreateESOut(reader), int(DEMUX_SUCCESS));
+    QVERIFY(demux.DeliverInStead(WsFrame("msec=40&stamp=0", ScriptedDataReader::H264Part(true))));
+    QCOMPARE(demux.GetLastVideoTimeMS(), 40LL);
+    if (paused)
+        demux.SetPauseFlag();
+    if (queryWaits)
+        demux.UpdateQuery(QStringLiteral("stmSrc=1"));
+    QCOMPARE(demux.DeliverInStead(WsFrame(header, ScriptedDataReader::H264Part(false))), taken);
+    QCOMPARE(demux.GetLastVideoTimeMS(), lastVideoMs);
+    QCOMPARE(reader->GetDataLength(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_DemuxWs)

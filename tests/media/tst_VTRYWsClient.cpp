@@ -1,8 +1,12 @@
 // The websocket stream client's queue without a connection: the time window of the flow
 // control (frames let in while the queue spans less than 600 ms, frames without time let in
 // at once and restarting the window), the speed adaptation of recorded playback against an
-// injected clock, and the waits ended by abort and by a speed change.
+// injected clock, the waits ended by abort and by a speed change, and the frames handed to a
+// sink in the stead of a reader that waits for them.
 #include <QtTest>
+
+#include <memory>
+#include <thread>
 
 #include "WorkerJob.h"
 #include "media/ws/VTRYWsClient.h"
@@ -45,6 +49,10 @@ private slots:
     void abortEndsWaits();
     void speedChangeEndsWaitForData();
     void disconnectionEndsWaits();
+    void sinkTakesFramesOfAWaitingReader_data();
+    void sinkTakesFramesOfAWaitingReader();
+    void readerHeldWhileSinkDelivers();
+    void deliveriesCountAsData();
 };
 
 void tst_VTRYWsClient::initTestCase()
@@ -227,6 +235,108 @@ void tst_VTRYWsClient::disconnectionEndsWaits()
     QCOMPARE(client.GetData().msec, qint64(1));
     QVERIFY(!client.WaitForData());
     QVERIFY(!client.WaitForConnected());
+}
+
+void tst_VTRYWsClient::sinkTakesFramesOfAWaitingReader_data()
+{
+    QTest::addColumn<bool>("readerWaits");
+    QTest::addColumn<bool>("queuedBefore");
+    QTest::addColumn<bool>("sinkTakes");
+    QTest::addColumn<int>("sunk");
+    QTest::addColumn<QList<qint64>>("taken");
+    // The reader sleeps on: the frame went to the sink, nothing is queued.
+    QTest::newRow("reader waits") << true << false << true << 1 << QList<qint64>{};
+    QTest::newRow("reader busy") << false << false << true << 0 << QList<qint64>{200};
+    QTest::newRow("sink refuses") << true << false << false << 1 << QList<qint64>{200};
+}
+
+void tst_VTRYWsClient::sinkTakesFramesOfAWaitingReader()
+{
+    QFETCH(bool, readerWaits);
+    QFETCH(bool, queuedBefore);
+    QFETCH(bool, sinkTakes);
+    QFETCH(int, sunk);
+    QFETCH(QList<qint64>, taken);
+    VTRYWsClient client{QString(), QString()};
+    client.SetConnected(true);
+    std::atomic<int> calls{0};
+    client.SetSink([&](const WsPackageData &package) {
+        ++calls;
+        return sinkTakes && package.msec == 200;
+    });
+    if (queuedBefore)
+        QVERIFY(client.Enqueue(Frame(100), {}));
+    std::unique_ptr<WorkerJob> wait;
+    if (readerWaits) {
+        wait.reset(new WorkerJob([&] { return client.WaitForData() ? 1 : 0; }));
+        QTRY_VERIFY(client.IsReaderWaiting());
+    }
+    QVERIFY(client.Enqueue(Frame(200), {}));
+    QCOMPARE(calls.load(), sunk);
+    if (wait) {
+        if (taken.isEmpty()) {
+            // Still waiting: a disconnection ends it with nothing queued.
+            QVERIFY(!wait->done);
+            client.SetConnected(false);
+        }
+        QTRY_VERIFY(wait->done.load());
+        QCOMPARE(wait->result.load(), taken.isEmpty() ? 0 : 1);
+    }
+    QList<qint64> got;
+    while (client.QueuedCount() > 0)
+        got << client.GetData().msec;
+    QCOMPARE(got, taken);
+}
+
+void tst_VTRYWsClient::readerHeldWhileSinkDelivers()
+{
+    // A reader that is to stop waiting (here an abort) does not go on while the sink still acts
+    // for it.
+    VTRYWsClient client{QString(), QString()};
+    client.SetConnected(true);
+    std::atomic<bool> inSink{false};
+    std::atomic<bool> release{false};
+    client.SetSink([&](const WsPackageData &) {
+        inSink = true;
+        while (!release)
+            std::this_thread::yield();
+        return true;
+    });
+    WorkerJob wait([&] { return client.WaitForData() ? 1 : 0; });
+    QTRY_VERIFY(client.IsReaderWaiting());
+    WorkerJob deliver([&] { return client.Enqueue(Frame(40), {}) ? 1 : 0; });
+    QTRY_VERIFY(inSink.load());
+    client.Abort();
+    QTRY_VERIFY(client.IsReaderHeld());
+    QVERIFY(!wait.done);
+    release = true;
+    QTRY_VERIFY(wait.done.load());
+    QCOMPARE(wait.result.load(), 0);
+    QTRY_VERIFY(deliver.done.load());
+    QCOMPARE(deliver.result.load(), 1);
+}
+
+void tst_VTRYWsClient::deliveriesCountAsData()
+{
+    // The 15 s without data that end a wait count from the last frame the sink took.
+    VTRYWsClient client{QString(), QString()};
+    client.SetConnected(true);
+    client.SetSink([](const WsPackageData &) { return true; });
+    WorkerJob wait([&] { return client.WaitForData() ? 1 : 0; });
+    QTRY_VERIFY(client.IsReaderWaiting());
+    g_now += 10000;
+    QVERIFY(client.Enqueue(Frame(40), {}));
+    g_now += 10000;
+    // Woken (here by a control change), the reader finds 10 s since the last frame, 20 s since
+    // it began, and sleeps on.
+    client.EnableControl(true);
+    const int sleeps = client.ReaderSleeps();
+    client.SyncControl();
+    QTRY_VERIFY(client.ReaderSleeps() > sleeps);
+    QVERIFY(!wait.done);
+    g_now += 5001;
+    QTRY_VERIFY(wait.done.load());
+    QCOMPARE(wait.result.load(), 0);
 }
 
 QTEST_GUILESS_MAIN(tst_VTRYWsClient)
