@@ -9,6 +9,7 @@
 #include <emmintrin.h>
 #endif
 #if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
 #include <tmmintrin.h>
 #endif
 
@@ -133,21 +134,43 @@ __attribute__((target("ssse3"))) void ShufflePickRow(const uint32_t *in, const i
     PickRow(in, columns, out, width, x);
 }
 
-// out[x] = in[columns[x]] for 8 * `groups` bytes, 8 at a time from the 16 bytes from the first
-// one's column on (`masks`: 16 bytes per group; PictureScaler::BytePick::Make).
-__attribute__((target("ssse3"))) void ShufflePickBytes(const uint8_t *in, const int *columns,
+// out[x] = in[columns[x]] for 8 * `groups` bytes, 8 at a time from the 16 bytes from each
+// group's start on (`masks`: 16 bytes per group; PictureScaler::BytePick::Make).
+__attribute__((target("ssse3"))) void ShufflePickBytes(const uint8_t *in, const int *starts,
                                                        const uint8_t *masks, uint8_t *out, int groups)
 {
-    for (int g = 0; g < groups; ++g, columns += 8, masks += 16, out += 8) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + columns[0]));
+    for (int g = 0; g < groups; ++g, ++starts, masks += 16, out += 8) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + starts[0]));
         _mm_storel_epi64(reinterpret_cast<__m128i *>(out),
                          _mm_shuffle_epi8(bytes, _mm_loadu_si128(reinterpret_cast<const __m128i *>(masks))));
+    }
+}
+
+// The same two groups at a time: the two groups' 16-byte windows side by side in the halves of
+// one register, shuffled by their two masks at once, and the halves' first 8 bytes stored
+// together.
+__attribute__((target("avx2"))) void ShufflePickByteGroupPairs(const uint8_t *in, const int *starts,
+                                                               const uint8_t *masks, uint8_t *out, int pairs)
+{
+    for (int g = 0; g < pairs; ++g, starts += 2, masks += 32, out += 16) {
+        const __m256i bytes = _mm256_loadu2_m128i(reinterpret_cast<const __m128i *>(in + starts[1]),
+                                                  reinterpret_cast<const __m128i *>(in + starts[0]));
+        const __m256i picked =
+            _mm256_shuffle_epi8(bytes, _mm256_loadu_si256(reinterpret_cast<const __m256i *>(masks)));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out),
+                         _mm256_castsi256_si128(_mm256_permute4x64_epi64(picked, 0x08)));
     }
 }
 
 bool CanShuffle()
 {
     static const bool can = __builtin_cpu_supports("ssse3");
+    return can;
+}
+
+bool CanShufflePairs()
+{
+    static const bool can = __builtin_cpu_supports("avx2");
     return can;
 }
 #endif
@@ -483,19 +506,24 @@ void PictureScaler::BytePick::Make(int rowWidth, int width, bool pairs)
                   : (static_cast<qint64>(2 * x + 1) * rowWidth) / (2 * static_cast<qint64>(width));
         columns[static_cast<size_t>(x)] = static_cast<int>(std::min<qint64>(at, rowWidth - 1));
     }
-    // A shuffle mask per 8 bytes out while those 8 come from the 16 bytes from the first one's
-    // column on (any shrinking by less than half) and those lie within the row: the row is never
-    // read past its width.
+    // A shuffle mask per 8 bytes out while those 8 lie within 16 bytes (any shrinking by less
+    // than half), read from the first one's column on, or from 16 before the row's end near it:
+    // the row is never read past its width.
     masks.clear();
+    starts.clear();
     groups = 0;
-    for (int x = 0; x + 8 <= count; x += 8) {
-        const int first = columns[static_cast<size_t>(x)];
-        if (columns[static_cast<size_t>(x + 7)] - first >= 16 || first + 16 > rowWidth) {
+    for (int x = 0; x < count && rowWidth >= 16; x += 8) {
+        const auto column = [this, count, x](int j) {
+            return columns[static_cast<size_t>(std::min(x + j, count - 1))];
+        };
+        const int start = std::min(column(0), rowWidth - 16);
+        if (column(7) - start >= 16) {
             break;
         }
         for (int j = 0; j < 16; ++j) {
-            masks.push_back(j < 8 ? static_cast<uint8_t>(columns[static_cast<size_t>(x + j)] - first) : 0x80);
+            masks.push_back(j < 8 ? static_cast<uint8_t>(column(j) - start) : 0x80);
         }
+        starts.push_back(start);
         ++groups;
     }
 }
@@ -506,7 +534,10 @@ void PictureScaler::BytePick::Row(const uint8_t *in, uint8_t *out) const
     int x = 0;
 #if defined(PICTURESCALER_SHUFFLE)
     if (groups > 0 && PictureScalerFile::CanShuffle()) {
-        PictureScalerFile::ShufflePickBytes(in, columns.data(), masks.data(), out, groups);
+        const int pairs = PictureScalerFile::CanShufflePairs() ? groups / 2 : 0;
+        PictureScalerFile::ShufflePickByteGroupPairs(in, starts.data(), masks.data(), out, pairs);
+        PictureScalerFile::ShufflePickBytes(in, starts.data() + 2 * pairs, masks.data() + 32 * pairs,
+                                            out + 16 * pairs, groups - 2 * pairs);
         x = 8 * groups;
     }
 #endif
@@ -536,16 +567,25 @@ bool PictureScaler::ConvertPickedRows(const uint8_t *const planes[4], const int 
         // The converter takes an even number of rows: an odd band (the last) repeats its last
         // row, converted into scratch rows then, as the caller's image may have no row to spare.
         const int converted = (rows + 1) & ~1;
+        int lastChromaRow = -1;
         for (int i = 0; i < converted; ++i) {
             const int row = first + std::min(i, rows - 1);
             const int sourceRow = static_cast<int>((static_cast<qint64>(2 * row + 1) * size.height()) /
                                                    (2 * static_cast<qint64>(target.height())));
             m_lumaPick.Row(planes[0] + static_cast<ptrdiff_t>(sourceRow) * pitches[0],
                            band[0] + static_cast<ptrdiff_t>(i) * bandPitch[0]);
+            // Rows of the cell on the chroma row of the row above (one in three at 16 cells) take
+            // that band row's chroma as it is.
+            const int chromaRow = sourceRow / 2;
             for (int p = 1; p < 3; ++p) {
-                m_chromaPick.Row(planes[p] + static_cast<ptrdiff_t>(sourceRow / 2) * pitches[p],
-                                 band[p] + static_cast<ptrdiff_t>(i) * bandPitch[p]);
+                uint8_t *to = band[p] + static_cast<ptrdiff_t>(i) * bandPitch[p];
+                if (chromaRow == lastChromaRow) {
+                    memcpy(to, to - bandPitch[p], static_cast<size_t>(chromaWidth));
+                } else {
+                    m_chromaPick.Row(planes[p] + static_cast<ptrdiff_t>(chromaRow) * pitches[p], to);
+                }
             }
+            lastChromaRow = chromaRow;
         }
         SwsContext *sws =
             Prepare(converted == kBandRows ? m_picked : m_pickedTail, cellWidth, converted,

@@ -89,10 +89,12 @@ private:
     bool ConvertPickedRows(const uint8_t *const planes[4], const int pitches[4], QSize size,
                            const QSize &target, int matrix, bool fullRange, QImage &image);
     // The columns of a row of 8-bit samples that a row of the cell picks, with the byte shuffles
-    // that pick them 8 at a time where they can.
+    // that pick them 8 at a time where they can: each group of 8 from a window of 16 bytes of
+    // the row (`starts`), a last group of fewer than 8 as if its last column went on.
     struct BytePick
     {
         std::vector<int> columns;
+        std::vector<int> starts;
         std::vector<uint8_t> masks;
         int groups = 0;
         QSize madeFor;
@@ -100,6 +102,8 @@ private:
         // For a cell row of `width` pixels from rows of `rowWidth` samples; with `pairs`, one
         // sample for each pair of the cell's pixels (chroma of 4:2:2).
         void Make(int rowWidth, int width, bool pairs);
+        // `out` has room for whole groups of 8 (a band row's padding takes the last one's spare
+        // bytes).
         void Row(const uint8_t *in, uint8_t *out) const;
     };
     // m_columns: the column of a `size` picture under each of the cell's `width` pixels, and
