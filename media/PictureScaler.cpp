@@ -247,18 +247,32 @@ QImage PictureScaler::PaddedImage(int width, int height)
 SwsContext *PictureScaler::Prepare(Context &context, int srcWidth, int srcHeight, int srcFormat, int dstWidth,
                                    int dstHeight, int flags, int matrix, bool fullRange)
 {
-    context.sws = FfmpegLib::sws_getCachedContext(context.sws, srcWidth, srcHeight,
-                                                  static_cast<AVPixelFormat>(srcFormat), dstWidth, dstHeight,
-                                                  AV_PIX_FMT_BGRA, flags, nullptr, nullptr, nullptr);
-    if (!context.sws) {
-        return nullptr;
+    // Kept while it is asked for the same: libswscale's own cache makes a context anew at every
+    // call once the context changed its flags itself (as for an odd width), with the default
+    // colour details, and maybe at the address of the one it freed.
+    if (!context.sws || context.srcWidth != srcWidth || context.srcHeight != srcHeight ||
+        context.srcFormat != srcFormat || context.dstWidth != dstWidth || context.dstHeight != dstHeight ||
+        context.flags != flags) {
+        Free(context);
+        context.sws = FfmpegLib::sws_getCachedContext(
+            nullptr, srcWidth, srcHeight, static_cast<AVPixelFormat>(srcFormat), dstWidth, dstHeight,
+            AV_PIX_FMT_BGRA, flags, nullptr, nullptr, nullptr);
+        if (!context.sws) {
+            return nullptr;
+        }
+        context.srcWidth = srcWidth;
+        context.srcHeight = srcHeight;
+        context.srcFormat = srcFormat;
+        context.dstWidth = dstWidth;
+        context.dstHeight = dstHeight;
+        context.flags = flags;
+        context.matrix = -1;
+        context.fullRange = -1;
     }
-    if (context.detailsFor != context.sws || matrix != context.matrix ||
-        int(fullRange) != context.fullRange) {
+    if (matrix != context.matrix || int(fullRange) != context.fullRange) {
         const int *coefficients = FfmpegLib::sws_getCoefficients(matrix);
         FfmpegLib::sws_setColorspaceDetails(context.sws, coefficients, fullRange ? 1 : 0, coefficients, 1, 0,
                                             1 << 16, 1 << 16);
-        context.detailsFor = context.sws;
         context.matrix = matrix;
         context.fullRange = fullRange ? 1 : 0;
     }

@@ -62,12 +62,17 @@ public:
     static long long GetAllImagesReused();
 
 private:
-    // A libswscale context and the colour details last given to it (set again only when they
-    // change: that rebuilds its tables).
+    // A libswscale context, what it was made for, and the colour details last given to it (set
+    // again only when they change: that rebuilds its tables).
     struct Context
     {
         SwsContext *sws = nullptr;
-        SwsContext *detailsFor = nullptr;
+        int srcWidth = 0;
+        int srcHeight = 0;
+        int srcFormat = -1;
+        int dstWidth = 0;
+        int dstHeight = 0;
+        int flags = 0;
         int matrix = -1;
         int fullRange = -1;
     };
