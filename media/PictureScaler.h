@@ -12,7 +12,9 @@
 // is still in the caches; of a cell with fewer rows than the planes only the cell's pixels are
 // converted: the samples under them (nearest) are picked with their chroma into a band of 4:2:2
 // rows at the cell's width, a chroma sample for each pair of the cell's pixels, the one under the
-// pair's centre, and the band is converted straight into the image. With the user's high-quality
+// pair's centre, and the band is converted straight into the image (a row at a time by the
+// scaler's own vector code where it has AVX2 and makes libswscale's very pixels, which it tries
+// once per process for each colour matrix and range). With the user's high-quality
 // preference, and for other formats, libswscale scales and converts in one pass (area filter when
 // shrinking by half or more, else bicubic for high quality, fast bilinear otherwise), at several
 // times the cost.

@@ -333,6 +333,8 @@ void tst_PictureScaler::pickedCellShowsTheWholeConversionsPixels_data()
         << QSize(640, 360) << yuv << QSize(300, 150) << QRect(QPoint(1001, 777), QPoint(3999, 3333)) << luma;
     QTest::newRow("full range") << QSize(640, 360) << int(AV_PIX_FMT_YUVJ420P) << QSize(480, 270) << whole
                                 << luma;
+    QTest::newRow("full range, odd cell")
+        << QSize(640, 360) << int(AV_PIX_FMT_YUVJ420P) << QSize(401, 301) << whole << luma;
     QTest::newRow("a little narrower, far fewer rows")
         << QSize(640, 360) << yuv << QSize(600, 100) << whole << luma;
     QTest::newRow("wider, fewer rows") << QSize(320, 180) << yuv << QSize(470, 170) << whole << luma;
