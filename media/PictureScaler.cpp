@@ -9,6 +9,7 @@
 #include <emmintrin.h>
 #endif
 #if defined(__x86_64__) || defined(__i386__)
+#include <immintrin.h>
 #include <tmmintrin.h>
 #endif
 
@@ -133,22 +134,188 @@ __attribute__((target("ssse3"))) void ShufflePickRow(const uint32_t *in, const i
     PickRow(in, columns, out, width, x);
 }
 
-// out[x] = in[columns[x]] for 8 * `groups` bytes, 8 at a time from the 16 bytes from the first
-// one's column on (`masks`: 16 bytes per group; PictureScaler::BytePick::Make).
-__attribute__((target("ssse3"))) void ShufflePickBytes(const uint8_t *in, const int *columns,
+// out[x] = in[columns[x]] for 8 * `groups` bytes, 8 at a time from the 16 bytes from each
+// group's start on (`masks`: 16 bytes per group; PictureScaler::BytePick::Make).
+__attribute__((target("ssse3"))) void ShufflePickBytes(const uint8_t *in, const int *starts,
                                                        const uint8_t *masks, uint8_t *out, int groups)
 {
-    for (int g = 0; g < groups; ++g, columns += 8, masks += 16, out += 8) {
-        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + columns[0]));
+    for (int g = 0; g < groups; ++g, ++starts, masks += 16, out += 8) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + starts[0]));
         _mm_storel_epi64(reinterpret_cast<__m128i *>(out),
                          _mm_shuffle_epi8(bytes, _mm_loadu_si128(reinterpret_cast<const __m128i *>(masks))));
     }
 }
 
+// The same two groups at a time: the two groups' 16-byte windows side by side in the halves of
+// one register, shuffled by their two masks at once, and the halves' first 8 bytes stored
+// together.
+__attribute__((target("avx2"))) void ShufflePickByteGroupPairs(const uint8_t *in, const int *starts,
+                                                               const uint8_t *masks, uint8_t *out, int pairs)
+{
+    for (int g = 0; g < pairs; ++g, starts += 2, masks += 32, out += 16) {
+        const __m256i bytes = _mm256_loadu2_m128i(reinterpret_cast<const __m128i *>(in + starts[1]),
+                                                  reinterpret_cast<const __m128i *>(in + starts[0]));
+        const __m256i picked =
+            _mm256_shuffle_epi8(bytes, _mm256_loadu_si256(reinterpret_cast<const __m256i *>(masks)));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out),
+                         _mm256_castsi256_si128(_mm256_permute4x64_epi64(picked, 0x08)));
+    }
+}
+
+// libswscale's vector conversion of 4:2:2 rows to 32-bit BGRA, step by step in 16-bit lanes:
+// luma ((y << 3) - offset) and chroma ((c << 3) - 1024) each multiplied by its coefficient
+// keeping the high half, their sums saturated to 16 bits and then to bytes, alpha 255. Made
+// from the colour table the contexts are given (contrast and saturation 1, brightness 0).
+struct RowCoefficients
+{
+    int16_t y = 0;
+    int16_t yOffset = 0;
+    int16_t vr = 0;
+    int16_t ub = 0;
+    int16_t vg = 0;
+    int16_t ug = 0;
+};
+
+int16_t RoundToInt16(int64_t value)
+{
+    const int64_t rounded = (value + (1 << 15)) >> 16;
+    return static_cast<int16_t>(std::max<int64_t>(-0x8000, std::min<int64_t>(0x7FFF, rounded)));
+}
+
+RowCoefficients MakeRowCoefficients(int matrix, bool fullRange)
+{
+    const int *table = FfmpegLib::sws_getCoefficients(matrix);
+    int64_t crv = table[0];
+    int64_t cbu = table[1];
+    int64_t cgu = -table[2];
+    int64_t cgv = -table[3];
+    int64_t cy = 1 << 16;
+    int64_t oy = 0;
+    if (fullRange) {
+        crv = crv * 224 / 255;
+        cbu = cbu * 224 / 255;
+        cgu = cgu * 224 / 255;
+        cgv = cgv * 224 / 255;
+    } else {
+        cy = cy * 255 / 219;
+        oy = 16 << 16;
+    }
+    RowCoefficients c;
+    c.y = RoundToInt16(cy * (1 << 13));
+    c.yOffset = RoundToInt16(oy * (1 << 3));
+    c.vr = RoundToInt16(crv * (1 << 13));
+    c.ub = RoundToInt16(cbu * (1 << 13));
+    c.vg = RoundToInt16(cgv * (1 << 13));
+    c.ug = RoundToInt16(cgu * (1 << 13));
+    return c;
+}
+
+// `blocks` blocks of 16 pixels from 16 luma and 8 chroma samples each.
+__attribute__((target("avx2"))) void ConvertRow422(const uint8_t *y, const uint8_t *u, const uint8_t *v,
+                                                   uint8_t *out, int blocks, const RowCoefficients &c)
+{
+    const __m256i yCoeff = _mm256_set1_epi16(c.y);
+    const __m256i yOffset = _mm256_set1_epi16(c.yOffset);
+    const __m256i vr = _mm256_set1_epi16(c.vr);
+    const __m256i ub = _mm256_set1_epi16(c.ub);
+    const __m256i vg = _mm256_set1_epi16(c.vg);
+    const __m256i ug = _mm256_set1_epi16(c.ug);
+    const __m256i chromaOffset = _mm256_set1_epi16(1024);
+    const __m256i alpha = _mm256_set1_epi16(255);
+    // Each half's 8 bytes of one colour and 8 of another, interleaved.
+    const __m256i interleave = _mm256_setr_epi8(0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15, 0, 8, 1,
+                                                9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15);
+    for (int b = 0; b < blocks; ++b, y += 16, u += 8, v += 8, out += 64) {
+        const __m256i yw = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(y)));
+        const __m128i u8 = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(u));
+        const __m128i v8 = _mm_loadl_epi64(reinterpret_cast<const __m128i *>(v));
+        // A chroma sample for both pixels of its pair.
+        const __m256i uw = _mm256_sub_epi16(
+            _mm256_slli_epi16(_mm256_cvtepu8_epi16(_mm_unpacklo_epi8(u8, u8)), 3), chromaOffset);
+        const __m256i vw = _mm256_sub_epi16(
+            _mm256_slli_epi16(_mm256_cvtepu8_epi16(_mm_unpacklo_epi8(v8, v8)), 3), chromaOffset);
+        const __m256i luma = _mm256_mulhi_epi16(_mm256_sub_epi16(_mm256_slli_epi16(yw, 3), yOffset), yCoeff);
+        const __m256i blue = _mm256_adds_epi16(luma, _mm256_mulhi_epi16(uw, ub));
+        const __m256i green = _mm256_adds_epi16(
+            luma, _mm256_adds_epi16(_mm256_mulhi_epi16(uw, ug), _mm256_mulhi_epi16(vw, vg)));
+        const __m256i red = _mm256_adds_epi16(luma, _mm256_mulhi_epi16(vw, vr));
+        // Per half (pixels 0-7 and 8-15): B G pairs and R A pairs, then four BGRA pixels twice.
+        const __m256i bg = _mm256_shuffle_epi8(_mm256_packus_epi16(blue, green), interleave);
+        const __m256i ra = _mm256_shuffle_epi8(_mm256_packus_epi16(red, alpha), interleave);
+        const __m256i low = _mm256_unpacklo_epi16(bg, ra);
+        const __m256i high = _mm256_unpackhi_epi16(bg, ra);
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out), _mm256_permute2x128_si256(low, high, 0x20));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + 32),
+                            _mm256_permute2x128_si256(low, high, 0x31));
+    }
+}
+
+// Whether ConvertRow422 makes the pixels libswscale's conversion makes with these colour details
+// (on this processor and this libswscale): tried once per process on rows holding every pair of
+// chroma values, against libswscale itself. Any thread.
+bool RowConversionMatches(int matrix, bool fullRange, const RowCoefficients &coefficients);
+
 bool CanShuffle()
 {
     static const bool can = __builtin_cpu_supports("ssse3");
     return can;
+}
+
+bool CanShufflePairs()
+{
+    static const bool can = __builtin_cpu_supports("avx2");
+    return can;
+}
+
+bool RowConversionMatches(int matrix, bool fullRange, const RowCoefficients &coefficients)
+{
+    // 0: not tried yet, 1: the same pixels, 2: not.
+    static std::atomic<int> tried[2][2];
+    std::atomic<int> &state = tried[matrix == SWS_CS_ITU709 ? 1 : 0][fullRange ? 1 : 0];
+    const int known = state.load(std::memory_order_acquire);
+    if (known != 0) {
+        return known == 1;
+    }
+    bool same = false;
+    if (CanShuffle() && CanShufflePairs()) {
+        // Chroma (column, row) on each chroma sample, two luma values of its pair that differ
+        // from row to row.
+        constexpr int kWidth = 512;
+        constexpr int kRows = 256;
+        std::vector<uint8_t> y(kWidth * kRows);
+        std::vector<uint8_t> u(kWidth / 2 * kRows);
+        std::vector<uint8_t> v(kWidth / 2 * kRows);
+        for (int r = 0; r < kRows; ++r) {
+            for (int c = 0; c < kWidth / 2; ++c) {
+                u[static_cast<size_t>(r * kWidth / 2 + c)] = static_cast<uint8_t>(c);
+                v[static_cast<size_t>(r * kWidth / 2 + c)] = static_cast<uint8_t>(r);
+                y[static_cast<size_t>(r * kWidth + 2 * c)] = static_cast<uint8_t>(c * 37 + r * 11);
+                y[static_cast<size_t>(r * kWidth + 2 * c + 1)] = static_cast<uint8_t>(c * 37 + r * 11 + 128);
+            }
+        }
+        std::vector<uint8_t> theirs(static_cast<size_t>(kWidth) * 4 * kRows);
+        std::vector<uint8_t> mine(theirs.size());
+        SwsContext *sws =
+            FfmpegLib::sws_getCachedContext(nullptr, kWidth, kRows, AV_PIX_FMT_YUV422P, kWidth, kRows,
+                                            AV_PIX_FMT_BGRA, SWS_FAST_BILINEAR, nullptr, nullptr, nullptr);
+        if (sws) {
+            const int *table = FfmpegLib::sws_getCoefficients(matrix);
+            FfmpegLib::sws_setColorspaceDetails(sws, table, fullRange ? 1 : 0, table, 1, 0, 1 << 16, 1 << 16);
+            const uint8_t *const src[4] = {y.data(), u.data(), v.data(), nullptr};
+            const int srcPitch[4] = {kWidth, kWidth / 2, kWidth / 2, 0};
+            uint8_t *dst[4] = {theirs.data(), nullptr, nullptr, nullptr};
+            const int dstPitch[4] = {kWidth * 4, 0, 0, 0};
+            same = FfmpegLib::sws_scale(sws, src, srcPitch, 0, kRows, dst, dstPitch) == kRows;
+            FfmpegLib::sws_freeContext(sws);
+            for (int r = 0; r < kRows; ++r) {
+                ConvertRow422(y.data() + r * kWidth, u.data() + r * kWidth / 2, v.data() + r * kWidth / 2,
+                              mine.data() + static_cast<size_t>(r) * kWidth * 4, kWidth / 16, coefficients);
+            }
+            same = same && theirs == mine;
+        }
+    }
+    state.store(same ? 1 : 2, std::memory_order_release);
+    return same;
 }
 #endif
 
@@ -224,18 +391,32 @@ QImage PictureScaler::PaddedImage(int width, int height)
 SwsContext *PictureScaler::Prepare(Context &context, int srcWidth, int srcHeight, int srcFormat, int dstWidth,
                                    int dstHeight, int flags, int matrix, bool fullRange)
 {
-    context.sws = FfmpegLib::sws_getCachedContext(context.sws, srcWidth, srcHeight,
-                                                  static_cast<AVPixelFormat>(srcFormat), dstWidth, dstHeight,
-                                                  AV_PIX_FMT_BGRA, flags, nullptr, nullptr, nullptr);
-    if (!context.sws) {
-        return nullptr;
+    // Kept while it is asked for the same: libswscale's own cache makes a context anew at every
+    // call once the context changed its flags itself (as for an odd width), with the default
+    // colour details, and maybe at the address of the one it freed.
+    if (!context.sws || context.srcWidth != srcWidth || context.srcHeight != srcHeight ||
+        context.srcFormat != srcFormat || context.dstWidth != dstWidth || context.dstHeight != dstHeight ||
+        context.flags != flags) {
+        Free(context);
+        context.sws = FfmpegLib::sws_getCachedContext(
+            nullptr, srcWidth, srcHeight, static_cast<AVPixelFormat>(srcFormat), dstWidth, dstHeight,
+            AV_PIX_FMT_BGRA, flags, nullptr, nullptr, nullptr);
+        if (!context.sws) {
+            return nullptr;
+        }
+        context.srcWidth = srcWidth;
+        context.srcHeight = srcHeight;
+        context.srcFormat = srcFormat;
+        context.dstWidth = dstWidth;
+        context.dstHeight = dstHeight;
+        context.flags = flags;
+        context.matrix = -1;
+        context.fullRange = -1;
     }
-    if (context.detailsFor != context.sws || matrix != context.matrix ||
-        int(fullRange) != context.fullRange) {
+    if (matrix != context.matrix || int(fullRange) != context.fullRange) {
         const int *coefficients = FfmpegLib::sws_getCoefficients(matrix);
         FfmpegLib::sws_setColorspaceDetails(context.sws, coefficients, fullRange ? 1 : 0, coefficients, 1, 0,
                                             1 << 16, 1 << 16);
-        context.detailsFor = context.sws;
         context.matrix = matrix;
         context.fullRange = fullRange ? 1 : 0;
     }
@@ -483,19 +664,24 @@ void PictureScaler::BytePick::Make(int rowWidth, int width, bool pairs)
                   : (static_cast<qint64>(2 * x + 1) * rowWidth) / (2 * static_cast<qint64>(width));
         columns[static_cast<size_t>(x)] = static_cast<int>(std::min<qint64>(at, rowWidth - 1));
     }
-    // A shuffle mask per 8 bytes out while those 8 come from the 16 bytes from the first one's
-    // column on (any shrinking by less than half) and those lie within the row: the row is never
-    // read past its width.
+    // A shuffle mask per 8 bytes out while those 8 lie within 16 bytes (any shrinking by less
+    // than half), read from the first one's column on, or from 16 before the row's end near it:
+    // the row is never read past its width.
     masks.clear();
+    starts.clear();
     groups = 0;
-    for (int x = 0; x + 8 <= count; x += 8) {
-        const int first = columns[static_cast<size_t>(x)];
-        if (columns[static_cast<size_t>(x + 7)] - first >= 16 || first + 16 > rowWidth) {
+    for (int x = 0; x < count && rowWidth >= 16; x += 8) {
+        const auto column = [this, count, x](int j) {
+            return columns[static_cast<size_t>(std::min(x + j, count - 1))];
+        };
+        const int start = std::min(column(0), rowWidth - 16);
+        if (column(7) - start >= 16) {
             break;
         }
         for (int j = 0; j < 16; ++j) {
-            masks.push_back(j < 8 ? static_cast<uint8_t>(columns[static_cast<size_t>(x + j)] - first) : 0x80);
+            masks.push_back(j < 8 ? static_cast<uint8_t>(column(j) - start) : 0x80);
         }
+        starts.push_back(start);
         ++groups;
     }
 }
@@ -506,7 +692,10 @@ void PictureScaler::BytePick::Row(const uint8_t *in, uint8_t *out) const
     int x = 0;
 #if defined(PICTURESCALER_SHUFFLE)
     if (groups > 0 && PictureScalerFile::CanShuffle()) {
-        PictureScalerFile::ShufflePickBytes(in, columns.data(), masks.data(), out, groups);
+        const int pairs = PictureScalerFile::CanShufflePairs() ? groups / 2 : 0;
+        PictureScalerFile::ShufflePickByteGroupPairs(in, starts.data(), masks.data(), out, pairs);
+        PictureScalerFile::ShufflePickBytes(in, starts.data() + 2 * pairs, masks.data() + 32 * pairs,
+                                            out + 16 * pairs, groups - 2 * pairs);
         x = 8 * groups;
     }
 #endif
@@ -526,26 +715,72 @@ bool PictureScaler::ConvertPickedRows(const uint8_t *const planes[4], const int 
     const int chromaWidth = (cellWidth + 1) / 2;
     m_lumaPick.Make(size.width(), cellWidth, false);
     m_chromaPick.Make(size.width() / 2, cellWidth, true);
+    uchar *bits = image.bits();
+    const int bytesPerLine = static_cast<int>(image.bytesPerLine());
+#if defined(PICTURESCALER_SHUFFLE)
+    const PictureScalerFile::RowCoefficients coefficients =
+        PictureScalerFile::MakeRowCoefficients(matrix, fullRange);
+    if (PictureScalerFile::RowConversionMatches(matrix, fullRange, coefficients)) {
+        // Where the row conversion makes libswscale's pixels, a row at a time: the cell's row
+        // picked (its chroma only when its chroma row is not the row above's) and converted
+        // into the image, the last pixels of a row that is no whole number of blocks through
+        // a block of scratch.
+        const int padded = PictureScalerFile::PaddedStride(cellWidth);
+        uint8_t *luma = m_band[0].Prepare(padded, 0);
+        uint8_t *u = m_band[1].Prepare(padded / 2, 0);
+        uint8_t *v = m_band[2].Prepare(padded / 2, 0);
+        const int blocks = cellWidth / 16;
+        const int tail = cellWidth % 16;
+        uint8_t last[64];
+        int lastChromaRow = -1;
+        for (int row = 0; row < target.height(); ++row) {
+            const int sourceRow = static_cast<int>((static_cast<qint64>(2 * row + 1) * size.height()) /
+                                                   (2 * static_cast<qint64>(target.height())));
+            m_lumaPick.Row(planes[0] + static_cast<ptrdiff_t>(sourceRow) * pitches[0], luma);
+            const int chromaRow = sourceRow / 2;
+            if (chromaRow != lastChromaRow) {
+                m_chromaPick.Row(planes[1] + static_cast<ptrdiff_t>(chromaRow) * pitches[1], u);
+                m_chromaPick.Row(planes[2] + static_cast<ptrdiff_t>(chromaRow) * pitches[2], v);
+                lastChromaRow = chromaRow;
+            }
+            uint8_t *out = bits + static_cast<ptrdiff_t>(row) * bytesPerLine;
+            PictureScalerFile::ConvertRow422(luma, u, v, out, blocks, coefficients);
+            if (tail > 0) {
+                PictureScalerFile::ConvertRow422(luma + 16 * blocks, u + 8 * blocks, v + 8 * blocks, last, 1,
+                                                 coefficients);
+                memcpy(out + 64 * blocks, last, static_cast<size_t>(tail) * 4);
+            }
+        }
+        return true;
+    }
+#endif
     uint8_t *band[3] = {m_band[0].Prepare(cellWidth, kBandRows), m_band[1].Prepare(chromaWidth, kBandRows),
                         m_band[2].Prepare(chromaWidth, kBandRows)};
     const int bandPitch[4] = {m_band[0].stride, m_band[1].stride, m_band[2].stride, 0};
-    uchar *bits = image.bits();
-    const int bytesPerLine = static_cast<int>(image.bytesPerLine());
     for (int first = 0; first < target.height(); first += kBandRows) {
         const int rows = std::min(kBandRows, target.height() - first);
         // The converter takes an even number of rows: an odd band (the last) repeats its last
         // row, converted into scratch rows then, as the caller's image may have no row to spare.
         const int converted = (rows + 1) & ~1;
+        int lastChromaRow = -1;
         for (int i = 0; i < converted; ++i) {
             const int row = first + std::min(i, rows - 1);
             const int sourceRow = static_cast<int>((static_cast<qint64>(2 * row + 1) * size.height()) /
                                                    (2 * static_cast<qint64>(target.height())));
             m_lumaPick.Row(planes[0] + static_cast<ptrdiff_t>(sourceRow) * pitches[0],
                            band[0] + static_cast<ptrdiff_t>(i) * bandPitch[0]);
+            // Rows of the cell on the chroma row of the row above (one in three at 16 cells) take
+            // that band row's chroma as it is.
+            const int chromaRow = sourceRow / 2;
             for (int p = 1; p < 3; ++p) {
-                m_chromaPick.Row(planes[p] + static_cast<ptrdiff_t>(sourceRow / 2) * pitches[p],
-                                 band[p] + static_cast<ptrdiff_t>(i) * bandPitch[p]);
+                uint8_t *to = band[p] + static_cast<ptrdiff_t>(i) * bandPitch[p];
+                if (chromaRow == lastChromaRow) {
+                    memcpy(to, to - bandPitch[p], static_cast<size_t>(chromaWidth));
+                } else {
+                    m_chromaPick.Row(planes[p] + static_cast<ptrdiff_t>(chromaRow) * pitches[p], to);
+                }
             }
+            lastChromaRow = chromaRow;
         }
         SwsContext *sws =
             Prepare(converted == kBandRows ? m_picked : m_pickedTail, cellWidth, converted,

@@ -12,7 +12,9 @@
 // is still in the caches; of a cell with fewer rows than the planes only the cell's pixels are
 // converted: the samples under them (nearest) are picked with their chroma into a band of 4:2:2
 // rows at the cell's width, a chroma sample for each pair of the cell's pixels, the one under the
-// pair's centre, and the band is converted straight into the image. With the user's high-quality
+// pair's centre, and the band is converted straight into the image (a row at a time by the
+// scaler's own vector code where it has AVX2 and makes libswscale's very pixels, which it tries
+// once per process for each colour matrix and range). With the user's high-quality
 // preference, and for other formats, libswscale scales and converts in one pass (area filter when
 // shrinking by half or more, else bicubic for high quality, fast bilinear otherwise), at several
 // times the cost.
@@ -62,12 +64,17 @@ public:
     static long long GetAllImagesReused();
 
 private:
-    // A libswscale context and the colour details last given to it (set again only when they
-    // change: that rebuilds its tables).
+    // A libswscale context, what it was made for, and the colour details last given to it (set
+    // again only when they change: that rebuilds its tables).
     struct Context
     {
         SwsContext *sws = nullptr;
-        SwsContext *detailsFor = nullptr;
+        int srcWidth = 0;
+        int srcHeight = 0;
+        int srcFormat = -1;
+        int dstWidth = 0;
+        int dstHeight = 0;
+        int flags = 0;
         int matrix = -1;
         int fullRange = -1;
     };
@@ -89,10 +96,12 @@ private:
     bool ConvertPickedRows(const uint8_t *const planes[4], const int pitches[4], QSize size,
                            const QSize &target, int matrix, bool fullRange, QImage &image);
     // The columns of a row of 8-bit samples that a row of the cell picks, with the byte shuffles
-    // that pick them 8 at a time where they can.
+    // that pick them 8 at a time where they can: each group of 8 from a window of 16 bytes of
+    // the row (`starts`), a last group of fewer than 8 as if its last column went on.
     struct BytePick
     {
         std::vector<int> columns;
+        std::vector<int> starts;
         std::vector<uint8_t> masks;
         int groups = 0;
         QSize madeFor;
@@ -100,6 +109,8 @@ private:
         // For a cell row of `width` pixels from rows of `rowWidth` samples; with `pairs`, one
         // sample for each pair of the cell's pixels (chroma of 4:2:2).
         void Make(int rowWidth, int width, bool pairs);
+        // `out` has room for whole groups of 8 (a band row's padding takes the last one's spare
+        // bytes).
         void Row(const uint8_t *in, uint8_t *out) const;
     };
     // m_columns: the column of a `size` picture under each of the cell's `width` pixels, and

@@ -155,6 +155,8 @@ private slots:
     void pairOfPickedPixelsSharesTheChromaUnderItsCentre();
     void halvedCellShowsTheAveragesConverted_data();
     void halvedCellShowsTheAveragesConverted();
+    void laterPicturesKeepTheColourDetails_data();
+    void laterPicturesKeepTheColourDetails();
 };
 
 void tst_PictureScaler::blocksLandWhereTheyMap_data()
@@ -331,6 +333,8 @@ void tst_PictureScaler::pickedCellShowsTheWholeConversionsPixels_data()
         << QSize(640, 360) << yuv << QSize(300, 150) << QRect(QPoint(1001, 777), QPoint(3999, 3333)) << luma;
     QTest::newRow("full range") << QSize(640, 360) << int(AV_PIX_FMT_YUVJ420P) << QSize(480, 270) << whole
                                 << luma;
+    QTest::newRow("full range, odd cell")
+        << QSize(640, 360) << int(AV_PIX_FMT_YUVJ420P) << QSize(401, 301) << whole << luma;
     QTest::newRow("a little narrower, far fewer rows")
         << QSize(640, 360) << yuv << QSize(600, 100) << whole << luma;
     QTest::newRow("wider, fewer rows") << QSize(320, 180) << yuv << QSize(470, 170) << whole << luma;
@@ -516,6 +520,53 @@ void tst_PictureScaler::halvedCellShowsTheAveragesConverted()
                                      .arg(sy)
                                      .arg(converted.pixel(sx, sy), 8, 16)));
             }
+        }
+    }
+}
+
+void tst_PictureScaler::laterPicturesKeepTheColourDetails_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("bt709");
+    QTest::addColumn<QSize>("target");
+    QTest::addColumn<bool>("smooth");
+    const int yuv = AV_PIX_FMT_YUV420P;
+    const int full = AV_PIX_FMT_YUVJ420P;
+    // libswscale changes its own flags for an odd width: its cache then makes a context anew for
+    // every picture, with the default details.
+    QTest::newRow("full range, odd cell, high quality") << full << false << QSize(401, 301) << true;
+    QTest::newRow("BT.709, odd cell, high quality") << yuv << true << QSize(401, 301) << true;
+    QTest::newRow("BT.709, odd cell") << yuv << true << QSize(401, 301) << false;
+    QTest::newRow("BT.709, odd whole picture") << yuv << true << QSize() << false;
+}
+
+void tst_PictureScaler::laterPicturesKeepTheColourDetails()
+{
+    QFETCH(int, format);
+    QFETCH(bool, bt709);
+    QFETCH(QSize, target);
+    QFETCH(bool, smooth);
+    const QSize source = target.isValid() ? QSize(640, 360) : QSize(401, 301);
+    const FramePtr picture = NoisePicture(source, static_cast<AVPixelFormat>(format));
+    QVERIFY(picture);
+    if (bt709) {
+        picture->colorspace = AVCOL_SPC_BT709;
+    }
+    const VideoFrameFit fit =
+        target.isValid() ? Fit(target, QRect(QPoint(0, 0), QPoint(4095, 4095)), smooth) : Fit(QSize());
+    QImage first;
+    {
+        PictureScaler fresh;
+        QVERIFY(fresh.Convert(picture.get(), fit, first));
+    }
+    PictureScaler scaler;
+    for (int i = 0; i < 4; ++i) {
+        QImage image;
+        QVERIFY(scaler.Convert(picture.get(), fit, image));
+        QCOMPARE(image.size(), first.size());
+        for (int y = 0; y < image.height(); ++y) {
+            QVERIFY2(memcmp(image.constScanLine(y), first.constScanLine(y), size_t(image.width()) * 4) == 0,
+                     qPrintable(QStringLiteral("picture %1, row %2").arg(i + 1).arg(y)));
         }
     }
 }
