@@ -22,7 +22,8 @@
 // Heap profiling, run by hand: with VANTORY_CLIENT_WRAPPER set (e.g. "heaptrack -o /tmp/run"),
 // the client is started through that command; `--stop-after STAGE` (desktop, tiles16, tiles64,
 // tiles16again, tiles2, closed) kills the client outright once that stage is measured, so that
-// what the profiler saw last is what the client held at that point, and waits for the wrapper.
+// what the profiler saw last is what the client held at that point, and waits for the wrapper;
+// the soak takes `--stop-after closed` too.
 // `--rounds N` goes from 16 to 64 cameras and back N times (stages tiles64_2, tiles16again_2...)
 // before the 2-camera stage, to tell memory kept once from memory that grows with every round.
 //
@@ -560,6 +561,9 @@ int RunSoak(int minutes)
     client.CloseApp();
     Wait(kSettleMs);
     const Stage closed = Measure(client.Pid(), 10000);
+    if (g_stopAfter == "closed") {
+        client.Kill();
+    }
     std::printf(
         "soak: 16 cameras at the end RSS %.1f MB; steady 16-camera samples from %.1f to %.1f MB; Live View "
         "closed %.1f MB (%.2f of the desktop's)\n",
