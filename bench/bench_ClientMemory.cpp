@@ -17,7 +17,10 @@
 // on 16 cameras and keeps it playing; every 5 minutes the server turns the layout into 64 cameras
 // for a minute and 2 cameras for a minute, then back to 16. The resident memory, the heap the
 // client uses is not visible from outside, so only RSS, threads and CPU are printed every 30 s;
-// at the end Live View is closed and its memory compared with the desktop's.
+// at the end Live View is closed and its memory compared with the desktop's. A soak of a whole
+// number of 5-minute cycles ends as a cycle starts: its last sample turns the layout into 64
+// cameras and the end goes straight back to 16, so that Live View closes about 30 s after 48
+// players were started and stopped at once (`--soak 5` is the short way to that end).
 //
 // Heap profiling, run by hand: with VANTORY_CLIENT_WRAPPER set (e.g. "heaptrack -o /tmp/run"),
 // the client is started through that command; `--stop-after STAGE` (desktop, tiles16, tiles64,
