@@ -17,12 +17,16 @@
 // on 16 cameras and keeps it playing; every 5 minutes the server turns the layout into 64 cameras
 // for a minute and 2 cameras for a minute, then back to 16. The resident memory, the heap the
 // client uses is not visible from outside, so only RSS, threads and CPU are printed every 30 s;
-// at the end Live View is closed and its memory compared with the desktop's.
+// at the end Live View is closed and its memory compared with the desktop's. A soak of a whole
+// number of 5-minute cycles ends as a cycle starts: its last sample turns the layout into 64
+// cameras and the end goes straight back to 16, so that Live View closes about 30 s after 48
+// players were started and stopped at once (`--soak 5` is the short way to that end).
 //
 // Heap profiling, run by hand: with VANTORY_CLIENT_WRAPPER set (e.g. "heaptrack -o /tmp/run"),
 // the client is started through that command; `--stop-after STAGE` (desktop, tiles16, tiles64,
 // tiles16again, tiles2, closed) kills the client outright once that stage is measured, so that
-// what the profiler saw last is what the client held at that point, and waits for the wrapper.
+// what the profiler saw last is what the client held at that point, and waits for the wrapper;
+// the soak takes `--stop-after closed` too.
 // `--rounds N` goes from 16 to 64 cameras and back N times (stages tiles64_2, tiles16again_2...)
 // before the 2-camera stage, to tell memory kept once from memory that grows with every round.
 //
@@ -560,6 +564,9 @@ int RunSoak(int minutes)
     client.CloseApp();
     Wait(kSettleMs);
     const Stage closed = Measure(client.Pid(), 10000);
+    if (g_stopAfter == "closed") {
+        client.Kill();
+    }
     std::printf(
         "soak: 16 cameras at the end RSS %.1f MB; steady 16-camera samples from %.1f to %.1f MB; Live View "
         "closed %.1f MB (%.2f of the desktop's)\n",

@@ -7,14 +7,24 @@
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "platform/ProcessMemory.h"
 #include "widget/MainDialogBase.h"
 
 namespace FunctionBaseFile {
 
-QThreadPool *MakePool()
+// A thread keeps the small blocks it freed last in a cache of its own until it ends, and they pin
+// pages of the heap that the whole player engine it just tore down was spread over: the stop
+// pool's threads end soon after the last stop, before the heap's settled give-back round.
+static_assert(FunctionBase::kStopThreadIdleMs < ProcessMemory::kSettleMs,
+              "stop threads end before the settled give-back round");
+
+QThreadPool *MakePool(int idleMs)
 {
     auto *pool = new QThreadPool(QCoreApplication::instance());
     pool->setMaxThreadCount(FunctionBase::kPoolThreads);
+    if (idleMs > 0) {
+        pool->setExpiryTimeout(idleMs);
+    }
     return pool;
 }
 
@@ -46,13 +56,13 @@ using namespace FunctionBaseFile;
 
 QThreadPool *FunctionBase::GetPlayPool()
 {
-    static QThreadPool *pool = MakePool();
+    static QThreadPool *pool = MakePool(0);
     return pool;
 }
 
 QThreadPool *FunctionBase::GetStopPool()
 {
-    static QThreadPool *pool = MakePool();
+    static QThreadPool *pool = MakePool(kStopThreadIdleMs);
     return pool;
 }
 

@@ -4,8 +4,10 @@
 //
 // The pools: plays run on one pool and stops on another, each with room for every cell of the
 // largest layout (64), so that a stop never waits behind plays that are still opening streams
-// and no play waits for another cell's play. Without a main dialog (start-up, shut-down, or a
-// program without one) a job runs synchronously on the calling thread.
+// and no play waits for another cell's play. A stop thread ends kStopThreadIdleMs after its last
+// job (a play thread after Qt's default 30 s), so that what it freed last goes back with the
+// heap's settled round. Without a main dialog (start-up, shut-down, or a program without one) a
+// job runs synchronously on the calling thread.
 //
 // A stop job is pending from its start until its callback has run (its engine player deleted);
 // WhenStopsDone queues work for the moment none is pending any more.
@@ -21,6 +23,8 @@ class FunctionBase : public QObject
     Q_OBJECT
 public:
     static constexpr int kPoolThreads = 64;
+    // How long an idle thread of the stop pool waits for another stop before it ends.
+    static constexpr int kStopThreadIdleMs = 1000;
 
     FunctionBase() = default;
     ~FunctionBase() override = default;
