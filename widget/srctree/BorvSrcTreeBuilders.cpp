@@ -13,6 +13,7 @@
 
 #include <json/json.h>
 
+#include "core/PaddedNumber.h"
 #include "core/VTRYJson.h"
 #include "store/BorvArchivingInfo.h"
 #include "store/BorvCamExtraCfg.h"
@@ -22,9 +23,9 @@
 #include "store/BorvSrcList.h"
 #include "store/FisheyeRegionInfo.h"
 #include "store/GlobalStore.h"
-#include "storeutil/SpeakerUtils.h"
 #include "storeutil/LayoutUtils.h"
 #include "storeutil/NotifyUtils.h"
+#include "storeutil/SpeakerUtils.h"
 #include "storeutil/standin/TransUtils.h"
 #include "strings/StrTable.h"
 #include "widget/WindowLookups.h"
@@ -53,21 +54,10 @@ QString CameraKindLabel(int deviceType)
 QString Key(const QString &name, int crvId)
 {
     // In one allocation, the id's digits written in place: a key per row of every load.
-    char digits[12];
-    int count = 0;
-    unsigned rest = crvId < 0 ? 0u - unsigned(crvId) : unsigned(crvId);
-    do {
-        digits[count++] = char('0' + rest % 10);
-        rest /= 10;
-    } while (rest > 0);
-    if (crvId < 0)
-        digits[count++] = '-';
-    QString key(name.size() + 1 + count, Qt::Uninitialized);
-    QChar *out = key.data();
-    out = std::copy(name.constData(), name.constData() + name.size(), out);
+    QString key(name.size() + 1 + kPaddedNumberMaxLength, Qt::Uninitialized);
+    QChar *out = std::copy(name.constData(), name.constData() + name.size(), key.data());
     *out++ = QLatin1Char('_');
-    while (count > 0)
-        *out++ = QLatin1Char(digits[--count]);
+    key.resize(name.size() + 1 + WritePaddedNumber(out, crvId, 0));
     return key;
 }
 
