@@ -64,6 +64,7 @@
 #include "media/audio/AudioMixerThread.h"
 #include "media/gpu/Common/BorvGpuDeviceBase.h"
 #include "platform/CrashHandler.h"
+#include "platform/CryptoLib.h"
 #include "platform/DataProtection.h"
 #include "platform/KnownFolders.h"
 #include "player/BorvVideoOutTimer.h"
@@ -321,8 +322,10 @@ Display::Display(int &argc, char **argv) : QApplication(argc, argv)
     });
     // The TLS library's set-up (the library, its ciphers and the system certificates' folders)
     // is first needed by the global info's accepted certificate; it runs on a pool thread
-    // meanwhile (its own lock makes a later user wait for it).
+    // meanwhile (its own lock makes a later user wait for it). libcrypto, which it needs too, is
+    // loaded first: the stored passwords' decryption on this thread comes after.
     QThreadPool::globalInstance()->start([] {
+        CryptoLib::Get();
         QSslSocket::supportsSsl();
         QSslCertificate none;
     });
