@@ -239,17 +239,20 @@ bool Decrypt(const QByteArray &blob, const QByteArray &entropy, const QByteArray
     auto *clear = reinterpret_cast<unsigned char *>(out.data());
     EVP_CIPHER_CTX *ctx = CryptoLib::Get().EVP_CIPHER_CTX_new();
     int len = 0;
-    bool ok = ctx && CryptoLib::Get().EVP_DecryptInit_ex(ctx, CryptoLib::Get().EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+    bool ok = ctx &&
+              CryptoLib::Get().EVP_DecryptInit_ex(ctx, CryptoLib::Get().EVP_aes_256_gcm(), nullptr, nullptr,
+                                                  nullptr) == 1 &&
               CryptoLib::Get().EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1 &&
               CryptoLib::Get().EVP_DecryptInit_ex(ctx, nullptr, nullptr, key, bytes + 1) == 1;
-    ok = ok &&
-         (entropy.isEmpty() ||
-          CryptoLib::Get().EVP_DecryptUpdate(ctx, nullptr, &len, reinterpret_cast<const unsigned char *>(entropy.constData()),
-                            entropy.size()) == 1);
-    ok = ok &&
-         (cipherSize == 0 || CryptoLib::Get().EVP_DecryptUpdate(ctx, clear, &len, bytes + 1 + kNonceSize, cipherSize) == 1);
-    ok = ok && CryptoLib::Get().EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, kTagSize,
-                                   const_cast<unsigned char *>(bytes + 1 + kNonceSize + cipherSize)) == 1;
+    ok = ok && (entropy.isEmpty() ||
+                CryptoLib::Get().EVP_DecryptUpdate(
+                    ctx, nullptr, &len, reinterpret_cast<const unsigned char *>(entropy.constData()),
+                    entropy.size()) == 1);
+    ok = ok && (cipherSize == 0 || CryptoLib::Get().EVP_DecryptUpdate(
+                                       ctx, clear, &len, bytes + 1 + kNonceSize, cipherSize) == 1);
+    ok = ok && CryptoLib::Get().EVP_CIPHER_CTX_ctrl(
+                   ctx, EVP_CTRL_GCM_SET_TAG, kTagSize,
+                   const_cast<unsigned char *>(bytes + 1 + kNonceSize + cipherSize)) == 1;
     // The tag check: only after it may a single byte of the output be used.
     ok = ok && CryptoLib::Get().EVP_DecryptFinal_ex(ctx, clear + cipherSize, &len) == 1;
     CryptoLib::Get().EVP_CIPHER_CTX_free(ctx);
@@ -281,20 +284,23 @@ bool DataProtection::Protect(const QByteArray &plain, const QByteArray &entropy,
     bool ok = CryptoLib::Get().RAND_bytes(bytes + 1, kNonceSize) == 1;
     EVP_CIPHER_CTX *ctx = CryptoLib::Get().EVP_CIPHER_CTX_new();
     int len = 0;
-    ok = ok && ctx && CryptoLib::Get().EVP_EncryptInit_ex(ctx, CryptoLib::Get().EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+    ok = ok && ctx &&
+         CryptoLib::Get().EVP_EncryptInit_ex(ctx, CryptoLib::Get().EVP_aes_256_gcm(), nullptr, nullptr,
+                                             nullptr) == 1 &&
          CryptoLib::Get().EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1 &&
          CryptoLib::Get().EVP_EncryptInit_ex(ctx, nullptr, nullptr, key, bytes + 1) == 1;
-    ok = ok &&
-         (entropy.isEmpty() ||
-          CryptoLib::Get().EVP_EncryptUpdate(ctx, nullptr, &len, reinterpret_cast<const unsigned char *>(entropy.constData()),
-                            entropy.size()) == 1);
+    ok = ok && (entropy.isEmpty() ||
+                CryptoLib::Get().EVP_EncryptUpdate(
+                    ctx, nullptr, &len, reinterpret_cast<const unsigned char *>(entropy.constData()),
+                    entropy.size()) == 1);
     unsigned char *cipher = bytes + 1 + kNonceSize;
-    ok = ok &&
-         (plain.isEmpty() ||
-          CryptoLib::Get().EVP_EncryptUpdate(ctx, cipher, &len, reinterpret_cast<const unsigned char *>(plain.constData()),
-                            plain.size()) == 1);
-    ok = ok && CryptoLib::Get().EVP_EncryptFinal_ex(ctx, cipher + plain.size(), &len) == 1 &&
-         CryptoLib::Get().EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, kTagSize, cipher + plain.size()) == 1;
+    ok = ok && (plain.isEmpty() ||
+                CryptoLib::Get().EVP_EncryptUpdate(ctx, cipher, &len,
+                                                   reinterpret_cast<const unsigned char *>(plain.constData()),
+                                                   plain.size()) == 1);
+    ok =
+        ok && CryptoLib::Get().EVP_EncryptFinal_ex(ctx, cipher + plain.size(), &len) == 1 &&
+        CryptoLib::Get().EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, kTagSize, cipher + plain.size()) == 1;
     CryptoLib::Get().EVP_CIPHER_CTX_free(ctx);
     if (ok)
         blob = out;

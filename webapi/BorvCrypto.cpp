@@ -92,7 +92,8 @@ QByteArray BorvRsaPublicEncrypt(QString plain, QString hexKey)
         return QByteArray();
     }
     std::unique_ptr<OSSL_PARAM, ParamFree> params(CryptoLib::Get().OSSL_PARAM_BLD_to_param(bld.get()));
-    std::unique_ptr<EVP_PKEY_CTX, PkeyCtxFree> fromCtx(CryptoLib::Get().EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr));
+    std::unique_ptr<EVP_PKEY_CTX, PkeyCtxFree> fromCtx(
+        CryptoLib::Get().EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr));
     EVP_PKEY *rawKey = nullptr;
     if (!params || !fromCtx || CryptoLib::Get().EVP_PKEY_fromdata_init(fromCtx.get()) <= 0 ||
         CryptoLib::Get().EVP_PKEY_fromdata(fromCtx.get(), &rawKey, EVP_PKEY_PUBLIC_KEY, params.get()) <= 0) {
@@ -108,7 +109,8 @@ QByteArray BorvRsaPublicEncrypt(QString plain, QString hexKey)
         LogRsaFailure();
         return QByteArray();
     }
-    std::unique_ptr<EVP_PKEY_CTX, PkeyCtxFree> ctx(CryptoLib::Get().EVP_PKEY_CTX_new_from_pkey(nullptr, key.get(), nullptr));
+    std::unique_ptr<EVP_PKEY_CTX, PkeyCtxFree> ctx(
+        CryptoLib::Get().EVP_PKEY_CTX_new_from_pkey(nullptr, key.get(), nullptr));
     if (!ctx || CryptoLib::Get().EVP_PKEY_encrypt_init(ctx.get()) <= 0 ||
         CryptoLib::Get().EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_PADDING) <= 0) {
         LogRsaFailure();
@@ -117,8 +119,8 @@ QByteArray BorvRsaPublicEncrypt(QString plain, QString hexKey)
     size_t outLen = static_cast<size_t>(keySize);
     QByteArray out(keySize, '\0');
     if (CryptoLib::Get().EVP_PKEY_encrypt(ctx.get(), reinterpret_cast<unsigned char *>(out.data()), &outLen,
-                         reinterpret_cast<const unsigned char *>(input.constData()),
-                         static_cast<size_t>(input.size())) <= 0) {
+                                          reinterpret_cast<const unsigned char *>(input.constData()),
+                                          static_cast<size_t>(input.size())) <= 0) {
         LogRsaFailure();
         return QByteArray();
     }
@@ -140,8 +142,9 @@ QByteArray BorvAesEncrypt(QByteArray data, QString passPhrase)
     unsigned char keyBytes[32];
     unsigned char iv[16];
     const EVP_CIPHER *cipher = CryptoLib::Get().EVP_aes_256_cbc();
-    if (CryptoLib::Get().EVP_BytesToKey(cipher, CryptoLib::Get().EVP_md5(), salt, reinterpret_cast<const unsigned char *>(pass.constData()),
-                       pass.size(), 1, keyBytes, iv) != 32) {
+    if (CryptoLib::Get().EVP_BytesToKey(cipher, CryptoLib::Get().EVP_md5(), salt,
+                                        reinterpret_cast<const unsigned char *>(pass.constData()),
+                                        pass.size(), 1, keyBytes, iv) != 32) {
         return QByteArray();
     }
     std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree> ctx(CryptoLib::Get().EVP_CIPHER_CTX_new());
@@ -158,8 +161,10 @@ QByteArray BorvAesEncrypt(QByteArray data, QString passPhrase)
     int len1 = 0;
     int len2 = 0;
     if (CryptoLib::Get().EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char *>(body.data()), &len1,
-                          reinterpret_cast<const unsigned char *>(data.constData()), data.size()) != 1 ||
-        CryptoLib::Get().EVP_EncryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char *>(body.data()) + len1, &len2) != 1) {
+                                           reinterpret_cast<const unsigned char *>(data.constData()),
+                                           data.size()) != 1 ||
+        CryptoLib::Get().EVP_EncryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char *>(body.data()) + len1,
+                                             &len2) != 1) {
         return QByteArray();
     }
     body.truncate(len1 + len2);

@@ -24,7 +24,8 @@ std::string GetMd5String(const std::string &text)
 {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
-    if (CryptoLib::Get().EVP_Digest(text.data(), text.size(), digest, &size, CryptoLib::Get().EVP_md5(), nullptr) != 1)
+    if (CryptoLib::Get().EVP_Digest(text.data(), text.size(), digest, &size, CryptoLib::Get().EVP_md5(),
+                                    nullptr) != 1)
         return std::string();
     static const char hex[] = "0123456789abcdef";
     std::string out;
@@ -65,13 +66,15 @@ bool DataCrypto(uint8_t *data, uint16_t random1, uint16_t random2, uint16_t rand
     const auto *k = reinterpret_cast<const unsigned char *>(key.data());
     const auto *v = reinterpret_cast<const unsigned char *>(iv.data());
     if (encrypt) {
-        ok = CryptoLib::Get().EVP_EncryptInit_ex(ctx, CryptoLib::Get().EVP_aes_128_cbc(), nullptr, k, v) == 1 &&
+        ok = CryptoLib::Get().EVP_EncryptInit_ex(ctx, CryptoLib::Get().EVP_aes_128_cbc(), nullptr, k, v) ==
+                 1 &&
              CryptoLib::Get().EVP_EncryptUpdate(ctx, out, &produced, data, COMMAND_DATA_SIZE) == 1 &&
              CryptoLib::Get().EVP_EncryptFinal_ex(ctx, out + produced, &tail) == 1;
     } else {
         // The padding block was never sent: the final step fails and the last 16 bytes of the
         // field stay zero, as the far end expects.
-        ok = CryptoLib::Get().EVP_DecryptInit_ex(ctx, CryptoLib::Get().EVP_aes_128_cbc(), nullptr, k, v) == 1 &&
+        ok = CryptoLib::Get().EVP_DecryptInit_ex(ctx, CryptoLib::Get().EVP_aes_128_cbc(), nullptr, k, v) ==
+                 1 &&
              CryptoLib::Get().EVP_DecryptUpdate(ctx, out, &produced, data, COMMAND_DATA_SIZE) == 1;
         if (ok)
             CryptoLib::Get().EVP_DecryptFinal_ex(ctx, out + produced, &tail);
