@@ -156,7 +156,7 @@ void tst_GlobalInfo::certificates()
     QVERIFY(!info->GetCertificate().IsValid());
     SslCertificatePack pack;
     pack.host = QStringLiteral("nvr.example");
-    pack.certificate = valid;
+    pack.SetCertificate(valid);
     info->SetCertificate(pack);
     // Read from another thread, as the request workers do.
     SslCertificatePack seen;
@@ -165,10 +165,10 @@ void tst_GlobalInfo::certificates()
     QVERIFY(reader->wait(30000));
     delete reader;
     QVERIFY(seen.IsValid());
-    QCOMPARE(seen.certificate, valid);
+    QCOMPARE(seen.Certificate(), valid);
     info->Reset();
     QVERIFY(!info->GetCertificate().IsValid());
-    QVERIFY(info->GetCertificate().certificate.isNull());
+    QVERIFY(info->GetCertificate().Certificate().isNull());
 }
 
 void tst_GlobalInfo::sortSettings()

@@ -107,7 +107,7 @@ void tst_TlsCertificates::Accept(const QString &name, const QString &host)
     SslCertificatePack pack;
     if (!name.isEmpty()) {
         pack.host = host;
-        pack.certificate = m_certs.Certificate(name);
+        pack.SetCertificate(m_certs.Certificate(name));
     }
     TestWebApiContext::Get()->SetCertificate(pack);
 }
@@ -178,7 +178,7 @@ void tst_TlsCertificates::managerAcceptsOnlyTheAcceptedCertificate()
         Accept(QString());
         SslCertificatePack pack;
         pack.host = QStringLiteral("127.0.0.1");
-        pack.certificate = m_certs.Certificate(accepted);
+        pack.SetCertificate(m_certs.Certificate(accepted));
         manager.SetSslCertificate(pack);
     } else {
         Accept(accepted);
