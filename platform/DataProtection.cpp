@@ -307,10 +307,16 @@ bool DataProtection::Protect(const QByteArray &plain, const QByteArray &entropy,
     return ok;
 }
 
+bool DataProtection::HasBlobForm(const QByteArray &blob)
+{
+    using namespace DataProtectionFile;
+    return blob.size() >= 1 + kNonceSize + kTagSize && static_cast<unsigned char>(blob.at(0)) == kVersion;
+}
+
 bool DataProtection::Unprotect(const QByteArray &blob, const QByteArray &entropy, QByteArray &plain)
 {
     using namespace DataProtectionFile;
-    if (blob.size() < 1 + kNonceSize + kTagSize || static_cast<unsigned char>(blob.at(0)) != kVersion)
+    if (!HasBlobForm(blob))
         return false;
     const QByteArray key = LoadKey(false);
     bool ok = key.size() == kKeySize && Decrypt(blob, entropy, key, plain);
