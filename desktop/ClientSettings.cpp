@@ -17,6 +17,7 @@
 #include "core/VideoRoad.h"
 #include "desktop/ClientSettingsUtils.h"
 #include "platform/ClientSettingsStore.h"
+#include "platform/DataProtection.h"
 #include "platform/KnownFolders.h"
 
 namespace ClientSettingsFile {
@@ -173,9 +174,16 @@ void ClientSettings::LoadClientSettingsFromSys()
     m_proxyAuthUserName = store->value(QStringLiteral("ProxyAuthUserName"), m_proxyAuthUserName).toString();
     // A stored password that cannot be unprotected (another user's, damaged) reads as empty.
     // A missing one keeps the plain member, which DecryptString does not take for a
-    // protected form (it reads as empty too).
-    m_proxyAuthPasswd = ClientSettingsUtils::DecryptString(
-        store->value(QStringLiteral("ProxyAuthPasswd"), m_proxyAuthPasswd).toString(), false);
+    // protected form (it reads as empty too), and is no stored form to keep.
+    const QString passwordKey = QStringLiteral("ProxyAuthPasswd");
+    const bool passwordStored = store->contains(passwordKey);
+    const QString protectedPassword =
+        passwordStored ? store->value(passwordKey).toString() : m_proxyAuthPasswd.Get();
+    m_proxyAuthPasswdStored = passwordStored ? protectedPassword : QString();
+    m_proxyAuthPasswd =
+        protectedPassword.isEmpty() ? DeferredText() : DeferredText::Later([protectedPassword] {
+            return ClientSettingsUtils::DecryptString(protectedPassword, false);
+        });
 
     m_enableGpuDecoder = store->value(QStringLiteral("EnableGpuDecoder"), m_enableGpuDecoder).toBool();
     m_autoBalance = store->value(QStringLiteral("AutoBalance"), m_autoBalance).toBool();
@@ -216,7 +224,7 @@ void ClientSettings::SaveClientSettingsToSys()
         store->setValue(QStringLiteral("ProxyPort"), m_proxyPort);
         store->setValue(QStringLiteral("ProxyAuthEnabled"), m_proxyAuthEnabled);
         store->setValue(QStringLiteral("ProxyAuthUserName"), m_proxyAuthUserName);
-        store->setValue(QStringLiteral("ProxyAuthPasswd"), ClientSettingsUtils::EncryptString(m_proxyAuthPasswd));
+        store->setValue(QStringLiteral("ProxyAuthPasswd"), ProtectedProxyAuthPasswd());
         store->setValue(QStringLiteral("EnableGpuDecoder"), m_enableGpuDecoder);
         store->setValue(QStringLiteral("AutoBalance"), m_autoBalance);
         store->setValue(QStringLiteral("MaxGpuDecoderNum"), m_maxGpuDecoderNum);
@@ -225,6 +233,28 @@ void ClientSettings::SaveClientSettingsToSys()
         store->setValue(QString::fromLatin1(VideoRoad::kModeKey), m_videoRenderMode);
     }
     KeepStartupEntry();
+}
+
+QString ClientSettings::ProtectedProxyAuthPasswd() const
+{
+    // The stored form unprotects to the password while that is unchanged, so it is kept,
+    // unread or not, and nothing needs libcrypto. A text of another form (a plain password left
+    // by someone else) reads as empty and is replaced, as is one that a read found empty
+    // (damaged, or another user's): by the protected form of the empty text, as a set password
+    // is.
+    const bool keepStored =
+        !m_proxyAuthPasswdStored.isEmpty() &&
+        DataProtection::HasBlobForm(QByteArray::fromBase64(m_proxyAuthPasswdStored.toUtf8())) &&
+        !(m_proxyAuthPasswd.IsMade() && m_proxyAuthPasswd.Get().isEmpty());
+    return keepStored ? m_proxyAuthPasswdStored : ClientSettingsUtils::EncryptString(m_proxyAuthPasswd.Get());
+}
+
+bool ClientSettings::SameProxyAuthPasswd(const ClientSettings &other) const
+{
+    // One stored form unprotects to one password: the two need not be unprotected.
+    if (!m_proxyAuthPasswdStored.isEmpty() && m_proxyAuthPasswdStored == other.m_proxyAuthPasswdStored)
+        return true;
+    return m_proxyAuthPasswd.Get() == other.m_proxyAuthPasswd.Get();
 }
 
 void ClientSettings::KeepStartupEntry() const
@@ -261,7 +291,7 @@ bool ClientSettings::operator==(const ClientSettings &other) const
            m_geometry == other.m_geometry && m_windowState == other.m_windowState &&
            m_proxyType == other.m_proxyType && m_proxyIp == other.m_proxyIp &&
            m_proxyPort == other.m_proxyPort && m_proxyAuthEnabled == other.m_proxyAuthEnabled &&
-           m_proxyAuthUserName == other.m_proxyAuthUserName && m_proxyAuthPasswd == other.m_proxyAuthPasswd &&
+           m_proxyAuthUserName == other.m_proxyAuthUserName && SameProxyAuthPasswd(other) &&
            m_hideVntIcon == other.m_hideVntIcon && m_enableGpuDecoder == other.m_enableGpuDecoder &&
            m_autoBalance == other.m_autoBalance && m_maxGpuDecoderNum == other.m_maxGpuDecoderNum &&
            m_lowestResolution == other.m_lowestResolution && m_showHwLabel == other.m_showHwLabel &&

@@ -6,9 +6,15 @@
 // whole store read), reads or changes members, and calls Save(), which writes every key back and
 // then creates or removes the autostart entry. The last save wins for every key. A missing key
 // reads as the member's default; a value that does not convert as the type's zero. No value is
-// range-checked on reading. The proxy password is plain in memory and stored only in its
-// protected form (ClientSettingsUtils::EncryptString); one that cannot be unprotected reads as
-// empty. Passwords, cookies and history texts are never logged.
+// range-checked on reading. The proxy password is stored only in its protected form
+// (ClientSettingsUtils::EncryptString) and is plain in memory once read. Reading the store keeps
+// the protected form, unprotected on the password's first read (GetProxyAuthPasswd, or a holder
+// of GetDeferredProxyAuthPasswd): unprotecting loads libcrypto, which nothing else needs before
+// the sign-in window. One that cannot be unprotected reads as empty. While the password is not
+// set, a save writes the stored form back as it was, read or not, so that it unprotects to the
+// same text; a text of another form, and one that a read found empty, are replaced by the
+// protected empty text (a set password is protected anew). Comparisons compare the plain
+// passwords. Passwords, cookies and history texts are never logged.
 //
 // A store without "LoginLang" (a first run) derives the language from the installer's
 // "InstallerLang" (a Windows language id; "enu" when unknown) and is written whole at once.
@@ -16,6 +22,8 @@
 
 #include <QRect>
 #include <QString>
+
+#include "core/DeferredText.h"
 
 class ClientSettings
 {
@@ -111,8 +119,16 @@ public:
     void SetProxyAuthEnabled(bool on) { m_proxyAuthEnabled = on; }
     QString GetProxyAuthUserName() const { return m_proxyAuthUserName; }
     void SetProxyAuthUserName(const QString &name) { m_proxyAuthUserName = name; }
-    QString GetProxyAuthPasswd() const { return m_proxyAuthPasswd; }
-    void SetProxyAuthPasswd(const QString &password) { m_proxyAuthPasswd = password; }
+    // The plain password, unprotected now if still unread.
+    QString GetProxyAuthPasswd() const { return m_proxyAuthPasswd.Get(); }
+    // The same password for a holder that may never read it: unprotected on its first read by
+    // any holder, once for this object and every copy of it.
+    DeferredText GetDeferredProxyAuthPasswd() const { return m_proxyAuthPasswd; }
+    void SetProxyAuthPasswd(const QString &password)
+    {
+        m_proxyAuthPasswd = password;
+        m_proxyAuthPasswdStored.clear();
+    }
 
     // "HideVntIcon" (default false): the login panel leaves out the maker logo.
     bool IsHideVntIcon() const { return m_hideVntIcon; }
@@ -144,6 +160,9 @@ private:
     // The user's download folder, else the desktop folder, in native separators.
     static QString DefaultDownloadLocation();
     void KeepStartupEntry() const;
+    // The form of the proxy password that a save writes.
+    QString ProtectedProxyAuthPasswd() const;
+    bool SameProxyAuthPasswd(const ClientSettings &other) const;
 
     bool m_autoLogin = false;
     bool m_rememberPassword = true;
@@ -167,7 +186,10 @@ private:
     int m_proxyPort = 0;
     bool m_proxyAuthEnabled = false;
     QString m_proxyAuthUserName;
-    QString m_proxyAuthPasswd;
+    DeferredText m_proxyAuthPasswd;
+    // The protected form read from the store while the password is still that one; empty once
+    // set, and when the store held none.
+    QString m_proxyAuthPasswdStored;
     bool m_hideVntIcon = false;
     bool m_enableGpuDecoder = false;
     bool m_autoBalance = false;

@@ -15,7 +15,9 @@
 #include <openssl/rand.h>
 
 #include <cerrno>
+#include <cstring>
 
+#include "platform/CryptoLib.h"
 #include "platform/KnownFolders.h"
 #include "platform/SecretServiceKey.h"
 
@@ -63,7 +65,7 @@ bool CreateKey(const QString &path, unsigned char key[kKeySize])
     if (!QDir().mkpath(folder))
         return false;
     ::chmod(QFile::encodeName(folder).constData(), 0700);
-    if (RAND_bytes(key, kKeySize) != 1)
+    if (CryptoLib::Get().RAND_bytes(key, kKeySize) != 1)
         return false;
     // Written under a temporary name and linked into place, so that a reader never meets a
     // half-written key and a key made by another process at the same time wins as a whole.
@@ -106,7 +108,8 @@ QByteArray FileKeyBytes(bool create)
     if (create ? CreateKey(path, key) : ReadKey(path, key)) {
         bytes = QByteArray(reinterpret_cast<const char *>(key), kKeySize);
     }
-    OPENSSL_cleanse(key, kKeySize);
+    // glibc's wipe: reading the key at start-up needs nothing of libcrypto (CryptoLib).
+    explicit_bzero(key, kKeySize);
     return bytes;
 }
 
@@ -123,7 +126,7 @@ QByteArray NewFileKey()
 QByteArray RandomKey()
 {
     QByteArray key(kKeySize, Qt::Uninitialized);
-    if (RAND_bytes(reinterpret_cast<unsigned char *>(key.data()), kKeySize) != 1) {
+    if (CryptoLib::Get().RAND_bytes(reinterpret_cast<unsigned char *>(key.data()), kKeySize) != 1) {
         return QByteArray();
     }
     return key;
@@ -222,7 +225,7 @@ QByteArray LoadKey(bool create)
 void Wipe(QByteArray &bytes)
 {
     if (!bytes.isEmpty()) {
-        OPENSSL_cleanse(bytes.data(), static_cast<size_t>(bytes.size()));
+        explicit_bzero(bytes.data(), static_cast<size_t>(bytes.size()));
     }
     bytes.clear();
 }
@@ -234,22 +237,25 @@ bool Decrypt(const QByteArray &blob, const QByteArray &entropy, const QByteArray
     const auto *key = reinterpret_cast<const unsigned char *>(keyBytes.constData());
     QByteArray out(cipherSize, Qt::Uninitialized);
     auto *clear = reinterpret_cast<unsigned char *>(out.data());
-    EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
+    EVP_CIPHER_CTX *ctx = CryptoLib::Get().EVP_CIPHER_CTX_new();
     int len = 0;
-    bool ok = ctx && EVP_DecryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-              EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1 &&
-              EVP_DecryptInit_ex(ctx, nullptr, nullptr, key, bytes + 1) == 1;
-    ok = ok &&
-         (entropy.isEmpty() ||
-          EVP_DecryptUpdate(ctx, nullptr, &len, reinterpret_cast<const unsigned char *>(entropy.constData()),
-                            entropy.size()) == 1);
-    ok = ok &&
-         (cipherSize == 0 || EVP_DecryptUpdate(ctx, clear, &len, bytes + 1 + kNonceSize, cipherSize) == 1);
-    ok = ok && EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_TAG, kTagSize,
-                                   const_cast<unsigned char *>(bytes + 1 + kNonceSize + cipherSize)) == 1;
+    bool ok = ctx &&
+              CryptoLib::Get().EVP_DecryptInit_ex(ctx, CryptoLib::Get().EVP_aes_256_gcm(), nullptr, nullptr,
+                                                  nullptr) == 1 &&
+              CryptoLib::Get().EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1 &&
+              CryptoLib::Get().EVP_DecryptInit_ex(ctx, nullptr, nullptr, key, bytes + 1) == 1;
+    ok = ok && (entropy.isEmpty() ||
+                CryptoLib::Get().EVP_DecryptUpdate(
+                    ctx, nullptr, &len, reinterpret_cast<const unsigned char *>(entropy.constData()),
+                    entropy.size()) == 1);
+    ok = ok && (cipherSize == 0 || CryptoLib::Get().EVP_DecryptUpdate(
+                                       ctx, clear, &len, bytes + 1 + kNonceSize, cipherSize) == 1);
+    ok = ok && CryptoLib::Get().EVP_CIPHER_CTX_ctrl(
+                   ctx, EVP_CTRL_GCM_SET_TAG, kTagSize,
+                   const_cast<unsigned char *>(bytes + 1 + kNonceSize + cipherSize)) == 1;
     // The tag check: only after it may a single byte of the output be used.
-    ok = ok && EVP_DecryptFinal_ex(ctx, clear + cipherSize, &len) == 1;
-    EVP_CIPHER_CTX_free(ctx);
+    ok = ok && CryptoLib::Get().EVP_DecryptFinal_ex(ctx, clear + cipherSize, &len) == 1;
+    CryptoLib::Get().EVP_CIPHER_CTX_free(ctx);
     if (!ok) {
         Wipe(out);
         return false;
@@ -275,33 +281,42 @@ bool DataProtection::Protect(const QByteArray &plain, const QByteArray &entropy,
     QByteArray out(1 + kNonceSize + plain.size() + kTagSize, Qt::Uninitialized);
     auto *bytes = reinterpret_cast<unsigned char *>(out.data());
     bytes[0] = kVersion;
-    bool ok = RAND_bytes(bytes + 1, kNonceSize) == 1;
-    EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
+    bool ok = CryptoLib::Get().RAND_bytes(bytes + 1, kNonceSize) == 1;
+    EVP_CIPHER_CTX *ctx = CryptoLib::Get().EVP_CIPHER_CTX_new();
     int len = 0;
-    ok = ok && ctx && EVP_EncryptInit_ex(ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-         EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1 &&
-         EVP_EncryptInit_ex(ctx, nullptr, nullptr, key, bytes + 1) == 1;
-    ok = ok &&
-         (entropy.isEmpty() ||
-          EVP_EncryptUpdate(ctx, nullptr, &len, reinterpret_cast<const unsigned char *>(entropy.constData()),
-                            entropy.size()) == 1);
+    ok = ok && ctx &&
+         CryptoLib::Get().EVP_EncryptInit_ex(ctx, CryptoLib::Get().EVP_aes_256_gcm(), nullptr, nullptr,
+                                             nullptr) == 1 &&
+         CryptoLib::Get().EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_SET_IVLEN, kNonceSize, nullptr) == 1 &&
+         CryptoLib::Get().EVP_EncryptInit_ex(ctx, nullptr, nullptr, key, bytes + 1) == 1;
+    ok = ok && (entropy.isEmpty() ||
+                CryptoLib::Get().EVP_EncryptUpdate(
+                    ctx, nullptr, &len, reinterpret_cast<const unsigned char *>(entropy.constData()),
+                    entropy.size()) == 1);
     unsigned char *cipher = bytes + 1 + kNonceSize;
-    ok = ok &&
-         (plain.isEmpty() ||
-          EVP_EncryptUpdate(ctx, cipher, &len, reinterpret_cast<const unsigned char *>(plain.constData()),
-                            plain.size()) == 1);
-    ok = ok && EVP_EncryptFinal_ex(ctx, cipher + plain.size(), &len) == 1 &&
-         EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, kTagSize, cipher + plain.size()) == 1;
-    EVP_CIPHER_CTX_free(ctx);
+    ok = ok && (plain.isEmpty() ||
+                CryptoLib::Get().EVP_EncryptUpdate(ctx, cipher, &len,
+                                                   reinterpret_cast<const unsigned char *>(plain.constData()),
+                                                   plain.size()) == 1);
+    ok =
+        ok && CryptoLib::Get().EVP_EncryptFinal_ex(ctx, cipher + plain.size(), &len) == 1 &&
+        CryptoLib::Get().EVP_CIPHER_CTX_ctrl(ctx, EVP_CTRL_GCM_GET_TAG, kTagSize, cipher + plain.size()) == 1;
+    CryptoLib::Get().EVP_CIPHER_CTX_free(ctx);
     if (ok)
         blob = out;
     return ok;
 }
 
+bool DataProtection::HasBlobForm(const QByteArray &blob)
+{
+    using namespace DataProtectionFile;
+    return blob.size() >= 1 + kNonceSize + kTagSize && static_cast<unsigned char>(blob.at(0)) == kVersion;
+}
+
 bool DataProtection::Unprotect(const QByteArray &blob, const QByteArray &entropy, QByteArray &plain)
 {
     using namespace DataProtectionFile;
-    if (blob.size() < 1 + kNonceSize + kTagSize || static_cast<unsigned char>(blob.at(0)) != kVersion)
+    if (!HasBlobForm(blob))
         return false;
     const QByteArray key = LoadKey(false);
     bool ok = key.size() == kKeySize && Decrypt(blob, entropy, key, plain);

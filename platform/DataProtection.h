@@ -34,6 +34,10 @@ public:
 
     static bool Protect(const QByteArray &plain, const QByteArray &entropy, QByteArray &blob);
     static bool Unprotect(const QByteArray &blob, const QByteArray &entropy, QByteArray &plain);
+    // Whether a blob has the form Protect makes (its version, room for the nonce and the tag),
+    // which Unprotect checks before it needs the key or libcrypto; whether it unprotects is
+    // not told.
+    static bool HasBlobForm(const QByteArray &blob);
     // Where the key of the current user lives when it is a file ($XDG_CONFIG_HOME or ~/.config).
     static QString KeyFilePath();
     // Reads the key (no new key is made); false when there is none yet.

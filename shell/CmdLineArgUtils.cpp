@@ -391,7 +391,7 @@ void CmdLineArgUtils::MakeProcessArgList(QStringList &args)
     }
     args << QStringLiteral("--host") << host << QStringLiteral("--port") << port
          << QStringLiteral("--username") << info->GetUserName() << QStringLiteral("--ssl-cert")
-         << (certificate.IsValid() ? BorvGlobalInfo::ConvertCertToBase64Str(certificate.certificate)
+         << (certificate.IsValid() ? BorvGlobalInfo::ConvertCertToBase64Str(certificate.Certificate())
                                    : QString());
     if (connection.connection.https) {
         args << QStringLiteral("--https");

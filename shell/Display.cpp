@@ -15,8 +15,6 @@
 #include <QSet>
 #include <QSharedPointer>
 #include <QSocketNotifier>
-#include <QSslCertificate>
-#include <QSslSocket>
 #include <QTextCodec>
 #include <QThread>
 #include <QThreadPool>
@@ -27,6 +25,10 @@
 #include <json/json.h>
 
 #include "apps/AppRegistrar.h"
+#include "apps/audio/AudioAlertThread.h"
+#include "apps/audio/AudioPatternThread.h"
+#include "apps/joystick/JoystickController.h"
+#include "apps/joystick/JoystickThread.h"
 #include "apps/snapshot/SnapshotSetting.h"
 #include "core/BorvResoInfo.h"
 #include "core/DpiInfo.h"
@@ -43,10 +45,6 @@
 #include "desktop/WindowMgr.h"
 #include "desktop/download/DownloadTask.h"
 #include "desktop/download/FileDownloadMgr.h"
-#include "apps/audio/AudioAlertThread.h"
-#include "apps/audio/AudioPatternThread.h"
-#include "apps/joystick/JoystickController.h"
-#include "apps/joystick/JoystickThread.h"
 #include "desktop/standin/RemoteManageCtrler.h"
 #include "desktop/standin/TransWebSocketNotifier.h"
 #include "desktop/standin/VAWebSocketNotifier.h"
@@ -84,6 +82,7 @@
 #include "webapi/BorvServerInfo.h"
 #include "webapi/BorvWebApiCallback.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/TlsDefaults.h"
 #include "webapi/WebApiInfo.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvScreenMaskMgr.h"
@@ -319,13 +318,10 @@ Display::Display(int &argc, char **argv) : QApplication(argc, argv)
         QFont probe;
         QFontDatabase().families();
     });
-    // The TLS library's set-up (the library, its ciphers and the system certificates' folders)
-    // is first needed by the global info's accepted certificate; it runs on a pool thread
-    // meanwhile (its own lock makes a later user wait for it).
-    QThreadPool::globalInstance()->start([] {
-        QSslSocket::supportsSsl();
-        QSslCertificate none;
-    });
+    // libcrypto and the TLS library with the process's TLS defaults, first needed by a sign-in
+    // or a stored password, are set up on a pool thread meanwhile; the sign-in window holds no
+    // TLS object.
+    TlsDefaults::SetInBackground();
     // The first image read loads every image format plug-in to ask it about the format (Qt asks
     // them before its own readers), a few milliseconds of dlopen: done on another pool thread
     // meanwhile; the sign-in window's images find it done or wait for its lock.

@@ -12,11 +12,12 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSettings>
-#include <QSslConfiguration>
 #include <QStyleOption>
 #include <QThreadPool>
 #include <QTimer>
 
+#include "apps/audio/AudioAlertThread.h"
+#include "apps/joystick/JoystickThread.h"
 #include "core/DisplayUtils.h"
 #include "core/JournalSender.h"
 #include "desktop/AboutWindow.h"
@@ -38,8 +39,6 @@
 #include "desktop/idle/AutoLogout.h"
 #include "desktop/idle/IdleTaskScheduler.h"
 #include "desktop/notify/NotificationCenter.h"
-#include "apps/audio/AudioAlertThread.h"
-#include "apps/joystick/JoystickThread.h"
 #include "desktop/standin/QpaHandler.h"
 #include "desktop/standin/RemoteManageCtrler.h"
 #include "desktop/taskbar/ResourceMeasureWorker.h"
@@ -81,6 +80,7 @@
 #include "webapi/BorvNetworkMgr.h"
 #include "webapi/BorvWebApi.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/TlsDefaults.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvAbortable.h"
 #include "widget/BorvBaseWindow.h"
@@ -373,10 +373,6 @@ void MainDialog::Init()
         CompleteStartUpAfter(nullptr);
         return;
     }
-    QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
-    tls.setProtocol(QSsl::TlsV1_2OrLater);
-    tls.setPeerVerifyMode(QSslSocket::VerifyPeer);
-    QSslConfiguration::setDefaultConfiguration(tls);
     InitUi();
     d->geometryTimer.setSingleShot(true);
     d->geometryTimer.setInterval(100);
@@ -1461,6 +1457,9 @@ void MainDialog::CompleteStartUpAfter(QWidget *window)
 
 void MainDialog::CompleteStartUp()
 {
+    // Whatever connects from here on (the deferred start-up work, the user's first actions)
+    // finds the TLS defaults set.
+    TlsDefaults::Wait();
     EnsureScreens();
     // The notification centre follows the task manager's replies and pushes, which begin with a
     // sign-in; the taskbar's notification button places it on its screen.

@@ -11,44 +11,45 @@
 #include <memory>
 
 #include "core/JournalSender.h"
+#include "platform/CryptoLib.h"
 
 namespace BorvCryptoFile {
 
 struct BnFree
 {
-    void operator()(BIGNUM *p) const { BN_free(p); }
+    void operator()(BIGNUM *p) const { CryptoLib::Get().BN_free(p); }
 };
 struct PkeyFree
 {
-    void operator()(EVP_PKEY *p) const { EVP_PKEY_free(p); }
+    void operator()(EVP_PKEY *p) const { CryptoLib::Get().EVP_PKEY_free(p); }
 };
 struct PkeyCtxFree
 {
-    void operator()(EVP_PKEY_CTX *p) const { EVP_PKEY_CTX_free(p); }
+    void operator()(EVP_PKEY_CTX *p) const { CryptoLib::Get().EVP_PKEY_CTX_free(p); }
 };
 struct CipherCtxFree
 {
-    void operator()(EVP_CIPHER_CTX *p) const { EVP_CIPHER_CTX_free(p); }
+    void operator()(EVP_CIPHER_CTX *p) const { CryptoLib::Get().EVP_CIPHER_CTX_free(p); }
 };
 struct ParamBldFree
 {
-    void operator()(OSSL_PARAM_BLD *p) const { OSSL_PARAM_BLD_free(p); }
+    void operator()(OSSL_PARAM_BLD *p) const { CryptoLib::Get().OSSL_PARAM_BLD_free(p); }
 };
 struct ParamFree
 {
-    void operator()(OSSL_PARAM *p) const { OSSL_PARAM_free(p); }
+    void operator()(OSSL_PARAM *p) const { CryptoLib::Get().OSSL_PARAM_free(p); }
 };
 
 void LogRsaFailure()
 {
-    unsigned long code = ERR_peek_last_error();
+    unsigned long code = CryptoLib::Get().ERR_peek_last_error();
     char text[300] = {0};
     if (code != 0) {
-        ERR_error_string_n(code, text, sizeof(text) - 1);
+        CryptoLib::Get().ERR_error_string_n(code, text, sizeof(text) - 1);
     } else {
         qstrncpy(text, "invalid input", sizeof(text));
     }
-    ERR_clear_error();
+    CryptoLib::Get().ERR_clear_error();
     VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_ERROR, "RSA encrpyt fail, error code = [%lx], message = [%s]", code,
              text);
 }
@@ -63,7 +64,7 @@ const char kB64[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456
 QByteArray BorvRsaPublicEncrypt(QString plain, QString hexKey)
 {
     using namespace BorvCryptoFile;
-    ERR_clear_error();
+    CryptoLib::Get().ERR_clear_error();
     // The modulus: the leading hexadecimal digits of the key text.
     QByteArray hex = hexKey.toUtf8();
     int digits = 0;
@@ -72,52 +73,54 @@ QByteArray BorvRsaPublicEncrypt(QString plain, QString hexKey)
     }
     hex.truncate(digits);
     BIGNUM *rawN = nullptr;
-    if (hex.isEmpty() || BN_hex2bn(&rawN, hex.constData()) == 0) {
-        BN_free(rawN);
+    if (hex.isEmpty() || CryptoLib::Get().BN_hex2bn(&rawN, hex.constData()) == 0) {
+        CryptoLib::Get().BN_free(rawN);
         LogRsaFailure();
         return QByteArray();
     }
     std::unique_ptr<BIGNUM, BnFree> n(rawN);
-    std::unique_ptr<BIGNUM, BnFree> e(BN_new());
-    if (!e || !BN_set_word(e.get(), 65537)) {
+    std::unique_ptr<BIGNUM, BnFree> e(CryptoLib::Get().BN_new());
+    if (!e || !CryptoLib::Get().BN_set_word(e.get(), 65537)) {
         LogRsaFailure();
         return QByteArray();
     }
 
-    std::unique_ptr<OSSL_PARAM_BLD, ParamBldFree> bld(OSSL_PARAM_BLD_new());
-    if (!bld || !OSSL_PARAM_BLD_push_BN(bld.get(), OSSL_PKEY_PARAM_RSA_N, n.get()) ||
-        !OSSL_PARAM_BLD_push_BN(bld.get(), OSSL_PKEY_PARAM_RSA_E, e.get())) {
+    std::unique_ptr<OSSL_PARAM_BLD, ParamBldFree> bld(CryptoLib::Get().OSSL_PARAM_BLD_new());
+    if (!bld || !CryptoLib::Get().OSSL_PARAM_BLD_push_BN(bld.get(), OSSL_PKEY_PARAM_RSA_N, n.get()) ||
+        !CryptoLib::Get().OSSL_PARAM_BLD_push_BN(bld.get(), OSSL_PKEY_PARAM_RSA_E, e.get())) {
         LogRsaFailure();
         return QByteArray();
     }
-    std::unique_ptr<OSSL_PARAM, ParamFree> params(OSSL_PARAM_BLD_to_param(bld.get()));
-    std::unique_ptr<EVP_PKEY_CTX, PkeyCtxFree> fromCtx(EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr));
+    std::unique_ptr<OSSL_PARAM, ParamFree> params(CryptoLib::Get().OSSL_PARAM_BLD_to_param(bld.get()));
+    std::unique_ptr<EVP_PKEY_CTX, PkeyCtxFree> fromCtx(
+        CryptoLib::Get().EVP_PKEY_CTX_new_from_name(nullptr, "RSA", nullptr));
     EVP_PKEY *rawKey = nullptr;
-    if (!params || !fromCtx || EVP_PKEY_fromdata_init(fromCtx.get()) <= 0 ||
-        EVP_PKEY_fromdata(fromCtx.get(), &rawKey, EVP_PKEY_PUBLIC_KEY, params.get()) <= 0) {
-        EVP_PKEY_free(rawKey);
+    if (!params || !fromCtx || CryptoLib::Get().EVP_PKEY_fromdata_init(fromCtx.get()) <= 0 ||
+        CryptoLib::Get().EVP_PKEY_fromdata(fromCtx.get(), &rawKey, EVP_PKEY_PUBLIC_KEY, params.get()) <= 0) {
+        CryptoLib::Get().EVP_PKEY_free(rawKey);
         LogRsaFailure();
         return QByteArray();
     }
     std::unique_ptr<EVP_PKEY, PkeyFree> key(rawKey);
 
     const QByteArray input = plain.toUtf8();
-    const int keySize = EVP_PKEY_get_size(key.get());
+    const int keySize = CryptoLib::Get().EVP_PKEY_get_size(key.get());
     if (keySize <= 0) {
         LogRsaFailure();
         return QByteArray();
     }
-    std::unique_ptr<EVP_PKEY_CTX, PkeyCtxFree> ctx(EVP_PKEY_CTX_new_from_pkey(nullptr, key.get(), nullptr));
-    if (!ctx || EVP_PKEY_encrypt_init(ctx.get()) <= 0 ||
-        EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_PADDING) <= 0) {
+    std::unique_ptr<EVP_PKEY_CTX, PkeyCtxFree> ctx(
+        CryptoLib::Get().EVP_PKEY_CTX_new_from_pkey(nullptr, key.get(), nullptr));
+    if (!ctx || CryptoLib::Get().EVP_PKEY_encrypt_init(ctx.get()) <= 0 ||
+        CryptoLib::Get().EVP_PKEY_CTX_set_rsa_padding(ctx.get(), RSA_PKCS1_PADDING) <= 0) {
         LogRsaFailure();
         return QByteArray();
     }
     size_t outLen = static_cast<size_t>(keySize);
     QByteArray out(keySize, '\0');
-    if (EVP_PKEY_encrypt(ctx.get(), reinterpret_cast<unsigned char *>(out.data()), &outLen,
-                         reinterpret_cast<const unsigned char *>(input.constData()),
-                         static_cast<size_t>(input.size())) <= 0) {
+    if (CryptoLib::Get().EVP_PKEY_encrypt(ctx.get(), reinterpret_cast<unsigned char *>(out.data()), &outLen,
+                                          reinterpret_cast<const unsigned char *>(input.constData()),
+                                          static_cast<size_t>(input.size())) <= 0) {
         LogRsaFailure();
         return QByteArray();
     }
@@ -132,23 +135,24 @@ QByteArray BorvAesEncrypt(QByteArray data, QString passPhrase)
 {
     using namespace BorvCryptoFile;
     unsigned char salt[8];
-    if (RAND_bytes(salt, sizeof(salt)) != 1) {
+    if (CryptoLib::Get().RAND_bytes(salt, sizeof(salt)) != 1) {
         return QByteArray();
     }
     const QByteArray pass = passPhrase.toUtf8();
     unsigned char keyBytes[32];
     unsigned char iv[16];
-    const EVP_CIPHER *cipher = EVP_aes_256_cbc();
-    if (EVP_BytesToKey(cipher, EVP_md5(), salt, reinterpret_cast<const unsigned char *>(pass.constData()),
-                       pass.size(), 1, keyBytes, iv) != 32) {
+    const EVP_CIPHER *cipher = CryptoLib::Get().EVP_aes_256_cbc();
+    if (CryptoLib::Get().EVP_BytesToKey(cipher, CryptoLib::Get().EVP_md5(), salt,
+                                        reinterpret_cast<const unsigned char *>(pass.constData()),
+                                        pass.size(), 1, keyBytes, iv) != 32) {
         return QByteArray();
     }
-    std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree> ctx(EVP_CIPHER_CTX_new());
-    if (!ctx || EVP_EncryptInit_ex(ctx.get(), cipher, nullptr, keyBytes, iv) != 1) {
-        OPENSSL_cleanse(keyBytes, sizeof(keyBytes));
+    std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree> ctx(CryptoLib::Get().EVP_CIPHER_CTX_new());
+    if (!ctx || CryptoLib::Get().EVP_EncryptInit_ex(ctx.get(), cipher, nullptr, keyBytes, iv) != 1) {
+        CryptoLib::Get().OPENSSL_cleanse(keyBytes, sizeof(keyBytes));
         return QByteArray();
     }
-    OPENSSL_cleanse(keyBytes, sizeof(keyBytes));
+    CryptoLib::Get().OPENSSL_cleanse(keyBytes, sizeof(keyBytes));
     QByteArray out;
     out.reserve(16 + data.size() + 16);
     out.append("Salted__", 8);
@@ -156,9 +160,11 @@ QByteArray BorvAesEncrypt(QByteArray data, QString passPhrase)
     QByteArray body(data.size() + 16, '\0');
     int len1 = 0;
     int len2 = 0;
-    if (EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char *>(body.data()), &len1,
-                          reinterpret_cast<const unsigned char *>(data.constData()), data.size()) != 1 ||
-        EVP_EncryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char *>(body.data()) + len1, &len2) != 1) {
+    if (CryptoLib::Get().EVP_EncryptUpdate(ctx.get(), reinterpret_cast<unsigned char *>(body.data()), &len1,
+                                           reinterpret_cast<const unsigned char *>(data.constData()),
+                                           data.size()) != 1 ||
+        CryptoLib::Get().EVP_EncryptFinal_ex(ctx.get(), reinterpret_cast<unsigned char *>(body.data()) + len1,
+                                             &len2) != 1) {
         return QByteArray();
     }
     body.truncate(len1 + len2);
@@ -178,7 +184,7 @@ QString GenerateRandomKey(int count)
     const int limit = 256 - (256 % kKeyAlphabetSize);
     unsigned char buffer[64];
     while (key.size() < count) {
-        if (RAND_bytes(buffer, sizeof(buffer)) != 1) {
+        if (CryptoLib::Get().RAND_bytes(buffer, sizeof(buffer)) != 1) {
             return QString();
         }
         for (unsigned char b : buffer) {

@@ -112,7 +112,7 @@ void BorvNetworkMgr::SlotHandleSslErrors(QNetworkReply *pReply, const QList<QSsl
         return;
     }
     const QSslCertificate presented = pReply->sslConfiguration().peerCertificate();
-    if (!presented.isNull() && presented == m_pack.certificate) {
+    if (!presented.isNull() && presented == m_pack.Certificate()) {
         pReply->ignoreSslErrors(SslErrors);
         return;
     }

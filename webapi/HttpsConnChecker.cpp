@@ -3,6 +3,7 @@
 #include <QSslConfiguration>
 
 #include "core/JournalSender.h"
+#include "webapi/TlsDefaults.h"
 
 namespace HttpsConnCheckerFile {
 // The authorities a probe trusts: the default configuration's and the system store's, which
@@ -26,23 +27,32 @@ const QList<QSslCertificate> &TrustedAuthorities()
 }
 }  // namespace HttpsConnCheckerFile
 
-HttpsConnChecker::HttpsConnChecker(QObject *parent) : QObject(parent), m_socket(new QSslSocket(this))
+HttpsConnChecker::HttpsConnChecker(QObject *parent) : QObject(parent)
 {
     qRegisterMetaType<HttpsConnChecker::CHECK_RESULT>("HttpsConnChecker::CHECK_RESULT");
-    connect(m_socket, &QSslSocket::encrypted, this, &HttpsConnChecker::SlotConnSuccess);
-    connect(m_socket, QOverload<const QList<QSslError> &>::of(&QSslSocket::sslErrors), this,
-            &HttpsConnChecker::SlotDebugSslErrors);
-    connect(m_socket, &QAbstractSocket::errorOccurred, this, &HttpsConnChecker::SlotConnError);
     m_timer.setSingleShot(true);
     m_timer.setInterval(kDefaultTimeoutMs);
     connect(&m_timer, &QTimer::timeout, this, &HttpsConnChecker::SlotTimeout);
+}
+
+QSslSocket *HttpsConnChecker::Socket()
+{
+    if (!m_socket) {
+        TlsDefaults::Wait();
+        m_socket = new QSslSocket(this);
+        connect(m_socket, &QSslSocket::encrypted, this, &HttpsConnChecker::SlotConnSuccess);
+        connect(m_socket, QOverload<const QList<QSslError> &>::of(&QSslSocket::sslErrors), this,
+                &HttpsConnChecker::SlotDebugSslErrors);
+        connect(m_socket, &QAbstractSocket::errorOccurred, this, &HttpsConnChecker::SlotConnError);
+    }
+    return m_socket;
 }
 
 void HttpsConnChecker::CheckSslConnection(const QString &host, int port)
 {
     VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_DEBUG, "Checking ssl connection...strHost=[%s] Port=[%d]",
              host.toUtf8().constData(), port);
-    m_socket->abort();
+    Socket()->abort();
     if (!m_blConfigured) {
         QSslConfiguration config = m_socket->sslConfiguration();
         config.setProtocol(QSsl::TlsV1_2OrLater);
@@ -51,7 +61,7 @@ void HttpsConnChecker::CheckSslConnection(const QString &host, int port)
         m_socket->setSslConfiguration(config);
         m_blConfigured = true;
     }
-    m_peerCert = QSslCertificate();
+    m_peerCert.reset();
     m_blRunning = true;
     m_timer.start();
     m_socket->connectToHostEncrypted(host, static_cast<quint16>(port), QIODevice::ReadWrite,
@@ -60,20 +70,22 @@ void HttpsConnChecker::CheckSslConnection(const QString &host, int port)
 
 bool HttpsConnChecker::IsRunning() const
 {
-    return m_blRunning && m_socket->state() != QAbstractSocket::UnconnectedState && !m_socket->isEncrypted();
+    return m_blRunning && m_socket && m_socket->state() != QAbstractSocket::UnconnectedState &&
+           !m_socket->isEncrypted();
 }
 
 void HttpsConnChecker::Abort()
 {
     m_blRunning = false;
     m_timer.stop();
-    m_socket->abort();
+    if (m_socket)
+        m_socket->abort();
 }
 
 void HttpsConnChecker::Reset()
 {
     Abort();
-    m_prevCert = QSslCertificate();
+    m_prevCert.reset();
 }
 
 void HttpsConnChecker::SlotConnSuccess()
@@ -110,12 +122,12 @@ void HttpsConnChecker::SlotConnError(QAbstractSocket::SocketError SockError)
     m_socket->abort();
     CHECK_RESULT result = CR_NON_SSL_ERROR;
     if (SockError == QAbstractSocket::SslHandshakeFailedError) {
-        if (!presented.isNull() && presented == m_prevCert) {
+        if (!presented.isNull() && presented == GetPrevCertificate()) {
             result = CR_NORMAL;
         } else {
             VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_DEBUG,
                      "SSL certificate has been changed! \nOrg=[%s] \nNew=[%s]",
-                     m_prevCert.toPem().constData(), presented.toPem().constData());
+                     GetPrevCertificate().toPem().constData(), presented.toPem().constData());
             result = CR_SSL_ERROR;
         }
     }

@@ -2,12 +2,18 @@
 // TLS probe before an HTTPS sign-in: one handshake to a host and port, classified as
 // trusted (or equal to the certificate accepted before), a changed or new certificate, or
 // no connection at all. The socket stays readable for the presented certificate.
+//
+// The socket and the certificates are made by the first probe, not with the checker: a TLS
+// object sets up the TLS library when it is made, and the sign-in controller makes its checker
+// at start-up. The certificates read as null ones until set.
 
 #include <QObject>
 #include <QSslCertificate>
 #include <QSslError>
 #include <QSslSocket>
 #include <QTimer>
+
+#include <optional>
 
 class HttpsConnChecker : public QObject
 {
@@ -29,9 +35,9 @@ public:
 
     void CheckSslConnection(const QString &host, int port);
     void SetPrevCertificate(const QSslCertificate &cert) { m_prevCert = cert; }
-    QSslCertificate GetPrevCertificate() const { return m_prevCert; }
+    QSslCertificate GetPrevCertificate() const { return m_prevCert ? *m_prevCert : QSslCertificate(); }
     // The certificate the server presented on the last probe (kept after the abort).
-    QSslCertificate GetPeerCertification() const { return m_peerCert; }
+    QSslCertificate GetPeerCertification() const { return m_peerCert ? *m_peerCert : QSslCertificate(); }
     bool IsRunning() const;
     void Abort();
     void Reset();
@@ -49,9 +55,12 @@ private slots:
     void SlotTimeout();
 
 private:
-    QSslSocket *m_socket;
-    QSslCertificate m_prevCert;
-    QSslCertificate m_peerCert;
+    // Made with its connections by the first probe.
+    QSslSocket *Socket();
+
+    QSslSocket *m_socket = nullptr;
+    std::optional<QSslCertificate> m_prevCert;
+    std::optional<QSslCertificate> m_peerCert;
     bool m_blRunning = false;
     // The socket's TLS configuration is set by the first probe (see TrustedAuthorities).
     bool m_blConfigured = false;

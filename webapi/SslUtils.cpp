@@ -31,7 +31,7 @@ bool SslUtils::CheckCertChanged(const QList<QSslError> &errors, const QString &h
     if (peer.isNull()) {
         return true;
     }
-    if (peer == pack.certificate) {
+    if (peer == pack.Certificate()) {
         socket->ignoreSslErrors(errors);
         return false;
     }

@@ -39,7 +39,7 @@ QNetworkProxy WanHttpRequestSender::MakeProxy(const WanProxySettings &settings)
     QNetworkProxy proxy(QNetworkProxy::HttpProxy);
     if (settings.authEnabled) {
         proxy.setUser(settings.userName);
-        proxy.setPassword(settings.password);
+        proxy.setPassword(settings.password.Get());
     }
     if (settings.type == 1) {
         bool found = false;

@@ -14,9 +14,12 @@
 #include <QString>
 #include <QTimer>
 
+#include "core/DeferredText.h"
+
 class QNetworkReply;
 
-// The client's proxy settings ("ProxyType" 0 none, 1 auto-detect, 2 manual, ...).
+// The client's proxy settings ("ProxyType" 0 none, 1 auto-detect, 2 manual, ...). The password
+// is the plain one, made (unprotected) when a proxy with authentication is first made of it.
 struct WanProxySettings
 {
     int type = 0;
@@ -24,7 +27,7 @@ struct WanProxySettings
     int port = 0;
     bool authEnabled = false;
     QString userName;
-    QString password;
+    DeferredText password;
 };
 
 class WanHttpRequestSender : public QObject

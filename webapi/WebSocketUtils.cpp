@@ -104,7 +104,7 @@ QString WebSocketUtils::GetSchemeIpPath(int serverId)
 bool WebSocketUtils::IsAcceptedPeer(const QString &host, const QSslCertificate &peer)
 {
     const SslCertificatePack pack = WebApiContext::GetCertificate();
-    return pack.IsValid() && pack.host == host && !peer.isNull() && peer == pack.certificate;
+    return pack.IsValid() && pack.host == host && !peer.isNull() && peer == pack.Certificate();
 }
 
 void WebSocketUtils::Configure(QWebSocket *socket)

@@ -9,10 +9,11 @@
 #include "login/history/HistoryManager.h"
 #include "login/settings/ClientSettingManager.h"
 #include "store/BorvGlobalInfo.h"
-#include "webapi/CrvConnectionInfo.h"
 #include "store/GlobalStore.h"
+#include "webapi/CrvConnectionInfo.h"
 #include "webapi/HttpsConnChecker.h"
 #include "webapi/NetUtils.h"
+#include "webapi/TlsDefaults.h"
 
 ConnectionMgr::ConnectionMgr(QObject *parent) : QObject(parent)
 {
@@ -39,6 +40,8 @@ void ConnectionMgr::EmitLater(void (ConnectionMgr::*signal)())
 
 void ConnectionMgr::FindConnection(const QString &address, bool https, const QString &user)
 {
+    // A sign-in may start before the sign-in window's first frame (an automatic one).
+    TlsDefaults::Wait();
     m_address = address;
     m_https = https;
     m_userName = user;
@@ -166,8 +169,8 @@ void ConnectionMgr::UpdateCertification()
     SslCertificatePack pack;
     pack.host = info.host;
     if (m_https) {
-        pack.certificate = m_httpsChecker->GetPeerCertification();
-        login.SetCertificate(pack.certificate);
+        pack.SetCertificate(m_httpsChecker->GetPeerCertification());
+        login.SetCertificate(pack.Certificate());
         if (HistoryManager *history = HistoryManager::GetInstance())
             history->CommitTmpCertificate(login);
         m_sslValidateResult = 0;

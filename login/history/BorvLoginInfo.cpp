@@ -20,7 +20,8 @@ void BorvLoginInfo::Reset()
     m_sid.clear();
     m_port = 0;
     m_https = false;
-    m_certificate.clear();
+    m_certificate.reset();
+    m_certificateText.clear();
 }
 
 void BorvLoginInfo::SetDataByJson(const Json::Value &entry)
@@ -32,10 +33,16 @@ void BorvLoginInfo::SetDataByJson(const Json::Value &entry)
     m_https = JsonIn(entry, "Https", false);
     m_deviceName = QString::fromStdString(JsonIn(entry, "DeviceName", ""));
     m_deviceId = QString::fromStdString(JsonIn(entry, "DeviceId", ""));
-    m_certificate = ConvertBase64StrToCert(QString::fromStdString(JsonIn(entry, "SslCert", "")));
+    m_certificate.reset();
+    m_certificateText = QString::fromStdString(JsonIn(entry, "SslCert", ""));
     m_farlinkId = QString::fromStdString(JsonIn(entry, "FarlinkId", ""));
     VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_DEBUG, "LoginInfo SetDataByJson: cert=[%s]",
-             m_certificate.toPem().constData());
+             QByteArray::fromBase64(m_certificateText.toUtf8()).constData());
+}
+
+QSslCertificate BorvLoginInfo::GetCertificate() const
+{
+    return m_certificate ? *m_certificate : ConvertBase64StrToCert(m_certificateText);
 }
 
 QString BorvLoginInfo::GetDeviceName() const

@@ -3,11 +3,18 @@
 // reached by), with which account and scheme, under which device identity, which server
 // certificate the user accepted, and after sign-in the session id. A plain value; the
 // password and session id are held in clear in memory only and never logged.
+//
+// No certificate object is made until GetCertificate() asks for one (a QSslCertificate, even a
+// null one, sets up the TLS library, and the sign-in window reads the login history before
+// anything connects): a certificate read from an entry is kept as its text and read from it on
+// each GetCertificate().
 
 #include <QSslCertificate>
 #include <QString>
 
 #include <json/json.h>
+
+#include <optional>
 
 class BorvLoginInfo
 {
@@ -32,7 +39,11 @@ public:
     void SetSid(const QString &sid) { m_sid = sid; }
     void SetHttps(bool https) { m_https = https; }
     void SetDeviceId(const QString &deviceId) { m_deviceId = deviceId; }
-    void SetCertificate(const QSslCertificate &certificate) { m_certificate = certificate; }
+    void SetCertificate(const QSslCertificate &certificate)
+    {
+        m_certificate = certificate;
+        m_certificateText.clear();
+    }
     void SetFarlinkId(const QString &farlinkId) { m_farlinkId = farlinkId; }
 
     QString GetHost() const { return m_host; }
@@ -44,7 +55,8 @@ public:
     // The stored device name, or the computer's host name when none is stored.
     QString GetDeviceName() const;
     QString GetDeviceId() const { return m_deviceId; }
-    QSslCertificate GetCertificate() const { return m_certificate; }
+    // The certificate set, or else the one of the entry's "SslCert" text; null when neither.
+    QSslCertificate GetCertificate() const;
     QString GetFarlinkId() const { return m_farlinkId; }
     QString GetUrlScheme() const { return m_https ? QStringLiteral("https") : QStringLiteral("http"); }
     bool IsInfoValid() const { return !m_host.isEmpty() && m_port != 0; }
@@ -64,6 +76,7 @@ private:
     QString m_sid;
     QString m_deviceName;
     QString m_deviceId;
-    QSslCertificate m_certificate;
+    std::optional<QSslCertificate> m_certificate;
+    QString m_certificateText;
     QString m_farlinkId;
 };

@@ -7,6 +7,8 @@
 #include <ctime>
 #include <mutex>
 
+#include "platform/CryptoLib.h"
+
 namespace LibPunch {
 
 int MyRand()
@@ -22,7 +24,8 @@ std::string GetMd5String(const std::string &text)
 {
     unsigned char digest[EVP_MAX_MD_SIZE];
     unsigned int size = 0;
-    if (EVP_Digest(text.data(), text.size(), digest, &size, EVP_md5(), nullptr) != 1)
+    if (CryptoLib::Get().EVP_Digest(text.data(), text.size(), digest, &size, CryptoLib::Get().EVP_md5(),
+                                    nullptr) != 1)
         return std::string();
     static const char hex[] = "0123456789abcdef";
     std::string out;
@@ -52,7 +55,7 @@ bool DataCrypto(uint8_t *data, uint16_t random1, uint16_t random2, uint16_t rand
     const std::string iv = CommandHandlerFile::Derive(random2, random3, 2);
     if (key.size() != 16 || iv.size() != 16)
         return false;
-    EVP_CIPHER_CTX *ctx = EVP_CIPHER_CTX_new();
+    EVP_CIPHER_CTX *ctx = CryptoLib::Get().EVP_CIPHER_CTX_new();
     if (!ctx)
         return false;
     uint8_t out[COMMAND_DATA_SIZE + 32];
@@ -63,19 +66,21 @@ bool DataCrypto(uint8_t *data, uint16_t random1, uint16_t random2, uint16_t rand
     const auto *k = reinterpret_cast<const unsigned char *>(key.data());
     const auto *v = reinterpret_cast<const unsigned char *>(iv.data());
     if (encrypt) {
-        ok = EVP_EncryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr, k, v) == 1 &&
-             EVP_EncryptUpdate(ctx, out, &produced, data, COMMAND_DATA_SIZE) == 1 &&
-             EVP_EncryptFinal_ex(ctx, out + produced, &tail) == 1;
+        ok = CryptoLib::Get().EVP_EncryptInit_ex(ctx, CryptoLib::Get().EVP_aes_128_cbc(), nullptr, k, v) ==
+                 1 &&
+             CryptoLib::Get().EVP_EncryptUpdate(ctx, out, &produced, data, COMMAND_DATA_SIZE) == 1 &&
+             CryptoLib::Get().EVP_EncryptFinal_ex(ctx, out + produced, &tail) == 1;
     } else {
         // The padding block was never sent: the final step fails and the last 16 bytes of the
         // field stay zero, as the far end expects.
-        ok = EVP_DecryptInit_ex(ctx, EVP_aes_128_cbc(), nullptr, k, v) == 1 &&
-             EVP_DecryptUpdate(ctx, out, &produced, data, COMMAND_DATA_SIZE) == 1;
+        ok = CryptoLib::Get().EVP_DecryptInit_ex(ctx, CryptoLib::Get().EVP_aes_128_cbc(), nullptr, k, v) ==
+                 1 &&
+             CryptoLib::Get().EVP_DecryptUpdate(ctx, out, &produced, data, COMMAND_DATA_SIZE) == 1;
         if (ok)
-            EVP_DecryptFinal_ex(ctx, out + produced, &tail);
+            CryptoLib::Get().EVP_DecryptFinal_ex(ctx, out + produced, &tail);
         std::memset(out + COMMAND_CRYPTO_USABLE, 0, COMMAND_DATA_SIZE - COMMAND_CRYPTO_USABLE);
     }
-    EVP_CIPHER_CTX_free(ctx);
+    CryptoLib::Get().EVP_CIPHER_CTX_free(ctx);
     if (!ok)
         return false;
     std::memcpy(data, out, COMMAND_DATA_SIZE);

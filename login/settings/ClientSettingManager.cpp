@@ -42,7 +42,8 @@ ProxySettings ClientSettingManager::GetProxySettings()
     m_proxySettings.port = settings.GetProxyPort();
     m_proxySettings.authEnabled = settings.IsProxyAuthEnabled();
     m_proxySettings.userName = settings.GetProxyAuthUserName();
-    m_proxySettings.password = settings.GetProxyAuthPasswd();
+    // Unprotected only when a holder reads it (a proxy with authentication is made of it).
+    m_proxySettings.password = settings.GetDeferredProxyAuthPasswd();
     WanProxySettings wan;
     wan.type = m_proxySettings.type;
     wan.ip = m_proxySettings.address;

@@ -1,6 +1,7 @@
 #pragma once
 // The process-wide access point to the user's login preferences and proxy, read afresh from
-// the local client settings at every call (the proxy password unprotected there). Whatever
+// the local client settings at every call (the proxy password unprotected by its first reader,
+// which start-up is not: see ClientSettings). Whatever
 // proxy it reads is also what the WAN request sender installs for the client's own
 // connections (the connection search, the relay service), from creation on.
 //

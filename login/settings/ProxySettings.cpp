@@ -22,6 +22,6 @@ Json::Value ProxySettings::ToJson() const
     object["ProxyPort"] = port;
     object["ProxyAuthEnabled"] = authEnabled;
     object["ProxyAuthUserName"] = userName.toStdString();
-    object["ProxyAuthPasswd"] = password.toStdString();
+    object["ProxyAuthPasswd"] = password.Get().toStdString();
     return object;
 }

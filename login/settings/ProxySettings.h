@@ -1,9 +1,12 @@
 #pragma once
 // The proxy the client's own connections use: type 0 none, 1 the system proxy, 2 a manual
 // HTTP proxy at address and port, with user name and password only when authentication is
-// enabled. A plain value; the password is clear in memory only.
+// enabled. A plain value; the password is clear in memory only, made (unprotected from the
+// settings) when it is first read.
 
 #include <QString>
+
+#include "core/DeferredText.h"
 
 #include <json/json.h>
 
@@ -20,5 +23,5 @@ public:
     int port = 0;
     bool authEnabled = false;
     QString userName;
-    QString password;
+    DeferredText password;
 };

@@ -1,6 +1,6 @@
 // The client settings: every key's default, stored form and read-back, the first run, the
 // autostart entry, and the protection of stored passwords (round trips, unprotection failing
-// closed: an empty text, never garbage).
+// closed: an empty text, never garbage; the proxy password unprotected on its first read).
 #include <sys/stat.h>
 
 #include <functional>
@@ -485,6 +485,110 @@ private slots:
         QCOMPARE(ClientSettingsUtils::DecryptString(text, withoutEntropy), QString());
         QVERIFY(journal.Contains(QStringLiteral("Failed to decrypt password!")));
         QVERIFY(!journal.Lines().join(QLatin1Char('\n')).contains(QStringLiteral("hunter2")));
+    }
+
+    // The stored proxy password is unprotected when first read, not when the store is read: a
+    // start reads the settings many times before anything needs the password. Each row starts
+    // from a stored form, reads the password first or not, then reads, saves or compares.
+    void proxyPasswordUnprotectedOnFirstRead_data()
+    {
+        QTest::addColumn<QString>("stored");  // "protected", "damaged", "plain" or "none"
+        QTest::addColumn<bool>("readFirst");
+        QTest::addColumn<QString>("step");  // "read", "save" or "compare"
+        QTest::addColumn<QString>("plain");
+        const QString secret = QStringLiteral("proxy-secret");
+        QTest::newRow("read after start") << "protected" << false << "read" << secret;
+        QTest::newRow("saved unread") << "protected" << false << "save" << secret;
+        QTest::newRow("saved read") << "protected" << true << "save" << secret;
+        QTest::newRow("compared unread") << "protected" << false << "compare" << secret;
+        QTest::newRow("compared read") << "protected" << true << "compare" << secret;
+        QTest::newRow("damaged value read") << "damaged" << false << "read" << QString();
+        QTest::newRow("damaged value saved unread") << "damaged" << false << "save" << QString();
+        QTest::newRow("damaged value saved read") << "damaged" << true << "save" << QString();
+        QTest::newRow("damaged value compared") << "damaged" << false << "compare" << QString();
+        QTest::newRow("plain text saved unread") << "plain" << false << "save" << QString();
+        QTest::newRow("no password read") << "none" << false << "read" << QString();
+        QTest::newRow("no password saved") << "none" << false << "save" << QString();
+        QTest::newRow("no password compared") << "none" << false << "compare" << QString();
+    }
+    void proxyPasswordUnprotectedOnFirstRead()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, readFirst);
+        QFETCH(QString, step);
+        QFETCH(QString, plain);
+        const QString key = QStringLiteral("ProxyAuthPasswd");
+        QString original;
+        if (stored == QLatin1String("protected")) {
+            original = ClientSettingsUtils::EncryptString(plain);
+        } else if (stored == QLatin1String("damaged")) {
+            QByteArray blob =
+                QByteArray::fromBase64(ClientSettingsUtils::EncryptString(QStringLiteral("lost")).toLatin1());
+            blob[blob.size() - 1] = char(blob[blob.size() - 1] ^ 0x80);
+            original = QString::fromLatin1(blob.toBase64());
+        } else if (stored == QLatin1String("plain")) {
+            original = QStringLiteral("left-in-plain");
+        }
+        {
+            QScopedPointer<QSettings> store(Store());
+            store->setValue(QStringLiteral("LoginLang"), QStringLiteral("enu"));
+            if (!original.isEmpty())
+                store->setValue(key, original);
+        }
+        const auto storedNow = [&key] { return QScopedPointer<QSettings>(Store())->value(key).toString(); };
+
+        ClientSettings settings;
+        const DeferredText deferred = settings.GetDeferredProxyAuthPasswd();
+        // Reading the store unprotects nothing (there is nothing to unprotect without a form).
+        QCOMPARE(deferred.IsMade(), original.isEmpty());
+        if (readFirst)
+            QCOMPARE(settings.GetProxyAuthPasswd(), plain);
+
+        if (step == QLatin1String("read")) {
+            QCOMPARE(settings.GetProxyAuthPasswd(), plain);
+            QVERIFY(deferred.IsMade());  // the holders share the one unprotection
+            QCOMPARE(deferred.Get(), plain);
+        } else if (step == QLatin1String("save")) {
+            settings.Save();
+            const QString written = storedNow();
+            // A stored protected form is written back as it was (not protected anew, so a read
+            // is not needed); a form that does not unprotect once read, or a text of another
+            // form, gives way to the protected empty text, as a missing password does.
+            const bool kept =
+                stored == QLatin1String("protected") || (stored == QLatin1String("damaged") && !readFirst);
+            if (kept) {
+                QCOMPARE(written, original);
+                QCOMPARE(deferred.IsMade(), readFirst);
+            } else {
+                QVERIFY(written != original);
+                bool ok = false;
+                QCOMPARE(ClientSettingsUtils::DecryptString(written, false, &ok), QString());
+                QVERIFY(ok);
+            }
+            QVERIFY(!written.contains(QStringLiteral("proxy-secret")));
+            QCOMPARE(ClientSettings().GetProxyAuthPasswd(), plain);
+        } else {
+            // Two readings of one store are equal without unprotecting either; a record given
+            // the same plain text is equal, another text is not.
+            const ClientSettings again;
+            QVERIFY(settings == again);
+            QCOMPARE(settings.GetDeferredProxyAuthPasswd().IsMade(), readFirst || original.isEmpty());
+            QCOMPARE(again.GetDeferredProxyAuthPasswd().IsMade(), original.isEmpty());
+            ClientSettings set;
+            set.SetProxyAuthPasswd(plain);
+            QVERIFY(settings == set);
+            QVERIFY(set == again);
+            set.SetProxyAuthPasswd(plain + QStringLiteral("x"));
+            QVERIFY(settings != set);
+            QVERIFY(set != again);
+            // Another protected form of the same text, unread, is equal too.
+            set.SetProxyAuthPasswd(plain);
+            set.Save();
+            const ClientSettings resaved;
+            QVERIFY(storedNow() != original);
+            QVERIFY(settings == resaved);
+            QVERIFY(resaved == again);
+        }
     }
 
     void unreadableStoredPasswordReadsEmpty()

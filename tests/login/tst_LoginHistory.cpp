@@ -1,6 +1,7 @@
 // The login history kept in the client settings: what reaches the settings file (no readable
 // password or session id), what a restart reads back, unreadable or unprotectable passwords,
 // deletions, members the client does not know, and the download history carried along.
+#include <link.h>
 #include <sys/stat.h>
 
 #include <QFile>
@@ -8,17 +9,39 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cstring>
+
 #include "common/JournalCapture.h"
 #include "core/VTRYJson.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/ClientSettingsUtils.h"
-#include "login/history/BorvLoginInfo.h"
-#include "login/history/HistoryManager.h"
 #include "desktop/download/DownloadHistoryMgr.h"
 #include "desktop/download/FileDownloadMgr.h"
+#include "login/history/BorvLoginInfo.h"
+#include "login/history/HistoryManager.h"
 #include "platform/DataProtection.h"
+#include "webapi/HttpsConnChecker.h"
 
 namespace {
+
+// Whether a shared object whose file name contains `name` is mapped into this process.
+bool IsMapped(const char *name)
+{
+    struct Search
+    {
+        const char *name;
+        bool found;
+    } search{name, false};
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *data) {
+            auto *s = static_cast<Search *>(data);
+            if (info->dlpi_name && std::strstr(info->dlpi_name, s->name))
+                s->found = true;
+            return 0;
+        },
+        &search);
+    return search.found;
+}
 const char kPassword[] = "Pa55-word-in-clear";
 const char kSid[] = "sid-4f1c2a77e0b9";
 
@@ -97,6 +120,36 @@ private slots:
     }
 
     void cleanupTestCase() { HistoryManager::FreeInstance(); }
+
+    void noTlsUntilACertificateIsRead()
+    {
+        // The sign-in window reads the login history and the controller makes its HTTPS checker
+        // before anything connects: neither makes a TLS object (which would set up the TLS
+        // library, libssl and all). The first test of its own process, which has made none.
+        Json::Value entry(Json::objectValue);
+        entry["Host"] = "10.2.3.4";
+        entry["Https"] = true;
+        entry["SslCert"] = QByteArray("-----BEGIN CERTIFICATE-----\nAAAA\n-----END CERTIFICATE-----\n")
+                               .toBase64()
+                               .toStdString();
+        const BorvLoginInfo fromHistory(entry);
+        const BorvLoginInfo copy = fromHistory;
+        BorvLoginInfo empty;
+        empty.Reset();
+        const BorvLoginInfo last = HistoryManager::GetInstance()->GetLastLoginHistory();
+        HttpsConnChecker checker(nullptr);
+        checker.Abort();
+        checker.Reset();
+        QVERIFY(!checker.IsRunning());
+        QVERIFY(!IsMapped("libssl"));
+
+        // Read, each is null (the text is no certificate), which sets up the library.
+        QVERIFY(copy.GetCertificate().isNull());
+        QVERIFY(empty.GetCertificate().isNull());
+        QVERIFY(last.GetCertificate().isNull());
+        QVERIFY(checker.GetPeerCertification().isNull());
+        QVERIFY(IsMapped("libssl"));
+    }
 
     void storedFormAndRestart_data()
     {

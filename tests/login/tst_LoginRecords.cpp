@@ -328,7 +328,7 @@ private slots:
         }
         ClientSettingManager::CreateInstance();
         const ProxySettings proxy = ClientSettingManager::GetInstance()->GetProxySettings();
-        QCOMPARE(proxy.password, QStringLiteral("proxy-pw"));  // clear in memory
+        QCOMPARE(proxy.password.Get(), QStringLiteral("proxy-pw"));  // clear in memory
         const WanProxySettings wan = WanHttpRequestSender::GetProxySettings();
         QCOMPARE(wan.type, 2);
         QCOMPARE(wan.ip, QStringLiteral("proxy.example.com"));
@@ -345,6 +345,45 @@ private slots:
         store.clear();
         ClientSettingManager::GetInstance()->GetProxySettings();
         QCOMPARE(WanHttpRequestSender::GetProxySettings().type, 0);
+    }
+
+    // The stored proxy password reaches the request sender unread: it is unprotected when a
+    // proxy with authentication is made of it, and the sender gets it in clear then. A proxy
+    // without authentication never reads it.
+    void proxyPasswordUnprotectedWhenTheSenderUsesIt_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("authEnabled");
+        QTest::newRow("manual proxy with authentication") << 2 << true;
+        QTest::newRow("manual proxy without authentication") << 2 << false;
+        QTest::newRow("no proxy, authentication left on") << 0 << true;
+    }
+    void proxyPasswordUnprotectedWhenTheSenderUsesIt()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, authEnabled);
+        {
+            ClientSettings settings;
+            settings.SetProxyType(type);
+            settings.SetProxyIp(QStringLiteral("proxy.example.com"));
+            settings.SetProxyPort(3128);
+            settings.SetProxyAuthEnabled(authEnabled);
+            settings.SetProxyAuthUserName(QStringLiteral("squid"));
+            settings.SetProxyAuthPasswd(QStringLiteral("proxy-pw"));
+            settings.Save();
+        }
+        ClientSettingManager::CreateInstance();
+        const WanProxySettings wan = WanHttpRequestSender::GetProxySettings();
+        QVERIFY(!wan.password.IsMade());
+        const QNetworkProxy applied = WanHttpRequestSender::MakeProxy(wan);
+        const bool used = type != 0 && authEnabled;
+        QCOMPARE(applied.password(), used ? QStringLiteral("proxy-pw") : QString());
+        QCOMPARE(wan.password.IsMade(), used);
+        // Each reading of the settings hands the password on unread again.
+        const ProxySettings proxy = ClientSettingManager::GetInstance()->GetProxySettings();
+        QVERIFY(!proxy.password.IsMade());
+        QCOMPARE(proxy.password.Get(), QStringLiteral("proxy-pw"));
+        QCOMPARE(WanHttpRequestSender::GetProxySettings().password.Get(), QStringLiteral("proxy-pw"));
     }
 
     void settingsRecordsJson_data()

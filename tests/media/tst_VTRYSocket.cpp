@@ -292,7 +292,7 @@ void tst_VTRYSocket::certificateCheck()
     SslCertificatePack pack;
     if (!accepted.isEmpty()) {
         pack.host = QStringLiteral("127.0.0.1");
-        pack.certificate = m_certs.Certificate(accepted);
+        pack.SetCertificate(m_certs.Certificate(accepted));
     }
     GlobalStore::GetGlobalInfo()->SetCertificate(pack);
     CertReceiver receiver;

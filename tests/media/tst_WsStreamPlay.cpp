@@ -473,7 +473,7 @@ void tst_WsStreamPlay::tlsAcceptedAndChangedCertificate()
     QVERIFY(port > 0);
     SslCertificatePack pack;
     pack.host = QStringLiteral("127.0.0.1");
-    pack.certificate = certs.Certificate(TestCertificates::kSelfA);
+    pack.SetCertificate(certs.Certificate(TestCertificates::kSelfA));
     GlobalStore::GetGlobalInfo()->SetCertificate(pack);
     QVERIFY(Clip(QStringLiteral("h264"), QStringLiteral("aac"), 1).isObject());
     const QString origin = QStringLiteral("wss://127.0.0.1:%1").arg(port);

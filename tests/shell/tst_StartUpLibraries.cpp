@@ -10,7 +10,9 @@
 // by the Gmail sign-in window's module, which the first sign-in loads. Qt D-Bus and QtKeychain
 // (with the D-Bus, systemd and gcrypt libraries behind them) are needed only by the session bus
 // module, which the first look-up of the keyring loads, and a start without a bus address asks
-// no keyring. The program is built as the client is, holding every layer itself.
+// no keyring. libcrypto is loaded through CryptoLib on a pool thread while the application is set
+// up, before the stored passwords are decrypted. The program is built as the client is, holding
+// every layer itself.
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,6 +30,8 @@
 #include "login/libpunch/UdtLib.h"
 #include "media/FfmpegLib.h"
 #include "media/audio/AudioDeviceDeferred.h"
+#include "platform/CryptoLib.h"
+#include "platform/DataProtection.h"
 #include "platform/FileManagerShow.h"
 #include "platform/SecretServiceKey.h"
 #include "platform/SessionBusModule.h"
@@ -121,6 +125,7 @@ private slots:
     void qtQmlOnlyInTheRuleModule();
     void qtWebEngineOnlyInTheSignInModule();
     void sessionBusOnlyInItsModule();
+    void cryptoLoadedBesideTheStart();
 };
 
 void TestStartUpLibraries::startUpLeavesMediaLibrariesUnloaded()
@@ -292,6 +297,31 @@ void TestStartUpLibraries::sessionBusOnlyInItsModule()
     bool fellBack = false;
     FileManagerShow::ShowItem(QStringLiteral("/nonexistent/file"), [&fellBack] { fellBack = true; });
     QVERIFY(fellBack);
+}
+
+void TestStartUpLibraries::cryptoLoadedBesideTheStart()
+{
+    // The program needs no libcrypto: the application's set-up loaded it (the key read before
+    // that needs none of it).
+    for (const QString &name : NeededLibraries(QStringLiteral("/proc/self/exe")))
+        QVERIFY2(!name.startsWith(QLatin1String("libcrypto")), qPrintable(name));
+    QTRY_VERIFY_WITH_TIMEOUT(IsMapped("libcrypto"), 30000);
+    QVERIFY(CryptoLib::IsLoaded());
+
+    // Each call is the library's own: a digest, and a secret that comes back only with its
+    // entropy.
+    const CryptoLib::Calls &calls = CryptoLib::Get();
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int size = 0;
+    QCOMPARE(calls.EVP_Digest("abc", 3, digest, &size, calls.EVP_md5(), nullptr), 1);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(digest), int(size)).toHex(),
+             QByteArray("900150983cd24fb0d6963f7d28e17f72"));
+    QByteArray blob;
+    QVERIFY(DataProtection::Protect("secret", "entropy", blob));
+    QByteArray plain;
+    QVERIFY(DataProtection::Unprotect(blob, "entropy", plain));
+    QCOMPARE(plain, QByteArray("secret"));
+    QVERIFY(!DataProtection::Unprotect(blob, "other", plain));
 }
 
 int main(int argc, char **argv)

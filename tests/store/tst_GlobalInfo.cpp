@@ -3,6 +3,10 @@
 // reads of them once the stores are set up.
 #include <QtTest>
 
+#include <link.h>
+
+#include <cstring>
+
 #include "common/JsonFixtures.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
@@ -12,6 +16,25 @@
 using TestSupport::ParseJsonOk;
 
 namespace {
+
+// Whether a shared object whose file name contains `name` is mapped into this process.
+bool IsMapped(const char *name)
+{
+    struct Search
+    {
+        const char *name;
+        bool found;
+    } search{name, false};
+    dl_iterate_phdr(
+        [](dl_phdr_info *info, size_t, void *data) {
+            auto *s = static_cast<Search *>(data);
+            if (info->dlpi_name && std::strstr(info->dlpi_name, s->name))
+                s->found = true;
+            return 0;
+        },
+        &search);
+    return search.found;
+}
 
 // A self-signed certificate valid between the two dates, made with the simulator's Python.
 QSslCertificate MakeCertificate(const QString &from, const QString &to)
@@ -45,6 +68,7 @@ class tst_GlobalInfo : public QObject
     Q_OBJECT
 private slots:
     void init();
+    void noTlsUntilTheCertificateIsRead();
     void userInfo_data();
     void userInfo();
     void connectionSetters();
@@ -58,6 +82,25 @@ private slots:
 void tst_GlobalInfo::init()
 {
     GlobalStore::Reset();
+}
+
+void tst_GlobalInfo::noTlsUntilTheCertificateIsRead()
+{
+    // The global info lives from the start of the program: its accepted certificate, made, copied,
+    // given a host and reset, makes no TLS object (which would set up the TLS library, libssl
+    // and all, before the sign-in window). The first test of its own process, which has made none.
+    BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
+    SslCertificatePack pack = info->GetCertificate();
+    pack.host = QStringLiteral("10.2.3.4");
+    info->SetCertificate(pack);
+    pack.Reset();
+    QVERIFY(info->GetCertificate().IsValid());
+    QVERIFY(!pack.IsValid());
+    QVERIFY(!IsMapped("libssl"));
+
+    // Read, it is a null certificate, which sets up the library.
+    QVERIFY(info->GetCertificate().Certificate().isNull());
+    QVERIFY(IsMapped("libssl"));
 }
 
 void tst_GlobalInfo::userInfo_data()
@@ -156,7 +199,7 @@ void tst_GlobalInfo::certificates()
     QVERIFY(!info->GetCertificate().IsValid());
     SslCertificatePack pack;
     pack.host = QStringLiteral("nvr.example");
-    pack.certificate = valid;
+    pack.SetCertificate(valid);
     info->SetCertificate(pack);
     // Read from another thread, as the request workers do.
     SslCertificatePack seen;
@@ -165,10 +208,10 @@ void tst_GlobalInfo::certificates()
     QVERIFY(reader->wait(30000));
     delete reader;
     QVERIFY(seen.IsValid());
-    QCOMPARE(seen.certificate, valid);
+    QCOMPARE(seen.Certificate(), valid);
     info->Reset();
     QVERIFY(!info->GetCertificate().IsValid());
-    QVERIFY(info->GetCertificate().certificate.isNull());
+    QVERIFY(info->GetCertificate().Certificate().isNull());
 }
 
 void tst_GlobalInfo::sortSettings()

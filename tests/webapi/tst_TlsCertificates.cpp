@@ -21,6 +21,7 @@
 #include "webapi/BorvNetworkMgr.h"
 #include "webapi/HttpsConnChecker.h"
 #include "webapi/SslUtils.h"
+#include "webapi/TlsDefaults.h"
 #include "webapi/WebSocketHandler.h"
 #include "webapi/WebSocketNotifier.h"
 #include "webapi/WebSocketUtils.h"
@@ -52,6 +53,7 @@ private slots:
     void configuredSocket_data();
     void configuredSocket();
     void threadManagersTakeThePack();
+    void defaultsForEveryConnection();
 
 private:
     bool Present(const QString &name);
@@ -107,7 +109,7 @@ void tst_TlsCertificates::Accept(const QString &name, const QString &host)
     SslCertificatePack pack;
     if (!name.isEmpty()) {
         pack.host = host;
-        pack.certificate = m_certs.Certificate(name);
+        pack.SetCertificate(m_certs.Certificate(name));
     }
     TestWebApiContext::Get()->SetCertificate(pack);
 }
@@ -178,7 +180,7 @@ void tst_TlsCertificates::managerAcceptsOnlyTheAcceptedCertificate()
         Accept(QString());
         SslCertificatePack pack;
         pack.host = QStringLiteral("127.0.0.1");
-        pack.certificate = m_certs.Certificate(accepted);
+        pack.SetCertificate(m_certs.Certificate(accepted));
         manager.SetSslCertificate(pack);
     } else {
         Accept(accepted);
@@ -461,6 +463,24 @@ void tst_TlsCertificates::threadManagersTakeThePack()
         delete thread;
     }
     QCOMPARE(errors, (QList<QNetworkReply::NetworkError>{QNetworkReply::NoError, QNetworkReply::NoError}));
+}
+
+void tst_TlsCertificates::defaultsForEveryConnection()
+{
+    // Set up by whichever thread comes first, the other waiting for it: afterwards every TLS
+    // connection of the process (a bare socket, a request) asks for TLS 1.2 or later and verifies
+    // its peer.
+    QThread *other = QThread::create([] { TlsDefaults::Wait(); });
+    other->start();
+    TlsDefaults::Wait();
+    QVERIFY(other->wait(kWaitMs));
+    delete other;
+    QSslSocket socket;
+    QCOMPARE(socket.sslConfiguration().protocol(), QSsl::TlsV1_2OrLater);
+    QCOMPARE(socket.sslConfiguration().peerVerifyMode(), QSslSocket::VerifyPeer);
+    const QSslConfiguration request = QNetworkRequest().sslConfiguration();
+    QCOMPARE(request.protocol(), QSsl::TlsV1_2OrLater);
+    QCOMPARE(request.peerVerifyMode(), QSslSocket::VerifyPeer);
 }
 
 QTEST_MAIN(tst_TlsCertificates)
