@@ -470,7 +470,11 @@ void LoginInputPanel::RetranslateUi()
     d->password->LineEdit()->SetPlaceholderText(StrTable::LoadStr(StrTable::vtry_common_password));
     d->login->SetText(
         StrTable::LoadStr(IsFormEnabled() ? StrTable::login_sign_in : StrTable::vtry_common_common_cancel));
-    d->settingsButton->setText(StrTable::LoadStr(StrTable::login_settings_link));
+    // The link shows only in the stand-alone sign-in app; in the sign-in window it stays hidden,
+    // and laying its text out would load a font engine of its size that nothing there paints.
+    if (d->clientType == CLIENT_LOGIN_APP) {
+        d->settingsButton->setText(StrTable::LoadStr(StrTable::login_settings_link));
+    }
     d->banner->RetranslateUi();
     RetranslateCodeForm();
 }

@@ -56,6 +56,10 @@ QString LoginPanelStyle::InputPanelSheet()
         "CustomPlaceholderLineEdit { background: transparent; border: none; font-size: 15px; color: #E4E5E6; "
         "}"
         "CustomPlaceholderLineEdit:disabled { color: #828A91; }"
+        // The field icons and the image buttons draw no text, but their size hints still measure
+        // a line of their font: in the fields' size they take the font engine the fields load
+        // anyway, where the default size would load one for nothing painted.
+        "QLabel#IconLabel, LoginStateImageButton { font-size: 15px; }"
         "QWidget#DividerLineWidget { background-color: #6E818E; }"
         "QToolTip { font-size: 15px; }"
         "QCheckBox, QLabel#TrustDeviceLabel, BorvWordWrapLabel { font-size: 15px; color: #E4E5E6; "

@@ -52,6 +52,9 @@ private slots:
     void clientTypeRows();
     void codeFormTakesTheStateBeforeIt_data();
     void codeFormTakesTheStateBeforeIt();
+    void settingsLinkTextInTheApp();
+    void imagePartsTakeTheFieldFont_data();
+    void imagePartsTakeTheFieldFont();
 
 private:
     LoginInputPanel *Input() const { return m_panel->GetInputPanel(); }
@@ -464,6 +467,63 @@ void tst_LoginPanel::codeFormTakesTheStateBeforeIt()
     for (QWidget *part : parts) {
         QVERIFY(part->isEnabled());
     }
+}
+
+// The stand-alone app's settings link reads its text, also after a language change.
+void tst_LoginPanel::settingsLinkTextInTheApp()
+{
+    LoginPanel app(nullptr, LoginInputPanel::CLIENT_LOGIN_APP);
+    app.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&app));
+    auto *link = qobject_cast<BorvBaseButton *>(app.GetInputPanel()->GetPart(QStringLiteral("settingsLink")));
+    QVERIFY(link);
+    const QString text = StrTable::LoadStr(StrTable::login_settings_link);
+    QVERIFY(!text.isEmpty());
+    QCOMPARE(link->GetCompleteText(), text);
+    QVERIFY(!link->text().isEmpty());
+    app.RetranslateUi();
+    QCOMPARE(link->GetCompleteText(), text);
+}
+
+void tst_LoginPanel::imagePartsTakeTheFieldFont_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("address icon") << "HostEditWidget"
+                                  << "IconLabel";
+    QTest::newRow("user icon") << "UsernameEditWidget"
+                               << "IconLabel";
+    QTest::newRow("password icon") << "PasswordEditWidget"
+                                   << "IconLabel";
+    QTest::newRow("code icon") << "OtpEditWidget"
+                               << "IconLabel";
+    QTest::newRow("address search") << "HostEditWidget"
+                                    << "SearchButton";
+    QTest::newRow("sign-in options") << ""
+                                     << "OptionButton";
+    QTest::newRow("banner info") << ""
+                                 << "InfoButton";
+}
+
+// The form's icons and image buttons draw no text, yet their size hints measure a line of their
+// font: in the fields' font they need no font of a size of their own, which the first frame
+// would load for nothing it paints.
+void tst_LoginPanel::imagePartsTakeTheFieldFont()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, name);
+    // The code form is made on first use.
+    QVERIFY(Input()->GetPart(QStringLiteral("back")));
+    QWidget *scope = field.isEmpty() ? Input() : Input()->findChild<QWidget *>(field);
+    QVERIFY(scope);
+    QWidget *part = scope->findChild<QWidget *>(name);
+    QVERIFY(part);
+    part->ensurePolished();
+    QLineEdit *address = Input()->GetLineEdit(LoginInputPanel::FIELD_HOST);
+    address->ensurePolished();
+    QCOMPARE(part->font().pixelSize(), address->font().pixelSize());
+    QCOMPARE(part->font().family(), address->font().family());
+    QCOMPARE(part->font().weight(), address->font().weight());
 }
 
 QTEST_MAIN(tst_LoginPanel)
