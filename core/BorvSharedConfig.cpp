@@ -17,7 +17,7 @@ BorvSharedConfig::BorvSharedConfig(QObject *parent, const QString &key, const in
 
 BorvSharedConfig::~BorvSharedConfig()
 {
-    QMutexLocker locker(&m_mutex);
+    const std::lock_guard<std::recursive_mutex> locker(m_mutex);
     delete m_current;
     delete m_last;
     delete m_previous;
@@ -31,7 +31,7 @@ void BorvSharedConfig::SetPollingInterval(int ms)
 
 void BorvSharedConfig::InitConfig(BorvIpcConfig *config)
 {
-    QMutexLocker locker(&m_mutex);
+    const std::lock_guard<std::recursive_mutex> locker(m_mutex);
     delete m_current;
     delete m_last;
     m_current = config;
@@ -51,7 +51,7 @@ bool BorvSharedConfig::TakeChange()
     return true;
 }
 
-void BorvSharedConfig::SignalChange(QMutexLocker &locker)
+void BorvSharedConfig::SignalChange(std::unique_lock<std::recursive_mutex> &locker)
 {
     const bool changed = TakeChange();
     const BorvIpcConfig *previous = m_previous;
@@ -63,7 +63,7 @@ void BorvSharedConfig::SignalChange(QMutexLocker &locker)
 
 void BorvSharedConfig::PushConfig()
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::recursive_mutex> locker(m_mutex);
     if (!m_current)
         return;
     m_sharedMemory->CopyIn(m_current);
@@ -72,7 +72,7 @@ void BorvSharedConfig::PushConfig()
 
 void BorvSharedConfig::PullConfig()
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::recursive_mutex> locker(m_mutex);
     if (!m_current)
         return;
     delete m_last;

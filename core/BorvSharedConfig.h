@@ -1,11 +1,12 @@
 #pragma once
 // Keeps one BorvIpcConfig in step with a named shared-memory segment: local changes are
 // written at once, the segment is read back every second, and every change is signalled with
-// the previous and the current record.
-#include <QMutexLocker>
+// the previous and the current record. The records are guarded by a standard recursive mutex,
+// whose ordering the thread checker sees (it cannot see Qt's own mutexes).
 #include <QObject>
-#include <QRecursiveMutex>
 #include <QString>
+
+#include <mutex>
 
 class BorvIpcConfig;
 class BorvSharedMemory;
@@ -26,7 +27,7 @@ public:
     void RestartPollingTimer();
 
     // Guards the held records: users reading or changing GetCachedConfig() hold it.
-    QRecursiveMutex *Mutex() { return &m_mutex; }
+    std::recursive_mutex *Mutex() { return &m_mutex; }
     BorvSharedMemory *SharedMemory() const { return m_sharedMemory; }
     // Polling interval in milliseconds (1000 by default).
     void SetPollingInterval(int ms);
@@ -38,9 +39,9 @@ private:
     // Called under the mutex after current changed; true when the signal is due.
     bool TakeChange();
     // Takes the change (if any), releases the mutex held by locker, then signals the change.
-    void SignalChange(QMutexLocker &locker);
+    void SignalChange(std::unique_lock<std::recursive_mutex> &locker);
 
-    QRecursiveMutex m_mutex;
+    std::recursive_mutex m_mutex;
     QTimer *m_pollingTimer = nullptr;
     BorvIpcConfig *m_current = nullptr;
     BorvIpcConfig *m_last = nullptr;

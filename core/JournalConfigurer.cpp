@@ -19,14 +19,14 @@ JournalConfigurer::JournalConfigurer(QObject *parent, const QString &identifier)
 
 JournalConfigurer::~JournalConfigurer()
 {
-    QMutexLocker locker(&m_mutex);
+    const std::lock_guard<std::recursive_mutex> locker(m_mutex);
     delete m_sharedConfig;
     m_sharedConfig = nullptr;
 }
 
 void JournalConfigurer::ReinitSharedConfig()
 {
-    QMutexLocker locker(&m_mutex);
+    const std::lock_guard<std::recursive_mutex> locker(m_mutex);
     if (m_sharedConfig) {
         // Detach from the old segment at once; the object itself goes when its events are done.
         m_sharedConfig->disconnect(this);
@@ -52,10 +52,10 @@ void JournalConfigurer::ReinitSharedConfig()
 template <typename Fn>
 bool JournalConfigurer::WithConfig(Fn fn)
 {
-    QMutexLocker locker(&m_mutex);
+    const std::lock_guard<std::recursive_mutex> locker(m_mutex);
     if (!m_sharedConfig)
         return false;
-    QMutexLocker sharedLocker(m_sharedConfig->Mutex());
+    const std::lock_guard<std::recursive_mutex> sharedLocker(*m_sharedConfig->Mutex());
     auto *config = static_cast<JournalConfig *>(m_sharedConfig->GetCachedConfig());
     if (!config)
         return false;
@@ -143,19 +143,19 @@ void JournalConfigurer::SetLogPath(QString path)
 
 QStringList JournalConfigurer::GetCategoryNameList()
 {
-    QMutexLocker locker(&m_mutex);
+    const std::lock_guard<std::recursive_mutex> locker(m_mutex);
     return JournalUtils::GetCategoryNameList();
 }
 
 QString JournalConfigurer::GetIdentifier()
 {
-    QMutexLocker locker(&m_mutex);
+    const std::lock_guard<std::recursive_mutex> locker(m_mutex);
     return m_identifier;
 }
 
 void JournalConfigurer::SetIdentifier(const QString &identifier)
 {
-    QMutexLocker locker(&m_mutex);
+    std::unique_lock<std::recursive_mutex> locker(m_mutex);
     const QString old = m_identifier;
     const QByteArray oldText = old.toUtf8();
     const QByteArray newText = identifier.toUtf8();
@@ -177,13 +177,13 @@ void JournalConfigurer::SetIdentifier(const QString &identifier)
 void JournalConfigurer::RestartConfigPolling()
 {
     VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_DEBUG, "Journal configurer restart config polling");
-    QMutexLocker locker(&m_mutex);
+    const std::lock_guard<std::recursive_mutex> locker(m_mutex);
     if (m_sharedConfig)
         m_sharedConfig->RestartPollingTimer();
 }
 
 BorvSharedConfig *JournalConfigurer::SharedConfig()
 {
-    QMutexLocker locker(&m_mutex);
+    const std::lock_guard<std::recursive_mutex> locker(m_mutex);
     return m_sharedConfig;
 }

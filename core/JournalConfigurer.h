@@ -2,11 +2,11 @@
 // Thread-safe access to the journal configuration of one identifier, shared by every client
 // process through shared memory.
 #include <QObject>
-#include <QRecursiveMutex>
 #include <QString>
 #include <QStringList>
 
 #include <atomic>
+#include <mutex>
 
 #include "core/JournalDefs.h"
 
@@ -56,7 +56,8 @@ private:
     // Copies the held record's levels into m_levels (LOG_LEVEL_INVALID without a record).
     void RefreshLevels();
 
-    QRecursiveMutex m_mutex;
+    // Standard, as the shared configuration's: the thread checker sees its ordering.
+    std::recursive_mutex m_mutex;
     // Index category + 1: LOG_CATEG_ALL is a category of its own.
     std::atomic<int8_t> m_levels[LOG_CATEG_TOTAL + 1];
     QString m_identifier;

@@ -92,8 +92,14 @@ void BorvSystemTrayIcon::InitUi()
         }
     });
     setContextMenu(m_menu);
-    setIcon(QIcon(QString::fromLatin1(BorvSystemTrayIconFile::kIconPath)));
     connect(this, &QSystemTrayIcon::activated, this, &BorvSystemTrayIcon::SlotOpenAppIfClicked);
+}
+
+void BorvSystemTrayIcon::ShowInTray()
+{
+    if (icon().isNull())
+        setIcon(QIcon(QString::fromLatin1(BorvSystemTrayIconFile::kIconPath)));
+    show();
 }
 
 void BorvSystemTrayIcon::RetranslateUi()

@@ -10,8 +10,9 @@
 // "Logout - <host address>". A language change re-sets every text, the logout entry to the plain
 // "Logout" until the next sign-in or sign-out. Quit closes the main window, whose close path asks
 // about running downloads and ends the session before the client exits. The application object
-// creates the one instance at start-up and shows it where the desktop has a tray, never in a
-// process that runs one app alone. GUI thread only.
+// creates the one instance at start-up and shows it (ShowInTray) where the desktop has a tray,
+// never in a process that runs one app alone. The icon's picture is read when it is first shown:
+// a tray that stays hidden never decodes it. GUI thread only.
 
 #include <QSystemTrayIcon>
 
@@ -26,6 +27,8 @@ public:
     ~BorvSystemTrayIcon() override;
 
     QMenu *GetMenu() const { return m_menu; }
+    // Shows the icon, giving it its picture the first time.
+    void ShowInTray();
     void RetranslateUi();
     void UpdateButtonsStates(bool signedIn);
 
@@ -36,6 +39,10 @@ public slots:
     void SlotShowDownloadHistory();
 
 private:
+    // Shown through ShowInTray only, which gives the icon its picture first.
+    using QSystemTrayIcon::setVisible;
+    using QSystemTrayIcon::show;
+
     void InitUi();
 
     QMenu *m_menu = nullptr;

@@ -559,7 +559,7 @@ void Display::InitSystemTray()
     if (GlobalStore::GetGlobalInfo()->IsStandaloneAppMode()) {
         tray->hide();
     } else if (QSystemTrayIcon::isSystemTrayAvailable()) {
-        tray->show();
+        tray->ShowInTray();
     }
 }
 

@@ -8,7 +8,18 @@
 namespace TimeInfoFile {
 const int kCmdTaskqueueUpdate = 1;  // push command "taskqueueUpdate"
 const char kServerTimeFormat[] = "yyyy/MM/dd hh:mm:ss";
+qint64 (*g_clock)() = nullptr;
 }  // namespace TimeInfoFile
+
+qint64 TimeInfo::ClockMs()
+{
+    return TimeInfoFile::g_clock ? TimeInfoFile::g_clock() : QDateTime::currentMSecsSinceEpoch();
+}
+
+void TimeInfo::SetClock(qint64 (*clock)())
+{
+    TimeInfoFile::g_clock = clock;
+}
 
 TimeInfo::TimeInfo(QObject *parent) : QObject(parent)
 {
@@ -70,7 +81,7 @@ int TimeInfo::GetTimezoneOffsetMinutes(const QDateTime &dt, bool applyTimeDiff) 
 
 QDateTime TimeInfo::CurrentDateTime() const
 {
-    qint64 now = QDateTime::currentMSecsSinceEpoch() / 1000;
+    qint64 now = ClockMs() / 1000;
     if (!m_useClientTime) {
         now -= m_timeDiff;
     }
@@ -79,7 +90,7 @@ QDateTime TimeInfo::CurrentDateTime() const
 
 QDateTime TimeInfo::CurrentServerDateTime() const
 {
-    return GetDateTimeFromUtc(QDateTime::currentMSecsSinceEpoch() / 1000 - m_timeDiff, false);
+    return GetDateTimeFromUtc(ClockMs() / 1000 - m_timeDiff, false);
 }
 
 void TimeInfo::ResetToDefault()
@@ -100,8 +111,7 @@ void TimeInfo::ParseTimeDiff(const QString &serverTime)
         return;
     }
     serverNow.setTimeZone(m_serverZone);
-    m_timeDiff =
-        static_cast<int>(QDateTime::currentMSecsSinceEpoch() / 1000 - serverNow.toMSecsSinceEpoch() / 1000);
+    m_timeDiff = static_cast<int>(ClockMs() / 1000 - serverNow.toMSecsSinceEpoch() / 1000);
 }
 
 void TimeInfo::ParseTzOffsetMap(const QList<QVariant> &zoneData)

@@ -53,6 +53,11 @@ public:
     QTimeZone GetZoneInUse() const;
 
     void SetTimeSource(bool useClientTime) { m_useClientTime = useClientTime; }
+    // The wall clock, in milliseconds since the epoch, that "now" and the server's clock
+    // difference are read against: the system's unless another is installed (a fixed moment, so
+    // that what shows the time looks the same at every run); null puts the system's back.
+    static qint64 ClockMs();
+    static void SetClock(qint64 (*clock)());
     // Sign-out: client time, no difference, the system zone, and no zone table.
     void ResetToDefault();
     // Server time "yyyy/MM/dd hh:mm:ss" in the server's zone; an empty or unparsable text

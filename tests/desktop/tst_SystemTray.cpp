@@ -1,8 +1,8 @@
 // The tray icon's menu (the test platform has no tray host, so the menu object is driven):
 // its entries' texts, visibility and enabled state before a sign-in, signed in to a host, after
 // a sign-out and after a language change; what each entry and each kind of click on the icon asks
-// of the main dialog. And the platform helper: one instance, the one Linux screen, its life with
-// the main dialog and a helper put in its place.
+// of the main dialog; the icon's picture, read when the icon is first shown. And the platform helper: one
+// instance, the one Linux screen, its life with the main dialog and a helper put in its place.
 
 #include <QtTest>
 
@@ -151,8 +151,30 @@ private slots:
         QTEST(MenuText(tray.GetMenu()), "menu");
         QCOMPARE(tray.contextMenu(), tray.GetMenu());
         QCOMPARE(tray.toolTip(), QStringLiteral("Borvath Vantory Client"));
-        QVERIFY(!tray.icon().isNull());
         QVERIFY(tray.GetMenu()->minimumWidth() >= 150);
+    }
+
+    // Start-up makes the icon whether or not it is ever shown: a hidden icon has read no
+    // picture; shown, it has the client's tray picture, read once however often it is shown.
+    void iconPictureWhenShown()
+    {
+        TrayMain dialog;
+        BorvSystemTrayIcon tray(&dialog);
+        QVERIFY(tray.icon().isNull());
+        tray.hide();
+        QVERIFY(tray.icon().isNull());
+        tray.ShowInTray();
+        QVERIFY(tray.isVisible());
+        const QImage picture(QStringLiteral(":/SystemTray/images/tray_icon.png"));
+        QVERIFY(!picture.isNull());
+        QCOMPARE(tray.icon().availableSizes(), QList<QSize>{picture.size()});
+        const QImage shown = tray.icon().pixmap(picture.size()).toImage();
+        QCOMPARE(shown, picture.convertToFormat(shown.format()));
+        const qint64 key = tray.icon().cacheKey();
+        tray.hide();
+        QVERIFY(!tray.isVisible());
+        tray.ShowInTray();
+        QCOMPARE(tray.icon().cacheKey(), key);
     }
 
     void retranslated()

@@ -2,12 +2,15 @@
 // their fixed sizes, the filter box at the right end of the tab bar, the credential area keeping
 // the panel's height while hidden, the invalid-input status. With VANTORY_SCREENSHOT_DIR set the
 // test also saves what it rendered there (run it under Xvfb at scale 1 and 2 to look at them).
+// The server selection's search tab searches the LAN as it opens: it asks a loopback responder on
+// a port of this run's own, so that other test programs searching at once are not disturbed.
 
 #include <QApplication>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "LanResponder.h"
 #include "common/KitTestEnv.h"
 #include "login/CrvSearchThread.h"
 #include "login/RelaySettings.h"
@@ -44,6 +47,7 @@ class tst_LoginScreens : public QObject
 
 private:
     QTemporaryDir m_dir;
+    LanResponder m_lan;
 
 private slots:
     void initTestCase()
@@ -58,6 +62,7 @@ private slots:
         QSettings relay(RelaySettings::kOrganisation, RelaySettings::kApplication);
         relay.setValue(RelaySettings::kLanDestinationKey, QStringLiteral("127.0.0.1"));
         relay.sync();
+        QVERIFY(m_lan.Start("[]"));
         CrvSearchThread::CreateInstance();
         HistoryManager::CreateInstance();
         HistoryManager::GetInstance()->Init();
@@ -85,6 +90,7 @@ private slots:
     {
         HistoryManager::FreeInstance();
         CrvSearchThread::FreeInstance();
+        m_lan.Stop();
     }
 
     void serverSelection()
@@ -106,6 +112,8 @@ private slots:
         QVERIFY(!widget->GetBottomBar()->GetStatusWidget()->isHidden());
         QTest::qWait(50);
         Save(dialog, QStringLiteral("selection-search"));
+        // The tab's search asked this run's responder, not the usual port.
+        QVERIFY(!m_lan.WaitForQueries(10000).isEmpty());
         delete dialog;
     }
 

@@ -2226,8 +2226,9 @@ void TestMainDialog::debugToolsInTheSignedInClient()
 
 #include "tst_MainDialog.moc"
 
-// The client's tray icon: made at start-up, hidden without a tray host (as here); its menu
-// follows the sign-in with the host's address, and its first entry shows the main window.
+// The client's tray icon: made at start-up, hidden without a tray host (as here) and so with no
+// picture read; its menu follows the sign-in with the host's address, and its first entry shows
+// the main window.
 void TestMainDialog::trayIconOfTheClient()
 {
     const QList<BorvSystemTrayIcon *> trays = m_app->findChildren<BorvSystemTrayIcon *>();
@@ -2235,6 +2236,7 @@ void TestMainDialog::trayIconOfTheClient()
     BorvSystemTrayIcon *tray = trays.first();
     QVERIFY(!QSystemTrayIcon::isSystemTrayAvailable());
     QVERIFY(!tray->isVisible());
+    QVERIFY(tray->icon().isNull());
     const QList<QAction *> entries = tray->GetMenu()->actions();
     QAction *logout = entries.at(entries.size() - 2);
     QCOMPARE(logout->text(), QStringLiteral("Logout"));

@@ -1,5 +1,6 @@
 // Server time zone and clock: conversions in both time sources, the zone table, clamping of
-// UTC seconds, the clock difference and the push message that moves both.
+// UTC seconds, the clock difference and the push message that moves both, and an installed
+// wall clock read in place of the system's.
 #include <QtTest>
 
 #include "core/VTRYJson.h"
@@ -11,6 +12,12 @@ QVariantList ZoneTable()
     return {QVariantList{"Taipei", 480, "(GMT+08:00) Taipei"},
             QVariantList{"Newfoundland", -210, "(GMT-03:30) NF"}, QVariantList{"Short", 60},
             QVariant(QStringLiteral("not a list"))};
+}
+
+// 2024-05-02 09:41:27.600 UTC.
+qint64 FixedClock()
+{
+    return Q_INT64_C(1714642887600);
 }
 }  // namespace
 
@@ -32,6 +39,8 @@ private slots:
     void pushMessage_data();
     void pushMessage();
     void resetToDefault();
+    void installedClock_data();
+    void installedClock();
 };
 
 void tst_TimeInfo::initTestCase()
@@ -261,6 +270,42 @@ void tst_TimeInfo::resetToDefault()
     // The previous server's zone table is gone.
     info.ParseCrvTimeZone(QStringLiteral("Taipei"), false);
     QCOMPARE(info.GetServerZone(), QTimeZone::systemTimeZone());
+}
+
+// "Now", the server's now and the clock difference all read the installed clock; without one
+// they follow the system's again.
+void tst_TimeInfo::installedClock_data()
+{
+    QTest::addColumn<bool>("clientTime");
+    QTest::addColumn<qint64>("now");
+    QTest::addColumn<qint64>("serverNow");
+    QTest::addColumn<int>("offset");
+    // The installed clock reads 09:41:27.6 UTC; the server's (Taipei) is a minute behind.
+    const qint64 clock = Q_INT64_C(1714642887);
+    QTest::newRow("client time") << true << clock << clock - 60 << 2 * 3600;
+    QTest::newRow("server time") << false << clock - 60 << clock - 60 << 8 * 3600;
+}
+
+void tst_TimeInfo::installedClock()
+{
+    QFETCH(bool, clientTime);
+    TimeInfo::SetClock(&FixedClock);
+    TimeInfo info;
+    info.ParseTzOffsetMap(ZoneTable());
+    info.ParseCrvTimeZone(QStringLiteral("Taipei"), false);
+    info.ParseTimeDiff(QStringLiteral("2024/05/02 17:40:27"));
+    info.SetTimeSource(clientTime);
+    const int diff = info.GetTimeDiff();
+    const QDateTime now = info.CurrentDateTime();
+    const QDateTime serverNow = info.CurrentServerDateTime();
+    TimeInfo::SetClock(nullptr);
+    QCOMPARE(diff, 60);
+    QTEST(now.toSecsSinceEpoch(), "now");
+    QTEST(serverNow.toSecsSinceEpoch(), "serverNow");
+    QTEST(now.offsetFromUtc(), "offset");
+    QTEST(serverNow.offsetFromUtc(), "offset");
+    QVERIFY(qAbs(info.CurrentServerDateTime().toSecsSinceEpoch() -
+                 (QDateTime::currentSecsSinceEpoch() - info.GetTimeDiff())) <= 1);
 }
 
 QTEST_GUILESS_MAIN(tst_TimeInfo)

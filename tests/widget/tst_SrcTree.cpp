@@ -1,6 +1,6 @@
 // Source tree: sort keys and the category order both ways, row records, category texts, the
-// support mask and selection of each mode, the arrangement of each view, the order of a load and
-// of a view switch, the row builders of
+// support mask and selection of each mode, the arrangement of each view, the order of a load, of
+// a view switch and of a layout refresh, the row builders of
 // each kind from the fixture stores, the filters (text, exclusion list, e-map items, empty
 // parents, empty panel), painting with its hit areas and tooltips, the drag MIME data, a
 // foreign scope refused, the end of a drag, and the panel's header (title, server entries by
@@ -190,6 +190,8 @@ private slots:
     void viewSwitchAsSortAfterFill();
     void slicedLoad_data();
     void slicedLoad();
+    void layoutRefreshAsFreshLoad_data();
+    void layoutRefreshAsFreshLoad();
     void hidingKeysAsShowingTheRest_data();
     void hidingKeysAsShowingTheRest();
     void hitAreasAndTooltips();
@@ -1300,6 +1302,79 @@ void tst_SrcTree::slicedLoad()
 
 // Hiding the chosen keys shows what being given the key of every other listed row showed: rows
 // of another kind sharing a hidden key hide too, and category rows at the top stay hidden.
+// A change of the layouts fills the tree again from its lists, in the view shown: every row
+// stands as in a panel loaded afresh and switched to that view, in the same place, open, hidden
+// and selectable as there (a central host opens the first row of a flat list by time).
+void tst_SrcTree::layoutRefreshAsFreshLoad_data()
+{
+    QTest::addColumn<int>("fixture");
+    QTest::addColumn<int>("mode");
+    // The view switched to after the load (-1: the load's own), and the server it names.
+    QTest::addColumn<int>("listMode");
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<int>("crvId");
+    // Cameras per slice of the refreshed panel's load (0: built at once).
+    QTest::addColumn<int>("slice");
+    const int live = SRC_LIST_MODE_LIVEVIEW;
+    const int sequence = SRC_LIST_MODE_SEQUENCE;
+    const int groups = BorvSrcTreeWidget::LIST_MODE_CAM_GROUP;
+    QTest::newRow("host, live view") << int(SMALL_ON_HOST) << live << -1 << QString() << -1 << 0;
+    QTest::newRow("host, sequence") << int(SMALL_ON_HOST) << sequence << -1 << QString() << -1 << 0;
+    QTest::newRow("host, camera groups") << int(SMALL_ON_HOST) << live << groups << QString() << -1 << 0;
+    QTest::newRow("central host, live view")
+        << int(SMALL_ON_CENTRAL_HOST) << live << -1 << QString() << -1 << 0;
+    QTest::newRow("central host, camera groups")
+        << int(SMALL_ON_CENTRAL_HOST) << live << groups << QString() << -1 << 0;
+    QTest::newRow("central host, sequence, camera groups")
+        << int(SMALL_ON_CENTRAL_HOST) << sequence << groups << QString() << -1 << 0;
+    QTest::newRow("central host, layouts")
+        << int(SMALL_ON_CENTRAL_HOST) << live << int(BorvSrcTreeWidget::LIST_MODE_LAYOUT) << QString() << -1
+        << 0;
+    QTest::newRow("central host to host")
+        << int(SMALL_ON_CENTRAL_HOST) << live << int(BorvSrcTreeWidget::LIST_MODE_LOCAL_HOST) << QString()
+        << 0 << 0;
+    QTest::newRow("servers, live view") << int(LARGE) << live << -1 << QString() << -1 << 0;
+    QTest::newRow("servers, loaded in slices") << int(LARGE) << live << -1 << QString() << -1 << 7;
+    QTest::newRow("servers to a server") << int(LARGE) << live << int(BorvSrcTreeWidget::LIST_MODE_REC_SERVER)
+                                         << QStringLiteral("Recorder 2") << 102 << 0;
+    QTest::newRow("equal names, live view") << int(EQUAL_NAMES) << live << -1 << QString() << -1 << 0;
+}
+
+void tst_SrcTree::layoutRefreshAsFreshLoad()
+{
+    QFETCH(int, fixture);
+    QFETCH(int, mode);
+    QFETCH(int, listMode);
+    QFETCH(QString, server);
+    QFETCH(int, crvId);
+    QFETCH(int, slice);
+    FillFixture(fixture);
+    const auto load = [&](BorvSrcListWidget *panel) {
+        QSignalSpy done(panel, &BorvSrcListWidget::SigListLoadDone);
+        panel->LoadSrcList();
+        QTRY_COMPARE(done.count(), 1);
+        if (listMode >= 0)
+            panel->UpdateSrcTree(BorvSrcTreeWidget::ListMode(listMode), server, crvId);
+    };
+    BorvSrcListWidget *refreshed = MakePanel(SRC_LIST_MODE(mode));
+    if (slice > 0)
+        refreshed->GetTree()->SetLoadSliceRows(slice);
+    load(refreshed);
+    if (QTest::currentTestFailed())
+        return;
+    QSignalSpy done(refreshed, &BorvSrcListWidget::SigListLoadDone);
+    emit GlobalStore::GetLayoutInfo()->SigLvLayoutUpdated();
+    QCOMPARE(done.count(), 1);
+    BorvSrcListWidget *fresh = MakePanel(SRC_LIST_MODE(mode));
+    load(fresh);
+    QVERIFY(fresh->GetTree()->GetAllTreeItems().size() > 1);
+    QCOMPARE(Dump(refreshed->GetTree()), Dump(fresh->GetTree()));
+    QCOMPARE(refreshed->GetTree()->header()->sortIndicatorSection(),
+             fresh->GetTree()->header()->sortIndicatorSection());
+    QCOMPARE(refreshed->GetTree()->header()->sortIndicatorOrder(),
+             fresh->GetTree()->header()->sortIndicatorOrder());
+}
+
 void tst_SrcTree::hidingKeysAsShowingTheRest_data()
 {
     QTest::addColumn<int>("fixture");

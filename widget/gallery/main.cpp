@@ -1,7 +1,8 @@
 // Developer gallery of the widget kit: every kit widget in its states on one page, so that a
 // person can look at the kit, for instance under Xvfb:
 //   xvfb-run -a -s "-screen 0 1600x1200x24" build/bin/widget-gallery --screenshot gallery.png
-// Without --screenshot the page stays open until it is closed.
+// Without --screenshot the page stays open until it is closed. Its "now" is a fixed moment
+// (GalleryClock), so that two runs on one machine give the same picture.
 
 #include <QAbstractAnimation>
 #include <QApplication>
@@ -14,12 +15,28 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "CategorySection.h"
+#include "DatesMenusSection.h"
+#include "FilterSection.h"
 #include "FrameSection.h"
 #include "InputsSection.h"
+#include "IntercomRowsSection.h"
+#include "ItemViewsSection.h"
+#include "LayoutSection.h"
+#include "LogPanelSection.h"
+#include "MenuTabSection.h"
+#include "PasswordSection.h"
+#include "RowsSection.h"
+#include "ScheduleProgressSection.h"
+#include "SelectorSection.h"
+#include "SliderColorKeyboardSection.h"
+#include "SrcTreeSection.h"
 #include "TablePanelSection.h"
+#include "TablesSection.h"
 #include "core/DpiInfo.h"
 #include "core/DpiUtils.h"
 #include "skin/UiEnvironment.h"
+#include "store/TimeInfo.h"
 #include "widget/BorvAutoElideLabel.h"
 #include "widget/BorvBlueButton.h"
 #include "widget/BorvButton.h"
@@ -54,24 +71,15 @@
 #include "widget/BorvYellowButton.h"
 #include "widget/PlainWrapLabel.h"
 #include "widget/SwitchButton.h"
-#include "InputsSection.h"
-#include "TablesSection.h"
-#include "LayoutSection.h"
-#include "LogPanelSection.h"
-#include "ScheduleProgressSection.h"
-#include "MenuTabSection.h"
-#include "SliderColorKeyboardSection.h"
-#include "RowsSection.h"
-#include "IntercomRowsSection.h"
-#include "CategorySection.h"
-#include "DatesMenusSection.h"
-#include "SelectorSection.h"
-#include "ItemViewsSection.h"
-#include "FilterSection.h"
-#include "SrcTreeSection.h"
-#include "PasswordSection.h"
 
 namespace {
+
+// The moment the page shows as now (2024-05-02 09:41:27 UTC): its clock and the dates drawn
+// from today look the same at every run.
+qint64 GalleryClock()
+{
+    return Q_INT64_C(1714642887000);
+}
 
 QLabel *Caption(const QString &text, QWidget *parent)
 {
@@ -445,6 +453,7 @@ int main(int argc, char **argv)
     parser.process(app);
 
     UiEnvironment::Init();
+    TimeInfo::SetClock(&GalleryClock);
 
     QScrollArea scroll;
     auto *page = new QWidget();

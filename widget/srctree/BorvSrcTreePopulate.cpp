@@ -320,6 +320,10 @@ void BorvSrcTreeWidget::SlotGenTreeList()
         const QScopedValueRollback<bool> sorting(m_loadSorting, m_loadSortColumn >= 0);
         m_loadSortPlaced = false;
         GenSrcCategory();
+        // A refresh fills the view chosen since the load: as its switch did, a central host
+        // opens the first row of a flat list by time.
+        if (m_flatList && IsCmsHostApp(this))
+            m_loadSorting = false;
         FillItems();
     }
     emit SigListLoadDone();
