@@ -42,14 +42,18 @@ void TestJournalConfigConcurrency::readsWhilePulling()
     });
     reading.acquire();
     for (int i = 1; i <= 200; ++i) {
+        const int readsBefore = reads.load();
         writer.SetTimeUnit(i % 2 == 0 ? JOURNAL_TIME_UNIT_SECOND : JOURNAL_TIME_UNIT_MILLISECOND);
         reader.SharedConfig()->PullConfig();
+        // The reader reads at least once between two pulls, however the threads are scheduled.
+        while (reads.load() == readsBefore)
+            std::this_thread::yield();
     }
     const int readsBeforeStop = reads.load();
     stop = true;
     decoder.join();
     QCOMPARE(strange.load(), 0);
-    QVERIFY(readsBeforeStop > 1);
+    QVERIFY(readsBeforeStop > 200);
     QCOMPARE(reader.GetTimeUnit(), JOURNAL_TIME_UNIT_SECOND);
 }
 
