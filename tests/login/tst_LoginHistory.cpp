@@ -20,6 +20,8 @@
 #include "desktop/download/FileDownloadMgr.h"
 #include "login/history/BorvLoginInfo.h"
 #include "login/history/HistoryManager.h"
+#include "login/ui/LoginFormData.h"
+#include "login/ui/LoginHelperVtryc.h"
 #include "platform/DataProtection.h"
 #include "webapi/HttpsConnChecker.h"
 
@@ -330,6 +332,48 @@ private slots:
                      QString::fromLatin1(kPassword));
         }
         QCOMPARE(journal.Contains(QStringLiteral("treated as not saved")), bRead);
+    }
+
+    // What a fresh start's sign-in form shows: the newest entry's password and whether one is
+    // saved, whatever the older entry beside it holds.
+    void signInFormAfterRestart_data()
+    {
+        QTest::addColumn<QString>("newest");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("saved") << "saved" << kPassword << true;
+        QTest::newRow("not saved") << "not saved"
+                                   << "" << false;
+        QTest::newRow("unreadable") << "damaged"
+                                    << "" << false;
+    }
+    void signInFormAfterRestart()
+    {
+        QFETCH(QString, newest);
+        QFETCH(QString, password);
+        QFETCH(bool, saved);
+        HistoryManager *history = HistoryManager::GetInstance();
+        BorvLoginInfo older = Login(QStringLiteral("old.example.com"), 5000, QStringLiteral("a"));
+        older.SetUserPasswd(QStringLiteral("a"), QStringLiteral("older-password"));
+        history->CommitLoginInfo(QStringLiteral("Old"), older, newest != QLatin1String("saved"));
+        BorvLoginInfo login = Login(QStringLiteral("nas.example.com"), 5001, QStringLiteral("admin"));
+        history->CommitLoginInfo(QStringLiteral("Office"), login, newest != QLatin1String("not saved"));
+        if (newest == QLatin1String("damaged")) {
+            Json::Value stored;
+            VTRYJson::Parse(StoredText(QStringLiteral("LoginHistory")).toStdString(), stored);
+            stored[0]["Password"] = "AAAA" + stored[0]["Password"].asString().substr(4);
+            SetStored(QStringLiteral("LoginHistory"), QString::fromStdString(VTRYJson::Write(stored, true)));
+        }
+        Restart();
+        LoginFormData form;
+        bool pwdSaved = !saved;
+        bool autoLogin = false;
+        bool helperAutoLogin = true;
+        LoginHelperVtryc().FillInitialLoginInfo(form, pwdSaved, autoLogin, helperAutoLogin);
+        QCOMPARE(form.address, QStringLiteral("nas.example.com:5001"));
+        QCOMPARE(form.user, QStringLiteral("admin"));
+        QCOMPARE(form.password, password);
+        QCOMPARE(pwdSaved, saved);
     }
 
     // A write keeps the stored form of every entry not read since the load, byte for byte (a
