@@ -29,6 +29,11 @@ public:
     static QStringList ReleaseOrder();
     static bool ServiceExists(const QString &name);
 
+    // Starts on a thread of its own what the application object's first font needs and nothing
+    // made before it does: fontconfig's configuration (FontConfigWarmUp), read while the program
+    // prepares and makes the application object. Called before the object is made, after the
+    // termination signals are held and once no early exit can follow.
+    static void StartWarmUps();
     // Blocks the termination signals until the application object routes them (called at
     // the start of the program, so a signal arriving early is held, not fatal).
     static void HoldTerminationSignals();
@@ -57,7 +62,9 @@ private:
     void SetThreadName();
     void SetParams();
     void SetSigHandler();
-    void ApplyStyleSheet();
+    // Sets the sheet (the sign-in window's rules first when they are fewer), its image set
+    // resolved.
+    void ApplyStyleSheet(QString sheet, QString signIn);
     void InitAppUserModelId();
     void InitSystemTray();
 
