@@ -284,7 +284,9 @@ const GpuDeviceAnswer g_gpuAnswer;
 
 void Display::StartWarmUps()
 {
+    // fontconfig first: the first font is needed before the skin.
     FontConfigWarmUp::Start();
+    UiEnvironment::LoadDefaultSkinInBackground();
 }
 
 void Display::HoldTerminationSignals()
@@ -306,8 +308,9 @@ Display::Display(int &argc, char **argv) : QApplication(argc, argv)
 {
     // The skin's files are read and parsed on a thread of their own while the application is set
     // up, the fonts are measured and the services made; the first reader of the skin waits for
-    // them. The thread starts before the warm-ups below: their libraries' loading can hold up a
-    // thread's start by milliseconds.
+    // them. The program starts the load before the application object (StartWarmUps), and this
+    // call then does nothing; else the thread starts before the warm-ups below: their libraries'
+    // loading can hold up a thread's start by milliseconds.
     UiEnvironment::LoadDefaultSkinInBackground();
     m_initialised = false;
     InitCrashReport();

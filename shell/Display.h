@@ -29,10 +29,12 @@ public:
     static QStringList ReleaseOrder();
     static bool ServiceExists(const QString &name);
 
-    // Starts on a thread of its own what the application object's first font needs and nothing
-    // made before it does: fontconfig's configuration (FontConfigWarmUp), read while the program
-    // prepares and makes the application object. Called before the object is made, after the
-    // termination signals are held and once no early exit can follow.
+    // Starts on threads of their own what the start-up needs soon after the application object
+    // is made and nothing made before it does, to run while the program prepares and makes the
+    // object: fontconfig's configuration (FontConfigWarmUp), which the first font waits for,
+    // and the skin's files (UiEnvironment::LoadDefaultSkinInBackground), which the first reader
+    // of the skin waits for. Called before the object is made, after the termination signals
+    // are held and once no early exit can follow.
     static void StartWarmUps();
     // Blocks the termination signals until the application object routes them (called at
     // the start of the program, so a signal arriving early is held, not fatal).
