@@ -126,6 +126,13 @@ QString DpiInfo::LoadQssStyleSheet(const QString &path) const
 
 QString DpiInfo::LoadQssStyleSheetFor(const QString &path, int imageRatio)
 {
+    QString text = ReadQssStyleSheet(path);
+    ReplaceDprPlaceholder(text, imageRatio);
+    return text;
+}
+
+QString DpiInfo::ReadQssStyleSheet(const QString &path)
+{
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_ERROR, "Failed to open file \"%s\"", path.toUtf8().constData());
@@ -137,9 +144,7 @@ QString DpiInfo::LoadQssStyleSheetFor(const QString &path, int imageRatio)
     if (nul >= 0) {
         data.truncate(nul);
     }
-    QString text = QString::fromUtf8(data);
-    ReplaceDprPlaceholder(text, imageRatio);
-    return text;
+    return QString::fromUtf8(data);
 }
 
 QPixmap DpiInfo::ScalePixmap(const QPixmap &image, QSize size)

@@ -40,6 +40,9 @@ public:
 
     QString LoadQssStyleSheet(const QString &path) const;
     static QString LoadQssStyleSheetFor(const QString &path, int imageRatio);
+    // The style sheet as the file holds it (up to a NUL), its "%x/" left in: it needs no
+    // instance, so a sheet can be read and looked at before the screens are measured.
+    static QString ReadQssStyleSheet(const QString &path);
     QPixmap GetScaledPixmap(const QString &path, QSize size) const;
     static QPixmap ScalePixmap(const QPixmap &image, QSize size);
 

@@ -266,6 +266,16 @@ bool Decrypt(const QByteArray &blob, const QByteArray &entropy, const QByteArray
 
 }  // namespace DataProtectionFile
 
+void DataProtection::PrepareCipher()
+{
+    const CryptoLib::Calls &crypto = CryptoLib::Get();
+    EVP_CIPHER_CTX *ctx = crypto.EVP_CIPHER_CTX_new();
+    if (!ctx)
+        return;
+    crypto.EVP_DecryptInit_ex(ctx, crypto.EVP_aes_256_gcm(), nullptr, nullptr, nullptr);
+    crypto.EVP_CIPHER_CTX_free(ctx);
+}
+
 QString DataProtection::KeyFilePath()
 {
     return KnownFolders::Config() + QStringLiteral("/Borvath/DataProtection.key");

@@ -40,6 +40,11 @@ public:
     static bool HasBlobForm(const QByteArray &blob);
     // Where the key of the current user lives when it is a file ($XDG_CONFIG_HOME or ~/.config).
     static QString KeyFilePath();
+    // Sets the cipher up in libcrypto (its configuration read, its providers loaded, the
+    // cipher fetched), which the first Protect or Unprotect of the process otherwise does. On
+    // another thread, before the TLS library's set-up, it spares the first caller that work and
+    // the wait for that set-up, which holds the same locks for milliseconds.
+    static void PrepareCipher();
     // Reads the key (no new key is made); false when there is none yet.
     static bool PreloadKey();
     // Where the key of this process came from; NONE before it was read.

@@ -21,6 +21,7 @@
 #include <QUuid>
 
 #include <cstdio>
+#include <utility>
 
 #include <json/json.h>
 
@@ -32,7 +33,6 @@
 #include "apps/snapshot/SnapshotSetting.h"
 #include "core/BorvResoInfo.h"
 #include "core/DpiInfo.h"
-#include "core/DpiUtils.h"
 #include "core/JournalSender.h"
 #include "core/StyleSheetRules.h"
 #include "desktop/AppSignaler.h"
@@ -63,6 +63,7 @@
 #include "media/gpu/Common/BorvGpuDeviceBase.h"
 #include "platform/CrashHandler.h"
 #include "platform/DataProtection.h"
+#include "platform/FontConfigWarmUp.h"
 #include "platform/KnownFolders.h"
 #include "player/BorvVideoOutTimer.h"
 #include "player/camera/CamParamMetaTypes.h"
@@ -281,6 +282,13 @@ const GpuDeviceAnswer g_gpuAnswer;
 
 }  // namespace DisplayLocal
 
+void Display::StartWarmUps()
+{
+    // fontconfig first: the first font is needed before the skin.
+    FontConfigWarmUp::Start();
+    UiEnvironment::LoadDefaultSkinInBackground();
+}
+
 void Display::HoldTerminationSignals()
 {
     sigset_t set;
@@ -300,8 +308,9 @@ Display::Display(int &argc, char **argv) : QApplication(argc, argv)
 {
     // The skin's files are read and parsed on a thread of their own while the application is set
     // up, the fonts are measured and the services made; the first reader of the skin waits for
-    // them. The thread starts before the warm-ups below: their libraries' loading can hold up a
-    // thread's start by milliseconds.
+    // them. The program starts the load before the application object (StartWarmUps), and this
+    // call then does nothing; else the thread starts before the warm-ups below: their libraries'
+    // loading can hold up a thread's start by milliseconds.
     UiEnvironment::LoadDefaultSkinInBackground();
     m_initialised = false;
     InitCrashReport();
@@ -310,11 +319,12 @@ Display::Display(int &argc, char **argv) : QApplication(argc, argv)
     SetSigHandler();
     // The data-protection key is read once per process, here, where the keyring can be asked.
     DataProtection::PreloadKey();
-    // The font families are listed (several milliseconds of fontconfig) on a pool thread: the
-    // first widget and the sign-in window's texts need them, and find them done or wait for the
-    // font database's lock. fontconfig's own configuration may still be read by both threads
-    // when they ask at once (it keeps one copy); the list is made once.
+    // The font families are listed on a pool thread: the first widget and the sign-in window's
+    // texts need them, and find them done or wait for the font database's lock. fontconfig's
+    // own configuration is read by the program's warm-up from before the application object:
+    // both wait for it rather than read it a second time beside it.
     QThreadPool::globalInstance()->start([] {
+        FontConfigWarmUp::Wait();
         QFont probe;
         QFontDatabase().families();
     });
@@ -330,8 +340,15 @@ Display::Display(int &argc, char **argv) : QApplication(argc, argv)
         QImageReader(&nothing, "png").read();
     });
     StrTable::InitStrTable();
+    // The DPI information's desktop widget needs the application font, and so fontconfig's
+    // configuration: the sheet is read and the sign-in window's rules are picked before, while
+    // the warm-up may still read it. The sheet's image set is chosen afterwards.
+    QString sheet = DpiInfo::ReadQssStyleSheet(QString::fromLatin1(DisplayLocal::kStyleSheet));
+    QString signIn = StyleSheetRules::Pick(sheet, LoginWindow::StyleClasses(), LoginWindow::StyleNames())
+                         .join(QLatin1Char('\n'));
+    FontConfigWarmUp::Wait();
     DpiInfo::CreateInstance();
-    ApplyStyleSheet();
+    ApplyStyleSheet(std::move(sheet), std::move(signIn));
     InitAppUserModelId();
 }
 
@@ -452,15 +469,16 @@ void Display::SlotLogSig()
     m_logNotifier->setEnabled(true);
 }
 
-void Display::ApplyStyleSheet()
+void Display::ApplyStyleSheet(QString sheet, QString signIn)
 {
     QTextCodec::setCodecForLocale(QTextCodec::codecForName("UTF-8"));
-    const QString sheet = DpiUtils::LoadQssStyleSheet(QString::fromLatin1(DisplayLocal::kStyleSheet));
-    const QString signIn =
-        StyleSheetRules::Pick(sheet, LoginWindow::StyleClasses(), LoginWindow::StyleNames())
-            .join(QLatin1Char('\n'));
+    // The image set's placeholder stands in paths only, never in a selector: the rules picked
+    // from the sheet as read are those of the sheet resolved.
+    const DpiInfo *info = DpiInfo::GetInstance();
+    info->ReplaceImageDprPath(sheet, 0);
+    info->ReplaceImageDprPath(signIn, 0);
     if (signIn.size() < sheet.size()) {
-        m_wholeSheet = sheet;
+        m_wholeSheet = std::move(sheet);
         setStyleSheet(signIn);
     } else {
         setStyleSheet(sheet);

@@ -29,6 +29,13 @@ public:
     static QStringList ReleaseOrder();
     static bool ServiceExists(const QString &name);
 
+    // Starts on threads of their own what the start-up needs soon after the application object
+    // is made and nothing made before it does, to run while the program prepares and makes the
+    // object: fontconfig's configuration (FontConfigWarmUp), which the first font waits for,
+    // and the skin's files (UiEnvironment::LoadDefaultSkinInBackground), which the first reader
+    // of the skin waits for. Called before the object is made, after the termination signals
+    // are held and once no early exit can follow.
+    static void StartWarmUps();
     // Blocks the termination signals until the application object routes them (called at
     // the start of the program, so a signal arriving early is held, not fatal).
     static void HoldTerminationSignals();
@@ -57,7 +64,9 @@ private:
     void SetThreadName();
     void SetParams();
     void SetSigHandler();
-    void ApplyStyleSheet();
+    // Sets the sheet (the sign-in window's rules first when they are fewer), its image set
+    // resolved.
+    void ApplyStyleSheet(QString sheet, QString signIn);
     void InitAppUserModelId();
     void InitSystemTray();
 

@@ -47,6 +47,7 @@ int main(int argc, char **argv)
         JournalSender::FreeInstance();
         return 0;
     }
+    Display::StartWarmUps();
     ClientSettings settings;
 
     const QString programPath = CmdLineArgUtils::ProgramPath();

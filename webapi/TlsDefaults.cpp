@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "platform/CryptoLib.h"
+#include "platform/DataProtection.h"
 
 namespace TlsDefaultsFile {
 
@@ -15,7 +16,11 @@ std::once_flag g_once;
 void Set()
 {
     // libcrypto first: the client's own calls and the TLS library share the one loaded copy.
+    // Its own set-up and the stored passwords' cipher come before the TLS library's, which
+    // holds libcrypto's set-up and name locks for milliseconds: the GUI thread's first
+    // unprotecting (the last login's password, for the sign-in form) then waits for none of it.
     CryptoLib::Get();
+    DataProtection::PrepareCipher();
     QSslSocket::supportsSsl();
     QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
     tls.setProtocol(QSsl::TlsV1_2OrLater);

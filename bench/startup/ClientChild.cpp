@@ -24,6 +24,7 @@ int main()
     // by the probe program or the answer an earlier start kept).
     VideoRoad::StartEarly();
     JournalSender::CreateInstance(QStringLiteral("bench-startup"));
+    Display::StartWarmUps();
     CmdLineArgUtils::SetPlatformScaleFactor(0.0, CmdLineArgUtils::ProgramPath());
     VideoRoad::DecideBeforeApplication();
     char name[] = "./displayd";

@@ -39,6 +39,8 @@ public:
     virtual void SaveDownloadHistory() = 0;
     virtual QList<Json::Value> &GetHistory() = 0;
     virtual BorvLoginInfo GetLastLoginHistory() = 0;
+    // Whether the newest entry has a saved password (false when the history is empty).
+    virtual bool IsLastPasswordSaved() = 0;
     virtual QSslCertificate GetCert(QString farlinkId, QString host, int port, QString user) = 0;
     virtual QString GetDeviceId(const BorvLoginInfo &info) = 0;
     virtual QString GetPasswd(bool &pwdSaved, QString farlinkId, QString host, int port, QString user) = 0;

@@ -13,7 +13,7 @@
 void HistoryManagerVtryc::Init()
 {
     ClientSettings settings;
-    m_history = FromStoredText(settings.GetLoginHistory().toStdString());
+    m_history = Load(settings.GetLoginHistory().toStdString(), m_unread);
     DownloadHistoryMgr *downloads = FileDownloadMgr::GetHistoryMgr();
     if (!downloads)
         return;
@@ -28,9 +28,41 @@ HistoryManagerVtryc::~HistoryManagerVtryc()
     DownloadHistoryMgr::SetSaver({});
 }
 
-QList<Json::Value> HistoryManagerVtryc::FromStoredText(const std::string &text)
+namespace HistoryManagerVtrycFile {
+
+// Whether an entry's stored password needs libcrypto to be read (a protected form is a
+// non-empty text).
+bool IsProtected(const Json::Value &entry)
+{
+    const Json::Value *stored = VTRYJson::FindMember(entry, "Password");
+    return stored && stored->isString() && !stored->asString().empty();
+}
+
+// Turns an entry's stored password into its in-memory form.
+void ReadPassword(Json::Value &entry)
+{
+    bool saved = false;
+    QString password;
+    if (const Json::Value *protectedForm = VTRYJson::FindMember(entry, "Password")) {
+        bool ok = false;
+        if (protectedForm->isString())
+            password = ClientSettingsUtils::DecryptString(QString::fromStdString(protectedForm->asString()),
+                                                          false, &ok);
+        saved = ok;
+        if (!ok)
+            VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_WARNING,
+                     "Saved password of a login history entry is unreadable; treated as not saved");
+    }
+    entry["PwdSaved"] = saved;
+    entry["Password"] = password.toStdString();
+}
+
+}  // namespace HistoryManagerVtrycFile
+
+QList<Json::Value> HistoryManagerVtryc::Load(const std::string &text, QList<bool> &unread)
 {
     // A damaged text loads as whatever the reader made of it; the next write replaces it.
+    unread.clear();
     Json::Value stored;
     if (!text.empty())
         VTRYJson::Parse(text, stored);
@@ -41,30 +73,42 @@ QList<Json::Value> HistoryManagerVtryc::FromStoredText(const std::string &text)
     for (Json::Value &entry : stored) {
         if (!entry.isObject())
             continue;
-        bool saved = false;
-        QString password;
-        if (const Json::Value *protectedForm = VTRYJson::FindMember(entry, "Password")) {
-            bool ok = false;
-            if (protectedForm->isString())
-                password = ClientSettingsUtils::DecryptString(
-                    QString::fromStdString(protectedForm->asString()), false, &ok);
-            saved = ok;
-            if (!ok)
-                VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_WARNING,
-                         "Saved password of a login history entry is unreadable; treated as not saved");
-        }
-        entry["PwdSaved"] = saved;
-        entry["Password"] = password.toStdString();
+        const bool later = HistoryManagerVtrycFile::IsProtected(entry);
+        if (!later)
+            HistoryManagerVtrycFile::ReadPassword(entry);
         history.append(std::move(entry));
+        unread.append(later);
+    }
+    if (!unread.contains(true))
+        unread.clear();
+    return history;
+}
+
+QList<Json::Value> HistoryManagerVtryc::FromStoredText(const std::string &text)
+{
+    QList<bool> unread;
+    QList<Json::Value> history = Load(text, unread);
+    for (int i = 0; i < unread.size(); ++i) {
+        if (unread.at(i))
+            HistoryManagerVtrycFile::ReadPassword(history[i]);
     }
     return history;
 }
 
 std::string HistoryManagerVtryc::ToStoredText(const QList<Json::Value> &history)
 {
+    return Write(history, QList<bool>());
+}
+
+std::string HistoryManagerVtryc::Write(const QList<Json::Value> &history, const QList<bool> &unread)
+{
     Json::Value stored;
-    for (const Json::Value &entry : history) {
-        Json::Value copy = entry;
+    for (int i = 0; i < history.size(); ++i) {
+        if (i < unread.size() && unread.at(i)) {
+            stored.append(history.at(i));
+            continue;
+        }
+        Json::Value copy = history.at(i);
         const bool saved = JsonIn(copy, "PwdSaved", false);
         copy.removeMember("PwdSaved");
         QString protectedForm;
@@ -82,6 +126,26 @@ std::string HistoryManagerVtryc::ToStoredText(const QList<Json::Value> &history)
         stored.append(std::move(copy));
     }
     return VTRYJson::Write(stored, true);
+}
+
+const Json::Value &HistoryManagerVtryc::Read(int index)
+{
+    if (index < m_unread.size() && m_unread.at(index)) {
+        HistoryManagerVtrycFile::ReadPassword(m_history[index]);
+        m_unread[index] = false;
+        if (!m_unread.contains(true))
+            m_unread.clear();
+    }
+    return m_history.at(index);
+}
+
+QList<Json::Value> &HistoryManagerVtryc::GetHistory()
+{
+    // The caller may change the list: every entry is read first, so nothing is left to track.
+    for (int i = 0; i < m_unread.size(); ++i)
+        Read(i);
+    m_unread.clear();
+    return m_history;
 }
 
 void HistoryManagerVtryc::CommitLoginInfo(QString serverName, BorvLoginInfo &info, bool savePassword)
@@ -105,12 +169,17 @@ void HistoryManagerVtryc::CommitLoginInfo(QString serverName, BorvLoginInfo &inf
         if (IsSameEntry(info, m_history.at(i)))
             found = i;
     }
-    if (found == 0 && m_history.at(0) == entry) {
+    if (found == 0 && Read(0) == entry) {
         m_dirty = false;
     } else {
-        if (found >= 0)
+        if (found >= 0) {
             m_history.removeAt(found);
+            if (found < m_unread.size())
+                m_unread.removeAt(found);
+        }
         m_history.prepend(entry);
+        if (!m_unread.isEmpty())
+            m_unread.prepend(false);
     }
     m_pending = BorvLoginInfo();
     Flush();
@@ -129,6 +198,10 @@ void HistoryManagerVtryc::DeleteHistory(const Json::Value &entry)
     for (int i = 0; i < m_history.size(); ++i) {
         if (IsSameEntry(info, m_history.at(i))) {
             m_history.removeAt(i);
+            if (i < m_unread.size())
+                m_unread.removeAt(i);
+            if (!m_unread.contains(true))
+                m_unread.clear();
             m_dirty = true;
             return;
         }
@@ -138,6 +211,7 @@ void HistoryManagerVtryc::DeleteHistory(const Json::Value &entry)
 void HistoryManagerVtryc::DeleteAllHistory()
 {
     m_history.clear();
+    m_unread.clear();
     m_dirty = true;
     Flush();
 }
@@ -147,7 +221,7 @@ void HistoryManagerVtryc::Flush()
     if (!m_dirty)
         return;
     ClientSettings settings;
-    settings.SetLoginHistory(QString::fromStdString(ToStoredText(m_history)));
+    settings.SetLoginHistory(QString::fromStdString(Write(m_history, m_unread)));
     settings.Save();
     m_dirty = false;
 }
@@ -165,7 +239,12 @@ void HistoryManagerVtryc::SaveDownloadHistory()
 
 BorvLoginInfo HistoryManagerVtryc::GetLastLoginHistory()
 {
-    return m_history.isEmpty() ? BorvLoginInfo() : BorvLoginInfo(m_history.first());
+    return m_history.isEmpty() ? BorvLoginInfo() : BorvLoginInfo(Read(0));
+}
+
+bool HistoryManagerVtryc::IsLastPasswordSaved()
+{
+    return !m_history.isEmpty() && JsonIn(Read(0), "PwdSaved", false);
 }
 
 QSslCertificate HistoryManagerVtryc::GetCert(QString farlinkId, QString host, int port, QString user)
@@ -194,8 +273,9 @@ QString HistoryManagerVtryc::GetDeviceId(const BorvLoginInfo &info)
 QString HistoryManagerVtryc::GetPasswd(bool &pwdSaved, QString farlinkId, QString host, int port,
                                        QString user)
 {
-    for (const Json::Value &entry : qAsConst(m_history)) {
-        if (IsSameConnection(farlinkId, host, port, user, entry)) {
+    for (int i = 0; i < m_history.size(); ++i) {
+        if (IsSameConnection(farlinkId, host, port, user, m_history.at(i))) {
+            const Json::Value &entry = Read(i);
             pwdSaved = JsonIn(entry, "PwdSaved", false);
             return QString::fromStdString(JsonIn(entry, "Password", ""));
         }

@@ -12,6 +12,11 @@
 // drops "PwdSaved" and protects or drops "Password". A password that cannot be protected or
 // unprotected counts as not saved (logged), so no later sign-in tries an empty one.
 //
+// A stored password is unprotected when its entry is first read, not at the load: the sign-in
+// window reads the newest entry alone (GetLastLoginHistory, IsLastPasswordSaved, GetPasswd of
+// its connection), GetHistory reads them all. Until then the entry keeps its stored form, and
+// Flush writes that back unchanged.
+//
 // The history also carries the download manager's history ("DownloadHistory"): Init loads it
 // into the manager's history (which must exist by then) and installs SaveDownloadHistory as the
 // history's saver, which the history calls when it flushes a change. Writes rewrite the whole
@@ -34,8 +39,9 @@ public:
     void DeleteAllHistory() override;
     void Flush() override;
     void SaveDownloadHistory() override;
-    QList<Json::Value> &GetHistory() override { return m_history; }
+    QList<Json::Value> &GetHistory() override;
     BorvLoginInfo GetLastLoginHistory() override;
+    bool IsLastPasswordSaved() override;
     QSslCertificate GetCert(QString farlinkId, QString host, int port, QString user) override;
     QString GetDeviceId(const BorvLoginInfo &info) override;
     QString GetPasswd(bool &pwdSaved, QString farlinkId, QString host, int port, QString user) override;
@@ -46,8 +52,18 @@ public:
     static QList<Json::Value> FromStoredText(const std::string &text);
 
 private:
+    // The stored entries of a text, each marked in `unread` when its password is left in the
+    // stored form.
+    static QList<Json::Value> Load(const std::string &text, QList<bool> &unread);
+    static std::string Write(const QList<Json::Value> &history, const QList<bool> &unread);
+    // The entry at `index`, its password read.
+    const Json::Value &Read(int index);
+
     bool m_dirty = false;
     QList<Json::Value> m_history;
+    // Per entry of m_history, whether its password is still in the stored form; empty once
+    // every entry was read.
+    QList<bool> m_unread;
     // A login whose certificate the user accepted during a sign-in still under way.
     BorvLoginInfo m_pending;
 };

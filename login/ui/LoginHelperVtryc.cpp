@@ -27,8 +27,7 @@ void LoginHelperVtryc::FillInitialLoginInfo(LoginFormData &form, bool &pwdSaved,
         form.user = last.GetUsername();
         form.password = last.GetPassword();
         form.https = last.IsHttps();
-        if (!history->GetHistory().isEmpty())
-            pwdSaved = JsonIn(history->GetHistory().first(), "PwdSaved", false);
+        pwdSaved = history->IsLastPasswordSaved();
     }
     ClientSettingManager *settings = ClientSettingManager::GetInstance();
     autoLoginOption = settings && settings->GetLoginSettings().IsAutoLogin;

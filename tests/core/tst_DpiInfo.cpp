@@ -124,6 +124,7 @@ private slots:
         f.write(QByteArray("QLabel { image: url(:/skin/%x/a.png); }\0tail", 44));
         f.close();
         QCOMPARE(DpiInfo::LoadQssStyleSheetFor(path, 2), QString("QLabel { image: url(:/skin/2x/a.png); }"));
+        QCOMPARE(DpiInfo::ReadQssStyleSheet(path), QString("QLabel { image: url(:/skin/%x/a.png); }"));
         QCOMPARE(DpiUtils::LoadQssStyleSheet(dir.filePath("missing.qss")), QString());
     }
 

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include <cstring>
+#include <map>
 
 #include "common/JournalCapture.h"
 #include "core/VTRYJson.h"
@@ -19,6 +20,8 @@
 #include "desktop/download/FileDownloadMgr.h"
 #include "login/history/BorvLoginInfo.h"
 #include "login/history/HistoryManager.h"
+#include "login/ui/LoginFormData.h"
+#include "login/ui/LoginHelperVtryc.h"
 #include "platform/DataProtection.h"
 #include "webapi/HttpsConnChecker.h"
 
@@ -81,6 +84,37 @@ BorvLoginInfo Login(const QString &host, int port, const QString &user)
     info.SetSid(QString::fromLatin1(kSid));
     info.SetDeviceId(QStringLiteral("dev-") + user);
     return info;
+}
+
+// Three logins with saved passwords, newest first: "c", "b", "a" on host "h"; "b"'s stored
+// password is changed in the settings when `damageB`. Returns the stored list.
+Json::Value StoreThreeSavedLogins(bool damageB)
+{
+    for (const char *user : {"a", "b", "c"}) {
+        BorvLoginInfo login = Login(QStringLiteral("h"), 5000, QString::fromLatin1(user));
+        HistoryManager::GetInstance()->CommitLoginInfo(QStringLiteral("S"), login, true);
+    }
+    Json::Value stored;
+    VTRYJson::Parse(StoredText(QStringLiteral("LoginHistory")).toStdString(), stored);
+    if (damageB) {
+        QByteArray blob = QByteArray::fromBase64(QByteArray::fromStdString(stored[1]["Password"].asString()));
+        blob[blob.size() - 2] = char(blob[blob.size() - 2] ^ 0x04);
+        stored[1]["Password"] = blob.toBase64().toStdString();
+        SetStored(QStringLiteral("LoginHistory"), QString::fromStdString(VTRYJson::Write(stored, true)));
+    }
+    return stored;
+}
+
+// The stored entry of `user` in the settings' list, as its text.
+std::string StoredEntryOf(const char *user)
+{
+    Json::Value stored;
+    VTRYJson::Parse(StoredText(QStringLiteral("LoginHistory")).toStdString(), stored);
+    for (const Json::Value &entry : stored) {
+        if (entry.isObject() && JsonIn(entry, "User", "") == std::string(user))
+            return VTRYJson::Write(entry, true);
+    }
+    return std::string();
 }
 
 // The history as a fresh start of the client sees it.
@@ -250,6 +284,155 @@ private slots:
         QCOMPARE(JsonIn(entry, "PwdSaved", !saved), saved);
         QCOMPARE(QString::fromStdString(JsonIn(entry, "Password", "-")), QString());
         QCOMPARE(journal.Contains(QStringLiteral("treated as not saved")), !saved);
+    }
+
+    // A stored password is unprotected when its entry is read: the sign-in form reads the
+    // newest entry alone. "b"'s damaged password is logged when it is read, and only then.
+    void passwordReadWithItsEntry_data()
+    {
+        QTest::addColumn<QString>("read");
+        QTest::addColumn<bool>("bRead");
+        QTest::newRow("sign-in form: newest entry") << "last" << false;
+        QTest::newRow("password of the newest connection") << "passwd c" << false;
+        QTest::newRow("certificate and device id of b") << "cert b" << false;
+        QTest::newRow("password of b") << "passwd b" << true;
+        QTest::newRow("whole list") << "list" << true;
+    }
+    void passwordReadWithItsEntry()
+    {
+        QFETCH(QString, read);
+        QFETCH(bool, bRead);
+        StoreThreeSavedLogins(true);
+        JournalCapture journal;
+        HistoryManager *history = Restart();
+        bool saved = false;
+        if (read == QLatin1String("last")) {
+            const BorvLoginInfo last = history->GetLastLoginHistory();
+            QCOMPARE(last.GetUsername(), QStringLiteral("c"));
+            QCOMPARE(last.GetPassword(), QString::fromLatin1(kPassword));
+            QVERIFY(history->IsLastPasswordSaved());
+        } else if (read == QLatin1String("passwd c")) {
+            QCOMPARE(history->GetPasswd(saved, QString(), QStringLiteral("h"), 5000, QStringLiteral("c")),
+                     QString::fromLatin1(kPassword));
+            QVERIFY(saved);
+        } else if (read == QLatin1String("cert b")) {
+            QVERIFY(history->GetCert(QString(), QStringLiteral("h"), 5000, QStringLiteral("b")).isNull());
+            QCOMPARE(history->GetDeviceId(Login(QStringLiteral("h"), 5000, QStringLiteral("b"))),
+                     QStringLiteral("dev-b"));
+        } else if (read == QLatin1String("passwd b")) {
+            saved = true;
+            QCOMPARE(history->GetPasswd(saved, QString(), QStringLiteral("h"), 5000, QStringLiteral("b")),
+                     QString());
+            QVERIFY(!saved);
+        } else {
+            QCOMPARE(history->GetHistory().size(), 3);
+            QVERIFY(!JsonIn(history->GetHistory().at(1), "PwdSaved", true));
+            QVERIFY(JsonIn(history->GetHistory().at(2), "PwdSaved", false));
+            QCOMPARE(QString::fromStdString(JsonIn(history->GetHistory().at(2), "Password", "")),
+                     QString::fromLatin1(kPassword));
+        }
+        QCOMPARE(journal.Contains(QStringLiteral("treated as not saved")), bRead);
+    }
+
+    // What a fresh start's sign-in form shows: the newest entry's password and whether one is
+    // saved, whatever the older entry beside it holds.
+    void signInFormAfterRestart_data()
+    {
+        QTest::addColumn<QString>("newest");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("saved") << "saved" << kPassword << true;
+        QTest::newRow("not saved") << "not saved"
+                                   << "" << false;
+        QTest::newRow("unreadable") << "damaged"
+                                    << "" << false;
+    }
+    void signInFormAfterRestart()
+    {
+        QFETCH(QString, newest);
+        QFETCH(QString, password);
+        QFETCH(bool, saved);
+        HistoryManager *history = HistoryManager::GetInstance();
+        BorvLoginInfo older = Login(QStringLiteral("old.example.com"), 5000, QStringLiteral("a"));
+        older.SetUserPasswd(QStringLiteral("a"), QStringLiteral("older-password"));
+        history->CommitLoginInfo(QStringLiteral("Old"), older, newest != QLatin1String("saved"));
+        BorvLoginInfo login = Login(QStringLiteral("nas.example.com"), 5001, QStringLiteral("admin"));
+        history->CommitLoginInfo(QStringLiteral("Office"), login, newest != QLatin1String("not saved"));
+        if (newest == QLatin1String("damaged")) {
+            Json::Value stored;
+            VTRYJson::Parse(StoredText(QStringLiteral("LoginHistory")).toStdString(), stored);
+            stored[0]["Password"] = "AAAA" + stored[0]["Password"].asString().substr(4);
+            SetStored(QStringLiteral("LoginHistory"), QString::fromStdString(VTRYJson::Write(stored, true)));
+        }
+        Restart();
+        LoginFormData form;
+        bool pwdSaved = !saved;
+        bool autoLogin = false;
+        bool helperAutoLogin = true;
+        LoginHelperVtryc().FillInitialLoginInfo(form, pwdSaved, autoLogin, helperAutoLogin);
+        QCOMPARE(form.address, QStringLiteral("nas.example.com:5001"));
+        QCOMPARE(form.user, QStringLiteral("admin"));
+        QCOMPARE(form.password, password);
+        QCOMPARE(pwdSaved, saved);
+    }
+
+    // A write keeps the stored form of every entry not read since the load, byte for byte (a
+    // damaged one too); what it rewrites still reads back.
+    void unreadEntriesWrittenBackAsStored_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("damageB");
+        QTest::addColumn<QStringList>("rewritten");
+        QTest::newRow("a new login") << "new" << false << QStringList();
+        QTest::newRow("a new login, b damaged") << "new" << true << QStringList();
+        QTest::newRow("the newest login renamed") << "rename c" << false << QStringList{"c"};
+        QTest::newRow("a login again, moved first") << "again a" << true << QStringList{"a"};
+        QTest::newRow("the newest deleted") << "delete c" << true << QStringList{"c"};
+    }
+    void unreadEntriesWrittenBackAsStored()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, damageB);
+        QFETCH(QStringList, rewritten);
+        StoreThreeSavedLogins(damageB);
+        std::map<std::string, std::string> before;
+        for (const char *user : {"a", "b", "c"})
+            before[user] = StoredEntryOf(user);
+        HistoryManager *history = Restart();
+        if (change == QLatin1String("new")) {
+            BorvLoginInfo login = Login(QStringLiteral("h"), 5000, QStringLiteral("d"));
+            history->CommitLoginInfo(QStringLiteral("S"), login, true);
+        } else if (change == QLatin1String("rename c")) {
+            BorvLoginInfo login = Login(QStringLiteral("h"), 5000, QStringLiteral("c"));
+            history->CommitLoginInfo(QStringLiteral("Renamed"), login, true);
+        } else if (change == QLatin1String("again a")) {
+            BorvLoginInfo login = Login(QStringLiteral("h"), 5000, QStringLiteral("a"));
+            history->CommitLoginInfo(QStringLiteral("S"), login, true);
+        } else {
+            Json::Value entry(Json::objectValue);
+            entry["Host"] = "h";
+            entry["Port"] = 5000;
+            entry["User"] = "c";
+            history->DeleteHistory(entry);
+            history->Flush();
+        }
+        for (const char *user : {"a", "b", "c"}) {
+            const std::string after = StoredEntryOf(user);
+            if (change == QLatin1String("delete c") && user == std::string("c"))
+                QVERIFY(after.empty());
+            else if (rewritten.contains(QString::fromLatin1(user)))
+                QVERIFY2(after != before[user] && !after.empty(), user);
+            else
+                QVERIFY2(after == before[user], user);
+        }
+        QVERIFY(!SettingsFileBytes().contains(kPassword));
+        history = Restart();
+        for (const Json::Value &entry : history->GetHistory()) {
+            const bool readable = !(damageB && JsonIn(entry, "User", "") == std::string("b"));
+            QCOMPARE(JsonIn(entry, "PwdSaved", !readable), readable);
+            QCOMPARE(QString::fromStdString(JsonIn(entry, "Password", "")),
+                     readable ? QString::fromLatin1(kPassword) : QString());
+        }
     }
 
     void deletionsKeptAfterRestart()

@@ -1,0 +1,68 @@
+#include "platform/FontConfigWarmUp.h"
+
+#include <dlfcn.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+namespace FontConfigWarmUpFile {
+
+struct State
+{
+    std::mutex lock;
+    std::condition_variable ended;
+    bool started = false;
+    bool running = false;
+};
+
+// Never freed: the detached thread may still signal it while the program ends.
+State &Shared()
+{
+    static State *state = new State;
+    return *state;
+}
+
+// The toolkit's platform plug-in links the library and maps it moments later in any case; mapped
+// here it is found mapped then. The handle is kept for the life of the process.
+void LoadConfiguration()
+{
+    void *lib = dlopen("libfontconfig.so.1", RTLD_LAZY | RTLD_LOCAL);
+    if (!lib) {
+        return;
+    }
+    using InitFn = int (*)();
+    if (auto init = reinterpret_cast<InitFn>(dlsym(lib, "FcInit"))) {
+        init();
+    }
+}
+
+}  // namespace FontConfigWarmUpFile
+
+void FontConfigWarmUp::Start()
+{
+    using namespace FontConfigWarmUpFile;
+    State &state = Shared();
+    {
+        std::lock_guard<std::mutex> guard(state.lock);
+        if (state.started) {
+            return;
+        }
+        state.started = true;
+        state.running = true;
+    }
+    std::thread([&state] {
+        LoadConfiguration();
+        std::lock_guard<std::mutex> guard(state.lock);
+        state.running = false;
+        state.ended.notify_all();
+    }).detach();
+}
+
+void FontConfigWarmUp::Wait()
+{
+    using namespace FontConfigWarmUpFile;
+    State &state = Shared();
+    std::unique_lock<std::mutex> guard(state.lock);
+    state.ended.wait(guard, [&state] { return !state.running; });
+}
