@@ -41,8 +41,6 @@ public:
     static constexpr int kBlockWidth = 16;
     // Rows converted at a time before the cell's pixels are picked from them (even).
     static constexpr int kBandRows = 16;
-    // How many of the cell's rows ahead the samples a row picks are asked for.
-    static constexpr int kPrefetchRows = 2;
 
     PictureScaler();
     ~PictureScaler();
