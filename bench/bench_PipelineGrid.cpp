@@ -3,19 +3,25 @@
 // loopback, in grids of base views under an Xvfb the program starts (no graphics card: Mesa's
 // software rasteriser is its OpenGL, whose threads count as the process's CPU):
 // - Tiles, by turns (BM_TilesByTurns): 16 and 64 cells of 640x360 in a 4 x 4 and an 8 x 8 layout
-//   of 1920x1080, and 4 cells of 1920x1080 streams; each layout on the CPU road, then bare
-//   libavcodec decoding the same live streams (QWebSockets, header cut off, one single-threaded
-//   decoder on a thread of its own per stream, as one `ffmpeg -threads 1` each), then on the
-//   OpenGL road, the three in turn `--rounds` times (default 3). The
-//   process CPU over each window, the GUI thread's CPU, the slowest cell's painted frames per
-//   second, the frames lost on the way (let go by the engine unseen, given back unshown by the
-//   video-out widgets, queued tasks the pool never ran, and frames that never arrived) and the
-//   latency from the decoder's hand-out to the paint, and the paint events the process's widgets
-//   got per second with the classes painted most (the GUI thread's traversal), and the CPU and
-//   wake-ups per second of the process's threads by name (ThreadFigures). Medians of the rounds
-//   and their ratios to the bare decoders are printed at the end. With VANTORY_SCREENSHOT_DIR
-//   set, the screen of each layout is saved there once per road (tiles16-cpu.png ...). `--sides cpu` (or
-//   bare, gl, or a list) runs only those sides and `--window-ms` sets the measured window, for a profiler.
+//   of 1920x1080, and 4 cells of 1920x1080 streams; each layout on the CPU road, bare libavcodec
+//   decoding the same live streams (QWebSockets all read on one thread, header cut off, one
+//   single-threaded decoder on a thread of its own per stream, as one `ffmpeg -threads 1` each),
+//   and the OpenGL road, by turns `--rounds` times (default 5), the bare decoders between the two
+//   roads, every side after the same warm-up and over a window of the same length (`--window-ms`,
+//   default 10 s), its CPU read the same way. Each round prints the process CPU over its window,
+//   the GUI thread's CPU, the slowest cell's painted frames per second, the frames lost on the way
+//   (let go by the engine unseen, given back unshown by the video-out widgets, queued tasks the
+//   pool never ran, and frames that never arrived), the simulator's and the Xvfb's CPU beside it
+//   (neither counted on either side), the paint events the process's widgets got per second with
+//   the classes painted most (the GUI thread's traversal), and the CPU and wake-ups per second of
+//   the process's threads by name (ThreadFigures). At the end: the medians of each side's rounds
+//   and their ratios to the bare decoders, then the ratio of each client round to the bare round
+//   beside it, their median and spread (the figure that holds on a shared machine, whose load
+//   moves between rounds). Per cell the latency from the decoder's hand-out to the paint is split
+//   at the repaint tick that took the picture, beside the shortest gap between two ticks. With
+//   VANTORY_SCREENSHOT_DIR set, the screen of each layout is saved there once per road
+//   (tiles16-cpu.png ...). `--sides cpu` (or bare, gl, or a list) runs only those sides, for a
+//   profiler.
 // - 1, 4, 9, 16 and 36 cells of 1920x1080 streams, on the OpenGL road and on the CPU road:
 //   painted frames per second per cell, latency, the GUI thread's CPU per tick of the repaint
 //   timer, the pool's queued tasks that never ran, and the process CPU per painted frame beside
@@ -31,6 +37,9 @@
 #include <benchmark/benchmark.h>
 #include <json/json.h>
 #include <malloc.h>
+#include <pthread.h>
+#include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 extern "C" {
@@ -61,6 +70,8 @@ extern "C" {
 #include <deque>
 #include <functional>
 #include <iterator>
+#include <limits>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -108,6 +119,9 @@ constexpr int kWaitMs = 60000;
 SimServer *g_sim = nullptr;
 QString g_sid;
 QString g_display;
+// The Xvfb this program started (0: none): its CPU is read beside the process's, and it is ended
+// when the program is stopped by a signal (EndXvfbOnSignals).
+volatile pid_t g_xvfbPid = 0;
 
 double ProcessCpuS()
 {
@@ -233,6 +247,25 @@ double HeapInUseMb()
     return (info.uordblks + info.hblkhd) / 1048576.0;
 }
 
+// The CPU seconds of a process's threads, as the scheduler counts them (0 when it is gone).
+double ProcessThreadsCpuS(pid_t pid)
+{
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(pid);
+    double seconds = 0;
+    for (const QString &entry : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile schedstat(tasks + QLatin1Char('/') + entry + QStringLiteral("/schedstat"));
+        if (schedstat.open(QIODevice::ReadOnly)) {
+            seconds += schedstat.readAll().split(' ').first().toDouble() / 1e9;
+        }
+    }
+    return seconds;
+}
+
+double XvfbCpuS()
+{
+    return g_xvfbPid > 0 ? ProcessThreadsCpuS(g_xvfbPid) : 0;
+}
+
 double SimCpuS()
 {
     return g_sim->Control("GET", QStringLiteral("/__sim/webstream/state"))["data"]["cpu_s"].asDouble();
@@ -299,8 +332,45 @@ long long EngineDropped(BorvBaseView *view)
     return agent ? agent->GetGlobalInfo()->GetDroppedVideoFrames() : 0;
 }
 
+// The steady clock (VideoFrameBase::SteadyNowUs) at the last repaint tick, read just after the
+// tick handed the waiting pictures to their cells and asked them to paint (RunGrid).
+qint64 g_tickUs = 0;
+
+// Watches the repaint timer's ticks as they begin (its timer event, before the tick's own work,
+// whose length varies with the cells it paints) for the shortest gap between two of them.
+class TickGapWatch : public QObject
+{
+public:
+    explicit TickGapWatch(QObject *timer) : m_timer(timer) { m_timer->installEventFilter(this); }
+    ~TickGapWatch() override { m_timer->removeEventFilter(this); }
+    TickGapWatch(const TickGapWatch &) = delete;
+    TickGapWatch &operator=(const TickGapWatch &) = delete;
+
+    void Clear() { minGapUs = std::numeric_limits<qint64>::max(); }
+
+    qint64 minGapUs = std::numeric_limits<qint64>::max();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Timer) {
+            const qint64 now = VideoFrameBase::SteadyNowUs();
+            if (m_lastUs > 0) {
+                minGapUs = std::min(minGapUs, now - m_lastUs);
+            }
+            m_lastUs = now;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QObject *const m_timer;
+    qint64 m_lastUs = 0;
+};
+
 // Watches the paints of one cell (its OpenGL renderer and its video-out widget): each picture
-// painted for the first time gives one latency sample, from the decoder's hand-out to the paint.
+// painted for the first time gives one latency sample, from the decoder's hand-out to the paint,
+// split at the repaint tick that took it: the wait for the tick, then the tick to the paint.
 class PaintWatch : public QObject
 {
 public:
@@ -318,10 +388,13 @@ public:
     {
         painted = 0;
         latenciesMs.clear();
+        toTickMs.clear();
     }
 
     int painted = 0;
     std::vector<double> latenciesMs;
+    // Of each latency sample, the part until the tick (the rest: from the tick to the paint).
+    std::vector<double> toTickMs;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -334,6 +407,7 @@ protected:
                 m_lastDecodedAt = decodedAt;
                 ++painted;
                 latenciesMs.push_back((VideoFrameBase::SteadyNowUs() - decodedAt) / 1000.0);
+                toTickMs.push_back(std::max<qint64>(0, g_tickUs - decodedAt) / 1000.0);
             }
         }
         return QObject::eventFilter(watched, event);
@@ -429,9 +503,7 @@ struct Grid
 // The counters of a grid, read at the start and at the end of a measured window.
 struct Sample
 {
-    double cpu = 0;
     double guiCpu = 0;
-    double simCpu = 0;
     long long engineDropped = 0;
     qint64 received = 0;
     qint64 unshown = 0;
@@ -445,9 +517,7 @@ struct Sample
         Sample s;
         s.imagesMade = PictureScaler::GetAllImagesMade();
         s.imagesReused = PictureScaler::GetAllImagesReused();
-        s.cpu = ProcessCpuS();
         s.guiCpu = ThreadCpuS();
-        s.simCpu = SimCpuS();
         for (BorvBaseView *view : grid.views) {
             s.engineDropped += EngineDropped(view);
             const BorvVideoOutWidget::FrameCounts &counts = view->GetPlayer()->GetVoWidget()->GetFrameCounts();
@@ -471,6 +541,8 @@ struct GridFigures
     double guiMsPerTick = 0;
     double guiBusy = 0;
     double ticksPerS = 0;
+    // The shortest time between the starts of two repaint ticks of the window (TickGapWatch).
+    double tickGapMinMs = 0;
     // Paint events the process's widgets got per second in the window, and the classes painted most.
     double paintsPerS = 0;
     QByteArray paintedMost;
@@ -479,6 +551,10 @@ struct GridFigures
     double latencyMeanMs = 0;
     double latencyP95Ms = 0;
     double latencyMaxMs = 0;
+    // Of the mean latency, the wait for the repaint tick (the rest: from the tick to the paint),
+    // and the share of the pictures that waited at least 90 % of a tick's interval.
+    double latencyToTickMs = 0;
+    double fullTickShare = 0;
     double cpuMsPerPainted = 0;
     // Process CPU per frame the video-out widgets received (the bare reference: per picture
     // decoded): a figure that holds when a side falls behind the streams.
@@ -496,6 +572,47 @@ struct GridFigures
     int startWorkers = 0;
     // The window's CPU and wake-ups by thread name (ThreadFigures).
     QByteArray threads;
+    // The Xvfb's CPU over the window (the pictures put on its screen; counted on neither side).
+    double xvfbCores = 0;
+};
+
+// One measured window, read the same way on both sides (the client's grid and the bare
+// decoders): the wall clock and the process CPU next to each other at both ends, the threads,
+// the simulator's and the Xvfb's CPU around them.
+class MeasuredWindow
+{
+public:
+    void Begin()
+    {
+        m_threads = TakeThreads();
+        m_sim = SimCpuS();
+        m_xvfb = XvfbCpuS();
+        m_cpu = ProcessCpuS();
+        m_clock.start();
+    }
+    // Fills the window's length, process CPU, threads, simulator's and Xvfb's CPU.
+    void End(GridFigures &figures)
+    {
+        const double seconds = m_clock.nsecsElapsed() / 1e9;
+        cpuS = ProcessCpuS() - m_cpu;
+        const double xvfb = XvfbCpuS() - m_xvfb;
+        const double sim = SimCpuS() - m_sim;
+        figures.threads = ThreadFigures(m_threads, TakeThreads(), seconds);
+        figures.seconds = seconds;
+        figures.cpuCores = cpuS / seconds;
+        figures.xvfbCores = xvfb / seconds;
+        figures.simCores = sim / seconds;
+    }
+
+    // The process CPU seconds of the window, once it ended.
+    double cpuS = 0;
+
+private:
+    QElapsedTimer m_clock;
+    QMap<QByteArray, ThreadSample> m_threads;
+    double m_sim = 0;
+    double m_xvfb = 0;
+    double m_cpu = 0;
 };
 
 // Plays `cells` cameras from `camBase` on in a grid, waits for every picture and `kGridWarmMs`
@@ -504,8 +621,13 @@ bool RunGrid(int cells, int camBase, QSize stream, int measureMs, GridFigures &f
              const QString &shotName = QString())
 {
     long long ticks = 0;
+    // Connected after the timer's own work: the tick has handed on the waiting pictures.
     const QMetaObject::Connection tickCount =
-        QObject::connect(BorvVideoOutTimer::GetInstance(), &QTimer::timeout, [&ticks] { ++ticks; });
+        QObject::connect(BorvVideoOutTimer::GetInstance(), &QTimer::timeout, [&ticks] {
+            ++ticks;
+            g_tickUs = VideoFrameBase::SteadyNowUs();
+        });
+    TickGapWatch tickGaps(BorvVideoOutTimer::GetInstance());
     Grid grid;
     grid.Make(cells);
     long long tasks = 0;
@@ -531,25 +653,22 @@ bool RunGrid(int cells, int camBase, QSize stream, int measureMs, GridFigures &f
         for (auto &watch : grid.watches) {
             watch->Clear();
         }
-        QElapsedTimer clock;
-        clock.start();
         std::unique_ptr<PaintCount> paints(new PaintCount());
         const Sample start = Sample::Take(grid, ticks);
-        const QMap<QByteArray, ThreadSample> threadsAtStart = TakeThreads();
+        tickGaps.Clear();
+        MeasuredWindow measured;
+        measured.Begin();
         WaitUntil([] { return false; }, measureMs);
+        measured.End(figures);
         const Sample end = Sample::Take(grid, ticks);
-        const QMap<QByteArray, ThreadSample> threadsAtEnd = TakeThreads();
-        figures.paintsPerS = paints->total / (clock.nsecsElapsed() / 1e9);
+        const double seconds = figures.seconds;
+        figures.paintsPerS = paints->total / seconds;
         figures.paintedMost = paints->Top(6);
         paints.reset();
-        const double seconds = clock.nsecsElapsed() / 1e9;
-        figures.seconds = seconds;
-        figures.cpuCores = (end.cpu - start.cpu) / seconds;
-        figures.threads = ThreadFigures(threadsAtStart, threadsAtEnd, seconds);
-        figures.simCores = (end.simCpu - start.simCpu) / seconds;
         figures.guiMsPerTick = (end.guiCpu - start.guiCpu) * 1000 / std::max<long long>(1, end.ticks - start.ticks);
         figures.guiBusy = (end.guiCpu - start.guiCpu) / seconds;
         figures.ticksPerS = (end.ticks - start.ticks) / seconds;
+        figures.tickGapMinMs = end.ticks - start.ticks > 1 ? tickGaps.minGapUs / 1000.0 : 0;
         figures.engineDropped = end.engineDropped - start.engineDropped;
         figures.unshown = end.unshown - start.unshown;
         figures.poolDropped = end.poolDropped - start.poolDropped;
@@ -558,16 +677,27 @@ bool RunGrid(int cells, int camBase, QSize stream, int measureMs, GridFigures &f
         const long long expected = static_cast<long long>(std::floor(seconds * kFps)) * cells;
         figures.missing = std::max(0LL, expected - (end.received - start.received));
         std::vector<double> latencies;
+        double toTick = 0;
+        long long fullTick = 0;
         long long painted = 0;
         figures.fpsMin = 1e9;
+        const double intervalMs = BorvVideoOutTimer::kIntervalMs;
         for (auto &watch : grid.watches) {
             painted += watch->painted;
             figures.fpsMin = std::min(figures.fpsMin, watch->painted / seconds);
             latencies.insert(latencies.end(), watch->latenciesMs.begin(), watch->latenciesMs.end());
+            for (double ms : watch->toTickMs) {
+                toTick += ms;
+                fullTick += ms >= 0.9 * intervalMs ? 1 : 0;
+            }
+        }
+        if (!latencies.empty()) {
+            figures.latencyToTickMs = toTick / latencies.size();
+            figures.fullTickShare = double(fullTick) / latencies.size();
         }
         figures.fpsMean = painted / seconds / cells;
-        figures.cpuMsPerPainted = (end.cpu - start.cpu) * 1000 / std::max<long long>(1, painted);
-        figures.cpuMsPerFrame = (end.cpu - start.cpu) * 1000 / std::max<qint64>(1, end.received - start.received);
+        figures.cpuMsPerPainted = measured.cpuS * 1000 / std::max<long long>(1, painted);
+        figures.cpuMsPerFrame = measured.cpuS * 1000 / std::max<qint64>(1, end.received - start.received);
         if (!latencies.empty()) {
             std::sort(latencies.begin(), latencies.end());
             double sum = 0;
@@ -596,9 +726,11 @@ void ReportGrid(benchmark::State &state, const GridFigures &f)
     state.counters["latency_ms"] = f.latencyMeanMs;
     state.counters["latency_p95_ms"] = f.latencyP95Ms;
     state.counters["latency_max_ms"] = f.latencyMaxMs;
+    state.counters["latency_to_tick_ms"] = f.latencyToTickMs;
     state.counters["gui_ms_per_tick"] = f.guiMsPerTick;
     state.counters["gui_busy"] = f.guiBusy;
     state.counters["ticks_per_s"] = f.ticksPerS;
+    state.counters["tick_gap_min_ms"] = f.tickGapMinMs;
     state.counters["paints_per_s"] = f.paintsPerS;
     state.counters["engine_dropped"] = double(f.engineDropped);
     state.counters["widget_unshown"] = double(f.unshown);
@@ -666,15 +798,16 @@ private:
     std::vector<uint8_t> m_buffer;
 };
 
-// One stream of the bare reference: its websocket's messages are received on this thread and
-// decoded on a thread of its own by a single-threaded decoder, as one `ffmpeg -threads 1` per
-// stream would.
+// One stream of the bare reference: its websocket's messages are received on the thread that
+// reads every bare stream's socket (RunBare's) and decoded on a thread of its own ("BareDecode")
+// by a single-threaded decoder, as one `ffmpeg -threads 1` per stream would.
 class BareStream
 {
 public:
     BareStream()
     {
         m_worker = std::thread([this] {
+            pthread_setname_np(pthread_self(), "BareDecode");
             for (;;) {
                 QByteArray message;
                 {
@@ -734,8 +867,9 @@ QNetworkRequest StreamRequest(int camId)
     return request;
 }
 
-// `streams` live streams from `camBase` on received and decoded on this thread; after every
-// stream's first picture and `kGridWarmMs`, `measureMs` are measured.
+// `streams` live streams from `camBase` on, their sockets read on this thread and each decoded
+// by a BareStream; after every stream's first picture and `kGridWarmMs`, `measureMs` are
+// measured as the client's grid is (MeasuredWindow).
 bool RunBare(int streams, int camBase, int measureMs, GridFigures &figures)
 {
     std::vector<std::unique_ptr<BareStream>> all;
@@ -762,24 +896,17 @@ bool RunBare(int streams, int camBase, int measureMs, GridFigures &figures)
         for (auto &stream : all) {
             decoded0 += stream->Decoded();
         }
-        QElapsedTimer clock;
-        clock.start();
-        const double cpu0 = ProcessCpuS();
-        const double sim0 = SimCpuS();
-        const QMap<QByteArray, ThreadSample> threadsAtStart = TakeThreads();
+        MeasuredWindow measured;
+        measured.Begin();
         WaitUntil([] { return false; }, measureMs);
-        const QMap<QByteArray, ThreadSample> threadsAtEnd = TakeThreads();
-        const double seconds = clock.nsecsElapsed() / 1e9;
-        figures.seconds = seconds;
-        figures.cpuCores = (ProcessCpuS() - cpu0) / seconds;
-        figures.threads = ThreadFigures(threadsAtStart, threadsAtEnd, seconds);
-        figures.simCores = (SimCpuS() - sim0) / seconds;
+        measured.End(figures);
+        const double seconds = figures.seconds;
         long long decoded = -decoded0;
         for (auto &stream : all) {
             decoded += stream->Decoded();
         }
         figures.fpsMean = decoded / seconds / streams;
-        figures.cpuMsPerFrame = figures.cpuCores * seconds * 1000 / std::max<long long>(1, decoded);
+        figures.cpuMsPerFrame = measured.cpuS * 1000 / std::max<long long>(1, decoded);
         figures.missing = std::max(0LL, static_cast<long long>(std::floor(seconds * kFps)) * streams - decoded);
     }
     for (auto &stream : all) {
@@ -832,10 +959,14 @@ bool MeasureGrid(benchmark::State &state, bool gl, int cells, int camBase, QSize
     return ok;
 }
 
-// A layout of live tiles measured beside bare libavcodec decoding the same streams: the client
-// on the CPU road, the bare decoders, the client on the OpenGL road, by turns, `g_rounds` times,
-// so that a change of the shared machine's load falls on every side. Each side's figure is the
-// median of its rounds; the ratios are of the medians.
+// A layout of live tiles measured beside bare libavcodec decoding the same streams, by turns,
+// `g_rounds` times: in each round the bare decoders run between the client's two roads (the CPU
+// road, then the OpenGL road; in every other round the other way round), each side after the
+// same warm-up and over a window of the same length, read the same way (MeasuredWindow). A change
+// of the shared machine's load between the rounds then falls on both sides of a pair: the ratio
+// of each client round to the bare round beside it is taken, and the median of these ratios and
+// their spread are printed at the end (PrintPairedRatios). Each side's own figure is the median of
+// its rounds.
 struct TileCase
 {
     const char *name;
@@ -845,15 +976,25 @@ struct TileCase
     int measureMs;
 };
 const TileCase kTileCases[] = {
-    {"tiles16", 16, kSmallCamBase, QSize(640, 360), 15000},
-    {"tiles64", 64, kSmallCamBase, QSize(640, 360), 15000},
-    {"hd4", 4, kLargeCamBase, QSize(1920, 1080), 15000},
+    {"tiles16", 16, kSmallCamBase, QSize(640, 360), 10000},
+    {"tiles64", 64, kSmallCamBase, QSize(640, 360), 10000},
+    {"hd4", 4, kLargeCamBase, QSize(1920, 1080), 10000},
 };
-int g_rounds = 3;
+int g_rounds = 5;
 // Each side's measured window (`--window-ms`); 0: the case's own.
 int g_windowMs = 0;
 // The sides run (`--sides cpu,bare,gl`, for a profiler's look at one of them).
 QStringList g_sides = {QStringLiteral("cpu"), QStringLiteral("bare"), QStringLiteral("gl")};
+// The ratios of the client's rounds to the bare round beside each, by "case/road".
+std::map<std::string, std::vector<double>> g_pairRatios;
+
+// The order of the sides in a round (0: CPU road, 1: OpenGL road, 2: bare decoders): the bare
+// decoders always in the middle, next to both roads, the roads swapping places every other round
+// so that neither comes always first after a layout was taken down.
+std::vector<int> SidesOfRound(int round)
+{
+    return round % 2 == 0 ? std::vector<int>{0, 2, 1} : std::vector<int>{1, 2, 0};
+}
 
 // Argument: the index of the case in kTileCases.
 void BM_TilesByTurns(benchmark::State &state)
@@ -867,25 +1008,26 @@ void BM_TilesByTurns(benchmark::State &state)
     long long dropped[2] = {0, 0};
     long long missing[2] = {0, 0};
     double seconds = 0;
+    const int windowMs = g_windowMs > 0 ? g_windowMs : tiles.measureMs;
+    const char *roads[2] = {"cpu", "gl"};
     for (auto _ : state) {
         for (int round = 0; round < g_rounds; ++round) {
-            for (int side : {0, 2, 1}) {
+            double roundCores[3] = {0, 0, 0};
+            for (int side : SidesOfRound(round)) {
                 if (!g_sides.contains(QLatin1String(side == 2 ? "bare" : side == 1 ? "gl" : "cpu"))) {
                     continue;
                 }
                 GridFigures figures;
                 bool ok;
                 if (side == 2) {
-                    ok = RunBare(tiles.cells, tiles.camBase, g_windowMs > 0 ? g_windowMs : tiles.measureMs,
-                                 figures);
+                    ok = RunBare(tiles.cells, tiles.camBase, windowMs, figures);
                     if (ok) {
                         bare.push_back(figures.cpuCores);
                     }
                 } else {
                     SelectRoad(side == 1);
                     ok = RunGrid(
-                        tiles.cells, tiles.camBase, tiles.stream,
-                        g_windowMs > 0 ? g_windowMs : tiles.measureMs, figures,
+                        tiles.cells, tiles.camBase, tiles.stream, windowMs, figures,
                         QStringLiteral("%1-%2.png").arg(QLatin1String(tiles.name), side ? "gl" : "cpu"));
                     VideoRoad::SetProbe(nullptr);
                     if (ok) {
@@ -901,13 +1043,14 @@ void BM_TilesByTurns(benchmark::State &state)
                     state.SkipWithError("not every cell showed a picture");
                     return;
                 }
+                roundCores[side] = figures.cpuCores;
                 seconds += figures.seconds;
                 std::printf(
                     "%s round %d %s: %.2f cores, GUI thread %.3f cores, %.1f repaint ticks/s, slowest cell "
                     "%.1f fps, lost %lld (engine "
                     "%lld, unshown %lld, pool %lld, never came %lld), pictures made %lld, reused %lld; until "
                     "every cell showed a picture: %lld to the image-processing pool, %d of its threads "
-                    "running\n",
+                    "running; beside it the simulator %.3f cores, the Xvfb %.3f cores\n",
                     tiles.name, round + 1,
                     side == 2   ? "bare"
                     : side == 1 ? "opengl"
@@ -916,7 +1059,8 @@ void BM_TilesByTurns(benchmark::State &state)
                     side == 2 ? figures.fpsMean : figures.fpsMin,
                     figures.engineDropped + figures.unshown + figures.poolDropped + figures.missing,
                     figures.engineDropped, figures.unshown, figures.poolDropped, figures.missing,
-                    figures.imagesMade, figures.imagesReused, figures.startTasks, figures.startWorkers);
+                    figures.imagesMade, figures.imagesReused, figures.startTasks, figures.startWorkers,
+                    figures.simCores, figures.xvfbCores);
                 std::printf("%s round %d %s threads: %s\n", tiles.name, round + 1,
                             side == 2   ? "bare"
                             : side == 1 ? "opengl"
@@ -925,13 +1069,26 @@ void BM_TilesByTurns(benchmark::State &state)
                 if (side != 2) {
                     std::printf("%s round %d %s: %.0f paint events/s, most: %s\n", tiles.name, round + 1,
                                 side == 1 ? "opengl" : "cpu", figures.paintsPerS, figures.paintedMost.constData());
+                    std::printf(
+                        "%s round %d %s latency: %.1f ms from the hand-out to the paint (p95 %.1f): %.1f "
+                        "waiting for the repaint tick, %.1f from the tick to the paint; %.0f %% of the "
+                        "pictures waited a whole tick; ticks %.1f ms apart at the least\n",
+                        tiles.name, round + 1, side == 1 ? "opengl" : "cpu", figures.latencyMeanMs,
+                        figures.latencyP95Ms, figures.latencyToTickMs,
+                        figures.latencyMeanMs - figures.latencyToTickMs, figures.fullTickShare * 100,
+                        figures.tickGapMinMs);
                 }
                 std::fflush(stdout);
+            }
+            for (int side : {0, 1}) {
+                if (roundCores[side] > 0 && roundCores[2] > 0) {
+                    g_pairRatios[std::string(tiles.name) + "/" + roads[side]].push_back(roundCores[side] /
+                                                                                        roundCores[2]);
+                }
             }
         }
         state.SetIterationTime(seconds);
     }
-    const char *roads[2] = {"cpu", "gl"};
     for (int side : {0, 1}) {
         const std::string road = roads[side];
         state.counters[road + "_cores"] = BenchRatioReporter::Median(cpu[side]);
@@ -948,6 +1105,41 @@ void BM_TilesByTurns(benchmark::State &state)
     state.counters["bare_cores"] = BenchRatioReporter::Median(bare);
     BenchRatioReporter::SetFigure(std::string(tiles.name) + "/bare", BenchRatioReporter::Median(bare) * 1000);
 }
+
+// The ratios of the rounds by pairs (a client round to the bare round beside it), for each case
+// and road that ran: their median, their spread (lowest and highest) and each pair's.
+void PrintPairedRatios()
+{
+    bool heading = false;
+    for (const TileCase &tiles : kTileCases) {
+        for (const char *road : {"cpu", "gl"}) {
+            const auto found = g_pairRatios.find(std::string(tiles.name) + "/" + road);
+            if (found == g_pairRatios.end() || found->second.empty()) {
+                continue;
+            }
+            if (!heading) {
+                std::printf(
+                    "\nRatios by pairs, each client round / the bare round beside it (process CPU): "
+                    "median, lowest to highest, each pair\n");
+                heading = true;
+            }
+            const std::vector<double> &ratios = found->second;
+            QByteArray each;
+            for (double ratio : ratios) {
+                each += QByteArray(each.isEmpty() ? "" : " ") + QByteArray::number(ratio, 'f', 2);
+            }
+            const std::string what = std::to_string(tiles.cells) + " x " +
+                                     std::to_string(tiles.stream.width()) + "x" +
+                                     std::to_string(tiles.stream.height()) +
+                                     (std::string(road) == "cpu" ? ", CPU road" : ", OpenGL road");
+            std::printf("%-58s %.2f (%.2f to %.2f; %s)\n", what.c_str(), BenchRatioReporter::Median(ratios),
+                        *std::min_element(ratios.begin(), ratios.end()),
+                        *std::max_element(ratios.begin(), ratios.end()), each.constData());
+        }
+    }
+    std::fflush(stdout);
+}
+
 BENCHMARK(BM_TilesByTurns)
     ->DenseRange(0, int(std::size(kTileCases)) - 1)
     ->Iterations(1)
@@ -1174,6 +1366,42 @@ int RunSoak(int minutes)
     return received == returned && held == 0 ? 0 : 2;
 }
 
+// Ends the Xvfb this program started (and waits for it, two seconds at most), then lets the
+// signal end the program as it would have: a program stopped from outside (an interrupt, a
+// termination) or by a crash runs no destructor, and its Xvfb would be left running. (The
+// simulator ends by itself once this process's end closes its input.)
+void EndXvfbAndStop(int signalNumber)
+{
+    const pid_t xvfb = g_xvfbPid;
+    if (xvfb > 0 && ::kill(xvfb, SIGTERM) == 0) {
+        const timespec pause{0, 20 * 1000 * 1000};
+        for (int i = 0; i < 100 && ::waitpid(xvfb, nullptr, WNOHANG) == 0; ++i) {
+            ::nanosleep(&pause, nullptr);
+        }
+    }
+    ::signal(signalNumber, SIG_DFL);
+    ::raise(signalNumber);
+}
+
+// For the signals that stop a program or tell of a crash; one this program was started to
+// ignore (a background job's interrupt) stays ignored.
+void EndXvfbOnSignals()
+{
+    struct sigaction action
+    {
+    };
+    action.sa_handler = &EndXvfbAndStop;
+    sigemptyset(&action.sa_mask);
+    for (int signalNumber : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT}) {
+        struct sigaction before
+        {
+        };
+        if (::sigaction(signalNumber, nullptr, &before) == 0 && before.sa_handler != SIG_IGN) {
+            ::sigaction(signalNumber, &action, nullptr);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -1203,6 +1431,8 @@ int main(int argc, char **argv)
         return 1;
     }
     g_display = display.Display();
+    g_xvfbPid = display.Pid();
+    EndXvfbOnSignals();
     // The client settings of a store of its own: the automatic road, whatever the user chose.
     QTemporaryDir settings;
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
@@ -1286,6 +1516,7 @@ int main(int argc, char **argv)
         reporter.AddFigureRatios("Ratios, process CPU per painted 1080p frame / bare libavcodec per picture:", "ms",
                                  lines);
         benchmark::RunSpecifiedBenchmarks(&reporter);
+        PrintPairedRatios();
         benchmark::Shutdown();
     }
     FunctionBase::WaitForAllJobs();

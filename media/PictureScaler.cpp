@@ -255,6 +255,17 @@ __attribute__((target("avx2"))) void ConvertRow422(const uint8_t *y, const uint8
 // chroma values, against libswscale itself. Any thread.
 bool RowConversionMatches(int matrix, bool fullRange, const RowCoefficients &coefficients);
 
+// Asks for the `bytes` bytes from `row` on to be brought into the caches.
+inline void PrefetchRow(const uint8_t *row, int bytes)
+{
+    for (int i = 0; i < bytes; i += 64) {
+        _mm_prefetch(reinterpret_cast<const char *>(row + i), _MM_HINT_T0);
+    }
+    if (bytes > 0) {
+        _mm_prefetch(reinterpret_cast<const char *>(row + bytes - 1), _MM_HINT_T0);
+    }
+}
+
 bool CanShuffle()
 {
     static const bool can = __builtin_cpu_supports("ssse3");
@@ -733,9 +744,28 @@ bool PictureScaler::ConvertPickedRows(const uint8_t *const planes[4], const int 
         const int tail = cellWidth % 16;
         uint8_t last[64];
         int lastChromaRow = -1;
+        const auto sourceRowOf = [&size, &target](int row) {
+            return static_cast<int>((static_cast<qint64>(2 * row + 1) * size.height()) /
+                                    (2 * static_cast<qint64>(target.height())));
+        };
+        // The source rows of this cell row and of the next.
+        int sourceRow = sourceRowOf(0);
+        int nextRow = target.height() > 1 ? sourceRowOf(1) : sourceRow;
         for (int row = 0; row < target.height(); ++row) {
-            const int sourceRow = static_cast<int>((static_cast<qint64>(2 * row + 1) * size.height()) /
-                                                   (2 * static_cast<qint64>(target.height())));
+            // The samples of the row after the next are asked for while this one is picked: with
+            // many streams decoding, their picture has mostly left the caches by now, and the
+            // pick would wait for each of its lines in turn.
+            const int aheadRow = row + 2 < target.height() ? sourceRowOf(row + 2) : -1;
+            if (aheadRow >= 0) {
+                PictureScalerFile::PrefetchRow(planes[0] + static_cast<ptrdiff_t>(aheadRow) * pitches[0],
+                                               size.width());
+                if (aheadRow / 2 != nextRow / 2) {
+                    for (int p = 1; p < 3; ++p) {
+                        PictureScalerFile::PrefetchRow(
+                            planes[p] + static_cast<ptrdiff_t>(aheadRow / 2) * pitches[p], size.width() / 2);
+                    }
+                }
+            }
             m_lumaPick.Row(planes[0] + static_cast<ptrdiff_t>(sourceRow) * pitches[0], luma);
             const int chromaRow = sourceRow / 2;
             if (chromaRow != lastChromaRow) {
@@ -750,6 +780,8 @@ bool PictureScaler::ConvertPickedRows(const uint8_t *const planes[4], const int 
                                                  coefficients);
                 memcpy(out + 64 * blocks, last, static_cast<size_t>(tail) * 4);
             }
+            sourceRow = nextRow;
+            nextRow = aheadRow;
         }
         return true;
     }

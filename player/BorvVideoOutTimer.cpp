@@ -4,7 +4,25 @@
 #include "player/BorvVideoOutBase.h"
 #include "player/BorvVideoOutIf.h"
 
+#include <chrono>
+
 BorvVideoOutTimer *BorvVideoOutTimer::s_instance = nullptr;
+BorvVideoOutTimer::NowFn BorvVideoOutTimer::s_now = nullptr;
+
+void BorvVideoOutTimer::SetNowSource(NowFn fn)
+{
+    s_now = fn;
+}
+
+qint64 BorvVideoOutTimer::Now()
+{
+    if (s_now) {
+        return s_now();
+    }
+    return std::chrono::duration_cast<std::chrono::microseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 void BorvVideoOutTimer::CreateInstance()
 {
@@ -39,7 +57,10 @@ BorvVideoOutTimer::~BorvVideoOutTimer()
 void BorvVideoOutTimer::RegVideoOut(BorvVideoOutIf *widget)
 {
     if (m_widgets.isEmpty()) {
-        start();
+        const qint64 intervalUs = kIntervalMs * 1000;
+        const qint64 leftUs = m_ticked ? intervalUs - (Now() - m_lastTickUs) : 0;
+        // Rounded up: the timer counts whole ms, and a tick never comes sooner than the interval.
+        start(int((qBound<qint64>(0, leftUs, intervalUs) + 999) / 1000));
         // Until the tick, frames painted as they come wait for it on their way here.
         FrameMailbox::Hold(true);
     }
@@ -57,6 +78,8 @@ void BorvVideoOutTimer::UnregVideoOut(BorvVideoOutIf *widget)
 
 void BorvVideoOutTimer::SlotPaintVideoOut()
 {
+    m_lastTickUs = Now();
+    m_ticked = true;
     // The frames that waited for this tick first: their widgets register and paint with it.
     FrameMailbox::Deliver();
     const QSet<BorvVideoOutIf *> widgets = m_widgets;

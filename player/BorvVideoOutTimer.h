@@ -1,7 +1,10 @@
 #pragma once
 // The one repaint timer of all video-out widgets. A widget with a new result to show registers;
-// 15 ms after the first registration (single shot) the timer makes every registered widget take
-// its newest result, schedules its repaint and its GPU renderer's, and forgets the registrations.
+// at the tick (single shot) the timer makes every registered widget take its newest result,
+// schedules its repaint and its GPU renderer's, and forgets the registrations. Ticks are at least
+// 15 ms apart and come no later than that: the first registration after a tick sets the next for
+// 15 ms after that tick, or for the next pass of the event loop when that moment has passed (a
+// picture that comes after a quiet spell is painted at once, not 15 ms later).
 // However many results a widget gets between two ticks, it is repainted once, with the newest,
 // and all cells that changed repaint in the same pass of the event loop. A widget unregisters
 // when it goes; the timer stops when nothing is registered. While a tick is due, the frames of
@@ -21,6 +24,10 @@ class BorvVideoOutTimer : public QTimer
     Q_OBJECT
 public:
     static constexpr int kIntervalMs = 15;
+    // The clock of the ticks' spacing in microseconds (steady; tests inject their own), nullptr:
+    // the steady clock.
+    using NowFn = qint64 (*)();
+    static void SetNowSource(NowFn fn);
 
     static void CreateInstance();
     static BorvVideoOutTimer *GetInstance();
@@ -37,6 +44,12 @@ public slots:
     void SlotPaintVideoOut();
 
 private:
+    static qint64 Now();
+
     static BorvVideoOutTimer *s_instance;
+    static NowFn s_now;
     QSet<BorvVideoOutIf *> m_widgets;
+    // When the last tick began (Now); none yet: a whole interval ago.
+    qint64 m_lastTickUs = 0;
+    bool m_ticked = false;
 };

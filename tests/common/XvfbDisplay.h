@@ -29,6 +29,9 @@ public:
     bool Start(QSize screen = QSize(1280, 1024), const QStringList &serverArgs = QStringList());
     // ":<number>", empty before Start().
     QString Display() const;
+    // The server's process id, -1 before Start(): for a program that must end the server itself
+    // when it is stopped from outside (a signal) and this object's destructor does not run.
+    int Pid() const { return m_pid; }
 
     // Moves the pointer to a point of the screen (device pixels) and clicks there with a button
     // (1 left, 2 middle, 3 right); false when the server cannot be reached.
