@@ -170,6 +170,18 @@ void BorvKbdWindow::SlotChangeScreen(ScreenBaseIf *, ScreenBaseIf *pNew)
     }
 }
 
+void BorvKbdWindow::changeEvent(QEvent *event)
+{
+    // The layout menu joins the top window it was first opened in. Within the main dialog
+    // nothing moves it again, so a keyboard window taken out of the dialog would leave its menu
+    // there, to go with the dialog while the keyboard window lives on.
+    if (event->type() == QEvent::ParentChange && m_menu && m_menu->parentWidget() &&
+        !window()->isAncestorOf(m_menu)) {
+        m_menu->setParent(window());
+    }
+    BorvBaseWindow::changeEvent(event);
+}
+
 void BorvKbdWindow::hideEvent(QHideEvent *event)
 {
     for (KbdTaskbarButtonIf *button : m_taskbarButtons) {

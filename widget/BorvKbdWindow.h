@@ -43,6 +43,8 @@ public slots:
 
 protected:
     void hideEvent(QHideEvent *event) override;
+    // Taken out of the window it was shown in, the window takes its layout menu along.
+    void changeEvent(QEvent *event) override;
 
 private:
     BorvKbdWindow();

@@ -70,7 +70,7 @@ private slots:
     }
     void cleanup()
     {
-        delete m_dialog;
+        delete m_dialog;  // null when the test deleted it
         m_dialog = nullptr;
         QVERIFY(!BorvKbdWindow::FindInstance());
     }
@@ -158,6 +158,47 @@ private slots:
         menu->SetVisible(true);
         menu->Abort();
         QVERIFY(!menu->isVisible());
+    }
+
+    // The window opened in the main dialog, then taken out of it (a test's desk going, a window
+    // moved): the layout menu stays with the keyboard window and outlives the dialog.
+    void layoutMenuLeavesTheMainDialogWithTheWindow_data()
+    {
+        QTest::addColumn<bool>("menuOpened");
+        QTest::addColumn<bool>("backIn");
+        QTest::newRow("menu never opened") << false << false;
+        QTest::newRow("menu opened") << true << false;
+        QTest::newRow("out and back in") << true << true;
+    }
+    void layoutMenuLeavesTheMainDialogWithTheWindow()
+    {
+        QFETCH(bool, menuOpened);
+        QFETCH(bool, backIn);
+        WindowMgrIf::GetInstance()->ShowKbdWin(m_dialog->GetScreen(0));
+        BorvKbdWindow *window = BorvKbdWindow::GetInstance();
+        QPointer<KbdMenu> menu = window->GetKbdMenu();
+        if (menuOpened) {
+            menu->SetVisible(true);
+            menu->SetVisible(false);
+        }
+        QVERIFY(m_dialog->isAncestorOf(menu));
+        window->setParent(nullptr);
+        QVERIFY(window->isAncestorOf(menu));
+        if (backIn) {
+            window->setParent(m_dialog);
+            QVERIFY(m_dialog->isAncestorOf(menu));
+            window->setParent(nullptr);
+        }
+        QScopedPointer<BorvKbdWindow> kept(window);
+        delete m_dialog;
+        m_dialog = nullptr;
+        QVERIFY(menu);
+        QVERIFY(window->isAncestorOf(menu));
+        QVERIFY(!window->IsUnderMouse());
+        menu->SetVisible(true);
+        menu->SetVisible(false);
+        kept.reset();
+        QVERIFY(!menu);
     }
 
     void pressOnKeyboardClosesLayoutMenuOnly()
