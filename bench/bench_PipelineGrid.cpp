@@ -1425,6 +1425,9 @@ int main(int argc, char **argv)
     const int soakMinutes = TakeMinutesOption(int(options.size()), options.data(), "--soak", 60, rest);
     const int cycles = TakeMinutesOption(int(rest.size()), rest.data(), "--cycles", 5, args);
     int count = static_cast<int>(args.size());
+    // The benchmark library's options are read before the Xvfb starts: one that ends the program
+    // at once (--help) leaves no server behind.
+    benchmark::Initialize(&count, args.data());
     XvfbDisplay display;
     if (!display.Start(kScreen)) {
         std::fprintf(stderr, "bench_PipelineGrid: Xvfb could not be started\n");
@@ -1483,7 +1486,6 @@ int main(int argc, char **argv)
     } else if (cycles > 0) {
         result = RunCycles(cycles);
     } else {
-        benchmark::Initialize(&count, args.data());
         BenchRatioReporter reporter;
         std::vector<BenchRatioReporter::FigureRatio> tileLines;
         for (const TileCase &tiles : kTileCases) {
