@@ -1,5 +1,7 @@
 #include "platform/CryptoLib.h"
 
+#include "platform/DynamicSymbol.h"
+
 #include <dlfcn.h>
 
 #include <cstddef>
@@ -38,13 +40,6 @@ CryptoLib::Calls g_calls{};
 bool g_loaded = false;
 std::once_flag g_once;
 
-template <typename F>
-bool Resolve(void *handle, const char *name, F &target)
-{
-    target = reinterpret_cast<F>(dlsym(handle, name));
-    return target != nullptr;
-}
-
 void LoadOnce()
 {
     g_calls = MissingCalls();
@@ -53,7 +48,7 @@ void LoadOnce()
         return;
     CryptoLib::Calls calls;
     bool complete = true;
-#define VANTORY_CRYPTO_RESOLVE(name) complete = Resolve(handle, #name, calls.name) && complete;
+#define VANTORY_CRYPTO_RESOLVE(name) complete = ResolveDynamicSymbol(handle, #name, calls.name) && complete;
     VANTORY_CRYPTO_CALLS(VANTORY_CRYPTO_RESOLVE)
 #undef VANTORY_CRYPTO_RESOLVE
     if (!complete) {

@@ -1,5 +1,7 @@
 #include "login/libpunch/CurlLib.h"
 
+#include "platform/DynamicSymbol.h"
+
 #include <dlfcn.h>
 
 #include <mutex>
@@ -19,25 +21,18 @@ struct Api {
 Api g_api;
 std::once_flag g_once;
 
-template <typename F>
-bool Resolve(void *handle, const char *name, F &target)
-{
-    target = reinterpret_cast<F>(dlsym(handle, name));
-    return target != nullptr;
-}
-
 void LoadOnce()
 {
     void *handle = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
     if (!handle)
         return;
     Api api;
-    const bool complete = Resolve(handle, "curl_global_init", api.globalInit) &&
-                          Resolve(handle, "curl_easy_init", api.easyInit) &&
-                          Resolve(handle, "curl_easy_cleanup", api.easyCleanup) &&
-                          Resolve(handle, "curl_easy_perform", api.easyPerform) &&
-                          Resolve(handle, "curl_easy_strerror", api.easyStrerror) &&
-                          Resolve(handle, "curl_easy_setopt", api.easySetopt);
+    const bool complete = ResolveDynamicSymbol(handle, "curl_global_init", api.globalInit) &&
+                          ResolveDynamicSymbol(handle, "curl_easy_init", api.easyInit) &&
+                          ResolveDynamicSymbol(handle, "curl_easy_cleanup", api.easyCleanup) &&
+                          ResolveDynamicSymbol(handle, "curl_easy_perform", api.easyPerform) &&
+                          ResolveDynamicSymbol(handle, "curl_easy_strerror", api.easyStrerror) &&
+                          ResolveDynamicSymbol(handle, "curl_easy_setopt", api.easySetopt);
     // The global set-up is not thread-safe in every build of the library: it runs here, once.
     if (!complete || api.globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
         dlclose(handle);
