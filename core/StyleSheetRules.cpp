@@ -154,51 +154,51 @@ QString WithoutComments(const QString &text, int begin, int end)
     return out;
 }
 
-// Whether one of the comma-separated selectors can select a wanted widget: only the last
-// compound selector of each (the one that names the widget styled) is looked at. One pass: a
-// selector's subject is known when the comma (or the end) after it is reached.
+// Whether one of the comma-separated selectors can select a wanted widget: each compound
+// selector of it, the subject's and those of the ancestors and siblings it names, is to name
+// wanted classes and names (the widgets' own ancestors and siblings are among the wanted ones).
+// One pass: a compound is looked at when the combinator, comma or end after it is reached.
 bool SelectorsMayMatch(const QString &selectors, const Wanted &wanted)
 {
     const QChar *chars = selectors.constData();
     const int size = selectors.size();
-    // The selector being read: where its last compound begins (-1: none yet) and ends (-1: it
-    // still runs).
-    int subjectBegin = -1;
-    int subjectEnd = -1;
-    bool inCompound = false;
+    // Where the compound being read begins (-1: none is being read).
+    int compoundBegin = -1;
+    // Whether the selector being read has a compound yet, and whether all of them may match.
+    bool hasCompound = false;
+    bool mayMatch = true;
     bool inBracket = false;
-    // An empty selector is the style sheet parser's to refuse: the rule is kept.
-    auto subjectMayMatch = [&](int selectorEnd) {
-        return subjectBegin < 0 ||
-               CompoundMayMatch(selectors, subjectBegin, subjectEnd < 0 ? selectorEnd : subjectEnd, wanted);
+    auto endCompound = [&](int end) {
+        if (compoundBegin >= 0) {
+            mayMatch = mayMatch && CompoundMayMatch(selectors, compoundBegin, end, wanted);
+            compoundBegin = -1;
+        }
     };
+    // An empty selector is the style sheet parser's to refuse: the rule is kept.
+    auto selectorMayMatch = [&] { return !hasCompound || mayMatch; };
     int i = 0;
     while (i < size) {
         const QChar c = chars[i];
         if (!inBracket) {
             if (c == QLatin1Char(',')) {
-                if (subjectMayMatch(i)) {
+                endCompound(i);
+                if (selectorMayMatch()) {
                     return true;
                 }
-                subjectBegin = -1;
-                subjectEnd = -1;
-                inCompound = false;
+                hasCompound = false;
+                mayMatch = true;
                 ++i;
                 continue;
             }
             if (c.isSpace() || c == QLatin1Char('>') || c == QLatin1Char('+') || c == QLatin1Char('~')) {
-                if (inCompound) {
-                    subjectEnd = i;
-                    inCompound = false;
-                }
+                endCompound(i);
                 ++i;
                 continue;
             }
         }
-        if (!inCompound) {
-            inCompound = true;
-            subjectBegin = i;
-            subjectEnd = -1;
+        if (compoundBegin < 0) {
+            compoundBegin = i;
+            hasCompound = true;
         }
         if (IsQuote(c)) {
             const int next = SkipString(selectors, i, size);
@@ -215,7 +215,8 @@ bool SelectorsMayMatch(const QString &selectors, const Wanted &wanted)
         }
         ++i;
     }
-    return subjectMayMatch(size);
+    endCompound(size);
+    return selectorMayMatch();
 }
 
 }  // namespace StyleSheetRulesFile

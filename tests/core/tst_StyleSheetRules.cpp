@@ -42,10 +42,15 @@ void tst_StyleSheetRules::picks_data()
     QTest::newRow("class selector") << "QPushButton.QPushButton { a: 1; }\n.BorvButton { a: 2; }"
                                     << "QPushButton QAbstractButton QWidget"
                                     << "" << QStringList{"QPushButton.QPushButton { a: 1; }"};
-    QTest::newRow("only the last compound")
+    // The ancestors and siblings a selector names are widgets of the window too.
+    QTest::newRow("every compound")
         << "BorvLineEdit QLabel { a: 1; }\nQLabel BorvLineEdit { a: 2; }\n"
-           "QWidget > BorvMenu { a: 3; }\nBorvMenu>QLabel { a: 4; }"
-        << label << "" << QStringList{"BorvLineEdit QLabel { a: 1; }", "BorvMenu>QLabel { a: 4; }"};
+           "QWidget > BorvMenu { a: 3; }\nBorvMenu>QLabel { a: 4; }\nQFrame > * QLabel { a: 5; }\n"
+           "#Logo>QLabel { a: 6; }\n#Other QLabel { a: 7; }\nBorvMenu + QLabel { a: 8; }\n"
+           "QWidget ~ QLabel:hover { a: 9; }\nBorvMenu QLabel, QFrame QFrame { a: 10; }"
+        << label << "Logo"
+        << QStringList{"QFrame > * QLabel { a: 5; }", "#Logo>QLabel { a: 6; }",
+                       "QWidget ~ QLabel:hover { a: 9; }", "BorvMenu QLabel, QFrame QFrame { a: 10; }"};
     QTest::newRow("one selector of a list")
         << "BorvMenu, QLabel:disabled { a: 1; }\nBorvMenu, BorvTabBar { a: 2; }" << label << ""
         << QStringList{"BorvMenu, QLabel:disabled { a: 1; }"};

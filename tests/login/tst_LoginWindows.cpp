@@ -381,17 +381,22 @@ void tst_LoginWindows::windowStyleRulesCoverItsWidgets()
 {
     const QString whole = WholeStyleSheet();
     const QStringList chosen = SignInRules(whole);
-    QVERIFY(chosen.size() > 10);
+    QVERIFY(chosen.size() > 5);
     QVERIFY(chosen.join(QLatin1Char('\n')).size() < whole.size() / 2);
     LoginWindow window;
     QList<QWidget *> widgets = window.findChildren<QWidget *>();
     widgets.prepend(&window);
     for (QWidget *widget : widgets) {
+        // The widget and the ancestors a rule may name.
         QSet<QString> classes;
-        for (const QMetaObject *meta = widget->metaObject(); meta; meta = meta->superClass()) {
-            classes.insert(QString::fromLatin1(meta->className()));
+        QSet<QString> names;
+        for (QWidget *up = widget; up; up = up->parentWidget()) {
+            for (const QMetaObject *meta = up->metaObject(); meta; meta = meta->superClass()) {
+                classes.insert(QString::fromLatin1(meta->className()));
+            }
+            names.insert(up->objectName());
         }
-        for (const QString &rule : StyleSheetRules::Pick(whole, classes, {widget->objectName()})) {
+        for (const QString &rule : StyleSheetRules::Pick(whole, classes, names)) {
             QVERIFY2(chosen.contains(rule),
                      qPrintable(QStringLiteral("%1#%2 needs %3")
                                     .arg(QString::fromLatin1(widget->metaObject()->className()),
