@@ -1,7 +1,6 @@
 #include "login/ui/LoginLineEditWidget.h"
 
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
@@ -11,7 +10,7 @@
 LoginLineEditWidget::LoginLineEditWidget(const QString &objectName, QWidget *parent)
     : QWidget(parent),
       m_layout(new QHBoxLayout(this)),
-      m_icon(new QLabel(this)),
+      m_icon(new QWidget(this)),
       m_lineEdit(new CustomPlaceholderLineEdit(this))
 {
     setObjectName(objectName);

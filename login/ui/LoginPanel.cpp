@@ -1,6 +1,5 @@
 #include "login/ui/LoginPanel.h"
 
-#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyle>
@@ -23,8 +22,8 @@ bool HttpsAllowed()
 class LoginPanel::Private
 {
 public:
-    QLabel *clientLogo = nullptr;
-    QLabel *makerLogo = nullptr;
+    QWidget *clientLogo = nullptr;
+    QWidget *makerLogo = nullptr;
     QWidget *divider = nullptr;
     LoginInputPanel *input = nullptr;
     bool shownOnce = false;
@@ -37,13 +36,15 @@ LoginPanel::LoginPanel(QWidget *parent, LoginInputPanel::ClientType type) : QWid
     setObjectName(QStringLiteral("LoginPanel"));
     setStyleSheet(LoginPanelStyle::PanelSheet());
     setFixedSize(753, 412);
-    d->clientLogo = new QLabel(this);
+    // The logos are plain widgets whose styled background draws the sheet's image (as a QLabel's
+    // would, without a label's rule matching when it is made).
+    d->clientLogo = new QWidget(this);
     d->clientLogo->setObjectName(QStringLiteral("ClientLogoLabel"));
     d->clientLogo->setGeometry(56, 98, 232, 198);
     d->divider = new QWidget(this);
     d->divider->setObjectName(QStringLiteral("DividerLineWidget"));
     d->divider->setGeometry(353, 52, 1, 296);
-    d->makerLogo = new QLabel(this);
+    d->makerLogo = new QWidget(this);
     d->makerLogo->setObjectName(QStringLiteral("BorvLogoLabel"));
     d->makerLogo->setGeometry(689, 389, 56, 15);
     d->input = new LoginInputPanel(this, type);

@@ -14,8 +14,8 @@ QString LoginPanelStyle::PanelSheet()
     using namespace LoginPanelStyleFile;
     return QStringLiteral(
                "LoginPanel { background-color: #4B6374; background-image: url(%1); }"
-               "QLabel#ClientLogoLabel { image: url(%2); }"
-               "QLabel#BorvLogoLabel { image: url(%3); }"
+               "QWidget#ClientLogoLabel { image: url(%2); }"
+               "QWidget#BorvLogoLabel { image: url(%3); }"
                "QWidget#DividerLineWidget { background-color: #6E818E; }")
         .arg(Image(SKIN_LOGIN_WINDOW::NOISE), Image(SKIN_LOGIN_WINDOW::ICON_TITLE),
              Image(SKIN_LOGIN_WINDOW::BORVLOGO));
@@ -56,10 +56,11 @@ QString LoginPanelStyle::InputPanelSheet()
         "CustomPlaceholderLineEdit { background: transparent; border: none; font-size: 15px; color: #E4E5E6; "
         "}"
         "CustomPlaceholderLineEdit:disabled { color: #828A91; }"
-        // The field icons and the image buttons draw no text, but their size hints still measure
-        // a line of their font: in the fields' size they take the font engine the fields load
-        // anyway, where the default size would load one for nothing painted.
-        "QLabel#IconLabel, LoginStateImageButton { font-size: 15px; }"
+        // The image buttons draw no text, but their size hints still measure a line of their
+        // font: in the fields' size they take the font engine the fields load anyway, where the
+        // default size would load one for nothing painted. The field icons (plain widgets, which
+        // measure nothing) take it as well: a field is all in one font.
+        "QWidget#IconLabel, LoginStateImageButton { font-size: 15px; }"
         "QWidget#DividerLineWidget { background-color: #6E818E; }"
         "QToolTip { font-size: 15px; }"
         "QCheckBox, QLabel#TrustDeviceLabel, BorvWordWrapLabel { font-size: 15px; color: #E4E5E6; "
@@ -88,10 +89,10 @@ QString LoginPanelStyle::InputPanelSheet()
         const char *property;
         int key;
     } images[] = {
-        {"QWidget#HostEditWidget QLabel#IconLabel", "image", ICON_SERVER},
-        {"QWidget#UsernameEditWidget QLabel#IconLabel", "image", ICON_ADMIN},
-        {"QWidget#PasswordEditWidget QLabel#IconLabel", "image", ICON_PASSWORD},
-        {"QWidget#OtpEditWidget QLabel#IconLabel", "image", ICON_OTP},
+        {"QWidget#HostEditWidget QWidget#IconLabel", "image", ICON_SERVER},
+        {"QWidget#UsernameEditWidget QWidget#IconLabel", "image", ICON_ADMIN},
+        {"QWidget#PasswordEditWidget QWidget#IconLabel", "image", ICON_PASSWORD},
+        {"QWidget#OtpEditWidget QWidget#IconLabel", "image", ICON_OTP},
         {"QCheckBox::indicator:unchecked", "image", CHK_NORMAL},
         {"QCheckBox::indicator:unchecked:hover", "image", CHK_HOVER},
         {"QCheckBox::indicator:unchecked:disabled", "image", CHK_DISABLED},

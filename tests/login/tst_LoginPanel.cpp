@@ -505,9 +505,9 @@ void tst_LoginPanel::imagePartsTakeTheFieldFont_data()
                                  << "InfoButton";
 }
 
-// The form's icons and image buttons draw no text, yet their size hints measure a line of their
-// font: in the fields' font they need no font of a size of their own, which the first frame
-// would load for nothing it paints.
+// The form's image buttons draw no text, yet their size hints measure a line of their font: in
+// the fields' font they need no font of a size of their own, which the first frame would load
+// for nothing it paints. The icons take the same font.
 void tst_LoginPanel::imagePartsTakeTheFieldFont()
 {
     QFETCH(QString, field);
