@@ -29,7 +29,7 @@ LoginSettings ClientSettingManager::GetLoginSettings()
     const ClientSettings settings;
     m_loginSettings.IsSavingPwd = settings.IsRememberPassword();
     m_loginSettings.IsAutoLogin = settings.IsAutoLogin();
-    m_loginSettings.IsHttpsAllowed = true;
+    m_loginSettings.IsHttpsAllowed = IsHttpsAllowed();
     return m_loginSettings;
 }
 

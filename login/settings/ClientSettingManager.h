@@ -22,9 +22,12 @@ public:
     static ClientSettingManager *GetInstance();
     static void FreeInstance();
 
-    // IsSavingPwd from "RememberPassword", IsAutoLogin from "AutoLogin"; HTTPS is always
-    // allowed in the desktop client.
+    // IsSavingPwd from "RememberPassword", IsAutoLogin from "AutoLogin"; HTTPS as
+    // IsHttpsAllowed says.
     LoginSettings GetLoginSettings();
+    // Whether a sign-in may ask for HTTPS: always in the desktop client. Reads no settings (the
+    // sign-in form asks while it is built, where the rest of GetLoginSettings is not needed).
+    bool IsHttpsAllowed() const { return true; }
     ProxySettings GetProxySettings();
 
 signals:

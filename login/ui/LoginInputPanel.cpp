@@ -22,7 +22,7 @@ namespace LoginInputPanelFile {
 bool HttpsAllowed()
 {
     ClientSettingManager *settings = ClientSettingManager::GetInstance();
-    return settings && settings->GetLoginSettings().IsHttpsAllowed;
+    return settings && settings->IsHttpsAllowed();
 }
 }  // namespace LoginInputPanelFile
 

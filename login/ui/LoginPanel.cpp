@@ -15,7 +15,7 @@ namespace LoginPanelFile {
 bool HttpsAllowed()
 {
     ClientSettingManager *settings = ClientSettingManager::GetInstance();
-    return settings && settings->GetLoginSettings().IsHttpsAllowed;
+    return settings && settings->IsHttpsAllowed();
 }
 }  // namespace LoginPanelFile
 
