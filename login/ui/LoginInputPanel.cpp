@@ -59,7 +59,6 @@ LoginInputPanel::LoginInputPanel(QWidget *parent, ClientType type) : QWidget(par
 {
     d->clientType = type;
     setObjectName(QStringLiteral("LoginInputPanel"));
-    setStyleSheet(LoginPanelStyle::InputPanelSheet());
 
     d->host = new LoginHostEditWidget(this);
     d->user = new LoginLineEditWidget(QStringLiteral("UsernameEditWidget"), this);

@@ -34,6 +34,8 @@ LoginPanel::LoginPanel(QWidget *parent, LoginInputPanel::ClientType type) : QWid
 {
     d->clientType = type;
     setObjectName(QStringLiteral("LoginPanel"));
+    // One sheet for the panel and its form: each widget's rules are looked up in one sheet fewer
+    // than with a sheet of the form's own, when it is made and again at its polish.
     setStyleSheet(LoginPanelStyle::PanelSheet());
     setFixedSize(753, 412);
     // The logos are plain widgets whose styled background draws the sheet's image (as a QLabel's

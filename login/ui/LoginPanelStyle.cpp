@@ -9,18 +9,6 @@ QString Image(int key)
 }
 }  // namespace LoginPanelStyleFile
 
-QString LoginPanelStyle::PanelSheet()
-{
-    using namespace LoginPanelStyleFile;
-    return QStringLiteral(
-               "LoginPanel { background-color: #4B6374; background-image: url(%1); }"
-               "QWidget#ClientLogoLabel { image: url(%2); }"
-               "QWidget#BorvLogoLabel { image: url(%3); }"
-               "QWidget#DividerLineWidget { background-color: #6E818E; }")
-        .arg(Image(SKIN_LOGIN_WINDOW::NOISE), Image(SKIN_LOGIN_WINDOW::ICON_TITLE),
-             Image(SKIN_LOGIN_WINDOW::BORVLOGO));
-}
-
 LoginStateImageButton::StateImages LoginPanelStyle::SearchButtonImages()
 {
     using namespace LoginPanelStyleFile;
@@ -44,11 +32,16 @@ LoginStateImageButton::StateImages LoginPanelStyle::InfoButtonImages()
     return {Image(ICON_INFO_NORMAL), Image(ICON_INFO_HOVER), QString(), QString(), true};
 }
 
-QString LoginPanelStyle::InputPanelSheet()
+QString LoginPanelStyle::PanelSheet()
 {
     using namespace LoginPanelStyleFile;
     using namespace SKIN_LOGIN_WINDOW;
     QString sheet = QStringLiteral(
+                        "LoginPanel { background-color: #4B6374; background-image: url(%1); }"
+                        "QWidget#ClientLogoLabel { image: url(%2); }"
+                        "QWidget#BorvLogoLabel { image: url(%3); }")
+                        .arg(Image(NOISE), Image(ICON_TITLE), Image(BORVLOGO));
+    sheet += QStringLiteral(
         "LoginLineEditWidget, LoginHostEditWidget { background-color: rgba(0, 0, 0, 77); border: none; "
         "border-radius: 4px; }"
         "LoginLineEditWidget[Hover=\"true\"], LoginHostEditWidget[Hover=\"true\"] { border: 1px solid "

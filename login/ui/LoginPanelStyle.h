@@ -1,8 +1,8 @@
 #pragma once
-// The style sheets of the login panel and its form, with the images of the skin's login-window
-// module (resolved for the display's pixel ratio). What carries meaning: the "Hover" property
-// of the fields (blue border) and the "Legal" property of the banner (red tint when false).
-// The image buttons of the form take their state images from here, not from the sheet.
+// The style sheet of the login panel and its form (one sheet, set on the panel), with the images of the
+// skin's login-window module (resolved for the display's pixel ratio). What carries meaning: the "Hover"
+// property of the fields (blue border) and the "Legal" property of the banner (red tint when false). The
+// image buttons of the form take their state images from here, not from the sheet.
 
 #include <QString>
 
@@ -12,7 +12,6 @@ class LoginPanelStyle
 {
 public:
     static QString PanelSheet();
-    static QString InputPanelSheet();
     static LoginStateImageButton::StateImages SearchButtonImages();
     static LoginStateImageButton::StateImages OptionButtonImages();
     static LoginStateImageButton::StateImages InfoButtonImages();
