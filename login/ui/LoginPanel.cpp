@@ -9,6 +9,7 @@
 #include "login/LoginController.h"
 #include "login/settings/ClientSettingManager.h"
 #include "login/ui/LoginInfoLabel.h"
+#include "login/ui/LoginLogo.h"
 #include "login/ui/LoginPanelStyle.h"
 
 namespace LoginPanelFile {
@@ -38,15 +39,14 @@ LoginPanel::LoginPanel(QWidget *parent, LoginInputPanel::ClientType type) : QWid
     // than with a sheet of the form's own, when it is made and again at its polish.
     setStyleSheet(LoginPanelStyle::PanelSheet());
     setFixedSize(753, 412);
-    // The logos are plain widgets whose styled background draws the sheet's image (as a QLabel's
-    // would, without a label's rule matching when it is made).
-    d->clientLogo = new QWidget(this);
+    // The logos' images are read on pool threads while the window is built.
+    d->clientLogo = new LoginLogo(LoginPanelStyle::ClientLogoPath(), this);
     d->clientLogo->setObjectName(QStringLiteral("ClientLogoLabel"));
     d->clientLogo->setGeometry(56, 98, 232, 198);
     d->divider = new QWidget(this);
     d->divider->setObjectName(QStringLiteral("DividerLineWidget"));
     d->divider->setGeometry(353, 52, 1, 296);
-    d->makerLogo = new QWidget(this);
+    d->makerLogo = new LoginLogo(LoginPanelStyle::MakerLogoPath(), this);
     d->makerLogo->setObjectName(QStringLiteral("BorvLogoLabel"));
     d->makerLogo->setGeometry(689, 389, 56, 15);
     d->input = new LoginInputPanel(this, type);

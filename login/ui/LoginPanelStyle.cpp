@@ -32,15 +32,22 @@ LoginStateImageButton::StateImages LoginPanelStyle::InfoButtonImages()
     return {Image(ICON_INFO_NORMAL), Image(ICON_INFO_HOVER), QString(), QString(), true};
 }
 
+QString LoginPanelStyle::ClientLogoPath()
+{
+    return LoginPanelStyleFile::Image(SKIN_LOGIN_WINDOW::ICON_TITLE);
+}
+
+QString LoginPanelStyle::MakerLogoPath()
+{
+    return LoginPanelStyleFile::Image(SKIN_LOGIN_WINDOW::BORVLOGO);
+}
+
 QString LoginPanelStyle::PanelSheet()
 {
     using namespace LoginPanelStyleFile;
     using namespace SKIN_LOGIN_WINDOW;
-    QString sheet = QStringLiteral(
-                        "LoginPanel { background-color: #4B6374; background-image: url(%1); }"
-                        "QWidget#ClientLogoLabel { image: url(%2); }"
-                        "QWidget#BorvLogoLabel { image: url(%3); }")
-                        .arg(Image(NOISE), Image(ICON_TITLE), Image(BORVLOGO));
+    QString sheet = QStringLiteral("LoginPanel { background-color: #4B6374; background-image: url(%1); }")
+                        .arg(Image(NOISE));
     sheet += QStringLiteral(
         "LoginLineEditWidget, LoginHostEditWidget { background-color: rgba(0, 0, 0, 77); border: none; "
         "border-radius: 4px; }"

@@ -1,8 +1,9 @@
 #pragma once
-// The style sheet of the login panel and its form (one sheet, set on the panel), with the images of the
-// skin's login-window module (resolved for the display's pixel ratio). What carries meaning: the "Hover"
-// property of the fields (blue border) and the "Legal" property of the banner (red tint when false). The
-// image buttons of the form take their state images from here, not from the sheet.
+// The style sheet of the login panel and its form (one sheet, set on the panel), with the
+// images of the skin's login-window module (resolved for the display's pixel ratio). What carries
+// meaning: the "Hover" property of the fields (blue border) and the "Legal" property of the
+// banner (red tint when false). The image buttons of the form and the logos (LoginLogo) take
+// their images from here, not from the sheet.
 
 #include <QString>
 
@@ -12,6 +13,9 @@ class LoginPanelStyle
 {
 public:
     static QString PanelSheet();
+    // The logos' images (LoginLogo draws them).
+    static QString ClientLogoPath();
+    static QString MakerLogoPath();
     static LoginStateImageButton::StateImages SearchButtonImages();
     static LoginStateImageButton::StateImages OptionButtonImages();
     static LoginStateImageButton::StateImages InfoButtonImages();

@@ -15,7 +15,9 @@
 #include "login/ui/LoginButton.h"
 #include "login/ui/LoginInfoLabel.h"
 #include "login/ui/LoginInputPanel.h"
+#include "login/ui/LoginLogo.h"
 #include "login/ui/LoginPanel.h"
+#include "login/ui/LoginPanelStyle.h"
 #include "strings/StrTable.h"
 #include "widget/BorvBaseButton.h"
 
@@ -55,6 +57,8 @@ private slots:
     void settingsLinkTextInTheApp();
     void imagePartsTakeTheFieldFont_data();
     void imagePartsTakeTheFieldFont();
+    void logoDrawsAsTheSheetImage_data();
+    void logoDrawsAsTheSheetImage();
 
 private:
     LoginInputPanel *Input() const { return m_panel->GetInputPanel(); }
@@ -524,6 +528,43 @@ void tst_LoginPanel::imagePartsTakeTheFieldFont()
     QCOMPARE(part->font().pixelSize(), address->font().pixelSize());
     QCOMPARE(part->font().family(), address->font().family());
     QCOMPARE(part->font().weight(), address->font().weight());
+}
+
+namespace {
+
+// The picture of an image drawn by the style sheet's "image" property, in a box of that size.
+QImage SheetImage(const QString &path, const QSize &box)
+{
+    QWidget reference;
+    reference.setStyleSheet(QStringLiteral("QWidget { image: url(%1); }").arg(path));
+    reference.resize(box);
+    return reference.grab().toImage();
+}
+
+}  // namespace
+
+void tst_LoginPanel::logoDrawsAsTheSheetImage_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QSize>("box");
+    QTest::newRow("client logo") << LoginPanelStyle::ClientLogoPath() << QSize(232, 198);
+    QTest::newRow("maker logo") << LoginPanelStyle::MakerLogoPath() << QSize(56, 15);
+    QTest::newRow("shrunk to fit") << LoginPanelStyle::ClientLogoPath() << QSize(120, 90);
+}
+
+// A logo is drawn as the sheet's "image" property would draw its image: centred, at its own
+// size or shrunk to fit.
+void tst_LoginPanel::logoDrawsAsTheSheetImage()
+{
+    QFETCH(QString, path);
+    QFETCH(QSize, box);
+    const QImage expected = SheetImage(path, box);
+    QVERIFY(!expected.isNull());
+    LoginLogo logo(path);
+    logo.resize(box);
+    const QImage drawn = logo.grab().toImage();
+    QCOMPARE(drawn.size(), expected.size());
+    QVERIFY(drawn == expected);
 }
 
 QTEST_MAIN(tst_LoginPanel)
