@@ -1,15 +1,14 @@
 #pragma once
 // A logo of the login panel: one image of the skin drawn centred in the widget, at its own size
 // or shrunk to fit, as a style sheet's "image" property draws it. The image is read on a pool
-// thread from when the logo is made, while the rest of the window is built and polished. The
-// first paint takes the image the pool thread has read (waiting for it if the read has begun),
-// or reads it itself if the read is still queued behind busy pool threads. GUI thread only (but
-// the read).
+// thread from when the logo is made (LoginImageRead); the first paint takes it. GUI thread only.
 
 #include <QIcon>
 #include <QWidget>
 
 #include <memory>
+
+class LoginImageRead;
 
 class LoginLogo : public QWidget
 {
@@ -22,7 +21,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    struct Read;
-    std::shared_ptr<Read> m_read;
+    std::unique_ptr<LoginImageRead> m_read;
     QIcon m_icon;
 };

@@ -1,13 +1,14 @@
 #include "login/ui/LoginPanel.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOption>
+#include <QScreen>
 
 #include "desktop/ClientSettings.h"
 #include "login/LoginController.h"
 #include "login/settings/ClientSettingManager.h"
+#include "login/ui/LoginImageRead.h"
 #include "login/ui/LoginInfoLabel.h"
 #include "login/ui/LoginLogo.h"
 #include "login/ui/LoginPanelStyle.h"
@@ -27,6 +28,9 @@ public:
     QWidget *makerLogo = nullptr;
     QWidget *divider = nullptr;
     LoginInputPanel *input = nullptr;
+    // The background's tile, read on a pool thread until the first paint takes it.
+    std::unique_ptr<LoginImageRead> tileRead;
+    QPixmap tile;
     bool shownOnce = false;
     LoginInputPanel::ClientType clientType = LoginInputPanel::CLIENT_LOGIN_WINDOW;
 };
@@ -38,6 +42,10 @@ LoginPanel::LoginPanel(QWidget *parent, LoginInputPanel::ClientType type) : QWid
     // One sheet for the panel and its form: each widget's rules are looked up in one sheet fewer
     // than with a sheet of the form's own, when it is made and again at its polish.
     setStyleSheet(LoginPanelStyle::PanelSheet());
+    // The pixel ratio the sheet's background image took: the screen's where the panel is made.
+    const QScreen *screen = QApplication::screenAt(mapToGlobal(QPoint(0, 0)));
+    d->tileRead.reset(new LoginImageRead(LoginPanelStyle::BackgroundTilePath(),
+                                         screen ? screen->devicePixelRatio() : qApp->devicePixelRatio()));
     setFixedSize(753, 412);
     // The logos' images are read on pool threads while the window is built.
     d->clientLogo = new LoginLogo(LoginPanelStyle::ClientLogoPath(), this);
@@ -233,10 +241,17 @@ LoginInputPanel *LoginPanel::GetInputPanel() const
 
 void LoginPanel::paintEvent(QPaintEvent *)
 {
-    QStyleOption option;
-    option.initFrom(this);
+    if (d->tileRead) {
+        d->tile = QPixmap::fromImage(d->tileRead->Take());
+        d->tileRead.reset();
+    }
+    // As a sheet's background colour and repeated background image from the top left would draw.
     QPainter painter(this);
-    style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, this);
+    painter.fillRect(rect(), LoginPanelStyle::BACKGROUND_COLOR);
+    if (!d->tile.isNull()) {
+        const QSize tile = d->tile.size() / d->tile.devicePixelRatio();
+        painter.drawTiledPixmap(rect(), d->tile, QPoint(tile.width(), tile.height()));
+    }
 }
 
 void LoginPanel::showEvent(QShowEvent *event)

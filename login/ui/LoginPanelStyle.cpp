@@ -32,6 +32,11 @@ LoginStateImageButton::StateImages LoginPanelStyle::InfoButtonImages()
     return {Image(ICON_INFO_NORMAL), Image(ICON_INFO_HOVER), QString(), QString(), true};
 }
 
+QString LoginPanelStyle::BackgroundTilePath()
+{
+    return LoginPanelStyleFile::Image(SKIN_LOGIN_WINDOW::NOISE);
+}
+
 QString LoginPanelStyle::ClientLogoPath()
 {
     return LoginPanelStyleFile::Image(SKIN_LOGIN_WINDOW::ICON_TITLE);
@@ -46,9 +51,7 @@ QString LoginPanelStyle::PanelSheet()
 {
     using namespace LoginPanelStyleFile;
     using namespace SKIN_LOGIN_WINDOW;
-    QString sheet = QStringLiteral("LoginPanel { background-color: #4B6374; background-image: url(%1); }")
-                        .arg(Image(NOISE));
-    sheet += QStringLiteral(
+    QString sheet = QStringLiteral(
         "LoginLineEditWidget, LoginHostEditWidget { background-color: rgba(0, 0, 0, 77); border: none; "
         "border-radius: 4px; }"
         "LoginLineEditWidget[Hover=\"true\"], LoginHostEditWidget[Hover=\"true\"] { border: 1px solid "

@@ -2,9 +2,10 @@
 // The style sheet of the login panel and its form (one sheet, set on the panel), with the
 // images of the skin's login-window module (resolved for the display's pixel ratio). What carries
 // meaning: the "Hover" property of the fields (blue border) and the "Legal" property of the
-// banner (red tint when false). The image buttons of the form and the logos (LoginLogo) take
-// their images from here, not from the sheet.
+// banner (red tint when false). The image buttons of the form, the logos (LoginLogo) and the
+// panel's background take their images from here, not from the sheet.
 
+#include <QColor>
 #include <QString>
 
 #include "login/ui/LoginStateImageButton.h"
@@ -13,6 +14,10 @@ class LoginPanelStyle
 {
 public:
     static QString PanelSheet();
+    // The panel's background: a colour under an image repeated from the top left (the panel
+    // draws them).
+    static constexpr QRgb BACKGROUND_COLOR = 0xFF4B6374;
+    static QString BackgroundTilePath();
     // The logos' images (LoginLogo draws them).
     static QString ClientLogoPath();
     static QString MakerLogoPath();

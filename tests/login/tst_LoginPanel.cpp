@@ -13,6 +13,7 @@
 #include "common/KitTestEnv.h"
 #include "login/settings/ClientSettingManager.h"
 #include "login/ui/LoginButton.h"
+#include "login/ui/LoginImageRead.h"
 #include "login/ui/LoginInfoLabel.h"
 #include "login/ui/LoginInputPanel.h"
 #include "login/ui/LoginLogo.h"
@@ -59,6 +60,9 @@ private slots:
     void imagePartsTakeTheFieldFont();
     void logoDrawsAsTheSheetImage_data();
     void logoDrawsAsTheSheetImage();
+    void backgroundDrawsAsTheSheet();
+    void imageReadTakesTheRatioFile_data();
+    void imageReadTakesTheRatioFile();
 
 private:
     LoginInputPanel *Input() const { return m_panel->GetInputPanel(); }
@@ -565,6 +569,48 @@ void tst_LoginPanel::logoDrawsAsTheSheetImage()
     const QImage drawn = logo.grab().toImage();
     QCOMPARE(drawn.size(), expected.size());
     QVERIFY(drawn == expected);
+}
+
+// The panel's background is drawn as the sheet's colour and repeated image would be: its top
+// left, where no part of the panel lies, is the same as a sheet-drawn widget's.
+void tst_LoginPanel::backgroundDrawsAsTheSheet()
+{
+    QWidget reference;
+    reference.setStyleSheet(QStringLiteral("QWidget { background-color: #%1; background-image: url(%2); }")
+                                .arg(QColor(LoginPanelStyle::BACKGROUND_COLOR).name().mid(1),
+                                     LoginPanelStyle::BackgroundTilePath()));
+    reference.resize(m_panel->size());
+    const QRect corner(0, 0, 300, 90);
+    const QImage expected = reference.grab(corner).toImage();
+    QVERIFY(expected.pixel(0, 0) != expected.pixel(1, 0) || expected.pixel(0, 0) != expected.pixel(0, 1));
+    QVERIFY(m_panel->grab(corner).toImage() == expected);
+}
+
+void tst_LoginPanel::imageReadTakesTheRatioFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<double>("pixelRatio");
+    QTest::addColumn<double>("imageRatio");
+    // The image set of scale 2 holds the background tile under an "@2x" name as well.
+    const QString tile2x = QStringLiteral(":/ux/images/2x/login_window/noise.png");
+    const QString tile1x = QStringLiteral(":/ux/images/1x/login_window/noise.png");
+    QTest::newRow("ratio 1") << tile2x << 1.0 << 1.0;
+    QTest::newRow("ratio 2, @2x file") << tile2x << 2.0 << 2.0;
+    QTest::newRow("ratio 1.5, @2x file") << tile2x << 1.5 << 2.0;
+    QTest::newRow("ratio 2, no @2x file") << tile1x << 2.0 << 1.0;
+}
+
+// Read for a pixel ratio, an image is the "@Nx" file's with that file's ratio when there is one,
+// as the style sheet's images are.
+void tst_LoginPanel::imageReadTakesTheRatioFile()
+{
+    QFETCH(QString, path);
+    QFETCH(double, pixelRatio);
+    QFETCH(double, imageRatio);
+    LoginImageRead read(path, pixelRatio);
+    const QImage image = read.Take();
+    QVERIFY(!image.isNull());
+    QCOMPARE(image.devicePixelRatio(), imageRatio);
 }
 
 QTEST_MAIN(tst_LoginPanel)

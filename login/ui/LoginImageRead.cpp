@@ -1,0 +1,72 @@
+#include "login/ui/LoginImageRead.h"
+
+#include <QFile>
+#include <QImageReader>
+#include <QThreadPool>
+#include <QtMath>
+
+#include <atomic>
+#include <future>
+
+namespace LoginImageReadFile {
+// The "@Nx" file for a pixel ratio, and its ratio (1 when there is none).
+QString AtNxPath(const QString &path, qreal pixelRatio, qreal *fileRatio)
+{
+    *fileRatio = 1.0;
+    if (pixelRatio <= 1.0) {
+        return path;
+    }
+    const int dot = path.lastIndexOf(QLatin1Char('.'));
+    const int at = dot < 0 ? path.size() : dot;
+    QString atNx = path;
+    atNx.insert(at, QLatin1String("@2x"));
+    for (int n = qMin(qCeil(pixelRatio), 9); n > 1; --n) {
+        atNx[at + 1] = QLatin1Char(char('0' + n));
+        if (QFile::exists(atNx)) {
+            *fileRatio = n;
+            return atNx;
+        }
+    }
+    return path;
+}
+}  // namespace LoginImageReadFile
+
+struct LoginImageRead::State
+{
+    State(const QString &imagePath, qreal pixelRatio) : image(done.get_future())
+    {
+        path = LoginImageReadFile::AtNxPath(imagePath, pixelRatio, &ratio);
+    }
+    QImage Read() const
+    {
+        QImage read = QImageReader(path).read();
+        read.setDevicePixelRatio(ratio);
+        return read;
+    }
+    // True for the one reader that takes the read: the pool thread or Take.
+    bool Claim() { return !claimed.exchange(true); }
+
+    QString path;
+    qreal ratio = 1.0;
+    std::atomic<bool> claimed{false};
+    std::promise<QImage> done;
+    std::future<QImage> image;
+};
+
+LoginImageRead::LoginImageRead(const QString &path, qreal pixelRatio)
+    : m_state(std::make_shared<State>(path, pixelRatio))
+{
+    std::shared_ptr<State> state = m_state;
+    QThreadPool::globalInstance()->start([state] {
+        if (state->Claim()) {
+            state->done.set_value(state->Read());
+        }
+    });
+}
+
+LoginImageRead::~LoginImageRead() = default;
+
+QImage LoginImageRead::Take()
+{
+    return m_state->Claim() ? m_state->Read() : m_state->image.get();
+}
