@@ -6,11 +6,13 @@
 #include <QStyleOption>
 
 #include "login/ui/CustomPlaceholderLineEdit.h"
+#include "login/ui/LoginImage.h"
+#include "login/ui/LoginPanelStyle.h"
 
 LoginLineEditWidget::LoginLineEditWidget(const QString &objectName, QWidget *parent)
     : QWidget(parent),
       m_layout(new QHBoxLayout(this)),
-      m_icon(new QWidget(this)),
+      m_icon(new LoginImage(LoginPanelStyle::FieldIconPath(objectName), this)),
       m_lineEdit(new CustomPlaceholderLineEdit(this))
 {
     setObjectName(objectName);

@@ -1,9 +1,8 @@
 #pragma once
-// A framed input field of the login panel (275 x 36 px): an icon chosen by the style sheet
-// through the widget's object name ("HostEditWidget", "UsernameEditWidget", ...), then the line
-// edit. The icon is a plain widget ("IconLabel") whose styled background draws the sheet's
-// image: a QLabel would draw it the same, but matches the sheet's rules once more when made (its
-// frame asks the style for its margins before the widget has its name or its polish). The dynamic property
+// A framed input field of the login panel (275 x 36 px): an icon chosen by the widget's object
+// name ("HostEditWidget", "UsernameEditWidget", ...: LoginPanelStyle::FieldIconPath), then the
+// line edit. The icon ("IconLabel") is a LoginImage, read on a pool thread while the window is
+// built. The dynamic property
 // "Hover" follows the mouse (only while enabled) and the widget re-polishes itself on each change, so the
 // sheet can draw the hover border. GUI thread only.
 

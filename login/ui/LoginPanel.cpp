@@ -8,9 +8,9 @@
 #include "desktop/ClientSettings.h"
 #include "login/LoginController.h"
 #include "login/settings/ClientSettingManager.h"
+#include "login/ui/LoginImage.h"
 #include "login/ui/LoginImageRead.h"
 #include "login/ui/LoginInfoLabel.h"
-#include "login/ui/LoginLogo.h"
 #include "login/ui/LoginPanelStyle.h"
 
 namespace LoginPanelFile {
@@ -48,13 +48,13 @@ LoginPanel::LoginPanel(QWidget *parent, LoginInputPanel::ClientType type) : QWid
                                          screen ? screen->devicePixelRatio() : qApp->devicePixelRatio()));
     setFixedSize(753, 412);
     // The logos' images are read on pool threads while the window is built.
-    d->clientLogo = new LoginLogo(LoginPanelStyle::ClientLogoPath(), this);
+    d->clientLogo = new LoginImage(LoginPanelStyle::ClientLogoPath(), this);
     d->clientLogo->setObjectName(QStringLiteral("ClientLogoLabel"));
     d->clientLogo->setGeometry(56, 98, 232, 198);
     d->divider = new QWidget(this);
     d->divider->setObjectName(QStringLiteral("DividerLineWidget"));
     d->divider->setGeometry(353, 52, 1, 296);
-    d->makerLogo = new LoginLogo(LoginPanelStyle::MakerLogoPath(), this);
+    d->makerLogo = new LoginImage(LoginPanelStyle::MakerLogoPath(), this);
     d->makerLogo->setObjectName(QStringLiteral("BorvLogoLabel"));
     d->makerLogo->setGeometry(689, 389, 56, 15);
     d->input = new LoginInputPanel(this, type);

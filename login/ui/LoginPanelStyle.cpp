@@ -1,5 +1,7 @@
 #include "login/ui/LoginPanelStyle.h"
 
+#include <QHash>
+
 #include "skin/Skin.h"
 
 namespace LoginPanelStyleFile {
@@ -30,6 +32,17 @@ LoginStateImageButton::StateImages LoginPanelStyle::InfoButtonImages()
     using namespace LoginPanelStyleFile;
     using namespace SKIN_LOGIN_WINDOW;
     return {Image(ICON_INFO_NORMAL), Image(ICON_INFO_HOVER), QString(), QString(), true};
+}
+
+QString LoginPanelStyle::FieldIconPath(const QString &fieldName)
+{
+    using namespace SKIN_LOGIN_WINDOW;
+    static const QHash<QString, int> icons{{QStringLiteral("HostEditWidget"), ICON_SERVER},
+                                           {QStringLiteral("UsernameEditWidget"), ICON_ADMIN},
+                                           {QStringLiteral("PasswordEditWidget"), ICON_PASSWORD},
+                                           {QStringLiteral("OtpEditWidget"), ICON_OTP}};
+    const auto icon = icons.constFind(fieldName);
+    return icon == icons.constEnd() ? QString() : LoginPanelStyleFile::Image(icon.value());
 }
 
 QString LoginPanelStyle::BackgroundTilePath()
@@ -92,10 +105,6 @@ QString LoginPanelStyle::PanelSheet()
         const char *property;
         int key;
     } images[] = {
-        {"QWidget#HostEditWidget QWidget#IconLabel", "image", ICON_SERVER},
-        {"QWidget#UsernameEditWidget QWidget#IconLabel", "image", ICON_ADMIN},
-        {"QWidget#PasswordEditWidget QWidget#IconLabel", "image", ICON_PASSWORD},
-        {"QWidget#OtpEditWidget QWidget#IconLabel", "image", ICON_OTP},
         {"QCheckBox::indicator:unchecked", "image", CHK_NORMAL},
         {"QCheckBox::indicator:unchecked:hover", "image", CHK_HOVER},
         {"QCheckBox::indicator:unchecked:disabled", "image", CHK_DISABLED},

@@ -13,10 +13,10 @@
 #include "common/KitTestEnv.h"
 #include "login/settings/ClientSettingManager.h"
 #include "login/ui/LoginButton.h"
+#include "login/ui/LoginImage.h"
 #include "login/ui/LoginImageRead.h"
 #include "login/ui/LoginInfoLabel.h"
 #include "login/ui/LoginInputPanel.h"
-#include "login/ui/LoginLogo.h"
 #include "login/ui/LoginPanel.h"
 #include "login/ui/LoginPanelStyle.h"
 #include "strings/StrTable.h"
@@ -58,8 +58,8 @@ private slots:
     void settingsLinkTextInTheApp();
     void imagePartsTakeTheFieldFont_data();
     void imagePartsTakeTheFieldFont();
-    void logoDrawsAsTheSheetImage_data();
-    void logoDrawsAsTheSheetImage();
+    void imageDrawsAsTheSheetImage_data();
+    void imageDrawsAsTheSheetImage();
     void backgroundDrawsAsTheSheet();
     void imageReadTakesTheRatioFile_data();
     void imageReadTakesTheRatioFile();
@@ -547,26 +547,30 @@ QImage SheetImage(const QString &path, const QSize &box)
 
 }  // namespace
 
-void tst_LoginPanel::logoDrawsAsTheSheetImage_data()
+void tst_LoginPanel::imageDrawsAsTheSheetImage_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QSize>("box");
     QTest::newRow("client logo") << LoginPanelStyle::ClientLogoPath() << QSize(232, 198);
     QTest::newRow("maker logo") << LoginPanelStyle::MakerLogoPath() << QSize(56, 15);
     QTest::newRow("shrunk to fit") << LoginPanelStyle::ClientLogoPath() << QSize(120, 90);
+    QTest::newRow("address icon") << LoginPanelStyle::FieldIconPath(QStringLiteral("HostEditWidget"))
+                                  << QSize(24, 24);
+    QTest::newRow("code icon") << LoginPanelStyle::FieldIconPath(QStringLiteral("OtpEditWidget"))
+                               << QSize(24, 24);
 }
 
-// A logo is drawn as the sheet's "image" property would draw its image: centred, at its own
-// size or shrunk to fit.
-void tst_LoginPanel::logoDrawsAsTheSheetImage()
+// A logo or a field's icon is drawn as the sheet's "image" property would draw its image:
+// centred, at its own size or shrunk to fit.
+void tst_LoginPanel::imageDrawsAsTheSheetImage()
 {
     QFETCH(QString, path);
     QFETCH(QSize, box);
     const QImage expected = SheetImage(path, box);
     QVERIFY(!expected.isNull());
-    LoginLogo logo(path);
-    logo.resize(box);
-    const QImage drawn = logo.grab().toImage();
+    LoginImage image(path);
+    image.resize(box);
+    const QImage drawn = image.grab().toImage();
     QCOMPARE(drawn.size(), expected.size());
     QVERIFY(drawn == expected);
 }

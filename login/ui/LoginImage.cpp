@@ -1,18 +1,18 @@
-#include "login/ui/LoginLogo.h"
+#include "login/ui/LoginImage.h"
 
 #include <QPainter>
 #include <QPixmap>
 
 #include "login/ui/LoginImageRead.h"
 
-LoginLogo::LoginLogo(const QString &imagePath, QWidget *parent)
+LoginImage::LoginImage(const QString &imagePath, QWidget *parent)
     : QWidget(parent), m_read(new LoginImageRead(imagePath))
 {
 }
 
-LoginLogo::~LoginLogo() = default;
+LoginImage::~LoginImage() = default;
 
-void LoginLogo::paintEvent(QPaintEvent *)
+void LoginImage::paintEvent(QPaintEvent *)
 {
     if (m_read) {
         m_icon = QIcon(QPixmap::fromImage(m_read->Take()));
