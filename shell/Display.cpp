@@ -475,12 +475,14 @@ void Display::ApplyStyleSheet(QString sheet, QString signIn)
     // The image set's placeholder stands in paths only, never in a selector: the rules picked
     // from the sheet as read are those of the sheet resolved.
     const DpiInfo *info = DpiInfo::GetInstance();
-    info->ReplaceImageDprPath(sheet, 0);
-    info->ReplaceImageDprPath(signIn, 0);
     if (signIn.size() < sheet.size()) {
+        // The whole sheet's image set is resolved when the sheet is set, after the first frame:
+        // a pass over the whole sheet less before it.
+        info->ReplaceImageDprPath(signIn, 0);
         m_wholeSheet = std::move(sheet);
         setStyleSheet(signIn);
     } else {
+        info->ReplaceImageDprPath(sheet, 0);
         setStyleSheet(sheet);
     }
 }
@@ -493,6 +495,9 @@ void Display::ApplyWholeStyleSheet()
     }
     QString sheet;
     sheet.swap(display->m_wholeSheet);
+    if (const DpiInfo *info = DpiInfo::GetInstance()) {
+        info->ReplaceImageDprPath(sheet, 0);
+    }
     display->setStyleSheet(sheet);
 }
 

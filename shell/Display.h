@@ -65,13 +65,13 @@ private:
     void SetParams();
     void SetSigHandler();
     // Sets the sheet (the sign-in window's rules first when they are fewer), its image set
-    // resolved.
+    // resolved; the whole sheet kept for later is resolved when it is set.
     void ApplyStyleSheet(QString sheet, QString signIn);
     void InitAppUserModelId();
     void InitSystemTray();
 
     bool m_initialised = false;
-    // The whole application style sheet while only the sign-in window's rules are set.
+    // The whole application style sheet as read, while only the sign-in window's rules are set.
     QString m_wholeSheet;
     QSocketNotifier *m_termNotifier = nullptr;
     QSocketNotifier *m_logNotifier = nullptr;
