@@ -11,6 +11,10 @@ order, to 127.255.255.255 on the same port (loopback broadcast: every listener o
 this machine gets it, nothing leaves the machine). FILE holds a JSON list; an answer is either
 {"raw": "<hex>"} sent as is, or an object of fields: "type" (default 2), "name", "ip", "port",
 "identity", "version", "model", "values" (six integers), "a4" (default 0x01020000).
+
+With --mark, every query's answers end with one more of type 2 named "mark <n>" with the identity
+"MARK-<n>", n counting the queries from 1: a client that reads its answers in order has read all
+answers to query n once it has that record, so a test waits for it instead of for a time.
 """
 
 import argparse
@@ -75,6 +79,7 @@ def main(argv=None):
     parser = argparse.ArgumentParser(description="LAN discovery responder on loopback")
     parser.add_argument("--port", type=int, default=19998)
     parser.add_argument("--answers", required=True)
+    parser.add_argument("--mark", action="store_true")
     args = parser.parse_args(sys.argv[1:] if argv is None else argv)
     with open(args.answers, encoding="utf-8") as f:
         answers = [build_answer(a) for a in json.load(f)]
@@ -85,6 +90,7 @@ def main(argv=None):
     sock.bind((LOOPBACK, args.port))
     port = sock.getsockname()[1]
     print(f"LISTENING {port}", flush=True)
+    queries = 0
     while True:
         packet, _ = sock.recvfrom(8192)
         elements = parse_query(packet)
@@ -94,7 +100,11 @@ def main(argv=None):
         a4 = struct.unpack("<I", elements.get(0xA4, b"\0\0\0\0"))[0]
         a6 = struct.unpack("<I", elements.get(0xA6, b"\0\0\0\0"))[0]
         print(f"QUERY {mac} {a4:#x} {a6}", flush=True)
-        for answer in answers:
+        queries += 1
+        marked = answers
+        if args.mark:
+            marked = answers + [build_answer({"name": f"mark {queries}", "identity": f"MARK-{queries}"})]
+        for answer in marked:
             sock.sendto(answer, (LOOPBACK_BROADCAST, port))
 
 

@@ -63,6 +63,8 @@ public:
     int GetShownYear() const;
     int GetShownMonth() const;
     QDate GetShownFirstDate() const;
+    // Whether page turns wait for their report (SigPageChanged at the end of the pause).
+    bool IsPageReportPending() const { return m_pageTimer != 0; }
     // The first day of the six-week grid.
     QDate GetFirstDate() const;
     void ShowSelectedDate();

@@ -26,6 +26,8 @@ public:
     BorvDateTimeLabel *GetHourLabel() const { return m_hour; }
     BorvDateTimeLabel *GetMinuteLabel() const { return m_minute; }
     BorvDateTimeLabel *GetSecondLabel() const { return m_second; }
+    // The refresh tick's timer id (a QTimerEvent of it is one tick).
+    int GetRefreshTimerId() const { return m_timer; }
 
 protected:
     void timerEvent(QTimerEvent *event) override;

@@ -58,6 +58,10 @@ IntercomAnimatedPanel::IntercomAnimatedPanel(int serverId, int camId, QString &t
     m_caption->setText(caption.replace(QStringLiteral("{0}"), camera.name));
     adjustSize();
     SetupAnimation();
+    m_fadeDelay = new QTimer(this);
+    m_fadeDelay->setSingleShot(true);
+    m_fadeDelay->setInterval(IntercomAnimatedPanelFile::kFadeDelayMs);
+    connect(m_fadeDelay, &QTimer::timeout, m_fadeOut, [this] { m_fadeOut->start(); });
     FlashBorder();
 }
 
@@ -211,5 +215,5 @@ void IntercomAnimatedPanel::LinkActBack(bool ok, const Json::Value &data, const 
         m_container->adjustSize();
         return;
     }
-    QTimer::singleShot(IntercomAnimatedPanelFile::kFadeDelayMs, m_fadeOut, [this] { m_fadeOut->start(); });
+    m_fadeDelay->start();
 }

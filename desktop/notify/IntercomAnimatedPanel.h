@@ -12,6 +12,7 @@
 
 class Destructible;
 class QLabel;
+class QTimer;
 namespace Json {
 class Value;
 }
@@ -28,6 +29,8 @@ public:
     static int GetTwoLineLableHeight() { return 32; }
 
     QPushButton *GetSnapshotButton() const { return m_snapshot; }
+    // The pause between the server's confirmation and the fade-out (single shot, 250 ms).
+    QTimer *GetFadeDelayTimer() const { return m_fadeDelay; }
     QLabel *GetCaption() const { return m_caption; }
     QLabel *GetUnlockLink() const { return m_unlock; }
     QLabel *GetAccessLink() const { return m_access; }
@@ -58,6 +61,7 @@ private:
     QLabel *m_unlock = nullptr;
     QLabel *m_access = nullptr;
     QLabel *m_error = nullptr;
+    QTimer *m_fadeDelay = nullptr;
     int m_serverId = 0;
     int m_camId = 0;
     bool m_once = false;

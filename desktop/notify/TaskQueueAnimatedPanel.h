@@ -24,6 +24,8 @@ public:
     QLabel *GetTitleLabel() const { return m_titleLabel; }
     QLabel *GetTextLabel() const { return m_textLabel; }
     QPushButton *GetCloseButton() const { return m_closeButton; }
+    // The slide-out; it deletes the notice when it ends.
+    QTimeLine *GetFadeOut() const { return m_fadeOut; }
 
 public slots:
     void SlotFadeIn(qreal Factor);

@@ -51,6 +51,8 @@ public:
     static QString GetUpdateServerUrl();
     // For tests: the time-out of each request.
     void SetTimeoutMs(int ms) { m_timer.setInterval(ms); }
+    // Whether a request is out: from Query() (or a redirect hop) until its reply is handled.
+    bool IsQuerying() const { return m_timer.isActive(); }
 
     // The query of the request for a file type (the items in their order).
     static QString BuildQuery(FILE_TYPE type);

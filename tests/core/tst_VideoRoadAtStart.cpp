@@ -67,7 +67,9 @@ private slots:
         label->move(20, 20);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QTest::qWait(100);
+        // Painted and flushed to the window before the look at what the process loaded.
+        window.repaint();
+        QCoreApplication::processEvents();
         QVERIFY2(MappedGl().isEmpty(), qPrintable(MappedGl().join(QLatin1Char('\n'))));
         // The probe's process is gone; none of the rasteriser's threads (one per core) are here.
         QVERIFY2(ThreadCount() <= g_threadsBefore + 4,

@@ -149,7 +149,8 @@ private slots:
         QTest::mouseRelease(&icon, Qt::RightButton, Qt::NoModifier, QPoint(30, 30));
         QCOMPARE(right.count(), 1);
         QCOMPARE(right.at(0).at(0).value<AppIconBase *>(), &icon);
-        QTest::qWait(0);
+        // The click's slot is queued: it would have run by now.
+        QCoreApplication::processEvents();
         QCOMPARE(icon.clicks, 0);
         QSignalSpy clicked(&icon, &QAbstractButton::clicked);
         QTest::mousePress(&icon, Qt::LeftButton, Qt::NoModifier, QPoint(30, 30));

@@ -180,7 +180,9 @@ private slots:
         auto *querying = static_cast<QueryingState *>(controller->GetState(CheckUpdateController::STATE_QUERYING));
         QVERIFY(querying->GetQueryTimer()->isActive());
         QCOMPARE(querying->GetQueryTimer()->interval(), 1000);
-        QTest::qWait(100);
+        // Nothing is asked before the delay's end.
+        QCoreApplication::processEvents();
+        QVERIFY(!querying->GetQuerier()->IsQuerying());
         QVERIFY(m_service.Requests().isEmpty());
         querying->GetQueryTimer()->start(0);
         QTRY_COMPARE_WITH_TIMEOUT(controller->GetCurrentStateId(), 1, kWaitMs);
@@ -196,7 +198,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(m_service.Requests().size(), 1, kWaitMs);
         dialog->GetBottomButton(BOTTOM_BTN_CANCEL)->click();
         QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), kWaitMs);
-        QTest::qWait(200);
+        // What the ended query queued (an abort's answer, a page) has run.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         for (QWidget *widget : QApplication::topLevelWidgets()) {
             QVERIFY2(!widget->isVisible() || widget == m_main, widget->metaObject()->className());
         }

@@ -8,15 +8,22 @@
 #include <QDesktopServices>
 #include <QDrag>
 #include <QMimeData>
+#include <QNetworkReply>
 #include <QPainter>
 #include <QtTest>
 
+#include <QListView>
+#include <QScrollBar>
+#include <QStandardItemModel>
 #include "common/SimServer.h"
+#include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/AppUtils.h"
 #include "desktop/BorvAppFactory.h"
+#include "desktop/PlaceholderAppWindow.h"
 #include "desktop/ScreenBase.h"
+#include "desktop/Shortcut/CustomShortcutCreator.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/desk/CmsRecServerLockWidget.h"
@@ -27,20 +34,13 @@
 #include "desktop/desk/DragDropManager.h"
 #include "desktop/desk/ReportBugWidget.h"
 #include "desktop/desk/ShortcutIcon.h"
-#include "desktop/icon/AppIconImage.h"
 #include "desktop/drag/BorvDragIcon.h"
+#include "desktop/icon/AppIconImage.h"
+#include "desktop/icon/TwoLineLabel.h"
 #include "desktop/shortcutgroup/ShortcutGroupIcon.h"
 #include "desktop/shortcutgroup/ShortcutGroupWidget.h"
-#include "desktop/Shortcut/CustomShortcutCreator.h"
-#include "desktop/PlaceholderAppWindow.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvScrollArea.h"
-#include "skin/Skin.h"
-#include <QListView>
-#include <QScrollBar>
-#include <QStandardItemModel>
-#include "desktop/icon/TwoLineLabel.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
+#include "skin/Skin.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
@@ -52,7 +52,9 @@
 #include "widget/BorvAction.h"
 #include "widget/BorvContextMenu.h"
 #include "widget/BorvFlowLayout.h"
+#include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/BorvScrollArea.h"
 #include "widget/MainDialogBase.h"
 
 namespace {
@@ -289,7 +291,7 @@ private slots:
         if (changed) {
             QTRY_VERIFY_WITH_TIMEOUT(SavedTypes() == order, kWaitMs);
         } else {
-            QTest::qWait(100);
+            QVERIFY(WebApiIdle::Wait());
             QVERIFY(SavedShortcutLists().isEmpty());
         }
     }
@@ -383,7 +385,7 @@ private slots:
         QDragMoveEvent move(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(Desk(), &move);
         QVERIFY(move.isAccepted());
-        QTest::qWait(50);
+        QVERIFY(WebApiIdle::Wait());
         QVERIFY(SavedShortcutLists().isEmpty());
         QDropEvent drop(pos, Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(Desk(), &drop);
@@ -452,7 +454,7 @@ private slots:
         view->clearSelection();
         creator->SlotAddListItemShortcut();
         creator->SlotAddCategItemShortcut();
-        QTest::qWait(100);
+        QVERIFY(WebApiIdle::Wait());
         QCOMPARE(SavedShortcutLists().size(), 1);
         delete window;
     }
@@ -499,7 +501,7 @@ private slots:
         strip->GetNameField()->setText(QStringLiteral("Night shift"));
         // The icon follows at once; the list is saved when the strip closes.
         QCOMPARE(Group()->toolTip(), QStringLiteral("Night shift"));
-        QTest::qWait(100);
+        QVERIFY(WebApiIdle::Wait());
         QCOMPARE(SavedShortcutLists().size(), 1);
         strip->SetVisible(false);
         QTRY_VERIFY_WITH_TIMEOUT(SavedShortcutLists().size() == 2, kWaitMs);
@@ -508,7 +510,7 @@ private slots:
         Group()->SlotClick();
         QTRY_VERIFY(strip->isVisible());
         strip->SetVisible(false);
-        QTest::qWait(200);
+        QVERIFY(WebApiIdle::Wait());
         QCOMPARE(SavedShortcutLists().size(), 2);
     }
 
@@ -1025,11 +1027,12 @@ private slots:
         ShortcutIcon shortcut(nullptr, APP_EVENT, nullptr, json, false);
         auto *image = shortcut.findChild<AppIconImage *>();
         QVERIFY(image);
+        // The fetch is the icon's own reply: made at construction, gone once its answer is read.
         if (!requested.isEmpty()) {
             QTRY_VERIFY_WITH_TIMEOUT(Requested(requested), kWaitMs);
-            QTest::qWait(100);
+            QTRY_VERIFY_WITH_TIMEOUT(!shortcut.findChild<QNetworkReply *>(), kWaitMs);
         } else {
-            QTest::qWait(100);
+            QVERIFY(!shortcut.findChild<QNetworkReply *>());
             QVERIFY(!Requested(QString::fromLatin1(kIcons)));
             QVERIFY(!Requested(QStringLiteral("/x.png")));
         }
@@ -1119,7 +1122,7 @@ private slots:
         manager->SetDragItem(kept);
         kept->setParent(&other);
         manager->DeleteDragItem();
-        QTest::qWait(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(kept);
         QVERIFY(!manager->GetDragItem());
 
@@ -1345,7 +1348,8 @@ private:
         m_main->screen->NotifySignInDone();
         Desk()->GetShortcutLayout()->SetAnimationDisabled(true);
         Desk()->GetShortcutLayout()->setGeometry(Desk()->GetShortcutLayout()->geometry());
-        QTest::qWait(0);
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
     void SignInWithApps(const QList<BORV_APP> &types)

@@ -66,6 +66,30 @@
 namespace {
 const int kWaitMs = 15000;
 
+// The pointer input the application has dispatched to its windows: where the pointer last moved
+// and how many button releases came, so that a test waits for the input it sent through the
+// server to arrive rather than for a time.
+class InputSeen : public QObject
+{
+public:
+    InputSeen() { qApp->installEventFilter(this); }
+    ~InputSeen() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        // Each input event reaches its window once (widgets may see it again as it propagates).
+        if (qobject_cast<QWindow *>(watched)) {
+            if (event->type() == QEvent::MouseMove) {
+                lastMove = static_cast<QMouseEvent *>(event)->globalPos();
+            } else if (event->type() == QEvent::MouseButtonRelease) {
+                ++releases;
+            }
+        }
+        return false;
+    }
+    QPoint lastMove{-1, -1};
+    int releases = 0;
+};
+
 // The main dialog of the test: one client screen over its whole area; sign-out requests counted.
 class PointerMain : public FakeMainDialog
 {
@@ -259,9 +283,12 @@ private slots:
         QVERIFY(icon);
         QTRY_VERIFY(icon->isVisible() && icon->geometry().top() > 0);
         QSignalSpy clicks(icon, &QAbstractButton::clicked);
+        InputSeen input;
         QVERIFY(XvfbDisplay::DoubleClick(Desk::Centre(icon)));
         QTRY_COMPARE(desk.windows->RetrieveAppListByType(APP_EVENT).size(), 1);
-        QTest::qWait(QApplication::doubleClickInterval() + 100);
+        // Both clicks are in, and what they queued (a second opening) has run.
+        QTRY_COMPARE_WITH_TIMEOUT(input.releases, 2, kWaitMs);
+        QCoreApplication::processEvents();
         QCOMPARE(clicks.count(), 1);
         QCOMPARE(desk.windows->RetrieveAppListByType(APP_EVENT).size(), 1);
         // A single click after it opens as before.
@@ -330,11 +357,11 @@ private slots:
         QVERIFY(link > 0);
         // The link is the banner's middle part ("... You can log out to switch ...").
         QPoint at;
+        InputSeen input;
         for (int x = 0; x < banner->width() && at.isNull(); x += 2) {
             const QPoint local(x, banner->height() / 2);
             QVERIFY(XvfbDisplay::MovePointer(banner->mapToGlobal(local)));
-            QCoreApplication::processEvents();
-            QTest::qWait(5);
+            QTRY_COMPARE_WITH_TIMEOUT(input.lastMove, banner->mapToGlobal(local), kWaitMs);
             if (banner->cursor().shape() == Qt::PointingHandCursor ||
                 !banner->property("hoveredLink").toString().isEmpty()) {
                 at = local;
@@ -426,7 +453,8 @@ private slots:
         QVERIFY(XvfbDisplay::Click(Desk::Centre(button)));
         MainMenu *menu = button->GetMainMenu();
         QTRY_VERIFY(menu && menu->isVisible());
-        QTest::qWait(300);
+        // Keys go to the active window: the menu's once the window system has given it the focus.
+        QTRY_VERIFY_WITH_TIMEOUT(QApplication::activeWindow() == menu->window(), kWaitMs);
         for (const char *key : {"c", "a", "m"}) {
             QVERIFY(XvfbDisplay::PressKey(key));
         }
@@ -437,17 +465,31 @@ private slots:
                                .intersected(QRect(window->mapToGlobal(QPoint(0, 0)), window->size()));
         QVERIFY(over.height() > 200);
         const QRect strip(over.left() + 10, over.bottom() - 120, over.width() - 20, 100);
-        QTest::qWait(300);
-        const QImage image = XvfbDisplay::Grab(qEnvironmentVariable("DISPLAY"), strip);
-        QVERIFY(!image.isNull());
-        int brightest = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                brightest = qMax(brightest, qGray(image.pixel(x, y)));
+        // The brightest grey of the strip as the server shows it, -1 when it cannot be read.
+        const auto brightestShown = [&strip] {
+            const QImage image = XvfbDisplay::Grab(qEnvironmentVariable("DISPLAY"), strip);
+            if (image.isNull()) {
+                return -1;
             }
-        }
+            int brightest = 0;
+            for (int y = 0; y < image.height(); ++y) {
+                for (int x = 0; x < image.width(); ++x) {
+                    brightest = qMax(brightest, qGray(image.pixel(x, y)));
+                }
+            }
+            return brightest;
+        };
+        // The filtered menu is drawn on the server once its repaint has reached it.
+        int brightest = -1;
+        const bool dark = QTest::qWaitFor(
+            [&] {
+                brightest = brightestShown();
+                return brightest >= 0 && brightest < 40;
+            },
+            kWaitMs);
+        QVERIFY2(brightest >= 0, "the screen could not be read");
         SaveShot(&desk.dialog, QStringLiteral("mainmenu-over-window.png"));
-        QVERIFY2(brightest < 40, qPrintable(QString::number(brightest)));
+        QVERIFY2(dark, qPrintable(QString::number(brightest)));
         QVERIFY(XvfbDisplay::PressKey("Escape"));
         QVERIFY(XvfbDisplay::Click(Desk::Centre(button)));
         QTRY_VERIFY(menu->isHidden());
@@ -474,8 +516,11 @@ private slots:
                                                           .arg(placed.height())));
         QVERIFY(list->windowHandle() &&
                 list->windowHandle()->transientParent() == desk.dialog.windowHandle());
+        InputSeen input;
         QVERIFY(XvfbDisplay::Click(desk.desktop->mapToGlobal(QPoint(100, desk.desktop->height() - 40))));
-        QTest::qWait(300);
+        // The click is in and handled; what it asked of the window system went out with it.
+        QTRY_COMPARE_WITH_TIMEOUT(input.releases, 1, kWaitMs);
+        QCoreApplication::processEvents();
         QStringList titles = XvfbDisplay::ViewableTitles(qEnvironmentVariable("DISPLAY"));
         QVERIFY2(titles.contains(list->windowTitle()), qPrintable(titles.join('|')));
         SaveShot(&desk.dialog, QStringLiteral("download-list.png"));

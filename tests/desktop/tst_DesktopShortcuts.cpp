@@ -270,7 +270,7 @@ private slots:
     void cleanup()
     {
         CloseBoxes();
-        QTest::qWait(0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         GlobalStore::GetGlobalInfo()->SetUserPriv(static_cast<PRIV_AUTH_FLAG>(1));
         // A test desk takes the registry with it.
         BorvAppFactory::Install();

@@ -4,7 +4,6 @@
 // a 200 carrying "x-request-error", the range ignored), each leaving the partial file kept or
 // removed, and a final file equal to the served one.
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -95,7 +94,8 @@ private:
         m_downloader->SlotStart(task);
         if (finished.isEmpty() && !finished.wait(kWaitMs))
             return false;
-        QTest::qWait(0);
+        // A second report would come from what the first one's handling queued.
+        QCoreApplication::processEvents();
         *success = finished.first().first().toBool();
         return finished.count() == 1;
     }
@@ -104,22 +104,23 @@ private:
     // the client has read the whole body).
     Json::Value LastDownloadCall()
     {
-        QElapsedTimer waited;
-        waited.start();
         Json::Value last;
-        do {
-            const Json::Value log = m_sim.Log();
-            for (Json::ArrayIndex i = log.size(); i-- > 0;) {
-                if (QString::fromStdString(log[i]["path"].asString()).contains(QLatin1String("download")) ||
-                    log[i]["api"].isString()) {
-                    last = log[i];
-                    break;
+        const bool answered = QTest::qWaitFor(
+            [&] {
+                const Json::Value log = m_sim.Log();
+                for (Json::ArrayIndex i = log.size(); i-- > 0;) {
+                    if (QString::fromStdString(log[i]["path"].asString())
+                            .contains(QLatin1String("download")) ||
+                        log[i]["api"].isString()) {
+                        last = log[i];
+                        break;
+                    }
                 }
-            }
-            if (last["outcome"].asString() != "pending")
-                return last;
-            QTest::qWait(20);
-        } while (waited.elapsed() < kWaitMs);
+                return last["outcome"].asString() != "pending";
+            },
+            kWaitMs);
+        if (!answered)
+            qWarning("the last download call is still pending");
         return last;
     }
 

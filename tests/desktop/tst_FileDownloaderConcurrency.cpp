@@ -55,7 +55,9 @@ private:
             QVERIFY(task->GetFileSize() <= kSize);
             QVERIFY(task->GetStatus() == DOWNLOAD_TASK_DOWNLOADING);
             QVERIFY(task->GetInfo().m_FileName == QLatin1String("paced.bin"));
-            QTest::qWait(1);
+            // The downloader's queued reports come in between the reads; the paced transfer
+            // runs on meanwhile.
+            QCoreApplication::processEvents();
         }
     }
 

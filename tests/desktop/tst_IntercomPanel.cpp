@@ -2,8 +2,11 @@
 // privilege, the door command in the simulator's log and a refused command shown in the pop-up,
 // which stays; the pop-ups a pushed doorbell raises.
 
+#include <QGraphicsOpacityEffect>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimeLine>
+#include <QTimer>
 #include <QtTest>
 
 #include "common/SimServer.h"
@@ -26,7 +29,21 @@ void SaveShot(QWidget *widget, const QString &name)
 {
     const QString dir = qEnvironmentVariable("VANTORY_SCREENSHOT_DIR");
     if (!dir.isEmpty()) {
-        QTest::qWait(400);  // the fade-in
+        // The shown notices have faded in.
+        const bool shown = QTest::qWaitFor(
+            [widget] {
+                for (const QGraphicsOpacityEffect *fade : widget->findChildren<QGraphicsOpacityEffect *>()) {
+                    const auto *owner = qobject_cast<const QWidget *>(fade->parent());
+                    if (owner && owner->isVisible() && fade->opacity() < 1.0) {
+                        return false;
+                    }
+                }
+                return true;
+            },
+            kWaitMs);
+        if (!shown) {
+            qWarning("%s: a notice is still fading in", qPrintable(name));
+        }
         widget->grab().save(dir + QLatin1Char('/') + name);
     }
 }
@@ -96,8 +113,11 @@ private slots:
         if (fail) {
             QTRY_VERIFY_WITH_TIMEOUT(panel->GetErrorLabel()->isVisible(), kWaitMs);
             QVERIFY(!panel->GetErrorLabel()->text().isEmpty());
-            QTest::qWait(900);
-            QVERIFY(panel);  // stays for another try
+            // Stays for another try: no fade-out is on its way.
+            QCoreApplication::processEvents();
+            QVERIFY(panel);
+            QVERIFY(!panel->GetFadeDelayTimer()->isActive());
+            QCOMPARE(panel->GetFadeOut()->state(), QTimeLine::NotRunning);
             delete panel;
         } else {
             // Fades out 250 ms after the confirmation, over 500 ms.

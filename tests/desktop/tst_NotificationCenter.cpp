@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "common/SimServer.h"
+#include "common/WebApiIdle.h"
 #include "desktop/notify/NotificationCenter.h"
 #include "desktop/notify/TaskQueueAnimatedPanel.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
@@ -244,7 +245,7 @@ private slots:
         QCOMPARE(sent["api_method"].asString(), std::string("List"));
         QCOMPARE(sent["params"]["isReading"].asBool(), true);
         if (fail) {
-            QTest::qWait(200);
+            QVERIFY(WebApiIdle::Wait());
             QCOMPARE(Center()->GetUnreadCnt(), 2);
             QCOMPARE(badge.count(), 0);
         } else {

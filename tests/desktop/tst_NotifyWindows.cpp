@@ -10,6 +10,7 @@
 
 #include "common/JournalCapture.h"
 #include "common/SimServer.h"
+#include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
@@ -686,7 +687,7 @@ private slots:
         LoadList(&window);
         int calls = CallCount("List");
         window.RetranslateUi();
-        QTest::qWait(200);
+        QVERIFY(WebApiIdle::Wait());
         QCOMPARE(CallCount("List"), calls);
 
         Control("/__sim/taskqueue/messages", R"({"count": 2})");

@@ -9,6 +9,7 @@
 #include <QtTest>
 
 #include "common/SimServer.h"
+#include "common/WebApiIdle.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/download/DownloadHistoryMgr.h"
 #include "desktop/download/FileDownloadMgr.h"
@@ -247,7 +248,8 @@ private slots:
         question->close();
         QTRY_VERIFY_WITH_TIMEOUT(alive.isNull() && box.isNull(), kWaitMs);
         const int last = Exports()["1"]["polls"].asInt();
-        QTest::qWait(200);
+        // The poll on its way when the worker went has answered; the worker's timer went with it.
+        QVERIFY(WebApiIdle::Wait());
         QVERIFY(Exports()["1"]["polls"].asInt() <= last + 1);
         QVERIFY(FileDownloadMgr::GetHistoryMgr()->IsEmpty());
         RangeExportWorker::SetPollIntervalMs(1);

@@ -5,12 +5,13 @@
 #include <QtTest>
 
 #include "common/SimServer.h"
+#include "common/WebApiIdle.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/taskqueue/ReSignInGuard.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
-#include "store/CMSInfo.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
+#include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "store/StoreLinks.h"
 #include "tests/common/KitTestEnv.h"
@@ -405,7 +406,7 @@ private slots:
         Mgr()->SlotStart();
         QTRY_COMPARE_WITH_TIMEOUT(warningSpy.count(), warnings.size(), kWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(badgeSpy.count(), badges.size(), kWaitMs);
-        QTest::qWait(100);  // nothing more comes
+        QVERIFY(WebApiIdle::Wait());  // nothing more comes
         QStringList seen;
         for (const QList<QVariant> &args : badgeSpy) {
             seen << QStringLiteral("%1=%2").arg(int(args[0].value<BORV_APP>())).arg(args[1].toInt());
@@ -460,16 +461,20 @@ private slots:
         TaskWorker *worker = Mgr()->GetWorker();
         worker->SetToday([&today] { return today; });
         QSignalSpy changed(Mgr(), &TaskQueueMgr::SigDateChanged);
-        Mgr()->GetDateTimer()->setInterval(5);
         Mgr()->SlotStart();
-        QTest::qWait(30);
+        QVERIFY(Mgr()->GetDateTimer()->isActive());
+        // Ticks of the date timer, as it gives them while started.
+        const auto tick = [] { QVERIFY(QMetaObject::invokeMethod(Mgr()->GetDateTimer(), "timeout")); };
+        tick();
+        tick();
         QCOMPARE(changed.count(), 0);
         today = today.addDays(1);
-        QTRY_COMPARE(changed.count(), 1);
-        QTest::qWait(30);
+        tick();
+        QCOMPARE(changed.count(), 1);
+        tick();
+        tick();
         QCOMPARE(changed.count(), 1);
         Mgr()->SlotStop();
-        Mgr()->GetDateTimer()->setInterval(30000);
         worker->SetToday([] { return QDate::currentDate(); });
     }
 

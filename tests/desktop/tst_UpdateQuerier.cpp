@@ -66,7 +66,12 @@ class TestUpdateQuerier : public QObject
         if (!QTest::qWaitFor([&] { return finished.count() + failed.count() > 0; }, kWaitMs)) {
             return false;
         }
-        QTest::qWait(50);
+        // What the answer queued has run; with no request out, no second answer can follow.
+        QCoreApplication::processEvents();
+        if (querier.IsQuerying()) {
+            qWarning("a request is still out after the answer");
+            return false;
+        }
         if (finished.count() + failed.count() != 1) {
             qWarning("query answered %d times", int(finished.count() + failed.count()));
             return false;

@@ -3,10 +3,12 @@
 // one save per member on its way with the latest value winning, resending after failures, the
 // restore list collected from open windows and read back, and the wallpaper address.
 
+#include <QNetworkReply>
 #include <QUrlQuery>
 #include <QtTest>
 
 #include "common/SimServer.h"
+#include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppFactory.h"
@@ -20,6 +22,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "webapi/BorvNetworkMgr.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvMsgWidget.h"
@@ -529,7 +532,9 @@ private slots:
         // The next user signs in with a panel of one widget.
         Mgr()->SetUserSetting(Parse(R"({"BORV.BQX._Widget.Instance":{"modulelist":["HomeMode"]}})"));
         QCOMPARE(Mgr()->GetWidgetPanelParam().moduleList, QStringList{QStringLiteral("HomeMode")});
-        QTest::qWait(200);  // ten retry intervals
+        // Nothing of the leaving user waits for a retry, and nothing was sent.
+        QVERIFY(Mgr()->GetUnsavedKeys().isEmpty());
+        QVERIFY(WebApiIdle::Wait());
         QCOMPARE(Saves().size(), savesAtSignOut);
         // The user's own changes are saved as ever.
         WidgetPanelParam own = Mgr()->GetWidgetPanelParam();
@@ -743,7 +748,10 @@ private slots:
         }
         QTRY_COMPARE_WITH_TIMEOUT(announced.count(), 1, kWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(m_sim.Log().size(), twice ? 2u : 1u, kWaitMs);
-        QTest::qWait(200);
+        // Every fetch has ended (a reply goes once read or aborted): no answer is still to come.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            BorvNetworkMgr::GetThreadInstance()->findChildren<QNetworkReply *>().isEmpty(), kWaitMs);
+        QCoreApplication::processEvents();
         QCOMPARE(announced.count(), 1);
         const QPixmap wallpaper = announced.at(0).at(0).value<QPixmap>();
         QCOMPARE(wallpaper.isNull(), status != 200);

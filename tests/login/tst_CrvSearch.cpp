@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "common/TestSupport.h"
 #include "login/CrvSearch.h"
 #include "login/CrvSearchThread.h"
 #include "login/RelaySettings.h"
@@ -37,7 +38,9 @@ private:
         return true;
     }
 
-    bool StartResponder(const QByteArray &answersJson)
+    // With marks, the responder ends each query's answers with a record "MARK-<n>" (n counting
+    // its queries): once the search has it, every answer to that query has been read.
+    bool StartResponder(const QByteArray &answersJson, bool marks = true)
     {
         StopResponder();
         QFile file(m_dir.filePath(QStringLiteral("answers.json")));
@@ -47,9 +50,12 @@ private:
         file.close();
         m_queries.clear();
         m_responder = new QProcess();
-        m_responder->start(QStringLiteral(VANTORY_PYTHON),
-                           {QStringLiteral(VANTORY_SIM_DIR "/lan_responder.py"), QStringLiteral("--answers"),
-                            file.fileName(), QStringLiteral("--port"), QStringLiteral("0")});
+        QStringList arguments{QStringLiteral(VANTORY_SIM_DIR "/lan_responder.py"),
+                              QStringLiteral("--answers"), file.fileName(), QStringLiteral("--port"),
+                              QStringLiteral("0")};
+        if (marks)
+            arguments << QStringLiteral("--mark");
+        m_responder->start(QStringLiteral(VANTORY_PYTHON), arguments);
         if (!m_responder->waitForStarted(10000))
             return false;
         while (m_responder->waitForReadyRead(20000)) {
@@ -83,30 +89,57 @@ private:
         }
     }
 
-    // Runs one search until "expected" records arrived (or the wait bound passed), then stops
-    // it and waits for its done signal.
-    QList<INFO_CRV> Search(int expected, int waitMs = 8000)
+    // The MAC texts of the queries a search sends at its start, one per IPv4 address entry, in
+    // the system's order; one more query follows them unbound.
+    static QStringList InterfaceMacs()
     {
+        QStringList macs;
+        for (const QNetworkInterface &iface : QNetworkInterface::allInterfaces()) {
+            for (const QNetworkAddressEntry &entry : iface.addressEntries()) {
+                if (entry.ip().protocol() != QAbstractSocket::IPv4Protocol)
+                    continue;
+                unsigned m[6] = {0, 0, 0, 0, 0, 0};
+                std::sscanf(iface.hardwareAddress().toLatin1().constData(), "%x:%x:%x:%x:%x:%x", &m[0], &m[1],
+                            &m[2], &m[3], &m[4], &m[5]);
+                macs << QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", m[0], m[1], m[2], m[3], m[4],
+                                          m[5]);
+            }
+        }
+        return macs;
+    }
+
+    // Runs one search against a marking responder until every query of the search's start has
+    // been answered and its answers read (repeated queries answer the same records again), then
+    // stops it and waits for its done signal. The marks are not among the records returned.
+    QList<INFO_CRV> Search()
+    {
+        const int queries = InterfaceMacs().size() + 1;
         auto *search = new CrvSearch();
         search->moveToThread(CrvSearchThread::GetInstance());
         QSignalSpy done(search, &CrvSearch::SigCrvSearchDone);
         search->StartCrvSearch();
         QList<INFO_CRV> found;
-        QElapsedTimer bound;
-        bound.start();
-        while (found.size() < expected && bound.elapsed() < waitMs) {
-            QTest::qWait(50);
-            found << search->GetNewCrvInfo();
-        }
-        // Answers to the repeated query of the same pass may still be on their way.
-        QTest::qWait(300);
-        found << search->GetNewCrvInfo();
+        int marks = 0;
+        const bool answered = QTest::qWaitFor(
+            [&] {
+                for (const INFO_CRV &crv : search->GetNewCrvInfo()) {
+                    if (crv.identity.startsWith(QLatin1String("MARK-")))
+                        ++marks;
+                    else
+                        found << crv;
+                }
+                return marks >= queries;
+            },
+            TestSupport::kWaitMs);
+        if (!answered)
+            qWarning("answers to %d of %d queries read", marks, queries);
         search->StopCrvSearch();
         done.wait(10000);
         m_lastDone = done.count();
-        if (m_responder)
-            m_responder->waitForReadyRead(200);
+        // A query's line is written before its answers are sent.
         CollectQueries();
+        while (m_responder && m_queries.size() < marks && m_responder->waitForReadyRead(TestSupport::kWaitMs))
+            CollectQueries();
         search->deleteLater();
         return found;
     }
@@ -136,7 +169,7 @@ private slots:
         QVERIFY(StartResponder(R"([{"type": 2, "name": "Store Room NVR", "ip": "10.20.30.40", "port": 5001,
             "identity": "0011AABBCCDD", "version": "9.2.1-1234", "model": "CRV-4000",
             "values": [1, 2, 3, 4, 5, 4294967295]}])"));
-        const QList<INFO_CRV> found = Search(1);
+        const QList<INFO_CRV> found = Search();
         QCOMPARE(m_lastDone, 1);
         QCOMPARE(found.size(), 1);
         const INFO_CRV &crv = found.first();
@@ -153,20 +186,8 @@ private slots:
     void queryGoesOutOncePerInterfaceAndOnceUnbound()
     {
         QVERIFY(StartResponder("[]"));
-        Search(1, 1500);
-        // Expected MAC texts, one per IPv4 address entry, in the system's order.
-        QStringList macs;
-        for (const QNetworkInterface &iface : QNetworkInterface::allInterfaces()) {
-            for (const QNetworkAddressEntry &entry : iface.addressEntries()) {
-                if (entry.ip().protocol() != QAbstractSocket::IPv4Protocol)
-                    continue;
-                unsigned m[6] = {0, 0, 0, 0, 0, 0};
-                std::sscanf(iface.hardwareAddress().toLatin1().constData(), "%x:%x:%x:%x:%x:%x", &m[0], &m[1],
-                            &m[2], &m[3], &m[4], &m[5]);
-                macs << QString::asprintf("%02x:%02x:%02x:%02x:%02x:%02x", m[0], m[1], m[2], m[3], m[4],
-                                          m[5]);
-            }
-        }
+        QVERIFY(Search().isEmpty());
+        const QStringList macs = InterfaceMacs();
         QVERIFY(!macs.isEmpty());
         QVERIFY2(m_queries.size() >= macs.size() + 1, qPrintable(m_queries.join(QLatin1Char('|'))));
         for (int i = 0; i < macs.size(); ++i)
@@ -204,7 +225,7 @@ private slots:
         QFETCH(QByteArray, answers);
         QFETCH(QStringList, names);
         QVERIFY(StartResponder(answers));
-        const QList<INFO_CRV> found = Search(names.size());
+        const QList<INFO_CRV> found = Search();
         QStringList got;
         for (const INFO_CRV &crv : found)
             got << crv.name;
@@ -213,18 +234,18 @@ private slots:
 
     void newInfoIsHandedOutOnce()
     {
-        QVERIFY(StartResponder(R"([{"name": "once", "identity": "ONCE"}])"));
+        QVERIFY(StartResponder(R"([{"name": "once", "identity": "ONCE"}])", false));
         auto *search = new CrvSearch();
         search->moveToThread(CrvSearchThread::GetInstance());
         QSignalSpy done(search, &CrvSearch::SigCrvSearchDone);
         search->StartCrvSearch();
         QList<INFO_CRV> first;
-        QElapsedTimer bound;
-        bound.start();
-        while (first.isEmpty() && bound.elapsed() < 8000) {
-            QTest::qWait(50);
-            first = search->GetNewCrvInfo();
-        }
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                first = search->GetNewCrvInfo();
+                return !first.isEmpty();
+            },
+            TestSupport::kWaitMs));
         QCOMPARE(first.size(), 1);
         QCOMPARE(search->GetNewCrvInfo().size(), 0);
         search->StopCrvSearch();
@@ -243,15 +264,15 @@ private slots:
         auto *probe = new CrvSearch();
         probe->moveToThread(CrvSearchThread::GetInstance());
         QSignalSpy probeDone(probe, &CrvSearch::SigCrvSearchDone);
-        QVERIFY(StartResponder(R"([{"name": "probe", "identity": "P"}])"));
+        QVERIFY(StartResponder(R"([{"name": "probe", "identity": "P"}])", false));
         probe->StartCrvSearch();
         QList<INFO_CRV> found;
-        QElapsedTimer bound;
-        bound.start();
-        while (found.isEmpty() && bound.elapsed() < 8000) {
-            QTest::qWait(50);
-            found = probe->GetNewCrvInfo();
-        }
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                found = probe->GetNewCrvInfo();
+                return !found.isEmpty();
+            },
+            TestSupport::kWaitMs));
         QCOMPARE(found.size(), 1);
         probe->StopCrvSearch();
         QVERIFY(probeDone.wait(10000));

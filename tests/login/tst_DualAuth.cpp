@@ -16,6 +16,7 @@
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/download/FileDownloadMgr.h"
@@ -230,7 +231,7 @@ void tst_DualAuth::choiceReachesServerAndController()
 
     // Only a supervisor-authorised choice is announced with its supervisor and time.
     QTRY_VERIFY_WITH_TIMEOUT(!LoginInfos().empty(), kWaitMs);
-    QTest::qWait(100);
+    QVERIFY(WebApiIdle::Wait());
     const Json::Value infos = LoginInfos();
     QCOMPARE(infos.size(), dual ? 2u : 1u);
     if (dual) {
@@ -359,7 +360,7 @@ void tst_DualAuth::closingGoesOnOnceWithDefault()
     QVERIFY(done.wait(kWaitMs));
     if (frame)
         delete frame.data();
-    QTest::qWait(100);
+    QVERIFY(WebApiIdle::Wait());
     const Json::Value calls = ProfileCalls();
     QCOMPARE(calls.size(), 1u);
     QCOMPARE(calls[0]["profile"].asString(), std::string("default"));

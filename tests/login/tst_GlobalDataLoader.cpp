@@ -10,6 +10,7 @@
 #include "common/JournalCapture.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "core/JournalSender.h"
 #include "desktop/UserSettingMgr.h"
 #include "login/session/GlobalDataLoader.h"
@@ -181,7 +182,7 @@ void tst_GlobalDataLoader::firstStageFailure()
     QVERIFY(!loader.IsFirstageComplete());
     QCOMPARE(loader.GetError(), error);
     QCOMPARE(first.count(), 0);
-    QTest::qWait(50);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(Calls().filter("HomeMode").size(), 0);
 }
 
@@ -226,7 +227,7 @@ void tst_GlobalDataLoader::abortDuringFirstStage()
     loader.Abort();
     QVERIFY(!loader.IsPending());
     QCOMPARE(aborted.count(), 1);
-    QTest::qWait(100);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(finished.count(), 0);
     QVERIFY(!loader.IsFirstageComplete());
 
@@ -247,7 +248,7 @@ void tst_GlobalDataLoader::abortDuringSecondStage()
     loader.PreDesktopLoad();
     QVERIFY(first.wait(kWaitMs));
     loader.Abort();
-    QTest::qWait(200);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(finished.count(), 0);  // the second stage's group is dropped without completion
     QVERIFY(!loader.IsAllDone());
 }
@@ -268,7 +269,7 @@ void tst_GlobalDataLoader::postDesktopLoads()
     QSignalSpy done(&loader, &GlobalDataLoader::SigPostDesktopLoadDone);
     loader.PostDesktopLoad();
     QVERIFY(done.wait(kWaitMs));
-    QTest::qWait(100);
+    QVERIFY(WebApiIdle::Wait());
     const QString calls = Calls().join(' ');
     for (const char *always : {"CamExtraSettingsLoad", "Layout", "SlavecrvList"}) {
         QVERIFY2(calls.contains(always), qPrintable(calls));

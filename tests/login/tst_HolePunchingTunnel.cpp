@@ -105,17 +105,17 @@ private:
         // "None" is an answer only once punching was seen: before that the thread may simply
         // not have begun yet (a busy machine), which is no failure of punching.
         bool punchingSeen = false;
-        for (int i = 0; i < 300; ++i) {
-            status = PUNCH_STATUS_PUNCHING;
-            HolePunchingMgr::GetInstance()->GetPunchStatus(status, *port);
-            if (status == PUNCH_STATUS_PUNCHED)
-                return status;
-            if (status == PUNCH_STATUS_PUNCHING)
-                punchingSeen = true;
-            else if (status == PUNCH_STATUS_NONE && punchingSeen)
-                return status;
-            QTest::qWait(100);
-        }
+        const bool answered = QTest::qWaitFor(
+            [&] {
+                status = PUNCH_STATUS_PUNCHING;
+                HolePunchingMgr::GetInstance()->GetPunchStatus(status, *port);
+                if (status == PUNCH_STATUS_PUNCHING)
+                    punchingSeen = true;
+                return status == PUNCH_STATUS_PUNCHED || (status == PUNCH_STATUS_NONE && punchingSeen);
+            },
+            30000);
+        if (!answered)
+            qWarning("the tunnel thread gave no answer");
         return status;
     }
 

@@ -26,15 +26,15 @@
 #include "common/TestCertificates.h"
 #include "common/TestSupport.h"
 #include "common/UpdateService.h"
-#include "desktop/update/UpdateVntClientDialog.h"
-#include "desktop/update/UpdateVtrycWizard.h"
-#include "widget/BorvBaseButton.h"
+#include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
+#include "desktop/UserSettingMgr.h"
 #include "desktop/download/FileDownloadMgr.h"
 #include "desktop/standin/StandInTrace.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
-#include "desktop/UserSettingMgr.h"
 #include "desktop/update/UpdateSettings.h"
+#include "desktop/update/UpdateVntClientDialog.h"
+#include "desktop/update/UpdateVtrycWizard.h"
 #include "login/LoginController.h"
 #include "login/LoginSessionArchiver.h"
 #include "login/connect/ConnectionMgr.h"
@@ -50,6 +50,7 @@
 #include "storeutil/VersionUtils.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvBaseButton.h"
 #include "widget/BorvDialogMsgBox.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -630,7 +631,7 @@ void tst_LoginController::cancelInEachState()
     QVERIFY(!Login()->GetSessionKeyMgr()->IsSessionValid());
     QVERIFY(!Login()->GetSessionKeyMgr()->IsKeepAliveActive());
     QVERIFY(GlobalStore::GetGlobalInfo()->GetConnectionInfo().session.sid.isEmpty());
-    QTest::qWait(100);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(Login()->GetCurrentState(), after);
 }
 
@@ -787,7 +788,7 @@ void tst_LoginController::dualAuthPause()
     ui.form.password = QStringLiteral("admin");
     ui.ClickLogin();
     QTRY_COMPARE_WITH_TIMEOUT(ui.dualAuthPanels, 1, kWaitMs);
-    QTest::qWait(100);
+    QVERIFY(WebApiIdle::Wait());
     // Paused: no data is loaded until the second factor is through.
     QCOMPARE(Login()->GetCurrentState(), int(LoginController::STATE_SESSION_DATA));
     QVERIFY(!Calls().join(' ').contains(QStringLiteral("BORV.Entry.Request")));
@@ -805,7 +806,7 @@ void tst_LoginController::dualAuthPause()
     QCOMPARE(m_helper->dualAuthCookie, info.dualAuthCookie);
     QTRY_VERIFY_WITH_TIMEOUT(!m_sim.Control("GET", QStringLiteral("/__sim/login_info"))["data"].empty(),
                              kWaitMs);
-    QTest::qWait(100);
+    QVERIFY(WebApiIdle::Wait());
     const Json::Value infos = m_sim.Control("GET", QStringLiteral("/__sim/login_info"))["data"];
     // One announcement at the end of every sign-in; the supervisor's first when there is one.
     QCOMPARE(infos.size(), supervisor.isEmpty() ? 1u : 2u);
@@ -889,7 +890,7 @@ void tst_LoginController::sessionErrorsSignOutOnlyWhenSignedIn()
     // What the request path does when a reply says the session may be gone.
     QVERIFY(QMetaObject::invokeMethod(Login(), "SlotTestKeepAlive", Qt::QueuedConnection));
     QTRY_VERIFY_WITH_TIMEOUT(Calls().contains(QStringLiteral("BORV.Vantory.Recording.Keepalive")), kWaitMs);
-    QTest::qWait(200);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(logout.count(), signsOut ? 1 : 0);
     if (signsOut) {
         QCOMPARE(logout[0][0].value<VTRY_WEBAPI_ERR_CODE>(), static_cast<VTRY_WEBAPI_ERR_CODE>(105));
@@ -1141,7 +1142,8 @@ void tst_LoginController::automaticSignInRetries()
     QCOMPARE(ui.form.address, form.address);
     Login()->LoginUiShowed();
     QTRY_VERIFY_WITH_TIMEOUT(m_path == QList<int>{1} && !Login()->GetConnectionMgr()->IsRunning(), kWaitMs);
-    QTest::qWait(50);
+    QVERIFY(WebApiIdle::Wait());
+    QVERIFY(!Login()->GetConnectionMgr()->IsRunning());
     QCOMPARE(m_path, QList<int>{1});
     QVERIFY(ui.errorMessages.isEmpty());
     QVERIFY(ui.loading);
@@ -1165,7 +1167,7 @@ void tst_LoginController::uiBinding()
         QCOMPARE(Login()->GetLoginUiBase(), static_cast<LoginUiBase *>(&second));
         // The earlier UI is no longer listened to.
         first.ClickCancelOtp();
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         QCOMPARE(Login()->GetCurrentState(), int(LoginController::STATE_OTP_REQUIRED));
         // Going away cancels: the code form has no way back but its cancel, so the attempt ends
         // only when the controller is told (state 3 has no cancel transition of its own).
@@ -1183,7 +1185,9 @@ void tst_LoginController::uiBinding()
     Login()->GetPrevSignInStatus();
     QCOMPARE(third.form.user, QStringLiteral("admin"));
     Login()->LoginUiShowed();
-    QTest::qWait(200);
+    // The auto sign-in's queued start has run and started nothing.
+    QVERIFY(WebApiIdle::Wait());
+    QVERIFY(!Login()->GetConnectionMgr()->IsRunning());
     QCOMPARE(Login()->GetCurrentState(), int(LoginController::STATE_IDLE));
     m_helper->initialForm = LoginFormData();
     JournalCapture journal;

@@ -377,7 +377,7 @@ void tst_LoginPanel::loadingEndFreezesText()
     const QString shown = banner->GetText();
     m_panel->SetLoading(false);
     QCOMPARE(banner->TimeLine()->state(), QTimeLine::NotRunning);
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     QCOMPARE(banner->GetText(), shown);
     QVERIFY(banner->isVisible());
 }

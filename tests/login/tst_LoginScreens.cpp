@@ -110,7 +110,7 @@ private slots:
         Save(dialog, QStringLiteral("selection-history"));
         widget->GetTabWidget()->setCurrentIndex(1);
         QVERIFY(!widget->GetBottomBar()->GetStatusWidget()->isHidden());
-        QTest::qWait(50);
+        QCoreApplication::processEvents();  // the new tab's layout, before the picture
         Save(dialog, QStringLiteral("selection-search"));
         // The tab's search asked this run's responder, not the usual port.
         QVERIFY(!m_lan.WaitForQueries(10000).isEmpty());
@@ -131,7 +131,7 @@ private slots:
         QCOMPARE(panel->height(), height);
         panel->GetBottomBar()->GetButton(BOTTOM_BTN_OK)->click();  // no supervisor account
         QVERIFY(!panel->GetBottomBar()->GetStatusWidget()->isHidden());
-        QTest::qWait(50);
+        QCoreApplication::processEvents();  // the status line's layout, before the picture
         Save(dialog, QStringLiteral("dualauth-invalid"));
         disconnect(panel, nullptr, &helper, nullptr);  // nothing is sent from here
         delete dialog;

@@ -11,6 +11,7 @@
 #include "common/JournalCapture.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "login/session/LocalSessionMgr.h"
 #include "login/session/SessionKeyMgr.h"
 #include "login/ui/LoginHelperBase.h"
@@ -141,7 +142,10 @@ bool tst_SessionKeyMgr::Login(SessionKeyMgr &mgr, const QString &user, const QSt
     if (!finished.wait(kWaitMs)) {
         return false;
     }
-    QTest::qWait(20);  // a second SigFinished would show here
+    // A second SigFinished would come from a request still out or from what the first queued.
+    if (!WebApiIdle::Wait()) {
+        return false;
+    }
     return finished.count() == 1;
 }
 
@@ -392,7 +396,7 @@ void tst_SessionKeyMgr::keepAliveErrors()
     mgr.TestKeepAlive();
     QTRY_COMPARE_WITH_TIMEOUT(Requests("/webapi/entry.cgi").size(), 2u, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(mgr.IsVntReady() == (code != 102 && sessionKept), kWaitMs);
-    QTest::qWait(50);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(logoutSpy.count(), logout ? 1 : 0);
     if (logout) {
         QCOMPARE(logoutSpy[0][0].value<VTRY_WEBAPI_ERR_CODE>(), static_cast<VTRY_WEBAPI_ERR_CODE>(code));
@@ -425,7 +429,7 @@ void tst_SessionKeyMgr::fastPollingUntilTheKeepAliveAnswers()
     // A second unanswered keep-alive does not start a second ping chain.
     mgr.SlotKeepAlive();
     QTRY_COMPARE_WITH_TIMEOUT(Requests("/webapi/entry.cgi").size(), 3u, kWaitMs);
-    QTest::qWait(100);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(Requests("/webman/pingpong.cgi").size(), 1u);
     QVERIFY(mgr.IsFastPolling());
 

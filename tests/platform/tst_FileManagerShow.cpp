@@ -3,6 +3,7 @@
 // in its file-manager role, named by a service file) gets the file's URI and no fallback runs.
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusMessage>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -34,6 +35,8 @@ public slots:
         // Ends a while after its answer has gone out.
         QTimer::singleShot(2000, qApp, &QCoreApplication::quit);
     }
+    // Does nothing: answered after every call that came before it.
+    void Flush() {}
 
 private:
     QString m_log;
@@ -62,6 +65,17 @@ class TestFileManagerShow : public QObject
 
     QString ServiceDir() const { return m_dir.filePath(QStringLiteral("services")); }
     QString LogPath() const { return m_dir.filePath(QStringLiteral("shown.log")); }
+
+    // A blocking call to a bus peer, then the pending events: what that peer answered earlier
+    // calls (it answers in order, the bus keeps the order) has arrived and has been handled.
+    static bool Settle(const QString &service, const QString &path, const QString &interface,
+                       const QString &method)
+    {
+        const QDBusMessage answer = QDBusConnection::sessionBus().call(
+            QDBusMessage::createMethodCall(service, path, interface, method), QDBus::Block, kWaitMs);
+        QCoreApplication::processEvents();
+        return answer.type() == QDBusMessage::ReplyMessage;
+    }
 
     QByteArray Shown() const
     {
@@ -108,7 +122,9 @@ private slots:
         int fallbacks = 0;
         FileManagerShow::ShowItem(m_dir.filePath(QStringLiteral("clip.mp4")), [&fallbacks] { ++fallbacks; });
         QTRY_COMPARE_WITH_TIMEOUT(fallbacks, 1, kWaitMs);
-        QTest::qWait(50);
+        // The refusal came from the bus itself.
+        QVERIFY(Settle(QStringLiteral("org.freedesktop.DBus"), QStringLiteral("/org/freedesktop/DBus"),
+                       QStringLiteral("org.freedesktop.DBus"), QStringLiteral("GetId")));
         QCOMPARE(fallbacks, 1);
     }
 
@@ -129,7 +145,10 @@ private slots:
         int fallbacks = 0;
         FileManagerShow::ShowItem(file, [&fallbacks] { ++fallbacks; });
         QTRY_COMPARE_WITH_TIMEOUT(Shown(), QUrl::fromLocalFile(file).toString().toUtf8() + '\n', kWaitMs);
-        QTest::qWait(200);
+        // The file manager's answer to the call has arrived and has been handled.
+        QVERIFY(Settle(QStringLiteral("org.freedesktop.FileManager1"),
+                       QStringLiteral("/org/freedesktop/FileManager1"),
+                       QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("Flush")));
         QCOMPARE(fallbacks, 0);
     }
 };

@@ -308,7 +308,7 @@ void tst_CompoundRequest::abortedRequestRemovesObject()
     QPointer<BorvCompoundWebApi> guard(compound);
     AbortReq(compound->Process(false, false, 0));
     QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), kWaitMs);
-    QTest::qWait(0);
+    QCoreApplication::processEvents();
     QVERIFY(rec.events.isEmpty());
 }
 

@@ -259,7 +259,7 @@ void tst_ParamEncryption::destroyedHelperDropsWaitingCalls()
     QSignalSpy removed(BorvWebApiMgr::GetInstance(), &BorvWebApiMgr::SigReqRemoved);
     delete helper;
     QVERIFY(removed.wait(kWaitMs));
-    QTest::qWait(0);
+    QCoreApplication::processEvents();
     QVERIFY(rec.replies.isEmpty());
     QCOMPARE(EntriesAt("/webapi/entry.cgi").size(), 0u);
 }

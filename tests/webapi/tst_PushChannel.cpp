@@ -164,15 +164,7 @@ Json::Value tst_PushChannel::PushState()
 
 bool tst_PushChannel::WaitOpen(int open)
 {
-    QElapsedTimer guard;
-    guard.start();
-    while (guard.elapsed() < kWaitMs) {
-        if (PushState()["open"].asInt() == open) {
-            return true;
-        }
-        QTest::qWait(20);
-    }
-    return false;
+    return QTest::qWaitFor([&] { return PushState()["open"].asInt() == open; }, kWaitMs);
 }
 
 // Opens the push channel of "sid-push" and waits until the client's socket is connected.
@@ -427,7 +419,7 @@ void tst_PushChannel::secondStartReplacesSocket()
     QCOMPARE(lost.count(), 0);
     QVERIFY(SendFrames({R"({"camUpdate":1})"}, false));
     QTRY_COMPARE_WITH_TIMEOUT(log.entries.size(), 1, kWaitMs);
-    QTest::qWait(0);
+    QCoreApplication::processEvents();
     QCOMPARE(log.entries, QStringList{"6=1"});
 }
 
@@ -483,12 +475,19 @@ void tst_PushChannel::silentServerCountsAsLost()
     WebSocketNotifier *notifier = WebSocketNotifier::GetInstance();
     QVERIFY(ActivateConnected(notifier));
     WebSocketHandler *handler = notifier->GetHandler();
-    handler->SetHeartbeatMs(100);
     QSignalSpy channelLost(notifier, &WebSocketNotifier::SigChannelLost);
-    QTest::qWait(600);
+    // Beats of the heartbeat, each answered before the next: a socket that answers is never lost
+    // however many beats pass (two unanswered ones would end it).
+    QSignalSpy pongs(handler->GetSocket(), &QWebSocket::pong);
+    for (int beat = 1; beat <= 4; ++beat) {
+        QVERIFY(QMetaObject::invokeMethod(handler, "SlotHeartbeat"));
+        QTRY_VERIFY_WITH_TIMEOUT(pongs.count() >= beat, kWaitMs);
+    }
     QCOMPARE(channelLost.count(), 0);
     QVERIFY(handler->GetSocket());
 
+    // Silent, the socket is lost on the heartbeat's own timer.
+    handler->SetHeartbeatMs(100);
     int status = 0;
     QVERIFY(m_sim.Call("POST", QStringLiteral("/__sim/push/silence"), R"({"on":true})", &status, nullptr));
     QVERIFY(channelLost.count() > 0 || channelLost.wait(kWaitMs));
@@ -572,7 +571,7 @@ void tst_PushChannel::stopDropsRunningPoll()
     QVERIFY(!fallback->GetTimer().isActive());
     QVERIFY(removed.count() >= 1);
     QCOMPARE(removed.last().at(0).toInt(), id);
-    QTest::qWait(0);
+    QCoreApplication::processEvents();
     QVERIFY(!fallback->GetTimer().isActive());
     QVERIFY(log.entries.isEmpty());
 }

@@ -298,7 +298,7 @@ void tst_TlsCertificates::probe()
              HttpsConnChecker::CHECK_RESULT(result));
     QVERIFY(!checker.IsRunning());
     QCOMPARE(checker.GetPeerCertification(), m_certs.Certificate(presented));
-    QTest::qWait(0);
+    QCoreApplication::processEvents();
     QCOMPARE(done.count(), 1);
 }
 
@@ -331,7 +331,7 @@ void tst_TlsCertificates::probeOfSilentServer()
     QCOMPARE(done.at(0).at(0).value<HttpsConnChecker::CHECK_RESULT>(), HttpsConnChecker::CR_NON_SSL_ERROR);
     QVERIFY(!checker.IsRunning());
     QVERIFY(checker.GetPeerCertification().isNull());
-    QTest::qWait(0);
+    QCoreApplication::processEvents();
     QCOMPARE(done.count(), 1);
 }
 

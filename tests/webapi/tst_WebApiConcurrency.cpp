@@ -201,14 +201,14 @@ void tst_WebApiConcurrency::SignIn(const QString &sid)
 Json::Value tst_WebApiConcurrency::WaitForLog(int count)
 {
     Json::Value log;
-    QElapsedTimer guard;
-    guard.start();
-    while (guard.elapsed() < kWaitMs) {
-        log = m_sim.Log();
-        if (log.isArray() && static_cast<int>(log.size()) >= count) {
-            break;
-        }
-        QTest::qWait(20);
+    const bool logged = QTest::qWaitFor(
+        [&] {
+            log = m_sim.Log();
+            return log.isArray() && static_cast<int>(log.size()) >= count;
+        },
+        kWaitMs);
+    if (!logged) {
+        qWarning("the simulator logged fewer than %d calls", count);
     }
     return log;
 }
@@ -613,7 +613,7 @@ void tst_WebApiConcurrency::groupReportsAfterCallbacks()
     QCOMPARE(rec.events.last(), QStringLiteral("group:0"));
     QVERIFY(rec.events.contains(QStringLiteral("cb:1")));
     QVERIFY(rec.events.contains(QStringLiteral("cb:2")));
-    QTest::qWait(0);
+    QCoreApplication::processEvents();
     QCOMPARE(owner.reports.size(), 1);
 }
 

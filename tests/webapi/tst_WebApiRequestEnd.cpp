@@ -97,7 +97,7 @@ void tst_WebApiRequestEnd::abortInsideCallback()
                          Json::Value(Json::objectValue), callback);
     QVERIFY(m_reqId > 0);
     QTRY_COMPARE_WITH_TIMEOUT(removed.count(), 1, kWaitMs);
-    QTest::qWait(0);
+    QCoreApplication::processEvents();
     QCOMPARE(m_callbacks, 1);
     QCOMPARE(removed.count(), 1);
     QCOMPARE(removed.at(0).at(0).toInt(), m_reqId);

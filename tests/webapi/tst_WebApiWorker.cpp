@@ -123,7 +123,7 @@ void tst_WebApiWorker::abortOnTheWorkersThread()
     info->Abort();
     QVERIFY(!info->IsLive());
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, kWaitMs);
-    QTest::qWait(0);
+    QCoreApplication::processEvents();
     QCOMPARE(finished.count(), 1);
     QCOMPARE(m_callbacks, 0);
     info->SetNetWorkReply(nullptr);

@@ -195,8 +195,11 @@ private slots:
             picker.ShowNextMonth();
         }
         QCOMPARE(pages.count(), 0);
+        QVERIFY(picker.IsPageReportPending());
         QTRY_COMPARE(pages.count(), 1);
-        QTest::qWait(BorvDatePicker::kPageReportMs + 100);
+        // Nothing is left to report: no timer runs that could send a second one.
+        QVERIFY(!picker.IsPageReportPending());
+        QCoreApplication::processEvents();
         QCOMPARE(pages.count(), 1);
         QCOMPARE(picker.GetShownMonth(), 6);
         QCOMPARE(picker.GetMonthButton()->text(), QStringLiteral("June 2024"));

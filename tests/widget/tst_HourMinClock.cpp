@@ -171,9 +171,18 @@ private slots:
         clock.show();
         clock.UpdateDateTime();
         QVERIFY(!clock.GetSecondLabel()->text().isEmpty());
+        // A tick of the refresh timer, delivered as the timer would.
+        const auto tick = [&clock] {
+            QTimerEvent event(clock.GetRefreshTimerId());
+            QCoreApplication::sendEvent(&clock, &event);
+        };
+        clock.GetSecondLabel()->setText(QStringLiteral("xx"));
+        tick();
+        QVERIFY(clock.GetSecondLabel()->text() != QStringLiteral("xx"));
         clock.GetSecondLabel()->setText(QStringLiteral("xx"));
         clock.hide();
-        QTest::qWait(BorvDigitalClock::kRefreshMs * 2 + 100);
+        tick();
+        tick();
         QCOMPARE(clock.GetSecondLabel()->text(), QStringLiteral("xx"));
         // Shown again, it shows the time of now, not the one it was hidden at.
         clock.show();

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QDeadlineTimer>
 #include <QMovie>
 #include <QPainter>
 #include <QPushButton>
@@ -24,6 +23,7 @@
 #include "skin/CursorMgr.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/TestSupport.h"
 #include "tests/common/XvfbDisplay.h"
 #include "widget/BorvAction.h"
 #include "widget/BorvContextMenu.h"
@@ -135,12 +135,18 @@ public:
 void PointAt(QWidget *widget, QPoint local)
 {
     MoveWatcher watcher(widget);
-    for (int attempt = 0; attempt < 50 && watcher.last != local; ++attempt) {
-        QCursor::setPos(widget->mapToGlobal(local - QPoint(2, 0)));
-        QCursor::setPos(widget->mapToGlobal(local));
-        QTest::qWait(20);
-    }
-    QCOMPARE(watcher.last, local);
+    const bool seen = QTest::qWaitFor(
+        [&] {
+            if (watcher.last == local) {
+                return true;
+            }
+            QCursor::setPos(widget->mapToGlobal(local - QPoint(2, 0)));
+            QCursor::setPos(widget->mapToGlobal(local));
+            return false;
+        },
+        TestSupport::kWaitMs);
+    QVERIFY2(seen,
+             qPrintable(QStringLiteral("last move at %1,%2").arg(watcher.last.x()).arg(watcher.last.y())));
 }
 
 // Counts the calls a menu entry makes.
@@ -1024,9 +1030,9 @@ private:
         const QPoint pos = option.rect.topLeft() + inRow;
         QHelpEvent event(QEvent::ToolTip, pos, m_view->viewport()->mapToGlobal(pos));
         QToolTip::hideText();
-        QDeadlineTimer deadline(2000);
-        while (QToolTip::isVisible() && !deadline.hasExpired()) {
-            QTest::qWait(20);
+        // The tip hides on a timer of its own.
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, TestSupport::kWaitMs)) {
+            return QStringLiteral("(the earlier tip stays)");
         }
         m_delegate->helpEvent(&event, m_view, option, index);
         return QToolTip::isVisible() ? QToolTip::text() : QString();

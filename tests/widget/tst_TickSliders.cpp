@@ -119,7 +119,7 @@ private slots:
     {
         SensitiveSlider slider;
         slider.setValue(9);
-        QTest::qWait(50);
+        QCoreApplication::processEvents();
         QVERIFY(!QToolTip::isVisible());
     }
 
