@@ -75,9 +75,18 @@ void BorvSharedConfig::PullConfig()
     std::unique_lock<std::recursive_mutex> locker(m_mutex);
     if (!m_current)
         return;
-    delete m_last;
-    m_last = m_current->Clone();
-    m_sharedMemory->CopyOut(m_current);
+    if (*m_current == *m_last) {
+        // The record is as it was last taken: it is read again only when the segment changed.
+        // A pull every second that made the record and its copy again would place them anew
+        // on the heap each time, among the blocks a closed window has just freed, and keep
+        // those pages from going back.
+        if (!m_sharedMemory->CopyOutChanged(m_current))
+            return;
+    } else {
+        delete m_last;
+        m_last = m_current->Clone();
+        m_sharedMemory->CopyOut(m_current);
+    }
     SignalChange(locker);
 }
 

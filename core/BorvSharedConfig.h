@@ -1,7 +1,8 @@
 #pragma once
 // Keeps one BorvIpcConfig in step with a named shared-memory segment: local changes are
-// written at once, the segment is read back every second, and every change is signalled with
-// the previous and the current record. The records are guarded by a standard recursive mutex,
+// written at once, the segment is read back every second (the record is made again only when
+// the segment's bytes or the record changed since), and every change is signalled with the
+// previous and the current record. The records are guarded by a standard recursive mutex,
 // whose ordering the thread checker sees (it cannot see Qt's own mutexes).
 #include <QObject>
 #include <QString>

@@ -76,6 +76,7 @@ void BorvSharedMemory::CopyIn(const BorvIpcConfig *config)
     if (m_segment && m_segment->Lock()) {
         segmentSize = m_segment->Size();
         std::memcpy(m_segment->Data(), data.constData(), static_cast<size_t>(qMin(data.size(), segmentSize)));
+        m_seen = QByteArray(m_segment->Data(), segmentSize);
         m_segment->Unlock();
     }
     if (data.size() > segmentSize) {
@@ -90,17 +91,31 @@ void BorvSharedMemory::CopyIn(const BorvIpcConfig *config)
 
 void BorvSharedMemory::CopyOut(BorvIpcConfig *config)
 {
+    Read(config, false);
+}
+
+bool BorvSharedMemory::CopyOutChanged(BorvIpcConfig *config)
+{
+    return Read(config, true);
+}
+
+bool BorvSharedMemory::Read(BorvIpcConfig *config, bool onlyChanged)
+{
     // Without a segment the configuration is this process's own: it stays as it is.
     if (!IsAttached())
-        return;
+        return false;
     QByteArray data;
     // A holder that does not let go keeps the record as it was rather than emptying it.
     if (!m_segment->Lock())
-        return;
+        return false;
     data = QByteArray(m_segment->Data(), m_segment->Size());
     m_segment->Unlock();
+    if (onlyChanged && data == m_seen)
+        return false;
+    m_seen = data;
     QDataStream in(data);
     config->FromInStream(in);
+    return true;
 }
 
 void BorvSharedMemory::InitData(BorvIpcConfig *config)

@@ -1,6 +1,7 @@
 #pragma once
 // A named shared-memory segment holding the serial form of one BorvIpcConfig, starting at
 // byte 0. The first process creates the segment and writes its record; the others read it.
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 
@@ -19,6 +20,9 @@ public:
     void CopyIn(const BorvIpcConfig *config);
     // Reads the segment into the record.
     void CopyOut(BorvIpcConfig *config);
+    // Reads the segment into the record only when it holds other bytes than this object last
+    // read from it or wrote into it; true when the record was read.
+    bool CopyOutChanged(BorvIpcConfig *config);
     // The creator writes the record, every other process reads the stored one.
     void InitData(BorvIpcConfig *config);
 
@@ -26,8 +30,12 @@ public:
     bool IsAttached() const;
 
 private:
+    bool Read(BorvIpcConfig *config, bool onlyChanged);
+
     int m_size;
     QString m_key;
     SharedSegment *m_segment = nullptr;
     bool m_created = false;
+    // The segment's bytes as this object last read or wrote them.
+    QByteArray m_seen;
 };

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QPointer>
 #include <QThreadPool>
+#include <QTimer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "platform/ProcessMemory.h"
@@ -17,6 +18,29 @@ namespace FunctionBaseFile {
 // pool's threads end soon after the last stop, before the heap's settled give-back round.
 static_assert(FunctionBase::kStopThreadIdleMs < ProcessMemory::kSettleMs,
               "stop threads end before the settled give-back round");
+
+// Qt's pool keeps the object of every thread that ended after its idle time, to restart it for
+// a later job; made on the GUI thread while players ran, these objects (with their thread data
+// and locks) sit among the pages the players' engines freed and keep them from the heap's
+// give-back. Once no stop is pending and the stop threads have had their idle time, both pools
+// end the threads still idle and delete those objects; the next burst makes new ones.
+constexpr int kThreadDropMs = FunctionBase::kStopThreadIdleMs + 250;
+static_assert(kThreadDropMs < ProcessMemory::kSettleMs,
+              "the ended threads' objects go before the settled round");
+
+void DropIdleThreads();
+
+QTimer *ThreadDropTimer()
+{
+    static QTimer *timer = [] {
+        auto *made = new QTimer(QCoreApplication::instance());
+        made->setSingleShot(true);
+        made->setInterval(kThreadDropMs);
+        QObject::connect(made, &QTimer::timeout, made, &DropIdleThreads);
+        return made;
+    }();
+    return timer;
+}
 
 QThreadPool *MakePool(int idleMs)
 {
@@ -37,11 +61,22 @@ struct StopWaiter
 int g_pendingStops = 0;
 QList<StopWaiter> g_stopWaiters;
 
+void DropIdleThreads()
+{
+    if (g_pendingStops > 0) {
+        return;
+    }
+    // A pool running or holding a job keeps its threads (the wait gives up at once).
+    FunctionBase::GetStopPool()->waitForDone(0);
+    FunctionBase::GetPlayPool()->waitForDone(0);
+}
+
 void StopJobDone()
 {
     if (--g_pendingStops > 0) {
         return;
     }
+    ThreadDropTimer()->start();
     const QList<StopWaiter> waiters = g_stopWaiters;
     g_stopWaiters.clear();
     for (const StopWaiter &waiter : waiters) {

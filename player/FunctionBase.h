@@ -6,8 +6,10 @@
 // largest layout (64), so that a stop never waits behind plays that are still opening streams
 // and no play waits for another cell's play. A stop thread ends kStopThreadIdleMs after its last
 // job (a play thread after Qt's default 30 s), so that what it freed last goes back with the
-// heap's settled round. Without a main dialog (start-up, shut-down, or a program without one) a
-// job runs synchronously on the calling thread.
+// heap's settled round; shortly after the last stop of a burst both pools end their idle threads
+// and delete the objects of the threads that ended, which Qt would keep for later jobs. Without
+// a main dialog (start-up, shut-down, or a program without one) a job runs synchronously on the
+// calling thread.
 //
 // A stop job is pending from its start until its callback has run (its engine player deleted);
 // WhenStopsDone queues work for the moment none is pending any more.

@@ -1153,6 +1153,10 @@ void LiveviewWidget::ResetDefault()
     m_AlertPanelToggleBtn->setChecked(false);
     m_AlertAdvSetting = Json::Value();
     m_AlertPanelLayout = Json::Value();
+    m_ShownLayoutJson = Json::Value();
+    if (m_AlertWidget) {
+        m_AlertWidget->SetLayoutData(Json::Value());
+    }
     if (m_AlertPanel) {
         m_AlertPanel->hide();
         m_AlertPanel->EnableUpdate(false);

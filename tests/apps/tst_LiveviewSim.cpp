@@ -22,6 +22,8 @@
 #include "LiveviewSimSession.h"
 #include "apps/alert/AlertController.h"
 #include "apps/alert/AlertPanel.h"
+#include "apps/alert/LiveviewAlertSettingsWidget.h"
+#include "apps/alert/LiveviewAlertWidget.h"
 #include "apps/liveview/LayoutChannelTests.h"
 #include "apps/liveview/LiveviewBridge.h"
 #include "apps/liveview/LiveviewCellUtils.h"
@@ -76,6 +78,8 @@ private slots:
     void cleanup();
 
     void activationAndCleanUp();
+    void pooledWindowKeepsNoShownLayout_data();
+    void pooledWindowKeepsNoShownLayout();
     void comboAndDefaultLayout();
     void switching();
     void sequenceAndDeletedGroup();
@@ -324,6 +328,35 @@ void TestLiveviewSim::activationAndCleanUp()
     QVERIFY(window->GetViews().isEmpty());
     QCOMPARE(window->findChildren<BorvPlayer *>(),
              QList<BorvPlayer *>{window->GetPlayerLayoutPanel()->GetPlaceholderView()->GetPlayer()});
+}
+
+// The layout shown last is not kept by a window going back to the pool: the alert window, made
+// before the clean-up or after it, starts the next taker without it.
+void TestLiveviewSim::pooledWindowKeepsNoShownLayout_data()
+{
+    QTest::addColumn<bool>("alertWindowBefore");
+    QTest::newRow("alert window made during the session") << true;
+    QTest::newRow("alert window made after the clean-up") << false;
+}
+
+void TestLiveviewSim::pooledWindowKeepsNoShownLayout()
+{
+    QFETCH(bool, alertWindowBefore);
+    auto window = OpenWindow();
+    window->Activate();
+    QCOMPARE(window->GetCurLayoutId(), 11);
+    if (alertWindowBefore) {
+        window->SlotOpenAlertManagement();
+        QVERIFY(!window->GetAlertWidget()->GetLayoutConf().isNull());
+        window->GetAlertWidget()->hide();
+    }
+    window->ResetDefault();
+    QTRY_COMPARE_WITH_TIMEOUT(BorvPlayer::GetPlayerCount(), 0, kWaitMs);
+    window->SlotOpenAlertManagement();
+    LiveviewAlertWidget *alerts = window->GetAlertWidget();
+    QVERIFY(alerts->GetLayoutConf().isNull());
+    QVERIFY(alerts->GetSettingsPage()->GetLayoutData().isNull());
+    alerts->hide();
 }
 
 void TestLiveviewSim::comboAndDefaultLayout()

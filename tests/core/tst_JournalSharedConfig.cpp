@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "common/JournalCapture.h"
+#include "core/BorvIpcConfig.h"
 #include "core/BorvSharedConfig.h"
 #include "core/BorvSharedMemory.h"
 #include "core/JournalConfigurer.h"
@@ -59,6 +60,34 @@ int ChildHold(const QString &identifier)
     return QCoreApplication::exec();
 }
 
+// A record of one number that counts how often it is read from a stream or copied.
+class CountedConfig : public BorvIpcConfig
+{
+public:
+    explicit CountedConfig(int value = 0) : value(value) {}
+    BorvIpcConfig *Clone() const override
+    {
+        ++clones;
+        return new CountedConfig(value);
+    }
+    bool operator==(const BorvIpcConfig &other) const override
+    {
+        return value == static_cast<const CountedConfig &>(other).value;
+    }
+    void ToOutStream(QDataStream &out) const override { out << value; }
+    void FromInStream(QDataStream &in) override
+    {
+        ++reads;
+        in >> value;
+    }
+
+    int value;
+    static int clones;
+    static int reads;
+};
+int CountedConfig::clones = 0;
+int CountedConfig::reads = 0;
+
 }  // namespace
 
 class TestJournalSharedConfig : public QObject
@@ -69,6 +98,8 @@ private slots:
     void killedLastUserLeavesDefaults();
     void contentSurvivesFirstProcess();
     void pullReportsChangeOnce();
+    void pullRemakesRecordOnlyOnChange_data();
+    void pullRemakesRecordOnlyOnChange();
     void levelFollowsPull();
     void recordLargerThanSegment();
     void refusedSegmentKeepsPrivateConfiguration();
@@ -176,6 +207,66 @@ void TestJournalSharedConfig::pullReportsChangeOnce()
     QCOMPARE(reader.GetTimeUnit(), JOURNAL_TIME_UNIT_MILLISECOND);
     reader.SharedConfig()->PullConfig();
     QCOMPARE(changed.count(), 1);
+}
+
+// The poll runs every second for the life of the program: while nothing changed it leaves the
+// record and its kept copy as they are (made again, they move about the heap); a change of the
+// segment by another process, or of the record here that was not written out, is read as
+// before.
+void TestJournalSharedConfig::pullRemakesRecordOnlyOnChange_data()
+{
+    QTest::addColumn<int>("written");  // what the other process writes before the pull (0: none)
+    QTest::addColumn<int>("local");    // what this process sets without writing it (0: none)
+    QTest::addColumn<int>("reads");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<int>("changes");
+    QTest::newRow("nothing changed") << 0 << 0 << 0 << 1 << 0;
+    QTest::newRow("the other process wrote the same") << 1 << 0 << 0 << 1 << 0;
+    QTest::newRow("the other process wrote a change") << 7 << 0 << 1 << 7 << 1;
+    QTest::newRow("changed here, not written") << 0 << 5 << 1 << 1 << 1;
+    QTest::newRow("changed here and by the other") << 7 << 5 << 1 << 7 << 1;
+}
+
+void TestJournalSharedConfig::pullRemakesRecordOnlyOnChange()
+{
+    QFETCH(int, written);
+    QFETCH(int, local);
+    QFETCH(int, reads);
+    QFETCH(int, value);
+    QFETCH(int, changes);
+    const QString key = JournalCapture::UniqueIdentifier(QStringLiteral("counted"));
+    BorvSharedConfig creator(nullptr, key, 64);
+    auto *created = new CountedConfig(1);
+    creator.InitConfig(created);
+    BorvSharedConfig reader(nullptr, key, 64);
+    auto *read = new CountedConfig();
+    reader.InitConfig(read);
+    QVERIFY(reader.SharedMemory()->IsAttached());
+    QCOMPARE(read->value, 1);
+    reader.PullConfig();  // a first poll over the segment as it was read at the start
+    QSignalSpy changed(&reader, &BorvSharedConfig::SigConfigChanged);
+    if (written) {
+        created->value = written;
+        creator.PushConfig();
+    }
+    if (local) {
+        read->value = local;
+    }
+    CountedConfig::clones = 0;
+    CountedConfig::reads = 0;
+    reader.PullConfig();
+    QCOMPARE(CountedConfig::reads, reads);
+    QCOMPARE(read->value, value);
+    QCOMPARE(changed.count(), changes);
+    if (reads == 0) {
+        QCOMPARE(CountedConfig::clones, 0);
+    }
+    // A second poll over nothing new remakes nothing.
+    CountedConfig::clones = 0;
+    CountedConfig::reads = 0;
+    reader.PullConfig();
+    QCOMPARE(CountedConfig::reads + CountedConfig::clones, 0);
+    QCOMPARE(changed.count(), changes);
 }
 
 // The level check reads a copy of the levels: it must follow another process's change at the

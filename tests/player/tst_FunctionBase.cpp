@@ -2,7 +2,8 @@
 // of stops as a layout change or a closed Live View makes, each asking the heap to give back from
 // its callback as the engine player's stop does; the worker threads that ran them have ended by
 // the time the heap's settled round runs, so that the small blocks each kept of what it freed are
-// given back too.
+// given back too, and their thread objects (made on the GUI thread among the players' blocks) are
+// deleted by then rather than kept by the pool for later jobs.
 #include <QSet>
 #include <QThread>
 #include <QThreadPool>
@@ -31,8 +32,10 @@ struct Record
     std::mutex lock;
     QSet<QThread *> threads;
     std::atomic<int> ended{0};
-    // Threads ended when each round of the heap ran.
+    std::atomic<int> deleted{0};
+    // Threads ended, and thread objects deleted, when each round of the heap ran.
     std::vector<int> endedAtRound;
+    std::vector<int> deletedAtRound;
 };
 
 class RecordingStop : public FunctionBase
@@ -50,6 +53,7 @@ public:
             std::shared_ptr<Record> record = m_record;
             QObject::connect(
                 thread, &QThread::finished, thread, [record] { ++record->ended; }, Qt::DirectConnection);
+            QObject::connect(thread, &QObject::destroyed, [record] { ++record->deleted; });
         }
         ++m_record->started;
         m_record->allStarted.notify_all();
@@ -112,6 +116,7 @@ void tst_FunctionBase::stopThreadsEndBeforeTheSettledRound()
     ProcessMemory::SetTrimmer([record] {
         std::lock_guard<std::mutex> locker(record->lock);
         record->endedAtRound.push_back(record->ended.load());
+        record->deletedAtRound.push_back(record->deleted.load());
     });
     for (int i = 0; i < stops; ++i) {
         RunConcurrentFunc(new RecordingStop(record));
@@ -128,6 +133,8 @@ void tst_FunctionBase::stopThreadsEndBeforeTheSettledRound()
         return record->endedAtRound.empty() ? -1 : record->endedAtRound.back();
     };
     QTRY_COMPARE_WITH_TIMEOUT(endedAtLastRound(), usedThreads(), ProcessMemory::kSettleMs * 3);
+    std::lock_guard<std::mutex> locker(record->lock);
+    QCOMPARE(record->deletedAtRound.back(), stops);
 }
 
 QTEST_MAIN(tst_FunctionBase)
