@@ -15,6 +15,7 @@
 #include "RawServer.h"
 #include "RtspCamera.h"
 #include "common/JournalCapture.h"
+#include "common/TestSupport.h"
 #include "media/BaseThread.h"
 #include "media/BlockFifo.h"
 #include "media/ESFormat.h"
@@ -24,6 +25,7 @@
 #include "media/MediaAgent.h"
 #include "media/ModuleBase.h"
 #include "media/rtsp/DemuxRtsp.h"
+#include "media/rtsp/RtspBackoff.h"
 #include "media/rtsp/RtspSession.h"
 
 namespace {
@@ -38,6 +40,15 @@ qint64 FastNow()
 {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() * 20;
+}
+
+// A clock that moves only when the test moves it, counting the looks at it.
+std::atomic<qint64> g_steppedNow{0};
+std::atomic<int> g_steppedReads{0};
+qint64 SteppedNow()
+{
+    ++g_steppedReads;
+    return g_steppedNow.load();
 }
 
 sMediaInfo Live(const QString &url, int transport, bool audio = false)
@@ -308,36 +319,56 @@ void tst_RtspPlay::keepAliveInsideTheSessionTimeout()
                      Live(camera.Url(QStringLiteral("/mjpeg")), RTSP_TRANSPORT_UDP));
     FrameSink sink(&agent);
     QCOMPARE(AgentPlay::PlayOnWorker(agent), 0);
-    QTest::qWait(6000);
+    // Five keep-alives at about half the time-out: the session has outlived two of its time-outs.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        camera.Count(QStringLiteral("GET_PARAMETER")) + camera.Count(QStringLiteral("OPTIONS")) >= 5, 20000);
     const int shown = sink.frames.size();
     QTRY_VERIFY_WITH_TIMEOUT(sink.frames.size() >= shown + 10, 5000);
     QCOMPARE(agent.Stop(), 0);
     // One session from start to end, kept alive at about half its time-out.
     QCOMPARE(camera.Count(QStringLiteral("PLAY")), 1);
-    QVERIFY(camera.Count(QStringLiteral("GET_PARAMETER")) + camera.Count(QStringLiteral("OPTIONS")) >= 4);
+    QVERIFY(camera.Count(QStringLiteral("GET_PARAMETER")) + camera.Count(QStringLiteral("OPTIONS")) >= 5);
 }
 
 void tst_RtspPlay::vanishedCameraComesBack()
 {
     JournalCapture journal;
+    g_steppedNow = RtspSession::Now();
+    RtspSession::SetNowSource(&SteppedNow);
     MediaAgent agent(MEDIA_PLAYER_MODE_LIVEVIEW,
                      Live(m_camera.Url(QStringLiteral("/h264")), RTSP_TRANSPORT_TCP));
     FrameSink sink(&agent);
     QCOMPARE(AgentPlay::PlayOnWorker(agent), 0);
     QTRY_VERIFY_WITH_TIMEOUT(sink.frames.size() >= 5, 20000);
     m_camera.Kill();
-    QTest::qWait(500);
-    const int before = sink.frames.size();
-    QTest::qWait(3500);
-    // Frames stopped; attempts went out after 0, 0.5, 1.5 and 3.5 s: no busy loop.
+    const auto attempts = [&journal] {
+        return journal.Lines().filter(QStringLiteral("VerifyRtspConnection failed")).size();
+    };
+    // The first attempt goes out at once, each later one after its pause on the clock (0.5, 1
+    // and 2 s): while the clock stands still the pause only looks at it, no busy loop.
+    int before = -1;
+    int tried = 0;
+    for (const qint64 pauseMs :
+         {qint64(0), RtspBackoff::kFirstMs, 2 * RtspBackoff::kFirstMs, 4 * RtspBackoff::kFirstMs}) {
+        g_steppedNow += pauseMs;
+        QTRY_COMPARE_WITH_TIMEOUT(attempts(), tried + 1, TestSupport::kWaitMs);
+        ++tried;
+        if (before < 0)
+            before = sink.frames.size();
+        const int reads = g_steppedReads;
+        QTRY_VERIFY_WITH_TIMEOUT(g_steppedReads > reads + 1, TestSupport::kWaitMs);
+        QCOMPARE(attempts(), tried);
+    }
+    // Frames stopped.
     QVERIFY(sink.frames.size() <= before + 1);
-    const int attempts = journal.Lines().filter(QStringLiteral("VerifyRtspConnection failed")).size();
-    QVERIFY2(attempts >= 2 && attempts <= 5, qPrintable(QString::number(attempts)));
     // Each refused attempt is the demuxer's to report: the network library's own message about
     // it is no decoder error.
     for (const QString &line : journal.Lines())
         QVERIFY2(!line.contains(QLatin1String("[decoder/error]")), qPrintable(line));
     QVERIFY2(m_camera.Restart(), qPrintable(m_camera.ErrorText()));
+    // The steady clock from here: the pause under way ends within the seconds the stepped clock
+    // ran ahead of it, and a session that fails again waits real pauses.
+    RtspSession::SetNowSource(nullptr);
     const int resumed = sink.frames.size();
     // The next attempt comes at most 10 s after the camera is back. Under a full parallel test
     // run the restarted camera has been seen to answer its first sessions only after the
@@ -408,13 +439,16 @@ void tst_RtspPlay::stopWhileConnecting()
 {
     // A camera that accepts the connection and never answers.
     RawServer server;
-    server.Push([&server](int fd) { server.WaitClose(fd); });
+    server.Push([&server](int fd) {
+        server.ReadRequest(fd);
+        server.WaitClose(fd);
+    });
     GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_LIVEVIEW);
     DemuxRtsp demux(QStringLiteral("rtsp://camuser:Pa55word@127.0.0.1:%1/h264").arg(server.Port()), &info);
     std::atomic<int> result{-1};
     std::thread opener([&] { result = demux.Open(nullptr); });
-    QTRY_COMPARE(server.Accepted(), 1);
-    QTest::qWait(300);
+    // Its first request read, unanswered: the opener waits for the answer.
+    QTRY_VERIFY(!server.Received().value(0).isEmpty());
     QCOMPARE(result.load(), -1);
     QVERIFY(AbortEndsItPromptly(demux, result));
     opener.join();
@@ -428,8 +462,12 @@ void tst_RtspPlay::stopWhileWaitingForFrames()
     DemuxRtsp demux(m_camera.Url(QStringLiteral("/silent")), &info);
     QCOMPARE(demux.Open(nullptr), int(DEMUX_SUCCESS));
     std::atomic<int> result{-1};
-    std::thread reader([&] { result = demux.Demux(); });
-    QTest::qWait(300);
+    std::atomic<bool> reading{false};
+    std::thread reader([&] {
+        reading = true;
+        result = demux.Demux();
+    });
+    QTRY_VERIFY(reading.load());
     QCOMPARE(result.load(), -1);
     QVERIFY(AbortEndsItPromptly(demux, result));
     reader.join();
