@@ -351,8 +351,9 @@ void tst_RtspPlay::vanishedCameraComesBack()
     for (const qint64 pauseMs :
          {qint64(0), RtspBackoff::kFirstMs, 2 * RtspBackoff::kFirstMs, 4 * RtspBackoff::kFirstMs}) {
         g_steppedNow += pauseMs;
-        QTRY_COMPARE_WITH_TIMEOUT(attempts(), tried + 1, TestSupport::kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(attempts() > tried, TestSupport::kWaitMs);
         ++tried;
+        QCOMPARE(attempts(), tried);
         if (before < 0)
             before = sink.frames.size();
         const int reads = g_steppedReads;
