@@ -233,6 +233,8 @@ public:
     bool IsValidityPolling() const { return m_validityTimerId != 0 || m_validityReqId != 0; }
     int GetValidityRequestId() const { return m_validityReqId; }
     bool IsTickRunning() const { return m_tickTimerId != 0; }
+    // The tick's timer (0 when stopped): a test delivers ticks with it rather than wait for them.
+    int GetTickTimerId() const { return m_tickTimerId; }
     bool IsRepeatRetryPending() const;
     bool IsFlushingHeader() const;
     const FisheyeRegionInfo &GetRememberedRegion(int view) const { return m_regions[view]; }

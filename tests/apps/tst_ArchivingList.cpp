@@ -1082,7 +1082,7 @@ void tst_ArchivingList::batchSelection()
     table.SlotUpdateFilter(QStringLiteral("ni"));
     QCOMPARE(ShownNames(table), QStringList{"Night"});
     TickTask(table, 9);
-    QTest::qWait(20);
+    QCoreApplication::sendPostedEvents(&table, QEvent::MetaCall);  // a refilter the tick deferred
     QCOMPARE(table.GetCheckedArchIdList(), QStringList{"9"});
     table.SlotUpdateFilter(QString());
     // Preview shows the ticked rows only; the all-tasks row ticked shows alone.

@@ -373,7 +373,10 @@ void tst_AudioThreadsConcurrency::stopRules()
         QVERIFY(!thread->isRunning());
         QCOMPARE(thread->GetRequester(), static_cast<QWidget *>(nullptr));
     } else {
-        QTest::qWait(200);
+        // The playback goes on: more sound reaches the speaker, and nothing queued stops it.
+        const qint64 before = m_device->BytesWritten();
+        QTRY_VERIFY_WITH_TIMEOUT(m_device->BytesWritten() > before, kWaitMs);
+        QCoreApplication::processEvents();
         QCOMPARE(stopped.count(), 0);
         QVERIFY(thread->isRunning());
         thread->Stop(requester);
@@ -422,8 +425,11 @@ void tst_AudioThreadsConcurrency::alertPlaysAndFlushes()
     m_device->SetGated(false);
     QVERIFY(Alert("tone_ms", 100));
     QTRY_VERIFY_WITH_TIMEOUT(m_device->BytesWritten() - before >= qint64(100) * kBytesPerMs, kWaitMs);
-    QTest::qWait(100);
-    QVERIFY(m_device->BytesWritten() - before <= qint64(100) * kBytesPerMs + 4);
+    // A last sound comes after anything left of the ones before (one stream, one mixer input):
+    // once it is out, nothing more than that one period has.
+    QVERIFY(Alert("tone_ms", 50));
+    QTRY_VERIFY_WITH_TIMEOUT(m_device->BytesWritten() - before >= qint64(150) * kBytesPerMs, kWaitMs);
+    QVERIFY(m_device->BytesWritten() - before <= qint64(150) * kBytesPerMs + 4);
 }
 
 void tst_AudioThreadsConcurrency::alertSurvivesBadParts_data()
@@ -465,7 +471,10 @@ void tst_AudioThreadsConcurrency::alertSignOutEndsBlockedRead()
     AudioAlertThread *thread = AudioAlertThread::GetInstance();
     thread->Start();
     QTRY_COMPARE_WITH_TIMEOUT(AlertsOpen(), 1, kWaitMs);
-    QTest::qWait(100);
+    // A sound through the stream: the thread is past its connection, reading the parts.
+    const qint64 before = m_device->BytesWritten();
+    QVERIFY(Alert("tone_ms", 20));
+    QTRY_COMPARE_WITH_TIMEOUT(m_device->BytesWritten() - before, qint64(20) * kBytesPerMs, kWaitMs);
     QElapsedTimer clock;
     clock.start();
     thread->Destroy();
@@ -480,7 +489,8 @@ void tst_AudioThreadsConcurrency::alertSignOutEndsBlockedRead()
 // ---- Races ---------------------------------------------------------------------------------
 
 // Every start is answered by exactly one stop notice, whether the stop comes before the worker
-// ran, while it connects, or while it plays; a notice of an earlier playback never ends a later.
+// ran, after the pending events, once the worker has started (its notice still queued), or once
+// that notice has started the stop timer; a notice of an earlier playback never ends a later.
 void tst_AudioThreadsConcurrency::patternStartStopRaces()
 {
     Json::Value set(Json::objectValue);
@@ -489,17 +499,21 @@ void tst_AudioThreadsConcurrency::patternStartStopRaces()
     AudioPatternThread *thread = AudioPatternThread::GetInstance();
     thread->Stop(nullptr);
     QWidget requester;
+    QSignalSpy started(thread, &AudioPatternThread::SigAudioStart);
     QSignalSpy stopped(thread, &AudioPatternThread::SigAudioStop);
     const int rounds = 24;
     for (int i = 0; i < rounds; ++i) {
         thread->Stop(nullptr);
+        started.clear();
         stopped.clear();
         thread->SetPatternInfo(&requester, Pattern(4, QStringLiteral("Bell.mp3"), 30, true));
         thread->Start();
-        if (i % 3 == 1) {
-            QTest::qWait(i * 4);
-        } else if (i % 3 == 2) {
+        if (i % 4 == 1) {
             QCoreApplication::processEvents();
+        } else if (i % 4 == 2) {
+            QTRY_COMPARE_WITH_TIMEOUT(started.count(), 1, kWaitMs);
+        } else if (i % 4 == 3) {
+            QTRY_VERIFY_WITH_TIMEOUT(thread->IsStopTimerActive(), kWaitMs);
         }
         thread->Stop(&requester);
         QCOMPARE(stopped.count(), 1);
@@ -509,7 +523,8 @@ void tst_AudioThreadsConcurrency::patternStartStopRaces()
     stopped.clear();
     thread->SetPatternInfo(&requester, Pattern(4, QStringLiteral("Bell.mp3"), 30, true));
     thread->Start();
-    QTest::qWait(300);
+    // Its own started notice is delivered after every notice queued before it.
+    QTRY_VERIFY_WITH_TIMEOUT(thread->IsStopTimerActive(), kWaitMs);
     QCOMPARE(stopped.count(), 0);
     QVERIFY(thread->isRunning());
     thread->Stop(nullptr);
@@ -522,8 +537,13 @@ void tst_AudioThreadsConcurrency::alertStartDestroyRaces()
     for (int i = 0; i < 20; ++i) {
         thread->Start();
         thread->Start();  // only logs while it runs
-        if (i % 2) {
-            QTest::qWait(i * 5);
+        // Destroyed at once or after the pending events (in its connection delay), or past the
+        // delay (the mixer input taken) with a sound on its way.
+        if (i % 4 == 1) {
+            QCoreApplication::processEvents();
+        } else if (i % 4 == 3) {
+            QTRY_COMPARE_WITH_TIMEOUT(AudioMixerThread::GetInstance()->GetOwner(MIXER_INPUT_ALERT),
+                                      static_cast<const void *>(thread), kWaitMs);
             Alert("tone_ms", 20);
         }
         thread->Destroy();

@@ -184,10 +184,11 @@ void tst_DetectValueConcurrency::stopWhileBlocked()
     QMetaObject::invokeMethod(m_worker, "SlotStartTimer", Qt::QueuedConnection);
     QTRY_VERIFY_WITH_TIMEOUT(m_readers.Last() && m_readers.Last()->blocked == 1, 20000);
     std::shared_ptr<BlockingReader> reader = m_readers.Last();
-    // The stop waits behind the blocked read; a released part lets it through, and then no more
-    // reads come (the stopped worker deletes its reader and rearms nothing).
+    // The stop waits behind the blocked read (posted to the worker's thread, held in the read);
+    // a released part lets it through, and then no more reads come (the stopped worker deletes
+    // its reader and rearms nothing).
     QMetaObject::invokeMethod(m_worker, "SlotStopTimer", Qt::QueuedConnection);
-    QTest::qWait(50);
+    QCOMPARE(reader->blocked.load(), 1);
     QCOMPARE(reader->reads.load(), 1);
     reader->Release();
     QTRY_VERIFY_WITH_TIMEOUT(reader.use_count() == 2, 20000);  // the worker let its reader go (the list and this hold it)

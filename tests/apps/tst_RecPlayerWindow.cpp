@@ -218,6 +218,17 @@ public:
     using RecordingPlayerWidget::SetNormalGeometry;
 };
 
+// One tick of the window's timer, delivered now.
+bool Tick(ProbeWindow *w)
+{
+    if (!w->IsTickRunning()) {
+        return false;
+    }
+    QTimerEvent tick(w->GetTickTimerId());
+    QCoreApplication::sendEvent(w, &tick);
+    return true;
+}
+
 struct Budget
 {
     int occupied = 0;
@@ -506,7 +517,8 @@ void tst_RecPlayerWindow::endOfItem()
     const int created = FakeEngine::Created();
     // 100 s of 100 still plays; the tick keeps the row.
     g_now += 100999;
-    QTest::qWait(3 * RecordingPlayerWidget::kTickMs);
+    QVERIFY(Tick(w));
+    QCoreApplication::processEvents();
     QCOMPARE(w->GetCurRow(), startRow);
     QCOMPARE(w->GetPlayState(), 2);
     g_now += 1;
@@ -795,7 +807,9 @@ void tst_RecPlayerWindow::repeatAllRetriesOneRound()
     QTRY_COMPARE(w->GetCurRow(), 2);
     // Every row was tried once: no further retry.
     QVERIFY(!w->IsRepeatRetryPending());
-    QTest::qWait(3 * RecordingPlayerWidget::kRepeatRetryMs);
+    QVERIFY(Tick(w));  // the other way to a repeat
+    QCoreApplication::processEvents();
+    QVERIFY(!w->IsRepeatRetryPending());
     QCOMPARE(w->GetCurRow(), 2);
     // A user's play starts a new round, and a stop ends it.
     w->SlotPlayItemOnPlaylist(w->GetPlaylistModel()->index(0, 0));

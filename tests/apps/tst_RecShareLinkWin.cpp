@@ -476,14 +476,16 @@ void tst_RecShareLinkWin::screenshots()
         "evtHash": "4f0c2a",
         "evtEmbeddedCode": "<iframe width=\"640\" height=\"360\" src=\"/webapi/entry.cgi?api=BORV.Vantory.Recording.ShareRecording&version=1&method=PlayHtmlEmbedded&evtHash=4f0c2a\" allowfullscreen></iframe>"})")));
     QTest::mouseClick(Buttons(m_window->GetLinkPage(), "BtnCpyXs").first(), Qt::LeftButton);
-    QTest::qWait(100);
+    QTRY_COMPARE(Status(m_window)->GetTextLabel()->GetCompleteText(), QStringLiteral("Copied to clipboard."));
+    QCoreApplication::processEvents();  // the layouts the confirmation asked for
     QVERIFY(m_window->grab().save(folder + QStringLiteral("/share-link-x%1.png").arg(scale)));
     m_window->GetTabWidget()->setCurrentIndex(1);
-    QTest::qWait(100);
+    QTRY_VERIFY(m_window->GetEmbeddedPage()->isVisible());
+    QCoreApplication::processEvents();
     QVERIFY(m_window->grab().save(folder + QStringLiteral("/share-link-embedded-x%1.png").arg(scale)));
     delete m_window;
     QVERIFY(Open(ParseJsonOk(R"({"evtDownloadLink": "/sharing/download/77aa"})")));
-    QTest::qWait(100);
+    QCoreApplication::processEvents();
     QVERIFY(m_window->grab().save(folder + QStringLiteral("/share-link-unsupported-x%1.png").arg(scale)));
 }
 

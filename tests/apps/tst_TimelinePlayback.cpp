@@ -12,6 +12,7 @@
 // so that D+7200 .. D+9000 is a gap of every channel.
 #include <QtTest>
 
+#include <algorithm>
 #include <atomic>
 #include <memory>
 #include <tuple>
@@ -460,7 +461,9 @@ void TestTimelinePlayback::pausedSeekAndItsCancel()
     w->StopRec();
     QVERIFY(!w->IsPausedSeekDelayActive());
     QCOMPARE(w->GetStatus(), TL_STATUS_STOPPED);
-    QTest::qWait(TimelineWidget::kPausedSeekDelayMs + 100);
+    // With the delay's timer stopped, nothing left pending pauses the stopped window.
+    QCoreApplication::processEvents();
+    QVERIFY(!w->IsPausedSeekDelayActive());
     QCOMPARE(w->GetStatus(), TL_STATUS_STOPPED);
 }
 
@@ -795,12 +798,17 @@ void TestTimelinePlayback::cleanUpAbortsLatestDate()
     slow["delay_ms"] = 400;
     QVERIFY(Control(slow));
     w->LoadLatestVdoDate();
-    QVERIFY(w->GetLatestDateReqId() > 0);
+    const int request = w->GetLatestDateReqId();
+    QVERIFY(request > 0);
+    QSignalSpy removed(BorvWebApiMgr::GetInstance(), &BorvWebApiMgr::SigReqRemoved);
     // The pooled window is handed back before the reply: the reply moves no date.
     w->ResetDefault();
     QCOMPARE(w->GetLatestDateReqId(), 0);
     const QDate after = w->GetDatePicker()->GetSelectedDate();
-    QTest::qWait(700);
+    // The request has ended, aborted or answered (its callback runs before it is removed).
+    QTRY_VERIFY_WITH_TIMEOUT(std::any_of(removed.cbegin(), removed.cend(),
+                                         [request](const QList<QVariant> &args) { return args.at(0).toInt() == request; }),
+                             kWaitMs);
     QCOMPARE(w->GetDatePicker()->GetSelectedDate(), after);
 }
 

@@ -167,6 +167,9 @@ private:
     UserAppWidget *Open();
     UserController *Controller() const { return m_app->GetController(); }
     bool Idle() const;
+    // Runs what the last step left pending (deferred deletions too) and waits until every request
+    // sent has been answered: what the step sent is then in the server's record.
+    bool Settled();
     UserEditor *OpenEditor(int userId);
     UserAddWizard *OpenWizard();
     UserProfileSelector *OpenUserSelector(const QList<int> &ids);
@@ -230,7 +233,7 @@ void tst_UserAccounts::cleanup()
     if (m_app) {
         m_app->close();
     }
-    QTest::qWait(50);
+    QVERIFY(Settled());  // what the closes sent goes out before the task queue stops
     TaskQueueMgr::GetInstance()->SlotStop();
     WebSocketNotifier::GetInstance()->DeActivate();
     WindowMgr::FreeInstance();
@@ -277,6 +280,18 @@ int tst_UserAccounts::CountCalls(const char *api, const char *method)
 bool tst_UserAccounts::Idle() const
 {
     return m_app && m_app->GetController()->IsUserDataReady();
+}
+
+bool tst_UserAccounts::Settled()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return QTest::qWaitFor(
+        [] {
+            const BorvWebApiMgr *mgr = BorvWebApiMgr::GetInstance();
+            return mgr->GetReqIdList(false).isEmpty() && mgr->GetReqIdList(true).isEmpty();
+        },
+        kWaitMs);
 }
 
 UserAppWidget *tst_UserAccounts::Open()
@@ -625,7 +640,7 @@ void tst_UserAccounts::photoSelector()
     selector.CommitChange();
     QVERIFY(!selector.IsDirty());
     QVERIFY(!selector.HasNewHandle());
-    QTest::qWait(200);
+    QVERIFY(Settled());
     QCOMPARE(Runtime()["cancelled"].size(), 2u);
 
     // An account without a photo: removing leaves the selector clean.
@@ -924,7 +939,7 @@ void tst_UserAccounts::editorPhotoQuestion()
     const QString question = QStringLiteral("The user's photo will be deleted. Do you want to continue?");
     QTRY_VERIFY_WITH_TIMEOUT(BoxWith(question), kWaitMs);
     BoxWith(question)->GetButton(MSG_BTN_NO)->click();
-    QTest::qWait(100);
+    QVERIFY(Settled());
     QVERIFY(Calls("EditUser").isEmpty());
     QVERIFY(!editor->IsMasking());
     QPointer<UserEditor> alive(editor);
@@ -976,7 +991,7 @@ void tst_UserAccounts::editorUploadKeptOrCancelled()
     QCOMPARE(params["photoHeight"].asInt(), 100);
     QTRY_VERIFY_WITH_TIMEOUT(Idle() && Controller()->GetUserById(3).PhotoName() == QString::fromStdString(second),
                              kWaitMs);
-    QTest::qWait(200);
+    QVERIFY(Settled());
     QCOMPARE(Runtime()["cancelled"].size(), 1u);
     QCOMPARE(Runtime()["kept"][0].asString(), second);
 }
@@ -1029,8 +1044,9 @@ void tst_UserAccounts::wizard()
         select->GetNewButton()->setChecked(true);
     }
     for (int guard = 0; guard < 20 && !wizard->IsLastPage(wizard->CurrentPage()); ++guard) {
+        BorvWizardPage *from = wizard->CurrentPage();
         wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
-        QTest::qWait(20);
+        QTRY_VERIFY_WITH_TIMEOUT(wizard->CurrentPage() != from, kWaitMs);
     }
     route = wizard->GetHistory();
     const int sections = int(Privilege::GetSectionList().size());
@@ -1063,7 +1079,7 @@ void tst_UserAccounts::wizard()
     QTRY_VERIFY_WITH_TIMEOUT(Idle() && Controller()->IsUserNameExisted(QStringLiteral("newcomer")), kWaitMs);
     // The form was committed before closing: the new account's photo is not cancelled.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QTest::qWait(200);
+    QVERIFY(Settled());
     QCOMPARE(Runtime()["cancelled"].size(), 0u);
     QCOMPARE(Runtime()["kept"][0].asString(), stored);
 }
@@ -1079,7 +1095,7 @@ void tst_UserAccounts::wizardBackAndRefusal()
     UserInfoForm *form = info->GetForm();
     // Next with an empty name: the warning, no move.
     wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
-    QTest::qWait(50);
+    QVERIFY(Settled());
     QCOMPARE(wizard->CurrentPage(), info);
     QCOMPARE(StatusOf(wizard->GetBottomBar()), kInvalid);
     QCOMPARE(form->GetNameEdit()->toolTip(), QStringLiteral("No user name was entered."));
@@ -1093,7 +1109,7 @@ void tst_UserAccounts::wizardBackAndRefusal()
     QTRY_COMPARE_WITH_TIMEOUT(wizard->CurrentPage(), static_cast<BorvWizardPage *>(info), kWaitMs);
     QCOMPARE(form->GetNameEdit()->text(), QStringLiteral("later"));
     QCOMPARE(form->GetPasswordEdit()->text(), QStringLiteral("Sunny1234"));
-    QTest::qWait(100);
+    QVERIFY(Settled());
     QCOMPARE(CountCalls("BORV.Vantory.UserPrivilege", "CheckPwdrules") - rulesBefore, 1);
 
     // The profile page refuses Next with nothing chosen.
@@ -1102,7 +1118,7 @@ void tst_UserAccounts::wizardBackAndRefusal()
     auto *select = qobject_cast<UserProfileSelectPage *>(wizard->CurrentPage());
     select->GetProfileBox()->setCurrentIndex(-1);
     wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
-    QTest::qWait(50);
+    QVERIFY(Settled());
     QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(select));
     QCOMPARE(StatusOf(wizard->GetBottomBar()), kInvalid);
 }
@@ -1202,7 +1218,7 @@ void tst_UserAccounts::userSelector()
     QCOMPARE(selector->GetTypeBox()->isEnabled(), typeEnabled);
     BorvBottomBar *bar = selector->GetTabs()->GetBottomBar();
     bar->GetButton(BOTTOM_BTN_SAVE)->click();
-    QTest::qWait(100);
+    QVERIFY(Settled());
     QVERIFY(Calls("EditPrivilege").isEmpty());
     QCOMPARE(StatusOf(bar), shown.isEmpty() ? kInvalid : QStringLiteral("No settings were changed."));
 
@@ -1247,7 +1263,7 @@ void tst_UserAccounts::selectorQuestions()
     const QString shared = QStringLiteral("Editing this privilege profile might affect other users.");
     QTRY_VERIFY_WITH_TIMEOUT(BoxWith(shared), kWaitMs);
     BoxWith(shared)->GetButton(MSG_BTN_NO)->click();
-    QTest::qWait(100);
+    QVERIFY(Settled());
     QVERIFY(Calls("EditPrivilege").isEmpty());
     QCOMPARE(CountCalls("BORV.Vantory.DualAuth", "CheckProfile"), 0);
 
@@ -1263,7 +1279,7 @@ void tst_UserAccounts::selectorQuestions()
     QVERIFY(BoxWith(rule)->GetMsgLabel()->text().contains(QStringLiteral("<b>Operators</b>")));
     QVERIFY(!selector->IsMasking());
     BoxWith(rule)->GetButton(MSG_BTN_NO)->click();
-    QTest::qWait(100);
+    QVERIFY(Settled());
     QVERIFY(Calls("EditPrivilege").isEmpty());
 
     // A failed check sends nothing and leaves the window unmasked.

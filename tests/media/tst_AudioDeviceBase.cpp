@@ -287,7 +287,8 @@ void tst_AudioDeviceBase::deferredLoadsQtModule()
     QCOMPARE(finished.at(0).at(0).toBool(), true);
     QVERIFY(device.GetRealDevice());
     QCOMPARE(device.GetRealDevice()->metaObject()->className(), "AudioDeviceQt");
-    QTest::qWait(50);
+    // The second start made no load of its own: nothing more is queued to say so.
+    QCoreApplication::processEvents();
     QCOMPARE(finished.count(), 1);
 }
 

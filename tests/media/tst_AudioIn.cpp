@@ -429,11 +429,11 @@ void tst_AudioIn::brokenUploadOpensAgain()
     QTRY_COMPARE(status.count(), 1);
     const QByteArray tone = PcmTone::Make(160, 8000, 1, 440);
     // The server cuts the upload after 3200 bytes; the writes after it fail, the upload is
-    // opened again and the sound goes on into the new one.
+    // opened again and the sound goes on into the new one. A chunk a look (each look asks the
+    // simulator), until the new upload has sound.
     QVERIFY(QTest::qWaitFor(
         [&] {
             m_mic->SlotAiCallback(tone);
-            QTest::qWait(5);
             return Uploads().size() == 2 && Uploads()[1]["size"].asInt() > 0;
         },
         20000));

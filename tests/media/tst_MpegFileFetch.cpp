@@ -55,11 +55,14 @@ QByteArray MovieBody(const QByteArray &record)
 const QByteArray kHead = "HTTP/1.0 200 OK\r\nContent-Type: video/mp4\r\n\r\n";
 
 // The next connection gets the answer head and a first box, then nothing until it closes.
-void AnswerThenFallSilent(RawServer &server)
+// `answered`, when given, is set once the head and the box are sent.
+void AnswerThenFallSilent(RawServer &server, std::atomic<bool> *answered = nullptr)
 {
-    server.Push([&server](int fd) {
+    server.Push([&server, answered](int fd) {
         server.ReadRequest(fd);
         RawServer::Send(fd, kHead + MakeBox("ftyp", "isom"));
+        if (answered)
+            *answered = true;
         server.WaitClose(fd);
     });
 }
@@ -304,7 +307,8 @@ void tst_MpegFileFetch::nullTypeBufferDoesNotConnect()
 void tst_MpegFileFetch::abortEndsABlockedRead()
 {
     RawServer server;
-    AnswerThenFallSilent(server);
+    std::atomic<bool> answered{false};
+    AnswerThenFallSilent(server, &answered);
     MpegFileFetch fetch("127.0.0.1", server.Port(), "/cam", "", "", false, 10);
     std::atomic<int> result{-1};
     std::atomic<unsigned> length{99};
@@ -314,8 +318,7 @@ void tst_MpegFileFetch::abortEndsABlockedRead()
         result = fetch.NextPartInfo(got, type, sizeof(type));
         length = got;
     });
-    QTRY_COMPARE(server.Accepted(), 1);
-    QTest::qWait(200);
+    QTRY_VERIFY(answered.load());  // then nothing more: the read waits for the next part
     QCOMPARE(result.load(), -1);
     QElapsedTimer timer;
     timer.start();

@@ -145,17 +145,20 @@ void tst_MpegFilePlay::abortEndsAWaitingRead()
     DemuxMpegFile demux(QStringLiteral("http://127.0.0.1:%1/sim/media/boxstream?fps=1").arg(m_sim.Port()),
                         &info);
     std::atomic<int> opened{-1};
+    std::atomic<bool> reading{false};
     std::atomic<int> result{-1};
     // The fetcher's socket belongs to the thread that opens, as on the demux thread.
     std::thread reader([&] {
         opened = demux.Open(nullptr);
         int last = opened;
+        reading = true;
         while (last == DEMUX_SUCCESS)
             last = demux.Demux();
         result = last;
     });
     QTRY_COMPARE_WITH_TIMEOUT(opened.load(), int(DEMUX_SUCCESS), 10000);
-    QTest::qWait(300);
+    // Reading: the first picture is a second away.
+    QTRY_VERIFY(reading.load());
     QElapsedTimer timer;
     timer.start();
     demux.Abort();

@@ -84,8 +84,8 @@ void tst_PipelineConcurrency::fourPlayersUnderControls()
             agent->GetBitRate();
             agent->GetLastVideoOutPts();
         }
-        QTest::qWait(0);
         QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     std::vector<std::unique_ptr<WorkerJob>> stops;
     for (auto &agent : agents) {

@@ -308,13 +308,15 @@ void tst_RtspPlay::keepAliveInsideTheSessionTimeout()
                      Live(camera.Url(QStringLiteral("/mjpeg")), RTSP_TRANSPORT_UDP));
     FrameSink sink(&agent);
     QCOMPARE(AgentPlay::PlayOnWorker(agent), 0);
-    QTest::qWait(6000);
+    // Five keep-alives at about half the time-out: the session has outlived two of its time-outs.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        camera.Count(QStringLiteral("GET_PARAMETER")) + camera.Count(QStringLiteral("OPTIONS")) >= 5, 20000);
     const int shown = sink.frames.size();
     QTRY_VERIFY_WITH_TIMEOUT(sink.frames.size() >= shown + 10, 5000);
     QCOMPARE(agent.Stop(), 0);
     // One session from start to end, kept alive at about half its time-out.
     QCOMPARE(camera.Count(QStringLiteral("PLAY")), 1);
-    QVERIFY(camera.Count(QStringLiteral("GET_PARAMETER")) + camera.Count(QStringLiteral("OPTIONS")) >= 4);
+    QVERIFY(camera.Count(QStringLiteral("GET_PARAMETER")) + camera.Count(QStringLiteral("OPTIONS")) >= 5);
 }
 
 void tst_RtspPlay::vanishedCameraComesBack()
@@ -408,13 +410,16 @@ void tst_RtspPlay::stopWhileConnecting()
 {
     // A camera that accepts the connection and never answers.
     RawServer server;
-    server.Push([&server](int fd) { server.WaitClose(fd); });
+    server.Push([&server](int fd) {
+        server.ReadRequest(fd);
+        server.WaitClose(fd);
+    });
     GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_LIVEVIEW);
     DemuxRtsp demux(QStringLiteral("rtsp://camuser:Pa55word@127.0.0.1:%1/h264").arg(server.Port()), &info);
     std::atomic<int> result{-1};
     std::thread opener([&] { result = demux.Open(nullptr); });
-    QTRY_COMPARE(server.Accepted(), 1);
-    QTest::qWait(300);
+    // Its first request read, unanswered: the opener waits for the answer.
+    QTRY_VERIFY(!server.Received().value(0).isEmpty());
     QCOMPARE(result.load(), -1);
     QVERIFY(AbortEndsItPromptly(demux, result));
     opener.join();
@@ -428,8 +433,12 @@ void tst_RtspPlay::stopWhileWaitingForFrames()
     DemuxRtsp demux(m_camera.Url(QStringLiteral("/silent")), &info);
     QCOMPARE(demux.Open(nullptr), int(DEMUX_SUCCESS));
     std::atomic<int> result{-1};
-    std::thread reader([&] { result = demux.Demux(); });
-    QTest::qWait(300);
+    std::atomic<bool> reading{false};
+    std::thread reader([&] {
+        reading = true;
+        result = demux.Demux();
+    });
+    QTRY_VERIFY(reading.load());
     QCOMPARE(result.load(), -1);
     QVERIFY(AbortEndsItPromptly(demux, result));
     reader.join();

@@ -108,8 +108,9 @@ void tst_RtspReconnect::backoffWaitsOnTheClock()
     std::thread waiter([&] { result = backoff.Wait(4) ? 1 : 0; });  // 4 s on the clock
     QTRY_VERIFY(g_reads.load() > 0);  // the wait has read the clock: it ends at +4000
     g_fakeNow += 3999;
-    // The clock is what counts: real time passing changes nothing.
-    QTest::qWait(3 * RtspBackoff::kSliceMs);
+    // The clock is what counts: the wait looks at it again, a millisecond short, and goes on.
+    const int reads = g_reads;
+    QTRY_VERIFY(g_reads.load() > reads + 1);
     QCOMPARE(result.load(), -1);
     g_fakeNow += 1;
     QTRY_COMPARE_WITH_TIMEOUT(result.load(), 1, 2000);
@@ -123,8 +124,9 @@ void tst_RtspReconnect::stopEndsTheWait()
     std::atomic<int> result{-1};
     QElapsedTimer timer;
     timer.start();
+    g_reads = 0;
     std::thread waiter([&] { result = backoff.Wait(50) ? 1 : 0; });
-    QTest::qWait(50);
+    QTRY_VERIFY(g_reads.load() > 0);  // waiting on the clock
     backoff.Stop();
     QTRY_COMPARE_WITH_TIMEOUT(result.load(), 0, 1000);
     QVERIFY(timer.elapsed() < 1000);

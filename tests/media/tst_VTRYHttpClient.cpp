@@ -281,8 +281,12 @@ void tst_VTRYHttpClient::refusesControlCharacters()
     QCOMPARE(client.SendRequest(), 3);
     QCOMPARE(client.SendFileRequest(0), 3);
     QCOMPARE(client.OpenRawDataUpload(), 3);
-    QTest::qWait(100);
-    QCOMPARE(server.Accepted(), 0);
+    // A request of the test's own after them: the server takes connections in order, so once
+    // this one is answered it has had any that the refused ones made.
+    VTRYHttpClient marker("127.0.0.1", server.Port(), "/marker", false, "", "pw", "", 30, 0, false);
+    QCOMPARE(marker.SendRequest(), 0);
+    QCOMPARE(server.Accepted(), 1);
+    QVERIFY(server.Received().value(0).contains("/marker"));
 }
 
 void tst_VTRYHttpClient::digestAnswer_data()

@@ -383,9 +383,10 @@ void tst_WsStreamPlay::pauseHoldsServerWithFullQueues()
     QCOMPARE(agent.Pause(), 0);
     QTRY_VERIFY_WITH_TIMEOUT(Sent(QStringLiteral("pause=true")), 5000);
     QTRY_VERIFY(StreamState()["paused"].asBool());
-    // One frame may have been on its way when the pause arrived; after it the server holds.
+    // One frame may have been on its way when the pause arrived; after it the server holds:
+    // its sender has come round to the pause (this stream's first).
     const int sent = StreamState()["sent"].asInt();
-    QTest::qWait(1000);
+    QTRY_VERIFY(StreamState()["held"].asInt() > 0);
     QVERIFY2(StreamState()["sent"].asInt() <= sent + 1,
              qPrintable(QStringLiteral("%1 -> %2").arg(sent).arg(StreamState()["sent"].asInt())));
     const int shown = sink.frames.size();

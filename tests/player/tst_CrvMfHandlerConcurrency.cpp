@@ -168,9 +168,11 @@ void TestCrvMfHandlerConcurrency::partsArriveOnTheGuiThread()
     connect(handler.get(), &CrvMfHandler::SigIoModuleStatusFetched, this, [&](const IoModuleStatusInfoList &) {
         order << QStringLiteral("io");
     });
+    // Each restart lands while parts flow: the next comes once a part has reached this thread.
     for (int round = 1; round <= 20; ++round) {
+        const int before = order.size();
         handler->Restart(Items(round));
-        QTest::qWait(5);
+        QTRY_VERIFY(order.size() > before);
     }
     QTRY_VERIFY(parts > 50);
     handler.reset();

@@ -26,6 +26,17 @@ protected:
     }
 };
 
+// Turns the event loop over what is pending, deferred deletions too; then the watchers left to
+// run anything.
+int Watchers()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return QCoreApplication::instance()
+        ->findChildren<FirstPaintWatcher *>(QString(), Qt::FindDirectChildrenOnly)
+        .size();
+}
+
 }  // namespace
 
 class TestFirstPaintWatcher : public QObject
@@ -67,7 +78,7 @@ void TestFirstPaintWatcher::runsAfterTheFirstPaint()
         paintsWhenRun = watched->paints;
     });
     // Nothing runs while the window is hidden, however long the event loop turns.
-    QTest::qWait(50);
+    QCOMPARE(Watchers(), 1);
     QCOMPARE(runs, 0);
     if (child) {
         window.show();
@@ -76,8 +87,10 @@ void TestFirstPaintWatcher::runsAfterTheFirstPaint()
     }
     QTRY_COMPARE(runs, 1);
     QCOMPARE(paintsWhenRun, 1);
+    // A later paint runs nothing: the watcher has gone.
     watched->update();
-    QTest::qWait(50);
+    QTRY_VERIFY(watched->paints > 1);
+    QCOMPARE(Watchers(), 0);
     QCOMPARE(runs, 1);
     delete own;
 }
@@ -90,7 +103,7 @@ void TestFirstPaintWatcher::runsOnceWhenTheWindowGoesFirst()
     delete window;
     QCOMPARE(runs, 0);
     QTRY_COMPARE(runs, 1);
-    QTest::qWait(50);
+    QCOMPARE(Watchers(), 0);
     QCOMPARE(runs, 1);
 }
 
@@ -106,7 +119,7 @@ void TestFirstPaintWatcher::runsAtTheLimitWithoutAPaint()
     // A paint after the limit runs nothing again.
     window.show();
     QTRY_VERIFY(window.paints > 0);
-    QTest::qWait(50);
+    QCOMPARE(Watchers(), 0);
     QCOMPARE(runs, 1);
 }
 

@@ -21,60 +21,36 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSet>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTreeWidgetItemIterator>
 #include <QtTest>
 
-#include "apps/audio/AudioAlertThread.h"
-#include "apps/cms/CMSAppUtil.h"
-#include "common/JournalCapture.h"
-#include "common/KitTestEnv.h"
-#include "common/SimServer.h"
-#include "core/DisplayUtils.h"
-#include "core/DpiUtils.h"
-#include "core/JournalConfigurer.h"
-#include "core/JournalSender.h"
-#include "desktop/BorvSystemTrayIcon.h"
-#include "desktop/taskbar/ResourceMeasureWorker.h"
-#include "desktop/BorvAppFactory.h"
-#include "desktop/ImageMsgWidget.h"
-#include "desktop/PlaceholderAppFactory.h"
-#include "desktop/ScreenPrinter.h"
-#include "desktop/UserSettingMgr.h"
-#include "desktop/WindowMgr.h"
-#include "desktop/idle/AutoLogout.h"
-#include "desktop/idle/IdleTaskScheduler.h"
-#include "desktop/clientsettings/ClientSettingsDialog.h"
+#include <algorithm>
+
 #include "apps/alert/AlertPanel.h"
-#include "apps/camera/CamListWidget.h"
-#include "apps/liveview/LiveviewLayoutEditor.h"
-#include "apps/alert/LiveviewAlertSettingsWidget.h"
 #include "apps/alert/CMSLiveviewSettingsWin.h"
 #include "apps/alert/LiveviewAlertAdvancedWidget.h"
 #include "apps/alert/LiveviewAlertHistoryWidget.h"
+#include "apps/alert/LiveviewAlertSettingsWidget.h"
 #include "apps/alert/LiveviewAlertWidget.h"
+#include "apps/archiving/ArchivingListWidget.h"
+#include "apps/archiving/ArchivingMain.h"
+#include "apps/audio/AudioAlertThread.h"
+#include "apps/camera/CamItemRoles.h"
+#include "apps/camera/CamListWidget.h"
+#include "apps/cms/CMSAppUtil.h"
+#include "apps/downloads/DownloadHistoryApp.h"
+#include "apps/livebroadcast/LiveBroadcastWidget.h"
+#include "apps/liveview/LiveviewLayoutEditor.h"
 #include "apps/liveview/LiveviewWidget.h"
-#include "widget/itemview/BorvGroupFilterModel.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvControlPanel.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvProgressSlider.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvPanel.h"
-#include "player/BorvPlayerLayoutPanel.h"
-#include "widget/selector/BorvEditableTreeComboBox.h"
 #include "apps/liveview/layouteditor/DragDropLayoutDisplayWidget.h"
 #include "apps/liveview/layouteditor/LayoutCustomShortcutCreator.h"
 #include "apps/liveview/layouteditor/LayoutEditorLayoutPanel.h"
 #include "apps/liveview/layouteditor/LayoutForm.h"
 #include "apps/liveview/layouteditor/LayoutGridButton.h"
-#include "store/BorvSortInfo.h"
-#include "widget/itemview/BorvAddDelListView.h"
-#include "apps/archiving/ArchivingListWidget.h"
-#include "apps/archiving/ArchivingMain.h"
 #include "apps/recording/ArchRecApp.h"
 #include "apps/recording/RecAdvancedWidget.h"
 #include "apps/recording/RecExportWidget.h"
@@ -82,44 +58,47 @@
 #include "apps/recording/RecListWidget.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/recording/RecWidget.h"
-#include "widget/BorvTabWidget.h"
 #include "apps/recording_player/RecBookmarkListMenu.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
-#include "player/BorvTimelineBar.h"
-#include "apps/timeline/TimelineWidget.h"
-#include "widget/BorvDatePicker.h"
-#include "widget/category/BorvCategory.h"
-#include "widget/itemview/BorvListDelegate.h"
-#include "widget/itemview/BorvMultiSelectListView.h"
-#include "apps/downloads/DownloadHistoryApp.h"
-#include "desktop/desk/ShortcutIcon.h"
-#include "desktop/ScreenBase.h"
-#include "desktop/download/DownloadHistoryDialog.h"
-#include "desktop/download/DownloadHistoryMgr.h"
-#include "desktop/download/DownloadHistoryWidget.h"
-#include "apps/livebroadcast/LiveBroadcastWidget.h"
 #include "apps/smartsearch/CamTreeComboBox.h"
 #include "apps/smartsearch/SmartSearchResultsPanel.h"
 #include "apps/smartsearch/SmartSearchWidget.h"
+#include "apps/timeline/TimelineWidget.h"
+#include "common/JournalCapture.h"
+#include "common/KitTestEnv.h"
+#include "common/SimServer.h"
+#include "core/DisplayUtils.h"
+#include "core/DpiUtils.h"
+#include "core/JournalConfigurer.h"
+#include "core/JournalSender.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/BorvSystemTrayIcon.h"
+#include "desktop/ImageMsgWidget.h"
+#include "desktop/PlaceholderAppFactory.h"
+#include "desktop/ScreenBase.h"
+#include "desktop/ScreenPrinter.h"
+#include "desktop/UserSettingMgr.h"
+#include "desktop/WindowMgr.h"
+#include "desktop/clientsettings/ClientSettingsDialog.h"
+#include "desktop/desk/ShortcutIcon.h"
+#include "desktop/download/DownloadHistoryDialog.h"
+#include "desktop/download/DownloadHistoryMgr.h"
+#include "desktop/download/DownloadHistoryWidget.h"
+#include "desktop/download/FileDownloadMgr.h"
+#include "desktop/idle/AutoLogout.h"
+#include "desktop/idle/IdleTaskScheduler.h"
 #include "desktop/mainmenu/AppViewIcon.h"
 #include "desktop/mainmenu/MainMenu.h"
-#include "desktop/taskbar/MainMenuBtn.h"
-#include "desktop/taskbar/TaskbarBase.h"
-#include "desktop/taskbar/TaskbarBaseBtn.h"
-#include "desktop/download/FileDownloadMgr.h"
-#include "player/BorvPlayer.h"
-#include "player/BorvVideoOutWidget.h"
-#include "player/ManualRecordConfirmWindow.h"
-#include "player/preview/PreviewPlayerWidget.h"
-#include "player/view/BorvLiveviewView.h"
-#include "player/BorvFocusWidget.h"
-#include "apps/camera/CamItemRoles.h"
 #include "desktop/standin/RemoteManageCtrler.h"
 #include "desktop/standin/StandInTrace.h"
-#include "desktop/usb/USBDevMgr.h"
-#include "desktop/usb/UsbBaseWorker.h"
+#include "desktop/taskbar/MainMenuBtn.h"
+#include "desktop/taskbar/ResourceMeasureWorker.h"
+#include "desktop/taskbar/TaskbarBase.h"
+#include "desktop/taskbar/TaskbarBaseBtn.h"
 #include "desktop/taskqueue/ReSignInGuard.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
+#include "desktop/usb/USBDevMgr.h"
+#include "desktop/usb/UsbBaseWorker.h"
 #include "login/LoginController.h"
 #include "login/connect/ConnectionMgr.h"
 #include "login/history/BorvLoginInfo.h"
@@ -128,43 +107,68 @@
 #include "login/ui/LoginWindow.h"
 #include "media/audio/AudioMixerThread.h"
 #include "media/net/VTRYSocket.h"
+#include "player/BorvFocusWidget.h"
+#include "player/BorvPlayer.h"
+#include "player/BorvPlayerLayoutPanel.h"
+#include "player/BorvTimelineBar.h"
+#include "player/BorvVideoOutWidget.h"
+#include "player/ManualRecordConfirmWindow.h"
 #include "player/camera/CamStatusMgr.h"
+#include "player/preview/PreviewPlayerWidget.h"
 #include "player/view/BorvBaseView.h"
+#include "player/view/BorvLiveviewView.h"
 #include "shell/Display.h"
+#include "shell/FirstPaintWatcher.h"
 #include "shell/MainDialog.h"
 #include "store/BorvAppsStatus.h"
+#include "store/BorvArchivingInfo.h"
+#include "store/BorvCamExtraCfg.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvLayoutInfo.h"
 #include "store/BorvServerList.h"
 #include "store/BorvSessionData.h"
-#include "store/BorvCamExtraCfg.h"
+#include "store/BorvSortInfo.h"
 #include "store/BorvSrcList.h"
-#include "strings/StrTable.h"
-#include "webapi/WebApiErrorUtils.h"
-#include "widget/BorvRadioButton.h"
-#include "widget/BorvWrapLabel.h"
 #include "store/CMSInfo.h"
 #include "store/CameraVendorInfo.h"
-#include "store/BorvArchivingInfo.h"
 #include "store/GlobalStore.h"
 #include "store/StoreLinks.h"
+#include "strings/StrTable.h"
 #include "webapi/BorvNetworkCertRelay.h"
 #include "webapi/BorvNetworkMgr.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "widget/BorvAppWindow.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvControlPanel.h"
+#include "widget/BorvDatePicker.h"
 #include "widget/BorvDialogMsgBox.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/BorvPanel.h"
+#include "widget/BorvProgressSlider.h"
+#include "widget/BorvRadioButton.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvTabWidget.h"
 #include "widget/BorvWordWrapCheckBox.h"
+#include "widget/BorvWrapLabel.h"
+#include "widget/WindowLookups.h"
+#include "widget/category/BorvCategory.h"
+#include "widget/debugtool/BorvDebugWidget.h"
+#include "widget/debugtool/BorvMouseTrackWindow.h"
+#include "widget/debugtool/DebugToolKeys.h"
+#include "widget/debugtool/VtrycDebugWidget.h"
+#include "widget/itemview/BorvAddDelListView.h"
+#include "widget/itemview/BorvGroupFilterModel.h"
+#include "widget/itemview/BorvListDelegate.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/selector/BorvEditableTreeComboBox.h"
 #include "widget/srctree/BorvSrcItem.h"
 #include "widget/srctree/BorvSrcListWidget.h"
 #include "widget/srctree/BorvSrcTreeWidget.h"
-#include "widget/WindowLookups.h"
-#include "widget/debugtool/BorvDebugWidget.h"
-#include "widget/debugtool/BorvMouseTrackWindow.h"
-#include "widget/debugtool/VtrycDebugWidget.h"
-#include "widget/debugtool/DebugToolKeys.h"
 
 namespace {
 
@@ -239,6 +243,44 @@ const Json::Value *Entry(const Json::Value &log, const char *method, bool last =
         }
     }
     return found;
+}
+
+// Whether the run keeps pictures of the windows (SaveShot writes nothing otherwise).
+bool Shooting()
+{
+    return !qEnvironmentVariableIsEmpty("VANTORY_SCREENSHOT_DIR");
+}
+
+// Whether a player has painted a picture.
+bool PictureShown(BorvPlayer *player)
+{
+    return player && !player->GetVoWidget()->GetPaintedOutputFrame().m_image.isNull();
+}
+
+// The requests in flight now, on both connections.
+QSet<int> RequestsInFlight()
+{
+    const BorvWebApiMgr *mgr = BorvWebApiMgr::GetInstance();
+    QSet<int> ids;
+    for (bool local : {false, true}) {
+        for (int id : mgr->GetReqIdList(local)) {
+            ids.insert(id);
+        }
+    }
+    return ids;
+}
+
+// Runs what is pending, then waits until every request sent since `before` was taken has ended:
+// what the steps in between sent is then in the server's log.
+bool RequestsSinceAnswered(const QSet<int> &before)
+{
+    QCoreApplication::sendPostedEvents();
+    return QTest::qWaitFor(
+        [&before] {
+            const QSet<int> now = RequestsInFlight();
+            return std::all_of(now.cbegin(), now.cend(), [&before](int id) { return before.contains(id); });
+        },
+        kWaitMs);
 }
 
 void SaveShot(QWidget *widget, const QString &name)
@@ -374,7 +416,8 @@ void TestMainDialog::initTestCase()
     QVERIFY(screen->GetTaskBar());
     QTRY_COMPARE(startUpShown.count(), 1);
     QCOMPARE(Dialog()->findChildren<ScreenBase *>(), QList<ScreenBase *>{screen});
-    QTest::qWait(50);
+    // The first-frame watcher has run and gone: nothing is left to say it again.
+    QTRY_VERIFY(qApp->findChildren<FirstPaintWatcher *>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
     QCOMPARE(startUpShown.count(), 1);
     // These tests sign in and out by the controller's signals, without a login UI: every
     // sign-out then asks for the sign-in UI anew.
@@ -923,10 +966,8 @@ ManualRecordConfirmWindow *TestMainDialog::SignInWithManualRecording()
     if (sources->LoadSrcList().isEmpty()) {
         return nullptr;
     }
-    QElapsedTimer waited;
-    waited.start();
-    while (sources->GetAllServerSrc().cameras.isEmpty() && waited.elapsed() < kWaitMs) {
-        QTest::qWait(20);
+    if (!QTest::qWaitFor([sources] { return !sources->GetAllServerSrc().cameras.isEmpty(); }, kWaitMs)) {
+        return nullptr;
     }
     emit Login()->SigGblDataReady();
     const QList<ManualRecordConfirmWindow *> windows = Dialog()->findChildren<ManualRecordConfirmWindow *>();
@@ -958,12 +999,13 @@ void TestMainDialog::manualRecordingAtSignIn()
     if (stop) {
         window->GetSecondButton()->click();
     }
+    const QSet<int> before = RequestsInFlight();
     window->GetButton(BOTTOM_BTN_OK)->click();
     QCOMPARE(stopped.size(), stop ? 1 : 0);
     QCOMPARE(kept.size(), stop ? 0 : 1);
     QTRY_VERIFY(!window);
     if (!stop) {
-        QTest::qWait(100);
+        QVERIFY(RequestsSinceAnswered(before));
         QVERIFY(!Entry(m_sim.Log(), "Record"));
         return;
     }
@@ -1238,7 +1280,6 @@ void TestMainDialog::liveBroadcastFromTheMainMenu()
                              kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(app->isVisible(), kWaitMs);
     QCOMPARE(app->GetAppTitle().endsWith(QStringLiteral("Live Broadcast")), true);
-    QTest::qWait(300);
     SaveShot(Dialog(), QStringLiteral("live-broadcast.png"));
     app->close();
 }
@@ -1266,6 +1307,7 @@ void TestMainDialog::smartSearchFromTheMainMenu()
             icon = candidate;
     }
     QVERIFY(icon);
+    const QSet<int> before = RequestsInFlight();
     icon->click();
     SmartSearchWidget *app = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -1302,7 +1344,9 @@ void TestMainDialog::smartSearchFromTheMainMenu()
     QTest::mouseClick(app->GetResultsButton(), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(app->GetResultsPanel()->isVisible(), kWaitMs);
     QVERIFY(app->GetResultsPanel()->GetEmptyLabel()->isVisible());
-    QTest::qWait(300);
+    if (Shooting()) {
+        QVERIFY(RequestsSinceAnswered(before));  // what the window shows has come
+    }
     SaveShot(Dialog(), QStringLiteral("smart-search.png"));
     app->close();
 }
@@ -1416,13 +1460,14 @@ void TestMainDialog::recordingExportAdvancedAndArchiveWindows()
             wizard = found;
     }
     QVERIFY(wizard);
-    QTest::qWait(500);
+    if (Shooting()) {
+        QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsMasking(), kWaitMs);  // the destinations have come
+    }
     SaveShot(Dialog(), QStringLiteral("recording-export-wizard.png"));
     wizard->SlotClose();
     RecAdvancedWidget *advanced = app->GetAdvancedTab();
     app->GetTabWidget()->SetCurrentWidget(advanced);
     QTRY_VERIFY_WITH_TIMEOUT(advanced->IsUiBuilt() && !app->IsMasking(), kWaitMs);
-    QTest::qWait(300);
     SaveShot(Dialog(), QStringLiteral("recording-advanced.png"));
     app->close();
 
@@ -1440,8 +1485,8 @@ void TestMainDialog::recordingExportAdvancedAndArchiveWindows()
     ArchRecApp *window = ArchRecApp::GetArchRecApp(81);
     QVERIFY(window && window->isVisible());
     window->resize(1100, 600);
-    QTRY_VERIFY_WITH_TIMEOUT(window->GetRecList()->GetModel()->rowCount() > 0 && !window->IsMasking(), kWaitMs);
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(window->GetRecList()->GetModel()->rowCount() > 0 && !window->IsMasking(),
+                             kWaitMs);
     SaveShot(Dialog(), QStringLiteral("archive-recordings.png"));
     window->close();
     archiving->close();
@@ -1599,7 +1644,6 @@ void TestMainDialog::liveViewFromTheDesktopShortcut()
     QTRY_VERIFY_WITH_TIMEOUT(alerts->GetModel()->rowCount() >= 6, kWaitMs);
     QCOMPARE(AlertPanel::GetAlertEventId(alerts->GetModel()->index(0, 0)), QStringLiteral("0_1_109"));
     QVERIFY(alerts->GetModel()->index(0, 0).data(Qt::DecorationRole).isValid());
-    QTest::qWait(200);
     SaveShot(Dialog(), QStringLiteral("liveview-alerts.png"));
     // Camera 1 watches for alerts and alerts: its cells blink with their steady frame (the
     // advanced setting's frame type 1), beside the open alert panel.
@@ -1637,12 +1681,10 @@ void TestMainDialog::liveViewFromTheDesktopShortcut()
     LiveviewAlertSettingsWidget *alertSettings = alertWindow->GetSettingsPage();
     QTRY_COMPARE_WITH_TIMEOUT(alertSettings->GetModel()->rowCount(), 14, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(alertSettings->GetFilterModel()->rowCount(), 4, kWaitMs);
-    QTest::qWait(200);
     SaveShot(Dialog(), QStringLiteral("liveview-alert-settings.png"));
     // Its history tab lists the layout's past alerts.
     alertWindow->GetTabWidget()->setCurrentIndex(LiveviewAlertWidget::TAB_HISTORY);
     QTRY_VERIFY_WITH_TIMEOUT(alertWindow->GetHistoryPage()->GetModel()->rowCount() > 0, kWaitMs);
-    QTest::qWait(200);
     SaveShot(Dialog(), QStringLiteral("liveview-alert-history.png"));
     emit alertWindow->SigCloseClicked();
     QVERIFY(!alertWindow->isVisible());
@@ -1653,8 +1695,8 @@ void TestMainDialog::liveViewFromTheDesktopShortcut()
         WindowMgr::GetInstance()->CreateApp(Dialog()->GetScreen(0), APP_LIVEVIEW_SETTING, 3, nullptr));
     QVERIFY(cmsSettings);
     cmsSettings->Show(nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(!cmsSettings->GetPage()->GetField(QStringLiteral("logDays"))->text().isEmpty(), kWaitMs);
-    QTest::qWait(200);
+    QTRY_VERIFY_WITH_TIMEOUT(!cmsSettings->GetPage()->GetField(QStringLiteral("logDays"))->text().isEmpty(),
+                             kWaitMs);
     SaveShot(Dialog(), QStringLiteral("cms-liveview-settings.png"));
     cmsSettings->SlotCheckClose();
 
@@ -1857,7 +1899,6 @@ void TestMainDialog::layoutOf64CamerasFromTheEditor()
         return count;
     };
     QTRY_COMPARE_WITH_TIMEOUT(painted(), kCameras, 4 * kWaitMs);
-    QTest::qWait(500);
     SaveShot(window, QStringLiteral("liveview-64.png"));
     window->close();
 }
@@ -1914,7 +1955,9 @@ void TestMainDialog::timelineFromTheDesktopShortcut()
     QVERIFY(window->GetSyncInfo().blSyncMode);
     QTRY_VERIFY_WITH_TIMEOUT(window->GetMonthReqId() == 0 && !window->GetDatePicker()->GetEnabledDateList().isEmpty(),
                              kWaitMs);
-    QTest::qWait(1500);
+    if (Shooting()) {
+        QTRY_VERIFY_WITH_TIMEOUT(PictureShown(window->GetViewDataList()[0].view->GetPlayer()), kWaitMs);
+    }
     SaveShot(Dialog(), QStringLiteral("timeline.png"));
     SaveShot(window, QStringLiteral("timeline-window.png"));
     // Its Smart Search button opens the smart-search window on the focused cell's camera.
@@ -1967,7 +2010,9 @@ void TestMainDialog::previewFromTheCameraList()
     // A second click brings the same window up.
     list->SlotPlayPreview(lobby);
     QCOMPARE(WindowMgr::GetInstance()->RetrieveAppListByType(APP_PREVIEW_PLAYER, 0).size(), 1);
-    QTest::qWait(1500);  // pictures before the picture
+    if (Shooting()) {
+        QTRY_VERIFY_WITH_TIMEOUT(PictureShown(player), kWaitMs);  // pictures before the picture
+    }
     const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
     const QString suffix = scale == QLatin1String("1") ? QString() : QStringLiteral("@%1x").arg(scale);
     SaveShot(Dialog(), QStringLiteral("preview%1.png").arg(suffix));

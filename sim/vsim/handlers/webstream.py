@@ -64,9 +64,10 @@ Test control (test mode only):
                                    position p of the clip instead of its start, key picture
                                    or not (a client joining a camera mid-GOP)
     GET  /__sim/webstream/state  {"open", "opened", "refused", "streams": [{"stamp", "recorded",
-                 "paused", "speed", "sent", "position_ms", "profile", "reverse"}], "cpu_s": the
-                 simulator process's CPU seconds so far (benchmarks set its own cost beside the
-                 client's)}
+                 "paused", "speed", "sent", "held", "position_ms", "profile", "reverse"}], "cpu_s":
+                 the simulator process's CPU seconds so far (benchmarks set its own cost beside
+                 the client's)}; "held" counts the sender's turns that found the stream paused
+                 (once it has grown since a pause, nothing more is sent until the resume)
 """
 
 import asyncio
@@ -157,6 +158,7 @@ class Stream:
         self.paused = False
         self.speed = 1.0
         self.sent = 0
+        self.held = 0
         self.wake = asyncio.Event()
         self.pending_restart = None   # (stamp, start seconds)
         self.loop_offset = 0
@@ -207,7 +209,7 @@ class Stream:
         frames = self.clip.frames
         position = frames[self.index].pos if 0 <= self.index < len(frames) else self.clip.duration_ms
         return {"stamp": self.stamp, "recorded": self.recorded, "paused": self.paused,
-                "speed": self.speed, "sent": self.sent, "position_ms": position,
+                "speed": self.speed, "sent": self.sent, "held": self.held, "position_ms": position,
                 "profile": self.profile, "reverse": self.reverse}
 
     # Client messages -------------------------------------------------------------------------
@@ -371,6 +373,8 @@ class Stream:
                 await self._sleep(0.05)
                 continue
             if self.paused or self.finished:
+                if self.paused:
+                    self.held += 1
                 await self._sleep(1.0)
                 continue
             frame = self._current()
