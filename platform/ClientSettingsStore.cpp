@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+
+#include <mutex>
 
 namespace ClientSettingsStoreFile {
 
@@ -32,12 +35,37 @@ void RestrictFile(const QString &path)
     ::close(fd);
 }
 
+// The files this process has restricted. The store is opened a dozen times before the sign-in
+// window shows; a file restricted once is only checked again (one stat), and restricted anew
+// when it is gone or others have gained rights on it since.
+bool IsKnownRestricted(const QString &path)
+{
+    struct stat info = {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISREG(info.st_mode) &&
+           (info.st_mode & 077) == 0;
+}
+
+void RestrictFileOnce(const QString &path)
+{
+    static std::mutex lock;
+    static QSet<QString> restricted;
+    {
+        std::lock_guard<std::mutex> locker(lock);
+        if (restricted.contains(path) && IsKnownRestricted(path)) {
+            return;
+        }
+    }
+    RestrictFile(path);
+    std::lock_guard<std::mutex> locker(lock);
+    restricted.insert(path);
+}
+
 }  // namespace ClientSettingsStoreFile
 
 std::unique_ptr<QSettings> ClientSettingsStore::Open()
 {
     auto settings = std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                                 QString::fromLatin1(kOrganisation), QString::fromLatin1(kApplication));
-    ClientSettingsStoreFile::RestrictFile(settings->fileName());
+    ClientSettingsStoreFile::RestrictFileOnce(settings->fileName());
     return settings;
 }

@@ -29,9 +29,17 @@ TimeInfo::TimeInfo(QObject *parent) : QObject(parent)
 
 TimeInfo::~TimeInfo() = default;
 
+QTimeZone TimeInfo::GetServerZone() const
+{
+    if (!m_serverZone.isValid()) {
+        m_serverZone = QTimeZone::systemTimeZone();
+    }
+    return m_serverZone;
+}
+
 QTimeZone TimeInfo::GetZoneInUse() const
 {
-    return m_useClientTime ? QTimeZone::systemTimeZone() : m_serverZone;
+    return m_useClientTime ? QTimeZone::systemTimeZone() : GetServerZone();
 }
 
 QDateTime TimeInfo::GetDateTimeFromUtc(qint64 utcSec, bool applyTimeDiff) const
@@ -42,7 +50,7 @@ QDateTime TimeInfo::GetDateTimeFromUtc(qint64 utcSec, bool applyTimeDiff) const
     if (m_useClientTime) {
         return QDateTime::fromSecsSinceEpoch(secs, Qt::LocalTime);
     }
-    return QDateTime::fromSecsSinceEpoch(secs, m_serverZone);
+    return QDateTime::fromSecsSinceEpoch(secs, GetServerZone());
 }
 
 unsigned TimeInfo::GetUtcInSecFromDateTime(const QDateTime &dt, bool applyTimeDiff) const
@@ -97,7 +105,9 @@ void TimeInfo::ResetToDefault()
 {
     m_useClientTime = true;
     m_timeDiff = 0;
-    m_serverZone = QTimeZone::systemTimeZone();
+    // The system zone, looked up when first needed (GetServerZone): the look-up reads the zone
+    // files, and the first reset comes with the store, before the sign-in window shows.
+    m_serverZone = QTimeZone();
     // The next session brings its own table; nothing of this server's stays behind.
     m_zoneTable.clear();
 }
@@ -110,7 +120,7 @@ void TimeInfo::ParseTimeDiff(const QString &serverTime)
                  serverTime.toUtf8().constData());
         return;
     }
-    serverNow.setTimeZone(m_serverZone);
+    serverNow.setTimeZone(GetServerZone());
     m_timeDiff = static_cast<int>(ClockMs() / 1000 - serverNow.toMSecsSinceEpoch() / 1000);
 }
 

@@ -49,7 +49,9 @@ public:
 
     bool IsUseClientTime() const { return m_useClientTime; }
     int GetTimeDiff() const { return m_timeDiff; }
-    QTimeZone GetServerZone() const { return m_serverZone; }
+    // The server's zone; the system zone (as it was at the first call since the last reset)
+    // until a server gives its own.
+    QTimeZone GetServerZone() const;
     QTimeZone GetZoneInUse() const;
 
     void SetTimeSource(bool useClientTime) { m_useClientTime = useClientTime; }
@@ -78,6 +80,6 @@ private:
 
     bool m_useClientTime;
     int m_timeDiff;
-    QTimeZone m_serverZone;
+    mutable QTimeZone m_serverZone;  // invalid: the system zone, not looked up yet
     QHash<QByteArray, CustomTzInfo> m_zoneTable;
 };

@@ -42,8 +42,6 @@ BorvWebApiController::BorvWebApiController(QObject *parent, bool blLocal) : QObj
     }
     m_webThread->setStackSize(kThreadStackSize);
     m_parseThread->setStackSize(kThreadStackSize);
-    m_webThread->start(QThread::InheritPriority);
-    m_parseThread->start(QThread::LowestPriority);
 }
 
 void BorvWebApiController::EnsureWorkers()
@@ -53,7 +51,9 @@ void BorvWebApiController::EnsureWorkers()
     }
     // Made with the first request: a network access manager's constructor loads the network
     // configuration plug-ins, which start a thread and a D-Bus connection of their own, and
-    // nothing is sent before the sign-in window is up.
+    // nothing is sent before the sign-in window is up. The threads start here too: a thread's
+    // start waits for the dynamic loader's lock, which the start-up's library loads hold.
+    StartThreads();
     for (int i = 0; i < m_managerCount; ++i) {
         BorvNetworkMgr *manager = new BorvNetworkMgr(nullptr, false);
         manager->moveToThread(m_webThread);
@@ -75,9 +75,21 @@ void BorvWebApiController::EnsureWorkers()
     }
 }
 
+void BorvWebApiController::StartThreads()
+{
+    if (m_webThread->isRunning()) {
+        return;
+    }
+    m_webThread->start(QThread::InheritPriority);
+    m_parseThread->start(QThread::LowestPriority);
+}
+
 BorvWebApiController::~BorvWebApiController()
 {
     AbortAllReq();
+    // A controller that never sent anything starts its threads only to end them: the parse
+    // context goes with the parse thread's end.
+    StartThreads();
     // The web thread goes first: its workers, deleted as it finishes, hand their parsers a
     // deferred deletion that the still-running parse thread carries out. Stopping both at once
     // let a worker post to a parser that the parse thread was deleting.

@@ -2,8 +2,8 @@
 // Engine behind the web-API manager: gives every request its id, holds requests back
 // while no session exists, keeps the requests in flight, feeds a fixed pool of workers on
 // the "WebApiThread" from a first-in first-out queue (replies parsed on the
-// "JsonParseThread"), fetches the server's encryption information first for calls with
-// parameters to encrypt, and aborts requests wherever they are. GUI thread only.
+// "JsonParseThread", both started by the first request), fetches the server's encryption information first
+// for calls with parameters to encrypt, and aborts requests wherever they are. GUI thread only.
 
 #include <QHash>
 #include <QHttpMultiPart>
@@ -96,8 +96,10 @@ private:
     // standard lock, so that the thread checker sees the hand-over).
     std::mutex m_spentLock;
     std::vector<QSharedPointer<Json::Value>> m_spent;
-    // The managers and their workers, made by the first request (EnsureWorkers).
+    // The managers and their workers, made by the first request (EnsureWorkers), which starts
+    // the two threads (StartThreads).
     void EnsureWorkers();
+    void StartThreads();
     QList<BorvNetworkMgr *> m_managers;
     int m_managerCount = 0;
     BorvConnectionInfo m_connectionInfo;

@@ -182,7 +182,9 @@ FileDownloadMgr::FileDownloadMgr() : QObject(nullptr)
     m_pThread = new QThread(this);
     m_pThread->setObjectName(QStringLiteral("FileDownloadMgrDownloadThread"));
     m_pThread->setStackSize(2097152);
-    m_pThread->start(QThread::LowestPriority);
+    // Started by the first transfer (StartNextDownload): a thread's start waits for the dynamic
+    // loader's lock, held by the start-up's library loads, and most sessions download nothing.
+    // Calls queued to the downloaders before then wait in their queue.
     for (int i = 0; i < FileDownloadMgrFile::kDownloaders; ++i) {
         auto *downloader = new FileDownloader();
         connect(downloader, &FileDownloader::SigStartDownload, this, &FileDownloadMgr::SlotDownloadStart);
@@ -203,6 +205,9 @@ FileDownloadMgr::~FileDownloadMgr()
 {
     blockSignals(true);
     BeforeSignedOut();
+    // The downloaders go as the thread ends, so a thread never started is started to end.
+    if (!m_pThread->isRunning())
+        m_pThread->start(QThread::LowestPriority);
     m_pThread->quit();
     m_pThread->wait();
     // Tasks still listed (a transfer that was finishing) lose their request with the downloaders.
@@ -440,6 +445,8 @@ void FileDownloadMgr::StartNextDownload()
         StartNextDownload();
         return;
     }
+    if (!m_pThread->isRunning())
+        m_pThread->start(QThread::LowestPriority);
     FileDownloader *downloader = m_Idlers.takeFirst();
     m_Executers.insert(downloader, task->GetInfo().m_TaskId);
     QMetaObject::invokeMethod(downloader, "SlotStart", Qt::QueuedConnection, Q_ARG(DownloadTaskPtr, task));

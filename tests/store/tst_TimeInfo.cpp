@@ -39,6 +39,8 @@ private slots:
     void pushMessage_data();
     void pushMessage();
     void resetToDefault();
+    void systemZoneBeforeServerZone_data();
+    void systemZoneBeforeServerZone();
     void installedClock_data();
     void installedClock();
 };
@@ -270,6 +272,49 @@ void tst_TimeInfo::resetToDefault()
     // The previous server's zone table is gone.
     info.ParseCrvTimeZone(QStringLiteral("Taipei"), false);
     QCOMPARE(info.GetServerZone(), QTimeZone::systemTimeZone());
+}
+
+// Until a server gives its zone, every conversion on the server's side uses the system zone, on a
+// fresh object as after a reset.
+void tst_TimeInfo::systemZoneBeforeServerZone_data()
+{
+    QTest::addColumn<bool>("reset");
+    QTest::addColumn<QString>("first");
+    for (const char *first : {"shown", "clock text", "offset", "read back"}) {
+        QTest::newRow(qPrintable(QStringLiteral("fresh, %1").arg(first))) << false << first;
+        QTest::newRow(qPrintable(QStringLiteral("after a reset, %1").arg(first))) << true << first;
+    }
+}
+
+void tst_TimeInfo::systemZoneBeforeServerZone()
+{
+    QFETCH(bool, reset);
+    TimeInfo info;
+    if (reset) {
+        info.ParseTzOffsetMap(ZoneTable());
+        info.ParseCrvTimeZone(QStringLiteral("Taipei"), false);
+        info.ResetToDefault();
+    }
+    // Each conversion is the first use of the zone in its row (Berlin, one hour ahead in January).
+    QFETCH(QString, first);
+    const QDateTime epoch = QDateTime::fromSecsSinceEpoch(0, Qt::UTC);
+    info.SetTimeSource(false);
+    if (first == "shown") {
+        const QDateTime shown = info.GetDateTimeFromUtc(0, false);
+        QVERIFY(shown.isValid());
+        QCOMPARE(shown.toString("hh:mm"), QStringLiteral("01:00"));
+        QCOMPARE(shown.offsetFromUtc(), 3600);
+    } else if (first == "clock text") {
+        TimeInfo::SetClock(&FixedClock);
+        info.ParseTimeDiff(QStringLiteral("1970/01/01 01:10:00"));
+        TimeInfo::SetClock(nullptr);
+        QCOMPARE(info.GetTimeDiff(), int(FixedClock() / 1000 - 600));
+    } else if (first == "offset") {
+        QCOMPARE(info.GetTimezoneOffsetMinutes(epoch, false), 60);
+    } else {
+        QCOMPARE(info.GetUtcInSecFromDateTime(QDateTime(QDate(1970, 1, 1), QTime(2, 0)), false), 3600u);
+    }
+    QCOMPARE(info.GetZoneInUse(), QTimeZone::systemTimeZone());
 }
 
 // "Now", the server's now and the clock difference all read the installed clock; without one
