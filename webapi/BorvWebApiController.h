@@ -1,9 +1,9 @@
 #pragma once
 // Engine behind the web-API manager: gives every request its id, holds requests back
 // while no session exists, keeps the requests in flight, feeds a fixed pool of workers on
-// the "WebApiThread" from a first-in first-out queue (replies parsed on the
-// "JsonParseThread", both started by the first request), fetches the server's encryption information first
-// for calls with parameters to encrypt, and aborts requests wherever they are. GUI thread only.
+// the "WebApiThread" from a first-in first-out queue (replies parsed on the "JsonParseThread",
+// both started by the first request), fetches the server's encryption information first for
+// calls with parameters to encrypt, and aborts requests wherever they are. GUI thread only.
 
 #include <QHash>
 #include <QHttpMultiPart>
