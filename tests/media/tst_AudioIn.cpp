@@ -272,6 +272,9 @@ void tst_AudioIn::uploadForms()
     QTRY_COMPARE(status.count(), 1);
     QCOMPARE(status.at(0).at(0).toInt(), int(AudioUploadWorker::UPLOAD_OPEN));
     QVERIFY(Feed(PcmTone::Make(1600, 8000, 1, 440), 0));
+    // A stop ends the upload at once, dropping what is still queued: the whole sound is sent
+    // before it (Feed returns once most of it is).
+    QTRY_COMPARE(UploadSize(0), 1600 * 2);
     input.StopMicOverHttp();
     QTRY_VERIFY(!Uploads()[0]["open"].asBool());
 
