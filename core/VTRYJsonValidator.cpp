@@ -140,7 +140,8 @@ std::string TypeOf(const Json::Value &rule)
 {
     if (!rule.isObject())
         return std::string();
-    const Json::Value *type = rule.find("type", "type" + 4);
+    static constexpr char kType[] = "type";
+    const Json::Value *type = rule.find(kType, kType + sizeof kType - 1);
     if (!type || !type->isString())
         return std::string();
     return type->asString();

@@ -60,7 +60,7 @@ public:
     int StepNext();
     int ClearStepNext();
     bool IsPause();
-    bool IsStepNext();
+    bool IsStepNext() override;
     bool IsFocus();
     bool IsFlushBuffer();
     void SetFocus(bool focus);

@@ -32,7 +32,7 @@ public:
     bool IsDirty() override;
     bool IsDefault() override;
     void CommitChange() override;
-    void RetranslateUi();
+    void RetranslateUi() override;
 
     BorvCheckBox *GetDisableBox() const { return m_disable; }
     BorvRadioButton *GetImmediatelyButton() const { return m_immediately; }

@@ -390,6 +390,7 @@ void tst_RecListSim::conditionBarTabOrderAndResets_data()
 void tst_RecListSim::conditionBarTabOrderAndResets()
 {
     QFETCH(QStringList, steps);
+    QStringList timeouts;  // steps whose wait ran out
     const auto shown = [&](bool madeFirst) {
         QStringList out;
         m_app = qobject_cast<RecWidget *>(
@@ -409,7 +410,8 @@ void tst_RecListSim::conditionBarTabOrderAndResets()
                 filter->GetLockComboBox()->setCurrentIndex(0);
                 filter->GetPanel()->GetFilterCheckbox(filter->GetLockComboBox())->setChecked(true);
                 filter->SlotSetCondition();
-                QTest::qWaitFor([this] { return m_list->IsConditionBarMade() && Loaded(); }, kWaitMs);
+                if (!QTest::qWaitFor([this] { return m_list->IsConditionBarMade() && Loaded(); }, kWaitMs))
+                    timeouts << step;
             } else if (step == QLatin1String("clear")) {
                 m_list->SetAsDefaultUi();
             } else if (step == QLatin1String("reload")) {
@@ -449,6 +451,7 @@ void tst_RecListSim::conditionBarTabOrderAndResets()
     const QStringList first = shown(true);
     QVERIFY(first.size() > 3);
     const QStringList late = shown(false);
+    QVERIFY2(timeouts.isEmpty(), qPrintable(timeouts.join(QStringLiteral(", "))));
     QCOMPARE(late.first(), QStringLiteral("made with the list: 0"));
     QCOMPARE(late.mid(2), first.mid(2));
     QCOMPARE(late.at(1),
@@ -494,6 +497,7 @@ void tst_RecListSim::menuRowsMadeLate()
                                "unlockSelected", "unlockCategory", "deleteSelected", "deleteCategory",
                                "deleteAll",      "date",           "camera",         "server",
                                "listView",       "thumbView"};
+    QStringList timeouts;  // steps whose wait ran out
     const auto shown = [&](bool madeFirst) {
         QStringList out;
         m_app = qobject_cast<RecWidget *>(
@@ -529,12 +533,14 @@ void tst_RecListSim::menuRowsMadeLate()
                 filter->GetLockComboBox()->setCurrentIndex(0);
                 filter->GetPanel()->GetFilterCheckbox(filter->GetLockComboBox())->setChecked(true);
                 filter->SlotSetCondition();
-                QTest::qWaitFor([this] { return !m_list->GetConditionBar()->isHidden() && Loaded(); },
-                                kWaitMs);
+                if (!QTest::qWaitFor([this] { return !m_list->GetConditionBar()->isHidden() && Loaded(); },
+                                     kWaitMs))
+                    timeouts << step;
             } else if (step == QLatin1String("clear")) {
                 m_list->SlotResultClose();
-                QTest::qWaitFor([this] { return m_list->GetConditionBar()->isHidden() && Loaded(); },
-                                kWaitMs);
+                if (!QTest::qWaitFor([this] { return m_list->GetConditionBar()->isHidden() && Loaded(); },
+                                     kWaitMs))
+                    timeouts << step;
             } else if (step == QLatin1String("retranslate")) {
                 m_list->RetranslateUi();
             } else if (step == QLatin1String("server level")) {
@@ -545,7 +551,8 @@ void tst_RecListSim::menuRowsMadeLate()
                 m_list->SetCategoryType(QStringLiteral("evt_cam"), true);
             } else if (step == QLatin1String("camera")) {
                 m_list->SlotModeCamera();
-                QTest::qWaitFor([this] { return Loaded(); }, kWaitMs);
+                if (!QTest::qWaitFor([this] { return Loaded(); }, kWaitMs))
+                    timeouts << step;
             } else if (step == QLatin1String("view button")) {
                 // The split button's left part, which steps the view.
                 QWidget *button = m_list->GetControl(QStringLiteral("viewMenu"));
@@ -606,6 +613,7 @@ void tst_RecListSim::menuRowsMadeLate()
     const QStringList first = shown(true);
     QVERIFY(first.size() > rowNames.size());
     const QStringList late = shown(false);
+    QVERIFY2(timeouts.isEmpty(), qPrintable(timeouts.join(QStringLiteral(", "))));
     QCOMPARE(late, first);
     QCOMPARE(first.first(), QStringLiteral("menus hold rows 1 1"));
     QCOMPARE(first.at(1),

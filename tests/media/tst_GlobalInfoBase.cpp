@@ -30,7 +30,7 @@ public:
 signals:
     void SigFirstFrameDisplayed();
 public slots:
-    void SlotDisplayVideoFrame(QSharedPointer<VideoFrameQt> frame) { frames << frame; }
+    void SlotDisplayVideoFrame(QSharedPointer<VideoFrameQt> frame) override { frames << frame; }
     void SlotRawImageSizeChanged() { ++rawSizeChanges; }
 };
 

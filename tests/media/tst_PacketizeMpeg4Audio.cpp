@@ -175,11 +175,11 @@ void tst_PacketizeMpeg4Audio::rawDatesNeverDrift()
     Setup(s, kMp4a, QByteArray("\x12\x10", 2));
     QCOMPARE(s.Init(), 0);
     const int frames = 5000;  // about two minutes
-    const qint64 start = 1000000;
+    constexpr qint64 start = 1000000;
     QList<QByteArray> units;
     for (int i = 0; i < frames; ++i)
         units << Payload(200, 0x42);
-    const QList<Out> outs = PacketizerFeed::Feed(s, units, [start](Block *b, int i) {
+    const QList<Out> outs = PacketizerFeed::Feed(s, units, [](Block *b, int i) {
         b->timestamp = 777000 + i;
         b->pts = i == 0 ? start : 0;
     });

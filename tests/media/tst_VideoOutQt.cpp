@@ -28,7 +28,7 @@ signals:
     void SigFirstFrameDisplayed();
 
 public slots:
-    void SlotDisplayVideoFrame(QSharedPointer<VideoFrameQt> frame)
+    void SlotDisplayVideoFrame(QSharedPointer<VideoFrameQt> frame) override
     {
         shown.append(frame->m_pts);
         out->PutEmptyVideoFrame(frame);

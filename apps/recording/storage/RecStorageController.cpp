@@ -659,7 +659,8 @@ void RecStorageController::OperationCallBack(bool success, const Json::Value &da
     ClearSlot(REQUEST_ID_ENTRY(op));
     if (!success)
         ShowWebApiError(data, REQUEST_ID_ENTRY(op));
-    emit(this->*RecStorageControllerFile::kOperations[op].done)(success);
+    const auto done = RecStorageControllerFile::kOperations[op].done;
+    emit(this->*done)(success);
     if (AppSignaler *signaler = AppSignaler::GetInstance())
         signaler->NotifyRecStorageUpdate();
     SlotLoad();
