@@ -116,7 +116,7 @@ bool FrameMailbox::IsHolding()
     return box.hold;
 }
 
-void FrameMailbox::Deliver()
+int FrameMailbox::Deliver()
 {
     Box &box = TheBox();
     size_t count;
@@ -127,18 +127,21 @@ void FrameMailbox::Deliver()
     }
     // Only the frames here now: those posted meanwhile wait for their own delivery. One at a
     // time, so that an owner a delivered frame makes go (Forget) is never handed another.
+    int handed = 0;
     for (; count > 0; --count) {
         Letter letter{nullptr, {}};
         {
             std::lock_guard<std::mutex> locker(box.lock);
             if (box.letters.empty()) {
-                return;
+                break;
             }
             letter = std::move(box.letters.front());
             box.letters.pop_front();
         }
         Hand(letter.owner, std::move(letter.frame));
+        ++handed;
     }
+    return handed;
 }
 
 void FrameMailbox::Forget(GlobalInfoOwner *owner)

@@ -31,8 +31,8 @@ public:
     // delivered from the event loop.
     static void Hold(bool hold);
     static bool IsHolding();
-    // Hands the frames waiting now to their owners, in the order they came.
-    static void Deliver();
+    // Hands the frames waiting now to their owners, in the order they came; how many.
+    static int Deliver();
     // Lets go of `owner`'s waiting frames.
     static void Forget(GlobalInfoOwner *owner);
     // Frames waiting.
