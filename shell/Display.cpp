@@ -180,8 +180,9 @@ const Service kServices[] = {
      &Exists<BorvVideoOutTimer>},
     {"BorvImgProcThreadPool", &BorvImgProcThreadPool::CreateInstance, &BorvImgProcThreadPool::FreeInstance,
      &Exists<BorvImgProcThreadPool>},
+    // Made unstarted: its first user starts it.
     {"CrvSearchThread", &CrvSearchThread::CreateInstance, &CrvSearchThread::FreeInstance,
-     &Exists<CrvSearchThread>},
+     &CrvSearchThread::Exists},
     {"HistoryManager", &HistoryManager::CreateInstance, &HistoryManager::FreeInstance,
      &Exists<HistoryManager>},
     {"RemoteManageCtrler", &RemoteManageCtrler::CreateInstance, &RemoteManageCtrler::FreeInstance,
