@@ -63,17 +63,47 @@ private:
     char *m_end;
 };
 
-// The calling thread's name in UTF-8, converted again only when the name changed.
-const QByteArray &ThreadName()
+// The calling thread's name in UTF-8, kept per thread and converted again only when the name
+// changed. The store is trivially destructible on purpose: a thread_local with a destructor is
+// entered, at the thread's first line, in the C++ runtime's list of thread-exit destructors,
+// which takes the dynamic loader's lock; a thread (the GUI thread among them) then waits there
+// while another thread loads a library. Zero-initialised, it holds the empty name.
+struct ThreadNameStore
 {
-    thread_local QString name;
-    thread_local QByteArray utf8;
+    static constexpr int kUnits = 64;
+    char16_t utf16[kUnits];
+    int units;
+    // Each UTF-16 unit takes at most three bytes of UTF-8.
+    char utf8[kUnits * 3];
+    int bytes;
+};
+thread_local ThreadNameStore t_threadName;
+
+struct NameBytes
+{
+    const char *data;
+    int size;
+};
+
+// A name longer than the store is converted into `spill` for each line.
+NameBytes ThreadName(QByteArray &spill)
+{
+    ThreadNameStore &store = t_threadName;
     const QString current = QThread::currentThread()->objectName();
-    if (current != name) {
-        name = current;
-        utf8 = current.toUtf8();
+    const int units = current.size();
+    if (units > ThreadNameStore::kUnits) {
+        spill = current.toUtf8();
+        return {spill.constData(), spill.size()};
     }
-    return utf8;
+    const size_t unitBytes = static_cast<size_t>(units) * sizeof(char16_t);
+    if (units != store.units || std::memcmp(store.utf16, current.utf16(), unitBytes) != 0) {
+        const QByteArray utf8 = current.toUtf8();
+        std::memcpy(store.utf16, current.utf16(), unitBytes);
+        std::memcpy(store.utf8, utf8.constData(), static_cast<size_t>(utf8.size()));
+        store.units = units;
+        store.bytes = utf8.size();
+    }
+    return {store.utf8, store.bytes};
 }
 
 long long (*g_foldClock)() = nullptr;
@@ -318,7 +348,8 @@ void JournalSender::JournalPrintf(const LOG_CATEG &category, const LOG_LEVEL &le
     if (level > m_configurer->GetLevel(category))
         return;
     const JOURNAL_TIME_UNIT unit = m_configurer->GetTimeUnit();
-    const QByteArray &threadName = JournalSenderPriv::ThreadName();
+    QByteArray longName;
+    const JournalSenderPriv::NameBytes threadName = JournalSenderPriv::ThreadName(longName);
 
     std::lock_guard<std::recursive_mutex> lock(g_journalMutex);
     // A line that raced with FreeInstance finds another (or no) instance and is dropped.
@@ -354,7 +385,7 @@ void JournalSender::JournalPrintf(const LOG_CATEG &category, const LOG_LEVEL &le
     }
     const size_t keyStart = prefix.Length(m_buffer) + 2;  // the thread field's "["
     prefix.Add("] [", 3);
-    prefix.Add(threadName.constData(), static_cast<size_t>(threadName.size()));
+    prefix.Add(threadName.data, static_cast<size_t>(threadName.size));
     prefix.Add("] [", 3);
     prefix.Add(JournalUtils::CategoryName(category));
     prefix.Add('/');

@@ -8,12 +8,19 @@ void CrvSearchThread::CreateInstance()
         return;
     m_pThread = new CrvSearchThread();
     m_pThread->setObjectName(QStringLiteral("CrvSearchThread"));
-    m_pThread->start(QThread::LowestPriority);
 }
 
 CrvSearchThread *CrvSearchThread::GetInstance()
 {
+    // A thread that has ended (its loop quit) is not started again.
+    if (m_pThread && !m_pThread->isRunning() && !m_pThread->isFinished())
+        m_pThread->start(QThread::LowestPriority);
     return m_pThread;
+}
+
+bool CrvSearchThread::Exists()
+{
+    return m_pThread != nullptr;
 }
 
 void CrvSearchThread::FreeInstance()

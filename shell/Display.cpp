@@ -148,7 +148,7 @@ const Service kServices[] = {
     {"UserSettingMgr", &UserSettingMgr::CreateInstance, &UserSettingMgr::FreeInstance,
      &Exists<UserSettingMgr>},
     // The device first: the mixer's constructor reads the speaker format. The main dialog
-    // starts the mixer with its services and stops it when it goes.
+    // starts the mixer after the sign-in window's first frame and stops it when it goes.
     {"AudioDeviceBase", &AudioDeviceBase::CreateInstance, &AudioDeviceBase::FreeInstance,
      &Exists<AudioDeviceBase>},
     {"AudioMixerThread", &AudioMixerThread::CreateInstance, &AudioMixerThread::FreeInstance,
@@ -180,8 +180,9 @@ const Service kServices[] = {
      &Exists<BorvVideoOutTimer>},
     {"BorvImgProcThreadPool", &BorvImgProcThreadPool::CreateInstance, &BorvImgProcThreadPool::FreeInstance,
      &Exists<BorvImgProcThreadPool>},
+    // Made unstarted: its first user starts it.
     {"CrvSearchThread", &CrvSearchThread::CreateInstance, &CrvSearchThread::FreeInstance,
-     &Exists<CrvSearchThread>},
+     &CrvSearchThread::Exists},
     {"HistoryManager", &HistoryManager::CreateInstance, &HistoryManager::FreeInstance,
      &Exists<HistoryManager>},
     {"RemoteManageCtrler", &RemoteManageCtrler::CreateInstance, &RemoteManageCtrler::FreeInstance,

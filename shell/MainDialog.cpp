@@ -379,9 +379,6 @@ void MainDialog::Init()
     connect(&d->geometryTimer, &QTimer::timeout, this, &MainDialog::SaveWindowGeometry, Qt::UniqueConnection);
     InitDebugTool();
     RetranslateUi();
-    if (AudioMixerThread *mixer = AudioMixerThread::GetInstance()) {
-        mixer->Start();
-    }
     if (JoystickThread *joystick = JoystickThread::GetInstance()) {
         joystick->Start();
     }
@@ -1460,6 +1457,12 @@ void MainDialog::CompleteStartUp()
     // Whatever connects from here on (the deferred start-up work, the user's first actions)
     // finds the TLS defaults set.
     TlsDefaults::Wait();
+    // Nothing plays before a sign-in, and a thread started before the first frame waits for the
+    // dynamic loader's lock while the start-up's other threads load libraries: the mixer starts
+    // here. Sound written to it before then waits in its inputs and plays from now on.
+    if (AudioMixerThread *mixer = AudioMixerThread::GetInstance()) {
+        mixer->Start();
+    }
     EnsureScreens();
     // The notification centre follows the task manager's replies and pushes, which begin with a
     // sign-in; the taskbar's notification button places it on its screen.

@@ -124,8 +124,9 @@ public:
     void ShowAboutWindow() override { SlotShowAboutDialog(); }
     void ShowMainApp() override { SlotShowMainApp(); }
     void InitDebugTool();
-    // The rest of start-up, once the sign-in window has shown its first frame: the screens, the
-    // notification centre and the input track window; then SigStartUpShown.
+    // The rest of start-up, once the sign-in window has shown its first frame: the audio mixer's
+    // start, the screens, the notification centre and the input track window; then
+    // SigStartUpShown.
     void CompleteStartUp();
     // CompleteStartUp from the event loop once `window` has shown its first frame (at once
     // without a window).

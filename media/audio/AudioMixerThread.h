@@ -16,8 +16,8 @@
 // it scales the volume or writes to the device. The device is used from the loop only; the
 // loop asks it whether the system's default speaker changed about once a second.
 // The application creates the mixer right after the audio device (the constructor reads the
-// speaker format), starts it once the main window starts its services, stops it when the
-// main window goes.
+// speaker format); the main window starts it once the sign-in window has shown its first frame
+// (sound written before then waits in the inputs) and stops it when it goes.
 
 #include <array>
 #include <atomic>

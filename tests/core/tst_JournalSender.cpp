@@ -19,6 +19,8 @@ private slots:
     void lineFormat();
     void secondStampHasNoFraction();
     void threadNameOfOtherThread();
+    void threadNameFollowsRenames_data();
+    void threadNameFollowsRenames();
     void levelRules_data();
     void levelRules();
     void checkLogLevelFollowsConfiguration();
@@ -96,6 +98,45 @@ void TestJournalSender::threadNameOfOtherThread()
     QVERIFY2(LineWith(journal, QStringLiteral("from worker"))
                  .contains(QStringLiteral("] [WebApiThread] [webapi/info] ")),
              qPrintable(journal.Lines().join('\n')));
+}
+
+void TestJournalSender::threadNameFollowsRenames_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("second");
+    const QString euro(QChar(0x20ac));
+    QTest::newRow("renamed") << QStringLiteral("DecoderThread") << QStringLiteral("DemuxThread");
+    QTest::newRow("same length") << QStringLiteral("Worker-1") << QStringLiteral("Worker-2");
+    QTest::newRow("non-ASCII, same length")
+        << QStringLiteral("Str\u00f6m-A") << QStringLiteral("Str\u00f6m-\u00c4");
+    QTest::newRow("to empty") << QStringLiteral("WebApiThread") << QString();
+    QTest::newRow("from empty") << QString() << QStringLiteral("WebApiThread");
+    // 64 three-byte characters fill what a thread keeps.
+    QTest::newRow("longest kept, same length") << euro.repeated(64) << euro.repeated(63) + 'x';
+    QTest::newRow("one past the longest kept") << QString(65, 'a') << QString(65, 'b');
+    QTest::newRow("long, then short") << QString(300, QChar(0x00e9)) << "Short";
+    QTest::newRow("short, then long") << "Short" << QString(300, 'x');
+}
+
+void TestJournalSender::threadNameFollowsRenames()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, second);
+    JournalCapture journal;
+    QThread *thread = QThread::create([second] {
+        VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_NOTICE, "first line");
+        QThread::currentThread()->setObjectName(second);
+        VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_NOTICE, "second line");
+    });
+    thread->setObjectName(first);
+    thread->start();
+    QVERIFY(thread->wait(10000));
+    delete thread;
+    const QString all = journal.Lines().join('\n');
+    QVERIFY2(LineWith(journal, QStringLiteral("first line")).contains("] [" + first + "] [webapi/notice] "),
+             qPrintable(all));
+    QVERIFY2(LineWith(journal, QStringLiteral("second line")).contains("] [" + second + "] [webapi/notice] "),
+             qPrintable(all));
 }
 
 void TestJournalSender::levelRules_data()

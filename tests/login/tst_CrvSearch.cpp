@@ -155,13 +155,26 @@ private slots:
         settings.setValue(RelaySettings::kLanDestinationKey, QStringLiteral("127.0.0.1"));
         settings.sync();
         CrvSearchThread::CreateInstance();
-        QVERIFY(CrvSearchThread::GetInstance()->isRunning());
     }
 
     void cleanupTestCase()
     {
         StopResponder();
         CrvSearchThread::FreeInstance();
+    }
+
+    // The thread is made unstarted, as the start-up makes it; the first search moved onto it
+    // starts it and runs.
+    void firstSearchOnAThreadJustMadeRuns()
+    {
+        CrvSearchThread::FreeInstance();
+        CrvSearchThread::CreateInstance();
+        QVERIFY(CrvSearchThread::Exists());
+        QVERIFY(StartResponder(R"([{"name": "first", "identity": "FIRST"}])"));
+        const QList<INFO_CRV> found = Search();
+        QCOMPARE(m_lastDone, 1);
+        QCOMPARE(found.size(), 1);
+        QCOMPARE(found.first().name, QStringLiteral("first"));
     }
 
     void findsServerWithItsFields()

@@ -377,6 +377,16 @@ void TestMainDialog::initTestCase()
     JournalCapture journal;
     m_app->Init();
     QVERIFY(m_app->IsInitialised());
+    // The audio mixer starts after the sign-in window's first frame: a sound written before then
+    // waits in its input and plays once the mixer runs.
+    AudioMixerThread *mixer = AudioMixerThread::GetInstance();
+    QVERIFY(!mixer->isRunning());
+    const char beepOwner = 0;
+    QVERIFY(mixer->SetFocus(&beepOwner, MIXER_INPUT_BEEP, PcmFormat(), 100));
+    const QByteArray beep(4000, '\x10');
+    QCOMPARE(mixer->WriteData(&beepOwner, MIXER_INPUT_BEEP,
+                              reinterpret_cast<const unsigned char *>(beep.constData()), beep.size()),
+             beep.size());
     // The desktop widget panel opens at sign-in and saves its own state; it stays a placeholder
     // here, where the services and the sign-out's single save are counted.
     BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, nullptr);
@@ -424,8 +434,10 @@ void TestMainDialog::initTestCase()
     Login()->SetShowLoginWindows(false);
     delete window;
     QVERIFY(!Login()->GetLoginUiBase());
-    // The dialog starts the audio mixer with its services.
-    QVERIFY(AudioMixerThread::GetInstance()->isRunning());
+    // The mixer runs since that frame and has played the sound written before it.
+    QVERIFY(mixer->isRunning());
+    QTRY_COMPARE(mixer->GetBufferedBytes(MIXER_INPUT_BEEP), 0);
+    QVERIFY(mixer->RemoveFocus(&beepOwner, MIXER_INPUT_BEEP));
 }
 
 void TestMainDialog::cleanupTestCase()
