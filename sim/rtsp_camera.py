@@ -20,7 +20,9 @@ Any other path is answered 404. Transports: RTP over UDP, interleaved in the RTS
 (TCP), and RTSP tunnelled in HTTP on the same port.
 
 Options:
-    --port N              RTSP port (0: a free one); the same port again after a restart
+    --port N              RTSP port (0: a free one below the system's range of ephemeral ports,
+                          so that no outgoing connection takes it while a restarted camera
+                          waits for it); the same port again after a restart
     --media DIR           fixture folder (default: a temporary folder removed at exit)
     --auth none|basic|digest   credentials wanted for every mount (default none)
     --user U --password P      the one account (default camuser / Pa55word)
@@ -40,6 +42,7 @@ import argparse
 import atexit
 import json
 import os
+import random
 import shutil
 import signal
 import subprocess
@@ -241,7 +244,11 @@ class Camera:
         self.emit(f"{method} {mount}")
 
     def run(self):
-        if self.server.attach(None) == 0:
+        for port in listen_ports(self.opts.port):
+            self.server.set_service(str(port))
+            if self.server.attach(None) != 0:
+                break
+        else:
             sys.stderr.write(f"rtsp_camera: cannot listen on port {self.opts.port}\n")
             sys.exit(1)
         pool = self.server.get_session_pool()
@@ -261,6 +268,21 @@ class Camera:
             loop.quit()
             return False
         return True
+
+
+def listen_ports(port):
+    """The port to listen on, or for 0 a few candidates below the ephemeral range: a port
+    the kernel handed out as free is one it may hand to any outgoing connection once the camera
+    is killed, and a restart on it then fails for as long as that connection lasts."""
+    if port:
+        return [port]
+    try:
+        with open("/proc/sys/net/ipv4/ip_local_port_range", encoding="ascii") as f:
+            low = int(f.read().split()[0])
+    except (OSError, ValueError, IndexError):
+        low = 32768
+    first = max(1024, low - 12000)
+    return random.sample(range(first, low), min(50, max(0, low - first))) + [0]
 
 
 def main():

@@ -1,6 +1,7 @@
 #include "desktop/taskqueue/TaskWorker.h"
 
 #include <QCoreApplication>
+#include <QSet>
 #include <QThread>
 
 #include "core/JournalSender.h"
@@ -59,6 +60,8 @@ void TaskWorker::SetEnable(bool b)
 {
     m_blEnabled = b;
     m_blBaselinePending = b;
+    m_blFirstListDue = b;
+    m_heldTasks.clear();
     if (!b) {
         m_reSignIn->CancelPending();
     }
@@ -99,9 +102,17 @@ int TaskWorker::Send(const char *api, const char *method, int version, const Jso
 
 void TaskWorker::SlotQueryTaskQueueList()
 {
-    if (!m_blEnabled || PrivUtils::IsLmxStandaloneMode()) {
+    if (!m_blEnabled) {
         return;
     }
+    if (PrivUtils::IsLmxStandaloneMode()) {
+        // No list to wait for: the first pushed tasks set the baseline.
+        m_blFirstListDue = false;
+        ReleaseHeldTasks();
+        return;
+    }
+    // Listening before the list goes out: a push may overtake its reply.
+    ListenToPush();
     const std::function<bool()> &reading = TaskWorkerFile::ReadingProbe();
     MainDialogBase *dialog = GetMainDialog();
     Json::Value params;
@@ -127,6 +138,7 @@ void TaskWorker::QueryTaskQueueListDone(bool ok, const Json::Value &data, const 
     if (!m_blEnabled) {
         return;
     }
+    m_blFirstListDue = false;
     if (ok && data.isObject()) {
         ProcessEventTasks(data["taskqueue"]);
         emit SigGetTaskQueueMsg(JsonValuePtr::create(data), false);
@@ -136,9 +148,26 @@ void TaskWorker::QueryTaskQueueListDone(bool ok, const Json::Value &data, const 
             CheckReSignIn(data);
         }
     }
+    // Pushed while the list was on its way: after a failed list the first of them sets the
+    // baseline, as a push after the failure would.
+    ReleaseHeldTasks();
+    ListenToPush();
+}
+
+void TaskWorker::ListenToPush()
+{
     if (WebSocketNotifier *push = WebSocketNotifier::GetInstance()) {
         connect(push, &WebSocketNotifier::SigWebsocketUpdate, this, &TaskWorker::SlotWebSocketUpdate,
                 Qt::UniqueConnection);
+    }
+}
+
+void TaskWorker::ReleaseHeldTasks()
+{
+    const QList<Json::Value> held = std::move(m_heldTasks);
+    m_heldTasks.clear();
+    for (const Json::Value &tasks : held) {
+        ProcessEventTasks(tasks);
     }
 }
 
@@ -169,9 +198,19 @@ void TaskWorker::ProcessEventTasks(const Json::Value &tasks)
         return;
     }
     if (m_blBaselinePending) {
+        // A task pushed while this list was on its way is new even when the list holds it.
+        QSet<int> pushed;
+        for (const Json::Value &held : m_heldTasks) {
+            for (const Json::Value &task : held) {
+                pushed.insert(JsonIn(task, "id", -1));
+            }
+        }
         int highest = -1;
         for (const Json::Value &task : tasks) {
-            highest = std::max(highest, JsonIn(task, "id", -1));
+            const int id = JsonIn(task, "id", -1);
+            if (!pushed.contains(id)) {
+                highest = std::max(highest, id);
+            }
         }
         m_lastTaskId = highest;
         m_blBaselinePending = false;
@@ -205,7 +244,12 @@ void TaskWorker::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, Json::Value json
         emit SigNonRecCamCntChanged(JsonIn(jsonData, "camNonRecCnt", 0));
     }
     if (jsonData.isMember("taskqueue")) {
-        ProcessEventTasks(jsonData["taskqueue"]);
+        if (m_blFirstListDue && jsonData["taskqueue"].isArray()) {
+            // The list of this start sets the baseline first; these tasks wait for it.
+            m_heldTasks.append(jsonData["taskqueue"]);
+        } else {
+            ProcessEventTasks(jsonData["taskqueue"]);
+        }
     }
     if (jsonData.isMember("msgqueue")) {
         emit SigGetTaskQueueMsg(JsonValuePtr::create(jsonData), true);

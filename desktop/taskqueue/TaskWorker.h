@@ -8,8 +8,12 @@
 //
 // The first batch of event tasks after SetEnable(true) only sets the baseline (the highest id
 // seen); later tasks are passed on when their id is above it, oldest first, except those raised
-// by "NVR". While disabled nothing is queried and pushed updates are ignored (a signed-out
-// client dispatches nothing); replies of requests already sent are still taken.
+// by "NVR". The worker listens to the push channel from its first list request on, and tasks
+// pushed before the reply to the first list of a start wait for it: the list sets the baseline
+// without them (a pushed task is new even when the list already holds it), then they pass on in
+// the order they came; after a failed list the first of them sets the baseline. While disabled
+// nothing is queried and pushed updates are ignored (a signed-out client dispatches nothing);
+// replies of requests already sent are still taken.
 //
 // A task-queue reply whose central-management state differs from the session's asks for a
 // silent re-sign-in through its ReSignInGuard, which backs off and, when re-signing in does not
@@ -18,6 +22,7 @@
 // A member of the manager: lives on the GUI thread, as do its replies and the push channel.
 
 #include <QDate>
+#include <QList>
 #include <QMetaType>
 #include <QObject>
 #include <QSharedPointer>
@@ -99,6 +104,9 @@ private:
     void ProcessEventTasks(const Json::Value &tasks);
     void CheckReSignIn(const Json::Value &reply);
     void ApplyNonRecMode(const Json::Value &data, bool takeVolume);
+    void ListenToPush();
+    // Passes on the tasks pushed while the first list was due, in the order they came.
+    void ReleaseHeldTasks();
     int Send(const char *api, const char *method, int version, const Json::Value &params,
              void (TaskWorker::*back)(bool, const Json::Value &, const Json::Value &,
                                       QSharedPointer<Destructible>));
@@ -112,6 +120,9 @@ private:
     int m_lastTaskId = -1;
     QDate m_currentDate;
     bool m_blBaselinePending = false;
+    // From SetEnable(true) to the reply of the first list: pushed tasks are held meanwhile.
+    bool m_blFirstListDue = false;
+    QList<Json::Value> m_heldTasks;  // the "taskqueue" arrays, as pushed
     UpdateQuerier *m_updateQuerier = nullptr;
     ReSignInGuard *m_reSignIn = nullptr;
     std::function<QDate()> m_today;

@@ -53,6 +53,7 @@ struct DemuxRtsp::RTSP_PRIV
     std::unique_ptr<RtspSession> session;
     bool aborted = false;
     RtspBackoff backoff;
+    DemuxRtsp::NowFn now = nullptr;  // the clock of every session made; under the lock
 
     ESFormat videoFormat;
     ESFormat audioFormat;
@@ -128,6 +129,15 @@ int DemuxRtsp::GetFailures() const
 bool DemuxRtsp::IsConnected() const
 {
     return d->connected;
+}
+
+void DemuxRtsp::SetNowSource(NowFn now)
+{
+    std::lock_guard<std::mutex> lock(d->sessionLock);
+    d->now = now;
+    d->backoff.SetNowSource(now);
+    if (d->session)
+        d->session->SetNowSource(now);
 }
 
 bool DemuxRtsp::IsAborted() const
@@ -221,6 +231,7 @@ int DemuxRtsp::InitialRtspClient()
     DoCloseStream();
     std::lock_guard<std::mutex> lock(d->sessionLock);
     d->session.reset(new RtspSession);
+    d->session->SetNowSource(d->now);
     if (d->aborted)
         d->session->Stop();
     d->sessionVideo = false;

@@ -19,8 +19,8 @@
 // time-out), TEARDOWN (sent on close) and the ONVIF back channel (none; refused).
 //
 // Threads: Open, Demux and everything below them run on the demux thread; Abort and Close come
-// from the thread that stops the player. Abort is final: it ends a connection attempt, a frame
-// wait or a pause between attempts within 0.1 s.
+// from the thread that stops the player; SetNowSource and GetFailures from any thread. Abort is
+// final: it ends a connection attempt, a frame wait or a pause between attempts within 0.1 s.
 
 #include <QString>
 #include <QVector>
@@ -78,6 +78,11 @@ public:
     int GetTransport() const;
     int GetFailures() const;
     bool IsConnected() const;
+    // The clock of the long waits, milliseconds of a monotonic one: the silence limit of the
+    // session under way and of every later one, and the pauses between attempts (null: the
+    // steady clock). Any thread; a wait under way reads the new clock at its next look.
+    typedef qint64 (*NowFn)();
+    void SetNowSource(NowFn now);
 
 private:
     struct RTSP_PRIV;

@@ -17,12 +17,12 @@ qint64 RtspBackoff::DelayMs(int failures)
 
 bool RtspBackoff::Wait(int failures)
 {
-    const qint64 until = RtspSession::Now() + DelayMs(failures);
+    const qint64 until = Now() + DelayMs(failures);
     std::unique_lock<std::mutex> lock(m_lock);
     for (;;) {
         if (m_stopped)
             return false;
-        const qint64 left = until - RtspSession::Now();
+        const qint64 left = until - Now();
         if (left <= 0)
             return true;
         m_wake.wait_for(lock, std::chrono::milliseconds(std::min(left, kSliceMs)));
@@ -36,4 +36,15 @@ void RtspBackoff::Stop()
         m_stopped = true;
     }
     m_wake.notify_all();
+}
+
+void RtspBackoff::SetNowSource(NowFn now)
+{
+    m_now = now;
+}
+
+qint64 RtspBackoff::Now() const
+{
+    const NowFn now = m_now.load();
+    return now ? now() : RtspSession::SteadyNow();
 }

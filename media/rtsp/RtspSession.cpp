@@ -16,18 +16,7 @@ extern "C" {
 
 namespace RtspSession_ {
 
-std::atomic<RtspSession::NowFn> g_now{nullptr};
-
 const qint64 kLow56 = (qint64(1) << 56) - 1;
-
-// The bounds of the RTSP exchanges always run on the steady clock; only the long waits (the
-// silence limit, the pauses between attempts) follow the injectable one.
-qint64 SteadyNow()
-{
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
 
 // RFC 3986 unreserved characters pass; everything else of a user name or password is escaped,
 // so that ":", "@" and "/" in them cannot change how the URL splits.
@@ -66,6 +55,8 @@ public:
     bool anchored = false;
     qint64 anchorUs = 0;
     std::atomic<bool> stop{false};
+    // The silence limit's clock; null: the steady one.
+    std::atomic<RtspSession::NowFn> now{nullptr};
     // The rest is only touched by the thread running the steps (the interrupt check runs on it).
     qint64 deadline = 0;  // 0: none
     bool watchSilence = false;
@@ -77,14 +68,17 @@ public:
 int RtspSession::Private::Interrupt(void *opaque)
 {
     Private *d = static_cast<Private *>(opaque);
-    const qint64 now = RtspSession_::SteadyNow();
+    // The bounds of the exchanges always run on the steady clock; only the silence limit follows
+    // the session's own.
+    const qint64 now = RtspSession::SteadyNow();
     if (d->closing)
         return now >= d->deadline;
     if (d->stop.load())
         return 1;
     if (d->deadline > 0 && now >= d->deadline)
         return 1;
-    if (d->watchSilence && RtspSession::Now() - d->lastVideo >= kSilenceLimitMs) {
+    const RtspSession::NowFn clock = d->now.load();
+    if (d->watchSilence && (clock ? clock() : now) - d->lastVideo >= kSilenceLimitMs) {
         d->silent = true;
         return 1;
     }
@@ -96,7 +90,7 @@ void RtspSession::Private::Release()
     if (context) {
         // TEARDOWN goes out on the way, within a short bound also after a stop.
         closing = true;
-        deadline = RtspSession_::SteadyNow() + kCloseTimeoutMs;
+        deadline = RtspSession::SteadyNow() + kCloseTimeoutMs;
         FfmpegLib::avformat_close_input(&context);
         closing = false;
     }
@@ -107,15 +101,22 @@ void RtspSession::Private::Release()
     anchored = false;
 }
 
-void RtspSession::SetNowSource(NowFn now)
+qint64 RtspSession::SteadyNow()
 {
-    RtspSession_::g_now = now;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
-qint64 RtspSession::Now()
+void RtspSession::SetNowSource(NowFn now)
 {
-    const NowFn now = RtspSession_::g_now.load();
-    return now ? now() : RtspSession_::SteadyNow();
+    d->now = now;
+}
+
+qint64 RtspSession::Now() const
+{
+    const NowFn now = d->now.load();
+    return now ? now() : SteadyNow();
 }
 
 RtspSession::RtspSession() : d(new Private)
@@ -204,7 +205,7 @@ int RtspSession::Open(const RtspTarget &target)
     if (!target.userAgent.empty())
         FfmpegLib::av_dict_set(&options, "user_agent", target.userAgent.c_str(), 0);
 
-    d->deadline = RtspSession_::SteadyNow() + kCommandTimeoutMs;
+    d->deadline = RtspSession::SteadyNow() + kCommandTimeoutMs;
     const QByteArray url = BuildUrl(effective, true);
     const int opened = FfmpegLib::avformat_open_input(&context, url.constData(), FfmpegLib::av_find_input_format("rtsp"), &options);
     d->deadline = 0;
@@ -245,7 +246,7 @@ int RtspSession::Play()
         return RTSP_ERR_STATE;
     if (d->stop.load())
         return RTSP_ERR_STOPPED;
-    d->deadline = RtspSession_::SteadyNow() + kCommandTimeoutMs;
+    d->deadline = RtspSession::SteadyNow() + kCommandTimeoutMs;
     const int played = FfmpegLib::av_read_play(d->context);
     d->deadline = 0;
     if (played < 0)

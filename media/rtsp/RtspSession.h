@@ -24,7 +24,8 @@
 // - Credentials travel inside the URL handed to libavformat (percent-encoded) and are never
 //   logged; the session's FFmpeg messages reach the journal at info at most (FFMpegInit).
 //
-// Threads: one thread (the demux thread) runs every step; Stop and IsStopped from any thread.
+// Threads: one thread (the demux thread) runs every step; Stop, IsStopped and SetNowSource from
+// any thread.
 
 #include <QByteArray>
 #include <QVector>
@@ -94,12 +95,9 @@ struct AVCodecParameters;
 class RtspSession
 {
 public:
-    // Milliseconds of the monotonic clock that the silence limit and the pauses between
-    // connection attempts read (the bounds of the exchanges always use the steady clock); tests
-    // install a faster one.
+    // Milliseconds of a monotonic clock.
     typedef qint64 (*NowFn)();
-    static void SetNowSource(NowFn now);  // null: the steady clock
-    static qint64 Now();
+    static qint64 SteadyNow();
 
     static constexpr int kCommandTimeoutMs = 10000;
     static constexpr int kSilenceLimitMs = 10000;
@@ -120,6 +118,11 @@ public:
     void Close();
     void Stop();
     bool IsStopped() const;
+    // The clock that this session's silence limit reads (null: SteadyNow); the bounds of the
+    // exchanges always use the steady clock. Any thread: a frame wait under way reads the new
+    // one at its next look (every 100 ms).
+    void SetNowSource(NowFn now);
+    qint64 Now() const;
 
     // "rtsp://" [user ":" password "@"] host [":" port] path, user and password percent-encoded;
     // the port is the tunnel port for HTTP tunnelling.

@@ -1017,8 +1017,16 @@ void tst_SnapshotAppSim::pushedSettingChangeReloadsStore()
     QTRY_VERIFY_WITH_TIMEOUT(Requests("GetSetting").size() > before, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(store->GetSortRule(), QStringLiteral("video_time"), kWaitMs);
     QVERIFY(store->IsStoragePathEmpty());
-    // No storage any more: the app icon warns.
-    QTRY_VERIFY_WITH_TIMEOUT(!badges.isEmpty() && badges.last().at(1).toBool(), kWaitMs);
+    // No storage any more: the app icon warns. The start's shared-folder check sets another
+    // app's badge whenever its reply comes.
+    const auto snapshotWarns = [&badges] {
+        for (int i = badges.size() - 1; i >= 0; --i) {
+            if (badges.at(i).at(0).toInt() == int(APP_SNAPSHOT))
+                return badges.at(i).at(1).toBool();
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(snapshotWarns(), kWaitMs);
 }
 
 void tst_SnapshotAppSim::advancedLoad()

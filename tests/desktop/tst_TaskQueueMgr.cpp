@@ -4,6 +4,7 @@
 
 #include <QtTest>
 
+#include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/WebApiIdle.h"
 #include "desktop/AppSignaler.h"
@@ -314,6 +315,54 @@ private slots:
             counts << args[0].toInt();
         }
         QCOMPARE(counts, nonRecCounts);
+    }
+
+    // Tasks pushed before the first list of a start has answered wait for it: the list sets the
+    // baseline without them, whether or not it already holds them, and then they pass on in the
+    // order they came. After a refused list the first of them is the baseline.
+    void pushedBeforeTheFirstList_data()
+    {
+        QTest::addColumn<bool>("listed");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QList<int>>("dispatchedIds");
+        QTest::newRow("list without them") << false << false << QList<int>{43, 44};
+        QTest::newRow("list already holding them") << true << false << QList<int>{43, 44};
+        QTest::newRow("list refused") << false << true << QList<int>{44};
+    }
+    void pushedBeforeTheFirstList()
+    {
+        QFETCH(bool, listed);
+        QFETCH(bool, refused);
+        QFETCH(QList<int>, dispatchedIds);
+        if (listed) {
+            Json::Value set;
+            set["tasks"] = Json::Value(Json::arrayValue);
+            for (int id : {44, 43, 42, 41, 40}) {
+                set["tasks"].append(Task(id, id));
+            }
+            QVERIFY(m_sim.Control("POST", "/__sim/taskqueue/set", set)["success"].asBool());
+        }
+        if (refused) {
+            QVERIFY(m_sim.Script(TestSupport::ParseJsonOk(
+                R"({"match": {"api": "BORV.Vantory.TaskQueue", "method": "List"},
+                    "reply": {"success": false, "error": {"code": 117}}})")));
+        }
+        TaskWorker *worker = Mgr()->GetWorker();
+        QSignalSpy events(worker, &TaskWorker::SigEventTask);
+        Mgr()->SlotStart();
+        // The list request is not even sent yet: both pushes come before its reply.
+        worker->SlotWebSocketUpdate(WS_CMD_TASKQUEUE_UPDATE, Push({Task(43, 43)}));
+        worker->SlotWebSocketUpdate(WS_CMD_TASKQUEUE_UPDATE, Push({Task(44, 44)}));
+        QVERIFY(WebApiIdle::Wait());
+        QList<int> dispatched;
+        for (const QList<QVariant> &args : events) {
+            dispatched << args[0].toInt();
+        }
+        QCOMPARE(dispatched, dispatchedIds);
+        QCOMPARE(worker->GetLastTaskId(), 44);
+        // Later pushes pass on at once.
+        worker->SlotWebSocketUpdate(WS_CMD_TASKQUEUE_UPDATE, Push({Task(45, 45)}));
+        QCOMPARE(events.count(), dispatchedIds.size() + 1);
     }
 
     void pushesIgnoredWhileStoppedAndOtherCommands()

@@ -15,6 +15,7 @@
 #include "RawServer.h"
 #include "RtspCamera.h"
 #include "common/JournalCapture.h"
+#include "common/TestSupport.h"
 #include "media/BaseThread.h"
 #include "media/BlockFifo.h"
 #include "media/ESFormat.h"
@@ -24,6 +25,7 @@
 #include "media/MediaAgent.h"
 #include "media/ModuleBase.h"
 #include "media/rtsp/DemuxRtsp.h"
+#include "media/rtsp/RtspBackoff.h"
 #include "media/rtsp/RtspSession.h"
 
 namespace {
@@ -38,6 +40,18 @@ qint64 FastNow()
 {
     using namespace std::chrono;
     return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count() * 20;
+}
+
+// A clock that moves only when the test steps it, counting the looks at it, until it runs on
+// from where it stands at the steady clock's pace.
+std::atomic<qint64> g_steppedNow{0};
+std::atomic<int> g_steppedReads{0};
+std::atomic<qint64> g_runningFrom{0};  // SteadyNow() - g_steppedNow once running
+std::atomic<bool> g_running{false};
+qint64 SteppedNow()
+{
+    ++g_steppedReads;
+    return g_running ? RtspSession::SteadyNow() - g_runningFrom : g_steppedNow.load();
 }
 
 sMediaInfo Live(const QString &url, int transport, bool audio = false)
@@ -115,7 +129,6 @@ void tst_RtspPlay::cleanupTestCase()
 
 void tst_RtspPlay::cleanup()
 {
-    RtspSession::SetNowSource(nullptr);
     if (!m_camera.IsRunning())
         QVERIFY2(m_camera.Start(), qPrintable(m_camera.ErrorText()));
 }
@@ -327,25 +340,59 @@ void tst_RtspPlay::vanishedCameraComesBack()
     FrameSink sink(&agent);
     QCOMPARE(AgentPlay::PlayOnWorker(agent), 0);
     QTRY_VERIFY_WITH_TIMEOUT(sink.frames.size() >= 5, 20000);
+    auto *demux = dynamic_cast<DemuxRtsp *>(agent.GetGlobalInfo()->GetDemux());
+    QVERIFY(demux);
+    // The session's silence limit and the pauses between attempts on a clock the test steps,
+    // from where the steady one stands.
+    g_running = false;
+    g_steppedNow = RtspSession::SteadyNow();
+    demux->SetNowSource(&SteppedNow);
     m_camera.Kill();
-    QTest::qWait(500);
+    // The session ends through its broken connection, or else through its silence: the next
+    // attempt at once, and then the pauses. The first attempt may even meet the camera on its
+    // way out, so the attempts are counted whatever their failure.
+    g_steppedNow += RtspSession::kSilenceLimitMs;
+    QTRY_VERIFY_WITH_TIMEOUT(demux->GetFailures() >= 1, TestSupport::kWaitMs);
+    // Two more looks at the clock: time enough for an attempt that was due to show.
+    const auto twoLooks = [] {
+        const int reads = g_steppedReads;
+        return QTest::qWaitFor([reads] { return g_steppedReads > reads + 1; }, TestSupport::kWaitMs);
+    };
+    // The pause due after the step has begun once the failures stand still over two looks.
+    const auto pausing = [&] {
+        const int failures = demux->GetFailures();
+        return twoLooks() && demux->GetFailures() == failures;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(pausing(), TestSupport::kWaitMs);
     const int before = sink.frames.size();
-    QTest::qWait(3500);
-    // Frames stopped; attempts went out after 0, 0.5, 1.5 and 3.5 s: no busy loop.
+    // Each attempt comes when its pause has passed on the clock, not a millisecond before, and
+    // only once: no busy loop while the clock stands still.
+    for (int i = 0; i < 3; ++i) {
+        const int failures = demux->GetFailures();
+        g_steppedNow += RtspBackoff::DelayMs(failures) - 1;
+        QVERIFY(twoLooks());
+        QCOMPARE(demux->GetFailures(), failures);
+        g_steppedNow += 1;
+        QTRY_VERIFY_WITH_TIMEOUT(demux->GetFailures() > failures, TestSupport::kWaitMs);
+        QVERIFY(twoLooks());
+        QCOMPARE(demux->GetFailures(), failures + 1);
+    }
+    // Frames stopped.
     QVERIFY(sink.frames.size() <= before + 1);
-    const int attempts = journal.Lines().filter(QStringLiteral("VerifyRtspConnection failed")).size();
-    QVERIFY2(attempts >= 2 && attempts <= 5, qPrintable(QString::number(attempts)));
     // Each refused attempt is the demuxer's to report: the network library's own message about
     // it is no decoder error.
     for (const QString &line : journal.Lines())
         QVERIFY2(!line.contains(QLatin1String("[decoder/error]")), qPrintable(line));
     QVERIFY2(m_camera.Restart(), qPrintable(m_camera.ErrorText()));
+    // The pause under way ends now, and the clock runs on from there at the steady pace: a
+    // session that fails again waits real pauses.
+    g_runningFrom = RtspSession::SteadyNow() - g_steppedNow - RtspBackoff::DelayMs(demux->GetFailures());
+    g_running = true;
     const int resumed = sink.frames.size();
-    // The next attempt comes at most 10 s after the camera is back. Under a full parallel test
-    // run the restarted camera has been seen to answer its first sessions only after the
-    // client's 10 s time-out, and each such session costs one more round: a few are allowed
-    // (on two processors running four sanitized tests, 61 s once). A failure shows the
-    // journal's last lines: what the client tried meanwhile.
+    // Under a full parallel test run the restarted camera has been seen to answer its first
+    // sessions only after the client's 10 s time-out, and each such session costs one more
+    // round: a few are allowed (on two processors running four sanitized tests, 61 s once). A
+    // failure shows the journal's last lines: what the client tried meanwhile.
     QTRY_VERIFY2_WITH_TIMEOUT(
         sink.frames.size() >= resumed + 10,
         qPrintable(journal.Lines().mid(qMax(0, journal.Lines().size() - 40)).join('\n')), 120000);
@@ -385,11 +432,11 @@ void tst_RtspPlay::reconnectionKeepsTheOutputs()
 
 void tst_RtspPlay::silentCameraIsAskedAgain()
 {
-    RtspSession::SetNowSource(&FastNow);
     m_camera.ClearEvents();
     JournalCapture journal;
     GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_LIVEVIEW);
     DemuxRtsp demux(m_camera.Url(QStringLiteral("/silent"), QString(), true), &info);
+    demux.SetNowSource(&FastNow);
     QCOMPARE(demux.Open(nullptr), int(DEMUX_SUCCESS));
     QCOMPARE(demux.GetTransport(), int(RTSP_TRANSPORT_UDP));
     // 10 s (on the clock) without video: torn down; the next transport comes first next time.

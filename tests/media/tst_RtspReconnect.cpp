@@ -25,7 +25,6 @@ class tst_RtspReconnect : public QObject
 {
     Q_OBJECT
 private slots:
-    void cleanup();
     void transportOrder_data();
     void transportOrder();
     void nextTransport();
@@ -34,11 +33,6 @@ private slots:
     void backoffWaitsOnTheClock();
     void stopEndsTheWait();
 };
-
-void tst_RtspReconnect::cleanup()
-{
-    RtspSession::SetNowSource(nullptr);
-}
 
 void tst_RtspReconnect::transportOrder_data()
 {
@@ -100,8 +94,8 @@ void tst_RtspReconnect::backoffDelays()
 
 void tst_RtspReconnect::backoffWaitsOnTheClock()
 {
-    RtspSession::SetNowSource(&FakeNow);
     RtspBackoff backoff;
+    backoff.SetNowSource(&FakeNow);
     QVERIFY(backoff.Wait(0));  // nothing failed: no pause
     std::atomic<int> result{-1};
     g_reads = 0;
@@ -119,8 +113,8 @@ void tst_RtspReconnect::backoffWaitsOnTheClock()
 
 void tst_RtspReconnect::stopEndsTheWait()
 {
-    RtspSession::SetNowSource(&FakeNow);
     RtspBackoff backoff;
+    backoff.SetNowSource(&FakeNow);
     std::atomic<int> result{-1};
     QElapsedTimer timer;
     timer.start();
