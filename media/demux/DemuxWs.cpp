@@ -162,6 +162,16 @@ bool DemuxWs::UpdateWsConfig()
 
 void DemuxWs::UpdateQuery(const QString &query)
 {
+    // A changed request that starts at a position (another recording, the other direction) is
+    // a seek: the clock moves now, as at SetSeekFlags, not when the demux thread sends it. Till
+    // then the outputs would time the pictures and sound of the old request against the
+    // player's new reference (a shared one names the new recording's time), and wait for one
+    // as long as the two positions lie apart, with the queues full behind it and the demux
+    // thread held in its hand-over before it could send the query.
+    const QUrlQuery items(query);
+    const QString start = QStringLiteral("start");
+    if (m_clock && items.hasQueryItem(start))
+        m_clock->SeekTimeMs(items.queryItemValue(start).toLongLong() * 1000);
     QueueQuery(query, true);
 }
 

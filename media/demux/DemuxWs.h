@@ -32,6 +32,7 @@ public:
     DemuxWs(GlobalInfoBase *info, DemuxMFDataReader *reader);
     ~DemuxWs() override;
 
+    // Queues a changed request; one with a "start" moves the clock there at once, as a seek.
     void UpdateQuery(const QString &query) override;
     bool UpdateWsConfig() override;
     int Demux() override;

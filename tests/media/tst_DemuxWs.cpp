@@ -6,6 +6,7 @@
 // part to a full queue, the length of a recording beyond 32-bit milliseconds, and the live
 // frames demuxed on the socket's thread in the demux thread's stead.
 #include <QTcpServer>
+#include <QUrlQuery>
 #include <QtTest>
 
 #include "ScriptedDataReader.h"
@@ -94,6 +95,8 @@ private slots:
     void mergesQueuedQueries_data();
     void mergesQueuedQueries();
     void seeksMergeIntoOneRequest();
+    void changedRequestMovesClockAtOnce_data();
+    void changedRequestMovesClockAtOnce();
     void controlOnlyInRecordedPlay_data();
     void controlOnlyInRecordedPlay();
     void demuxResults_data();
@@ -241,6 +244,46 @@ void tst_DemuxWs::seeksMergeIntoOneRequest()
     opened.demux->SetSeekFlags(12000);
     QVERIFY(opened.demux->UpdateWsConfig());
     QCOMPARE(opened.reader->writes.last(), qMakePair(QStringLiteral("stmSrc=1&start=12"), true));
+}
+
+void tst_DemuxWs::changedRequestMovesClockAtOnce_data()
+{
+    QTest::addColumn<QString>("query");
+    QTest::addColumn<bool>("seeks");
+    QTest::newRow("another recording") << QStringLiteral("id=3&stmSrc=1&start=20&flushTo=20") << true;
+    QTest::newRow("reverse") << QStringLiteral("id=2&stmSrc=1&reverse=true&start=51") << true;
+    QTest::newRow("no start") << QStringLiteral("id=2&stmSrc=1&profile=1") << false;
+}
+
+void tst_DemuxWs::changedRequestMovesClockAtOnce()
+{
+    QFETCH(QString, query);
+    QFETCH(bool, seeks);
+    // Recording 2 plays at 51 s; the player switches the open stream to recording 3 at 20 s and
+    // its shared reference to that time at once, before the demux thread sends the request.
+    Opened opened(MEDIA_PLAYER_MODE_PLAYBACK);
+    Clock *clock = opened.info.GetClock();
+    const qint64 now = 1000000;
+    clock->SetNowSource([] { return qint64(1000000); });
+    QVERIFY(clock->GetPtsWaitTimeMs(MEDIA_ES_VIDEO, clock->GetSessionId(), 51000, ClockRef{now, 51000},
+                                    true) <= 0);
+    const int session = clock->GetSessionId();
+    opened.demux->UpdateQuery(query);
+    // The next picture of the old request, already decoded, timed against the new reference:
+    // dropped, where it was waited for 31 s with the queues filling behind it.
+    const qint64 wait = clock->GetPtsWaitTimeMs(MEDIA_ES_VIDEO, session, 51100, ClockRef{now, 20000}, true);
+    if (seeks) {
+        QCOMPARE(wait, Clock::kDropWait);
+        QVERIFY(!clock->IsSameSession(session));
+        QCOMPARE(clock->GetPlayTimeMs(now),
+                 QUrlQuery(query).queryItemValue(QStringLiteral("start")).toLongLong() * 1000);
+    } else {
+        QVERIFY(clock->IsSameSession(session));
+    }
+    // The request goes out once, and the demux thread's seek ends the clock's wait for it.
+    QVERIFY(opened.demux->UpdateWsConfig());
+    QCOMPARE(opened.reader->writes.size(), 1);
+    QCOMPARE(opened.reader->writes[0], qMakePair(query, true));
 }
 
 void tst_DemuxWs::controlOnlyInRecordedPlay_data()
