@@ -77,8 +77,6 @@ void RestartSettleTimer()
 
 void ProcessMemory::Configure()
 {
-    // Read by Qt whenever a thread makes its event dispatcher.
-    qputenv("QT_NO_THREADED_GLIB", "1");
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, kMapFromBytes);
     mallopt(M_ARENA_MAX, kMaxArenas);

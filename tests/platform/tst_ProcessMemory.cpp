@@ -2,12 +2,10 @@
 // once more when the requests have been quiet for the settle time, what the deferred deletions
 // of a burst of player stops free after the last stop; requests from a worker thread too. Work
 // given to GiveBackThen comes after a round of its own, on the application's thread, and not at
-// all once its context went. Threads started after Configure make no GLib main context.
+// all once its context went.
 #include <QtTest>
 
-#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
-#include <QThread>
 
 #include <atomic>
 #include <mutex>
@@ -48,7 +46,6 @@ private slots:
     void settledRoundFollowsTheLastRequest();
     void workAfterARound_data();
     void workAfterARound();
-    void threadsAfterConfigureMakeNoGlibContext();
 
 private:
     Rounds *m_rounds = nullptr;
@@ -158,31 +155,6 @@ void tst_ProcessMemory::workAfterARound()
         QVERIFY(seen[i] >= 1);
         QVERIFY(onAppThread[i]);
     }
-}
-
-void tst_ProcessMemory::threadsAfterConfigureMakeNoGlibContext()
-{
-    // The kind of event dispatcher a thread started now makes for itself.
-    const auto startedThreadsDispatcher = [] {
-        QThread thread;
-        QString kind;
-        QObject::connect(&thread, &QThread::started, [&kind] {
-            kind = QString::fromLatin1(QAbstractEventDispatcher::instance()->metaObject()->className());
-            QThread::currentThread()->quit();
-        });
-        thread.start();
-        thread.wait();
-        return kind;
-    };
-    const QString before = startedThreadsDispatcher();
-    if (before != QLatin1String("QEventDispatcherGlib")) {
-        QSKIP("threads here make no GLib main context anyway");
-    }
-    ProcessMemory::Configure();
-    const QString after = startedThreadsDispatcher();
-    QVERIFY2(!after.isEmpty() && after != before, qPrintable(after));
-    // The application's own thread is left as it was.
-    QCOMPARE(QString::fromLatin1(QAbstractEventDispatcher::instance()->metaObject()->className()), before);
 }
 
 QTEST_GUILESS_MAIN(tst_ProcessMemory)
