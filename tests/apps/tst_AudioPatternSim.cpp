@@ -966,6 +966,10 @@ void tst_AudioPatternSim::editorRecording()
     editor->GetRecordBtn()->setChecked(true);
     QTRY_COMPARE_WITH_TIMEOUT(Store()["cancels"].size(), 1u, kWaitMs);
     QCOMPARE(Store()["cancels"][0]["startRecTime"].asInt64(), 1700000000123LL);
+    // Its upload reaches the server before it stops: three seconds pass on the injected clock
+    // only, and a recording stopped before its upload opened has nothing on the server to save.
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_sim.Control("GET", QStringLiteral("/__sim/audio/uploads"))["data"]["uploads"].size(), 2u, kWaitMs);
     now += 3000;
     editor->GetRecordBtn()->setChecked(false);
     QCOMPARE(editor->GetSourceInfo(ADO_SRC_RECORD).length, 3);
