@@ -38,6 +38,7 @@
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
@@ -934,7 +935,7 @@ void tst_RecListSim::deleteSelectedAsksFirst()
     m_list->SlotDeleteAll();
     emit m_list->GetDeleteBox()->SigCloseClicked();
     QVERIFY(!m_list->GetDeleteBox()->isVisible());
-    QTest::qWait(100);
+    QVERIFY(WebApiIdle::Wait());
     QVERIFY(Requests("DeleteMulti").isEmpty() && Requests("DeleteAll").isEmpty());
     // Accepted.
     m_list->SlotDeleteSelected();
@@ -1078,7 +1079,7 @@ void tst_RecListSim::failedCommands()
         QTRY_VERIFY_WITH_TIMEOUT(Requests("List").size() > lists && Loaded(), kWaitMs);
         QVERIFY(Row(id).data(REC_ROLE_REC_MODE).toInt() != -1);
     } else {
-        QTest::qWait(200);
+        QVERIFY(WebApiIdle::Wait());
         QCOMPARE(Requests("List").size(), lists);
         QVERIFY(Row(id).isValid());
     }
@@ -1165,8 +1166,16 @@ void tst_RecListSim::pushedRefreshOfAnotherSourceIsIgnored()
     QVERIFY(Open());
     QVERIFY(RecSimSession::OpenPushSocket(m_sim, kWaitMs));
     const int lists = Requests("List").size();
+    // The list handles a push as the notifier hands it over: once the message is in, what it
+    // started has been sent.
+    int pushes = 0;
+    QObject context;
+    connect(
+        WebSocketNotifier::GetInstance(), &WebSocketNotifier::SigWebsocketUpdate, &context,
+        [&pushes](WEBSOCKET_MSG_CMD cmd, const Json::Value &) { pushes += cmd == WS_CMD_RECORDING_UPDATE; });
     Push(R"({"refresh": {"crvId": 3, "mountId": 0, "archId": 0}})");
-    QTest::qWait(300);
+    QTRY_COMPARE_WITH_TIMEOUT(pushes, 1, kWaitMs);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(Requests("List").size(), lists);
     // The host's own refresh reloads the page, silently.
     Push(R"({"refresh": {"crvId": 0, "mountId": 0, "archId": 0}})");
