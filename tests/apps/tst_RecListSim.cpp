@@ -10,6 +10,7 @@
 // camera's recordings, and the other tabs' pages built when reached, placed, drawn, masking and
 // helping as pages built with the window.
 
+#include <QAbstractAnimation>
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QLabel>
@@ -1318,26 +1319,40 @@ void tst_RecListSim::screenshots()
         QSKIP("VANTORY_SCREENSHOT_DIR is not set");
     const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
     QVERIFY(Open());
+    // A picture is kept once what it shows is final: no request left, what was replaced gone (a
+    // window's former shadow), nothing sliding or fading in the window, its layout done.
+    auto settled = [](QWidget *window) {
+        if (!WebApiIdle::Wait())
+            return false;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QAbstractAnimation *animation : window->findChildren<QAbstractAnimation *>()) {
+            if (animation->state() == QAbstractAnimation::Running)
+                return false;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return true;
+    };
     m_app->resize(1200, 760);
     m_app->move(40, 20);
     Select({ShownId(2), ShownId(3)});
-    QTest::qWait(400);
+    QTRY_VERIFY_WITH_TIMEOUT(settled(m_dialog), kWaitMs);
     QVERIFY(m_dialog->grab().save(folder + QStringLiteral("/recording-app-x%1.png").arg(scale)));
     auto *filterButton = m_list->findChild<BorvFilterButton *>();
     QVERIFY(filterButton);
     filterButton->click();
     QTRY_VERIFY_WITH_TIMEOUT(m_list->GetFilter()->GetPanel()->isVisible(), kWaitMs);
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(settled(m_list->GetFilter()->GetPanel()->window()), kWaitMs);
     QVERIFY(m_list->GetFilter()->GetPanel()->window()->grab().save(
         folder + QStringLiteral("/recording-app-filter-x%1.png").arg(scale)));
     filterButton->click();
     m_list->SlotModeCamera();
     QTRY_VERIFY_WITH_TIMEOUT(Requests("CountByCategory").size() >= 2 && Loaded(), kWaitMs);
-    QTest::qWait(400);
+    QTRY_VERIFY_WITH_TIMEOUT(settled(m_dialog), kWaitMs);
     QVERIFY(m_dialog->grab().save(folder + QStringLiteral("/recording-app-camera-x%1.png").arg(scale)));
     Select({ShownId(1)});
     m_list->SlotDeleteSelected();
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_list->GetDeleteBox() && m_list->GetDeleteBox()->isVisible() && settled(m_dialog), kWaitMs);
     QVERIFY(m_dialog->grab().save(folder + QStringLiteral("/recording-app-delete-x%1.png").arg(scale)));
     emit m_list->GetDeleteBox()->SigNoClicked();
 }
