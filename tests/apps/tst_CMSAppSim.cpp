@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QSettings>
+#include <QStackedLayout>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -33,6 +34,7 @@
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
+#include "apps/camera/CamGroupCamSelectWidget.h"
 #include "apps/cms/AddBatchEditPage.h"
 #include "apps/cms/AddBatchEditWin.h"
 #include "apps/cms/AddBatchEditWizard.h"
@@ -42,52 +44,37 @@
 #include "apps/cms/AddBatchListWizardPage.h"
 #include "apps/cms/AppIcon.h"
 #include "apps/cms/CMSAddBatchWin.h"
+#include "apps/cms/CMSAddWizard.h"
+#include "apps/cms/CMSAdvancedWidget.h"
 #include "apps/cms/CMSAppPanel.h"
 #include "apps/cms/CMSAppUtil.h"
+#include "apps/cms/CMSCategorySortProxyModel.h"
+#include "apps/cms/CMSConfigHostWin.h"
+#include "apps/cms/CMSCrvSearcher.h"
+#include "apps/cms/CMSCustomShortcutCreator.h"
+#include "apps/cms/CMSEditWin.h"
+#include "apps/cms/CMSFailoverServerWidget.h"
+#include "apps/cms/CMSFailoverSettingWidget.h"
 #include "apps/cms/CMSMigrationWidget.h"
+#include "apps/cms/CMSOtpVerifyWin.h"
+#include "apps/cms/CMSPageInfo.h"
+#include "apps/cms/CMSPageMgr.h"
+#include "apps/cms/CMSRecServerWidget.h"
+#include "apps/cms/CMSSearchTable.h"
+#include "apps/cms/CMSSearchWin.h"
+#include "apps/cms/CMSServerWidget.h"
+#include "apps/cms/CMSWidget.h"
+#include "apps/cms/EnableCMSWin.h"
 #include "apps/cms/MigrateCamPage.h"
 #include "apps/cms/MigrateRecordPage.h"
 #include "apps/cms/MigrateServerPage.h"
 #include "apps/cms/MigrateServerTable.h"
 #include "apps/cms/MigrateWizard.h"
-#include "apps/camera/CamGroupCamSelectWidget.h"
-#include "store/BorvSrcList.h"
-#include "widget/BorvButtonGroup.h"
-#include "widget/BorvWrapLabel.h"
-#include "widget/category/BorvCategoryPageBar.h"
-#include "widget/itemview/BorvTable.h"
-#include "apps/cms/CMSAddWizard.h"
-#include "apps/cms/CMSAdvancedWidget.h"
-#include "apps/cms/CMSConfigHostWin.h"
-#include "apps/cms/CMSCustomShortcutCreator.h"
-#include "apps/cms/CMSFailoverServerWidget.h"
-#include "apps/cms/CMSRecServerWidget.h"
 #include "apps/cms/ReplaceServWin.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvInfoIcon.h"
-#include "strings/StrTable.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvRadioButton.h"
-#include "widget/BorvSingleChkMsgBox.h"
-#include "apps/cms/CMSCategorySortProxyModel.h"
-#include "apps/cms/CMSCrvSearcher.h"
-#include "apps/cms/CMSEditWin.h"
-#include "apps/cms/CMSFailoverSettingWidget.h"
-#include "apps/cms/CMSOtpVerifyWin.h"
-#include "apps/cms/CMSPageInfo.h"
-#include "apps/cms/CMSPageMgr.h"
-#include "apps/cms/CMSSearchTable.h"
-#include "apps/cms/CMSSearchWin.h"
-#include "apps/cms/EnableCMSWin.h"
-#include "widget/BorvFilterTextBar.h"
-#include "widget/BorvHintPanel.h"
-#include <QStackedLayout>
-#include "apps/cms/CMSServerWidget.h"
-#include "apps/cms/CMSWidget.h"
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppFactory.h"
@@ -98,25 +85,39 @@
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvServerList.h"
+#include "store/BorvSrcList.h"
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "storeutil/CMSDefs.h"
+#include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBaseButton.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvButtonGroup.h"
 #include "widget/BorvCheckBox.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvFilterTextBar.h"
+#include "widget/BorvHintPanel.h"
 #include "widget/BorvIconButton.h"
+#include "widget/BorvInfoIcon.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMenuButton.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/BorvRadioButton.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvSingleChkMsgBox.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvWizardPage.h"
+#include "widget/BorvWrapLabel.h"
 #include "widget/WindowLookups.h"
 #include "widget/category/BorvCategory.h"
+#include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/itemview/BorvTable.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
@@ -265,7 +266,10 @@ void tst_CMSAppSim::Close()
             app->close();
     }
     FunctionBase::WaitForAllJobs();
-    QTest::qWait(50);
+    // The closed windows go (they delete on close) and so do the requests they aborted.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(WebApiIdle::Wait());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     WebSocketNotifier::GetInstance()->DeActivate();
     WindowMgr::FreeInstance();
     BorvAppFactory::Uninstall();
@@ -404,7 +408,8 @@ void tst_CMSAppSim::olderLoadNeverOverwrites()
     List()->SendLoadWebapi();
     QTRY_COMPARE_WITH_TIMEOUT(List()->GetItem(3) ? List()->GetItem(3)->data(CMS_ROLE_NAME).toString() : QString(), QStringLiteral("Lobby NVR 2"),
                               kWaitMs);
-    QTest::qWait(2000);
+    // The held-back load has answered (or was dropped) by now.
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(List()->GetItem(3)->data(CMS_ROLE_NAME).toString(), QStringLiteral("Lobby NVR 2"));
 }
 
@@ -1918,10 +1923,12 @@ void tst_CMSAppSim::listButtonStates()
         QObject::disconnect(List()->GetReloadTimer(), nullptr, List(), nullptr);
         List()->ApplyLoadReply(true, ParseJsonOk(kButtonRecords));
         // All servers (the window may still move to "Failed Over" once it sees the reply).
-        for (int tries = 0; tries < 100 && Rows() != 8; ++tries) {
-            List()->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
-            QTest::qWait(50);
-        }
+        auto allShown = [this] {
+            if (Rows() != 8)
+                List()->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
+            return Rows() == 8;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(allShown(), kWaitMs);
     }
     QCOMPARE(Rows(), 8);
     GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, failover);
@@ -2053,7 +2060,7 @@ void tst_CMSAppSim::questionsTakeIdsAtOpening()
     // The timed reload waits while the question is open; the selection moves meanwhile.
     const int loads = Loads();
     FireReload();
-    QTest::qWait(100);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(Loads(), loads);
     SelectIds({3});
     QVERIFY(ConfirmCheckBox());
@@ -2165,7 +2172,8 @@ void tst_CMSAppSim::appPanelFollowsSelection()
     SelectIds({13});
     QCOMPARE(panel->GetQueriedCrvId(), 13);
     QTRY_VERIFY_WITH_TIMEOUT(!panel->IsQueryPending(), kWaitMs);
-    QTest::qWait(600);
+    // Server 6's slow answer has come back (or was dropped) too.
+    QVERIFY(WebApiIdle::Wait());
     QVERIFY(shown(BORV_APP(57)));             // service 13 enabled on 13
     QVERIFY(!shown(BORV_APP(56)));            // service 10: its later element says disabled
     QVERIFY(!shown(APP_LMX));                 // 6's answer never applied
@@ -2284,7 +2292,7 @@ void tst_CMSAppSim::migrationWizardFileService()
     QCOMPARE(checks().size(), 1u);
     QCOMPARE(checks()[0].asString(), std::string("3,5"));
     TopLevel<BorvMsgWidget>()->GetButton(MSG_BTN_NO)->click();
-    QTest::qWait(200);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(migrated(), 0);
     QVERIFY(wizard);
     // Agreed: one "Migrate" moving the recordings.

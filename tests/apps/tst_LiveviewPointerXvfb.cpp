@@ -9,9 +9,12 @@
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
+#include <QMouseEvent>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QStyleHints>
 #include <QTimer>
 
 #include <cstdio>
@@ -21,6 +24,7 @@
 #include "apps/liveview/LiveviewWidget.h"
 #include "apps/snapshot/SnapshotPreviewWidget.h"
 #include "common/SimServer.h"
+#include "common/WebApiIdle.h"
 #include "common/XvfbDisplay.h"
 #include "core/DpiUtils.h"
 #include "core/VTRYJson.h"
@@ -35,6 +39,7 @@
 #include "player/osd/BorvOsdButton.h"
 #include "player/osd/BorvOsdButtonPanel.h"
 #include "player/osd/BorvOsdPanel.h"
+#include "player/osd/processor/BorvOsdPtzProcessor.h"
 #include "player/view/BorvBaseView.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvLayoutInfo.h"
@@ -88,19 +93,134 @@ void WaitUnderPoint(QWidget *widget, const QPoint &pos)
     }
 }
 
+// The pointer input the application has taken in at its windows: a test goes on once its own
+// input has arrived (and, as the wait's check runs after the event was dispatched, been handled).
+class PointerLog : public QObject
+{
+public:
+    explicit PointerLog(QObject *parent) : QObject(parent) { qApp->installEventFilter(this); }
+
+    int presses = 0;
+    int releases = 0;
+    QPoint lastMove;  // global, of the last move
+    QPoint lastPress;
+    QElapsedTimer sincePress;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!watched->isWindowType()) {
+            return false;
+        }
+        const auto *mouse = static_cast<QMouseEvent *>(event);
+        switch (event->type()) {
+            case QEvent::MouseMove:
+                lastMove = mouse->globalPos();
+                break;
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+                ++presses;
+                lastPress = mouse->globalPos();
+                sincePress.start();
+                break;
+            case QEvent::MouseButtonRelease:
+                ++releases;
+                break;
+            default:
+                break;
+        }
+        return false;
+    }
+};
+
+PointerLog &Pointer()
+{
+    static PointerLog *log = new PointerLog(qApp);
+    return *log;
+}
+
+bool Near(const QPoint &a, const QPoint &b)
+{
+    return (a - b).manhattanLength() <= 2;
+}
+
+// Moves the pointer to a point of the screen (logical) and waits until the application has
+// taken the move in. A pointer already there brings no move.
+void MovePointerTo(const QPoint &global, QWidget *widget)
+{
+    const bool there = Near(QCursor::pos(), global);
+    XvfbDisplay::MovePointer(global * widget->devicePixelRatioF());
+    if (!there && !QTest::qWaitFor([global] { return Near(Pointer().lastMove, global); }, 5000)) {
+        qWarning("the pointer's move to %d,%d did not arrive", global.x(), global.y());
+    }
+}
+
+// A press at the place of the last one that follows it within the double-click interval is a
+// double click: a single click there waits out the rest of the interval.
+void KeepApartFromLastPress(const QPoint &global)
+{
+    PointerLog &log = Pointer();
+    const int interval = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    if (log.sincePress.isValid() && Near(log.lastPress, global) && log.sincePress.elapsed() <= interval) {
+        QTest::qWait(int(interval - log.sincePress.elapsed()) + 1);
+    }
+}
+
+// Presses the left button where the pointer is and waits until the application has it.
+void PressHere(QWidget *widget)
+{
+    KeepApartFromLastPress(QCursor::pos());
+    const int before = Pointer().presses;
+    XvfbDisplay::SetButton(1, true);
+    if (!QTest::qWaitFor([before] { return Pointer().presses > before; }, 5000)) {
+        qWarning("the press on %s did not arrive", widget->metaObject()->className());
+    }
+}
+
+// Lets the left button go and waits until the application has the release.
+void ReleaseHere(QWidget *widget)
+{
+    const int before = Pointer().releases;
+    XvfbDisplay::SetButton(1, false);
+    if (!QTest::qWaitFor([before] { return Pointer().releases > before; }, 5000)) {
+        qWarning("the release on %s did not arrive", widget->metaObject()->className());
+    }
+}
+
 // The pointer moved to a point of a widget, once the widget is what lies there.
 void MoveTo(QWidget *widget, const QPoint &pos)
 {
     WaitUnderPoint(widget, pos);
-    XvfbDisplay::MovePointer(Device(widget, pos));
+    MovePointerTo(widget->mapToGlobal(pos), widget);
 }
 
-// A real click at a point of a widget, once the widget is what lies there.
+// A real click at a point of a widget, once the widget is what lies there; back when the
+// application has handled the release.
 void ClickAt(QWidget *widget, const QPoint &pos)
 {
     WaitUnderPoint(widget, pos);
+    KeepApartFromLastPress(widget->mapToGlobal(pos));
+    const int before = Pointer().releases;
     XvfbDisplay::Click(Device(widget, pos));
-    QTest::qWait(150);
+    if (!QTest::qWaitFor([before] { return Pointer().releases > before; }, 5000)) {
+        qWarning("the click on %s did not arrive", widget->metaObject()->className());
+    }
+}
+
+// What the cell's PTZ steering holds back (a press or release waiting out the double-click
+// delay, a turn waiting for the pause between start requests) fired by hand, and what that sent
+// answered: whatever the input so far makes the camera do has reached the server.
+bool FlushPtz(BorvBaseView *cell)
+{
+    if (BorvOsdPtzProcessor *ptz = cell->GetOsdPanel()->GetPtzProcessor()) {
+        for (QTimer *timer : {ptz->GetPressTimer(), ptz->GetReleaseTimer(), ptz->GetNewDirTimer()}) {
+            if (timer->isActive()) {
+                timer->stop();
+                QMetaObject::invokeMethod(timer, "timeout");
+            }
+        }
+    }
+    return WebApiIdle::Wait();
 }
 
 // The pixels of a picture that are clearly dark (a glyph on a light ground).
@@ -213,12 +333,9 @@ bool TestLiveviewPointerXvfb::SetCameraRecordStatus(int camId, int camStatus)
         return false;
     }
     const BorvSrcList *sources = GlobalStore::GetSrcList();
-    QElapsedTimer waited;
-    waited.start();
-    while (sources->GetCamInfo(0, camId, 0, 0).camStatus != camStatus && waited.elapsed() < kWaitMs) {
-        QTest::qWait(20);
-    }
-    return sources->GetCamInfo(0, camId, 0, 0).camStatus == camStatus;
+    return QTest::qWaitFor(
+        [sources, camId, camStatus] { return sources->GetCamInfo(0, camId, 0, 0).camStatus == camStatus; },
+        kWaitMs);
 }
 
 LiveviewWidget *TestLiveviewPointerXvfb::Open(int layoutId)
@@ -327,17 +444,19 @@ void TestLiveviewPointerXvfb::osdZoomButtonZooms()
     QTRY_VERIFY_WITH_TIMEOUT(in->isVisible(), 5000);
     const int moves = Calls("BORV.Vantory.PTZ", "Move");
     const int pans = Calls("BORV.Vantory.PTZ", "AutoPan");
-    // Held down, then let go.
+    // Held down, then let go; whatever the picture's steering under the button held back is
+    // fired each time.
     MoveTo(in, in->rect().center());
-    QTest::qWait(100);
-    XvfbDisplay::SetButton(1, true);
+    PressHere(in);
     Json::Value last;
     QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "Zoom", &last), 1, 5000);
     QCOMPARE(QString::fromStdString(last["control"].asString()), QStringLiteral("in"));
-    QTest::qWait(1500);
-    XvfbDisplay::SetButton(1, false);
+    QVERIFY(FlushPtz(cell));
+    QCOMPARE(Calls("BORV.Vantory.PTZ", "Move"), moves);
+    ReleaseHere(in);
     QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "Zoom", &last), 2, 5000);
-    QTest::qWait(500);
+    QVERIFY(FlushPtz(cell));
+    QCOMPARE(Calls("BORV.Vantory.PTZ", "Zoom"), 2);
     QCOMPARE(Calls("BORV.Vantory.PTZ", "Move"), moves);
     QCOMPARE(Calls("BORV.Vantory.PTZ", "AutoPan"), pans);
 }
@@ -352,14 +471,13 @@ void TestLiveviewPointerXvfb::focusingClickMovesNothing()
     // A click on the PTZ picture of a cell without the focus only focuses it.
     ClickAt(cell, cell->rect().center() + QPoint(cell->width() / 4, 0));
     QTRY_COMPARE(window->GetFocusIdx(), 1);
-    QTest::qWait(800);
+    QVERIFY(FlushPtz(cell));
     QCOMPARE(Calls("BORV.Vantory.PTZ", "Move"), 0);
     // Pressed on the focused cell's picture the camera turns, and stops when let go.
     MoveTo(cell, cell->rect().center() + QPoint(cell->width() / 4, 0));
-    QTest::qWait(100);
-    XvfbDisplay::SetButton(1, true);
-    QTest::qWait(600);
-    XvfbDisplay::SetButton(1, false);
+    PressHere(cell);
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "Move"), 1, 5000);
+    ReleaseHere(cell);
     QTRY_VERIFY_WITH_TIMEOUT(Calls("BORV.Vantory.PTZ", "Move") >= 2, 5000);
 }
 
@@ -395,16 +513,18 @@ void TestLiveviewPointerXvfb::sequenceButtonShowsWhatItDoes()
         }
         return glyph > 0 && differ * 10 < glyph;
     };
-    MoveTo(window, QPoint(window->width() - 5, window->height() - 5));  // not hovered
-    QTest::qWait(100);
+    // Not hovered: the pointer on the window's lower left corner (its right edge is off the screen).
+    const QPoint away(5, window->height() - 5);
+    MoveTo(window, away);
+    QTRY_VERIFY(!play->underMouse());
     // Running: it offers to pause.
     QVERIFY(!play->isChecked());
     QVERIFY(looksLike("icon_btn_round_pause"));
     QVERIFY(!looksLike("icon_btn_round_stop"));
     ClickOn(play);
     QTRY_VERIFY(play->isChecked());
-    MoveTo(window, QPoint(window->width() - 5, window->height() - 5));
-    QTest::qWait(100);
+    MoveTo(window, away);
+    QTRY_VERIFY(!play->underMouse());
     QVERIFY(looksLike("icon_btn_round_play"));
 }
 
@@ -420,17 +540,17 @@ void TestLiveviewPointerXvfb::pausedCellShowsPlay()
     QVERIFY(pause);
     QTRY_VERIFY_WITH_TIMEOUT(pause->isVisible(), 5000);
     MoveTo(pause, pause->rect().center());
-    QTest::qWait(200);
+    QTRY_VERIFY(pause->underMouse());
     const QImage running = pause->grab().toImage();
     ClickOn(pause);
     QTRY_COMPARE(cell->GetPlayer()->GetPlayerStatus(), PLAYER_STATUS_PAUSE);
     QVERIFY(pause->isChecked());
     // The pointer still over it: the picture now offers to play.
-    QTest::qWait(200);
+    QVERIFY(pause->underMouse());
     QVERIFY(pause->grab().toImage() != running);
     ClickOn(pause);
     QTRY_COMPARE(cell->GetPlayer()->GetPlayerStatus(), PLAYER_STATUS_PLAYING);
-    QTest::qWait(200);
+    QVERIFY(!pause->isChecked());
     QCOMPARE(pause->grab().toImage(), running);
 }
 
@@ -536,8 +656,9 @@ void TestLiveviewPointerXvfb::combosOpenOnAClickUnderLoad()
     }
     // A click whose release the client handles late (its GUI thread was busy meanwhile).
     auto busyClick = [](QWidget *target, const QPoint &at) {
-        XvfbDisplay::MovePointer(Device(target, at));
-        QTest::qWait(100);
+        MovePointerTo(target->mapToGlobal(at), target);
+        KeepApartFromLastPress(target->mapToGlobal(at));
+        const int releases = Pointer().releases;
         XvfbDisplay::SetButton(1, true);
         QTimer::singleShot(0, [] {
             XvfbDisplay::SetButton(1, false);
@@ -546,11 +667,13 @@ void TestLiveviewPointerXvfb::combosOpenOnAClickUnderLoad()
             while (busy.elapsed() < 700) {
             }
         });
-        QTest::qWait(1200);
+        if (!QTest::qWaitFor([releases] { return Pointer().releases > releases; }, 5000)) {
+            qWarning("the late release did not arrive");
+        }
     };
     BorvComboBox *types = window->GetStmTypeCmb();
     QTRY_VERIFY_WITH_TIMEOUT(types->isEnabled() && types->isVisible(), kWaitMs);
-    QTest::qWait(600);  // the panel's opening slide
+    QTRY_VERIFY(PanelsAtRest(window));  // the panel's opening slide
     busyClick(types, types->rect().center());
     QVERIFY(types->view()->isVisible());
     QCOMPARE(types->currentIndex(), 0);
@@ -562,7 +685,7 @@ void TestLiveviewPointerXvfb::combosOpenOnAClickUnderLoad()
     if (layouts->IsCollapsed()) {
         ClickAt(layouts, QPoint(40, 12));
         QTRY_VERIFY(!layouts->IsCollapsed());
-        QTest::qWait(600);
+        QTRY_VERIFY(PanelsAtRest(window));
     }
     BorvEditableTreeComboBox *combo = window->GetLayoutCmb();
     TreeComboBoxListWidget *list = combo->GetListWidget();

@@ -32,6 +32,7 @@
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "media/BorvMpeg4Player.h"
@@ -406,7 +407,7 @@ void TestLiveviewSim::switching()
     // The layout already shown: no rebuild, no log entry.
     const int pooled = window->GetPooledViewCount();
     Pick(12);
-    QTest::qWait(200);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(Calls("BORV.Vantory.Log", "AddLogFromPlugin"), logsBefore + 1);
     QCOMPARE(window->GetPooledViewCount(), pooled);
 
@@ -599,7 +600,8 @@ void TestLiveviewSim::displayOptionsSavedOnce()
     auto window = OpenWindow();
     window->Activate();
     QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PersonalSettings.Layout", "LoadSetting"), 1, kWaitMs);
-    QTest::qWait(100);
+    // The loaded settings are applied, and whatever they sent is in the log.
+    QVERIFY(WebApiIdle::Wait());
     const int saves = Calls("BORV.Vantory.PersonalSettings.Layout", "SaveSetting");
     window->GetShowInfoBtn()->toggle();
     Json::Value params;
@@ -611,7 +613,7 @@ void TestLiveviewSim::displayOptionsSavedOnce()
     QVERIFY(window->GetShowInfo());
     // The value already saved is not sent again.
     window->SlotShowInfo(true);
-    QTest::qWait(200);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(Calls("BORV.Vantory.PersonalSettings.Layout", "SaveSetting"), saves + 1);
 
     // A fresh window loads what was saved, and saves nothing for it.
@@ -619,7 +621,7 @@ void TestLiveviewSim::displayOptionsSavedOnce()
     second->Activate();
     QTRY_VERIFY_WITH_TIMEOUT(second->GetShowInfoBtn()->isChecked(), kWaitMs);
     QVERIFY(second->GetShowInfo());
-    QTest::qWait(200);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(Calls("BORV.Vantory.PersonalSettings.Layout", "SaveSetting"), saves + 1);
 }
 
@@ -1563,7 +1565,7 @@ void TestLiveviewSim::ptzPresetAndPatrolRequests()
     QCOMPARE(last["patrolId"].asInt(), 1);
     window->SlotPresetChange(2);
     window->SlotPatrolChange(-1);
-    QTest::qWait(200);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(Calls("BORV.Vantory.PTZ", "GoPreset"), 1);
     QCOMPARE(Calls("BORV.Vantory.PTZ", "RunPatrol"), 1);
 }

@@ -10,6 +10,7 @@
 // camera's recordings, and the other tabs' pages built when reached, placed, drawn, masking and
 // helping as pages built with the window.
 
+#include <QAbstractAnimation>
 #include <QCryptographicHash>
 #include <QFileInfo>
 #include <QLabel>
@@ -38,6 +39,7 @@
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
@@ -934,7 +936,7 @@ void tst_RecListSim::deleteSelectedAsksFirst()
     m_list->SlotDeleteAll();
     emit m_list->GetDeleteBox()->SigCloseClicked();
     QVERIFY(!m_list->GetDeleteBox()->isVisible());
-    QTest::qWait(100);
+    QVERIFY(WebApiIdle::Wait());
     QVERIFY(Requests("DeleteMulti").isEmpty() && Requests("DeleteAll").isEmpty());
     // Accepted.
     m_list->SlotDeleteSelected();
@@ -1078,7 +1080,7 @@ void tst_RecListSim::failedCommands()
         QTRY_VERIFY_WITH_TIMEOUT(Requests("List").size() > lists && Loaded(), kWaitMs);
         QVERIFY(Row(id).data(REC_ROLE_REC_MODE).toInt() != -1);
     } else {
-        QTest::qWait(200);
+        QVERIFY(WebApiIdle::Wait());
         QCOMPARE(Requests("List").size(), lists);
         QVERIFY(Row(id).isValid());
     }
@@ -1165,8 +1167,16 @@ void tst_RecListSim::pushedRefreshOfAnotherSourceIsIgnored()
     QVERIFY(Open());
     QVERIFY(RecSimSession::OpenPushSocket(m_sim, kWaitMs));
     const int lists = Requests("List").size();
+    // The list handles a push as the notifier hands it over: once the message is in, what it
+    // started has been sent.
+    int pushes = 0;
+    QObject context;
+    connect(
+        WebSocketNotifier::GetInstance(), &WebSocketNotifier::SigWebsocketUpdate, &context,
+        [&pushes](WEBSOCKET_MSG_CMD cmd, const Json::Value &) { pushes += cmd == WS_CMD_RECORDING_UPDATE; });
     Push(R"({"refresh": {"crvId": 3, "mountId": 0, "archId": 0}})");
-    QTest::qWait(300);
+    QTRY_COMPARE_WITH_TIMEOUT(pushes, 1, kWaitMs);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(Requests("List").size(), lists);
     // The host's own refresh reloads the page, silently.
     Push(R"({"refresh": {"crvId": 0, "mountId": 0, "archId": 0}})");
@@ -1309,26 +1319,40 @@ void tst_RecListSim::screenshots()
         QSKIP("VANTORY_SCREENSHOT_DIR is not set");
     const QString scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1"));
     QVERIFY(Open());
+    // A picture is kept once what it shows is final: no request left, what was replaced gone (a
+    // window's former shadow), nothing sliding or fading in the window, its layout done.
+    auto settled = [](QWidget *window) {
+        if (!WebApiIdle::Wait())
+            return false;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (const QAbstractAnimation *animation : window->findChildren<QAbstractAnimation *>()) {
+            if (animation->state() == QAbstractAnimation::Running)
+                return false;
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        return true;
+    };
     m_app->resize(1200, 760);
     m_app->move(40, 20);
     Select({ShownId(2), ShownId(3)});
-    QTest::qWait(400);
+    QTRY_VERIFY_WITH_TIMEOUT(settled(m_dialog), kWaitMs);
     QVERIFY(m_dialog->grab().save(folder + QStringLiteral("/recording-app-x%1.png").arg(scale)));
     auto *filterButton = m_list->findChild<BorvFilterButton *>();
     QVERIFY(filterButton);
     filterButton->click();
     QTRY_VERIFY_WITH_TIMEOUT(m_list->GetFilter()->GetPanel()->isVisible(), kWaitMs);
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(settled(m_list->GetFilter()->GetPanel()->window()), kWaitMs);
     QVERIFY(m_list->GetFilter()->GetPanel()->window()->grab().save(
         folder + QStringLiteral("/recording-app-filter-x%1.png").arg(scale)));
     filterButton->click();
     m_list->SlotModeCamera();
     QTRY_VERIFY_WITH_TIMEOUT(Requests("CountByCategory").size() >= 2 && Loaded(), kWaitMs);
-    QTest::qWait(400);
+    QTRY_VERIFY_WITH_TIMEOUT(settled(m_dialog), kWaitMs);
     QVERIFY(m_dialog->grab().save(folder + QStringLiteral("/recording-app-camera-x%1.png").arg(scale)));
     Select({ShownId(1)});
     m_list->SlotDeleteSelected();
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        m_list->GetDeleteBox() && m_list->GetDeleteBox()->isVisible() && settled(m_dialog), kWaitMs);
     QVERIFY(m_dialog->grab().save(folder + QStringLiteral("/recording-app-delete-x%1.png").arg(scale)));
     emit m_list->GetDeleteBox()->SigNoClicked();
 }

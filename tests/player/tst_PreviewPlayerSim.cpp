@@ -16,6 +16,7 @@
 #include "common/KitTestEnv.h"
 #include "common/ManualPatrolClock.h"
 #include "common/SimServer.h"
+#include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppFactory.h"
 #include "desktop/AppSignaler.h"
@@ -315,7 +316,7 @@ void TestPreviewPlayerSim::reuse()
     QCOMPARE(AllPreviews().size(), same ? 1 : 2);
     if (same) {
         // A reused window does not play again.
-        QTest::qWait(100);
+        QVERIFY(WebApiIdle::Wait());
         QCOMPARE(Calls("BORV.Vantory.Camera", "GetInfo"), requests);
     }
 }
@@ -538,8 +539,8 @@ void TestPreviewPlayerSim::closingAbortsTheCameraRequest()
     window->SlotClose();
     QCOMPARE(window->GetCamRequestId(), 0);
     QVERIFY(AllPreviews().isEmpty());
-    // The late reply reaches nothing.
-    QTest::qWait(600);
+    // The late reply reaches nothing: the request is gone, or it answered into no window.
+    QVERIFY(WebApiIdle::Wait());
     QTRY_VERIFY_WITH_TIMEOUT(!window, kWaitMs);
 }
 
@@ -669,7 +670,7 @@ void TestPreviewPlayerSim::speakerChangeRestarts()
     QTRY_COMPARE_WITH_TIMEOUT(window->GetParam().name, QStringLiteral("Hall two"), kWaitMs);
     QVERIFY(!window->GetParam().pairedCamEnabled);
     QTRY_VERIFY_WITH_TIMEOUT(window->GetView()->GetMediaInfo().lvInfo.speakerOnly, kWaitMs);
-    QTest::qWait(200);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(Calls("BORV.Vantory.Camera", "GetInfo"), before);
 }
 
@@ -738,7 +739,7 @@ void TestPreviewPlayerSim::patrolTour()
     QCOMPARE(m_clock.timers.size(), 1);
     QCOMPARE(m_clock.timers.first().interval, 10000);
     m_clock.Advance(9999);
-    QTest::qWait(100);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(positions(), (QList<int>{3}));
     m_clock.Advance(1);
     QTRY_COMPARE_WITH_TIMEOUT(positions(), (QList<int>{3, 1}), kWaitMs);
@@ -750,7 +751,7 @@ void TestPreviewPlayerSim::patrolTour()
     QVERIFY(!button->isChecked());
     QVERIFY(m_clock.timers.isEmpty());
     QCOMPARE(window->GetPatrolTimerId(), 0);
-    QTest::qWait(100);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(positions().size(), 3);
     for (const Json::Value &call : GoPresets()) {
         QVERIFY(JsonIn(call, "isPreview", false));
@@ -766,7 +767,7 @@ void TestPreviewPlayerSim::patrolWithoutPresetsStopsAtTheFirstTick()
     m_clock.Advance(5000);
     QVERIFY(!window->GetPatrolButton()->isChecked());
     QVERIFY(m_clock.timers.isEmpty());
-    QTest::qWait(100);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(GoPresets().size(), 0u);
 }
 
@@ -855,7 +856,8 @@ void TestPreviewPlayerSim::closeWithManualRecording()
         QTRY_COMPARE_WITH_TIMEOUT(Boxes().size(), 1, kWaitMs);
         QVERIFY2(!Boxes().first()->GetMsgLabel()->text().isEmpty(), "error text");
     } else {
-        QTest::qWait(200);
+        // The stop's answer has been handled.
+        QVERIFY(WebApiIdle::Wait());
         QVERIFY(Boxes().isEmpty());
     }
 }
