@@ -61,6 +61,7 @@
 #include "media/audio/AudioDeviceDeferred.h"
 #include "media/audio/AudioMixerThread.h"
 #include "media/gpu/Common/BorvGpuDeviceBase.h"
+#include "platform/CpuAway.h"
 #include "platform/CrashHandler.h"
 #include "platform/DataProtection.h"
 #include "platform/FontConfigWarmUp.h"
@@ -324,7 +325,9 @@ Display::Display(int &argc, char **argv) : QApplication(argc, argv)
     // texts need them, and find them done or wait for the font database's lock. fontconfig's
     // own configuration is read by the program's warm-up from before the application object:
     // both wait for it rather than read it a second time beside it.
-    QThreadPool::globalInstance()->start([] {
+    const int guiCpu = CpuAway::Here();
+    QThreadPool::globalInstance()->start([guiCpu] {
+        CpuAway away(guiCpu);
         FontConfigWarmUp::Wait();
         QFont probe;
         QFontDatabase().families();
@@ -336,7 +339,8 @@ Display::Display(int &argc, char **argv) : QApplication(argc, argv)
     // The first image read loads every image format plug-in to ask it about the format (Qt asks
     // them before its own readers), a few milliseconds of dlopen: done on another pool thread
     // meanwhile; the sign-in window's images find it done or wait for its lock.
-    QThreadPool::globalInstance()->start([] {
+    QThreadPool::globalInstance()->start([guiCpu] {
+        CpuAway away(guiCpu);
         QBuffer nothing;
         QImageReader(&nothing, "png").read();
     });

@@ -5,10 +5,11 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "core/JournalSender.h"
 #include "core/JsonQtModel.h"
 #include "core/VTRYJson.h"
+#include "platform/CpuAway.h"
 
 // The skin files and images are embedded in this static library; referencing the
 // initialisers keeps the linker from dropping them.
@@ -102,11 +104,19 @@ void Skin::LoadSkin(const QString &first, const QString &second, const QString &
     Json::Value documents[3];
     {
         // The three files are read and parsed side by side: start-up waits for the skin.
-        std::thread second([&] { GetJsonSkinData(documents[1], paths[1]); });
-        std::thread third([&] { GetJsonSkinData(documents[2], paths[2]); });
+        // Each reader holds its promise: it may still be leaving set_value when this goes on.
+        std::future<void> read[2];
+        for (int i = 1; i < 3; ++i) {
+            auto done = std::make_shared<std::promise<void>>();
+            read[i - 1] = done->get_future();
+            CpuAway::Start([this, &documents, &paths, i, done] {
+                GetJsonSkinData(documents[i], paths[i]);
+                done->set_value();
+            });
+        }
         GetJsonSkinData(documents[0], paths[0]);
-        second.join();
-        third.join();
+        read[0].wait();
+        read[1].wait();
     }
     // Keys are told apart by their joined "module__key" names, as the report names them. A module
     // met for the first time moves over whole; a module that an earlier document had gets the
@@ -427,12 +437,12 @@ void Skin::LoadInBackground(const QString &first, const QString &second, const Q
         SkinLocal::g_backgroundStarted = true;
         SkinLocal::g_loading.store(true, std::memory_order_release);
     }
-    std::thread([first, second, third] {
+    CpuAway::Start([first, second, third] {
         SkinLocal::Instance()->LoadSkin(first, second, third);
         {
             std::lock_guard<std::mutex> lock(SkinLocal::g_loadLock);
             SkinLocal::g_loading.store(false, std::memory_order_release);
         }
         SkinLocal::g_loadEnded.notify_all();
-    }).detach();
+    });
 }

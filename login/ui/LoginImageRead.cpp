@@ -8,6 +8,8 @@
 #include <atomic>
 #include <future>
 
+#include "platform/CpuAway.h"
+
 namespace LoginImageReadFile {
 // The "@Nx" file for a pixel ratio, and its ratio (1 when there is none).
 QString AtNxPath(const QString &path, qreal pixelRatio, qreal *fileRatio)
@@ -57,7 +59,9 @@ LoginImageRead::LoginImageRead(const QString &path, qreal pixelRatio)
     : m_state(std::make_shared<State>(path, pixelRatio))
 {
     std::shared_ptr<State> state = m_state;
-    QThreadPool::globalInstance()->start([state] {
+    const int starterCpu = CpuAway::Here();
+    QThreadPool::globalInstance()->start([state, starterCpu] {
+        CpuAway away(starterCpu);
         if (state->Claim()) {
             state->done.set_value(state->Read());
         }
