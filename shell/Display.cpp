@@ -66,6 +66,7 @@
 #include "platform/DataProtection.h"
 #include "platform/FontConfigWarmUp.h"
 #include "platform/KnownFolders.h"
+#include "platform/ProcessMemory.h"
 #include "player/BorvVideoOutTimer.h"
 #include "player/camera/CamParamMetaTypes.h"
 #include "player/camera/CamStatusMetaTypes.h"
@@ -283,6 +284,28 @@ public:
 const GpuDeviceAnswer g_gpuAnswer;
 
 }  // namespace DisplayLocal
+
+void Display::PrepareProcess()
+{
+    ProcessMemory::Configure();
+    // The thread starts with the caller's signal mask: held for it alone, the caller's is as it
+    // was (the probe program the entry starts next gets it as before).
+    sigset_t held;
+    sigemptyset(&held);
+    for (int sig : DisplayLocal::kTermSignals) {
+        sigaddset(&held, sig);
+    }
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &held, &before);
+    FontConfigWarmUp::Start();
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+}
+
+int Display::EndBeforeApplication(int code)
+{
+    FontConfigWarmUp::Wait();
+    return code;
+}
 
 void Display::StartWarmUps()
 {
