@@ -359,9 +359,10 @@ Display::Display(int &argc, char **argv) : QApplication(argc, argv)
     // or a stored password, are set up on a pool thread meanwhile; the sign-in window holds no
     // TLS object.
     TlsDefaults::SetInBackground();
-    // The first image read loads every image format plug-in to ask it about the format (Qt asks
-    // them before its own readers), a few milliseconds of dlopen: done on another pool thread
-    // meanwhile; the sign-in window's images find it done or wait for its lock.
+    // The toolkit's first image read loads every image format plug-in to ask it about the format
+    // (Qt asks them before its own readers), a few milliseconds of dlopen: done on another pool
+    // thread meanwhile. The client's own skin images take none (ImageFileRead); the style sheet's
+    // images (the sign-in form's check box) find it done or wait for its lock.
     QThreadPool::globalInstance()->start([guiCpu] {
         CpuAway away(guiCpu);
         QBuffer nothing;

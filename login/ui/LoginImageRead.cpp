@@ -1,13 +1,13 @@
 #include "login/ui/LoginImageRead.h"
 
 #include <QFile>
-#include <QImageReader>
 #include <QThreadPool>
 #include <QtMath>
 
 #include <atomic>
 #include <future>
 
+#include "core/ImageFileRead.h"
 #include "platform/CpuAway.h"
 
 namespace LoginImageReadFile {
@@ -41,7 +41,7 @@ struct LoginImageRead::State
     }
     QImage Read() const
     {
-        QImage read = QImageReader(path).read();
+        QImage read = ImageFileRead::Read(path);
         read.setDevicePixelRatio(ratio);
         return read;
     }
