@@ -17,7 +17,7 @@ PACKAGES=(
   # media
   libavcodec-dev libavformat-dev libavutil-dev libswresample-dev libswscale-dev libavdevice-dev libavfilter-dev ffmpeg
   # libraries
-  libjsoncpp-dev libpng-dev libssl-dev libcurl4-openssl-dev libsdl2-dev libudt-dev libxtst-dev libx11-dev libxext-dev
+  libjsoncpp-dev libssl-dev libcurl4-openssl-dev libsdl2-dev libudt-dev libxtst-dev libx11-dev libxext-dev
   # the desktop's Secret Service (QtKeychain over libsecret; the keyring test's private daemon)
   qtkeychain-qt5-dev libsecret-1-0 gnome-keyring dbus-daemon
   # tests and benchmarks

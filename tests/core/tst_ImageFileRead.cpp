@@ -1,7 +1,7 @@
 // A file read here gives the image the toolkit's own reader gives (format, pixels, pixel ratio,
-// density, texts), whatever it holds under whatever name; and reading the plain PNG files of the
-// skin maps no image format plug-in. Its first test runs before anything in the process reads an
-// image through the toolkit's reader.
+// density, texts), whatever it holds under whatever name; and reading a PNG file maps no image
+// format plug-in. Its first test runs before anything in the process reads or writes an image
+// through the toolkit's detecting reader or its writer (either maps the plug-ins).
 #include <QBuffer>
 #include <QColorSpace>
 #include <QFile>
@@ -10,10 +10,6 @@
 #include <QImageWriter>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <png.h>
-
-#include <csetjmp>
 
 #include "core/ImageFileRead.h"
 
@@ -53,41 +49,15 @@ QByteArray Png(const QImage &image, const QString &text = QString())
     return bytes;
 }
 
-void Append(png_structp png, png_bytep data, png_size_t size)
+// Small PNG files made by another program: an RGBA and an RGB picture, 7x5.
+QByteArray SmallPng(bool alpha)
 {
-    static_cast<QByteArray *>(png_get_io_ptr(png))->append(reinterpret_cast<const char *>(data), int(size));
-}
-
-// A plain 8-bit RGB or RGBA file written with libpng alone: the toolkit's writer maps the
-// plug-ins as its reader does.
-QByteArray PlainPng(const QImage &image, bool alpha)
-{
-    QByteArray bytes;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        return QByteArray();
-    }
-    png_set_write_fn(png, &bytes, &Append, nullptr);
-    png_set_IHDR(png, info, png_uint_32(image.width()), png_uint_32(image.height()), 8,
-                 alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    QByteArray row;
-    for (int y = 0; y < image.height(); ++y) {
-        row.clear();
-        for (int x = 0; x < image.width(); ++x) {
-            const QRgb pixel = image.pixel(x, y);
-            row.append(char(qRed(pixel))).append(char(qGreen(pixel))).append(char(qBlue(pixel)));
-            if (alpha)
-                row.append(char(qAlpha(pixel)));
-        }
-        png_write_row(png, reinterpret_cast<png_const_bytep>(row.constData()));
-    }
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return bytes;
+    return QByteArray::fromBase64(
+        alpha ? "iVBORw0KGgoAAAANSUhEUgAAAAcAAAAFCAYAAACJmvbYAAAACXBIWXMAAAABAAAAAQBPJcTWAAAANElEQVR4nGNgYGD4"
+                "/x+MIRSIAYEgPgOEgS4J4uCXBIvcZvjvCRaa+J9h8v//7mAz7+LXCQCJmlEfHFkcOQAAAABJRU5ErkJggg=="
+              : "iVBORw0KGgoAAAANSUhEUgAAAAcAAAAFCAIAAAAG+"
+                "GGPAAAACXBIWXMAAAABAAAAAQBPJcTWAAAAL0lEQVR4nGNgYGD4D0Ig4v9/CAeIGSBchChEDJsoiHGbwRNETWSY/"
+                "N8dpP8udrUAsYkuQv6LUvoAAAAASUVORK5CYII=");
 }
 
 void Write(const QString &path, const QByteArray &bytes)
@@ -136,28 +106,27 @@ void TestImageFileRead::initTestCase()
 void TestImageFileRead::plainPngMapsNoPlugin_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<int>("format");
+    QTest::addColumn<bool>("alpha");
     QTest::addColumn<qreal>("ratio");
-    QTest::newRow("RGBA") << "rgba.png" << int(QImage::Format_ARGB32) << 1.0;
-    QTest::newRow("RGB") << "rgb.png" << int(QImage::Format_RGB32) << 1.0;
-    QTest::newRow("RGBA at 2x") << "rgba@2x.png" << int(QImage::Format_ARGB32) << 2.0;
-    QTest::newRow("RGB at 3x, upper-case extension") << "rgb@3x.PNG" << int(QImage::Format_RGB32) << 3.0;
+    QTest::newRow("RGBA") << "rgba.png" << true << 1.0;
+    QTest::newRow("RGB") << "rgb.png" << false << 1.0;
+    QTest::newRow("RGBA at 2x") << "rgba@2x.png" << true << 2.0;
+    QTest::newRow("RGB at 3x, upper-case extension") << "rgb@3x.PNG" << false << 3.0;
 }
 
 void TestImageFileRead::plainPngMapsNoPlugin()
 {
     QFETCH(QString, name);
-    QFETCH(int, format);
+    QFETCH(bool, alpha);
     QFETCH(qreal, ratio);
-    const QImage pattern = Pattern(QImage::Format(format));
     const QString path = m_dir.filePath(name);
-    Write(path, PlainPng(pattern, pattern.hasAlphaChannel()));
+    Write(path, SmallPng(alpha));
 
     const QImage read = ImageFileRead::Read(path);
     QVERIFY2(!PluginMapped(), "the read mapped an image format plug-in");
-    QCOMPARE(read.format(), QImage::Format(format));
+    QCOMPARE(read.size(), QSize(7, 5));
+    QCOMPARE(read.hasAlphaChannel(), alpha);
     QCOMPARE(read.devicePixelRatio(), ratio);
-    QVERIFY(read == pattern);
 }
 
 void TestImageFileRead::readsAsTheToolkit_data()
@@ -183,8 +152,8 @@ void TestImageFileRead::readsAsTheToolkit_data()
     QTest::newRow("RGBA") << "rgba.png" << Png(rgba);
     QTest::newRow("RGBA at 2x") << "rgba@2x.png" << Png(rgba);
     QTest::newRow("RGB") << "rgb.png" << Png(Pattern(QImage::Format_RGB32));
-    QTest::newRow("plain RGBA") << "plain.png" << PlainPng(rgba, true);
-    QTest::newRow("plain RGB at 2x") << "plain@2x.png" << PlainPng(rgba, false);
+    QTest::newRow("small RGBA") << "small.png" << SmallPng(true);
+    QTest::newRow("small RGB at 2x") << "small@2x.png" << SmallPng(false);
     QTest::newRow("palette") << "palette.png" << Png(Pattern(QImage::Format_Indexed8));
     QTest::newRow("grey") << "grey.png" << Png(Pattern(QImage::Format_Grayscale8));
     QTest::newRow("mono") << "mono.png" << Png(Pattern(QImage::Format_Mono));
