@@ -4,7 +4,8 @@
 
 #include <condition_variable>
 #include <mutex>
-#include <thread>
+
+#include "platform/CpuAway.h"
 
 namespace FontConfigWarmUpFile {
 
@@ -51,12 +52,12 @@ void FontConfigWarmUp::Start()
         state.started = true;
         state.running = true;
     }
-    std::thread([&state] {
+    CpuAway::Start([&state] {
         LoadConfiguration();
         std::lock_guard<std::mutex> guard(state.lock);
         state.running = false;
         state.ended.notify_all();
-    }).detach();
+    });
 }
 
 void FontConfigWarmUp::Wait()

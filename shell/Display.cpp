@@ -61,10 +61,12 @@
 #include "media/audio/AudioDeviceDeferred.h"
 #include "media/audio/AudioMixerThread.h"
 #include "media/gpu/Common/BorvGpuDeviceBase.h"
+#include "platform/CpuAway.h"
 #include "platform/CrashHandler.h"
 #include "platform/DataProtection.h"
 #include "platform/FontConfigWarmUp.h"
 #include "platform/KnownFolders.h"
+#include "platform/ProcessMemory.h"
 #include "player/BorvVideoOutTimer.h"
 #include "player/camera/CamParamMetaTypes.h"
 #include "player/camera/CamStatusMetaTypes.h"
@@ -283,6 +285,28 @@ const GpuDeviceAnswer g_gpuAnswer;
 
 }  // namespace DisplayLocal
 
+void Display::PrepareProcess()
+{
+    ProcessMemory::Configure();
+    // The thread starts with the caller's signal mask: held for it alone, the caller's is as it
+    // was (the probe program the entry starts next gets it as before).
+    sigset_t held;
+    sigemptyset(&held);
+    for (int sig : DisplayLocal::kTermSignals) {
+        sigaddset(&held, sig);
+    }
+    sigset_t before;
+    pthread_sigmask(SIG_BLOCK, &held, &before);
+    FontConfigWarmUp::Start();
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+}
+
+int Display::EndBeforeApplication(int code)
+{
+    FontConfigWarmUp::Wait();
+    return code;
+}
+
 void Display::StartWarmUps()
 {
     // fontconfig first: the first font is needed before the skin.
@@ -324,7 +348,9 @@ Display::Display(int &argc, char **argv) : QApplication(argc, argv)
     // texts need them, and find them done or wait for the font database's lock. fontconfig's
     // own configuration is read by the program's warm-up from before the application object:
     // both wait for it rather than read it a second time beside it.
-    QThreadPool::globalInstance()->start([] {
+    const int guiCpu = CpuAway::Here();
+    QThreadPool::globalInstance()->start([guiCpu] {
+        CpuAway away(guiCpu);
         FontConfigWarmUp::Wait();
         QFont probe;
         QFontDatabase().families();
@@ -333,10 +359,12 @@ Display::Display(int &argc, char **argv) : QApplication(argc, argv)
     // or a stored password, are set up on a pool thread meanwhile; the sign-in window holds no
     // TLS object.
     TlsDefaults::SetInBackground();
-    // The first image read loads every image format plug-in to ask it about the format (Qt asks
-    // them before its own readers), a few milliseconds of dlopen: done on another pool thread
-    // meanwhile; the sign-in window's images find it done or wait for its lock.
-    QThreadPool::globalInstance()->start([] {
+    // The toolkit's first image read loads every image format plug-in to ask it about the format
+    // (Qt asks them before its own readers when it detects), a few milliseconds of dlopen: done on
+    // another pool thread meanwhile. The client's own PNG reads take none (ImageFileRead); the style sheet's
+    // images (the sign-in form's check box) find it done or wait for its lock.
+    QThreadPool::globalInstance()->start([guiCpu] {
+        CpuAway away(guiCpu);
         QBuffer nothing;
         QImageReader(&nothing, "png").read();
     });

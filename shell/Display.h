@@ -29,12 +29,23 @@ public:
     static QStringList ReleaseOrder();
     static bool ServiceExists(const QString &name);
 
+    // The program's first steps, run by its entry's static constructor once the libraries are
+    // set up and before main: the heap's settings (ProcessMemory::Configure, before any thread)
+    // and fontconfig's configuration read on a thread of its own (FontConfigWarmUp), the longest
+    // of the warm-ups, which the first font waits for. That thread holds the termination signals
+    // from its start, as the threads started after HoldTerminationSignals do; the caller's mask
+    // is left as it was. An exit before the application object waits for that thread first
+    // (EndBeforeApplication).
+    static void PrepareProcess();
+    // Returns code once the thread PrepareProcess started has ended: the program's static
+    // objects are not destroyed while it reads.
+    static int EndBeforeApplication(int code);
     // Starts on threads of their own what the start-up needs soon after the application object
     // is made and nothing made before it does, to run while the program prepares and makes the
-    // object: fontconfig's configuration (FontConfigWarmUp), which the first font waits for,
-    // and the skin's files (UiEnvironment::LoadDefaultSkinInBackground), which the first reader
-    // of the skin waits for. Called before the object is made, after the termination signals
-    // are held and once no early exit can follow.
+    // object: the skin's files (UiEnvironment::LoadDefaultSkinInBackground), which the first
+    // reader of the skin waits for, and fontconfig's configuration when PrepareProcess has not
+    // started it. Called before the object is made, after the termination signals are held and
+    // once no early exit can follow.
     static void StartWarmUps();
     // Blocks the termination signals until the application object routes them (called at
     // the start of the program, so a signal arriving early is held, not fatal).

@@ -234,6 +234,8 @@ public:
     Qt::WindowStates stateBeforeFullScreen = Qt::WindowNoState;
     QRegion screenRegion;
     bool nonRecMode = false;
+    // Init found a screen: the joystick's thread starts with the rest of the start-up.
+    bool joystickDue = false;
     mutable QMutex nonRecLock{QMutex::Recursive};
     bool signedIn = false;
     bool signingOut = false;
@@ -379,9 +381,7 @@ void MainDialog::Init()
     connect(&d->geometryTimer, &QTimer::timeout, this, &MainDialog::SaveWindowGeometry, Qt::UniqueConnection);
     InitDebugTool();
     RetranslateUi();
-    if (JoystickThread *joystick = JoystickThread::GetInstance()) {
-        joystick->Start();
-    }
+    d->joystickDue = true;
     if (LoginController *login = LoginController::GetInstance()) {
         login->NotifySignOut();
     }
@@ -1462,6 +1462,12 @@ void MainDialog::CompleteStartUp()
     // here. Sound written to it before then waits in its inputs and plays from now on.
     if (AudioMixerThread *mixer = AudioMixerThread::GetInstance()) {
         mixer->Start();
+    }
+    // The joystick's thread likewise: a joystick steers the pointer and cameras, not the first
+    // frame.
+    JoystickThread *joystick = JoystickThread::GetInstance();
+    if (joystick && d->joystickDue) {
+        joystick->Start();
     }
     EnsureScreens();
     // The notification centre follows the task manager's replies and pushes, which begin with a

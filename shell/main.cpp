@@ -13,15 +13,25 @@
 #include "desktop/ClientSettings.h"
 #include "desktop/ClientSettingsUtils.h"
 #include "media/EngineInit.h"
-#include "platform/ProcessMemory.h"
 #include "platform/SocketCompat.h"
 #include "shell/CmdLineArgUtils.h"
 #include "shell/Display.h"
 
+namespace {
+
+// fontconfig's reading (a few milliseconds) is what the application object's first font waits
+// for: it starts as soon as the libraries are set up, ahead of the program's other static
+// objects, with the heap configured before that first thread.
+__attribute__((constructor(101))) void StartWithProcess()
+{
+    Display::PrepareProcess();
+}
+
+}  // namespace
+
 int main(int argc, char **argv)
 {
-    // Before any thread: the heap gives large blocks back when they are freed.
-    ProcessMemory::Configure();
+    // The heap's settings were made before main, by StartWithProcess.
     // How video will be drawn is found out by a probe program running beside the start-up; its
     // answer is taken just before the application object is made (which it shapes).
     VideoRoad::StartEarly();
@@ -39,13 +49,13 @@ int main(int argc, char **argv)
     int parseExit = 0;
     if (!CmdLineArgUtils::ParseCommand(argc, argv, parser, &parseExit)) {
         JournalSender::FreeInstance();
-        return parseExit;
+        return Display::EndBeforeApplication(parseExit);
     }
     PrepareSysParam();
     UTIL_Init();
     if (SocketCompat::Startup() != 0) {
         JournalSender::FreeInstance();
-        return 0;
+        return Display::EndBeforeApplication(0);
     }
     Display::StartWarmUps();
     ClientSettings settings;

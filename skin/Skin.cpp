@@ -5,10 +5,11 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <future>
+#include <memory>
 #include <mutex>
 #include <set>
 #include <string>
-#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -18,6 +19,7 @@
 #include "core/JournalSender.h"
 #include "core/JsonQtModel.h"
 #include "core/VTRYJson.h"
+#include "platform/CpuAway.h"
 
 // The skin files and images are embedded in this static library; referencing the
 // initialisers keeps the linker from dropping them.
@@ -66,7 +68,9 @@ void Skin::InitIndexMap()
     }
 }
 
-void Skin::GetJsonSkinData(Json::Value &document, const QString &path) const
+namespace SkinLocal {
+
+void ReadJsonFile(Json::Value &document, const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -94,20 +98,43 @@ void Skin::GetJsonSkinData(Json::Value &document, const QString &path) const
     }
 }
 
+// The three files read and parsed side by side: start-up waits for the skin.
+void ReadDocuments(const QString (&paths)[3], Json::Value (&documents)[3])
+{
+    // Each reader holds its promise: it may still be leaving set_value when this goes on.
+    std::future<void> read[2];
+    for (int i = 1; i < 3; ++i) {
+        auto done = std::make_shared<std::promise<void>>();
+        read[i - 1] = done->get_future();
+        CpuAway::Start([&documents, &paths, i, done] {
+            ReadJsonFile(documents[i], paths[i]);
+            done->set_value();
+        });
+    }
+    ReadJsonFile(documents[0], paths[0]);
+    read[0].wait();
+    read[1].wait();
+}
+
+}  // namespace SkinLocal
+
+void Skin::GetJsonSkinData(Json::Value &document, const QString &path) const
+{
+    SkinLocal::ReadJsonFile(document, path);
+}
+
 void Skin::LoadSkin(const QString &first, const QString &second, const QString &third)
 {
     SkinInitEmbeddedResources();
-    m_report = LoadReport();
     const QString paths[3] = {first, second, third};
     Json::Value documents[3];
-    {
-        // The three files are read and parsed side by side: start-up waits for the skin.
-        std::thread second([&] { GetJsonSkinData(documents[1], paths[1]); });
-        std::thread third([&] { GetJsonSkinData(documents[2], paths[2]); });
-        GetJsonSkinData(documents[0], paths[0]);
-        second.join();
-        third.join();
-    }
+    SkinLocal::ReadDocuments(paths, documents);
+    TakeDocuments(paths, documents);
+}
+
+void Skin::TakeDocuments(const QString (&paths)[3], Json::Value (&documents)[3])
+{
+    m_report = LoadReport();
     // Keys are told apart by their joined "module__key" names, as the report names them. A module
     // met for the first time moves over whole; a module that an earlier document had gets the
     // keys one by one, and a key it already has is a duplicate (the later document's value wins).
@@ -427,12 +454,18 @@ void Skin::LoadInBackground(const QString &first, const QString &second, const Q
         SkinLocal::g_backgroundStarted = true;
         SkinLocal::g_loading.store(true, std::memory_order_release);
     }
-    std::thread([first, second, third] {
-        SkinLocal::Instance()->LoadSkin(first, second, third);
+    CpuAway::Start([first, second, third] {
+        const QString paths[3] = {first, second, third};
+        Json::Value documents[3];
+        // The skin object's own set-up (its table of key names) is made while the files are read;
+        // taking them waits for it.
+        CpuAway::Start([] { SkinLocal::Instance(); });
+        SkinLocal::ReadDocuments(paths, documents);
+        SkinLocal::Instance()->TakeDocuments(paths, documents);
         {
             std::lock_guard<std::mutex> lock(SkinLocal::g_loadLock);
             SkinLocal::g_loading.store(false, std::memory_order_release);
         }
         SkinLocal::g_loadEnded.notify_all();
-    }).detach();
+    });
 }

@@ -57,6 +57,8 @@ public:
 
 private:
     void InitIndexMap();
+    // What LoadSkin does with the files once read.
+    void TakeDocuments(const QString (&paths)[3], Json::Value (&documents)[3]);
     // The stored value, or null (with the caller's message) for an id outside the registry.
     const QVariant *Lookup(int module, int key) const;
     void LogConversionFailure(const char *function, int module, int key, const char *type) const;

@@ -6,6 +6,7 @@
 
 #include <mutex>
 
+#include "platform/CpuAway.h"
 #include "platform/CryptoLib.h"
 #include "platform/DataProtection.h"
 
@@ -32,7 +33,11 @@ void Set()
 
 void TlsDefaults::SetInBackground()
 {
-    QThreadPool::globalInstance()->start([] { Wait(); });
+    const int starterCpu = CpuAway::Here();
+    QThreadPool::globalInstance()->start([starterCpu] {
+        CpuAway away(starterCpu);
+        Wait();
+    });
 }
 
 void TlsDefaults::Wait()

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "core/DpiUtils.h"
+#include "core/ImageFileRead.h"
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "widget/BorvAppWindow.h"
@@ -132,7 +133,7 @@ QPixmap LoadSkinPixmap(const QString &path)
     if (found != cache.constEnd()) {
         return found.value();
     }
-    QPixmap pixmap(path);
+    QPixmap pixmap = QPixmap::fromImage(ImageFileRead::Read(path));
     if (!pixmap.isNull()) {
         pixmap.setDevicePixelRatio(ratio);
     }

@@ -30,6 +30,7 @@ public:
 
     void Start();
     void Stop();
+    bool IsRunning() const { return m_thread.isRunning(); }
     JoystickWorker *GetWorker() const { return m_worker; }
     bool IsJoystickPlugged() const;
     JOYSTICK_MODE GetMode(const QString &productName) const;

@@ -12,16 +12,22 @@
 #include "core/JournalSender.h"
 #include "core/VideoRoad.h"
 #include "login/LoginController.h"
-#include "platform/ProcessMemory.h"
 #include "shell/CmdLineArgUtils.h"
 #include "shell/Display.h"
 #include "shell/FirstPaintWatcher.h"
 
+namespace {
+
+// As in the client's entry: the heap's settings and fontconfig's reading started before main.
+__attribute__((constructor(101))) void StartWithProcess()
+{
+    Display::PrepareProcess();
+}
+
+}  // namespace
+
 int main()
 {
-    // Before any thread, as in the client's entry: the heap's settings shape every allocation
-    // of the start-up.
-    ProcessMemory::Configure();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     // How video will be drawn, decided as the client's entry does (on a platform with OpenGL,

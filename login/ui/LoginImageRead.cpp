@@ -1,12 +1,14 @@
 #include "login/ui/LoginImageRead.h"
 
 #include <QFile>
-#include <QImageReader>
 #include <QThreadPool>
 #include <QtMath>
 
 #include <atomic>
 #include <future>
+
+#include "core/ImageFileRead.h"
+#include "platform/CpuAway.h"
 
 namespace LoginImageReadFile {
 // The "@Nx" file for a pixel ratio, and its ratio (1 when there is none).
@@ -39,7 +41,7 @@ struct LoginImageRead::State
     }
     QImage Read() const
     {
-        QImage read = QImageReader(path).read();
+        QImage read = ImageFileRead::Read(path);
         read.setDevicePixelRatio(ratio);
         return read;
     }
@@ -57,7 +59,9 @@ LoginImageRead::LoginImageRead(const QString &path, qreal pixelRatio)
     : m_state(std::make_shared<State>(path, pixelRatio))
 {
     std::shared_ptr<State> state = m_state;
-    QThreadPool::globalInstance()->start([state] {
+    const int starterCpu = CpuAway::Here();
+    QThreadPool::globalInstance()->start([state, starterCpu] {
+        CpuAway away(starterCpu);
         if (state->Claim()) {
             state->done.set_value(state->Read());
         }

@@ -43,6 +43,7 @@
 #include "apps/camera/CamListWidget.h"
 #include "apps/cms/CMSAppUtil.h"
 #include "apps/downloads/DownloadHistoryApp.h"
+#include "apps/joystick/JoystickThread.h"
 #include "apps/livebroadcast/LiveBroadcastWidget.h"
 #include "apps/liveview/LiveviewLayoutEditor.h"
 #include "apps/liveview/LiveviewWidget.h"
@@ -381,6 +382,11 @@ void TestMainDialog::initTestCase()
     // waits in its input and plays once the mixer runs.
     AudioMixerThread *mixer = AudioMixerThread::GetInstance();
     QVERIFY(!mixer->isRunning());
+    // So does the joystick's thread: a thread started before then waits for the dynamic
+    // loader's lock while the start-up's warm-ups load libraries.
+    JoystickThread *joystick = JoystickThread::GetInstance();
+    QVERIFY(joystick);
+    QVERIFY(!joystick->IsRunning());
     const char beepOwner = 0;
     QVERIFY(mixer->SetFocus(&beepOwner, MIXER_INPUT_BEEP, PcmFormat(), 100));
     const QByteArray beep(4000, '\x10');
@@ -436,6 +442,7 @@ void TestMainDialog::initTestCase()
     QVERIFY(!Login()->GetLoginUiBase());
     // The mixer runs since that frame and has played the sound written before it.
     QVERIFY(mixer->isRunning());
+    QVERIFY(joystick->IsRunning());
     QTRY_COMPARE(mixer->GetBufferedBytes(MIXER_INPUT_BEEP), 0);
     QVERIFY(mixer->RemoveFocus(&beepOwner, MIXER_INPUT_BEEP));
 }

@@ -84,6 +84,10 @@ private slots:
                                         << "vantory-client: Unknown option 'no-such-option'.";
         QTest::newRow("missing value") << QStringList{"--host"} << "vantory-client: Missing value after '--host'.";
         QTest::newRow("stray argument") << QStringList{"stray"} << "vantory-client: Unexpected argument 'stray'.";
+        // Asked for before anything else: the exit meets the program's first thread still reading
+        // fontconfig's configuration.
+        QTest::newRow("help") << QStringList{"--help"} << "vantory-client: Unknown option 'help'.";
+        QTest::newRow("version") << QStringList{"--version"} << "vantory-client: Unknown option 'version'.";
         QTest::newRow("type that cannot run stand-alone")
             << QStringList{"--standalone", "2"} << "vantory-client: Type 2 of option 'standalone' cannot run stand-alone.";
     }

@@ -1,0 +1,84 @@
+#include "platform/CpuAway.h"
+
+#include <pthread.h>
+
+#include <memory>
+
+namespace CpuAwayFile {
+
+// The set without cpu, when the thread may run on cpu and on another.
+bool Without(int cpu, const cpu_set_t &set, cpu_set_t *away)
+{
+    if (cpu < 0 || cpu >= CPU_SETSIZE || !CPU_ISSET(cpu, &set) || CPU_COUNT(&set) < 2) {
+        return false;
+    }
+    *away = set;
+    CPU_CLR(cpu, away);
+    return true;
+}
+
+struct Launch
+{
+    std::function<void()> work;
+    cpu_set_t before;
+    bool narrowed = false;
+};
+
+void *Run(void *argument)
+{
+    std::unique_ptr<Launch> launch(static_cast<Launch *>(argument));
+    if (launch->narrowed) {
+        sched_setaffinity(0, sizeof(launch->before), &launch->before);
+    }
+    launch->work();
+    return nullptr;
+}
+
+}  // namespace CpuAwayFile
+
+void CpuAway::Start(std::function<void()> work)
+{
+    using namespace CpuAwayFile;
+    auto launch = std::make_unique<Launch>();
+    launch->work = std::move(work);
+    CPU_ZERO(&launch->before);
+    pthread_attr_t attributes;
+    pthread_attr_init(&attributes);
+    pthread_attr_setdetachstate(&attributes, PTHREAD_CREATE_DETACHED);
+    cpu_set_t away;
+    if (sched_getaffinity(0, sizeof(launch->before), &launch->before) == 0 &&
+        Without(Here(), launch->before, &away)) {
+        launch->narrowed = pthread_attr_setaffinity_np(&attributes, sizeof(away), &away) == 0;
+    }
+    pthread_t thread;
+    if (pthread_create(&thread, &attributes, &Run, launch.get()) == 0) {
+        launch.release();
+    } else {
+        launch->work();
+    }
+    pthread_attr_destroy(&attributes);
+}
+
+int CpuAway::Here()
+{
+    return sched_getcpu();
+}
+
+CpuAway::CpuAway(int starterCpu)
+{
+    CPU_ZERO(&m_before);
+    if (sched_getaffinity(0, sizeof(m_before), &m_before) != 0) {
+        return;
+    }
+    cpu_set_t away;
+    if (CpuAwayFile::Without(starterCpu, m_before, &away)) {
+        m_narrowed = sched_setaffinity(0, sizeof(away), &away) == 0;
+    }
+}
+
+CpuAway::~CpuAway()
+{
+    if (m_narrowed) {
+        sched_setaffinity(0, sizeof(m_before), &m_before);
+    }
+}

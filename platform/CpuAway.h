@@ -1,0 +1,35 @@
+#pragma once
+// Keeps the threads that the start-up starts off the processor of the thread that starts them
+// (the GUI thread). The kernel queues a new thread on its starter's processor: there the two
+// take turns, the GUI thread sitting runnable while its warm-up runs, or the warm-up waiting
+// until the GUI thread's time is up, when an idle processor could have run it beside it.
+//
+// Start() runs work on a detached thread of its own that may start on any processor the caller
+// may run on but the caller's (the kernel picks the idlest of those); once started, the thread
+// may run on all of them again. When no thread can be started the work runs on the caller.
+// For a thread that is not the caller's own (a pool thread), an object made first thing in the
+// task moves it off the starter's processor (read with Here() on the starting thread, just
+// before the start) until the object goes. When the processor is unknown, or there is no other
+// one, nothing changes. Any thread.
+
+#include <sched.h>
+
+#include <functional>
+
+class CpuAway
+{
+public:
+    static void Start(std::function<void()> work);
+
+    // The calling thread's processor now; -1 when unknown.
+    static int Here();
+
+    explicit CpuAway(int starterCpu);
+    ~CpuAway();
+    CpuAway(const CpuAway &) = delete;
+    CpuAway &operator=(const CpuAway &) = delete;
+
+private:
+    cpu_set_t m_before;
+    bool m_narrowed = false;
+};
