@@ -28,7 +28,8 @@
 // what the profiler saw last is what the client held at that point, and waits for the wrapper;
 // the soak takes `--stop-after closed` too.
 // `--rounds N` goes from 16 to 64 cameras and back N times (stages tiles64_2, tiles16again_2...)
-// before the 2-camera stage, to tell memory kept once from memory that grows with every round.
+// before the 2-camera stage, to tell memory kept once from memory that grows with every round
+// (`--rounds 0`: straight from 16 to 2, the 2-camera stage without a 64-camera one before it).
 //
 // Run from the build folder (bench/bench_ClientMemory): the client is bin/vantory-client beside it.
 #include <benchmark/benchmark.h>
@@ -590,7 +591,7 @@ int main(int argc, char **argv)
         } else if (std::string(argv[i]) == "--stop-after" && i + 1 < argc) {
             g_stopAfter = argv[++i];
         } else if (std::string(argv[i]) == "--rounds" && i + 1 < argc) {
-            g_rounds = std::max(1, std::atoi(argv[++i]));
+            g_rounds = std::max(0, std::atoi(argv[++i]));
         } else {
             options.push_back(argv[i]);
         }

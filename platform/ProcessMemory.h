@@ -4,7 +4,11 @@
 // glibc's defaults would keep most of that: after the first large block is freed it raises the
 // size from which blocks are mapped on their own up to that block's, so that later pictures come
 // from its arenas and stay there when freed, and every thread that allocates may get an arena of
-// its own. Configure() fixes the mapping size and bounds the arenas at the program's start;
+// its own. Configure() fixes the mapping size and bounds the arenas at the program's start, and
+// has the threads other than the application's run Qt's own event dispatcher instead of a GLib
+// main context each: GLib keeps what a context was made of in caches of its own after the thread
+// ends, so every player's threads (four a cell) left some behind among the pages the players
+// freed, about 1 MB after a switch from 64 cells to 16 (the application's thread keeps GLib's).
 // GiveBack() hands the free memory of every arena back to the system, on a worker thread of Qt's
 // global pool, however many times it is asked while it runs (once more at most), and once more
 // when no request came for kSettleMs: a player's engine, its connection and its widgets' pictures

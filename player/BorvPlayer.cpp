@@ -1550,9 +1550,16 @@ void BorvPlayer::UpdateMaskWidget()
     m_maskPictureDue = true;
     m_maskLabel->setAccessibleName(caption);
     SetOsdToolTip(tip);
-    m_maskLabel->setVisible(m_masked && m_maskHint != MASK_LOADING_HIDDEN);
-    // A label shown just now got its picture in its show event; one shown before gets it here.
-    if (m_maskLabel->isVisible()) {
+    const bool shown = m_masked && m_maskHint != MASK_LOADING_HIDDEN;
+    m_maskLabel->setVisible(shown);
+    if (!shown) {
+        // A mask taken off keeps no picture (a cell's width of it): the label draws it anew
+        // when it shows again.
+        if (!m_maskLabel->pixmap(Qt::ReturnByValue).isNull() || !m_maskLabel->text().isEmpty()) {
+            m_maskLabel->clear();
+        }
+    } else if (m_maskLabel->isVisible()) {
+        // A label shown just now got its picture in its show event; one shown before gets it here.
         DrawMaskPicture();
     }
     emit SigPlayerMasked(m_masked);

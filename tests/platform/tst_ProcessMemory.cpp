@@ -2,10 +2,15 @@
 // once more when the requests have been quiet for the settle time, what the deferred deletions
 // of a burst of player stops free after the last stop; requests from a worker thread too. Work
 // given to GiveBackThen comes after a round of its own, on the application's thread, and not at
-// all once its context went.
+// all once its context went. Threads started after Configure make no GLib main context, and a
+// variable added to the environment afterwards leaves the array other threads may be reading whole.
 #include <QtTest>
 
+#include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
+#include <QThread>
+
+#include <unistd.h>
 
 #include <atomic>
 #include <mutex>
@@ -46,6 +51,8 @@ private slots:
     void settledRoundFollowsTheLastRequest();
     void workAfterARound_data();
     void workAfterARound();
+    void threadsAfterConfigureMakeNoGlibContext();
+    void variableAddedAfterConfigureLeavesTheEnvironmentInUseWhole();
 
 private:
     Rounds *m_rounds = nullptr;
@@ -155,6 +162,53 @@ void tst_ProcessMemory::workAfterARound()
         QVERIFY(seen[i] >= 1);
         QVERIFY(onAppThread[i]);
     }
+}
+
+void tst_ProcessMemory::threadsAfterConfigureMakeNoGlibContext()
+{
+    // The kind of event dispatcher a thread started now makes for itself.
+    const auto startedThreadsDispatcher = [] {
+        QThread thread;
+        QString kind;
+        QObject::connect(&thread, &QThread::started, [&kind] {
+            kind = QString::fromLatin1(QAbstractEventDispatcher::instance()->metaObject()->className());
+            QThread::currentThread()->quit();
+        });
+        thread.start();
+        thread.wait();
+        return kind;
+    };
+    const QString before = startedThreadsDispatcher();
+    if (before != QLatin1String("QEventDispatcherGlib")) {
+        QSKIP("threads here make no GLib main context anyway");
+    }
+    ProcessMemory::Configure();
+    const QString after = startedThreadsDispatcher();
+    QVERIFY2(!after.isEmpty() && after != before, qPrintable(after));
+    // The application's own thread is left as it was.
+    QCOMPARE(QString::fromLatin1(QAbstractEventDispatcher::instance()->metaObject()->className()), before);
+}
+
+void tst_ProcessMemory::variableAddedAfterConfigureLeavesTheEnvironmentInUseWhole()
+{
+    // Configure adds its variable anew here, as at the program's start.
+    qunsetenv("QT_NO_THREADED_GLIB");
+    ProcessMemory::Configure();
+    QCOMPARE(qgetenv("QT_NO_THREADED_GLIB"), QByteArray("1"));
+    // What a thread reading the environment now holds.
+    char **const held = environ;
+    std::vector<char *> entries;
+    for (char **entry = held; *entry != nullptr; ++entry) {
+        entries.push_back(*entry);
+    }
+    qputenv("VANTORY_ADDED_AFTER_CONFIGURE", "1");
+    QCOMPARE(qgetenv("VANTORY_ADDED_AFTER_CONFIGURE"), QByteArray("1"));
+    for (size_t i = 0; i < entries.size(); ++i) {
+        QVERIFY2(held[i] == entries[i], qPrintable(QString::number(i)));
+    }
+    QVERIFY(held[entries.size()] == nullptr);
+    QCOMPARE(qgetenv("QT_NO_THREADED_GLIB"), QByteArray("1"));
+    qunsetenv("VANTORY_ADDED_AFTER_CONFIGURE");
 }
 
 QTEST_GUILESS_MAIN(tst_ProcessMemory)

@@ -204,6 +204,8 @@ private slots:
     void maskPicture_data();
     void maskPicture();
     void sameMaskTwiceDrawsOnce();
+    void maskTakenOffKeepsNoPicture_data();
+    void maskTakenOffKeepsNoPicture();
     void maskAfterStepsMatchesOneDrawnAtOnce_data();
     void maskAfterStepsMatchesOneDrawnAtOnce();
     void digitalZoom();
@@ -1095,6 +1097,47 @@ void TestBorvPlayer::sameMaskTwiceDrawsOnce()
     player->HideMask();
     QVERIFY(!player->IsMasked());
     QCOMPARE(player->GetOsdPanel()->GetBtnPanel()->GetMode(), OSD_BTN_PANEL_MODE_NORMAL);
+}
+
+void TestBorvPlayer::maskTakenOffKeepsNoPicture_data()
+{
+    QTest::addColumn<int>("off");
+    QTest::newRow("unmasked") << int(MASK_NONE);
+    QTest::newRow("loading without a word") << int(MASK_LOADING_HIDDEN);
+}
+
+void TestBorvPlayer::maskTakenOffKeepsNoPicture()
+{
+    QFETCH(int, off);
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    view->resize(480, 270);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    BorvPlayer *player = view->GetPlayer();
+    // Read past the getter, which would draw the picture.
+    auto *label = player->findChild<QLabel *>(QStringLiteral("LoadingMask"));
+    QVERIFY(label);
+    player->ShowMask(MASK_CAM_DISCONNECTED);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(label->isVisible());
+    QVERIFY(!label->pixmap(Qt::ReturnByValue).isNull());
+    const QImage drawn = label->pixmap(Qt::ReturnByValue).toImage();
+
+    if (off == MASK_NONE) {
+        player->HideMask();
+    } else {
+        player->ShowMask(static_cast<MASK_HINT_TYPE>(off));
+    }
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(label->isHidden());
+    QVERIFY(label->pixmap(Qt::ReturnByValue).isNull());
+    QVERIFY(label->text().isEmpty());
+
+    // Masked again: the picture is drawn anew, the same as before.
+    player->ShowMask(MASK_CAM_DISCONNECTED);
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(label->isVisible());
+    QVERIFY(label->pixmap(Qt::ReturnByValue).toImage() == drawn);
 }
 
 void TestBorvPlayer::maskAfterStepsMatchesOneDrawnAtOnce_data()
