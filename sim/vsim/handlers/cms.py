@@ -22,7 +22,8 @@ Test control (test mode only):
     POST /__sim/cms/federation {"on": bool}
                     adds the federation's servers to (or takes them from) both answers
     POST /__sim/cms/load {"fail": n, "delay_ms": ms}
-                    the next n app loads fail with error 117; the next app load waits ms first
+                    the next n app loads fail with error 117; the next app load waits ms
+                    before it goes out, with the servers as they were when it came
     GET  /__sim/cms/loads
                     {"loads": n}: the app loads answered since the reset
     POST /__sim/cms/actions {"fail": {"Delete": n, "Enable": n, "Disable": n}}
@@ -95,13 +96,15 @@ async def slavecrv_load(ctx):
         hook(ctx.state)
     delay = switches["delay_ms"]
     switches["delay_ms"] = 0
+    # The answer holds the servers as they were when the request came, however late it goes
+    # out: a held-back load answers with what a later change has made old.
+    servers = [_full(data, s) for s in host_servers(ctx.state) if s.get("slave_mode", 0) == mode]
+    sort = ctx.state["stores"]["sort_info"].get("cms_failover", "id,asc")
     if delay > 0:
         await asyncio.sleep(delay / 1000.0)
     if switches["fail"] > 0:
         switches["fail"] -= 1
         return ctx.fail(117)
-    servers = [_full(data, s) for s in host_servers(ctx.state) if s.get("slave_mode", 0) == mode]
-    sort = ctx.state["stores"]["sort_info"].get("cms_failover", "id,asc")
     return ctx.ok({"slavecrv": servers, "total": len(servers), "sortInfo": sort})
 
 
