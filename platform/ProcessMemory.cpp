@@ -6,17 +6,15 @@
 #include <QThreadPool>
 #include <QTimer>
 
-#include <unistd.h>
-
-#include <algorithm>
 #include <atomic>
-#include <cstring>
 #include <memory>
 #include <mutex>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+
+#include "platform/ProcessEnvironment.h"
 
 namespace ProcessMemoryFile {
 
@@ -77,40 +75,12 @@ void RestartSettleTimer()
     timer->start(ms > 0 ? ms : ProcessMemory::kSettleMs);
 }
 
-// Read by Qt whenever a thread makes its event dispatcher.
-constexpr char kNoThreadedGlib[] = "QT_NO_THREADED_GLIB=1";
-
-// Adds `entry` ("NAME=value") to the environment, unless NAME already has a value, in an array of
-// its own that is never freed. Not through setenv: its first addition copies the environment the
-// program started with into an array the C library owns, and every later addition may move that
-// one and free it; the program adds a variable of its own after its warm-up threads started,
-// while they read the environment (fontconfig's, from the start), so one of them would read a
-// freed array. Here that later addition copies this array instead and leaves it whole.
-void AddToEnvironment(const char *entry)
-{
-    const size_t nameLength = size_t(std::strchr(entry, '=') - entry);
-    size_t count = 0;
-    size_t same = size_t(-1);
-    for (; environ[count] != nullptr; ++count) {
-        if (std::strncmp(environ[count], entry, nameLength + 1) == 0) {
-            if (environ[count][nameLength + 1] != '\0') {
-                return;
-            }
-            same = count;
-        }
-    }
-    auto **array = new char *[count + 2];
-    std::copy(environ, environ + count, array);
-    array[same != size_t(-1) ? same : count++] = const_cast<char *>(entry);
-    array[count] = nullptr;
-    environ = array;
-}
-
 }  // namespace ProcessMemoryFile
 
 void ProcessMemory::Configure()
 {
-    ProcessMemoryFile::AddToEnvironment(ProcessMemoryFile::kNoThreadedGlib);
+    // Read by Qt whenever a thread makes its event dispatcher.
+    ProcessEnvironment::Set("QT_NO_THREADED_GLIB", "1", true);
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, kMapFromBytes);
     mallopt(M_ARENA_MAX, kMaxArenas);

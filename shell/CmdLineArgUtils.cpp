@@ -15,6 +15,7 @@
 #include "core/JournalSender.h"
 #include "desktop/AppUtils.h"
 #include "login/LoginController.h"
+#include "platform/ProcessEnvironment.h"
 #include "platform/ScreenDensity.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
@@ -305,7 +306,7 @@ bool CmdLineArgUtils::HasUserScaleFactor()
 
 void CmdLineArgUtils::ApplyOwnScaleFactor(int factor)
 {
-    qputenv("QT_SCALE_FACTOR", QByteArray::number(factor));
+    ProcessEnvironment::Set("QT_SCALE_FACTOR", QByteArray::number(factor));
     CmdLineArgUtilsLocal::g_ownScaleFactor = true;
 }
 

@@ -361,8 +361,8 @@ Display::Display(int &argc, char **argv) : QApplication(argc, argv)
     TlsDefaults::SetInBackground();
     // The toolkit's first image read loads every image format plug-in to ask it about the format
     // (Qt asks them before its own readers when it detects), a few milliseconds of dlopen: done on
-    // another pool thread meanwhile. The client's own PNG reads take none (ImageFileRead); the style sheet's
-    // images (the sign-in form's check box) find it done or wait for its lock.
+    // another pool thread meanwhile. The client's own PNG reads take none (ImageFileRead); the
+    // style sheet's images (the sign-in form's check box) find it done or wait for its lock.
     QThreadPool::globalInstance()->start([guiCpu] {
         CpuAway away(guiCpu);
         QBuffer nothing;

@@ -13,6 +13,7 @@
 
 #include "apps/notification/NotifyGmailAuth.h"
 #include "apps/notification/NotifyGmailWebPage.h"
+#include "platform/ProcessEnvironment.h"
 #include "strings/StrTable.h"
 
 namespace NotifyGmailWebLoginFile {
@@ -30,7 +31,7 @@ void PrepareEngine()
         QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
         if (!flags.contains("--disable-gpu")) {
             flags += flags.isEmpty() ? "--disable-gpu" : " --disable-gpu";
-            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags);
+            ProcessEnvironment::Set("QTWEBENGINE_CHROMIUM_FLAGS", flags);
         }
     });
 }

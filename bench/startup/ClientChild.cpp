@@ -12,6 +12,7 @@
 #include "core/JournalSender.h"
 #include "core/VideoRoad.h"
 #include "login/LoginController.h"
+#include "platform/ProcessEnvironment.h"
 #include "shell/CmdLineArgUtils.h"
 #include "shell/Display.h"
 #include "shell/FirstPaintWatcher.h"
@@ -29,7 +30,7 @@ __attribute__((constructor(101))) void StartWithProcess()
 int main()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+        ProcessEnvironment::Set("QT_QPA_PLATFORM", "offscreen");
     // How video will be drawn, decided as the client's entry does (on a platform with OpenGL,
     // by the probe program or the answer an earlier start kept).
     VideoRoad::StartEarly();
