@@ -7,6 +7,7 @@
 #include <QTimeLine>
 #include <QtTest>
 
+#include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/WebApiIdle.h"
 #include "desktop/notify/NotificationCenter.h"
@@ -298,6 +299,42 @@ private slots:
             const Json::Value state = m_sim.Control("GET", "/__sim/taskqueue/state");
             QCOMPARE(state["data"]["messages"].size(), 0u);
         }
+    }
+
+    // Clear all while the first task-queue list of a sign-in is still out (here it never
+    // answers): that list is dropped and the forced query that follows takes its place, so the
+    // tasks pushed meanwhile, held for the first list, pass on.
+    void clearAllWhileTheFirstListIsOut()
+    {
+        QVERIFY(m_sim.Script(TestSupport::ParseJsonOk(
+            R"({"match": {"api": "BORV.Vantory.TaskQueue", "method": "List"}, "hang": true})")));
+        // Signed in to a recording server, whose task queue is listed.
+        GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(false);
+        TaskQueueMgr *tasks = TaskQueueMgr::GetInstance();
+        TaskWorker *worker = tasks->GetWorker();
+        QSignalSpy events(worker, &TaskWorker::SigEventTask);
+        tasks->SlotStart();
+        // The first list is on the server (which holds it), not only queued here.
+        const auto listsOnServer = [this] {
+            int lists = 0;
+            for (const Json::Value &entry : m_sim.Log()) {
+                lists += entry["api_method"].asString() == "List";
+            }
+            return lists;
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(listsOnServer(), 1, kWaitMs);
+        QVERIFY(worker->GetPendingTaskQueueReq() != 0);
+        Json::Value push;
+        push["taskqueue"].append(Json::Value(Json::objectValue));
+        push["taskqueue"][0]["id"] = 43;  // the fixture's queue ends at 42
+        push["taskqueue"][0]["type"] = 6;
+        worker->SlotWebSocketUpdate(WS_CMD_TASKQUEUE_UPDATE, push);
+        QCOMPARE(events.count(), 0);
+        Center()->GetClearAllButton()->click();
+        QTRY_COMPARE_WITH_TIMEOUT(events.count(), 1, kWaitMs);
+        QCOMPARE(events[0][0].toInt(), 6);
+        QCOMPARE(listsOnServer(), 2);
+        tasks->SlotStop();
     }
 
     void popupsForPushedMessagesOnly_data()
