@@ -19,9 +19,10 @@
 #include "player/osd/BorvOsdAnlysPanel.h"
 #include "player/osd/BorvOsdButton.h"
 #include "player/osd/BorvOsdDewarpPanel.h"
-#include "player/osd/BorvSnapshotPreview.h"
 #include "player/osd/BorvOsdUtils.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
+#include "player/osd/BorvSnapshotPreview.h"
+#include "player/osd/OsdLoadingIcon.h"
 #include "player/osd/OsdPaintGate.h"
 #include "player/osd/PlayerOsdVideoLabel.h"
 #include "player/osd/processor/BorvOsdAbsPosProcessor.h"
@@ -242,8 +243,7 @@ QLabel *BorvOsdPanel::GetLoadingIcon() const
 
 void BorvOsdPanel::MakeLoadingIcon()
 {
-    m_loadingIcon = new QLabel(this);
-    m_loadingIcon->setMovie(new QMovie(m_loadingIcon));
+    m_loadingIcon = new OsdLoadingIcon(this);
     m_loadingIcon->setAttribute(Qt::WA_TransparentForMouseEvents, true);
     m_loadingIcon->setAlignment(Qt::AlignCenter);
     m_loadingIcon->setStyleSheet(QStringLiteral("QLabel{background-color: transparent; border: 0px;}"));
@@ -949,7 +949,7 @@ void BorvOsdPanel::ConfigLoadingIconStyle()
     QMovie *movie = m_loadingIcon->movie();
     BorvOsdUtils::SetLoadingStyle(movie, m_itemSize);
     m_loadingIcon->setFixedSize(BorvOsdUtils::GetIconLoadingSize(m_itemSize));
-    if (!m_loadingIcon->isHidden() && movie->state() != QMovie::Running) {
+    if (m_loadingIcon->isVisible() && movie->state() != QMovie::Running) {
         movie->start();
     }
 }
@@ -986,14 +986,8 @@ void BorvOsdPanel::SetLoadingIconVisible(bool visible)
     if (!visible && !m_loadingIcon) {
         return;  // hidden, its movie stopped
     }
-    QMovie *movie = GetLoadingIcon()->movie();
-    if (visible) {
-        movie->start();
-        m_loadingIcon->show();
-    } else {
-        movie->stop();
-        m_loadingIcon->hide();
-    }
+    // The icon runs its movie while it is on screen.
+    GetLoadingIcon()->setVisible(visible);
 }
 
 bool BorvOsdPanel::IsLoadingIconHidden() const

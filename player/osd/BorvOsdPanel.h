@@ -118,8 +118,8 @@ public:
     void SetPreClickBtnSet(const QSet<OSD_BUTTON_TYPE> &types) { m_preClickBtns = types; }
     void PreClickOsdBtn();
     void SetWaitZoomReqDone() { m_waitingForZoom = true; }
-    // The player drives the loading icon from its loading state: shown with its movie running,
-    // or hidden with the movie stopped.
+    // The player drives the loading icon from its loading state: shown, or hidden. Its movie
+    // runs while the icon is on screen and lets go of its decoder when it leaves (OsdLoadingIcon).
     void SetLoadingIconVisible(bool visible);
     bool IsLoadingIconHidden() const;
     // The icon's height at the item size (the icon is not made for it once a size is set).

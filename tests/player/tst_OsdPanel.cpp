@@ -853,6 +853,48 @@ private slots:
         QCOMPARE(late.view->grab().toImage(), atOnce.view->grab().toImage());
     }
 
+    // The loading icon's movie runs while the icon is on screen. Hidden by the player or with
+    // its cell, it stops and holds no open file and no decoder (64 cells kept some 3 MB in
+    // stopped movies); shown again, it plays from its first frame on.
+    void loadingMovieLetsGoWhenHidden_data()
+    {
+        QTest::addColumn<bool>("wholeCell");
+        QTest::newRow("icon hidden") << false;
+        QTest::newRow("cell hidden") << true;
+    }
+    void loadingMovieLetsGoWhenHidden()
+    {
+        QFETCH(bool, wholeCell);
+        LivePlayer live(Camera(0));
+        BorvOsdPanel *panel = live.panel;
+        QMovie *movie = panel->GetLoadingIcon()->movie();
+        const auto decoding = [movie] { return movie->device() && movie->device()->isOpen(); };
+        const auto show = [&](bool on) {
+            if (wholeCell) {
+                live.cell.view->setVisible(on);
+            } else {
+                panel->SetLoadingIconVisible(on);
+            }
+        };
+        panel->SetLoadingIconVisible(true);
+        QVERIFY(movie->isValid());
+        QCOMPARE(movie->state(), QMovie::Running);
+        QVERIFY(decoding());
+        for (int round = 0; round < 2; ++round) {
+            show(false);
+            QCOMPARE(movie->state(), QMovie::NotRunning);
+            QVERIFY(!decoding());
+            show(true);
+            QCOMPARE(movie->state(), QMovie::Running);
+            QCOMPARE(movie->currentFrameNumber(), 0);
+            QVERIFY(decoding());
+            QSignalSpy frames(movie, &QMovie::frameChanged);
+            QTRY_VERIFY(frames.count() >= 2);
+            QVERIFY(!movie->currentPixmap().isNull());
+        }
+        QVERIFY(!panel->IsLoadingIconHidden());
+    }
+
     void helpersReadTheLatestDescription()
     {
         OsdTestPlayer cell(VIEW_TYPE_LIVEVIEW, Camera(0x08), QSize());
