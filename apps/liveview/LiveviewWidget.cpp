@@ -1164,7 +1164,10 @@ void LiveviewWidget::ResetDefault()
         m_AlertPanel->SlotUpdateLayoutConf(Json::Value());
     }
     m_SubLayoutList.clear();
-    for (BorvTreeComboBox *box : {m_SeqLayoutCmb, m_AlertLayoutCmb}) {
+    // The audio sources were listed by the control of a cell that goes below; the control of
+    // a cell bound after the next opening lists them again (up to a thousand patterns, about
+    // half a megabyte of rows).
+    for (BorvTreeComboBox *box : {m_SeqLayoutCmb, m_AlertLayoutCmb, m_AoSrcCmb}) {
         if (box) {
             box->ClearItem();
         }

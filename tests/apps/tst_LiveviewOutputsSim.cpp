@@ -83,6 +83,18 @@ public:
         BorvBaseAudioOut::SetInfo(info, ui);
         ++binds;
         ui.talkBtn->setEnabled(true);  // what the real control does with a microphone
+        if (!s_patterns.isEmpty()) {
+            // The source list as the real control fills it once it has the server's patterns:
+            // the microphone, a separator, the patterns; the microphone chosen.
+            ui.srcCmb->ClearItem();
+            ui.srcCmb->AddItem(QStringLiteral("Microphone"), QVariant::fromValue(AudioSourceInfo()));
+            ui.srcCmb->AddSeparator();
+            for (int i = 0; i < s_patterns.size(); ++i) {
+                ui.srcCmb->AddItem(s_patterns.at(i), QVariant::fromValue(AudioSourceInfo(
+                                                         AudioSourceInfo::SOURCE_AUDIO_PATTERN, i + 1, 10)));
+            }
+            ui.srcCmb->SetCurrentIndex(0);
+        }
     }
     void SetInfoAndStartTalk(sMediaInfo &, QWidget *) override {}
     void ChangeInfo(sMediaInfo &) override {}
@@ -96,8 +108,11 @@ public:
     int resets = 0;
     int binds = 0;
     static QList<RecordingAudioOut *> s_all;
+    // The server's audio patterns the controls list when bound; none: they fill nothing.
+    static QStringList s_patterns;
 };
 QList<RecordingAudioOut *> RecordingAudioOut::s_all;
+QStringList RecordingAudioOut::s_patterns;
 
 Json::Value Parse(const char *text)
 {
@@ -169,6 +184,7 @@ private slots:
     void ioModuleOutput();
     void emapPorts();
     void audioOutput();
+    void audioSourcesGoWhenTheWindowCloses();
     void advancedSetting();
     void blinkingAndBeeping();
     void sequenceAndAlertLayouts();
@@ -284,6 +300,7 @@ void TestLiveviewOutputsSim::cleanup()
         }
     }
     m_window = nullptr;
+    RecordingAudioOut::s_patterns.clear();
     WebSocketNotifier::GetInstance()->DeActivate();
     TaskQueueMgr::GetInstance()->SlotStop();
     CamStatusMgr::FreeInstance();
@@ -531,6 +548,44 @@ void TestLiveviewOutputsSim::audioOutput()
     };
     QTRY_VERIFY_WITH_TIMEOUT(shown(), kWaitMs);
 
+}
+
+// The audio source list (up to a thousand patterns of the focused device's server) belongs to
+// the bound control, which goes with the cells when the window returns to the pool: the window
+// keeps no rows while it waits there, and a cell bound after the next opening lists the same
+// rows with the same one chosen.
+void TestLiveviewOutputsSim::audioSourcesGoWhenTheWindowCloses()
+{
+    for (int i = 1; i <= 300; ++i) {
+        RecordingAudioOut::s_patterns << QStringLiteral("Pattern %1").arg(i);
+    }
+    auto window = OpenWindow(31);
+    BorvTreeComboBox *sources = window->GetAoSrcCmb();
+    const auto bindFirstCell = [&] {
+        BorvPlayer *player = window->GetViews().value(0)->GetPlayer();
+        QTRY_VERIFY_WITH_TIMEOUT(player->GetPlayerStatus() == 1 && !player->IsMasked(), kWaitMs);
+        Focus(0);
+        QTRY_VERIFY_WITH_TIMEOUT(sources->isEnabled(), kWaitMs);
+    };
+    bindFirstCell();
+    const QStringList rows = Texts(sources);
+    QCOMPARE(rows.size(), 302);
+    QCOMPARE(sources->GetCurrentIndex(), 0);
+    const QString chosen = sources->GetCurrentText();
+
+    // Closed: back into the pool, as the factory takes it.
+    window->Deactivate();
+    window->ResetDefault();
+    window->hide();
+    QCOMPARE(sources->GetCount(), 0);
+
+    window->show();
+    window->Activate();
+    Pick(31);
+    bindFirstCell();
+    QCOMPARE(Texts(sources), rows);
+    QCOMPARE(sources->GetCurrentIndex(), 0);
+    QCOMPARE(sources->GetCurrentText(), chosen);
 }
 
 void TestLiveviewOutputsSim::advancedSetting()
