@@ -230,8 +230,10 @@ void VideoRoad::StartEarly()
 {
     VideoRoad *road = Instance();
     std::lock_guard<std::mutex> locker(road->d->lock);
-    if (road->d->started || road->d->early || StoredMode() == MODE_CPU ||
-        VideoRoadFile::PlatformHasNoGl(qEnvironmentVariable("QT_QPA_PLATFORM"))) {
+    // The platform first: where it has no OpenGL, neither the stored mode nor what the machine
+    // looks like matters, and the client settings are left unread.
+    if (road->d->started || road->d->early ||
+        VideoRoadFile::PlatformHasNoGl(qEnvironmentVariable("QT_QPA_PLATFORM")) || StoredMode() == MODE_CPU) {
         return;
     }
     road->d->machine = MachineKey();

@@ -132,6 +132,31 @@ private slots:
                     .contains("llvmpipe"));
     }
 
+    // A start on a platform without OpenGL: nothing of the road is found out early, and the
+    // client settings (whose first opening makes their folder and file) are not read for it.
+    void noOpenGlPlatformLeavesTheSettingsUnread_data()
+    {
+        QTest::addColumn<QString>("platform");
+        QTest::newRow("offscreen") << QStringLiteral("offscreen");
+        QTest::newRow("minimal") << QStringLiteral("minimal");
+    }
+    void noOpenGlPlatformLeavesTheSettingsUnread()
+    {
+        QFETCH(QString, platform);
+        QTemporaryDir home;
+        const QString settings = home.filePath(QStringLiteral("settings"));
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+        environment.insert(QStringLiteral("VANTORY_TEST_SETTINGS"), settings);
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--early-only")});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitCode(), 0);
+        // Opened, the settings would have made their folder under it.
+        QVERIFY(!QFileInfo::exists(settings));
+    }
+
     void openGlChosenLaterWaitsForTheNextStart()
     {
         ClientSettingsStore::Open()->setValue(QString::fromLatin1(VideoRoad::kModeKey),
@@ -154,6 +179,13 @@ int main(int argc, char **argv)
         const VideoRoad::Decision decision = VideoRoad::Instance()->Get();
         std::printf("kept=%d road=%d reason=%d\n", VideoRoad::Instance()->TookKeptAnswer() ? 1 : 0,
                     int(decision.road), int(decision.reason));
+        return 0;
+    }
+    if (argc == 2 && qstrcmp(argv[1], "--early-only") == 0) {
+        // The program's first step alone, on the settings the parent names.
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           qEnvironmentVariable("VANTORY_TEST_SETTINGS"));
+        VideoRoad::StartEarly();
         return 0;
     }
     XvfbDisplay display;
