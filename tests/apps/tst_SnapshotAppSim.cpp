@@ -319,7 +319,7 @@ void tst_SnapshotAppSim::refusedLoadKeepsStore()
     store->SetSortRule(1);
     store->LoadAdvancedSetting();
     QTRY_COMPARE_WITH_TIMEOUT(Requests("GetSetting").size(), 1, kWaitMs);
-    QTest::qWait(200);  // the reply's callback
+    QVERIFY(WebApiIdle::Wait());  // the reply's callback has run
     QCOMPARE(store->GetStoragePath(), QStringLiteral("/volume2/archive"));
     QCOMPARE(store->GetSortRule(), QStringLiteral("video_time"));
 }
@@ -1074,7 +1074,7 @@ void tst_SnapshotAppSim::advancedLoad()
     for (const char *text : {"2049", "9", "abc"}) {
         page->GetSizeField()->setText(QString::fromLatin1(text));
         page->SlotSave();
-        QTest::qWait(50);
+        QVERIFY(WebApiIdle::Wait());
         QCOMPARE(Requests("SaveSetting").size(), 0);
     }
     page->GetSizeField()->setText(QStringLiteral("2048"));
