@@ -120,6 +120,9 @@ public:
     QTimer launchTimer;
     bool gblDataReady = false;
     bool clearRestoreWhenDone = false;
+    // From DeployDefWinow until its queue has run empty, and the windows it opened so far.
+    bool deploying = false;
+    int deployedWindows = 0;
     QHash<QWidget *, int> viewZOrder;
     int mouseEvents = 0;
     int keyEvents = 0;
@@ -412,6 +415,13 @@ void WindowMgr::SlotActivatePendingApp()
 void WindowMgr::SlotDelayLaunchApp()
 {
     if (d->pendingApps.isEmpty()) {
+        // The line that tells a journal's reader (and a test driving the client) that the
+        // sign-in opened all it was going to open.
+        if (d->deploying) {
+            d->deploying = false;
+            VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_NOTICE, "Desktop deployed: %d windows opened",
+                     d->deployedWindows);
+        }
         // The saved windows are open again: the server's list stays empty while the user is
         // signed in, so that a crash does not reopen them twice.
         if (d->clearRestoreWhenDone) {
@@ -428,6 +438,9 @@ void WindowMgr::SlotDelayLaunchApp()
     }
     auto *app = qobject_cast<BorvAppWindow *>(CreateApp(pending.screen, pending.type, pending.id, nullptr));
     if (app) {
+        if (d->deploying) {
+            ++d->deployedWindows;
+        }
         if (!pending.restore.isNull()) {
             app->Restore(pending.restore);
         }
@@ -495,6 +508,8 @@ void WindowMgr::DeployDefWinow()
     BORV_APP defaultApp = APP_INVALID;
     GetRestoreList(list, defaultApp);
     d->clearRestoreWhenDone = !settings->IsRestoreFromCrash();
+    d->deploying = true;
+    d->deployedWindows = 0;
     // Each new window enters on top: queued from the last entry, the first saved window ends
     // top-most.
     for (int i = list.size() - 1; i >= 0; --i) {
@@ -690,6 +705,7 @@ void WindowMgr::NotifySignOut()
     d->cascadePos.clear();
     d->gblDataReady = false;
     d->clearRestoreWhenDone = false;
+    d->deploying = false;
     // Queued launches belong to the user who signed out: the next user must not get them.
     for (const PendingAppParam &pending : qAsConst(d->pendingApps)) {
         if (TaskbarBase *taskbar = ScreenTaskbar(pending.screen)) {

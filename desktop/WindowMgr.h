@@ -60,7 +60,8 @@ public:
     // After sign-in: the pinned taskbar icons, then (unless the recording-server mode widget is
     // shown) the windows saved at the last sign-out, queued last to first, the mini widgets and
     // the default app, queued last (opens once, maximised, on top). Once the queue has run empty
-    // the server's restore list is cleared. Entries without any screen are skipped.
+    // the server's restore list is cleared and the journal says "Desktop deployed" with the
+    // number of windows opened. Entries without any screen are skipped.
     void DeployDefWinow();
     // The saved windows to reopen, without those of the default app, and the default app (-1
     // for none).

@@ -594,6 +594,10 @@ void SnapshotListWidget::SlotBeforeCategoryLoad()
 void SnapshotListWidget::SlotCategoryLoad()
 {
     m_loadingFlags &= ~1;
+    // The counts answer on their own and may come after the list: the filter's button, which
+    // opens only over a counted list, follows them here as well.
+    m_categTotal = m_category->GetTotalCount();
+    m_filterBtn->setEnabled(m_categTotal != 0 || IsFilterActive());
     if (!m_firstLoadDone) {
         m_firstLoadDone = true;
         if (!m_pendingShortcut.isNull()) {

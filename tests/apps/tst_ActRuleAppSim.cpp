@@ -29,41 +29,34 @@
 
 #include <json/json.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include "RecordingAudioDevice.h"
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/actionrule/ActRuleAdvWidget.h"
 #include "apps/actionrule/ActRuleEditor.h"
-#include "apps/actionrule/ActRulePageMgr.h"
-#include "apps/actionrule/ActRuleWizard.h"
-#include "apps/actionrule/EventFieldSet.h"
-#include "apps/actionrule/EventPage.h"
-#include "apps/actionrule/InfoPage.h"
-#include "apps/actionrule/ActionFieldSet.h"
-#include "apps/actionrule/ActionPage.h"
-#include "apps/audio/AudioPatternThread.h"
-#include "media/audio/AudioDeviceBase.h"
-#include "media/audio/AudioMixerThread.h"
-#include "widget/BorvImgToggleButton.h"
-#include "widget/BorvSyncPanel.h"
-#include "common/JournalCapture.h"
-#include "core/JournalConfigurer.h"
-#include "core/VTRYJson.h"
-#include "store/BorvAppsStatus.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvTextEdit.h"
-#include <QApplication>
-#include <QClipboard>
-#include "widget/BorvWindowHeader.h"
 #include "apps/actionrule/ActRuleHistWidget.h"
 #include "apps/actionrule/ActRuleListDelegate.h"
 #include "apps/actionrule/ActRuleListWidget.h"
+#include "apps/actionrule/ActRulePageMgr.h"
 #include "apps/actionrule/ActRuleWidget.h"
+#include "apps/actionrule/ActRuleWizard.h"
+#include "apps/actionrule/ActionFieldSet.h"
+#include "apps/actionrule/ActionPage.h"
+#include "apps/actionrule/EventFieldSet.h"
+#include "apps/actionrule/EventPage.h"
+#include "apps/actionrule/InfoPage.h"
 #include "apps/actionrule/RecServiceMap.h"
+#include "apps/audio/AudioPatternThread.h"
 #include "apps/log/LogArchiveFieldSet.h"
+#include "common/JournalCapture.h"
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
+#include "core/JournalConfigurer.h"
+#include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/BorvAppFactory.h"
@@ -71,6 +64,9 @@
 #include "desktop/WindowMgr.h"
 #include "desktop/download/FileDownloadMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
+#include "media/audio/AudioDeviceBase.h"
+#include "media/audio/AudioMixerThread.h"
+#include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
 #include "store/CMSInfo.h"
@@ -81,15 +77,20 @@
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvButton.h"
+#include "widget/BorvComboBox.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvHintPanel.h"
+#include "widget/BorvImgToggleButton.h"
 #include "widget/BorvLazyTabPage.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvLoadingMask.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvStatusWidget.h"
+#include "widget/BorvSyncPanel.h"
 #include "widget/BorvTabWidget.h"
+#include "widget/BorvTextEdit.h"
+#include "widget/BorvWindowHeader.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/testsupport/FakeMainDialog.h"
@@ -886,7 +887,7 @@ void tst_ActRuleAppSim::notificationRuleConfirmed()
         QTRY_COMPARE_WITH_TIMEOUT(Answered("Save"), 1, kWaitMs);
         QCOMPARE(Requests("Save").at(0)["params"]["name"].asString(), std::string("Lobby notified"));
     } else {
-        QTest::qWait(200);
+        QVERIFY(WebApiIdle::Wait());
         QCOMPARE(Requests("Save").size(), 0);
     }
     DropMsgBoxes();
@@ -1235,7 +1236,7 @@ void tst_ActRuleAppSim::externalTestRequests()
     QTRY_COMPARE_WITH_TIMEOUT(
         m_sim.Control("GET", QStringLiteral("/__sim/externaldevice"), Json::Value())["data"]["calls"].size(), 2u,
         kWaitMs);
-    QTest::qWait(100);
+    QVERIFY(WebApiIdle::Wait());  // the answers' callbacks have run
     QCOMPARE(panel->GetSyncState(), code == 0 ? BorvSyncPanel::SYNC_SUCCESS : BorvSyncPanel::SYNC_IDLE);
 }
 

@@ -21,6 +21,7 @@
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/BorvAppFactory.h"
@@ -394,7 +395,7 @@ private slots:
         const int cams = AdvCalls("GetCamSetting");
         // Hidden: a layout change or a detection change loads nothing.
         window->SlotUpdateDetection(1, 0);
-        QTest::qWait(100);
+        QVERIFY(WebApiIdle::Wait());
         QCOMPARE(AdvCalls("GetCamSetting"), cams);
 
         window->SlotOpen();
@@ -407,7 +408,7 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(advanced.count(), 1, kWaitMs);
         window->GetTabWidget()->setCurrentIndex(1);
         window->GetTabWidget()->setCurrentIndex(0);
-        QTest::qWait(200);
+        QVERIFY(WebApiIdle::Wait());
         QCOMPARE(AdvCalls("GetCamSetting"), cams + 1);
         QCOMPARE(Calls("BORV.Vantory.Alert", "Enum"), enums + 1);
         QCOMPARE(AdvCalls("GetAdvSetting"), adv + 1);
@@ -420,7 +421,7 @@ private slots:
         QVERIFY(!window->IsLoaded(1) && !window->IsLoaded(2));
         // A detection change of a camera not in the layout does nothing; of one in it reloads.
         window->SlotUpdateDetection(1, 0);
-        QTest::qWait(100);
+        QVERIFY(WebApiIdle::Wait());
         QCOMPARE(AdvCalls("GetCamSetting"), cams + 2);
         window->SlotUpdateDetection(2, 0);
         QTRY_COMPARE_WITH_TIMEOUT(AdvCalls("GetCamSetting"), cams + 3, kWaitMs);
@@ -456,7 +457,7 @@ private slots:
         window->GetTabWidget()->setCurrentIndex(2);
         QTRY_COMPARE_WITH_TIMEOUT(AdvCalls("GetAdvSetting"), adv + 2, kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(window->IsLoaded(2) && !window->GetAdvancedPage()->IsDirty(), kWaitMs);
-        QTest::qWait(200);
+        QVERIFY(WebApiIdle::Wait());
         window->GetAdvancedPage()->GetCheckBox("emap")->toggle();
         QVERIFY(window->GetTabWidget()->IsDirty());
         emit window->SigCloseClicked();
@@ -477,7 +478,7 @@ private slots:
         QCOMPARE(window->size(), window->minimumSize());
         // Hiding returns to tab 0 without loading it, and drops the pages' data.
         QCOMPARE(window->GetTabWidget()->currentIndex(), 0);
-        QTest::qWait(200);
+        QVERIFY(WebApiIdle::Wait());
         QCOMPARE(AdvCalls("GetCamSetting"), camsBeforeHide);
         QVERIFY(!window->IsLoaded(0));
         QCOMPARE(window->GetHistoryPage()->GetModel()->rowCount(), 0);

@@ -18,6 +18,7 @@
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/download/DownloadHistoryMgr.h"
@@ -497,7 +498,7 @@ private slots:
         QSignalSpy reloads(controller.GetStore(), &BorvWebApiStore::SigBeforeLoad);
         controller.Lock(All(model), true, true);
         QVERIFY(unmasks.wait(kWaitMs));
-        QTest::qWait(50);
+        QVERIFY(WebApiIdle::Wait());
         QCOMPARE(reloads.count(), 0);
     }
 

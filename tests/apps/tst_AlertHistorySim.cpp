@@ -21,6 +21,7 @@
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
@@ -625,7 +626,7 @@ private slots:
         history.SlotIOModuleChanged(22);
         history.SlotPosChanged(Parse(R"([{"id":32}])"));
         history.SlotWebsocketUpdate(WS_CMD_POS_UPDATE, Parse(R"({"POSStatus":"31"})"));
-        QTest::qWait(200);
+        QVERIFY(WebApiIdle::Wait());
         QCOMPARE(Calls("Enum").size(), before);
         // The server's "POSUpdate" push over the socket reloads for a till with a row.
         QVERIFY(RecSimSession::OpenPushSocket(m_sim, kWaitMs));

@@ -20,6 +20,7 @@
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppFactory.h"
@@ -121,7 +122,8 @@ void tst_ArchTimelineSim::cleanup()
             box->close();
     }
     FunctionBase::WaitForAllJobs();
-    QTest::qWait(50);
+    // What the closed windows sent has answered before the session's services stop under it.
+    const bool idle = WebApiIdle::Wait();
     TaskQueueMgr::GetInstance()->SlotStop();
     WebSocketNotifier::GetInstance()->DeActivate();
     WindowMgr::FreeInstance();
@@ -129,6 +131,7 @@ void tst_ArchTimelineSim::cleanup()
     BorvScreenMaskMgr::FreeInstance();
     delete m_dialog;
     m_dialog = nullptr;
+    QVERIFY2(idle, "requests still in flight at the end of the test");
 }
 
 bool tst_ArchTimelineSim::Control(const char *json)

@@ -16,6 +16,7 @@
 #include "apps/audio/MagnitudeIndicator.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
@@ -285,7 +286,7 @@ void tst_AudioAppSim::gainModes()
         QCOMPARE(Calls("CheckOccupied")[0]["params"]["devId"].asInt(), 21);
         QVERIFY(app->GetIndicator()->IsMicEnabled());
     } else {
-        QTest::qWait(200);
+        QVERIFY(WebApiIdle::Wait());
         QCOMPARE(Calls("CheckOccupied").size(), 0u);
         QCOMPARE(app->GetAudioOut()->GetAdoOutState(), int(AudioOutCtrl::OUT_IDLE));
     }
@@ -324,7 +325,7 @@ void tst_AudioAppSim::keepAndDirty()
     app->SlotGainRangeChanged();
     QCOMPARE(Status(app), QStringLiteral("Some of your settings are invalid. Please enter them again."));
     app->SlotSave();
-    QTest::qWait(200);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(Calls("SaveSetting").size(), 0u);
     QVERIFY(AudioApp::GetAudioApp(22));
 

@@ -28,6 +28,7 @@
 #include "apps/audio/AudioPatternWidget.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/BorvAppFactory.h"
@@ -885,7 +886,7 @@ void tst_AudioPatternSim::editorUploads()
     QCOMPARE(set["id"].asInt(), -1);
     QTRY_COMPARE_WITH_TIMEOUT(app->GetModel()->rowCount(), 12, kWaitMs);
     // A saved editor discards nothing.
-    QTest::qWait(0);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(Store()["cancels"].size(), 1u);
 }
 

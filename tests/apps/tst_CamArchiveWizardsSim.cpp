@@ -31,6 +31,7 @@
 #include "apps/camera/ImportTableDelegate.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
@@ -396,7 +397,8 @@ void tst_CamArchiveWizardsSim::quotaEditorOnHover()
     moveTo(0, CamImportTable::COL_FOLDER);
     moveTo(2, CamImportTable::COL_NAME);
     QTRY_VERIFY_WITH_TIMEOUT(!table->isPersistentEditorOpen(quota(0)), kWaitMs);
-    QTest::qWait(50);
+    // An editor opens through a queued call, queued behind the close just handled.
+    QCoreApplication::sendPostedEvents(table, QEvent::MetaCall);
     QVERIFY(!table->isPersistentEditorOpen(quota(2)));
     // Switching the hovered row's quota on opens its editor at once.
     view->setData(view->index(2, CamImportTable::COL_ENABLE_QUOTA), true, Qt::UserRole);
@@ -502,7 +504,7 @@ void tst_CamArchiveWizardsSim::importFailures()
     QVERIFY(box->GetMsgLabel()->text().contains(GetErrorMsg(reply)));
     QPointer<CamImportWizard> guard(wizard);
     emit box->SigOkClicked();
-    QTest::qWait(50);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(!guard || !guard->isVisible(), closes);
     if (closes)
         return;
@@ -589,7 +591,7 @@ void tst_CamArchiveWizardsSim::exportFreeSpace()
     BorvMsgWidget *box = ShownBox();
     QVERIFY(box);
     QVERIFY(box->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::event_achieving_export_status_no_space)));
-    QTest::qWait(100);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(Requests("BORV.Vantory.Camera.Export", "Save").size(), 0);
 }
 
@@ -638,7 +640,8 @@ void tst_CamArchiveWizardsSim::screenshots()
     const QPoint at = table->visualRect(table->model()->index(0, CamImportTable::COL_NAME)).center();
     QMouseEvent move(QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(table->viewport(), &move);
-    QTest::qWait(300);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        table->isPersistentEditorOpen(table->model()->index(0, CamImportTable::COL_QUOTA)), kWaitMs);
     QVERIFY(m_dialog->grab().save(folder + QStringLiteral("/import-cameras-x%1.png").arg(scale)));
     importWizard->SlotClose();
 
@@ -652,7 +655,7 @@ void tst_CamArchiveWizardsSim::screenshots()
     QTRY_VERIFY_WITH_TIMEOUT(!exportWizard->IsMasking(), kWaitMs);
     cameras->GetPicker()->InsertToSelectedCamList(Cam(1, "Lobby"), QString());
     cameras->GetPicker()->InsertToSelectedCamList(Cam(3, "Attic"), QString());
-    QTest::qWait(500);
+    QVERIFY(WebApiIdle::Wait());
     QVERIFY(m_dialog->grab().save(folder + QStringLiteral("/export-cameras-x%1.png").arg(scale)));
 }
 

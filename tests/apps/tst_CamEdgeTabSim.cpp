@@ -33,6 +33,7 @@
 #include "common/JsonFixtures.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
+#include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "desktop/WindowMgr.h"
 #include "skin/Skin.h"
@@ -977,7 +978,7 @@ void tst_CamEdgeTabSim::cardCheckPerState()
     storage->GetStorageChecker()->Check();
     QSignalSpy done(storage->GetStorageChecker(), &CheckStorage::SigCheckDone);
     QTRY_VERIFY_WITH_TIMEOUT(storage->GetStoragePanel()->GetSyncState() == BorvSyncPanel::SYNC_IDLE, kWaitMs);
-    QTest::qWait(200);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(done.count(), 1);
     const QString shown = storage->GetStoragePanel()->GetMessageLabel()->text();
     if (text.isEmpty())

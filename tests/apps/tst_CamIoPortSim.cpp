@@ -28,7 +28,9 @@
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
+#include "desktop/WindowMgr.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
@@ -45,7 +47,6 @@
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvTriggerButton.h"
 #include "widget/testsupport/FakeMainDialog.h"
-#include "desktop/WindowMgr.h"
 
 using TestSupport::kWaitMs;
 using IdNames = QMap<int, QString>;
@@ -718,7 +719,7 @@ void tst_CamIoPortSim::triggerAsksFirst()
     box->GetButton(MSG_BTN_NO)->click();
     QVERIFY(!lock->GetTrigger()->isChecked());
     QVERIFY(lock->GetTrigger()->isEnabled());
-    QTest::qWait(100);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(Calls("SaveMulti"), 0);
     const int polls = Calls("PollState");
     lock->GetTrigger()->click();
@@ -951,7 +952,8 @@ void tst_CamIoPortSim::pollPausesWhileHidden()
     QTRY_COMPARE_WITH_TIMEOUT(page->GetFieldSet(0)->GetTriggerState()->text(), QStringLiteral("Active"), kWaitMs);
     // Destroyed: what is pending goes with it.
     delete page;
-    QTest::qWait(100);
+    // Had a reply been left to the deleted page, its callback would have run by now.
+    QVERIFY(WebApiIdle::Wait());
 }
 
 // A failed poll: every input reads "Unknown" and the retry waits 10 s.

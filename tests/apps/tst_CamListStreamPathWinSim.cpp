@@ -22,6 +22,7 @@
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "player/camera/CameraUtils.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
@@ -318,7 +319,7 @@ void tst_CamListStreamPathWinSim::addressFailureLeavesThePageEmpty()
     QTRY_VERIFY_WITH_TIMEOUT(Box(), kWaitMs);
     QCOMPARE(ShownRichText(Box()->GetMsgLabel()->text()), QString::fromLatin1(kFailed));
     QTRY_VERIFY_WITH_TIMEOUT(Requests("GetInfo").value(0)["outcome"].asString() == "answered", kWaitMs);
-    QTest::qWait(50);
+    QVERIFY(WebApiIdle::Wait());  // its callback has run
     QVERIFY(!m_window->IsMasking());
     QVERIFY(Titles(m_window->GetPage()).isEmpty());
     // Never set from the details (which say "forever").

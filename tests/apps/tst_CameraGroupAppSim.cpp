@@ -26,6 +26,7 @@
 #include "apps/cameragroup/CameraGroupApp.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
@@ -44,8 +45,8 @@
 #include "widget/BorvButton.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvHintPanel.h"
-#include "widget/BorvMenuButton.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/BorvMenuButton.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvStatusWidget.h"
@@ -315,7 +316,7 @@ void tst_CameraGroupAppSim::nameChecks()
         QCOMPARE(QString::fromStdString(Requests("Save").at(0)["params"]["groupList"][0]["name"].asString()), name);
     } else {
         QCOMPARE(Status(), BorvStatusWidget::StatusText(STATUS_WARN_FORM_INVALID));
-        QTest::qWait(100);
+        QVERIFY(WebApiIdle::Wait());
         QCOMPARE(Requests("Save").size(), 0);
     }
 }
@@ -388,7 +389,7 @@ void tst_CameraGroupAppSim::saveWithoutChanges()
     QVERIFY(!m_app->IsDirty());
     m_app->SlotSave();
     QCOMPARE(Status(), BorvStatusWidget::StatusText(STATUS_WARN_NO_CHANGE));
-    QTest::qWait(100);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(Requests("Save").size(), 0);
 }
 

@@ -18,17 +18,18 @@
 
 #include <ctime>
 
+#include "SimSignIn.h"
 #include "apps/recording/BorvClipsDownloadWidget.h"
 #include "apps/recording/BorvDateTimeFieldWidget.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "desktop/ClientSettings.h"
 #include "desktop/download/DownloadHistoryMgr.h"
 #include "desktop/download/FileDownloadMgr.h"
 #include "desktop/download/RangeExportWorker.h"
 #include "store/GlobalStore.h"
 #include "store/TimeInfo.h"
-#include "SimSignIn.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -499,7 +500,7 @@ private slots:
         const QString shown = MsgBoxes().first()->GetMsgLabel()->text();
         QVERIFY2(shown.contains(message), qPrintable(shown));
         QVERIFY(!window->IsMasking());
-        QTest::qWait(50);
+        QVERIFY(WebApiIdle::Wait());
         QVERIFY(!guard.isNull());  // a refusal leaves the window open
         DropMsgBoxes();
         window->close();

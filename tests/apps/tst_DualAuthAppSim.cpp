@@ -33,6 +33,7 @@
 #include "apps/user/UserController.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "core/DpiUtils.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
@@ -49,8 +50,8 @@
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvButton.h"
-#include "widget/BorvElideLabel.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvElideLabel.h"
 #include "widget/BorvFilterTextBar.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvMenuButton.h"
@@ -251,7 +252,8 @@ void tst_DualAuthAppSim::cleanup()
     if (m_app) {
         m_app->close();
     }
-    QTest::qWait(50);
+    // What the closed windows sent has answered before the session's services stop under it.
+    const bool idle = WebApiIdle::Wait();
     TaskQueueMgr::GetInstance()->SlotStop();
     WebSocketNotifier::GetInstance()->DeActivate();
     WindowMgr::FreeInstance();
@@ -260,6 +262,7 @@ void tst_DualAuthAppSim::cleanup()
     delete m_dialog;
     m_dialog = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(idle, "requests still in flight at the end of the test");
 }
 
 bool tst_DualAuthAppSim::Control(const Json::Value &body)
@@ -813,7 +816,7 @@ void tst_DualAuthAppSim::appRowsAndActions()
     BorvMsgWidget *box = nullptr;
     QTRY_VERIFY_WITH_TIMEOUT((box = BoxWith(QStringLiteral("delete the selected dual"))) != nullptr, kWaitMs);
     box->GetButton(MSG_BTN_NO)->click();
-    QTest::qWait(100);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(Calls("Delete").size(), 0);
     m_app->SlotDeletePrompt();
     QTRY_VERIFY_WITH_TIMEOUT((box = BoxWith(QStringLiteral("delete the selected dual"))) != nullptr, kWaitMs);
@@ -906,7 +909,7 @@ void tst_DualAuthAppSim::keywordHintsAndPushes()
     Select({2});
     int lists = Calls("List").size();
     emit WebSocketNotifier::GetInstance()->SigWebsocketUpdate(WEBSOCKET_MSG_CMD(WS_CMD_USER_UPDATE + 1), Json::Value());
-    QTest::qWait(200);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(Calls("List").size(), lists);
     emit WebSocketNotifier::GetInstance()->SigWebsocketUpdate(WS_CMD_USER_UPDATE, Json::Value());
     QTRY_VERIFY_WITH_TIMEOUT(Calls("List").size() == lists + 1 && m_app->GetRequestId() == 0, kWaitMs);

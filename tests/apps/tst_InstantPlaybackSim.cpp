@@ -8,11 +8,12 @@
 #include <memory>
 
 #include "RecSimSession.h"
-#include "apps/recording/RecordingLoader.h"
 #include "apps/recording/RecPlayerOpener.h"
+#include "apps/recording/RecordingLoader.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "desktop/BorvAppDefs.h"
 #include "player/BorvPlayer.h"
 #include "player/RecordingLoaderIf.h"
@@ -107,7 +108,7 @@ void tst_InstantPlaybackSim::opensPlayerWithTitle()
     // The first request was aborted: one player window, for the second.
     QTRY_COMPARE_WITH_TIMEOUT(WindowMgrIf::GetInstance()->RetrieveAppListByType(APP_RECORDING_PLAYER, 0).size(), 1,
                               kWaitMs);
-    QTest::qWait(200);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(WindowMgrIf::GetInstance()->RetrieveAppListByType(APP_RECORDING_PLAYER, 0).size(), 1);
     QVERIFY(RecordingListRequests() - before >= 1);
     auto *player = qobject_cast<RecordingPlayerWidget *>(

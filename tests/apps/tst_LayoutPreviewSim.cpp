@@ -16,6 +16,7 @@
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "store/BorvGlobalInfo.h"
@@ -366,7 +367,7 @@ void TestLayoutPreviewSim::emapPictures()
     const int loads = EmapLoads();
     form->SlotPreviewOnOff();
     QTRY_COMPARE_WITH_TIMEOUT(EmapLoads(), loads + 1, kWaitMs);
-    QTest::qWait(50);
+    QVERIFY(WebApiIdle::Wait());  // the load's callback has run
     QVERIFY(form->GetEmapPreviewMap().isEmpty());
 }
 

@@ -19,6 +19,7 @@
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
@@ -335,7 +336,7 @@ void tst_LiveBroadcastSim::switchOnSavesAndOnePollChain()
     QMetaObject::invokeMethod(poll, "timeout", Qt::DirectConnection);
     QTRY_COMPARE_WITH_TIMEOUT(Calls("GetConnectStatus").size(), 1, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(poll->isActive(), kWaitMs);  // the reply starts the next cycle
-    QTest::qWait(200);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(Calls("GetConnectStatus").size(), 1);
 
     // The server reports the stream not transmitting: abnormal icon and the warning.
@@ -420,7 +421,7 @@ void tst_LiveBroadcastSim::switchRefusals()
     QVERIFY2(box->GetMsgLabel()->text().contains(message), qPrintable(box->GetMsgLabel()->text()));
     emit box->SigOkClicked();
     QVERIFY(!m_app->GetLiveSwitch()->IsOn());
-    QTest::qWait(100);
+    QVERIFY(WebApiIdle::Wait());
     QVERIFY(Calls("Save").isEmpty());
 }
 

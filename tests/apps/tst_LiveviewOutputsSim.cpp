@@ -16,22 +16,22 @@
 #include "apps/alert/AlertCtrlAgent.h"
 #include "apps/alert/AlertPanel.h"
 #include "apps/alert/BeepCtrlAgent.h"
-#include "apps/liveview/LiveviewBridge.h"
-#include "apps/liveview/LiveviewWidget.h"
 #include "apps/alert/LiveviewAlertAdvancedWidget.h"
 #include "apps/alert/LiveviewAlertWidget.h"
+#include "apps/joystick/JoystickController.h"
+#include "apps/liveview/LiveviewBridge.h"
+#include "apps/liveview/LiveviewWidget.h"
 #include "common/JournalCapture.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppFactory.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppFactory.h"
-#include "desktop/WindowMgr.h"
-#include "apps/joystick/JoystickController.h"
 #include "desktop/JoystickLink.h"
-#include "player/view/JoystickIndicator.h"
+#include "desktop/WindowMgr.h"
 #include "desktop/standin/VAWebSocketHandler.h"
 #include "desktop/standin/VAWebSocketNotifier.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
@@ -50,6 +50,7 @@
 #include "player/view/AlertIndicator.h"
 #include "player/view/BorvEmapView.h"
 #include "player/view/BorvLiveviewView.h"
+#include "player/view/JoystickIndicator.h"
 #include "store/AudioSourceInfo.h"
 #include "store/BorvCamExtraCfg.h"
 #include "store/BorvGlobalInfo.h"
@@ -767,7 +768,7 @@ void TestLiveviewOutputsSim::analyticsTriggers()
     QCOMPARE(got, (QSet<QString>{"0:5,7", "3:5,7"}));
     // Nothing pending: nothing sent.
     window->SlotSendAnalyticsTriggerWebApi();
-    QTest::qWait(300);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(Calls("BORV.Vantory.Alert", "Trigger") + Calls("BORV.Vantory.CMS", "Redirect") >= 2, true);
     QCOMPARE(m_sim.Control("GET", QStringLiteral("/__sim/liveview_outputs/triggers"))["data"]["triggers"].size(), 2u);
 }
@@ -926,7 +927,7 @@ void TestLiveviewOutputsSim::joystickButtons()
     QCOMPARE(sent["trigger_state"].asBool(), true);
     QCOMPARE(Calls("BORV.Vantory.DigitalOutput", "Enum"), 1);
     window->SlotJoystickButton(JOYSTICK_OPT_DIGITAL_OUTPUT, 9);  // no such output
-    QTest::qWait(200);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(Calls("BORV.Vantory.DigitalOutput", "Enum"), 1);
 
     // An audio output button: the microphone entry chosen and the talk button pressed.

@@ -53,37 +53,38 @@
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
-#include "apps/recording/RecUtils.h"
-#include "apps/recording_player/RecordingPlayerWidget.h"
-#include "apps/log/LogAdvancedDelegate.h"
 #include "apps/log/ArchiveSettingPage.h"
+#include "apps/log/DateHrMinSecField.h"
+#include "apps/log/FilterGrid.h"
+#include "apps/log/KeepRecordDialog.h"
+#include "apps/log/LogAdvancedDelegate.h"
 #include "apps/log/LogAdvancedWidget.h"
+#include "apps/log/LogArchiveFieldSet.h"
 #include "apps/log/LogBatchEditWizard.h"
+#include "apps/log/LogCustomShortcutCreator.h"
+#include "apps/log/LogDelegate.h"
+#include "apps/log/LogDetailWin.h"
+#include "apps/log/LogDownloadWin.h"
+#include "apps/log/LogEventLogFilter.h"
+#include "apps/log/LogEventLogWidget.h"
+#include "apps/log/LogFilter.h"
+#include "apps/log/LogListWidget.h"
+#include "apps/log/LogSendingWidget.h"
 #include "apps/log/LogServerMultiSelectDelegate.h"
 #include "apps/log/LogServerMultiSelectForm.h"
 #include "apps/log/LogServerSelectPage.h"
 #include "apps/log/LogSettingsEditForm.h"
 #include "apps/log/LogSettingsEditFormDelegate.h"
 #include "apps/log/LogSettingsEditPage.h"
-#include "apps/log/LogArchiveFieldSet.h"
-#include "apps/log/LogSendingWidget.h"
 #include "apps/log/LogUploadCertWindow.h"
-#include "apps/log/SharePathValidator.h"
-#include "apps/log/LogCustomShortcutCreator.h"
-#include "apps/log/LogDelegate.h"
-#include "apps/log/LogDetailWin.h"
-#include "apps/log/DateHrMinSecField.h"
-#include "apps/log/FilterGrid.h"
-#include "apps/log/KeepRecordDialog.h"
-#include "apps/log/LogDownloadWin.h"
-#include "apps/log/LogEventLogFilter.h"
-#include "apps/log/LogEventLogWidget.h"
-#include "apps/log/LogFilter.h"
-#include "apps/log/LogListWidget.h"
 #include "apps/log/LogWidget.h"
+#include "apps/log/SharePathValidator.h"
+#include "apps/recording/RecUtils.h"
+#include "apps/recording_player/RecordingPlayerWidget.h"
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "core/DpiUtils.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
@@ -97,52 +98,51 @@
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "skin/Skin.h"
 #include "store/BorvServerList.h"
-#include "store/GlobalStore.h"
 #include "store/BorvSessionData.h"
+#include "store/BorvSrcInfo.h"
+#include "store/GlobalStore.h"
 #include "store/StoreLinks.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
 #include "webapi/WebSocketUtils.h"
+#include "widget/BorvBlueButton.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvButton.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
-#include "widget/BorvBlueButton.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvMenu.h"
-#include "widget/BorvMenuButton.h"
-#include "widget/BorvFileButton.h"
 #include "widget/BorvConditionBar.h"
-#include "widget/BorvTabWidget.h"
 #include "widget/BorvDateField.h"
 #include "widget/BorvDateTimeField.h"
-#include "widget/BorvTimeField.h"
+#include "widget/BorvFileButton.h"
+#include "widget/BorvFilterTextBar.h"
+#include "widget/BorvHintPanel.h"
 #include "widget/BorvLineEdit.h"
-#include "widget/selector/BorvTreeComboBox.h"
-#include "widget/filter/BorvFilterWidget.h"
-#include "widget/filter/FilterCamList.h"
-#include "widget/selector/BorvSrcComboBox.h"
-#include "store/BorvSrcInfo.h"
-#include "widget/selector/ExcludePopupViewComboBox.h"
+#include "widget/BorvMenu.h"
+#include "widget/BorvMenuButton.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvRadioButton.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvTabWidget.h"
+#include "widget/BorvTickButton.h"
+#include "widget/BorvTimeField.h"
+#include "widget/WindowLookups.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/category/BorvCategoryUtils.h"
-#include "widget/WindowLookups.h"
 #include "widget/category/GroupItemUtils.h"
+#include "widget/filter/BorvFilterWidget.h"
+#include "widget/filter/FilterCamList.h"
 #include "widget/itemview/BorvCheckBoxDelegateHelper.h"
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
 #include "widget/itemview/BorvGroupFilterModel.h"
-#include "widget/itemview/BorvTable.h"
 #include "widget/itemview/BorvItemRoles.h"
-#include "widget/itemview/BorvCheckBoxHeaderView.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/BorvFilterTextBar.h"
-#include "widget/BorvTickButton.h"
-#include "webapi/WebApiErrorUtils.h"
+#include "widget/itemview/BorvTable.h"
+#include "widget/selector/BorvSrcComboBox.h"
+#include "widget/selector/BorvTreeComboBox.h"
+#include "widget/selector/ExcludePopupViewComboBox.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
@@ -382,7 +382,8 @@ void tst_LogCentreSim::cleanup()
     for (LogDetailWin *window : VisibleWidgets<LogDetailWin>()) {
         window->close();
     }
-    QTest::qWait(50);
+    // What the closed windows sent has answered before the session's services stop under it.
+    const bool idle = WebApiIdle::Wait();
     TaskQueueMgr::GetInstance()->SlotStop();
     WebSocketNotifier::GetInstance()->DeActivate();
     WindowMgr::FreeInstance();
@@ -391,6 +392,7 @@ void tst_LogCentreSim::cleanup()
     delete m_dialog;
     m_dialog = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(idle, "requests still in flight at the end of the test");
 }
 
 bool tst_LogCentreSim::Idle(LogListWidget *list) const
@@ -1524,7 +1526,7 @@ void tst_LogCentreSim::playRefusedWithoutPrivilege()
     list->SlotPrePlayEvent(model.index(0, LogEventLogWidget::COL_DESC));
     QVERIFY(!list->IsPlayPending());
     QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("You do not have the privilege to play recordings.")), kWaitMs);
-    QTest::qWait(100);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(int(m_sim.Log().size()), before);
     QVERIFY(Players().isEmpty());
 }
@@ -2009,7 +2011,7 @@ void tst_LogCentreSim::playEvent()
     list->SlotPrePlayEvent(model.index(0, LogEventLogWidget::COL_DESC));
     if (calls.isEmpty()) {
         QVERIFY(!list->IsPlayPending());
-        QTest::qWait(100);
+        QVERIFY(WebApiIdle::Wait());
         QCOMPARE(int(m_sim.Log().size()), before);
         QVERIFY(Players().isEmpty());
         return;
@@ -2060,7 +2062,8 @@ void tst_LogCentreSim::playTwoQuickClicks()
     emit list->GetTable()->SigHyperTextClicked(list->GetModel()->index(fast, LogEventLogWidget::COL_DESC));
     QTRY_COMPARE_WITH_TIMEOUT(Players().size(), 1, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!list->IsPlayPending(), kWaitMs);
-    QTest::qWait(300);
+    // The first event's lookups have all answered: had they opened a player, it is open now.
+    QVERIFY(WebApiIdle::Wait());
     // Only the second event plays, at its own time.
     QCOMPARE(Players().size(), 1);
     auto *player = qobject_cast<RecordingPlayerWidget *>(Players().first());

@@ -19,6 +19,7 @@
 #include "apps/options/ThumbnailWidget.h"
 #include "common/JournalCapture.h"
 #include "common/SimServer.h"
+#include "common/WebApiIdle.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/UserSettingMgr.h"
 #include "store/BorvGlobalInfo.h"
@@ -320,7 +321,8 @@ private slots:
 
         m_window->Activate();
         m_window->Activate();
-        QTest::qWait(200);
+        // Had either activation loaded again, its requests have reached the simulator now.
+        QVERIFY(WebApiIdle::Wait());
         QCOMPARE(Calls("BORV.Vantory.UserPrivilege", "LoadOptions"), 1);
         QCOMPARE(Calls("BORV.Vantory.LocalDisplay", "GetAutoLogin"), 1);
         // The saved password never reaches the journal, nor the one tested or saved.
@@ -408,7 +410,7 @@ private slots:
         QCOMPARE(Status(), status);
         QCOMPARE(m_window->GetTabs()->currentIndex(), currentTab < 0 ? 0 : currentTab);
         QVERIFY(!m_window->IsMasking());
-        QTest::qWait(100);
+        QVERIFY(WebApiIdle::Wait());
         QCOMPARE(UserSettingMgr::GetInstance()->GetPreferenceParam().rememberWindowState, before.rememberWindowState);
         QCOMPARE(Calls("BORV.Vantory.UserPrivilege", "SaveOptions"), 0);
         QCOMPARE(Calls("BORV.Vantory.LocalDisplay", "SetAutoLogin"), 0);
@@ -529,7 +531,7 @@ private slots:
             // Checked with a blank password, the test sends nothing.
             local->GetAutoLoginBox()->setChecked(true);
             local->SlotTestPassword();
-            QTest::qWait(100);
+            QVERIFY(WebApiIdle::Wait());
             QCOMPARE(LocalDisplay()["calls"].size(), 0u);
             return;
         }
@@ -571,7 +573,7 @@ private slots:
         QCOMPARE(ld["settings"]["password"].asString(), std::string());
         // "No" to the restart: the values stay stored.
         BoxWith(QStringLiteral("The settings will be applied"))->GetButton(MSG_BTN_NO)->click();
-        QTest::qWait(100);
+        QVERIFY(WebApiIdle::Wait());
         QCOMPARE(LocalDisplay()["restarts"].size(), 0u);
         QVERIFY(!local->IsDirty());
     }
@@ -614,8 +616,6 @@ private slots:
         // The stored wallpaper (none: a null picture) goes back on the desktop.
         QVERIFY(wallpaper.at(1).at(0).value<QPixmap>().isNull());
         QCOMPARE(desktop->GetThumbnail()->GetPath(), QStringLiteral("/x/03.jpg"));
-        m_window = nullptr;  // closed: deletes itself
-        QTest::qWait(50);
     }
 };
 

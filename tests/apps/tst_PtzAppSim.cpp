@@ -24,6 +24,7 @@
 #include "common/ManualPatrolClock.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/BorvAppFactory.h"
@@ -503,7 +504,8 @@ void tst_PtzAppSim::patrolsSavedDeletedPlayed()
     preview->GetPatrolButton()->setChecked(true);
     QTRY_COMPARE_WITH_TIMEOUT(positions(), (QList<int>{2}), kWaitMs);
     m_clock.Advance(9999);
-    QTest::qWait(50);
+    // A tick on the way would have sent its move by now.
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(positions(), (QList<int>{2}));
     m_clock.Advance(1);
     QTRY_COMPARE_WITH_TIMEOUT(positions(), (QList<int>{2, 1}), kWaitMs);

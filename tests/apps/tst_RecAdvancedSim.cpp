@@ -17,6 +17,7 @@
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
@@ -245,7 +246,7 @@ void tst_RecAdvancedSim::saveRules()
     m_tab->SlotSave();
     if (!sent) {
         QCOMPARE(Status(), status);
-        QTest::qWait(100);
+        QVERIFY(WebApiIdle::Wait());
         QCOMPARE(State()["applies"].size(), 0u);
         return;
     }
@@ -332,7 +333,7 @@ void tst_RecAdvancedSim::pushDoesNotOverwriteEdits()
     QVERIFY(m_tab->IsDirty());
     const int loads = State()["loads"].asInt();
     emit TaskQueueMgr::GetInstance()->SigRecSettingChanged();
-    QTest::qWait(100);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(State()["loads"].asInt(), loads);
     QCOMPARE(m_tab->GetRotateSize()->text(), QStringLiteral("321"));
     // Without edits the push reloads.

@@ -30,6 +30,7 @@
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "core/DateTimeFormatter.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
@@ -152,7 +153,8 @@ void tst_RecExportSim::cleanup()
         if (auto *wizard = qobject_cast<RecExportWizard *>(widget); wizard && wizard->isVisible())
             wizard->close();
     }
-    QTest::qWait(20);
+    // What the closed windows sent has answered before the session's services stop under it.
+    const bool idle = WebApiIdle::Wait();
     TaskQueueMgr::GetInstance()->SlotStop();
     WebSocketNotifier::GetInstance()->DeActivate();
     WindowMgr::FreeInstance();
@@ -161,6 +163,7 @@ void tst_RecExportSim::cleanup()
     delete m_dialog;
     m_dialog = nullptr;
     m_tab = nullptr;
+    QVERIFY2(idle, "requests still in flight at the end of the test");
 }
 
 bool tst_RecExportSim::OpenTab()
@@ -357,7 +360,7 @@ void tst_RecExportSim::runningTasksReloadUntilDone()
     QVERIFY(!m_tab->IsReloadPending());
     const int loads = int(SimState()["loads"].size());
     QCOMPARE(loads, 3);
-    QTest::qWait(150);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(int(SimState()["loads"].size()), loads);
     QCOMPARE(m_tab->GetSelectedIdsForDelete(), QList<int>{21});
     // Only the first load masked; every load unmasked.
@@ -394,7 +397,7 @@ void tst_RecExportSim::deletion()
         BorvMsgWidget *box = VisibleBox();
         QVERIFY(box);
         QVERIFY(box->GetMsgLabel()->text().contains(QStringLiteral("Failed to connect to the client.")));
-        QTest::qWait(100);
+        QVERIFY(WebApiIdle::Wait());
         QCOMPARE(SimState()["deletes"].size(), 0u);
         return;
     }

@@ -17,16 +17,17 @@
 #include "apps/recording/BorvRecRemarkButton.h"
 #include "apps/recording/LabelChkButton.h"
 #include "apps/recording/RecUtils.h"
-#include "widget/BorvButton.h"
-#include "widget/BorvColorPicker.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBaseButton.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvColorPicker.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMenu.h"
 #include "widget/BorvMenuSeparator.h"
@@ -345,7 +346,7 @@ private slots:
         kept.removeLast();
         button.SlotSaveSetting(kept, 2);
         QTRY_COMPARE_WITH_TIMEOUT(unmask.size(), 1, TestSupport::kWaitMs);
-        QTest::qWait(200);
+        QVERIFY(WebApiIdle::Wait());
         QVERIFY(Calls(m_sim, "DeleteLabel").isEmpty());
         QCOMPARE(loaded.size(), 1);  // nothing reloaded
         const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/recording_labels"), Json::Value());

@@ -17,17 +17,18 @@
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
+#include "apps/recording/Bookmark.h"
 #include "apps/recording/BorvClipsDownloadWidget.h"
 #include "apps/recording/RecListWidget.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/recording/RecWidget.h"
-#include "apps/recording/Bookmark.h"
 #include "apps/recording_player/RatePanelWidget.h"
 #include "apps/recording_player/RecBookmarkSettingMenu.h"
 #include "apps/recording_player/RecPlaylistPanel.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/ClientSettings.h"
@@ -47,8 +48,8 @@
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvCheckBox.h"
-#include "widget/BorvProgressSlider.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/BorvProgressSlider.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/testsupport/FakeMainDialog.h"
@@ -179,7 +180,8 @@ void tst_RecPlayerSim::cleanup()
         player->close();
     }
     FunctionBase::WaitForAllJobs();
-    QTest::qWait(50);
+    // What the closed windows sent has answered before the session's services stop under it.
+    const bool idle = WebApiIdle::Wait();
     TaskQueueMgr::GetInstance()->SlotStop();
     WebSocketNotifier::GetInstance()->DeActivate();
     WindowMgr::FreeInstance();
@@ -187,6 +189,7 @@ void tst_RecPlayerSim::cleanup()
     BorvScreenMaskMgr::FreeInstance();
     delete m_dialog;
     m_dialog = nullptr;
+    QVERIFY2(idle, "requests still in flight at the end of the test");
 }
 
 Json::Value tst_RecPlayerSim::PlayerState()

@@ -52,6 +52,7 @@
 #include "common/JournalCapture.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppDefs.h"
@@ -369,7 +370,7 @@ void tst_RecStorageSim::secondLoadReplacesTheFirst()
     m_controller->SlotLoad();
     QVERIFY(m_controller->GetPendingReqId(RecStorageController::REQ_LOAD) != first);
     QVERIFY(loaded.wait(kWaitMs));
-    QTest::qWait(200);
+    QVERIFY(WebApiIdle::Wait());
     // Only the second reply is handled; the first request was given up.
     QCOMPARE(loaded.size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(
@@ -680,7 +681,7 @@ void tst_RecStorageSim::usageOutcomes()
     }
     if (usage == FOLDER_USAGE_CHECK_FAILED) {
         // A failure ends the check: no later answer of it counts, and nothing else is shown.
-        QTest::qWait(300);
+        QVERIFY(WebApiIdle::Wait());
         QCOMPARE(outcome.size(), 1);
         QVERIFY(Boxes().isEmpty());
     }
@@ -804,7 +805,7 @@ void tst_RecStorageSim::unmountAfterTheChecks()
     if (unmounts) {
         QTRY_COMPARE_WITH_TIMEOUT(Folder(QStringLiteral("archive")).encType, 1, kWaitMs);
     } else {
-        QTest::qWait(300);
+        QVERIFY(WebApiIdle::Wait());
     }
     QCOMPARE(Requests("BORV.Core.Share.Crypto", "encrypt").size(), unmounts ? 1 : 0);
     QVERIFY(Boxes().isEmpty());

@@ -41,6 +41,7 @@
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/BorvAppFactory.h"
@@ -105,6 +106,7 @@ private slots:
     void refusedCommandShowsMessage();
     void pagingAndFilter();
     void filterPanelBuiltOnFirstOpening();
+    void filterButtonFollowsLateCounts();
     void rowMenusMadeWhenFirstNeeded_data();
     void rowMenusMadeWhenFirstNeeded();
     void thumbnailViewMadeLate_data();
@@ -317,7 +319,7 @@ void tst_SnapshotAppSim::refusedLoadKeepsStore()
     store->SetSortRule(1);
     store->LoadAdvancedSetting();
     QTRY_COMPARE_WITH_TIMEOUT(Requests("GetSetting").size(), 1, kWaitMs);
-    QTest::qWait(200);  // the reply's callback
+    QVERIFY(WebApiIdle::Wait());  // the reply's callback has run
     QCOMPARE(store->GetStoragePath(), QStringLiteral("/volume2/archive"));
     QCOMPARE(store->GetSortRule(), QStringLiteral("video_time"));
 }
@@ -474,6 +476,30 @@ void tst_SnapshotAppSim::pagingAndFilter()
     QTRY_VERIFY_WITH_TIMEOUT(list->GetModel()->rowCount() == 50 && !m_app->IsMasking(), kListWaitMs);
     QVERIFY(!Requests("List").last()["params"].isMember("locked"));
     QVERIFY(!list->IsFilterActive());
+}
+
+// The categories' counts answer after the list: the filter's button, off over the uncounted
+// list, comes on with them.
+void tst_SnapshotAppSim::filterButtonFollowsLateCounts()
+{
+    Control(R"({"generate": 10})");
+    Json::Value late;
+    late["match"]["api"] = "BORV.Vantory.SnapShot";
+    late["match"]["method"] = "CountByCategory";
+    late["count"] = 10;  // the opening counts twice
+    late["delay_ms"] = 2000;
+    QVERIFY(m_sim.Script(late));
+    QVERIFY(Open());
+    SnapshotListWidget *list = m_app->GetListTab();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 10, kListWaitMs);
+    auto *button = qobject_cast<QPushButton *>(list->GetControl(QStringLiteral("filter")));
+    QVERIFY(button);
+    if (Answered("CountByCategory") > 0)
+        QSKIP("the list took longer than the counts' delay");
+    QVERIFY(!button->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(Answered("CountByCategory"), Requests("CountByCategory").size(), kWaitMs);
+    QVERIFY(WebApiIdle::Wait());
+    QVERIFY(button->isEnabled());
 }
 
 // The filter panel is built when its button first opens it: that first click opens it, in the
@@ -1048,7 +1074,7 @@ void tst_SnapshotAppSim::advancedLoad()
     for (const char *text : {"2049", "9", "abc"}) {
         page->GetSizeField()->setText(QString::fromLatin1(text));
         page->SlotSave();
-        QTest::qWait(50);
+        QVERIFY(WebApiIdle::Wait());
         QCOMPARE(Requests("SaveSetting").size(), 0);
     }
     page->GetSizeField()->setText(QStringLiteral("2048"));

@@ -39,6 +39,7 @@
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/BorvAppFactory.h"
@@ -387,7 +388,7 @@ void tst_SnapshotEditorSim::registryAndLimit()
     QCOMPARE(editor->GetSnapshotId(), next);
     QCOMPARE(editor->GetInitialSnapshotId(), id);
     QVERIFY(!editor->IsNoNavigate());
-    QTest::qWait(100);  // nothing may go out
+    QVERIFY(WebApiIdle::Wait());  // nothing may go out
     QCOMPARE(editorLists(), pictures);
     QCOMPARE(WindowMgr::GetInstance()->RetrieveAppListByType(APP_SNAPSHOT_EDITOR, 0).size(), 1);
     // Four more make five; a sixth is refused.

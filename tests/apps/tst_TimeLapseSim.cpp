@@ -34,6 +34,7 @@
 #include "apps/timelapse/TimeLapseWizard.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
@@ -1026,7 +1027,7 @@ void tst_TimeLapseSim::playerOpens()
         QCOMPARE(Calls("BORV.Vantory.TimeLapse.Recording", "EventFlushHeader", 0).first()["eventId"].asString(),
                  std::string("505"));
     } else {
-        QTest::qWait(200);
+        QVERIFY(WebApiIdle::Wait());
         QVERIFY(Calls("BORV.Vantory.TimeLapse.Recording", "EventFlushHeader", 0).isEmpty());
     }
     player->close();

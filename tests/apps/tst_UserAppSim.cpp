@@ -44,6 +44,7 @@
 #include "apps/user/UserListWidget.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppDefs.h"
@@ -206,7 +207,8 @@ void tst_UserAppSim::cleanup()
     if (m_app) {
         m_app->close();
     }
-    QTest::qWait(50);
+    // What the closed windows sent has answered before the session's services stop under it.
+    const bool idle = WebApiIdle::Wait();
     TaskQueueMgr::GetInstance()->SlotStop();
     WebSocketNotifier::GetInstance()->DeActivate();
     WindowMgr::FreeInstance();
@@ -215,6 +217,7 @@ void tst_UserAppSim::cleanup()
     delete m_dialog;
     m_dialog = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(idle, "requests still in flight at the end of the test");
 }
 
 bool tst_UserAppSim::Control(const Json::Value &body)
@@ -655,7 +658,7 @@ void tst_UserAppSim::deleteBoxes()
     if (cancel) {
         box->GetButton(BOTTOM_BTN_CANCEL)->click();
         QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), kWaitMs);
-        QTest::qWait(200);
+        QVERIFY(WebApiIdle::Wait());
         QVERIFY(Calls(method).isEmpty());
         return;
     }
@@ -771,14 +774,14 @@ void tst_UserAppSim::advancedTab()
     QVERIFY(Control(stored));
     QVERIFY(Open());
     UserAdvancedWidget *advanced = m_app->GetAdvanced();
-    QTest::qWait(100);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(Calls("GetAdvSettings").size(), 0);
     m_app->GetTabs()->SetCurrentWidget(advanced);
     QTRY_VERIFY_WITH_TIMEOUT(Calls("GetAdvSettings").size() == 1 && !advanced->IsLoading(), kWaitMs);
     QVERIFY(advanced->GetButton(0)->isChecked());
     // Nothing changed: nothing sent.
     advanced->SlotCheckSave();
-    QTest::qWait(100);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(Calls("SetAdvSettings").size(), 0);
     advanced->GetButton(1)->setChecked(true);
     advanced->SlotCheckSave();
@@ -800,7 +803,7 @@ void tst_UserAppSim::advancedTab()
     // Showing the tab again loads nothing more.
     m_app->GetTabs()->setCurrentIndex(0);
     m_app->GetTabs()->SetCurrentWidget(advanced);
-    QTest::qWait(100);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(Calls("GetAdvSettings").size(), 1);
 }
 

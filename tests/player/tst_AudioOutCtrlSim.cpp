@@ -14,6 +14,7 @@
 #include "SimSignIn.h"
 #include "common/JournalCapture.h"
 #include "common/SimServer.h"
+#include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "media/audio/AudioIn.h"
 #include "player/NullAudioOut.h"
@@ -274,7 +275,7 @@ void tst_AudioOutCtrlSim::nullControl()
     QCOMPARE(level.width(), QWidget().width());
     QCOMPARE(states.count(), 0);
     QCOMPARE(panel.count(), 0);
-    QTest::qWait(100);
+    QVERIFY(WebApiIdle::Wait());
     QCOMPARE(Calls().size(), 0u);
     QPointer<BorvBaseAudioOut> alive(control);
     QPointer<BorvBaseAudioOut> real(BorvBaseAudioOut::CreateInstance(&parent, true));

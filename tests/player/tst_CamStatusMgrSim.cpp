@@ -149,35 +149,31 @@ bool TestCamStatusMgrSim::RegisterAndWait(QObject *client, const QSet<ItemIdenti
 {
     CamStatusMgr *mgr = CamStatusMgr::GetInstance();
     mgr->RegisterClient(client, items, nullptr);
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < kWaitMs) {
-        bool all = true;
-        for (const ItemIdentifier &item : items)
-            all = all && mgr->HasStatus(item);
-        if (all)
+    return QTest::qWaitFor(
+        [&] {
+            for (const ItemIdentifier &item : items)
+                if (!mgr->HasStatus(item))
+                    return false;
             return true;
-        QTest::qWait(20);
-    }
-    return false;
+        },
+        kWaitMs);
 }
 
 bool TestCamStatusMgrSim::WaitForCamera(const ItemIdentifier &item,
                                         const std::function<bool(const CameraStatusInfo &)> &test)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < kWaitMs) {
-        for (; m_checked < m_sent.size(); ++m_checked) {
-            const CameraStatusInfo &info = m_sent.at(m_checked);
-            if (info.key == item && test(info)) {
-                ++m_checked;
-                return true;
+    return QTest::qWaitFor(
+        [&] {
+            for (; m_checked < m_sent.size(); ++m_checked) {
+                const CameraStatusInfo &info = m_sent.at(m_checked);
+                if (info.key == item && test(info)) {
+                    ++m_checked;
+                    return true;
+                }
             }
-        }
-        QTest::qWait(20);
-    }
-    return false;
+            return false;
+        },
+        kWaitMs);
 }
 
 void TestCamStatusMgrSim::oneStreamPerServer()

@@ -13,6 +13,7 @@
 
 #include "SimSignIn.h"
 #include "common/SimServer.h"
+#include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "player/BorvPlayer.h"
 #include "player/osd/ActionHelper/AudioActionHelper.h"
@@ -176,23 +177,15 @@ Json::Value TestOsdActionsSim::Entries(const char *api, const char *method)
 
 bool TestOsdActionsSim::WaitEntries(const char *api, const char *method, unsigned n)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < kWaitMs) {
-        const Json::Value entries = Entries(api, method);
+    const auto answered = [&] {
         unsigned done = 0;
-        for (const Json::Value &e : entries) {
+        for (const Json::Value &e : Entries(api, method)) {
             done += Str(e, "outcome") != "pending" ? 1 : 0;
         }
-        if (done >= n) {
-            // Let the replies reach their callbacks.
-            QTest::qWait(50);
-            QCoreApplication::sendPostedEvents();
-            return entries.size() == n;
-        }
-        QTest::qWait(20);
-    }
-    return false;
+        return done >= n;
+    };
+    // The replies have reached their callbacks too, and no more calls were made.
+    return QTest::qWaitFor(answered, kWaitMs) && WebApiIdle::Wait() && Entries(api, method).size() == n;
 }
 
 bool TestOsdActionsSim::ScriptFailure(const char *api, const char *method, int code, int count)

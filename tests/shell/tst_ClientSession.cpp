@@ -76,6 +76,9 @@ private:
     // in the test's home.
     void StartProgram(QProcess &process, const QStringList &args, const QByteArray &input);
     bool WaitForSignIn();
+    // Signed in and the desktop deployed (for the n-th time in this home): every window the
+    // sign-in opens by itself is open.
+    bool WaitForDeployed(int n = 1);
     QByteArray Journal() const;
     int Count(const QString &call) { return Calls(m_sim.Log()).count(call); }
 
@@ -146,6 +149,13 @@ bool TestClientSession::WaitForSignIn()
                    calls.contains(QStringLiteral("BORV.Vantory.TaskQueue.List"));
         },
         kSignInTimeoutMs);
+}
+
+bool TestClientSession::WaitForDeployed(int n)
+{
+    return WaitForSignIn() &&
+           QTest::qWaitFor([this, n] { return Journal().count("Desktop deployed: ") >= n; },
+                           kSignInTimeoutMs);
 }
 
 // The journal's lines about the server's link, for a failure's message.
@@ -294,7 +304,12 @@ void TestClientSession::standaloneAppLeavesTheSharedSessionOpen()
                  },
                  kSignInTimeoutMs),
              child.readAll().constData());
-    QTest::qWait(1000);
+    // Ended with its app's window open.
+    QVERIFY2(
+        QTest::qWaitFor(
+            [&] { return Journal().contains(QStringLiteral("App [%1] opened").arg(appType).toLatin1()); },
+            kSignInTimeoutMs),
+        Journal().constData());
     ::kill(pid_t(child.processId()), SIGTERM);
     QVERIFY(child.waitForFinished(30000));
     QCOMPARE(child.exitCode(), 0);
@@ -327,12 +342,19 @@ void TestClientSession::lostServerIsToldAndRetriedWithGrowingWaits()
 {
     QFETCH(bool, sessionKept);
     QVERIFY(StartClient());
-    QVERIFY2(WaitForSignIn(), Journal().constData());
+    QVERIFY2(WaitForDeployed(), Journal().constData());
     const Json::Value sessions = m_sim.Control("GET", QStringLiteral("/__sim/session"))["data"]["sessions"];
     QCOMPARE(sessions.size(), 1u);
     const std::string sid = sessions.getMemberNames().front();
-    // Signed in and settled: the push channel and the status stream are up.
-    QTest::qWait(3000);
+    // Signed in and settled: the desktop deployed and the push channel open, whose end the
+    // client notices first.
+    QVERIFY2(
+        QTest::qWaitFor(
+            [this] {
+                return m_sim.Control("GET", QStringLiteral("/__sim/push/state"))["data"]["open"].asInt() == 1;
+            },
+            kSignInTimeoutMs),
+        LinkLines(Journal()).constData());
     const int linesBefore = Journal().count('\n');
 
     m_sim.Stop();
@@ -403,8 +425,8 @@ void TestClientSession::freshUserGetsNoWindowUnasked()
     QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/personal/settings"), fresh)["success"].asBool());
     for (int run = 1; run <= 3; ++run) {
         QVERIFY(StartClient());
-        QVERIFY2(WaitForSignIn(), Journal().constData());
-        QTest::qWait(3000);  // the deployment of the desktop and its 300 ms launches
+        // Help opens, when it does, before the desktop's deployment ends.
+        QVERIFY2(WaitForDeployed(run), Journal().constData());
         ::kill(pid_t(m_client.processId()), SIGTERM);
         QVERIFY(m_client.waitForFinished(30000));
         // Help (app 43) never opens by itself.

@@ -8,7 +8,6 @@
 
 #include <json/json.h>
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -18,6 +17,7 @@
 
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
 #include "core/DateTimeFormatter.h"
 #include "core/VTRYJson.h"
 #include "store/BorvGlobalInfo.h"
@@ -402,7 +402,7 @@ private slots:
         // A stop ends the rounds and aborts the one in flight.
         poll->SlotStopAutoUpdate();
         const int sent = Updates().size();
-        QTest::qWait(100);
+        QVERIFY(WebApiIdle::Wait());
         QVERIFY(Updates().size() <= sent + 1);
         QVERIFY(!poll->GetTimer()->isActive());
         QCOMPARE(poll->GetReqId(), 0);
@@ -652,7 +652,7 @@ private slots:
         app->frame->Load(true, true);
         QCOMPARE(app->frame->GetCountReqId(), pending);
         QTRY_COMPARE_WITH_TIMEOUT(app->frame->GetCountReqId(), 0, kWaitMs);
-        QTest::qWait(50);
+        QVERIFY(WebApiIdle::Wait());
         QCOMPARE(before.count(), 0);
         QCOMPARE(loaded.count(), 0);
         QCOMPARE(Calls("CountByCategory").size(), 1);
@@ -687,12 +687,7 @@ private:
         if (!loaded.wait(kWaitMs)) {
             return nullptr;
         }
-        QElapsedTimer waited;
-        waited.start();
-        while (app->store->IsLoading() && waited.elapsed() < kWaitMs) {
-            QTest::qWait(10);
-        }
-        return app->store->IsLoading() ? nullptr : app;
+        return QTest::qWaitFor([&] { return !app->store->IsLoading(); }, kWaitMs) ? app : nullptr;
     }
 
     QList<Json::Value> Calls(const char *method)
@@ -734,12 +729,7 @@ private:
         info.connection.port = m_sim.Port();
         info.session.sid = m_sid;
         WebSocketNotifier::GetInstance()->Activate(info);
-        QElapsedTimer waited;
-        waited.start();
-        while (PushState()["open"].asInt() != 1 && waited.elapsed() < kWaitMs) {
-            QTest::qWait(20);
-        }
-        if (PushState()["open"].asInt() != 1) {
+        if (!QTest::qWaitFor([this] { return PushState()["open"].asInt() == 1; }, kWaitMs)) {
             qWarning("push state: %s", VTRYJson::Write(PushState()).c_str());
         }
         return PushState()["open"].asInt() == 1;
