@@ -34,7 +34,6 @@
 #include "core/BorvResoInfo.h"
 #include "core/DpiInfo.h"
 #include "core/JournalSender.h"
-#include "core/StyleSheetRules.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/BorvSystemTrayIcon.h"
@@ -74,6 +73,7 @@
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/preview/PreviewOpener.h"
 #include "shell/MainDialog.h"
+#include "shell/SignInSheet.h"
 #include "skin/CursorMgr.h"
 #include "skin/UiEnvironment.h"
 #include "store/BorvGlobalInfo.h"
@@ -309,8 +309,10 @@ int Display::EndBeforeApplication(int code)
 
 void Display::StartWarmUps()
 {
-    // fontconfig first: the first font is needed before the skin.
+    // fontconfig first: the first font is needed before the style sheet, and that before the
+    // skin.
     FontConfigWarmUp::Start();
+    SignInSheet::Start(QString::fromLatin1(DisplayLocal::kStyleSheet));
     UiEnvironment::LoadDefaultSkinInBackground();
 }
 
@@ -369,15 +371,14 @@ Display::Display(int &argc, char **argv) : QApplication(argc, argv)
         QImageReader(&nothing, "png").read();
     });
     StrTable::InitStrTable();
-    // The DPI information's desktop widget needs the application font, and so fontconfig's
-    // configuration: the sheet is read and the sign-in window's rules are picked before, while
-    // the warm-up may still read it. The sheet's image set is chosen afterwards.
-    QString sheet = DpiInfo::ReadQssStyleSheet(QString::fromLatin1(DisplayLocal::kStyleSheet));
-    QString signIn = StyleSheetRules::Pick(sheet, LoginWindow::StyleClasses(), LoginWindow::StyleNames())
-                         .join(QLatin1Char('\n'));
+    // The sheet is read and the sign-in window's rules are picked on the thread StartWarmUps
+    // started, while the program made this object; here when it did not. The DPI information's
+    // desktop widget needs the application font, and so fontconfig's configuration; the sheet's
+    // image set is chosen afterwards.
+    SignInSheet::Sheets sheets = SignInSheet::Take(QString::fromLatin1(DisplayLocal::kStyleSheet));
     FontConfigWarmUp::Wait();
     DpiInfo::CreateInstance();
-    ApplyStyleSheet(std::move(sheet), std::move(signIn));
+    ApplyStyleSheet(std::move(sheets.whole), std::move(sheets.signIn));
     InitAppUserModelId();
 }
 
