@@ -5,11 +5,9 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <QBuffer>
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
-#include <QImageReader>
 #include <QNetworkConfigurationManager>
 #include <QPixmapCache>
 #include <QSet>
@@ -361,15 +359,6 @@ Display::Display(int &argc, char **argv) : QApplication(argc, argv)
     // or a stored password, are set up on a pool thread meanwhile; the sign-in window holds no
     // TLS object.
     TlsDefaults::SetInBackground();
-    // The toolkit's first image read loads every image format plug-in to ask it about the format
-    // (Qt asks them before its own readers when it detects), a few milliseconds of dlopen: done on
-    // another pool thread meanwhile. The client's own PNG reads take none (ImageFileRead); the
-    // style sheet's images (the sign-in form's check box) find it done or wait for its lock.
-    QThreadPool::globalInstance()->start([guiCpu] {
-        CpuAway away(guiCpu);
-        QBuffer nothing;
-        QImageReader(&nothing, "png").read();
-    });
     StrTable::InitStrTable();
     // The sheet is read and the sign-in window's rules are picked on the thread StartWarmUps
     // started, while the program made this object; here when it did not. The DPI information's
