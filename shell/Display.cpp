@@ -5,9 +5,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QDir>
 #include <QFont>
 #include <QFontDatabase>
+#include <QImageReader>
 #include <QNetworkConfigurationManager>
 #include <QPixmapCache>
 #include <QSet>
@@ -508,6 +510,21 @@ void Display::ApplyStyleSheet(QString sheet, QString signIn)
 
 void Display::ApplyWholeStyleSheet()
 {
+    // The toolkit's first image read that detects the format loads every image format plug-in to
+    // ask it about the format (Qt asks them before its own readers), a few milliseconds of
+    // dlopen. The sign-in window reads none that way (ImageFileRead, LoginCheckBox); the whole
+    // sheet's images (QIcon and the sheet's image sizes always detect) find them loaded by a pool
+    // thread from now on, or wait for its lock.
+    static bool pluginsLoading = false;
+    if (!pluginsLoading) {
+        pluginsLoading = true;
+        const int guiCpu = CpuAway::Here();
+        QThreadPool::globalInstance()->start([guiCpu] {
+            CpuAway away(guiCpu);
+            QBuffer nothing;
+            QImageReader(&nothing, "png").read();
+        });
+    }
     auto *display = qobject_cast<Display *>(QCoreApplication::instance());
     if (!display || display->m_wholeSheet.isEmpty()) {
         return;

@@ -56,7 +56,8 @@ public:
     // sheet holds only the rules that window's widgets need (parsing the whole sheet takes about
     // as long as building the window). This sets the whole sheet, once: the main dialog calls it
     // before it builds the screens, and the application object itself before any other window
-    // is shown. Every widget polished so far is polished again.
+    // is shown. Every widget polished so far is polished again. The first call also starts
+    // loading the image format plug-ins on a pool thread, for the sheet's images.
     static void ApplyWholeStyleSheet();
     // Routes Qt's messages into the journal; a fatal one ends the process with code 1 and a
     // line on stderr. Installed by the program entry before the application object exists,

@@ -3,12 +3,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QBuffer>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QDesktopServices>
 #include <QDesktopWidget>
-#include <QImageReader>
 #include <QMutex>
 #include <QPainter>
 #include <QPointer>
@@ -56,7 +54,6 @@
 #include "media/audio/AudioMixerThread.h"
 #include "media/net/VTRYSocket.h"
 #include "platform/ClientSettingsStore.h"
-#include "platform/CpuAway.h"
 #include "player/ManualRecordConfirmWindow.h"
 #include "player/camera/CamStatusMgr.h"
 #include "shell/CmdLineArgUtils.h"
@@ -1457,17 +1454,6 @@ void MainDialog::CompleteStartUpAfter(QWidget *window)
 
 void MainDialog::CompleteStartUp()
 {
-    // The toolkit's first image read that detects the format loads every image format plug-in to
-    // ask it about the format (Qt asks them before its own readers), a few milliseconds of dlopen.
-    // The sign-in window reads none that way (ImageFileRead, LoginCheckBox); the whole sheet's
-    // images (QIcon and the sheet's image sizes always detect) find them loaded on a pool thread
-    // now, or wait for its lock.
-    const int guiCpu = CpuAway::Here();
-    QThreadPool::globalInstance()->start([guiCpu] {
-        CpuAway away(guiCpu);
-        QBuffer nothing;
-        QImageReader(&nothing, "png").read();
-    });
     // Whatever connects from here on (the deferred start-up work, the user's first actions)
     // finds the TLS defaults set.
     TlsDefaults::Wait();
