@@ -34,7 +34,6 @@
 #include "core/BorvResoInfo.h"
 #include "core/DpiInfo.h"
 #include "core/JournalSender.h"
-#include "core/StyleSheetRules.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/BorvSystemTrayIcon.h"
@@ -74,6 +73,7 @@
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/preview/PreviewOpener.h"
 #include "shell/MainDialog.h"
+#include "shell/SignInSheet.h"
 #include "skin/CursorMgr.h"
 #include "skin/UiEnvironment.h"
 #include "store/BorvGlobalInfo.h"
@@ -309,8 +309,10 @@ int Display::EndBeforeApplication(int code)
 
 void Display::StartWarmUps()
 {
-    // fontconfig first: the first font is needed before the skin.
+    // fontconfig first: the first font is needed before the style sheet, and that before the
+    // skin.
     FontConfigWarmUp::Start();
+    SignInSheet::Start(QString::fromLatin1(DisplayLocal::kStyleSheet));
     UiEnvironment::LoadDefaultSkinInBackground();
 }
 
@@ -359,25 +361,15 @@ Display::Display(int &argc, char **argv) : QApplication(argc, argv)
     // or a stored password, are set up on a pool thread meanwhile; the sign-in window holds no
     // TLS object.
     TlsDefaults::SetInBackground();
-    // The toolkit's first image read loads every image format plug-in to ask it about the format
-    // (Qt asks them before its own readers when it detects), a few milliseconds of dlopen: done on
-    // another pool thread meanwhile. The client's own PNG reads take none (ImageFileRead); the
-    // style sheet's images (the sign-in form's check box) find it done or wait for its lock.
-    QThreadPool::globalInstance()->start([guiCpu] {
-        CpuAway away(guiCpu);
-        QBuffer nothing;
-        QImageReader(&nothing, "png").read();
-    });
     StrTable::InitStrTable();
-    // The DPI information's desktop widget needs the application font, and so fontconfig's
-    // configuration: the sheet is read and the sign-in window's rules are picked before, while
-    // the warm-up may still read it. The sheet's image set is chosen afterwards.
-    QString sheet = DpiInfo::ReadQssStyleSheet(QString::fromLatin1(DisplayLocal::kStyleSheet));
-    QString signIn = StyleSheetRules::Pick(sheet, LoginWindow::StyleClasses(), LoginWindow::StyleNames())
-                         .join(QLatin1Char('\n'));
+    // The sheet is read and the sign-in window's rules are picked on the thread StartWarmUps
+    // started, while the program made this object; here when it did not. The DPI information's
+    // desktop widget needs the application font, and so fontconfig's configuration; the sheet's
+    // image set is chosen afterwards.
+    SignInSheet::Sheets sheets = SignInSheet::Take(QString::fromLatin1(DisplayLocal::kStyleSheet));
     FontConfigWarmUp::Wait();
     DpiInfo::CreateInstance();
-    ApplyStyleSheet(std::move(sheet), std::move(signIn));
+    ApplyStyleSheet(std::move(sheets.whole), std::move(sheets.signIn));
     InitAppUserModelId();
 }
 
@@ -518,6 +510,21 @@ void Display::ApplyStyleSheet(QString sheet, QString signIn)
 
 void Display::ApplyWholeStyleSheet()
 {
+    // The toolkit's first image read that detects the format loads every image format plug-in to
+    // ask it about the format (Qt asks them before its own readers), a few milliseconds of
+    // dlopen. The sign-in window reads none that way (ImageFileRead, LoginCheckBox); the whole
+    // sheet's images (QIcon and the sheet's image sizes always detect) find them loaded by a pool
+    // thread from now on, or wait for its lock.
+    static bool pluginsLoading = false;
+    if (!pluginsLoading) {
+        pluginsLoading = true;
+        const int guiCpu = CpuAway::Here();
+        QThreadPool::globalInstance()->start([guiCpu] {
+            CpuAway away(guiCpu);
+            QBuffer nothing;
+            QImageReader(&nothing, "png").read();
+        });
+    }
     auto *display = qobject_cast<Display *>(QCoreApplication::instance());
     if (!display || display->m_wholeSheet.isEmpty()) {
         return;

@@ -42,10 +42,12 @@ public:
     static int EndBeforeApplication(int code);
     // Starts on threads of their own what the start-up needs soon after the application object
     // is made and nothing made before it does, to run while the program prepares and makes the
-    // object: the skin's files (UiEnvironment::LoadDefaultSkinInBackground), which the first
-    // reader of the skin waits for, and fontconfig's configuration when PrepareProcess has not
-    // started it. Called before the object is made, after the termination signals are held and
-    // once no early exit can follow.
+    // object: the style sheet and the sign-in window's rules of it (SignInSheet), which the
+    // object takes at the end of its making; the skin's files
+    // (UiEnvironment::LoadDefaultSkinInBackground), which the first reader of the skin waits
+    // for; and fontconfig's configuration when PrepareProcess has not started it. Called before
+    // the object is made, after the termination signals are held and once no early exit can
+    // follow.
     static void StartWarmUps();
     // Blocks the termination signals until the application object routes them (called at
     // the start of the program, so a signal arriving early is held, not fatal).
@@ -54,7 +56,8 @@ public:
     // sheet holds only the rules that window's widgets need (parsing the whole sheet takes about
     // as long as building the window). This sets the whole sheet, once: the main dialog calls it
     // before it builds the screens, and the application object itself before any other window
-    // is shown. Every widget polished so far is polished again.
+    // is shown. Every widget polished so far is polished again. The first call also starts
+    // loading the image format plug-ins on a pool thread, for the sheet's images.
     static void ApplyWholeStyleSheet();
     // Routes Qt's messages into the journal; a fatal one ends the process with code 1 and a
     // line on stderr. Installed by the program entry before the application object exists,

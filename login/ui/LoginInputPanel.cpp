@@ -9,6 +9,7 @@
 #include "login/settings/ClientSettingManager.h"
 #include "login/ui/CustomPlaceholderLineEdit.h"
 #include "login/ui/LoginButton.h"
+#include "login/ui/LoginCheckBox.h"
 #include "login/ui/LoginHostEditWidget.h"
 #include "login/ui/LoginInfoLabel.h"
 #include "login/ui/LoginLineEditWidget.h"
@@ -68,7 +69,7 @@ LoginInputPanel::LoginInputPanel(QWidget *parent, ClientType type) : QWidget(par
     d->optionsRow = new QWidget(this);
     auto *options = new QHBoxLayout(d->optionsRow);
     options->setContentsMargins(0, 0, 0, 0);
-    d->https = new QCheckBox(QStringLiteral("HTTPS"), d->optionsRow);
+    d->https = new LoginCheckBox(LoginPanelStyle::CheckBoxImages(), QStringLiteral("HTTPS"), d->optionsRow);
     d->optionsDivider = new QWidget(d->optionsRow);
     d->optionsDivider->setObjectName(QStringLiteral("DividerLineWidget"));
     d->optionsDivider->setFixedSize(1, 24);
@@ -118,7 +119,7 @@ void LoginInputPanel::EnsureCodeForm() const
     }
     auto *self = const_cast<LoginInputPanel *>(this);
     d->otp = new LoginLineEditWidget(QStringLiteral("OtpEditWidget"), self);
-    d->trust = new QCheckBox(self);
+    d->trust = new LoginCheckBox(LoginPanelStyle::CheckBoxImages(), self);
     d->trustLabel = new BorvWordWrapLabel(self);
     d->trustLabel->setObjectName(QStringLiteral("TrustDeviceLabel"));
     d->trustLabel->SetLineHeight(24);

@@ -62,9 +62,7 @@ QString LoginPanelStyle::MakerLogoPath()
 
 QString LoginPanelStyle::PanelSheet()
 {
-    using namespace LoginPanelStyleFile;
-    using namespace SKIN_LOGIN_WINDOW;
-    QString sheet = QStringLiteral(
+    return QStringLiteral(
         "LoginLineEditWidget, LoginHostEditWidget { background-color: rgba(0, 0, 0, 77); border: none; "
         "border-radius: 4px; }"
         "LoginLineEditWidget[Hover=\"true\"], LoginHostEditWidget[Hover=\"true\"] { border: 1px solid "
@@ -82,7 +80,10 @@ QString LoginPanelStyle::PanelSheet()
         "QCheckBox, QLabel#TrustDeviceLabel, BorvWordWrapLabel { font-size: 15px; color: #E4E5E6; "
         "background: transparent; }"
         "QCheckBox:disabled, QLabel#TrustDeviceLabel:disabled { color: #828A91; }"
+        // The indicator's images are drawn by the check boxes (LoginCheckBox): the sheet sizes it
+        // and draws nothing in it (the style's own partly checked mark stays).
         "QCheckBox::indicator { width: 24px; height: 24px; }"
+        "QCheckBox::indicator:checked, QCheckBox::indicator:unchecked { border: none; }"
         "QPushButton#LoginButtonBase { border: none; border-radius: 4px; background: qlineargradient(x1:0, "
         "y1:0, x2:0, y2:1, stop:0 #1AA3E8, stop:1 #0B86C9); }"
         "QPushButton#LoginButtonBase:hover:!pressed { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, "
@@ -98,22 +99,12 @@ QString LoginPanelStyle::PanelSheet()
         "text-decoration: underline; font-size: 12px; padding: 0px; min-height: 0px; }"
         "QPushButton#LostPhoneButton { color: #E4E5E6; }"
         "QPushButton#LoginSettingButton { color: #13BECB; }");
-    const QString image = QStringLiteral("%1 { %2: url(%3); }");
-    const struct
-    {
-        const char *selector;
-        const char *property;
-        int key;
-    } images[] = {
-        {"QCheckBox::indicator:unchecked", "image", CHK_NORMAL},
-        {"QCheckBox::indicator:unchecked:hover", "image", CHK_HOVER},
-        {"QCheckBox::indicator:unchecked:disabled", "image", CHK_DISABLED},
-        {"QCheckBox::indicator:checked:!hover", "image", CHK_CHECKED_NORMAL},
-        {"QCheckBox::indicator:checked:hover", "image", CHK_CHECKED_HOVER},
-        {"QCheckBox::indicator:checked:disabled", "image", CHK_CHECKED_DISABLED},
-    };
-    for (const auto &entry : images) {
-        sheet += image.arg(QLatin1String(entry.selector), QLatin1String(entry.property), Image(entry.key));
-    }
-    return sheet;
+}
+
+LoginCheckBox::Images LoginPanelStyle::CheckBoxImages()
+{
+    using namespace LoginPanelStyleFile;
+    using namespace SKIN_LOGIN_WINDOW;
+    return {Image(CHK_NORMAL),         Image(CHK_HOVER),         Image(CHK_DISABLED),
+            Image(CHK_CHECKED_NORMAL), Image(CHK_CHECKED_HOVER), Image(CHK_CHECKED_DISABLED)};
 }

@@ -2,12 +2,13 @@
 // The style sheet of the login panel and its form (one sheet, set on the panel), with the
 // images of the skin's login-window module (resolved for the display's pixel ratio). What carries
 // meaning: the "Hover" property of the fields (blue border) and the "Legal" property of the
-// banner (red tint when false). The image buttons of the form, the logos (LoginImage) and the
-// panel's background take their images from here, not from the sheet.
+// banner (red tint when false). The image buttons and check boxes of the form, the logos
+// (LoginImage) and the panel's background take their images from here, not from the sheet.
 
 #include <QColor>
 #include <QString>
 
+#include "login/ui/LoginCheckBox.h"
 #include "login/ui/LoginStateImageButton.h"
 
 class LoginPanelStyle
@@ -27,4 +28,5 @@ public:
     static LoginStateImageButton::StateImages SearchButtonImages();
     static LoginStateImageButton::StateImages OptionButtonImages();
     static LoginStateImageButton::StateImages InfoButtonImages();
+    static LoginCheckBox::Images CheckBoxImages();
 };

@@ -42,6 +42,7 @@ const QSet<QString> &LoginWindow::StyleClasses()
         QStringLiteral("BorvWordWrapLabel"),
         QStringLiteral("CustomPlaceholderLineEdit"),
         QStringLiteral("LoginButton"),
+        QStringLiteral("LoginCheckBox"),
         QStringLiteral("LoginHostEditWidget"),
         QStringLiteral("LoginInfoLabel"),
         QStringLiteral("LoginInputPanel"),

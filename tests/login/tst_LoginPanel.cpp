@@ -2,6 +2,7 @@
 // clean-up, filling from a chosen server, cancel while loading, the form types, the banner and
 // its loading animation, and what GetData hands the controller.
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLineEdit>
 #include <QSettings>
 #include <QSignalSpy>
@@ -13,6 +14,7 @@
 #include "common/KitTestEnv.h"
 #include "login/settings/ClientSettingManager.h"
 #include "login/ui/LoginButton.h"
+#include "login/ui/LoginCheckBox.h"
 #include "login/ui/LoginImage.h"
 #include "login/ui/LoginImageRead.h"
 #include "login/ui/LoginInfoLabel.h"
@@ -63,6 +65,8 @@ private slots:
     void backgroundDrawsAsTheSheet();
     void imageReadTakesTheRatioFile_data();
     void imageReadTakesTheRatioFile();
+    void checkBoxDrawsAsTheSheetImages_data();
+    void checkBoxDrawsAsTheSheetImages();
 
 private:
     LoginInputPanel *Input() const { return m_panel->GetInputPanel(); }
@@ -558,6 +562,107 @@ void tst_LoginPanel::imageDrawsAsTheSheetImage_data()
                                   << QSize(24, 24);
     QTest::newRow("code icon") << LoginPanelStyle::FieldIconPath(QStringLiteral("OtpEditWidget"))
                                << QSize(24, 24);
+}
+
+namespace {
+
+// The panel's sheet as it was with the check boxes' indicator images in it: QCheckBox drew them.
+QString SheetWithIndicatorImages()
+{
+    const LoginCheckBox::Images images = LoginPanelStyle::CheckBoxImages();
+    const QString rules = QStringLiteral(
+                              "QCheckBox::indicator { width: 24px; height: 24px; }"
+                              "QCheckBox::indicator:unchecked { image: url(%1); }"
+                              "QCheckBox::indicator:unchecked:hover { image: url(%2); }"
+                              "QCheckBox::indicator:unchecked:disabled { image: url(%3); }"
+                              "QCheckBox::indicator:checked:!hover { image: url(%4); }"
+                              "QCheckBox::indicator:checked:hover { image: url(%5); }"
+                              "QCheckBox::indicator:checked:disabled { image: url(%6); }")
+                              .arg(images.unchecked, images.uncheckedHover, images.uncheckedDisabled,
+                                   images.checked, images.checkedHover, images.checkedDisabled);
+    QString sheet = LoginPanelStyle::PanelSheet();
+    const QString now = QStringLiteral(
+        "QCheckBox::indicator { width: 24px; height: 24px; }"
+        "QCheckBox::indicator:checked, QCheckBox::indicator:unchecked { border: none; }");
+    return sheet.contains(now) ? sheet.replace(now, rules) : QString();
+}
+
+// A check box in a window of the panel's sheet, in a state, grabbed.
+QImage CheckBoxGrab(QCheckBox *box, const QString &sheet, const QString &text, Qt::CheckState state,
+                    bool enabled, bool hover, bool focus)
+{
+    QWidget window;
+    window.setStyleSheet(sheet);
+    auto *layout = new QHBoxLayout(&window);
+    box->setParent(&window);
+    box->setText(text);
+    box->setTristate(state == Qt::PartiallyChecked);
+    box->setCheckState(state);
+    box->setEnabled(enabled);
+    layout->addWidget(box);
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window))
+        return QImage();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window))
+        return QImage();
+    if (focus) {
+        box->setFocus(Qt::TabFocusReason);
+        if (!box->hasFocus())
+            return QImage();
+    }
+    box->setAttribute(Qt::WA_UnderMouse, hover);
+    box->resize(box->sizeHint());
+    return box->grab().toImage();
+}
+
+}  // namespace
+
+void tst_LoginPanel::checkBoxDrawsAsTheSheetImages_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("hover");
+    QTest::addColumn<bool>("focus");
+    const QString https = QStringLiteral("HTTPS");
+    const int off = Qt::Unchecked;
+    const int on = Qt::Checked;
+    QTest::newRow("unchecked") << https << off << true << false << false;
+    QTest::newRow("unchecked, hover") << https << off << true << true << false;
+    QTest::newRow("unchecked, disabled") << https << off << false << false << false;
+    QTest::newRow("unchecked, disabled under the pointer") << https << off << false << true << false;
+    QTest::newRow("checked") << https << on << true << false << false;
+    QTest::newRow("checked, hover") << https << on << true << true << false;
+    QTest::newRow("checked, disabled") << https << on << false << false << false;
+    QTest::newRow("checked, disabled under the pointer") << https << on << false << true << false;
+    QTest::newRow("partly checked") << https << int(Qt::PartiallyChecked) << true << false << false;
+    QTest::newRow("focused") << https << on << true << false << true;
+    QTest::newRow("no text, focused") << QString() << off << true << false << true;
+    QTest::newRow("no text, checked, hover") << QString() << on << true << true << false;
+}
+
+// The form's check boxes look as the sheet's indicator images made them look, in every state,
+// size and focus frame included, without the sheet's images (read through QIcon, which loads
+// every image format plug-in).
+void tst_LoginPanel::checkBoxDrawsAsTheSheetImages()
+{
+    QFETCH(QString, text);
+    QFETCH(int, state);
+    QFETCH(bool, enabled);
+    QFETCH(bool, hover);
+    QFETCH(bool, focus);
+    const QString before = SheetWithIndicatorImages();
+    QVERIFY(!before.isEmpty());
+    const auto checkState = Qt::CheckState(state);
+    auto *reference = new QCheckBox;
+    const QImage expected = CheckBoxGrab(reference, before, text, checkState, enabled, hover, focus);
+    QVERIFY(!expected.isNull());
+    auto *box = new LoginCheckBox(LoginPanelStyle::CheckBoxImages());
+    const QImage drawn =
+        CheckBoxGrab(box, LoginPanelStyle::PanelSheet(), text, checkState, enabled, hover, focus);
+    QCOMPARE(drawn.size(), expected.size());
+    QVERIFY(drawn == expected);
 }
 
 // A logo or a field's icon is drawn as the sheet's "image" property would draw its image:
