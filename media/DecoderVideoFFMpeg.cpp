@@ -13,12 +13,13 @@ extern "C" {
 #include "media/FFMpegCodec.h"
 #include "media/FfmpegAttr.h"
 #include "media/FfmpegLib.h"
-#include "media/gpu/Common/FrameExtractorBase.h"
 #include "media/GlobalInfoBase.h"
 #include "media/LogThread.h"
 #include "media/MediaUtils.h"
 #include "media/ModuleFactory.h"
+#include "media/PicturePool.h"
 #include "media/VideoOutQt.h"
+#include "media/gpu/Common/FrameExtractorBase.h"
 
 #define DECODERVIDEOFFMPEG_LOG(level, ...)                                                                  \
     LogThread::EngineLog(m_info ? m_info->GetLogger() : nullptr, level, "src/DecoderVideoFFmpeg", __LINE__, \
@@ -106,6 +107,8 @@ int DecoderVideoFFMpeg::DoFFMpegInit(unsigned int fourcc, const unsigned char *e
             m_attr->context->extradata_size = extraSize;
         }
     }
+    m_pictures.reset(new PicturePool());
+    m_pictures->Install(m_attr->context);
     int opened;
     {
         std::lock_guard<std::mutex> locker(FFMpegLock());
@@ -329,6 +332,8 @@ int DecoderVideoFFMpeg::Close()
         delete m_attr;
         m_attr = nullptr;
     }
+    // After the context: pictures still on their way to the screen free themselves.
+    m_pictures.reset();
     ClearModReady();
     return DECODER_SUCCESS;
 }

@@ -3,7 +3,8 @@
 // API), copies each picture into a frame of the video output's pool and queues it for display,
 // or gives it back when it belongs to the time before a seek. A block reaches the codec as a
 // reference to its own bytes (Block::SharedStorage), which the codec keeps as long as it needs
-// them; only a block without room for the padding past its data is copied.
+// them; only a block without room for the padding past its data is copied. The codec's pictures
+// come from a pool of the decoder's own (PicturePool), which gives back what a burst made.
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -11,11 +12,13 @@ extern "C" {
 
 #include <QSharedPointer>
 #include <atomic>
+#include <memory>
 
 #include "media/DecoderVideoBase.h"
 
 class FfmpegAttr;
 class FrameExtractorBase;
+class PicturePool;
 class VideoFrameQt;
 class VideoOutQt;
 
@@ -54,4 +57,6 @@ private:
     FrameExtractorBase *m_extractor = nullptr;
     VideoOutQt *m_videoOutQt = nullptr;
     AVPacket *m_packet = nullptr;
+    // Installed in the codec context, which it outlives; a GPU decoder replaces it there.
+    std::unique_ptr<PicturePool> m_pictures;
 };

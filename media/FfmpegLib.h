@@ -53,6 +53,8 @@ extern "C" {
     X(avutil, av_image_alloc)               \
     X(avutil, av_image_check_size)          \
     X(avutil, av_image_fill_arrays)         \
+    X(avutil, av_image_fill_linesizes)      \
+    X(avutil, av_image_fill_plane_sizes)    \
     X(avutil, av_log_format_line2)          \
     X(avutil, av_log_set_callback)          \
     X(avutil, av_log_set_level)             \
@@ -66,6 +68,7 @@ extern "C" {
     X(avcodec, av_packet_alloc)             \
     X(avcodec, av_packet_free)              \
     X(avcodec, av_packet_unref)             \
+    X(avcodec, avcodec_align_dimensions2)   \
     X(avcodec, avcodec_alloc_context3)      \
     X(avcodec, avcodec_default_get_buffer2) \
     X(avcodec, avcodec_default_get_format)  \
