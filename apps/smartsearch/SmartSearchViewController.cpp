@@ -36,6 +36,9 @@ void SmartSearchViewController::Init()
 
 void SmartSearchViewController::OnStmTypeChanged()
 {
+    if (m_playsSettled == m_playsStarted) {
+        return;
+    }
     m_playsSettled = m_playsStarted;
     emit SigPlayerChangingDone();
 }

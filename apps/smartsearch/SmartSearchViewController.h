@@ -15,8 +15,11 @@
 //   nothing. Before the first play it is true exactly while the player has no media-engine
 //   player. It counts plays and reports, never compares engine-player addresses: a new engine
 //   player made where a freed one lay is a new player.
-// - Every stream-type change of the cell is re-emitted as SigPlayerChangingDone in the same
-//   call, after IsPlayerChanging has turned false.
+// - The stream-type change that ends a play's change-over (IsPlayerChanging turns false) is
+//   re-emitted as SigPlayerChangingDone in the same call, after the state turned. Later reports of
+//   the same play are not: a playing cell reports again whenever the frame rate or picture size it
+//   shows changes (at the highest rate, as frames are dropped), and what restarts with a new play
+//   (the motion detector's learnt background) must not restart in the middle of a recording.
 // - Whether a search analyses is not stored: it is read back from the video-out widget.
 // GUI thread only; the controller keeps no timers and sends no requests.
 

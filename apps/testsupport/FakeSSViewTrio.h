@@ -3,7 +3,8 @@
 // SSViewTrio recorded instead of played, with a real detection-zone editor. The test plays the
 // player's part: CompletePlay binds an engine player (any address, an old one again included)
 // and reports the stream-type change as a player does when its play call completes; StopPlayer
-// unbinds it and reports the same; EmitFrame and EmitResult stand for the video-out widget.
+// unbinds it and reports the same; ReportShownStream reports a new frame rate or picture size of
+// the stream playing; EmitFrame and EmitResult stand for the video-out widget.
 //
 //   auto *trio = new FakeSSViewTrio;
 //   SmartSearchViewController controller(trio, nullptr);  // takes the trio
@@ -60,6 +61,9 @@ public:
     void CompletePlay(const void *engineAddress);
     // Unbinds the engine player and reports the stop.
     void StopPlayer();
+    // Reports a change of the playing stream that is no new play: the frame rate or picture
+    // size the cell shows, measured anew.
+    void ReportShownStream() { emit SigStmTypeChanged(); }
     const void *EngineAddress() const { return m_engine; }
     void EmitFrame() { emit SigFrameUpdated(); }
     void EmitResult(const ImageAnalysisInfo &info, const sDetectResult &result)

@@ -1,8 +1,8 @@
 // The smart-search view controller on a fake playback cell: its state right after construction,
 // the day's lists and positions, whether the player is still changing over to the media played
 // last (also when a new engine player lies where a freed one lay), the re-emitted stream-type
-// change, the view's reset, the detection-zone editor's reset and visibility, the analysis
-// settings read back, and the first-frame connection.
+// change (once a play, not for the frame rate shown anew), the view's reset, the detection-zone editor's
+// reset and visibility, the analysis settings read back, and the first-frame connection.
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -146,6 +146,46 @@ private slots:
                 [&] { seen << controller.IsPlayerChanging(); });
         trio->CompletePlay(&seen);
         QCOMPARE(seen, QList<bool>{false});
+    }
+
+    // What restarts with a new play (the widget starts the analysis over) restarts once a play:
+    // a playing cell reports its stream again when the frame rate it shows changes, as it does
+    // at the highest rate when frames are dropped, and a search that started over there lost
+    // the motion of the next seconds to a detector learning its background anew.
+    void changingDoneOncePerPlay_data()
+    {
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<int>("done");
+        QTest::newRow("play completes") << "play done" << 1;
+        QTest::newRow("rate and size shown anew") << "play done shown shown" << 1;
+        QTest::newRow("shown before the play completes") << "play shown done" << 1;
+        QTest::newRow("next play") << "play done shown play done shown" << 2;
+        QTest::newRow("stopped while changing") << "play stop" << 1;
+        QTest::newRow("stopped while playing") << "play done stop" << 1;
+        QTest::newRow("refused play") << "refused" << 1;
+    }
+    void changingDoneOncePerPlay()
+    {
+        QFETCH(QString, steps);
+        QFETCH(int, done);
+        static int engine;
+        auto *trio = new FakeSSViewTrio;
+        SmartSearchViewController controller(trio, nullptr);
+        QSignalSpy spy(&controller, &SmartSearchViewController::SigPlayerChangingDone);
+        for (const QString &step : steps.split(QLatin1Char(' '))) {
+            trio->playAnswer = step != QLatin1String("refused");
+            if (step == QLatin1String("play") || step == QLatin1String("refused")) {
+                controller.PlayVideo(Recording(1));
+            } else if (step == QLatin1String("done")) {
+                trio->CompletePlay(&engine);
+            } else if (step == QLatin1String("shown")) {
+                trio->ReportShownStream();
+            } else if (step == QLatin1String("stop")) {
+                trio->StopPlayer();
+            }
+        }
+        QCOMPARE(spy.count(), done);
+        QVERIFY(!controller.IsPlayerChanging());
     }
 
     void resetViewStatusLeavesTheSearchState()
