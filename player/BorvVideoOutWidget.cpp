@@ -13,16 +13,17 @@
 #include "core/VideoRoad.h"
 #include "media/GpuImgYuv.h"
 #include "media/MediaAgent.h"
+#include "player/AcapDetectionRegion.h"
 #include "player/BorvAnlysResultWidget.h"
 #include "player/BorvVideoOutBase.h"
 #include "player/BorvVideoOutTimer.h"
+#include "player/analysis/BorvImgAnlysUtils.h"
 #include "player/imgproc/BorvImgDewarpUtils.h"
 #include "player/imgproc/BorvImgEnhUtils.h"
 #include "player/imgproc/BorvImgPaintUtils.h"
 #include "player/imgproc/BorvImgProcTask.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/imgproc/BorvImgScaleUtils.h"
-#include "player/AcapDetectionRegion.h"
 
 namespace BorvVideoOutWidgetFile {
 
@@ -294,6 +295,11 @@ void BorvVideoOutWidget::SendImageProcessTask()
     if (!m_rawFrame || !m_rawFrame->IsValid()) {
         return;
     }
+    if (!m_anlysParam.detection && BorvImgAnlysUtils::IsAnlysNeeded(m_anlysParam)) {
+        // Made here, not by the first task that runs: every task of the play then shares it, in
+        // the order they run, also those sent before the first result comes back.
+        BorvImgAnlysUtils::InitDetection(m_anlysParam);
+    }
     BorvImgProcParam p;
     p.frameSerial = static_cast<quint32>(m_frameSerial);
     p.rawFrame = m_rawFrame;
@@ -397,10 +403,6 @@ void BorvVideoOutWidget::SlotUpdateProcessResult(const BorvImgProcParam &ImgProc
     }
     if (CopyDewarpPosMap(m_dewarpParam)) {
         FireDewarpConfigUpdated();
-        CopyAnalysisDetection(m_anlysParam);
-        RegisterRepaint();
-        SendImageProcessTask();
-    } else if (CopyAnalysisDetection(m_anlysParam)) {
         RegisterRepaint();
         SendImageProcessTask();
     } else {
@@ -452,24 +454,6 @@ bool BorvVideoOutWidget::CopyDewarpPosMap(BorvImgDewarpParam &dst)
     return changed;
 }
 
-bool BorvVideoOutWidget::CopyAnalysisDetection(BorvImgAnlysParam &dst)
-{
-    const BorvImgAnlysParam &src = m_lastResult.anlysParam;
-    const QSize cur = GpuImgYuv::FrameSize(m_curFrame);
-    const QSize last = GpuImgYuv::FrameSize(m_lastResult.srcFrame);
-    const bool ok = dst.info.analyticsType != 0 && src.info.analyticsType != 0 && !cur.isEmpty() &&
-                    !last.isEmpty() && cur == last && SameAnlysSettings(dst.info, src.info);
-    if (!ok) {
-        dst.detection.reset();
-        return false;
-    }
-    if (dst.detection == src.detection) {
-        return false;
-    }
-    dst.detection = src.detection;
-    return true;
-}
-
 void BorvVideoOutWidget::SetRegionInfo(const FisheyeRegionInfo &region)
 {
     m_dewarpParam.region = region;
@@ -517,6 +501,10 @@ void BorvVideoOutWidget::FireDewarpConfigUpdated()
 
 void BorvVideoOutWidget::SetAnalysisInfo(const ImageAnalysisInfo &info, bool analyseDewarped)
 {
+    if (!SameAnlysSettings(m_anlysParam.info, info)) {
+        // A detector of the new settings learns the scene afresh (made with the next task).
+        m_anlysParam.detection.reset();
+    }
     m_anlysParam.info = info;
     m_anlysParam.analyseDewarped = analyseDewarped;
     // Made with the first analysis settings, which start its drawing over.
@@ -525,7 +513,6 @@ void BorvVideoOutWidget::SetAnalysisInfo(const ImageAnalysisInfo &info, bool ana
     m_anlysWidget->setVisible(info.analyticsType != 0);
     UpdateFrameFit();
     UpdateGpuRenderVisibility();
-    CopyAnalysisDetection(m_anlysParam);
     SendImageProcessTask();
 }
 

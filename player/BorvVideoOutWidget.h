@@ -16,7 +16,11 @@
 // OpenGL context; the first widget shown asks the road to be found out (VideoRoad::Prepare). A
 // YUV picture that comes before the road is decided is held (the latest one) until the decision
 // comes, and then takes the road decided.
-// The analytics overlay is shown only while the cell has client analytics.
+// The analytics overlay is shown only while the cell has client analytics. The cell's detector is
+// made on the GUI thread with the first task of a play that analyses, and every task after it
+// carries the same one until the analysis starts over (new settings, a new picture size,
+// ResetAnlysParam): the detector keeps its last result for the next task, so a task that waited
+// in the queue goes on from the frame analysed last.
 //
 // Lent frames: every frame the agent hands over comes back once through SigRecycleVideoFrame,
 // as soon as none of the widget's records holds it any more: when its queued task is replaced or
@@ -160,7 +164,6 @@ private:
     // Aborts the widget's running task; its frame comes back when the task ends.
     void AbortRunningTask();
     bool CopyDewarpPosMap(BorvImgDewarpParam &dst);
-    bool CopyAnalysisDetection(BorvImgAnlysParam &dst);
     void UpdateDewarpSubrgnInfo();
     void UpdateAnlysResultWidgetImgSize();
     void RegisterRepaint();

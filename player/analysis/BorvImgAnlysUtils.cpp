@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <limits>
+#include <mutex>
 
 #include "media/MediaUtils.h"
 #include "media/VideoFrameQt.h"
@@ -85,6 +86,17 @@ void BorvImgAnlysUtils::ProcessImage(sDetectResult &result, const VideoFrameQt &
             return;
         }
     }
+    Detection &detection = *param.detection;
+    std::unique_lock<std::mutex> lock(detection.AnalysisLock(), std::try_to_lock);
+    if (!lock.owns_lock()) {
+        return;  // another task analyses with it: this frame is skipped, as the gate would
+    }
+    // The task may have waited in the queue while another analysed: it goes on from the
+    // detector's last result, never from the older one it was given, so that the gate counts
+    // from the frame analysed last and no result handed back is older than one handed back.
+    if (detection.HasLastResult()) {
+        result = detection.GetLastResult();
+    }
     qint64 now;
     qint64 period;
     if (param.info.interval > 0) {
@@ -97,9 +109,10 @@ void BorvImgAnlysUtils::ProcessImage(sDetectResult &result, const VideoFrameQt &
     if (Elapsed(now, result.lastTimeMs) <= period && frame.m_sessionId == result.lastSessionId) {
         return;
     }
-    param.detection->ProcessFrame(frame, &result);
+    detection.ProcessFrame(frame, &result);
     result.lastTimeMs = now;
     result.lastSessionId = frame.m_sessionId;
+    detection.SetLastResult(result);
 }
 
 DetectionZone BorvImgAnlysUtils::GetDetectionZone(const QString &text)

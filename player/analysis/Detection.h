@@ -8,21 +8,25 @@
 //
 // Detectors call CheckAndSetImageSize at the start of every frame and restart their learning
 // when it reports a new size. A detector is driven by one image-processing task at a time (the
-// pool runs one task per cell), so it takes no locks; it may move between worker threads.
+// pool runs one task per cell), so its analysis takes no locks; it may move between worker
+// threads. The result of its last analysis lies with it, under the analysis lock, for the next
+// task to start from (BorvImgAnlysUtils::ProcessImage): a task is built from the result the cell
+// last received, which is older than this one when the task waited while another ran.
 
 #include <QImage>
 #include <QRect>
 
 #include <algorithm>
 #include <list>
+#include <mutex>
 #include <utility>
 #include <vector>
 
 #include "player/analysis/DetectionQuad.h"
 #include "player/analysis/DetectionZone.h"
+#include "player/analysis/sDetectResult.h"
 
 class VideoFrameQt;
-struct sDetectResult;
 
 // Analysis types.
 typedef int EDetectType;
@@ -137,6 +141,18 @@ public:
     void ReScaleDetectionZone();
     void ComputeConnected();
 
+    // Held while a task analyses with this detector or reads its last result; a task that finds
+    // it held skips its analysis rather than wait.
+    std::mutex &AnalysisLock() { return m_analysisLock; }
+    // The result of the last analysis, once there was one. Under AnalysisLock.
+    bool HasLastResult() const { return m_hasLastResult; }
+    const sDetectResult &GetLastResult() const { return m_lastResult; }
+    void SetLastResult(const sDetectResult &result)
+    {
+        m_lastResult = result;
+        m_hasLastResult = true;
+    }
+
 protected:
     // Grows the component of `accept`ed cells of a width x height picture from (x0, y0)
     // breadth-first, marking them in `visited` (indexed x * height + y); `cells` receives its
@@ -174,6 +190,10 @@ protected:
     bool m_lineSet = false;
 
 private:
+    std::mutex m_analysisLock;
+    sDetectResult m_lastResult;
+    bool m_hasLastResult = false;
+
     // Both pictures RGB32 of the analysis size, and a grid of that size.
     bool IsUsableDiff(const QImage &diff, const QImage &ref) const;
     void ObjectBoxes(const QImage &diff, bool maskEverywhere, std::list<QRect> &boxes) const;

@@ -14,6 +14,8 @@
 // for the pool coming at once), and the overlays shown only with something to draw.
 // A cell stopped and taken again later (the view pool's spare cells) holds no picture meanwhile
 // and shows black, never its old camera's picture, until its new camera's picture is painted.
+// With client analytics: one detector for the tasks of a play (also those sent before the first
+// result), and a queued task going on from the analysis that ran before it.
 
 #include <QSemaphore>
 #include <QtTest>
@@ -32,6 +34,8 @@ extern "C" {
 #include "player/BorvVideoOutBase.h"
 #include "player/BorvVideoOutTimer.h"
 #include "player/BorvVideoOutWidget.h"
+#include "player/analysis/Detection.h"
+#include "player/analysis/sDetectResult.h"
 #include "player/imgproc/BorvImgProcTask.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "store/FisheyeRegionInfo.h"
@@ -108,6 +112,24 @@ QSharedPointer<VideoFrameQt> FittedFrame(const VideoFrameFit &fit, int grey = 12
     return frame;
 }
 
+// Motion analysis of the whole picture, once a second of frame time.
+ImageAnalysisInfo MotionOncePerSecond()
+{
+    ImageAnalysisInfo info;
+    info.analyticsType = 1;
+    info.interval = 1;
+    info.analyticsRegion = QString(1200, QLatin1Char('1'));
+    return info;
+}
+
+QSharedPointer<VideoFrameQt> TimedFrame(qint64 ptsMs)
+{
+    QSharedPointer<VideoFrameQt> frame = Frame();
+    frame->m_pts = ptsMs;
+    frame->m_sessionId = 1;
+    return frame;
+}
+
 }  // namespace tst_BorvVideoOutWidget_
 
 using namespace tst_BorvVideoOutWidget_;
@@ -153,8 +175,13 @@ private slots:
     void reusedCellShowsItsNewPicture_data();
     void reusedCellShowsItsNewPicture();
     void dewarpMapsFollowTheirPicture();
+    void tasksOfAPlayShareOneDetector();
+    void queuedTaskGoesOnFromTheLastAnalysis_data();
+    void queuedTaskGoesOnFromTheLastAnalysis();
 
 private:
+    // Lets the held task that started run and waits until the widget holds its result for `frame`.
+    void FinishWith(BorvVideoOutWidget &widget, const QSharedPointer<VideoFrameQt> &frame);
     // Lets the held task that started run, and waits for the widget's result.
     void FinishRunning(BorvVideoOutWidget &widget);
     // Waits (running the event loop, which hands tasks to the worker) until a task started.
@@ -215,6 +242,12 @@ void TestBorvVideoOutWidget::FinishRunning(BorvVideoOutWidget &widget)
     m_gate.release();
     QTRY_COMPARE_WITH_TIMEOUT(results, 1, 5000);
     disconnect(counting);
+}
+
+void TestBorvVideoOutWidget::FinishWith(BorvVideoOutWidget &widget, const QSharedPointer<VideoFrameQt> &frame)
+{
+    m_gate.release();
+    QTRY_VERIFY_WITH_TIMEOUT(widget.GetProcParam().rawFrame == frame, 5000);
 }
 
 void TestBorvVideoOutWidget::serials_data()
@@ -946,6 +979,78 @@ void TestBorvVideoOutWidget::dewarpMapsFollowTheirPicture()
         QVERIFY(!pane.posMap);
         QVERIFY(!pane.posMapReady);
     }
+}
+
+// Tasks sent while the first one runs carry the detector the widget made with that one: had each
+// made its own, the widget would keep whichever came back last and learning would start over.
+void TestBorvVideoOutWidget::tasksOfAPlayShareOneDetector()
+{
+    BorvVideoOutWidget widget(nullptr);
+    widget.resize(64, 36);
+    widget.SetAnalysisInfo(MotionOncePerSecond(), false);
+    const QList<QSharedPointer<VideoFrameQt>> frames{TimedFrame(1000), TimedFrame(2000), TimedFrame(3000)};
+    widget.SlotUpdateRawVideoFrame(frames[0]);
+    QVERIFY(WaitStarted());
+    const QSharedPointer<Detection> detection = widget.GetAnalysisConfig().detection;
+    QVERIFY(detection);
+    widget.SlotUpdateRawVideoFrame(frames[1]);
+    widget.SlotUpdateRawVideoFrame(frames[2]);  // replaces the queued one
+    FinishWith(widget, frames[0]);
+    QCOMPARE(widget.GetProcParam().anlysParam.detection, detection);
+    QVERIFY(WaitStarted());
+    FinishWith(widget, frames[2]);
+    QCOMPARE(widget.GetProcParam().anlysParam.detection, detection);
+    QCOMPARE(widget.GetAnalysisConfig().detection, detection);
+    // A reset starts the analysis over with one new detector.
+    widget.ResetAnlysParam();
+    QVERIFY(WaitStarted());
+    const QSharedPointer<Detection> next = widget.GetAnalysisConfig().detection;
+    QVERIFY(next && next != detection);
+    m_gate.release();
+    QTRY_COMPARE_WITH_TIMEOUT(widget.GetProcParam().anlysParam.detection, next, 5000);
+    QCOMPARE(widget.GetAnalysisConfig().detection, next);
+}
+
+// A task queued while another ran was built from the result before that one. It goes on from the
+// result of the task that ran: the one-second gate counts from the frame analysed last, and the
+// frame times the widget hands on never go back.
+void TestBorvVideoOutWidget::queuedTaskGoesOnFromTheLastAnalysis_data()
+{
+    QTest::addColumn<QList<qint64>>("pts");
+    QTest::addColumn<QList<qint64>>("analysed");
+    // The first frame runs alone; the second runs while the third waits in the queue.
+    QTest::newRow("third too soon after the second")
+        << QList<qint64>{50000, 52000, 52300} << QList<qint64>{50000, 52000, 52000};
+    QTest::newRow("second and third both gated")
+        << QList<qint64>{50000, 50500, 51200} << QList<qint64>{50000, 50000, 51200};
+    QTest::newRow("third after the second's second")
+        << QList<qint64>{50000, 52000, 53100} << QList<qint64>{50000, 52000, 53100};
+}
+
+void TestBorvVideoOutWidget::queuedTaskGoesOnFromTheLastAnalysis()
+{
+    QFETCH(QList<qint64>, pts);
+    QFETCH(QList<qint64>, analysed);
+    BorvVideoOutWidget widget(nullptr);
+    widget.resize(64, 36);
+    widget.SetAnalysisInfo(MotionOncePerSecond(), false);
+    QList<qint64> times;
+    connect(&widget, &BorvVideoOutWidget::SigAnalysisResultUpdated, this,
+            [&times](const ImageAnalysisInfo &, const sDetectResult &result) { times << result.lastTimeMs; });
+    QList<QSharedPointer<VideoFrameQt>> frames;
+    for (qint64 t : pts) {
+        frames << TimedFrame(t);
+    }
+    widget.SlotUpdateRawVideoFrame(frames[0]);
+    QVERIFY(WaitStarted());
+    FinishWith(widget, frames[0]);
+    widget.SlotUpdateRawVideoFrame(frames[1]);
+    QVERIFY(WaitStarted());
+    widget.SlotUpdateRawVideoFrame(frames[2]);
+    FinishWith(widget, frames[1]);
+    QVERIFY(WaitStarted());
+    FinishWith(widget, frames[2]);
+    QCOMPARE(times, analysed);
 }
 
 QTEST_MAIN(TestBorvVideoOutWidget)

@@ -1,10 +1,13 @@
 // The client analytics framework: zone, quadrangle and line texts (with the analytics panel),
 // standard and pixel points, the analysis size and cell factors, the zone grid and its region
 // sizes, object components (sizes, thresholds, merging, the motion filter), throttling by
-// interval and by an injected 100 ms clock with its restart on a new play, and the detector's
+// interval and by an injected 100 ms clock with its restart on a new play, a queued task going on
+// from the detector's last result, a busy detector skipping the frame, and the detector's
 // configuration from a cell's settings.
 
 #include <QtTest>
+
+#include <mutex>
 
 #include "media/VideoFrameQt.h"
 #include "player/analysis/BorvImgAnlysParam.h"
@@ -141,6 +144,9 @@ private slots:
 
     void throttleByInterval();
     void throttleByClock();
+    void tasksGoOnFromTheDetectorsLastResult_data();
+    void tasksGoOnFromTheDetectorsLastResult();
+    void busyDetectorSkipsTheFrame();
     void typeNoneResets();
     void unknownTypeNeverAnalyses();
     void configureFromSettings_data();
@@ -635,6 +641,66 @@ void tst_ImgAnalysis::throttleByClock()
     // Without an interval: at most every 100 ms of wall clock, a new play at once.
     QCOMPARE(detector->analysed, (QList<qint64>{1, 4, 6, 7}));
     QCOMPARE(result.lastTimeMs, qint64(5260));
+}
+
+// Two tasks built from the same result, run one after the other as the pool runs a cell's tasks:
+// the second goes on from the first one's analysis, not from the result it was given.
+void tst_ImgAnalysis::tasksGoOnFromTheDetectorsLastResult_data()
+{
+    QTest::addColumn<qint64>("given");
+    QTest::addColumn<qint64>("first");
+    QTest::addColumn<qint64>("second");
+    QTest::addColumn<QList<qint64>>("analysed");
+    QTest::addColumn<qint64>("secondLast");
+    QTest::newRow("second too soon after the first")
+        << qint64(50000) << qint64(52000) << qint64(52300) << QList<qint64>{52000} << qint64(52000);
+    QTest::newRow("second a period after the first")
+        << qint64(50000) << qint64(52000) << qint64(53001) << QList<qint64>{52000, 53001} << qint64(53001);
+    QTest::newRow("first gated, second due")
+        << qint64(50000) << qint64(50500) << qint64(51001) << QList<qint64>{51001} << qint64(51001);
+}
+
+void tst_ImgAnalysis::tasksGoOnFromTheDetectorsLastResult()
+{
+    QFETCH(qint64, given);
+    QFETCH(qint64, first);
+    QFETCH(qint64, second);
+    QFETCH(QList<qint64>, analysed);
+    QFETCH(qint64, secondLast);
+    BorvImgAnlysParam param;
+    param.info.analyticsType = DETECT_TYPE_MOTION;
+    param.info.interval = 1;
+    auto *detector = new FakeDetection(DETECT_TYPE_MOTION);
+    param.detection.reset(detector);
+    sDetectResult last;
+    last.lastTimeMs = given;
+    last.lastSessionId = 1;
+    sDetectResult running = last;
+    sDetectResult queued = last;
+    BorvImgAnlysUtils::ProcessImage(running, Frame(first, 1), param);
+    BorvImgAnlysUtils::ProcessImage(queued, Frame(second, 1), param);
+    QCOMPARE(detector->analysed, analysed);
+    QCOMPARE(queued.lastTimeMs, secondLast);
+    QVERIFY(queued.lastTimeMs >= running.lastTimeMs);
+}
+
+// A task that finds the detector analysing for another does not wait for it.
+void tst_ImgAnalysis::busyDetectorSkipsTheFrame()
+{
+    BorvImgAnlysParam param;
+    param.info.analyticsType = DETECT_TYPE_MOTION;
+    param.info.interval = 1;
+    auto *detector = new FakeDetection(DETECT_TYPE_MOTION);
+    param.detection.reset(detector);
+    sDetectResult result;
+    {
+        std::lock_guard<std::mutex> held(detector->AnalysisLock());
+        BorvImgAnlysUtils::ProcessImage(result, Frame(5000, 1), param);
+    }
+    QVERIFY(detector->analysed.isEmpty());
+    QCOMPARE(result.lastTimeMs, qint64(0));
+    BorvImgAnlysUtils::ProcessImage(result, Frame(5100, 1), param);
+    QCOMPARE(detector->analysed, QList<qint64>{5100});
 }
 
 void tst_ImgAnalysis::typeNoneResets()

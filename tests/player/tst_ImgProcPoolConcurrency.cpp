@@ -24,6 +24,7 @@ const int kTypeCount = sizeof(kTypes) / sizeof(kTypes[0]);
 const int kWorkers = 4;
 const int kCells = 16;
 const quint32 kFrames = 30;
+const qint64 kFrameSpacingMs = 1001;
 
 class CountingDetection : public Detection
 {
@@ -97,7 +98,8 @@ public:
                     p.srcFrame.m_image.setPixel(x, y, bright ? qRgb(200, 180, 160) : qRgb(60, 70, 80));
                 }
             }
-            p.srcFrame.m_pts = 1000 * serial;
+            // Just over the one-second interval apart: every frame a worker takes is analysed.
+            p.srcFrame.m_pts = kFrameSpacingMs * serial;
             p.srcFrame.m_sessionId = 1;
         } else {
             p.srcFrame.m_image = QImage(64, 48, QImage::Format_RGB32);
@@ -174,7 +176,7 @@ void tst_ImgProcPoolConcurrency::manyCellsOnSeveralWorkers()
         QTRY_VERIFY_WITH_TIMEOUT(!cell->received.isEmpty() && cell->received.last() == kFrames, 20000);
         QVERIFY(!cell->outOfOrder);
         if (kind == Cell::Detector) {
-            QCOMPARE(cell->lastAnalysedMs, qint64(1000) * kFrames);
+            QCOMPARE(cell->lastAnalysedMs, kFrameSpacingMs * kFrames);
         }
     }
     QTRY_COMPARE(pool.GetIdleCount(), kWorkers);

@@ -167,7 +167,7 @@ void tst_VideoOutAnalytics::detectorFromCellSettings()
     // The counters live in the result the widget hands on from frame to frame.
     QCOMPARE(feeder.last.counterA, countedUp);
     QCOMPARE(feeder.last.counterB, countedDown);
-    // The detector the worker made stays with the cell, of the type its settings name.
+    // The detector the widget made stays with the cell, of the type its settings name.
     const QSharedPointer<Detection> detection = widget.GetProcParam().anlysParam.detection;
     if (type >= DETECT_TYPE_MOTION && type <= DETECT_TYPE_VIRTUAL_FENCE) {
         QVERIFY(detection);
