@@ -106,7 +106,9 @@ void BorvImgAnlysUtils::ProcessImage(sDetectResult &result, const VideoFrameQt &
         now = g_clock.load()();
         period = kDefaultPeriodMs;
     }
-    if (Elapsed(now, result.lastTimeMs) <= period && frame.m_sessionId == result.lastSessionId) {
+    // A frame one period after the last analysed one is due: at an interval of 1 s a stream of one
+    // frame a second is analysed at every frame, not every other one.
+    if (Elapsed(now, result.lastTimeMs) < period && frame.m_sessionId == result.lastSessionId) {
         return;
     }
     detection.ProcessFrame(frame, &result);

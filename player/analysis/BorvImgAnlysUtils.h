@@ -4,10 +4,10 @@
 // ProcessImage creates a detector when the task carries none (by analysis type; the cell makes
 // its own before it sends its first task, so that every task of a play shares one), takes up the
 // detector's last result in place of the one the task carries, throttles the analysis (once per
-// interval of frame time when an interval is set, else at most every 100 ms of wall-clock time; a
-// new play session is analysed at once) and lets the detector fill the result, which it keeps as
-// its last. A task that finds the detector held by another skips its analysis and keeps the result
-// it carries. Type 0 resets the result on every frame.
+// interval of frame time when an interval is set, else at most every 100 ms of wall-clock time: a
+// frame a whole period after the last analysed one is analysed; a new play session at once) and lets the
+// detector fill the result, which it keeps as its last. A task that finds the detector held by another skips
+// its analysis and keeps the result it carries. Type 0 resets the result on every frame.
 //
 // Regions travel as text between the analytics panel, the camera settings and the detector:
 // the zone as 1200 characters row by row ("1" marks a cell), the quadrangle as numbers separated

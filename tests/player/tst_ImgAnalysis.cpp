@@ -1,7 +1,8 @@
 // The client analytics framework: zone, quadrangle and line texts (with the analytics panel),
 // standard and pixel points, the analysis size and cell factors, the zone grid and its region
 // sizes, object components (sizes, thresholds, merging, the motion filter), throttling by
-// interval and by an injected 100 ms clock with its restart on a new play, a queued task going on
+// interval and by an injected 100 ms clock with its restart on a new play, the rate of evenly
+// spaced streams (a frame one period after the last analysed one is due), a queued task going on
 // from the detector's last result, a busy detector skipping the frame, and the detector's
 // configuration from a cell's settings.
 
@@ -144,6 +145,8 @@ private slots:
 
     void throttleByInterval();
     void throttleByClock();
+    void analysisRate_data();
+    void analysisRate();
     void tasksGoOnFromTheDetectorsLastResult_data();
     void tasksGoOnFromTheDetectorsLastResult();
     void busyDetectorSkipsTheFrame();
@@ -611,8 +614,8 @@ void tst_ImgAnalysis::throttleByInterval()
         BorvImgAnlysUtils::ProcessImage(result, Frame(f.pts, f.session), param);
     }
     // Once per 5 s of frame time; a new play at once; back in time waits for the period again.
-    QCOMPARE(detector->analysed, (QList<qint64>{1000, 6001, 6002, 11003}));
-    QCOMPARE(result.lastTimeMs, qint64(11003));
+    QCOMPARE(detector->analysed, (QList<qint64>{1000, 6000, 6002, 11002}));
+    QCOMPARE(result.lastTimeMs, qint64(11002));
     QCOMPARE(result.lastSessionId, 2);
     QCOMPARE(result.objectRects.size(), size_t(1));
     // Frame times at the ends of the range do not wrap around.
@@ -639,8 +642,48 @@ void tst_ImgAnalysis::throttleByClock()
         BorvImgAnlysUtils::ProcessImage(result, Frame(f.pts, f.session), param);
     }
     // Without an interval: at most every 100 ms of wall clock, a new play at once.
-    QCOMPARE(detector->analysed, (QList<qint64>{1, 4, 6, 7}));
+    QCOMPARE(detector->analysed, (QList<qint64>{1, 3, 6, 7}));
     QCOMPARE(result.lastTimeMs, qint64(5260));
+}
+
+// Streams of evenly spaced frames: the analysis keeps the interval (or the default period), a
+// frame one whole period after the last analysed one being due.
+void tst_ImgAnalysis::analysisRate_data()
+{
+    QTest::addColumn<int>("interval");
+    QTest::addColumn<qint64>("spacingMs");
+    QTest::addColumn<qint64>("lastPts");
+    QTest::addColumn<QList<qint64>>("analysed");
+    QTest::newRow("1 fps, interval 1 s")
+        << 1 << qint64(1000) << qint64(4000) << QList<qint64>{1000, 2000, 3000, 4000};
+    QTest::newRow("25 fps, interval 1 s")
+        << 1 << qint64(40) << qint64(3000) << QList<qint64>{1000, 2000, 3000};
+    QTest::newRow("1 fps, interval 5 s")
+        << 5 << qint64(1000) << qint64(11000) << QList<qint64>{1000, 6000, 11000};
+    QTest::newRow("10 fps, default period")
+        << 0 << qint64(100) << qint64(1300) << QList<qint64>{1000, 1100, 1200, 1300};
+    QTest::newRow("25 fps, default period")
+        << 0 << qint64(40) << qint64(1240) << QList<qint64>{1000, 1120, 1240};
+}
+
+void tst_ImgAnalysis::analysisRate()
+{
+    QFETCH(int, interval);
+    QFETCH(qint64, spacingMs);
+    QFETCH(qint64, lastPts);
+    QFETCH(QList<qint64>, analysed);
+    BorvImgAnlysUtils::SetClock(&TestClock);
+    BorvImgAnlysParam param;
+    param.info.analyticsType = DETECT_TYPE_MOTION;
+    param.info.interval = interval;
+    auto *detector = new FakeDetection(DETECT_TYPE_MOTION);
+    param.detection.reset(detector);
+    sDetectResult result;
+    for (qint64 pts = 1000; pts <= lastPts; pts += spacingMs) {
+        g_now = pts;  // the wall clock keeps pace with the stream
+        BorvImgAnlysUtils::ProcessImage(result, Frame(pts, 1), param);
+    }
+    QCOMPARE(detector->analysed, analysed);
 }
 
 // Two tasks built from the same result, run one after the other as the pool runs a cell's tasks:

@@ -24,7 +24,7 @@ const int kTypeCount = sizeof(kTypes) / sizeof(kTypes[0]);
 const int kWorkers = 4;
 const int kCells = 16;
 const quint32 kFrames = 30;
-const qint64 kFrameSpacingMs = 1001;
+const qint64 kFrameSpacingMs = 1000;
 
 class CountingDetection : public Detection
 {
