@@ -396,8 +396,15 @@ void BorvVideoOutWidget::AbortRunningTask()
 
 void BorvVideoOutWidget::SlotUpdateProcessResult(const BorvImgProcParam &ImgProcParam)
 {
+    // A task sent before the cell's analysis settings changed (it was running, or its result was
+    // on its way) analysed for the old ones: its picture is shown, its analysis neither drawn,
+    // handed to the next task nor reported.
+    const bool staleAnalysis = !SameAnlysSettings(ImgProcParam.anlysParam.info, m_anlysParam.info);
     const QSharedPointer<VideoFrameQt> previous = m_lastResult.rawFrame;
     m_lastResult = ImgProcParam;
+    if (staleAnalysis) {
+        m_lastResult.anlysResult.Reset();
+    }
     if (previous != m_lastResult.rawFrame) {
         GiveBackUnlessHeld(previous, nullptr);
     }
@@ -407,7 +414,9 @@ void BorvVideoOutWidget::SlotUpdateProcessResult(const BorvImgProcParam &ImgProc
         SendImageProcessTask();
     } else {
         RegisterRepaint();
-        emit SigAnalysisResultUpdated(m_lastResult.anlysParam.info, m_lastResult.anlysResult);
+        if (!staleAnalysis) {
+            emit SigAnalysisResultUpdated(m_lastResult.anlysParam.info, m_lastResult.anlysResult);
+        }
     }
 }
 
@@ -502,8 +511,11 @@ void BorvVideoOutWidget::FireDewarpConfigUpdated()
 void BorvVideoOutWidget::SetAnalysisInfo(const ImageAnalysisInfo &info, bool analyseDewarped)
 {
     if (!SameAnlysSettings(m_anlysParam.info, info)) {
-        // A detector of the new settings learns the scene afresh (made with the next task).
+        // A detector of the new settings learns the scene afresh (made with the next task), and
+        // from no result: the last one is the old detector's, whose boxes the next task would
+        // hand back unanalysed while the gate counts from the old analysis.
         m_anlysParam.detection.reset();
+        m_lastResult.anlysResult.Reset();
     }
     m_anlysParam.info = info;
     m_anlysParam.analyseDewarped = analyseDewarped;

@@ -20,7 +20,9 @@
 // made on the GUI thread with the first task of a play that analyses, and every task after it
 // carries the same one until the analysis starts over (new settings, a new picture size,
 // ResetAnlysParam): the detector keeps its last result for the next task, so a task that waited
-// in the queue goes on from the frame analysed last.
+// in the queue goes on from the frame analysed last. A result analysed for settings the cell no
+// longer has (a task sent before SetAnalysisInfo changed them) shows its picture only: no boxes,
+// no SigAnalysisResultUpdated.
 //
 // Lent frames: every frame the agent hands over comes back once through SigRecycleVideoFrame,
 // as soon as none of the widget's records holds it any more: when its queued task is replaced or

@@ -15,7 +15,8 @@
 // A cell stopped and taken again later (the view pool's spare cells) holds no picture meanwhile
 // and shows black, never its old camera's picture, until its new camera's picture is painted.
 // With client analytics: one detector for the tasks of a play (also those sent before the first
-// result), and a queued task going on from the analysis that ran before it.
+// result), a queued task going on from the analysis that ran before it, and the result of a task
+// still running when the settings changed shown without its analysis.
 
 #include <QSemaphore>
 #include <QtTest>
@@ -178,6 +179,7 @@ private slots:
     void tasksOfAPlayShareOneDetector();
     void queuedTaskGoesOnFromTheLastAnalysis_data();
     void queuedTaskGoesOnFromTheLastAnalysis();
+    void resultForOldSettingsNotReported();
 
 private:
     // Lets the held task that started run and waits until the widget holds its result for `frame`.
@@ -1051,6 +1053,35 @@ void TestBorvVideoOutWidget::queuedTaskGoesOnFromTheLastAnalysis()
     QVERIFY(WaitStarted());
     FinishWith(widget, frames[2]);
     QCOMPARE(times, analysed);
+}
+
+// The task running when the settings change analyses for the old ones: the window gets its
+// picture but not its analysis, and the first result it gets is the new settings' own.
+void TestBorvVideoOutWidget::resultForOldSettingsNotReported()
+{
+    BorvVideoOutWidget widget(nullptr);
+    widget.resize(64, 36);
+    widget.SetAnalysisInfo(MotionOncePerSecond(), false);
+    QList<int> reported;  // the sensitivity of each result's settings
+    connect(&widget, &BorvVideoOutWidget::SigAnalysisResultUpdated, this,
+            [&reported](const ImageAnalysisInfo &info, const sDetectResult &) {
+                reported << info.analyticsSens;
+            });
+    const QSharedPointer<VideoFrameQt> frame = TimedFrame(50000);
+    widget.SlotUpdateRawVideoFrame(frame);
+    QVERIFY(WaitStarted());
+    ImageAnalysisInfo high = MotionOncePerSecond();
+    high.analyticsSens = 2;
+    widget.SetAnalysisInfo(high, false);  // the frame queued again for the new settings
+    FinishWith(widget, frame);
+    QVERIFY(reported.isEmpty());
+    QCOMPARE(widget.GetProcParam().anlysResult.lastTimeMs, qint64(0));  // neither drawn nor handed on
+    QVERIFY(WaitStarted());
+    FinishRunning(widget);
+    QCOMPARE(reported, QList<int>{2});
+    // The new detector analysed the frame: it did not wait a period after the old analysis.
+    QCOMPARE(widget.GetProcParam().anlysResult.lastTimeMs, qint64(50000));
+    QVERIFY(widget.GetAnalysisConfig().detection->HasLastResult());
 }
 
 QTEST_MAIN(TestBorvVideoOutWidget)

@@ -3,8 +3,8 @@
 // detector of that type from them on a worker and analyse every frame there, and each result
 // (alarm boxes, paths, the tally counters growing from frame to frame) comes back with its frame
 // through SigAnalysisResultUpdated, the signal the live view cell turns into its alert. New
-// settings make a new detector. Drawn scenes: a white square moving over a grey 320 x 240
-// picture, so that the line detectors' analysis pixels are frame pixels.
+// settings make a new detector, and the old one's alarm is not shown for them. Drawn scenes: a white square
+// moving over a grey 320 x 240 picture, so that the line detectors' analysis pixels are frame pixels.
 
 #include <QtTest>
 
@@ -98,6 +98,7 @@ private slots:
     void detectorFromCellSettings_data();
     void detectorFromCellSettings();
     void newSettingsMakeANewDetector();
+    void newSettingsShowNoAlarmOfTheOld();
 };
 
 void tst_VideoOutAnalytics::initTestCase()
@@ -204,6 +205,32 @@ void tst_VideoOutAnalytics::newSettingsMakeANewDetector()
         QVERIFY(feeder.Send(p));
     }
     QVERIFY(feeder.alarmed);
+}
+
+// The frame shown when the settings change is analysed again at once by the new detector, which
+// has learnt nothing yet: the old detector's alarm boxes never come back as a result of the new
+// settings.
+void tst_VideoOutAnalytics::newSettingsShowNoAlarmOfTheOld()
+{
+    BorvVideoOutWidget widget(nullptr);
+    widget.SetAnalysisInfo(Settings(1, 0, ZoneRows(30)), false);
+    Feeder feeder(&widget);
+    for (int i = 0; i < kEmptyFrames; ++i) {
+        QVERIFY(feeder.Send(QPoint()));
+    }
+    for (const QPoint &p : Line(QPoint(160, 200), QPoint(160, 40), 16)) {
+        QVERIFY(feeder.Send(p));
+        if (!feeder.last.objectRects.empty()) {
+            break;
+        }
+    }
+    QVERIFY(!feeder.last.objectRects.empty());
+    const int before = feeder.results;
+    widget.SetAnalysisInfo(Settings(1, 0, ZoneRows(29)), false);
+    QTRY_VERIFY_WITH_TIMEOUT(feeder.results > before, 10000);
+    QCOMPARE(feeder.results, before + 1);
+    QVERIFY(feeder.last.objectRects.empty());
+    QVERIFY(widget.GetAnalysisConfig().detection->HasLastResult());
 }
 
 QTEST_MAIN(tst_VideoOutAnalytics)
