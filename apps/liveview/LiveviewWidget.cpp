@@ -3357,6 +3357,9 @@ void LiveviewWidget::ReleaseAudioOut()
     m_VolumeBar->show();
     m_TalkBtn->setEnabled(false);
     m_TalkBtn->setToolTip(tip);
+    // The sources are the released control's device's (its server's audio patterns): the next
+    // control bound lists its own, and until then the list offers none of another device.
+    m_AoSrcCmb->ClearItem();
     m_AoSrcCmb->ShowDefaultText();
 }
 

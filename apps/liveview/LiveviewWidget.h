@@ -496,7 +496,8 @@ private:
     void SlotOneScreenModeChanged(bool on);
     // The selector's chosen output of the focused channel, or null.
     DigitalOutInfo *SelectedDigitalOut();
-    // Resets the audio output panel: the bound control stopped and released, the widgets idle.
+    // Resets the audio output panel: the bound control stopped and released, the widgets idle, the
+    // source list emptied of its device's sources.
     void ReleaseAudioOut();
     void AbortAutoLayoutWait(bool keepMask);
     BorvBaseView *TakeViewFromPool(VIEW_TYPE type, QMap<int, int> &taken);

@@ -185,7 +185,8 @@ private slots:
     void ioModuleOutput();
     void emapPorts();
     void audioOutput();
-    void audioSourcesGoWhenTheWindowCloses();
+    void audioSourcesGoWithTheirDevice_data();
+    void audioSourcesGoWithTheirDevice();
     void advancedSetting();
     void blinkingAndBeeping();
     void sequenceAndAlertLayouts();
@@ -552,11 +553,19 @@ void TestLiveviewOutputsSim::audioOutput()
 }
 
 // The audio source list (up to a thousand patterns of the focused device's server) belongs to
-// the bound control, which goes with the cells when the window returns to the pool: the window
-// keeps no rows while it waits there, and a cell bound after the next opening lists the same
-// rows with the same one chosen.
-void TestLiveviewOutputsSim::audioSourcesGoWhenTheWindowCloses()
+// the bound control: it goes when the focus moves to a device without audio output, and when the
+// window returns to the pool with its cells (the window keeps no rows while it waits there). A
+// cell bound after lists the same rows with the same one chosen.
+void TestLiveviewOutputsSim::audioSourcesGoWithTheirDevice_data()
 {
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("focus on a camera without audio output") << false;
+    QTest::newRow("window back in the pool") << true;
+}
+
+void TestLiveviewOutputsSim::audioSourcesGoWithTheirDevice()
+{
+    QFETCH(bool, closed);
     for (int i = 1; i <= 300; ++i) {
         RecordingAudioOut::s_patterns << QStringLiteral("Pattern %1").arg(i);
     }
@@ -574,15 +583,22 @@ void TestLiveviewOutputsSim::audioSourcesGoWhenTheWindowCloses()
     QCOMPARE(sources->GetCurrentIndex(), 0);
     const QString chosen = sources->GetCurrentText();
 
-    // Closed: back into the pool, as the factory takes it.
-    window->Deactivate();
-    window->ResetDefault();
-    window->hide();
+    if (closed) {
+        // Back into the pool, as the factory takes it.
+        window->Deactivate();
+        window->ResetDefault();
+        window->hide();
+    } else {
+        Focus(2);
+        QCOMPARE(window->GetAudioOut(), static_cast<BorvBaseAudioOut *>(window->GetNullAudioOut()));
+    }
     QCOMPARE(sources->GetCount(), 0);
 
-    window->show();
-    window->Activate();
-    Pick(31);
+    if (closed) {
+        window->show();
+        window->Activate();
+        Pick(31);
+    }
     bindFirstCell();
     QCOMPARE(Texts(sources), rows);
     QCOMPARE(sources->GetCurrentIndex(), 0);
