@@ -594,10 +594,10 @@ void SnapshotListWidget::SlotBeforeCategoryLoad()
 void SnapshotListWidget::SlotCategoryLoad()
 {
     m_loadingFlags &= ~1;
-    // The counts answer on their own and may come after the list: the filter's button, which
-    // opens only over a counted list, follows them here as well.
+    // The counts answer on their own and may come after the list: the filter's button follows
+    // them here as well.
     m_categTotal = m_category->GetTotalCount();
-    m_filterBtn->setEnabled(m_categTotal != 0 || IsFilterActive());
+    UpdateFilterBtn();
     if (!m_firstLoadDone) {
         m_firstLoadDone = true;
         if (!m_pendingShortcut.isNull()) {
@@ -923,7 +923,7 @@ void SnapshotListWidget::SlotSelected()
 void SnapshotListWidget::SetBtnBarEnable(bool on)
 {
     const SnapshotRules::Privileges privileges = SnapshotListWidgetFile::SnapshotPrivileges();
-    m_filterBtn->setEnabled(m_categTotal != 0 || IsFilterActive());
+    UpdateFilterBtn();
     m_deleteMenu->setEnabled(on && privileges.remove);
     m_deleteSelectedState->setEnabled(on && privileges.remove);
     if (m_deleteSelected) {
@@ -950,6 +950,13 @@ void SnapshotListWidget::UpdateEmptyStyle()
 bool SnapshotListWidget::IsFilterActive() const
 {
     return m_conditionBar && !m_conditionBar->isHidden();
+}
+
+void SnapshotListWidget::UpdateFilterBtn()
+{
+    // The filter opens over a counted list, and stays open to be changed or cleared while it
+    // holds an empty one.
+    m_filterBtn->setEnabled(m_categTotal != 0 || IsFilterActive());
 }
 
 void SnapshotListWidget::UpdateConditionBar()

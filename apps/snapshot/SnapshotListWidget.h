@@ -196,6 +196,8 @@ private:
     void ShowDeleteConfirm(int type);
     void UpdateEmptyStyle();
     void SetBtnBarEnable(bool on);
+    // The filter button: on over a counted list (the category total) or while a filter is on.
+    void UpdateFilterBtn();
     void UpdateButtonText(bool filterActive);
     void UpdateRowTexts();
     // The delete and lock menus' rows, made when their menu is first opened or asked for.
