@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPainterPath>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -68,6 +69,7 @@ private slots:
     void imageReadTakesTheRatioFile();
     void checkBoxDrawsAsTheSheetImages_data();
     void checkBoxDrawsAsTheSheetImages();
+    void signInButtonShadowIsMadeAhead();
 
 private:
     LoginInputPanel *Input() const { return m_panel->GetInputPanel(); }
@@ -740,6 +742,31 @@ void tst_LoginPanel::imageReadTakesTheRatioFile()
     painter.end();
     QVERIFY(expected.pixel(0, 0) != expected.pixel(1, 0) || expected.pixel(0, 0) != expected.pixel(0, 1));
     QCOMPARE(image.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+}
+
+// The sign-in button's shadow is made ahead from its size and 4-px corners (LoginButton): its
+// picture under the panel's sheet must have that outline, or every first frame blurs it again.
+void tst_LoginPanel::signInButtonShadowIsMadeAhead()
+{
+    QWidget page;
+    page.setStyleSheet(LoginPanelStyle::PanelSheet());
+    auto *button = new LoginButton(&page);
+    // The picture alone, without the shadow the effect adds to it.
+    button->Button()->setGraphicsEffect(nullptr);
+    button->Button()->ensurePolished();
+    const QSize size = button->Button()->size();
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(0);
+    button->Button()->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    QImage outline(size, QImage::Format_ARGB32_Premultiplied);
+    outline.fill(0);
+    QPainter painter(&outline);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), 4, 4);
+    painter.fillPath(path, Qt::black);
+    painter.end();
+    QCOMPARE(picture.convertToFormat(QImage::Format_Alpha8), outline.convertToFormat(QImage::Format_Alpha8));
 }
 
 QTEST_MAIN(tst_LoginPanel)
