@@ -4,13 +4,20 @@
 #include <QImage>
 #include <QMap>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPixmap>
+#include <QThreadPool>
 #include <QWidget>
 
+#include <atomic>
 #include <cstring>
+#include <future>
+#include <list>
+#include <memory>
 
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
+#include "platform/CpuAway.h"
 #include "skin/Skin.h"
 #include "widget/BorvButtonShadow.h"
 #include "widget/BorvWidgetShadow.h"
@@ -69,14 +76,10 @@ Kept &Store()
     return kept;
 }
 
-ShadowKey KeyOf(const QPixmap &pixmap, const QPointF &offset, qreal radius, const QColor &color)
+// The key of a shadow cast by an outline (an Alpha8 image) at a pixel ratio.
+ShadowKey KeyOfAlpha(QImage alpha, qreal ratio, const QPointF &offset, qreal radius, QRgb color)
 {
-    ShadowKey key{pixmap.toImage().convertToFormat(QImage::Format_Alpha8),
-                  pixmap.devicePixelRatioF(),
-                  offset,
-                  radius,
-                  color.rgba(),
-                  0};
+    ShadowKey key{std::move(alpha), ratio, offset, radius, color, 0};
     // Row by row (the padding at the end of each row holds nothing that belongs to the image),
     // eight bytes at a time: equal keys are compared whole, so the hash only has to spread them.
     quint64 hash = quint64(key.alpha.width()) << 32 | quint64(key.alpha.height());
@@ -98,20 +101,20 @@ ShadowKey KeyOf(const QPixmap &pixmap, const QPointF &offset, qreal radius, cons
     return key;
 }
 
-// The shadow as QGraphicsDropShadowEffect makes it: the pixmap moved by the offset, its alpha
-// blurred, filled with the colour.
-QImage MakeShadow(const QPixmap &pixmap, const QPointF &offset, qreal radius, const QColor &color)
+// The shadow as QGraphicsDropShadowEffect makes it: the picture (premultiplied ARGB) moved by the
+// offset, its alpha blurred, filled with the colour. Any thread.
+QImage MakeShadow(const QImage &picture, const QPointF &offset, qreal radius, const QColor &color)
 {
-    QImage moved(pixmap.size(), QImage::Format_ARGB32_Premultiplied);
-    moved.setDevicePixelRatio(pixmap.devicePixelRatioF());
+    QImage moved(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    moved.setDevicePixelRatio(picture.devicePixelRatio());
     moved.fill(0);
     QPainter painter(&moved);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawPixmap(offset, pixmap);
+    painter.drawImage(offset, picture);
     painter.end();
 
     QImage blurred(moved.size(), QImage::Format_ARGB32_Premultiplied);
-    blurred.setDevicePixelRatio(pixmap.devicePixelRatioF());
+    blurred.setDevicePixelRatio(picture.devicePixelRatio());
     blurred.fill(0);
     QPainter blurPainter(&blurred);
     qt_blurImage(&blurPainter, moved, radius, false, true);
@@ -124,18 +127,12 @@ QImage MakeShadow(const QPixmap &pixmap, const QPointF &offset, qreal radius, co
     return blurred;
 }
 
-QImage ShadowOf(const QPixmap &pixmap, const QPointF &offset, qreal radius, const QColor &color)
+void Keep(ShadowKey key, const QImage &shadow)
 {
-    ShadowKey key = KeyOf(pixmap, offset, radius, color);
     Kept &kept = Store();
-    const auto found = kept.shadows.constFind(key);
-    if (found != kept.shadows.constEnd()) {
-        return found.value();
-    }
-    const QImage shadow = MakeShadow(pixmap, offset, radius, color);
     const qint64 bytes = key.alpha.sizeInBytes() + shadow.sizeInBytes();
     if (bytes > kMostKeptBytes) {
-        return shadow;
+        return;
     }
     if (kept.bytes + bytes > kMostKeptBytes) {
         kept.shadows.clear();
@@ -143,6 +140,84 @@ QImage ShadowOf(const QPixmap &pixmap, const QPointF &offset, qreal radius, cons
     }
     kept.shadows.insert(std::move(key), shadow);
     kept.bytes += bytes;
+}
+
+// A rounded rectangle's shadow made ahead: what the effect's source pixmap would hold (the shape
+// where the widget lies in it, padded to the effect's bounding rectangle) and its shadow.
+struct Ahead
+{
+    QSize pixels;
+    qreal ratio;
+    QRectF shape;
+    qreal corner;
+    QPointF offset;
+    qreal radius;
+    QColor color;
+    struct Made
+    {
+        QImage alpha;
+        QImage shadow;
+    };
+    // True for the one maker that takes the work: the pool thread or the first draw.
+    std::atomic<bool> claimed{false};
+    std::promise<Made> done;
+    std::future<Made> made = done.get_future();
+
+    Made Make() const
+    {
+        QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(0);
+        QPainter painter(&picture);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath outline;
+        outline.addRoundedRect(shape, corner, corner);
+        painter.fillPath(outline, Qt::black);
+        painter.end();
+        return {picture.convertToFormat(QImage::Format_Alpha8), MakeShadow(picture, offset, radius, color)};
+    }
+    bool Claim() { return !claimed.exchange(true); }
+};
+
+std::list<std::shared_ptr<Ahead>> &Aheads()
+{
+    static std::list<std::shared_ptr<Ahead>> aheads;
+    return aheads;
+}
+
+// Shadows made ahead for a picture of this size and these arguments go into the store.
+void KeepAheads(const QSize &pixels, qreal ratio, const QPointF &offset, qreal radius, const QColor &color)
+{
+    auto &aheads = Aheads();
+    for (auto it = aheads.begin(); it != aheads.end();) {
+        const Ahead &ahead = **it;
+        if (ahead.pixels != pixels || ahead.ratio != ratio || ahead.offset != offset ||
+            ahead.radius != radius || ahead.color != color) {
+            ++it;
+            continue;
+        }
+        const std::shared_ptr<Ahead> taken = *it;
+        it = aheads.erase(it);
+        Ahead::Made made = taken->Claim() ? taken->Make() : taken->made.get();
+        Keep(KeyOfAlpha(std::move(made.alpha), ratio, offset, radius, color.rgba()), made.shadow);
+    }
+}
+
+QImage ShadowOf(const QPixmap &pixmap, const QPointF &offset, qreal radius, const QColor &color)
+{
+    if (!Aheads().empty()) {
+        KeepAheads(pixmap.size(), pixmap.devicePixelRatioF(), offset, radius, color);
+    }
+    const QImage picture = pixmap.toImage();
+    ShadowKey key = KeyOfAlpha(picture.convertToFormat(QImage::Format_Alpha8), pixmap.devicePixelRatioF(),
+                               offset, radius, color.rgba());
+    Kept &kept = Store();
+    const auto found = kept.shadows.constFind(key);
+    if (found != kept.shadows.constEnd()) {
+        return found.value();
+    }
+    const QImage shadow = MakeShadow(picture, offset, radius, color);
+    Keep(std::move(key), shadow);
     return shadow;
 }
 
@@ -182,6 +257,46 @@ void BorvDropShadowEffect::ApplyEffect(QWidget *widget, const EffectArguments &a
     }
     // The widget owns the effect and deletes a previous one.
     widget->setGraphicsEffect(new BorvDropShadowEffect(arguments));
+}
+
+void BorvDropShadowEffect::ApplyRoundedEffect(QWidget *widget, const EffectArguments &arguments,
+                                              qreal cornerRadius, qreal pixelRatio)
+{
+    using namespace BorvDropShadowEffectImpl;
+    ApplyEffect(widget, arguments);
+    auto *effect = widget ? qobject_cast<BorvDropShadowEffect *>(widget->graphicsEffect()) : nullptr;
+    if (!effect) {
+        return;
+    }
+    // The source pixmap of a draw: the effect's bounding rectangle around the widget, aligned to
+    // whole pixels, at the device's pixel ratio, with the widget where it lies in it.
+    const QRectF widgetRect(QPointF(0, 0), QSizeF(widget->size()));
+    const QRect padded = effect->boundingRectFor(widgetRect).toAlignedRect();
+    const QSize pixels = padded.size() * pixelRatio;
+    const QRectF shape = widgetRect.translated(-padded.topLeft());
+    for (const std::shared_ptr<Ahead> &made : Aheads()) {
+        if (made->pixels == pixels && made->ratio == pixelRatio && made->shape == shape &&
+            made->corner == cornerRadius && made->offset == effect->offset() &&
+            made->radius == effect->blurRadius() && made->color == effect->color()) {
+            return;
+        }
+    }
+    auto ahead = std::make_shared<Ahead>();
+    ahead->pixels = pixels;
+    ahead->ratio = pixelRatio;
+    ahead->shape = shape;
+    ahead->corner = cornerRadius;
+    ahead->offset = effect->offset();
+    ahead->radius = effect->blurRadius();
+    ahead->color = effect->color();
+    Aheads().push_back(ahead);
+    const int starterCpu = CpuAway::Here();
+    QThreadPool::globalInstance()->start([ahead, starterCpu] {
+        CpuAway away(starterCpu);
+        if (ahead->Claim()) {
+            ahead->done.set_value(ahead->Make());
+        }
+    });
 }
 
 void BorvDropShadowEffect::ApplyEffect(QWidget *widget, EFFECT_PRESET preset, bool allowFallback)

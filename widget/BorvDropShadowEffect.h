@@ -6,8 +6,14 @@
 // It draws as QGraphicsDropShadowEffect does, pixel for pixel, but keeps the blurred shadows for
 // the whole program: a shadow depends only on the outline (the alpha) of what it is cast by, and
 // windows open again and again with fields, buttons and icons of the same shapes, each blurred
-// anew otherwise. At most a few megabytes are kept; past that the store starts again. GUI thread
-// only.
+// anew otherwise. At most a few megabytes are kept; past that the store starts again.
+//
+// A widget whose picture is known to be a filled rounded rectangle of its size can have its
+// shadow made ahead (ApplyRoundedEffect): a pool thread blurs that outline as soon as the effect
+// is applied, and the first draw whose picture has that outline takes the result into the store
+// (waiting for it if the blur has begun, else making it itself) instead of blurring on the GUI
+// thread in the middle of a frame. The outline a draw finds is still compared whole, so a
+// picture of another outline is blurred as before. GUI thread only.
 
 #include <QColor>
 #include <QGraphicsDropShadowEffect>
@@ -36,6 +42,11 @@ public:
     explicit BorvDropShadowEffect(const EffectArguments &arguments);
 
     static void ApplyEffect(QWidget *widget, const EffectArguments &arguments);
+    // As ApplyEffect, for a widget of a fixed size whose picture is an opaque fill of its
+    // rectangle with corners of that radius (a style sheet's background with "border-radius"),
+    // drawn at that pixel ratio: the shadow of that outline is made ahead.
+    static void ApplyRoundedEffect(QWidget *widget, const EffectArguments &arguments, qreal cornerRadius,
+                                   qreal pixelRatio);
     static void ApplyEffect(QWidget *widget, EFFECT_PRESET preset, bool allowFallback);
     static void RemoveEffect(QWidget *widget);
     // The arguments of a preset; false for an unknown preset.

@@ -1,7 +1,9 @@
 #include "login/ui/LoginButton.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QLabel>
+#include <QScreen>
 
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvDropShadowEffect.h"
@@ -19,7 +21,11 @@ LoginButton::LoginButton(QWidget *parent)
     m_label->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_label->raise();
     const BorvDropShadowEffect::EffectArguments shadow{6, 0, 1, QColor(0, 0, 0, 50)};
-    BorvDropShadowEffect::ApplyEffect(m_button, shadow);
+    // The button is the sheet's gradient in a rectangle with 4 px corners: its shadow is made
+    // ahead, at the pixel ratio of the screen the form is made on, off the first frame's paint.
+    const QScreen *screen = QApplication::screenAt(mapToGlobal(QPoint(0, 0)));
+    BorvDropShadowEffect::ApplyRoundedEffect(m_button, shadow, 4,
+                                             screen ? screen->devicePixelRatio() : qApp->devicePixelRatio());
     BorvDropShadowEffect::ApplyEffect(m_label, shadow);
     connect(m_button, &QAbstractButton::clicked, this, &LoginButton::SigClicked);
 }

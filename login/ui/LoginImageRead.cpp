@@ -1,6 +1,7 @@
 #include "login/ui/LoginImageRead.h"
 
 #include <QFile>
+#include <QPainter>
 #include <QThreadPool>
 #include <QtMath>
 
@@ -35,13 +36,24 @@ QString AtNxPath(const QString &path, qreal pixelRatio, qreal *fileRatio)
 
 struct LoginImageRead::State
 {
-    State(const QString &imagePath, qreal pixelRatio) : image(done.get_future())
+    State(const QString &imagePath, qreal pixelRatio, const QColor &underColor)
+        : under(underColor), image(done.get_future())
     {
         path = LoginImageReadFile::AtNxPath(imagePath, pixelRatio, &ratio);
     }
     QImage Read() const
     {
         QImage read = ImageFileRead::Read(path);
+        if (under.isValid() && !read.isNull()) {
+            // Blended once here as a painter would blend it on the colour, pixel for pixel.
+            QImage laid(read.size(), QImage::Format_RGB32);
+            laid.setDevicePixelRatio(read.devicePixelRatio());
+            laid.fill(under.rgb());
+            QPainter painter(&laid);
+            painter.drawImage(QPointF(0, 0), read);
+            painter.end();
+            read = laid;
+        }
         read.setDevicePixelRatio(ratio);
         return read;
     }
@@ -50,13 +62,14 @@ struct LoginImageRead::State
 
     QString path;
     qreal ratio = 1.0;
+    QColor under;
     std::atomic<bool> claimed{false};
     std::promise<QImage> done;
     std::future<QImage> image;
 };
 
-LoginImageRead::LoginImageRead(const QString &path, qreal pixelRatio)
-    : m_state(std::make_shared<State>(path, pixelRatio))
+LoginImageRead::LoginImageRead(const QString &path, qreal pixelRatio, const QColor &under)
+    : m_state(std::make_shared<State>(path, pixelRatio, under))
 {
     std::shared_ptr<State> state = m_state;
     const int starterCpu = CpuAway::Here();

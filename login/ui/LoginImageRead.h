@@ -6,7 +6,10 @@
 // With a pixel ratio above 1, a file of the same name with "@2x" (up to "@9x", the highest not
 // above the ratio rounded up) before the extension is read instead when there is one, and the
 // image takes that ratio: the style sheet's images are found so.
+// Given a colour to lie on, the image is handed over laid on it, opaque: what a background
+// colour under the image would show, drawn as a copy where the image alone is blended.
 
+#include <QColor>
 #include <QImage>
 #include <QString>
 
@@ -15,7 +18,7 @@
 class LoginImageRead
 {
 public:
-    explicit LoginImageRead(const QString &path, qreal pixelRatio = 1.0);
+    explicit LoginImageRead(const QString &path, qreal pixelRatio = 1.0, const QColor &under = QColor());
     ~LoginImageRead();
 
     QImage Take();

@@ -28,7 +28,8 @@ public:
     QWidget *makerLogo = nullptr;
     QWidget *divider = nullptr;
     LoginInputPanel *input = nullptr;
-    // The background's tile, read on a pool thread until the first paint takes it.
+    // The background's tile, read on a pool thread until the first paint takes it, laid on the
+    // background colour there: an opaque tile is copied, not blended, over the whole panel.
     std::unique_ptr<LoginImageRead> tileRead;
     QPixmap tile;
     bool shownOnce = false;
@@ -45,7 +46,8 @@ LoginPanel::LoginPanel(QWidget *parent, LoginInputPanel::ClientType type) : QWid
     // The pixel ratio the sheet's background image took: the screen's where the panel is made.
     const QScreen *screen = QApplication::screenAt(mapToGlobal(QPoint(0, 0)));
     d->tileRead.reset(new LoginImageRead(LoginPanelStyle::BackgroundTilePath(),
-                                         screen ? screen->devicePixelRatio() : qApp->devicePixelRatio()));
+                                         screen ? screen->devicePixelRatio() : qApp->devicePixelRatio(),
+                                         QColor(LoginPanelStyle::BACKGROUND_COLOR)));
     setFixedSize(753, 412);
     // The logos' images are read on pool threads while the window is built.
     d->clientLogo = new LoginImage(LoginPanelStyle::ClientLogoPath(), this);
@@ -245,13 +247,15 @@ void LoginPanel::paintEvent(QPaintEvent *)
         d->tile = QPixmap::fromImage(d->tileRead->Take());
         d->tileRead.reset();
     }
-    // As a sheet's background colour and repeated background image from the top left would draw.
+    // As a sheet's background colour and repeated background image from the top left would draw:
+    // the tile holds the colour under it.
     QPainter painter(this);
-    painter.fillRect(rect(), LoginPanelStyle::BACKGROUND_COLOR);
-    if (!d->tile.isNull()) {
-        const QSize tile = d->tile.size() / d->tile.devicePixelRatio();
-        painter.drawTiledPixmap(rect(), d->tile, QPoint(tile.width(), tile.height()));
+    if (d->tile.isNull()) {
+        painter.fillRect(rect(), LoginPanelStyle::BACKGROUND_COLOR);
+        return;
     }
+    const QSize tile = d->tile.size() / d->tile.devicePixelRatio();
+    painter.drawTiledPixmap(rect(), d->tile, QPoint(tile.width(), tile.height()));
 }
 
 void LoginPanel::showEvent(QShowEvent *event)

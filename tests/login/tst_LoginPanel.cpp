@@ -4,6 +4,8 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -67,6 +69,7 @@ private slots:
     void imageReadTakesTheRatioFile();
     void checkBoxDrawsAsTheSheetImages_data();
     void checkBoxDrawsAsTheSheetImages();
+    void signInButtonShadowIsMadeAhead();
 
 private:
     LoginInputPanel *Input() const { return m_panel->GetInputPanel(); }
@@ -700,26 +703,70 @@ void tst_LoginPanel::imageReadTakesTheRatioFile_data()
     QTest::addColumn<QString>("path");
     QTest::addColumn<double>("pixelRatio");
     QTest::addColumn<double>("imageRatio");
+    QTest::addColumn<QColor>("under");
     // The image set of scale 2 holds the background tile under an "@2x" name as well.
     const QString tile2x = QStringLiteral(":/ux/images/2x/login_window/noise.png");
     const QString tile1x = QStringLiteral(":/ux/images/1x/login_window/noise.png");
-    QTest::newRow("ratio 1") << tile2x << 1.0 << 1.0;
-    QTest::newRow("ratio 2, @2x file") << tile2x << 2.0 << 2.0;
-    QTest::newRow("ratio 1.5, @2x file") << tile2x << 1.5 << 2.0;
-    QTest::newRow("ratio 2, no @2x file") << tile1x << 2.0 << 1.0;
+    const QColor background(LoginPanelStyle::BACKGROUND_COLOR);
+    QTest::newRow("ratio 1") << tile2x << 1.0 << 1.0 << QColor();
+    QTest::newRow("ratio 2, @2x file") << tile2x << 2.0 << 2.0 << QColor();
+    QTest::newRow("ratio 1.5, @2x file") << tile2x << 1.5 << 2.0 << QColor();
+    QTest::newRow("ratio 2, no @2x file") << tile1x << 2.0 << 1.0 << QColor();
+    QTest::newRow("ratio 1, on the background") << tile2x << 1.0 << 1.0 << background;
+    QTest::newRow("ratio 2, @2x file, on the background") << tile2x << 2.0 << 2.0 << background;
 }
 
 // Read for a pixel ratio, an image is the "@Nx" file's with that file's ratio when there is one,
-// as the style sheet's images are.
+// as the style sheet's images are. Laid on a colour, it is opaque and shows what painting it
+// over that colour shows, pixel for pixel, at its own size.
 void tst_LoginPanel::imageReadTakesTheRatioFile()
 {
     QFETCH(QString, path);
     QFETCH(double, pixelRatio);
     QFETCH(double, imageRatio);
-    LoginImageRead read(path, pixelRatio);
+    QFETCH(QColor, under);
+    LoginImageRead read(path, pixelRatio, under);
     const QImage image = read.Take();
     QVERIFY(!image.isNull());
     QCOMPARE(image.devicePixelRatio(), imageRatio);
+    if (!under.isValid())
+        return;
+    QVERIFY(!image.hasAlphaChannel());
+    const QImage alone = LoginImageRead(path, pixelRatio).Take();
+    QCOMPARE(image.size(), alone.size());
+    QImage expected(alone.size(), QImage::Format_ARGB32_Premultiplied);
+    expected.setDevicePixelRatio(alone.devicePixelRatio());
+    QPainter painter(&expected);
+    painter.fillRect(QRectF(QPointF(0, 0), QSizeF(alone.size()) / alone.devicePixelRatio()), under);
+    painter.drawImage(QPointF(0, 0), alone);
+    painter.end();
+    QVERIFY(expected.pixel(0, 0) != expected.pixel(1, 0) || expected.pixel(0, 0) != expected.pixel(0, 1));
+    QCOMPARE(image.convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
+}
+
+// The sign-in button's shadow is made ahead from its size and 4-px corners (LoginButton): its
+// picture under the panel's sheet must have that outline, or every first frame blurs it again.
+void tst_LoginPanel::signInButtonShadowIsMadeAhead()
+{
+    QWidget page;
+    page.setStyleSheet(LoginPanelStyle::PanelSheet());
+    auto *button = new LoginButton(&page);
+    // The picture alone, without the shadow the effect adds to it.
+    button->Button()->setGraphicsEffect(nullptr);
+    button->Button()->ensurePolished();
+    const QSize size = button->Button()->size();
+    QImage picture(size, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(0);
+    button->Button()->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    QImage outline(size, QImage::Format_ARGB32_Premultiplied);
+    outline.fill(0);
+    QPainter painter(&outline);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)), 4, 4);
+    painter.fillPath(path, Qt::black);
+    painter.end();
+    QCOMPARE(picture.convertToFormat(QImage::Format_Alpha8), outline.convertToFormat(QImage::Format_Alpha8));
 }
 
 QTEST_MAIN(tst_LoginPanel)

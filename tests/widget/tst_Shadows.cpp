@@ -4,6 +4,7 @@
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimerEvent>
 #include <QtTest>
 
@@ -456,6 +457,63 @@ private slots:
         QCOMPARE(DrawWithEffect(new BorvDropShadowEffect(arguments), otherShape, fill, text, ratio),
                  DrawWithEffect(qts(), otherShape, fill, text, ratio));
         QCOMPARE(BorvDropShadowEffect::KeptShadows(), keptBefore + 2);
+    }
+
+    // A shadow made ahead from a rounded rectangle's geometry is the one the effect makes from the
+    // widget's picture, pixel for pixel, at either pixel ratio, and the draw takes it (the store
+    // gains one shadow, not two); a picture of another outline (the sheet's corners are not the
+    // ones given) is blurred in the draw as before and still draws as Qt's own effect.
+    void roundedShadowMadeAhead_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("sheetCorner");
+        QTest::addColumn<qreal>("givenCorner");
+        QTest::addColumn<int>("kept");
+        QTest::newRow("sign-in button, ratio 1") << 1.0 << 4 << 4.0 << 1;
+        QTest::newRow("sign-in button, ratio 2") << 2.0 << 4 << 4.0 << 1;
+        QTest::newRow("larger corners") << 1.0 << 9 << 9.0 << 1;
+        QTest::newRow("other corners than given") << 1.0 << 7 << 5.0 << 2;
+    }
+    void roundedShadowMadeAhead()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(int, sheetCorner);
+        QFETCH(qreal, givenCorner);
+        QFETCH(int, kept);
+        const BorvDropShadowEffect::EffectArguments arguments{6, 0, 1, QColor(0, 0, 0, 50)};
+        const auto draw = [&](bool ahead) {
+            QWidget page;
+            page.setAutoFillBackground(true);
+            QPalette palette = page.palette();
+            palette.setColor(QPalette::Window, QColor(75, 99, 116));
+            page.setPalette(palette);
+            page.resize(220, 70);
+            auto *button = new QPushButton(&page);
+            button->setStyleSheet(
+                QStringLiteral("QPushButton { border: none; border-radius: %1px; background: "
+                               "qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #1AA3E8, "
+                               "stop:1 #0B86C9); }")
+                    .arg(sheetCorner));
+            button->setGeometry(20, 15, 160, 30);
+            if (ahead) {
+                BorvDropShadowEffect::ApplyRoundedEffect(button, arguments, givenCorner, ratio);
+            } else {
+                auto *qts = new QGraphicsDropShadowEffect;
+                qts->setBlurRadius(arguments.blurRadius);
+                qts->setOffset(arguments.xOffset, arguments.yOffset);
+                qts->setColor(arguments.color);
+                button->setGraphicsEffect(qts);
+            }
+            QImage image(page.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(0);
+            page.render(&image);
+            return image;
+        };
+        const QImage expected = draw(false);
+        const int keptBefore = BorvDropShadowEffect::KeptShadows();
+        QCOMPARE(draw(true), expected);
+        QCOMPARE(BorvDropShadowEffect::KeptShadows(), keptBefore + kept);
     }
 
     void unknownPresetIsLoggedAndChangesNothing()
