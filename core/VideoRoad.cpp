@@ -340,6 +340,19 @@ QString VideoRoad::MachineKey()
     return parts.join(QLatin1Char('\n'));
 }
 
+QStringList VideoRoad::ApplicationArguments()
+{
+    VideoRoad *road = Instance();
+    std::lock_guard<std::mutex> locker(road->d->lock);
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (!road->d->decided || road->d->rasterOnly || road->d->decision.road != ROAD_OPENGL ||
+        road->d->decision.renderer.visual.isEmpty() ||
+        (!platform.isEmpty() && platform != QLatin1String("xcb"))) {
+        return QStringList();
+    }
+    return {QStringLiteral("-visual"), road->d->decision.renderer.visual};
+}
+
 bool VideoRoad::IsRasterOnly() const
 {
     std::lock_guard<std::mutex> locker(d->lock);
@@ -449,6 +462,9 @@ VideoRoad::Renderer VideoRoad::ParseReport(const QByteArray &report)
             renderer.name = value.left(200);
         } else if (key == "accelerated") {
             renderer.accelerated = value == QLatin1String("1") ? 1 : value == QLatin1String("0") ? 0 : -1;
+        } else if (key == "visual") {
+            static const QRegularExpression id(QStringLiteral("^0x[0-9a-fA-F]{1,8}$"));
+            renderer.visual = id.match(value).hasMatch() ? value.toLower() : QString();
         } else if (key == "error") {
             renderer.error = value.left(200);
         }

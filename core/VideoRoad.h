@@ -21,9 +21,14 @@
 // window a plain raster one (Qt::AA_ForceRasterWidgets): Qt otherwise makes each window able to
 // hold OpenGL children, which loads the OpenGL driver into the process at the first window (a
 // software rasteriser's weighs some 50 MB). In that run OpenGL cannot draw any more: a mode changed
-// to it later takes effect at the next start. Programs that skip these two (tests, galleries) find
-// out on first use: Prepare() starts the probe on a worker thread and returns at once (the first
-// video cell calls it); Get() gives the decision, waiting for the probe when it is still running.
+// to it later takes effect at the next start. On the OpenGL road the windows stay able to hold
+// OpenGL children, but on X11 the driver is not loaded for them: Qt's GLX integration loads it to
+// choose each such window's visual, which the probe found out (the "visual" of its report) and
+// ApplicationArguments() hands to the application object ("-visual"), so that the driver comes
+// with the first OpenGL context, that of the first video shown. Every top-level window then gets
+// that visual, an opaque one: the client makes no translucent top-level window. Programs that skip these two
+// (tests, galleries) find out on first use: Prepare() starts the probe on a worker thread and returns at once
+// (the first video cell calls it); Get() gives the decision, waiting for the probe when it is still running.
 //
 // The decision is logged in the journal (category gpu) and SigDecided is emitted on the GUI
 // thread whenever one is made. Reconsider() decides again from the stored mode, reusing what the
@@ -32,6 +37,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -67,6 +73,7 @@ public:
         QString name;          // GL_RENDERER
         int accelerated = -1;  // the window system's word (GLX_MESA_query_renderer): 1, 0, -1 unknown
         QString error;         // why nothing usable was found
+        QString visual;        // the X visual of a window able to hold OpenGL children ("0x..."), or empty
     };
     struct Decision
     {
@@ -93,6 +100,10 @@ public:
     static void DecideBeforeApplication();
     // Whether this run's windows are raster only (OpenGL cannot draw until the next start).
     bool IsRasterOnly() const;
+    // The platform arguments the application object is made with, after DecideBeforeApplication:
+    // on the OpenGL road on X11, the visual the probe found for windows that hold OpenGL children
+    // ("-visual", id); else none.
+    static QStringList ApplicationArguments();
 
     void Prepare();
     Decision Get();
@@ -109,7 +120,8 @@ public:
     // Whether GL_RENDERER names a software rasteriser.
     static bool IsSoftwareName(const QString &renderer);
     // The probe program's report: "key=value" lines "context", "shaders", "framebuffers" (1 or
-    // 0), "renderer", "accelerated" (1, 0 or -1) and "error"; unknown lines are skipped.
+    // 0), "renderer", "accelerated" (1, 0 or -1), "visual" (hex, "0x..."; anything else is left
+    // out) and "error"; unknown lines are skipped.
     static Renderer ParseReport(const QByteArray &report);
     // The journal's line for a decision.
     static QString Describe(const Decision &decision);

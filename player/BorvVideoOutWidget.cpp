@@ -216,8 +216,10 @@ AcapDetectionRegion *BorvVideoOutWidget::GetAcapRegion() const
 
 void BorvVideoOutWidget::EnsureGpuRenderer(const VideoFrameQt &frame)
 {
-    // Only a picture kept in YUV asks for it, and only the OpenGL road keeps pictures in YUV.
+    // Only a picture kept in YUV asks for it, and only the OpenGL road keeps pictures in YUV; a
+    // cell with a CPU stage (fisheye layout, client analytics) has its pictures converted there.
     if (m_gpuRenderer->GetWidget() || !dynamic_cast<const GpuImgYuv *>(frame.m_gpuImg.data()) ||
+        m_dewarpParam.region.type != -1 || m_anlysParam.info.analyticsType != 0 ||
         !VideoRoad::Instance()->IsDecided() || VideoRoad::Instance()->Get().road != VideoRoad::ROAD_OPENGL) {
         return;
     }
@@ -269,7 +271,6 @@ void BorvVideoOutWidget::SlotUpdateRawVideoFrame(QSharedPointer<VideoFrameQt> pR
     if (pRawVdoFrm) {
         sizeChanged = GpuImgYuv::FrameSize(*pRawVdoFrm) != GpuImgYuv::FrameSize(m_curFrame);
         m_curFrame = *pRawVdoFrm;
-        EnsureGpuRenderer(m_curFrame);
     } else {
         m_curFrame = VideoFrameQt();
     }
@@ -604,10 +605,28 @@ bool BorvVideoOutWidget::DrawsOnGpu(const VideoFrameQt &frame) const
 
 void BorvVideoOutWidget::UpdateGpuRenderVisibility()
 {
+    // A CPU stage switched off: the current picture is drawn by a renderer made now.
+    EnsureGpuRenderer(m_curFrame);
     const bool gpu = DrawsOnGpu(m_curFrame);
     if (m_gpuRenderer->IsHidden() == gpu) {
         SetGpuRenderVisibility(gpu);
     }
+    if (!gpu) {
+        ReleaseGpuRenderer();
+    }
+}
+
+void BorvVideoOutWidget::ReleaseGpuRenderer()
+{
+    if (!m_gpuRenderer->GetWidget()) {
+        return;
+    }
+    // Hidden, it draws nothing; its context, framebuffers and textures go with it rather than
+    // wait for the cell's next YUV picture, which makes a renderer again.
+    BorvVideoOutBase *plain = new BorvVideoOutBase(this);
+    plain->SetVisible(!m_gpuRenderer->IsHidden());
+    delete m_gpuRenderer;
+    m_gpuRenderer = plain;
 }
 
 void BorvVideoOutWidget::SetGpuRenderVisibility(bool visible)

@@ -13,7 +13,10 @@
 // the widget (converted and enhanced there), unless the cell needs a CPU stage (fisheye layout,
 // client analytics): then it goes through the pool, converted to RGB first. The OpenGL renderer
 // is made with the first such frame, so that a widget that never draws with OpenGL makes no
-// OpenGL context; the first widget shown asks the road to be found out (VideoRoad::Prepare). A
+// OpenGL context, and is deleted (its context, framebuffers and textures with it) as soon as the
+// widget's picture stops being drawn by it: the picture dropped (a stopped cell, a spare one in
+// the view pool) or a CPU stage switched on; the next such frame makes one again. The first
+// widget shown asks the road to be found out (VideoRoad::Prepare). A
 // YUV picture that comes before the road is decided is held (the latest one) until the decision
 // comes, and then takes the road decided.
 // The analytics overlay is shown only while the cell has client analytics. The cell's detector is
@@ -160,8 +163,11 @@ private:
     void TellFramesMayWait(bool mayWait);
     // Hands `p` back to the widget from the event loop, as a pool result would come.
     void DeliverDirect(const BorvImgProcParam &p);
-    // Shows the GPU renderer when the current frame is drawn by it, hides it otherwise.
+    // Shows the GPU renderer when the current frame is drawn by it, hides it otherwise; a hidden
+    // OpenGL renderer is released (ReleaseGpuRenderer).
     void UpdateGpuRenderVisibility();
+    // Replaces the OpenGL renderer by the plain form, with what it holds of OpenGL.
+    void ReleaseGpuRenderer();
     void RemoveTaskAndRecycleFrame();
     // Aborts the widget's running task; its frame comes back when the task ends.
     void AbortRunningTask();

@@ -1,10 +1,12 @@
 // Program entry of the client: prepares what must exist before the application object,
 // runs the event loop and, on a restart request, starts the client again.
+#include <QByteArray>
 #include <QCommandLineParser>
 #include <QStringList>
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "core/CommonUtils.h"
 #include "core/JournalConfigurer.h"
@@ -65,14 +67,21 @@ int main(int argc, char **argv)
 
     VideoRoad::DecideBeforeApplication();
 
-    // The application object sees only these two arguments; options are read from the parser.
-    int appArgc = 2;
-    char appName[] = "./displayd";
-    char appOption[] = "-nomouse";
-    char *appArgv[] = {appName, appOption, nullptr};
+    // The application object sees only these arguments, and the window system's ones the road
+    // asks for; options are read from the parser.
+    std::vector<QByteArray> appWords{QByteArrayLiteral("./displayd"), QByteArrayLiteral("-nomouse")};
+    for (const QString &word : VideoRoad::ApplicationArguments()) {
+        appWords.push_back(word.toLocal8Bit());
+    }
+    std::vector<char *> appArgv;
+    for (QByteArray &word : appWords) {
+        appArgv.push_back(word.data());
+    }
+    appArgv.push_back(nullptr);
+    int appArgc = int(appWords.size());
     int exitCode = 0;
     {
-        Display app(appArgc, appArgv);
+        Display app(appArgc, appArgv.data());
         app.Init();
         CmdLineArgUtils::SetCmdLineInput(parser);
         exitCode = app.exec();

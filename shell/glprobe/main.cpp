@@ -2,14 +2,16 @@
 // context on the screen as the video renderer would, and prints what it got as "key=value" lines
 // (VideoRoad::ParseReport reads them): "context", "shaders", "framebuffers" (1 or 0),
 // "renderer" (GL_RENDERER), "accelerated" (the window system's word through
-// GLX_MESA_query_renderer: 1, 0, or -1 when it says nothing) and "error". It runs in a process
-// of its own so that a software rasteriser's threads and memory end with it.
+// GLX_MESA_query_renderer: 1, 0, or -1 when it says nothing), "visual" (the X visual a window
+// able to hold OpenGL children gets, in hex; absent when unknown) and "error". It runs in a
+// process of its own so that a software rasteriser's threads and memory end with it.
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
+#include <QWindow>
 
 #include <GL/glx.h>
 #include <GL/glxext.h>
@@ -45,6 +47,31 @@ int GlxAccelerated()
     return result;
 }
 
+// The visual of a top-level window made as the client's widget windows are on the OpenGL road
+// (a raster surface that OpenGL children may be composed into): the one the window system's GL
+// chooses for the default format. Empty off X11 or when it cannot be read.
+QByteArray GlWindowVisual()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) {
+        return QByteArray();
+    }
+    QWindow window;
+    window.setSurfaceType(QSurface::RasterGLSurface);
+    window.resize(16, 16);
+    window.create();
+    Display *display = XOpenDisplay(nullptr);
+    if (!display || !window.winId()) {
+        return QByteArray();
+    }
+    XWindowAttributes attributes;
+    QByteArray visual;
+    if (XGetWindowAttributes(display, Window(window.winId()), &attributes) && attributes.visual) {
+        visual = "0x" + QByteArray::number(qulonglong(XVisualIDFromVisual(attributes.visual)), 16);
+    }
+    XCloseDisplay(display);
+    return visual;
+}
+
 void Line(const char *key, const QByteArray &value)
 {
     std::printf("%s=%s\n", key, value.simplified().constData());
@@ -76,6 +103,10 @@ int main(int argc, char **argv)
     Line("renderer", renderer ? QByteArray(reinterpret_cast<const char *>(renderer)) : QByteArray());
     Line("accelerated", QByteArray::number(GlxAccelerated()));
     context.doneCurrent();
+    const QByteArray visual = GlWindowVisual();
+    if (!visual.isEmpty()) {
+        Line("visual", visual);
+    }
     std::fflush(stdout);
     return 0;
 }

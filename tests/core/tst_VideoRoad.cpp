@@ -166,23 +166,31 @@ void TestVideoRoad::report_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("accelerated");
     QTest::addColumn<bool>("error");
+    QTest::addColumn<QString>("visual");
     QTest::newRow("llvmpipe") << QByteArray(
                                      "context=1\nshaders=1\nframebuffers=1\nrenderer=llvmpipe (LLVM 15.0.6, "
-                                     "256 bits)\naccelerated=0\n")
-                              << true << "llvmpipe (LLVM 15.0.6, 256 bits)" << 0 << false;
+                                     "256 bits)\naccelerated=0\nvisual=0x3b7\n")
+                              << true << "llvmpipe (LLVM 15.0.6, 256 bits)" << 0 << false << "0x3b7";
     QTest::newRow("a device, lines in another order, spaces")
-        << QByteArray("accelerated = 1\nrenderer= NVIDIA GeForce\nframebuffers=1\nshaders=1\ncontext=1")
-        << true << "NVIDIA GeForce" << 1 << false;
+        << QByteArray(
+               "accelerated = 1\nvisual= 0x2A \nrenderer= NVIDIA "
+               "GeForce\nframebuffers=1\nshaders=1\ncontext=1")
+        << true << "NVIDIA GeForce" << 1 << false << "0x2a";
     QTest::newRow("no shaders") << QByteArray("context=1\nshaders=0\nframebuffers=1\nrenderer=old\n") << false
-                                << "old" << -1 << true;
+                                << "old" << -1 << true << QString();
     QTest::newRow("no context, the probe's reason")
         << QByteArray("context=0\nerror=no OpenGL context could be made\n") << false << QString() << -1
-        << true;
-    QTest::newRow("nothing (the probe crashed)") << QByteArray() << false << QString() << -1 << true;
+        << true << QString();
+    QTest::newRow("nothing (the probe crashed)")
+        << QByteArray() << false << QString() << -1 << true << QString();
+    // A visual that is not an X id would reach the window system's arguments: it is left out.
     QTest::newRow("noise and an unknown word") << QByteArray(
                                                       "garbage\n=1\ncontext=1\nshaders=1\nframebuffers=1\n"
-                                                      "accelerated=maybe\nrenderer=x\n")
-                                               << true << "x" << -1 << false;
+                                                      "accelerated=maybe\nrenderer=x\nvisual=-sync\n")
+                                               << true << "x" << -1 << false << QString();
+    QTest::newRow("a visual too long for an id")
+        << QByteArray("context=1\nshaders=1\nframebuffers=1\nrenderer=x\nvisual=0x123456789\n") << true << "x"
+        << -1 << false << QString();
 }
 
 void TestVideoRoad::report()
@@ -192,11 +200,13 @@ void TestVideoRoad::report()
     QFETCH(QString, name);
     QFETCH(int, accelerated);
     QFETCH(bool, error);
+    QFETCH(QString, visual);
     const VideoRoad::Renderer renderer = VideoRoad::ParseReport(report);
     QCOMPARE(renderer.usable, usable);
     QCOMPARE(renderer.name, name);
     QCOMPARE(renderer.accelerated, accelerated);
     QCOMPARE(!renderer.error.isEmpty(), error);
+    QCOMPARE(renderer.visual, visual);
 }
 
 void TestVideoRoad::probeOnThisScreen_data()

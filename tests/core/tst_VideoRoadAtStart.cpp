@@ -3,15 +3,22 @@
 // object exists chooses the CPU road, makes windows plain raster ones, and so a shown window with
 // widgets loads no OpenGL driver into the process (neither the rasteriser's library nor its LLVM)
 // and starts none of its threads; a mode changed to OpenGL afterwards waits for the next start.
-// The decision happens in main(), before the application object, as the client's does.
+// The decision happens in main(), before the application object, as the client's does. With
+// OpenGL chosen, the windows are made able to hold OpenGL children without loading the driver:
+// a shown window loads none, and an OpenGL child added later is drawn on the screen.
 #include <QApplication>
 #include <QLabel>
+#include <QOpenGLFunctions>
+#include <QOpenGLWidget>
 #include <QProcess>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QWindow>
 #include <QtTest>
 
 #include <cstdio>
+#include <vector>
 
 #include "common/TestSupport.h"
 #include "common/XvfbDisplay.h"
@@ -40,6 +47,70 @@ QStringList MappedGl()
     }
     found.removeDuplicates();
     return found;
+}
+
+// Paints itself red, as a video cell drawing with OpenGL paints its picture.
+class RedGlWidget : public QOpenGLWidget, protected QOpenGLFunctions
+{
+public:
+    using QOpenGLWidget::QOpenGLWidget;
+    int painted = 0;
+
+protected:
+    void initializeGL() override { initializeOpenGLFunctions(); }
+    void paintGL() override
+    {
+        glClearColor(1, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        ++painted;
+    }
+};
+
+// A start with OpenGL chosen, on the settings the parent names: the road, the OpenGL libraries
+// mapped once a window is shown, and, once an OpenGL child is added, whether its red reached the
+// screen; one line each.
+int OpenGlStart(int argc, char **argv)
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       qEnvironmentVariable("VANTORY_TEST_SETTINGS"));
+    VideoRoad::StartEarly();
+    VideoRoad::DecideBeforeApplication();
+    std::vector<QByteArray> words(argv, argv + argc);
+    for (const QString &word : VideoRoad::ApplicationArguments()) {
+        words.push_back(word.toLocal8Bit());
+    }
+    std::vector<char *> appArgv;
+    for (QByteArray &word : words) {
+        appArgv.push_back(word.data());
+    }
+    appArgv.push_back(nullptr);
+    int appArgc = int(words.size());
+    QApplication app(appArgc, appArgv.data());
+    std::printf("road=%d\n", int(VideoRoad::Instance()->Get().road));
+    QWidget window;
+    window.resize(320, 240);
+    window.setStyleSheet(QStringLiteral("background: #0000ff"));
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        return 1;
+    }
+    window.repaint();
+    QCoreApplication::processEvents();
+    std::printf("shown=%s\n", qPrintable(MappedGl().join(QLatin1Char(','))));
+    auto *gl = new RedGlWidget(&window);
+    gl->setGeometry(0, 0, 160, 120);
+    gl->show();
+    if (!QTest::qWaitFor([gl] { return gl->painted > 0; }, 10000)) {
+        std::printf("painted=0\n");
+        return 1;
+    }
+    // Composed into the window and flushed to the screen at the next repaint.
+    QTest::qWait(200);
+    const QImage screen = window.screen()->grabWindow(window.winId()).toImage();
+    std::printf("painted=%d child=%06x window=%06x\n", gl->painted, screen.pixel(20, 20) & 0xffffff,
+                screen.pixel(300, 220) & 0xffffff);
+    std::fflush(stdout);
+    return 0;
 }
 
 }  // namespace
@@ -157,6 +228,30 @@ private slots:
         QVERIFY(!QFileInfo::exists(settings));
     }
 
+    // OpenGL chosen: the probe's visual goes to the application object, a shown window loads no
+    // OpenGL driver, and an OpenGL child added later still reaches the screen.
+    void openGlRoadLoadsTheDriverWithTheFirstContext()
+    {
+        QTemporaryDir home;
+        const QString settings = home.filePath(QStringLiteral("settings"));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings);
+        ClientSettingsStore::Open()->setValue(QString::fromLatin1(VideoRoad::kModeKey),
+                                              int(VideoRoad::MODE_OPENGL));
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           qEnvironmentVariable("VANTORY_TEST_SETTINGS"));
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("VANTORY_TEST_SETTINGS"), settings);
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--opengl-start")});
+        QVERIFY(child.waitForFinished(60000));
+        const QString said = QString::fromUtf8(child.readAllStandardOutput());
+        QVERIFY2(child.exitCode() == 0, qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("road=1\n")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("shown=\n")), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("child=ff0000 window=0000ff")), qPrintable(said));
+    }
+
     void openGlChosenLaterWaitsForTheNextStart()
     {
         ClientSettingsStore::Open()->setValue(QString::fromLatin1(VideoRoad::kModeKey),
@@ -180,6 +275,9 @@ int main(int argc, char **argv)
         std::printf("kept=%d road=%d reason=%d\n", VideoRoad::Instance()->TookKeptAnswer() ? 1 : 0,
                     int(decision.road), int(decision.reason));
         return 0;
+    }
+    if (argc == 2 && qstrcmp(argv[1], "--opengl-start") == 0) {
+        return OpenGlStart(1, argv);
     }
     if (argc == 2 && qstrcmp(argv[1], "--early-only") == 0) {
         // The program's first step alone, on the settings the parent names.

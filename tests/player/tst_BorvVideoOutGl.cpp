@@ -4,7 +4,9 @@
 // applies to the same picture (a table of colour pairs and levels); the digital-zoom crop fills
 // the widget as the CPU scale stage draws it; a widget makes its renderer (and so an OpenGL
 // context) only with its first picture for it, and paints black itself before; without OpenGL,
-// or in a cell with a CPU stage, the YUV picture takes the CPU road and is converted there. The
+// or in a cell with a CPU stage, the YUV picture takes the CPU road and is converted there, with
+// no renderer made; a renderer that stops drawing (the picture dropped, a CPU stage switched on)
+// is deleted, context and all, and made again when OpenGL draws the cell's picture again. The
 // road is forced to OpenGL (this Xvfb's renderer is a software rasteriser, which the client
 // would not draw with on its own). A picture that comes while the road is still being found out
 // waits for the answer and is then drawn by the OpenGL renderer.
@@ -185,6 +187,8 @@ private slots:
     void keepsZoomViewport();
     void cpuRoadWithoutGl_data();
     void cpuRoadWithoutGl();
+    void releasesRendererNotDrawing_data();
+    void releasesRendererNotDrawing();
     void pictureWaitsForTheRoad();
 
 private:
@@ -423,6 +427,7 @@ void TestBorvVideoOutGl::cpuRoadWithoutGl()
     QFETCH(bool, gl);
     QFETCH(int, analytics);
     UseOpenGl(gl);
+    QCOMPARE(BorvVideoOutGl::IsGlAvailable(), gl);
     BorvImgProcThreadPool::CreateInstance(1);
     BorvVideoOutWidget *widget = Show(QSize(128, 64));
     QVERIFY(widget);
@@ -435,7 +440,9 @@ void TestBorvVideoOutGl::cpuRoadWithoutGl()
     const QSharedPointer<VideoFrameQt> frame = FrameOf(yuv.get());
     widget->SlotUpdateRawVideoFrame(frame);
     QTRY_VERIFY(widget->GetProcParam().rawFrame == frame);
-    QCOMPARE(Renderer(widget) != nullptr, gl);
+    // Neither road holds an OpenGL renderer (nor a context) for a picture converted on the CPU.
+    QVERIFY(!Renderer(widget));
+    QVERIFY(widget->findChildren<QOpenGLWidget *>().isEmpty());
     QVERIFY(widget->GetGpuRenderer()->IsHidden());
     // Converted on the CPU by the picture's own matrix and range, then drawn by the widget.
     const QImage out = widget->GetProcParam().outFrame.m_image;
@@ -445,6 +452,64 @@ void TestBorvVideoOutGl::cpuRoadWithoutGl()
     QPoint at;
     Compare(out, SwsRgb(yuv.get(), true, false), [](int, int) { return true; }, worst, mean, at);
     QVERIFY2(worst <= 3, qPrintable(QString("worst %1").arg(worst)));
+}
+
+void TestBorvVideoOutGl::releasesRendererNotDrawing_data()
+{
+    QTest::addColumn<bool>("dropPicture");
+    QTest::newRow("picture dropped (the cell stopped)") << true;
+    QTest::newRow("client analytics switched on") << false;
+}
+
+void TestBorvVideoOutGl::releasesRendererNotDrawing()
+{
+    QFETCH(bool, dropPicture);
+    BorvImgProcThreadPool::CreateInstance(1);
+    const FramePtr yuv = MakeYuv(Bars(64), AV_PIX_FMT_YUV420P, false, false);
+    QVERIFY(yuv);
+    BorvVideoOutWidget *widget = Show(QSize(128, 64));
+    QVERIFY(widget);
+    const QSharedPointer<VideoFrameQt> frame = FrameOf(yuv.get());
+    QVERIFY(!Draw(widget, frame).isNull());
+    QVERIFY(Renderer(widget));
+
+    ImageAnalysisInfo analytics;
+    analytics.analyticsType = 1;
+    if (dropPicture) {
+        widget->ResetRawImage();
+    } else {
+        widget->SetAnalysisInfo(analytics, false);
+    }
+    // The renderer is gone with its context, not only hidden.
+    QVERIFY(!Renderer(widget));
+    QVERIFY(widget->findChildren<QOpenGLWidget *>().isEmpty());
+    QVERIFY(widget->GetGpuRenderer()->IsHidden());
+    if (dropPicture) {
+        const QImage black = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(black.pixel(64, 32), qRgb(0, 0, 0));
+    }
+
+    // Drawing with OpenGL again makes a renderer again, which draws the picture.
+    const QSharedPointer<VideoFrameQt> next = FrameOf(yuv.get());
+    if (dropPicture) {
+        widget->SlotUpdateRawVideoFrame(next);
+    } else {
+        analytics.analyticsType = 0;
+        widget->SetAnalysisInfo(analytics, false);
+        widget->SlotUpdateRawVideoFrame(next);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(widget->GetProcParam().rawFrame == next, 30000);
+    QVERIFY(Renderer(widget));
+    QVERIFY(!Renderer(widget)->isHidden());
+    QCOMPARE(widget->findChildren<QOpenGLWidget *>().size(), 1);
+    const QImage out = Renderer(widget)->grabFramebuffer().convertToFormat(QImage::Format_RGB32);
+    int worst;
+    double mean;
+    QPoint at;
+    Compare(
+        out, SwsRgb(yuv.get(), false, false), [](int x, int) { return x % 16 >= 3 && x % 16 <= 12; }, worst,
+        mean, at);
+    QVERIFY2(worst <= 4, qPrintable(QString("worst %1 at (%2, %3)").arg(worst).arg(at.x()).arg(at.y())));
 }
 
 void TestBorvVideoOutGl::pictureWaitsForTheRoad()
