@@ -7,6 +7,7 @@
 #include <mutex>
 #include <vector>
 
+#include "core/PeakInUse.h"
 #include "media/FfmpegLib.h"
 
 namespace PicturePoolFile {
@@ -56,11 +57,7 @@ struct PicturePool::State
     // Idle pictures of that layout; the last returned is taken first (its memory is warm).
     std::vector<Buffer *> idle;
     int inUse = 0;
-    // The most in use at once in the window now running and in the one before.
-    int peak = 0;
-    int lastPeak = 0;
-    int64_t windowStartUs = 0;
-    bool windowStarted = false;
+    PeakInUse peak;
     int64_t allocated = 0;
     // The pool is gone; the last picture returned deletes the state.
     bool orphaned = false;
@@ -90,22 +87,11 @@ struct PicturePool::State
     // Past the window, idle pictures beyond the most in use over it and the one before go.
     void TrimLocked(int64_t nowUs)
     {
-        if (!windowStarted) {
-            windowStarted = true;
-            windowStartUs = nowUs;
-            return;
-        }
-        if (nowUs - windowStartUs < kWindowUs) {
-            return;
-        }
-        const int keep = std::max(peak, lastPeak);
-        while (!idle.empty() && inUse + static_cast<int>(idle.size()) > keep) {
+        const int keep = peak.Turn(nowUs, inUse);
+        while (keep >= 0 && !idle.empty() && inUse + static_cast<int>(idle.size()) > keep) {
             Free(idle.back());
             idle.pop_back();
         }
-        lastPeak = peak;
-        peak = inUse;
-        windowStartUs = nowUs;
     }
 
     // Lays pictures out for the frame's format and size; false when it cannot be.
@@ -264,7 +250,7 @@ int PicturePool::Get(AVCodecContext *ctx, AVFrame *frame, int flags)
             }
         }
         ++s->inUse;
-        s->peak = std::max(s->peak, s->inUse);
+        s->peak.Note(s->inUse);
         std::copy(s->linesize, s->linesize + 4, linesize);
         std::copy(s->offset, s->offset + 4, offset);
         planes = s->planes;

@@ -8,11 +8,9 @@
 // pictures in use at once are the codec's references plus those the frames of the video output
 // still hold on their way to the screen, so a burst (sixteen players starting at once while the
 // GUI thread is busy and frames queue) grows it to about twice what steady play uses, for the
-// player's life. This pool counts the most pictures in use at once in windows of a second, and
-// at the first picture of a window frees the idle ones beyond the peak of the two windows before:
-// a burst's extra pictures go two to three seconds after it, while steady play, whose peak is the
-// same window after window, takes every picture from the pool and allocates nothing (remembering
-// two windows, a peak that a window happens to miss costs no allocation). A picture is one
+// player's life. This pool frees the idle pictures beyond the most in use at once of the last
+// seconds (PeakInUse): a burst's extra pictures go two to three seconds after it, while steady
+// play takes every picture from the pool and allocates nothing. A picture is one
 // allocation above the C library's mapping threshold, so a freed one goes back to the system.
 //
 // Hardware pictures, codecs that take no buffers of ours and formats with a palette go to
@@ -31,7 +29,6 @@ class PicturePool
 public:
     // The steady clock in µs; injectable for tests.
     using Clock = std::function<int64_t()>;
-    static constexpr int64_t kWindowUs = 1000000;
 
     explicit PicturePool(Clock clock = Clock());
     ~PicturePool();

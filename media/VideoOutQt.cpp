@@ -1,5 +1,7 @@
 #include "media/VideoOutQt.h"
 
+#include <algorithm>
+
 #include "media/GlobalInfoBase.h"
 #include "media/LogThread.h"
 
@@ -7,7 +9,9 @@
     LogThread::EngineLog(m_info ? m_info->GetLogger() : nullptr, level, "src/VideoOutQt", __LINE__, \
                          __VA_ARGS__)
 
-VideoOutQt::VideoOutQt(GlobalInfoBase *info) : VideoOutBase("VideoOutQt", info)
+VideoOutQt::VideoOutQt(GlobalInfoBase *info, ReleaseClock clock)
+    : VideoOutBase("VideoOutQt", info),
+      m_releaseClock(clock ? std::move(clock) : ReleaseClock(&VideoFrameBase::SteadyNowUs))
 {
     VideoFrameQt::RegisterMetaType();
     for (int i = 0; i < kPoolSize; ++i) {
@@ -92,7 +96,13 @@ QSharedPointer<VideoFrameQt> VideoOutQt::GetVideoFrame(QList<QSharedPointer<Vide
         }
         cond.wait(locker);
     }
-    QSharedPointer<VideoFrameQt> frame = newest ? list.takeLast() : list.takeFirst();
+    QImage freed[kPoolSize];
+    int freedCount = 0;
+    QSharedPointer<VideoFrameQt> frame;
+    if (&list == &m_emptyList)
+        frame = TakeEmptyLocked(freed, freedCount);
+    else
+        frame = newest ? list.takeLast() : list.takeFirst();
     frame->m_flags &= ~1;
     if (&list == &m_displayList)
         m_workerHolds = true;
@@ -102,6 +112,50 @@ QSharedPointer<VideoFrameQt> VideoOutQt::GetVideoFrame(QList<QSharedPointer<Vide
             m_info->AddDroppedVideoFrames(list.size());
         ClearDisplayQueueLocked();
     }
+    if (freedCount > 0) {
+        // An image is one mapping of its own: unmapped outside the lock.
+        locker.unlock();
+        for (int i = 0; i < freedCount; ++i)
+            freed[i] = QImage();
+    }
+    return frame;
+}
+
+QSharedPointer<VideoFrameQt> VideoOutQt::TakeEmptyLocked(QImage (&freed)[kPoolSize], int &freedCount)
+{
+    // An idle frame's image that another holder still shares is in use all the same: the frame
+    // cannot convert into it, and letting go of it would free nothing.
+    int shared = 0;
+    for (const QSharedPointer<VideoFrameQt> &frame : qAsConst(m_emptyList))
+        shared += !frame->m_image.isNull() && !frame->m_image.isDetached();
+    const int out = kPoolSize - m_emptyList.size();
+    int keep = m_imagesInUse.Turn(m_releaseClock(), out + shared);
+    if (keep >= 0) {
+        // Never the image this take would convert into: freed now, it would be made again.
+        keep = std::max(keep, out + shared + 1);
+        int images = out;
+        for (const QSharedPointer<VideoFrameQt> &frame : qAsConst(m_emptyList))
+            images += !frame->m_image.isNull();
+        // The coldest go first: the oldest frames given back.
+        for (int i = 0; i < m_emptyList.size() && images > keep; ++i) {
+            QImage &image = m_emptyList[i]->m_image;
+            if (!image.isNull() && image.isDetached()) {
+                freed[freedCount++].swap(image);
+                --images;
+            }
+        }
+    }
+    int taken = 0;
+    for (int i = m_emptyList.size() - 1; i > 0; --i) {
+        const QImage &image = m_emptyList[i]->m_image;
+        if (!image.isNull() && image.isDetached()) {
+            taken = i;
+            break;
+        }
+    }
+    QSharedPointer<VideoFrameQt> frame = m_emptyList.takeAt(taken);
+    shared -= !frame->m_image.isNull() && !frame->m_image.isDetached();
+    m_imagesInUse.Note(out + 1 + shared);
     return frame;
 }
 
@@ -186,6 +240,15 @@ int VideoOutQt::GetEmptyCount()
 {
     std::lock_guard<std::mutex> locker(m_mutex);
     return m_emptyList.size();
+}
+
+int VideoOutQt::GetIdleImageCount()
+{
+    std::lock_guard<std::mutex> locker(m_mutex);
+    int images = 0;
+    for (const QSharedPointer<VideoFrameQt> &frame : qAsConst(m_emptyList))
+        images += !frame->m_image.isNull();
+    return images;
 }
 
 int VideoOutQt::GetDisplayCount()

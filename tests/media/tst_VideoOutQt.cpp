@@ -1,13 +1,20 @@
 // Qt video output: the pool of five frames and the display queue, wake-ups, closing, newest-
 // first taking in real-time live view, double queuing, the frame counter, and the timing
-// thread's handling of frames of other sessions, pause and single steps, and the decoder's
-// hand-over: shown on its own thread in real time unless frames are queued or held before it.
+// thread's handling of frames of other sessions, pause and single steps, the decoder's
+// hand-over: shown on its own thread in real time unless frames are queued or held before it, and
+// the frames' images: a burst's let go two to three seconds after it, none made in steady play.
 #include <QtTest>
+#include <deque>
 #include <thread>
+
+extern "C" {
+#include <libavutil/frame.h>
+}
 
 #include "media/Clock.h"
 #include "media/GlobalInfoBase.h"
 #include "media/GlobalInfoOwner.h"
+#include "media/PictureScaler.h"
 #include "media/VideoOutQt.h"
 
 namespace tst_VideoOutQt_ {
@@ -74,6 +81,8 @@ private slots:
     void waitEndsWithItsSession();
     void handOverShowsOrQueues_data();
     void handOverShowsOrQueues();
+    void burstImagesGoSteadyMakesNone_data();
+    void burstImagesGoSteadyMakesNone();
 };
 
 void tst_VideoOutQt::poolOfFive()
@@ -414,6 +423,74 @@ void tst_VideoOutQt::handOverShowsOrQueues()
     // A frame let go unseen is back in the pool.
     if (dropped > 0)
         QCOMPARE(out.GetEmptyCount(), VideoOutQt::kPoolSize);
+}
+
+void tst_VideoOutQt::burstImagesGoSteadyMakesNone_data()
+{
+    QTest::addColumn<int>("burst");
+    // How many of the last images the screen still shares (the one it shows, and those its
+    // copies still hold after their frames went back).
+    QTest::addColumn<int>("screenHolds");
+    QTest::newRow("burst of 5, the screen sharing one") << 5 << 1;
+    QTest::newRow("burst of 5, the screen sharing two") << 5 << 2;
+    QTest::newRow("burst of 3, the screen sharing one") << 3 << 1;
+    QTest::newRow("no burst, the screen sharing two") << 1 << 2;
+}
+
+void tst_VideoOutQt::burstImagesGoSteadyMakesNone()
+{
+    QFETCH(int, burst);
+    QFETCH(int, screenHolds);
+    GlobalInfoBase info(nullptr, MEDIA_PLAYER_MODE_LIVEVIEW);
+    qint64 nowUs = 5000000;
+    VideoOutQt out(&info, [&nowUs] { return nowUs; });
+    AVFrame *picture = av_frame_alloc();
+    picture->format = AV_PIX_FMT_YUV420P;
+    picture->width = 64;
+    picture->height = 36;
+    QCOMPARE(av_frame_get_buffer(picture, 32), 0);
+    for (int p = 0; p < 3; ++p)
+        memset(picture->data[p], 0x80, picture->linesize[p] * (p ? 18 : 36));
+    PictureScaler scaler;
+    // The frames out of the pool (the last one on the screen), and the screen's images.
+    std::deque<QSharedPointer<VideoFrameQt>> lent;
+    std::deque<QImage> screen;
+    auto decode = [&] {
+        QSharedPointer<VideoFrameQt> frame = out.GetEmptyVideoFrame();
+        if (!frame || !scaler.Convert(picture, VideoFrameFit(), frame->m_image))
+            return false;
+        lent.push_back(frame);
+        screen.push_back(frame->m_image);
+        while (int(screen.size()) > screenHolds)
+            screen.pop_front();
+        return true;
+    };
+    // The GUI thread busy: `burst` pictures before the first frame comes back.
+    for (int i = 0; i < burst; ++i)
+        QVERIFY(decode());
+    const int steadyImages = screenHolds + 1;
+    QCOMPARE(scaler.GetImagesMade(), (long long)burst);
+    // 25 pictures a second over four seconds; each shown frame goes back when the next comes.
+    long long madeBefore = 0;
+    for (int tick = 0; tick < 100; ++tick) {
+        nowUs += 40000;
+        while (!lent.empty()) {
+            out.PutEmptyVideoFrame(lent.front());
+            lent.pop_front();
+        }
+        QVERIFY(decode());
+        if (tick == 48) {
+            // Two windows after the burst its images are all still there.
+            QCOMPARE(out.GetIdleImageCount(), std::max(burst, steadyImages) - 1);
+        }
+        if (tick == 74)
+            madeBefore = scaler.GetImagesMade();
+    }
+    // Steady play keeps what it uses and made nothing in its last second.
+    QCOMPARE(out.GetIdleImageCount(), steadyImages - 1);
+    QCOMPARE(scaler.GetImagesMade(), madeBefore);
+    QCOMPARE(scaler.GetImagesMade(), (long long)std::max(burst, steadyImages));
+    av_frame_free(&picture);
 }
 
 QTEST_GUILESS_MAIN(tst_VideoOutQt)
