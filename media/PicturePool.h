@@ -11,7 +11,9 @@
 // player's life. This pool frees the idle pictures beyond the most in use at once of the last
 // seconds (PeakInUse): a burst's extra pictures go two to three seconds after it, while steady
 // play takes every picture from the pool and allocates nothing. A picture is one
-// allocation above the C library's mapping threshold, so a freed one goes back to the system.
+// allocation above the C library's mapping threshold, so it is mostly a mapping of its own that
+// goes back to the system when freed; one placed in a free gap of the heap (left by a larger
+// round of players) goes back to that gap.
 //
 // Hardware pictures, codecs that take no buffers of ours and formats with a palette go to
 // libavcodec's allocator. Pictures may outlive the pool (a frame on the screen when the player
