@@ -67,7 +67,15 @@ CamGroupCamSelectWidget *Picker(int cameras)
     if (!picker) {
         picker = new CamGroupCamSelectWidget(nullptr, SRC_LIST_MODE_CAM_SELECT);
         picker->resize(900, 700);
+        // A tree of more than a few thousand cameras is built over several turns of the event
+        // loop: the picker offers its cameras once the load is done.
+        bool done = false;
+        QObject guard;
+        QObject::connect(picker->GetCamSrcListWidget(), &BorvSrcListWidget::SigListLoadDone, &guard,
+                         [&done] { done = true; });
         picker->show();
+        while (!done)
+            QCoreApplication::processEvents();
         loaded = cameras;
     }
     return picker;
