@@ -286,6 +286,9 @@ int main(int argc, char **argv)
         renderer.accelerated = 1;
         return renderer;
     });
+    // Decided before the first picture, as in the client, where the road is chosen before any
+    // video: a widget whose picture comes while the probe still runs waits for the answer.
+    VideoRoad::Instance()->Get();
     g_pictures[0] = Picture(0);
     g_pictures[1] = Picture(1);
     benchmark::Initialize(&argc, argv);
