@@ -5,10 +5,15 @@
 //  - painting 500 task rows (half of them expanded, each looking its camera up in a 2,000-camera
 //    source list), beside a QStyledItemDelegate painting the same texts.
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
+// `--grab <folder>` first saves the editor as first shown and each of its pages
+// (<folder>/editor-tab<i>.png), and the order Tab visits its inputs in (editor-tab-order.txt), to
+// compare its look and keyboard path between builds and scales.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QFormLayout>
 #include <QImage>
 #include <QLineEdit>
@@ -30,6 +35,7 @@
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvTabWidget.h"
 #include "widget/testsupport/SrcTreeFixture.h"
 
 namespace {
@@ -212,6 +218,33 @@ void BM_PaintStyledReference(benchmark::State &state)
 }
 BENCHMARK(BM_PaintStyledReference)->Unit(benchmark::kMillisecond);
 
+void GrabEditor(const QString &folder)
+{
+    Fill();
+    QDir().mkpath(folder);
+    const QDir dir(folder);
+    auto *editor = new TimeLapseEditor(nullptr, kTaskId);
+    editor->resize(800, 600);
+    editor->show();
+    QCoreApplication::processEvents();
+    editor->grab().save(dir.filePath(QStringLiteral("editor.png")));
+    QFile order(dir.filePath(QStringLiteral("editor-tab-order.txt")));
+    if (order.open(QIODevice::WriteOnly)) {
+        for (QWidget *w = editor->nextInFocusChain(); w != editor; w = w->nextInFocusChain()) {
+            if (w->focusPolicy() & Qt::TabFocus) {
+                order.write(QByteArray(w->metaObject()->className()) + ' ' + w->objectName().toUtf8() + '\n');
+            }
+        }
+    }
+    BorvTabWidget *tabs = editor->GetTabWidget();
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        editor->grab().save(dir.filePath(QStringLiteral("editor-tab%1.png").arg(i)));
+    }
+    delete editor;
+}
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -222,6 +255,12 @@ int main(int argc, char **argv)
         return 1;
     BorvWebApiMgr::CreateInstance();
     GlobalStore::InitGlobalStore();
+    const QStringList args = QCoreApplication::arguments();
+    const int grabAt = args.indexOf(QStringLiteral("--grab"));
+    if (grabAt > 0 && grabAt + 1 < args.size()) {
+        GrabEditor(args.at(grabAt + 1));
+        return 0;
+    }
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter(
         {{"BM_OpenEditor", "BM_OpenTabsReference"}, {"BM_PaintRows", "BM_PaintStyledReference"}});

@@ -73,7 +73,7 @@ void TimeLapseGeneralPage::InitUi()
     using namespace TimeLapseGeneralPageFile;
     m_infoSet = new BorvFieldSet(this);
     m_infoSet->SetTitle(StrTable::LoadStr(StrTable::video_analytics_information));
-    auto *content = new QWidget;
+    auto *content = new QWidget(m_infoSet->GetBodyWidget());
     auto *grid = new FieldSetGridLayout(content);
     grid->setColumnMinimumWidth(0, Geometry(SKIN_TIME_LAPSE::GENERAL_FIELDSET_LABEL_WIDTH));
     grid->setColumnMinimumWidth(1, Geometry(SKIN_TIME_LAPSE::GENERAL_FIELDSET_EDIT_WIDTH));
@@ -104,7 +104,6 @@ void TimeLapseGeneralPage::InitUi()
         grid->addWidget(rows[row].first, row, 0);
         grid->addWidget(rows[row].second, row, 1);
     }
-    InitFldset(m_infoSet, content, true);
 
     // A task's names are its server's: the other tasks' names may not be taken again.
     if (BorvTimeLapseInfo *cache = GlobalStore::GetTimeLapseInfo()) {
@@ -113,12 +112,11 @@ void TimeLapseGeneralPage::InitUi()
     }
 
     m_scheduleSet = new BorvFieldSet(this);
-    auto *scheduleContent = new QWidget;
+    auto *scheduleContent = new QWidget(m_scheduleSet->GetBodyWidget());
     auto *scheduleColumn = new QVBoxLayout(scheduleContent);
     scheduleColumn->setContentsMargins(0, 0, 0, 0);
     m_schedule = new ArchivingSchedulePicker(scheduleContent, ARCHIVING_SCHEDULE_ACTIVE);
     scheduleColumn->addWidget(m_schedule);
-    InitFldset(m_scheduleSet, scheduleContent, true);
     m_schedule->Import(kAllSlots);
 
     if (m_mgr && m_mgr->IsEdit()) {
@@ -143,6 +141,11 @@ void TimeLapseGeneralPage::InitUi()
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(0, 0, 0, 0);
     page->addWidget(scroll);
+    // The sets take their contents (which shows and styles them) only now that they are in the
+    // scroll area: styled before the move, the whole tree would be styled again by it and its
+    // combo boxes measured again.
+    InitFldset(m_infoSet, content, true);
+    InitFldset(m_scheduleSet, scheduleContent, true);
 }
 
 void TimeLapseGeneralPage::InitSignal()

@@ -20,9 +20,11 @@
 
 namespace TimeLapsePageMgrFile {
 
+// A record written out for a debug line; nothing is written when that line is off (a full
+// task is some thirty members).
 std::string Styled(const Json::Value &value)
 {
-    return value.toStyledString();
+    return VTRY_LOG_ENABLED(LOG_CATEG_TIMELAPSE, LOG_LEVEL_DEBUG) ? value.toStyledString() : std::string();
 }
 
 }  // namespace TimeLapsePageMgrFile

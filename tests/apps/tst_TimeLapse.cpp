@@ -17,6 +17,7 @@
 #include "apps/archiving/ArchivingSchedulePicker.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/timelapse/TimeLapseFilter.h"
+#include "apps/timelapse/TimeLapseGeneralPage.h"
 #include "apps/timelapse/TimeLapseRecListWidget.h"
 #include "apps/timelapse/TimeLapseSettingPage.h"
 #include "apps/timelapse/TimeLapseStoragePage.h"
@@ -41,6 +42,7 @@
 #include "widget/BorvMenuButton.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvRadioMsgWidget.h"
+#include "widget/BorvScrollArea.h"
 #include "widget/BorvTickButton.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
@@ -137,6 +139,7 @@ private slots:
     void timeScaleTexts();
     void customRatioBounds();
     void storagePresetsExport();
+    void generalPageTabOrder();
     void taskCounts_data();
     void taskCounts();
     void taskRows_data();
@@ -446,6 +449,28 @@ void tst_TimeLapse::customRatioBounds()
     page.ApplyOneTimeUi();
     QVERIFY(!page.GetRatioEdit()->isEnabled());
     QVERIFY(!page.GetCustomEdit()->isEnabled());
+}
+
+void tst_TimeLapse::generalPageTabOrder()
+{
+    // Tab walks the page's inputs from the task name down to the schedule, then reaches the
+    // scroll area that holds them: a scroll area made before its rows would come first.
+    QWidget window;
+    auto *page = new TimeLapseGeneralPage(&window, nullptr);
+    window.resize(800, 600);
+    window.show();
+    auto *scroll = page->findChild<BorvScrollArea *>();
+    QVERIFY(scroll);
+    QList<QWidget *> inputs;
+    for (QWidget *w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && page->isAncestorOf(w)) {
+            inputs << w;
+        }
+    }
+    QVERIFY(inputs.size() > 3);
+    QVERIFY(qobject_cast<BorvLineEdit *>(inputs.at(1)));
+    QCOMPARE(inputs.count(scroll), 1);
+    QCOMPARE(inputs.last(), static_cast<QWidget *>(scroll));
 }
 
 void tst_TimeLapse::storagePresetsExport()
