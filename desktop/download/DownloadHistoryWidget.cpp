@@ -14,6 +14,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cmath>
+#include <map>
 #include <memory>
 
 #include "core/JournalSender.h"
@@ -126,8 +127,8 @@ void FillStatusItem(QStandardItem *item, int shown, const QString &text, const Q
 }
 
 // The cells a load of thousands of rows builds, looked up once per load: a status cell per
-// status and an empty centred cell are cloned (their data is shared until a cell changes), the
-// unit names are read once, and rows of the same size share one progress text.
+// status, a name cell per file type and an empty centred cell are cloned (their data is shared until a cell
+// changes), the unit names are read once, and rows of the same size share one progress text.
 class RowBuilder
 {
 public:
@@ -150,6 +151,24 @@ public:
     }
 
     QStandardItem *Centred() const { return m_Centred.clone(); }
+
+    // The name cell starts from one prepared cell per file type (alignment and icon).
+    QStandardItem *Name(const DownloadInfo &info)
+    {
+        std::unique_ptr<QStandardItem> &kind = m_Names[info.m_FileType];
+        if (!kind) {
+            kind.reset(new QStandardItem());
+            kind->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            const QPixmap icon = DownloadHistoryWidget::IconOfFileType(info.m_FileType);
+            if (!icon.isNull())
+                kind->setData(icon, Qt::DecorationRole);
+        }
+        QStandardItem *item = kind->clone();
+        item->setText(info.m_FileName);
+        item->setToolTip(info.m_FileName);
+        item->setData(info.m_TaskId, DownloadHistoryWidget::kIdRole);
+        return item;
+    }
 
     QStandardItem *Progress(const DownloadInfo &info)
     {
@@ -178,6 +197,7 @@ private:
 
     std::unique_ptr<QStandardItem> m_Status[kStatusCount];
     QStandardItem m_Centred;
+    std::map<int, std::unique_ptr<QStandardItem>> m_Names;
     QString m_Units[5];
     bool m_HasLast = false;
     ProgressShown m_Last;
@@ -499,7 +519,7 @@ void DownloadHistoryWidget::Load()
         RowBuilder cells;
         History()->VisitRecords([&](int position, const DownloadInfo &info) {
             const int row = count - 1 - position;
-            m_pModel->setItem(row, COL_NAME, CreateNameStdItem(info));
+            m_pModel->setItem(row, COL_NAME, cells.Name(info));
             m_pModel->setItem(row, COL_TIME_LEFT, cells.Centred());
             m_pModel->setItem(row, COL_SPEED, cells.Centred());
             m_pModel->setItem(row, COL_PROGRESS, cells.Progress(info));
