@@ -68,6 +68,15 @@ QList<DownloadInfo> DownloadHistoryMgr::GetDownLoadHistory() const
     return list;
 }
 
+void DownloadHistoryMgr::VisitRecords(const std::function<void(int, const DownloadInfo &)> &visit) const
+{
+    static const DownloadInfo none;
+    for (int position = 0; position < m_Order.size(); ++position) {
+        const auto found = m_Records.constFind(m_Order.at(position));
+        visit(position, found == m_Records.constEnd() ? none : found.value());
+    }
+}
+
 bool DownloadHistoryMgr::GetRecord(int id, DownloadInfo &info) const
 {
     const auto found = m_Records.constFind(id);

@@ -41,7 +41,11 @@ public:
     static int GetStateForHistory(int status);
 
     bool IsEmpty() const { return m_Order.isEmpty(); }
+    int RecordCount() const { return m_Order.size(); }
     QList<DownloadInfo> GetDownLoadHistory() const;
+    // Calls visit(position, record) for every record in the order of GetDownLoadHistory, without
+    // copying them (a record holds its call's JSON parameters); visit must not change the history.
+    void VisitRecords(const std::function<void(int, const DownloadInfo &)> &visit) const;
     bool GetRecord(int id, DownloadInfo &info) const;
     void UpdateRecord(DownloadInfo &info);
     void SetStatus(int id, DOWNLOAD_TASK_STATUS status);

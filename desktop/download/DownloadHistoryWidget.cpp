@@ -4,9 +4,9 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QImage>
 #include <QItemSelectionModel>
-#include <QHash>
 #include <QPixmap>
 #include <QSignalBlocker>
 #include <QStandardItemModel>
@@ -14,6 +14,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cmath>
+#include <map>
+#include <memory>
 
 #include "core/JournalSender.h"
 #include "desktop/BorvAppDefs.h"
@@ -73,6 +75,134 @@ DownloadHistoryMgr *History()
 {
     return FileDownloadMgr::GetHistoryMgr();
 }
+
+const StrTable::StringID kSizeUnits[] = {StrTable::vtry_common_size_byte, StrTable::vtry_common_size_kb,
+                                         StrTable::vtry_common_size_mb, StrTable::vtry_common_size_gb,
+                                         StrTable::vtry_common_size_tb};
+
+// What a progress cell shows: the percentage done and the total rounded into its unit.
+struct ProgressShown
+{
+    int percent = 0;
+    qint64 value = 0;
+    int unit = 0;
+    bool operator==(const ProgressShown &other) const
+    {
+        return percent == other.percent && value == other.value && unit == other.unit;
+    }
+};
+
+ProgressShown ShowProgress(qint64 done, qint64 total)
+{
+    ProgressShown shown;
+    if (total > 0) {
+        const double exact = double(done) / double(total) * 100.0;
+        shown.percent = exact >= 100.0 ? 100 : exact <= 0.0 ? 0 : int(exact);
+    }
+    shown.value = total > 0 ? total : 0;
+    while (shown.value >= 1024 && shown.unit < 4) {
+        shown.value = (shown.value + 512) / 1024;
+        ++shown.unit;
+    }
+    return shown;
+}
+
+QString FormatProgress(const ProgressShown &shown, const QString &unitName)
+{
+    return QString::number(shown.percent) + QLatin1String("% (") + QString::number(shown.value) +
+           QLatin1Char(' ') + unitName + QLatin1Char(')');
+}
+
+void FillStatusItem(QStandardItem *item, int shown, const QString &text, const QColor &colour)
+{
+    item->setText(text);
+    item->setToolTip(text);
+    // Without a colour of its own the cell keeps the table's text colour.
+    if (colour.isValid())
+        item->setForeground(QBrush(colour));
+    else
+        item->setData(QVariant(), Qt::ForegroundRole);
+    item->setData(shown, DownloadHistoryWidget::kStatusRole);
+    item->setTextAlignment(Qt::AlignCenter);
+}
+
+// The cells a load of thousands of rows builds, looked up once per load: a status cell per
+// status, a name cell per file type and an empty centred cell are cloned (their data is shared until a cell
+// changes), the unit names are read once, and rows of the same size share one progress text.
+class RowBuilder
+{
+public:
+    RowBuilder()
+    {
+        for (int status = 0; status < kStatusCount; ++status) {
+            m_Status[status].reset(new QStandardItem());
+            FillStatusItem(m_Status[status].get(), status, DownloadHistoryWidget::StatusText(status),
+                           DownloadHistoryWidget::StatusColor(status));
+        }
+        m_Centred.setTextAlignment(Qt::AlignCenter);
+        for (int unit = 0; unit < 5; ++unit)
+            m_Units[unit] = StrTable::LoadStr(kSizeUnits[unit]);
+    }
+
+    QStandardItem *Status(int status) const
+    {
+        const int shown = status >= DOWNLOAD_TASK_NONE && status <= DOWNLOAD_TASK_FINISHING ? status : 0;
+        return m_Status[shown]->clone();
+    }
+
+    QStandardItem *Centred() const { return m_Centred.clone(); }
+
+    // The name cell starts from one prepared cell per file type (alignment and icon).
+    QStandardItem *Name(const DownloadInfo &info)
+    {
+        std::unique_ptr<QStandardItem> &kind = m_Names[info.m_FileType];
+        if (!kind) {
+            kind.reset(new QStandardItem());
+            kind->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            const QPixmap icon = DownloadHistoryWidget::IconOfFileType(info.m_FileType);
+            if (!icon.isNull())
+                kind->setData(icon, Qt::DecorationRole);
+        }
+        QStandardItem *item = kind->clone();
+        item->setText(info.m_FileName);
+        item->setToolTip(info.m_FileName);
+        item->setData(info.m_TaskId, DownloadHistoryWidget::kIdRole);
+        return item;
+    }
+
+    QStandardItem *Progress(const DownloadInfo &info)
+    {
+        if (info.m_Status == DOWNLOAD_TASK_COMPLETED || info.m_Status == DOWNLOAD_TASK_FINISHING)
+            return Progress(ShowProgress(info.m_FileSizeByte, info.m_FileSizeByte));
+        if (info.m_Status == DOWNLOAD_TASK_PAUSED)
+            return Progress(ShowProgress(info.GetCurFileSize(), info.m_FileSizeByte));
+        return new QStandardItem();
+    }
+
+private:
+    static const int kStatusCount = DOWNLOAD_TASK_FINISHING + 1;
+
+    QStandardItem *Progress(const ProgressShown &shown)
+    {
+        if (!m_HasLast || !(shown == m_Last)) {
+            m_Last = shown;
+            m_LastText = FormatProgress(shown, m_Units[shown.unit]);
+            m_HasLast = true;
+        }
+        QStandardItem *item = m_Centred.clone();
+        item->setText(m_LastText);
+        item->setToolTip(m_LastText);
+        return item;
+    }
+
+    std::unique_ptr<QStandardItem> m_Status[kStatusCount];
+    QStandardItem m_Centred;
+    std::map<int, std::unique_ptr<QStandardItem>> m_Names;
+    QString m_Units[5];
+    bool m_HasLast = false;
+    ProgressShown m_Last;
+    QString m_LastText;
+};
 }  // namespace DownloadHistoryWidgetFile
 
 using namespace DownloadHistoryWidgetFile;
@@ -277,17 +407,7 @@ void DownloadHistoryWidget::SetStatusItemData(QStandardItem *item, DOWNLOAD_TASK
     if (!item)
         return;
     const int shown = status >= DOWNLOAD_TASK_NONE && status <= DOWNLOAD_TASK_FINISHING ? int(status) : 0;
-    const QString text = StatusText(shown);
-    item->setText(text);
-    item->setToolTip(text);
-    // Without a colour of its own the cell keeps the table's text colour.
-    const QColor colour = StatusColor(shown);
-    if (colour.isValid())
-        item->setForeground(QBrush(colour));
-    else
-        item->setData(QVariant(), Qt::ForegroundRole);
-    item->setData(shown, kStatusRole);
-    item->setTextAlignment(Qt::AlignCenter);
+    FillStatusItem(item, shown, StatusText(shown), StatusColor(shown));
 }
 
 QString DownloadHistoryWidget::SpeedText(double bytesPerSecond)
@@ -337,21 +457,8 @@ void DownloadHistoryWidget::SetRemainingTimeItemData(QStandardItem *item, double
 
 QString DownloadHistoryWidget::ProgressText(qint64 done, qint64 total)
 {
-    int percent = 0;
-    if (total > 0) {
-        const double exact = double(done) / double(total) * 100.0;
-        percent = exact >= 100.0 ? 100 : exact <= 0.0 ? 0 : int(exact);
-    }
-    const StrTable::StringID units[] = {StrTable::vtry_common_size_byte, StrTable::vtry_common_size_kb,
-                                        StrTable::vtry_common_size_mb, StrTable::vtry_common_size_gb,
-                                        StrTable::vtry_common_size_tb};
-    qint64 value = total > 0 ? total : 0;
-    int unit = 0;
-    while (value >= 1024 && unit < 4) {
-        value = (value + 512) / 1024;
-        ++unit;
-    }
-    return QStringLiteral("%1% (%2 %3)").arg(percent).arg(value).arg(StrTable::LoadStr(units[unit]));
+    const ProgressShown shown = ShowProgress(done, total);
+    return FormatProgress(shown, StrTable::LoadStr(kSizeUnits[shown.unit]));
 }
 
 void DownloadHistoryWidget::SetProgressItemData(QStandardItem *item, qint64 done, qint64 total)
@@ -402,28 +509,25 @@ QList<int> DownloadHistoryWidget::SelectedRows(int column) const
 void DownloadHistoryWidget::Load()
 {
     m_pTable->BackupSelection(kIdRole, COL_NAME);
-    const QList<DownloadInfo> records = History() ? History()->GetDownLoadHistory() : QList<DownloadInfo>();
     m_pModel->removeRows(0, m_pModel->rowCount());
-    // The rows arrive as one insertion and one change, not as a signal per row and cell.
-    const int count = records.size();
+    // The rows arrive as one insertion and one change, not as a signal per row and cell; the
+    // records are read in place, newest first.
+    const int count = History() ? History()->RecordCount() : 0;
     m_pModel->setRowCount(count);
-    {
+    if (count > 0) {
         const QSignalBlocker quiet(m_pModel);
-        for (int row = 0; row < count; ++row) {
-            const DownloadInfo &info = records.at(count - 1 - row);
-            QStandardItem *cells[COL_COUNT] = {CreateNameStdItem(info),
-                                               new QStandardItem(),
-                                               new QStandardItem(),
-                                               CreateProgressStdItem(info),
-                                               CreateStatusStdItem(info),
-                                               new QStandardItem(info.m_DownloadPath),
-                                               new QStandardItem(info.m_Account),
-                                               new QStandardItem(info.m_Host)};
-            cells[COL_TIME_LEFT]->setTextAlignment(Qt::AlignCenter);
-            cells[COL_SPEED]->setTextAlignment(Qt::AlignCenter);
-            for (int column = 0; column < COL_COUNT; ++column)
-                m_pModel->setItem(row, column, cells[column]);
-        }
+        RowBuilder cells;
+        History()->VisitRecords([&](int position, const DownloadInfo &info) {
+            const int row = count - 1 - position;
+            m_pModel->setItem(row, COL_NAME, cells.Name(info));
+            m_pModel->setItem(row, COL_TIME_LEFT, cells.Centred());
+            m_pModel->setItem(row, COL_SPEED, cells.Centred());
+            m_pModel->setItem(row, COL_PROGRESS, cells.Progress(info));
+            m_pModel->setItem(row, COL_STATUS, cells.Status(info.m_Status));
+            m_pModel->setItem(row, COL_PATH, new QStandardItem(info.m_DownloadPath));
+            m_pModel->setItem(row, COL_ACCOUNT, new QStandardItem(info.m_Account));
+            m_pModel->setItem(row, COL_HOST, new QStandardItem(info.m_Host));
+        });
     }
     if (count > 0)
         emit m_pModel->dataChanged(m_pModel->index(0, 0), m_pModel->index(count - 1, COL_COUNT - 1));

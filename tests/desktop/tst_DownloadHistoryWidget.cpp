@@ -6,6 +6,7 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <memory>
 
 #include "desktop/BorvAppDefs.h"
 #include "desktop/download/DownloadHistoryDialog.h"
@@ -311,6 +312,77 @@ private slots:
         // A failed one shows no progress.
         emit FileDownloadMgr::GetInstance()->SigStatusChanged(m_ids.at(0), DOWNLOAD_TASK_FAILED);
         QVERIFY(list.GetModel()->item(list.RowWithId(m_ids.at(0)), DownloadHistoryWidget::COL_PROGRESS)->text().isEmpty());
+    }
+
+    // Every cell of a load holds what the one-cell builders make for its record, newest row
+    // first, over every status (and one out of range), types with and without an icon, and
+    // neighbouring rows of equal and of different sizes; a later change of one row leaves the
+    // rows that began with the same cells as they were.
+    void loadMatchesRecords()
+    {
+        const int statuses[] = {DOWNLOAD_TASK_COMPLETED, DOWNLOAD_TASK_COMPLETED,   DOWNLOAD_TASK_COMPLETED,
+                                DOWNLOAD_TASK_PAUSED,    DOWNLOAD_TASK_FINISHING,   DOWNLOAD_TASK_NONE,
+                                DOWNLOAD_TASK_WAITING,   DOWNLOAD_TASK_DOWNLOADING, DOWNLOAD_TASK_DOWNLOADING,
+                                DOWNLOAD_TASK_CANCELED,  DOWNLOAD_TASK_FAILED,      9};
+        const qint64 sizes[] = {2048, 2048, 5 << 20, 5 << 20, 3LL << 30, 0, 700, 1, 1023, 2048, 4096, 2048};
+        QList<DownloadInfo> records;
+        for (int i = 0; i < int(sizeof(statuses) / sizeof(statuses[0])); ++i) {
+            DownloadInfo info;
+            info.m_TaskId = FileDownloadMgr::GetTaskId();
+            info.m_Status = statuses[i];
+            info.m_FileType = i % 2 ? DOWNLOAD_FILE_RECORDING : DOWNLOAD_FILE_NONE;
+            info.m_FileName = QStringLiteral("rec-%1.mp4").arg(i);
+            info.m_DownloadPath = m_dir.path() + QStringLiteral("/d%1").arg(i);
+            info.m_Account = QStringLiteral("user%1").arg(i);
+            info.m_Host = QStringLiteral("10.0.0.%1").arg(i);
+            info.m_FileSizeByte = sizes[i];
+            FileDownloadMgr::GetHistoryMgr()->UpdateRecord(info);
+            records.prepend(info);
+        }
+        DownloadHistoryWidget list;
+        list.Load();
+        QStandardItemModel *model = list.GetModel();
+        QCOMPARE(model->rowCount(), records.size());
+        const QMap<int, QVariant> centred{{Qt::TextAlignmentRole, int(Qt::AlignCenter)}};
+        for (int row = 0; row < records.size(); ++row) {
+            const DownloadInfo &info = records.at(row);
+            const auto cell = [&](int column) { return model->itemData(model->index(row, column)); };
+            const auto made = [](QStandardItem *item) {
+                const std::unique_ptr<QStandardItem> owned(item);
+                QStandardItemModel one;
+                one.appendRow(owned->clone());
+                return one.itemData(one.index(0, 0));
+            };
+            QCOMPARE(cell(DownloadHistoryWidget::COL_NAME),
+                     made(DownloadHistoryWidget::CreateNameStdItem(info)));
+            QCOMPARE(cell(DownloadHistoryWidget::COL_TIME_LEFT), centred);
+            QCOMPARE(cell(DownloadHistoryWidget::COL_SPEED), centred);
+            QCOMPARE(cell(DownloadHistoryWidget::COL_PROGRESS),
+                     made(DownloadHistoryWidget::CreateProgressStdItem(info)));
+            QCOMPARE(cell(DownloadHistoryWidget::COL_STATUS),
+                     made(DownloadHistoryWidget::CreateStatusStdItem(info)));
+            QCOMPARE(model->item(row, DownloadHistoryWidget::COL_PATH)->text(), info.m_DownloadPath);
+            QCOMPARE(model->item(row, DownloadHistoryWidget::COL_ACCOUNT)->text(), info.m_Account);
+            QCOMPARE(model->item(row, DownloadHistoryWidget::COL_HOST)->text(), info.m_Host);
+        }
+        QCOMPARE(model->item(records.size() - 3, DownloadHistoryWidget::COL_PROGRESS)->text(),
+                 QStringLiteral("100% (5 MB)"));
+        QCOMPARE(model->item(records.size() - 5, DownloadHistoryWidget::COL_PROGRESS)->text(),
+                 QStringLiteral("100% (3 GB)"));
+
+        const int oldest = records.last().m_TaskId;
+        const int downloading = records.at(3).m_TaskId;
+        emit FileDownloadMgr::GetInstance()->SigStatusChanged(oldest, DOWNLOAD_TASK_FAILED);
+        QMap<int, std::tuple<double, qint64>> progress;
+        progress.insert(downloading, std::make_tuple(1.0, qint64(0)));
+        list.UpdateLiveCells(progress);
+        QCOMPARE(list.StatusFromIndex(model->index(records.size() - 2, DownloadHistoryWidget::COL_STATUS)),
+                 int(DOWNLOAD_TASK_COMPLETED));
+        QCOMPARE(model->item(records.size() - 2, DownloadHistoryWidget::COL_STATUS)->text(),
+                 QStringLiteral("Completed"));
+        QVERIFY(!model->item(3, DownloadHistoryWidget::COL_SPEED)->text().isEmpty());
+        QVERIFY(model->item(4, DownloadHistoryWidget::COL_SPEED)->text().isEmpty());
+        QVERIFY(model->item(4, DownloadHistoryWidget::COL_PROGRESS)->text().isEmpty());
     }
 
     // A tick fills the live cells of downloading and finishing rows only.
