@@ -126,6 +126,38 @@ void FillStatusItem(QStandardItem *item, int shown, const QString &text, const Q
     item->setTextAlignment(Qt::AlignCenter);
 }
 
+// The part of a record's progress cell shown at load: the done size of a finished or paused
+// download (false for the others, whose cell stays empty until a refresh tick fills it).
+bool LoadedProgress(const DownloadInfo &info, qint64 &done)
+{
+    if (info.m_Status == DOWNLOAD_TASK_COMPLETED || info.m_Status == DOWNLOAD_TASK_FINISHING) {
+        done = info.m_FileSizeByte;
+        return true;
+    }
+    if (info.m_Status == DOWNLOAD_TASK_PAUSED) {
+        done = info.GetCurFileSize();
+        return true;
+    }
+    return false;
+}
+
+// A name cell's look, the same for every record of one file type: alignment and icon.
+void FillNameKind(QStandardItem *item, int fileType)
+{
+    item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const QPixmap icon = DownloadHistoryWidget::IconOfFileType(fileType);
+    if (!icon.isNull())
+        item->setData(icon, Qt::DecorationRole);
+}
+
+// A name cell's record: the file name as text and tooltip, and the task id.
+void FillNameOf(QStandardItem *item, const DownloadInfo &info)
+{
+    item->setText(info.m_FileName);
+    item->setToolTip(info.m_FileName);
+    item->setData(info.m_TaskId, DownloadHistoryWidget::kIdRole);
+}
+
 // The cells a load of thousands of rows builds, looked up once per load: a status cell per
 // status, a name cell per file type and an empty centred cell are cloned (their data is shared until a cell
 // changes), the unit names are read once, and rows of the same size share one progress text.
@@ -158,24 +190,18 @@ public:
         std::unique_ptr<QStandardItem> &kind = m_Names[info.m_FileType];
         if (!kind) {
             kind.reset(new QStandardItem());
-            kind->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-            const QPixmap icon = DownloadHistoryWidget::IconOfFileType(info.m_FileType);
-            if (!icon.isNull())
-                kind->setData(icon, Qt::DecorationRole);
+            FillNameKind(kind.get(), info.m_FileType);
         }
         QStandardItem *item = kind->clone();
-        item->setText(info.m_FileName);
-        item->setToolTip(info.m_FileName);
-        item->setData(info.m_TaskId, DownloadHistoryWidget::kIdRole);
+        FillNameOf(item, info);
         return item;
     }
 
     QStandardItem *Progress(const DownloadInfo &info)
     {
-        if (info.m_Status == DOWNLOAD_TASK_COMPLETED || info.m_Status == DOWNLOAD_TASK_FINISHING)
-            return Progress(ShowProgress(info.m_FileSizeByte, info.m_FileSizeByte));
-        if (info.m_Status == DOWNLOAD_TASK_PAUSED)
-            return Progress(ShowProgress(info.GetCurFileSize(), info.m_FileSizeByte));
+        qint64 done = 0;
+        if (LoadedProgress(info, done))
+            return Progress(ShowProgress(done, info.m_FileSizeByte));
         return new QStandardItem();
     }
 
@@ -333,23 +359,18 @@ QPixmap DownloadHistoryWidget::IconOfFileType(int fileType)
 
 QStandardItem *DownloadHistoryWidget::CreateNameStdItem(const DownloadInfo &info)
 {
-    auto *item = new QStandardItem(info.m_FileName);
-    item->setToolTip(info.m_FileName);
-    item->setData(info.m_TaskId, kIdRole);
-    item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    const QPixmap icon = IconOfFileType(info.m_FileType);
-    if (!icon.isNull())
-        item->setData(icon, Qt::DecorationRole);
+    auto *item = new QStandardItem();
+    FillNameKind(item, info.m_FileType);
+    FillNameOf(item, info);
     return item;
 }
 
 QStandardItem *DownloadHistoryWidget::CreateProgressStdItem(const DownloadInfo &info)
 {
     auto *item = new QStandardItem();
-    if (info.m_Status == DOWNLOAD_TASK_COMPLETED || info.m_Status == DOWNLOAD_TASK_FINISHING)
-        SetProgressItemData(item, info.m_FileSizeByte, info.m_FileSizeByte);
-    else if (info.m_Status == DOWNLOAD_TASK_PAUSED)
-        SetProgressItemData(item, info.GetCurFileSize(), info.m_FileSizeByte);
+    qint64 done = 0;
+    if (LoadedProgress(info, done))
+        SetProgressItemData(item, done, info.m_FileSizeByte);
     return item;
 }
 
