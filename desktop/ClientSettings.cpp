@@ -34,6 +34,20 @@ QString ConvertInstallerLangToVtrycLang(const QString &installerLang)
     return table.value(installerLang);
 }
 
+// "LoginLang", else the language the installer's "InstallerLang" names, else "enu"; a
+// missing "LoginLang" reads as the given current code.
+QString LanguageIn(const QSettings &store, const QString &current)
+{
+    QString language = store.value(QStringLiteral("LoginLang"), current).toString();
+    if (language.isEmpty()) {
+        language = ConvertInstallerLangToVtrycLang(
+            store.value(QStringLiteral("InstallerLang"), QString()).toString());
+        if (language.isEmpty())
+            language = QStringLiteral("enu");
+    }
+    return language;
+}
+
 QRect ParseRect(const QString &text)
 {
     const QStringList parts = text.split(QLatin1Char(','), Qt::KeepEmptyParts);
@@ -126,6 +140,12 @@ QByteArray ClientSettings::MakeStartupEntry(const QString &executable)
                              "X-GNOME-Autostart-enabled=true\n");
 }
 
+QString ClientSettings::StoredLanguage()
+{
+    const std::unique_ptr<QSettings> store = ClientSettingsStore::Open();
+    return ClientSettingsFile::LanguageIn(*store, QString());
+}
+
 void ClientSettings::LoadClientSettingsFromSys()
 {
     const std::unique_ptr<QSettings> store = ClientSettingsStore::Open();
@@ -138,14 +158,8 @@ void ClientSettings::LoadClientSettingsFromSys()
     const float zoom = store->value(QStringLiteral("DisplayZoom"), m_displayZoom).toFloat(&ok);
     m_displayZoom = ok ? zoom : 0.0f;
     m_name = store->value(QStringLiteral("Name"), m_name).toString();
-    m_language = store->value(QStringLiteral("LoginLang"), m_language).toString();
+    m_language = ClientSettingsFile::LanguageIn(*store, m_language);
     m_hideVntIcon = store->value(QStringLiteral("HideVntIcon"), m_hideVntIcon).toBool();
-    if (m_language.isEmpty()) {
-        m_language = ClientSettingsFile::ConvertInstallerLangToVtrycLang(
-            store->value(QStringLiteral("InstallerLang"), QString()).toString());
-        if (m_language.isEmpty())
-            m_language = QStringLiteral("enu");
-    }
 
     m_alwaysAskDownloadLocation =
         store->value(QStringLiteral("AlwaysAskDownloadLocation"), m_alwaysAskDownloadLocation).toBool();

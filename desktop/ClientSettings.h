@@ -78,6 +78,9 @@ public:
     void SetName(const QString &name) { m_name = name; }
     // UI language code under "LoginLang" ("enu", "cht", ...).
     QString GetLanguage() const { return m_language; }
+    // The code a fresh object's GetLanguage() gives, read alone and without writing the store
+    // (which a first run's object does).
+    static QString StoredLanguage();
     void SetLanguage(const QString &code) { m_language = code; }
     // "DownloadLocation": the download folder in native separators (default: the user's
     // download folder, else the desktop folder).

@@ -37,6 +37,7 @@
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/BorvSystemTrayIcon.h"
+#include "desktop/ClientSettings.h"
 #include "desktop/CmsUtil.h"
 #include "desktop/GpuDeviceStatus.h"
 #include "desktop/HelpUtils.h"
@@ -79,6 +80,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "storeutil/VersionUtils.h"
+#include "strings/BorvLanguage.h"
 #include "strings/StrTable.h"
 #include "webapi/BackgroundWsHandler.h"
 #include "webapi/BorvConnectionInfo.h"
@@ -349,13 +351,18 @@ Display::Display(int &argc, char **argv) : QApplication(argc, argv)
     // The font families are listed on a pool thread: the first widget and the sign-in window's
     // texts need them, and find them done or wait for the font database's lock. fontconfig's
     // own configuration is read by the program's warm-up from before the application object:
-    // both wait for it rather than read it a second time beside it.
+    // both wait for it rather than read it a second time beside it. The stored language's font,
+    // which the main dialog makes the application's, is resolved there too: the sign-in
+    // window's first line edit would otherwise sort fontconfig's fallbacks for its family and
+    // for the first substitute on this thread.
     const int guiCpu = CpuAway::Here();
     QThreadPool::globalInstance()->start([guiCpu] {
         CpuAway away(guiCpu);
+        const QString language = ClientSettings::StoredLanguage();
         FontConfigWarmUp::Wait();
         QFont probe;
         QFontDatabase().families();
+        BorvLanguage::ResolveFontFor(language, QApplication::font());
     });
     // libcrypto and the TLS library with the process's TLS defaults, first needed by a sign-in
     // or a stored password, are set up on a pool thread meanwhile; the sign-in window holds no

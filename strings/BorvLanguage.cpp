@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDebug>
 #include <QFile>
+#include <QFontMetrics>
 
 #include "strings/BorvLocale.h"
 
@@ -12,9 +13,14 @@ BorvLanguage::BorvLanguage() : BorvLanguage(QStringLiteral("def"))
 
 BorvLanguage::BorvLanguage(const QString &language)
 {
-    const QString code = BorvLocale::MapServerAlias(language);
-    m_language = BorvLocale::getSupportedLanguages().contains(code) ? code : QStringLiteral("def");
+    m_language = StoredCodeFor(language);
     Init();
+}
+
+QString BorvLanguage::StoredCodeFor(const QString &language)
+{
+    const QString code = BorvLocale::MapServerAlias(language);
+    return BorvLocale::getSupportedLanguages().contains(code) ? code : QStringLiteral("def");
 }
 
 void BorvLanguage::Init()
@@ -70,6 +76,19 @@ QStringList BorvLanguage::FontSubstitutesFor(const QString &storedCode)
         return {QStringLiteral("Univers Else"), QStringLiteral("Roboto")};
     }
     return {QStringLiteral("WenQuanYi Zen Hei"), QStringLiteral("Univers Else")};
+}
+
+void BorvLanguage::ResolveFontFor(const QString &language, const QFont &base)
+{
+    // The substitutes getFont() registers are named in the font itself rather than registered:
+    // the font database then looks up the same families, without touching the substitution
+    // table that the GUI thread owns.
+    const QString code = StoredCodeFor(language);
+    const QString family = FontFamilyFor(code);
+    QFont font = base;
+    font.setFamily(family);
+    font.setFamilies(QStringList{family} + FontSubstitutesFor(code));
+    QFontMetrics(font).height();
 }
 
 QFont BorvLanguage::getFont() const

@@ -27,6 +27,14 @@ public:
     // The font family for a stored code and the substitutes registered for it.
     static QString FontFamilyFor(const QString &storedCode);
     static QStringList FontSubstitutesFor(const QString &storedCode);
+    // The code a language setting is kept as: a supported code (a server's alias mapped), else
+    // "def".
+    static QString StoredCodeFor(const QString &language);
+    // Resolves, on the calling thread, the font getFont() gives for a language setting over a
+    // base font, with the fallback families of the family and its substitutes: fontconfig's
+    // sorts of those are kept process-wide, so the first text drawn in that font afterwards
+    // finds them done. Changes no process-wide font setting; any thread.
+    static void ResolveFontFor(const QString &language, const QFont &base);
 
 private:
     QString m_language;

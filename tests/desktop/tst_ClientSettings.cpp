@@ -364,6 +364,13 @@ private slots:
                 store->setValue(QStringLiteral("InstallerLang"), installerLang);
             }
         }
+        // Read alone, the language is the same, and nothing is written.
+        QCOMPARE(ClientSettings::StoredLanguage(), language);
+        {
+            QScopedPointer<QSettings> store(Store());
+            QVERIFY(!store->contains(QStringLiteral("LoginLang")));
+            QVERIFY(!store->contains(QStringLiteral("RememberPassword")));
+        }
         QCOMPARE(ClientSettings().GetLanguage(), language);
         // The first run stores the derived language and the defaults at once.
         QScopedPointer<QSettings> store(Store());
@@ -375,6 +382,7 @@ private slots:
         store->setValue(QStringLiteral("InstallerLang"), QStringLiteral("1031"));
         store->sync();
         QCOMPARE(ClientSettings().GetLanguage(), QStringLiteral("jpn"));
+        QCOMPARE(ClientSettings::StoredLanguage(), QStringLiteral("jpn"));
     }
 
     void windowGeometry_data()

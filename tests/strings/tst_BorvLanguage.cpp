@@ -2,6 +2,8 @@
 #include <QScopeGuard>
 #include <QtTest>
 
+#include <memory>
+
 #include "strings/BorvLanguage.h"
 #include "strings/BorvLocale.h"
 #include "strings/StrTable.h"
@@ -168,6 +170,33 @@ private slots:
             lower << s.toLower();
         }
         QCOMPARE(QFont::substitutes(family), lower);
+    }
+
+    // Resolving a language's font off the GUI thread leaves the application font and the
+    // substitution table alone, while the font it resolves is the one getFont() gives.
+    void resolveFontOffThread_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("enu") << "enu";
+        QTest::newRow("krn") << "krn";
+        QTest::newRow("alias ger") << "ger";
+        QTest::newRow("unknown") << "xyz";
+    }
+    void resolveFontOffThread()
+    {
+        QFETCH(QString, language);
+        const QFont appFont = QApplication::font();
+        const QStringList substitutions = QFont::substitutions();
+        const QString family = BorvLanguage::FontFamilyFor(BorvLanguage::StoredCodeFor(language));
+        const QStringList substitutes = QFont::substitutes(family);
+        std::unique_ptr<QThread> thread(
+            QThread::create([language, appFont] { BorvLanguage::ResolveFontFor(language, appFont); }));
+        thread->start();
+        QVERIFY(thread->wait(30000));
+        QCOMPARE(QApplication::font(), appFont);
+        QCOMPARE(QFont::substitutions(), substitutions);
+        QCOMPARE(QFont::substitutes(family), substitutes);
+        QCOMPARE(BorvLanguage(language).getFont().family(), family);
     }
 };
 
