@@ -489,6 +489,40 @@ private slots:
         }
     }
 
+    // Where a text just fits or just does not, at every width: the height alone must still
+    // agree with the pieces, tabs, breaks, soft hyphens and trailing spaces included.
+    void flowBottomMatchesThePiecesAtEveryWidth_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<QPoint>("start");
+        QTest::newRow("a short key") << QStringList{"Note"} << int(QFont::Normal) << QPoint();
+        QTest::newRow("status after a title")
+            << QStringList{" - ", "Online"} << int(QFont::Normal) << QPoint(61, 0);
+        QTest::newRow("two words, bold") << QStringList{"north ramp"} << int(QFont::Bold) << QPoint(9, 0);
+        QTest::newRow("trailing spaces") << QStringList{"Lobby   ", "fy"} << int(QFont::Normal) << QPoint();
+        QTest::newRow("a tab and a break")
+            << QStringList{"key\tvalue", "one\ntwo"} << int(QFont::Normal) << QPoint();
+        QTest::newRow("a soft hyphen")
+            << QStringList{QString::fromUtf8("camera\u00adgroup")} << int(QFont::Normal) << QPoint(3, 0);
+    }
+    void flowBottomMatchesThePiecesAtEveryWidth()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(int, weight);
+        QFETCH(QPoint, start);
+        QList<TextElementPtr> runs;
+        for (const QString &text : texts) {
+            runs.append(TextElementPtr::create(text, 12, QColor(), QFont::Weight(weight), false));
+        }
+        for (int width = 0; width <= 200; ++width) {
+            const QRect rect(0, 0, width, 0);
+            const TextElement::Pieces pieces = TextElement::LayoutTexts(runs, rect, 22, start);
+            const int expected = pieces.isEmpty() ? -1 : pieces.last().first.bottom() + 1;
+            QCOMPARE(TextElement::FlowBottom(runs, rect, 22, start), expected);
+        }
+    }
+
     // Remembered heights: after each change the element answers what a new element answers, and
     // the change does move the height, so a height kept for the old case would be caught.
     void wrapTextHeightFollowsItsText_data()
