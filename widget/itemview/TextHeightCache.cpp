@@ -25,20 +25,21 @@ TextHeightCache::Context TextHeightCache::CurrentContext()
     return context;
 }
 
-int TextHeightCache::Height(const Context &context, const Key &key, const std::function<int()> &compute)
+const int *TextHeightCache::Find(const Context &context, const Key &key)
 {
     if (context != m_context) {
         m_heights.clear();
         m_context = context;
     }
     const auto it = m_heights.constFind(key);
-    if (it != m_heights.constEnd()) {
-        return *it;
-    }
+    return it != m_heights.constEnd() ? &*it : nullptr;
+}
+
+int TextHeightCache::Store(const Key &key, int height)
+{
     if (m_heights.size() >= kMaxEntries) {
         m_heights.clear();
     }
-    const int height = compute();
     m_heights.insert(key, height);
     return height;
 }

@@ -10,7 +10,7 @@
 #include <QFont>
 #include <QHash>
 #include <QString>
-#include <functional>
+#include <utility>
 
 class TextHeightCache
 {
@@ -45,16 +45,27 @@ public:
     static Context CurrentContext();
 
     // The height stored for the key, else what compute() gives, stored.
-    int Height(const Key &key, const std::function<int()> &compute)
+    template <typename Compute>
+    int Height(const Key &key, Compute &&compute)
     {
-        return Height(CurrentContext(), key, compute);
+        return Height(CurrentContext(), key, std::forward<Compute>(compute));
     }
     // The same under an explicit context: one that differs from the last drops every entry.
-    int Height(const Context &context, const Key &key, const std::function<int()> &compute);
+    template <typename Compute>
+    int Height(const Context &context, const Key &key, Compute &&compute)
+    {
+        if (const int *stored = Find(context, key)) {
+            return *stored;
+        }
+        return Store(key, compute());
+    }
     void Clear() { m_heights.clear(); }
-    int Size() const { return m_heights.size(); }
 
 private:
+    // The stored height, null when there is none; a new context first drops every entry.
+    const int *Find(const Context &context, const Key &key);
+    int Store(const Key &key, int height);
+
     QHash<Key, int> m_heights;
     Context m_context;
 };
