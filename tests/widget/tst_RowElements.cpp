@@ -604,9 +604,9 @@ private slots:
         } else if (change == "font") {
             context.font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
         } else if (change == "logical dpi") {
-            context.dpi = base.dpi * 2;
+            context.dpi = base.dpi + 96;
         } else if (change == "pixel ratio") {
-            context.ratio = base.ratio * 2;
+            context.ratio = base.ratio + 1;
         }
         QCOMPARE(cache.Height(context, other, measure), measuredAgain ? 20 : 10);
         QCOMPARE(measured, measuredAgain ? 2 : 1);
