@@ -2,7 +2,8 @@
 //  - re-laying out 1,000 rows of the standard row tree after one expand toggle, beside a
 //    QListView with QStyledItemDelegate re-laying out the same model;
 //  - the height of 1,000 expanded rows whose expand area wraps a long text (the element tree
-//    walked per row), beside a QTextLayout wrapping the same texts at the same width alone.
+//    walked per row), beside a QTextLayout wrapping the same texts at the same width alone; once
+//    asked again of the same tree, once of a tree that has not measured them yet.
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
@@ -134,6 +135,33 @@ void BM_WrappedRowHeights(benchmark::State &state)
 }
 BENCHMARK(BM_WrappedRowHeights)->Unit(benchmark::kMillisecond);
 
+// The same heights asked of a tree that has not measured them yet, as on a list's first show.
+void BM_WrappedRowHeightsFirst(benchmark::State &state)
+{
+    BorvListView view;
+    view.setModel(&Model());
+    view.resize(kWidth, 800);
+    const QStyleOptionViewItem option;
+    long long total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        StandardListViewDelegate *delegate = Build(&view);
+        auto *button = delegate->GetViewElement()->findChild<ListViewItemExpandButton *>();
+        for (int row = 0; row < kRows; ++row) {
+            button->ButtonClicked(Model().index(row, 0));
+        }
+        state.ResumeTiming();
+        for (int row = 0; row < kRows; ++row) {
+            total += delegate->sizeHint(option, Model().index(row, 0)).height();
+        }
+        state.PauseTiming();
+        delete delegate;
+        state.ResumeTiming();
+    }
+    benchmark::DoNotOptimize(total);
+}
+BENCHMARK(BM_WrappedRowHeightsFirst)->Unit(benchmark::kMillisecond);
+
 void BM_TextLayoutReference(benchmark::State &state)
 {
     QFont font;
@@ -171,7 +199,8 @@ int main(int argc, char **argv)
     UiEnvironment::Init(false);
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter({{"BM_StandardRowsRelayout", "BM_QListViewRelayoutReference"},
-                                 {"BM_WrappedRowHeights", "BM_TextLayoutReference"}});
+                                 {"BM_WrappedRowHeights", "BM_TextLayoutReference"},
+                                 {"BM_WrappedRowHeightsFirst", "BM_TextLayoutReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

@@ -2,7 +2,9 @@
 //  - a click on the user list with 10,000 accounts: UserCategorySortProxyModel re-sorting by name
 //    (the order flips each time), re-filtering by a name text and by a category entry, beside a
 //    stock QSortFilterProxyModel over the same names doing the same (sort order flip, fixed
-//    string filter, a role filter on the class); and a reload of all 10,000 accounts;
+//    string filter, a role filter on the class); and a reload of all 10,000 accounts from the
+//    server's reply (the controller's fill) beside the stock proxy over a model refilled row by
+//    row;
 //  - painting 50 user rows, a third of them expanded, through UserListDelegate beside a bare
 //    QStyledItemDelegate drawing the same texts and pixmaps;
 //  - GroupColumnModel::Load of 1,000 groups under GroupProxyModel sorting by type, beside a bare
@@ -26,6 +28,7 @@
 #include "apps/user/UserController.h"
 #include "apps/user/UserListDelegate.h"
 #include "core/DpiInfo.h"
+#include "core/JsonQtModel.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/itemview/BorvListView.h"
@@ -181,14 +184,25 @@ void BM_BareFilterClick10kReference(benchmark::State &state)
 }
 BENCHMARK(BM_BareFilterClick10kReference)->Unit(benchmark::kMillisecond);
 
+// The accounts as the server's reply lists them.
+Json::Value UserReply(int count)
+{
+    Json::Value accounts(Json::arrayValue);
+    for (int i = 0; i < count; ++i) {
+        accounts.append(VTRYJson::FromQVariant(UserRecord(i)));
+    }
+    return accounts;
+}
+
 void BM_UserListReload10k(benchmark::State &state)
 {
     QStandardItemModel source;
     UserCategorySortProxyModel proxy(nullptr);
     proxy.setSourceModel(&source);
     proxy.SetSortKey(USER_ACCOUNT_SORT_NAME);
+    const Json::Value accounts = UserReply(kUsers);
     for (auto _ : state) {
-        FillUsers(source, kUsers);
+        UserController::FillRows(&source, accounts, true);
         benchmark::DoNotOptimize(proxy.index(0, 0));
     }
     state.counters["rows"] = proxy.rowCount();

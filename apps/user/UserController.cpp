@@ -253,31 +253,42 @@ QVector<QVector<int>> UserController::CountCategories(const Json::Value &catogIn
     return counts;
 }
 
+void UserController::FillRows(QStandardItemModel *model, const Json::Value &items, bool withId)
+{
+    model->clear();
+    if (!items.isArray()) {
+        return;
+    }
+    const QStandardItem *prototype = model->itemPrototype();
+    QList<QStandardItem *> rows;
+    for (const Json::Value &item : items) {
+        if (rows.size() >= kMaxRows) {
+            VTRY_LOG(LOG_CATEG_USER, LOG_LEVEL_WARNING, "User list cut at %d rows", kMaxRows);
+            break;
+        }
+        if (!item.isObject()) {
+            continue;
+        }
+        QStandardItem *row = prototype ? prototype->clone() : new QStandardItem;
+        const QVariant record = VTRYJson::ToQVariant(item);
+        row->setData(record, ROLE_RECORD);
+        if (withId) {
+            row->setData(UserData(record).Id(), ROLE_USER_ID);
+        }
+        rows.append(row);
+    }
+    // One insertion: the proxies above filter and sort the whole list once instead of placing
+    // 10,000 rows one at a time (and again for each id written after its row).
+    if (!rows.isEmpty()) {
+        model->invisibleRootItem()->appendRows(rows);
+    }
+}
+
 void UserController::ApplyEnum(const Json::Value &data)
 {
-    auto fill = [](QStandardItemModel *model, const Json::Value &items, bool withId) {
-        model->clear();
-        if (!items.isArray()) {
-            return;
-        }
-        for (const Json::Value &item : items) {
-            if (model->rowCount() >= kMaxRows) {
-                VTRY_LOG(LOG_CATEG_USER, LOG_LEVEL_WARNING, "User list cut at %d rows", kMaxRows);
-                break;
-            }
-            if (!item.isObject()) {
-                continue;
-            }
-            VTRYJson::QtModel::AppendRow(model, item, QModelIndex(), ROLE_RECORD);
-            if (withId) {
-                const QModelIndex index = model->index(model->rowCount() - 1, 0);
-                model->setData(index, UserData(index.data(ROLE_RECORD)).Id(), ROLE_USER_ID);
-            }
-        }
-    };
-    fill(m_userModel, VTRYJson::MemberOrNull(data, "Account"), true);
-    fill(m_groupModel, VTRYJson::MemberOrNull(data, "Group"), false);
-    fill(m_profileModel, VTRYJson::MemberOrNull(data, "ProfList"), false);
+    FillRows(m_userModel, VTRYJson::MemberOrNull(data, "Account"), true);
+    FillRows(m_groupModel, VTRYJson::MemberOrNull(data, "Group"), false);
+    FillRows(m_profileModel, VTRYJson::MemberOrNull(data, "ProfList"), false);
     m_categoryCounts = CountCategories(VTRYJson::MemberOrNull(data, "catogInfo"));
     // A reply without the flag counts as over the limit.
     m_accountNumOverLimit = JsonIn(data, "blAccountNumOverLimit", true);

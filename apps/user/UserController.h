@@ -157,6 +157,9 @@ public:
     // The profile's members of a request: id, name, class, description and one compact JSON
     // text {"data": [...]} per shown section.
     static void AppendProfileParams(Json::Value &params, const ProfileData &profile);
+    // Replaces model's rows by one row per JSON object of items (anything else is skipped), at
+    // most kMaxRows: the object under ROLE_RECORD and, withId, its id under ROLE_USER_ID.
+    static void FillRows(QStandardItemModel *model, const Json::Value &items, bool withId);
     // The sum of "catogInfo" members per category entry.
     static QVector<QVector<int>> CountCategories(const Json::Value &catogInfo);
     // The question of a conflicting assignment, the profile's name escaped.

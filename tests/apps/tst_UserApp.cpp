@@ -56,6 +56,7 @@
 #include "apps/user/UserPhotoManager.h"
 #include "apps/user/UserProfileSelector.h"
 #include "apps/user/ViewProfilePage.h"
+#include "core/JsonQtModel.h"
 #include "core/VTRYJson.h"
 #include "desktop/Privilege.h"
 #include "skin/Skin.h"
@@ -298,6 +299,8 @@ private slots:
 
     void categoryCounts_data();
     void categoryCounts();
+    void fillRows_data();
+    void fillRows();
     void statusTreeBuiltLate_data();
     void statusTreeBuiltLate();
     void syncOverlayMadeLate_data();
@@ -485,6 +488,53 @@ void tst_UserApp::categoryCounts()
     QCOMPARE(m_users->GetCategoryPage()->GetStackIndex(), listed == 0 ? 0 : 1);
     QCOMPARE(Enabled("reportCategory"), listed > 0);
     QVERIFY(Enabled("reportAll"));
+}
+
+// A reply's list replaces the rows in one insertion (the proxies above then sort once), each
+// object a row with its record and, for accounts, its id; anything else in the list is skipped.
+void tst_UserApp::fillRows_data()
+{
+    QTest::addColumn<QString>("items");
+    QTest::addColumn<bool>("withId");
+    QTest::addColumn<QVariantList>("ids");
+    QTest::newRow("accounts") << R"([{"id": 3, "user": "b"}, {"id": 9, "user": "a"}])" << true
+                              << QVariantList{3, 9};
+    QTest::newRow("non-objects skipped")
+        << R"([1, "x", {"id": 4}, null, [2], {"id": 5}])" << true << QVariantList{4, 5};
+    QTest::newRow("groups keep no id")
+        << R"([{"id": 5}, {"id": 6}])" << false << QVariantList{QVariant(), QVariant()};
+    QTest::newRow("not a list") << R"({"id": 1})" << true << QVariantList{};
+    QTest::newRow("an empty list") << "[]" << true << QVariantList{};
+}
+
+void tst_UserApp::fillRows()
+{
+    QFETCH(QString, items);
+    QFETCH(bool, withId);
+    QFETCH(QVariantList, ids);
+    Json::Value list;
+    QCOMPARE(VTRYJson::Parse(items.toStdString(), list), 0);
+    QStandardItemModel model;
+    model.appendRow(new QStandardItem(QStringLiteral("old")));
+    model.appendRow(new QStandardItem(QStringLiteral("older")));
+    QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+    UserController::FillRows(&model, list, withId);
+    QCOMPARE(model.rowCount(), ids.size());
+    QCOMPARE(inserted.count(), ids.isEmpty() ? 0 : 1);
+    QCOMPARE(changed.count(), 0);
+    QVariantList objects;
+    for (const Json::Value &item : list) {
+        if (list.isArray() && item.isObject()) {
+            objects.append(VTRYJson::ToQVariant(item));
+        }
+    }
+    for (int row = 0; row < ids.size(); ++row) {
+        const QModelIndex index = model.index(row, 0);
+        QCOMPARE(index.data(UserController::ROLE_USER_ID), ids[row]);
+        QCOMPARE(index.data(UserController::ROLE_RECORD), objects.value(row));
+        QVERIFY(index.flags() & Qt::ItemIsEnabled);
+    }
 }
 
 // What a category tree shows: each entry's texts, counts and selection, top to bottom.

@@ -22,6 +22,7 @@
 #include "widget/itemview/ItemViewVerticalLayout.h"
 #include "widget/itemview/ItemViewWrapText.h"
 #include "widget/itemview/TextElement.h"
+#include "widget/itemview/TextHeightCache.h"
 
 namespace {
 
@@ -445,6 +446,177 @@ private slots:
         QCOMPARE(pieces[1].second->Color(), QColor(Qt::green));
         QVERIFY(pieces[1].second->Underline());
         QCOMPARE(pieces[0].second->Weight(), int(QFont::Bold));
+    }
+
+    // The height alone must agree with the pieces painting lays out, whatever the runs, room and
+    // start: a row sized one way and painted the other overlaps or clips its neighbours.
+    void flowBottomMatchesThePieces_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QPoint>("start");
+        const QString note = QStringLiteral(
+            "Camera 7 was moved to the north ramp; the old mount stays on the pillar and the cable runs on.");
+        QTest::newRow("one line") << QStringList{"Lobby"} << 300 << QPoint();
+        QTest::newRow("a note wrapped") << QStringList{note} << 150 << QPoint();
+        QTest::newRow("a note from a start") << QStringList{note} << 150 << QPoint(120, 0);
+        QTest::newRow("start past the width") << QStringList{note} << 150 << QPoint(400, 0);
+        QTest::newRow("no room at all") << QStringList{"wwww wwww"} << 0 << QPoint();
+        QTest::newRow("a long word breaks")
+            << QStringList{"abcdefghijklmnopqrstuvwxyz0123456789"} << 60 << QPoint(30, 0);
+        QTest::newRow("separator and status after a title")
+            << QStringList{" - ", "offline since the power cut of last night"} << 120 << QPoint(61, 0);
+        QTest::newRow("the separator itself wraps")
+            << QStringList{" - ", "offline since the power cut"} << 120 << QPoint(116, 0);
+        QTest::newRow("an empty run between") << QStringList{"Lobby", "", note} << 200 << QPoint(5, 3);
+        QTest::newRow("no runs") << QStringList{} << 200 << QPoint();
+    }
+    void flowBottomMatchesThePieces()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(int, width);
+        QFETCH(QPoint, start);
+        QList<TextElementPtr> runs;
+        for (int i = 0; i < texts.size(); ++i) {
+            runs.append(TextElementPtr::create(texts[i], 12 + 2 * i, QColor(),
+                                               i % 2 ? QFont::Bold : QFont::Normal, false));
+        }
+        runs.insert(1, TextElementPtr());  // a null run is skipped by both
+        for (const QRect &rect : {QRect(0, 0, width, 0), QRect(7, 11, width, 0)}) {
+            const TextElement::Pieces pieces = TextElement::LayoutTexts(runs, rect, 22, start);
+            const int expected = pieces.isEmpty() ? -1 : pieces.last().first.bottom() + 1;
+            QCOMPARE(TextElement::FlowBottom(runs, rect, 22, start), expected);
+        }
+    }
+
+    // Where a text just fits or just does not, at every width: the height alone must still
+    // agree with the pieces, tabs, breaks, soft hyphens and trailing spaces included.
+    void flowBottomMatchesThePiecesAtEveryWidth_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<QPoint>("start");
+        QTest::newRow("a short key") << QStringList{"Note"} << int(QFont::Normal) << QPoint();
+        QTest::newRow("status after a title")
+            << QStringList{" - ", "Online"} << int(QFont::Normal) << QPoint(61, 0);
+        QTest::newRow("two words, bold") << QStringList{"north ramp"} << int(QFont::Bold) << QPoint(9, 0);
+        QTest::newRow("trailing spaces") << QStringList{"Lobby   ", "fy"} << int(QFont::Normal) << QPoint();
+        QTest::newRow("a tab and a break")
+            << QStringList{"key\tvalue", "one\ntwo"} << int(QFont::Normal) << QPoint();
+        QTest::newRow("a soft hyphen")
+            << QStringList{QString::fromUtf8("camera\u00adgroup")} << int(QFont::Normal) << QPoint(3, 0);
+    }
+    void flowBottomMatchesThePiecesAtEveryWidth()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(int, weight);
+        QFETCH(QPoint, start);
+        QList<TextElementPtr> runs;
+        for (const QString &text : texts) {
+            runs.append(TextElementPtr::create(text, 12, QColor(), QFont::Weight(weight), false));
+        }
+        for (int width = 0; width <= 200; ++width) {
+            const QRect rect(0, 0, width, 0);
+            const TextElement::Pieces pieces = TextElement::LayoutTexts(runs, rect, 22, start);
+            const int expected = pieces.isEmpty() ? -1 : pieces.last().first.bottom() + 1;
+            QCOMPARE(TextElement::FlowBottom(runs, rect, 22, start), expected);
+        }
+    }
+
+    // Remembered heights: after each change the element answers what a new element answers, and
+    // the change does move the height, so a height kept for the old case would be caught.
+    void wrapTextHeightFollowsItsText_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("text") << "text";
+        QTest::newRow("width") << "width";
+        QTest::newRow("pixel size") << "pixel size";
+        QTest::newRow("application font") << "application font";
+    }
+    void wrapTextHeightFollowsItsText()
+    {
+        QFETCH(QString, change);
+        const QFont appFont = QGuiApplication::font();
+        QString text = QStringLiteral("the cable runs along the ceiling to the switch in the storage room");
+        int pixelSize = 12;
+        int width = 200;
+        const auto getter = [&text, &pixelSize](const QModelIndex &) {
+            return TextElementPtr::create(text, pixelSize, QColor(), QFont::Normal, false);
+        };
+        ItemViewWrapText element(nullptr, getter, 26, Qt::AlignLeft);
+        const int before = element.HeightForWidth(QModelIndex(), width);
+        QCOMPARE(element.HeightForWidth(QModelIndex(), width), before);
+        if (change == "text") {
+            text += text;
+        } else if (change == "width") {
+            width = 90;
+        } else if (change == "pixel size") {
+            pixelSize = 20;
+        } else {
+            QFont wide = appFont;
+            wide.setLetterSpacing(QFont::AbsoluteSpacing, 6);
+            QGuiApplication::setFont(wide);
+        }
+        const int after = element.HeightForWidth(QModelIndex(), width);
+        const int fresh =
+            ItemViewWrapText(nullptr, getter, 26, Qt::AlignLeft).HeightForWidth(QModelIndex(), width);
+        QGuiApplication::setFont(appFont);
+        QVERIFY2(fresh > before, qPrintable(QStringLiteral("%1 <= %2").arg(fresh).arg(before)));
+        QCOMPARE(after, fresh);
+    }
+
+    // A remembered height is answered only for the very key and context it was measured for:
+    // any other key is measured, and a new context (font or scale) forgets every entry.
+    void heightCacheMeasuresWhatItHasNotSeen_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("measuredAgain");
+        QTest::newRow("nothing") << "nothing" << false;
+        QTest::newRow("first text") << "first text" << true;
+        QTest::newRow("second text") << "second text" << true;
+        QTest::newRow("styles") << "styles" << true;
+        QTest::newRow("width") << "width" << true;
+        QTest::newRow("font") << "font" << true;
+        QTest::newRow("logical dpi") << "logical dpi" << true;
+        QTest::newRow("pixel ratio") << "pixel ratio" << true;
+    }
+    void heightCacheMeasuresWhatItHasNotSeen()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, measuredAgain);
+        const TextHeightCache::Context base = TextHeightCache::CurrentContext();
+        const TextHeightCache::Key key{QStringLiteral("north ramp"), QStringLiteral("offline"), 7, 200};
+        TextHeightCache cache;
+        int measured = 0;
+        const auto measure = [&measured]() { return ++measured * 10; };
+        QCOMPARE(cache.Height(base, key, measure), 10);
+
+        TextHeightCache::Context context = base;
+        TextHeightCache::Key other = key;
+        if (change == "first text") {
+            other.first = QStringLiteral("north rump");
+        } else if (change == "second text") {
+            other.second = QStringLiteral("offlinE");
+        } else if (change == "styles") {
+            other.styles = 7ull << 32;
+        } else if (change == "width") {
+            other.width = 201;
+        } else if (change == "font") {
+            context.font.setLetterSpacing(QFont::AbsoluteSpacing, 1);
+        } else if (change == "logical dpi") {
+            context.dpi = base.dpi + 96;
+        } else if (change == "pixel ratio") {
+            context.ratio = base.ratio + 1;
+        }
+        QCOMPARE(cache.Height(context, other, measure), measuredAgain ? 20 : 10);
+        QCOMPARE(measured, measuredAgain ? 2 : 1);
+        if (context != base) {
+            // Back to the first context: what was measured under it is gone as well.
+            QCOMPARE(cache.Height(base, key, measure), 30);
+        } else {
+            // The first key is still kept beside the other.
+            QCOMPARE(cache.Height(context, key, measure), 10);
+        }
     }
 
     void textElementHeightIsFixed()

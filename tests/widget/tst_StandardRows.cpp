@@ -337,6 +337,61 @@ private slots:
         QVERIFY2(height > 22 && height % 22 == 0, qPrintable(QString::number(height)));
     }
 
+    // Remembered title heights: after each change the line answers what a new line answers, and
+    // the change does move the height, so a height kept for the old case would be caught.
+    void titleHeightFollowsWhatItDependsOn_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::newRow("status") << "status";
+        QTest::newRow("title") << "title";
+        QTest::newRow("width") << "width";
+        QTest::newRow("title share") << "ratio";
+        QTest::newRow("application font") << "application font";
+    }
+    void titleHeightFollowsWhatItDependsOn()
+    {
+        QFETCH(QString, change);
+        const QFont appFont = QGuiApplication::font();
+        QString title = QStringLiteral("Lobby");
+        QString status = QStringLiteral("offline since the power cut");
+        int width = 220;
+        const auto titleGetter = [&title](const QModelIndex &) { return Run(title); };
+        const auto statusGetter = [&status](const QModelIndex &) { return Run(status); };
+        ListViewTitle line(nullptr, titleGetter, statusGetter, 22);
+        int before = line.HeightForWidth(QModelIndex(), width);
+        QCOMPARE(line.HeightForWidth(QModelIndex(), width), before);
+        double ratio = 0.7;
+        if (change == "status") {
+            status += QStringLiteral(" and not back since the morning");
+        } else if (change == "title") {
+            title = QString(40, QChar('W'));
+        } else if (change == "width") {
+            width = 120;
+        } else if (change == "ratio") {
+            // The status fits after a title kept to a fifth of the line, not after one of 0.7.
+            title = QString(40, QChar('W'));
+            status = QStringLiteral("offline since noon");
+            width = 300;
+            before = line.HeightForWidth(QModelIndex(), width);
+            ratio = 0.2;
+            line.SetTitleRatio(ratio);
+        } else {
+            QFont wide = appFont;
+            wide.setLetterSpacing(QFont::AbsoluteSpacing, 6);
+            QGuiApplication::setFont(wide);
+        }
+        const int after = line.HeightForWidth(QModelIndex(), width);
+        ListViewTitle fresh(nullptr, titleGetter, statusGetter, 22);
+        fresh.SetTitleRatio(ratio);
+        const int expected = fresh.HeightForWidth(QModelIndex(), width);
+        // What painting lays out spans the same lines.
+        const TextElement::Pieces pieces = fresh.GetTitleLayout(QModelIndex(), QRect(0, 0, width, 0));
+        QGuiApplication::setFont(appFont);
+        QVERIFY2(expected != before, qPrintable(QStringLiteral("%1 == %2").arg(expected).arg(before)));
+        QCOMPARE(after, expected);
+        QCOMPARE(pieces.last().first.bottom() + 1, expected);
+    }
+
     void iconIsScaledIntoItsBox()
     {
         ListViewItemIcon icon(nullptr);

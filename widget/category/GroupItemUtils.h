@@ -59,8 +59,13 @@ inline QVariant RowData(const QStandardItem &row, int role)
 template <typename T>
 bool IsGroupItem(const T &row)
 {
+    // Most rows hold nothing there: converting the empty value costs more than reading it.
+    const QVariant value = GroupItemUtilsImpl::RowData(row, GROUP_ROLE_KIND);
+    if (!value.isValid()) {
+        return false;
+    }
     bool ok = false;
-    const int kind = GroupItemUtilsImpl::RowData(row, GROUP_ROLE_KIND).toInt(&ok);
+    const int kind = value.toInt(&ok);
     return ok && kind == GROUP_ITEM_MARKER;
 }
 

@@ -16,7 +16,8 @@ namespace BorvCheckBoxHeaderViewImpl {
 
 bool IsCellDisabled(const QModelIndex &cell)
 {
-    return cell.data(BORV_ROLE_CELL_DISABLED).toBool();
+    const QVariant value = cell.data(BORV_ROLE_CELL_DISABLED);
+    return value.isValid() && value.toBool();
 }
 
 }  // namespace BorvCheckBoxHeaderViewImpl

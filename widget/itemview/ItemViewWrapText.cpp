@@ -6,9 +6,10 @@ int ItemViewWrapText::HeightForWidth(const QModelIndex &index, int width) const
     if (!run) {
         return LineHeight();
     }
-    const TextElement::Pieces pieces =
-        TextElement::LayoutTexts({run}, QRect(0, 0, width, 0), LineHeight(), QPoint());
-    return pieces.isEmpty() ? LineHeight() : pieces.last().first.bottom() + 1;
+    return m_heights.Height({run->Text(), QString(), run->LayoutStyle(), width}, [&run, width, this]() {
+        const int bottom = TextElement::FlowBottom({run}, QRect(0, 0, width, 0), LineHeight(), QPoint());
+        return bottom < 0 ? LineHeight() : bottom;
+    });
 }
 
 void ItemViewWrapText::Paint(QPainter *painter, const QStyleOptionViewItem &, const QRect &rect,

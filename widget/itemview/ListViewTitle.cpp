@@ -14,6 +14,23 @@ ListViewTitle::ListViewTitle(ItemViewElement *parent, TextGetter titleGetter, Te
 {
 }
 
+int ListViewTitle::StatusOffset(const TextElement &title, int titleWidth, int room)
+{
+    if (titleWidth <= room) {
+        return titleWidth + 1;
+    }
+    const QFontMetricsF metrics(title.Font());
+    return qCeil(metrics.horizontalAdvance(metrics.elidedText(title.Text(), Qt::ElideRight, room))) + 1;
+}
+
+TextElementPtr ListViewTitle::Separator()
+{
+    Skin *skin = GetSkinInstance();
+    return TextElementPtr::create(
+        QStringLiteral(" - "), skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL),
+        skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR), QFont::Normal, false);
+}
+
 TextElement::Pieces ListViewTitle::GetTitleLayout(const QModelIndex &index, const QRect &rect) const
 {
     TextElement::Pieces pieces;
@@ -27,29 +44,32 @@ TextElement::Pieces ListViewTitle::GetTitleLayout(const QModelIndex &index, cons
         pieces.append(qMakePair(QRect(rect.left(), rect.top(), room, LineHeight()), title));
         return pieces;
     }
-    Skin *skin = GetSkinInstance();
-    auto separator = TextElementPtr::create(
-        QStringLiteral(" - "), skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL),
-        skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR), QFont::Normal, false);
-    const int width = qMin(room, title->Width());
-    int offset = width + 1;
-    if (title->Width() > room) {
-        const QFontMetricsF metrics(title->Font());
-        offset =
-            qCeil(metrics.horizontalAdvance(metrics.elidedText(title->Text(), Qt::ElideRight, width))) + 1;
-    }
-    pieces.append(qMakePair(QRect(rect.left(), rect.top(), width, LineHeight()), title));
-    pieces += TextElement::LayoutTexts({separator, status}, rect, LineHeight(), QPoint(offset, 0));
+    const int titleWidth = title->Width();
+    pieces.append(qMakePair(QRect(rect.left(), rect.top(), qMin(room, titleWidth), LineHeight()), title));
+    pieces += TextElement::LayoutTexts({Separator(), status}, rect, LineHeight(),
+                                       QPoint(StatusOffset(*title, titleWidth, room), 0));
     return pieces;
 }
 
 int ListViewTitle::HeightForWidth(const QModelIndex &index, int width) const
 {
-    const TextElement::Pieces pieces = GetTitleLayout(index, QRect(0, 0, width, 0));
-    if (pieces.isEmpty()) {
+    const TextElementPtr title = TextFor(index);
+    if (!title) {
         return 0;
     }
-    return pieces.last().first.bottom() - pieces.first().first.top() + 1;
+    const TextElementPtr status = m_statusGetter ? m_statusGetter(index) : TextElementPtr();
+    if (!status || status->Text().isEmpty()) {
+        return LineHeight();
+    }
+    // The title keeps to its line; only the separator and the status may wrap below it.
+    const quint64 styles = (quint64(title->LayoutStyle()) << 32) | status->LayoutStyle();
+    return m_heights.Height({title->Text(), status->Text(), styles, width}, [&title, &status, width, this]() {
+        const int room = qRound(width * m_ratio);
+        const QPoint start(StatusOffset(*title, title->Width(), room), 0);
+        const int bottom =
+            TextElement::FlowBottom({Separator(), status}, QRect(0, 0, width, 0), LineHeight(), start);
+        return qMax(bottom, LineHeight());
+    });
 }
 
 void ListViewTitle::Paint(QPainter *painter, const QStyleOptionViewItem &, const QRect &rect,

@@ -100,3 +100,57 @@ TextElement::Pieces TextElement::LayoutTexts(const QList<QSharedPointer<TextElem
     }
     return pieces;
 }
+
+int TextElement::FlowLines(const QRect &rect, QPoint *at, int lineHeight, bool measureEnd) const
+{
+    const QFont font = Font();
+    QTextLayout layout(m_text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    int x = at->x();
+    int y = at->y();
+    QPoint lastStart = *at;
+    int lastFrom = 0;
+    int lastLength = 0;
+    int lines = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(qMax(rect.right() + 1 - x, 0));
+        lastStart = QPoint(x, y);
+        lastFrom = line.textStart();
+        lastLength = line.textLength();
+        ++lines;
+        x = rect.left();
+        y += lineHeight;
+    }
+    layout.endLayout();
+    if (lines > 0) {
+        const int width =
+            measureEnd ? QFontMetrics(font).horizontalAdvance(m_text.mid(lastFrom, lastLength)) : 0;
+        *at = QPoint(lastStart.x() + width, lastStart.y());
+    }
+    return lines;
+}
+
+int TextElement::FlowBottom(const QList<QSharedPointer<TextElement>> &runs, const QRect &rect, int lineHeight,
+                            QPoint start)
+{
+    QPoint at(rect.left() + start.x(), rect.top() + start.y());
+    int bottom = -1;
+    for (int i = 0; i < runs.size(); ++i) {
+        if (!runs[i]) {
+            continue;
+        }
+        const bool continued = i + 1 < runs.size();
+        if (runs[i]->FlowLines(rect, &at, lineHeight, continued) > 0) {
+            bottom = at.y() + lineHeight;
+        }
+    }
+    return bottom;
+}
+
+quint32 TextElement::LayoutStyle() const
+{
+    return (quint32(quint16(m_pixelSize)) << 16) | (quint32(quint8(m_weight)) << 1) | (m_underline ? 1u : 0u);
+}

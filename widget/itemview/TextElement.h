@@ -50,8 +50,19 @@ public:
     // Flows runs from rect's top-left + start, each continuing right after the previous one.
     static Pieces LayoutTexts(const QList<QSharedPointer<TextElement>> &runs, const QRect &rect,
                               int lineHeight, QPoint start);
+    // The bottom + 1 of the last piece LayoutTexts gives for the same arguments, -1 when it gives
+    // none; no pieces are made and only a line another run continues after is measured.
+    static int FlowBottom(const QList<QSharedPointer<TextElement>> &runs, const QRect &rect, int lineHeight,
+                          QPoint start);
+    // What the run's wrapping depends on besides its text and the application font: pixel size,
+    // weight and underline packed into one value.
+    quint32 LayoutStyle() const;
 
 private:
+    // LayoutText's lines without their pieces: returns how many there are and moves *at to the
+    // right end of the last one (measured only when measureEnd).
+    int FlowLines(const QRect &rect, QPoint *at, int lineHeight, bool measureEnd) const;
+
     bool m_underline;
     QString m_text;
     int m_pixelSize;
