@@ -18,9 +18,13 @@ RecordIndicator::RecordIndicator(QWidget *parent) : QLabel(parent)
 
 void RecordIndicator::SetRecordType(int type)
 {
+    // The style sheet's rules for the widget already match a type it keeps: every play of a
+    // cell says "connecting" again, and restyling costs a match of the whole application sheet.
+    if (type == m_recordType) {
+        return;
+    }
     m_recordType = type;
     IndicatorStyle::Repolish(this);
-    repaint();
 }
 
 bool RecordIndicator::IsAnimating() const

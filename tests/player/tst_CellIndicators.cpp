@@ -52,6 +52,17 @@ std::unique_ptr<BorvLiveviewView> Cell(VIEW_TYPE type)
     return std::unique_ptr<BorvLiveviewView>(cell);
 }
 
+// The picture a record mark shows for a status, drawn by a mark that only ever had that one.
+QImage RecordPicture(int status)
+{
+    QWidget parent;
+    parent.resize(64, 32);
+    auto *indicator = new RecordIndicator(&parent);
+    indicator->UpdateConnectStatus(status);
+    parent.show();
+    return indicator->grab().toImage();
+}
+
 }  // namespace tst_CellIndicators_
 
 using namespace tst_CellIndicators_;
@@ -76,6 +87,8 @@ private slots:
     void recordStatus_data();
     void recordStatus();
     void unknownStatusKeepsPicture();
+    void recordPictureFollowsStatus_data();
+    void recordPictureFollowsStatus();
     void bitrate();
     void cellIndicatorSets_data();
     void cellIndicatorSets();
@@ -213,6 +226,48 @@ void TestCellIndicators::unknownStatusKeepsPicture()
     indicator.UpdateConnectStatus(42);
     QCOMPARE(indicator.GetRecordType(), int(RecordIndicator::kManualRecording));
     QVERIFY(indicator.toolTip().isEmpty());
+}
+
+void TestCellIndicators::recordPictureFollowsStatus_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("hiddenMeanwhile");
+    QTest::addColumn<bool>("samePicture");
+    // Connected is the mark's first type.
+    QTest::newRow("connected to none, shown") << 1 << 5 << false << false;
+    QTest::newRow("connected to none, hidden") << 1 << 5 << true << false;
+    QTest::newRow("recording to connected, hidden") << 4 << 1 << true << false;
+    QTest::newRow("none to recording, shown") << 5 << 4 << false << false;
+    QTest::newRow("recording kept, hidden") << 4 << 2 << true << true;
+}
+
+// The mark on screen shows the picture of its last status, also when that status came while
+// the mark was hidden (a cell's marks are hidden between plays).
+void TestCellIndicators::recordPictureFollowsStatus()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, hiddenMeanwhile);
+    QFETCH(bool, samePicture);
+    const QImage before = RecordPicture(from);
+    const QImage after = RecordPicture(to);
+    QCOMPARE(before == after, samePicture);
+    QWidget parent;
+    parent.resize(64, 32);
+    auto *indicator = new RecordIndicator(&parent);
+    parent.show();
+    indicator->UpdateConnectStatus(from);
+    QCOMPARE(indicator->grab().toImage(), before);
+    if (hiddenMeanwhile) {
+        indicator->hide();
+    }
+    indicator->UpdateConnectStatus(to);
+    indicator->show();
+    QCOMPARE(indicator->grab().toImage(), after);
+    // And back, on screen.
+    indicator->UpdateConnectStatus(from);
+    QCOMPARE(indicator->grab().toImage(), before);
 }
 
 void TestCellIndicators::bitrate()
