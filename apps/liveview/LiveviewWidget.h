@@ -182,6 +182,8 @@ public:
     bool IsLayoutExist(int id) const;
     int GetLayoutIdx(int id, bool &found) const;
     Json::Value GetLayoutJsonInfo(int id) const;
+    // The same in place, valid until the layout list changes.
+    const Json::Value &GetLayoutJsonRef(int id) const;
     int GetLayoutType(int id) const;
     int GetDefaultLayoutId() const;
     int GetCurLayoutId() const;
