@@ -32,6 +32,23 @@ bool RecordIndicator::IsAnimating() const
     return movie() == m_connecting && m_connecting->state() == QMovie::Running;
 }
 
+void RecordIndicator::hideEvent(QHideEvent *event)
+{
+    // Each frame of the animation is decoded again from the file, shown or not.
+    if (m_connecting->state() == QMovie::Running) {
+        m_connecting->setPaused(true);
+    }
+    QLabel::hideEvent(event);
+}
+
+void RecordIndicator::showEvent(QShowEvent *event)
+{
+    if (movie() == m_connecting && m_connecting->state() == QMovie::Paused) {
+        m_connecting->setPaused(false);
+    }
+    QLabel::showEvent(event);
+}
+
 void RecordIndicator::StopAnimation()
 {
     m_connecting->stop();

@@ -3,6 +3,7 @@
 // per connection status (with the connecting animation), the bit-rate reading, and which
 // indicators each kind of live cell carries and how it shows them.
 
+#include <QMovie>
 #include <QtTest>
 
 #include <memory>
@@ -89,6 +90,7 @@ private slots:
     void unknownStatusKeepsPicture();
     void recordPictureFollowsStatus_data();
     void recordPictureFollowsStatus();
+    void connectingAnimationOnScreenOnly();
     void bitrate();
     void cellIndicatorSets_data();
     void cellIndicatorSets();
@@ -268,6 +270,38 @@ void TestCellIndicators::recordPictureFollowsStatus()
     // And back, on screen.
     indicator->UpdateConnectStatus(from);
     QCOMPARE(indicator->grab().toImage(), before);
+}
+
+// The connecting animation runs while the mark is on screen, through its own hide and show and
+// its parent's; a status that came meanwhile still ends it.
+void TestCellIndicators::connectingAnimationOnScreenOnly()
+{
+    QWidget parent;
+    auto *indicator = new RecordIndicator(&parent);
+    parent.show();
+    indicator->UpdateConnectStatus(8);
+    QVERIFY(indicator->IsAnimating());
+    indicator->hide();
+    QVERIFY(!indicator->IsAnimating());
+    QCOMPARE(indicator->movie(), indicator->findChild<QMovie *>());
+    indicator->show();
+    QVERIFY(indicator->IsAnimating());
+    parent.hide();
+    QVERIFY(!indicator->IsAnimating());
+    parent.show();
+    QVERIFY(indicator->IsAnimating());
+
+    indicator->hide();
+    indicator->UpdateConnectStatus(1);
+    indicator->show();
+    QVERIFY(!indicator->IsAnimating());
+    QVERIFY(!indicator->movie());
+    QCOMPARE(indicator->GetRecordType(), int(RecordIndicator::kConnected));
+    // Connecting again while hidden: running once shown.
+    indicator->hide();
+    indicator->UpdateConnectStatus(-2);
+    indicator->show();
+    QVERIFY(indicator->IsAnimating());
 }
 
 void TestCellIndicators::bitrate()
