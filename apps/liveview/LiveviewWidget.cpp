@@ -853,8 +853,8 @@ void LiveviewWidget::InitAlertPanel()
     if (m_AlertPanelExpand) {
         m_AlertPanel->SetPanelExpand(true);
     }
-    if (!m_AlertPanelLayout.isNull()) {
-        m_AlertPanel->SlotUpdateLayoutConf(m_AlertPanelLayout);
+    if (!m_ShownLayoutJson.isNull()) {
+        m_AlertPanel->SlotUpdateLayoutConf(m_ShownLayoutJson);
     }
     connect(this, &LiveviewWidget::SigUpdateLayoutConf, m_AlertPanel, &AlertPanel::SlotUpdateLayoutConf);
     connect(m_AlertPanel, &AlertPanel::SigToggleExpand, this, &LiveviewWidget::SlotUpdateAlertPanelUserSettings);
@@ -1159,7 +1159,6 @@ void LiveviewWidget::ResetDefault()
     // saved for the user who leaves).
     m_AlertPanelToggleBtn->setChecked(false);
     m_AlertAdvSetting = Json::Value();
-    m_AlertPanelLayout = Json::Value();
     m_ShownLayoutJson = Json::Value();
     if (m_AlertWidget) {
         m_AlertWidget->SetLayoutData(Json::Value());
@@ -1976,9 +1975,9 @@ void LiveviewWidget::UpdateCurLayoutView(bool full, const QSet<int> &chns)
     UpdateView(full, chns);
     UpdatePanelItem();
     RegisterCamStatusClient();
-    m_ShownLayoutJson = layout;
-    m_AlertPanelLayout = layout;
-    emit SigUpdateLayoutConf(layout);
+    // Kept once for both panels made later: a copy holds every channel of the layout.
+    m_ShownLayoutJson = std::move(layout);
+    emit SigUpdateLayoutConf(m_ShownLayoutJson);
     SetupAlertPreviewTimer(GetLayoutType(m_CurLayoutId) == LAYOUT_TYPE_SEQUENCE);
 }
 
