@@ -3,6 +3,8 @@
 // it has one) centred above its word, or the word alone below a gap (where the loading icon of
 // the on-screen display turns). Drawn at the cell's device pixel ratio, so that it is sharp at
 // every scale; the word wraps to the cell's width, and a cell too low for both keeps the word.
+// The last few pictures are kept and given again for the same image, word, cell, look and gap
+// (the cells of a layout show one state at once). GUI thread only.
 
 #include <QColor>
 #include <QFont>

@@ -48,6 +48,7 @@
 #include "player/camera/CameraStatusInfo.h"
 #include "player/osd/ActionHelper/OsdActionHelper.h"
 #include "player/osd/BorvOsdButton.h"
+#include "player/osd/BorvOsdButtonPanel.h"
 #include "player/osd/BorvOsdPanel.h"
 #include "player/preview/AlertPreviewPlayerWidget.h"
 #include "player/standin/EmapPreviewWidget.h"
@@ -798,9 +799,15 @@ QSlider *LiveviewWidget::GetAudioSlider() const
 
 void LiveviewWidget::SetTalkDisabledLook()
 {
-    m_TalkBtn->setStyleSheet(DpiUtils::GetImageDprReplacedPath(
-        QStringLiteral("QPushButton:disabled{border-image:url(:/ux/images/%x/button/icon_btn_round_mic_disabled.png);}"),
-        0));
+    const QString sheet = DpiUtils::GetImageDprReplacedPath(
+        QStringLiteral(
+            "QPushButton:disabled{border-image:url(:/ux/images/%x/button/icon_btn_round_mic_disabled.png);}"),
+        0);
+    // Setting a style sheet restyles the button even when it is the same one, and this runs at
+    // every status change of the focused cell.
+    if (m_TalkBtn->styleSheet() != sheet) {
+        m_TalkBtn->setStyleSheet(sheet);
+    }
 }
 
 void LiveviewWidget::InitContentLayout()
@@ -846,8 +853,8 @@ void LiveviewWidget::InitAlertPanel()
     if (m_AlertPanelExpand) {
         m_AlertPanel->SetPanelExpand(true);
     }
-    if (!m_AlertPanelLayout.isNull()) {
-        m_AlertPanel->SlotUpdateLayoutConf(m_AlertPanelLayout);
+    if (!m_ShownLayoutJson.isNull()) {
+        m_AlertPanel->SlotUpdateLayoutConf(m_ShownLayoutJson);
     }
     connect(this, &LiveviewWidget::SigUpdateLayoutConf, m_AlertPanel, &AlertPanel::SlotUpdateLayoutConf);
     connect(m_AlertPanel, &AlertPanel::SigToggleExpand, this, &LiveviewWidget::SlotUpdateAlertPanelUserSettings);
@@ -1152,7 +1159,6 @@ void LiveviewWidget::ResetDefault()
     // saved for the user who leaves).
     m_AlertPanelToggleBtn->setChecked(false);
     m_AlertAdvSetting = Json::Value();
-    m_AlertPanelLayout = Json::Value();
     m_ShownLayoutJson = Json::Value();
     if (m_AlertWidget) {
         m_AlertWidget->SetLayoutData(Json::Value());
@@ -1506,17 +1512,24 @@ int LiveviewWidget::GetLayoutIdx(int id, bool &found) const
 
 Json::Value LiveviewWidget::GetLayoutJsonInfo(int id) const
 {
+    return GetLayoutJsonRef(id);
+}
+
+const Json::Value &LiveviewWidget::GetLayoutJsonRef(int id) const
+{
+    static const Json::Value none(Json::objectValue);
     bool found = false;
     const int idx = GetLayoutIdx(id, found);
     if (!m_LayoutList.isArray() || m_LayoutList.empty()) {
-        return Json::Value(Json::objectValue);
+        return none;
     }
     return m_LayoutList[static_cast<Json::ArrayIndex>(idx)];
 }
 
 int LiveviewWidget::GetLayoutType(int id) const
 {
-    return JsonIn(GetLayoutJsonInfo(id), "type", -1);
+    // Read in place: the type is asked for at every status change of the focused cell.
+    return JsonIn(GetLayoutJsonRef(id), "type", -1);
 }
 
 int LiveviewWidget::GetDefaultLayoutId() const
@@ -1678,9 +1691,10 @@ bool LiveviewWidget::ChangeLayout(int id, LAYOUT_CHANGE_MODE mode)
         m_AlertRevertTimer.stop();
         m_AlertPendingPos = -1;
     }
-    const Json::Value target = GetLayoutJsonInfo(id);
-    const Json::Value current = GetLayoutJsonInfo(m_CurLayoutId);
-    const int type = JsonIn(current, "type", -1);
+    // Only a sequence or alert layout reads its members' list; the current layout gives its
+    // type and interval. A layout's copy holds all of its channels.
+    const int type = GetLayoutType(m_CurLayoutId);
+    const int interval = JsonIn(GetLayoutJsonRef(m_CurLayoutId), "interval", 10);
     const bool isSeq = type == LAYOUT_TYPE_SEQUENCE;
     const bool isAlert = type == LAYOUT_TYPE_ALERT;
     m_SeqTimer.stop();
@@ -1693,6 +1707,7 @@ bool LiveviewWidget::ChangeLayout(int id, LAYOUT_CHANGE_MODE mode)
             m_SubLayoutList.clear();
             BorvTreeComboBox *row = isSeq ? SeqLayoutCmb() : AlertLayoutCmb();
             row->ClearItem();
+            const Json::Value target = GetLayoutJsonInfo(id);
             QSet<int> taken;
             const Json::Value &channels = VTRYJson::MemberOrNull(target, "Channels");
             if (channels.isArray()) {
@@ -1713,14 +1728,14 @@ bool LiveviewWidget::ChangeLayout(int id, LAYOUT_CHANGE_MODE mode)
             }
             if (isSeq) {
                 m_SeqPos = -1;
-                m_SeqTimer.setInterval(JsonIn(current, "interval", 10) * 1000);
+                m_SeqTimer.setInterval(interval * 1000);
                 SetButtonChecked(SeqPlayBtn(), false, true);
                 m_SeqPaused = false;
                 SlotChangeSeqLayout();
             } else {
                 m_AlertHomePos = 0;
                 m_AlertCurPos = -1;
-                m_AlertRevertTimer.setInterval(JsonIn(current, "interval", 10) * 1000);
+                m_AlertRevertTimer.setInterval(interval * 1000);
                 SetButtonChecked(AlertLayoutBtn(), false, true);
                 m_AlertLayoutPaused = false;
                 ChangeAlertLayout(m_AlertHomePos);
@@ -1960,9 +1975,9 @@ void LiveviewWidget::UpdateCurLayoutView(bool full, const QSet<int> &chns)
     UpdateView(full, chns);
     UpdatePanelItem();
     RegisterCamStatusClient();
-    m_ShownLayoutJson = layout;
-    m_AlertPanelLayout = layout;
-    emit SigUpdateLayoutConf(layout);
+    // Kept once for both panels made later: a copy holds every channel of the layout.
+    m_ShownLayoutJson = std::move(layout);
+    emit SigUpdateLayoutConf(m_ShownLayoutJson);
     SetupAlertPreviewTimer(GetLayoutType(m_CurLayoutId) == LAYOUT_TYPE_SEQUENCE);
 }
 
@@ -2127,7 +2142,7 @@ void LiveviewWidget::InitPlayerView(BorvBaseView *view, int chn, int type)
             member.websocket = true;
         }
         seq->SetChannelConf(members);
-        seq->SetIntervalSec(JsonIn(GetLayoutJsonInfo(GetDisplayLayoutId()), "interval", 5));
+        seq->SetIntervalSec(JsonIn(GetLayoutJsonRef(GetDisplayLayoutId()), "interval", 5));
     } else if (auto *live = qobject_cast<BorvLiveviewView *>(view)) {
         live->SetChannelConf(&channel);
         live->SetLiveviewWidget(this);
@@ -2387,8 +2402,15 @@ void LiveviewWidget::UpdateOsdVisible()
             osd->SetSupportedFlag(view->GetSupportedFlag());
         }
         osd->SetBtnChecked(OSD_BTN_MANUAL_REC, view->GetLatestCameraStatus() == 3, true);
+        // A bar whose buttons are not made yet would make its info button unchecked: it is made
+        // here only when the labels are on (making a cell's buttons costs more than its play).
+        const bool labels = m_VideoLabelBtn->isChecked();
+        const BorvOsdButtonPanel *bar = osd->GetBtnPanel();
+        if (!labels && bar && !bar->AreBarButtonsMade()) {
+            continue;
+        }
         BorvOsdButton *info = osd->GetOsdButton(OSD_BTN_VIDEO_INFO);
-        if (info && !info->isHidden() && info->isChecked() != m_VideoLabelBtn->isChecked()) {
+        if (info && !info->isHidden() && info->isChecked() != labels) {
             info->click();
         }
     }
@@ -2397,8 +2419,10 @@ void LiveviewWidget::UpdateOsdVisible()
 bool LiveviewWidget::ContainManualRecordView() const
 {
     for (BorvBaseView *view : m_Views) {
+        // Asked at every switch: reading the checked state makes no buttons, and a bar whose
+        // buttons are not made yet has no manual recording on.
         BorvOsdPanel *osd = qobject_cast<BorvLiveviewView *>(view) ? view->GetOsdPanel() : nullptr;
-        if (osd && osd->GetOsdButton(OSD_BTN_MANUAL_REC) && osd->IsBtnChecked(OSD_BTN_MANUAL_REC)) {
+        if (osd && osd->IsBtnChecked(OSD_BTN_MANUAL_REC)) {
             return true;
         }
     }
@@ -2829,7 +2853,7 @@ void LiveviewWidget::SetLayoutPanelStatus()
 
 void LiveviewWidget::SlotShowEmapOfLayout()
 {
-    const int emap = JsonIn(GetLayoutJsonInfo(m_CurLayoutId), "emapid", 0);
+    const int emap = JsonIn(GetLayoutJsonRef(m_CurLayoutId), "emapid", 0);
     if (emap != 0) {
         EmapPreviewWidget::OpenPreviewerWin(this, GetAppCrvId(this), emap, QString(), false);
         return;

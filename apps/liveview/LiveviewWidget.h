@@ -182,6 +182,8 @@ public:
     bool IsLayoutExist(int id) const;
     int GetLayoutIdx(int id, bool &found) const;
     Json::Value GetLayoutJsonInfo(int id) const;
+    // The same in place, valid until the layout list changes.
+    const Json::Value &GetLayoutJsonRef(int id) const;
     int GetLayoutType(int id) const;
     int GetDefaultLayoutId() const;
     int GetCurLayoutId() const;
@@ -552,12 +554,12 @@ private:
     Json::Value m_LayoutList;
     Json::Value m_AlertAdvSetting;
     AlertPanel *m_AlertPanel = nullptr;
-    // What the side panel is given while it is not made yet: the shown layout (emptied by a
-    // reset) and the restored width.
-    Json::Value m_AlertPanelLayout;
+    // What the side panel is given while it is not made yet: the restored width.
     bool m_AlertPanelExpand = false;
     // Made when the alert window is first opened; it then takes the layout last shown.
     LiveviewAlertWidget *m_AlertWidget = nullptr;
+    // The layout last shown (emptied by a reset), for the side panel and the alert window made
+    // after it.
     Json::Value m_ShownLayoutJson;
     AlertCtrlAgent m_AlertCtrlAgent;
     BeepCtrlAgent *m_BeepCtrlAgent = nullptr;

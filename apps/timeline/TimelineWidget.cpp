@@ -1872,14 +1872,18 @@ void TimelineWidget::SlotArchLayoutLoaded()
 
 // ---- channels -----------------------------------------------------------------------------------
 
-LayoutChnConf TimelineWidget::ChannelConf(int channel) const
+const LayoutChnConf &TimelineWidget::ChannelConf(int channel) const
 {
-    return m_CurLayoutConf.channels.value(channel);
+    // Read for every channel at each playback tick and seek: a copy carries the channel's texts
+    // and descriptions.
+    static const LayoutChnConf none;
+    const auto it = m_CurLayoutConf.channels.constFind(channel);
+    return it != m_CurLayoutConf.channels.constEnd() ? it.value() : none;
 }
 
 bool TimelineWidget::IsCameraChannel(int channel) const
 {
-    const LayoutChnConf c = ChannelConf(channel);
+    const LayoutChnConf &c = ChannelConf(channel);
     return c.itemType == LAYOUT_ITEM_CAMERA && c.cameraId > 0;
 }
 
@@ -2798,7 +2802,7 @@ void TimelineWidget::UpdatePlayerTimeText()
         if (!label) {
             continue;
         }
-        const LayoutChnConf c = ChannelConf(i);
+        const LayoutChnConf &c = ChannelConf(i);
         if (c.itemType != LAYOUT_ITEM_CAMERA || c.cameraId < 1 || data.isLive) {
             label->ShowEmptyText();
         } else if (data.filteredRecList.isEmpty() || !data.player ||

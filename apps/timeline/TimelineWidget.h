@@ -476,7 +476,8 @@ private:
     void KillTimerId(int &id);
     QRect SenseArea() const;
     bool IsCameraChannel(int channel) const;
-    LayoutChnConf ChannelConf(int channel) const;
+    // In place (an empty one for a channel the layout has not), valid until the layout changes.
+    const LayoutChnConf &ChannelConf(int channel) const;
     bool CurLayoutHasChannel(const std::function<bool(const Json::Value &)> &test) const;
     // The time tip's text for a time, kept for a tip not made yet.
     void UpdateTimetipText(qint64 time);

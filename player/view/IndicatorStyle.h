@@ -9,7 +9,8 @@ namespace IndicatorStyle {
 
 // Draws the widget's style-sheet background (QStyle::PE_Widget).
 void PaintStyled(QWidget *widget);
-// unpolish, polish, update; nothing for a widget not polished yet.
+// unpolish, polish, update; nothing for a widget not polished yet, and for a hidden one all
+// that when it is next shown.
 void Repolish(QWidget *widget);
 
 }  // namespace IndicatorStyle

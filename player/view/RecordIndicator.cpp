@@ -18,14 +18,35 @@ RecordIndicator::RecordIndicator(QWidget *parent) : QLabel(parent)
 
 void RecordIndicator::SetRecordType(int type)
 {
+    // The style sheet's rules for the widget already match a type it keeps: every play of a
+    // cell says "connecting" again, and restyling costs a match of the whole application sheet.
+    if (type == m_recordType) {
+        return;
+    }
     m_recordType = type;
     IndicatorStyle::Repolish(this);
-    repaint();
 }
 
 bool RecordIndicator::IsAnimating() const
 {
     return movie() == m_connecting && m_connecting->state() == QMovie::Running;
+}
+
+void RecordIndicator::hideEvent(QHideEvent *event)
+{
+    // Each frame of the animation is decoded again from the file, shown or not.
+    if (m_connecting->state() == QMovie::Running) {
+        m_connecting->setPaused(true);
+    }
+    QLabel::hideEvent(event);
+}
+
+void RecordIndicator::showEvent(QShowEvent *event)
+{
+    if (movie() == m_connecting && m_connecting->state() == QMovie::Paused) {
+        m_connecting->setPaused(false);
+    }
+    QLabel::showEvent(event);
 }
 
 void RecordIndicator::StopAnimation()

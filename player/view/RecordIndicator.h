@@ -2,8 +2,9 @@
 // The info-bar mark of a camera's connection and recording state. UpdateConnectStatus turns a
 // connection status into a record type (the picture the application style sheet selects through
 // the property RecordType) and a tool tip; while connecting it runs an animation instead, which
-// any later status stops and takes off the label. A status it does not know keeps the record type
-// and its picture, clears the tool tip and is logged. GUI thread only.
+// any later status stops and takes off the label, and that waits while the mark is hidden. A
+// status it does not know keeps the record type and its picture, clears the tool tip and is
+// logged. GUI thread only.
 
 #include <QLabel>
 
@@ -35,6 +36,12 @@ public:
     // unavailable; 8, -2 connecting; -100 deleted.
     void UpdateConnectStatus(int status);
     bool IsAnimating() const;
+
+protected:
+    // The connecting animation waits while the mark is off screen (a stopped cell keeps its
+    // mark hidden until its next play) and goes on when it shows again.
+    void hideEvent(QHideEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void StopAnimation();

@@ -46,7 +46,9 @@
 #include "player/ManualRecordConfirmWindow.h"
 #include "player/camera/CamStatusMgr.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
+#include "player/osd/BorvOsdButtonPanel.h"
 #include "player/osd/BorvOsdPanel.h"
+#include "player/osd/PlayerOsdVideoLabel.h"
 #include "player/standin/EmapPreviewWidget.h"
 #include "player/view/BorvLiveviewView.h"
 #include "player/view/BorvSeqView.h"
@@ -94,6 +96,8 @@ private slots:
     void displayOptionsSavedOnce();
     void fullScreen();
     void sixteenCamerasPlay();
+    void cellBarsMadeForLabelsOnly_data();
+    void cellBarsMadeForLabelsOnly();
     void groupAndDoorCellsPlay();
     void mixedSixteenPlays();
     void shrinkKeepsFewSpareCells();
@@ -661,6 +665,41 @@ void TestLiveviewSim::sixteenCamerasPlay()
     if (!folder.isEmpty()) {
         QTest::qWait(2000);
         QVERIFY(window->grab().save(folder + QStringLiteral("/liveview-16.png")));
+    }
+}
+
+void TestLiveviewSim::cellBarsMadeForLabelsOnly_data()
+{
+    QTest::addColumn<bool>("labels");
+    QTest::newRow("labels off") << false;
+    QTest::newRow("labels on") << true;
+}
+
+// Switches read every cell's manual recording and video information: the cells' bar buttons
+// are made for that only when the video labels are on, and each cell shows its label as the
+// window's switch says.
+void TestLiveviewSim::cellBarsMadeForLabelsOnly()
+{
+    QFETCH(bool, labels);
+    auto window = OpenWindow();
+    window->Activate();
+    // After the saved display options came.
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.PersonalSettings.Layout", "LoadSetting"), 1, kWaitMs);
+    QVERIFY(WebApiIdle::Wait());
+    window->GetVideoLabelBtn()->setChecked(labels);
+    Pick(19);
+    QTRY_COMPARE_WITH_TIMEOUT(PlayingCells(window.get()), 16, kWaitMs);
+    Pick(11);
+    Pick(19);
+    QCOMPARE(window->GetViews().size(), 16);
+    QTRY_COMPARE_WITH_TIMEOUT(PlayingCells(window.get()), 16, kWaitMs);
+    QVERIFY(!window->ContainManualRecordView());
+    QCOMPARE(window->GetShowVideoLabel(), labels);
+    for (BorvBaseView *view : window->GetViews()) {
+        BorvOsdPanel *osd = view->GetOsdPanel();
+        QCOMPARE(osd->GetBtnPanel()->AreBarButtonsMade(), labels);
+        QCOMPARE(osd->IsBtnChecked(OSD_BTN_VIDEO_INFO), labels);
+        QCOMPARE(osd->GetVideoLabel()->IsShownByUser(), labels);
     }
 }
 

@@ -203,6 +203,8 @@ private slots:
     void maskContent();
     void maskPicture_data();
     void maskPicture();
+    void maskPictureFollowsEachInput_data();
+    void maskPictureFollowsEachInput();
     void sameMaskTwiceDrawsOnce();
     void maskTakenOffKeepsNoPicture_data();
     void maskTakenOffKeepsNoPicture();
@@ -1079,6 +1081,58 @@ void TestBorvPlayer::maskPicture()
         QVERIFY(!upper);
     }
     QCOMPARE(MaskPicture::PlainCaption(QStringLiteral("<a>Not here</a>")), QStringLiteral("Not here"));
+}
+
+void TestBorvPlayer::maskPictureFollowsEachInput_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("word") << "word";
+    QTest::newRow("image") << "image";
+    QTest::newRow("cell") << "cell";
+    QTest::newRow("colour") << "colour";
+    QTest::newRow("font") << "font";
+    QTest::newRow("scale") << "scale";
+    QTest::newRow("gap") << "gap";
+}
+
+// Pictures given again for the same inputs are those drawn for them: a picture drawn for inputs
+// that differ in one of them is its own, and the first inputs give the first picture back.
+void TestBorvPlayer::maskPictureFollowsEachInput()
+{
+    QFETCH(QString, change);
+    QString image;
+    QString word = QStringLiteral("Loading");
+    QSize cell(320, 200);
+    MaskPicture::Look look;
+    look.color = Qt::white;
+    int gap = 20;
+    const QImage first = MaskPicture::Compose(image, word, cell, look, gap).toImage();
+    QVERIFY(!first.isNull());
+    if (change == QLatin1String("word")) {
+        word = QStringLiteral("Connecting");
+    } else if (change == QLatin1String("image")) {
+        image = QStringLiteral(":/ux/images/1x/borv_player/icon_camera_disabled_gray_m.png");
+        gap = 0;
+    } else if (change == QLatin1String("cell")) {
+        cell = QSize(160, 200);
+    } else if (change == QLatin1String("colour")) {
+        look.color = Qt::red;
+    } else if (change == QLatin1String("font")) {
+        look.font.setBold(true);
+    } else if (change == QLatin1String("scale")) {
+        look.dpr = 2.0;
+    } else {
+        gap = 40;
+    }
+    const QImage second = MaskPicture::Compose(image, word, cell, look, gap).toImage();
+    QVERIFY(!second.isNull());
+    QVERIFY(second != first);
+    MaskPicture::Look firstLook;
+    firstLook.color = Qt::white;
+    QCOMPARE(
+        MaskPicture::Compose(QString(), QStringLiteral("Loading"), QSize(320, 200), firstLook, 20).toImage(),
+        first);
+    QCOMPARE(MaskPicture::Compose(image, word, cell, look, gap).toImage(), second);
 }
 
 void TestBorvPlayer::sameMaskTwiceDrawsOnce()

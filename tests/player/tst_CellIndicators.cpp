@@ -3,6 +3,7 @@
 // per connection status (with the connecting animation), the bit-rate reading, and which
 // indicators each kind of live cell carries and how it shows them.
 
+#include <QMovie>
 #include <QtTest>
 
 #include <memory>
@@ -52,6 +53,17 @@ std::unique_ptr<BorvLiveviewView> Cell(VIEW_TYPE type)
     return std::unique_ptr<BorvLiveviewView>(cell);
 }
 
+// The picture a record mark shows for a status, drawn by a mark that only ever had that one.
+QImage RecordPicture(int status)
+{
+    QWidget parent;
+    parent.resize(64, 32);
+    auto *indicator = new RecordIndicator(&parent);
+    indicator->UpdateConnectStatus(status);
+    parent.show();
+    return indicator->grab().toImage();
+}
+
 }  // namespace tst_CellIndicators_
 
 using namespace tst_CellIndicators_;
@@ -76,6 +88,9 @@ private slots:
     void recordStatus_data();
     void recordStatus();
     void unknownStatusKeepsPicture();
+    void recordPictureFollowsStatus_data();
+    void recordPictureFollowsStatus();
+    void connectingAnimationOnScreenOnly();
     void bitrate();
     void cellIndicatorSets_data();
     void cellIndicatorSets();
@@ -213,6 +228,80 @@ void TestCellIndicators::unknownStatusKeepsPicture()
     indicator.UpdateConnectStatus(42);
     QCOMPARE(indicator.GetRecordType(), int(RecordIndicator::kManualRecording));
     QVERIFY(indicator.toolTip().isEmpty());
+}
+
+void TestCellIndicators::recordPictureFollowsStatus_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<bool>("hiddenMeanwhile");
+    QTest::addColumn<bool>("samePicture");
+    // Connected is the mark's first type.
+    QTest::newRow("connected to none, shown") << 1 << 5 << false << false;
+    QTest::newRow("connected to none, hidden") << 1 << 5 << true << false;
+    QTest::newRow("recording to connected, hidden") << 4 << 1 << true << false;
+    QTest::newRow("none to recording, shown") << 5 << 4 << false << false;
+    QTest::newRow("recording kept, hidden") << 4 << 2 << true << true;
+}
+
+// The mark on screen shows the picture of its last status, also when that status came while
+// the mark was hidden (a cell's marks are hidden between plays).
+void TestCellIndicators::recordPictureFollowsStatus()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(bool, hiddenMeanwhile);
+    QFETCH(bool, samePicture);
+    const QImage before = RecordPicture(from);
+    const QImage after = RecordPicture(to);
+    QCOMPARE(before == after, samePicture);
+    QWidget parent;
+    parent.resize(64, 32);
+    auto *indicator = new RecordIndicator(&parent);
+    parent.show();
+    indicator->UpdateConnectStatus(from);
+    QCOMPARE(indicator->grab().toImage(), before);
+    if (hiddenMeanwhile) {
+        indicator->hide();
+    }
+    indicator->UpdateConnectStatus(to);
+    indicator->show();
+    QCOMPARE(indicator->grab().toImage(), after);
+    // And back, on screen.
+    indicator->UpdateConnectStatus(from);
+    QCOMPARE(indicator->grab().toImage(), before);
+}
+
+// The connecting animation runs while the mark is on screen, through its own hide and show and
+// its parent's; a status that came meanwhile still ends it.
+void TestCellIndicators::connectingAnimationOnScreenOnly()
+{
+    QWidget parent;
+    auto *indicator = new RecordIndicator(&parent);
+    parent.show();
+    indicator->UpdateConnectStatus(8);
+    QVERIFY(indicator->IsAnimating());
+    indicator->hide();
+    QVERIFY(!indicator->IsAnimating());
+    QCOMPARE(indicator->movie(), indicator->findChild<QMovie *>());
+    indicator->show();
+    QVERIFY(indicator->IsAnimating());
+    parent.hide();
+    QVERIFY(!indicator->IsAnimating());
+    parent.show();
+    QVERIFY(indicator->IsAnimating());
+
+    indicator->hide();
+    indicator->UpdateConnectStatus(1);
+    indicator->show();
+    QVERIFY(!indicator->IsAnimating());
+    QVERIFY(!indicator->movie());
+    QCOMPARE(indicator->GetRecordType(), int(RecordIndicator::kConnected));
+    // Connecting again while hidden: running once shown.
+    indicator->hide();
+    indicator->UpdateConnectStatus(-2);
+    indicator->show();
+    QVERIFY(indicator->IsAnimating());
 }
 
 void TestCellIndicators::bitrate()
