@@ -394,6 +394,13 @@ void FullCameraEdit::SlotEnsureOptimizAdvEditInited()
 void FullCameraEdit::SlotEnsureIntercomEditInited()
 {
     GetIntercomEdit()->InitUi();
+    if (m_mode == MODE_EDIT)
+        ScheduleSlot(&FullCameraEdit::SlotEnsureEventDetectionTabInited);
+}
+
+void FullCameraEdit::SlotEnsureEventDetectionTabInited()
+{
+    GetEventDetectionTab()->InitUi();
 }
 
 void FullCameraEdit::SlotTabChanged(int)

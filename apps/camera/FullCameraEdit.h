@@ -298,6 +298,8 @@ public slots:
     void SlotEnsureOptimizationEditInited();
     void SlotEnsureOptimizAdvEditInited();
     void SlotEnsureIntercomEditInited();
+    // Last in MODE_EDIT: the event detection tab's pages, which then load the camera.
+    void SlotEnsureEventDetectionTabInited();
     void SlotIntercomEditInit();
     bool IsWarmingUp() const;
     // Builds the live view advanced page; schedules nothing.
