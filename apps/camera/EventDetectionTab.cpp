@@ -46,8 +46,6 @@ EventDetectionTab::EventDetectionTab(QWidget *parent, FullCameraEdit *editor)
     m_addMode = editor && editor->GetMode() == FullCameraEdit::MODE_ADD;
     m_capInfo = editor ? editor->GetCapInfo() : nullptr;
     setFocusPolicy(Qt::ClickFocus);
-    setStyleSheet(QStringLiteral("QLabel{font-size: %1px;}")
-                      .arg(GetSkinInstance()->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::EVENT_DETECTION_LEFT_COMP_H) / 2));
     EnableDirtyCheck(true);
 }
 
@@ -71,6 +69,12 @@ void EventDetectionTab::InitUi()
 {
     if (m_player)
         return;
+    // Set with the labels it styles: on the tab not built yet it would only make the window's
+    // opening restyle the empty tab.
+    setStyleSheet(
+        QStringLiteral("QLabel{font-size: %1px;}")
+            .arg(GetSkinInstance()->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::EVENT_DETECTION_LEFT_COMP_H) /
+                 2));
     QWidget *area = GetTabWidgetContent();
     m_player = new EventDetectionPlayerWidget(area);
     m_player->setFixedSize(GetSkinInstance()->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::EVENT_DETECTION_PLAYER_SIZE));
