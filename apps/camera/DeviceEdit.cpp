@@ -127,7 +127,8 @@ QWidget *RowBox(QWidget *parent, std::initializer_list<QWidget *> widgets, int s
 
 using namespace DeviceEditFile;
 
-DeviceEdit::DeviceEdit(CamBaseEditWindow *editor) : QWidget(editor), m_editor(editor)
+DeviceEdit::DeviceEdit(CamBaseEditWindow *editor, QWidget *parent)
+    : QWidget(parent ? parent : editor), m_editor(editor)
 {
 }
 

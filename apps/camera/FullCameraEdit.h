@@ -458,6 +458,9 @@ private:
     void FillFromHandedCap();
     CamEditCmdParams RunParams() const;
     void ScheduleSlot(void (FullCameraEdit::*slot)());
+    // The parent a page of tabs is made with: their page holder once they are made, so that adding
+    // the page does not move it (and style it again); else the window.
+    QWidget *PageHolder(BorvTabWidget *tabs);
 
     const MODE m_mode;
     int m_camId = 0;

@@ -72,8 +72,8 @@ QString LinkText(const QString &text, const QString &target, const QString &link
 
 using namespace ScheduleEditFile;
 
-ScheduleEdit::ScheduleEdit(QWidget *parent, SCHEDULE_EDIT_MODE mode)
-    : QWidget(parent), m_mode(mode), m_owner(qobject_cast<FullCameraEdit *>(parent))
+ScheduleEdit::ScheduleEdit(QWidget *parent, SCHEDULE_EDIT_MODE mode, FullCameraEdit *owner)
+    : QWidget(parent), m_mode(mode), m_owner(owner ? owner : qobject_cast<FullCameraEdit *>(parent))
 {
 }
 

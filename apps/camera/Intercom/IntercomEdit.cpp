@@ -59,7 +59,8 @@ QString IeSecLabel(StrTable::StringID id, bool blank)
 
 using namespace IntercomEditFile;
 
-IntercomEdit::IntercomEdit(CamBaseEditWindow *window) : BorvScrollArea(window, true), m_window(window)
+IntercomEdit::IntercomEdit(CamBaseEditWindow *window, QWidget *parent)
+    : BorvScrollArea(parent ? parent : window, true), m_window(window)
 {
     setWidgetResizable(true);
 }
