@@ -1247,6 +1247,9 @@ void FullCameraEdit::SlotCamInfoRefresh(bool blSuccess, QString strErrorMsg)
     // The I/O modules of the camera's own recording server.
     GetIOModuleCap()->SetCrvId(m_camInfo->GetOwnerCrvId());
     m_ioModuleCap->Refresh();
+    // The recording page picks its archive folder from the server's shares: listed now, they are
+    // there however late the page is built (a save may build it).
+    GetShareFolderInfo();
     RunSavedDeviceBatch();
     m_deviceEdit->UpdateUniqueNameList();
     SwitchCapInfo();
@@ -1572,6 +1575,11 @@ void FullCameraEdit::SlotRecordEditInit()
 
 void FullCameraEdit::SlotRecordProfileEditInit()
 {
+    // Its advanced recording events read the external input switch: that page is built first
+    // (as the warm-up does), not by a command of this page's batch, whose executor its own
+    // batch would take over.
+    if (m_mode == MODE_EDIT)
+        GetIoPortExtDiEdit()->InitUi();
     RunRecordingBatch(false, true, false);
     m_recordProfileEdit->SaveOriginalState();
 }
