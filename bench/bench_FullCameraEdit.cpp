@@ -90,6 +90,7 @@ void BM_PagesBackToBack(benchmark::State &state)
         editor->SlotEnsureOptimizationEditInited();
         editor->SlotEnsureOptimizAdvEditInited();
         editor->SlotEnsureIntercomEditInited();
+        editor->SlotEnsureEventDetectionTabInited();
         const double ms = timer.nsecsElapsed() / 1e6;
         totals.push_back(ms);
         state.SetIterationTime(ms / 1000);

@@ -81,11 +81,18 @@ CameraAddWizard::CameraAddWizard()
     if (const Skin *skin = GetSkinInstance())
         setMinimumSize(skin->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::WIZARD_MIN_SIZE));
     m_modePage = new CamAddModeSelectPage(CAM_WIZARD_SINGLE);
-    m_serverPage = new CamServerSelectPage(CAM_WIZARD_SINGLE);
     SetPage(PAGE_MODE, m_modePage);
-    SetPage(PAGE_SERVER, m_serverPage);
     connect(m_modePage, &CamAddModeSelectPage::SigModeSelected, this, &CameraAddWizard::SlotModeSelected);
     SetStartId(PAGE_MODE);
+}
+
+void CameraAddWizard::CreatePage(int id)
+{
+    // Only a central-management host goes to the server page: the wizard opens without it.
+    if (id == PAGE_SERVER && !m_serverPage) {
+        m_serverPage = new CamServerSelectPage(CAM_WIZARD_SINGLE);
+        SetPage(PAGE_SERVER, m_serverPage);
+    }
 }
 
 CameraAddWizard::~CameraAddWizard()

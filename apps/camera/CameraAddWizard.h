@@ -7,8 +7,9 @@
 //   full:  0 -> (1) -> 3 device -> 4 video -> 5 recording -> 6 schedule -> (7 intercom) -> 8
 //          one "BORV.Vantory.Camera.Wizard" "CamSaveAll" v2 whose "data" (password and client
 //          secret inside) is sent encrypted.
-// The editors and their pages are made on the first choice of their path and kept; going back
-// and switching paths makes the other set once, and "setup_mode" decides which is used. The
+// The server page is made when the wizard first goes to it, the editors and their pages on the
+// first choice of their path; all are kept. Going back and switching paths makes the other set
+// once, and "setup_mode" decides which is used. The
 // pages hand their values over through the wizard's fields and ask for the add (SigAddCam of
 // the information, schedule and intercom pages). A success emits SigAddCameraDone, tells every
 // camera list (AppSignaler::NotifyCamAppListUpdate), fills the complete page (8) from the reply
@@ -72,6 +73,7 @@ public:
     QuickCameraEdit *GetQuickEdit() const { return m_quickEdit; }
     FullCameraEdit *GetFullEdit() const { return m_fullEdit; }
     CamAddModeSelectPage *GetModePage() const { return m_modePage; }
+    // Made when the wizard first goes to it (a central-management host only); null until then.
     CamServerSelectPage *GetServerPage() const { return m_serverPage; }
     CameraInfoPage *GetInfoPage() const { return m_infoPage; }
     CompletePage *GetCompletePage() const { return m_completePage; }
@@ -93,6 +95,7 @@ public:
 
 protected:
     void DoFinish() override;
+    void CreatePage(int id) override;
 
 private:
     void PrepareFullPath();

@@ -127,7 +127,8 @@ QWidget *RowBox(QWidget *parent, std::initializer_list<QWidget *> widgets, int s
 
 using namespace DeviceEditFile;
 
-DeviceEdit::DeviceEdit(CamBaseEditWindow *editor) : QWidget(editor), m_editor(editor)
+DeviceEdit::DeviceEdit(CamBaseEditWindow *editor, QWidget *parent)
+    : QWidget(parent ? parent : editor), m_editor(editor)
 {
 }
 
@@ -322,7 +323,9 @@ void DeviceEdit::InitUi()
     connect(m_footnote, &QLabel::linkHovered, this, &DeviceEdit::SlotFootnoteLinkHovered);
     page->addWidget(m_footnote);
 
-    auto *scrolled = new QWidget(scroll);
+    // Made in the viewport it is shown in: setWidget does not move it (and style it again with all
+    // the fields it holds by then).
+    auto *scrolled = new QWidget(scroll->viewport());
     auto *scrolledLayout = new QVBoxLayout(scrolled);
     scrolledLayout->setContentsMargins(0, 0, 0, 0);
     auto *content = new QWidget(scrolled);

@@ -80,7 +80,8 @@ public:
         DEVICE_ROW_RENEW_CAP = 19,
     };
 
-    explicit DeviceEdit(CamBaseEditWindow *editor);
+    // parent: the widget that holds the page (the editor when none is given).
+    explicit DeviceEdit(CamBaseEditWindow *editor, QWidget *parent = nullptr);
     ~DeviceEdit() override;
 
     // Builds the page once, hides the optional rows and emits SigUiInited.

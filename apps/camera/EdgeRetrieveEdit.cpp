@@ -34,7 +34,8 @@ int ErGeo(int key)
 
 using namespace EdgeRetrieveEditFile;
 
-EdgeRetrieveEdit::EdgeRetrieveEdit(CamBaseEditWindow *window) : BorvScrollArea(window, true), m_window(window)
+EdgeRetrieveEdit::EdgeRetrieveEdit(CamBaseEditWindow *window, QWidget *parent)
+    : BorvScrollArea(parent ? parent : window, true), m_window(window)
 {
     setWidgetResizable(true);
 }

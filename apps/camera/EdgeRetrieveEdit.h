@@ -52,7 +52,8 @@ public:
         RETRIEVE_DO_NOTHING = 3,
     };
 
-    explicit EdgeRetrieveEdit(CamBaseEditWindow *window);
+    // parent: the widget that holds the page (the window when none is given).
+    explicit EdgeRetrieveEdit(CamBaseEditWindow *window, QWidget *parent = nullptr);
 
     void InitUi();
     bool IsUiInited() const { return m_uiInited; }

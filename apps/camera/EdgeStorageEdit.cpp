@@ -56,7 +56,8 @@ int EsGeo(int key)
 
 using namespace EdgeStorageEditFile;
 
-EdgeStorageEdit::EdgeStorageEdit(CamBaseEditWindow *window) : BorvScrollArea(window, true), m_window(window)
+EdgeStorageEdit::EdgeStorageEdit(CamBaseEditWindow *window, QWidget *parent)
+    : BorvScrollArea(parent ? parent : window, true), m_window(window)
 {
     setWidgetResizable(true);
 }

@@ -60,7 +60,8 @@ class EdgeStorageEdit : public BorvScrollArea,
 {
     Q_OBJECT
 public:
-    explicit EdgeStorageEdit(CamBaseEditWindow *window);
+    // parent: the widget that holds the page (the window when none is given).
+    explicit EdgeStorageEdit(CamBaseEditWindow *window, QWidget *parent = nullptr);
 
     void InitUi();
     bool IsUiInited() const { return m_uiInited; }

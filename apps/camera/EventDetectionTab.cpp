@@ -46,10 +46,7 @@ EventDetectionTab::EventDetectionTab(QWidget *parent, FullCameraEdit *editor)
     m_addMode = editor && editor->GetMode() == FullCameraEdit::MODE_ADD;
     m_capInfo = editor ? editor->GetCapInfo() : nullptr;
     setFocusPolicy(Qt::ClickFocus);
-    setStyleSheet(QStringLiteral("QLabel{font-size: %1px;}")
-                      .arg(GetSkinInstance()->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::EVENT_DETECTION_LEFT_COMP_H) / 2));
     EnableDirtyCheck(true);
-    InitUi();
 }
 
 EventDetectionTab::~EventDetectionTab()
@@ -62,8 +59,22 @@ EventDetectionTab::~EventDetectionTab()
         AbortReq(m_mediaInfoRequest);
 }
 
+void EventDetectionTab::EnsureUi() const
+{
+    if (!m_player)
+        const_cast<EventDetectionTab *>(this)->InitUi();
+}
+
 void EventDetectionTab::InitUi()
 {
+    if (m_player)
+        return;
+    // Set with the labels it styles: on the tab not built yet it would only make the window's
+    // opening restyle the empty tab.
+    setStyleSheet(
+        QStringLiteral("QLabel{font-size: %1px;}")
+            .arg(GetSkinInstance()->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::EVENT_DETECTION_LEFT_COMP_H) /
+                 2));
     QWidget *area = GetTabWidgetContent();
     m_player = new EventDetectionPlayerWidget(area);
     m_player->setFixedSize(GetSkinInstance()->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::EVENT_DETECTION_PLAYER_SIZE));
@@ -101,9 +112,31 @@ void EventDetectionTab::InitUi()
             m_player->parentWidget() != m_acap && currentWidget() != m_acap)
             m_player->show();
     });
+    if (m_loadPending) {
+        m_loadPending = false;
+        LoadMediaInfoData();
+    }
+}
+
+EventDetectionMotion *EventDetectionTab::GetEventDetectionMotion() const
+{
+    EnsureUi();
+    return m_motion;
+}
+
+EventDetectionPlayerWidget *EventDetectionTab::GetPlayer() const
+{
+    EnsureUi();
+    return m_player;
 }
 
 QWidget *EventDetectionTab::GetPage(TAB tab) const
+{
+    EnsureUi();
+    return PageAt(tab);
+}
+
+QWidget *EventDetectionTab::PageAt(TAB tab) const
 {
     switch (tab) {
     case TAB_MOTION:
@@ -139,6 +172,14 @@ void EventDetectionTab::SetCamData(int camId, TAB tab)
              int(tab));
     m_camId = camId;
     m_initialTab = tab;
+    // A tab shown (or to be shown with its window) builds its pages now; a hidden one when it
+    // is first needed.
+    if (!m_player && isHidden()) {
+        m_loadPending = true;
+        return;
+    }
+    m_loadPending = false;
+    InitUi();
     LoadMediaInfoData();
 }
 
@@ -169,6 +210,7 @@ void EventDetectionTab::RequestMediaInfo()
 void EventDetectionTab::RequestMediaInfoDone(bool success, const Json::Value &data, const Json::Value &,
                                              QSharedPointer<Destructible>)
 {
+    InitUi();
     if (VTRY_LOG_ENABLED(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG))
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Event detection tab request media info done, reponse = [%s]",
                  MediaJsonForLog(data).c_str());
@@ -317,6 +359,7 @@ void EventDetectionTab::SwitchToTab(TAB tab)
 
 void EventDetectionTab::showEvent(QShowEvent *event)
 {
+    InitUi();
     BorvTabWidget::showEvent(event);
     if (!m_playerStarted && StartPlayer())
         m_playerStarted = true;
@@ -337,6 +380,8 @@ bool EventDetectionTab::StartPlayer()
 bool EventDetectionTab::IsLegal()
 {
     QWidget *page = currentWidget();
+    if (!page)
+        return false;
     if (page == m_motion)
         return m_motion->IsLegal();
     if (page == m_acapVmd)
@@ -375,7 +420,7 @@ bool EventDetectionTab::IsDirty()
 {
     bool dirty = false;
     for (int t = TAB_MOTION; t <= TAB_ACAP; ++t) {
-        QWidget *page = GetPage(TAB(t));
+        QWidget *page = PageAt(TAB(t));
         BorvRevertable *revertable = dynamic_cast<BorvRevertable *>(page);
         if (revertable && !page->isHidden())
             dirty = revertable->IsDirty() || dirty;
@@ -386,7 +431,7 @@ bool EventDetectionTab::IsDirty()
 void EventDetectionTab::Revert()
 {
     for (int t = TAB_MOTION; t <= TAB_ACAP; ++t) {
-        if (BorvRevertable *revertable = dynamic_cast<BorvRevertable *>(GetPage(TAB(t))))
+        if (BorvRevertable *revertable = dynamic_cast<BorvRevertable *>(PageAt(TAB(t))))
             revertable->Revert();
     }
 }
@@ -400,6 +445,7 @@ QString EventDetectionTab::HintFootnote(const QString &key) const
 
 void EventDetectionTab::UpdateRelatedEvents()
 {
+    InitUi();
     m_relatedEvents.clear();
     for (int t = TAB_NONE; t <= TAB_ACAP; ++t)
         CheckDetectionIsRelated(TAB(t));
@@ -407,6 +453,7 @@ void EventDetectionTab::UpdateRelatedEvents()
 
 void EventDetectionTab::CheckDetectionIsRelated(TAB tab)
 {
+    InitUi();
     switch (tab) {
     case TAB_ACAP_VMD:
         if (m_acapVmd->IsTriggerMotionChecked())
@@ -437,12 +484,12 @@ void EventDetectionTab::CheckDetectionIsRelated(TAB tab)
 void EventDetectionTab::UpdateViewZOrder(int zorder)
 {
     // A page may lend the player to a window of its own; then that window drives it.
-    if (GetBaseWindow(this) == GetBaseWindow(m_player))
+    if (m_player && GetBaseWindow(this) == GetBaseWindow(m_player))
         m_player->UpdateViewZOrder(zorder);
 }
 
 void EventDetectionTab::UpdateViewFocus(bool focus)
 {
-    if (GetBaseWindow(this) == GetBaseWindow(m_player))
+    if (m_player && GetBaseWindow(this) == GetBaseWindow(m_player))
         m_player->UpdateViewFocus(focus);
 }

@@ -10,6 +10,12 @@
 // The player starts when the page data is complete and the tab is visible, or when the tab is
 // shown with the media information already there; it is marked started only once it started.
 //
+// The sub-pages and the player are built on first need (InitUi: the first show, a getter that
+// hands out a page or the player, SetCamData on a tab not hidden, or the editor's warm-up), so that
+// opening the editor does not pay for a tab it does not show. SetCamData on a hidden tab not built
+// yet keeps the camera and loads it when the pages are built; IsDirty is false and Revert does
+// nothing until then.
+//
 // Lifecycle: made once by the editor; a new SetCamData starts a new load (the page requests of an
 // earlier one are aborted when the new media information arrives). Destruction aborts the
 // pending requests. GUI thread only.
@@ -54,6 +60,10 @@ public:
     EventDetectionTab(QWidget *parent, FullCameraEdit *editor);
     ~EventDetectionTab() override;
 
+    // Builds the sub-pages and the player once, then loads a camera SetCamData kept meanwhile.
+    void InitUi();
+    bool IsUiInited() const { return m_player != nullptr; }
+
     void SetCamData(int camId, TAB tab);
     bool IsDirty() override;
     void Revert() override;
@@ -67,7 +77,7 @@ public:
     int GetMDCap() const { return m_mdCap; }
     int GetPDCap() const { return m_pdCap; }
     int GetCamId() const { return m_camId; }
-    EventDetectionMotion *GetEventDetectionMotion() const { return m_motion; }
+    EventDetectionMotion *GetEventDetectionMotion() const;
     void UpdateRelatedEvents();
     void CheckDetectionIsRelated(TAB tab);
     QList<QPair<QString, int>> GetRelatedEventList() const { return m_relatedEvents; }
@@ -75,7 +85,7 @@ public:
     void UpdateViewFocus(bool focus) override;
 
     // For the editor and tests.
-    EventDetectionPlayerWidget *GetPlayer() const { return m_player; }
+    EventDetectionPlayerWidget *GetPlayer() const;
     QWidget *GetPage(TAB tab) const;
     const sMediaInfo &GetMediaInfo() const { return m_mediaInfo; }
     bool IsPlayerStarted() const { return m_playerStarted; }
@@ -99,7 +109,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void InitUi();
+    // Builds what InitUi builds; a const getter's first call goes through it.
+    void EnsureUi() const;
+    QWidget *PageAt(TAB tab) const;
     void LoadMediaInfoData();
     void RequestMediaInfo();
     void RequestPageData();
@@ -112,6 +124,8 @@ private:
     int m_camId = -1;
     bool m_playerStarted = false;
     bool m_addMode = false;
+    // SetCamData came before the pages were built.
+    bool m_loadPending = false;
     TAB m_initialTab = TAB_NONE;
     int m_mediaInfoRequest = 0;
     int m_mdCap = 0;

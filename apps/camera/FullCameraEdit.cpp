@@ -207,10 +207,15 @@ void FullCameraEdit::InitUi()
 
 // ---- Pages and data ------------------------------------------------------------------------
 
+QWidget *FullCameraEdit::PageHolder(BorvTabWidget *tabs)
+{
+    return tabs ? tabs->GetPageParent() : this;
+}
+
 DeviceEdit *FullCameraEdit::GetDeviceEdit()
 {
     if (!m_deviceEdit) {
-        m_deviceEdit = new DeviceEdit(this);
+        m_deviceEdit = new DeviceEdit(this, PageHolder(m_deviceTabs));
         connect(m_deviceEdit, &DeviceEdit::SigUiInited, this, &FullCameraEdit::SlotDeviceEditInit);
         connect(m_deviceEdit, &DeviceEdit::SigSetStatusWidget, this, &FullCameraEdit::SlotSetStatusWidget);
         connect(m_deviceEdit, &DeviceEdit::SigCamSearchApplied, this, &FullCameraEdit::SlotCamSearchApplied);
@@ -227,7 +232,7 @@ DeviceEdit *FullCameraEdit::GetDeviceEdit()
 VideoEdit *FullCameraEdit::GetVideoEdit()
 {
     if (!m_videoEdit) {
-        m_videoEdit = new VideoEdit(this);
+        m_videoEdit = new VideoEdit(PageHolder(m_deviceTabs));
         m_videoEdit->SetCameraEdit(this);
         connect(m_videoEdit, &VideoEdit::SigUIInited, this, &FullCameraEdit::SlotVideoEditInit);
         connect(m_videoEdit, &VideoEdit::SigSetStatusWidget, this, &FullCameraEdit::SlotSetStatusWidget);
@@ -238,7 +243,7 @@ VideoEdit *FullCameraEdit::GetVideoEdit()
 DevAdvEdit *FullCameraEdit::GetDevAdvEdit()
 {
     if (!m_devAdvEdit) {
-        m_devAdvEdit = new DevAdvEdit(this);
+        m_devAdvEdit = new DevAdvEdit(PageHolder(m_deviceTabs));
         connect(m_devAdvEdit, &DevAdvEdit::SigUIInited, this, &FullCameraEdit::SlotDevAdvEditInit);
         connect(m_devAdvEdit, &DevAdvEdit::SigSetStatusWidget, this, &FullCameraEdit::SlotSetStatusWidget);
     }
@@ -248,7 +253,7 @@ DevAdvEdit *FullCameraEdit::GetDevAdvEdit()
 LiveviewEdit *FullCameraEdit::GetLiveviewEdit()
 {
     if (!m_liveviewEdit) {
-        m_liveviewEdit = new LiveviewEdit(this, this);
+        m_liveviewEdit = new LiveviewEdit(this, PageHolder(m_liveviewTabs));
         connect(m_liveviewEdit, &LiveviewEdit::SigUIInited, this, &FullCameraEdit::SlotLiveviewEditInit);
         connect(m_liveviewEdit, &LiveviewEdit::SigSetStatusWidget, this,
                 &FullCameraEdit::SlotSetStatusWidget);
@@ -261,7 +266,7 @@ LiveviewEdit *FullCameraEdit::GetLiveviewEdit()
 ScheduleEdit *FullCameraEdit::GetScheduleEdit()
 {
     if (!m_scheduleEdit) {
-        m_scheduleEdit = new ScheduleEdit(this, SCHEDULE_EDIT_MODE_CAMERA);
+        m_scheduleEdit = new ScheduleEdit(PageHolder(m_recordTabs), SCHEDULE_EDIT_MODE_CAMERA, this);
         connect(m_scheduleEdit, &ScheduleEdit::SigUIInited, this, &FullCameraEdit::SlotScheduleEditInit);
         connect(m_scheduleEdit, &ScheduleEdit::SigSetStatusWidget, this, &FullCameraEdit::SlotSetStatusWidget);
     }
@@ -394,6 +399,13 @@ void FullCameraEdit::SlotEnsureOptimizAdvEditInited()
 void FullCameraEdit::SlotEnsureIntercomEditInited()
 {
     GetIntercomEdit()->InitUi();
+    if (m_mode == MODE_EDIT)
+        ScheduleSlot(&FullCameraEdit::SlotEnsureEventDetectionTabInited);
+}
+
+void FullCameraEdit::SlotEnsureEventDetectionTabInited()
+{
+    GetEventDetectionTab()->InitUi();
 }
 
 void FullCameraEdit::SlotTabChanged(int)
@@ -424,7 +436,7 @@ void FullCameraEdit::SlotHideProgressWidget()
 LiveviewAdvanceEdit *FullCameraEdit::GetLiveviewAdvanceEdit()
 {
     if (!m_liveviewAdvanceEdit) {
-        m_liveviewAdvanceEdit = new LiveviewAdvanceEdit(this);
+        m_liveviewAdvanceEdit = new LiveviewAdvanceEdit(PageHolder(m_liveviewTabs));
         connect(m_liveviewAdvanceEdit, &LiveviewAdvanceEdit::SigUiInited, this,
                 &FullCameraEdit::SlotLiveviewAdvanceEditInit);
         connect(m_liveviewAdvanceEdit, &LiveviewAdvanceEdit::SigSetStatusWidget, this,
@@ -1235,6 +1247,9 @@ void FullCameraEdit::SlotCamInfoRefresh(bool blSuccess, QString strErrorMsg)
     // The I/O modules of the camera's own recording server.
     GetIOModuleCap()->SetCrvId(m_camInfo->GetOwnerCrvId());
     m_ioModuleCap->Refresh();
+    // The recording page picks its archive folder from the server's shares: listed now, they are
+    // there however late the page is built (a save may build it).
+    GetShareFolderInfo();
     RunSavedDeviceBatch();
     m_deviceEdit->UpdateUniqueNameList();
     SwitchCapInfo();
@@ -1476,11 +1491,11 @@ bool ServiceEnabled(ADDON_SERVICE service)
     return status && status->IsServiceEnabled(service);
 }
 
-template <typename Page>
-Page *MakePage(Page *&page, FullCameraEdit *editor)
+template <typename Page, typename Make>
+Page *MakePage(Page *&page, FullCameraEdit *editor, Make make)
 {
     if (!page) {
-        page = new Page(editor);
+        page = make();
         // Until a tab holds it: a page not in a tab (an I/O page the camera lacks) would show as
         // a loose child of the window.
         page->hide();
@@ -1494,7 +1509,8 @@ Page *MakePage(Page *&page, FullCameraEdit *editor)
 RecordEdit *FullCameraEdit::GetRecordEdit()
 {
     if (!m_recordEdit) {
-        FullCameraEditFile::MakePage(m_recordEdit, this);
+        FullCameraEditFile::MakePage(m_recordEdit, this,
+                                     [this] { return new RecordEdit(this, PageHolder(m_recordTabs)); });
         connect(m_recordEdit, &RecordEdit::SigUIInited, this, &FullCameraEdit::SlotRecordEditInit);
     }
     return m_recordEdit;
@@ -1503,7 +1519,9 @@ RecordEdit *FullCameraEdit::GetRecordEdit()
 RecordProfileEdit *FullCameraEdit::GetRecordProfileEdit()
 {
     if (!m_recordProfileEdit) {
-        FullCameraEditFile::MakePage(m_recordProfileEdit, this);
+        FullCameraEditFile::MakePage(m_recordProfileEdit, this, [this] {
+            return new RecordProfileEdit(PageHolder(m_recordTabs), this);
+        });
         connect(m_recordProfileEdit, &RecordProfileEdit::SigUiInited, this,
                 &FullCameraEdit::SlotRecordProfileEditInit);
     }
@@ -1513,7 +1531,8 @@ RecordProfileEdit *FullCameraEdit::GetRecordProfileEdit()
 RecAdvEdit *FullCameraEdit::GetRecAdvEdit()
 {
     if (!m_recAdvEdit) {
-        FullCameraEditFile::MakePage(m_recAdvEdit, this);
+        FullCameraEditFile::MakePage(m_recAdvEdit, this,
+                                     [this] { return new RecAdvEdit(PageHolder(m_recordTabs)); });
         connect(m_recAdvEdit, &RecAdvEdit::SigUiInited, this, &FullCameraEdit::SlotRecAdvEditInit);
     }
     return m_recAdvEdit;
@@ -1556,6 +1575,11 @@ void FullCameraEdit::SlotRecordEditInit()
 
 void FullCameraEdit::SlotRecordProfileEditInit()
 {
+    // Its advanced recording events read the external input switch: that page is built first
+    // (as the warm-up does), not by a command of this page's batch, whose executor its own
+    // batch would take over.
+    if (m_mode == MODE_EDIT)
+        GetIoPortExtDiEdit()->InitUi();
     RunRecordingBatch(false, true, false);
     m_recordProfileEdit->SaveOriginalState();
 }
@@ -1619,7 +1643,10 @@ void FullCameraEdit::RunRecordingBatch(bool record, bool profile, bool advanced)
 IntercomEdit *FullCameraEdit::GetIntercomEdit()
 {
     if (!m_intercomEdit) {
-        FullCameraEditFile::MakePage(m_intercomEdit, this);
+        FullCameraEditFile::MakePage(m_intercomEdit, this, [this] {
+            return new IntercomEdit(
+                this, m_leftTabs ? static_cast<QWidget *>(m_leftTabs->GetTabWidgetContent()) : this);
+        });
         connect(m_intercomEdit, &IntercomEdit::SigUiInited, this, &FullCameraEdit::SlotIntercomEditInit);
     }
     return m_intercomEdit;
@@ -1642,7 +1669,8 @@ void FullCameraEdit::SlotIntercomEditInit()
 OptimizationGeneral *FullCameraEdit::GetOptimizationGeneral()
 {
     if (!m_optGeneral) {
-        FullCameraEditFile::MakePage(m_optGeneral, this);
+        FullCameraEditFile::MakePage(
+            m_optGeneral, this, [this] { return new OptimizationGeneral(PageHolder(m_optimizationTabs)); });
         m_optGeneral->SetCameraEdit(this);
         connect(m_optGeneral, &OptimizationGeneral::SigUIInited, this, &FullCameraEdit::SlotOptimizationEditInit);
         connect(m_optGeneral, &OptimizationGeneral::SigTimeStampChanged, this, [this] {
@@ -1657,7 +1685,8 @@ OptimizationGeneral *FullCameraEdit::GetOptimizationGeneral()
 OptimizationAdvanced *FullCameraEdit::GetOptimizationAdvanced()
 {
     if (!m_optAdvanced) {
-        FullCameraEditFile::MakePage(m_optAdvanced, this);
+        FullCameraEditFile::MakePage(
+            m_optAdvanced, this, [this] { return new OptimizationAdvanced(PageHolder(m_optimizationTabs)); });
         m_optAdvanced->SetCameraEdit(this);
         connect(m_optAdvanced, &OptimizationAdvanced::SigUIInited, this, &FullCameraEdit::SlotOptimizAdvEditInit);
     }
@@ -1723,18 +1752,19 @@ void FullCameraEdit::RunOptimizAdvBatch()
 
 DIEdit *FullCameraEdit::GetDIEdit()
 {
-    return FullCameraEditFile::MakePage(m_diEdit, this);
+    return FullCameraEditFile::MakePage(m_diEdit, this, [this] { return new DIEdit(PageHolder(m_ioTabs)); });
 }
 
 DOEdit *FullCameraEdit::GetDOEdit()
 {
-    return FullCameraEditFile::MakePage(m_doEdit, this);
+    return FullCameraEditFile::MakePage(m_doEdit, this, [this] { return new DOEdit(PageHolder(m_ioTabs)); });
 }
 
 IoPortExtDiEdit *FullCameraEdit::GetIoPortExtDiEdit()
 {
     if (!m_extDiEdit) {
-        FullCameraEditFile::MakePage(m_extDiEdit, this);
+        FullCameraEditFile::MakePage(m_extDiEdit, this,
+                                     [this] { return new IoPortExtDiEdit(PageHolder(m_ioTabs)); });
         connect(m_extDiEdit, &IoPortExtDiEdit::SigUiInited, this, &FullCameraEdit::SlotIoPortExtDiEditInit);
         connect(m_extDiEdit, &IoPortExtDiEdit::SigIOModualDevChanged, this, &FullCameraEdit::SlotIOModuleSelect);
         connect(m_extDiEdit, &IoPortExtDiEdit::SigExtDIStsChanged, this, &FullCameraEdit::SlotExtDIStsChanged);
@@ -1799,7 +1829,8 @@ void FullCameraEdit::SlotSaveIoPort()
 EdgeStorageEdit *FullCameraEdit::GetEdgeStorageEdit()
 {
     if (!m_edgeStorageEdit) {
-        FullCameraEditFile::MakePage(m_edgeStorageEdit, this);
+        FullCameraEditFile::MakePage(m_edgeStorageEdit, this,
+                                     [this] { return new EdgeStorageEdit(this, PageHolder(m_edgeTabs)); });
         connect(m_edgeStorageEdit, &EdgeStorageEdit::SigUiInited, this, &FullCameraEdit::SlotEdgeStorageEditInit);
         connect(m_edgeStorageEdit, &EdgeStorageEdit::SigShowFormatProcess, this,
                 &FullCameraEdit::SlotShowProgressWidget);
@@ -1812,7 +1843,8 @@ EdgeStorageEdit *FullCameraEdit::GetEdgeStorageEdit()
 EdgeRetrieveEdit *FullCameraEdit::GetEdgeRetrieveEdit()
 {
     if (!m_edgeRetrieveEdit) {
-        FullCameraEditFile::MakePage(m_edgeRetrieveEdit, this);
+        FullCameraEditFile::MakePage(m_edgeRetrieveEdit, this,
+                                     [this] { return new EdgeRetrieveEdit(this, PageHolder(m_edgeTabs)); });
         connect(m_edgeRetrieveEdit, &EdgeRetrieveEdit::SigUiInited, this, &FullCameraEdit::SlotEdgeRetrieveEditInit);
     }
     return m_edgeRetrieveEdit;

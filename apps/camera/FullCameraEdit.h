@@ -298,6 +298,8 @@ public slots:
     void SlotEnsureOptimizationEditInited();
     void SlotEnsureOptimizAdvEditInited();
     void SlotEnsureIntercomEditInited();
+    // Last in MODE_EDIT: the event detection tab's pages, which then load the camera.
+    void SlotEnsureEventDetectionTabInited();
     void SlotIntercomEditInit();
     bool IsWarmingUp() const;
     // Builds the live view advanced page; schedules nothing.
@@ -456,6 +458,9 @@ private:
     void FillFromHandedCap();
     CamEditCmdParams RunParams() const;
     void ScheduleSlot(void (FullCameraEdit::*slot)());
+    // The parent a page of tabs is made with: their page holder once they are made, so that adding
+    // the page does not move it (and style it again); else the window.
+    QWidget *PageHolder(BorvTabWidget *tabs);
 
     const MODE m_mode;
     int m_camId = 0;

@@ -24,12 +24,6 @@ LiveviewEdit::LiveviewEdit(AbstractCameraEdit *owner, QWidget *parent)
     : BorvScrollArea(parent, true), m_owner(owner)
 {
     setWidgetResizable(true);
-    setStyleSheet(QStringLiteral("LiveviewEdit QRadioButton#AutoProfile{padding-left: %1px;}"
-                                 "LiveviewEdit QRadioButton#CustomProfile{padding-left: %1px;}"
-                                 "LiveviewEdit QLabel#AdvanceLiveProfile{padding-left: %2px;}"
-                                 "LiveviewEdit QLabel#MinDuration{padding-left: %2px;}")
-                      .arg(0)
-                      .arg(CamEditFieldStyle::DependentIndent()));
 }
 
 BorvElideLabel *LiveviewEdit::MakeLabel(const QString &text, QWidget *parent)
@@ -46,6 +40,13 @@ void LiveviewEdit::InitUI()
         return;
     }
     emit SigEnsureVideoEditInited();
+    // Set with the fields it styles (see RecordEdit::InitUI).
+    setStyleSheet(QStringLiteral("LiveviewEdit QRadioButton#AutoProfile{padding-left: %1px;}"
+                                 "LiveviewEdit QRadioButton#CustomProfile{padding-left: %1px;}"
+                                 "LiveviewEdit QLabel#AdvanceLiveProfile{padding-left: %2px;}"
+                                 "LiveviewEdit QLabel#MinDuration{padding-left: %2px;}")
+                      .arg(0)
+                      .arg(CamEditFieldStyle::DependentIndent()));
     m_content = new QWidget(viewport());
     m_layout = new QVBoxLayout(m_content);
     CamEditFieldStyle::InitPageLayout(m_layout);

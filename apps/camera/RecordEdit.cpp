@@ -56,9 +56,6 @@ RecordEdit::RecordEdit(AbstractCameraEdit *edit, QWidget *parent)
     : BorvScrollArea(parent, true), m_edit(edit), m_window(dynamic_cast<FullCameraEdit *>(edit))
 {
     setWidgetResizable(true);
-    setStyleSheet(QStringLiteral("QLabel#SpaceEstimateLabel{color: %1;}")
-                      .arg(GetSkinInstance()->GetString(SKIN_MODULE::CAMERA,
-                                                        SKIN_CAMERA::RECORDEDIT_SPACE_ESTIMATE_LABEL_COLOR)));
 }
 
 RecordEdit::~RecordEdit() = default;
@@ -75,6 +72,11 @@ void RecordEdit::InitUI()
     if (m_uiInited) {
         return;
     }
+    // Set with the fields it styles: a sheet on the unbuilt page is parsed and re-applied each
+    // time the page is re-parented or polished, for nothing.
+    setStyleSheet(QStringLiteral("QLabel#SpaceEstimateLabel{color: %1;}")
+                      .arg(GetSkinInstance()->GetString(SKIN_MODULE::CAMERA,
+                                                        SKIN_CAMERA::RECORDEDIT_SPACE_ESTIMATE_LABEL_COLOR)));
     m_content = new QWidget(viewport());
     InitRecordingFields();
     InitArchiveFields();

@@ -49,8 +49,8 @@ QString ModeIcon(int row)
 
 }  // namespace RecordProfileEditFile
 
-RecordProfileEdit::RecordProfileEdit(QWidget *parent)
-    : BorvScrollArea(parent, true), m_edit(dynamic_cast<AbstractCameraEdit *>(parent))
+RecordProfileEdit::RecordProfileEdit(QWidget *parent, AbstractCameraEdit *edit)
+    : BorvScrollArea(parent, true), m_edit(edit ? edit : dynamic_cast<AbstractCameraEdit *>(parent))
 {
     setWidgetResizable(true);
     if (!m_edit) {

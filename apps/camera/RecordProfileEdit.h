@@ -39,7 +39,8 @@ class RecordProfileEdit : public BorvScrollArea, public BorvRevertable, public B
 {
     Q_OBJECT
 public:
-    explicit RecordProfileEdit(QWidget *parent);
+    // edit: the editor the page belongs to (parent's when none is given).
+    explicit RecordProfileEdit(QWidget *parent, AbstractCameraEdit *edit = nullptr);
 
     void InitUi();
     bool IsUiInited() const { return m_uiInited; }

@@ -72,13 +72,9 @@ QString LinkText(const QString &text, const QString &target, const QString &link
 
 using namespace ScheduleEditFile;
 
-ScheduleEdit::ScheduleEdit(QWidget *parent, SCHEDULE_EDIT_MODE mode)
-    : QWidget(parent), m_mode(mode), m_owner(qobject_cast<FullCameraEdit *>(parent))
+ScheduleEdit::ScheduleEdit(QWidget *parent, SCHEDULE_EDIT_MODE mode, FullCameraEdit *owner)
+    : QWidget(parent), m_mode(mode), m_owner(owner ? owner : qobject_cast<FullCameraEdit *>(parent))
 {
-    const int indent = CameraSkin(SKIN_CAMERA::SCHEDULEEDIT_LABEL_LEFT_INDENT);
-    setStyleSheet(QStringLiteral("QLabel#CustomSetting{padding-left: %1px;}QLabel#EventDetection{padding-left: "
-                                 "%1px;}QLabel#DigitalInput{padding-left: %1px;}")
-                      .arg(indent));
 }
 
 ScheduleEdit::~ScheduleEdit() = default;
@@ -177,6 +173,12 @@ void ScheduleEdit::InitUI()
 {
     if (m_uiInited)
         return;
+    // Set with the labels it styles (see RecordEdit::InitUI).
+    const int indent = CameraSkin(SKIN_CAMERA::SCHEDULEEDIT_LABEL_LEFT_INDENT);
+    setStyleSheet(
+        QStringLiteral("QLabel#CustomSetting{padding-left: %1px;}QLabel#EventDetection{padding-left: "
+                       "%1px;}QLabel#DigitalInput{padding-left: %1px;}")
+            .arg(indent));
     const QList<AcapAppInfo> apps = CollectApps();
     const QList<ScheduleInfo> &types = ScheduleTypes();
     m_picker = new BorvSchedulePicker(this, types);

@@ -67,7 +67,8 @@ public:
         TYPE_CUSTOM2 = 4,
     };
 
-    ScheduleEdit(QWidget *parent, SCHEDULE_EDIT_MODE mode);
+    // owner: the camera editor the page belongs to (parent when it is one and none is given).
+    ScheduleEdit(QWidget *parent, SCHEDULE_EDIT_MODE mode, FullCameraEdit *owner = nullptr);
     ~ScheduleEdit() override;
 
     QString GetHelpIndex() override;

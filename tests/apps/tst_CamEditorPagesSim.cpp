@@ -48,25 +48,25 @@
 #include "apps/camera/DigitalInputMenu.h"
 #include "apps/camera/EdgeRetrieveEdit.h"
 #include "apps/camera/EdgeStorageEdit.h"
+#include "apps/camera/EventDetectionTab.h"
+#include "apps/camera/ExtDIPortMenu.h"
 #include "apps/camera/FullCameraEdit.h"
+#include "apps/camera/IOModuleCap.h"
 #include "apps/camera/Intercom/CmdIntercom.h"
+#include "apps/camera/Intercom/IntercomEdit.h"
+#include "apps/camera/IoPortExtDiEdit.h"
 #include "apps/camera/LiveviewAdvanceEdit.h"
+#include "apps/camera/LiveviewEdit.h"
+#include "apps/camera/LiveviewEventMenu.h"
+#include "apps/camera/OptimizationAdvanced.h"
+#include "apps/camera/OptimizationGeneral.h"
 #include "apps/camera/RecAdvEdit.h"
 #include "apps/camera/RecordEdit.h"
 #include "apps/camera/RecordProfileEdit.h"
-#include "apps/camera/LiveviewEdit.h"
-#include "apps/camera/LiveviewEventMenu.h"
 #include "apps/camera/ScheduleEdit.h"
 #include "apps/camera/StmProfileEdit.h"
 #include "apps/camera/UpnpCapInfo.h"
-#include "apps/camera/EventDetectionTab.h"
-#include "apps/camera/IoPortExtDiEdit.h"
-#include "apps/camera/OptimizationAdvanced.h"
-#include "apps/camera/OptimizationGeneral.h"
-#include "apps/camera/Intercom/IntercomEdit.h"
 #include "apps/camera/VideoEdit.h"
-#include "apps/camera/ExtDIPortMenu.h"
-#include "apps/camera/IOModuleCap.h"
 #include "apps/testsupport/FakeCameraEdit.h"
 #include "apps/testsupport/ScheduleMenuProbe.h"
 #include "common/JsonFixtures.h"
@@ -582,10 +582,16 @@ void tst_CamEditorPagesSim::warmUpOrderOfTheWindow()
     m_editor->SetCrvId(0);
     // Opened with only the device page built.
     QCOMPARE(built, QStringList());
+    EventDetectionTab *events = m_editor->GetEventDetectionTab();
+    QVERIFY(!events->IsUiInited());
     m_editor->Refresh();
     m_editor->show();
     QTRY_VERIFY_WITH_TIMEOUT(m_editor->GetIntercomEdit()->IsUiInited(), kWaitMs);
+    // The event detection tab comes last and loads the camera the refresh handed it.
+    QTRY_VERIFY_WITH_TIMEOUT(events->IsUiInited(), kWaitMs);
     QVERIFY(!m_editor->IsWarmingUp());
+    QCOMPARE(events->GetCamId(), 22);
+    QTRY_COMPARE_WITH_TIMEOUT(events->GetMediaInfo().cameraId, 22, kWaitMs);
     // The video page with the data, the live view advanced page at once, then one page a tick.
     QCOMPARE(built, (QStringList{"video", "live view advanced", "record", "ext di", "record profile", "schedule",
                                  "device advanced", "record advanced", "edge storage", "edge retrieve", "live view",

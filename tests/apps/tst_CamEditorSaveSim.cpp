@@ -11,35 +11,38 @@
 #include <QLabel>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTimer>
 #include <QtTest>
 
 #include <json/json.h>
 
 #include "SimSignIn.h"
 #include "apps/camera/BasicTabGroup.h"
+#include "apps/camera/CamDeviceCap.h"
+#include "apps/camera/CamInfo.h"
 #include "apps/camera/CamIntercomCap.h"
 #include "apps/camera/CamRecordEditPage.h"
+#include "apps/camera/CamRuleAction.h"
 #include "apps/camera/CamScheduleEditPage.h"
 #include "apps/camera/CamVideoEditPage.h"
 #include "apps/camera/Command/AbstractCamEditCmd.h"
 #include "apps/camera/Command/CamEditCmdExecutor.h"
-#include "apps/camera/ScheduleEdit.h"
-#include "apps/camera/VideoEdit.h"
-#include "apps/camera/CamDeviceCap.h"
-#include "apps/camera/CamInfo.h"
-#include "apps/camera/CamRuleAction.h"
 #include "apps/camera/DeviceEdit.h"
 #include "apps/camera/EventDetectionTab.h"
 #include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/Intercom/IntercomEdit.h"
 #include "apps/camera/LiveviewAdvanceEdit.h"
+#include "apps/camera/LiveviewEdit.h"
 #include "apps/camera/Loader/SaveParamLoader.h"
+#include "apps/camera/OnvifCapInfo.h"
 #include "apps/camera/OptimizationGeneral.h"
 #include "apps/camera/QuickCameraEdit.h"
-#include "apps/camera/OnvifCapInfo.h"
+#include "apps/camera/RecordEdit.h"
+#include "apps/camera/RecordProfileEdit.h"
+#include "apps/camera/ScheduleEdit.h"
 #include "apps/camera/UpnpCapInfo.h"
 #include "apps/camera/UserDefinedCapInfo.h"
-#include "apps/camera/RecordEdit.h"
+#include "apps/camera/VideoEdit.h"
 #include "apps/testsupport/FakeCameraSelector.h"
 #include "common/JournalCapture.h"
 #include "common/KitTestEnv.h"
@@ -47,29 +50,30 @@
 #include "desktop/WindowMgr.h"
 #include "player/camera/CamCapUtils.h"
 #include "player/camera/CameraUtils.h"
-#include "store/CameraVendorInfo.h"
+#include "player/camera/ShareFolderInfo.h"
 #include "store/BorvSessionData.h"
 #include "store/CMSInfo.h"
+#include "store/CameraVendorInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
+#include "widget/BorvBaseButton.h"
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvCheckBox.h"
-#include "widget/BorvElideLabel.h"
-#include "widget/BorvStatusWidget.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvElideLabel.h"
 #include "widget/BorvGroupedLeftTabWidget.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvStatusWidget.h"
 #include "widget/BorvTabWidget.h"
+#include "widget/BorvWidgetCombo.h"
 #include "widget/BorvWindowHeader.h"
-#include "widget/BorvBaseButton.h"
 #include "widget/BorvWizard.h"
 #include "widget/BorvWizardPage.h"
-#include "widget/BorvWidgetCombo.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace tst_CamEditorSaveSim_ {
@@ -150,6 +154,8 @@ private slots:
     void nothingChangedSendsNothing();
     void groupSaveWithNothingToSendEnds();
     void lockedPageOnHiddenTabRefuses();
+    void pagesNotBuiltSaveAsBuilt();
+    void pageNotBuiltValidatedWhenAsked();
     void failedSaveKeepsEdits();
     void closeAsksWhenDirty();
     void hideReturnsToFirstPages();
@@ -216,6 +222,12 @@ private:
     // A camera record read by the client itself, answered: what the client had sent before has
     // reached the simulator, and what its event loop had pending has run. Adds one "GetInfo".
     bool LaterRoundTrip();
+    // The window opened on the camera and hidden right after its video page was built, which
+    // stops the warm-up there: the other pages of the tabs are not built. True once loaded.
+    bool OpenStoppedAfterVideoPage(int camId);
+    // The name changed on the device page and saved: the CamSaveAll parameters (null when the
+    // save failed or sent another number of requests).
+    Json::Value SaveRenamed();
 
     SimServer m_sim;
     bool m_simStarted = false;
@@ -316,6 +328,37 @@ bool tst_CamEditorSaveSim::LaterRoundTrip()
     QSignalSpy done(&probe, &CamInfo::SigCamInfoRefresh);
     probe.Refresh(true);
     return done.wait(kSaveWaitMs) && done.at(0).at(0).toBool();
+}
+
+bool tst_CamEditorSaveSim::OpenStoppedAfterVideoPage(int camId)
+{
+    delete m_editor;
+    m_editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
+    m_editor->InitUi();
+    QPointer<FullCameraEdit> editor = m_editor;
+    // Queued: the next warm-up step is already scheduled when the page reports it was built.
+    connect(m_editor->GetVideoEdit(), &VideoEdit::SigUIInited, m_editor.data(),
+            [editor] { QTimer::singleShot(0, editor.data(), [editor] { editor->hide(); }); });
+    m_editor->SetCamId(camId);
+    m_editor->SetCrvId(0);
+    m_editor->Refresh();
+    m_editor->resize(1040, 700);
+    m_editor->show();
+    return QTest::qWaitFor([this] { return m_editor->isHidden() && !m_editor->IsRefreshing(); },
+                           kSaveWaitMs) &&
+           !m_editor->IsWarmingUp();
+}
+
+Json::Value tst_CamEditorSaveSim::SaveRenamed()
+{
+    auto *name = qobject_cast<BorvLineEdit *>(m_editor->GetEditor(EDITOR_IDX_NAME, {}));
+    if (!name)
+        return Json::Value();
+    name->setText(QStringLiteral("Dock gate north"));
+    if (!SaveAndReload())
+        return Json::Value();
+    const Json::Value requests = Requests();
+    return requests.size() == 1 ? requests[0u]["params"] : Json::Value();
 }
 
 // ---- The save parameters -----------------------------------------------------------------------
@@ -932,6 +975,80 @@ void tst_CamEditorSaveSim::lockedPageOnHiddenTabRefuses()
     m_editor->SlotSave();
     QCOMPARE(m_editor->GetLeftTabWidget()->GetCurrentPage(), static_cast<QWidget *>(m_editor->GetRecordTabWidget()));
     QCOMPARE(m_editor->GetRecordTabWidget()->currentWidget(), static_cast<QWidget *>(m_editor->GetRecordEdit()));
+    QCOMPARE(StatusText(m_editor), StrTable::LoadStr(StrTable::vtry_common_forminvalid));
+    QVERIFY(LaterRoundTrip());
+    QCOMPARE(Requests().size(), 0u);
+}
+
+// Save pressed before the warm-up built the other pages: each is built and filled from the saved
+// camera when its state is asked for, so the request is the one of a window with every page built.
+void tst_CamEditorSaveSim::pagesNotBuiltSaveAsBuilt()
+{
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    QVERIFY(Open(22));
+    QVERIFY(m_editor->GetScheduleEdit()->IsUIInited());
+    QVERIFY(m_editor->GetEventDetectionTab()->IsUiInited());
+    const Json::Value built = SaveRenamed();
+    QVERIFY(built.isObject());
+
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    QVERIFY(OpenStoppedAfterVideoPage(22));
+    QVERIFY(!m_editor->GetRecordEdit()->IsUIInited());
+    QVERIFY(!m_editor->GetScheduleEdit()->IsUIInited());
+    QVERIFY(!m_editor->GetRecordProfileEdit()->IsUIInited());
+    QVERIFY(!m_editor->GetLiveviewEdit()->IsUIInited());
+    QVERIFY(!m_editor->GetOptimizationGeneral()->IsUIInited());
+    QVERIFY(!m_editor->GetEventDetectionTab()->IsUiInited());
+    QVERIFY(!m_editor->GetBasicTabGroup()->IsDirty());
+    // The server's recording shares, listed with the camera's load.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_editor->GetShareFolderInfo()->GetSharePathList().isEmpty(), kSaveWaitMs);
+    const Json::Value late = SaveRenamed();
+    QVERIFY(late.isObject());
+    QCOMPARE(late.getMemberNames(), built.getMemberNames());
+    QCOMPARE(late["data"].getMemberNames(), built["data"].getMemberNames());
+    QCOMPARE(Compact(late["camId"]), Compact(built["camId"]));
+    QCOMPARE(Compact(late["actFromHost"]), Compact(built["actFromHost"]));
+    const std::string liveEvents = "advLiveTrigEvt";
+    QStringList differing;
+    for (const std::string &member : built["data"].getMemberNames()) {
+        if (member != liveEvents && Compact(late["data"][member]) != Compact(built["data"][member]))
+            differing << QStringLiteral("%1: %2 instead of %3")
+                             .arg(QString::fromStdString(member), Compact(late["data"][member]),
+                                  Compact(built["data"][member]));
+    }
+    QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QStringLiteral("; "))));
+    // The live view page built by the warm-up sends the alert profile's events without the saved
+    // digital input one; built late it keeps it, as the saved camera has it.
+    QEXPECT_FAIL("", "the warm-up's live view page drops the saved digital input event", Continue);
+    QCOMPARE(Compact(late["data"][liveEvents]), Compact(built["data"][liveEvents]));
+    // The event detection tab was not asked for anything: it is still to be built.
+    QVERIFY(!m_editor->GetEventDetectionTab()->IsUiInited());
+}
+
+// A page the warm-up had not built yet, built when the user opened it: invalid input typed there
+// still holds the save back from another tab and shows that page again.
+void tst_CamEditorSaveSim::pageNotBuiltValidatedWhenAsked()
+{
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    QVERIFY(OpenStoppedAfterVideoPage(22));
+    QVERIFY(!m_editor->GetRecordEdit()->IsUIInited());
+    m_editor->show();
+    BorvLeftTabWidget *tabs = m_editor->GetLeftTabWidget();
+    tabs->SwitchTab(m_editor->GetRecordTabWidget());
+    QVERIFY(m_editor->GetRecordEdit()->IsUIInited());
+    auto *pre = qobject_cast<BorvLineEdit *>(m_editor->GetEditor(EDITOR_IDX_PRERECORD_TIME, {}));
+    QVERIFY(pre);
+    pre->setText(QStringLiteral("x"));
+    tabs->SwitchTab(m_editor->GetDeviceTabWidget());
+    auto *name = qobject_cast<BorvLineEdit *>(m_editor->GetEditor(EDITOR_IDX_NAME, {}));
+    QVERIFY(name);
+    name->setText(QStringLiteral("Dock gate 2"));
+    QCOMPARE(tabs->GetCurrentPage(), static_cast<QWidget *>(m_editor->GetDeviceTabWidget()));
+    m_editor->SlotSave();
+    QCOMPARE(m_editor->GetLeftTabWidget()->GetCurrentPage(),
+             static_cast<QWidget *>(m_editor->GetRecordTabWidget()));
+    QCOMPARE(m_editor->GetRecordTabWidget()->currentWidget(),
+             static_cast<QWidget *>(m_editor->GetRecordEdit()));
     QCOMPARE(StatusText(m_editor), StrTable::LoadStr(StrTable::vtry_common_forminvalid));
     QVERIFY(LaterRoundTrip());
     QCOMPARE(Requests().size(), 0u);

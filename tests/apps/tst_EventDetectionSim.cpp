@@ -115,6 +115,7 @@ private slots:
     void camerasLoadAndPlay_data();
     void camerasLoadAndPlay();
     void saveAndRefusal();
+    void cameraSetBeforeThePagesAreBuilt();
     void secondLoadAbortsTheFirst();
     void snapshots_data();
     void snapshots();
@@ -237,6 +238,33 @@ void tst_EventDetectionSim::camerasLoadAndPlay()
     QVERIFY(detect.size() >= 1);
     QCOMPARE(QString::fromStdString(detect[detect.size() - 1]["key"].asString()), key);
     QCOMPARE(detect[detect.size() - 1]["blCamMode"].asInt(), 0);
+}
+
+void tst_EventDetectionSim::cameraSetBeforeThePagesAreBuilt()
+{
+    // The editor builds the tab's pages late: a camera handed to the hidden tab before is loaded
+    // when it is shown, and the page edits it shows are saved for it.
+    m_tab->hide();
+    m_tab->SetCamData(1, EventDetectionTab::TAB_MOTION);
+    QVERIFY(!m_tab->IsUiInited());
+    QVERIFY(!m_tab->IsDirty());
+    QSignalSpy done(m_tab, &EventDetectionTab::SigPageDataDone);
+    m_tab->show();
+    m_editor->show();
+    QVERIFY(m_tab->IsUiInited());
+    QVERIFY(done.wait(kWaitMs));
+    QCOMPARE(m_tab->GetMediaInfo().cameraId, 1);
+    EventDetectionMotion *page = m_tab->GetEventDetectionMotion();
+    QTRY_VERIFY_WITH_TIMEOUT(page->IsLoaded(), kWaitMs);
+    QCOMPARE(page->GetSourceCombo()->GetCurrentData().toInt(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(State()["calls"].size(), 5u, kWaitMs);
+    page->GetField(EventDetectionMotion::FIELD_SENSITIVITY)->setText(QStringLiteral("42"));
+    QVERIFY(m_tab->IsDirty());
+    m_tab->Save();
+    QTRY_COMPARE_WITH_TIMEOUT(State()["saves"].size(), 1u, kWaitMs);
+    QCOMPARE(QString::fromStdString(State()["saves"][0u]["params"]["sensitivity"].asString()),
+             QStringLiteral("42"));
+    QTRY_VERIFY_WITH_TIMEOUT(!page->IsDirty(), kWaitMs);
 }
 
 void tst_EventDetectionSim::saveAndRefusal()

@@ -59,10 +59,10 @@ QString IeSecLabel(StrTable::StringID id, bool blank)
 
 using namespace IntercomEditFile;
 
-IntercomEdit::IntercomEdit(CamBaseEditWindow *window) : BorvScrollArea(window, true), m_window(window)
+IntercomEdit::IntercomEdit(CamBaseEditWindow *window, QWidget *parent)
+    : BorvScrollArea(parent ? parent : window, true), m_window(window)
 {
     setWidgetResizable(true);
-    setStyleSheet(PageStyleSheet());
 }
 
 IntercomEdit::~IntercomEdit()
@@ -102,6 +102,8 @@ void IntercomEdit::InitUi()
     if (m_uiInited) {
         return;
     }
+    // Set with the fields it styles (see RecordEdit::InitUI).
+    setStyleSheet(PageStyleSheet());
     m_content = new QWidget(viewport());
     m_layout = new QVBoxLayout(m_content);
     CamEditFieldStyle::InitPageLayout(m_layout);

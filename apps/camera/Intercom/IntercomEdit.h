@@ -58,7 +58,8 @@ public:
     static constexpr int kNotifyMax = 60;
     static constexpr int kMaxDigits = 5;
 
-    explicit IntercomEdit(CamBaseEditWindow *window);
+    // parent: the widget that holds the page (the window when none is given).
+    explicit IntercomEdit(CamBaseEditWindow *window, QWidget *parent = nullptr);
     ~IntercomEdit() override;
 
     void InitUi();
