@@ -153,7 +153,12 @@ async def _sim_middleware(request: web.Request, handler):
         return await handler(request)
 
     streamed = (request.query.get("api"), request.query.get("method")) in registry.STREAMED_BODY
-    body = b"" if streamed else await request.read()
+    try:
+        body = b"" if streamed else await request.read()
+    except ConnectionResetError:
+        # The client gave up while sending (a window closing aborts its calls): nobody to answer,
+        # and no call to log.
+        return web.Response(status=499)
     entry = sim.log.begin(request, body)
     status = None
     try:
