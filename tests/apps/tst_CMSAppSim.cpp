@@ -1984,6 +1984,15 @@ void tst_CMSAppSim::listActionsThroughHost()
     // No timed reload stands in for the one the success makes.
     List()->GetReloadTimer()->stop();
     const int loads = Loads();
+    // The list's own loads answered since the action's answer (-1: not answered yet). The reload
+    // goes out from the answer's handler, after this count starts.
+    int shownSinceAnswer = -1;
+    QObject watch;
+    connect(List(), &CMSServerWidget::SigWebapiBack, &watch, [&shownSinceAnswer] { shownSinceAnswer = 0; });
+    connect(List(), &CMSServerWidget::SigCategDataReady, &watch, [&shownSinceAnswer] {
+        if (shownSinceAnswer >= 0)
+            ++shownSinceAnswer;
+    });
     // The load that follows a success waits, so that the marks can be seen before it.
     QVERIFY(Control(QStringLiteral("/__sim/cms/load"), R"({"delay_ms": 1500})")["success"].asBool());
     if (answerDelayMs > 0) {
@@ -2024,8 +2033,10 @@ void tst_CMSAppSim::listActionsThroughHost()
     };
     QTRY_COMPARE_WITH_TIMEOUT(sent(), texts.join(QLatin1Char(',')), kWaitMs);
     // A success reloads at once: the server's state replaces the marks. The host logs the call
-    // before its answer reaches the list, so only a load counted since the action shows the reload.
-    QTRY_VERIFY_WITH_TIMEOUT(Loads() > loads && !List()->IsLoading(), kWaitMs);
+    // before its answer reaches the list, so only a load the list has answered since the answer
+    // shows the reload (the wait reads no host count: each such call runs events of its own).
+    QTRY_VERIFY_WITH_TIMEOUT(shownSinceAnswer > 0 && !List()->IsLoading(), kWaitMs);
+    QVERIFY(Loads() > loads);
     for (int id : marked) {
         const Json::Value *server = nullptr;
         for (const Json::Value &record : List()->GetKeptReply()["slavecrv"])
