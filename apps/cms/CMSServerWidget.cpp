@@ -58,9 +58,11 @@ const char kModelCateg[] = "model";
 const QString kSortModule = QStringLiteral("cms_failover");
 
 // Members of a record, by type, with their values when absent.
-const char *const kIntMembers[] = {"id", "port", "connectType", "status", "status_flags", "max_cam_num",
-                                   "curr_cam_num", "curr_dev_num", "max_io_num", "curr_io_num", "volSpace",
-                                   "slave_mode", "failoverStatus", "failoverReason", "failoverServerSts"};
+const char kVolSpace[] = "volSpace";
+const char *const kIntMembers[] = {
+    "id",          "port",         "connectType",    "status",         "status_flags",
+    "max_cam_num", "curr_cam_num", "curr_dev_num",   "max_io_num",     "curr_io_num",
+    kVolSpace,     "slave_mode",   "failoverStatus", "failoverReason", "failoverServerSts"};
 const char *const kMinusOneMembers[] = {"failover_pair_id", "recoverProgress", "volStatus", "pkgStatus"};
 const char *const kBoolMembers[] = {"useHttps", "enable", "cms_locked", "cms_masked", "cms_synctime"};
 const char *const kTextMembers[] = {"name", "ip", "farlinkId", "serial_num", "crv_model", "crvm_version",
@@ -451,24 +453,27 @@ Json::Value CMSServerWidget::ReadServerList(const Json::Value &data)
                 VTRY_LOG(LOG_CATEG_CMS, LOG_LEVEL_WARNING, "Server list cut at %d servers", kMaxServers);
                 break;
             }
+            // The member names are static: the record and its copies keep pointers to them
+            // instead of copies of their own.
+            using Key = Json::StaticString;
             Json::Value out(Json::objectValue);
             for (const char *name : kIntMembers) {
                 // "volSpace" may be a real number of gigabytes.
-                out[name] = std::string(name) == "volSpace"
-                                ? static_cast<int>(qBound(-2.0e9, JsonIn(in, name, 0.0), 2.0e9))
-                                : JsonIn(in, name, 0);
+                out[Key(name)] = name == kVolSpace
+                                     ? static_cast<int>(qBound(-2.0e9, JsonIn(in, name, 0.0), 2.0e9))
+                                     : JsonIn(in, name, 0);
             }
             for (const char *name : kMinusOneMembers) {
-                out[name] = JsonIn(in, name, -1);
+                out[Key(name)] = JsonIn(in, name, -1);
             }
             for (const char *name : kBoolMembers) {
-                out[name] = JsonIn(in, name, false);
+                out[Key(name)] = JsonIn(in, name, false);
             }
             for (const char *name : kTextMembers) {
-                out[name] = Cut(JsonIn(in, name, ""));
+                out[Key(name)] = Cut(JsonIn(in, name, ""));
             }
-            out["checked"] = false;
-            out["isCheckDisabled"] = false;
+            out[Key("checked")] = false;
+            out[Key("isCheckDisabled")] = false;
             list.append(std::move(out));
         }
     }
