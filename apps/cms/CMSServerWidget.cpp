@@ -10,7 +10,9 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <set>
+#include <vector>
 
 #include "apps/cms/CMSAppPanel.h"
 #include "apps/cms/CMSAppUtil.h"
@@ -89,6 +91,64 @@ const std::set<std::string> &Fields()
         return names;
     }();
     return fields;
+}
+
+// How a member of a record is read.
+enum class MemberRule
+{
+    Int,
+    RealInt,
+    MinusOne,
+    Bool,
+    Text,
+    AlwaysFalse
+};
+
+// The record every server's is made from: all its members, named by static strings (the record
+// and its copies keep pointers to them, not copies of their own), and the rule of each member
+// in the order the record keeps them. A copy of it takes its tree as it is: no member is looked
+// for or put in its place, as adding them one by one does.
+struct RecordShape
+{
+    Json::Value record{Json::objectValue};
+    std::vector<std::pair<const char *, MemberRule>> members;
+};
+
+const RecordShape &Shape()
+{
+    static const RecordShape shape = [] {
+        RecordShape made;
+        std::vector<std::pair<const char *, MemberRule>> rules;
+        for (const char *name : kIntMembers) {
+            // "volSpace" may be a real number of gigabytes.
+            rules.emplace_back(name, name == kVolSpace ? MemberRule::RealInt : MemberRule::Int);
+        }
+        for (const char *name : kMinusOneMembers) {
+            rules.emplace_back(name, MemberRule::MinusOne);
+        }
+        for (const char *name : kBoolMembers) {
+            rules.emplace_back(name, MemberRule::Bool);
+        }
+        for (const char *name : kTextMembers) {
+            rules.emplace_back(name, MemberRule::Text);
+        }
+        rules.emplace_back("checked", MemberRule::AlwaysFalse);
+        rules.emplace_back("isCheckDisabled", MemberRule::AlwaysFalse);
+        for (const auto &rule : rules) {
+            made.record[Json::StaticString(rule.first)] = Json::Value();
+        }
+        const auto end = made.record.end();
+        for (auto it = made.record.begin(); it != end; ++it) {
+            const char *name = it.memberName();
+            for (const auto &rule : rules) {
+                if (std::strcmp(rule.first, name) == 0) {
+                    made.members.emplace_back(rule.first, rule.second);
+                }
+            }
+        }
+        return made;
+    }();
+    return shape;
 }
 
 Json::Value Parse(const char *text)
@@ -443,6 +503,7 @@ BorvTickButton *CMSServerWidget::GetMenuEntry(const QString &name) const
 Json::Value CMSServerWidget::ReadServerList(const Json::Value &data)
 {
     using namespace CMSServerWidgetFile;
+    const RecordShape &shape = Shape();
     Json::Value list(Json::arrayValue);
     const Json::Value *records = VTRYJson::FindMember(data, "slavecrv");
     if (records && records->isArray()) {
@@ -454,29 +515,34 @@ Json::Value CMSServerWidget::ReadServerList(const Json::Value &data)
                 VTRY_LOG(LOG_CATEG_CMS, LOG_LEVEL_WARNING, "Server list cut at %d servers", kMaxServers);
                 break;
             }
-            // The member names are static: the record and its copies keep pointers to them
-            // instead of copies of their own.
-            using Key = Json::StaticString;
             // Each member is asked for once: the index finds it without a walk down the record.
             const JsonMemberIndex members(in);
-            Json::Value out(Json::objectValue);
-            for (const char *name : kIntMembers) {
-                // "volSpace" may be a real number of gigabytes.
-                out[Key(name)] = name == kVolSpace
-                                     ? static_cast<int>(qBound(-2.0e9, JsonIn(members, name, 0.0), 2.0e9))
-                                     : JsonIn(members, name, 0);
+            Json::Value out = shape.record;
+            auto rule = shape.members.cbegin();
+            const auto end = out.end();
+            for (auto it = out.begin(); it != end; ++it, ++rule) {
+                const char *name = rule->first;
+                switch (rule->second) {
+                    case MemberRule::Int:
+                        *it = JsonIn(members, name, 0);
+                        break;
+                    case MemberRule::RealInt:
+                        *it = static_cast<int>(qBound(-2.0e9, JsonIn(members, name, 0.0), 2.0e9));
+                        break;
+                    case MemberRule::MinusOne:
+                        *it = JsonIn(members, name, -1);
+                        break;
+                    case MemberRule::Bool:
+                        *it = JsonIn(members, name, false);
+                        break;
+                    case MemberRule::Text:
+                        *it = Cut(JsonIn(members, name, ""));
+                        break;
+                    case MemberRule::AlwaysFalse:
+                        *it = false;
+                        break;
+                }
             }
-            for (const char *name : kMinusOneMembers) {
-                out[Key(name)] = JsonIn(members, name, -1);
-            }
-            for (const char *name : kBoolMembers) {
-                out[Key(name)] = JsonIn(members, name, false);
-            }
-            for (const char *name : kTextMembers) {
-                out[Key(name)] = Cut(JsonIn(members, name, ""));
-            }
-            out[Key("checked")] = false;
-            out[Key("isCheckDisabled")] = false;
             list.append(std::move(out));
         }
     }
