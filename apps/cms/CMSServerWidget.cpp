@@ -690,7 +690,9 @@ Json::Value CMSServerWidget::CountCategories(const Json::Value &records, bool by
     }
     if (records.isArray()) {
         for (const Json::Value &record : records) {
-            if (!IsServNameIpContainsFilter(Text(record, "name"), Text(record, "ip"), filter)) {
+            // Without a filter every record counts: its name and address are not even read.
+            if (!filter.isEmpty() &&
+                !IsServNameIpContainsFilter(Text(record, "name"), Text(record, "ip"), filter)) {
                 continue;
             }
             counts["-1"] = JsonIn(counts, "-1", 0) + 1;
