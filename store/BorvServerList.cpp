@@ -20,7 +20,7 @@ const char kQuilletModel[] = "Quillet";
 
 QString LocalHostText()
 {
-    return StrTable::LoadStr(QStringLiteral("vtry_common_local_host"));
+    return StrTable::LoadStr(StrTable::vtry_common_local_host);
 }
 }  // namespace BorvServerListFile
 
@@ -92,23 +92,29 @@ BorvServerInfo BorvServerList::GetServerInfo(int serverId) const
     return m_enabledServers.value(serverId, BorvServerInfo());
 }
 
-int BorvServerList::GetServerInfo(int serverId, BorvServerInfo &out, bool withDisabled) const
+const BorvServerInfo *BorvServerList::FindServer(int serverId, bool withDisabled) const
 {
     if (serverId == 0) {
-        out = m_localhost;
-        return 0;
+        return &m_localhost;
     }
     auto it = m_enabledServers.constFind(serverId);
     if (it != m_enabledServers.constEnd()) {
-        out = it.value();
-        return 0;
+        return &it.value();
     }
     if (withDisabled) {
         it = m_disabledServers.constFind(serverId);
         if (it != m_disabledServers.constEnd()) {
-            out = it.value();
-            return 0;
+            return &it.value();
         }
+    }
+    return nullptr;
+}
+
+int BorvServerList::GetServerInfo(int serverId, BorvServerInfo &out, bool withDisabled) const
+{
+    if (const BorvServerInfo *found = FindServer(serverId, withDisabled)) {
+        out = *found;
+        return 0;
     }
     out.SetCrvId(serverId);
     out.SetName(BorvServerListFile::LocalHostText());
@@ -262,18 +268,20 @@ QString BorvServerList::GetServName(int serverId, bool fallbackText, bool withDi
 
 BorvServerInfo BorvServerList::GetServInfoBeforeFailover(int serverId) const
 {
-    BorvServerInfo result;
-    if (GetServerInfo(serverId, result, true) == -1) {
+    const BorvServerInfo *found = FindServer(serverId, true);
+    if (!found) {
         // An unknown server has no name (not the host's "Local Host" text): a partner that a
         // reply names before the store knows it shows as "--", not as this host.
-        result.SetName(QString());
-        return result;
+        BorvServerInfo unknown;
+        unknown.SetCrvId(serverId);
+        return unknown;
     }
-    BorvServerInfo partner;
-    if (IsUnderFailoverSts(result.GetFailoverStatus()) && result.GetFailoverPairId() > 0 &&
-        GetServerInfo(result.GetFailoverPairId(), partner, true) == 0) {
-        result.SetName(partner.GetName());
-        result.SetSlaveMode(partner.GetSlaveMode());
+    BorvServerInfo result = *found;
+    if (IsUnderFailoverSts(result.GetFailoverStatus()) && result.GetFailoverPairId() > 0) {
+        if (const BorvServerInfo *partner = FindServer(result.GetFailoverPairId(), true)) {
+            result.SetName(partner->GetName());
+            result.SetSlaveMode(partner->GetSlaveMode());
+        }
     }
     return result;
 }

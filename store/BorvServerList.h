@@ -94,6 +94,8 @@ public slots:
     void SlotWebSocketUpdate(WEBSOCKET_MSG_CMD CmdType, const Json::Value &jsonData);
 
 private:
+    // The record of that id (0: the host), or null; a disabled server only with withDisabled.
+    const BorvServerInfo *FindServer(int serverId, bool withDisabled) const;
     void LoadServerListBack(bool success, const Json::Value &data, const Json::Value &params,
                             QSharedPointer<Destructible> owner);
     void UpdateFailoverBadge();

@@ -1,6 +1,7 @@
 #include "webapi/BorvWebApiStore.h"
 
 #include <algorithm>
+#include <cstring>
 #include <mutex>
 
 #include "core/DateTimeFormatter.h"
@@ -205,6 +206,25 @@ bool BorvWebApiStore::IdsInRange(const Json::Value &records, Json::ArrayIndex co
     return true;
 }
 
+bool BorvWebApiStore::HasOnlyFields(const Json::Value &element) const
+{
+    if (element.type() != Json::objectValue || element.size() != m_fields.size()) {
+        return false;
+    }
+    // Both in name order: the members are the fields when they pair off one by one.
+    auto field = m_fields.cbegin();
+    const auto end = element.end();
+    for (auto it = element.begin(); it != end; ++it, ++field) {
+        const char *nameEnd = nullptr;
+        const char *name = it.memberName(&nameEnd);
+        const size_t length = static_cast<size_t>(nameEnd - name);
+        if (field->first.size() != length || std::memcmp(field->first.data(), name, length) != 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
 int BorvWebApiStore::RecordBound(const Json::Value &params) const
 {
     const int limit = JsonIn(params, "limit", 0);
@@ -251,14 +271,19 @@ void BorvWebApiStore::LoadBack(bool success, const Json::Value &data, const Json
             const Json::Value &element = records[i];
             QSharedPointer<Record> record(new Record);
             record->store = this;
-            record->data = Json::Value(Json::objectValue);
             bool lacks = false;
-            for (const auto &field : m_fields) {
-                if (element.isMember(field.first)) {
-                    record->data[field.first] = element[field.first];
-                } else if (field.second != "all") {
-                    missing.insert(field.first);
-                    lacks = true;
+            if (HasOnlyFields(element)) {
+                // Taken whole: the same members, without a lookup and an insertion for each.
+                record->data = element;
+            } else {
+                record->data = Json::Value(Json::objectValue);
+                for (const auto &field : m_fields) {
+                    if (element.isMember(field.first)) {
+                        record->data[field.first] = element[field.first];
+                    } else if (field.second != "all") {
+                        missing.insert(field.first);
+                        lacks = true;
+                    }
                 }
             }
             if (lacks) {

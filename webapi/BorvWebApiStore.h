@@ -145,6 +145,8 @@ private:
     bool IdsInRange(const Json::Value &records, Json::ArrayIndex count) const;
     // The records a load with these parameters keeps at most.
     int RecordBound(const Json::Value &params) const;
+    // True when the record's members are the fields, no more and no fewer.
+    bool HasOnlyFields(const Json::Value &element) const;
 
     QString m_api;
     QString m_method;

@@ -10,42 +10,45 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <cstring>
 #include <set>
+#include <vector>
 
 #include "apps/cms/CMSAppPanel.h"
 #include "apps/cms/CMSAppUtil.h"
 #include "apps/cms/CMSCategorySortProxyModel.h"
 #include "apps/cms/CMSServerDelegate.h"
 #include "core/JournalSender.h"
+#include "core/JsonMemberIndex.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
 #include "skin/Skin.h"
+#include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "store/PrivUtils.h"
 #include "storeutil/CMSDefs.h"
+#include "storeutil/ServerLookupUtils.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvButtonBar.h"
-#include "widget/BorvMsgWidget.h"
-#include "widget/BorvSingleChkMsgBox.h"
-#include "widget/WindowLookups.h"
-#include "webapi/WebApiErrorUtils.h"
-#include "store/BorvAppsStatus.h"
-#include "storeutil/ServerLookupUtils.h"
 #include "widget/BorvFilterTextBar.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvIconType.h"
 #include "widget/BorvMenuButton.h"
+#include "widget/BorvMsgWidget.h"
 #include "widget/BorvRightMenuButton.h"
+#include "widget/BorvSingleChkMsgBox.h"
 #include "widget/BorvTickButton.h"
+#include "widget/WindowLookups.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
@@ -58,9 +61,11 @@ const char kModelCateg[] = "model";
 const QString kSortModule = QStringLiteral("cms_failover");
 
 // Members of a record, by type, with their values when absent.
-const char *const kIntMembers[] = {"id", "port", "connectType", "status", "status_flags", "max_cam_num",
-                                   "curr_cam_num", "curr_dev_num", "max_io_num", "curr_io_num", "volSpace",
-                                   "slave_mode", "failoverStatus", "failoverReason", "failoverServerSts"};
+const char kVolSpace[] = "volSpace";
+const char *const kIntMembers[] = {
+    "id",          "port",         "connectType",    "status",         "status_flags",
+    "max_cam_num", "curr_cam_num", "curr_dev_num",   "max_io_num",     "curr_io_num",
+    kVolSpace,     "slave_mode",   "failoverStatus", "failoverReason", "failoverServerSts"};
 const char *const kMinusOneMembers[] = {"failover_pair_id", "recoverProgress", "volStatus", "pkgStatus"};
 const char *const kBoolMembers[] = {"useHttps", "enable", "cms_locked", "cms_masked", "cms_synctime"};
 const char *const kTextMembers[] = {"name", "ip", "farlinkId", "serial_num", "crv_model", "crvm_version",
@@ -86,6 +91,64 @@ const std::set<std::string> &Fields()
         return names;
     }();
     return fields;
+}
+
+// How a member of a record is read.
+enum class MemberRule
+{
+    Int,
+    RealInt,
+    MinusOne,
+    Bool,
+    Text,
+    AlwaysFalse
+};
+
+// The record every server's is made from: all its members, named by static strings (the record
+// and its copies keep pointers to them, not copies of their own), and the rule of each member
+// in the order the record keeps them. A copy of it takes its tree as it is: no member is looked
+// for or put in its place, as adding them one by one does.
+struct RecordShape
+{
+    Json::Value record{Json::objectValue};
+    std::vector<std::pair<const char *, MemberRule>> members;
+};
+
+const RecordShape &Shape()
+{
+    static const RecordShape shape = [] {
+        RecordShape made;
+        std::vector<std::pair<const char *, MemberRule>> rules;
+        for (const char *name : kIntMembers) {
+            // "volSpace" may be a real number of gigabytes.
+            rules.emplace_back(name, name == kVolSpace ? MemberRule::RealInt : MemberRule::Int);
+        }
+        for (const char *name : kMinusOneMembers) {
+            rules.emplace_back(name, MemberRule::MinusOne);
+        }
+        for (const char *name : kBoolMembers) {
+            rules.emplace_back(name, MemberRule::Bool);
+        }
+        for (const char *name : kTextMembers) {
+            rules.emplace_back(name, MemberRule::Text);
+        }
+        rules.emplace_back("checked", MemberRule::AlwaysFalse);
+        rules.emplace_back("isCheckDisabled", MemberRule::AlwaysFalse);
+        for (const auto &rule : rules) {
+            made.record[Json::StaticString(rule.first)] = Json::Value();
+        }
+        const auto end = made.record.end();
+        for (auto it = made.record.begin(); it != end; ++it) {
+            const char *name = it.memberName();
+            for (const auto &rule : rules) {
+                if (std::strcmp(rule.first, name) == 0) {
+                    made.members.emplace_back(rule.first, rule.second);
+                }
+            }
+        }
+        return made;
+    }();
+    return shape;
 }
 
 Json::Value Parse(const char *text)
@@ -440,6 +503,7 @@ BorvTickButton *CMSServerWidget::GetMenuEntry(const QString &name) const
 Json::Value CMSServerWidget::ReadServerList(const Json::Value &data)
 {
     using namespace CMSServerWidgetFile;
+    const RecordShape &shape = Shape();
     Json::Value list(Json::arrayValue);
     const Json::Value *records = VTRYJson::FindMember(data, "slavecrv");
     if (records && records->isArray()) {
@@ -451,24 +515,34 @@ Json::Value CMSServerWidget::ReadServerList(const Json::Value &data)
                 VTRY_LOG(LOG_CATEG_CMS, LOG_LEVEL_WARNING, "Server list cut at %d servers", kMaxServers);
                 break;
             }
-            Json::Value out(Json::objectValue);
-            for (const char *name : kIntMembers) {
-                // "volSpace" may be a real number of gigabytes.
-                out[name] = std::string(name) == "volSpace"
-                                ? static_cast<int>(qBound(-2.0e9, JsonIn(in, name, 0.0), 2.0e9))
-                                : JsonIn(in, name, 0);
+            // Each member is asked for once: the index finds it without a walk down the record.
+            const JsonMemberIndex members(in);
+            Json::Value out = shape.record;
+            auto rule = shape.members.cbegin();
+            const auto end = out.end();
+            for (auto it = out.begin(); it != end; ++it, ++rule) {
+                const char *name = rule->first;
+                switch (rule->second) {
+                    case MemberRule::Int:
+                        *it = JsonIn(members, name, 0);
+                        break;
+                    case MemberRule::RealInt:
+                        *it = static_cast<int>(qBound(-2.0e9, JsonIn(members, name, 0.0), 2.0e9));
+                        break;
+                    case MemberRule::MinusOne:
+                        *it = JsonIn(members, name, -1);
+                        break;
+                    case MemberRule::Bool:
+                        *it = JsonIn(members, name, false);
+                        break;
+                    case MemberRule::Text:
+                        *it = Cut(JsonIn(members, name, ""));
+                        break;
+                    case MemberRule::AlwaysFalse:
+                        *it = false;
+                        break;
+                }
             }
-            for (const char *name : kMinusOneMembers) {
-                out[name] = JsonIn(in, name, -1);
-            }
-            for (const char *name : kBoolMembers) {
-                out[name] = JsonIn(in, name, false);
-            }
-            for (const char *name : kTextMembers) {
-                out[name] = Cut(JsonIn(in, name, ""));
-            }
-            out["checked"] = false;
-            out["isCheckDisabled"] = false;
             list.append(std::move(out));
         }
     }
@@ -522,52 +596,55 @@ QVariant CMSServerWidget::PartnerList(const QString &failoverServer)
 
 QMap<int, QVariant> CMSServerWidget::ItemRoles(const Json::Value &record)
 {
-    using CMSServerWidgetFile::Text;
+    // About 35 members of one record: each found through the index, each text read from the
+    // member's own bytes.
+    const JsonMemberIndex members(record);
+    auto text = [&members](const char *key) { return JsonTextIn(members, key); };
     QMap<int, QVariant> roles;
-    const int id = JsonIn(record, "id", 0);
-    const QString name = Text(record, "name");
-    const QString ip = Text(record, "ip");
-    const int connectType = JsonIn(record, "connectType", 0);
-    const QString farlink = Text(record, "farlinkId");
-    const int failoverSts = JsonIn(record, "failoverServerSts", 0);
-    roles[CMS_ROLE_LOCKED] = JsonIn(record, "cms_locked", false);
-    roles[CMS_ROLE_MASKED] = JsonIn(record, "cms_masked", false);
-    roles[CMS_ROLE_SYNC_TIME] = JsonIn(record, "cms_synctime", false);
+    const int id = JsonIn(members, "id", 0);
+    const QString name = text("name");
+    const QString ip = text("ip");
+    const int connectType = JsonIn(members, "connectType", 0);
+    const QString farlink = text("farlinkId");
+    const int failoverSts = JsonIn(members, "failoverServerSts", 0);
+    roles[CMS_ROLE_LOCKED] = JsonIn(members, "cms_locked", false);
+    roles[CMS_ROLE_MASKED] = JsonIn(members, "cms_masked", false);
+    roles[CMS_ROLE_SYNC_TIME] = JsonIn(members, "cms_synctime", false);
     roles[CMS_ROLE_CONNECT_TYPE] = connectType;
-    roles[CMS_ROLE_CUR_CAM_NUM] = JsonIn(record, "curr_cam_num", 0);
-    roles[CMS_ROLE_CUR_DEV_NUM] = JsonIn(record, "curr_dev_num", 0);
-    roles[CMS_ROLE_CUR_IO_NUM] = JsonIn(record, "curr_io_num", 0);
-    roles[CMS_ROLE_LENSMOD_VERSION] = Text(record, "lmd_version");
-    roles[CMS_ROLE_CRV_MODEL] = Text(record, "crv_model");
-    roles[CMS_ROLE_CRVM_VERSION] = Text(record, "crvm_version");
-    roles[CMS_ROLE_ENABLE] = JsonIn(record, "enable", false);
+    roles[CMS_ROLE_CUR_CAM_NUM] = JsonIn(members, "curr_cam_num", 0);
+    roles[CMS_ROLE_CUR_DEV_NUM] = JsonIn(members, "curr_dev_num", 0);
+    roles[CMS_ROLE_CUR_IO_NUM] = JsonIn(members, "curr_io_num", 0);
+    roles[CMS_ROLE_LENSMOD_VERSION] = text("lmd_version");
+    roles[CMS_ROLE_CRV_MODEL] = text("crv_model");
+    roles[CMS_ROLE_CRVM_VERSION] = text("crvm_version");
+    roles[CMS_ROLE_ENABLE] = JsonIn(members, "enable", false);
     roles[CMS_ROLE_ID] = id;
     roles[CMS_ROLE_IP] = ip;
-    roles[CMS_ROLE_MAX_CAM_NUM] = JsonIn(record, "max_cam_num", 0);
-    roles[CMS_ROLE_MAX_IO_NUM] = JsonIn(record, "max_io_num", 0);
+    roles[CMS_ROLE_MAX_CAM_NUM] = JsonIn(members, "max_cam_num", 0);
+    roles[CMS_ROLE_MAX_IO_NUM] = JsonIn(members, "max_io_num", 0);
     roles[CMS_ROLE_NAME] = name;
-    roles[CMS_ROLE_PORT] = JsonIn(record, "port", 0);
+    roles[CMS_ROLE_PORT] = JsonIn(members, "port", 0);
     roles[CMS_ROLE_FARLINK_ID] = farlink;
-    roles[CMS_ROLE_SERIAL_NUM] = Text(record, "serial_num");
-    roles[CMS_ROLE_VTRY_VERSION] = Text(record, "vtry_version");
-    roles[CMS_ROLE_STATUS] = JsonIn(record, "status", 0);
-    roles[CMS_ROLE_STATUS_FLAGS] = JsonIn(record, "status_flags", 0);
-    roles[CMS_ROLE_USE_HTTPS] = JsonIn(record, "useHttps", false);
-    roles[CMS_ROLE_VOL_SPACE] = JsonIn(record, "volSpace", 0);
-    roles[CMS_ROLE_SLAVE_MODE] = JsonIn(record, "slave_mode", 0);
-    roles[CMS_ROLE_FAILOVER_REASON] = JsonIn(record, "failoverReason", 0);
-    roles[CMS_ROLE_FAILOVER_STATUS] = JsonIn(record, "failoverStatus", 0);
+    roles[CMS_ROLE_SERIAL_NUM] = text("serial_num");
+    roles[CMS_ROLE_VTRY_VERSION] = text("vtry_version");
+    roles[CMS_ROLE_STATUS] = JsonIn(members, "status", 0);
+    roles[CMS_ROLE_STATUS_FLAGS] = JsonIn(members, "status_flags", 0);
+    roles[CMS_ROLE_USE_HTTPS] = JsonIn(members, "useHttps", false);
+    roles[CMS_ROLE_VOL_SPACE] = JsonIn(members, "volSpace", 0);
+    roles[CMS_ROLE_SLAVE_MODE] = JsonIn(members, "slave_mode", 0);
+    roles[CMS_ROLE_FAILOVER_REASON] = JsonIn(members, "failoverReason", 0);
+    roles[CMS_ROLE_FAILOVER_STATUS] = JsonIn(members, "failoverStatus", 0);
     roles[CMS_ROLE_FAILOVER_SERV_STS] = failoverSts;
-    roles[CMS_ROLE_FAILOVER_PAIR_ID] = JsonIn(record, "failover_pair_id", -1);
-    roles[CMS_ROLE_RECOVER_PROGRESS] = JsonIn(record, "recoverProgress", -1);
-    roles[CMS_ROLE_VOL_STATUS] = JsonIn(record, "volStatus", -1);
-    roles[CMS_ROLE_PKG_STATUS] = JsonIn(record, "pkgStatus", -1);
+    roles[CMS_ROLE_FAILOVER_PAIR_ID] = JsonIn(members, "failover_pair_id", -1);
+    roles[CMS_ROLE_RECOVER_PROGRESS] = JsonIn(members, "recoverProgress", -1);
+    roles[CMS_ROLE_VOL_STATUS] = JsonIn(members, "volStatus", -1);
+    roles[CMS_ROLE_PKG_STATUS] = JsonIn(members, "pkgStatus", -1);
     roles[CMS_ROLE_PAIRED_SERV_STS] = failoverSts;
-    roles[CMS_ROLE_HAS_FAILOVER_SERV] = !Text(record, "failoverServer").isEmpty();
+    roles[CMS_ROLE_HAS_FAILOVER_SERV] = !text("failoverServer").isEmpty();
     roles[BORV_SORT_ROLE_ID] = id;
     roles[BORV_SORT_ROLE_NAME] = name.toCaseFolded();
     roles[BORV_SORT_ROLE_IP] = GetIpWithoutDots(connectType != 0 ? farlink : ip);
-    roles[BORV_SORT_ROLE_VERSION] = Text(record, "vtry_version");
+    roles[BORV_SORT_ROLE_VERSION] = text("vtry_version");
     return roles;
 }
 
@@ -613,7 +690,9 @@ Json::Value CMSServerWidget::CountCategories(const Json::Value &records, bool by
     }
     if (records.isArray()) {
         for (const Json::Value &record : records) {
-            if (!IsServNameIpContainsFilter(Text(record, "name"), Text(record, "ip"), filter)) {
+            // Without a filter every record counts: its name and address are not even read.
+            if (!filter.isEmpty() &&
+                !IsServNameIpContainsFilter(Text(record, "name"), Text(record, "ip"), filter)) {
                 continue;
             }
             counts["-1"] = JsonIn(counts, "-1", 0) + 1;

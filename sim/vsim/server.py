@@ -150,10 +150,20 @@ def _scripted_response(script: dict) -> Optional[web.StreamResponse]:
 async def _sim_middleware(request: web.Request, handler):
     sim: Sim = request.app[SIM_KEY]
     if request.path.startswith(CONTROL_PREFIX):
-        return await handler(request)
+        try:
+            return await handler(request)
+        except ConnectionResetError:
+            if not _client_gone(request):
+                raise
+            return web.Response(status=499)  # nobody left to read it
 
     streamed = (request.query.get("api"), request.query.get("method")) in registry.STREAMED_BODY
-    body = b"" if streamed else await request.read()
+    try:
+        body = b"" if streamed else await request.read()
+    except ConnectionResetError:
+        # The client gave up while sending (a window closing aborts its calls): nobody to answer,
+        # and no call to log.
+        return web.Response(status=499)
     entry = sim.log.begin(request, body)
     status = None
     try:
@@ -203,11 +213,29 @@ async def _sim_middleware(request: web.Request, handler):
     except asyncio.CancelledError:
         sim.log.finish(entry, None, "client_gone")
         raise
+    except ConnectionResetError:
+        # A handler reading a streamed body when its client goes: no fault of the handler's.
+        if not _client_gone(request):
+            return _handler_error(sim, entry)
+        sim.log.finish(entry, None, "client_gone")
+        return web.Response(status=499)
     except Exception:
-        text = traceback.format_exc()
-        print(text, file=sys.stderr, flush=True)
-        sim.log.finish(entry, 500, "handler_error", text)
-        return web.Response(status=500, text=text)
+        return _handler_error(sim, entry)
+
+
+def _client_gone(request: web.Request) -> bool:
+    """Whether the connection the request came on is closed (a reset from another connection, a
+    handler's own, is a fault)."""
+    transport = request.transport
+    return transport is None or transport.is_closing()
+
+
+def _handler_error(sim: "Sim", entry) -> web.Response:
+    """The answer to a handler's exception (being handled): its traceback, printed and logged."""
+    text = traceback.format_exc()
+    print(text, file=sys.stderr, flush=True)
+    sim.log.finish(entry, 500, "handler_error", text)
+    return web.Response(status=500, text=text)
 
 
 async def _entry(request: web.Request) -> web.StreamResponse:

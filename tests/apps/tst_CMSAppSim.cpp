@@ -1948,14 +1948,20 @@ void tst_CMSAppSim::listActionsThroughHost_data()
     QTest::addColumn<QString>("method");
     QTest::addColumn<QList<int>>("marked");
     QTest::addColumn<int>("bit");
-    QTest::newRow("enable") << "SlotEnable" << QList<int>{7} << false << "Enable" << QList<int>{7} << 0x1;
-    QTest::newRow("disable, nothing under way") << "SlotDisable" << QList<int>{16, 10} << false << "Disable"
-                                                << QList<int>{16, 10} << 0x2;
-    QTest::newRow("delete always asks") << "SlotDelete" << QList<int>{16} << true << "Delete" << QList<int>{16} << 0x4;
+    // The host's answer to the action waits that long after the action is done (0: none).
+    QTest::addColumn<int>("answerDelayMs");
+    QTest::newRow("enable") << "SlotEnable" << QList<int>{7} << false << "Enable" << QList<int>{7} << 0x1
+                            << 0;
+    QTest::newRow("enable, answer held back")
+        << "SlotEnable" << QList<int>{7} << false << "Enable" << QList<int>{7} << 0x1 << 600;
+    QTest::newRow("disable, nothing under way")
+        << "SlotDisable" << QList<int>{16, 10} << false << "Disable" << QList<int>{16, 10} << 0x2 << 0;
+    QTest::newRow("delete always asks")
+        << "SlotDelete" << QList<int>{16} << true << "Delete" << QList<int>{16} << 0x4 << 0;
     QTest::newRow("lock selected") << "SlotLockSelected" << QList<int>{13, 6} << false << "Lock"
-                                   << QList<int>{13, 6} << 0x8;
-    QTest::newRow("unlock selected") << "SlotUnlockSelected" << QList<int>{6} << false << "Unlock" << QList<int>{6}
-                                     << 0x10;
+                                   << QList<int>{13, 6} << 0x8 << 0;
+    QTest::newRow("unlock selected") << "SlotUnlockSelected" << QList<int>{6} << false << "Unlock"
+                                     << QList<int>{6} << 0x10 << 0;
 }
 
 void tst_CMSAppSim::listActionsThroughHost()
@@ -1966,6 +1972,7 @@ void tst_CMSAppSim::listActionsThroughHost()
     QFETCH(QString, method);
     QFETCH(QList<int>, marked);
     QFETCH(int, bit);
+    QFETCH(int, answerDelayMs);
     QVERIFY(SignInAndOpen(true, true));
     // No migration runs in this case: the questions come from the action itself.
     QVERIFY(Control(QStringLiteral("/__sim/migration"), R"({"tasks": []})")["success"].asBool());
@@ -1974,8 +1981,25 @@ void tst_CMSAppSim::listActionsThroughHost()
     QTRY_COMPARE_WITH_TIMEOUT(Rows(), 14, kWaitMs);
     SelectIds(selected);
     const QList<int> ids = List()->SelectedIds();
+    // No timed reload stands in for the one the success makes.
+    List()->GetReloadTimer()->stop();
+    const int loads = Loads();
+    // The list's own loads answered since the action's answer (-1: not answered yet). The reload
+    // goes out from the answer's handler, after this count starts.
+    int shownSinceAnswer = -1;
+    QObject watch;
+    connect(List(), &CMSServerWidget::SigWebapiBack, &watch, [&shownSinceAnswer] { shownSinceAnswer = 0; });
+    connect(List(), &CMSServerWidget::SigCategDataReady, &watch, [&shownSinceAnswer] {
+        if (shownSinceAnswer >= 0)
+            ++shownSinceAnswer;
+    });
     // The load that follows a success waits, so that the marks can be seen before it.
     QVERIFY(Control(QStringLiteral("/__sim/cms/load"), R"({"delay_ms": 1500})")["success"].asBool());
+    if (answerDelayMs > 0) {
+        const QByteArray hold =
+            QByteArrayLiteral("{\"delay_ms\": ") + QByteArray::number(answerDelayMs) + '}';
+        QVERIFY(Control(QStringLiteral("/__sim/cms/actions"), hold.constData())["success"].asBool());
+    }
     QVERIFY(QMetaObject::invokeMethod(List(), slot.toLatin1().constData()));
     if (asks) {
         QTRY_VERIFY_WITH_TIMEOUT(MessageText().contains(StrTable::LoadStr(StrTable::cms_delete_server_confirm)), kWaitMs);
@@ -2008,9 +2032,24 @@ void tst_CMSAppSim::listActionsThroughHost()
         return QString();
     };
     QTRY_COMPARE_WITH_TIMEOUT(sent(), texts.join(QLatin1Char(',')), kWaitMs);
-    // A success reloads at once: the server's state replaces the marks.
-    const int loads = Loads();
-    QTRY_VERIFY_WITH_TIMEOUT(Loads() > loads || !List()->IsLoading(), kWaitMs);
+    // A success reloads at once: the server's state replaces the marks. The host logs the call
+    // before its answer reaches the list, so only a load the list has answered since the answer
+    // shows the reload (the wait reads no host count: each such call runs events of its own).
+    QTRY_VERIFY_WITH_TIMEOUT(shownSinceAnswer > 0 && !List()->IsLoading(), kWaitMs);
+    QVERIFY(Loads() > loads);
+    for (int id : marked) {
+        const Json::Value *server = nullptr;
+        for (const Json::Value &record : List()->GetKeptReply()["slavecrv"])
+            if (record["id"].asInt() == id)
+                server = &record;
+        QStandardItem *item = List()->GetItem(id);
+        if (!server) {
+            QVERIFY2(!item, qPrintable(QString::number(id)));
+            continue;
+        }
+        QVERIFY2(item, qPrintable(QString::number(id)));
+        QCOMPARE(item->data(CMS_ROLE_STATUS_FLAGS).toInt(), (*server)["status_flags"].asInt());
+    }
 }
 
 void tst_CMSAppSim::listActionRefusalsAndCompatibility()

@@ -16,6 +16,8 @@
 // count-down confirmation on its own timer.
 #include <QtTest>
 
+#include <set>
+
 #include <QMouseEvent>
 #include <QStandardItemModel>
 
@@ -175,6 +177,8 @@ private slots:
     void reasonTexts_data();
     void reasonTexts();
     void readerTypesAndBounds();
+    void readerMembers_data();
+    void readerMembers();
     void rolesWithDefaults();
     void countsAndRecords_data();
     void countsAndRecords();
@@ -368,6 +372,78 @@ void tst_CMSRules::reasonTexts()
     QFETCH(QString, text);
     QCOMPARE(CMSStatusTable::FailoverReason2String(reason), text);
     QCOMPARE(CMSAppUtil::FailoverReason2String(reason), text);
+}
+
+void tst_CMSRules::readerMembers_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<QString>("given");  // the member's JSON in the server's record (empty: none)
+    QTest::addColumn<QString>("kept");   // the member's JSON in the record read
+    QTest::newRow("number") << "port"
+                            << "5001"
+                            << "5001";
+    QTest::newRow("number as text") << "max_cam_num"
+                                    << R"("64")"
+                                    << "0";
+    QTest::newRow("number absent") << "curr_io_num"
+                                   << ""
+                                   << "0";
+    QTest::newRow("gigabytes, bounded") << "volSpace"
+                                        << "1e12"
+                                        << "2000000000";
+    QTest::newRow("gigabytes as text") << "volSpace"
+                                       << R"("931")"
+                                       << "0";
+    QTest::newRow("minus one given") << "failover_pair_id"
+                                     << "12"
+                                     << "12";
+    QTest::newRow("minus one absent") << "volStatus"
+                                      << ""
+                                      << "-1";
+    QTest::newRow("minus one of another type") << "recoverProgress"
+                                               << "[]"
+                                               << "-1";
+    QTest::newRow("flag") << "cms_synctime"
+                          << "true"
+                          << "true";
+    QTest::newRow("flag as text") << "cms_locked"
+                                  << R"("true")"
+                                  << "false";
+    QTest::newRow("text") << "vtry_version"
+                          << R"("10.0.2")"
+                          << R"("10.0.2")";
+    QTest::newRow("text of another type") << "serial_num"
+                                          << "{}"
+                                          << R"("")";
+    QTest::newRow("text absent") << "lmd_version"
+                                 << ""
+                                 << R"("")";
+    QTest::newRow("the list's own mark") << "checked"
+                                         << "true"
+                                         << "false";
+    QTest::newRow("the list's own mark, absent") << "isCheckDisabled"
+                                                 << ""
+                                                 << "false";
+}
+
+void tst_CMSRules::readerMembers()
+{
+    // Every record read has each member the list asks for, typed, and no other.
+    QFETCH(QString, member);
+    QFETCH(QString, given);
+    QFETCH(QString, kept);
+    QString record = QStringLiteral(R"({"id": 3, "cookie": "secret", "zz": 1)");
+    if (!given.isEmpty())
+        record += QStringLiteral(R"(, "%1": %2)").arg(member, given);
+    record += QLatin1Char('}');
+    const QByteArray reply = QStringLiteral(R"({"slavecrv": [%1]})").arg(record).toUtf8();
+    const Json::Value read = CMSServerWidget::ReadServerList(Parse(reply.constData()))["slavecrv"][0];
+    QCOMPARE(QString::fromStdString(VTRYJson::Write(read[member.toStdString()])), kept);
+    QCOMPARE(read["id"].asInt(), 3);
+    std::set<std::string> names;
+    for (const std::string &name : read.getMemberNames())
+        names.insert(name);
+    QCOMPARE(names, CMSServerWidget::RecordFields());
 }
 
 void tst_CMSRules::readerTypesAndBounds()

@@ -16,7 +16,7 @@ sys.path.insert(0, SIM_DIR)
 # The developer-run tests start no background making of the cameras' clips.
 os.environ["VANTORY_SIM_PREFETCH"] = "0"
 
-from aiohttp import FormData  # noqa: E402
+from aiohttp import FormData, web  # noqa: E402
 from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
 
 import vsim  # noqa: E402
@@ -966,6 +966,59 @@ class NoTestModeTest(SimAppTest):
 # The inherited tests need the control interface; only the ones above run without it.
 for _name in [n for n in dir(SimAppTest) if n.startswith("test_")]:
     setattr(NoTestModeTest, _name, None)
+
+
+class ClientGoneTest(AioHTTPTestCase):
+    """A client closing its connection while it still sends a body (a closing window aborts
+    its calls): the simulator answers nobody and goes on, without a fault of its own."""
+
+    async def get_application(self):
+        app = vsim.create_app(DATA_DIR, test_mode=True)
+        self.started, self.ends = [], []
+
+        # Outside the simulator's own middleware: what each request's handling ended with.
+        @web.middleware
+        async def watch(request, handler):
+            self.started.append(request.path)
+            try:
+                response = await handler(request)
+            except BaseException as e:
+                self.ends.append(repr(e))
+                raise
+            self.ends.append(response.status)
+            return response
+
+        app.middlewares.insert(0, watch)
+        return app
+
+    async def wait_until(self, condition):
+        async def poll():
+            while not condition():
+                await asyncio.sleep(0.001)
+        await asyncio.wait_for(poll(), timeout=30)
+
+    async def test_body_cut_off(self):
+        cases = [("web api call", f"{ENTRY}?api=Test.Sim&method=Echo&version=1"),
+                 ("test control", "/__sim/script"),
+                 ("a handler module's test control", "/__sim/cms/actions")]
+        for name, path in cases:
+            with self.subTest(name):
+                self.started.clear()
+                self.ends.clear()
+                _, writer = await asyncio.open_connection(self.server.host, self.server.port)
+                writer.write(f"POST {path} HTTP/1.1\r\nHost: 127.0.0.1\r\n"
+                             f"Content-Type: application/json\r\nContent-Length: 200\r\n\r\n"
+                             f'{{"fail": '.encode())
+                await writer.drain()
+                # Closed once the handling waits for the rest of the body.
+                await self.wait_until(lambda: self.started)
+                writer.close()
+                await self.wait_until(lambda: self.ends)
+                self.assertEqual(self.ends, [499])
+                self.assertNotIn("handler_error", [e["outcome"] for e in self.app["vsim"].log.entries])
+        # Still answering.
+        resp = await self.client.get("/__sim/health")
+        self.assertEqual(resp.status, 200)
 
 
 class EntryScriptTest(unittest.TestCase):

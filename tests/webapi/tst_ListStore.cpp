@@ -67,6 +67,8 @@ private slots:
     void failedRequestGivesEmptyList();
     void replyRule_data();
     void replyRule();
+    void recordsKeepOnlyTheirFields_data();
+    void recordsKeepOnlyTheirFields();
     void storesOfOtherRulesCheckByTheirOwn_data();
     void storesOfOtherRulesCheckByTheirOwn();
     void zerosWithinTheByteLimit();
@@ -258,6 +260,40 @@ void tst_ListStore::replyRule()
             QVERIFY(fieldMap.count(name) == 1);
         }
     }
+}
+
+void tst_ListStore::recordsKeepOnlyTheirFields_data()
+{
+    QTest::addColumn<QByteArray>("record");  // the reply's record
+    QTest::addColumn<QByteArray>("kept");    // the store's record
+    QTest::newRow("exactly the fields") << QByteArray(R"({"id":1,"name":"a","vendor":"v"})")
+                                        << QByteArray(R"({"id":1,"name":"a","vendor":"v"})");
+    QTest::newRow("one more member") << QByteArray(R"({"id":1,"name":"a","token":"x","vendor":"v"})")
+                                     << QByteArray(R"({"id":1,"name":"a","vendor":"v"})");
+    QTest::newRow("as many members, one not a field")
+        << QByteArray(R"({"id":1,"model":"m","name":"a"})") << QByteArray(R"({"id":1,"name":"a"})");
+    QTest::newRow("as many members, one a field's start")
+        << QByteArray(R"({"id":1,"name":"a","vend":"v"})") << QByteArray(R"({"id":1,"name":"a"})");
+    QTest::newRow("as many members, one as long as a field")
+        << QByteArray(R"({"id":1,"name":"a","vendre":"v"})") << QByteArray(R"({"id":1,"name":"a"})");
+    QTest::newRow("one fewer") << QByteArray(R"({"id":1,"vendor":"v"})")
+                               << QByteArray(R"({"id":1,"vendor":"v"})");
+}
+
+void tst_ListStore::recordsKeepOnlyTheirFields()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QByteArray, kept);
+    BorvWebApiStore store;
+    store.SetFields(std::set<std::string>{"id", "name", "vendor"});
+    store.SetCheckTotalProperty(false);
+    store.Setup();
+    Json::Value data(Json::objectValue);
+    data["data"].append(ParseJson(record));
+    store.LoadData(data, nullptr);
+    QCOMPARE(store.GetList().size(), 1);
+    QCOMPARE(QString::fromStdString(VTRYJson::Write(store.GetList().first()->data)),
+             QString::fromStdString(VTRYJson::Write(ParseJson(kept))));
 }
 
 // Stores of the same record rule share one checker: stores of other rules, alive at once or set

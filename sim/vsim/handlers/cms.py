@@ -25,9 +25,11 @@ Test control (test mode only):
                     the next n app loads fail with error 117; the next app load waits ms
                     before it goes out, with the servers as they were when it came
     GET  /__sim/cms/loads
-                    {"loads": n}: the app loads answered since the reset
-    POST /__sim/cms/actions {"fail": {"Delete": n, "Enable": n, "Disable": n}}
-                    the next n list actions of a method fail with error 117
+                    {"loads": n}: the app loads come in since the reset (counted as they come,
+                    before any wait)
+    POST /__sim/cms/actions {"fail": {"Delete": n, "Enable": n, "Disable": n}, "delay_ms": ms}
+                    the next n list actions of a method fail with error 117; the answer of the
+                    next list action waits ms after the action is logged and done (both optional)
     GET  /__sim/cms/actions
                     {"actions": [{"method", "ids"}]}: the list actions asked for, in order
 
@@ -108,6 +110,10 @@ async def slavecrv_load(ctx):
     return ctx.ok({"slavecrv": servers, "total": len(servers), "sortInfo": sort})
 
 
+def _is_count(value) -> bool:
+    return isinstance(value, int) and not isinstance(value, bool) and value >= 0
+
+
 async def _read_json(request):
     try:
         return json.loads(await request.read())
@@ -158,7 +164,7 @@ def routes(app):
     action_routes(app)
 
 
-def _list_action(ctx, method, change):
+async def _list_action(ctx, method, change):
     switches = _data(ctx.state)["_switches"]
     failing = switches.setdefault("action_fail", {})
     text = ctx.param("slavecrvlist")
@@ -170,13 +176,17 @@ def _list_action(ctx, method, change):
             return ctx.fail(120)
         ids.append(int(part))
     switches.setdefault("actions", []).append({"method": method, "ids": ids})
-    if failing.get(method, 0) > 0:
+    refused = failing.get(method, 0) > 0
+    if refused:
         failing[method] -= 1
-        return ctx.fail(117)
-    servers = host_servers(ctx.state)
-    for server in [s for s in servers if s.get("id") in ids]:
-        change(ctx.state, server)
-    return ctx.ok()
+    else:
+        for server in [s for s in host_servers(ctx.state) if s.get("id") in ids]:
+            change(ctx.state, server)
+    # A held-back answer: the action is logged and done, its caller does not know yet.
+    delay = switches.pop("action_delay_ms", 0)
+    if delay > 0:
+        await asyncio.sleep(delay / 1000.0)
+    return ctx.fail(117) if refused else ctx.ok()
 
 
 def _remove(state, server):
@@ -187,29 +197,33 @@ def _remove(state, server):
 
 @vsim.api("BORV.Vantory.CMS.SlavecrvList", "Delete")
 async def slavecrv_delete(ctx):
-    return _list_action(ctx, "Delete", _remove)
+    return await _list_action(ctx, "Delete", _remove)
 
 
 @vsim.api("BORV.Vantory.CMS.SlavecrvList", "Enable")
 async def slavecrv_enable(ctx):
-    return _list_action(ctx, "Enable", lambda state, s: s.update({"enable": True, "status": 0}))
+    return await _list_action(ctx, "Enable", lambda state, s: s.update({"enable": True, "status": 0}))
 
 
 @vsim.api("BORV.Vantory.CMS.SlavecrvList", "Disable")
 async def slavecrv_disable(ctx):
-    return _list_action(ctx, "Disable", lambda state, s: s.update({"enable": False, "status": 1}))
+    return await _list_action(ctx, "Disable", lambda state, s: s.update({"enable": False, "status": 1}))
 
 
 async def _ctl_actions(request):
     body = await _read_json(request) if request.method == "POST" else {}
     switches = _data(request.app["vsim"].state)["_switches"]
     if request.method == "POST":
-        fail = body.get("fail") if isinstance(body, dict) else None
+        if not isinstance(body, dict) or not ("fail" in body or "delay_ms" in body):
+            return web.json_response({"success": False}, status=400)
+        fail = body.get("fail", {})
+        delay = body.get("delay_ms", 0)
         if not isinstance(fail, dict) or not all(
-                m in ("Delete", "Enable", "Disable") and isinstance(n, int) and not isinstance(n, bool) and n >= 0
-                for m, n in fail.items()):
+                m in ("Delete", "Enable", "Disable") and _is_count(n) for m, n in fail.items()) or not _is_count(delay):
             return web.json_response({"success": False}, status=400)
         switches.setdefault("action_fail", {}).update(fail)
+        if "delay_ms" in body:
+            switches["action_delay_ms"] = delay
     return web.json_response({"success": True, "data": {"actions": switches.get("actions", [])}})
 
 
