@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QVector>
 #include <QtGlobal>
 
 #include <functional>
@@ -28,8 +29,8 @@ struct TlZoomLevel
 // and the event spans that reach into the window.
 struct TlBarSpans
 {
-    QList<QPair<qint64, qint64>> recordings;
-    QList<RecordingMap> events;
+    QVector<QPair<qint64, qint64>> recordings;
+    QVector<RecordingMap> events;
 };
 
 class TlTimeScale
