@@ -3,7 +3,9 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <vector>
 
+#include "core/JsonMemberIndex.h"
 #include "core/VTRYJson.h"
 
 namespace TlRecDataFile {
@@ -14,11 +16,6 @@ int Int(const Json::Value &object, const char *key, int fallback)
     return JsonIn(object, key, fallback);
 }
 
-QString Text(const Json::Value &object, const char *key)
-{
-    return QString::fromStdString(JsonIn(object, key, ""));
-}
-
 // Element i of an array, or null beyond its end (also when the value is no array).
 const Json::Value &At(const Json::Value &array, int index)
 {
@@ -27,15 +24,6 @@ const Json::Value &At(const Json::Value &array, int index)
         return kNull;
     }
     return array[static_cast<Json::ArrayIndex>(index)];
-}
-
-// A 32-bit integer element (never a real number or a text).
-bool IsInt32(const Json::Value &v)
-{
-    if (v.type() == Json::intValue) {
-        return v.asInt64() >= INT32_MIN && v.asInt64() <= INT32_MAX;
-    }
-    return v.type() == Json::uintValue && v.asUInt64() <= static_cast<quint64>(INT32_MAX);
 }
 
 bool IsTrue(const Json::Value &record, const char *key)
@@ -63,6 +51,98 @@ Json::Value ContentArray(const TlContentMap &content, const char *camKey)
         list.append(entry);
     }
     return list;
+}
+
+// Elements 0 .. count - 1 of an array that are present, in order (none when the value is no
+// array). An element by its index is a walk down the array's tree; this walks it once.
+std::vector<const Json::Value *> Elements(const Json::Value &array, Json::ArrayIndex count)
+{
+    std::vector<const Json::Value *> elements;
+    if (!array.isArray() || count == 0) {
+        return elements;
+    }
+    elements.reserve(std::min(count, array.size()));
+    const auto end = array.end();
+    for (auto it = array.begin(); it != end && it.index() < count; ++it) {
+        elements.push_back(&*it);
+    }
+    return elements;
+}
+
+// A 32-bit integer element (never a real number or a text) into n.
+bool Int32Of(const Json::Value &v, int &n)
+{
+    if (v.type() == Json::intValue) {
+        const Json::Int64 x = v.asInt64();
+        n = static_cast<int>(x);
+        return x >= INT32_MIN && x <= INT32_MAX;
+    }
+    if (v.type() == Json::uintValue) {
+        const Json::UInt64 x = v.asUInt64();
+        n = static_cast<int>(x);
+        return x <= static_cast<quint64>(INT32_MAX);
+    }
+    return false;
+}
+
+// The first two elements of an array, null where one is missing (both when the value is no
+// array). An event map holds thousands of pairs: an element by its index is a lookup in the
+// array's tree, so a pair of two is walked instead (its two elements are 0 and 1).
+void FirstTwo(const Json::Value &array, const Json::Value *&first, const Json::Value *&second)
+{
+    first = &Json::Value::nullSingleton();
+    second = first;
+    if (!array.isArray()) {
+        return;
+    }
+    if (array.size() != 2) {
+        first = &At(array, 0);
+        second = &At(array, 1);
+        return;
+    }
+    auto it = array.begin();
+    const Json::Value *one = &*it;
+    if (++it == array.end()) {
+        // A single element of an array of size 2 is its last.
+        second = one;
+        return;
+    }
+    first = one;
+    second = &*it;
+}
+
+// The spans of an event map: runs of 5-second slots as [count, type] pairs from the day start;
+// a pair that is not two 32-bit integers with a count of 0 or more is skipped, runs of type 0
+// and empty runs are no spans.
+QList<RecordingMap> EventSpans(const Json::Value &eventMap, qint64 dayLength)
+{
+    QList<RecordingMap> spans;
+    if (!eventMap.isArray()) {
+        return spans;
+    }
+    // Cursor in 64 bits: a hostile count cannot wrap it; spans past the day end are dropped (the
+    // bars cut them anyway).
+    qint64 cursor = 0;
+    for (const Json::Value &pair : eventMap) {
+        const Json::Value *n = nullptr;
+        const Json::Value *type = nullptr;
+        FirstTwo(pair, n, type);
+        int count = 0;
+        int kind = 0;
+        if (!Int32Of(*n, count) || !Int32Of(*type, kind) || count < 0) {
+            continue;
+        }
+        const qint64 end = cursor + static_cast<qint64>(TlRecData::kEventSlotSeconds) * count;
+        if (kind != 0 && end > cursor && cursor < dayLength) {
+            RecordingMap span;
+            span.startOffset = static_cast<int>(cursor);
+            span.endOffset = static_cast<int>(std::min(end, dayLength));
+            span.eventType = kind;
+            spans.append(span);
+        }
+        cursor = end;
+    }
+    return spans;
 }
 
 }  // namespace TlRecDataFile
@@ -175,23 +255,25 @@ bool TlRecData::ParseAvailableDays(const Json::Value &reply, const QDate &base, 
 
 void TlRecData::ParseRecData(const Json::Value &json, TlRecInfo &rec, qint64 dayEnd)
 {
-    rec.id = TlRecDataFile::Int(json, "id_on_RecServer", 0);
+    // A day holds thousands of recordings of a dozen members each: the members are indexed once.
+    const JsonMemberIndex members(json);
+    rec.id = JsonIn(members, "id_on_RecServer", 0);
     if (rec.id == 0) {
-        rec.id = TlRecDataFile::Int(json, "id", 0);
+        rec.id = JsonIn(members, "id", 0);
     }
-    rec.imgWidth = TlRecDataFile::Int(json, "img_width", -1);
-    rec.imgHeight = TlRecDataFile::Int(json, "img_height", -1);
-    rec.videoType = TlRecDataFile::Int(json, "video_type", 0);
-    rec.audioFormat = TlRecDataFile::Text(json, "audio_format");
+    rec.imgWidth = JsonIn(members, "img_width", -1);
+    rec.imgHeight = JsonIn(members, "img_height", -1);
+    rec.videoType = JsonIn(members, "video_type", 0);
+    rec.audioFormat = JsonTextIn(members, "audio_format");
     rec.hasAudio = !rec.audioFormat.isEmpty();
-    rec.frameCount = TlRecDataFile::Int(json, "frameCount", 0);
-    rec.name = TlRecDataFile::Text(json, "name");
-    rec.startTime = TlRecDataFile::Int(json, "startTime", 0);
+    rec.frameCount = JsonIn(members, "frameCount", 0);
+    rec.name = JsonTextIn(members, "name");
+    rec.startTime = JsonIn(members, "startTime", 0);
     rec.fileStartTime = rec.startTime;
-    rec.stopTime = TlRecDataFile::Int(json, "stopTime", 0);
-    rec.eventSize = TlRecDataFile::Int(json, "event_size", 0);
-    rec.isRecording = JsonIn(json, "is_recording", false);
-    rec.recordType = TlRecDataFile::Int(json, "record_type", 0);
+    rec.stopTime = JsonIn(members, "stopTime", 0);
+    rec.eventSize = JsonIn(members, "event_size", 0);
+    rec.isRecording = JsonIn(members, "is_recording", false);
+    rec.recordType = JsonIn(members, "record_type", 0);
     if (rec.isRecording) {
         rec.stopTime = std::max(rec.startTime, rec.stopTime - kRecordingTailSeconds);
     }
@@ -226,8 +308,13 @@ void TlRecData::LoadRecData(const Json::Value &element, const TlContentMap &cont
             continue;
         }
         const QString camFolder = folder ? folder(token.crvId, camId, token.mountId) : QString();
-        const Json::Value &events = VTRYJson::MemberOrNull(c, "event");
-        const Json::Value &eventMap = VTRYJson::MemberOrNull(c, "event_map");
+        // "total" names the recordings; an index beyond the array would read as an empty object
+        // and be dropped, so the walk stays inside the array (a hostile total of 2^31 costs
+        // nothing). The server lists them newest first.
+        const std::vector<const Json::Value *> records = TlRecDataFile::Elements(
+            VTRYJson::MemberOrNull(c, "event"), static_cast<Json::ArrayIndex>(std::max(total, 0)));
+        const QList<RecordingMap> spans = TlRecDataFile::EventSpans(VTRYJson::MemberOrNull(c, "event_map"),
+                                                                    std::max<qint64>(0, dayEnd - dayStart));
         QList<int> indices = camIt.value().values();
         std::sort(indices.begin(), indices.end());
         for (int i : indices) {
@@ -242,17 +329,12 @@ void TlRecData::LoadRecData(const Json::Value &element, const TlContentMap &cont
             }
             TlViewData &data = channels[i];
             data.recList.clear();
+            data.recList.reserve(static_cast<int>(records.size()));
             data.serverId = token.crvId;
             data.camId = camId;
-            // "total" names the recordings; an index beyond the array would read as an empty
-            // object and be dropped, so the walk starts inside the array (a hostile total of
-            // 2^31 costs nothing).
-            const int inArray = events.isArray()
-                                    ? static_cast<int>(std::min<Json::ArrayIndex>(events.size(), 0x7fffffff))
-                                    : 0;
-            for (int index = std::min(total, inArray) - 1; index >= 0; --index) {
+            for (auto it = records.crbegin(); it != records.crend(); ++it) {
                 TlRecInfo rec;
-                ParseRecData(TlRecDataFile::At(events, index), rec, dayEnd);
+                ParseRecData(**it, rec, dayEnd);
                 if (rec.stopTime - rec.startTime <= kMinRecSeconds) {
                     continue;
                 }
@@ -263,29 +345,7 @@ void TlRecData::LoadRecData(const Json::Value &element, const TlContentMap &cont
                 rec.folder = camFolder;
                 data.recList.append(rec);
             }
-            data.eventList.clear();
-            if (eventMap.isArray()) {
-                // Cursor in 64 bits: a hostile count cannot wrap it; spans past the day end are
-                // dropped (the bars cut them anyway).
-                qint64 cursor = 0;
-                const qint64 dayLength = std::max<qint64>(0, dayEnd - dayStart);
-                for (const Json::Value &pair : eventMap) {
-                    const Json::Value &n = TlRecDataFile::At(pair, 0);
-                    const Json::Value &type = TlRecDataFile::At(pair, 1);
-                    if (!TlRecDataFile::IsInt32(n) || !TlRecDataFile::IsInt32(type) || n.asInt() < 0) {
-                        continue;
-                    }
-                    const qint64 end = cursor + static_cast<qint64>(kEventSlotSeconds) * n.asInt();
-                    if (type.asInt() != 0 && end > cursor && cursor < dayLength) {
-                        RecordingMap span;
-                        span.startOffset = static_cast<int>(cursor);
-                        span.endOffset = static_cast<int>(std::min(end, dayLength));
-                        span.eventType = type.asInt();
-                        data.eventList.append(span);
-                    }
-                    cursor = end;
-                }
-            }
+            data.eventList = spans;
         }
     }
 }
@@ -348,11 +408,11 @@ void TlRecData::UpdateFilteredRecInfoList(QList<TlViewData> &channels, int count
         }
         int newCur = -1;
         int newNext = -1;
-        auto update = [&](const TlRecInfo &r) {
+        // Index n of the filtered list was taken from recording r.
+        auto update = [&](const TlRecInfo &r, int n) {
             if (!keep) {
                 return;
             }
-            const int n = data.filteredRecList.size() - 1;
             if (newCur == -1 && (r.id == oldCur.id || r.startTime > oldCur.startTime) &&
                 (!ctx.sync || r.startTime <= curTime)) {
                 newCur = n;
@@ -362,19 +422,31 @@ void TlRecData::UpdateFilteredRecInfoList(QList<TlViewData> &channels, int count
                 newNext = n;
             }
         };
-        for (const TlRecInfo &r : qAsConst(data.recList)) {
-            if (ctx.modeSelected && !ctx.modeSelected(r.recordType)) {
-                continue;
+        const QList<TlRecInfo> &recList = data.recList;
+        const auto selected = [&ctx](const TlRecInfo &r) {
+            return !ctx.modeSelected || ctx.modeSelected(r.recordType);
+        };
+        if (!ctx.eventsOnly && std::all_of(recList.cbegin(), recList.cend(), selected)) {
+            // Every recording plays: the filtered list shares the loaded one.
+            data.filteredRecList = recList;
+            for (int n = 0; n < recList.size(); ++n) {
+                update(recList[n], n);
             }
-            if (ctx.eventsOnly) {
-                const QList<TlRecInfo> pieces = GetInteractEvtList(r, data.eventList, ctx.dayStart);
-                for (const TlRecInfo &piece : pieces) {
-                    data.filteredRecList.append(piece);
-                    update(r);
+        } else {
+            for (const TlRecInfo &r : recList) {
+                if (!selected(r)) {
+                    continue;
                 }
-            } else {
-                data.filteredRecList.append(r);
-                update(r);
+                if (ctx.eventsOnly) {
+                    const QList<TlRecInfo> pieces = GetInteractEvtList(r, data.eventList, ctx.dayStart);
+                    for (const TlRecInfo &piece : pieces) {
+                        data.filteredRecList.append(piece);
+                        update(r, data.filteredRecList.size() - 1);
+                    }
+                } else {
+                    data.filteredRecList.append(r);
+                    update(r, data.filteredRecList.size() - 1);
+                }
             }
         }
         data.curRecIdx = keep ? newCur : -1;

@@ -78,6 +78,7 @@ private slots:
     void loadRecDataHostile();
     void eventPieces_data();
     void eventPieces();
+    void filteredListsKeepPosition_data();
     void filteredListsKeepPosition();
     void eventsOnlyFilter();
     void searchRec_data();
@@ -344,6 +345,12 @@ void TestTimelineRules::loadRecDataHostile_data()
         << 0 << 2;
     QTest::newRow("empty runs are no spans")
         << R"([{"camera_id":3,"total":0,"event_map":[[0,1],[2,1],[0,2]]}])" << 0 << 1;
+    QTest::newRow("records that are no objects dropped")
+        << R"([{"camera_id":3,"total":3,"event":[7,"x",{"id":1,"startTime":0,"stopTime":50}]}])" << 1 << 0;
+    QTest::newRow("negative total")
+        << R"([{"camera_id":3,"total":-3,"event":[{"id":1,"startTime":0,"stopTime":50}]}])" << 0 << 0;
+    QTest::newRow("pair of three: the first two count")
+        << R"([{"camera_id":3,"total":0,"event_map":[[2,1,9],[1,0,1],[1,2]]}])" << 0 << 2;
     QTest::newRow("huge count stays inside the day")
         << R"([{"camera_id":3,"total":0,"event_map":[[2147483647,1],[2147483647,1]]}])" << 0 << 1;
 }
@@ -400,8 +407,25 @@ void TestTimelineRules::eventPieces()
     QCOMPARE(pieces[0].id, 7);
 }
 
+void TestTimelineRules::filteredListsKeepPosition_data()
+{
+    QTest::addColumn<int>("modeOut");  // -1: every mode plays
+    QTest::addColumn<bool>("reverse");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::addColumn<int>("cur");
+    QTest::addColumn<int>("next");
+    // Recording 2 plays (recording 3 next) at 25 s; recording 1 has mode 1.
+    QTest::newRow("mode left out: recording 2 plays on at its new index")
+        << 1 << false << QList<int>{2, 3, 4} << 0 << 1;
+    QTest::newRow("every mode plays") << -1 << false << QList<int>{1, 2, 3, 4} << 1 << 2;
+    QTest::newRow("every mode plays, reverse") << -1 << true << QList<int>{1, 2, 3, 4} << 1 << 0;
+}
+
 void TestTimelineRules::filteredListsKeepPosition()
 {
+    QFETCH(int, modeOut);
+    QFETCH(bool, reverse);
+    QFETCH(QList<int>, ids);
     QMap<int, LayoutChnConf> confs;
     confs.insert(0, Cam(0, 3));
     confs.insert(1, LayoutChnConf());  // an empty cell
@@ -412,21 +436,27 @@ void TestTimelineRules::filteredListsKeepPosition()
     channels[0].curRecIdx = 1;
     channels[0].nextRecIdx = 2;
     channels[0].curTime = 25;
+    channels[0].recList[0].recordType = 1;
     TlRecData::FilterContext ctx;
     ctx.sync = true;
-    // Mode 1 is left out now: recording 2 plays on at its new index.
-    channels[0].recList[0].recordType = 1;
-    ctx.modeSelected = [](int mode) { return mode != 1; };
+    ctx.reverse = reverse;
+    ctx.modeSelected = [modeOut](int mode) { return mode != modeOut; };
     TlRecData::UpdateFilteredRecInfoList(channels, 2, confs, true, ctx);
-    QCOMPARE(channels[0].filteredRecList.size(), 3);
-    QCOMPARE(channels[0].curRecIdx, 0);
-    QCOMPARE(channels[0].nextRecIdx, 1);
+    QList<int> filtered;
+    for (const TlRecInfo &r : qAsConst(channels[0].filteredRecList)) {
+        filtered << r.id;
+    }
+    QCOMPARE(filtered, ids);
+    QTEST(channels[0].curRecIdx, "cur");
+    QTEST(channels[0].nextRecIdx, "next");
     // The empty cell loses its recordings.
     QVERIFY(channels[1].recList.isEmpty());
+    QVERIFY(channels[1].filteredRecList.isEmpty());
     // Without keep both indices are cleared.
     TlRecData::UpdateFilteredRecInfoList(channels, 2, confs, false, ctx);
     QCOMPARE(channels[0].curRecIdx, -1);
     QCOMPARE(channels[0].nextRecIdx, -1);
+    QCOMPARE(channels[0].filteredRecList.size(), ids.size());
 }
 
 void TestTimelineRules::eventsOnlyFilter()
