@@ -114,9 +114,9 @@ void FirstTwo(const Json::Value &array, const Json::Value *&first, const Json::V
 // The spans of an event map: runs of 5-second slots as [count, type] pairs from the day start;
 // a pair that is not two 32-bit integers with a count of 0 or more is skipped, runs of type 0
 // and empty runs are no spans.
-QList<RecordingMap> EventSpans(const Json::Value &eventMap, qint64 dayLength)
+QVector<RecordingMap> EventSpans(const Json::Value &eventMap, qint64 dayLength)
 {
-    QList<RecordingMap> spans;
+    QVector<RecordingMap> spans;
     if (!eventMap.isArray()) {
         return spans;
     }
@@ -313,8 +313,8 @@ void TlRecData::LoadRecData(const Json::Value &element, const TlContentMap &cont
         // nothing). The server lists them newest first.
         const std::vector<const Json::Value *> records = TlRecDataFile::Elements(
             VTRYJson::MemberOrNull(c, "event"), static_cast<Json::ArrayIndex>(std::max(total, 0)));
-        const QList<RecordingMap> spans = TlRecDataFile::EventSpans(VTRYJson::MemberOrNull(c, "event_map"),
-                                                                    std::max<qint64>(0, dayEnd - dayStart));
+        const QVector<RecordingMap> spans = TlRecDataFile::EventSpans(VTRYJson::MemberOrNull(c, "event_map"),
+                                                                      std::max<qint64>(0, dayEnd - dayStart));
         QList<int> indices = camIt.value().values();
         std::sort(indices.begin(), indices.end());
         for (int i : indices) {
@@ -350,7 +350,7 @@ void TlRecData::LoadRecData(const Json::Value &element, const TlContentMap &cont
     }
 }
 
-QList<TlRecInfo> TlRecData::GetInteractEvtList(const TlRecInfo &rec, const QList<RecordingMap> &spans,
+QList<TlRecInfo> TlRecData::GetInteractEvtList(const TlRecInfo &rec, const QVector<RecordingMap> &spans,
                                                qint64 dayStart)
 {
     QList<TlRecInfo> pieces;

@@ -959,7 +959,7 @@ void TestTimelineRules::barSpans()
                           Rec(day + 3600, day + 7200), Rec(day + 10000, day + 11000),
                           Rec(day + 36000, day + 37000)};
     recs[1].recordType = 6;
-    const QList<RecordingMap> events{
+    const QVector<RecordingMap> events{
         {0, 0, 0}, {100, 200, 1}, {0, 50, 0}, {5000, 6000, 2}, {30000, 31000, 1}};
     const TlBarSpans spans =
         TlTimeScale::BarSpans(recs, events, day, 0, 28800, [](int mode) { return mode != 6; });
