@@ -145,6 +145,31 @@ QVector<RecordingMap> EventSpans(const Json::Value &eventMap, qint64 dayLength)
     return spans;
 }
 
+// Appends the pieces of a recording that the spans cover to out (see GetInteractEvtList).
+void AppendPieces(const TlRecInfo &rec, const QVector<RecordingMap> &spans, qint64 dayStart,
+                  QList<TlRecInfo> &out)
+{
+    // Spans that end at or before the recording's start give nothing; the rest are walked until
+    // one starts at or after its stop (the spans are in day order and disjoint).
+    auto it =
+        std::lower_bound(spans.constBegin(), spans.constEnd(), rec.startTime,
+                         [dayStart](const RecordingMap &s, qint64 t) { return dayStart + s.endOffset <= t; });
+    for (; it != spans.constEnd(); ++it) {
+        const qint64 a = dayStart + it->startOffset;
+        const qint64 b = dayStart + it->endOffset;
+        if (a >= rec.stopTime) {
+            break;
+        }
+        if (b <= rec.startTime) {
+            continue;
+        }
+        out.append(rec);
+        TlRecInfo &piece = out.last();
+        piece.startTime = std::max(a, rec.startTime);
+        piece.stopTime = std::min(b, rec.stopTime);
+    }
+}
+
 }  // namespace TlRecDataFile
 
 TlContentMap TlRecData::BuildContentMap(const QMap<int, LayoutChnConf> &channels, int count)
@@ -354,37 +379,7 @@ QList<TlRecInfo> TlRecData::GetInteractEvtList(const TlRecInfo &rec, const QVect
                                                qint64 dayStart)
 {
     QList<TlRecInfo> pieces;
-    // Spans that end at or before the recording's start give nothing; the rest are walked until
-    // one starts at or after its stop (the spans are in day order and disjoint).
-    auto it =
-        std::lower_bound(spans.constBegin(), spans.constEnd(), rec.startTime,
-                         [dayStart](const RecordingMap &s, qint64 t) { return dayStart + s.endOffset <= t; });
-    for (; it != spans.constEnd(); ++it) {
-        const RecordingMap &s = *it;
-        const qint64 a = dayStart + s.startOffset;
-        const qint64 b = dayStart + s.endOffset;
-        if (a >= rec.stopTime) {
-            break;
-        }
-        TlRecInfo piece = rec;
-        if (a >= rec.startTime) {
-            if (b <= rec.stopTime) {
-                piece.startTime = a;
-                piece.stopTime = b;
-            } else if (a < rec.stopTime) {
-                piece.startTime = a;
-                piece.stopTime = rec.stopTime;
-            } else {
-                continue;
-            }
-        } else if (b > rec.startTime) {
-            piece.startTime = rec.startTime;
-            piece.stopTime = std::min(b, rec.stopTime);
-        } else {
-            continue;
-        }
-        pieces.append(piece);
-    }
+    TlRecDataFile::AppendPieces(rec, spans, dayStart, pieces);
     return pieces;
 }
 
@@ -438,10 +433,10 @@ void TlRecData::UpdateFilteredRecInfoList(QList<TlViewData> &channels, int count
                     continue;
                 }
                 if (ctx.eventsOnly) {
-                    const QList<TlRecInfo> pieces = GetInteractEvtList(r, data.eventList, ctx.dayStart);
-                    for (const TlRecInfo &piece : pieces) {
-                        data.filteredRecList.append(piece);
-                        update(r, data.filteredRecList.size() - 1);
+                    const int first = data.filteredRecList.size();
+                    TlRecDataFile::AppendPieces(r, data.eventList, ctx.dayStart, data.filteredRecList);
+                    for (int n = first; n < data.filteredRecList.size(); ++n) {
+                        update(r, n);
                     }
                 } else {
                     data.filteredRecList.append(r);
