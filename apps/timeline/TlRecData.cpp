@@ -3,12 +3,48 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "core/JsonMemberIndex.h"
 #include "core/VTRYJson.h"
 
 namespace TlRecDataFile {
+
+// The members a recording is read from.
+enum RecMember : int
+{
+    REC_ID_ON_SERVER,
+    REC_ID,
+    REC_IMG_WIDTH,
+    REC_IMG_HEIGHT,
+    REC_VIDEO_TYPE,
+    REC_AUDIO_FORMAT,
+    REC_FRAME_COUNT,
+    REC_NAME,
+    REC_START_TIME,
+    REC_STOP_TIME,
+    REC_EVENT_SIZE,
+    REC_IS_RECORDING,
+    REC_RECORD_TYPE,
+    kRecMemberCount
+};
+
+struct MemberName
+{
+    template <size_t N>
+    constexpr MemberName(const char (&text)[N]) : name(text), length(N - 1)
+    {
+    }
+    const char *name;
+    size_t length;
+};
+
+// In the order of RecMember.
+const MemberName kRecMembers[kRecMemberCount] = {
+    "id_on_RecServer", "id",           "img_width",  "img_height", "video_type",
+    "audio_format",    "frameCount",   "name",       "startTime",  "stopTime",
+    "event_size",      "is_recording", "record_type"};
 
 // A 32-bit integer member, the default when it is missing, of another type or out of range.
 int Int(const Json::Value &object, const char *key, int fallback)
@@ -280,25 +316,43 @@ bool TlRecData::ParseAvailableDays(const Json::Value &reply, const QDate &base, 
 
 void TlRecData::ParseRecData(const Json::Value &json, TlRecInfo &rec, qint64 dayEnd)
 {
-    // A day holds thousands of recordings of a dozen members each: the members are indexed once.
-    const JsonMemberIndex members(json);
-    rec.id = JsonIn(members, "id_on_RecServer", 0);
-    if (rec.id == 0) {
-        rec.id = JsonIn(members, "id", 0);
+    using namespace TlRecDataFile;
+    // A day holds thousands of recordings of a dozen members each: the members are walked once.
+    const Json::Value *found[kRecMemberCount] = {};
+    if (json.isObject()) {
+        const auto end = json.end();
+        for (auto it = json.begin(); it != end; ++it) {
+            const char *nameEnd = nullptr;
+            const char *name = it.memberName(&nameEnd);
+            const size_t length = static_cast<size_t>(nameEnd - name);
+            for (int k = 0; k < kRecMemberCount; ++k) {
+                if (kRecMembers[k].length == length && std::memcmp(kRecMembers[k].name, name, length) == 0) {
+                    found[k] = &*it;
+                    break;
+                }
+            }
+        }
     }
-    rec.imgWidth = JsonIn(members, "img_width", -1);
-    rec.imgHeight = JsonIn(members, "img_height", -1);
-    rec.videoType = JsonIn(members, "video_type", 0);
-    rec.audioFormat = JsonTextIn(members, "audio_format");
+    const auto integer = [&json, &found](RecMember m, int fallback) {
+        return JsonIntOf(found[m], json, kRecMembers[m].name, fallback);
+    };
+    rec.id = integer(REC_ID_ON_SERVER, 0);
+    if (rec.id == 0) {
+        rec.id = integer(REC_ID, 0);
+    }
+    rec.imgWidth = integer(REC_IMG_WIDTH, -1);
+    rec.imgHeight = integer(REC_IMG_HEIGHT, -1);
+    rec.videoType = integer(REC_VIDEO_TYPE, 0);
+    rec.audioFormat = JsonTextOf(found[REC_AUDIO_FORMAT]);
     rec.hasAudio = !rec.audioFormat.isEmpty();
-    rec.frameCount = JsonIn(members, "frameCount", 0);
-    rec.name = JsonTextIn(members, "name");
-    rec.startTime = JsonIn(members, "startTime", 0);
+    rec.frameCount = integer(REC_FRAME_COUNT, 0);
+    rec.name = JsonTextOf(found[REC_NAME]);
+    rec.startTime = integer(REC_START_TIME, 0);
     rec.fileStartTime = rec.startTime;
-    rec.stopTime = JsonIn(members, "stopTime", 0);
-    rec.eventSize = JsonIn(members, "event_size", 0);
-    rec.isRecording = JsonIn(members, "is_recording", false);
-    rec.recordType = JsonIn(members, "record_type", 0);
+    rec.stopTime = integer(REC_STOP_TIME, 0);
+    rec.eventSize = integer(REC_EVENT_SIZE, 0);
+    rec.isRecording = JsonBoolOf(found[REC_IS_RECORDING], false);
+    rec.recordType = integer(REC_RECORD_TYPE, 0);
     if (rec.isRecording) {
         rec.stopTime = std::max(rec.startTime, rec.stopTime - kRecordingTailSeconds);
     }

@@ -261,6 +261,12 @@ void TestTimelineRules::parseRecData_data()
     QTest::newRow("members of other types read as missing")
         << R"({"id":"5","startTime":"100","stopTime":2.5,"is_recording":"yes","audio_format":7})"
         << qint64(1000) << 0 << qint64(0) << qint64(0) << false;
+    QTest::newRow("names that only begin or end alike are other members")
+        << R"({"i":1,"ids":7,"d":8,"id":3,"startTimeX":5,"tartTime":6,"startTime":10,"stopTime":20,"stopTim":1})"
+        << qint64(1000) << 3 << qint64(10) << qint64(20) << false;
+    QTest::newRow("still written as a number")
+        << R"({"id":1,"startTime":100,"stopTime":200,"is_recording":1})" << qint64(1000) << 1 << qint64(100)
+        << qint64(170) << false;
     QTest::newRow("out of 32 bits: missing") << R"({"id":1,"startTime":4294967396,"stopTime":200})"
                                              << qint64(1000) << 1 << qint64(0) << qint64(200) << false;
 }
