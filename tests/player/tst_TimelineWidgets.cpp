@@ -1,7 +1,8 @@
 // The timeline's widgets: a bar's span rows (cut at the range, at least one row), its pixels in
 // paint order (continuous, input, motion, the two-coloured overlap, border; only the
 // intersection when asked), a busy day painted as the union of its span rectangles would paint
-// it (touching spans merged, a one-row gap kept) at coarse and fine scales, its refused range;
+// it (touching spans merged, a one-row gap kept) at coarse and fine scales, a redraw after a
+// paint of other spans or at another height as a fresh bar paints it, its refused range;
 // the slider's handle mapping, SetValue that moves only by whole pixels and hides outside the
 // range, hover, drag, leave and hide; the scale tick's two sizes.
 
@@ -151,6 +152,8 @@ private slots:
     void busyDayAsRegions_data();
     void busyDayAsRegions();
     void resetKeepsRange();
+    void redrawMatchesFreshBar_data();
+    void redrawMatchesFreshBar();
 
     void sliderPosition_data();
     void sliderPosition();
@@ -362,6 +365,53 @@ void TestTimelineWidgets::resetKeepsRange()
     QCOMPARE(bar.GetMinTime(), 100);
     QCOMPARE(bar.GetMaxTime(), 200);
     QVERIFY(bar.IsOnlyDrawIntersect());
+}
+
+void TestTimelineWidgets::redrawMatchesFreshBar_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<int>("firstHeight");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("secondHeight");
+    // A bar 100 rows high over [0, 1000) seconds; the overlap rows found at the first paint.
+    const QString busy = QStringLiteral("4:0:600 1:100:300:clip 2:200:400 2:500:900");
+    QTest::newRow("painted again unchanged") << busy << 100 << busy << 100;
+    QTest::newRow("fewer spans after a reset")
+        << busy << 100 << QStringLiteral("4:700:800 1:0:1000:clip") << 100;
+    QTest::newRow("only motion after the overlap") << busy << 100 << QStringLiteral("1:150:250") << 100;
+    QTest::newRow("bar made shorter") << busy << 100 << busy << 40;
+    QTest::newRow("bar made taller") << busy << 40 << busy << 100;
+}
+
+void TestTimelineWidgets::redrawMatchesFreshBar()
+{
+    QFETCH(QString, first);
+    QFETCH(int, firstHeight);
+    QFETCH(QString, second);
+    QFETCH(int, secondHeight);
+    // Redrawn the way the window does it (Reset, range, spans), after a paint of other spans: what
+    // the bar kept from the first paint must not show.
+    BorvTimelineBar bar;
+    bar.resize(12, firstHeight);
+    bar.SetMinMaxTime(0, 1000);
+    AddSpans(bar, first);
+    Paint(bar);
+    bar.Reset();
+    bar.resize(12, secondHeight);
+    bar.SetMinMaxTime(0, 1000);
+    AddSpans(bar, second);
+    const QImage redrawn = Paint(bar);
+    QCOMPARE(Paint(bar), redrawn);
+    BorvTimelineBar fresh;
+    fresh.resize(12, secondHeight);
+    fresh.SetMinMaxTime(0, 1000);
+    AddSpans(fresh, second);
+    QCOMPARE(redrawn, Paint(fresh));
+    for (int type = 0; type < BorvTimelineBar::kTypeCount; ++type) {
+        QCOMPARE(bar.GetSpanRegion(EVENT_REC_TYPE(type)), fresh.GetSpanRegion(EVENT_REC_TYPE(type)));
+        QCOMPARE(bar.GetIntersectRegion(EVENT_REC_TYPE(type)),
+                 fresh.GetIntersectRegion(EVENT_REC_TYPE(type)));
+    }
 }
 
 void TestTimelineWidgets::sliderPosition_data()
