@@ -67,6 +67,11 @@ int JsonIn(const JsonMemberIndex &members, const char *key, int defaultValue);
 unsigned int JsonIn(const JsonMemberIndex &members, const char *key, unsigned int defaultValue);
 double JsonIn(const JsonMemberIndex &members, const char *key, double defaultValue);
 std::string JsonIn(const JsonMemberIndex &members, const char *key, const char *defaultValue);
+// The reads of a member already found (null when there is none), exactly as JsonIn of its
+// container reads it; object and key name the member in a range error line. For a reader that
+// walks a record's members once.
+bool JsonBoolOf(const Json::Value *member, bool defaultValue);
+int JsonIntOf(const Json::Value *member, const Json::Value &object, const char *key, int defaultValue);
 // The member, or a null value when there is none.
 const Json::Value &JsonMemberOrNull(const JsonMemberIndex &members, const char *key);
 // A text member as QString::fromStdString(JsonIn(..., defaultValue)) reads it (a member of

@@ -583,6 +583,16 @@ bool JsonIn(const JsonMemberIndex &members, const char *key, bool defaultValue)
     return VTRYJsonFile::BoolOf(members.Find(key), defaultValue);
 }
 
+bool JsonBoolOf(const Json::Value *member, bool defaultValue)
+{
+    return VTRYJsonFile::BoolOf(member, defaultValue);
+}
+
+int JsonIntOf(const Json::Value *member, const Json::Value &object, const char *key, int defaultValue)
+{
+    return VTRYJsonFile::IntegerOf(member, object, key, defaultValue, "int32");
+}
+
 int JsonIn(const JsonMemberIndex &members, const char *key, int defaultValue)
 {
     return VTRYJsonFile::IntegerOf(members.Find(key), members.Object(), key, defaultValue, "int32");

@@ -3,7 +3,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cmath>
 
 #include "core/JournalSender.h"
 #include "core/JournalDefs.h"
@@ -31,22 +30,45 @@ void BorvTimelineBar::SetMinMaxTime(int min, int max)
 
 void BorvTimelineBar::Reset()
 {
-    for (int i = 0; i < kTypeCount; ++i) {
-        m_spanRegion[i] = QRegion();
-        m_intersectRegion[i] = QRegion();
-    }
+    std::fill(m_rowBits.begin(), m_rowBits.end(), quint16(0));
+}
+
+void BorvTimelineBar::SpanRows(int start, int end, int &top, int &bottom) const
+{
+    // In 64-bit integers: a day in seconds times a tall bar overflows an int. The quotients are
+    // the floor and the ceiling of the exact ratio (the division truncates towards zero, which is
+    // the ceiling for a span that ends before the minimum).
+    const qint64 h = height();
+    const qint64 from = qint64(std::max(start, m_minTime)) - m_minTime;
+    const qint64 to = std::min(qint64(end) - 1, qint64(m_maxTime)) - m_minTime;
+    const qint64 last = to * h;
+    top = int(from * h / m_span);
+    const int lastRow = int(last >= 0 ? (last + m_span - 1) / m_span : last / m_span);
+    bottom = top + std::max(lastRow - top + 1, 1);
 }
 
 QRect BorvTimelineBar::GetDrawRect(int start, int end) const
 {
-    // The products are formed in 64 bits: a day in seconds times a tall bar overflows an int.
-    const qint64 h = height();
-    const qint64 from = qint64(std::max(start, m_minTime)) - m_minTime;
-    const qint64 to = std::min(qint64(end) - 1, qint64(m_maxTime)) - m_minTime;
-    const int top = int(std::floor(double(from * h) / m_span));
-    const int bottom = int(std::ceil(double(to * h) / m_span));
-    const int rows = std::max(bottom - top + 1, 1);
-    return QRect(0, top, width(), rows);
+    int top = 0;
+    int bottom = 0;
+    SpanRows(start, end, top, bottom);
+    return QRect(0, top, width(), bottom - top);
+}
+
+void BorvTimelineBar::KeptRows(int start, int end, int &top, int &bottom)
+{
+    if (width() <= 0) {
+        top = bottom = 0;
+        return;
+    }
+    SpanRows(start, end, top, bottom);
+    // A span's last row may be the one below the bar (its end at the maximum).
+    const int kept = std::max(height(), 0) + 1;
+    top = std::min(top, kept);
+    bottom = std::min(bottom, kept);
+    if (size_t(bottom) > m_rowBits.size()) {
+        m_rowBits.resize(size_t(bottom), quint16(0));
+    }
 }
 
 void BorvTimelineBar::SetEventInfo(EVENT_REC_TYPE type, int start, int end, bool intersect)
@@ -54,59 +76,116 @@ void BorvTimelineBar::SetEventInfo(EVENT_REC_TYPE type, int start, int end, bool
     if (!ValidType(type)) {
         return;
     }
-    const QRect rect = GetDrawRect(start, end);
+    int top = 0;
+    int bottom = 0;
+    KeptRows(start, end, top, bottom);
+    quint16 *rows = m_rowBits.data();
     if (!intersect) {
-        m_spanRegion[type] += rect;
+        const quint16 bit = SpanBit(type);
+        for (int r = top; r < bottom; ++r) {
+            rows[r] |= bit;
+        }
         return;
     }
-    const QRegion clipped = m_spanRegion[EVENT_REC_CONT].intersected(rect);
-    m_spanRegion[type] += clipped;
-    m_intersectRegion[type] += clipped;
+    const quint16 cont = SpanBit(EVENT_REC_CONT);
+    const quint16 bits = SpanBit(type) | IntersectBit(type);
+    for (int r = top; r < bottom; ++r) {
+        if (rows[r] & cont) {
+            rows[r] |= bits;
+        }
+    }
 }
 
 bool BorvTimelineBar::IsIntersetectWithContinuesRegion(int start, int end) const
 {
-    return m_spanRegion[EVENT_REC_CONT].intersects(GetDrawRect(start, end));
+    if (width() <= 0) {
+        return false;
+    }
+    int top = 0;
+    int bottom = 0;
+    SpanRows(start, end, top, bottom);
+    bottom = std::min(bottom, int(m_rowBits.size()));
+    const quint16 cont = SpanBit(EVENT_REC_CONT);
+    for (int r = top; r < bottom; ++r) {
+        if (m_rowBits[size_t(r)] & cont) {
+            return true;
+        }
+    }
+    return false;
+}
+
+QRegion BorvTimelineBar::RegionOf(quint16 bits) const
+{
+    QRegion region;
+    const int w = width();
+    const int count = int(m_rowBits.size());
+    for (int r = 0; r < count;) {
+        if (!(m_rowBits[size_t(r)] & bits)) {
+            ++r;
+            continue;
+        }
+        const int top = r;
+        while (r < count && (m_rowBits[size_t(r)] & bits)) {
+            ++r;
+        }
+        region += QRect(0, top, w, r - top);
+    }
+    return region;
 }
 
 QRegion BorvTimelineBar::GetSpanRegion(EVENT_REC_TYPE type) const
 {
-    return ValidType(type) ? m_spanRegion[type] : QRegion();
+    return ValidType(type) ? RegionOf(SpanBit(type)) : QRegion();
 }
 
 QRegion BorvTimelineBar::GetIntersectRegion(EVENT_REC_TYPE type) const
 {
-    return ValidType(type) ? m_intersectRegion[type] : QRegion();
+    return ValidType(type) ? RegionOf(IntersectBit(type)) : QRegion();
 }
 
-void BorvTimelineBar::PaintColor(const QColor &color, const QRegion &region)
+void BorvTimelineBar::FillRuns(QPainter &painter, const QColor &color, quint16 bits, int left,
+                               int width) const
 {
-    QPainter painter(this);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(QBrush(color, Qt::SolidPattern));
-    for (const QRect &rect : region) {
-        painter.drawRect(rect);
+    if (width <= 0) {
+        return;
+    }
+    const int count = int(m_rowBits.size());
+    for (int r = 0; r < count;) {
+        if (!(m_rowBits[size_t(r)] & bits)) {
+            ++r;
+            continue;
+        }
+        const int top = r;
+        while (r < count && (m_rowBits[size_t(r)] & bits)) {
+            ++r;
+        }
+        painter.fillRect(QRect(left, top, width, r - top), color);
     }
 }
 
 void BorvTimelineBar::paintEvent(QPaintEvent *)
 {
-    m_spanRegion[EVENT_REC_MD_IO] += m_spanRegion[EVENT_REC_MD].intersected(m_spanRegion[EVENT_REC_IO]);
+    const quint16 md = SpanBit(EVENT_REC_MD);
+    const quint16 io = SpanBit(EVENT_REC_IO);
+    for (quint16 &row : m_rowBits) {
+        if ((row & md) && (row & io)) {
+            row |= SpanBit(EVENT_REC_MD_IO);
+        }
+    }
 
     const int w = width();
     const int h = height();
-    PaintColor(m_bgColor, QRegion(rect()));
+    QPainter painter(this);
+    painter.fillRect(rect(), m_bgColor);
     for (EVENT_REC_TYPE type : {EVENT_REC_CONT, EVENT_REC_IO, EVENT_REC_MD}) {
-        PaintColor(m_colors[type], m_onlyDrawIntersect ? m_intersectRegion[type] : m_spanRegion[type]);
+        FillRuns(painter, m_colors[type], m_onlyDrawIntersect ? IntersectBit(type) : SpanBit(type), 0, w);
     }
-    // The overlap uses its whole region also when only the intersection is drawn.
+    // The overlap uses its whole rows also when only the intersection is drawn.
     const int half = w / 2;
-    const QRegion &both = m_spanRegion[EVENT_REC_MD_IO];
-    PaintColor(m_colors[EVENT_REC_MD], both.intersected(QRect(0, 0, half, h)));
-    PaintColor(m_colors[EVENT_REC_IO], both.intersected(QRect(half, 0, w - half, h)));
+    FillRuns(painter, m_colors[EVENT_REC_MD], SpanBit(EVENT_REC_MD_IO), 0, half);
+    FillRuns(painter, m_colors[EVENT_REC_IO], SpanBit(EVENT_REC_MD_IO), half, w - half);
 
     const Skin *skin = GetSkinInstance();
-    QPainter painter(this);
     QPen pen(skin->GetColor(SKIN_MODULE::BORV_TIMELINE_BAR, SKIN_BORV_TIMELINE_BAR::BORDER_COLOR));
     pen.setWidth(skin->GetInt(SKIN_MODULE::BORV_TIMELINE_BAR, SKIN_BORV_TIMELINE_BAR::BORDER_WIDTH));
     pen.setStyle(Qt::SolidLine);

@@ -3,6 +3,8 @@
 // [startOffset, endOffset), and the server's event type (never 0). A channel keeps its spans in
 // day order. A value type.
 
+#include <QtGlobal>
+
 struct RecordingMap
 {
     int startOffset = 0;
@@ -14,3 +16,6 @@ struct RecordingMap
         return startOffset == o.startOffset && endOffset == o.endOffset && eventType == o.eventType;
     }
 };
+
+// A day holds thousands: the containers move them as bytes.
+Q_DECLARE_TYPEINFO(RecordingMap, Q_MOVABLE_TYPE);

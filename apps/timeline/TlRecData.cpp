@@ -3,20 +3,53 @@
 #include <QDateTime>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
+#include "core/JsonMemberIndex.h"
 #include "core/VTRYJson.h"
 
 namespace TlRecDataFile {
+
+// The members a recording is read from.
+enum RecMember : int
+{
+    REC_ID_ON_SERVER,
+    REC_ID,
+    REC_IMG_WIDTH,
+    REC_IMG_HEIGHT,
+    REC_VIDEO_TYPE,
+    REC_AUDIO_FORMAT,
+    REC_FRAME_COUNT,
+    REC_NAME,
+    REC_START_TIME,
+    REC_STOP_TIME,
+    REC_EVENT_SIZE,
+    REC_IS_RECORDING,
+    REC_RECORD_TYPE,
+    kRecMemberCount
+};
+
+struct MemberName
+{
+    template <size_t N>
+    constexpr MemberName(const char (&text)[N]) : name(text), length(N - 1)
+    {
+    }
+    const char *name;
+    size_t length;
+};
+
+// In the order of RecMember.
+const MemberName kRecMembers[kRecMemberCount] = {
+    "id_on_RecServer", "id",           "img_width",  "img_height", "video_type",
+    "audio_format",    "frameCount",   "name",       "startTime",  "stopTime",
+    "event_size",      "is_recording", "record_type"};
 
 // A 32-bit integer member, the default when it is missing, of another type or out of range.
 int Int(const Json::Value &object, const char *key, int fallback)
 {
     return JsonIn(object, key, fallback);
-}
-
-QString Text(const Json::Value &object, const char *key)
-{
-    return QString::fromStdString(JsonIn(object, key, ""));
 }
 
 // Element i of an array, or null beyond its end (also when the value is no array).
@@ -27,15 +60,6 @@ const Json::Value &At(const Json::Value &array, int index)
         return kNull;
     }
     return array[static_cast<Json::ArrayIndex>(index)];
-}
-
-// A 32-bit integer element (never a real number or a text).
-bool IsInt32(const Json::Value &v)
-{
-    if (v.type() == Json::intValue) {
-        return v.asInt64() >= INT32_MIN && v.asInt64() <= INT32_MAX;
-    }
-    return v.type() == Json::uintValue && v.asUInt64() <= static_cast<quint64>(INT32_MAX);
 }
 
 bool IsTrue(const Json::Value &record, const char *key)
@@ -63,6 +87,123 @@ Json::Value ContentArray(const TlContentMap &content, const char *camKey)
         list.append(entry);
     }
     return list;
+}
+
+// Elements 0 .. count - 1 of an array that are present, in order (none when the value is no
+// array). An element by its index is a walk down the array's tree; this walks it once.
+std::vector<const Json::Value *> Elements(const Json::Value &array, Json::ArrayIndex count)
+{
+    std::vector<const Json::Value *> elements;
+    if (!array.isArray() || count == 0) {
+        return elements;
+    }
+    elements.reserve(std::min(count, array.size()));
+    const auto end = array.end();
+    for (auto it = array.begin(); it != end && it.index() < count; ++it) {
+        elements.push_back(&*it);
+    }
+    return elements;
+}
+
+// A 32-bit integer element (never a real number or a text) into n.
+bool Int32Of(const Json::Value &v, int &n)
+{
+    if (v.type() == Json::intValue) {
+        const Json::Int64 x = v.asInt64();
+        n = static_cast<int>(x);
+        return x >= INT32_MIN && x <= INT32_MAX;
+    }
+    if (v.type() == Json::uintValue) {
+        const Json::UInt64 x = v.asUInt64();
+        n = static_cast<int>(x);
+        return x <= static_cast<quint64>(INT32_MAX);
+    }
+    return false;
+}
+
+// The first two elements of an array, null where one is missing (both when the value is no
+// array). An event map holds thousands of pairs: an element by its index is a lookup in the
+// array's tree, so a pair of two is walked instead (its two elements are 0 and 1).
+void FirstTwo(const Json::Value &array, const Json::Value *&first, const Json::Value *&second)
+{
+    first = &Json::Value::nullSingleton();
+    second = first;
+    if (!array.isArray()) {
+        return;
+    }
+    if (array.size() != 2) {
+        first = &At(array, 0);
+        second = &At(array, 1);
+        return;
+    }
+    auto it = array.begin();
+    const Json::Value *one = &*it;
+    if (++it == array.end()) {
+        // A single element of an array of size 2 is its last.
+        second = one;
+        return;
+    }
+    first = one;
+    second = &*it;
+}
+
+// The spans of an event map: runs of 5-second slots as [count, type] pairs from the day start;
+// a pair that is not two 32-bit integers with a count of 0 or more is skipped, runs of type 0
+// and empty runs are no spans.
+QVector<RecordingMap> EventSpans(const Json::Value &eventMap, qint64 dayLength)
+{
+    QVector<RecordingMap> spans;
+    if (!eventMap.isArray()) {
+        return spans;
+    }
+    // Cursor in 64 bits: a hostile count cannot wrap it; spans past the day end are dropped (the
+    // bars cut them anyway).
+    qint64 cursor = 0;
+    for (const Json::Value &pair : eventMap) {
+        const Json::Value *n = nullptr;
+        const Json::Value *type = nullptr;
+        FirstTwo(pair, n, type);
+        int count = 0;
+        int kind = 0;
+        if (!Int32Of(*n, count) || !Int32Of(*type, kind) || count < 0) {
+            continue;
+        }
+        const qint64 end = cursor + static_cast<qint64>(TlRecData::kEventSlotSeconds) * count;
+        if (kind != 0 && end > cursor && cursor < dayLength) {
+            RecordingMap span;
+            span.startOffset = static_cast<int>(cursor);
+            span.endOffset = static_cast<int>(std::min(end, dayLength));
+            span.eventType = kind;
+            spans.append(span);
+        }
+        cursor = end;
+    }
+    return spans;
+}
+
+// Appends the pieces of a recording that the spans cover to out (see GetInteractEvtList).
+void AppendPieces(const TlRecInfo &rec, const QVector<RecordingMap> &spans, qint64 dayStart,
+                  QList<TlRecInfo> &out)
+{
+    // Spans that end at or before the recording's start give nothing; the rest are walked until
+    // one starts at or after its stop (the spans are in day order and disjoint).
+    auto it =
+        std::lower_bound(spans.constBegin(), spans.constEnd(), rec.startTime,
+                         [dayStart](const RecordingMap &s, qint64 t) { return dayStart + s.endOffset <= t; });
+    for (; it != spans.constEnd(); ++it) {
+        const qint64 a = dayStart + it->startOffset;
+        const qint64 b = dayStart + it->endOffset;
+        if (a >= rec.stopTime) {
+            break;
+        }
+        if (b <= rec.startTime) {
+            continue;
+        }
+        out.append(rec);
+        TlRecInfo &piece = out.last();
+        piece.startTime = std::max(a, rec.startTime);
+        piece.stopTime = std::min(b, rec.stopTime);
+    }
 }
 
 }  // namespace TlRecDataFile
@@ -175,23 +316,43 @@ bool TlRecData::ParseAvailableDays(const Json::Value &reply, const QDate &base, 
 
 void TlRecData::ParseRecData(const Json::Value &json, TlRecInfo &rec, qint64 dayEnd)
 {
-    rec.id = TlRecDataFile::Int(json, "id_on_RecServer", 0);
-    if (rec.id == 0) {
-        rec.id = TlRecDataFile::Int(json, "id", 0);
+    using namespace TlRecDataFile;
+    // A day holds thousands of recordings of a dozen members each: the members are walked once.
+    const Json::Value *found[kRecMemberCount] = {};
+    if (json.isObject()) {
+        const auto end = json.end();
+        for (auto it = json.begin(); it != end; ++it) {
+            const char *nameEnd = nullptr;
+            const char *name = it.memberName(&nameEnd);
+            const size_t length = static_cast<size_t>(nameEnd - name);
+            for (int k = 0; k < kRecMemberCount; ++k) {
+                if (kRecMembers[k].length == length && std::memcmp(kRecMembers[k].name, name, length) == 0) {
+                    found[k] = &*it;
+                    break;
+                }
+            }
+        }
     }
-    rec.imgWidth = TlRecDataFile::Int(json, "img_width", -1);
-    rec.imgHeight = TlRecDataFile::Int(json, "img_height", -1);
-    rec.videoType = TlRecDataFile::Int(json, "video_type", 0);
-    rec.audioFormat = TlRecDataFile::Text(json, "audio_format");
+    const auto integer = [&json, &found](RecMember m, int fallback) {
+        return JsonIntOf(found[m], json, kRecMembers[m].name, fallback);
+    };
+    rec.id = integer(REC_ID_ON_SERVER, 0);
+    if (rec.id == 0) {
+        rec.id = integer(REC_ID, 0);
+    }
+    rec.imgWidth = integer(REC_IMG_WIDTH, -1);
+    rec.imgHeight = integer(REC_IMG_HEIGHT, -1);
+    rec.videoType = integer(REC_VIDEO_TYPE, 0);
+    rec.audioFormat = JsonTextOf(found[REC_AUDIO_FORMAT]);
     rec.hasAudio = !rec.audioFormat.isEmpty();
-    rec.frameCount = TlRecDataFile::Int(json, "frameCount", 0);
-    rec.name = TlRecDataFile::Text(json, "name");
-    rec.startTime = TlRecDataFile::Int(json, "startTime", 0);
+    rec.frameCount = integer(REC_FRAME_COUNT, 0);
+    rec.name = JsonTextOf(found[REC_NAME]);
+    rec.startTime = integer(REC_START_TIME, 0);
     rec.fileStartTime = rec.startTime;
-    rec.stopTime = TlRecDataFile::Int(json, "stopTime", 0);
-    rec.eventSize = TlRecDataFile::Int(json, "event_size", 0);
-    rec.isRecording = JsonIn(json, "is_recording", false);
-    rec.recordType = TlRecDataFile::Int(json, "record_type", 0);
+    rec.stopTime = integer(REC_STOP_TIME, 0);
+    rec.eventSize = integer(REC_EVENT_SIZE, 0);
+    rec.isRecording = JsonBoolOf(found[REC_IS_RECORDING], false);
+    rec.recordType = integer(REC_RECORD_TYPE, 0);
     if (rec.isRecording) {
         rec.stopTime = std::max(rec.startTime, rec.stopTime - kRecordingTailSeconds);
     }
@@ -226,8 +387,13 @@ void TlRecData::LoadRecData(const Json::Value &element, const TlContentMap &cont
             continue;
         }
         const QString camFolder = folder ? folder(token.crvId, camId, token.mountId) : QString();
-        const Json::Value &events = VTRYJson::MemberOrNull(c, "event");
-        const Json::Value &eventMap = VTRYJson::MemberOrNull(c, "event_map");
+        // "total" names the recordings; an index beyond the array would read as an empty object
+        // and be dropped, so the walk stays inside the array (a hostile total of 2^31 costs
+        // nothing). The server lists them newest first.
+        const std::vector<const Json::Value *> records = TlRecDataFile::Elements(
+            VTRYJson::MemberOrNull(c, "event"), static_cast<Json::ArrayIndex>(std::max(total, 0)));
+        const QVector<RecordingMap> spans = TlRecDataFile::EventSpans(VTRYJson::MemberOrNull(c, "event_map"),
+                                                                      std::max<qint64>(0, dayEnd - dayStart));
         QList<int> indices = camIt.value().values();
         std::sort(indices.begin(), indices.end());
         for (int i : indices) {
@@ -242,17 +408,12 @@ void TlRecData::LoadRecData(const Json::Value &element, const TlContentMap &cont
             }
             TlViewData &data = channels[i];
             data.recList.clear();
+            data.recList.reserve(static_cast<int>(records.size()));
             data.serverId = token.crvId;
             data.camId = camId;
-            // "total" names the recordings; an index beyond the array would read as an empty
-            // object and be dropped, so the walk starts inside the array (a hostile total of
-            // 2^31 costs nothing).
-            const int inArray = events.isArray()
-                                    ? static_cast<int>(std::min<Json::ArrayIndex>(events.size(), 0x7fffffff))
-                                    : 0;
-            for (int index = std::min(total, inArray) - 1; index >= 0; --index) {
+            for (auto it = records.crbegin(); it != records.crend(); ++it) {
                 TlRecInfo rec;
-                ParseRecData(TlRecDataFile::At(events, index), rec, dayEnd);
+                ParseRecData(**it, rec, dayEnd);
                 if (rec.stopTime - rec.startTime <= kMinRecSeconds) {
                     continue;
                 }
@@ -263,68 +424,16 @@ void TlRecData::LoadRecData(const Json::Value &element, const TlContentMap &cont
                 rec.folder = camFolder;
                 data.recList.append(rec);
             }
-            data.eventList.clear();
-            if (eventMap.isArray()) {
-                // Cursor in 64 bits: a hostile count cannot wrap it; spans past the day end are
-                // dropped (the bars cut them anyway).
-                qint64 cursor = 0;
-                const qint64 dayLength = std::max<qint64>(0, dayEnd - dayStart);
-                for (const Json::Value &pair : eventMap) {
-                    const Json::Value &n = TlRecDataFile::At(pair, 0);
-                    const Json::Value &type = TlRecDataFile::At(pair, 1);
-                    if (!TlRecDataFile::IsInt32(n) || !TlRecDataFile::IsInt32(type) || n.asInt() < 0) {
-                        continue;
-                    }
-                    const qint64 end = cursor + static_cast<qint64>(kEventSlotSeconds) * n.asInt();
-                    if (type.asInt() != 0 && end > cursor && cursor < dayLength) {
-                        RecordingMap span;
-                        span.startOffset = static_cast<int>(cursor);
-                        span.endOffset = static_cast<int>(std::min(end, dayLength));
-                        span.eventType = type.asInt();
-                        data.eventList.append(span);
-                    }
-                    cursor = end;
-                }
-            }
+            data.eventList = spans;
         }
     }
 }
 
-QList<TlRecInfo> TlRecData::GetInteractEvtList(const TlRecInfo &rec, const QList<RecordingMap> &spans,
+QList<TlRecInfo> TlRecData::GetInteractEvtList(const TlRecInfo &rec, const QVector<RecordingMap> &spans,
                                                qint64 dayStart)
 {
     QList<TlRecInfo> pieces;
-    // Spans that end at or before the recording's start give nothing; the rest are walked until
-    // one starts at or after its stop (the spans are in day order and disjoint).
-    auto it =
-        std::lower_bound(spans.constBegin(), spans.constEnd(), rec.startTime,
-                         [dayStart](const RecordingMap &s, qint64 t) { return dayStart + s.endOffset <= t; });
-    for (; it != spans.constEnd(); ++it) {
-        const RecordingMap &s = *it;
-        const qint64 a = dayStart + s.startOffset;
-        const qint64 b = dayStart + s.endOffset;
-        if (a >= rec.stopTime) {
-            break;
-        }
-        TlRecInfo piece = rec;
-        if (a >= rec.startTime) {
-            if (b <= rec.stopTime) {
-                piece.startTime = a;
-                piece.stopTime = b;
-            } else if (a < rec.stopTime) {
-                piece.startTime = a;
-                piece.stopTime = rec.stopTime;
-            } else {
-                continue;
-            }
-        } else if (b > rec.startTime) {
-            piece.startTime = rec.startTime;
-            piece.stopTime = std::min(b, rec.stopTime);
-        } else {
-            continue;
-        }
-        pieces.append(piece);
-    }
+    TlRecDataFile::AppendPieces(rec, spans, dayStart, pieces);
     return pieces;
 }
 
@@ -348,11 +457,11 @@ void TlRecData::UpdateFilteredRecInfoList(QList<TlViewData> &channels, int count
         }
         int newCur = -1;
         int newNext = -1;
-        auto update = [&](const TlRecInfo &r) {
+        // Index n of the filtered list was taken from recording r.
+        auto update = [&](const TlRecInfo &r, int n) {
             if (!keep) {
                 return;
             }
-            const int n = data.filteredRecList.size() - 1;
             if (newCur == -1 && (r.id == oldCur.id || r.startTime > oldCur.startTime) &&
                 (!ctx.sync || r.startTime <= curTime)) {
                 newCur = n;
@@ -362,19 +471,31 @@ void TlRecData::UpdateFilteredRecInfoList(QList<TlViewData> &channels, int count
                 newNext = n;
             }
         };
-        for (const TlRecInfo &r : qAsConst(data.recList)) {
-            if (ctx.modeSelected && !ctx.modeSelected(r.recordType)) {
-                continue;
+        const QList<TlRecInfo> &recList = data.recList;
+        const auto selected = [&ctx](const TlRecInfo &r) {
+            return !ctx.modeSelected || ctx.modeSelected(r.recordType);
+        };
+        if (!ctx.eventsOnly && std::all_of(recList.cbegin(), recList.cend(), selected)) {
+            // Every recording plays: the filtered list shares the loaded one.
+            data.filteredRecList = recList;
+            for (int n = 0; n < recList.size(); ++n) {
+                update(recList[n], n);
             }
-            if (ctx.eventsOnly) {
-                const QList<TlRecInfo> pieces = GetInteractEvtList(r, data.eventList, ctx.dayStart);
-                for (const TlRecInfo &piece : pieces) {
-                    data.filteredRecList.append(piece);
-                    update(r);
+        } else {
+            for (const TlRecInfo &r : recList) {
+                if (!selected(r)) {
+                    continue;
                 }
-            } else {
-                data.filteredRecList.append(r);
-                update(r);
+                if (ctx.eventsOnly) {
+                    const int first = data.filteredRecList.size();
+                    TlRecDataFile::AppendPieces(r, data.eventList, ctx.dayStart, data.filteredRecList);
+                    for (int n = first; n < data.filteredRecList.size(); ++n) {
+                        update(r, n);
+                    }
+                } else {
+                    data.filteredRecList.append(r);
+                    update(r, data.filteredRecList.size() - 1);
+                }
             }
         }
         data.curRecIdx = keep ? newCur : -1;

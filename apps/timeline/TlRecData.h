@@ -96,7 +96,7 @@ public:
                             qint64 dayStart, qint64 dayEnd, const FolderLookup &folder);
     // The pieces of a recording that the spans cover (only the start and stop of each differ);
     // the spans are in day order and disjoint, as LoadRecData keeps them.
-    static QList<TlRecInfo> GetInteractEvtList(const TlRecInfo &rec, const QList<RecordingMap> &spans,
+    static QList<TlRecInfo> GetInteractEvtList(const TlRecInfo &rec, const QVector<RecordingMap> &spans,
                                                qint64 dayStart);
     // Rebuilds filteredRecList of channels 0 .. count - 1; with keep, the current and next
     // recordings are found again in the new list (else both become -1).

@@ -82,7 +82,7 @@ int TlTimeScale::SliderValueOf(qint64 time, qint64 dayStart, int firstHour, int 
     return static_cast<int>(std::max<double>(std::min<double>(value, 2147483647.0), -2147483647.0));
 }
 
-TlBarSpans TlTimeScale::BarSpans(const QList<TlRecInfo> &recList, const QList<RecordingMap> &eventList,
+TlBarSpans TlTimeScale::BarSpans(const QList<TlRecInfo> &recList, const QVector<RecordingMap> &eventList,
                                  qint64 dayStart, qint64 windowStart, qint64 windowEnd,
                                  const std::function<bool(int)> &modeSelected)
 {

@@ -10,6 +10,7 @@
 
 #include <QList>
 #include <QPair>
+#include <QVector>
 #include <QtGlobal>
 
 #include <functional>
@@ -28,8 +29,8 @@ struct TlZoomLevel
 // and the event spans that reach into the window.
 struct TlBarSpans
 {
-    QList<QPair<qint64, qint64>> recordings;
-    QList<RecordingMap> events;
+    QVector<QPair<qint64, qint64>> recordings;
+    QVector<RecordingMap> events;
 };
 
 class TlTimeScale
@@ -70,7 +71,7 @@ public:
     static int SliderValueOf(qint64 time, qint64 dayStart, int firstHour, int spanHours, int sliderMax);
     // The spans one channel shows in [windowStart, windowEnd) seconds from the day start:
     // recordings of a selected mode (recList is in start order), events of a type other than 0.
-    static TlBarSpans BarSpans(const QList<TlRecInfo> &recList, const QList<RecordingMap> &eventList,
+    static TlBarSpans BarSpans(const QList<TlRecInfo> &recList, const QVector<RecordingMap> &eventList,
                                qint64 dayStart, qint64 windowStart, qint64 windowEnd,
                                const std::function<bool(int)> &modeSelected);
 };

@@ -6,6 +6,7 @@
 // (the widgets belong to their Qt parents). Times are UTC seconds in 64 bits.
 
 #include <QList>
+#include <QVector>
 #include <QtGlobal>
 
 #include "apps/timeline/RecordingMap.h"
@@ -24,7 +25,7 @@ struct TlViewData
     BorvTimelineBar *timelineBar = nullptr;
     QList<TlRecInfo> recList;
     QList<TlRecInfo> filteredRecList;
-    QList<RecordingMap> eventList;
+    QVector<RecordingMap> eventList;
     int curRecIdx = -1;
     int nextRecIdx = -1;
     qint64 pointerTime = 0;

@@ -78,6 +78,7 @@ private slots:
     void loadRecDataHostile();
     void eventPieces_data();
     void eventPieces();
+    void filteredListsKeepPosition_data();
     void filteredListsKeepPosition();
     void eventsOnlyFilter();
     void searchRec_data();
@@ -260,6 +261,12 @@ void TestTimelineRules::parseRecData_data()
     QTest::newRow("members of other types read as missing")
         << R"({"id":"5","startTime":"100","stopTime":2.5,"is_recording":"yes","audio_format":7})"
         << qint64(1000) << 0 << qint64(0) << qint64(0) << false;
+    QTest::newRow("names that only begin or end alike are other members")
+        << R"({"i":1,"ids":7,"d":8,"id":3,"startTimeX":5,"tartTime":6,"startTime":10,"stopTime":20,"stopTim":1})"
+        << qint64(1000) << 3 << qint64(10) << qint64(20) << false;
+    QTest::newRow("still written as a number")
+        << R"({"id":1,"startTime":100,"stopTime":200,"is_recording":1})" << qint64(1000) << 1 << qint64(100)
+        << qint64(170) << false;
     QTest::newRow("out of 32 bits: missing") << R"({"id":1,"startTime":4294967396,"stopTime":200})"
                                              << qint64(1000) << 1 << qint64(0) << qint64(200) << false;
 }
@@ -344,6 +351,12 @@ void TestTimelineRules::loadRecDataHostile_data()
         << 0 << 2;
     QTest::newRow("empty runs are no spans")
         << R"([{"camera_id":3,"total":0,"event_map":[[0,1],[2,1],[0,2]]}])" << 0 << 1;
+    QTest::newRow("records that are no objects dropped")
+        << R"([{"camera_id":3,"total":3,"event":[7,"x",{"id":1,"startTime":0,"stopTime":50}]}])" << 1 << 0;
+    QTest::newRow("negative total")
+        << R"([{"camera_id":3,"total":-3,"event":[{"id":1,"startTime":0,"stopTime":50}]}])" << 0 << 0;
+    QTest::newRow("pair of three: the first two count")
+        << R"([{"camera_id":3,"total":0,"event_map":[[2,1,9],[1,0,1],[1,2]]}])" << 0 << 2;
     QTest::newRow("huge count stays inside the day")
         << R"([{"camera_id":3,"total":0,"event_map":[[2147483647,1],[2147483647,1]]}])" << 0 << 1;
 }
@@ -400,8 +413,25 @@ void TestTimelineRules::eventPieces()
     QCOMPARE(pieces[0].id, 7);
 }
 
+void TestTimelineRules::filteredListsKeepPosition_data()
+{
+    QTest::addColumn<int>("modeOut");  // -1: every mode plays
+    QTest::addColumn<bool>("reverse");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::addColumn<int>("cur");
+    QTest::addColumn<int>("next");
+    // Recording 2 plays (recording 3 next) at 25 s; recording 1 has mode 1.
+    QTest::newRow("mode left out: recording 2 plays on at its new index")
+        << 1 << false << QList<int>{2, 3, 4} << 0 << 1;
+    QTest::newRow("every mode plays") << -1 << false << QList<int>{1, 2, 3, 4} << 1 << 2;
+    QTest::newRow("every mode plays, reverse") << -1 << true << QList<int>{1, 2, 3, 4} << 1 << 0;
+}
+
 void TestTimelineRules::filteredListsKeepPosition()
 {
+    QFETCH(int, modeOut);
+    QFETCH(bool, reverse);
+    QFETCH(QList<int>, ids);
     QMap<int, LayoutChnConf> confs;
     confs.insert(0, Cam(0, 3));
     confs.insert(1, LayoutChnConf());  // an empty cell
@@ -412,21 +442,27 @@ void TestTimelineRules::filteredListsKeepPosition()
     channels[0].curRecIdx = 1;
     channels[0].nextRecIdx = 2;
     channels[0].curTime = 25;
+    channels[0].recList[0].recordType = 1;
     TlRecData::FilterContext ctx;
     ctx.sync = true;
-    // Mode 1 is left out now: recording 2 plays on at its new index.
-    channels[0].recList[0].recordType = 1;
-    ctx.modeSelected = [](int mode) { return mode != 1; };
+    ctx.reverse = reverse;
+    ctx.modeSelected = [modeOut](int mode) { return mode != modeOut; };
     TlRecData::UpdateFilteredRecInfoList(channels, 2, confs, true, ctx);
-    QCOMPARE(channels[0].filteredRecList.size(), 3);
-    QCOMPARE(channels[0].curRecIdx, 0);
-    QCOMPARE(channels[0].nextRecIdx, 1);
+    QList<int> filtered;
+    for (const TlRecInfo &r : qAsConst(channels[0].filteredRecList)) {
+        filtered << r.id;
+    }
+    QCOMPARE(filtered, ids);
+    QTEST(channels[0].curRecIdx, "cur");
+    QTEST(channels[0].nextRecIdx, "next");
     // The empty cell loses its recordings.
     QVERIFY(channels[1].recList.isEmpty());
+    QVERIFY(channels[1].filteredRecList.isEmpty());
     // Without keep both indices are cleared.
     TlRecData::UpdateFilteredRecInfoList(channels, 2, confs, false, ctx);
     QCOMPARE(channels[0].curRecIdx, -1);
     QCOMPARE(channels[0].nextRecIdx, -1);
+    QCOMPARE(channels[0].filteredRecList.size(), ids.size());
 }
 
 void TestTimelineRules::eventsOnlyFilter()
@@ -929,7 +965,7 @@ void TestTimelineRules::barSpans()
                           Rec(day + 3600, day + 7200), Rec(day + 10000, day + 11000),
                           Rec(day + 36000, day + 37000)};
     recs[1].recordType = 6;
-    const QList<RecordingMap> events{
+    const QVector<RecordingMap> events{
         {0, 0, 0}, {100, 200, 1}, {0, 50, 0}, {5000, 6000, 2}, {30000, 31000, 1}};
     const TlBarSpans spans =
         TlTimeScale::BarSpans(recs, events, day, 0, 28800, [](int mode) { return mode != 6; });

@@ -1,7 +1,7 @@
-// The index of one object's members: every reader through it gives what the same reader of the
-// object gives (members of every kind, missing members, non-objects, names that share a prefix
-// or differ only in length or case), in a record of a few members and in a larger one, and a
-// record of hundreds of members is read whole.
+// The index of one object's members: every reader through it, and every reader of a member
+// already found, gives what the same reader of the object gives (members of every kind, missing
+// members, non-objects, names that share a prefix or differ only in length or case), in a record
+// of a few members and in a larger one, and a record of hundreds of members is read whole.
 #include <QtTest>
 
 #include <string>
@@ -67,6 +67,11 @@ void TestJsonMemberIndex::readersAgreeWithTheObject()
     QCOMPARE(JsonIn(members, k, 42u), JsonIn(object, k, 42u));
     QCOMPARE(JsonIn(members, k, 0.25), JsonIn(object, k, 0.25));
     QCOMPARE(JsonIn(members, k, "dflt"), JsonIn(object, k, "dflt"));
+    // The readers of a member already found.
+    const Json::Value *found = VTRYJson::FindMember(object, k);
+    QCOMPARE(JsonBoolOf(found, true), JsonIn(object, k, true));
+    QCOMPARE(JsonBoolOf(found, false), JsonIn(object, k, false));
+    QCOMPARE(JsonIntOf(found, object, k, 42), JsonIn(object, k, 42));
 }
 
 void TestJsonMemberIndex::largeRecord()

@@ -1,9 +1,12 @@
 // The timeline's widgets: a bar's span rows (cut at the range, at least one row), its pixels in
 // paint order (continuous, input, motion, the two-coloured overlap, border; only the
-// intersection when asked), its refused range; the slider's handle mapping, SetValue that moves
-// only by whole pixels and hides outside the range, hover, drag, leave and hide; the scale tick's
-// two sizes.
+// intersection when asked), a busy day painted as the union of its span rectangles would paint
+// it (touching spans merged, a one-row gap kept) at coarse and fine scales, a redraw after a
+// paint of other spans or at another height as a fresh bar paints it, its refused range;
+// the slider's handle mapping, SetValue that moves only by whole pixels and hides outside the
+// range, hover, drag, leave and hide; the scale tick's two sizes.
 
+#include <QPainter>
 #include <QtTest>
 
 #include "core/JournalDefs.h"
@@ -51,6 +54,67 @@ QImage Paint(QWidget &widget)
     return image;
 }
 
+// A busy stretch: recordings of recLength seconds every recPeriod, motion events clipped to them
+// and alarm-input events not clipped, alternately, eventLength long every eventPeriod.
+QStringList BusySpans(int max, int recLength, int recPeriod, int eventLength, int eventPeriod)
+{
+    QStringList spans;
+    for (int start = 0; start < max; start += recPeriod) {
+        spans << QStringLiteral("4:%1:%2").arg(start).arg(start + recLength);
+    }
+    bool motion = true;
+    for (int start = eventPeriod / 3; start < max; start += eventPeriod, motion = !motion) {
+        spans << (motion ? QStringLiteral("1:%1:%2:clip") : QStringLiteral("2:%1:%2"))
+                     .arg(start)
+                     .arg(start + eventLength);
+    }
+    return spans;
+}
+
+// The bar's pixels worked out independently: each span's rectangle united into a region per
+// kind (clipped ones cut to the continuous region at the time), each region filled rectangle by
+// rectangle in paint order, then the border.
+QImage RegionPaint(const BorvTimelineBar &bar, const QStringList &spans, bool onlyIntersect)
+{
+    QRegion span[BorvTimelineBar::kTypeCount];
+    QRegion clipped[BorvTimelineBar::kTypeCount];
+    for (const QString &text : spans) {
+        const QStringList f = text.split(QLatin1Char(':'));
+        const int type = f[0].toInt();
+        const QRect rect = bar.GetDrawRect(f[1].toInt(), f[2].toInt());
+        if (f.size() > 3) {
+            const QRegion cut = span[EVENT_REC_CONT].intersected(rect);
+            span[type] += cut;
+            clipped[type] += cut;
+        } else {
+            span[type] += rect;
+        }
+    }
+    const QRegion both = span[EVENT_REC_MD].intersected(span[EVENT_REC_IO]);
+    const int w = bar.width();
+    const int h = bar.height();
+    QImage image(bar.size(), QImage::Format_RGB32);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    painter.setPen(Qt::NoPen);
+    const auto fill = [&painter](const QColor &color, const QRegion &region) {
+        painter.setBrush(color);
+        for (const QRect &rect : region) {
+            painter.drawRect(rect);
+        }
+    };
+    fill(kBg, QRegion(0, 0, w, h));
+    fill(kCont, onlyIntersect ? clipped[EVENT_REC_CONT] : span[EVENT_REC_CONT]);
+    fill(kIo, onlyIntersect ? clipped[EVENT_REC_IO] : span[EVENT_REC_IO]);
+    fill(kMd, onlyIntersect ? clipped[EVENT_REC_MD] : span[EVENT_REC_MD]);
+    fill(kMd, both.intersected(QRect(0, 0, w / 2, h)));
+    fill(kIo, both.intersected(QRect(w / 2, 0, w - w / 2, h)));
+    painter.setPen(QPen(kBorder, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(0, 0, w - 1, h - 1));
+    return image;
+}
+
 void SendMove(QWidget *widget, const QPoint &pos)
 {
     QMouseEvent move(QEvent::MouseMove, pos, widget->mapToGlobal(pos), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
@@ -85,7 +149,11 @@ private slots:
     void clippingUsesContinuousAtTheTime();
     void pixels_data();
     void pixels();
+    void busyDayAsRegions_data();
+    void busyDayAsRegions();
     void resetKeepsRange();
+    void redrawMatchesFreshBar_data();
+    void redrawMatchesFreshBar();
 
     void sliderPosition_data();
     void sliderPosition();
@@ -219,6 +287,69 @@ void TestTimelineWidgets::pixels()
     QCOMPARE(QColor(image.pixel(10, 50)), kBorder);
 }
 
+void TestTimelineWidgets::busyDayAsRegions_data()
+{
+    QTest::addColumn<int>("max");
+    QTest::addColumn<QStringList>("spans");
+    QTest::addColumn<bool>("onlyIntersect");
+    // A background row between two recordings, -1 when none is set up.
+    QTest::addColumn<int>("gapRow");
+    // A bar 600 rows high over [0, max) seconds.
+    // The whole day: 144 seconds a row, the 7-second gaps fall inside rows and the bands merge.
+    QTest::newRow("whole day") << 86400 << BusySpans(86400, 50, 57, 5, 10) << false << -1;
+    QTest::newRow("whole day, only the intersection")
+        << 86400 << BusySpans(86400, 50, 57, 5, 10) << true << -1;
+    // Two hours: 12 seconds a row; a span reaches into the row after its end, so of the
+    // 40-second gaps some keep a background row and some close.
+    QTest::newRow("two hours") << 7200 << BusySpans(7200, 30, 70, 5, 10) << false << -1;
+    // One hour: 6 seconds a row, every 17-second gap keeps a background row.
+    QTest::newRow("one hour") << 3600 << BusySpans(3600, 40, 57, 17, 40) << true << -1;
+    // 10 seconds a row: [0, 100) ends on row 10, [120, 200) starts on row 12.
+    QTest::newRow("one-row gap") << 6000
+                                 << QStringList{QStringLiteral("4:0:100"), QStringLiteral("4:120:200")}
+                                 << false << 11;
+    QTest::newRow("no gap") << 6000 << QStringList{QStringLiteral("4:0:100"), QStringLiteral("4:110:200")}
+                            << false << -1;
+    // Spans out of order, from before the minimum, past the maximum and of no length.
+    QTest::newRow("out of order")
+        << 6000 << QStringList{QStringLiteral("4:3000:3100"),      QStringLiteral("4:-50:40"),
+                               QStringLiteral("1:2990:3500:clip"), QStringLiteral("4:5900:9000"),
+                               QStringLiteral("2:3050:3050"),      QStringLiteral("4:1000:1200"),
+                               QStringLiteral("1:0:20000:clip"),   QStringLiteral("2:1100:5950")}
+        << false << -1;
+}
+
+void TestTimelineWidgets::busyDayAsRegions()
+{
+    QFETCH(int, max);
+    QFETCH(QStringList, spans);
+    QFETCH(bool, onlyIntersect);
+    QFETCH(int, gapRow);
+    BorvTimelineBar bar;
+    bar.resize(14, 600);
+    bar.SetMinMaxTime(0, max);
+    AddSpans(bar, spans.join(QLatin1Char(' ')));
+    bar.SetOnlyDrawIntersect(onlyIntersect);
+    const QImage image = Paint(bar);
+    const QImage expected = RegionPaint(bar, spans, onlyIntersect);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != expected.pixel(x, y)) {
+                QFAIL(qPrintable(
+                    QStringLiteral("(%1, %2): %3, expected %4")
+                        .arg(x)
+                        .arg(y)
+                        .arg(QColor(image.pixel(x, y)).name(), QColor(expected.pixel(x, y)).name())));
+            }
+        }
+    }
+    if (gapRow >= 0) {
+        QCOMPARE(QColor(image.pixel(7, gapRow - 1)), kCont);
+        QCOMPARE(QColor(image.pixel(7, gapRow)), kBg);
+        QCOMPARE(QColor(image.pixel(7, gapRow + 1)), kCont);
+    }
+}
+
 void TestTimelineWidgets::resetKeepsRange()
 {
     BorvTimelineBar bar;
@@ -234,6 +365,53 @@ void TestTimelineWidgets::resetKeepsRange()
     QCOMPARE(bar.GetMinTime(), 100);
     QCOMPARE(bar.GetMaxTime(), 200);
     QVERIFY(bar.IsOnlyDrawIntersect());
+}
+
+void TestTimelineWidgets::redrawMatchesFreshBar_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<int>("firstHeight");
+    QTest::addColumn<QString>("second");
+    QTest::addColumn<int>("secondHeight");
+    // A bar 100 rows high over [0, 1000) seconds; the overlap rows found at the first paint.
+    const QString busy = QStringLiteral("4:0:600 1:100:300:clip 2:200:400 2:500:900");
+    QTest::newRow("painted again unchanged") << busy << 100 << busy << 100;
+    QTest::newRow("fewer spans after a reset")
+        << busy << 100 << QStringLiteral("4:700:800 1:0:1000:clip") << 100;
+    QTest::newRow("only motion after the overlap") << busy << 100 << QStringLiteral("1:150:250") << 100;
+    QTest::newRow("bar made shorter") << busy << 100 << busy << 40;
+    QTest::newRow("bar made taller") << busy << 40 << busy << 100;
+}
+
+void TestTimelineWidgets::redrawMatchesFreshBar()
+{
+    QFETCH(QString, first);
+    QFETCH(int, firstHeight);
+    QFETCH(QString, second);
+    QFETCH(int, secondHeight);
+    // Redrawn the way the window does it (Reset, range, spans), after a paint of other spans: what
+    // the bar kept from the first paint must not show.
+    BorvTimelineBar bar;
+    bar.resize(12, firstHeight);
+    bar.SetMinMaxTime(0, 1000);
+    AddSpans(bar, first);
+    Paint(bar);
+    bar.Reset();
+    bar.resize(12, secondHeight);
+    bar.SetMinMaxTime(0, 1000);
+    AddSpans(bar, second);
+    const QImage redrawn = Paint(bar);
+    QCOMPARE(Paint(bar), redrawn);
+    BorvTimelineBar fresh;
+    fresh.resize(12, secondHeight);
+    fresh.SetMinMaxTime(0, 1000);
+    AddSpans(fresh, second);
+    QCOMPARE(redrawn, Paint(fresh));
+    for (int type = 0; type < BorvTimelineBar::kTypeCount; ++type) {
+        QCOMPARE(bar.GetSpanRegion(EVENT_REC_TYPE(type)), fresh.GetSpanRegion(EVENT_REC_TYPE(type)));
+        QCOMPARE(bar.GetIntersectRegion(EVENT_REC_TYPE(type)),
+                 fresh.GetIntersectRegion(EVENT_REC_TYPE(type)));
+    }
 }
 
 void TestTimelineWidgets::sliderPosition_data()
