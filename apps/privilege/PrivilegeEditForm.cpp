@@ -1,8 +1,10 @@
 #include "apps/privilege/PrivilegeEditForm.h"
 
+#include <QHash>
 #include <QStackedLayout>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
+#include <QVector>
 
 #include <algorithm>
 
@@ -43,20 +45,38 @@ constexpr int kDevTypePanoramic = 8;
 constexpr int kDevTypeIntercom = 128;
 
 // The order of the rows: group id, then the operation number (advanced operations) or the
-// rank of the type (master row, single objects, object groups).
-bool CompareByGroupIdAndType(const AuthObject &first, const AuthObject &second)
+// rank of the type (master row, single objects, object groups). The keys are read once per
+// object: reading them from the records at every comparison cost more than the rest of a load.
+struct RowOrderKey
 {
-    const int firstGroup = first.GroupId();
-    const int secondGroup = second.GroupId();
-    if (firstGroup != secondGroup) {
-        return firstGroup < secondGroup;
+    int group;
+    int type;
+    int id;
+    int rank;
+    int index;
+};
+
+bool CompareByGroupIdAndType(const RowOrderKey &first, const RowOrderKey &second)
+{
+    if (first.group != second.group) {
+        return first.group < second.group;
     }
-    if (first.Type() == OBJECT_TYPE_ADV_OPERATION) {
-        return first.Id() < second.Id();
+    if (first.type == OBJECT_TYPE_ADV_OPERATION) {
+        return first.id < second.id;
     }
-    return AuthObjectPriority.value(OBJECT_TYPE(first.Type()), 0) <
-           AuthObjectPriority.value(OBJECT_TYPE(second.Type()), 0);
+    return first.rank < second.rank;
 }
+
+// What a row's name cell shows besides the name depends only on the object's type, device type
+// and status: it is made once per such combination in a load.
+struct NameCellLook
+{
+    QPixmap pixmap;
+    QString tooltip;
+    QString statusText;
+};
+
+const QString kStatusKey = QStringLiteral("status");
 
 QString TreeIcon(const char *kind, const char *state)
 {
@@ -68,6 +88,50 @@ bool ExpandsPerServer(int type)
 {
     return type == OBJECT_TYPE_CAMERA || type == OBJECT_TYPE_CAMERA_GROUP || type == OBJECT_TYPE_ALL_CAMERAS ||
            type == OBJECT_TYPE_IOMODULE || type == OBJECT_TYPE_ALL_IOMODULES;
+}
+
+NameCellLook MakeNameCellLook(const AuthObject &object)
+{
+    NameCellLook look;
+    const QString path = PrivilegeEditForm::GetIconPath(object);
+    if (!path.isEmpty()) {
+        look.pixmap = LoadSkinPixmap(DpiUtils::GetImageDprReplacedPath(path, 0));
+    }
+    look.tooltip = PrivilegeEditForm::GetIconToolTip(object);
+    if (object.IsDeviceType()) {
+        const int status = object.DeviceStatus();
+        look.statusText = NotifyUtils::StatusToString(object.Type() == OBJECT_TYPE_IP_SPEAKER
+                                                          ? SpeakerUtils::SpeakerStatus2DeviceStatus(status)
+                                                          : status);
+        look.tooltip += look.statusText;
+    }
+    return look;
+}
+
+QList<QStandardItem *> CreateModelRow(const AuthObject &object, const QString &groupText, int columnCount,
+                                      const QSet<int> &checkable, const NameCellLook &look)
+{
+    QList<QStandardItem *> items;
+    items.reserve(columnCount);
+    const QString name = object.Name();
+    for (int column = 0; column < columnCount; ++column) {
+        auto *item = new QStandardItem;
+        if (!checkable.contains(column)) {
+            const QString text = name + look.statusText;
+            if (!look.tooltip.isEmpty()) {
+                item->setData(look.pixmap, Qt::DecorationRole);
+                item->setData(QStringList{look.tooltip, text}, BORV_ROLE_MULTI_TOOLTIP);
+            } else {
+                item->setData(text, Qt::ToolTipRole);
+            }
+            item->setData(name, Qt::DisplayRole);
+        } else {
+            item->setData(object.Field(column - 1), Qt::DisplayRole);
+        }
+        SetGroupInfo(item, groupText);
+        items.append(item);
+    }
+    return items;
 }
 
 }  // namespace PrivilegeEditFormFile
@@ -202,20 +266,18 @@ void PrivilegeEditForm::FromData(const QList<QVariant> &objects, SECTION section
     for (int column = 1; column <= fields; ++column) {
         checkable.insert(column);
     }
-    // The proxy is detached while the rows are made and the rules run: it filters them once
-    // when it gets them back, not once per row.
+    // The proxy is detached while the rows are made, the rules run and the mode is set: it
+    // filters them once when it gets them back, not once per row nor again for the mode.
     m_proxy->setSourceModel(nullptr);
     ClearColumnDependencies();
     UpdateUi(objects, checkable);
     SetColumnDependencies(ColumnDependencyForcing.value(section), ColumnDependencyRequired.value(section));
+    ApplyMode(m_mode);
     m_proxy->setSourceModel(m_model);
-    SlotFormMode(m_mode);
+    m_table->viewport()->update();
     // The header saw the reset before its sections came back: its check-all boxes are set now.
     m_header->SlotUpdateCheckStat(QModelIndex(), QModelIndex());
     m_table->ResizeColumns();
-    if (!m_expandMap.isEmpty()) {
-        m_proxy->SetGroupExpandMap(m_expandMap);
-    }
     m_hintPanel->SetText(SectionEmptyMessageIds.contains(section)
                              ? StrTable::LoadStr(SectionEmptyMessageIds.value(section))
                              : QString());
@@ -268,32 +330,46 @@ void PrivilegeEditForm::UpdateUi(const QList<QVariant> &objects, const QSet<int>
         }
         shown.append(object);
     }
-    std::stable_sort(shown.begin(), shown.end(), CompareByGroupIdAndType);
+    QVector<RowOrderKey> order;
+    order.reserve(shown.size());
+    for (int i = 0; i < shown.size(); ++i) {
+        const AuthObject &object = shown.at(i);
+        const int type = object.Type();
+        order.append(RowOrderKey{object.GroupId(), type, object.Id(),
+                                 AuthObjectPriority.value(OBJECT_TYPE(type), 0), i});
+    }
+    std::stable_sort(order.begin(), order.end(), CompareByGroupIdAndType);
 
     const bool grouped = GroupedSections.contains(m_section);
     QSet<int> seenGroups;
-    QMap<QString, bool> &expandMap = m_expandMap;
-    expandMap.clear();
-    for (const AuthObject &received : shown) {
+    QHash<quint64, NameCellLook> looks;
+    for (const RowOrderKey &key : qAsConst(order)) {
+        const AuthObject &received = shown.at(key.index);
         AuthObject object = received;
         object.ChangeForPrivilegeClass(m_class);
-        const int groupId = object.GroupId();
+        const int groupId = key.group;
         const QString groupText = QString::number(groupId);
         if (grouped && !seenGroups.contains(groupId)) {
             seenGroups.insert(groupId);
-            QStandardItem *group = MakeGroupItem<QString>(groupText, true);
+            // A device section opens on the first server's group with the others folded.
+            const bool expanded = !ExpandsPerServer(key.type) || groupId == 0;
+            QStandardItem *group = MakeGroupItem<QString>(groupText, expanded);
             group->setData(object.GroupName(), Qt::DisplayRole);
             m_model->appendRow(group);
-            if (ExpandsPerServer(object.Type())) {
-                expandMap.insert(groupText, groupId == 0);
-            }
         }
         const int row = m_model->rowCount();
-        QList<QStandardItem *> items = CreateModelRow(object, columnCount, checkable);
+        const int status = AuthObject::ReadInt(object.Data(), kStatusKey, 0);
+        const quint64 lookKey = (quint64(quint32(key.type)) << 48) ^
+                                (quint64(quint32(object.DevType())) << 32) ^ quint64(quint32(status));
+        auto look = looks.find(lookKey);
+        if (look == looks.end()) {
+            look = looks.insert(lookKey, MakeNameCellLook(object));
+        }
+        QList<QStandardItem *> items = CreateModelRow(object, groupText, columnCount, checkable, *look);
         items.first()->setData(received.Data(), PRIVILEGE_ROLE_RECORD);
-        m_rowIndex[qMakePair(groupId, OBJECT_TYPE(object.Type()))].append(row);
-        if (m_section == SECTION_ADVANCED && !m_operationRows.contains(object.Id())) {
-            m_operationRows.insert(object.Id(), row);
+        m_rowIndex[qMakePair(groupId, OBJECT_TYPE(key.type))].append(row);
+        if (m_section == SECTION_ADVANCED && !m_operationRows.contains(key.id)) {
+            m_operationRows.insert(key.id, row);
         }
         m_model->appendRow(items);
     }
@@ -381,45 +457,16 @@ QString PrivilegeEditForm::GetIconToolTip(const AuthObject &object)
     return StrTable::LoadStr(id);
 }
 
-QList<QStandardItem *> PrivilegeEditForm::CreateModelRow(const AuthObject &object, int columnCount,
-                                                         const QSet<int> &checkable) const
-{
-    QList<QStandardItem *> items;
-    const QString groupText = QString::number(object.GroupId());
-    for (int column = 0; column < columnCount; ++column) {
-        auto *item = new QStandardItem;
-        if (!checkable.contains(column)) {
-            const QString path = GetIconPath(object);
-            const QPixmap pixmap =
-                path.isEmpty() ? QPixmap() : LoadSkinPixmap(DpiUtils::GetImageDprReplacedPath(path, 0));
-            QString tooltip = GetIconToolTip(object);
-            QString text = object.Name();
-            if (object.IsDeviceType()) {
-                const int status = object.DeviceStatus();
-                const QString statusText = NotifyUtils::StatusToString(
-                    object.Type() == OBJECT_TYPE_IP_SPEAKER ? SpeakerUtils::SpeakerStatus2DeviceStatus(status) : status);
-                tooltip += statusText;
-                text += statusText;
-            }
-            if (!tooltip.isEmpty()) {
-                item->setData(pixmap, Qt::DecorationRole);
-                item->setData(QStringList{tooltip, text}, BORV_ROLE_MULTI_TOOLTIP);
-            } else {
-                item->setData(text, Qt::ToolTipRole);
-            }
-            item->setData(object.Name(), Qt::DisplayRole);
-        } else {
-            item->setData(object.Field(column - 1), Qt::DisplayRole);
-        }
-        SetGroupInfo(item, groupText);
-        items.append(item);
-    }
-    return items;
-}
-
 // ---- Modes, filter, groups ----
 
 void PrivilegeEditForm::SlotFormMode(int Mode)
+{
+    ApplyMode(Mode);
+    m_proxy->RefreshFilterResult();
+    m_table->viewport()->update();
+}
+
+void PrivilegeEditForm::ApplyMode(int Mode)
 {
     m_mode = PRIVILEGE_EDIT_FORM_MODE(Mode);
     m_pageStack->setCurrentIndex(0);
@@ -442,8 +489,6 @@ void PrivilegeEditForm::SlotFormMode(int Mode)
         m_buttonBar->show();
         m_editEntry->setChecked(true);
     }
-    m_proxy->RefreshFilterResult();
-    m_table->viewport()->update();
 }
 
 void PrivilegeEditForm::SlotToggleEdit(bool blEdit)
@@ -490,6 +535,19 @@ void PrivilegeEditForm::SlotSetServerVisible(int ServerId, bool blVisible)
     if (ServerAsGroupSections.contains(m_section)) {
         m_proxy->SetFilterGroup(QMap<QString, bool>{{QString::number(ServerId), blVisible}});
     }
+}
+
+void PrivilegeEditForm::SetServersVisible(const QList<QPair<int, bool>> &servers)
+{
+    if (!ServerAsGroupSections.contains(m_section)) {
+        return;
+    }
+    // One filtering pass for all of them; a server named twice ends as its last entry says.
+    QMap<QString, bool> shown;
+    for (const auto &server : servers) {
+        shown.insert(QString::number(server.first), server.second);
+    }
+    m_proxy->SetFilterGroup(shown);
 }
 
 void PrivilegeEditForm::UpdateAllServerToggled(bool checked)
@@ -565,9 +623,30 @@ void PrivilegeEditForm::SetPrivilegeClass(PRIVILEGE_CLASS cls)
     FromData(Data(), m_section, cls);
 }
 
+bool PrivilegeEditForm::CellsMatchRecord(int row, const QStringList &keys) const
+{
+    const QVariantMap record = RecordOfRow(row);
+    for (int column : m_checkableColumns) {
+        const int field = column - 1;
+        const bool stored =
+            field >= 0 && field < keys.size() && AuthObject::ReadBool(record, keys.at(field), false);
+        if (CellValue(row, column) != stored) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void PrivilegeEditForm::CommitChange()
 {
+    // A row whose cells already hold its record's values keeps its record: writing it again
+    // would change nothing that Data() or IsDirty() reads, yet costs a map copy and a
+    // dataChanged the proxy re-filters for.
+    const QStringList keys = SectionTableColumnJsonKeys.value(m_section);
     for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (!IsObjectRow(row) || CellsMatchRecord(row, keys)) {
+            continue;
+        }
         AuthObject object;
         if (GetAuthObjByRow(row, object)) {
             m_model->setData(m_model->index(row, 0), object.Data(), PRIVILEGE_ROLE_RECORD);
@@ -577,15 +656,10 @@ void PrivilegeEditForm::CommitChange()
 
 bool PrivilegeEditForm::IsDirty()
 {
+    const QStringList keys = SectionTableColumnJsonKeys.value(m_section);
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (!IsObjectRow(row)) {
-            continue;
-        }
-        const AuthObject stored(RecordOfRow(row));
-        for (int column : m_checkableColumns) {
-            if (CellValue(row, column) != stored.Field(column - 1)) {
-                return true;
-            }
+        if (IsObjectRow(row) && !CellsMatchRecord(row, keys)) {
+            return true;
         }
     }
     return false;

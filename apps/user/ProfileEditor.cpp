@@ -147,9 +147,9 @@ void ProfileEditor::SetProfile(const ProfileData &profile)
         m_forms[i]->SetDisabledMode(readOnly);
     }
     const QList<QPair<int, bool>> servers = ProfileEditorFile::ServerAccess(profile);
-    for (PrivilegeEditForm *form : m_forms) {
-        for (const auto &server : servers) {
-            form->SlotSetServerVisible(server.first, server.second);
+    if (!servers.isEmpty()) {
+        for (PrivilegeEditForm *form : m_forms) {
+            form->SetServersVisible(servers);
         }
     }
     CommitChange();

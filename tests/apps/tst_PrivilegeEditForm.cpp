@@ -228,6 +228,48 @@ private slots:
         QVERIFY(!layout.data(BORV_ROLE_MULTI_TOOLTIP).isValid());
     }
 
+    void nameCellsAmongOthers()
+    {
+        // Cameras of one server that differ in device type or status only, and an I/O module
+        // sharing a status: each name cell shows what the object shows when loaded alone.
+        const QStringList records{
+            R"({"objId":1,"type":0,"name":"A","groupId":0,"deviceType":1,"status":1})",
+            R"({"objId":2,"type":0,"name":"B","groupId":0,"deviceType":1,"status":3})",
+            R"({"objId":3,"type":0,"name":"C","groupId":0,"deviceType":8,"status":1})",
+            R"({"objId":4,"type":0,"name":"D","groupId":0,"deviceType":1,"status":7})",
+            R"({"objId":5,"type":0,"name":"E","groupId":0,"deviceType":128,"status":3})",
+            R"({"objId":6,"type":0,"name":"F","groupId":0,"deviceType":1,"status":1})",
+        };
+        auto load = [](PrivilegeEditForm &form, const QStringList &list) {
+            form.FromData(List(QLatin1Char('[') + list.join(QLatin1Char(',')) + QLatin1Char(']')),
+                          SECTION_CAMERA, PRIVILEGE_CLASS_SPECTATOR);
+        };
+        PrivilegeEditForm all(FORM_MODE_EDIT, nullptr, 0);
+        load(all, records);
+        for (int i = 0; i < records.size(); ++i) {
+            PrivilegeEditForm alone(FORM_MODE_EDIT, nullptr, 0);
+            load(alone, {records.at(i)});
+            const QModelIndex expected = alone.GetModel()->index(alone.FindRow(i + 1, OBJECT_TYPE_CAMERA), 0);
+            const QModelIndex actual = all.GetModel()->index(all.FindRow(i + 1, OBJECT_TYPE_CAMERA), 0);
+            QVERIFY(expected.isValid() && actual.isValid());
+            QCOMPARE(actual.data(Qt::DisplayRole).toString(), expected.data(Qt::DisplayRole).toString());
+            QCOMPARE(actual.data(BORV_ROLE_MULTI_TOOLTIP).toStringList(),
+                     expected.data(BORV_ROLE_MULTI_TOOLTIP).toStringList());
+            QCOMPARE(actual.data(Qt::DecorationRole).value<QPixmap>().toImage(),
+                     expected.data(Qt::DecorationRole).value<QPixmap>().toImage());
+        }
+        // Statuses differ in their words, not only in the icon.
+        const auto tips = [&all](int id) {
+            return all.GetModel()
+                ->index(all.FindRow(id, OBJECT_TYPE_CAMERA), 0)
+                .data(BORV_ROLE_MULTI_TOOLTIP)
+                .toStringList();
+        };
+        QVERIFY(tips(1).value(0) != tips(2).value(0));
+        QCOMPARE(tips(1).value(0), tips(6).value(0));
+        QCOMPARE(tips(6).value(1).left(1), QStringLiteral("F"));
+    }
+
     void filtering()
     {
         PrivilegeEditForm form(FORM_MODE_EDIT, nullptr, 0);

@@ -368,6 +368,7 @@ private slots:
     void profilePendingSelection();
     void profileEditor();
     void profileEditorServers();
+    void profileEditorManyCameras();
     void profileWizardPages();
 
 private:
@@ -2555,6 +2556,86 @@ void tst_UserApp::profileEditorServers()
     // A form does not hear its own signal.
     emit camera->SigServerToggled(3, false);
     QVERIFY(ShownObjects(camera).contains(QStringLiteral("Gate")));
+    delete editor;
+}
+
+void tst_UserApp::profileEditorManyCameras()
+{
+    PrivilegeFixture::SetDefaults();
+    Feed(ProfileReply(FullProfiles()));
+    // Cameras of three servers listed by id, the "all cameras" rows last; the privileges obey
+    // the camera rules, so the load changes none of them.
+    const int groups[] = {5, 0, 3};
+    auto camera = [&groups](int id) {
+        const bool live = id % 2 == 0;
+        return QVariantMap{{"objId", id},
+                           {"type", 0},
+                           {"name", QStringLiteral("Cam %1").arg(id)},
+                           {"groupId", groups[id % 3]},
+                           {"status", 1 + id % 3},
+                           {"liveview", live},
+                           {"playback", id % 3 == 0},
+                           {"lens", live && id % 4 == 0},
+                           {"audio", live && id % 5 == 0},
+                           {"digitalOut", live && id % 7 == 0}};
+    };
+    auto master = [](int group) {
+        return QVariantMap{{"objId", 0},        {"type", 2},     {"groupId", group}, {"liveview", false},
+                           {"playback", false}, {"lens", false}, {"audio", false},   {"digitalOut", false}};
+    };
+    QVariantList cameras;
+    for (int id = 1; id <= 90; ++id) {
+        cameras.append(camera(id));
+    }
+    for (int group : groups) {
+        cameras.append(master(group));
+    }
+    // What the editor holds and sends: by server, the master first, the cameras in their order.
+    QVariantList expected;
+    for (int group : {0, 3, 5}) {
+        expected.append(master(group));
+        for (int id = 1; id <= 90; ++id) {
+            if (groups[id % 3] == group) {
+                expected.append(camera(id));
+            }
+        }
+    }
+    ProfileData profile = m_controller->GetProfileById(7);
+    profile.SetAuthData(Privilege::SECTION_CAMERA, cameras);
+
+    ProfileEditor *editor = new ProfileEditor(m_controller);
+    editor->SetProfile(profile);
+    PrivilegeEditForm *form = FormOf(editor->GetForms(), Privilege::SECTION_CAMERA);
+    QVERIFY(form);
+    QVERIFY(!editor->IsDirty());
+    QCOMPARE(form->Data(), expected);
+
+    // Playback withdrawn from camera 6: only that cell changes, and the save sends exactly that.
+    const int row = form->FindRow(6, Privilege::OBJECT_TYPE_CAMERA);
+    QVERIFY(row >= 0);
+    const QModelIndex cell = form->GetModel()->index(row, 2);
+    QVERIFY(cell.data().toBool());
+    form->GetModel()->setData(cell, false);
+    form->SlotUpdateOnManuallyToggled(cell);
+    QVERIFY(editor->IsDirty());
+    for (QVariant &entry : expected) {
+        QVariantMap record = entry.toMap();
+        if (record.value("objId").toInt() == 6) {
+            record.insert("playback", false);
+            entry = record;
+        }
+    }
+    editor->SlotSave();
+    QVERIFY(editor->IsSaving());
+    QCOMPARE(editor->GetProfile().AuthData(Privilege::SECTION_CAMERA), expected);
+    QCOMPARE(editor->GetProfile().AuthData(Privilege::SECTION_SERVER),
+             profile.AuthData(Privilege::SECTION_SERVER));
+    emit m_controller->SigEditProfileDone(true, Json::Value());
+    // Saved: clean, and the withdrawn cell is the new stored value both ways.
+    QVERIFY(!editor->IsDirty());
+    form->GetModel()->setData(cell, true);
+    form->SlotUpdateOnManuallyToggled(cell);
+    QVERIFY(editor->IsDirty());
     delete editor;
 }
 
