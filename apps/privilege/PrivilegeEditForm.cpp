@@ -757,12 +757,18 @@ void PrivilegeEditForm::ClearColumnDependencies()
 
 void PrivilegeEditForm::RefreshCheckboxes()
 {
-    const int columns = m_model->columnCount();
+    // Only columns that force or are needed by others can change a row.
+    QList<int> ruled;
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        if (m_forcees.contains(column) || m_requirers.contains(column)) {
+            ruled.append(column);
+        }
+    }
     for (int row = 0; row < m_model->rowCount(); ++row) {
         if (!IsObjectRow(row)) {
             continue;
         }
-        for (int column = 0; column < columns; ++column) {
+        for (int column : qAsConst(ruled)) {
             const QModelIndex cell = m_model->index(row, column);
             UpdateForcees(cell);
             UpdateRequirers(cell);

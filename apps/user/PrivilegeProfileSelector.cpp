@@ -206,9 +206,9 @@ void PrivilegeProfileSelector::SlotProfileComboBoxChanged(int Index)
         m_forms[i]->SetDisabledMode(readOnly);
     }
     const QList<QPair<int, bool>> servers = PrivilegeProfileSelectorFile::ServerAccess(profile);
-    for (PrivilegeEditForm *form : m_forms) {
-        for (const auto &server : servers) {
-            form->SlotSetServerVisible(server.first, server.second);
+    if (!servers.isEmpty()) {
+        for (PrivilegeEditForm *form : m_forms) {
+            form->SetServersVisible(servers);
         }
     }
     m_content.CommitChange();
