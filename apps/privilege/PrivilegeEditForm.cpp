@@ -90,6 +90,13 @@ bool ExpandsPerServer(int type)
            type == OBJECT_TYPE_IOMODULE || type == OBJECT_TYPE_ALL_IOMODULES;
 }
 
+// AuthObject::Field over the field keys of the record's section, read once per load.
+bool FieldOf(const QVariantMap &record, const QStringList &keys, int field)
+{
+    return field >= 0 && field < keys.size() && !keys.at(field).isEmpty() &&
+           AuthObject::ReadBool(record, keys.at(field), false);
+}
+
 NameCellLook MakeNameCellLook(const AuthObject &object)
 {
     NameCellLook look;
@@ -109,7 +116,8 @@ NameCellLook MakeNameCellLook(const AuthObject &object)
 }
 
 QList<QStandardItem *> CreateModelRow(const AuthObject &object, const QString &groupText, int columnCount,
-                                      const QSet<int> &checkable, const NameCellLook &look)
+                                      const QSet<int> &checkable, const QStringList &keys,
+                                      const NameCellLook &look)
 {
     QList<QStandardItem *> items;
     items.reserve(columnCount);
@@ -126,7 +134,7 @@ QList<QStandardItem *> CreateModelRow(const AuthObject &object, const QString &g
             }
             item->setData(name, Qt::DisplayRole);
         } else {
-            item->setData(object.Field(column - 1), Qt::DisplayRole);
+            item->setData(FieldOf(object.Data(), keys, column - 1), Qt::DisplayRole);
         }
         SetGroupInfo(item, groupText);
         items.append(item);
@@ -343,6 +351,8 @@ void PrivilegeEditForm::UpdateUi(const QList<QVariant> &objects, const QSet<int>
     const bool grouped = GroupedSections.contains(m_section);
     QSet<int> seenGroups;
     QHash<quint64, NameCellLook> looks;
+    // Every shown object is of this section: its field keys are the section's.
+    const QStringList keys = SectionTableColumnJsonKeys.value(m_section);
     for (const RowOrderKey &key : qAsConst(order)) {
         const AuthObject &received = shown.at(key.index);
         AuthObject object = received;
@@ -365,7 +375,7 @@ void PrivilegeEditForm::UpdateUi(const QList<QVariant> &objects, const QSet<int>
         if (look == looks.end()) {
             look = looks.insert(lookKey, MakeNameCellLook(object));
         }
-        QList<QStandardItem *> items = CreateModelRow(object, groupText, columnCount, checkable, *look);
+        QList<QStandardItem *> items = CreateModelRow(object, groupText, columnCount, checkable, keys, *look);
         items.first()->setData(received.Data(), PRIVILEGE_ROLE_RECORD);
         m_rowIndex[qMakePair(groupId, OBJECT_TYPE(key.type))].append(row);
         if (m_section == SECTION_ADVANCED && !m_operationRows.contains(key.id)) {
@@ -627,10 +637,7 @@ bool PrivilegeEditForm::CellsMatchRecord(int row, const QStringList &keys) const
 {
     const QVariantMap record = RecordOfRow(row);
     for (int column : m_checkableColumns) {
-        const int field = column - 1;
-        const bool stored =
-            field >= 0 && field < keys.size() && AuthObject::ReadBool(record, keys.at(field), false);
-        if (CellValue(row, column) != stored) {
+        if (CellValue(row, column) != FieldOf(record, keys, column - 1)) {
             return false;
         }
     }
