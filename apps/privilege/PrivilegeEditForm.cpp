@@ -242,10 +242,11 @@ void PrivilegeEditForm::InitModel()
 void PrivilegeEditForm::InitTable()
 {
     m_table = CreateGridBorvTable(this, false);
-    m_table->setStyleSheet(QStringLiteral("QTableView QHeaderView::section:horizontal:first {padding:5px;}"));
     m_table->SetMultiToolTipEnabled(true);
     InitModel();
     m_header = new BorvCheckBoxHeaderView(Qt::Horizontal, m_table);
+    // On the header alone: a sheet on the table restyles all of the table's parts.
+    m_header->setStyleSheet(QStringLiteral("QHeaderView::section:horizontal:first {padding:5px;}"));
     m_header->setDefaultAlignment(Qt::AlignHCenter);
     m_table->setHorizontalHeader(m_header);
     m_table->setModel(m_proxy);
@@ -275,13 +276,20 @@ void PrivilegeEditForm::FromData(const QList<QVariant> &objects, SECTION section
         checkable.insert(column);
     }
     // The proxy is detached while the rows are made, the rules run and the mode is set: it
-    // filters them once when it gets them back, not once per row nor again for the mode.
-    m_proxy->setSourceModel(nullptr);
+    // filters them once when it gets them back, not once per row nor again for the mode. With
+    // no objects there is nothing to filter, and a detach and attach cost more than a section
+    // left empty (most of a profile's sections are).
+    const bool detach = !objects.isEmpty();
+    if (detach) {
+        m_proxy->setSourceModel(nullptr);
+    }
     ClearColumnDependencies();
     UpdateUi(objects, checkable);
     SetColumnDependencies(ColumnDependencyForcing.value(section), ColumnDependencyRequired.value(section));
     ApplyMode(m_mode);
-    m_proxy->setSourceModel(m_model);
+    if (detach) {
+        m_proxy->setSourceModel(m_model);
+    }
     m_table->viewport()->update();
     // The header saw the reset before its sections came back: its check-all boxes are set now.
     m_header->SlotUpdateCheckStat(QModelIndex(), QModelIndex());

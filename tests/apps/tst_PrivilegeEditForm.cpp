@@ -312,6 +312,33 @@ private slots:
         QCOMPARE(Shown(form), (QStringList{"Lobby NVR:1", "Warehouse NVR:1"}));
     }
 
+    void emptyLoadBetweenLoads()
+    {
+        // A load of no objects leaves the proxy attached: the view still follows the new
+        // section's columns, and the rows of a later load show as in a new form.
+        PrivilegeEditForm fresh(FORM_MODE_EDIT, nullptr, 0);
+        fresh.FromData(List(kCameras), SECTION_CAMERA, PRIVILEGE_CLASS_SPECTATOR);
+        PrivilegeEditForm form(FORM_MODE_EDIT, nullptr, 0);
+        form.FromData(List(kCameras), SECTION_CAMERA, PRIVILEGE_CLASS_SPECTATOR);
+        form.FromData(QVariantList(), SECTION_DOOR, PRIVILEGE_CLASS_MANAGER);
+        QCOMPARE(form.GetProxy()->rowCount(), 0);
+        QCOMPARE(form.GetTable()->horizontalHeader()->count(), 5);
+        QCOMPARE(form.GetProxy()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Manual Access"));
+        QTRY_COMPARE(form.GetPageStack()->currentIndex(), 1);
+        QCOMPARE(form.GetHintPanel()->GetText(), QStringLiteral("No authorized doors."));
+        QVERIFY(form.Data().isEmpty());
+
+        form.FromData(List(kCameras), SECTION_CAMERA, PRIVILEGE_CLASS_SPECTATOR);
+        QTRY_COMPARE(form.GetPageStack()->currentIndex(), 0);
+        QCOMPARE(Shown(form), Shown(fresh));
+        QCOMPARE(form.Data(), fresh.Data());
+        QCOMPARE(form.GetTable()->horizontalHeader()->count(), fresh.GetTable()->horizontalHeader()->count());
+        for (int column = 1; column < fresh.GetModel()->columnCount(); ++column) {
+            QCOMPARE(form.GetHeader()->IsSectionEnabled(column), fresh.GetHeader()->IsSectionEnabled(column));
+            QCOMPARE(form.GetHeader()->IsSectionChecked(column), fresh.GetHeader()->IsSectionChecked(column));
+        }
+    }
+
     void serverVisibility()
     {
         PrivilegeEditForm form(FORM_MODE_EDIT, nullptr, 0);
