@@ -83,6 +83,7 @@
 #include "widget/BorvWizardPage.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryTreeWidget.h"
+#include "widget/itemview/BorvCheckBoxHeaderView.h"
 #include "widget/itemview/BorvGroupFilterModel.h"
 #include "widget/itemview/BorvItemLimitProxyModel.h"
 #include "widget/itemview/BorvListView.h"
@@ -369,6 +370,8 @@ private slots:
     void profileEditor();
     void profileEditorServers();
     void profileEditorManyCameras();
+    void profileEditorFormMadeLater_data();
+    void profileEditorFormMadeLater();
     void profileWizardPages();
 
 private:
@@ -2637,6 +2640,77 @@ void tst_UserApp::profileEditorManyCameras()
     form->SlotUpdateOnManuallyToggled(cell);
     QVERIFY(editor->IsDirty());
     delete editor;
+}
+
+void tst_UserApp::profileEditorFormMadeLater_data()
+{
+    QTest::addColumn<int>("profile");
+    QTest::addColumn<bool>("preview");
+    // Server toggles heard before the camera tab is shown: "3+" shows server 3, "5-" hides 5.
+    QTest::addColumn<QStringList>("toggles");
+    QTest::addColumn<bool>("reload");
+    QTest::newRow("loaded") << 7 << false << QStringList() << false;
+    QTest::newRow("preview mode") << 7 << true << QStringList() << false;
+    QTest::newRow("servers toggled") << 7 << false << QStringList{"3+", "5-"} << false;
+    QTest::newRow("built-in") << 1 << false << QStringList() << false;
+    QTest::newRow("toggled, then loaded again") << 7 << false << QStringList{"3+", "5-"} << true;
+}
+
+// A section form made when its tab is first shown holds, shows and sends what a form made with
+// the window would.
+void tst_UserApp::profileEditorFormMadeLater()
+{
+    QFETCH(int, profile);
+    QFETCH(bool, preview);
+    QFETCH(QStringList, toggles);
+    QFETCH(bool, reload);
+    PrivilegeFixture::SetDefaults();
+    Feed(ProfileReply(FullProfiles()));
+    const QList<Privilege::SECTION> sections = Privilege::GetSectionList();
+    const int serverTab = 1 + sections.indexOf(Privilege::SECTION_SERVER);
+    const int cameraTab = 1 + sections.indexOf(Privilege::SECTION_CAMERA);
+    QVERIFY(serverTab > 0 && cameraTab > 0);
+
+    QScopedPointer<ProfileEditor> early(new ProfileEditor(m_controller));
+    QCOMPARE(early->GetForms().size(), sections.size());
+    QScopedPointer<ProfileEditor> late(new ProfileEditor(m_controller));
+    for (ProfileEditor *editor : {early.data(), late.data()}) {
+        editor->SetProfile(m_controller->GetProfileById(profile));
+        editor->GetTabs()->SlotChangePage(serverTab);
+        PrivilegeEditForm *server = editor->GetMadeForm(Privilege::SECTION_SERVER);
+        QVERIFY(server);
+        if (preview) {
+            server->SlotFormMode(FORM_MODE_PREVIEW);
+        }
+        for (const QString &toggle : toggles) {
+            emit server->SigServerToggled(toggle.left(1).toInt(), toggle.endsWith(QLatin1Char('+')));
+        }
+        if (reload) {
+            editor->SetProfile(m_controller->GetProfileById(profile));
+        }
+    }
+    QVERIFY(!late->GetMadeForm(Privilege::SECTION_CAMERA));
+    late->GetTabs()->SlotChangePage(cameraTab);
+    PrivilegeEditForm *made = late->GetMadeForm(Privilege::SECTION_CAMERA);
+    PrivilegeEditForm *known = early->GetMadeForm(Privilege::SECTION_CAMERA);
+    QVERIFY(made && known);
+    QCOMPARE(made->Mode(), known->Mode());
+    QCOMPARE(made->PrivilegeClass(), known->PrivilegeClass());
+    QCOMPARE(made->GetHeader()->isEnabled(), known->GetHeader()->isEnabled());
+    QCOMPARE(ShownObjects(made), ShownObjects(known));
+    QCOMPARE(made->Data(), known->Data());
+    QVERIFY(!late->IsDirty());
+    QVERIFY(!early->IsDirty());
+
+    // A save sends every section, the ones whose tabs were never shown too.
+    for (ProfileEditor *editor : {early.data(), late.data()}) {
+        editor->GetDescEdit()->setText(QStringLiteral("sent"));
+        editor->SlotSave();
+        QVERIFY(editor->IsSaving());
+    }
+    for (Privilege::SECTION section : sections) {
+        QCOMPARE(late->GetProfile().AuthData(section), early->GetProfile().AuthData(section));
+    }
 }
 
 // ---- Profile wizards -----------------------------------------------------------------------
