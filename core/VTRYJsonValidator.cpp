@@ -218,6 +218,33 @@ ValidateWorker::ValidateWorker(const Json::Value &rule, const BuiltInTypeMap &bu
     : m_rule(FillType(rule)), m_builtIns(builtIns)
 {
     ExtractClassMap(m_rule, m_classes);
+    // Every rule a validation can reach: the rule, its elements and members, the classes.
+    KeepScalarTests(m_rule);
+    for (const auto &definition : m_classes)
+        KeepScalarTests(definition.second);
+}
+
+void ValidateWorker::KeepScalarTests(const Json::Value &rule)
+{
+    if (!rule.isObject() || m_scalarTests.count(&rule))
+        return;
+    m_scalarTests.emplace(&rule, VTRYJsonValidatorFile::ScalarTestOf(rule, m_builtIns));
+    if (const Json::Value *element = FindMember(rule, "element"))
+        KeepScalarTests(*element);
+    for (const char *group : {"required", "optional"}) {
+        const Json::Value *members = FindMember(rule, group);
+        if (!members || !members->isObject())
+            continue;
+        for (auto it = members->begin(); it != members->end(); ++it)
+            KeepScalarTests(*it);
+    }
+}
+
+KindTest ValidateWorker::ScalarTest(const Json::Value &rule, bool &found) const
+{
+    const auto kept = m_scalarTests.find(&rule);
+    found = kept != m_scalarTests.end();
+    return found ? kept->second : nullptr;
 }
 
 int ValidateWorker::Validate(const Json::Value &value) const
@@ -237,7 +264,11 @@ int ValidateWorker::Validate(const Json::Value &rule, const Json::Value &value) 
     using VTRYJsonValidatorFile::PairState;
     // A rule of one scalar type (most members of most rules) is its type's test: it cannot
     // recurse, so it needs neither the memo nor the split of a type union.
-    if (const VTRYJsonValidatorFile::ScalarTest test = VTRYJsonValidatorFile::ScalarTestOf(rule, m_builtIns))
+    bool kept = false;
+    VTRYJsonValidatorFile::ScalarTest test = ScalarTest(rule, kept);
+    if (!kept)
+        test = VTRYJsonValidatorFile::ScalarTestOf(rule, m_builtIns);
+    if (test)
         return test(value) ? 0 : -1;
     VTRYJsonValidatorFile::MemoScope scope(this);
     const auto entry = scope.Memo().emplace(std::make_pair(&rule, &value), PairState::InProgress);
