@@ -350,6 +350,8 @@ private slots:
     void rowPhotoDrawnInIconRect();
     void deleteBoxNames_data();
     void deleteBoxNames();
+    void usersByIds_data();
+    void usersByIds();
     void deleteBoxSends_data();
     void deleteBoxSends();
     void wizardRoutes_data();
@@ -2043,6 +2045,33 @@ void tst_UserApp::deleteBoxNames()
     QVERIFY(box->GetConfirmBox()->isHidden());
     box->close();
     QTRY_VERIFY(alive.isNull());
+}
+
+void tst_UserApp::usersByIds_data()
+{
+    QTest::addColumn<QList<int>>("ids");
+    QTest::newRow("in the asked order") << QList<int>{3, 1, 5};
+    QTest::newRow("unknown ids among known") << QList<int>{9, 2, -1, 0};
+    QTest::newRow("an id twice") << QList<int>{4, 2, 4};
+    QTest::newRow("none") << QList<int>{};
+}
+
+// The users of many ids at once are those of one id at a time.
+void tst_UserApp::usersByIds()
+{
+    QFETCH(QList<int>, ids);
+    Feed(Reply(Five(), Groups()));
+    const QList<UserData> users = m_controller->GetUsersByIds(ids);
+    QCOMPARE(users.size(), ids.size());
+    for (int i = 0; i < ids.size(); ++i) {
+        QCOMPARE(users.at(i).Data(), m_controller->GetUserById(ids.at(i)).Data());
+        const bool known = ids.at(i) >= 1 && ids.at(i) <= 5;
+        if (known) {
+            QCOMPARE(users.at(i).Id(), ids.at(i));
+        } else {
+            QVERIFY(users.at(i).Data().isEmpty());
+        }
+    }
 }
 
 void tst_UserApp::deleteBoxSends_data()
