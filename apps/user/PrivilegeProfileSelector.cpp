@@ -178,8 +178,12 @@ void PrivilegeProfileSelector::InitProfile(int profileId)
         for (PrivilegeEditForm *form : m_forms) {
             form->SetDisabledMode(true);
         }
+        CommitChange();
+        return;
     }
-    CommitChange();
+    // The profile's load committed the content (description, class, forms) already: a second
+    // pass over every form's rows would find nothing to commit.
+    m_profile->CommitChange();
 }
 
 void PrivilegeProfileSelector::SlotProfileComboBoxChanged(int Index)
