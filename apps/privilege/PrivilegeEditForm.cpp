@@ -115,8 +115,118 @@ NameCellLook MakeNameCellLook(const AuthObject &object)
     return look;
 }
 
+// One object row's cells while the row is made: the value each cell shows as a bool (a name
+// cell's text read as a bool, as the model gives it), whether a rule set it, and its lock (-1 while
+// no rule set one).
+struct RowCells
+{
+    QVector<bool> value;
+    QVector<bool> valueSet;
+    QVector<signed char> locked;
+};
+
+// The form's column rules (UpdateForcees, UpdateRequirers and the checks they make) over one
+// row's cells instead of the model's: the same visits in the same order, without a model call
+// per cell.
+class RowRules
+{
+public:
+    RowRules(const QMap<int, QList<int>> &forcees, const QMap<int, QList<int>> &forcers,
+             const QMap<int, QList<int>> &requirers, const QMap<int, QList<int>> &requirees, int columns)
+        : m_forcees(forcees),
+          m_forcers(forcers),
+          m_requirers(requirers),
+          m_requirees(requirees),
+          m_columns(columns)
+    {
+    }
+
+    void Forcees(RowCells &cells, int column) const
+    {
+        const bool value = Value(cells, column);
+        for (int target : Of(m_forcees, column)) {
+            if (!Has(target)) {
+                continue;
+            }
+            if (value) {
+                Lock(cells, target, true);
+                if (!Value(cells, target)) {
+                    Set(cells, target, true);
+                    Forcees(cells, target);
+                    Requirers(cells, target);
+                }
+            } else {
+                UnlockIfNoForcer(cells, target);
+            }
+        }
+    }
+
+    void Requirers(RowCells &cells, int column) const
+    {
+        const bool value = Value(cells, column);
+        for (int target : Of(m_requirers, column)) {
+            if (!Has(target)) {
+                continue;
+            }
+            if (value) {
+                Lock(cells, target, false);
+            } else {
+                WithdrawIfNoRequiree(cells, target);
+            }
+        }
+    }
+
+private:
+    static const QList<int> &Of(const QMap<int, QList<int>> &map, int column)
+    {
+        static const QList<int> kNone;
+        const auto it = map.constFind(column);
+        return it == map.cend() ? kNone : it.value();
+    }
+    bool Has(int column) const { return column >= 0 && column < m_columns; }
+    bool Value(const RowCells &cells, int column) const { return Has(column) && cells.value.at(column); }
+    void Set(RowCells &cells, int column, bool value) const
+    {
+        if (Has(column)) {
+            cells.value[column] = value;
+            cells.valueSet[column] = true;
+        }
+    }
+    void Lock(RowCells &cells, int column, bool locked) const
+    {
+        if (Has(column)) {
+            cells.locked[column] = locked ? 1 : 0;
+        }
+    }
+    void UnlockIfNoForcer(RowCells &cells, int column) const
+    {
+        for (int forcer : Of(m_forcers, column)) {
+            if (Value(cells, forcer)) {
+                return;
+            }
+        }
+        Lock(cells, column, false);
+    }
+    void WithdrawIfNoRequiree(RowCells &cells, int column) const
+    {
+        for (int requiree : Of(m_requirees, column)) {
+            if (Value(cells, requiree)) {
+                return;
+            }
+        }
+        Set(cells, column, false);
+        Lock(cells, column, true);
+    }
+
+    const QMap<int, QList<int>> &m_forcees;
+    const QMap<int, QList<int>> &m_forcers;
+    const QMap<int, QList<int>> &m_requirers;
+    const QMap<int, QList<int>> &m_requirees;
+    int m_columns;
+};
+
 QList<QStandardItem *> CreateModelRow(const AuthObject &object, const QString &groupText, int columnCount,
-                                      const QSet<int> &checkable, const QStringList &keys,
+                                      const QSet<int> &checkable, const RowCells &cells,
                                       const NameCellLook &look)
 {
     QList<QStandardItem *> items;
@@ -133,8 +243,14 @@ QList<QStandardItem *> CreateModelRow(const AuthObject &object, const QString &g
                 item->setData(text, Qt::ToolTipRole);
             }
             item->setData(name, Qt::DisplayRole);
+            if (cells.valueSet.at(column)) {
+                item->setData(cells.value.at(column), Qt::DisplayRole);
+            }
         } else {
-            item->setData(FieldOf(object.Data(), keys, column - 1), Qt::DisplayRole);
+            item->setData(cells.value.at(column), Qt::DisplayRole);
+        }
+        if (cells.locked.at(column) >= 0) {
+            item->setData(cells.locked.at(column) != 0, BORV_ROLE_CELL_DISABLED);
         }
         SetGroupInfo(item, groupText);
         items.append(item);
@@ -284,8 +400,17 @@ void PrivilegeEditForm::FromData(const QList<QVariant> &objects, SECTION section
         m_proxy->setSourceModel(nullptr);
     }
     ClearColumnDependencies();
-    UpdateUi(objects, checkable);
-    SetColumnDependencies(ColumnDependencyForcing.value(section), ColumnDependencyRequired.value(section));
+    if (section == SECTION_ADVANCED) {
+        // The bindings between operations reach other rows, between the rows' column rules:
+        // they run over the made rows, in the model's order.
+        UpdateUi(objects, checkable);
+        SetColumnDependencies(ColumnDependencyForcing.value(section),
+                              ColumnDependencyRequired.value(section));
+    } else {
+        FillColumnDependencies(ColumnDependencyForcing.value(section),
+                               ColumnDependencyRequired.value(section));
+        UpdateUi(objects, checkable);
+    }
     ApplyMode(m_mode);
     if (detach) {
         m_proxy->setSourceModel(m_model);
@@ -361,6 +486,18 @@ void PrivilegeEditForm::UpdateUi(const QList<QVariant> &objects, const QSet<int>
     QHash<quint64, NameCellLook> looks;
     // Every shown object is of this section: its field keys are the section's.
     const QStringList keys = SectionTableColumnJsonKeys.value(m_section);
+    // Only columns that force or are needed by others can change a row, in column order.
+    QList<int> ruled;
+    for (int column = 0; column < columnCount; ++column) {
+        if (m_forcees.contains(column) || m_requirers.contains(column)) {
+            ruled.append(column);
+        }
+    }
+    const RowRules rules(m_forcees, m_forcers, m_requirers, m_requirees, columnCount);
+    RowCells cells;
+    cells.value.resize(columnCount);
+    cells.valueSet.resize(columnCount);
+    cells.locked.resize(columnCount);
     for (const RowOrderKey &key : qAsConst(order)) {
         const AuthObject &received = shown.at(key.index);
         AuthObject object = received;
@@ -383,7 +520,19 @@ void PrivilegeEditForm::UpdateUi(const QList<QVariant> &objects, const QSet<int>
         if (look == looks.end()) {
             look = looks.insert(lookKey, MakeNameCellLook(object));
         }
-        QList<QStandardItem *> items = CreateModelRow(object, groupText, columnCount, checkable, keys, *look);
+        const bool nameAsBool = QVariant(object.Name()).toBool();
+        for (int column = 0; column < columnCount; ++column) {
+            cells.value[column] =
+                checkable.contains(column) ? FieldOf(object.Data(), keys, column - 1) : nameAsBool;
+            cells.valueSet[column] = false;
+            cells.locked[column] = -1;
+        }
+        for (int column : qAsConst(ruled)) {
+            rules.Forcees(cells, column);
+            rules.Requirers(cells, column);
+        }
+        QList<QStandardItem *> items =
+            CreateModelRow(object, groupText, columnCount, checkable, cells, *look);
         items.first()->setData(received.Data(), PRIVILEGE_ROLE_RECORD);
         m_rowIndex[qMakePair(groupId, OBJECT_TYPE(key.type))].append(row);
         if (m_section == SECTION_ADVANCED && !m_operationRows.contains(key.id)) {
@@ -742,6 +891,14 @@ void PrivilegeEditForm::SetColumnDependencies(const QMap<int, QList<int>> &forci
                                               const QMap<int, QList<int>> &required)
 {
     m_header->SetUpdateCheckStatEnabled(false);
+    FillColumnDependencies(forcing, required);
+    RefreshCheckboxes();
+    m_header->SetUpdateCheckStatEnabled(true);
+}
+
+void PrivilegeEditForm::FillColumnDependencies(const QMap<int, QList<int>> &forcing,
+                                               const QMap<int, QList<int>> &required)
+{
     m_forcees.clear();
     m_forcers.clear();
     for (auto it = forcing.cbegin(); it != forcing.cend(); ++it) {
@@ -758,8 +915,6 @@ void PrivilegeEditForm::SetColumnDependencies(const QMap<int, QList<int>> &forci
             m_requirers[it.key() + 1].append(needing + 1);
         }
     }
-    RefreshCheckboxes();
-    m_header->SetUpdateCheckStatEnabled(true);
 }
 
 void PrivilegeEditForm::ClearColumnDependencies()

@@ -472,6 +472,72 @@ private slots:
         QCOMPARE(Cells(form, 11, OBJECT_TYPE_CAMERA), QStringLiteral("0"));
     }
 
+    void loadRulesAsOnTheModel_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<int>("cls");
+        QTest::addColumn<int>("type");
+        QTest::newRow("spectator cameras") << int(SECTION_CAMERA) << int(PRIVILEGE_CLASS_SPECTATOR) << 0;
+        QTest::newRow("manager cameras") << int(SECTION_CAMERA) << int(PRIVILEGE_CLASS_MANAGER) << 0;
+        QTest::newRow("manager doors") << int(SECTION_DOOR) << int(PRIVILEGE_CLASS_MANAGER) << 11;
+        QTest::newRow("spectator doors") << int(SECTION_DOOR) << int(PRIVILEGE_CLASS_SPECTATOR) << 11;
+        QTest::newRow("spectator maps") << int(SECTION_EMAP) << int(PRIVILEGE_CLASS_SPECTATOR) << 3;
+        QTest::newRow("spectator layouts") << int(SECTION_LAYOUT) << int(PRIVILEGE_CLASS_SPECTATOR) << 4;
+        QTest::newRow("manager servers") << int(SECTION_SERVER) << int(PRIVILEGE_CLASS_MANAGER) << 9;
+    }
+    void loadRulesAsOnTheModel()
+    {
+        // The column rules a load runs on each row as it is made leave every cell (value, lock
+        // and whether a lock is set at all) as the rules run over the model's cells do, for
+        // every combination of stored fields.
+        QFETCH(int, section);
+        QFETCH(int, cls);
+        QFETCH(int, type);
+        const QStringList keys = SectionTableColumnJsonKeys.value(SECTION(section));
+        QVariantList objects;
+        for (int bits = 0; bits < (1 << keys.size()); ++bits) {
+            QVariantMap object{{"objId", bits + 1},
+                               {"type", type},
+                               {"name", QStringLiteral("N%1").arg(bits)},
+                               {"groupId", 0}};
+            for (int k = 0; k < keys.size(); ++k) {
+                object.insert(keys.at(k), bool(bits & (1 << k)));
+            }
+            objects.append(object);
+        }
+        PrivilegeEditForm loaded(FORM_MODE_EDIT, nullptr, 0);
+        loaded.FromData(objects, SECTION(section), PRIVILEGE_CLASS(cls));
+        PrivilegeEditForm onModel(FORM_MODE_EDIT, nullptr, 0);
+        onModel.FromData(objects, SECTION(section), PRIVILEGE_CLASS(cls));
+        // Back to the received cells, then the rules over the model.
+        QStandardItemModel *model = onModel.GetModel();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (IsGroupItem(model->index(row, 0))) {
+                continue;
+            }
+            AuthObject object(model->index(row, 0).data(PRIVILEGE_ROLE_RECORD));
+            object.ChangeForPrivilegeClass(PRIVILEGE_CLASS(cls));
+            for (int column : onModel.GetCheckableColumns()) {
+                model->setData(model->index(row, column), object.Field(column - 1), Qt::DisplayRole);
+                model->setData(model->index(row, column), QVariant(), BORV_ROLE_CELL_DISABLED);
+            }
+        }
+        onModel.SetColumnDependencies(ColumnDependencyForcing.value(SECTION(section)),
+                                      ColumnDependencyRequired.value(SECTION(section)));
+        QCOMPARE(loaded.GetModel()->rowCount(), model->rowCount());
+        QVERIFY(model->rowCount() > (1 << keys.size()) - 1);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QModelIndex made = loaded.GetModel()->index(row, column);
+                const QModelIndex ruled = model->index(row, column);
+                QCOMPARE(made.data(Qt::DisplayRole), ruled.data(Qt::DisplayRole));
+                QCOMPARE(made.data(BORV_ROLE_CELL_DISABLED), ruled.data(BORV_ROLE_CELL_DISABLED));
+            }
+        }
+        QCOMPARE(loaded.Data(), onModel.Data());
+        QCOMPARE(loaded.IsDirty(), onModel.IsDirty());
+    }
+
     void masterAndMembers()
     {
         PrivilegeEditForm form(FORM_MODE_EDIT, nullptr, 0);
