@@ -5,7 +5,9 @@
 //    same names;
 //  - the profile editor's construction and SetProfile for a profile of eight sections (the
 //    camera section with 2,000 cameras in 16 server groups) beside eight bare QTableViews over
-//    models holding the same cells.
+//    models holding the same cells;
+//  - the same editor opened and then switched to the camera tab, whose form is made and loaded
+//    then, beside one bare QTableView over a model of the cameras' cells.
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
@@ -27,6 +29,7 @@
 #include "store/GlobalStore.h"
 #include "tests/apps/PrivilegeFixture.h"
 #include "tests/common/KitTestEnv.h"
+#include "widget/BorvLeftTabWidget.h"
 
 namespace {
 
@@ -180,6 +183,47 @@ void BM_BareTablesReference(benchmark::State &state)
 }
 BENCHMARK(BM_BareTablesReference)->Unit(benchmark::kMillisecond);
 
+void BM_ProfileEditorCameraTab(benchmark::State &state)
+{
+    QWidget host;
+    UserController controller(&host);
+    const ProfileData profile = BigProfile();
+    const int cameraTab = 1 + Privilege::GetSectionList().indexOf(Privilege::SECTION_CAMERA);
+    for (auto _ : state) {
+        ProfileEditor editor(&controller);
+        editor.SetProfile(profile);
+        editor.GetTabs()->SlotChangePage(cameraTab);
+        benchmark::DoNotOptimize(editor.GetMadeForm(Privilege::SECTION_CAMERA));
+    }
+}
+BENCHMARK(BM_ProfileEditorCameraTab)->Unit(benchmark::kMillisecond);
+
+void BM_BareCameraTableReference(benchmark::State &state)
+{
+    const QVariantList cameras = Cameras();
+    for (auto _ : state) {
+        QWidget window;
+        auto *view = new QTableView(&window);
+        auto *model = new QStandardItemModel(0, 4, view);
+        for (const QVariant &entry : cameras) {
+            const QVariantMap record = entry.toMap();
+            QList<QStandardItem *> row;
+            auto *name = new QStandardItem(record.value("name").toString());
+            name->setData(record, 257);
+            row.append(name);
+            for (const char *key : {"liveview", "playback", "audio"}) {
+                auto *cell = new QStandardItem;
+                cell->setData(record.value(QLatin1String(key)).toBool(), Qt::DisplayRole);
+                row.append(cell);
+            }
+            model->appendRow(row);
+        }
+        view->setModel(model);
+        benchmark::DoNotOptimize(window.children().size());
+    }
+}
+BENCHMARK(BM_BareCameraTableReference)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -192,7 +236,8 @@ int main(int argc, char **argv)
     PrivilegeFixture::SetDefaults();
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter({{"BM_ProfileModelsLoadSortByName", "BM_BareModelSortReference"},
-                                 {"BM_ProfileEditorSetProfile", "BM_BareTablesReference"}});
+                                 {"BM_ProfileEditorSetProfile", "BM_BareTablesReference"},
+                                 {"BM_ProfileEditorCameraTab", "BM_BareCameraTableReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

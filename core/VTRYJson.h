@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 
 namespace VTRYJson {
 
@@ -117,11 +118,14 @@ Json::Value FillType(Json::Value rule);
 void ExtractClassMap(const Json::Value &rule, std::map<std::string, Json::Value> &classes);
 
 // Checks values against one rule. The rule is normalised and its classes extracted once, at
-// construction.
+// construction, and so is the test of each of its rules of one built-in scalar type (the
+// worker is not copied: those are found by the address of the worker's own rules).
 class ValidateWorker
 {
 public:
     ValidateWorker(const Json::Value &rule, const BuiltInTypeMap &builtIns);
+    ValidateWorker(const ValidateWorker &) = delete;
+    ValidateWorker &operator=(const ValidateWorker &) = delete;
 
     // 0 when the value satisfies the worker's rule; -1 otherwise (and logged).
     int Validate(const Json::Value &value) const;
@@ -133,9 +137,15 @@ public:
     int ValidateArray(const Json::Value &rule, const Json::Value &value) const;
 
 private:
+    void KeepScalarTests(const Json::Value &rule);
+    // The scalar test of a rule of this worker, null when the rule is of another type; found
+    // is false for a rule that is not the worker's own.
+    KindTest ScalarTest(const Json::Value &rule, bool &found) const;
+
     Json::Value m_rule;
     BuiltInTypeMap m_builtIns;
     std::map<std::string, Json::Value> m_classes;
+    std::unordered_map<const Json::Value *, KindTest> m_scalarTests;
 };
 
 // Holds the rule for rules and the built-in type table; keep one when validating often.

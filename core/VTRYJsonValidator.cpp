@@ -147,6 +147,27 @@ std::string TypeOf(const Json::Value &rule)
     return type->asString();
 }
 
+using ScalarTest = bool (*)(const Json::Value &);
+
+// The test of a rule whose type is one built-in scalar type ("int", "bool", "string" ...);
+// null for anything else (unions, objects, arrays, classes, "all", a missing type).
+ScalarTest ScalarTestOf(const Json::Value &rule, const VTRYJson::BuiltInTypeMap &builtIns)
+{
+    if (!rule.isObject())
+        return nullptr;
+    static constexpr char kType[] = "type";
+    const Json::Value *type = rule.find(kType, kType + sizeof kType - 1);
+    const char *begin = nullptr;
+    const char *end = nullptr;
+    if (!type || !type->isString() || !type->getString(&begin, &end) || begin == end)
+        return nullptr;
+    const std::string name(begin, end);
+    if (name == "array" || name == "object" || name.find('|') != std::string::npos)
+        return nullptr;
+    const auto found = builtIns.find(name);
+    return found == builtIns.end() ? nullptr : found->second;
+}
+
 }  // namespace VTRYJsonValidatorFile
 
 namespace VTRYJson {
@@ -197,6 +218,33 @@ ValidateWorker::ValidateWorker(const Json::Value &rule, const BuiltInTypeMap &bu
     : m_rule(FillType(rule)), m_builtIns(builtIns)
 {
     ExtractClassMap(m_rule, m_classes);
+    // Every rule a validation can reach: the rule, its elements and members, the classes.
+    KeepScalarTests(m_rule);
+    for (const auto &definition : m_classes)
+        KeepScalarTests(definition.second);
+}
+
+void ValidateWorker::KeepScalarTests(const Json::Value &rule)
+{
+    if (!rule.isObject() || m_scalarTests.count(&rule))
+        return;
+    m_scalarTests.emplace(&rule, VTRYJsonValidatorFile::ScalarTestOf(rule, m_builtIns));
+    if (const Json::Value *element = FindMember(rule, "element"))
+        KeepScalarTests(*element);
+    for (const char *group : {"required", "optional"}) {
+        const Json::Value *members = FindMember(rule, group);
+        if (!members || !members->isObject())
+            continue;
+        for (auto it = members->begin(); it != members->end(); ++it)
+            KeepScalarTests(*it);
+    }
+}
+
+KindTest ValidateWorker::ScalarTest(const Json::Value &rule, bool &found) const
+{
+    const auto kept = m_scalarTests.find(&rule);
+    found = kept != m_scalarTests.end();
+    return found ? kept->second : nullptr;
 }
 
 int ValidateWorker::Validate(const Json::Value &value) const
@@ -214,6 +262,14 @@ int ValidateWorker::Validate(const Json::Value &value) const
 int ValidateWorker::Validate(const Json::Value &rule, const Json::Value &value) const
 {
     using VTRYJsonValidatorFile::PairState;
+    // A rule of one scalar type (most members of most rules) is its type's test: it cannot
+    // recurse, so it needs neither the memo nor the split of a type union.
+    bool kept = false;
+    VTRYJsonValidatorFile::ScalarTest test = ScalarTest(rule, kept);
+    if (!kept)
+        test = VTRYJsonValidatorFile::ScalarTestOf(rule, m_builtIns);
+    if (test)
+        return test(value) ? 0 : -1;
     VTRYJsonValidatorFile::MemoScope scope(this);
     const auto entry = scope.Memo().emplace(std::make_pair(&rule, &value), PairState::InProgress);
     // A reference stays valid while the map grows; an iterator would not.
@@ -274,25 +330,30 @@ int ValidateWorker::ValidateClass(const std::string &name, const Json::Value &ru
 
 int ValidateWorker::ValidateObject(const Json::Value &rule, const Json::Value &value) const
 {
+    const Json::Value *optional = FindMember(rule, "optional");
+    // The required names matter only to skip them among the optional ones.
+    const bool keepNames = optional && value.isObject();
     std::set<std::string> requiredNames;
     const Json::Value *required = FindMember(rule, "required");
     if (required && required->isObject()) {
-        for (const std::string &name : required->getMemberNames()) {
-            const Json::Value *member = FindMember(value, name.c_str());
+        // Member order, as getMemberNames gives it, without copying the names.
+        for (auto it = required->begin(); it != required->end(); ++it) {
+            const char *nameEnd = nullptr;
+            const char *name = it.memberName(&nameEnd);
+            const Json::Value *member =
+                value.type() == Json::objectValue ? value.find(name, nameEnd) : nullptr;
             if (!member) {
-                VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_DEBUG, "Missing required member: %s",
-                         name.c_str());
+                VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_DEBUG, "Missing required member: %s", name);
                 return -1;
             }
-            if (Validate((*required)[name], *member) != 0) {
-                VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_DEBUG, "Failed to validate member: %s",
-                         name.c_str());
+            if (Validate(*it, *member) != 0) {
+                VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_DEBUG, "Failed to validate member: %s", name);
                 return -1;
             }
-            requiredNames.insert(name);
+            if (keepNames)
+                requiredNames.insert(std::string(name, nameEnd));
         }
     }
-    const Json::Value *optional = FindMember(rule, "optional");
     if (!optional)
         return 0;
     if (!value.isObject())

@@ -479,6 +479,8 @@ void LiveviewAlertSettingsWidget::RebuildTable()
     bool deviceOn = false;
     int devicesOn = 0;
     int row = 0;
+    // A device's rows share one group key, made when its group row is.
+    QString groupKey;
     for (int i = 0; i < int(m_entries.size()); ++i) {
         const Json::Value &entry = m_entries[size_t(i)];
         const int type = DevTypeOf(entry);
@@ -487,7 +489,8 @@ void LiveviewAlertSettingsWidget::RebuildTable()
             continue;
         }
         if (!havePrevious || devId != previousId || type != previousType) {
-            InsertGroupRow(row++, entry, type, devId);
+            groupKey = GroupKey(type, devId);
+            InsertGroupRow(row++, entry, type, groupKey);
             if (deviceOn) {
                 ++devicesOn;
             }
@@ -497,7 +500,7 @@ void LiveviewAlertSettingsWidget::RebuildTable()
             previousId = devId;
             previousType = type;
         }
-        InsertEventRow(row++, entry, i, type, devId);
+        InsertEventRow(row++, entry, i, type, devId, groupKey);
         deviceOn = deviceOn || JsonIn(entry, "checked", false);
     }
     if (deviceOn) {
@@ -513,10 +516,11 @@ void LiveviewAlertSettingsWidget::RebuildTable()
     m_table->setUpdatesEnabled(true);
 }
 
-void LiveviewAlertSettingsWidget::InsertGroupRow(int row, const Json::Value &entry, int type, int devId)
+void LiveviewAlertSettingsWidget::InsertGroupRow(int row, const Json::Value &entry, int type,
+                                                 const QString &groupKey)
 {
     using namespace LiveviewAlertSettingsWidgetFile;
-    QStandardItem *group = MakeGroupItem(GroupKey(type, devId), true);
+    QStandardItem *group = MakeGroupItem(groupKey, true);
     BorvServerInfo server;
     GetServerInfo(JsonIn(entry, "crvId", 0), server, false);
     const int status = IsNonRecMode() ? kCamStatusStorageUnavailable : JsonIn(entry, "camStatus", 0);
@@ -560,13 +564,13 @@ QString LiveviewAlertSettingsWidget::EventText(const Json::Value &entry)
 }
 
 void LiveviewAlertSettingsWidget::InsertEventRow(int row, const Json::Value &entry, int entryIndex, int type,
-                                                 int devId)
+                                                 int devId, const QString &groupKey)
 {
     using namespace LiveviewAlertSettingsWidgetFile;
     auto *event = new QStandardItem;
     const QString text = EventText(entry);
     const bool checked = JsonIn(entry, "checked", false);
-    event->setData(GroupKey(type, devId), GROUP_ROLE_MEMBER_OF);
+    event->setData(groupKey, GROUP_ROLE_MEMBER_OF);
     event->setData(devId, ALERT_SETTING_ROLE_DEV_ID);
     event->setData(type, ALERT_SETTING_ROLE_DEV_TYPE);
     event->setData(JsonIn(entry, "eventId", 0), ALERT_SETTING_ROLE_EVENT_ID);

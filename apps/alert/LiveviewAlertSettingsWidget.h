@@ -150,8 +150,9 @@ private:
     QWidget *InitLeftColumn();
     QWidget *InitTable();
     void RebuildTable();
-    void InsertGroupRow(int row, const Json::Value &entry, int type, int devId);
-    void InsertEventRow(int row, const Json::Value &entry, int entryIndex, int type, int devId);
+    void InsertGroupRow(int row, const Json::Value &entry, int type, const QString &groupKey);
+    void InsertEventRow(int row, const Json::Value &entry, int entryIndex, int type, int devId,
+                        const QString &groupKey);
     // The index of the entry an event row of the model was made from; -1 for a group row.
     int EntryIndexOfRow(int row) const;
     void OpenCameraList(int serverId, int devId, const QString &vendor, bool byMedia);

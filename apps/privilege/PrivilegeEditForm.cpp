@@ -1,8 +1,10 @@
 #include "apps/privilege/PrivilegeEditForm.h"
 
+#include <QHash>
 #include <QStackedLayout>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
+#include <QVector>
 
 #include <algorithm>
 
@@ -43,20 +45,38 @@ constexpr int kDevTypePanoramic = 8;
 constexpr int kDevTypeIntercom = 128;
 
 // The order of the rows: group id, then the operation number (advanced operations) or the
-// rank of the type (master row, single objects, object groups).
-bool CompareByGroupIdAndType(const AuthObject &first, const AuthObject &second)
+// rank of the type (master row, single objects, object groups). The keys are read once per
+// object: reading them from the records at every comparison cost more than the rest of a load.
+struct RowOrderKey
 {
-    const int firstGroup = first.GroupId();
-    const int secondGroup = second.GroupId();
-    if (firstGroup != secondGroup) {
-        return firstGroup < secondGroup;
+    int group;
+    int type;
+    int id;
+    int rank;
+    int index;
+};
+
+bool CompareByGroupIdAndType(const RowOrderKey &first, const RowOrderKey &second)
+{
+    if (first.group != second.group) {
+        return first.group < second.group;
     }
-    if (first.Type() == OBJECT_TYPE_ADV_OPERATION) {
-        return first.Id() < second.Id();
+    if (first.type == OBJECT_TYPE_ADV_OPERATION) {
+        return first.id < second.id;
     }
-    return AuthObjectPriority.value(OBJECT_TYPE(first.Type()), 0) <
-           AuthObjectPriority.value(OBJECT_TYPE(second.Type()), 0);
+    return first.rank < second.rank;
 }
+
+// What a row's name cell shows besides the name depends only on the object's type, device type
+// and status: it is made once per such combination in a load.
+struct NameCellLook
+{
+    QPixmap pixmap;
+    QString tooltip;
+    QString statusText;
+};
+
+const QString kStatusKey = QStringLiteral("status");
 
 QString TreeIcon(const char *kind, const char *state)
 {
@@ -68,6 +88,174 @@ bool ExpandsPerServer(int type)
 {
     return type == OBJECT_TYPE_CAMERA || type == OBJECT_TYPE_CAMERA_GROUP || type == OBJECT_TYPE_ALL_CAMERAS ||
            type == OBJECT_TYPE_IOMODULE || type == OBJECT_TYPE_ALL_IOMODULES;
+}
+
+// AuthObject::Field over the field keys of the record's section, read once per load.
+bool FieldOf(const QVariantMap &record, const QStringList &keys, int field)
+{
+    return field >= 0 && field < keys.size() && !keys.at(field).isEmpty() &&
+           AuthObject::ReadBool(record, keys.at(field), false);
+}
+
+NameCellLook MakeNameCellLook(const AuthObject &object)
+{
+    NameCellLook look;
+    const QString path = PrivilegeEditForm::GetIconPath(object);
+    if (!path.isEmpty()) {
+        look.pixmap = LoadSkinPixmap(DpiUtils::GetImageDprReplacedPath(path, 0));
+    }
+    look.tooltip = PrivilegeEditForm::GetIconToolTip(object);
+    if (object.IsDeviceType()) {
+        const int status = object.DeviceStatus();
+        look.statusText = NotifyUtils::StatusToString(object.Type() == OBJECT_TYPE_IP_SPEAKER
+                                                          ? SpeakerUtils::SpeakerStatus2DeviceStatus(status)
+                                                          : status);
+        look.tooltip += look.statusText;
+    }
+    return look;
+}
+
+// One object row's cells while the row is made: the value each cell shows as a bool (a name
+// cell's text read as a bool, as the model gives it), whether a rule set it, and its lock (-1 while
+// no rule set one).
+struct RowCells
+{
+    QVector<bool> value;
+    QVector<bool> valueSet;
+    QVector<signed char> locked;
+};
+
+// The form's column rules (UpdateForcees, UpdateRequirers and the checks they make) over one
+// row's cells instead of the model's: the same visits in the same order, without a model call
+// per cell.
+class RowRules
+{
+public:
+    RowRules(const QMap<int, QList<int>> &forcees, const QMap<int, QList<int>> &forcers,
+             const QMap<int, QList<int>> &requirers, const QMap<int, QList<int>> &requirees, int columns)
+        : m_forcees(forcees),
+          m_forcers(forcers),
+          m_requirers(requirers),
+          m_requirees(requirees),
+          m_columns(columns)
+    {
+    }
+
+    void Forcees(RowCells &cells, int column) const
+    {
+        const bool value = Value(cells, column);
+        for (int target : Of(m_forcees, column)) {
+            if (!Has(target)) {
+                continue;
+            }
+            if (value) {
+                Lock(cells, target, true);
+                if (!Value(cells, target)) {
+                    Set(cells, target, true);
+                    Forcees(cells, target);
+                    Requirers(cells, target);
+                }
+            } else {
+                UnlockIfNoForcer(cells, target);
+            }
+        }
+    }
+
+    void Requirers(RowCells &cells, int column) const
+    {
+        const bool value = Value(cells, column);
+        for (int target : Of(m_requirers, column)) {
+            if (!Has(target)) {
+                continue;
+            }
+            if (value) {
+                Lock(cells, target, false);
+            } else {
+                WithdrawIfNoRequiree(cells, target);
+            }
+        }
+    }
+
+private:
+    static const QList<int> &Of(const QMap<int, QList<int>> &map, int column)
+    {
+        static const QList<int> kNone;
+        const auto it = map.constFind(column);
+        return it == map.cend() ? kNone : it.value();
+    }
+    bool Has(int column) const { return column >= 0 && column < m_columns; }
+    bool Value(const RowCells &cells, int column) const { return Has(column) && cells.value.at(column); }
+    void Set(RowCells &cells, int column, bool value) const
+    {
+        if (Has(column)) {
+            cells.value[column] = value;
+            cells.valueSet[column] = true;
+        }
+    }
+    void Lock(RowCells &cells, int column, bool locked) const
+    {
+        if (Has(column)) {
+            cells.locked[column] = locked ? 1 : 0;
+        }
+    }
+    void UnlockIfNoForcer(RowCells &cells, int column) const
+    {
+        for (int forcer : Of(m_forcers, column)) {
+            if (Value(cells, forcer)) {
+                return;
+            }
+        }
+        Lock(cells, column, false);
+    }
+    void WithdrawIfNoRequiree(RowCells &cells, int column) const
+    {
+        for (int requiree : Of(m_requirees, column)) {
+            if (Value(cells, requiree)) {
+                return;
+            }
+        }
+        Set(cells, column, false);
+        Lock(cells, column, true);
+    }
+
+    const QMap<int, QList<int>> &m_forcees;
+    const QMap<int, QList<int>> &m_forcers;
+    const QMap<int, QList<int>> &m_requirers;
+    const QMap<int, QList<int>> &m_requirees;
+    int m_columns;
+};
+
+QList<QStandardItem *> CreateModelRow(const AuthObject &object, const QString &groupText, int columnCount,
+                                      const QSet<int> &checkable, const RowCells &cells,
+                                      const NameCellLook &look)
+{
+    QList<QStandardItem *> items;
+    items.reserve(columnCount);
+    const QString name = object.Name();
+    for (int column = 0; column < columnCount; ++column) {
+        auto *item = new QStandardItem;
+        if (!checkable.contains(column)) {
+            const QString text = name + look.statusText;
+            if (!look.tooltip.isEmpty()) {
+                item->setData(look.pixmap, Qt::DecorationRole);
+                item->setData(QStringList{look.tooltip, text}, BORV_ROLE_MULTI_TOOLTIP);
+            } else {
+                item->setData(text, Qt::ToolTipRole);
+            }
+            item->setData(name, Qt::DisplayRole);
+            if (cells.valueSet.at(column)) {
+                item->setData(cells.value.at(column), Qt::DisplayRole);
+            }
+        } else {
+            item->setData(cells.value.at(column), Qt::DisplayRole);
+        }
+        if (cells.locked.at(column) >= 0) {
+            item->setData(cells.locked.at(column) != 0, BORV_ROLE_CELL_DISABLED);
+        }
+        SetGroupInfo(item, groupText);
+        items.append(item);
+    }
+    return items;
 }
 
 }  // namespace PrivilegeEditFormFile
@@ -170,10 +358,11 @@ void PrivilegeEditForm::InitModel()
 void PrivilegeEditForm::InitTable()
 {
     m_table = CreateGridBorvTable(this, false);
-    m_table->setStyleSheet(QStringLiteral("QTableView QHeaderView::section:horizontal:first {padding:5px;}"));
     m_table->SetMultiToolTipEnabled(true);
     InitModel();
     m_header = new BorvCheckBoxHeaderView(Qt::Horizontal, m_table);
+    // On the header alone: a sheet on the table restyles all of the table's parts.
+    m_header->setStyleSheet(QStringLiteral("QHeaderView::section:horizontal:first {padding:5px;}"));
     m_header->setDefaultAlignment(Qt::AlignHCenter);
     m_table->setHorizontalHeader(m_header);
     m_table->setModel(m_proxy);
@@ -202,20 +391,34 @@ void PrivilegeEditForm::FromData(const QList<QVariant> &objects, SECTION section
     for (int column = 1; column <= fields; ++column) {
         checkable.insert(column);
     }
-    // The proxy is detached while the rows are made and the rules run: it filters them once
-    // when it gets them back, not once per row.
-    m_proxy->setSourceModel(nullptr);
+    // The proxy is detached while the rows are made, the rules run and the mode is set: it
+    // filters them once when it gets them back, not once per row nor again for the mode. With
+    // no objects there is nothing to filter, and a detach and attach cost more than a section
+    // left empty (most of a profile's sections are).
+    const bool detach = !objects.isEmpty();
+    if (detach) {
+        m_proxy->setSourceModel(nullptr);
+    }
     ClearColumnDependencies();
-    UpdateUi(objects, checkable);
-    SetColumnDependencies(ColumnDependencyForcing.value(section), ColumnDependencyRequired.value(section));
-    m_proxy->setSourceModel(m_model);
-    SlotFormMode(m_mode);
+    if (section == SECTION_ADVANCED) {
+        // The bindings between operations reach other rows, between the rows' column rules:
+        // they run over the made rows, in the model's order.
+        UpdateUi(objects, checkable);
+        SetColumnDependencies(ColumnDependencyForcing.value(section),
+                              ColumnDependencyRequired.value(section));
+    } else {
+        FillColumnDependencies(ColumnDependencyForcing.value(section),
+                               ColumnDependencyRequired.value(section));
+        UpdateUi(objects, checkable);
+    }
+    ApplyMode(m_mode);
+    if (detach) {
+        m_proxy->setSourceModel(m_model);
+    }
+    m_table->viewport()->update();
     // The header saw the reset before its sections came back: its check-all boxes are set now.
     m_header->SlotUpdateCheckStat(QModelIndex(), QModelIndex());
     m_table->ResizeColumns();
-    if (!m_expandMap.isEmpty()) {
-        m_proxy->SetGroupExpandMap(m_expandMap);
-    }
     m_hintPanel->SetText(SectionEmptyMessageIds.contains(section)
                              ? StrTable::LoadStr(SectionEmptyMessageIds.value(section))
                              : QString());
@@ -268,32 +471,72 @@ void PrivilegeEditForm::UpdateUi(const QList<QVariant> &objects, const QSet<int>
         }
         shown.append(object);
     }
-    std::stable_sort(shown.begin(), shown.end(), CompareByGroupIdAndType);
+    QVector<RowOrderKey> order;
+    order.reserve(shown.size());
+    for (int i = 0; i < shown.size(); ++i) {
+        const AuthObject &object = shown.at(i);
+        const int type = object.Type();
+        order.append(RowOrderKey{object.GroupId(), type, object.Id(),
+                                 AuthObjectPriority.value(OBJECT_TYPE(type), 0), i});
+    }
+    std::stable_sort(order.begin(), order.end(), CompareByGroupIdAndType);
 
     const bool grouped = GroupedSections.contains(m_section);
     QSet<int> seenGroups;
-    QMap<QString, bool> &expandMap = m_expandMap;
-    expandMap.clear();
-    for (const AuthObject &received : shown) {
+    QHash<quint64, NameCellLook> looks;
+    // Every shown object is of this section: its field keys are the section's.
+    const QStringList keys = SectionTableColumnJsonKeys.value(m_section);
+    // Only columns that force or are needed by others can change a row, in column order.
+    QList<int> ruled;
+    for (int column = 0; column < columnCount; ++column) {
+        if (m_forcees.contains(column) || m_requirers.contains(column)) {
+            ruled.append(column);
+        }
+    }
+    const RowRules rules(m_forcees, m_forcers, m_requirers, m_requirees, columnCount);
+    RowCells cells;
+    cells.value.resize(columnCount);
+    cells.valueSet.resize(columnCount);
+    cells.locked.resize(columnCount);
+    for (const RowOrderKey &key : qAsConst(order)) {
+        const AuthObject &received = shown.at(key.index);
         AuthObject object = received;
         object.ChangeForPrivilegeClass(m_class);
-        const int groupId = object.GroupId();
+        const int groupId = key.group;
         const QString groupText = QString::number(groupId);
         if (grouped && !seenGroups.contains(groupId)) {
             seenGroups.insert(groupId);
-            QStandardItem *group = MakeGroupItem<QString>(groupText, true);
+            // A device section opens on the first server's group with the others folded.
+            const bool expanded = !ExpandsPerServer(key.type) || groupId == 0;
+            QStandardItem *group = MakeGroupItem<QString>(groupText, expanded);
             group->setData(object.GroupName(), Qt::DisplayRole);
             m_model->appendRow(group);
-            if (ExpandsPerServer(object.Type())) {
-                expandMap.insert(groupText, groupId == 0);
-            }
         }
         const int row = m_model->rowCount();
-        QList<QStandardItem *> items = CreateModelRow(object, columnCount, checkable);
+        const int status = AuthObject::ReadInt(object.Data(), kStatusKey, 0);
+        const quint64 lookKey = (quint64(quint32(key.type)) << 48) ^
+                                (quint64(quint32(object.DevType())) << 32) ^ quint64(quint32(status));
+        auto look = looks.find(lookKey);
+        if (look == looks.end()) {
+            look = looks.insert(lookKey, MakeNameCellLook(object));
+        }
+        const bool nameAsBool = QVariant(object.Name()).toBool();
+        for (int column = 0; column < columnCount; ++column) {
+            cells.value[column] =
+                checkable.contains(column) ? FieldOf(object.Data(), keys, column - 1) : nameAsBool;
+            cells.valueSet[column] = false;
+            cells.locked[column] = -1;
+        }
+        for (int column : qAsConst(ruled)) {
+            rules.Forcees(cells, column);
+            rules.Requirers(cells, column);
+        }
+        QList<QStandardItem *> items =
+            CreateModelRow(object, groupText, columnCount, checkable, cells, *look);
         items.first()->setData(received.Data(), PRIVILEGE_ROLE_RECORD);
-        m_rowIndex[qMakePair(groupId, OBJECT_TYPE(object.Type()))].append(row);
-        if (m_section == SECTION_ADVANCED && !m_operationRows.contains(object.Id())) {
-            m_operationRows.insert(object.Id(), row);
+        m_rowIndex[qMakePair(groupId, OBJECT_TYPE(key.type))].append(row);
+        if (m_section == SECTION_ADVANCED && !m_operationRows.contains(key.id)) {
+            m_operationRows.insert(key.id, row);
         }
         m_model->appendRow(items);
     }
@@ -381,45 +624,16 @@ QString PrivilegeEditForm::GetIconToolTip(const AuthObject &object)
     return StrTable::LoadStr(id);
 }
 
-QList<QStandardItem *> PrivilegeEditForm::CreateModelRow(const AuthObject &object, int columnCount,
-                                                         const QSet<int> &checkable) const
-{
-    QList<QStandardItem *> items;
-    const QString groupText = QString::number(object.GroupId());
-    for (int column = 0; column < columnCount; ++column) {
-        auto *item = new QStandardItem;
-        if (!checkable.contains(column)) {
-            const QString path = GetIconPath(object);
-            const QPixmap pixmap =
-                path.isEmpty() ? QPixmap() : LoadSkinPixmap(DpiUtils::GetImageDprReplacedPath(path, 0));
-            QString tooltip = GetIconToolTip(object);
-            QString text = object.Name();
-            if (object.IsDeviceType()) {
-                const int status = object.DeviceStatus();
-                const QString statusText = NotifyUtils::StatusToString(
-                    object.Type() == OBJECT_TYPE_IP_SPEAKER ? SpeakerUtils::SpeakerStatus2DeviceStatus(status) : status);
-                tooltip += statusText;
-                text += statusText;
-            }
-            if (!tooltip.isEmpty()) {
-                item->setData(pixmap, Qt::DecorationRole);
-                item->setData(QStringList{tooltip, text}, BORV_ROLE_MULTI_TOOLTIP);
-            } else {
-                item->setData(text, Qt::ToolTipRole);
-            }
-            item->setData(object.Name(), Qt::DisplayRole);
-        } else {
-            item->setData(object.Field(column - 1), Qt::DisplayRole);
-        }
-        SetGroupInfo(item, groupText);
-        items.append(item);
-    }
-    return items;
-}
-
 // ---- Modes, filter, groups ----
 
 void PrivilegeEditForm::SlotFormMode(int Mode)
+{
+    ApplyMode(Mode);
+    m_proxy->RefreshFilterResult();
+    m_table->viewport()->update();
+}
+
+void PrivilegeEditForm::ApplyMode(int Mode)
 {
     m_mode = PRIVILEGE_EDIT_FORM_MODE(Mode);
     m_pageStack->setCurrentIndex(0);
@@ -442,8 +656,6 @@ void PrivilegeEditForm::SlotFormMode(int Mode)
         m_buttonBar->show();
         m_editEntry->setChecked(true);
     }
-    m_proxy->RefreshFilterResult();
-    m_table->viewport()->update();
 }
 
 void PrivilegeEditForm::SlotToggleEdit(bool blEdit)
@@ -490,6 +702,19 @@ void PrivilegeEditForm::SlotSetServerVisible(int ServerId, bool blVisible)
     if (ServerAsGroupSections.contains(m_section)) {
         m_proxy->SetFilterGroup(QMap<QString, bool>{{QString::number(ServerId), blVisible}});
     }
+}
+
+void PrivilegeEditForm::SetServersVisible(const QList<QPair<int, bool>> &servers)
+{
+    if (!ServerAsGroupSections.contains(m_section)) {
+        return;
+    }
+    // One filtering pass for all of them; a server named twice ends as its last entry says.
+    QMap<QString, bool> shown;
+    for (const auto &server : servers) {
+        shown.insert(QString::number(server.first), server.second);
+    }
+    m_proxy->SetFilterGroup(shown);
 }
 
 void PrivilegeEditForm::UpdateAllServerToggled(bool checked)
@@ -565,9 +790,27 @@ void PrivilegeEditForm::SetPrivilegeClass(PRIVILEGE_CLASS cls)
     FromData(Data(), m_section, cls);
 }
 
+bool PrivilegeEditForm::CellsMatchRecord(int row, const QStringList &keys) const
+{
+    const QVariantMap record = RecordOfRow(row);
+    for (int column : m_checkableColumns) {
+        if (CellValue(row, column) != FieldOf(record, keys, column - 1)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void PrivilegeEditForm::CommitChange()
 {
+    // A row whose cells already hold its record's values keeps its record: writing it again
+    // would change nothing that Data() or IsDirty() reads, yet costs a map copy and a
+    // dataChanged the proxy re-filters for.
+    const QStringList keys = SectionTableColumnJsonKeys.value(m_section);
     for (int row = 0; row < m_model->rowCount(); ++row) {
+        if (!IsObjectRow(row) || CellsMatchRecord(row, keys)) {
+            continue;
+        }
         AuthObject object;
         if (GetAuthObjByRow(row, object)) {
             m_model->setData(m_model->index(row, 0), object.Data(), PRIVILEGE_ROLE_RECORD);
@@ -577,15 +820,10 @@ void PrivilegeEditForm::CommitChange()
 
 bool PrivilegeEditForm::IsDirty()
 {
+    const QStringList keys = SectionTableColumnJsonKeys.value(m_section);
     for (int row = 0; row < m_model->rowCount(); ++row) {
-        if (!IsObjectRow(row)) {
-            continue;
-        }
-        const AuthObject stored(RecordOfRow(row));
-        for (int column : m_checkableColumns) {
-            if (CellValue(row, column) != stored.Field(column - 1)) {
-                return true;
-            }
+        if (IsObjectRow(row) && !CellsMatchRecord(row, keys)) {
+            return true;
         }
     }
     return false;
@@ -653,6 +891,14 @@ void PrivilegeEditForm::SetColumnDependencies(const QMap<int, QList<int>> &forci
                                               const QMap<int, QList<int>> &required)
 {
     m_header->SetUpdateCheckStatEnabled(false);
+    FillColumnDependencies(forcing, required);
+    RefreshCheckboxes();
+    m_header->SetUpdateCheckStatEnabled(true);
+}
+
+void PrivilegeEditForm::FillColumnDependencies(const QMap<int, QList<int>> &forcing,
+                                               const QMap<int, QList<int>> &required)
+{
     m_forcees.clear();
     m_forcers.clear();
     for (auto it = forcing.cbegin(); it != forcing.cend(); ++it) {
@@ -669,8 +915,6 @@ void PrivilegeEditForm::SetColumnDependencies(const QMap<int, QList<int>> &forci
             m_requirers[it.key() + 1].append(needing + 1);
         }
     }
-    RefreshCheckboxes();
-    m_header->SetUpdateCheckStatEnabled(true);
 }
 
 void PrivilegeEditForm::ClearColumnDependencies()
@@ -683,12 +927,18 @@ void PrivilegeEditForm::ClearColumnDependencies()
 
 void PrivilegeEditForm::RefreshCheckboxes()
 {
-    const int columns = m_model->columnCount();
+    // Only columns that force or are needed by others can change a row.
+    QList<int> ruled;
+    for (int column = 0; column < m_model->columnCount(); ++column) {
+        if (m_forcees.contains(column) || m_requirers.contains(column)) {
+            ruled.append(column);
+        }
+    }
     for (int row = 0; row < m_model->rowCount(); ++row) {
         if (!IsObjectRow(row)) {
             continue;
         }
-        for (int column = 0; column < columns; ++column) {
+        for (int column : qAsConst(ruled)) {
             const QModelIndex cell = m_model->index(row, column);
             UpdateForcees(cell);
             UpdateRequirers(cell);

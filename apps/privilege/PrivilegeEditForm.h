@@ -84,6 +84,8 @@ public:
     PRIVILEGE_EDIT_FORM_MODE GetFormMode() const { return m_mode; }
     Privilege::SECTION Section() const { return m_section; }
     void SetDisabledMode(bool disabled);
+    // SlotSetServerVisible for each (server id, visible), filtering once.
+    void SetServersVisible(const QList<QPair<int, bool>> &servers);
     QString GetFilterText() const;
     void SetFilterText(const QString &text);
 
@@ -157,8 +159,12 @@ private:
     void InitButtonSignals();
     void InitTable();
     void InitModel();
+    // Makes the rows; the column rules in the maps (none unless filled before) run on each
+    // object row as it is made, as RefreshCheckboxes would run them on it.
     void UpdateUi(const QList<QVariant> &objects, const QSet<int> &checkable);
-    QList<QStandardItem *> CreateModelRow(const AuthObject &object, int columnCount, const QSet<int> &checkable) const;
+    void FillColumnDependencies(const QMap<int, QList<int>> &forcing, const QMap<int, QList<int>> &required);
+    // The mode's widgets and flags, without filtering again.
+    void ApplyMode(int Mode);
     void UpdateAllServerToggled(bool checked);
     void SetGroupsExpanded(bool expanded);
     bool CellValue(int row, int column) const;
@@ -167,6 +173,9 @@ private:
     void SetCellLocked(int row, int column, bool locked);
     bool HasCell(int row, int column) const;
     QVariantMap RecordOfRow(int row) const;
+    // Whether every privilege cell of the object row holds its record's value (keys: the
+    // section's field keys).
+    bool CellsMatchRecord(int row, const QStringList &keys) const;
     bool IsObjectRow(int row) const;
 
     PRIVILEGE_EDIT_FORM_MODE m_mode;
@@ -195,8 +204,6 @@ private:
     // Advanced section: operation → its source row.
     QMap<int, int> m_operationRows;
     QList<QVariant> m_carried;
-    // Group id text → expanded, for the groups whose expansion is set at load.
-    QMap<QString, bool> m_expandMap;
     Privilege::PRIVILEGE_CLASS m_class = Privilege::PRIVILEGE_CLASS_MANAGER;
     int m_serverId;
     bool m_emptyCheckPending = false;

@@ -32,8 +32,8 @@ void EditPrivilegeSectionPage::InitializePage()
     m_form->FromData(profile.AuthData(m_section), m_section,
                      Privilege::PRIVILEGE_CLASS(profile.PrivilegeClass()));
     m_form->adjustSize();
-    for (const auto &server : servers) {
-        m_form->SlotSetServerVisible(server.first, server.second);
+    if (!servers.isEmpty()) {
+        m_form->SetServersVisible(servers);
     }
 }
 

@@ -178,8 +178,12 @@ void PrivilegeProfileSelector::InitProfile(int profileId)
         for (PrivilegeEditForm *form : m_forms) {
             form->SetDisabledMode(true);
         }
+        CommitChange();
+        return;
     }
-    CommitChange();
+    // The profile's load committed the content (description, class, forms) already: a second
+    // pass over every form's rows would find nothing to commit.
+    m_profile->CommitChange();
 }
 
 void PrivilegeProfileSelector::SlotProfileComboBoxChanged(int Index)
@@ -206,9 +210,9 @@ void PrivilegeProfileSelector::SlotProfileComboBoxChanged(int Index)
         m_forms[i]->SetDisabledMode(readOnly);
     }
     const QList<QPair<int, bool>> servers = PrivilegeProfileSelectorFile::ServerAccess(profile);
-    for (PrivilegeEditForm *form : m_forms) {
-        for (const auto &server : servers) {
-            form->SlotSetServerVisible(server.first, server.second);
+    if (!servers.isEmpty()) {
+        for (PrivilegeEditForm *form : m_forms) {
+            form->SetServersVisible(servers);
         }
     }
     m_content.CommitChange();

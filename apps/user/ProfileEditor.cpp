@@ -106,20 +106,81 @@ void ProfileEditor::InitTabs()
     m_tabs->AddTab(GetSkinInstance()->GetPath(SKIN_MODULE::USER, SKIN_USER::TAB_ICON_INFO),
                    StrTable::vtry_common_device_info, m_general);
 
-    for (Privilege::SECTION section : Privilege::GetSectionList()) {
-        auto *sectionForm = new PrivilegeEditForm(FORM_MODE_EDIT, m_tabs->GetTabWidgetContent(), m_controller->GetCrvId());
-        m_forms.append(sectionForm);
+    // The section pages are empty until shown: most windows are closed again having shown a few.
+    m_sections = Privilege::GetSectionList();
+    for (Privilege::SECTION section : qAsConst(m_sections)) {
+        auto *page = new QWidget(m_tabs->GetTabWidgetContent());
+        auto *pageLayout = new QVBoxLayout(page);
+        pageLayout->setContentsMargins(0, 0, 0, 0);
+        m_pages.append(page);
+        m_forms.append(nullptr);
         m_tabs->AddTab(Privilege::GetTabIconPath(section),
-                       StrTable::StringID(Privilege::SectionTabNameIds.value(section, 0)), sectionForm);
-        AddRevertable(sectionForm);
-        connect(sectionForm, &PrivilegeEditForm::SigToggleEdit, this, &ProfileEditor::SlotSyncEditMode);
-        connect(this, &ProfileEditor::SigUpdateEditMode, sectionForm, &PrivilegeEditForm::SlotFormMode);
+                       StrTable::StringID(Privilege::SectionTabNameIds.value(section, 0)), page);
     }
-    for (PrivilegeEditForm *from : m_forms) {
-        for (PrivilegeEditForm *to : m_forms) {
-            if (from != to) {
-                connect(from, &PrivilegeEditForm::SigServerToggled, to, &PrivilegeEditForm::SlotSetServerVisible);
-            }
+    connect(m_tabs->GetTabWidgetContent(), &QStackedWidget::currentChanged, this, [this](int) {
+        const int index = m_pages.indexOf(m_tabs->GetTabWidgetContent()->currentWidget());
+        if (index >= 0) {
+            EnsureForm(index);
+        }
+    });
+}
+
+PrivilegeEditForm *ProfileEditor::EnsureForm(int index)
+{
+    if (PrivilegeEditForm *made = m_forms.at(index)) {
+        return made;
+    }
+    QWidget *page = m_pages.at(index);
+    // Made in the window's mode: a form in another mode would switch every form to its own.
+    auto *form = new PrivilegeEditForm(PRIVILEGE_EDIT_FORM_MODE(m_mode), page, m_controller->GetCrvId());
+    m_forms[index] = form;
+    page->layout()->addWidget(form);
+    if (m_loaded) {
+        const Privilege::SECTION section = m_sections.at(index);
+        form->FromData(m_profile.AuthData(section), section, m_loadedClass);
+        form->SetDisabledMode(m_readOnly);
+        if (!m_servers.isEmpty()) {
+            form->SetServersVisible(m_servers);
+        }
+        form->CommitChange();
+    }
+    AddRevertable(form);
+    connect(form, &PrivilegeEditForm::SigToggleEdit, this, &ProfileEditor::SlotSyncEditMode);
+    connect(this, &ProfileEditor::SigUpdateEditMode, form, &PrivilegeEditForm::SlotFormMode);
+    connect(form, &PrivilegeEditForm::SigServerToggled, this,
+            [this, form](int serverId, bool visible) { SlotServerToggled(form, serverId, visible); });
+    if (page->isVisible()) {
+        form->show();
+    }
+    return form;
+}
+
+void ProfileEditor::EnsureForms()
+{
+    for (int index = 0; index < m_forms.size(); ++index) {
+        EnsureForm(index);
+    }
+}
+
+const QList<PrivilegeEditForm *> &ProfileEditor::GetForms()
+{
+    EnsureForms();
+    return m_forms;
+}
+
+PrivilegeEditForm *ProfileEditor::GetMadeForm(Privilege::SECTION section) const
+{
+    const int index = m_sections.indexOf(section);
+    return index >= 0 ? m_forms.at(index) : nullptr;
+}
+
+void ProfileEditor::SlotServerToggled(PrivilegeEditForm *from, int serverId, bool visible)
+{
+    // Kept for the forms made later; a form does not hear its own toggle.
+    m_servers.append(qMakePair(serverId, visible));
+    for (PrivilegeEditForm *to : qAsConst(m_forms)) {
+        if (to && to != from) {
+            to->SlotSetServerVisible(serverId, visible);
         }
     }
 }
@@ -141,15 +202,22 @@ void ProfileEditor::SetProfile(const ProfileData &profile)
         const QSignalBlocker blocker(m_type);
         m_type->SelectByData(profile.PrivilegeClass(), -1);
     }
-    const QList<Privilege::SECTION> sections = Privilege::GetSectionList();
-    for (int i = 0; i < m_forms.size() && i < sections.size(); ++i) {
-        m_forms[i]->FromData(profile.AuthData(sections[i]), sections[i], cls);
-        m_forms[i]->SetDisabledMode(readOnly);
+    m_loaded = true;
+    m_readOnly = readOnly;
+    m_loadedClass = cls;
+    for (int i = 0; i < m_forms.size(); ++i) {
+        if (m_forms[i]) {
+            m_forms[i]->FromData(profile.AuthData(m_sections[i]), m_sections[i], cls);
+            m_forms[i]->SetDisabledMode(readOnly);
+        }
     }
     const QList<QPair<int, bool>> servers = ProfileEditorFile::ServerAccess(profile);
-    for (PrivilegeEditForm *form : m_forms) {
-        for (const auto &server : servers) {
-            form->SlotSetServerVisible(server.first, server.second);
+    if (!servers.isEmpty()) {
+        m_servers.append(servers);
+        for (PrivilegeEditForm *form : qAsConst(m_forms)) {
+            if (form) {
+                form->SetServersVisible(servers);
+            }
         }
     }
     CommitChange();
@@ -194,9 +262,10 @@ void ProfileEditor::SubmitChange()
     m_profile.SetName(m_name->text());
     m_profile.SetDesc(m_desc->text());
     m_profile.SetPrivilegeClass(m_type->currentData().toInt());
-    const QList<Privilege::SECTION> sections = Privilege::GetSectionList();
-    for (int i = 0; i < m_forms.size() && i < sections.size(); ++i) {
-        m_profile.SetAuthData(sections[i], m_forms[i]->Data());
+    // The record sends every section as its form hands it back (sorted, ruled, class-forced).
+    EnsureForms();
+    for (int i = 0; i < m_forms.size(); ++i) {
+        m_profile.SetAuthData(m_sections[i], m_forms[i]->Data());
     }
     MaskWithStatus(STATUS_SAVING);
     m_saving = true;
@@ -222,7 +291,9 @@ void ProfileEditor::SlotSubmitChangeDone(bool blSuccess)
 void ProfileEditor::SlotTypeComboBoxChanged(int)
 {
     const auto cls = Privilege::PRIVILEGE_CLASS(m_type->currentData(Qt::UserRole).toInt());
-    for (PrivilegeEditForm *form : m_forms) {
+    // A switch forces values over what each form holds: every form takes part.
+    EnsureForms();
+    for (PrivilegeEditForm *form : qAsConst(m_forms)) {
         form->SetPrivilegeClass(cls);
     }
 }

@@ -2,7 +2,10 @@
 // The window that edits one stored privilege profile, modal over the users app and deleted when
 // closed: name, description and class on the first tab, one privilege form per shown section on
 // the others. The forms share one mode (switching one switches all), and a recording server
-// withdrawn in the server section hides its rows in every other section. Built-in profiles (ids
+// withdrawn in the server section hides its rows in every other section. A section's form is
+// made when its tab is first shown (or when every form is needed: a class switch, a save,
+// GetForms), loaded as it would have been with the profile and brought to the window's mode and
+// to the servers withdrawn so far; a form not made yet is clean. Built-in profiles (ids
 // 1 and 2) keep their name, class and privileges; their description can change. Save checks the
 // two fields, says "No settings were changed." when nothing differs, else sends the whole record
 // (form data with the objects the forms do not show) through the controller's EditProfile and
@@ -10,10 +13,12 @@
 // asks first. GUI thread only.
 
 #include <QList>
+#include <QPair>
 
 #include <json/json.h>
 
 #include "apps/privilege/ProfileData.h"
+#include "desktop/Privilege.h"
 #include "widget/BorvBaseWindow.h"
 #include "widget/BorvRevertableGroup.h"
 #include "widget/MaskWithStatusSupport.h"
@@ -40,7 +45,11 @@ public:
 
     BorvLeftTabWidget *GetTabs() const { return m_tabs; }
     QWidget *GetGeneralPage() const { return m_general; }
-    const QList<PrivilegeEditForm *> &GetForms() const { return m_forms; }
+    // Every section's form, in the order of Privilege::GetSectionList(); those not made yet are
+    // made now.
+    const QList<PrivilegeEditForm *> &GetForms();
+    // The section's form when it is made already, else null.
+    PrivilegeEditForm *GetMadeForm(Privilege::SECTION section) const;
     BorvLineEdit *GetNameEdit() const { return m_name; }
     BorvLineEdit *GetDescEdit() const { return m_desc; }
     BorvComboBox *GetTypeBox() const { return m_type; }
@@ -60,11 +69,23 @@ public slots:
 
 private:
     void InitTabs();
+    PrivilegeEditForm *EnsureForm(int index);
+    void EnsureForms();
+    void SlotServerToggled(PrivilegeEditForm *from, int serverId, bool visible);
 
     UserController *m_controller;
     BorvLeftTabWidget *m_tabs = nullptr;
     QWidget *m_general = nullptr;
+    // One page per section, in the order of the sections; a page holds its form once made.
+    QList<QWidget *> m_pages;
     QList<PrivilegeEditForm *> m_forms;
+    QList<Privilege::SECTION> m_sections;
+    // What a form made after SetProfile is loaded with: the class and lock of the last load, and
+    // every server visibility handed to the forms since (the loads' and the toggles'), in order.
+    bool m_loaded = false;
+    bool m_readOnly = false;
+    Privilege::PRIVILEGE_CLASS m_loadedClass = Privilege::PRIVILEGE_CLASS(0);
+    QList<QPair<int, bool>> m_servers;
     ProfileData m_profile;
     BorvLineEdit *m_name = nullptr;
     BorvLineEdit *m_desc = nullptr;

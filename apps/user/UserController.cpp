@@ -1,5 +1,6 @@
 #include "apps/user/UserController.h"
 
+#include <QHash>
 #include <QSet>
 #include <QTimer>
 
@@ -365,6 +366,26 @@ UserData UserController::GetUserById(int id) const
         }
     }
     return UserData();
+}
+
+QList<UserData> UserController::GetUsersByIds(const QList<int> &ids) const
+{
+    // The first row of each id, as GetUserById finds it.
+    QHash<int, int> rows;
+    rows.reserve(m_userModel->rowCount());
+    for (int row = 0; row < m_userModel->rowCount(); ++row) {
+        const int id = m_userModel->index(row, 0).data(ROLE_USER_ID).toInt();
+        if (!rows.contains(id)) {
+            rows.insert(id, row);
+        }
+    }
+    QList<UserData> users;
+    users.reserve(ids.size());
+    for (int id : ids) {
+        const auto found = rows.constFind(id);
+        users.append(found == rows.constEnd() ? UserData() : GetUser(found.value()));
+    }
+    return users;
 }
 
 GroupData UserController::GetGroupById(int id) const

@@ -110,6 +110,8 @@ public:
     UserData GetUser(const QModelIndex &index) const;
     ProfileData GetProfile(const QModelIndex &index) const;
     UserData GetUserById(int id) const;
+    // GetUserById for each id, in their order, with one pass over the users.
+    QList<UserData> GetUsersByIds(const QList<int> &ids) const;
     GroupData GetGroupById(int id) const;
     ProfileData GetProfileById(int id) const;
     bool IsUserNameExisted(const QString &name) const;

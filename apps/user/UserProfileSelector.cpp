@@ -14,8 +14,7 @@ void UserProfileSelector::SetUsers(const QList<int> &ids)
 {
     QStringList names;
     QList<int> profiles;
-    for (int id : ids) {
-        const UserData user = m_users->GetUserById(id);
+    for (const UserData &user : m_users->GetUsersByIds(ids)) {
         names << user.Name();
         profiles << user.ProfileId();
     }

@@ -228,6 +228,48 @@ private slots:
         QVERIFY(!layout.data(BORV_ROLE_MULTI_TOOLTIP).isValid());
     }
 
+    void nameCellsAmongOthers()
+    {
+        // Cameras of one server that differ in device type or status only, and an I/O module
+        // sharing a status: each name cell shows what the object shows when loaded alone.
+        const QStringList records{
+            R"({"objId":1,"type":0,"name":"A","groupId":0,"deviceType":1,"status":1})",
+            R"({"objId":2,"type":0,"name":"B","groupId":0,"deviceType":1,"status":3})",
+            R"({"objId":3,"type":0,"name":"C","groupId":0,"deviceType":8,"status":1})",
+            R"({"objId":4,"type":0,"name":"D","groupId":0,"deviceType":1,"status":7})",
+            R"({"objId":5,"type":0,"name":"E","groupId":0,"deviceType":128,"status":3})",
+            R"({"objId":6,"type":0,"name":"F","groupId":0,"deviceType":1,"status":1})",
+        };
+        auto load = [](PrivilegeEditForm &form, const QStringList &list) {
+            form.FromData(List(QLatin1Char('[') + list.join(QLatin1Char(',')) + QLatin1Char(']')),
+                          SECTION_CAMERA, PRIVILEGE_CLASS_SPECTATOR);
+        };
+        PrivilegeEditForm all(FORM_MODE_EDIT, nullptr, 0);
+        load(all, records);
+        for (int i = 0; i < records.size(); ++i) {
+            PrivilegeEditForm alone(FORM_MODE_EDIT, nullptr, 0);
+            load(alone, {records.at(i)});
+            const QModelIndex expected = alone.GetModel()->index(alone.FindRow(i + 1, OBJECT_TYPE_CAMERA), 0);
+            const QModelIndex actual = all.GetModel()->index(all.FindRow(i + 1, OBJECT_TYPE_CAMERA), 0);
+            QVERIFY(expected.isValid() && actual.isValid());
+            QCOMPARE(actual.data(Qt::DisplayRole).toString(), expected.data(Qt::DisplayRole).toString());
+            QCOMPARE(actual.data(BORV_ROLE_MULTI_TOOLTIP).toStringList(),
+                     expected.data(BORV_ROLE_MULTI_TOOLTIP).toStringList());
+            QCOMPARE(actual.data(Qt::DecorationRole).value<QPixmap>().toImage(),
+                     expected.data(Qt::DecorationRole).value<QPixmap>().toImage());
+        }
+        // Statuses differ in their words, not only in the icon.
+        const auto tips = [&all](int id) {
+            return all.GetModel()
+                ->index(all.FindRow(id, OBJECT_TYPE_CAMERA), 0)
+                .data(BORV_ROLE_MULTI_TOOLTIP)
+                .toStringList();
+        };
+        QVERIFY(tips(1).value(0) != tips(2).value(0));
+        QCOMPARE(tips(1).value(0), tips(6).value(0));
+        QCOMPARE(tips(6).value(1).left(1), QStringLiteral("F"));
+    }
+
     void filtering()
     {
         PrivilegeEditForm form(FORM_MODE_EDIT, nullptr, 0);
@@ -268,6 +310,33 @@ private slots:
         form.SetFilterText(QStringLiteral("nvr"));
         QTRY_COMPARE(form.GetPageStack()->currentIndex(), 0);
         QCOMPARE(Shown(form), (QStringList{"Lobby NVR:1", "Warehouse NVR:1"}));
+    }
+
+    void emptyLoadBetweenLoads()
+    {
+        // A load of no objects leaves the proxy attached: the view still follows the new
+        // section's columns, and the rows of a later load show as in a new form.
+        PrivilegeEditForm fresh(FORM_MODE_EDIT, nullptr, 0);
+        fresh.FromData(List(kCameras), SECTION_CAMERA, PRIVILEGE_CLASS_SPECTATOR);
+        PrivilegeEditForm form(FORM_MODE_EDIT, nullptr, 0);
+        form.FromData(List(kCameras), SECTION_CAMERA, PRIVILEGE_CLASS_SPECTATOR);
+        form.FromData(QVariantList(), SECTION_DOOR, PRIVILEGE_CLASS_MANAGER);
+        QCOMPARE(form.GetProxy()->rowCount(), 0);
+        QCOMPARE(form.GetTable()->horizontalHeader()->count(), 5);
+        QCOMPARE(form.GetProxy()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Manual Access"));
+        QTRY_COMPARE(form.GetPageStack()->currentIndex(), 1);
+        QCOMPARE(form.GetHintPanel()->GetText(), QStringLiteral("No authorized doors."));
+        QVERIFY(form.Data().isEmpty());
+
+        form.FromData(List(kCameras), SECTION_CAMERA, PRIVILEGE_CLASS_SPECTATOR);
+        QTRY_COMPARE(form.GetPageStack()->currentIndex(), 0);
+        QCOMPARE(Shown(form), Shown(fresh));
+        QCOMPARE(form.Data(), fresh.Data());
+        QCOMPARE(form.GetTable()->horizontalHeader()->count(), fresh.GetTable()->horizontalHeader()->count());
+        for (int column = 1; column < fresh.GetModel()->columnCount(); ++column) {
+            QCOMPARE(form.GetHeader()->IsSectionEnabled(column), fresh.GetHeader()->IsSectionEnabled(column));
+            QCOMPARE(form.GetHeader()->IsSectionChecked(column), fresh.GetHeader()->IsSectionChecked(column));
+        }
     }
 
     void serverVisibility()
@@ -401,6 +470,72 @@ private slots:
         form.FromData(List(kCameras), SECTION_CAMERA, PRIVILEGE_CLASS_MANAGER);
         Toggle(form, 11, OBJECT_TYPE_CAMERA, 1);
         QCOMPARE(Cells(form, 11, OBJECT_TYPE_CAMERA), QStringLiteral("0"));
+    }
+
+    void loadRulesAsOnTheModel_data()
+    {
+        QTest::addColumn<int>("section");
+        QTest::addColumn<int>("cls");
+        QTest::addColumn<int>("type");
+        QTest::newRow("spectator cameras") << int(SECTION_CAMERA) << int(PRIVILEGE_CLASS_SPECTATOR) << 0;
+        QTest::newRow("manager cameras") << int(SECTION_CAMERA) << int(PRIVILEGE_CLASS_MANAGER) << 0;
+        QTest::newRow("manager doors") << int(SECTION_DOOR) << int(PRIVILEGE_CLASS_MANAGER) << 11;
+        QTest::newRow("spectator doors") << int(SECTION_DOOR) << int(PRIVILEGE_CLASS_SPECTATOR) << 11;
+        QTest::newRow("spectator maps") << int(SECTION_EMAP) << int(PRIVILEGE_CLASS_SPECTATOR) << 3;
+        QTest::newRow("spectator layouts") << int(SECTION_LAYOUT) << int(PRIVILEGE_CLASS_SPECTATOR) << 4;
+        QTest::newRow("manager servers") << int(SECTION_SERVER) << int(PRIVILEGE_CLASS_MANAGER) << 9;
+    }
+    void loadRulesAsOnTheModel()
+    {
+        // The column rules a load runs on each row as it is made leave every cell (value, lock
+        // and whether a lock is set at all) as the rules run over the model's cells do, for
+        // every combination of stored fields.
+        QFETCH(int, section);
+        QFETCH(int, cls);
+        QFETCH(int, type);
+        const QStringList keys = SectionTableColumnJsonKeys.value(SECTION(section));
+        QVariantList objects;
+        for (int bits = 0; bits < (1 << keys.size()); ++bits) {
+            QVariantMap object{{"objId", bits + 1},
+                               {"type", type},
+                               {"name", QStringLiteral("N%1").arg(bits)},
+                               {"groupId", 0}};
+            for (int k = 0; k < keys.size(); ++k) {
+                object.insert(keys.at(k), bool(bits & (1 << k)));
+            }
+            objects.append(object);
+        }
+        PrivilegeEditForm loaded(FORM_MODE_EDIT, nullptr, 0);
+        loaded.FromData(objects, SECTION(section), PRIVILEGE_CLASS(cls));
+        PrivilegeEditForm onModel(FORM_MODE_EDIT, nullptr, 0);
+        onModel.FromData(objects, SECTION(section), PRIVILEGE_CLASS(cls));
+        // Back to the received cells, then the rules over the model.
+        QStandardItemModel *model = onModel.GetModel();
+        for (int row = 0; row < model->rowCount(); ++row) {
+            if (IsGroupItem(model->index(row, 0))) {
+                continue;
+            }
+            AuthObject object(model->index(row, 0).data(PRIVILEGE_ROLE_RECORD));
+            object.ChangeForPrivilegeClass(PRIVILEGE_CLASS(cls));
+            for (int column : onModel.GetCheckableColumns()) {
+                model->setData(model->index(row, column), object.Field(column - 1), Qt::DisplayRole);
+                model->setData(model->index(row, column), QVariant(), BORV_ROLE_CELL_DISABLED);
+            }
+        }
+        onModel.SetColumnDependencies(ColumnDependencyForcing.value(SECTION(section)),
+                                      ColumnDependencyRequired.value(SECTION(section)));
+        QCOMPARE(loaded.GetModel()->rowCount(), model->rowCount());
+        QVERIFY(model->rowCount() > (1 << keys.size()) - 1);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QModelIndex made = loaded.GetModel()->index(row, column);
+                const QModelIndex ruled = model->index(row, column);
+                QCOMPARE(made.data(Qt::DisplayRole), ruled.data(Qt::DisplayRole));
+                QCOMPARE(made.data(BORV_ROLE_CELL_DISABLED), ruled.data(BORV_ROLE_CELL_DISABLED));
+            }
+        }
+        QCOMPARE(loaded.Data(), onModel.Data());
+        QCOMPARE(loaded.IsDirty(), onModel.IsDirty());
     }
 
     void masterAndMembers()

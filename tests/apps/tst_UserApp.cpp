@@ -84,6 +84,7 @@
 #include "widget/BorvWizardPage.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryTreeWidget.h"
+#include "widget/itemview/BorvCheckBoxHeaderView.h"
 #include "widget/itemview/BorvGroupFilterModel.h"
 #include "widget/itemview/BorvItemLimitProxyModel.h"
 #include "widget/itemview/BorvListView.h"
@@ -352,6 +353,8 @@ private slots:
     void rowPhotoDrawnInIconRect();
     void deleteBoxNames_data();
     void deleteBoxNames();
+    void usersByIds_data();
+    void usersByIds();
     void deleteBoxSends_data();
     void deleteBoxSends();
     void wizardRoutes_data();
@@ -371,6 +374,9 @@ private slots:
     void profilePendingSelection();
     void profileEditor();
     void profileEditorServers();
+    void profileEditorManyCameras();
+    void profileEditorFormMadeLater_data();
+    void profileEditorFormMadeLater();
     void profileWizardPages();
 
 private:
@@ -2091,6 +2097,33 @@ void tst_UserApp::deleteBoxNames()
     QTRY_VERIFY(alive.isNull());
 }
 
+void tst_UserApp::usersByIds_data()
+{
+    QTest::addColumn<QList<int>>("ids");
+    QTest::newRow("in the asked order") << QList<int>{3, 1, 5};
+    QTest::newRow("unknown ids among known") << QList<int>{9, 2, -1, 0};
+    QTest::newRow("an id twice") << QList<int>{4, 2, 4};
+    QTest::newRow("none") << QList<int>{};
+}
+
+// The users of many ids at once are those of one id at a time.
+void tst_UserApp::usersByIds()
+{
+    QFETCH(QList<int>, ids);
+    Feed(Reply(Five(), Groups()));
+    const QList<UserData> users = m_controller->GetUsersByIds(ids);
+    QCOMPARE(users.size(), ids.size());
+    for (int i = 0; i < ids.size(); ++i) {
+        QCOMPARE(users.at(i).Data(), m_controller->GetUserById(ids.at(i)).Data());
+        const bool known = ids.at(i) >= 1 && ids.at(i) <= 5;
+        if (known) {
+            QCOMPARE(users.at(i).Id(), ids.at(i));
+        } else {
+            QVERIFY(users.at(i).Data().isEmpty());
+        }
+    }
+}
+
 void tst_UserApp::deleteBoxSends_data()
 {
     QTest::addColumn<QString>("kind");
@@ -2606,6 +2639,157 @@ void tst_UserApp::profileEditorServers()
     emit camera->SigServerToggled(3, false);
     QVERIFY(ShownObjects(camera).contains(QStringLiteral("Gate")));
     delete editor;
+}
+
+void tst_UserApp::profileEditorManyCameras()
+{
+    PrivilegeFixture::SetDefaults();
+    Feed(ProfileReply(FullProfiles()));
+    // Cameras of three servers listed by id, the "all cameras" rows last; the privileges obey
+    // the camera rules, so the load changes none of them.
+    const int groups[] = {5, 0, 3};
+    auto camera = [&groups](int id) {
+        const bool live = id % 2 == 0;
+        return QVariantMap{{"objId", id},
+                           {"type", 0},
+                           {"name", QStringLiteral("Cam %1").arg(id)},
+                           {"groupId", groups[id % 3]},
+                           {"status", 1 + id % 3},
+                           {"liveview", live},
+                           {"playback", id % 3 == 0},
+                           {"lens", live && id % 4 == 0},
+                           {"audio", live && id % 5 == 0},
+                           {"digitalOut", live && id % 7 == 0}};
+    };
+    auto master = [](int group) {
+        return QVariantMap{{"objId", 0},        {"type", 2},     {"groupId", group}, {"liveview", false},
+                           {"playback", false}, {"lens", false}, {"audio", false},   {"digitalOut", false}};
+    };
+    QVariantList cameras;
+    for (int id = 1; id <= 90; ++id) {
+        cameras.append(camera(id));
+    }
+    for (int group : groups) {
+        cameras.append(master(group));
+    }
+    // What the editor holds and sends: by server, the master first, the cameras in their order.
+    QVariantList expected;
+    for (int group : {0, 3, 5}) {
+        expected.append(master(group));
+        for (int id = 1; id <= 90; ++id) {
+            if (groups[id % 3] == group) {
+                expected.append(camera(id));
+            }
+        }
+    }
+    ProfileData profile = m_controller->GetProfileById(7);
+    profile.SetAuthData(Privilege::SECTION_CAMERA, cameras);
+
+    ProfileEditor *editor = new ProfileEditor(m_controller);
+    editor->SetProfile(profile);
+    PrivilegeEditForm *form = FormOf(editor->GetForms(), Privilege::SECTION_CAMERA);
+    QVERIFY(form);
+    QVERIFY(!editor->IsDirty());
+    QCOMPARE(form->Data(), expected);
+
+    // Playback withdrawn from camera 6: only that cell changes, and the save sends exactly that.
+    const int row = form->FindRow(6, Privilege::OBJECT_TYPE_CAMERA);
+    QVERIFY(row >= 0);
+    const QModelIndex cell = form->GetModel()->index(row, 2);
+    QVERIFY(cell.data().toBool());
+    form->GetModel()->setData(cell, false);
+    form->SlotUpdateOnManuallyToggled(cell);
+    QVERIFY(editor->IsDirty());
+    for (QVariant &entry : expected) {
+        QVariantMap record = entry.toMap();
+        if (record.value("objId").toInt() == 6) {
+            record.insert("playback", false);
+            entry = record;
+        }
+    }
+    editor->SlotSave();
+    QVERIFY(editor->IsSaving());
+    QCOMPARE(editor->GetProfile().AuthData(Privilege::SECTION_CAMERA), expected);
+    QCOMPARE(editor->GetProfile().AuthData(Privilege::SECTION_SERVER),
+             profile.AuthData(Privilege::SECTION_SERVER));
+    emit m_controller->SigEditProfileDone(true, Json::Value());
+    // Saved: clean, and the withdrawn cell is the new stored value both ways.
+    QVERIFY(!editor->IsDirty());
+    form->GetModel()->setData(cell, true);
+    form->SlotUpdateOnManuallyToggled(cell);
+    QVERIFY(editor->IsDirty());
+    delete editor;
+}
+
+void tst_UserApp::profileEditorFormMadeLater_data()
+{
+    QTest::addColumn<int>("profile");
+    QTest::addColumn<bool>("preview");
+    // Server toggles heard before the camera tab is shown: "3+" shows server 3, "5-" hides 5.
+    QTest::addColumn<QStringList>("toggles");
+    QTest::addColumn<bool>("reload");
+    QTest::newRow("loaded") << 7 << false << QStringList() << false;
+    QTest::newRow("preview mode") << 7 << true << QStringList() << false;
+    QTest::newRow("servers toggled") << 7 << false << QStringList{"3+", "5-"} << false;
+    QTest::newRow("built-in") << 1 << false << QStringList() << false;
+    QTest::newRow("toggled, then loaded again") << 7 << false << QStringList{"3+", "5-"} << true;
+}
+
+// A section form made when its tab is first shown holds, shows and sends what a form made with
+// the window would.
+void tst_UserApp::profileEditorFormMadeLater()
+{
+    QFETCH(int, profile);
+    QFETCH(bool, preview);
+    QFETCH(QStringList, toggles);
+    QFETCH(bool, reload);
+    PrivilegeFixture::SetDefaults();
+    Feed(ProfileReply(FullProfiles()));
+    const QList<Privilege::SECTION> sections = Privilege::GetSectionList();
+    const int serverTab = 1 + sections.indexOf(Privilege::SECTION_SERVER);
+    const int cameraTab = 1 + sections.indexOf(Privilege::SECTION_CAMERA);
+    QVERIFY(serverTab > 0 && cameraTab > 0);
+
+    QScopedPointer<ProfileEditor> early(new ProfileEditor(m_controller));
+    QCOMPARE(early->GetForms().size(), sections.size());
+    QScopedPointer<ProfileEditor> late(new ProfileEditor(m_controller));
+    for (ProfileEditor *editor : {early.data(), late.data()}) {
+        editor->SetProfile(m_controller->GetProfileById(profile));
+        editor->GetTabs()->SlotChangePage(serverTab);
+        PrivilegeEditForm *server = editor->GetMadeForm(Privilege::SECTION_SERVER);
+        QVERIFY(server);
+        if (preview) {
+            server->SlotFormMode(FORM_MODE_PREVIEW);
+        }
+        for (const QString &toggle : toggles) {
+            emit server->SigServerToggled(toggle.left(1).toInt(), toggle.endsWith(QLatin1Char('+')));
+        }
+        if (reload) {
+            editor->SetProfile(m_controller->GetProfileById(profile));
+        }
+    }
+    QVERIFY(!late->GetMadeForm(Privilege::SECTION_CAMERA));
+    late->GetTabs()->SlotChangePage(cameraTab);
+    PrivilegeEditForm *made = late->GetMadeForm(Privilege::SECTION_CAMERA);
+    PrivilegeEditForm *known = early->GetMadeForm(Privilege::SECTION_CAMERA);
+    QVERIFY(made && known);
+    QCOMPARE(made->Mode(), known->Mode());
+    QCOMPARE(made->PrivilegeClass(), known->PrivilegeClass());
+    QCOMPARE(made->GetHeader()->isEnabled(), known->GetHeader()->isEnabled());
+    QCOMPARE(ShownObjects(made), ShownObjects(known));
+    QCOMPARE(made->Data(), known->Data());
+    QVERIFY(!late->IsDirty());
+    QVERIFY(!early->IsDirty());
+
+    // A save sends every section, the ones whose tabs were never shown too.
+    for (ProfileEditor *editor : {early.data(), late.data()}) {
+        editor->GetDescEdit()->setText(QStringLiteral("sent"));
+        editor->SlotSave();
+        QVERIFY(editor->IsSaving());
+    }
+    for (Privilege::SECTION section : sections) {
+        QCOMPARE(late->GetProfile().AuthData(section), early->GetProfile().AuthData(section));
+    }
 }
 
 // ---- Profile wizards -----------------------------------------------------------------------

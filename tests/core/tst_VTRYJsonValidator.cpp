@@ -19,6 +19,7 @@ private slots:
     void relaxedNotation_data();
     void relaxedNotation();
     void validatorIsReusableAndClassesDoNotCarryOver();
+    void workerOwnAndGivenRules();
     void fillTypeNormalisesCopy();
     void extractClassMapLaterDefinitionWins();
     void failureLines_data();
@@ -251,6 +252,25 @@ void TestVTRYJsonValidator::validatorIsReusableAndClassesDoNotCarryOver()
     QCOMPARE(validator.Validate(defines, ParseJsonOk(R"({"p":"x"})")), -1);
     QCOMPARE(validator.Validate(uses, ParseJsonOk("1")), -1);
     QCOMPARE(validator.Validate(defines, ParseJsonOk(R"({"p":2})")), 0);
+}
+
+void TestVTRYJsonValidator::workerOwnAndGivenRules()
+{
+    // A worker checks its own rules (members, "*", a class) and rules handed to it from outside,
+    // a given rule equal to one of its own members and one naming its class among them.
+    const VTRYJson::Validator validator;
+    const auto worker = validator.MakeWorker(ParseJsonOk(
+        R"({"type":"object","class":"top","required":{"a":"int"},"optional":{"b":"string","*":"bool"}})"));
+    QVERIFY(worker);
+    QCOMPARE(worker->Validate(ParseJsonOk(R"({"a":1,"b":"x","c":true})")), 0);
+    QCOMPARE(worker->Validate(ParseJsonOk(R"({"a":"1"})")), -1);
+    QCOMPARE(worker->Validate(ParseJsonOk(R"({"a":1,"b":2})")), -1);
+    QCOMPARE(worker->Validate(ParseJsonOk(R"({"a":1,"c":"x"})")), -1);
+    QCOMPARE(worker->Validate(ParseJsonOk(R"({"type":"string"})"), ParseJsonOk(R"("x")")), 0);
+    QCOMPARE(worker->Validate(ParseJsonOk(R"({"type":"int"})"), ParseJsonOk(R"("x")")), -1);
+    QCOMPARE(worker->Validate(ParseJsonOk(R"({"type":"int"})"), ParseJsonOk("3")), 0);
+    QCOMPARE(worker->Validate(ParseJsonOk(R"({"type":"top"})"), ParseJsonOk(R"({"a":2})")), 0);
+    QCOMPARE(worker->Validate(ParseJsonOk(R"({"type":"top"})"), ParseJsonOk(R"({"a":true})")), -1);
 }
 
 void TestVTRYJsonValidator::fillTypeNormalisesCopy()
