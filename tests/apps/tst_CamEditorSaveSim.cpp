@@ -336,9 +336,19 @@ bool tst_CamEditorSaveSim::OpenStoppedAfterVideoPage(int camId)
     m_editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
     m_editor->InitUi();
     QPointer<FullCameraEdit> editor = m_editor;
-    // Queued: the next warm-up step is already scheduled when the page reports it was built.
-    connect(m_editor->GetVideoEdit(), &VideoEdit::SigUIInited, m_editor.data(),
-            [editor] { QTimer::singleShot(0, editor.data(), [editor] { editor->hide(); }); });
+    // Later, not at once: the next warm-up step is scheduled after the page reports it was built.
+    // A zero timer rather than a queued call: timers run in the order they fall due, so this one
+    // runs before that step however long the rest of the page's build takes; a queued call may
+    // come after it.
+    connect(m_editor->GetVideoEdit(), &VideoEdit::SigUIInited, m_editor.data(), [editor] {
+        auto *hideSoon = new QTimer(editor.data());
+        hideSoon->setSingleShot(true);
+        connect(hideSoon, &QTimer::timeout, editor.data(), [editor, hideSoon] {
+            editor->hide();
+            hideSoon->deleteLater();
+        });
+        hideSoon->start(0);
+    });
     m_editor->SetCamId(camId);
     m_editor->SetCrvId(0);
     m_editor->Refresh();
@@ -1002,7 +1012,14 @@ void tst_CamEditorSaveSim::pagesNotBuiltSaveAsBuilt()
     QVERIFY(!m_editor->GetBasicTabGroup()->IsDirty());
     // The server's recording shares, listed with the camera's load.
     QTRY_VERIFY_WITH_TIMEOUT(!m_editor->GetShareFolderInfo()->GetSharePathList().isEmpty(), kSaveWaitMs);
+    // Read when the save is answered: the reload after it starts building the pages again.
+    bool eventTabBuiltBySave = true;
+    const QMetaObject::Connection onSaved =
+        connect(m_editor->GetBasicTabGroup(), &BasicTabGroup::SigSaved, this, [this, &eventTabBuiltBySave] {
+            eventTabBuiltBySave = m_editor->GetEventDetectionTab()->IsUiInited();
+        });
     const Json::Value late = SaveRenamed();
+    disconnect(onSaved);
     QVERIFY(late.isObject());
     QCOMPARE(late.getMemberNames(), built.getMemberNames());
     QCOMPARE(late["data"].getMemberNames(), built["data"].getMemberNames());
@@ -1021,8 +1038,8 @@ void tst_CamEditorSaveSim::pagesNotBuiltSaveAsBuilt()
     // digital input one; built late it keeps it, as the saved camera has it.
     QEXPECT_FAIL("", "the warm-up's live view page drops the saved digital input event", Continue);
     QCOMPARE(Compact(late["data"][liveEvents]), Compact(built["data"][liveEvents]));
-    // The event detection tab was not asked for anything: it is still to be built.
-    QVERIFY(!m_editor->GetEventDetectionTab()->IsUiInited());
+    // The event detection tab was not asked for anything: the save left it to be built.
+    QVERIFY(!eventTabBuiltBySave);
 }
 
 // A page the warm-up had not built yet, built when the user opened it: invalid input typed there
