@@ -143,9 +143,11 @@ const RecordShape &Shape()
             for (const auto &rule : rules) {
                 if (std::strcmp(rule.first, name) == 0) {
                     made.members.emplace_back(rule.first, rule.second);
+                    break;
                 }
             }
         }
+        Q_ASSERT(made.members.size() == made.record.size());
         return made;
     }();
     return shape;

@@ -1693,8 +1693,9 @@ bool LiveviewWidget::ChangeLayout(int id, LAYOUT_CHANGE_MODE mode)
     }
     // Only a sequence or alert layout reads its members' list; the current layout gives its
     // type and interval. A layout's copy holds all of its channels.
-    const int type = GetLayoutType(m_CurLayoutId);
-    const int interval = JsonIn(GetLayoutJsonRef(m_CurLayoutId), "interval", 10);
+    const Json::Value &current = GetLayoutJsonRef(m_CurLayoutId);
+    const int type = JsonIn(current, "type", -1);
+    const int interval = JsonIn(current, "interval", 10);
     const bool isSeq = type == LAYOUT_TYPE_SEQUENCE;
     const bool isAlert = type == LAYOUT_TYPE_ALERT;
     m_SeqTimer.stop();
@@ -1707,6 +1708,7 @@ bool LiveviewWidget::ChangeLayout(int id, LAYOUT_CHANGE_MODE mode)
             m_SubLayoutList.clear();
             BorvTreeComboBox *row = isSeq ? SeqLayoutCmb() : AlertLayoutCmb();
             row->ClearItem();
+            // A copy: the combo box's items are added while its channels are walked.
             const Json::Value target = GetLayoutJsonInfo(id);
             QSet<int> taken;
             const Json::Value &channels = VTRYJson::MemberOrNull(target, "Channels");
@@ -1716,13 +1718,14 @@ bool LiveviewWidget::ChangeLayout(int id, LAYOUT_CHANGE_MODE mode)
                     if (!IsLayoutExist(sub) || taken.contains(sub)) {
                         continue;
                     }
-                    const Json::Value member = GetLayoutJsonInfo(sub);
+                    const Json::Value &member = GetLayoutJsonRef(sub);
                     const int memberType = JsonIn(member, "type", -1);
                     if (memberType == LAYOUT_TYPE_SEQUENCE || memberType == LAYOUT_TYPE_NONE) {
                         continue;
                     }
+                    const QString name = QString::fromStdString(JsonIn(member, "name", ""));
                     m_SubLayoutList.append(sub);
-                    row->AddItem(QString::fromStdString(JsonIn(member, "name", "")), sub, true, true);
+                    row->AddItem(name, sub, true, true);
                     taken.insert(sub);
                 }
             }

@@ -7,6 +7,8 @@
 #include <QVector>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 #include "apps/privilege/PrivilegeObjectFilter.h"
 #include "apps/privilege/ProfileData.h"
@@ -483,7 +485,8 @@ void PrivilegeEditForm::UpdateUi(const QList<QVariant> &objects, const QSet<int>
 
     const bool grouped = GroupedSections.contains(m_section);
     QSet<int> seenGroups;
-    QHash<quint64, NameCellLook> looks;
+    // By object type, device type and status: what a name cell's icon and tooltip follow.
+    std::map<std::tuple<int, int, int>, NameCellLook> looks;
     // Every shown object is of this section: its field keys are the section's.
     const QStringList keys = SectionTableColumnJsonKeys.value(m_section);
     // Only columns that force or are needed by others can change a row, in column order.
@@ -514,11 +517,10 @@ void PrivilegeEditForm::UpdateUi(const QList<QVariant> &objects, const QSet<int>
         }
         const int row = m_model->rowCount();
         const int status = AuthObject::ReadInt(object.Data(), kStatusKey, 0);
-        const quint64 lookKey = (quint64(quint32(key.type)) << 48) ^
-                                (quint64(quint32(object.DevType())) << 32) ^ quint64(quint32(status));
+        const std::tuple<int, int, int> lookKey(key.type, object.DevType(), status);
         auto look = looks.find(lookKey);
         if (look == looks.end()) {
-            look = looks.insert(lookKey, MakeNameCellLook(object));
+            look = looks.emplace(lookKey, MakeNameCellLook(object)).first;
         }
         const bool nameAsBool = QVariant(object.Name()).toBool();
         for (int column = 0; column < columnCount; ++column) {
@@ -532,7 +534,7 @@ void PrivilegeEditForm::UpdateUi(const QList<QVariant> &objects, const QSet<int>
             rules.Requirers(cells, column);
         }
         QList<QStandardItem *> items =
-            CreateModelRow(object, groupText, columnCount, checkable, cells, *look);
+            CreateModelRow(object, groupText, columnCount, checkable, cells, look->second);
         items.first()->setData(received.Data(), PRIVILEGE_ROLE_RECORD);
         m_rowIndex[qMakePair(groupId, OBJECT_TYPE(key.type))].append(row);
         if (m_section == SECTION_ADVANCED && !m_operationRows.contains(key.id)) {

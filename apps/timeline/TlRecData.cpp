@@ -121,32 +121,6 @@ bool Int32Of(const Json::Value &v, int &n)
     return false;
 }
 
-// The first two elements of an array, null where one is missing (both when the value is no
-// array). An event map holds thousands of pairs: an element by its index is a lookup in the
-// array's tree, so a pair of two is walked instead (its two elements are 0 and 1).
-void FirstTwo(const Json::Value &array, const Json::Value *&first, const Json::Value *&second)
-{
-    first = &Json::Value::nullSingleton();
-    second = first;
-    if (!array.isArray()) {
-        return;
-    }
-    if (array.size() != 2) {
-        first = &At(array, 0);
-        second = &At(array, 1);
-        return;
-    }
-    auto it = array.begin();
-    const Json::Value *one = &*it;
-    if (++it == array.end()) {
-        // A single element of an array of size 2 is its last.
-        second = one;
-        return;
-    }
-    first = one;
-    second = &*it;
-}
-
 // The spans of an event map: runs of 5-second slots as [count, type] pairs from the day start;
 // a pair that is not two 32-bit integers with a count of 0 or more is skipped, runs of type 0
 // and empty runs are no spans.
@@ -160,12 +134,9 @@ QVector<RecordingMap> EventSpans(const Json::Value &eventMap, qint64 dayLength)
     // bars cut them anyway).
     qint64 cursor = 0;
     for (const Json::Value &pair : eventMap) {
-        const Json::Value *n = nullptr;
-        const Json::Value *type = nullptr;
-        FirstTwo(pair, n, type);
         int count = 0;
         int kind = 0;
-        if (!Int32Of(*n, count) || !Int32Of(*type, kind) || count < 0) {
+        if (!Int32Of(At(pair, 0), count) || !Int32Of(At(pair, 1), kind) || count < 0) {
             continue;
         }
         const qint64 end = cursor + static_cast<qint64>(TlRecData::kEventSlotSeconds) * count;

@@ -140,7 +140,11 @@ PrivilegeEditForm *ProfileEditor::EnsureForm(int index)
         form->FromData(m_profile.AuthData(section), section, m_loadedClass);
         form->SetDisabledMode(m_readOnly);
         if (!m_servers.isEmpty()) {
-            form->SetServersVisible(m_servers);
+            QList<QPair<int, bool>> servers;
+            for (auto it = m_servers.cbegin(); it != m_servers.cend(); ++it) {
+                servers.append(qMakePair(it.key(), it.value()));
+            }
+            form->SetServersVisible(servers);
         }
         form->CommitChange();
     }
@@ -177,7 +181,7 @@ PrivilegeEditForm *ProfileEditor::GetMadeForm(Privilege::SECTION section) const
 void ProfileEditor::SlotServerToggled(PrivilegeEditForm *from, int serverId, bool visible)
 {
     // Kept for the forms made later; a form does not hear its own toggle.
-    m_servers.append(qMakePair(serverId, visible));
+    m_servers.insert(serverId, visible);
     for (PrivilegeEditForm *to : qAsConst(m_forms)) {
         if (to && to != from) {
             to->SlotSetServerVisible(serverId, visible);
@@ -213,7 +217,9 @@ void ProfileEditor::SetProfile(const ProfileData &profile)
     }
     const QList<QPair<int, bool>> servers = ProfileEditorFile::ServerAccess(profile);
     if (!servers.isEmpty()) {
-        m_servers.append(servers);
+        for (const auto &server : servers) {
+            m_servers.insert(server.first, server.second);
+        }
         for (PrivilegeEditForm *form : qAsConst(m_forms)) {
             if (form) {
                 form->SetServersVisible(servers);

@@ -13,6 +13,7 @@
 // asks first. GUI thread only.
 
 #include <QList>
+#include <QMap>
 #include <QPair>
 
 #include <json/json.h>
@@ -81,11 +82,11 @@ private:
     QList<PrivilegeEditForm *> m_forms;
     QList<Privilege::SECTION> m_sections;
     // What a form made after SetProfile is loaded with: the class and lock of the last load, and
-    // every server visibility handed to the forms since (the loads' and the toggles'), in order.
+    // each server's last visibility handed to the forms since (by the loads or the toggles).
     bool m_loaded = false;
     bool m_readOnly = false;
     Privilege::PRIVILEGE_CLASS m_loadedClass = Privilege::PRIVILEGE_CLASS(0);
-    QList<QPair<int, bool>> m_servers;
+    QMap<int, bool> m_servers;
     ProfileData m_profile;
     BorvLineEdit *m_name = nullptr;
     BorvLineEdit *m_desc = nullptr;

@@ -90,7 +90,11 @@ void RecordIndicator::UpdateConnectStatus(int status)
         setToolTip(StrTable::LoadStr(StrTable::camera_conn_status_connecting));
         SetRecordType(kConnecting);
         setMovie(m_connecting);
+        // Started at its first frame; held while the mark is not on screen (showEvent resumes).
         m_connecting->start();
+        if (!isVisible()) {
+            m_connecting->setPaused(true);
+        }
         return;
     case -100:
         tip = StrTable::LoadStr(StrTable::camera_camera_deleted);

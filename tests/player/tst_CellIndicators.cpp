@@ -211,6 +211,8 @@ void TestCellIndicators::recordStatus()
     QFETCH(bool, animating);
     RecordIndicator indicator(nullptr);
     QCOMPARE(indicator.size(), QSize(28, 20));
+    // On screen: a mark that is not holds its animation until it is.
+    indicator.show();
     // From the connecting animation, so that every status shows that it stops it.
     indicator.UpdateConnectStatus(8);
     indicator.UpdateConnectStatus(status);
@@ -297,9 +299,16 @@ void TestCellIndicators::connectingAnimationOnScreenOnly()
     QVERIFY(!indicator->IsAnimating());
     QVERIFY(!indicator->movie());
     QCOMPARE(indicator->GetRecordType(), int(RecordIndicator::kConnected));
-    // Connecting again while hidden: running once shown.
+    // Connecting again while hidden: held until shown, running once shown.
     indicator->hide();
     indicator->UpdateConnectStatus(-2);
+    QVERIFY(!indicator->IsAnimating());
+    indicator->show();
+    QVERIFY(indicator->IsAnimating());
+    // Told again while hidden, paused: still held.
+    indicator->hide();
+    indicator->UpdateConnectStatus(8);
+    QVERIFY(!indicator->IsAnimating());
     indicator->show();
     QVERIFY(indicator->IsAnimating());
 }

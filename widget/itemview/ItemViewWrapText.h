@@ -1,8 +1,8 @@
 #pragma once
 // The row element that shows one text run per row wrapped over as many lines as the width needs;
 // the height given at construction is the line height. A row without a run is one empty line
-// high. Heights are remembered per text, style and width (TextHeightCache), so a row's sizing
-// and painting wrap its text once. GUI thread only.
+// high. Heights are remembered per text, style and width (TextHeightCache), so sizing a row
+// again does not wrap its text again (painting still lays it out). GUI thread only.
 
 #include "widget/itemview/ItemViewText.h"
 #include "widget/itemview/TextHeightCache.h"
