@@ -68,6 +68,19 @@ elseif(VANTORY_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
 
+# Whether the GNU linker packs relative relocations into a table the C library here loads (binutils
+# 2.38 and glibc 2.36 on): a program linked so is built and run once.
+set(_vantory_relr_dir "${CMAKE_BINARY_DIR}/CMakeFiles/vantory-relr")
+file(WRITE "${_vantory_relr_dir}/relr.c" "static int v; int *p = &v; int main(void) { return *p; }\n")
+try_run(_vantory_relr_ran _vantory_relr_built "${_vantory_relr_dir}/build" "${_vantory_relr_dir}/relr.c"
+        LINK_OPTIONS -fuse-ld=bfd -pie -Wl,-z,pack-relative-relocs
+        COMPILE_DEFINITIONS -fPIE)
+if(_vantory_relr_built AND _vantory_relr_ran EQUAL 0)
+  set(VANTORY_PACKED_RELOCS ON)
+else()
+  set(VANTORY_PACKED_RELOCS OFF)
+endif()
+
 if(VANTORY_TSAN)
   add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
   add_link_options(-fsanitize=thread)
@@ -355,12 +368,23 @@ function(vantory_self_contained target)
     target_sources(${target} PRIVATE ${extra})
   endif()
   target_link_options(${target} PRIVATE "LINKER:--as-needed")
-  # The compiler puts each object's static constructors (and main) in .text.startup and its cold
-  # paths in .text.unlikely; mold otherwise lays them beside the rest of their object's code, so
-  # that the constructors run before main touched some fifty pages spread over the program's
-  # 12 MB of code, a page fault each. Kept apart they lie together on a few pages, and cold code
-  # no longer sits between hot code.
-  target_link_options(${target} PRIVATE "LINKER:-z,keep-text-section-prefix")
+  if(VANTORY_PACKED_RELOCS)
+    # Half of the program's 100,000 relocations are of its own addresses (vtables, tables of
+    # pointers). Packed (DT_RELR) they are a bitmap of a few kilobytes, where one 24-byte record
+    # each is a megabyte the dynamic loader reads and walks at every start (a million instructions
+    # before main). mold 1.10 packs them without the C library's version mark for it, which the
+    # loader refuses, so the GNU linker links these programs. Its own layout keeps the static
+    # constructors (and main, .text.startup) and the cold paths (.text.unlikely) apart from the
+    # rest of the code.
+    target_link_options(${target} PRIVATE -fuse-ld=bfd "LINKER:-z,pack-relative-relocs")
+  else()
+    # The compiler puts each object's static constructors (and main) in .text.startup and its
+    # cold paths in .text.unlikely; mold otherwise lays them beside the rest of their object's
+    # code, so that the constructors run before main touched some fifty pages spread over the
+    # program's 12 MB of code, a page fault each. Kept apart they lie together on a few pages,
+    # and cold code no longer sits between hot code.
+    target_link_options(${target} PRIVATE "LINKER:-z,keep-text-section-prefix")
+  endif()
   get_property(modules GLOBAL PROPERTY VANTORY_MODULE_IMPORTS)
   foreach(module IN LISTS modules)
     set(list "${CMAKE_BINARY_DIR}/modules/${module}-imports.list")

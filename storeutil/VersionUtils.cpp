@@ -44,6 +44,35 @@ const QRegularExpression &VersionPattern()
     return pattern;
 }
 
+// The plain form "<digits>.<digits>.<digits>-<digits>", which every version the client and its
+// servers write has, split without the pattern: its first match compiles it, about 400,000
+// instructions at every start for the client's own version. The pattern's first, greedy try on
+// such a text takes the same four runs of digits. Any other text is left to the pattern.
+bool SplitPlainVersion(const QString &text, QStringRef parts[4])
+{
+    const QChar separators[3] = {QLatin1Char('.'), QLatin1Char('.'), QLatin1Char('-')};
+    int start = 0;
+    for (int i = 0; i < 4; ++i) {
+        int end = start;
+        while (end < text.size() && text.at(end) >= QLatin1Char('0') && text.at(end) <= QLatin1Char('9')) {
+            ++end;
+        }
+        if (end == start) {
+            return false;
+        }
+        parts[i] = text.midRef(start, end - start);
+        if (i < 3) {
+            if (end >= text.size() || text.at(end) != separators[i]) {
+                return false;
+            }
+            start = end + 1;
+        } else if (end != text.size()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 int Sign(int a, int b)
 {
     return a > b ? 1 : (a < b ? -1 : 0);
@@ -73,16 +102,23 @@ void VersionUtils::InitResource()
 
 bool VersionUtils::ParseVersion(const QString &text, int &major, int &minor, int &hotfix, int &build)
 {
-    const QRegularExpressionMatch match = VersionUtilsFile::VersionPattern().match(text);
-    if (!match.hasMatch()) {
-        VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_WARNING,
-                 "Matching version string [%s] with regular expression failed", text.toUtf8().constData());
-        return false;
+    QStringRef parts[4];
+    QRegularExpressionMatch match;
+    if (!VersionUtilsFile::SplitPlainVersion(text, parts)) {
+        match = VersionUtilsFile::VersionPattern().match(text);
+        if (!match.hasMatch()) {
+            VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_WARNING,
+                     "Matching version string [%s] with regular expression failed", text.toUtf8().constData());
+            return false;
+        }
+        for (int i = 0; i < 4; ++i) {
+            parts[i] = match.capturedRef(i + 1);
+        }
     }
-    major = match.captured(1).toInt(nullptr, 10);
-    minor = match.captured(2).toInt(nullptr, 10);
-    hotfix = match.captured(3).toInt(nullptr, 10);
-    build = match.captured(4).toInt(nullptr, 10);
+    major = parts[0].toInt(nullptr, 10);
+    minor = parts[1].toInt(nullptr, 10);
+    hotfix = parts[2].toInt(nullptr, 10);
+    build = parts[3].toInt(nullptr, 10);
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG,
              "Parse version get major [%d], minor [%d], hotfix [%d], build num [%d]", major, minor, hotfix,
              build);

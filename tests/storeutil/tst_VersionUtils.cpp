@@ -58,7 +58,13 @@ void TestVersionUtils::parseVersion_data()
     QTest::newRow("plain") << "8.2.7-6219" << true << QList<int>{8, 2, 7, 6219};
     QTest::newRow("any separator") << "1x2y3-4" << true << QList<int>{1, 2, 3, 4};
     QTest::newRow("leading zeros") << "01.02.03-0042" << true << QList<int>{1, 2, 3, 42};
+    // The separators match any character, digits too: the pattern then backtracks to the first
+    // split that fits.
+    QTest::newRow("digits as separators") << "12345-6" << true << QList<int>{1, 3, 5, 6};
+    QTest::newRow("final line break") << "8.2.7-6219\n" << true << QList<int>{8, 2, 7, 6219};
+    QTest::newRow("number too large") << "99999999999.2.7-1" << true << QList<int>{0, 2, 7, 1};
     QTest::newRow("no build") << "1.2.3" << false << QList<int>{-1, -1, -1, -1};
+    QTest::newRow("empty part") << "1..3-4" << false << QList<int>{-1, -1, -1, -1};
     QTest::newRow("trailing text") << "1.2.3-4 beta" << false << QList<int>{-1, -1, -1, -1};
     QTest::newRow("empty") << "" << false << QList<int>{-1, -1, -1, -1};
 }
