@@ -554,6 +554,10 @@ void FullCameraEdit::SlotLiveviewEditInit()
 {
     // The profiles and the dynamic stream settings, from the saved camera once it is loaded, else
     // the defaults; the event menu is shaped by the capability (without it Load leaves it whole).
+    // Load also reads the external input switch: that page is built first, as the warm-up does,
+    // so the menu offers the same events however early this page is built.
+    if (m_mode == MODE_EDIT)
+        GetIoPortExtDiEdit()->InitUi();
     ClearCommands();
     AddCommand(new CmdLiveviewProfileSelect);
     AddCommand(new CmdLiveviewAdvanceLoad);

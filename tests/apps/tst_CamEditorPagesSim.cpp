@@ -8,7 +8,8 @@
 // and codec optimization fields of the model and the saved camera and is not locked. Saved
 // cameras 22 and 23 loaded through CamInfo and the share list fill the recording, schedule and live view fields of the test editor through their
 // commands, again after their stored values changed; the window's live view page is filled from
-// camera 5 by the live view commands. Saved cameras 24 to 26, with the speakers and I/O modules of
+// camera 5 by the live view commands, and offers the model's events and sends the saved ones it
+// offers however it is built (camera 22, and 24 saved with a live view on its input). Saved cameras 24 to 26, with the speakers and I/O modules of
 // the signed-in stores, are shown by the optimization, rotation policy, forced restart, speaker, I/O
 // module and intercom commands on the test editor.
 #include <QtTest>
@@ -260,6 +261,8 @@ private slots:
     void intercomChoicesOutliveALatePatternList();
     void savedCamerasThroughCommands();
     void liveviewPageFromTheSavedCamera();
+    void liveviewEventsHoweverBuilt_data();
+    void liveviewEventsHoweverBuilt();
     void liveviewAdvancedPageOfTheWindow_data();
     void leftTabsOfTheCamera_data();
     void warmUpOrderOfTheWindow();
@@ -433,13 +436,81 @@ void tst_CamEditorPagesSim::liveviewPageFromTheSavedCamera()
     LiveviewEdit *page = m_editor->GetLiveviewEdit();
     m_editor->GetLiveviewTabWidget()->SetCurrentWidget(page);
     page->InitUI();
-    // Camera 5 switches on events for at least 20 seconds, with the maximized display.
+    // Camera 5 switches on events for at least 20 seconds, with the maximized display; of its saved
+    // events (motion, the digital input and its third application) the model offers motion and the
+    // application, so those two are sent.
     QVERIFY(qobject_cast<QRadioButton *>(page->GetEditor(EDITOR_IDX_ADV_LIVE_EVENT))->isChecked());
     auto *duration = qobject_cast<BorvComboBox *>(page->GetEditor(EDITOR_IDX_ADV_LIVE_MIN_DURATION));
     QCOMPARE(duration->currentData().toInt(), 20);
     QVERIFY(duration->isEnabled());
     QVERIFY(page->GetEventMenu()->ExportSingle());
-    QVERIFY(page->GetEventMenu()->Export().startsWith(QLatin1String("1001")));
+    QString events(80, QLatin1Char('0'));
+    events[0] = QLatin1Char('1');
+    events[64 + 2] = QLatin1Char('1');
+    QCOMPARE(page->GetEventMenu()->Export(), events);
+    QVERIFY(!page->IsDirty());
+}
+
+void tst_CamEditorPagesSim::liveviewEventsHoweverBuilt_data()
+{
+    QTest::addColumn<QString>("camera");  // replaces the fixture record of its id, when given
+    QTest::addColumn<int>("camId");
+    QTest::addColumn<QString>("built");  // "warm-up", "opened" or "state"
+    QTest::addColumn<QList<int>>("shown");
+    QTest::addColumn<QString>("sent");
+    // In menu order. Camera 22, a model without inputs (tampering, audio and PIR it has), saved
+    // with motion and the digital input: the input is neither offered nor sent.
+    const QList<int> gate{0, 2, 1, 14};
+    // A model with one input, saved with motion and that input: offered and chosen.
+    const QString yard = QStringLiteral(
+        R"({"id":24,"name":"Yard PTZ","host":"10.0.0.41","port":80,"vendor":"Korvix","model":"KX-410 PTZ",
+            "channel_id":"1","camStatus":1,"ownerCrvId":0,"camIdOnRecServer":24,
+            "detailInfo":{"camUserName":"admin","camPassWord":"yard-secret","camVideoType":"H.264",
+            "enableAdvLive":true,"advLiveTrigAuto":false,"advLiveTrigEvt":"1001","advLiveMinDuration":20}})");
+    const QList<int> inputs{0, 3};
+    for (const char *built : {"warm-up", "opened", "state"}) {
+        QTest::addRow("no input, %s", built) << QString() << 22 << built << gate << "1000";
+        QTest::addRow("one input, %s", built) << yard << 24 << built << inputs << "1001";
+    }
+}
+
+// However the live view page comes to be built (by the warm-up, opened by the user before the
+// warm-up reached it, or for its state by a save), it offers the events of the model and sends
+// the saved ones among them.
+void tst_CamEditorPagesSim::liveviewEventsHoweverBuilt()
+{
+    QFETCH(QString, camera);
+    QFETCH(int, camId);
+    QFETCH(QString, built);
+    QFETCH(QList<int>, shown);
+    QFETCH(QString, sent);
+    if (!camera.isEmpty()) {
+        Json::Value body;
+        body["camera"] = TestSupport::ParseJsonOk(camera);
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camdetail"), body)["success"].asBool());
+    }
+    QVERIFY(Open(camId));
+    LiveviewEdit *page = m_editor->GetLiveviewEdit();
+    QVERIFY(!page->IsUIInited());
+    if (built == QLatin1String("warm-up")) {
+        QTRY_VERIFY_WITH_TIMEOUT(page->IsUIInited(), kWaitMs);
+    } else if (built == QLatin1String("opened")) {
+        m_editor->GetLeftTabWidget()->SwitchTab(m_editor->GetLiveviewTabWidget());
+        m_editor->GetLiveviewTabWidget()->SetCurrentWidget(page);
+        QVERIFY(page->IsUIInited());
+    } else {
+        QVERIFY(page->ExportState().contains(QStringLiteral("advLiveTrigEvt")));
+    }
+    QList<int> offered;
+    for (const LiveviewEventCheck *check : page->GetEventMenu()->GetEvents()) {
+        if (check->IsExplicitVisible() && check->GetId() != LIVEVIEW_EVENT_SINGLE_VIEW &&
+            check->GetId() != LIVEVIEW_EVENT_APPLICATION)
+            offered << check->GetId();
+    }
+    QCOMPARE(offered, shown);
+    const QString events = sent + QString(60, QLatin1Char('0'));
+    QCOMPARE(page->GetEventMenu()->Export().left(64), events);
+    QCOMPARE(page->ExportState().value(QStringLiteral("advLiveTrigEvt")).toString().left(64), events);
     QVERIFY(!page->IsDirty());
 }
 

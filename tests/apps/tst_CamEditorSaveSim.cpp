@@ -1025,19 +1025,18 @@ void tst_CamEditorSaveSim::pagesNotBuiltSaveAsBuilt()
     QCOMPARE(late["data"].getMemberNames(), built["data"].getMemberNames());
     QCOMPARE(Compact(late["camId"]), Compact(built["camId"]));
     QCOMPARE(Compact(late["actFromHost"]), Compact(built["actFromHost"]));
-    const std::string liveEvents = "advLiveTrigEvt";
     QStringList differing;
     for (const std::string &member : built["data"].getMemberNames()) {
-        if (member != liveEvents && Compact(late["data"][member]) != Compact(built["data"][member]))
+        if (Compact(late["data"][member]) != Compact(built["data"][member]))
             differing << QStringLiteral("%1: %2 instead of %3")
                              .arg(QString::fromStdString(member), Compact(late["data"][member]),
                                   Compact(built["data"][member]));
     }
     QVERIFY2(differing.isEmpty(), qPrintable(differing.join(QStringLiteral("; "))));
-    // The live view page built by the warm-up sends the alert profile's events without the saved
-    // digital input one; built late it keeps it, as the saved camera has it.
-    QEXPECT_FAIL("", "the warm-up's live view page drops the saved digital input event", Continue);
-    QCOMPARE(Compact(late["data"][liveEvents]), Compact(built["data"][liveEvents]));
+    // Among them the live view events: the saved motion event; the saved digital input event is
+    // not sent, as the model has no input to offer it for.
+    QCOMPARE(Compact(built["data"]["advLiveTrigEvt"]),
+             QStringLiteral("\"1000%1\"").arg(QString(76, QLatin1Char('0'))));
     // The event detection tab was not asked for anything: the save left it to be built.
     QVERIFY(!eventTabBuiltBySave);
 }
