@@ -1,8 +1,9 @@
 // The timeline's day reply read off the GUI thread: the lists a read on a worker leaves in the
 // channels are those of the window's former reading on its own thread (element by element, with
 // the positions a refresh keeps), a read dropped by a later request, a refresh or clean-up is
-// never applied while the newer one is, and the bars drawn after the threaded read are the
-// pixels of the bars drawn from the former reading.
+// never applied while the newer one is, a window closed while its read runs is left alone by
+// it, and the bars drawn after the threaded read are the pixels of the bars drawn from the
+// former reading.
 //
 // Fixture (D the day's start): a layout of three cameras; each reply lists per camera a few
 // recordings (newest first, as the server does) and an event map; a second element in the
@@ -196,6 +197,7 @@ private slots:
     void staleReadNotApplied_data();
     void staleReadNotApplied();
     void barsMatchInPlaceRead();
+    void closedWhileReading();
 
 private:
     std::unique_ptr<TimelineWidget> NewWindow();
@@ -414,6 +416,20 @@ void TestTimelineDayRead::barsMatchInPlaceRead()
     }
     former->DrawTimelineBar();
     QVERIFY(threaded != BarImage(*former));
+}
+
+void TestTimelineDayRead::closedWhileReading()
+{
+    const qint64 day = m_window->GetDayStartTs();
+    m_window->LoadDayBack(true, Reply(day, 2000, true), Owner(*m_window, CCF_SELECT_DATE));
+    QVERIFY(m_window->IsDayReading());
+    m_window.reset();
+    // Another window waits for the pool (the closed window's read included); the read's end is
+    // delivered to nobody.
+    m_window = NewWindow();
+    QVERIFY(!m_window->FinishDayRead());
+    QCoreApplication::sendPostedEvents();
+    QVERIFY(m_window->GetViewDataList()[1].recList.isEmpty());
 }
 
 QTEST_MAIN(TestTimelineDayRead)
