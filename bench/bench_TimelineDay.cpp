@@ -5,8 +5,8 @@
 //   spans, filtered lists; with "Show Events Only" also the event pieces) and drawn into the
 //   bars; beside it jsoncpp parsing the same text alone. The window reads the reply on a worker
 //   and draws on the GUI thread: the time of these two is the GUI thread's CPU time from the
-//   reply's hand-over until the bars are drawn (the reply is parsed before, as the request
-//   layer's parse thread does, and not counted); "off_gui_ms" is the CPU time the other threads
+//   reply's hand-over until the bars are drawn (the reply is parsed before on a thread of its
+//   own, as the request layer's parse thread does, and not counted); "off_gui_ms" is the CPU time the other threads
 //   spent meanwhile (the read and the freeing of the former lists), so that both shares show.
 // - DrawTimelineBar: the bars of that day at each zoom level (0 the whole day .. 5 one hour),
 //   filled and painted into an image; beside it bare QPainter::fillRect of the same spans (every
@@ -27,6 +27,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "BenchRatioReporter.h"
@@ -127,8 +128,10 @@ void LoadDay(TimelineWidget *window, benchmark::State &state, const std::string 
     std::vector<double> gui;
     std::vector<double> offGui;
     for (auto _ : state) {
+        // Parsed on a thread of its own, as the request layer's parse thread does (its memory
+        // is that thread's, not the GUI thread's).
         QSharedPointer<Json::Value> data(new Json::Value);
-        VTRYJson::Parse(g_reply, *data);
+        std::thread([&data] { VTRYJson::Parse(g_reply, *data); }).join();
         const double process = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
         const double thread = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         window->LoadDayBack(true, data, owner);
