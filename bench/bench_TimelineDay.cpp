@@ -1,9 +1,13 @@
 // The timeline window's two costs of a busy day, each beside a reference in the same run:
 //
 // - LoadDayBack: a day reply of 16 camera channels, about 1,500 recordings each and a full
-//   event map (every other 5-second slot an event), parsed from its text and read into the
-//   channels (recordings, event spans, filtered lists; with "Show Events Only" also the event
-//   pieces) and drawn into the bars; beside it jsoncpp parsing the same text alone.
+//   event map (every other 5-second slot an event), read into the channels (recordings, event
+//   spans, filtered lists; with "Show Events Only" also the event pieces) and drawn into the
+//   bars; beside it jsoncpp parsing the same text alone. The window reads the reply on a worker
+//   and draws on the GUI thread: the time of these two is the GUI thread's CPU time from the
+//   reply's hand-over until the bars are drawn (the reply is parsed before on a thread of its
+//   own, as the request layer's parse thread does, and not counted); "off_gui_ms" is the CPU time the other threads
+//   spent meanwhile (the read and the freeing of the former lists), so that both shares show.
 // - DrawTimelineBar: the bars of that day at each zoom level (0 the whole day .. 5 one hour),
 //   filled and painted into an image; beside it bare QPainter::fillRect of the same spans (every
 //   channel's recordings and events in the window, mapped to the bar's rows) into a QImage of the
@@ -20,8 +24,11 @@
 #include <QPainter>
 
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "BenchRatioReporter.h"
 #include "apps/liveview/LiveviewBridge.h"
@@ -106,38 +113,68 @@ std::string MakeReply(qint64 day)
     return VTRYJson::Write(data);
 }
 
-void LoadDay(TimelineWidget *window, benchmark::State &state)
+double CpuSeconds(clockid_t clock)
+{
+    timespec t{};
+    clock_gettime(clock, &t);
+    return t.tv_sec + t.tv_nsec / 1e9;
+}
+
+// The reply handed over as the request layer hands it (parsed, shared), then the read awaited
+// without turning the event loop (FinishDayRead blocks, which costs the GUI thread no CPU).
+void LoadDay(TimelineWidget *window, benchmark::State &state, const std::string &name)
 {
     const QSharedPointer<Destructible> owner(new LoadDayInfo(window->BuildContentMap(), CCF_SELECT_DATE));
+    std::vector<double> gui;
+    std::vector<double> offGui;
     for (auto _ : state) {
-        Json::Value data;
-        VTRYJson::Parse(g_reply, data);
-        window->LoadDayBack(true, data, Json::Value(), owner);
+        // Parsed on a thread of its own, as the request layer's parse thread does (its memory
+        // is that thread's, not the GUI thread's).
+        QSharedPointer<Json::Value> data(new Json::Value);
+        std::thread([&data] { VTRYJson::Parse(g_reply, *data); }).join();
+        const double process = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        const double thread = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        window->LoadDayBack(true, data, owner);
+        // The request layer frees its reference on its parse thread.
+        data.reset();
+        window->FinishDayRead();
+        const double guiSeconds = CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - thread;
+        gui.push_back(guiSeconds * 1e3);
+        offGui.push_back((CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - process - guiSeconds) * 1e3);
+        state.SetIterationTime(guiSeconds);
         benchmark::DoNotOptimize(window->GetViewDataList()[0].filteredRecList.size());
     }
     state.counters["recordings"] = window->GetViewDataList()[0].recList.size();
     state.counters["playable"] = window->GetViewDataList()[0].filteredRecList.size();
+    state.counters["gui_ms"] = BenchRatioReporter::Median(gui);
+    state.counters["off_gui_ms"] = BenchRatioReporter::Median(offGui);
+    BenchRatioReporter::SetFigure(name + "/gui", BenchRatioReporter::Median(gui));
+    BenchRatioReporter::SetFigure(name + "/off_gui", BenchRatioReporter::Median(offGui));
 }
 
 void BM_LoadDayBack(benchmark::State &state)
 {
-    LoadDay(g_window, state);
+    LoadDay(g_window, state, "LoadDayBack");
 }
-BENCHMARK(BM_LoadDayBack)->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDayBack)->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_LoadDayBackEventsOnly(benchmark::State &state)
 {
-    LoadDay(g_eventsWindow, state);
+    LoadDay(g_eventsWindow, state, "LoadDayBackEventsOnly");
 }
-BENCHMARK(BM_LoadDayBackEventsOnly)->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDayBackEventsOnly)->Iterations(8)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_JsonParseReference(benchmark::State &state)
 {
+    std::vector<double> cpu;
     for (auto _ : state) {
+        const double thread = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         Json::Value data;
         VTRYJson::Parse(g_reply, data);
         benchmark::DoNotOptimize(data.size());
+        cpu.push_back((CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - thread) * 1e3);
     }
+    BenchRatioReporter::SetFigure("JsonParse", BenchRatioReporter::Median(cpu));
 }
 BENCHMARK(BM_JsonParseReference)->Iterations(8)->Unit(benchmark::kMillisecond);
 
@@ -276,22 +313,29 @@ int main(int argc, char **argv)
     g_reply = MakeReply(window->GetDayStartTs());
     {
         // One load, so that the bar benchmarks draw a full day.
-        Json::Value data;
-        VTRYJson::Parse(g_reply, data);
+        QSharedPointer<Json::Value> data(new Json::Value);
+        VTRYJson::Parse(g_reply, *data);
         const QSharedPointer<Destructible> owner(new LoadDayInfo(window->BuildContentMap(), CCF_SELECT_DATE));
-        window->LoadDayBack(true, data, Json::Value(), owner);
+        window->LoadDayBack(true, data, owner);
+        window->FinishDayRead();
     }
     fprintf(stderr, "reply of %zu bytes\n", g_reply.size());
 
     benchmark::Initialize(&argc, argv);
     std::vector<std::pair<std::string, std::string>> pairs{
-        {"BM_LoadDayBack/iterations:8", "BM_JsonParseReference/iterations:8"},
-        {"BM_LoadDayBackEventsOnly/iterations:8", "BM_JsonParseReference/iterations:8"}};
+        {"BM_LoadDayBack/iterations:8/manual_time", "BM_JsonParseReference/iterations:8"},
+        {"BM_LoadDayBackEventsOnly/iterations:8/manual_time", "BM_JsonParseReference/iterations:8"}};
     for (int level = 0; level <= 5; ++level) {
         pairs.emplace_back("BM_DrawTimelineBar/" + std::to_string(level),
                            "BM_FillRectReference/" + std::to_string(level));
     }
     BenchRatioReporter reporter(pairs);
+    reporter.AddFigureRatios("Day load, median CPU per thread beside the reply's parse", "ms",
+                             {{"LoadDayBack GUI thread / parse", "LoadDayBack/gui", "JsonParse"},
+                              {"LoadDayBack other threads / parse", "LoadDayBack/off_gui", "JsonParse"},
+                              {"LoadDayBackEventsOnly GUI thread / parse", "LoadDayBackEventsOnly/gui", "JsonParse"},
+                              {"LoadDayBackEventsOnly other threads / parse", "LoadDayBackEventsOnly/off_gui",
+                               "JsonParse"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     g_window = nullptr;
     g_eventsWindow = nullptr;

@@ -1,20 +1,26 @@
 #include "apps/timeline/TimelineWidget.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
 #include <QCursor>
+#include <QFutureWatcher>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSpacerItem>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 #include <QTimerEvent>
 #include <QVBoxLayout>
 #include <QVector>
 #include <QWheelEvent>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
+#include <atomic>
 
 #include "apps/liveview/PersonalLayoutUtils.h"
 #include "apps/recording/BorvClipsDownloadWidget.h"
@@ -24,6 +30,7 @@
 #include "apps/timeline/FilterRecEAField.h"
 #include "apps/timeline/FilterRecModeField.h"
 #include "apps/timeline/TimelineLayoutEditor.h"
+#include "apps/timeline/TlDayRead.h"
 #include "apps/timeline/TlHourDigits.h"
 #include "apps/timeline/TlLayoutList.h"
 #include "apps/timeline/TlRecData.h"
@@ -147,7 +154,70 @@ int ClampToInt(qint64 v)
     return static_cast<int>(qBound<qint64>(-2147483647LL, v, 2147483647LL));
 }
 
+// The day reads of every timeline window, one at a time (a read given up ends at its next
+// element, so a later one hardly waits).
+QThreadPool *DayReadPool()
+{
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool(QCoreApplication::instance());
+        p->setMaxThreadCount(1);
+        return p;
+    }();
+    return pool;
+}
+
+// Frees a value on the day-read pool: a day's lists, or a parsed reply, hold tens of thousands
+// of records that take the GUI thread milliseconds to free.
+template <typename T>
+void FreeOffGuiThread(T &value)
+{
+    auto held = std::make_shared<T>(std::move(value));
+    value = T();
+    // Moved into the task: its reference is the last one, dropped there.
+    DayReadPool()->start(std::function<void()>([held = std::move(held)]() mutable { held.reset(); }));
+}
+
+// Hands the parsed day reply itself (shared, never copied) to the window.
+class DayReplyCallback : public BorvWebApiCallback
+{
+public:
+    explicit DayReplyCallback(TimelineWidget *target) : m_target(target) {}
+    bool IsJsonParseRequired() override { return true; }
+    void Execute(bool ok, QSharedPointer<WebApiInfo> info) override
+    {
+        TimelineWidget *target = m_target.data();
+        // Requesters live on the GUI thread and are only called there.
+        if (!target || !info || target->thread() != QThread::currentThread()) {
+            return;
+        }
+        target->LoadDayBack(ok, info->GetReplyJson(), info->GetOwner());
+    }
+
+private:
+    QPointer<TimelineWidget> m_target;
+};
+
 }  // namespace TimelineWidgetFile
+
+// The day reply being read: the serial of the read whose result is awaited (0 for none), which
+// a running read also sees (it gives up when the serial moves on), the result it fills, and what
+// the read was started with (its owner, the filter, the channel numbers, the reduced channel
+// configurations and the day), so that the lists can be filtered again when the filter changed
+// before they were taken. The reply itself is held by the read alone, which lets it go when done.
+struct TimelineWidget::DayRead
+{
+    int lastSerial = 0;
+    int serial = 0;
+    std::shared_ptr<std::atomic<int>> current = std::make_shared<std::atomic<int>>(0);
+    std::shared_ptr<TlDayRead::Result> result;
+    QSharedPointer<Destructible> owner;
+    QList<int> modes;
+    bool eventsOnly = false;
+    int size = 0;
+    int count = 0;
+    QMap<int, LayoutChnConf> confs;
+    qint64 dayStart = 0;
+};
 
 // ---- construction ------------------------------------------------------------------------------
 
@@ -158,6 +228,7 @@ TimelineWidget::TimelineWidget(int id, ScreenBaseIf *screen)
     setFocusPolicy(Qt::ClickFocus);
     setMouseTracking(true);
     m_DewarpInteractor = new BorvDewarpInteractor(this);
+    m_DayRead.reset(new DayRead);
     m_PausedSeekTimer = new QTimer(this);
     m_PausedSeekTimer->setSingleShot(true);
     connect(m_PausedSeekTimer, &QTimer::timeout, this, &TimelineWidget::SlotBtnPauseClicked);
@@ -1001,6 +1072,7 @@ void TimelineWidget::InstanceCleanUp()
         }
         *id = 0;
     }
+    DropDayRead();
     StopRec();
     ResetVariable();
     ResetUi();
@@ -3039,6 +3111,7 @@ bool TimelineWidget::LoadDay(CGI_CALLBACK_FLAG flag)
         AbortReq(m_DayReqId);
         m_DayReqId = 0;
     }
+    DropDayRead();
     KillTimerId(m_DayTimerId);
     const TlContentMap content = BuildContentMap();
     if (flag != CCF_REFRESH_DAY) {
@@ -3053,7 +3126,7 @@ bool TimelineWidget::LoadDay(CGI_CALLBACK_FLAG flag)
     SetDayStartEndTimestamp(m_DatePicker->GetSelectedDate());
     QSharedPointer<LoadDayInfo> owner(new LoadDayInfo(content, flag));
     if (content.isEmpty()) {
-        LoadDayBack(false, Json::Value(), Json::Value(), owner);
+        LoadDayBack(false, QSharedPointer<const Json::Value>(), owner);
         return false;
     }
     const Json::Value params = TlRecData::MakeEnumIntervalParams(content, m_DayStartTs, m_DayEndTs);
@@ -3066,27 +3139,148 @@ bool TimelineWidget::LoadDay(CGI_CALLBACK_FLAG flag)
     m_blDayLoaded = flag == CCF_REFRESH_DAY;
     m_DayReqId = SendWebApi(QString::fromLatin1(TimelineWidgetFile::kPickerApi),
                             QStringLiteral("EnumInterval"), 1, 0, params, owner,
-                            QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<TimelineWidget>(
-                                this, &TimelineWidget::LoadDayBack)),
+                            QSharedPointer<BorvWebApiCallback>(new TimelineWidgetFile::DayReplyCallback(this)),
                             nullptr, BorvWebApi::REDIRECT_TYPE(0), false, false);
     return true;
 }
 
-void TimelineWidget::LoadDayBack(bool ok, const Json::Value &data, const Json::Value &,
+void TimelineWidget::LoadDayBack(bool ok, QSharedPointer<const Json::Value> data,
                                  QSharedPointer<Destructible> owner)
 {
-    m_DayReqId = 0;
+    // A reply ends any read of an earlier one (a later load has dropped it already).
+    DropDayRead();
     const auto *day = dynamic_cast<const LoadDayInfo *>(owner.data());
     const CGI_CALLBACK_FLAG flag = day ? day->GetFlag() : CCF_REFRESH_DAY;
+    const Json::Value &cameras = data ? VTRYJson::MemberOrNull(*data, "cameras") : Json::Value::nullSingleton();
+    if (ok && cameras.isArray() && !cameras.empty()) {
+        StartDayRead(data, owner);
+        return;
+    }
+    m_DayReqId = 0;
+    if (data) {
+        TimelineWidgetFile::FreeOffGuiThread(data);
+    }
+    FinishDayLoad(ok && cameras.isArray(), flag, day ? day->GetContentMap() : TlContentMap());
+}
+
+bool TimelineWidget::IsDayReading() const
+{
+    return m_DayRead->serial != 0;
+}
+
+void TimelineWidget::StartDayRead(const QSharedPointer<const Json::Value> &reply,
+                                  const QSharedPointer<Destructible> &owner)
+{
+    DayRead &read = *m_DayRead;
+    const auto *day = dynamic_cast<const LoadDayInfo *>(owner.data());
     const TlContentMap content = day ? day->GetContentMap() : TlContentMap();
+    const CGI_CALLBACK_FLAG flag = day ? day->GetFlag() : CCF_REFRESH_DAY;
+    read.owner = owner;
+    read.modes = m_CheckedRecModes;
+    read.eventsOnly = m_SelEvtFilterList.contains(TlRecData::kFilterEventsOnly);
+    read.size = m_ViewDataList.size();
+    read.count = GetChannelCount();
+    read.dayStart = m_DayStartTs;
+    const BorvSrcList *sources = GlobalStore::GetSrcList();
+    TlDayRead::Input input = TlDayRead::Snapshot(
+        reply, content, m_CurLayoutConf.channels, m_ViewDataList, read.count, m_DayStartTs, m_DayEndTs,
+        read.modes, read.eventsOnly, flag == CCF_REFRESH_DAY, [sources](int crvId, int camId, int mountId) {
+            return sources ? sources->GetCamInfo(crvId, 0, camId, mountId).folder : QString();
+        });
+    read.confs = input.confs;
+    read.result = std::make_shared<TlDayRead::Result>();
+    const int serial = ++read.lastSerial;
+    read.serial = serial;
+    read.current->store(serial);
+    auto job = [input, result = read.result, current = read.current, serial]() mutable {
+        *result = TlDayRead::Read(input, [&current, serial] { return current->load() != serial; });
+        // The reply and the lists copied in are let go here, off the GUI thread.
+        input = TlDayRead::Input();
+    };
+    RunDayRead(serial, std::move(job));
+}
+
+void TimelineWidget::RunDayRead(int serial, std::function<void()> job)
+{
+    auto *watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, serial] {
+        watcher->deleteLater();
+        TakeDayRead(serial);
+    });
+    watcher->setFuture(QtConcurrent::run(TimelineWidgetFile::DayReadPool(), std::move(job)));
+}
+
+void TimelineWidget::TakeDayRead(int serial)
+{
+    DayRead &read = *m_DayRead;
+    // A read dropped by a later load or clean-up, or already taken.
+    if (serial == 0 || serial != read.serial) {
+        return;
+    }
+    const auto *day = dynamic_cast<const LoadDayInfo *>(read.owner.data());
+    const CGI_CALLBACK_FLAG flag = day ? day->GetFlag() : CCF_REFRESH_DAY;
+    const TlContentMap content = day ? day->GetContentMap() : TlContentMap();
+    if (read.size != m_ViewDataList.size() || read.count != GetChannelCount()) {
+        // The channels changed without a new load (a load drops the read): nothing to take.
+        VTRY_LOG(LOG_CATEG_TIMELINE, LOG_LEVEL_NOTICE, "day read dropped: the channels changed");
+        DropDayRead();
+        m_DayReqId = 0;
+        FinishDayLoad(false, flag, content);
+        return;
+    }
+    const bool eventsOnly = m_SelEvtFilterList.contains(TlRecData::kFilterEventsOnly);
+    if (read.modes != m_CheckedRecModes || read.eventsOnly != eventsOnly) {
+        // The filter changed while the lists were read: they are filtered again, as for a reply
+        // arriving now.
+        read.modes = m_CheckedRecModes;
+        read.eventsOnly = eventsOnly;
+        const int next = ++read.lastSerial;
+        read.serial = next;
+        read.current->store(next);
+        auto job = [result = read.result, confs = read.confs, dayStart = read.dayStart, modes = read.modes,
+                    eventsOnly] { TlDayRead::Filter(*result, confs, dayStart, modes, eventsOnly); };
+        RunDayRead(next, std::move(job));
+        return;
+    }
+    TlDayRead::Result result = std::move(*read.result);
+    DropDayRead();
+    TlDayRead::Take(result, m_ViewDataList, GetChannelCount(), flag == CCF_REFRESH_DAY, m_SyncInfo.blSyncMode,
+                    m_IsReverse);
+    m_DayReqId = 0;
+    FinishDayLoad(true, flag, content);
+    // The lists the channels held before; freed once the bars are drawn, so that the freeing
+    // does not contend with the drawing for the records' shared texts.
+    TimelineWidgetFile::FreeOffGuiThread(result);
+}
+
+void TimelineWidget::DropDayRead()
+{
+    DayRead &read = *m_DayRead;
+    read.serial = 0;
+    read.current->store(0);
+    read.result.reset();
+    read.owner.reset();
+    read.confs.clear();
+}
+
+bool TimelineWidget::FinishDayRead()
+{
+    bool taken = false;
+    // A take may start the read again (see TakeDayRead).
+    while (m_DayRead->serial != 0) {
+        TimelineWidgetFile::DayReadPool()->waitForDone();
+        TakeDayRead(m_DayRead->serial);
+        taken = true;
+    }
+    return taken;
+}
+
+void TimelineWidget::FinishDayLoad(bool ok, CGI_CALLBACK_FLAG flag, const TlContentMap &content)
+{
     const TIMELINE_STATUS apply = m_Status == TL_STATUS_PAUSED ? TL_STATUS_PAUSED : TL_STATUS_PLAYING;
     QMap<int, TlSeekInfo> seeks;
     const QList<int> channels = TlRecData::ChannelsOf(content);
-    const Json::Value &cameras = VTRYJson::MemberOrNull(data, "cameras");
-    if (ok && cameras.isArray()) {
-        for (const Json::Value &element : cameras) {
-            LoadRecData(element, content, flag == CCF_REFRESH_DAY);
-        }
+    if (ok) {
         DrawTimelineBar();
         if (flag != CCF_REFRESH_DAY) {
             for (int i : channels) {
@@ -3118,7 +3312,7 @@ void TimelineWidget::LoadDayBack(bool ok, const Json::Value &data, const Json::V
         for (int i : channels) {
             ShowMask(i, false);
         }
-        if (!(ok && cameras.isArray())) {
+        if (!ok) {
             MaskCamPlaybackPanel(false);
         }
     }
@@ -3137,17 +3331,6 @@ void TimelineWidget::LoadDayBack(bool ok, const Json::Value &data, const Json::V
         VTRY_LOG(LOG_CATEG_TIMELINE, LOG_LEVEL_INFO, "redo CCF_REFRESH_DAY");
         LoadDay(CCF_REFRESH_DAY);
     }
-}
-
-void TimelineWidget::LoadRecData(const Json::Value &element, const TlContentMap &content, bool keep)
-{
-    const BorvSrcList *sources = GlobalStore::GetSrcList();
-    TlRecData::LoadRecData(element, content, m_CurLayoutConf.channels, m_ViewDataList, m_DayStartTs,
-                           m_DayEndTs, [sources](int crvId, int camId, int mountId) {
-                               return sources ? sources->GetCamInfo(crvId, 0, camId, mountId).folder
-                                              : QString();
-                           });
-    UpdateFilteredRecInfoList(keep);
 }
 
 void TimelineWidget::UpdateFilteredRecInfoList(bool keep)

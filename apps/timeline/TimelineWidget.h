@@ -22,7 +22,10 @@
 //
 // The day: one "RecordingPicker" "EnumInterval" request at a time (a new load aborts the running
 // one); its owner guard carries the content map it was built from, so the reply fills the
-// channels it was asked for. The shown day is re-read every 60 s and on pushed recording
+// channels it was asked for. The reply is read into the channels' lists on a worker of the
+// day-read pool (TlDayRead, from a copy of the window's state) and taken over here, where the
+// bars are drawn; a later load, a layout change, a refresh or clean-up drops a read still
+// running, so its result is never applied. The shown day is re-read every 60 s and on pushed recording
 // changes; a refresh asked for while a load runs waits for that load's reply. A failed load
 // resets the bars, takes the busy masks of its channels off and enables the playback panel.
 // Times are UTC seconds in 64 bits; the day runs from midnight to midnight in the zone in use
@@ -60,6 +63,7 @@
 #include <QSet>
 
 #include <functional>
+#include <memory>
 
 #include <json/json.h>
 
@@ -198,9 +202,17 @@ public:
 
     // The day's recordings.
     bool LoadDay(CGI_CALLBACK_FLAG flag);
-    void LoadDayBack(bool ok, const Json::Value &data, const Json::Value &params,
-                     QSharedPointer<Destructible> owner);
-    void LoadRecData(const Json::Value &element, const TlContentMap &content, bool keep);
+    // The reply of a day request (owner a LoadDayInfo): a reply with "cameras" is read into the
+    // channels on the day-read pool and taken over on this thread, where the bars are drawn and
+    // the seeks made; anything else ends the load at once. The request counts as running (its id
+    // kept, seeks queued, the timers idle) until the read is taken.
+    void LoadDayBack(bool ok, QSharedPointer<const Json::Value> data, QSharedPointer<Destructible> owner);
+    // A day reply is being read off this thread.
+    bool IsDayReading() const;
+    // Blocks until the day reads started have ended, then takes the current one's lists (as its
+    // watcher would on the next turn of the event loop); false when no read was awaited. For
+    // callers that do not turn the event loop.
+    bool FinishDayRead();
     void UpdateFilteredRecInfoList(bool keep);
     QMap<int, TlSeekInfo> GetRefreshDaySeekMap(const QList<int> &channels) const;
     TlRecInfo GetRecInfoAtIndex(int channel, int index) const;
@@ -445,6 +457,14 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The day reply's read: started (a copy of what it needs handed to the pool), taken over
+    // (its serial still the awaited one; read again when the filter or the channels changed
+    // meanwhile), dropped (a later load, clean-up), and the rest of a load once the lists are in.
+    void StartDayRead(const QSharedPointer<const Json::Value> &reply, const QSharedPointer<Destructible> &owner);
+    void RunDayRead(int serial, std::function<void()> job);
+    void TakeDayRead(int serial);
+    void DropDayRead();
+    void FinishDayLoad(bool ok, CGI_CALLBACK_FLAG flag, const TlContentMap &content);
     void InitUi();
     void InitSignal();
     void InitLeftPanel();
@@ -538,6 +558,9 @@ private:
     int m_DayTimerId = 0;
     bool m_blDayLoaded = false;
     bool m_blRefreshPending = false;
+    // The day reply being read off this thread (see TimelineWidget.cpp).
+    struct DayRead;
+    std::unique_ptr<DayRead> m_DayRead;
     int m_MonthReqId = 0;
     int m_MonthTimerId = 0;
     int m_LatestDateReqId = 0;

@@ -415,62 +415,73 @@ void TlRecData::UpdateFilteredRecInfoList(QList<TlViewData> &channels, int count
     const int last = std::min(count, static_cast<int>(channels.size()));
     for (int i = 0; i < last; ++i) {
         TlViewData &data = channels[i];
-        const TlRecInfo oldCur = IsValidRecInfoIdx(data.curRecIdx, data.filteredRecList)
-                                     ? data.filteredRecList[data.curRecIdx]
-                                     : TlRecInfo();
-        const TlRecInfo oldNext = IsValidRecInfoIdx(data.nextRecIdx, data.filteredRecList)
-                                      ? data.filteredRecList[data.nextRecIdx]
-                                      : TlRecInfo();
-        const qint64 curTime = data.curTime;
+        const QList<TlRecInfo> old = data.filteredRecList;
         data.filteredRecList.clear();
         if (confs.value(i).itemName.isEmpty()) {
             data.recList.clear();
         }
-        int newCur = -1;
-        int newNext = -1;
-        // Index n of the filtered list was taken from recording r.
-        auto update = [&](const TlRecInfo &r, int n) {
-            if (!keep) {
-                return;
-            }
-            if (newCur == -1 && (r.id == oldCur.id || r.startTime > oldCur.startTime) &&
-                (!ctx.sync || r.startTime <= curTime)) {
-                newCur = n;
-                newNext = ctx.reverse ? n - 1 : n + 1;
-            }
-            if (newNext == -1 && (r.id == oldNext.id || r.startTime > oldCur.startTime)) {
-                newNext = n;
-            }
-        };
-        const QList<TlRecInfo> &recList = data.recList;
-        const auto selected = [&ctx](const TlRecInfo &r) {
-            return !ctx.modeSelected || ctx.modeSelected(r.recordType);
-        };
-        if (!ctx.eventsOnly && std::all_of(recList.cbegin(), recList.cend(), selected)) {
-            // Every recording plays: the filtered list shares the loaded one.
-            data.filteredRecList = recList;
-            for (int n = 0; n < recList.size(); ++n) {
-                update(recList[n], n);
+        QVector<qint64> sources;
+        data.filteredRecList = FilterRecList(data.recList, data.eventList, ctx, keep ? &sources : nullptr);
+        int cur = -1;
+        int next = -1;
+        if (keep) {
+            FindRecIdx(old, data.curRecIdx, data.nextRecIdx, data.curTime, data.filteredRecList, sources,
+                       ctx.sync, ctx.reverse, cur, next);
+        }
+        data.curRecIdx = cur;
+        data.nextRecIdx = next;
+    }
+}
+
+QList<TlRecInfo> TlRecData::FilterRecList(const QList<TlRecInfo> &recList, const QVector<RecordingMap> &events,
+                                          const FilterContext &ctx, QVector<qint64> *sourceStarts)
+{
+    const auto selected = [&ctx](const TlRecInfo &r) {
+        return !ctx.modeSelected || ctx.modeSelected(r.recordType);
+    };
+    if (!ctx.eventsOnly && std::all_of(recList.cbegin(), recList.cend(), selected)) {
+        // Every recording plays: the filtered list shares the loaded one.
+        return recList;
+    }
+    QList<TlRecInfo> list;
+    for (const TlRecInfo &r : recList) {
+        if (!selected(r)) {
+            continue;
+        }
+        if (ctx.eventsOnly) {
+            const int first = list.size();
+            TlRecDataFile::AppendPieces(r, events, ctx.dayStart, list);
+            if (sourceStarts) {
+                sourceStarts->insert(sourceStarts->size(), list.size() - first, r.startTime);
             }
         } else {
-            for (const TlRecInfo &r : recList) {
-                if (!selected(r)) {
-                    continue;
-                }
-                if (ctx.eventsOnly) {
-                    const int first = data.filteredRecList.size();
-                    TlRecDataFile::AppendPieces(r, data.eventList, ctx.dayStart, data.filteredRecList);
-                    for (int n = first; n < data.filteredRecList.size(); ++n) {
-                        update(r, n);
-                    }
-                } else {
-                    data.filteredRecList.append(r);
-                    update(r, data.filteredRecList.size() - 1);
-                }
-            }
+            list.append(r);
         }
-        data.curRecIdx = keep ? newCur : -1;
-        data.nextRecIdx = keep ? newNext : -1;
+    }
+    return list;
+}
+
+void TlRecData::FindRecIdx(const QList<TlRecInfo> &oldList, int oldCur, int oldNext, qint64 curTime,
+                           const QList<TlRecInfo> &list, const QVector<qint64> &sourceStarts, bool sync,
+                           bool reverse, int &cur, int &next)
+{
+    const TlRecInfo none;
+    const TlRecInfo &wasCur = IsValidRecInfoIdx(oldCur, oldList) ? oldList[oldCur] : none;
+    const TlRecInfo &wasNext = IsValidRecInfoIdx(oldNext, oldList) ? oldList[oldNext] : none;
+    const bool pieces = sourceStarts.size() == list.size() && !sourceStarts.isEmpty();
+    cur = -1;
+    next = -1;
+    for (int n = 0; n < list.size(); ++n) {
+        // Entry n was taken from a recording with this id and start (a piece keeps the id).
+        const int id = list[n].id;
+        const qint64 start = pieces ? sourceStarts[n] : list[n].startTime;
+        if (cur == -1 && (id == wasCur.id || start > wasCur.startTime) && (!sync || start <= curTime)) {
+            cur = n;
+            next = reverse ? n - 1 : n + 1;
+        }
+        if (next == -1 && (id == wasNext.id || start > wasCur.startTime)) {
+            next = n;
+        }
     }
 }
 

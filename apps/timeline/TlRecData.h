@@ -99,10 +99,22 @@ public:
     static QList<TlRecInfo> GetInteractEvtList(const TlRecInfo &rec, const QVector<RecordingMap> &spans,
                                                qint64 dayStart);
     // Rebuilds filteredRecList of channels 0 .. count - 1; with keep, the current and next
-    // recordings are found again in the new list (else both become -1).
+    // recordings are found again in the new list (else both become -1). A channel whose
+    // configuration has no item name loses its recordings. The two steps below, per channel.
     static void UpdateFilteredRecInfoList(QList<TlViewData> &channels, int count,
                                           const QMap<int, LayoutChnConf> &confs, bool keep,
                                           const FilterContext &ctx);
+    // The filtered list of one channel's recordings and event spans (ctx.sync and ctx.reverse
+    // are not read). With "Show Events Only", sourceStarts (when given) receives, per piece, the
+    // start of the recording it was cut from; otherwise it stays empty (each entry is its own).
+    static QList<TlRecInfo> FilterRecList(const QList<TlRecInfo> &recList, const QVector<RecordingMap> &events,
+                                          const FilterContext &ctx, QVector<qint64> *sourceStarts);
+    // The current and next recordings of a channel found again in a rebuilt filtered list:
+    // oldList with its indices oldCur and oldNext as the channel held them, curTime its position,
+    // list and its sourceStarts as FilterRecList gave them.
+    static void FindRecIdx(const QList<TlRecInfo> &oldList, int oldCur, int oldNext, qint64 curTime,
+                           const QList<TlRecInfo> &list, const QVector<qint64> &sourceStarts, bool sync,
+                           bool reverse, int &cur, int &next);
     // The recording of a list that holds t, and the next one in play direction.
     static TlRecSearchResult SearchRec(const QList<TlRecInfo> &list, qint64 t, bool reverse);
     // The start position for one channel (or every channel 0 .. count - 1 with channel -2) of a
