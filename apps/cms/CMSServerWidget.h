@@ -10,7 +10,10 @@
 // kMaxTextBytes), and computes the category counts and the records of the chosen entry from it
 // as local data of its category frame. A load whose records are the same servers as the rows
 // updates the rows in place (keeping expansion, page and selection); otherwise the rows are
-// rebuilt. Only the latest load counts: a new load aborts the one still running. After each
+// rebuilt. A load's reply is read on a pool thread (ReadList: the records, each row's roles but
+// the partner list, the status counts) and handed to the GUI thread ready, which only puts it
+// into the category frame and the model; a read overtaken by a newer load or outliving the
+// list is dropped. Only the latest load counts: a new load aborts the one still running. After each
 // load the single-shot reload timer re-arms: 5000 ms after a rebuild that found a busy server,
 // else 10000 ms; a failed load lifts the window's mask, shows the failure in the list area and
 // re-arms too, so the list recovers by itself. Records never keep the servers' cookies or
@@ -37,6 +40,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <json/json.h>
 
@@ -84,6 +88,33 @@ public:
     // The reply's data as the list keeps it: {"total": n, "slavecrv": [records]} with every member
     // the list reads, typed, in reply order; records that are no objects are skipped.
     static Json::Value ReadServerList(const Json::Value &data);
+    // A reply read on any thread: what ReadServerList keeps, the roles of every record whose id
+    // no other record has (ItemRoles of the kept record), and the category counts asked for.
+    // Never changed once made.
+    // The typed values a row's roles are made of (ItemRoles's values, the sort keys made too).
+    struct RowValues
+    {
+        int id = 0, port = 0, connectType = 0, status = 0, statusFlags = 0, maxCam = 0, curCam = 0, curDev = 0,
+            maxIo = 0, curIo = 0, volSpace = 0, slaveMode = 0, failoverStatus = 0, failoverReason = 0,
+            failoverSts = 0, pairId = -1, recover = -1, volStatus = -1, pkgStatus = -1;
+        bool locked = false, masked = false, syncTime = false, enable = false, https = false;
+        QString name, ip, farlink, serial, model, crvmVersion, vtryVersion, lmdVersion, sortName, sortIp;
+        bool hasFailoverServ = false;
+    };
+    struct ListRead
+    {
+        QSharedPointer<const Json::Value> kept;
+        std::vector<RowValues> rows;  // one per kept record, in order
+        QHash<int, int> rowOf;        // the row of each id no other record has
+        // Whether kept equals the "previous" given to ReadList (then the list keeps its own).
+        bool samePrevious = false;
+        bool countsByStatus = true;
+        QString countsFilter;
+        Json::Value counts;  // CountCategories(kept's records, countsByStatus, countsFilter)
+    };
+    static QSharedPointer<const ListRead> ReadList(const Json::Value &data,
+                                                   QSharedPointer<const Json::Value> previous, bool byStatus,
+                                                   const QString &filter);
     // The members the list store requires of every record (ReadServerList writes them all).
     static const std::set<std::string> &RecordFields();
     // The role values of one record (no partner array: see PartnerList).
@@ -96,6 +127,10 @@ public:
     static Json::Value CountCategories(const Json::Value &records, bool byStatus, const QString &filter);
     static Json::Value RecordsOfEntry(const Json::Value &records, bool byStatus, const Json::Value &params,
                                       const QString &sortText);
+    // The rows of RecordsOfEntry as the list's store takes them: {"at", "id"} for each, "at" the
+    // record's place in records (SlotLoad reads the record there, in the kept records).
+    static Json::Value PlacesOfEntry(const Json::Value &records, bool byStatus, const Json::Value &params,
+                                     const QString &sortText);
     static bool IsServNameIpContainsFilter(const QString &name, const QString &ip, const QString &keyword);
     static bool CompareStatusKey(std::string a, std::string b);
     static bool CompareModelKey(std::string a, std::string b);
@@ -136,11 +171,14 @@ public:
     QList<int> SelectedIds() const;
     QList<QModelIndex> SelectedIndexes() const;
     QTimer *GetReloadTimer() const { return m_reloadTimer; }
-    const Json::Value &GetKeptReply() const { return m_kept; }
+    const Json::Value &GetKeptReply() const { return *m_kept; }
+    // Keeps a read's records and takes its roles for the next fills of the rows, as a load shown
+    // does, without the category frame; none lets go of both. For the benchmarks.
+    void SetListRead(QSharedPointer<const ListRead> read);
     BorvSortInfo GetSortInfo() const { return m_sortInfo; }
     bool IsCategDataReady() const { return m_categReady; }
     bool IsLoadFailed() const { return m_loadFailed; }
-    bool IsLoading() const { return m_loadReqId != 0; }
+    bool IsLoading() const { return m_loadReqId != 0 || m_reading; }
     // Which page of the list area shows: "list", "empty" or "failed".
     QString GetShownPage() const;
     QString GetEmptyHintText() const;
@@ -203,12 +241,19 @@ private:
 
     void LoadCallback(bool success, const Json::Value &data, const Json::Value &params,
                       QSharedPointer<Destructible> owner);
+    // A reply handed over whole, read on a pool thread, then shown if it is still the latest.
+    void ReadOffThread(QSharedPointer<const Json::Value> data, int seq);
     void ShowLoadReply(bool success, const Json::Value &data);
+    // keptGen: the m_keptGen the read's "previous" was of.
+    void ShowListRead(QSharedPointer<const ListRead> read, int keptGen);
     void InitButtonBar();
     void InitStore();
     void InitCategory();
     void InitList();
-    void SetItemData(QStandardItem *item, const Json::Value &record, bool isNew);
+    // The kept record a row of the store names (PlacesOfEntry), else the row itself.
+    const Json::Value &KeptRecord(const Json::Value &row) const;
+    // Whether a role of the row changed.
+    bool SetItemData(QStandardItem *item, const Json::Value &record, bool isNew);
     void UpdateEmptyStyle();
     bool IsByStatus() const;
     void InitActionButtons();
@@ -256,7 +301,10 @@ private:
     BorvHintPanel *m_failedHint = nullptr;
     QTimer *m_reloadTimer = nullptr;
     QHash<int, QStandardItem *> m_items;
-    Json::Value m_kept;
+    QSharedPointer<const Json::Value> m_kept{new Json::Value};
+    QSharedPointer<const ListRead> m_read;
+    // Counts the changes of m_kept: a read compared with the kept records of its generation.
+    int m_keptGen = 0;
     Json::Value m_pendingLaunch;
     BorvSortInfo m_sortInfo;
     QString m_filter;
@@ -264,6 +312,7 @@ private:
     LaunchFn m_launcher;
     int m_loadReqId = 0;
     int m_loadSeq = 0;
+    bool m_reading = false;
     bool m_categReady = false;
     bool m_loadFailed = false;
     bool m_lastInPlace = false;
