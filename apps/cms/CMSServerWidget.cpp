@@ -854,7 +854,12 @@ QMap<int, QVariant> CMSServerWidget::ItemRoles(const Json::Value &record)
     v.lmdVersion = text("lmd_version");
     v.hasFailoverServ = !text("failoverServer").isEmpty();
     CMSServerWidgetFile::MakeSortKeys(v);
-    return CMSServerWidgetFile::RolesOf(v);
+    return RolesOfRow(v);
+}
+
+QMap<int, QVariant> CMSServerWidget::RolesOfRow(const RowValues &values)
+{
+    return CMSServerWidgetFile::RolesOf(values);
 }
 
 std::string CMSServerWidget::StatusEntryOf(const Json::Value &record)
@@ -1030,6 +1035,16 @@ void CMSServerWidget::LoadCallback(bool success, const Json::Value &data, const 
     }
     m_loadReqId = 0;
     ShowLoadReply(success, data);
+}
+
+void CMSServerWidget::ReadLoadReply(QSharedPointer<const Json::Value> data)
+{
+    if (m_loadReqId) {
+        AbortReq(m_loadReqId);
+        m_loadReqId = 0;
+    }
+    ++m_loadSeq;
+    ReadOffThread(std::move(data), m_loadSeq);
 }
 
 void CMSServerWidget::ReadOffThread(QSharedPointer<const Json::Value> data, int seq)
@@ -1211,7 +1226,6 @@ bool CMSServerWidget::SetItemData(QStandardItem *item, const Json::Value &record
 {
     const int id = JsonIn(record, "id", 0);
     // The values the read made on the pool thread, when it has them for this record.
-    RowValues own;
     const RowValues *values = nullptr;
     if (m_read) {
         const auto found = m_read->rowOf.constFind(id);
@@ -1222,8 +1236,9 @@ bool CMSServerWidget::SetItemData(QStandardItem *item, const Json::Value &record
     bool changed = false;
     // New rows are not in the model yet; rows updated in place are while the model's signals are
     // held (SlotLoad tells the views once): each role is set alone, only when it changed.
-    const auto set = [item, &changed](int role, const QVariant &value) {
-        if (item->data(role) != value) {
+    const auto set = [item, isNew, &changed](int role, const QVariant &value) {
+        // A new row takes every role, even one whose value compares equal to none.
+        if (isNew || item->data(role) != value) {
             item->setData(value, role);
             changed = true;
         }

@@ -119,6 +119,8 @@ public:
     static const std::set<std::string> &RecordFields();
     // The role values of one record (no partner array: see PartnerList).
     static QMap<int, QVariant> ItemRoles(const Json::Value &record);
+    // The role values of a row's values (ItemRoles of a record is RolesOfRow of its values).
+    static QMap<int, QVariant> RolesOfRow(const RowValues &values);
     // The failover servers named by "failoverServer" ("-2": every failover server of the store),
     // each {"Id", "Name", "Model", "Ip"} from the server list store; invalid for an empty text.
     static QVariant PartnerList(const QString &failoverServer);
@@ -139,6 +141,9 @@ public:
     // Shows a load's reply ("data" of a "Load" answer, or a failure) as if it had just arrived;
     // a load under way is dropped. For the gallery, which runs without a server.
     void ApplyLoadReply(bool success, const Json::Value &data);
+    // The same for a successful reply, read on a pool thread as a load's is: shown when the read
+    // is done, unless a newer load or reply came meanwhile or the list is gone.
+    void ReadLoadReply(QSharedPointer<const Json::Value> data);
     void SelectServ(int id);
     void SelectFailoverCateg();
     void SetCurrentCateg(const QString &categ);
