@@ -217,8 +217,6 @@ void BM_LoadReplyRebuildGuiShare(benchmark::State &state)
         state.PauseTiming();
         list.GetModel()->removeRows(0, list.GetModel()->rowCount());
         QSharedPointer<const CMSServerWidget::ListRead> read = ProjectRead(round++);
-        // The list lets its last read (and the records kept before) go on a pool thread.
-        list.SetListRead({});
         state.ResumeTiming();
         ProjectShow(list, std::move(read));
         benchmark::DoNotOptimize(list.GetModel()->rowCount());
@@ -278,7 +276,6 @@ void BM_LoadReplyInPlaceGuiShare(benchmark::State &state)
     for (auto _ : state) {
         state.PauseTiming();
         QSharedPointer<const CMSServerWidget::ListRead> read = ProjectRead(round++);
-        list.SetListRead({});
         state.ResumeTiming();
         ProjectShow(list, std::move(read));
         if (!list.WasLastFillInPlace()) {

@@ -1077,19 +1077,6 @@ void CMSServerWidget::ReadOffThread(QSharedPointer<const Json::Value> data, int 
     });
 }
 
-namespace CMSServerWidgetFile {
-
-// Lets a read go on a pool thread: freeing a thousand records and their roles is no GUI work.
-// What the GUI thread still holds of it (the kept records, role values in the model) is shared,
-// and stays.
-void ReleaseOffThread(QSharedPointer<const CMSServerWidget::ListRead> read)
-{
-    if (read) {
-        QThreadPool::globalInstance()->start([read]() mutable { read.reset(); });
-    }
-}
-
-}  // namespace CMSServerWidgetFile
 
 
 void CMSServerWidget::ApplyLoadReply(bool success, const Json::Value &data)
@@ -1122,7 +1109,6 @@ void CMSServerWidget::ShowListRead(QSharedPointer<const ListRead> read, int kept
     m_loadFailed = false;
     // The kept records changed meanwhile (a row marked busy): compare with them as they are now.
     const bool same = keptGen == m_keptGen ? read->samePrevious : *read->kept == *m_kept;
-    CMSServerWidgetFile::ReleaseOffThread(std::move(m_read));
     m_read = read;
     if (!same) {
         m_kept = read->kept;
@@ -1813,7 +1799,7 @@ void CMSServerWidget::SendFailoverWebApi(const QString &method, int crvId)
         m_kept = marked;
         ++m_keptGen;
         // The read's roles and counts are of the records before.
-        CMSServerWidgetFile::ReleaseOffThread(std::move(m_read));
+        m_read.reset();
     }
     SlotUpdateBtnStatus();
 }

@@ -28,7 +28,7 @@
 // or disabling asks first when a server is migrating cameras (any task of the host) or
 // exporting recordings; those checks may answer later, and the question waits for them.
 // Below the list the app panel (CMSAppPanel) opens the apps of the selected server. GUI thread
-// only.
+// only, but for the static readers (ReadList reads a load's reply on a pool thread).
 
 #include <QHash>
 #include <QMap>
@@ -88,9 +88,6 @@ public:
     // The reply's data as the list keeps it: {"total": n, "slavecrv": [records]} with every member
     // the list reads, typed, in reply order; records that are no objects are skipped.
     static Json::Value ReadServerList(const Json::Value &data);
-    // A reply read on any thread: what ReadServerList keeps, the roles of every record whose id
-    // no other record has (ItemRoles of the kept record), and the category counts asked for.
-    // Never changed once made.
     // The typed values a row's roles are made of (ItemRoles's values, the sort keys made too).
     struct RowValues
     {
@@ -101,6 +98,9 @@ public:
         QString name, ip, farlink, serial, model, crvmVersion, vtryVersion, lmdVersion, sortName, sortIp;
         bool hasFailoverServ = false;
     };
+    // A reply read on any thread (ReadList is the one member that may run off the GUI thread):
+    // what ReadServerList keeps, the row values of each kept record, and the category counts
+    // asked for. Never changed once made; the GUI thread takes it whole.
     struct ListRead
     {
         QSharedPointer<const Json::Value> kept;
@@ -115,7 +115,8 @@ public:
     static QSharedPointer<const ListRead> ReadList(const Json::Value &data,
                                                    QSharedPointer<const Json::Value> previous, bool byStatus,
                                                    const QString &filter);
-    // The members the list store requires of every record (ReadServerList writes them all).
+    // The members of every record ReadServerList writes (the failover-server list's store
+    // requires them).
     static const std::set<std::string> &RecordFields();
     // The role values of one record (no partner array: see PartnerList).
     static QMap<int, QVariant> ItemRoles(const Json::Value &record);
