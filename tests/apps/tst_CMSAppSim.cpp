@@ -1084,12 +1084,14 @@ void tst_CMSAppSim::failoverListActions()
     CMSFailoverServerWidget *list = m_window->GetFailoverServerWidget();
     QVERIFY(list);
     QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !List()->GetKeptReply().isNull(), kWaitMs);
-    // The recording-server data arrives first; the next load of this list builds the protected
-    // lists (its first may have been shown before that data: it is read on a pool thread).
+    // This list's rows shown before the recording servers' data (the two load apart): they take
+    // their protected servers from that data when it comes.
+    list->SlotRecServDataChanged(Json::Value());
     QSignalSpy shown(list, &CMSFailoverServerWidget::SigCategDataReady);
     list->SendLoadWebapi();
     QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(list->GetItem(20) && list->GetItem(22), kWaitMs);
+    list->SlotRecServDataChanged(List()->GetKeptReply());
     list->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
     QTRY_COMPARE_WITH_TIMEOUT(list->GetProxyModel()->rowCount(), 3, kWaitMs);
     auto protectedIds = [list](int id) {
