@@ -5,6 +5,8 @@
 //    roles from raw member reads;
 //  - the next reply with the same servers in other states, updated in place, beside the bare
 //    model's setItemData of the same roles;
+//  - of both, the GUI thread's share alone (the reply is read into records and roles on a pool
+//    thread), measured against a frame (16 ms) rather than a reference;
 //  - painting 200 rows, a quarter of them expanded (details and partner table), beside a bare
 //    QStyledItemDelegate painting the same texts one by one;
 //  - the protected-server lists of 50 failover servers over 1,000 recording servers, as each fill
@@ -113,17 +115,23 @@ const std::string &Reply(int round)
     return texts[round % 2];
 }
 
-// The list's path: read, count, list the entry, fill the rows.
-void ProjectLoad(CMSServerWidget &list, int round)
+// The pool thread's share of a load: the reply read into records, row roles and counts.
+QSharedPointer<const CMSServerWidget::ListRead> ProjectRead(int round)
 {
     Json::Value reply;
     VTRYJson::Parse(Reply(round), reply);
     const Json::Value *data = VTRYJson::FindMember(reply, "data");
-    const Json::Value kept = CMSServerWidget::ReadServerList(data ? *data : reply);
-    benchmark::DoNotOptimize(CMSServerWidget::CountCategories(kept["slavecrv"], true, QString()));
+    return CMSServerWidget::ReadList(data ? *data : reply, QSharedPointer<const Json::Value>(), true, QString());
+}
+
+// The GUI thread's share: the counts taken, the entry listed, the rows filled.
+void ProjectShow(CMSServerWidget &list, QSharedPointer<const CMSServerWidget::ListRead> read)
+{
+    benchmark::DoNotOptimize(Json::Value(read->counts));
     Json::Value params(Json::objectValue);
     params["status"] = -1;
-    const Json::Value entry = CMSServerWidget::RecordsOfEntry(kept["slavecrv"], true, params, QStringLiteral("id,asc"));
+    const Json::Value entry =
+        CMSServerWidget::PlacesOfEntry((*read->kept)["slavecrv"], true, params, QStringLiteral("id,asc"));
     RecordPtrList records;
     for (const Json::Value &record : entry["slavecrv"]) {
         auto one = QSharedPointer<Record>::create();
@@ -131,7 +139,15 @@ void ProjectLoad(CMSServerWidget &list, int round)
         one->data = record;
         records.append(one);
     }
+    // The rows name their records among the list's kept ones, as its store hands them over.
+    list.SetListRead(std::move(read));
     list.SlotLoad(nullptr, records);
+}
+
+// The list's path: read, count, list the entry, fill the rows.
+void ProjectLoad(CMSServerWidget &list, int round)
+{
+    ProjectShow(list, ProjectRead(round));
 }
 
 // The roles of a row as raw member reads: (member, role, kind) with kind 0 int, 1 text, 2 bool.
@@ -191,6 +207,23 @@ void BM_LoadReplyRebuild(benchmark::State &state)
 }
 BENCHMARK(BM_LoadReplyRebuild)->Unit(benchmark::kMillisecond);
 
+// The GUI thread's share of BM_LoadReplyRebuild (the read is the pool thread's).
+void BM_LoadReplyRebuildGuiShare(benchmark::State &state)
+{
+    CMSServerWidget list(nullptr);
+    list.resize(900, 600);
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        list.GetModel()->removeRows(0, list.GetModel()->rowCount());
+        QSharedPointer<const CMSServerWidget::ListRead> read = ProjectRead(round++);
+        state.ResumeTiming();
+        ProjectShow(list, std::move(read));
+        benchmark::DoNotOptimize(list.GetModel()->rowCount());
+    }
+}
+BENCHMARK(BM_LoadReplyRebuildGuiShare)->Unit(benchmark::kMillisecond);
+
 void BM_BareRebuildReference(benchmark::State &state)
 {
     QStandardItemModel model;
@@ -232,6 +265,26 @@ void BM_LoadReplyInPlace(benchmark::State &state)
     }
 }
 BENCHMARK(BM_LoadReplyInPlace)->Unit(benchmark::kMillisecond);
+
+// The GUI thread's share of BM_LoadReplyInPlace.
+void BM_LoadReplyInPlaceGuiShare(benchmark::State &state)
+{
+    CMSServerWidget list(nullptr);
+    list.resize(900, 600);
+    ProjectLoad(list, 0);
+    int round = 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QSharedPointer<const CMSServerWidget::ListRead> read = ProjectRead(round++);
+        state.ResumeTiming();
+        ProjectShow(list, std::move(read));
+        if (!list.WasLastFillInPlace()) {
+            state.SkipWithError("the update was no in-place update");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_LoadReplyInPlaceGuiShare)->Unit(benchmark::kMillisecond);
 
 void BM_BareInPlaceReference(benchmark::State &state)
 {

@@ -435,6 +435,21 @@ void CMSFailoverServerWidget::SlotReloadData()
 void CMSFailoverServerWidget::SlotRecServDataChanged(const Json::Value &jsonRecServData)
 {
     m_recData = jsonRecServData;
+    // Rows shown before this data (the two lists load apart) or with older data take their
+    // protected servers from it now rather than at their next reload.
+    if (m_items.isEmpty()) {
+        return;
+    }
+    const ProtectedIndex protectedMap = ProtectedMap(m_recData);
+    for (auto it = m_items.constBegin(); it != m_items.constEnd(); ++it) {
+        const QVariantList protectedList = ProtectedList(protectedMap, it.key());
+        const QVariant listed = protectedList.isEmpty() ? QVariant() : QVariant(protectedList);
+        QStandardItem *item = it.value();
+        if (item->data(CMS_ROLE_PROTECTED_SERV_LIST) != listed) {
+            item->setData(protectedList.size(), CMS_ROLE_PROTECTED_SERV_CNT);
+            item->setData(listed, CMS_ROLE_PROTECTED_SERV_LIST);
+        }
+    }
 }
 
 void CMSFailoverServerWidget::LoadCallback(bool success, const Json::Value &data, const Json::Value &,

@@ -1,12 +1,19 @@
 #include "apps/cms/CMSServerWidget.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStackedLayout>
 #include <QStandardItemModel>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
+#include <QVarLengthArray>
+
+#include <algorithm>
 
 #include <cctype>
 #include <cstdlib>
@@ -207,6 +214,87 @@ long LeadingNumber(const std::string &key)
     return negative ? -value : value;
 }
 
+using RowValues = CMSServerWidget::RowValues;
+
+// The sort keys of a row, made with its values.
+void MakeSortKeys(RowValues &v)
+{
+    v.sortName = v.name.toCaseFolded();
+    v.sortIp = GetIpWithoutDots(v.connectType != 0 ? v.farlink : v.ip);
+}
+
+// Calls take(role, value) for every role of a row, in one order.
+template <class Take>
+void ForEachRole(const RowValues &v, Take &&take)
+{
+    take(CMS_ROLE_LOCKED, QVariant(v.locked));
+    take(CMS_ROLE_MASKED, QVariant(v.masked));
+    take(CMS_ROLE_SYNC_TIME, QVariant(v.syncTime));
+    take(CMS_ROLE_CONNECT_TYPE, QVariant(v.connectType));
+    take(CMS_ROLE_CUR_CAM_NUM, QVariant(v.curCam));
+    take(CMS_ROLE_CUR_DEV_NUM, QVariant(v.curDev));
+    take(CMS_ROLE_CUR_IO_NUM, QVariant(v.curIo));
+    take(CMS_ROLE_LENSMOD_VERSION, QVariant(v.lmdVersion));
+    take(CMS_ROLE_CRV_MODEL, QVariant(v.model));
+    take(CMS_ROLE_CRVM_VERSION, QVariant(v.crvmVersion));
+    take(CMS_ROLE_ENABLE, QVariant(v.enable));
+    take(CMS_ROLE_ID, QVariant(v.id));
+    take(CMS_ROLE_IP, QVariant(v.ip));
+    take(CMS_ROLE_MAX_CAM_NUM, QVariant(v.maxCam));
+    take(CMS_ROLE_MAX_IO_NUM, QVariant(v.maxIo));
+    take(CMS_ROLE_NAME, QVariant(v.name));
+    take(CMS_ROLE_PORT, QVariant(v.port));
+    take(CMS_ROLE_FARLINK_ID, QVariant(v.farlink));
+    take(CMS_ROLE_SERIAL_NUM, QVariant(v.serial));
+    take(CMS_ROLE_VTRY_VERSION, QVariant(v.vtryVersion));
+    take(CMS_ROLE_STATUS, QVariant(v.status));
+    take(CMS_ROLE_STATUS_FLAGS, QVariant(v.statusFlags));
+    take(CMS_ROLE_USE_HTTPS, QVariant(v.https));
+    take(CMS_ROLE_VOL_SPACE, QVariant(v.volSpace));
+    take(CMS_ROLE_SLAVE_MODE, QVariant(v.slaveMode));
+    take(CMS_ROLE_FAILOVER_REASON, QVariant(v.failoverReason));
+    take(CMS_ROLE_FAILOVER_STATUS, QVariant(v.failoverStatus));
+    take(CMS_ROLE_FAILOVER_SERV_STS, QVariant(v.failoverSts));
+    take(CMS_ROLE_FAILOVER_PAIR_ID, QVariant(v.pairId));
+    take(CMS_ROLE_RECOVER_PROGRESS, QVariant(v.recover));
+    take(CMS_ROLE_VOL_STATUS, QVariant(v.volStatus));
+    take(CMS_ROLE_PKG_STATUS, QVariant(v.pkgStatus));
+    take(CMS_ROLE_PAIRED_SERV_STS, QVariant(v.failoverSts));
+    take(CMS_ROLE_HAS_FAILOVER_SERV, QVariant(v.hasFailoverServ));
+    take(BORV_SORT_ROLE_ID, QVariant(v.id));
+    take(BORV_SORT_ROLE_NAME, QVariant(v.sortName));
+    take(BORV_SORT_ROLE_IP, QVariant(v.sortIp));
+    take(BORV_SORT_ROLE_VERSION, QVariant(v.vtryVersion));
+}
+
+QMap<int, QVariant> RolesOf(const RowValues &v)
+{
+    QMap<int, QVariant> roles;
+    ForEachRole(v, [&roles](int role, QVariant value) { roles.insert(role, std::move(value)); });
+    return roles;
+}
+
+// Calls back with the reply itself, shared, so that it can be read on another thread without a
+// copy; only while the target lives, on the target's thread.
+class SharedReplyCallback : public BorvWebApiCallback
+{
+public:
+    using Fn = std::function<void(bool, QSharedPointer<Json::Value>, QSharedPointer<Destructible>)>;
+    SharedReplyCallback(QObject *target, Fn fn) : m_target(target), m_fn(std::move(fn)) {}
+    bool IsJsonParseRequired() override { return true; }
+    void Execute(bool ok, QSharedPointer<WebApiInfo> info) override
+    {
+        if (!info || !m_target || m_target->thread() != QThread::currentThread()) {
+            return;
+        }
+        m_fn(ok, info->GetReplyJson(), info->GetOwner());
+    }
+
+private:
+    QPointer<QObject> m_target;
+    Fn m_fn;
+};
+
 BorvTickButton *Entry(QObject *receiver, std::function<void()> action)
 {
     auto *entry = new BorvTickButton(QString());
@@ -382,7 +470,8 @@ void CMSServerWidget::InitStore()
     base["blGetSortInfo"] = true;
     m_store->SetBaseParams(base);
     m_store->SetStructure(QStringLiteral("slavecrv"), QStringLiteral("total"), QStringLiteral("id"));
-    m_store->SetFields(CMSServerWidgetFile::Fields());
+    // The store takes each row's place among the kept records, not a copy of the record.
+    m_store->SetFields(std::set<std::string>{"at", "id"});
     m_store->SetCheckTotalProperty(false);
     m_store->SetMaxRecords(kMaxServers);
     m_store->Setup();
@@ -502,27 +591,116 @@ BorvTickButton *CMSServerWidget::GetMenuEntry(const QString &name) const
 
 // ---- Records -------------------------------------------------------------------------------------
 
-Json::Value CMSServerWidget::ReadServerList(const Json::Value &data)
+namespace CMSServerWidgetFile {
+
+// Where each member the roles take sits in a record of the shape.
+struct RowSlots
 {
-    using namespace CMSServerWidgetFile;
+    int id, port, connectType, status, statusFlags, maxCam, curCam, curDev, maxIo, curIo, volSpace, slaveMode,
+        failoverStatus, failoverReason, failoverSts, pairId, recover, volStatus, pkgStatus, locked, masked,
+        syncTime, enable, https, name, ip, farlink, serial, model, crvmVersion, vtryVersion, lmdVersion,
+        failoverServ;
+};
+
+const RowSlots &Slots()
+{
+    static const RowSlots positions = [] {
+        const RecordShape &shape = Shape();
+        const auto at = [&shape](const char *name) {
+            for (size_t i = 0; i < shape.members.size(); ++i) {
+                if (std::strcmp(shape.members[i].first, name) == 0) {
+                    return int(i);
+                }
+            }
+            Q_ASSERT(false);
+            return 0;
+        };
+        return RowSlots{at("id"),           at("port"),           at("connectType"),     at("status"),
+                        at("status_flags"), at("max_cam_num"),    at("curr_cam_num"),    at("curr_dev_num"),
+                        at("max_io_num"),   at("curr_io_num"),    at(kVolSpace),         at("slave_mode"),
+                        at("failoverStatus"), at("failoverReason"), at("failoverServerSts"),
+                        at("failover_pair_id"), at("recoverProgress"), at("volStatus"), at("pkgStatus"),
+                        at("cms_locked"),   at("cms_masked"),     at("cms_synctime"),    at("enable"),
+                        at("useHttps"),     at("name"),           at("ip"),              at("farlinkId"),
+                        at("serial_num"),   at("crv_model"),      at("crvm_version"),    at("vtry_version"),
+                        at("lmd_version"),  at("failoverServer")};
+    }();
+    return positions;
+}
+
+// The row values of a record of the shape, its members in shape order (all typed).
+RowValues ValuesOfTyped(const Json::Value *const *at)
+{
+    const RowSlots &p = Slots();
+    RowValues v;
+    v.id = at[p.id]->asInt();
+    v.port = at[p.port]->asInt();
+    v.connectType = at[p.connectType]->asInt();
+    v.status = at[p.status]->asInt();
+    v.statusFlags = at[p.statusFlags]->asInt();
+    v.maxCam = at[p.maxCam]->asInt();
+    v.curCam = at[p.curCam]->asInt();
+    v.curDev = at[p.curDev]->asInt();
+    v.maxIo = at[p.maxIo]->asInt();
+    v.curIo = at[p.curIo]->asInt();
+    v.volSpace = at[p.volSpace]->asInt();
+    v.slaveMode = at[p.slaveMode]->asInt();
+    v.failoverStatus = at[p.failoverStatus]->asInt();
+    v.failoverReason = at[p.failoverReason]->asInt();
+    v.failoverSts = at[p.failoverSts]->asInt();
+    v.pairId = at[p.pairId]->asInt();
+    v.recover = at[p.recover]->asInt();
+    v.volStatus = at[p.volStatus]->asInt();
+    v.pkgStatus = at[p.pkgStatus]->asInt();
+    v.locked = at[p.locked]->asBool();
+    v.masked = at[p.masked]->asBool();
+    v.syncTime = at[p.syncTime]->asBool();
+    v.enable = at[p.enable]->asBool();
+    v.https = at[p.https]->asBool();
+    v.name = JsonTextOf(at[p.name]);
+    v.ip = JsonTextOf(at[p.ip]);
+    v.farlink = JsonTextOf(at[p.farlink]);
+    v.serial = JsonTextOf(at[p.serial]);
+    v.model = JsonTextOf(at[p.model]);
+    v.crvmVersion = JsonTextOf(at[p.crvmVersion]);
+    v.vtryVersion = JsonTextOf(at[p.vtryVersion]);
+    v.lmdVersion = JsonTextOf(at[p.lmdVersion]);
+    const Json::Value &failoverServ = *at[p.failoverServ];
+    const char *begin = nullptr;
+    const char *end = nullptr;
+    v.hasFailoverServ = failoverServ.getString(&begin, &end) && end != begin;
+    MakeSortKeys(v);
+    return v;
+}
+
+// The records of a reply, read into the shape; each kept record's row values go to values when
+// it is given.
+Json::Value ReadRecords(const Json::Value &data, std::vector<RowValues> *values)
+{
     const RecordShape &shape = Shape();
     Json::Value list(Json::arrayValue);
     const Json::Value *records = VTRYJson::FindMember(data, "slavecrv");
+    std::vector<const Json::Value *> at(shape.members.size());
+    if (values && records && records->isArray()) {
+        values->reserve(std::min(records->size(), Json::ArrayIndex(CMSServerWidget::kMaxServers)));
+    }
     if (records && records->isArray()) {
         for (const Json::Value &in : *records) {
             if (!in.isObject()) {
                 continue;
             }
-            if (list.size() >= unsigned(kMaxServers)) {
-                VTRY_LOG(LOG_CATEG_CMS, LOG_LEVEL_WARNING, "Server list cut at %d servers", kMaxServers);
+            if (list.size() >= unsigned(CMSServerWidget::kMaxServers)) {
+                VTRY_LOG(LOG_CATEG_CMS, LOG_LEVEL_WARNING, "Server list cut at %d servers",
+                         CMSServerWidget::kMaxServers);
                 break;
             }
             // Each member is asked for once: the index finds it without a walk down the record.
             const JsonMemberIndex members(in);
-            Json::Value out = shape.record;
+            Json::Value &out = list.append(shape.record);
             auto rule = shape.members.cbegin();
+            size_t slot = 0;
             const auto end = out.end();
-            for (auto it = out.begin(); it != end; ++it, ++rule) {
+            for (auto it = out.begin(); it != end; ++it, ++rule, ++slot) {
                 const char *name = rule->first;
                 switch (rule->second) {
                     case MemberRule::Int:
@@ -544,14 +722,53 @@ Json::Value CMSServerWidget::ReadServerList(const Json::Value &data)
                         *it = false;
                         break;
                 }
+                at[slot] = &*it;
             }
-            list.append(std::move(out));
+            if (values) {
+                values->push_back(ValuesOfTyped(at.data()));
+            }
         }
     }
     Json::Value reply(Json::objectValue);
     reply["total"] = list.size();
     reply["slavecrv"] = std::move(list);
     return reply;
+}
+
+}  // namespace CMSServerWidgetFile
+
+Json::Value CMSServerWidget::ReadServerList(const Json::Value &data)
+{
+    return CMSServerWidgetFile::ReadRecords(data, nullptr);
+}
+
+QSharedPointer<const CMSServerWidget::ListRead> CMSServerWidget::ReadList(const Json::Value &data,
+                                                                          QSharedPointer<const Json::Value> previous,
+                                                                          bool byStatus, const QString &filter)
+{
+    using namespace CMSServerWidgetFile;
+    QSharedPointer<ListRead> read(new ListRead);
+    auto kept = QSharedPointer<Json::Value>::create(ReadRecords(data, &read->rows));
+    QSet<int> twice;
+    read->rowOf.reserve(int(read->rows.size()));
+    for (size_t row = 0; row < read->rows.size(); ++row) {
+        const int id = read->rows[row].id;
+        if (read->rowOf.contains(id)) {
+            twice.insert(id);
+        } else {
+            read->rowOf.insert(id, int(row));
+        }
+    }
+    // Records of one id may differ: their rows take the roles of their own records.
+    for (int id : twice) {
+        read->rowOf.remove(id);
+    }
+    read->samePrevious = previous && *previous == *kept;
+    read->countsByStatus = byStatus;
+    read->countsFilter = filter;
+    read->counts = CountCategories((*kept)["slavecrv"], byStatus, filter);
+    read->kept = std::move(kept);
+    return read;
 }
 
 const std::set<std::string> &CMSServerWidget::RecordFields()
@@ -602,52 +819,47 @@ QMap<int, QVariant> CMSServerWidget::ItemRoles(const Json::Value &record)
     // member's own bytes.
     const JsonMemberIndex members(record);
     auto text = [&members](const char *key) { return JsonTextIn(members, key); };
-    QMap<int, QVariant> roles;
-    const int id = JsonIn(members, "id", 0);
-    const QString name = text("name");
-    const QString ip = text("ip");
-    const int connectType = JsonIn(members, "connectType", 0);
-    const QString farlink = text("farlinkId");
-    const int failoverSts = JsonIn(members, "failoverServerSts", 0);
-    roles[CMS_ROLE_LOCKED] = JsonIn(members, "cms_locked", false);
-    roles[CMS_ROLE_MASKED] = JsonIn(members, "cms_masked", false);
-    roles[CMS_ROLE_SYNC_TIME] = JsonIn(members, "cms_synctime", false);
-    roles[CMS_ROLE_CONNECT_TYPE] = connectType;
-    roles[CMS_ROLE_CUR_CAM_NUM] = JsonIn(members, "curr_cam_num", 0);
-    roles[CMS_ROLE_CUR_DEV_NUM] = JsonIn(members, "curr_dev_num", 0);
-    roles[CMS_ROLE_CUR_IO_NUM] = JsonIn(members, "curr_io_num", 0);
-    roles[CMS_ROLE_LENSMOD_VERSION] = text("lmd_version");
-    roles[CMS_ROLE_CRV_MODEL] = text("crv_model");
-    roles[CMS_ROLE_CRVM_VERSION] = text("crvm_version");
-    roles[CMS_ROLE_ENABLE] = JsonIn(members, "enable", false);
-    roles[CMS_ROLE_ID] = id;
-    roles[CMS_ROLE_IP] = ip;
-    roles[CMS_ROLE_MAX_CAM_NUM] = JsonIn(members, "max_cam_num", 0);
-    roles[CMS_ROLE_MAX_IO_NUM] = JsonIn(members, "max_io_num", 0);
-    roles[CMS_ROLE_NAME] = name;
-    roles[CMS_ROLE_PORT] = JsonIn(members, "port", 0);
-    roles[CMS_ROLE_FARLINK_ID] = farlink;
-    roles[CMS_ROLE_SERIAL_NUM] = text("serial_num");
-    roles[CMS_ROLE_VTRY_VERSION] = text("vtry_version");
-    roles[CMS_ROLE_STATUS] = JsonIn(members, "status", 0);
-    roles[CMS_ROLE_STATUS_FLAGS] = JsonIn(members, "status_flags", 0);
-    roles[CMS_ROLE_USE_HTTPS] = JsonIn(members, "useHttps", false);
-    roles[CMS_ROLE_VOL_SPACE] = JsonIn(members, "volSpace", 0);
-    roles[CMS_ROLE_SLAVE_MODE] = JsonIn(members, "slave_mode", 0);
-    roles[CMS_ROLE_FAILOVER_REASON] = JsonIn(members, "failoverReason", 0);
-    roles[CMS_ROLE_FAILOVER_STATUS] = JsonIn(members, "failoverStatus", 0);
-    roles[CMS_ROLE_FAILOVER_SERV_STS] = failoverSts;
-    roles[CMS_ROLE_FAILOVER_PAIR_ID] = JsonIn(members, "failover_pair_id", -1);
-    roles[CMS_ROLE_RECOVER_PROGRESS] = JsonIn(members, "recoverProgress", -1);
-    roles[CMS_ROLE_VOL_STATUS] = JsonIn(members, "volStatus", -1);
-    roles[CMS_ROLE_PKG_STATUS] = JsonIn(members, "pkgStatus", -1);
-    roles[CMS_ROLE_PAIRED_SERV_STS] = failoverSts;
-    roles[CMS_ROLE_HAS_FAILOVER_SERV] = !text("failoverServer").isEmpty();
-    roles[BORV_SORT_ROLE_ID] = id;
-    roles[BORV_SORT_ROLE_NAME] = name.toCaseFolded();
-    roles[BORV_SORT_ROLE_IP] = GetIpWithoutDots(connectType != 0 ? farlink : ip);
-    roles[BORV_SORT_ROLE_VERSION] = text("vtry_version");
-    return roles;
+    RowValues v;
+    v.id = JsonIn(members, "id", 0);
+    v.port = JsonIn(members, "port", 0);
+    v.connectType = JsonIn(members, "connectType", 0);
+    v.status = JsonIn(members, "status", 0);
+    v.statusFlags = JsonIn(members, "status_flags", 0);
+    v.maxCam = JsonIn(members, "max_cam_num", 0);
+    v.curCam = JsonIn(members, "curr_cam_num", 0);
+    v.curDev = JsonIn(members, "curr_dev_num", 0);
+    v.maxIo = JsonIn(members, "max_io_num", 0);
+    v.curIo = JsonIn(members, "curr_io_num", 0);
+    v.volSpace = JsonIn(members, "volSpace", 0);
+    v.slaveMode = JsonIn(members, "slave_mode", 0);
+    v.failoverStatus = JsonIn(members, "failoverStatus", 0);
+    v.failoverReason = JsonIn(members, "failoverReason", 0);
+    v.failoverSts = JsonIn(members, "failoverServerSts", 0);
+    v.pairId = JsonIn(members, "failover_pair_id", -1);
+    v.recover = JsonIn(members, "recoverProgress", -1);
+    v.volStatus = JsonIn(members, "volStatus", -1);
+    v.pkgStatus = JsonIn(members, "pkgStatus", -1);
+    v.locked = JsonIn(members, "cms_locked", false);
+    v.masked = JsonIn(members, "cms_masked", false);
+    v.syncTime = JsonIn(members, "cms_synctime", false);
+    v.enable = JsonIn(members, "enable", false);
+    v.https = JsonIn(members, "useHttps", false);
+    v.name = text("name");
+    v.ip = text("ip");
+    v.farlink = text("farlinkId");
+    v.serial = text("serial_num");
+    v.model = text("crv_model");
+    v.crvmVersion = text("crvm_version");
+    v.vtryVersion = text("vtry_version");
+    v.lmdVersion = text("lmd_version");
+    v.hasFailoverServ = !text("failoverServer").isEmpty();
+    CMSServerWidgetFile::MakeSortKeys(v);
+    return RolesOfRow(v);
+}
+
+QMap<int, QVariant> CMSServerWidget::RolesOfRow(const RowValues &values)
+{
+    return CMSServerWidgetFile::RolesOf(values);
 }
 
 std::string CMSServerWidget::StatusEntryOf(const Json::Value &record)
@@ -707,22 +919,52 @@ Json::Value CMSServerWidget::CountCategories(const Json::Value &records, bool by
     return result;
 }
 
-Json::Value CMSServerWidget::RecordsOfEntry(const Json::Value &records, bool byStatus, const Json::Value &params,
-                                            const QString &sortText)
+namespace CMSServerWidgetFile {
+
+// Calls take(place, record) for each record of the entry params names, in order.
+template <class Take>
+void ForEachOfEntry(const Json::Value &records, bool byStatus, const Json::Value &params, Take &&take)
 {
-    Json::Value list(Json::arrayValue);
     const int status = JsonIn(params, "status", 0);
     const std::string model = JsonIn(params, "model", "");
     const std::string statusKey = std::to_string(status);
     if (records.isArray()) {
+        Json::ArrayIndex place = 0;
         for (const Json::Value &record : records) {
-            const bool in = byStatus ? (status == -1 || StatusEntryOf(record) == statusKey)
+            const bool in = byStatus ? (status == -1 || CMSServerWidget::StatusEntryOf(record) == statusKey)
                                      : (model == "-1" || JsonIn(record, "crv_model", "") == model);
             if (in) {
-                list.append(record);
+                take(place, record);
             }
+            ++place;
         }
     }
+}
+
+}  // namespace CMSServerWidgetFile
+
+Json::Value CMSServerWidget::RecordsOfEntry(const Json::Value &records, bool byStatus, const Json::Value &params,
+                                            const QString &sortText)
+{
+    Json::Value list(Json::arrayValue);
+    CMSServerWidgetFile::ForEachOfEntry(records, byStatus, params,
+                                        [&list](Json::ArrayIndex, const Json::Value &record) { list.append(record); });
+    Json::Value result(Json::objectValue);
+    result["slavecrv"] = std::move(list);
+    result["sortInfo"] = sortText.toStdString();
+    return result;
+}
+
+Json::Value CMSServerWidget::PlacesOfEntry(const Json::Value &records, bool byStatus, const Json::Value &params,
+                                           const QString &sortText)
+{
+    Json::Value list(Json::arrayValue);
+    CMSServerWidgetFile::ForEachOfEntry(records, byStatus, params,
+                                        [&list](Json::ArrayIndex place, const Json::Value &record) {
+                                            Json::Value &row = list.append(Json::Value(Json::objectValue));
+                                            row[Json::StaticString("at")] = place;
+                                            row[Json::StaticString("id")] = JsonIn(record, "id", 0);
+                                        });
     Json::Value result(Json::objectValue);
     result["slavecrv"] = std::move(list);
     result["sortInfo"] = sortText.toStdString();
@@ -754,8 +996,21 @@ void CMSServerWidget::SendLoadWebapi()
     params["blRuntimeInfo"] = false;
     params["slaveMode"] = 0;
     ++m_loadSeq;
-    QSharedPointer<BorvWebApiCallback> callback(
-        new BorvWebApiCallbackAdapter<CMSServerWidget>(this, &CMSServerWidget::LoadCallback));
+    m_reading = false;
+    QSharedPointer<BorvWebApiCallback> callback(new CMSServerWidgetFile::SharedReplyCallback(
+        this, [this](bool success, QSharedPointer<Json::Value> data, QSharedPointer<Destructible> owner) {
+            const auto *holder = dynamic_cast<const IdHolder *>(owner.data());
+            if (!holder || holder->GetId() != m_loadSeq) {
+                return;
+            }
+            m_loadReqId = 0;
+            if (success && data) {
+                ReadOffThread(data, m_loadSeq);
+            } else {
+                static const Json::Value kNull;
+                LoadCallback(success, data ? *data : kNull, kNull, owner);
+            }
+        }));
     m_loadReqId = SendWebApi(QString::fromLatin1(CMSServerWidgetFile::kApi), QStringLiteral("Load"), 1, 0, params,
                              QSharedPointer<Destructible>(new IdHolder(m_loadSeq)), callback, nullptr,
                              BorvWebApi::REDIRECT_NONE, false, false);
@@ -782,6 +1037,48 @@ void CMSServerWidget::LoadCallback(bool success, const Json::Value &data, const 
     ShowLoadReply(success, data);
 }
 
+void CMSServerWidget::ReadLoadReply(QSharedPointer<const Json::Value> data)
+{
+    if (m_loadReqId) {
+        AbortReq(m_loadReqId);
+        m_loadReqId = 0;
+    }
+    ++m_loadSeq;
+    ReadOffThread(std::move(data), m_loadSeq);
+}
+
+void CMSServerWidget::ReadOffThread(QSharedPointer<const Json::Value> data, int seq)
+{
+    // The reply is the web API's own, read by nobody else once handed over: the pool thread
+    // reads it and what it makes, the GUI thread only what is handed back. The list, its model
+    // and widgets stay the GUI thread's.
+    m_reading = true;
+    QPointer<CMSServerWidget> list(this);
+    QSharedPointer<const Json::Value> previous = m_kept;
+    const int keptGen = m_keptGen;
+    const bool byStatus = IsByStatus();
+    const QString filter = m_filter;
+    QThreadPool::globalInstance()->start([list, seq, data, previous, keptGen, byStatus, filter]() mutable {
+        QSharedPointer<const ListRead> read = ReadList(*data, previous, byStatus, filter);
+        // The reply's tree and the records before are let go of here, not on the GUI thread.
+        data.reset();
+        previous.reset();
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [list, seq, read, keptGen] {
+                // A newer load, or the list gone: the read is stale.
+                if (!list || list->m_loadSeq != seq || !list->m_reading) {
+                    return;
+                }
+                list->m_reading = false;
+                list->ShowListRead(read, keptGen);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+
+
 void CMSServerWidget::ApplyLoadReply(bool success, const Json::Value &data)
 {
     // It replaces whatever load is under way.
@@ -790,6 +1087,7 @@ void CMSServerWidget::ApplyLoadReply(bool success, const Json::Value &data)
         m_loadReqId = 0;
     }
     ++m_loadSeq;
+    m_reading = false;
     ShowLoadReply(success, data);
 }
 
@@ -803,11 +1101,19 @@ void CMSServerWidget::ShowLoadReply(bool success, const Json::Value &data)
         m_reloadTimer->start(kReloadMs);
         return;
     }
+    ShowListRead(ReadList(data, m_kept, IsByStatus(), m_filter), m_keptGen);
+}
+
+void CMSServerWidget::ShowListRead(QSharedPointer<const ListRead> read, int keptGen)
+{
     m_loadFailed = false;
-    Json::Value reply = ReadServerList(data);
-    if (reply != m_kept) {
-        m_kept = std::move(reply);
-        emit SigRecServDataChanged(m_kept);
+    // The kept records changed meanwhile (a row marked busy): compare with them as they are now.
+    const bool same = keptGen == m_keptGen ? read->samePrevious : *read->kept == *m_kept;
+    m_read = read;
+    if (!same) {
+        m_kept = read->kept;
+        ++m_keptGen;
+        emit SigRecServDataChanged(*m_kept);
     }
     const Json::Value entry = m_category->GetCurrentEntry();
     const QString first = m_firstEntry;
@@ -836,15 +1142,19 @@ bool CMSServerWidget::IsByStatus() const
 
 void CMSServerWidget::LoadLocalDataCategory(const Json::Value &params)
 {
+    // The counts the read made, when they are of this view (m_read is of the kept records).
+    const bool counted = m_read && m_read->countsByStatus == IsByStatus() &&
+                         m_read->countsFilter == m_filter;
     emit SigLocalDataCategoryReady(
-        JsonValuePtr(new Json::Value(CountCategories(m_kept["slavecrv"], IsByStatus(), m_filter))),
+        JsonValuePtr(new Json::Value(counted ? m_read->counts
+                                             : CountCategories((*m_kept)["slavecrv"], IsByStatus(), m_filter))),
         JsonValuePtr(new Json::Value(params)));
 }
 
 void CMSServerWidget::LoadLocalDataRecord(const Json::Value &params)
 {
     emit SigLocalDataRecordReady(
-        JsonValuePtr(new Json::Value(RecordsOfEntry(m_kept["slavecrv"], IsByStatus(), params, m_sortInfo.GetString()))),
+        JsonValuePtr(new Json::Value(PlacesOfEntry((*m_kept)["slavecrv"], IsByStatus(), params, m_sortInfo.GetString()))),
         JsonValuePtr(new Json::Value(params)));
 }
 
@@ -898,43 +1208,100 @@ void CMSServerWidget::SlotLoadCallback(const RecordPtrList &, bool)
 {
 }
 
-void CMSServerWidget::SetItemData(QStandardItem *item, const Json::Value &record, bool isNew)
+bool CMSServerWidget::SetItemData(QStandardItem *item, const Json::Value &record, bool isNew)
 {
-    QMap<int, QVariant> roles = ItemRoles(record);
+    const int id = JsonIn(record, "id", 0);
+    // The values the read made on the pool thread, when it has them for this record.
+    const RowValues *values = nullptr;
+    if (m_read) {
+        const auto found = m_read->rowOf.constFind(id);
+        if (found != m_read->rowOf.constEnd()) {
+            values = &m_read->rows[size_t(found.value())];
+        }
+    }
+    bool changed = false;
+    // New rows are not in the model yet; rows updated in place are while the model's signals are
+    // held (SlotLoad tells the views once): each role is set alone, only when it changed.
+    const auto set = [item, isNew, &changed](int role, const QVariant &value) {
+        // A new row takes every role, even one whose value compares equal to none.
+        if (isNew || item->data(role) != value) {
+            item->setData(value, role);
+            changed = true;
+        }
+    };
+    if (values) {
+        CMSServerWidgetFile::ForEachRole(*values, set);
+    } else {
+        // ItemRoles's own reading of the record.
+        const QMap<int, QVariant> roles = ItemRoles(record);
+        for (auto it = roles.constBegin(); it != roles.constEnd(); ++it) {
+            set(it.key(), it.value());
+        }
+    }
     const QVariant partners = PartnerList(CMSServerWidgetFile::Text(record, "failoverServer"));
-    roles[CMS_ROLE_FAILOVER_SERV_CNT] = partners.toList().size();
+    set(CMS_ROLE_FAILOVER_SERV_CNT, partners.toList().size());
     if (partners.isValid()) {
-        roles[CMS_ROLE_FAILOVER_SERV_LIST] = partners;
+        set(CMS_ROLE_FAILOVER_SERV_LIST, partners);
+    } else if (!isNew && item->data(CMS_ROLE_FAILOVER_SERV_LIST).isValid()) {
+        item->setData(QVariant(), CMS_ROLE_FAILOVER_SERV_LIST);
+        changed = true;
     }
     if (isNew) {
-        roles[CMS_ROLE_EXPANDED] = false;
-        roles[CMS_ROLE_EXP_LIST_PAGE] = 1;
-        for (auto it = roles.constBegin(); it != roles.constEnd(); ++it) {
-            item->setData(it.value(), it.key());
-        }
-    } else {
-        for (int kept : {int(CMS_ROLE_EXPANDED), int(CMS_ROLE_EXP_LIST_PAGE)}) {
-            roles[kept] = item->data(kept);
-        }
-        if (!partners.isValid()) {
-            item->setData(QVariant(), CMS_ROLE_FAILOVER_SERV_LIST);
-        }
-        m_model->setItemData(item->index(), roles);
+        item->setData(false, CMS_ROLE_EXPANDED);
+        item->setData(1, CMS_ROLE_EXP_LIST_PAGE);
     }
-    m_items.insert(roles.value(CMS_ROLE_ID).toInt(), item);
+    m_items.insert(id, item);
+    return changed;
+}
+
+void CMSServerWidget::SetListRead(QSharedPointer<const ListRead> read)
+{
+    m_kept = read ? read->kept : QSharedPointer<const Json::Value>(new Json::Value);
+    m_read = std::move(read);
+    ++m_keptGen;
+}
+
+const Json::Value &CMSServerWidget::KeptRecord(const Json::Value &row) const
+{
+    // A row of PlacesOfEntry names its record among the kept ones; any other row is the record.
+    const Json::Value *place = VTRYJson::FindMember(row, "at");
+    if (place && place->isUInt()) {
+        const Json::Value &at = *place;
+        const Json::Value &records = (*m_kept)["slavecrv"];
+        if (records.isArray() && at.asUInt() < records.size()) {
+            const Json::Value &record = records[Json::ArrayIndex(at.asUInt())];
+            if (JsonIn(record, "id", 0) == JsonIn(row, "id", 0)) {
+                return record;
+            }
+        }
+    }
+    return row;
 }
 
 void CMSServerWidget::SlotLoad(const BorvWebApiStore *pStore, const RecordPtrList &Records)
 {
     bool inPlace = Records.size() == m_model->rowCount();
     if (inPlace) {
-        for (const QSharedPointer<Record> &record : Records) {
-            QStandardItem *item = m_items.value(JsonIn(record->data, "id", 0));
-            if (!item) {
-                inPlace = false;
-                break;
+        int first = m_model->rowCount();
+        int last = -1;
+        {
+            // One change signal for the rows changed, not one for each row (or role).
+            const QSignalBlocker hold(m_model);
+            for (const QSharedPointer<Record> &row : Records) {
+                const Json::Value &record = KeptRecord(row->data);
+                QStandardItem *item = m_items.value(JsonIn(record, "id", 0));
+                if (!item) {
+                    inPlace = false;
+                    break;
+                }
+                if (SetItemData(item, record, false)) {
+                    first = qMin(first, item->row());
+                    last = qMax(last, item->row());
+                }
             }
-            SetItemData(item, record->data, false);
+        }
+        if (last >= 0) {
+            emit m_model->dataChanged(m_model->index(first, 0), m_model->index(last, 0));
         }
     }
     bool busy = false;
@@ -942,11 +1309,12 @@ void CMSServerWidget::SlotLoad(const BorvWebApiStore *pStore, const RecordPtrLis
         m_model->removeRows(0, m_model->rowCount());
         m_items.clear();
         QList<QStandardItem *> items;
-        for (const QSharedPointer<Record> &record : Records) {
+        for (const QSharedPointer<Record> &row : Records) {
+            const Json::Value &record = KeptRecord(row->data);
             auto *item = new QStandardItem;
             item->setEditable(false);
-            SetItemData(item, record->data, true);
-            busy = busy || JsonIn(record->data, "status_flags", 0) > 0;
+            SetItemData(item, record, true);
+            busy = busy || JsonIn(record, "status_flags", 0) > 0;
             items.append(item);
         }
         m_model->setColumnCount(1);
@@ -987,7 +1355,7 @@ void CMSServerWidget::UpdateEmptyStyle()
         m_stack->setCurrentWidget(m_failedHint);
         return;
     }
-    if (JsonIn(m_kept, "total", 0) > 0) {
+    if (JsonIn(*m_kept, "total", 0) > 0) {
         m_stack->setCurrentWidget(m_category);
         m_page->ShowEmptyStyle(m_category->GetCurrentEntryCount() == 0);
         m_page->UpdatePageCount(m_proxy->rowCount());
@@ -1201,7 +1569,7 @@ void CMSServerWidget::SlotUpdateBtnStatus()
     set("lockSelected", canLock);
     set("unlockSelected", canUnlock);
     m_viewMenu->setEnabled(m_proxy->rowCount() > 0);
-    m_filterBar->setEnabled(JsonIn(m_kept, "total", 0) > 0);
+    m_filterBar->setEnabled(JsonIn(*m_kept, "total", 0) > 0);
     UpdateCategPageTab();
 }
 
@@ -1420,12 +1788,18 @@ void CMSServerWidget::SendFailoverWebApi(const QString &method, int crvId)
     if (QStandardItem *item = m_items.value(crvId)) {
         item->setData(int(CMS_FLAG_CONFIGURING), CMS_ROLE_STATUS_FLAGS);
     }
-    if (m_kept.isObject() && m_kept.isMember("slavecrv") && m_kept["slavecrv"].isArray()) {
-        for (Json::Value &record : m_kept["slavecrv"]) {
+    if (m_kept->isObject() && m_kept->isMember("slavecrv") && (*m_kept)["slavecrv"].isArray()) {
+        // The kept records are shared with reads under way: the marked ones are a copy.
+        auto marked = QSharedPointer<Json::Value>::create(*m_kept);
+        for (Json::Value &record : (*marked)["slavecrv"]) {
             if (JsonIn(record, "id", -1) == crvId) {
                 record["status_flags"] = int(CMS_FLAG_CONFIGURING);
             }
         }
+        m_kept = marked;
+        ++m_keptGen;
+        // The read's roles and counts are of the records before.
+        m_read.reset();
     }
     SlotUpdateBtnStatus();
 }

@@ -10,7 +10,10 @@
 // kMaxTextBytes), and computes the category counts and the records of the chosen entry from it
 // as local data of its category frame. A load whose records are the same servers as the rows
 // updates the rows in place (keeping expansion, page and selection); otherwise the rows are
-// rebuilt. Only the latest load counts: a new load aborts the one still running. After each
+// rebuilt. A load's reply is read on a pool thread (ReadList: the records, each row's roles but
+// the partner list, the status counts) and handed to the GUI thread ready, which only puts it
+// into the category frame and the model; a read overtaken by a newer load or outliving the
+// list is dropped. Only the latest load counts: a new load aborts the one still running. After each
 // load the single-shot reload timer re-arms: 5000 ms after a rebuild that found a busy server,
 // else 10000 ms; a failed load lifts the window's mask, shows the failure in the list area and
 // re-arms too, so the list recovers by itself. Records never keep the servers' cookies or
@@ -25,7 +28,7 @@
 // or disabling asks first when a server is migrating cameras (any task of the host) or
 // exporting recordings; those checks may answer later, and the question waits for them.
 // Below the list the app panel (CMSAppPanel) opens the apps of the selected server. GUI thread
-// only.
+// only, but for the static readers (ReadList reads a load's reply on a pool thread).
 
 #include <QHash>
 #include <QMap>
@@ -37,6 +40,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <json/json.h>
 
@@ -84,10 +88,40 @@ public:
     // The reply's data as the list keeps it: {"total": n, "slavecrv": [records]} with every member
     // the list reads, typed, in reply order; records that are no objects are skipped.
     static Json::Value ReadServerList(const Json::Value &data);
-    // The members the list store requires of every record (ReadServerList writes them all).
+    // The typed values a row's roles are made of (ItemRoles's values, the sort keys made too).
+    struct RowValues
+    {
+        int id = 0, port = 0, connectType = 0, status = 0, statusFlags = 0, maxCam = 0, curCam = 0, curDev = 0,
+            maxIo = 0, curIo = 0, volSpace = 0, slaveMode = 0, failoverStatus = 0, failoverReason = 0,
+            failoverSts = 0, pairId = -1, recover = -1, volStatus = -1, pkgStatus = -1;
+        bool locked = false, masked = false, syncTime = false, enable = false, https = false;
+        QString name, ip, farlink, serial, model, crvmVersion, vtryVersion, lmdVersion, sortName, sortIp;
+        bool hasFailoverServ = false;
+    };
+    // A reply read on any thread (ReadList is the one member that may run off the GUI thread):
+    // what ReadServerList keeps, the row values of each kept record, and the category counts
+    // asked for. Never changed once made; the GUI thread takes it whole.
+    struct ListRead
+    {
+        QSharedPointer<const Json::Value> kept;
+        std::vector<RowValues> rows;  // one per kept record, in order
+        QHash<int, int> rowOf;        // the row of each id no other record has
+        // Whether kept equals the "previous" given to ReadList (then the list keeps its own).
+        bool samePrevious = false;
+        bool countsByStatus = true;
+        QString countsFilter;
+        Json::Value counts;  // CountCategories(kept's records, countsByStatus, countsFilter)
+    };
+    static QSharedPointer<const ListRead> ReadList(const Json::Value &data,
+                                                   QSharedPointer<const Json::Value> previous, bool byStatus,
+                                                   const QString &filter);
+    // The members of every record ReadServerList writes (the failover-server list's store
+    // requires them).
     static const std::set<std::string> &RecordFields();
     // The role values of one record (no partner array: see PartnerList).
     static QMap<int, QVariant> ItemRoles(const Json::Value &record);
+    // The role values of a row's values (ItemRoles of a record is RolesOfRow of its values).
+    static QMap<int, QVariant> RolesOfRow(const RowValues &values);
     // The failover servers named by "failoverServer" ("-2": every failover server of the store),
     // each {"Id", "Name", "Model", "Ip"} from the server list store; invalid for an empty text.
     static QVariant PartnerList(const QString &failoverServer);
@@ -96,6 +130,10 @@ public:
     static Json::Value CountCategories(const Json::Value &records, bool byStatus, const QString &filter);
     static Json::Value RecordsOfEntry(const Json::Value &records, bool byStatus, const Json::Value &params,
                                       const QString &sortText);
+    // The rows of RecordsOfEntry as the list's store takes them: {"at", "id"} for each, "at" the
+    // record's place in records (SlotLoad reads the record there, in the kept records).
+    static Json::Value PlacesOfEntry(const Json::Value &records, bool byStatus, const Json::Value &params,
+                                     const QString &sortText);
     static bool IsServNameIpContainsFilter(const QString &name, const QString &ip, const QString &keyword);
     static bool CompareStatusKey(std::string a, std::string b);
     static bool CompareModelKey(std::string a, std::string b);
@@ -104,6 +142,9 @@ public:
     // Shows a load's reply ("data" of a "Load" answer, or a failure) as if it had just arrived;
     // a load under way is dropped. For the gallery, which runs without a server.
     void ApplyLoadReply(bool success, const Json::Value &data);
+    // The same for a successful reply, read on a pool thread as a load's is: shown when the read
+    // is done, unless a newer load or reply came meanwhile or the list is gone.
+    void ReadLoadReply(QSharedPointer<const Json::Value> data);
     void SelectServ(int id);
     void SelectFailoverCateg();
     void SetCurrentCateg(const QString &categ);
@@ -136,11 +177,14 @@ public:
     QList<int> SelectedIds() const;
     QList<QModelIndex> SelectedIndexes() const;
     QTimer *GetReloadTimer() const { return m_reloadTimer; }
-    const Json::Value &GetKeptReply() const { return m_kept; }
+    const Json::Value &GetKeptReply() const { return *m_kept; }
+    // Keeps a read's records and takes its roles for the next fills of the rows, as a load shown
+    // does, without the category frame; none lets go of both. For the benchmarks.
+    void SetListRead(QSharedPointer<const ListRead> read);
     BorvSortInfo GetSortInfo() const { return m_sortInfo; }
     bool IsCategDataReady() const { return m_categReady; }
     bool IsLoadFailed() const { return m_loadFailed; }
-    bool IsLoading() const { return m_loadReqId != 0; }
+    bool IsLoading() const { return m_loadReqId != 0 || m_reading; }
     // Which page of the list area shows: "list", "empty" or "failed".
     QString GetShownPage() const;
     QString GetEmptyHintText() const;
@@ -203,12 +247,19 @@ private:
 
     void LoadCallback(bool success, const Json::Value &data, const Json::Value &params,
                       QSharedPointer<Destructible> owner);
+    // A reply handed over whole, read on a pool thread, then shown if it is still the latest.
+    void ReadOffThread(QSharedPointer<const Json::Value> data, int seq);
     void ShowLoadReply(bool success, const Json::Value &data);
+    // keptGen: the m_keptGen the read's "previous" was of.
+    void ShowListRead(QSharedPointer<const ListRead> read, int keptGen);
     void InitButtonBar();
     void InitStore();
     void InitCategory();
     void InitList();
-    void SetItemData(QStandardItem *item, const Json::Value &record, bool isNew);
+    // The kept record a row of the store names (PlacesOfEntry), else the row itself.
+    const Json::Value &KeptRecord(const Json::Value &row) const;
+    // Whether a role of the row changed.
+    bool SetItemData(QStandardItem *item, const Json::Value &record, bool isNew);
     void UpdateEmptyStyle();
     bool IsByStatus() const;
     void InitActionButtons();
@@ -256,7 +307,10 @@ private:
     BorvHintPanel *m_failedHint = nullptr;
     QTimer *m_reloadTimer = nullptr;
     QHash<int, QStandardItem *> m_items;
-    Json::Value m_kept;
+    QSharedPointer<const Json::Value> m_kept{new Json::Value};
+    QSharedPointer<const ListRead> m_read;
+    // Counts the changes of m_kept: a read compared with the kept records of its generation.
+    int m_keptGen = 0;
     Json::Value m_pendingLaunch;
     BorvSortInfo m_sortInfo;
     QString m_filter;
@@ -264,6 +318,7 @@ private:
     LaunchFn m_launcher;
     int m_loadReqId = 0;
     int m_loadSeq = 0;
+    bool m_reading = false;
     bool m_categReady = false;
     bool m_loadFailed = false;
     bool m_lastInPlace = false;

@@ -27,6 +27,7 @@
 #include <QStackedLayout>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTimer>
 #include <QtTest>
 
@@ -162,6 +163,8 @@ private slots:
     void migrationWizardStorageFailure();
     void listButtonStates_data();
     void listButtonStates();
+    void readOffThread_data();
+    void readOffThread();
     void listActionsThroughHost_data();
     void listActionsThroughHost();
     void listActionRefusalsAndCompatibility();
@@ -1081,10 +1084,14 @@ void tst_CMSAppSim::failoverListActions()
     CMSFailoverServerWidget *list = m_window->GetFailoverServerWidget();
     QVERIFY(list);
     QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !List()->GetKeptReply().isNull(), kWaitMs);
-    // The recording-server data arrives first; the next load of this list builds the protected lists.
+    // This list's rows shown before the recording servers' data (the two load apart): they take
+    // their protected servers from that data when it comes.
+    list->SlotRecServDataChanged(Json::Value());
+    QSignalSpy shown(list, &CMSFailoverServerWidget::SigCategDataReady);
     list->SendLoadWebapi();
-    QTRY_VERIFY_WITH_TIMEOUT(list->IsCategDataReady(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(list->GetItem(20) && list->GetItem(22), kWaitMs);
+    list->SlotRecServDataChanged(List()->GetKeptReply());
     list->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
     QTRY_COMPARE_WITH_TIMEOUT(list->GetProxyModel()->rowCount(), 3, kWaitMs);
     auto protectedIds = [list](int id) {
@@ -1938,6 +1945,74 @@ void tst_CMSAppSim::listButtonStates()
     for (const char *name : {"add", "addServer", "addBatch", "lockBtn", "lockAll", "unlockAll"})
         QVERIFY2(List()->GetActionButton(QString::fromLatin1(name))->isEnabled(), name);
     GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, false);
+}
+
+void tst_CMSAppSim::readOffThread_data()
+{
+    // What comes after a reply handed to the pool thread, before its read is shown.
+    QTest::addColumn<QString>("then");
+    QTest::newRow("nothing: updated in place") << "nothing";
+    QTest::newRow("a newer reply") << "reply";
+    QTest::newRow("a newer load") << "load";
+    QTest::newRow("the window closed") << "close";
+}
+
+void tst_CMSAppSim::readOffThread()
+{
+    QFETCH(QString, then);
+    if (!m_window || !List()) {
+        QVERIFY(SignInAndOpen(true, false));
+        QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !List()->IsLoading(), kWaitMs);
+        QObject::disconnect(List()->GetReloadTimer(), nullptr, List(), nullptr);
+    }
+    List()->ApplyLoadReply(true, ParseJsonOk(kButtonRecords));
+    auto allShown = [this] {
+        if (Rows() != 8)
+            List()->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
+        return Rows() == 8;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(allShown(), kWaitMs);
+    SelectIds({3, 6});
+    // The same servers, two of them in other states.
+    Json::Value next = ParseJsonOk(kButtonRecords);
+    next["slavecrv"][0]["name"] = "A renamed";
+    next["slavecrv"][2]["cms_locked"] = false;
+    next["slavecrv"][5]["status"] = 0;
+    QPointer<CMSServerWidget> list = List();
+    list->ReadLoadReply(QSharedPointer<const Json::Value>(new Json::Value(next)));
+    QVERIFY(list->IsLoading());
+    if (then == "reply")
+        list->ApplyLoadReply(true, ParseJsonOk(kButtonRecords));
+    else if (then == "load")
+        list->SendLoadWebapi();
+    else if (then == "close")
+        Close();
+    // The read done, and its hand-over to the GUI thread run.
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(kWaitMs));
+    QCoreApplication::sendPostedEvents(QCoreApplication::instance(), QEvent::MetaCall);
+    if (then == "close") {
+        QVERIFY(!list);
+        return;
+    }
+    QVERIFY(list);
+    const QStandardItem *first = list->GetItem(1);
+    QVERIFY(first);
+    // Only the last reply shows; a read overtaken never does.
+    const bool shown = then == "nothing";
+    QCOMPARE(first->data(CMS_ROLE_NAME).toString(), shown ? QStringLiteral("A renamed") : QStringLiteral("A online"));
+    QCOMPARE(list->GetItem(3)->data(CMS_ROLE_LOCKED).toBool(), !shown);
+    QCOMPARE(list->GetItem(6)->data(CMS_ROLE_STATUS).toInt(), shown ? 0 : 3);
+    QCOMPARE(list->IsLoading(), then == "load");
+    QCOMPARE(int(list->GetKeptReply()["slavecrv"].size()), 8);
+    QCOMPARE(QString::fromStdString(list->GetKeptReply()["slavecrv"][0]["name"].asString()), first->data(CMS_ROLE_NAME).toString());
+    // Updated in place: the rows keep their selection, and the buttons follow the new states as
+    // for the same servers chosen again.
+    QCOMPARE(Rows(), 8);
+    QVERIFY(list->WasLastFillInPlace());
+    QCOMPARE(list->SelectedIds(), (QList<int>{3, 6}));
+    const QStringList enabled = EnabledActions();
+    SelectIds({3, 6});
+    QCOMPARE(EnabledActions(), enabled);
 }
 
 void tst_CMSAppSim::listActionsThroughHost_data()

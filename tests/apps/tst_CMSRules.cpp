@@ -180,6 +180,8 @@ private slots:
     void readerMembers_data();
     void readerMembers();
     void rolesWithDefaults();
+    void readListRows_data();
+    void readListRows();
     void countsAndRecords_data();
     void countsAndRecords();
     void entryOrder();
@@ -476,6 +478,54 @@ void tst_CMSRules::readerTypesAndBounds()
     QVERIFY(CMSServerWidget::ReadServerList(Parse("[1,2]"))["slavecrv"].empty());
 }
 
+void tst_CMSRules::readListRows_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QList<int>>("withoutRow");
+    QTest::newRow("typed members")
+        << R"({"slavecrv":[{"id":1,"name":"Alpha","ip":"10.0.0.1","port":5000,"status":3,"status_flags":2,
+              "max_cam_num":64,"curr_cam_num":7,"curr_dev_num":8,"max_io_num":16,"curr_io_num":2,"volSpace":931.7,
+              "slave_mode":1,"failoverStatus":1,"failoverReason":4,"failoverServerSts":5,"failover_pair_id":9,
+              "recoverProgress":40,"volStatus":2,"pkgStatus":3,"useHttps":true,"enable":true,"cms_locked":true,
+              "cms_masked":true,"cms_synctime":true,"serial_num":"S1","crv_model":"CRV-920","crvm_version":"7.2",
+              "vtry_version":"10.0.1","lmd_version":"1.4","failoverServer":"20,21"}]})"
+        << QList<int>{};
+    QTest::newRow("members of another type, and none")
+        << R"({"slavecrv":[{"id":"2","name":5,"ip":[],"status":true,"enable":1,"failoverServer":-2,
+              "curr_cam_num":"7","vtry_version":10},{"id":3}]})"
+        << QList<int>{};
+    QTest::newRow("Farlink address, texts not ASCII")
+        << R"({"slavecrv":[{"id":4,"name":"Ünïcode ÖST","ip":"１０.0.0.1","connectType":1,"farlinkId":"hub-7"}]})"
+        << QList<int>{};
+    QTest::newRow("one id twice")
+        << R"({"slavecrv":[{"id":5,"name":"first"},{"id":6},{"id":5,"name":"second"}]})" << QList<int>{5};
+}
+
+void tst_CMSRules::readListRows()
+{
+    // The rows the pool thread makes are what the list's own reading of each kept record makes.
+    QFETCH(QString, reply);
+    QFETCH(QList<int>, withoutRow);
+    const Json::Value data = Parse(reply.toUtf8().constData());
+    const QSharedPointer<const CMSServerWidget::ListRead> read =
+        CMSServerWidget::ReadList(data, QSharedPointer<const Json::Value>(), true, QString());
+    QCOMPARE(*read->kept, CMSServerWidget::ReadServerList(data));
+    const Json::Value &records = (*read->kept)["slavecrv"];
+    QCOMPARE(read->rows.size(), size_t(records.size()));
+    for (Json::ArrayIndex i = 0; i < records.size(); ++i) {
+        const int id = records[i]["id"].asInt();
+        QCOMPARE(read->rowOf.contains(id), !withoutRow.contains(id));
+        if (!read->rowOf.contains(id))
+            continue;
+        QCOMPARE(read->rowOf.value(id), int(i));
+        QCOMPARE(CMSServerWidget::RolesOfRow(read->rows[i]), CMSServerWidget::ItemRoles(records[i]));
+    }
+    QCOMPARE(read->counts, CMSServerWidget::CountCategories(records, true, QString()));
+    // Compared with the records kept before.
+    QVERIFY(CMSServerWidget::ReadList(data, read->kept, true, QString())->samePrevious);
+    QVERIFY(!CMSServerWidget::ReadList(Parse(R"({"slavecrv":[]})"), read->kept, true, QString())->samePrevious);
+}
+
 void tst_CMSRules::rolesWithDefaults()
 {
     const QMap<int, QVariant> roles = CMSServerWidget::ItemRoles(Json::Value(Json::objectValue));
@@ -552,6 +602,16 @@ void tst_CMSRules::countsAndRecords()
     }
     QCOMPARE(gotIds, ids);
     QCOMPARE(listed["sortInfo"].asString(), std::string("name,desc"));
+    // The list's store takes the same records by their places.
+    const Json::Value places = CMSServerWidget::PlacesOfEntry(records, byStatus, params, QStringLiteral("name,desc"));
+    QCOMPARE(places["slavecrv"].size(), listed["slavecrv"].size());
+    for (Json::ArrayIndex i = 0; i < places["slavecrv"].size(); ++i) {
+        const Json::Value &place = places["slavecrv"][i];
+        QCOMPARE(place.getMemberNames(), (std::vector<std::string>{"at", "id"}));
+        QCOMPARE(records[place["at"].asUInt()], listed["slavecrv"][i]);
+        QCOMPARE(place["id"].asInt(), ids.at(int(i)));
+    }
+    QCOMPARE(places["sortInfo"], listed["sortInfo"]);
 }
 
 void tst_CMSRules::entryOrder()
