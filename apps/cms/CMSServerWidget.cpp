@@ -1077,8 +1077,6 @@ void CMSServerWidget::ReadOffThread(QSharedPointer<const Json::Value> data, int 
     });
 }
 
-
-
 void CMSServerWidget::ApplyLoadReply(bool success, const Json::Value &data)
 {
     // It replaces whatever load is under way.
