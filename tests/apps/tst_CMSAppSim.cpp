@@ -180,6 +180,7 @@ private:
     QStringList EnabledActions() const;
     void SelectIds(const QList<int> &ids);
     CMSWidget *SignInAndOpen(bool cmsHost, bool federation);
+    bool ShowButtonRecords(bool signInAgain);
     void Close();
     Json::Value Control(const QString &path, const char *json);
     CMSServerWidget *List() const { return m_window->GetServerWidget(); }
@@ -1918,6 +1919,28 @@ void tst_CMSAppSim::listButtonStates_data()
                                                                      "startFailover"};
 }
 
+// The eight servers of the button-state table shown under "All Status", in a window signed in
+// and opened again when asked, its reload timer disconnected.
+bool tst_CMSAppSim::ShowButtonRecords(bool signInAgain)
+{
+    if (signInAgain) {
+        if (!SignInAndOpen(true, false))
+            return false;
+        if (!QTest::qWaitFor([this] { return List()->IsCategDataReady() && !List()->IsLoading(); }, kWaitMs))
+            return false;
+        QObject::disconnect(List()->GetReloadTimer(), nullptr, List(), nullptr);
+    }
+    List()->ApplyLoadReply(true, ParseJsonOk(kButtonRecords));
+    // All servers (the window may still move to "Failed Over" once it sees the reply).
+    return QTest::qWaitFor(
+        [this] {
+            if (Rows() != 8)
+                List()->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
+            return Rows() == 8;
+        },
+        kWaitMs);
+}
+
 void tst_CMSAppSim::listButtonStates()
 {
     QFETCH(QList<int>, selected);
@@ -1925,17 +1948,7 @@ void tst_CMSAppSim::listButtonStates()
     QFETCH(QStringList, enabled);
     // The rows of the table share one window, opened for the first.
     if (!m_window || !List() || QByteArray(QTest::currentDataTag()) == "none") {
-        QVERIFY(SignInAndOpen(true, false));
-        QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !List()->IsLoading(), kWaitMs);
-        QObject::disconnect(List()->GetReloadTimer(), nullptr, List(), nullptr);
-        List()->ApplyLoadReply(true, ParseJsonOk(kButtonRecords));
-        // All servers (the window may still move to "Failed Over" once it sees the reply).
-        auto allShown = [this] {
-            if (Rows() != 8)
-                List()->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
-            return Rows() == 8;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(allShown(), kWaitMs);
+        QVERIFY(ShowButtonRecords(true));
     }
     QCOMPARE(Rows(), 8);
     GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, failover);
@@ -1960,18 +1973,7 @@ void tst_CMSAppSim::readOffThread_data()
 void tst_CMSAppSim::readOffThread()
 {
     QFETCH(QString, then);
-    if (!m_window || !List()) {
-        QVERIFY(SignInAndOpen(true, false));
-        QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !List()->IsLoading(), kWaitMs);
-        QObject::disconnect(List()->GetReloadTimer(), nullptr, List(), nullptr);
-    }
-    List()->ApplyLoadReply(true, ParseJsonOk(kButtonRecords));
-    auto allShown = [this] {
-        if (Rows() != 8)
-            List()->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
-        return Rows() == 8;
-    };
-    QTRY_VERIFY_WITH_TIMEOUT(allShown(), kWaitMs);
+    QVERIFY(ShowButtonRecords(!m_window || !List()));
     SelectIds({3, 6});
     // The same servers, two of them in other states.
     Json::Value next = ParseJsonOk(kButtonRecords);
