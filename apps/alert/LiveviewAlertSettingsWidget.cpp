@@ -130,9 +130,23 @@ struct TextReaders
     TextReader eventName;
 };
 
+// What the walk over an entry found besides the entry itself.
+struct EntryCheck
+{
+    // The entry is an object with every member kEntryRule requires, each of its type.
+    bool meetsRule = false;
+    // "camIdOnHost" (the order of the entries).
+    int camIdOnHost = 0;
+};
+
+bool IsOfType(const Json::Value *member, Json::ValueType type)
+{
+    return member && member->type() == type;
+}
+
 // The members of an entry the page uses, found in one walk over the entry and each read as
 // JsonIn reads it.
-AlertSettingEntry ReadEntry(const Json::Value &object, TextReaders &texts)
+AlertSettingEntry ReadEntry(const Json::Value &object, TextReaders &texts, EntryCheck *check = nullptr)
 {
     const Json::Value *devType = nullptr;
     const Json::Value *id = nullptr;
@@ -209,8 +223,17 @@ AlertSettingEntry ReadEntry(const Json::Value &object, TextReaders &texts)
     if (entry.devType == VTRY_DEVICE_VIDEO_ANALYTICS || entry.eventId == kEventVideoAnalytics) {
         entry.id = JsonIntOf(id, object, "id", 0);
     }
-    entry.devId = entry.devType == VTRY_DEVICE_VIDEO_ANALYTICS ? entry.id
-                                                               : JsonIntOf(camIdOnHost, object, "camIdOnHost", 0);
+    const int hostId = JsonIntOf(camIdOnHost, object, "camIdOnHost", 0);
+    entry.devId = entry.devType == VTRY_DEVICE_VIDEO_ANALYTICS ? entry.id : hostId;
+    if (check) {
+        // The members and types of kEntryRule's "required".
+        check->meetsRule = object.type() == Json::objectValue && IsOfType(camIdOnHost, Json::intValue) &&
+                           IsOfType(eventId, Json::intValue) && IsOfType(checked, Json::booleanValue) &&
+                           IsOfType(camName, Json::stringValue) && IsOfType(camStatus, Json::intValue) &&
+                           IsOfType(crvId, Json::intValue) && IsOfType(deleted, Json::booleanValue) &&
+                           IsOfType(enabled, Json::booleanValue);
+        check->camIdOnHost = hostId;
+    }
     entry.index = JsonIntOf(index, object, "index", 0);
     entry.alertTriggerType = JsonIntOf(alertTriggerType, object, "alertTriggerType", 0);
     entry.detType = JsonIntOf(detType, object, "detType", 0);
@@ -639,25 +662,41 @@ void LiveviewAlertSettingsWidget::Load()
 void LiveviewAlertSettingsWidget::CallbackLoad(bool success, const Json::Value &data, const Json::Value &,
                                                QSharedPointer<Destructible>)
 {
-    if (success && VTRYJson::Validate(LiveviewAlertSettingsWidgetFile::kEntryRule, data) == 0) {
-        // Sorted by device id, the server's order kept among equal ids; the rule made every
-        // "camIdOnHost" an int, so the keys are read once instead of in every comparison.
-        std::vector<std::pair<int, Json::ArrayIndex>> order;
-        order.reserve(data.size());
-        for (Json::ArrayIndex i = 0; i < data.size(); ++i) {
-            order.emplace_back(data[i]["camIdOnHost"].asInt(), i);
+    using namespace LiveviewAlertSettingsWidgetFile;
+    if (success) {
+        // The entries are read in one walk that also checks them against the entry rule; only
+        // the members the page uses are kept, no copy of the reply. A reply the walk finds
+        // outside the rule goes to the validator, which has the last word (a null reply passes
+        // it) and says why it refuses one.
+        std::vector<AlertSettingEntry> entries;
+        std::vector<std::pair<int, size_t>> order;
+        bool meetsRule = data.isArray();
+        if (data.isArray()) {
+            entries.reserve(data.size());
+            order.reserve(data.size());
+            TextReaders texts;
+            for (const Json::Value &element : data) {
+                EntryCheck check;
+                entries.push_back(ReadEntry(element, texts, &check));
+                meetsRule = meetsRule && check.meetsRule;
+                order.emplace_back(check.camIdOnHost, order.size());
+            }
+            // An array with gaps (one made in code, never a parsed one) has null elements the
+            // walk did not see.
+            meetsRule = meetsRule && order.size() == size_t(data.size());
         }
-        std::stable_sort(order.begin(), order.end(),
-                         [](const auto &a, const auto &b) { return a.first < b.first; });
-        // Only the members the page uses are kept, read once: no copy of the whole reply.
-        m_entries.clear();
-        m_entries.reserve(order.size());
-        LiveviewAlertSettingsWidgetFile::TextReaders texts;
-        for (const auto &key : order) {
-            m_entries.push_back(LiveviewAlertSettingsWidgetFile::ReadEntry(data[key.second], texts));
+        if (meetsRule || VTRYJson::Validate(kEntryRule, data) == 0) {
+            // Sorted by device id, the server's order kept among equal ids.
+            std::stable_sort(order.begin(), order.end(),
+                             [](const auto &a, const auto &b) { return a.first < b.first; });
+            m_entries.clear();
+            m_entries.reserve(order.size());
+            for (const auto &key : order) {
+                m_entries.push_back(std::move(entries[key.second]));
+            }
+            RebuildTable();
+            emit SigAlertSettingsLoad(data);
         }
-        RebuildTable();
-        emit SigAlertSettingsLoad(data);
     }
     SlotCheckToShowEmptyStyle();
     emit SigUnmask();

@@ -61,6 +61,11 @@ Json::Value Entry(int devId, int devType, int eventId, bool checked, const QStri
     return entry;
 }
 
+QString Text(const Json::Value &value)
+{
+    return QString::fromStdString(VTRYJson::Write(value));
+}
+
 Json::Value List(const QList<Json::Value> &entries)
 {
     Json::Value list(Json::arrayValue);
@@ -315,6 +320,74 @@ private slots:
         QCOMPARE(loaded.count(), 0);
         QCOMPARE(int(page->GetEntries().size()), 1);
         QCOMPARE(Shown(page), QStringLiteral("[Dev 1 []]|Motion Detection*"));
+    }
+
+    // The entry rule as the walk that reads the entries checks it: every required member of its
+    // own type (an int of "int" only), each element an object, the reply an array or null.
+    void replyRule_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<bool>("taken");
+        const QString valid = Text(Entry(1, 1, 0, false));
+        // A valid entry and a second one with a member of another value, or without it.
+        auto pair = [&valid](const char *member, const char *value) {
+            Json::Value changed = Entry(2, 1, 0, false);
+            if (value) {
+                changed[member] = Parse(QString::fromLatin1(value));
+            } else {
+                changed.removeMember(member);
+            }
+            return QStringLiteral("[%1,%2]").arg(valid, Text(changed));
+        };
+        QTest::newRow("valid, extra members of any type")
+            << QStringLiteral(R"([%1,{"camIdOnHost":2,"eventId":0,"checked":true,"camName":"B","camStatus":1,)"
+                              R"("crvId":0,"deleted":false,"enabled":true,"index":"x","vendor":[1],"devType":null}])")
+                   .arg(valid)
+            << true;
+        QTest::newRow("null reply") << "null" << true;
+        QTest::newRow("empty list") << "[]" << true;
+        QTest::newRow("object reply") << QStringLiteral(R"({"0":%1})").arg(valid) << false;
+        QTest::newRow("null element") << QStringLiteral("[%1,null]").arg(valid) << false;
+        QTest::newRow("list element") << QStringLiteral("[%1,[]]").arg(valid) << false;
+        for (const char *member : {"camIdOnHost", "eventId", "camStatus", "crvId"}) {
+            QTest::addRow("%s as text", member) << pair(member, R"("1")") << false;
+            QTest::addRow("%s as real", member) << pair(member, "1.5") << false;
+            QTest::addRow("%s as bool", member) << pair(member, "true") << false;
+            QTest::addRow("%s missing", member) << pair(member, nullptr) << false;
+        }
+        QTest::newRow("camIdOnHost beyond int64") << pair("camIdOnHost", "18446744073709551615") << false;
+        // Parsed as unsigned: not an "int".
+        QTest::newRow("camIdOnHost beyond int32") << pair("camIdOnHost", "4294967296") << false;
+        // An "int", read as a missing id (0).
+        QTest::newRow("camIdOnHost below int32") << pair("camIdOnHost", "-4294967296") << true;
+        for (const char *member : {"checked", "deleted", "enabled"}) {
+            QTest::addRow("%s as number", member) << pair(member, "1") << false;
+            QTest::addRow("%s missing", member) << pair(member, nullptr) << false;
+        }
+        QTest::newRow("camName as number") << pair("camName", "3") << false;
+        QTest::newRow("camName null") << pair("camName", "null") << false;
+        QTest::newRow("camName missing") << pair("camName", nullptr) << false;
+    }
+    void replyRule()
+    {
+        QFETCH(QString, reply);
+        QFETCH(bool, taken);
+        LiveviewAlertSettingsWidget *page = NewPage({Entry(9, 1, 0, true)});
+        const Json::Value data = Parse(reply);
+        page->CallbackLoad(true, data, Json::Value(), nullptr);
+        // A refused reply leaves the one entry there was.
+        QCOMPARE(int(page->GetEntries().size()), taken ? int(data.size()) : 1);
+        QCOMPARE(page->GetModel()->rowCount(), 2 * int(page->GetEntries().size()));
+    }
+
+    void aGappedListIsRefused()
+    {
+        LiveviewAlertSettingsWidget *page = NewPage({Entry(9, 1, 0, true)});
+        Json::Value data(Json::arrayValue);
+        data[0] = Entry(1, 1, 0, false);
+        data[2] = Entry(2, 1, 0, false);
+        page->CallbackLoad(true, data, Json::Value(), nullptr);
+        QCOMPARE(Shown(page), QStringLiteral("[Dev 9 []]|Motion Detection*"));
     }
 
     void categoriesAndFilters()
