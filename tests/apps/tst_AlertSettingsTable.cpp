@@ -1,5 +1,6 @@
 // The per-device alert settings without a server: event texts per kind, group keys and statuses
-// (also in non-recording mode), categories with their counts and the filters, the dirty check and
+// (also in non-recording mode), every row and role of a rebuilt table, the replies taken and
+// refused by the entry rule, categories with their counts and the filters, the dirty check and
 // the commit with a device type hidden, the save parameter, button states and the empty hint;
 // the table's check boxes under the mouse (toggle, press and release on different boxes, double
 // click, preview), the category bar's clicks and its visibility per add-on and server model; the
