@@ -12,12 +12,15 @@
 //   event, 1: 0 the check state, 3141 "isDisabled"
 
 #include <QHBoxLayout>
+#include <QHash>
 #include <QSet>
 #include <QStackedLayout>
 #include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstring>
+#include <string_view>
 
 #include "apps/alert/AlertUtils.h"
 #include "apps/alert/LiveviewAlertSettingsCategory.h"
@@ -26,6 +29,7 @@
 #include "apps/analytics/AnalyticsApp.h"
 #include "apps/camera/CamListWidget.h"
 #include "core/JournalSender.h"
+#include "core/JsonMemberIndex.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
@@ -89,14 +93,163 @@ constexpr int kTableBottomMargin = 12;
 constexpr int kColumnSpacing = 14;
 constexpr int kShadowWidth = 4;
 
-int DevTypeOf(const Json::Value &entry)
+// A text member as JsonTextOf reads it; a text of the same bytes as the one read last is that
+// text again (shared, not converted anew): a device's entries repeat its name and vendor.
+class TextReader
 {
-    return JsonIn(entry, "devType", int(VTRY_DEVICE_CAMERA));
+public:
+    QString Read(const Json::Value *member)
+    {
+        const char *begin = nullptr;
+        const char *end = nullptr;
+        if (!member || member->type() != Json::stringValue || !member->getString(&begin, &end)) {
+            return JsonTextOf(member);
+        }
+        const size_t length = size_t(end - begin);
+        if (m_begin && length == m_length && std::memcmp(begin, m_begin, length) == 0) {
+            return m_text;
+        }
+        m_text = JsonTextOf(member);
+        m_begin = begin;
+        m_length = length;
+        return m_text;
+    }
+
+private:
+    // Points into an entry of the reply, which lives while the entries are read.
+    const char *m_begin = nullptr;
+    size_t m_length = 0;
+    QString m_text;
+};
+
+struct TextReaders
+{
+    TextReader camName;
+    TextReader vendor;
+    TextReader diName;
+    TextReader eventName;
+};
+
+// What the walk over an entry found besides the entry itself.
+struct EntryCheck
+{
+    // The entry is an object with every member kEntryRule requires, each of its type.
+    bool meetsRule = false;
+    // "camIdOnHost" (the order of the entries).
+    int camIdOnHost = 0;
+};
+
+bool IsOfType(const Json::Value *member, Json::ValueType type)
+{
+    return member && member->type() == type;
 }
 
-int DevIdOf(const Json::Value &entry, int type)
+// The members of an entry the page uses, found in one walk over the entry and each read as
+// JsonIn reads it.
+AlertSettingEntry ReadEntry(const Json::Value &object, TextReaders &texts, EntryCheck *check = nullptr)
 {
-    return type == VTRY_DEVICE_VIDEO_ANALYTICS ? JsonIn(entry, "id", 0) : JsonIn(entry, "camIdOnHost", 0);
+    const Json::Value *devType = nullptr;
+    const Json::Value *id = nullptr;
+    const Json::Value *camIdOnHost = nullptr;
+    const Json::Value *eventId = nullptr;
+    const Json::Value *index = nullptr;
+    const Json::Value *alertTriggerType = nullptr;
+    const Json::Value *detType = nullptr;
+    const Json::Value *crvId = nullptr;
+    const Json::Value *camStatus = nullptr;
+    const Json::Value *statusFlags = nullptr;
+    const Json::Value *recStorageStatus = nullptr;
+    const Json::Value *deleted = nullptr;
+    const Json::Value *enabled = nullptr;
+    const Json::Value *checked = nullptr;
+    const Json::Value *isDisabled = nullptr;
+    const Json::Value *camName = nullptr;
+    const Json::Value *vendor = nullptr;
+    const Json::Value *diName = nullptr;
+    const Json::Value *eventName = nullptr;
+    if (object.type() == Json::objectValue) {
+        const auto end = object.end();
+        for (auto it = object.begin(); it != end; ++it) {
+            const char *nameEnd = nullptr;
+            const char *name = it.memberName(&nameEnd);
+            const std::string_view key(name, size_t(nameEnd - name));
+            const Json::Value *value = &*it;
+            // Names are unique in an object: each slot is filled at most once.
+            if (key == "devType") {
+                devType = value;
+            } else if (key == "id") {
+                id = value;
+            } else if (key == "camIdOnHost") {
+                camIdOnHost = value;
+            } else if (key == "eventId") {
+                eventId = value;
+            } else if (key == "index") {
+                index = value;
+            } else if (key == "alertTriggerType") {
+                alertTriggerType = value;
+            } else if (key == "detType") {
+                detType = value;
+            } else if (key == "crvId") {
+                crvId = value;
+            } else if (key == "camStatus") {
+                camStatus = value;
+            } else if (key == "status_flags") {
+                statusFlags = value;
+            } else if (key == "camRecStorageStatus") {
+                recStorageStatus = value;
+            } else if (key == "deleted") {
+                deleted = value;
+            } else if (key == "enabled") {
+                enabled = value;
+            } else if (key == "checked") {
+                checked = value;
+            } else if (key == "isDisabled") {
+                isDisabled = value;
+            } else if (key == "camName") {
+                camName = value;
+            } else if (key == "vendor") {
+                vendor = value;
+            } else if (key == "diName") {
+                diName = value;
+            } else if (key == "event_name") {
+                eventName = value;
+            }
+        }
+    }
+    AlertSettingEntry entry;
+    entry.devType = JsonIntOf(devType, object, "devType", int(VTRY_DEVICE_CAMERA));
+    entry.eventId = JsonIntOf(eventId, object, "eventId", 0);
+    // "id" is read only where it is used.
+    if (entry.devType == VTRY_DEVICE_VIDEO_ANALYTICS || entry.eventId == kEventVideoAnalytics) {
+        entry.id = JsonIntOf(id, object, "id", 0);
+    }
+    const int hostId = JsonIntOf(camIdOnHost, object, "camIdOnHost", 0);
+    entry.devId = entry.devType == VTRY_DEVICE_VIDEO_ANALYTICS ? entry.id : hostId;
+    if (check) {
+        // The members and types of kEntryRule's "required".
+        check->meetsRule = object.type() == Json::objectValue && IsOfType(camIdOnHost, Json::intValue) &&
+                           IsOfType(eventId, Json::intValue) && IsOfType(checked, Json::booleanValue) &&
+                           IsOfType(camName, Json::stringValue) && IsOfType(camStatus, Json::intValue) &&
+                           IsOfType(crvId, Json::intValue) && IsOfType(deleted, Json::booleanValue) &&
+                           IsOfType(enabled, Json::booleanValue);
+        check->camIdOnHost = hostId;
+    }
+    entry.index = JsonIntOf(index, object, "index", 0);
+    entry.alertTriggerType = JsonIntOf(alertTriggerType, object, "alertTriggerType", 0);
+    entry.detType = JsonIntOf(detType, object, "detType", 0);
+    entry.crvId = JsonIntOf(crvId, object, "crvId", 0);
+    entry.camStatus = JsonIntOf(camStatus, object, "camStatus", 0);
+    entry.statusFlags = JsonIntOf(statusFlags, object, "status_flags", 0);
+    entry.recStorageStatus = JsonIntOf(recStorageStatus, object, "camRecStorageStatus", 0);
+    entry.deleted = JsonBoolOf(deleted, false);
+    entry.enabled = JsonBoolOf(enabled, false);
+    entry.checked = JsonBoolOf(checked, false);
+    entry.isDisabled = JsonBoolOf(isDisabled, false);
+    entry.camName = texts.camName.Read(camName);
+    entry.vendor = texts.vendor.Read(vendor);
+    entry.diName = texts.diName.Read(diName);
+    entry.eventName = texts.eventName.Read(eventName);
+    return entry;
 }
 
 QString GroupKey(int type, int devId)
@@ -104,15 +257,85 @@ QString GroupKey(int type, int devId)
     return QStringLiteral("%1-%2").arg(type).arg(devId);
 }
 
-QString Str(const Json::Value &object, const char *key)
+CamConnStatusInfo ConnStatus(const AlertSettingEntry &entry, int status)
 {
-    return QString::fromStdString(JsonIn(object, key, ""));
+    return GetCamConnStatus(status, entry.statusFlags, entry.recStorageStatus, false, entry.deleted, entry.enabled);
 }
 
-CamConnStatusInfo ConnStatus(const Json::Value &entry, int status)
+// The texts of the string table an event text is made of, each made once per table rebuild: the
+// same few texts stand in thousands of rows.
+class EventTexts
 {
-    return GetCamConnStatus(status, JsonIn(entry, "status_flags", 0), JsonIn(entry, "camRecStorageStatus", 0), false,
-                            JsonIn(entry, "deleted", false), JsonIn(entry, "enabled", false));
+public:
+    QString Single(int eventId, int index)
+    {
+        const quint64 key = (quint64(quint32(eventId)) << 32) | quint32(index);
+        auto found = m_single.constFind(key);
+        if (found == m_single.constEnd()) {
+            found = m_single.insert(key, GetAlertEvtStringSingle(unsigned(eventId), index));
+        }
+        return found.value();
+    }
+    QString Analytics(int detType, int index)
+    {
+        const quint64 key = (quint64(quint32(detType)) << 32) | quint32(index);
+        auto found = m_analytics.constFind(key);
+        if (found == m_analytics.constEnd()) {
+            found = m_analytics.insert(key, GetAlertAnalyticsString(detType, index));
+        }
+        return found.value();
+    }
+    QString VideoAnalytics(int bits, int taskId)
+    {
+        const quint64 key = (quint64(quint32(bits)) << 32) | quint32(taskId);
+        auto found = m_videoAnalytics.constFind(key);
+        if (found == m_videoAnalytics.constEnd()) {
+            found = m_videoAnalytics.insert(key, GetAlertVideoAnalyticsString(bits, taskId));
+        }
+        return found.value();
+    }
+    const QString &AdvancedPrefix()
+    {
+        if (m_advancedPrefix.isNull()) {
+            m_advancedPrefix = StrTable::LoadStr(StrTable::event_detection_advanced_event) + QStringLiteral(" - ");
+        }
+        return m_advancedPrefix;
+    }
+    const QString &AppVmd()
+    {
+        if (m_appVmd.isNull()) {
+            m_appVmd = StrTable::LoadStr(StrTable::event_detection_app_vmd);
+        }
+        return m_appVmd;
+    }
+
+private:
+    QHash<quint64, QString> m_single;
+    QHash<quint64, QString> m_analytics;
+    QHash<quint64, QString> m_videoAnalytics;
+    QString m_advancedPrefix;
+    QString m_appVmd;
+};
+
+QString TextOf(const AlertSettingEntry &entry, EventTexts &texts)
+{
+    const int eventId = entry.eventId;
+    if (entry.devType == VTRY_DEVICE_IOMODULE || eventId == kEventDigitalInput) {
+        return entry.diName;
+    }
+    if (eventId > kAlertAppEventFirst - 1 || eventId < 0) {
+        if (entry.vendor == QLatin1String(kVendorAxis) && (eventId == kAcapVmdFirst || eventId == kAcapVmdSecond)) {
+            return texts.AppVmd();
+        }
+        return texts.AdvancedPrefix() + entry.eventName;
+    }
+    if (eventId == kEventLiveAnalytics) {
+        return texts.Analytics(entry.detType, entry.index);
+    }
+    if (eventId == kEventVideoAnalytics) {
+        return texts.VideoAnalytics(entry.alertTriggerType, entry.id);
+    }
+    return texts.Single(eventId, entry.index);
 }
 
 bool IsNonRecMode()
@@ -439,23 +662,41 @@ void LiveviewAlertSettingsWidget::Load()
 void LiveviewAlertSettingsWidget::CallbackLoad(bool success, const Json::Value &data, const Json::Value &,
                                                QSharedPointer<Destructible>)
 {
-    if (success && VTRYJson::Validate(LiveviewAlertSettingsWidgetFile::kEntryRule, data) == 0) {
-        // Sorted by device id, the server's order kept among equal ids; the rule made every
-        // "camIdOnHost" an int, so the keys are read once instead of in every comparison.
-        std::vector<std::pair<int, Json::ArrayIndex>> order;
-        order.reserve(data.size());
-        for (Json::ArrayIndex i = 0; i < data.size(); ++i) {
-            order.emplace_back(data[i]["camIdOnHost"].asInt(), i);
+    using namespace LiveviewAlertSettingsWidgetFile;
+    if (success) {
+        // The entries are read in one walk that also checks them against the entry rule; only
+        // the members the page uses are kept, no copy of the reply. A reply the walk finds
+        // outside the rule goes to the validator, which has the last word (a null reply passes
+        // it) and says why it refuses one.
+        std::vector<AlertSettingEntry> entries;
+        std::vector<std::pair<int, size_t>> order;
+        bool meetsRule = data.isArray();
+        if (data.isArray()) {
+            entries.reserve(data.size());
+            order.reserve(data.size());
+            TextReaders texts;
+            for (const Json::Value &element : data) {
+                EntryCheck check;
+                entries.push_back(ReadEntry(element, texts, &check));
+                meetsRule = meetsRule && check.meetsRule;
+                order.emplace_back(check.camIdOnHost, order.size());
+            }
+            // An array with gaps (one made in code, never a parsed one) has null elements the
+            // walk did not see.
+            meetsRule = meetsRule && order.size() == size_t(data.size());
         }
-        std::stable_sort(order.begin(), order.end(),
-                         [](const auto &a, const auto &b) { return a.first < b.first; });
-        m_entries.clear();
-        m_entries.reserve(order.size());
-        for (const auto &key : order) {
-            m_entries.push_back(data[key.second]);
+        if (meetsRule || VTRYJson::Validate(kEntryRule, data) == 0) {
+            // Sorted by device id, the server's order kept among equal ids.
+            std::stable_sort(order.begin(), order.end(),
+                             [](const auto &a, const auto &b) { return a.first < b.first; });
+            m_entries.clear();
+            m_entries.reserve(order.size());
+            for (const auto &key : order) {
+                m_entries.push_back(std::move(entries[key.second]));
+            }
+            RebuildTable();
+            emit SigAlertSettingsLoad(data);
         }
-        RebuildTable();
-        emit SigAlertSettingsLoad(data);
     }
     SlotCheckToShowEmptyStyle();
     emit SigUnmask();
@@ -481,16 +722,17 @@ void LiveviewAlertSettingsWidget::RebuildTable()
     int row = 0;
     // A device's rows share one group key, made when its group row is.
     QString groupKey;
+    EventTexts texts;
     for (int i = 0; i < int(m_entries.size()); ++i) {
-        const Json::Value &entry = m_entries[size_t(i)];
-        const int type = DevTypeOf(entry);
-        const int devId = DevIdOf(entry, type);
+        const AlertSettingEntry &entry = m_entries[size_t(i)];
+        const int type = entry.devType;
+        const int devId = entry.devId;
         if (!m_category->IsTypeBtnVisible(type)) {
             continue;
         }
         if (!havePrevious || devId != previousId || type != previousType) {
             groupKey = GroupKey(type, devId);
-            InsertGroupRow(row++, entry, type, groupKey);
+            InsertGroupRow(row++, entry, groupKey);
             if (deviceOn) {
                 ++devicesOn;
             }
@@ -500,8 +742,8 @@ void LiveviewAlertSettingsWidget::RebuildTable()
             previousId = devId;
             previousType = type;
         }
-        InsertEventRow(row++, entry, i, type, devId, groupKey);
-        deviceOn = deviceOn || JsonIn(entry, "checked", false);
+        InsertEventRow(row++, entry, i, groupKey, TextOf(entry, texts));
+        deviceOn = deviceOn || entry.checked;
     }
     if (deviceOn) {
         ++devicesOn;
@@ -516,18 +758,18 @@ void LiveviewAlertSettingsWidget::RebuildTable()
     m_table->setUpdatesEnabled(true);
 }
 
-void LiveviewAlertSettingsWidget::InsertGroupRow(int row, const Json::Value &entry, int type,
-                                                 const QString &groupKey)
+void LiveviewAlertSettingsWidget::InsertGroupRow(int row, const AlertSettingEntry &entry, const QString &groupKey)
 {
     using namespace LiveviewAlertSettingsWidgetFile;
+    const int type = entry.devType;
     QStandardItem *group = MakeGroupItem(groupKey, true);
     BorvServerInfo server;
-    GetServerInfo(JsonIn(entry, "crvId", 0), server, false);
-    const int status = IsNonRecMode() ? kCamStatusStorageUnavailable : JsonIn(entry, "camStatus", 0);
+    GetServerInfo(entry.crvId, server, false);
+    const int status = IsNonRecMode() ? kCamStatusStorageUnavailable : entry.camStatus;
     const CamConnStatusInfo info = ConnStatus(entry, status);
     group->setData(info.color, ALERT_SETTING_ROLE_STATUS_COLOR);
-    const QString display = Str(entry, "camName") + QStringLiteral(" [") + server.GetName() + QStringLiteral("]");
-    if (status != kCamStatusNormal || JsonIn(entry, "camRecStorageStatus", 0) != 0) {
+    const QString display = entry.camName + QStringLiteral(" [") + server.GetName() + QStringLiteral("]");
+    if (status != kCamStatusNormal || entry.recStorageStatus != 0) {
         group->setData(info.text, ALERT_SETTING_ROLE_STATUS_TEXT);
         group->setData(display + QStringLiteral(" - ") + info.text, ALERT_SETTING_ROLE_GROUP_TITLE);
     } else {
@@ -541,51 +783,33 @@ void LiveviewAlertSettingsWidget::InsertGroupRow(int row, const Json::Value &ent
 QString LiveviewAlertSettingsWidget::EventText(const Json::Value &entry)
 {
     using namespace LiveviewAlertSettingsWidgetFile;
-    const int type = DevTypeOf(entry);
-    const int eventId = JsonIn(entry, "eventId", 0);
-    const int index = JsonIn(entry, "index", 0);
-    if (type == VTRY_DEVICE_IOMODULE || eventId == kEventDigitalInput) {
-        return Str(entry, "diName");
-    }
-    if (eventId > kAlertAppEventFirst - 1 || eventId < 0) {
-        if (Str(entry, "vendor") == QLatin1String(kVendorAxis) && (eventId == kAcapVmdFirst || eventId == kAcapVmdSecond)) {
-            return StrTable::LoadStr(StrTable::event_detection_app_vmd);
-        }
-        return StrTable::LoadStr(StrTable::event_detection_advanced_event) + QStringLiteral(" - ") +
-               Str(entry, "event_name");
-    }
-    if (eventId == kEventLiveAnalytics) {
-        return GetAlertAnalyticsString(JsonIn(entry, "detType", 0), index);
-    }
-    if (eventId == kEventVideoAnalytics) {
-        return GetAlertVideoAnalyticsString(JsonIn(entry, "alertTriggerType", 0), JsonIn(entry, "id", 0));
-    }
-    return GetAlertEvtStringSingle(unsigned(eventId), index);
+    TextReaders readers;
+    EventTexts texts;
+    return TextOf(ReadEntry(entry, readers), texts);
 }
 
-void LiveviewAlertSettingsWidget::InsertEventRow(int row, const Json::Value &entry, int entryIndex, int type,
-                                                 int devId, const QString &groupKey)
+void LiveviewAlertSettingsWidget::InsertEventRow(int row, const AlertSettingEntry &entry, int entryIndex,
+                                                 const QString &groupKey, const QString &text)
 {
-    using namespace LiveviewAlertSettingsWidgetFile;
+    // The roles are set while the items are outside the model: no change is signalled.
     auto *event = new QStandardItem;
-    const QString text = EventText(entry);
-    const bool checked = JsonIn(entry, "checked", false);
+    const bool checked = entry.checked;
     event->setData(groupKey, GROUP_ROLE_MEMBER_OF);
-    event->setData(devId, ALERT_SETTING_ROLE_DEV_ID);
-    event->setData(type, ALERT_SETTING_ROLE_DEV_TYPE);
-    event->setData(JsonIn(entry, "eventId", 0), ALERT_SETTING_ROLE_EVENT_ID);
-    event->setData(JsonIn(entry, "alertTriggerType", 0), ALERT_SETTING_ROLE_TRIGGER_TYPE);
-    event->setData(JsonIn(entry, "index", 0), ALERT_SETTING_ROLE_INDEX);
-    event->setData(JsonIn(entry, "crvId", 0), ALERT_SETTING_ROLE_CRV_ID);
-    event->setData(Str(entry, "camName"), ALERT_SETTING_ROLE_CAM_NAME);
+    event->setData(entry.devId, ALERT_SETTING_ROLE_DEV_ID);
+    event->setData(entry.devType, ALERT_SETTING_ROLE_DEV_TYPE);
+    event->setData(entry.eventId, ALERT_SETTING_ROLE_EVENT_ID);
+    event->setData(entry.alertTriggerType, ALERT_SETTING_ROLE_TRIGGER_TYPE);
+    event->setData(entry.index, ALERT_SETTING_ROLE_INDEX);
+    event->setData(entry.crvId, ALERT_SETTING_ROLE_CRV_ID);
+    event->setData(entry.camName, ALERT_SETTING_ROLE_CAM_NAME);
     event->setData(text, ALERT_SETTING_ROLE_EVENT_TEXT);
     event->setData(text, Qt::ToolTipRole);
-    event->setData(type, ALERT_SETTING_ROLE_ITEM_TYPE);
+    event->setData(entry.devType, ALERT_SETTING_ROLE_ITEM_TYPE);
     event->setData(checked, ALERT_SETTING_ROLE_LOADED_CHECKED);
     event->setData(entryIndex, ALERT_SETTING_ROLE_ENTRY_INDEX);
     auto *check = new QStandardItem;
     check->setData(checked, Qt::DisplayRole);
-    check->setData(JsonIn(entry, "isDisabled", false), ALERT_SETTING_ROLE_EVENT_DISABLED);
+    check->setData(entry.isDisabled, ALERT_SETTING_ROLE_EVENT_DISABLED);
     m_model->insertRow(row, QList<QStandardItem *>{event, check});
 }
 
@@ -682,7 +906,7 @@ bool LiveviewAlertSettingsWidget::IsDirty()
 {
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const int entry = EntryIndexOfRow(row);
-        if (entry >= 0 && m_model->index(row, 1).data().toBool() != JsonIn(m_entries[size_t(entry)], "checked", false)) {
+        if (entry >= 0 && m_model->index(row, 1).data().toBool() != m_entries[size_t(entry)].checked) {
             return true;
         }
     }
@@ -699,7 +923,7 @@ void LiveviewAlertSettingsWidget::CommitChange()
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const int entry = EntryIndexOfRow(row);
         if (entry >= 0) {
-            m_entries[size_t(entry)]["checked"] = m_model->index(row, 1).data().toBool();
+            m_entries[size_t(entry)].checked = m_model->index(row, 1).data().toBool();
         }
     }
     emit SigAlertSettingsChanged(GetSaveParam());
@@ -877,16 +1101,16 @@ void LiveviewAlertSettingsWidget::SlotOpenAppByIndex(const QModelIndex &Index)
     // The row's own entry: another device of another type may share its id.
     const QModelIndex source = m_filterModel->mapToSource(cell);
     const int entryIndex = EntryIndexOfRow(source.row());
-    const Json::Value *entry = entryIndex >= 0 ? &m_entries[size_t(entryIndex)] : nullptr;
-    const CamConnStatusInfo status = entry ? ConnStatus(*entry, JsonIn(*entry, "camStatus", 0)) : CamConnStatusInfo();
-    if (!entry || JsonIn(*entry, "camStatus", 0) != kCamStatusNormal) {
+    const AlertSettingEntry *entry = entryIndex >= 0 ? &m_entries[size_t(entryIndex)] : nullptr;
+    const CamConnStatusInfo status = entry ? ConnStatus(*entry, entry->camStatus) : CamConnStatusInfo();
+    if (!entry || entry->camStatus != kCamStatusNormal) {
         BorvMsgWidget::ShowMsgBox(
             this, StrTable::LoadStr(StrTable::liveview_alert_dev_conn_status).replace(QStringLiteral("{0}"), status.text),
             ICON_TYPE_NONE, MSG_BTNS_OK);
         return;
     }
-    const QString name = Str(*entry, "camName");
-    const QString vendor = Str(*entry, "vendor");
+    const QString name = entry->camName;
+    const QString vendor = entry->vendor;
     if (type == VTRY_DEVICE_IOMODULE) {
         AlertSettingsAppOpener::OpenIoModuleApp(this, StrTable::LoadStr(StrTable::vtry_common_categ_all_dates), name);
     } else if (eventId == kEventLiveAnalytics) {

@@ -25,6 +25,7 @@
 // it exists.
 
 #include <QSharedPointer>
+#include <QString>
 #include <QWidget>
 
 #include <json/json.h>
@@ -74,6 +75,31 @@ enum ALERT_SETTING_ROLE : int
     ALERT_SETTING_ROLE_EVENT_DISABLED = 3141,
 };
 
+// What the page keeps of one event entry of the server: its members read once when the reply
+// arrives, each as JsonIn reads it (a member of another type is a missing value).
+struct AlertSettingEntry
+{
+    int devType = VTRY_DEVICE_CAMERA;  // "devType"
+    int devId = 0;                     // "id" for type 1024, else "camIdOnHost"
+    int id = 0;                        // "id" (read for type 1024 and event 20 only)
+    int eventId = 0;
+    int index = 0;
+    int alertTriggerType = 0;
+    int detType = 0;
+    int crvId = 0;
+    int camStatus = 0;
+    int statusFlags = 0;         // "status_flags"
+    int recStorageStatus = 0;    // "camRecStorageStatus"
+    bool deleted = false;
+    bool enabled = false;
+    bool checked = false;
+    bool isDisabled = false;
+    QString camName;
+    QString vendor;
+    QString diName;
+    QString eventName;  // "event_name"
+};
+
 class LiveviewAlertSettingsWidget : public QWidget, public BorvRevertable, public BorvHelpIndexable
 {
     Q_OBJECT
@@ -111,7 +137,7 @@ public:
                       QSharedPointer<Destructible> owner);
 
     // Inspection (tests, gallery, benchmarks).
-    const std::vector<Json::Value> &GetEntries() const { return m_entries; }
+    const std::vector<AlertSettingEntry> &GetEntries() const { return m_entries; }
     const Json::Value &GetLayoutData() const { return m_layoutData; }
     QStandardItemModel *GetModel() const { return m_model; }
     BorvGroupFilterModel *GetFilterModel() const { return m_filterModel; }
@@ -150,15 +176,15 @@ private:
     QWidget *InitLeftColumn();
     QWidget *InitTable();
     void RebuildTable();
-    void InsertGroupRow(int row, const Json::Value &entry, int type, const QString &groupKey);
-    void InsertEventRow(int row, const Json::Value &entry, int entryIndex, int type, int devId,
-                        const QString &groupKey);
+    void InsertGroupRow(int row, const AlertSettingEntry &entry, const QString &groupKey);
+    void InsertEventRow(int row, const AlertSettingEntry &entry, int entryIndex, const QString &groupKey,
+                        const QString &text);
     // The index of the entry an event row of the model was made from; -1 for a group row.
     int EntryIndexOfRow(int row) const;
     void OpenCameraList(int serverId, int devId, const QString &vendor, bool byMedia);
 
     Json::Value m_layoutData;
-    std::vector<Json::Value> m_entries;
+    std::vector<AlertSettingEntry> m_entries;
     QStandardItemModel *m_model = nullptr;
     BorvGroupFilterModel *m_filterModel = nullptr;
     BorvTable *m_table = nullptr;

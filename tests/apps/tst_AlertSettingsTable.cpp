@@ -1,5 +1,6 @@
 // The per-device alert settings without a server: event texts per kind, group keys and statuses
-// (also in non-recording mode), categories with their counts and the filters, the dirty check and
+// (also in non-recording mode), every row and role of a rebuilt table, the replies taken and
+// refused by the entry rule, categories with their counts and the filters, the dirty check and
 // the commit with a device type hidden, the save parameter, button states and the empty hint;
 // the table's check boxes under the mouse (toggle, press and release on different boxes, double
 // click, preview), the category bar's clicks and its visibility per add-on and server model; the
@@ -61,6 +62,11 @@ Json::Value Entry(int devId, int devType, int eventId, bool checked, const QStri
     return entry;
 }
 
+QString Text(const Json::Value &value)
+{
+    return QString::fromStdString(VTRYJson::Write(value));
+}
+
 Json::Value List(const QList<Json::Value> &entries)
 {
     Json::Value list(Json::arrayValue);
@@ -86,6 +92,33 @@ QString Shown(const LiveviewAlertSettingsWidget *page)
         }
     }
     return rows.join(QLatin1Char('|'));
+}
+
+// Every cell of the page's model with its flags and all its roles, one line per row:
+// "c<column> f<flags> <role>=<type>:<value>;..." with the cells joined by " / ".
+QStringList ModelRows(const QStandardItemModel *model)
+{
+    QStringList rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QStandardItem *item = model->item(row, column);
+            if (!item) {
+                continue;
+            }
+            QStringList roles;
+            const QMap<int, QVariant> data = model->itemData(model->index(row, column));
+            for (auto it = data.constBegin(); it != data.constEnd(); ++it) {
+                const QVariant &value = it.value();
+                const QString text = value.userType() == QMetaType::QColor ? value.value<QColor>().name(QColor::HexArgb)
+                                                                           : value.toString();
+                roles << QStringLiteral("%1=%2:%3").arg(it.key()).arg(QString::fromLatin1(value.typeName()), text);
+            }
+            cells << QStringLiteral("c%1 f%2 %3").arg(column).arg(int(item->flags())).arg(roles.join(QLatin1Char(';')));
+        }
+        rows << cells.join(QStringLiteral(" / "));
+    }
+    return rows;
 }
 
 void SetChecked(LiveviewAlertSettingsWidget *page, int devType, int devId, int eventId, bool checked)
@@ -220,6 +253,61 @@ private slots:
                  QStringLiteral("Storage unavailable"));
     }
 
+    // Every row of the model with all its roles and flags, for entries out of id order, devices
+    // of every type, two devices sharing an id and members of other types (missing values).
+    void rebuiltRows_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("cells");
+        QTest::addColumn<int>("count");
+        const QStringList expected = {
+            QStringLiteral("c0 f46 0=QString:Dev 2 [];264=QString:Disconnected;265=QColor:#fffa4b4b;918=int:662;919=bool:true;920=QString:256-2;921=QString:Dev 2 [] - Disconnected;922=int:256"),
+            QStringLiteral("c0 f47 3=QString:New transaction received;257=int:2;258=int:256;259=int:18;260=int:0;261=int:0;262=int:0;263=QString:Dev 2;923=QString:256-2;924=QString:New transaction received;925=int:256;926=bool:false;927=int:0 / c1 f47 0=bool:false;3141=bool:false"),
+            QStringLiteral("c0 f46 0=QString:Dev 3 [];265=QColor:#ff36434d;918=int:662;919=bool:true;920=QString:1-3;921=QString:Dev 3 [];922=int:1"),
+            QStringLiteral("c0 f47 3=QString:Audio Detection;257=int:3;258=int:1;259=int:1;260=int:0;261=int:0;262=int:0;263=QString:Dev 3;923=QString:1-3;924=QString:Audio Detection;925=int:1;926=bool:false;927=int:1 / c1 f47 0=bool:false;3141=bool:false"),
+            QStringLiteral("c0 f46 0=QString:Dev 4 [];265=QColor:#ff36434d;918=int:662;919=bool:true;920=QString:1-4;921=QString:Dev 4 [];922=int:1"),
+            QStringLiteral("c0 f47 3=QString:;257=int:4;258=int:1;259=int:3;260=int:0;261=int:0;262=int:0;263=QString:Dev 4;923=QString:1-4;924=QString:;925=int:1;926=bool:false;927=int:2 / c1 f47 0=bool:false;3141=bool:true"),
+            QStringLiteral("c0 f47 3=QString:User Define 2;257=int:4;258=int:1;259=int:19;260=int:0;261=int:2;262=int:0;263=QString:Dev 4;923=QString:1-4;924=QString:User Define 2;925=int:1;926=bool:true;927=int:3 / c1 f47 0=bool:true;3141=bool:true"),
+            QStringLiteral("c0 f47 3=QString:Live View Analytics - Missing Object;257=int:4;258=int:1;259=int:4;260=int:0;261=int:1;262=int:0;263=QString:Dev 4;923=QString:1-4;924=QString:Live View Analytics - Missing Object;925=int:1;926=bool:false;927=int:4 / c1 f47 0=bool:false;3141=bool:false"),
+            QStringLiteral("c0 f46 0=QString:Dev 4 [];265=QColor:#ff36434d;918=int:662;919=bool:true;920=QString:16-4;921=QString:Dev 4 [];922=int:16"),
+            QStringLiteral("c0 f47 3=QString:Gate;257=int:4;258=int:16;259=int:3;260=int:0;261=int:0;262=int:0;263=QString:Dev 4;923=QString:16-4;924=QString:Gate;925=int:16;926=bool:true;927=int:5 / c1 f47 0=bool:true;3141=bool:false"),
+            QStringLiteral("c0 f46 0=QString:Dev 7 [];265=QColor:#ff36434d;918=int:662;919=bool:true;920=QString:1024-0;921=QString:Dev 7 [];922=int:1024"),
+            QStringLiteral("c0 f47 3=QString:Object detection,No-Idle Zone;257=int:0;258=int:1024;259=int:20;260=int:5;261=int:0;262=int:0;263=QString:Dev 7;923=QString:1024-0;924=QString:Object detection,No-Idle Zone;925=int:1024;926=bool:false;927=int:6 / c1 f47 0=bool:false;3141=bool:false"),
+            QStringLiteral("c0 f46 0=QString:Dev 7 [];265=QColor:#ff36434d;918=int:662;919=bool:true;920=QString:1024-71;921=QString:Dev 7 [];922=int:1024"),
+            QStringLiteral("c0 f47 3=QString:Deep Motion Detection;257=int:71;258=int:1024;259=int:20;260=int:2;261=int:0;262=int:0;263=QString:Dev 7;923=QString:1024-71;924=QString:Deep Motion Detection;925=int:1024;926=bool:true;927=int:7 / c1 f47 0=bool:true;3141=bool:false"),
+            QStringLiteral("c0 f46 0=QString:Yard [];264=QString:Migrating;265=QColor:#ffa8abad;918=int:662;919=bool:true;920=QString:1-8;921=QString:Yard [] - Migrating;922=int:1"),
+            QStringLiteral("c0 f47 3=QString:Tampering Detection;257=int:8;258=int:1;259=int:2;260=int:0;261=int:0;262=int:0;263=QString:Yard;923=QString:1-8;924=QString:Tampering Detection;925=int:1;926=bool:false;927=int:8 / c1 f47 0=bool:false;3141=bool:false"),
+            QStringLiteral("c0 f46 0=QString:Dev 9 [];265=QColor:#ff36434d;918=int:662;919=bool:true;920=QString:1-9;921=QString:Dev 9 [];922=int:1"),
+            QStringLiteral("c0 f47 3=QString:Motion Detection;257=int:9;258=int:1;259=int:0;260=int:0;261=int:0;262=int:0;263=QString:Dev 9;923=QString:1-9;924=QString:Motion Detection;925=int:1;926=bool:true;927=int:9 / c1 f47 0=bool:true;3141=bool:false"),
+            QStringLiteral("c0 f47 3=QString:ACAP VMD;257=int:9;258=int:1;259=int:64;260=int:0;261=int:0;262=int:0;263=QString:Dev 9;923=QString:1-9;924=QString:ACAP VMD;925=int:1;926=bool:false;927=int:10 / c1 f47 0=bool:false;3141=bool:false"),
+            QStringLiteral("c0 f47 3=QString:Advanced Event - Crowd;257=int:9;258=int:1;259=int:65;260=int:0;261=int:0;262=int:0;263=QString:Dev 9;923=QString:1-9;924=QString:Advanced Event - Crowd;925=int:1;926=bool:true;927=int:11 / c1 f47 0=bool:true;3141=bool:false")
+        };
+        for (int row = 0; row < expected.size(); ++row) {
+            QTest::addRow("row %d", row) << row << expected.at(row) << int(expected.size());
+        }
+    }
+    void rebuiltRows()
+    {
+        QFETCH(int, row);
+        QFETCH(QString, cells);
+        QFETCH(int, count);
+        LiveviewAlertSettingsWidget *page = NewPage(
+            {Entry(9, 1, 0, true), Entry(4, 1, 3, false, R"({"index":"2","diName":5,"isDisabled":1})"),
+             Entry(4, 1, 19, true, R"({"index":2,"isDisabled":true,"alertTriggerType":"7"})"),
+             Entry(4, 1, 4, false, R"({"detType":2,"index":1})"), Entry(9, 1, 64, false, R"({"vendor":"AXIS"})"),
+             Entry(9, 1, 65, true, R"({"vendor":["AXIS"],"event_name":"Crowd"})"),
+             Entry(4, 16, 3, true, R"({"diName":"Gate"})"),
+             Entry(7, 1024, 20, false, R"({"id":"71","alertTriggerType":5})"),
+             Entry(7, 1024, 20, true, R"({"id":71,"alertTriggerType":2})"),
+             Entry(2, 256, 18, false, R"({"camStatus":3,"status_flags":"x","camRecStorageStatus":"1"})"),
+             Entry(3, 1, 1, false, R"({"devType":"16"})"),
+             Entry(8, 1, 2, false, R"({"deleted":true,"camRecStorageStatus":2,"camName":"Yard"})")});
+        page->SelectCategory(LiveviewAlertSettingsWidget::kCategAll);
+        const QStringList rows = ModelRows(page->GetModel());
+        QCOMPARE(rows.size(), count);
+        QCOMPARE(rows.at(row), cells);
+    }
+
     void rejectedReplyKeepsTheTable()
     {
         LiveviewAlertSettingsWidget *page = NewPage({Entry(1, 1, 0, true)});
@@ -233,6 +321,74 @@ private slots:
         QCOMPARE(loaded.count(), 0);
         QCOMPARE(int(page->GetEntries().size()), 1);
         QCOMPARE(Shown(page), QStringLiteral("[Dev 1 []]|Motion Detection*"));
+    }
+
+    // The entry rule as the walk that reads the entries checks it: every required member of its
+    // own type (an int of "int" only), each element an object, the reply an array or null.
+    void replyRule_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<bool>("taken");
+        const QString valid = Text(Entry(1, 1, 0, false));
+        // A valid entry and a second one with a member of another value, or without it.
+        auto pair = [&valid](const char *member, const char *value) {
+            Json::Value changed = Entry(2, 1, 0, false);
+            if (value) {
+                changed[member] = Parse(QString::fromLatin1(value));
+            } else {
+                changed.removeMember(member);
+            }
+            return QStringLiteral("[%1,%2]").arg(valid, Text(changed));
+        };
+        QTest::newRow("valid, extra members of any type")
+            << QStringLiteral(R"([%1,{"camIdOnHost":2,"eventId":0,"checked":true,"camName":"B","camStatus":1,)"
+                              R"("crvId":0,"deleted":false,"enabled":true,"index":"x","vendor":[1],"devType":null}])")
+                   .arg(valid)
+            << true;
+        QTest::newRow("null reply") << "null" << true;
+        QTest::newRow("empty list") << "[]" << true;
+        QTest::newRow("object reply") << QStringLiteral(R"({"0":%1})").arg(valid) << false;
+        QTest::newRow("null element") << QStringLiteral("[%1,null]").arg(valid) << false;
+        QTest::newRow("list element") << QStringLiteral("[%1,[]]").arg(valid) << false;
+        for (const char *member : {"camIdOnHost", "eventId", "camStatus", "crvId"}) {
+            QTest::addRow("%s as text", member) << pair(member, R"("1")") << false;
+            QTest::addRow("%s as real", member) << pair(member, "1.5") << false;
+            QTest::addRow("%s as bool", member) << pair(member, "true") << false;
+            QTest::addRow("%s missing", member) << pair(member, nullptr) << false;
+        }
+        QTest::newRow("camIdOnHost beyond int64") << pair("camIdOnHost", "18446744073709551615") << false;
+        // Parsed as unsigned: not an "int".
+        QTest::newRow("camIdOnHost beyond int32") << pair("camIdOnHost", "4294967296") << false;
+        // An "int", read as a missing id (0).
+        QTest::newRow("camIdOnHost below int32") << pair("camIdOnHost", "-4294967296") << true;
+        for (const char *member : {"checked", "deleted", "enabled"}) {
+            QTest::addRow("%s as number", member) << pair(member, "1") << false;
+            QTest::addRow("%s missing", member) << pair(member, nullptr) << false;
+        }
+        QTest::newRow("camName as number") << pair("camName", "3") << false;
+        QTest::newRow("camName null") << pair("camName", "null") << false;
+        QTest::newRow("camName missing") << pair("camName", nullptr) << false;
+    }
+    void replyRule()
+    {
+        QFETCH(QString, reply);
+        QFETCH(bool, taken);
+        LiveviewAlertSettingsWidget *page = NewPage({Entry(9, 1, 0, true)});
+        const Json::Value data = Parse(reply);
+        page->CallbackLoad(true, data, Json::Value(), nullptr);
+        // A refused reply leaves the one entry there was.
+        QCOMPARE(int(page->GetEntries().size()), taken ? int(data.size()) : 1);
+        QCOMPARE(page->GetModel()->rowCount(), 2 * int(page->GetEntries().size()));
+    }
+
+    void aGappedListIsRefused()
+    {
+        LiveviewAlertSettingsWidget *page = NewPage({Entry(9, 1, 0, true)});
+        Json::Value data(Json::arrayValue);
+        data[0] = Entry(1, 1, 0, false);
+        data[2] = Entry(2, 1, 0, false);
+        page->CallbackLoad(true, data, Json::Value(), nullptr);
+        QCOMPARE(Shown(page), QStringLiteral("[Dev 9 []]|Motion Detection*"));
     }
 
     void categoriesAndFilters()
@@ -287,13 +443,13 @@ private slots:
         page->CommitChange();
         QVERIFY(!page->IsDirty());
         QCOMPARE(changed.count(), 1);
-        QVERIFY(page->GetEntries()[0]["checked"].asBool());
-        QVERIFY(page->GetEntries()[1]["checked"].asBool());
-        QVERIFY(page->GetEntries()[2]["checked"].asBool());
+        QVERIFY(page->GetEntries()[0].checked);
+        QVERIFY(page->GetEntries()[1].checked);
+        QVERIFY(page->GetEntries()[2].checked);
         SetChecked(page, 1, 5, 0, false);
         page->CommitChange();
-        QVERIFY(page->GetEntries()[0]["checked"].asBool());
-        QVERIFY(!page->GetEntries()[2]["checked"].asBool());
+        QVERIFY(page->GetEntries()[0].checked);
+        QVERIFY(!page->GetEntries()[2].checked);
         // Revert brings back what the entries hold.
         SetChecked(page, 1, 5, 3, false);
         page->Revert();
