@@ -7,11 +7,18 @@
 //    camera section with 2,000 cameras in 16 server groups) beside eight bare QTableViews over
 //    models holding the same cells;
 //  - the same editor opened and then switched to the camera tab, whose form is made and loaded
-//    then, beside one bare QTableView over a model of the cameras' cells.
+//    then, beside one bare QTableView over a model of the cameras' cells;
+//  - the camera tab's first show alone (the editor made and its profile set outside the timing,
+//    its destruction too) beside a bare QTableView with a header over a QSortFilterProxyModel
+//    of a QStandardItemModel holding the same group rows and object rows with the same roles
+//    (record, icon, tooltips, group of the row, check values), hiding the rows of the folded
+//    groups as the form's tab opens.
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QPixmap>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -224,6 +231,99 @@ void BM_BareCameraTableReference(benchmark::State &state)
 }
 BENCHMARK(BM_BareCameraTableReference)->Unit(benchmark::kMillisecond);
 
+void BM_ProfileEditorCameraTabFirstShow(benchmark::State &state)
+{
+    QWidget host;
+    UserController controller(&host);
+    const ProfileData profile = BigProfile();
+    const int cameraTab = 1 + Privilege::GetSectionList().indexOf(Privilege::SECTION_CAMERA);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto *editor = new ProfileEditor(&controller);
+        editor->SetProfile(profile);
+        state.ResumeTiming();
+        editor->GetTabs()->SlotChangePage(cameraTab);
+        benchmark::DoNotOptimize(editor->GetMadeForm(Privilege::SECTION_CAMERA));
+        state.PauseTiming();
+        delete editor;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ProfileEditorCameraTabFirstShow)->Unit(benchmark::kMillisecond);
+
+// Rows of folded groups (all but the first) are hidden, as the form opens a device section.
+class FoldedGroupsProxy : public QSortFilterProxyModel
+{
+public:
+    using QSortFilterProxyModel::QSortFilterProxyModel;
+
+protected:
+    bool filterAcceptsRow(int row, const QModelIndex &parent) const override
+    {
+        const QModelIndex index = sourceModel()->index(row, 0, parent);
+        return index.data(Qt::UserRole + 918).isValid() || index.data(Qt::UserRole + 923).toInt() == 0;
+    }
+};
+
+void BM_BareCameraTabReference(benchmark::State &state)
+{
+    const QVariantList cameras = Cameras();
+    const QPixmap icon(16, 16);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto *window = new QWidget;
+        state.ResumeTiming();
+        auto *view = new QTableView(window);
+        auto *header = new QHeaderView(Qt::Horizontal, view);
+        view->setHorizontalHeader(header);
+        auto *model = new QStandardItemModel(0, 4, view);
+        auto *proxy = new FoldedGroupsProxy(view);
+        const QStringList titles{"Name", "Live view", "Playback", "Audio"};
+        for (int column = 0; column < titles.size(); ++column) {
+            model->setHeaderData(column, Qt::Horizontal, titles.at(column));
+        }
+        int lastGroup = -1;
+        for (const QVariant &entry : cameras) {
+            const QVariantMap record = entry.toMap();
+            if (record.value("type").toInt() != 0) {
+                continue;
+            }
+            const int group = record.value("groupId").toInt();
+            if (group != lastGroup) {
+                lastGroup = group;
+                auto *groupItem = new QStandardItem(QStringLiteral("Server %1").arg(group));
+                groupItem->setData(1, Qt::UserRole + 918);
+                groupItem->setData(group == 0, Qt::UserRole + 919);
+                groupItem->setData(QString::number(group), Qt::UserRole + 920);
+                model->appendRow(groupItem);
+            }
+            QList<QStandardItem *> row;
+            const QString name = record.value("name").toString();
+            auto *nameItem = new QStandardItem(name);
+            nameItem->setData(record, 257);
+            nameItem->setData(icon, Qt::DecorationRole);
+            nameItem->setData(QStringList{QStringLiteral("Camera"), name}, Qt::UserRole + 1000);
+            nameItem->setData(group, Qt::UserRole + 923);
+            row.append(nameItem);
+            for (const char *key : {"liveview", "playback", "audio"}) {
+                auto *cell = new QStandardItem;
+                cell->setData(record.value(QLatin1String(key)).toBool(), Qt::DisplayRole);
+                cell->setData(group, Qt::UserRole + 923);
+                row.append(cell);
+            }
+            model->appendRow(row);
+        }
+        proxy->setSourceModel(model);
+        view->setModel(proxy);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        benchmark::DoNotOptimize(proxy->rowCount());
+        state.PauseTiming();
+        delete window;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BareCameraTabReference)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -237,7 +337,8 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter({{"BM_ProfileModelsLoadSortByName", "BM_BareModelSortReference"},
                                  {"BM_ProfileEditorSetProfile", "BM_BareTablesReference"},
-                                 {"BM_ProfileEditorCameraTab", "BM_BareCameraTableReference"}});
+                                 {"BM_ProfileEditorCameraTab", "BM_BareCameraTableReference"},
+                                 {"BM_ProfileEditorCameraTabFirstShow", "BM_BareCameraTabReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();
