@@ -227,13 +227,12 @@ private:
     int m_columns;
 };
 
-QList<QStandardItem *> CreateModelRow(const AuthObject &object, const QString &groupText, int columnCount,
+QList<QStandardItem *> CreateModelRow(const QString &name, const QString &groupText, int columnCount,
                                       const QSet<int> &checkable, const RowCells &cells,
                                       const NameCellLook &look)
 {
     QList<QStandardItem *> items;
     items.reserve(columnCount);
-    const QString name = object.Name();
     for (int column = 0; column < columnCount; ++column) {
         auto *item = new QStandardItem;
         if (!checkable.contains(column)) {
@@ -460,6 +459,8 @@ void PrivilegeEditForm::UpdateUi(const QList<QVariant> &objects, const QSet<int>
     // What cannot be shown is carried through unchanged: entries that are no objects, objects
     // this client cannot show or of another section, and whatever lies beyond the row limit.
     QList<AuthObject> shown;
+    // Each shown object's type, read once: the checks, the order and the row all ask for it.
+    QVector<int> shownTypes;
     for (const QVariant &entry : objects) {
         if (entry.userType() != QMetaType::QVariantMap) {
             m_carried.append(entry);
@@ -467,17 +468,20 @@ void PrivilegeEditForm::UpdateUi(const QList<QVariant> &objects, const QSet<int>
         }
         const AuthObject object(entry);
         // An object of another section has other fields than the table's columns.
-        if (!object.IsItemValid() || object.Section() != m_section || shown.size() >= kMaxRows || columnCount == 0) {
+        const int type = object.Type();
+        if (!object.IsItemValid() || AuthObjectSectionMap.value(OBJECT_TYPE(type), SECTION_SERVER) != m_section ||
+            shown.size() >= kMaxRows || columnCount == 0) {
             m_carried.append(entry);
             continue;
         }
         shown.append(object);
+        shownTypes.append(type);
     }
     QVector<RowOrderKey> order;
     order.reserve(shown.size());
     for (int i = 0; i < shown.size(); ++i) {
         const AuthObject &object = shown.at(i);
-        const int type = object.Type();
+        const int type = shownTypes.at(i);
         order.append(RowOrderKey{object.GroupId(), type, object.Id(),
                                  AuthObjectPriority.value(OBJECT_TYPE(type), 0), i});
     }
@@ -522,7 +526,8 @@ void PrivilegeEditForm::UpdateUi(const QList<QVariant> &objects, const QSet<int>
         if (look == looks.end()) {
             look = looks.emplace(lookKey, MakeNameCellLook(object)).first;
         }
-        const bool nameAsBool = QVariant(object.Name()).toBool();
+        const QString name = object.Name();
+        const bool nameAsBool = QVariant(name).toBool();
         for (int column = 0; column < columnCount; ++column) {
             cells.value[column] =
                 checkable.contains(column) ? FieldOf(object.Data(), keys, column - 1) : nameAsBool;
@@ -534,7 +539,7 @@ void PrivilegeEditForm::UpdateUi(const QList<QVariant> &objects, const QSet<int>
             rules.Requirers(cells, column);
         }
         QList<QStandardItem *> items =
-            CreateModelRow(object, groupText, columnCount, checkable, cells, look->second);
+            CreateModelRow(name, groupText, columnCount, checkable, cells, look->second);
         items.first()->setData(received.Data(), PRIVILEGE_ROLE_RECORD);
         m_rowIndex[qMakePair(groupId, OBJECT_TYPE(key.type))].append(row);
         if (m_section == SECTION_ADVANCED && !m_operationRows.contains(key.id)) {
