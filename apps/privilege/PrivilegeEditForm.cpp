@@ -501,6 +501,24 @@ void PrivilegeEditForm::UpdateUi(const QList<QVariant> &objects, const QSet<int>
         }
     }
     const RowRules rules(m_forcees, m_forcers, m_requirers, m_requirees, columnCount);
+    // The rules read only the columns they name; a name cell's text as a bool (a costly
+    // conversion) is wanted only when they name a column that is not a check column.
+    bool rulesReadNameCells = false;
+    for (const QMap<int, QList<int>> *map : {&m_forcees, &m_forcers, &m_requirers, &m_requirees}) {
+        for (auto it = map->cbegin(); it != map->cend(); ++it) {
+            if (!checkable.contains(it.key())) {
+                rulesReadNameCells = true;
+            }
+            for (int column : it.value()) {
+                if (!checkable.contains(column)) {
+                    rulesReadNameCells = true;
+                }
+            }
+        }
+    }
+    // Rows come in group order: a group's text is made once.
+    int textGroup = 0;
+    QString groupText;
     RowCells cells;
     cells.value.resize(columnCount);
     cells.valueSet.resize(columnCount);
@@ -510,7 +528,10 @@ void PrivilegeEditForm::UpdateUi(const QList<QVariant> &objects, const QSet<int>
         AuthObject object = received;
         object.ChangeForPrivilegeClass(m_class);
         const int groupId = key.group;
-        const QString groupText = QString::number(groupId);
+        if (groupText.isNull() || groupId != textGroup) {
+            textGroup = groupId;
+            groupText = QString::number(groupId);
+        }
         if (grouped && !seenGroups.contains(groupId)) {
             seenGroups.insert(groupId);
             // A device section opens on the first server's group with the others folded.
@@ -527,7 +548,7 @@ void PrivilegeEditForm::UpdateUi(const QList<QVariant> &objects, const QSet<int>
             look = looks.emplace(lookKey, MakeNameCellLook(object)).first;
         }
         const QString name = object.Name();
-        const bool nameAsBool = QVariant(name).toBool();
+        const bool nameAsBool = rulesReadNameCells && QVariant(name).toBool();
         for (int column = 0; column < columnCount; ++column) {
             cells.value[column] =
                 checkable.contains(column) ? FieldOf(object.Data(), keys, column - 1) : nameAsBool;
