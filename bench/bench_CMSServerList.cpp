@@ -569,10 +569,12 @@ void BM_RecServDataChanged(benchmark::State &state)
         state.SkipWithError("the failover rows are not shown");
         return;
     }
-    const Json::Value *data[2] = {&ProtectedData(), &ProtectedDataMoved()};
+    // The recording-server list hands over its kept snapshots.
+    const QSharedPointer<const Json::Value> data[2] = {QSharedPointer<const Json::Value>::create(ProtectedData()),
+                                                       QSharedPointer<const Json::Value>::create(ProtectedDataMoved())};
     int round = 0;
     for (auto _ : state) {
-        list.SlotRecServDataChanged(*data[round++ % 2]);
+        list.SlotRecServDataChanged(data[round++ % 2]);
         benchmark::DoNotOptimize(list.GetItem(2001)->data(CMS_ROLE_PROTECTED_SERV_CNT));
     }
 }

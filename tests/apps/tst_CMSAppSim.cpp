@@ -1087,12 +1087,13 @@ void tst_CMSAppSim::failoverListActions()
     QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !List()->GetKeptReply().isNull(), kWaitMs);
     // This list's rows shown before the recording servers' data (the two load apart): they take
     // their protected servers from that data when it comes.
-    list->SlotRecServDataChanged(Json::Value());
+    list->SlotRecServDataChanged(QSharedPointer<const Json::Value>());
     QSignalSpy shown(list, &CMSFailoverServerWidget::SigCategDataReady);
     list->SendLoadWebapi();
     QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(list->GetItem(20) && list->GetItem(22), kWaitMs);
-    list->SlotRecServDataChanged(List()->GetKeptReply());
+    // The recording-server list hands its kept snapshot over through the window's connection.
+    emit List()->SigRecServDataChanged(List()->GetKeptSnapshot());
     list->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
     QTRY_COMPARE_WITH_TIMEOUT(list->GetProxyModel()->rowCount(), 3, kWaitMs);
     auto protectedIds = [list](int id) {
