@@ -1612,6 +1612,17 @@ void tst_CMSAppSim::migrationListFollowsRunningTasks()
     const QModelIndex mismatch = tab->GetModel()->index(4, CMSMigrationWidget::COL_STATUS);
     QCOMPARE(mismatch.data(Qt::ToolTipRole).toString(), StrTable::LoadStr(StrTable::cms_lensmod_diff));
     QCOMPARE(mismatch.data(Qt::ForegroundRole).value<QColor>(), QColor(QStringLiteral("#FA4B4B")));
+    // A running task's state: plain, without a tooltip.
+    const QModelIndex running = tab->GetModel()->index(0, CMSMigrationWidget::COL_STATUS);
+    QVERIFY(running.data(Qt::ToolTipRole).toString().isEmpty());
+    QCOMPARE(running.data(Qt::ForegroundRole).value<QColor>(), QColor(QStringLiteral("#36434D")));
+    // Each cell sorts by its text, the occupied space by its whole number.
+    const QModelIndex from = tab->GetModel()->index(1, CMSMigrationWidget::COL_FROM);
+    QCOMPARE(from.data(CMSMigrationWidget::MIGRATE_ROLE_SORT_TEXT), from.data());
+    const QVariant occupied =
+        tab->GetModel()->index(0, CMSMigrationWidget::COL_OCCUPIED).data(CMSMigrationWidget::MIGRATE_ROLE_SORT_TEXT);
+    QCOMPARE(occupied.userType(), int(QMetaType::LongLong));
+    QCOMPARE(occupied.toLongLong(), 13LL);
     // Running tasks: the page is asked for again 5 s after the reply.
     QVERIFY(tab->GetReloadTimer()->isActive());
     QCOMPARE(tab->GetReloadTimer()->interval(), 5000);
