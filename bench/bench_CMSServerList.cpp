@@ -12,6 +12,9 @@
 //  - the protected-server lists of 50 failover servers over 1,000 recording servers, as each fill
 //    of the failover-server list builds them, beside one pass of bare Qt building an
 //    id-to-servers map of the same data;
+//  - the same recording servers' data, changed, handed to a failover-server list of 50 rows shown
+//    (SlotRecServDataChanged: their protected-server lists renewed), beside bare Qt building the
+//    same map and setting the changed rows' roles;
 //  - the action buttons' states over 1,000 shown rows with 500 selected (what every selection
 //    change recomputes), beside a bare loop reading the same roles from the model;
 //  - a 50-task "MigrationEnum" page shown by the migration tab (read, cells, status colours),
@@ -518,6 +521,110 @@ void BM_BareProtectedMapReference(benchmark::State &state)
 }
 BENCHMARK(BM_BareProtectedMapReference)->Unit(benchmark::kMillisecond);
 
+// The same servers with other failover servers (each load that changed them hands over such data).
+const Json::Value &ProtectedDataMoved()
+{
+    static const Json::Value data = [] {
+        Json::Value value = ProtectedData();
+        int n = 0;
+        for (Json::Value &s : value["slavecrv"]) {
+            if (n % 10 != 0) {
+                s["failoverServer"] = std::to_string(2001 + (n + 13) % 50) + "," + std::to_string(2001 + (n + 29) % 50);
+            }
+            ++n;
+        }
+        return value;
+    }();
+    return data;
+}
+
+// 50 failover-server records (ids 2001..2050) as the failover list's store hands them over.
+RecordPtrList FailoverRecords()
+{
+    RecordPtrList records;
+    for (int n = 0; n < 50; ++n) {
+        Json::Value s(Json::objectValue);
+        s["id"] = 2001 + n;
+        s["name"] = "Server " + std::to_string(kServers + n);
+        s["ip"] = "10.2.4." + std::to_string(n + 1);
+        s["crv_model"] = "CRV-920";
+        s["enable"] = true;
+        s["slave_mode"] = 1;
+        s["status"] = 0;
+        auto one = QSharedPointer<Record>::create();
+        one->id = std::to_string(2001 + n);
+        one->data = s;
+        records.append(one);
+    }
+    return records;
+}
+
+// The failover list's rows taking the recording servers' data of each load that changed it.
+void BM_RecServDataChanged(benchmark::State &state)
+{
+    ProtectedData();
+    CMSFailoverServerWidget list(nullptr);
+    list.SlotLoad(nullptr, FailoverRecords());
+    if (!list.GetItem(2050)) {
+        state.SkipWithError("the failover rows are not shown");
+        return;
+    }
+    // The recording-server list hands over its kept snapshots.
+    const QSharedPointer<const Json::Value> data[2] = {QSharedPointer<const Json::Value>::create(ProtectedData()),
+                                                       QSharedPointer<const Json::Value>::create(ProtectedDataMoved())};
+    int round = 0;
+    for (auto _ : state) {
+        list.SlotRecServDataChanged(data[round++ % 2]);
+        benchmark::DoNotOptimize(list.GetItem(2001)->data(CMS_ROLE_PROTECTED_SERV_CNT));
+    }
+}
+BENCHMARK(BM_RecServDataChanged)->Unit(benchmark::kMillisecond);
+
+void BM_BareRecServDataChangedReference(benchmark::State &state)
+{
+    QStandardItemModel model;
+    QHash<int, QStandardItem *> items;
+    for (int id = 2001; id <= 2050; ++id) {
+        auto *item = new QStandardItem;
+        model.appendRow(item);
+        items.insert(id, item);
+    }
+    const Json::Value *data[2] = {&ProtectedData(), &ProtectedDataMoved()};
+    int round = 0;
+    for (auto _ : state) {
+        QHash<int, QVariantList> map;
+        QVariantList every;
+        const Names &names = BareNames();
+        for (const Json::Value &record : (*data[round++ % 2])["slavecrv"]) {
+            const QString text = QString::fromStdString(record["failoverServer"].asString());
+            const int id = record["id"].asInt();
+            const auto found = names.constFind(id);
+            QVariantMap entry;
+            entry[QStringLiteral("Name")] = found != names.constEnd() ? found->name : QString();
+            entry[QStringLiteral("Model")] = found != names.constEnd() ? found->model : QString();
+            entry[QStringLiteral("Ip")] = found != names.constEnd() ? found->ip : QString();
+            entry[QStringLiteral("Id")] = id;
+            if (text == QLatin1String("-2")) {
+                every.append(entry);
+                continue;
+            }
+            for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+                map[part.toInt()].append(entry);
+            }
+        }
+        for (auto it = items.constBegin(); it != items.constEnd(); ++it) {
+            QVariantList list = map.value(it.key());
+            list += every;
+            if (it.value()->data(CMS_ROLE_PROTECTED_SERV_LIST) != QVariant(list)) {
+                it.value()->setData(list.size(), CMS_ROLE_PROTECTED_SERV_CNT);
+                it.value()->setData(list, CMS_ROLE_PROTECTED_SERV_LIST);
+            }
+        }
+        benchmark::DoNotOptimize(items.value(2001)->data(CMS_ROLE_PROTECTED_SERV_CNT));
+    }
+}
+BENCHMARK(BM_BareRecServDataChangedReference)->Unit(benchmark::kMillisecond);
+
 void SelectHalf(QAbstractItemView *view)
 {
     QItemSelection selection;
@@ -653,6 +760,7 @@ int main(int argc, char **argv)
                                  {"BM_LoadReplyInPlace", "BM_BareInPlaceReference"},
                                  {"BM_PaintRows", "BM_BarePaintReference"},
                                  {"BM_ProtectedLists", "BM_BareProtectedMapReference"},
+                                 {"BM_RecServDataChanged", "BM_BareRecServDataChangedReference"},
                                  {"BM_ButtonStates", "BM_BareButtonStatesReference"},
                                  {"BM_MigrationPage", "BM_BareMigrationPageReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);

@@ -432,15 +432,15 @@ void CMSFailoverServerWidget::SlotReloadData()
     SendLoadWebapi();
 }
 
-void CMSFailoverServerWidget::SlotRecServDataChanged(const Json::Value &jsonRecServData)
+void CMSFailoverServerWidget::SlotRecServDataChanged(QSharedPointer<const Json::Value> recServData)
 {
-    m_recData = jsonRecServData;
+    m_recData = recServData ? std::move(recServData) : QSharedPointer<const Json::Value>(new Json::Value);
     // Rows shown before this data (the two lists load apart) or with older data take their
     // protected servers from it now rather than at their next reload.
     if (m_items.isEmpty()) {
         return;
     }
-    const ProtectedIndex protectedMap = ProtectedMap(m_recData);
+    const ProtectedIndex protectedMap = ProtectedMap(*m_recData);
     for (auto it = m_items.constBegin(); it != m_items.constEnd(); ++it) {
         const QVariantList protectedList = ProtectedList(protectedMap, it.key());
         const QVariant listed = protectedList.isEmpty() ? QVariant() : QVariant(protectedList);
@@ -576,7 +576,7 @@ void CMSFailoverServerWidget::SetItemData(QStandardItem *item, const Json::Value
 
 void CMSFailoverServerWidget::SlotLoad(const BorvWebApiStore *pStore, const RecordPtrList &Records)
 {
-    const ProtectedIndex protectedMap = ProtectedMap(m_recData);
+    const ProtectedIndex protectedMap = ProtectedMap(*m_recData);
     bool inPlace = Records.size() == m_model->rowCount();
     if (inPlace) {
         for (const QSharedPointer<Record> &record : Records) {

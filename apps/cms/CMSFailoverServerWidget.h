@@ -4,8 +4,8 @@
 // "BORV.Vantory.CMS.SlavecrvList" "Load", read by the recording-server list's bounded reader,
 // grouped by status ("failover") or model, filtered by name or address, painted by
 // CMSServerDelegate in failover-server mode, each row expandable to the recording servers it
-// protects. Those come from the recording-server list's last reply (SlotRecServDataChanged): one
-// pass over it per fill builds the id-to-servers map ("-2" protects a server by every failover
+// protects. Those come from the recording-server list's last reply (SlotRecServDataChanged, its
+// read-only snapshot shared rather than copied): one pass over it per fill builds the id-to-servers map ("-2" protects a server by every failover
 // server; parts that are not ids are skipped).
 //
 // Actions: add (wizard, slave mode 1), edit, enable, disable, delete, stop a restoration, replace
@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QSharedPointer>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -132,7 +133,8 @@ signals:
 
 public slots:
     void SlotReloadData();
-    void SlotRecServDataChanged(const Json::Value &jsonRecServData);
+    // The recording-server list's records, shared read-only (not copied); null stands for none.
+    void SlotRecServDataChanged(QSharedPointer<const Json::Value> recServData);
     void SlotUpdateBtnStatus();
     void SlotFilterKeyword(const QString &strKeyword);
     void SlotToggleExpList(QModelIndex Index);
@@ -200,7 +202,8 @@ private:
     QHash<int, QStandardItem *> m_items;
     QPointer<BorvWindow> m_openWin;
     Json::Value m_kept;
-    Json::Value m_recData;
+    // Never null; written by no one (the recording-server list replaces its snapshot instead).
+    QSharedPointer<const Json::Value> m_recData{new Json::Value};
     Json::Value m_pendingLaunch;
     BorvSortInfo m_sortInfo;
     QString m_filter;

@@ -1,6 +1,7 @@
 #include "apps/cms/CMSMigrationWidget.h"
 
 #include <QBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QStackedWidget>
@@ -51,10 +52,11 @@ public:
     int pages = 0;
 };
 
-QStandardItem *Cell(const QString &text)
+// A cell sorted by its text unless given another sort value.
+QStandardItem *Cell(const QString &text, const QVariant &sortValue = QVariant())
 {
     auto *item = new QStandardItem(text);
-    item->setData(text, CMSMigrationWidget::MIGRATE_ROLE_SORT_TEXT);
+    item->setData(sortValue.isValid() ? sortValue : QVariant(text), CMSMigrationWidget::MIGRATE_ROLE_SORT_TEXT);
     item->setData(int(Qt::AlignCenter), Qt::TextAlignmentRole);
     item->setEditable(false);
     return item;
@@ -243,25 +245,34 @@ void CMSMigrationWidget::SetListData(const Json::Value &data)
 {
     using namespace CMSMigrationWidgetFile;
     const MigrateTaskPage page = MigrateTaskReader::Read(data);
+    // The words, colours and server names are the same for every row of the page.
+    const MigrateTaskTexts texts = MigrateTaskTexts::Load();
+    QHash<int, QString> names;
+    const auto nameOf = [&names](int id) {
+        auto found = names.constFind(id);
+        if (found == names.constEnd()) {
+            found = names.insert(id, ServerName(id));
+        }
+        return *found;
+    };
     m_model->removeRows(0, m_model->rowCount());
     bool running = false;
     m_table->setUpdatesEnabled(false);
     for (const MigrateTask &task : page.tasks) {
         QList<QStandardItem *> row;
+        row.reserve(COL_COUNT);
         QStandardItem *camera = Cell(task.name);
         camera->setData(task.id, MIGRATE_ROLE_TASK_ID);
         camera->setData(task.from, MIGRATE_ROLE_FROM_SERVER);
         camera->setData(task.to, MIGRATE_ROLE_TO_SERVER);
         camera->setData(task.status, MIGRATE_ROLE_STATUS);
-        row << camera << Cell(MigrateTaskReader::IpText(task)) << Cell(ServerName(task.from))
-            << Cell(ServerName(task.to));
-        QStandardItem *occupied = Cell(MigrateTaskReader::OccupiedText(task));
+        row << camera << Cell(MigrateTaskReader::IpText(task)) << Cell(nameOf(task.from)) << Cell(nameOf(task.to));
         // Sorted by the number, not by its text.
-        occupied->setData(MigrateTaskReader::OccupiedValue(task), MIGRATE_ROLE_SORT_TEXT);
-        row << occupied;
-        QStandardItem *status = Cell(MigrateTaskReader::StatusText(task));
-        status->setData(MigrateTaskReader::StatusToolTip(task), Qt::ToolTipRole);
-        status->setData(MigrateTaskReader::StatusColor(task), Qt::ForegroundRole);
+        const long long occupied = MigrateTaskReader::OccupiedValue(task);
+        row << Cell(MigrateTaskReader::OccupiedText(occupied, texts), occupied);
+        QStandardItem *status = Cell(MigrateTaskReader::StatusText(task, texts));
+        status->setData(MigrateTaskReader::StatusToolTip(task, texts), Qt::ToolTipRole);
+        status->setData(MigrateTaskReader::StatusColor(task, texts), Qt::ForegroundRole);
         row << status;
         m_model->appendRow(row);
         running = running || task.IsRunning();

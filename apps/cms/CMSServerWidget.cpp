@@ -1111,7 +1111,7 @@ void CMSServerWidget::ShowListRead(QSharedPointer<const ListRead> read, int kept
     if (!same) {
         m_kept = read->kept;
         ++m_keptGen;
-        emit SigRecServDataChanged(*m_kept);
+        emit SigRecServDataChanged(m_kept);
     }
     const Json::Value entry = m_category->GetCurrentEntry();
     const QString first = m_firstEntry;

@@ -178,6 +178,8 @@ public:
     QList<QModelIndex> SelectedIndexes() const;
     QTimer *GetReloadTimer() const { return m_reloadTimer; }
     const Json::Value &GetKeptReply() const { return *m_kept; }
+    // The same records as the read-only snapshot the list keeps (never null).
+    QSharedPointer<const Json::Value> GetKeptSnapshot() const { return m_kept; }
     // Keeps a read's records and takes its roles for the next fills of the rows, as a load shown
     // does, without the category frame; none lets go of both. For the benchmarks.
     void SetListRead(QSharedPointer<const ListRead> read);
@@ -197,7 +199,8 @@ signals:
     void SigUnmaskAll();
     void SigLocalDataCategoryReady(JsonValuePtr pJsonData, JsonValuePtr pJsonParam);
     void SigLocalDataRecordReady(JsonValuePtr pJsonData, JsonValuePtr pJsonParam);
-    void SigRecServDataChanged(const Json::Value &data);
+    // The kept records changed: their read-only snapshot (shared, never written again).
+    void SigRecServDataChanged(QSharedPointer<const Json::Value> data);
     void SigWebapiBack();
     void SigJumpToFailover(int FailoverCrvId);
     void SigCategDataReady();

@@ -56,7 +56,7 @@ CMSWidget::CMSWidget(int id, ScreenBaseIf *screen) : BorvAppWindow(APP_CMS, id, 
         connect(m_recServ, &CMSServerWidget::SigRecServDataChanged, m_failoverServ,
                 &CMSFailoverServerWidget::SlotRecServDataChanged);
         // The recording-server list may have loaded before this list existed.
-        m_failoverServ->SlotRecServDataChanged(m_recServ->GetKeptReply());
+        m_failoverServ->SlotRecServDataChanged(m_recServ->GetKeptSnapshot());
     }
     if (m_failoverSetting) {
         connect(m_failoverSetting, &CMSFailoverSettingWidget::SigMaskAll, this, &CMSWidget::SlotMask);

@@ -62,38 +62,66 @@ MigrateTaskPage MigrateTaskReader::Read(const Json::Value &data)
     return page;
 }
 
+MigrateTaskTexts MigrateTaskTexts::Load()
+{
+    MigrateTaskTexts texts;
+    texts.failed = StrTable::LoadStr(StrTable::action_rule_result_failed);
+    texts.migrating = StrTable::LoadStr(StrTable::camera_migrating);
+    texts.finish = StrTable::LoadStr(StrTable::vtry_common_common_finish);
+    texts.unknown = StrTable::LoadStr(StrTable::vtry_common_status_unknown);
+    texts.versionToolTip = StrTable::LoadStr(StrTable::cms_lensmod_diff);
+    texts.gigabytes = StrTable::LoadStr(StrTable::vtry_common_size_gb);
+    texts.plainColor = GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::BLACK_COLOR_HEX);
+    texts.failedColor = GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::STATUS_TEXT_RED_COLOR);
+    return texts;
+}
+
 QString MigrateTaskReader::StatusText(const MigrateTask &task)
+{
+    return StatusText(task, MigrateTaskTexts::Load());
+}
+
+QString MigrateTaskReader::StatusText(const MigrateTask &task, const MigrateTaskTexts &texts)
 {
     switch (task.status) {
     case MIGRATE_TASK_FAILED:
     case MIGRATE_TASK_VERSION_MISMATCH:
-        return StrTable::LoadStr(StrTable::action_rule_result_failed);
+        return texts.failed;
     case MIGRATE_TASK_STARTING:
-        return StrTable::LoadStr(StrTable::camera_migrating) + QStringLiteral(" (0%)");
+        return texts.migrating + QStringLiteral(" (0%)");
     case MIGRATE_TASK_RUNNING: {
         // Truncated to a whole number, within 0 to 100 whatever the server says.
         const double clamped = std::max(0.0, std::min(100.0, task.progress));
-        return StrTable::LoadStr(StrTable::camera_migrating) + QStringLiteral(" (") +
-               QString::number(static_cast<int>(clamped)) + QStringLiteral("%)");
+        return texts.migrating + QStringLiteral(" (") + QString::number(static_cast<int>(clamped)) +
+               QStringLiteral("%)");
     }
     case MIGRATE_TASK_FINISHED:
-        return StrTable::LoadStr(StrTable::vtry_common_common_finish);
+        return texts.finish;
     default:
-        return StrTable::LoadStr(StrTable::vtry_common_status_unknown);
+        return texts.unknown;
     }
 }
 
 QString MigrateTaskReader::StatusToolTip(const MigrateTask &task)
 {
-    return task.status == MIGRATE_TASK_VERSION_MISMATCH ? StrTable::LoadStr(StrTable::cms_lensmod_diff) : QString();
+    return StatusToolTip(task, MigrateTaskTexts::Load());
+}
+
+QString MigrateTaskReader::StatusToolTip(const MigrateTask &task, const MigrateTaskTexts &texts)
+{
+    return task.status == MIGRATE_TASK_VERSION_MISMATCH ? texts.versionToolTip : QString();
 }
 
 QColor MigrateTaskReader::StatusColor(const MigrateTask &task)
 {
+    return StatusColor(task, MigrateTaskTexts::Load());
+}
+
+QColor MigrateTaskReader::StatusColor(const MigrateTask &task, const MigrateTaskTexts &texts)
+{
     const bool plain = task.status == MIGRATE_TASK_STARTING || task.status == MIGRATE_TASK_RUNNING ||
                        task.status == MIGRATE_TASK_FINISHED;
-    return GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, plain ? SKIN_GENERAL::BLACK_COLOR_HEX
-                                                                   : SKIN_GENERAL::STATUS_TEXT_RED_COLOR);
+    return plain ? texts.plainColor : texts.failedColor;
 }
 
 long long MigrateTaskReader::OccupiedValue(const MigrateTask &task)
@@ -113,8 +141,12 @@ long long MigrateTaskReader::OccupiedValue(const MigrateTask &task)
 
 QString MigrateTaskReader::OccupiedText(const MigrateTask &task)
 {
-    return QString::number(OccupiedValue(task)) + QStringLiteral(" (") + StrTable::LoadStr(StrTable::vtry_common_size_gb) +
-           QStringLiteral(")");
+    return OccupiedText(OccupiedValue(task), MigrateTaskTexts::Load());
+}
+
+QString MigrateTaskReader::OccupiedText(long long value, const MigrateTaskTexts &texts)
+{
+    return QString::number(value) + QStringLiteral(" (") + texts.gigabytes + QStringLiteral(")");
 }
 
 QString MigrateTaskReader::IpText(const MigrateTask &task)

@@ -39,6 +39,21 @@ struct MigrateTask
     bool Involves(const QList<int> &serverIds) const;
 };
 
+// The translated words and colours of the cells, loaded once for a page rather than for each row.
+struct MigrateTaskTexts
+{
+    QString failed;
+    QString migrating;
+    QString finish;
+    QString unknown;
+    QString versionToolTip;
+    QString gigabytes;
+    QColor plainColor;
+    QColor failedColor;
+
+    static MigrateTaskTexts Load();
+};
+
 struct MigrateTaskPage
 {
     QList<MigrateTask> tasks;
@@ -60,9 +75,14 @@ public:
     static QString StatusText(const MigrateTask &task);
     static QString StatusToolTip(const MigrateTask &task);
     static QColor StatusColor(const MigrateTask &task);
+    static QString StatusText(const MigrateTask &task, const MigrateTaskTexts &texts);
+    static QString StatusToolTip(const MigrateTask &task, const MigrateTaskTexts &texts);
+    static QColor StatusColor(const MigrateTask &task, const MigrateTaskTexts &texts);
     // "n (GB)": the occupied gigabytes rounded down when the recordings rotate by space and take
     // more than the limit, rounded up otherwise; an unreadable number counts as 0.
     static QString OccupiedText(const MigrateTask &task);
+    // The same text of a value OccupiedValue gave.
+    static QString OccupiedText(long long value, const MigrateTaskTexts &texts);
     // The whole number OccupiedText shows.
     static long long OccupiedValue(const MigrateTask &task);
     // The IP cell: "--" for a value listing several addresses.

@@ -154,7 +154,7 @@ QWidget *CMSFailoverPage(QWidget *parent)
 
     auto *list = new CMSFailoverServerWidget(nullptr);
     QObject::disconnect(list->GetReloadTimer(), nullptr, list, nullptr);
-    list->SlotRecServDataChanged(Parse(kRecServers));
+    list->SlotRecServDataChanged(QSharedPointer<const Json::Value>::create(Parse(kRecServers)));
     list->ApplyLoadReply(true, Parse(kFailoverServers));
     list->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
     if (list->GetItem(95)) {

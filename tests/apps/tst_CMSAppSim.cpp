@@ -1087,12 +1087,13 @@ void tst_CMSAppSim::failoverListActions()
     QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !List()->GetKeptReply().isNull(), kWaitMs);
     // This list's rows shown before the recording servers' data (the two load apart): they take
     // their protected servers from that data when it comes.
-    list->SlotRecServDataChanged(Json::Value());
+    list->SlotRecServDataChanged(QSharedPointer<const Json::Value>());
     QSignalSpy shown(list, &CMSFailoverServerWidget::SigCategDataReady);
     list->SendLoadWebapi();
     QTRY_VERIFY_WITH_TIMEOUT(!shown.isEmpty(), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(list->GetItem(20) && list->GetItem(22), kWaitMs);
-    list->SlotRecServDataChanged(List()->GetKeptReply());
+    // The recording-server list hands its kept snapshot over through the window's connection.
+    emit List()->SigRecServDataChanged(List()->GetKeptSnapshot());
     list->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
     QTRY_COMPARE_WITH_TIMEOUT(list->GetProxyModel()->rowCount(), 3, kWaitMs);
     auto protectedIds = [list](int id) {
@@ -1611,6 +1612,17 @@ void tst_CMSAppSim::migrationListFollowsRunningTasks()
     const QModelIndex mismatch = tab->GetModel()->index(4, CMSMigrationWidget::COL_STATUS);
     QCOMPARE(mismatch.data(Qt::ToolTipRole).toString(), StrTable::LoadStr(StrTable::cms_lensmod_diff));
     QCOMPARE(mismatch.data(Qt::ForegroundRole).value<QColor>(), QColor(QStringLiteral("#FA4B4B")));
+    // A running task's state: plain, without a tooltip.
+    const QModelIndex running = tab->GetModel()->index(0, CMSMigrationWidget::COL_STATUS);
+    QVERIFY(running.data(Qt::ToolTipRole).toString().isEmpty());
+    QCOMPARE(running.data(Qt::ForegroundRole).value<QColor>(), QColor(QStringLiteral("#36434D")));
+    // Each cell sorts by its text, the occupied space by its whole number.
+    const QModelIndex from = tab->GetModel()->index(1, CMSMigrationWidget::COL_FROM);
+    QCOMPARE(from.data(CMSMigrationWidget::MIGRATE_ROLE_SORT_TEXT), from.data());
+    const QVariant occupied =
+        tab->GetModel()->index(0, CMSMigrationWidget::COL_OCCUPIED).data(CMSMigrationWidget::MIGRATE_ROLE_SORT_TEXT);
+    QCOMPARE(occupied.userType(), int(QMetaType::LongLong));
+    QCOMPARE(occupied.toLongLong(), 13LL);
     // Running tasks: the page is asked for again 5 s after the reply.
     QVERIFY(tab->GetReloadTimer()->isActive());
     QCOMPARE(tab->GetReloadTimer()->interval(), 5000);
