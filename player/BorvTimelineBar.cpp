@@ -114,22 +114,34 @@ bool BorvTimelineBar::IsIntersetectWithContinuesRegion(int start, int end) const
     return false;
 }
 
-QRegion BorvTimelineBar::RegionOf(quint16 bits) const
+namespace BorvTimelineBarFile {
+
+// Calls take(top, height) for each run of consecutive rows that have any of bits.
+template <class Take>
+void ForEachRun(const std::vector<quint16> &rows, quint16 bits, Take take)
 {
-    QRegion region;
-    const int w = width();
-    const int count = int(m_rowBits.size());
+    const int count = int(rows.size());
     for (int r = 0; r < count;) {
-        if (!(m_rowBits[size_t(r)] & bits)) {
+        if (!(rows[size_t(r)] & bits)) {
             ++r;
             continue;
         }
         const int top = r;
-        while (r < count && (m_rowBits[size_t(r)] & bits)) {
+        while (r < count && (rows[size_t(r)] & bits)) {
             ++r;
         }
-        region += QRect(0, top, w, r - top);
+        take(top, r - top);
     }
+}
+
+}  // namespace BorvTimelineBarFile
+
+QRegion BorvTimelineBar::RegionOf(quint16 bits) const
+{
+    QRegion region;
+    const int w = width();
+    BorvTimelineBarFile::ForEachRun(m_rowBits, bits,
+                                    [&region, w](int top, int height) { region += QRect(0, top, w, height); });
     return region;
 }
 
@@ -149,18 +161,9 @@ void BorvTimelineBar::FillRuns(QPainter &painter, const QColor &color, quint16 b
     if (width <= 0) {
         return;
     }
-    const int count = int(m_rowBits.size());
-    for (int r = 0; r < count;) {
-        if (!(m_rowBits[size_t(r)] & bits)) {
-            ++r;
-            continue;
-        }
-        const int top = r;
-        while (r < count && (m_rowBits[size_t(r)] & bits)) {
-            ++r;
-        }
-        painter.fillRect(QRect(left, top, width, r - top), color);
-    }
+    BorvTimelineBarFile::ForEachRun(m_rowBits, bits, [&](int top, int height) {
+        painter.fillRect(QRect(left, top, width, height), color);
+    });
 }
 
 void BorvTimelineBar::paintEvent(QPaintEvent *)
