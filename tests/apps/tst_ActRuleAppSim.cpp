@@ -528,8 +528,10 @@ void tst_ActRuleAppSim::laterTabsBuiltWhenFirstShown()
         QCOMPARE(history->GetPageBar()->GetPageCount(), 3);
     } else {
         LogArchiveFieldSet *form = m_app->GetAdvancedTab()->GetFieldSet();
-        QTRY_COMPARE_WITH_TIMEOUT(form->GetKeptDaysField()->text(), QStringLiteral("90"), kWaitMs);
-        QCOMPARE(form->GetSizeField()->text(), QStringLiteral("64"));
+        // The saved size differs from the form's default (128): waited for, the answer is shown; the
+        // kept days equal their default (90), so they cannot tell.
+        QTRY_COMPARE_WITH_TIMEOUT(form->GetSizeField()->text(), QStringLiteral("64"), kWaitMs);
+        QCOMPARE(form->GetKeptDaysField()->text(), QStringLiteral("90"));
         QVERIFY(!m_app->GetAdvancedTab()->IsDirty());
     }
     // Built once: back to the list and again loads nothing more.
@@ -600,8 +602,9 @@ void tst_ActRuleAppSim::advancedSavedAndRefused()
     ActRuleAdvWidget *advanced = m_app->GetAdvancedTab();
     LogArchiveFieldSet *form = advanced->GetFieldSet();
     QTRY_COMPARE_WITH_TIMEOUT(Answered("LoadAdvanced"), 1, kWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(form->GetKeptDaysField()->text(), QStringLiteral("90"), kWaitMs);
-    QCOMPARE(form->GetSizeField()->text(), QStringLiteral("64"));
+    // The size, unlike the kept days, differs from its default: it tells the answer is shown.
+    QTRY_COMPARE_WITH_TIMEOUT(form->GetSizeField()->text(), QStringLiteral("64"), kWaitMs);
+    QCOMPARE(form->GetKeptDaysField()->text(), QStringLiteral("90"));
     QVERIFY(!advanced->IsDirty());
     m_app->GetTabWidget()->SetCurrentWidget(advanced);
     BorvStatusWidget *status = advanced->GetBottomBar()->GetStatusWidget();
