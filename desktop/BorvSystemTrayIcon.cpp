@@ -25,8 +25,11 @@ QString StandaloneText(BORV_APP type)
 BorvSystemTrayIcon::BorvSystemTrayIcon(QObject *parent) : QSystemTrayIcon(parent)
 {
     InitUi();
-    UpdateButtonsStates(false);
     RetranslateUi();
+    // Made once the sign-in window is up, it may come after a sign-in (one from the command
+    // line answered that fast): it starts in the dialog's state.
+    MainDialogBase *signedIn = GetMainDialog();
+    UpdateButtonsStates(signedIn && signedIn->IsUserSignIn());
     if (MainDialogBase *dialog = GetMainDialog()) {
         connect(dialog, &MainDialogBase::SigSignInDone, this, [this]() { UpdateButtonsStates(true); });
         connect(dialog, &MainDialogBase::SigSignOut, this, [this]() { UpdateButtonsStates(false); });

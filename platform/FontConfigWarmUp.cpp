@@ -4,6 +4,8 @@
 
 #include <condition_variable>
 #include <mutex>
+#include <utility>
+#include <vector>
 
 #include "platform/CpuAway.h"
 
@@ -15,6 +17,8 @@ struct State
     std::condition_variable ended;
     bool started = false;
     bool running = false;
+    // Handed over by RunAfter while the reading runs; run by the reading's thread after it.
+    std::vector<std::function<void()>> after;
 };
 
 // Never freed: the detached thread may still signal it while the program ends.
@@ -54,9 +58,16 @@ void FontConfigWarmUp::Start()
     }
     CpuAway::Start([&state] {
         LoadConfiguration();
-        std::lock_guard<std::mutex> guard(state.lock);
-        state.running = false;
-        state.ended.notify_all();
+        std::vector<std::function<void()>> after;
+        {
+            std::lock_guard<std::mutex> guard(state.lock);
+            state.running = false;
+            after.swap(state.after);
+            state.ended.notify_all();
+        }
+        for (std::function<void()> &work : after) {
+            work();
+        }
     });
 }
 
@@ -66,4 +77,16 @@ void FontConfigWarmUp::Wait()
     State &state = Shared();
     std::unique_lock<std::mutex> guard(state.lock);
     state.ended.wait(guard, [&state] { return !state.running; });
+}
+
+bool FontConfigWarmUp::RunAfter(std::function<void()> work)
+{
+    using namespace FontConfigWarmUpFile;
+    State &state = Shared();
+    std::lock_guard<std::mutex> guard(state.lock);
+    if (!state.running) {
+        return false;
+    }
+    state.after.push_back(std::move(work));
+    return true;
 }

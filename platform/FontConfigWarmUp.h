@@ -8,6 +8,13 @@
 // at once when it was never started or the library could not be loaded. What is read is the
 // library's default configuration, the one the toolkit reads for itself when nothing has read it
 // before, so a program that never starts it shows the same fonts. Any thread.
+//
+// RunAfter(work) hands work that needs the configuration to the reading's own thread while the
+// reading runs: it runs there as soon as the reading ends (after the waiters are released),
+// without a second thread's wake-up between the two. It returns false, and runs nothing, when no
+// reading is running (never started, or ended): the caller then runs the work where it likes.
+
+#include <functional>
 
 class FontConfigWarmUp
 {
@@ -16,4 +23,5 @@ public:
 
     static void Start();
     static void Wait();
+    static bool RunAfter(std::function<void()> work);
 };

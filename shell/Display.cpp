@@ -348,22 +348,29 @@ Display::Display(int &argc, char **argv) : QApplication(argc, argv)
     SetSigHandler();
     // The data-protection key is read once per process, here, where the keyring can be asked.
     DataProtection::PreloadKey();
-    // The font families are listed on a pool thread: the first widget and the sign-in window's
-    // texts need them, and find them done or wait for the font database's lock. fontconfig's
-    // own configuration is read by the program's warm-up from before the application object:
-    // both wait for it rather than read it a second time beside it. The stored language's font,
-    // which the main dialog makes the application's, is resolved there too: the sign-in
-    // window's first line edit would otherwise sort fontconfig's fallbacks for its family and
-    // for the first substitute on this thread.
-    const int guiCpu = CpuAway::Here();
-    QThreadPool::globalInstance()->start([guiCpu] {
-        CpuAway away(guiCpu);
-        const QString language = ClientSettings::StoredLanguage();
-        FontConfigWarmUp::Wait();
+    // The font families are listed away from this thread: the first widget and the sign-in
+    // window's texts need them, and find them done or wait for the font database's lock.
+    // fontconfig's own configuration is read by the program's warm-up from before the
+    // application object, and the listing follows it on the warm-up's own thread (on a pool
+    // thread when the reading has ended): waking a second thread for it cost a third of a
+    // millisecond on the start-up's longest path. The stored language's font, which the main
+    // dialog makes the application's, is resolved there too: the sign-in window's first line
+    // edit would otherwise sort fontconfig's fallbacks for its family and for the first
+    // substitute on this thread.
+    const QString language = ClientSettings::StoredLanguage();
+    auto listFonts = [language] {
         QFont probe;
         QFontDatabase().families();
         BorvLanguage::ResolveFontFor(language, QApplication::font());
-    });
+    };
+    if (!FontConfigWarmUp::RunAfter(listFonts)) {
+        const int guiCpu = CpuAway::Here();
+        QThreadPool::globalInstance()->start([guiCpu, listFonts] {
+            CpuAway away(guiCpu);
+            FontConfigWarmUp::Wait();
+            listFonts();
+        });
+    }
     // libcrypto and the TLS library with the process's TLS defaults, first needed by a sign-in
     // or a stored password, are set up on a pool thread meanwhile; the sign-in window holds no
     // TLS object.
@@ -599,7 +606,6 @@ void Display::Init()
     GpuDeviceStatus::Install(&DisplayLocal::g_gpuAnswer);
     PreviewOpener::ConnectBackgroundPreviews(BackgroundWsHandler::GetInstance());
     MainDialog::GetInstance()->Init();
-    InitSystemTray();
     WindowMgr::GetInstance()->PostRegSignal(LoginController::GetInstance());
     // FFmpeg and the audio device's module are loaded in the background once the sign-in window
     // is up: nothing plays before sign-in, and the first stream then finds them loaded. Until
@@ -609,7 +615,9 @@ void Display::Init()
     // start a bearer thread and a D-Bus connection): nothing talks to a server before the
     // sign-in window is up, so they are loaded then, on a pool thread, and the first request's
     // manager finds them loaded.
-    connect(MainDialog::GetInstance(), &MainDialog::SigStartUpShown, this, [] {
+    // The tray icon and its menu likewise: nothing before the first frame needs them.
+    connect(MainDialog::GetInstance(), &MainDialog::SigStartUpShown, this, [this] {
+        InitSystemTray();
         QThreadPool::globalInstance()->start([] { QNetworkConfigurationManager warmUp; });
         FfmpegLib::Preload();
         if (auto *audio = qobject_cast<AudioDeviceDeferred *>(AudioDeviceBase::GetInstance())) {
