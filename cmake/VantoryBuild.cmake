@@ -333,34 +333,50 @@ endfunction()
 # the tests, the self-contained client's copy in the client (a library of its own loaded beside
 # that copy would make a second set of the layer's singletons). This lists what the module takes,
 # as a linker's dynamic list, for vantory_self_contained.
+#   vantory_module_imports(<module> [SHARED_DATA])
+# With SHARED_DATA the list also names the data the module defines weakly (the static variables
+# of inline functions and templates, their guards): where the program has them too, the module
+# takes the program's, so that no second copy of such a variable exists.
 function(vantory_module_imports module)
+  cmake_parse_arguments(ARG "SHARED_DATA" "" "" ${ARGN})
   set(list "${CMAKE_BINARY_DIR}/modules/${module}-imports.list")
   add_custom_command(OUTPUT "${list}"
                      COMMAND ${CMAKE_COMMAND} -DMODULE=$<TARGET_FILE:${module}> -DNM=${CMAKE_NM}
+                             -DSHARED_DATA=${ARG_SHARED_DATA}
                              -DOUT=${list} -P "${CMAKE_SOURCE_DIR}/cmake/ImportList.cmake"
                      DEPENDS ${module} "${CMAKE_SOURCE_DIR}/cmake/ImportList.cmake" VERBATIM)
   add_custom_target(${module}_imports DEPENDS "${list}")
   set_property(GLOBAL APPEND PROPERTY VANTORY_MODULE_IMPORTS "${module}")
 endfunction()
 
-#   vantory_self_contained(<program>)
+#   vantory_self_contained(<program> [APPS_MODULE])
 # With one shared library per layer, links the objects of every layer into the program itself,
 # which then needs none of the layers' libraries (they are dropped as unneeded): its start-up
 # maps and relocates one file instead of fifteen, and the calls between layers bind at link time
 # (about a third of the client's start-up in the dynamic loader). The program exports the symbols
 # the modules it loads at run time take from it (vantory_module_imports), and no others. It links
 # the layers as before, for their include paths and external libraries.
+# With APPS_MODULE the apps layer is left out: the program maps it as a module once its sign-in
+# window is up (shell/AppsModule), and its start-up relocates and initialises none of it (half
+# of the program's relocations, a millisecond before main).
 function(vantory_self_contained target)
+  cmake_parse_arguments(ARG "APPS_MODULE" "" "" ${ARGN})
   if(NOT VANTORY_SHARED_LIBS)
     return()
   endif()
   get_property(libs GLOBAL PROPERTY VANTORY_LIBRARIES)
   foreach(lib IN LISTS libs)
     get_target_property(_type ${lib} TYPE)
-    if(_type STREQUAL "SHARED_LIBRARY")
+    if(ARG_APPS_MODULE AND lib STREQUAL "vantory_apps")
+      add_dependencies(${target} vantory_apps_module)
+    elseif(_type STREQUAL "SHARED_LIBRARY")
       target_sources(${target} PRIVATE $<TARGET_OBJECTS:${lib}>)
     endif()
   endforeach()
+  if(NOT ARG_APPS_MODULE)
+    # The shell finds the apps' table in the process (shell/AppsModule).
+    target_link_options(${target} PRIVATE "LINKER:--export-dynamic-symbol=VantoryAppsEntry")
+  endif()
   # Objects a layer makes without compiling them (the embedded images).
   get_property(extra GLOBAL PROPERTY VANTORY_EXTRA_OBJECTS)
   if(extra)

@@ -29,7 +29,7 @@ target_compile_definitions(vantory_shell PRIVATE "VANTORY_APP_ID=\"${VANTORY_APP
 install(TARGETS vantory-client RUNTIME DESTINATION bin)
 install(TARGETS dpitest RUNTIME DESTINATION ${VANTORY_PRIVATE_DIR})
 if(VANTORY_SHARED_LIBS)
-  install(TARGETS vantory_platform_sessionbus vantory_media_audioqt vantory_apps_camrules vantory_apps_gmaillogin LIBRARY DESTINATION ${VANTORY_PRIVATE_DIR})
+  install(TARGETS vantory_platform_sessionbus vantory_media_audioqt vantory_apps_camrules vantory_apps_gmaillogin vantory_apps_module LIBRARY DESTINATION ${VANTORY_PRIVATE_DIR})
 endif()
 
 set(_vantory_desktop "${CMAKE_SOURCE_DIR}/resources/desktop")

@@ -142,6 +142,19 @@ QHash<BORV_APP, BorvAppFactory::FactoryMaker> &Makers()
     return makers;
 }
 
+// What registers the app layers' factories, run before the first look-up that needs them.
+void (*g_registrationSource)() = nullptr;
+
+const QHash<BORV_APP, BorvAppFactory::FactoryMaker> &RegisteredMakers()
+{
+    if (void (*source)() = g_registrationSource) {
+        // Once: what it registers does not ask again.
+        g_registrationSource = nullptr;
+        source();
+    }
+    return Makers();
+}
+
 // The windows that this layer builds itself; the app layers register theirs.
 AppFactoryBase *BuiltInFactory(BORV_APP type)
 {
@@ -334,7 +347,7 @@ bool BorvAppFactory::GetRowCloseLast(BORV_APP type)
 
 bool BorvAppFactory::HasOwnWindow(BORV_APP type)
 {
-    return WindowRowOf(type) && (Makers().value(type) || HasBuiltInFactory(type));
+    return WindowRowOf(type) && (RegisteredMakers().value(type) || HasBuiltInFactory(type));
 }
 
 AppFactoryBase *BorvAppFactory::MakeFactory(BORV_APP type)
@@ -342,13 +355,18 @@ AppFactoryBase *BorvAppFactory::MakeFactory(BORV_APP type)
     if (!WindowRowOf(type)) {
         return nullptr;
     }
-    if (const FactoryMaker maker = Makers().value(type)) {
+    if (const FactoryMaker maker = RegisteredMakers().value(type)) {
         return maker();
     }
     if (AppFactoryBase *own = BuiltInFactory(type)) {
         return own;
     }
     return new PlaceholderAppFactory(type);
+}
+
+void BorvAppFactory::SetRegistrationSource(void (*source)())
+{
+    BorvAppFactoryFile::g_registrationSource = source;
 }
 
 void BorvAppFactory::Install()

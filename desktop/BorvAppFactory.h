@@ -65,6 +65,11 @@ public:
     // a null maker returns to the placeholder.
     static void RegisterFactory(BORV_APP type, FactoryMaker maker);
 
+    // What registers the app layers' factories (a program that maps its apps later): run once,
+    // before the first look-up of a registered factory (HasOwnWindow, MakeFactory, GetAppFactory)
+    // after this call; null runs nothing.
+    static void SetRegistrationSource(void (*source)());
+
     // Whether the type's windows are its own (a registered factory or this layer's), not the
     // placeholder.
     static bool HasOwnWindow(BORV_APP type);

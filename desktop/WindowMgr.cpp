@@ -101,7 +101,18 @@ public:
 
     int showDesktopState = 0;
     QPointer<BorvBaseWindow> focusWin;
+    // Made at the first look-up of a window's factory, not with the manager: the program may
+    // map its apps (whose factories these are) after it made the manager.
     QHash<BORV_APP, AppFactoryBase *> factories;
+    bool factoriesMade = false;
+    AppFactoryBase *Factory(BORV_APP type)
+    {
+        if (!factoriesMade) {
+            factoriesMade = true;
+            factories = BorvAppFactory::GetAppFactory();
+        }
+        return factories.value(type);
+    }
     QMap<int, QPoint> cascadePos;
     QList<App> relatedWins;
     QList<QPointer<BorvBaseWindow>> winList;
@@ -164,7 +175,6 @@ void WindowMgr::FreeInstance()
 
 WindowMgr::WindowMgr(QObject *parent) : QObject(parent), d(new Private)
 {
-    d->factories = BorvAppFactory::GetAppFactory();
     d->launchTimer.setSingleShot(true);
     d->launchTimer.setInterval(kLaunchIntervalMs);
     connect(&d->launchTimer, &QTimer::timeout, this, &WindowMgr::SlotDelayLaunchApp);
@@ -268,7 +278,7 @@ BorvBaseWindow *WindowMgr::CreateApp(ScreenBaseIf *screen, BORV_APP type, int id
         }
         return nullptr;
     }
-    AppFactoryBase *factory = d->factories.value(type);
+    AppFactoryBase *factory = d->Factory(type);
     if (!factory) {
         VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_ERROR, "Failed to get app factory with type %d.",
                  static_cast<int>(type));
@@ -297,7 +307,7 @@ BorvBaseWindow *WindowMgr::CreateApp(ScreenBaseIf *screen, BORV_APP type, int id
 
 bool WindowMgr::IsCntSuffToCreateApp(BORV_APP type, ScreenBaseIf *screen, int id, QWidget *anchor)
 {
-    AppFactoryBase *factory = d->factories.value(type);
+    AppFactoryBase *factory = d->Factory(type);
     if (!factory) {
         VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_INFO,
                  "Failed to create app with type %d since not implemented.", static_cast<int>(type));
@@ -470,7 +480,7 @@ void WindowMgr::PreInitApp()
     MainDialogBase *main = GetMainDialog();
     ScreenBaseIf *first = !screens.isEmpty() ? screens.first() : (main ? main->GetScreen(0) : nullptr);
     for (BORV_APP type : {APP_LIVEVIEW, APP_TIMELINE}) {
-        if (AppFactoryBase *factory = d->factories.value(type)) {
+        if (AppFactoryBase *factory = d->Factory(type)) {
             factory->CreateInstancePool(1, first);
         }
     }
@@ -479,8 +489,9 @@ void WindowMgr::PreInitApp()
 
 void WindowMgr::DeInitApp()
 {
+    // Nothing to reset while no factory was made.
     for (BORV_APP type : {APP_LIVEVIEW, APP_TIMELINE}) {
-        if (AppFactoryBase *factory = d->factories.value(type)) {
+        if (AppFactoryBase *factory = d->factoriesMade ? d->factories.value(type) : nullptr) {
             factory->ResetInstance();
         }
     }
@@ -634,7 +645,7 @@ void WindowMgr::CloseApp(BorvAppWindow *app)
     }
     ScreenBaseIf *screen = app->GetScreen();
     const bool signInApp = app->inherits(kSignInAppClass);
-    if (AppFactoryBase *factory = d->factories.value(type)) {
+    if (AppFactoryBase *factory = d->Factory(type)) {
         factory->RecycleInstance(app);
     } else {
         app->close();

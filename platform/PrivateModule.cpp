@@ -17,14 +17,14 @@ QString FolderOf(const void *address)
 
 }  // namespace PrivateModule_
 
-PrivateModule::Entry PrivateModule::Resolve(const char *name, const char *symbol, const void *anchor)
+PrivateModule::Entry PrivateModule::Resolve(const char *name, const char *symbol, const void *anchor, bool global)
 {
     Entry entry;
     const QString folder = PrivateModule_::FolderOf(anchor);
     const QString beside = folder.isEmpty() ? QString() : folder + QLatin1Char('/') + QLatin1String(name);
     const QByteArray path =
         !beside.isEmpty() && QFileInfo::exists(beside) ? beside.toLocal8Bit() : QByteArray(name);
-    void *handle = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
+    void *handle = dlopen(path.constData(), RTLD_NOW | (global ? RTLD_GLOBAL : RTLD_LOCAL));
     if (!handle) {
         const char *error = dlerror();
         entry.error = QString::fromLocal8Bit(error ? error : path.constData());

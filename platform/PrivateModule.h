@@ -28,6 +28,7 @@ public:
 
     PrivateModule() = delete;
 
-    // The address of `symbol` in the module `name` ("libvantory_<...>.so").
-    static Entry Resolve(const char *name, const char *symbol, const void *anchor);
+    // The address of `symbol` in the module `name` ("libvantory_<...>.so"). With `global` the
+    // module's symbols are seen by the modules loaded after it (which take theirs from it).
+    static Entry Resolve(const char *name, const char *symbol, const void *anchor, bool global = false);
 };

@@ -4,7 +4,7 @@
 #  - `cmake --install` into a staging folder (DESTDIR) lays out exactly the package's files;
 #  - the installed program runs from there alone: its run path, every library found outside the
 #    build folder, and started under the offscreen platform it shows its sign-in window, runs its
-#    pixel-ratio probe and loads the audio and session bus modules from its own private folder,
+#    pixel-ratio probe and loads the apps, audio and session bus modules from its own private folder,
 #    then ends cleanly on SIGTERM;
 #  - cpack makes the Debian package: its version is the client's, its files are the staged ones
 #    and its dependencies come from dpkg-shlibdeps (plus the libraries loaded by name).
@@ -39,6 +39,7 @@ expected="usr/bin/vantory-client
 usr/lib/vantory/dpitest
 usr/lib/vantory/libvantory_apps_camrules.so
 usr/lib/vantory/libvantory_apps_gmaillogin.so
+usr/lib/vantory/libvantory_apps_module.so
 usr/lib/vantory/libvantory_media_audioqt.so
 usr/lib/vantory/libvantory_platform_sessionbus.so
 usr/share/applications/$APP_ID.desktop
@@ -54,7 +55,7 @@ runpath=$(readelf -d "$ROOT/usr/bin/vantory-client" | sed -n 's/.*(RUNPATH).*\[\
 build_abs=$(cd "$BUILD_DIR" && pwd)
 for program in usr/bin/vantory-client usr/lib/vantory/dpitest usr/lib/vantory/libvantory_media_audioqt.so \
   usr/lib/vantory/libvantory_apps_camrules.so usr/lib/vantory/libvantory_apps_gmaillogin.so \
-  usr/lib/vantory/libvantory_platform_sessionbus.so; do
+  usr/lib/vantory/libvantory_apps_module.so usr/lib/vantory/libvantory_platform_sessionbus.so; do
   libraries=$(ldd "$ROOT/$program")
   if grep -q "not found" <<<"$libraries" || grep -qF "$build_abs" <<<"$libraries"; then
     echo "$libraries"
@@ -73,10 +74,12 @@ env -i PATH=/usr/bin:/bin HOME="$HOME_DIR" XDG_CONFIG_HOME="$HOME_DIR/config" XD
   "$ROOT/usr/bin/vantory-client" >"$STAGE/client.out" 2>&1 &
 CLIENT_PID=$!
 module_line="Audio device module loaded: $ROOT/usr/lib/vantory/libvantory_media_audioqt.so"
+apps_line="Apps loaded from $ROOT/usr/lib/vantory/libvantory_apps_module.so"
 started=0
 for _ in $(seq $((START_TIMEOUT * 10))); do
   if ! kill -0 "$CLIENT_PID" 2>/dev/null; then break; fi
-  if grep -qF "Sign-in window shown" "$JOURNAL" 2>/dev/null && grep -qF "$module_line" "$JOURNAL"; then
+  if grep -qF "Sign-in window shown" "$JOURNAL" 2>/dev/null && grep -qF "$module_line" "$JOURNAL" &&
+    grep -qF "$apps_line" "$JOURNAL"; then
     started=1
     break
   fi
@@ -86,7 +89,7 @@ show_run() {
   cat "$STAGE/client.out"
   cat "$JOURNAL" 2>/dev/null || true
 }
-[ "$started" = 1 ] || { show_run; fail "the installed client did not show its sign-in window and load its audio module"; }
+[ "$started" = 1 ] || { show_run; fail "the installed client did not show its sign-in window and load its audio module and apps"; }
 # A bus address is set, so the data-protection key's look-up loaded the session bus module.
 if grep -qF "session bus module" "$JOURNAL" "$STAGE/client.out"; then
   show_run

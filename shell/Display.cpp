@@ -25,12 +25,7 @@
 
 #include <json/json.h>
 
-#include "apps/AppRegistrar.h"
-#include "apps/audio/AudioAlertThread.h"
-#include "apps/audio/AudioPatternThread.h"
-#include "apps/joystick/JoystickController.h"
-#include "apps/joystick/JoystickThread.h"
-#include "apps/snapshot/SnapshotSetting.h"
+#include "apps/AppsEntry.h"
 #include "core/BorvResoInfo.h"
 #include "core/DpiInfo.h"
 #include "core/JournalSender.h"
@@ -73,6 +68,7 @@
 #include "player/camera/CamStatusMgr.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/preview/PreviewOpener.h"
+#include "shell/AppsModule.h"
 #include "shell/MainDialog.h"
 #include "shell/SignInSheet.h"
 #include "skin/CursorMgr.h"
@@ -130,7 +126,8 @@ void QTMessageOutput(QtMsgType type, const QMessageLogContext &, const QString &
 
 const int kTermSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
-// One process-wide service: how it is made, freed and seen.
+// One process-wide service: how it is made, freed and seen. A service of the apps layer has none
+// of these here: it is made with the apps (Display::EnsureApps), through their table.
 struct Service
 {
     const char *name;
@@ -138,6 +135,11 @@ struct Service
     void (*free)();
     bool (*exists)();
 };
+
+constexpr Service WithApps(const char *name)
+{
+    return Service{name, nullptr, nullptr, nullptr};
+}
 
 template <class T>
 bool Exists()
@@ -167,19 +169,14 @@ const Service kServices[] = {
      &Exists<TransWebSocketNotifier>},
     {"VAWebSocketNotifier", &VAWebSocketNotifier::CreateInstance, &VAWebSocketNotifier::FreeInstance,
      &Exists<VAWebSocketNotifier>},
-    {"AudioAlertThread", &AudioAlertThread::CreateInstance, &AudioAlertThread::FreeInstance,
-     &Exists<AudioAlertThread>},
-    {"AudioPatternThread", &AudioPatternThread::CreateInstance, &AudioPatternThread::FreeInstance,
-     &Exists<AudioPatternThread>},
+    WithApps("AudioAlertThread"),
+    WithApps("AudioPatternThread"),
     {"CursorMgr", &CursorMgr::CreateInstance, &CursorMgr::FreeInstance, &Exists<CursorMgr>},
     {"TaskQueueMgr", &TaskQueueMgr::CreateInstance, &TaskQueueMgr::FreeInstance, &Exists<TaskQueueMgr>},
-    {"JoystickThread", &JoystickThread::CreateInstance, &JoystickThread::FreeInstance,
-     &Exists<JoystickThread>},
-    {"JoystickController", &JoystickController::CreateInstance, &JoystickController::FreeInstance,
-     &Exists<JoystickController>},
+    WithApps("JoystickThread"),
+    WithApps("JoystickController"),
     {"CamStatusMgr", &CamStatusMgr::CreateInstance, &CamStatusMgr::FreeInstance, &Exists<CamStatusMgr>},
-    {"SnapshotSetting", &SnapshotSetting::CreateInstance, &SnapshotSetting::FreeInstance,
-     &Exists<SnapshotSetting>},
+    WithApps("SnapshotSetting"),
     {"BorvVideoOutTimer", &BorvVideoOutTimer::CreateInstance, &BorvVideoOutTimer::FreeInstance,
      &Exists<BorvVideoOutTimer>},
     {"BorvImgProcThreadPool", &BorvImgProcThreadPool::CreateInstance, &BorvImgProcThreadPool::FreeInstance,
@@ -254,6 +251,37 @@ const Service *FindService(const QString &name)
         }
     }
     return nullptr;
+}
+
+// The apps layer's own entry of a service it holds, once the apps are there.
+const AppsEntry::Service *FindAppsService(const QString &name)
+{
+    const AppsEntry *apps = AppsModule::Loaded();
+    for (int i = 0; apps && i < apps->serviceCount; ++i) {
+        if (name == QLatin1String(apps->services[i].name)) {
+            return &apps->services[i];
+        }
+    }
+    return nullptr;
+}
+
+// Whether Init has made the services of the shell's table, after which the apps' are made as
+// soon as the apps are there; and whether they are.
+bool g_shellServicesMade = false;
+bool g_appsServicesMade = false;
+bool g_appsRegistered = false;
+
+void MakeAppsServices()
+{
+    const AppsEntry *apps = AppsModule::Loaded();
+    if (!apps || g_appsServicesMade || !g_shellServicesMade) {
+        return;
+    }
+    g_appsServicesMade = true;
+    for (int i = 0; i < apps->serviceCount; ++i) {
+        apps->services[i].create();
+        Made().insert(QString::fromLatin1(apps->services[i].name));
+    }
 }
 
 // The desktop's windows learn the GPU device's state through this answer.
@@ -420,8 +448,6 @@ void Display::SetParams()
     // never because its last visible window closed (the dialog hides until sign-in).
     QApplication::setQuitOnLastWindowClosed(false);
     InstallMessageHandler();
-    // The apps built so far replace their placeholder windows before any window opens.
-    AppRegistrar::RegisterAll();
     qRegisterMetaType<BorvServerInfo>("BorvServerInfo");
     qRegisterMetaType<BorvConnectionInfo>("BorvConnectionInfo");
     qRegisterMetaType<WebApiInfoPtr>("WebApiInfoPtr");
@@ -586,6 +612,10 @@ bool Display::ServiceExists(const QString &name)
     if (!service) {
         return false;
     }
+    if (!service->create) {
+        const AppsEntry::Service *held = DisplayLocal::FindAppsService(name);
+        return held && held->exists();
+    }
     return service->exists ? service->exists() : DisplayLocal::Made().contains(name);
 }
 
@@ -594,15 +624,23 @@ void Display::Init()
     JournalSender::GetInstance()->RestartTimers();
     // The app registry and the central-management helpers answer the lower layers from now on.
     BorvAppFactory::Install();
+    // The apps replace their placeholder windows before the registry is first asked for one.
+    BorvAppFactory::SetRegistrationSource(&Display::EnsureApps);
     CmsUtil::Install();
     HelpUtils::Install();
     for (const DisplayLocal::Service &service : DisplayLocal::kServices) {
+        if (!service.create) {
+            continue;
+        }
         service.create();
         DisplayLocal::Made().insert(QString::fromLatin1(service.name));
         if (&service == &DisplayLocal::kServices[0]) {
             VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_WARNING, "================ [Start] ===============");
         }
     }
+    // The apps' own services, when something has asked for the apps already.
+    DisplayLocal::g_shellServicesMade = true;
+    DisplayLocal::MakeAppsServices();
     GpuDeviceStatus::Install(&DisplayLocal::g_gpuAnswer);
     PreviewOpener::ConnectBackgroundPreviews(BackgroundWsHandler::GetInstance());
     MainDialog::GetInstance()->Init();
@@ -643,11 +681,18 @@ void Display::Release()
     m_initialised = false;
     GpuDeviceStatus::Install(nullptr);
     for (const char *name : DisplayLocal::kReleaseOrder) {
-        if (const DisplayLocal::Service *service = DisplayLocal::FindService(QString::fromLatin1(name))) {
-            service->free();
-            DisplayLocal::Made().remove(QString::fromLatin1(name));
+        const QString key = QString::fromLatin1(name);
+        if (const DisplayLocal::Service *service = DisplayLocal::FindService(key)) {
+            if (service->free) {
+                service->free();
+            } else if (const AppsEntry::Service *held = DisplayLocal::FindAppsService(key)) {
+                held->free();
+            }
+            DisplayLocal::Made().remove(key);
         }
     }
+    DisplayLocal::g_shellServicesMade = false;
+    DisplayLocal::g_appsServicesMade = false;
     // The window manager is made on first use; its windows went with the main dialog.
     WindowMgr::FreeInstance();
     HelpUtils::Uninstall();
@@ -669,4 +714,14 @@ bool Display::notify(QObject *receiver, QEvent *event)
         }
     }
     return QApplication::notify(receiver, event);
+}
+
+void Display::EnsureApps()
+{
+    const AppsEntry *apps = AppsModule::Load();
+    if (!DisplayLocal::g_appsRegistered) {
+        DisplayLocal::g_appsRegistered = true;
+        apps->registerApps();
+    }
+    DisplayLocal::MakeAppsServices();
 }

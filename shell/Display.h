@@ -2,7 +2,8 @@
 // The application object of the client: prepares everything that must exist before any
 // window (thread name, Qt parameters, string table, DPI information, skin, style sheet),
 // creates the process-wide services in Init, in one fixed order that ends with the main
-// dialog's start, and frees them in Release, in another fixed order. Once Init has finished,
+// dialog's start (the apps layer's five once the apps are there, see EnsureApps), and frees them
+// in Release, in another fixed order. Once Init has finished,
 // every event passes the main dialog's global hook before it reaches its receiver; the hook
 // observes and never consumes. GUI thread only (the signal handlers only write to a pipe).
 
@@ -59,6 +60,14 @@ public:
     // is shown. Every widget polished so far is polished again. The first call also starts
     // loading the image format plug-ins on a pool thread, for the sheet's images.
     static void ApplyWholeStyleSheet();
+    // The apps layer, mapped (AppsModule) and set up at the first call: its window factories
+    // replace the placeholders, once per process, and its five services (alert sounds, sound
+    // patterns, the joystick's thread and controller, snapshot settings) are made in their order
+    // of CreationOrder, once Init has made the shell's (else by Init, after them). The main
+    // dialog calls it once the sign-in window has shown its first frame, before it builds the
+    // screens and at a sign-in; the app registry before its first look-up of a window factory.
+    // Release frees the five in their places of ReleaseOrder.
+    static void EnsureApps();
     // Routes Qt's messages into the journal; a fatal one ends the process with code 1 and a
     // line on stderr. Installed by the program entry before the application object exists,
     // so that a failing toolkit start (no display) is reported, and again by SetParams.

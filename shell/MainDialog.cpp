@@ -16,8 +16,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
-#include "apps/audio/AudioAlertThread.h"
-#include "apps/joystick/JoystickThread.h"
+#include "apps/AppsEntry.h"
 #include "core/DisplayUtils.h"
 #include "core/JournalSender.h"
 #include "desktop/AboutWindow.h"
@@ -56,6 +55,7 @@
 #include "platform/ClientSettingsStore.h"
 #include "player/ManualRecordConfirmWindow.h"
 #include "player/camera/CamStatusMgr.h"
+#include "shell/AppsModule.h"
 #include "shell/CmdLineArgUtils.h"
 #include "shell/Display.h"
 #include "shell/FirstPaintWatcher.h"
@@ -306,8 +306,8 @@ MainDialog::MainDialog() : MainDialogBase(nullptr), d(new Private)
 MainDialog::~MainDialog()
 {
     StoreLinks::isUserSignIn = nullptr;
-    if (JoystickThread *joystick = JoystickThread::GetInstance()) {
-        joystick->Stop();
+    if (const AppsEntry *apps = AppsModule::Loaded()) {
+        apps->stopJoystick();
     }
     if (AudioMixerThread *mixer = AudioMixerThread::GetInstance()) {
         mixer->Stop();
@@ -453,6 +453,8 @@ void MainDialog::InitUi()
 void MainDialog::EnsureScreens() const
 {
     if (!d->screensBuilt) {
+        // Their taskbars and desktops name the apps' windows.
+        Display::EnsureApps();
         // The screens' widgets are the first the sign-in window's style sheet rules are not
         // chosen for.
         Display::ApplyWholeStyleSheet();
@@ -864,6 +866,8 @@ int MainDialog::GetExitCode() const
 
 void MainDialog::SlotSignIn()
 {
+    // A sign-in answered before the sign-in window's first frame finds the apps set up.
+    Display::EnsureApps();
     emit SigSignIn();
 }
 
@@ -943,8 +947,8 @@ void MainDialog::SlotInitScreen()
     if (PrivUtils::IsLmxStandaloneMode()) {
         return;
     }
-    if (AudioAlertThread *alerts = AudioAlertThread::GetInstance()) {
-        alerts->Start();
+    if (const AppsEntry *apps = AppsModule::Loaded()) {
+        apps->startAlerts();
     }
     emit SigSignInDone();
 }
@@ -1053,8 +1057,8 @@ int MainDialog::PrepareLogout(bool keep, bool refresh)
     if (WebSocketNotifier *push = WebSocketNotifier::GetInstance()) {
         push->DeActivate();
     }
-    if (AudioAlertThread *alerts = AudioAlertThread::GetInstance()) {
-        alerts->Destroy();
+    if (const AppsEntry *apps = AppsModule::Loaded()) {
+        apps->destroyAlerts();
     }
     if (TaskQueueMgr *tasks = TaskQueueMgr::GetInstance()) {
         tasks->SlotStop();
@@ -1454,6 +1458,9 @@ void MainDialog::CompleteStartUpAfter(QWidget *window)
 
 void MainDialog::CompleteStartUp()
 {
+    // The apps layer is mapped and set up now, before anything below needs its windows or
+    // services: the start-up until the first frame relocated and initialised none of it.
+    Display::EnsureApps();
     // Whatever connects from here on (the deferred start-up work, the user's first actions)
     // finds the TLS defaults set.
     TlsDefaults::Wait();
@@ -1465,9 +1472,8 @@ void MainDialog::CompleteStartUp()
     }
     // The joystick's thread likewise: a joystick steers the pointer and cameras, not the first
     // frame.
-    JoystickThread *joystick = JoystickThread::GetInstance();
-    if (joystick && d->joystickDue) {
-        joystick->Start();
+    if (d->joystickDue) {
+        AppsModule::Loaded()->startJoystick();
     }
     EnsureScreens();
     // The notification centre follows the task manager's replies and pushes, which begin with a

@@ -382,20 +382,21 @@ void TestMainDialog::initTestCase()
     // waits in its input and plays once the mixer runs.
     AudioMixerThread *mixer = AudioMixerThread::GetInstance();
     QVERIFY(!mixer->isRunning());
-    // So does the joystick's thread: a thread started before then waits for the dynamic
-    // loader's lock while the start-up's warm-ups load libraries.
-    JoystickThread *joystick = JoystickThread::GetInstance();
-    QVERIFY(joystick);
-    QVERIFY(!joystick->IsRunning());
+    // So does the joystick's thread (a thread started before then waits for the dynamic
+    // loader's lock while the start-up's warm-ups load libraries); it and the apps layer's other
+    // services are made with the apps, which are set up once that frame is up or something asks
+    // for them first.
+    for (const char *name : {"AudioAlertThread", "AudioPatternThread", "JoystickThread", "JoystickController",
+                             "SnapshotSetting"}) {
+        QVERIFY2(!Display::ServiceExists(QString::fromLatin1(name)), name);
+    }
+    QVERIFY(!JoystickThread::GetInstance());
     const char beepOwner = 0;
     QVERIFY(mixer->SetFocus(&beepOwner, MIXER_INPUT_BEEP, PcmFormat(), 100));
     const QByteArray beep(4000, '\x10');
     QCOMPARE(mixer->WriteData(&beepOwner, MIXER_INPUT_BEEP,
                               reinterpret_cast<const unsigned char *>(beep.constData()), beep.size()),
              beep.size());
-    // The desktop widget panel opens at sign-in and saves its own state; it stays a placeholder
-    // here, where the services and the sign-out's single save are counted.
-    BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, nullptr);
     QVERIFY(journal.Contains(QStringLiteral("================ [Start] ===============")));
     // The sign-in UI is asked for at the end of the start, and the dialog waits hidden.
     QVERIFY(journal.Contains(QStringLiteral("Show the sign-in user interface")));
@@ -429,8 +430,22 @@ void TestMainDialog::initTestCase()
     ScreenBase *screen = Dialog()->GetScreenBase(0);
     QVERIFY(screen);
     QCOMPARE(Dialog()->findChildren<ScreenBase *>().size(), 1);
+    // The screens name the apps' windows: the apps came first, with their services.
+    QVERIFY(BorvAppFactory::HasOwnWindow(APP_LIVEVIEW));
+    for (const QString &name : Display::CreationOrder()) {
+        QVERIFY2(Display::ServiceExists(name), qPrintable(name));
+    }
+    JoystickThread *joystick = JoystickThread::GetInstance();
+    QVERIFY(joystick);
+    QVERIFY(!joystick->IsRunning());
+    // The desktop widget panel opens at sign-in and saves its own state; it stays a placeholder
+    // here, where the services and the sign-out's single save are counted.
+    BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, nullptr);
     QVERIFY(screen->GetTaskBar());
+    // The tray icon and its menu are made after the first frame too.
+    QVERIFY(m_app->findChildren<BorvSystemTrayIcon *>().isEmpty());
     QTRY_COMPARE(startUpShown.count(), 1);
+    QCOMPARE(m_app->findChildren<BorvSystemTrayIcon *>().size(), 1);
     QCOMPARE(Dialog()->findChildren<ScreenBase *>(), QList<ScreenBase *>{screen});
     // The first-frame watcher has run and gone: nothing is left to say it again.
     QTRY_VERIFY(qApp->findChildren<FirstPaintWatcher *>(QString(), Qt::FindDirectChildrenOnly).isEmpty());
@@ -2290,7 +2305,7 @@ void TestMainDialog::debugToolsInTheSignedInClient()
 
 #include "tst_MainDialog.moc"
 
-// The client's tray icon: made at start-up, hidden without a tray host (as here) and so with no
+// The client's tray icon: made once the sign-in window is up, hidden without a tray host (as here) and so with no
 // picture read; its menu follows the sign-in with the host's address, and its first entry shows
 // the main window.
 void TestMainDialog::trayIconOfTheClient()
@@ -2308,6 +2323,15 @@ void TestMainDialog::trayIconOfTheClient()
     SignIn(QStringLiteral("admin"));
     QCOMPARE(logout->text(), QStringLiteral("Logout - 127.0.0.1"));
     QVERIFY(logout->isEnabled());
+    {
+        // One made after a sign-in (a first frame can come after a sign-in from the command
+        // line) starts signed in.
+        BorvSystemTrayIcon late(nullptr);
+        const QList<QAction *> lateEntries = late.GetMenu()->actions();
+        QAction *lateLogout = lateEntries.at(lateEntries.size() - 2);
+        QCOMPARE(lateLogout->text(), QStringLiteral("Logout - 127.0.0.1"));
+        QVERIFY(lateLogout->isEnabled());
+    }
     Dialog()->showMinimized();
     entries.first()->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(!Dialog()->isMinimized() && Dialog()->isVisible(), kWaitMs);

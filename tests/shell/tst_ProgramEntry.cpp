@@ -1,6 +1,6 @@
 // The client program as a whole: the probe mode, a clean run under a virtual X server ended
-// by a termination signal (with no toolkit warning in its journal), and a start-up failure
-// reported as such.
+// by a termination signal (with no toolkit warning in its journal), the apps mapped after the
+// start-up, and a start-up failure reported as such.
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -15,6 +15,13 @@ bool SignalBitSet(qint64 pid, int signal, bool blockedCounts);
 QString ClientPath()
 {
     return qEnvironmentVariable("VANTORY_BINARY_DIR") + QStringLiteral("/bin/vantory-client");
+}
+
+// The file's whole text; empty when it cannot be read.
+QByteArray FileText(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // True once the process has its termination signal held or handled (bit of SIGTERM in the
@@ -170,6 +177,32 @@ private slots:
         const QByteArray text = report.readAll();
         QVERIFY2(text.contains("signal 11"), text.constData());
         QVERIFY(text.contains("vantory-client 1.2.8-0981"));
+    }
+
+    // The program holds every layer but the apps, which it maps once its sign-in window is up:
+    // the journal says so after the window was shown, and the module is then mapped.
+    void appsMappedOnceTheSignInWindowIsUp()
+    {
+        const QString journalDir = m_home.filePath(QStringLiteral("Desktop/vntclient_debug"));
+        QVERIFY(QDir().mkpath(journalDir));
+        const QString journal = journalDir + QStringLiteral("/localdisplay.log");
+        QFile::remove(journal);
+        QProcess client;
+        QProcessEnvironment env = m_env;
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        client.setProcessEnvironment(env);
+        client.start(ClientPath(), QStringList());
+        QVERIFY(client.waitForStarted());
+        const QString maps = QStringLiteral("/proc/%1/maps").arg(client.processId());
+        QTRY_VERIFY_WITH_TIMEOUT(FileText(maps).contains("libvantory_apps_module.so"), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(FileText(journal).contains("Apps loaded from"), 30000);
+        const QByteArray lines = FileText(journal);
+        const int shown = lines.indexOf("Sign-in window shown");
+        QVERIFY2(shown >= 0, lines.constData());
+        QVERIFY2(shown < lines.indexOf("Apps loaded from"), lines.constData());
+        ::kill(pid_t(client.processId()), SIGTERM);
+        QVERIFY(client.waitForFinished(60000));
+        QCOMPARE(client.exitCode(), 0);
     }
 
     void startWithoutDisplayFails()
