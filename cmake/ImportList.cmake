@@ -1,33 +1,31 @@
 # Writes the symbols a shared module takes from the program that loads it, as a linker's dynamic
 # list: cmake -DMODULE=<module> -DNM=<nm> -DOUT=<list> [-DSHARED_DATA=ON] -P ImportList.cmake
-execute_process(COMMAND "${NM}" -D --undefined-only --format=posix "${MODULE}"
-                OUTPUT_VARIABLE listing RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "${NM} failed on ${MODULE}")
-endif()
-string(REPLACE "\n" ";" lines "${listing}")
-set(body "{\n")
-# The project's own symbols carry no version; the system's libraries' do ("name@Qt_5"), and
-# weak references ("w") are not needed from the program.
-foreach(line IN LISTS lines)
-  if(line MATCHES "^([^ @]+) U")
-    string(APPEND body "  ${CMAKE_MATCH_1};\n")
-  endif()
-endforeach()
-# Data the module defines weakly or as unique (the static variables of inline functions and
-# templates, their guards, template static members): the program's copy where it has one.
-if(SHARED_DATA)
-  execute_process(COMMAND "${NM}" -D --defined-only --format=posix "${MODULE}"
-                  OUTPUT_VARIABLE defined RESULT_VARIABLE status)
+
+# Appends to `body` one line per symbol of the module's dynamic table that nm lists with
+# `which` (--undefined-only or --defined-only) and whose line matches `pattern`.
+function(append_symbols which pattern)
+  execute_process(COMMAND "${NM}" -D ${which} --format=posix "${MODULE}"
+                  OUTPUT_VARIABLE listing RESULT_VARIABLE status)
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "${NM} failed on ${MODULE}")
   endif()
-  string(REPLACE "\n" ";" lines "${defined}")
+  string(REPLACE "\n" ";" lines "${listing}")
   foreach(line IN LISTS lines)
-    if(line MATCHES "^([^ @]+) [uV] ")
+    if(line MATCHES "${pattern}")
       string(APPEND body "  ${CMAKE_MATCH_1};\n")
     endif()
   endforeach()
+  set(body "${body}" PARENT_SCOPE)
+endfunction()
+
+set(body "{\n")
+# The project's own symbols carry no version; the system's libraries' do ("name@Qt_5"), and
+# weak references ("w") are not needed from the program.
+append_symbols(--undefined-only "^([^ @]+) U")
+# Data the module defines weakly or as unique (the static variables of inline functions and
+# templates, their guards, template static members): the program's copy where it has one.
+if(SHARED_DATA)
+  append_symbols(--defined-only "^([^ @]+) [uV] ")
 endif()
 string(APPEND body "};\n")
 file(WRITE "${OUT}.tmp" "${body}")
