@@ -303,10 +303,11 @@ class ColdCacheTest(unittest.TestCase):
         self.started = os.path.join(self.folder, "started")
         self.go = os.path.join(self.folder, "go")
         with open(os.path.join(self.bin, "ffmpeg"), "w") as f:
-            # It gives up once the test's folder is gone: a clip the stopped simulator left
-            # waiting would otherwise wait for ever.
+            # It gives up once the test's folder or the simulator that started it is gone: a
+            # clip the stopped simulator left waiting would otherwise wait for ever (and a
+            # helper of that simulator may write into the folder after it was removed).
             f.write(f"#!/bin/sh\necho >> '{self.started}'\nwhile [ ! -e '{self.go}' ]; do\n"
-                    f"  [ -d '{self.folder}' ] || exit 1\n  sleep 0.05\ndone\n"
+                    f"  [ -d '{self.folder}' ] && [ -d /proc/$PPID ] || exit 1\n  sleep 0.05\ndone\n"
                     f"exec {shutil.which('ffmpeg')} \"$@\"\n")
         os.chmod(os.path.join(self.bin, "ffmpeg"), 0o755)
 
