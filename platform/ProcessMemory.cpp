@@ -84,6 +84,14 @@ void ProcessMemory::Configure()
 #if defined(__GLIBC__)
     mallopt(M_MMAP_THRESHOLD, kMapFromBytes);
     mallopt(M_ARENA_MAX, kMaxArenas);
+    mallopt(M_TOP_PAD, kStartUpPadBytes);
+#endif
+}
+
+void ProcessMemory::EndStartUp()
+{
+#if defined(__GLIBC__)
+    mallopt(M_TOP_PAD, kPadBytes);
 #endif
 }
 

@@ -17,6 +17,11 @@
 // GiveBackThen(context, then) is for work that should start on a heap that has given back what
 // was freed before it (a layout's new players after the old ones went): a round of its own, and
 // `then` afterwards on the application's thread, unless `context` went meanwhile.
+// Until EndStartUp every heap grows kStartUpPadBytes at a time: a thread's arena otherwise grows
+// by one page a time, each step a call that holds the address space's lock, which every page
+// fault of the process waits for (two hundred of them on the start-up's threads before the
+// sign-in window's first frame, fontconfig's reading among the waiting). Pages not touched cost
+// no memory; from EndStartUp on the heaps keep and give back as glibc's defaults make them.
 // Configure before other threads start; GiveBack from any thread (the settled round needs the
 // application's event loop); GiveBackThen from the application's thread.
 
@@ -33,8 +38,12 @@ public:
     static constexpr int kMaxArenas = 8;
     // How long the requests must have been quiet before the settled round.
     static constexpr int kSettleMs = 3000;
+    // The heaps' growth step while the program starts, and glibc's own afterwards.
+    static constexpr int kStartUpPadBytes = 4 * 1024 * 1024;
+    static constexpr int kPadBytes = 128 * 1024;
 
     static void Configure();
+    static void EndStartUp();
     static void GiveBack();
     static void GiveBackThen(QObject *context, std::function<void()> then);
     // Bytes the heap holds for the program (in use, in its arenas and mapped on their own).

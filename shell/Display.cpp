@@ -661,6 +661,8 @@ void Display::Init()
         if (auto *audio = qobject_cast<AudioDeviceDeferred *>(AudioDeviceBase::GetInstance())) {
             audio->StartLoading();
         }
+        // The heaps grow and give back by glibc's defaults from now on.
+        ProcessMemory::EndStartUp();
     });
     m_initialised = true;
 }
