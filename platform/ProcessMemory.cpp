@@ -91,7 +91,7 @@ void ProcessMemory::Configure()
 void ProcessMemory::EndStartUp()
 {
 #if defined(__GLIBC__)
-    mallopt(M_TOP_PAD, kPadBytes);
+    mallopt(M_TOP_PAD, kStartUpPadBytes);
 #endif
 }
 
