@@ -7,19 +7,10 @@
 # their guards, vague vtables and type data): where the program that loads the module has them
 # too, the module's references go to the program's copy. Every other symbol is bound inside the
 # module, out of its dynamic symbol table.
+include("${CMAKE_CURRENT_LIST_DIR}/NmSymbols.cmake")
 file(STRINGS "${OBJECTS}" objects)
-set(names "${ENTRY}")
-execute_process(COMMAND "${NM}" --defined-only --format=posix ${objects}
-                OUTPUT_VARIABLE listing RESULT_VARIABLE status)
-if(NOT status EQUAL 0)
-  message(FATAL_ERROR "${NM} failed on the objects of ${OUT}")
-endif()
-string(REPLACE "\n" ";" lines "${listing}")
-foreach(line IN LISTS lines)
-  if(line MATCHES "^([^ :]+) [uV] ")
-    list(APPEND names "${CMAKE_MATCH_1}")
-  endif()
-endforeach()
+nm_symbols(names "^([^ :]+) [uV] " --defined-only ${objects})
+list(APPEND names "${ENTRY}")
 foreach(imports IN LISTS IMPORTS)
   file(STRINGS "${imports}" lines REGEX "^  [^ ]+;$")
   foreach(line IN LISTS lines)

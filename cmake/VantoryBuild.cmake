@@ -344,7 +344,8 @@ function(vantory_module_imports module)
                      COMMAND ${CMAKE_COMMAND} -DMODULE=$<TARGET_FILE:${module}> -DNM=${CMAKE_NM}
                              -DSHARED_DATA=${ARG_SHARED_DATA}
                              -DOUT=${list} -P "${CMAKE_SOURCE_DIR}/cmake/ImportList.cmake"
-                     DEPENDS ${module} "${CMAKE_SOURCE_DIR}/cmake/ImportList.cmake" VERBATIM)
+                     DEPENDS ${module} "${CMAKE_SOURCE_DIR}/cmake/ImportList.cmake"
+                             "${CMAKE_SOURCE_DIR}/cmake/NmSymbols.cmake" VERBATIM)
   add_custom_target(${module}_imports DEPENDS "${list}")
   set_property(GLOBAL APPEND PROPERTY VANTORY_MODULE_IMPORTS "${module}")
 endfunction()

@@ -1,0 +1,16 @@
+# nm_symbols(<out> <pattern> <nm arguments>...): the names (the pattern's first group) of the lines
+# of nm's POSIX listing that match <pattern>. Included by the module symbol-list scripts.
+function(nm_symbols out pattern)
+  execute_process(COMMAND "${NM}" ${ARGN} --format=posix OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "${NM} failed on ${ARGN}")
+  endif()
+  string(REPLACE "\n" ";" lines "${listing}")
+  set(names)
+  foreach(line IN LISTS lines)
+    if(line MATCHES "${pattern}")
+      list(APPEND names "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  set(${out} "${names}" PARENT_SCOPE)
+endfunction()
