@@ -52,7 +52,9 @@ QString SiblingProgram(const char *name)
 
 // The two programs are started by turns, so that a change of the machine's load falls on both;
 // each side's figure is the median of its runs (a run disturbed by another process is an
-// outlier, not a trend).
+// outlier, not a trend). On a virtual machine whose processors the host shares, 25 runs a side
+// gave ratios from 1.48 to 1.84 for one build; 100 runs, 1.60 to 1.82, eight of ten within 0.06
+// of their median.
 void BM_ClientBesideBareWindow(benchmark::State &state)
 {
     std::vector<double> client;
@@ -74,7 +76,7 @@ void BM_ClientBesideBareWindow(benchmark::State &state)
     state.counters["bare_median_ms"] = g_bareMs;
 }
 
-BENCHMARK(BM_ClientBesideBareWindow)->Iterations(25)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClientBesideBareWindow)->Iterations(100)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -90,7 +92,7 @@ int main(int argc, char **argv)
     if (g_bareMs > 0) {
         printf(
             "client until sign-in UI %.1f ms, bare Qt empty window %.1f ms, ratio %.2f (fresh processes, "
-            "medians of 25 runs each by turns)\n",
+            "medians of 100 runs each by turns)\n",
             g_clientMs, g_bareMs, g_clientMs / g_bareMs);
     }
     return 0;
