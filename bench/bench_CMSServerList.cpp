@@ -485,30 +485,37 @@ const Names &BareNames()
     return names;
 }
 
+// The bare references' map of protected servers: by failover server, and the records that any
+// failover server protects ("-2").
+void BareProtectedMap(const Json::Value &data, QHash<int, QVariantList> *map, QVariantList *every)
+{
+    const Names &names = BareNames();
+    for (const Json::Value &record : data["slavecrv"]) {
+        const QString text = QString::fromStdString(record["failoverServer"].asString());
+        const int id = record["id"].asInt();
+        const auto found = names.constFind(id);
+        QVariantMap entry;
+        entry[QStringLiteral("Name")] = found != names.constEnd() ? found->name : QString();
+        entry[QStringLiteral("Model")] = found != names.constEnd() ? found->model : QString();
+        entry[QStringLiteral("Ip")] = found != names.constEnd() ? found->ip : QString();
+        entry[QStringLiteral("Id")] = id;
+        if (text == QLatin1String("-2")) {
+            every->append(entry);
+            continue;
+        }
+        for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            (*map)[part.toInt()].append(entry);
+        }
+    }
+}
+
 void BM_BareProtectedMapReference(benchmark::State &state)
 {
     const Json::Value &data = ProtectedData();
     for (auto _ : state) {
         QHash<int, QVariantList> map;
         QVariantList every;
-        const Names &names = BareNames();
-        for (const Json::Value &record : data["slavecrv"]) {
-            const QString text = QString::fromStdString(record["failoverServer"].asString());
-            const int id = record["id"].asInt();
-            const auto found = names.constFind(id);
-            QVariantMap entry;
-            entry[QStringLiteral("Name")] = found != names.constEnd() ? found->name : QString();
-            entry[QStringLiteral("Model")] = found != names.constEnd() ? found->model : QString();
-            entry[QStringLiteral("Ip")] = found != names.constEnd() ? found->ip : QString();
-            entry[QStringLiteral("Id")] = id;
-            if (text == QLatin1String("-2")) {
-                every.append(entry);
-                continue;
-            }
-            for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-                map[part.toInt()].append(entry);
-            }
-        }
+        BareProtectedMap(data, &map, &every);
         // Each failover server's own list, as its row takes it.
         int total = 0;
         for (int id = 2001; id <= 2050; ++id) {
@@ -594,24 +601,7 @@ void BM_BareRecServDataChangedReference(benchmark::State &state)
     for (auto _ : state) {
         QHash<int, QVariantList> map;
         QVariantList every;
-        const Names &names = BareNames();
-        for (const Json::Value &record : (*data[round++ % 2])["slavecrv"]) {
-            const QString text = QString::fromStdString(record["failoverServer"].asString());
-            const int id = record["id"].asInt();
-            const auto found = names.constFind(id);
-            QVariantMap entry;
-            entry[QStringLiteral("Name")] = found != names.constEnd() ? found->name : QString();
-            entry[QStringLiteral("Model")] = found != names.constEnd() ? found->model : QString();
-            entry[QStringLiteral("Ip")] = found != names.constEnd() ? found->ip : QString();
-            entry[QStringLiteral("Id")] = id;
-            if (text == QLatin1String("-2")) {
-                every.append(entry);
-                continue;
-            }
-            for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-                map[part.toInt()].append(entry);
-            }
-        }
+        BareProtectedMap(*data[round++ % 2], &map, &every);
         for (auto it = items.constBegin(); it != items.constEnd(); ++it) {
             QVariantList list = map.value(it.key());
             list += every;
