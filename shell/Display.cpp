@@ -280,7 +280,6 @@ void MakeAppsServices()
     g_appsServicesMade = true;
     for (int i = 0; i < apps->serviceCount; ++i) {
         apps->services[i].create();
-        Made().insert(QString::fromLatin1(apps->services[i].name));
     }
 }
 
