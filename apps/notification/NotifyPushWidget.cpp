@@ -127,21 +127,6 @@ void NotifyPushWidget::resizeEvent(QResizeEvent *event)
     }
 }
 
-bool NotifyPushWidget::CommittedSnapshot() const
-{
-    return m_inner ? m_snapshotBox->GetDefault() : m_committed.blSnapshot;
-}
-
-bool NotifyPushWidget::CommittedInterval() const
-{
-    return m_inner ? m_intervalBox->GetDefault() : m_committed.blInterval;
-}
-
-QString NotifyPushWidget::CommittedIntervalText() const
-{
-    return m_inner ? m_interval->GetOriText() : m_committed.strInterval;
-}
-
 void NotifyPushWidget::InitUi()
 {
     using namespace NotifyPushWidgetFile;
@@ -751,15 +736,9 @@ void NotifyPushWidget::SlotPolling(bool blUnmask)
         m_pollReqId = Send(kCrvmMailApi, "status", Json::Value(), &NotifyPushWidget::PollCallBack, owner);
         return;
     }
-    Json::Value params(Json::objectValue);
-    params["borvMailEnable"] = record.blMailEnable;
-    params["primaryEmail"] = Utf8(record.strPrimaryEmail);
-    params["secondaryEmail"] = Utf8(record.strSecondaryEmail);
-    params["mobileEnable"] = record.blMobileEnable;
-    params["attachSnapshot"] = CommittedSnapshot();
-    params["enableInterval"] = CommittedInterval();
-    params["msgInterval"] = CommittedIntervalText().toInt();
-    m_pollReqId = Send(kVntApi, "SetSetting", params, &NotifyPushWidget::PollCallBack, owner);
+    // A read: writing the committed record back every 10 s would undo what another
+    // administrator saves meanwhile. Only the Save button writes.
+    m_pollReqId = Send(kVntApi, "GetSetting", Json::Value(), &NotifyPushWidget::PollCallBack, owner);
 }
 
 void NotifyPushWidget::PollCallBack(bool success, const Json::Value &data, const Json::Value &,

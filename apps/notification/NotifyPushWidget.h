@@ -3,6 +3,8 @@
 // relay to one or two recipients, notifications to paired mobile devices, the verification of
 // the recipients (a mail that asks them to verify, and a poll every 10 s while some are not
 // verified), a test message and the paired-device windows.
+// The poll only reads ("GetSetting" of the recording server, "status" of the CRVM): settings are
+// written by Save alone, so an open tab never overwrites what another administrator saved.
 //
 // Contract:
 // - Two sources, one shown at a time: the recording server's own push settings and the CRVM's
@@ -164,10 +166,6 @@ private:
     void EnsureForm();
     void InitUi();
     void InitSignal();
-    // The fields' committed values, from the form when it is built.
-    bool CommittedSnapshot() const;
-    bool CommittedInterval() const;
-    QString CommittedIntervalText() const;
     int Send(const char *api, const char *method, const Json::Value &params, Handler handler,
              QSharedPointer<Destructible> owner = QSharedPointer<Destructible>());
     void AbortAll();

@@ -2330,17 +2330,28 @@ private slots:
         QVERIFY(push->GetPollTimer()->isActive());
         Json::Value state = State("push");
         // The three loads (in any order), then polls: one after the load, and another when the
-        // advanced tab's sync flag arrives after it (the record is shown again).
+        // advanced tab's sync flag arrives after it (the record is shown again). A poll reads.
         QStringList methods = PushMethods(state);
         QVERIFY2(methods.size() >= 4, qPrintable(methods.join(QLatin1Char(' '))));
         QStringList loads = methods.mid(0, 3);
         loads.sort();
         QCOMPARE(loads, (QStringList{"GetSetting", "conf_get", "get"}));
-        QCOMPARE(methods.mid(3), QStringList(QVector<QString>(methods.size() - 3, QStringLiteral("SetSetting")).toList()));
-        const Json::Value poll = state["calls"][3]["params"];
-        QCOMPARE(poll["primaryEmail"].asString(), std::string("night.desk@example.com"));
-        QCOMPARE(poll["msgInterval"].asInt(), 15);
-        QVERIFY(poll["attachSnapshot"].asBool());
+        QCOMPARE(methods.mid(3), QStringList(QVector<QString>(methods.size() - 3, QStringLiteral("GetSetting")).toList()));
+
+        // Another administrator saves while the tab waits for the verification: the next polls
+        // leave that save as it is.
+        QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/push"),
+                                     Parse(R"({"setting":{"msgInterval":40,"attachSnapshot":false}})")),
+                       "success", false));
+        for (int poll = 0; poll < 2; ++poll) {
+            push->SlotPolling();  // what the timer calls
+            QTRY_VERIFY_WITH_TIMEOUT(!push->IsPolling(), kWaitMs);
+            QVERIFY(push->GetPollTimer()->isActive());
+        }
+        state = State("push");
+        QCOMPARE(state["vnt"]["msgInterval"].asInt(), 40);
+        QVERIFY(!state["vnt"]["attachSnapshot"].asBool());
+        QVERIFY(!PushMethods(state).contains(QStringLiteral("SetSetting")));
 
         QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/push"), Parse(R"({"verify":["night.desk@example.com"]})")),
                        "success", false));

@@ -23,6 +23,9 @@ Test control (test mode only):
     POST /__sim/push {"verify": ["a@b.c"], "testOutcome": "fail", "fail": ["get", ...]}
          verifies addresses on both servers, sets the test message's outcome, and makes the
          named calls fail with 400 ("GetSetting", "SetSetting", "get", "set", "status", ...)
+    POST /__sim/push {"setting": {"msgInterval": 40, ...}}
+         another administrator's save: members of the recording server's record, each of its
+         type (400 otherwise), stored without a call being recorded
 """
 
 import copy
@@ -212,7 +215,13 @@ async def _ctl_set(request):
             or (fail is not None and not (isinstance(fail, list) and all(isinstance(f, str) for f in fail))) \
             or (outcome is not None and not isinstance(outcome, str)):
         return web.json_response({"success": False, "error": {"code": 101}}, status=400)
+    setting = body.get("setting")
+    if setting is not None and not (isinstance(setting, dict) and all(
+            key in VNT_TYPES and _typed(value, VNT_TYPES[key]) for key, value in setting.items())):
+        return web.json_response({"success": False, "error": {"code": 101}}, status=400)
     rt["verified"].update(verify)
+    if setting:
+        rt["vnt"].update(setting)
     if fail is not None:
         rt["fail"] = set(fail)
     if outcome is not None:
