@@ -216,6 +216,11 @@ bool ActRuleActCodes::FilterIOModuleActions(QList<int> &acts, const Json::Value 
     return true;
 }
 
+void ActRuleActCodes::RemoveOutputActions(QList<int> &acts)
+{
+    ActRuleActCodesFile::Remove(acts, {ACTRULE_ACT_DO_ON, ACTRULE_ACT_DO_OFF});
+}
+
 ActRuleActCodes::Items ActRuleActCodes::ActionItems(const QList<int> &acts)
 {
     Items items;

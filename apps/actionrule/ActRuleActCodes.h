@@ -91,6 +91,8 @@ public:
     static bool FilterCamActions(QList<int> &acts, const Json::Value &cap, int ruleType);
     // The I/O module filter; false (nothing removed) without a record holding "DONum".
     static bool FilterIOModuleActions(QList<int> &acts, const Json::Value *cap);
+    // Takes the output actions (10 and 14) out: for a device that lists no output to switch.
+    static void RemoveOutputActions(QList<int> &acts);
     static Items ActionItems(const QList<int> &acts);
     // 1 "Access" (triggered rules only), 2 "Lock", 3 "Unlock".
     static Items IntercomItems(int ruleType);

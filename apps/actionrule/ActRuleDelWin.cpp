@@ -3,6 +3,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "apps/actionrule/ActRuleDelDelegate.h"
@@ -46,21 +47,20 @@ ActRuleDelWin::ActRuleDelWin(int count, const QString &itemWord)
         auto *name = new QStandardItem(m_itemWord + QLatin1Char(' ') + QString::number(i + 1));
         m_model->appendRow({tick, name});
     }
-    auto *header = new BorvCheckBoxHeaderView(Qt::Horizontal, m_table);
+    m_header = new BorvCheckBoxHeaderView(Qt::Horizontal, m_table);
     m_delegate = new ActRuleDelDelegate(m_table, m_table);
     m_table->setModel(m_model);
-    m_table->setHorizontalHeader(header);
+    m_table->setHorizontalHeader(m_header);
     m_table->setItemDelegate(m_delegate);
     m_table->verticalHeader()->setDefaultSectionSize(kRowHeight);
     m_table->setColumnWidth(0, kTickColumnWidth);
     m_table->setColumnWidth(1, kNameColumnWidth);
     layout->addWidget(m_table, 1);
 
-    auto *note =
-        new QLabel(QStringLiteral("* ") + StrTable::LoadStr(StrTable::action_rule_del_keep_one), content);
-    note->setObjectName(QStringLiteral("ActRuleDelNote"));
-    note->setWordWrap(true);
-    layout->addWidget(note);
+    m_note = new QLabel(QStringLiteral("* ") + StrTable::LoadStr(StrTable::action_rule_del_keep_one), content);
+    m_note->setObjectName(QStringLiteral("ActRuleDelNote"));
+    m_note->setWordWrap(true);
+    layout->addWidget(m_note);
     AddContent(content);
 
     AddRightBtn(BOTTOM_BTN_CLOSE);
@@ -86,22 +86,30 @@ QStringList ActRuleDelWin::GetCheckedIdxList() const
 
 void ActRuleDelWin::SlotUpdateCheckStat()
 {
+    // The note turns into a warning while every entry is ticked, and back once one is not.
     const int rows = m_model->rowCount();
-    if (rows == 0 || GetCheckedIdxList().size() < rows) {
-        return;
+    const bool all = rows > 0 && GetCheckedIdxList().size() == rows;
+    if (m_note->property("warning").toBool() != all) {
+        m_note->setProperty("warning", all);
+        m_note->style()->unpolish(m_note);
+        m_note->style()->polish(m_note);
     }
-    // Every entry ticked would leave the rule empty: clear them all instead. The writes below
-    // come back here with some row unticked and change nothing more.
-    QSignalBlocker blocker(m_model);
-    for (int row = 0; row < rows; ++row) {
-        m_model->setData(m_model->index(row, 0), false, Qt::DisplayRole);
+    if (!all) {
+        SlotClearStatus();
     }
-    blocker.unblock();
-    emit m_model->dataChanged(m_model->index(0, 0), m_model->index(rows - 1, 0), {Qt::DisplayRole});
 }
 
 void ActRuleDelWin::SlotSave()
 {
-    emit SigDelectAction(GetCheckedIdxList());
+    const QStringList ticked = GetCheckedIdxList();
+    if (ticked.isEmpty()) {
+        SlotShowWarning(StrTable::LoadStr(StrTable::vtry_common_select_one));
+        return;
+    }
+    if (ticked.size() == m_model->rowCount()) {
+        SlotShowWarning(StrTable::LoadStr(StrTable::action_rule_del_keep_one));
+        return;
+    }
+    emit SigDelectAction(ticked);
     close();
 }

@@ -1155,10 +1155,36 @@ bool ActRulePageMgr::IsReasonable(QString &eventText)
     return true;
 }
 
+QList<std::string> ActRulePageMgr::SealActionSecrets(Json::Value &record)
+{
+    static const char *const kSecrets[] = {"password", "iftttKey"};
+    if (!record.isObject()) {
+        return {};
+    }
+    Json::Value secrets(Json::arrayValue);
+    if (record.isMember("actions") && record["actions"].isArray()) {
+        for (Json::Value &action : record["actions"]) {
+            Json::Value entry(Json::objectValue);
+            for (const char *name : kSecrets) {
+                entry[name] = JsonIn(action, name, "");
+                if (action.isObject()) {
+                    action.removeMember(name);
+                }
+            }
+            secrets.append(entry);
+        }
+    }
+    record["actSecrets"] = secrets;
+    return {"actSecrets"};
+}
+
 void ActRulePageMgr::SendSaveWebapi()
 {
-    ActRulePageMgrFile::Send("BORV.Vantory.ActionRule", "Save", 3, GetAppCrvId(), ExportAllPageData(), QSharedPointer<Destructible>(),
-         ActRulePageMgrFile::Cb(this, &ActRulePageMgr::SaveBack));
+    Json::Value record = ExportAllPageData();
+    const QList<std::string> sealed = SealActionSecrets(record);
+    SendWebApi(QStringLiteral("BORV.Vantory.ActionRule"), QStringLiteral("Save"), 3, GetAppCrvId(), record,
+               QSharedPointer<Destructible>(), ActRulePageMgrFile::Cb(this, &ActRulePageMgr::SaveBack), sealed,
+               nullptr, BorvWebApi::REDIRECT_NONE, false, false);
 }
 
 void ActRulePageMgr::SaveBack(bool ok, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)

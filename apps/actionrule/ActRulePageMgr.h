@@ -18,7 +18,8 @@
 //   at most kMaxRecords records of one reply are filed.
 // - The saved record, and the parameters of the external test requests, reach the journal only
 //   in redacted form: no action password, IFTTT key or webhook token is ever logged. The test
-//   requests send "key" (IFTTT) and "password" (webhook) encrypted.
+//   requests send "key" (IFTTT) and "password" (webhook) encrypted; "Save" sends the actions'
+//   "password" and "iftttKey" only inside the encrypted block, as "actSecrets" (SealActionSecrets).
 // - Replies reach the manager, and the field sets it forwards them to, only while they exist.
 // GUI thread only.
 
@@ -142,6 +143,10 @@ public:
     // The record as the journal shows it: action passwords, IFTTT keys and webhook tokens left
     // out, every other secret-named member masked.
     static std::string LoggableRecord(const Json::Value &record);
+    // Takes the actions' "password" and "iftttKey" out of the record into its member
+    // "actSecrets", an array of {"password", "iftttKey"} in the order of "actions" (the server
+    // puts them back by position), and answers the names to encrypt: {"actSecrets"}.
+    static QList<std::string> SealActionSecrets(Json::Value &record);
     void ShowServDisconnectMsg(const QString &serverName);
     void GetRefreshWebhookToken(EventFieldSet *fieldSet, int crvId);
     void TestSendReqIFTTT(ActionFieldSet *fieldSet, Json::Value &params);

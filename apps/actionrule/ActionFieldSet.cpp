@@ -705,8 +705,12 @@ void ActionFieldSet::UpdateCmbSendNotificationCamDevContent()
     }
     const int server = Data(m_combos[ROW_SNAP_SERVER]);
     if (m_mgr->IsCrvCamLoaded(server)) {
-        ActRuleUtils::UpdateCmb(m_combos[ROW_SNAP_CAM], m_mgr->GetCamNameIdList(server, ACTRULE_PAGE_ACTION),
-                                false, false);
+        const ActRuleNameIdList cams = m_mgr->GetCamNameIdList(server, ACTRULE_PAGE_ACTION);
+        // With cameras listed, nothing selected means the rule's camera is gone (Import selects
+        // it by id), not that there is none to choose.
+        m_combos[ROW_SNAP_CAM]->SetEmptyText(StrTable::LoadStr(
+            cams.isEmpty() ? StrTable::notification_msg_no_items : StrTable::camera_camera_deleted));
+        ActRuleUtils::UpdateCmb(m_combos[ROW_SNAP_CAM], cams, false, false);
         return;
     }
     RequestCameras(server);
@@ -725,14 +729,14 @@ void ActionFieldSet::RequestCameras(int server)
 
 void ActionFieldSet::SlotEnumRecCamCapDone()
 {
-    if (m_mgr && m_mgr->IsCrvCamLoaded(Server())) {
-        if (Src() == ACTRULE_ACT_SRC_CAMERA) {
-            CheckCmbServerValid(false);
-            DoUpdateServerDepend();
-        } else if (Src() == ACTRULE_ACT_SRC_VANTORY && Act() == ACTRULE_ACT_SEND_NOTI) {
-            CheckCmbSendNotificationServerValid(false);
-            UpdateCmbSendNotificationCamDevContent();
-        }
+    // The snapshot camera's list is the snapshot server's, which need not be the Server list's.
+    if (m_mgr && Src() == ACTRULE_ACT_SRC_CAMERA && m_mgr->IsCrvCamLoaded(Server())) {
+        CheckCmbServerValid(false);
+        DoUpdateServerDepend();
+    } else if (m_mgr && Src() == ACTRULE_ACT_SRC_VANTORY && Act() == ACTRULE_ACT_SEND_NOTI &&
+               m_mgr->IsCrvCamLoaded(Data(m_combos[ROW_SNAP_SERVER]))) {
+        CheckCmbSendNotificationServerValid(false);
+        UpdateCmbSendNotificationCamDevContent();
     }
     emit SigUpdateCmbCamCapDone();
     disconnect(m_camCapConnection);
@@ -844,6 +848,11 @@ void ActionFieldSet::UpdateCmbAction()
                              "Failed to parse cam cap, CrvId:%d, CamId:%d", Server(), Cam());
                 }
             }
+            // An output action is offered only with an output to switch: the capability's count
+            // and the camera's listed ports can disagree.
+            if (GetCamDOList().isEmpty()) {
+                ActRuleActCodes::RemoveOutputActions(acts);
+            }
             ref = m_combos[ROW_CAM];
             break;
         case ACTRULE_ACT_SRC_DOOR:
@@ -857,6 +866,9 @@ void ActionFieldSet::UpdateCmbAction()
             if (!ActRuleActCodes::FilterIOModuleActions(acts, found ? &cap : nullptr)) {
                 VTRY_LOG(LOG_CATEG_ACTRULE, LOG_LEVEL_DEBUG, "Failed to parse IOModule cap");
             }
+            if (GetIOModuleDOList().isEmpty()) {
+                ActRuleActCodes::RemoveOutputActions(acts);
+            }
             ref = m_combos[ROW_IOMODULE];
             break;
         }
@@ -867,6 +879,8 @@ void ActionFieldSet::UpdateCmbAction()
         default:
             break;
     }
+    // A device that offers no action says so in its list, which stays illegal until another is chosen.
+    combo->SetDisabledText(acts.isEmpty() ? StrTable::LoadStr(StrTable::notification_msg_no_items) : QString());
     ActRuleUtils::UpdateCmb(combo, ActRuleActCodes::ActionItems(acts), ref != nullptr, ref && ref->IsLegal());
     SetRowVisible(ROW_ACTION, true);
 }
@@ -918,8 +932,9 @@ QList<QPair<QString, int>> ActionFieldSet::GetCamDOList() const
         app != 0 ? sources->GetCamInfo(app, 0, Cam(), 0) : sources->GetCamInfo(Server(), Cam(), 0, 0);
     int n = 0;
     for (const IOPortDevInfo &port : cam.ioPorts) {
-        if (port.ioType == 1) {
-            items.append({port.name, ++n});
+        // Numbered among the outputs; a nameless one cannot be listed (nor chosen).
+        if (port.ioType == 1 && ++n && !port.name.isEmpty()) {
+            items.append({port.name, n});
         }
     }
     return items;
@@ -942,8 +957,10 @@ QList<QPair<QString, int>> ActionFieldSet::GetIOModuleDOList() const
         return items;
     }
     for (const Json::Value &port : *list) {
-        if (JsonIn(port, "io_type", 0) == 1) {
-            items.append({QString::fromStdString(JsonIn(port, "name", "")), JsonIn(port, "idx", 0) + 1});
+        // A nameless output cannot be listed (the list shows no empty entry), nor chosen.
+        const QString name = QString::fromStdString(JsonIn(port, "name", ""));
+        if (JsonIn(port, "io_type", 0) == 1 && !name.isEmpty()) {
+            items.append({name, JsonIn(port, "idx", 0) + 1});
         }
     }
     return items;

@@ -36,6 +36,7 @@
 #include "apps/actionrule/InfoWizardPage.h"
 #include "apps/actionrule/ActRuleActCodes.h"
 #include "apps/actionrule/ActRuleDelWin.h"
+#include "widget/itemview/BorvCheckBoxHeaderView.h"
 #include "apps/actionrule/ActRuleMultiSelectField.h"
 #include "apps/actionrule/ActionFieldSet.h"
 #include "apps/actionrule/ScheduleWizardPage.h"
@@ -237,6 +238,8 @@ private slots:
     void fieldSetSaveForm();
     void fieldSetRows_data();
     void fieldSetRows();
+    void fieldSetCameraOutputsFromPorts();
+    void fieldSetSnapshotCameraGone();
     void fieldSetTimeAndLock();
     void fieldSetImportExport_data();
     void fieldSetImportExport();
@@ -1748,6 +1751,16 @@ void tst_ActRule::recordMembersAndJournal()
     QVERIFY(shown.contains(QStringLiteral("\"actSrc\":12")));
     QVERIFY(!shown.contains(QStringLiteral("SECRET")));
     QVERIFY(!shown.contains(QStringLiteral("iftttKey")));
+
+    // The save takes the action secrets out of the actions, in order, into the one member that
+    // travels encrypted.
+    Json::Value sent = record;
+    QCOMPARE(ActRulePageMgr::SealActionSecrets(sent), QList<std::string>{"actSecrets"});
+    QVERIFY(!sent["actions"][0].isMember("password") && !sent["actions"][1].isMember("iftttKey"));
+    QCOMPARE(sent["actSecrets"].size(), 2u);
+    QCOMPARE(sent["actSecrets"][0]["password"].asString(), std::string("pwSECRET2"));
+    QCOMPARE(sent["actSecrets"][1]["iftttKey"].asString(), std::string("ifSECRET3"));
+    QCOMPARE(sent["actSecrets"][1]["password"].asString(), std::string());
 }
 
 void tst_ActRule::scheduleOccupancy_data()
@@ -2078,6 +2091,20 @@ struct ActionFixture
                                                                   {"id": 4, "name": "Siren", "length": 3}]})"),
                                 Json::Value(), {});
         mgr.GetInfoPage()->GetRuleTypeCombo()->setCurrentIndex(ruleType);
+        // The ports the source store lists: an output for the cameras whose capability may
+        // offer output actions.
+        SetCamPorts(R"([{"idx": 0, "io_type": 1, "name": "Siren"}])");
+    }
+
+    static void SetCamPorts(const char *firstCamPorts)
+    {
+        const QString list = QStringLiteral(R"({"cameras": [
+            {"id": 1, "name": "Lobby", "ownerCrvId": 0, "camIdOnRecServer": 1, "isStatusUnrecognized": false,
+             "io_list": %1},
+            {"id": 2, "name": "Yard", "ownerCrvId": 0, "camIdOnRecServer": 2, "isStatusUnrecognized": false,
+             "io_list": [{"idx": 0, "io_type": 3, "name": "Bell"}, {"idx": 1, "io_type": 1, "name": "Gate"}]}]})")
+                                 .arg(QString::fromLatin1(firstCamPorts));
+        GlobalStore::GetSrcList()->UpdateCamList(Parse(list.toUtf8().constData()), true);
     }
 };
 
@@ -2318,6 +2345,44 @@ void tst_ActRule::fieldSetRows()
     }
 }
 
+// The capability says the camera has an output, the source store lists none: no output action
+// is offered (it would lead to an empty output list); once the store lists one, both are.
+void tst_ActRule::fieldSetCameraOutputsFromPorts()
+{
+    ActionFixture fx;
+    ActionFixture::SetCamPorts(R"([{"idx": 0, "io_type": 3, "name": "Bell"}])");
+    ActionFieldSet fieldSet(&fx.parent, &fx.mgr, 1);
+    fieldSet.ResetContent();
+    fieldSet.GetCombo(ActionFieldSet::ROW_CAM)->SelectByData(1, -1);
+    QCOMPARE(ComboCodes(fieldSet.GetCombo(ActionFieldSet::ROW_ACTION)), QStringLiteral("3,13,4,5,6,7,8,9,1,2,21"));
+    ActionFixture::SetCamPorts(R"([{"idx": 0, "io_type": 3, "name": "Bell"}, {"idx": 1, "io_type": 1, "name": "Lamp"}])");
+    fieldSet.GetCombo(ActionFieldSet::ROW_CAM)->SelectByData(3, -1);
+    fieldSet.GetCombo(ActionFieldSet::ROW_CAM)->SelectByData(1, -1);
+    QCOMPARE(ComboCodes(fieldSet.GetCombo(ActionFieldSet::ROW_ACTION)), QStringLiteral("3,13,4,5,6,7,8,9,10,14,1,2,21"));
+    fieldSet.GetCombo(ActionFieldSet::ROW_ACTION)->SelectByData(10, -1);
+    QVERIFY(fieldSet.IsRowShown(ActionFieldSet::ROW_DO));
+    QCOMPARE(fieldSet.GetCombo(ActionFieldSet::ROW_DO)->itemText(0), QStringLiteral("Lamp"));
+    QVERIFY(!fieldSet.IsLocked());
+}
+
+// A notification whose snapshot camera is gone: the list holds the server's cameras, selects
+// none and says the camera was deleted, not that there is nothing to choose.
+void tst_ActRule::fieldSetSnapshotCameraGone()
+{
+    ActionFixture fx;
+    ActionFieldSet fieldSet(&fx.parent, &fx.mgr, 1);
+    fieldSet.ResetContent();
+    fieldSet.Import(Parse(R"({"id": 5, "actSrc": 4, "actId": 22, "actCrvId": 0, "actDevId": 99, "actTimes": 1,
+                               "actTimeUnit": 1, "actTimeDur": 10})"));
+    BorvComboBox *cams = fieldSet.GetCombo(ActionFieldSet::ROW_SNAP_CAM);
+    QVERIFY(fieldSet.IsRowShown(ActionFieldSet::ROW_SNAP_CAM));
+    QCOMPARE(cams->count(), 4);
+    QCOMPARE(cams->currentIndex(), -1);
+    QCOMPARE(cams->FaceText(), StrTable::LoadStr(StrTable::camera_camera_deleted));
+    cams->setCurrentIndex(1);
+    QCOMPARE(fieldSet.Export()["actDevId"].asInt(), 2);
+}
+
 void tst_ActRule::fieldSetTimeAndLock()
 {
     ActionFixture fx;
@@ -2512,9 +2577,12 @@ void tst_ActRule::fieldSetModuleOutputs_data()
         << "10,14" << "Siren:2,Lamp:3" << false;
     QTest::newRow("no outputs: no output actions") << R"({"id": 40, "name": "Gate IO", "DONum": 0, "io_list": []})" << ""
                                                    << "" << true;
-    QTest::newRow("no DONum: every action, hostile ports skipped")
+    QTest::newRow("no DONum, hostile ports skipped: no output to switch, no output action")
         << R"({"id": 40, "name": "Gate IO", "io_list": [7, {"name": 5, "idx": "1", "io_type": 1}, {"io_type": "1"}]})"
-        << "10,14" << "" << true;
+        << "" << "" << true;
+    QTest::newRow("no DONum, one output listed")
+        << R"({"id": 40, "name": "Gate IO", "io_list": [{"name": "Siren", "idx": 0, "io_type": 1}]})"
+        << "10,14" << "Siren:1" << false;
 }
 
 void tst_ActRule::fieldSetModuleOutputs()
@@ -2547,6 +2615,9 @@ void tst_ActRule::fieldSetModuleOutputs()
         QCOMPARE(items.join(QLatin1Char(',')), outputs);
     } else {
         QVERIFY(!fieldSet.IsRowShown(ActionFieldSet::ROW_DO));
+        // The empty action list says why it offers nothing.
+        QCOMPARE(fieldSet.GetCombo(ActionFieldSet::ROW_ACTION)->FaceText(),
+                 StrTable::LoadStr(StrTable::notification_msg_no_items));
     }
     QCOMPARE(fieldSet.IsLocked(), locked);
 }
@@ -2704,34 +2775,59 @@ void tst_ActRule::deleteWindowTicks_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<QList<int>>("ticks");
+    QTest::addColumn<bool>("checkAll");
     QTest::addColumn<QStringList>("sent");
-    QTest::newRow("one entry: its tick clears at once") << 1 << QList<int>{0} << QStringList();
-    QTest::newRow("rows 1 and 3 of three") << 3 << QList<int>{0, 2} << QStringList{"1", "3"};
-    QTest::newRow("all three: cleared") << 3 << QList<int>{0, 1, 2} << QStringList();
-    QTest::newRow("nothing ticked") << 4 << QList<int>{} << QStringList();
+    QTest::addColumn<QString>("refusal");
+    const QString keepOne = StrTable::LoadStr(StrTable::action_rule_del_keep_one);
+    const QString selectOne = StrTable::LoadStr(StrTable::vtry_common_select_one);
+    QTest::newRow("rows 1 and 3 of three") << 3 << QList<int>{0, 2} << false << QStringList{"1", "3"} << QString();
+    QTest::newRow("one entry ticked: refused") << 1 << QList<int>{0} << false << QStringList() << keepOne;
+    QTest::newRow("all three ticked: refused") << 3 << QList<int>{0, 1, 2} << false << QStringList() << keepOne;
+    QTest::newRow("header ticks all: refused") << 3 << QList<int>{} << true << QStringList() << keepOne;
+    QTest::newRow("header, then row 2 cleared") << 3 << QList<int>{1} << true << QStringList{"1", "3"} << QString();
+    QTest::newRow("nothing ticked: refused") << 4 << QList<int>{} << false << QStringList() << selectOne;
 }
 
+// The header's check-all box ticks the rows; a Save that would delete nothing or every entry
+// stays open and says why; any other sends the ticked numbers and closes.
 void tst_ActRule::deleteWindowTicks()
 {
     QFETCH(int, count);
     QFETCH(QList<int>, ticks);
+    QFETCH(bool, checkAll);
     QFETCH(QStringList, sent);
+    QFETCH(QString, refusal);
     QPointer<ActRuleDelWin> win = new ActRuleDelWin(count, QStringLiteral("Action"));
     QCOMPARE(win->GetModel()->rowCount(), count);
     QCOMPARE(win->GetModel()->index(count - 1, 1).data().toString(), QStringLiteral("Action %1").arg(count));
     QCOMPARE(win->size(), QSize(420, 315));
     QSignalSpy deleted(win.data(), &ActRuleDelWin::SigDelectAction);
-    for (int row : ticks) {
-        win->GetModel()->setData(win->GetModel()->index(row, 0), true, Qt::DisplayRole);
+    if (checkAll) {
+        win->GetHeader()->ToggleHeader(0);
+        QCOMPARE(win->GetCheckedIdxList().size(), count);
+        QVERIFY(win->GetNote()->property("warning").toBool());
     }
-    win->SlotSave();
-    QCOMPARE(deleted.count(), 1);
-    QCOMPARE(deleted.at(0).at(0).toStringList(), sent);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QVERIFY(win.isNull());
+    for (int row : ticks) {
+        win->GetModel()->setData(win->GetModel()->index(row, 0), !checkAll, Qt::DisplayRole);
+    }
+    QCOMPARE(win->GetNote()->property("warning").toBool(), refusal == StrTable::LoadStr(StrTable::action_rule_del_keep_one));
+    win->GetButton(BOTTOM_BTN_SAVE)->click();
+    if (refusal.isEmpty()) {
+        QCOMPARE(deleted.count(), 1);
+        QCOMPARE(deleted.at(0).at(0).toStringList(), sent);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(win.isNull());
+    } else {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(deleted.count(), 0);
+        QVERIFY(!win.isNull());
+        QCOMPARE(StatusText(win->GetBottomBar()), refusal);
+        delete win.data();
+    }
     // Closing sends nothing.
     win = new ActRuleDelWin(count, QStringLiteral("Event"));
     QSignalSpy none(win.data(), &ActRuleDelWin::SigDelectAction);
+    win->GetModel()->setData(win->GetModel()->index(0, 0), true, Qt::DisplayRole);
     win->GetButton(BOTTOM_BTN_CLOSE)->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(none.count(), 0);

@@ -801,7 +801,11 @@ void tst_ActRuleAppSim::editorLoadsAndSaves()
     const Json::Value state = SimState();
     QVERIFY(state["ruleNames"].toStyledString().find("Webhook renamed") != std::string::npos);
     QCOMPARE(state["saved"][0]["actions"][0]["extUrl"].asString(), std::string("https://hooks.example.net/alarm"));
-    // The webhook password went to the server but into no journal line.
+    // The webhook password went to the server only inside the encrypted block, and into no
+    // journal line.
+    QVERIFY(sent["params"].toStyledString().find("webhook-secret-991") == std::string::npos);
+    QVERIFY(!sent["params"]["actions"][0].isMember("password"));
+    QCOMPARE(state["sealed"][0][0].asBool(), true);
     QVERIFY(journal.Contains(QStringLiteral("Webhook renamed")));
     QVERIFY(!journal.Contains(QStringLiteral("webhook-secret-991")));
     delete editor.data();
@@ -1441,9 +1445,8 @@ void tst_ActRuleAppSim::ioModuleActionsPerModule_data()
                               << "Barrier:2,Warning light:3" << true << false;
     // "DONum" 0: neither output action is offered.
     QTest::newRow("Spare I/O") << 0 << 9 << QString() << QString() << true << true;
-    // No "DONum" in the record: every action offered, but no output to switch.
-    QTest::newRow("Lobby IO without DONum") << 0 << 21 << "Activate digital output:10,Deactivate digital output:14"
-                                            << QString() << false << true;
+    // No "DONum" in the record and no output listed: no output action leads anywhere.
+    QTest::newRow("Lobby IO without DONum") << 0 << 21 << QString() << QString() << false << true;
     // A module of recording server 3: its record is the one filed under its id there.
     QTest::newRow("Dock IO on server 3") << 3 << 22 << "Activate digital output:10,Deactivate digital output:14"
                                          << "Dock light:2" << true << false;
@@ -1542,14 +1545,16 @@ void tst_ActRuleAppSim::cameraActionsPerCapabilityRecord_data()
     QTest::addColumn<int>("camera");
     QTest::addColumn<QString>("actions");
     QTest::addColumn<bool>("capParsed");
-    // Presets, auto pan, audio output and an output; no object tracking; not an intercom.
-    QTest::newRow("Lobby Entrance") << 0 << 1 << "3,13,4,5,6,7,9,10,14,1,2,21" << true;
+    // Presets, auto pan, audio output; no object tracking; not an intercom. Its record counts an
+    // output ("DONum" 1), but the camera list gives it none to switch: no output action.
+    QTest::newRow("Lobby Entrance") << 0 << 1 << "3,13,4,5,6,7,9,1,2,21" << true;
     // Object tracking, no auto pan, no audio output, no output.
     QTest::newRow("Hall PTZ") << 0 << 4 << "3,13,4,5,6,8,1,2,21" << true;
-    // An intercom without presets.
-    QTest::newRow("Loading Bay") << 0 << 3 << "3,13,4,9,10,14,1,2,17,21" << true;
-    // Server 3's record lacks "autoPan", "objTrack" and "DONum": every camera action is offered.
-    QTest::newRow("Dock camera on server 3") << 3 << 101 << "3,13,4,5,6,7,8,9,10,14,1,2,17,21" << false;
+    // An intercom without presets (and, as the Lobby camera, no listed output).
+    QTest::newRow("Loading Bay") << 0 << 3 << "3,13,4,9,1,2,17,21" << true;
+    // Server 3's record lacks "autoPan", "objTrack" and "DONum": every camera action is offered
+    // but the output actions, as no output is listed.
+    QTest::newRow("Dock camera on server 3") << 3 << 101 << "3,13,4,5,6,7,8,9,1,2,17,21" << false;
 }
 
 void tst_ActRuleAppSim::cameraActionsPerCapabilityRecord()

@@ -1,6 +1,7 @@
 """The simulator's action-rule actions: a saved action (the save form the client writes) is
 listed back in the read form ("actItem" and "actRetItem" objects, "actTimeDur" an integer, a
-text that is not a number reads as 10), and on demand every "actTimeDur" is listed as text."""
+text that is not a number reads as 10), and on demand every "actTimeDur" is listed as text. The
+actions' secrets come only through the encrypted block ("actSecrets", by position)."""
 
 import json
 import os
@@ -14,6 +15,8 @@ from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
 
 import vsim  # noqa: E402
 from vsim import wire  # noqa: E402
+from vsim.handlers import webapi_path  # noqa: E402
+from rsa_seal import seal  # noqa: E402
 
 DATA_DIR = os.path.join(SIM_DIR, "data")
 API = "BORV.Vantory.ActionRule"
@@ -21,8 +24,8 @@ API = "BORV.Vantory.ActionRule"
 
 def action(**over):
     out = {"id": -1, "actSrc": 0, "actCrvId": 0, "actDevId": 1, "actId": 5, "actItemId": 2, "actTimes": 1,
-           "actTimeUnit": 2, "actTimeDur": "30", "actRetPos": -2, "extUrl": "", "userName": "", "password": "pw",
-           "iftttKey": "", "iftttEvent": "", "param1": "", "param2": "", "param3": "", "webhookReqMethod": 1,
+           "actTimeUnit": 2, "actTimeDur": "30", "actRetPos": -2, "extUrl": "", "userName": "",
+           "iftttEvent": "", "param1": "", "param2": "", "param3": "", "webhookReqMethod": 1,
            "httpContentType": 0, "httpBody": ""}
     out.update(over)
     return out
@@ -37,11 +40,21 @@ class ActionRuleActionsTest(AioHTTPTestCase):
         resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": "admin"}))
         self.sid = (await resp.json())["data"]["sid"]
 
-    async def call(self, method, version, **params):
+    async def call(self, method, version, raw=None, **params):
         data = {k: json.dumps(v) for k, v in params.items()}
+        data.update(raw or {})
         resp = await self.client.post(f"{wire.ENTRY_PATH}?api={API}&method={method}&version={version}",
                                       data=data, cookies={"id": self.sid})
         return await resp.json()
+
+    async def save(self, name, actions, secrets=None, raw=None, **extra):
+        """Saves a new rule; secrets (one dict per action, empty ones by default) go sealed."""
+        if raw is None:
+            sealed = secrets if secrets is not None else [{"password": "", "iftttKey": ""} for _ in actions]
+            raw = {webapi_path.CIPHER_KEY: seal({"actSecrets": sealed})}
+        return await self.call("Save", 3, raw=raw, multiRuleId=-1, name=name, ruleType=0, actType=0,
+                               multiEvtSetting=1, evtMinIntvl=0, events=[], actions=actions,
+                               actSchedule="1" * 336, **extra)
 
     async def listed(self, name):
         reply = await self.call("List", 3, start=0, limit=500)
@@ -49,10 +62,7 @@ class ActionRuleActionsTest(AioHTTPTestCase):
         return next(rule for rule in reply["data"]["actRule"] if rule["name"] == name)
 
     async def test_saved_actions_listed_in_read_form(self):
-        reply = await self.call("Save", 3, multiRuleId=-1, name="Preset move", ruleType=0, actType=0,
-                                multiEvtSetting=1, evtMinIntvl=0, events=[],
-                                actions=[action(), action(actTimeDur="1x"), action(actTimeDur=7)],
-                                actSchedule="1" * 336)
+        reply = await self.save("Preset move", [action(), action(actTimeDur="1x"), action(actTimeDur=7)])
         self.assertTrue(reply["success"], reply)
         rule = await self.listed("Preset move")
         first = rule["actions"][0]
@@ -71,3 +81,34 @@ class ActionRuleActionsTest(AioHTTPTestCase):
         await self.client.post("/__sim/actionrule", data=json.dumps({"durAsText": False}))
         rule = await self.listed("Lobby motion snapshot")
         self.assertEqual(rule["actions"][0]["actTimeDur"], 5)
+
+    async def test_secrets_only_sealed_and_put_back_by_position(self):
+        hook = action(actSrc=1, actId=-1, actDevId=-1, extUrl="https://hooks.example.net/a", userName="ops")
+        ifttt = action(actSrc=12, actId=-2, actDevId=0, iftttEvent="door")
+        long_password = "p" * 300  # more than one RSA block holds
+        reply = await self.save("Sealed secrets", [hook, ifttt],
+                                [{"password": long_password, "iftttKey": ""}, {"password": "", "iftttKey": "k-77"}])
+        self.assertTrue(reply["success"], reply)
+        rule = await self.listed("Sealed secrets")
+        self.assertEqual(rule["actions"][0]["password"], long_password)
+        self.assertEqual(rule["actions"][1]["iftttKey"], "k-77")
+        self.assertNotIn("actSecrets", rule)
+        state = await (await self.client.get("/__sim/actionrule")).json()
+        self.assertEqual(state["data"]["sealed"][-1], [True, True])
+        saved = state["data"]["saved"][-1]
+        self.assertNotIn("password", saved["actions"][0])
+
+    async def test_secrets_in_the_clear_refused(self):
+        cases = {
+            "password in an action": dict(actions=[action(password="pw")]),
+            "key in an action": dict(actions=[action(iftttKey="k")]),
+            "list in the clear": dict(actions=[action()], raw={}, actSecrets=[{"password": "pw"}]),
+            "list of another length": dict(actions=[action(), action()],
+                                           secrets=[{"password": "", "iftttKey": ""}]),
+            "no block": dict(actions=[action()], raw={}),
+        }
+        for case, kwargs in cases.items():
+            with self.subTest(case):
+                reply = await self.save(case, **kwargs)
+                self.assertFalse(reply["success"])
+                self.assertEqual(reply["error"]["code"], 120)

@@ -25,8 +25,15 @@ DeleteHistory and SaveAdvanced need an administrator (error 105).
 "Save" v3 takes the rule record ({"multiRuleId" (-1 new), "name" (1 to 64 characters, unique),
 "ruleType" 0/1, "actType" 0/1, "multiEvtSetting", "evtMinIntvl", "events", "actions" (arrays),
 "actSchedule" (336 digits)}); a new rule gets the next id, an existing one is replaced. Listed rules
-carry "ruleId" and "multiRuleId" (their "id"). The record as saved, the action secrets left out,
-is kept in "saved". A saved action is listed in the read form, as a host lists it: "actItemId"
+carry "ruleId" and "multiRuleId" (their "id"). The actions' secrets ("password", "iftttKey")
+travel only in the encrypted block, as "actSecrets": a JSON array of {"password", "iftttKey"}
+in the order of "actions", put back into the actions by position; a secret member in the clear
+(inside an action, or "actSecrets" itself) or an "actSecrets" of another length is refused (120).
+The record as saved, the action secrets left out, is kept in "saved", and per save "sealed"
+tells which actions brought a secret through the block. A saved rule is listed as the host lists
+it: the events and actions of a known camera or I/O module carry its name ("evtDevName",
+"actDevName"), "evtDevEnable"/"actDevEnable" true and "evtStatus" 1; every action "enabled"
+(unless the save said otherwise) with "status" 0. handlers/rule_engine.py runs the rules. A saved action is listed in the read form, as a host lists it: "actItemId"
 becomes "actItem" {"id"}, "actRetPos" "actRetItem" {"id"}, the text "actTimeDur" an integer (the
 save form writes it as decimal text); with {"durAsText": true} "List" answers every "actTimeDur"
 as a numeric string instead.
@@ -73,7 +80,9 @@ from aiohttp import web
 
 import vsim
 from vsim import wire
+from vsim.handlers import sources
 from vsim.handlers import webapi_path
+from vsim.handlers.webapi_path import CIPHER_KEY, decrypt_block
 
 KEY = "action_rule"
 RT_KEY = "action_rule_runtime"
@@ -500,20 +509,100 @@ def _valid_record(rt, rec):
     return isinstance(schedule, str) and len(schedule) == SLOTS and schedule.isdigit()
 
 
+def _sealed_secrets(ctx, rec):
+    """The actions' secrets from the encrypted block, one {"password", "iftttKey"} per action
+    (empty texts for an action that has none), or None when the save is to be refused."""
+    actions = rec["actions"]
+    if "actSecrets" in rec or any(isinstance(a, dict) and any(k in a for k in SECRET_ACTION_MEMBERS)
+                                  for a in actions):
+        return None
+    block = decrypt_block(ctx.param(CIPHER_KEY)) or {}
+    listed = _decoded(block.get("actSecrets", "[]"))
+    if isinstance(listed, str):
+        try:
+            listed = json.loads(listed)
+        except ValueError:
+            listed = None
+    if not isinstance(listed, list) or len(listed) != len(actions):
+        return None
+    out = []
+    for entry in listed:
+        if not isinstance(entry, dict):
+            return None
+        out.append({k: entry[k] if isinstance(entry.get(k), str) else "" for k in SECRET_ACTION_MEMBERS})
+    runtime(ctx.state).setdefault("sealed", []).append([any(s.values()) for s in out])
+    return out
+
+
+def _device_name(state, rt, src, crv, dev):
+    """The name a host lists for a rule's device (cameras, I/O modules), or None when the host
+    does not know it."""
+    if src == 0:
+        cameras = rt["enum"].get("servers", {}).get(str(crv), {}).get("cameras", [])
+        if crv == 0:
+            cameras = cameras + sources.all_cameras(state)
+        found = [c.get("name") for c in cameras if isinstance(c, dict) and c.get("id") == dev]
+    elif src == 7:
+        modules = list(state.get("sources", {}).get("iomodules", {}).get("modules", []))
+        modules += state[KEY].get("devices", {}).get("io_modules", {}).get("modules", [])
+        found = [m.get("name") for m in modules if isinstance(m, dict) and m.get("id") == dev
+                 and m.get("owner_crv_id", 0) in (0, crv)]
+    else:
+        return None
+    return found[0] if found and isinstance(found[0], str) else None
+
+
+def _as_listed(state, rt, stored):
+    """A saved rule as the host lists it: each event and action of a known camera or I/O module
+    with its device's name, enabled and in order ("evtStatus" 1, "status" 0); another device
+    keeps what the save sent."""
+    for event in stored.get("events") or []:
+        if not isinstance(event, dict):
+            continue
+        # A camera event of several cameras names them in "evtDevIds" (its "evtDevId" 0): the
+        # first of them is the one named.
+        dev = wire.int_value(event.get("evtDevId"))
+        ids = event.get("evtDevIds")
+        if not dev and isinstance(ids, str) and ids.split(",")[0].strip().isdigit():
+            dev = int(ids.split(",")[0])
+        name = _device_name(state, rt, wire.int_value(event.get("evtSrc")),
+                            wire.int_value(event.get("evtCrvId")) or 0, dev)
+        if name is not None:
+            event.update(evtDevName=name, evtDevEnable=True, evtStatus=1)
+    for action in stored.get("actions") or []:
+        if not isinstance(action, dict):
+            continue
+        action.setdefault("enabled", True)
+        action.setdefault("status", 0)
+        name = _device_name(state, rt, wire.int_value(action.get("actSrc")),
+                            wire.int_value(action.get("actCrvId")) or 0, wire.int_value(action.get("actDevId")))
+        if name is not None:
+            action.update(actDevName=name, actDevEnable=True)
+
+
 @vsim.api(API, "Save")
 async def save_rule(ctx):
     rt, refused = _enter(ctx, "Save", 3, admin=True)
     if refused:
         return refused
-    rec = {k: _decoded(v) for k, v in ctx.params.items() if k not in ("api", "method", "version")}
+    # A copy: the request log keeps the parameters as they arrived.
+    rec = copy.deepcopy({k: _decoded(v) for k, v in ctx.params.items()
+                         if k not in ("api", "method", "version", CIPHER_KEY)})
     if not _valid_record(rt, rec):
         return ctx.fail(INVALID)
+    secrets = _sealed_secrets(ctx, rec)
+    if secrets is None:
+        return ctx.fail(INVALID)
+    for action, secret in zip(rec["actions"], secrets):
+        if isinstance(action, dict):
+            action.update(secret)
     multi = wire.int_value(rec["multiRuleId"])
     stored = {k: rec.get(k) for k in ("name", "ruleType", "actType", "multiEvtSetting", "evtMinIntvl", "events",
                                      "actions", "actSchedule")}
     shown = copy.deepcopy(stored)
     if isinstance(stored["actions"], list):
         stored["actions"] = [_read_form(action) for action in stored["actions"]]
+    _as_listed(ctx.state, rt, stored)
     for action in shown["actions"]:
         if isinstance(action, dict):
             for key in SECRET_ACTION_MEMBERS:
@@ -594,7 +683,7 @@ async def _ctl_state(request):
     out = {"rules": len(rt["rules"]), "ruleNames": [r.get("name") for r in rt["rules"]],
            "enabled": {str(a.get("id")): a.get("enabled", True) for r in rt["rules"] for a in r.get("actions", [])},
            "history": len(rt["history"]), "advanced": rt["advanced"], "calls": rt["calls"],
-           "saved": rt["saved"], "holding": rt["holding"]}
+           "saved": rt["saved"], "sealed": rt.get("sealed", []), "holding": rt["holding"]}
     return web.json_response({"success": True, "data": out})
 
 

@@ -148,16 +148,25 @@ def _session_view(ctx) -> dict:
     }
 
 
+_MAX_PIECES = 64
+
+
 def decrypt_block(text):
     """The parameters inside an encrypted block (base64 RSA cipher text of a form-encoded
-    block), or None when it does not decrypt."""
+    block; a block longer than one RSA block holds comes in pieces joined by ",", whose plain
+    texts joined are the block), or None when it does not decrypt."""
     if not isinstance(text, str):
         return None
+    pieces = text.split(",")
+    if len(pieces) > _MAX_PIECES:
+        return None
+    plain = b""
     try:
-        plain = _PRIVATE_KEY.decrypt(base64.b64decode(text), padding.PKCS1v15())
+        for piece in pieces:
+            plain += _PRIVATE_KEY.decrypt(base64.b64decode(piece), padding.PKCS1v15())
+        return dict(parse_qsl(plain.decode("utf-8"), keep_blank_values=True))
     except (ValueError, TypeError):
         return None
-    return dict(parse_qsl(plain.decode("utf-8"), keep_blank_values=True))
 
 
 def encryption_info() -> dict:
