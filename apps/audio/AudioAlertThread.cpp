@@ -1,6 +1,8 @@
 #include "apps/audio/AudioAlertThread.h"
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 #include <vector>
 
 #include "core/JournalDefs.h"
@@ -12,7 +14,14 @@
 
 namespace AudioAlertThreadFile {
 constexpr int kTypeBufferSize = 256;
+
+// Bytes of speaker sound a millisecond.
+int PerMs()
+{
+    AudioDeviceBase *device = AudioDeviceBase::GetInstance();
+    return device ? qMax(1, device->GetAoBufferSizePerMs()) : 1;
 }
+}  // namespace AudioAlertThreadFile
 
 std::mutex AudioAlertThread::s_instanceLock;
 std::atomic<AudioAlertThread *> AudioAlertThread::s_instance{nullptr};
@@ -90,6 +99,75 @@ void AudioAlertThread::Destroy()
     BaseThread::Destroy();
 }
 
+
+bool AudioAlertThread::Queue(const unsigned char *pcm, unsigned bytes)
+{
+    {
+        std::lock_guard<std::mutex> locker(m_queueLock);
+        const size_t bound = static_cast<size_t>(AudioAlertThreadFile::PerMs()) * kMaxQueuedMs;
+        if (m_queuedBytes + bytes > bound) {
+            return false;
+        }
+        m_queue.emplace_back(pcm, pcm + bytes);
+        m_queuedBytes += bytes;
+    }
+    m_queueWake.notify_all();
+    return true;
+}
+
+void AudioAlertThread::FlushAll()
+{
+    {
+        std::lock_guard<std::mutex> locker(m_queueLock);
+        m_queue.clear();
+        m_queuedBytes = 0;
+        ++m_generation;
+        if (AudioMixerThread *mixer = AudioMixerThread::GetInstance()) {
+            mixer->FlushData(this, MIXER_INPUT_ALERT);
+        }
+    }
+    m_queueWake.notify_all();
+}
+
+void AudioAlertThread::Feed()
+{
+    using namespace AudioStreamFeed;
+    const int perMs = AudioAlertThreadFile::PerMs();
+    std::unique_lock<std::mutex> locker(m_queueLock);
+    for (;;) {
+        m_queueWake.wait(locker, [this] { return m_feedQuit || !m_queue.empty(); });
+        if (m_feedQuit) {
+            return;
+        }
+        const std::vector<unsigned char> part = std::move(m_queue.front());
+        m_queue.pop_front();
+        m_queuedBytes -= part.size();
+        const unsigned generation = m_generation;
+        size_t offset = 0;
+        // As fast as the speaker plays: after each write the playing time of what the mixer took,
+        // less a lead; a short wait when it took (almost) nothing. A flush or the stop ends the part.
+        while (offset < part.size()) {
+            AudioMixerThread *mixer = AudioMixerThread::GetInstance();
+            if (!mixer) {
+                break;
+            }
+            const int accepted = qMax(0, mixer->WriteData(this, MIXER_INPUT_ALERT, part.data() + offset,
+                                                          static_cast<int>(part.size() - offset)));
+            offset += static_cast<size_t>(accepted);
+            const int playMs = accepted / perMs - kLeadMs;
+            if (offset >= part.size() && playMs <= 0) {
+                break;
+            }
+            const auto wait = std::chrono::milliseconds(playMs > 0 ? playMs : kShortWaitMs);
+            if (m_queueWake.wait_for(locker, wait, [this, generation] {
+                    return m_feedQuit || m_generation != generation;
+                })) {
+                break;
+            }
+        }
+    }
+}
+
 void AudioAlertThread::Execute()
 {
     MultipartFetch *fetcher = nullptr;
@@ -113,15 +191,20 @@ void AudioAlertThread::Execute()
     if (!IsQuit() && fetcher->TestConnect() != 0) {
         VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG3, "Audio Alert Thread Failed to Connect to Crv!");
     }
+    {
+        std::lock_guard<std::mutex> locker(m_queueLock);
+        m_feedQuit = false;
+        m_queue.clear();
+        m_queuedBytes = 0;
+    }
+    std::thread feeder([this] { Feed(); });
     std::vector<unsigned char> content;
     char type[AudioAlertThreadFile::kTypeBufferSize];
     while (!IsQuit()) {
         unsigned length = 0;
         if (fetcher->NextPartInfo(length, type, sizeof(type)) != 0) {
             VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG3, "Audio Alert Thread Failed to Connect to Crv!");
-            if (mixer) {
-                mixer->FlushData(this, MIXER_INPUT_ALERT);
-            }
+            FlushAll();
             WaitEvent(static_cast<unsigned long>(m_reconnectMs.load()));
             continue;
         }
@@ -140,18 +223,22 @@ void AudioAlertThread::Execute()
             continue;
         }
         if (IsFlushMarker(content.data(), length)) {
-            if (mixer) {
-                mixer->FlushData(this, MIXER_INPUT_ALERT);
-            }
+            FlushAll();
             continue;
         }
         const unsigned char *pcm = nullptr;
         const unsigned bytes = decoder.Decode(content.data(), length, &pcm);
-        if (bytes == 0) {
-            continue;
+        if (bytes > 0 && !Queue(pcm, bytes)) {
+            VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG3, "Alert audio part dropped: %d ms already queued",
+                     kMaxQueuedMs);
         }
-        AudioStreamFeed::WriteToMixer(this, this, MIXER_INPUT_ALERT, pcm, bytes, [] { return true; });
     }
+    {
+        std::lock_guard<std::mutex> locker(m_queueLock);
+        m_feedQuit = true;
+    }
+    m_queueWake.notify_all();
+    feeder.join();
     if (mixer) {
         mixer->RemoveFocus(this, MIXER_INPUT_ALERT);
     }

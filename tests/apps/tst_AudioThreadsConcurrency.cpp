@@ -76,6 +76,7 @@ private slots:
     void unreachableServerStops();
 
     void alertPlaysAndFlushes();
+    void alertCutMidTone();
     void alertSurvivesBadParts_data();
     void alertSurvivesBadParts();
     void alertSignOutEndsBlockedRead();
@@ -430,6 +431,33 @@ void tst_AudioThreadsConcurrency::alertPlaysAndFlushes()
     QVERIFY(Alert("tone_ms", 50));
     QTRY_VERIFY_WITH_TIMEOUT(m_device->BytesWritten() - before >= qint64(150) * kBytesPerMs, kWaitMs);
     QVERIFY(m_device->BytesWritten() - before <= qint64(150) * kBytesPerMs + 4);
+}
+
+// A marker that comes while a long tone is still being written cuts it there: it is read at
+// once, not after the tone, and nothing more of the tone reaches the speaker.
+void tst_AudioThreadsConcurrency::alertCutMidTone()
+{
+    AudioAlertThread *thread = AudioAlertThread::GetInstance();
+    AudioMixerThread *mixer = AudioMixerThread::GetInstance();
+    thread->Start();
+    QTRY_COMPARE_WITH_TIMEOUT(AlertsOpen(), 1, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(mixer->GetOwner(MIXER_INPUT_ALERT), static_cast<const void *>(thread), kWaitMs);
+    // Held at the speaker: the 5 s tone is being written while the marker comes.
+    m_device->SetGated(true);
+    QVERIFY(Alert("tone_ms", 5000));
+    QTRY_VERIFY_WITH_TIMEOUT(mixer->GetBufferedBytes(MIXER_INPUT_ALERT) > 0, kWaitMs);
+    QVERIFY(Alert("flush", true));
+    // Well before the tone would have been written out.
+    QTRY_COMPARE_WITH_TIMEOUT(mixer->GetBufferedBytes(MIXER_INPUT_ALERT), 0, 1500);
+    const qint64 before = m_device->BytesWritten();
+    m_device->SetGated(false);
+    QVERIFY(Alert("tone_ms", 100));
+    QTRY_VERIFY_WITH_TIMEOUT(m_device->BytesWritten() - before >= qint64(100) * kBytesPerMs, kWaitMs);
+    QVERIFY(Alert("tone_ms", 50));
+    QTRY_VERIFY_WITH_TIMEOUT(m_device->BytesWritten() - before >= qint64(150) * kBytesPerMs, kWaitMs);
+    // Only the two later tones and the period held at the gate: nothing of the cut tone.
+    QVERIFY2(m_device->BytesWritten() - before <= qint64(150) * kBytesPerMs + 4,
+             qPrintable(QString::number(m_device->BytesWritten() - before)));
 }
 
 void tst_AudioThreadsConcurrency::alertSurvivesBadParts_data()
