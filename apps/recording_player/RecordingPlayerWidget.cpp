@@ -2888,16 +2888,22 @@ void RecordingPlayerWidget::CheckRecValidBack(bool ok, const Json::Value &data, 
         StartValidityTimer();
         return;
     }
+    // Every row of the recording is gone, not only the first: smart-search results are several
+    // rows of one recording, and marking only the first would play the current one again and
+    // ask again every few seconds.
     const int eventId = JsonIn(params, "eventId", 0);
+    bool found = false;
     for (int row = 0; row < m_playlist->rowCount(); ++row) {
         QStandardItem *item = m_playlist->item(row);
         if (item->data(REC_ROLE_ID).toInt() == eventId) {
             item->setData(true, REC_ROLE_MARK_AS_DEL);
-            StopRec(false);
-            PlayRec();
-            UpdateControlStatus();
-            return;
+            found = true;
         }
+    }
+    if (found) {
+        StopRec(false);
+        PlayRec();
+        UpdateControlStatus();
     }
 }
 

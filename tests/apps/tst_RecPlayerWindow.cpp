@@ -265,6 +265,7 @@ private slots:
     void repeatAllRetriesOneRound();
     void validityReplies_data();
     void validityReplies();
+    void validityDeletedResultOfSameRecording();
     void flushReplies();
     void flushFailureLetsPlayRetry();
     void analyticsReply();
@@ -852,6 +853,36 @@ void tst_RecPlayerWindow::validityReplies()
     if (state == 0) {
         QCOMPARE(w->GetPlayer(0)->GetMaskHintType(), MASK_REC_DELETED);
     }
+}
+
+// Smart-search results are several rows of one recording: when the recording is gone, every row
+// of it is marked and the player stops with the deleted mask; it does not play the current row
+// again and ask once more every few seconds.
+void tst_RecPlayerWindow::validityDeletedResultOfSameRecording()
+{
+    QStandardItemModel model;
+    model.appendRow(Recording(101, 100));
+    QStandardItem *second = Recording(101, 100);
+    second->setData(1704096040, REC_ROLE_START_TIME);
+    second->setData(true, REC_ROLE_SMART_SEARCH);
+    model.appendRow(second);
+    model.appendRow(Recording(102, 100));
+    ProbeWindow *w = Open(model, 1);
+    QCOMPARE(w->GetCurRow(), 1);
+    QCOMPARE(w->GetPlayState(), 2);
+    Json::Value data(Json::objectValue);
+    data["itemStatus"] = 1;
+    Json::Value params(Json::objectValue);
+    params["eventId"] = 101;
+    w->AbortCheckRecValid();
+    w->CheckRecValidBack(true, data, params, QSharedPointer<Destructible>());
+    QCOMPARE(w->GetPlayState(), 0);
+    QVERIFY(!w->IsValidityPolling());
+    QCOMPARE(w->GetPlayer(0)->GetMaskHintType(), MASK_REC_DELETED);
+    QStandardItemModel *playlist = w->GetPlaylistModel();
+    QVERIFY(playlist->item(0)->data(REC_ROLE_MARK_AS_DEL).toBool());
+    QVERIFY(playlist->item(1)->data(REC_ROLE_MARK_AS_DEL).toBool());
+    QVERIFY(!playlist->item(2)->data(REC_ROLE_MARK_AS_DEL).toBool());
 }
 
 void tst_RecPlayerWindow::flushReplies()
