@@ -44,14 +44,15 @@ JoystickPtzProcessor::View *JoystickPtzProcessor::Reset()
 {
     if (m_helper) {
         disconnect(this, nullptr, m_helper, nullptr);
-        if (m_moveTimer.isActive()) {
+        if (m_moveTimer.isActive() && m_lastDir != -1) {
             QMetaObject::invokeMethod(m_helper, "SlotSendPtzReq", Qt::DirectConnection,
-                                      Q_ARG(LMX_PTZ_TYPE, LMX_PTZ_TYPE(m_curDir)), Q_ARG(bool, false), Q_ARG(int, 0));
+                                      Q_ARG(LMX_PTZ_TYPE, LMX_PTZ_TYPE(m_lastDir)), Q_ARG(bool, false), Q_ARG(int, 0));
         }
     }
     m_moveTimer.stop();
     m_zoomTimer.stop();
     SlotZoomChanged(0);
+    m_opticalZoom = 0;
     m_curDir = -1;
     m_lastDir = -1;
     m_view.reset();
@@ -84,7 +85,8 @@ void JoystickPtzProcessor::SlotPanTiltChanged(int x, int y, int speedCtrl)
 
 void JoystickPtzProcessor::SendPtzRequest()
 {
-    int dir = 0;
+    // A stop names the move it ends: the direction last sent.
+    int dir = m_lastDir != -1 ? m_lastDir : 0;
     bool start = false;
     if (m_curDir == -1) {
         m_moveTimer.stop();
@@ -118,9 +120,14 @@ void JoystickPtzProcessor::SlotZoomChanged(int z)
     }
     if (m_view->IsOpticalZoomEnabled() && !m_view->IsDigitalZoomed()) {
         if (std::abs(z) < kOpticalZoomFrom) {
-            m_view->ZoomJoystick(z > 0, false);
+            // The stop of the zoom running, in its direction: the twist at rest says none.
+            if (m_opticalZoom != 0) {
+                m_view->ZoomJoystick(m_opticalZoom > 0, false);
+                m_opticalZoom = 0;
+            }
         } else if (!m_zoomTimer.isActive()) {
             m_view->ZoomJoystick(z > 0, true);
+            m_opticalZoom = z > 0 ? 1 : -1;
             m_zoomTimer.start();
         }
         return;

@@ -2,7 +2,9 @@
 // Turns the joystick's stick into continuous PTZ moves of the controlled cell's camera and its
 // twist axis into optical or digital zoom. A change of direction or speed goes out at most once
 // per kPaceMs while the stick is held, a stop at once, and a request equal to the last one sent
-// never. Moves leave as SigPtzRequest, connected to the cell's PTZ helper (its slot
+// never. A stop names what it stops: the direction of the move last sent, the zoom direction
+// last started (a released twist sends one stop, and only after a start). Moves leave as
+// SigPtzRequest, connected to the cell's PTZ helper (its slot
 // SlotSendPtzReq(LMX_PTZ_TYPE, bool, int)); zoom goes to the cell through View.
 //
 // Threads: GUI thread only.
@@ -73,6 +75,7 @@ private:
     int m_lastDir = -1;
     int m_speed = 0;
     int m_lastSpeed = 0;
+    int m_opticalZoom = 0;  // the optical zoom running: 1 in, -1 out, 0 none
     QTimer m_moveTimer;
     QTimer m_zoomTimer;
 };

@@ -1345,14 +1345,22 @@ void LiveviewWidget::LoadPanelSettingBack(bool ok, const Json::Value &data, cons
 
 void LiveviewWidget::SlotFullScreen(bool on)
 {
-    if (MainDialogBase *main = GetMainDialog()) {
-        main->ShowFullScreen(on);
+    // Leaving is SetFullScreenStyle's: it ends the main dialog's full screen too.
+    if (MainDialogBase *main = GetMainDialog(); main && on) {
+        main->ShowFullScreen(true);
     }
     SetFullScreenStyle(on);
 }
 
 void LiveviewWidget::SetFullScreenStyle(bool on)
 {
+    // Whoever ends the full screen (the button, the window manager, the joystick's settings
+    // window), the main dialog leaves it too: the button never reads "off" over a full screen.
+    if (!on) {
+        if (MainDialogBase *main = GetMainDialog()) {
+            main->ShowFullScreen(false);
+        }
+    }
     if (on == IsFullScreen()) {
         return;
     }

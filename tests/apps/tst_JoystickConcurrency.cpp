@@ -568,8 +568,16 @@ void tst_JoystickConcurrency::mouseEdges_data()
     QTest::addColumn<QStringList>("injected");
     QTest::newRow("move onto the edge") << QPoint(95, 50) << true << QStringList{"move 4,0"}
                                         << QStringList{"move 4,0"};
-    QTest::newRow("move past the edge is dropped whole") << QPoint(96, 50) << true << QStringList{"move 4,0"}
-                                                         << QStringList{};
+    QTest::newRow("move past the edge stops at it") << QPoint(96, 50) << true << QStringList{"move 4,0"}
+                                                    << QStringList{"move 3,0"};
+    QTest::newRow("diagonal at the right edge slides down it") << QPoint(99, 50) << true << QStringList{"move 4,4"}
+                                                               << QStringList{"move 0,4"};
+    QTest::newRow("diagonal into the corner") << QPoint(97, 98) << true << QStringList{"move 4,4"}
+                                              << QStringList{"move 2,1"};
+    QTest::newRow("pushed against the edge: nothing to send") << QPoint(0, 50) << true << QStringList{"move -4,0"}
+                                                              << QStringList{};
+    QTest::newRow("from outside the dialog, a move into it") << QPoint(150, 50) << true << QStringList{"move -4,0"}
+                                                             << QStringList{};
     QTest::newRow("move over another program's window") << QPoint(50, 50) << false << QStringList{"move 4,0"}
                                                         << QStringList{};
     QTest::newRow("click inside") << QPoint(50, 50) << true << QStringList{"left down", "left up"}
@@ -731,9 +739,9 @@ void tst_JoystickConcurrency::ptzPacing()
     QCOMPARE(cell.helper.requests.last(), QStringLiteral("4 start 5"));
     ExpireMoveTimer(processor);  // nothing changed meanwhile
     QCOMPARE(cell.helper.requests.size(), 2);
-    // Released: one stop at once (amplitude: speed 1), then nothing.
+    // Released: one stop of the direction moving, at once (amplitude: speed 1), then nothing.
     processor.SlotPanTiltChanged(0, 0, PT_SPEED_CTRL_AMPLITUDE);
-    QCOMPARE(cell.helper.requests.last(), QStringLiteral("0 stop 1"));
+    QCOMPARE(cell.helper.requests.last(), QStringLiteral("4 stop 1"));
     QVERIFY(!processor.GetMoveTimer()->isActive());
     processor.SlotPanTiltChanged(0, 0, PT_SPEED_CTRL_AMPLITUDE);
     processor.SlotStartNewDirContPtz();
@@ -752,7 +760,8 @@ void tst_JoystickConcurrency::ptzSpeed_data()
     QTest::newRow("fixed") << 511 << 0 << 0 << QStringList{"0 start 0", "0 stop 0"};
     QTest::newRow("small deflection raised to 1") << 101 << 0 << 1 << QStringList{"0 start 1", "0 stop 1"};
     QTest::newRow("three") << 306 << 0 << 1 << QStringList{"0 start 3", "0 stop 1"};
-    QTest::newRow("diagonal capped at 5") << 511 << 511 << 1 << QStringList{"28 start 5", "0 stop 1"};
+    QTest::newRow("diagonal capped at 5: its stop names it") << 511 << 511 << 1 << QStringList{"28 start 5", "28 stop 1"};
+    QTest::newRow("left: its stop names it") << -511 << 0 << 0 << QStringList{"16 start 0", "16 stop 0"};
     QTest::newRow("another speed control sends nothing") << 511 << 0 << 7 << QStringList{};
 }
 
@@ -779,6 +788,11 @@ void tst_JoystickConcurrency::ptzZoom_data()
     QTest::addColumn<QStringList>("zooms");
     QTest::newRow("optical from 100, stop below")
         << true << false << QStringList{"100", "99"} << QStringList{"optical in start", "optical in stop"};
+    QTest::newRow("optical out released: an out stop, once")
+        << true << false << QStringList{"-300", "0", "0"} << QStringList{"optical out start", "optical out stop"};
+    QTest::newRow("optical in released to zero: an in stop")
+        << true << false << QStringList{"300", "t", "-20"} << QStringList{"optical in start", "optical in stop"};
+    QTest::newRow("twist at rest, nothing started: no stop") << true << false << QStringList{"0", "50"} << QStringList{};
     QTest::newRow("optical held out: again after each 500 ms")
         << true << false << QStringList{"-300", "-300", "t", "-300"}
         << QStringList{"optical out start", "optical out start"};
@@ -820,7 +834,7 @@ void tst_JoystickConcurrency::ptzResetStopsMove()
     processor.SlotZoomChanged(400);
     QVERIFY(!processor.Reset());
     QCOMPARE(cell.helper.requests, (QStringList{"16 start 0", "16 stop 0"}));
-    QCOMPARE(cell.zooms, (QStringList{"optical in start", "optical out stop"}));
+    QCOMPARE(cell.zooms, (QStringList{"optical in start", "optical in stop"}));
     QVERIFY(!processor.GetView());
     // Disconnected: later input reaches the old cell no more.
     processor.SlotPanTiltChanged(511, 0, PT_SPEED_CTRL_FIXED);

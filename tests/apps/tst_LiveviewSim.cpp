@@ -651,6 +651,18 @@ void TestLiveviewSim::fullScreen()
     QVERIFY(window->GetFullScreenBtn()->isChecked());
     QCOMPARE(toggled.count(), 6);
     window->SetFullScreenStyle(false);
+
+    // Full screen ended from outside (the window manager, the joystick's settings window): the
+    // main dialog leaves it too, so that the button's "off" is true and one press goes back.
+    window->GetFullScreenBtn()->setChecked(true);
+    QVERIFY(m_dialog->IsFullScreenRequested());
+    window->SetFullScreenStyle(false);
+    QVERIFY(!window->GetFullScreenBtn()->isChecked());
+    QVERIFY(!m_dialog->IsFullScreenRequested());
+    window->GetFullScreenBtn()->click();
+    QVERIFY(window->IsFullScreen() && m_dialog->IsFullScreenRequested());
+    window->GetFullScreenBtn()->click();
+    QVERIFY(!window->IsFullScreen() && !m_dialog->IsFullScreenRequested());
 }
 
 void TestLiveviewSim::sixteenCamerasPlay()

@@ -54,6 +54,16 @@ bool MouseCtrlBase::InsideMainDialog(const QPoint &globalPos)
     return s_geometry.isValid() && s_geometry.contains(globalPos);
 }
 
+QPoint MouseCtrlBase::ClipToMainDialog(const QPoint &globalPos)
+{
+    std::lock_guard<std::mutex> locker(s_geometryLock);
+    if (!s_geometry.isValid()) {
+        return globalPos;
+    }
+    return QPoint(qBound(s_geometry.left(), globalPos.x(), s_geometry.right()),
+                  qBound(s_geometry.top(), globalPos.y(), s_geometry.bottom()));
+}
+
 void MouseCtrlBase::SetMainDialogGeometry(const QRect &geometry)
 {
     std::lock_guard<std::mutex> locker(s_geometryLock);

@@ -31,6 +31,9 @@ public:
 
     // Edges included; false while no dialog is tracked or it is hidden.
     static bool InsideMainDialog(const QPoint &globalPos);
+    // The point moved into the dialog (edges included), each coordinate on its own; the point
+    // itself while no dialog is tracked.
+    static QPoint ClipToMainDialog(const QPoint &globalPos);
     // Follows this widget's frame geometry from now on (null: none).
     void TrackMainDialog(QWidget *dialog);
     // Sets the copy directly (tests, and the tracker's own updates).

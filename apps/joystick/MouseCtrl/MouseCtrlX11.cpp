@@ -33,10 +33,15 @@ void MouseCtrlX11::Move(int dx, int dy)
     }
     // A drag may carry the pointer over a window of the client that lies in front of the dialog;
     // a plain move needs the client's window under the pointer.
-    if (!InsideMainDialog(pos + QPoint(dx, dy)) || !(own || m_leftHeld || m_rightHeld)) {
+    if (!InsideMainDialog(pos) || !(own || m_leftHeld || m_rightHeld)) {
         return;
     }
-    m_pointer->MoveBy(dx, dy);
+    // A step past an edge stops at it, each axis on its own: a diagonal push along an edge
+    // still moves along it.
+    const QPoint target = ClipToMainDialog(pos + QPoint(dx, dy));
+    if (target != pos) {
+        m_pointer->MoveBy(target.x() - pos.x(), target.y() - pos.y());
+    }
 }
 
 void MouseCtrlX11::Press(bool left, bool down)

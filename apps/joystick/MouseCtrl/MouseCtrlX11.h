@@ -1,6 +1,7 @@
 #pragma once
 // Mouse emulation on an X desktop: moves and clicks injected through XTest (PointerInjector),
-// never into another program. A move is dropped whole when its target leaves the main dialog; a
+// never into another program. A move starts only from a point inside the main dialog, and a
+// target beyond its edges is clipped to them, axis by axis; a
 // press is injected only while the pointer lies in the main dialog over one of the client's own
 // windows. A release of a held button is always injected, wherever the pointer is: the press went
 // to the client, so the release does too (the X server gives it to the window that got the
