@@ -40,6 +40,7 @@
 #include "apps/actionrule/ActRuleListDelegate.h"
 #include "apps/actionrule/ActRuleListWidget.h"
 #include "apps/actionrule/ActRulePageMgr.h"
+#include "apps/actionrule/ActRuleUtils.h"
 #include "apps/actionrule/ActRuleWidget.h"
 #include "apps/actionrule/ActRuleWizard.h"
 #include "apps/actionrule/ActionFieldSet.h"
@@ -157,6 +158,7 @@ private slots:
 
     void editorLoadsAndSaves();
     void wizardAddsRule();
+    void ruleMadeInTheClientRunsOnItsEvent();
     void notificationRuleConfirmed_data();
     void notificationRuleConfirmed();
     void saveRefusalShown();
@@ -844,6 +846,83 @@ void tst_ActRuleAppSim::wizardAddsRule()
     QTRY_VERIFY_WITH_TIMEOUT(!wizard, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(Answered("List"), lists + 1, kWaitMs);
     QCOMPARE(SimState()["rules"].asInt(), 8);
+}
+
+// End to end: a rule made in the wizard (a camera's event switches an I/O module's output) is
+// listed back with its devices' names (valid, not "Invalid"); its event, fired at the
+// simulator's rule engine, switches the output and adds the run to the history the client reads.
+void tst_ActRuleAppSim::ruleMadeInTheClientRunsOnItsEvent()
+{
+    EnableDevices();
+    ActRuleListWidget *list = OpenList();
+    QVERIFY(list);
+    list->SlotAdd();
+    QPointer<ActRuleWizard> wizard = qobject_cast<ActRuleWizard *>(list->GetLastWizard());
+    QVERIFY(wizard);
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->IsLoaded() && !wizard->IsMasking(), kWaitMs);
+    ActRulePageMgr *mgr = wizard->GetPageMgr();
+    mgr->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Motion raises the barrier"));
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QCOMPARE(wizard->CurrentPage(), wizard->GetPage(ACTRULE_PAGE_EVENT));
+    EventFieldSet *event = mgr->GetEventPage()->GetEventFieldSets().first();
+    QCOMPARE(event->GetCmbSource()->currentData().toInt(), int(ACTRULE_EVT_SRC_CAMERA));
+    QVERIFY(!event->GetDeviceIdList().isEmpty());
+    const int camera = event->GetDeviceIdList().first();
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QCOMPARE(wizard->CurrentPage(), wizard->GetPage(ACTRULE_PAGE_ACTION));
+    ActionFieldSet *action = mgr->GetActionPage()->GetFieldSets().first();
+    action->GetCombo(ActionFieldSet::ROW_SRC)->SelectByData(7, -1);
+    action->GetCombo(ActionFieldSet::ROW_IOMODULE)->SelectByData(8, -1);
+    action->GetCombo(ActionFieldSet::ROW_ACTION)->SelectByData(10, -1);
+    action->GetCombo(ActionFieldSet::ROW_DO)->SelectByData(2, -1);
+    QCOMPARE(action->GetCombo(ActionFieldSet::ROW_DO)->currentText(), QStringLiteral("Barrier"));
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QCOMPARE(wizard->CurrentPage(), wizard->GetPage(ACTRULE_PAGE_SCHEDULE));
+    const int lists = Answered("List");
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Answered("Save"), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Answered("List"), lists + 1, kWaitMs);
+
+    // Listed back as a host lists it: the devices named, the rule valid.
+    Json::Value listed;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (const Json::Value &rule : list->GetListData()) {
+                if (rule["name"].asString() == "Motion raises the barrier") {
+                    listed = rule;
+                }
+            }
+            return listed.isObject();
+        }(),
+        kWaitMs);
+    QCOMPARE(listed["actions"][0]["actDevName"].asString(), std::string("Gate I/O"));
+    QVERIFY(!listed["events"][0]["evtDevName"].asString().empty());
+    QCOMPARE(ActRuleUtils::GetDispStatus(listed, false), ACTRULE_DISP_STATUS_NORMAL);
+
+    // The camera's event, as the rule names it, fired at the rule engine.
+    const Json::Value saved = listed["events"][0];
+    Json::Value fired(Json::objectValue);
+    fired["evtSrc"] = saved["evtSrc"];
+    fired["evtId"] = saved["evtId"];
+    fired["evtDevId"] = camera;
+    const Json::Value ran = m_sim.Control("POST", QStringLiteral("/__sim/ruleengine/fire"), fired);
+    // Every enabled rule on that event runs: the fixture's "Lobby motion snapshot" too.
+    QVERIFY(ran["data"]["rules"].toStyledString().find(std::to_string(listed["id"].asInt())) != std::string::npos);
+    QCOMPARE(ran["data"]["rules"].size(), 2u);
+    const Json::Value outputs = m_sim.Control("GET", QStringLiteral("/__sim/digital_output"))["data"]["ports"];
+    QVERIFY(outputs["iomodule"]["8"]["1"]["trigger_state"].asBool());
+
+    // The history tab shows the run first.
+    m_app->GetTabWidget()->setCurrentIndex(ActRuleWidget::TAB_HISTORY);
+    ActRuleHistWidget *history = m_app->GetHistoryTab();
+    QVERIFY(history);
+    history->SlotRefresh();
+    auto newest = [history](int row) { return history->GetModel()->index(row, 2).data().toString(); };
+    QTRY_VERIFY_WITH_TIMEOUT(history->GetModel()->rowCount() > 1 &&
+                                 QStringList({newest(0), newest(1)}).contains(QStringLiteral("Motion raises the barrier")),
+                             kWaitMs);
+    m_app->GetTabWidget()->setCurrentIndex(ActRuleWidget::TAB_LIST);
 }
 
 void tst_ActRuleAppSim::notificationRuleConfirmed_data()

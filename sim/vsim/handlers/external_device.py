@@ -5,7 +5,8 @@ of an outgoing webhook action ("BORV.Vantory.ExternalDevice.Webhook" "TestSendRe
 incoming-webhook token ("BORV.Vantory.Webhook" "GenerateToken" v1 "crvId" -> {"token"}; the tokens
 hold "+", "/" and "=", as the server's base64 tokens do), and the call another system makes on that
 URL ("BORV.Vantory.Webhook" "Incoming" v1 "token", on the plain entry path, without sign-in): it
-records the token as it arrived and fails with 120 for a token never issued.
+records the token as it arrived, fails with 120 for a token neither issued nor held by a rule's
+webhook event, and runs the rules whose webhook event holds it (handlers/rule_engine.py).
 
 "key" and "password" are taken only from the encrypted block; one that arrives in the clear is
 refused (120) and recorded as such. A test request without its secret fails with 545 (IFTTT) or
@@ -88,11 +89,14 @@ async def generate_token(ctx):
 
 @vsim.api("BORV.Vantory.Webhook", "Incoming", session=False)
 async def incoming(ctx):
+    from vsim.handlers import rule_engine  # pylint: disable=import-outside-toplevel
     token = ctx.param("token")
     rt = _runtime(ctx.state)
     rt["incoming"].append(token if isinstance(token, str) else None)
-    if ctx.version != 1 or token not in rt["issued"]:
+    if ctx.version != 1 or not isinstance(token, str) or \
+            (token not in rt["issued"] and token not in rule_engine.webhook_tokens(ctx.state)):
         return ctx.fail(INVALID)
+    await rule_engine.fire(ctx.state, {"evtSrc": rule_engine.WEBHOOK_SOURCE, "token": token})
     return ctx.ok()
 
 

@@ -1,0 +1,186 @@
+"""The host's rule engine: an event fired through the test control, or a call on an incoming
+webhook, runs every enabled action rule it matches, as the host does.
+
+A rule matches an event when it is a triggered rule ("ruleType" 0), it is due now by its
+"actSchedule" (336 half hours from Sunday 00:00, UTC) and one of its events has the event's
+"evtSrc" and "evtId", the same server ("evtCrvId", 0 when missing) and, when the event names a
+device, that device ("evtDevId", or one of the ids of the text "evtDevIds"); an event that names
+an "evtItem" (an input port, a door event's item) matches only that item, and a webhook event
+(source 13) by its "evtWebhookToken" alone. Each enabled action of a matching rule then runs:
+
+- an output action (10 on, 14 off) of a camera (source 0) switches its n-th output ("actItem"
+  "id" n, outputs in index order) and of an I/O module (source 7) its output at index n - 1, in
+  the outputs of handlers/digital_output.py, which pushes the switch (event task 33);
+- "Send notification" (source 4, 22) is recorded as a sent notification with its snapshot camera;
+- "Start recording" and "Stop recording" (1, 2) of a camera set its recording state;
+- any other action is recorded as run.
+
+Every rule that ran adds one entry to the history of handlers/action_rule.py, newest first, as
+the host writes it ({"id", "time", "level" 1, "ruleName", "ruleType", "actResult" 0}); what an
+action changes is pushed as the host pushes it (a switched output: event task 33).
+
+Test control (test mode only):
+    POST /__sim/ruleengine/fire {"evtSrc": 0, "evtId": 5, "evtCrvId": 0, "evtDevId": 1,
+                                 "evtItem": n}   fires one event ({"evtSrc": 13, "token": t}: a
+                    call on the incoming webhook of token t) and answers
+                    {"rules": [ids of the rules that ran]}; a member of another type is 400
+    GET  /__sim/ruleengine  {"runs": [{"ruleId", "event", "actions": [...]}], "notifications":
+                    [...], "recording": {"<camId>": bool}}
+"""
+
+import time
+
+from aiohttp import web
+
+import vsim
+from vsim.handlers import action_rule
+from vsim.handlers import digital_output
+
+KEY = "rule_engine_runtime"
+WEBHOOK_SOURCE = 13
+OUTPUT_ON, OUTPUT_OFF = 10, 14
+START_RECORD, STOP_RECORD = 1, 2
+SEND_NOTIFICATION = 22
+CAMERA, VANTORY, IO_MODULE = 0, 4, 7
+_FIRE_TYPES = {"evtSrc": int, "evtId": int, "evtCrvId": int, "evtDevId": int, "evtItem": int, "token": str}
+
+
+def _runtime(state) -> dict:
+    rt = state.get(KEY)
+    if rt is None:
+        rt = {"runs": [], "notifications": [], "recording": {}}
+        state[KEY] = rt
+    return rt
+
+
+def _int(value, default=None):
+    return value if isinstance(value, int) and not isinstance(value, bool) else default
+
+
+def _item_id(member) -> int:
+    if isinstance(member, dict):
+        return _int(member.get("id"), 0)
+    return _int(member, 0)
+
+
+def _due(rule, now) -> bool:
+    schedule = rule.get("actSchedule")
+    if not isinstance(schedule, str) or len(schedule) != action_rule.SLOTS:
+        return True
+    moment = time.gmtime(now)
+    slot = ((moment.tm_wday + 1) % 7) * 48 + moment.tm_hour * 2 + moment.tm_min // 30
+    return schedule[slot] != "0"
+
+
+def _device_ids(event) -> set:
+    ids = set()
+    dev = _int(event.get("evtDevId"))
+    text = event.get("evtDevIds")
+    # A camera event of several cameras lists them in "evtDevIds", its "evtDevId" 0.
+    if dev is not None and (dev != 0 or not isinstance(text, str)):
+        ids.add(dev)
+    if isinstance(text, str):
+        for part in text.split(","):
+            if part.strip().lstrip("-").isdigit():
+                ids.add(int(part))
+    return ids
+
+
+def _matches(event, fired) -> bool:
+    if not isinstance(event, dict):
+        return False
+    if _int(event.get("evtSrc")) != fired["evtSrc"]:
+        return False
+    if fired["evtSrc"] == WEBHOOK_SOURCE:
+        return event.get("evtWebhookToken") == fired.get("token")
+    if _int(event.get("evtId")) != fired.get("evtId") or _int(event.get("evtCrvId"), 0) != fired.get("evtCrvId", 0):
+        return False
+    if "evtDevId" in fired and fired["evtDevId"] not in _device_ids(event):
+        return False
+    item = _item_id(event.get("evtItem"))
+    return "evtItem" not in fired or item in (0, -1) or item == fired["evtItem"]
+
+
+async def _switch_output(state, action, on) -> str:
+    ports = digital_output._runtime(state)["ports"]  # pylint: disable=protected-access
+    device = _int(action.get("actDevId"), 0)
+    item = _item_id(action.get("actItem", action.get("actItemId")))
+    if _int(action.get("actSrc")) == CAMERA:
+        outputs = ports["camera"].setdefault(str(device), {})
+        ordered = sorted(outputs, key=int)
+        idx = ordered[item - 1] if 0 < item <= len(ordered) else str(item)
+    else:
+        outputs = ports["iomodule"].setdefault(str(device), {})
+        idx = str(item - 1) if str(item - 1) in outputs or str(item) not in outputs else str(item)
+    port = outputs.setdefault(idx, {"current_state": 0, "normal_state": 0, "trigger_state": False})
+    port["trigger_state"] = on
+    port["current_state"] = 1 if on else port.get("normal_state", 0)
+    await digital_output._push_state(state, device, int(idx), on)  # pylint: disable=protected-access
+    return f"output {device}/{idx} {'on' if on else 'off'}"
+
+
+async def _run_action(state, rt, rule, action) -> str:
+    src, act = _int(action.get("actSrc")), _int(action.get("actId"))
+    if act in (OUTPUT_ON, OUTPUT_OFF) and src in (CAMERA, IO_MODULE):
+        return await _switch_output(state, action, act == OUTPUT_ON)
+    if src == VANTORY and act == SEND_NOTIFICATION:
+        rt["notifications"].append({"ruleId": rule.get("id"), "ruleName": rule.get("name"),
+                                    "snapshotCam": _int(action.get("actDevId"), 0)})
+        return "notification"
+    if src == CAMERA and act in (START_RECORD, STOP_RECORD):
+        rt["recording"][str(_int(action.get("actDevId"), 0))] = act == START_RECORD
+        return "recording " + ("started" if act == START_RECORD else "stopped")
+    return f"action {src}/{act}"
+
+
+async def fire(state, fired, now=None) -> list:
+    """Runs every enabled rule the event matches; answers the ids of the rules that ran."""
+    now = int(time.time()) if now is None else now
+    rules_rt = action_rule.runtime(state)
+    rt = _runtime(state)
+    ran = []
+    for rule in rules_rt["rules"]:
+        if rule.get("ruleType") != 0 or not _due(rule, now):
+            continue
+        if not any(_matches(event, fired) for event in rule.get("events", [])):
+            continue
+        actions = [a for a in rule.get("actions", []) if isinstance(a, dict) and a.get("enabled", True)]
+        if not actions:
+            continue
+        done = [await _run_action(state, rt, rule, action) for action in actions]
+        history = rules_rt["history"]
+        history.insert(0, {"id": max((e.get("id", 0) for e in history), default=0) + 1, "time": now, "level": 1,
+                           "ruleName": rule.get("name", ""), "ruleType": rule.get("ruleType", 0), "actResult": 0})
+        rt["runs"].append({"ruleId": rule.get("id"), "event": dict(fired), "actions": done})
+        ran.append(rule.get("id"))
+    return ran
+
+
+def webhook_tokens(state) -> set:
+    """The tokens of the rules' incoming-webhook events."""
+    return {event.get("evtWebhookToken") for rule in action_rule.runtime(state)["rules"]
+            for event in rule.get("events", []) if isinstance(event, dict)
+            and _int(event.get("evtSrc")) == WEBHOOK_SOURCE and isinstance(event.get("evtWebhookToken"), str)}
+
+
+async def _ctl_fire(request):
+    try:
+        body = await request.json()
+    except ValueError:
+        body = None
+    if not isinstance(body, dict) or not all(k in _FIRE_TYPES and (_int(v) is not None if _FIRE_TYPES[k] is int
+                                                                    else isinstance(v, str))
+                                             for k, v in body.items()) \
+            or "evtSrc" not in body or ("evtId" not in body and "token" not in body):
+        return web.json_response({"success": False, "error": {"code": 101}}, status=400)
+    ran = await fire(request.app["vsim"].state, body)
+    return web.json_response({"success": True, "data": {"rules": ran}})
+
+
+async def _ctl_state(request):
+    return web.json_response({"success": True, "data": _runtime(request.app["vsim"].state)})
+
+
+def routes(app):
+    vsim.add_control_route(app, "POST", "ruleengine/fire", _ctl_fire)
+    vsim.add_control_route(app, "GET", "ruleengine", _ctl_state)

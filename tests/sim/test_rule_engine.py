@@ -1,0 +1,158 @@
+"""The simulator's rule engine: an event fired through the test control (a camera's motion, an
+I/O module's input, a door, an incoming webhook) runs every enabled rule it matches: the history
+grows with the host's record, an output action switches the output and pushes it, a notification
+is recorded; disabled actions, scheduled rules and rules not due stay quiet. Saved rules are
+listed with their devices' names and states."""
+
+import json
+import os
+import sys
+
+SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
+sys.path.insert(0, SIM_DIR)
+
+from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
+
+import vsim  # noqa: E402
+from vsim import wire  # noqa: E402
+from vsim.handlers import webapi_path  # noqa: E402
+from rsa_seal import seal  # noqa: E402
+
+DATA_DIR = os.path.join(SIM_DIR, "data")
+API = "BORV.Vantory.ActionRule"
+
+
+def output_action(src, dev, item, act=10):
+    return {"id": -1, "actSrc": src, "actCrvId": 0, "actDevId": dev, "actId": act, "actItemId": item, "actTimes": 1,
+            "actTimeUnit": 1, "actTimeDur": "10", "actRetPos": -2, "extUrl": "", "userName": "", "iftttEvent": "",
+            "param1": "", "param2": "", "param3": "", "webhookReqMethod": 1, "httpContentType": 0, "httpBody": ""}
+
+
+class RuleEngineTest(AioHTTPTestCase):
+    async def get_application(self):
+        return vsim.create_app(DATA_DIR, test_mode=True)
+
+    async def asyncSetUp(self):
+        await super().asyncSetUp()
+        resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": "admin"}))
+        self.sid = (await resp.json())["data"]["sid"]
+
+    async def call(self, method, version, api=API, raw=None, **params):
+        data = {k: json.dumps(v) for k, v in params.items()}
+        data.update(raw or {})
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api={api}&method={method}&version={version}",
+                                      data=data, cookies={"id": self.sid})
+        return await resp.json()
+
+    async def save(self, name, events, actions, schedule="1" * 336, rule_type=0):
+        secrets = [{"password": "", "iftttKey": ""} for _ in actions]
+        reply = await self.call("Save", 3, raw={webapi_path.CIPHER_KEY: seal({"actSecrets": secrets})},
+                                multiRuleId=-1, name=name, ruleType=rule_type, actType=0, multiEvtSetting=1,
+                                evtMinIntvl=0, events=events, actions=actions, actSchedule=schedule)
+        self.assertTrue(reply["success"], reply)
+        return reply["data"]["ruleId"]
+
+    async def fire(self, **event):
+        resp = await self.client.post("/__sim/ruleengine/fire", data=json.dumps(event))
+        self.assertEqual(resp.status, 200)
+        return (await resp.json())["data"]["rules"]
+
+    async def history(self):
+        reply = await self.call("ListHistory", 1, start=0, limit=500)
+        self.assertTrue(reply["success"], reply)
+        return reply["data"]
+
+    async def engine(self):
+        return (await (await self.client.get("/__sim/ruleengine")).json())["data"]
+
+    async def listed(self, name):
+        reply = await self.call("List", 3, start=0, limit=500)
+        return next(rule for rule in reply["data"]["actRule"] if rule["name"] == name)
+
+    async def test_camera_motion_runs_the_matching_rule(self):
+        before = await self.history()
+        self.assertEqual(await self.fire(evtSrc=0, evtId=5, evtDevId=1), [1])
+        after = await self.history()
+        self.assertEqual(after["total"], before["total"] + 1)
+        newest = after["history"][0]
+        self.assertEqual((newest["ruleName"], newest["ruleType"], newest["actResult"], newest["level"]),
+                         ("Lobby motion snapshot", 0, 0, 1))
+        self.assertGreater(newest["id"], max(e["id"] for e in before["history"]))
+        engine = await self.engine()
+        self.assertEqual(engine["notifications"][-1]["ruleId"], 1)
+        # Another camera, another event of the camera, or another server: nothing runs.
+        for event in ({"evtDevId": 3}, {"evtId": 6, "evtDevId": 1}, {"evtDevId": 1, "evtCrvId": 3}):
+            with self.subTest(event):
+                self.assertEqual(await self.fire(**dict({"evtSrc": 0, "evtId": 5}, **event)), [])
+        self.assertEqual((await self.history())["total"], after["total"])
+
+    async def test_input_switches_an_output_and_pushes_it(self):
+        rule = await self.save("Input to siren", [{"evtSrc": 7, "evtId": 6, "evtCrvId": 0, "evtDevId": 21,
+                                                   "evtItem": 1}],
+                               [output_action(0, 1, 1)])
+        self.assertEqual(await self.fire(evtSrc=7, evtId=6, evtDevId=21, evtItem=2), [])
+        self.assertEqual(await self.fire(evtSrc=7, evtId=6, evtDevId=21, evtItem=1), [rule])
+        ports = (await (await self.client.get("/__sim/digital_output")).json())["data"]["ports"]
+        self.assertTrue(ports["camera"]["1"]["1"]["trigger_state"])
+        self.assertEqual(ports["camera"]["1"]["1"]["current_state"], 1)
+        tasks = (await (await self.client.get("/__sim/taskqueue/state")).json())["data"]["tasks"]
+        self.assertIn({"type": 33, "param1": "1", "param2": "1", "param3": "1"},
+                      [{k: t[k] for k in ("type", "param1", "param2", "param3")} for t in tasks])
+        # The off action of an I/O module's output: index n - 1 of the module.
+        door = await self.save("Door closes the light", [{"evtSrc": 2, "evtId": 11, "evtCrvId": 0, "evtDevId": 4}],
+                               [output_action(7, 23, 3, act=14)])
+        # The fixture's rule on the same door number is recording server 3's.
+        self.assertEqual(await self.fire(evtSrc=2, evtId=11, evtDevId=4), [door])
+        self.assertEqual(len(await self.fire(evtSrc=2, evtId=11, evtDevId=4, evtCrvId=3)), 1)
+        ports = (await (await self.client.get("/__sim/digital_output")).json())["data"]["ports"]
+        self.assertFalse(ports["iomodule"]["23"]["2"]["trigger_state"])
+
+    async def test_disabled_scheduled_and_not_due_rules_stay_quiet(self):
+        off = "0" * 336
+        await self.save("Never due", [{"evtSrc": 0, "evtId": 8, "evtCrvId": 0, "evtDevId": 3}],
+                        [output_action(0, 1, 1)], schedule=off)
+        await self.save("Scheduled", [{"evtSrc": 0, "evtId": 8, "evtCrvId": 0, "evtDevId": 3}],
+                        [output_action(0, 1, 1)], rule_type=1)
+        self.assertEqual(await self.fire(evtSrc=0, evtId=8, evtDevId=3), [])
+        # The fixture's webhook rule has its one action switched off.
+        self.assertEqual(await self.fire(evtSrc=13, token="inbound+token/7d1e="), [])
+        self.assertEqual((await self.engine())["runs"], [])
+
+    async def test_incoming_webhook_runs_its_rule(self):
+        token = (await self.call("GenerateToken", 1, api="BORV.Vantory.Webhook", crvId=0))["data"]["token"]
+        rule = await self.save("Webhook to recording", [{"evtSrc": 13, "evtId": 1, "evtCrvId": 0,
+                                                         "evtWebhookToken": token}],
+                               [dict(output_action(0, 2, -1, act=1), actItemId=-1)])
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api=BORV.Vantory.Webhook&method=Incoming&version=1",
+                                      data={"token": json.dumps(token)})
+        self.assertTrue((await resp.json())["success"])
+        engine = await self.engine()
+        self.assertEqual(engine["runs"][-1]["ruleId"], rule)
+        self.assertTrue(engine["recording"]["2"])
+        self.assertEqual((await self.history())["history"][0]["ruleName"], "Webhook to recording")
+
+    async def test_saved_rule_listed_with_device_names(self):
+        await self.save("Named devices", [{"evtSrc": 0, "evtId": 5, "evtCrvId": 0, "evtDevId": 2},
+                                          {"evtSrc": 0, "evtId": 5, "evtCrvId": 0, "evtDevId": 999}],
+                        [output_action(7, 21, 1), output_action(0, 1, 1)])
+        rule = await self.listed("Named devices")
+        first, gone = rule["events"]
+        self.assertEqual((first["evtDevName"], first["evtDevEnable"], first["evtStatus"]), ("Parking <East>", True, 1))
+        self.assertNotIn("evtDevName", gone)
+        module, camera = rule["actions"]
+        self.assertEqual((module["actDevName"], module["actDevEnable"], module["status"]), ("Lobby IO", True, 0))
+        self.assertEqual(camera["actDevName"], "Lobby Entrance")
+        self.assertTrue(module["enabled"])
+        # An event of several cameras, as the editor saves it: named after the first, run by each.
+        several = await self.save("Several cameras", [{"evtSrc": 0, "evtId": 7, "evtCrvId": 0, "evtDevId": 0,
+                                                       "evtDevIds": "2,3"}], [output_action(0, 1, 1)])
+        self.assertEqual((await self.listed("Several cameras"))["events"][0]["evtDevName"], "Parking <East>")
+        self.assertEqual(await self.fire(evtSrc=0, evtId=7, evtDevId=3), [several])
+        self.assertEqual(await self.fire(evtSrc=0, evtId=7, evtDevId=0), [])
+
+    async def test_fire_refuses_members_of_another_type(self):
+        for body in ({"evtSrc": "0", "evtId": 5}, {"evtId": 5}, {"evtSrc": 0, "evtId": 5, "evtDevId": True}, []):
+            with self.subTest(body):
+                resp = await self.client.post("/__sim/ruleengine/fire", data=json.dumps(body))
+                self.assertEqual(resp.status, 400)
