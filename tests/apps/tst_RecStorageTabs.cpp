@@ -103,6 +103,8 @@ private slots:
 
     void storageButtons_data();
     void storageButtons();
+    void storageReconnect_data();
+    void storageReconnect();
     void usageTexts_data();
     void usageTexts();
     void rowTexts_data();
@@ -154,8 +156,8 @@ void tst_RecStorageTabs::storageButtons_data()
                                                << "add delete one";
     QTest::newRow("model compared exactly") << false << 1 << 0 << 0 << false << "quillet"
                                             << "add delete edit one";
-    QTest::newRow("remote folder") << false << 1 << 2 << 0 << false << ""
-                                   << "add delete reconnect one";
+    QTest::newRow("remote folder, connected: nothing to reconnect") << false << 1 << 2 << 0 << false << ""
+                                                                     << "add delete one";
     QTest::newRow("encrypted, unmounted") << false << 1 << 0 << 1 << false << ""
                                           << "add delete edit encryption one mount";
     QTest::newRow("encrypted, mounted") << false << 1 << 0 << 2 << false << ""
@@ -174,6 +176,28 @@ void tst_RecStorageTabs::storageButtons()
     const RecStorageWidget::ButtonRules rules = RecStorageWidget::DecideButtons(
         failover, selected, Folder(mountType, encType, migrating), model, RecStorageWidget::ButtonRules());
     QCOMPARE(Rules(rules), expected);
+}
+
+void tst_RecStorageTabs::storageReconnect_data()
+{
+    QTest::addColumn<int>("mountType");
+    QTest::addColumn<int>("mountStatus");
+    QTest::addColumn<bool>("reconnect");
+    QTest::newRow("remote, connected") << 2 << 0 << false;
+    QTest::newRow("remote, disconnected") << 2 << 1 << true;
+    QTest::newRow("NFS, disconnected") << 1 << 3 << true;
+    QTest::newRow("local, disconnected: no mount to reconnect") << 0 << 1 << false;
+}
+
+// Reconnect is offered for a remote folder that is not connected, and only then.
+void tst_RecStorageTabs::storageReconnect()
+{
+    QFETCH(int, mountType);
+    QFETCH(int, mountStatus);
+    QFETCH(bool, reconnect);
+    const RecStorageWidget::ButtonRules rules = RecStorageWidget::DecideButtons(
+        false, 1, Folder(mountType, 0, false, mountStatus), QString(), RecStorageWidget::ButtonRules());
+    QCOMPARE(rules.reconnect, reconnect);
 }
 
 void tst_RecStorageTabs::usageTexts_data()

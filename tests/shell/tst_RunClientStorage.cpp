@@ -115,6 +115,7 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
         QSKIP("Xvfb cannot run here");
     }
     RunClientSession run;
+    run.SetSimTestMode(true);  // the control that disconnects a remote folder
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     const QPoint origin = run.Desktop().topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
@@ -195,7 +196,16 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
     shot("editor-advanced");
     QVERIFY(click(kEditorClose, ScreenWatch::kSettleMs));
 
-    // A remote folder reconnected.
+    // A remote folder that lost its connection, reconnected (a connected one offers no
+    // Reconnect).
+    QVERIFY(watch.After(
+        [&] {
+            Json::Value body;
+            body["disconnect"]["crvId"] = 0;
+            body["disconnect"]["sharePath"] = "/volume1/cifs_rec";
+            return run.SimControl(QStringLiteral("rec_storage"), body).isObject();
+        },
+        "the folder disconnected", ScreenWatch::kLoadSettleMs));
     QVERIFY(click(kCifsRow, ScreenWatch::kSettleMs));
     QVERIFY(click(kReconnectButton, ScreenWatch::kLoadSettleMs));
     shot("reconnect");

@@ -74,7 +74,8 @@ RecStorageWidget::ButtonRules RecStorageWidget::DecideButtons(bool failover, int
     const bool one = selected == 1 && !folder.blMigrating;
     rules.del = !failover && one;
     rules.edit = !failover && one && folder.mountType == 0 && serverModel != QLatin1String("Quillet");
-    rules.reconnect = !failover && one && folder.mountType != 0;
+    // Only a remote folder that is not connected has something to reconnect.
+    rules.reconnect = !failover && one && folder.mountType != 0 && folder.mountStatus != 0;
     rules.encryption = !failover && one && (folder.encType == 1 || folder.encType == 2);
     rules.oneFolder = failover || one;
     if (one && folder.encType == 1) {

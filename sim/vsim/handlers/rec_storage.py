@@ -60,6 +60,9 @@ archive paths, and the shared-folder details of "get".
 Test control (test mode only):
     POST /__sim/rec_storage {"fail": {"method": m, "code": n, "count": k}}
                     the next k (default 1) calls of method m fail with error n
+    POST /__sim/rec_storage {"disconnect": {"crvId": c, "sharePath": p}}
+                    the remote folder's connection is lost ("mountStatus" 1, pushed as a change);
+                    "ReconnetRemoteMount" connects it again
     POST /__sim/rec_storage {"usage": {"crvId": c, "shareId": id, "cameras": [...],
                     "services": [...], "archive_tasks": n}}  sets what uses a folder
     POST /__sim/rec_storage {"paths": {"crvId": c, "snapshot": p, "analytics": p}}
@@ -567,6 +570,14 @@ async def _ctl(request):
     if isinstance(body.get("fail"), dict) and isinstance(body["fail"].get("method"), str):
         fail = body["fail"]
         rt["fail"][fail["method"]] = {"code": fail.get("code", 117), "count": fail.get("count", 1)}
+    elif isinstance(body.get("disconnect"), dict):
+        target = body["disconnect"]
+        crv = target.get("crvId", 0)
+        folder = share.find_on(state, crv, "sharePath", target.get("sharePath"))
+        if folder is None or folder.get("mountType", 0) == 0:
+            return web.json_response({"success": False}, status=400)
+        folder["mountStatus"] = 1
+        _changed(state, crv)
     elif isinstance(body.get("usage"), dict):
         usage = body["usage"]
         entry = data["usage"].setdefault(str(usage.get("crvId", 0)), {}).setdefault(str(usage.get("shareId")), {})
