@@ -103,6 +103,7 @@ private slots:
 
     void storageButtons_data();
     void storageButtons();
+    void serverText();
     void storageReconnect_data();
     void storageReconnect();
     void usageTexts_data();
@@ -286,6 +287,16 @@ void tst_RecStorageTabs::rowTexts()
     QCOMPARE(RecStorageListDelegate::ExpValues(index), values);
     QCOMPARE(RecStorageListDelegate::ExpLabels(index).size(), values.size() + 1);
     QCOMPARE(RecStorageListDelegate::ExpLabels(index).last(), QStringLiteral("Cameras"));
+}
+
+// A folder of a server the server list does not hold says so, instead of "[]".
+void tst_RecStorageTabs::serverText()
+{
+    QStandardItemModel model;
+    model.appendRow(Row(R"({"mountType": 0, "server": "Lobby NVR"})"));
+    model.appendRow(Row(R"({"mountType": 0, "crvId": 9})"));
+    QCOMPARE(RecStorageListDelegate::ServerText(model.index(0, 0)), QStringLiteral("[Lobby NVR]"));
+    QCOMPARE(RecStorageListDelegate::ServerText(model.index(1, 0)), QStringLiteral("[Unknown]"));
 }
 
 void tst_RecStorageTabs::rowHeight()

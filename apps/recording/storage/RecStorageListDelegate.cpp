@@ -276,12 +276,18 @@ void RecStorageListDelegate::DrawTitleRight(QPainter *painter, const QRect &rect
     painter->restore();
 }
 
+QString RecStorageListDelegate::ServerText(const QModelIndex &index)
+{
+    const QString name = index.data(STORAGE_ROLE_SERVER_NAME).toString();
+    return QStringLiteral("[%1]").arg(name.isEmpty() ? StrTable::LoadStr(StrTable::vtry_common_status_unknown) : name);
+}
+
 void RecStorageListDelegate::DrawDescRight(QPainter *painter, const QRect &rect,
                                            const QModelIndex &index) const
 {
     painter->save();
     SetPainterFont(painter, 50, RecStorageListDelegateFile::FontSize());
-    const QString text = QStringLiteral("[%1]").arg(index.data(STORAGE_ROLE_SERVER_NAME).toString());
+    const QString text = ServerText(index);
     const QPair<int, QString> drawn = DrawText(painter, rect, text, Qt::AlignRight);
     SetElideToolTip(ELIDE_TOOLTIP_DESC_RIGHT, rect, index, text, drawn.second, true);
     painter->restore();

@@ -32,6 +32,9 @@ public:
     static QString StatusWord(const QModelIndex &index, bool *orange = nullptr);
     // The skin key (module RECORDING) of a row's icon.
     static int IconKey(const QModelIndex &index);
+    // The folder's server as the row names it: "[<name>]", "[Unknown]" for a server the list
+    // does not hold.
+    static QString ServerText(const QModelIndex &index);
     // The labels and values of an expanded row.
     static QStringList ExpLabels(const QModelIndex &index);
     static QStringList ExpValues(const QModelIndex &index);
