@@ -493,6 +493,12 @@ void NotifySmsWidget::UpdateForm()
             m_kept.reset();
         }
     }
+    // The record shown decides the interval field's state and legality: a mark left by the
+    // other source's value (its interval box ticked by hand over an unset 0) is not this one's.
+    SlotEnableInterval(m_intervalBox->isChecked());
+    if (m_interval->isEnabled()) {
+        m_interval->Validate();
+    }
     SlotUpdateSendTestBtn();
     emit SigUnmask();
     emit SigClearStatus();

@@ -2081,6 +2081,31 @@ private slots:
     // Both sources load at once; the switch refills the form without a request; the own save
     // keeps the placeholder (sent encrypted), the synced save leaves the account out and is
     // followed by "UpdateShmConf"; disabled widgets never make the tab dirty.
+    // The CRVM's unset interval (0) marked red after its box is ticked: switching back to the
+    // recording server's record shows its own interval, unmarked.
+    void smsIntervalMarkFollowsTheRecord()
+    {
+        QVERIFY(ResetSim());
+        QVERIFY(SetAdv(R"({"blSyncCRVMNotify":false})"));
+        NotifyWidget *window = OpenApp();
+        QVERIFY(window);
+        NotifySmsWidget *sms = OpenSmsTab(window);
+        QVERIFY(sms);
+        QVERIFY(sms->GetIntervalBox()->isChecked());
+        const QString own = sms->GetIntervalField()->text();
+        QVERIFY(sms->GetIntervalField()->IsLegal());
+        sms->SlotUpdateSyncCrvm(true);
+        QVERIFY(!sms->GetIntervalBox()->isChecked());
+        sms->GetIntervalBox()->setChecked(true);
+        QCOMPARE(sms->GetIntervalField()->text(), QStringLiteral("0"));
+        sms->GetIntervalField()->Validate();
+        QVERIFY(!sms->GetIntervalField()->IsLegal());
+        sms->SlotUpdateSyncCrvm(false);
+        QCOMPARE(sms->GetIntervalField()->text(), own);
+        QVERIFY(sms->GetIntervalField()->isEnabled());
+        QVERIFY(sms->GetIntervalField()->IsLegal());
+    }
+
     void smsLoadSwitchAndSave()
     {
         QVERIFY(ResetSim());
