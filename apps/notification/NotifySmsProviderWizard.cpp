@@ -149,6 +149,7 @@ void NotifySmsProviderWizard::SaveCallBack(bool success, const Json::Value &, co
 {
     m_reqId = 0;
     UnmaskWithClear();
+    m_savedName = success ? m_mainPage->GetProviderName() : QString();
     emit SigCallbackFinished();
     if (success) {
         SlotClose();

@@ -7,7 +7,8 @@
 // Contract:
 // - Finish builds the template first; a template error is shown and the wizard stays. Then one
 //   create or set request goes out (a second Finish aborts a pending one); its reply emits
-//   SigCallbackFinished whatever the outcome, closes the wizard on success and shows "The
+//   SigCallbackFinished whatever the outcome (GetSavedName tells a success's provider), closes
+//   the wizard on success and shows "The
 //   operation failed." on failure, keeping the inputs.
 // - In edit mode the provider's own name stays allowed; other names are refused
 //   case-sensitively.
@@ -51,6 +52,9 @@ public:
     QString SaveApi() const;
     QString SaveMethod() const;
     Json::Value SaveParams() const;
+    // The provider's name once its save succeeded (empty before and after a failure): the SMS
+    // tab selects the provider it just made or renamed.
+    QString GetSavedName() const { return m_savedName; }
 
 signals:
     void SigCallbackFinished();
@@ -68,4 +72,5 @@ private:
     bool m_blSyncCrvm;
     ProviderMode m_mode;
     NotifySmsProviderInfo m_provider;
+    QString m_savedName;
 };

@@ -842,5 +842,9 @@ void NotifySmsWidget::DeleteCallBack(bool success, const Json::Value &data, cons
 void NotifySmsWidget::SlotWizardFinished()
 {
     DataSaveToTemp();
+    // The provider just made (or renamed) is the one the reloaded form selects.
+    if (m_wizard && !m_wizard->GetSavedName().isEmpty()) {
+        m_kept->provider = m_wizard->GetSavedName();
+    }
     SlotLoad();
 }

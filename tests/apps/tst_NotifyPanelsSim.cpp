@@ -2081,6 +2081,34 @@ private slots:
     // Both sources load at once; the switch refills the form without a request; the own save
     // keeps the placeholder (sent encrypted), the synced save leaves the account out and is
     // followed by "UpdateShmConf"; disabled widgets never make the tab dirty.
+    // A provider added from the tab is the one it selects once the list is read again.
+    void smsProviderAddedIsSelected()
+    {
+        QVERIFY(ResetSim());
+        QVERIFY(SetAdv(R"({"blSyncCRVMNotify":false})"));
+        NotifyWidget *window = OpenApp();
+        QVERIFY(window);
+        NotifySmsWidget *sms = OpenSmsTab(window);
+        QVERIFY(sms);
+        QCOMPARE(sms->GetProviderBox()->currentText(), QStringLiteral("TextRelay"));
+        sms->GetAddButton()->click();
+        QPointer<NotifySmsProviderWizard> wizard = sms->GetOpenWizard();
+        QVERIFY(wizard);
+        wizard->GetMainPage()->GetNameEdit()->setText(QStringLiteral("Relay9"));
+        wizard->GetMainPage()->GetUrlEdit()->setPlainText(
+            QStringLiteral("https://sms.example.net/s?u=a&p=b&to=1&auto=12&m=Hello+world"));
+        wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+        const QList<int> categories{0, 1, 2, 4, 3};
+        for (int i = 0; i < categories.size(); ++i) {
+            wizard->GetParamPage()->GetCategoryBoxes()[i]->setCurrentIndex(categories[i]);
+        }
+        wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(wizard.isNull(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!window->IsMasking() && sms->GetProviderBox()->findText(QStringLiteral("Relay9")) >= 0,
+                                 kWaitMs);
+        QCOMPARE(sms->GetProviderBox()->currentText(), QStringLiteral("Relay9"));
+    }
+
     // The CRVM's unset interval (0) marked red after its box is ticked: switching back to the
     // recording server's record shows its own interval, unmarked.
     void smsIntervalMarkFollowsTheRecord()
