@@ -81,6 +81,7 @@
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvWordWrapCheckBox.h"
 #include "widget/category/BorvCategoryPageBar.h"
+#include "widget/itemview/BorvItemRoles.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
 #include "widget/testsupport/FakeMainDialog.h"
@@ -1143,7 +1144,12 @@ void tst_RecStorageSim::mountsAddedEnabledDisabledDeleted()
     QTRY_VERIFY_WITH_TIMEOUT(!add->IsMasking() && add->GetModel()->rowCount() == 3, kWaitMs);
     QCOMPARE(add->GetSelectedShare(), QStringLiteral("public"));
     QVERIFY(!add->GetHint()->isVisible());
-    // The first archive is mounted already (mount "Archive 2023").
+    // The first archive is mounted already (mount "Archive 2023"): listed, not to be ticked,
+    // and saying why; the check-all box leaves it out.
+    QVERIFY(add->GetModel()->item(0, 0)->data(BORV_ROLE_CELL_DISABLED).toBool());
+    QCOMPARE(add->GetModel()->item(0, 1)->toolTip(), QStringLiteral("Selected archives are already mounted."));
+    QVERIFY(!add->GetModel()->item(1, 0)->data(BORV_ROLE_CELL_DISABLED).toBool());
+    // Ticked all the same (a stale list), OK still refuses it.
     add->SetChecked(0, true);
     QTest::mouseClick(add->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
     QCOMPARE(TakeBox(), QStringLiteral("Selected archives are already mounted."));

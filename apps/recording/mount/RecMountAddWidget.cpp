@@ -12,6 +12,7 @@
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
+#include "widget/itemview/BorvItemRoles.h"
 #include "webapi/BorvServerInfo.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -282,10 +283,18 @@ void RecMountAddWidget::AddRow(const Json::Value &record)
     QStandardItem *check = Cell(QString(), QVariant());
     check->setData(m_records.size(), kRecordRole);
     m_records.append(record);
-    m_model->appendRow({check, Cell(Utf8(record, "name"), Utf8(record, "name")),
-                        Cell(Utf8(record, "camlist"), Utf8(record, "camlist")),
-                        Cell(DateTimeFormatter::Utc2DateTimeStr(start, true), start),
-                        Cell(DateTimeFormatter::Utc2DateTimeStr(stop, true), stop)});
+    const QList<QStandardItem *> row{check, Cell(Utf8(record, "name"), Utf8(record, "name")),
+                                     Cell(Utf8(record, "camlist"), Utf8(record, "camlist")),
+                                     Cell(DateTimeFormatter::Utc2DateTimeStr(start, true), start),
+                                     Cell(DateTimeFormatter::Utc2DateTimeStr(stop, true), stop)};
+    // An archive mounted already is listed, but cannot be ticked, and says why.
+    if (m_controller && m_controller->CheckExpRecMounted(Utf8(record, "expid"))) {
+        check->setData(true, BORV_ROLE_CELL_DISABLED);
+        for (QStandardItem *cell : row) {
+            cell->setToolTip(StrTable::LoadStr(StrTable::rec_mount_already_mounted));
+        }
+    }
+    m_model->appendRow(row);
 }
 
 void RecMountAddWidget::SlotBackEnumDone(const BorvWebApiStore *, const RecordPtrList &Records)
