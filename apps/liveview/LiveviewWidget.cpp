@@ -755,7 +755,12 @@ void LiveviewWidget::MakeAudioOutWidgets()
     m_VolumeBar->setFixedHeight(SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PULSE_BAR_HEIGHT));
     m_AudioSlider = new QSlider(Qt::Horizontal, content);
     m_AudioSlider->setObjectName(QStringLiteral("AudioSlider"));
-    m_AudioSlider->setFixedSize(skin->GetSize(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::SLIDER_BAR_SIZE));
+    // The pattern's progress takes the level bar's place (one of them shows): as wide as the bar,
+    // so that its movement can be seen; the skin size is its height and least width.
+    const QSize sliderSize = skin->GetSize(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::SLIDER_BAR_SIZE);
+    m_AudioSlider->setFixedHeight(sliderSize.height());
+    m_AudioSlider->setMinimumWidth(sliderSize.width());
+    m_AudioSlider->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     m_AudioSlider->setRange(0, 30);
     m_AudioSlider->setEnabled(false);
     m_AudioSlider->hide();

@@ -95,6 +95,7 @@ private slots:
     void restoreRoundTrip();
     void displayOptionsSavedOnce();
     void fullScreen();
+    void patternSliderAsWideAsTheLevelBar();
     void sixteenCamerasPlay();
     void cellBarsMadeForLabelsOnly_data();
     void cellBarsMadeForLabelsOnly();
@@ -663,6 +664,32 @@ void TestLiveviewSim::fullScreen()
     QVERIFY(window->IsFullScreen() && m_dialog->IsFullScreenRequested());
     window->GetFullScreenBtn()->click();
     QVERIFY(!window->IsFullScreen() && !m_dialog->IsFullScreenRequested());
+}
+
+// The audio pattern's progress slider stands where the level bar stands, as wide as it.
+void TestLiveviewSim::patternSliderAsWideAsTheLevelBar()
+{
+    auto window = OpenWindow();
+    window->Activate();
+    QVERIFY(window->GetTalkBtn());
+    window->GetControlPanel()->SetCollapse(window->GetAoPanel(), false);
+    for (int round = 0; round < 5; ++round) {
+        for (QPropertyAnimation *slide : window->findChildren<QPropertyAnimation *>()) {
+            if (slide->state() == QAbstractAnimation::Running) {
+                slide->setCurrentTime(slide->direction() == QAbstractAnimation::Forward ? slide->duration() : 0);
+            }
+        }
+        QApplication::processEvents();
+    }
+    window->GetVolumeBar()->show();
+    window->GetAudioSlider()->hide();
+    QApplication::processEvents();
+    const int width = window->GetVolumeBar()->width();
+    QVERIFY(width > 100);
+    window->GetVolumeBar()->hide();
+    window->GetAudioSlider()->show();
+    QApplication::processEvents();
+    QCOMPARE(window->GetAudioSlider()->width(), width);
 }
 
 void TestLiveviewSim::sixteenCamerasPlay()
