@@ -138,6 +138,16 @@ class ArchivingSourceTest(AioHTTPTestCase):
         again = await self.call("LoginSourceCRV", secrets={"passwd": "code-secret"},
                                 didCode=right["data"]["didCode"], hostname="10.6.0.7", username="admin")
         self.assertTrue(again["success"], again)
+        # A task saved with that device code keeps it: its later sign-in (an edit) needs no code.
+        saved = await self.call("SaveTask", secrets={"passwd": "code-secret"}, name="Coded", type=3, enabled=True,
+                                hostname="10.6.0.7", port="5000", camIds="", didCode=right["data"]["didCode"])
+        self.assertTrue(saved["success"], saved)
+        edit = await self.call("LoginSourceCRV", secrets={"passwd": "code-secret"}, archId=saved["data"]["id"],
+                               hostname="10.6.0.7", username="admin")
+        self.assertTrue(edit["success"], edit)
+        other = await self.call("LoginSourceCRV", secrets={"passwd": "code-secret"}, archId=81,
+                                hostname="10.6.0.7", username="admin")
+        self.assertEqual(other["error"]["errors"]["loginCode"], 403)
 
     async def test_password_only_inside_the_cipher_block(self):
         clear = await self.call("LoginSourceCRV", hostname="10.0.8.11", username="admin", passwd="lab-secret")

@@ -23,7 +23,9 @@ counts as none. A
 sign-in with a code (or the device code the host handed out) answers {"didCode", "crvSerial",
 "data": {"cameras"}}; one whose "archId" names a status-7 task fails with 489 and the new
 "didCode" and "crvSerial" (the task's "diffSerial", else the fixture's "newSerial") in
-"errors". "CheckSrcRecording" v1 answers {"rangeValid"} as the test control scripts it.
+"errors". "CheckSrcRecording" v1 answers {"rangeValid"} as the test control scripts it. A task
+saved with a "didCode" keeps it (not listed): a later sign-in naming the task ("archId") needs
+no one-time code while that device code is one the host handed out.
 
 "SaveTask" v1 (its calls listed with the sign-ins, "rangeValid" and "crvSerial" recorded): a
 save without "id" adds a task under the next free id, one with "id" merges into that task
@@ -224,13 +226,15 @@ async def login_source(ctx):
     device_code = DEVICE_CODE % (hostname, len(runtime["calls"]))
     if account.get("otpUnset"):
         return fail(400, loginCode=406)
-    if account.get("otp") and params.get("didCode") not in runtime["issued"].get(hostname, []):
+    task = _task(ctx.state, params.get("archId"))
+    issued = runtime["issued"].get(hostname, [])
+    kept = runtime.get("taskCodes", {}).get(task["id"]) if task is not None else None
+    if account.get("otp") and params.get("didCode") not in issued and kept not in issued:
         code = params.get("otpCode")
         if not isinstance(code, str) or not code:
             return fail(400, loginCode=403)
         if code != account["otp"]:
             return fail(400, loginCode=404)
-    task = _task(ctx.state, params.get("archId"))
     runtime["issued"].setdefault(hostname, []).append(device_code)
     if task is not None and task.get("status") == 7:
         serial = task.get("diffSerial") or config.get("newSerial", "")
@@ -323,6 +327,10 @@ async def save_task(ctx):
         if "rangeValid" in params and task.get("status") == 7:
             task["status"] = 0
             task.pop("diffSerial", None)
+    # The device code of a sign-in with a two-step code stays with the task, apart from its
+    # listed record: the task's later sign-ins (an edit's) need no code again.
+    if isinstance(params.get("didCode"), str) and params["didCode"]:
+        runtime.setdefault("taskCodes", {})[task["id"]] = params["didCode"]
     record["result"] = 0
     if runtime["holdPush"]:
         runtime["heldPushes"].append(copy.deepcopy(task))
