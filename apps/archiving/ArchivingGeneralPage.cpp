@@ -119,6 +119,9 @@ void ArchivingGeneralPage::SlotUpdateVisibility()
     m_execCombo->setVisible(type == ArchivingGeneralPageFile::kOneTime);
     m_dateTime->setVisible(type == ArchivingGeneralPageFile::kOneTime && ExecValue() == 1);
     m_scheduleSet->setVisible(type == ArchivingGeneralPageFile::kScheduled);
+    // The set's height follows the rows now shown: the hidden run-time rows take no room from
+    // the schedule below.
+    m_infoSet->adjustSize();
     m_infoSet->updateGeometry();
     setUpdatesEnabled(true);
 }

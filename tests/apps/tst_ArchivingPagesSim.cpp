@@ -189,6 +189,7 @@ private slots:
     void wizardCodeCamerasAndFinish();
     void editorOpening_data();
     void editorOpening();
+    void editorGeneralTabShowsTheWholeWeek();
     void editorSavePathsAndClose();
     void editorReplacedSource_data();
     void editorReplacedSource();
@@ -1681,6 +1682,27 @@ void tst_ArchivingPagesSim::editorOpening()
     editor->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(editor.isNull());
+}
+
+// A scheduled task's General tab shows the whole week of its schedule grid: the information set
+// keeps its own height and the schedule the rest, Saturday's row included.
+void tst_ArchivingPagesSim::editorGeneralTabShowsTheWholeWeek()
+{
+    QPointer<ArchivingEditor> editor = new ArchivingEditor(81);
+    editor->show();
+    ArchivingPageMgr *mgr = editor->GetPageMgr();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking(), kWaitMs);
+    ArchivingGeneralPage *general = mgr->GetGeneralPage(nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(general->isVisible() && general->GetSchedule()->isVisible(), kWaitMs);
+    QApplication::processEvents();
+    ArchivingSchedulePicker *grid = general->GetSchedule();
+    QVERIFY2(grid->height() >= grid->sizeHint().height(),
+             qPrintable(QStringLiteral("%1 < %2").arg(grid->height()).arg(grid->sizeHint().height())));
+    QVERIFY2(grid->mapTo(general, QPoint(0, grid->height())).y() <= general->height(),
+             qPrintable(QStringLiteral("grid ends at %1 of %2")
+                            .arg(grid->mapTo(general, QPoint(0, grid->height())).y())
+                            .arg(general->height())));
+    delete editor.data();
 }
 
 void tst_ArchivingPagesSim::editorSavePathsAndClose()
