@@ -111,6 +111,8 @@ void SysStorageWidget::Init()
         SysInt(SKIN_SYSTEM::STORAGE_VOL_LEFT_PADDING), SysInt(SKIN_SYSTEM::STORAGE_VOL_TOP_PADDING),
         SysInt(SKIN_SYSTEM::STORAGE_VOL_RIGHT_PADDING), SysInt(SKIN_SYSTEM::STORAGE_VOL_BOTTOM_PADDING));
     m_cardRowLayout->setSpacing(SysInt(SKIN_SYSTEM::STORAGE_VOL_SPACING));
+    // The cards go before the stretch: the room the page leaves stays at the right end.
+    m_cardRowLayout->addStretch();
     m_cardArea->setWidget(m_cardRow);
     const QSize holderSize(
         SysInt(SKIN_SYSTEM::STORAGE_VOL_NAV_W_BASE) - SysInt(SKIN_SYSTEM::STORAGE_VOL_FLDSET_PADDING),
@@ -338,7 +340,7 @@ void SysStorageWidget::ParseVolumeIntoGraph(const QList<SysVolume> &volumes)
         card->SetVolumeInfo(volume.name, volume.status);
         card->SetVolumeDesc(volume.desc.isEmpty() ? QStringLiteral("-") : volume.desc);
         card->SetVolumeCap(volume.usedSize, volume.totalSize);
-        m_cardRowLayout->addWidget(card);
+        m_cardRowLayout->insertWidget(m_cardRowLayout->count() - 1, card);
         m_cards.append(card);
     }
     UpdateButtonEnabled();
