@@ -136,6 +136,7 @@ void SysInfoWidget::InitPanel(int panel)
     table->SetItemDelegate(new BorvTableDelegate(table));
     // No icon size of its own: the thermal row paints its icon beside the text.
     table->setIconSize(QSize());
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     layout->addWidget(table);
     box->SetContentWidget(body);
     box->setStyleSheet(QStringLiteral(".BorvPanel > QPushButton{font-size: %1px; }")
@@ -212,7 +213,7 @@ void SysInfoWidget::ApplyOverview(bool ok, const Json::Value &data)
         if (m_loading) {
             m_failed->SetMessage(StrTable::LoadStr(StrTable::system_info_load_failed));
             m_failed->show();
-            m_content->adjustSize();
+            FitContent();
         }
         return;
     }
@@ -411,7 +412,8 @@ void SysInfoWidget::ResizeAll()
     for (int panel = 0; panel < PANEL_COUNT; ++panel) {
         BorvFitContentHeightTable *table = m_tables[panel];
         SysInfoWidgetFile::SetItemSize(table);
-        table->setFixedSize(width, table->GetTableHeight());
+        // The frame too: a table an inch short of its rows would scroll by itself.
+        table->setFixedSize(width, table->GetTableHeight() + 2 * table->frameWidth());
         m_panels[panel]->GetContentWidget()->setFixedSize(table->size());
     }
     for (int panel = 0; panel < PANEL_COUNT; ++panel) {
@@ -421,13 +423,21 @@ void SysInfoWidget::ResizeAll()
         m_panels[panel]->adjustSize();
         m_panels[panel]->SetTitle(PanelTitle(panel));
     }
+    FitContent();
+}
+
+void SysInfoWidget::FitContent()
+{
+    // As high as the panels, and as wide as the viewport also when the tab is shown again
+    // without a resize of its own.
     m_content->adjustSize();
+    m_content->resize(viewport()->width(), m_content->height());
 }
 
 void SysInfoWidget::SlotFldsetSizeChanged()
 {
     if (m_content) {
-        m_content->adjustSize();
+        FitContent();
     }
 }
 

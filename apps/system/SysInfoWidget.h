@@ -112,6 +112,7 @@ private:
     int FindRow(int panel, const QString &label) const;
     void UpdateTime();
     void SetPanelsVisible(bool visible);
+    void FitContent();
     QDateTime Now() const;
     qint64 NowSecs() const;
     QString PanelTitle(int panel) const;

@@ -71,6 +71,8 @@ BorvFitContentHeightTable *MakeTable(QWidget *parent, QStandardItemModel *model,
     table->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     table->horizontalHeader()->show();
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    // As high as its rows (the page scrolls, the table never by itself).
+    table->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     return table;
 }
 
@@ -433,10 +435,11 @@ void SysStorageWidget::ResizeAll()
     }
     m_page->setFixedWidth(width);
     m_volumeBody->setFixedWidth(width);
-    m_volumeTable->setFixedWidth(width);
+    m_volumeTable->setFixedSize(width, m_volumeTable->GetTableHeight() + 2 * m_volumeTable->frameWidth());
     m_cardArea->setFixedSize(areaWidth, SysInt(SKIN_SYSTEM::STORAGE_VOL_HEIGHT));
-    m_driveBody->setFixedSize(width, SysInt(SKIN_SYSTEM::HD_TABLE_TOP_MARGIN) +
-                                         m_driveTable->GetTableHeight() +
+    const int driveHeight = m_driveTable->GetTableHeight() + 2 * m_driveTable->frameWidth();
+    m_driveTable->setFixedHeight(driveHeight);
+    m_driveBody->setFixedSize(width, SysInt(SKIN_SYSTEM::HD_TABLE_TOP_MARGIN) + driveHeight +
                                          SysInt(SKIN_SYSTEM::HD_TABLE_BOTTOM_MARGIN));
 
     const int n = m_cards.size();

@@ -6,6 +6,7 @@
 // information tab; a failed first load of either tab told in the tab and retried; storage with
 // no, one, five and many volumes (cards, paging, or the table); the mask kept to the current tab;
 // a recording server's window through the central-management host; close and reopen.
+#include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollBar>
@@ -288,10 +289,20 @@ void tst_SystemAppSim::informationPanels()
     QVERIFY(abnormal >= 0);
     QCOMPARE(basic->item(abnormal, 2)->foreground().color().name().toUpper(), QString("#FA4B4B"));
     QCOMPARE(basic->item(abnormal, 2)->toolTip(), QString("Abnormal"));
-    // Every table as high as its rows: nothing scrolls inside a panel.
-    for (int panel = 0; panel < SysInfoWidget::PANEL_COUNT; ++panel) {
-        BorvFitContentHeightTable *table = info->GetTable(panel);
-        QCOMPARE(table->height(), table->GetTableHeight());
+    // Every table shows all its rows: nothing scrolls inside a panel, also when the tab is
+    // shown again.
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int panel = 0; panel < SysInfoWidget::PANEL_COUNT; ++panel) {
+            BorvFitContentHeightTable *table = info->GetTable(panel);
+            QVERIFY2(table->viewport()->height() >= table->GetTableHeight(),
+                     qPrintable(QString::number(panel)));
+            QCOMPARE(table->width(), info->viewport()->width());
+        }
+        QCOMPARE(info->widget()->width(), info->viewport()->width());
+        window->GetTabs()->SetCurrentWidget(window->GetNetworkTab());
+        QCoreApplication::processEvents();
+        window->GetTabs()->SetCurrentWidget(info);
+        QCoreApplication::processEvents();
     }
 }
 
@@ -417,6 +428,12 @@ void tst_SystemAppSim::storageVolumes()
         QCOMPARE(model->item(last, 4)->text(), QString("0.0 Bytes"));
     }
     QCOMPARE(storage->GetDriveModel()->rowCount(), drives);
+    BorvFitContentHeightTable *driveTable = storage->GetDriveTable();
+    QVERIFY(driveTable->viewport()->height() >= driveTable->verticalHeader()->length());
+    if (tableRows >= 0) {
+        BorvFitContentHeightTable *volumeTable = storage->GetVolumeTable();
+        QVERIFY(volumeTable->viewport()->height() >= volumeTable->verticalHeader()->length());
+    }
     QCOMPARE(storage->GetVolumeFieldSet()->GetTitle(), QString("Volume"));
     QCOMPARE(storage->GetDriveFieldSet()->GetTitle(), QString("Drive"));
     if (set == "five") {
