@@ -9,6 +9,7 @@
 
 #include "apps/system/SysInfoUtils.h"
 #include "apps/system/SysLoadFailedPanel.h"
+#include "core/DpiInfo.h"
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
@@ -98,6 +99,12 @@ void SysInfoWidget::Init()
     Skin *skin = GetSkinInstance();
     m_thermalNormal = QPixmap(skin->GetPath(SKIN_MODULE::SYSTEM, SKIN_SYSTEM::INFO_THERMAL_NORMAL));
     m_thermalOver = QPixmap(skin->GetPath(SKIN_MODULE::SYSTEM, SKIN_SYSTEM::INFO_THERMAL_OVER_TEMP));
+    // The skin gives the image of the screen's density; drawn at its own size it would be twice
+    // as large at scale 2.
+    const DpiInfo *dpi = DpiInfo::GetInstance();
+    const qreal ratio = dpi ? dpi->GetImageDpr() : 1.0;
+    m_thermalNormal.setDevicePixelRatio(ratio);
+    m_thermalOver.setDevicePixelRatio(ratio);
     for (int panel = 0; panel < PANEL_COUNT; ++panel) {
         InitPanel(panel);
     }
