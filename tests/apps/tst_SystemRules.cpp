@@ -13,6 +13,7 @@
 #include "apps/system/StorageCapUtils.h"
 #include "apps/system/SysInfoReader.h"
 #include "apps/system/SysInfoUtils.h"
+#include "common/JournalCapture.h"
 #include "common/JsonFixtures.h"
 #include "tests/common/KitTestEnv.h"
 
@@ -61,6 +62,7 @@ private slots:
     void driveStatus_data();
     void driveStatus();
     void volumeTableIsWhole();
+    void unknownKeyJournaledOnce();
     void capacityText_data();
     void capacityText();
     void temperatureText_data();
@@ -204,6 +206,20 @@ void tst_SystemRules::volumeTableIsWhole()
 {
     // 68 statuses, the older format's three under both spellings in one row each.
     QCOMPARE(StorageCapUtils::VolStatusRowCount(), 68);
+}
+
+void tst_SystemRules::unknownKeyJournaledOnce()
+{
+    JournalCapture journal;
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(StorageCapUtils::GetVolStatusStr(QStringLiteral("zz_new_state")), QString(" "));
+        QCOMPARE(StorageCapUtils::GetDiskStatusText(QStringLiteral("zz_new_drive_state")), QString(" "));
+        QCOMPARE(StorageCapUtils::GetVolStatusStr(QStringLiteral("normal")), QString("Normal"));
+    }
+    const QStringList lines = journal.Lines();
+    QCOMPARE(lines.filter("Unknown volume status [zz_new_state]").size(), 1);
+    QCOMPARE(lines.filter("Unknown drive status [zz_new_drive_state]").size(), 1);
+    QCOMPARE(lines.filter("[normal]").size(), 0);
 }
 
 void tst_SystemRules::capacityText_data()
