@@ -255,6 +255,22 @@ void tst_SystemAppSim::tabsLoadInWindowOrder()
     QVERIFY(ShowStorage(window));
     QTest::qWait(50);
     QCOMPARE(Calls("storage").size(), 1);  // once only
+
+    // A language change titles the window, its tabs and the storage field sets again, and
+    // rebuilds the information tables from what the tab holds, without asking.
+    for (int i = 0; i < tabs->count(); ++i)
+        tabs->setTabText(i, QStringLiteral("x"));
+    window->SetTitle(QStringLiteral("x"));
+    window->GetStorageTab()->GetDriveFieldSet()->SetTitle(QStringLiteral("x"));
+    window->GetInfoTab()->GetModel(SysInfoWidget::PANEL_BASIC)->item(0, 2)->setText(QStringLiteral("x"));
+    window->RetranslateUi();
+    QCOMPARE(window->GetAppTitle(), QString("System"));
+    QCOMPARE(tabs->tabText(SystemWidget::TAB_FIRMWARE), QString("Firmware Upgrade"));
+    QCOMPARE(window->GetStorageTab()->GetDriveFieldSet()->GetTitle(), QString("Drive"));
+    QCOMPARE(window->GetInfoTab()->ValueOf(SysInfoWidget::PANEL_BASIC, "Serial Number"),
+             QString("2260QBR004712"));
+    QTest::qWait(50);
+    QCOMPARE(Calls("info").size(), 1);
 }
 
 void tst_SystemAppSim::informationPanels()
