@@ -35,6 +35,7 @@
 #include "apps/snapshot/SnapshotEditorWidget.h"
 #include "apps/snapshot/SnapshotPreviewWidget.h"
 #include "apps/snapshot/SnapshotSetting.h"
+#include "apps/system/SystemWidget.h"
 #include "apps/timeline/TimelineWidget.h"
 #include "apps/timelapse/TimeLapsePlayerWidget.h"
 #include "apps/timelapse/TimeLapseWidget.h"
@@ -91,6 +92,7 @@ void AppRegistrar::RegisterAll()
     BorvAppFactory::RegisterFactory(APP_NOTIFICATION, [] { return new AppFactory<NotifyWidget>(); });
     BorvAppFactory::RegisterFactory(APP_CMS, [] { return new AppFactory<CMSWidget>(); });
     BorvAppFactory::RegisterFactory(APP_LOG, [] { return new AppFactory<LogWidget>(); });
+    BorvAppFactory::RegisterFactory(APP_SYSTEM, [] { return new AppFactory<SystemWidget>(); });
     BorvAppFactory::RegisterFactory(APP_USER, [] { return new AppFactory<UserAppWidget>(); });
     BorvAppFactory::RegisterFactory(APP_DUAL_AUTH, [] { return new AppFactory<DualAuthApp>(); });
     BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, [] { return new AppFactory<DesktopWidgetPanel>; });

@@ -1,0 +1,125 @@
+// The apps gallery's system settings: capacity cards at each level of use and in each status
+// colour (normal, warning, error, running, an unknown status, an empty disk group), the storage
+// tab of a server with many volumes (the volume table with its used bars, the drive table), the
+// information tab with and without external devices, and the failed states of both tabs with
+// their Retry buttons. The replies are the simulator's (sim/data/system.json).
+
+#include <QFile>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QWidget>
+
+#include <json/json.h>
+
+#include "GallerySection.h"
+#include "apps/system/StorageCapacityWidget.h"
+#include "apps/system/SysInfoWidget.h"
+#include "apps/system/SysStorageWidget.h"
+#include "core/VTRYJson.h"
+#include "widget/BorvTabWidget.h"
+
+namespace SystemSectionFile {
+
+Json::Value Fixture()
+{
+    QFile file(QStringLiteral(VANTORY_SIM_DIR "/data/system.json"));
+    Json::Value value;
+    if (file.open(QIODevice::ReadOnly)) {
+        VTRYJson::Parse(file.readAll().toStdString(), value);
+    }
+    return value;
+}
+
+void Caption(QWidget *page, const QString &text, int x, int y, int width)
+{
+    auto *label = new QLabel(text, page);
+    label->setGeometry(x, y, width, 20);
+}
+
+// A tab in a tab widget of its own, as the window holds it.
+template <class Tab, class Make>
+Tab *InTabs(QWidget *page, const QString &title, const QRect &geometry, Make make)
+{
+    auto *tabs = new BorvTabWidget(page);
+    tabs->setGeometry(geometry);
+    Tab *tab = make(tabs->GetTabWidgetContent());
+    tabs->AddTab(tab, title);
+    return tab;
+}
+
+QWidget *InformationAndStorage(QWidget *parent)
+{
+    auto *page = new QWidget(parent);
+    page->setMinimumSize(1580, 1260);
+    const Json::Value fixture = Fixture();
+
+    struct Card
+    {
+        const char *name;
+        const char *status;
+        const char *desc;
+        const char *used;
+        const char *total;
+    };
+    const Card cards[] = {
+        {"volume_1", "normal", "Recordings", "536870912000", "2199023255552"},
+        {"volume_2", "warning", "Archive of the front entrance cameras, kept for ninety days",
+         "1870000000000", "2199023255552"},
+        {"volume_3", "crashed", "", "2150000000000", "2199023255552"},
+        {"volume_4", "raid_syncing", "Re-synchronising after a drive change", "100", "100"},
+        {"volume_5", "mystery_state", "An unknown status", "1", "1000"},
+    };
+    Caption(page,
+            QStringLiteral("Capacity cards: 25 %, 86 %, 98 % and 100 %; normal, warning, crashed, running, "
+                           "an unknown status"),
+            8, 4, 1500);
+    int x = 8;
+    for (const Card &card : cards) {
+        auto *widget = new StorageCapacityWidget(page);
+        widget->move(x, 28);
+        widget->SetVolumeInfo(QString::fromLatin1(card.name), QString::fromLatin1(card.status));
+        widget->SetVolumeDesc(*card.desc ? QString::fromUtf8(card.desc) : QStringLiteral("-"));
+        widget->SetVolumeCap(QString::fromLatin1(card.used), QString::fromLatin1(card.total));
+        x += 305;
+    }
+
+    Caption(page, QStringLiteral("Storage tab, many volumes: the volume table and the drives"), 8, 300, 760);
+    auto *many = InTabs<SysStorageWidget>(page, QStringLiteral("Storage"), QRect(8, 322, 760, 560),
+                                          [](QWidget *parent) { return new SysStorageWidget(parent); });
+    many->ApplyReply(true, fixture["storage_sets"]["many"]);
+
+    Caption(page, QStringLiteral("Storage tab, failed load"), 8, 890, 760);
+    auto *failedStorage =
+        InTabs<SysStorageWidget>(page, QStringLiteral("Storage"), QRect(8, 912, 760, 160),
+                                 [](QWidget *parent) { return new SysStorageWidget(parent); });
+    failedStorage->ApplyReply(false, Json::Value());
+
+    Caption(page, QStringLiteral("Information tab, failed load"), 8, 1080, 760);
+    auto *failedInfo =
+        InTabs<SysInfoWidget>(page, QStringLiteral("Information"), QRect(8, 1102, 760, 150),
+                              [](QWidget *parent) { return new SysInfoWidget(parent, false); });
+    failedInfo->Init();
+    failedInfo->ApplyOverview(false, Json::Value());
+
+    Caption(page, QStringLiteral("Information tab with external devices"), 780, 300, 390);
+    auto *info = InTabs<SysInfoWidget>(page, QStringLiteral("Information"), QRect(780, 322, 390, 930),
+                                       [](QWidget *parent) { return new SysInfoWidget(parent, false); });
+    info->Init();
+    info->ApplyOverview(true, fixture["info"]);
+
+    Caption(page, QStringLiteral("Information tab of a server without devices"), 1180, 300, 390);
+    auto *plain = InTabs<SysInfoWidget>(page, QStringLiteral("Information"), QRect(1180, 322, 390, 930),
+                                        [](QWidget *parent) { return new SysInfoWidget(parent, false); });
+    plain->Init();
+    Json::Value bare = fixture["info"];
+    for (const auto &member : fixture["recording_servers"]["3"].getMemberNames()) {
+        bare[member] = fixture["recording_servers"]["3"][member];
+    }
+    plain->ApplyOverview(true, bare);
+    return page;
+}
+
+}  // namespace SystemSectionFile
+
+static const GallerySection kSystemInformationStorage(QStringLiteral("System information and storage"),
+                                                      &SystemSectionFile::InformationAndStorage);

@@ -1,0 +1,157 @@
+#include "apps/system/SystemWidget.h"
+
+#include <QLayout>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include "apps/system/SysInfoWidget.h"
+#include "apps/system/SysStorageWidget.h"
+#include "apps/system/standin/SysFirmwareWidget.h"
+#include "apps/system/standin/SysNetworkWidget.h"
+#include "apps/system/standin/SysTimeWidget.h"
+#include "desktop/BorvAppDefs.h"
+#include "skin/Skin.h"
+#include "strings/StrTable.h"
+#include "widget/BorvTabWidget.h"
+
+namespace SystemWidgetFile {
+
+SystemWidget::Scheduler &SchedulerRef()
+{
+    static SystemWidget::Scheduler scheduler;
+    return scheduler;
+}
+
+const StrTable::StringID kTabTitles[] = {StrTable::vtry_common_device_info, StrTable::camera_storage,
+                                         StrTable::lumenbox_network, StrTable::vtry_common_time,
+                                         StrTable::firmware_update_firmware_update};
+
+}  // namespace SystemWidgetFile
+
+void SystemWidget::SetScheduler(Scheduler scheduler)
+{
+    SystemWidgetFile::SchedulerRef() = std::move(scheduler);
+}
+
+SystemWidget::SystemWidget(int id, ScreenBaseIf *screen)
+    : BorvAppWindow(APP_SYSTEM, id, screen, WINDOW_MARGIN_NORMAL)
+{
+    InitUi();
+    RetranslateUi();
+    const Scheduler &scheduler = SystemWidgetFile::SchedulerRef();
+    const QPointer<SystemWidget> self(this);
+    auto first = [self] {
+        if (self) {
+            self->SlotInitFirstTab();
+        }
+    };
+    auto others = [self] {
+        if (self) {
+            self->SlotInitOtherTab();
+        }
+    };
+    if (scheduler) {
+        scheduler(kFirstTabDelayMs, this, first);
+        scheduler(kOtherTabsDelayMs, this, others);
+    } else {
+        QTimer::singleShot(kFirstTabDelayMs, this, first);
+        QTimer::singleShot(kOtherTabsDelayMs, this, others);
+    }
+}
+
+SystemWidget::~SystemWidget() = default;
+
+void SystemWidget::InitUi()
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setMinimumSize(
+        GetSkinInstance()->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_SYSTEM));
+    m_tabs = new BorvTabWidget(GetContent());
+    m_pTabWidget = m_tabs;
+    QWidget *pages = m_tabs->GetTabWidgetContent();
+    m_info = new SysInfoWidget(pages, false);
+    m_storage = new SysStorageWidget(pages);
+    m_network = new SysNetworkWidget(pages, SysNetwork::PAGE_MODE_CRVM);
+    m_time = new SysTimeWidget(pages);
+    m_firmware = new SysFirmwareWidget(pages);
+
+    connect(m_info, &SysInfoWidget::SigMask, this, &SystemWidget::SlotMaskCurTab);
+    connect(m_info, &SysInfoWidget::SigUnmask, this, &SystemWidget::SlotUnmaskCurTab);
+    connect(m_storage, &SysStorageWidget::SigMask, this, &SystemWidget::SlotMaskCurTab);
+    connect(m_storage, &SysStorageWidget::SigUnmask, this, &SystemWidget::SlotUnmaskCurTab);
+    for (SysStandInPage *page :
+         {static_cast<SysStandInPage *>(m_network), static_cast<SysStandInPage *>(m_time),
+          static_cast<SysStandInPage *>(m_firmware)}) {
+        connect(page, &SysStandInPage::SigMask, this, &SystemWidget::SlotMaskCurTab);
+        connect(page, &SysStandInPage::SigUnmask, this, &SystemWidget::SlotUnmaskCurTab);
+    }
+    connect(m_time, &SysTimeWidget::SigSaveDone, m_info, &SysInfoWidget::SlotLoadInfo);
+    connect(m_time, &SysTimeWidget::SigNewCurTime, m_info, &SysInfoWidget::SlotUpdateCurTime);
+
+    m_tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The tab widget keeps one revertable per tab: the time and firmware tabs are their own,
+    // the others never hold changes.
+    QWidget *const order[] = {m_info, m_storage, m_network, m_time, m_firmware};
+    for (int i = 0; i < 5; ++i) {
+        m_tabs->AddTab(order[i], StrTable::LoadStr(SystemWidgetFile::kTabTitles[i]));
+    }
+    m_tabs->EnableDirtyCheck(true);
+    GetContentLayout()->addWidget(m_tabs);
+    GetContentLayout()->setContentsMargins(
+        GetSkinInstance()->GetMargins(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_MARGIN));
+}
+
+void SystemWidget::SlotInitFirstTab()
+{
+    m_info->Init();
+}
+
+void SystemWidget::SlotInitOtherTab()
+{
+    m_time->Init();
+    m_storage->Init();
+    m_network->Init();
+    m_firmware->Init();
+}
+
+void SystemWidget::SlotMaskCurTab(bool blMask)
+{
+    auto *page = qobject_cast<QWidget *>(sender());
+    if (page && page == m_tabs->currentWidget()) {
+        SlotMask(blMask);
+    }
+}
+
+void SystemWidget::SlotUnmaskCurTab()
+{
+    auto *page = qobject_cast<QWidget *>(sender());
+    if (page && page == m_tabs->currentWidget()) {
+        SlotUnmask();
+    }
+}
+
+void SystemWidget::Activate()
+{
+}
+
+void SystemWidget::Deactivate()
+{
+}
+
+void SystemWidget::Abort()
+{
+}
+
+void SystemWidget::RetranslateUi()
+{
+    BorvAppWindow::RetranslateUi();
+    SetTitle(StrTable::LoadStr(StrTable::vtry_common_system));
+    for (int i = 0; i < m_tabs->count(); ++i) {
+        m_tabs->setTabText(i, StrTable::LoadStr(SystemWidgetFile::kTabTitles[i]));
+    }
+    m_info->RetranslateUi();
+    m_storage->RetranslateUi();
+    m_network->RetranslateUi();
+    m_time->RetranslateUi();
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The system-settings app window (app type 10), titled "System" (another server's name in
+// front): five tabs on the window's server, in this order: "Information", "Storage", "Network",
+// "Time" and "Firmware Upgrade". It does no server work of its own. It creates the tabs, starts
+// their loading on two timers (300 ms after it was made the information tab's Init, after
+// 1000 ms the time, storage, network and firmware tabs' Init, in this order; the storage tab
+// asks the server when first shown), shows its loading mask while the current tab asks for it
+// (a request of a tab that is not the current one is ignored, and so is its unmask), joins the
+// time tab's save and server time to the information tab, and lets the tab widget ask before a
+// tab with unsaved changes is left. Every server gets the same five tabs.
+//
+// The timers are started through a scheduler that tests may replace (SetScheduler), so that
+// they run the steps on their own clock. GUI thread only.
+
+#include <functional>
+
+#include "widget/BorvAppWindow.h"
+
+class BorvTabWidget;
+class SysFirmwareWidget;
+class SysInfoWidget;
+class SysNetworkWidget;
+class SysStorageWidget;
+class SysTimeWidget;
+
+class SystemWidget : public BorvAppWindow
+{
+    Q_OBJECT
+public:
+    static constexpr int kFirstTabDelayMs = 300;
+    static constexpr int kOtherTabsDelayMs = 1000;
+
+    enum TabIndex
+    {
+        TAB_INFO = 0,
+        TAB_STORAGE,
+        TAB_NETWORK,
+        TAB_TIME,
+        TAB_FIRMWARE,
+    };
+
+    // Runs step on receiver after ms milliseconds (unless receiver is gone by then).
+    using Scheduler = std::function<void(int ms, QObject *receiver, std::function<void()> step)>;
+    // An empty scheduler restores the single-shot timers.
+    static void SetScheduler(Scheduler scheduler);
+
+    SystemWidget(int id, ScreenBaseIf *screen);
+    ~SystemWidget() override;
+
+    void Activate() override;
+    void Deactivate() override;
+    void Abort() override;
+    void RetranslateUi() override;
+
+    BorvTabWidget *GetTabs() const { return m_tabs; }
+    SysInfoWidget *GetInfoTab() const { return m_info; }
+    SysStorageWidget *GetStorageTab() const { return m_storage; }
+    SysNetworkWidget *GetNetworkTab() const { return m_network; }
+    SysTimeWidget *GetTimeTab() const { return m_time; }
+    SysFirmwareWidget *GetFirmwareTab() const { return m_firmware; }
+
+public slots:
+    void SlotInitFirstTab();
+    void SlotInitOtherTab();
+    void SlotMaskCurTab(bool blMask);
+    void SlotUnmaskCurTab();
+
+private:
+    void InitUi();
+
+    BorvTabWidget *m_tabs = nullptr;
+    SysInfoWidget *m_info = nullptr;
+    SysStorageWidget *m_storage = nullptr;
+    SysNetworkWidget *m_network = nullptr;
+    SysTimeWidget *m_time = nullptr;
+    SysFirmwareWidget *m_firmware = nullptr;
+};

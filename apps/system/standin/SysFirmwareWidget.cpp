@@ -1,0 +1,5 @@
+#include "apps/system/standin/SysFirmwareWidget.h"
+
+SysFirmwareWidget::SysFirmwareWidget(QWidget *parent) : SysStandInPage(parent)
+{
+}

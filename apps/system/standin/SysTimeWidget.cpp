@@ -1,0 +1,5 @@
+#include "apps/system/standin/SysTimeWidget.h"
+
+SysTimeWidget::SysTimeWidget(QWidget *parent) : SysStandInPage(parent)
+{
+}

@@ -1,0 +1,257 @@
+// The system app beside bare Qt doing the same work:
+//  - painting a capacity card (its ring chart, the name and status line, the description and the
+//    capacity line), cached ring and all, beside a bare widget of the same size whose paint event
+//    draws the same two rings with QPainter::drawArc and the same three lines of text;
+//  - the information tab's one-second tick (the clock and uptime texts set into their rows),
+//    beside a bare QLabel::setText of the same two texts, made the same way;
+//  - the GUI-thread steps of switching from the information tab to the storage tab of a server
+//    with five volumes (the reply applied, the cards laid out and painted), reported as the
+//    longest step ("longest_ms") of BenchFirstPaint's RunSteps, beside a bare QTabWidget switching
+//    to a page of the same number of plain labels.
+// CPU time is compared; each pair's ratio (project / reference) is printed at the end.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <json/json.h>
+
+#include "BenchFirstPaint.h"
+#include "BenchRatioReporter.h"
+#include "apps/system/StorageCapUtils.h"
+#include "apps/system/StorageCapacityWidget.h"
+#include "apps/system/SysInfoUtils.h"
+#include "apps/system/SysInfoWidget.h"
+#include "apps/system/SysStorageWidget.h"
+#include "core/DpiInfo.h"
+#include "core/VTRYJson.h"
+#include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "widget/BorvTabWidget.h"
+
+namespace {
+
+constexpr int kCardW = 290;
+constexpr int kCardH = 262;
+const QDateTime kStart(QDate(2026, 5, 1), QTime(8, 0, 0));
+QDateTime g_now = kStart;
+
+Json::Value Fixture()
+{
+    QFile file(QStringLiteral(VANTORY_SIM_DIR "/data/system.json"));
+    Json::Value value;
+    if (file.open(QIODevice::ReadOnly))
+        VTRYJson::Parse(file.readAll().toStdString(), value);
+    return value;
+}
+
+void BM_PaintCapacityCard(benchmark::State &state)
+{
+    StorageCapacityWidget card;
+    card.SetVolumeInfo(QStringLiteral("volume_2"), QStringLiteral("warning"));
+    card.SetVolumeDesc(QStringLiteral("Archive of the front entrance cameras"));
+    card.SetVolumeCap(QStringLiteral("1870000000000"), QStringLiteral("2199023255552"));
+    card.ensurePolished();
+    card.show();
+    QCoreApplication::processEvents();
+    QImage image(card.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        card.render(&painter);
+    }
+}
+BENCHMARK(BM_PaintCapacityCard)->Unit(benchmark::kMicrosecond);
+
+// The same rings drawn with drawArc, and the card's three lines as plain text.
+class BareRings : public QWidget
+{
+public:
+    BareRings()
+    {
+        setFixedSize(kCardW, kCardH);
+        m_used = QStringLiteral("1.7 TB / 2.0 TB");
+        m_name = QStringLiteral("Volume 2 (Warning)");
+        m_desc = QStringLiteral("Archive of the front entrance cameras");
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        const QRectF ring((kCardW - 140) / 2.0 + 6, 6, 128, 128);
+        painter.setPen(QPen(QColor(0xCD, 0xD7, 0xE1), 12));
+        painter.drawArc(ring, 0, 360 * 16);
+        QConicalGradient gradient(ring.center(), 90);
+        gradient.setColorAt(1.0, QColor(0xFF, 0xAA, 0x00));
+        gradient.setColorAt(0.5, QColor(0xFF, 0x84, 0x18));
+        gradient.setColorAt(0.0, QColor(0xF2, 0x71, 0x00));
+        painter.setPen(QPen(QBrush(gradient), 12));
+        painter.drawArc(ring, 90 * 16, -86 * 360 * 16 / 100);
+        painter.setPen(QColor(0x36, 0x43, 0x4D));
+        painter.drawText(QRect(0, 50, kCardW, 40), Qt::AlignCenter, QStringLiteral("86%"));
+        painter.drawText(QRect(0, 160, kCardW, 20), Qt::AlignCenter, m_name);
+        painter.drawText(QRect(0, 184, kCardW, 20), Qt::AlignCenter, m_desc);
+        painter.drawText(QRect(0, 208, kCardW, 20), Qt::AlignCenter, m_used);
+    }
+
+private:
+    QString m_used;
+    QString m_name;
+    QString m_desc;
+};
+
+void BM_PaintRingsReference(benchmark::State &state)
+{
+    BareRings rings;
+    rings.show();
+    QCoreApplication::processEvents();
+    QImage image(rings.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        rings.render(&painter);
+    }
+}
+BENCHMARK(BM_PaintRingsReference)->Unit(benchmark::kMicrosecond);
+
+void BM_InfoTick(benchmark::State &state)
+{
+    SysInfoWidget::SetClock([] { return g_now; });
+    BorvTabWidget tabs;
+    auto *info = new SysInfoWidget(tabs.GetTabWidgetContent(), false);
+    tabs.AddTab(info, QStringLiteral("Information"));
+    tabs.resize(1100, 570);
+    info->Init();
+    info->GetTimer()->stop();
+    info->ApplyOverview(true, Fixture()["info"]);
+    tabs.show();
+    QCoreApplication::processEvents();
+    int ticks = 0;
+    for (auto _ : state) {
+        g_now = g_now.addSecs(1);
+        info->SlotUpdateTime();
+        ++ticks;
+    }
+    state.counters["ticks"] = ticks;
+    SysInfoWidget::SetClock(SysInfoWidget::Clock());
+}
+BENCHMARK(BM_InfoTick)->Unit(benchmark::kMicrosecond);
+
+void BM_InfoTickReference(benchmark::State &state)
+{
+    QWidget page;
+    auto *layout = new QVBoxLayout(&page);
+    auto *clock = new QLabel(&page);
+    auto *uptime = new QLabel(&page);
+    layout->addWidget(clock);
+    layout->addWidget(uptime);
+    page.show();
+    QCoreApplication::processEvents();
+    QDateTime now = kStart;
+    qint64 seconds = 93784;
+    for (auto _ : state) {
+        now = now.addSecs(1);
+        ++seconds;
+        clock->setText(now.toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")));
+        uptime->setText(QStringLiteral("%1 day(s) %2 hour(s) %3 minute(s) %4 second(s)")
+                            .arg(seconds / 86400)
+                            .arg(seconds % 86400 / 3600)
+                            .arg(seconds % 3600 / 60)
+                            .arg(seconds % 60));
+    }
+}
+BENCHMARK(BM_InfoTickReference)->Unit(benchmark::kMicrosecond);
+
+void BM_SwitchToStorage(benchmark::State &state)
+{
+    const Json::Value fixture = Fixture();
+    double longest = 0;
+    for (auto _ : state) {
+        auto *tabs = new BorvTabWidget;
+        auto *info = new SysInfoWidget(tabs->GetTabWidgetContent(), false);
+        auto *storage = new SysStorageWidget(tabs->GetTabWidgetContent());
+        tabs->AddTab(info, QStringLiteral("Information"));
+        tabs->AddTab(storage, QStringLiteral("Storage"));
+        tabs->resize(1100, 570);
+        tabs->show();
+        QCoreApplication::processEvents();
+        FirstPaintFilter painted;
+        double stepMs = 0;
+        double totalMs = 0;
+        QElapsedTimer click;
+        click.start();
+        tabs->SetCurrentWidget(storage);
+        // The reply as it comes in on the GUI thread, in a step of its own.
+        QTimer::singleShot(0, storage, [storage, &fixture, &painted] {
+            storage->ApplyReply(true, fixture["storage_sets"]["five"]);
+            storage->GetPage()->installEventFilter(&painted);
+        });
+        const double clickMs = click.nsecsElapsed() / 1e6;
+        RunSteps([&painted] { return painted.painted; }, &stepMs, &totalMs);
+        longest = std::max({longest, stepMs, clickMs});
+        delete tabs;
+    }
+    state.counters["longest_ms"] = longest;
+}
+BENCHMARK(BM_SwitchToStorage)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_SwitchReference(benchmark::State &state)
+{
+    double longest = 0;
+    for (auto _ : state) {
+        auto *tabs = new QTabWidget;
+        tabs->addTab(new QLabel(QStringLiteral("Information")), QStringLiteral("Information"));
+        auto *page = new QWidget;
+        auto *layout = new QVBoxLayout(page);
+        tabs->addTab(page, QStringLiteral("Storage"));
+        tabs->resize(1100, 570);
+        tabs->show();
+        QCoreApplication::processEvents();
+        FirstPaintFilter painted;
+        double stepMs = 0;
+        double totalMs = 0;
+        QElapsedTimer click;
+        click.start();
+        tabs->setCurrentIndex(1);
+        QTimer::singleShot(0, page, [page, layout, &painted] {
+            // Five cards of four labels and the drive table's twelve rows of six cells.
+            for (int i = 0; i < 5 * 4 + 12 * 6; ++i)
+                layout->addWidget(new QLabel(QStringLiteral("Cell %1").arg(i), page));
+            page->installEventFilter(&painted);
+        });
+        const double clickMs = click.nsecsElapsed() / 1e6;
+        RunSteps([&painted] { return painted.painted; }, &stepMs, &totalMs);
+        longest = std::max({longest, stepMs, clickMs});
+        delete tabs;
+    }
+    state.counters["longest_ms"] = longest;
+}
+BENCHMARK(BM_SwitchReference)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (!InitKitTestEnv())
+        return 1;
+    GlobalStore::InitGlobalStore();
+    benchmark::Initialize(&argc, argv);
+    BenchRatioReporter reporter({{"BM_PaintCapacityCard", "BM_PaintRingsReference"},
+                                 {"BM_InfoTick", "BM_InfoTickReference"},
+                                 {"BM_SwitchToStorage/iterations:20", "BM_SwitchReference/iterations:20"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    DpiInfo::FreeInstance();
+    return 0;
+}

@@ -1,0 +1,599 @@
+// The system app's rules without widgets: every volume and drive status key to its text and
+// colour (both spellings of the older format's keys, a key in the wrong case, keys of the other
+// table), capacity, temperature and percentage colour texts, volume names, the used percentage
+// of a card; the storage reply read (volume order, merging, bounds, members of another type);
+// the information reply read and the rows of the four panels (CPU, clock rate, memory,
+// temperature, power supplies, expansion units, external devices, uptime).
+
+#include <QTranslator>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "apps/system/StorageCapUtils.h"
+#include "apps/system/SysInfoReader.h"
+#include "apps/system/SysInfoUtils.h"
+#include "common/JournalCapture.h"
+#include "common/JsonFixtures.h"
+#include "tests/common/KitTestEnv.h"
+
+using TestSupport::ParseJsonOk;
+
+namespace {
+
+const char kBlue[] = "#19A1FF";
+const char kGreen[] = "#1CA600";
+const char kOrange[] = "#C77C10";
+const char kRed[] = "#FA4B4B";
+
+QStringList Labels(const QList<SysInfoRow> &rows)
+{
+    QStringList labels;
+    for (const SysInfoRow &row : rows)
+        labels << row.label;
+    return labels;
+}
+
+QString ValueOf(const QList<SysInfoRow> &rows, const QString &label)
+{
+    for (const SysInfoRow &row : rows) {
+        if (row.label == label)
+            return row.value;
+    }
+    return QStringLiteral("<none>");
+}
+
+SysInfoState Overview(const char *json)
+{
+    SysInfoState state;
+    SysInfoReader::ReadOverview(ParseJsonOk(QString::fromUtf8(json)), 1000, state);
+    return state;
+}
+
+}  // namespace
+
+class tst_SystemRules : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void volumeStatus_data();
+    void volumeStatus();
+    void driveStatus_data();
+    void driveStatus();
+    void volumeTableIsWhole();
+    void unknownKeyJournaledOnce();
+    void capacityText_data();
+    void capacityText();
+    void temperatureText_data();
+    void temperatureText();
+    void capacityColor_data();
+    void capacityColor();
+    void volumeName_data();
+    void volumeName();
+    void usedPercentage_data();
+    void usedPercentage();
+    void storageReply_data();
+    void storageReply();
+    void storageBounds();
+    void uptime_data();
+    void uptime();
+    void basicRows_data();
+    void basicRows();
+    void powerAndThermal();
+    void versionAndTimeRows();
+    void externalDevices_data();
+    void externalDevices();
+    void periodicKeepsTheRest();
+};
+
+void tst_SystemRules::initTestCase()
+{
+    QVERIFY(InitKitTestEnv(false));
+}
+
+void tst_SystemRules::volumeStatus_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("color");
+    QTest::addColumn<int>("type");
+    QTest::newRow("normal") << "normal"
+                            << "Normal" << kGreen << 1;
+    QTest::newRow("warning is orange") << "warning"
+                                       << "Warning" << kOrange << 2;
+    QTest::newRow("degrade") << "degrade"
+                             << "Degraded" << kRed << 3;
+    QTest::newRow("repairing runs") << "repairing"
+                                    << "Repairing" << kBlue << 0;
+    QTest::newRow("Healthy") << "Healthy"
+                             << "Healthy" << kGreen << 1;
+    QTest::newRow("healthy in lower case is unknown") << "healthy"
+                                                      << " " << kRed << 3;
+    QTest::newRow("Unhealthy") << "Unhealthy"
+                               << "Abnormal" << kRed << 3;
+    QTest::newRow("online") << "online"
+                            << "Ready" << kGreen << 1;
+    QTest::newRow("offline") << "offline"
+                             << "Offline" << kRed << 3;
+    QTest::newRow("migrate plx") << "migrate_to_plx2"
+                                 << "Changing" << kBlue << 0;
+    QTest::newRow("migrate bhr") << "migrate_to_bhr2"
+                                 << "Changing" << kBlue << 0;
+    QTest::newRow("convert plx") << "convert_plx_to_pool"
+                                 << "Changing" << kBlue << 0;
+    QTest::newRow("convert bhr") << "convert_bhr_to_pool"
+                                 << "Changing" << kBlue << 0;
+    QTest::newRow("expand plx") << "expand_unfinished_plx"
+                                << "Expanding" << kBlue << 0;
+    QTest::newRow("expand bhr") << "expand_unfinished_bhr"
+                                << "Expanding" << kBlue << 0;
+    QTest::newRow("raid reshaping") << "raid_reshaping"
+                                    << "Adding disk" << kBlue << 0;
+    QTest::newRow("schedule text as it stands") << "schedule_on"
+                                                << "Scheduled on {0}" << kGreen << 1;
+    QTest::newRow("paused") << "paused"
+                            << "Paused" << kOrange << 2;
+    QTest::newRow("wait for another task") << "wait_for_another_task"
+                                           << "Waiting for another task to finish" << kGreen << 1;
+    QTest::newRow("last row") << "enable_btrfs_free_space_tree"
+                              << "Enabling cache for free space management" << kBlue << 0;
+    QTest::newRow("drive key hotspare") << "hotspare"
+                                        << " " << kRed << 3;
+    QTest::newRow("empty") << ""
+                           << " " << kRed << 3;
+    QTest::newRow("blank around") << " normal"
+                                  << " " << kRed << 3;
+}
+
+void tst_SystemRules::volumeStatus()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    QFETCH(QString, color);
+    QFETCH(int, type);
+    QCOMPARE(StorageCapUtils::GetVolStatusStr(key), text);
+    QCOMPARE(StorageCapUtils::GetVolTextColor(key), color);
+    QCOMPARE(int(StorageCapUtils::GetVolStatusType(key)), type);
+}
+
+void tst_SystemRules::driveStatus_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("color");
+    QTest::addColumn<int>("type");
+    QTest::newRow("normal") << "normal"
+                            << "Normal" << kGreen << 1;
+    QTest::newRow("initialised") << "sys_partition_normal"
+                                 << "Initialized" << kGreen << 1;
+    QTest::newRow("crashed") << "crashed"
+                             << "Crashed" << kRed << 3;
+    QTest::newRow("system crashed") << "system_crashed"
+                                    << "System Partition Failed" << kRed << 3;
+    QTest::newRow("not initialised") << "not_use"
+                                     << "Not Initialized" << kGreen << 1;
+    QTest::newRow("hot spare") << "hotspare"
+                               << "Hot Spare" << kGreen << 1;
+    QTest::newRow("bad sectors is red") << "unc_warning"
+                                        << "Warning" << kRed << 2;
+    QTest::newRow("life warning is red") << "life_warning"
+                                         << "Warning" << kRed << 2;
+    QTest::newRow("testing") << "perf_testing"
+                             << "Testing Performance" << kBlue << 0;
+    QTest::newRow("repairing is normal") << "repairing"
+                                         << "Repairing" << kGreen << 1;
+    QTest::newRow("degrade") << "degrade"
+                             << "Degraded" << kRed << 3;
+    QTest::newRow("volume key online") << "online"
+                                       << " " << kRed << 3;
+    QTest::newRow("upper case") << "NORMAL"
+                                << " " << kRed << 3;
+}
+
+void tst_SystemRules::driveStatus()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    QFETCH(QString, color);
+    QFETCH(int, type);
+    QCOMPARE(StorageCapUtils::GetDiskStatusText(key), text);
+    QCOMPARE(StorageCapUtils::GetDiskTextColor(key), color);
+    QCOMPARE(int(StorageCapUtils::GetDiskStatusType(key)), type);
+}
+
+void tst_SystemRules::volumeTableIsWhole()
+{
+    // 68 statuses, the older format's three under both spellings in one row each.
+    QCOMPARE(StorageCapUtils::VolStatusRowCount(), 68);
+}
+
+void tst_SystemRules::unknownKeyJournaledOnce()
+{
+    JournalCapture journal;
+    for (int i = 0; i < 3; ++i) {
+        QCOMPARE(StorageCapUtils::GetVolStatusStr(QStringLiteral("zz_new_state")), QString(" "));
+        QCOMPARE(StorageCapUtils::GetDiskStatusText(QStringLiteral("zz_new_drive_state")), QString(" "));
+        QCOMPARE(StorageCapUtils::GetVolStatusStr(QStringLiteral("normal")), QString("Normal"));
+    }
+    const QStringList lines = journal.Lines();
+    QCOMPARE(lines.filter("Unknown volume status [zz_new_state]").size(), 1);
+    QCOMPARE(lines.filter("Unknown drive status [zz_new_drive_state]").size(), 1);
+    QCOMPARE(lines.filter("[normal]").size(), 0);
+}
+
+void tst_SystemRules::capacityText_data()
+{
+    QTest::addColumn<QString>("bytes");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1023 bytes") << "1023" << 2 << "1023.00 Bytes";
+    QTest::newRow("1024 bytes") << "1024" << 2 << "1.00 KB";
+    QTest::newRow("1234567 bytes") << "1234567" << 2 << "1.18 MB";
+    QTest::newRow("one GB, one decimal") << "1073741824" << 1 << "1.0 GB";
+    QTest::newRow("1.5 GB") << "1610612736" << 2 << "1.50 GB";
+    QTest::newRow("borderline down") << QString::number(1.2355 * 1024 * 1024, 'f', 0) << 2 << "1.23 MB";
+    QTest::newRow("4 TB") << "4398046511104" << 2 << "4.00 TB";
+    QTest::newRow("past TB stays TB") << "1125899906842624" << 1 << "1024.0 TB";
+    QTest::newRow("zero has no minus") << "0" << 2 << "0.00 Bytes";
+    QTest::newRow("unparsable") << "abc" << 1 << "0.0 Bytes";
+    QTest::newRow("empty") << "" << 1 << "0.0 Bytes";
+    QTest::newRow("not finite") << "inf" << 1 << "0.0 Bytes";
+    QTest::newRow("huge") << "1e20" << 1 << QString::number(1e20 / 1099511627776.0, 'f', 1) + " TB";
+}
+
+void tst_SystemRules::capacityText()
+{
+    QFETCH(QString, bytes);
+    QFETCH(int, decimals);
+    QFETCH(QString, text);
+    QCOMPARE(StorageCapUtils::GenCapText(bytes, decimals), text);
+}
+
+void tst_SystemRules::temperatureText_data()
+{
+    QTest::addColumn<int>("celsius");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("40") << 40 << QString::fromUtf8("40 °C / 104 °F");
+    QTest::newRow("37 rounds up") << 37 << QString::fromUtf8("37 °C / 99 °F");
+    QTest::newRow("-40 meets") << -40 << QString::fromUtf8("-40 °C / -40 °F");
+    QTest::newRow("missing is 0") << 0 << QString::fromUtf8("0 °C / 32 °F");
+}
+
+void tst_SystemRules::temperatureText()
+{
+    QFETCH(int, celsius);
+    QFETCH(QString, text);
+    QCOMPARE(StorageCapUtils::GenTempText(celsius), text);
+}
+
+void tst_SystemRules::capacityColor_data()
+{
+    QTest::addColumn<int>("percentage");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<bool>("forceBlue");
+    QTest::addColumn<QString>("color");
+    QTest::newRow("79 text") << 79 << 0 << false << kBlue;
+    QTest::newRow("80 text") << 80 << 0 << false << kOrange;
+    QTest::newRow("89 end") << 89 << 3 << false << "#F27100";
+    QTest::newRow("90 start") << 90 << 1 << false << "#FF626F";
+    QTest::newRow("90 middle") << 90 << 2 << false << "#EF5151";
+    QTest::newRow("100 forced blue") << 100 << 0 << true << kBlue;
+    QTest::newRow("0 blue middle") << 0 << 2 << false << "#0084FF";
+    QTest::newRow("index out of range reads 0") << 50 << 7 << false << kBlue;
+}
+
+void tst_SystemRules::capacityColor()
+{
+    QFETCH(int, percentage);
+    QFETCH(int, index);
+    QFETCH(bool, forceBlue);
+    QFETCH(QString, color);
+    QCOMPARE(StorageCapUtils::GetCapTextColor(percentage, index, forceBlue), color);
+}
+
+void tst_SystemRules::volumeName_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("volume_1") << "volume_1"
+                              << "Volume 1";
+    QTest::newRow("pool_2") << "pool_2"
+                            << "Disk Group 2";
+    QTest::newRow("no underscore") << "volume"
+                                   << "";
+    QTest::newRow("_3") << "_3"
+                        << "Volume 3";
+    QTest::newRow("pool_1_x") << "pool_1_x"
+                              << "Disk Group 1";
+    QTest::newRow("Pool is no pool") << "Pool_1"
+                                     << "Volume 1";
+}
+
+void tst_SystemRules::volumeName()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, name);
+    QCOMPARE(StorageCapUtils::GenVolName(id), name);
+}
+
+void tst_SystemRules::usedPercentage_data()
+{
+    QTest::addColumn<QString>("used");
+    QTest::addColumn<QString>("total");
+    QTest::addColumn<int>("percentage");
+    QTest::newRow("half") << "50"
+                          << "100" << 50;
+    QTest::newRow("full") << "100"
+                          << "100" << 100;
+    QTest::newRow("ceiling") << "1"
+                             << "1000" << 1;
+    QTest::newRow("above the total") << "150"
+                                     << "100" << 100;
+    QTest::newRow("total 0") << "5"
+                             << "0" << 0;
+    QTest::newRow("total unparsable") << "5"
+                                      << "x" << 0;
+    QTest::newRow("negative used") << "-5"
+                                   << "100" << 0;
+}
+
+void tst_SystemRules::usedPercentage()
+{
+    QFETCH(QString, used);
+    QFETCH(QString, total);
+    QFETCH(int, percentage);
+    QCOMPARE(StorageCapUtils::UsedPercentage(used, total), percentage);
+}
+
+void tst_SystemRules::storageReply_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("drives");
+    QTest::newRow("ordered by number")
+        << R"({"vol_info": [{"name": "volume_3"}, {"name": "volume_1"}, {"name": "volume_2"}], "hdd_info": []})"
+        << QStringList{"volume_1", "volume_2", "volume_3"} << 3 << 0;
+    QTest::newRow("same number, the later kept")
+        << R"({"vol_info": [{"name": "volume_1"}, {"name": "pool_1"}]})" << QStringList{"pool_1"} << 2 << 0;
+    QTest::newRow("missing name orders as 0")
+        << R"({"vol_info": [{"name": "volume_2"}, {"status": "normal"}]})" << QStringList{"", "volume_2"} << 2
+        << 0;
+    QTest::newRow("no objects skipped")
+        << R"({"vol_info": [1, "volume_1", null, {"name": "volume_4"}], "hdd_info": [[], {"diskno": "1"}]})"
+        << QStringList{"volume_4"} << 1 << 1;
+    QTest::newRow("lists of another type")
+        << R"({"vol_info": {"name": "volume_1"}, "hdd_info": "x"})" << QStringList{} << 0 << 0;
+    QTest::newRow("members of another type")
+        << R"({"vol_info": [{"name": 7, "status": true, "used_size": 5}], "hdd_info": [{"temp": "40", "diskno": 3}]})"
+        << QStringList{""} << 1 << 1;
+}
+
+void tst_SystemRules::storageReply()
+{
+    QFETCH(QString, json);
+    QFETCH(QStringList, names);
+    QFETCH(int, count);
+    QFETCH(int, drives);
+    const SysStorageReply reply = SysInfoReader::ReadStorage(ParseJsonOk(json));
+    QStringList got;
+    for (const SysVolume &volume : reply.volumes)
+        got << volume.name;
+    QCOMPARE(got, names);
+    QCOMPARE(reply.volumeCount, count);
+    QCOMPARE(reply.drives.size(), drives);
+    for (const SysDrive &drive : reply.drives) {
+        QVERIFY(drive.temp == 0 || drive.temp == 40);
+        QVERIFY(drive.diskNo.isEmpty() || drive.diskNo == "1");
+    }
+}
+
+void tst_SystemRules::storageBounds()
+{
+    Json::Value data(Json::objectValue);
+    Json::Value &volumes = data["vol_info"];
+    for (int i = 0; i < SysInfoReader::kMaxVolumes + 50; ++i) {
+        Json::Value volume(Json::objectValue);
+        volume["name"] = "volume_" + std::to_string(i);
+        volume["desc"] = std::string(5000, 'd');
+        volumes.append(volume);
+    }
+    const SysStorageReply reply = SysInfoReader::ReadStorage(data);
+    QCOMPARE(reply.volumeCount, SysInfoReader::kMaxVolumes);
+    QCOMPARE(reply.volumes.size(), SysInfoReader::kMaxVolumes);
+    QCOMPARE(reply.volumes.first().desc.size(), SysInfoReader::kMaxTextBytes);
+}
+
+void tst_SystemRules::uptime_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("seconds");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("26:03:04") << "26:03:04" << 93784 << "1 day(s) 2 hour(s) 3 minute(s) 4 second(s)";
+    QTest::newRow("0:0:59") << "0:0:59" << 59 << "0 hour(s) 0 minute(s) 59 second(s)";
+    QTest::newRow("empty") << "" << 0 << "0 hour(s) 0 minute(s) 0 second(s)";
+    QTest::newRow("two fields") << "1:30" << 5400 << "1 hour(s) 30 minute(s) 0 second(s)";
+    QTest::newRow("not a number") << "x:2:3" << 123 << "0 hour(s) 2 minute(s) 3 second(s)";
+    QTest::newRow("huge hours bounded") << "99999999999:0:0" << SysInfoReader::kMaxUptimeSecs
+                                        << SysInfoUtils::GetUpTime(SysInfoReader::kMaxUptimeSecs);
+    QTest::newRow("negative counts 0") << "-5:0:0" << 0 << "0 hour(s) 0 minute(s) 0 second(s)";
+}
+
+void tst_SystemRules::uptime()
+{
+    QFETCH(QString, text);
+    QFETCH(int, seconds);
+    QFETCH(QString, shown);
+    QCOMPARE(SysInfoReader::ParseUptime(text), seconds);
+    QCOMPARE(SysInfoUtils::GetUpTime(SysInfoReader::ParseUptime(text)), shown);
+}
+
+void tst_SystemRules::basicRows_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("value");  // "<none>": no row
+    QTest::newRow("cpu complete")
+        << R"({"cpu_vendor": "Intel", "cpu_family": "Xeon", "cpu_series": "D-1527"})"
+        << "CPU"
+        << "Intel Xeon D-1527";
+    QTest::newRow("cpu without series") << R"({"cpu_vendor": "Intel", "cpu_family": "Xeon"})"
+                                        << "CPU"
+                                        << "<none>";
+    QTest::newRow("cpu series of another type")
+        << R"({"cpu_vendor": "Intel", "cpu_family": "Xeon", "cpu_series": 5})"
+        << "CPU"
+        << "Intel Xeon ";
+    QTest::newRow("999 MHz") << R"({"cpu_clock_speed": 999})"
+                             << "CPU clock rate"
+                             << "999 MHz";
+    QTest::newRow("1000 MHz") << R"({"cpu_clock_speed": 1000})"
+                              << "CPU clock rate"
+                              << "1 GHz";
+    QTest::newRow("2400 MHz") << R"({"cpu_clock_speed": 2400})"
+                              << "CPU clock rate"
+                              << "2.4 GHz";
+    QTest::newRow("2666 MHz") << R"({"cpu_clock_speed": 2666})"
+                              << "CPU clock rate"
+                              << "2.67 GHz";
+    QTest::newRow("clock 0") << R"({"cpu_clock_speed": 0})"
+                             << "CPU clock rate"
+                             << "<none>";
+    QTest::newRow("clock as text") << R"({"cpu_clock_speed": "2400"})"
+                                   << "CPU clock rate"
+                                   << "<none>";
+    QTest::newRow("10239 MB") << R"({"ram_size": 10239})"
+                              << "Physical memory size"
+                              << "10239 MB";
+    QTest::newRow("10240 MB") << R"({"ram_size": 10240})"
+                              << "Physical memory size"
+                              << "10.0 GB";
+    QTest::newRow("16384 MB") << R"({"ram_size": 16384})"
+                              << "Physical memory size"
+                              << "16.0 GB";
+    QTest::newRow("4096 MB") << R"({"ram_size": 4096})"
+                             << "Physical memory size"
+                             << "4096 MB";
+    QTest::newRow("cpu number 0") << R"({"cpu_num": 0})"
+                                  << "CPU number"
+                                  << "<none>";
+    QTest::newRow("cpu number 2") << R"({"cpu_num": 2})"
+                                  << "CPU number"
+                                  << "2";
+    QTest::newRow("serial") << R"({"serial": "2260QBR"})"
+                            << "Serial Number"
+                            << "2260QBR";
+    QTest::newRow("model of another type") << R"({"model": ["x"]})"
+                                           << "Model name"
+                                           << "<none>";
+}
+
+void tst_SystemRules::basicRows()
+{
+    QFETCH(QString, json);
+    QFETCH(QString, label);
+    QFETCH(QString, value);
+    const SysInfoState state = Overview(json.toUtf8().constData());
+    QCOMPARE(ValueOf(SysInfoUtils::BasicRows(state, QDateTime(QDate(2026, 5, 1), QTime(8, 0)), 1000), label),
+             value);
+}
+
+void tst_SystemRules::powerAndThermal()
+{
+    // No power supplies: both rows gone, the expansion units' rows stay; no temperature: the
+    // thermal row with an empty tooltip.
+    SysInfoState state =
+        Overview(R"({"support_rp": false, "rp1": 1, "eunit": [{"model": "", "rp1": 1, "rp2": 0}]})");
+    QList<SysInfoRow> rows = SysInfoUtils::BasicRows(state, QDateTime(QDate(2026, 5, 1), QTime(8, 0)), 1000);
+    QCOMPARE(Labels(rows).count("Power supply"), 0);
+    QCOMPARE(Labels(rows).count("Expansion unit"), 2);
+    const SysInfoRow &abnormal = rows.at(Labels(rows).lastIndexOf("Expansion unit"));
+    QCOMPARE(abnormal.value, QString("Abnormal"));
+    QCOMPARE(int(abnormal.type), int(OVERVIEW_POWER));
+    QVERIFY(!abnormal.flag);
+    QCOMPARE(abnormal.tooltip, QString("Abnormal"));
+    const SysInfoRow &thermal = rows.last();
+    QCOMPARE(thermal.label, QString("Thermal status"));
+    QCOMPARE(thermal.value, QString("Normal"));
+    QCOMPARE(int(thermal.type), int(OVERVIEW_THERMAL));
+    QVERIFY(thermal.tooltip.isEmpty());
+
+    state = Overview(R"({"support_rp": true, "rp1": 1, "rp2": 2, "sys_temp": 45, "sys_tempwarn": true})");
+    rows = SysInfoUtils::BasicRows(state, QDateTime(QDate(2026, 5, 1), QTime(8, 0)), 1000);
+    const int power = Labels(rows).indexOf("Power supply");
+    QCOMPARE(rows.at(power).value, QString("Normal"));
+    QVERIFY(rows.at(power).flag);
+    QCOMPARE(rows.at(power + 1).value, QString("Abnormal"));
+    QVERIFY(!rows.at(power + 1).flag);
+    QCOMPARE(rows.last().value, QString("Over temperature"));
+    QVERIFY(!rows.last().flag);
+    QCOMPARE(rows.last().tooltip, QString::fromUtf8("45 °C / 113 °F"));
+}
+
+void tst_SystemRules::versionAndTimeRows()
+{
+    SysInfoState state =
+        Overview(R"({"firmware_ver": "CRVM 7.1-42661", "vtry_version": "9.2", "ld_version": "",
+        "dp_version": "8.1", "ntp_server": "time.example.net", "enabled_ntp": false, "time_zone": "Amsterdam"})");
+    const QList<SysInfoRow> versions = SysInfoUtils::VersionRows(state);
+    QCOMPARE(Labels(versions), (QStringList{"CRVM version", "Vantory version", "Lensmod version"}));
+    QCOMPARE(versions.first().value, QString("7.1-42661"));
+    QList<SysInfoRow> time = SysInfoUtils::TimeRows(state);
+    QCOMPARE(ValueOf(time, "Server address"), QString("time.example.net (Not enabled)"));
+    QCOMPARE(ValueOf(time, "Time zone"), QString("Amsterdam"));
+    state = Overview(
+        R"({"ntp_server": "ntp", "enabled_ntp": true, "time_zone": "A", "time_zone_desc": "(GMT) A"})");
+    time = SysInfoUtils::TimeRows(state);
+    QCOMPARE(ValueOf(time, "Server address"), QString("ntp"));
+    QCOMPARE(ValueOf(time, "Time zone"), QString("(GMT) A"));
+}
+
+void tst_SystemRules::externalDevices_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QStringList>("rows");  // "label=value"
+    QTest::newRow("nothing plugged in") << R"({})" << QStringList{"No USB devices are plugged in.="};
+    QTest::newRow("unknown class hides its row and the hint")
+        << R"({"usb_dev": [{"cls": "camera"}]})" << QStringList{};
+    QTest::newRow("hub and disk by level")
+        << R"({"usb_dev": [{"cls": "hub", "producer": "G", "product": "Hub", "level": 1},
+                           {"cls": "disk", "producer": "", "product": "", "level": 2}]})"
+        << QStringList{"   USB hub=Hub - G", "      USB storage device=Unknown - Unknown"};
+    QTest::newRow("esata expansion unit")
+        << R"({"sata_dev": [{"isEUnit": true, "id": 2, "status": "normal", "model": "VX1600"},
+                            {"isEUnit": true, "status": "normal"}, {"isEUnit": false, "status": "degraded",
+                             "model": "box"}]})"
+        << QStringList{"Expansion unit 2=VX1600", "Expansion unit=Unknown", "eSATA device=Crashed"};
+    QTest::newRow("sd card") << R"({"sd_dev": [{"producer": ""}, {"producer": "SanDisk"}]})"
+                             << QStringList{"SD card=Unknown", "SD card=SanDisk"};
+    QTest::newRow("lists of another type")
+        << R"({"usb_dev": {"cls": "hub"}, "sd_dev": 3})" << QStringList{"No USB devices are plugged in.="};
+}
+
+void tst_SystemRules::externalDevices()
+{
+    QFETCH(QString, json);
+    QFETCH(QStringList, rows);
+    QStringList got;
+    for (const SysInfoRow &row : SysInfoUtils::ExtDevRows(Overview(json.toUtf8().constData())))
+        got << row.label + "=" + row.value;
+    QCOMPARE(got, rows);
+}
+
+void tst_SystemRules::periodicKeepsTheRest()
+{
+    SysInfoState state = Overview(R"({"serial": "S1", "up_time": "0:0:5", "usb_dev": [{"cls": "ups"}]})");
+    QCOMPARE(state.uptimeReadAt, qint64(1000));
+    QCOMPARE(SysInfoUtils::UptimeAt(state, 1003), qint64(8));
+    SysInfoReader::ReadPeriodic(ParseJsonOk(R"({"up_time": "0:1:0", "serial": "S2", "enabled_ntp": true})"),
+                                2000, state);
+    QCOMPARE(state.serial, QString("S1"));
+    QCOMPARE(state.uptimeSecs, 60);
+    QCOMPARE(state.uptimeReadAt, qint64(2000));
+    QVERIFY(state.ntpEnabled);
+    QVERIFY(state.usb.isEmpty());
+}
+
+QTEST_MAIN(tst_SystemRules)
+#include "tst_SystemRules.moc"

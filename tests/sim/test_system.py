@@ -1,0 +1,115 @@
+"""The simulator's system information and storage: the full information reply with every member
+the information tab reads and an uptime that counts on, the storage sets (none, one, five and
+many volumes) with every volume and drive status, the recording server's answer through the
+host's redirect, and the failure and delay switches."""
+
+import json
+import os
+import sys
+import time
+
+SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
+sys.path.insert(0, SIM_DIR)
+
+from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
+
+import vsim  # noqa: E402
+from vsim import wire  # noqa: E402
+
+DATA_DIR = os.path.join(SIM_DIR, "data")
+API = "BORV.Vantory.System"
+
+
+class SystemTest(AioHTTPTestCase):
+    async def get_application(self):
+        return vsim.create_app(DATA_DIR, test_mode=True)
+
+    async def asyncSetUp(self):
+        await super().asyncSetUp()
+        resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": "admin"}))
+        self.sid = (await resp.json())["data"]["sid"]
+
+    async def call(self, method="Info", api=API, **params):
+        data = {k: json.dumps(v) for k, v in params.items()}
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api={api}&method={method}&version=1",
+                                      data=data, cookies={"id": self.sid})
+        return await resp.json()
+
+    async def control(self, body):
+        resp = await self.client.post("/__sim/system", data=json.dumps(body))
+        self.assertEqual(resp.status, 200)
+        return await resp.json()
+
+    async def test_full_information(self):
+        data = (await self.call())["data"]
+        for key in ("serial", "model", "cpu_vendor", "cpu_family", "cpu_series", "cpu_clock_speed", "cpu_num",
+                    "ram_size", "support_rp", "rp1", "rp2", "eunit", "sys_temp", "sys_tempwarn", "firmware_ver",
+                    "vtry_version", "ld_version", "dp_version", "ntp_server", "enabled_ntp", "up_time",
+                    "time_zone_desc", "time_zone", "usb_dev", "sata_dev", "sd_dev"):
+            self.assertIn(key, data)
+        self.assertTrue(data["firmware_ver"].startswith("CRVM "))
+        self.assertEqual({d["cls"] for d in data["usb_dev"]}, {"hub", "disk", "ups", "camera"})
+        self.assertNotIn("vol_info", data)
+
+    async def test_uptime_counts_on_unless_frozen(self):
+        await self.control({"info": {"up_time": "0:0:5"}, "freezeUptime": True})
+        self.assertEqual((await self.call())["data"]["up_time"], "0:0:5")
+        await self.control({"freezeUptime": False, "info": {"up_time": "1:59:59"}})
+        self.rt_since_shift(2)
+        self.assertEqual((await self.call())["data"]["up_time"], "2:00:01")
+
+    def rt_since_shift(self, seconds):
+        rt = self.app["vsim"].state["_system_runtime"]
+        rt["since"] = time.monotonic() - seconds
+
+    async def test_storage_sets(self):
+        counts = {}
+        for name in ("none", "one", "five", "many"):
+            await self.control({"storage": name})
+            data = (await self.call(type="storage"))["data"]
+            counts[name] = len(data["vol_info"])
+            for volume in data["vol_info"]:
+                self.assertEqual(set(volume), {"name", "status", "desc", "used_size", "total_size"})
+                self.assertIsInstance(volume["used_size"], str)
+        self.assertEqual(counts["none"], 0)
+        self.assertEqual(counts["one"], 1)
+        self.assertEqual(counts["five"], 5)
+        self.assertGreaterEqual(counts["many"], 6)
+        statuses = {v["status"] for v in data["vol_info"]}
+        self.assertTrue({"migrate_to_plx2", "migrate_to_bhr2", "healthy", "Healthy"} <= statuses)
+        drives = {d["status"] for d in data["hdd_info"]}
+        self.assertIn("unc_warning", drives)
+        self.assertTrue(any("temp" not in d for d in data["hdd_info"]))
+
+    async def test_failures_and_delay(self):
+        await self.control({"fail": "storage", "code": 105, "count": 2})
+        for _ in range(2):
+            failed = await self.call(type="storage")
+            self.assertEqual((failed["success"], failed["error"]["code"]), (False, 105))
+        self.assertTrue((await self.call())["success"])
+        self.assertTrue((await self.call(type="storage"))["success"])
+        await self.control({"fail": "info"})
+        self.assertFalse((await self.call())["success"])
+        await self.control({"delay_ms": 150})
+        start = time.monotonic()
+        self.assertTrue((await self.call())["success"])
+        self.assertGreaterEqual(time.monotonic() - start, 0.14)
+        calls = (await (await self.client.get("/__sim/system")).json())["data"]["calls"]
+        self.assertEqual([c["form"] for c in calls[:2]], ["storage", "storage"])
+
+    async def test_recording_server_through_redirect(self):
+        reply = await self.call("Redirect", api="BORV.Vantory.CMS", crvId=3,
+                                webAPI={"api": API, "method": "Info", "version": 1})
+        self.assertEqual(reply["data"]["model"], "VR-800 Tower")
+        self.assertEqual(reply["data"]["usb_dev"], [])
+        storage = await self.call("Redirect", api="BORV.Vantory.CMS", crvId=3,
+                                  webAPI={"api": API, "method": "Info", "version": 1, "type": "storage"})
+        self.assertEqual(len(storage["data"]["vol_info"]), 5)
+        calls = (await (await self.client.get("/__sim/system")).json())["data"]["calls"]
+        self.assertEqual(calls, [{"form": "info", "crvId": 3}, {"form": "storage", "crvId": 3}])
+
+
+if __name__ == "__main__":
+    import unittest
+    unittest.main()
