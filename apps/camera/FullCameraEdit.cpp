@@ -124,6 +124,7 @@
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvGroupedLeftTabWidget.h"
+#include "widget/BorvInvalidField.h"
 #include "widget/BorvLockable.h"
 #include "widget/BorvLeftTabWidget.h"
 #include "widget/BorvMsgWidget.h"
@@ -1454,8 +1455,10 @@ void FullCameraEdit::SlotSetStatusWidget(int Type, QString strText, int Mask, in
 
 void FullCameraEdit::SlotClose()
 {
+    // Any group with a change is asked about, not only the current one: a refused save may
+    // have taken the user away from the page that holds it.
     auto *grouped = qobject_cast<BorvGroupedLeftTabWidget *>(m_leftTabs);
-    if (grouped && grouped->IsCurrentGroupDirty()) {
+    if (grouped && grouped->IsAnyGroupDirty()) {
         BorvMsgWidget *box =
             BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange),
                                       ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
@@ -3040,33 +3043,16 @@ bool FullCameraEdit::ShowLockedPage()
 {
     if (!m_leftTabs)
         return false;
-    const QString text = StrTable::LoadStr(StrTable::vtry_common_forminvalid);
-    auto refuse = [this, &text] {
-        SlotSetStatusWidget(2, text, 2, 5000);
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG3, "Current left tab is locked, saving abort");
-        return true;
-    };
-    QWidget *current = m_leftTabs->GetCurrentPage();
-    auto *currentLock = dynamic_cast<BorvLockable *>(current);
-    if (currentLock && currentLock->IsLocked())
-        return refuse();
-    for (QWidget *page : m_leftTabs->GetPageList()) {
-        auto *tabs = qobject_cast<BorvTabWidget *>(page);
-        // A tab the camera does not offer cannot be reached, so it cannot hold the save back.
-        if (!tabs || !IsLeftTabShown(tabs))
-            continue;
-        for (int i = 0; i < tabs->count(); ++i) {
-            QWidget *inner = tabs->widget(i);
-            auto *lock = dynamic_cast<BorvLockable *>(inner);
-            if (!lock || !lock->IsLocked())
-                continue;
-            if (m_leftTabs->GetCurrentPage() != tabs)
-                m_leftTabs->SetTabChecked(m_leftTabs->GetPageList().indexOf(tabs));
-            tabs->SetCurrentWidget(inner);
-            return refuse();
-        }
-    }
-    return false;
+    // The current left tab first, then every offered one in tab order; a tab the camera does not
+    // offer cannot be reached, so it cannot hold the save back.
+    QWidget *root = m_leftTabs->GetCurrentPage();
+    if (!BorvInvalidField::FirstLockedPage(root))
+        root = m_leftTabs;
+    if (!BorvInvalidField::FirstLockedPage(root))
+        return false;
+    SlotSetStatusWidget(2, BorvInvalidField::GoTo(root), 2, 5000);
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG3, "Current left tab is locked, saving abort");
+    return true;
 }
 
 void FullCameraEdit::SlotSave()

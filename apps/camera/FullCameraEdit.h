@@ -259,6 +259,7 @@ public slots:
     void SlotCapUpdated(const QString &strErrorMessage);
     void SlotConnectionTested(const QString &strErrorMessage);
     void SlotUserDefinedCapTested(Json::Value jsonParam);
+    // Asks "Changes are not saved..." first while the group of any offered left tab is dirty.
     void SlotClose();
     // The video page filled again from the current data (a wizard's new model selection).
     void SlotVideoEditInit();
@@ -429,7 +430,8 @@ private:
     void ConnectVideoEditChange();
     // The saver groups of the left tabs and the group hash (after the tab tree).
     void InitGroups();
-    // The first locked page of any left tab, made current; true when there was one.
+    // The first locked page of the current left tab, else of any offered one: its first invalid
+    // field shown, focused and named in the status line; true when there was one.
     bool ShowLockedPage();
     // The Edge recording tab for a camera with edge storage, Intercom for an intercom (device
     // type 128), Optimization for a camera with settable parameters.
