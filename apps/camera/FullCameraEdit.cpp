@@ -504,6 +504,10 @@ void FullCameraEdit::SlotUpdateMulticastEnable()
 void FullCameraEdit::SlotVideoEditInit()
 {
     ConnectVideoEditChange();
+    if (m_mode == MODE_ADD) {
+        FillModelPages();
+        return;
+    }
     if (m_mode == MODE_BATCH_ADD) {
         // The model's streams; a record still on its way fills the page when it arrives.
         if (m_videoEdit && m_videoEdit->IsUIInited() && HandedCapReady())
@@ -682,6 +686,28 @@ void FullCameraEdit::RunModelVideoBatch()
 bool FullCameraEdit::HandedCapReady()
 {
     return m_handedCap && m_handedCap->IsDataReady();
+}
+
+bool FullCameraEdit::ModelCapReady()
+{
+    if (m_mode == MODE_BATCH_ADD)
+        return HandedCapReady();
+    return m_mode == MODE_ADD && !m_refreshing && m_capReady && m_capInfo && m_capInfo->IsDataReady();
+}
+
+void FullCameraEdit::FillModelPages()
+{
+    if (m_mode != MODE_ADD || !ModelCapReady())
+        return;
+    if (m_videoStale && m_videoEdit && m_videoEdit->IsUIInited()) {
+        m_videoStale = false;
+        RunModelVideoBatch();
+    }
+    if (m_recordStale && m_recordEdit && m_recordEdit->IsUIInited()) {
+        m_recordStale = false;
+        RunRecordingBatch(true, false, false);
+        m_recordEdit->SaveOriginalState();
+    }
 }
 
 void FullCameraEdit::FillFromHandedCap()
@@ -1180,12 +1206,11 @@ void FullCameraEdit::Refresh()
         // A new camera: no saved record, the device page is filled from the vendor database (in
         // the batch-add mode with the wizard's brand, model and choices), then the pages from
         // the model's capability.
-        if (m_mode == MODE_BATCH_ADD) {
+        if (m_mode == MODE_BATCH_ADD)
             m_handedCapPending = !HandedCapReady();
-            // The recording page offers the receiving server's shares (listed when first asked;
-            // the wizard gives another server's id and relists them).
-            GetShareFolderInfo();
-        }
+        // The recording page offers the receiving server's shares (listed when first asked;
+        // the wizard gives another server's id and relists them).
+        GetShareFolderInfo();
         SlotSetStatusWidget(0, StrTable::LoadStr(StrTable::vtry_common_common_loading), 1, 0);
         emit SigBeforeRefresh();
         SlotVendorInfoRefreshed();
@@ -1272,6 +1297,11 @@ void FullCameraEdit::SlotVendorInfoRefreshed()
         m_refreshing = false;
         CheckSwitchCap();
         UpdateRenewCapVisible();
+        // The model the list starts on is a choice like any other: its record is fetched (or
+        // taken from the preload) so that the pages can follow it.
+        auto *model = qobject_cast<BorvComboBox *>(GetEditor(EDITOR_IDX_MODEL, {}));
+        if (model && model->currentIndex() >= 0 && !model->currentText().isEmpty() && IsTimeToRefreshCap())
+            RefreshCapInfo();
     } else {
         SlotModelChanged();
     }
@@ -1547,7 +1577,7 @@ RecAdvEdit *FullCameraEdit::GetRecAdvEdit()
 
 ShareFolderInfo *FullCameraEdit::GetShareFolderInfo()
 {
-    if (!m_shareFolders && (m_mode == MODE_EDIT || m_mode == MODE_BATCH_ADD)) {
+    if (!m_shareFolders) {
         m_shareFolders = new ShareFolderInfo(this);
         // The archive rows follow the list once it is there, unless the user changed the page.
         connect(m_shareFolders, &ShareFolderInfo::SigRefresh, this, [this]() {
@@ -1576,6 +1606,10 @@ void FullCameraEdit::SlotRecordEditInit()
                 AddCommand(new CmdRecordPrefixEnable);
                 ExecuteAll();
             });
+    if (m_mode == MODE_ADD) {
+        FillModelPages();
+        return;
+    }
     RunRecordingBatch(true, false, false);
     m_recordEdit->SaveOriginalState();
 }
@@ -1600,12 +1634,12 @@ void FullCameraEdit::SlotRecAdvEditInit()
 void FullCameraEdit::RunRecordingBatch(bool record, bool profile, bool advanced)
 {
     const bool saved = m_camInfo && m_camInfo->IsDataReady() && !m_refreshing;
-    // A saved camera still loading fills the pages when its capability arrives; the batch's
-    // model, when its record does.
-    const bool batch = m_mode == MODE_BATCH_ADD;
-    if (batch ? !HandedCapReady() : m_mode != MODE_EDIT || !saved)
+    // A saved camera still loading fills the pages when its capability arrives; a model being
+    // added (alone or in a batch), when its record does.
+    const bool model = m_mode != MODE_EDIT;
+    if (model ? !ModelCapReady() : !saved)
         return;
-    const CAMERA_EDIT_COMMAND_DATA_SOURCE source = batch ? CMD_SOURCE_CAP_INFO : CMD_SOURCE_CAM_INFO;
+    const CAMERA_EDIT_COMMAND_DATA_SOURCE source = model ? CMD_SOURCE_CAP_INFO : CMD_SOURCE_CAM_INFO;
     ClearCommands();
     if (record) {
         GetShareFolderInfo();
@@ -2092,6 +2126,12 @@ void FullCameraEdit::ApplyCapInfo()
     const auto cap = static_cast<CAMERA_EDIT_COMMAND_DATA_SOURCE>(m_capSource);
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Update cap info, Cap source = '%d', Dp source = '%d'",
              m_capSource, m_dpSource);
+    // A camera being added: the video and recording pages follow this record, now when they are
+    // built, else when they are.
+    if (m_mode == MODE_ADD) {
+        m_videoStale = true;
+        m_recordStale = true;
+    }
     ClearCommands();
     if (m_skipFirmwareOnce) {
         m_skipFirmwareOnce = false;
@@ -2568,6 +2608,8 @@ void FullCameraEdit::CapRefetchedOutsideReload(CAMERA_CAP_REFETCH_STATE state)
             break;
     }
     UpdateRenewCapVisible();
+    // The pages built before the record arrived follow it now.
+    FillModelPages();
     FinishCapWait(false);
 }
 

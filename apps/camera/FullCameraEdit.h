@@ -120,7 +120,8 @@ public:
     // The current capability source; the model database's until another is chosen.
     CameraCapInfo *GetCapInfo() override;
     CamInfo *GetCamInfo() override;
-    // The recording shares of the camera's server (MODE_EDIT, MODE_BATCH_ADD), listed when first asked.
+    // The recording shares of the camera's server (every mode: the add wizard's recording page
+    // offers them too), listed when first asked.
     ShareFolderInfo *GetShareFolderInfo() override;
     // Made on the first call, bound to this editor.
     DpCameraSelector *GetDpCameraSelector() override;
@@ -263,6 +264,12 @@ public slots:
     void SlotClose();
     // The video page filled again from the current data (a wizard's new model selection).
     void SlotVideoEditInit();
+    // MODE_ADD: the built video and recording pages that do not hold the current record's
+    // values yet are filled from it (streams and selection; recording times, storage, folder),
+    // each once per record applied: called when the record arrives, when a page is built and
+    // when the wizard shows a page, so a page built before or after the record, or for a model
+    // the preload already knew, is filled the same way, without a request of its own.
+    void FillModelPages();
     // The video page's changes: another format or field of view (asked first while a saved camera
     // is edited; No restores the last committed choice), audio format, stream allocation or a
     // stream's profile field go to the rule engine.
@@ -456,6 +463,9 @@ private:
     void QueryModelOptions();
     // The batch-add mode's record handed by the wizard holds its capability: the pages follow it.
     bool HandedCapReady();
+    // The add modes: the chosen model's record is there (the handed one in a batch), so a page
+    // built now is filled from it at once; in MODE_EDIT false.
+    bool ModelCapReady();
     // The batch-add mode: the pages that need the capability, from the handed record.
     void FillFromHandedCap();
     CamEditCmdParams RunParams() const;
@@ -470,6 +480,9 @@ private:
     bool m_refreshing = true;
     bool m_capReady = true;
     bool m_newModel = false;
+    // MODE_ADD: the video and recording pages do not hold the current record's values yet.
+    bool m_videoStale = true;
+    bool m_recordStale = true;
     int m_capSource = 0;
     int m_dpSource = 0;
     DeviceEdit *m_deviceEdit = nullptr;
