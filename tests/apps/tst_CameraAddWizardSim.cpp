@@ -983,14 +983,21 @@ void tst_CameraAddWizardSim::fullAdd()
 // for one chosen.
 void tst_CameraAddWizardSim::fullAddPagesFilledWhenShown_data()
 {
+    QTest::addColumn<QString>("vendor");
     QTest::addColumn<QString>("model");
-    QTest::newRow("the first model") << QString();
-    QTest::newRow("a model chosen") << QStringLiteral("KX-100");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("the first model") << QString() << QString() << QString();
+    QTest::newRow("a model chosen") << QStringLiteral("Korvix") << QStringLiteral("KX-100") << QString();
+    QTest::newRow("a user-defined stream") << QStringLiteral("User") << QStringLiteral("Custom")
+                                           << QStringLiteral("admin:stream-secret@10.0.5.20:554/live/main");
 }
 
 void tst_CameraAddWizardSim::fullAddPagesFilledWhenShown()
 {
+    QFETCH(QString, vendor);
     QFETCH(QString, model);
+    QFETCH(QString, path);
+    const bool userDefined = !path.isEmpty();
     QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
     SetCmsHost(false);
     QVERIFY(LoadVendorList());
@@ -1010,11 +1017,18 @@ void tst_CameraAddWizardSim::fullAddPagesFilledWhenShown()
     selector->stream[1].curFps = QStringLiteral("30");
     editor->SetDpCameraSelector(selector);
     if (!model.isEmpty()) {
-        QVERIFY(ChooseModel(editor, QStringLiteral("Korvix"), model));
+        QVERIFY(ChooseModel(editor, vendor, model));
         QVERIFY(WaitIdle(wizard));
     }
     QVERIFY(!editor->GetVideoEdit()->IsUIInited());
     QVERIFY(FillDevice(editor->GetDeviceEdit(), QStringLiteral("Yard"), QStringLiteral("10.20.30.50")));
+    if (!path.isEmpty()) {
+        auto *type = qobject_cast<QComboBox *>(editor->GetEditor(EDITOR_IDX_SOURCE_TYPE, {}));
+        auto *source = qobject_cast<QLineEdit *>(editor->GetEditor(EDITOR_IDX_SOURCE_PATH, {}));
+        QVERIFY(type && source);
+        type->setCurrentIndex(type->findData(1));
+        source->setText(path);
+    }
     QVERIFY(ClickNext(wizard));
     QTRY_COMPARE_WITH_TIMEOUT(wizard->GetHistory().last(), static_cast<int>(CameraAddWizard::PAGE_VIDEO), kWaitMs);
     QVERIFY(WaitIdle(wizard));
@@ -1025,6 +1039,14 @@ void tst_CameraAddWizardSim::fullAddPagesFilledWhenShown()
     auto *fps = qobject_cast<BorvComboBox *>(editor->GetEditor(EDITOR_IDX_STREAM_FPS, {1}));
     QVERIFY(fps);
     QCOMPARE(fps->currentText(), QStringLiteral("30"));
+    if (userDefined) {
+        // A stream offers the format it was probed with, and only that.
+        auto *format = qobject_cast<QComboBox *>(editor->GetEditor(EDITOR_IDX_VIDEO_FORMAT, {}));
+        QVERIFY(format);
+        QCOMPARE(format->count(), 1);
+        QVERIFY(!format->currentText().isEmpty());
+        QVERIFY(!format->isEnabled());
+    }
 
     QVERIFY(ClickNext(wizard));
     QTRY_COMPARE_WITH_TIMEOUT(wizard->GetHistory().last(), static_cast<int>(CameraAddWizard::PAGE_RECORD), kWaitMs);
