@@ -639,6 +639,12 @@ void tst_EventDetectionSim::acapPageSaveAndAddresses()
         text += label->text();
     QVERIFY2(text.contains(QStringLiteral("Cannot enable Counter ")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("http://127.0.0.1:8083/")), qPrintable(text));
+    // The words "web console" are a link that opens the camera's page.
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "Open");
+    recorder.urls.clear();
+    emit box->SigMsgLinkClick(QStringLiteral("http://127.0.0.1:8083/"));
+    QCOMPARE(recorder.urls, (QList<QUrl>() << QUrl(QStringLiteral("http://127.0.0.1:8083/"))));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     box->close();
     const Json::Value saves = State()["saves"];
     QCOMPARE(saves.size(), 1u);
