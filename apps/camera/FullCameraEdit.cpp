@@ -482,10 +482,14 @@ void FullCameraEdit::RunLiveviewAdvanceBatch()
     ExecuteAll();
     m_liveviewAdvanceEdit->SaveOriginalState();
     m_liveviewAdvanceEdit->UpdateValidate();
-    if (m_liveviewTabs && !m_liveviewAdvanceEdit->IsVisible()) {
+    if (m_liveviewTabs) {
+        // The tab follows what the camera offers, both ways: a reload that offers a group again
+        // brings it back in its place after "Streaming".
         const int tab = m_liveviewTabs->indexOf(m_liveviewAdvanceEdit);
-        if (tab >= 0)
+        if (!m_liveviewAdvanceEdit->IsVisible() && tab >= 0)
             m_liveviewTabs->RemoveTab(tab);
+        else if (m_liveviewAdvanceEdit->IsVisible() && tab < 0)
+            m_liveviewTabs->InsertTab(1, m_liveviewAdvanceEdit, StrTable::LoadStr(StrTable::camera_camera_advanced));
     }
 }
 

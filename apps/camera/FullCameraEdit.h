@@ -8,8 +8,8 @@
 //
 // This form holds the left tabs "Device Settings" with the device ("Information"), video and
 // advanced device pages, and "Live View Settings" with the live view page ("Streaming") and its
-// advanced page ("Advanced", built once the first capability arrived; its tab is removed when
-// the camera offers none of its groups), then the left tabs of InitOtherTabs: Recording (its
+// advanced page ("Advanced", built once the first capability arrived; its tab is removed while
+// the camera offers none of its groups and back once a reload offers one), then the left tabs of InitOtherTabs: Recording (its
 // "Recording", "Schedule", "Stream" and "Advanced" pages filled by their commands), Intercom, Optimization, "Event Detection"
 // I/O Port and Edge recording. Save stores the group of the current left tab (InitGroups: the
 // basic group for the Device, Recording, Live View, Intercom and Optimization tabs, one group
