@@ -23,7 +23,7 @@ bool BorvGroupedLeftTabWidget::HandleChangePage(int NextPageIdx)
     if (!m_groupable) {
         return BorvLeftTabWidget::HandleChangePage(NextPageIdx);
     }
-    if (HandleLockablePage()) {
+    if (RefuseLockedPage()) {
         return true;
     }
     QWidget *current = GetCurrentPage();
@@ -69,6 +69,24 @@ bool BorvGroupedLeftTabWidget::IsCurrentGroupDirty()
 {
     m_groupRevertable = m_groupable ? m_groupable->GetGroupRevertable(GetCurrentPage()) : nullptr;
     return m_groupRevertable && m_groupRevertable->IsDirty();
+}
+
+bool BorvGroupedLeftTabWidget::IsAnyGroupDirty()
+{
+    QList<BorvRevertable *> asked;
+    for (QWidget *page : GetPageList()) {
+        BorvTabButton *button = GetTabBtn(page);
+        BorvRevertable *group = m_groupable ? m_groupable->GetGroupRevertable(page)
+                                            : dynamic_cast<BorvRevertable *>(page);
+        if (!group || (button && !button->isVisibleTo(this)) || asked.contains(group)) {
+            continue;
+        }
+        asked.append(group);
+        if (group->IsDirty()) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void BorvGroupedLeftTabWidget::RevertCurrentGroup()

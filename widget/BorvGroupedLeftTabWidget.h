@@ -3,6 +3,7 @@
 // BorvGroupable): moving within a group never asks; leaving a dirty group asks for confirmation
 // (modal over the owner's window) and, on Yes, shows the requested tab and reverts the group
 // that was left — the one asked about, even when the owner queried other groups meanwhile.
+// A locked current page refuses any change (BorvInvalidField names its first invalid field).
 // Without a groupable it behaves as plain left tabs. GUI thread only.
 
 #include <QPointer>
@@ -21,6 +22,8 @@ public:
 
     bool HandleChangePage(int NextPageIdx) override;
     bool IsCurrentGroupDirty();
+    // Whether the group of any page whose tab is offered holds a change (what Close asks about).
+    bool IsAnyGroupDirty();
     void RevertCurrentGroup();
     BorvMsgWidget *GetDirtyMsgBox();
     int GetPendingPageIndex() const { return m_pendingIndex; }

@@ -10,6 +10,7 @@
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "widget/BorvBottomBar.h"
+#include "widget/BorvInvalidField.h"
 #include "widget/BorvListener.h"
 #include "widget/BorvLockable.h"
 #include "widget/BorvMsgWidget.h"
@@ -144,16 +145,27 @@ bool BorvLeftTabBase::HandleLockablePage() const
     return lockable && lockable->IsLocked();
 }
 
+bool BorvLeftTabBase::RefuseLockedPage()
+{
+    if (!HandleLockablePage()) {
+        return false;
+    }
+    BorvInvalidField::ShowStatus(this, BorvInvalidField::GoTo(GetCurrentPage(), true));
+    return true;
+}
+
 bool BorvLeftTabBase::HandleChangePage(int nextPageIdx)
 {
-    const bool locked = HandleLockablePage();
+    if (RefuseLockedPage()) {
+        return true;
+    }
     if (GetRevertableCount() == 0) {
-        return locked;
+        return false;
     }
     // A page beyond the members has nothing to lose.
     BorvRevertable *member = GetRevertable(GetCurrentPageIndex());
     if (!member || !member->IsDirty()) {
-        return locked;
+        return false;
     }
     BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(this, MSG_TYPE_CONFIRM_LEAVE);
     if (box) {

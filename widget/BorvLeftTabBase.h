@@ -2,7 +2,8 @@
 // The layout and page-change protocol of settings windows with tabs on the left: a fixed-width
 // scrolling column of tab buttons (and section captions), a stack of pages beside it and a
 // bottom bar under the pages. Before a mouse press changes the page, the current page is asked:
-// a locked page blocks the change silently; a page whose revertable member is dirty asks
+// a locked page blocks the change and its first invalid field is shown, focused and named in the
+// window's status line (BorvInvalidField); a page whose revertable member is dirty asks
 // "Changes are not saved. Are you sure you want to leave?" and, on Yes, moves to the requested
 // tab (reported like a click) and reverts the page left. Members of the revertable group belong
 // to the pages by index; a page without a member counts as clean. Programmatic changes are not
@@ -37,6 +38,9 @@ public:
     int GetTabBarWidth() const { return m_tabBarWidth; }
     // Whether the current page is a locked BorvLockable.
     bool HandleLockablePage() const;
+    // When the current page is locked: its first invalid field is shown and named in the
+    // window's status line (BorvInvalidField) and true returned.
+    bool RefuseLockedPage();
     // True when the change to nextPageIdx must not happen now.
     virtual bool HandleChangePage(int nextPageIdx);
     virtual void SetTabChecked(int index) = 0;

@@ -55,7 +55,11 @@ void BorvSyncPanel::SetButtons(const QMap<int, QString> &buttons, const bool &ba
     m_buttons.clear();
     m_balanced = balanced;
     for (auto it = buttons.constBegin(); it != buttons.constEnd(); ++it) {
-        m_buttons.insert(it.key(), new BorvButton(it.value(), this));
+        auto *button = new BorvButton(it.value(), this);
+        // A button keeps the width of its text: the message beside it (a check's result) must not
+        // take from it or give to it, and balanced buttons sit centred only at their own width.
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+        m_buttons.insert(it.key(), button);
     }
     Relayout();
 }

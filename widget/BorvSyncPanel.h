@@ -2,7 +2,8 @@
 // A row (or two rows) of action buttons with a syncing indicator: while the action runs the
 // buttons are disabled and the indicator spins; a success shows its tick. Used by connection
 // tests, capability renewals, storage checks and webhook tests. The owner moves the panel
-// between the states as it reports progress. GUI thread only.
+// between the states as it reports progress. Each button keeps the width of its text, whatever
+// the message beside it says. GUI thread only.
 
 #include <QHash>
 #include <QMap>

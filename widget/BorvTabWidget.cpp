@@ -6,6 +6,7 @@
 #include <QStyle>
 
 #include "skin/Skin.h"
+#include "widget/BorvInvalidField.h"
 #include "widget/BorvLazyTabPage.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvTabBar.h"
@@ -204,6 +205,7 @@ QString BorvTabWidget::GetHelpIndex()
 bool BorvTabWidget::HandleTabSwitch(int targetIndex)
 {
     if (IsLocked()) {
+        BorvInvalidField::ShowStatus(this, BorvInvalidField::GoTo(currentWidget(), true));
         return true;
     }
     if (!m_dirtyCheck) {

@@ -7,7 +7,8 @@
 // insertion and removal of a tab, however it is made.
 //
 // Tab switches by the user (a left press on another enabled tab) and by SetCurrentWidget /
-// SwitchTabByJSClassName are checked: a locked current page is never left; with the dirty check
+// SwitchTabByJSClassName are checked: a locked current page is never left (its first invalid
+// field is shown, focused and named in the window's status line, BorvInvalidField); with the dirty check
 // on, leaving a dirty page asks "Changes are not saved..." first, and only Yes reverts the page
 // and switches (No keeps page and changes). A small arrow marks the current tab from below.
 // GUI thread only.

@@ -11,6 +11,7 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvButton.h"
+#include "widget/BorvInvalidField.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/WindowLookups.h"
@@ -133,7 +134,8 @@ void ActRuleEditor::SlotCheckUnmask()
 void ActRuleEditor::SlotSave()
 {
     if (m_mgr->IsLocked()) {
-        GetBottomBar()->SlotShowStatus(STATUS_WARN_FORM_INVALID);
+        // The first invalid field, on its own tab, focused and named.
+        GetBottomBar()->SlotShowWarning(BorvInvalidField::GoTo(m_tab), BorvStatusWidget::kStatusShowMs);
         return;
     }
     if (m_mgr->IsDirty()) {

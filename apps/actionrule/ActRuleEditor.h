@@ -2,7 +2,8 @@
 // The editor of one action rule: four tabs (information, event, action, schedule) over one page
 // manager. Fetching starts with the first paint; the window stays masked ("Loading...") until
 // the data are in, and then imports the rule of its name (the first such rule of the list; a
-// null rule when none). Save refuses invalid input, reports unchanged input and otherwise runs
+// null rule when none). Save refuses invalid input (showing, focusing and naming the first invalid
+// field on its own tab, BorvInvalidField), reports unchanged input and otherwise runs
 // the manager's save sequence; a successful save keeps the editor open with its pages committed.
 // Every message goes through one message box of the window. Deletes itself when closed.
 // GUI thread only.

@@ -359,6 +359,14 @@ void DeviceEdit::InitUi()
     frame->setObjectName(QStringLiteral("SnapshotFrame"));
     frame->setMinimumSize(SkinSize(SKIN_CAMERA::SNAPSHOT_MIN_SIZE));
     frame->setProperty("HasSnapshot", false);
+    // Set once: the "HasSnapshot" property switches between the camera placeholder picture and
+    // the background a snapshot is shown on.
+    Skin *skin = GetSkinInstance();
+    frame->setStyleSheet(
+        QStringLiteral("QFrame#SnapshotFrame[HasSnapshot=\"false\"]{border-image: url(%1);}"
+                       "QFrame#SnapshotFrame[HasSnapshot=\"true\"]{border-image: none; background: %2;}")
+            .arg(skin->GetPath(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_CAMERA_THUMBNAIL),
+                 skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::THUMBNAIL_BG_COLOR).name()));
     m_snapshotFrame = frame;
     auto *frameLayout = new QGridLayout(frame);
     frameLayout->setContentsMargins(0, 0, 0, 0);

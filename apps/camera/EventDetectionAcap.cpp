@@ -416,7 +416,10 @@ void EventDetectionAcap::ShowEnableFailed(const QList<int> &failed, const Json::
                              QStringLiteral("{1}"), QStringLiteral("{2}"), 3);
     }
     text.replace(QStringLiteral("{0}"), joined);
-    BorvMsgWidget::ShowMsgBox(this, text, BORV_ICON_TYPE(0), MSG_BTNS_OK);
+    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(this, text, BORV_ICON_TYPE(0), MSG_BTNS_OK);
+    // The "web console" words are the camera's page: a click opens it (the box only reports it).
+    if (box && !console.isEmpty())
+        connect(box, &BorvMsgWidget::SigMsgLinkClick, this, [console](const QString &) { QDesktopServices::openUrl(console); });
     emit SigSetStatusWidget(3, QString(), 2, 0);
 }
 

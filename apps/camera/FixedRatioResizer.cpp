@@ -13,6 +13,12 @@ FixedRatioResizer::FixedRatioResizer(QWidget *container, QWidget *target, float 
     BorvListener *shows = new BorvListener(container);
     connect(resizes, &BorvListener::SigResizeListened, this, &FixedRatioResizer::SlotResizeTraget);
     connect(shows, &BorvListener::SigShowListened, this, &FixedRatioResizer::SlotResizeTraget);
+    // The target is lent from container to container: shown in its new place, it takes this
+    // container's size (the container's own show came before it arrived).
+    if (target) {
+        BorvListener *arrivals = new BorvListener(target);
+        connect(arrivals, &BorvListener::SigShowListened, this, &FixedRatioResizer::SlotResizeTraget);
+    }
 }
 
 QSize FixedRatioResizer::TargetSize(const QSize &container, float ratio, const QMargins &margins)
@@ -27,7 +33,10 @@ QSize FixedRatioResizer::TargetSize(const QSize &container, float ratio, const Q
 
 void FixedRatioResizer::SlotResizeTraget()
 {
-    if (!m_container || !m_target || m_container->isHidden() || m_target->isHidden())
+    // Only the container that holds the target and shows sizes it: the container of a page not
+    // shown (laid out small or not at all) would shrink a target it lent to another page.
+    if (!m_container || !m_target || !m_container->isVisible() || m_target->isHidden() ||
+        !m_container->isAncestorOf(m_target))
         return;
     const QSize size = TargetSize(m_container->size(), m_ratio, m_margins);
     const int availWidth = m_container->width() - m_margins.left() - m_margins.right();

@@ -1,8 +1,10 @@
 #pragma once
 // Keeps a widget (the detection player) at a fixed height-to-width ratio inside the free area of
 // its container (the container less the margins): as wide as that area unless the height limits,
-// then as high. Follows the container's resizes and shows; does nothing while either is hidden.
-// GUI thread.
+// then as high. Follows the container's resizes and shows and the target's shows; does nothing
+// while the container is not visible, the target is hidden or the container does not hold it
+// (a target lent among several containers, each with its resizer, is sized by the one showing
+// it). GUI thread.
 
 #include <QMargins>
 #include <QObject>

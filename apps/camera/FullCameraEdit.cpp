@@ -124,6 +124,7 @@
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvGroupedLeftTabWidget.h"
+#include "widget/BorvInvalidField.h"
 #include "widget/BorvLockable.h"
 #include "widget/BorvLeftTabWidget.h"
 #include "widget/BorvMsgWidget.h"
@@ -481,10 +482,14 @@ void FullCameraEdit::RunLiveviewAdvanceBatch()
     ExecuteAll();
     m_liveviewAdvanceEdit->SaveOriginalState();
     m_liveviewAdvanceEdit->UpdateValidate();
-    if (m_liveviewTabs && !m_liveviewAdvanceEdit->IsVisible()) {
+    if (m_liveviewTabs) {
+        // The tab follows what the camera offers, both ways: a reload that offers a group again
+        // brings it back in its place after "Streaming".
         const int tab = m_liveviewTabs->indexOf(m_liveviewAdvanceEdit);
-        if (tab >= 0)
+        if (!m_liveviewAdvanceEdit->IsVisible() && tab >= 0)
             m_liveviewTabs->RemoveTab(tab);
+        else if (m_liveviewAdvanceEdit->IsVisible() && tab < 0)
+            m_liveviewTabs->InsertTab(1, m_liveviewAdvanceEdit, StrTable::LoadStr(StrTable::camera_camera_advanced));
     }
 }
 
@@ -503,6 +508,10 @@ void FullCameraEdit::SlotUpdateMulticastEnable()
 void FullCameraEdit::SlotVideoEditInit()
 {
     ConnectVideoEditChange();
+    if (m_mode == MODE_ADD) {
+        FillModelPages();
+        return;
+    }
     if (m_mode == MODE_BATCH_ADD) {
         // The model's streams; a record still on its way fills the page when it arrives.
         if (m_videoEdit && m_videoEdit->IsUIInited() && HandedCapReady())
@@ -681,6 +690,28 @@ void FullCameraEdit::RunModelVideoBatch()
 bool FullCameraEdit::HandedCapReady()
 {
     return m_handedCap && m_handedCap->IsDataReady();
+}
+
+bool FullCameraEdit::ModelCapReady()
+{
+    if (m_mode == MODE_BATCH_ADD)
+        return HandedCapReady();
+    return m_mode == MODE_ADD && !m_refreshing && m_capReady && m_capInfo && m_capInfo->IsDataReady();
+}
+
+void FullCameraEdit::FillModelPages()
+{
+    if (m_mode != MODE_ADD || !ModelCapReady())
+        return;
+    if (m_videoStale && m_videoEdit && m_videoEdit->IsUIInited()) {
+        m_videoStale = false;
+        RunModelVideoBatch();
+    }
+    if (m_recordStale && m_recordEdit && m_recordEdit->IsUIInited()) {
+        m_recordStale = false;
+        RunRecordingBatch(true, false, false);
+        m_recordEdit->SaveOriginalState();
+    }
 }
 
 void FullCameraEdit::FillFromHandedCap()
@@ -1179,12 +1210,11 @@ void FullCameraEdit::Refresh()
         // A new camera: no saved record, the device page is filled from the vendor database (in
         // the batch-add mode with the wizard's brand, model and choices), then the pages from
         // the model's capability.
-        if (m_mode == MODE_BATCH_ADD) {
+        if (m_mode == MODE_BATCH_ADD)
             m_handedCapPending = !HandedCapReady();
-            // The recording page offers the receiving server's shares (listed when first asked;
-            // the wizard gives another server's id and relists them).
-            GetShareFolderInfo();
-        }
+        // The recording page offers the receiving server's shares (listed when first asked;
+        // the wizard gives another server's id and relists them).
+        GetShareFolderInfo();
         SlotSetStatusWidget(0, StrTable::LoadStr(StrTable::vtry_common_common_loading), 1, 0);
         emit SigBeforeRefresh();
         SlotVendorInfoRefreshed();
@@ -1271,6 +1301,11 @@ void FullCameraEdit::SlotVendorInfoRefreshed()
         m_refreshing = false;
         CheckSwitchCap();
         UpdateRenewCapVisible();
+        // The model the list starts on is a choice like any other: its record is fetched (or
+        // taken from the preload) so that the pages can follow it.
+        auto *model = qobject_cast<BorvComboBox *>(GetEditor(EDITOR_IDX_MODEL, {}));
+        if (model && model->currentIndex() >= 0 && !model->currentText().isEmpty() && IsTimeToRefreshCap())
+            RefreshCapInfo();
     } else {
         SlotModelChanged();
     }
@@ -1454,8 +1489,10 @@ void FullCameraEdit::SlotSetStatusWidget(int Type, QString strText, int Mask, in
 
 void FullCameraEdit::SlotClose()
 {
+    // Any group with a change is asked about, not only the current one: a refused save may
+    // have taken the user away from the page that holds it.
     auto *grouped = qobject_cast<BorvGroupedLeftTabWidget *>(m_leftTabs);
-    if (grouped && grouped->IsCurrentGroupDirty()) {
+    if (grouped && grouped->IsAnyGroupDirty()) {
         BorvMsgWidget *box =
             BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange),
                                       ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
@@ -1544,7 +1581,7 @@ RecAdvEdit *FullCameraEdit::GetRecAdvEdit()
 
 ShareFolderInfo *FullCameraEdit::GetShareFolderInfo()
 {
-    if (!m_shareFolders && (m_mode == MODE_EDIT || m_mode == MODE_BATCH_ADD)) {
+    if (!m_shareFolders) {
         m_shareFolders = new ShareFolderInfo(this);
         // The archive rows follow the list once it is there, unless the user changed the page.
         connect(m_shareFolders, &ShareFolderInfo::SigRefresh, this, [this]() {
@@ -1573,6 +1610,10 @@ void FullCameraEdit::SlotRecordEditInit()
                 AddCommand(new CmdRecordPrefixEnable);
                 ExecuteAll();
             });
+    if (m_mode == MODE_ADD) {
+        FillModelPages();
+        return;
+    }
     RunRecordingBatch(true, false, false);
     m_recordEdit->SaveOriginalState();
 }
@@ -1597,12 +1638,12 @@ void FullCameraEdit::SlotRecAdvEditInit()
 void FullCameraEdit::RunRecordingBatch(bool record, bool profile, bool advanced)
 {
     const bool saved = m_camInfo && m_camInfo->IsDataReady() && !m_refreshing;
-    // A saved camera still loading fills the pages when its capability arrives; the batch's
-    // model, when its record does.
-    const bool batch = m_mode == MODE_BATCH_ADD;
-    if (batch ? !HandedCapReady() : m_mode != MODE_EDIT || !saved)
+    // A saved camera still loading fills the pages when its capability arrives; a model being
+    // added (alone or in a batch), when its record does.
+    const bool model = m_mode != MODE_EDIT;
+    if (model ? !ModelCapReady() : !saved)
         return;
-    const CAMERA_EDIT_COMMAND_DATA_SOURCE source = batch ? CMD_SOURCE_CAP_INFO : CMD_SOURCE_CAM_INFO;
+    const CAMERA_EDIT_COMMAND_DATA_SOURCE source = model ? CMD_SOURCE_CAP_INFO : CMD_SOURCE_CAM_INFO;
     ClearCommands();
     if (record) {
         GetShareFolderInfo();
@@ -2089,6 +2130,12 @@ void FullCameraEdit::ApplyCapInfo()
     const auto cap = static_cast<CAMERA_EDIT_COMMAND_DATA_SOURCE>(m_capSource);
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Update cap info, Cap source = '%d', Dp source = '%d'",
              m_capSource, m_dpSource);
+    // A camera being added: the video and recording pages follow this record, now when they are
+    // built, else when they are.
+    if (m_mode == MODE_ADD) {
+        m_videoStale = true;
+        m_recordStale = true;
+    }
     ClearCommands();
     if (m_skipFirmwareOnce) {
         m_skipFirmwareOnce = false;
@@ -2565,6 +2612,8 @@ void FullCameraEdit::CapRefetchedOutsideReload(CAMERA_CAP_REFETCH_STATE state)
             break;
     }
     UpdateRenewCapVisible();
+    // The pages built before the record arrived follow it now.
+    FillModelPages();
     FinishCapWait(false);
 }
 
@@ -3040,33 +3089,16 @@ bool FullCameraEdit::ShowLockedPage()
 {
     if (!m_leftTabs)
         return false;
-    const QString text = StrTable::LoadStr(StrTable::vtry_common_forminvalid);
-    auto refuse = [this, &text] {
-        SlotSetStatusWidget(2, text, 2, 5000);
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG3, "Current left tab is locked, saving abort");
-        return true;
-    };
-    QWidget *current = m_leftTabs->GetCurrentPage();
-    auto *currentLock = dynamic_cast<BorvLockable *>(current);
-    if (currentLock && currentLock->IsLocked())
-        return refuse();
-    for (QWidget *page : m_leftTabs->GetPageList()) {
-        auto *tabs = qobject_cast<BorvTabWidget *>(page);
-        // A tab the camera does not offer cannot be reached, so it cannot hold the save back.
-        if (!tabs || !IsLeftTabShown(tabs))
-            continue;
-        for (int i = 0; i < tabs->count(); ++i) {
-            QWidget *inner = tabs->widget(i);
-            auto *lock = dynamic_cast<BorvLockable *>(inner);
-            if (!lock || !lock->IsLocked())
-                continue;
-            if (m_leftTabs->GetCurrentPage() != tabs)
-                m_leftTabs->SetTabChecked(m_leftTabs->GetPageList().indexOf(tabs));
-            tabs->SetCurrentWidget(inner);
-            return refuse();
-        }
-    }
-    return false;
+    // The current left tab first, then every offered one in tab order; a tab the camera does not
+    // offer cannot be reached, so it cannot hold the save back.
+    QWidget *root = m_leftTabs->GetCurrentPage();
+    if (!BorvInvalidField::FirstLockedPage(root))
+        root = m_leftTabs;
+    if (!BorvInvalidField::FirstLockedPage(root))
+        return false;
+    SlotSetStatusWidget(2, BorvInvalidField::GoTo(root), 2, 5000);
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG3, "Current left tab is locked, saving abort");
+    return true;
 }
 
 void FullCameraEdit::SlotSave()

@@ -8,8 +8,8 @@
 //
 // This form holds the left tabs "Device Settings" with the device ("Information"), video and
 // advanced device pages, and "Live View Settings" with the live view page ("Streaming") and its
-// advanced page ("Advanced", built once the first capability arrived; its tab is removed when
-// the camera offers none of its groups), then the left tabs of InitOtherTabs: Recording (its
+// advanced page ("Advanced", built once the first capability arrived; its tab is removed while
+// the camera offers none of its groups and back once a reload offers one), then the left tabs of InitOtherTabs: Recording (its
 // "Recording", "Schedule", "Stream" and "Advanced" pages filled by their commands), Intercom, Optimization, "Event Detection"
 // I/O Port and Edge recording. Save stores the group of the current left tab (InitGroups: the
 // basic group for the Device, Recording, Live View, Intercom and Optimization tabs, one group
@@ -120,7 +120,8 @@ public:
     // The current capability source; the model database's until another is chosen.
     CameraCapInfo *GetCapInfo() override;
     CamInfo *GetCamInfo() override;
-    // The recording shares of the camera's server (MODE_EDIT, MODE_BATCH_ADD), listed when first asked.
+    // The recording shares of the camera's server (every mode: the add wizard's recording page
+    // offers them too), listed when first asked.
     ShareFolderInfo *GetShareFolderInfo() override;
     // Made on the first call, bound to this editor.
     DpCameraSelector *GetDpCameraSelector() override;
@@ -259,9 +260,16 @@ public slots:
     void SlotCapUpdated(const QString &strErrorMessage);
     void SlotConnectionTested(const QString &strErrorMessage);
     void SlotUserDefinedCapTested(Json::Value jsonParam);
+    // Asks "Changes are not saved..." first while the group of any offered left tab is dirty.
     void SlotClose();
     // The video page filled again from the current data (a wizard's new model selection).
     void SlotVideoEditInit();
+    // MODE_ADD: the built video and recording pages that do not hold the current record's
+    // values yet are filled from it (streams and selection; recording times, storage, folder),
+    // each once per record applied: called when the record arrives, when a page is built and
+    // when the wizard shows a page, so a page built before or after the record, or for a model
+    // the preload already knew, is filled the same way, without a request of its own.
+    void FillModelPages();
     // The video page's changes: another format or field of view (asked first while a saved camera
     // is edited; No restores the last committed choice), audio format, stream allocation or a
     // stream's profile field go to the rule engine.
@@ -429,7 +437,8 @@ private:
     void ConnectVideoEditChange();
     // The saver groups of the left tabs and the group hash (after the tab tree).
     void InitGroups();
-    // The first locked page of any left tab, made current; true when there was one.
+    // The first locked page of the current left tab, else of any offered one: its first invalid
+    // field shown, focused and named in the status line; true when there was one.
     bool ShowLockedPage();
     // The Edge recording tab for a camera with edge storage, Intercom for an intercom (device
     // type 128), Optimization for a camera with settable parameters.
@@ -454,6 +463,9 @@ private:
     void QueryModelOptions();
     // The batch-add mode's record handed by the wizard holds its capability: the pages follow it.
     bool HandedCapReady();
+    // The add modes: the chosen model's record is there (the handed one in a batch), so a page
+    // built now is filled from it at once; in MODE_EDIT false.
+    bool ModelCapReady();
     // The batch-add mode: the pages that need the capability, from the handed record.
     void FillFromHandedCap();
     CamEditCmdParams RunParams() const;
@@ -468,6 +480,9 @@ private:
     bool m_refreshing = true;
     bool m_capReady = true;
     bool m_newModel = false;
+    // MODE_ADD: the video and recording pages do not hold the current record's values yet.
+    bool m_videoStale = true;
+    bool m_recordStale = true;
     int m_capSource = 0;
     int m_dpSource = 0;
     DeviceEdit *m_deviceEdit = nullptr;

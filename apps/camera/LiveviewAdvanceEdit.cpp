@@ -108,9 +108,9 @@ void LiveviewAdvanceEdit::InitVideoSourceSetting()
     m_sourceSet->SetTitle(StrTable::LoadStr(StrTable::camera_video_source));
     LoadStreamSource(m_liveSource);
     LoadStreamSource(m_mobileSource);
+    // The warning answers the user's choice (activated), not the page being filled.
     for (BorvComboBox *box : {m_liveSource, m_mobileSource})
-        connect(box, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
-                &LiveviewAdvanceEdit::SlotVideoSourceChanged);
+        connect(box, QOverload<int>::of(&QComboBox::activated), this, &LiveviewAdvanceEdit::SlotVideoSourceChanged);
     connect(m_liveSource, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             &LiveviewAdvanceEdit::SlotUpdateMulticast);
 }

@@ -21,6 +21,8 @@ void RecordEditPage::InitializePage()
     if (!m_recordEdit)
         return;
     const int server = Field(QStringLiteral("camServerId")).toInt();
+    if (m_editor)
+        m_editor->FillModelPages();
     m_recordEdit->SlotUpdateSpaceEstimateEnable();
     if (server != m_lastServerId) {
         m_lastServerId = server;

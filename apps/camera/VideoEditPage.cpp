@@ -17,8 +17,10 @@ VideoEditPage::VideoEditPage(FullCameraEdit *editor) : BorvWizardPage(nullptr), 
 
 void VideoEditPage::InitializePage()
 {
-    if (m_editor)
-        m_editor->DisableVideoForUserDefined();
+    if (!m_editor)
+        return;
+    m_editor->DisableVideoForUserDefined();
+    m_editor->FillModelPages();
 }
 
 WIZARD_VALIDATE_RESULT VideoEditPage::ValidatePage()

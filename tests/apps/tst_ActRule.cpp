@@ -1894,7 +1894,10 @@ void tst_ActRule::editorSaveAndClose()
     QVERIFY(StatusText(bar).contains(StrTable::LoadStr(StrTable::vtry_common_setting_nochange)));
     mgr->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Dock"));
     editor->SlotSave();
-    QVERIFY(StatusText(bar).contains(StrTable::LoadStr(StrTable::vtry_common_forminvalid)));
+    // The invalid field named, on its tab, with the focus.
+    QCOMPARE(StatusText(bar), StrTable::LoadStr(StrTable::action_rule_name) + QStringLiteral(": ") +
+                                  StrTable::LoadStr(StrTable::vtry_common_error_bad_field));
+    QCOMPARE(editor->focusWidget(), static_cast<QWidget *>(mgr->GetInfoPage()->GetNameEdit()));
     QCOMPARE(send.count(), 0);
     // A failed save keeps the input, shows the mapped text and clears the status.
     mgr->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Gate 2"));

@@ -43,6 +43,7 @@
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvFootnoteLabel.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvMsgWidget.h"
 #include "widget/BorvInfoIcon.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvScheduleLegend.h"
@@ -330,6 +331,7 @@ private slots:
     void lvAdvPortChecks();
     void lvAdvLastPorts();
     void lvAdvMulticastOff();
+    void lvAdvSourceWarnsOnTheUsersChoice();
     void lvAdvSourceRules_data();
     void lvAdvSourceRules();
     void lvAdvDirtyRules_data();
@@ -1976,6 +1978,34 @@ void tst_CamEditorPages::lvAdvMulticastOff()
     check->setEnabled(false);
     QVERIFY(!page.IsLocked());
     QVERIFY(qobject_cast<BorvLineEdit *>(page.GetEditor(EDITOR_IDX_MULTICAST_ADDRESS))->IsLegal());
+}
+
+// The warning about port forwarding belongs to the user's choice of a source that needs it: the
+// page filled with that source (opening the page, a reload) says nothing.
+void tst_CamEditorPages::lvAdvSourceWarnsOnTheUsersChoice()
+{
+    auto boxes = [] {
+        int count = 0;
+        for (QWidget *widget : QApplication::allWidgets())
+            count += qobject_cast<BorvMsgWidget *>(widget) ? 1 : 0;
+        return count;
+    };
+    LiveviewAdvanceEdit page;
+    QVERIFY(!page.IsLocked());
+    auto *source = qobject_cast<BorvComboBox *>(page.GetEditor(EDITOR_IDX_LIVE_SOURCE));
+    QVERIFY(source);
+    // "From the camera" of a single-stream camera, as the page's fill marks it.
+    QCOMPARE(source->count(), 2);
+    const int warned = 1;
+    source->setItemData(warned, true);
+    const int before = boxes();
+    source->setCurrentIndex(warned == 0 ? 1 : 0);
+    source->setCurrentIndex(warned);
+    QCOMPARE(boxes(), before);
+    source->setCurrentIndex(warned == 0 ? 1 : 0);
+    source->setCurrentIndex(warned);
+    emit source->activated(warned);
+    QCOMPARE(boxes(), before + 1);
 }
 
 void tst_CamEditorPages::lvAdvSourceRules_data()

@@ -269,6 +269,7 @@ private slots:
     void warmUpOutsideTheWindow();
     void leftTabsOfTheCamera();
     void liveviewAdvancedPageOfTheWindow();
+    void liveviewAdvancedTabComesBack();
     void groupsOfferedByTheServer();
     void scheduleSavedAndReloaded();
     void scheduleApplicationsOfTheCamera();
@@ -512,6 +513,22 @@ void tst_CamEditorPagesSim::liveviewEventsHoweverBuilt()
     QCOMPARE(page->GetEventMenu()->Export().left(64), events);
     QCOMPARE(page->ExportState().value(QStringLiteral("advLiveTrigEvt")).toString().left(64), events);
     QVERIFY(!page->IsDirty());
+}
+
+// The advanced live view tab goes while the camera offers nothing for it and comes back, in the
+// same window, once a reload offers its groups again.
+void tst_CamEditorPagesSim::liveviewAdvancedTabComesBack()
+{
+    QVERIFY(Open(23));
+    LiveviewAdvanceEdit *page = m_editor->GetLiveviewAdvanceEdit();
+    BorvTabWidget *tabs = m_editor->GetLiveviewTabWidget();
+    QTRY_VERIFY_WITH_TIMEOUT(page->IsUiInited() && tabs->indexOf(page) < 0, kWaitMs);
+    QSignalSpy refreshed(m_editor.data(), &FullCameraEdit::SigRefresh);
+    m_editor->SetCamId(22);
+    m_editor->Refresh();
+    QTRY_VERIFY_WITH_TIMEOUT(!refreshed.isEmpty() && !m_editor->IsRefreshing(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(tabs->indexOf(page), 1, kWaitMs);
+    QCOMPARE(tabs->tabText(1), StrTable::LoadStr(StrTable::camera_camera_advanced));
 }
 
 void tst_CamEditorPagesSim::liveviewAdvancedPageOfTheWindow_data()

@@ -28,6 +28,7 @@
 #include "apps/camera/Command/AbstractCamEditCmd.h"
 #include "apps/camera/Command/CamEditCmdExecutor.h"
 #include "apps/camera/DeviceEdit.h"
+#include "apps/camera/EventDetectionMotion.h"
 #include "apps/camera/EventDetectionTab.h"
 #include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/Intercom/IntercomEdit.h"
@@ -99,6 +100,13 @@ QString StatusText(FullCameraEdit *editor)
     return editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText();
 }
 
+// The status of a save refused at the pre-recording time field: the field named.
+QString PreRecordInvalidText()
+{
+    return StrTable::LoadStr(StrTable::recording_prerecording_time_before_event) + QStringLiteral(": ") +
+           StrTable::LoadStr(StrTable::vtry_common_error_bad_field);
+}
+
 QVariantHash Profile(const QString &reso, const QString &ctrl, const QString &cbrRange, const QString &max,
                      const QString &avg)
 {
@@ -158,6 +166,7 @@ private slots:
     void pageNotBuiltValidatedWhenAsked();
     void failedSaveKeepsEdits();
     void closeAsksWhenDirty();
+    void refusedSaveElsewhereThenCloseAsks();
     void hideReturnsToFirstPages();
     void shownTextsRetranslatedKeepCodes();
 
@@ -985,7 +994,8 @@ void tst_CamEditorSaveSim::lockedPageOnHiddenTabRefuses()
     m_editor->SlotSave();
     QCOMPARE(m_editor->GetLeftTabWidget()->GetCurrentPage(), static_cast<QWidget *>(m_editor->GetRecordTabWidget()));
     QCOMPARE(m_editor->GetRecordTabWidget()->currentWidget(), static_cast<QWidget *>(m_editor->GetRecordEdit()));
-    QCOMPARE(StatusText(m_editor), StrTable::LoadStr(StrTable::vtry_common_forminvalid));
+    QCOMPARE(m_editor->focusWidget(), static_cast<QWidget *>(pre));
+    QCOMPARE(StatusText(m_editor), PreRecordInvalidText());
     QVERIFY(LaterRoundTrip());
     QCOMPARE(Requests().size(), 0u);
 }
@@ -1065,7 +1075,8 @@ void tst_CamEditorSaveSim::pageNotBuiltValidatedWhenAsked()
              static_cast<QWidget *>(m_editor->GetRecordTabWidget()));
     QCOMPARE(m_editor->GetRecordTabWidget()->currentWidget(),
              static_cast<QWidget *>(m_editor->GetRecordEdit()));
-    QCOMPARE(StatusText(m_editor), StrTable::LoadStr(StrTable::vtry_common_forminvalid));
+    QCOMPARE(m_editor->focusWidget(), static_cast<QWidget *>(pre));
+    QCOMPARE(StatusText(m_editor), PreRecordInvalidText());
     QVERIFY(LaterRoundTrip());
     QCOMPARE(Requests().size(), 0u);
 }
@@ -1114,6 +1125,45 @@ void tst_CamEditorSaveSim::closeAsksWhenDirty()
     QVERIFY(box->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange)));
     emit box->SigYesClicked();
     QTRY_VERIFY_WITH_TIMEOUT(!m_editor, kSaveWaitMs);
+}
+
+// Save on Event Detection with an invalid field on another tab: the save goes to that field,
+// focuses and names it; Close then still asks about the event detection change it left behind.
+void tst_CamEditorSaveSim::refusedSaveElsewhereThenCloseAsks()
+{
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    QVERIFY(Open(22));
+    auto *pre = qobject_cast<BorvLineEdit *>(m_editor->GetEditor(EDITOR_IDX_PRERECORD_TIME, {}));
+    QVERIFY(pre);
+    // An invalid value the camera came with: part of the baseline, not a change.
+    pre->clear();
+    m_editor->SaveAllEditOriginalState();
+    QVERIFY(!m_editor->GetBasicTabGroup()->IsDirty());
+    BorvLeftTabWidget *tabs = m_editor->GetLeftTabWidget();
+    EventDetectionTab *eventTab = m_editor->GetEventDetectionTab();
+    tabs->SwitchTab(eventTab);
+    QCOMPARE(tabs->GetCurrentPage(), static_cast<QWidget *>(eventTab));
+    EventDetectionMotion *motion = eventTab->GetEventDetectionMotion();
+    QTRY_VERIFY_WITH_TIMEOUT(motion->IsLoaded(), kSaveWaitMs);
+    motion->GetField(EventDetectionMotion::FIELD_SENSITIVITY)->setText(QStringLiteral("42"));
+    QVERIFY(eventTab->IsDirty());
+
+    m_editor->SlotSave();
+    QCOMPARE(tabs->GetCurrentPage(), static_cast<QWidget *>(m_editor->GetRecordTabWidget()));
+    QCOMPARE(m_editor->GetRecordTabWidget()->currentWidget(), static_cast<QWidget *>(m_editor->GetRecordEdit()));
+    QCOMPARE(m_editor->focusWidget(), static_cast<QWidget *>(pre));
+    QCOMPARE(StatusText(m_editor), PreRecordInvalidText());
+
+    DropMsgBoxes();
+    m_editor->SlotClose();
+    QVERIFY(m_editor);
+    const QList<BorvMsgWidget *> boxes = MsgBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(boxes.first()->GetMsgLabel()->text().contains(
+        StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange)));
+    emit boxes.first()->SigNoClicked();
+    QVERIFY(m_editor);
+    QCOMPARE(motion->GetField(EventDetectionMotion::FIELD_SENSITIVITY)->text(), QStringLiteral("42"));
 }
 
 void tst_CamEditorSaveSim::hideReturnsToFirstPages()

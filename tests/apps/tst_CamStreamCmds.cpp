@@ -151,6 +151,11 @@ void tst_CamStreamCmds::setupFromRuleEngine_data()
         << QStringList{S(1), S(2), QString()} << "Mobile stream text of no '4' is not found in combo box";
     QTest::newRow("engine order kept") << Ints{3, 1} << Ints{1, 3, 3} << QStringList{S(3), S(1)}
                                        << QStringList{S(1), S(3), S(3)} << "Stream list = [3, 1]";
+    // A single-stream format (MJPEG) answered with stream 0: no "Stream 0", its one stream is 1.
+    QTest::newRow("stream 0 of a single-stream format") << Ints{0} << Ints{1, 1, 1} << QStringList{S(1)}
+                                                        << QStringList{S(1), S(1), S(1)} << "Stream list = [0]";
+    QTest::newRow("numbers past 6 dropped") << Ints{2, 9} << Ints{2, 2, 2} << QStringList{S(2)}
+                                            << QStringList{S(2), S(2), S(2)} << "Stream list = [2, 9]";
 }
 
 void tst_CamStreamCmds::setupFromRuleEngine()

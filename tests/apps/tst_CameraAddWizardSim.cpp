@@ -30,6 +30,8 @@
 #include "apps/camera/QuickCameraEdit.h"
 #include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/ServerTable.h"
+#include "apps/camera/VideoEdit.h"
+#include "apps/testsupport/FakeCameraSelector.h"
 #include "common/JournalCapture.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
@@ -169,6 +171,8 @@ private slots:
     void quickAddWithoutCmsHost();
     void infoPageSharesOfChosenServer();
     void fullAdd();
+    void fullAddPagesFilledWhenShown_data();
+    void fullAddPagesFilledWhenShown();
     void checkOrderPerPath_data();
     void checkOrderPerPath();
     void channelAskedOnce_data();
@@ -970,6 +974,104 @@ void tst_CameraAddWizardSim::fullAdd()
     const QList<TablePanel *> tables = wizard->GetCompletePage()->GetTableList()->GetTables();
     QCOMPARE(tables.size(), 2);
     QTRY_COMPARE(Column(tables.at(0), 2).value(1), QStringLiteral("10.20.30.50"));
+    SetCmsHost(true);
+}
+
+// The add wizard builds the video and recording pages only when it shows them, after the
+// model's capability arrived: each is filled from it then, with the model's streams and the
+// recording defaults, so that Next passes without typing: for the model the list starts on and
+// for one chosen.
+void tst_CameraAddWizardSim::fullAddPagesFilledWhenShown_data()
+{
+    QTest::addColumn<QString>("vendor");
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("the first model") << QString() << QString() << QString();
+    QTest::newRow("a model chosen") << QStringLiteral("Korvix") << QStringLiteral("KX-100") << QString();
+    QTest::newRow("a user-defined stream") << QStringLiteral("User") << QStringLiteral("Custom")
+                                           << QStringLiteral("admin:stream-secret@10.0.5.20:554/live/main");
+}
+
+void tst_CameraAddWizardSim::fullAddPagesFilledWhenShown()
+{
+    QFETCH(QString, vendor);
+    QFETCH(QString, model);
+    QFETCH(QString, path);
+    const bool userDefined = !path.isEmpty();
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    SetCmsHost(false);
+    QVERIFY(LoadVendorList());
+    CameraAddWizard *wizard = OpenWizard();
+    wizard->GetModePage()->GetFullButton()->setChecked(true);
+    QVERIFY(ClickNext(wizard));
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->CurrentPage() && wizard->GetHistory().last() == CameraAddWizard::PAGE_DEVICE,
+                             kWaitMs);
+    QVERIFY(WaitIdle(wizard));
+    FullCameraEdit *editor = wizard->GetFullEdit();
+    // The model's streams as the rule engine answers them (its module is the client's).
+    auto *selector = new FakeCameraSelector(editor);
+    selector->streams = {1};
+    selector->stream[1].resolutions = QStringList{QStringLiteral("1920x1080"), QStringLiteral("1280x720")};
+    selector->stream[1].reso = QStringLiteral("1280x720");
+    selector->stream[1].fps = QStringList{QStringLiteral("15"), QStringLiteral("30")};
+    selector->stream[1].curFps = QStringLiteral("30");
+    editor->SetDpCameraSelector(selector);
+    if (!model.isEmpty()) {
+        QVERIFY(ChooseModel(editor, vendor, model));
+        QVERIFY(WaitIdle(wizard));
+    }
+    QVERIFY(!editor->GetVideoEdit()->IsUIInited());
+    QVERIFY(FillDevice(editor->GetDeviceEdit(), QStringLiteral("Yard"), QStringLiteral("10.20.30.50")));
+    if (!path.isEmpty()) {
+        auto *type = qobject_cast<QComboBox *>(editor->GetEditor(EDITOR_IDX_SOURCE_TYPE, {}));
+        auto *source = qobject_cast<QLineEdit *>(editor->GetEditor(EDITOR_IDX_SOURCE_PATH, {}));
+        QVERIFY(type && source);
+        type->setCurrentIndex(type->findData(1));
+        source->setText(path);
+    }
+    QVERIFY(ClickNext(wizard));
+    QTRY_COMPARE_WITH_TIMEOUT(wizard->GetHistory().last(), static_cast<int>(CameraAddWizard::PAGE_VIDEO), kWaitMs);
+    QVERIFY(WaitIdle(wizard));
+    QVERIFY(editor->GetVideoEdit()->IsUIInited());
+    auto *resolution = qobject_cast<BorvComboBox *>(editor->GetEditor(EDITOR_IDX_STREAM_RESOLUTION, {1}));
+    QVERIFY(resolution);
+    QCOMPARE(resolution->currentText(), QStringLiteral("1280x720"));
+    auto *fps = qobject_cast<BorvComboBox *>(editor->GetEditor(EDITOR_IDX_STREAM_FPS, {1}));
+    QVERIFY(fps);
+    QCOMPARE(fps->currentText(), QStringLiteral("30"));
+    if (userDefined) {
+        // A stream offers the format it was probed with, and only that.
+        auto *format = qobject_cast<QComboBox *>(editor->GetEditor(EDITOR_IDX_VIDEO_FORMAT, {}));
+        QVERIFY(format);
+        QCOMPARE(format->count(), 1);
+        QVERIFY(!format->currentText().isEmpty());
+        QVERIFY(!format->isEnabled());
+    }
+
+    QVERIFY(ClickNext(wizard));
+    QTRY_COMPARE_WITH_TIMEOUT(wizard->GetHistory().last(), static_cast<int>(CameraAddWizard::PAGE_RECORD), kWaitMs);
+    QVERIFY(WaitIdle(wizard));
+    for (CAMERA_EDITOR_IDX index : {EDITOR_IDX_PRERECORD_TIME, EDITOR_IDX_POSTRECORD_TIME}) {
+        auto *field = qobject_cast<BorvLineEdit *>(editor->GetEditor(index, {}));
+        QVERIFY(field);
+        QVERIFY2(!field->text().isEmpty(), qPrintable(QString::number(index)));
+    }
+    // The recording storage lists the server's shares; the folder and prefix fields left to
+    // follow the camera's name are disabled and not framed as invalid.
+    auto *share = qobject_cast<QComboBox *>(editor->GetEditor(EDITOR_IDX_RECORD_STORAGE, {}));
+    QVERIFY(share);
+    QVERIFY(share->count() > 0);
+    QVERIFY(share->currentIndex() >= 0);
+    for (CAMERA_EDITOR_IDX index : {EDITOR_IDX_RECORD_FOLDER, EDITOR_IDX_RECORD_PREFIX}) {
+        auto *field = qobject_cast<BorvLineEdit *>(editor->GetEditor(index, {}));
+        QVERIFY(field);
+        QVERIFY(!field->isEnabled());
+        QVERIFY2(field->IsLegal(), qPrintable(QString::number(index)));
+    }
+    // The defaults pass: Next goes on without a word typed.
+    QVERIFY(ClickNext(wizard));
+    QTRY_COMPARE_WITH_TIMEOUT(wizard->GetHistory().last(), static_cast<int>(CameraAddWizard::PAGE_SCHEDULE),
+                              kWaitMs);
     SetCmsHost(true);
 }
 

@@ -6,6 +6,7 @@
 // footnotes and their links, the stream path shown with its password masked, the rows without
 // a row of their own, the chosen MP4 file and the snapshot scaled into its frame.
 #include <QDesktopServices>
+#include <QSet>
 #include <QtTest>
 
 #include "apps/camera/CamDeviceCap.h"
@@ -92,6 +93,7 @@ private slots:
     void chosenFile_data();
     void chosenFile();
     void snapshotScaledIntoItsFrame();
+    void placeholderUntilASnapshot();
 
 private:
     void Fill(const Camera &camera);
@@ -690,6 +692,33 @@ void tst_DeviceEdit::snapshotScaledIntoItsFrame()
     // A failed test puts the placeholder back.
     m_page->SlotConnectionTested(QStringLiteral("Failed"));
     QVERIFY(label->isHidden());
+}
+
+// The connection-test frame shows the camera placeholder picture until a snapshot came (and
+// after a failed test), not an empty box.
+void tst_DeviceEdit::placeholderUntilASnapshot()
+{
+    m_editor->InitUi();
+    Fill(Camera());
+    m_editor->resize(900, 600);
+    m_editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_editor));
+    QWidget *frame = m_page->GetSnapshotFrame();
+    auto colours = [frame] {
+        const QImage shot = frame->grab().toImage();
+        QSet<QRgb> seen;
+        for (int y = 0; y < shot.height(); y += 2)
+            for (int x = 0; x < shot.width(); x += 2)
+                seen.insert(shot.pixel(x, y));
+        return seen.size();
+    };
+    QVERIFY2(colours() > 2, "an empty frame");
+    QImage picture(640, 360, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    m_page->SlotSnapshotLoaded(QString(), picture);
+    QVERIFY(!m_page->GetSnapshotLabel()->isHidden());
+    m_page->SlotConnectionTested(QStringLiteral("Failed"));
+    QVERIFY2(colours() > 2, "an empty frame after a failed test");
 }
 
 QTEST_MAIN(tst_DeviceEdit)

@@ -214,6 +214,7 @@ private slots:
     void resizerSizes_data();
     void resizerSizes();
     void resizerWaitsWhileHidden();
+    void resizerLeavesALentTarget();
     void subTabs_data();
     void subTabs();
     void initialSubTab();
@@ -681,6 +682,35 @@ void tst_EventDetection::resizerWaitsWhileHidden()
     QTRY_COMPARE(target->size(), QSize(468, 263));
     container.resize(500, 200);
     QTRY_COMPARE(target->size(), QSize(355, 200));
+}
+
+// One target lent between two containers, each with its resizer (the detection pages share one
+// player): only the container that holds it sizes it, also when it arrives there.
+void tst_EventDetection::resizerLeavesALentTarget()
+{
+    QWidget window;
+    auto *first = new QWidget(&window);
+    auto *second = new QWidget(&window);
+    first->setGeometry(0, 0, 500, 300);
+    second->setGeometry(0, 300, 300, 300);
+    QWidget *target = new QWidget(first);
+    new FixedRatioResizer(first, target, 0.5625f, QMargins(16, 0, 16, 0));
+    new FixedRatioResizer(second, target, 0.5625f, QMargins(16, 0, 16, 0));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(target->size(), QSize(468, 263));
+    // The other container is laid out small: the target it does not hold keeps its size.
+    second->resize(40, 30);
+    QCoreApplication::processEvents();
+    QCOMPARE(target->size(), QSize(468, 263));
+    // Lent to the other container and shown there: its size now.
+    second->resize(300, 300);
+    target->setParent(second);
+    target->show();
+    QTRY_COMPARE(target->size(), QSize(268, 150));
+    first->resize(200, 100);
+    QCoreApplication::processEvents();
+    QCOMPARE(target->size(), QSize(268, 150));
 }
 
 // ---- Tab -----------------------------------------------------------------------------------

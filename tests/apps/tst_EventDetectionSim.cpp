@@ -29,6 +29,7 @@
 #include "apps/camera/EventDetectionTab.h"
 #include "apps/camera/EventDetectionTampering.h"
 #include "apps/camera/FullCameraEdit.h"
+#include "widget/BorvLeftTabWidget.h"
 #include "apps/camera/LevelBar.h"
 #include "apps/camera/EventDetectionTriggerWin.h"
 #include "apps/camera/MDArea/MDAreaSelectMask.h"
@@ -112,6 +113,7 @@ private slots:
     void cleanup();
     void cleanupTestCase();
 
+    void playerAtTheWindowsDefaultSize();
     void camerasLoadAndPlay_data();
     void camerasLoadAndPlay();
     void saveAndRefusal();
@@ -179,6 +181,35 @@ bool tst_EventDetectionSim::Open(int camId)
     m_tab->show();
     m_tab->SetCamData(camId, EventDetectionTab::TAB_MOTION);
     return done.wait(kWaitMs) && done.count() == 1;
+}
+
+// The Edit Camera window at its default size, on Event Detection: the player shows with a size,
+// plays, and keeps its size through every motion source (the resizers of the sub-pages not shown
+// must not shrink the player they lent).
+void tst_EventDetectionSim::playerAtTheWindowsDefaultSize()
+{
+    m_editor->InitUi();
+    m_editor->SetCamId(1);
+    m_editor->Refresh();
+    m_editor->show();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_editor->IsRefreshing(), kWaitMs);
+    QSignalSpy done(m_tab, &EventDetectionTab::SigPageDataDone);
+    m_editor->GetLeftTabWidget()->SwitchTab(m_tab);
+    QVERIFY(done.count() > 0 || done.wait(kWaitMs));
+    EventDetectionPlayerWidget *player = m_tab->GetPlayer();
+    EventDetectionMotion *page = m_tab->GetEventDetectionMotion();
+    QTRY_VERIFY_WITH_TIMEOUT(page->IsLoaded(), kWaitMs);
+    BorvComboBox *source = page->GetSourceCombo();
+    QVERIFY(source->count() > 1);
+    for (int i = 0; i <= source->count(); ++i) {
+        source->setCurrentIndex(i % source->count());
+        QCoreApplication::processEvents();
+        const QString row = QStringLiteral("source %1").arg(i % source->count());
+        QVERIFY2(player->isVisible() && page->isAncestorOf(player), qPrintable(row));
+        QVERIFY2(player->width() >= 160 && player->height() >= 90,
+                 qPrintable(row + QStringLiteral(": %1x%2").arg(player->width()).arg(player->height())));
+        QVERIFY2(player->IsPlayerPlaying(), qPrintable(row));
+    }
 }
 
 void tst_EventDetectionSim::camerasLoadAndPlay_data()
@@ -608,6 +639,12 @@ void tst_EventDetectionSim::acapPageSaveAndAddresses()
         text += label->text();
     QVERIFY2(text.contains(QStringLiteral("Cannot enable Counter ")), qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("http://127.0.0.1:8083/")), qPrintable(text));
+    // The words "web console" are a link that opens the camera's page.
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "Open");
+    recorder.urls.clear();
+    emit box->SigMsgLinkClick(QStringLiteral("http://127.0.0.1:8083/"));
+    QCOMPARE(recorder.urls, (QList<QUrl>() << QUrl(QStringLiteral("http://127.0.0.1:8083/"))));
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
     box->close();
     const Json::Value saves = State()["saves"];
     QCOMPARE(saves.size(), 1u);

@@ -178,6 +178,9 @@ private slots:
     void gridResetDirtyAndClose();
     void gridSnapshotFitted();
 
+    void keptRatios_data();
+    void keptRatios();
+    void roiRenamedKeepsItsEdges();
     void ratios_data();
     void ratios();
     void roiListAndSort_data();
@@ -564,6 +567,64 @@ void tst_MDAreaEditorsSim::ratios()
     QFETCH(QRect, ratio);
     QCOMPARE(RectangleMDAreaWindow::GetRatioAreaFromMDArea(pixels, picture), ratio);
     QTEST(RectangleMDAreaWindow::GetMDAreaFromRatioArea(ratio, picture), "back");
+}
+
+// What a save stores for a region: edges left where the stored rectangle put them keep their
+// stored values (3000 through the pixels of 640x360 and back would be 3004); moved edges their
+// new place.
+void tst_MDAreaEditorsSim::keptRatios_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QRect>("pixels");  // relative to where the stored rectangle is placed
+    QTest::addColumn<QString>("moved");  // the edges that moved: l, t, r, b
+    const QSize wide(640, 360);
+    QTest::newRow("untouched") << wide << QRect() << QString();
+    QTest::newRow("right edge dragged") << wide << QRect(0, 0, 10, 0) << QStringLiteral("r");
+    QTest::newRow("top and left dragged") << wide << QRect(-7, -4, 0, 0) << QStringLiteral("lt");
+    QTest::newRow("moved whole") << wide << QRect(5, 5, 5, 5) << QStringLiteral("ltrb");
+    QTest::newRow("no picture") << QSize(0, 0) << QRect(5, 5, 5, 5) << QString();
+}
+
+void tst_MDAreaEditorsSim::keptRatios()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QRect, pixels);
+    QFETCH(QString, moved);
+    const QRect stored(QPoint(3000, 3000), QPoint(6000, 6000));
+    QVERIFY(RectangleMDAreaWindow::GetRatioAreaFromMDArea(
+                RectangleMDAreaWindow::GetMDAreaFromRatioArea(stored, QSize(640, 360)), QSize(640, 360)) != stored);
+    QRect now = RectangleMDAreaWindow::GetMDAreaFromRatioArea(stored, picture);
+    now = QRect(QPoint(now.left() + pixels.left(), now.top() + pixels.top()),
+                QPoint(now.right() + pixels.width(), now.bottom() + pixels.height()));
+    const QRect converted = RectangleMDAreaWindow::GetRatioAreaFromMDArea(now, picture);
+    const QRect kept = RectangleMDAreaWindow::KeptRatioArea(stored, now, picture);
+    QCOMPARE(kept.left(), moved.contains('l') ? converted.left() : stored.left());
+    QCOMPARE(kept.top(), moved.contains('t') ? converted.top() : stored.top());
+    QCOMPARE(kept.right(), moved.contains('r') ? converted.right() : stored.right());
+    QCOMPARE(kept.bottom(), moved.contains('b') ? converted.bottom() : stored.bottom());
+}
+
+// Only the name changed: the rectangle goes back exactly as the camera gave it.
+void tst_MDAreaEditorsSim::roiRenamedKeepsItsEdges()
+{
+    QPointer<RectangleMDAreaWindow> win = OpenRoi(1);
+    win->SlotSetSnapshotImg(true, QImage(640, 360, QImage::Format_RGB32));
+    QTRY_COMPARE_WITH_TIMEOUT(win->GetPanel()->GetRowCnt(), 3, kWaitMs);
+    ClickRow(win, 0);  // "Door"
+    QStandardItem *door = win->GetPanel()->GetSelectedItemList().value(0);
+    QVERIFY(door);
+    const QRect stored = door->data(RectangleMDAreaWindow::ROLE_RECT).toRect();
+    win->GetNameEdit()->setText(QStringLiteral("Front door"));
+    win->SlotSaveRoi();
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("RoiListSave"), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!win->IsMasking() && win->GetRequestId() == 0, kWaitMs);
+    const Json::Value saves = EventState()["saves"];
+    const Json::Value roi = saves[saves.size() - 1]["params"]["roiList"][0];
+    QCOMPARE(QRect(QPoint(roi["left"].asInt(), roi["top"].asInt()), QPoint(roi["right"].asInt(), roi["bottom"].asInt())),
+             stored);
+    QCOMPARE(door->data(RectangleMDAreaWindow::ROLE_RECT).toRect(), stored);
+    win->SlotClose();
+    QTRY_VERIFY_WITH_TIMEOUT(!win, kWaitMs);
 }
 
 RectangleMDAreaWindow *tst_MDAreaEditorsSim::OpenRoi(int camId)

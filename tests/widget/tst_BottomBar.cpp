@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMovie>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 
 #include "tests/common/JournalCapture.h"
@@ -297,6 +298,30 @@ private slots:
         QCOMPARE(syncing->GetMovie()->state(), QMovie::NotRunning);
         syncing->SetStatusClear();
         QVERIFY(syncing->GetSuccessIcon()->isHidden());
+    }
+
+    // The storage page's form: a long first button on its own row, the second beside the result
+    // text. The buttons keep their width whatever the result text says.
+    void syncPanelButtonsKeepWidth()
+    {
+        QWidget page;
+        page.resize(700, 120);
+        auto *layout = new QVBoxLayout(&page);
+        auto *panel = new BorvSyncPanel(&page, BorvSyncPanel::SYNC_LAYOUT_TWO_ROWS);
+        layout->addWidget(panel);
+        panel->SetButtons({{0, QStringLiteral("Format the camera's storage card now")}, {1, QStringLiteral("Check")}},
+                          true);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const int first = panel->GetButton(0)->width();
+        const int second = panel->GetButton(1)->width();
+        for (const QString &text : {QStringLiteral("OK"), QStringLiteral("Free space 12.5 GB of 64 GB, card healthy")}) {
+            panel->GetMessageLabel()->setText(text);
+            panel->GetMessageLabel()->show();
+            QCoreApplication::processEvents();
+            QCOMPARE(panel->GetButton(0)->width(), first);
+            QCOMPARE(panel->GetButton(1)->width(), second);
+        }
     }
 
     void syncStates_data()

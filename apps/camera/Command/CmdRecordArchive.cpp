@@ -51,9 +51,14 @@ void ArchiveEnableNamed(BorvLineEdit *name, BorvCheckBox *enable, BorvLineEdit *
 {
     const bool on = enable->isChecked();
     field->setEnabled(on);
-    if (!on)
+    if (!on) {
+        // The placeholder text is no folder name: a field the user cannot type in is not
+        // checked (and never framed as invalid).
         field->setText(StrTable::LoadStr(StrTable::camera_camera_align_name));
-    else if (fromCamera && savedCustom)
+        field->SetStatus(true, QString(), false);
+        return;
+    }
+    if (fromCamera && savedCustom)
         field->Revert();
     else
         field->setText(name->text());

@@ -1,5 +1,7 @@
 #include "apps/camera/Command/CmdStmSetup.h"
 
+#include <algorithm>
+
 #include "apps/camera/CamInfo.h"
 #include "apps/camera/DpCameraSelector.h"
 #include "core/JournalSender.h"
@@ -83,6 +85,10 @@ void CmdStmSetupLoad::Execute()
     for (int number : streams)
         numbers << QString::number(number);
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Stream list = [%s]", qUtf8Printable(numbers.join(", ")));
+    // Only the streams 1 to 6 are streams (a single-stream format is answered with 0): a number
+    // outside them would be offered as "Stream 0".
+    streams.erase(std::remove_if(streams.begin(), streams.end(), [](int number) { return number < 1 || number > 6; }),
+                  streams.end());
     if (streams.isEmpty())
         streams << 1;
     for (int number : streams) {

@@ -136,6 +136,18 @@ QRect RectangleMDAreaWindow::GetMDAreaFromRatioArea(const QRect &ratio, const QS
                  QPoint(RoundHalfUp(ratio.right() * sx), RoundHalfUp(ratio.bottom() * sy)));
 }
 
+QRect RectangleMDAreaWindow::KeptRatioArea(const QRect &stored, const QRect &pixels, const QSize &picture)
+{
+    if (!CanConvert(picture))
+        return stored;
+    const QRect placed = GetMDAreaFromRatioArea(stored, picture);
+    const QRect moved = GetRatioAreaFromMDArea(pixels, picture);
+    return QRect(QPoint(pixels.left() == placed.left() ? stored.left() : moved.left(),
+                        pixels.top() == placed.top() ? stored.top() : moved.top()),
+                 QPoint(pixels.right() == placed.right() ? stored.right() : moved.right(),
+                        pixels.bottom() == placed.bottom() ? stored.bottom() : moved.bottom()));
+}
+
 void RectangleMDAreaWindow::InitUi()
 {
     QWidget *content = GetContent();
@@ -531,7 +543,7 @@ void RectangleMDAreaWindow::CommitChange()
     BorvDragRegion *region = m_regions.value(item->data(ROLE_IDX).toInt(), nullptr);
     const QSize picture = m_snapshot->size();
     if (region && CanConvert(picture)) {
-        const QRect ratio = GetRatioAreaFromMDArea(RegionPixelRect(region), picture);
+        const QRect ratio = KeptRatioArea(item->data(ROLE_RECT).toRect(), RegionPixelRect(region), picture);
         item->setData(ratio, ROLE_RECT);
         // The region snaps to what the ratio units express.
         region->setGeometry(GetMDAreaFromRatioArea(ratio, picture));
@@ -744,7 +756,7 @@ void RectangleMDAreaWindow::SlotSaveRoi()
     const BorvDragRegion *region = m_regions.value(item->data(ROLE_IDX).toInt(), nullptr);
     // Before a picture can be converted the stored rectangle goes out unchanged.
     if (region && CanConvert(m_snapshot->size()))
-        ratio = GetRatioAreaFromMDArea(RegionPixelRect(region), m_snapshot->size());
+        ratio = KeptRatioArea(ratio, RegionPixelRect(region), m_snapshot->size());
     roi["left"] = ratio.left();
     roi["top"] = ratio.top();
     roi["right"] = ratio.right();

@@ -72,6 +72,10 @@ public:
     // a picture of more than one pixel on each side (else the rectangle comes back unchanged).
     static QRect GetRatioAreaFromMDArea(const QRect &pixels, const QSize &picture);
     static QRect GetMDAreaFromRatioArea(const QRect &ratio, const QSize &picture);
+    // The ratio rectangle to store for the region now at pixels, which was placed from stored:
+    // an edge the user left where stored put it keeps its stored value (a round trip through
+    // the picture's pixels would move it, 3000 to 3003), a moved edge takes its new place.
+    static QRect KeptRatioArea(const QRect &stored, const QRect &pixels, const QSize &picture);
     static bool CanConvert(const QSize &picture);
 
     void Reset() override;

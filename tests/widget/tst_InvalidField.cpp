@@ -1,0 +1,380 @@
+// The invalid-field rule of editors with tabs: a field's name from its label (grid, form, box,
+// buddy, accessible name, none), a refused Save or tab click taking the user to the first
+// invalid field on its own tab (tab widgets, grouped left tabs over nested tab widgets, hidden
+// and unbuilt tabs skipped), focusing and naming it in the window's status line, and the
+// grouped left tabs' question on Close covering every group.
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include "tests/common/KitTestEnv.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvGroupable.h"
+#include "widget/BorvGroupedLeftTabWidget.h"
+#include "widget/BorvInvalidField.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvLockable.h"
+#include "widget/BorvStatusWidget.h"
+#include "widget/BorvTabButton.h"
+#include "widget/BorvTabWidget.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+namespace {
+
+// A page of labelled number fields (blank not allowed); locked while one of them fails its
+// check, as the editors' pages are.
+class FieldPage : public QWidget, public BorvRevertable, public BorvLockable
+{
+public:
+    explicit FieldPage(const QStringList &labels, QWidget *parent = nullptr) : QWidget(parent)
+    {
+        auto *grid = new QGridLayout(this);
+        for (int row = 0; row < labels.size(); ++row) {
+            auto *field = new BorvLineEdit(this, VTYPE_NUMBER, false);
+            field->setText(QStringLiteral("1"));
+            grid->addWidget(new QLabel(labels[row] + QStringLiteral(":"), this), row, 0);
+            grid->addWidget(field, row, 1);
+            fields.append(field);
+        }
+    }
+    void Reset() override {}
+    void Revert() override { dirty = false; }
+    bool IsDirty() override { return dirty; }
+    bool IsDefault() override { return true; }
+    void CommitChange() override { dirty = false; }
+    bool IsLocked() override
+    {
+        bool locked = lockedWithoutField;
+        for (BorvLineEdit *field : fields) {
+            locked = field->Validate() != REASON_NONE || locked;
+        }
+        return locked;
+    }
+
+    QList<BorvLineEdit *> fields;
+    bool dirty = false;
+    bool lockedWithoutField = false;
+};
+
+// Left pages 0 and 1 are group A, page 2 group B.
+class Groups : public BorvGroupable
+{
+public:
+    QList<QWidget *> pages;
+    FieldPage groupA{{}};
+    FieldPage groupB{{}};
+    bool IsSameGroup(QWidget *first, QWidget *second) override { return GroupOf(first) == GroupOf(second); }
+    BorvRevertable *GetGroupRevertable(QWidget *page) override { return GroupOf(page); }
+    FieldPage *GroupOf(QWidget *page) { return pages.indexOf(page) < 2 ? &groupA : &groupB; }
+};
+
+QString Bad(const QString &name)
+{
+    return name + QStringLiteral(": ") + StrTable::LoadStr(StrTable::vtry_common_error_bad_field);
+}
+
+}  // namespace
+
+class tst_InvalidField : public QObject
+{
+    Q_OBJECT
+private:
+    FakeMainDialog *m_dialog = nullptr;
+    QWidget *m_window = nullptr;
+    BorvBottomBar *m_bar = nullptr;
+
+    // A window holding content above a bottom bar with a Save button.
+    void MakeWindow(QWidget *content)
+    {
+        content->setParent(m_window);
+        auto *layout = new QVBoxLayout(m_window);
+        layout->addWidget(content, 1);
+        m_bar = new BorvBottomBar(m_window);
+        m_bar->AddRight(BOTTOM_BTN_SAVE);
+        layout->addWidget(m_bar);
+        m_window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_window));
+    }
+    QString Status() const { return m_bar->GetStatusWidget()->GetTextLabel()->GetCompleteText(); }
+
+private slots:
+    void initTestCase() { QVERIFY(InitKitTestEnv()); }
+    void init()
+    {
+        m_dialog = new FakeMainDialog({QRect(0, 0, 1000, 700)}, 0);
+        m_window = new QWidget(m_dialog);
+        m_window->resize(900, 600);
+        m_dialog->show();
+    }
+    void cleanup()
+    {
+        delete m_dialog;
+        m_dialog = nullptr;
+    }
+
+    void nameOfField_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("grid label, colon dropped") << 0 << QStringLiteral("Pre-recording time");
+        QTest::newRow("grid check box") << 1 << QStringLiteral("Keep days");
+        QTest::newRow("row widget in a grid") << 2 << QStringLiteral("Post-recording time");
+        QTest::newRow("label before it in a box") << 3 << QStringLiteral("Port");
+        QTest::newRow("form layout") << 4 << QStringLiteral("Address");
+        QTest::newRow("buddy label, rich text") << 5 << QStringLiteral("Interval");
+        QTest::newRow("accessible name first") << 6 << QStringLiteral("Bit rate");
+        QTest::newRow("no label") << 7 << QString();
+        QTest::newRow("hidden label names nothing") << 8 << QString();
+    }
+    void nameOfField()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, name);
+        QWidget page;
+        auto *field = new BorvLineEdit(&page);
+        switch (kind) {
+            case 0:
+            case 1:
+            case 8: {
+                auto *grid = new QGridLayout(&page);
+                QWidget *label =
+                    kind == 1 ? static_cast<QWidget *>(new QCheckBox(QStringLiteral("Keep days"), &page))
+                              : new QLabel(QStringLiteral("Pre-recording time:"), &page);
+                grid->addWidget(label, 0, 0);
+                grid->addWidget(field, 0, 1);
+                if (kind == 8) {
+                    label->hide();
+                }
+                break;
+            }
+            case 2: {
+                auto *grid = new QGridLayout(&page);
+                auto *row = new QWidget(&page);
+                field->setParent(row);
+                auto *box = new QHBoxLayout(row);
+                box->addWidget(field);
+                box->addWidget(new QLabel(QStringLiteral("sec."), row));
+                grid->addWidget(new QLabel(QStringLiteral("Post-recording\ntime"), &page), 0, 0);
+                grid->addWidget(row, 0, 1);
+                break;
+            }
+            case 3: {
+                auto *box = new QHBoxLayout(&page);
+                box->addWidget(new QLabel(QStringLiteral("Port"), &page));
+                box->addSpacing(8);
+                box->addWidget(field);
+                break;
+            }
+            case 4: {
+                auto *form = new QFormLayout(&page);
+                form->addRow(QStringLiteral("Address:"), field);
+                break;
+            }
+            case 5: {
+                auto *label = new QLabel(QStringLiteral("<b>Interval</b>:"), &page);
+                label->setBuddy(field);
+                auto *box = new QVBoxLayout(&page);
+                box->addWidget(label);
+                box->addWidget(field);
+                break;
+            }
+            case 6: {
+                field->setAccessibleName(QStringLiteral("Bit rate"));
+                auto *grid = new QGridLayout(&page);
+                grid->addWidget(new QLabel(QStringLiteral("Stream 1"), &page), 0, 0);
+                grid->addWidget(field, 0, 1);
+                break;
+            }
+            default:
+                new QVBoxLayout(&page);
+                page.layout()->addWidget(field);
+                break;
+        }
+        QCOMPARE(BorvInvalidField::NameOf(field), name);
+        QCOMPARE(BorvInvalidField::Message(field),
+                 name.isEmpty() ? StrTable::LoadStr(StrTable::vtry_common_forminvalid) : Bad(name));
+    }
+
+    // Three tabs of fields; one field made blank; Save or a click on another tab.
+    void tabWidgetGoesToFirstInvalidField_data()
+    {
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("badPage");
+        QTest::addColumn<int>("badField");
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<int>("hiddenTab");
+        QTest::addColumn<int>("expectTab");
+        QTest::addColumn<QString>("expectStatus");
+        QTest::newRow("save: invalid field on another tab") << 0 << 2 << 1 << true << -1 << 2 << Bad("C2");
+        QTest::newRow("save: first of two invalid pages") << 2 << 1 << 0 << true << -1 << 1 << Bad("B1");
+        QTest::newRow("save: hidden tab holds nothing back") << 0 << 1 << 0 << true << 1 << 0 << QString();
+        QTest::newRow("click: refused, field on the current tab")
+            << 1 << 1 << 1 << false << -1 << 1 << Bad("B2");
+        QTest::newRow("click: another tab's field does not hold")
+            << 0 << 2 << 0 << false << -1 << 1 << QString();
+    }
+    void tabWidgetGoesToFirstInvalidField()
+    {
+        QFETCH(int, current);
+        QFETCH(int, badPage);
+        QFETCH(int, badField);
+        QFETCH(bool, save);
+        QFETCH(int, hiddenTab);
+        QFETCH(int, expectTab);
+        QFETCH(QString, expectStatus);
+        auto *tabs = new BorvTabWidget();
+        QList<FieldPage *> pages;
+        for (const QString &prefix : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}) {
+            pages.append(new FieldPage({prefix + "1", prefix + "2"}));
+            tabs->AddTab(pages.last(), prefix);
+        }
+        MakeWindow(tabs);
+        tabs->setCurrentIndex(current);
+        if (hiddenTab >= 0) {
+            tabs->setTabVisible(hiddenTab, false);
+        }
+        pages[badPage]->fields[badField]->clear();
+        if (save) {
+            QCOMPARE(BorvInvalidField::RefuseSave(tabs), !expectStatus.isEmpty());
+        } else {
+            const int target = current == 0 ? 1 : 0;
+            QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier,
+                              tabs->tabBar()->tabRect(target).center());
+        }
+        QCOMPARE(tabs->currentIndex(), expectTab);
+        QCOMPARE(Status(), expectStatus);
+        if (!expectStatus.isEmpty()) {
+            QCOMPARE(m_window->focusWidget(), pages[badPage]->fields[badField]);
+        }
+    }
+
+    void lockedPageWithoutFieldShowsPageAndGeneralText()
+    {
+        auto *tabs = new BorvTabWidget();
+        auto *first = new FieldPage({"A1"});
+        auto *second = new FieldPage({"B1"});
+        tabs->AddTab(first, "A");
+        tabs->AddTab(second, "B");
+        MakeWindow(tabs);
+        second->lockedWithoutField = true;
+        QVERIFY(BorvInvalidField::RefuseSave(tabs));
+        QCOMPARE(tabs->currentIndex(), 1);
+        QCOMPARE(Status(), StrTable::LoadStr(StrTable::vtry_common_forminvalid));
+    }
+
+    void unbuiltLazyTabHoldsNothing()
+    {
+        auto *tabs = new BorvTabWidget();
+        tabs->AddTab(new FieldPage({"A1"}), "A");
+        bool built = false;
+        tabs->AddLazyTab(
+            [&built](QWidget *parent) {
+                built = true;
+                auto *page = new FieldPage({"B1"}, parent);
+                page->fields[0]->clear();
+                return page;
+            },
+            "B");
+        MakeWindow(tabs);
+        QVERIFY(!BorvInvalidField::RefuseSave(tabs));
+        QVERIFY(!built);
+        // Once built its invalid field counts, through the stand-in.
+        auto *page = static_cast<FieldPage *>(tabs->GetPage(1));
+        QVERIFY(BorvInvalidField::RefuseSave(tabs));
+        QCOMPARE(tabs->currentIndex(), 1);
+        QCOMPARE(m_window->focusWidget(), page->fields[0]);
+        QCOMPARE(Status(), Bad("B1"));
+    }
+
+    // Grouped left tabs over nested tab widgets, as the camera editor has them.
+    void leftTabsGoToNestedField_data()
+    {
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<int>("expectLeft");
+        QTest::addColumn<int>("expectInner");
+        QTest::newRow("save from the last left tab") << true << 0 << 1;
+        QTest::newRow("left tab click refused") << false << 0 << 1;
+    }
+    void leftTabsGoToNestedField()
+    {
+        QFETCH(bool, save);
+        QFETCH(int, expectLeft);
+        QFETCH(int, expectInner);
+        Groups groups;
+        auto *left = new BorvGroupedLeftTabWidget(&groups);
+        QList<BorvTabWidget *> inner;
+        QList<FieldPage *> pages;
+        for (int l = 0; l < 3; ++l) {
+            auto *tabs = new BorvTabWidget(left->GetTabWidgetContent());
+            for (int i = 0; i < 2; ++i) {
+                pages.append(new FieldPage({QStringLiteral("L%1P%2").arg(l).arg(i)}));
+                tabs->AddTab(pages.last(), QString::number(i));
+            }
+            inner.append(tabs);
+            groups.pages.append(tabs);
+            left->AddTab(QString(), StrTable::vtry_common_common_ok, tabs);
+        }
+        MakeWindow(left);
+        pages[1]->fields[0]->clear();  // left tab 0, inner page 1
+        if (save) {
+            left->SetTabChecked(2);
+            QVERIFY(BorvInvalidField::RefuseSave(left));
+        } else {
+            inner[0]->setCurrentIndex(1);
+            QTest::mouseClick(left->GetButtonGroup()->button(2), Qt::LeftButton);
+        }
+        QCOMPARE(left->GetCurrentPageIndex(), expectLeft);
+        QCOMPARE(inner[expectLeft]->currentIndex(), expectInner);
+        QCOMPARE(m_window->focusWidget(), pages[1]->fields[0]);
+        QCOMPARE(Status(), Bad("L0P1"));
+    }
+
+    void closeAsksAboutEveryShownGroup_data()
+    {
+        QTest::addColumn<int>("dirtyGroup");
+        QTest::addColumn<bool>("hideGroupB");
+        QTest::addColumn<bool>("current");
+        QTest::addColumn<bool>("any");
+        QTest::newRow("nothing changed") << -1 << false << false << false;
+        QTest::newRow("change on the current group") << 0 << false << true << true;
+        QTest::newRow("change on a group not shown now") << 1 << false << false << true;
+        QTest::newRow("group of a tab not offered") << 1 << true << false << false;
+    }
+    void closeAsksAboutEveryShownGroup()
+    {
+        QFETCH(int, dirtyGroup);
+        QFETCH(bool, hideGroupB);
+        QFETCH(bool, current);
+        QFETCH(bool, any);
+        Groups groups;
+        auto *left = new BorvGroupedLeftTabWidget(&groups);
+        for (int l = 0; l < 3; ++l) {
+            auto *page = new FieldPage({QStringLiteral("P%1").arg(l)});
+            groups.pages.append(page);
+            left->AddTab(QString(), StrTable::vtry_common_common_ok, page);
+        }
+        MakeWindow(left);
+        if (hideGroupB) {
+            left->HideTab(groups.pages[2]);
+        }
+        if (dirtyGroup == 0) {
+            groups.groupA.dirty = true;
+        } else if (dirtyGroup == 1) {
+            groups.groupB.dirty = true;
+        }
+        QCOMPARE(left->IsCurrentGroupDirty(), current);
+        QCOMPARE(left->IsAnyGroupDirty(), any);
+    }
+};
+
+QTEST_MAIN(tst_InvalidField)
+#include "tst_InvalidField.moc"

@@ -1,0 +1,50 @@
+#pragma once
+// The one rule of every editor with tabs for invalid input: a refused tab change or Save takes
+// the user to the first invalid field, on its own tab, gives it the focus and names it in the
+// window's status line. The tab containers of the kit (BorvTabWidget, BorvLeftTabBase and its
+// grouped form) call it when their locked page refuses a change; an editor's Save calls
+// RefuseSave with its outermost container.
+//
+// A field is invalid when its "Legal" property (the kit's line edits, combo boxes, text edits,
+// date and multi-select fields) is false; a page is invalid when it is a locked BorvLockable
+// (locking a page runs its fields' checks, which publish "Legal"). Fields are taken in the order
+// of the widget tree; an enabled field that shows with its page comes before a hidden one. A
+// field is named by its accessible name, else by the label that has it as buddy, else by the
+// label or check box at the start of its row (grid, form or box layout of the field or of an
+// ancestor close to it); a field without a name, or a locked page without an invalid field,
+// gets the general "Some of your settings are invalid. Please enter them again.".
+//
+// Pages are visited in tab order, nested containers depth first; a tab that is hidden or
+// disabled, and a lazy tab whose page is not built yet, hold nothing. Revealing never asks the
+// page that is left (the change is the window's own, not the user's). GUI thread only.
+
+#include <QString>
+
+class QWidget;
+
+class BorvInvalidField
+{
+public:
+    // The first invalid field inside page; null when there is none.
+    static QWidget *FirstField(QWidget *page);
+    // The name the user sees beside field (no markup, no trailing colon); empty when none.
+    static QString NameOf(const QWidget *field);
+    // The status text for a refusal at field (null: the general text).
+    static QString Message(const QWidget *field);
+    // Every tab on the way down to widget becomes current, a collapsed panel holding it opens,
+    // scroll areas bring it into view and it takes the focus.
+    static void Reveal(QWidget *widget);
+    // The first locked page under root in tab order (root itself when it is a locked page and
+    // no container); null when none. currentOnly follows only the current tab of each container
+    // (what a tab change asks).
+    static QWidget *FirstLockedPage(QWidget *root, bool currentOnly = false);
+    // A refusal: the first invalid field of the first locked page under root (or that page) is
+    // revealed; returns the status text. Null root: the general text.
+    static QString GoTo(QWidget *root, bool currentOnly = false);
+    // A Save under root: false when nothing is locked; else goes to the first invalid field,
+    // shows its text in the status line of from's window and returns true.
+    static bool RefuseSave(QWidget *root);
+    // The text as a warning (5 s) in the status line of the nearest bottom bar above from that
+    // holds a button (the window's own, not an empty one of a tab container).
+    static void ShowStatus(QWidget *from, const QString &text);
+};
