@@ -697,20 +697,37 @@ QList<QTreeWidgetItem *> BorvSrcTreeWidget::GetAllSrcItems() const
 }
 
 namespace BorvSrcTreeWidgetFile {
-QTreeWidgetItem *FirstEqual(const QList<QTreeWidgetItem *> &rows, const BorvSrcItem &item)
+// Whether the row is the item: its id and type first (two cells, where most rows differ), the
+// whole record only then.
+bool IsItem(const QTreeWidgetItem *row, const BorvSrcItem &item)
 {
-    for (QTreeWidgetItem *row : rows) {
-        if (BorvSrcTreeWidget::GetSrcItem(row) == item) {
-            return row;
+    return IntCol(row, COL_ITEM_ID) == item.GetItemIdOnHost() && IntCol(row, COL_TYPE) == item.GetType() &&
+           BorvSrcTreeWidget::GetSrcItem(row) == item;
+}
+}  // namespace BorvSrcTreeWidgetFile
+
+QTreeWidgetItem *BorvSrcTreeWidget::FirstEqual(const BorvSrcItem &item) const
+{
+    // The rows of GetAllSrcItems in its order, without making the list: a layout asks this for
+    // each of its channels, over a tree of thousands of cameras.
+    for (const QList<QTreeWidgetItem *> *list : {&m_deviceRows, &m_apartRows}) {
+        for (QTreeWidgetItem *row : *list) {
+            if (BorvSrcTreeWidgetFile::IsItem(row, item)) {
+                return row;
+            }
+            for (int i = 0; i < row->childCount(); ++i) {
+                if (BorvSrcTreeWidgetFile::IsItem(row->child(i), item)) {
+                    return row->child(i);
+                }
+            }
         }
     }
     return nullptr;
 }
-}  // namespace BorvSrcTreeWidgetFile
 
 int BorvSrcTreeWidget::GetItemStatus(const BorvSrcItem &item) const
 {
-    const QTreeWidgetItem *row = BorvSrcTreeWidgetFile::FirstEqual(GetAllSrcItems(), item);
+    const QTreeWidgetItem *row = FirstEqual(item);
     if (!row) {
         return 0;
     }
@@ -730,13 +747,13 @@ int BorvSrcTreeWidget::GetItemStatus(const BorvSrcItem &item) const
 
 QString BorvSrcTreeWidget::GetItemName(const BorvSrcItem &item) const
 {
-    const QTreeWidgetItem *row = BorvSrcTreeWidgetFile::FirstEqual(GetAllSrcItems(), item);
+    const QTreeWidgetItem *row = FirstEqual(item);
     return row ? row->text(COL_NAME) : QString();
 }
 
 int BorvSrcTreeWidget::GetItemDeviceType(const BorvSrcItem &item) const
 {
-    const QTreeWidgetItem *row = BorvSrcTreeWidgetFile::FirstEqual(GetAllSrcItems(), item);
+    const QTreeWidgetItem *row = FirstEqual(item);
     return row ? IntCol(row, COL_DEVICE_TYPE) : 0;
 }
 

@@ -196,6 +196,8 @@ public:
     // the selection's ranges, not from an index per column of every selected row.
     QList<QTreeWidgetItem *> GetSelectedRows() const;
     QList<QTreeWidgetItem *> GetAllSrcItems() const;
+    // The first of GetAllSrcItems that is the item, or null.
+    QTreeWidgetItem *FirstEqual(const BorvSrcItem &item) const;
     int GetItemStatus(const BorvSrcItem &item) const;
     QString GetItemName(const BorvSrcItem &item) const;
     int GetItemDeviceType(const BorvSrcItem &item) const;
