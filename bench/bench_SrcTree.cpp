@@ -17,7 +17,8 @@
 //    and laid out the same way; the typed text alternates between "7" and "77";
 //  - painting one frame of the scrolled tree (every visible row through drawRow), against the
 //    default QTreeWidget painting of the same rows at the same size;
-//  - the status and name of 64 layout channels looked up in the tree of 10,000 cameras, against
+//  - the status and name of 64 layout channels looked up in the tree of 10,000 cameras one by
+//    one, and their statuses asked at once (GetItemStatuses, as the layout editor asks), against
 //    a QHash lookup of the same rows of a bare QTreeWidget.
 // The rows of 10,000 cameras end in "10000"; the stores hold one fixture at a time, filled again
 // when a row of the other size runs.
@@ -475,6 +476,28 @@ void BM_SrcTreeChannelLookups10000(benchmark::State &state)
 }
 BENCHMARK(BM_SrcTreeChannelLookups10000)->Unit(benchmark::kMicrosecond);
 
+// The statuses of the same 64 channels asked at once, as the layout editor asks them.
+void BM_SrcTreeChannelStatuses10000(benchmark::State &state)
+{
+    BorvSrcTreeWidget *tree = Panel(kManyCameras)->GetTree();
+    QList<BorvSrcItem> channels;
+    for (QTreeWidgetItem *row : tree->GetAllSrcItems()) {
+        const BorvSrcItem item = BorvSrcTreeWidget::GetSrcItem(row);
+        if (item.GetType() == EMAP_ITEM_CAMERA) {
+            channels.append(item);
+        }
+    }
+    QList<BorvSrcItem> asked;
+    for (int i = 0; i < kChannels && !channels.isEmpty(); ++i) {
+        asked.append(channels.at(int(qint64(i) * channels.size() / kChannels)));
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tree->GetItemStatuses(asked));
+    }
+    state.counters["channels"] = asked.size();
+}
+BENCHMARK(BM_SrcTreeChannelStatuses10000)->Unit(benchmark::kMicrosecond);
+
 void BM_HashedRowLookups10000Reference(benchmark::State &state)
 {
     QTreeWidget tree;
@@ -540,7 +563,8 @@ int main(int argc, char **argv)
                                  {"BM_SrcTreeViewSwitch10000", "BM_QTreeWidgetViewSwitch10000Reference"},
                                  {"BM_SrcTreeFilterKeystroke10000", "BM_ProxyFilterKeystroke10000Reference"},
                                  {"BM_SrcTreeDrawRowFrame10000", "BM_QTreeWidgetPaintFrame10000Reference"},
-                                 {"BM_SrcTreeChannelLookups10000", "BM_HashedRowLookups10000Reference"}});
+                                 {"BM_SrcTreeChannelLookups10000", "BM_HashedRowLookups10000Reference"},
+                                 {"BM_SrcTreeChannelStatuses10000", "BM_HashedRowLookups10000Reference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSet>
@@ -728,9 +729,51 @@ QTreeWidgetItem *BorvSrcTreeWidget::FirstEqual(const BorvSrcItem &item) const
 int BorvSrcTreeWidget::GetItemStatus(const BorvSrcItem &item) const
 {
     const QTreeWidgetItem *row = FirstEqual(item);
-    if (!row) {
-        return 0;
+    return row ? RowStatus(row) : 0;
+}
+
+QList<int> BorvSrcTreeWidget::GetItemStatuses(const QList<BorvSrcItem> &items) const
+{
+    QList<int> statuses;
+    QVector<bool> found(items.size(), false);
+    // The asked items by id and type, the two cells a row is told apart by first.
+    QMultiHash<QPair<int, int>, int> asked;
+    for (int i = 0; i < items.size(); ++i) {
+        statuses.append(0);
+        asked.insert(qMakePair(items.at(i).GetItemIdOnHost(), items.at(i).GetType()), i);
     }
+    int left = items.size();
+    // In the order of GetAllSrcItems: the first row that is an item gives its status.
+    const auto visit = [&](const QTreeWidgetItem *row) {
+        const auto range = asked.equal_range(qMakePair(IntCol(row, COL_ITEM_ID), IntCol(row, COL_TYPE)));
+        if (range.first == range.second) {
+            return;
+        }
+        const BorvSrcItem item = GetSrcItem(row);
+        for (auto it = range.first; it != range.second; ++it) {
+            if (!found.at(it.value()) && items.at(it.value()) == item) {
+                found[it.value()] = true;
+                statuses[it.value()] = RowStatus(row);
+                --left;
+            }
+        }
+    };
+    for (const QList<QTreeWidgetItem *> *list : {&m_deviceRows, &m_apartRows}) {
+        for (const QTreeWidgetItem *row : *list) {
+            visit(row);
+            for (int i = 0; i < row->childCount() && left > 0; ++i) {
+                visit(row->child(i));
+            }
+            if (left == 0) {
+                return statuses;
+            }
+        }
+    }
+    return statuses;
+}
+
+int BorvSrcTreeWidget::RowStatus(const QTreeWidgetItem *row)
+{
     switch (IntCol(row, COL_TYPE)) {
         case EMAP_ITEM_DOOR:
             return DoorUtils::DoorStatus2DeviceStatus(IntCol(row, COL_DOOR_STATUS));
