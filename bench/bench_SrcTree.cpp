@@ -16,7 +16,10 @@
 //    shown as the panel's tree is (the same parents expanded, the same size, rows of one height)
 //    and laid out the same way; the typed text alternates between "7" and "77";
 //  - painting one frame of the scrolled tree (every visible row through drawRow), against the
-//    default QTreeWidget painting of the same rows at the same size.
+//    default QTreeWidget painting of the same rows at the same size;
+//  - the status and name of 64 layout channels looked up in the tree of 10,000 cameras one by
+//    one, and their statuses asked at once (GetItemStatuses, as the layout editor asks), against
+//    a QHash lookup of the same rows of a bare QTreeWidget.
 // The rows of 10,000 cameras end in "10000"; the stores hold one fixture at a time, filled again
 // when a row of the other size runs.
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
@@ -41,7 +44,9 @@
 #include "store/StoreLinks.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/srctree/BorvSrcHeaderWidget.h"
+#include "widget/srctree/BorvSrcItem.h"
 #include "widget/srctree/BorvSrcListWidget.h"
+#include "widget/srctree/BorvSrcTreeWidget.h"
 #include "widget/testsupport/SrcTreeFixture.h"
 
 namespace {
@@ -438,6 +443,92 @@ void BM_ProxyFilterKeystroke10000Reference(benchmark::State &state)
 }
 BENCHMARK(BM_ProxyFilterKeystroke10000Reference)->Unit(benchmark::kMillisecond);
 
+// What a layout of 64 channels asks the tree of 10,000 cameras when the layout editor opens:
+// each channel's status and name (GetItemStatus, GetItemName), beside finding the same 64 rows
+// of a bare QTreeWidget of the same cameras through a QHash by server and id.
+constexpr int kChannels = 64;
+
+void BM_SrcTreeChannelLookups10000(benchmark::State &state)
+{
+    BorvSrcTreeWidget *tree = Panel(kManyCameras)->GetTree();
+    QList<BorvSrcItem> channels;
+    const QList<QTreeWidgetItem *> rows = tree->GetAllSrcItems();
+    for (QTreeWidgetItem *row : rows) {
+        const BorvSrcItem item = BorvSrcTreeWidget::GetSrcItem(row);
+        if (item.GetType() == EMAP_ITEM_CAMERA) {
+            channels.append(item);
+        }
+    }
+    QList<BorvSrcItem> asked;
+    for (int i = 0; i < kChannels && !channels.isEmpty(); ++i) {
+        asked.append(channels.at(int(qint64(i) * channels.size() / kChannels)));
+    }
+    for (auto _ : state) {
+        int found = 0;
+        for (const BorvSrcItem &item : asked) {
+            found += tree->GetItemStatus(item);
+            found += tree->GetItemName(item).size();
+        }
+        benchmark::DoNotOptimize(found);
+    }
+    state.counters["channels"] = asked.size();
+    state.counters["rows"] = rows.size();
+}
+BENCHMARK(BM_SrcTreeChannelLookups10000)->Unit(benchmark::kMicrosecond);
+
+// The statuses of the same 64 channels asked at once, as the layout editor asks them.
+void BM_SrcTreeChannelStatuses10000(benchmark::State &state)
+{
+    BorvSrcTreeWidget *tree = Panel(kManyCameras)->GetTree();
+    QList<BorvSrcItem> channels;
+    for (QTreeWidgetItem *row : tree->GetAllSrcItems()) {
+        const BorvSrcItem item = BorvSrcTreeWidget::GetSrcItem(row);
+        if (item.GetType() == EMAP_ITEM_CAMERA) {
+            channels.append(item);
+        }
+    }
+    QList<BorvSrcItem> asked;
+    for (int i = 0; i < kChannels && !channels.isEmpty(); ++i) {
+        asked.append(channels.at(int(qint64(i) * channels.size() / kChannels)));
+    }
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tree->GetItemStatuses(asked));
+    }
+    state.counters["channels"] = asked.size();
+}
+BENCHMARK(BM_SrcTreeChannelStatuses10000)->Unit(benchmark::kMicrosecond);
+
+void BM_HashedRowLookups10000Reference(benchmark::State &state)
+{
+    QTreeWidget tree;
+    const QList<QPair<int, QString>> cameras = CameraRows(kManyCameras);
+    FillReference(tree, cameras);
+    QHash<QPair<int, int>, QTreeWidgetItem *> byKey;
+    for (int top = 0; top < tree.topLevelItemCount(); ++top) {
+        QTreeWidgetItem *parent = tree.topLevelItem(top);
+        for (int i = 0; i < parent->childCount(); ++i) {
+            QTreeWidgetItem *row = parent->child(i);
+            row->setData(0, Qt::UserRole, byKey.size() + 1);
+            byKey.insert(qMakePair(top, byKey.size() + 1), row);
+        }
+    }
+    const QList<QPair<int, int>> keys = byKey.keys();
+    QList<QPair<int, int>> asked;
+    for (int i = 0; i < kChannels; ++i) {
+        asked.append(keys.at(int(qint64(i) * keys.size() / kChannels)));
+    }
+    for (auto _ : state) {
+        int found = 0;
+        for (const auto &key : asked) {
+            QTreeWidgetItem *row = byKey.value(key);
+            found += row->data(0, Qt::UserRole).toInt();
+            found += row->text(0).size();
+        }
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(BM_HashedRowLookups10000Reference)->Unit(benchmark::kMicrosecond);
+
 void BM_SrcTreeDrawRowFrame10000(benchmark::State &state)
 {
     DrawRowFrame(state, kManyCameras);
@@ -471,7 +562,9 @@ int main(int argc, char **argv)
                                  {"BM_SrcTreeLoad10000", "BM_QTreeWidgetFill10000Reference"},
                                  {"BM_SrcTreeViewSwitch10000", "BM_QTreeWidgetViewSwitch10000Reference"},
                                  {"BM_SrcTreeFilterKeystroke10000", "BM_ProxyFilterKeystroke10000Reference"},
-                                 {"BM_SrcTreeDrawRowFrame10000", "BM_QTreeWidgetPaintFrame10000Reference"}});
+                                 {"BM_SrcTreeDrawRowFrame10000", "BM_QTreeWidgetPaintFrame10000Reference"},
+                                 {"BM_SrcTreeChannelLookups10000", "BM_HashedRowLookups10000Reference"},
+                                 {"BM_SrcTreeChannelStatuses10000", "BM_HashedRowLookups10000Reference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

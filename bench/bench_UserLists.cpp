@@ -4,7 +4,10 @@
 //    stock QSortFilterProxyModel over the same names doing the same (sort order flip, fixed
 //    string filter, a role filter on the class); and a reload of all 10,000 accounts from the
 //    server's reply (the controller's fill) beside the stock proxy over a model refilled row by
-//    row;
+//    row; and the category counts of a filter keystroke over the 10,000 accounts (the list's
+//    UserCategorySortProxyModel::CountByText, and UserListWidget::CountByKeyword, which reads
+//    every account's record) beside a bare walk of the same names and classes read from roles of
+//    their own;
 //  - painting 50 user rows, a third of them expanded, through UserListDelegate beside a bare
 //    QStyledItemDelegate drawing the same texts and pixmaps;
 //  - GroupColumnModel::Load of 1,000 groups under GroupProxyModel sorting by type, beside a bare
@@ -27,6 +30,7 @@
 #include "apps/user/UserCategorySortProxyModel.h"
 #include "apps/user/UserController.h"
 #include "apps/user/UserListDelegate.h"
+#include "apps/user/UserListWidget.h"
 #include "core/DpiInfo.h"
 #include "core/JsonQtModel.h"
 #include "store/GlobalStore.h"
@@ -361,6 +365,60 @@ void BM_BareGroupSortReference(benchmark::State &state)
 }
 BENCHMARK(BM_BareGroupSortReference)->Unit(benchmark::kMillisecond);
 
+void BM_UserCountByText10k(benchmark::State &state)
+{
+    QStandardItemModel source;
+    FillUsers(source, kUsers);
+    UserCategorySortProxyModel proxy(nullptr);
+    proxy.setSourceModel(&source);
+    proxy.SetSortKey(USER_ACCOUNT_SORT_NAME);
+    benchmark::DoNotOptimize(proxy.rowCount());
+    int step = 0;
+    for (auto _ : state) {
+        static const QString keys[] = {QStringLiteral("r"), QStringLiteral("r0"), QStringLiteral("r01")};
+        benchmark::DoNotOptimize(proxy.CountByText(keys[step++ % 3]));
+    }
+}
+BENCHMARK(BM_UserCountByText10k)->Unit(benchmark::kMillisecond);
+
+void BM_UserCountByKeyword10k(benchmark::State &state)
+{
+    QStandardItemModel source;
+    FillUsers(source, kUsers);
+    int step = 0;
+    for (auto _ : state) {
+        // The keystrokes of "r01", then the text cleared down to "r".
+        static const QString keys[] = {QStringLiteral("r"), QStringLiteral("r0"), QStringLiteral("r01")};
+        benchmark::DoNotOptimize(UserListWidget::CountByKeyword(&source, keys[step++ % 3]));
+    }
+}
+BENCHMARK(BM_UserCountByKeyword10k)->Unit(benchmark::kMillisecond);
+
+void BM_BareCountByKeyword10kReference(benchmark::State &state)
+{
+    QStandardItemModel source;
+    FillBare(source, kUsers);
+    for (int row = 0; row < kUsers; ++row) {
+        source.item(row)->setData(1 + row % 4, Qt::UserRole + 4);
+    }
+    int step = 0;
+    for (auto _ : state) {
+        static const QString keys[] = {QStringLiteral("r"), QStringLiteral("r0"), QStringLiteral("r01")};
+        const QString &key = keys[step++ % 3];
+        int counts[2][3] = {};
+        for (int row = 0; row < source.rowCount(); ++row) {
+            const QModelIndex index = source.index(row, 0);
+            if (!index.data().toString().contains(key, Qt::CaseInsensitive)) {
+                continue;
+            }
+            ++counts[0][index.data(Qt::UserRole + 3).toInt() == 1 ? 1 : 2];
+            ++counts[1][index.data(Qt::UserRole + 4).toInt() == 1 ? 1 : 2];
+        }
+        benchmark::DoNotOptimize(counts);
+    }
+}
+BENCHMARK(BM_BareCountByKeyword10kReference)->Unit(benchmark::kMillisecond);
+
 void BM_GroupListSortClick10k(benchmark::State &state)
 {
     QStandardItemModel source;
@@ -401,7 +459,9 @@ int main(int argc, char **argv)
                                  {"BM_UserListReload10k", "BM_BareReload10kReference"},
                                  {"BM_UserRowsPaint50", "BM_StyledRowsPaint50Reference"},
                                  {"BM_GroupModelsLoadSortByType", "BM_BareGroupSortReference"},
-                                 {"BM_GroupListSortClick10k", "BM_BareSortClick10kReference"}});
+                                 {"BM_GroupListSortClick10k", "BM_BareSortClick10kReference"},
+                                 {"BM_UserCountByText10k", "BM_BareCountByKeyword10kReference"},
+                                 {"BM_UserCountByKeyword10k", "BM_BareCountByKeyword10kReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

@@ -1,7 +1,8 @@
 #include "core/BorvSharedConfig.h"
 
+#include <QCoreApplication>
+#include <QFileSystemWatcher>
 #include <QTimer>
-#include "core/JournalUtils.h"
 
 #include "core/BorvIpcConfig.h"
 #include "core/BorvSharedMemory.h"
@@ -38,7 +39,44 @@ void BorvSharedConfig::InitConfig(BorvIpcConfig *config)
     m_last = config->Clone();
     config->SetSharedConfig(this);
     m_sharedMemory->InitData(config);
-    JournalUtils::StartTimerWhenAppExists(m_pollingTimer);
+    StartFollowing();
+}
+
+void BorvSharedConfig::StartFollowing()
+{
+    // Before the application exists neither a timer nor a watch can run: JournalSender's
+    // RestartTimers comes back here once it does.
+    if (!QCoreApplication::instance())
+        return;
+    // Without a segment (refused, failed) the record is this process's own: nothing to follow.
+    const QString path = m_sharedMemory->ChangeMarkPath();
+    if (path.isEmpty()) {
+        m_pollingTimer->stop();
+        return;
+    }
+    if (!m_watcher) {
+        m_watcher = new QFileSystemWatcher(this);
+        connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &BorvSharedConfig::SlotMarkChanged);
+    }
+    if (m_watcher->files().contains(path) || m_watcher->addPath(path)) {
+        m_pollingTimer->stop();
+        return;
+    }
+    m_pollingTimer->start();
+}
+
+bool BorvSharedConfig::IsWatching() const
+{
+    return m_watcher && !m_watcher->files().isEmpty();
+}
+
+void BorvSharedConfig::SlotMarkChanged(const QString &path)
+{
+    PullConfig();
+    // A key file removed or put back (the last other user left, a new one came) ends the watch
+    // of the old file: watch the new one, or poll.
+    if (!m_watcher->files().contains(path))
+        StartFollowing();
 }
 
 bool BorvSharedConfig::TakeChange()
@@ -93,5 +131,5 @@ void BorvSharedConfig::PullConfig()
 void BorvSharedConfig::RestartPollingTimer()
 {
     VTRY_LOG(LOG_CATEG_JOURNAL, LOG_LEVEL_DEBUG, "Shared config restart polling timer");
-    m_pollingTimer->start();
+    StartFollowing();
 }

@@ -78,6 +78,7 @@ void BorvSharedMemory::CopyIn(const BorvIpcConfig *config)
         std::memcpy(m_segment->Data(), data.constData(), static_cast<size_t>(qMin(data.size(), segmentSize)));
         m_seen = QByteArray(m_segment->Data(), segmentSize);
         m_segment->Unlock();
+        m_segment->MarkChanged();
     }
     if (data.size() > segmentSize) {
         const QByteArray key = m_key.toUtf8();
@@ -87,6 +88,11 @@ void BorvSharedMemory::CopyIn(const BorvIpcConfig *config)
             "size of shared memory",
             key.constData(), data.size(), segmentSize);
     }
+}
+
+QString BorvSharedMemory::ChangeMarkPath() const
+{
+    return IsAttached() ? SharedSegment::KeyFilePath(m_segment->Name()) : QString();
 }
 
 void BorvSharedMemory::CopyOut(BorvIpcConfig *config)

@@ -27,6 +27,9 @@ public:
     void InitData(BorvIpcConfig *config);
 
     bool IsCreator() const { return m_created; }
+    // The file whose change times follow every write of the segment (CopyIn): what a reader
+    // watches instead of polling. Empty without a segment.
+    QString ChangeMarkPath() const;
     bool IsAttached() const;
 
 private:

@@ -3,6 +3,10 @@
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QTimer>
 
 #include <fcntl.h>
@@ -34,10 +38,49 @@ JournalWriter::JournalWriter(QObject *parent, const QString &folder) : QObject(p
 void JournalWriter::UpdatePollTimer()
 {
     // While stopped by a rotation the rotation's Restart() resumes the writer, not the poll.
-    if (m_running || m_setUp)
+    if (m_running || m_setUp) {
         m_pollTimer->stop();
-    else if (!m_pollTimer->isActive())
-        JournalUtils::StartTimerWhenAppExists(m_pollTimer);
+        delete m_folderWatch;
+        m_folderWatch = nullptr;
+        return;
+    }
+    if (!QCoreApplication::instance())
+        return;
+    // The folder appears in the nearest folder above it that exists (made by hand, or a whole
+    // path at once): that one is watched.
+    QString above = m_folder.isEmpty() ? QString() : QFileInfo(m_folder).absoluteFilePath();
+    while (!above.isEmpty() && !QFileInfo(above).isDir()) {
+        const QString parent = QFileInfo(above).absolutePath();
+        above = parent == above ? QString() : parent;
+    }
+    if (!above.isEmpty()) {
+        if (!m_folderWatch) {
+            m_folderWatch = new QFileSystemWatcher(this);
+            connect(m_folderWatch, &QFileSystemWatcher::directoryChanged, this,
+                    &JournalWriter::SlotFolderAboveChanged);
+        }
+        const QStringList watched = m_folderWatch->directories();
+        if (watched == QStringList{above} ||
+            ((watched.isEmpty() || m_folderWatch->removePaths(watched).isEmpty()) && m_folderWatch->addPath(above))) {
+            m_pollTimer->stop();
+            return;
+        }
+    }
+    if (!m_pollTimer->isActive())
+        m_pollTimer->start();
+}
+
+void JournalWriter::SlotFolderAboveChanged()
+{
+    SlotPollDirectory();
+    // Still missing: a folder on the way to it may have come (or the watched one gone). The
+    // look after the new watch is set catches a folder made before it.
+    {
+        QMutexLocker locker(&m_mutex);
+        UpdatePollTimer();
+    }
+    if (!IsRunning() && JournalUtils::DoJournal(m_folder))
+        SlotPollDirectory();
 }
 
 JournalWriter::~JournalWriter()

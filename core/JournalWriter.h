@@ -1,6 +1,8 @@
 #pragma once
 // Appends journal lines to the live journal file "localdisplay.log" in the journal folder.
-// Nothing is written while the folder is missing; the writer checks for it every second.
+// Nothing is written while the folder is missing; the writer watches the nearest folder above it
+// that exists and starts when the folder appears (where no watch can be set it looks every
+// second), so that a client with its journal off does not wake for it.
 // Another client process may move the live journal aside (rotation): it then bumps the
 // folder's JournalRotationMark, which the writer compares before every line, so that the next
 // line goes to a fresh live journal. A move nobody announced (by hand, by an older client) is
@@ -15,6 +17,7 @@
 
 class JournalRotationMark;
 class QFile;
+class QFileSystemWatcher;
 class QTimer;
 
 class JournalWriter : public QObject
@@ -32,8 +35,8 @@ public:
     QString GetWriteDir() const { return m_folder; }
     bool IsRunning();
 
-    // Interval of the polling timer that waits for a missing folder, and the least time between
-    // two looks for an unannounced move of the live journal (1000 ms by default each).
+    // Interval of the look for a missing folder where it cannot be watched, and the least time
+    // between two looks for an unannounced move of the live journal (1000 ms by default each).
     void SetFolderPollInterval(int ms);
 
 public slots:
@@ -53,12 +56,14 @@ private:
     // Reopens the live journal when another process moved it away (rotation).
     void FollowRenamedFile();
     void WriteBytes(const char *data, qint64 size);
-    // The folder polling timer runs only while there is no journal to write to.
+    // The folder's watch (or its polling timer) runs only while there is no journal to write to.
     void UpdatePollTimer();
+    void SlotFolderAboveChanged();
 
     QRecursiveMutex m_mutex;
     QString m_folder;
     QTimer *m_pollTimer = nullptr;
+    QFileSystemWatcher *m_folderWatch = nullptr;
     int m_pollInterval = 1000;
     // Steady-clock milliseconds of the last look for an unannounced move.
     qint64 m_lastMoveCheckMs = 0;

@@ -114,6 +114,9 @@ public:
         return factories.value(type);
     }
     QMap<int, QPoint> cascadePos;
+    // Per screen id and app type, the offset the cascade gave the type's last window: a window
+    // opened again while none of its type is open takes it rather than the next step.
+    QMap<QPair<int, int>, QPoint> cascadedAt;
     QList<App> relatedWins;
     QList<QPointer<BorvBaseWindow>> winList;
     QList<QPointer<BorvAppWindow>> minimisedByShowDesktop;
@@ -714,6 +717,7 @@ void WindowMgr::NotifySignOut()
 {
     CloseAllApp({APP_LMX_LOGIN});
     d->cascadePos.clear();
+    d->cascadedAt.clear();
     d->gblDataReady = false;
     d->clearRestoreWhenDone = false;
     d->deploying = false;
@@ -803,17 +807,28 @@ void WindowMgr::InitWinPos(BorvBaseWindow *window, bool force, AppFactoryBase *f
     } else if (target.isNull() || sameType.size() > 1) {
         const int w = window->width();
         const int h = window->height();
-        const QPoint offset = d->cascadePos.value(screenId);
-        int x = desktop.left() + offset.x() + kCascadeStep;
-        if (x + w > desktop.right() || x < desktop.left()) {
-            x = desktop.left() + kCascadeMargin;
+        const QPair<int, int> typeKey(screenId, static_cast<int>(type));
+        const auto again = d->cascadedAt.constFind(typeKey);
+        if (sameType.size() <= 1 && type != APP_INVALID && again != d->cascadedAt.constEnd()) {
+            // The only window of its type, opened again: where the last one was placed (a
+            // settings window would otherwise creep down and right at every opening).
+            target = QRect(desktop.topLeft() + again.value(), QSize(w, h));
+        } else {
+            const QPoint offset = d->cascadePos.value(screenId);
+            int x = desktop.left() + offset.x() + kCascadeStep;
+            if (x + w > desktop.right() || x < desktop.left()) {
+                x = desktop.left() + kCascadeMargin;
+            }
+            int y = desktop.top() + offset.y() + kCascadeStep;
+            if (y + h > desktop.bottom() || y < desktop.top()) {
+                y = desktop.top() + kCascadeMargin;
+            }
+            target = QRect(x, y, w, h);
+            d->cascadePos.insert(screenId, QPoint(x - desktop.left(), y - desktop.top()));
+            if (type != APP_INVALID) {
+                d->cascadedAt.insert(typeKey, QPoint(x - desktop.left(), y - desktop.top()));
+            }
         }
-        int y = desktop.top() + offset.y() + kCascadeStep;
-        if (y + h > desktop.bottom() || y < desktop.top()) {
-            y = desktop.top() + kCascadeMargin;
-        }
-        target = QRect(x, y, w, h);
-        d->cascadePos.insert(screenId, QPoint(x - desktop.left(), y - desktop.top()));
     }
     window->FitInScreen(target, screen, true);
     if (window->IsMaximized()) {

@@ -161,6 +161,14 @@ bool SharedSegment::MakeKey()
     return true;
 }
 
+bool SharedSegment::MarkChanged()
+{
+    if (m_key < 0)
+        return false;
+    const QByteArray path = QFile::encodeName(KeyFilePath(m_name));
+    return ::utimensat(AT_FDCWD, path.constData(), nullptr, AT_SYMLINK_NOFOLLOW) == 0;
+}
+
 bool SharedSegment::IsOwnPrivateSemaphore(int semId)
 {
     struct semid_ds ds;

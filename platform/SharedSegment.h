@@ -49,6 +49,10 @@ public:
     void Unlock();
 
     QString Name() const { return m_name; }
+    // Tells the processes watching the key file (KeyFilePath(Name())) that the content changed:
+    // the file's times become now, its inode (and so the key) stays. False when the file could
+    // not be touched (no key yet, or the file is gone).
+    bool MarkChanged();
     // The System V key of the segment and its semaphore (-1 before the first Open; diagnostics
     // and tests).
     int Key() const { return m_key; }

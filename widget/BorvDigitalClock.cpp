@@ -47,20 +47,24 @@ BorvDigitalClock::BorvDigitalClock(QWidget *parent) : QWidget(parent)
     row->addWidget(m_second);
     row->addStretch();
     layout->addLayout(row);
-
-    m_timer = startTimer(kRefreshMs, Qt::CoarseTimer);
 }
 
 BorvDigitalClock::~BorvDigitalClock()
 {
+    StopRefresh();
+}
+
+void BorvDigitalClock::StopRefresh()
+{
     if (m_timer != 0) {
         killTimer(m_timer);
+        m_timer = 0;
     }
 }
 
 void BorvDigitalClock::UpdateDateTime()
 {
-    if (isHidden()) {
+    if (!isVisible()) {
         return;
     }
     const QDateTime now = ServerClock::Now();
@@ -80,11 +84,22 @@ void BorvDigitalClock::timerEvent(QTimerEvent *event)
 }
 
 // Shown, the clock reads the time at once: it would otherwise show nothing, or the time it was
-// hidden at, until its next tick.
+// hidden at, until its next tick. It ticks only while shown: the live view's window waits hidden
+// in the pool from sign-in on, and a clock ticking there would wake the client twice a second.
 void BorvDigitalClock::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    if (m_timer == 0) {
+        m_timer = startTimer(kRefreshMs, Qt::CoarseTimer);
+    }
     UpdateDateTime();
+}
+
+// Also sent when the window holding the clock hides.
+void BorvDigitalClock::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    StopRefresh();
 }
 
 void BorvDigitalClock::paintEvent(QPaintEvent *)

@@ -1,5 +1,7 @@
 #include "apps/options/OptionsWidget.h"
 
+#include <QKeyEvent>
+
 #include "apps/options/AccountTab.h"
 #include "apps/options/AdvancedTab.h"
 #include "apps/options/DesktopTab.h"
@@ -386,6 +388,18 @@ void OptionsWidget::SlotResetDesktop()
     if (UserSettingMgr *mgr = UserSettingMgr::GetInstance()) {
         mgr->ResetDesktop();
     }
+}
+
+void OptionsWidget::keyPressEvent(QKeyEvent *event)
+{
+    // Reaches the window only when the focused field did not take the key (an open list, an
+    // editor that uses Escape itself).
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        SlotClose();
+        return;
+    }
+    BorvAppWindow::keyPressEvent(event);
 }
 
 void OptionsWidget::SlotClose()

@@ -13,7 +13,8 @@
 // has no image or the new password is refused. Otherwise the dirty tabs store their part; the
 // account and local-display saves answer later and the last answer ends the report:
 // "Setting applied." with every tab committed only when both succeeded, else the status is
-// cleared and the failed tab stays dirty. Closing puts the stored wallpaper back on the desktop.
+// cleared and the failed tab stays dirty. Closing (Close, the header's button or Escape) puts the
+// stored wallpaper back on the desktop.
 // GUI thread only.
 
 #include "widget/BorvAppWindow.h"
@@ -68,6 +69,10 @@ public slots:
 signals:
     // The loading group answered and the window is unmasked (for tests and benchmarks).
     void SigLoaded();
+
+protected:
+    // Escape closes the window as its Close button does.
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void InitUi();

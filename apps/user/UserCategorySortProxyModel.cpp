@@ -187,6 +187,34 @@ const UserCategorySortProxyModel::RowValues &UserCategorySortProxyModel::ValuesO
     return values;
 }
 
+void UserCategorySortProxyModel::CountValues(QVector<QVector<int>> &counts,
+                                             const int (&values)[USER_ACCOUNT_CATEGORY_COUNT])
+{
+    for (int type = 0; type < USER_ACCOUNT_CATEGORY_COUNT && type < counts.size(); ++type) {
+        for (int entry = 1; entry < kCategoryEntries && entry < counts[type].size(); ++entry) {
+            if (InEntry(type, entry, values[type])) {
+                ++counts[type][entry];
+                ++counts[type][0];
+                break;
+            }
+        }
+    }
+}
+
+QVector<QVector<int>> UserCategorySortProxyModel::CountByText(const QString &text) const
+{
+    QVector<QVector<int>> counts(USER_ACCOUNT_CATEGORY_COUNT, QVector<int>(kCategoryEntries, 0));
+    const QAbstractItemModel *source = sourceModel();
+    const int rows = source ? source->rowCount() : 0;
+    for (int row = 0; row < rows; ++row) {
+        const RowValues &values = ValuesOf(row);
+        if (values.name.contains(text, Qt::CaseInsensitive)) {
+            CountValues(counts, values.category);
+        }
+    }
+    return counts;
+}
+
 bool UserCategorySortProxyModel::filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const
 {
     if (sourceParent.isValid()) {

@@ -68,6 +68,13 @@ public:
 
     // Whether a privilege class or status value belongs to an entry of a category type.
     static bool InEntry(int type, int entry, int value);
+    // Counts one account of these values (privilege class, status) in counts[type][entry], the
+    // first entry that takes it, and in its type's entry 0.
+    static void CountValues(QVector<QVector<int>> &counts, const int (&values)[USER_ACCOUNT_CATEGORY_COUNT]);
+    // The counts per category type and entry of the source's accounts whose name holds text in
+    // any case, from the values kept per row for filtering and sorting (a filter keystroke
+    // reads no account record).
+    QVector<QVector<int>> CountByText(const QString &text) const;
 
     USER_ACCOUNT_CATEGORY_TYPE CategoryType() const { return m_type; }
     void SetCategoryType(const USER_ACCOUNT_CATEGORY_TYPE &type);

@@ -566,16 +566,8 @@ QVector<QVector<int>> UserListWidget::CountByKeyword(const QAbstractItemModel *m
         if (!user.Name().contains(keyword, Qt::CaseInsensitive)) {
             continue;
         }
-        const int values[kCategoryTypes] = {user.PrivilegeClass(), user.Status()};
-        for (int type = 0; type < kCategoryTypes; ++type) {
-            for (int entry = 1; entry < kCategoryEntries; ++entry) {
-                if (UserCategorySortProxyModel::InEntry(type, entry, values[type])) {
-                    ++counts[type][entry];
-                    ++counts[type][0];
-                    break;
-                }
-            }
-        }
+        const int values[USER_ACCOUNT_CATEGORY_COUNT] = {user.PrivilegeClass(), user.Status()};
+        UserCategorySortProxyModel::CountValues(counts, values);
     }
     return counts;
 }
@@ -584,6 +576,8 @@ void UserListWidget::UpdateUserCategoryCounts()
 {
     if (m_keyword.isEmpty()) {
         m_counts = m_controller->UserCategoryCounts();
+    } else if (m_sortProxy && m_sortProxy->sourceModel() == m_controller->UserModel()) {
+        m_counts = m_sortProxy->CountByText(m_keyword);
     } else {
         m_counts = CountByKeyword(m_controller->UserModel(), m_keyword);
     }

@@ -126,6 +126,7 @@ ResourceMonitorMiniWidget::ResourceMonitorMiniWidget(QWidget *parent)
     if (ResourceMeasureWorker *worker = ResourceMeasureWorker::GetInstance()) {
         connect(worker, &ResourceMeasureWorker::SigResourceUsageMeasured, this,
                 &ResourceMonitorMiniWidget::SlotResourceUsageMeasured);
+        worker->WatchViewer(this);
     }
     connect(m_netIf, &NetIfMenuButton::SigNetIfChanged, this, &ResourceMonitorMiniWidget::SlotResourceUsageMeasured);
     connect(this, &DesktopMiniWidget::SigBtnTogged, this, &ResourceMonitorMiniWidget::SlotBtnTogged);

@@ -2,7 +2,9 @@
 
 #include <climits>
 
+#include <QEvent>
 #include <QMutexLocker>
+#include <QWidget>
 
 #include "core/JournalDefs.h"
 #include "core/JournalSender.h"
@@ -66,7 +68,59 @@ ResourceMeasureWorker::~ResourceMeasureWorker()
 void ResourceMeasureWorker::Start()
 {
     m_measuring = true;
-    QueryCrvUsage();
+    if (IsWatched()) {
+        QueryCrvUsage();
+    }
+}
+
+void ResourceMeasureWorker::WatchViewer(QWidget *viewer)
+{
+    if (!viewer || m_viewers.contains(viewer)) {
+        return;
+    }
+    m_viewers.append(viewer);
+    viewer->installEventFilter(this);
+    connect(viewer, &QObject::destroyed, this, [this](QObject *gone) {
+        for (int i = m_viewers.size() - 1; i >= 0; --i) {
+            if (!m_viewers.at(i) || static_cast<QObject *>(m_viewers.at(i).data()) == gone) {
+                m_viewers.removeAt(i);
+            }
+        }
+        ViewersChanged();
+    });
+}
+
+bool ResourceMeasureWorker::IsWatched() const
+{
+    bool registered = false;
+    for (const QPointer<QWidget> &viewer : m_viewers) {
+        if (viewer) {
+            registered = true;
+            if (viewer->isVisible()) {
+                return true;
+            }
+        }
+    }
+    return !registered;
+}
+
+bool ResourceMeasureWorker::eventFilter(QObject *watched, QEvent *event)
+{
+    // Also sent to a viewer when the window or panel holding it shows or hides.
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide) {
+        ViewersChanged();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ResourceMeasureWorker::ViewersChanged()
+{
+    // The last viewer hidden, the interval running out asks nothing (nor does a reply still on
+    // its way start it again). A viewer shown while the interval runs, as when the minimised mini
+    // widget hands over to the taskbar's monitor, keeps the pace.
+    if (m_measuring && IsWatched() && m_reqId == 0 && !m_timer.isActive()) {
+        QueryCrvUsage();
+    }
 }
 
 void ResourceMeasureWorker::Stop()
@@ -128,7 +182,9 @@ void ResourceMeasureWorker::SetIntervalMs(int intervalMs)
 
 void ResourceMeasureWorker::SlotUpdate()
 {
-    QueryCrvUsage();
+    if (IsWatched()) {
+        QueryCrvUsage();
+    }
 }
 
 void ResourceMeasureWorker::AbortOutstanding()
@@ -163,7 +219,9 @@ void ResourceMeasureWorker::QueryBack(bool success, const Json::Value &data, con
     }
     m_reqId = 0;
     m_request.reset();
-    m_timer.start();
+    if (IsWatched()) {
+        m_timer.start();
+    }
     if (!success) {
         VTRY_LOG(LOG_CATEG_TASKBAR, LOG_LEVEL_WARNING, "Failed to get resource usage");
         return;

@@ -5,11 +5,17 @@
 // and, per interface display name, the transmit and receive rates of the last 180 seconds of
 // server time plus at most two older samples, and announces each measurement. The resource
 // monitor mini widget starts it when it loads; removing that widget and signing out stop it.
+// The widgets that show the figures register as viewers (WatchViewer): while every viewer is
+// hidden (the desktop's widget panel closed, the taskbar's monitor hidden) nothing is asked and
+// the histories stay; the first viewer shown asks at once. A worker without viewers (tests,
+// galleries) asks whenever it measures.
 // Created at start-up and freed at exit; everything runs on the GUI thread (the mutex guards
 // only creation and deletion).
 
+#include <QList>
 #include <QMutex>
 #include <QObject>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QTimer>
 
@@ -18,6 +24,7 @@
 #include "desktop/ResourceUsageInfo.h"
 
 class Destructible;
+class QWidget;
 
 class ResourceMeasureWorker : public QObject
 {
@@ -34,6 +41,10 @@ public:
     // The histories are emptied; the CPU and memory figures stay.
     void Stop();
     bool IsMeasuring() const;
+    // Follows the viewer's showing and hiding for as long as it lives.
+    void WatchViewer(QWidget *viewer);
+    // Whether a viewer shows the figures (or none is registered).
+    bool IsWatched() const;
 
     void GetLastCpuRam(int &cpuUsed, int &cpuTotal, int &ramUsed, int &ramTotal) const;
     // The newest rates of an interface; both 0 when it has no transmit history.
@@ -71,6 +82,9 @@ private:
     ~ResourceMeasureWorker() override;
     void QueryCrvUsage();
     void AbortOutstanding();
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // A viewer was shown or hidden: asks at once when the first one showed.
+    void ViewersChanged();
 
     static ResourceMeasureWorker *g_pWorker;
     static QMutex s_mutex;
@@ -79,5 +93,6 @@ private:
     int m_reqId = 0;
     QSharedPointer<Destructible> m_request;  // the outstanding request's mark
     bool m_measuring = false;
+    QList<QPointer<QWidget>> m_viewers;
     ResourceUsageInfo m_usage;
 };

@@ -89,6 +89,7 @@ ResourceMonitor::ResourceMonitor(QWidget *parent) : QAbstractButton(parent)
     if (ResourceMeasureWorker *worker = ResourceMeasureWorker::GetInstance()) {
         connect(worker, &ResourceMeasureWorker::SigResourceUsageMeasured, this,
                 &ResourceMonitor::SlotResourceUsageMeasured);
+        worker->WatchViewer(this);
     }
     if (MainDialogBase *dialog = GetMainDialog()) {
         connect(dialog, &MainDialogBase::SigRetranslateUi, this, &ResourceMonitor::RetranslateUi);

@@ -244,15 +244,13 @@ void AudioMixerThread::Execute()
             pending += read;
             VTRY_LOG(LOG_CATEG_AUDIOMIXER, LOG_LEVEL_DEBUG3, "Nothing to read, Remain BufSize %d bytes",
                      pending);
-            // Idle, it still wakes at every device check: a speaker that appears or changes
-            // while nothing plays is open before the next sound.
+            // Idle, it sleeps until sound comes: the device check is due by then (a silence
+            // longer than the interval), so a speaker that appeared or changed meanwhile is
+            // open before the first period is written, and the client does not wake for it
+            // while nothing plays.
             std::unique_lock<std::mutex> locker(m_lock);
-            if (!IsQuit() && !m_newData) {
-                if (m_device)
-                    m_cond.wait_for(locker, std::chrono::milliseconds(qMax(m_deviceCheckMs.load(), 1)));
-                else
-                    m_cond.wait(locker);
-            }
+            if (!IsQuit() && !m_newData)
+                m_cond.wait(locker);
         }
         previous = selected;
     }

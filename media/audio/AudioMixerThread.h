@@ -14,7 +14,8 @@
 // Threads: the producers call the input operations from their own threads; they take the
 // mixer's mutex, which the loop holds only while it selects, reads and drains, never while
 // it scales the volume or writes to the device. The device is used from the loop only; the
-// loop asks it whether the system's default speaker changed about once a second.
+// loop asks it whether the system's default speaker changed about once a second while sound
+// plays, and when sound comes after a longer silence; idle, the loop sleeps until a write.
 // The application creates the mixer right after the audio device (the constructor reads the
 // speaker format); the main window starts it once the sign-in window has shown its first frame
 // (sound written before then waits in the inputs) and stops it when it goes.
@@ -47,7 +48,8 @@ public:
     void Start();
     // Asks the loop to end, wakes it and waits for it; the loop closes the device.
     void Stop();
-    // How often the loop asks whether the default speaker changed (1000 ms; tests shorten it).
+    // How often, at most, the loop asks whether the default speaker changed (1000 ms; tests
+    // shorten it).
     void SetDeviceCheckInterval(int ms) { m_deviceCheckMs = ms; }
 
     // Sets owner, format and volume; a new owner first empties what the previous one left.

@@ -11,6 +11,10 @@
 #include <cstring>
 #include <mutex>
 
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <unistd.h>
+
 #include "core/JournalSender.h"
 #include "media/MediaUtils.h"
 #include "media/net/SocketProxySettings.h"
@@ -40,13 +44,16 @@ QNetworkProxy MakeProxy(const SocketProxySettings &settings)
 }  // namespace VTRYSocket_
 
 VTRYSocket::VTRYSocket(QString host, int port, bool secure, int spare, int tag)
-    : m_host(std::move(host)), m_port(port), m_secure(secure), m_spare(spare), m_tag(tag)
+    : m_host(std::move(host)), m_port(port), m_secure(secure), m_spare(spare), m_tag(tag),
+      m_wakeFd(::eventfd(0, EFD_CLOEXEC | EFD_NONBLOCK))
 {
 }
 
 VTRYSocket::~VTRYSocket()
 {
     // The sockets are children and go with the QObject.
+    if (m_wakeFd >= 0)
+        ::close(m_wakeFd);
 }
 
 void VTRYSocket::SetCertChangedReceiver(QObject *receiver, const char *slot)
@@ -59,6 +66,24 @@ void VTRYSocket::SetCertChangedReceiver(QObject *receiver, const char *slot)
 void VTRYSocket::Abort()
 {
     m_abort = true;
+    if (m_wakeFd >= 0) {
+        const uint64_t one = 1;
+        // Only a counter at its maximum refuses the write, and then it is readable already.
+        [[maybe_unused]] const ssize_t written = ::write(m_wakeFd, &one, sizeof(one));
+    }
+}
+
+bool VTRYSocket::WaitReadable(QAbstractSocket *socket, int ms)
+{
+    const qintptr fd = socket->socketDescriptor();
+    if (fd < 0 || m_wakeFd < 0)
+        return socket->waitForReadyRead(qMin(ms, kReadSliceMs));
+    pollfd fds[2] = {{static_cast<int>(fd), POLLIN, 0}, {m_wakeFd, POLLIN, 0}};
+    if (::poll(fds, 2, ms) <= 0 || (fds[1].revents & POLLIN))
+        return false;
+    // Qt takes the bytes (a TLS socket decrypts them) without waiting again; a close or an
+    // error shows in the socket's state.
+    return socket->waitForReadyRead(0);
 }
 
 bool VTRYSocket::IsAbortCalled() const
@@ -263,7 +288,7 @@ int VTRYSocket::ReadData(char *dst, int len, bool log)
             VTRY_LOG(LOG_CATEG_VTRYSOCKET, LOG_LEVEL_ERROR, "Failed to read socket.");
             return FinishRead(-1, len, log, start);
         }
-        // Nothing buffered: wait in slices that check the user's abort, up to the time-out.
+        // Nothing buffered: wait for data or the user's abort, up to the time-out.
         if (m_abort)
             return FinishRead(-1, len, log, start);
         if (waited >= m_readTimeoutMs) {
@@ -272,9 +297,8 @@ int VTRYSocket::ReadData(char *dst, int len, bool log)
                      socket->errorString().toUtf8().constData());
             return FinishRead(got, len, log, start);
         }
-        const int slice = static_cast<int>(qMin<qint64>(kReadSliceMs, m_readTimeoutMs - waited));
         waitClock.start();
-        const bool ready = socket->waitForReadyRead(slice);
+        const bool ready = WaitReadable(socket, static_cast<int>(m_readTimeoutMs - waited));
         waited += waitClock.elapsed();
         if (ready)
             continue;

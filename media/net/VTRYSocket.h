@@ -1,7 +1,10 @@
 #pragma once
 // The media engine's blocking TCP or TLS connection, under its raw HTTP client. It drives one
-// Qt socket without an event loop: connecting, reading and writing use Qt's blocking waits in
-// short slices, so that an abort from another thread ends a wait within about a second.
+// Qt socket without an event loop. A read waits for data in one poll of the socket and of a
+// wake-up descriptor that Abort() signals: an abort from another thread ends it at once, and a
+// stream that sends nothing (the alert audio between alerts) does not wake its thread until the
+// read time-out. Connecting and writing use Qt's blocking waits in short slices, which an abort
+// ends within about a second.
 //
 // Contract:
 // - BuildConnect() always drops the old connection and builds a new one, with attempts of 1 to
@@ -80,6 +83,9 @@ private slots:
 
 private:
     void SetSocketInfo();
+    // Waits up to `ms` for data on the socket; false on a time-out, an abort or an interrupted
+    // wait. Without a descriptor to poll (a proxied socket), one of Qt's waits of at most a slice.
+    bool WaitReadable(QAbstractSocket *socket, int ms);
     void DeleteSocket();
     // Ends a read: logs a short read and returns `got`.
     int FinishRead(int got, int len, bool log, qint64 start);
@@ -96,6 +102,8 @@ private:
     QSslSocket *m_ssl = nullptr;
     std::atomic<bool> m_abort{false};
     std::atomic<bool> m_connError{false};
+    // Signalled once by Abort(), and readable from then on (-1 when none could be made).
+    int m_wakeFd = -1;
     int m_byteCount = 0;
     char m_cache[kCacheSize];
     int m_cacheLen = 0;

@@ -34,6 +34,7 @@
 #include "common/TestSupport.h"
 #include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
+#include "desktop/AppFactory.h"
 #include "desktop/AppSignaler.h"
 #include "media/BorvMpeg4Player.h"
 #include "media/MediaAgent.h"
@@ -83,6 +84,7 @@ private slots:
     void activationAndCleanUp();
     void pooledWindowKeepsNoShownLayout_data();
     void pooledWindowKeepsNoShownLayout();
+    void pooledWindowHoldsNoTimer();
     void comboAndDefaultLayout();
     void switching();
     void sequenceAndDeletedGroup();
@@ -363,6 +365,27 @@ void TestLiveviewSim::pooledWindowKeepsNoShownLayout()
     QVERIFY(alerts->GetLayoutConf().isNull());
     QVERIFY(alerts->GetSettingsPage()->GetLayoutData().isNull());
     alerts->hide();
+}
+
+// The window waits in the pool from sign-in on, built before anyone asked for it and again after
+// each close: nothing in it may wake the client while it waits (its clock least of all).
+void TestLiveviewSim::pooledWindowHoldsNoTimer()
+{
+    AppFactory<LiveviewWidget> factory;
+    factory.CreateInstancePool(1, nullptr);
+    QCOMPARE(factory.GetInstancePoolSize(), 1);
+    QPointer<BorvAppWindow> window = factory.PrepareInstance(0, nullptr);
+    QVERIFY(window);
+    auto gone = qScopeGuard([&window] { delete window.data(); });
+    QCOMPARE(TestSupport::RunningTimers(window), QStringList());
+    window->resize(1100, 700);
+    window->show();
+    window->Activate();
+    QTRY_VERIFY_WITH_TIMEOUT(!TestSupport::RunningTimers(window).isEmpty(), kWaitMs);
+    factory.RecycleInstance(window);
+    QCOMPARE(factory.GetInstancePoolSize(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(BorvPlayer::GetPlayerCount(), 0, kWaitMs);
+    QCOMPARE(TestSupport::RunningTimers(window), QStringList());
 }
 
 void TestLiveviewSim::comboAndDefaultLayout()

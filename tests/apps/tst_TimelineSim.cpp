@@ -263,6 +263,8 @@ void TestTimelineSim::pooledWindowReused()
              QList<BorvPlayer *>{window->GetPlayerLayoutPanel()->GetPlaceholderView()->GetPlayer()});
     QTest::qWait(1200);
     QVERIFY(!window->IsDayLoaded());
+    // Nothing in it wakes the client while it waits there.
+    QCOMPARE(TestSupport::RunningTimers(window), QStringList());
 
     // The second use takes the same window; its connections are made once.
     QVERIFY(Control([] {

@@ -489,6 +489,11 @@ void tst_UserApp::categoryCounts()
     const QVector<QVector<int>> counts = m_users->CategoryCounts();
     QCOMPARE(counts.value(0), privilege);
     QCOMPARE(counts.value(1), status);
+    // The keystroke counts from the list's kept row values, as a walk of the records would.
+    if (!keyword.isEmpty()) {
+        QCOMPARE(m_users->GetSortProxy()->CountByText(keyword), counts);
+        QCOMPARE(UserListWidget::CountByKeyword(m_users->GetSortProxy()->sourceModel(), keyword), counts);
+    }
     QCOMPARE(m_users->GetTree(0)->GetTotalCount(), privilege[0]);
     QCOMPARE(m_users->GetSortProxy()->rowCount(), listed);
     QCOMPARE(m_users->GetCategoryPage()->GetStackIndex(), listed == 0 ? 0 : 1);

@@ -1,7 +1,9 @@
 #include "TestSupport.h"
 
+#include <QAbstractEventDispatcher>
 #include <QDir>
 #include <QFile>
+#include <QObject>
 
 namespace TestSupport {
 QString SourcePath(const QString &relative)
@@ -47,4 +49,26 @@ QRect ChangedRect(const QImage &image, const QRect &area, QRgb background)
     return changed;
 }
 
+QStringList RunningTimers(const QObject *root)
+{
+    QStringList running;
+    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance(root->thread());
+    if (!dispatcher)
+        return running;
+    QList<const QObject *> objects{root};
+    for (const QObject *child : root->findChildren<QObject *>())
+        objects << child;
+    for (const QObject *object : objects) {
+        for (const QAbstractEventDispatcher::TimerInfo &timer :
+             dispatcher->registeredTimers(const_cast<QObject *>(object))) {
+            QString name = QString::fromLatin1(object->metaObject()->className());
+            if (!object->objectName().isEmpty())
+                name += QLatin1Char(' ') + object->objectName();
+            if (object->parent())
+                name += QStringLiteral(" of ") + QString::fromLatin1(object->parent()->metaObject()->className());
+            running << QStringLiteral("%1 (%2 ms)").arg(name).arg(timer.interval);
+        }
+    }
+    return running;
+}
 }  // namespace TestSupport

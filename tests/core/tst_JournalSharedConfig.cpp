@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "common/JournalCapture.h"
+#include "common/TestSupport.h"
 #include "core/BorvIpcConfig.h"
 #include "core/BorvSharedConfig.h"
 #include "core/BorvSharedMemory.h"
@@ -101,6 +102,7 @@ private slots:
     void pullRemakesRecordOnlyOnChange_data();
     void pullRemakesRecordOnlyOnChange();
     void levelFollowsPull();
+    void writesReachReadersWithoutPolling();
     void recordLargerThanSegment();
     void refusedSegmentKeepsPrivateConfiguration();
 
@@ -140,7 +142,7 @@ void TestJournalSharedConfig::levelChangeReachesOtherProcess()
     QCOMPARE(NextLine(child), QStringLiteral("ready attached level 3"));
 
     parent.SetLevel(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG);
-    // The child polls once a second; the line arrives after its next poll.
+    // The child reads the segment when the write marks its key file.
     QCOMPARE(NextLine(child), QStringLiteral("changed 1 level 5"));
 
     // And the other way round: the child changes nothing, so the parent sees nothing either.
@@ -286,6 +288,34 @@ void TestJournalSharedConfig::levelFollowsPull()
     reader.SharedConfig()->PullConfig();
     QCOMPARE(reader.GetLevel(LOG_CATEG_WEBAPI), LOG_LEVEL_ERROR);
     QCOMPARE(reader.GetLevel(LOG_CATEG_CAMERA), LOG_LEVEL_ERROR);
+}
+
+// Every client process keeps the configuration for its whole life: it follows the other
+// processes' writes through their mark on the key file, and no timer wakes it while nobody
+// writes.
+void TestJournalSharedConfig::writesReachReadersWithoutPolling()
+{
+    const QString key = JournalCapture::UniqueIdentifier(QStringLiteral("watched"));
+    BorvSharedConfig writer(nullptr, key, 64);
+    auto *written = new CountedConfig(1);
+    writer.InitConfig(written);
+    BorvSharedConfig reader(nullptr, key, 64);
+    auto *read = new CountedConfig();
+    reader.InitConfig(read);
+    QVERIFY(reader.SharedMemory()->IsAttached());
+    QVERIFY(reader.IsWatching());
+    QCOMPARE(TestSupport::RunningTimers(&writer), QStringList());
+    QCOMPARE(TestSupport::RunningTimers(&reader), QStringList());
+    QSignalSpy changed(&reader, &BorvSharedConfig::SigConfigChanged);
+    written->value = 9;
+    writer.PushConfig();
+    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, TestSupport::kWaitMs);
+    QCOMPARE(read->value, 9);
+    written->value = 4;
+    writer.PushConfig();
+    QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 2, TestSupport::kWaitMs);
+    QCOMPARE(read->value, 4);
+    QCOMPARE(TestSupport::RunningTimers(&reader), QStringList());
 }
 
 void TestJournalSharedConfig::recordLargerThanSegment()

@@ -10,6 +10,7 @@
 #include "core/JournalRotateTask.h"
 #include "core/JournalRotator.h"
 #include "core/JournalWriter.h"
+#include "tests/common/TestSupport.h"
 #include "core/JournalRotationMark.h"
 
 #include <sys/stat.h>
@@ -21,6 +22,8 @@ class TestJournalWriter : public QObject
     Q_OBJECT
 private slots:
     void folderMissingThenCreated();
+    void folderAppearingStartsTheWriter_data();
+    void folderAppearingStartsTheWriter();
     void restartAppendsToExistingJournal();
     void linesDuringStopAreKept();
     void sizeThreshold_data();
@@ -70,6 +73,30 @@ void TestJournalWriter::folderMissingThenCreated()
     QCOMPARE(Read(folder + QStringLiteral("/localdisplay.log")), QByteArray("after the folder\n"));
     QCOMPARE(QFile::permissions(folder + QStringLiteral("/localdisplay.log")) & 0x7777,
              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+}
+
+// With the journal off the client must not wake every second to look for its folder: the
+// folder's coming starts the writer, also a whole path made at once.
+void TestJournalWriter::folderAppearingStartsTheWriter_data()
+{
+    QTest::addColumn<QString>("path");  // below the root, which exists
+    QTest::newRow("the folder") << QStringLiteral("log");
+    QTest::newRow("a whole path at once") << QStringLiteral("a/b/log");
+}
+
+void TestJournalWriter::folderAppearingStartsTheWriter()
+{
+    QFETCH(QString, path);
+    QTemporaryDir root;
+    const QString folder = root.path() + QStringLiteral("/") + path;
+    JournalWriter writer(nullptr, folder);
+    QCOMPARE(TestSupport::RunningTimers(&writer), QStringList());
+    QVERIFY(!writer.IsRunning());
+    QVERIFY(QDir().mkpath(folder));
+    QTRY_VERIFY_WITH_TIMEOUT(writer.IsRunning(), TestSupport::kWaitMs);
+    writer.WriteJournal("a line\n");
+    QCOMPARE(Read(folder + QStringLiteral("/localdisplay.log")), QByteArray("a line\n"));
+    QCOMPARE(TestSupport::RunningTimers(&writer), QStringList());
 }
 
 void TestJournalWriter::restartAppendsToExistingJournal()
@@ -279,7 +306,7 @@ void TestJournalWriter::timersOnlyWhileThereIsWork()
     QTemporaryDir root;
     const QString folder = root.path() + QStringLiteral("/later");
     JournalWriter writer(nullptr, folder);
-    QCOMPARE(activeTimers(&writer), 1);  // waiting for the folder
+    QCOMPARE(activeTimers(&writer), 0);  // the folder is watched for, not polled
     QVERIFY(QDir().mkpath(folder));
     writer.SlotPollDirectory();
     QVERIFY(writer.IsRunning());

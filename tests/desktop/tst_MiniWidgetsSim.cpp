@@ -17,6 +17,7 @@
 #include "desktop/miniwidget/DesktopWidgetPanel.h"
 #include "desktop/miniwidget/HomeModeMiniWidget.h"
 #include "desktop/miniwidget/MiniWidgetUtils.h"
+#include "desktop/miniwidget/ResourceMonitorMiniWidget.h"
 #include "desktop/miniwidget/WidgetPanelHeader.h"
 #include "desktop/taskbar/ResourceMeasureWorker.h"
 #include "desktop/usb/UsbWebapiWorker.h"
@@ -351,6 +352,45 @@ private slots:
         QCOMPARE(calls(), stopped);
         QCOMPARE(measured.count(), 0);
         QVERIFY(worker->GetNetTxMap()->isEmpty());
+    }
+
+    // The widget panel closed (or the monitor in it hidden), the server is not asked every few
+    // seconds for figures nobody sees; shown again, the monitor asks at once, its chart kept.
+    void resourceMeasuringOnlyWhileShown()
+    {
+        ResourceMeasureWorker *worker = ResourceMeasureWorker::GetInstance();
+        worker->Stop();
+        worker->SetIntervalMs(20);
+        auto restore = qScopeGuard([worker] {
+            worker->Stop();
+            worker->SetIntervalMs(5000);
+        });
+        QWidget panel(m_dialog);
+        auto *monitor = new ResourceMonitorMiniWidget(&panel);
+        QVERIFY(!worker->IsWatched());
+        QSignalSpy measured(worker, &ResourceMeasureWorker::SigResourceUsageMeasured);
+        monitor->Load();
+        QVERIFY(worker->IsMeasuring());
+        // Loaded but not shown: nothing asked.
+        QVERIFY(!measured.wait(200));
+        panel.show();
+        QVERIFY(worker->IsWatched());
+        QTRY_VERIFY_WITH_TIMEOUT(measured.count() >= 3, kWaitMs);
+        panel.hide();
+        QVERIFY(!worker->IsWatched());
+        QVERIFY(worker->IsMeasuring());
+        // A reply already on its way may still come; none after it.
+        measured.wait(200);
+        const int hidden = measured.count();
+        QVERIFY(!measured.wait(300));
+        QCOMPARE(measured.count(), hidden);
+        QVERIFY(!worker->GetNetTxMap()->isEmpty());
+        panel.show();
+        QTRY_VERIFY_WITH_TIMEOUT(measured.count() > hidden, kWaitMs);
+        // The viewer gone, a worker nobody watches through a widget asks as before.
+        panel.hide();
+        delete monitor;
+        QVERIFY(worker->IsWatched());
     }
 };
 

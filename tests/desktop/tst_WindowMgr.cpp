@@ -519,6 +519,24 @@ private slots:
         QCOMPARE(desk.Open(APP_FISHEYE, 1)->pos(), QPoint(kWidth + 10, 40));
     }
 
+    // A window without a saved place, closed and opened again while none of its type is open,
+    // comes back where the cascade put it; a second one of the type still takes the next step.
+    void reopenedWindowKeepsItsCascadedPlace()
+    {
+        Desk desk;
+        desk.windows->SlotActivatePendingApp();
+        QPointer<BorvAppWindow> first = desk.Open(APP_PTZ_CONTROL);
+        const QPoint at = first->pos();
+        QCOMPARE(at, QPoint(10, 40));
+        QCOMPARE(desk.Open(APP_FISHEYE)->pos(), QPoint(70, 100));
+        first->SlotClose();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!first);
+        BorvAppWindow *again = desk.Open(APP_PTZ_CONTROL);
+        QCOMPARE(again->pos(), at);
+        QCOMPARE(desk.Open(APP_PTZ_CONTROL)->pos(), QPoint(130, 160));
+    }
+
     void savedGeometryOnlyForTheFirstOfAType()
     {
         Desk desk;

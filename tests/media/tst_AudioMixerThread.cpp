@@ -1,8 +1,8 @@
 // The audio mixer over a recording device: who may write an input, the player's backlog
 // limit, priority with draining of the inputs not heard, half periods kept pending and scaled
 // once, the rest of a period the device had no room for, no device (sound discarded without
-// blocking), a change of the default device (asked at most once per check interval), and
-// Stop of an idle loop.
+// blocking), a change of the default device (asked at most once per check interval, never
+// while silent), and Stop of an idle loop.
 #include <QtTest>
 
 #include "RecordingAudioDevice.h"
@@ -71,6 +71,7 @@ private slots:
     void noDeviceDiscardsWithoutBlocking();
     void defaultChangeReopensDevice_data();
     void defaultChangeReopensDevice();
+    void silentMixerSleeps();
     void stopEndsIdleLoopAndClosesDevice();
 };
 
@@ -247,6 +248,29 @@ void tst_AudioMixerThread::defaultChangeReopensDevice()
     QCOMPARE(device.Closes(), 1);
     QVERIFY(device.IsOpen());
     QTRY_COMPARE(device.Writes(), writes + 1);
+}
+
+// Nothing to play, the mixer waits for sound without a time-out: an idle client does not wake
+// for it. The sound that ends the silence is written to the speaker asked about first.
+void tst_AudioMixerThread::silentMixerSleeps()
+{
+    RecordingAudioDevice device(kPeriod);
+    AudioMixerThread mixer(&device);
+    mixer.SetDeviceCheckInterval(1);
+    MixerRun run(mixer, device);
+    QTRY_COMPARE(device.Opens(), 1);
+    const int asked = device.Questions();
+    // An absence can only be watched for a while: asking every millisecond, an idle loop that
+    // woke would have asked dozens of times. (One question may come late from the first pass.)
+    QTest::qWait(100);
+    QVERIFY2(device.Questions() <= asked + 1, qPrintable(QString::number(device.Questions() - asked)));
+    const int before = device.Questions();
+    device.ChangeDefault();
+    mixer.SetFocus(&kPlayer, MIXER_INPUT_PLAYER, SpeakerFormat(), 50);
+    Write(mixer, &kPlayer, MIXER_INPUT_PLAYER, Constant(kPeriod, 1));
+    QTRY_COMPARE(device.Writes(), 1);
+    QVERIFY(device.Questions() > before);
+    QCOMPARE(device.Opens(), 2);
 }
 
 void tst_AudioMixerThread::stopEndsIdleLoopAndClosesDevice()

@@ -1,8 +1,9 @@
 // The engine's blocking socket: line reading through the line cache, reads that meet a peer's
 // close, a new connection after a peer closed, a refused connection, an abort from another
-// thread, the bounded wait of a stalled read, connection attempts against a late TLS accept,
+// thread, the bounded wait of a stalled read (which does not wake its thread meanwhile), connection attempts against a late TLS accept,
 // and the certificate check against the accepted certificate (sim's TLS fronts).
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSignalSpy>
 #include <QtTest>
 #include <thread>
@@ -18,6 +19,19 @@
 #include "store/GlobalStore.h"
 
 namespace tst_VTRYSocket_ {
+
+// How often the calling thread has gone to sleep and been woken (its voluntary switches).
+int ThreadWakeUps()
+{
+    QFile status(QStringLiteral("/proc/thread-self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("voluntary_ctxt_switches:"))
+            return line.mid(24).trimmed().toInt();
+    }
+    return -1;
+}
 
 // Counts the calls of its slot (the window that signs the user out, in the client).
 class CertReceiver : public QObject
@@ -219,7 +233,8 @@ void tst_VTRYSocket::abortEndsBlockedRead()
     char buf[16];
     QCOMPARE(socket.ReadData(buf, sizeof(buf), false), -1);
     stopper.join();
-    QVERIFY2(clock.elapsed() < 2500, qPrintable(QString::number(clock.elapsed())));
+    // The abort wakes the wait itself (200 ms in), not the end of a one-second slice.
+    QVERIFY2(clock.elapsed() < 900, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(socket.IsAbortCalled());
     QCOMPARE(socket.BuildConnect(), 4);
 }
@@ -233,14 +248,19 @@ void tst_VTRYSocket::stalledReadTimesOut()
         server.WaitClose(fd);
     });
     VTRYSocket socket(QStringLiteral("127.0.0.1"), server.Port(), false, 30, 0);
-    socket.SetReadTimeoutMs(1500);
+    socket.SetReadTimeoutMs(3500);
     QCOMPARE(socket.BuildConnect(), 0);
     QElapsedTimer clock;
     clock.start();
     char buf[16];
+    const int wakeUps = ThreadWakeUps();
+    QVERIFY(wakeUps >= 0);
     QCOMPARE(socket.ReadData(buf, sizeof(buf), false), 2);
-    QVERIFY2(clock.elapsed() >= 1400 && clock.elapsed() < 4000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(clock.elapsed() >= 3400 && clock.elapsed() < 6000, qPrintable(QString::number(clock.elapsed())));
     QVERIFY(journal.Contains("Wait data Timeout."));
+    // The two bytes and the time-out: a wait that woke every second to look for an abort
+    // would have woken four times more.
+    QVERIFY2(ThreadWakeUps() - wakeUps <= 3, qPrintable(QString::number(ThreadWakeUps() - wakeUps)));
 }
 
 void tst_VTRYSocket::lateTlsAccept()

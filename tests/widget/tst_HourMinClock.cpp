@@ -1,6 +1,6 @@
 // Hour-minute picker (lists by step and width, import fallbacks, UTC shown in the server's zone,
 // dirty of shown parts only) and the digital clock (server's time and zone, English date line,
-// first tick, no refresh while hidden).
+// first tick, no refresh while hidden, no timer while its window is hidden).
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -9,6 +9,7 @@
 #include "store/TimeInfo.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
+#include "tests/common/TestSupport.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvDateTimeLabel.h"
 #include "widget/BorvDigitalClock.h"
@@ -171,9 +172,11 @@ private slots:
         clock.show();
         clock.UpdateDateTime();
         QVERIFY(!clock.GetSecondLabel()->text().isEmpty());
-        // A tick of the refresh timer, delivered as the timer would.
-        const auto tick = [&clock] {
-            QTimerEvent event(clock.GetRefreshTimerId());
+        // A tick of the refresh timer, delivered as the timer would (also once it is stopped).
+        const int timerId = clock.GetRefreshTimerId();
+        QVERIFY(timerId != 0);
+        const auto tick = [&clock, timerId] {
+            QTimerEvent event(timerId);
             QCoreApplication::sendEvent(&clock, &event);
         };
         clock.GetSecondLabel()->setText(QStringLiteral("xx"));
@@ -187,6 +190,28 @@ private slots:
         // Shown again, it shows the time of now, not the one it was hidden at.
         clock.show();
         QVERIFY(clock.GetSecondLabel()->text() != QStringLiteral("xx"));
+    }
+
+    // The live view's window is built hidden in advance and goes back into hiding when closed:
+    // its clock must not wake the client there.
+    void clockTicksOnlyWhileItsWindowShows()
+    {
+        QWidget window;
+        auto *clock = new BorvDigitalClock(&window);
+        QCOMPARE(TestSupport::RunningTimers(&window), QStringList());
+        window.show();
+        QCOMPARE(TestSupport::RunningTimers(&window).size(), 1);
+        QVERIFY(!clock->GetSecondLabel()->text().isEmpty());
+        window.hide();
+        QCOMPARE(TestSupport::RunningTimers(&window), QStringList());
+        QCOMPARE(clock->GetRefreshTimerId(), 0);
+        // A tick already queued when the window hid changes nothing.
+        clock->GetSecondLabel()->setText(QStringLiteral("xx"));
+        clock->UpdateDateTime();
+        QCOMPARE(clock->GetSecondLabel()->text(), QStringLiteral("xx"));
+        window.show();
+        QCOMPARE(TestSupport::RunningTimers(&window).size(), 1);
+        QVERIFY(clock->GetSecondLabel()->text() != QStringLiteral("xx"));
     }
 
     void clockSize() { QCOMPARE(BorvDigitalClock().size(), QSize(197, 71)); }

@@ -662,6 +662,18 @@ void tst_SrcTree::layoutRows()
     QCOMPARE(tree->GetItemStatus(BorvSrcItem(EMAP_ITEM_SPEAKER_GROUP, 0, 51)), 1);
     QCOMPARE(tree->GetItemDeviceType(BorvSrcItem(EMAP_ITEM_CAMERA, 0, 10)), 8);
     QCOMPARE(tree->GetItemName(BorvSrcItem(EMAP_ITEM_CAMERA, 0, 999)), QString());
+    // A layout's channels asked at once: each as asked alone, a missing one 0, one asked twice
+    // twice.
+    const QList<BorvSrcItem> channels{BorvSrcItem(EMAP_ITEM_SPEAKER, 0, 42), BorvSrcItem(EMAP_ITEM_CAMERA, 0, 999),
+                                      BorvSrcItem(EMAP_ITEM_SPEAKER_GROUP, 0, 51), BorvSrcItem(EMAP_ITEM_CAMERA, 0, 10),
+                                      BorvSrcItem(EMAP_ITEM_SPEAKER, 0, 42), BorvSrcItem(EMAP_ITEM_SPEAKER, 1, 42)};
+    QList<int> alone;
+    for (const BorvSrcItem &channel : channels) {
+        alone.append(tree->GetItemStatus(channel));
+    }
+    QCOMPARE(tree->GetItemStatuses(channels), alone);
+    QCOMPARE(alone.mid(0, 3), QList<int>({3, 0, 1}));
+    QCOMPARE(tree->GetItemStatuses({}), QList<int>());
     // A layout store change rebuilds the layouts only in a mode that lists them.
     QSignalSpy done(tree, &BorvSrcTreeWidget::SigListLoadDone);
     tree->SlotRefreshLayoutList();

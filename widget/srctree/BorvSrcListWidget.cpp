@@ -132,6 +132,11 @@ void BorvSrcListWidget::SetListFilterHiding(const QSet<QString> &hiddenKeys)
     m_header->SlotChangeSort();
 }
 
+QList<int> BorvSrcListWidget::GetItemStatuses(const QList<BorvSrcItem> &items) const
+{
+    return m_tree->GetItemStatuses(items);
+}
+
 int BorvSrcListWidget::GetItemStatus(const BorvSrcItem &item) const
 {
     return m_tree->GetItemStatus(item);

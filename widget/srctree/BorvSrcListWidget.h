@@ -44,6 +44,7 @@ public:
     void SetListFilter(const QSet<QString> &keys);
     void SetListFilterHiding(const QSet<QString> &hiddenKeys);
     int GetItemStatus(const BorvSrcItem &item) const;
+    QList<int> GetItemStatuses(const QList<BorvSrcItem> &items) const;
     QString GetItemName(const BorvSrcItem &item) const;
     int GetItemDeviceType(const BorvSrcItem &item) const;
     void LoadSrcList();

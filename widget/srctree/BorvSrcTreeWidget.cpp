@@ -8,6 +8,7 @@
 
 #include <algorithm>
 
+#include <QHash>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSet>
@@ -697,23 +698,82 @@ QList<QTreeWidgetItem *> BorvSrcTreeWidget::GetAllSrcItems() const
 }
 
 namespace BorvSrcTreeWidgetFile {
-QTreeWidgetItem *FirstEqual(const QList<QTreeWidgetItem *> &rows, const BorvSrcItem &item)
+// Whether the row is the item: its id and type first (two cells, where most rows differ), the
+// whole record only then.
+bool IsItem(const QTreeWidgetItem *row, const BorvSrcItem &item)
 {
-    for (QTreeWidgetItem *row : rows) {
-        if (BorvSrcTreeWidget::GetSrcItem(row) == item) {
-            return row;
+    return IntCol(row, COL_ITEM_ID) == item.GetItemIdOnHost() && IntCol(row, COL_TYPE) == item.GetType() &&
+           BorvSrcTreeWidget::GetSrcItem(row) == item;
+}
+}  // namespace BorvSrcTreeWidgetFile
+
+QTreeWidgetItem *BorvSrcTreeWidget::FirstEqual(const BorvSrcItem &item) const
+{
+    // The rows of GetAllSrcItems in its order, without making the list: a layout asks this for
+    // each of its channels, over a tree of thousands of cameras.
+    for (const QList<QTreeWidgetItem *> *list : {&m_deviceRows, &m_apartRows}) {
+        for (QTreeWidgetItem *row : *list) {
+            if (BorvSrcTreeWidgetFile::IsItem(row, item)) {
+                return row;
+            }
+            for (int i = 0; i < row->childCount(); ++i) {
+                if (BorvSrcTreeWidgetFile::IsItem(row->child(i), item)) {
+                    return row->child(i);
+                }
+            }
         }
     }
     return nullptr;
 }
-}  // namespace BorvSrcTreeWidgetFile
 
 int BorvSrcTreeWidget::GetItemStatus(const BorvSrcItem &item) const
 {
-    const QTreeWidgetItem *row = BorvSrcTreeWidgetFile::FirstEqual(GetAllSrcItems(), item);
-    if (!row) {
-        return 0;
+    const QTreeWidgetItem *row = FirstEqual(item);
+    return row ? RowStatus(row) : 0;
+}
+
+QList<int> BorvSrcTreeWidget::GetItemStatuses(const QList<BorvSrcItem> &items) const
+{
+    QList<int> statuses;
+    QVector<bool> found(items.size(), false);
+    // The asked items by id and type, the two cells a row is told apart by first.
+    QMultiHash<QPair<int, int>, int> asked;
+    for (int i = 0; i < items.size(); ++i) {
+        statuses.append(0);
+        asked.insert(qMakePair(items.at(i).GetItemIdOnHost(), items.at(i).GetType()), i);
     }
+    int left = items.size();
+    // In the order of GetAllSrcItems: the first row that is an item gives its status.
+    const auto visit = [&](const QTreeWidgetItem *row) {
+        const auto range = asked.equal_range(qMakePair(IntCol(row, COL_ITEM_ID), IntCol(row, COL_TYPE)));
+        if (range.first == range.second) {
+            return;
+        }
+        const BorvSrcItem item = GetSrcItem(row);
+        for (auto it = range.first; it != range.second; ++it) {
+            if (!found.at(it.value()) && items.at(it.value()) == item) {
+                found[it.value()] = true;
+                statuses[it.value()] = RowStatus(row);
+                --left;
+            }
+        }
+    };
+    for (const QList<QTreeWidgetItem *> *list : {&m_deviceRows, &m_apartRows}) {
+        for (const QTreeWidgetItem *row : *list) {
+            visit(row);
+            for (int i = 0; i < row->childCount() && left > 0; ++i) {
+                visit(row->child(i));
+            }
+            if (left == 0) {
+                return statuses;
+            }
+        }
+    }
+    return statuses;
+}
+
+int BorvSrcTreeWidget::RowStatus(const QTreeWidgetItem *row)
+{
     switch (IntCol(row, COL_TYPE)) {
         case EMAP_ITEM_DOOR:
             return DoorUtils::DoorStatus2DeviceStatus(IntCol(row, COL_DOOR_STATUS));
@@ -730,13 +790,13 @@ int BorvSrcTreeWidget::GetItemStatus(const BorvSrcItem &item) const
 
 QString BorvSrcTreeWidget::GetItemName(const BorvSrcItem &item) const
 {
-    const QTreeWidgetItem *row = BorvSrcTreeWidgetFile::FirstEqual(GetAllSrcItems(), item);
+    const QTreeWidgetItem *row = FirstEqual(item);
     return row ? row->text(COL_NAME) : QString();
 }
 
 int BorvSrcTreeWidget::GetItemDeviceType(const BorvSrcItem &item) const
 {
-    const QTreeWidgetItem *row = BorvSrcTreeWidgetFile::FirstEqual(GetAllSrcItems(), item);
+    const QTreeWidgetItem *row = FirstEqual(item);
     return row ? IntCol(row, COL_DEVICE_TYPE) : 0;
 }
 

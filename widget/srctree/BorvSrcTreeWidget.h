@@ -196,7 +196,14 @@ public:
     // the selection's ranges, not from an index per column of every selected row.
     QList<QTreeWidgetItem *> GetSelectedRows() const;
     QList<QTreeWidgetItem *> GetAllSrcItems() const;
+    // The first of GetAllSrcItems that is the item, or null.
+    QTreeWidgetItem *FirstEqual(const BorvSrcItem &item) const;
+    // The status a row shows, by its type.
+    static int RowStatus(const QTreeWidgetItem *row);
     int GetItemStatus(const BorvSrcItem &item) const;
+    // GetItemStatus of each item, in the order given, from one walk over the rows (a layout's
+    // channels at once, over a tree of thousands of cameras).
+    QList<int> GetItemStatuses(const QList<BorvSrcItem> &items) const;
     QString GetItemName(const BorvSrcItem &item) const;
     int GetItemDeviceType(const BorvSrcItem &item) const;
     QTreeWidgetItem *GetTopLevelItem(int category) const;

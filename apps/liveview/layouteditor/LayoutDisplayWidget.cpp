@@ -202,8 +202,13 @@ void LayoutDisplayWidget::SetLayoutInfo(const LayoutInfo &layout)
     if (!sources) {
         return;
     }
-    for (LayoutInfo::ChannelElement &channel : d->layout.channels) {
-        channel.status = sources->GetItemStatus(LayoutSrcItemUtils::GetSrcItem(channel));
+    QList<BorvSrcItem> items;
+    for (const LayoutInfo::ChannelElement &channel : qAsConst(d->layout.channels)) {
+        items.append(LayoutSrcItemUtils::GetSrcItem(channel));
+    }
+    const QList<int> statuses = sources->GetItemStatuses(items);
+    for (int i = 0; i < d->layout.channels.size() && i < statuses.size(); ++i) {
+        d->layout.channels[i].status = statuses.at(i);
     }
 }
 

@@ -714,13 +714,23 @@ void LayoutForm::UpdateEmapList(bool keepSelection)
 
 void LayoutForm::UpdateLayoutChannelStatus()
 {
+    // Every channel and group member asked in one walk of the source tree.
+    QList<LayoutInfo::ChannelElement *> elements;
     for (LayoutInfo::ChannelElement &channel : d->channels) {
-        channel.status = d->srcTree->GetItemStatus(LayoutSrcItemUtils::GetSrcItem(channel));
+        elements.append(&channel);
         if (channel.itemType == LAYOUT_ITEM_CAM_GROUP) {
             for (LayoutInfo::ChannelElement &member : channel.members) {
-                member.status = d->srcTree->GetItemStatus(LayoutSrcItemUtils::GetSrcItem(member));
+                elements.append(&member);
             }
         }
+    }
+    QList<BorvSrcItem> items;
+    for (const LayoutInfo::ChannelElement *element : qAsConst(elements)) {
+        items.append(LayoutSrcItemUtils::GetSrcItem(*element));
+    }
+    const QList<int> statuses = d->srcTree->GetItemStatuses(items);
+    for (int i = 0; i < elements.size() && i < statuses.size(); ++i) {
+        elements[i]->status = statuses.at(i);
     }
 }
 

@@ -45,7 +45,14 @@ bool RecordingAudioDevice::IsDefaultAoDeviceChanged()
     std::lock_guard<std::mutex> locker(m_lock);
     const bool changed = m_changed;
     m_changed = false;
+    ++m_questions;
     return changed;
+}
+
+int RecordingAudioDevice::Questions()
+{
+    std::lock_guard<std::mutex> locker(m_lock);
+    return m_questions;
 }
 
 bool RecordingAudioDevice::WriteAoData(int &written, const unsigned char *data, int len, bool partial)

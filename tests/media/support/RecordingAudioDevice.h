@@ -49,6 +49,8 @@ public:
     qint64 BytesWritten();
     int Writes();
     int Opens();
+    // How often the mixer asked whether the default device changed.
+    int Questions();
     int Closes();
     bool IsOpen();
     // Writes waiting at the gate.
@@ -75,5 +77,6 @@ private:
     int m_writes = 0;
     int m_opens = 0;
     int m_closes = 0;
+    int m_questions = 0;
     bool m_aiReady = false;
 };
