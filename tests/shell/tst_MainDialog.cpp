@@ -315,6 +315,7 @@ private slots:
     void signInAndSignOutByUser();
     void forcedSignOut_data();
     void forcedSignOut();
+    void reSignInsStoppedKeepTheSession();
     void privilegeChange_data();
     void privilegeChange();
     void serviceComplete();
@@ -760,12 +761,6 @@ void TestMainDialog::forcedSignOut_data()
     QTest::newRow("idle time") << "idle" << idle << false;
     QTest::newRow("session error 105, save answered") << "105" << unauthorized << true;
     QTest::newRow("idle time, save answered") << "idle" << idle << true;
-    // Silent re-sign-ins that did not settle the server's central-management state.
-    ReSignInGuard::CmsState server;
-    server.mode = 2;
-    server.masked = true;
-    QTest::newRow("re-sign-ins unsettled")
-        << "cms" << ReSignInGuard::GiveUpMessage(server, ReSignInGuard::CmsState()) << false;
 }
 
 void TestMainDialog::forcedSignOut()
@@ -785,8 +780,6 @@ void TestMainDialog::forcedSignOut()
             emit Login()->SigLogoutRequired(VTRY_WEBAPI_ERR_CODE(105));
         } else if (kind == QLatin1String("ssl")) {
             emit BorvNetworkMgr::CertRelay()->SigSslCertChanged();
-        } else if (kind == QLatin1String("cms")) {
-            emit TaskQueueMgr::GetInstance()->SigReSignInStopped(text);
         } else if (kind == QLatin1String("media socket")) {
             // A TLS socket of the media engine made after start-up reports to the dialog.
             VTRYSocket socket(QStringLiteral("127.0.0.1"), 1, true, 0, 0);
@@ -829,6 +822,37 @@ void TestMainDialog::forcedSignOut()
     const Json::Value *save = Entry(log, "Save");
     QCOMPARE((*save)["outcome"].asString(), std::string("answered"));
     QVERIFY((*save)["finished_ms"].asDouble() <= (*Entry(log, "SessionLogout"))["received_ms"].asDouble());
+}
+
+// Silent re-sign-ins that did not settle the server's central-management state: the user is
+// told what disagrees and what to do, and stays signed in with every window open.
+void TestMainDialog::reSignInsStoppedKeepTheSession()
+{
+    SignIn(QStringLiteral("operator"));
+    WindowMgr *windows = WindowMgr::GetInstance();
+    windows->SlotActivatePendingApp();
+    BorvAppFactory::RegisterFactory(APP_LOG, []() { return new PlaceholderAppFactory(APP_LOG); });
+    QPointer<BorvBaseWindow> logApp = windows->CreateApp(Dialog()->GetScreen(0), APP_LOG, 0, nullptr);
+    QVERIFY(logApp);
+    logApp->show();
+    ReSignInGuard::CmsState server;
+    server.mode = 3;
+    const QString text = ReSignInGuard::GiveUpMessage(server, ReSignInGuard::CmsState());
+    QSignalSpy signOuts(Dialog(), &MainDialogBase::SigSignOut);
+    emit TaskQueueMgr::GetInstance()->SigReSignInStopped(text);
+    QCOMPARE(Boxes().size(), 1);
+    BorvMsgWidget *box = Boxes().first();
+    QCOMPARE(ShownRichText(box->GetMsgLabel()->text()), text);
+    QVERIFY(text.contains(QStringLiteral("Failover server mode")));
+    SaveShot(Dialog(), QStringLiteral("re-sign-ins-stopped.png"));
+    ClickFirstButton(box);
+    QTRY_VERIFY(Boxes().isEmpty());
+    QVERIFY(Dialog()->IsUserSignIn());
+    QCOMPARE(signOuts.count(), 0);
+    QVERIFY(logApp);
+    QVERIFY(logApp->isVisible());
+    QVERIFY(!Calls(m_sim.Log()).contains(QStringLiteral("BORV.Vantory.Info.SessionLogout")));
+    logApp->close();
 }
 
 void TestMainDialog::privilegeChange_data()
