@@ -40,6 +40,7 @@
 #include "apps/archiving/ArchivingMain.h"
 #include "apps/audio/AudioAlertThread.h"
 #include "apps/camera/CamItemRoles.h"
+#include "apps/camera/CamFilter.h"
 #include "apps/camera/CamListWidget.h"
 #include "apps/cms/CMSAppUtil.h"
 #include "apps/downloads/DownloadHistoryApp.h"
@@ -72,6 +73,7 @@
 #include "core/DpiUtils.h"
 #include "core/JournalConfigurer.h"
 #include "core/JournalSender.h"
+#include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/BorvSystemTrayIcon.h"
 #include "desktop/ImageMsgWidget.h"
@@ -143,6 +145,7 @@
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvConditionBar.h"
 #include "widget/BorvControlPanel.h"
 #include "widget/BorvDatePicker.h"
 #include "widget/BorvDialogMsgBox.h"
@@ -316,6 +319,7 @@ private slots:
     void forcedSignOut_data();
     void forcedSignOut();
     void reSignInsStoppedKeepTheSession();
+    void cameraListOpensUnfiltered();
     void privilegeChange_data();
     void privilegeChange();
     void serviceComplete();
@@ -853,6 +857,38 @@ void TestMainDialog::reSignInsStoppedKeepTheSession()
     QVERIFY(logApp->isVisible());
     QVERIFY(!Calls(m_sim.Log()).contains(QStringLiteral("BORV.Vantory.Info.SessionLogout")));
     logApp->close();
+}
+
+// The server counts cameras that do not record (its task queue says 2, the taskbar's
+// non-recording button shows them): the IP Camera window opens on every camera all the same, no
+// condition applied and none shown; the taskbar's button asks for the storage condition, which
+// the condition bar then names.
+void TestMainDialog::cameraListOpensUnfiltered()
+{
+    SignIn(QStringLiteral("admin"));
+    ScreenBase *screen = Dialog()->GetScreenBase(0);
+    QVERIFY(screen && screen->GetTaskBar());
+    QTRY_COMPARE_WITH_TIMEOUT(screen->GetTaskBar()->GetCamNonRecCnt(), 2, kWaitMs);
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    auto *list = qobject_cast<CamListWidget *>(
+        WindowMgr::GetInstance()->CreateApp(Dialog()->GetScreen(0), APP_CAMERA, 0, nullptr));
+    QVERIFY(list);
+    list->Show(nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(list->GetModel()->rowCount() > 2 && !list->GetCategory()->IsLoading(), kWaitMs);
+    const int all = list->GetModel()->rowCount();
+    QVERIFY(!list->HasFilter() || !JsonIn(list->GetFilter()->GetFilterParams(), "blRecStorageStatusChecked", false));
+    QVERIFY(list->GetConditionBar()->isHidden());
+    SaveShot(Dialog(), QStringLiteral("camera-list-opened.png"));
+    TaskbarBaseBtn *nonRec = screen->GetTaskBar()->GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_NON_REC);
+    QVERIFY(nonRec && nonRec->isVisible());
+    nonRec->click();
+    QTRY_VERIFY_WITH_TIMEOUT(list->HasFilter() &&
+                                 JsonIn(list->GetFilter()->GetFilterParams(), "blRecStorageStatusChecked", false) &&
+                                 !list->GetConditionBar()->isHidden() && !list->GetCategory()->IsLoading(),
+                             kWaitMs);
+    QVERIFY(list->GetModel()->rowCount() < all);
+    QCOMPARE(list->GetConditionBar()->GetConditionButtonCount(), 1);
+    list->close();
 }
 
 void TestMainDialog::privilegeChange_data()
