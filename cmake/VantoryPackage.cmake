@@ -1,5 +1,6 @@
 # Installation and the Debian package of the client.
 #
+#   cmake --build build --target vantory_package_files   (only what the package holds)
 #   cmake --install build --prefix /usr --strip     (DESTDIR=<folder> installs into a staging folder)
 #   cd build && cpack -G DEB                         (build/vantory-client_<version>_amd64.deb)
 #
@@ -30,6 +31,15 @@ install(TARGETS vantory-client RUNTIME DESTINATION bin)
 install(TARGETS dpitest RUNTIME DESTINATION ${VANTORY_PRIVATE_DIR})
 if(VANTORY_SHARED_LIBS)
   install(TARGETS vantory_platform_sessionbus vantory_media_audioqt vantory_apps_camrules vantory_apps_gmaillogin vantory_apps_module LIBRARY DESTINATION ${VANTORY_PRIVATE_DIR})
+endif()
+
+# What the package holds, built alone (no test, benchmark or gallery):
+#   cmake --build build --target vantory_package_files
+add_custom_target(vantory_package_files)
+add_dependencies(vantory_package_files vantory-client dpitest)
+if(VANTORY_SHARED_LIBS)
+  add_dependencies(vantory_package_files vantory_platform_sessionbus vantory_media_audioqt vantory_apps_camrules
+                   vantory_apps_gmaillogin vantory_apps_module)
 endif()
 
 set(_vantory_desktop "${CMAKE_SOURCE_DIR}/resources/desktop")

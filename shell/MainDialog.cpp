@@ -410,7 +410,7 @@ void MainDialog::InitUi()
                 Qt::UniqueConnection);
         connect(tasks, &TaskQueueMgr::SigServiceComplete, this, &MainDialog::SlotServiceComplete,
                 Qt::UniqueConnection);
-        connect(tasks, &TaskQueueMgr::SigReSignInStopped, this, &MainDialog::ForceSignOut,
+        connect(tasks, &TaskQueueMgr::SigReSignInStopped, this, &MainDialog::ShowReSignInStopped,
                 Qt::UniqueConnection);
     }
     if (LoginController *login = LoginController::GetInstance()) {
@@ -1172,6 +1172,16 @@ void MainDialog::ForceSignOut(QString message)
     connect(box, &BorvMsgWidget::SigOkClicked, this, qOverload<>(&MainDialog::SlotSignOut));
     PrepareLogout(false, true);
     MinimizeAndClearAppWin();
+}
+
+void MainDialog::ShowReSignInStopped(QString message)
+{
+    if (!d->signedIn) {
+        return;
+    }
+    VTRY_LOG(LOG_CATEG_LOGIN, LOG_LEVEL_NOTICE, "Silent re-sign-ins stopped: %s", message.toUtf8().constData());
+    BorvMsgWidget::ShowMaskMsgBox(this, message.toHtmlEscaped(), ICON_TYPE_EXCLAMATION, MSG_BTNS_OK,
+                                  SCREEN_MASK_PRIORITY_FEATURE);
 }
 
 void MainDialog::MinimizeAndClearAppWin()

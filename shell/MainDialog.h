@@ -93,6 +93,9 @@ public:
     // Sign-in and sign-out.
     bool IsUserSignIn() const override;
     void ForceSignOut(QString message);
+    // The silent re-sign-ins did not settle the server's central-management state: the user is
+    // told what disagrees and what to do, signed in, every window kept.
+    void ShowReSignInStopped(QString message);
     // Returns the request id of the save of the windows to reopen (0 when none was sent).
     int PrepareLogout(bool keep, bool refresh);
     void MinimizeAndClearAppWin();

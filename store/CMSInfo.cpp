@@ -91,7 +91,7 @@ void CMSInfo::UpdateCmsInfo(const Json::Value &info, bool reSignInOnChange)
         VTRY_LOG(LOG_CATEG_CMS, LOG_LEVEL_NOTICE, "CMS role changed: mode %d -> %d, failover %d -> %d",
                  oldMode, m_mode, oldFailover, m_failoverStatus);
         if (reSignInOnChange) {
-            emit SigFakeReSignIn(false);
+            emit SigRoleChanged(oldMode, wasMasked, oldFailover);
         }
     }
 }

@@ -5,8 +5,11 @@
 // queue's periodic query, cleared at sign-out.
 //
 // It reaches the main dialog by signals only: SigShowBlockRecServMode(on) when the
-// blocked-recording-server mode must be shown or hidden, SigFakeReSignIn(false) when the role,
-// the masking or the failover state changed while signed in (every app must be rebuilt). A
+// blocked-recording-server mode must be shown or hidden, SigRoleChanged when the role, the
+// masking or the failover state changed while signed in (the task queue's re-sign-in guard
+// decides whether every app is rebuilt by a silent re-sign-in, which it asks for with
+// SigFakeReSignIn(false), so that a server whose answers never agree is not signed in to again
+// and again). A
 // failed refresh keeps the previous information, so a network hiccup never signs anyone in
 // again. Created on the first GetInstance() (GlobalStore::InitGlobalStore, on the GUI thread);
 // GUI thread only.
@@ -34,9 +37,9 @@ public:
     int Refresh();
     void RefreshCallback(bool success, const Json::Value &data, const Json::Value &params,
                          QSharedPointer<Destructible> owner);
-    // Takes new information; asks for a silent re-sign-in when the masking, the mode or the
-    // failover state changed (never for the first information after a reset), unless the
-    // caller decides that itself (reSignInOnChange false).
+    // Takes new information; emits SigRoleChanged when the masking, the mode or the failover
+    // state changed (never for the first information after a reset), unless the caller decides
+    // that itself (reSignInOnChange false).
     void UpdateCmsInfo(const Json::Value &info, bool reSignInOnChange = true);
     // The session map "cmsSetting", converted to the information members.
     void ImportFromSession(const QMap<QString, QVariant> &session);
@@ -71,6 +74,8 @@ signals:
     void SigShowBlockRecServMode(bool blShow);
     // For the main dialog: sign out locally and in again with the same session.
     void SigFakeReSignIn(bool blFlag);
+    // The information taken names another role than the one held before (given here).
+    void SigRoleChanged(int oldMode, bool wasMasked, int oldFailover);
 
 private:
     CMSInfo();

@@ -238,6 +238,14 @@ BorvDevInfo ChannelDevice(const Json::Value &channel, int itemType)
     } else {
         VTRY_LOG(LOG_CATEG_LAYOUT, LOG_LEVEL_DEBUG, "Unhandle device type");
     }
+    // The stores may not hold the device (the analytics tasks load only from a server of an
+    // analytics model, the transaction devices with their service): the layout names it too.
+    if (dev.name.isEmpty()) {
+        dev.name = QString::fromStdString(JsonIn(channel, "itemName", ""));
+    }
+    if (dev.name.isEmpty()) {
+        dev.name = QString::fromStdString(JsonIn(channel, "name", ""));
+    }
     return dev;
 }
 

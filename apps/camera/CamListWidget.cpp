@@ -51,7 +51,6 @@
 #include "desktop/BorvAppDefs.h"
 #include "desktop/CmsUtil.h"
 #include "desktop/Privilege.h"
-#include "desktop/taskbar/TaskbarBase.h"
 #include "player/camera/CameraUtils.h"
 #include "player/preview/PreviewPlayerWidget.h"
 #include "skin/Skin.h"
@@ -701,17 +700,11 @@ void CamListWidget::Activate()
     m_category->SetCurrentCateg(m_categKey);
     m_activated = true;
     m_filterChanged = false;
-    int nonRecCount = 0;
-    if (MainDialogBase *dialog = MainDialogBase::GetInstance()) {
-        if (ScreenBaseIf *screen = dialog->GetScreen(0)) {
-            if (auto *taskbar = dynamic_cast<TaskbarBase *>(screen->GetTaskBarIf()))
-                nonRecCount = taskbar->GetCamNonRecCnt();
-        }
-    }
-    if (m_skipNonRecFilter || nonRecCount <= 0)
-        m_category->Load(false, false);
-    else
-        GetFilter()->FilterStorage();
+    // Every opening lists every camera. The storage condition is applied when the user asks
+    // for it (the taskbar's non-recording button calls FilterByStorage, and the condition bar
+    // then names it): applied on its own whenever some camera does not record, it made the list
+    // open at "Volume: Abnormal" with most cameras seemingly gone.
+    m_category->Load(false, false);
 }
 
 void CamListWidget::Deactivate() {}

@@ -4,9 +4,9 @@
 // or server) with the filter above it. One item per camera in a QStandardItemModel, painted by
 // CamListDelegate; the app is made by the window manager through its app factory.
 //
-// Contract: the first activation loads the category frame (or, when the taskbar counts cameras
-// that do not record and no other app asked otherwise, applies the filter's storage condition,
-// which loads through the filter). Each list request is the filter's committed parameters with
+// Contract: the first activation loads the category frame, unfiltered; the filter's storage
+// condition applies only when asked for (FilterByStorage, the taskbar's non-recording button),
+// and its chip in the condition bar says so. Each list request is the filter's committed parameters with
 // the selected entry's condition and "sortInfo"; an entry that contradicts the filter lists
 // nothing. A load fills one item per record (SetItemData), then sorts by the server's "sortInfo".
 // Pushed "camUpdate" messages refill listed rows that still belong, reload silently when a
@@ -108,7 +108,10 @@ public:
     // A silent list reload with the category counts behind it (the shown set may have changed).
     void RefreshListAndCounts();
 
+    // Said by apps that open the list on one camera: the whole list. Every first activation
+    // now loads it so; kept so that those callers keep saying what they need.
     void SetSkipNonRecFilter(bool skip) { m_skipNonRecFilter = skip; }
+    bool IsSkipNonRecFilter() const { return m_skipNonRecFilter; }
     void SetAsDefaultUi();
     void UpdateCamList();
     void UpdateCategoryCount();

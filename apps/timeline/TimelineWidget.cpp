@@ -63,6 +63,7 @@
 #include "store/BorvLayoutInfo.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
+#include "store/ServerLinkState.h"
 #include "store/TimeInfo.h"
 #include "storeutil/ArchLayoutInfo.h"
 #include "storeutil/ChannelUtils.h"
@@ -968,6 +969,8 @@ void TimelineWidget::Activate()
         c << connect(signaler, &AppSignaler::SigArchivingDeleted, this,
                      &TimelineWidget::SlotArchivingDeleted);
     }
+    c << connect(ServerLinkState::GetInstance(), &ServerLinkState::SigLinkChanged, this,
+                 [this](int) { SlotServerLinkChanged(); });
     RestoreUserPreference();
 }
 
@@ -1115,6 +1118,7 @@ void TimelineWidget::ResetVariable()
     m_SyncInfo.blSyncMode = true;
     m_PauseWallMs = 0;
     m_PausedSeekTimer->stop();
+    m_blHeldForLink = false;
     m_TickIntervalMs = kTickMs;
     m_blTipActive = false;
     m_blOnHandle = false;
@@ -2506,6 +2510,14 @@ void TimelineWidget::PlaybackTick()
         }
         return;
     }
+    // A server that went away ends every stream: no recording ended, nothing is chained or
+    // asked; the playback goes on from here when the link is back.
+    if (IsServerLinkDown()) {
+        m_blHeldForLink = true;
+        UpdatePlayerTimeText();
+        return;
+    }
+    const qint64 nowMs = WallNowMs();
     const int count = std::min(GetChannelCount(), static_cast<int>(m_ViewDataList.size()));
     bool someEnded = false;
     bool edgeStopped = false;
@@ -2515,9 +2527,25 @@ void TimelineWidget::PlaybackTick()
         BorvPlayer *player = data.player;
         const bool active = player && player->GetPlayerStatus() != PLAYER_STATUS_STOP;
         const bool validRec = TlRecData::IsValidRecInfoIdx(data.curRecIdx, data.filteredRecList);
+        if (!active || !player->IsMediaPlayerStop()) {
+            data.brokenSinceMs = 0;
+        }
         bool ended = false;
         if (active && (data.isLive || validRec)) {
             if (player->IsMediaPlayerStop()) {
+                if (!data.isLive && validRec) {
+                    // Ended with time left in its recording: the server may have gone away,
+                    // which the link monitor finds out within its probe time.
+                    const TlRecInfo &rec = data.filteredRecList.at(data.curRecIdx);
+                    const bool early = m_IsReverse ? data.curTime > rec.startTime + 1 : data.curTime < rec.stopTime - 1;
+                    if (early && data.brokenSinceMs == 0) {
+                        data.brokenSinceMs = nowMs;
+                        ServerLinkState::GetInstance()->ReportTrouble(data.serverId, "playback stream");
+                    }
+                    if (early && nowMs - data.brokenSinceMs < kBrokenStreamHoldMs) {
+                        continue;
+                    }
+                }
                 ended = true;
             } else if (!data.isLive) {
                 const TlRecInfo &rec = data.filteredRecList.at(data.curRecIdx);
@@ -2888,9 +2916,45 @@ void TimelineWidget::UpdatePlayerTimeText()
     }
 }
 
+bool TimelineWidget::IsServerLinkDown()
+{
+    return ServerLinkState::GetInstance()->GetState() != ServerLinkState::STATE_ONLINE;
+}
+
+void TimelineWidget::SlotServerLinkChanged()
+{
+    if (!m_blHeldForLink || IsServerLinkDown()) {
+        return;
+    }
+    m_blHeldForLink = false;
+    if (m_Status != TL_STATUS_PLAYING || !m_blActivated) {
+        return;
+    }
+    // Every channel plays on from where it stood when the server went away.
+    VTRY_LOG(LOG_CATEG_TIMELINE, LOG_LEVEL_INFO, "Server reachable again: playback goes on");
+    if (m_SyncInfo.blSyncMode) {
+        const int focus = GetFocusConfIdx();
+        if (focus >= 0 && focus < m_ViewDataList.size()) {
+            SliderTotalSeek(m_ViewDataList[focus].curTime, TL_STATUS_PLAYING, false);
+        }
+        return;
+    }
+    QMap<int, TlSeekInfo> seeks;
+    const int count = std::min(GetChannelCount(), static_cast<int>(m_ViewDataList.size()));
+    for (int i = 0; i < count; ++i) {
+        if (IsCameraChannel(i) && !m_ViewDataList[i].isLive && !m_ViewDataList[i].filteredRecList.isEmpty()) {
+            seeks.insert(i, TlSeekInfo{m_ViewDataList[i].curTime, true});
+        }
+    }
+    if (!seeks.isEmpty()) {
+        SliderSeek(seeks, TL_STATUS_PLAYING, false);
+    }
+}
+
 void TimelineWidget::CheckNeedShowMsgBox()
 {
-    if (!m_PendingSeekMap.isEmpty()) {
+    // Streams that ended because the server went away are no end of the day's events.
+    if (!m_PendingSeekMap.isEmpty() || IsServerLinkDown()) {
         return;
     }
     const int count = std::min(GetChannelCount(), static_cast<int>(m_ViewDataList.size()));

@@ -34,7 +34,11 @@
 // Playback: every channel's player opens or repositions for a seek (SliderSeek -> SeekVideo ->
 // the players' start reports -> PostSeekVideo); while players open the timeline is busy, its tick
 // idles and new seeks queue per channel, the last one of each channel running once the seek has
-// finished. In sync mode all players pace against one clock reference (wall ms, media ms), taken
+// finished. A stream that ends because the server went away is not the end of a recording: while
+// the server's link (ServerLinkState) is down the tick holds the playback where it is and asks
+// nothing, and when the link is back every channel plays on from where it stood; a stream that
+// ends before its recording does is reported to the link monitor and waits for its verdict
+// (kBrokenStreamHoldMs) before it counts as ended. In sync mode all players pace against one clock reference (wall ms, media ms), taken
 // when a seek opens the players, again when they have all opened, shifted by the paused time on
 // resume and re-anchored on a rate change. The tick (200 ms, or 1000 / rate ms for fast rates)
 // follows the players' positions and chains each channel to its next recording. The wall clock is
@@ -127,6 +131,9 @@ public:
     static constexpr int kDayRefreshMs = 60000;
     static constexpr int kMonthRefreshMs = 3600000;
     static constexpr int kTickMs = 200;
+    // How long a stream that ended before its recording did waits for the server link's verdict
+    // (the link monitor's check, at most its probe time) before it counts as ended.
+    static constexpr int kBrokenStreamHoldMs = 5000;
     // The server-log type of viewing a layout and day.
     static constexpr int kTimelineLogType = 321913205;
 
@@ -251,6 +258,12 @@ public:
     void SwitchPlayerMode(TlViewData &data, int channel, bool live);
     void SwitchLiveview(TlViewData &data, int channel);
     void PlaybackTick();
+    // The server's link is lost (or its session expired): streams that end now are no end of
+    // the day's events.
+    static bool IsServerLinkDown();
+    // The link changed: playback held while it was down goes on where it was.
+    void SlotServerLinkChanged();
+    bool IsHeldForServerLink() const { return m_blHeldForLink; }
     void ShowMask(int channel, bool show);
     void UpdatePlayerStatus(TIMELINE_STATUS status);
 
@@ -548,6 +561,8 @@ private:
     QTimer *m_PausedSeekTimer = nullptr;
     // The end-of-day question while it is open.
     QPointer<BorvMsgWidget> m_EndOfDayBox;
+    // Playback stands still while the server's link is down, to go on when it is back.
+    bool m_blHeldForLink = false;
 
     // The day.
     qint64 m_DayStartTs = 0;

@@ -33,4 +33,6 @@ struct TlViewData
     bool isLive = false;
     int serverId = -2;
     int camId = -2;
+    // Wall ms when the channel's stream was found ended before its recording (0: it was not).
+    qint64 brokenSinceMs = 0;
 };

@@ -592,6 +592,14 @@ int FileDownloadMgr::UncompletedTaskNumber() const
     return count;
 }
 
+int FileDownloadMgr::PausedRecordNumber() const
+{
+    int count = 0;
+    m_pHistoryMgr->VisitRecords(
+        [&count](int, const DownloadInfo &record) { count += record.m_Status == DOWNLOAD_TASK_PAUSED ? 1 : 0; });
+    return count;
+}
+
 // ---- sign-out and sign-in ------------------------------------------------------------------
 
 void FileDownloadMgr::BeforeSignedOut()

@@ -108,6 +108,9 @@ public:
     void RemoveTask(int id);
     void RemoveTasks(const QList<int> &ids);
     int UncompletedTaskNumber() const;
+    // Paused records of the history (those the last sign-out paused included, once sign-in
+    // offered them again): the download list is the way back to them.
+    int PausedRecordNumber() const;
     void BeforeSignedOut();
     void BeforeSignedIn();
 

@@ -481,7 +481,14 @@ void DesktopWidgetPanel::SlotUpdatePosIfDockPosSelected()
 void DesktopWidgetPanel::SlotUpdateWidgetStatus()
 {
     BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
-    const bool enabled = apps && apps->IsServiceEnabled(ADDON_SERVICE_CLIENTS);
+    // A service the server has not told of yet (a new process restores the panel at sign-in,
+    // before the add-on states are in) is no stopped one: closing the widget now would drop it
+    // from the saved list, with no user action.
+    if (!apps || !apps->GetServiceStates().contains(ADDON_SERVICE_CLIENTS)) {
+        ResizeToFitWidgets();
+        return;
+    }
+    const bool enabled = apps->IsServiceEnabled(ADDON_SERVICE_CLIENTS);
     m_header->SetButtonEnabled(MINI_WIDGET_CLIENT_STATUS, enabled);
     if (!enabled) {
         emit SigCloseWidget(MINI_WIDGET_CLIENT_STATUS);

@@ -8,7 +8,9 @@
 // buttons, pin, dock corner, position, height, hidden) is saved in the user's settings on every
 // show, minimise, pin, move and change of widgets, and restored on the first show; without a
 // saved state it shows the three widgets in the bottom-right corner. A saved position outside
-// every screen's desktop falls back to the default position. GUI thread only.
+// every screen's desktop falls back to the default position. The clients widget closes when
+// the server says its add-on service is stopped, never while it has not said (a new process
+// restores the panel before the add-on states are in). GUI thread only.
 
 #include <QRect>
 #include <QStringList>

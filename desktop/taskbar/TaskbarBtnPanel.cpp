@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 
 #include "desktop/ScreenBase.h"
+#include "desktop/download/FileDownloadMgr.h"
 #include "desktop/taskbar/CmsLockBtn.h"
 #include "desktop/taskbar/DesktopWidgetBtn.h"
 #include "desktop/taskbar/DividerBtn.h"
@@ -148,9 +149,18 @@ void TaskbarBtnPanel::SignInChanged(bool signedIn)
             button->setVisible(signedIn);
         }
     }
+    TaskbarBaseBtn *download = GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_DOWNLOAD);
+    if (!download) {
+        return;
+    }
     if (!signedIn) {
-        if (TaskbarBaseBtn *button = GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_DOWNLOAD)) {
-            button->hide();
-        }
+        download->hide();
+        return;
+    }
+    // Downloads the last sign-out paused wait in the list for this user: the button, still,
+    // is the way back to them.
+    const FileDownloadMgr *downloads = FileDownloadMgr::GetInstance();
+    if (downloads && downloads->PausedRecordNumber() > 0) {
+        download->show();
     }
 }

@@ -24,6 +24,22 @@ QString OnOff(bool on)
     return StrTable::LoadStr(on ? StrTable::vtry_common_common_enabled : StrTable::vtry_common_common_disabled);
 }
 
+// The role a mode stands for, as the central-management app names it.
+QString ModeName(int mode)
+{
+    switch (mode) {
+        case 1:
+            return StrTable::LoadStr(StrTable::cms_host_mode);
+        case 2:
+            return StrTable::LoadStr(StrTable::cms_rec_mode);
+        case 3:
+            return StrTable::LoadStr(StrTable::cms_failover_mode);
+        default:
+            return QStringLiteral("%1: %2").arg(StrTable::LoadStr(StrTable::cms_cms_mode),
+                                               mode == 0 ? OnOff(false) : QString::number(mode));
+    }
+}
+
 // The state a server's answer names, under the answer's own member names: members it lacks
 // (or sends as another JSON type) are the session's; the session keeps the mask of an enabled
 // recording or failover server only.
@@ -89,10 +105,10 @@ QString ReSignInGuard::GiveUpMessage(const CmsState &server, const CmsState &ses
 {
     using namespace ReSignInGuardFile;
     return StrTable::LoadStr(StrTable::vtry_client_cms_state_unsettled)
-        .replace(QStringLiteral("{0}"), QString::number(server.mode))
+        .replace(QStringLiteral("{0}"), ModeName(server.mode))
         .replace(QStringLiteral("{1}"), OnOff(server.masked))
         .replace(QStringLiteral("{2}"), QString::number(server.failover))
-        .replace(QStringLiteral("{3}"), QString::number(session.mode))
+        .replace(QStringLiteral("{3}"), ModeName(session.mode))
         .replace(QStringLiteral("{4}"), OnOff(session.masked))
         .replace(QStringLiteral("{5}"), QString::number(session.failover));
 }
@@ -122,11 +138,44 @@ void ReSignInGuard::CheckCmsInfo(const Json::Value &info)
     Decide(InfoState(info, session), session);
 }
 
+void ReSignInGuard::CheckRoleChange(const CmsState &before)
+{
+    Decide(SessionState(), before);
+}
+
+void ReSignInGuard::SignedIn(const QString &server)
+{
+    if (server != m_server) {
+        m_server = server;
+        m_attempts = 0;
+        m_lastAttemptMs = 0;
+        m_stopped = false;
+        m_told = false;
+        return;
+    }
+    // Stopped, the guard signs in no more: this sign-in is someone else's, whose user is told
+    // again if the server still disagrees.
+    m_told = false;
+}
+
 void ReSignInGuard::Decide(const CmsState &server, const CmsState &session)
 {
+    // An answer that agrees ends no streak: answers of another kind may go on differing.
     if (server == session) {
-        m_attempts = 0;
         return;
+    }
+    if (m_stopped) {
+        if (server == m_stoppedOn) {
+            if (!m_told) {
+                m_told = true;
+                emit SigGiveUp(GiveUpMessage(server, session));
+            }
+            return;
+        }
+        // Another state than the one given up on: a new change.
+        m_stopped = false;
+        m_told = false;
+        m_attempts = 0;
     }
     if (m_pending) {
         return;  // one re-sign-in on its way is enough
@@ -138,10 +187,12 @@ void ReSignInGuard::Decide(const CmsState &server, const CmsState &session)
     if (m_attempts >= kMaxAttempts) {
         VTRY_LOG(LOG_CATEG_TASKQUEUE, LOG_LEVEL_WARNING,
                  "Central-management state still differs after %d re-sign-ins: server mode %d mask %d "
-                 "failover %d, session mode %d mask %d failover %d; signing out",
+                 "failover %d, session mode %d mask %d failover %d; no more re-sign-ins",
                  m_attempts, server.mode, int(server.masked), server.failover, session.mode, int(session.masked),
                  session.failover);
-        m_attempts = 0;
+        m_stopped = true;
+        m_told = true;
+        m_stoppedOn = server;
         emit SigGiveUp(GiveUpMessage(server, session));
         return;
     }

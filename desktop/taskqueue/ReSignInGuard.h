@@ -1,12 +1,18 @@
 #pragma once
-// Decides the silent re-sign-ins that the task queue's replies ask for. A reply whose
+// Decides the silent re-sign-ins that central-management answers ask for. An answer whose
 // central-management state (mode, recording-server masking, failover status) differs from the
-// session's asks for one re-sign-in, so that every app is rebuilt for the server's new role. A
-// server in the middle of a change, or one whose task queue and sign-in data never agree, would
-// ask again after every sign-in: so the re-sign-ins of one streak back off (RetryDelayMs), and
-// once kMaxAttempts of them have not settled the difference the guard stops and reports both
-// states (SigGiveUp) for the user to be signed out with. A reply that agrees ends the streak; so
-// does a difference that comes long after the last re-sign-in (kStreakWindowMs on the clock).
+// session's asks for one re-sign-in, so that every app is rebuilt for the server's new role. The
+// answers come from the task queue, from the periodic "GetInfo" query and from the
+// central-management app (CMSInfo::SigRoleChanged); a server in the middle of a change, or one
+// whose answers never agree with its sign-in data, would ask again after every sign-in. So the
+// re-sign-ins are counted across the sign-ins of one server (SignedIn names it): those of one
+// streak back off (RetryDelayMs), and once kMaxAttempts of them have not settled the difference
+// the guard stops asking and reports both states once (SigGiveUp), for the user to be told while
+// signed in, windows kept. An answer that agrees ends nothing (the next answer of another kind
+// may differ again, as a task-queue reply without the members and a "GetInfo" that disagrees
+// do); the streak ends when the clock has run kStreakWindowMs past its last re-sign-in, or at a
+// sign-in to another server. Once stopped, the guard stays stopped for that server until it names
+// another state; a sign-in of the user's own to it gets the report once more.
 //
 // Like is compared with like: the masking as the session would hold it (only an enabled
 // recording or failover server is masked), the mode and failover status as numbers. A member
@@ -53,11 +59,19 @@ public:
     // The central-management information the periodic query brings ("BORV.Vantory.CMS"
     // "GetInfo"), before it is taken: a difference from the session counts in the same streak.
     void CheckCmsInfo(const Json::Value &info);
+    // The central-management store took an answer whose role differs from the one it held
+    // (`before`, the session's until then): counts in the same streak.
+    void CheckRoleChange(const CmsState &before);
+    // A session of `server` (its address, or any text naming it) has started: another server's
+    // sign-in starts afresh; the same server's keeps the count.
+    void SignedIn(const QString &server);
     // Drops a re-sign-in still waiting (the session ended); the streak is kept.
     void CancelPending();
     // Re-sign-ins asked for in the current streak.
     int GetAttempts() const { return m_attempts; }
     bool IsPending() const { return m_pending; }
+    // The bounded re-sign-ins did not settle the server's state: no more are asked for.
+    bool IsStopped() const { return m_stopped; }
 
     void SetScheduler(Scheduler scheduler);
     // Milliseconds, monotonic; the system's steady clock unless a test installs another.
@@ -70,13 +84,13 @@ public:
     static CmsState SessionState();
     static CmsState ReplyState(const Json::Value &reply, const CmsState &session);
     static CmsState InfoState(const Json::Value &info, const CmsState &session);
-    // The text that tells the user why the sign-in ended.
+    // The text that tells the user what disagrees and what to do.
     static QString GiveUpMessage(const CmsState &server, const CmsState &session);
 
 signals:
     // Sign out and in again with the same session.
     void SigReSignIn();
-    // The re-sign-ins did not settle it: sign the user out with this message.
+    // The re-sign-ins did not settle it: tell the user this message (the session goes on).
     void SigGiveUp(QString message);
 
 private:
@@ -86,6 +100,12 @@ private:
     int m_attempts = 0;
     qint64 m_lastAttemptMs = 0;
     bool m_pending = false;
+    // Stopped for m_server while it names m_stoppedOn; m_told once the user has been told in
+    // the current session.
+    bool m_stopped = false;
+    bool m_told = false;
+    CmsState m_stoppedOn;
+    QString m_server;
     // Bumped by CancelPending, so that a re-sign-in already scheduled does nothing.
     int m_generation = 0;
     Scheduler m_scheduler;

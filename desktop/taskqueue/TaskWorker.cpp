@@ -17,6 +17,7 @@
 #include "storeutil/VersionUtils.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiContext.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/MainDialogBase.h"
 
@@ -52,6 +53,17 @@ TaskWorker::TaskWorker()
     connect(m_reSignIn, &ReSignInGuard::SigReSignIn, this,
             [] { emit CMSInfo::GetInstance()->SigFakeReSignIn(false); });
     connect(m_reSignIn, &ReSignInGuard::SigGiveUp, this, &TaskWorker::SigReSignInStopped);
+    // The central-management app's own "GetInfo" answers count in the same streak.
+    connect(CMSInfo::GetInstance(), &CMSInfo::SigRoleChanged, this, [this](int mode, bool masked, int failover) {
+        if (!m_blEnabled) {
+            return;
+        }
+        ReSignInGuard::CmsState before;
+        before.mode = mode;
+        before.masked = masked;
+        before.failover = failover;
+        m_reSignIn->CheckRoleChange(before);
+    });
 }
 
 TaskWorker::~TaskWorker() = default;
@@ -62,7 +74,12 @@ void TaskWorker::SetEnable(bool b)
     m_blBaselinePending = b;
     m_blFirstListDue = b;
     m_heldTasks.clear();
-    if (!b) {
+    if (b) {
+        // The re-sign-ins are counted across the sign-ins of one server.
+        const CrvConnectionInfo server = WebApiContext::GetConnectionInfo().connection;
+        m_reSignIn->SignedIn(server.farlinkId.isEmpty() ? QStringLiteral("%1:%2").arg(server.host).arg(server.port)
+                                                        : server.farlinkId);
+    } else {
         m_reSignIn->CancelPending();
     }
 }

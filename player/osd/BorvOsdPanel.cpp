@@ -1,5 +1,7 @@
 #include "player/osd/BorvOsdPanel.h"
 
+#include <QCursor>
+
 #include <QLabel>
 #include <QMouseEvent>
 #include <QMovie>
@@ -1102,6 +1104,11 @@ void BorvOsdPanel::enterEvent(QEvent *event)
 void BorvOsdPanel::leaveEvent(QEvent *event)
 {
     QWidget::leaveEvent(event);
+    // A leave while the pointer is still over the cell (a grab, a tool tip or another window
+    // over it) is no leaving: the bar and its open sub-panel stay for the pointer on its way.
+    if (rect().contains(mapFromGlobal(QCursor::pos()))) {
+        return;
+    }
     emit SigHideOsdBtnPanel();
 }
 

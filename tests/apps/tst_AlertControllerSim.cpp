@@ -288,6 +288,36 @@ private slots:
         QCOMPARE(ids.join(QLatin1Char(',')), QStringLiteral("0,3"));
     }
 
+    // The device filter's rows of analytics tasks and transaction devices are named even when
+    // the client's stores do not hold them (the analytics tasks load only from a server of an
+    // analytics model): by the name the layout carries, of its own type only.
+    void deviceNamesFromTheLayout_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("channel");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("analytics task, item name")
+            << int(EMAP_ITEM_VA_TASK) << R"({"itemType":7,"itemId":71,"crvId":0,"name":"Door","itemName":"Door count"})"
+            << "Door count";
+        QTest::newRow("analytics task, name only")
+            << int(EMAP_ITEM_VA_TASK) << R"({"itemType":7,"itemId":73,"crvId":0,"name":"Night watch"})" << "Night watch";
+        QTest::newRow("analytics task, names of another type")
+            << int(EMAP_ITEM_VA_TASK) << R"({"itemType":7,"itemId":74,"crvId":0,"name":5,"itemName":["x"]})" << "";
+    }
+    void deviceNamesFromTheLayout()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, channel);
+        QFETCH(QString, name);
+        AlertController controller(nullptr, true);
+        Json::Value layout(Json::objectValue);
+        layout["Channels"].append(Parse(channel));
+        controller.SetLayoutData(layout);
+        const QList<BorvDevInfo> devices = controller.GetItemInfos(EMAP_ITEM_TYPE(kind));
+        QCOMPARE(devices.size(), 1);
+        QCOMPARE(devices.first().name, name);
+    }
+
     void merges_data()
     {
         QTest::addColumn<QString>("loadParams");

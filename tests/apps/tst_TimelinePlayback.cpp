@@ -44,6 +44,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvLayoutInfo.h"
 #include "store/GlobalStore.h"
+#include "store/ServerLinkState.h"
 #include "storeutil/SourceStoreBridge.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/BorvAction.h"
@@ -81,10 +82,22 @@ public:
         static bool fail = false;
         return fail;
     }
+    // The server is gone: no stream opens.
+    static bool &FailPlays()
+    {
+        static bool fail = false;
+        return fail;
+    }
+    // The stream is cut where it stands.
+    void Break()
+    {
+        base = Position(g_now.load());
+        stopped = true;
+    }
 
     long long Position(long long now) const
     {
-        if (paused) {
+        if (paused || stopped) {
             return base;
         }
         return base + (reverse ? -(now - anchor) : now - anchor);
@@ -95,7 +108,7 @@ public:
         anchor = g_now.load();
         return true;
     }
-    bool IsPlaySuccessful() override { return true; }
+    bool IsPlaySuccessful() override { return !FailPlays(); }
     bool Stop() override
     {
         stopped = true;
@@ -211,6 +224,9 @@ private slots:
     void endOfDayQuestion();
     void endOfDayQuestionFromTheTick_data();
     void endOfDayQuestionFromTheTick();
+    void lostServerAsksNothing_data();
+    void lostServerAsksNothing();
+    void brokenStreamWaitsForTheLinksVerdict();
     void nothingToPlay();
     void filtersApplied();
     void eventFilterEntries();
@@ -286,6 +302,8 @@ void TestTimelinePlayback::init()
     UserSettingMgr::CreateInstance();
     g_now = 1000000;
     FakeEngine::FailFrameSteps() = false;
+    FakeEngine::FailPlays() = false;
+    ServerLinkState::GetInstance()->Reset();
 
     m_window.reset(new TimelineWidget(0, nullptr));
     m_window->resize(1280, 700);
@@ -894,6 +912,87 @@ void TestTimelinePlayback::endOfDayQuestionFromTheTick()
     w->PlaybackTick();
     w->CheckNeedShowMsgBox();
     QCOMPARE(MessageBoxes().size(), 1);
+}
+
+void TestTimelinePlayback::lostServerAsksNothing_data()
+{
+    QTest::addColumn<bool>("sync");
+    QTest::newRow("sync") << true;
+    QTest::newRow("not sync") << false;
+}
+
+// The server goes away while every channel plays: the streams end and no new one opens, the
+// link monitor marks the link lost; the timeline chains nothing and asks no end-of-day question
+// however long that lasts, and once the server answers again every channel plays on from where
+// it stood.
+void TestTimelinePlayback::lostServerAsksNothing()
+{
+    QFETCH(bool, sync);
+    TimelineWidget *w = m_window.get();
+    w->SliderTotalSeek(m_day + 3700, TL_STATUS_PLAYING, true);
+    QVERIFY(Settled());
+    if (!sync) {
+        w->GetSyncBtn()->setChecked(false);
+        QVERIFY(Settled());
+    }
+    g_now += 10000;
+    w->PlaybackTick();
+    const qint64 stood = w->GetViewDataList()[0].curTime;
+    QVERIFY(stood >= m_day + 3705);
+    FakeEngine::FailPlays() = true;
+    for (FakeEngine *engine : FakeEngine::All()) {
+        engine->Break();
+    }
+    ServerLinkState *link = ServerLinkState::GetInstance();
+    link->SetLost(ServerLinkState::Clock(), 1, ServerLinkState::Clock() + 1000, false);
+    for (int second = 0; second < 60; ++second) {
+        g_now += 1000;
+        w->PlaybackTick();
+        QVERIFY(Settled());
+        w->CheckNeedShowMsgBox();
+    }
+    QVERIFY(MessageBoxes().isEmpty());
+    QCOMPARE(int(w->GetStatus()), int(TL_STATUS_PLAYING));
+    QCOMPARE(w->GetViewDataList()[0].curTime, stood);
+    FakeEngine::FailPlays() = false;
+    const int seeks = w->GetSeekLog().size();
+    link->SetOnline();
+    QVERIFY(Settled());
+    QCOMPARE(w->GetSeekLog().size(), seeks + 1);
+    QVERIFY(w->GetSeekLog().last().contains(0));
+    QCOMPARE(w->GetSeekLog().last().value(0).seekTime, stood);
+    QVERIFY(EngineOf(w->GetViewDataList()[0]));
+    QVERIFY(!EngineOf(w->GetViewDataList()[0])->IsStop());
+    g_now += 1000;
+    w->PlaybackTick();
+    QVERIFY(MessageBoxes().isEmpty());
+    QCOMPARE(int(w->GetStatus()), int(TL_STATUS_PLAYING));
+}
+
+// A stream that ends before its recording does while the link still reads online: the link
+// monitor is asked to check the server, and the channel waits for its verdict before it counts
+// as ended (then, in sync mode, it stops until the shared clock reaches its next recording).
+void TestTimelinePlayback::brokenStreamWaitsForTheLinksVerdict()
+{
+    TimelineWidget *w = m_window.get();
+    w->SliderTotalSeek(m_day + 3700, TL_STATUS_PLAYING, true);
+    QVERIFY(Settled());
+    QSignalSpy trouble(ServerLinkState::GetInstance(), &ServerLinkState::SigTrouble);
+    EngineOf(w->GetViewDataList()[0])->Break();
+    const int seeks = w->GetSeekLog().size();
+    w->PlaybackTick();
+    QCOMPARE(trouble.count(), 1);
+    g_now += TimelineWidget::kBrokenStreamHoldMs - 1000;
+    w->PlaybackTick();
+    QCOMPARE(trouble.count(), 1);
+    QCOMPARE(w->GetSeekLog().size(), seeks);
+    QVERIFY(Playing(w->GetViewDataList()[0]));
+    g_now += 1000;
+    w->PlaybackTick();
+    QVERIFY(Settled());
+    QVERIFY(!Playing(w->GetViewDataList()[0]));
+    QVERIFY(Playing(w->GetViewDataList()[1]));
+    QVERIFY(MessageBoxes().isEmpty());
 }
 
 void TestTimelinePlayback::nothingToPlay()

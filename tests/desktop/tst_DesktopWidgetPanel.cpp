@@ -342,6 +342,29 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(Saved().moduleList, shown);
     }
+    // A new process restores the panel at sign-in before the server has told the states of its
+    // add-on services: a service not told of yet is no stopped one, so the widgets the user chose
+    // stay and the saved list keeps them; the state told later decides (a stopped clients
+    // service closes that widget, as ever).
+    void restoredBeforeTheServicesAreKnown()
+    {
+        const QStringList all{kMonitor, kHome, kClients};
+        GlobalStore::GetAppsStatus()->Reset();
+        UserSettingMgr::GetInstance()->SetUserSetting(PanelRecord(all, 300, 200, -1, true, false));
+        QScopedPointer<DesktopWidgetPanel> panel(NewPanel());
+        panel->show();
+        QCoreApplication::processEvents();
+        QCOMPARE(Keys(panel.data()), all);
+        QCOMPARE(Saved().moduleList, all);
+        GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CLIENTS, true);
+        QCoreApplication::processEvents();
+        QCOMPARE(Keys(panel.data()), all);
+        QCOMPARE(Saved().moduleList, all);
+        GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CLIENTS, false);
+        QCoreApplication::processEvents();
+        QCOMPARE(Keys(panel.data()), (QStringList{kMonitor, kHome}));
+    }
+
     // The header's widget and dock menus and their rows are made at their first opening: after the
     // same steps (a user who is not an administrator, a failover server, ticks and corners
     // clicked, a retranslation, and, before any row is made, the clients service stopping, a mini

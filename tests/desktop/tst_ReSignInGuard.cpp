@@ -162,16 +162,62 @@ private slots:
         QVERIFY(scheduler.runs.isEmpty());
         QCOMPARE(reSignIn.count(), ReSignInGuard::kMaxAttempts);
         QCOMPARE(gaveUp.count(), 1);
+        QVERIFY(guard.IsStopped());
         QCOMPARE(gaveUp[0][0].toString(),
-                 QStringLiteral("The server keeps reporting a central-management state that differs from its "
-                                "sign-in data: mode 2, recording-server masking Enabled, failover status 4 "
-                                "(sign-in data: mode 0, masking Disabled, failover status 0). Signing in again "
-                                "did not settle it, so you have been signed out. Please sign in again once the "
-                                "server has finished its change."));
-        // The next sign-in of the user starts a new streak.
-        QCOMPARE(guard.GetAttempts(), 0);
+                 QStringLiteral("The server reports a central-management state that differs from its sign-in data: "
+                                "Recording server mode, recording-server masking Enabled, failover status 4 "
+                                "(sign-in data: CMS Mode: Disabled, masking Disabled, failover status 0). Signing "
+                                "in again did not settle it, so the client has stopped signing in again and kept "
+                                "your windows open; they show the server as its sign-in data describe it. If the "
+                                "server's role is being changed, wait until the change has finished; otherwise ask "
+                                "its administrator to check the server's Central Management settings. Then sign "
+                                "out and sign in again."));
+        // Told once: the same state again, even long after, asks and tells nothing more.
+        now += ReSignInGuard::kStreakWindowMs + 1;
         guard.Check(reply);
-        QCOMPARE(scheduler.delays.last(), 0);
+        QVERIFY(scheduler.runs.isEmpty());
+        QCOMPARE(gaveUp.count(), 1);
+    }
+
+    // Once stopped for a server: the user's own sign-in to it is told once more and signed in to
+    // no more; a state the server had not named before is a new change; another server starts
+    // afresh.
+    void stoppedUntilSomethingNew()
+    {
+        SetSession(true, 1, false, 0);
+        const Json::Value failover = Parse(R"({"CmsMode":3})");
+        ManualGuard g;
+        g.guard.SignedIn(QStringLiteral("10.0.0.1:5000"));
+        for (int attempt = 0; attempt <= ReSignInGuard::kMaxAttempts; ++attempt) {
+            g.guard.SignedIn(QStringLiteral("10.0.0.1:5000"));
+            g.guard.Check(failover);
+            g.now += 1000;
+            g.scheduler.RunAll();
+        }
+        QCOMPARE(g.reSignIn.count(), ReSignInGuard::kMaxAttempts);
+        QCOMPARE(g.gaveUp.count(), 1);
+        g.guard.SignedIn(QStringLiteral("10.0.0.1:5000"));
+        g.guard.Check(failover);
+        g.guard.Check(failover);
+        QCOMPARE(g.gaveUp.count(), 2);
+        QVERIFY(g.scheduler.runs.isEmpty());
+        // The server names yet another role: one re-sign-in at once.
+        g.guard.Check(Parse(R"({"CmsMode":2})"));
+        QCOMPARE(g.scheduler.delays.last(), 0);
+        g.scheduler.RunAll();
+        QCOMPARE(g.reSignIn.count(), ReSignInGuard::kMaxAttempts + 1);
+        QVERIFY(!g.guard.IsStopped());
+        // Another server: its first difference is signed in again for at once.
+        for (int attempt = 0; attempt < ReSignInGuard::kMaxAttempts; ++attempt) {
+            g.guard.Check(failover);
+            g.scheduler.RunAll();
+        }
+        QVERIFY(g.guard.IsStopped());
+        g.guard.SignedIn(QStringLiteral("farlink-id-2"));
+        QVERIFY(!g.guard.IsStopped());
+        QCOMPARE(g.guard.GetAttempts(), 0);
+        g.guard.Check(failover);
+        QCOMPARE(g.scheduler.delays.last(), 0);
     }
 
     // The periodic query of the central-management information ("GetInfo", once a minute)
@@ -186,6 +232,10 @@ private slots:
         ManualGuard g;
         for (int minute = 0; minute < 10 && g.gaveUp.isEmpty(); ++minute) {
             SetSession(true, 0, false, 0);  // signed in (again) with the sign-in data's state
+            g.guard.SignedIn(QStringLiteral("192.168.10.20:5000"));
+            // Each sign-in's task-queue reply names none of the members: no agreement, no end
+            // of the streak.
+            g.guard.Check(Parse(R"({"taskqueue":[],"nonRecMode":false})"));
             g.now += 60000;
             g.guard.CheckCmsInfo(info);
             CMSInfo::GetInstance()->UpdateCmsInfo(info, false);
@@ -193,7 +243,7 @@ private slots:
         }
         QCOMPARE(g.reSignIn.count(), ReSignInGuard::kMaxAttempts);
         QCOMPARE(g.gaveUp.count(), 1);
-        QVERIFY(g.gaveUp[0][0].toString().contains(QStringLiteral("mode 2")));
+        QVERIFY(g.gaveUp[0][0].toString().contains(QStringLiteral("Recording server mode")));
         // Information that agrees asks for nothing.
         SetSession(true, 0, false, 0);
         g.guard.CheckCmsInfo(
@@ -201,12 +251,45 @@ private slots:
         QVERIFY(g.scheduler.runs.isEmpty());
     }
 
+    // The central-management app's own "GetInfo" taken into the store with a role of its own
+    // counts in the same streak as the task queue's replies: a server whose sign-in data name
+    // the host role and whose every other answer the failover role (the role was switched on a
+    // server that kept its sign-in data) is signed in to again the bounded number of times.
+    void roleChangesOfTheStoreCount()
+    {
+        const Json::Value failover =
+            Parse(R"({"central_enable":true,"central_mode":3,"central_rec_mask_mode":false,)"
+                  R"("central_failover_status":0,"central_rec_status":0,"central_paired_host_name":"host"})");
+        ManualGuard g;
+        CMSInfo *cms = CMSInfo::GetInstance();
+        QObject::connect(cms, &CMSInfo::SigRoleChanged, &g.guard, [&g](int mode, bool masked, int failoverStatus) {
+            ReSignInGuard::CmsState before;
+            before.mode = mode;
+            before.masked = masked;
+            before.failover = failoverStatus;
+            g.guard.CheckRoleChange(before);
+        });
+        for (int signIn = 0; signIn < 10 && g.gaveUp.isEmpty(); ++signIn) {
+            SetSession(true, 1, false, 0);
+            g.guard.SignedIn(QStringLiteral("192.168.10.20:5000"));
+            g.guard.Check(Parse(R"({"CmsMode":1})"));  // this reply agrees with the sign-in data
+            cms->UpdateCmsInfo(failover);              // the app's window, reopened, asks
+            g.now += 3000;
+            g.scheduler.RunAll();
+        }
+        QCOMPARE(g.reSignIn.count(), ReSignInGuard::kMaxAttempts);
+        QCOMPARE(g.gaveUp.count(), 1);
+        QVERIFY(g.gaveUp[0][0].toString().contains(QStringLiteral("Failover server mode")));
+        QVERIFY(g.gaveUp[0][0].toString().contains(QStringLiteral("Host server mode")));
+    }
+
     void streakEnds_data()
     {
         QTest::addColumn<bool>("agreeing");
         QTest::addColumn<qint64>("later");
         QTest::addColumn<int>("nextDelay");
-        QTest::newRow("a reply that agrees") << true << qint64(0) << 0;
+        // Answers of one kind may agree while those of another go on differing.
+        QTest::newRow("a reply that agrees in between") << true << qint64(0) << 4000;
         QTest::newRow("a difference long after") << false << qint64(ReSignInGuard::kStreakWindowMs + 1) << 0;
         QTest::newRow("a difference soon after") << false << qint64(5000) << 4000;
     }

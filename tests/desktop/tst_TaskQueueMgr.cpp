@@ -573,7 +573,7 @@ private slots:
         QCOMPARE(reSignIns.count(), ReSignInGuard::kMaxAttempts);
         QCOMPARE(delays, (QList<int>{0, 2000, 4000}));
         QCOMPARE(stopped.count(), 1);
-        QVERIFY(stopped[0][0].toString().contains(QStringLiteral("mode 2")));
+        QVERIFY(stopped[0][0].toString().contains(QStringLiteral("Recording server mode")));
         guard->SetScheduler([guard](int delayMs, std::function<void()> run) {
             QTimer::singleShot(delayMs, guard, std::move(run));
         });

@@ -1,6 +1,7 @@
 // The taskbar's button panel on the primary screen and on another screen: the buttons in row
 // order, the lookups by type (a type created twice answers with the last), which buttons follow
-// the sign-in, the download button that only a sign-out touches, the forwarded questions, and
+// the sign-in, the download button that only a sign-out hides (and a sign-in shows while paused
+// downloads wait), the forwarded questions, and
 // the on-screen keyboard button of the other screen with the keyboard window.
 
 #include <QtTest>
@@ -9,7 +10,9 @@
 
 #include "TestDesk.h"
 #include "desktop/ScreenBase.h"
+#include "desktop/download/DownloadHistoryMgr.h"
 #include "desktop/download/FileDownloadMgr.h"
+#include "desktop/taskbar/DownloadBtn.h"
 #include "desktop/taskbar/KeyboardBtn.h"
 #include "desktop/taskbar/TaskbarBase.h"
 #include "desktop/taskbar/TaskbarBtnPanel.h"
@@ -185,6 +188,28 @@ private slots:
         QVERIFY(!download->isHidden());
         emit desk.dialog.SigSignOut();
         QVERIFY(download->isHidden());
+        emit desk.dialog.SigSignInDone();
+        QVERIFY(download->isHidden());
+    }
+
+    // A sign-in that finds downloads the last sign-out paused (offered again to this user) shows
+    // the download button, still: the way back to them; without any it stays hidden.
+    void downloadButtonLeadsBackToPausedDownloads()
+    {
+        Desk desk;
+        TaskbarBaseBtn *download = desk.Panel(true)->GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_DOWNLOAD);
+        DownloadHistoryMgr *history = FileDownloadMgr::GetHistoryMgr();
+        DownloadInfo paused;
+        paused.m_TaskId = 4711;
+        paused.m_Status = DOWNLOAD_TASK_PAUSED;
+        history->UpdateRecord(paused);
+        emit desk.dialog.SigSignOut();
+        QVERIFY(download->isHidden());
+        emit desk.dialog.SigSignInDone();
+        QVERIFY(!download->isHidden());
+        QVERIFY(!static_cast<DownloadBtn *>(download)->IsDownloading());
+        history->RemoveRecords({4711});
+        emit desk.dialog.SigSignOut();
         emit desk.dialog.SigSignInDone();
         QVERIFY(download->isHidden());
     }

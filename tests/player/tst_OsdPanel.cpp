@@ -373,6 +373,65 @@ private slots:
         QCOMPARE(probe->events, 1);
     }
 
+    // The zoom sub-panel closed by something else than a press on the picture (here the bar
+    // hiding): a press right after is meant for the "+" that was there, so neither it nor its
+    // release reaches the processor waiting for the right (a PTZ camera's would move the camera
+    // and stop its auto-pan); a press after the guard's time does.
+    void pressRightAfterTheZoomPanelHid_data()
+    {
+        QTest::addColumn<int>("after");
+        QTest::addColumn<int>("events");
+        QTest::newRow("at once") << 0 << 0;
+        QTest::newRow("within the guard") << BorvOsdDefaultProcessor::kPressGuardMs - 1 << 0;
+        QTest::newRow("after it") << BorvOsdDefaultProcessor::kPressGuardMs << 2;
+    }
+    void pressRightAfterTheZoomPanelHid()
+    {
+        QFETCH(int, after);
+        QFETCH(int, events);
+        static qint64 now = 0;
+        now = 1000;
+        BorvOsdDefaultProcessor::SetClock([] { return now; });
+        LivePlayer live(Camera(0xff));
+        BorvOsdPanel *panel = live.panel;
+        panel->GetBtnPanel()->SlotShowPanel();
+        panel->GetOsdButton(OSD_BTN_ZOOM)->click();
+        QVERIFY(panel->GetBtnPanel()->IsChildBtnPanelVisible());
+        auto *probe = new ProbeProcessor(panel, QStringLiteral("Probe"), OSD_CTRL_PRIO_LOW);
+        panel->SetToProcessorListTail(probe);
+        QVERIFY(probe->TakeControlRight(false));
+        panel->GetBtnPanel()->SlotHidePanel();
+        QVERIFY(!panel->GetBtnPanel()->IsChildBtnPanelVisible());
+        QVERIFY(panel->GetDefaultProcessor()->IsGuardingPress());
+        now += after;
+        SendMouse(panel->GetControlPanel(), QEvent::MouseButtonPress, Qt::LeftButton);
+        SendMouse(panel->GetControlPanel(), QEvent::MouseButtonRelease, Qt::LeftButton);
+        QCOMPARE(probe->events, events);
+        // The guard is over either way: the next press is the waiting processor's.
+        QCOMPARE(panel->GetControlRightHolder(), probe);
+        SendMouse(panel->GetControlPanel(), QEvent::MouseButtonPress, Qt::LeftButton);
+        QCOMPARE(probe->events, events + 1);
+        BorvOsdDefaultProcessor::SetClock(nullptr);
+    }
+
+    // A leave while the pointer is still over the cell (a grab, a tool tip over the bar) keeps
+    // the bar and its open sub-panel for the pointer on its way to them; a real leave hides them.
+    void leaveOverTheCellKeepsTheZoomPanel()
+    {
+        LivePlayer live(Camera(0xff));
+        BorvOsdPanel *panel = live.panel;
+        panel->GetBtnPanel()->SlotShowPanel();
+        panel->GetOsdButton(OSD_BTN_ZOOM)->click();
+        QVERIFY(panel->GetBtnPanel()->IsChildBtnPanelVisible());
+        QEvent leave(QEvent::Leave);
+        QCursor::setPos(panel->mapToGlobal(panel->rect().center()));
+        QApplication::sendEvent(panel, &leave);
+        QVERIFY(panel->GetBtnPanel()->IsChildBtnPanelVisible());
+        QCursor::setPos(panel->mapToGlobal(QPoint(-20, -20)));
+        QApplication::sendEvent(panel, &leave);
+        QVERIFY(!panel->GetBtnPanel()->IsChildBtnPanelVisible());
+    }
+
     void shortListSwapDoesNothing()
     {
         OsdTestPlayer cell(VIEW_TYPE_NONE, sMediaInfo(), QSize());

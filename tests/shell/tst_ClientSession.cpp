@@ -223,14 +223,17 @@ void TestClientSession::quitSignalEndsTheSession()
 }
 
 // The server's task queue names central-management mode 2 after every sign-in, its sign-in data
-// another mode: a few silent re-sign-ins, then a sign-out with the reason, and the client idle.
+// another mode: a few silent re-sign-ins, then the reason told to a user who stays signed in, and
+// the client idle.
 void TestClientSession::reSignInLoopStopsWithAMessage()
 {
     Json::Value rules;
     rules["rules"]["CmsMode"] = 2;
     m_sim.Control("POST", QStringLiteral("/__sim/taskqueue/set"), rules);
     QVERIFY(StartClient());
-    QVERIFY2(QTest::qWaitFor([this] { return Journal().contains("signing out"); }, 90000), Journal().constData());
+    QVERIFY2(QTest::qWaitFor([this] { return Journal().contains("no more re-sign-ins"); }, 90000),
+             Journal().constData());
+    QVERIFY2(Journal().contains("Silent re-sign-ins stopped"), Journal().constData());
     // The first sign-in and three silent ones, each reading the task queue once.
     QCOMPARE(Count(QStringLiteral("BORV.Vantory.TaskQueue.List")), 4);
     QCOMPARE(Count(QStringLiteral("BORV.API.Auth.Login")), 1);
@@ -247,6 +250,9 @@ void TestClientSession::reSignInLoopStopsWithAMessage()
     QVERIFY2(memoryGrowth < 8192, qPrintable(QString::number(memoryGrowth)));
     const QByteArray journal = Journal();
     QCOMPARE(journal.count("re-sign-in "), 3);
+    // Still signed in: the session is the server's, not ended.
+    QCOMPARE(m_sim.Control("GET", QStringLiteral("/__sim/session"))["data"]["sessions"].size(), 1u);
+    QVERIFY(!Calls(m_sim.Log()).contains(QStringLiteral("BORV.Vantory.Info.SessionLogout")));
     ::kill(pid_t(pid), SIGTERM);
     QVERIFY(m_client.waitForFinished(30000));
 }

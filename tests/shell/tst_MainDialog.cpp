@@ -40,6 +40,7 @@
 #include "apps/archiving/ArchivingMain.h"
 #include "apps/audio/AudioAlertThread.h"
 #include "apps/camera/CamItemRoles.h"
+#include "apps/camera/CamFilter.h"
 #include "apps/camera/CamListWidget.h"
 #include "apps/cms/CMSAppUtil.h"
 #include "apps/downloads/DownloadHistoryApp.h"
@@ -72,6 +73,7 @@
 #include "core/DpiUtils.h"
 #include "core/JournalConfigurer.h"
 #include "core/JournalSender.h"
+#include "core/VTRYJson.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/BorvSystemTrayIcon.h"
 #include "desktop/ImageMsgWidget.h"
@@ -143,6 +145,7 @@
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvConditionBar.h"
 #include "widget/BorvControlPanel.h"
 #include "widget/BorvDatePicker.h"
 #include "widget/BorvDialogMsgBox.h"
@@ -315,6 +318,8 @@ private slots:
     void signInAndSignOutByUser();
     void forcedSignOut_data();
     void forcedSignOut();
+    void reSignInsStoppedKeepTheSession();
+    void cameraListOpensUnfiltered();
     void privilegeChange_data();
     void privilegeChange();
     void serviceComplete();
@@ -760,12 +765,6 @@ void TestMainDialog::forcedSignOut_data()
     QTest::newRow("idle time") << "idle" << idle << false;
     QTest::newRow("session error 105, save answered") << "105" << unauthorized << true;
     QTest::newRow("idle time, save answered") << "idle" << idle << true;
-    // Silent re-sign-ins that did not settle the server's central-management state.
-    ReSignInGuard::CmsState server;
-    server.mode = 2;
-    server.masked = true;
-    QTest::newRow("re-sign-ins unsettled")
-        << "cms" << ReSignInGuard::GiveUpMessage(server, ReSignInGuard::CmsState()) << false;
 }
 
 void TestMainDialog::forcedSignOut()
@@ -785,8 +784,6 @@ void TestMainDialog::forcedSignOut()
             emit Login()->SigLogoutRequired(VTRY_WEBAPI_ERR_CODE(105));
         } else if (kind == QLatin1String("ssl")) {
             emit BorvNetworkMgr::CertRelay()->SigSslCertChanged();
-        } else if (kind == QLatin1String("cms")) {
-            emit TaskQueueMgr::GetInstance()->SigReSignInStopped(text);
         } else if (kind == QLatin1String("media socket")) {
             // A TLS socket of the media engine made after start-up reports to the dialog.
             VTRYSocket socket(QStringLiteral("127.0.0.1"), 1, true, 0, 0);
@@ -829,6 +826,69 @@ void TestMainDialog::forcedSignOut()
     const Json::Value *save = Entry(log, "Save");
     QCOMPARE((*save)["outcome"].asString(), std::string("answered"));
     QVERIFY((*save)["finished_ms"].asDouble() <= (*Entry(log, "SessionLogout"))["received_ms"].asDouble());
+}
+
+// Silent re-sign-ins that did not settle the server's central-management state: the user is
+// told what disagrees and what to do, and stays signed in with every window open.
+void TestMainDialog::reSignInsStoppedKeepTheSession()
+{
+    SignIn(QStringLiteral("operator"));
+    WindowMgr *windows = WindowMgr::GetInstance();
+    windows->SlotActivatePendingApp();
+    BorvAppFactory::RegisterFactory(APP_LOG, []() { return new PlaceholderAppFactory(APP_LOG); });
+    QPointer<BorvBaseWindow> logApp = windows->CreateApp(Dialog()->GetScreen(0), APP_LOG, 0, nullptr);
+    QVERIFY(logApp);
+    logApp->show();
+    ReSignInGuard::CmsState server;
+    server.mode = 3;
+    const QString text = ReSignInGuard::GiveUpMessage(server, ReSignInGuard::CmsState());
+    QSignalSpy signOuts(Dialog(), &MainDialogBase::SigSignOut);
+    emit TaskQueueMgr::GetInstance()->SigReSignInStopped(text);
+    QCOMPARE(Boxes().size(), 1);
+    BorvMsgWidget *box = Boxes().first();
+    QCOMPARE(ShownRichText(box->GetMsgLabel()->text()), text);
+    QVERIFY(text.contains(QStringLiteral("Failover server mode")));
+    SaveShot(Dialog(), QStringLiteral("re-sign-ins-stopped.png"));
+    ClickFirstButton(box);
+    QTRY_VERIFY(Boxes().isEmpty());
+    QVERIFY(Dialog()->IsUserSignIn());
+    QCOMPARE(signOuts.count(), 0);
+    QVERIFY(logApp);
+    QVERIFY(logApp->isVisible());
+    QVERIFY(!Calls(m_sim.Log()).contains(QStringLiteral("BORV.Vantory.Info.SessionLogout")));
+    logApp->close();
+}
+
+// The server counts cameras that do not record (its task queue says 2, the taskbar's
+// non-recording button shows them): the IP Camera window opens on every camera all the same, no
+// condition applied and none shown; the taskbar's button asks for the storage condition, which
+// the condition bar then names.
+void TestMainDialog::cameraListOpensUnfiltered()
+{
+    SignIn(QStringLiteral("admin"));
+    ScreenBase *screen = Dialog()->GetScreenBase(0);
+    QVERIFY(screen && screen->GetTaskBar());
+    QTRY_COMPARE_WITH_TIMEOUT(screen->GetTaskBar()->GetCamNonRecCnt(), 2, kWaitMs);
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    auto *list = qobject_cast<CamListWidget *>(
+        WindowMgr::GetInstance()->CreateApp(Dialog()->GetScreen(0), APP_CAMERA, 0, nullptr));
+    QVERIFY(list);
+    list->Show(nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(list->GetModel()->rowCount() > 2 && !list->GetCategory()->IsLoading(), kWaitMs);
+    const int all = list->GetModel()->rowCount();
+    QVERIFY(!list->HasFilter() || !JsonIn(list->GetFilter()->GetFilterParams(), "blRecStorageStatusChecked", false));
+    QVERIFY(list->GetConditionBar()->isHidden());
+    SaveShot(Dialog(), QStringLiteral("camera-list-opened.png"));
+    TaskbarBaseBtn *nonRec = screen->GetTaskBar()->GetTaskbarBtn(TaskbarBaseBtn::BTN_TYPE_NON_REC);
+    QVERIFY(nonRec && nonRec->isVisible());
+    nonRec->click();
+    QTRY_VERIFY_WITH_TIMEOUT(list->HasFilter() &&
+                                 JsonIn(list->GetFilter()->GetFilterParams(), "blRecStorageStatusChecked", false) &&
+                                 !list->GetConditionBar()->isHidden() && !list->GetCategory()->IsLoading(),
+                             kWaitMs);
+    QVERIFY(list->GetModel()->rowCount() < all);
+    QCOMPARE(list->GetConditionBar()->GetConditionButtonCount(), 1);
+    list->close();
 }
 
 void TestMainDialog::privilegeChange_data()

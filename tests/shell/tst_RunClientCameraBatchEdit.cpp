@@ -1,6 +1,6 @@
 // The developer run with the batch edit of cameras, as a user works it through a private X
 // server: scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked
-// through, the desktop's IP Camera shortcut opens the camera list (its filter cleared), the row
+// through, the desktop's IP Camera shortcut opens the camera list (every camera), the row
 // of "Parking Lot" is selected and Edit → "Edit Batch" opens the wizard over the list: its first
 // page lists the camera's settings by group with their values (the simulator's record and the
 // model's capabilities). One setting ticked, Next shows the camera page with the user's profile:
@@ -18,11 +18,10 @@ namespace {
 constexpr int kSignInTimeoutMs = 120000;
 
 // Places in the main dialog at scale 1: the desktop's IP Camera shortcut, an empty point of the
-// taskbar, the camera list's filter-clearing cross, the row of "Parking Lot", the list's Edit
+// taskbar, the camera list's row of "Parking Lot", the list's Edit
 // button and its "Edit Batch" entry, the first setting's Apply box and the wizard's Next button.
 const QPoint kIpCameraShortcut(88, 107 + 2 * 117);
 const QPoint kEmptyTaskbar(640, 20);
-const QPoint kClearFilter(1242, 129);
 const QPoint kParkingLotRow(355, 215);
 const QPoint kEditButton(201, 89);
 const QPoint kEditBatchEntry(225, 156);
@@ -65,8 +64,6 @@ private slots:
         QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
         QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kIpCameraShortcut)); }, "the camera list",
                             ScreenWatch::kLoadSettleMs));
-        QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kClearFilter)); },
-                            "the unfiltered camera list", ScreenWatch::kLoadSettleMs));
         QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kParkingLotRow)); }, "Parking Lot selected",
                             ScreenWatch::kLoadSettleMs));
         RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("camera-batch-list%1.png").arg(suffix));

@@ -1,7 +1,6 @@
 // The developer run with the camera editor, as a user works it through a private X server:
 // scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked through,
-// the desktop's IP Camera shortcut opens the camera list (filtered by its badge: the filter is
-// cleared), a double click on the ONVIF camera "Back Door" opens the "Edit Camera" window with
+// the desktop's IP Camera shortcut opens the camera list (every camera, no filter), a double click on the ONVIF camera "Back Door" opens the "Edit Camera" window with
 // its device page (the simulator's record), and Test Connection brings the camera's snapshot; the
 // "Video" tab shows the camera's three streams, the "Advanced" tab its paired speaker among the
 // host's speakers, and the "Live View Settings" tab its streaming
@@ -41,12 +40,11 @@ namespace {
 constexpr int kSignInTimeoutMs = 120000;
 
 // Places in the main dialog at scale 1: the desktop's IP Camera shortcut (the third of the first
-// column), an empty point of the taskbar, the camera list's filter-clearing cross, its fourth row
+// column), an empty point of the taskbar, the camera list's fourth row
 // (camera 5, "Back Door"), the editor's Test Connection button and snapshot frame, its "Video"
 // and "Advanced" tabs, its "Live View Settings" left tab and the streaming page's event button.
 const QPoint kIpCameraShortcut(88, 107 + 2 * 117);
 const QPoint kEmptyTaskbar(640, 20);
-const QPoint kClearFilter(1242, 129);
 const QPoint kBackDoorRow(355, 351);
 const QPoint kTestButton(911, 300);
 const QRect kSnapshotFrame(797, 138, 230, 125);
@@ -147,7 +145,7 @@ private slots:
 
 private:
     // Signs in at the scale, clicks the tutorial through and opens IP Camera from the desktop
-    // with the list's filter cleared; origin is the desktop's top left.
+    // (every camera listed); origin is the desktop's top left.
     void OpenCameraList(XvfbDisplay &xvfb, RunClientSession &run, int scale, QPoint &origin);
 };
 
@@ -162,10 +160,7 @@ void TestRunClientCameraEdit::OpenCameraList(XvfbDisplay &xvfb, RunClientSession
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
     const QImage desktopShot = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY(XvfbDisplay::Click(at(kIpCameraShortcut)));
-    QVERIFY(CameraEditShown(xvfb, scale, desktopShot, "the camera list", ScreenWatch::kLoadSettleMs));
-    const QImage filtered = CameraEditGrab(xvfb, scale);
-    QVERIFY(XvfbDisplay::Click(at(kClearFilter)));
-    QVERIFY(CameraEditShown(xvfb, scale, filtered, "the unfiltered camera list", ScreenWatch::kLoadSettleMs));
+    QVERIFY(CameraEditShown(xvfb, scale, desktopShot, "the camera list, every camera", ScreenWatch::kLoadSettleMs));
     QVERIFY2(Changed(desktopShot, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
 }
 

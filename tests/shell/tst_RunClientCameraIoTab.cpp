@@ -1,7 +1,7 @@
 // The developer run with the Edit Camera window's I/O Port tab, as a user works it through a
 // private X server: scripts/run-client.sh signs in to the simulator (its test control open), the
 // I/O module add-on is switched on as the server announces it, the first-run tutorial is clicked
-// through, the desktop's IP Camera shortcut opens the camera list (its filter cleared), a double
+// through, the desktop's IP Camera shortcut opens the camera list (every camera), a double
 // click on "Parking Lot" (a model with a digital input and output) opens its "Edit Camera" window,
 // its address is typed in, and its I/O Port left tab shows "Digital Input" (its contact, polled), "Digital Output" (the
 // output's name and state read back) and "External Digital Input" (the host's I/O modules). At
@@ -20,11 +20,10 @@ namespace {
 constexpr int kSignInTimeoutMs = 120000;
 constexpr int kTutorialClicks = 5;
 // Places in the main dialog at scale 1 (see tst_RunClientCameraEdit): the desktop's IP Camera
-// shortcut, an empty point of the taskbar, the camera list's filter-clearing cross and its
-// second row (camera 2, "Parking Lot").
+// shortcut, an empty point of the taskbar and the camera list's second row (camera 2,
+// "Parking Lot").
 const QPoint kIpCameraShortcut(88, 107 + 2 * 117);
 const QPoint kEmptyTaskbar(640, 20);
-const QPoint kClearFilter(1242, 129);
 const QPoint kParkingLotRow(355, 215);
 // The device page's address field (the simulator's record of this camera has none, and the window
 // leaves no page with an invalid field), the editor's I/O Port left tab and the tab's three pages.
@@ -83,9 +82,7 @@ void TestRunClientCameraIoTab::ioPagesOfTheEditor()
     // it later), so there is nothing on the screen to wait for.
     QTest::qWait(1500);
     const QRect screen(QPoint(0, 0), QSize(1280, 1024) * scale);
-    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kIpCameraShortcut)); }, "the camera list",
-                        ScreenWatch::kLoadSettleMs));
-    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kClearFilter)); }, "the unfiltered camera list",
+    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kIpCameraShortcut)); }, "the camera list, every camera",
                         ScreenWatch::kLoadSettleMs));
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY(watch.After([&] { return XvfbDisplay::DoubleClick(at(kParkingLotRow)); },

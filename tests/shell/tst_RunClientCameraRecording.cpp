@@ -1,6 +1,6 @@
 // The developer run with the camera editor's Recording tab, as a user works it through a private X
 // server: scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked
-// through, the desktop's IP Camera shortcut opens the camera list (its filter cleared), a double
+// through, the desktop's IP Camera shortcut opens the camera list (every camera), a double
 // click on "Back Door" opens its "Edit Camera" window, and the Recording left tab shows the
 // recording page with the simulator's record (times, kept days and size, folder, share). The
 // estimate button asks first; Yes sends the estimate to the simulator and the page shows the
@@ -19,12 +19,11 @@ constexpr int kSignInTimeoutMs = 120000;
 constexpr int kTutorialClicks = 5;
 
 // Places in the main dialog at scale 1 (as the camera editor's run finds them): the desktop's IP
-// Camera shortcut, an empty point of the taskbar, the list's filter-clearing cross, its fourth row
+// Camera shortcut, an empty point of the taskbar, the list's fourth row
 // ("Back Door"), the editor's Recording left tab and the Recording tab's sub-tabs, the recording
 // page's estimate button and the question's Yes button.
 const QPoint kIpCameraShortcut(88, 107 + 2 * 117);
 const QPoint kEmptyTaskbar(640, 20);
-const QPoint kClearFilter(1242, 129);
 const QPoint kBackDoorRow(355, 351);
 const QPoint kRecordingLeftTab(230, 210);
 const QPoint kProfileTab(614, 97);
@@ -71,8 +70,6 @@ void TestRunClientCameraRecording::recordingTab()
     QVERIFY(watch.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
     QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kIpCameraShortcut)); }, "the camera list",
-                        ScreenWatch::kLoadSettleMs));
-    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kClearFilter)); }, "the unfiltered camera list",
                         ScreenWatch::kLoadSettleMs));
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY(watch.After([&] { return XvfbDisplay::DoubleClick(at(kBackDoorRow)); }, "the editor of Back Door",

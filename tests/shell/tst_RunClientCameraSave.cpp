@@ -24,7 +24,6 @@ constexpr int kTutorialClicks = 5;
 // Places in the main dialog at scale 1 (as the camera editor's run has them).
 const QPoint kIpCameraShortcut(88, 107 + 2 * 117);
 const QPoint kEmptyTaskbar(640, 20);
-const QPoint kClearFilter(1242, 129);
 const QPoint kSearchField(1160, 89);
 const QPoint kKeywordCheck(697, 348);
 const QPoint kKeywordField(820, 373);
@@ -112,8 +111,6 @@ void TestRunClientCameraSave::saveAndReload()
     QVERIFY(watch.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
     QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kIpCameraShortcut)); }, "the camera list",
-                        ScreenWatch::kLoadSettleMs));
-    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kClearFilter)); }, "the unfiltered camera list",
                         ScreenWatch::kLoadSettleMs));
     QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kSearchField)); }, "the camera list's filter",
                         ScreenWatch::kLoadSettleMs));

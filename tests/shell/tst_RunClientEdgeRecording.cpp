@@ -24,11 +24,10 @@ namespace {
 constexpr int kSignInTimeoutMs = 120000;
 constexpr int kTutorialClicks = 5;
 // Places in the main dialog at scale 1 (as the camera editor's run has them): the desktop's IP
-// Camera shortcut, an empty point of the taskbar, the list's filter-clearing cross, its search
+// Camera shortcut, an empty point of the taskbar, the list's search
 // field, the filter's keyword check box, field and OK button, and the list's first row.
 const QPoint kIpCameraShortcut(88, 107 + 2 * 117);
 const QPoint kEmptyTaskbar(640, 20);
-const QPoint kClearFilter(1242, 129);
 const QPoint kSearchField(1160, 89);
 const QPoint kKeywordCheck(697, 348);
 const QPoint kKeywordField(820, 373);
@@ -136,8 +135,6 @@ void TestRunClientEdgeRecording::edgePagesOfTheCamera()
     QVERIFY(watch.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
     QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kIpCameraShortcut)); }, "the camera list",
-                        ScreenWatch::kLoadSettleMs));
-    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kClearFilter)); }, "the unfiltered camera list",
                         ScreenWatch::kLoadSettleMs));
     QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kSearchField)); }, "the camera list's filter",
                         ScreenWatch::kLoadSettleMs));

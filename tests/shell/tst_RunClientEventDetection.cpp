@@ -1,7 +1,7 @@
 // The developer run with the Edit Camera window's "Event Detection" tab, as a user works it
 // through a private X server: scripts/run-client.sh signs in to the simulator, the first-run
-// tutorial is clicked through, the desktop's IP Camera shortcut opens the camera list (its filter
-// cleared), a double click on the ONVIF camera "Back Door" opens the editor, and its "Event Detection" left tab loads
+// tutorial is clicked through, the desktop's IP Camera shortcut opens the camera list (every
+// camera), a double click on the ONVIF camera "Back Door" opens the editor, and its "Event Detection" left tab loads
 // the camera's motion settings and plays the camera beside a level bar that follows the
 // simulator's detection-value stream (the bar's column changes between two grabs); its "ACAP
 // VMD", "Audio", "Tampering" and "PIR" sub-tabs then show the camera's motion-detection
@@ -32,11 +32,10 @@ Json::Value VTRYJsonParsed(const char *text)
 }
 
 // Places in the main dialog at scale 1 (as in the camera editor's run): the desktop's IP Camera
-// shortcut, an empty point of the taskbar, the camera list's filter-clearing cross, its fourth row
+// shortcut, an empty point of the taskbar, the camera list's fourth row
 // (camera 5, "Back Door"), the editor's "Event Detection" left tab and the level bar's column.
 const QPoint kIpCameraShortcut(88, 107 + 2 * 117);
 const QPoint kEmptyTaskbar(640, 20);
-const QPoint kClearFilter(1242, 129);
 const QPoint kBackDoorRow(355, 351);
 const QPoint kEventLeftTab(230, 260);
 const QRect kLevelBar(721, 135, 12, 230);
@@ -139,8 +138,7 @@ void TestRunClientEventDetection::eventDetectionTabPlays()
     const ScreenWatch bothPlaying = watch.LeavingOut({on(kTabPlayer), on(kAreaWindowPlayer)});
     QVERIFY(watch.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
-    QVERIFY(watch.After(click(kIpCameraShortcut), "the camera list", ScreenWatch::kLoadSettleMs));
-    QVERIFY(watch.After(click(kClearFilter), "the unfiltered camera list", ScreenWatch::kLoadSettleMs));
+    QVERIFY(watch.After(click(kIpCameraShortcut), "the camera list, every camera", ScreenWatch::kLoadSettleMs));
     const QImage list = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY(watch.After([&] { return XvfbDisplay::DoubleClick(at(kBackDoorRow)); }, "the editor of Back Door",
                         ScreenWatch::kLoadSettleMs));

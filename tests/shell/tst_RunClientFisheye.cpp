@@ -21,11 +21,10 @@ constexpr int kSignInTimeoutMs = 120000;
 constexpr int kTutorialClicks = 5;
 
 // Places in the main dialog at scale 1 (those of the camera editor's run): the desktop's IP
-// Camera shortcut, an empty point of the taskbar, the list's filter-clearing cross, its first row
+// Camera shortcut, an empty point of the taskbar, the list's first row
 // ("Lobby") and third row ("Loading Dock").
 const QPoint kIpCameraShortcut(88, 107 + 2 * 117);
 const QPoint kEmptyTaskbar(640, 20);
-const QPoint kClearFilter(1242, 129);
 const QPoint kFirstRow(355, 147);
 const QPoint kThirdRow(355, 283);
 // The Applications tab: for "Lobby" Live View Analytics comes before I/O Port; for the fisheye
@@ -86,8 +85,6 @@ void TestRunClientFisheye::OpenCameraList(XvfbDisplay &xvfb, RunClientSession &r
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
     const QImage desktopShot = XvfbDisplay::Grab(xvfb.Display(), screen);
     QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kIpCameraShortcut)); }, "the camera list",
-                        ScreenWatch::kLoadSettleMs));
-    QVERIFY(watch.After([&] { return XvfbDisplay::Click(at(kClearFilter)); }, "the unfiltered camera list",
                         ScreenWatch::kLoadSettleMs));
     QVERIFY2(Changed(desktopShot, XvfbDisplay::Grab(xvfb.Display(), screen)), run.Output().constData());
 }

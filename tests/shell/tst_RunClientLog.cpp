@@ -114,9 +114,8 @@ void TestRunClientLog::logWindowOnTheSignedInDesktop()
         QVERIFY(stores.open(QIODevice::ReadOnly));
         QByteArray text = stores.readAll();
         stores.close();
-        // Both where the session says it and where the host's settings do.
+        // In the host's settings, from which the session's sign-in data are made too.
         const QList<QPair<QByteArray, QByteArray>> edits{
-            {"\"blEnabled\": true, \"mode\": 1", "\"blEnabled\": false, \"mode\": 0"},
             {"\"central_enable\": true, \"central_mode\": 1", "\"central_enable\": false, \"central_mode\": 0"}};
         for (const auto &edit : edits) {
             QVERIFY2(text.contains(edit.first), edit.first.constData());

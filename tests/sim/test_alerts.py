@@ -1,8 +1,10 @@
 """The simulator's alerts: the device filter, order and limit of "Enum", update loads with both
 deletion forms, locks on the host and through the redirect, deletions, and the controls."""
 
+import base64
 import json
 import os
+import subprocess
 import sys
 
 SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
@@ -12,7 +14,7 @@ sys.path.insert(0, SIM_DIR)
 from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
 
 import vsim  # noqa: E402
-from vsim import wire  # noqa: E402
+from vsim import mediacache, wire  # noqa: E402
 
 DATA_DIR = os.path.join(SIM_DIR, "data")
 EVERYTHING = {"camIdList": "1,2,4,7",
@@ -52,6 +54,29 @@ class AlertsTest(AioHTTPTestCase):
         self.assertEqual([r["id"] for r in ports["history"]], [101])
         refused = await self.call("Enum", camIdList=[1])
         self.assertEqual(refused["error"]["code"], 101)
+
+    @staticmethod
+    def corner(jpeg_base64):
+        """The (r, g, b) of the picture's top-left pixel, where a camera's background shows."""
+        made = subprocess.run(["ffmpeg", "-v", "error", "-f", "image2pipe", "-i", "-", "-vf", "crop=4:4:0:0,scale=1:1",
+                               "-f", "rawvideo", "-pix_fmt", "rgb24", "-"],
+                              input=base64.b64decode(jpeg_base64), capture_output=True, check=True)
+        return tuple(made.stdout[:3])
+
+    async def test_snapshots_are_the_cameras_own_pictures(self):
+        # A camera's alert shows that camera's picture (its background colour in the corner, not a
+        # test pattern), a device's alert its paired camera's; the size is the record's.
+        data = (await self.call("Enum", limit=50, **EVERYTHING))["data"]
+        by_id = {(r["crvId"], r["id"]): r for r in data["history"]}
+        for key, camera in (((0, 109), 1), ((0, 107), 2), ((0, 106), 1)):
+            with self.subTest(key):
+                record = by_id[key]
+                self.assertTrue(record["snapshot_medium"].startswith("/9j/"))
+                colour = mediacache.colour_of(camera)
+                want = ((colour >> 16) & 255, (colour >> 8) & 255, colour & 255)
+                got = self.corner(record["snapshot_medium"])
+                self.assertTrue(all(abs(a - b) <= 24 for a, b in zip(got, want)), (got, want))
+                self.assertEqual((record["resoW"], record["resoH"]), (320, 180))
 
     async def test_updates_and_deletions(self):
         first = (await self.call("Enum", **EVERYTHING))["data"]

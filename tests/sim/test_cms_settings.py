@@ -193,3 +193,35 @@ class CmsSettingsTest(AioHTTPTestCase):
         self.assertTrue((await self.call(status, "UnPair", cmsMode=2))["success"])
         info = (await self.call(api, "GetInfo"))["data"]
         self.assertEqual((info["central_mode"], info["central_paired_host_name"]), (0, ""))
+
+    async def sign_in_setting(self):
+        self.app["vsim"].state.sessions["sid-admin"] = {"user": "admin"}
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api=BORV.Vantory.Preload&method=GetSession&version=1",
+                                      cookies={"id": "sid-admin"})
+        script = (await resp.read()).decode()
+        start = script.index("BORV.BQX.Session = ") + len("BORV.BQX.Session = ")
+        return json.loads(script[start:script.index(";\n", start)])["cmsSetting"]
+
+    async def test_a_new_role_is_what_the_next_sign_in_reads(self):
+        api = "BORV.Vantory.CMS"
+        self.assertEqual((await self.sign_in_setting())["mode"], 1)
+        applied = await self.call(api, "ApplyOption", central_rec_mask_mode=False, central_enable=True,
+                                  central_mode=3, central_video_relay_type=0, action=1)
+        self.assertTrue(applied["success"])
+        setting = await self.sign_in_setting()
+        info = (await self.call(api, "GetInfo"))["data"]
+        self.assertEqual((setting["blEnabled"], setting["mode"], setting["failoverStatus"], setting["blRecServerMask"]),
+                         (info["central_enable"], info["central_mode"], info["central_failover_status"],
+                          info["central_rec_mask_mode"]))
+        self.assertEqual(setting["mode"], 3)
+        # Held stale on purpose: "GetInfo" names the next role, the sign-in data the old one.
+        await self.client.post("/__sim/cms_options", data=json.dumps({"stale_sign_in": True}))
+        self.assertTrue((await self.call("BORV.Vantory.CMS.GetCrvStatus", "UnPair", cmsMode=2))["success"])
+        self.assertEqual((await self.call(api, "GetInfo"))["data"]["central_mode"], 0)
+        self.assertEqual((await self.sign_in_setting())["mode"], 3)
+        state = (await (await self.client.get("/__sim/cms_options")).json())["data"]
+        self.assertEqual(state["sign_in"]["mode"], 3)
+        bad = await self.client.post("/__sim/cms_options", data=json.dumps({"stale_sign_in": 1}))
+        self.assertEqual(bad.status, 400)
+        await self.client.post("/__sim/cms_options", data=json.dumps({"stale_sign_in": False}))
+        self.assertEqual((await self.sign_in_setting())["mode"], 0)

@@ -195,6 +195,19 @@ class SimAppTest(AioHTTPTestCase):
         self.assertEqual((session["BTRFS_ALERT"], session["PRODUCT_NAME"]), (True, "<b>Rack</b>"))
         self.assertNotIn("NOT_A_KEY", session)
 
+    async def test_session_names_every_add_on_service(self):
+        # The session script's add-on states, by the server's numbering up to edge recording (17):
+        # a service the list leaves out reads as one the server has not told of. Client
+        # management (15) is on, as the fixture's "Clients" widget and app need.
+        status, body, _ = await self.entry("BORV.Vantory.Preload", "GetSession", 1, cookies=self.sign_in("admin"))
+        text = body.decode()
+        start = text.index("BORV.BQX.Session = ") + len("BORV.BQX.Session = ")
+        services = json.loads(text[start:text.index(";\n", start)])["addonsService"]["serviceInfo"]
+        self.assertEqual(status, 200)
+        self.assertGreaterEqual(len(services), 18)
+        self.assertTrue(all(isinstance(s.get("blEnabled"), bool) for s in services))
+        self.assertTrue(services[15]["blEnabled"])
+
     async def test_personal_settings_save_merges_per_user(self):
         admin = self.sign_in("admin")
         for data in ({"Desktop": {"restoreParams": []}}, {"taskbar": {"pined": []}}):

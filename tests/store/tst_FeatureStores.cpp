@@ -818,7 +818,7 @@ void tst_FeatureStores::cmsMapping()
     QFETCH(bool, mask);
     QFETCH(bool, relay);
     CMSInfo *cms = CMSInfo::GetInstance();
-    QSignalSpy resignIn(cms, &CMSInfo::SigFakeReSignIn);
+    QSignalSpy resignIn(cms, &CMSInfo::SigRoleChanged);
     cms->ImportFromSession(session);
     QCOMPARE(cms->GetInfo().size(), 12u);  // every member, also for absent keys
     QCOMPARE(cms->IsCmsPaired(), paired);
@@ -851,11 +851,18 @@ void tst_FeatureStores::cmsReSignIn()
     const Json::Value base = J(R"({"central_enable": true, "central_mode": 2, "central_paired_host_name": "H",
                                    "central_rec_status": 0, "central_failover_status": 0})");
     cms->UpdateCmsInfo(base);
-    QSignalSpy resign(cms, &CMSInfo::SigFakeReSignIn);
+    // The role change goes to the re-sign-in guard with the role held before; the store itself
+    // asks for no re-sign-in.
+    QSignalSpy resign(cms, &CMSInfo::SigRoleChanged);
+    QSignalSpy direct(cms, &CMSInfo::SigFakeReSignIn);
     QSignalSpy block(cms, &CMSInfo::SigShowBlockRecServMode);
     QSignalSpy status(cms, &CMSInfo::SigCmsStatusChanged);
     cms->UpdateCmsInfo(VTRYJson::Apply(base, J(change.toUtf8().constData()), true));
     QCOMPARE(resign.count(), resignIn ? 1 : 0);
+    if (resignIn) {
+        QCOMPARE(resign[0], (QList<QVariant>{2, false, 0}));
+    }
+    QCOMPARE(direct.count(), 0);
     QCOMPARE(status.count(), 1);
     QCOMPARE(block.count(), blocked ? 1 : 0);
     QCOMPARE(cms->IsShowRecServerModeWidget(), blocked);

@@ -6,8 +6,10 @@ recording server 3, whose ids repeat the host's as a central-management host's s
 (one still recording, locked ones, a camera-application event, a user-defined event, a file gone,
 a digital input), an I/O module, a point-of-sale device and an analytics task with paired
 cameras. A record gives "event" (the set positions of its "event_type"), "ago" (seconds before
-the state was loaded: its "startTime"), "snap" (a seed: a small JPEG snapshot made by ffmpeg, in
-"snapshot_medium"; none without) and "host" (the device's id on the host when "cameraId" is its
+the state was loaded: its "startTime"), "snap" (a snapshot in "snapshot_medium", none without:
+a 320x180 JPEG of the camera's own picture, its name on it, at the alert's start, made by ffmpeg
+from the camera's clip, vsim/mediacache.py; for another device its paired camera's; a seeded
+test pattern only when no camera is known) and "host" (the device's id on the host when "cameraId" is its
 id on a recording server). "setup" holds the layouts, the e-map and the speaker group that
 "alerts/setup" adds to the sources.
 
@@ -54,7 +56,8 @@ from aiohttp import web
 
 import vsim
 from vsim import errors
-from vsim.handlers import camera_status
+from vsim import mediacache
+from vsim.handlers import camera_media, camera_status
 from vsim.handlers import webapi_path
 
 KEY = "alerts_rt"
@@ -106,6 +109,29 @@ def _make(rt, fields, now) -> dict:
     rec["_host"] = fields.get("host", rec["cameraId"])
     rec["_snap"] = fields.get("snap")
     return rec
+
+
+async def _camera_snapshot(state, rec) -> str:
+    """The picture of the alert's camera (a device's paired camera) at the alert's start, a
+    320x180 JPEG in base64; "" when no camera is known. Made once per camera and clip position."""
+    if rec["devType"] == 1:
+        cam = camera_media.camera(state, rec["_host"])
+    else:
+        cam = camera_media.camera(state, rec.get("pairedCamId", 0), rec.get("pairedCamCrvId", 0))
+    if cam is None:
+        return ""
+    position = camera_media.clip_position(state, rec["startTime"] * 1000) % mediacache.LOOP_MS
+    key = (cam.id, cam.default_profile, position // 1000)
+    if key in _SNAPSHOTS:
+        return _SNAPSHOTS[key]
+    media = await mediacache.ensure(cam.recipe(cam.default_profile))
+    process = await asyncio.create_subprocess_exec(
+        "ffmpeg", "-v", "error", "-ss", f"{(position // 1000):d}", "-i", media.mkv, "-frames:v", "1",
+        "-vf", "scale=320:180", "-pix_fmt", "yuvj420p", "-c:v", "mjpeg", "-q:v", "6", "-f", "image2pipe", "-",
+        stdout=asyncio.subprocess.PIPE, stderr=asyncio.subprocess.DEVNULL)
+    data, _ = await process.communicate()
+    _SNAPSHOTS[key] = base64.b64encode(data).decode("ascii") if process.returncode == 0 and data else ""
+    return _SNAPSHOTS[key]
 
 
 async def _snapshot(seed) -> str:
@@ -221,10 +247,10 @@ def _order(rec):
     return (-rec["startTime"], -rec["id"])
 
 
-async def _public(rec) -> dict:
+async def _public(state, rec) -> dict:
     out = {k: copy.deepcopy(v) for k, v in rec.items() if not k.startswith("_")}
     if rec.get("_snap") is not None:
-        out["snapshot_medium"] = await _snapshot(rec["_snap"])
+        out["snapshot_medium"] = await _camera_snapshot(state, rec) or await _snapshot(rec["_snap"])
     return out
 
 
@@ -261,7 +287,7 @@ async def enum(ctx):
     listed = matched
     if sequences is not None:
         listed = [r for r in matched if r["update_time"] > sequences.get(str(r["crvId"]), -1)]
-    page = [await _public(r) for r in listed[:max(0, limit)]]
+    page = [await _public(ctx.state, r) for r in listed[:max(0, limit)]]
     return ctx.ok({"history": page, "total": len(matched), "auInfo": _au_info(rt, since)})
 
 

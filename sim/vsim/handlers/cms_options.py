@@ -1,5 +1,7 @@
 """The signed-in server's own central-management options and pairing (its "GetInfo" record is
-stores.json's "cms_info", served by stores.py):
+stores.json's "cms_info", served by stores.py; the session script's "cmsSetting", which the client
+reads at sign-in, is made from the same record by sign_in_setting, so every change below is what
+the next sign-in reads, as on a real server):
 
     "BORV.Vantory.CMS" "CheckSambaEnabled" {}      {"sambaEnabled": bool}
     "BORV.Vantory.CMS" "ApplyOption" {"central_rec_mask_mode": bool, "central_enable": bool,
@@ -22,12 +24,15 @@ host "CMS Host" (10.0.9.100:5001), locked, its connection limited (status 17).
 
 Test control (test mode only):
     POST /__sim/cms_options {"fail": {"<method>": n}, "code": {"<method>": code}, "samba": bool,
-                             "reachable": "address"}
+                             "reachable": "address", "stale_sign_in": bool}
                     the next n calls of a method fail with the code (default 117, e.g. 415 or
                     105 for "TestHostCrv"); the file service's state; the address the host
-                    answers at
+                    answers at; "stale_sign_in" true keeps the sign-in data as they are now while
+                    "GetInfo" follows later changes (a server whose answers disagree with its
+                    sign-in data, the client's re-sign-in guard's case), false ends that
     GET  /__sim/cms_options
-                    {"calls": [{"method", "params"}], "samba": bool, "info": the "GetInfo" record}
+                    {"calls": [{"method", "params"}], "samba": bool, "info": the "GetInfo" record,
+                     "sign_in": the "cmsSetting" the next sign-in reads}
 """
 
 import json
@@ -43,8 +48,29 @@ METHODS = ("CheckSambaEnabled", "ApplyOption", "LockSelf", "UnPair", "TestHostCr
 
 def _rt(state):
     if KEY not in state:
-        state[KEY] = {"fail": {}, "code": {}, "samba": False, "reachable": None, "calls": []}
+        state[KEY] = {"fail": {}, "code": {}, "samba": False, "reachable": None, "calls": [], "stale": None}
     return state[KEY]
+
+
+# "GetInfo" member -> session "cmsSetting" member.
+SIGN_IN_KEYS = (("central_enable", "blEnabled"), ("central_mode", "mode"),
+                ("central_failover_status", "failoverStatus"), ("central_failover_reason", "failoverReason"),
+                ("central_paired_host_name", "strPairedHostName"),
+                ("central_paired_host_model", "strPairedHostModel"), ("central_host_ip", "strPairedHostIp"),
+                ("central_host_port", "strPairedHostPort"), ("central_locked", "blLocked"),
+                ("central_rec_status", "recServerStatus"), ("central_rec_mask_mode", "blRecServerMask"),
+                ("central_video_relay_type", "VdoRelayType"))
+
+
+def _sign_in_of(info):
+    return {key: info[member] for member, key in SIGN_IN_KEYS if member in info}
+
+
+def sign_in_setting(state):
+    """The session's "cmsSetting": the "GetInfo" record's state, or the one frozen by the test
+    control "stale_sign_in"."""
+    stale = _rt(state)["stale"]
+    return dict(stale) if stale is not None else _sign_in_of(_info(state))
 
 
 def _info(state):
@@ -155,6 +181,11 @@ async def _ctl_post(request):
         if not isinstance(body["reachable"], str):
             return web.json_response({"success": False}, status=400)
         rt["reachable"] = body["reachable"]
+    if "stale_sign_in" in body:
+        if not isinstance(body["stale_sign_in"], bool):
+            return web.json_response({"success": False}, status=400)
+        state = request.app["vsim"].state
+        rt["stale"] = _sign_in_of(_info(state)) if body["stale_sign_in"] else None
     return web.json_response({"success": True})
 
 
@@ -162,19 +193,15 @@ async def _ctl_get(request):
     state = request.app["vsim"].state
     rt = _rt(state)
     return web.json_response({"success": True, "data": {"calls": rt["calls"], "samba": rt["samba"],
-                                                        "info": _info(state)}})
+                                                        "info": _info(state),
+                                                        "sign_in": sign_in_setting(state)}})
 
 
 def _pair(state):
     _info(state).update({"central_enable": True, "central_mode": 2, "central_paired_host_name": "CMS Host",
                          "central_paired_host_model": "CRV-1600", "central_host_ip": "10.0.9.100",
                          "central_host_port": 5001, "central_locked": True, "central_rec_status": 17,
-                         "central_failover_status": 0})
-    # What the session tells the client at sign-in, before its first "GetInfo".
-    state["stores"]["session"]["cmsSetting"] = {
-        "blEnabled": True, "mode": 2, "strPairedHostName": "CMS Host", "strPairedHostModel": "CRV-1600",
-        "strPairedHostIp": "10.0.9.100", "strPairedHostPort": 5001, "blLocked": True, "recServerStatus": 17,
-        "failoverStatus": 0, "failoverReason": 0}
+                         "central_failover_status": 0, "central_failover_reason": 0})
 
 
 def routes(app):

@@ -82,6 +82,8 @@ async def get_session(ctx):
     # operation, "1" denied).
     session["INA_OPER"] = user.get("operations", data["privileges"].get(str(user["userPriv"]), ""))
     session["VTRY_CRV_TIME"] = _server_time_text(data)
+    from vsim.handlers import cms_options  # pylint: disable=import-outside-toplevel
+    session["cmsSetting"] = cms_options.sign_in_setting(ctx.state)
     dual_auth.apply_to_session(ctx.state, ctx.sid, session)
     user_options.apply_to_session(ctx.state, user, session)
     body = ("var BORV = BORV || {}; BORV.BQX = BORV.BQX || {};\n"
