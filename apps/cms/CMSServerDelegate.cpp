@@ -9,7 +9,6 @@
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "store/BorvAppsStatus.h"
-#include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "storeutil/CMSDefs.h"
 #include "strings/StrTable.h"
@@ -79,8 +78,7 @@ QSize LogicalSize(const QPixmap &pixmap)
 
 QString PartnerName(int serverId)
 {
-    const BorvServerList *servers = GlobalStore::GetServerList();
-    return servers ? servers->GetServInfoBeforeFailover(serverId).GetName() : QString();
+    return CMSAppUtil::PartnerEntry(serverId).value(QStringLiteral("Name")).toString();
 }
 
 QString NumberOrEmpty(int value)
