@@ -2945,6 +2945,9 @@ void tst_CMSRules::namingRules_data()
     QCOMPARE(specials.size(), 30);
     QTest::newRow("models apart") << 0 << "" << QStringList{"A1", "B2", "A1"} << QStringList{"B2-001"}
                                   << QStringList{"A1-001", "B2-002", "A1-002"};
+    QTest::newRow("model, a server without one: its found name") << 0 << "" << QStringList{"", "X100", " "}
+                                                                 << QStringList{"found 0-001"}
+                                                                 << QStringList{"found 0-002", "X100-001", "found 2-001"};
     QTest::newRow("prefix") << 1 << "Lab" << three << QStringList{"LAB-002"} << QStringList{"Lab-001", "Lab-003", "Lab-004"};
     QTest::newRow("gaps filled in order") << 0 << "" << QStringList{"X", "X", "X"}
                                           << QStringList{"x-002", "X-004", "X-005"}
