@@ -1833,7 +1833,8 @@ void tst_CMSAppSim::migrationWizardStorageFailure()
     wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
     MigrateServerTable *table = wizard->GetServerPage()->GetServerTable();
     QTRY_VERIFY_WITH_TIMEOUT(table->rowCount() > 2 && !wizard->IsMasking(), kWaitMs);
-    // Server 6 lists no storages in the simulator: the list request fails.
+    // Server 6's storage list fails.
+    QVERIFY(Control(QStringLiteral("/__sim/share"), R"({"fail": 6, "code": 117})")["success"].asBool());
     for (int row = 0; row < table->rowCount(); ++row)
         if (table->item(row, 0)->data(ServerTable::ROLE_CRV_ID).toInt() == 6)
             table->selectRow(row);
