@@ -274,8 +274,10 @@ int CMSServerDelegate::GetIconKey(const QModelIndex &index)
 
 QString CMSServerDelegate::GetTitleText(const QModelIndex &index)
 {
-    return QStringLiteral("%1 [%2]").arg(CMSServerDelegateFile::Text(index, CMS_ROLE_NAME),
-                                         CMSServerDelegateFile::Text(index, CMS_ROLE_CRV_MODEL));
+    const QString name = CMSServerDelegateFile::Text(index, CMS_ROLE_NAME);
+    const QString model = CMSServerDelegateFile::Text(index, CMS_ROLE_CRV_MODEL);
+    // A server that has not reported its model yet (one just added) shows no empty brackets.
+    return model.trimmed().isEmpty() ? name : QStringLiteral("%1 [%2]").arg(name, model);
 }
 
 QString CMSServerDelegate::GetDescText(const QModelIndex &index)

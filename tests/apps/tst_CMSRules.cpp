@@ -89,6 +89,7 @@
 #include "widget/BorvMultiSelectMenu.h"
 #include "widget/BorvStatusWidget.h"
 #include "widget/BorvWindow.h"
+#include "widget/BorvWindowHeader.h"
 #include "widget/MultiSelectModeBtn.h"
 #include "widget/BorvFieldSet.h"
 #include "widget/BorvMsgWidget.h"
@@ -744,6 +745,13 @@ void tst_CMSRules::painterIconsAndRightTexts()
     QCOMPARE(CMSServerDelegate::GetTitleRightText(rows.At(5), false).text, QStringLiteral("Protected Server: --"));
     QCOMPARE(CMSServerDelegate::GetDescRightText(rows.At(5), false).text, QStringLiteral("Reason: --"));
     QCOMPARE(CMSServerDelegate::GetDescText(rows.At(6)), QStringLiteral("hub"));
+    // A title names the model in brackets, and only a model that is known.
+    Rows titles({R"({"name":"Yard NVR","crv_model":"CRV-920"})", R"({"name":"OTP NVR","crv_model":""})",
+                 R"({"name":"OTP NVR"})", R"({"name":"OTP NVR","crv_model":"  "})"});
+    QCOMPARE(CMSServerDelegate::GetTitleText(titles.At(0)), QStringLiteral("Yard NVR [CRV-920]"));
+    for (int row = 1; row < 4; ++row) {
+        QCOMPARE(CMSServerDelegate::GetTitleText(titles.At(row)), QStringLiteral("OTP NVR"));
+    }
     QCOMPARE(CMSServerDelegate::GetDescText(rows.At(0)), QStringLiteral(":0"));
     QCOMPARE(CMSServerDelegate::GetExpValues(rows.At(0), 2).last(), QStringLiteral("2 server(s)"));
     // An index without a model reads empty values: no test holds for it.
@@ -2827,6 +2835,7 @@ void tst_CMSRules::hostAddressWindow()
     QFETCH(bool, sent);
     auto *win = new CMSConfigHostWin;
     win->show();
+    QVERIFY(win->GetHeader()->GetTitle().startsWith(StrTable::LoadStr(StrTable::cms_paired_host) + QStringLiteral(" - ")));
     QVERIFY(!win->GetNameField()->isEnabled());
     win->GetIpField()->setText(ip);
     win->GetPortField()->setText(port);
