@@ -133,6 +133,17 @@ class UserPrivilegeTest(AioHTTPTestCase):
         self.assertTrue((await self.call("Disable", users="frontdesk"))["success"])
         self.assertEqual(await self.sign_in("frontdesk", "Desk-pass-2"), 400)
 
+    async def test_snapshot_operations_in_their_own_groups(self):
+        # Taking snapshots in Live View (1) and in playback (9) read alike: they sit in the Live
+        # View (6) and Recording (7) groups, never twice in one.
+        for profile in (await self.call("Enum"))["data"]["ProfList"]:
+            groups = {e["objId"]: e["groupId"] for e in profile["authPrivOper"] if e.get("type") == -1}
+            with self.subTest(profile=profile["name"]):
+                if 1 in groups:
+                    self.assertEqual(groups[1], 6)
+                if 9 in groups:
+                    self.assertEqual(groups[9], 7)
+
     async def control(self, body):
         resp = await self.client.post("/__sim/user_privilege", data=json.dumps(body))
         self.assertEqual(resp.status, 200)
