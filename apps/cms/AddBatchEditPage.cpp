@@ -212,7 +212,8 @@ QString AddBatchEditPage::GetNewCrvName(const QString &name, const QString &mode
         case AddBatchEditPage_::kRuleDefault:
             return name;
         case AddBatchEditPage_::kRuleModel:
-            result = ModelStem(model);
+            // A server that reports no model is numbered under its found name, not as "-001".
+            result = ModelStem(model.trimmed().isEmpty() ? name.trimmed() : model);
             break;
         case AddBatchEditPage_::kRulePrefix:
             result = m_prefix->text() + QLatin1Char('-');

@@ -5,7 +5,8 @@
 // hidden but still validated (it holds the rule's proposal for the first server).
 //
 // Naming rules (the rule box's item data): -1 the server's found name as it is; 0 its model and
-// "-", each special character replaced by "p", then the first free number; 1 the prefix field's
+// "-", each special character replaced by "p", then the first free number (a server without a
+// model: its found name in the model's place); 1 the prefix field's
 // text and "-", then the first free number. Numbers are written with three digits ("001" ...
 // "999") and without padding beyond; a number is free when the name is not among the used names,
 // compared ignoring case. The used names are the existing server names less the current names

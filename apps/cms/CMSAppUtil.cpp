@@ -10,10 +10,13 @@
 
 #include <QStandardItem>
 
+#include <algorithm>
+
 #include "apps/cms/CrvRecord.h"
 #include "core/VTRYJson.h"
 #include "desktop/CmsUtil.h"
 #include "store/BorvServerList.h"
+#include "store/GlobalStore.h"
 #include "storeutil/CMSInfoUtils.h"
 #include "storeutil/CMSStatusTable.h"
 
@@ -90,6 +93,39 @@ bool CMSAppUtil::RoleBool(const QModelIndex &index, int role)
 QString CMSAppUtil::RoleText(const QModelIndex &index, int role)
 {
     return index.model() ? index.data(role).toString() : QString();
+}
+
+QVariantMap CMSAppUtil::PartnerEntry(int serverId)
+{
+    BorvServerInfo info;
+    const BorvServerList *servers = GlobalStore::GetServerList();
+    if (serverId <= 0 || !servers || servers->GetServerInfo(serverId, info, true) != 0) {
+        info = BorvServerInfo();
+    }
+    QVariantMap entry;
+    entry[QStringLiteral("Name")] = info.GetName();
+    entry[QStringLiteral("Model")] = info.GetModel();
+    entry[QStringLiteral("Ip")] = info.GetIp();
+    entry[QStringLiteral("Id")] = serverId;
+    return entry;
+}
+
+QList<int> CMSAppUtil::FailoverServerIds()
+{
+    QList<int> ids;
+    const BorvServerList *servers = GlobalStore::GetServerList();
+    if (!servers) {
+        return ids;
+    }
+    ServListFilterCfg all;
+    all.keepQuillet = true;
+    for (const BorvServerInfo &info : servers->GetFilteredList(all)) {
+        if (info.GetSlaveMode() == 1) {
+            ids.append(info.GetCrvId());
+        }
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
 }
 
 bool CMSAppUtil::IsFailoverServer(const QModelIndex &index)

@@ -10,6 +10,7 @@
 #include <QModelIndex>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <functional>
 
@@ -77,6 +78,16 @@ public:
     static void QuerySelectedServExporting(const QList<int> &serverIds, CheckAnswer answer);
     // Closes every app window opened for one of the servers.
     static void CloseAppByCrvId(const QList<int> &serverIds);
+
+    // A partner a row names (its failover pair, a failover server it lists, a server it protects)
+    // as {"Id", "Name", "Model", "Ip"}, from that server's own record in the server list store:
+    // never as the server stood before a failover, since under failover the two name each other
+    // and that view of the partner is the row's own server. An id the store does not hold (or
+    // none, 0 and below) gives the id with empty texts.
+    static QVariantMap PartnerEntry(int serverId);
+    // The ids of every failover server the server list store holds (enabled or not), ascending:
+    // the servers whose own record is a failover server, which a failover does not change.
+    static QList<int> FailoverServerIds();
 
     // A role of the index's model as an int, bool or text; 0, false or empty without a model.
     static int RoleInt(const QModelIndex &index, int role);

@@ -48,7 +48,8 @@ CMSConfigHostWin::CMSConfigHostWin()
     AddRightBtn(BOTTOM_BTN_SAVE);
 
     const CMSInfo *info = CMSInfo::GetInstance();
-    SetTitle(StrTable::LoadStr(StrTable::cms_otp_title) + QStringLiteral(" - ") + info->GetHostName());
+    // The window corrects the paired host's address: it says so, not the sign-in window's title.
+    SetTitle(StrTable::LoadStr(StrTable::cms_paired_host) + QStringLiteral(" - ") + info->GetHostName());
     m_name->setText(info->GetHostName());
     m_name->setEnabled(false);
     m_ip->setText(info->GetHostIp());

@@ -23,13 +23,11 @@
 #include "desktop/HelpUtils.h"
 #include "skin/Skin.h"
 #include "store/BorvAppsStatus.h"
-#include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "store/PrivUtils.h"
 #include "storeutil/CMSDefs.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
-#include "webapi/BorvServerInfo.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
@@ -300,7 +298,6 @@ CMSFailoverServerWidget::ProtectedIndex CMSFailoverServerWidget::ProtectedMap(co
     if (!records || !records->isArray()) {
         return index;
     }
-    const BorvServerList *servers = GlobalStore::GetServerList();
     for (const Json::Value &record : *records) {
         const QString text = QString::fromStdString(JsonIn(record, "failoverServer", ""));
         const QStringList parts = text.split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -321,12 +318,7 @@ CMSFailoverServerWidget::ProtectedIndex CMSFailoverServerWidget::ProtectedMap(co
             continue;
         }
         const int id = JsonIn(record, "id", 0);
-        const BorvServerInfo info = servers ? servers->GetServInfoBeforeFailover(id) : BorvServerInfo();
-        QVariantMap entry;
-        entry[QStringLiteral("Name")] = info.GetName();
-        entry[QStringLiteral("Model")] = info.GetModel();
-        entry[QStringLiteral("Ip")] = info.GetIp();
-        entry[QStringLiteral("Id")] = id;
+        const QVariantMap entry = CMSAppUtil::PartnerEntry(id);
         const int position = index.entries.size();
         index.entries.append(entry);
         if (every) {

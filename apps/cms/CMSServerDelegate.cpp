@@ -9,7 +9,6 @@
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "store/BorvAppsStatus.h"
-#include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "storeutil/CMSDefs.h"
 #include "strings/StrTable.h"
@@ -79,8 +78,7 @@ QSize LogicalSize(const QPixmap &pixmap)
 
 QString PartnerName(int serverId)
 {
-    const BorvServerList *servers = GlobalStore::GetServerList();
-    return servers ? servers->GetServInfoBeforeFailover(serverId).GetName() : QString();
+    return CMSAppUtil::PartnerEntry(serverId).value(QStringLiteral("Name")).toString();
 }
 
 QString NumberOrEmpty(int value)
@@ -276,8 +274,10 @@ int CMSServerDelegate::GetIconKey(const QModelIndex &index)
 
 QString CMSServerDelegate::GetTitleText(const QModelIndex &index)
 {
-    return QStringLiteral("%1 [%2]").arg(CMSServerDelegateFile::Text(index, CMS_ROLE_NAME),
-                                         CMSServerDelegateFile::Text(index, CMS_ROLE_CRV_MODEL));
+    const QString name = CMSServerDelegateFile::Text(index, CMS_ROLE_NAME);
+    const QString model = CMSServerDelegateFile::Text(index, CMS_ROLE_CRV_MODEL);
+    // A server that has not reported its model yet (one just added) shows no empty brackets.
+    return model.trimmed().isEmpty() ? name : QStringLiteral("%1 [%2]").arg(name, model);
 }
 
 QString CMSServerDelegate::GetDescText(const QModelIndex &index)

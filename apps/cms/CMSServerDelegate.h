@@ -1,6 +1,7 @@
 #pragma once
 // The painted row of a server in the recording-server list (and, built with the flag false, in
-// the failover-server list): the server icon by state, a bold "name [model]" title followed by
+// the failover-server list): the server icon by state, a bold "name [model]" title (the name
+// alone while the model is unknown) followed by
 // " - " and a coloured state (with an alert icon for states that need attention), the address or
 // Farlink ID, on the right the partner server as a link or the product version, the failover
 // reason (with a "Stop Failover" link for a manual failover) or the device count, and, expanded,

@@ -781,13 +781,10 @@ QVariant CMSServerWidget::PartnerList(const QString &failoverServer)
     if (failoverServer.isEmpty()) {
         return QVariant();
     }
-    const BorvServerList *servers = GlobalStore::GetServerList();
     QStringList ids;
     if (failoverServer == QLatin1String("-2")) {
-        if (servers) {
-            for (const BorvServerInfo &info : servers->GetOriFailoverList()) {
-                ids.append(QString::number(info.GetCrvId()));
-            }
+        for (int id : CMSAppUtil::FailoverServerIds()) {
+            ids.append(QString::number(id));
         }
     } else {
         ids = failoverServer.split(QLatin1Char(','), Qt::SkipEmptyParts);
@@ -799,13 +796,7 @@ QVariant CMSServerWidget::PartnerList(const QString &failoverServer)
         if (!number) {
             continue;
         }
-        const BorvServerInfo info = servers ? servers->GetServInfoBeforeFailover(id) : BorvServerInfo();
-        QVariantMap partner;
-        partner[QStringLiteral("Name")] = info.GetName();
-        partner[QStringLiteral("Model")] = info.GetModel();
-        partner[QStringLiteral("Ip")] = info.GetIp();
-        partner[QStringLiteral("Id")] = id;
-        partners.append(partner);
+        partners.append(CMSAppUtil::PartnerEntry(id));
         if (partners.size() >= kMaxServers) {
             break;
         }

@@ -1139,11 +1139,11 @@ void LogEventLogWidget::ParseAndPlay(const Json::Value &reply, int eventTime, in
         }
         RecUtils::SetItemData(item, record, false, false, REC_SRC_RECORDING, false);
         item->setData(int(REC_EVENT_IVA), REC_ROLE_EVENT_TYPE);
-        item->setData(true, REC_ROLE_FROM_EVENT_LOG);
         item->setData(JsonIn(record, "taskId", 0), REC_ROLE_IVA_TASK_ID);
     } else {
         RecUtils::SetItemData(item, record, false, false, type, false);
     }
+    item->setData(true, REC_ROLE_FROM_EVENT_LOG);
     model.appendRow(item);
     // Nothing selected: the player takes the one row. It copies the row, so the model and the
     // selection go with this call.

@@ -1531,7 +1531,9 @@ RecordingPlayerWidget::VIEW_MODE RecordingPlayerWidget::GetDefaultViewMode() con
     if (IsTimeSliceChecked()) {
         return VIEW_MODE_TIME_SLICE;
     }
-    if (m_mediaInfo.fisheyeRegion.param.valid) {
+    // An event played from the event log shows in one cell, a fisheye one as its whole picture:
+    // the split into regions (a stream per cell) is the screen-mode button's.
+    if (m_mediaInfo.fisheyeRegion.param.valid && !(item && item->data(REC_ROLE_FROM_EVENT_LOG).toBool())) {
         return VIEW_MODE_FISHEYE;
     }
     return VIEW_MODE_SINGLE;

@@ -149,6 +149,9 @@ void GroupInfoForm::InitFormLayout()
         label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         label->setFixedSize(style.labelWidth, style.rowHeight);
         row.first->setFixedSize(style.fieldWidth, style.rowHeight);
+        // A fixed policy too: a field that claims to grow makes its row take a share of a taller
+        // page (a wizard's), and the rows would stand far apart.
+        row.first->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         m_layout->addRow(label, row.first);
     }
 }

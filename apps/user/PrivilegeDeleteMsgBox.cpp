@@ -80,7 +80,8 @@ PrivilegeDeleteMsgBox::PrivilegeDeleteMsgBox(UserController *controller) : m_con
 
 QString PrivilegeDeleteMsgBox::NamesText() const
 {
-    QStringList sorted = m_names;
+    // The storage server takes only its local names: the list says what the choice deletes.
+    QStringList sorted = m_storageBtn->isChecked() ? m_storageNames : m_names;
     std::sort(sorted.begin(), sorted.end());
     return sorted.join(QLatin1Char(','));
 }
@@ -97,10 +98,17 @@ void PrivilegeDeleteMsgBox::InitState()
 
 void PrivilegeDeleteMsgBox::FitSize()
 {
+    // Wide enough for the acknowledgement too, which shows later in the fixed width.
+    const bool hidden = m_confirm->isHidden();
+    m_confirm->show();
     m_content->adjustSize();
     GetContent()->adjustSize();
     adjustSize();
     setFixedWidth(width());
+    m_confirm->setHidden(hidden);
+    m_content->adjustSize();
+    GetContent()->adjustSize();
+    adjustSize();
 }
 
 void PrivilegeDeleteMsgBox::ApplyHomeStatus(bool enabled)
@@ -112,6 +120,7 @@ void PrivilegeDeleteMsgBox::ApplyHomeStatus(bool enabled)
 
 void PrivilegeDeleteMsgBox::SlotShowConfirmPanel(bool blVisible)
 {
+    m_nameLabel->setText(NamesText());
     BorvBaseButton *ok = GetButton(BOTTOM_BTN_OK);
     if (blVisible && m_homePending) {
         // Not known yet whether home folders go too: nothing may be deleted until it is.

@@ -1,8 +1,9 @@
 #pragma once
 // The confirmation before accounts or groups are deleted: how far the deletion goes, from the
 // recording server only or also from the storage server (only its local accounts can go there;
-// the names list says which). The names of everything selected are shown sorted, joined by
-// commas. When the storage server removes home folders with its accounts, choosing the storage
+// the names list says which). The names the chosen extent deletes are shown sorted, joined by
+// commas: everything selected, or, for the storage server, its local names only. The box is as
+// wide as its red acknowledgement, which is never cut. When the storage server removes home folders with its accounts, choosing the storage
 // server asks a red acknowledgement first and keeps OK disabled until it is ticked; while that
 // is still unknown (the question to the server is pending) the storage-server choice keeps OK
 // disabled, and the answer is applied to the choice of that moment. OK hides the box and hands
@@ -33,7 +34,8 @@ public:
     BorvRadioButton *GetLocalButton() const { return m_localBtn; }
     BorvRadioButton *GetStorageButton() const { return m_storageBtn; }
     BorvInfoIcon *GetInfoIcon() const { return m_infoIcon; }
-    // The text the name label holds: the names sorted by character code, joined by ",".
+    // The text the name label holds: the names the chosen extent deletes (the storage server's
+    // names when that is chosen), sorted by character code, joined by ",".
     QString NamesText() const;
 
 protected:

@@ -7,6 +7,7 @@
 #include "apps/user/StatusEditor.h"
 #include "apps/user/UserController.h"
 #include "core/VTRYJson.h"
+#include "strings/BorvLocale.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -15,6 +16,27 @@
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvPasswordInputManager.h"
 #include "widget/KeyboardEnableType.h"
+
+namespace UserInfoFormFile {
+
+// The item of a stored language code: the code itself, else the item whose code is the other
+// form of the same language; the fallback index 0 ("System default") when none is.
+void SelectStoredLang(BorvLangComboBox *box, const QString &code)
+{
+    if (box->SelectByLangCode(code, -1) >= 0) {
+        return;
+    }
+    const QString language = BorvLocale::MapServerAlias(code);
+    for (int i = 0; i < box->count(); ++i) {
+        if (BorvLocale::MapServerAlias(box->itemData(i).toString()) == language) {
+            box->setCurrentIndex(i);
+            return;
+        }
+    }
+    box->setCurrentIndex(0);
+}
+
+}  // namespace UserInfoFormFile
 
 const UserInfoForm::FormStyle UserInfoForm::FORM_STYLE[3] = {
     {775, 180, 338, 32, 5, 4, 120, 90, 0},
@@ -84,7 +106,7 @@ void UserInfoForm::FromData(const UserData &user)
 {
     ResetMember();
     m_user = user;
-    m_lang->SelectByLangCode(user.Lang(), 0);
+    UserInfoFormFile::SelectStoredLang(m_lang, user.Lang());
     m_lang->show();
     m_photo->FromData(user);
     m_photo->show();
@@ -296,7 +318,9 @@ UserData UserInfoForm::Data()
         m_user.SetName(UserName());
         m_user.SetDesc(UserDesc());
     }
-    m_user.SetLang(UserLang());
+    if (m_type == USER_INFO_FORM_ADD || m_lang->IsDirty()) {
+        m_user.SetLang(UserLang());
+    }
     m_user.SetStatus(UserStatus());
     m_user.SetExpireDate(ExpireDate());
     const QPair<QString, QString> pair = PasswordPair();

@@ -8,7 +8,10 @@
 // named account, else "CheckPwdrules"), lays the rows out for the widgets shown and commits, so
 // that IsDirty() tells only the user's changes. An untouched password of an existing account
 // travels as the pair "1"/"2", which the server reads as "unchanged"; a new password is always
-// an equal, validated pair. GUI thread only.
+// an equal, validated pair. The language shows the stored code in either of its forms (a
+// server writes "deu" or "ger", "fra" or "fre", "esn" or "spn"); an account's stored code goes
+// back as it came unless the user chose another language, so that saving another field never
+// rewrites it (a code the list does not know shows as "System default"). GUI thread only.
 
 #include <QList>
 #include <QPair>

@@ -299,27 +299,26 @@ void tst_CMSAppSim::opensOnFailedOverWithPartners()
             result.append(partner.toMap().value(QStringLiteral("Id"), -1).toInt());
         return result;
     };
-    // Server 8's failover server 20 stands in for it: the partner shows as it was before the
-    // failover, under the name of the server it took over, at its own address.
+    // Server 8's failover server 20 stands in for it: the partner shows under its own name (not
+    // as the server it took over) at its own address.
     QCOMPARE(ids(8), QList<int>{20});
     const QVariantMap standby = partners(8).value(0).toMap();
-    QCOMPARE(standby.value(QStringLiteral("Name")).toString(), QStringLiteral("Yard NVR"));
+    QCOMPARE(standby.value(QStringLiteral("Name")).toString(), QStringLiteral("Standby A"));
     QCOMPARE(standby.value(QStringLiteral("Ip")).toString(), QStringLiteral("10.0.6.40"));
     QCOMPARE(List()->GetItem(8)->data(CMS_ROLE_FAILOVER_SERV_CNT).toInt(), 1);
     QCOMPARE(ids(9), QList<int>{21});
     List()->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
     QTRY_COMPARE_WITH_TIMEOUT(Rows(), 14, kWaitMs);
-    // A listed pair, none, and "-2": every server that is a failover server as it was before any
-    // failover. Servers 8 and 11 are taken over by 20 and 22 and count as those (with their
-    // names); 20 and 22 count as the recording servers they stand in for; 21 is restoring.
+    // A listed pair, none, and "-2": every failover server, whether it stands in for a server
+    // (20 and 22), restores one (21) or not.
     QCOMPARE(ids(10), (QList<int>{20, 21}));
     QVERIFY(!List()->GetItem(12)->data(CMS_ROLE_FAILOVER_SERV_LIST).isValid());
     QCOMPARE(List()->GetItem(12)->data(CMS_ROLE_FAILOVER_SERV_CNT).toInt(), 0);
-    QCOMPARE(ids(17), (QList<int>{8, 11, 21}));
+    QCOMPARE(ids(17), (QList<int>{20, 21, 22}));
     QStringList names;
     for (const QVariant &partner : partners(17))
         names.append(partner.toMap().value(QStringLiteral("Name")).toString());
-    QCOMPARE(names, (QStringList{"Standby A", "Standby C", "Standby B"}));
+    QCOMPARE(names, (QStringList{"Standby A", "Standby B", "Standby C"}));
     QCOMPARE(List()->GetItem(17)->data(CMS_ROLE_FAILOVER_SERV_CNT).toInt(), 3);
     // Expanded, the row of "-2" grows by its details and a partner table of three rows.
     QStandardItem *port = List()->GetItem(17);
@@ -1834,7 +1833,8 @@ void tst_CMSAppSim::migrationWizardStorageFailure()
     wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
     MigrateServerTable *table = wizard->GetServerPage()->GetServerTable();
     QTRY_VERIFY_WITH_TIMEOUT(table->rowCount() > 2 && !wizard->IsMasking(), kWaitMs);
-    // Server 6 lists no storages in the simulator: the list request fails.
+    // Server 6's storage list fails.
+    QVERIFY(Control(QStringLiteral("/__sim/share"), R"({"fail": 6, "code": 117})")["success"].asBool());
     for (int row = 0; row < table->rowCount(); ++row)
         if (table->item(row, 0)->data(ServerTable::ROLE_CRV_ID).toInt() == 6)
             table->selectRow(row);

@@ -89,6 +89,7 @@
 #include "widget/BorvMultiSelectMenu.h"
 #include "widget/BorvStatusWidget.h"
 #include "widget/BorvWindow.h"
+#include "widget/BorvWindowHeader.h"
 #include "widget/MultiSelectModeBtn.h"
 #include "widget/BorvFieldSet.h"
 #include "widget/BorvMsgWidget.h"
@@ -191,6 +192,8 @@ private slots:
     void painterStates_data();
     void painterStates();
     void painterIconsAndRightTexts();
+    void partnerLookup_data();
+    void partnerLookup();
     void partsPressAndRelease();
     void tabsPerRole_data();
     void tabsPerRole();
@@ -742,12 +745,103 @@ void tst_CMSRules::painterIconsAndRightTexts()
     QCOMPARE(CMSServerDelegate::GetTitleRightText(rows.At(5), false).text, QStringLiteral("Protected Server: --"));
     QCOMPARE(CMSServerDelegate::GetDescRightText(rows.At(5), false).text, QStringLiteral("Reason: --"));
     QCOMPARE(CMSServerDelegate::GetDescText(rows.At(6)), QStringLiteral("hub"));
+    // A title names the model in brackets, and only a model that is known.
+    Rows titles({R"({"name":"Yard NVR","crv_model":"CRV-920"})", R"({"name":"OTP NVR","crv_model":""})",
+                 R"({"name":"OTP NVR"})", R"({"name":"OTP NVR","crv_model":"  "})"});
+    QCOMPARE(CMSServerDelegate::GetTitleText(titles.At(0)), QStringLiteral("Yard NVR [CRV-920]"));
+    for (int row = 1; row < 4; ++row) {
+        QCOMPARE(CMSServerDelegate::GetTitleText(titles.At(row)), QStringLiteral("OTP NVR"));
+    }
     QCOMPARE(CMSServerDelegate::GetDescText(rows.At(0)), QStringLiteral(":0"));
     QCOMPARE(CMSServerDelegate::GetExpValues(rows.At(0), 2).last(), QStringLiteral("2 server(s)"));
     // An index without a model reads empty values: no test holds for it.
     QVERIFY(!CMSAppUtil::IsFailoverNormalStatus(QModelIndex()));
     QVERIFY(!CMSAppUtil::IsNeedShowAlertIcon(QModelIndex(), true));
     QVERIFY(!CMSServerDelegate::IsDisplaySts(QModelIndex(), true));
+}
+
+// Under failover a recording server and its failover server name each other as their pair:
+// every partner text of a row names the other server, never the row's own.
+const char *const kPartnerServers =
+    R"([{"id":6,"name":"Dock NVR","enable":true,"failoverServer":"20"},)"
+    R"({"id":8,"name":"Yard NVR","enable":true,"failoverStatus":1,"failover_pair_id":20,"failoverServer":"20"},)"
+    R"({"id":9,"name":"Office NVR","enable":true,"failoverStatus":2,"failover_pair_id":21,"failoverServer":"21"},)"
+    R"({"id":11,"name":"Annex NVR","enable":true,"failoverStatus":4,"failover_pair_id":22,"failoverServer":"22"},)"
+    R"({"id":20,"name":"Standby A","enable":true,"slave_mode":1,"failoverStatus":1,"failover_pair_id":8},)"
+    R"({"id":21,"name":"Standby B","enable":true,"slave_mode":1,"failoverStatus":2,"failover_pair_id":9},)"
+    R"({"id":22,"name":"Standby C","enable":true,"slave_mode":1,"failoverStatus":4,"failover_pair_id":11},)"
+    R"({"id":23,"name":"Standby D","enable":true,"slave_mode":1}])";
+
+void tst_CMSRules::partnerLookup_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<bool>("recServList");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QStringList>("partners");
+    QTest::newRow("normal") << R"({"id":6,"name":"Dock NVR","vtry_version":"9.0.1","failoverServer":"20"})" << true
+                            << "9.0.1" << "" << QStringList{"Standby A"};
+    QTest::newRow("every failover server")
+        << R"({"id":17,"name":"Port NVR","vtry_version":"9.0.1","failoverServer":"-2"})" << true << "9.0.1"
+        << "" << QStringList{"Standby A", "Standby B", "Standby C", "Standby D"};
+    QTest::newRow("failed over")
+        << R"({"id":8,"name":"Yard NVR","status":3,"failoverStatus":1,"failover_pair_id":20,"failoverServer":"20"})"
+        << true << "Source: " << "Standby A" << QStringList{"Standby A"};
+    QTest::newRow("restoring")
+        << R"({"id":9,"name":"Office NVR","failoverStatus":2,"failover_pair_id":21,"failoverServer":"21"})" << true
+        << "Source: " << "Standby B" << QStringList{"Standby B"};
+    QTest::newRow("manual failover")
+        << R"({"id":11,"name":"Annex NVR","failoverStatus":4,"failover_pair_id":22,"failoverServer":"22"})" << true
+        << "Source: " << "Standby C" << QStringList{"Standby C"};
+    QTest::newRow("missing partner")
+        << R"({"id":12,"name":"Roof NVR","failoverStatus":1,"failover_pair_id":99,"failoverServer":"99"})" << true
+        << "Source: --" << "" << QStringList{""};
+    QTest::newRow("standby failed over")
+        << R"({"id":20,"name":"Standby A","slave_mode":1,"failoverStatus":1,"failover_pair_id":8})" << false
+        << "Protected Server: " << "Yard NVR" << QStringList{"Dock NVR", "Yard NVR"};
+    QTest::newRow("standby, manual failover")
+        << R"({"id":22,"name":"Standby C","slave_mode":1,"failoverStatus":4,"failover_pair_id":11})" << false
+        << "Protected Server: " << "Annex NVR" << QStringList{"Annex NVR"};
+    QTest::newRow("standby idle") << R"({"id":23,"name":"Standby D","slave_mode":1})" << false
+                                  << "Protected Server: --" << "" << QStringList{};
+    QTest::newRow("standby, missing partner")
+        << R"({"id":24,"name":"Standby E","slave_mode":1,"failoverStatus":1,"failover_pair_id":98})" << false
+        << "Protected Server: --" << "" << QStringList{};
+}
+
+void tst_CMSRules::partnerLookup()
+{
+    QFETCH(QString, record);
+    QFETCH(bool, recServList);
+    QFETCH(QString, text);
+    QFETCH(QString, link);
+    QFETCH(QStringList, partners);
+    BorvServerList *servers = GlobalStore::GetServerList();
+    const QByteArray listed = kPartnerServers;
+    servers->SlotWebSocketUpdate(WS_CMD_CRV_UPDATE, Parse(R"({"crvRecord":{"delData":{"data":[]},"updData":{"data":{"slavecrv":)" +
+                                                          listed + "}}}}"));
+    const QByteArray row = record.toUtf8();
+    Rows rows({row.constData()});
+    const CMSServerDelegate::RightText right = CMSServerDelegate::GetTitleRightText(rows.At(0), recServList);
+    QStringList names;
+    if (recServList) {
+        for (const QVariant &entry : CMSServerWidget::PartnerList(QString::fromStdString(JsonIn(Parse(row.constData()), "failoverServer", ""))).toList()) {
+            names.append(entry.toMap().value(QStringLiteral("Name")).toString());
+        }
+    } else {
+        Json::Value data;
+        data["slavecrv"] = Parse(kPartnerServers);
+        const auto index = CMSFailoverServerWidget::ProtectedMap(data);
+        for (const QVariant &entry : CMSFailoverServerWidget::ProtectedList(index, rows.At(0).data(CMS_ROLE_ID).toInt())) {
+            names.append(entry.toMap().value(QStringLiteral("Name")).toString());
+        }
+    }
+    servers->SlotWebSocketUpdate(WS_CMD_CRV_UPDATE,
+                                 Parse(R"({"crvRecord":{"delData":{"data":[{"id":6},{"id":8},{"id":9},{"id":11},{"id":20},)"
+                                       R"({"id":21},{"id":22},{"id":23}]},"updData":{"data":{"slavecrv":[]}}}})"));
+    QCOMPARE(right.text, text);
+    QCOMPARE(right.link, link);
+    QCOMPARE(names, partners);
 }
 
 void tst_CMSRules::partsPressAndRelease()
@@ -2741,6 +2835,7 @@ void tst_CMSRules::hostAddressWindow()
     QFETCH(bool, sent);
     auto *win = new CMSConfigHostWin;
     win->show();
+    QVERIFY(win->GetHeader()->GetTitle().startsWith(StrTable::LoadStr(StrTable::cms_paired_host) + QStringLiteral(" - ")));
     QVERIFY(!win->GetNameField()->isEnabled());
     win->GetIpField()->setText(ip);
     win->GetPortField()->setText(port);
@@ -2859,6 +2954,9 @@ void tst_CMSRules::namingRules_data()
     QCOMPARE(specials.size(), 30);
     QTest::newRow("models apart") << 0 << "" << QStringList{"A1", "B2", "A1"} << QStringList{"B2-001"}
                                   << QStringList{"A1-001", "B2-002", "A1-002"};
+    QTest::newRow("model, a server without one: its found name") << 0 << "" << QStringList{"", "X100", " "}
+                                                                 << QStringList{"found 0-001"}
+                                                                 << QStringList{"found 0-002", "X100-001", "found 2-001"};
     QTest::newRow("prefix") << 1 << "Lab" << three << QStringList{"LAB-002"} << QStringList{"Lab-001", "Lab-003", "Lab-004"};
     QTest::newRow("gaps filled in order") << 0 << "" << QStringList{"X", "X", "X"}
                                           << QStringList{"x-002", "X-004", "X-005"}

@@ -81,6 +81,7 @@
 #include "apps/log/SharePathValidator.h"
 #include "apps/recording/RecUtils.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
+#include "player/BorvPlayerLayoutPanel.h"
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
@@ -2046,6 +2047,10 @@ void tst_LogCentreSim::playEvent()
     QCOMPARE(played.data(REC_ROLE_ID).toInt(), recording);
     QCOMPARE(played.data(REC_ROLE_SEEK_TIME).toInt(), seek);
     QCOMPARE(played.data(REC_ROLE_EVENT_TYPE).toInt(), int(event == 7 ? REC_EVENT_IVA : REC_EVENT_RECORDING));
+    // One event plays in one cell (the fisheye camera's too): one stream, not the clip in a
+    // grid of four.
+    QCOMPARE(int(player->GetViewMode()), int(RecordingPlayerWidget::VIEW_MODE_SINGLE));
+    QVERIFY(player->GetLayoutPanel()->IsOneScreenMode());
     // The play is written to the server's log.
     QTRY_VERIFY_WITH_TIMEOUT(CallsOf("BORV.Vantory.Log", "AddLogFromPlugin").size() > logged, kWaitMs);
 }

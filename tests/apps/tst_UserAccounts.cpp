@@ -876,6 +876,8 @@ void tst_UserAccounts::editor()
     QCOMPARE(editor->GetHeader()->GetTitle(), QStringLiteral("Edit User Info - viewer"));
     UserInfoForm *form = editor->GetForm();
     QCOMPARE(form->GetPasswordEdit()->text(), QString(8, QChar(0x1f)));
+    // The server stores the account's German as "deu": shown as German.
+    QCOMPARE(form->GetLangBox()->CurrentLangCode(), QStringLiteral("ger"));
     if (change == "lang") {
         form->GetLangBox()->SelectByLangCode(QStringLiteral("fre"), 0);
     } else if (change == "password") {
@@ -912,7 +914,11 @@ void tst_UserAccounts::editor()
             // "1"/"2": left as it was.
             QVERIFY(!passwords.isMember("viewer"));
         }
-    } else if (change == "password") {
+    } else {
+        // Not chosen by the user: the language goes back as it was stored.
+        QCOMPARE(params["displayLang"].asString(), std::string("deu"));
+    }
+    if (change == "password") {
         QCOMPARE(passwords["viewer"].asString(), std::string("Better123"));
     }
     if (failure == 419) {

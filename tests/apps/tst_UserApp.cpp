@@ -1731,6 +1731,17 @@ void tst_UserApp::groupForm()
     QCOMPARE(static_cast<QLabel *>(layout->itemAt(0, QFormLayout::LabelRole)->widget())->text(),
              QStringLiteral("Group:"));
     QCOMPARE(form.width(), width);
+    // On a page taller than the form (a wizard's) the rows stay together at the top.
+    form.resize(form.width(), 420);
+    form.show();
+    QCoreApplication::processEvents();
+    QWidget *first = layout->itemAt(0, QFormLayout::FieldRole)->widget();
+    QWidget *second = rows > 1 ? layout->itemAt(1, QFormLayout::FieldRole)->widget() : nullptr;
+    QCOMPARE(first->y(), 0);
+    if (second) {
+        QCOMPARE(second->y(), first->height() + layout->verticalSpacing());
+    }
+    form.hide();
     const GroupData group(record);
     if (shownType == 2) {
         QCOMPARE(form.GetNameLabel()->GetCompleteText(), group.Name());

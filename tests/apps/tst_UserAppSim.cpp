@@ -641,6 +641,20 @@ void tst_UserAppSim::deleteBoxes()
         }
         QTRY_COMPARE_WITH_TIMEOUT(box->GetConfirmBox()->isVisible(), acknowledge, kWaitMs);
         QCOMPARE(ok->isEnabled(), !acknowledge);
+        // The list names only what the storage server is asked to delete.
+        QStringList local = sent;
+        std::sort(local.begin(), local.end());
+        if (mode == 2) {
+            QCOMPARE(box->GetNameLabel()->GetCompleteText(), local.join(QLatin1Char(',')));
+        }
+        if (acknowledge) {
+            // The red acknowledgement is shown whole.
+            QCoreApplication::processEvents();
+            QVERIFY2(box->GetConfirmBox()->width() >= box->GetConfirmBox()->sizeHint().width(),
+                     qPrintable(QStringLiteral("%1 < %2")
+                                    .arg(box->GetConfirmBox()->width())
+                                    .arg(box->GetConfirmBox()->sizeHint().width())));
+        }
         if (acknowledge) {
             box->GetConfirmBox()->click();
             QVERIFY(ok->isEnabled());

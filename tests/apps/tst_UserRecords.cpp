@@ -2,7 +2,8 @@
 // converted and wrong values), status texts and colours, the photo cache keys (the pair that a
 // plain join of name and time stamp would mix up, and two servers) and picture fitting, the
 // request parameters of profiles and the category counts, the escaped conflict question, the
-// default pictures, and the password pair (rules, placeholder, dummy mode, revert).
+// default pictures, the password pair (rules, placeholder, dummy mode, revert), and the account
+// form's language (either form of a stored code shown, an unchanged code saved as it came).
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -14,10 +15,12 @@
 #include "apps/user/User.h"
 #include "apps/user/UserController.h"
 #include "apps/user/UserData.h"
+#include "apps/user/UserInfoForm.h"
 #include "apps/user/UserPhotoManager.h"
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "tests/common/KitTestEnv.h"
+#include "widget/BorvLangComboBox.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvPasswordInputManager.h"
 #include "widget/PasswordConfirmValidator.h"
@@ -65,6 +68,8 @@ private slots:
     void passwordPair();
     void placeholderAndRevert();
     void editingPasswordClearsConfirmation();
+    void storedLanguage_data();
+    void storedLanguage();
 };
 
 void tst_UserRecords::initTestCase()
@@ -409,6 +414,44 @@ void tst_UserRecords::editingPasswordClearsConfirmation()
     passwordEdit->setText(QStringLiteral("second"));
     emit passwordEdit->editingFinished();
     QVERIFY(confirmEdit->IsLegal());
+}
+
+
+void tst_UserRecords::storedLanguage_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("German, long form") << "deu" << "ger";
+    QTest::newRow("German, short form") << "ger" << "ger";
+    QTest::newRow("French, long form") << "fra" << "fre";
+    QTest::newRow("Spanish, long form") << "esn" << "spn";
+    QTest::newRow("English") << "enu" << "enu";
+    QTest::newRow("default") << "def" << "def";
+    QTest::newRow("unknown code") << "xyz" << "def";
+    QTest::newRow("none") << "" << "def";
+}
+
+void tst_UserRecords::storedLanguage()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    UserData user;
+    user.SetId(3);
+    user.SetName(QStringLiteral("viewer"));
+    user.SetStatus(1);
+    user.SetLang(stored);
+    QVariantMap map = user.Data();
+    map.insert(QStringLiteral("authType"), 1);
+    UserInfoForm form(nullptr, USER_INFO_FORM_EDIT, nullptr);
+    form.FromData(UserData(map));
+    QCOMPARE(form.GetLangBox()->CurrentLangCode(), shown);
+    QVERIFY(!form.IsDirty());
+    // Another field changed: the language goes back as the server stored it.
+    form.GetDescEdit()->setText(QStringLiteral("Front desk"));
+    QCOMPARE(form.Data().Lang(), stored);
+    // Chosen by the user: the chosen code.
+    form.GetLangBox()->SelectByLangCode(QStringLiteral("jpn"), 0);
+    QCOMPARE(form.Data().Lang(), QStringLiteral("jpn"));
 }
 
 QTEST_MAIN(tst_UserRecords)

@@ -1,6 +1,7 @@
 """The recording share folders of each server ("BORV.Vantory.Share" "ListRecShare" v1): the host's
 own, a recording server's asked from the host by "crvId" and through the redirect, all of them
-with "crvId" -1, an unknown server refused; and the call log a client test reads."""
+with "crvId" -1, an unknown server refused, a listed server without folders of its own given
+the folder of a set-up server (a migration's destination); and the call log a client test reads."""
 
 import json
 import os
@@ -71,6 +72,25 @@ class ShareListTest(AioHTTPTestCase):
             with self.subTest(params=params):
                 reply = await self.list(**params)
                 self.assertFalse(reply["success"])
+
+    async def test_listed_server_without_folders_has_one(self):
+        # Dock NVR (6) is listed with the federation on; failover server 20 and unknown 77 have none.
+        self.assertFalse((await self.list(crvId=6))["success"])
+        await self.client.post("/__sim/cms/federation", data=json.dumps({"on": True}))
+        every = len((await self.list(crvId=-1))["data"]["sharelist"])
+        for params in ({"crvId": 6}, {"redirect_to": 6}):
+            with self.subTest(params=params):
+                reply = await self.list(**params)
+                self.assertTrue(reply["success"], reply)
+                shares = reply["data"]["sharelist"]
+                self.assertEqual([(s["shareCrvId"], s["shareName"], s["sharePath"]) for s in shares],
+                                 [(6, "surveillance", "/volume1/surveillance")])
+                self.assertEqual(reply["data"]["total"], 1)
+        for params in ({"crvId": 20}, {"crvId": 77}):
+            self.assertFalse((await self.list(**params))["success"], params)
+        # The servers' own folders are as before.
+        self.assertEqual(len((await self.list(crvId=-1))["data"]["sharelist"]), every)
+        self.assertEqual({s["shareName"] for s in (await self.list(crvId=9))["data"]["sharelist"]}, {"orphan"})
 
     async def test_calls_logged_with_their_server(self):
         await self.list()

@@ -2,25 +2,51 @@
 ("GetAdvSettings"/"SetAdvSettings" v2, the member left out, refused values, failures), the
 switches of "Enum" (account limit, directory support, a server without accounts or groups,
 several pages of generated accounts), group saves refusing a name in use with 419, profiles
-added, edited (a name in use refused, letter case ignored) and deleted (built-ins refused), and
-the reply delay per method."""
+added, edited (a name in use refused, letter case ignored) and deleted (built-ins refused), the
+reply delay per method, and accounts made here signing in: with their password, with the rights of
+the profile they hold (a profile made with the account included), not once disabled."""
 
 import asyncio
+import base64
 import json
 import os
 import sys
+import time
+from urllib.parse import urlencode
 
 SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
     os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
 sys.path.insert(0, SIM_DIR)
 
 from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
+from cryptography.hazmat.primitives import padding as sym_padding  # noqa: E402
+from cryptography.hazmat.primitives.asymmetric import padding  # noqa: E402
+from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes  # noqa: E402
 
 import vsim  # noqa: E402
 from vsim import wire  # noqa: E402
+from vsim.handlers import session, webapi_path  # noqa: E402
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from rsa_seal import seal  # noqa: E402
 
 DATA_DIR = os.path.join(SIM_DIR, "data")
 API = "BORV.Vantory.UserPrivilege"
+
+
+def login_bundle(account, password):
+    """The sign-in's encrypted member as the client makes it: the pass phrase under the server's
+    key, the form with the account, the password and the client's time under the phrase."""
+    phrase = b"phrase-of-this-sign-in"
+    salt = b"87654321"
+    key, iv = session._evp_bytes_to_key(phrase, salt)
+    form = urlencode({"account": account, "passwd": password, webapi_path.CIPHER_TOKEN: int(time.time())})
+    padder = sym_padding.PKCS7(128).padder()
+    data = padder.update(form.encode()) + padder.finalize()
+    encryptor = Cipher(algorithms.AES(key), modes.CBC(iv)).encryptor()
+    blob = b"Salted__" + salt + encryptor.update(data) + encryptor.finalize()
+    rsa = webapi_path._PRIVATE_KEY.public_key().encrypt(phrase, padding.PKCS1v15())
+    return json.dumps({"rsa": base64.b64encode(rsa).decode(), "aes": base64.b64encode(blob).decode()})
 
 
 class UserPrivilegeTest(AioHTTPTestCase):
@@ -37,6 +63,86 @@ class UserPrivilegeTest(AioHTTPTestCase):
         resp = await self.client.post(f"{wire.ENTRY_PATH}?api={API}&method={method}&version={version}",
                                       data=data, cookies={"id": self.sid})
         return await resp.json()
+
+    async def mutate(self, method, secrets, **params):
+        data = {k: json.dumps(v) for k, v in params.items()}
+        data[webapi_path.CIPHER_KEY] = seal(secrets)
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api={API}&method={method}&version=2",
+                                      data=data, cookies={"id": self.sid})
+        return await resp.json()
+
+    async def sign_in(self, account, password):
+        """The session id of a sign-in, or the error code."""
+        query = urlencode({"api": "BORV.API.Auth", "method": "Login", "version": 6,
+                           webapi_path.CIPHER_KEY: login_bundle(account, password)})
+        reply = await (await self.client.get(f"/webapi/auth.cgi?{query}")).json()
+        return reply["data"]["sid"] if reply["success"] else reply["error"]["code"]
+
+    async def rights(self, sid):
+        """(userPriv, INA_OPER) of a session."""
+        info = await (await self.client.get(f"{wire.ENTRY_PATH}?api=BORV.Vantory.Info&method=GetInfo&version=1",
+                                            cookies={"id": sid})).json()
+        resp = await self.client.get(f"{wire.ENTRY_PATH}?api=BORV.Vantory.Preload&method=GetSession&version=1",
+                                     cookies={"id": sid})
+        text = await resp.text()
+        values = json.loads(text.split("BORV.BQX.Session = ", 1)[1].split(";\n", 1)[0])
+        return info["data"]["userPriv"], values["INA_OPER"]
+
+    async def test_accounts_made_here_sign_in_with_their_profiles_rights(self):
+        def section(entries):
+            return json.dumps({"data": entries})
+        # A new profile made with the account: a spectator that may not edit cameras (17).
+        opers = [{"objId": 17, "type": -1, "groupId": 0, "access": False},
+                 {"objId": 2, "type": -1, "groupId": 7, "access": True}]
+        reply = await self.mutate("CreateUser", {"userPwd": "Desk-pass-1", "userConfirmPwd": "Desk-pass-1"},
+                                  privProfileId=-1, name="Front desk", privilege=2, desc="", editPrivContent=False,
+                                  authPrivOper=section(opers), userName="desk", displayLang="enu", userDesc="")
+        self.assertTrue(reply["success"], reply)
+        data = (await self.call("Enum"))["data"]
+        profile = next(p for p in data["ProfList"] if p["name"] == "Front desk")
+        account = next(a for a in data["Account"] if a["user"] == "desk")
+        self.assertEqual(account["privProfileId"], profile["id"])
+        self.assertEqual(profile["authPrivOper"], opers)
+        # A second account under a new profile of a name in use: refused, nothing made.
+        reply = await self.mutate("CreateUser", {"userPwd": "x-pass-1", "userConfirmPwd": "x-pass-1"},
+                                  privProfileId=-1, name="front DESK", privilege=1, desc="", userName="desk2")
+        self.assertEqual(reply["error"]["code"], 419)
+        self.assertNotIn("desk2", [a["user"] for a in (await self.call("Enum"))["data"]["Account"]])
+        # The account signs in with its password only, with its profile's class and operations.
+        self.assertEqual(await self.sign_in("desk", "wrong"), 400)
+        sid = await self.sign_in("desk", "Desk-pass-1")
+        self.assertIsInstance(sid, str)
+        priv, opers_text = await self.rights(sid)
+        self.assertEqual(priv, 4)
+        spectator = self.app["vsim"].state["stores"]["privileges"]["4"]
+        self.assertEqual(opers_text[17], "1")
+        self.assertEqual(opers_text[2], "0")
+        self.assertEqual(opers_text[3:17], spectator[3:17])
+        # Given a manager profile: the next session is a manager's.
+        reply = await self.call("EditPrivilege", isGroup=False, id=str(account["id"]), privProfileId=4)
+        self.assertTrue(reply["success"], reply)
+        priv, _ = await self.rights(await self.sign_in("desk", "Desk-pass-1"))
+        self.assertEqual(priv, 2)
+        # A new password, a new name: the sign-in follows; disabled, it does not sign in.
+        reply = await self.mutate("EditUser", {"userPwd": "Desk-pass-2", "userConfirmPwd": "Desk-pass-2"},
+                                  editInfo=True, id=account["id"], userName="desk", newName="frontdesk",
+                                  oriDisplayLang="enu", displayLang="enu")
+        self.assertTrue(reply["success"], reply)
+        self.assertEqual(await self.sign_in("desk", "Desk-pass-2"), 400)
+        self.assertIsInstance(await self.sign_in("frontdesk", "Desk-pass-2"), str)
+        self.assertTrue((await self.call("Disable", users="frontdesk"))["success"])
+        self.assertEqual(await self.sign_in("frontdesk", "Desk-pass-2"), 400)
+
+    async def test_snapshot_operations_in_their_own_groups(self):
+        # Taking snapshots in Live View (1) and in playback (9) read alike: they sit in the Live
+        # View (6) and Recording (7) groups, never twice in one.
+        for profile in (await self.call("Enum"))["data"]["ProfList"]:
+            groups = {e["objId"]: e["groupId"] for e in profile["authPrivOper"] if e.get("type") == -1}
+            with self.subTest(profile=profile["name"]):
+                if 1 in groups:
+                    self.assertEqual(groups[1], 6)
+                if 9 in groups:
+                    self.assertEqual(groups[9], 7)
 
     async def control(self, body):
         resp = await self.client.post("/__sim/user_privilege", data=json.dumps(body))

@@ -3,6 +3,7 @@
 // subscriptions and mouse-leave watch, and the requests sent up to the delegate; text runs
 // measured, elided, wrapped and flowed, and the single-line and wrapping text elements.
 
+#include <QFontDatabase>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -372,6 +373,45 @@ private slots:
                 whole ? text : painter.fontMetrics().elidedText(text, Qt::ElideRight, rect.width());
             QCOMPARE(shown == text, whole);
             painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, shown);
+        }
+        QCOMPARE(drawn, expected);
+    }
+
+    // A run laid out in its measured width is drawn whole even when the painter's font (a
+    // widget's own pixel-size font that kept another family) is wider than the run's.
+    void paintKeepsTheMeasuredFamily()
+    {
+        const QString text = QStringLiteral("Invalid (Conflicts with default profile)");
+        TextElement run(text, 13, Qt::black, QFont::Normal, false);
+        QString wider;
+        for (const QString &family : QFontDatabase().families()) {
+            QFont font = run.Font();
+            font.setFamily(family);
+            font.setFamilies({family});
+            if (QFontMetrics(font).horizontalAdvance(text) > run.Width() + 4) {
+                wider = family;
+                break;
+            }
+        }
+        if (wider.isEmpty()) {
+            QSKIP("no font family here is wider than the application font");
+        }
+        const QRect rect(0, 0, run.Width(), 40);
+        QImage drawn = Canvas();
+        {
+            QPainter painter(&drawn);
+            QFont other = painter.font();
+            other.setFamily(wider);
+            other.setFamilies({wider});
+            painter.setFont(other);
+            run.PaintTo(&painter, rect, Qt::AlignLeft | Qt::AlignVCenter);
+        }
+        QImage expected = Canvas();
+        {
+            QPainter painter(&expected);
+            painter.setFont(run.Font());
+            painter.setPen(Qt::black);
+            painter.drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, text);
         }
         QCOMPARE(drawn, expected);
     }

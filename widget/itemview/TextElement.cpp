@@ -47,7 +47,15 @@ void TextElement::PaintTo(QPainter *painter, const QRect &rect, Qt::Alignment al
         return;
     }
     PainterStyleModifier style(painter, m_weight, m_pixelSize, m_color);
-    SetPainterFontUnderline(painter, m_underline);
+    // Drawn in the family it is measured in: a widget whose font was set with a pixel size keeps
+    // its family when the application font changes (a language's font), and a run laid out in one
+    // family but drawn in a wider one would be cut in the rectangle made for it.
+    QFont font = painter->font();
+    const QFont measured = Font();
+    font.setFamily(measured.family());
+    font.setFamilies(measured.families());
+    font.setUnderline(m_underline);
+    painter->setFont(font);
     const QRect bounds = painter->boundingRect(rect, int(alignment), m_text);
     QString shown = m_text;
     if (bounds.width() > rect.width() + 1) {

@@ -38,8 +38,9 @@ public:
     int Height() const;
     void SetLineHeight(int height);
 
-    // Draws the run with the painter's font family; the whole text when its bounding width is at
-    // most rect's width + 1, else elided at the right to rect's width.
+    // Draws the run in the family of Font() (the one it measures with, whatever the painter's);
+    // the whole text when its bounding width is at most rect's width + 1, else elided at the
+    // right to rect's width.
     void PaintTo(QPainter *painter, const QRect &rect, Qt::Alignment alignment) const;
 
     using Pieces = QList<QPair<QRect, QSharedPointer<TextElement>>>;

@@ -10,10 +10,11 @@ error), "crvId" (0 the host, 3 and 5 the recording servers), "desc" (may hold a 
 between "{^%}" and "{%^}"), "user_name", "logLevel" (the message code), "detail_id", "categ" (the
 log category), "device" ([kind, id]: 1 camera, 16 I/O module, 256 point-of-sale, 512 speaker),
 and "day" and "at": the record's "time" is today's midnight (UTC) less "day" days plus "at"
-seconds, fixed when the state is first read. "update_time" is the time. Records made now (a
-plugin's entry, a pushed record whose "time" is "now") take the log's clock: the present, or a
-second after the newest record when today's fixture records lie ahead of the present (before
-their last hour of the day), so that they are always the newest.
+seconds, fixed when the state is first read; while one of today's lies at an hour still to come,
+every such record is a day earlier (their order kept), so that none lies ahead of the server's
+present. "update_time" is the time.
+Records made now (a plugin's entry, a pushed record whose "time" is "now") take the server's
+clock (data/stores.json "server_clock_offset_sec" from the wall clock, POST /__sim/stores/clock).
 
 Filters of List and CountByCategory: "crvId" (an id >= 0 keeps that server's records; -1 all),
 "level" (an integer keeps that type), "categ", "from" and "to" (UTC seconds, 0 open, end
@@ -125,10 +126,24 @@ def _midnight() -> int:
     return now - now % 86400
 
 
-def _clock(rt) -> int:
-    """The time of a record made now: never older than the newest record."""
-    newest = max((r["time"] for r in rt["records"]), default=0)
-    return max(int(time.time()), newest + 1)
+def _clock(state) -> int:
+    """The time of a record made now: the server's clock (data/stores.json
+    "server_clock_offset_sec" from the wall clock)."""
+    stores = state["stores"] if "stores" in state else {}
+    return int(time.time()) + int(stores.get("server_clock_offset_sec", 0))
+
+
+def _fixture_records(raws, midnight: int, now: int) -> list:
+    """The fixture's records. While one of today's is at an hour still to come, the whole day
+    plan is a day earlier (their order kept): a log holds no record later than the server's
+    present."""
+    records = [_record(r, midnight) for r in raws]
+    planned = [rec for raw, rec in zip(raws, records) if not isinstance(raw.get("time"), int)]
+    if any(rec["time"] > now for rec in planned):
+        for rec in planned:
+            rec["time"] -= 86400
+            rec["update_time"] = rec["time"]
+    return records
 
 
 def _record(raw: dict, midnight: int) -> dict:
@@ -162,7 +177,7 @@ def runtime(state) -> dict:
     rt = state.get(RT_KEY)
     if rt is None:
         midnight = _midnight()
-        rt = {"records": [_record(r, midnight) for r in state[KEY]["records"]], "fail": {}, "status": {},
+        rt = {"records": _fixture_records(state[KEY]["records"], midnight, _clock(state)), "fail": {}, "status": {},
               "calls": [], "next_id": 1000,
               "events": [_event(e, midnight) for e in state[KEY].get("events", [])]}
         state[RT_KEY] = rt
@@ -392,7 +407,7 @@ def _add_plugin_entry(state, crv_id, entry):
     rt = runtime(state)
     rt["next_id"] += 1
     text = " ".join(entry.get("param%d" % n, "") for n in range(1, 5) if entry.get("param%d" % n))
-    record = _record({"id": rt["next_id"], "time": _clock(rt), "type": 1, "crvId": crv_id,
+    record = _record({"id": rt["next_id"], "time": _clock(state), "type": 1, "crvId": crv_id,
                       "user_name": "admin", "logLevel": entry["logType"], "categ": 16,
                       "desc": "[0x%x] %s" % (entry["logType"] & 0xffffffff, text)}, _midnight())
     rt["records"].append(record)
@@ -491,7 +506,8 @@ async def _ctl_push(request):
     added = []
     for raw in body.get("records", []):
         if isinstance(raw, dict):
-            added.append(_record(dict(raw, time=_clock(rt)) if raw.get("time") == "now" else raw, midnight))
+            added.append(_record(dict(raw, time=_clock(request.app["vsim"].state)) if raw.get("time") == "now"
+                                 else raw, midnight))
             rt["records"].append(added[-1])
     elements = [[r] for r in added] + [{"refresh": True}] * max(0, _int(body.get("refresh"), 0))
     sockets = 0

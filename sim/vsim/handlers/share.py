@@ -9,7 +9,9 @@ member of a recording folder record: "shareId" unique over all servers (the host
 folder), "shareIdOnRec" (the id on its own server), mount type, volume format, mount status,
 quota, names and paths ("shareVolume" the volume's name without a slash), flags, encryption state
 "encType" (0 none, 1 encrypted and unmounted, 2 encrypted and mounted), recording limit and
-camera count. The host has a folder named exactly "wardex" on a copy-on-write volume, a
+camera count. A recording server the host lists without folders in the fixture (the
+federation's of cms.py) has one, "surveillance" on volume1 (shareId 1000 + its id), as a set-up
+server has, so that cameras can migrate to it. The host has a folder named exactly "wardex" on a copy-on-write volume, a
 fractional quota on an encrypted, mounted and hidden folder; server 3 one named "Wardex"
 (another case), a mounted NFS folder (mountType 1) with the quota 2.9 and an encrypted,
 unmounted folder; server 5 an abnormal CIFS folder and a negative fractional quota. Three
@@ -107,6 +109,21 @@ def _visible(state, crv_id, included) -> list:
     return shares
 
 
+def _listed_recording_server(state, crv_id) -> bool:
+    """A recording server the host lists (a failover server is none)."""
+    from vsim.handlers import cms  # pylint: disable=import-outside-toplevel
+    return crv_id != 0 and any(s.get("id") == crv_id and s.get("slave_mode", 0) == 0 for s in cms.host_servers(state))
+
+
+def _default_folder(crv_id) -> dict:
+    """The one recording folder of a listed server the fixture gives none: what a recording
+    server has after its set-up, so that cameras can be migrated to it."""
+    return {"shareId": 1000 + crv_id, "shareIdOnRec": 1, "shareName": "surveillance", "description": "",
+            "sharePath": "/volume1/surveillance", "shareVolume": "volume1", "mountType": 0, "volumeFormat": 2,
+            "mountStatus": 0, "quota": 0, "blHidden": False, "blAutoMount": False, "blCOW": False, "encType": 0,
+            "blMigrating": False, "enableRecLimit": False, "recLimitGB": 0, "camCnt": 0}
+
+
 def list_shares(state, crv_id, params, redirected=False) -> dict:
     """The reply of one list call of server crv_id (-1: the host and every recording server)
     with the call's parameters; the call is logged."""
@@ -117,7 +134,10 @@ def list_shares(state, crv_id, params, redirected=False) -> dict:
         failure["count"] -= 1
         return {"success": False, "error": {"code": failure["code"]}}
     if crv_id != -1 and folders_of(state, crv_id) is None:
-        return {"success": False, "error": {"code": 117}}
+        if not _listed_recording_server(state, crv_id):
+            return {"success": False, "error": {"code": 117}}
+        shares = [dict(_default_folder(crv_id), shareCrvId=crv_id)]
+        return {"success": True, "data": {"total": rt["total"].get(str(crv_id), 1), "sharelist": shares}}
     included = set()
     for switch, flag in SWITCHES:
         value = params.get(switch, False)

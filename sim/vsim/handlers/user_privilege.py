@@ -17,7 +17,9 @@ photo), followed by the fixture's directory accounts; groups and profiles come f
         {"filename", "imgWidth", "imgHeight"}; "Load" serves it; anything else is refused (117)
     "BORV.Vantory.UserPrivilege" "UpdateDomain" v1  the next "syncing" loads say "isDomainSyncing"
     "BORV.Vantory.UserPrivilege" "Download" v1    the privilege report of "uidList" (HTML)
-    mutations v2: "CreateUser", "EditUser" (the password pair "1"/"2", or none, leaves the password
+    mutations v2: "CreateUser" (with the profile "privProfileId" names, or, when it names none,
+        a new profile made from "name", "privilege", "desc" and the sections, 419 for a name in
+        use), "EditUser" (the password pair "1"/"2", or none, leaves the password
         as it was, an equal pair sets it, any other pair is refused with 3308), "DeleteUser", "Enable", "Disable", "EditPrivilege"
         (a profile assignment with "isGroup", a new profile without "editPrivContent", an edited
         one with it true; a new or edited profile's name that another profile has, letter case
@@ -41,6 +43,11 @@ photo), followed by the fixture's directory accounts; groups and profiles come f
         is refused with 120), and with home folders on, removes the users' home folders too.
         Any other mode is refused with 120. Every deletion is kept in "deleted".
 Recording server 3 answers "Enum" (through the redirect) with its own two accounts.
+An account "CreateUser" made signs in (session.py's "Login") with its password and name as they
+stand, while it is enabled (status 1 or 4); its sessions have the class ("userPriv" 2 for a
+manager profile, 4 for a spectator one) and the operations ("INA_OPER": the class's, then each
+operation "authPrivOper" lists) of the profile it holds. A password "EditUser" sets for another
+local account is that account's sign-in password.
 
 Test control (test mode only):
     POST /__sim/user_privilege {"fail": {"method": m, "code": n, "count": k}}
@@ -104,7 +111,7 @@ def _runtime(state) -> dict:
               "hold": None, "broken": set(), "http_error": set(), "conflict": set(), "syncing": 0,
               "over_limit": False, "domain": True, "empty": False, "omit_union_type": False, "union_type": 0,
               "delay": {}, "rules": None, "uploads": [], "uploaded": {}, "cancelled": [],
-              "passwords": {}, "accounts": _initial_accounts(state, fixture),
+              "passwords": {}, "made": [], "accounts": _initial_accounts(state, fixture),
               "groups": [dict(g, id=i + 1, gid=2000 + i) for i, g in enumerate(fixture["groups"])],
               "profiles": copy.deepcopy(fixture["profiles"]),
               "home": False, "deleted": [], "storage_users": list(fixture["storage_users"]),
@@ -388,8 +395,21 @@ async def _mutate(ctx, change):
     result = change(rt, params)
     if isinstance(result, int):
         return ctx.fail(result)
+    sync_sign_in(ctx.state)
     await _changed(ctx)
     return ctx.ok(result if isinstance(result, dict) else None) if result is not None else ctx.ok()
+
+
+def _new_profile(rt, p, fields):
+    """Adds the profile that parameters p describe (its name, class and description) and returns
+    its id, or 419 when another profile has its name (letter case ignored)."""
+    name = p.get("name")
+    if any(isinstance(x.get("name"), str) and x["name"].casefold() == name.casefold() for x in rt["profiles"]):
+        return INVALID_SETTINGS
+    new_id = max((x["id"] for x in rt["profiles"]), default=0) + 1
+    rt["profiles"].append(dict(fields, id=new_id, name=name, desc=p.get("desc", "") if isinstance(
+        p.get("desc"), str) else "", privilege=wire.int_value(p.get("privilege")) or 2))
+    return new_id
 
 
 def _create_user(rt, p):
@@ -398,14 +418,64 @@ def _create_user(rt, p):
         return BAD_PARAM
     if p.get("userPwd") != p.get("userConfirmPwd") or not p.get("userPwd"):
         return WRONG_PASSWORD
+    pid = wire.int_value(p.get("privProfileId"))
+    if _profile(rt, pid) is None:
+        # A profile made in the wizard comes with the account: it is created with it.
+        if not isinstance(p.get("name"), str) or not p["name"].strip():
+            return BAD_PARAM
+        pid = _new_profile(rt, p, _profile_fields(p))
+        if pid == INVALID_SETTINGS:
+            return INVALID_SETTINGS
     new_id = max((a["id"] for a in rt["accounts"]), default=0) + 1
     rt["accounts"].append({"id": new_id, "uid": 9000 + new_id, "user": name, "fullname": p.get("userDesc", ""),
                            "lang": p.get("displayLang", "enu"), "status": 1, "expiredDate": "", "authType": 1,
-                           "privProfileId": wire.int_value(p.get("privProfileId")) or 2,
-                           "photoName": p.get("photoName", ""), "photoTmstmp": 0})
+                           "privProfileId": pid, "photoName": p.get("photoName", ""), "photoTmstmp": 0})
     rt["passwords"][name] = p.get("userPwd")
+    rt["made"].append(name)
     _keep_photo(rt, p.get("photoName"))
     return None
+
+
+# Signing in as an account of this module -----------------------------------------------------
+SPECTATOR_PRIV = 4
+MANAGER_PRIV = 2
+
+
+def _operations(state, profile) -> str:
+    """The session's denied-operation flags ("INA_OPER", "1" denied) of a profile: its class's
+    flags, then every operation its "authPrivOper" lists, allowed or denied as listed."""
+    user_priv = MANAGER_PRIV if profile.get("privilege") == 1 else SPECTATOR_PRIV
+    flags = list(state["stores"]["privileges"].get(str(user_priv), ""))
+    for entry in profile.get("authPrivOper") or []:
+        if not isinstance(entry, dict) or entry.get("type") != -1:
+            continue
+        oper = entry.get("objId")
+        if isinstance(oper, int) and not isinstance(oper, bool) and 0 <= oper < len(flags):
+            flags[oper] = "0" if entry.get("access") is True else "1"
+    return "".join(flags)
+
+
+def sync_sign_in(state) -> None:
+    """Keeps the sign-in records (data/users.json) of the accounts this module made in step with
+    them: an enabled account signs in with its password, under its name, with the class and the
+    operations of the profile it holds; a deleted, disabled or expired one does not sign in. A
+    password set here for another local account is its sign-in password from then on."""
+    rt = _runtime(state)
+    records = state["users"]["users"]
+    made = set(rt["made"])
+    records[:] = [r for r in records if not r.get("made_here")]
+    for account in rt["accounts"]:
+        name = account["user"]
+        if name not in made or account.get("status") not in (1, 4):
+            continue
+        profile = _profile(rt, account.get("privProfileId")) or {}
+        records.append({"name": name, "uid": account["uid"], "password": rt["passwords"].get(name, ""),
+                        "userPriv": MANAGER_PRIV if profile.get("privilege") == 1 else SPECTATOR_PRIV,
+                        "operations": _operations(state, profile), "description": account.get("fullname", ""),
+                        "made_here": True})
+    for record in records:
+        if not record.get("made_here") and record.get("name") in rt["passwords"]:
+            record["password"] = rt["passwords"][record["name"]]
 
 
 def _edit_user(rt, p):
@@ -417,6 +487,10 @@ def _edit_user(rt, p):
         if (pwd, confirm) != ("1", "2") and pwd != confirm:
             return WRONG_PASSWORD
     if isinstance(p.get("newName"), str) and p["newName"]:
+        if user["user"] in rt["made"]:
+            rt["made"][rt["made"].index(user["user"])] = p["newName"]
+        if user["user"] in rt["passwords"]:
+            rt["passwords"][p["newName"]] = rt["passwords"].pop(user["user"])
         user["user"] = p["newName"]
     if isinstance(p.get("displayLang"), str):
         user["lang"] = p["displayLang"]
