@@ -139,6 +139,7 @@ class tst_ActRuleAppSim : public QObject
 {
     Q_OBJECT
 private slots:
+    void longNameCostsLittle();
     void initTestCase();
     void init();
     void cleanup();
@@ -357,6 +358,51 @@ BorvMsgWidget *tst_ActRuleAppSim::ShownBoxWith(const QString &text)
         }
     }
     return nullptr;
+}
+
+namespace {
+// The peak resident memory of this process since the last reset ("VmHWM"), in KiB.
+qint64 PeakKiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) {
+        return -1;
+    }
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:")) {
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+        }
+    }
+    return -1;
+}
+
+// From here the peak counts anew (Linux: "5" to clear_refs resets it to the resident memory).
+bool ResetPeak()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
+}
+}  // namespace
+
+// A rule named 30 MB of "A" (under the reply's byte and value limits): the list shows a name
+// of what a server stores, and the reply costs far less than the 700 MB it once did.
+void tst_ActRuleAppSim::longNameCostsLittle()
+{
+    constexpr int kNameBytes = 30 * 1024 * 1024;
+    Control(QStringLiteral(R"({"longName": %1})").arg(kNameBytes).toUtf8().constData());
+    QVERIFY(ResetPeak());
+    const qint64 before = PeakKiB();
+    ActRuleListWidget *list = OpenList();
+    QVERIFY(list);
+    QVERIFY(list->GetModel()->rowCount() > 0);
+    const qint64 grown = PeakKiB() - before;
+    qInfo("peak memory of a 30 MB rule name: +%lld MB", grown / 1024);
+    int longest = 0;
+    for (int row = 0; row < list->GetModel()->rowCount(); ++row) {
+        longest = qMax(longest, list->GetModel()->index(row, 0).data(ACTRULE_ROLE_NAME).toString().size());
+    }
+    QCOMPARE(longest, ActRuleListWidget::kMaxNameChars);
+    QVERIFY2(grown < 300 * 1024, qPrintable(QStringLiteral("+%1 MB").arg(grown / 1024)));
 }
 
 void tst_ActRuleAppSim::listPages()
