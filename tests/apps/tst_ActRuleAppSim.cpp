@@ -52,6 +52,7 @@
 #include "apps/log/LogArchiveFieldSet.h"
 #include "common/JournalCapture.h"
 #include "common/JsonFixtures.h"
+#include "common/PeakMemory.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "common/WebApiIdle.h"
@@ -360,42 +361,18 @@ BorvMsgWidget *tst_ActRuleAppSim::ShownBoxWith(const QString &text)
     return nullptr;
 }
 
-namespace {
-// The peak resident memory of this process since the last reset ("VmHWM"), in KiB.
-qint64 PeakKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) {
-        return -1;
-    }
-    for (const QByteArray &line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:")) {
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-        }
-    }
-    return -1;
-}
-
-// From here the peak counts anew (Linux: "5" to clear_refs resets it to the resident memory).
-bool ResetPeak()
-{
-    QFile refs(QStringLiteral("/proc/self/clear_refs"));
-    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
-}
-}  // namespace
-
 // A rule named 30 MB of "A" (under the reply's byte and value limits): the list shows a name
 // of what a server stores, and the reply costs far less than the 700 MB it once did.
 void tst_ActRuleAppSim::longNameCostsLittle()
 {
     constexpr int kNameBytes = 30 * 1024 * 1024;
     Control(QStringLiteral(R"({"longName": %1})").arg(kNameBytes).toUtf8().constData());
-    QVERIFY(ResetPeak());
-    const qint64 before = PeakKiB();
+    QVERIFY(PeakMemory::Reset());
+    const qint64 before = PeakMemory::ResidentKiB();
     ActRuleListWidget *list = OpenList();
     QVERIFY(list);
     QVERIFY(list->GetModel()->rowCount() > 0);
-    const qint64 grown = PeakKiB() - before;
+    const qint64 grown = PeakMemory::PeakKiB() - before;
     qInfo("peak memory of a 30 MB rule name: +%lld MB", grown / 1024);
     int longest = 0;
     for (int row = 0; row < list->GetModel()->rowCount(); ++row) {
