@@ -358,14 +358,19 @@ void UpdateDownloader::KeepFinishedFile()
     // in which a file of that name made meanwhile could be replaced.
     const QByteArray from = QFile::encodeName(m_file->fileName());
     const QByteArray to = QFile::encodeName(m_savePath);
-    if (::link(from.constData(), to.constData()) != 0) {
-        const int error = errno;
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+    } else if (errno == EEXIST) {
         ClearTmpFile();
-        HandleError(error == EEXIST ? QStringLiteral("A file of the save name exists already.")
-                                    : QStringLiteral("Failed to rename temp file."));
+        HandleError(QStringLiteral("A file of the save name exists already."));
+        return;
+    } else if (QFile::exists(m_savePath) || !m_file->rename(m_savePath)) {
+        // A file system without hard links (a FAT memory stick of a portable client): a rename,
+        // which Qt refuses over an existing file.
+        ClearTmpFile();
+        HandleError(QStringLiteral("Failed to rename temp file."));
         return;
     }
-    ::unlink(from.constData());
     VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_DEBUG, "Download finished!");
     ResetAttempt();
     emit SigFinished();
