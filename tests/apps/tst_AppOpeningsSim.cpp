@@ -2,13 +2,18 @@
 // opens them: after each app's first openings (which make the process-wide pools and caches it
 // uses), fifty more openings leave neither threads nor file descriptors behind once the work they
 // started has ended. A window that leaves a thread or a socket per opening ends the client after a
-// few hundred openings (1,024 open files is the usual limit).
+// few hundred openings (1,024 open files is the usual limit). What a closed window held is given
+// back to the system once it is deleted.
 
 #include <QDir>
+#include <QScopeGuard>
 #include <QPointer>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
@@ -20,9 +25,11 @@
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
+#include "platform/ProcessMemory.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
+#include "widget/BorvAppWindow.h"
 #include "widget/BorvBaseWindow.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/testsupport/FakeMainDialog.h"
@@ -58,6 +65,7 @@ private slots:
     void cleanupTestCase();
     void openedAndClosedLeavesNothing_data();
     void openedAndClosedLeavesNothing();
+    void closedWindowGivesTheHeapBack();
 
 private:
     bool OpenAndClose(int appType);
@@ -157,6 +165,38 @@ void tst_AppOpeningsSim::openedAndClosedLeavesNothing()
     QTRY_VERIFY2_WITH_TIMEOUT(Descriptors() <= descriptors,
                               qPrintable(QStringLiteral("%1 descriptors more").arg(Descriptors() - descriptors)),
                               kSettleMs);
+}
+
+// What a closed window held is given back to the system once its deletion is done (the
+// settled round of giving back begins after the window is gone), not kept for later windows.
+void tst_AppOpeningsSim::closedWindowGivesTheHeapBack()
+{
+    auto gone = std::make_shared<std::atomic<bool>>(false);
+    auto roundsAfter = std::make_shared<std::atomic<int>>(0);
+    ProcessMemory::SetTrimmer([gone, roundsAfter] {
+        if (gone->load()) {
+            ++*roundsAfter;
+        }
+    });
+    ProcessMemory::SetSettleMs(50);
+    auto restore = qScopeGuard([] {
+        ProcessMemory::SetTrimmer(nullptr);
+        ProcessMemory::SetSettleMs(0);
+    });
+    QPointer<BorvBaseWindow> app(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_USER, 0, nullptr));
+    QVERIFY(app);
+    app->show();
+
+    QVERIFY(WebApiIdle::Wait());
+    connect(app.data(), &QObject::destroyed, this, [gone] { gone->store(true); });
+    // Closed as its title bar's close button closes it.
+    auto *appWindow = qobject_cast<BorvAppWindow *>(app.data());
+    QVERIFY(appWindow);
+    appWindow->SlotCheckClose();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTRY_VERIFY_WITH_TIMEOUT(app.isNull(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(roundsAfter->load() > 0, kWaitMs);
 }
 
 QTEST_MAIN(tst_AppOpeningsSim)
