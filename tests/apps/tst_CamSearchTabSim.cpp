@@ -14,6 +14,7 @@
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QElapsedTimer>
 #include <QScopeGuard>
 #include <QtTest>
 
@@ -420,15 +421,20 @@ private slots:
         tab.GetCamSearcher()->SetPollInterval(0);
         QSignalSpy finished(&tab, &BorvCamSearchTab::SigFinishSearch);
         tab.SlotRefresh();
-        QTRY_VERIFY_WITH_TIMEOUT(tab.GetPendingRowCount() > 0, TestSupport::kWaitMs);
-        QVERIFY(finished.isEmpty());
+        // One pass over the events at a time (a wait of Qt Test's would run many passes).
+        QElapsedTimer waited;
+        waited.start();
         int steps = 0;
         int largest = 0;
-        while (tab.GetPendingRowCount() > 0 && steps < CamSearcher::kMaxCameras) {
+        while (tab.GetGeneralModel()->rowCount() < CamSearcher::kMaxCameras && waited.elapsed() < TestSupport::kWaitMs) {
             const int before = tab.GetGeneralModel()->rowCount();
-            QCoreApplication::processEvents();
-            largest = qMax(largest, tab.GetGeneralModel()->rowCount() - before);
-            ++steps;
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            const int added = tab.GetGeneralModel()->rowCount() - before;
+            largest = qMax(largest, added);
+            steps += added > 0;
+            if (tab.GetPendingRowCount() > 0) {
+                QVERIFY(finished.isEmpty());
+            }
         }
         QCOMPARE(tab.GetGeneralModel()->rowCount(), CamSearcher::kMaxCameras);
         QVERIFY2(largest <= BorvCamSearchTab::kRowsPerStep, qPrintable(QString::number(largest)));

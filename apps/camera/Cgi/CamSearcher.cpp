@@ -8,6 +8,10 @@
 #include "core/VTRYJson.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/BorvWebApiStore.h"
+
+// One bound for a list of cameras, whichever way they come.
+static_assert(CamSearcher::kMaxCameras == BorvWebApiStore::kMaxRecords, "the camera list's bound");
 
 namespace CamSearcherFile {
 const QString kSearchApi = QStringLiteral("BORV.Vantory.Camera.Search");
