@@ -77,9 +77,14 @@ bool ReaderKindsMatch()
 // cookie ("vnt_dual_auth"); "otpcode" the code of a managed server's account ("otpCode").
 const char *const kSecretWords[] = {"password", "passwd",   "pwd",       "token",    "sid",
                                     "sessionid", "cookie",  "secret",    "key",      "deviceid",
-                                    "device_id", "otp_code", "otpcode", "dual_auth", "didcode"};
-// The trusted-device id of a sign-in reply; matched whole ("did" is part of many words).
-const char kDeviceIdName[] = "did";
+                                    "device_id", "otp_code", "otpcode", "dual_auth", "didcode",
+                                    "pinnumber"};
+// The trusted-device id of a sign-in reply and a door cardholder's PIN ("pin"); matched whole
+// ("did" and "pin" are parts of many words).
+const char *const kWholeSecretNames[] = {"did", "pin"};
+// A camera's password as the camera records name it ("pass", "camPass", the model's default
+// "defPass"); matched at the end of a name, where no other member of the web API has it.
+const char kPassSuffix[] = "pass";
 
 void Redact(Json::Value &value);
 
@@ -179,6 +184,19 @@ void Redact(Json::Value &value)
     } else if (value.isString()) {
         RedactString(value);
     }
+}
+
+// Whether the name from start to its end is the lower-case ASCII word, ignoring case.
+bool EqualsIgnoringCase(const std::string &name, size_t start, const char *word)
+{
+    const size_t length = std::strlen(word);
+    if (name.size() != start + length)
+        return false;
+    for (size_t i = 0; i < length; ++i) {
+        if (std::tolower(static_cast<unsigned char>(name[start + i])) != word[i])
+            return false;
+    }
+    return true;
 }
 
 // Case-insensitive search of a lower-case ASCII word in a name, without copying the name.
@@ -421,7 +439,12 @@ const Json::Value &MemberOrNull(const Json::Value &object, const char *key)
 
 bool IsSecretMemberName(const std::string &name)
 {
-    if (name == VTRYJsonFile::kDeviceIdName)
+    for (const char *whole : VTRYJsonFile::kWholeSecretNames) {
+        if (VTRYJsonFile::EqualsIgnoringCase(name, 0, whole))
+            return true;
+    }
+    const size_t suffix = sizeof(VTRYJsonFile::kPassSuffix) - 1;
+    if (name.size() >= suffix && VTRYJsonFile::EqualsIgnoringCase(name, name.size() - suffix, VTRYJsonFile::kPassSuffix))
         return true;
     for (const char *word : VTRYJsonFile::kSecretWords) {
         if (VTRYJsonFile::ContainsWordIgnoringCase(name, word))

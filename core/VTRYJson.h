@@ -49,7 +49,8 @@ std::string Write(const Json::Value &value, bool compact = true);
 
 // Compact text of the value in which the value of every member, at any depth, whose name
 // contains password, passwd, pwd, token, sid, sessionid, cookie, secret, key, deviceid,
-// device_id, otp_code or dual_auth (in any letter case), or is "did", is the string "***". Use
+// device_id, otp_code, otpcode, dual_auth, didcode or pinnumber, ends with pass ("camPass",
+// "defPass"), or is "did" or "pin" (in any letter case), is the string "***". Use
 // it whenever a whole value goes to the journal. The names are compared as parsed, with their
 // escapes decoded. Within the other strings, the password of a URL is hidden
 // (RedactUrlPasswords), so are the values of its query parameters with such names

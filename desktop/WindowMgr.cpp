@@ -25,6 +25,7 @@
 #include "desktop/idle/IdleTaskScheduler.h"
 #include "desktop/taskbar/TaskbarBase.h"
 #include "desktop/taskbar/TaskbarIcon.h"
+#include "platform/ProcessMemory.h"
 #include "skin/Skin.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
@@ -657,6 +658,10 @@ void WindowMgr::CloseApp(BorvAppWindow *app)
     if (!signInApp) {
         UserSettingMgrIf::GetInstance()->SaveAppStateForCrashRestore(nullptr);
     }
+    // What the window held (a large reply's records and rows) is freed by its deferred deletion:
+    // the heap gives it back once that is quiet (the settled round), instead of keeping it for
+    // the next window's allocations.
+    ProcessMemory::GiveBack();
 }
 
 void WindowMgr::CloseAllApp(const QList<int> &except)

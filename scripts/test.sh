@@ -55,6 +55,19 @@ print_stages() {
     echo "=== stage costs (JOBS=$JOBS, $(nproc) processors):"
     printf '    %s\n' "${STAGE_TABLE[@]}"
   fi
+  # The tests that passed only on their retry: each is a race to trace.
+  if [ -n "${TESTS_LOG:-}" ] && [ -s "$TESTS_LOG" ]; then
+    local retried line
+    retried=$(/usr/bin/python3 scripts/ctest_retries.py "$TESTS_LOG" || true)
+    if [ -n "$retried" ]; then
+      echo "=== tests that passed only on their retry:"
+      while IFS= read -r line; do
+        echo "    $line"
+      done <<< "$retried"
+    else
+      echo "=== tests that passed only on their retry: none"
+    fi
+  fi
   exit $status
 }
 trap 'status=$?; stop_ahead; print_stages "$status"' EXIT
@@ -190,9 +203,10 @@ stage_begin tests
 # Tests that open windows can also run under Xvfb; the default platform is offscreen.
 # A test that fails is run once more: with two tests a processor, some of the tests that drive
 # windows against the simulator have failed under the load of the others and passed alone. Its
-# first run's output stays in the log (a test that needed its second run is a race to trace), and
-# a test that fails twice fails the stage.
-(cd "$BUILD_DIR" && run_ctest --output-on-failure --timeout 600 --repeat until-pass:2)
+# first run's output stays in the log (a test that needed its second run is a race to trace, and
+# the closing table lists each), and a test that fails twice fails the stage.
+TESTS_LOG="$BUILD_DIR/tests-run.log"
+(cd "$BUILD_DIR" && run_ctest --output-on-failure --timeout 600 --repeat until-pass:2) 2>&1 | tee "$TESTS_LOG"
 stage_end
 
 stage_begin asan-build

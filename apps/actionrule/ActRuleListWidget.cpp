@@ -1,5 +1,7 @@
 #include "apps/actionrule/ActRuleListWidget.h"
 
+#include <algorithm>
+
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -238,7 +240,19 @@ QStandardItem *ActRuleListWidget::NewRuleItem(int appCrvId, const Json::Value &r
     auto *item = new QStandardItem;
     const auto type = static_cast<ACTRULE_RULE_TYPE>(JsonIn(rule, "ruleType", 0));
     const ACTRULE_DISP_STATUS status = ActRuleUtils::GetDispStatus(rule, false);
-    item->setData(QString::fromStdString(JsonIn(rule, "name", "")), ACTRULE_ROLE_NAME);
+    // Only the first characters of a name past what a server stores: a name of megabytes costs
+    // its size many times over in the row's texts and their layout.
+    const Json::Value *name = VTRYJson::FindMember(rule, "name");
+    QString nameText;
+    if (name && name->isString()) {
+        const char *begin = nullptr;
+        const char *end = nullptr;
+        name->getString(&begin, &end);
+        // At most four bytes a character: the cut never reads past the value.
+        const size_t bytes = std::min<size_t>(size_t(end - begin), size_t(kMaxNameChars) * 4);
+        nameText = QString::fromUtf8(begin, int(bytes)).left(kMaxNameChars);
+    }
+    item->setData(nameText, ACTRULE_ROLE_NAME);
     item->setData(static_cast<int>(type), ACTRULE_ROLE_RULE_TYPE);
     item->setData(static_cast<int>(status), ACTRULE_ROLE_DISP_STATUS);
     item->setData(GetIdList(rule), ACTRULE_ROLE_ID_LIST);

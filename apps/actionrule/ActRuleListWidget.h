@@ -36,6 +36,9 @@ class ActRuleListWidget : public QWidget, public BorvHelpIndexable
 {
     Q_OBJECT
 public:
+    // The longest rule name the list reads: what a server stores (64 characters), with room
+    // to spare; a longer one from the server is cut there.
+    static constexpr int kMaxNameChars = 256;
     static constexpr int kPageSize = 50;
 
     explicit ActRuleListWidget(QWidget *parent);

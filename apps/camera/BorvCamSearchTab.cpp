@@ -4,6 +4,7 @@
 #include <QItemSelectionModel>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QTimer>
 
 #include "apps/camera/CamSearchProxyModel.h"
 #include "apps/camera/CamSearchTable.h"
@@ -23,8 +24,11 @@ const int kStretches[] = {22, 22, 19, 10, 26};
 
 }  // namespace BorvCamSearchTabFile
 
-BorvCamSearchTab::BorvCamSearchTab(QWidget *parent) : BorvTabWidget(parent)
+BorvCamSearchTab::BorvCamSearchTab(QWidget *parent) : BorvTabWidget(parent), m_rowTimer(new QTimer(this))
 {
+    m_rowTimer->setSingleShot(true);
+    m_rowTimer->setInterval(0);
+    connect(m_rowTimer, &QTimer::timeout, this, &BorvCamSearchTab::AddPendingRows);
     InitUI();
 }
 
@@ -102,6 +106,7 @@ CamSearcher *BorvCamSearchTab::GetCamSearcher()
 
 void BorvCamSearchTab::SlotRefresh()
 {
+    ClearPendingRows();
     m_general->SetEmptyStyleVisible(false);
     m_onvif->SetEmptyStyleVisible(false);
     m_generalModel->removeRows(0, m_generalModel->rowCount());
@@ -126,7 +131,34 @@ QString BorvCamSearchTab::PortText(int port)
 
 void BorvCamSearchTab::SlotAddCamData(const CamSearchData &CamData)
 {
-    AddRow(CamData);
+    m_pendingRows.append(CamData);
+    if (!m_rowTimer->isActive()) {
+        m_rowTimer->start();
+    }
+}
+
+void BorvCamSearchTab::AddPendingRows()
+{
+    const int count = qMin(kRowsPerStep, m_pendingRows.size());
+    for (int i = 0; i < count; ++i) {
+        AddRow(m_pendingRows.at(i));
+    }
+    m_pendingRows.erase(m_pendingRows.begin(), m_pendingRows.begin() + count);
+    if (!m_pendingRows.isEmpty()) {
+        m_rowTimer->start();
+        return;
+    }
+    if (m_finishAfterRows) {
+        m_finishAfterRows = false;
+        SlotFinishSearch();
+    }
+}
+
+void BorvCamSearchTab::ClearPendingRows()
+{
+    m_pendingRows.clear();
+    m_rowTimer->stop();
+    m_finishAfterRows = false;
 }
 
 void BorvCamSearchTab::AddRow(const CamSearchData &data)
@@ -152,6 +184,10 @@ void BorvCamSearchTab::AddRow(const CamSearchData &data)
 
 void BorvCamSearchTab::SlotFinishSearch()
 {
+    if (!m_pendingRows.isEmpty()) {
+        m_finishAfterRows = true;
+        return;
+    }
     const QString hint = StrTable::LoadStr(StrTable::camera_no_cam_found);
     m_general->UpdateEmptyStyle(hint);
     m_onvif->UpdateEmptyStyle(hint);

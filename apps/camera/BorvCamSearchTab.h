@@ -4,8 +4,12 @@
 // "ONVIF"), a floating filter box (text over every column, and a switch that hides cameras
 // already added), and the calls with which the dialog starts a search and reads the picked
 // camera. Rows keep their arrival order until the user sorts; IP addresses sort by their
-// numbers and ports by value. Invalid ports show "N/A" and read back as 80. GUI thread only.
+// numbers and ports by value. Invalid ports show "N/A" and read back as 80. Found cameras become
+// rows in steps of at most kRowsPerStep per turn of the event loop, so that a reply of many
+// cameras never blocks the window; the search's end is told once its rows are all in. GUI
+// thread only.
 
+#include <QList>
 #include <QString>
 
 #include "player/camera/CamSearchData.h"
@@ -16,12 +20,17 @@ class CamSearchTable;
 class CamSearcher;
 class QAbstractItemModel;
 class QStandardItemModel;
+class QTimer;
 
 class BorvCamSearchTab : public BorvTabWidget
 {
     Q_OBJECT
 public:
+    static constexpr int kRowsPerStep = 250;
+
     explicit BorvCamSearchTab(QWidget *parent);
+    // Found cameras not yet made rows.
+    int GetPendingRowCount() const { return m_pendingRows.size(); }
 
     bool HasSelCam();
     CamSearchTable *GetCurrentTable() const;
@@ -60,6 +69,9 @@ private:
     void InitCamSearchModel(QStandardItemModel *model);
     void InitCamSearchView(CamSearchTable *table, QAbstractItemModel *model);
     void AddRow(const CamSearchData &data);
+    // Makes the next step of the pending cameras rows; the search's end follows the last.
+    void AddPendingRows();
+    void ClearPendingRows();
     void UpdateFilterText();
 
     QString m_filterText;
@@ -69,4 +81,7 @@ private:
     QStandardItemModel *m_generalModel = nullptr;
     QStandardItemModel *m_onvifModel = nullptr;
     CamSearcher *m_searcher = nullptr;
+    QList<CamSearchData> m_pendingRows;
+    QTimer *m_rowTimer = nullptr;
+    bool m_finishAfterRows = false;
 };

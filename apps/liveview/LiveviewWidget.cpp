@@ -2238,6 +2238,11 @@ void LiveviewWidget::PlayAllPlayer()
     for (int i = 0; i < m_Views.size() && i < m_ViewChnKeys.size(); ++i) {
         SetupAndPlayView(m_Views[i], m_ViewChnKeys[i], false);
     }
+    const QList<CameraStatusInfo> held = std::move(m_HeldCamStatuses);
+    m_HeldCamStatuses.clear();
+    for (const CameraStatusInfo &status : held) {
+        UpdateViewsCamStatus(status);
+    }
 }
 
 void LiveviewWidget::PlayAllPlayerAfterStops()
@@ -2254,6 +2259,11 @@ void LiveviewWidget::PlayAllPlayerAfterStops()
             ProcessMemory::GiveBackThen(this, [this, hold] { PlayHeldPlayers(hold); });
         }
     });
+}
+
+void LiveviewWidget::SetShrinkHoldMaxMs(int ms)
+{
+    m_PlayHoldTimer.setInterval(ms);
 }
 
 void LiveviewWidget::PlayHeldPlayers(int hold)
@@ -2562,10 +2572,16 @@ void LiveviewWidget::UnregisterCamStatusClient()
 
 void LiveviewWidget::SlotUpdateCamStatus(CameraStatusInfo CamStatus)
 {
-    for (BorvBaseView *view : m_Views) {
-        if (qobject_cast<BorvLiveviewView *>(view) || qobject_cast<BorvSeqView *>(view)) {
-            view->UpdateCamStatus(CamStatus);
+    if (m_PlayHeld) {
+        auto same = std::find_if(m_HeldCamStatuses.begin(), m_HeldCamStatuses.end(),
+                                 [&](const CameraStatusInfo &held) { return held.key == CamStatus.key; });
+        if (same != m_HeldCamStatuses.end()) {
+            *same = CamStatus;
+        } else {
+            m_HeldCamStatuses.append(CamStatus);
         }
+    } else {
+        UpdateViewsCamStatus(CamStatus);
     }
     const int status = LiveviewCellUtils::ChannelStatusOf(CamStatus.connStatus);
     // A status that stays the same leaves the panel (and the user's choices in it) alone.
@@ -2580,6 +2596,15 @@ void LiveviewWidget::SlotUpdateCamStatus(CameraStatusInfo CamStatus)
         if (it != m_LayoutConf.channels.end() && it->placed &&
             LiveviewCellUtils::IsCamStatusOfChannel(*it, CamStatus.key)) {
             it->status = status;
+        }
+    }
+}
+
+void LiveviewWidget::UpdateViewsCamStatus(const CameraStatusInfo &status)
+{
+    for (BorvBaseView *view : m_Views) {
+        if (qobject_cast<BorvLiveviewView *>(view) || qobject_cast<BorvSeqView *>(view)) {
+            view->UpdateCamStatus(status);
         }
     }
 }

@@ -145,6 +145,8 @@ public:
     // pictures and pools are not carved out of what the old ones leave scattered; at most this
     // long after the switch, should a stop hang.
     static constexpr int kShrinkHoldMaxMs = 2000;
+    // Tests: the cap on that wait (kShrinkHoldMaxMs).
+    void SetShrinkHoldMaxMs(int ms);
 
     LiveviewWidget(int id, ScreenBaseIf *screen);
     ~LiveviewWidget() override;
@@ -215,6 +217,8 @@ public:
     void SetupAndPlayView(BorvBaseView *view, int chn, bool partial);
     void ConnectToView(BorvBaseView *view, bool connect);
     void PlayAllPlayer();
+    // Every cell that shows a camera or a sequence told a camera's status.
+    void UpdateViewsCamStatus(const CameraStatusInfo &status);
     // PlayAllPlayer once the stops pending are done and their memory is given back.
     void PlayAllPlayerAfterStops();
     void PlayHeldPlayers(int hold);
@@ -549,6 +553,10 @@ private:
     int m_PlayHold = 0;
     bool m_PlayHeld = false;
     QTimer m_PlayHoldTimer;
+    // The cameras' latest statuses that came while the players were held (one per camera), given
+    // to the cells once they play: a stopped player plays on a good status, which would start
+    // a held one at once.
+    QList<CameraStatusInfo> m_HeldCamStatuses;
     QList<int> m_ViewChnKeys;
     QTimer m_JoystickAxisTimer;
     Json::Value m_LayoutList;

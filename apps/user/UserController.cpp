@@ -254,6 +254,38 @@ QVector<QVector<int>> UserController::CountCategories(const Json::Value &catogIn
     return counts;
 }
 
+namespace UserControllerFile {
+// The record with each text member longer than kMaxTextBytes cut to its first characters (names
+// and descriptions are far shorter on every server): a name of megabytes would cost its size
+// many times over in the rows' texts and their layout. A copy only when one is that long.
+Json::Value WithTextsBounded(const Json::Value &item)
+{
+    const char *begin = nullptr;
+    const char *end = nullptr;
+    bool anyLong = false;
+    for (auto it = item.begin(); it != item.end() && !anyLong; ++it) {
+        anyLong = it->isString() && it->getString(&begin, &end) && end - begin > UserController::kMaxTextBytes;
+    }
+    if (!anyLong) {
+        return item;
+    }
+    Json::Value bounded(Json::objectValue);
+    for (auto it = item.begin(); it != item.end(); ++it) {
+        if (it->isString() && it->getString(&begin, &end) && end - begin > UserController::kMaxTextBytes) {
+            // Whole characters only: the cut moves back to the start of a UTF-8 sequence.
+            const char *cut = begin + UserController::kMaxTextBytes;
+            while (cut > begin && (static_cast<unsigned char>(*cut) & 0xC0) == 0x80) {
+                --cut;
+            }
+            bounded[it.name()] = std::string(begin, cut);
+        } else {
+            bounded[it.name()] = *it;
+        }
+    }
+    return bounded;
+}
+}  // namespace UserControllerFile
+
 void UserController::FillRows(QStandardItemModel *model, const Json::Value &items, bool withId)
 {
     model->clear();
@@ -271,7 +303,7 @@ void UserController::FillRows(QStandardItemModel *model, const Json::Value &item
             continue;
         }
         QStandardItem *row = prototype ? prototype->clone() : new QStandardItem;
-        const QVariant record = VTRYJson::ToQVariant(item);
+        const QVariant record = VTRYJson::ToQVariant(UserControllerFile::WithTextsBounded(item));
         row->setData(record, ROLE_RECORD);
         if (withId) {
             row->setData(UserData(record).Id(), ROLE_USER_ID);

@@ -76,6 +76,8 @@ public:
     };
     // A list of the server holds at most this many records; the rest is left out (journalled).
     static constexpr int kMaxRows = 20000;
+    // The longest text member a row keeps of a user, group or profile record, in bytes.
+    static constexpr int kMaxTextBytes = 1024;
     // The reload after a domain update repeats this often while the server synchronises.
     static constexpr int kDomainSyncRepeatMs = 5000;
     void SetDomainSyncRepeatMs(int ms) { m_domainRepeatMs = ms; }
@@ -160,7 +162,8 @@ public:
     // text {"data": [...]} per shown section.
     static void AppendProfileParams(Json::Value &params, const ProfileData &profile);
     // Replaces model's rows by one row per JSON object of items (anything else is skipped), at
-    // most kMaxRows: the object under ROLE_RECORD and, withId, its id under ROLE_USER_ID.
+    // most kMaxRows: the object (each text member cut to kMaxTextBytes) under ROLE_RECORD and,
+    // withId, its id under ROLE_USER_ID.
     static void FillRows(QStandardItemModel *model, const Json::Value &items, bool withId);
     // The sum of "catogInfo" members per category entry.
     static QVector<QVector<int>> CountCategories(const Json::Value &catogInfo);

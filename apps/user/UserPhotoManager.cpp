@@ -178,13 +178,16 @@ bool UserPhotoManager::BlockingDownloadPhoto(QString photoName, qint64 timeStamp
     auto *thread = new QThread;
     downloader->moveToThread(thread);
     QObject::connect(thread, &QThread::started, downloader, &UserPhotoDownloader::SlotStart);
+    // Deleted on its own thread as that thread ends (with its worker and network manager, whose
+    // own thread and sockets end with it). A deletion queued from here while the thread is told
+    // to quit could find the thread's event loop gone: the downloader, its manager, the manager's
+    // thread and its sockets were left behind by every download.
+    QObject::connect(thread, &QThread::finished, downloader, &QObject::deleteLater);
     thread->setObjectName(QStringLiteral("UserPhotoMgrThread"));
     thread->setStackSize(2097152);
     thread->start(QThread::LowestPriority);
     bool result = false;
     downloader->WaitResult(&result);
-    // Deleted on its own thread: a thread that ends deletes what waits for deletion on it.
-    QMetaObject::invokeMethod(downloader, "deleteLater", Qt::QueuedConnection);
     thread->quit();
     thread->wait();
     delete thread;

@@ -9,6 +9,9 @@
 #include <QRegularExpression>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <cerrno>
+#include <unistd.h>
+
 #include "core/JournalSender.h"
 #include "desktop/download/DownloadReplyCheck.h"
 #include "desktop/update/UpdateSettings.h"
@@ -113,6 +116,18 @@ bool UpdateDownloader::Download()
         }
         emit SigError();
         VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_ERROR, "Failed to open download file. Stop download process.");
+        return false;
+    }
+    // An installer is the user's own: readable by its owner only, also a partial one of an
+    // earlier attempt.
+    if (!file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_ERROR, "Cannot restrict temp file '%s' to its owner.",
+                 qUtf8Printable(file->fileName()));
+        file->close();
+        if (!exists) {
+            file->remove();
+        }
+        emit SigError();
         return false;
     }
     m_resumeOffset = file->size();
@@ -339,10 +354,19 @@ void UpdateDownloader::SlotCheckDownloadResult()
 void UpdateDownloader::KeepFinishedFile()
 {
     m_file->close();
-    if (QFile::exists(m_savePath)) {
-        QFile::remove(m_savePath);
-    }
-    if (!m_file->rename(m_savePath)) {
+    // Never over a file that is there: a hard link fails when the name is taken, with no moment
+    // in which a file of that name made meanwhile could be replaced.
+    const QByteArray from = QFile::encodeName(m_file->fileName());
+    const QByteArray to = QFile::encodeName(m_savePath);
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+    } else if (errno == EEXIST) {
+        ClearTmpFile();
+        HandleError(QStringLiteral("A file of the save name exists already."));
+        return;
+    } else if (QFile::exists(m_savePath) || !m_file->rename(m_savePath)) {
+        // A file system without hard links (a FAT memory stick of a portable client): a rename,
+        // which Qt refuses over an existing file.
         ClearTmpFile();
         HandleError(QStringLiteral("Failed to rename temp file."));
         return;

@@ -1,7 +1,8 @@
 #pragma once
-// Fetches one client installer into "<save path>.download", resumes a broken attempt of the same
-// file with a range request, tests the finished file against the expected digest and only then
-// gives it its final name (an existing file of that name is replaced).
+// Fetches one client installer into "<save path>.download" (readable by its owner only, 0600),
+// resumes a broken attempt of the same file with a range request, tests the finished file against
+// the expected digest and only then gives it its final name; a file already there of that name
+// is never replaced (the download fails and its partial file is removed).
 //
 // The digest is required: 32 hex digits are MD5, 64 are SHA-256 (either letter case); with none,
 // or any other form, Download() fails at once, before any file or request. The digest grows

@@ -20,6 +20,23 @@ QString Field(const BorvWizardPage *page, const char *name)
 {
     return page->Field(QString::fromLatin1(name)).toString();
 }
+
+// The kinds of package a server offers, by the end of the offered name; longest first.
+const char *const kPackageSuffixes[] = {".tar.gz", ".tar.xz", ".AppImage", ".deb", ".rpm", ".tgz", ".zip"};
+// The longest version text kept in a file name.
+constexpr int kMaxVersionLength = 40;
+// Names tried in a folder before the download gives up: "<name>", "<name> (2)" ... "<name> (99)".
+constexpr int kMaxNameTries = 99;
+
+QString PackageSuffix(const QString &offered)
+{
+    for (const char *suffix : kPackageSuffixes) {
+        if (offered.endsWith(QLatin1String(suffix), Qt::CaseInsensitive)) {
+            return QLatin1String(suffix);
+        }
+    }
+    return QString();
+}
 }  // namespace UpdateVtrycDownloadPageFile
 
 UpdateVtrycDownloadPage::UpdateVtrycDownloadPage(QWidget *parent)
@@ -94,14 +111,17 @@ void UpdateVtrycDownloadPage::InitializePage()
 
     m_downloader->SetDownloadUrl(Field(this, UpdateVtrycWizard::kFieldInstallerUrl));
     m_downloader->SetExpectChecksum(Field(this, UpdateVtrycWizard::kFieldInstallerCheckSum));
-    const QString savePath = GetSavePath();
-    if (savePath.isEmpty()) {
-        VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_ERROR, "Offered file name is not usable: '%s'",
-                 qUtf8Printable(Field(this, UpdateVtrycWizard::kFieldInstallerName)));
+    m_savePath = ChooseSavePath();
+    if (m_savePath.isEmpty()) {
+        VTRY_LOG(LOG_CATEG_CLIENT_UPDATE, LOG_LEVEL_ERROR, "No free file name for version '%s' in '%s'",
+                 qUtf8Printable(version), qUtf8Printable(Field(this, UpdateVtrycWizard::kFieldDownloadPath)));
         SlotShowDownloadError();
         return;
     }
-    m_downloader->SetSavePath(savePath);
+    // The file's name is shown under both texts: the user knows where it goes before it is there.
+    m_downloadLabel->setText(m_downloadLabel->text() + QLatin1Char('\n') + m_savePath);
+    m_finishLabel->setText(m_finishLabel->text() + QLatin1Char('\n') + m_savePath);
+    m_downloader->SetSavePath(m_savePath);
     if (m_downloader->Download()) {
         m_downloading = true;
     } else {
@@ -112,16 +132,54 @@ void UpdateVtrycDownloadPage::InitializePage()
 
 QString UpdateVtrycDownloadPage::GetSavePath() const
 {
+    return m_savePath.isEmpty() ? ChooseSavePath() : m_savePath;
+}
+
+QString UpdateVtrycDownloadPage::MakeFileName(const QString &version, const QString &offeredName)
+{
+    // Nothing of the offer but its version (letters, digits, ".", "-", "_" and "+") and its kind of
+    // package goes into the name: no separator, no dot file, no name of the user's.
+    QString kept;
+    for (const QChar c : version) {
+        if (kept.size() >= UpdateVtrycDownloadPageFile::kMaxVersionLength) {
+            break;
+        }
+        if ((c.unicode() < 128 && c.isLetterOrNumber()) || c == QLatin1Char('.') || c == QLatin1Char('-') ||
+            c == QLatin1Char('_') || c == QLatin1Char('+')) {
+            kept.append(c);
+        }
+    }
+    while (kept.startsWith(QLatin1Char('.'))) {
+        kept.remove(0, 1);
+    }
+    QString name = QString::fromLatin1(kFileNameProduct);
+    if (!kept.isEmpty()) {
+        name += QLatin1Char('-') + kept;
+    }
+    return name + UpdateVtrycDownloadPageFile::PackageSuffix(offeredName);
+}
+
+QString UpdateVtrycDownloadPage::ChooseSavePath() const
+{
     using UpdateVtrycDownloadPageFile::Field;
-    // The offered name comes from the network: only its last part names the file, so that
-    // separators or ".." cannot lead the download out of the chosen folder.
-    const QString offered = Field(this, UpdateVtrycWizard::kFieldInstallerName);
-    const QString name = QFileInfo(QString(offered).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
     const QString folder = Field(this, UpdateVtrycWizard::kFieldDownloadPath);
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") || folder.isEmpty()) {
+    if (folder.isEmpty()) {
         return QString();
     }
-    return QDir::toNativeSeparators(QDir::cleanPath(QDir::fromNativeSeparators(folder) + QLatin1Char('/') + name));
+    const QString name = MakeFileName(Field(this, UpdateVtrycWizard::kFieldInstallerVersion),
+                                      Field(this, UpdateVtrycWizard::kFieldInstallerName));
+    const QString suffix = UpdateVtrycDownloadPageFile::PackageSuffix(name);
+    const QString stem = name.left(name.size() - suffix.size());
+    const QDir dir(QDir::cleanPath(QDir::fromNativeSeparators(folder)));
+    for (int n = 1; n <= UpdateVtrycDownloadPageFile::kMaxNameTries; ++n) {
+        const QString candidate = dir.filePath(n == 1 ? name : QStringLiteral("%1 (%2)%3").arg(stem).arg(n).arg(suffix));
+        // A name already there is the user's file: never taken. A partial download of that name
+        // is an earlier attempt of this client's, taken to resume it.
+        if (!QFileInfo::exists(candidate) && !QFileInfo(candidate).isSymLink()) {
+            return QDir::toNativeSeparators(candidate);
+        }
+    }
+    return QString();
 }
 
 bool UpdateVtrycDownloadPage::IsFinishShown() const

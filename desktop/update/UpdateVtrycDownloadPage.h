@@ -1,7 +1,8 @@
 #pragma once
-// The update wizard's last page: downloads the offered file into "<folder>/<name>" (only the
-// file-name part of the offered name is used, so an offer cannot write outside the folder),
-// shows its progress (a busy bar while the total is unknown), then the finish form; in portable
+// The update wizard's last page: downloads the offered file into "<folder>/<name>", a name the
+// client makes of the product and the offered version ("vantory-client-2.1.0-100.deb"; of the
+// offered name only its kind of package is kept), never one that a file in the folder has (then
+// "vantory-client-2.1.0-100 (2).deb" and on), shown under the page's texts; shows its progress (a busy bar while the total is unknown), then the finish form; in portable
 // mode with the check box "Open download destination directory". A failure shows the download
 // error, whose OK asks the wizard to close. Destroyed while downloading (the user gave up), it
 // removes the partial file, so that the next attempt starts afresh; a transfer broken off by the
@@ -26,7 +27,12 @@ public:
     int NextId() override { return -1; }
     void InitializePage() override;
 
+    // What the file of the download is saved as: chosen when the page is entered, then kept.
     QString GetSavePath() const;
+    // The name of an offered package: the product, its version's safe characters and the kind
+    // of package the offered name ends with.
+    static QString MakeFileName(const QString &version, const QString &offeredName);
+    static constexpr const char *kFileNameProduct = "vantory-client";
     bool IsDownloading() const { return m_downloading; }
     bool IsFinishShown() const;
     bool IsBusyBarShown() const;
@@ -47,7 +53,11 @@ public slots:
     void SlotClearTmpFile();
 
 private:
+    // The first "<product>-<version>[ (n)]<kind>" in the folder that no file has; empty when none.
+    QString ChooseSavePath() const;
+
     UpdateDownloader *m_downloader = nullptr;
+    QString m_savePath;
     QStackedLayout *m_forms = nullptr;
     QWidget *m_downloadForm = nullptr;
     QWidget *m_finishForm = nullptr;

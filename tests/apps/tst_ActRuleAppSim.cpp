@@ -53,6 +53,7 @@
 #include "apps/log/LogArchiveFieldSet.h"
 #include "common/JournalCapture.h"
 #include "common/JsonFixtures.h"
+#include "common/PeakMemory.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "common/WebApiIdle.h"
@@ -140,6 +141,7 @@ class tst_ActRuleAppSim : public QObject
 {
     Q_OBJECT
 private slots:
+    void longNameCostsLittle();
     void initTestCase();
     void init();
     void cleanup();
@@ -359,6 +361,27 @@ BorvMsgWidget *tst_ActRuleAppSim::ShownBoxWith(const QString &text)
         }
     }
     return nullptr;
+}
+
+// A rule named 30 MB of "A" (under the reply's byte and value limits): the list shows a name
+// of what a server stores, and the reply costs far less than the 700 MB it once did.
+void tst_ActRuleAppSim::longNameCostsLittle()
+{
+    constexpr int kNameBytes = 30 * 1024 * 1024;
+    Control(QStringLiteral(R"({"longName": %1})").arg(kNameBytes).toUtf8().constData());
+    QVERIFY(PeakMemory::Reset());
+    const qint64 before = PeakMemory::ResidentKiB();
+    ActRuleListWidget *list = OpenList();
+    QVERIFY(list);
+    QVERIFY(list->GetModel()->rowCount() > 0);
+    const qint64 grown = PeakMemory::PeakKiB() - before;
+    qInfo("peak memory of a 30 MB rule name: +%lld MB", grown / 1024);
+    int longest = 0;
+    for (int row = 0; row < list->GetModel()->rowCount(); ++row) {
+        longest = qMax(longest, list->GetModel()->index(row, 0).data(ACTRULE_ROLE_NAME).toString().size());
+    }
+    QCOMPARE(longest, ActRuleListWidget::kMaxNameChars);
+    QVERIFY2(grown < 300 * 1024, qPrintable(QStringLiteral("+%1 MB").arg(grown / 1024)));
 }
 
 void tst_ActRuleAppSim::listPages()

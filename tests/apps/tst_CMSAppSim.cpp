@@ -1283,7 +1283,10 @@ void tst_CMSAppSim::shortcutsMadeAndOpened()
     list->GetListView()->clearSelection();
     list->LaunchCustom(items.at(0));
     QTRY_COMPARE_WITH_TIMEOUT(list->SelectedIds(), QList<int>{22}, kWaitMs);
-    // The recording-server list makes its own, on tab 0.
+    // The recording-server list makes its own, on tab 0, once its first load is shown: an entry
+    // picked before that is only noted, and the first load shows the "Failed Over" entry that
+    // the failover service asks for in its place (on a loaded machine the load came late).
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady(), kWaitMs);
     List()->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
     QTRY_VERIFY_WITH_TIMEOUT(SelectId(List()->GetListView(), 12), kWaitMs);
     const QList<Json::Value> rec = m_window->GetRecServShortcutCreator()->MakeListItemShortcuts();

@@ -14,6 +14,8 @@
 #include <QSignalSpy>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include "SimSignIn.h"
@@ -274,6 +276,20 @@ private slots:
         QTest::newRow("no searchStatus keeps searching")
             << R"({"pid":4})" << QStringLiteral(R"({"camCount":1,"camList":[%1]})").arg(cam.arg("A").arg(1))
             << QStringList{"A"} << 2 << 1 << 4;
+        // A result of other types is no camera (it showed as a blank row); so is one with neither
+        // vendor nor address.
+        QTest::newRow("wrong-typed results skipped")
+            << R"({"pid":4})"
+            << QStringLiteral(R"({"searchStatus":false,"camCount":6,"camList":[{"vendor":5,"model":"W1","ip":"10.0.0.5"},)"
+                              R"({"vendor":"Korvix","model":"W2","ip":["10.0.0.6"]},{"vendor":"Korvix","model":"W3","port":"80"},)"
+                              R"({"vendor":"Korvix","model":"W4","blNativeIntegrated":"yes"},{"model":"W5"},%1]})")
+                   .arg(cam.arg("C").arg(3))
+            << QStringList{"C"} << 1 << -1 << 4;
+        QTest::newRow("the same camera twice: once")
+            << R"({"pid":4})"
+            << QStringLiteral(R"({"searchStatus":false,"camCount":3,"camList":[%1,%1,%2]})")
+                   .arg(cam.arg("A").arg(1), cam.arg("B").arg(2))
+            << QStringList{"A", "B"} << 1 << -1 << 4;
         QTest::newRow("empty model is N/A")
             << R"({"pid":4})"
             << R"({"searchStatus":false,"camCount":1,"camList":[{"vendor":"ONVIF","model":""}]})"
@@ -332,6 +348,99 @@ private slots:
         if (polls > 1) {
             QCOMPARE(sent[1]["offset"].asInt(), nextOffset);
         }
+    }
+
+    // A server that never stops finding: the search ends at its bound (cameras, time), as
+    // finished and cut, and a server that finds the same cameras again adds none of them twice.
+    void endlessSearchIsBounded_data()
+    {
+        QTest::addColumn<int>("perPoll");
+        QTest::addColumn<bool>("repeat");
+        QTest::addColumn<qint64>("msPerClockRead");  // what the searcher's clock moves per read
+        QTest::addColumn<int>("found");
+        QTest::addColumn<int>("polls");
+        QTest::addColumn<int>("lastModel");  // of the last camera reported ("EN-<n>")
+        QTest::newRow("cameras") << 6000 << false << qint64(0) << CamSearcher::kMaxCameras << 4
+                                 << CamSearcher::kMaxCameras - 1;
+        // The clock is read at the start and once per reply: ten minutes pass at the 20th.
+        QTest::newRow("time") << 3 << false << qint64(30000) << 60 << 20 << 59;
+        QTest::newRow("the same cameras at every poll") << 50 << true << qint64(30000) << 50 << 20 << 49;
+    }
+    void endlessSearchIsBounded()
+    {
+        QFETCH(int, perPoll);
+        QFETCH(bool, repeat);
+        QFETCH(qint64, msPerClockRead);
+        QFETCH(int, found);
+        QFETCH(int, polls);
+        QFETCH(int, lastModel);
+        Json::Value endless;
+        endless["endless"]["per_poll"] = perPoll;
+        endless["endless"]["repeat"] = repeat;
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camsearch"), endless)["success"].asBool());
+        auto stop = qScopeGuard([this] {
+            Json::Value off;
+            off["endless"] = Json::Value();
+            m_sim.Control("POST", QStringLiteral("/__sim/camsearch"), off);
+        });
+        const Json::ArrayIndex from = m_sim.Log().size();
+        CamSearcher searcher(nullptr);
+        searcher.SetPollInterval(0);
+        qint64 now = 0;
+        searcher.SetClock([&now, msPerClockRead] { return now += msPerClockRead; });
+        int reported = 0;
+        QString last;
+        connect(&searcher, &CamSearcher::SigCamFound, this, [&](const CamSearchData &data) {
+            ++reported;
+            last = data.model;
+        });
+        QSignalSpy finished(&searcher, &CamSearcher::SigFinishSearch);
+        searcher.StartSearch();
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, TestSupport::kWaitMs);
+        QVERIFY(!searcher.IsSearching());
+        QVERIFY(searcher.IsCut());
+        QCOMPARE(reported, found);
+        QCOMPARE(searcher.GetFoundCount(), found);
+        QCOMPARE(last, QStringLiteral("EN-%1").arg(lastModel));
+        QCOMPARE(Polls(m_sim, from).size(), polls);
+    }
+
+    // A search that finds many cameras at once makes them rows in steps: the window answers
+    // between them, and the search's end is told once every row is in.
+    void rowsAddedInSteps()
+    {
+        Json::Value endless;
+        endless["endless"]["per_poll"] = CamSearcher::kMaxCameras;
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camsearch"), endless)["success"].asBool());
+        auto stop = qScopeGuard([this] {
+            Json::Value off;
+            off["endless"] = Json::Value();
+            m_sim.Control("POST", QStringLiteral("/__sim/camsearch"), off);
+        });
+        BorvCamSearchTab tab(m_main);
+        tab.GetCamSearcher()->SetPollInterval(0);
+        QSignalSpy finished(&tab, &BorvCamSearchTab::SigFinishSearch);
+        tab.SlotRefresh();
+        // One pass over the events at a time (a wait of Qt Test's would run many passes).
+        QElapsedTimer waited;
+        waited.start();
+        int steps = 0;
+        int largest = 0;
+        while (tab.GetGeneralModel()->rowCount() < CamSearcher::kMaxCameras && waited.elapsed() < TestSupport::kWaitMs) {
+            const int before = tab.GetGeneralModel()->rowCount();
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+            const int added = tab.GetGeneralModel()->rowCount() - before;
+            largest = qMax(largest, added);
+            steps += added > 0;
+            if (tab.GetPendingRowCount() > 0) {
+                QVERIFY(finished.isEmpty());
+            }
+        }
+        QCOMPARE(tab.GetGeneralModel()->rowCount(), CamSearcher::kMaxCameras);
+        QVERIFY2(largest <= BorvCamSearchTab::kRowsPerStep, qPrintable(QString::number(largest)));
+        QVERIFY(steps >= CamSearcher::kMaxCameras / BorvCamSearchTab::kRowsPerStep);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, TestSupport::kWaitMs);
+        QCOMPARE(tab.GetGeneralModel()->rowCount(), CamSearcher::kMaxCameras);
     }
 
     // The simulator checks every poll's process id and offset: a full search across its polls

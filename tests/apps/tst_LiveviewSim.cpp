@@ -17,6 +17,7 @@
 #include <QSlider>
 
 #include <atomic>
+#include <future>
 #include <memory>
 
 #include "LiveviewSimSession.h"
@@ -915,13 +916,19 @@ void TestLiveviewSim::shrinkPlaysAfterTheOldEnginesGo_data()
     QTest::addColumn<int>("playingFrom");
     QTest::addColumn<int>("playingTo");
     QTest::addColumn<bool>("held");
+    // The giving back of the heap does not end until the players have started, which a cap of
+    // 50 ms on the wait lets them do: a slow give-back (a loaded machine's) holds them no longer.
+    QTest::addColumn<bool>("giveBackPastTheCap");
     // Layout 12 holds 6 cells of several kinds, two of them cameras.
-    QTest::newRow("36 cameras, then 6 cells") << 19 << 12 << 36 << 2 << true;
-    QTest::newRow("6 cells, then 36 cameras") << 12 << 19 << 2 << 36 << false;
+    QTest::newRow("36 cameras, then 6 cells") << 19 << 12 << 36 << 2 << true << false;
+    QTest::newRow("6 cells, then 36 cameras") << 12 << 19 << 2 << 36 << false << false;
+    QTest::newRow("36 cameras, then 6 cells, give-back past the cap") << 19 << 12 << 36 << 2 << true << true;
 }
 
 // A switch to fewer cells starts its engines once every old one is stopped and deleted and the
-// heap has been given back; a switch to more cells starts them at once, beside the stops.
+// heap has been given back, or once the cap on that wait has passed; a switch to more cells
+// starts them at once, beside the stops. The cap is a time of the window's: the rows that check
+// the order lift it beyond any give-back, so that a loaded machine's slow one cannot reach it.
 void TestLiveviewSim::shrinkPlaysAfterTheOldEnginesGo()
 {
     QFETCH(int, from);
@@ -929,9 +936,19 @@ void TestLiveviewSim::shrinkPlaysAfterTheOldEnginesGo()
     QFETCH(int, playingFrom);
     QFETCH(int, playingTo);
     QFETCH(bool, held);
+    QFETCH(bool, giveBackPastTheCap);
     QVERIFY(MakeLayoutOf36());
     auto trims = std::make_shared<std::atomic<int>>(0);
-    ProcessMemory::SetTrimmer([trims] { ++*trims; });
+    // Once blocking, a round of giving back waits (on its pool thread) until released.
+    auto blocking = std::make_shared<std::atomic<bool>>(false);
+    auto release = std::make_shared<std::promise<void>>();
+    const std::shared_future<void> released = release->get_future().share();
+    ProcessMemory::SetTrimmer([trims, blocking, released] {
+        if (blocking->load()) {
+            released.wait();
+        }
+        ++*trims;
+    });
     // At each engine the second layout starts: the stops pending and the rounds given back.
     bool recording = false;
     QList<int> pendingAtStart;
@@ -943,26 +960,38 @@ void TestLiveviewSim::shrinkPlaysAfterTheOldEnginesGo()
         }
         return new BorvMpeg4Player(mode, info);
     });
-    auto restore = qScopeGuard([] {
+    auto restore = qScopeGuard([release] {
+        release->set_value();
         BorvPlayer::SetMediaPlayerFactory(nullptr);
         ProcessMemory::SetTrimmer(nullptr);
     });
     auto window = OpenWindow();
+    window->SetShrinkHoldMaxMs(giveBackPastTheCap ? 50 : 10 * kWaitMs);
     window->Activate();
     Pick(from);
     QTRY_COMPARE_WITH_TIMEOUT(PlayingCells(window.get()), playingFrom, kWaitMs);
     QTRY_COMPARE_WITH_TIMEOUT(FunctionBase::PendingStopJobs(), 0, kWaitMs);
     const int trimsBefore = trims->load();
+    blocking->store(giveBackPastTheCap);
     recording = true;
     Pick(to);
     QCOMPARE(FunctionBase::PendingStopJobs() > 0, true);
-    // Held: nothing starts within the switch.
+    // Held: nothing starts within the switch, nor on the cameras' statuses that come meanwhile
+    // (a stopped player plays on a good one).
+    QCOMPARE(pendingAtStart.isEmpty(), held);
+    for (int camera : {1, 2}) {
+        window->SlotUpdateCamStatus(
+            CamStatusMgr::GetInstance()->GetCameraStatus(ItemIdentifier(LAYOUT_ITEM_CAMERA, camera, 0)));
+    }
     QCOMPARE(pendingAtStart.isEmpty(), held);
     QTRY_COMPARE_WITH_TIMEOUT(PlayingCells(window.get()), playingTo, kWaitMs);
     recording = false;
     QVERIFY(pendingAtStart.size() >= playingTo);
     for (int i = 0; i < pendingAtStart.size(); ++i) {
-        if (held) {
+        if (giveBackPastTheCap) {
+            // Started by the cap, with the heap not given back yet.
+            QCOMPARE(trimsAtStart[i], trimsBefore);
+        } else if (held) {
             QCOMPARE(pendingAtStart[i], 0);
             QVERIFY(trimsAtStart[i] > trimsBefore);
         }

@@ -42,6 +42,7 @@
 #include "apps/user/UserDeleteMsgBox.h"
 #include "apps/user/UserListDelegate.h"
 #include "apps/user/UserListWidget.h"
+#include "common/PeakMemory.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "common/WebApiIdle.h"
@@ -118,6 +119,7 @@ class tst_UserAppSim : public QObject
 {
     Q_OBJECT
 private slots:
+    void longNameCostsLittle();
     void initTestCase();
     void init();
     void cleanup();
@@ -255,6 +257,29 @@ UserAppWidget *tst_UserAppSim::Open()
         return nullptr;
     }
     return m_app;
+}
+
+// An account named 10 MB of "A" (under the reply's byte and value limits): its row keeps the
+// first kMaxTextBytes of the name, and the reply costs far less than the 650 MB it once did.
+void tst_UserAppSim::longNameCostsLittle()
+{
+    Json::Value body;
+    body["long_name"] = 10 * 1024 * 1024;
+    QVERIFY(Control(body));
+    QVERIFY(PeakMemory::Reset());
+    const qint64 before = PeakMemory::ResidentKiB();
+    QVERIFY(Open());
+    // Shown: the rows painted, with their texts laid out.
+    QVERIFY(!m_app->grab().isNull());
+    const qint64 grown = PeakMemory::PeakKiB() - before;
+    qInfo("peak memory of a 10 MB user name: +%lld MB", grown / 1024);
+    QStandardItemModel *users = m_app->GetController()->UserModel();
+    int longest = 0;
+    for (int row = 0; row < users->rowCount(); ++row) {
+        longest = qMax(longest, m_app->GetController()->GetUser(row).Name().size());
+    }
+    QCOMPARE(longest, UserController::kMaxTextBytes);
+    QVERIFY2(grown < 300 * 1024, qPrintable(QStringLiteral("+%1 MB").arg(grown / 1024)));
 }
 
 bool tst_UserAppSim::SelectUser(const QString &name)

@@ -25,6 +25,8 @@ private slots:
     void writeCompactAndStyled();
     void writeRedacted_data();
     void writeRedacted();
+    void secretMemberNames_data();
+    void secretMemberNames();
     void toText_data();
     void toText();
     void jsonInInt_data();
@@ -252,6 +254,43 @@ void TestVTRYJson::writeRedacted()
     QCOMPARE(QString::fromStdString(VTRYJson::WriteRedacted(value)), expected);
     // The caller's value is left as it was.
     QCOMPARE(value, ParseJsonOk(json));
+}
+
+void TestVTRYJson::secretMemberNames_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("secret");
+    // Every member of the web API, the camera records and the local settings that holds a
+    // password, key, token, code or cookie.
+    const char *const secrets[] = {
+        "password", "Password", "passwd", "passWord", "camPassWord", "adminPasswd", "ProxyAuthPasswd",
+        "encPasswd", "authPassword", "confirmPassword", "passwordConfirm", "strong_password",
+        "password_file", "userPwd", "userConfirmPwd", "pwd", "pass", "Pass", "camPass", "defPass",
+        "key", "cipherkey", "public_key", "iftttKey", "stmKey", "stmKeys", "token", "accessToken",
+        "access_token", "refresh_token", "refreshToken", "deviceToken", "evtWebhookToken",
+        "ciphertoken", "BorvToken", "camClientSecret", "client_secret", "cookie", "SessionCookie",
+        "DualAuthCookie", "vnt_dual_auth", "otpCode", "otp_code", "sid", "sessionId", "did",
+        "didCode", "archDidCode", "deviceId", "device_id", "pin", "PIN", "pinNumber"};
+    for (const char *name : secrets) {
+        QTest::newRow(name) << QString::fromLatin1(name) << true;
+    }
+    // Names that only look like one: the secret words inside other words are not taken for them.
+    const char *const plain[] = {"name", "user", "defUser", "camUserName", "candidate", "pined",
+                                 "spinSpeed", "passage", "passThrough", "Stopping", "groupingId"};
+    for (const char *name : plain) {
+        QTest::newRow(name) << QString::fromLatin1(name) << false;
+    }
+}
+
+void TestVTRYJson::secretMemberNames()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, secret);
+    QCOMPARE(VTRYJson::IsSecretMemberName(name.toStdString()), secret);
+    Json::Value value(Json::objectValue);
+    value[name.toStdString()] = "Zq7-value";
+    const std::string written = VTRYJson::WriteRedacted(value);
+    QCOMPARE(written.find("Zq7-value") == std::string::npos, secret);
 }
 
 void TestVTRYJson::toText_data()

@@ -334,10 +334,6 @@ private slots:
         QFETCH(int, result);
         QTemporaryDir dir;
         const QString save = dir.filePath(QStringLiteral("client.deb"));
-        QFile old(save);
-        QVERIFY(old.open(QIODevice::WriteOnly));
-        old.write("an older installer");
-        old.close();
         UpdateDownloader downloader;
         downloader.SetDownloadUrl(m_service.Url(QStringLiteral("/files/client.deb")));
         downloader.SetSavePath(save);
@@ -347,7 +343,12 @@ private slots:
         QCOMPARE(failed.count(), ok ? 0 : 1);
         QCOMPARE(m_service.Requests().isEmpty(), result == -1);
         QVERIFY(!QFile::exists(downloader.GetTmpFilePath()));
-        QCOMPARE(ReadAll(save), ok ? Pattern(1000000) : QByteArray("an older installer"));
+        // Only a file that passed the test gets the name, readable by its owner only.
+        QCOMPARE(QFile::exists(save), ok);
+        QCOMPARE(ReadAll(save), ok ? Pattern(1000000) : QByteArray());
+        if (ok) {
+            QCOMPARE(QFile::permissions(save) & 0x0077, QFileDevice::Permissions());
+        }
     }
 
     // A transfer cut short keeps the partial file; the next attempt asks for the rest and the

@@ -1,8 +1,9 @@
 // The update dialog and its wizard against the fake update service: the four paths (offer or
 // not, installed or portable client) with their pages, modes, folders, save paths and button
 // states, a failed query and a failed download, the close confirmation, progress with and
-// without a total, and offered names that try to leave the folder. Nothing downloaded is run:
-// the file manager is replaced by a recorder.
+// without a total, and the name the client saves under (the product and version, never an
+// offered name, never over a file already there, 0600, shown on the page). Nothing downloaded is
+// run: the file manager is replaced by a recorder.
 #include <QButtonGroup>
 #include <QCryptographicHash>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include "common/TestSupport.h"
 #include "common/UpdateService.h"
 #include "desktop/ClientSettings.h"
+#include "desktop/update/UpdateDownloader.h"
 #include "desktop/update/UpdateSettings.h"
 #include "desktop/update/UpdateVntClientDialog.h"
 #include "desktop/update/UpdateVtrycDownloadPage.h"
@@ -38,6 +40,8 @@ using TestSupport::kWaitMs;
 
 namespace {
 const qint64 kSize = 50000;
+// What the offer of version 9.9.9-99999 is saved as.
+const char kSaved[] = "vantory-client-9.9.9-99999.deb";
 
 QByteArray Pattern(qint64 size)
 {
@@ -237,10 +241,12 @@ private slots:
         QCOMPARE(wizard->Field(QStringLiteral("FieldDownloadMode")).toInt(), mode);
         QCOMPARE(wizard->Field(QStringLiteral("FieldDownloadPath")).toString(), QDir::toNativeSeparators(folder));
         UpdateVtrycDownloadPage *page = DownloadPage(wizard);
-        const QString savePath = QDir(folder).filePath(QStringLiteral("vantory-client.deb"));
+        const QString savePath = QDir(folder).filePath(QString::fromLatin1(kSaved));
         QCOMPARE(page->GetSavePath(), QDir::toNativeSeparators(savePath));
+        // The name it saves under is shown, below the text.
         QCOMPARE(page->GetDownloadLabel()->text(),
-                 QStringLiteral("Downloading Borvath Vantory Client (version 9.9.9-99999). Please wait..."));
+                 QStringLiteral("Downloading Borvath Vantory Client (version 9.9.9-99999). Please wait...\n") +
+                     QDir::toNativeSeparators(savePath));
         QCOMPARE(page->GetOpenFolderCheck()->isHidden(), mode == 0);
         QVERIFY(wizard->IsDownloading());
         QCOMPARE(ButtonRow(wizard), downloadingRow);
@@ -249,7 +255,11 @@ private slots:
         QVERIFY(!wizard->IsDownloading());
         QCOMPARE(ButtonRow(wizard), finishedRow);
         QCOMPARE(page->GetFinishLabel()->text(),
-                 QStringLiteral("Borvath Vantory Client (version 9.9.9-99999) is already downloaded."));
+                 QStringLiteral("Borvath Vantory Client (version 9.9.9-99999) is already downloaded.\n") +
+                     QDir::toNativeSeparators(savePath));
+        // The user's own, as its folder is.
+        QCOMPARE(QFile::permissions(savePath) & 0x7777,
+                 QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser);
         BorvBaseButton *finish = wizard->GetBottomBarButton(pages.size() == 1 ? BOTTOM_BTN_OK : BOTTOM_BTN_FINISH);
         QCOMPARE(finish->GetCompleteText(), finishText);
         QCOMPARE(ReadAll(savePath), Pattern(kSize));
@@ -283,7 +293,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), kWaitMs);
         QVERIFY(m_revealed.isEmpty());
         QVERIFY(VisibleBoxes().isEmpty());
-        QVERIFY(QFile::exists(QDir(Downloads()).filePath(QStringLiteral("vantory-client.deb"))));
+        QVERIFY(QFile::exists(QDir(Downloads()).filePath(QString::fromLatin1(kSaved))));
     }
 
     // ---- failures ------------------------------------------------------------------------------
@@ -345,7 +355,7 @@ private slots:
         QVERIFY(!DownloadPage(wizard)->IsFinishShown());
         // The bar and the buttons stay as they were.
         QCOMPARE(ButtonRow(wizard), QStringLiteral("Cancel+ Finish- Previous-"));
-        const QString savePath = QDir(Downloads()).filePath(QStringLiteral("vantory-client.deb"));
+        const QString savePath = QDir(Downloads()).filePath(QString::fromLatin1(kSaved));
         QVERIFY(!QFile::exists(savePath));
         QCOMPARE(QFile::exists(savePath + QStringLiteral(".download")), partialKept);
         QFile::remove(savePath + QStringLiteral(".download"));
@@ -374,7 +384,7 @@ private slots:
         QSignalSpy cancelLogin(dialog.data(), &UpdateVntClientDialog::SigCancelLogin);
         UpdateVtrycWizard *wizard = dialog->GetWizard();
         dialog->show();
-        const QString savePath = QDir(Downloads()).filePath(QStringLiteral("vantory-client.deb"));
+        const QString savePath = QDir(Downloads()).filePath(QString::fromLatin1(kSaved));
         QVERIFY(wizard->IsDownloading());
         QVERIFY(QFile::exists(savePath + QStringLiteral(".download")));
         if (how == QLatin1String("escape")) {
@@ -438,36 +448,122 @@ private slots:
     void savePath_data()
     {
         QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("expected");  // below the folder; empty: refused
-        QTest::newRow("plain") << "vantory-client.deb" << "vantory-client.deb";
-        QTest::newRow("parent folders") << "../../.profile" << ".profile";
-        QTest::newRow("absolute") << "/etc/cron.d/x" << "x";
-        QTest::newRow("backslashes") << "..\\..\\evil.deb" << "evil.deb";
-        QTest::newRow("dot dot") << ".." << "";
-        QTest::newRow("trailing slash") << "folder/" << "";
-        QTest::newRow("empty") << "" << "";
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QStringList>("present");  // files already in the folder
+        QTest::addColumn<QString>("expected");     // below the folder; empty: refused
+        // Of the offered name only its kind of package is kept.
+        QTest::newRow("plain") << "vantory-client.deb" << "2.1.0-100" << QStringList() << "vantory-client-2.1.0-100.deb";
+        QTest::newRow("parent folders") << "../../.profile" << "2.1.0" << QStringList() << "vantory-client-2.1.0";
+        QTest::newRow("absolute") << "/etc/cron.d/x" << "2.1.0" << QStringList() << "vantory-client-2.1.0";
+        QTest::newRow("backslashes") << "..\\..\\evil.deb" << "2.1.0" << QStringList() << "vantory-client-2.1.0.deb";
+        QTest::newRow("the user's file name") << ".bashrc" << "1" << QStringList() << "vantory-client-1";
+        QTest::newRow("two-part kind") << "client.TAR.GZ" << "3" << QStringList() << "vantory-client-3.tar.gz";
+        // Nothing of the version but letters, digits and . - _ + ; no leading dot.
+        QTest::newRow("version with separators") << "a.deb" << "../../x/1.0" << QStringList() << "vantory-client-x1.0.deb";
+        QTest::newRow("version of dots") << "a.deb" << ".." << QStringList() << "vantory-client.deb";
+        QTest::newRow("no version") << "" << "" << QStringList() << "vantory-client";
+        QTest::newRow("long version") << "a.deb" << QString(500, QLatin1Char('7')) << QStringList()
+                                      << QStringLiteral("vantory-client-") + QString(40, QLatin1Char('7')) + ".deb";
+        // Never over a file that is there.
+        QTest::newRow("name taken") << "a.deb" << "2" << QStringList{"vantory-client-2.deb"}
+                                    << "vantory-client-2 (2).deb";
+        QTest::newRow("two names taken") << "a.deb" << "2"
+                                         << QStringList{"vantory-client-2.deb", "vantory-client-2 (2).deb"}
+                                         << "vantory-client-2 (3).deb";
+        // A partial file of the name is an earlier attempt, resumed under the same name.
+        QTest::newRow("partial download there") << "a.deb" << "2" << QStringList{"vantory-client-2.deb.download"}
+                                                << "vantory-client-2.deb";
+        QStringList all{"vantory-client-2.deb"};
+        for (int n = 2; n <= 99; ++n) {
+            all << QStringLiteral("vantory-client-2 (%1).deb").arg(n);
+        }
+        QTest::newRow("every name taken") << "a.deb" << "2" << all << "";
     }
     void savePath()
     {
         QFETCH(QString, name);
+        QFETCH(QString, version);
+        QFETCH(QStringList, present);
         QFETCH(QString, expected);
+        for (const QString &file : present) {
+            QFile made(QDir(m_chosenFolder).filePath(file));
+            QVERIFY(made.open(QIODevice::WriteOnly));
+        }
         UpdateVtrycWizard wizard(UpdateQuerier::InstallerInfo(), false);
         wizard.OnFieldChanged(QStringLiteral("FieldInstallerName"), name);
+        wizard.OnFieldChanged(QStringLiteral("FieldInstallerVersion"), version);
         wizard.OnFieldChanged(QStringLiteral("FieldDownloadPath"), m_chosenFolder + QStringLiteral("/./"));
         const QString path = DownloadPage(&wizard)->GetSavePath();
         QCOMPARE(path, expected.isEmpty() ? QString() : QDir::toNativeSeparators(QDir(m_chosenFolder).filePath(expected)));
     }
 
-    // A refused name ends like a failed download, without a request.
+    // A file of the user's in the folder under the name an offer would take stays as it was: the
+    // download goes to the next free name, and that name is what the page shows and reveals.
+    void existingFileKept()
+    {
+        const QString mine = QDir(Downloads()).filePath(QString::fromLatin1(kSaved));
+        {
+            QFile file(mine);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("the user's own");
+        }
+        QPointer<UpdateVntClientDialog> dialog = new UpdateVntClientDialog(m_main, Offer(), true);
+        UpdateVtrycWizard *wizard = dialog->GetWizard();
+        dialog->show();
+        wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+        UpdateVtrycDownloadPage *page = DownloadPage(wizard);
+        const QString saved = QDir(Downloads()).filePath(QStringLiteral("vantory-client-9.9.9-99999 (2).deb"));
+        QCOMPARE(page->GetSavePath(), QDir::toNativeSeparators(saved));
+        QTRY_VERIFY_WITH_TIMEOUT(page->IsFinishShown(), kWaitMs);
+        QVERIFY(page->GetFinishLabel()->text().endsWith(QDir::toNativeSeparators(saved)));
+        QCOMPARE(ReadAll(mine), QByteArray("the user's own"));
+        QCOMPARE(ReadAll(saved), Pattern(kSize));
+        wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), kWaitMs);
+        QCOMPARE(m_revealed, QStringList{QDir::toNativeSeparators(saved)});
+    }
+
+    // A file made under the save name while the download ran is not replaced either: the
+    // download fails and leaves no partial file.
+    void fileMadeMeanwhileKept()
+    {
+        auto *downloader = new UpdateDownloader;
+        const QString path = QDir(Downloads()).filePath(QStringLiteral("late.deb"));
+        downloader->SetDownloadUrl(Offer().url);
+        downloader->SetExpectChecksum(Offer().checksum);
+        downloader->SetSavePath(path);
+        QSignalSpy finished(downloader, &UpdateDownloader::SigFinished);
+        QSignalSpy failed(downloader, &UpdateDownloader::SigError);
+        QVERIFY(downloader->Download());
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("made meanwhile");
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count() + failed.count(), 1, kWaitMs);
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(ReadAll(path), QByteArray("made meanwhile"));
+        QVERIFY(!QFile::exists(downloader->GetTmpFilePath()));
+        delete downloader;
+    }
+
+    // With no free name the page ends like a failed download, without a request.
     void refusedName()
     {
-        QPointer<UpdateVntClientDialog> dialog = new UpdateVntClientDialog(m_main, Offer(QStringLiteral("..")), false);
+        QFile::remove(QDir(Downloads()).filePath(QString::fromLatin1(kSaved)));
+        QVERIFY(QFile::link(QStringLiteral("/nonexistent"), QDir(Downloads()).filePath(QString::fromLatin1(kSaved))));
+        for (int n = 2; n <= 99; ++n) {
+            QFile file(QDir(Downloads()).filePath(QStringLiteral("vantory-client-9.9.9-99999 (%1).deb").arg(n)));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        QPointer<UpdateVntClientDialog> dialog = new UpdateVntClientDialog(m_main, Offer(), false);
         dialog->show();
         QTRY_COMPARE_WITH_TIMEOUT(VisibleBoxes().size(), 1, kWaitMs);
         QVERIFY(!dialog->GetWizard()->IsDownloading());
         QVERIFY(m_service.Requests().isEmpty());
         VisibleBoxes().first()->GetMsgWidget()->GetButton(MSG_BTN_OK)->click();
         QTRY_VERIFY_WITH_TIMEOUT(dialog.isNull(), kWaitMs);
+        QFile::remove(QDir(Downloads()).filePath(QString::fromLatin1(kSaved)));
     }
 };
 

@@ -268,7 +268,8 @@ private slots:
         auto *page = qobject_cast<UpdateVtrycDownloadPage *>(wizard->CurrentPage());
         QVERIFY(page);
         QTRY_VERIFY_WITH_TIMEOUT(page->IsFinishShown(), kWaitMs);
-        const QString savePath = QDir(m_home.filePath(QStringLiteral("Downloads"))).filePath(QStringLiteral("vantory-client.deb"));
+        const QString savePath = QDir(m_home.filePath(QStringLiteral("Downloads"))).filePath(QStringLiteral("vantory-client-9.9.9-99999.deb"));
+        QCOMPARE(page->GetSavePath(), QDir::toNativeSeparators(savePath));
         QFile file(savePath);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCryptographicHash digest(QCryptographicHash::Md5);

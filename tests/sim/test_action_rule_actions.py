@@ -73,6 +73,17 @@ class ActionRuleActionsTest(AioHTTPTestCase):
         self.assertEqual(rule["actions"][1]["actTimeDur"], 10)
         self.assertEqual(rule["actions"][2]["actTimeDur"], 7)
 
+    async def test_long_name_on_demand(self):
+        first = (await self.call("List", 3, start=0, limit=1))["data"]["actRule"][0]
+        resp = await self.client.post("/__sim/actionrule", data=json.dumps({"longName": 1000}))
+        self.assertTrue((await resp.json())["success"])
+        named = (await self.call("List", 3, start=0, limit=1))["data"]["actRule"][0]
+        self.assertEqual(named["name"], "A" * 1000)
+        self.assertEqual(named["id"], first["id"])
+        self.assertNotIn("ownName", named)
+        await self.client.post("/__sim/actionrule", data=json.dumps({"longName": 0}))
+        self.assertEqual((await self.call("List", 3, start=0, limit=1))["data"]["actRule"][0]["name"], first["name"])
+
     async def test_durations_as_text_on_demand(self):
         resp = await self.client.post("/__sim/actionrule", data=json.dumps({"durAsText": True}))
         self.assertTrue((await resp.json())["success"])

@@ -125,6 +125,29 @@ class CameraWizardTest(AioHTTPTestCase):
         await self.sign_in()
         self.assertEqual(await self.search(), plain)
 
+    async def test_endless_search(self):
+        api = "BORV.Vantory.Camera.Search"
+        for body in ({"endless": 5}, {"endless": {"per_poll": -1}}, {"endless": {"per_poll": True}},
+                     {"endless": {"per_poll": 2, "repeat": "yes"}}):
+            resp = await self.client.post("/__sim/camsearch", data=json.dumps(body))
+            self.assertEqual(resp.status, 400, body)
+        for repeat in (False, True):
+            resp = await self.client.post("/__sim/camsearch",
+                                          data=json.dumps({"endless": {"per_poll": 3, "repeat": repeat}}))
+            self.assertTrue((await resp.json())["success"])
+            pid = (await self.call(api, "Start"))["data"]["pid"]
+            total, models = 0, []
+            for _ in range(4):
+                reply = (await self.call(api, "GetInfo", target="all", pid=pid, offset=total))["data"]
+                self.assertTrue(reply["searchStatus"])
+                self.assertEqual(reply["camCount"], total + 3)
+                total = reply["camCount"]
+                models += [c["model"] for c in reply["camList"]]
+            expected = [f"EN-{n}" for n in (list(range(3)) * 4 if repeat else range(12))]
+            self.assertEqual(models, expected)
+        await self.client.post("/__sim/camsearch", data=json.dumps({"endless": None}))
+        self.assertEqual(len(await self.search()), 6)
+
     async def test_verify_sealed_list(self):
         cameras = [{"ip": "192.168.1.10", "port": 80, "tmpId": "a", "name": "A", "username": "admin",
                     "password": "kx900-pass"},

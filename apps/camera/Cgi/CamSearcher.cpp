@@ -1,17 +1,49 @@
 #include "apps/camera/Cgi/CamSearcher.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
 
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/BorvWebApiStore.h"
 
-namespace {
+// One bound for a list of cameras, whichever way they come.
+static_assert(CamSearcher::kMaxCameras == BorvWebApiStore::kMaxRecords, "the camera list's bound");
+
+namespace CamSearcherFile {
 const QString kSearchApi = QStringLiteral("BORV.Vantory.Camera.Search");
+
+qint64 MonotonicMs()
+{
+    static QElapsedTimer timer;
+    static const bool started = (timer.start(), true);
+    Q_UNUSED(started);
+    return timer.elapsed();
 }
 
-CamSearcher::CamSearcher(QObject *parent) : QObject(parent)
+// A member present with another type than its own makes the result no camera.
+bool HasTypes(const Json::Value &cam)
+{
+    for (const char *text : {"vendor", "model", "ip", "mac"}) {
+        const Json::Value *member = VTRYJson::FindMember(cam, text);
+        if (member && !member->isString()) {
+            return false;
+        }
+    }
+    const Json::Value *port = VTRYJson::FindMember(cam, "port");
+    if (port && !port->isIntegral()) {
+        return false;
+    }
+    const Json::Value *native = VTRYJson::FindMember(cam, "blNativeIntegrated");
+    return !native || native->isBool();
+}
+}  // namespace CamSearcherFile
+using CamSearcherFile::kSearchApi;
+
+CamSearcher::CamSearcher(QObject *parent) : QObject(parent), m_clock(CamSearcherFile::MonotonicMs)
 {
     m_timer.setSingleShot(true);
     m_timer.setInterval(1000);
@@ -36,6 +68,10 @@ void CamSearcher::ResetToNormal()
 void CamSearcher::StartSearch()
 {
     AbortSearch();
+    m_seen.clear();
+    m_polls = 0;
+    m_cut = false;
+    m_startedAt = m_clock();
     emit SigStartSearch();
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Sending start");
     m_reqId = SendWebApi(kSearchApi, QStringLiteral("Start"), 1, 0, Json::Value(),
@@ -84,8 +120,14 @@ void CamSearcher::StartCallback(bool success, const Json::Value &data, const Jso
     emit SigFinishSearch();
 }
 
+bool CamSearcher::AtBound() const
+{
+    return m_seen.size() >= kMaxCameras || m_polls >= kMaxPolls || m_clock() - m_startedAt >= kMaxSearchMs;
+}
+
 void CamSearcher::SlotFetchCameraInfo()
 {
+    ++m_polls;
     m_pollParams = Json::Value(Json::objectValue);
     m_pollParams["target"] = "all";
     m_pollParams["pid"] = m_pid;
@@ -113,13 +155,18 @@ void CamSearcher::InfogetCallback(bool success, const Json::Value &data, const J
         if (cameras.isArray()) {
             const Json::ArrayIndex shown =
                 std::min<Json::ArrayIndex>(cameras.size(), Json::ArrayIndex(count));
-            for (Json::ArrayIndex i = 0; i < shown; ++i) {
+            for (Json::ArrayIndex i = 0; i < shown && m_seen.size() < kMaxCameras; ++i) {
                 EmitCamData(cameras[i]);
             }
         }
         if (JsonIn(data, "searchStatus", true)) {
-            m_timer.start();
-            return;
+            if (!AtBound()) {
+                m_timer.start();
+                return;
+            }
+            m_cut = true;
+            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_WARNING, "Cam search ended at its bound: %d cameras, %d polls, %lld ms",
+                     int(m_seen.size()), m_polls, static_cast<long long>(m_clock() - m_startedAt));
         }
     }
     ResetToNormal();
@@ -128,11 +175,20 @@ void CamSearcher::InfogetCallback(bool success, const Json::Value &data, const J
 
 void CamSearcher::EmitCamData(const Json::Value &cam)
 {
-    // Only a camera object is a camera; anything else in the list is skipped.
-    if (!cam.isObject()) {
+    // Only a camera object with its members' own types is a camera; anything else is skipped.
+    if (!cam.isObject() || !CamSearcherFile::HasTypes(cam)) {
         return;
     }
     const CamSearchData data = CamSearchData::FromJson(cam);
+    if (data.vendor.isEmpty() && data.ip.isEmpty()) {
+        return;
+    }
+    const QString key = data.vendor + QLatin1Char('\n') + data.model + QLatin1Char('\n') + data.ip +
+                        QLatin1Char('\n') + QString::number(data.port) + QLatin1Char('\n') + data.mac;
+    if (m_seen.contains(key)) {
+        return;
+    }
+    m_seen.insert(key);
     if (VTRY_LOG_ENABLED(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG)) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG,
                  "Cam search found, vendor = '%s', model = '%s', ip = '%s', port = '%d', mac = '%s', "

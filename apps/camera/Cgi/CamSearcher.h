@@ -8,10 +8,21 @@
 // SigCamFound each. SigFinishSearch ends a search that ended by itself, failed or could not
 // start; SigAbortSearch ends one that was dropped. The request id doubles as the searching flag:
 // it stays set while the poll timer waits. GUI thread only.
+//
+// Bounds, against a server that never stops finding: a camera is reported once (the same
+// vendor, model, address, port and MAC again is dropped), at most kMaxCameras in all (the
+// camera list's bound), and a search polls at most kMaxPolls times and for at most kMaxSearchMs
+// (on the searcher's clock, which tests replace); reaching a bound ends the search as finished
+// and IsCut tells it. A result with a member of another type (a vendor that is no text, a port
+// that is no number) or with neither vendor nor address is no camera and is skipped.
 
 #include <QObject>
 #include <QSharedPointer>
+#include <QSet>
+#include <QString>
 #include <QTimer>
+
+#include <functional>
 
 #include <json/json.h>
 
@@ -23,8 +34,17 @@ class CamSearcher : public QObject
 {
     Q_OBJECT
 public:
+    static constexpr int kMaxCameras = 20000;
+    static constexpr int kMaxPolls = 600;
+    static constexpr qint64 kMaxSearchMs = 10 * 60 * 1000;
+
     explicit CamSearcher(QObject *parent);
     ~CamSearcher() override;
+    // Milliseconds of a monotonic clock, for the search's time bound.
+    void SetClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
+    // The last search ended at a bound (cameras, polls or time), not by itself.
+    bool IsCut() const { return m_cut; }
+    int GetFoundCount() const { return m_seen.size(); }
 
     void StartSearch();
     void AbortSearch();
@@ -53,10 +73,17 @@ private:
     void ResetToNormal();
     bool HandleStartResult(bool success, const Json::Value &data);
     void EmitCamData(const Json::Value &cam);
+    // Whether a bound (cameras, polls, time) ends the search here.
+    bool AtBound() const;
 
     int m_pid = -1;
     int m_offset = 0;
     Json::Value m_pollParams;
     int m_reqId = 0;
     QTimer m_timer;
+    QSet<QString> m_seen;
+    int m_polls = 0;
+    qint64 m_startedAt = 0;
+    bool m_cut = false;
+    std::function<qint64()> m_clock;
 };

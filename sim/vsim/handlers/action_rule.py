@@ -66,6 +66,8 @@ Test control (test mode only):
     POST /__sim/actionrule {"addCrossRule": true}   adds the fixture's cross-server rule
     POST /__sim/actionrule {"durAsText": bool}   "List" answers "actTimeDur" as text (or not)
     POST /__sim/actionrule {"recCameras": n}   recording servers 3 and 5 get n made cameras each
+    POST /__sim/actionrule {"longName": n}   the first rule is named n letters "A" (a hostile
+                    server's 30 MB name; 0 gives it back its own)
                     (ids there 1001.., host ids 3000.. and 5000..), listed by both the host and
                     the servers themselves
     GET  /__sim/actionrule  {"rules": n, "ruleNames", "history": n, "advanced", "calls": [...]}
@@ -660,6 +662,13 @@ async def _ctl_set(request):
         rt["release"] = None
     if isinstance(body.get("noti"), dict):
         rt["enum"]["noti_status"] = body["noti"]
+    if isinstance(body.get("longName"), int) and not isinstance(body["longName"], bool) and rt["rules"]:
+        first = rt["rules"][0]
+        if body["longName"] > 0:
+            rt.setdefault("ownName", first.get("name", ""))
+            first["name"] = "A" * min(body["longName"], 64 * 1024 * 1024)
+        elif "ownName" in rt:
+            first["name"] = rt.pop("ownName")
     if isinstance(body.get("recCameras"), int) and not isinstance(body["recCameras"], bool):
         count = max(0, min(body["recCameras"], 10000))
         for crv in (3, 5):

@@ -24,6 +24,15 @@ Test control (test mode only):
     POST /__sim/camsearch {"extra": true | false}  searches started later also find
                                                     "extraCameras" (false: no longer; a reset
                                                     drops it too)
+    POST /__sim/camsearch {"endless": {"per_poll": n, "repeat": true | false}}
+                                                    a server that never stops finding: searches
+                                                    started later answer every poll "still
+                                                    searching" with n more cameras (Korvix
+                                                    "EN-<n>" at 10.x.y.z:80, a MAC of their
+                                                    own), or with repeat the same n cameras again
+                                                    at every poll (the running total counting
+                                                    them anew); {"endless": null} ends it (so
+                                                    does a reset)
 """
 
 import json
@@ -34,8 +43,9 @@ import vsim
 
 KEY = "camera_search"
 RUNTIME = "camera_search_runtime"
-# Not a fixture file, so that a reset of the state drops it.
+# Not fixture files, so that a reset of the state drops them.
 EXTRA = "camera_search_extra"
+ENDLESS = "camera_search_endless"
 API = "BORV.Vantory.Camera.Search"
 
 
@@ -48,8 +58,15 @@ async def start(ctx):
     if ctx.state.get(EXTRA):
         cameras += data.get("extraCameras", [])
     # A search keeps the results it started with, whatever the control call says later.
-    ctx.state[RUNTIME] = {"poll": 0, "pid": pid, "total": 0, "next_pid": pid + 1, "cameras": cameras}
+    ctx.state[RUNTIME] = {"poll": 0, "pid": pid, "total": 0, "next_pid": pid + 1, "cameras": cameras,
+                          "endless": ctx.state.get(ENDLESS)}
     return ctx.ok({"pid": pid})
+
+
+def _endless_camera(n):
+    return {"vendor": "Korvix", "model": f"EN-{n}", "ip": f"10.{(n >> 16) & 255}.{(n >> 8) & 255}.{n & 255}",
+            "port": 80, "mac": f"00:11:32:{(n >> 16) & 255:02X}:{(n >> 8) & 255:02X}:{n & 255:02X}",
+            "blNativeIntegrated": True}
 
 
 @vsim.api(API, "GetInfo")
@@ -59,6 +76,14 @@ async def get_info(ctx):
         return ctx.ok({"searchStatus": False, "camCount": 0, "camList": []})
     if ctx.param("target") != "all" or ctx.param("pid") != run["pid"] or ctx.param("offset") != run["total"]:
         return ctx.fail(400)
+    endless = run.get("endless")
+    if endless:
+        per = endless["per_poll"]
+        first = 0 if endless["repeat"] else run["total"]
+        run["poll"] += 1
+        run["total"] += per
+        return ctx.ok({"searchStatus": True, "camCount": run["total"],
+                       "camList": [_endless_camera(first + i) for i in range(per)]})
     data = ctx.state[KEY]
     polls = max(1, int(data.get("polls", 1)))
     cameras = run["cameras"]
@@ -78,6 +103,17 @@ async def _ctl(request):
         body = json.loads(await request.text())
     except ValueError:
         body = None
+    if isinstance(body, dict) and "endless" in body:
+        endless = body["endless"]
+        valid = endless is None or (
+            isinstance(endless, dict) and isinstance(endless.get("per_poll"), int)
+            and not isinstance(endless.get("per_poll"), bool) and 0 <= endless["per_poll"] <= 100000
+            and isinstance(endless.get("repeat", False), bool))
+        if not valid:
+            return web.json_response({"success": False}, status=400)
+        request.app["vsim"].state[ENDLESS] = None if endless is None else {
+            "per_poll": endless["per_poll"], "repeat": endless.get("repeat", False)}
+        return web.json_response({"success": True})
     if not isinstance(body, dict) or not isinstance(body.get("extra"), bool):
         return web.json_response({"success": False}, status=400)
     request.app["vsim"].state[EXTRA] = body["extra"]

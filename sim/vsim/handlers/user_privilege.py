@@ -55,6 +55,8 @@ Test control (test mode only):
     POST /__sim/user_privilege {"delay": {"method": m, "ms": n}}  replies of method m wait n ms
                     (0 ends the delay), so a client's pending request can be seen
     POST /__sim/user_privilege {"generate": n}   n further local accounts ("user00001", ...)
+    POST /__sim/user_privilege {"long_name": n}  one further local account named n letters "A"
+                                                 (a hostile server's 10 MB name; 0: none)
     POST /__sim/user_privilege {"omit_over_limit": true}  "Enum" leaves "blAccountNumOverLimit" out
     POST /__sim/user_privilege {"photo": {"hold": true|false, "broken": [names], "http_error": [names]}}
                     photos are held until released; broken names answer a non-image body,
@@ -107,7 +109,7 @@ def _runtime(state) -> dict:
     rt = state.get(RUNTIME)
     if rt is None:
         fixture = state[KEY]
-        rt = {"fail": {}, "calls": [], "photos": [], "generate": 0, "omit_over_limit": False,
+        rt = {"fail": {}, "calls": [], "photos": [], "generate": 0, "long_name": 0, "omit_over_limit": False,
               "hold": None, "broken": set(), "http_error": set(), "conflict": set(), "syncing": 0,
               "over_limit": False, "domain": True, "empty": False, "omit_union_type": False, "union_type": 0,
               "delay": {}, "rules": None, "uploads": [], "uploaded": {}, "cancelled": [],
@@ -161,6 +163,10 @@ def _accounts(rt) -> list:
                                          "authType": 1, "privProfileId": 2 + n % 2,
                                          "photoName": f"gen{n % 40}.png" if n % 3 == 0 else "",
                                          "photoTmstmp": 1700001000 + n % 40}))
+    if rt.get("long_name"):
+        listed.append(_with_profile(rt, {"id": 9999, "uid": 99999, "user": "A" * rt["long_name"],
+                                         "fullname": "Long name", "lang": "enu", "status": 1, "expiredDate": "",
+                                         "authType": 1, "privProfileId": 2, "photoName": "", "photoTmstmp": 0}))
     return listed
 
 
@@ -833,6 +839,8 @@ async def _ctl_post(request):
         rt["delay"][delay["method"]] = max(0, min(60000, int(delay.get("ms", 0))))
     if "generate" in body:
         rt["generate"] = max(0, min(MAX_GENERATED, int(body["generate"])))
+    if "long_name" in body:
+        rt["long_name"] = max(0, min(64 * 1024 * 1024, int(body["long_name"])))
     if "omit_over_limit" in body:
         rt["omit_over_limit"] = bool(body["omit_over_limit"])
     if "conflict" in body:

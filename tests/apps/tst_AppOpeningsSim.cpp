@@ -1,0 +1,203 @@
+// The administration apps opened and closed many times against the simulator, as the main menu
+// opens them: after each app's first openings (which make the process-wide pools and caches it
+// uses), fifty more openings leave neither threads nor file descriptors behind once the work they
+// started has ended. A window that leaves a thread or a socket per opening ends the client after a
+// few hundred openings (1,024 open files is the usual limit). What a closed window held is given
+// back to the system once it is deleted.
+
+#include <QDir>
+#include <QScopeGuard>
+#include <QPointer>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+
+#include "RecSimSession.h"
+#include "apps/AppRegistrar.h"
+#include "common/SimServer.h"
+#include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
+#include "desktop/AppSignaler.h"
+#include "desktop/BorvAppDefs.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/WindowMgr.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
+#include "platform/ProcessMemory.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvAppWindow.h"
+#include "widget/BorvBaseWindow.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+using TestSupport::kWaitMs;
+
+namespace {
+
+// Openings before the counts are taken: the first make what every later one shares.
+constexpr int kWarmOpenings = 3;
+constexpr int kOpenings = 50;
+// Threads of a pool that a finished job leaves idle end after their expiry (the photo pool's
+// 10 s, Qt's own 30 s): the counts are awaited for longer than that.
+constexpr int kSettleMs = 45000;
+
+int Descriptors()
+{
+    return QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size();
+}
+
+int Threads()
+{
+    return TestSupport::ThreadCount(QCoreApplication::applicationPid());
+}
+
+}  // namespace
+
+class tst_AppOpeningsSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void openedAndClosedLeavesNothing_data();
+    void openedAndClosedLeavesNothing();
+    void closedWindowGivesTheHeapBack();
+
+private:
+    bool OpenAndClose(int appType);
+
+    SimServer m_sim;
+    QTemporaryDir m_home;
+    FakeMainDialog *m_dialog = nullptr;
+};
+
+void tst_AppOpeningsSim::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("settings")));
+    QVERIFY(InitKitTestEnv());
+    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    AppSignaler::CreateInstance();
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    TaskQueueMgr::CreateInstance();
+    RecSimSession::SignIn(m_sim, "admin", true);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
+    m_dialog->show();
+    m_dialog->SetUserSignIn(true);
+    BorvScreenMaskMgr::CreateInstance();
+    BorvAppFactory::Install();
+    AppRegistrar::RegisterAll();
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+}
+
+void tst_AppOpeningsSim::cleanupTestCase()
+{
+    const bool idle = WebApiIdle::Wait();
+    TaskQueueMgr::GetInstance()->SlotStop();
+    WebSocketNotifier::GetInstance()->DeActivate();
+    WindowMgr::FreeInstance();
+    BorvAppFactory::Uninstall();
+    BorvScreenMaskMgr::FreeInstance();
+    delete m_dialog;
+    m_dialog = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    BorvWebApiMgr::FreeInstance();
+    m_sim.Stop();
+    QVERIFY2(idle, "requests still in flight at the end of the test");
+}
+
+bool tst_AppOpeningsSim::OpenAndClose(int appType)
+{
+    QPointer<BorvBaseWindow> app(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), BORV_APP(appType), 0, nullptr));
+    if (!app) {
+        return false;
+    }
+    app->resize(1200, 760);
+    app->show();
+    // The window's first load has answered (and what it started, a photo download among them).
+    if (!WebApiIdle::Wait()) {
+        return false;
+    }
+    app->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return QTest::qWaitFor([&] { return app.isNull(); }, kWaitMs) && WebApiIdle::Wait();
+}
+
+void tst_AppOpeningsSim::openedAndClosedLeavesNothing_data()
+{
+    QTest::addColumn<int>("appType");
+    QTest::newRow("users") << int(APP_USER);
+    QTest::newRow("dual authorization") << int(APP_DUAL_AUTH);
+    QTest::newRow("camera list") << int(APP_CAMERA);
+    QTest::newRow("log") << int(APP_LOG);
+    QTest::newRow("action rules") << int(APP_ACTION_RULE);
+    QTest::newRow("central management") << int(APP_CMS);
+    QTest::newRow("archiving") << int(APP_ARCHIVING);
+    QTest::newRow("time lapse") << int(APP_TIME_LAPSE);
+    QTest::newRow("notification") << int(APP_NOTIFICATION);
+    QTest::newRow("I/O modules") << int(APP_IO_MODULE);
+}
+
+void tst_AppOpeningsSim::openedAndClosedLeavesNothing()
+{
+    QFETCH(int, appType);
+    for (int i = 0; i < kWarmOpenings; ++i) {
+        QVERIFY(OpenAndClose(appType));
+    }
+    const int threads = Threads();
+    const int descriptors = Descriptors();
+    QVERIFY(threads > 0 && descriptors > 0);
+    for (int i = 0; i < kOpenings; ++i) {
+        QVERIFY2(OpenAndClose(appType), qPrintable(QStringLiteral("opening %1").arg(i)));
+    }
+    QTRY_VERIFY2_WITH_TIMEOUT(Threads() <= threads,
+                              qPrintable(QStringLiteral("%1 threads more").arg(Threads() - threads)), kSettleMs);
+    QTRY_VERIFY2_WITH_TIMEOUT(Descriptors() <= descriptors,
+                              qPrintable(QStringLiteral("%1 descriptors more").arg(Descriptors() - descriptors)),
+                              kSettleMs);
+}
+
+// What a closed window held is given back to the system once its deletion is done (the
+// settled round of giving back begins after the window is gone), not kept for later windows.
+void tst_AppOpeningsSim::closedWindowGivesTheHeapBack()
+{
+    auto gone = std::make_shared<std::atomic<bool>>(false);
+    auto roundsAfter = std::make_shared<std::atomic<int>>(0);
+    ProcessMemory::SetTrimmer([gone, roundsAfter] {
+        if (gone->load()) {
+            ++*roundsAfter;
+        }
+    });
+    ProcessMemory::SetSettleMs(50);
+    auto restore = qScopeGuard([] {
+        ProcessMemory::SetTrimmer(nullptr);
+        ProcessMemory::SetSettleMs(0);
+    });
+    QPointer<BorvBaseWindow> app(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_USER, 0, nullptr));
+    QVERIFY(app);
+    app->show();
+
+    QVERIFY(WebApiIdle::Wait());
+    connect(app.data(), &QObject::destroyed, this, [gone] { gone->store(true); });
+    // Closed as its title bar's close button closes it.
+    auto *appWindow = qobject_cast<BorvAppWindow *>(app.data());
+    QVERIFY(appWindow);
+    appWindow->SlotCheckClose();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QTRY_VERIFY_WITH_TIMEOUT(app.isNull(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(roundsAfter->load() > 0, kWaitMs);
+}
+
+QTEST_MAIN(tst_AppOpeningsSim)
+#include "tst_AppOpeningsSim.moc"
