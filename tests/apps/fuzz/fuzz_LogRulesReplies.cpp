@@ -1,8 +1,8 @@
 // The Rules tab's reader of a "GetSetting" reply on arbitrary JSON: every element of "data" gets
 // one key, the keys' text order is the reply order, and each record's category, title and text
-// are read whatever its members hold. The batch-edit settings form then lists the records: with
-// every type applied and enabled, it collects one entry per record with a type number, each
-// with an integer type and enable 1.
+// are read whatever its members hold. The batch-edit settings form then lists the records it can
+// name and send: with every type applied and enabled, it collects one entry per listed record,
+// each with an integer type and enable 1.
 #include <QApplication>
 
 #include <cstddef>
