@@ -2,11 +2,15 @@
 // PLACEHOLDER: the window of an app type whose own window is not built yet. It is a plain app
 // window made from the type's row of the app registry (title, header and taskbar icon, instance
 // limit and close-last policy through PlaceholderAppFactory), so that the window manager opens,
-// counts, places, stacks and closes it like the real one. An app layer replaces it by
+// counts, places, stacks and closes it like the real one. Its content says so in words: the app's
+// icon above "<app> is not available in this version.", never a blank frame; it opens at its own
+// size even for an app whose real window opens maximised. An app layer replaces it by
 // registering its own factory (BorvAppFactory::RegisterFactory). GUI thread only.
 
 #include "desktop/BorvAppDefs.h"
 #include "widget/BorvAppWindow.h"
+
+class QLabel;
 
 class PlaceholderAppWindow : public BorvAppWindow
 {
@@ -20,5 +24,12 @@ public:
     // placeholder, the meta-object's class name of every other window.
     static QString WindowClassNameOf(const QWidget *window);
 
+    // The text the window shows in place of the app.
+    QString GetMessage() const;
+
     void RetranslateUi() override;
+
+private:
+    QLabel *m_icon = nullptr;
+    QLabel *m_message = nullptr;
 };

@@ -12,6 +12,7 @@
 #include "desktop/AppUtils.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/ImageGetter.h"
+#include "desktop/PlaceholderAppWindow.h"
 #include "desktop/ScreenBase.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/idle/AutoLogout.h"
@@ -506,7 +507,9 @@ bool UserSettingMgr::IsAppRestoreMaximized(BorvAppWindow *window)
     if (!window) {
         return false;
     }
-    const bool byDefault = IsMaximizedByDefault(window->GetType());
+    // A placeholder holds only its notice: maximised it would be a screen of nothing.
+    const bool byDefault =
+        IsMaximizedByDefault(window->GetType()) && !qobject_cast<PlaceholderAppWindow *>(window);
     return Bool(Member(GetAppJsonSetting(window), "restoreSizePos"), "maximized", byDefault);
 }
 

@@ -22,7 +22,9 @@ bool NotifySettingsEvent::operator==(const NotifySettingsEvent &other) const
 
 bool NotifySettingsEvent::IsItemValid() const
 {
-    return category != NS_CATEGORY_VNT || !NotifyUtils::IsUndefinedType(name);
+    // A row says what it is: a type without a title of its own would be a blank row.
+    return category != NS_CATEGORY_VNT ||
+           (!NotifyUtils::IsUndefinedType(name) && !NotifyUtils::VntTypeToTitle(name).isEmpty());
 }
 
 QString NotifySettingsEvent::GetTypeTitle() const

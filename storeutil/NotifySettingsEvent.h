@@ -25,7 +25,9 @@ public:
     // The name only.
     bool operator==(const NotifySettingsEvent &other) const;
 
-    // False only for a category-1 event whose type has no title entry (above 90, below 0).
+    // False only for a category-1 event whose type has no title (above 90, below 0, or one of
+    // the types the tables name nothing for): the tables leave it out rather than show a blank
+    // or "undefined" row.
     bool IsItemValid() const;
     QString GetTypeTitle() const;
     QString GetGroupTitle() const;

@@ -103,6 +103,13 @@ int CategOf(const Json::Value &record)
     return LogAdvancedWidget::GetLogCategByGrp(JsonIn(record, "logGrp", -1));
 }
 
+// The string id of a record's type text; -1 when its key is missing or has no text.
+int TextIdOf(const Json::Value &record)
+{
+    const std::string key = JsonIn(record, "logTypeKey", "");
+    return key.empty() ? -1 : StrTable::LookupStrID(QStringLiteral("log_ui_desc_") + QString::fromStdString(key));
+}
+
 Json::Value ParseRule(const char *text)
 {
     Json::Value rule;
@@ -205,14 +212,14 @@ QString LogAdvancedWidget::GetLogCategTitle(int categ)
 
 QString LogAdvancedWidget::GetLogTypeText(const Json::Value &record)
 {
-    const std::string key = JsonIn(record, "logTypeKey", "");
-    if (!key.empty()) {
-        const int id = StrTable::LookupStrID(QStringLiteral("log_ui_desc_") + QString::fromStdString(key));
-        if (id >= 0) {
-            return StrTable::LoadStr(id);
-        }
-    }
-    return QStringLiteral("undefined");
+    const int id = LogAdvancedWidgetFile::TextIdOf(record);
+    return id >= 0 ? StrTable::LoadStr(id) : QStringLiteral("undefined");
+}
+
+bool LogAdvancedWidget::IsListed(const Json::Value &record)
+{
+    using namespace LogAdvancedWidgetFile;
+    return TypeOf(record) != -1 && TextIdOf(record) >= 0 && CategOf(record) != 0;
 }
 
 QString LogAdvancedWidget::RecordKey(const Json::Value &record, int position, int total)
@@ -527,10 +534,13 @@ void LogAdvancedWidget::CreateAdvList()
     QList<QList<QStandardItem *>> rows;
     rows.reserve(m_records.size() + 32);
     for (auto it = m_records.cbegin(); it != m_records.cend(); ++it) {
+        if (!IsListed(it.value())) {
+            continue;
+        }
         const int categ = LogAdvancedWidgetFile::CategOf(it.value());
         if (!m_groupRows.contains(categ)) {
             const QString title = GetLogCategTitle(categ);
-            QStandardItem *group = MakeGroupItem<int>(categ, title != StrTable::LoadStr(StrTable::log_rules_unknown_categ));
+            QStandardItem *group = MakeGroupItem<int>(categ, true);
             group->setText(title);
             rows.append(QList<QStandardItem *>{group, new QStandardItem()});
             m_groupRows.insert(categ, group);

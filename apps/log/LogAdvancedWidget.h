@@ -56,6 +56,10 @@ public:
     static QString GetLogCategTitle(int categ);
     // The display text of a record: its "logTypeKey"'s text, "undefined" when there is none.
     static QString GetLogTypeText(const Json::Value &record);
+    // Whether the rule tables list a record: it has a type the server takes, its group belongs
+    // to a category and its key has a text. Any other record stays in the record map but gets no
+    // row: a row the user could not read ("UNKNOW", "undefined") or whose change no save sends.
+    static bool IsListed(const Json::Value &record);
     // The record key of element position of a reply of total records.
     static QString RecordKey(const Json::Value &record, int position, int total);
     // The records of a GetSetting reply by record key (at most kMaxRecords; members of another

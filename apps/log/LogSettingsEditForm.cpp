@@ -150,6 +150,9 @@ void LogSettingsEditForm::UpdateSettingsTable(QMap<QString, Json::Value> *record
     QList<QList<QStandardItem *>> rows;
     rows.reserve(m_records.size() + kLastCateg + 1);
     for (auto it = m_records.cbegin(); it != m_records.cend(); ++it) {
+        if (!LogAdvancedWidget::IsListed(it.value())) {
+            continue;
+        }
         const int categ = LogAdvancedWidget::GetLogCategByGrp(JsonIn(it.value(), "logGrp", -1));
         if (!m_groupRows.contains(categ)) {
             const QString title = LogAdvancedWidget::GetLogCategTitle(categ);

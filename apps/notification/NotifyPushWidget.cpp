@@ -62,7 +62,8 @@ QHBoxLayout *ButtonRow(QWidget *parent, BorvButton *&button, BorvInfoIcon **icon
         *icon = new BorvInfoIcon(parent);
         row->addWidget(*icon);
     }
-    row->addStretch();
+    // A stretch of its own takes the room left: the button, which may grow, keeps its width.
+    row->addStretch(1);
     return row;
 }
 

@@ -122,7 +122,8 @@ void NotifySmsWidget::InitUi()
     m_deleteBtn = new BorvButton(m_inner);
     buttons->addWidget(m_editBtn);
     buttons->addWidget(m_deleteBtn);
-    buttons->addStretch();
+    // A stretch of its own takes the room left: the buttons, which may grow, keep their width.
+    buttons->addStretch(1);
     grid->addLayout(buttons, 2, 4, 1, 2);
 
     auto addRow = [&](int row, BorvElideLabel *&label, BorvLineEdit *field) {
@@ -147,7 +148,7 @@ void NotifySmsWidget::InitUi()
     addRowLayout->setSpacing(0);
     m_addBtn = new BorvButton(m_inner);
     addRowLayout->addWidget(m_addBtn);
-    addRowLayout->addStretch();
+    addRowLayout->addStretch(1);
     grid->addLayout(addRowLayout, 7, 1, 1, 2);
 
     auto phoneRow = [&](int row, BorvElideLabel *&label, BorvComboBox *&prefix, BorvLineEdit *&code,
@@ -185,7 +186,7 @@ void NotifySmsWidget::InitUi()
     testRow->setSpacing(0);
     m_testBtn = new BorvButton(m_inner);
     testRow->addWidget(m_testBtn);
-    testRow->addStretch();
+    testRow->addStretch(1);
     grid->addLayout(testRow, 12, 0, 1, 3);
     setWidget(m_inner);
 }

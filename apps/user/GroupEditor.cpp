@@ -25,11 +25,11 @@ GroupEditor::GroupEditor(UserController *controller) : m_controller(controller)
     m_form = new GroupInfoForm(controller, GROUP_INFO_FORM_EDIT, GetContent());
     m_form->hide();
     GetContentLayout()->setContentsMargins(8, 20, 8, 0);
-    AddRightBtn(BOTTOM_BTN_CANCEL);
-    AddRightBtn(BOTTOM_BTN_OK);
+    AddRightBtn(BOTTOM_BTN_CLOSE);
+    AddRightBtn(BOTTOM_BTN_SAVE);
     connect(this, &BorvBaseWindow::SigCloseClicked, this, &GroupEditor::SlotClose);
-    connect(GetButton(BOTTOM_BTN_CANCEL), &QAbstractButton::clicked, this, &GroupEditor::SlotClose);
-    connect(GetButton(BOTTOM_BTN_OK), &QAbstractButton::clicked, this, &GroupEditor::SlotSave);
+    connect(GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this, &GroupEditor::SlotClose);
+    connect(GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this, &GroupEditor::SlotSave);
     connect(m_form, &GroupInfoForm::SigWebFailure, this, &GroupEditor::SlotShowFailureMessage);
     connect(controller, &UserController::SigSaveGroupDone, this, &GroupEditor::SlotSaveDone);
 }

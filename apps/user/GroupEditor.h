@@ -1,6 +1,7 @@
 #pragma once
 // The window that edits a user group (name, description, privilege profile) in the group form,
-// modal over the users app and deleted when closed. OK checks the form, closes without a request
+// modal over the users app and deleted when closed, with Close and Save (the words of every
+// editor). Save checks the form, closes without a request
 // when nothing changed, else saves through the controller's SaveGroup ("None" as an empty
 // profile of id -2) and closes on success; a refusal with 419 keeps it open with a five-second
 // warning, any other refusal shows the reply's error. Closing with unsaved changes asks first.

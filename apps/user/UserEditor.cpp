@@ -44,15 +44,15 @@ void UserEditor::InitFormPanel()
 
 void UserEditor::InitBottomBar()
 {
-    AddRightBtn(BOTTOM_BTN_CANCEL);
-    AddRightBtn(BOTTOM_BTN_OK);
+    AddRightBtn(BOTTOM_BTN_CLOSE);
+    AddRightBtn(BOTTOM_BTN_SAVE);
 }
 
 void UserEditor::InitSignal()
 {
     connect(this, &BorvBaseWindow::SigCloseClicked, this, &UserEditor::SlotClose);
-    connect(GetButton(BOTTOM_BTN_CANCEL), &QAbstractButton::clicked, this, &UserEditor::SlotClose);
-    connect(GetButton(BOTTOM_BTN_OK), &QAbstractButton::clicked, this, &UserEditor::SlotSave);
+    connect(GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this, &UserEditor::SlotClose);
+    connect(GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this, &UserEditor::SlotSave);
     connect(m_form, &UserInfoForm::SigWebFailure, this, &UserEditor::SlotShowFailureMessage);
     connect(m_form, &UserInfoForm::SigShowUploadMask, this, &UserEditor::SlotShowUploadMask);
     connect(m_controller, &UserController::SigUpdateUserDone, this, &UserEditor::SlotSaveDone);

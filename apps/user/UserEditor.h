@@ -1,6 +1,7 @@
 #pragma once
 // The window that changes one existing account, modal over the users app and deleted when
-// closed: an edit-type account form, Cancel and OK. OK checks the form, closes without a request
+// closed: an edit-type account form, Close and Save (the words of every editor). Save checks the
+// form, closes without a request
 // when nothing changed, asks before the saved photo is removed, else sends the change through
 // the controller's UpdateUser masked with "Saving...". Success commits the form (the uploaded
 // photo becomes the kept one, so closing does not cancel it) and closes; 419 (the name is in

@@ -34,6 +34,18 @@ bool SameStream(const ESFormat &running, const ESFormat &next)
             memcmp(running.extra, next.extra, static_cast<size_t>(running.extraSize)) == 0);
 }
 
+// Whether an H.265 unit of the packetizer holds a picture: its first NAL unit is a slice (types
+// below 32), not a parameter set, delimiter or SEI.
+bool IsHevcPicture(const Block *unit)
+{
+    const unsigned char *p = unit->buffer;
+    for (int i = 0; p && i + 3 < unit->size; ++i) {
+        if (p[i] == 0 && p[i + 1] == 0 && p[i + 2] == 1)
+            return ((p[i + 3] >> 1) & 0x3F) < 32;
+    }
+    return true;  // no start code: passed on as it is
+}
+
 }  // namespace DemuxRtsp_
 
 struct DemuxRtsp::RTSP_PRIV
@@ -65,6 +77,15 @@ struct DemuxRtsp::RTSP_PRIV
     bool endRound = false;      // a refusal that no other transport can change
     RtspFrame video;
     RtspFrame audio;
+    // H.265 units cut before the next picture (parameter sets, delimiters, SEI), sent with it.
+    Block *heldUnits = nullptr;
+
+    ~RTSP_PRIV() { BlockChainRelease(heldUnits); }
+    void DropHeldUnits()
+    {
+        BlockChainRelease(heldUnits);
+        heldUnits = nullptr;
+    }
 };
 
 DemuxRtsp::DemuxRtsp(const QString &url, GlobalInfoBase *info)
@@ -339,6 +360,7 @@ int DemuxRtsp::PlayStream()
 void DemuxRtsp::InitStreams()
 {
     // Every session starts its streams afresh: nothing of a picture cut off by the last one.
+    d->DropHeldUnits();
     if (m_videoStream) {
         m_videoStream->format = d->videoFormat;
         m_videoStream->zero_poc_rule = m_info && m_info->GetLvInfo().receivePocZero;
@@ -418,6 +440,27 @@ void DemuxRtsp::SendThrough(Mpeg4Stream *stream, ESOut *out, Block *block, int k
         while (chain) {
             Block *next = chain->next;
             chain->next = nullptr;
+            if (kind == ES_KIND_VIDEO && stream->format.codec == VTRY_FOURCC('h', 'e', 'v', 'c')) {
+                // The H.265 packetizer gives parameter sets, delimiters and SEI unit by unit; the
+                // decoder takes them with the picture they come before, as one access unit. A
+                // unit alone gives it no picture: a failed decode and an empty frame each.
+                if (!DemuxRtsp_::IsHevcPicture(chain)) {
+                    BlockChainAppend(&d->heldUnits, chain);
+                    chain = next;
+                    continue;
+                }
+                if (d->heldUnits) {
+                    const int flags = chain->flags;
+                    BlockChainAppend(&d->heldUnits, chain);
+                    chain = BlockChainGather(d->heldUnits);
+                    d->heldUnits = nullptr;
+                    if (!chain) {
+                        chain = next;
+                        continue;
+                    }
+                    chain->flags = flags;
+                }
+            }
             chain->pts = chain->dts = time;
             chain->pts_ms = time / 1000;
             if (m_clock)

@@ -1787,8 +1787,16 @@ void tst_CMSAppSim::migrationWizardCreatesTasks()
     wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
     QTRY_VERIFY_WITH_TIMEOUT(MessageText().contains(StrTable::LoadStr(StrTable::vtry_common_select_server)), kWaitMs);
     CloseMessageBoxes();
+    // The radio mark tells the chosen row from the others.
+    const auto markOf = [table](int row) {
+        return table->item(row, 0)->icon().pixmap(QSize(22, 22)).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const QImage unchosen = markOf(rowOf(3));
+    QVERIFY(!unchosen.isNull());
     table->selectRow(rowOf(3));
     QCOMPARE(wizard->GetSelectedCrvId(), 3);
+    QVERIFY(!markOf(rowOf(3)).isNull());
+    QVERIFY2(markOf(rowOf(3)) != unchosen, "the chosen row's mark is an unchosen row's");
     wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
     MigrateRecordPage *record = wizard->GetRecordPage();
     QCOMPARE(wizard->CurrentPage(), record);

@@ -21,7 +21,8 @@
 // types loaded and saved through the redirect, also after the unsaved-changes question. Its
 // batch edit: the settings form's marks and collected array (Enable locked and cleared by every
 // change of Apply, records without a type left out), its modes (real clicks in preview change
-// nothing) and groups (UNKNOW collapsed, a category alone and expanded, All every group open);
+// nothing) and groups (a category alone and expanded, All every group open; no row for a record
+// the table cannot name);
 // the server form's rows by status, ids, keyword and empty hint; the wizard from "Edit Batch"
 // to two servers taken, refused (the choice kept once for a second Finish) and with ticked
 // servers hidden by the keyword (shown first, nothing sent); none on a plain host. The
@@ -1125,7 +1126,8 @@ void tst_LogCentreSim::playedRecordingShowsAsEntry()
     QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), rows + 1, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(Idle(list), kWaitMs);
     const QString text = list->GetModel()->index(0, LogListWidget::COL_EVENT).data().toString();
-    QVERIFY2(text.contains(QLatin1String("Lobby-1501.mp4")), qPrintable(text));
+    // The server's wording with the recording's name, never the entry's message code.
+    QCOMPARE(text, QStringLiteral("User [admin] played recording [Lobby-1501.mp4]."));
     QCOMPARE(list->GetModel()->index(0, LogListWidget::COL_USER).data().toString(), QStringLiteral("admin"));
 }
 
@@ -2157,32 +2159,37 @@ void tst_LogCentreSim::rulesHostTable()
             members[name.data(GROUP_ROLE_MEMBER_OF).toInt()]++;
         }
     }
-    QCOMPARE(groups.size(), 23);
+    QCOMPARE(groups.size(), 22);
     QCOMPARE(groups.first(), QStringLiteral("System"));
     QCOMPARE(groups.at(1), QStringLiteral("Camera"));
-    QVERIFY(groups.contains(QStringLiteral("UNKNOW")));
     QVERIFY(groups.contains(QStringLiteral("Smart Search")));
-    QCOMPARE(members.value(1), 6);
-    QCOMPARE(members.value(2), 4);
-    QCOMPARE(members.value(0), 1);
-    // Texts per key; a missing or unknown key is "undefined".
+    QCOMPARE(members.value(1), 4);
+    QCOMPARE(members.value(2), 3);
+    // A record the table could not name, nor save, gets no row: no "UNKNOW" group, no
+    // "undefined" type, no box that no save sends (an unknown group, a missing or unknown key,
+    // no type).
+    QVERIFY(!groups.contains(QStringLiteral("UNKNOW")));
+    QVERIFY(!members.contains(0));
+    for (int type : {50, 51, 52, -1}) {
+        QVERIFY2(!KeyOfType(rules, type).isEmpty(), "kept in the record map");
+        QVERIFY2(!rules->CheckItemOf(KeyOfType(rules, type)), qPrintable(QString::number(type)));
+    }
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QVERIFY(model->index(row, 0).data().toString() != QLatin1String("undefined"));
+    }
     auto textOf = [&](int type) {
         return model->indexFromItem(rules->CheckItemOf(KeyOfType(rules, type))).siblingAtColumn(0).data(Qt::ToolTipRole)
             .toString();
     };
     QCOMPARE(textOf(27), QStringLiteral("Recording was locked"));
     QCOMPARE(textOf(10), QStringLiteral("Camera deleted"));
-    QCOMPARE(textOf(51), QStringLiteral("undefined"));
-    QCOMPARE(textOf(52), QStringLiteral("undefined"));
     QCOMPARE(rules->CheckItemOf(KeyOfType(rules, 1))->data(Qt::DisplayRole).toBool(), true);
     QCOMPARE(rules->CheckItemOf(KeyOfType(rules, 11))->data(Qt::DisplayRole).toBool(), false);
-    // Only System is open: its 7 rows and the 23 group rows show.
-    QCOMPARE(rules->GetFilterModel()->rowCount(), 23 + 6);
-    QCOMPARE(rules->GetCategFilter()->count(), 24);
+    // Only System is open: its 4 rows and the 22 group rows show.
+    QCOMPARE(rules->GetFilterModel()->rowCount(), 22 + 4);
+    QCOMPARE(rules->GetCategFilter()->count(), 23);
+    QCOMPARE(rules->GetCategFilter()->findText(QStringLiteral("UNKNOW")), -1);
     QVERIFY(!rules->IsDirty());
-    // Expanding the unknown group through the group filter model shows its row.
-    rules->GetFilterModel()->SlotSetGroupExpand(QStringLiteral("0"), true);
-    QCOMPARE(rules->GetFilterModel()->rowCount(), 23 + 7);
 }
 
 void tst_LogCentreSim::rulesSaveCommitsOnSuccess_data()
@@ -2204,7 +2211,6 @@ void tst_LogCentreSim::rulesSaveCommitsOnSuccess()
     }
     ToggleRule(rules, KeyOfType(rules, 1));
     ToggleRule(rules, KeyOfType(rules, 11));
-    ToggleRule(rules, KeyOfType(rules, -1));  // the record without a type: never sent
     QVERIFY(rules->IsDirty());
     rules->SlotSaveSetting();
     QTRY_COMPARE_WITH_TIMEOUT(SettingCalls("SetSetting").size(), before + 1, kWaitMs);
@@ -2218,7 +2224,7 @@ void tst_LogCentreSim::rulesSaveCommitsOnSuccess()
         QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("The operation failed.")), kWaitMs);
         QVERIFY(hostType1);
         QVERIFY(rules->IsDirty());
-        QCOMPARE(rules->GetPendingMap().size(), 3);
+        QCOMPARE(rules->GetPendingMap().size(), 2);
         QCOMPARE(JsonIn(rules->GetRecordMap().value(KeyOfType(rules, 1)), "enable", true), true);
         DropMsgBoxes();
         // The next save sends them again and is taken.
@@ -2252,7 +2258,14 @@ void tst_LogCentreSim::rulesToggleTwiceAndCheckAll()
     rules->GetHeader()->ToggleHeader(1);
     int differing = 0;
     for (auto it = rules->GetRecordMap().cbegin(); it != rules->GetRecordMap().cend(); ++it) {
-        const bool shown = rules->CheckItemOf(it.key())->data(Qt::DisplayRole).toBool();
+        QStandardItem *box = rules->CheckItemOf(it.key());
+        if (!box) {
+            // A record without a row stays as it is.
+            QVERIFY(!LogAdvancedWidget::IsListed(it.value()));
+            QVERIFY(!rules->GetPendingMap().contains(it.key()));
+            continue;
+        }
+        const bool shown = box->data(Qt::DisplayRole).toBool();
         const bool stored = it.value()["enable"].isBool() && it.value()["enable"].asBool();
         QCOMPARE(rules->GetPendingMap().contains(it.key()), shown != stored);
         differing += shown != stored;
@@ -2317,9 +2330,9 @@ void tst_LogCentreSim::rulesFilterWithPendingEdits()
     // Without edits a category shows at once, expanded.
     BorvComboBox *filter = rules->GetCategFilter();
     filter->setCurrentIndex(filter->findData(2));
-    QCOMPARE(rules->GetFilterModel()->rowCount(), 1 + 4);
+    QCOMPARE(rules->GetFilterModel()->rowCount(), 1 + 3);
     filter->setCurrentIndex(0);
-    QCOMPARE(rules->GetFilterModel()->rowCount(), 23 + 6);
+    QCOMPARE(rules->GetFilterModel()->rowCount(), 22 + 4);
     ToggleRule(rules, KeyOfType(rules, 1));
     filter->setCurrentIndex(filter->findData(2));
     QTRY_VERIFY_WITH_TIMEOUT(ShownMsgBox(), kWaitMs);
@@ -2327,13 +2340,13 @@ void tst_LogCentreSim::rulesFilterWithPendingEdits()
         emit ShownMsgBox()->SigYesClicked();
         QVERIFY(!rules->IsDirty());
         QCOMPARE(rules->CheckItemOf(KeyOfType(rules, 1))->data(Qt::DisplayRole).toBool(), true);
-        QCOMPARE(rules->GetFilterModel()->rowCount(), 1 + 4);
+        QCOMPARE(rules->GetFilterModel()->rowCount(), 1 + 3);
         QCOMPARE(filter->currentData().toInt(), 2);
     } else {
         emit ShownMsgBox()->SigNoClicked();
         QVERIFY(rules->IsDirty());
         QCOMPARE(filter->currentIndex(), 0);
-        QCOMPARE(rules->GetFilterModel()->rowCount(), 23 + 6);
+        QCOMPARE(rules->GetFilterModel()->rowCount(), 22 + 4);
     }
     DropMsgBoxes();
 }
@@ -2411,8 +2424,9 @@ void tst_LogCentreSim::rulesServerChange()
 
 namespace {
 
-// Six records: System, Camera, System again after it, an unknown group, one without a type, and
-// one whose members have other types (read as defaults: no group, no type).
+// Six records: System, Camera, System again after it, and three the form gets no row for: an
+// unknown group, one without a type, and one whose members have other types (read as defaults:
+// no group, no type).
 const char kBatchRecords[] = R"({"data": [
     {"logGrp": 0, "VTRYLogType": 1, "enable": true, "logTypeKey": "msg_started"},
     {"logGrp": 2, "VTRYLogType": 10, "enable": true, "logTypeKey": "msg_cam_deleted"},
@@ -2467,13 +2481,10 @@ void tst_LogCentreSim::batchFormMarks_data()
     QTest::newRow("apply off drops the row") << "A2 E2 A2" << "[]";
     QTest::newRow("source row order") << "A2 A0 E2 A1"
         << R"([{"VTRYLogType":1,"enable":0},{"VTRYLogType":10,"enable":0},{"VTRYLogType":3,"enable":1}])";
-    QTest::newRow("records without a type left out") << "A4 A5 A3 E3" << R"([{"VTRYLogType":50,"enable":1}])";
     QTest::newRow("check-all apply") << "H1"
-        << R"([{"VTRYLogType":1,"enable":0},{"VTRYLogType":10,"enable":0},{"VTRYLogType":3,"enable":0},)"
-           R"({"VTRYLogType":50,"enable":0}])";
+        << R"([{"VTRYLogType":1,"enable":0},{"VTRYLogType":10,"enable":0},{"VTRYLogType":3,"enable":0}])";
     QTest::newRow("check-all apply then enable") << "H1 H2"
-        << R"([{"VTRYLogType":1,"enable":1},{"VTRYLogType":10,"enable":1},{"VTRYLogType":3,"enable":1},)"
-           R"({"VTRYLogType":50,"enable":1}])";
+        << R"([{"VTRYLogType":1,"enable":1},{"VTRYLogType":10,"enable":1},{"VTRYLogType":3,"enable":1}])";
     QTest::newRow("check-all enable before apply") << "H2" << "[]";
     QTest::newRow("check-all apply twice") << "A0 E0 H1 H1" << "[]";
 }
@@ -2531,22 +2542,23 @@ void tst_LogCentreSim::batchFormModesAndGroups()
             groups << model->index(row, 0).data().toString();
         }
     }
-    QCOMPARE(groups, QStringList({"System", "Camera", "UNKNOW"}));
-    QCOMPARE(form.GetCategFilter()->count(), 4);
-    QCOMPARE(model->index(BatchRowOf(&form, 3), 0).data(Qt::ToolTipRole).toString(), QStringLiteral("undefined"));
-    // Only System is open: its three rows and the three group rows show.
-    QCOMPARE(shown->rowCount(), 3 + 3);
+    QCOMPARE(groups, QStringList({"System", "Camera"}));
+    QCOMPARE(form.GetCategFilter()->count(), 3);
+    // No row for what the form could not name or send.
+    for (int position : {3, 4, 5}) {
+        QCOMPARE(BatchRowOf(&form, position), -1);
+    }
+    // Only System is open: its two rows and the two group rows show.
+    QCOMPARE(shown->rowCount(), 2 + 2);
     BorvComboBox *filter = form.GetCategFilter();
     filter->setCurrentIndex(filter->findData(2));
     QCOMPARE(shown->rowCount(), 1 + 1);
-    filter->setCurrentIndex(filter->findText(QStringLiteral("UNKNOW")));
-    QCOMPARE(shown->rowCount(), 1 + 2);
     filter->setCurrentIndex(0);
-    QCOMPARE(shown->rowCount(), 3 + 6);
+    QCOMPARE(shown->rowCount(), 2 + 3);
     form.SlotCollapseAll();
-    QCOMPARE(shown->rowCount(), 3);
+    QCOMPARE(shown->rowCount(), 2);
     form.SlotExpandAll();
-    QCOMPARE(shown->rowCount(), 3 + 6);
+    QCOMPARE(shown->rowCount(), 2 + 3);
 
     // Preview mode: clicks on the boxes and on the header change nothing; edit mode again keeps
     // the marks and the boxes are live.
@@ -2564,13 +2576,13 @@ void tst_LogCentreSim::batchFormModesAndGroups()
     form.SlotSetFormMode(0);
     ClickCell(table, shown->mapFromSource(model->index(BatchRowOf(&form, 0), 2)));
     ClickHeader(form.GetHeader(), 1);
-    QCOMPARE(form.GetSettingsJsonData().size(), 4u);
+    QCOMPARE(form.GetSettingsJsonData().size(), 3u);
 
     // A rebuild clears every mark, closes all but System, and keeps the mode.
     form.SlotSetFormMode(1);
     form.UpdateSettingsTable(&records);
     QCOMPARE(Compact(form.GetSettingsJsonData()), QStringLiteral("[]"));
-    QCOMPARE(shown->rowCount(), 3 + 3);
+    QCOMPARE(shown->rowCount(), 2 + 2);
     QCOMPARE(form.GetFormMode(), 1);
     QVERIFY(form.GetDelegate()->GetCheckBoxHelper()->IsPreviewMode());
 }

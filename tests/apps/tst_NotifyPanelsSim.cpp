@@ -2078,6 +2078,34 @@ private slots:
         return filled ? sms : nullptr;
     }
 
+    // The buttons of the SMS and Push Service tabs keep the width their text and padding need
+    // (a row's stretch takes the rest, not the button beside it).
+    void buttonsKeepTheirWidth()
+    {
+        QVERIFY(ResetSim());
+        NotifyWidget *window = OpenApp();
+        QVERIFY(window);
+        window->resize(1600, 900);
+        QList<QWidget *> tabs{OpenSmsTab(window)};
+        QVERIFY(tabs.last());
+        tabs << OpenPushTab(window);
+        QVERIFY(tabs.last());
+        int checked = 0;
+        for (QWidget *tab : tabs) {
+            QCoreApplication::processEvents();
+            for (BorvButton *button : tab->findChildren<BorvButton *>()) {
+                if (!button->isVisibleTo(tab)) {
+                    continue;
+                }
+                ++checked;
+                QVERIFY2(button->width() <= qMax(button->sizeHint().width(), button->minimumWidth()),
+                         qPrintable(QStringLiteral("%1: %2 px for %3").arg(button->text()).arg(button->width())
+                                        .arg(button->sizeHint().width())));
+            }
+        }
+        QVERIFY(checked >= 4);
+    }
+
     // Both sources load at once; the switch refills the form without a request; the own save
     // keeps the placeholder (sent encrypted), the synced save leaves the account out and is
     // followed by "UpdateShmConf"; disabled widgets never make the tab dirty.

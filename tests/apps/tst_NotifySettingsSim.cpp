@@ -412,8 +412,9 @@ private slots:
         NotifySettingsWidget *panel = Loaded();
         QCOMPARE(panel->GetCurrentCategory(), 1);
         QCOMPARE(GroupKeys(panel->GetModel()), (QStringList{"1", "2", "6", "8", "10"}));
-        // Type 95 has no title and no row; 16 has an empty one and a row; groups sorted by type.
-        QCOMPARE(EventNames(panel->GetModel()), (QStringList{"16", "54", "3", "4", "73", "35", "67"}));
+        // Types 95 (undefined) and 16 (no title) have no row, never a blank one; groups sorted
+        // by type.
+        QCOMPARE(EventNames(panel->GetModel()), (QStringList{"54", "3", "4", "73", "35", "67"}));
         QCOMPARE(panel->GetEvents(1).size(), 8);
         QCOMPARE(FilterItems(panel->GetFilter()),
                  (QStringList{"All", "System", "Camera", "Server", "External Device", "Transactions"}));
@@ -422,7 +423,7 @@ private slots:
             QCOMPARE(panel->GetGroupRows().value(key)->data(GROUP_ROLE_EXPANDED).toBool(),
                      key == QLatin1String("1") || key == QLatin1String("2"));
         }
-        QCOMPARE(panel->GetPageBar()->GetTotalCount(), 7);
+        QCOMPARE(panel->GetPageBar()->GetTotalCount(), 6);
         QVERIFY(panel->GetTable()->isColumnHidden(4));
         const NotifySettingsItem cells = panel->GetCells(QStringLiteral("3"));
         QVERIFY(cells.mailItem->data(Qt::DisplayRole).toBool() && !cells.smsItem->data(Qt::DisplayRole).toBool() && cells.mobileItem->data(Qt::DisplayRole).toBool());
@@ -496,7 +497,7 @@ private slots:
         panel->LoadVntBack(true, Parse(kVntReply), Json::Value(), nullptr);
         panel->LoadVntBack(false, Parse(R"({"code":117})"), Json::Value(), nullptr);
         QCOMPARE(BoxText(), QStringLiteral("The operation failed."));
-        QCOMPARE(EventNames(panel->GetModel()).size(), 7);
+        QCOMPARE(EventNames(panel->GetModel()).size(), 6);
     }
 
     void saveParameters()
@@ -591,9 +592,9 @@ private slots:
         QCOMPARE(Windows<NotifySettingsEditSchedule>().first()->GetEvent().name, QStringLiteral("3"));
         QVERIFY(Windows<NotifySettingsEditSchedule>().first()->IsLoading());
         panel->SlotShowBatchEditWizard();
-        // The wizard offers the events a batch can take: not 73 nor 95 (no title).
+        // The wizard offers the events a batch can take: not 73, nor 95 and 16 (no title).
         NotifySettingsBatchEdit *wizard = Windows<NotifySettingsBatchEdit>().first();
-        QCOMPARE(wizard->GetEventPage()->GetEvents().size(), 6);
+        QCOMPARE(wizard->GetEventPage()->GetEvents().size(), 5);
         QVERIFY(wizard->IsBusy());
         // Get Command: the external event's number; another type opens nothing.
         panel->SlotShowTriggerPathWin();
@@ -651,7 +652,7 @@ private slots:
         QCOMPARE(panel->GetPageBar()->GetTotalCount(), 1);
         panel->GetFilter()->setCurrentIndex(0);
         QVERIFY(!ShownMsgBox());
-        QCOMPARE(panel->GetPageBar()->GetTotalCount(), 7);
+        QCOMPARE(panel->GetPageBar()->GetTotalCount(), 6);
     }
 
     // ---- The row delegate ----
@@ -885,8 +886,10 @@ private slots:
         // The advanced tab relayed the simulator's flags: the CRVM shows, centrally managed.
         QTRY_VERIFY_WITH_TIMEOUT(m_window->GetEmailPanel()->IsCrvmSource(), kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(panel->IsCrvmJoinCms(), kWaitMs);
-        QCOMPARE(EventNames(panel->GetModel()).size(), 12);
+        // Neither the undefined type 95 nor 16, which has no title, gets a row.
+        QCOMPARE(EventNames(panel->GetModel()).size(), 11);
         QVERIFY(!EventNames(panel->GetModel()).contains(QStringLiteral("95")));
+        QVERIFY(!EventNames(panel->GetModel()).contains(QStringLiteral("16")));
         panel->SelectCategory(2);
         QCOMPARE(EventNames(panel->GetModel()),
                  (QStringList{"Untitled", "USBDiskFull", "PowerFail", "RaidVolumeFull", "VolumeInodeFull", "DiskFail",

@@ -887,7 +887,7 @@ void tst_UserAccounts::editor()
         form->GetNameEdit()->setText(QStringLiteral("viewer2"));
     }
     QPointer<UserEditor> alive(editor);
-    editor->GetButton(BOTTOM_BTN_OK)->click();
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
     if (closes) {
         QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), kWaitMs);
     } else {
@@ -941,7 +941,7 @@ void tst_UserAccounts::editorPhotoQuestion()
     UserEditor *editor = OpenEditor(1);
     QVERIFY(editor);
     editor->GetForm()->GetPhotoSelector()->GetDeleteButton()->click();
-    editor->GetButton(BOTTOM_BTN_OK)->click();
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
     const QString question = QStringLiteral("The user's photo will be deleted. Do you want to continue?");
     QTRY_VERIFY_WITH_TIMEOUT(BoxWith(question), kWaitMs);
     BoxWith(question)->GetButton(MSG_BTN_NO)->click();
@@ -949,7 +949,7 @@ void tst_UserAccounts::editorPhotoQuestion()
     QVERIFY(Calls("EditUser").isEmpty());
     QVERIFY(!editor->IsMasking());
     QPointer<UserEditor> alive(editor);
-    editor->GetButton(BOTTOM_BTN_OK)->click();
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
     QTRY_VERIFY_WITH_TIMEOUT(BoxWith(question), kWaitMs);
     BoxWith(question)->GetButton(MSG_BTN_YES)->click();
     QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), kWaitMs);
@@ -989,7 +989,7 @@ void tst_UserAccounts::editorUploadKeptOrCancelled()
     QVERIFY(Upload(editor->GetForm()->GetPhotoSelector(), WritePng(QStringLiteral("face2.png"), 200, 100)));
     const std::string second = Runtime()["uploads"][1]["stored"].asString();
     alive = editor;
-    editor->GetButton(BOTTOM_BTN_OK)->click();
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
     QTRY_VERIFY_WITH_TIMEOUT(alive.isNull(), kWaitMs);
     const Json::Value params = Calls("EditUser").last()["params"];
     QCOMPARE(params["photoName"].asString(), second);

@@ -12,6 +12,8 @@
 // wizards' pages (routes, the name proposal, the template for an invalid record, going back
 // keeping section data, the view page's tabs made on first show).
 
+#include <memory>
+
 #include <QApplication>
 #include <QComboBox>
 #include <QPointer>
@@ -329,6 +331,8 @@ private slots:
     void groupList();
     void groupEditPaths_data();
     void groupEditPaths();
+    void editorsSayCloseAndSave_data();
+    void editorsSayCloseAndSave();
     void groupModels_data();
     void groupModels();
     void groupKeyword_data();
@@ -1329,6 +1333,35 @@ void tst_UserApp::groupList()
     if (editor) {
         QCOMPARE(editor->GetGroup().Id(), GroupData(table->model()->index(row, 0).data(UserController::ROLE_RECORD)).Id());
     }
+}
+
+void tst_UserApp::editorsSayCloseAndSave_data()
+{
+    QTest::addColumn<bool>("group");
+    QTest::newRow("user editor") << false;
+    QTest::newRow("group editor") << true;
+}
+
+// The account and group editors name their buttons as every other editor does: Close and Save.
+void tst_UserApp::editorsSayCloseAndSave()
+{
+    QFETCH(bool, group);
+    Feed(Reply(Five(), Groups()));
+    std::unique_ptr<BorvWindow> editor;
+    if (group) {
+        editor.reset(new GroupEditor(m_controller));
+    } else {
+        editor.reset(new UserEditor(m_controller));
+    }
+    QStringList texts;
+    for (QPushButton *button : editor->findChildren<QPushButton *>()) {
+        if (button->isVisibleTo(editor.get()) && !button->text().isEmpty()) {
+            texts << button->text();
+        }
+    }
+    QCOMPARE(texts.size(), 2);
+    QVERIFY2(texts.contains(QStringLiteral("Close")) && texts.contains(QStringLiteral("Save")),
+             qPrintable(texts.join(QLatin1Char('|'))));
 }
 
 void tst_UserApp::groupEditPaths_data()

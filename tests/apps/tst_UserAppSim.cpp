@@ -476,7 +476,7 @@ void tst_UserAppSim::groupEditor()
         QVERIFY(Control(fail));
     }
     QPointer<GroupEditor> alive(editor);
-    editor->GetButton(BOTTOM_BTN_OK)->click();
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
     QTRY_COMPARE_WITH_TIMEOUT(Calls("SaveGroup").size(), 1, kWaitMs);
     const Json::Value sent = Calls("SaveGroup").first();
     if (none) {

@@ -2,6 +2,7 @@
 // the main-menu order), the window factories with their pools and limits, app validity by type,
 // user class and add-on state, the add-on service map, and the answers the stores get.
 
+#include <QLabel>
 #include <QtTest>
 
 #include <algorithm>
@@ -364,6 +365,17 @@ private slots:
                  QStringLiteral("SnapshotEditorWidget"));
         QCOMPARE(placeholder->objectName(), QStringLiteral("BORV.VTRY.App.SnapshotEditor.MainWindow"));
         QVERIFY(placeholder->isHidden());
+        // It says in words that the app is missing, under the app's own icon.
+        const QList<QLabel *> labels = placeholder->GetContent()->findChildren<QLabel *>();
+        QStringList texts;
+        bool hasIcon = false;
+        for (const QLabel *label : labels) {
+            texts << label->text();
+            hasIcon = hasIcon || (label->pixmap() && !label->pixmap()->isNull());
+        }
+        QVERIFY2(texts.contains(QStringLiteral("Snapshot Editor is not available in this version.")),
+                 qPrintable(texts.join(QLatin1Char('|'))));
+        QVERIFY(hasIcon);
         BorvAppFactory::Uninstall();
     }
 

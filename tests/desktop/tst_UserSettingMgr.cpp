@@ -3,6 +3,8 @@
 // one save per member on its way with the latest value winning, resending after failures, the
 // restore list collected from open windows and read back, and the wallpaper address.
 
+#include <memory>
+
 #include <QNetworkReply>
 #include <QUrlQuery>
 #include <QtTest>
@@ -15,6 +17,7 @@
 #include "desktop/ImageGetter.h"
 #include "desktop/PendingAppParam.h"
 #include "desktop/PlaceholderAppFactory.h"
+#include "desktop/PlaceholderAppWindow.h"
 #include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"
 #include "skin/Skin.h"
@@ -348,22 +351,35 @@ private slots:
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QByteArray>("document");
+        QTest::addColumn<bool>("placeholder");
         QTest::addColumn<bool>("maximised");
-        QTest::newRow("timeline default") << int(APP_TIMELINE) << QByteArray("{}") << true;
-        QTest::newRow("snapshot default") << int(APP_SNAPSHOT) << QByteArray("{}") << false;
+        QTest::newRow("timeline default") << int(APP_TIMELINE) << QByteArray("{}") << false << true;
+        QTest::newRow("snapshot default") << int(APP_SNAPSHOT) << QByteArray("{}") << false << false;
         QTest::newRow("stored wins") << int(APP_TIMELINE)
                                      << QByteArray(R"({"BORV.VTRY.App.Timeline.Instance":)"
                                                    R"({"restoreSizePos":{"maximized":false}}})")
-                                     << false;
+                                     << false << false;
+        QTest::newRow("app centre default") << int(APP_APP_CENTER) << QByteArray("{}") << false << true;
+        QTest::newRow("app centre placeholder") << int(APP_APP_CENTER) << QByteArray("{}") << true << false;
+        QTest::newRow("placeholder maximised by the user")
+            << int(APP_APP_CENTER)
+            << QByteArray(R"({"BORV.VTRY.App.AppCenter.Instance":{"restoreSizePos":{"maximized":true}}})")
+            << true << true;
     }
     void restoreMaximisedByType()
     {
         QFETCH(int, type);
         QFETCH(QByteArray, document);
+        QFETCH(bool, placeholder);
         QFETCH(bool, maximised);
         Mgr()->SetUserSetting(Parse(document.constData()));
-        BorvAppWindow window(static_cast<BORV_APP>(type), 0);
-        QCOMPARE(Mgr()->IsAppRestoreMaximized(&window), maximised);
+        std::unique_ptr<BorvAppWindow> window;
+        if (placeholder) {
+            window.reset(new PlaceholderAppWindow(static_cast<BORV_APP>(type), 0, nullptr));
+        } else {
+            window.reset(new BorvAppWindow(static_cast<BORV_APP>(type), 0));
+        }
+        QCOMPARE(Mgr()->IsAppRestoreMaximized(window.get()), maximised);
     }
 
     // Changes of one member while its save is on its way: one more request, with the latest value.

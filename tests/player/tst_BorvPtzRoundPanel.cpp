@@ -65,6 +65,8 @@ private slots:
     void buttonPictures_data();
     void buttonPictures();
     void groundPicture();
+    void arrowsStayOutOfTheZoomHalves_data();
+    void arrowsStayOutOfTheZoomHalves();
 };
 
 void TestBorvPtzRoundPanel::enabling_data()
@@ -272,4 +274,39 @@ void TestBorvPtzRoundPanel::groundPicture()
 }
 
 QTEST_MAIN(TestBorvPtzRoundPanel)
+void TestBorvPtzRoundPanel::arrowsStayOutOfTheZoomHalves_data()
+{
+    QTest::addColumn<int>("button");
+    QTest::newRow("left") << int(BorvPtzRoundPanel::BTN_LEFT);
+    QTest::newRow("right") << int(BorvPtzRoundPanel::BTN_RIGHT);
+    QTest::newRow("up") << int(BorvPtzRoundPanel::BTN_UP);
+    QTest::newRow("down") << int(BorvPtzRoundPanel::BTN_DOWN);
+}
+
+// The straight arrows end before the zoom halves, whose marks they would cross: where an arrow's
+// button lies over a half, its picture has no ink.
+void TestBorvPtzRoundPanel::arrowsStayOutOfTheZoomHalves()
+{
+    QFETCH(int, button);
+    BorvPtzRoundPanel pad(nullptr, nullptr);
+    pad.SetBtnEnabled(Cap(0xF, 8));
+    pad.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&pad));
+    QPushButton *arrow = pad.GetButton(BorvPtzRoundPanel::BUTTON(button));
+    const QRect zoom = pad.GetButton(BorvPtzRoundPanel::BTN_ZOOM_IN)->geometry().united(
+        pad.GetButton(BorvPtzRoundPanel::BTN_ZOOM_OUT)->geometry());
+    const QRect over = zoom.intersected(arrow->geometry()).translated(-arrow->pos());
+    QVERIFY(!over.isEmpty());
+    const QImage picture = arrow->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const qreal ratio = picture.devicePixelRatio();
+    int ink = 0;
+    for (int y = qFloor(over.top() * ratio); y < qCeil((over.bottom() + 1) * ratio); ++y) {
+        for (int x = qFloor(over.left() * ratio); x < qCeil((over.right() + 1) * ratio); ++x) {
+            const QColor c = picture.pixelColor(x, y);
+            ink += c.alpha() > 128 && c.value() < 160;
+        }
+    }
+    QCOMPARE(ink, 0);
+}
+
 #include "tst_BorvPtzRoundPanel.moc"

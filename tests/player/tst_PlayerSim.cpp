@@ -68,6 +68,7 @@ private slots:
     void multicastPath();
     void plays_data();
     void plays();
+    void multicastH265Decodes();
     void profileFollowsCellSize();
     void disabledCameraMaskAndReturn();
     void snapshotOddWidth();
@@ -331,6 +332,40 @@ void TestPlayerSim::plays()
     QCOMPARE(JsonIn(streams[0u], "recorded", false), viewType == VIEW_TYPE_RECORDING);
     view->StopVideo();
     QTRY_COMPARE_WITH_TIMEOUT(JsonIn(Streams(), "open", -1), 0, kWaitMs);
+}
+
+// An H.265 camera over the RTSP multicast path (the PTZ window, previews, the detection player):
+// the packetizer's parameter sets, delimiters and SEI reach the decoder with their picture, so
+// not one decode fails (unit by unit, every unit that was not a picture did, about 20 a second).
+void TestPlayerSim::multicastH265Decodes()
+{
+    Json::Value made;
+    made["made"].append("/Sms=2_medium.multicast");
+    const Json::Value peer = m_sim.Control("POST", QStringLiteral("/__sim/rtsp"), made);
+    if (JsonIn(VTRYJson::MemberOrNull(peer, "data"), "port", 0) != 554) {
+        QSKIP("the simulator's RTSP peer could not take port 554, the multicast path's");
+    }
+    LvStmKeyList *keys = GlobalStore::GetStmKeyList();
+    QSignalSpy ready(keys, &LvStmKeyList::SigStmKeyReady);
+    keys->SendStmKeyWebapi();
+    QVERIFY(ready.wait(kWaitMs));
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_PREVIEW, nullptr));
+    view->resize(320, 200);
+    view->show();
+    sMediaInfo info = CameraInfo(2);
+    QCOMPARE(info.cameraName, QStringLiteral("Parking Lot"));
+    info.websocket = false;
+    info.lvInfo.multicast = true;
+    info.streamInfo.profile = CAM_PROFILE_BALANCED;
+    JournalCapture journal;
+    QVERIFY(view->PlayVideo(info));
+    QVERIFY(view->GetPlayer()->GetMediaInfo().path.startsWith(QLatin1String("rtsp://")));
+    QVERIFY(WaitPicture(view.get(), QSize(640, 360)));
+    // Two seconds of pictures, key pictures with their parameter sets among them.
+    QTest::qWait(2000);
+    QStringList failed = journal.Lines().filter(QStringLiteral("Failed to do FFmpeg decode"));
+    QVERIFY2(failed.isEmpty(), qPrintable(QString::number(failed.size())));
+    view->StopVideo();
 }
 
 void TestPlayerSim::profileFollowsCellSize()

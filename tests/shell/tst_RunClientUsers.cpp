@@ -44,9 +44,9 @@ const QPoint kUserEdit(258, 143);
 // The Edit menu's User Information and Privilege entries.
 const QPoint kUserEditInfo(295, 181);
 const QPoint kUserEditPrivilege(270, 210);
-// The user editor's Cancel button (the selector's Close and the wizard's Cancel are at
+// The user editor's Close button (the selector's Close and the wizard's Cancel are at
 // kEditorClose).
-const QPoint kUserEditorCancel(744, 605);
+const QPoint kUserEditorClose(744, 605);
 // The Group tab's Delete button (its first group is selected after the load).
 const QPoint kGroupDelete(184, 143);
 
@@ -108,7 +108,7 @@ void TestRunClientUsers::usersWindowOnTheSignedInDesktop()
     QVERIFY(screen.After(press(kUserEdit), "the Edit menu", ScreenWatch::kLoadSettleMs));
     QVERIFY(screen.After(press(kUserEditInfo), "the user editor", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-user-editor%1.png").arg(suffix));
-    QVERIFY(screen.After(press(kUserEditorCancel), "the user editor closed"));
+    QVERIFY(screen.After(press(kUserEditorClose), "the user editor closed"));
     QVERIFY(screen.After(press(kUserEdit), "the Edit menu", ScreenWatch::kLoadSettleMs));
     QVERIFY(screen.After(press(kUserEditPrivilege), "the privilege editor", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-user-privilege%1.png").arg(suffix));

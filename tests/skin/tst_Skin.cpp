@@ -76,6 +76,39 @@ private slots:
                  QStringLiteral(":/ux/images/1x/loading/loading_spinner_s.gif"));
     }
 
+    void radioMarksTellChosenFromNot_data()
+    {
+        QTest::addColumn<int>("checked");
+        QTest::addColumn<int>("unchecked");
+        QTest::newRow("normal") << int(SKIN_BORV_RADIO_BUTTON::RADIO_BUTTON_CHK_NORMAL)
+                                << int(SKIN_BORV_RADIO_BUTTON::RADIO_BUTTON_UNCHK_NORMAL);
+        QTest::newRow("hover") << int(SKIN_BORV_RADIO_BUTTON::RADIO_BUTTON_CHK_HOVER)
+                               << int(SKIN_BORV_RADIO_BUTTON::RADIO_BUTTON_UNCHK_HOVER);
+        QTest::newRow("pressed") << int(SKIN_BORV_RADIO_BUTTON::RADIO_BUTTON_CHK_PRESSED)
+                                 << int(SKIN_BORV_RADIO_BUTTON::RADIO_BUTTON_UNCHK_PRESSED);
+        QTest::newRow("disabled") << int(SKIN_BORV_RADIO_BUTTON::RADIO_BUTTON_CHK_DISABLED)
+                                  << int(SKIN_BORV_RADIO_BUTTON::RADIO_BUTTON_UNCHK_DISABLED);
+    }
+    // The radio marks that tables paint as row icons (the server tables of the add and migration
+    // wizards): a chosen row's mark is not an unchosen row's, at both pixel ratios.
+    void radioMarksTellChosenFromNot()
+    {
+        QFETCH(int, checked);
+        QFETCH(int, unchecked);
+        const Skin *skin = GetSkinInstance();
+        for (const QString &ratio : {QStringLiteral("1x"), QStringLiteral("2x")}) {
+            QString on = skin->GetPath(SKIN_MODULE::BORV_RADIO_BUTTON, checked);
+            QString off = skin->GetPath(SKIN_MODULE::BORV_RADIO_BUTTON, unchecked);
+            on.replace(QStringLiteral("/1x/"), QLatin1Char('/') + ratio + QLatin1Char('/'));
+            off.replace(QStringLiteral("/1x/"), QLatin1Char('/') + ratio + QLatin1Char('/'));
+            const QImage onImage(on);
+            const QImage offImage(off);
+            QVERIFY2(!onImage.isNull() && !offImage.isNull(), qPrintable(on + QLatin1Char(' ') + off));
+            QVERIFY2(onImage.convertToFormat(QImage::Format_ARGB32) != offImage.convertToFormat(QImage::Format_ARGB32),
+                     qPrintable(on + QStringLiteral(" looks like ") + off));
+        }
+    }
+
     void everyConcreteImageExists()
     {
         // Every image path of the skin without a caller-filled marker names an embedded file.

@@ -179,9 +179,10 @@ private slots:
         QTest::newRow("91") << "91" << "undefined" << false;
         QTest::newRow("-1") << "-1" << "undefined" << false;
         QTest::newRow("-5") << "-5" << "undefined" << false;
-        QTest::newRow("0") << "0" << "" << true;
-        QTest::newRow("16") << "16" << "" << true;
-        QTest::newRow("abc") << "abc" << "" << true;
+        // No title: left out of the tables, never a blank row.
+        QTest::newRow("0") << "0" << "" << false;
+        QTest::newRow("16") << "16" << "" << false;
+        QTest::newRow("abc") << "abc" << "" << false;
         QTest::newRow("3") << "3" << "Camera connection lost" << true;
         QTest::newRow("35") << "35" << "External event 1" << true;
         QTest::newRow("44") << "44" << "External event 10" << true;

@@ -417,6 +417,32 @@ private slots:
         QCOMPARE(icon.HeightForWidth(QModelIndex(), 84), 0);
     }
 
+    // A symbol smaller than the box (a state's "!") keeps its own size in the middle of its frame
+    // instead of being blown up over the whole photo box.
+    void smallIconKeepsItsSize()
+    {
+        ListViewItemIcon icon(nullptr);
+        icon.SetMaxSize(QSize(64, 48));
+        QPixmap pixmap(16, 16);
+        pixmap.fill(Qt::red);
+        icon.SetIconSource([pixmap](const QModelIndex &) { return pixmap; });
+        icon.SetBackground(Qt::blue);
+        icon.SetBorder(Qt::green);
+        const QRect box(0, 0, 84, 68);
+        QCOMPARE(icon.FrameRect(box, pixmap.size()), QRect(18, 10, 48, 48));
+        QCOMPARE(icon.TargetRect(box, pixmap.size()), QRect(34, 26, 16, 16));
+        QImage image(84, 68, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            icon.Paint(&painter, QStyleOptionViewItem(), box, QModelIndex());
+        }
+        QCOMPARE(image.pixelColor(41, 33), QColor(Qt::red));
+        QCOMPARE(image.pixelColor(30, 33), QColor(Qt::blue));  // the frame around the symbol
+        QCOMPARE(image.pixelColor(18, 10), QColor(Qt::green));
+        QCOMPARE(image.pixelColor(10, 33), QColor(Qt::white));
+    }
+
     void expandButtonToggles()
     {
         QStandardItemModel model;

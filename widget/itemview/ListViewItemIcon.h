@@ -1,8 +1,9 @@
 #pragma once
-// The icon box of a standard list row: the row's pixmap scaled into the box (limited to a maximum
-// size and centred) with its aspect ratio kept, on an optional background colour and inside an
-// optional 1-pixel outline lying on the image's edge. It never makes a row higher (height 0).
-// GUI thread only.
+// The icon box of a standard list row: the row's pixmap in the box (limited to a maximum size and
+// centred), on an optional background colour and inside an optional 1-pixel outline. A picture
+// larger than the box is scaled down into it with its aspect ratio kept, the outline on its edge;
+// a smaller one (a symbol such as a state's "!") keeps its own size in the middle of that frame,
+// never blown up over it. It never makes a row higher (height 0). GUI thread only.
 
 #include <QColor>
 #include <QPixmap>
@@ -27,7 +28,9 @@ public:
     void SetBorder(const QColor &color);
     // (-1, -1): no limit.
     void SetMaxSize(const QSize &size) { m_maxSize = size; }
-    // Where the image goes in rect for a pixmap of pixmapSize.
+    // The frame of a pixmap of pixmapSize in rect (the pixmap's shape scaled into the box: the
+    // background and the outline), and where the image itself goes in it.
+    QRect FrameRect(const QRect &rect, const QSize &pixmapSize) const;
     QRect TargetRect(const QRect &rect, const QSize &pixmapSize) const;
 
     int HeightForWidth(const QModelIndex &index, int width) const override;

@@ -34,7 +34,9 @@ dropped). Parameters of another type than the server's are refused (code 120).
         privilege), 1 for any other id
     AddLogFromPlugin: "logType" (integer), "param1" to "param4" (texts; "itemId" an integer,
         optional); the entry is kept (GET /__sim/taskbar/logs, with its "crvId"), becomes a
-        record ("desc" from the texts) and is pushed as {"logUpdate": {"log": [[record]]}}
+        record of the signed-in account ("desc" the type's wording, PLUGIN_TEXTS, with the texts
+        filled in; "Unknown event (<type>)" for another type) and is pushed as
+        {"logUpdate": {"log": [[record]]}}
 
 Test control (test mode only):
     GET  /__sim/log_centre             {"records": [...], "calls": [{"method", "params"}...], "events": [...]}
@@ -397,7 +399,34 @@ def _plugin_entry(params):
     return entry
 
 
-def _add_plugin_entry(state, crv_id, entry):
+# The wording of the entries the client writes itself ("AddLogFromPlugin"), as the server words
+# its own records: "{user}" is the account that wrote it, "{1}" to "{4}" the entry's texts.
+PLUGIN_TEXTS = {
+    0x133000B7: "Joystick [{1}] is plugged in.",
+    0x133000B8: "Joystick [{1}] is plugged out.",
+    0x13300168: "User [{user}] switched the live view to layout [{1}].",
+    0x13300175: "User [{user}] viewed the timeline of layout [{1}] on {2}.",
+    0x13300176: "User [{user}] searched the recordings of camera [{1}] on server [{2}] for {3} on {4}.",
+    0x13300179: "User [{user}] played recording [{1}].",
+    0x13300195: "User [{user}] played recording [{1}] of server [{3}].",
+    0x1330017A: "User [{user}] played recording [{2}] of archiving task [{1}].",
+    0x1330017B: "User [{user}] played recording [{2}] of mounted archive [{1}].",
+}
+
+
+def plugin_text(log_type, texts, user):
+    """The record text of a client's entry: its type's wording with the texts filled in, or
+    "Unknown event (<type>)" for a type the server has no wording for."""
+    wording = PLUGIN_TEXTS.get(log_type & 0xffffffff)
+    if wording is None:
+        return "Unknown event (%d)" % log_type
+    text = wording.replace("{user}", user)
+    for n in range(4, 0, -1):
+        text = text.replace("{%d}" % n, texts[n - 1] if n <= len(texts) else "")
+    return text
+
+
+def _add_plugin_entry(state, crv_id, entry, user="admin"):
     # The taskbar's state buttons read these entries (handlers/taskbar_state.py).
     logs = state.get("_taskbar_state")
     if logs is None:
@@ -406,12 +435,18 @@ def _add_plugin_entry(state, crv_id, entry):
     logs["logs"].append(dict(entry, crvId=crv_id))
     rt = runtime(state)
     rt["next_id"] += 1
-    text = " ".join(entry.get("param%d" % n, "") for n in range(1, 5) if entry.get("param%d" % n))
+    texts = [entry.get("param%d" % n, "") for n in range(1, 5)]
     record = _record({"id": rt["next_id"], "time": _clock(state), "type": 1, "crvId": crv_id,
-                      "user_name": "admin", "logLevel": entry["logType"], "categ": 16,
-                      "desc": "[0x%x] %s" % (entry["logType"] & 0xffffffff, text)}, _midnight())
+                      "user_name": user, "logLevel": entry["logType"], "categ": 16,
+                      "desc": plugin_text(_int(entry["logType"]), texts, user)}, _midnight())
     rt["records"].append(record)
     asyncio.ensure_future(push_channel.broadcast({"logUpdate": {"log": [[record]]}}))
+
+
+def _user_name(ctx):
+    user = ctx.user
+    name = user.get("name") if isinstance(user, dict) else None
+    return name if isinstance(name, str) and name else "admin"
 
 
 @vsim.api(API, "AddLogFromPlugin")
@@ -419,7 +454,7 @@ async def add_log_from_plugin(ctx):
     entry = _plugin_entry(ctx.params)
     if ctx.version != 3 or entry is None:
         return ctx.fail(errors.INVALID_PARAMETER)
-    _add_plugin_entry(ctx.state, 0, entry)
+    _add_plugin_entry(ctx.state, 0, entry, _user_name(ctx))
     return ctx.ok()
 
 
@@ -437,7 +472,7 @@ def _redirected_ctx(ctx, crv_id, call):
         entry = _plugin_entry(call)
         if entry is None:
             return {"success": False, "error": {"code": errors.INVALID_PARAMETER}}
-        _add_plugin_entry(ctx.state, crv_id, entry)
+        _add_plugin_entry(ctx.state, crv_id, entry, _user_name(ctx))
         return {"success": True, "data": {}}
     if (api, method) == ("BORV.Vantory.IVA", "ListTask") and crv_id == 5:
         refused = _refusal(ctx, "ListTask")

@@ -1,8 +1,8 @@
 // The Rules tab's reader of a "GetSetting" reply on arbitrary JSON: every element of "data" gets
 // one key, the keys' text order is the reply order, and each record's category, title and text
-// are read whatever its members hold. The batch-edit settings form then lists the records: with
-// every type applied and enabled, it collects one entry per record with a type number, each
-// with an integer type and enable 1.
+// are read whatever its members hold. The batch-edit settings form then lists the records it can
+// name and send: with every type applied and enabled, it collects one entry per listed record,
+// each with an integer type and enable 1.
 #include <QApplication>
 
 #include <cstddef>
@@ -38,6 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         FuzzSupport::Require(categ >= 0 && categ <= 22);
         FuzzSupport::Require(!LogAdvancedWidget::GetLogCategTitle(categ).isEmpty());
         FuzzSupport::Require(!LogAdvancedWidget::GetLogTypeText(it.value()).isEmpty());
+        // A listed record always has a category and a text of its own.
+        if (LogAdvancedWidget::IsListed(it.value())) {
+            FuzzSupport::Require(categ != 0);
+            FuzzSupport::Require(LogAdvancedWidget::GetLogTypeText(it.value()) != QLatin1String("undefined"));
+        }
     }
     static LogSettingsEditForm *form = new LogSettingsEditForm(nullptr);
     QMap<QString, Json::Value> copy = records;
@@ -47,7 +52,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     form->GetHeader()->ToggleHeader(2);
     int typed = 0;
     for (const Json::Value &record : records) {
-        typed += JsonIn(record, "VTRYLogType", -1) != -1;
+        typed += LogAdvancedWidget::IsListed(record);
     }
     const Json::Value collected = form->GetSettingsJsonData();
     FuzzSupport::Require(collected.isArray() && static_cast<int>(collected.size()) == typed);
