@@ -43,7 +43,7 @@ class LogRecordsTest(AioHTTPTestCase):
                 self.sid = (await resp.json())["data"]["sid"]
                 await self.client.post("/__sim/stores/clock", data=json.dumps({"offset_sec": offset}))
                 before = int(time.time()) + offset
-                reply = await self.call("AddLogFromPlugin", logType=0x13400008, param1="Lobby-1501.mp4")
+                reply = await self.call("AddLogFromPlugin", logType=0x13300179, param1="Lobby-1501.mp4")
                 self.assertTrue(reply["success"], reply)
                 after = int(time.time()) + offset
                 records = (await self.call("List", crvId=-1, limit=100))["data"]["log"]
