@@ -30,12 +30,23 @@ BorvLabelManagementWindow::BorvLabelManagementWindow(QWidget *, const QList<RecL
     InitUi();
     InitSignal();
     InitData();
-    if (!m_labels.isEmpty()) {
+    const int first = FirstShownRow();
+    if (first >= 0) {
         m_table->clearSelection();
-        m_table->selectionModel()->setCurrentIndex(m_model->index(0, 0),
+        m_table->selectionModel()->setCurrentIndex(m_model->index(first, 0),
                                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
     }
     SlotUpdateStatus();
+}
+
+int BorvLabelManagementWindow::FirstShownRow() const
+{
+    for (int row = 0; row < m_labels.size(); ++row) {
+        if (!m_table->isRowHidden(row)) {
+            return row;
+        }
+    }
+    return -1;
 }
 
 void BorvLabelManagementWindow::InitUi()
@@ -142,20 +153,25 @@ void BorvLabelManagementWindow::InsertItemToModel(int row, const RecLabel &label
     auto *text = new QStandardItem(name);
     text->setData(int(Qt::AlignCenter), Qt::TextAlignmentRole);
     m_model->insertRow(row, {check, colour, text});
+    // A label with no text (a system label this event type gives no name) would read
+    // " - Default": it keeps its place in the list that is saved, but shows no row.
+    m_table->setRowHidden(row, label.text.isEmpty());
 }
 
 QList<int> BorvLabelManagementWindow::SelectedRows() const
 {
     QList<int> rows;
     for (const QModelIndex &index : m_table->selectionModel()->selectedRows()) {
-        rows.append(index.row());
+        if (!m_table->isRowHidden(index.row())) {
+            rows.append(index.row());
+        }
     }
     return rows;
 }
 
 void BorvLabelManagementWindow::SlotUpdateStatus()
 {
-    m_stack->setCurrentIndex(m_labels.isEmpty() ? 0 : 1);
+    m_stack->setCurrentIndex(FirstShownRow() < 0 ? 0 : 1);
     const QList<int> rows = SelectedRows();
     m_edit->setEnabled(rows.size() == 1);
     bool systemSelected = false;

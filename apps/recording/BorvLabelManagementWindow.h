@@ -57,6 +57,8 @@ private:
     void RemoveItem(int row);
     void UpdateLabelEnabled();
     QList<int> SelectedRows() const;
+    // The first row the table shows (a label with no text has a hidden row); -1 when none.
+    int FirstShownRow() const;
 
     QStackedWidget *m_stack = nullptr;
     BorvCheckBoxHeaderView *m_header = nullptr;

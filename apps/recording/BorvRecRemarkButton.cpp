@@ -255,7 +255,9 @@ void BorvRecRemarkButton::FillLabelRows(const QList<RecLabel> &labels, int syste
     QList<RecLabel> carried;
     QList<RecLabel> others;
     for (const RecLabel &label : labels) {
-        if (!label.enabled) {
+        // A label with nothing to call it (a system label this event type gives no name) is
+        // no row, as a disabled one is not: its bit stays as the recording holds it.
+        if (!label.enabled || label.text.isEmpty()) {
             continue;
         }
         const int flags = label.categ == RecLabel::LABEL_CATEG_SYSTEM ? systemFlags : customFlags;

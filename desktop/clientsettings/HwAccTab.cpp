@@ -81,7 +81,10 @@ HwAccTab::HwAccTab(QWidget *parent, ClientSettingsDialog *) : ClientSettingsTab(
     m_note->setTextFormat(Qt::RichText);
 
     auto *grid = new QGridLayout(this);
-    grid->setSpacing(8);
+    // Eleven rows share the page's fixed height: at 8 between rows a note of two lines (the
+    // reasons with a link) lost its last line.
+    grid->setHorizontalSpacing(8);
+    grid->setVerticalSpacing(6);
     grid->setContentsMargins(8, 0, 8, 8);
     grid->addWidget(m_description, 0, 0, 1, 5);
     grid->addWidget(m_enable, 1, 0, 1, 5);

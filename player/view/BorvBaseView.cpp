@@ -191,6 +191,11 @@ bool BorvBaseView::PlayVideo(const sMediaInfo &info)
         GetPlayer()->ShowMask(MASK_UNPLAYABLE_SETTING);
         return false;
     }
+    if (m_type == VIEW_TYPE_NONE) {
+        // A cell the layout holds nothing in says so, as every other state does.
+        GetPlayer()->ShowMask(MASK_NO_CAM_AVAILABLE);
+        return false;
+    }
     if (!IsPlayableView()) {
         return false;
     }

@@ -414,6 +414,15 @@ void TestLiveviewSim::comboAndDefaultLayout()
     QCOMPARE(conf.channels.value(1).cameraId, 2);
     // Channels were completed from the source store before they were read.
     QCOMPARE(conf.channels.value(1).cameraName, QStringLiteral("Parking Lot"));
+    // Location 2 holds nothing: its cell says so in a word (it was a blank grey cell).
+    const int empty = window->GetViewChnKeys().indexOf(2);
+    QVERIFY(empty >= 0);
+    BorvBaseView *cell = window->GetViews().value(empty);
+    QVERIFY(cell);
+    QCOMPARE(int(cell->GetViewType()), int(VIEW_TYPE_NONE));
+    QTRY_COMPARE_WITH_TIMEOUT(int(cell->GetPlayer()->GetMaskHintType()), int(MASK_NO_CAM_AVAILABLE), kWaitMs);
+    QVERIFY(cell->GetPlayer()->IsMasked());
+    QCOMPARE(cell->GetPlayer()->GetMaskLabel()->accessibleName(), QStringLiteral("No camera available."));
 }
 
 void TestLiveviewSim::switching()

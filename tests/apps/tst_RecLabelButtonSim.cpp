@@ -141,32 +141,33 @@ private slots:
         BorvRecRemarkButton button(m_main, REC_EVENT_RECORDING, false);
         QSignalSpy loaded(&button, &BorvRecRemarkButton::SigLabelSettingChanged);
         QTRY_COMPARE_WITH_TIMEOUT(loaded.size(), 1, TestSupport::kWaitMs);
-        // System label with an empty text first, the disabled custom label never shown.
+        // The system label has no name for this event type: no row (a blank one before); the
+        // disabled custom label is never shown.
         QCOMPARE(button.GetLabels().size(), 4);
         QVERIFY(!button.GetApplyButton()->isEnabled());
         button.UpdateFromRecording(m_model.index(0, 0));
-        QCOMPARE(Ticks(button), (QStringList{":1", "Loading bay:1", "Night shift:0"}));
+        QCOMPARE(Ticks(button), (QStringList{"Loading bay:1", "Night shift:0"}));
         QVERIFY(button.GetApplyButton()->isHidden());
         QVERIFY(!button.GetCreateButton()->isHidden());
         // A toggle makes the group dirty; toggling back makes it clean again.
-        button.GetCheckButtons()[2]->toggle();
+        button.GetCheckButtons()[1]->toggle();
         QVERIFY(!button.GetApplyButton()->isHidden());
         QVERIFY(button.GetCreateButton()->isHidden());
         QList<LabelChkButton *> checks = button.GetCheckButtons();
-        // The disabled label's bit 4 stays as stored.
+        // The disabled label's bit 4 and the nameless label's bit 1 stay as stored.
         QCOMPARE(BorvRecRemarkButton::GetBtnCheckedFlag(checks, 5, 2), 7);
         QCOMPARE(BorvRecRemarkButton::GetBtnCheckedFlag(checks, 1, 1), 1);
-        button.GetCheckButtons()[2]->toggle();
+        button.GetCheckButtons()[1]->toggle();
         QVERIFY(button.GetApplyButton()->isHidden());
         // The same row again keeps ticks not applied; another row re-reads.
         button.GetCheckButtons()[0]->toggle();
         button.UpdateFromRecording(m_model.index(0, 0));
         QVERIFY(!button.GetCheckButtons()[0]->isChecked());
         button.UpdateFromRecording(m_model.index(1, 0));
-        QCOMPARE(Ticks(button), (QStringList{"Night shift:1", ":0", "Loading bay:0"}));
+        QCOMPARE(Ticks(button), (QStringList{"Night shift:1", "Loading bay:0"}));
         // No row: everything unticked and disabled.
         button.UpdateFromRecording(QModelIndex());
-        QCOMPARE(Ticks(button), (QStringList{":0", "Loading bay:0", "Night shift:0"}));
+        QCOMPARE(Ticks(button), (QStringList{"Loading bay:0", "Night shift:0"}));
         QVERIFY(!button.GetCheckButtons()[0]->isEnabled());
     }
 
@@ -263,7 +264,7 @@ private slots:
         int changed = 0;
         connect(&button, &BorvRecRemarkButton::SigRecordTagChanged, this, [&changed] { ++changed; });
         QSignalSpy unmask(&button, &BorvRecRemarkButton::SigUnmask);
-        button.GetCheckButtons()[2]->toggle();  // "Loading bay" on
+        button.GetCheckButtons()[1]->toggle();  // "Loading bay" on
         button.GetApplyButton()->click();
         QTRY_COMPARE_WITH_TIMEOUT(changed, 1, TestSupport::kWaitMs);
         QCOMPARE(unmask.size(), 1);
@@ -274,7 +275,7 @@ private slots:
         QCOMPARE(button.GetCustomFlags(), 3);
         const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/recording_labels"), Json::Value());
         QCOMPARE(state["recordings"][1]["customLabel"].asInt(), 3);
-        QCOMPARE(Ticks(button), (QStringList{"Loading bay:1", "Night shift:1", ":0"}));
+        QCOMPARE(Ticks(button), (QStringList{"Loading bay:1", "Night shift:1"}));
     }
 
     void createdLabelIsSavedAndApplied()
@@ -308,9 +309,15 @@ private slots:
         BorvLabelManagementWindow window(nullptr, button.GetLabels(), false);
         connect(&window, &BorvLabelManagementWindow::SigSaveLabelSetting, &button,
                 &BorvRecRemarkButton::SlotSaveSetting);
-        // Rows: system, "Archived", "Loading bay", "Night shift" (sorted by text).
-        QCOMPARE(window.GetModel()->index(0, 2).data().toString(), QStringLiteral(" - Default"));
+        // Rows: system, "Archived", "Loading bay", "Night shift" (sorted by text). The system
+        // label has no name here: its row is hidden (it read " - Default") and never counts as
+        // selected, so a selection of every row can delete the custom ones.
+        QVERIFY(window.GetTable()->isRowHidden(0));
+        QVERIFY(!window.GetTable()->isRowHidden(1));
         QItemSelectionModel *selection = window.GetTable()->selectionModel();
+        window.GetTable()->selectAll();
+        QVERIFY(window.GetDeleteButton()->isEnabled());
+        selection->clearSelection();
         selection->select(window.GetModel()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
         QVERIFY(!window.GetDeleteButton()->isEnabled());  // a system label is selected
         selection->clearSelection();

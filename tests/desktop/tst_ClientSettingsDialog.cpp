@@ -18,6 +18,7 @@
 #include "desktop/clientsettings/ClientSettingsDialog.h"
 #include "desktop/clientsettings/DownloadTab.h"
 #include "desktop/clientsettings/GeneralTab.h"
+#include "desktop/GpuDeviceStatus.h"
 #include "desktop/clientsettings/HwAccTab.h"
 #include "desktop/clientsettings/ProxyTab.h"
 #include "platform/ClientSettingsStore.h"
@@ -480,6 +481,49 @@ private slots:
         QCOMPARE(tab->GetDescription()->text(), QStringLiteral("Graphics adapter: Undetectable"));
         QCOMPARE(tab->GetNote()->text().contains(QStringLiteral("<a href=\"%1\"").arg(helpUrl)), link);
         QVERIFY(!tab->GetNote()->text().contains(QStringLiteral("{0}")));
+    }
+
+    // The red note of an unavailable device shows whole, its longest texts too: every line of
+    // it inside the tab (the last lines were cut).
+    void gpuUnavailableNoteShowsWhole_data()
+    {
+        QTest::addColumn<int>("textId");
+        QTest::newRow("unavailable") << int(StrTable::vtry_client_setting_gpu_unavailable);
+        QTest::newRow("no library") << int(StrTable::vtry_client_setting_gpu_no_library);
+        QTest::newRow("unsupported") << int(StrTable::vtry_client_setting_gpu_unsupported);
+    }
+    void gpuUnavailableNoteShowsWhole()
+    {
+        QFETCH(int, textId);
+        struct Status : GpuDeviceStatus
+        {
+            bool IsAvailable() const override { return false; }
+            QString GetGpuName() const override { return QStringLiteral("Integrated graphics adapter of the board"); }
+            int GetErrorMsgId() const override { return id; }
+            int id = 0;
+        } status;
+        status.id = textId;
+        GpuDeviceStatus::Install(&status);
+        ClientSettingsStore::Open()->setValue(QString::fromLatin1(HwAccTab::kHelpUrlKey),
+                                              QStringLiteral("https://help.example/gpu"));
+        {
+            ClientSettingsDialog dialog(nullptr);
+            dialog.GetTabWidget()->setCurrentIndex(3);
+            dialog.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+            HwAccTab *tab = dialog.GetHwAccTab();
+            QLabel *note = tab->GetNote();
+            QVERIFY(note->isVisible());
+            QVERIFY(note->width() > 0);
+            const int needed = note->heightForWidth(note->width());
+            const QRect inTab(note->mapTo(tab, QPoint(0, 0)), note->size());
+            GpuDeviceStatus::Install(nullptr);
+            QVERIFY2(note->height() >= needed, qPrintable(QStringLiteral("%1 < %2").arg(note->height()).arg(needed)));
+            QVERIFY2(tab->rect().contains(inTab), qPrintable(QStringLiteral("note bottom %1, tab height %2")
+                                                                 .arg(inTab.bottom())
+                                                                 .arg(tab->height())));
+        }
+        GpuDeviceStatus::Install(nullptr);
     }
 
     // The label switch reaches open video views at once.

@@ -513,6 +513,69 @@ private slots:
         QCOMPARE(box.GetLineEdit()->text(), QStringLiteral("saw"));
     }
 
+    void returnPicksTheHighlightedMatch_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("picked");
+        QTest::addColumn<QString>("face");
+        QTest::newRow("the single match") << "SA" << 5 << "saw";
+        QTest::newRow("several: the first, highlighted") << "b" << 2 << "banana";
+        QTest::newRow("nothing matches: nothing picked") << "q" << 1 << "Apple";
+    }
+    void returnPicksTheHighlightedMatch()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, picked);
+        QFETCH(QString, face);
+        Fixture f;
+        BorvEditableTreeComboBox box(f.host);
+        box.setGeometry(20, 20, 300, 28);
+        box.SetUsedTree(true, false);
+        FillGroups(box);
+        box.SetCurrentIndex(1, true);
+        box.show();
+        f.dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
+        box.GetComboBox()->setFocus();
+        QTRY_VERIFY(box.GetComboBox()->hasFocus());
+        box.GetLineEdit()->selectAll();
+        QTest::keyClicks(box.GetLineEdit(), typed);
+        QSignalSpy active(&box, &BorvTreeComboBox::SigActive);
+        QTest::keyClick(box.GetLineEdit(), Qt::Key_Return);
+        QCOMPARE(box.GetCurrentIndex(), picked);
+        QCOMPARE(active.count(), picked == 1 ? 0 : 1);
+        if (picked != 1) {
+            QCOMPARE(active.first().first().toInt(), picked);
+            QVERIFY(box.GetListWidget()->isHidden());
+            QCOMPARE(box.GetLineEdit()->text(), face);
+            // Opened again, every row is there.
+            box.SlotPressed();
+            QCOMPARE(ShownTexts(box).size(), 6);
+        }
+    }
+
+    void typingInTheOpenListReplacesTheName()
+    {
+        Fixture f;
+        BorvEditableTreeComboBox box(f.host);
+        box.setGeometry(20, 20, 300, 28);
+        box.SetUsedTree(true, false);
+        FillGroups(box);
+        box.SetCurrentIndex(2, true);
+        box.show();
+        f.dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.dialog));
+        // The arrow opens the rows; what is typed then is a search, not an edit of "banana".
+        QComboBox *inner = box.GetComboBox();
+        PressOn(inner, QPoint(inner->width() - 5, inner->height() / 2));
+        QVERIFY(box.GetListWidget()->isVisible());
+        QTRY_VERIFY(inner->hasFocus());
+        QTest::keyClicks(box.GetLineEdit(), QStringLiteral("ax"));
+        QCOMPARE(box.GetLineEdit()->text(), QStringLiteral("ax"));
+        QCOMPARE(ShownTexts(box), QStringList{QStringLiteral("Axe")});
+        QCOMPARE(box.GetCurrentIndex(), 2);
+    }
+
     void lateListMatchesEager_data()
     {
         QTest::addColumn<bool>("editable");

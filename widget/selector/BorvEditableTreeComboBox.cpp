@@ -91,10 +91,35 @@ void BorvEditableTreeComboBox::SlotTextChanged(const QString &text)
 
 void BorvEditableTreeComboBox::SlotPressed()
 {
-    if (!HasList() || List()->isHidden()) {
+    const bool opening = !HasList() || List()->isHidden();
+    if (opening) {
         ResetFilterResult();
     }
     BorvTreeComboBox::SlotPressed();
+    if (opening && HasList() && List()->isVisible()) {
+        // However the rows were opened (the arrow, a click on the text), what is typed next
+        // replaces the shown name: it is a search, not an edit of it.
+        m_lineEdit->selectAll();
+    }
+}
+
+bool BorvEditableTreeComboBox::PickHighlightedRow()
+{
+    if (!HasList() || List()->isHidden() || m_visibleCount <= 0) {
+        return false;
+    }
+    TreeComboBoxListWidget *list = List();
+    const int count = list->count();
+    for (int row = 0; row < count; ++row) {
+        QListWidgetItem *item = list->item(row);
+        if (!item->isHidden() && item->isSelected()) {
+            list->setCurrentRow(row);
+            OnActivated(list->model()->index(row, 0));
+            ResetFilterResult();
+            return true;
+        }
+    }
+    return false;
 }
 
 void BorvEditableTreeComboBox::UpdateLayout()
@@ -126,12 +151,18 @@ bool BorvEditableTreeComboBox::eventFilter(QObject *watched, QEvent *event)
         const bool opening = !HasList() || List()->isHidden();
         SlotPressed();
         if (opening) {
-            // What is typed next replaces the shown name: it is a search, not an edit of it.
             m_lineEdit->setFocus(Qt::MouseFocusReason);
             m_lineEdit->selectAll();
             return true;
         }
         return event->type() == QEvent::MouseButtonDblClick;
+    }
+    if ((watched == m_box || watched == m_lineEdit) && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        // Return picks the row the typed text highlights (the single match, or the first).
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && PickHighlightedRow()) {
+            return true;
+        }
     }
     if ((watched == m_box || watched == m_lineEdit) && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {

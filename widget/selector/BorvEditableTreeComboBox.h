@@ -3,9 +3,9 @@
 // the box has the focus its text changes run the filter: the rows whose text holds the typed
 // text (any letter case) stay, headers and separators go, the first match is highlighted, and
 // the pop-up opens while something matches and closes when nothing does. Losing the focus, or
-// Escape, puts the current row's text back. A click on the text opens the rows as the arrow
-// does, with the text selected, so that what is typed is a search and never changes the shown
-// name. Filtering walks the rows once per keystroke. GUI thread only.
+// Escape, puts the current row's text back; Return picks the highlighted match. Opened by a
+// click on the text or on the arrow, the rows come with the text selected, so that what is
+// typed is a search and never changes the shown name. Filtering walks the rows once per keystroke. GUI thread only.
 
 #include "widget/selector/BorvTreeComboBox.h"
 
@@ -34,6 +34,9 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // Activates the highlighted shown row of a filtered, open list; false when there is none.
+    bool PickHighlightedRow();
+
     BorvLineEdit *m_lineEdit = nullptr;
     int m_visibleCount = -1;
 };
