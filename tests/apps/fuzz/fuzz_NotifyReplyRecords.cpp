@@ -5,8 +5,9 @@
 // template reply of both categories, as both SMS setting replies and provider lists, as the push
 // settings replies and as both paired mobile device lists. Members of another type read as their
 // defaults; a list never holds more than its bound, a secondary address never stands without a
-// primary one (once an e-mail record's recipients are put in order), the synced SMS source never
-// gives a password, and nothing may throw.
+// primary one (once an e-mail record's recipients are put in order), the unverified push list
+// holds only the record's own addresses, the synced SMS source never gives a password, and
+// nothing may throw.
 #include <cstddef>
 #include <cstdint>
 
@@ -68,7 +69,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     (void)NotifyPushInfo::ReadCrvmMobile(value);
     for (const NotifyPushInfo &info : {vntPush, crvmPush}) {
         Require(!info.strPrimaryEmail.isEmpty() || info.strSecondaryEmail.isEmpty());
-        Require(!NotifyPushInfo::CrvmUnverified(info, value).startsWith(QLatin1Char(',')));
+        // The unverified list is the record's addresses that are not verified, in order: no
+        // empty one (an address itself may hold a comma).
+        const QString unverified = NotifyPushInfo::CrvmUnverified(info, value);
+        const QString both = info.strPrimaryEmail + QLatin1Char(',') + info.strSecondaryEmail;
+        Require(unverified.isEmpty() || unverified == info.strPrimaryEmail ||
+                (!info.strSecondaryEmail.isEmpty() && (unverified == info.strSecondaryEmail || unverified == both)));
     }
 
     for (ManageMode mode : {MANAGE_GLANCER, MANAGE_FINDLET}) {
