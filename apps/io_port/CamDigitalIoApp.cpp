@@ -229,6 +229,21 @@ void CamDigitalIoApp::UpdateTab(const QModelIndex &index)
     SetDefTab(m_defTab);
 }
 
+CamDigitalIoApp::CamPorts CamDigitalIoApp::ReadCamPorts(const Json::Value &camera)
+{
+    CamPorts ports;
+    ports.id = JsonIn(camera, "id", 0);
+    ports.camIdOnRec = JsonIn(camera, "camIdOnRecServer", 0);
+    ports.ownerCrvId = JsonIn(camera, "ownerCrvId", 0);
+    ports.diNum = JsonIn(camera, "DINum", 0);
+    ports.multiDI = JsonIn(camera, "multiDI", false);
+    ports.doNum = JsonIn(camera, "DONum", 0);
+    ports.setDICap = JsonIn(camera, "setDICap", false);
+    ports.setDOCap = JsonIn(camera, "setDOCap", false);
+    ports.deviceType = JsonIn(camera, "deviceType", 1);
+    return ports;
+}
+
 QString CamDigitalIoApp::GetHelpIndex()
 {
     return m_tabs->GetHelpIndex();
@@ -279,18 +294,18 @@ void CamDigitalIoApp::SlotCamInfoBeforeRefresh()
 void CamDigitalIoApp::SlotCamInfoRefresh(bool blSuccess, QString strErrorMsg)
 {
     if (blSuccess) {
-        const Json::Value &camera = m_camInfo->GetCurCamInfo();
+        const CamPorts ports = ReadCamPorts(m_camInfo->GetCurCamInfo());
         QStandardItemModel model;
         auto *item = new QStandardItem;
-        item->setData(JsonIn(camera, "id", 0), CAM_ROLE_ID);
-        item->setData(JsonIn(camera, "camIdOnRecServer", 0), CAM_ROLE_ID_ON_REC);
-        item->setData(JsonIn(camera, "ownerCrvId", 0), CAM_ROLE_OWNER_CRV_ID);
-        item->setData(JsonIn(camera, "DINum", 0), CAM_ROLE_DI_NUM);
-        item->setData(JsonIn(camera, "multiDI", false), kRoleMultiDI);
-        item->setData(JsonIn(camera, "DONum", 0), CAM_ROLE_DO_NUM);
-        item->setData(JsonIn(camera, "setDICap", false), kRoleSetDICap);
-        item->setData(JsonIn(camera, "setDOCap", false), kRoleSetDOCap);
-        item->setData(JsonIn(camera, "deviceType", 1), CAM_ROLE_DEVICE_TYPE);
+        item->setData(ports.id, CAM_ROLE_ID);
+        item->setData(ports.camIdOnRec, CAM_ROLE_ID_ON_REC);
+        item->setData(ports.ownerCrvId, CAM_ROLE_OWNER_CRV_ID);
+        item->setData(ports.diNum, CAM_ROLE_DI_NUM);
+        item->setData(ports.multiDI, kRoleMultiDI);
+        item->setData(ports.doNum, CAM_ROLE_DO_NUM);
+        item->setData(ports.setDICap, kRoleSetDICap);
+        item->setData(ports.setDOCap, kRoleSetDOCap);
+        item->setData(ports.deviceType, CAM_ROLE_DEVICE_TYPE);
         model.appendRow(item);
         UpdateTab(item->index());
     } else {

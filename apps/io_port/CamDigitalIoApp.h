@@ -21,6 +21,10 @@
 #include "apps/io_port/DeviceIoTab.h"
 #include "widget/BorvAppWindow.h"
 
+namespace Json {
+class Value;
+}
+
 class BorvBottomBar;
 class QChildEvent;
 class BorvTabWidget;
@@ -49,6 +53,22 @@ public:
     int GetCamId() const { return m_camId; }
     // Rebuilds the tabs from a camera description (the camera list's row roles).
     void UpdateTab(const QModelIndex &index);
+
+    // The port members of a camera record ("GetInfo"); a missing or mistyped member reads as
+    // its default (no ports, none settable, device type 1).
+    struct CamPorts
+    {
+        int id = 0;
+        int camIdOnRec = 0;
+        int ownerCrvId = 0;
+        int diNum = 0;
+        bool multiDI = false;
+        int doNum = 0;
+        bool setDICap = false;
+        bool setDOCap = false;
+        int deviceType = 1;
+    };
+    static CamPorts ReadCamPorts(const Json::Value &camera);
 
     QString GetHelpIndex() override;
     void Activate() override {}

@@ -310,6 +310,35 @@ QString LiveBroadcastWidget::StreamProfileText(int type, const QString &resoluti
     return QStringLiteral("%1 (%2)").arg(name, detail);
 }
 
+QList<QPair<int, QString>> LiveBroadcastWidget::StreamProfiles(const Json::Value &streamInfo, bool thirdStream)
+{
+    QList<QPair<int, QString>> profiles;
+    if (!streamInfo.isArray()) {
+        return profiles;
+    }
+    for (const Json::Value &entry : streamInfo) {
+        const int type = JsonIn(entry, "type", 0);
+        if (type == 2 && !thirdStream) {
+            continue;
+        }
+        const QString resolution = QString::fromStdString(JsonIn(entry, "resolution", "0x0"));
+        profiles.append({type, StreamProfileText(type, resolution, JsonIn(entry, "fps", 0))});
+    }
+    return profiles;
+}
+
+LiveBroadcastWidget::LiveSetting LiveBroadcastWidget::ReadSetting(const Json::Value &data)
+{
+    LiveSetting setting;
+    setting.camIdOnRec = JsonIn(data, "cam_id", 0);
+    setting.streamProfile = JsonIn(data, "stream_profile", 3);
+    setting.rtmpPath = QString::fromStdString(JsonIn(data, "rtmp_path", ""));
+    setting.key = QString::fromStdString(JsonIn(data, "key", ""));
+    setting.liveOn = JsonIn(data, "live_on", false);
+    setting.connect = JsonIn(data, "connect", false);
+    return setting;
+}
+
 void LiveBroadcastWidget::SelectStreamProfile(int StmType)
 {
     const QSignalBlocker block(m_StmProfileCombo);
@@ -321,16 +350,8 @@ void LiveBroadcastWidget::SelectStreamProfile(int StmType)
         return;
     }
     const BorvDevInfo camera = GlobalStore::GetSrcList()->GetCamInfo(-1, camId, 0, 0);
-    const Json::Value &list = camera.addon.streamInfo;
-    if (list.isArray()) {
-        for (const Json::Value &entry : list) {
-            const int type = JsonIn(entry, "type", 0);
-            if (type == 2 && !camera.addon.thirdStream) {
-                continue;
-            }
-            const QString resolution = QString::fromStdString(JsonIn(entry, "resolution", "0x0"));
-            m_StmProfileCombo->addItem(StreamProfileText(type, resolution, JsonIn(entry, "fps", 0)), type);
-        }
+    for (const QPair<int, QString> &profile : StreamProfiles(camera.addon.streamInfo, camera.addon.thirdStream)) {
+        m_StmProfileCombo->addItem(profile.second, profile.first);
     }
     m_StmProfileCombo->setEnabled(true);
     if (StmType == 3) {
@@ -429,18 +450,18 @@ void LiveBroadcastWidget::LoadBack(bool success, const Json::Value &data, const 
         ShowError(data, false);
         return;
     }
-    const int camOnRec = JsonIn(data, "cam_id", 0);
-    const int camId = GlobalStore::GetSrcList()->GetCamIdOnHost(GetCrvId(), camOnRec);
+    const LiveSetting setting = ReadSetting(data);
+    const int camId = GlobalStore::GetSrcList()->GetCamIdOnHost(GetCrvId(), setting.camIdOnRec);
     const int index = m_CameraCombo->findData(camId);
     if (index >= 0) {
         m_CameraCombo->setCurrentIndex(index);
     }
-    SelectStreamProfile(JsonIn(data, "stream_profile", 3));
-    m_RtmpPathEdit->setText(QString::fromStdString(JsonIn(data, "rtmp_path", "")));
-    m_KeyEdit->setText(QString::fromStdString(JsonIn(data, "key", "")));
-    m_LiveSwitch->SetOn(JsonIn(data, "live_on", false));
+    SelectStreamProfile(setting.streamProfile);
+    m_RtmpPathEdit->setText(setting.rtmpPath);
+    m_KeyEdit->setText(setting.key);
+    m_LiveSwitch->SetOn(setting.liveOn);
     CommitData();
-    m_RtmpConnected = JsonIn(data, "connect", false);
+    m_RtmpConnected = setting.connect;
     UpdateCameraValid();
     SlotUpdateStatusIcon();
     PollingConnStatus();

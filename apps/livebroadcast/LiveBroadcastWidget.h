@@ -19,6 +19,8 @@
 //   warning line tells why not, with a link to the camera list for a camera out of order.
 // GUI thread only; replies arrive there while the window exists.
 
+#include <QList>
+#include <QPair>
 #include <QSharedPointer>
 #include <QString>
 
@@ -82,6 +84,22 @@ public:
     void UpdateLiveStatusUI();
     // The stream profile item text of one "stm_info" entry.
     static QString StreamProfileText(int type, const QString &resolution, int fps);
+
+    // The "Load" reply as the window takes it; a missing or mistyped member reads as its
+    // default (camera 0, profile 3, empty texts, off, not connected).
+    struct LiveSetting
+    {
+        int camIdOnRec = 0;
+        int streamProfile = 3;
+        QString rtmpPath;
+        QString key;
+        bool liveOn = false;
+        bool connect = false;
+    };
+    static LiveSetting ReadSetting(const Json::Value &data);
+    // The profile list of a camera's "stm_info" entries: (type, item text) in their order, the
+    // low-bandwidth ones (type 2) only with a third stream. Anything but an array is no entry.
+    static QList<QPair<int, QString>> StreamProfiles(const Json::Value &streamInfo, bool thirdStream);
 
     // For tests and galleries.
     SwitchButton *GetLiveSwitch() const { return m_LiveSwitch; }

@@ -189,7 +189,13 @@ void CheckPush(const Json::Value &value)
     panel->CrvmConfGetCallBack(true, value, Json::Value(), nullptr);
     for (const NotifyPushInfo &info : {panel->GetVntInfo(), panel->GetCrvmInfo()}) {
         FuzzSupport::Require(!info.strPrimaryEmail.isEmpty() || info.strSecondaryEmail.isEmpty());
-        FuzzSupport::Require(!NotifyPushInfo::CrvmUnverified(info, value).startsWith(QLatin1Char(',')));
+        // The unverified list is the record's addresses that are not verified, in order: no
+        // empty one (an address itself may hold a comma).
+        const QString unverified = NotifyPushInfo::CrvmUnverified(info, value);
+        const QString both = info.strPrimaryEmail + QLatin1Char(',') + info.strSecondaryEmail;
+        FuzzSupport::Require(unverified.isEmpty() || unverified == info.strPrimaryEmail ||
+                             (!info.strSecondaryEmail.isEmpty() &&
+                              (unverified == info.strSecondaryEmail || unverified == both)));
     }
     for (bool crvm : {false, true}) {
         panel->SlotUpdateSyncCrvm(crvm);
