@@ -4,10 +4,13 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QStandardItemModel>
 #include <QtTest>
 
 #include "apps/user/PhotoSelector.h"
 #include "apps/user/UserController.h"
+#include "apps/user/UserListDelegate.h"
+#include "widget/itemview/BorvListView.h"
 #include "core/DpiUtils.h"
 #include "skin/Skin.h"
 #include "tests/common/KitTestEnv.h"
@@ -30,6 +33,13 @@ QImage Pixels(const QImage &image)
     return pixels;
 }
 
+class IconPainter : public UserListDelegate
+{
+public:
+    using UserListDelegate::DrawIcon;
+    using UserListDelegate::UserListDelegate;
+};
+
 }  // namespace
 
 class tst_UserPhotoScale : public QObject
@@ -40,6 +50,7 @@ private slots:
     void defaultPhoto_data();
     void defaultPhoto();
     void photoRowDrawsItUnscaled();
+    void listRowDrawsItUnscaled();
 };
 
 void tst_UserPhotoScale::initTestCase()
@@ -99,6 +110,39 @@ void tst_UserPhotoScale::photoRowDrawsItUnscaled()
         return canvas.copy(picture);
     }();
     QCOMPARE(inside, background);
+}
+
+// A row of an account without a photo: the default picture sits at its own logical size in the
+// middle of the row's picture area, its device pixels those of the 2x file.
+void tst_UserPhotoScale::listRowDrawsItUnscaled()
+{
+    QStandardItemModel model;
+    auto *item = new QStandardItem;
+    const QVariantMap record{{QStringLiteral("id"), 3}, {QStringLiteral("user"), QStringLiteral("viewer")},
+                             {QStringLiteral("status"), 1}, {QStringLiteral("privilege"), 4}};
+    item->setData(record, UserController::ROLE_RECORD);
+    model.appendRow(item);
+    BorvListView view;
+    view.setModel(&model);
+    auto *delegate = new IconPainter(nullptr, &view);
+    view.SetItemDelegate(delegate);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, 600, UserListDelegate::CollapsedHeight());
+    const QModelIndex index = model.index(0, 0);
+    const QImage twice = SkinImage(SKIN_USER::DEFAULT_ICON, 2);
+    const QRect base = delegate->BorvListDelegate::GetIconRect(option, index);
+    QVERIFY(base.width() > twice.width() / 2 && base.height() > twice.height() / 2);
+    const QRect icon = delegate->GetIconRect(option, index);
+    QCOMPARE(icon.size(), twice.size() / 2);
+    QCOMPARE(icon.center(), base.center());
+    QImage canvas(option.rect.size() * 2, QImage::Format_ARGB32_Premultiplied);
+    canvas.setDevicePixelRatio(2.0);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        delegate->DrawIcon(&painter, base, index);
+    }
+    QCOMPARE(Pixels(canvas.copy(QRect(icon.topLeft() * 2, twice.size()))), twice);
 }
 
 static int RunUserPhotoScale(int argc, char **argv)
