@@ -551,7 +551,12 @@ QPixmap UserController::DefaultAccountPhoto(int status, bool forEditing)
     } else if (forEditing) {
         key = SKIN_USER::EDIT_ICON;
     }
-    return QPixmap(DpiUtils::GetImageDprReplacedPath(GetSkinInstance()->GetPath(SKIN_MODULE::USER, key), 0));
+    // The skin gives the image of the screen's ratio: a 2x file is drawn at half its pixel size.
+    QPixmap photo(GetSkinInstance()->GetPath(SKIN_MODULE::USER, key));
+    if (!photo.isNull()) {
+        photo.setDevicePixelRatio(DpiUtils::GetImageDpr());
+    }
+    return photo;
 }
 
 // ---- requests for other windows --------------------------------------------------------------

@@ -144,13 +144,14 @@ QColor UserListDelegate::ExpandedValueColor(const UserData &user)
                                               : SKIN_GENERAL::PRIMARY_TEXT_COLOR);
 }
 
-QPixmap UserListDelegate::RowPhoto(const UserData &user) const
+QPixmap UserListDelegate::RowPhoto(const UserData &user, bool *fallback) const
 {
     QPixmap photo;
-    if (m_controller && m_controller->GetPhoto(user, &photo) && !photo.isNull()) {
-        return photo;
+    const bool cached = m_controller && m_controller->GetPhoto(user, &photo) && !photo.isNull();
+    if (fallback) {
+        *fallback = !cached;
     }
-    return UserController::DefaultAccountPhoto(user.Status(), false);
+    return cached ? photo : UserController::DefaultAccountPhoto(user.Status(), false);
 }
 
 QRect UserListDelegate::FitRect(const QRect &rect, const QSize &size)
@@ -158,22 +159,33 @@ QRect UserListDelegate::FitRect(const QRect &rect, const QSize &size)
     return GetRectCenterAlign(rect, size.scaled(rect.size(), Qt::KeepAspectRatio));
 }
 
+QRect UserListDelegate::PictureRect(const QRect &rect, const QPixmap &picture, bool fallback)
+{
+    const QSize logical = LogicalSize(picture);
+    if (fallback && logical.width() <= rect.width() && logical.height() <= rect.height()) {
+        return GetRectCenterAlign(rect, logical);
+    }
+    return FitRect(rect, picture.size());
+}
+
 QRect UserListDelegate::GetIconRect(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
     const QRect base = BorvListDelegate::GetIconRect(option, index);
-    const QPixmap photo = RowPhoto(RecordOf(index));
-    return photo.isNull() ? base : FitRect(base, photo.size());
+    bool fallback = false;
+    const QPixmap photo = RowPhoto(RecordOf(index), &fallback);
+    return photo.isNull() ? base : PictureRect(base, photo, fallback);
 }
 
 void UserListDelegate::DrawIcon(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
-    const QPixmap photo = RowPhoto(RecordOf(index));
+    bool fallback = false;
+    const QPixmap photo = RowPhoto(RecordOf(index), &fallback);
     if (photo.isNull()) {
         return;
     }
     // The picture scaled once per size and kept in the application's pixmap cache: a repaint of
     // a page of rows does not scale every photo again.
-    const QRect target = FitRect(rect, photo.size());
+    const QRect target = PictureRect(rect, photo, fallback);
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
     const QSize pixels = target.size() * ratio;
     const QString key = QStringLiteral("UserListDelegate/%1/%2x%3")

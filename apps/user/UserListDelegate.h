@@ -46,9 +46,13 @@ public:
     static QColor ExpandedValueColor(const UserData &user);
     // The picture a row shows: the cached photo, else the default picture (null when the skin
     // has none).
-    QPixmap RowPhoto(const UserData &user) const;
+    // has none). fallback, when given, tells whether it is the default picture.
+    QPixmap RowPhoto(const UserData &user, bool *fallback = nullptr) const;
     // The rectangle a picture of that size takes when fitted into rect, centred.
     static QRect FitRect(const QRect &rect, const QSize &size);
+    // Where a row's picture is drawn in rect: a photo fitted; the default picture, an icon, at
+    // its own logical size when it is smaller (scaled up it would blur), else fitted.
+    static QRect PictureRect(const QRect &rect, const QPixmap &picture, bool fallback);
 
 protected:
     void DrawIcon(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;

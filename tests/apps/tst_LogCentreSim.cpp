@@ -4,7 +4,8 @@
 // list by level, by server and by day; paging and a keyword filter; a pushed record with the
 // selected row kept; a refused clear and a clear; downloads as HTML and as a zip; the detail
 // window in both shapes; a category shortcut launched for each answer of the server check; the
-// filter's parameters per enabled row, its analytics category and clear signals; the clear and
+// filter's parameters per enabled row, a level condition keeping the level tree and its entry,
+// its analytics category and clear signals; the clear and
 // download menus per privilege and filter state and what they send, their rows and the view
 // ticks made when the menu first opens as rows made with the list; the table made when a load
 // first brings rows as one made with the list; and a played recording's
@@ -131,6 +132,7 @@
 #include "widget/BorvTimeField.h"
 #include "widget/WindowLookups.h"
 #include "widget/category/BorvCategory.h"
+#include "widget/category/BorvCategoryTreeWidget.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/category/BorvCategoryUtils.h"
@@ -214,6 +216,8 @@ private slots:
     void tableMadeLate_data();
     void tableMadeLate();
     void filterParams();
+    void levelFilterKeepsTheLevelTree_data();
+    void levelFilterKeepsTheLevelTree();
     void analyticsCategoryFollowsSource();
     void unlistedServerAskedById();
     void clearSignalsBySender();
@@ -929,6 +933,64 @@ void tst_LogCentreSim::filterParams()
     }
     if (row == QLatin1String("from") || row == QLatin1String("to")) {
         QVERIFY(params[row.toStdString()].isIntegral() && params[row.toStdString()].asInt64() > 0);
+    }
+}
+
+void tst_LogCentreSim::levelFilterKeepsTheLevelTree_data()
+{
+    QTest::addColumn<int>("selected");  // the level chosen in the tree first; 0 for "All Levels"
+    QTest::addColumn<int>("filtered");  // the level the filter then keeps
+    QTest::newRow("error, filtered to errors") << 3 << 3;
+    QTest::newRow("warning, filtered to errors") << 2 << 3;
+    QTest::newRow("all levels, filtered to warnings") << 0 << 2;
+}
+
+// Filtering by one level keeps the tree's entry where it was and every level in the tree; the
+// other levels are empty under the filter, and the chosen one lists only its own records.
+void tst_LogCentreSim::levelFilterKeepsTheLevelTree()
+{
+    QFETCH(int, selected);
+    QFETCH(int, filtered);
+    SignIn(false);
+    LogListWidget *list = Open();
+    QVERIFY(list);
+    if (selected > 0) {
+        QVERIFY(SelectLevel(list, selected));
+    } else {
+        list->SetCategoryType(QStringLiteral("log_type"));
+        QTRY_VERIFY_WITH_TIMEOUT(Idle(list) && list->GetCategory()->GetCurrentCateg() == QLatin1String("log_type"),
+                                 kWaitMs);
+    }
+    LogFilter *filter = list->GetFilter();
+    filter->SetRowEnabled(filter->GetLevelChoice(), true);
+    filter->GetLevelChoice()->SetCurrentIndex(3 - filtered, true);
+    filter->SlotUpdateCommittedParams();
+    const int counts = Calls("CountByCategory").size();
+    emit filter->SigConditionChange();
+    QTRY_VERIFY_WITH_TIMEOUT(Calls("CountByCategory").size() > counts && list->IsFiltered() && Idle(list), kWaitMs);
+    QCOMPARE(Calls("CountByCategory").last()["level"].asInt(), filtered);
+
+    const std::string entry = selected > 0 ? std::to_string(selected) : std::string("-1");
+    QCOMPARE(QString::fromStdString(JsonIn(list->GetCategory()->GetCurrentEntry(), "entry", "")),
+             QString::fromStdString(entry));
+    BorvCategoryTreeWidget *tree = nullptr;
+    for (BorvCategoryTreeWidget *candidate : list->GetCategory()->findChildren<BorvCategoryTreeWidget *>()) {
+        if (!candidate->isHidden()) {
+            tree = candidate;
+        }
+    }
+    QVERIFY(tree);
+    for (const char *level : {"1", "2", "3"}) {
+        QVERIFY2(tree->FindEntry(GetEntryId("log_type", level, "")), level);
+    }
+    const QStringList levels = Column(list, LogListWidget::COL_LEVEL);
+    if (selected > 0 && selected != filtered) {
+        QVERIFY(levels.isEmpty());
+    } else {
+        QVERIFY(!levels.isEmpty());
+        for (const QString &level : levels) {
+            QCOMPARE(level, QString::number(filtered));
+        }
     }
 }
 

@@ -52,3 +52,21 @@ class LogRecordsTest(AioHTTPTestCase):
                 self.assertTrue(before <= newest["time"] <= after, (before, newest["time"], after))
                 # Nothing in the log is later than the server's present.
                 self.assertLessEqual(max(r["time"] for r in records), after)
+
+    async def test_level_filter_keeps_every_level_in_the_count(self):
+        everything = (await self.call("CountByCategory", crvId=-1))["data"]
+        levels = sorted(k for k in everything["log_type"] if k != "-1")
+        self.assertEqual(levels, ["1", "2", "3"])
+        for level in (1, 2, 3):
+            with self.subTest(level=level):
+                data = (await self.call("CountByCategory", crvId=-1, level=level))["data"]
+                own = everything["log_type"][str(level)]
+                # The tree keeps its other levels (empty, as the list is under this filter).
+                self.assertEqual(data["log_type"],
+                                 {k: (own if k in ("-1", str(level)) else 0) for k in everything["log_type"]})
+                self.assertEqual(data["total"], own)
+                self.assertEqual(data["date"]["-1"], own)
+                self.assertEqual(data["server"]["-1"], own)
+                # A level no record has: the records' levels, every one empty.
+                data = (await self.call("CountByCategory", crvId=-1, level=7))["data"]
+                self.assertEqual(data["log_type"], {k: 0 for k in everything["log_type"]})

@@ -25,8 +25,9 @@ dropped). Parameters of another type than the server's are refused (code 120).
     List: newest first, "start" and "limit" (default 0 and 50): {"log": [...], "total": n}
     CountByCategory: {"date": {"-1": n, "yyyy/MM/dd": {"-1", "am", "pm"}}, "log_type": {"-1": n,
         "<type>": n}, "server": {"-1": n, "<crvId>": n}, "total": n}, days in the zone
-        "timezoneOffset" (minutes east of UTC) names; with "blTotalCntOnly" true only "server"
-        and "total"
+        "timezoneOffset" (minutes east of UTC) names; "log_type" also names, with 0, the other
+        types of the records the level filter alone drops; with "blTotalCntOnly" true only
+        "server" and "total"
     Clear: "blClearAll" true drops every record, false those that pass the filters
     GetLogDetail: "detail_id" -> {"json_detail": text, "arch_name": text when the detail has one}
         (data/log_centre.json "details"; code 117 for an unknown id)
@@ -281,7 +282,9 @@ def _selected(ctx):
     return [r for r in runtime(ctx.state)["records"] if _passes(r, f)]
 
 
-def counts(records, params) -> dict:
+def counts(records, params, levels_seen=()) -> dict:
+    """levels_seen: the records that pass every filter but the level; their levels stay in
+    "log_type" (0 when the level filter leaves none of them), so the tree keeps them."""
     servers = {"-1": len(records)}
     for r in records:
         servers[str(r["crvId"])] = servers.get(str(r["crvId"]), 0) + 1
@@ -290,6 +293,8 @@ def counts(records, params) -> dict:
         return data
     offset = _int(params.get("timezoneOffset"), 0)
     dates, levels = {"-1": len(records)}, {"-1": len(records)}
+    for r in levels_seen:
+        levels.setdefault(str(r["type"]), 0)
     for r in records:
         when = datetime.datetime.fromtimestamp(r["time"] + offset * 60, datetime.timezone.utc)
         day = dates.setdefault(when.strftime("%Y/%m/%d"), {"-1": 0, "am": 0, "pm": 0})
@@ -323,7 +328,10 @@ async def log_count(ctx):
     records = _selected(ctx)
     if records is None or ctx.version != 3:
         return ctx.fail(errors.INVALID_PARAMETER)
-    return ctx.ok(counts(records, ctx.params))
+    f = _filters(ctx.params)
+    f.pop("level", None)
+    levels_seen = [r for r in runtime(ctx.state)["records"] if _passes(r, f)]
+    return ctx.ok(counts(records, ctx.params, levels_seen))
 
 
 @vsim.api(API, "Clear")
