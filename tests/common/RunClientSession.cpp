@@ -258,6 +258,37 @@ double RunClientSession::VividShare(const QImage &image, int minSaturation, int 
     return double(vivid) / (image.width() * image.height());
 }
 
+QRect RunClientSession::ChangedRect(const QImage &before, const QImage &after, int minDelta)
+{
+    if (before.isNull() || before.size() != after.size()) {
+        return QRect();
+    }
+    QRect changed;
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            const QRgb a = before.pixel(x, y);
+            const QRgb b = after.pixel(x, y);
+            if (qAbs(qRed(a) - qRed(b)) > minDelta || qAbs(qGreen(a) - qGreen(b)) > minDelta ||
+                qAbs(qBlue(a) - qBlue(b)) > minDelta) {
+                changed |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return changed;
+}
+
+QPoint RunClientSession::InWindow(const QRect &window, Qt::Alignment anchor, const QPoint &offset)
+{
+    const QPoint centre = window.center();
+    const int x = anchor & Qt::AlignRight     ? window.left() + window.width()
+                  : anchor & Qt::AlignHCenter ? centre.x()
+                                              : window.left();
+    const int y = anchor & Qt::AlignBottom    ? window.top() + window.height()
+                  : anchor & Qt::AlignVCenter ? centre.y()
+                                              : window.top();
+    return QPoint(x, y) + offset;
+}
+
 double RunClientSession::DarkShare(const QImage &image, int maxValue)
 {
     if (image.isNull() || image.width() * image.height() == 0) {

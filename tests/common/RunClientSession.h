@@ -64,6 +64,14 @@ public:
     // The share of an image's pixels darker than maxValue: text on a light window, a cell's tool
     // bar over its video.
     static double DarkShare(const QImage &image, int maxValue = 110);
+    // The smallest rectangle (pixels of the pictures) that holds every pixel where two pictures
+    // of the same place differ clearly (a channel by more than minDelta): where a window opened
+    // over what was there before; null when they do not differ or differ in size.
+    static QRect ChangedRect(const QImage &before, const QImage &after, int minDelta = 40);
+    // The point offset away from the place of window that anchor names: its left or right edge
+    // (Qt::AlignRight: the first point past it) with its top or bottom edge, or its centre on
+    // either axis (Qt::AlignHCenter, Qt::AlignVCenter), where the window's dialogs open.
+    static QPoint InWindow(const QRect &window, Qt::Alignment anchor, const QPoint &offset);
 
     // Saves the whole screen of display (or only region of it, when given) as name in
     // VANTORY_SCREENSHOT_DIR, when that is set.

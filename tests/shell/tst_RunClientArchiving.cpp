@@ -23,38 +23,47 @@ constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
 constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar, the main menu button and
-// the menu's Hoardline icon; in the archiving window its category tree's "All Status" entry and
-// the first row's expand button.
+// Places in the main dialog at scale 1: an empty point of the taskbar (the archiving window opens
+// below it), the main menu button, the menu's Hoardline icon and the badge on it.
 const QPoint kEmptyTaskbar(640, 20);
+constexpr int kTaskbarHeight = 40;
 const QPoint kMainMenuButton(66, 19);
 const QPoint kArchivingIcon(563, 562);
-const QPoint kAllStatusEntry(145, 189);
-const QPoint kFirstRowExpand(816, 216);
-const QPoint kFirstRowName(520, 215);
-const QPoint kSourceTab(298, 158);
-const QPoint kCamerasTab(381, 158);
-const QPoint kSearchButton(590, 269);
-// The button bar's Add button and the Applications tab's Bandwidth Control icon.
-const QPoint kAddButton(127, 159);
-const QPoint kBandwidthIcon(558, 430);
-// The row menu's Edit Batch, opened on the first row's name.
-const QPoint kMenuBatch(565, 323);
-// In the batch edit wizard: the Apply box of "Archiving storage" and the Cancel button.
-const QPoint kBatchStorageTick(770, 375);
-const QPoint kBatchCancel(799, 605);
-// In the wizard: the general page's name field, the source page's address and password fields,
-// and the Next button.
-const QPoint kWizardName(480, 230);
-const QPoint kWizardIp(440, 270);
-const QPoint kWizardPassword(440, 359);
-const QPoint kWizardNext(709, 617);
-const QPoint kBatchNext(709, 605);
-const QPoint kSearchCancel(719, 555);
-const QPoint kEditorClose(799, 605);
-// The badge on the Hoardline icon of the menu, and the first row's state text.
 const QPoint kArchivingBadge(584, 582);
-const QRect kFirstRowStatus(455, 198, 70, 10);
+// Places in the archiving window (it opens at a size of its own) from its top left corner: its
+// category tree's "All Status" entry, the first row's name and state text, and the button bar's
+// Add button.
+const QPoint kAllStatusEntry(76, 79);
+const QPoint kFirstRowName(451, 105);
+const QRect kFirstRowStatus(386, 88, 70, 10);
+const QPoint kAddButton(58, 49);
+// From its top right corner: the first row's expand button.
+const QPoint kFirstRowExpand(-53, 106);
+// From its bottom left corner: the Applications tab's Bandwidth Control icon.
+const QPoint kBandwidthIcon(489, -200);
+// The row menu's Edit Batch from where the menu opened (on the first row's name).
+const QPoint kMenuBatch(45, 108);
+// From its centre, where its dialogs open: the task window's Source and Cameras tabs, the search
+// button of its Source tab and its Close button (the bandwidth window's too); in the batch edit
+// wizard the Apply box of "Archiving storage", the Next and Cancel buttons; in the add wizard the
+// general page's name field, the source page's address and password fields, and the Next button;
+// the search window's Cancel button.
+const QPoint kSourceTab(-170, -211);
+const QPoint kCamerasTab(-87, -211);
+const QPoint kSearchButton(122, -100);
+const QPoint kEditorClose(331, 236);
+const QPoint kBatchStorageTick(302, 6);
+const QPoint kBatchNext(241, 236);
+const QPoint kBatchCancel(331, 236);
+const QPoint kWizardName(12, -139);
+const QPoint kWizardIp(-28, -99);
+const QPoint kWizardPassword(-28, -10);
+const QPoint kWizardNext(241, 248);
+const QPoint kSearchCancel(251, 186);
+const Qt::Alignment kFromTopLeft = Qt::AlignLeft | Qt::AlignTop;
+const Qt::Alignment kFromTopRight = Qt::AlignRight | Qt::AlignTop;
+const Qt::Alignment kFromBottomLeft = Qt::AlignLeft | Qt::AlignBottom;
+const Qt::Alignment kFromCentre = Qt::AlignCenter;
 // A search of the host's LAN reports what it found over polls: it is done once the window has
 // rested for longer than a poll's gap.
 constexpr int kArchivingSearchSettleMs = 2500;
@@ -97,6 +106,9 @@ void TestRunClientArchiving::archivingAppOnTheSignedInDesktop()
     };
     QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    const QRect below(QPoint(0, kTaskbarHeight), run.Desktop().size() / scale - QSize(0, kTaskbarHeight));
+    QVERIFY(screen.Still("the tutorial closed"));
+    const QImage empty = grab(below);
 
     // The menu slides open over the desktop: the Hoardline icon's place changes, and its badge
     // (vivid red) counts the abnormal tasks. A busy machine may drop the first click on it.
@@ -109,47 +121,74 @@ void TestRunClientArchiving::archivingAppOnTheSignedInDesktop()
         // A press the menu missed leaves it open: the wait ends without a change and it is pressed again.
         screen.After(press(kArchivingIcon), "the archiving window", ScreenWatch::kLoadSettleMs);
     }
+    // The window is what changed below the taskbar since the desktop stood empty.
+    const QRect changed = RunClientSession::ChangedRect(empty, grab(below));
+    const QRect window(below.topLeft() + changed.topLeft() / scale, changed.size() / scale);
+    QVERIFY2(window.width() > 400 && window.height() > 300,
+             qPrintable(QStringLiteral("the window found at %1,%2 %3x%4")
+                            .arg(window.x())
+                            .arg(window.y())
+                            .arg(window.width())
+                            .arg(window.height())));
+    auto in = [&window](Qt::Alignment anchor, const QPoint &offset) {
+        return RunClientSession::InWindow(window, anchor, offset);
+    };
+    const QPoint firstRowName = in(kFromTopLeft, kFirstRowName);
     // The window: the red state texts of the abnormal rows.
-    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(kFirstRowStatus), 150, 100) > 0.03, kWindowTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        RunClientSession::VividShare(
+            grab(QRect(in(kFromTopLeft, kFirstRowStatus.topLeft()), kFirstRowStatus.size())), 150, 100) >
+            0.03,
+        kWindowTimeoutMs);
     QVERIFY(screen.Still("the abnormal tasks listed", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-abnormal%1.png").arg(suffix));
-    QVERIFY(screen.After(press(kAllStatusEntry), "every task listed", ScreenWatch::kLoadSettleMs));
-    QVERIFY(screen.After(press(kFirstRowExpand), "the first task expanded", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kAllStatusEntry)), "every task listed",
+                         ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromTopRight, kFirstRowExpand)), "the first task expanded",
+                         ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-all%1.png").arg(suffix));
     // A double click on the first row opens the task's interim window on its General tab.
-    QVERIFY(screen.After([&] { return XvfbDisplay::DoubleClick(at(kFirstRowName)); }, "the task's window",
+    QVERIFY(screen.After([&] { return XvfbDisplay::DoubleClick(at(firstRowName)); }, "the task's window",
                          ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-task%1.png").arg(suffix));
     // Its Source tab: the task's source address and account, with the test and search buttons.
-    QVERIFY(screen.After(press(kSourceTab), "the task's Source tab", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromCentre, kSourceTab)), "the task's Source tab",
+                         ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-task-source%1.png").arg(suffix));
     // The search button: the host's LAN search lists the simulator's found servers.
-    QVERIFY(screen.After(press(kSearchButton), "the search's found servers", kArchivingSearchSettleMs));
+    QVERIFY(screen.After(press(in(kFromCentre, kSearchButton)), "the search's found servers",
+                         kArchivingSearchSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-task-search%1.png").arg(suffix));
-    QVERIFY(screen.After(press(kSearchCancel), "the search window closed"));
+    QVERIFY(screen.After(press(in(kFromCentre, kSearchCancel)), "the search window closed"));
     // Its Cameras tab: the source's cameras, the task's ticked.
-    QVERIFY(screen.After(press(kCamerasTab), "the task's Cameras tab", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromCentre, kCamerasTab)), "the task's Cameras tab",
+                         ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-task-cameras%1.png").arg(suffix));
-    QVERIFY(screen.After(press(kEditorClose), "the task's window closed"));
+    QVERIFY(screen.After(press(in(kFromCentre, kEditorClose)), "the task's window closed"));
     // The row menu: Edit, Enable, Disable, Delete and Edit Batch, which opens the batch edit
     // wizard on its attribute page.
-    QVERIFY(screen.After([&] { return XvfbDisplay::Click(at(kFirstRowName), 3); }, "the row menu"));
+    QVERIFY(screen.After([&] { return XvfbDisplay::Click(at(firstRowName), 3); }, "the row menu"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-rowmenu%1.png").arg(suffix));
-    QVERIFY(screen.After(press(kMenuBatch), "the batch edit wizard", ScreenWatch::kLoadSettleMs));
+    QVERIFY(
+        screen.After(press(firstRowName + kMenuBatch), "the batch edit wizard", ScreenWatch::kLoadSettleMs));
     // "Archiving storage" ticked, then Next: the tasks that may take it.
-    QVERIFY(screen.After(press(kBatchStorageTick), "Archiving storage ticked"));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-batch-attributes%1.png").arg(suffix));
-    QVERIFY(screen.After(press(kBatchNext), "the tasks that may take it", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromCentre, kBatchStorageTick)), "Archiving storage ticked"));
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("archiving-batch-attributes%1.png").arg(suffix));
+    QVERIFY(screen.After(press(in(kFromCentre, kBatchNext)), "the tasks that may take it",
+                         ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-batch-tasks%1.png").arg(suffix));
-    QVERIFY(screen.After(press(kBatchCancel), "the batch edit wizard closed"));
+    QVERIFY(screen.After(press(in(kFromCentre, kBatchCancel)), "the batch edit wizard closed"));
     // The Applications tab's Bandwidth Control icon: the task's bandwidth window.
-    QVERIFY(screen.After(press(kBandwidthIcon), "the bandwidth window", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromBottomLeft, kBandwidthIcon)), "the bandwidth window",
+                         ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-bandwidth%1.png").arg(suffix));
     // Its Close button sits where the editor's did.
-    QVERIFY(screen.After(press(kEditorClose), "the bandwidth window closed"));
+    QVERIFY(screen.After(press(in(kFromCentre, kEditorClose)), "the bandwidth window closed"));
     // The Add button: the wizard on its general page.
-    QVERIFY(screen.After(press(kAddButton), "the add wizard", ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-wizard-general%1.png").arg(suffix));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kAddButton)), "the add wizard", ScreenWatch::kLoadSettleMs));
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("archiving-wizard-general%1.png").arg(suffix));
     const auto type = [](const QList<const char *> &keys) {
         for (const char *key : keys) {
             if (!XvfbDisplay::PressKey(key))
@@ -157,20 +196,23 @@ void TestRunClientArchiving::archivingAppOnTheSignedInDesktop()
         }
         return true;
     };
-    QVERIFY(RunClientSession::Press(at(kWizardName)));
+    QVERIFY(RunClientSession::Press(at(in(kFromCentre, kWizardName))));
     QVERIFY(type({"W", "e", "e", "k", "l", "y"}));
-    QVERIFY(screen.After(press(kWizardNext), "the wizard's second page", ScreenWatch::kLoadSettleMs));
-    QVERIFY(screen.After(press(kWizardNext), "the wizard's source page", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromCentre, kWizardNext)), "the wizard's second page",
+                         ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromCentre, kWizardNext)), "the wizard's source page",
+                         ScreenWatch::kLoadSettleMs));
     // The source page: a source account of the simulator, then "Next" signs in through the host.
-    QVERIFY(RunClientSession::Press(at(kWizardIp)));
+    QVERIFY(RunClientSession::Press(at(in(kFromCentre, kWizardIp))));
     QVERIFY(type({"1", "0", "period", "0", "period", "8", "period", "1", "1"}));
-    QVERIFY(RunClientSession::Press(at(kWizardPassword)));
+    QVERIFY(RunClientSession::Press(at(in(kFromCentre, kWizardPassword))));
     QVERIFY(type({"l", "a", "b", "minus", "s", "e", "c", "r", "e", "t"}));
     QVERIFY(screen.Still("the source account typed"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-wizard-source%1.png").arg(suffix));
-    QVERIFY(screen.After(press(kWizardNext), "the source's cameras, signed in through the host",
-                         ScreenWatch::kLoadSettleMs));
-    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("archiving-wizard-cameras%1.png").arg(suffix));
+    QVERIFY(screen.After(press(in(kFromCentre, kWizardNext)),
+                         "the source's cameras, signed in through the host", ScreenWatch::kLoadSettleMs));
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("archiving-wizard-cameras%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

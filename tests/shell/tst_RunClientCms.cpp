@@ -25,45 +25,59 @@ constexpr int kSignInTimeoutMs = 120000;
 constexpr int kWindowTimeoutMs = 60000;
 constexpr int kTutorialClicks = 5;
 
-// Places in the main dialog at scale 1: an empty point of the taskbar, the main menu button and
-// the menu's Snapshot and CMS icons; in the app window (it opens at its smallest size, on
-// "Failed Over" while servers are failed over) the first row's server icon and expansion
-// button, and the "All Status" entry of the category tree.
+// Places in the main dialog at scale 1: an empty point of the taskbar (the app window opens
+// below it), the main menu button, the menu's Snapshot and CMS icons, and the desktop shortcut
+// made first (the second column's third place).
 const QPoint kEmptyTaskbar(640, 20);
+constexpr int kTaskbarHeight = 40;
 const QPoint kMainMenuButton(66, 19);
 const QPoint kSnapshotIcon(259, 289);
 const QPoint kCmsIcon(563, 424);
-const QRect kFirstRowIcon(317, 238, 48, 48);
-const QPoint kFirstRowExpand(966, 260);
-const QPoint kAllStatusEntry(130, 233);
-// The tabs "Recording Server" and "Failover Setting", the list's "Add Server" button and a row
-// in the middle of the list.
-const QPoint kRecServerTab(164, 159);
-const QPoint kFailoverSettingTab(442, 159);
-const QPoint kFailoverServerTab(300, 159);
-// The first entry of a context menu from where it opened; the app window's close button.
-const QPoint kFirstMenuItem(60, 20);
-const QPoint kWindowClose(977, 127);
-// A row below it, of a server that is not failed over.
-const QPoint kPlainRow(627, 395);
-// The desktop shortcut made first: the second column's third place.
 const QPoint kNewShortcut(232, 340);
-// A failover server's row (its title area).
-const QPoint kFailoverRow(600, 250);
-// On a paired server's "Server" tab, the link of a limited connection.
-const QPoint kHostAddressLink(566, 317);
-// The list's "Add" button and its entries "Add Server" and "Add Batch" below it.
-const QPoint kAddButton(118, 204);
-const QPoint kAddServerEntry(130, 238);
-const QPoint kAddBatchEntry(130, 266);
-const QPoint kListRow(627, 330);
-// The add wizard's Cancel button and the search button of its information page.
-const QPoint kWizardCancel(833, 580);
-const QPoint kWizardSearch(717, 283);
-// The header close button of the search window.
-const QPoint kSearchClose(1007, 57);
-// The "Migration" tab.
-const QPoint kMigrationTab(560, 159);
+// Places in the app window from its top left corner (it opens at a size of its own, on "Failed
+// Over" while servers are failed over): the first row's server icon, the "All Status" entry of
+// the category tree, the tabs "Recording Server", "Failover Server", "Failover Setting" and
+// "Migration", the list's "Add" button and its entries "Add Server" and "Add Batch" below it, a
+// row in the middle of the list, a row below it of a server that is not failed over, a failover
+// server's row (its title area) and, on a paired server's "Server" tab, the link of a limited
+// connection.
+const QRect kFirstRowIcon(248, 128, 48, 48);
+const QPoint kAllStatusEntry(61, 123);
+const QPoint kRecServerTab(95, 49);
+const QPoint kFailoverServerTab(231, 49);
+const QPoint kFailoverSettingTab(373, 49);
+const QPoint kMigrationTab(491, 49);
+const QPoint kAddButton(49, 94);
+const QPoint kAddServerEntry(61, 128);
+const QPoint kAddBatchEntry(61, 156);
+const QPoint kListRow(558, 220);
+const QPoint kPlainRow(558, 285);
+const QPoint kFailoverRow(531, 140);
+const QPoint kHostAddressLink(497, 207);
+// From its top right corner: the first row's expansion button and the window's close button.
+const QPoint kFirstRowExpand(-43, 150);
+const QPoint kWindowClose(-32, 17);
+// From its centre, where its dialogs open: the add wizard's Cancel button (the edit window's
+// too) and the search button of its information page, and the header close button of the search
+// window (taller than the desktop's room around the centre, it stands at the desktop's top: its
+// height from there).
+const QPoint kWizardCancel(295, 213);
+const QPoint kWizardSearch(179, -84);
+const QPoint kSearchClose(469, 0);
+constexpr int kSearchCloseFromDesktopTop = 17;
+// The first entry of a context menu from where it opened.
+const QPoint kFirstMenuItem(60, 20);
+const Qt::Alignment kFromTopLeft = Qt::AlignLeft | Qt::AlignTop;
+const Qt::Alignment kFromTopRight = Qt::AlignRight | Qt::AlignTop;
+const Qt::Alignment kFromCentre = Qt::AlignCenter;
+
+// Where the app window opened (scale-1 places of the main dialog): what changed in the part of
+// the desktop `below` the taskbar from `empty` (the desktop before it opened) to `now`.
+QRect OpenedWindow(const QImage &empty, const QImage &now, const QRect &below, int scale)
+{
+    const QRect changed = RunClientSession::ChangedRect(empty, now);
+    return QRect(below.topLeft() + changed.topLeft() / scale, changed.size() / scale);
+}
 
 // A search of the host's LAN reports what it found over polls: it is done once the window has
 // rested for longer than a poll's gap.
@@ -118,6 +132,9 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
     };
     QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    const QRect below(QPoint(0, kTaskbarHeight), run.Desktop().size() / scale - QSize(0, kTaskbarHeight));
+    QVERIFY(screen.Still("the tutorial closed"));
+    const QImage empty = grab(below);
 
     QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
     const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
@@ -128,26 +145,43 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
         // A press the menu missed leaves it open: the wait ends without a change and it is pressed again.
         screen.After(press(kCmsIcon), "the CMS window", ScreenWatch::kLoadSettleMs);
     }
+    // The window is what changed below the taskbar since the desktop stood empty.
+    const QRect window = OpenedWindow(empty, grab(below), below, scale);
+    QVERIFY2(window.width() > 400 && window.height() > 300,
+             qPrintable(QStringLiteral("the window found at %1,%2 %3x%4")
+                            .arg(window.x())
+                            .arg(window.y())
+                            .arg(window.width())
+                            .arg(window.height())));
+    auto in = [&window](Qt::Alignment anchor, const QPoint &offset) {
+        return RunClientSession::InWindow(window, anchor, offset);
+    };
     // The first failed-over server's icon (orange) shows once the list has loaded.
-    QVERIFY2(QTest::qWaitFor([&] { return RunClientSession::VividShare(grab(kFirstRowIcon)) > 0.05; }, kWindowTimeoutMs),
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return RunClientSession::VividShare(grab(QRect(in(kFromTopLeft, kFirstRowIcon.topLeft()),
+                                                                    kFirstRowIcon.size()))) > 0.05;
+                 },
+                 kWindowTimeoutMs),
              run.Output().right(6000).constData());
     QVERIFY(screen.Still("the failed-over servers listed", ScreenWatch::kLoadSettleMs));
     shot("failed-over");
     // Its details and the failover servers that stand in for it.
     const QRect desktop(QPoint(0, 0), run.Desktop().size() / scale);
     const QImage collapsed = grab(desktop);
-    QVERIFY(RunClientSession::Press(at(kFirstRowExpand)));
+    QVERIFY(RunClientSession::Press(at(in(kFromTopRight, kFirstRowExpand))));
     QVERIFY(QTest::qWaitFor([&] { return grab(desktop) != collapsed; }, 15000));
     QVERIFY(screen.Still("the expanded row", ScreenWatch::kLoadSettleMs));
     shot("expanded");
     // Every server: connected, disabled, disconnected, failed over, incompatible and the others.
-    QVERIFY(screen.After(press(kAllStatusEntry), "every server listed", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kAllStatusEntry)), "every server listed",
+                         ScreenWatch::kLoadSettleMs));
     shot("all");
     // Further down: updating, crashed, incompatible, reached by Farlink ID, unauthorized, unpaired.
     QVERIFY(screen.After(
         [&] {
             for (int step = 0; step < 6; ++step) {
-                if (!XvfbDisplay::Click(at(kFirstRowExpand - QPoint(300, 0)), 5)) {
+                if (!XvfbDisplay::Click(at(in(kFromTopRight, kFirstRowExpand) - QPoint(300, 0)), 5)) {
                     return false;
                 }
                 // The wheel's pace, as a user turns it.
@@ -158,44 +192,58 @@ void TestRunClientCms::cmsWindowOnTheSignedInDesktop()
         "the list scrolled down", kCmsRowSettleMs));
     shot("all-further");
     // The host's failover policy.
-    QVERIFY(screen.After(press(kFailoverSettingTab), "the Failover Setting tab", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kFailoverSettingTab)), "the Failover Setting tab",
+                         ScreenWatch::kLoadSettleMs));
     shot("failover-setting");
     // The add wizard from the list's button, then the edit window of a listed server.
-    QVERIFY(screen.After(press(kRecServerTab), "the Recording Server tab", ScreenWatch::kLoadSettleMs));
-    QVERIFY(screen.After(press(kAddButton), "the Add menu"));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kRecServerTab)), "the Recording Server tab",
+                         ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kAddButton)), "the Add menu"));
     shot("add-menu");
-    QVERIFY(screen.After(press(kAddServerEntry), "the add wizard", ScreenWatch::kLoadSettleMs));
+    QVERIFY(
+        screen.After(press(in(kFromTopLeft, kAddServerEntry)), "the add wizard", ScreenWatch::kLoadSettleMs));
     shot("add-wizard");
     // The search window of the information page, with what the host's LAN search found.
-    QVERIFY(screen.After(press(kWizardSearch), "the search window's found servers", kCmsSearchSettleMs));
+    QVERIFY(screen.After(press(in(kFromCentre, kWizardSearch)), "the search window's found servers",
+                         kCmsSearchSettleMs));
     shot("search-window");
-    QVERIFY(screen.After(press(kSearchClose), "the search window closed"));
-    QVERIFY(screen.After(press(kWizardCancel), "the add wizard closed"));
-    QVERIFY(screen.After([&] { return XvfbDisplay::DoubleClick(at(kListRow)); }, "the edit window",
-                         ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(
+        press(QPoint(in(kFromCentre, kSearchClose).x(), below.top() + kSearchCloseFromDesktopTop)),
+        "the search window closed"));
+    QVERIFY(screen.After(press(in(kFromCentre, kWizardCancel)), "the add wizard closed"));
+    QVERIFY(screen.After([&] { return XvfbDisplay::DoubleClick(at(in(kFromTopLeft, kListRow))); },
+                         "the edit window", ScreenWatch::kLoadSettleMs));
     shot("edit-server");
-    QVERIFY(screen.After(press(kWizardCancel), "the edit window closed"));
+    QVERIFY(screen.After(press(in(kFromCentre, kWizardCancel)), "the edit window closed"));
     // The batch-add window of "Add Batch", once the host's LAN search has ended.
-    QVERIFY(screen.After(press(kAddButton), "the Add menu"));
-    QVERIFY(screen.After(press(kAddBatchEntry), "the batch-add window's found servers", kCmsSearchSettleMs));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kAddButton)), "the Add menu"));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kAddBatchEntry)), "the batch-add window's found servers",
+                         kCmsSearchSettleMs));
     shot("batch-add");
-    QVERIFY(screen.After(press(kSearchClose), "the batch-add window closed"));
+    QVERIFY(screen.After(
+        press(QPoint(in(kFromCentre, kSearchClose).x(), below.top() + kSearchCloseFromDesktopTop)),
+        "the batch-add window closed"));
     // The failover servers, each with the recording servers it protects, the first expanded.
-    QVERIFY(screen.After(press(kFailoverServerTab), "the Failover Server tab", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kFailoverServerTab)), "the Failover Server tab",
+                         ScreenWatch::kLoadSettleMs));
     shot("failover-servers");
-    QVERIFY(screen.After(press(kFirstRowExpand), "the failover server expanded", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromTopRight, kFirstRowExpand)), "the failover server expanded",
+                         ScreenWatch::kLoadSettleMs));
     shot("failover-expanded");
     // A desktop shortcut to the first failover server, from its row's context menu.
-    QVERIFY(
-        screen.After([&] { return XvfbDisplay::Click(at(kFailoverRow), 3); }, "the failover server's menu"));
+    QVERIFY(screen.After([&] { return XvfbDisplay::Click(at(in(kFromTopLeft, kFailoverRow)), 3); },
+                         "the failover server's menu"));
     shot("failover-context");
     QVERIFY(screen.After([] { return XvfbDisplay::PressKey("Escape"); }, "the menu closed"));
     // A desktop shortcut to a recording server, from its row's context menu in the recording-server
     // list; with the window closed, the shortcut opens it again on that server.
-    QVERIFY(screen.After(press(kRecServerTab), "the Recording Server tab", ScreenWatch::kLoadSettleMs));
-    QVERIFY(screen.After([&] { return XvfbDisplay::Click(at(kPlainRow), 3); }, "the server's menu"));
-    QVERIFY(screen.After(press(kPlainRow + kFirstMenuItem), "the menu closed, its shortcut made"));
-    QVERIFY(screen.After(press(kWindowClose), "the window closed over the new shortcut",
+    QVERIFY(screen.After(press(in(kFromTopLeft, kRecServerTab)), "the Recording Server tab",
+                         ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After([&] { return XvfbDisplay::Click(at(in(kFromTopLeft, kPlainRow)), 3); },
+                         "the server's menu"));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kPlainRow) + kFirstMenuItem),
+                         "the menu closed, its shortcut made"));
+    QVERIFY(screen.After(press(in(kFromTopRight, kWindowClose)), "the window closed over the new shortcut",
                          ScreenWatch::kLoadSettleMs));
     shot("shortcut-made");
     QVERIFY(screen.After([&] { return XvfbDisplay::DoubleClick(at(kNewShortcut)); },
@@ -237,6 +285,9 @@ void TestRunClientCms::pairedServerTab()
     };
     QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    const QRect below(QPoint(0, kTaskbarHeight), run.Desktop().size() / scale - QSize(0, kTaskbarHeight));
+    QVERIFY(screen.Still("the tutorial closed"));
+    const QImage empty = grab(below);
     QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
     const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
@@ -245,9 +296,21 @@ void TestRunClientCms::pairedServerTab()
         // A press the menu missed leaves it open: the wait ends without a change and it is pressed again.
         screen.After(press(kCmsIcon), "the CMS window", ScreenWatch::kLoadSettleMs);
     }
+    // The window is what changed below the taskbar since the desktop stood empty.
+    const QRect window = OpenedWindow(empty, grab(below), below, scale);
+    QVERIFY2(window.width() > 400 && window.height() > 300,
+             qPrintable(QStringLiteral("the window found at %1,%2 %3x%4")
+                            .arg(window.x())
+                            .arg(window.y())
+                            .arg(window.width())
+                            .arg(window.height())));
+    auto in = [&window](Qt::Alignment anchor, const QPoint &offset) {
+        return RunClientSession::InWindow(window, anchor, offset);
+    };
     shot("server-tab");
     // The "here" of the limited connection opens the host-address window.
-    QVERIFY(screen.After(press(kHostAddressLink), "the host-address window", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kHostAddressLink)), "the host-address window",
+                         ScreenWatch::kLoadSettleMs));
     shot("host-address");
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
@@ -284,6 +347,9 @@ void TestRunClientCms::migrationTabAndAppPanel()
     };
     QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    const QRect below(QPoint(0, kTaskbarHeight), run.Desktop().size() / scale - QSize(0, kTaskbarHeight));
+    QVERIFY(screen.Still("the tutorial closed"));
+    const QImage empty = grab(below);
     QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
     const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
@@ -292,12 +358,31 @@ void TestRunClientCms::migrationTabAndAppPanel()
         // A press the menu missed leaves it open: the wait ends without a change and it is pressed again.
         screen.After(press(kCmsIcon), "the CMS window", ScreenWatch::kLoadSettleMs);
     }
-    QVERIFY2(QTest::qWaitFor([&] { return RunClientSession::VividShare(grab(kFirstRowIcon)) > 0.05; }, kWindowTimeoutMs),
+    // The window is what changed below the taskbar since the desktop stood empty.
+    const QRect window = OpenedWindow(empty, grab(below), below, scale);
+    QVERIFY2(window.width() > 400 && window.height() > 300,
+             qPrintable(QStringLiteral("the window found at %1,%2 %3x%4")
+                            .arg(window.x())
+                            .arg(window.y())
+                            .arg(window.width())
+                            .arg(window.height())));
+    auto in = [&window](Qt::Alignment anchor, const QPoint &offset) {
+        return RunClientSession::InWindow(window, anchor, offset);
+    };
+    QVERIFY2(QTest::qWaitFor(
+                 [&] {
+                     return RunClientSession::VividShare(grab(QRect(in(kFromTopLeft, kFirstRowIcon.topLeft()),
+                                                                    kFirstRowIcon.size()))) > 0.05;
+                 },
+                 kWindowTimeoutMs),
              run.Output().right(6000).constData());
-    QVERIFY(screen.After(press(kAllStatusEntry), "every server listed", ScreenWatch::kLoadSettleMs));
-    QVERIFY(screen.After(press(kListRow), "the server's Applications tab", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kAllStatusEntry)), "every server listed",
+                         ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kListRow)), "the server's Applications tab",
+                         ScreenWatch::kLoadSettleMs));
     shot("app-panel");
-    QVERIFY(screen.After(press(kMigrationTab), "the Migration tab", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kMigrationTab)), "the Migration tab",
+                         ScreenWatch::kLoadSettleMs));
     shot("migration");
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
