@@ -52,6 +52,19 @@ Json::Value Fixture()
     return value;
 }
 
+// Shows the widget, then times its whole paint into an image of its size.
+void PaintRepeatedly(benchmark::State &state, QWidget &widget)
+{
+    widget.show();
+    QCoreApplication::processEvents();
+    QImage image(widget.size(), QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        widget.render(&painter);
+    }
+}
+
 void BM_PaintCapacityCard(benchmark::State &state)
 {
     StorageCapacityWidget card;
@@ -59,14 +72,7 @@ void BM_PaintCapacityCard(benchmark::State &state)
     card.SetVolumeDesc(QStringLiteral("Archive of the front entrance cameras"));
     card.SetVolumeCap(QStringLiteral("1870000000000"), QStringLiteral("2199023255552"));
     card.ensurePolished();
-    card.show();
-    QCoreApplication::processEvents();
-    QImage image(card.size(), QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        card.render(&painter);
-    }
+    PaintRepeatedly(state, card);
 }
 BENCHMARK(BM_PaintCapacityCard)->Unit(benchmark::kMicrosecond);
 
@@ -112,14 +118,7 @@ private:
 void BM_PaintRingsReference(benchmark::State &state)
 {
     BareRings rings;
-    rings.show();
-    QCoreApplication::processEvents();
-    QImage image(rings.size(), QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) {
-        image.fill(Qt::white);
-        QPainter painter(&image);
-        rings.render(&painter);
-    }
+    PaintRepeatedly(state, rings);
 }
 BENCHMARK(BM_PaintRingsReference)->Unit(benchmark::kMicrosecond);
 
