@@ -146,6 +146,7 @@ void tst_AppOpeningsSim::openedAndClosedLeavesNothing_data()
     QTest::newRow("time lapse") << int(APP_TIME_LAPSE);
     QTest::newRow("notification") << int(APP_NOTIFICATION);
     QTest::newRow("I/O modules") << int(APP_IO_MODULE);
+    QTest::newRow("system") << int(APP_SYSTEM);
 }
 
 void tst_AppOpeningsSim::openedAndClosedLeavesNothing()
