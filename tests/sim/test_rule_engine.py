@@ -16,6 +16,7 @@ from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
 
 import vsim  # noqa: E402
 from vsim import wire  # noqa: E402
+from vsim.handlers import rule_engine  # noqa: E402
 from vsim.handlers import webapi_path  # noqa: E402
 from rsa_seal import seal  # noqa: E402
 
@@ -153,6 +154,50 @@ class RuleEngineTest(AioHTTPTestCase):
 
     async def test_fire_refuses_members_of_another_type(self):
         for body in ({"evtSrc": "0", "evtId": 5}, {"evtId": 5}, {"evtSrc": 0, "evtId": 5, "evtDevId": True}, []):
+            with self.subTest(body):
+                resp = await self.client.post("/__sim/ruleengine/fire", data=json.dumps(body))
+                self.assertEqual(resp.status, 400)
+
+    async def test_every_event_the_editor_offers_fires_its_rule(self):
+        # (source, events, server, device, name listed): a device of each kind the fixtures
+        # hold; external-device and home-mode events have no device.
+        kinds = [(0, rule_engine.EVENTS[0], 0, 2, "Parking <East>"),
+                 (1, rule_engine.EVENTS[1], 0, None, None),
+                 (2, rule_engine.EVENTS[2], 0, 103, "Store room"),
+                 (2, (9,), 3, 7, "Dock door"),
+                 (3, rule_engine.EVENTS[3], 0, 62, "Annex controller"),
+                 (4, rule_engine.EVENTS[4], 0, None, None),
+                 (7, rule_engine.EVENTS[7], 0, 21, "Lobby IO"),
+                 (8, rule_engine.EVENTS[8], 0, 31, "Till 1"),
+                 (8, (23,), 3, 2, "Till 2"),
+                 (9, rule_engine.EVENTS[9], 0, 41, "Hall speaker"),
+                 (9, (3,), 5, 9, "Yard speaker"),
+                 (11, (22, 31, 32, 1, 2), 0, 71, "Door count"),
+                 (11, (33,), 0, 2, "Entrances")]
+        for src, events, crv, dev, name in kinds:
+            for evt in events:
+                with self.subTest(src=src, evt=evt, crv=crv):
+                    rule_name = f"Kind {src}/{evt}/{crv}"
+                    entry = {"evtSrc": src, "evtId": evt, "evtCrvId": crv, "evtTrig": 0}
+                    fired = {"evtSrc": src, "evtId": evt, "evtCrvId": crv}
+                    if dev is not None:
+                        entry["evtDevId"] = fired["evtDevId"] = dev
+                    rule = await self.save(rule_name, [entry], [output_action(0, 1, 1)])
+                    listed = (await self.listed(rule_name))["events"][0]
+                    if name is not None:
+                        self.assertEqual((listed.get("evtDevName"), listed.get("evtStatus"),
+                                          listed.get("evtDevEnable")), (name, 1, True))
+                    self.assertIn(rule, await self.fire(**fired))
+                    newest = (await self.history())["history"][0]
+                    self.assertEqual((newest["ruleName"], newest["ruleType"], newest["level"], newest["actResult"]),
+                                     (rule_name, 0, 1, 0))
+                    self.assertIsInstance(newest["time"], int)
+                    if dev is not None:
+                        self.assertNotIn(rule, await self.fire(**dict(fired, evtDevId=dev + 1000)))
+
+    async def test_fire_refuses_an_event_the_editor_does_not_offer(self):
+        for body in ({"evtSrc": 0, "evtId": 99}, {"evtSrc": 4, "evtId": 5}, {"evtSrc": 12, "evtId": 1},
+                     {"evtSrc": 13, "evtId": 1}, {"evtSrc": 11, "evtId": 33, "evtDevId": 2.5}):
             with self.subTest(body):
                 resp = await self.client.post("/__sim/ruleengine/fire", data=json.dumps(body))
                 self.assertEqual(resp.status, 400)
