@@ -467,11 +467,15 @@ void AudioPatternEditor::SlotSave()
         SlotShowWarning(StrTable::LoadStr(StrTable::audio_pattern_check_audio_source));
         return;
     }
-    const bool nameOk = m_nameEdit->Validate() == REASON_NONE;
+    const InvalidReason nameReason = m_nameEdit->Validate();
     const bool descOk = m_descEdit->Validate() == REASON_NONE;
     m_recordBtn->setChecked(false);
-    if (!nameOk || !descOk) {
-        SlotShowWarning(StrTable::LoadStr(StrTable::audio_pattern_settings_invalid), BorvStatusWidget::kStatusShowMs);
+    if (nameReason != REASON_NONE || !descOk) {
+        // The first refused field takes the focus; a name in use says so.
+        (nameReason != REASON_NONE ? m_nameEdit : m_descEdit)->setFocus(Qt::OtherFocusReason);
+        SlotShowWarning(StrTable::LoadStr(nameReason == REASON_DUPLICATE ? StrTable::vtry_common_common_name_repetition
+                                                                         : StrTable::audio_pattern_settings_invalid),
+                        BorvStatusWidget::kStatusShowMs);
         return;
     }
     if (!IsDirty()) {
