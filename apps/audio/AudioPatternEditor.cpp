@@ -61,6 +61,8 @@ AudioPatternEditor::AudioPatternEditor(AudioPatternController *controller, AUDIO
     m_recLimitTimer->setInterval(kRecLimitMs);
     m_recLimitTimer->setSingleShot(true);
     InitUi();
+    // The window is as narrow as its fields: a refusal takes two lines rather than being cut.
+    GetBottomBar()->GetStatusWidget()->SetWordWrap(true);
 
     connect(m_uploadBtn, &BorvFileButton::SigFileSelected, this, &AudioPatternEditor::SlotUploadFile);
     if (m_controller) {

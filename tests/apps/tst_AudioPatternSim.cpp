@@ -43,13 +43,16 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
+#include "widget/BorvBottomBar.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvElideLabel.h"
 #include "widget/BorvFileButton.h"
 #include "widget/BorvImgToggleButton.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvStatusWidget.h"
 #include "widget/itemview/BorvItemRoles.h"
 #include "widget/itemview/BorvPlayBtnDelegateHelper.h"
 #include "widget/itemview/BorvTable.h"
@@ -1017,6 +1020,8 @@ void tst_AudioPatternSim::editorSaveRefusals()
         editor->GetNameEdit()->setText(name.first);
         editor->SlotSave();
         QCOMPARE(editor->GetStatusText(), name.second);
+        // Shown whole, not cut to the narrow window.
+        QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->text(), name.second);
         QCOMPARE(editor->focusWidget(), editor->GetNameEdit());
         QCOMPARE(TakeMessage(), QString());
     }
