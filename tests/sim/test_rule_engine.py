@@ -46,11 +46,19 @@ class RuleEngineTest(AioHTTPTestCase):
                                       data=data, cookies={"id": self.sid})
         return await resp.json()
 
+    async def save_reply(self, name, events, actions, schedule="1" * 336, rule_type=0, block=None):
+        """A save as the client sends it: the actions' secrets and the events' webhook tokens
+        only in the encrypted block (block replaces what it holds)."""
+        events = [dict(event) for event in events]
+        tokens = [{"evtWebhookToken": event.pop("evtWebhookToken", "")} for event in events]
+        sealed = {"actSecrets": [{"password": "", "iftttKey": ""} for _ in actions], "evtSecrets": tokens}
+        sealed = sealed if block is None else block
+        return await self.call("Save", 3, raw={webapi_path.CIPHER_KEY: seal(sealed)},
+                               multiRuleId=-1, name=name, ruleType=rule_type, actType=0, multiEvtSetting=1,
+                               evtMinIntvl=0, events=events, actions=actions, actSchedule=schedule)
+
     async def save(self, name, events, actions, schedule="1" * 336, rule_type=0):
-        secrets = [{"password": "", "iftttKey": ""} for _ in actions]
-        reply = await self.call("Save", 3, raw={webapi_path.CIPHER_KEY: seal({"actSecrets": secrets})},
-                                multiRuleId=-1, name=name, ruleType=rule_type, actType=0, multiEvtSetting=1,
-                                evtMinIntvl=0, events=events, actions=actions, actSchedule=schedule)
+        reply = await self.save_reply(name, events, actions, schedule, rule_type)
         self.assertTrue(reply["success"], reply)
         return reply["data"]["ruleId"]
 
@@ -132,6 +140,33 @@ class RuleEngineTest(AioHTTPTestCase):
         self.assertEqual(engine["runs"][-1]["ruleId"], rule)
         self.assertTrue(engine["recording"]["2"])
         self.assertEqual((await self.history())["history"][0]["ruleName"], "Webhook to recording")
+        # The token came through the encrypted block and is put back into its event.
+        state = (await (await self.client.get("/__sim/actionrule")).json())["data"]
+        self.assertEqual(state["sealedTokens"][-1], [True])
+        self.assertEqual((await self.listed("Webhook to recording"))["events"][0]["evtWebhookToken"], token)
+
+    async def test_webhook_token_in_the_clear_refused(self):
+        event = {"evtSrc": 13, "evtId": 1, "evtCrvId": 0}
+        empty = [{"password": "", "iftttKey": ""}]
+        cases = {
+            "token in the event": (dict(event, evtWebhookToken="t1"),
+                                   {"actSecrets": empty, "evtSecrets": [{"evtWebhookToken": ""}]}),
+            "no tokens in the block": (event, {"actSecrets": empty}),
+            "tokens of another length": (event, {"actSecrets": empty, "evtSecrets": []}),
+        }
+        for case, (entry, block) in cases.items():
+            with self.subTest(case):
+                reply = await self.call("Save", 3, raw={webapi_path.CIPHER_KEY: seal(block)},
+                                        multiRuleId=-1, name=case, ruleType=0, actType=0, multiEvtSetting=1,
+                                        evtMinIntvl=0, events=[entry], actions=[output_action(0, 1, 1)],
+                                        actSchedule="1" * 336)
+                self.assertEqual(reply.get("error", {}).get("code"), 120, reply)
+        # The token list itself in the clear.
+        reply = await self.call("Save", 3, raw={webapi_path.CIPHER_KEY: seal({"actSecrets": empty})},
+                                multiRuleId=-1, name="clear list", ruleType=0, actType=0, multiEvtSetting=1,
+                                evtMinIntvl=0, events=[event], actions=[output_action(0, 1, 1)],
+                                actSchedule="1" * 336, evtSecrets=[{"evtWebhookToken": "t1"}])
+        self.assertEqual(reply.get("error", {}).get("code"), 120, reply)
 
     async def test_saved_rule_listed_with_device_names(self):
         await self.save("Named devices", [{"evtSrc": 0, "evtId": 5, "evtCrvId": 0, "evtDevId": 2},

@@ -29,6 +29,9 @@ carry "ruleId" and "multiRuleId" (their "id"). The actions' secrets ("password",
 travel only in the encrypted block, as "actSecrets": a JSON array of {"password", "iftttKey"}
 in the order of "actions", put back into the actions by position; a secret member in the clear
 (inside an action, or "actSecrets" itself) or an "actSecrets" of another length is refused (120).
+The events' incoming-webhook tokens travel the same way, as "evtSecrets" ({"evtWebhookToken"} per
+event, by position): a token in the clear, an "evtSecrets" in the clear or of another length is
+refused (120); per save "sealedTokens" tells which events brought a token through the block.
 The record as saved, the action secrets left out, is kept in "saved", and per save "sealed"
 tells which actions brought a secret through the block. A saved rule is listed as the host lists
 it: the events and actions of a known device (camera, door, access controller, I/O module,
@@ -71,7 +74,8 @@ Test control (test mode only):
                     server's 30 MB name; 0 gives it back its own)
                     (ids there 1001.., host ids 3000.. and 5000..), listed by both the host and
                     the servers themselves
-    GET  /__sim/actionrule  {"rules": n, "ruleNames", "history": n, "advanced", "calls": [...]}
+    GET  /__sim/actionrule  {"rules": n, "ruleNames", "history": n, "advanced", "calls": [...],
+                    "saved", "sealed", "sealedTokens"}
 """
 
 import asyncio
@@ -554,6 +558,23 @@ def _named(records, dev, crv, owner_key=None, rec_id_key=None) -> list:
     return found
 
 
+def _sealed_tokens(ctx, rec):
+    """The events' incoming-webhook tokens from the encrypted block, one text per event (empty
+    for an event without one), or None when the save is to be refused."""
+    events = rec["events"]
+    if "evtSecrets" in rec or any(isinstance(e, dict) and "evtWebhookToken" in e for e in events):
+        return None
+    listed = _decoded((decrypt_block(ctx.param(CIPHER_KEY)) or {}).get("evtSecrets", "[]"))
+    if isinstance(listed, str):
+        try:
+            listed = json.loads(listed)
+        except ValueError:
+            listed = None
+    if not isinstance(listed, list) or len(listed) != len(events) or not all(isinstance(e, dict) for e in listed):
+        return None
+    return [e["evtWebhookToken"] if isinstance(e.get("evtWebhookToken"), str) else "" for e in listed]
+
+
 def _device_name(state, rt, src, crv, dev, event=None):
     """The name a host lists for a rule's device (cameras, doors, access controllers, I/O
     modules, transaction devices, speakers, analytics tasks and task groups), or None when the
@@ -630,12 +651,17 @@ async def save_rule(ctx):
                          if k not in ("api", "method", "version", CIPHER_KEY)})
     if not _valid_record(rt, rec):
         return ctx.fail(INVALID)
-    secrets = _sealed_secrets(ctx, rec)
+    tokens = _sealed_tokens(ctx, rec)
+    secrets = _sealed_secrets(ctx, rec) if tokens is not None else None
     if secrets is None:
         return ctx.fail(INVALID)
+    rt.setdefault("sealedTokens", []).append([bool(token) for token in tokens])
     for action, secret in zip(rec["actions"], secrets):
         if isinstance(action, dict):
             action.update(secret)
+    for event, token in zip(rec["events"], tokens):
+        if isinstance(event, dict) and token:
+            event["evtWebhookToken"] = token
     multi = wire.int_value(rec["multiRuleId"])
     stored = {k: rec.get(k) for k in ("name", "ruleType", "actType", "multiEvtSetting", "evtMinIntvl", "events",
                                      "actions", "actSchedule")}
@@ -730,7 +756,8 @@ async def _ctl_state(request):
     out = {"rules": len(rt["rules"]), "ruleNames": [r.get("name") for r in rt["rules"]],
            "enabled": {str(a.get("id")): a.get("enabled", True) for r in rt["rules"] for a in r.get("actions", [])},
            "history": len(rt["history"]), "advanced": rt["advanced"], "calls": rt["calls"],
-           "saved": rt["saved"], "sealed": rt.get("sealed", []), "holding": rt["holding"]}
+           "saved": rt["saved"], "sealed": rt.get("sealed", []), "sealedTokens": rt.get("sealedTokens", []),
+           "holding": rt["holding"]}
     return web.json_response({"success": True, "data": out})
 
 
