@@ -1550,7 +1550,10 @@ void BorvPlayer::UpdateMaskWidget()
     m_maskPictureDue = true;
     m_maskLabel->setAccessibleName(caption);
     SetOsdToolTip(tip);
-    const bool shown = m_masked && m_maskHint != MASK_LOADING_HIDDEN;
+    // A mask without a word over a shown picture (a paused recording that the smart-search
+    // window draws its zone on) leaves the picture seen: the label would cover it with the
+    // cell's background.
+    const bool shown = m_masked && m_maskHint != MASK_LOADING_HIDDEN && m_maskHint != MASK_BLANK;
     m_maskLabel->setVisible(shown);
     if (!shown) {
         // A mask taken off keeps no picture (a cell's width of it): the label draws it anew

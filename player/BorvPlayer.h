@@ -9,7 +9,8 @@
 // quality choice, the cell's size or the camera's alerts) and writes the path the engine opens:
 // the websocket stream, the web-API live or recording stream (through the host when it relays
 // video), RTSP multicast, or the speaker stream. Masks: while nothing plays a mask covers the
-// cell (a text or a placeholder image with a tool tip); the player follows its camera's status.
+// cell (a text or a placeholder image with a tool tip; a mask without a word, MASK_BLANK, lets
+// the picture show); the player follows its camera's status.
 // The first picture shown takes the mask off, when the engine that showed it is the one bound or
 // being started (a report of an engine stopped since changes nothing).
 //

@@ -1178,10 +1178,31 @@ QList<std::string> ActRulePageMgr::SealActionSecrets(Json::Value &record)
     return {"actSecrets"};
 }
 
+QList<std::string> ActRulePageMgr::SealEventTokens(Json::Value &record)
+{
+    static const char kToken[] = "evtWebhookToken";
+    if (!record.isObject()) {
+        return {};
+    }
+    Json::Value tokens(Json::arrayValue);
+    if (record.isMember("events") && record["events"].isArray()) {
+        for (Json::Value &event : record["events"]) {
+            Json::Value entry(Json::objectValue);
+            entry[kToken] = JsonIn(event, kToken, "");
+            if (event.isObject()) {
+                event.removeMember(kToken);
+            }
+            tokens.append(entry);
+        }
+    }
+    record["evtSecrets"] = tokens;
+    return {"evtSecrets"};
+}
+
 void ActRulePageMgr::SendSaveWebapi()
 {
     Json::Value record = ExportAllPageData();
-    const QList<std::string> sealed = SealActionSecrets(record);
+    const QList<std::string> sealed = SealActionSecrets(record) + SealEventTokens(record);
     SendWebApi(QStringLiteral("BORV.Vantory.ActionRule"), QStringLiteral("Save"), 3, GetAppCrvId(), record,
                QSharedPointer<Destructible>(), ActRulePageMgrFile::Cb(this, &ActRulePageMgr::SaveBack), sealed,
                nullptr, BorvWebApi::REDIRECT_NONE, false, false);

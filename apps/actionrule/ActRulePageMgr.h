@@ -19,7 +19,8 @@
 // - The saved record, and the parameters of the external test requests, reach the journal only
 //   in redacted form: no action password, IFTTT key or webhook token is ever logged. The test
 //   requests send "key" (IFTTT) and "password" (webhook) encrypted; "Save" sends the actions'
-//   "password" and "iftttKey" only inside the encrypted block, as "actSecrets" (SealActionSecrets).
+//   "password" and "iftttKey" only inside the encrypted block, as "actSecrets" (SealActionSecrets),
+//   and the events' incoming-webhook tokens there too, as "evtSecrets" (SealEventTokens).
 // - Replies reach the manager, and the field sets it forwards them to, only while they exist.
 // GUI thread only.
 
@@ -147,6 +148,10 @@ public:
     // "actSecrets", an array of {"password", "iftttKey"} in the order of "actions" (the server
     // puts them back by position), and answers the names to encrypt: {"actSecrets"}.
     static QList<std::string> SealActionSecrets(Json::Value &record);
+    // Takes the events' "evtWebhookToken" out of the record into its member "evtSecrets", an
+    // array of {"evtWebhookToken"} in the order of "events" (empty for an event without one),
+    // and answers the names to encrypt: {"evtSecrets"}.
+    static QList<std::string> SealEventTokens(Json::Value &record);
     void ShowServDisconnectMsg(const QString &serverName);
     void GetRefreshWebhookToken(EventFieldSet *fieldSet, int crvId);
     void TestSendReqIFTTT(ActionFieldSet *fieldSet, Json::Value &params);

@@ -61,6 +61,8 @@ AudioPatternEditor::AudioPatternEditor(AudioPatternController *controller, AUDIO
     m_recLimitTimer->setInterval(kRecLimitMs);
     m_recLimitTimer->setSingleShot(true);
     InitUi();
+    // The window is as narrow as its fields: a refusal takes two lines rather than being cut.
+    GetBottomBar()->GetStatusWidget()->SetWordWrap(true);
 
     connect(m_uploadBtn, &BorvFileButton::SigFileSelected, this, &AudioPatternEditor::SlotUploadFile);
     if (m_controller) {
@@ -467,11 +469,15 @@ void AudioPatternEditor::SlotSave()
         SlotShowWarning(StrTable::LoadStr(StrTable::audio_pattern_check_audio_source));
         return;
     }
-    const bool nameOk = m_nameEdit->Validate() == REASON_NONE;
+    const InvalidReason nameReason = m_nameEdit->Validate();
     const bool descOk = m_descEdit->Validate() == REASON_NONE;
     m_recordBtn->setChecked(false);
-    if (!nameOk || !descOk) {
-        SlotShowWarning(StrTable::LoadStr(StrTable::audio_pattern_settings_invalid), BorvStatusWidget::kStatusShowMs);
+    if (nameReason != REASON_NONE || !descOk) {
+        // The first refused field takes the focus; a name in use says so.
+        (nameReason != REASON_NONE ? m_nameEdit : m_descEdit)->setFocus(Qt::OtherFocusReason);
+        SlotShowWarning(StrTable::LoadStr(nameReason == REASON_DUPLICATE ? StrTable::vtry_common_common_name_repetition
+                                                                         : StrTable::audio_pattern_settings_invalid),
+                        BorvStatusWidget::kStatusShowMs);
         return;
     }
     if (!IsDirty()) {

@@ -1761,6 +1761,11 @@ void tst_ActRule::recordMembersAndJournal()
     QCOMPARE(sent["actSecrets"][0]["password"].asString(), std::string("pwSECRET2"));
     QCOMPARE(sent["actSecrets"][1]["iftttKey"].asString(), std::string("ifSECRET3"));
     QCOMPARE(sent["actSecrets"][1]["password"].asString(), std::string());
+    // The events' webhook tokens likewise, one entry per event.
+    QCOMPARE(ActRulePageMgr::SealEventTokens(sent), QList<std::string>{"evtSecrets"});
+    QVERIFY(!sent["events"][0].isMember("evtWebhookToken"));
+    QCOMPARE(sent["evtSecrets"].size(), 1u);
+    QCOMPARE(sent["evtSecrets"][0]["evtWebhookToken"].asString(), std::string("tokSECRET1"));
 }
 
 void tst_ActRule::scheduleOccupancy_data()

@@ -1412,7 +1412,16 @@ void tst_ActRuleAppSim::webhookEventSaved()
     const Json::Value last = events[events.size() - 1];
     QCOMPARE(last["evtSrc"].asInt(), 13);
     QCOMPARE(last["evtDevId"].asInt(), -1);
-    QCOMPARE(QString::fromStdString(last["evtWebhookToken"].asString()), added->GetWebhookToken());
+    // The token went only inside the encrypted block; the server put it back into its event.
+    const std::string token = added->GetWebhookToken().toStdString();
+    QVERIFY(Requests("Save").at(0)["params"].toStyledString().find(token) == std::string::npos);
+    QVERIFY(!last.isMember("evtWebhookToken"));
+    const Json::Value state = SimState();
+    const Json::Value sealed = state["sealedTokens"][state["sealedTokens"].size() - 1];
+    QCOMPARE(int(sealed.size()), page->GetEventFieldSetCount());
+    QCOMPARE(sealed[sealed.size() - 1].asBool(), true);
+    const Json::Value saved = state["saved"][state["saved"].size() - 1]["events"];
+    QCOMPARE(saved[saved.size() - 1]["evtWebhookToken"].asString(), token);
     delete editor.data();
 }
 

@@ -43,13 +43,16 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
+#include "widget/BorvBottomBar.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvElideLabel.h"
 #include "widget/BorvFileButton.h"
 #include "widget/BorvImgToggleButton.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvStatusWidget.h"
 #include "widget/itemview/BorvItemRoles.h"
 #include "widget/itemview/BorvPlayBtnDelegateHelper.h"
 #include "widget/itemview/BorvTable.h"
@@ -1005,11 +1008,21 @@ void tst_AudioPatternSim::editorSaveRefusals()
     // Nothing recorded yet.
     editor->SlotSave();
     QCOMPARE(TakeMessage(), QStringLiteral("Please upload an audio pattern."));
-    // Invalid fields: too long, blank, another user pattern's name.
-    for (const QString &name : {QString(33, QLatin1Char('x')), QString(), QStringLiteral("Door chime")}) {
-        editor->GetNameEdit()->setText(name);
+    // Invalid fields: too long, blank, another user pattern's name (which says so); the name
+    // field takes the focus.
+    const QString invalid = QStringLiteral("Some of your settings are invalid. Please enter them again.");
+    const QList<QPair<QString, QString>> refused = {
+        {QString(33, QLatin1Char('x')), invalid},
+        {QString(), invalid},
+        {QStringLiteral("Door chime"), QStringLiteral("This name has been used. Please enter another one.")}};
+    for (const auto &name : refused) {
+        editor->GetDescEdit()->setFocus();
+        editor->GetNameEdit()->setText(name.first);
         editor->SlotSave();
-        QCOMPARE(editor->GetStatusText(), QStringLiteral("Some of your settings are invalid. Please enter them again."));
+        QCOMPARE(editor->GetStatusText(), name.second);
+        // Shown whole, not cut to the narrow window.
+        QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->text(), name.second);
+        QCOMPARE(editor->focusWidget(), editor->GetNameEdit());
         QCOMPARE(TakeMessage(), QString());
     }
     // A built-in's name and another letter case are accepted.
@@ -1018,9 +1031,11 @@ void tst_AudioPatternSim::editorSaveRefusals()
         editor->SlotSave();
         QCOMPARE(TakeMessage(), QStringLiteral("Please upload an audio pattern."));
     }
+    editor->GetNameEdit()->setFocus();
     editor->GetDescEdit()->setText(QString(33, QLatin1Char('d')));
     editor->SlotSave();
-    QCOMPARE(editor->GetStatusText(), QStringLiteral("Some of your settings are invalid. Please enter them again."));
+    QCOMPARE(editor->GetStatusText(), invalid);
+    QCOMPARE(editor->focusWidget(), editor->GetDescEdit());
     QCOMPARE(Store()["sets"].size(), 0u);
     // Leaving a changed editor asks.
     QPointer<AudioPatternEditor> guard(editor);

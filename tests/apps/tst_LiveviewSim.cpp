@@ -20,11 +20,15 @@
 #include <future>
 #include <memory>
 
+#include "JoystickFakes.h"
 #include "LiveviewSimSession.h"
 #include "apps/alert/AlertController.h"
 #include "apps/alert/AlertPanel.h"
 #include "apps/alert/LiveviewAlertSettingsWidget.h"
 #include "apps/alert/LiveviewAlertWidget.h"
+#include "apps/joystick/JoystickController.h"
+#include "apps/joystick/JoystickSettingWidget.h"
+#include "apps/joystick/JoystickWorker.h"
 #include "apps/liveview/LayoutChannelTests.h"
 #include "apps/liveview/LiveviewBridge.h"
 #include "apps/liveview/LiveviewCellUtils.h"
@@ -98,6 +102,7 @@ private slots:
     void restoreRoundTrip();
     void displayOptionsSavedOnce();
     void fullScreen();
+    void joystickSettingsButtonHeldLeavesFullScreen();
     void patternSliderAsWideAsTheLevelBar();
     void sixteenCamerasPlay();
     void cellBarsMadeForLabelsOnly_data();
@@ -697,6 +702,69 @@ void TestLiveviewSim::fullScreen()
     QVERIFY(window->IsFullScreen() && m_dialog->IsFullScreenRequested());
     window->GetFullScreenBtn()->click();
     QVERIFY(!window->IsFullScreen() && !m_dialog->IsFullScreenRequested());
+}
+
+// The joystick's settings button held over a full-screen live view, from the device through
+// the polling worker and the controller: the window and the main dialog leave full screen
+// together, so that the button's "off" is true and one press goes back.
+void TestLiveviewSim::joystickSettingsButtonHeldLeavesFullScreen()
+{
+    const QString model = QStringLiteral("AXIS T8311");
+    JoystickFakes::FakeSdl sdl;
+    JoystickFakes::FakeMouse mouse;
+    JoystickController::CreateInstance();
+    JoystickController *joystick = JoystickController::GetInstance();
+    QVERIFY(joystick);
+    struct Freed
+    {
+        ~Freed() { JoystickController::FreeInstance(); }
+    } freed;
+    JoystickWorker worker;
+    worker.SetMouseCtrl(&mouse);
+    connect(&worker, &JoystickWorker::SigButtonStateChanged, joystick, &JoystickController::SlotButtonChanged);
+    const int unit = sdl.Plug(model, 6, QStringLiteral("t8311"));
+    worker.SlotStart();
+    QVERIFY(worker.IsJoystickPlugged());
+
+    auto window = OpenWindow();
+    window->Activate();
+    window->SetFocus(true);
+    window->GetFullScreenBtn()->click();
+    QVERIFY(window->IsFullScreen() && m_dialog->IsFullScreenRequested());
+    // L and R together, then released: the unit leaves mouse mode for joystick mode.
+    QCOMPARE(worker.GetMode(model), JOYSTICK_MODE_MOUSE);
+    sdl.SetPressed(unit, {4, 5});
+    worker.SlotUpdate();
+    sdl.SetPressed(unit, {});
+    worker.SlotUpdate();
+    QCOMPARE(worker.GetMode(model), JOYSTICK_MODE_JOYSTICK);
+    // The settings button (R) goes down and stays down: the hold starts.
+    const int button = joystick->GetSettingBtnIndex(model, {JOYSTICK_OPT_SETTING, 0});
+    QVERIFY(button >= 0);
+    sdl.SetPressed(unit, {button});
+    worker.SlotUpdate();
+    QTimer *hold = joystick->GetOpenSettingTimer();
+    QVERIFY(hold->isActive());
+    QCOMPARE(joystick->GetHeldProductName(), model);
+    // The hold's time is up.
+    hold->stop();
+    joystick->SlotToggleSettingWidget();
+    QVERIFY(!window->GetFullScreenBtn()->isChecked());
+    QVERIFY(!window->IsFullScreen());
+    QVERIFY(!m_dialog->IsFullScreenRequested());
+    sdl.SetPressed(unit, {});
+    worker.SlotUpdate();
+    QVERIFY(!hold->isActive());
+    if (JoystickSettingWidget *settings = JoystickSettingWidget::GetCurSettingWidget()) {
+        settings->SlotClose();
+    }
+    // One press goes back to full screen, one more leaves it.
+    window->GetFullScreenBtn()->click();
+    QVERIFY(window->IsFullScreen() && m_dialog->IsFullScreenRequested());
+    window->GetFullScreenBtn()->click();
+    QVERIFY(!window->IsFullScreen() && !m_dialog->IsFullScreenRequested());
+    worker.SlotStop();
+    window->SetFocus(false);
 }
 
 // The audio pattern's progress slider stands where the level bar stands, as wide as it.

@@ -965,9 +965,25 @@ void tst_RecStorageRules::wizardRoutes()
     QCOMPARE(wizard->GetHistory(), (QList<int>{0, 2}));
     QVERIFY(wizard->GetCreatePage());
     QCOMPARE(wizard->GetHelper()->GetInfoForm(), wizard->GetCreatePage()->GetForm());
+    LoadFolders();
     LoadVolumes();
     QVERIFY(!wizard->IsMasking());
-    wizard->GetCreatePage()->GetForm()->GetNameEdit()->setText(QStringLiteral("newrec"));
+    // The name of another folder of the server is refused, says so and takes the focus.
+    BorvLineEdit *name = wizard->GetCreatePage()->GetForm()->GetNameEdit();
+    name->setText(QStringLiteral("wardex"));
+    wizard->GetCreatePage()->GetForm()->GetDescEdit()->setFocus();
+    QTest::mouseClick(wizard->GetBottomBarButton(BOTTOM_BTN_NEXT), Qt::LeftButton);
+    QCOMPARE(wizard->GetHistory(), (QList<int>{0, 2}));
+    QCOMPARE(wizard->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
+             QStringLiteral("This name has been used. Please enter another one."));
+    QCOMPARE(wizard->focusWidget(), name);
+    // Another reason keeps the general text.
+    name->setText(QStringLiteral("bad:name"));
+    QTest::mouseClick(wizard->GetBottomBarButton(BOTTOM_BTN_NEXT), Qt::LeftButton);
+    QCOMPARE(wizard->GetHistory(), (QList<int>{0, 2}));
+    QCOMPARE(wizard->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
+             QStringLiteral("Some of your settings are invalid. Please enter them again."));
+    name->setText(QStringLiteral("newrec"));
     QTest::mouseClick(wizard->GetBottomBarButton(BOTTOM_BTN_NEXT), Qt::LeftButton);
     QCOMPARE(wizard->GetHistory(), (QList<int>{0, 2, 3}));
     QVERIFY(wizard->GetCreateAdvPage());

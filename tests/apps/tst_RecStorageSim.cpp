@@ -943,6 +943,16 @@ void tst_RecStorageSim::wizardAndEditor()
     QTest::mouseClick(editor->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
     QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
              QStringLiteral("No settings were changed."));
+    // Another folder's name of the host is refused, says so and takes the focus; nothing is sent.
+    const int edits = Requests("BORV.Vantory.Share", "EditRecShare").size();
+    form->GetNameEdit()->setText(QStringLiteral("archive"));
+    form->GetDescEdit()->setFocus();
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
+    QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
+             QStringLiteral("This name has been used. Please enter another one."));
+    QCOMPARE(editor->focusWidget(), form->GetNameEdit());
+    QCOMPARE(Requests("BORV.Vantory.Share", "EditRecShare").size(), edits);
+    form->GetNameEdit()->setText(QStringLiteral("wardex"));
     form->GetDescEdit()->setText(QStringLiteral("Changed here"));
     QTest::mouseClick(editor->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),

@@ -203,6 +203,19 @@ bool XvfbDisplay::PressKey(const char *keySymName)
     return true;
 }
 
+bool XvfbDisplay::SetKey(const char *keySymName, bool down)
+{
+    ::Display *x = XvfbDisplayFile::Connection();
+    const KeySym symbol = XStringToKeysym(keySymName);
+    const KeyCode code = x && symbol != NoSymbol ? XKeysymToKeycode(x, symbol) : 0;
+    if (!code) {
+        return false;
+    }
+    XTestFakeKeyEvent(x, code, down ? True : False, CurrentTime);
+    XSync(x, False);
+    return true;
+}
+
 bool XvfbDisplay::PressKeys(const QList<const char *> &keySymNames)
 {
     for (const char *key : keySymNames) {

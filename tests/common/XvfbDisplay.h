@@ -45,6 +45,8 @@ public:
     static bool SetButton(int button, bool down);
     // Presses and releases a key given by its X key symbol name ("Escape", "Return", "a").
     static bool PressKey(const char *keySymName);
+    // Presses (down) or releases a key: a modifier held ("Shift_L") around other keys.
+    static bool SetKey(const char *keySymName, bool down);
     // Presses the keys one after the other (typing a text into the field that has the focus);
     // false at the first that cannot be sent.
     static bool PressKeys(const QList<const char *> &keySymNames);

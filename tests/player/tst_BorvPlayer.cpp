@@ -206,6 +206,7 @@ private slots:
     void maskPictureFollowsEachInput_data();
     void maskPictureFollowsEachInput();
     void sameMaskTwiceDrawsOnce();
+    void blankMaskLeavesThePictureSeen();
     void maskTakenOffKeepsNoPicture_data();
     void maskTakenOffKeepsNoPicture();
     void maskAfterStepsMatchesOneDrawnAtOnce_data();
@@ -1151,6 +1152,25 @@ void TestBorvPlayer::sameMaskTwiceDrawsOnce()
     player->HideMask();
     QVERIFY(!player->IsMasked());
     QCOMPARE(player->GetOsdPanel()->GetBtnPanel()->GetMode(), OSD_BTN_PANEL_MODE_NORMAL);
+}
+
+void TestBorvPlayer::blankMaskLeavesThePictureSeen()
+{
+    // A mask without a word (the smart-search window's paused recording under its zone editor)
+    // does not cover the picture with the cell's background.
+    std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_LIVEVIEW, nullptr));
+    view->resize(480, 270);
+    view->show();
+    QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+    BorvPlayer *player = view->GetPlayer();
+    player->ShowMask(MASK_NO_REC);
+    QVERIFY(player->GetMaskLabel()->isVisible());
+    player->ShowMask(MASK_BLANK);
+    QVERIFY(player->IsMasked());
+    QCOMPARE(player->GetMaskHintType(), MASK_BLANK);
+    QVERIFY(player->GetMaskLabel()->isHidden());
+    player->ShowMask(MASK_NO_REC);
+    QVERIFY(player->GetMaskLabel()->isVisible());
 }
 
 void TestBorvPlayer::maskTakenOffKeepsNoPicture_data()

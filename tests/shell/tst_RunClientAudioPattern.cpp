@@ -1,9 +1,10 @@
 // The developer run with the audio pattern app, as a user opens it through a private X server:
 // scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked through,
 // the main menu's Audio Pattern opens the app window, which lists the simulator's patterns (its
-// rows' play buttons show), and Add opens the editor over it. At scale 1 and 2. With
-// VANTORY_SCREENSHOT_DIR set, the screen is saved as audio-pattern-menu, audio-pattern-list and
-// audio-pattern-editor PNGs there.
+// rows' play buttons show), and Add opens the editor over it; the name of the user pattern
+// "Door chime" typed into it is refused by OK, whose status line says so in full. At scale 1 and
+// 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as audio-pattern-menu,
+// audio-pattern-list, audio-pattern-editor and audio-pattern-name-in-use PNGs there.
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -21,8 +22,12 @@ constexpr int kTutorialClicks = 5;
 const QPoint kEmptyTaskbar(640, 20);
 const QPoint kMainMenuButton(66, 19);
 const QPoint kAudioPatternIcon(1019, 290);
-// In the app window: the Add button.
+// In the app window: the Add button; in the editor: the name field, OK and the status line
+// left of the buttons.
 const QPoint kAddButton(115, 167);
+const QPoint kNameField(531, 299);
+const QPoint kOkButton(569, 441);
+const QRect kStatusLine(220, 425, 300, 30);
 
 }  // namespace
 
@@ -77,6 +82,17 @@ void TestRunClientAudioPattern::audioPatternAppOnTheSignedInDesktop()
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("audio-pattern-list%1.png").arg(suffix));
     QVERIFY(screen.After(press(kAddButton), "the pattern editor", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("audio-pattern-editor%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(at(kNameField)));
+    QVERIFY(XvfbDisplay::SetKey("Shift_L", true));
+    QVERIFY(XvfbDisplay::PressKey("d"));
+    QVERIFY(XvfbDisplay::SetKey("Shift_L", false));
+    QVERIFY(XvfbDisplay::PressKeys({"o", "o", "r", "space", "c", "h", "i", "m", "e"}));
+    QVERIFY(screen.Still("the name typed"));
+    const QImage before = grab(kStatusLine);
+    QVERIFY(screen.After(press(kOkButton), "the refusal", ScreenWatch::kLoadSettleMs));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("audio-pattern-name-in-use%1.png").arg(suffix));
+    // The status line now holds the warning sign and its red text.
+    QVERIFY(RunClientSession::VividShare(grab(kStatusLine)) > RunClientSession::VividShare(before) + 0.01);
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

@@ -1,10 +1,10 @@
 // The developer run with the smart-search window, as a user works it through a private X server:
 // scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked through,
 // the main menu's Smart Search opens the window on the host's first camera ("Aisle Search",
-// whose recordings of today the simulator made an hour before), a zone is dragged over the
-// paused picture, the search runs to its end and the result list shows the hits. At scale 1
-// and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved with the menu, the window with its
-// zone, the finished search and its list.
+// whose recordings of today the simulator made an hour before) with the paused picture shown
+// under the zone grid, a zone is dragged over it, the search runs to its end and the result
+// list shows the hits. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved
+// with the menu, the window with its zone, the finished search and its list.
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -98,8 +98,18 @@ void TestRunClientSmartSearch::searchOnTheSignedInDesktop()
     QVERIFY2(RunClientSession::VividShare(grab(icon), 100, 100) < 0.3, run.Output().constData());
     // The camera, month and day are read and the first picture shown.
     QVERIFY(screen.Still("the window's first picture", ScreenWatch::kLoadSettleMs));
-
     shot("opened");
+    // The paused recording shows under the zone grid: the cell is not the bare background
+    // (#525659) of a mask laid over it.
+    const QImage cell = grab(kCell);
+    qint64 bare = 0;
+    for (int y = 0; y < cell.height(); ++y) {
+        for (int x = 0; x < cell.width(); ++x) {
+            const QRgb pixel = cell.pixel(x, y);
+            bare += qAbs(qRed(pixel) - 0x52) <= 4 && qAbs(qGreen(pixel) - 0x56) <= 4 && qAbs(qBlue(pixel) - 0x59) <= 4;
+        }
+    }
+    QVERIFY2(bare < qint64(cell.width()) * cell.height() / 4, "the cell shows the mask's background, not the picture");
 
     // A zone dragged over the middle of the picture.
     const QImage unzoned = grab(kCell);

@@ -3,7 +3,8 @@
 // clicked through, the recording app is opened from its desktop shortcut and its Storage tab
 // chosen. There two folder rows are expanded (a local and a remote one) and the cameras of the
 // first opened from its camera count; the remote storage wizard is walked through both of its
-// ways and cancelled; the add-storage wizard is walked to a new folder and finished; the folder
+// ways and cancelled; the add-storage wizard is walked to a new folder (an existing folder's name
+// refused first) and finished; the folder
 // editor is opened on its two tabs; a remote folder is reconnected; an encrypted folder's key is
 // exported with its pass phrase, the folder unmounted and mounted again from a key file chosen
 // in the file dialog; the delete box of a local folder is opened with its removal shown. Then the
@@ -182,6 +183,13 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
     QVERIFY(click(kWizardSecondMode, ScreenWatch::kSettleMs));
     QVERIFY(click(kWizardNext, ScreenWatch::kLoadSettleMs));
     QVERIFY(XvfbDisplay::Click(at(kWizardName)));
+    // The name of a folder the host has already is refused where it was typed.
+    QVERIFY(type(QStringLiteral("wardex")));
+    QVERIFY(watch.Still("the name typed"));
+    QVERIFY(click(kWizardNext, ScreenWatch::kSettleMs));
+    shot("wizard-name-in-use");
+    for (int i = 0; i < 6; ++i)
+        QVERIFY(XvfbDisplay::PressKey("BackSpace"));
     QVERIFY(type(QStringLiteral("nightrec")));
     QVERIFY(watch.Still("the name typed"));
     shot("wizard-information");

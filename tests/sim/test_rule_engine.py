@@ -16,6 +16,7 @@ from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
 
 import vsim  # noqa: E402
 from vsim import wire  # noqa: E402
+from vsim.handlers import rule_engine  # noqa: E402
 from vsim.handlers import webapi_path  # noqa: E402
 from rsa_seal import seal  # noqa: E402
 
@@ -45,11 +46,19 @@ class RuleEngineTest(AioHTTPTestCase):
                                       data=data, cookies={"id": self.sid})
         return await resp.json()
 
+    async def save_reply(self, name, events, actions, schedule="1" * 336, rule_type=0, block=None):
+        """A save as the client sends it: the actions' secrets and the events' webhook tokens
+        only in the encrypted block (block replaces what it holds)."""
+        events = [dict(event) for event in events]
+        tokens = [{"evtWebhookToken": event.pop("evtWebhookToken", "")} for event in events]
+        sealed = {"actSecrets": [{"password": "", "iftttKey": ""} for _ in actions], "evtSecrets": tokens}
+        sealed = sealed if block is None else block
+        return await self.call("Save", 3, raw={webapi_path.CIPHER_KEY: seal(sealed)},
+                               multiRuleId=-1, name=name, ruleType=rule_type, actType=0, multiEvtSetting=1,
+                               evtMinIntvl=0, events=events, actions=actions, actSchedule=schedule)
+
     async def save(self, name, events, actions, schedule="1" * 336, rule_type=0):
-        secrets = [{"password": "", "iftttKey": ""} for _ in actions]
-        reply = await self.call("Save", 3, raw={webapi_path.CIPHER_KEY: seal({"actSecrets": secrets})},
-                                multiRuleId=-1, name=name, ruleType=rule_type, actType=0, multiEvtSetting=1,
-                                evtMinIntvl=0, events=events, actions=actions, actSchedule=schedule)
+        reply = await self.save_reply(name, events, actions, schedule, rule_type)
         self.assertTrue(reply["success"], reply)
         return reply["data"]["ruleId"]
 
@@ -131,6 +140,33 @@ class RuleEngineTest(AioHTTPTestCase):
         self.assertEqual(engine["runs"][-1]["ruleId"], rule)
         self.assertTrue(engine["recording"]["2"])
         self.assertEqual((await self.history())["history"][0]["ruleName"], "Webhook to recording")
+        # The token came through the encrypted block and is put back into its event.
+        state = (await (await self.client.get("/__sim/actionrule")).json())["data"]
+        self.assertEqual(state["sealedTokens"][-1], [True])
+        self.assertEqual((await self.listed("Webhook to recording"))["events"][0]["evtWebhookToken"], token)
+
+    async def test_webhook_token_in_the_clear_refused(self):
+        event = {"evtSrc": 13, "evtId": 1, "evtCrvId": 0}
+        empty = [{"password": "", "iftttKey": ""}]
+        cases = {
+            "token in the event": (dict(event, evtWebhookToken="t1"),
+                                   {"actSecrets": empty, "evtSecrets": [{"evtWebhookToken": ""}]}),
+            "no tokens in the block": (event, {"actSecrets": empty}),
+            "tokens of another length": (event, {"actSecrets": empty, "evtSecrets": []}),
+        }
+        for case, (entry, block) in cases.items():
+            with self.subTest(case):
+                reply = await self.call("Save", 3, raw={webapi_path.CIPHER_KEY: seal(block)},
+                                        multiRuleId=-1, name=case, ruleType=0, actType=0, multiEvtSetting=1,
+                                        evtMinIntvl=0, events=[entry], actions=[output_action(0, 1, 1)],
+                                        actSchedule="1" * 336)
+                self.assertEqual(reply.get("error", {}).get("code"), 120, reply)
+        # The token list itself in the clear.
+        reply = await self.call("Save", 3, raw={webapi_path.CIPHER_KEY: seal({"actSecrets": empty})},
+                                multiRuleId=-1, name="clear list", ruleType=0, actType=0, multiEvtSetting=1,
+                                evtMinIntvl=0, events=[event], actions=[output_action(0, 1, 1)],
+                                actSchedule="1" * 336, evtSecrets=[{"evtWebhookToken": "t1"}])
+        self.assertEqual(reply.get("error", {}).get("code"), 120, reply)
 
     async def test_saved_rule_listed_with_device_names(self):
         await self.save("Named devices", [{"evtSrc": 0, "evtId": 5, "evtCrvId": 0, "evtDevId": 2},
@@ -153,6 +189,50 @@ class RuleEngineTest(AioHTTPTestCase):
 
     async def test_fire_refuses_members_of_another_type(self):
         for body in ({"evtSrc": "0", "evtId": 5}, {"evtId": 5}, {"evtSrc": 0, "evtId": 5, "evtDevId": True}, []):
+            with self.subTest(body):
+                resp = await self.client.post("/__sim/ruleengine/fire", data=json.dumps(body))
+                self.assertEqual(resp.status, 400)
+
+    async def test_every_event_the_editor_offers_fires_its_rule(self):
+        # (source, events, server, device, name listed): a device of each kind the fixtures
+        # hold; external-device and home-mode events have no device.
+        kinds = [(0, rule_engine.EVENTS[0], 0, 2, "Parking <East>"),
+                 (1, rule_engine.EVENTS[1], 0, None, None),
+                 (2, rule_engine.EVENTS[2], 0, 103, "Store room"),
+                 (2, (9,), 3, 7, "Dock door"),
+                 (3, rule_engine.EVENTS[3], 0, 62, "Annex controller"),
+                 (4, rule_engine.EVENTS[4], 0, None, None),
+                 (7, rule_engine.EVENTS[7], 0, 21, "Lobby IO"),
+                 (8, rule_engine.EVENTS[8], 0, 31, "Till 1"),
+                 (8, (23,), 3, 2, "Till 2"),
+                 (9, rule_engine.EVENTS[9], 0, 41, "Hall speaker"),
+                 (9, (3,), 5, 9, "Yard speaker"),
+                 (11, (22, 31, 32, 1, 2), 0, 71, "Door count"),
+                 (11, (33,), 0, 2, "Entrances")]
+        for src, events, crv, dev, name in kinds:
+            for evt in events:
+                with self.subTest(src=src, evt=evt, crv=crv):
+                    rule_name = f"Kind {src}/{evt}/{crv}"
+                    entry = {"evtSrc": src, "evtId": evt, "evtCrvId": crv, "evtTrig": 0}
+                    fired = {"evtSrc": src, "evtId": evt, "evtCrvId": crv}
+                    if dev is not None:
+                        entry["evtDevId"] = fired["evtDevId"] = dev
+                    rule = await self.save(rule_name, [entry], [output_action(0, 1, 1)])
+                    listed = (await self.listed(rule_name))["events"][0]
+                    if name is not None:
+                        self.assertEqual((listed.get("evtDevName"), listed.get("evtStatus"),
+                                          listed.get("evtDevEnable")), (name, 1, True))
+                    self.assertIn(rule, await self.fire(**fired))
+                    newest = (await self.history())["history"][0]
+                    self.assertEqual((newest["ruleName"], newest["ruleType"], newest["level"], newest["actResult"]),
+                                     (rule_name, 0, 1, 0))
+                    self.assertIsInstance(newest["time"], int)
+                    if dev is not None:
+                        self.assertNotIn(rule, await self.fire(**dict(fired, evtDevId=dev + 1000)))
+
+    async def test_fire_refuses_an_event_the_editor_does_not_offer(self):
+        for body in ({"evtSrc": 0, "evtId": 99}, {"evtSrc": 4, "evtId": 5}, {"evtSrc": 12, "evtId": 1},
+                     {"evtSrc": 13, "evtId": 1}, {"evtSrc": 11, "evtId": 33, "evtDevId": 2.5}):
             with self.subTest(body):
                 resp = await self.client.post("/__sim/ruleengine/fire", data=json.dumps(body))
                 self.assertEqual(resp.status, 400)

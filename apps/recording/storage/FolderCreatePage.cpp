@@ -2,6 +2,11 @@
 
 #include "apps/recording/storage/StorageInfoForm.h"
 #include "strings/StrTable.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvInvalidField.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvStatusWidget.h"
+#include "widget/BorvWizard.h"
 
 FolderCreatePage::FolderCreatePage(RecStorageController *controller, QWidget *parent) : BorvWizardPage(parent)
 {
@@ -15,7 +20,16 @@ FolderCreatePage::FolderCreatePage(RecStorageController *controller, QWidget *pa
 
 WIZARD_VALIDATE_RESULT FolderCreatePage::ValidatePage()
 {
-    return m_form->Validate() ? VALIDATE_PASS : VALIDATE_INVALID;
+    if (m_form->Validate()) {
+        return VALIDATE_PASS;
+    }
+    if (!m_form->IsNameInUse() || !GetWizard()) {
+        return VALIDATE_INVALID;
+    }
+    BorvInvalidField::Reveal(m_form->GetNameEdit());
+    GetWizard()->GetBottomBar()->SlotShowWarning(StrTable::LoadStr(StrTable::vtry_common_common_name_repetition),
+                                                 BorvStatusWidget::kStatusShowMs);
+    return VALIDATE_STAY;
 }
 
 FolderSetting FolderCreatePage::GetFolderSetting() const

@@ -8,6 +8,8 @@
 #include "apps/recording/storage/StorageInfoForm.h"
 #include "strings/StrTable.h"
 #include "widget/BorvBaseButton.h"
+#include "widget/BorvInvalidField.h"
+#include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvTabWidget.h"
 
@@ -62,6 +64,11 @@ void RecStorageEditor::SlotSave()
 {
     const bool info = m_infoForm->Validate();
     const bool adv = m_advForm->IsLegal();
+    if (!info && m_infoForm->IsNameInUse()) {
+        BorvInvalidField::Reveal(m_infoForm->GetNameEdit());
+        SlotShowWarning(StrTable::LoadStr(StrTable::vtry_common_common_name_repetition), BorvStatusWidget::kStatusShowMs);
+        return;
+    }
     if (!info || !adv) {
         SlotShowWarning(STATUS_WARN_FORM_INVALID);
         return;

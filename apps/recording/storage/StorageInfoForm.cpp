@@ -264,6 +264,11 @@ bool StorageInfoForm::Validate()
     return name && desc && limit && volume;
 }
 
+bool StorageInfoForm::IsNameInUse() const
+{
+    return m_name->GetInvalidReason() == REASON_DUPLICATE;
+}
+
 FolderSetting StorageInfoForm::GenFolderSetting() const
 {
     FolderSetting folder;

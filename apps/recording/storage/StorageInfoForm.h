@@ -14,7 +14,9 @@
 // - The limit may be set only on a Btrfs volume, from 1 to the volume's size in whole GiB, and
 //   only while its check box is on; its number is not checked otherwise but is exported as it
 //   stands.
-// - Validate() checks the fields (each shows its own reason) and needs a volume; Export writes
+// - Validate() checks the fields (each shows its own reason) and needs a volume; a name in use
+//   is refused with "This name has been used. Please enter another one." by the wizard's Next
+//   and the editor's Save, which give the name field the focus. Export writes
 //   the request members of the mode (create: "crvId" of the server chosen, "volume",
 //   "actFromHost"; edit: the record's "crvId" and "shareId"; both: "shareName", "description",
 //   "blRecLimit", "recLimitGB" as text, "blHideShare").
@@ -55,6 +57,8 @@ public:
     static QString VolumeText(const VolumnInfo &volume);
 
     bool Validate();
+    // After a Validate: the name is refused because another folder of the server has it.
+    bool IsNameInUse() const;
     FolderSetting GenFolderSetting() const;
     void Export(Json::Value &params) const;
     // The chosen volume's path.

@@ -29,9 +29,13 @@ carry "ruleId" and "multiRuleId" (their "id"). The actions' secrets ("password",
 travel only in the encrypted block, as "actSecrets": a JSON array of {"password", "iftttKey"}
 in the order of "actions", put back into the actions by position; a secret member in the clear
 (inside an action, or "actSecrets" itself) or an "actSecrets" of another length is refused (120).
+The events' incoming-webhook tokens travel the same way, as "evtSecrets" ({"evtWebhookToken"} per
+event, by position): a token in the clear, an "evtSecrets" in the clear or of another length is
+refused (120); per save "sealedTokens" tells which events brought a token through the block.
 The record as saved, the action secrets left out, is kept in "saved", and per save "sealed"
 tells which actions brought a secret through the block. A saved rule is listed as the host lists
-it: the events and actions of a known camera or I/O module carry its name ("evtDevName",
+it: the events and actions of a known device (camera, door, access controller, I/O module,
+transaction device, speaker, analytics task or task group) carry its name ("evtDevName",
 "actDevName"), "evtDevEnable"/"actDevEnable" true and "evtStatus" 1; every action "enabled"
 (unless the save said otherwise) with "status" 0. handlers/rule_engine.py runs the rules. A saved action is listed in the read form, as a host lists it: "actItemId"
 becomes "actItem" {"id"}, "actRetPos" "actRetItem" {"id"}, the text "actTimeDur" an integer (the
@@ -70,7 +74,8 @@ Test control (test mode only):
                     server's 30 MB name; 0 gives it back its own)
                     (ids there 1001.., host ids 3000.. and 5000..), listed by both the host and
                     the servers themselves
-    GET  /__sim/actionrule  {"rules": n, "ruleNames", "history": n, "advanced", "calls": [...]}
+    GET  /__sim/actionrule  {"rules": n, "ruleNames", "history": n, "advanced", "calls": [...],
+                    "saved", "sealed", "sealedTokens"}
 """
 
 import asyncio
@@ -93,6 +98,8 @@ INVALID = 120
 NO_RIGHT = 105
 REFUSED = 117
 SLOTS = 336
+# The analytics event of a task group: its "evtDevId" names the group, not a task.
+QVA_GROUP_EVENT = 33
 # Functions (state, runtime) that other modules' fixtures run once on a fresh runtime
 # (handlers/action_rule_devices.py adds its devices and rule).
 RUNTIME_HOOKS = []
@@ -536,26 +543,78 @@ def _sealed_secrets(ctx, rec):
     return out
 
 
-def _device_name(state, rt, src, crv, dev):
-    """The name a host lists for a rule's device (cameras, I/O modules), or None when the host
-    does not know it."""
+def _named(records, dev, crv, owner_key=None, rec_id_key=None) -> list:
+    """The names of device dev of server crv among records: without owner_key every record is
+    that server's, known by its "id"; with it a record belongs to the server owner_key names and
+    is known there by its rec_id_key (the host's own by "id")."""
+    found = []
+    for rec in records:
+        if not isinstance(rec, dict):
+            continue
+        owner = rec.get(owner_key, 0) if owner_key else crv
+        ident = rec.get(rec_id_key) if owner_key and owner != 0 else rec.get("id")
+        if owner == crv and ident == dev:
+            found.append(rec.get("name"))
+    return found
+
+
+def _sealed_tokens(ctx, rec):
+    """The events' incoming-webhook tokens from the encrypted block, one text per event (empty
+    for an event without one), or None when the save is to be refused."""
+    events = rec["events"]
+    if "evtSecrets" in rec or any(isinstance(e, dict) and "evtWebhookToken" in e for e in events):
+        return None
+    listed = _decoded((decrypt_block(ctx.param(CIPHER_KEY)) or {}).get("evtSecrets", "[]"))
+    if isinstance(listed, str):
+        try:
+            listed = json.loads(listed)
+        except ValueError:
+            listed = None
+    if not isinstance(listed, list) or len(listed) != len(events) or not all(isinstance(e, dict) for e in listed):
+        return None
+    return [e["evtWebhookToken"] if isinstance(e.get("evtWebhookToken"), str) else "" for e in listed]
+
+
+def _device_name(state, rt, src, crv, dev, event=None):
+    """The name a host lists for a rule's device (cameras, doors, access controllers, I/O
+    modules, transaction devices, speakers, analytics tasks and task groups), or None when the
+    host does not know it. An action (event None) names only cameras and I/O modules here."""
+    if event is None and src not in (0, 7):
+        return None
+    server = rt["enum"].get("servers", {}).get(str(crv), {})
+    listed = state.get("sources", {})
     if src == 0:
-        cameras = rt["enum"].get("servers", {}).get(str(crv), {}).get("cameras", [])
+        cameras = server.get("cameras", [])
         if crv == 0:
             cameras = cameras + sources.all_cameras(state)
         found = [c.get("name") for c in cameras if isinstance(c, dict) and c.get("id") == dev]
     elif src == 7:
-        modules = list(state.get("sources", {}).get("iomodules", {}).get("modules", []))
+        modules = list(listed.get("iomodules", {}).get("modules", []))
         modules += state[KEY].get("devices", {}).get("io_modules", {}).get("modules", [])
         found = [m.get("name") for m in modules if isinstance(m, dict) and m.get("id") == dev
                  and m.get("owner_crv_id", 0) in (0, crv)]
+    elif src == 2:
+        doors = (server.get("doors") or {}).get("data", []) if isinstance(server.get("doors"), dict) else []
+        doors = doors + state.get("source_tree", {}).get("doors", {}).get(str(crv), [])
+        found = _named(doors, dev, crv)
+    elif src == 3:
+        found = _named(server.get("acsCtrlers", {}).get("data", []), dev, crv)
+    elif src == 8:
+        found = _named(listed.get("pos", {}).get("data", []), dev, crv, "crv_id", "id_on_rec_server")
+    elif src == 9:
+        found = _named(listed.get("speakers", {}).get("ipSpeakers", []), dev, crv, "ownerCrvId", "idOnRecServer")
+    elif src == 11 and isinstance(event, dict) and event.get("evtId") == QVA_GROUP_EVENT:
+        found = _named(rt["enum"].get("servers", {}).get("0", {}).get("qvaGroups", {}).get("groups", []), dev, 0)
+    elif src == 11:
+        found = [t.get("name") for t in listed.get("iva", {}).get("task", [])
+                 if isinstance(t, dict) and t.get("id") == dev]
     else:
         return None
     return found[0] if found and isinstance(found[0], str) else None
 
 
 def _as_listed(state, rt, stored):
-    """A saved rule as the host lists it: each event and action of a known camera or I/O module
+    """A saved rule as the host lists it: each event and action of a known device
     with its device's name, enabled and in order ("evtStatus" 1, "status" 0); another device
     keeps what the save sent."""
     for event in stored.get("events") or []:
@@ -568,7 +627,7 @@ def _as_listed(state, rt, stored):
         if not dev and isinstance(ids, str) and ids.split(",")[0].strip().isdigit():
             dev = int(ids.split(",")[0])
         name = _device_name(state, rt, wire.int_value(event.get("evtSrc")),
-                            wire.int_value(event.get("evtCrvId")) or 0, dev)
+                            wire.int_value(event.get("evtCrvId")) or 0, dev, event)
         if name is not None:
             event.update(evtDevName=name, evtDevEnable=True, evtStatus=1)
     for action in stored.get("actions") or []:
@@ -592,12 +651,17 @@ async def save_rule(ctx):
                          if k not in ("api", "method", "version", CIPHER_KEY)})
     if not _valid_record(rt, rec):
         return ctx.fail(INVALID)
-    secrets = _sealed_secrets(ctx, rec)
+    tokens = _sealed_tokens(ctx, rec)
+    secrets = _sealed_secrets(ctx, rec) if tokens is not None else None
     if secrets is None:
         return ctx.fail(INVALID)
+    rt.setdefault("sealedTokens", []).append([bool(token) for token in tokens])
     for action, secret in zip(rec["actions"], secrets):
         if isinstance(action, dict):
             action.update(secret)
+    for event, token in zip(rec["events"], tokens):
+        if isinstance(event, dict) and token:
+            event["evtWebhookToken"] = token
     multi = wire.int_value(rec["multiRuleId"])
     stored = {k: rec.get(k) for k in ("name", "ruleType", "actType", "multiEvtSetting", "evtMinIntvl", "events",
                                      "actions", "actSchedule")}
@@ -692,7 +756,8 @@ async def _ctl_state(request):
     out = {"rules": len(rt["rules"]), "ruleNames": [r.get("name") for r in rt["rules"]],
            "enabled": {str(a.get("id")): a.get("enabled", True) for r in rt["rules"] for a in r.get("actions", [])},
            "history": len(rt["history"]), "advanced": rt["advanced"], "calls": rt["calls"],
-           "saved": rt["saved"], "sealed": rt.get("sealed", []), "holding": rt["holding"]}
+           "saved": rt["saved"], "sealed": rt.get("sealed", []), "sealedTokens": rt.get("sealedTokens", []),
+           "holding": rt["holding"]}
     return web.json_response({"success": True, "data": out})
 
 

@@ -19,11 +19,18 @@ Every rule that ran adds one entry to the history of handlers/action_rule.py, ne
 the host writes it ({"id", "time", "level" 1, "ruleName", "ruleType", "actResult" 0}); what an
 action changes is pushed as the host pushes it (a switched output: event task 33).
 
+EVENTS holds every event the rule editor offers, by source: a camera's (motion, digital input on
+and off, tampering, audio, PIR, analytics, connection, enabled, disabled, intercom), the external
+device's ten, a door's and an access controller's, the host's home mode, an I/O module's, a
+transaction device's, a speaker's, an analytics task's and task group's (33), and the incoming
+webhook (13, by token). Events without a device (external device, home mode) leave "evtDevId" out.
+
 Test control (test mode only):
     POST /__sim/ruleengine/fire {"evtSrc": 0, "evtId": 5, "evtCrvId": 0, "evtDevId": 1,
                                  "evtItem": n}   fires one event ({"evtSrc": 13, "token": t}: a
                     call on the incoming webhook of token t) and answers
-                    {"rules": [ids of the rules that ran]}; a member of another type is 400
+                    {"rules": [ids of the rules that ran]}; a member of another type, or an
+                    event that EVENTS does not list for its source, is 400
     GET  /__sim/ruleengine  {"runs": [{"ruleId", "event", "actions": [...]}], "notifications":
                     [...], "recording": {"<camId>": bool}}
 """
@@ -42,6 +49,18 @@ OUTPUT_ON, OUTPUT_OFF = 10, 14
 START_RECORD, STOP_RECORD = 1, 2
 SEND_NOTIFICATION = 22
 CAMERA, VANTORY, IO_MODULE = 0, 4, 7
+# The events the rule editor lists per "evtSrc" (the webhook's by token).
+EVENTS = {
+    CAMERA: (5, 30, 6, 18, 7, 8, 16, 15, 17, 3, 4, 1, 2, 29),
+    1: tuple(range(1, 11)),
+    2: (9, 10, 11, 12),
+    3: (13, 14),
+    VANTORY: (20, 21),
+    IO_MODULE: (6, 18, 3, 4),
+    8: tuple(range(23, 29)),
+    9: (1, 2, 3, 4),
+    11: (22, 31, 32, 1, 2, 33),
+}
 _FIRE_TYPES = {"evtSrc": int, "evtId": int, "evtCrvId": int, "evtDevId": int, "evtItem": int, "token": str}
 
 
@@ -163,6 +182,12 @@ def webhook_tokens(state) -> set:
             and _int(event.get("evtSrc")) == WEBHOOK_SOURCE and isinstance(event.get("evtWebhookToken"), str)}
 
 
+def _listed(body) -> bool:
+    if body.get("evtSrc") == WEBHOOK_SOURCE:
+        return "token" in body
+    return body.get("evtId") in EVENTS.get(body.get("evtSrc"), ())
+
+
 async def _ctl_fire(request):
     try:
         body = await request.json()
@@ -171,7 +196,7 @@ async def _ctl_fire(request):
     if not isinstance(body, dict) or not all(k in _FIRE_TYPES and (_int(v) is not None if _FIRE_TYPES[k] is int
                                                                     else isinstance(v, str))
                                              for k, v in body.items()) \
-            or "evtSrc" not in body or ("evtId" not in body and "token" not in body):
+            or not _listed(body):
         return web.json_response({"success": False, "error": {"code": 101}}, status=400)
     ran = await fire(request.app["vsim"].state, body)
     return web.json_response({"success": True, "data": {"rules": ran}})
