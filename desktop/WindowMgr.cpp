@@ -83,6 +83,13 @@ bool HasModalParent(BorvBaseWindow *window)
 {
     return window->GetModalWinPair().second != nullptr;
 }
+
+// The preview windows: opened from a window (their anchor), they belong to it and stay above it.
+bool IsPreviewType(BORV_APP type)
+{
+    return type == APP_PREVIEW_PLAYER || type == APP_ALERT_PREVIEW_PLAYER || type == APP_ACT_RULE_CAM_PREVIEW ||
+           type == APP_EMAP_PREVIEWER;
+}
 }  // namespace WindowMgrFile
 
 using namespace WindowMgrFile;
@@ -102,6 +109,9 @@ public:
 
     int showDesktopState = 0;
     QPointer<BorvBaseWindow> focusWin;
+    // The preview windows last raised above their owner app: in front of it in winList (presses
+    // find them first) though the owner keeps the focus and the keys.
+    QList<QPointer<BorvBaseWindow>> aboveOwner;
     // Made at the first look-up of a window's factory, not with the manager: the program may
     // map its apps (whose factories these are) after it made the manager.
     QHash<BORV_APP, AppFactoryBase *> factories;
@@ -1270,8 +1280,37 @@ void WindowMgr::RaiseFocusWin()
         entry->related.prepend(window);
     }
     ReOrderWinList(app, true);
+    // The visible previews opened from the app stay above it, in their own order, unless a
+    // modal window of the app has the focus (that one stays on top).
+    QList<BorvAppWindow *> owned;
+    d->aboveOwner.clear();
+    if (focus == app) {
+        for (const QPointer<BorvBaseWindow> &window : qAsConst(d->winList)) {
+            auto *preview = qobject_cast<BorvAppWindow *>(window.data());
+            QWidget *anchor = preview ? preview->GetAnchorWidget() : nullptr;
+            if (preview && preview != app && !preview->isHidden() && IsPreviewType(preview->GetType()) && anchor &&
+                (anchor == app || app->isAncestorOf(anchor)) && d->Find(preview)) {
+                owned.append(preview);
+            }
+        }
+        for (int i = owned.size() - 1; i >= 0; --i) {
+            ReOrderWinList(owned.at(i), true);
+            d->aboveOwner << d->Find(owned.at(i))->related;
+        }
+    }
     UpdateViewZOrder();
     DoRaiseAppRelatedWins(app);
+    for (int i = owned.size() - 1; i >= 0; --i) {
+        const QList<QPointer<BorvBaseWindow>> related = d->Find(owned.at(i))->related;
+        for (int j = related.size() - 1; j >= 0; --j) {
+            // Raised, not shown: a minimised preview stays minimised.
+            if (BorvBaseWindow *window = related.at(j)) {
+                if (!window->isHidden()) {
+                    window->raise();
+                }
+            }
+        }
+    }
     RaiseFocusWinHook();
 }
 
@@ -1508,7 +1547,8 @@ void WindowMgr::HandleKeyEvent(QKeyEvent *event)
         return;
     }
     for (const QPointer<BorvBaseWindow> &window : qAsConst(d->winList)) {
-        if (!window) {
+        // A preview kept above its owner does not take the owner's keys.
+        if (!window || d->aboveOwner.contains(window)) {
             continue;
         }
         if (auto *app = qobject_cast<BorvAppWindow *>(window.data())) {

@@ -71,6 +71,7 @@
 #include "store/CameraVendorInfo.h"
 #include "store/GlobalStore.h"
 #include "store/PrivUtils.h"
+#include "store/ServerLinkState.h"
 #include "store/StoreLinks.h"
 #include "store/TimeInfo.h"
 #include "storeutil/StatusStrUtils.h"
@@ -1040,7 +1041,7 @@ int MainDialog::PrepareLogout(bool keep, bool refresh)
     d->signedIn = false;
     d->prepared = true;
     if (LoginController *login = LoginController::GetInstance()) {
-        login->GetLinkMonitor()->Stop();
+        login->GetLinkMonitor()->StopForSignOut();
     }
     BorvWebApiMgr *requests = BorvWebApiMgr::GetInstance();
     if (requests) {
@@ -1121,6 +1122,8 @@ void MainDialog::SlotSignOutDone()
 {
     d->signingOut = false;
     GlobalStore::Reset();
+    // The windows are closed: the link of the session that ended is forgotten.
+    ServerLinkState::GetInstance()->Reset();
     LoginController *login = LoginController::GetInstance();
     if (login && login->GetConnectionMgr()) {
         login->GetConnectionMgr()->ClearConnection();

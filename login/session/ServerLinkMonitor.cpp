@@ -51,6 +51,12 @@ void ServerLinkMonitor::Start(SessionKeyMgr *session)
 
 void ServerLinkMonitor::Stop()
 {
+    StopForSignOut();
+    ServerLinkState::GetInstance()->Reset();
+}
+
+void ServerLinkMonitor::StopForSignOut()
+{
     if (m_session) {
         disconnect(m_session, nullptr, this, nullptr);
     }
@@ -64,7 +70,6 @@ void ServerLinkMonitor::Stop()
     m_confirming = false;
     m_failures = 0;
     m_lostSinceMs = 0;
-    ServerLinkState::GetInstance()->Reset();
 }
 
 void ServerLinkMonitor::SlotTrouble(int)

@@ -37,8 +37,12 @@ public:
 
     // Watches the session of this manager (not owned; it may go first).
     void Start(SessionKeyMgr *session);
-    // Stops every attempt and resets the state (sign-out).
+    // Stops every attempt and resets the state (a new session's start).
     void Stop();
+    // Stops every attempt at sign-out: the state stays as it was until the next sign-in, so
+    // that the windows still open while a forced sign-out's message waits keep showing a lost
+    // or expired link (and the timeline does not take the ended streams for the day's end).
+    void StopForSignOut();
     bool IsRunning() const { return !m_session.isNull(); }
 
     // The wait before the attempt that follows `failures` failed ones.

@@ -20,6 +20,7 @@
 #include "apps/camera/CamCustomShortcutCreator.h"
 #include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamListWidget.h"
+#include "apps/downloads/DownloadHistoryApp.h"
 #include "apps/recording/RecWidget.h"
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
@@ -264,6 +265,21 @@ private slots:
         // "record": the app, its two pages; the unknown app and the switched-off one left out.
         box.GetSearchField()->setText(QStringLiteral("record"));
         QTRY_COMPARE_WITH_TIMEOUT(box.GetModel()->rowCount(), 4, kWaitMs);
+    }
+
+    // The download list has no main-menu entry: the search is the way back to it (and to the
+    // downloads a sign-out paused).
+    void searchOpensTheDownloadList()
+    {
+        SignInWithServerDocument();
+        SearchBox box(nullptr, m_main->screen);
+        box.GetSearchField()->setText(QStringLiteral("download"));
+        QTRY_COMPARE_WITH_TIMEOUT(box.GetModel()->rowCount(), 2, kWaitMs);
+        QCOMPARE(box.GetModel()->item(1)->text(), QStringLiteral("Download List"));
+        box.SlotItemClick(box.GetModel()->index(1, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<DownloadHistoryApp *>(
+                                     WindowMgr::GetInstance()->RetrieveAppListByType(APP_DOWNLOAD_HISTORY, 0).value(0)),
+                                 kWaitMs);
     }
 
     void emptiedFieldLeavesASlowAnswerUnshown()

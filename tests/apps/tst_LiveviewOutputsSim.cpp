@@ -35,6 +35,7 @@
 #include "desktop/standin/VAWebSocketHandler.h"
 #include "desktop/standin/VAWebSocketNotifier.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
+#include "login/session/GlobalDataLoader.h"
 #include "player/BorvBaseAudioOut.h"
 #include "player/BorvFocusWidget.h"
 #include "player/BorvPlayer.h"
@@ -59,6 +60,7 @@
 #include "store/GlobalStore.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
+#include "widget/BorvElideLabel.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/selector/BorvEditableTreeComboBox.h"
@@ -193,6 +195,7 @@ private slots:
     void previewForAlertingCamera();
     void analyticsTriggers();
     void analyticsAlertStream();
+    void analyticsCellsAfterTheSignIn();
     void joystickStick();
     void joystickButtons();
     void joystickSettingsFromServer();
@@ -838,6 +841,46 @@ void TestLiveviewOutputsSim::analyticsAlertStream()
     // Another layout removes the window's alert handlers.
     Pick(11);
     QCOMPARE(notifier->GetAlertHandlerCount(), 0);
+}
+
+// The analytics layout's cells as a sign-in leaves them: the task store is filled by the sign-in's
+// own loads (for an analytics server host), the enabled task's cells play, the task outside its
+// schedule says so, and a task switched off says "Disabled".
+void TestLiveviewOutputsSim::analyticsCellsAfterTheSignIn()
+{
+    BorvIvaInfo *iva = GlobalStore::GetIvaInfo();
+    iva->ResetToDefault();
+    GlobalDataLoader loader;
+    loader.LoadDataFromSession();
+    QSignalSpy done(&loader, &GlobalDataLoader::SigPostDesktopLoadDone);
+    loader.PostDesktopLoad();
+    QVERIFY(done.wait(kWaitMs));
+    QVERIFY(WebApiIdle::Wait());
+    QVERIFY(!iva->GetTaskJson(71).isNull());
+    QVERIFY(!iva->GetTaskJson(73).isNull());
+
+    TaskQueueMgr::GetInstance()->SlotStart();
+    OpenPush();
+    auto window = OpenWindow(32);
+    auto player = [&window](int cell) { return window->GetViews().value(cell)->GetPlayer(); };
+    auto says = [&player](int cell) {
+        return player(cell)->IsMasked() ? player(cell)->GetMaskLabel()->accessibleName() : QString();
+    };
+    for (int cell : {0, 2}) {
+        QTRY_VERIFY2_WITH_TIMEOUT(player(cell)->GetPlayerStatus() == 1 && !player(cell)->IsMasked(),
+                                  qPrintable(says(cell)), kWaitMs);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(says(1), QStringLiteral("Pending due to schedule"), kWaitMs);
+
+    Json::Value change;
+    change["kind"] = "iva";
+    change["update"]["id"] = 71;
+    change["update"]["enable"] = false;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/sources/change"), change).isObject());
+    for (int cell : {0, 2}) {
+        QTRY_COMPARE_WITH_TIMEOUT(says(cell), QStringLiteral("Disabled"), kWaitMs);
+    }
+    QCOMPARE(says(1), QStringLiteral("Pending due to schedule"));
 }
 
 void TestLiveviewOutputsSim::joystickStick()

@@ -95,6 +95,7 @@ private slots:
     void followsADeletion();
     void playerRecordings();
     void alertAndAnalyticsItems();
+    void freshAlertPlaysItsWholeEvent();
     void downloads();
     void shortcutLaunch();
     void bookmarksArriveByPush();
@@ -366,6 +367,44 @@ void tst_RecPlayerSim::alertAndAnalyticsItems()
     QCOMPARE(marks.at(0).end, qint64(30000));
     QCOMPARE(marks.at(1).start, qint64(60000));
     QVERIFY(!player->GetSettingBtn()->isVisibleTo(player));
+}
+
+// An alert raised a moment ago still records: the player flushes its header first and plays to
+// the stop the answer gives, which is the event's own (not one that ends the play at once).
+void tst_RecPlayerSim::freshAlertPlaysItsWholeEvent()
+{
+    Json::Value raise;
+    raise["record"]["devType"] = 1;
+    raise["record"]["cameraId"] = 1;
+    raise["record"]["camera_name"] = "Lobby";
+    raise["record"]["event"].append(0);
+    const int id = m_sim.Control("POST", QStringLiteral("/__sim/alerts/raise"), raise)["data"]["id"].asInt();
+    QVERIFY(id > 0);
+    Json::Value alert;
+    const Json::Value alerts = m_sim.Control("GET", QStringLiteral("/__sim/alerts"));
+    for (const Json::Value &record : alerts["data"]["records"]) {
+        if (record["id"].asInt() == id && record["crvId"].asInt() == 0) {
+            alert = record;
+        }
+    }
+    QVERIFY(alert.isObject());
+    const qint64 start = alert["startTime"].asInt64();
+    const qint64 stop = alert["stopTime"].asInt64();
+    QVERIFY(stop - start >= 10);
+    QStandardItemModel model;
+    QVERIFY(LoadPlayerRecordings(model));
+    // The still-recording row, made the alert's as the alert lists build their items.
+    QStandardItem *item = model.item(5);
+    item->setData(REC_EVENT_ALERT, REC_ROLE_EVENT_TYPE);
+    item->setData(id, REC_ROLE_ID);
+    item->setData(start, REC_ROLE_START_TIME);
+    item->setData(stop, REC_ROLE_STOP_TIME);
+    item->setData(true, REC_ROLE_RECORDING);
+    RecordingPlayerWidget *player = OpenOn(model, 5);
+    QVERIFY(player);
+    QTRY_COMPARE_WITH_TIMEOUT(PlayerState()["flushes"][std::to_string(id)].asInt(), 1, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(player->GetPlayState(), 2, kPlayWaitMs);
+    QVERIFY2(player->GetDurationSec() >= stop - start, qPrintable(QString::number(player->GetDurationSec())));
 }
 
 void tst_RecPlayerSim::downloads()

@@ -821,6 +821,55 @@ private slots:
         delete dialogWin;
     }
 
+    // A preview opened from an app belongs to it: raising the app keeps the preview above it (on
+    // screen, in the stacking list that presses walk, in the video layers) while the app keeps the
+    // focus and the keys; a press on the preview still focuses the preview; a window opened
+    // otherwise, or a hidden preview, is not lifted.
+    void ownedPreviewStaysAboveItsOwner()
+    {
+        BorvAppFactory::RegisterFactory(APP_LIVEVIEW, []() { return new AppFactory<ViewWindow>; });
+        Desk desk;
+        desk.windows->SlotActivatePendingApp();
+        auto *owner = qobject_cast<ViewWindow *>(desk.Open(APP_LIVEVIEW));
+        BorvAppWindow *preview = desk.Open(APP_PREVIEW_PLAYER, 0, 0, owner);
+        BorvAppWindow *hiddenPreview = desk.Open(APP_PREVIEW_PLAYER, 0, 0, owner);
+        BorvAppWindow *other = desk.Open(APP_LOG, 0, 0, owner);
+        QVERIFY(owner && preview && hiddenPreview && other);
+        hiddenPreview->hide();
+        preview->move(owner->pos() + QPoint(40, 40));
+        QCOMPARE(preview->parentWidget(), owner->parentWidget());
+        auto stackIndex = [](QWidget *window) { return window->parentWidget()->children().indexOf(window); };
+
+        desk.windows->FocusAndShowWin(owner);
+        QCOMPARE(desk.windows->GetFocusWin(), owner);
+        QCOMPARE(desk.windows->GetWinList().mid(0, 2), (QList<BorvBaseWindow *>{preview, owner}));
+        QVERIFY(stackIndex(preview) > stackIndex(owner));
+        QVERIFY(stackIndex(other) < stackIndex(owner));
+        QVERIFY(hiddenPreview->isHidden());
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_F5, Qt::NoModifier);
+        release.ignore();
+        desk.windows->HandleKeyEvent(&release);
+        QVERIFY(release.isAccepted());
+        QCOMPARE(owner->keys, QList<int>{Qt::Key_F5});
+
+        // A press where the preview covers the owner goes to the preview.
+        preview->setAttribute(Qt::WA_UnderMouse, true);
+        const QPoint overlap = desk.dialog.mapToGlobal(preview->geometry().topLeft() + QPoint(10, 10));
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(1, 1), overlap, Qt::LeftButton, Qt::LeftButton,
+                          Qt::NoModifier);
+        desk.windows->HandleMouseEvent(&press);
+        QCOMPARE(desk.windows->GetFocusWin(), preview);
+        preview->setAttribute(Qt::WA_UnderMouse, false);
+
+        // Another window raised over both, then the owner again: the preview comes along.
+        desk.windows->FocusAndShowWin(other);
+        QVERIFY(stackIndex(other) > stackIndex(preview));
+        desk.windows->FocusAndShowWin(owner);
+        QVERIFY(stackIndex(preview) > stackIndex(owner));
+        QVERIFY(stackIndex(other) < stackIndex(owner));
+        QVERIFY(hiddenPreview->isHidden());
+    }
+
     // Three cascaded app windows with a message box modal over the top-most one.
     void cascadedAndModalPicture()
     {

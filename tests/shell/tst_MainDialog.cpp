@@ -135,6 +135,7 @@
 #include "store/CMSInfo.h"
 #include "store/CameraVendorInfo.h"
 #include "store/GlobalStore.h"
+#include "store/ServerLinkState.h"
 #include "store/StoreLinks.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvNetworkCertRelay.h"
@@ -319,6 +320,7 @@ private slots:
     void forcedSignOut_data();
     void forcedSignOut();
     void reSignInsStoppedKeepTheSession();
+    void expiredLinkStaysToldUntilSignedOut();
     void cameraListOpensUnfiltered();
     void privilegeChange_data();
     void privilegeChange();
@@ -765,6 +767,28 @@ void TestMainDialog::forcedSignOut_data()
     QTest::newRow("idle time") << "idle" << idle << false;
     QTest::newRow("session error 105, save answered") << "105" << unauthorized << true;
     QTest::newRow("idle time, save answered") << "idle" << idle << true;
+}
+
+// The server answers again but no longer knows the session: while the forced sign-out's
+// message waits, the windows still open keep reading the link as expired (a playing timeline
+// takes its ended streams for no end of the day's events); the sign-out then forgets it.
+void TestMainDialog::expiredLinkStaysToldUntilSignedOut()
+{
+    SignIn(QStringLiteral("operator"));
+    ServerLinkState *link = ServerLinkState::GetInstance();
+    QCOMPARE(link->GetState(), ServerLinkState::STATE_ONLINE);
+    link->SetExpired();
+    QSignalSpy changed(link, &ServerLinkState::SigLinkChanged);
+    Dialog()->SlotAutoLogout(QStringLiteral("Connection Expired."));
+    QCOMPARE(Boxes().size(), 1);
+    QVERIFY(!Dialog()->IsUserSignIn());
+    QCOMPARE(link->GetState(), ServerLinkState::STATE_EXPIRED);
+    QCOMPARE(changed.count(), 0);
+    QSignalSpy signInUi(Login(), &LoginController::SigSignInUiRequested);
+    ClickFirstButton(Boxes().first());
+    QVERIFY(WaitForSignInUi(signInUi));
+    QTRY_VERIFY(Boxes().isEmpty());
+    QCOMPARE(link->GetState(), ServerLinkState::STATE_ONLINE);
 }
 
 void TestMainDialog::forcedSignOut()

@@ -104,3 +104,22 @@ class AlertHistoryTest(AioHTTPTestCase):
         saves = (await (await self.client.get("/__sim/liveview_outputs/adv_saves")).json())["data"]["saves"]
         self.assertEqual([s["crvId"] for s in saves], [3, 0])
         self.assertEqual(saves[1]["params"], ADV)
+
+    async def test_outputs_setup_makes_an_analytics_host(self):
+        # The analytics layout's tasks are listed by an analytics server: the session that
+        # follows the setup names one of the client's analytics models, and its task list holds
+        # every task the layout places.
+        resp = await self.client.post("/__sim/liveview_outputs/setup", data="{}")
+        self.assertTrue((await resp.json())["success"])
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api=BORV.Vantory.Preload&method=GetSession&version=1",
+                                      cookies={"id": self.sid})
+        script = await resp.text()
+        session = json.loads(script.split("BORV.BQX.Session = ", 1)[1].split(";\n", 1)[0])
+        self.assertIn(session["CRV_MODEL_NAME"], ("NV-DL8", "NV-DL16"))
+        tasks = await self.call("BORV.Vantory.IVA", "ListTask")
+        self.assertTrue(tasks["success"], tasks)
+        listed = {t["id"] for t in tasks["data"]["task"]}
+        with open(os.path.join(DATA_DIR, "liveview_outputs.json"), encoding="utf-8") as f:
+            layouts = json.load(f)["layouts"]
+        placed = {c["itemId"] for l in layouts for c in l["Channels"] if c["itemType"] == 7}
+        self.assertTrue(placed and placed <= listed, (placed, listed))

@@ -122,3 +122,26 @@ class AlertsTest(AioHTTPTestCase):
         data = (await self.call("Enum", camIdList="1", auActionTimestamp=0))["data"]
         self.assertEqual(data["total"], 1)  # the locked one stays
         self.assertIn({"id": "0_-1"}, data["auInfo"]["deleteByRecordId"]["data"])
+
+    async def test_fresh_alert_plays_and_downloads_its_whole_event(self):
+        # A raised alert still records: the player flushes its header first and plays to the stop
+        # the answer gives, so that stop is the event's own (not one near the epoch); the file
+        # downloaded as the alert panel does is as long as the event.
+        raised = await self.control("raise", {"record": {"devType": 1, "cameraId": 1, "camera_name": "Lobby",
+                                                         "event": [0]}})
+        alert_id = raised["data"]["id"]
+        record = next(r for r in (await self.call("Enum", camIdList="1", limit=50))["data"]["history"]
+                      if r["id"] == alert_id)
+        self.assertTrue(record["recording"])
+        length = record["stopTime"] - record["startTime"]
+        self.assertGreaterEqual(length, 10)
+        flushed = await self.call("EventFlushHeader", eventId=alert_id)
+        self.assertTrue(flushed["success"], flushed)
+        self.assertGreaterEqual(flushed["data"]["stopTime"], record["stopTime"])
+        data = {"eventId": json.dumps(alert_id), "recEvtType": json.dumps(1)}
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api=BORV.Vantory.Recording&method=Download&version=4",
+                                      data=data, cookies={"id": self.sid})
+        self.assertEqual(resp.status, 200)
+        probed = subprocess.run(["ffprobe", "-v", "error", "-show_entries", "format=duration", "-of", "csv=p=0", "-"],
+                                input=await resp.read(), capture_output=True, check=True)
+        self.assertAlmostEqual(float(probed.stdout), length, delta=1.5)

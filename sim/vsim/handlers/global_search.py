@@ -7,8 +7,10 @@ Fixture data/global_search.json:
                  "owner" (an app's class name), "title" and "desc" (string-table keys written
                  "section:key"), "id" (a page of an app carries "?fn=" and the class name of
                  the app's tab) and "type". The English set holds apps, two recording-app pages,
-                 an app no table knows, an app of the add-on status (transactions)
-                 and one only administrators may use (users), whose id is a number
+                 an app no table knows, an app of the add-on status (transactions),
+                 one only administrators may use (users), whose id is a number, and the
+                 download list (the way back to downloads a sign-out paused; it has no
+                 main-menu entry)
     "delay_ms"   how long every answer waits (0 at reset)
 
 Parameters, all checked (error 101): "action" "search", "type" "app", "query" a text, "lang" a

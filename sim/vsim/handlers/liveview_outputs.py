@@ -13,7 +13,10 @@ and 3 and a digital input at 0), "iomodules" (I/O module 23 with an input at 0 a
 alerts; task 71 of sources.json is inside its schedule), "maps" (e-map 14 "Gate" with I/O module
 23, its input and its output), "layouts" (31 "Outputs": camera 1, I/O module 23, camera 2 and
 camera 1 again; 32 "Analytics": tasks 71, 73 and 71 again, and camera 1; 33 "Gate map": the
-e-map 14) and "ports" (the output states digital_output.py serves).
+e-map 14) and "ports" (the output states digital_output.py serves). "host_model" is the host's
+model after the setup: analytics tasks and layouts of them are found on the deep-learning
+analytics servers only (the client loads the tasks for such a host alone), so the host becomes
+one.
 
 GetAdvSetting answers the stored members as they are (a member set to null is left out, so
 the client reads its default). SetAdvSetting takes all ten members, each of its type and range
@@ -23,8 +26,9 @@ records {"crvId", "trigCamIdList", "time"}; it answers nothing of interest.
 
 Test control (test mode only):
     POST /__sim/liveview_outputs/setup {}   adds the fixture's cameras' capabilities, I/O
-                                             module, task and layouts to the sources (call
-                                             before the sign-in loads the stores)
+                                             module, task and layouts to the sources and
+                                             makes the host an analytics server model
+                                             (call before the sign-in loads the stores)
     POST /__sim/liveview_outputs/adv {...}   replaces members of the host's advanced setting
                                              (any value, also of another type; null removes;
                                              "crvId" names a recording server instead)
@@ -172,6 +176,7 @@ def setup(state):
     for layout in fixture["layouts"]:
         if not any(l.get("id") == layout["id"] for l in layouts):
             layouts.append(copy.deepcopy(layout))
+    state["stores"]["session"]["CRV_MODEL_NAME"] = fixture["host_model"]
     # The camera list is made again with the new capabilities.
     sources._runtime(state)["cameras"] = None  # pylint: disable=protected-access
 

@@ -3,7 +3,7 @@
 "EventFlushHeader" v5 of recordings and its v1 forms of
 "BORV.Vantory.Alert", "BORV.Vantory.Transactions.Transaction", "BORV.Vantory.TimeLapse.Recording"
 and "BORV.Vantory.IVA.Recording" (the file header of a recording still being written, answered
-with a "stopTime" that grows with every flush), "BORV.Vantory.Alert" "MarkAsViewed" v1 and
+with a "stopTime" that grows with every flush; an alert's from its alert record, alerts.py), "BORV.Vantory.Alert" "MarkAsViewed" v1 and
 "BORV.Vantory.IVA.Recording" "GetAnalyticsResult" v1 (the analytics frame records of an item) and
 "BORV.Vantory.IVA.Recording" "List" v1 (an analytics task's last recording that starts before
 "endTime", as the event log asks: "taskIdList" the task id as text; data/log_centre.json "va_recordings" per
@@ -109,9 +109,17 @@ async def flush_recording(ctx):
     return _flush(ctx, 5, True)
 
 
+def _find_alert(state, event_id):
+    """The host's alert record of that id (a recording server's alerts reach it through the
+    redirect, under the server's own ids)."""
+    from vsim.handlers import alerts  # pylint: disable=import-outside-toplevel
+    records = alerts._runtime(state)["records"]  # pylint: disable=protected-access
+    return next((r for r in records if r["id"] == event_id and r.get("crvId", 0) == 0), None)
+
+
 @vsim.api("BORV.Vantory.Alert", "EventFlushHeader")
 async def flush_alert(ctx):
-    return _flush(ctx, 1, False)
+    return _flush(ctx, 1, False, _find_alert)
 
 
 @vsim.api("BORV.Vantory.Transactions.Transaction", "EventFlushHeader")
