@@ -317,16 +317,15 @@ QList<BorvServerInfo> BorvServerList::GetFilteredList(const ServListFilterCfg &c
 
 QList<BorvServerInfo> BorvServerList::GetOriFailoverList() const
 {
+    // Each failover server from its own record: under failover a recording server and its
+    // standby name each other as their pair, so the view before the failover would offer the
+    // recording server (under the standby's name) in place of the standby.
     QList<BorvServerInfo> result;
-    for (auto it = m_enabledServers.constBegin(); it != m_enabledServers.constEnd(); ++it) {
-        const BorvServerInfo original = GetServInfoBeforeFailover(it.key());
-        if (original.GetSlaveMode() == 1) {
-            result.append(original);
-        }
-    }
-    for (auto it = m_disabledServers.constBegin(); it != m_disabledServers.constEnd(); ++it) {
-        if (it.value().GetSlaveMode() == 1) {
-            result.append(GetServInfoBeforeFailover(it.key()));
+    for (const QMap<int, BorvServerInfo> *servers : {&m_enabledServers, &m_disabledServers}) {
+        for (const BorvServerInfo &info : *servers) {
+            if (info.GetSlaveMode() == 1) {
+                result.append(info);
+            }
         }
     }
     std::stable_sort(result.begin(), result.end(), [](const BorvServerInfo &a, const BorvServerInfo &b) {

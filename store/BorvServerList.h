@@ -71,6 +71,8 @@ public:
     // The server as it was before a failover swapped the roles of it and its partner.
     BorvServerInfo GetServInfoBeforeFailover(int serverId) const;
     QList<BorvServerInfo> GetFilteredList(const ServListFilterCfg &cfg) const;
+    // The records of every failover server (enabled or not), ascending by id, each its own
+    // record: a failover changes neither which servers are failover servers nor their names.
     QList<BorvServerInfo> GetOriFailoverList() const;
     bool IsReady() const { return m_ready; }
 

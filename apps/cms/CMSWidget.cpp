@@ -302,11 +302,14 @@ void CMSWidget::TrySelecFailoverCateg()
     SelectFailoverCateg();
 }
 
-bool CMSWidget::IsRecserverTabShortcut(const Json::Value &param) const
+bool CMSWidget::IsRecserverTabShortcut(const Json::Value &param)
 {
+    // The server's own record: under failover a recording server's view before the failover
+    // carries its standby's mode and would send its shortcut to the failover-server tab.
     const BorvServerList *servers = GlobalStore::GetServerList();
     return CMSWindowRules::IsRecserverTabShortcut(param, [servers](int id) {
-        return servers ? servers->GetServInfoBeforeFailover(id).GetSlaveMode() : 0;
+        BorvServerInfo info;
+        return servers && servers->GetServerInfo(id, info, true) == 0 ? info.GetSlaveMode() : 0;
     });
 }
 

@@ -58,7 +58,9 @@ public:
     QStringList GetTabTitles() const;
     // The object name of the current page ("recServer", "failoverServer", ...).
     QString GetCurrentPageName() const;
-    bool IsRecserverTabShortcut(const Json::Value &param) const;
+    // True when a shortcut's parameters open the recording-server tab, false for the
+    // failover-server tab.
+    static bool IsRecserverTabShortcut(const Json::Value &param);
 
     Q_INVOKABLE void SelectFailoverCateg();
     Q_INVOKABLE void TrySelecFailoverCateg();

@@ -26,7 +26,7 @@ public:
     static bool IsHost(bool cmsHost, bool quillet) { return cmsHost && !quillet; }
     static QList<Tab> Tabs(bool host, bool failoverAddon);
     // True: the recording-server tab; false: the failover-server tab. slaveModeOf gives the
-    // slave mode of a server id as it was before any failover.
+    // slave mode of a server id from its own record (a failover does not change it).
     template <typename SlaveModeOf>
     static bool IsRecserverTabShortcut(const Json::Value &param, SlaveModeOf slaveModeOf);
     static int ShortcutItemId(const Json::Value &param);

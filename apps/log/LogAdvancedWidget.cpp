@@ -1,5 +1,6 @@
 #include "apps/log/LogAdvancedWidget.h"
 
+#include <QHash>
 #include <QSet>
 #include <QShowEvent>
 #include <QStandardItemModel>
@@ -531,8 +532,11 @@ void LogAdvancedWidget::CreateAdvList()
     m_boxes.clear();
     m_table->setUpdatesEnabled(false);
     m_model->removeRows(0, m_model->rowCount());
-    QList<QList<QStandardItem *>> rows;
-    rows.reserve(m_records.size() + 32);
+    // The groups in the order of their first records, each followed by all of its records in key
+    // order: a record filed after another group's first record still stands under its own group
+    // (under the other group's row it would show that group open while its arrow says closed).
+    QList<int> order;
+    QHash<int, QList<QList<QStandardItem *>>> grouped;
     for (auto it = m_records.cbegin(); it != m_records.cend(); ++it) {
         if (!IsListed(it.value())) {
             continue;
@@ -542,7 +546,8 @@ void LogAdvancedWidget::CreateAdvList()
             const QString title = GetLogCategTitle(categ);
             QStandardItem *group = MakeGroupItem<int>(categ, true);
             group->setText(title);
-            rows.append(QList<QStandardItem *>{group, new QStandardItem()});
+            grouped[categ].append(QList<QStandardItem *>{group, new QStandardItem()});
+            order.append(categ);
             m_groupRows.insert(categ, group);
             const QSignalBlocker blocker(m_filter);
             m_filter->addItem(title, categ);
@@ -551,13 +556,22 @@ void LogAdvancedWidget::CreateAdvList()
         auto *name = new QStandardItem(text);
         name->setToolTip(text);
         SetGroupInfo(name, categ);
-        SetItemInfo(name, rows.size());
         auto *box = new QStandardItem();
         box->setData(LogAdvancedWidgetFile::EnableOf(it.value()), Qt::DisplayRole);
         box->setData(true, LogAdvancedWidgetFile::kCheckBoxRole);
         box->setData(it.key(), LogAdvancedWidgetFile::kKeyRole);
         m_boxes.insert(it.key(), box);
-        rows.append(QList<QStandardItem *>{name, box});
+        grouped[categ].append(QList<QStandardItem *>{name, box});
+    }
+    QList<QList<QStandardItem *>> rows;
+    rows.reserve(m_records.size() + order.size());
+    for (int categ : qAsConst(order)) {
+        for (QList<QStandardItem *> &row : grouped[categ]) {
+            if (row.first()->data(GROUP_ROLE_KIND).toInt() != GROUP_ITEM_MARKER) {
+                SetItemInfo(row.first(), rows.size());
+            }
+            rows.append(row);
+        }
     }
     // The proxy sees the new rows at once (one reset) instead of filtering row by row.
     m_filterModel->setSourceModel(nullptr);

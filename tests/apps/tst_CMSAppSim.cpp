@@ -486,12 +486,13 @@ void tst_CMSAppSim::shortcutLaunches()
     m_window->GetTabWidget()->setCurrentIndex(0);
     m_window->LaunchCustom(ParseJsonOk(R"({"param": {"tabInfo": 1}})"));
     QCOMPARE(m_window->GetCurrentPageName(), QStringLiteral("failoverServer"));
-    // Server 8 is under failover by 20 and counts as that failover server; 20 as recording server 8.
-    m_window->GetTabWidget()->setCurrentIndex(0);
+    // Recording server 8, under failover by 20, stays on the recording-server tab where its row
+    // is; its standby 20 on the failover-server tab.
+    m_window->GetTabWidget()->setCurrentIndex(1);
     m_window->LaunchCustom(ParseJsonOk(R"({"param": {"itemId": 8}})"));
-    QCOMPARE(m_window->GetCurrentPageName(), QStringLiteral("failoverServer"));
-    m_window->LaunchCustom(ParseJsonOk(R"({"param": {"itemId": 20}})"));
     QCOMPARE(m_window->GetCurrentPageName(), QStringLiteral("recServer"));
+    m_window->LaunchCustom(ParseJsonOk(R"({"param": {"itemId": 20}})"));
+    QCOMPARE(m_window->GetCurrentPageName(), QStringLiteral("failoverServer"));
     QCOMPARE(launched.size(), 3);
     // Without "param": nothing. Members of another type read as missing: no server, this list.
     m_window->LaunchCustom(ParseJsonOk(R"({"itemId": 21})"));

@@ -59,6 +59,7 @@
 #include "apps/cms/EnableCMSWin.h"
 #include "apps/cms/CMSServerDelegate.h"
 #include "apps/cms/CMSServerWidget.h"
+#include "apps/cms/CMSWidget.h"
 #include "apps/cms/CMSWindowRules.h"
 #include "apps/cms/CMSWizardPageInfo.h"
 #include "apps/cms/CrvRecord.h"
@@ -194,6 +195,8 @@ private slots:
     void painterIconsAndRightTexts();
     void partnerLookup_data();
     void partnerLookup();
+    void failoverChoices_data();
+    void failoverChoices();
     void partsPressAndRelease();
     void tabsPerRole_data();
     void tabsPerRole();
@@ -1309,6 +1312,58 @@ struct Pages
 };
 
 }  // namespace
+
+// The failover servers a recording server may choose (the store's list and the page's field) and
+// the tab a server's shortcut opens stay the same whatever state a recording server and its
+// standby are in: each server is read from its own record.
+void tst_CMSRules::failoverChoices_data()
+{
+    QTest::addColumn<QString>("pair");
+    QTest::newRow("normal") << R"({"id":8,"name":"Yard NVR","enable":true,"failoverServer":"20"},)"
+                               R"({"id":20,"name":"Standby A","enable":true,"slave_mode":1})";
+    for (int status : {1, 2, 4}) {
+        const QString pair = QStringLiteral(
+            R"({"id":8,"name":"Yard NVR","enable":true,"failoverStatus":%1,"failover_pair_id":20,"failoverServer":"20"},)"
+            R"({"id":20,"name":"Standby A","enable":true,"slave_mode":1,"failoverStatus":%1,"failover_pair_id":8})").arg(status);
+        QTest::newRow(status == 1 ? "failed over" : status == 2 ? "restoring" : "manual failover") << pair;
+    }
+    QTest::newRow("missing partner")
+        << R"({"id":8,"name":"Yard NVR","enable":true,"failoverStatus":1,"failover_pair_id":99,"failoverServer":"99"},)"
+           R"({"id":20,"name":"Standby A","enable":true,"slave_mode":1})";
+}
+
+void tst_CMSRules::failoverChoices()
+{
+    QFETCH(QString, pair);
+    BorvServerList *servers = GlobalStore::GetServerList();
+    const QByteArray listed = "[" + pair.toUtf8() +
+                              R"(,{"id":23,"name":"Standby D","enable":true,"slave_mode":1},)"
+                              R"({"id":25,"name":"Standby F","enable":false,"slave_mode":1}])";
+    servers->SlotWebSocketUpdate(WS_CMD_CRV_UPDATE, Parse(R"({"crvRecord":{"delData":{"data":[]},"updData":{"data":{"slavecrv":)" +
+                                                          listed + "}}}}"));
+    QStringList stored;
+    for (const BorvServerInfo &info : servers->GetOriFailoverList()) {
+        stored.append(QStringLiteral("%1 %2").arg(info.GetCrvId()).arg(info.GetName()));
+    }
+    QStringList offered;
+    {
+        Pages pages(8, QStringLiteral("Yard NVR"));
+        BorvMultiSelectMenu *menu = pages.adv->GetFailoverField()->GetMenu();
+        for (int value : menu->GetOriginModes()) {
+            offered.append(QStringLiteral("%1 %2").arg(value).arg(menu->GetModeBtn(value)->text()));
+        }
+    }
+    const bool recordingTab = CMSWidget::IsRecserverTabShortcut(Parse(R"({"itemId":8,"tabInfo":1})"));
+    const bool standbyTab = CMSWidget::IsRecserverTabShortcut(Parse(R"({"itemId":20,"tabInfo":0})"));
+    servers->SlotWebSocketUpdate(WS_CMD_CRV_UPDATE,
+                                 Parse(R"({"crvRecord":{"delData":{"data":[{"id":8},{"id":20},{"id":23},{"id":25}]},)"
+                                       R"("updData":{"data":{"slavecrv":[]}}}})"));
+    const QStringList standbys{"20 Standby A", "23 Standby D", "25 Standby F"};
+    QCOMPARE(stored, standbys);
+    QCOMPARE(offered, QStringList{"-2 All Servers"} + standbys);
+    QVERIFY(recordingTab);
+    QVERIFY(!standbyTab);
+}
 
 void tst_CMSRules::pageImportExport()
 {

@@ -2222,6 +2222,17 @@ void tst_LogCentreSim::rulesHostTable()
         }
     }
     QCOMPARE(groups.size(), 22);
+    // Every record stands under its own group row: one standing under the next group's row
+    // would show that group open, its arrow saying closed.
+    int under = -1;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex name = model->index(row, 0);
+        if (IsGroupItem(name)) {
+            under = name.data(GROUP_ROLE_VALUE).toInt();
+        } else {
+            QVERIFY2(name.data(GROUP_ROLE_MEMBER_OF).toInt() == under, qPrintable(name.data().toString()));
+        }
+    }
     QCOMPARE(groups.first(), QStringLiteral("System"));
     QCOMPARE(groups.at(1), QStringLiteral("Camera"));
     QVERIFY(groups.contains(QStringLiteral("Smart Search")));

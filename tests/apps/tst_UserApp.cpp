@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStackedWidget>
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -378,6 +379,7 @@ private slots:
     void profilePendingSelection();
     void profileEditor();
     void profileEditorServers();
+    void profileEditorTitlesWhole();
     void profileEditorManyCameras();
     void profileEditorFormMadeLater_data();
     void profileEditorFormMadeLater();
@@ -2664,6 +2666,68 @@ void tst_UserApp::profileEditor()
     QVERIFY(sent.IsValid());
     QCOMPARE(sent.AuthData(Privilege::SECTION_CAMERA).size(), 4);
     delete editor.data();
+}
+
+// At their least size the profile editor and the Edit Privilege window show every column title
+// of every section whole, for either class: a cut title carries its text as a tooltip, and
+// "Manual L...", "Manual U..." and "Manual A..." cannot be told apart.
+void tst_UserApp::profileEditorTitlesWhole()
+{
+    PrivilegeFixture::SetDefaults();
+    // Every object section holds an "all" row on the granted server 5.
+    Json::Value profiles = FullProfiles();
+    for (Json::Value &profile : profiles) {
+        VTRYJson::Parse(R"([{"objId": 0, "type": 12, "groupId": 5, "authorize": true, "manualLock": true,
+                             "manualUnlock": true, "manualAccess": true}])", profile["authDoorList"]);
+        VTRYJson::Parse(R"([{"objId": 0, "type": 8, "groupId": 5, "access": true}])", profile["authIOList"]);
+        VTRYJson::Parse(R"([{"objId": 0, "type": 17, "groupId": 5, "access": true}])", profile["authIPSpeakerList"]);
+    }
+    Feed(ProfileReply(profiles));
+    QStringList cut;
+    QSet<int> shown;
+    const auto check = [&](BorvBaseWindow *window, BorvLeftTabWidget *tabs, const QList<PrivilegeEditForm *> &forms) {
+        for (PrivilegeEditForm *form : forms) {
+            // The form is its tab's page, or sits in one.
+            tabs->SwitchTab(qobject_cast<QStackedWidget *>(form->parentWidget()) ? form : form->parentWidget());
+            QTRY_VERIFY(form->isVisible());
+            QCoreApplication::processEvents();
+            // A section without objects shows its empty text, no table.
+            if (!form->GetHeader()->isVisible()) {
+                continue;
+            }
+            shown << int(form->Section());
+            form->GetHeader()->grab();
+            const QAbstractItemModel *model = form->GetHeader()->model();
+            for (int column = 0; column < model->columnCount(); ++column) {
+                if (!model->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty()) {
+                    cut << QStringLiteral("%1: %2").arg(window->metaObject()->className(),
+                                                        model->headerData(column, Qt::Horizontal).toString());
+                }
+            }
+        }
+    };
+    QScopedPointer<ProfileEditor> editor(new ProfileEditor(m_controller));
+    editor->SetProfile(m_controller->GetProfileById(7));
+    editor->resize(editor->minimumSize());
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor.data()));
+    for (int type : {2, 1}) {
+        editor->GetTypeBox()->SelectByData(type, -1);
+        check(editor.data(), editor->GetTabs(), editor->GetForms());
+    }
+    QScopedPointer<UserProfileSelector> selector(new UserProfileSelector(m_controller));
+    selector->resize(selector->minimumSize());
+    selector->show();
+    QVERIFY(QTest::qWaitForWindowExposed(selector.data()));
+    for (int profile : {7, 1}) {
+        selector->InitProfile(profile);
+        check(selector.data(), selector->GetTabs(), selector->GetForms());
+    }
+    for (Privilege::SECTION section : {Privilege::SECTION_SERVER, Privilege::SECTION_CAMERA, Privilege::SECTION_IOMODULE,
+                                       Privilege::SECTION_DOOR, Privilege::SECTION_IP_SPEAKER}) {
+        QVERIFY2(shown.contains(section), qPrintable(QString::number(section)));
+    }
+    QCOMPARE(cut, QStringList());
 }
 
 void tst_UserApp::profileEditorServers()

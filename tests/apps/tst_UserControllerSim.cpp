@@ -4,7 +4,8 @@
 // change aborting its predecessor, passwords only inside the encrypted block and never kept or
 // journalled, the reload while the domain synchronises, the conflict check's outcomes, and
 // photos from the host and from a recording server: joined downloads, fitting, a failed photo
-// not asked again before its retry time (on the manager's clock), and eviction.
+// not asked again before its retry time (on the manager's clock), and eviction; an account made
+// here signing in to only the objects its profile grants.
 
 #include <QFile>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <json/json.h>
 
 #include "RecSimSession.h"
+#include "SimSignIn.h"
 #include "apps/user/UserController.h"
 #include "apps/user/UserPhotoManager.h"
 #include "common/JournalCapture.h"
@@ -28,6 +30,7 @@
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "player/osd/ActionHelper/ObjectActionHolder.h"
+#include "store/BorvSrcList.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/BorvBaseButton.h"
@@ -77,6 +80,7 @@ private slots:
     void repeatedChangeAbortsItsPredecessor();
     void editPrivilegeOperationsIndependent();
     void passwordsOnlyEncrypted();
+    void madeAccountSeesItsProfilesObjects();
     void domainReloadRepeatsWhileSyncing();
     void conflictCheck_data();
     void conflictCheck();
@@ -529,6 +533,34 @@ void tst_UserControllerSim::passwordsOnlyEncrypted()
     QCOMPARE(edit["encrypted"].size(), 0u);
     for (const char *member : {"userPwd", "userConfirmPwd", "userDesc", "status", "expiredDate"})
         QVERIFY2(!edit["params"].isMember(member), member);
+}
+
+// An account made here under a profile that grants one camera of the host and no I/O module
+// signs in to stores that hold that camera alone.
+void tst_UserControllerSim::madeAccountSeesItsProfilesObjects()
+{
+    const auto sources = [] {
+        QStringList listed;
+        const BorvSrcInfo &all = GlobalStore::GetSrcList()->GetAllServerSrc();
+        for (const BorvDevInfo &cam : all.cameras)
+            listed << QStringLiteral("camera %1").arg(cam.GetUniqueId());
+        for (const BorvDevInfo &module : all.ioModules)
+            listed << QStringLiteral("module %1").arg(module.GetUniqueId());
+        return listed;
+    };
+    const QStringList everything = sources();
+    QVERIFY(everything.size() > 2);
+    QVERIFY(everything.contains(QStringLiteral("camera %1").arg(BorvDevInfo::GetUniqueIdString(0, 1))));
+    QSignalSpy done(m_controller, &UserController::SigAddUserDone);
+    UserData user;
+    user.SetName(QStringLiteral("lobbycam"));
+    user.SetPassword(QStringLiteral("Lobby-cam-1"));
+    user.SetPasswordConfirm(QStringLiteral("Lobby-cam-1"));
+    m_controller->AddUser(user, m_controller->GetProfileById(3));
+    QVERIFY(done.wait(kWaitMs));
+    QVERIFY(done.first().at(0).toBool());
+    QVERIFY(SimSignIn::SignInWithStores(m_sim, QStringLiteral("lobbycam")));
+    QCOMPARE(sources(), QStringList{QStringLiteral("camera %1").arg(BorvDevInfo::GetUniqueIdString(0, 1))});
 }
 
 void tst_UserControllerSim::domainReloadRepeatsWhileSyncing()

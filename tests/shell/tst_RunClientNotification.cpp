@@ -35,10 +35,11 @@ const QPoint kSmsTab(118, 89);
 const QPoint kPushTab(205, 89);
 // The tabs' forms (their check boxes are vivid blue when ticked).
 const QRect kForm(20, 110, 640, 420);
-const QPoint kCrvmEntry(52, 177);
+// The category rows "Vantory" and "CRVM" (42 px rows from y 157).
+const QPoint kCrvmEntry(52, 220);
 // The channel columns of the Rules table (ticked boxes are vivid blue).
 const QRect kChannelCells(780, 200, 480, 220);
-const QPoint kVantoryEntry(62, 164);
+const QPoint kVantoryEntry(62, 178);
 // The title cell of "Camera connection lost", the Edit Schedule menu button and its entries.
 const QPoint kCameraLostTitle(334, 342);
 const QPoint kScheduleMenuButton(136, 134);

@@ -38,14 +38,16 @@ const QPoint kProfileTab(294, 98);
 const QPoint kProfileAdd(116, 143);
 const QPoint kProfileEdit(252, 143);
 const QPoint kEditorClose(889, 585);
+// The Close button of the profile editor and of the Edit Privilege window (1200 x 600, at the
+// desktop's left edge).
+const QPoint kProfileWindowClose(1130, 624);
 // The List tab's Add and Edit buttons.
 const QPoint kUserAdd(116, 143);
 const QPoint kUserEdit(258, 143);
 // The Edit menu's User Information and Privilege entries.
 const QPoint kUserEditInfo(295, 181);
 const QPoint kUserEditPrivilege(270, 210);
-// The user editor's Close button (the selector's Close and the wizard's Cancel are at
-// kEditorClose).
+// The user editor's Close button (the wizard's Cancel is at kEditorClose).
 const QPoint kUserEditorClose(744, 605);
 // The Group tab's Delete button (its first group is selected after the load).
 const QPoint kGroupDelete(184, 143);
@@ -112,7 +114,7 @@ void TestRunClientUsers::usersWindowOnTheSignedInDesktop()
     QVERIFY(screen.After(press(kUserEdit), "the Edit menu", ScreenWatch::kLoadSettleMs));
     QVERIFY(screen.After(press(kUserEditPrivilege), "the privilege editor", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-user-privilege%1.png").arg(suffix));
-    QVERIFY(screen.After(press(kEditorClose), "the window closed"));
+    QVERIFY(screen.After(press(kProfileWindowClose), "the window closed"));
     QVERIFY(screen.After(press(kUserAdd), "the user wizard", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-user-wizard%1.png").arg(suffix));
     QVERIFY(screen.After(press(kEditorClose), "the window closed"));
@@ -122,7 +124,7 @@ void TestRunClientUsers::usersWindowOnTheSignedInDesktop()
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-profiles%1.png").arg(suffix));
     QVERIFY(screen.After(press(kProfileEdit), "the profile editor", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-profile-editor%1.png").arg(suffix));
-    QVERIFY(screen.After(press(kEditorClose), "the window closed"));
+    QVERIFY(screen.After(press(kProfileWindowClose), "the window closed"));
     QVERIFY(screen.After(press(kProfileAdd), "the profile wizard", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("users-profile-wizard%1.png").arg(suffix));
     // The wizard's Cancel sits where the editor's Close does.

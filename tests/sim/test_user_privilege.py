@@ -4,7 +4,8 @@ switches of "Enum" (account limit, directory support, a server without accounts 
 several pages of generated accounts), group saves refusing a name in use with 419, profiles
 added, edited (a name in use refused, letter case ignored) and deleted (built-ins refused), the
 reply delay per method, and accounts made here signing in: with their password, with the rights of
-the profile they hold (a profile made with the account included), not once disabled."""
+the profile they hold (a profile made with the account included), not once disabled, and seeing
+only the cameras and I/O modules their profile's object lists grant."""
 
 import asyncio
 import base64
@@ -132,6 +133,57 @@ class UserPrivilegeTest(AioHTTPTestCase):
         self.assertIsInstance(await self.sign_in("frontdesk", "Desk-pass-2"), str)
         self.assertTrue((await self.call("Disable", users="frontdesk"))["success"])
         self.assertEqual(await self.sign_in("frontdesk", "Desk-pass-2"), 400)
+
+    async def listed(self, sid, api, method, version, key, **params):
+        """(owner, id) of every record a session's list call answers under data[key]."""
+        data = {k: json.dumps(v) for k, v in params.items()}
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api={api}&method={method}&version={version}",
+                                      data=data, cookies={"id": sid})
+        reply = await resp.json()
+        self.assertTrue(reply["success"], reply)
+        records = reply["data"][key]
+        self.assertEqual(reply["data"]["total"], len(records))
+        return [(r.get("ownerCrvId", r.get("owner_crv_id", 0)), r["id"]) for r in records]
+
+    async def objects(self, sid):
+        """What a session's lists hold: the live view's cameras, the camera app's, the plain
+        camera list's and the I/O modules."""
+        return (await self.listed(sid, "BORV.Vantory.Camera", "List", 8, "cameras", blIncludeIdsHash=True),
+                await self.listed(sid, "BORV.Vantory.Camera", "List", 8, "cameras", blFromCamList=True),
+                await self.listed(sid, "BORV.Vantory.Camera", "List", 1, "cameras"),
+                await self.listed(sid, "BORV.Vantory.IOModule", "Enum", 1, "modules"))
+
+    async def test_accounts_made_here_see_their_profiles_objects(self):
+        everything = await self.objects(self.sid)
+        self.assertIn((3, 22), everything[3])
+        self.assertTrue(any(owner == 3 for owner, _ in everything[0]))
+        # "Operators" grants camera 1 of the host and no I/O module.
+        reply = await self.mutate("CreateUser", {"userPwd": "Yard-pass-1", "userConfirmPwd": "Yard-pass-1"},
+                                  privProfileId=3, userName="yard", displayLang="enu", userDesc="")
+        self.assertTrue(reply["success"], reply)
+        sid = await self.sign_in("yard", "Yard-pass-1")
+        self.assertEqual(await self.objects(sid), ([(0, 1)], [(0, 1)], [(0, 1)], []))
+        # A profile granting every camera of server 3 (live view) and its module 22; an entry
+        # without a grant, or of another type, grants nothing.
+        cams = [{"objId": 0, "type": 2, "groupId": 3, "liveview": True},
+                {"objId": 2, "type": 0, "groupId": 0, "liveview": False, "playback": False},
+                {"objId": 3, "type": 0, "groupId": 0, "liveview": "yes"}]
+        ios = [{"objId": 22, "type": 7, "groupId": 3, "access": True},
+               {"objId": 21, "type": 7, "groupId": 0, "access": False}]
+        reply = await self.call("EditPrivilege", name="Dock crew", privilege=2, desc="",
+                                authCamList=json.dumps({"data": cams}), authIOList=json.dumps({"data": ios}))
+        self.assertTrue(reply["success"], reply)
+        profile = next(p for p in (await self.call("Enum"))["data"]["ProfList"] if p["name"] == "Dock crew")
+        account = next(a for a in (await self.call("Enum"))["data"]["Account"] if a["user"] == "yard")
+        reply = await self.call("EditPrivilege", isGroup=False, id=str(account["id"]), privProfileId=profile["id"])
+        self.assertTrue(reply["success"], reply)
+        live, app, plain, modules = await self.objects(sid)
+        self.assertEqual(live, [c for c in everything[0] if c[0] == 3])
+        self.assertEqual(app, [c for c in everything[1] if c[0] == 3])
+        self.assertTrue(live and app)
+        self.assertEqual((plain, modules), ([], [(3, 22)]))
+        # The administrator still sees everything.
+        self.assertEqual(await self.objects(self.sid), everything)
 
     async def test_snapshot_operations_in_their_own_groups(self):
         # Taking snapshots in Live View (1) and in playback (9) read alike: they sit in the Live

@@ -267,7 +267,9 @@ void tst_ServerList::failoverViews()
     QCOMPARE(m_list->GetServInfoBeforeFailover(1).GetName(), QStringLiteral("Alpha"));
     QCOMPARE(m_list->GetServInfoBeforeFailover(99).GetCrvId(), 99);
     QVERIFY(m_list->GetServInfoBeforeFailover(99).GetName().isEmpty());
-    QCOMPARE(IdsOf(m_list->GetOriFailoverList()), (QList<int>{4, 6, 7}));
+    // The failover servers by their own records: 6, under failover, is a recording server still.
+    QCOMPARE(IdsOf(m_list->GetOriFailoverList()), (QList<int>{4, 7}));
+    QCOMPARE(m_list->GetOriFailoverList().first().GetName(), QStringLiteral("Delta"));
     QCOMPARE(IdsOf(m_list->GetRecServInFailoverList()), QList<int>{6});
     QCOMPARE(m_list->GetInProgRecCrvCnt(), 1);
     StoreLinks::isCrvHasQva = [](int id) { return id == 0 || id == 4 || id == 5; };

@@ -13,6 +13,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "skin/Skin.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvContextMenu.h"
 #include "widget/BorvLockable.h"
@@ -198,6 +199,28 @@ private slots:
             {{QStringLiteral("date"), {{QStringLiteral("-1"), QStringLiteral("Every day")}}}});
         dates.tree->UpdateEntry("date", "-1", data, 0, 0, false);
         QCOMPARE(Col(dates.tree->topLevelItem(0), CATEG_COL_NAME), QStringLiteral("Every day"));
+    }
+
+    // Top-level and child rows stand as tall as the skin's category row, one under the other:
+    // not as tall as the font, crowding.
+    void rowsStandAtTheSkinsRowHeight()
+    {
+        TreeHost host;
+        const Json::Value data = Parse(R"({"-1":8,"2026/03/10":{"-1":5,"am":2,"pm":3},"2026/03/09":3})");
+        host.tree->UpdateEntry("date", "-1", data, 0, 0, false);
+        host.tree->UpdateEntry("date", "2026/03/10", data["2026/03/10"], 1, 0, false);
+        host.tree->UpdateEntry("date", "2026/03/09", data["2026/03/09"], 2, 0, false);
+        host.tree->topLevelItem(1)->setExpanded(true);
+        const int height = GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::CATEGORY_TREE_ITEM_HEIGHT);
+        QVERIFY(height > QFontMetrics(host.tree->font()).height() + 8);
+        QList<QTreeWidgetItem *> rows{host.tree->topLevelItem(0), host.tree->topLevelItem(1),
+                                      host.tree->topLevelItem(1)->child(0), host.tree->topLevelItem(1)->child(1),
+                                      host.tree->topLevelItem(2)};
+        for (int i = 0; i < rows.size(); ++i) {
+            const QRect rect = host.tree->visualItemRect(rows[i]);
+            QCOMPARE(rect.height(), height);
+            QCOMPARE(rect.top(), i * height);
+        }
     }
 
     void laterUpdatesReuseAndMoveItems()

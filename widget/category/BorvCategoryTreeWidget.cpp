@@ -29,6 +29,13 @@ int TreeGeo(int key)
     return GetSkinInstance()->GetInt(SKIN_MODULE::BORV_CATEGORY, key);
 }
 
+// Every row, top-level or child, stands as tall as the skin's category row: the rows hold their
+// texts in their own roles, so the view would make them only as tall as the font.
+void SetRowHeight(QTreeWidgetItem *item)
+{
+    item->setSizeHint(0, QSize(0, GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::CATEGORY_TREE_ITEM_HEIGHT)));
+}
+
 QVariant Col(const QTreeWidgetItem *item, int column)
 {
     return item->data(column, Qt::UserRole);
@@ -40,6 +47,7 @@ const char *kHalfDayPm = "12 - 24";
 }  // namespace BorvCategoryTreeWidgetFile
 
 using BorvCategoryTreeWidgetFile::Col;
+using BorvCategoryTreeWidgetFile::SetRowHeight;
 using BorvCategoryTreeWidgetFile::kHalfDayAm;
 using BorvCategoryTreeWidgetFile::kHalfDayPm;
 using BorvCategoryTreeWidgetFile::TreeGeo;
@@ -142,6 +150,7 @@ void BorvCategoryTreeWidget::UpdateEntry(std::string categ, std::string strTopKe
         }
     } else {
         item = new QTreeWidgetItem();
+        SetRowHeight(item);
         insertTopLevelItem(index, item);
     }
 
@@ -175,6 +184,7 @@ void BorvCategoryTreeWidget::UpdateEntry(std::string categ, std::string strTopKe
         }
         if (!child) {
             child = new QTreeWidgetItem();
+            SetRowHeight(child);
             item->insertChild(qMin(position, item->childCount()), child);
         } else if (item->indexOfChild(child) != position) {
             item->removeChild(child);

@@ -11,6 +11,7 @@ from vsim.handlers import action_rule
 from vsim.handlers import analytics_setting
 from vsim.handlers import camera_list as camera_list_app
 from vsim.handlers import notification_schedule
+from vsim.handlers import object_access
 from vsim.handlers import sources
 
 PUBLIC_FIELDS = ("id", "name", "ip", "port", "vendor", "model", "enabled", "camStatus", "deleted")
@@ -40,7 +41,8 @@ async def camera_list(ctx):
     limit = _int_param(ctx, "limit", 0)  # 0: all
     if start is None or limit is None:
         return ctx.fail(errors.INVALID_PARAMETER)
-    cameras = ctx.state["cameras"]["cameras"]
+    cameras = object_access.filter_records(ctx.user, object_access.CAMERAS, ctx.state["cameras"]["cameras"],
+                                           "ownerCrvId")
     if not ctx.param("blIncludeDeletedCam", False):
         cameras = [c for c in cameras if not c.get("deleted")]
     wanted = ctx.param("camIdList")

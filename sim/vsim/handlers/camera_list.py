@@ -52,7 +52,7 @@ import time
 from aiohttp import web
 
 import vsim
-from vsim.handlers import push_channel
+from vsim.handlers import object_access, push_channel
 
 KEY = "camera_list"
 DEFAULTS = {
@@ -220,7 +220,9 @@ def camera_list(ctx):
     start, limit = _int(ctx, "start"), _int(ctx, "limit")
     if start < 0 or limit < 0:
         return ctx.fail(101)
-    found = [c for c in cameras(ctx.state) if _matches(ctx, c)]
+    # The camera app lists the host's cameras that the account's profile grants.
+    found = [c for c in object_access.filter_records(ctx.user, object_access.CAMERAS, cameras(ctx.state), "ownerCrvId")
+             if _matches(ctx, c)]
     if not _flag(ctx, "blIncludeDeletedCam"):
         found = [c for c in found if c["camStatus"] != 2]
     sort_info = _sort(found, ctx.param("sortInfo", ""))
@@ -242,7 +244,9 @@ async def count_by_category(ctx):
         return ctx.ok({"cam_status": {"-1": n, "1": n}, "cam_group": {"-1": n}, "cam_device": {"-1": n, "1": n},
                        "cam_brand": {"-1": n}, "server": {"-1": n, "0": n}, "total": n,
                        "recCntTmstmp": _runtime(ctx.state)["timestamp"]})
-    found = [c for c in cameras(ctx.state) if _matches(ctx, c)]
+    # The camera app lists the host's cameras that the account's profile grants.
+    found = [c for c in object_access.filter_records(ctx.user, object_access.CAMERAS, cameras(ctx.state), "ownerCrvId")
+             if _matches(ctx, c)]
     counts = {"cam_status": {}, "cam_group": {}, "cam_device": {}, "cam_brand": {}, "server": {}}
 
     def add(categ, key):

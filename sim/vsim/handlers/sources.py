@@ -58,6 +58,7 @@ from aiohttp import web
 
 import vsim
 from vsim.handlers import archive_layouts
+from vsim.handlers import object_access
 from vsim.handlers import push_channel
 from vsim.handlers import webapi_path
 
@@ -174,7 +175,7 @@ def camera_list_v8(ctx):
     limit = _int(ctx, "limit", 0)
     if start is None or limit is None or start < 0 or limit < 0:
         return ctx.fail(101)
-    cameras = all_cameras(ctx.state)
+    cameras = object_access.filter_records(ctx.user, object_access.CAMERAS, all_cameras(ctx.state), "ownerCrvId")
     if not ctx.param("blIncludeDeletedCam", False):
         cameras = [c for c in cameras if not c.get("deleted")]
     page = cameras[start:start + limit] if limit else cameras[start:]
@@ -209,7 +210,13 @@ def _family(name, api, method):
             reply = override(ctx)
             if reply is not None:
                 return reply
-        return ctx.ok(copy.deepcopy(_data(ctx.state)[name]))
+        data = copy.deepcopy(_data(ctx.state)[name])
+        if name == "iomodules" and isinstance(data.get("modules"), list):
+            # An account sees the modules its profile grants.
+            data["modules"] = object_access.filter_records(ctx.user, object_access.IO_MODULES, data["modules"],
+                                                           "owner_crv_id")
+            data["total"] = len(data["modules"])
+        return ctx.ok(data)
     return handler
 
 

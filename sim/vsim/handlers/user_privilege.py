@@ -46,7 +46,8 @@ Recording server 3 answers "Enum" (through the redirect) with its own two accoun
 An account "CreateUser" made signs in (session.py's "Login") with its password and name as they
 stand, while it is enabled (status 1 or 4); its sessions have the class ("userPriv" 2 for a
 manager profile, 4 for a spectator one) and the operations ("INA_OPER": the class's, then each
-operation "authPrivOper" lists) of the profile it holds. A password "EditUser" sets for another
+operation "authPrivOper" lists) of the profile it holds, and sees only the cameras and I/O
+modules that profile's object lists grant (object_access.py). A password "EditUser" sets for another
 local account is that account's sign-in password.
 
 Test control (test mode only):
@@ -90,7 +91,7 @@ from aiohttp import web
 
 import vsim
 from vsim import wire
-from vsim.handlers import push_channel, webapi_path
+from vsim.handlers import object_access, push_channel, webapi_path
 from vsim.handlers.personal_images import png
 from vsim.handlers.webapi_path import CIPHER_KEY, decrypt_block
 
@@ -478,6 +479,8 @@ def sync_sign_in(state) -> None:
         records.append({"name": name, "uid": account["uid"], "password": rt["passwords"].get(name, ""),
                         "userPriv": MANAGER_PRIV if profile.get("privilege") == 1 else SPECTATOR_PRIV,
                         "operations": _operations(state, profile), "description": account.get("fullname", ""),
+                        "objects": {key: copy.deepcopy(profile[key]) for key in object_access.SECTIONS
+                                    if isinstance(profile.get(key), list)},
                         "made_here": True})
     for record in records:
         if not record.get("made_here") and record.get("name") in rt["passwords"]:
