@@ -13,7 +13,12 @@ void BorvReplyParser::SlotParseReply(WebApiInfoPtr pInfo)
         if (pInfo->GetNetworkError() != QNetworkReply::NoError) {
             pInfo->SetResultCode(400);
         } else if (hasCallback || logReply) {
-            pInfo->SetResultCode(BorvWebApi::ParseReply(pInfo->GetReplyBody(), *value));
+            size_t cutListLength = 0;
+            pInfo->SetResultCode(BorvWebApi::ParseReply(pInfo->GetReplyBody(), *value, &cutListLength));
+            pInfo->SetCutListLength(cutListLength);
+            // Only the parsed form is handed on: the text goes now, not with the request.
+            if (hasCallback && pInfo->GetCallback()->IsJsonParseRequired())
+                pInfo->SetReplyBody(QByteArray());
             if (logReply) {
                 VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG3, "Respond of [%s] : [%s] : [%d] is [%s]",
                          pInfo->GetApi().toUtf8().constData(), pInfo->GetMethod().toUtf8().constData(),

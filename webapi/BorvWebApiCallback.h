@@ -17,6 +17,11 @@ public:
     // Hands the answer to the target; ok is true exactly when the result code is 0.
     virtual void Execute(bool ok, QSharedPointer<WebApiInfo> info) = 0;
 
+    // The request whose answer is being handed to its target on this thread (within Execute),
+    // null otherwise: a target given only the reply's data reads here what the parse noted
+    // of it (WebApiInfo::GetCutListLength).
+    static const WebApiInfo *Delivering();
+
 public slots:
     void SlotCallback(WebApiInfoPtr pWebApiInfo);
 };

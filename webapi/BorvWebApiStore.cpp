@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <mutex>
 
 #include "core/DateTimeFormatter.h"
 #include "core/JournalSender.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+
+static_assert(BorvWebApiStore::kMaxRecords == VTRYJson::kMaxListElements, "a reply's lists are read that far");
 
 namespace BorvWebApiStoreFile {
 
@@ -259,11 +262,18 @@ void BorvWebApiStore::LoadBack(bool success, const Json::Value &data, const Json
     }
     if (valid && IdsInRange(*list, kept)) {
         const Json::Value &records = *list;
-        m_replyRecords = static_cast<int>(records.size());
-        m_cut = records.size() > kept;
+        // A list longer than any list keeps was cut while it was read: the parse tells how long
+        // the server's was.
+        const WebApiInfo *delivering = BorvWebApiCallback::Delivering();
+        const size_t cutLength = delivering ? delivering->GetCutListLength() : 0;
+        const size_t listed = records.size() >= VTRYJson::kMaxListElements
+                                  ? std::max<size_t>(records.size(), cutLength)
+                                  : records.size();
+        m_replyRecords = static_cast<int>(std::min<size_t>(listed, std::numeric_limits<int>::max()));
+        m_cut = listed > kept;
         if (m_cut) {
-            VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_WARNING, "%u records at \"%s\" \"%s\": the first %u kept",
-                     records.size(), m_api.toUtf8().constData(), m_method.toUtf8().constData(), kept);
+            VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_WARNING, "%d records at \"%s\" \"%s\": the first %u kept",
+                     m_replyRecords, m_api.toUtf8().constData(), m_method.toUtf8().constData(), kept);
         }
         m_total = m_blCheckTotal ? JsonIn(data, m_totalKey.c_str(), 0) : static_cast<int>(kept);
         std::set<std::string> missing;

@@ -74,6 +74,10 @@ public:
     QNetworkRequest GetRequest() const { return m_getRequest; }
     QNetworkReply::NetworkError GetNetworkError() const { return m_networkError; }
     void SetNetworkError(QNetworkReply::NetworkError error) { m_networkError = error; }
+    // How many elements the longest list of the reply held when the parse kept only its first
+    // VTRYJson::kMaxListElements (0 when no list was cut).
+    size_t GetCutListLength() const { return m_cutListLength; }
+    void SetCutListLength(size_t length) { m_cutListLength = length; }
     int GetResultCode() const { return m_resultCode; }
     void SetResultCode(int code) { m_resultCode = code; }
     QList<QPair<QByteArray, QByteArray>> GetExtraHeaders() const { return m_extraHeaders; }
@@ -88,6 +92,7 @@ public:
     }
 
 private:
+    size_t m_cutListLength = 0;
     int m_reqId = 0;
     QString m_api;
     QString m_method;

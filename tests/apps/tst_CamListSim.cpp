@@ -1105,17 +1105,28 @@ void tst_CamListSim::conditionBarMadeLateMatchesOneMadeAtOnce()
 void tst_CamListSim::moreCamerasThanTheBound_data()
 {
     QTest::addColumn<int>("cameras");
+    QTest::addColumn<bool>("empty");
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("journalLine");
     QTest::newRow("100,000 cameras: cut")
-        << 100000 << int(BorvWebApiStore::kMaxRecords)
+        << 100000 << false << int(BorvWebApiStore::kMaxRecords)
         << QStringLiteral("100000 records at \"BORV.Vantory.Camera\" \"List\": the first 20000 kept");
-    QTest::newRow("a million cameras: refused") << 1000000 << 0 << QStringLiteral("more than 2000000 values");
+    // 17 MB and 1.8 million values, under both reply bounds: the list's elements past the kept
+    // ones are skipped while the reply is read (it once cost some 540 MB).
+    QTest::newRow("600,000 cameras: cut")
+        << 600000 << false << int(BorvWebApiStore::kMaxRecords)
+        << QStringLiteral("600000 records at \"BORV.Vantory.Camera\" \"List\": the first 20000 kept");
+    // Records without an id are refused; reading them once cost some 365 MB.
+    QTest::newRow("990,000 empty objects: refused")
+        << 990000 << true << 0 << QStringLiteral("Missing required member: id");
+    QTest::newRow("a million cameras: refused")
+        << 1000000 << false << 0 << QStringLiteral("more than 2000000 values");
 }
 
 void tst_CamListSim::moreCamerasThanTheBound()
 {
     QFETCH(int, cameras);
+    QFETCH(bool, empty);
     QFETCH(int, rows);
     QFETCH(QString, journalLine);
     // What one reply may cost at its worst moment (the issue of the bound: some 4 GB for a
@@ -1124,6 +1135,7 @@ void tst_CamListSim::moreCamerasThanTheBound()
 
     Json::Value synthetic(Json::objectValue);
     synthetic["count"] = cameras;
+    synthetic["empty"] = empty;
     QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camlist/synthetic"), synthetic)["success"].asBool());
     JournalCapture journal;
     QVERIFY(PeakMemory::Reset());
