@@ -533,7 +533,7 @@ int ParseBounded(const std::string &text, Json::Value &out, size_t maxElements, 
     if (CountValues(begin, end) > kMaxValues) {
         VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_ERROR, "Failed to parse json: %s",
                  VTRYJsonFile::TooManyValues().c_str());
-        return -1;
+        return -2;
     }
     VTRYJsonFile::ElementBound bound(begin, end, maxElements);
     std::string kept;

@@ -51,7 +51,8 @@ std::string Utf8Prefix(const char *begin, const char *end, size_t maxBytes);
 // the contents of out are unspecified. A text of more than kMaxValues values is a failure.
 int Parse(const std::string &text, Json::Value &out, bool collectComments = false);
 
-// Parses a reply from outside the program (a server's, a camera's) as Parse does, with every
+// Parses a reply from outside the program (a server's, a camera's) as Parse does (0 on
+// success, -1 on failure, -2 for a text of more than kMaxValues values), with every
 // array, at any depth, keeping at most maxElements (1 or more) elements: the later elements
 // of a longer one are skipped while reading, never built, so a reply of 990,000 records costs
 // what one of the kept records costs. The values of the whole text are counted against

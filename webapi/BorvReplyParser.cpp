@@ -14,8 +14,10 @@ void BorvReplyParser::SlotParseReply(WebApiInfoPtr pInfo)
             pInfo->SetResultCode(400);
         } else if (hasCallback || logReply) {
             size_t cutListLength = 0;
-            pInfo->SetResultCode(BorvWebApi::ParseReply(pInfo->GetReplyBody(), *value, &cutListLength));
+            bool tooLarge = false;
+            pInfo->SetResultCode(BorvWebApi::ParseReply(pInfo->GetReplyBody(), *value, &cutListLength, &tooLarge));
             pInfo->SetCutListLength(cutListLength);
+            pInfo->SetRefusedAsLarge(tooLarge);
             // Only the parsed form is handed on: the text goes now, not with the request.
             if (hasCallback && pInfo->GetCallback()->IsJsonParseRequired())
                 pInfo->SetReplyBody(QByteArray());
@@ -27,6 +29,9 @@ void BorvReplyParser::SlotParseReply(WebApiInfoPtr pInfo)
         }
         if (hasCallback) {
             pInfo->SetReplyJson(value);
+            // The callback's own reading of a large reply is done here too, not on its thread.
+            if (pInfo->GetResultCode() == 0)
+                pInfo->GetCallback()->Prepare(*pInfo);
             QMetaObject::invokeMethod(pInfo->GetCallback().data(), "SlotCallback", Qt::AutoConnection,
                                       Q_ARG(WebApiInfoPtr, pInfo));
         }

@@ -596,7 +596,7 @@ void TestVTRYJson::parseBoundedBuildsOnlyTheKeptElements()
     for (size_t i = 1; i <= VTRYJson::kMaxValues; ++i)
         zeros += ",0";
     zeros += "]";
-    QCOMPARE(VTRYJson::ParseBounded(zeros, value), -1);
+    QCOMPARE(VTRYJson::ParseBounded(zeros, value), -2);
 }
 
 void TestVTRYJson::jsonInOnNonObjectContainer_data()

@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Json::Value bounded;
     size_t longestCut = 0;
     const int result = VTRYJson::ParseBounded(text, bounded, maxElements, &longestCut);
-    FuzzSupport::Require(result == 0 || result == -1);
+    FuzzSupport::Require(result == 0 || result == -1 || result == -2);
     if (result == 0)
         FuzzSupport::Require(WithinBound(bounded, maxElements));
 
