@@ -8,6 +8,7 @@
 #include <limits>
 #include <sstream>
 #include <type_traits>
+#include <vector>
 
 #include "core/JournalSender.h"
 #include "core/JsonMemberIndex.h"
@@ -302,10 +303,135 @@ double DoubleOf(const Json::Value *found, double defaultValue)
 
 std::string StringOf(const Json::Value *member, const char *defaultValue)
 {
+    const char *begin = nullptr;
+    const char *end = nullptr;
+    if (member && member->type() == Json::stringValue && member->getString(&begin, &end))
+        return VTRYJson::Utf8Prefix(begin, end, VTRYJson::kMaxTextBytes);
     if (member && member->type() == Json::stringValue)
-        return member->asString();
+        return std::string();
     return defaultValue ? std::string(defaultValue) : std::string();
 }
+
+// The text with the elements of its arrays beyond maxElements left out, as it is read: one
+// pass over the tokens of its first value, a stack of the open arrays and objects. Elements of an array past the
+// bound (from the comma before the first of them to the array's end) are not copied; those of
+// arrays inside them are not counted. Returns false when nothing is left out (the text is
+// then not copied); a text that is no JSON stays one (the parser refuses it).
+class ElementBound
+{
+public:
+    ElementBound(const char *begin, const char *end, size_t maxElements)
+        : m_begin(begin), m_end(end), m_max(maxElements < 1 ? 1 : maxElements)
+    {
+    }
+
+    bool Run(std::string &out)
+    {
+        const char *p = m_begin;
+        while (p < m_end) {
+            const char c = *p;
+            if (c == '"') {
+                Value(p);
+                for (++p; p < m_end && *p != '"'; ++p) {
+                    if (*p == '\\')
+                        ++p;
+                }
+                ++p;
+            } else if (c == '/' && p + 1 < m_end && p[1] == '/') {
+                while (p < m_end && *p != '\n')
+                    ++p;
+            } else if (c == '/' && p + 1 < m_end && p[1] == '*') {
+                p += 2;
+                while (p + 1 < m_end && !(p[0] == '*' && p[1] == '/'))
+                    ++p;
+                p += 2;
+            } else if (c == '{' || c == '[') {
+                Value(p);
+                m_open.push_back({c == '[', 0, nullptr});
+                ++p;
+            } else if (c == '}' || c == ']') {
+                Close(p);
+                ++p;
+            } else if (c == ',') {
+                if (!m_open.empty() && m_open.back().array && !m_skipping)
+                    m_open.back().comma = p;
+                ++p;
+            } else if (c == '-' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+                Value(p);
+                while (p < m_end && (*p == '-' || *p == '+' || *p == '.' || (*p >= '0' && *p <= '9') ||
+                                     (*p >= 'a' && *p <= 'z') || (*p >= 'A' && *p <= 'Z')))
+                    ++p;
+            } else {
+                ++p;
+            }
+            // The reader ends with the first whole value and ignores what follows it.
+            if (m_open.empty() && m_seenValue)
+                break;
+        }
+        if (!m_skipping && m_done == m_begin)
+            return false;
+        // A text that ends inside a cut array is left unclosed: the parser refuses it.
+        out = std::move(m_kept);
+        out.append(m_done, static_cast<size_t>((m_skipping ? m_skipFrom : m_end) - m_done));
+        return true;
+    }
+
+    size_t LongestCut() const { return m_longestCut; }
+
+private:
+    struct Open
+    {
+        bool array;
+        size_t elements;
+        const char *comma;  // the comma after the array's last element, if one came
+    };
+
+    // A value starts at p: an element of the innermost array is counted; the first past the
+    // bound starts the skip at the comma before it.
+    void Value(const char *p)
+    {
+        m_seenValue = true;
+        if (m_open.size() != m_skipDepth && m_skipping)
+            return;
+        if (m_open.empty() || !m_open.back().array)
+            return;
+        Open &array = m_open.back();
+        ++array.elements;
+        if (!m_skipping && array.elements > m_max) {
+            m_skipping = true;
+            m_skipDepth = m_open.size();
+            // Never before what is already kept (text that is no JSON may lack the comma).
+            m_skipFrom = std::max(array.comma ? array.comma : p, m_done);
+        }
+        array.comma = nullptr;
+    }
+
+    void Close(const char *p)
+    {
+        if (m_open.empty())
+            return;
+        if (m_skipping && m_open.size() == m_skipDepth) {
+            m_longestCut = std::max(m_longestCut, m_open.back().elements);
+            m_skipping = false;
+            m_skipDepth = 0;
+            m_kept.append(m_done, static_cast<size_t>(m_skipFrom - m_done));
+            m_done = p;
+        }
+        m_open.pop_back();
+    }
+
+    const char *m_begin;
+    const char *m_end;
+    size_t m_max;
+    std::vector<Open> m_open;
+    bool m_skipping = false;
+    size_t m_skipDepth = 0;
+    const char *m_skipFrom = nullptr;
+    const char *m_done = m_begin;
+    std::string m_kept;
+    size_t m_longestCut = 0;
+    bool m_seenValue = false;
+};
 
 // The refusal of a text with too many values, in the reader's error form.
 std::string TooManyValues()
@@ -383,6 +509,43 @@ int Parse(const std::string &text, Json::Value &out, bool collectComments)
     if (!VTRYJsonFile::ReaderKindsMatch())
         VTRYJsonFile::NormaliseIntegerKinds(out);
     return 0;
+}
+
+std::string Utf8Prefix(const char *begin, const char *end, size_t maxBytes)
+{
+    size_t length = static_cast<size_t>(end - begin);
+    if (length > maxBytes) {
+        length = maxBytes;
+        // Back to the start of the character the bound falls in (at most three bytes back).
+        for (int back = 0; back < 3 && length > 0 && (static_cast<unsigned char>(begin[length]) & 0xC0) == 0x80;
+             ++back)
+            --length;
+    }
+    return std::string(begin, length);
+}
+
+int ParseBounded(const std::string &text, Json::Value &out, size_t maxElements, size_t *longestCut)
+{
+    if (longestCut)
+        *longestCut = 0;
+    const char *begin = text.data();
+    const char *end = begin + text.size();
+    if (CountValues(begin, end) > kMaxValues) {
+        VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_ERROR, "Failed to parse json: %s",
+                 VTRYJsonFile::TooManyValues().c_str());
+        return -2;
+    }
+    VTRYJsonFile::ElementBound bound(begin, end, maxElements);
+    std::string kept;
+    if (!bound.Run(kept))
+        return Parse(text, out, false);
+    if (longestCut)
+        *longestCut = bound.LongestCut();
+    if (VTRY_LOG_ENABLED(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_WARNING)) {
+        VTRY_LOG(LOG_CATEG_JSONVALIDATE, LOG_LEVEL_WARNING, "A list of %zu elements read as its first %zu",
+                 bound.LongestCut(), maxElements < 1 ? size_t(1) : maxElements);
+    }
+    return Parse(kept, out, false);
 }
 
 int ParseWith(const Json::CharReaderBuilder &builder, const char *begin, const char *end, Json::Value &out,
@@ -634,4 +797,15 @@ double JsonIn(const JsonMemberIndex &members, const char *key, double defaultVal
 std::string JsonIn(const JsonMemberIndex &members, const char *key, const char *defaultValue)
 {
     return VTRYJsonFile::StringOf(members.Find(key), defaultValue);
+}
+
+std::string JsonInWhole(const Json::Value &object, const char *key, size_t maxBytes)
+{
+    const Json::Value *member = VTRYJson::FindMember(object, key);
+    const char *begin = nullptr;
+    const char *end = nullptr;
+    if (!member || member->type() != Json::stringValue || !member->getString(&begin, &end) ||
+        static_cast<size_t>(end - begin) > maxBytes)
+        return std::string();
+    return std::string(begin, end);
 }

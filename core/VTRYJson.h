@@ -30,10 +30,37 @@ constexpr size_t kMaxValues = 2000000;
 // well-formed text.
 size_t CountValues(const char *begin, const char *end, size_t stopAfter = kMaxValues);
 
+// The most bytes of one text member the typed text reader (JsonIn with a text default) gives:
+// every name, description, address or path a server stores is far shorter. A longer text (a
+// broken or hostile server's 30 MB name) is cut to its first kMaxTextBytes bytes, never
+// inside a character, so that no copy made of it afterwards (texts, items, layouts) costs
+// more. A member that carries more (a picture, a file) is read with JsonInWhole and a bound
+// of its own.
+constexpr size_t kMaxTextBytes = 64 * 1024;
+
+// The most elements ParseBounded keeps of one array: the most records any list of the client
+// keeps and shows (twice the 10,000 rows every list must stay quick with).
+constexpr size_t kMaxListElements = 20000;
+
+// The first bytes of [begin, end), at most maxBytes of them, never ending inside a UTF-8
+// sequence (a text that is no UTF-8 is cut at maxBytes at worst three bytes earlier).
+std::string Utf8Prefix(const char *begin, const char *end, size_t maxBytes);
+
 // Parses text in the permissive mode ("//" and block comments allowed, any value at the top).
 // Returns 0 on success, -1 on failure (logged with the reader's list of errors); on failure
 // the contents of out are unspecified. A text of more than kMaxValues values is a failure.
 int Parse(const std::string &text, Json::Value &out, bool collectComments = false);
+
+// Parses a reply from outside the program (a server's, a camera's) as Parse does (0 on
+// success, -1 on failure, -2 for a text of more than kMaxValues values), with every
+// array, at any depth, keeping at most maxElements (1 or more) elements: the later elements
+// of a longer one are skipped while reading, never built, so a reply of 990,000 records costs
+// what one of the kept records costs. The values of the whole text are counted against
+// kMaxValues as in Parse. *longestCut, when given, takes the number of elements the longest
+// array that was cut held in the text (0 when none was cut), for a note that the server sent
+// more than is shown.
+int ParseBounded(const std::string &text, Json::Value &out, size_t maxElements = kMaxListElements,
+                 size_t *longestCut = nullptr);
 
 // Parses [begin, end) with a reader of the builder's settings (for readers that need settings
 // of their own, such as stopping after the first complete value). Returns 0 on success, -1 on
@@ -185,7 +212,8 @@ int Validate(const Json::Value &rule, const Json::Value &value);
 //   bool:               boolean, or signed integer (non-zero is true)
 //   int, long long, unsigned int, unsigned long long: signed or unsigned integer in range
 //   double:             signed, unsigned, real, boolean (true is 1.0)
-//   text (const char*): string
+//   text (const char*): string, at most its first VTRYJson::kMaxTextBytes bytes (cut on a
+//                       character boundary)
 bool HasJsonMember(const Json::Value &value, const char *name);
 bool JsonIn(const Json::Value &object, const char *key, bool defaultValue);
 int JsonIn(const Json::Value &object, const char *key, int defaultValue);
@@ -194,3 +222,7 @@ unsigned int JsonIn(const Json::Value &object, const char *key, unsigned int def
 unsigned long long JsonIn(const Json::Value &object, const char *key, unsigned long long defaultValue);
 double JsonIn(const Json::Value &object, const char *key, double defaultValue);
 std::string JsonIn(const Json::Value &object, const char *key, const char *defaultValue);
+// A string member that must be whole to be of use (a picture, a key, a file's text): the
+// member when it is a string of at most maxBytes bytes, otherwise (missing, of another kind
+// or longer) the empty text.
+std::string JsonInWhole(const Json::Value &object, const char *key, size_t maxBytes);

@@ -13,7 +13,14 @@ void BorvReplyParser::SlotParseReply(WebApiInfoPtr pInfo)
         if (pInfo->GetNetworkError() != QNetworkReply::NoError) {
             pInfo->SetResultCode(400);
         } else if (hasCallback || logReply) {
-            pInfo->SetResultCode(BorvWebApi::ParseReply(pInfo->GetReplyBody(), *value));
+            size_t cutListLength = 0;
+            bool tooLarge = false;
+            pInfo->SetResultCode(BorvWebApi::ParseReply(pInfo->GetReplyBody(), *value, &cutListLength, &tooLarge));
+            pInfo->SetCutListLength(cutListLength);
+            pInfo->SetRefusedAsLarge(tooLarge);
+            // Only the parsed form is handed on: the text goes now, not with the request.
+            if (hasCallback && pInfo->GetCallback()->IsJsonParseRequired())
+                pInfo->SetReplyBody(QByteArray());
             if (logReply) {
                 VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG3, "Respond of [%s] : [%s] : [%d] is [%s]",
                          pInfo->GetApi().toUtf8().constData(), pInfo->GetMethod().toUtf8().constData(),
@@ -22,6 +29,9 @@ void BorvReplyParser::SlotParseReply(WebApiInfoPtr pInfo)
         }
         if (hasCallback) {
             pInfo->SetReplyJson(value);
+            // The callback's own reading of a large reply is done here too, not on its thread.
+            if (pInfo->GetResultCode() == 0)
+                pInfo->GetCallback()->Prepare(*pInfo);
             QMetaObject::invokeMethod(pInfo->GetCallback().data(), "SlotCallback", Qt::AutoConnection,
                                       Q_ARG(WebApiInfoPtr, pInfo));
         }

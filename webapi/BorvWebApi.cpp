@@ -440,7 +440,7 @@ int BorvWebApi::ParseReplyJson(Json::Value &reply, Json::Value &out)
     return code;
 }
 
-int BorvWebApi::ParseReply(const QByteArray &body, Json::Value &out)
+int BorvWebApi::ParseReply(const QByteArray &body, Json::Value &out, size_t *cutListLength, bool *tooLarge)
 {
     Json::Value parsed;
     // The text ends at the first NUL byte, if any (found with memchr: a camera list of a large
@@ -449,7 +449,10 @@ int BorvWebApi::ParseReply(const QByteArray &body, Json::Value &out)
     const void *nul = std::memchr(data, 0, static_cast<size_t>(body.size()));
     const std::string text(data, nul ? static_cast<size_t>(static_cast<const char *>(nul) - data)
                                      : static_cast<size_t>(body.size()));
-    if (VTRYJson::Parse(text, parsed, true) != 0) {
+    const int parsedCode = VTRYJson::ParseBounded(text, parsed, VTRYJson::kMaxListElements, cutListLength);
+    if (tooLarge)
+        *tooLarge = parsedCode == -2;
+    if (parsedCode != 0) {
         VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG, "Failed to parse json. %s",
                  RedactedText(QByteArray(body).left(512).toStdString()).c_str());
         out = Json::Value();
@@ -676,6 +679,7 @@ void BorvWebApi::SlotReplyFinished()
         if (callback) {
             m_current->SetNetworkError(ReplySizeLimit::IsRefused(reply) ? QNetworkReply::OperationCanceledError
                                                                        : reply->error());
+            m_current->SetRefusedAsLarge(ReplySizeLimit::IsRefused(reply));
             if (reply->isOpen() && !ReplySizeLimit::IsRefused(reply)) {
                 m_current->SetReplyBody(reply->readAll());
             }

@@ -64,7 +64,12 @@ public:
 
     // ---- replies -----------------------------------------------------------------
     static int CheckReply(QNetworkReply *reply, Json::Value &out);
-    static int ParseReply(const QByteArray &body, Json::Value &out);
+    // The reply's text parsed (every list kept at most VTRYJson::kMaxListElements elements, the
+    // rest skipped unread; *cutListLength, when given, takes how many the longest cut list held)
+    // and its envelope checked: 0 with its "data" in out, or the failure's code; *tooLarge,
+    // when given, tells a text refused for holding more values than the client reads.
+    static int ParseReply(const QByteArray &body, Json::Value &out, size_t *cutListLength = nullptr,
+                          bool *tooLarge = nullptr);
     static int ParseReplyJson(Json::Value &reply, Json::Value &out);
 
     // ---- transfer time-outs ------------------------------------------------------

@@ -17,6 +17,17 @@ public:
     // Hands the answer to the target; ok is true exactly when the result code is 0.
     virtual void Execute(bool ok, QSharedPointer<WebApiInfo> info) = 0;
 
+    // Called on the parse thread once a reply parsed as JSON succeeded, before it is handed
+    // on: the callback may read and take from the reply's data (WebApiInfo::GetReplyJson) and
+    // leave what it made with WebApiInfo::SetPrepared, so that its target's thread does not
+    // have to. Touches only what the callback holds unchanged from its construction on.
+    virtual void Prepare(WebApiInfo &) {}
+
+    // The request whose answer is being handed to its target on this thread (within Execute),
+    // null otherwise: a target given only the reply's data reads here what the parse noted
+    // of it (WebApiInfo::GetCutListLength).
+    static const WebApiInfo *Delivering();
+
 public slots:
     void SlotCallback(WebApiInfoPtr pWebApiInfo);
 };

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 #include <mutex>
 
 #include "core/DateTimeFormatter.h"
 #include "core/JournalSender.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+
+static_assert(BorvWebApiStore::kMaxRecords == VTRYJson::kMaxListElements, "a reply's lists are read that far");
 
 namespace BorvWebApiStoreFile {
 
@@ -39,7 +42,85 @@ std::shared_ptr<const VTRYJson::ValidateWorker> CheckerFor(const Json::Value &re
     return checker;
 }
 
+std::mutex g_hookMutex;
+std::function<void()> g_readHook;
+
+void RunReadHook()
+{
+    std::function<void()> hook;
+    {
+        std::lock_guard<std::mutex> lock(g_hookMutex);
+        hook = g_readHook;
+    }
+    if (hook)
+        hook();
+}
+
 }  // namespace BorvWebApiStoreFile
+
+struct BorvWebApiStore::Shape
+{
+    const BorvWebApiStore *store = nullptr;
+    std::string api;
+    std::string method;
+    std::string rootKey;
+    std::string totalKey;
+    std::string idKey;
+    std::map<std::string, std::string> fields;
+    bool checkTotal = true;
+    bool keepResponse = false;
+    Json::Value shapeRule;
+    std::shared_ptr<const VTRYJson::ValidateWorker> recordChecker;
+
+    // True when every record id fits the id range (signed ints, texts, and unsigned values up
+    // to 4294967295).
+    bool IdsInRange(const Json::Value &records, Json::ArrayIndex count) const;
+    // True when the record's members are the fields, no more and no fewer.
+    bool HasOnlyFields(const Json::Value &element) const;
+};
+
+class BorvWebApiStore::Reading : public WebApiPrepared
+{
+public:
+    const Shape *shape = nullptr;
+    bool valid = false;
+    RecordPtrList records;
+    int total = 0;
+    int replyRecords = 0;
+    bool cut = false;
+    Json::Value response;  // the reply without its records, when the store keeps it
+};
+
+class BorvWebApiStore::ReplyCallback : public BorvWebApiCallbackAdapter<BorvWebApiStore>
+{
+public:
+    ReplyCallback(BorvWebApiStore *store, std::shared_ptr<const Shape> shape, int bound)
+        : BorvWebApiCallbackAdapter<BorvWebApiStore>(store, &BorvWebApiStore::LoadBack),
+          m_shape(std::move(shape)),
+          m_bound(bound)
+    {
+    }
+
+    // On the parse thread: the reply's records taken out of its data as they are checked.
+    void Prepare(WebApiInfo &info) override
+    {
+        const QSharedPointer<Json::Value> data = info.GetReplyJson();
+        if (data)
+            info.SetPrepared(BorvWebApiStore::Read(*m_shape, *data, true, m_bound, info.GetCutListLength()));
+    }
+
+    const Shape *GetShape() const { return m_shape.get(); }
+
+private:
+    const std::shared_ptr<const Shape> m_shape;
+    const int m_bound;
+};
+
+void BorvWebApiStore::SetReadHook(std::function<void()> hook)
+{
+    std::lock_guard<std::mutex> lock(BorvWebApiStoreFile::g_hookMutex);
+    BorvWebApiStoreFile::g_readHook = std::move(hook);
+}
 
 void BorvWebApiStoreCallback::Callback(const RecordPtrList &records, bool blSuccess)
 {
@@ -141,9 +222,6 @@ Json::Value BorvWebApiStore::MakeJsonDataRule(bool elements) const
 
 void BorvWebApiStore::Setup()
 {
-    if (!m_callback) {
-        m_callback.reset(new BorvWebApiCallbackAdapter<BorvWebApiStore>(this, &BorvWebApiStore::LoadBack));
-    }
     const Json::Value record = MakeRecordRule();
     m_shapeRule = MakeJsonDataRule(false);
     m_dataRule = m_shapeRule;
@@ -165,6 +243,7 @@ void BorvWebApiStore::Load(Json::Value params, BorvWebApiStoreCallback *callback
                  m_api.toUtf8().constData(), m_method.toUtf8().constData(),
                  VTRYJson::WriteRedacted(params).c_str());
     }
+    m_callback.reset(new ReplyCallback(this, MakeShape(), RecordBound(params)));
     m_reqId = SendWebApi(m_api, m_method, m_version, m_serverId, params, holder, m_callback, nullptr,
                          BorvWebApi::REDIRECT_NONE, false, false);
 }
@@ -193,26 +272,26 @@ QSharedPointer<Record> BorvWebApiStore::GetAt(int index) const
     return m_records.at(index);
 }
 
-bool BorvWebApiStore::IdsInRange(const Json::Value &records, Json::ArrayIndex count) const
+bool BorvWebApiStore::Shape::IdsInRange(const Json::Value &records, Json::ArrayIndex count) const
 {
     for (Json::ArrayIndex i = 0; i < count; ++i) {
-        const Json::Value &id = records[i][m_idKey];
+        const Json::Value &id = records[i][idKey];
         if (id.isUInt64() && !id.isInt() && id.asUInt64() > 4294967295ULL) {
-            VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_WARNING, "Record id out of range at \"%s\" \"%s\"",
-                     m_api.toUtf8().constData(), m_method.toUtf8().constData());
+            VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_WARNING, "Record id out of range at \"%s\" \"%s\"", api.c_str(),
+                     method.c_str());
             return false;
         }
     }
     return true;
 }
 
-bool BorvWebApiStore::HasOnlyFields(const Json::Value &element) const
+bool BorvWebApiStore::Shape::HasOnlyFields(const Json::Value &element) const
 {
-    if (element.type() != Json::objectValue || element.size() != m_fields.size()) {
+    if (element.type() != Json::objectValue || element.size() != fields.size()) {
         return false;
     }
     // Both in name order: the members are the fields when they pair off one by one.
-    auto field = m_fields.cbegin();
+    auto field = fields.cbegin();
     const auto end = element.end();
     for (auto it = element.begin(); it != end; ++it, ++field) {
         const char *nameEnd = nullptr;
@@ -231,6 +310,110 @@ int BorvWebApiStore::RecordBound(const Json::Value &params) const
     return limit > 0 && limit < m_maxRecords ? limit : m_maxRecords;
 }
 
+std::shared_ptr<const BorvWebApiStore::Shape> BorvWebApiStore::MakeShape() const
+{
+    auto shape = std::make_shared<Shape>();
+    shape->store = this;
+    shape->api = m_api.toStdString();
+    shape->method = m_method.toStdString();
+    shape->rootKey = m_rootKey;
+    shape->totalKey = m_totalKey;
+    shape->idKey = m_idKey;
+    shape->fields = m_fields;
+    shape->checkTotal = m_blCheckTotal;
+    shape->keepResponse = !m_blDropWebResponse;
+    shape->shapeRule = m_shapeRule;
+    shape->recordChecker = m_recordChecker;
+    return shape;
+}
+
+std::shared_ptr<const BorvWebApiStore::Reading> BorvWebApiStore::Read(const Shape &shape, Json::Value &data, bool take,
+                                                                      int bound, size_t cutListLength)
+{
+    BorvWebApiStoreFile::RunReadHook();
+    auto reading = std::make_shared<Reading>();
+    reading->shape = &shape;
+    // Only the records the load keeps are checked and read: the rest of a longer list is dropped.
+    Json::Value *list = data.isObject() ? const_cast<Json::Value *>(VTRYJson::FindMember(data, shape.rootKey.c_str()))
+                                        : nullptr;
+    const Json::ArrayIndex kept =
+        list && list->isArray() ? std::min(list->size(), static_cast<Json::ArrayIndex>(bound)) : 0;
+    bool valid = list && list->isArray() && shape.recordChecker &&
+                 BorvWebApiStoreFile::SharedValidator().Validate(shape.shapeRule, data) == 0;
+    for (Json::ArrayIndex i = 0; valid && i < kept; ++i) {
+        valid = shape.recordChecker->Validate((*list)[i]) == 0;
+    }
+    if (!valid || !shape.IdsInRange(*list, kept)) {
+        return reading;
+    }
+    reading->valid = true;
+    Json::Value &records = *list;
+    // A list longer than any list keeps was cut while it was read: the parse tells how long
+    // the server's was.
+    const size_t listed = records.size() >= VTRYJson::kMaxListElements
+                              ? std::max<size_t>(records.size(), cutListLength)
+                              : records.size();
+    reading->replyRecords = static_cast<int>(std::min<size_t>(listed, std::numeric_limits<int>::max()));
+    reading->cut = listed > kept;
+    if (reading->cut) {
+        VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_WARNING, "%d records at \"%s\" \"%s\": the first %u kept",
+                 reading->replyRecords, shape.api.c_str(), shape.method.c_str(), kept);
+    }
+    reading->total = shape.checkTotal ? JsonIn(data, shape.totalKey.c_str(), 0) : static_cast<int>(kept);
+    std::set<std::string> missing;
+    for (Json::ArrayIndex i = 0; i < kept; ++i) {
+        Json::Value &element = records[i];
+        QSharedPointer<Record> record(new Record);
+        record->store = shape.store;
+        bool lacks = false;
+        if (shape.HasOnlyFields(element)) {
+            // Taken whole: the same members, without a lookup and an insertion for each.
+            const Json::Value &id = element[shape.idKey];
+            record->id = id.isInt() ? std::to_string(id.asInt64()) : VTRYJson::ToText(id);
+            if (take)
+                record->data.swap(element);
+            else
+                record->data = element;
+            reading->records.append(record);
+            continue;
+        }
+        record->data = Json::Value(Json::objectValue);
+        for (const auto &field : shape.fields) {
+            if (element.isMember(field.first)) {
+                record->data[field.first] = element[field.first];
+            } else if (field.second != "all") {
+                missing.insert(field.first);
+                lacks = true;
+            }
+        }
+        if (lacks) {
+            continue;
+        }
+        const Json::Value &id = element[shape.idKey];
+        record->id = id.isInt() ? std::to_string(id.asInt64()) : VTRYJson::ToText(id);
+        reading->records.append(record);
+    }
+    if (!missing.empty()) {
+        std::string names;
+        for (const std::string &name : missing) {
+            names += names.empty() ? name : ", " + name;
+        }
+        VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_WARNING, "Missed record fields: %s at \"%s\" \"%s\"", names.c_str(),
+                 shape.api.c_str(), shape.method.c_str());
+    }
+    if (take) {
+        // The parsed records are read: the tree they were part of goes with the reply.
+        records = Json::Value(Json::arrayValue);
+    }
+    if (shape.keepResponse) {
+        Json::Value response(Json::objectValue);
+        response[shape.rootKey] = Json::Value(Json::arrayValue);
+        reading->response = VTRYJson::Apply(std::move(response), data, false);
+        reading->response[shape.rootKey] = Json::Value(Json::arrayValue);
+    }
+    return reading;
+}
+
 void BorvWebApiStore::LoadBack(bool success, const Json::Value &data, const Json::Value &params,
                                QSharedPointer<Destructible> owner)
 {
@@ -245,66 +428,30 @@ void BorvWebApiStore::LoadBack(bool success, const Json::Value &data, const Json
     m_records.clear();
     m_replyRecords = 0;
     m_cut = false;
+    m_refused = false;
     m_reqId = 0;
-    // Only the records the load keeps are checked and read: the rest of a longer list is dropped.
-    const Json::Value *list =
-        success && data.isObject() ? VTRYJson::FindMember(data, m_rootKey.c_str()) : nullptr;
-    const int bound = RecordBound(params);
-    const Json::ArrayIndex kept =
-        list && list->isArray() ? std::min(list->size(), static_cast<Json::ArrayIndex>(bound)) : 0;
-    bool valid = list && list->isArray() && m_recordChecker &&
-                 BorvWebApiStoreFile::SharedValidator().Validate(m_shapeRule, data) == 0;
-    for (Json::ArrayIndex i = 0; valid && i < kept; ++i) {
-        valid = m_recordChecker->Validate((*list)[i]) == 0;
+    // The reading the parse thread made of this reply, or one made here.
+    const WebApiInfo *delivering = BorvWebApiCallback::Delivering();
+    std::shared_ptr<const Reading> reading;
+    if (success && delivering) {
+        const auto *replyCallback = dynamic_cast<const ReplyCallback *>(delivering->GetCallback().data());
+        reading = std::dynamic_pointer_cast<const Reading>(delivering->GetPrepared());
+        if (reading && (!replyCallback || reading->shape != replyCallback->GetShape()))
+            reading.reset();
     }
-    if (valid && IdsInRange(*list, kept)) {
-        const Json::Value &records = *list;
-        m_replyRecords = static_cast<int>(records.size());
-        m_cut = records.size() > kept;
-        if (m_cut) {
-            VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_WARNING, "%u records at \"%s\" \"%s\": the first %u kept",
-                     records.size(), m_api.toUtf8().constData(), m_method.toUtf8().constData(), kept);
-        }
-        m_total = m_blCheckTotal ? JsonIn(data, m_totalKey.c_str(), 0) : static_cast<int>(kept);
-        std::set<std::string> missing;
-        for (Json::ArrayIndex i = 0; i < kept; ++i) {
-            const Json::Value &element = records[i];
-            QSharedPointer<Record> record(new Record);
-            record->store = this;
-            bool lacks = false;
-            if (HasOnlyFields(element)) {
-                // Taken whole: the same members, without a lookup and an insertion for each.
-                record->data = element;
-            } else {
-                record->data = Json::Value(Json::objectValue);
-                for (const auto &field : m_fields) {
-                    if (element.isMember(field.first)) {
-                        record->data[field.first] = element[field.first];
-                    } else if (field.second != "all") {
-                        missing.insert(field.first);
-                        lacks = true;
-                    }
-                }
-            }
-            if (lacks) {
-                continue;
-            }
-            const Json::Value &id = element[m_idKey];
-            record->id = id.isInt() ? std::to_string(id.asInt64()) : VTRYJson::ToText(id);
-            m_records.append(record);
-        }
-        if (!missing.empty()) {
-            std::string names;
-            for (const std::string &name : missing) {
-                names += names.empty() ? name : ", " + name;
-            }
-            VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_WARNING, "Missed record fields: %s at \"%s\" \"%s\"",
-                     names.c_str(), m_api.toUtf8().constData(), m_method.toUtf8().constData());
-        }
+    std::shared_ptr<const Shape> shape;
+    if (success && !reading) {
+        shape = MakeShape();
+        reading = Read(*shape, const_cast<Json::Value &>(data), false, RecordBound(params),
+                       delivering ? delivering->GetCutListLength() : 0);
+    }
+    if (reading && reading->valid) {
+        m_records = reading->records;
+        m_replyRecords = reading->replyRecords;
+        m_cut = reading->cut;
+        m_total = reading->total;
         if (!m_blDropWebResponse) {
-            Json::Value response(Json::objectValue);
-            response[m_rootKey] = Json::Value(Json::arrayValue);
-            m_webResponse = VTRYJson::Apply(std::move(response), data, false);
+            m_webResponse = reading->response;
         }
         if (callback) {
             callback->Callback(m_records, true);
@@ -313,6 +460,7 @@ void BorvWebApiStore::LoadBack(bool success, const Json::Value &data, const Json
         return;
     }
     m_total = 0;
+    m_refused = !success && delivering && delivering->IsRefusedAsLarge();
     // A failed load has no reply to keep: what an earlier reply said must not pass for its answer.
     m_webResponse = Json::Value();
     if (callback) {

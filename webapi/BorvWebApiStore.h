@@ -4,6 +4,10 @@
 // of the record array becomes a Record with its id and the configured fields, and the
 // server's total count is kept for paging. GUI thread only.
 //
+// A reply's records are checked against the rule and read on the parse thread, as its text is
+// parsed (BorvWebApiCallback::Prepare): the GUI thread only takes them. Data handed in
+// (LoadData) and replies that come another way (a compound request's) are read in LoadBack.
+//
 // Bound: one load keeps at most the page it asked for ("limit" above 0 in its parameters) and
 // never more than the store's record bound (kMaxRecords unless set): the records of a reply
 // beyond it (a broken or hostile server) are dropped unread, with a journal line, and IsCut()
@@ -16,6 +20,7 @@
 
 #include <json/json.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -131,6 +136,13 @@ public:
     // Whether the last load dropped records beyond its bound, and how many records its reply held.
     bool IsCut() const { return m_cut; }
     int GetReplyRecordCount() const { return m_replyRecords; }
+    // Whether the last load failed because its reply was larger than the client reads (the
+    // server sent more than the client can show).
+    bool IsRefused() const { return m_refused; }
+
+    // Tests: called at the start of every reading of a reply's records, on the thread that
+    // reads it (none when empty).
+    static void SetReadHook(std::function<void()> hook);
 
 signals:
     void SigBeforeLoad(const BorvWebApiStore *pStore);
@@ -140,13 +152,20 @@ private:
     // The rule of a whole reply; with elements false, its record list's elements are not checked.
     Json::Value MakeJsonDataRule(bool elements = true) const;
     Json::Value MakeRecordRule() const;
-    // True when every record id fits the id range (signed ints, texts, and unsigned values up
-    // to 4294967295).
-    bool IdsInRange(const Json::Value &records, Json::ArrayIndex count) const;
     // The records a load with these parameters keeps at most.
     int RecordBound(const Json::Value &params) const;
-    // True when the record's members are the fields, no more and no fewer.
-    bool HasOnlyFields(const Json::Value &element) const;
+
+    // What a reply is read by, copied from the store when a load starts (the parse thread
+    // reads it while the store may change); what a reading gives; the callback that reads on
+    // the parse thread.
+    struct Shape;
+    class Reading;
+    class ReplyCallback;
+    std::shared_ptr<const Shape> MakeShape() const;
+    // The reply's records checked and read (at most bound), from data; with take the records
+    // are moved out of data.
+    static std::shared_ptr<const Reading> Read(const Shape &shape, Json::Value &data, bool take, int bound,
+                                               size_t cutListLength);
 
     QString m_api;
     QString m_method;
@@ -162,6 +181,7 @@ private:
     int m_maxRecords = kMaxRecords;
     int m_replyRecords = 0;
     bool m_cut = false;
+    bool m_refused = false;
 
     int m_reqId = 0;
     RecordPtrList m_records;

@@ -18,6 +18,7 @@
 
 #include <json/json.h>
 
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -25,6 +26,14 @@
 #include "webapi/Destructible.h"
 
 class BorvWebApiCallback;
+
+// What a callback made of its reply on the parse thread (BorvWebApiCallback::Prepare), handed
+// with the reply to the callback's thread.
+class WebApiPrepared
+{
+public:
+    virtual ~WebApiPrepared() = default;
+};
 
 class WebApiInfo
 {
@@ -74,6 +83,16 @@ public:
     QNetworkRequest GetRequest() const { return m_getRequest; }
     QNetworkReply::NetworkError GetNetworkError() const { return m_networkError; }
     void SetNetworkError(QNetworkReply::NetworkError error) { m_networkError = error; }
+    // How many elements the longest list of the reply held when the parse kept only its first
+    // VTRYJson::kMaxListElements (0 when no list was cut).
+    size_t GetCutListLength() const { return m_cutListLength; }
+    void SetCutListLength(size_t length) { m_cutListLength = length; }
+    // Whether the reply was refused as larger than the client reads (its bytes, or its values
+    // once parsed): the server sent more than the client can show.
+    bool IsRefusedAsLarge() const { return m_refusedAsLarge; }
+    void SetRefusedAsLarge(bool refused) { m_refusedAsLarge = refused; }
+    std::shared_ptr<const WebApiPrepared> GetPrepared() const { return m_prepared; }
+    void SetPrepared(std::shared_ptr<const WebApiPrepared> prepared) { m_prepared = std::move(prepared); }
     int GetResultCode() const { return m_resultCode; }
     void SetResultCode(int code) { m_resultCode = code; }
     QList<QPair<QByteArray, QByteArray>> GetExtraHeaders() const { return m_extraHeaders; }
@@ -88,6 +107,9 @@ public:
     }
 
 private:
+    size_t m_cutListLength = 0;
+    bool m_refusedAsLarge = false;
+    std::shared_ptr<const WebApiPrepared> m_prepared;
     int m_reqId = 0;
     QString m_api;
     QString m_method;

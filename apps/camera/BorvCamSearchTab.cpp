@@ -194,6 +194,11 @@ void BorvCamSearchTab::SlotFinishSearch()
     emit SigFinishSearch();
 }
 
+bool BorvCamSearchTab::IsSearchCut() const
+{
+    return m_searcher && m_searcher->IsCut();
+}
+
 void BorvCamSearchTab::SlotUpdateFilterText(const QString &strFilterText)
 {
     m_filterText = strFilterText;

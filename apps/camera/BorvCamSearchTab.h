@@ -43,6 +43,8 @@ public:
     void ResetTable();
     void ResetTab();
     CamSearcher *GetCamSearcher();
+    // Whether the last search was stopped at one of the searcher's bounds (cameras, polls, time).
+    bool IsSearchCut() const;
 
     // Sort keys: the IP column's ("0" and four three-digit numbers for a dotted IPv4 address,
     // else "1" and the parts without dots) and the port column's ("%06d").

@@ -969,7 +969,14 @@ void CamListWidget::SlotCountsApplied()
     // The filter result's count follows every count of the category frame (a push, a refresh,
     // silent ones too), not only the load that followed the filter change.
     if (ConditionBarShown())
-        m_conditionBar->SetResultNumber(m_category->GetTotalCount());
+        m_conditionBar->SetResultNumber(ResultNumber());
+}
+
+int CamListWidget::ResultNumber() const
+{
+    // A list refused as too large shows no camera: a count from before (or the server's) would
+    // say otherwise.
+    return m_store && m_store->IsRefused() ? 0 : m_category->GetTotalCount();
 }
 
 void CamListWidget::SlotBeforeLoad(const BorvWebApiStore *)
@@ -1271,17 +1278,23 @@ void CamListWidget::PutRows(int serial, QList<QStandardItem *> items, bool reply
 void CamListWidget::UpdateCutNote()
 {
     const bool cut = m_store && m_store->IsCut();
-    if (cut) {
+    const bool refused = m_store && m_store->IsRefused();
+    if (cut || refused) {
         if (!m_cutNote) {
             m_cutNote = new BorvNoteLabel(GetContent(), QString());
             GetContentLayout()->insertWidget(GetContentLayout()->indexOf(m_container), m_cutNote);
         }
-        m_cutNote->setText(StrTable::LoadStr(StrTable::camera_list_partly_shown)
-                               .arg(QLocale().toString(m_store->GetReplyRecordCount()))
-                               .arg(QLocale().toString(m_store->GetList().size())));
+        m_cutNote->setText(refused ? StrTable::LoadStr(StrTable::camera_list_refused)
+                                   : StrTable::LoadStr(StrTable::camera_list_partly_shown)
+                                         .arg(QLocale().toString(m_store->GetReplyRecordCount()))
+                                         .arg(QLocale().toString(m_store->GetList().size())));
     }
     if (m_cutNote)
-        m_cutNote->setVisible(cut);
+        m_cutNote->setVisible(cut || refused);
+    // The counts may come before the load: the result count follows the load's refusal and its end.
+    if ((refused || m_refusedShown) && ConditionBarShown())
+        m_conditionBar->SetResultNumber(ResultNumber());
+    m_refusedShown = refused;
 }
 
 void CamListWidget::SlotToggleExpList(QModelIndex index)
@@ -1316,7 +1329,7 @@ void CamListWidget::SlotResultClose()
 void CamListWidget::UpdateConditionBar()
 {
     GetConditionBar()->show();
-    m_conditionBar->SetResultNumber(m_category->GetTotalCount());
+    m_conditionBar->SetResultNumber(ResultNumber());
     GetFilter()->SetConditionBtns(m_conditionBar);
     m_conditionBar->setVisible(!m_conditionBar->IsEmpty());
 }

@@ -26,7 +26,8 @@
 // Item roles: CamItemRoles.h (record members read with typed defaults).
 //
 // Bounds: a load lists at most the store's record bound (BorvWebApiStore::kMaxRecords); a note
-// above the list says when the server sent more. The rows of more than kRowsBuiltInline records
+// above the list says when the server sent more, or, when the reply was refused as larger than
+// the client reads, that none can be shown (the filter's result count then says none too). The rows of more than kRowsBuiltInline records
 // are filled and ordered on a worker thread, and put in at once when ready (a newer load's rows
 // replace those of an older one still being built): the GUI thread answers meanwhile.
 
@@ -319,6 +320,8 @@ private:
     void PutRows(int serial, QList<QStandardItem *> items, bool replySort, int sortType, int sortOrder);
     void EndLoadMask();
     void UpdateCutNote();
+    // The filter result's count: the category's, none while the list is refused as too large.
+    int ResultNumber() const;
     void UpdateConditionBar();
     void UpdateEmptyWidget();
     void ResetFilter();
@@ -358,6 +361,7 @@ private:
     int m_buildsRunning = 0;  // worker builds not yet back
     bool m_endMaskWhenBuilt = false;
     BorvNoteLabel *m_cutNote = nullptr;
+    bool m_refusedShown = false;  // the note says the last load was refused
 
     BorvButtonBar *m_buttonBar = nullptr;
     BorvMenuButton *m_addBtn = nullptr;

@@ -73,7 +73,11 @@ void CamSearchDialog::SlotStartSearch()
 
 void CamSearchDialog::SlotFinishSearch()
 {
-    SlotClearStatus(0);
+    // A search stopped at its bound says so until the next one starts.
+    if (m_tab->IsSearchCut())
+        SlotShowWarning(StrTable::LoadStr(StrTable::camera_search_cut));
+    else
+        SlotClearStatus(0);
     GetButton(BOTTOM_BTN_SEARCH)->setEnabled(true);
 }
 

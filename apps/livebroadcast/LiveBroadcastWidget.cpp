@@ -317,6 +317,9 @@ QList<QPair<int, QString>> LiveBroadcastWidget::StreamProfiles(const Json::Value
         return profiles;
     }
     for (const Json::Value &entry : streamInfo) {
+        if (profiles.size() >= kMaxStreamProfiles) {
+            break;
+        }
         const int type = JsonIn(entry, "type", 0);
         if (type == 2 && !thirdStream) {
             continue;

@@ -98,8 +98,11 @@ public:
     };
     static LiveSetting ReadSetting(const Json::Value &data);
     // The profile list of a camera's "stm_info" entries: (type, item text) in their order, the
-    // low-bandwidth ones (type 2) only with a third stream. Anything but an array is no entry.
+    // low-bandwidth ones (type 2) only with a third stream, at most kMaxStreamProfiles items (a
+    // camera streams a few profiles; a longer list is a broken record, of which the first are
+    // offered). Anything but an array is no entry.
     static QList<QPair<int, QString>> StreamProfiles(const Json::Value &streamInfo, bool thirdStream);
+    static constexpr int kMaxStreamProfiles = 16;
 
     // For tests and galleries.
     SwitchButton *GetLiveSwitch() const { return m_LiveSwitch; }

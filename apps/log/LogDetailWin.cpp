@@ -162,10 +162,10 @@ void LogDetailWin::LoadLogDatailCallback(bool ok, const Json::Value &reply, cons
     m_reqId = 0;
     if (ok) {
         m_archName = QString::fromStdString(JsonIn(reply, "arch_name", ""));
-        const std::string text = JsonIn(reply, "json_detail", "");
+        const std::string text = JsonInWhole(reply, "json_detail", size_t(kMaxDetailBytes));
         m_detail = Json::Value();
-        if (text.size() > size_t(kMaxDetailBytes)) {
-            VTRY_LOG(LOG_CATEG_LOG, LOG_LEVEL_WARNING, "jsonLogDetail too large: %zu bytes", text.size());
+        if (text.empty() && !JsonIn(reply, "json_detail", "").empty()) {
+            VTRY_LOG(LOG_CATEG_LOG, LOG_LEVEL_WARNING, "jsonLogDetail larger than %d bytes", kMaxDetailBytes);
         } else if (!text.empty()) {
             VTRYJson::Parse(text, m_detail);
         }

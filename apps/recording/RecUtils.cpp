@@ -62,6 +62,9 @@ QString DeletedCameraName(const QString &name)
     return name.left(open) + QStringLiteral("(%1)").arg(StrTable::LoadStr(StrTable::camera_camera_deleted));
 }
 
+// A thumbnail's text bound, the time-lapse list's: a medium snapshot is some tens of kilobytes.
+constexpr size_t kMaxThumbnailChars = 4 * 1024 * 1024;
+
 QPixmap DecodeThumbnail(const std::string &base64)
 {
     QImage image = ImageFromBase64(base64, "JPG");
@@ -132,7 +135,7 @@ void RecUtils::SetItemData(QStandardItem *item, const Json::Value &rec, bool tim
     }
     // Decoded once: an item that has its thumbnail keeps it through every refresh.
     if (!item->data(Qt::DecorationRole).isValid()) {
-        const QPixmap thumbnail = RecUtilsFile::DecodeThumbnail(JsonIn(rec, "snapshot_medium", ""));
+        const QPixmap thumbnail = RecUtilsFile::DecodeThumbnail(JsonInWhole(rec, "snapshot_medium", RecUtilsFile::kMaxThumbnailChars));
         if (!thumbnail.isNull()) {
             item->setData(thumbnail, Qt::DecorationRole);
         }

@@ -639,7 +639,7 @@ void SnapshotListWidget::SetItemData(QStandardItem *item, const Json::Value &rec
     const int modified = JsonIn(record, "modifiedCnt", 0);
     const QVariant held = item->data(SNAPSHOT_ROLE_MODIFIED_CNT);
     if (!held.isValid() || held.toInt() != modified) {
-        item->setData(QPixmap::fromImage(SnapshotRules::DecodePicture(JsonIn(record, "imageData", ""))),
+        item->setData(QPixmap::fromImage(SnapshotRules::DecodePicture(JsonInWhole(record, "imageData", size_t(SnapshotRules::kMaxPictureText)))),
                       Qt::DecorationRole);
     }
     if (!item->data(SNAPSHOT_ROLE_ID).isValid()) {

@@ -658,7 +658,7 @@ void TimeLapseRecListWidget::FillItem(QStandardItem *item, const Json::Value &re
         }
     }
     if (!item->data(Qt::DecorationRole).isValid()) {
-        const std::string text = JsonIn(record, "snapshot_medium", "");
+        const std::string text = JsonInWhole(record, "snapshot_medium", size_t(kMaxThumbnailChars));
         if (!text.empty() && text.size() <= size_t(kMaxThumbnailChars)) {
             QImage image;
             if (image.loadFromData(QByteArray::fromBase64(QByteArray::fromStdString(text)), "JPG")) {

@@ -162,6 +162,8 @@ private slots:
     void viewMenuMadeLateMatchesOneMadeAtOnce();
     void moreCamerasThanTheBound_data();
     void moreCamerasThanTheBound();
+    void recordsReadOffTheGuiThread();
+    void refusedListSaysSoAndClearsTheCount();
     void batchTaskFollowedToItsEnd();
     void batchAddFromWizardToTheList_data();
     void batchAddFromWizardToTheList();
@@ -1105,17 +1107,28 @@ void tst_CamListSim::conditionBarMadeLateMatchesOneMadeAtOnce()
 void tst_CamListSim::moreCamerasThanTheBound_data()
 {
     QTest::addColumn<int>("cameras");
+    QTest::addColumn<bool>("empty");
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("journalLine");
     QTest::newRow("100,000 cameras: cut")
-        << 100000 << int(BorvWebApiStore::kMaxRecords)
+        << 100000 << false << int(BorvWebApiStore::kMaxRecords)
         << QStringLiteral("100000 records at \"BORV.Vantory.Camera\" \"List\": the first 20000 kept");
-    QTest::newRow("a million cameras: refused") << 1000000 << 0 << QStringLiteral("more than 2000000 values");
+    // 17 MB and 1.8 million values, under both reply bounds: the list's elements past the kept
+    // ones are skipped while the reply is read (it once cost some 540 MB).
+    QTest::newRow("600,000 cameras: cut")
+        << 600000 << false << int(BorvWebApiStore::kMaxRecords)
+        << QStringLiteral("600000 records at \"BORV.Vantory.Camera\" \"List\": the first 20000 kept");
+    // Records without an id are refused; reading them once cost some 365 MB.
+    QTest::newRow("990,000 empty objects: refused")
+        << 990000 << true << 0 << QStringLiteral("Missing required member: id");
+    QTest::newRow("a million cameras: refused")
+        << 1000000 << false << 0 << QStringLiteral("more than 2000000 values");
 }
 
 void tst_CamListSim::moreCamerasThanTheBound()
 {
     QFETCH(int, cameras);
+    QFETCH(bool, empty);
     QFETCH(int, rows);
     QFETCH(QString, journalLine);
     // What one reply may cost at its worst moment (the issue of the bound: some 4 GB for a
@@ -1124,6 +1137,7 @@ void tst_CamListSim::moreCamerasThanTheBound()
 
     Json::Value synthetic(Json::objectValue);
     synthetic["count"] = cameras;
+    synthetic["empty"] = empty;
     QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camlist/synthetic"), synthetic)["success"].asBool());
     JournalCapture journal;
     QVERIFY(PeakMemory::Reset());
@@ -1169,9 +1183,85 @@ void tst_CamListSim::moreCamerasThanTheBound()
         QVERIFY(note && note->isVisibleTo(m_app));
         QVERIFY(note->GetCompleteText().contains(QLocale().toString(cameras)));
         QVERIFY(note->GetCompleteText().contains(QLocale().toString(rows)));
+    } else if (journalLine.startsWith(QStringLiteral("more than"))) {
+        // Refused as larger than the client reads: the list says so.
+        QVERIFY(note && note->isVisibleTo(m_app));
+        QCOMPARE(note->GetCompleteText(), StrTable::LoadStr(StrTable::camera_list_refused));
     } else {
         QVERIFY(!note || !note->isVisibleTo(m_app));
     }
+}
+
+// The records of a large list reply are checked against the store's rule and read on the parse
+// thread: held there until a timer of the GUI thread has run, the list shows nothing yet, then
+// all its rows. A reading on the GUI thread is not held (it would stop the thread) and fails
+// the test by its thread.
+void tst_CamListSim::recordsReadOffTheGuiThread()
+{
+    Json::Value synthetic(Json::objectValue);
+    synthetic["count"] = 50000;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camlist/synthetic"), synthetic)["success"].asBool());
+    QThread *const gui = QThread::currentThread();
+    const auto gate = std::make_shared<QSemaphore>();
+    const auto held = std::make_shared<QSemaphore>();
+    const auto onGui = std::make_shared<QAtomicInt>(0);
+    BorvWebApiStore::SetReadHook([gate, held, onGui, gui] {
+        if (QThread::currentThread() == gui) {
+            onGui->ref();
+            return;
+        }
+        held->release();
+        gate->tryAcquire(1, 60000);
+    });
+    const auto unhook = qScopeGuard([gate] {
+        BorvWebApiStore::SetReadHook({});
+        gate->release(1000);
+    });
+    m_app = qobject_cast<CamListWidget *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CAMERA, 0, nullptr));
+    QVERIFY(m_app);
+    m_app->Activate();
+    QTRY_VERIFY_WITH_TIMEOUT(held->available() > 0 || onGui->loadAcquire() > 0, 60000);
+    QCOMPARE(onGui->loadAcquire(), 0);
+    bool answered = false;
+    QTimer::singleShot(0, m_app, [&] { answered = true; });
+    QTRY_VERIFY(answered);
+    QCOMPARE(RowCount(), 0);
+    gate->release(1000);
+    QTRY_VERIFY_WITH_TIMEOUT(RowCount() == int(BorvWebApiStore::kMaxRecords) && !m_app->GetCategory()->IsLoading() &&
+                                 !m_app->IsBuildingRows(),
+                             60000);
+    QCOMPARE(onGui->loadAcquire(), 0);
+    QCOMPARE(ListedIds().first(), 1);
+}
+
+// A list refused as larger than the client reads (a million cameras, past the value bound)
+// says so above the empty list, and the filter's result count from the load before is gone.
+void tst_CamListSim::refusedListSaysSoAndClearsTheCount()
+{
+    QVERIFY(Open());
+    m_app->FilterByStorage();
+    QTRY_VERIFY_WITH_TIMEOUT(RowCount() == 2 && !m_app->GetCategory()->IsLoading(), kWaitMs);
+    QCOMPARE(m_app->GetConditionBar()->GetResultNumber(), 2);
+    Json::Value synthetic(Json::objectValue);
+    synthetic["count"] = 1000000;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camlist/synthetic"), synthetic)["success"].asBool());
+    QSignalSpy loads(m_app->GetStore().data(), &BorvWebApiStore::SigLoad);
+    m_app->SlotRefresh();
+    QTRY_VERIFY_WITH_TIMEOUT(loads.count() > 0 && !m_app->GetCategory()->IsLoading(), 60000);
+    QCOMPARE(RowCount(), 0);
+    QVERIFY(m_app->GetStore()->IsRefused());
+    BorvNoteLabel *note = m_app->GetCutNote();
+    QVERIFY(note && note->isVisibleTo(m_app));
+    QCOMPARE(note->GetCompleteText(), StrTable::LoadStr(StrTable::camera_list_refused));
+    QTRY_COMPARE_WITH_TIMEOUT(m_app->GetConditionBar()->GetResultNumber(), 0, kWaitMs);
+    // The next load that is read ends the note.
+    synthetic["count"] = 0;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camlist/synthetic"), synthetic)["success"].asBool());
+    m_app->SlotRefresh();
+    QTRY_VERIFY_WITH_TIMEOUT(RowCount() == 2 && !m_app->GetCategory()->IsLoading(), kWaitMs);
+    QVERIFY(!note->isVisibleTo(m_app));
+    QTRY_COMPARE_WITH_TIMEOUT(m_app->GetConditionBar()->GetResultNumber(), 2, kWaitMs);
 }
 
 // A batch task that a wizard hands to the list: the list's own helper polls the simulator's task

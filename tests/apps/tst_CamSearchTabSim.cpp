@@ -31,8 +31,12 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvAppWindow.h"
+#include "strings/StrTable.h"
 #include "widget/BorvBaseButton.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvElideLabel.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/BorvStatusWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace {
@@ -522,6 +526,45 @@ private slots:
         proxy.EnableDupDevFilter(false);
         proxy.invalidate();
         QCOMPARE(proxy.rowCount(), 1);
+    }
+
+    // A search stopped at its bound says so in the dialog's status once it ends; a search that
+    // ends by itself leaves no status shown.
+    void cutSearchSaysSo_data()
+    {
+        QTest::addColumn<bool>("endless");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("stopped at the camera bound") << true << StrTable::LoadStr(StrTable::camera_search_cut);
+        QTest::newRow("ended by itself") << false << QString();
+    }
+    void cutSearchSaysSo()
+    {
+        QFETCH(bool, endless);
+        QFETCH(QString, status);
+        if (endless) {
+            Json::Value control;
+            control["endless"]["per_poll"] = 6000;
+            QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camsearch"), control)["success"].asBool());
+        }
+        auto stop = qScopeGuard([this] {
+            Json::Value off;
+            off["endless"] = Json::Value();
+            m_sim.Control("POST", QStringLiteral("/__sim/camsearch"), off);
+        });
+        auto *dialog = new CamSearchDialog();
+        auto closeLater = qScopeGuard([dialog] { dialog->deleteLater(); });
+        dialog->GetSearchTab()->GetCamSearcher()->SetPollInterval(0);
+        BorvAppWindow owner(BORV_APP(0), 0, nullptr);
+        owner.resize(1200, 850);
+        owner.show();
+        dialog->ShowAsModalWindow(&owner);
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->GetButton(BOTTOM_BTN_SEARCH)->isEnabled(), TestSupport::kWaitMs);
+        QCOMPARE(dialog->GetSearchTab()->IsSearchCut(), endless);
+        BorvStatusWidget *shown = dialog->GetBottomBar()->GetStatusWidget();
+        QCOMPARE(shown->isVisibleTo(dialog), !status.isEmpty());
+        if (!status.isEmpty())
+            QCOMPARE(shown->GetTextLabel()->GetCompleteText(), status);
+        dialog->close();
     }
 
     void dialogButtons_data()

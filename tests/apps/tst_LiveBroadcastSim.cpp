@@ -69,6 +69,7 @@ private slots:
     void cameraChecks();
     void streamProfiles_data();
     void streamProfiles();
+    void streamProfileListBounded();
     void dirtyLegalAndReset();
     void saveSendsTheKeyEncrypted();
     void switchOnSavesAndOnePollChain();
@@ -265,6 +266,26 @@ void tst_LiveBroadcastSim::streamProfiles()
     QCOMPARE(texts, items);
     QCOMPARE(profiles->currentIndex(), 0);  // a camera change selects the first
     QVERIFY(profiles->isEnabled());
+}
+
+// A camera record listing 100,000 streams (a broken or hostile server's) offers the first
+// kMaxStreamProfiles, in their order.
+void tst_LiveBroadcastSim::streamProfileListBounded()
+{
+    Json::Value streams(Json::arrayValue);
+    for (int i = 0; i < 100000; ++i) {
+        Json::Value entry(Json::objectValue);
+        entry["type"] = i % 3;
+        entry["resolution"] = "1280x720";
+        entry["fps"] = i;
+        streams.append(entry);
+    }
+    const QList<QPair<int, QString>> profiles = LiveBroadcastWidget::StreamProfiles(streams, true);
+    QCOMPARE(profiles.size(), LiveBroadcastWidget::kMaxStreamProfiles);
+    QCOMPARE(profiles.first().first, 0);
+    QCOMPARE(profiles.last().first, (LiveBroadcastWidget::kMaxStreamProfiles - 1) % 3);
+    // Without a third stream the low-bandwidth entries are skipped, the bound still full.
+    QCOMPARE(LiveBroadcastWidget::StreamProfiles(streams, false).size(), LiveBroadcastWidget::kMaxStreamProfiles);
 }
 
 void tst_LiveBroadcastSim::dirtyLegalAndReset()

@@ -43,6 +43,13 @@ private slots:
     void jsonInDouble();
     void jsonInText_data();
     void jsonInText();
+    void jsonInTextCut_data();
+    void jsonInTextCut();
+    void jsonInWhole_data();
+    void jsonInWhole();
+    void parseBounded_data();
+    void parseBounded();
+    void parseBoundedBuildsOnlyTheKeptElements();
     void jsonInOnNonObjectContainer_data();
     void jsonInOnNonObjectContainer();
     void apply_data();
@@ -473,6 +480,123 @@ void TestVTRYJson::jsonInText()
     QFETCH(QString, expected);
     const Json::Value object = ParseJsonOk("{\"n\":" + member + "}");
     QCOMPARE(QString::fromStdString(JsonIn(object, "n", "dflt")), expected);
+}
+
+// One text bound for every text member: a 30 MB name reaches no copy whole.
+void TestVTRYJson::jsonInTextCut_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<int>("keptBytes");
+    const int bound = int(VTRYJson::kMaxTextBytes);
+    QTest::newRow("at the bound: whole") << QByteArray(bound, 'a') << bound;
+    QTest::newRow("one byte over: cut") << QByteArray(bound + 1, 'a') << bound;
+    QTest::newRow("30 MB name: cut") << QByteArray(30 * 1024 * 1024, 'A') << bound;
+    // "é" is two bytes: one ending on the bound's last byte would be split, so it goes whole.
+    QTest::newRow("two-byte character across the bound")
+        << QByteArray(bound - 1, 'a') + QByteArray("\xc3\xa9\xc3\xa9") << bound - 1;
+    QTest::newRow("four-byte character across the bound")
+        << QByteArray(bound - 2, 'a') + QByteArray("\xf0\x9f\x98\x80xyz") << bound - 2;
+    QTest::newRow("characters ending on the bound")
+        << QByteArray(bound - 2, 'a') + QByteArray("\xc3\xa9\xc3\xa9") << bound;
+}
+
+void TestVTRYJson::jsonInTextCut()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(int, keptBytes);
+    Json::Value object(Json::objectValue);
+    object["name"] = text.toStdString();
+    const std::string read = JsonIn(object, "name", "");
+    QCOMPARE(int(read.size()), keptBytes);
+    QVERIFY(text.startsWith(QByteArray::fromStdString(read)));
+    QVERIFY(QString::fromUtf8(read.data(), int(read.size())).toUtf8() == QByteArray::fromStdString(read));
+}
+
+void TestVTRYJson::jsonInWhole_data()
+{
+    QTest::addColumn<QString>("member");
+    QTest::addColumn<int>("maxBytes");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("within its bound") << R"("abcd")" << 4 << "abcd";
+    QTest::newRow("longer: nothing") << R"("abcde")" << 4 << "";
+    QTest::newRow("number") << "5" << 4 << "";
+    QTest::newRow("missing") << "null" << 4 << "";
+}
+
+void TestVTRYJson::jsonInWhole()
+{
+    QFETCH(QString, member);
+    QFETCH(int, maxBytes);
+    QFETCH(QString, expected);
+    const Json::Value object = ParseJsonOk("{\"n\":" + member + "}");
+    QCOMPARE(QString::fromStdString(JsonInWhole(object, "n", size_t(maxBytes))), expected);
+    // A picture longer than the text bound is read whole when its own bound allows it.
+    Json::Value picture(Json::objectValue);
+    picture["img"] = std::string(VTRYJson::kMaxTextBytes * 3, 'Q');
+    QCOMPARE(JsonInWhole(picture, "img", VTRYJson::kMaxTextBytes * 3).size(), VTRYJson::kMaxTextBytes * 3);
+}
+
+void TestVTRYJson::parseBounded_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maxElements");
+    QTest::addColumn<QString>("expected");  // compact, "" for a refused text
+    QTest::addColumn<int>("longestCut");
+    QTest::newRow("short lists whole") << R"({"a": [1, 2], "b": [[3]]})" << 2 << R"({"a":[1,2],"b":[[3]]})" << 0;
+    QTest::newRow("record list cut") << R"({"data": {"cameras": [{"id": 1}, {"id": 2}, {"id": 3}], "total": 3}})"
+                                     << 2 << R"({"data":{"cameras":[{"id":1},{"id":2}],"total":3}})" << 3;
+    QTest::newRow("members after the cut list kept")
+        << R"({"l": [1, 2, 3, 4, 5], "after": "x"})" << 1 << R"({"after":"x","l":[1]})" << 5;
+    QTest::newRow("lists inside cut elements not counted")
+        << R"([[1, 2, 3], [4, 5, 6, 7, 8, 9], [10]])" << 1 << R"([[1]])" << 3;
+    QTest::newRow("nested lists each cut") << R"([[1, 2, 3], [4]])" << 2 << R"([[1,2],[4]])" << 3;
+    QTest::newRow("structure in strings and comments")
+        << "[\"],[\", /* ], 1 */ \"x\\\"]\", 2, // ]\n 3]" << 2 << R"(["],[","x\"]"])" << 4;
+    QTest::newRow("objects are no lists") << R"({"a": 1, "b": 2, "c": 3})" << 1 << R"({"a":1,"b":2,"c":3})" << 0;
+    QTest::newRow("unclosed cut list refused") << "[1, 2, 3" << 1 << "" << 0;
+    QTest::newRow("unclosed short list refused") << "[1, 2" << 5 << "" << 0;
+    QTest::newRow("bound below one taken as one") << "[1, 2]" << 0 << "[1]" << 2;
+    // The reader ends with the first value: lists after it are no part of the reply.
+    QTest::newRow("text after the value ignored") << "[1] [2, 3, 4]" << 1 << "[1]" << 0;
+    QTest::newRow("text after a scalar ignored") << "3 [2, 3, 4]" << 1 << "3" << 0;
+}
+
+void TestVTRYJson::parseBounded()
+{
+    QFETCH(QString, text);
+    QFETCH(int, maxElements);
+    QFETCH(QString, expected);
+    QFETCH(int, longestCut);
+    Json::Value value;
+    size_t cut = 99;
+    const int result = VTRYJson::ParseBounded(text.toStdString(), value, size_t(maxElements), &cut);
+    QCOMPARE(result, expected.isEmpty() ? -1 : 0);
+    if (result == 0) {
+        QCOMPARE(QString::fromStdString(VTRYJson::Write(value)), expected);
+        QCOMPARE(int(cut), longestCut);
+    }
+}
+
+// 990,000 empty objects (3 MB of text, under the value bound): the list's first kMaxListElements
+// are all that is built.
+void TestVTRYJson::parseBoundedBuildsOnlyTheKeptElements()
+{
+    std::string text = "{\"data\":[{}";
+    for (int i = 1; i < 990000; ++i)
+        text += ",{}";
+    text += "],\"total\":990000}";
+    Json::Value value;
+    size_t cut = 0;
+    QCOMPARE(VTRYJson::ParseBounded(text, value, VTRYJson::kMaxListElements, &cut), 0);
+    QCOMPARE(value["data"].size(), Json::ArrayIndex(VTRYJson::kMaxListElements));
+    QCOMPARE(cut, size_t(990000));
+    QCOMPARE(JsonIn(value, "total", 0), 990000);
+    // The value bound still holds for the whole text.
+    std::string zeros = "[0";
+    for (size_t i = 1; i <= VTRYJson::kMaxValues; ++i)
+        zeros += ",0";
+    zeros += "]";
+    QCOMPARE(VTRYJson::ParseBounded(zeros, value), -2);
 }
 
 void TestVTRYJson::jsonInOnNonObjectContainer_data()

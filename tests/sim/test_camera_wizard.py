@@ -148,6 +148,20 @@ class CameraWizardTest(AioHTTPTestCase):
         await self.client.post("/__sim/camsearch", data=json.dumps({"endless": None}))
         self.assertEqual(len(await self.search()), 6)
 
+    async def test_synthetic_list_shapes(self):
+        for body in ({"count": 3, "empty": "yes"}, {"count": -1}):
+            resp = await self.client.post("/__sim/camlist/synthetic", data=json.dumps(body))
+            self.assertEqual(resp.status, 400, body)
+        for empty, expected in ((False, [{"id": 1, "name": "C1"}, {"id": 2, "name": "C2"}]), (True, [{}, {}])):
+            resp = await self.client.post("/__sim/camlist/synthetic", data=json.dumps({"count": 2, "empty": empty}))
+            self.assertTrue((await resp.json())["success"])
+            data = (await self.call("BORV.Vantory.Camera", "List", version=8, blFromCamList=True))["data"]
+            self.assertEqual(data["cameras"], expected)
+            self.assertEqual(data["total"], 2)
+        await self.client.post("/__sim/camlist/synthetic", data=json.dumps({"count": 0}))
+        data = (await self.call("BORV.Vantory.Camera", "List", version=8, blFromCamList=True))["data"]
+        self.assertGreater(len(data["cameras"]), 2)
+
     async def test_verify_sealed_list(self):
         cameras = [{"ip": "192.168.1.10", "port": 80, "tmpId": "a", "name": "A", "username": "admin",
                     "password": "kx900-pass"},

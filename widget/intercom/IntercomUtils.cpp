@@ -16,7 +16,7 @@ void IntercomUtils::SetItemData(QStandardItem *item, const Json::Value &record)
     const int time = JsonIn(record, "timestamp", 0);
     const int camId = JsonIn(record, "camera_id", 0);
     const int id = JsonIn(record, "id", 0);
-    const QString snapshot = QString::fromStdString(JsonIn(record, "snapshot_medium", ""));
+    const QString snapshot = QString::fromStdString(JsonInWhole(record, "snapshot_medium", size_t(kMaxSnapshotChars)));
     const int type = JsonIn(record, "type", 0);
     item->setData(camId, ROLE_CAMERA_ID);
     item->setData(id, ROLE_ID);

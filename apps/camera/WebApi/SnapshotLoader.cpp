@@ -127,7 +127,7 @@ void SnapshotLoader::LoadSnapshot(const CapRefreshParams &params)
 QImage SnapshotLoader::DecodeSnapshot(const Json::Value &data)
 {
     const std::string type = JsonIn(data, "contentType", "");
-    const std::string img = JsonIn(data, "img", "");
+    const std::string img = JsonInWhole(data, "img", static_cast<size_t>(kMaxImageBytes));
     if (img.empty() || img.size() > static_cast<size_t>(kMaxImageBytes))
         return QImage();
     const QByteArray bytes =

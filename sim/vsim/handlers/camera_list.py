@@ -42,7 +42,9 @@ Test control (test mode only):
     POST /__sim/camlist/synthetic {"count": n}   from then on "List" answers n generated small
          records {"id": 1.., "name": "C<id>"} (about 30 bytes each; "total" n, "sortInfo"
          "id,asc") and CountByCategory counts n cameras of status 1, as a server listing more
-         cameras than any real one would; {"count": 0} switches it off (so does a reset)
+         cameras than any real one would; {"count": 0} switches it off (so does a reset);
+         with "empty": true the n records are empty objects "{}" (3 bytes each), the shape of a
+         server that floods the list with values
 """
 
 import copy
@@ -206,8 +208,11 @@ def _sort(records: list, sort_info: str) -> str:
 SYNTHETIC_KEY = KEY + "_synthetic"
 
 
-def _synthetic_reply(count: int) -> bytes:
-    records = ",".join('{"id":%d,"name":"C%d"}' % (i, i) for i in range(1, count + 1))
+def _synthetic_reply(count: int, empty: bool = False) -> bytes:
+    if empty:
+        records = ",".join(["{}"] * count)
+    else:
+        records = ",".join('{"id":%d,"name":"C%d"}' % (i, i) for i in range(1, count + 1))
     return ('{"success":true,"data":{"cameras":[%s],"total":%d,"sortInfo":"id,asc"}}'
             % (records, count)).encode()
 
@@ -309,10 +314,11 @@ async def _ctl_change(request):
 async def _ctl_synthetic(request):
     body = await _read_json(request)
     count = body.get("count") if isinstance(body, dict) else None
-    if not isinstance(count, int) or isinstance(count, bool) or count < 0:
-        return web.json_response({"success": False, "error": "{\"count\": n}"}, status=400)
+    empty = body.get("empty", False) if isinstance(body, dict) else False
+    if not isinstance(count, int) or isinstance(count, bool) or count < 0 or not isinstance(empty, bool):
+        return web.json_response({"success": False, "error": "{\"count\": n, \"empty\": bool}"}, status=400)
     state = request.app["vsim"].state
-    state[SYNTHETIC_KEY] = {"count": count, "body": _synthetic_reply(count)} if count else None
+    state[SYNTHETIC_KEY] = {"count": count, "body": _synthetic_reply(count, empty)} if count else None
     return web.json_response({"success": True, "data": {"bytes": len(state[SYNTHETIC_KEY]["body"]) if count else 0}})
 
 

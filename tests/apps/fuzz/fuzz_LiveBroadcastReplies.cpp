@@ -2,8 +2,8 @@
 // parsed as JSON (or, when they are none, as the string value they are) as the "Load" reply (its
 // setting) and as a camera's "stm_info" list (the stream profile items; the bytes' length says
 // whether the camera has a third stream). A member of another type reads as its default; the
-// profile list holds at most one item per entry, low-bandwidth ones only with a third stream,
-// each named after one of the three profiles; nothing may throw.
+// profile list holds at most one item per entry and at most kMaxStreamProfiles, low-bandwidth
+// ones only with a third stream, each named after one of the three profiles; nothing may throw.
 #include <cstddef>
 #include <cstdint>
 
@@ -53,6 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const Json::Value &list = in.isObject() ? in["stm_info"] : in.isArray() ? in : none;
     const QList<QPair<int, QString>> profiles = LiveBroadcastWidget::StreamProfiles(list, thirdStream);
     Require(profiles.size() <= static_cast<int>(list.isArray() ? list.size() : 0));
+    Require(profiles.size() <= LiveBroadcastWidget::kMaxStreamProfiles);
     for (const QPair<int, QString> &profile : profiles) {
         Require(thirdStream || profile.first != 2);
         Require(NamedProfile(profile.second));

@@ -1,0 +1,80 @@
+// The bounded reply parse on arbitrary input: the first byte gives the list bound (1 to 4), the
+// rest is the text. A text the whole parse reads is read by the bounded one too, as the same
+// value with every list cut to its first elements, and the longest cut list's length is at
+// least that of the longest list over the bound; no list of a bounded parse is longer than the bound. The text
+// reader's cut is a prefix on a character boundary at most kMaxTextBytes long.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "common/FuzzSupport.h"
+#include "core/VTRYJson.h"
+
+namespace {
+
+// The value with every array cut to its first maxElements elements; longest takes the length
+// of the longest array that was cut.
+Json::Value Cut(const Json::Value &value, Json::ArrayIndex maxElements, size_t &longest)
+{
+    if (value.isArray()) {
+        Json::Value out(Json::arrayValue);
+        if (value.size() > maxElements && value.size() > longest)
+            longest = value.size();
+        for (Json::ArrayIndex i = 0; i < value.size() && i < maxElements; ++i)
+            out.append(Cut(value[i], maxElements, longest));
+        return out;
+    }
+    if (value.isObject()) {
+        Json::Value out(Json::objectValue);
+        for (auto it = value.begin(); it != value.end(); ++it)
+            out[it.name()] = Cut(*it, maxElements, longest);
+        return out;
+    }
+    return value;
+}
+
+bool WithinBound(const Json::Value &value, Json::ArrayIndex maxElements)
+{
+    if (value.isArray() && value.size() > maxElements)
+        return false;
+    if (value.isArray() || value.isObject()) {
+        for (const Json::Value &child : value) {
+            if (!WithinBound(child, maxElements))
+                return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    if (size == 0)
+        return 0;
+    const Json::ArrayIndex maxElements = data[0] % 4 + 1;
+    const std::string text = FuzzSupport::Text(data + 1, size - 1);
+
+    Json::Value bounded;
+    size_t longestCut = 0;
+    const int result = VTRYJson::ParseBounded(text, bounded, maxElements, &longestCut);
+    FuzzSupport::Require(result == 0 || result == -1 || result == -2);
+    if (result == 0)
+        FuzzSupport::Require(WithinBound(bounded, maxElements));
+
+    Json::Value whole;
+    if (VTRYJson::Parse(text, whole) == 0) {
+        FuzzSupport::Require(result == 0);
+        size_t longest = 0;
+        FuzzSupport::Require(Cut(whole, maxElements, longest) == bounded);
+        // A cut list that a later member of the same name replaces still counts.
+        FuzzSupport::Require(longest <= longestCut && (longestCut > 0 || bounded == whole));
+    }
+
+    Json::Value object(Json::objectValue);
+    object["t"] = text;
+    const std::string read = JsonIn(object, "t", "");
+    FuzzSupport::Require(read.size() <= VTRYJson::kMaxTextBytes && text.compare(0, read.size(), read) == 0);
+    FuzzSupport::Require(read.size() == text.size() || read.size() + 3 >= VTRYJson::kMaxTextBytes);
+    return 0;
+}
