@@ -1046,9 +1046,15 @@ void tst_DualAuthAppSim::editor()
     editor->GetTabs()->SetCurrentWidget(supervisors);
     QCOMPARE(editor->GetTabs()->currentIndex(), 0);
     QVERIFY(Windows<BorvMsgWidget>().isEmpty());
+    // Save from the other tab goes to the field on its own tab, focuses it and names it.
+    editor->GetTabs()->setCurrentIndex(1);
     editor->SlotCheckSave();
+    QCOMPARE(editor->GetTabs()->currentIndex(), 0);
+    QCOMPARE(general->window()->focusWidget(), static_cast<QWidget *>(general->GetProfileField()));
     QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
-             BorvStatusWidget::StatusText(STATUS_WARN_FORM_INVALID));
+             StrTable::LoadStr(StrTable::user_group_col_profile) + QStringLiteral(": ") +
+                 StrTable::LoadStr(StrTable::vtry_common_error_bad_field));
+    QVERIFY(Windows<BorvMsgWidget>().isEmpty());
     general->GetProfileField()->setCurrentIndex(profileIndex);
     supervisors->GetModel()->item(0, 1)->setData(false, Qt::DisplayRole);
     supervisors->GetModel()->item(0, 1)->setData(true, Qt::DisplayRole);
