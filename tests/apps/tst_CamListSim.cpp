@@ -27,6 +27,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTreeWidgetItemIterator>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <functional>
@@ -140,6 +141,8 @@ private slots:
     void pushRefillsAListedRow();
     void pushedCameraEnteringReloadsSilently();
     void deletionReloadsTheCategory();
+    void reloadKeepsSelectionAndScroll_data();
+    void reloadKeepsSelectionAndScroll();
     void statusTreeNamesItsClasses_data();
     void statusTreeNamesItsClasses();
     void committedParams_data();
@@ -484,6 +487,44 @@ void tst_CamListSim::pushedCameraEnteringReloadsSilently()
     QVERIFY(ListedIds().contains(1));
     // The silent reload's counts reach the filter result's line too.
     QTRY_COMPARE_WITH_TIMEOUT(m_app->GetConditionBar()->GetResultNumber(), 3, kWaitMs);
+}
+
+// An editor's save reloads the list (and a pushed change may): the camera chosen stays chosen
+// and the list stays where the user scrolled it.
+void tst_CamListSim::reloadKeepsSelectionAndScroll_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::newRow("an editor's save") << true;
+    QTest::newRow("a silent reload") << false;
+}
+
+void tst_CamListSim::reloadKeepsSelectionAndScroll()
+{
+    QFETCH(bool, save);
+    QVERIFY(Open());
+    m_app->QWidget::show();
+    m_app->resize(m_app->minimumWidth(), m_app->minimumHeight());
+    QAbstractItemView *view = m_app->GetCurrentView();
+    QScrollBar *bar = view->verticalScrollBar();
+    QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, kWaitMs);
+    // A camera past the first screen chosen, the list scrolled part way beyond it.
+    const int row = RowCount() - 3;
+    view->setCurrentIndex(m_app->GetModel()->index(row, 0));
+    const int chosen = m_app->GetModel()->index(row, 0).data(CAM_ROLE_ID).toInt();
+    bar->setValue(bar->maximum() / 2 + 1);
+    const int place = bar->value();
+    QVERIFY(place > 0);
+    const int lists = Requests("List").size();
+    if (save)
+        m_app->SlotRefreshCamList();
+    else
+        m_app->RefreshListAndCounts();
+    QTRY_VERIFY_WITH_TIMEOUT(Requests("List").size() > lists, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(RowCount() == kAllCameras && !m_app->GetCategory()->IsLoading() && !m_app->IsBuildingRows(),
+                             kWaitMs);
+    QCOMPARE(view->currentIndex().data(CAM_ROLE_ID).toInt(), chosen);
+    QCOMPARE(view->selectionModel()->selectedIndexes().size(), 1);
+    QCOMPARE(bar->value(), place);
 }
 
 void tst_CamListSim::statusTreeNamesItsClasses_data()
