@@ -45,6 +45,7 @@
 #include "apps/camera/Batch/CamAttributeTable.h"
 #include "apps/camera/Batch/CamAddModeSelectPage.h"
 #include "apps/camera/Batch/CamBatchAddWizard.h"
+#include "apps/camera/Batch/CamBatchNaming.h"
 #include "apps/camera/Batch/CamBatchSearchPage.h"
 #include "apps/camera/Batch/CamBatchSearchTable.h"
 #include "apps/camera/Batch/CamBatchSingleVerify.h"
@@ -1435,6 +1436,11 @@ void tst_CamListSim::batchAddFromWizardToTheList()
     QCOMPARE(listed.data(CAM_ROLE_NAME).toString(), name);
     QCOMPARE(listed.data(CAM_ROLE_HOST).toString(), ip);
     QCOMPARE(listed.data(CAM_ROLE_MODEL).toString(), model);
+    // The server's cameras now hold the name: the next add does not propose it again.
+    QTRY_VERIFY_WITH_TIMEOUT(CamBatchNaming::ServerNames(0).contains(name), kWaitMs);
+    QVERIFY(CamBatchNaming::FindValidBatchName(model, QString(), [](const QString &candidate) {
+                return !CamBatchNaming::ServerNames(0).contains(candidate);
+            }) != name);
     QTRY_VERIFY_WITH_TIMEOUT(
         m_sim.Control("GET", QStringLiteral("/__sim/camwizard/state"))["data"]["tasks"][key]["done"].asBool(),
         kWaitMs);
