@@ -1032,9 +1032,12 @@ void tst_DualAuthAppSim::editor()
     editor->GetTabs()->SetCurrentWidget(general);
     QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("Please select at least one user.")) != nullptr, kWaitMs);
     QCOMPARE(editor->GetTabs()->currentIndex(), 1);
+    // One box says it (the tab is asked once).
+    QCOMPARE(Windows<BorvMsgWidget>().size(), 1);
     CloseBoxes();
     editor->SlotCheckSave();
     QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("Please select at least one user.")) != nullptr, kWaitMs);
+    QCOMPARE(Windows<BorvMsgWidget>().size(), 1);
     QCOMPARE(editor->GetSaveReqId(), 0);
     CloseBoxes();
     // A clean switch never asks; the general tab without a profile refuses silently.
