@@ -339,3 +339,26 @@ void BorvInvalidField::ShowStatus(QWidget *from, const QString &text)
         }
     }
 }
+
+QString BorvInvalidField::GoToCurrent(QWidget *page)
+{
+    using namespace BorvInvalidFieldFile;
+    QWidget *leaf = page;
+    while (leaf) {
+        if (auto *lazy = qobject_cast<BorvLazyTabPage *>(leaf)) {
+            leaf = lazy->GetBuiltPage();
+            continue;
+        }
+        if (!IsContainer(leaf)) {
+            break;
+        }
+        const std::vector<QWidget *> current = PagesOf(leaf, true);
+        leaf = current.empty() ? nullptr : current.front();
+    }
+    QWidget *field = FirstField(leaf);
+    if (!field) {
+        field = FirstField(page);
+    }
+    Reveal(field ? field : page);
+    return Message(field);
+}

@@ -41,6 +41,10 @@ public:
     // A refusal: the first invalid field of the first locked page under root (or that page) is
     // revealed; returns the status text. Null root: the general text.
     static QString GoTo(QWidget *root, bool currentOnly = false);
+    // A refusal page has just given (its IsLocked answered true): the current page down through
+    // nested containers shows its first invalid field, without asking any page again (a page
+    // may say why in a box of its own each time it is asked); returns the status text.
+    static QString GoToCurrent(QWidget *page);
     // A Save under root: false when nothing is locked; else goes to the first invalid field,
     // shows its text in the status line of from's window and returns true.
     static bool RefuseSave(QWidget *root);

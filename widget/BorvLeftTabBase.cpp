@@ -150,7 +150,7 @@ bool BorvLeftTabBase::RefuseLockedPage()
     if (!HandleLockablePage()) {
         return false;
     }
-    BorvInvalidField::ShowStatus(this, BorvInvalidField::GoTo(GetCurrentPage(), true));
+    BorvInvalidField::ShowStatus(this, BorvInvalidField::GoToCurrent(GetCurrentPage()));
     return true;
 }
 

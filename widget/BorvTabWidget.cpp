@@ -205,7 +205,7 @@ QString BorvTabWidget::GetHelpIndex()
 bool BorvTabWidget::HandleTabSwitch(int targetIndex)
 {
     if (IsLocked()) {
-        BorvInvalidField::ShowStatus(this, BorvInvalidField::GoTo(currentWidget(), true));
+        BorvInvalidField::ShowStatus(this, BorvInvalidField::GoToCurrent(currentWidget()));
         return true;
     }
     if (!m_dirtyCheck) {

@@ -5,6 +5,8 @@
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "widget/BorvBaseButton.h"
+#include "widget/BorvInvalidField.h"
+#include "widget/BorvStatusWidget.h"
 
 BorvWizard::BorvWizard() : BorvBaseWindow(WINDOW_MARGIN_NONE, nullptr)
 {
@@ -214,7 +216,7 @@ void BorvWizard::SlotNext()
             GoNext();
             break;
         case VALIDATE_INVALID:
-            m_bottomBar->SlotShowStatus(STATUS_WARN_FORM_INVALID);
+            RefuseInvalidPage(page);
             break;
         case VALIDATE_STAY:
         case VALIDATE_PENDING:
@@ -223,6 +225,16 @@ void BorvWizard::SlotNext()
             ClearStatusNow();
             break;
     }
+}
+
+void BorvWizard::RefuseInvalidPage(BorvWizardPage *page)
+{
+    // The page has just run its checks: the fields it refused say so through "Legal".
+    QWidget *field = BorvInvalidField::FirstField(page);
+    if (field) {
+        BorvInvalidField::Reveal(field);
+    }
+    m_bottomBar->SlotShowWarning(BorvInvalidField::Message(field), BorvStatusWidget::kStatusShowMs);
 }
 
 void BorvWizard::GoNext()
@@ -294,7 +306,7 @@ void BorvWizard::SlotFinish()
             DoFinish();
             break;
         case VALIDATE_INVALID:
-            m_bottomBar->SlotShowStatus(STATUS_WARN_FORM_INVALID);
+            RefuseInvalidPage(page);
             break;
         case VALIDATE_ERROR_SHOWN:
             ClearStatusNow();

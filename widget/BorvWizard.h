@@ -11,7 +11,8 @@
 //   every show and every move.
 // - Next validates the current page and moves on only on VALIDATE_PASS (or when the page calls
 //   GoNext after a pending check); Finish/OK validate and then call DoFinish; Previous never
-//   validates and keeps the fields.
+//   validates and keeps the fields. A page refused as invalid shows its first invalid field
+//   (its tab made current, focused) and names it in the status line, as the editors do.
 // - Cancel, Close and the header's close button close at once: history and fields are emptied,
 //   pending page checks are aborted and the status mask is removed; a wizard shown again starts
 //   over. GoNext on a closed wizard (empty history) does nothing.
@@ -83,6 +84,7 @@ protected:
 
 private:
     void ClearStatusNow();
+    void RefuseInvalidPage(BorvWizardPage *page);
     void ShowPageAt(int index);
 
     BorvBottomBar *m_bottomBar = nullptr;

@@ -18,7 +18,9 @@
 #include "strings/StrTable.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/BorvBaseButton.h"
+#include "widget/BorvInvalidField.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/BorvStatusWidget.h"
 #include "widget/BorvTabWidget.h"
 
 namespace ArchivingEditorFile {
@@ -154,7 +156,8 @@ void ArchivingEditor::SlotSave()
         if (m_mgr->IsShowSerialChangeWin()) {
             OpenSerialChangedConfirmWin();
         } else {
-            SlotShowStatus(STATUS_WARN_FORM_INVALID);
+            // The first invalid field, on its own tab, focused and named.
+            SlotShowWarning(BorvInvalidField::GoTo(m_tabs), BorvStatusWidget::kStatusShowMs);
         }
         return;
     }

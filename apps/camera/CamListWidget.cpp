@@ -11,6 +11,7 @@
 #include <QItemSelectionModel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSet>
 #include <QStackedLayout>
 #include <QStandardItemModel>
@@ -835,9 +836,20 @@ void CamListWidget::UpdateCategoryCount()
     m_category->Load(true, true);
 }
 
-void CamListWidget::SilentRefresh()
+QString CamListWidget::ShownPlace() const
+{
+    return m_categKey + QLatin1Char('/') + EntryKey(m_category->GetCurrentEntry());
+}
+
+void CamListWidget::KeepPlace()
 {
     m_preSelectedCamId = CurrentCamId();
+    m_keepPlaceOf = ShownPlace();
+}
+
+void CamListWidget::SilentRefresh()
+{
+    KeepPlace();
     m_silent = true;
     UpdateCamList();
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "CamId = [%d]", m_preSelectedCamId);
@@ -1236,6 +1248,10 @@ void CamListWidget::PutRows(int serial, QList<QStandardItem *> items, bool reply
         qDeleteAll(items);  // a newer load is being built
         return;
     }
+    QAbstractItemView *view = GetCurrentView();
+    const bool keepPlace = !m_keepPlaceOf.isEmpty() && m_keepPlaceOf == ShownPlace();
+    m_keepPlaceOf.clear();
+    const int scrolled = view->verticalScrollBar()->value();
     m_listView->BackupExpandStatus();
     m_model->removeRows(0, m_model->rowCount());
     m_camIndex.clear();
@@ -1255,13 +1271,15 @@ void CamListWidget::PutRows(int serial, QList<QStandardItem *> items, bool reply
     if (m_sortType != -1 && m_sortOrder != -1)
         m_model->setSortRole(m_sortType);
 
-    QAbstractItemView *view = GetCurrentView();
     view->clearSelection();
     if (m_camIndex.contains(m_preSelectedCamId))
         view->setCurrentIndex(m_camIndex.value(m_preSelectedCamId)->index());
     else if (m_model->rowCount() > 0)
         view->setCurrentIndex(m_model->index(0, 0));
     m_preSelectedCamId = 0;
+    // Choosing the row scrolled to it (and laid the rows out): the place the user had comes back.
+    if (keepPlace)
+        view->verticalScrollBar()->setValue(scrolled);
     if (m_filterChanged) {
         UpdateConditionBar();
         m_filterChanged = false;
@@ -1308,12 +1326,14 @@ void CamListWidget::SlotToggleExpList(QModelIndex index)
 
 void CamListWidget::SlotRefresh()
 {
+    KeepPlace();
     m_category->Refresh();
 }
 
 void CamListWidget::SlotFilterChange()
 {
     m_filterChanged = true;
+    m_keepPlaceOf.clear();  // another list: it starts at the top
     m_category->SetPreSelectedEntryId(EntryKey(m_category->GetCurrentEntry()));
     m_preSelectedCamId = CurrentCamId();
     m_category->Load(false, false);

@@ -328,6 +328,8 @@ private:
     // The filter's committed parameters, or an untouched panel's while none is made.
     Json::Value CommittedFilterParams() const;
     int CurrentCamId() const;
+    QString ShownPlace() const;
+    void KeepPlace();
 
     bool m_activated = false;
     QWidget *m_container = nullptr;
@@ -360,6 +362,9 @@ private:
     int m_loadSerial = 0;     // the last load whose rows SlotLoad began to make
     int m_buildsRunning = 0;  // worker builds not yet back
     bool m_endMaskWhenBuilt = false;
+    // A reload of the list shown (a save, a pushed change) keeps the chosen camera and the
+    // scroll place while it lists the same category entry; another entry starts at the top.
+    QString m_keepPlaceOf;
     BorvNoteLabel *m_cutNote = nullptr;
     bool m_refusedShown = false;  // the note says the last load was refused
 

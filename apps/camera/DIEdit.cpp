@@ -1,11 +1,8 @@
 #include "apps/camera/DIEdit.h"
 
 #include <QElapsedTimer>
-#include <QHideEvent>
-#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTimer>
-#include <QVBoxLayout>
 
 #include <json/json.h>
 
@@ -15,7 +12,6 @@
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
 #include "player/camera/CamCapUtils.h"
-#include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -23,13 +19,11 @@
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvFootnoteLabel.h"
-#include "widget/BorvScrollArea.h"
 
 namespace DIEditFile {
 
 const QString kApi = QStringLiteral("BORV.Vantory.Camera.Event");
 constexpr int kVersion = 1;
-constexpr int kStatusMs = 5000;
 // More inputs than any device has: a capability beyond it is cut there.
 constexpr int kMaxInputs = 64;
 
@@ -43,7 +37,7 @@ qint64 SteadyNow()
 
 }  // namespace DIEditFile
 
-DIEdit::DIEdit(QWidget *parent) : QWidget(parent), m_clock(&DIEditFile::SteadyNow)
+DIEdit::DIEdit(QWidget *parent) : CamIoPortEdit(parent), m_clock(&DIEditFile::SteadyNow)
 {
     m_retryTimer = new QTimer(this);
     m_gapTimer = new QTimer(this);
@@ -70,37 +64,18 @@ void DIEdit::InitUI()
     m_retryTimer->setSingleShot(true);
     m_retryTimer->setInterval(kRetryMs);
     connect(m_retryTimer, &QTimer::timeout, this, &DIEdit::SlotStartTrigStsPolling);
-    m_outer = new QVBoxLayout(this);
-    m_outer->setContentsMargins(0, 0, 0, 0);
-    m_outer->setSpacing(0);
-    m_scroll = new BorvScrollArea(this, true);
-    m_scroll->setWidgetResizable(true);
-    m_content = new QWidget(m_scroll->viewport());
-    m_content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
-    m_contentLayout = new QVBoxLayout(m_content);
-    m_contentLayout->setContentsMargins(
-        GetSkinInstance()->GetMargins(SKIN_MODULE::CAMERA, SKIN_CAMERA::GENERAL_EDIT_MARGINS));
-    m_contentLayout->setSpacing(GetSkinInstance()->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::GENERAL_FLDSET_SPACING));
-    m_contentLayout->addStretch(1);
-    m_scroll->setWidget(m_content);
-    m_footnote = new BorvFootnoteLabel(this);
-    m_footnote->SetFootnote(StrTable::LoadStr(StrTable::camera_io_di_apply_all));
-    m_footnote->hide();
-    m_outer->addWidget(m_scroll, 1);
-    m_outer->addWidget(m_footnote);
+    InitFrame(StrTable::LoadStr(StrTable::camera_io_di_apply_all));
     for (int index = 0; index < 2; ++index)
         AddFieldSet(index)->hide();
-    m_uiInited = true;
-    emit SigUIInited();
+    EndInitUI();
 }
 
 DIFieldSet *DIEdit::AddFieldSet(int index)
 {
     auto *set = new DIFieldSet(this);
-    set->setParent(m_content);
     set->SetIndex(index);
     set->SetTitle(QStringLiteral("%1 %2").arg(StrTable::LoadStr(StrTable::camera_abbre_camera_digital_input)).arg(index + 1));
-    m_contentLayout->insertWidget(index, set);
+    InsertFieldSet(index, set);
     m_fieldSets.insert(index, set);
     connect(set->GetKeep(), &QAbstractButton::toggled, this, &DIEdit::SlotUpdateHint);
     connect(set->GetNormalState(), QOverload<int>::of(&QComboBox::currentIndexChanged), this, &DIEdit::SlotUpdateHint);
@@ -116,12 +91,12 @@ void DIEdit::SetDINum(int count, bool multiple)
             count = DIEditFile::kMaxInputs;
         }
         m_diNum = qMax(0, count);
-        if (m_footnote)
-            m_footnote->hide();
+        if (GetFootnote())
+            GetFootnote()->hide();
     } else {
         m_diNum = 1;
-        if (m_footnote)
-            m_footnote->show();
+        if (GetFootnote())
+            GetFootnote()->show();
     }
 }
 
@@ -302,14 +277,6 @@ bool DIEdit::IsPortNameLegal() const
     return legal;
 }
 
-void DIEdit::SlotUpdateHint()
-{
-    if (IsDirty())
-        emit SigSetStatusWidget(2, StrTable::LoadStr(StrTable::vtry_common_save_to_obain_new_status), 0, 0);
-    else
-        emit SigSetStatusWidget(3, QString(), 0, 0);
-}
-
 bool DIEdit::IsDirty()
 {
     if (!m_uiInited)
@@ -347,14 +314,8 @@ QString DIEdit::GetHelpIndex()
 
 void DIEdit::Save()
 {
-    if (!IsDirty()) {
-        emit SigSetStatusWidget(2, StrTable::LoadStr(StrTable::vtry_common_setting_nochange), 0, DIEditFile::kStatusMs);
+    if (RefuseSave())
         return;
-    }
-    if (!IsPortNameLegal()) {
-        emit SigSetStatusWidget(2, StrTable::LoadStr(StrTable::vtry_common_forminvalid), 2, DIEditFile::kStatusMs);
-        return;
-    }
     emit SigSetStatusWidget(0, StrTable::LoadStr(StrTable::vtry_common_common_saving), 1, 0);
     Json::Value params(Json::objectValue);
     params["camId"] = m_camId;
@@ -389,11 +350,11 @@ void DIEdit::DISaveCallBack(bool success, const Json::Value &data, const Json::V
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Save callback, success = '%d', response = '%s'", success ? 1 : 0,
              VTRYJson::Write(data, true).c_str());
     if (!success) {
-        emit SigSetStatusWidget(2, GetErrorMsg(data), 2, DIEditFile::kStatusMs);
+        emit SigSetStatusWidget(2, GetErrorMsg(data), 2, kStatusMs);
         return;
     }
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Save successed");
-    emit SigSetStatusWidget(1, StrTable::LoadStr(StrTable::vtry_common_setting_applied), 2, DIEditFile::kStatusMs);
+    emit SigSetStatusWidget(1, StrTable::LoadStr(StrTable::vtry_common_setting_applied), 2, kStatusMs);
     for (int i = 0; i < m_fieldSets.size(); ++i) {
         DIFieldSet *set = m_fieldSets.at(i);
         const int chosen = set->GetNormalState()->currentIndex();
@@ -404,43 +365,17 @@ void DIEdit::DISaveCallBack(bool success, const Json::Value &data, const Json::V
     }
 }
 
-void DIEdit::showEvent(QShowEvent *event)
+void DIEdit::PageShown()
 {
-    if (!m_uiInited) {
-        ShowLoading();
-        InitUI();
-    }
-    if (m_dataLoaded)
-        ClearLoading(true);
-    else
-        ShowLoading();
-    QWidget::showEvent(event);
     if (m_pollOnShow)
         SlotStartTrigStsPolling();
 }
 
-void DIEdit::hideEvent(QHideEvent *event)
+void DIEdit::PageHidden()
 {
-    QWidget::hideEvent(event);
-    // A page hidden while it loads leaves its window usable.
-    if (m_loadingMask)
-        ClearLoading(true);
     if (m_pollReq > 0 || m_gapTimer->isActive() || m_retryTimer->isActive()) {
         AbortPollingWebApi();
         m_pollOnShow = true;
     }
 }
 
-void DIEdit::ShowLoading()
-{
-    m_loadingMask = true;
-    emit SigSetStatusWidget(0, StrTable::LoadStr(StrTable::vtry_common_common_loading), 1, 0);
-}
-
-void DIEdit::ClearLoading(bool always)
-{
-    if (!always && !m_loadingMask)
-        return;
-    m_loadingMask = false;
-    emit SigSetStatusWidget(3, QString(), 2, 0);
-}

@@ -12,7 +12,8 @@
 // poll starts lie at least kPollGapMs apart (a server answering at once gets no request storm);
 // while the page is hidden no poll runs (a reply then waits, and the next show polls at once);
 // after a failure every input reads "Unknown" and the retry comes kRetryMs later. The clock is
-// injectable for tests. The destructor aborts what is pending. GUI thread only.
+// injectable for tests. The destructor aborts what is pending. The camera, the frame, the
+// loading mask, the hint and Save's refusals are CamIoPortEdit's. GUI thread only.
 
 #include <QList>
 #include <QPointer>
@@ -20,19 +21,15 @@
 
 #include <functional>
 
-#include "widget/BorvHelpIndexable.h"
-#include "widget/BorvRevertable.h"
+#include "apps/camera/CamIoPortEdit.h"
 
 #include <json/forwards.h>
 
-class BorvFootnoteLabel;
-class BorvScrollArea;
 class DIFieldSet;
 class Destructible;
 class QTimer;
-class QVBoxLayout;
 
-class DIEdit : public QWidget, public BorvRevertable, public BorvHelpIndexable
+class DIEdit : public CamIoPortEdit
 {
     Q_OBJECT
 public:
@@ -44,18 +41,11 @@ public:
     explicit DIEdit(QWidget *parent = nullptr);
     ~DIEdit() override;
 
-    void InitUI();
-    bool IsUIInited() const { return m_uiInited; }
-    void SetCamId(int camId) { m_camId = camId; }
-    void SetOwnerCrvId(int crvId) { m_ownerCrvId = crvId; }
-    void SetCamIdOnRecServer(int camId) { m_camIdOnRec = camId; }
+    void InitUI() override;
     void SetDINum(int count, bool multiple);
     void SetSetDICap(bool cap) { m_setDICap = cap; }
     void SetDoorButtonId(const int &id) { m_doorButtonId = id; }
     bool GetSetDICap() const { return m_setDICap; }
-    int GetCamId() const { return m_camId; }
-    int GetOwnerCrvId() const { return m_ownerCrvId; }
-    int GetCamIdOnRecServer() const { return m_camIdOnRec; }
     int GetDINum() const { return m_diNum; }
     bool IsMultiDI() const { return m_multiDI; }
     int GetDoorButtonId() const { return m_doorButtonId; }
@@ -68,7 +58,7 @@ public:
     void InitData();
     void Save();
     void AbortPollingWebApi();
-    bool IsPortNameLegal() const;
+    bool IsPortNameLegal() const override;
     // Shows the trigger states of a poll reply's "list" (positions 0 to count - 1).
     void ApplyTriggerStates(const Json::Value &data);
 
@@ -81,8 +71,6 @@ public:
 
     const QList<DIFieldSet *> &GetFieldSets() const { return m_fieldSets; }
     DIFieldSet *GetFieldSet(int index) const { return m_fieldSets.value(index, nullptr); }
-    BorvFootnoteLabel *GetFootnote() const { return m_footnote; }
-    bool IsDataLoaded() const { return m_dataLoaded; }
     bool IsPollPending() const { return m_pollReq > 0; }
     bool IsPollWaitingForShow() const { return m_pollOnShow; }
     QTimer *GetRetryTimer() const { return m_retryTimer; }
@@ -95,46 +83,27 @@ public:
     void DISaveCallBack(bool success, const Json::Value &data, const Json::Value &params,
                         QSharedPointer<Destructible> owner);
 
-signals:
-    void SigSetStatusWidget(int type, QString text, int mask, int interval);
-    void SigUIInited();
-
 public slots:
     void SlotStartTrigStsPolling();
-    void SlotUpdateHint();
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
+    void PageShown() override;
+    void PageHidden() override;
 
 private:
     DIFieldSet *AddFieldSet(int index);
     void ScheduleNextPoll();
-    void ShowLoading();
-    void ClearLoading(bool always);
 
-    int m_camId = 0;
-    int m_ownerCrvId = 0;
-    int m_camIdOnRec = 0;
     int m_diNum = 0;
     bool m_multiDI = false;
     bool m_setDICap = false;
     int m_doorButtonId = -1;
     int m_enumSaveReq = 0;
     int m_pollReq = 0;
-    bool m_uiInited = false;
-    bool m_dataLoaded = false;
-    // The page masked its window while loading: the reply (or a hide) unmasks it, shown or not.
-    bool m_loadingMask = false;
     bool m_pollOnShow = false;
     qint64 m_lastPollStart = 0;
     Clock m_clock;
     QTimer *m_retryTimer = nullptr;
     QTimer *m_gapTimer = nullptr;
     QList<DIFieldSet *> m_fieldSets;
-    QVBoxLayout *m_outer = nullptr;
-    BorvScrollArea *m_scroll = nullptr;
-    QWidget *m_content = nullptr;
-    QVBoxLayout *m_contentLayout = nullptr;
-    BorvFootnoteLabel *m_footnote = nullptr;
 };

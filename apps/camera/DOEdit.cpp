@@ -1,9 +1,6 @@
 #include "apps/camera/DOEdit.h"
 
-#include <QHideEvent>
-#include <QShowEvent>
 #include <QSignalBlocker>
-#include <QVBoxLayout>
 
 #include <json/json.h>
 
@@ -15,7 +12,6 @@
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
 #include "player/camera/CamCapUtils.h"
-#include "skin/Skin.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
@@ -28,7 +24,6 @@
 #include "widget/BorvComboBox.h"
 #include "widget/BorvFootnoteLabel.h"
 #include "widget/BorvMsgWidget.h"
-#include "widget/BorvScrollArea.h"
 #include "widget/BorvSyncingWidget.h"
 
 namespace DOEditFile {
@@ -36,13 +31,12 @@ namespace DOEditFile {
 const QString kApi = QStringLiteral("BORV.Vantory.DigitalOutput");
 constexpr int kVersion = 1;
 constexpr int kPollTimeoutMs = 5000;
-constexpr int kStatusMs = 5000;
 // More outputs than any device has: a capability beyond it is cut there.
 constexpr int kMaxOutputs = 64;
 
 }  // namespace DOEditFile
 
-DOEdit::DOEdit(QWidget *parent) : QWidget(parent)
+DOEdit::DOEdit(QWidget *parent) : CamIoPortEdit(parent)
 {
 }
 
@@ -62,37 +56,18 @@ void DOEdit::InitUI()
 {
     if (m_uiInited)
         return;
-    m_outer = new QVBoxLayout(this);
-    m_outer->setContentsMargins(0, 0, 0, 0);
-    m_outer->setSpacing(0);
-    m_scroll = new BorvScrollArea(this, true);
-    m_scroll->setWidgetResizable(true);
-    m_content = new QWidget(m_scroll->viewport());
-    m_content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
-    m_contentLayout = new QVBoxLayout(m_content);
-    m_contentLayout->setContentsMargins(
-        GetSkinInstance()->GetMargins(SKIN_MODULE::CAMERA, SKIN_CAMERA::GENERAL_EDIT_MARGINS));
-    m_contentLayout->setSpacing(GetSkinInstance()->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::GENERAL_FLDSET_SPACING));
-    m_contentLayout->addStretch(1);
-    m_scroll->setWidget(m_content);
-    m_footnote = new BorvFootnoteLabel(this);
-    m_footnote->SetFootnote(StrTable::LoadStr(StrTable::camera_io_do_state_unsupported));
-    m_footnote->hide();
-    m_outer->addWidget(m_scroll, 1);
-    m_outer->addWidget(m_footnote);
+    InitFrame(StrTable::LoadStr(StrTable::camera_io_do_state_unsupported));
     for (int index = 0; index < 2; ++index)
         AddFieldSet(index)->hide();
-    m_uiInited = true;
-    emit SigUIInited();
+    EndInitUI();
 }
 
 DOFieldSet *DOEdit::AddFieldSet(int index)
 {
     auto *set = new DOFieldSet(this);
-    set->setParent(m_content);
     set->SetIndex(index);
     set->SetTitle(BaseTitle(index, false));
-    m_contentLayout->insertWidget(index, set);
+    InsertFieldSet(index, set);
     m_fieldSets.insert(index, set);
     connect(set, &DOFieldSet::SigTrigger, this, &DOEdit::SlotTrigger);
     connect(set->GetKeep(), &QAbstractButton::toggled, this, &DOEdit::SlotUpdateHint);
@@ -253,7 +228,7 @@ void DOEdit::DOPollStsCallback(bool success, const Json::Value &data, const Json
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "DO poll state successed");
         set->SetCurrentState(state);
         if (state == DO_STATE_UNREADABLE)
-            m_footnote->show();
+            GetFootnote()->show();
     }
     set->GetTrigger()->setEnabled(true);
     DoSyncDone(index);
@@ -277,14 +252,6 @@ bool DOEdit::IsPortNameLegal() const
     for (const DOFieldSet *set : m_fieldSets)
         legal = set->IsPortNameLegal() && legal;
     return legal;
-}
-
-void DOEdit::SlotUpdateHint()
-{
-    if (IsDirty())
-        emit SigSetStatusWidget(2, StrTable::LoadStr(StrTable::vtry_common_save_to_obain_new_status), 0, 0);
-    else
-        emit SigSetStatusWidget(3, QString(), 0, 0);
 }
 
 bool DOEdit::IsDirty()
@@ -324,14 +291,8 @@ QString DOEdit::GetHelpIndex()
 
 void DOEdit::Save()
 {
-    if (!IsDirty()) {
-        emit SigSetStatusWidget(2, StrTable::LoadStr(StrTable::vtry_common_setting_nochange), 0, DOEditFile::kStatusMs);
+    if (RefuseSave())
         return;
-    }
-    if (!IsPortNameLegal()) {
-        emit SigSetStatusWidget(2, StrTable::LoadStr(StrTable::vtry_common_forminvalid), 2, DOEditFile::kStatusMs);
-        return;
-    }
     std::vector<int> indexes;
     for (int i = 0; i < m_doNum && i < m_fieldSets.size(); ++i) {
         if (m_fieldSets.at(i)->IsDirty()) {
@@ -392,7 +353,7 @@ void DOEdit::SaveCallBack(bool success, const Json::Value &data, const Json::Val
             for (int index : holder->GetIndexes())
                 PutTriggerBack(index);
         }
-        emit SigSetStatusWidget(2, GetErrorMsg(data), 2, DOEditFile::kStatusMs);
+        emit SigSetStatusWidget(2, GetErrorMsg(data), 2, kStatusMs);
         return;
     }
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "Save multi success");
@@ -409,7 +370,7 @@ void DOEdit::SaveCallBack(bool success, const Json::Value &data, const Json::Val
     if (IsDirty())
         emit SigSetStatusWidget(2, StrTable::LoadStr(StrTable::vtry_common_press_save), 2, 0);
     else
-        emit SigSetStatusWidget(1, StrTable::LoadStr(StrTable::vtry_common_setting_applied), 2, DOEditFile::kStatusMs);
+        emit SigSetStatusWidget(1, StrTable::LoadStr(StrTable::vtry_common_setting_applied), 2, kStatusMs);
 }
 
 void DOEdit::PutTriggerBack(int index)
@@ -476,38 +437,7 @@ void DOEdit::SendTrigger(int index)
     SaveMulti({index}, true);
 }
 
-void DOEdit::showEvent(QShowEvent *event)
+void DOEdit::PageShown()
 {
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG3, "Enter DOEdit show event");
-    if (!m_uiInited) {
-        ShowLoading();
-        InitUI();
-    }
-    if (m_dataLoaded)
-        ClearLoading(true);
-    else
-        ShowLoading();
-    QWidget::showEvent(event);
-}
-
-void DOEdit::ShowLoading()
-{
-    m_loadingMask = true;
-    emit SigSetStatusWidget(0, StrTable::LoadStr(StrTable::vtry_common_common_loading), 1, 0);
-}
-
-void DOEdit::ClearLoading(bool always)
-{
-    if (!always && !m_loadingMask)
-        return;
-    m_loadingMask = false;
-    emit SigSetStatusWidget(3, QString(), 2, 0);
-}
-
-void DOEdit::hideEvent(QHideEvent *event)
-{
-    QWidget::hideEvent(event);
-    // A page hidden while it loads leaves its window usable.
-    if (m_loadingMask)
-        ClearLoading(true);
 }

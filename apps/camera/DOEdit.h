@@ -17,7 +17,8 @@
 //
 // Progress and results go out through SigSetStatusWidget (state 0 loading, 1 success, 2 warning,
 // 3 clear; mask 1 mask, 2 unmask). Replies reach the page on the GUI thread and are dropped once
-// it is gone; the destructor aborts what is pending. GUI thread only.
+// it is gone; the destructor aborts what is pending. The camera, the frame, the loading mask,
+// the hint and Save's refusals are CamIoPortEdit's. GUI thread only.
 
 #include <QList>
 #include <QMap>
@@ -26,37 +27,26 @@
 
 #include <vector>
 
-#include "widget/BorvHelpIndexable.h"
+#include "apps/camera/CamIoPortEdit.h"
 #include "widget/BorvMsgWidget.h"
-#include "widget/BorvRevertable.h"
 
 #include <json/forwards.h>
 
-class BorvFootnoteLabel;
-class BorvScrollArea;
 class DOFieldSet;
 class Destructible;
-class QVBoxLayout;
 
-class DOEdit : public QWidget, public BorvRevertable, public BorvHelpIndexable
+class DOEdit : public CamIoPortEdit
 {
     Q_OBJECT
 public:
     explicit DOEdit(QWidget *parent = nullptr);
     ~DOEdit() override;
 
-    void InitUI();
-    bool IsUIInited() const { return m_uiInited; }
-    void SetCamId(int camId) { m_camId = camId; }
-    void SetOwnerCrvId(int crvId) { m_ownerCrvId = crvId; }
-    void SetCamIdOnRecServer(int camId) { m_camIdOnRec = camId; }
+    void InitUI() override;
     void SetDONum(int count) { m_doNum = count; }
     void SetSetDOCap(bool cap) { m_setDOCap = cap; }
     void SetDoorLockId(const int &id) { m_doorLockId = id; }
     bool GetSetDOCap() const { return m_setDOCap; }
-    int GetCamId() const { return m_camId; }
-    int GetOwnerCrvId() const { return m_ownerCrvId; }
-    int GetCamIdOnRecServer() const { return m_camIdOnRec; }
     int GetDONum() const { return m_doNum; }
     int GetDoorLockId() const { return m_doorLockId; }
 
@@ -70,7 +60,7 @@ public:
     void DoSync(int index);
     void PollDoState(int index);
     void DoSyncDone(int index);
-    bool IsPortNameLegal() const;
+    bool IsPortNameLegal() const override;
 
     void Reset() override;
     void Revert() override;
@@ -81,8 +71,6 @@ public:
 
     const QList<DOFieldSet *> &GetFieldSets() const { return m_fieldSets; }
     DOFieldSet *GetFieldSet(int index) const { return m_fieldSets.value(index, nullptr); }
-    BorvFootnoteLabel *GetFootnote() const { return m_footnote; }
-    bool IsDataLoaded() const { return m_dataLoaded; }
     bool IsEnumOrSavePending() const { return m_enumSaveReq > 0; }
     bool IsPollPending(int index) const { return m_pollReqs.value(index, 0) > 0; }
     // The open Yes/No question of an activation, null when none.
@@ -95,43 +83,23 @@ public:
     void SaveCallBack(bool success, const Json::Value &data, const Json::Value &params,
                       QSharedPointer<Destructible> owner);
 
-signals:
-    void SigSetStatusWidget(int type, QString text, int mask, int interval);
-    void SigUIInited();
-
 public slots:
     void SlotTrigger(int index);
-    void SlotUpdateHint();
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void hideEvent(QHideEvent *event) override;
+    void PageShown() override;
 
 private:
     DOFieldSet *AddFieldSet(int index);
     QString BaseTitle(int index, bool relay) const;
     void PutTriggerBack(int index);
-    void ShowLoading();
-    void ClearLoading(bool always);
     void SendTrigger(int index);
 
-    int m_camId = 0;
-    int m_ownerCrvId = 0;
-    int m_camIdOnRec = 0;
     int m_doNum = 0;
     QMap<int, int> m_pollReqs;
     int m_enumSaveReq = 0;
-    bool m_uiInited = false;
-    bool m_dataLoaded = false;
-    // The page masked its window while loading: the reply (or a hide) unmasks it, shown or not.
-    bool m_loadingMask = false;
     bool m_setDOCap = false;
     int m_doorLockId = -1;
     QList<DOFieldSet *> m_fieldSets;
-    QVBoxLayout *m_outer = nullptr;
-    BorvScrollArea *m_scroll = nullptr;
-    QWidget *m_content = nullptr;
-    QVBoxLayout *m_contentLayout = nullptr;
-    BorvFootnoteLabel *m_footnote = nullptr;
     QPointer<BorvMsgWidget> m_question;
 };

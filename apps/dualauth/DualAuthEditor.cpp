@@ -9,6 +9,8 @@
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvBottomBar.h"
+#include "widget/BorvInvalidField.h"
+#include "widget/BorvLockable.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvStatusWidget.h"
 #include "widget/BorvTabWidget.h"
@@ -64,26 +66,36 @@ void DualAuthEditor::FromData(const DualAuth::RuleInfo &rule)
     m_supervisor->FromData(rule);
 }
 
-bool DualAuthEditor::Validate()
+QWidget *DualAuthEditor::LockedTab()
 {
-    const QList<BorvLockable *> lockables{m_general, m_supervisor};
     BorvLockable *current = dynamic_cast<BorvLockable *>(m_tabs->currentWidget());
     if (current && current->IsLocked()) {
-        return false;
+        return m_tabs->currentWidget();
     }
-    for (BorvLockable *lockable : lockables) {
+    const QList<QWidget *> tabs{m_general, m_supervisor};
+    for (QWidget *tab : tabs) {
         // The current tab has been asked already (and has shown its message, if any).
+        auto *lockable = dynamic_cast<BorvLockable *>(tab);
         if (lockable != current && lockable->IsLocked()) {
-            return false;
+            return tab;
         }
     }
-    return true;
+    return nullptr;
+}
+
+bool DualAuthEditor::Validate()
+{
+    return !LockedTab();
 }
 
 void DualAuthEditor::SlotCheckSave()
 {
-    if (!Validate()) {
-        SlotShowWarning(STATUS_WARN_FORM_INVALID, DualAuthEditorFile::kStatusMs);
+    if (QWidget *locked = LockedTab()) {
+        // The first invalid field of that tab, shown, focused and named; asking the tab again
+        // would show the supervisor tab's reason box twice.
+        QWidget *field = BorvInvalidField::FirstField(locked);
+        BorvInvalidField::Reveal(field ? field : locked);
+        SlotShowWarning(BorvInvalidField::Message(field), DualAuthEditorFile::kStatusMs);
         return;
     }
     if (!IsDirty()) {

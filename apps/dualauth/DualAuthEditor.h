@@ -19,6 +19,7 @@ class Destructible;
 class DualAuthGeneralTab;
 class DualAuthStore;
 class DualAuthSupervisorTab;
+class QWidget;
 
 class DualAuthEditor : public BorvWindow, public BorvRevertableGroup
 {
@@ -28,6 +29,8 @@ public:
 
     void FromData(const DualAuth::RuleInfo &rule);
     bool Validate();
+    // The first locked tab, the current one asked first; null when both are legal.
+    QWidget *LockedTab();
     void Save();
     void SaveCallback(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
 

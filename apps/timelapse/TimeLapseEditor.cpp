@@ -10,8 +10,9 @@
 #include "strings/StrTable.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvBaseButton.h"
-#include "widget/BorvLockable.h"
+#include "widget/BorvInvalidField.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/BorvStatusWidget.h"
 #include "widget/BorvTabWidget.h"
 
 TimeLapseEditor::TimeLapseEditor(BorvAppWindow *app, int taskId) : m_taskId(taskId)
@@ -50,7 +51,6 @@ TimeLapseEditor::TimeLapseEditor(BorvAppWindow *app, int taskId) : m_taskId(task
         }
     });
     connect(m_mgr, &TimeLapsePageMgr::SigSaveBack, this, &TimeLapseEditor::SlotSaveBack);
-    connect(m_tabs, &BorvTabWidget::SigBeforeTabChange, this, &TimeLapseEditor::SlotCheckLegalStatus);
 
     m_mgr->ImportAllPage(taskId);
     if (!m_mgr->HasTask()) {
@@ -61,21 +61,14 @@ TimeLapseEditor::TimeLapseEditor(BorvAppWindow *app, int taskId) : m_taskId(task
     }
 }
 
-void TimeLapseEditor::SlotCheckLegalStatus()
-{
-    auto *page = dynamic_cast<BorvLockable *>(m_tabs->currentWidget());
-    if (page && page->IsLocked()) {
-        SlotShowStatus(STATUS_WARN_FORM_INVALID);
-    }
-}
-
 void TimeLapseEditor::SlotSave()
 {
     if (!m_mgr->HasTask()) {
         return;
     }
     if (!m_mgr->IsLegal()) {
-        SlotShowStatus(STATUS_WARN_FORM_INVALID);
+        // The first invalid field, on its own tab, focused and named.
+        SlotShowWarning(BorvInvalidField::GoTo(m_tabs), BorvStatusWidget::kStatusShowMs);
         return;
     }
     if (!m_mgr->IsDirty()) {

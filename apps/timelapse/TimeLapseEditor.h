@@ -28,7 +28,6 @@ public:
     BorvTabWidget *GetTabWidget() const { return m_tabs; }
 
 public slots:
-    void SlotCheckLegalStatus();
     void SlotSave();
     void SlotClose();
     void SlotSaveBack(bool blSuccess, const QString &strMsg);

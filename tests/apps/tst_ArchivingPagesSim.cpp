@@ -1717,11 +1717,17 @@ void tst_ArchivingPagesSim::editorSavePathsAndClose()
     // No change: said, nothing sent.
     editor->SlotSave();
     QCOMPARE(StatusText(editor->GetBottomBar()), StrTable::LoadStr(StrTable::vtry_common_setting_nochange));
-    // Invalid: said, nothing sent.
+    // Invalid, Save from another tab: the field shown on its own tab, focused and named;
+    // nothing sent.
     ArchivingGeneralPage *general = mgr->GetGeneralPage(nullptr);
     general->GetNameEdit()->setText(QString());
+    editor->GetTabs()->setCurrentWidget(mgr->GetRecordingPage(nullptr));
     editor->SlotSave();
-    QCOMPARE(StatusText(editor->GetBottomBar()), StrTable::LoadStr(StrTable::vtry_common_forminvalid));
+    QCOMPARE(editor->GetTabs()->currentWidget(), static_cast<QWidget *>(general));
+    QCOMPARE(general->window()->focusWidget(), static_cast<QWidget *>(general->GetNameEdit()));
+    QCOMPARE(StatusText(editor->GetBottomBar()), StrTable::LoadStr(StrTable::vtry_common_common_name) +
+                                                     QStringLiteral(": ") +
+                                                     StrTable::LoadStr(StrTable::vtry_common_error_bad_field));
     general->GetNameEdit()->setText(QStringLiteral("Warehouse sync"));
     // No camera: said.
     mgr->GetCamerasPage(nullptr)->SetRowChecked(1, false);

@@ -27,6 +27,7 @@
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QTreeWidgetItemIterator>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <functional>
@@ -44,6 +45,7 @@
 #include "apps/camera/Batch/CamAttributeTable.h"
 #include "apps/camera/Batch/CamAddModeSelectPage.h"
 #include "apps/camera/Batch/CamBatchAddWizard.h"
+#include "apps/camera/Batch/CamBatchNaming.h"
 #include "apps/camera/Batch/CamBatchSearchPage.h"
 #include "apps/camera/Batch/CamBatchSearchTable.h"
 #include "apps/camera/Batch/CamBatchSingleVerify.h"
@@ -140,6 +142,8 @@ private slots:
     void pushRefillsAListedRow();
     void pushedCameraEnteringReloadsSilently();
     void deletionReloadsTheCategory();
+    void reloadKeepsSelectionAndScroll_data();
+    void reloadKeepsSelectionAndScroll();
     void statusTreeNamesItsClasses_data();
     void statusTreeNamesItsClasses();
     void committedParams_data();
@@ -486,6 +490,44 @@ void tst_CamListSim::pushedCameraEnteringReloadsSilently()
     QVERIFY(ListedIds().contains(1));
     // The silent reload's counts reach the filter result's line too.
     QTRY_COMPARE_WITH_TIMEOUT(m_app->GetConditionBar()->GetResultNumber(), 3, kWaitMs);
+}
+
+// An editor's save reloads the list (and a pushed change may): the camera chosen stays chosen
+// and the list stays where the user scrolled it.
+void tst_CamListSim::reloadKeepsSelectionAndScroll_data()
+{
+    QTest::addColumn<bool>("save");
+    QTest::newRow("an editor's save") << true;
+    QTest::newRow("a silent reload") << false;
+}
+
+void tst_CamListSim::reloadKeepsSelectionAndScroll()
+{
+    QFETCH(bool, save);
+    QVERIFY(Open());
+    m_app->QWidget::show();
+    m_app->resize(m_app->minimumWidth(), m_app->minimumHeight());
+    QAbstractItemView *view = m_app->GetCurrentView();
+    QScrollBar *bar = view->verticalScrollBar();
+    QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, kWaitMs);
+    // A camera past the first screen chosen, the list scrolled part way beyond it.
+    const int row = RowCount() - 3;
+    view->setCurrentIndex(m_app->GetModel()->index(row, 0));
+    const int chosen = m_app->GetModel()->index(row, 0).data(CAM_ROLE_ID).toInt();
+    bar->setValue(bar->maximum() / 2 + 1);
+    const int place = bar->value();
+    QVERIFY(place > 0);
+    const int lists = Requests("List").size();
+    if (save)
+        m_app->SlotRefreshCamList();
+    else
+        m_app->RefreshListAndCounts();
+    QTRY_VERIFY_WITH_TIMEOUT(Requests("List").size() > lists, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(RowCount() == kAllCameras && !m_app->GetCategory()->IsLoading() && !m_app->IsBuildingRows(),
+                             kWaitMs);
+    QCOMPARE(view->currentIndex().data(CAM_ROLE_ID).toInt(), chosen);
+    QCOMPARE(view->selectionModel()->selectedIndexes().size(), 1);
+    QCOMPARE(bar->value(), place);
 }
 
 void tst_CamListSim::statusTreeNamesItsClasses_data()
@@ -1484,6 +1526,11 @@ void tst_CamListSim::batchAddFromWizardToTheList()
     QCOMPARE(listed.data(CAM_ROLE_NAME).toString(), name);
     QCOMPARE(listed.data(CAM_ROLE_HOST).toString(), ip);
     QCOMPARE(listed.data(CAM_ROLE_MODEL).toString(), model);
+    // The server's cameras now hold the name: the next add does not propose it again.
+    QTRY_VERIFY_WITH_TIMEOUT(CamBatchNaming::ServerNames(0).contains(name), kWaitMs);
+    QVERIFY(CamBatchNaming::FindValidBatchName(model, QString(), [](const QString &candidate) {
+                return !CamBatchNaming::ServerNames(0).contains(candidate);
+            }) != name);
     QTRY_VERIFY_WITH_TIMEOUT(
         m_sim.Control("GET", QStringLiteral("/__sim/camwizard/state"))["data"]["tasks"][key]["done"].asBool(),
         kWaitMs);

@@ -45,11 +45,13 @@
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvElideLabel.h"
 #include "widget/BorvFootnoteLabel.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvRadioButton.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvStatusWidget.h"
 #include "widget/BorvWizard.h"
 #include "widget/TablePanel.h"
 #include "widget/TablePanelList.h"
@@ -173,6 +175,7 @@ private slots:
     void fullAdd();
     void fullAddPagesFilledWhenShown_data();
     void fullAddPagesFilledWhenShown();
+    void refusedNextNamesTheField();
     void checkOrderPerPath_data();
     void checkOrderPerPath();
     void channelAskedOnce_data();
@@ -1072,6 +1075,27 @@ void tst_CameraAddWizardSim::fullAddPagesFilledWhenShown()
     QVERIFY(ClickNext(wizard));
     QTRY_COMPARE_WITH_TIMEOUT(wizard->GetHistory().last(), static_cast<int>(CameraAddWizard::PAGE_SCHEDULE),
                               kWaitMs);
+    SetCmsHost(true);
+}
+
+void tst_CameraAddWizardSim::refusedNextNamesTheField()
+{
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    SetCmsHost(false);
+    CameraAddWizard *wizard = OpenWizard();
+    wizard->GetModePage()->GetFullButton()->setChecked(true);
+    QVERIFY(ClickNext(wizard));
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->CurrentPage() && wizard->GetHistory().last() == CameraAddWizard::PAGE_DEVICE,
+                             kWaitMs);
+    QVERIFY(WaitIdle(wizard));
+    // A name but no address: Next stays, focuses the address and names it.
+    QLineEdit *ip = FillDevice(wizard->GetFullEdit()->GetDeviceEdit(), QStringLiteral("Yard"), QString());
+    QVERIFY(ip);
+    QVERIFY(ClickNext(wizard));
+    QCOMPARE(wizard->GetHistory().last(), static_cast<int>(CameraAddWizard::PAGE_DEVICE));
+    QCOMPARE(ip->window()->focusWidget(), static_cast<QWidget *>(ip));
+    QCOMPARE(wizard->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
+             QStringLiteral("IP address: ") + StrTable::LoadStr(StrTable::vtry_common_error_bad_field));
     SetCmsHost(true);
 }
 

@@ -1032,9 +1032,12 @@ void tst_DualAuthAppSim::editor()
     editor->GetTabs()->SetCurrentWidget(general);
     QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("Please select at least one user.")) != nullptr, kWaitMs);
     QCOMPARE(editor->GetTabs()->currentIndex(), 1);
+    // One box says it (the tab is asked once).
+    QCOMPARE(Windows<BorvMsgWidget>().size(), 1);
     CloseBoxes();
     editor->SlotCheckSave();
     QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("Please select at least one user.")) != nullptr, kWaitMs);
+    QCOMPARE(Windows<BorvMsgWidget>().size(), 1);
     QCOMPARE(editor->GetSaveReqId(), 0);
     CloseBoxes();
     // A clean switch never asks; the general tab without a profile refuses silently.
@@ -1046,9 +1049,15 @@ void tst_DualAuthAppSim::editor()
     editor->GetTabs()->SetCurrentWidget(supervisors);
     QCOMPARE(editor->GetTabs()->currentIndex(), 0);
     QVERIFY(Windows<BorvMsgWidget>().isEmpty());
+    // Save from the other tab goes to the field on its own tab, focuses it and names it.
+    editor->GetTabs()->setCurrentIndex(1);
     editor->SlotCheckSave();
+    QCOMPARE(editor->GetTabs()->currentIndex(), 0);
+    QCOMPARE(general->window()->focusWidget(), static_cast<QWidget *>(general->GetProfileField()));
     QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
-             BorvStatusWidget::StatusText(STATUS_WARN_FORM_INVALID));
+             StrTable::LoadStr(StrTable::user_group_col_profile) + QStringLiteral(": ") +
+                 StrTable::LoadStr(StrTable::vtry_common_error_bad_field));
+    QVERIFY(Windows<BorvMsgWidget>().isEmpty());
     general->GetProfileField()->setCurrentIndex(profileIndex);
     supervisors->GetModel()->item(0, 1)->setData(false, Qt::DisplayRole);
     supervisors->GetModel()->item(0, 1)->setData(true, Qt::DisplayRole);

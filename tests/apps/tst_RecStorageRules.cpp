@@ -948,7 +948,7 @@ void tst_RecStorageRules::wizardRoutes()
     QCOMPARE(select->ValidatePage(), VALIDATE_INVALID);
     QTest::mouseClick(wizard->GetBottomBarButton(BOTTOM_BTN_FINISH), Qt::LeftButton);
     QCOMPARE(wizard->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
-             QStringLiteral("Some of your settings are invalid. Please enter them again."));
+             QStringLiteral("Shared folder: Field value is invalid."));
     QVERIFY(Boxes().isEmpty());
     // A list selects its first folder.
     m_controller->ExistFolderCallBack(

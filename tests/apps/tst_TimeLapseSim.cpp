@@ -582,12 +582,20 @@ void tst_TimeLapseSim::dirtyAndLocks()
     mgr->GetStoragePage()->GetSizeEdit()->setText(QStringLiteral("100"));
     QVERIFY(!mgr->IsDirty());
 
-    // An illegal value locks its page and Save says so, sending nothing.
-    mgr->GetStoragePage()->GetDaysEdit()->setText(QStringLiteral("0"));
+    // An illegal value locks its page; Save from the first tab goes to the field on its own
+    // tab, focuses it and names it, sending nothing.
+    BorvLineEdit *days = mgr->GetStoragePage()->GetDaysEdit();
+    days->setText(QStringLiteral("0"));
     QVERIFY(mgr->GetStoragePage()->IsLocked());
     QVERIFY(!mgr->IsLegal());
+    QCOMPARE(editor->GetTabWidget()->currentIndex(), 0);
     QTest::mouseClick(editor->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
-    QCOMPARE(StatusOf(editor), BorvStatusWidget::StatusText(STATUS_WARN_FORM_INVALID));
+    QCOMPARE(editor->GetTabWidget()->currentWidget(), static_cast<QWidget *>(mgr->GetStoragePage()));
+    QCOMPARE(days->window()->focusWidget(), days);
+    QCOMPARE(StatusOf(editor), QStringLiteral("%1 (%2): %3")
+                                   .arg(StrTable::LoadStr(StrTable::camera_camera_rotate_by_date),
+                                        StrTable::LoadStr(StrTable::camera_days),
+                                        StrTable::LoadStr(StrTable::vtry_common_error_bad_field)));
     QVERIFY(Requests("SaveTask").isEmpty());
     mgr->GetStoragePage()->GetDaysEdit()->setText(QStringLiteral("180"));
     QVERIFY(mgr->IsLegal());

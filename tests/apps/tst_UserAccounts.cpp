@@ -1099,11 +1099,12 @@ void tst_UserAccounts::wizardBackAndRefusal()
     QCOMPARE(CountCalls("BORV.Vantory.UserPrivilege", "CheckPwdrules") - rulesBefore, 1);
     auto *info = qobject_cast<UserInfoPage *>(wizard->GetPage(UserAddWizard::PAGE_USER_INFO));
     UserInfoForm *form = info->GetForm();
-    // Next with an empty name: the warning, no move.
+    // Next with an empty name: the warning naming the field, which takes the focus; no move.
     wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
     QVERIFY(Settled());
     QCOMPARE(wizard->CurrentPage(), info);
-    QCOMPARE(StatusOf(wizard->GetBottomBar()), kInvalid);
+    QCOMPARE(StatusOf(wizard->GetBottomBar()), QStringLiteral("User name: Field value is invalid."));
+    QCOMPARE(form->GetNameEdit()->window()->focusWidget(), static_cast<QWidget *>(form->GetNameEdit()));
     QCOMPARE(form->GetNameEdit()->toolTip(), QStringLiteral("No user name was entered."));
 
     form->GetNameEdit()->setText(QStringLiteral("later"));

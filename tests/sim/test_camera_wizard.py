@@ -3,7 +3,7 @@ running total and the list from the offset sent (a wrong offset or process id re
 extra results found only by searches started after the control call asked for them; the
 verification of a sealed camera list by account (a list in clear refused); the duplicate check's
 name list with empty parts; a batch add's task polled through its progress sequence (its cameras
-listed once it reached 100) and ended."""
+listed, in the camera list and the source set alike, once it reached 100) and ended."""
 
 import base64
 import json
@@ -22,7 +22,7 @@ from cryptography.hazmat.primitives.ciphers import Cipher, algorithms, modes  # 
 
 import vsim  # noqa: E402
 from vsim import wire  # noqa: E402
-from vsim.handlers import camera_list, session, webapi_path  # noqa: E402
+from vsim.handlers import camera_list, session, sources, webapi_path  # noqa: E402
 
 DATA_DIR = os.path.join(SIM_DIR, "data")
 PHRASE = "pass-phrase-of-the-list"
@@ -196,6 +196,14 @@ class CameraWizardTest(AioHTTPTestCase):
                          [("Lobby", "192.168.7.1", 81, "Korvix", "KX-900"), ("Hall", "", 80, "", ""),
                           ("Gate 2", "", 80, "", "")])
         self.assertEqual(len({c["id"] for c in added}), 3)
+        # The same cameras, ids and names, join the source set the client's stores load.
+        source_set = {c["id"]: c for c in sources.all_cameras(self.app["vsim"].state)}
+        for camera in added:
+            self.assertEqual(source_set[camera["id"]]["name"], camera["name"])
+            self.assertFalse(source_set[camera["id"]]["isStatusUnrecognized"])
+            self.assertFalse(source_set[camera["id"]]["deleted"])
+        sources.forget_cameras(self.app["vsim"].state)
+        self.assertTrue({c["id"] for c in added} <= {c["id"] for c in sources.all_cameras(self.app["vsim"].state)})
         state = (await (await self.client.get("/__sim/camwizard/state")).json())["data"]
         self.assertEqual(state["tasks"][str(pid)]["added"], [c["id"] for c in added])
         self.assertTrue((await self.call(api, "BatAddProgressDone", pid=pid))["success"])

@@ -53,6 +53,7 @@ public:
     void CommitChange() override { dirty = false; }
     bool IsLocked() override
     {
+        ++asked;
         bool locked = lockedWithoutField;
         for (BorvLineEdit *field : fields) {
             locked = field->Validate() != REASON_NONE || locked;
@@ -63,6 +64,7 @@ public:
     QList<BorvLineEdit *> fields;
     bool dirty = false;
     bool lockedWithoutField = false;
+    int asked = 0;  // a page may say why in a box each time it is asked
 };
 
 // Left pages 0 and 1 are group A, page 2 group B.
@@ -255,6 +257,39 @@ private slots:
         if (!expectStatus.isEmpty()) {
             QCOMPARE(m_window->focusWidget(), pages[badPage]->fields[badField]);
         }
+    }
+
+    // A refused click asks the locked page once, also through a nested tab widget, and still
+    // names its field.
+    void refusedClickAsksThePageOnce_data()
+    {
+        QTest::addColumn<bool>("nested");
+        QTest::newRow("page of the tab widget") << false;
+        QTest::newRow("page of a nested tab widget") << true;
+    }
+    void refusedClickAsksThePageOnce()
+    {
+        QFETCH(bool, nested);
+        auto *tabs = new BorvTabWidget();
+        auto *page = new FieldPage({"A1", "A2"});
+        if (nested) {
+            auto *inner = new BorvTabWidget();
+            inner->AddTab(new FieldPage({"X1"}), "X");
+            inner->AddTab(page, "A");
+            inner->setCurrentIndex(1);
+            tabs->AddTab(inner, "Outer");
+        } else {
+            tabs->AddTab(page, "A");
+        }
+        tabs->AddTab(new FieldPage({"B1"}), "B");
+        MakeWindow(tabs);
+        page->fields[1]->clear();
+        page->asked = 0;
+        QTest::mouseClick(tabs->tabBar(), Qt::LeftButton, Qt::NoModifier, tabs->tabBar()->tabRect(1).center());
+        QCOMPARE(tabs->currentIndex(), 0);
+        QCOMPARE(page->asked, 1);
+        QCOMPARE(m_window->focusWidget(), page->fields[1]);
+        QCOMPARE(Status(), Bad("A2"));
     }
 
     void lockedPageWithoutFieldShowsPageAndGeneralText()

@@ -13,7 +13,8 @@ own save): "crvId", "port", "mountType", "tvStandard", "videoCodec", "audioCodec
 "userName", "password", "userDefinePath" texts, "actFromHost" bool, "stream1" an optional
 object; "password" (and a cloud camera's "ip") may arrive encrypted. A member of the wrong form
 fails with 120. The camera joins the camera list (camera_list.py) under a new id and the answer
-is {"cameras": [the parameters with "id", without "password"]}.
+is {"cameras": [the parameters with "id", without "password"]}. Both adds put the camera in the
+source set too (sources.py).
 
 "BORV.Vantory.Camera.Wizard" "CamSaveAll" v2 with "camId" 0 in "data" (the full add; reached
 through camera_save_all.py's ADD_CAMERA): "data" holds the editor's members ("name", "ip",
@@ -45,7 +46,7 @@ import copy
 from aiohttp import web
 
 import vsim
-from vsim.handlers import camera_list, camera_save_all, cms, stream_path
+from vsim.handlers import camera_list, camera_save_all, cms, sources, stream_path
 
 KEY = "_camera_add"
 LIST_API = "BORV.Vantory.CMS.SlavedsList"
@@ -126,8 +127,9 @@ def _new_id(state) -> int:
 
 
 def _list(state, cam_id, name, host, port, vendor, model):
-    camera_list._runtime(state)["cameras"].append(
-        {"id": cam_id, "name": name, "host": host, "port": port, "vendor": vendor, "model": model})
+    camera = {"id": cam_id, "name": name, "host": host, "port": port, "vendor": vendor, "model": model}
+    camera_list._runtime(state)["cameras"].append(camera)
+    sources.add_camera(state, camera)
     _data(state)["added"].append(cam_id)
 
 

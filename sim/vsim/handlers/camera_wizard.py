@@ -21,7 +21,8 @@ camera's user name and password match, 1 otherwise. "CamBatAddSaveAll" starts a 
 (COMPLETE_MEMBERS) and the firmware, or the add is refused with error 101 and nothing starts.
 "GetBatSaveProgress" {"pid"} answers {"progress"} of that task (error 400 for an unknown
 task); the first answer of 100 or more adds the task's cameras to the camera list (camera_list.py:
-new ids, "name", "host", "port", "vendor", "model" as sent) and pushes them as "camUpdate"
+new ids, "name", "host", "port", "vendor", "model" as sent) and to the source set (sources.py, so
+the names a later add must avoid hold them) and pushes them as "camUpdate"
 "updData" once the answer has left, as the server does when its batch is over.
 "BatAddProgressDone" {"pid"} ends it. Refusals come from the framework's scripted answers.
 
@@ -41,7 +42,7 @@ import json
 from aiohttp import web
 
 import vsim
-from vsim.handlers import camera_list, push_channel, session, webapi_path
+from vsim.handlers import camera_list, push_channel, session, sources, webapi_path
 
 KEY = "camera_wizard"
 RUNTIME = "camera_wizard_runtime"
@@ -188,7 +189,8 @@ def _list_cameras(state, task) -> list:
         next_id += 1
     listed["timestamp"] += 1
     task["added"] = [c["id"] for c in added]
-    return [camera_list._full(c) for c in added]
+    # The one camera in both lists: the pushed record is the list's and the source set's.
+    return [dict(camera_list._full(c), **sources.add_camera(state, c)) for c in added]
 
 
 async def _push_added(records):

@@ -120,6 +120,22 @@ def _wall_camera(i: int, intercom: bool) -> dict:
     return record
 
 
+def add_camera(state, camera) -> dict:
+    """A camera an add wizard put in the camera list (camera_list.py: "id", "name", "host",
+    "port", "vendor", "model") joins the source set as a host camera, the same id and name, and
+    stays in it when the set is made again; answers its source record (what a push carries)."""
+    record = {"id": camera["id"], "name": camera["name"], "ownerCrvId": camera.get("ownerCrvId", 0),
+              "host": camera.get("host", ""), "port": camera.get("port", 80), "vendor": camera.get("vendor", ""),
+              "model": camera.get("model", ""), "deleted": False, "isStatusUnrecognized": False,
+              "enableMulticast": False, "privilege": 31, "camStatus": 1, "enabled": True,
+              "camVideoType": "H.264", "stm_info": copy.deepcopy(_HOST_STREAMS)}
+    rt = _runtime(state)
+    rt.setdefault("added", []).append(record)
+    if rt["cameras"] is not None:
+        rt["cameras"].append(copy.deepcopy(record))
+    return copy.deepcopy(record)
+
+
 def forget_cameras(state):
     """The camera list is made again on its next use (another fixture's cameras changed)."""
     _runtime(state)["cameras"] = None
@@ -144,7 +160,7 @@ def all_cameras(state) -> list:
             generated += [_wall_camera(rt["size"] + i, True) for i in range(1, wall["intercoms"] + 1)]
         else:
             generated = [_camera(i) for i in range(1, rt["size"] + 1)]
-        cameras = host + generated
+        cameras = host + generated + copy.deepcopy(rt.get("added", []))
         # A camera wall is the host's cameras alone.
         for extra in EXTRA_CAMERAS if wall is None else []:
             cameras += copy.deepcopy(extra(state))
