@@ -2,7 +2,8 @@
 // tick, so that no click waits behind them; measured are the longest single GUI-thread step of
 // that chain and the chain's total work, beside building the same pages back to back in one step
 // (what opening would cost without the chain). Opening: construction and InitUi until the device
-// page's first paint, beside a bare BorvBaseWindow showing a bare form with as many labels, combo
+// page's first paint, and the longest GUI-thread step on the way (what a click waits for; in time
+// and in CPU time), beside a bare BorvBaseWindow showing a bare form with as many labels, combo
 // boxes, line edits and buttons as the device page holds. Same run; ratios printed at the end.
 #include <benchmark/benchmark.h>
 
@@ -104,19 +105,28 @@ FieldCounts g_fields;
 void BM_OpenToFirstPaint(benchmark::State &state)
 {
     std::vector<double> times;
+    std::vector<double> steps;
+    std::vector<double> cpuSteps;
     int failures = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
+        const double cpuStart = ThreadCpuMs();
         FullCameraEdit *editor = NewWindow();
         FirstPaintFilter filter;
         editor->GetDeviceEdit()->installEventFilter(&filter);
         editor->show();
+        // The click's own step: building and showing.
+        const double shownMs = timer.nsecsElapsed() / 1e6;
+        const double shownCpuMs = ThreadCpuMs() - cpuStart;
         double longestMs = 0;
         double totalMs = 0;
-        failures += RunSteps([&filter]() { return filter.painted; }, &longestMs, &totalMs) ? 0 : 1;
+        double longestCpuMs = 0;
+        failures += RunSteps([&filter]() { return filter.painted; }, &longestMs, &totalMs, &longestCpuMs) ? 0 : 1;
         const double ms = timer.nsecsElapsed() / 1e6;
         times.push_back(ms);
+        steps.push_back(std::max(shownMs, longestMs));
+        cpuSteps.push_back(std::max(shownCpuMs, longestCpuMs));
         state.SetIterationTime(ms / 1000);
         editor->GetDeviceEdit()->removeEventFilter(&filter);
         // The warm-up the show started is not part of opening.
@@ -124,21 +134,30 @@ void BM_OpenToFirstPaint(benchmark::State &state)
     }
     state.counters["failures"] = failures;
     BenchRatioReporter::SetFigure("open/window", BenchRatioReporter::Median(times));
+    BenchRatioReporter::SetFigure("open/windowStep", BenchRatioReporter::Median(steps));
+    BenchRatioReporter::SetFigure("open/windowStepCpu", BenchRatioReporter::Median(cpuSteps));
 }
 
 void BM_BareWindowReference(benchmark::State &state)
 {
     std::vector<double> times;
+    std::vector<double> steps;
+    std::vector<double> cpuSteps;
     int failures = 0;
     for (auto _ : state) {
         bool timedOut = false;
-        const double ms = OpenBareFormWindow(g_fields, &timedOut);
+        LongestStep longest;
+        const double ms = OpenBareFormWindow(g_fields, &timedOut, &longest);
         failures += timedOut ? 1 : 0;
         times.push_back(ms);
+        steps.push_back(longest.ms);
+        cpuSteps.push_back(longest.cpuMs);
         state.SetIterationTime(ms / 1000);
     }
     state.counters["failures"] = failures;
     BenchRatioReporter::SetFigure("open/bare", BenchRatioReporter::Median(times));
+    BenchRatioReporter::SetFigure("open/bareStep", BenchRatioReporter::Median(steps));
+    BenchRatioReporter::SetFigure("open/bareStepCpu", BenchRatioReporter::Median(cpuSteps));
 }
 
 }  // namespace
@@ -175,7 +194,9 @@ int main(int argc, char **argv)
                              {{"longest chain step / pages back to back", "chain/longest", "backToBack/total"},
                               {"chain total / pages back to back", "chain/total", "backToBack/total"}});
     reporter.AddFigureRatios("Opening to the device page's first paint (medians of 10)", "ms",
-                             {{"Edit Camera window / bare window and form", "open/window", "open/bare"}});
+                             {{"Edit Camera window / bare window and form", "open/window", "open/bare"},
+                              {"longest GUI-thread step, Edit Camera / bare", "open/windowStep", "open/bareStep"},
+                              {"the same in CPU time", "open/windowStepCpu", "open/bareStepCpu"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     BorvScreenMaskMgr::FreeInstance();
