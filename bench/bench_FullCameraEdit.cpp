@@ -1,14 +1,16 @@
 // The Edit Camera window. Warm-up: after the window opens its other pages are built one per timer
 // tick, so that no click waits behind them; measured are the longest single GUI-thread step of
 // that chain and the chain's total work, beside building the same pages back to back in one step
-// (what opening would cost without the chain). Opening: construction and InitUi until the device
-// page's first paint, and the longest GUI-thread step on the way (what a click waits for; in time
-// and in CPU time), beside a bare BorvBaseWindow showing a bare form with as many labels, combo
-// boxes, line edits and buttons as the device page holds. Same run; ratios printed at the end.
+// (what opening would cost without the chain). Opening: construction and InitUiInSteps, as the
+// camera list opens the window, until the device page's first paint, and the longest GUI-thread
+// step on the way (what a click waits for; in time and in CPU time), and the same built and shown
+// in one step, beside a bare BorvBaseWindow showing a bare form with as many labels, combo boxes,
+// line edits and buttons as the device page holds. Same run; ratios printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -102,7 +104,9 @@ void BM_PagesBackToBack(benchmark::State &state)
 
 FieldCounts g_fields;
 
-void BM_OpenToFirstPaint(benchmark::State &state)
+// One opening to the device page's first paint: in steps as the camera list opens the window, or
+// (`inSteps` false) built and shown in the click's one step, as it opened before.
+void OpenToFirstPaint(benchmark::State &state, bool inSteps, const std::string &figure)
 {
     std::vector<double> times;
     std::vector<double> steps;
@@ -112,11 +116,16 @@ void BM_OpenToFirstPaint(benchmark::State &state)
         QElapsedTimer timer;
         timer.start();
         const double cpuStart = ThreadCpuMs();
-        FullCameraEdit *editor = NewWindow();
+        auto *editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
         FirstPaintFilter filter;
         editor->GetDeviceEdit()->installEventFilter(&filter);
-        editor->show();
-        // The click's own step: building and showing.
+        if (inSteps) {
+            editor->InitUiInSteps([editor] { editor->show(); });
+        } else {
+            editor->InitUi();
+            editor->show();
+        }
+        // The click's own step.
         const double shownMs = timer.nsecsElapsed() / 1e6;
         const double shownCpuMs = ThreadCpuMs() - cpuStart;
         double longestMs = 0;
@@ -133,9 +142,19 @@ void BM_OpenToFirstPaint(benchmark::State &state)
         delete editor;
     }
     state.counters["failures"] = failures;
-    BenchRatioReporter::SetFigure("open/window", BenchRatioReporter::Median(times));
-    BenchRatioReporter::SetFigure("open/windowStep", BenchRatioReporter::Median(steps));
-    BenchRatioReporter::SetFigure("open/windowStepCpu", BenchRatioReporter::Median(cpuSteps));
+    BenchRatioReporter::SetFigure(figure, BenchRatioReporter::Median(times));
+    BenchRatioReporter::SetFigure(figure + "Step", BenchRatioReporter::Median(steps));
+    BenchRatioReporter::SetFigure(figure + "StepCpu", BenchRatioReporter::Median(cpuSteps));
+}
+
+void BM_OpenToFirstPaint(benchmark::State &state)
+{
+    OpenToFirstPaint(state, true, "open/window");
+}
+
+void BM_OpenInOneStep(benchmark::State &state)
+{
+    OpenToFirstPaint(state, false, "open/oneStep");
 }
 
 void BM_BareWindowReference(benchmark::State &state)
@@ -165,6 +184,7 @@ void BM_BareWindowReference(benchmark::State &state)
 BENCHMARK(BM_WarmUpChain)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_PagesBackToBack)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_OpenToFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_OpenInOneStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_BareWindowReference)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 int main(int argc, char **argv)
@@ -193,10 +213,14 @@ int main(int argc, char **argv)
     reporter.AddFigureRatios("Warm-up (medians of 10)", "ms",
                              {{"longest chain step / pages back to back", "chain/longest", "backToBack/total"},
                               {"chain total / pages back to back", "chain/total", "backToBack/total"}});
-    reporter.AddFigureRatios("Opening to the device page's first paint (medians of 10)", "ms",
-                             {{"Edit Camera window / bare window and form", "open/window", "open/bare"},
-                              {"longest GUI-thread step, Edit Camera / bare", "open/windowStep", "open/bareStep"},
-                              {"the same in CPU time", "open/windowStepCpu", "open/bareStepCpu"}});
+    reporter.AddFigureRatios(
+        "Opening to the device page's first paint (medians of 10)", "ms",
+        {{"Edit Camera window / bare window and form", "open/window", "open/bare"},
+         {"longest GUI-thread step, Edit Camera / bare", "open/windowStep", "open/bareStep"},
+         {"the same in CPU time", "open/windowStepCpu", "open/bareStepCpu"},
+         {"built and shown in one step / bare", "open/oneStep", "open/bare"},
+         {"its longest GUI-thread step / bare", "open/oneStepStep", "open/bareStep"},
+         {"the same in CPU time", "open/oneStepStepCpu", "open/bareStepCpu"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     BorvScreenMaskMgr::FreeInstance();
