@@ -20,6 +20,8 @@
 
 #include <algorithm>
 
+#include <time.h>
+
 #include "widget/BorvBaseWindow.h"
 
 // Notes the first paint of the widgets it is installed on.
@@ -37,21 +39,34 @@ protected:
     }
 };
 
+// The calling thread's CPU time in milliseconds: a step's own work, whatever else the machine runs.
+inline double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
 // Runs the event loop until `done`; each processEvents call is one step. Returns false on a
-// 10 s time-out.
+// 10 s time-out. *longestCpuMs, when given, is the most CPU time one step took.
 template <typename Done>
-bool RunSteps(Done done, double *longestMs, double *totalMs)
+bool RunSteps(Done done, double *longestMs, double *totalMs, double *longestCpuMs = nullptr)
 {
     QElapsedTimer limit;
     limit.start();
     *longestMs = 0;
     *totalMs = 0;
+    if (longestCpuMs)
+        *longestCpuMs = 0;
     while (!done()) {
         if (limit.elapsed() > 10000)
             return false;
         QElapsedTimer step;
         step.start();
+        const double cpuStart = ThreadCpuMs();
         QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (longestCpuMs)
+            *longestCpuMs = std::max(*longestCpuMs, ThreadCpuMs() - cpuStart);
         const double ms = step.nsecsElapsed() / 1e6;
         if (ms > 0.05) {
             *longestMs = std::max(*longestMs, ms);
@@ -85,12 +100,22 @@ inline FieldCounts CountFields(QWidget *page)
     return counts;
 }
 
+// What one opening's longest GUI-thread step took: in time, and in the thread's CPU time.
+struct LongestStep
+{
+    double ms = 0;
+    double cpuMs = 0;
+};
+
 // Opens a bare BorvBaseWindow with a form of fields to its first paint; the milliseconds it took
-// (*timedOut on a 10 s time-out). The window is gone when it returns.
-inline double OpenBareFormWindow(const FieldCounts &fields, bool *timedOut)
+// (*timedOut on a 10 s time-out), and in *longest, when given, its longest GUI-thread step (the
+// building and showing, or one turn of the event loop after it). The window is gone when it
+// returns.
+inline double OpenBareFormWindow(const FieldCounts &fields, bool *timedOut, LongestStep *longest = nullptr)
 {
     QElapsedTimer timer;
     timer.start();
+    const double cpuStart = ThreadCpuMs();
     auto *window = new BorvBaseWindow;
     auto *form = new QWidget;
     auto *layout = new QFormLayout(form);
@@ -118,10 +143,17 @@ inline double OpenBareFormWindow(const FieldCounts &fields, bool *timedOut)
     form->installEventFilter(&filter);
     window->resize(800, 600);
     window->show();
+    const double shownMs = timer.nsecsElapsed() / 1e6;
+    const double shownCpuMs = ThreadCpuMs() - cpuStart;
     double longestMs = 0;
     double totalMs = 0;
-    *timedOut = !RunSteps([&filter]() { return filter.painted; }, &longestMs, &totalMs);
+    double longestCpuMs = 0;
+    *timedOut = !RunSteps([&filter]() { return filter.painted; }, &longestMs, &totalMs, &longestCpuMs);
     const double ms = timer.nsecsElapsed() / 1e6;
+    if (longest) {
+        longest->ms = std::max(shownMs, longestMs);
+        longest->cpuMs = std::max(shownCpuMs, longestCpuMs);
+    }
     form->removeEventFilter(&filter);
     delete window;
     return ms;

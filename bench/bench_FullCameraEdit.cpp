@@ -1,13 +1,16 @@
 // The Edit Camera window. Warm-up: after the window opens its other pages are built one per timer
 // tick, so that no click waits behind them; measured are the longest single GUI-thread step of
 // that chain and the chain's total work, beside building the same pages back to back in one step
-// (what opening would cost without the chain). Opening: construction and InitUi until the device
-// page's first paint, beside a bare BorvBaseWindow showing a bare form with as many labels, combo
-// boxes, line edits and buttons as the device page holds. Same run; ratios printed at the end.
+// (what opening would cost without the chain). Opening: construction and InitUiInSteps, as the
+// camera list opens the window, until the device page's first paint, and the longest GUI-thread
+// step on the way (what a click waits for; in time and in CPU time), and the same built and shown
+// in one step, beside a bare BorvBaseWindow showing a bare form with as many labels, combo boxes,
+// line edits and buttons as the device page holds. Same run; ratios printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -101,44 +104,79 @@ void BM_PagesBackToBack(benchmark::State &state)
 
 FieldCounts g_fields;
 
-void BM_OpenToFirstPaint(benchmark::State &state)
+// One opening to the device page's first paint: in steps as the camera list opens the window, or
+// (`inSteps` false) built and shown in the click's one step, as it opened before.
+void OpenToFirstPaint(benchmark::State &state, bool inSteps, const std::string &figure)
 {
     std::vector<double> times;
+    std::vector<double> steps;
+    std::vector<double> cpuSteps;
     int failures = 0;
     for (auto _ : state) {
         QElapsedTimer timer;
         timer.start();
-        FullCameraEdit *editor = NewWindow();
+        const double cpuStart = ThreadCpuMs();
+        auto *editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
         FirstPaintFilter filter;
         editor->GetDeviceEdit()->installEventFilter(&filter);
-        editor->show();
+        if (inSteps) {
+            editor->InitUiInSteps([editor] { editor->show(); });
+        } else {
+            editor->InitUi();
+            editor->show();
+        }
+        // The click's own step.
+        const double shownMs = timer.nsecsElapsed() / 1e6;
+        const double shownCpuMs = ThreadCpuMs() - cpuStart;
         double longestMs = 0;
         double totalMs = 0;
-        failures += RunSteps([&filter]() { return filter.painted; }, &longestMs, &totalMs) ? 0 : 1;
+        double longestCpuMs = 0;
+        failures += RunSteps([&filter]() { return filter.painted; }, &longestMs, &totalMs, &longestCpuMs) ? 0 : 1;
         const double ms = timer.nsecsElapsed() / 1e6;
         times.push_back(ms);
+        steps.push_back(std::max(shownMs, longestMs));
+        cpuSteps.push_back(std::max(shownCpuMs, longestCpuMs));
         state.SetIterationTime(ms / 1000);
         editor->GetDeviceEdit()->removeEventFilter(&filter);
         // The warm-up the show started is not part of opening.
         delete editor;
     }
     state.counters["failures"] = failures;
-    BenchRatioReporter::SetFigure("open/window", BenchRatioReporter::Median(times));
+    BenchRatioReporter::SetFigure(figure, BenchRatioReporter::Median(times));
+    BenchRatioReporter::SetFigure(figure + "Step", BenchRatioReporter::Median(steps));
+    BenchRatioReporter::SetFigure(figure + "StepCpu", BenchRatioReporter::Median(cpuSteps));
+}
+
+void BM_OpenToFirstPaint(benchmark::State &state)
+{
+    OpenToFirstPaint(state, true, "open/window");
+}
+
+void BM_OpenInOneStep(benchmark::State &state)
+{
+    OpenToFirstPaint(state, false, "open/oneStep");
 }
 
 void BM_BareWindowReference(benchmark::State &state)
 {
     std::vector<double> times;
+    std::vector<double> steps;
+    std::vector<double> cpuSteps;
     int failures = 0;
     for (auto _ : state) {
         bool timedOut = false;
-        const double ms = OpenBareFormWindow(g_fields, &timedOut);
+        LongestStep longest;
+        const double ms = OpenBareFormWindow(g_fields, &timedOut, &longest);
         failures += timedOut ? 1 : 0;
         times.push_back(ms);
+        steps.push_back(longest.ms);
+        cpuSteps.push_back(longest.cpuMs);
         state.SetIterationTime(ms / 1000);
     }
     state.counters["failures"] = failures;
     BenchRatioReporter::SetFigure("open/bare", BenchRatioReporter::Median(times));
+    BenchRatioReporter::SetFigure("open/bareStep", BenchRatioReporter::Median(steps));
+    BenchRatioReporter::SetFigure("open/bareStepCpu", BenchRatioReporter::Median(cpuSteps));
 }
 
 }  // namespace
@@ -146,6 +184,7 @@ void BM_BareWindowReference(benchmark::State &state)
 BENCHMARK(BM_WarmUpChain)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_PagesBackToBack)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_OpenToFirstPaint)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_OpenInOneStep)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_BareWindowReference)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 int main(int argc, char **argv)
@@ -174,8 +213,14 @@ int main(int argc, char **argv)
     reporter.AddFigureRatios("Warm-up (medians of 10)", "ms",
                              {{"longest chain step / pages back to back", "chain/longest", "backToBack/total"},
                               {"chain total / pages back to back", "chain/total", "backToBack/total"}});
-    reporter.AddFigureRatios("Opening to the device page's first paint (medians of 10)", "ms",
-                             {{"Edit Camera window / bare window and form", "open/window", "open/bare"}});
+    reporter.AddFigureRatios(
+        "Opening to the device page's first paint (medians of 10)", "ms",
+        {{"Edit Camera window / bare window and form", "open/window", "open/bare"},
+         {"longest GUI-thread step, Edit Camera / bare", "open/windowStep", "open/bareStep"},
+         {"the same in CPU time", "open/windowStepCpu", "open/bareStepCpu"},
+         {"built and shown in one step / bare", "open/oneStep", "open/bare"},
+         {"its longest GUI-thread step / bare", "open/oneStepStep", "open/bareStep"},
+         {"the same in CPU time", "open/oneStepStepCpu", "open/bareStepCpu"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     BorvScreenMaskMgr::FreeInstance();

@@ -2013,13 +2013,17 @@ void CamListWidget::SlotEditCamSingle()
     auto *editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
     connect(editor, &FullCameraEdit::SigSave, this, &CamListWidget::SlotRefreshCamList);
     connect(editor, &BorvBaseWindow::SigClose, this, &CamListWidget::SlotChildWinClosed);
-    editor->InitUi();
+    // Built and shown over the next turns of the event loop, none of them longer than a frame.
+    QPointer<CamListWidget> list(this);
+    editor->InitUiInSteps([editor, list] {
+        if (list)
+            editor->Show(list);
+    });
     editor->SetCamId(camId);
     editor->SetCrvId(ownerCrvId);
     editor->Refresh();
     editor->SetAnchorWidget(this);
     m_editors.insert(camId, editor);
-    editor->Show(this);
 }
 
 void CamListWidget::SlotChildWinClosed(BorvBaseWindow *win)

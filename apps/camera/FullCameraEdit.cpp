@@ -1,6 +1,7 @@
 #include "apps/camera/FullCameraEdit.h"
 
 #include <QHideEvent>
+#include <QShowEvent>
 #include <QStackedWidget>
 #include <QLineEdit>
 #include <QTimer>
@@ -146,6 +147,12 @@ FullCameraEdit::FullCameraEdit(BorvBaseWindow *parent, MODE mode) : CamBaseEditW
     m_warmUp = new QTimer(this);
     m_warmUp->setSingleShot(true);
     m_warmUp->setInterval(10);
+    m_buildStep = new QTimer(this);
+    m_buildStep->setSingleShot(true);
+    m_buildStep->setInterval(0);
+    connect(m_buildStep, &QTimer::timeout, this, &FullCameraEdit::SlotBuildStep);
+    // A window closed before its building ended is not shown any more.
+    connect(this, &BorvBaseWindow::SigClose, this, &FullCameraEdit::StopSteps);
     m_capWaitTimer = new QTimer(this);
     m_capWaitTimer->setSingleShot(true);
     connect(m_capWaitTimer, &QTimer::timeout, this, [this] {
@@ -166,6 +173,60 @@ void FullCameraEdit::InitUi()
 {
     if (m_uiInited)
         return;
+    InitFrame();
+    GetDeviceEdit()->InitUi();
+    m_uiInited = true;
+    if (m_refreshAfterBuild) {
+        m_refreshAfterBuild = false;
+        Refresh();
+    }
+}
+
+void FullCameraEdit::InitUiInSteps(std::function<void()> show)
+{
+    InitFrame();
+    m_stepShow = std::move(show);
+    m_framePolished = false;
+    m_buildStep->start();
+}
+
+bool FullCameraEdit::IsBuildingInSteps() const
+{
+    return m_buildStep->isActive();
+}
+
+void FullCameraEdit::SlotBuildStep()
+{
+    // The window and its tabs are styled first (each widget made asks for it at the next turn
+    // anyway), then the device page is built, then the window shows.
+    if (!m_framePolished) {
+        m_framePolished = true;
+        ensurePolished();
+        m_buildStep->start();
+        return;
+    }
+    if (!m_uiInited) {
+        InitUi();
+        m_buildStep->start();
+        return;
+    }
+    const std::function<void()> show = std::move(m_stepShow);
+    m_stepShow = nullptr;
+    if (show && !isVisible())
+        show();
+}
+
+void FullCameraEdit::StopSteps()
+{
+    m_buildStep->stop();
+    m_stepShow = nullptr;
+}
+
+void FullCameraEdit::InitFrame()
+{
+    if (m_frameInited)
+        return;
+    m_frameInited = true;
     auto *content = new QWidget(GetContent());
     auto *layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 10, 10, 0);
@@ -202,8 +263,6 @@ void FullCameraEdit::InitUi()
     SetTitle(StrTable::LoadStr(StrTable::camera_edit_camera));
     // Beside the left tabs the device page keeps its form and snapshot side by side.
     resize(minimumSize().expandedTo(QSize(1040, 640)));
-    GetDeviceEdit()->InitUi();
-    m_uiInited = true;
 }
 
 // ---- Pages and data ------------------------------------------------------------------------
@@ -1231,6 +1290,11 @@ void FullCameraEdit::Refresh()
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Cam id in camera editor is not valid");
         return;
     }
+    // Built in steps: the camera is asked for once the device page is there to take its record.
+    if (m_frameInited && !m_uiInited) {
+        m_refreshAfterBuild = true;
+        return;
+    }
     SlotSetStatusWidget(0, StrTable::LoadStr(StrTable::vtry_common_common_loading), 1, 0);
     emit SigBeforeRefresh();
     GetCamInfo()->SetCamId(m_camId);
@@ -1500,6 +1564,16 @@ void FullCameraEdit::SlotClose()
         return;
     }
     close();
+}
+
+void FullCameraEdit::showEvent(QShowEvent *event)
+{
+    // Shown before its building in steps ended: built now, and not shown again.
+    if (m_stepShow || IsBuildingInSteps()) {
+        StopSteps();
+        InitUi();
+    }
+    CamBaseEditWindow::showEvent(event);
 }
 
 void FullCameraEdit::hideEvent(QHideEvent *event)

@@ -36,8 +36,9 @@
 // question is open: a newer one closes it unanswered. WaitForNewCap continues when the refresh
 // it started ends, fails, is replaced or outlasts its limit, never in a nested event loop.
 //
-// Lifecycle: made by the camera list without parent, InitUi, SetCamId, SetCrvId, Refresh, shown;
-// deleted when closed (the base window's SigClose tells the list). GUI thread only.
+// Lifecycle: made by the camera list without parent, InitUiInSteps (or InitUi), SetCamId,
+// SetCrvId, Refresh, shown; deleted when closed (the base window's SigClose tells the list). GUI
+// thread only.
 
 #include <QHash>
 #include <QPointer>
@@ -107,6 +108,12 @@ public:
 
     // Builds the window once (MODE_EDIT only; the wizards use the pages without it).
     void InitUi();
+    // Builds it in turns of the event loop, so that opening holds no click longer than a frame:
+    // the window and its tabs at once, their styling at the next turn, then the device page, and
+    // at the turn after it `show` runs. InitUi, or a show from elsewhere, finishes the building at once, and a
+    // close drops it; `show` is then not called.
+    void InitUiInSteps(std::function<void()> show);
+    bool IsBuildingInSteps() const;
     bool IsUIInited() const { return m_uiInited; }
     MODE GetMode() const { return m_mode; }
     void SetCamId(int camId) { m_camId = camId; }
@@ -348,6 +355,7 @@ public slots:
     void SlotCapChanged();
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private slots:
@@ -470,6 +478,12 @@ private:
     void FillFromHandedCap();
     CamEditCmdParams RunParams() const;
     void ScheduleSlot(void (FullCameraEdit::*slot)());
+    // InitUi's first part: the window, its left tabs, their pages unbuilt, and the bottom bar.
+    void InitFrame();
+    // The next turn of InitUiInSteps.
+    void SlotBuildStep();
+    // Drops what InitUiInSteps has still to do.
+    void StopSteps();
     // The parent a page of tabs is made with: their page holder once they are made, so that adding
     // the page does not move it (and style it again); else the window.
     QWidget *PageHolder(BorvTabWidget *tabs);
@@ -477,6 +491,9 @@ private:
     const MODE m_mode;
     int m_camId = 0;
     bool m_uiInited = false;
+    bool m_frameInited = false;
+    bool m_framePolished = true;
+    bool m_refreshAfterBuild = false;
     bool m_refreshing = true;
     bool m_capReady = true;
     bool m_newModel = false;
@@ -531,6 +548,8 @@ private:
     CamEditCmdExecutor *m_executor = nullptr;
     BorvBottomBar *m_bottomBar = nullptr;
     QTimer *m_warmUp = nullptr;
+    QTimer *m_buildStep = nullptr;
+    std::function<void()> m_stepShow;
     BorvProgressWidget *m_progress = nullptr;
     ShareFolderInfo *m_shareFolders = nullptr;
     bool m_leavingPage = false;

@@ -1,5 +1,8 @@
 #include "apps/joystick/JoystickWorker.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QTimer>
 
 #include "apps/joystick/JoystickVirtual.h"
@@ -47,7 +50,61 @@ bool JoystickWorker::IsUpdating() const
 
 bool JoystickWorker::IsPolling() const
 {
-    return m_plugTimer->isActive();
+    return m_checking;
+}
+
+QString JoystickWorker::GetWatchedFolder() const
+{
+    const QStringList folders = m_folderWatch ? m_folderWatch->directories() : QStringList();
+    return folders.isEmpty() ? QString() : folders.first();
+}
+
+void JoystickWorker::WatchDeviceFolder()
+{
+    QString folder = QDir::cleanPath(m_deviceFolder);
+    while (!folder.isEmpty() && !QFileInfo(folder).isDir()) {
+        const QString above = QFileInfo(folder).path();
+        folder = above == folder ? QString() : above;
+    }
+    if (!folder.isEmpty()) {
+        if (!m_folderWatch) {
+            m_folderWatch = new QFileSystemWatcher(this);
+            connect(m_folderWatch, &QFileSystemWatcher::directoryChanged, this,
+                    &JoystickWorker::SlotDeviceFolderChanged);
+        }
+        const QStringList watched = m_folderWatch->directories();
+        if (watched == QStringList{folder}) {
+            return;
+        }
+        if (!watched.isEmpty()) {
+            m_folderWatch->removePaths(watched);
+        }
+        if (m_folderWatch->addPath(folder)) {
+            // From now on the timer only follows a change once.
+            m_plugTimer->setSingleShot(true);
+            m_plugTimer->stop();
+            return;
+        }
+    }
+    VTRY_LOG(LOG_CATEG_JOYSTICK, LOG_LEVEL_NOTICE, "No watch on '%s': polling",
+             qUtf8Printable(m_deviceFolder));
+    m_plugTimer->setSingleShot(false);
+    if (!m_plugTimer->isActive()) {
+        m_plugTimer->start();
+    }
+}
+
+void JoystickWorker::SlotDeviceFolderChanged()
+{
+    if (!m_checking) {
+        return;
+    }
+    // The device folder may have come (or gone): the watch follows it.
+    WatchDeviceFolder();
+    SlotPolling();
+    if (m_plugTimer->isSingleShot()) {
+        m_plugTimer->start();
+    }
 }
 
 MouseCtrlBase *JoystickWorker::Mouse() const
@@ -65,19 +122,25 @@ void JoystickWorker::SlotStart()
 {
     JoystickInputBase::InitAll();
     m_sdlStarted = true;
-    if (!m_plugTimer->isActive()) {
+    if (!m_checking) {
+        m_checking = true;
         if (!qEnvironmentVariableIsEmpty(JoystickVirtual::kEnvironment)) {
             JoystickVirtual::AttachFromEnvironment();
         }
         CheckPlugged();
         CheckUnplugged();
-        m_plugTimer->start();
+        WatchDeviceFolder();
     }
 }
 
 void JoystickWorker::SlotStop()
 {
+    m_checking = false;
     m_plugTimer->stop();
+    if (m_folderWatch) {
+        delete m_folderWatch;
+        m_folderWatch = nullptr;
+    }
     m_updateTimer->stop();
     CloseAll();
     emit SigShowJoystickPlugged(false);

@@ -10,6 +10,7 @@
 // with the window.
 
 #include <QAbstractButton>
+#include <QLineEdit>
 #include <QTextDocumentFragment>
 #include <QCryptographicHash>
 #include <QPointer>
@@ -104,6 +105,7 @@ private slots:
     void deleteCancelledSendsNothing();
     void deleteOnAnAnalyticsServer();
     void editing();
+    void editorOpensInSteps();
     void sortChoicesExchanged();
     void emptyHint_data();
     void emptyHint();
@@ -526,6 +528,51 @@ void tst_CamListCommandsSim::editing()
     m_app->SlotEditCamSingle();
     QCOMPARE(m_app->GetOpenEditor(1), editor);
     editor->close();
+    QVERIFY(!m_app->GetOpenEditor(1));
+}
+
+// Opening the editor holds no click longer than a frame: the click builds the window and its
+// tabs, the device page and the showing follow at later turns. A second edit meanwhile shows it
+// built at once; a window closed before its turn never shows.
+void tst_CamListCommandsSim::editorOpensInSteps()
+{
+    QVERIFY(SignIn(QStringLiteral("admin")));
+    QVERIFY(Open());
+    Select({1});
+    m_app->SlotEditCamSingle();
+    QPointer<FullCameraEdit> editor = m_app->GetOpenEditor(1);
+    QVERIFY(editor);
+    QVERIFY(!editor->IsUIInited());
+    QVERIFY(!editor->isVisible());
+    QVERIFY(editor->IsBuildingInSteps());
+    // The camera is asked for once the device page can take its record, not into unbuilt pages.
+    QSignalSpy refreshing(editor.data(), &FullCameraEdit::SigBeforeRefresh);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->isVisible(), kWaitMs);
+    QVERIFY(editor->IsUIInited());
+    QVERIFY(!editor->IsBuildingInSteps());
+    QCOMPARE(refreshing.count(), 1);
+    auto *name = qobject_cast<QLineEdit *>(editor->GetEditor(EDITOR_IDX_NAME, {}));
+    QVERIFY(name);
+    QTRY_COMPARE_WITH_TIMEOUT(name->text(), Row(1).data(CAM_ROLE_NAME).toString(), kWaitMs);
+    editor->close();
+    QTRY_VERIFY_WITH_TIMEOUT(editor.isNull(), kWaitMs);
+
+    m_app->SlotEditCamSingle();
+    editor = m_app->GetOpenEditor(1);
+    QVERIFY(editor && !editor->IsUIInited());
+    m_app->SlotEditCamSingle();
+    QCOMPARE(m_app->GetOpenEditor(1), editor.data());
+    QVERIFY(editor->isVisible());
+    QVERIFY(editor->IsUIInited());
+    QVERIFY(!editor->IsBuildingInSteps());
+    editor->close();
+    QTRY_VERIFY_WITH_TIMEOUT(editor.isNull(), kWaitMs);
+
+    m_app->SlotEditCamSingle();
+    editor = m_app->GetOpenEditor(1);
+    QVERIFY(editor && editor->IsBuildingInSteps());
+    editor->close();
+    QVERIFY(!editor->IsBuildingInSteps());
     QVERIFY(!m_app->GetOpenEditor(1));
 }
 

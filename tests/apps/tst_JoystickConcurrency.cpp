@@ -5,7 +5,11 @@
 // switch and what it releases; mouse steps and the main dialog's edges; plug checks; and the
 // worker started, polled and stopped on its thread while the GUI thread reads its state.
 
+#include <QDir>
+#include <QFile>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include <map>
@@ -174,6 +178,7 @@ private slots:
     void axisReturnToCentre();
     void guidIdentityAndUnsupported();
     void unplugReportsAndStopsTicks();
+    void plugChecksFollowTheDeviceFolder();
     void modeSwitch_data();
     void modeSwitch();
     void mouseSteps_data();
@@ -344,6 +349,54 @@ void tst_JoystickConcurrency::unplugReportsAndStopsTicks()
     QVERIFY(!rig.worker.IsUpdating());
     QVERIFY(rig.worker.IsPolling());
     rig.worker.SlotStop();
+}
+
+// At rest nothing ticks: a plug check follows a change of the device folder (its parent watched
+// while it is missing), and once more a while after it; pulled out is noticed the same way.
+void tst_JoystickConcurrency::plugChecksFollowTheDeviceFolder()
+{
+    QTemporaryDir root;
+    QVERIFY(root.isValid());
+    const QString folder = root.path() + QStringLiteral("/input");
+    Rig rig;
+    rig.worker.SetDeviceFolder(folder);
+    QSignalSpy notices(&rig.worker, &JoystickWorker::SigUpdateJoystickNotify);
+    rig.worker.SlotStart();
+    QVERIFY(rig.worker.IsPolling());
+    QCOMPARE(rig.worker.GetWatchedFolder(), root.path());
+    auto running = [&rig] {
+        int count = 0;
+        for (const QTimer *timer : rig.worker.findChildren<QTimer *>())
+            count += timer->isActive() ? 1 : 0;
+        return count;
+    };
+    QCOMPARE(running(), 0);
+
+    const int id = rig.sdl.Plug(kAxis, 6, QStringLiteral("a"));
+    QVERIFY(QDir(root.path()).mkdir(QStringLiteral("input")));
+    QTRY_COMPARE_WITH_TIMEOUT(notices.count(), 1, kWaitMs);
+    QVERIFY(notices.at(0).at(0).toBool());
+    QCOMPARE(rig.worker.GetWatchedFolder(), folder);
+    // The device is read; the one check more after the change is due.
+    QVERIFY(rig.worker.IsUpdating());
+    QCOMPARE(running(), 2);
+
+    rig.sdl.Plug(kCh, 12, QStringLiteral("b"));
+    QFile node(folder + QStringLiteral("/event3"));
+    QVERIFY(node.open(QIODevice::WriteOnly));
+    node.close();
+    QTRY_COMPARE_WITH_TIMEOUT(notices.count(), 2, kWaitMs);
+    QCOMPARE(notices.at(1).at(1).toString(), kCh);
+
+    rig.sdl.Unplug(id);
+    QVERIFY(node.remove());
+    QTRY_COMPARE_WITH_TIMEOUT(notices.count(), 3, kWaitMs);
+    QCOMPARE(notices.at(2).at(0).toBool(), false);
+    QCOMPARE(notices.at(2).at(1).toString(), kAxis);
+    rig.worker.SlotStop();
+    QVERIFY(!rig.worker.IsPolling());
+    QVERIFY(rig.worker.GetWatchedFolder().isEmpty());
+    QCOMPARE(running(), 0);
 }
 
 void tst_JoystickConcurrency::modeSwitch_data()

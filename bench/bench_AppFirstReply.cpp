@@ -1,0 +1,324 @@
+// App windows as an operator waits for them, against the simulator (signed in as an
+// administrator): each app that lists what the server holds (cameras, users, action rules, logs)
+// opened through the window manager, from the click to the first paint of its window after its
+// first reply was handled, and the longest GUI-thread step on the way; beside a bare window that
+// asks the camera list itself and paints its names, timed the same way in the same run. Runs on
+// the offscreen platform; each pair's ratio (ours / bare) is printed at the end. Each window is
+// opened and closed once before the timed rounds, so that the simulator's first answers and the
+// kit's first styling are not timed. `--records <n>` gives every list n records through the
+// simulator's controls of each (cameras of the camera list, local accounts, action rules, log
+// entries; the bare window then lists the n cameras too).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QListWidget>
+#include <QStringList>
+#include <QVBoxLayout>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <json/json.h>
+
+#include "BenchFirstPaint.h"
+#include "BenchRatioReporter.h"
+#include "apps/AppRegistrar.h"
+#include "common/KitTestEnv.h"
+#include "common/SimServer.h"
+#include "desktop/BorvAppDefs.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/WindowMgr.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/GlobalStore.h"
+#include "tests/store/support/SimSignIn.h"
+#include "webapi/BorvWebApiCallback.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvAppWindow.h"
+#include "widget/BorvBaseWindow.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+namespace {
+
+FakeMainDialog *g_dialog = nullptr;
+
+// Notes the first paint of a window, or of any widget in it, once `armed` is set.
+class WindowPaintFilter : public QObject
+{
+public:
+    QWidget *window = nullptr;
+    bool armed = false;
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (armed && event->type() == QEvent::Paint && window) {
+            auto *widget = qobject_cast<QWidget *>(watched);
+            if (widget && (widget == window || window->isAncestorOf(widget)))
+                painted = true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// A reply's data handed to a function.
+class FunctionCallback : public BorvWebApiCallback
+{
+public:
+    explicit FunctionCallback(std::function<void(bool, const Json::Value &)> handle)
+        : m_handle(std::move(handle))
+    {
+    }
+    bool IsJsonParseRequired() override { return true; }
+    void Execute(bool ok, QSharedPointer<WebApiInfo> info) override
+    {
+        static const Json::Value none;
+        const QSharedPointer<Json::Value> reply = info ? info->GetReplyJson() : QSharedPointer<Json::Value>();
+        m_handle(ok, reply ? *reply : none);
+    }
+
+private:
+    std::function<void(bool, const Json::Value &)> m_handle;
+};
+
+struct Opening
+{
+    double ms = 0;
+    LongestStep longest;
+    bool timedOut = false;
+};
+
+// `open` is the click's step and returns the window; the rounds run until a paint of that window
+// follows the first reply's handling (SigReqRemoved, after its callback ran).
+Opening TimeOpening(const std::function<QWidget *()> &open, int *replies)
+{
+    Opening opening;
+    WindowPaintFilter filter;
+    qApp->installEventFilter(&filter);
+    QElapsedTimer timer;
+    timer.start();
+    const double cpuStart = ThreadCpuMs();
+    filter.window = open();
+    const double clickMs = timer.nsecsElapsed() / 1e6;
+    const double clickCpuMs = ThreadCpuMs() - cpuStart;
+    const int before = *replies;
+    double longestMs = 0;
+    double totalMs = 0;
+    double longestCpuMs = 0;
+    opening.timedOut = !filter.window || !RunSteps(
+                                             [&]() {
+                                                 if (!filter.armed && *replies > before)
+                                                     filter.armed = true;
+                                                 return filter.painted;
+                                             },
+                                             &longestMs, &totalMs, &longestCpuMs);
+    opening.ms = timer.nsecsElapsed() / 1e6;
+    opening.longest.ms = std::max(clickMs, longestMs);
+    opening.longest.cpuMs = std::max(clickCpuMs, longestCpuMs);
+    qApp->removeEventFilter(&filter);
+    return opening;
+}
+
+int g_replies = 0;
+
+void Record(benchmark::State &state, const std::string &name, const std::vector<Opening> &openings)
+{
+    std::vector<double> times;
+    std::vector<double> steps;
+    std::vector<double> cpuSteps;
+    int failures = 0;
+    for (const Opening &opening : openings) {
+        failures += opening.timedOut ? 1 : 0;
+        times.push_back(opening.ms);
+        steps.push_back(opening.longest.ms);
+        cpuSteps.push_back(opening.longest.cpuMs);
+    }
+    state.counters["failures"] = failures;
+    BenchRatioReporter::SetFigure(name + "/total", BenchRatioReporter::Median(times));
+    BenchRatioReporter::SetFigure(name + "/step", BenchRatioReporter::Median(steps));
+    BenchRatioReporter::SetFigure(name + "/stepCpu", BenchRatioReporter::Median(cpuSteps));
+}
+
+void OpenApp(benchmark::State &state, BORV_APP type, const std::string &name)
+{
+    WindowMgr *windows = WindowMgr::GetInstance();
+    windows->SlotActivatePendingApp();
+    std::vector<Opening> openings;
+    BorvAppWindow *app = nullptr;
+    auto open = [&]() -> QWidget * {
+        app = qobject_cast<BorvAppWindow *>(windows->CreateApp(g_dialog->GetScreen(0), type, 0, nullptr));
+        if (app)
+            app->Show(nullptr);
+        return app;
+    };
+    auto close = [&]() {
+        if (app)
+            windows->CloseApp(app);
+        app = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    };
+    // Once untimed: the simulator's and the kit's first time.
+    TimeOpening(open, &g_replies);
+    close();
+    for (auto _ : state) {
+        const Opening opening = TimeOpening(open, &g_replies);
+        state.SetIterationTime(opening.ms / 1000);
+        openings.push_back(opening);
+        close();
+    }
+    Record(state, name, openings);
+}
+
+// The bare window: a list of the cameras' names, asked for when it opens.
+void BareListWindow(benchmark::State &state)
+{
+    std::vector<Opening> openings;
+    BorvBaseWindow *window = nullptr;
+    auto open = [&]() -> QWidget * {
+        window = new BorvBaseWindow;
+        auto *content = new QWidget;
+        auto *layout = new QVBoxLayout(content);
+        auto *list = new QListWidget(content);
+        layout->addWidget(list);
+        window->AddContent(content);
+        window->resize(800, 600);
+        window->show();
+        Json::Value params;
+        params["blFromCamList"] = true;
+        params["start"] = 0;
+        params["limit"] = 0;
+        QPointer<QListWidget> target(list);
+        SendWebApi(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("List"), 8, 0, params,
+                   QSharedPointer<BorvWebApiCallback>(
+                       new FunctionCallback([target](bool ok, const Json::Value &reply) {
+                           if (!target || !ok || !reply.isObject())
+                               return;
+                           const Json::Value &cameras = reply["cameras"];
+                           if (!cameras.isArray())
+                               return;
+                           for (const Json::Value &camera : cameras) {
+                               if (camera.isObject() && camera["name"].isString())
+                                   target->addItem(QString::fromStdString(camera["name"].asString()));
+                           }
+                       })));
+        return window;
+    };
+    auto close = [&]() {
+        delete window;
+        window = nullptr;
+    };
+    TimeOpening(open, &g_replies);
+    close();
+    for (auto _ : state) {
+        const Opening opening = TimeOpening(open, &g_replies);
+        state.SetIterationTime(opening.ms / 1000);
+        openings.push_back(opening);
+        close();
+    }
+    Record(state, "bare", openings);
+}
+
+// Every list of n records, through the simulator's control of each.
+bool GiveRecords(SimServer &sim, int n)
+{
+    Json::Value cameras;
+    cameras["count"] = n;
+    Json::Value users;
+    users["generate"] = n;
+    Json::Value rules;
+    rules["generate"] = n;
+    Json::Value logs(Json::arrayValue);
+    for (int i = 0; i < n; ++i) {
+        Json::Value entry;
+        entry["id"] = i + 1;
+        entry["at"] = i % 86400;
+        entry["day"] = i / 86400;
+        entry["user_name"] = "admin";
+        entry["desc"] = "Entry " + std::to_string(i + 1);
+        logs.append(entry);
+    }
+    return sim.Control("POST", QStringLiteral("/__sim/camlist/synthetic"), cameras)["success"].asBool() &&
+           sim.Control("POST", QStringLiteral("/__sim/user_privilege"), users)["success"].asBool() &&
+           sim.Control("POST", QStringLiteral("/__sim/actionrule"), rules)["success"].asBool() &&
+           sim.Control("POST", QStringLiteral("/__sim/log_centre/records"), logs)["success"].asBool();
+}
+
+const std::vector<std::pair<BORV_APP, std::string>> kApps = {
+    {APP_CAMERA, "camera list"}, {APP_USER, "users"}, {APP_ACTION_RULE, "action rules"}, {APP_LOG, "logs"}};
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (!InitKitTestEnv()) {
+        std::fprintf(stderr, "the kit's resources did not load\n");
+        return 1;
+    }
+    SimServer sim;
+    if (!sim.Start()) {
+        std::fprintf(stderr, "simulator: %s\n", qPrintable(sim.ErrorText()));
+        return 1;
+    }
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    if (!SimSignIn::SignInWithStores(sim)) {
+        std::fprintf(stderr, "the sign-in to the simulator failed\n");
+        return 1;
+    }
+    const QStringList args = QCoreApplication::arguments();
+    const int recordsAt = args.indexOf(QStringLiteral("--records"));
+    const int records = recordsAt > 0 && recordsAt + 1 < args.size() ? args.at(recordsAt + 1).toInt() : 0;
+    if (records > 0 && !GiveRecords(sim, records)) {
+        std::fprintf(stderr, "the simulator refused %d records\n", records);
+        return 1;
+    }
+    std::printf("records per list: %s\n", records > 0 ? std::to_string(records).c_str() : "the fixture's");
+    // The administrator's rights, as the sign-in leaves them.
+    GlobalStore::GetGlobalInfo()->SetUserPriv(static_cast<PRIV_AUTH_FLAG>(1));
+    QObject::connect(BorvWebApiMgr::GetInstance(), &BorvWebApiMgr::SigReqRemoved, [](int) { ++g_replies; });
+    FakeMainDialog dialog({QRect(0, 0, 1280, 800)}, 30);
+    dialog.show();
+    dialog.SetUserSignIn(true);
+    g_dialog = &dialog;
+    BorvScreenMaskMgr::CreateInstance();
+    BorvAppFactory::Install();
+    AppRegistrar::RegisterAll();
+
+    BenchRatioReporter reporter;
+    std::vector<BenchRatioReporter::FigureRatio> totals;
+    std::vector<BenchRatioReporter::FigureRatio> steps;
+    benchmark::RegisterBenchmark("BareListWindow", BareListWindow)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(10);
+    for (const auto &entry : kApps) {
+        const BORV_APP type = entry.first;
+        const std::string name = entry.second;
+        benchmark::RegisterBenchmark(("OpenApp/" + name).c_str(),
+                                     [type, name](benchmark::State &state) { OpenApp(state, type, name); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(10);
+        totals.push_back({name + " / bare", name + "/total", "bare/total"});
+        steps.push_back({name + " / bare", name + "/step", "bare/step"});
+        steps.push_back({"  the same in CPU time", name + "/stepCpu", "bare/stepCpu"});
+    }
+    reporter.AddFigureRatios("From the click to the first paint after the first reply (medians of 10)", "ms",
+                             totals);
+    reporter.AddFigureRatios("Longest GUI-thread step on the way (medians of 10)", "ms", steps);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    WindowMgr::FreeInstance();
+    BorvAppFactory::Uninstall();
+    BorvScreenMaskMgr::FreeInstance();
+    BorvWebApiMgr::FreeInstance();
+    sim.Stop();
+    return 0;
+}
