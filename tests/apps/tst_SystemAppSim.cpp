@@ -23,7 +23,7 @@
 #include "apps/system/SysLoadFailedPanel.h"
 #include "apps/system/SysStorageWidget.h"
 #include "apps/system/SystemWidget.h"
-#include "apps/system/standin/SysFirmwareWidget.h"
+#include "apps/system/SysFirmwareWidget.h"
 #include "apps/system/standin/SysNetworkWidget.h"
 #include "apps/system/standin/SysTimeWidget.h"
 #include "common/SimServer.h"
@@ -242,7 +242,7 @@ void tst_SystemAppSim::tabsLoadInWindowOrder()
     QVERIFY(window->GetStorageTab()->IsBuilt());
     QVERIFY(window->GetTimeTab()->IsInitialised());
     QVERIFY(window->GetNetworkTab()->IsInitialised());
-    QVERIFY(window->GetFirmwareTab()->IsInitialised());
+    QVERIFY(window->GetFirmwareTab()->IsBuilt());
     QTest::qWait(50);
     QVERIFY(Calls("storage").isEmpty());  // asked when first shown
 

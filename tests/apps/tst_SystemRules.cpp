@@ -3,14 +3,18 @@
 // table), capacity, temperature and percentage colour texts, volume names, the used percentage
 // of a card; the storage reply read (volume order, merging, bounds, members of another type);
 // the information reply read and the rows of the four panels (CPU, clock rate, memory,
-// temperature, power supplies, expansion units, external devices, uptime).
+// temperature, power supplies, expansion units, external devices, uptime); the firmware replies
+// read (states, versions, a beta, members of another type), their status texts and the download
+// progress texts.
 
 #include <QTranslator>
+#include <cmath>
 #include <QtTest>
 
 #include <json/json.h>
 
 #include "apps/system/StorageCapUtils.h"
+#include "apps/system/SysFirmwareReader.h"
 #include "apps/system/SysInfoReader.h"
 #include "apps/system/SysInfoUtils.h"
 #include "common/JournalCapture.h"
@@ -85,6 +89,13 @@ private slots:
     void externalDevices_data();
     void externalDevices();
     void periodicKeepsTheRest();
+    void firmwareInfo_data();
+    void firmwareInfo();
+    void firmwareStatusRichText();
+    void firmwareStatus_data();
+    void firmwareStatus();
+    void progressText_data();
+    void progressText();
 };
 
 void tst_SystemRules::initTestCase()
@@ -593,6 +604,145 @@ void tst_SystemRules::periodicKeepsTheRest()
     QCOMPARE(state.uptimeReadAt, qint64(2000));
     QVERIFY(state.ntpEnabled);
     QVERIFY(state.usb.isEmpty());
+}
+
+void tst_SystemRules::firmwareInfo_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("autoUpdate");  // -1 the reply has none
+    const QString newer = R"({"basicInfo":{"version":"5.1.0-0211","additional":{"autoupdate":true}},
+        "upgradeInfo":{"version":"5.2.0-0318","link":"https://u/p.pat","size":183500800,"checksum":"ab",
+        "blupgrade":true,"beta":false,"installing":false,"progress":0}})";
+    QTest::newRow("newer") << true << newer << int(SysFirmwareInfo::STATE_UPDATE_AVAILABLE) << "5.1.0-0211"
+                           << "5.2.0-0318 is ready to update." << 1;
+    QTest::newRow("beta names the version and Beta")
+        << true << R"({"basicInfo":{"version":"5.1"},"upgradeInfo":{"version":"3.0.0","blupgrade":true,"beta":true}})"
+        << int(SysFirmwareInfo::STATE_UPDATE_AVAILABLE) << "5.1" << "3.0.0 (Beta) is ready to update." << -1;
+    QTest::newRow("up to date") << true
+                                << R"({"basicInfo":{"version":"5.2","additional":{"autoupdate":false}},
+                                      "upgradeInfo":{"blupgrade":false}})"
+                                << int(SysFirmwareInfo::STATE_UP_TO_DATE) << "5.2"
+                                << "Your Vantory version is up-to-date." << 0;
+    QTest::newRow("installing wins over blupgrade")
+        << true << R"({"basicInfo":{"version":"5.1"},"upgradeInfo":{"blupgrade":true,"installing":true}})"
+        << int(SysFirmwareInfo::STATE_INSTALLING) << "5.1" << "Installing..." << -1;
+    QTest::newRow("no upgradeInfo: service unreachable")
+        << true << R"({"basicInfo":{"version":"5.1"}})" << int(SysFirmwareInfo::STATE_UNREACHABLE) << "5.1"
+        << "Connection failed. Please check your Internet connection." << -1;
+    QTest::newRow("upgradeInfo of another type is missing")
+        << true << R"({"basicInfo":{"version":"5.1"},"upgradeInfo":true})" << int(SysFirmwareInfo::STATE_UNREACHABLE)
+        << "5.1" << "Connection failed. Please check your Internet connection." << -1;
+    QTest::newRow("failed") << false << newer << int(SysFirmwareInfo::STATE_NO_INFO) << "" << "" << -1;
+    QTest::newRow("no basicInfo") << true << R"({"upgradeInfo":{"blupgrade":true}})"
+                                  << int(SysFirmwareInfo::STATE_NO_INFO) << "" << "" << -1;
+    QTest::newRow("basicInfo of another type") << true << R"({"basicInfo":"5.1"})"
+                                               << int(SysFirmwareInfo::STATE_NO_INFO) << "" << "" << -1;
+    QTest::newRow("members of another type read as defaults")
+        << true
+        << R"({"basicInfo":{"version":5,"additional":{"autoupdate":"yes"}},
+              "upgradeInfo":{"version":[1],"blupgrade":"true","size":"9","installing":{}}})"
+        << int(SysFirmwareInfo::STATE_UP_TO_DATE) << "" << "Your Vantory version is up-to-date." << 0;
+    QTest::newRow("reply of another type") << true << "[1,2]" << int(SysFirmwareInfo::STATE_NO_INFO) << "" << "" << -1;
+}
+
+void tst_SystemRules::firmwareInfo()
+{
+    QFETCH(bool, ok);
+    QFETCH(QString, json);
+    QFETCH(int, state);
+    QFETCH(QString, version);
+    QFETCH(QString, status);
+    QFETCH(int, autoUpdate);
+    const SysFirmwareInfo info = SysFirmwareReader::ReadInfo(ok, ParseJsonOk(json));
+    QCOMPARE(int(info.state), state);
+    QCOMPARE(info.version, version);
+    QCOMPARE(SysFirmwareReader::StatusText(info), status);
+    QCOMPARE(info.hasAutoUpdate ? int(info.autoUpdate) : -1, autoUpdate);
+}
+
+void tst_SystemRules::firmwareStatusRichText()
+{
+    // Available: green text, the link to the release notes (the beta programme for a beta), no
+    // blank between the address's closing quote and "style".
+    SysFirmwareInfo info = SysFirmwareReader::ReadInfo(
+        true, ParseJsonOk(R"({"basicInfo":{"version":"1"},"upgradeInfo":{"version":"2<b>%1</b>","blupgrade":true}})"));
+    QString text = SysFirmwareReader::StatusRichText(info);
+    QCOMPARE(text, QString("<span style='color: #1ca600;'>2&lt;b&gt;%1&lt;/b&gt; is ready to update.&nbsp;</span>"
+                           "(<a href=\"") + SysFirmwareReader::ReleaseNotesUrl() +
+                       QString("\"style='color: #0079bc; text-decoration: none; font-weight: bold;'>What's New</a>)"));
+    info.beta = true;
+    QVERIFY(SysFirmwareReader::StatusRichText(info).contains(SysFirmwareReader::BetaProgrammeUrl()));
+    // Unreachable: the red line inside the green span, no link.
+    info = SysFirmwareReader::ReadInfo(true, ParseJsonOk(R"({"basicInfo":{"version":"1"}})"));
+    QCOMPARE(SysFirmwareReader::StatusRichText(info),
+             QString("<span style='color: #1ca600;'><span style='color: #fa4b4b;'>Connection failed. Please check "
+                     "your Internet connection.</span>&nbsp;</span>"));
+    info = SysFirmwareReader::ReadInfo(true, ParseJsonOk(R"({"basicInfo":{},"upgradeInfo":{}})"));
+    QVERIFY(!SysFirmwareReader::StatusRichText(info).contains("<a "));
+}
+
+void tst_SystemRules::firmwareStatus_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<bool>("hasTaskId");
+    QTest::addColumn<double>("progress");
+    QTest::addColumn<bool>("installing");
+    QTest::newRow("running") << true << R"({"finished":false,"taskid":"t","progress":0.456})" << false << true << 0.456
+                             << false;
+    QTest::newRow("no progress counts as 1") << true << R"({"finished":false})" << false << false << 1.0 << false;
+    QTest::newRow("done with task") << true << R"({"finished":true,"taskid":"@BORVPKG_DOWNLOAD_Vantory"})" << true
+                                    << true << 1.0 << false;
+    QTest::newRow("done without task") << true << R"({"finished":true})" << true << false << 1.0 << false;
+    QTest::newRow("taskid null is still a member") << true << R"({"finished":true,"taskid":null})" << true << true
+                                                   << 1.0 << false;
+    QTest::newRow("installing") << true << R"({"progress":1,"installing":true})" << false << false << 1.0 << true;
+    QTest::newRow("progress out of range clamped") << true << R"({"progress":-3})" << false << false << 0.0 << false;
+    QTest::newRow("progress above 1 clamped") << true << R"({"progress":7.5})" << false << false << 1.0 << false;
+    QTest::newRow("progress of another type") << true << R"({"progress":"0.5","finished":1})" << true << false << 1.0
+                                              << false;
+    QTest::newRow("reply of another type") << true << R"("done")" << false << false << 1.0 << false;
+}
+
+void tst_SystemRules::firmwareStatus()
+{
+    QFETCH(bool, ok);
+    QFETCH(QString, json);
+    QFETCH(bool, finished);
+    QFETCH(bool, hasTaskId);
+    QFETCH(double, progress);
+    QFETCH(bool, installing);
+    const SysFirmwareStatus status = SysFirmwareReader::ReadStatus(ok, ParseJsonOk(json));
+    QVERIFY(status.ok);
+    QCOMPARE(status.finished, finished);
+    QCOMPARE(status.hasTaskId, hasTaskId);
+    QCOMPARE(status.progress, progress);
+    QCOMPARE(status.installing, installing);
+    QVERIFY(!SysFirmwareReader::ReadStatus(false, ParseJsonOk(json)).ok);
+}
+
+void tst_SystemRules::progressText_data()
+{
+    QTest::addColumn<double>("progress");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << 0.0 << "Downloading...(0%)";
+    QTest::newRow("0.456 truncates") << 0.456 << "Downloading...(45%)";
+    QTest::newRow("0.999 truncates") << 0.999 << "Downloading...(99%)";
+    QTest::newRow("1") << 1.0 << "Downloading...(100%)";
+    QTest::newRow("negative") << -0.5 << "Downloading...(0%)";
+    QTest::newRow("not a number") << std::nan("") << "Downloading...(0%)";
+}
+
+void tst_SystemRules::progressText()
+{
+    QFETCH(double, progress);
+    QFETCH(QString, text);
+    QCOMPARE(SysFirmwareReader::ProgressText(progress), text);
 }
 
 QTEST_MAIN(tst_SystemRules)

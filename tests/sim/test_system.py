@@ -219,3 +219,14 @@ class FirmwareTest(SystemSimCase):
     async def start_download_raw(self, upgrade):
         return await self.call("install", api=self.PKG, url=upgrade["link"], name="Vantory",
                                filesize=upgrade["size"], checksum=upgrade["checksum"])
+
+    async def test_recording_server_through_redirect(self):
+        reply = await self.call("Redirect", api="BORV.Vantory.CMS", crvId=3,
+                                webAPI={"api": API, "method": "GetFirmwareInfo", "version": 1})
+        self.assertEqual(reply["data"]["basicInfo"]["version"], "5.1.0-0211")
+        reply = await self.call("Redirect", api="BORV.Vantory.CMS", crvId=3,
+                                webAPI={"api": self.PKG + ".Download", "method": "check", "version": 1,
+                                        "taskid": self.TASK, "timeout": 80})
+        self.assertFalse(reply["success"])
+        data = (await (await self.client.get("/__sim/system")).json())["data"]
+        self.assertEqual(data["package"][-1], {"call": "check", "params": {"taskid": self.TASK, "timeout": 80}})

@@ -3,7 +3,8 @@ parameters: model, processor, memory, versions, time settings, uptime, temperatu
 supplies, expansion units and external devices) and in its storage form ({"type": "storage"}:
 "vol_info", the volumes and disk groups, and "hdd_info", the drives). The host answers directly;
 a recording server of the central-management host answers through "BORV.Vantory.CMS"
-"Redirect" with the same records, changed by its entry in "recording_servers".
+"Redirect" with the same records, changed by its entry in "recording_servers" (its package calls
+below share the host's package state).
 
 Fixture data/system.json:
     "info"               the full reply; "up_time" ("hours:minutes:seconds") counts on from the
@@ -59,6 +60,7 @@ import time
 from aiohttp import web
 
 import vsim
+from vsim.context import Context
 from vsim.handlers import webapi_path
 
 KEY = "system"
@@ -159,7 +161,10 @@ async def firmware_info(ctx):
     if failed:
         return failed
     rt = runtime(ctx.state)
-    reply = copy.deepcopy(rt["firmware_sets"][rt["firmware"]])
+    # The task queue's tests set the reply of its periodic check ("/__sim/taskqueue/set"
+    # {"firmware": ...}); it stands until the state is reset.
+    override = ctx.state.get("task_queue", {}).get("firmware")
+    reply = copy.deepcopy(override if override is not None else rt["firmware_sets"][rt["firmware"]])
     task = rt["task"]
     if task and not task["failed"] and "upgradeInfo" in reply:
         reply["upgradeInfo"]["progress"] = _progress(ctx.state, task)
@@ -325,3 +330,35 @@ async def _ctl_set(request):
 def routes(app):
     vsim.add_control_route(app, "GET", "system", _ctl_get)
     vsim.add_control_route(app, "POST", "system", _ctl_set)
+
+
+class _RedirectedCall:
+    """The parts of a handler's context that the package calls use, for a call a recording
+    server answers through the host's redirect (the server's own package state is the host's)."""
+
+    ok = staticmethod(Context.ok)
+    fail = staticmethod(Context.fail)
+
+    def __init__(self, state, call):
+        self.state = state
+        self.params = call
+        self.version = call.get("version")
+
+    def param(self, name, default=None):
+        return self.params.get(name, default)
+
+
+_PACKAGE_CALLS = {(API, "GetFirmwareInfo"): firmware_info, (API, "AutoUpdateEnable"): auto_update_enable,
+                  (API, "AutoUpdateDisable"): auto_update_disable, (API, "CheckUpgradeEnv"): check_upgrade_env,
+                  (PKG_API, "install"): package_install, (PKG_API, "status"): package_status,
+                  (PKG_API, "cancel"): package_cancel, (PKG_API + ".Download", "check"): package_check}
+
+
+async def redirected_package(state, crv_id, call):
+    handler = _PACKAGE_CALLS.get((call.get("api"), call.get("method")))
+    if handler is None:
+        return None
+    return await handler(_RedirectedCall(state, call))
+
+
+webapi_path.REC_SERVER_ASYNC_CALLS.append(redirected_package)

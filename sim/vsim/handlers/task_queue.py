@@ -25,7 +25,8 @@ Test control (test mode only):
     POST /__sim/taskqueue/intercom {...}
                     sends {"intercomLogUpdate": body} to every open push socket
     POST /__sim/taskqueue/set {"rules": {...}, "door_fail": bool, "tasks": [...], ...}
-                    replaces those members of the fixture state ("rules" is merged)
+                    replaces those members of the fixture state ("rules" is merged); a
+                    "firmware" member is answered by "GetFirmwareInfo" in place of system.py's set
     GET  /__sim/taskqueue/state     the fixture state (messages, door_controls ...)
 """
 
