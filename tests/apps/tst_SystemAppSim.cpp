@@ -24,7 +24,7 @@
 #include "apps/system/SysStorageWidget.h"
 #include "apps/system/SystemWidget.h"
 #include "apps/system/SysFirmwareWidget.h"
-#include "apps/system/standin/SysNetworkWidget.h"
+#include "apps/system/SysNetworkWidget.h"
 #include "apps/system/standin/SysTimeWidget.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
@@ -251,7 +251,8 @@ void tst_SystemAppSim::tabsLoadInWindowOrder()
     QCOMPARE(window->GetStorageTab()->GetAllStorageCapWidget().size(), 5);
     QVERIFY(!window->IsMasking());
     tabs->SetCurrentWidget(window->GetNetworkTab());
-    QVERIFY(window->GetNetworkTab()->GetText().contains("not available"));
+    QVERIFY(QTest::qWaitFor([window] { return !window->GetNetworkTab()->IsLoading(); }, kWaitMs));
+    QVERIFY(window->GetNetworkTab()->GetListView()->isVisible());
     QVERIFY(ShowStorage(window));
     QTest::qWait(50);
     QCOMPARE(Calls("storage").size(), 1);  // once only

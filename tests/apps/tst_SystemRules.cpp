@@ -14,7 +14,10 @@
 #include <json/json.h>
 
 #include "apps/system/StorageCapUtils.h"
+#include "apps/system/NetInterfaceInfo.h"
+#include "apps/system/NetworkListDelegate.h"
 #include "apps/system/SysFirmwareReader.h"
+#include "apps/system/standin/NetSettingHelper.h"
 #include "apps/system/SysInfoReader.h"
 #include "apps/system/SysInfoUtils.h"
 #include "common/JournalCapture.h"
@@ -96,6 +99,14 @@ private slots:
     void firmwareStatus();
     void progressText_data();
     void progressText();
+    void displayName_data();
+    void displayName();
+    void linkText_data();
+    void linkText();
+    void linkStatus_data();
+    void linkStatus();
+    void interfaceRows();
+    void interfaceRowBounds();
 };
 
 void tst_SystemRules::initTestCase()
@@ -743,6 +754,146 @@ void tst_SystemRules::progressText()
     QFETCH(double, progress);
     QFETCH(QString, text);
     QCOMPARE(SysFirmwareReader::ProgressText(progress), text);
+}
+
+void tst_SystemRules::displayName_data()
+{
+    QTest::addColumn<QString>("ifname");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("lan") << "eth0" << "lan" << 4 << "LAN 1";
+    QTest::newRow("lan alone") << "eth0" << "lan" << 1 << "LAN";
+    QTest::newRow("bond") << "bond1" << "bond" << 1 << "Bond 2";
+    QTest::newRow("vlan suffix") << "eth3.12" << "lan" << 4 << "LAN 4";
+    QTest::newRow("type from the name") << "eth2" << "" << 3 << "LAN 3";
+    QTest::newRow("bond from the name") << "bond0" << "" << 0 << "Bond 1";
+    QTest::newRow("other type") << "wlan0" << "wifi" << 4 << "(unknown) wlan0";
+    QTest::newRow("other name") << "ppp0" << "" << 4 << "(unknown) ppp0";
+    QTest::newRow("huge number") << "eth99999999999" << "lan" << 4 << "LAN 1000000";
+}
+
+void tst_SystemRules::displayName()
+{
+    QFETCH(QString, ifname);
+    QFETCH(QString, type);
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    QCOMPARE(NetSettingHelper::IfNameToDisplayText(ifname, type, count), text);
+}
+
+void tst_SystemRules::linkText_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("full") << R"({"speed":1000,"duplex":true,"mtu":1500})" << "1000 Mbps, Full duplex, MTU 1500";
+    QTest::newRow("half") << R"({"speed":100,"duplex":false,"mtu":9000})" << "100 Mbps, Half duplex, MTU 9000";
+    QTest::newRow("802.3ad failed")
+        << R"({"speed":2000,"duplex":true,"mtu":1500,"error":true})"
+        << "2000 Mbps, Full duplex, MTU 1500, Failed to establish IEEE 802.3ad connection.";
+    QTest::newRow("error false") << R"({"speed":10,"duplex":true,"mtu":1500,"error":false})"
+                                 << "10 Mbps, Full duplex, MTU 1500";
+    QTest::newRow("speed -1 even with error") << R"({"speed":-1,"duplex":true,"mtu":1500,"error":true})" << "--";
+    QTest::newRow("speed missing") << R"({"duplex":true,"mtu":1500})" << "--";
+    QTest::newRow("speed text") << R"({"speed":"1000","duplex":true,"mtu":1500})" << "--";
+    QTest::newRow("duplex int") << R"({"speed":1000,"duplex":1,"mtu":1500})" << "--";
+    QTest::newRow("mtu bool") << R"({"speed":1000,"duplex":true,"mtu":true})" << "--";
+    QTest::newRow("record not an object") << R"([1000])" << "--";
+}
+
+void tst_SystemRules::linkText()
+{
+    QFETCH(QString, json);
+    QFETCH(QString, text);
+    QCOMPARE(NetSettingHelper::LinkText(ParseJsonOk(json)), text);
+}
+
+void tst_SystemRules::linkStatus_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("connected") << "connected" << "Connected";
+    QTest::newRow("disconnected") << "disconnected" << "Disconnected";
+    QTest::newRow("connection_lost") << "connection_lost" << "Disconnected";
+    QTest::newRow("connecting") << "connecting" << "Connecting";
+    QTest::newRow("nonetwork") << "nonetwork" << "Network not found";
+    QTest::newRow("scanning") << "scanning" << "Scanning";
+    QTest::newRow("enabled") << "enabled" << "Enabled";
+    QTest::newRow("disabled") << "disabled" << "Disabled";
+    QTest::newRow("wrong case") << "Connected" << "Unknown";
+    QTest::newRow("empty") << "" << "Unknown";
+}
+
+void tst_SystemRules::linkStatus()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    QCOMPARE(NetworkListDelegate::GetStatusString(key), text);
+}
+
+void tst_SystemRules::interfaceRows()
+{
+    const Json::Value ethernet = ParseJsonOk(R"([
+        {"ifname":"eth0","type":"lan","status":"connected","use_dhcp":false,"ip":"10.0.0.2","enable_ha_ip":true,
+         "speed":1000,"duplex":true,"mtu":1500,"ipv6":["fe80::1/64",5,"2001:db8::2/64"]},
+        {"ifname":"eth1","type":"lan","status":"disconnected","mtu":"9000","vlan_id":"7","ipv6":[]},
+        "not a record",
+        {"ifname":"tun0","type":"tunnel"}])");
+    const Json::Value bonds = ParseJsonOk(R"([
+        {"ifname":"bond0","type":"bond","status":"connected","speed":2000,"duplex":true,"mtu":1500,
+         "slaves":[{"ifname":"eth2","type":"lan","speed":1000,"duplex":true,"mtu":1500},"x",
+                   {"ifname":"eth3","type":"lan"}]},
+        {"ifname":"bond1","type":"bond","slaves":"eth4"}])");
+    const QList<NetSettingHelper::Row> rows = NetSettingHelper::ReadRows(ethernet, bonds);
+    QCOMPARE(rows.size(), 5);
+    QStringList names;
+    for (const NetSettingHelper::Row &row : rows)
+        names << row.value(NET_ROLE_DISPLAY_NAME).toString();
+    // Four LAN ports (two of them bond members): numbered from the names, bonds first.
+    QCOMPARE(names, (QStringList{"Bond 1", "Bond 2", "LAN 1", "LAN 2", "(unknown) tun0"}));
+    QCOMPARE(rows[0].value(NET_ROLE_SLAVES).toList().size(), 2);
+    QCOMPARE(rows[0].value(NET_ROLE_SLAVES).toList().at(1).value<BondSlave>().strName, QString("LAN 4"));
+    QVERIFY(!rows[1].value(NET_ROLE_SLAVES).isValid());  // "slaves" of another type: no member table
+    QCOMPARE(rows[0].value(NET_ROLE_TYPE).toInt(), int(NET_IF_BOND));
+    QCOMPARE(rows[4].value(NET_ROLE_TYPE).toInt(), int(NET_IF_OTHER));
+    // HA address mode on every Ethernet row once one Ethernet record has it, never on bonds.
+    QVERIFY(!rows[0].value(NET_ROLE_HA_IP_MODE).toBool());
+    QVERIFY(rows[3].value(NET_ROLE_HA_IP_MODE).toBool());
+    QCOMPARE(rows[2].value(NET_ROLE_IPV6).toStringList(), (QStringList{"fe80::1/64", "2001:db8::2/64"}));
+    QCOMPARE(rows[3].value(NET_ROLE_IPV6).toStringList(), QStringList());
+    QCOMPARE(rows[4].value(NET_ROLE_IPV6).toStringList(), QStringList{"--"});
+    // Defaults for members missing or of another type.
+    QCOMPARE(rows[3].value(NET_ROLE_MTU).toInt(), 1500);
+    QCOMPARE(rows[3].value(NET_ROLE_VLAN_ID).toInt(), 0);
+    QVERIFY(rows[3].value(NET_ROLE_USE_DHCP).toBool());
+    QVERIFY(!rows[2].value(NET_ROLE_USE_DHCP).toBool());
+    // Lists of another type give no rows.
+    QVERIFY(NetSettingHelper::ReadRows(ParseJsonOk("{}"), ParseJsonOk("7")).isEmpty());
+}
+
+void tst_SystemRules::interfaceRowBounds()
+{
+    Json::Value ethernet(Json::arrayValue);
+    for (int i = 0; i < 200; ++i) {
+        Json::Value record(Json::objectValue);
+        record["ifname"] = "eth" + std::to_string(i);
+        record["type"] = "lan";
+        record["ifname"] = std::string(5000, 'e');
+        for (int a = 0; a < 50; ++a)
+            record["ipv6"].append("fe80::1");
+        ethernet.append(record);
+    }
+    const QList<NetSettingHelper::Row> rows = NetSettingHelper::ReadRows(ethernet, Json::Value(Json::arrayValue));
+    QCOMPARE(rows.size(), NetSettingHelper::kMaxRows);
+    QCOMPARE(rows[0].value(NET_ROLE_IPV6).toStringList().size(), NetSettingHelper::kMaxIpv6);
+    QCOMPARE(rows[0].value(NET_ROLE_IFNAME).toString().size(), NetSettingHelper::kMaxTextBytes);
+    // The order reply: "configs" read with their defaults.
+    const QList<NetOrderData> order = NetSettingHelper::ReadOrder(
+        ParseJsonOk(R"({"configs":[{"ifname":"eth0","gateway":"10.0.0.1","priority":2},{"ifname":"eth1"},3]})"));
+    QCOMPARE(order.size(), 2);
+    QCOMPARE(order[0].priority, 2);
+    QCOMPARE(order[1].priority, 0);
+    QVERIFY(NetSettingHelper::ReadOrder(ParseJsonOk(R"({"configs":{}})")).isEmpty());
 }
 
 QTEST_MAIN(tst_SystemRules)
