@@ -57,6 +57,8 @@ bool Connected(const QModelIndex &index)
 
 NetworkListDelegate::NetworkListDelegate(QObject *parent) : BorvListDelegate(parent, LIST_STYLE_NO_RIGHT_COLUMN)
 {
+    // The icon stands on the row itself, without the framed icon box.
+    SetIconBorderVisible(false);
 }
 
 QString NetworkListDelegate::GetStatusString(const QString &status)

@@ -68,6 +68,19 @@ SysFirmwareWidget::~SysFirmwareWidget()
 
 void SysFirmwareWidget::Init()
 {
+    if (m_reloadTimer) {
+        return;
+    }
+    BuildUi();
+    m_reloadTimer = new QTimer(this);
+    m_reloadTimer->setInterval(kReloadMs);
+    connect(m_reloadTimer, &QTimer::timeout, this, &SysFirmwareWidget::SlotLoadInfo);
+    m_reloadTimer->start();
+    SlotLoadInfo();
+}
+
+void SysFirmwareWidget::BuildUi()
+{
     using namespace SysFirmwareWidgetFile;
     if (m_content) {
         return;
@@ -152,12 +165,7 @@ void SysFirmwareWidget::Init()
     });
 
     RetranslateUi();
-    m_reloadTimer = new QTimer(this);
-    m_reloadTimer->setInterval(kReloadMs);
-    connect(m_reloadTimer, &QTimer::timeout, this, &SysFirmwareWidget::SlotLoadInfo);
-    m_reloadTimer->start();
     AddRevertable(m_autoUpdate);
-    SlotLoadInfo();
     m_archiver = new LoginSessionArchiver(this);
 }
 
@@ -223,7 +231,7 @@ void SysFirmwareWidget::LoadInfoCallBack(bool ok, const Json::Value &data, const
 
 void SysFirmwareWidget::ApplyInfoReply(bool ok, const Json::Value &data)
 {
-    Init();
+    BuildUi();
     SysFirmwareInfo info = SysFirmwareReader::ReadInfo(ok, data);
     if (info.state == SysFirmwareInfo::STATE_NO_INFO) {
         // Nothing to show but the failure: its reason in the status row and a box saying it.
@@ -351,7 +359,7 @@ void SysFirmwareWidget::GetStatusCallBack(bool ok, const Json::Value &data, cons
 
 void SysFirmwareWidget::ApplyStatusReply(bool ok, const Json::Value &data)
 {
-    Init();
+    BuildUi();
     const SysFirmwareStatus status = SysFirmwareReader::ReadStatus(ok, data);
     if (!status.ok) {
         ShowError(data, true);

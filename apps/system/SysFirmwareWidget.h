@@ -53,7 +53,10 @@ public:
     explicit SysFirmwareWidget(QWidget *parent = nullptr);
     ~SysFirmwareWidget() override;
 
+    // Builds the tab, starts the 24-hour reload and asks for the information.
     void Init();
+    // Builds the widgets only (the gallery shows replies without a server).
+    void BuildUi();
     void RetranslateUi();
 
     // For tests and the gallery.

@@ -29,6 +29,36 @@ void SysNetworkWidget::Init()
     if (m_initialised) {
         return;
     }
+    BuildUi();
+    m_helper->SlotLoadNetWork();
+    m_timer->start();
+    m_initialised = true;
+    SlotUpdateBtnStatus();
+    RetranslateUi();
+}
+
+void SysNetworkWidget::ApplyLists(const Json::Value &ethernet, const Json::Value &bonds)
+{
+    BuildUi();
+    NetSettingHelper::ApplyRows(m_model, NetSettingHelper::ReadRows(ethernet, bonds));
+    m_initialised = true;
+    RetranslateUi();
+    SlotLoadNetWorkDone();
+}
+
+void SysNetworkWidget::ApplyFailedLoad()
+{
+    BuildUi();
+    m_initialised = true;
+    RetranslateUi();
+    SlotLoadNetWorkFailed(QString());
+}
+
+void SysNetworkWidget::BuildUi()
+{
+    if (m_helper) {
+        return;
+    }
     m_bar = new BorvButtonBar(this);
     m_edit = new BorvButton(m_bar);
     m_manage = new BorvMenuButton(m_bar);
@@ -76,12 +106,6 @@ void SysNetworkWidget::Init()
         emit SigMask(false);
         m_helper->SlotLoadNetWork();
     });
-
-    m_helper->SlotLoadNetWork();
-    m_timer->start();
-    m_initialised = true;
-    SlotUpdateBtnStatus();
-    RetranslateUi();
 }
 
 void SysNetworkWidget::RetranslateUi()

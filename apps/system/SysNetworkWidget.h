@@ -14,6 +14,8 @@
 
 #include <QWidget>
 
+#include <json/json.h>
+
 #include "apps/system/NetInterfaceInfo.h"
 
 class BorvButton;
@@ -38,6 +40,10 @@ public:
 
     void Init();
     void RetranslateUi();
+    // Shows two list replies as the server's would be shown (the gallery), without loading.
+    void ApplyLists(const Json::Value &ethernet, const Json::Value &bonds);
+    // Shows a failed first load (the gallery).
+    void ApplyFailedLoad();
 
     SysNetwork::PageMode GetPageMode() const { return m_mode; }
     // For tests and the gallery.
@@ -71,6 +77,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    void BuildUi();
+
     SysNetwork::PageMode m_mode;
     NetSettingHelper *m_helper = nullptr;
     QStandardItemModel *m_model = nullptr;
