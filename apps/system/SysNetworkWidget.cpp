@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "apps/system/NetworkListDelegate.h"
+#include "apps/system/NetworkServiceOrder.h"
 #include "apps/system/SysLoadFailedPanel.h"
 #include "apps/system/standin/NetSettingHelper.h"
 #include "core/JournalSender.h"
@@ -16,6 +17,7 @@
 #include "widget/BorvButtonBar.h"
 #include "widget/BorvMenuButton.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/WindowLookups.h"
 #include "widget/itemview/BorvListView.h"
 
 SysNetworkWidget::SysNetworkWidget(QWidget *parent, SysNetwork::PageMode mode) : QWidget(parent), m_mode(mode)
@@ -183,7 +185,7 @@ void SysNetworkWidget::SlotEditNetwork()
 
 void SysNetworkWidget::SlotEditServiceOrder()
 {
-    // Stand-in until the service-order window lands: it says so.
-    BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::system_tab_not_available), ICON_TYPE_NONE,
-                              MSG_BTNS_OK);
+    // The refresh goes on while the window is open.
+    auto *window = new NetworkServiceOrder(m_model->rowCount(), m_mode, m_helper);
+    OpenModalWin(this, window);
 }

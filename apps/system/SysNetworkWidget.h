@@ -4,7 +4,8 @@
 // addressing and link state, a bond's to the table of its ports too. The list is loaded by the
 // network-setting helper when the tab is built and again every kRefreshMs; each load rewrites
 // the rows in place, so the selection and the expanded rows stay. Edit (also a double click or
-// the row menu's "Edit") is for the one selected row; Manage holds "Service Order".
+// the row menu's "Edit") is for the one selected row; Manage holds "Service Order", which opens
+// the service-order window (the refresh goes on meanwhile).
 //
 // Until the first list arrives the tab asks for the window's mask. A failed first load says so
 // in the tab with "Retry" (the refresh goes on behind it, and the first load that succeeds shows

@@ -2,7 +2,9 @@
 // interface rows (bond first, display names, link texts, lost link, unknown speed, IPv6, bond
 // members), the refresh every 5000 ms run by the test (the rows rewritten in place: selection
 // and expanded rows kept), a failed first load told in the tab and recovered by the refresh or
-// by Retry, a failed later load keeping the rows, and Edit enabled for exactly one row.
+// by Retry, a failed later load keeping the rows, and Edit enabled for exactly one row; the
+// service-order window: loaded and sorted, moves and the unchanged state, the save body, IPv6,
+// the hint of an empty order, a failed save, and Cancel asking.
 #include <QPointer>
 #include <QStandardItemModel>
 #include <QTextDocumentFragment>
@@ -14,6 +16,7 @@
 #include "apps/AppRegistrar.h"
 #include "apps/system/NetInterfaceInfo.h"
 #include "apps/system/NetworkListDelegate.h"
+#include "apps/system/NetworkServiceOrder.h"
 #include "apps/system/SysInfoWidget.h"
 #include "apps/system/SysLoadFailedPanel.h"
 #include "apps/system/SysNetworkWidget.h"
@@ -31,6 +34,9 @@
 #include "skin/Skin.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvButtonBar.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvComboBox.h"
+#include "widget/itemview/BorvTable.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvTabWidget.h"
@@ -86,6 +92,8 @@ private slots:
     void failedFirstLoadRecovers();
     void failedLaterLoadKeepsRows();
     void editForOneRow();
+    void serviceOrder();
+    void serviceOrderEmptyAndFailed();
 
 private:
     SysNetworkWidget *OpenNetwork();
@@ -341,6 +349,132 @@ void tst_SystemNetworkSim::editForOneRow()
     QVERIFY(tab->GetEditButton()->isEnabled());
     tab->GetEditButton()->click();
     QVERIFY(QTest::qWaitFor([] { return !Boxes().isEmpty(); }, kWaitMs));
+}
+
+namespace {
+
+NetworkServiceOrder *OrderWindow()
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *window = qobject_cast<NetworkServiceOrder *>(widget))
+            return window;
+    }
+    return nullptr;
+}
+
+QStringList Column(NetworkServiceOrder *window, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < window->GetModel()->rowCount(); ++row)
+        texts << window->GetModel()->index(row, column).data().toString();
+    return texts;
+}
+
+void SelectRow(NetworkServiceOrder *window, int row)
+{
+    window->GetTable()->selectionModel()->select(window->GetModel()->index(row, 0),
+                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+}  // namespace
+
+void tst_SystemNetworkSim::serviceOrder()
+{
+    SysNetworkWidget *tab = OpenNetwork();
+    QVERIFY(tab);
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    tab->GetServiceOrderEntry()->click();
+    QPointer<NetworkServiceOrder> window = OrderWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitFor([&] { return window->GetModel()->rowCount() == 3; }, kWaitMs));
+    QCOMPARE(window->GetTypeCombo()->count(), 2);
+    QCOMPARE(window->GetTypeCombo()->currentData().toString(), QString("ipv4"));
+    // Sorted by the server's priorities; names from the tab's row count.
+    QCOMPARE(Column(window, NetworkServiceOrder::COL_IFNAME), (QStringList{"eth0", "eth1", "bond0"}));
+    QCOMPARE(Column(window, NetworkServiceOrder::COL_NAME), (QStringList{"LAN 1", "LAN 2", "Bond 1"}));
+    QCOMPARE(Column(window, NetworkServiceOrder::COL_GATEWAY),
+             (QStringList{"192.168.10.1", "10.20.0.1", "192.168.20.1"}));
+    QVERIFY(!window->IsDirty());
+    QVERIFY(!window->GetUpButton()->isEnabled());
+    QVERIFY(!window->IsHintShown());
+    // Up on the first row and Down on the last change nothing.
+    SelectRow(window, 0);
+    QVERIFY(window->GetUpButton()->isEnabled());
+    window->GetUpButton()->click();
+    QCOMPARE(Column(window, NetworkServiceOrder::COL_IFNAME).first(), QString("eth0"));
+    SelectRow(window, 2);
+    window->GetDownButton()->click();
+    QCOMPARE(Column(window, NetworkServiceOrder::COL_IFNAME).last(), QString("bond0"));
+    // Down and back up: unchanged again.
+    SelectRow(window, 0);
+    window->GetDownButton()->click();
+    QVERIFY(window->IsDirty());
+    window->GetUpButton()->click();
+    QVERIFY(!window->IsDirty());
+    // The tab refreshes while the window is open.
+    QVERIFY(Refresh(tab));
+    // IPv6 reloads (moves dropped), and back.
+    window->GetDownButton()->click();
+    QVERIFY(window->IsDirty());
+    window->GetTypeCombo()->setCurrentIndex(1);
+    QVERIFY(QTest::qWaitFor([&] { return window->GetModel()->rowCount() == 1; }, kWaitMs));
+    QVERIFY(!window->IsDirty());
+    window->GetTypeCombo()->setCurrentIndex(0);
+    QVERIFY(QTest::qWaitFor([&] { return window->GetModel()->rowCount() == 3; }, kWaitMs));
+    QCOMPARE(Column(window, NetworkServiceOrder::COL_IFNAME), (QStringList{"eth0", "eth1", "bond0"}));
+    // Bond first, saved: the window closes and the server has the order.
+    SelectRow(window, 2);
+    window->GetUpButton()->click();
+    window->GetUpButton()->click();
+    QCOMPARE(window->OrderedNames(), (QStringList{"bond0", "eth0", "eth1"}));
+    window->GetButton(BOTTOM_BTN_OK)->click();
+    QVERIFY(QTest::qWaitFor([&] { return window.isNull() || !window->isVisible(); }, kWaitMs));
+    const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/network"));
+    QCOMPARE(state["data"]["gateways"]["ipv4"][0]["ifname"].asString(), std::string("bond0"));
+    QCOMPARE(state["data"]["gateways"]["ipv4"][2]["ifname"].asString(), std::string("eth1"));
+}
+
+void tst_SystemNetworkSim::serviceOrderEmptyAndFailed()
+{
+    // Priorities not numbered from 0: changed from the start; OK sends the order as it stands.
+    Control(R"({"gateways": {"ipv4": [{"ifname": "eth0", "gateway": "10.0.0.1", "priority": 1},
+                                      {"ifname": "eth1", "gateway": "10.0.1.1", "priority": 1},
+                                      {"ifname": "bond0", "gateway": "10.0.2.1", "priority": 3}],
+                             "ipv6": []}})");
+    SysNetworkWidget *tab = OpenNetwork();
+    QVERIFY(tab);
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    tab->SlotEditServiceOrder();
+    QPointer<NetworkServiceOrder> window = OrderWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitFor([&] { return window->GetModel()->rowCount() == 3; }, kWaitMs));
+    // Equal priorities keep the server's order.
+    QCOMPARE(Column(window, NetworkServiceOrder::COL_IFNAME), (QStringList{"eth0", "eth1", "bond0"}));
+    QVERIFY(window->IsDirty());
+    // Cancel with a change asks; No keeps the window.
+    window->GetButton(BOTTOM_BTN_CANCEL)->click();
+    QVERIFY(QTest::qWaitFor([] { return !Boxes().isEmpty(); }, kWaitMs));
+    Boxes().constFirst()->GetButton(MSG_BTN_NO)->click();
+    QVERIFY(window && window->isVisible());
+    // A failed save: the server's text, the window stays with the order.
+    Control(R"({"fail": "order_set", "code": 117})");
+    window->GetButton(BOTTOM_BTN_OK)->click();
+    QVERIFY(QTest::qWaitFor([] { return !Boxes().isEmpty(); }, kWaitMs));
+    QVERIFY(window && window->isVisible());
+    QVERIFY(!window->IsMasking());
+    QCOMPARE(window->OrderedNames(), (QStringList{"eth0", "eth1", "bond0"}));
+    DropBoxes();
+    // No interface with a gateway: the hint instead of the table; OK warns and sends nothing.
+    window->GetTypeCombo()->setCurrentIndex(1);
+    QVERIFY(QTest::qWaitFor([&] { return window->IsHintShown(); }, kWaitMs));
+    QCOMPARE(window->GetModel()->rowCount(), 0);
+    const int saves = ListCalls("order_set");
+    window->GetButton(BOTTOM_BTN_OK)->click();
+    QCOMPARE(ListCalls("order_set"), saves);
+    QVERIFY(window->isVisible());
+    // Cancel without a change closes at once.
+    window->GetButton(BOTTOM_BTN_CANCEL)->click();
+    QVERIFY(QTest::qWaitFor([&] { return window.isNull() || !window->isVisible(); }, kWaitMs));
 }
 
 QTEST_MAIN(tst_SystemNetworkSim)
