@@ -7,7 +7,10 @@
 //  - the GUI-thread steps of switching from the information tab to the storage tab of a server
 //    with five volumes (the reply applied, the cards laid out and painted), reported as the
 //    longest step ("longest_ms") of BenchFirstPaint's RunSteps, beside a bare QTabWidget switching
-//    to a page of the same number of plain labels.
+//    to a page of the same number of plain labels;
+//  - the network tab's 5000 ms refresh of 16 interfaces (two list replies read, the rows written
+//    into the model in place and the list painted), beside a bare QStandardItemModel taking the
+//    same values and a bare QStyledItemDelegate painting the same two lines per row.
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
@@ -15,6 +18,9 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QListView>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QTabWidget>
@@ -25,7 +31,10 @@
 
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
+#include "apps/system/NetInterfaceInfo.h"
 #include "apps/system/StorageCapUtils.h"
+#include "apps/system/SysNetworkWidget.h"
+#include "apps/system/standin/NetSettingHelper.h"
 #include "apps/system/StorageCapacityWidget.h"
 #include "apps/system/SysInfoUtils.h"
 #include "apps/system/SysInfoWidget.h"
@@ -238,6 +247,120 @@ BENCHMARK(BM_SwitchReference)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
+// Sixteen interfaces: two bonds of two members each and fourteen Ethernet ports.
+void NetworkLists(Json::Value &ethernet, Json::Value &bonds)
+{
+    ethernet = Json::Value(Json::arrayValue);
+    bonds = Json::Value(Json::arrayValue);
+    for (int i = 0; i < 16; ++i) {
+        Json::Value record(Json::objectValue);
+        record["ifname"] = (i < 2 ? "bond" : "eth") + std::to_string(i < 2 ? i : i + 2);
+        record["type"] = i < 2 ? "bond" : "lan";
+        record["status"] = i % 5 == 3 ? "connection_lost" : "connected";
+        record["use_dhcp"] = i % 2 == 0;
+        record["ip"] = "192.168." + std::to_string(i) + ".20";
+        record["mask"] = "255.255.255.0";
+        record["gateway"] = "192.168." + std::to_string(i) + ".1";
+        record["speed"] = i % 5 == 3 ? -1 : 1000;
+        record["duplex"] = true;
+        record["mtu"] = 1500;
+        record["ipv6"].append("fe80::211:32ff:fe0a:" + std::to_string(1000 + i) + "/64");
+        if (i < 2) {
+            for (int m = 0; m < 2; ++m) {
+                Json::Value member(Json::objectValue);
+                member["ifname"] = "eth" + std::to_string(2 * i + m);
+                member["type"] = "lan";
+                member["speed"] = 1000;
+                member["duplex"] = true;
+                member["mtu"] = 1500;
+                record["slaves"].append(member);
+            }
+            bonds.append(record);
+        } else {
+            ethernet.append(record);
+        }
+    }
+}
+
+// The refresh as the timer's load ends: both replies read, the rows written, the list painted.
+void BM_NetworkRefresh(benchmark::State &state)
+{
+    Json::Value ethernet, bonds;
+    NetworkLists(ethernet, bonds);
+    SysNetworkWidget tab(nullptr, SysNetwork::PAGE_MODE_CRVM);
+    tab.resize(1000, 1200);
+    tab.ApplyLists(ethernet, bonds);
+    tab.show();
+    QCoreApplication::processEvents();
+    QImage image(tab.size(), QImage::Format_ARGB32_Premultiplied);
+    int flip = 0;
+    for (auto _ : state) {
+        // Every other refresh one link changes, as a real one would now and then.
+        ethernet[3]["status"] = (++flip % 2) ? "connected" : "connection_lost";
+        NetSettingHelper::ApplyRows(tab.GetModel(), NetSettingHelper::ReadRows(ethernet, bonds));
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        tab.render(&painter);
+    }
+}
+BENCHMARK(BM_NetworkRefresh)->Unit(benchmark::kMicrosecond);
+
+class BareRowDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QSize sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const override { return QSize(100, 68); }
+    void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        painter->drawText(option.rect.adjusted(84, 8, 0, -34), index.data(NET_ROLE_DISPLAY_NAME).toString());
+        painter->drawText(option.rect.adjusted(84, 34, 0, -8), index.data(NET_ROLE_STATUS).toString());
+    }
+};
+
+void BM_NetworkRefreshReference(benchmark::State &state)
+{
+    Json::Value ethernet, bonds;
+    NetworkLists(ethernet, bonds);
+    QStandardItemModel model;
+    QListView view;
+    BareRowDelegate delegate;
+    view.setModel(&model);
+    view.setItemDelegate(&delegate);
+    view.resize(1000, 1200);
+    view.show();
+    QCoreApplication::processEvents();
+    QImage image(view.size(), QImage::Format_ARGB32_Premultiplied);
+    int flip = 0;
+    for (auto _ : state) {
+        ethernet[3]["status"] = (++flip % 2) ? "connected" : "connection_lost";
+        int row = 0;
+        for (const Json::Value *list : {&bonds, &ethernet}) {
+            for (const Json::Value &record : *list) {
+                QStandardItem *item = model.item(row);
+                if (!item) {
+                    item = new QStandardItem;
+                    model.appendRow(item);
+                }
+                QMap<int, QVariant> roles;
+                int role = NET_ROLE_DNS;
+                for (const std::string &key : record.getMemberNames()) {
+                    const Json::Value &value = record[key];
+                    roles[role++] = value.isString() ? QVariant(QString::fromStdString(value.asString()))
+                                                     : QVariant(QString::fromStdString(value.toStyledString()));
+                }
+                roles[NET_ROLE_DISPLAY_NAME] = QString::fromStdString(record["ifname"].asString());
+                roles[NET_ROLE_STATUS] = QString::fromStdString(record["status"].asString());
+                model.setItemData(model.index(row, 0), roles);
+                ++row;
+            }
+        }
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        view.render(&painter);
+    }
+}
+BENCHMARK(BM_NetworkRefreshReference)->Unit(benchmark::kMicrosecond);
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -248,7 +371,8 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter({{"BM_PaintCapacityCard", "BM_PaintRingsReference"},
                                  {"BM_InfoTick", "BM_InfoTickReference"},
-                                 {"BM_SwitchToStorage/iterations:20", "BM_SwitchReference/iterations:20"}});
+                                 {"BM_SwitchToStorage/iterations:20", "BM_SwitchReference/iterations:20"},
+                                 {"BM_NetworkRefresh", "BM_NetworkRefreshReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

@@ -2,7 +2,11 @@
 // colour (normal, warning, error, running, an unknown status, an empty disk group), the storage
 // tab of a server with many volumes (the volume table with its used bars, the drive table), the
 // information tab with and without external devices, and the failed states of both tabs with
-// their Retry buttons. The replies are the simulator's (sim/data/system.json).
+// their Retry buttons; the firmware upgrade tab in each state (up to date, a newer package to
+// download, downloading, downloaded and ready to install, a beta, the update service unreachable,
+// a failed load) and the network tab's interface rows (a bond with its members first, a lost
+// link, a link without a speed; collapsed and expanded) and its failed load. The replies are the
+// simulator's (sim/data/system.json, sim/data/network_settings.json).
 
 #include <QFile>
 #include <QLabel>
@@ -12,17 +16,22 @@
 #include <json/json.h>
 
 #include "GallerySection.h"
+#include "apps/system/NetInterfaceInfo.h"
 #include "apps/system/StorageCapacityWidget.h"
+#include "apps/system/SysFirmwareWidget.h"
+#include "apps/system/SysLoadFailedPanel.h"
+#include "apps/system/SysNetworkWidget.h"
 #include "apps/system/SysInfoWidget.h"
 #include "apps/system/SysStorageWidget.h"
 #include "core/VTRYJson.h"
 #include "widget/BorvTabWidget.h"
+#include "widget/itemview/BorvListView.h"
 
 namespace SystemSectionFile {
 
-Json::Value Fixture()
+Json::Value Fixture(const char *name = "system")
 {
-    QFile file(QStringLiteral(VANTORY_SIM_DIR "/data/system.json"));
+    QFile file(QStringLiteral(VANTORY_SIM_DIR "/data/") + QString::fromLatin1(name) + QStringLiteral(".json"));
     Json::Value value;
     if (file.open(QIODevice::ReadOnly)) {
         VTRYJson::Parse(file.readAll().toStdString(), value);
@@ -119,7 +128,76 @@ QWidget *InformationAndStorage(QWidget *parent)
     return page;
 }
 
+QWidget *FirmwareAndNetwork(QWidget *parent)
+{
+    auto *page = new QWidget(parent);
+    page->setMinimumSize(1580, 1700);
+    Json::Value fixture = Fixture();
+    // A download the server is running: the information names its progress.
+    fixture["firmware_sets"]["running"] = fixture["firmware_sets"]["newer"];
+    fixture["firmware_sets"]["running"]["upgradeInfo"]["progress"] = 0.456;
+    const Json::Value network = Fixture("network_settings");
+    Json::Value running(Json::objectValue);
+    running["finished"] = false;
+    running["taskid"] = "@BORVPKG_DOWNLOAD_Vantory";
+    running["progress"] = 0.456;
+    Json::Value downloaded(Json::objectValue);
+    downloaded["finished"] = true;
+    downloaded["taskid"] = "@BORVPKG_DOWNLOAD_Vantory";
+    Json::Value none(Json::objectValue);
+    none["finished"] = true;
+    struct State
+    {
+        const char *caption;
+        const char *set;
+        const Json::Value *status;
+    };
+    const State states[] = {
+        {"Firmware Upgrade: up to date, auto-update on", "current", nullptr},
+        {"A newer package, ready to download", "newer", &none},
+        {"Downloading", "running", &running},
+        {"Downloaded, ready to install", "newer", &downloaded},
+        {"A beta (its link goes to the beta programme)", "beta", &none},
+        {"The server cannot reach its update service", "unreachable", nullptr},
+    };
+    int y = 4;
+    for (const State &state : states) {
+        Caption(page, QString::fromUtf8(state.caption), 8, y, 760);
+        auto *tab = InTabs<SysFirmwareWidget>(page, QStringLiteral("Firmware Upgrade"), QRect(8, y + 22, 760, 250),
+                                              [](QWidget *parent) { return new SysFirmwareWidget(parent); });
+        tab->ApplyInfoReply(true, fixture["firmware_sets"][state.set]);
+        if (state.status) {
+            tab->ApplyStatusReply(true, *state.status);
+        }
+        y += 280;
+    }
+
+    Caption(page, QStringLiteral("Network: a bond (expanded, with its members) first, a lost link, no speed"), 780,
+            4, 790);
+    auto *tab = InTabs<SysNetworkWidget>(page, QStringLiteral("Network"), QRect(780, 26, 790, 980),
+                                         [](QWidget *parent) {
+                                             return new SysNetworkWidget(parent, SysNetwork::PAGE_MODE_CRVM);
+                                         });
+    tab->ApplyLists(network["ethernet"], network["bond"]);
+    for (int row : {0, 3}) {
+        tab->GetModel()->setData(tab->GetModel()->index(row, 0), true, NET_ROLE_EXPANDED);
+    }
+    tab->GetListView()->UpdateExpList();
+    tab->GetListView()->selectionModel()->select(tab->GetModel()->index(1, 0), QItemSelectionModel::ClearAndSelect);
+    tab->GetListView()->scrollToTop();
+
+    Caption(page, QStringLiteral("Network, failed first load"), 780, 1020, 790);
+    auto *failedTab = InTabs<SysNetworkWidget>(page, QStringLiteral("Network"), QRect(780, 1042, 790, 160),
+                                               [](QWidget *parent) {
+                                                   return new SysNetworkWidget(parent, SysNetwork::PAGE_MODE_CRVM);
+                                               });
+    failedTab->ApplyFailedLoad();
+    return page;
+}
+
 }  // namespace SystemSectionFile
 
 static const GallerySection kSystemInformationStorage(QStringLiteral("System information and storage"),
                                                       &SystemSectionFile::InformationAndStorage);
+static const GallerySection kSystemFirmwareNetwork(QStringLiteral("System firmware and network"),
+                                                   &SystemSectionFile::FirmwareAndNetwork);

@@ -5,10 +5,10 @@
 #include <QStackedWidget>
 #include <QTimer>
 
+#include "apps/system/SysFirmwareWidget.h"
 #include "apps/system/SysInfoWidget.h"
+#include "apps/system/SysNetworkWidget.h"
 #include "apps/system/SysStorageWidget.h"
-#include "apps/system/standin/SysFirmwareWidget.h"
-#include "apps/system/standin/SysNetworkWidget.h"
 #include "apps/system/standin/SysTimeWidget.h"
 #include "desktop/BorvAppDefs.h"
 #include "skin/Skin.h"
@@ -80,12 +80,12 @@ void SystemWidget::InitUi()
     connect(m_info, &SysInfoWidget::SigUnmask, this, &SystemWidget::SlotUnmaskCurTab);
     connect(m_storage, &SysStorageWidget::SigMask, this, &SystemWidget::SlotMaskCurTab);
     connect(m_storage, &SysStorageWidget::SigUnmask, this, &SystemWidget::SlotUnmaskCurTab);
-    for (SysStandInPage *page :
-         {static_cast<SysStandInPage *>(m_network), static_cast<SysStandInPage *>(m_time),
-          static_cast<SysStandInPage *>(m_firmware)}) {
-        connect(page, &SysStandInPage::SigMask, this, &SystemWidget::SlotMaskCurTab);
-        connect(page, &SysStandInPage::SigUnmask, this, &SystemWidget::SlotUnmaskCurTab);
-    }
+    connect(m_firmware, &SysFirmwareWidget::SigMask, this, &SystemWidget::SlotMaskCurTab);
+    connect(m_firmware, &SysFirmwareWidget::SigUnmask, this, &SystemWidget::SlotUnmaskCurTab);
+    connect(m_network, &SysNetworkWidget::SigMask, this, &SystemWidget::SlotMaskCurTab);
+    connect(m_network, &SysNetworkWidget::SigUnmask, this, &SystemWidget::SlotUnmaskCurTab);
+    connect(m_time, &SysTimeWidget::SigMask, this, &SystemWidget::SlotMaskCurTab);
+    connect(m_time, &SysTimeWidget::SigUnmask, this, &SystemWidget::SlotUnmaskCurTab);
     connect(m_time, &SysTimeWidget::SigSaveDone, m_info, &SysInfoWidget::SlotLoadInfo);
     connect(m_time, &SysTimeWidget::SigNewCurTime, m_info, &SysInfoWidget::SlotUpdateCurTime);
 
@@ -154,4 +154,5 @@ void SystemWidget::RetranslateUi()
     m_storage->RetranslateUi();
     m_network->RetranslateUi();
     m_time->RetranslateUi();
+    m_firmware->RetranslateUi();
 }

@@ -23,8 +23,8 @@
 #include "apps/system/SysLoadFailedPanel.h"
 #include "apps/system/SysStorageWidget.h"
 #include "apps/system/SystemWidget.h"
-#include "apps/system/standin/SysFirmwareWidget.h"
-#include "apps/system/standin/SysNetworkWidget.h"
+#include "apps/system/SysFirmwareWidget.h"
+#include "apps/system/SysNetworkWidget.h"
 #include "apps/system/standin/SysTimeWidget.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
@@ -242,7 +242,7 @@ void tst_SystemAppSim::tabsLoadInWindowOrder()
     QVERIFY(window->GetStorageTab()->IsBuilt());
     QVERIFY(window->GetTimeTab()->IsInitialised());
     QVERIFY(window->GetNetworkTab()->IsInitialised());
-    QVERIFY(window->GetFirmwareTab()->IsInitialised());
+    QVERIFY(window->GetFirmwareTab()->IsBuilt());
     QTest::qWait(50);
     QVERIFY(Calls("storage").isEmpty());  // asked when first shown
 
@@ -251,7 +251,8 @@ void tst_SystemAppSim::tabsLoadInWindowOrder()
     QCOMPARE(window->GetStorageTab()->GetAllStorageCapWidget().size(), 5);
     QVERIFY(!window->IsMasking());
     tabs->SetCurrentWidget(window->GetNetworkTab());
-    QVERIFY(window->GetNetworkTab()->GetText().contains("not available"));
+    QVERIFY(QTest::qWaitFor([window] { return !window->GetNetworkTab()->IsLoading(); }, kWaitMs));
+    QVERIFY(window->GetNetworkTab()->GetListView()->isVisible());
     QVERIFY(ShowStorage(window));
     QTest::qWait(50);
     QCOMPARE(Calls("storage").size(), 1);  // once only

@@ -3,14 +3,21 @@
 // table), capacity, temperature and percentage colour texts, volume names, the used percentage
 // of a card; the storage reply read (volume order, merging, bounds, members of another type);
 // the information reply read and the rows of the four panels (CPU, clock rate, memory,
-// temperature, power supplies, expansion units, external devices, uptime).
+// temperature, power supplies, expansion units, external devices, uptime); the firmware replies
+// read (states, versions, a beta, members of another type), their status texts and the download
+// progress texts.
 
 #include <QTranslator>
+#include <cmath>
 #include <QtTest>
 
 #include <json/json.h>
 
 #include "apps/system/StorageCapUtils.h"
+#include "apps/system/NetInterfaceInfo.h"
+#include "apps/system/NetworkListDelegate.h"
+#include "apps/system/SysFirmwareReader.h"
+#include "apps/system/standin/NetSettingHelper.h"
 #include "apps/system/SysInfoReader.h"
 #include "apps/system/SysInfoUtils.h"
 #include "common/JournalCapture.h"
@@ -85,6 +92,21 @@ private slots:
     void externalDevices_data();
     void externalDevices();
     void periodicKeepsTheRest();
+    void firmwareInfo_data();
+    void firmwareInfo();
+    void firmwareStatusRichText();
+    void firmwareStatus_data();
+    void firmwareStatus();
+    void progressText_data();
+    void progressText();
+    void displayName_data();
+    void displayName();
+    void linkText_data();
+    void linkText();
+    void linkStatus_data();
+    void linkStatus();
+    void interfaceRows();
+    void interfaceRowBounds();
 };
 
 void tst_SystemRules::initTestCase()
@@ -593,6 +615,285 @@ void tst_SystemRules::periodicKeepsTheRest()
     QCOMPARE(state.uptimeReadAt, qint64(2000));
     QVERIFY(state.ntpEnabled);
     QVERIFY(state.usb.isEmpty());
+}
+
+void tst_SystemRules::firmwareInfo_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("autoUpdate");  // -1 the reply has none
+    const QString newer = R"({"basicInfo":{"version":"5.1.0-0211","additional":{"autoupdate":true}},
+        "upgradeInfo":{"version":"5.2.0-0318","link":"https://u/p.pat","size":183500800,"checksum":"ab",
+        "blupgrade":true,"beta":false,"installing":false,"progress":0}})";
+    QTest::newRow("newer") << true << newer << int(SysFirmwareInfo::STATE_UPDATE_AVAILABLE) << "5.1.0-0211"
+                           << "5.2.0-0318 is ready to update." << 1;
+    QTest::newRow("beta names the version and Beta")
+        << true << R"({"basicInfo":{"version":"5.1"},"upgradeInfo":{"version":"3.0.0","blupgrade":true,"beta":true}})"
+        << int(SysFirmwareInfo::STATE_UPDATE_AVAILABLE) << "5.1" << "3.0.0 (Beta) is ready to update." << -1;
+    QTest::newRow("up to date") << true
+                                << R"({"basicInfo":{"version":"5.2","additional":{"autoupdate":false}},
+                                      "upgradeInfo":{"blupgrade":false}})"
+                                << int(SysFirmwareInfo::STATE_UP_TO_DATE) << "5.2"
+                                << "Your Vantory version is up-to-date." << 0;
+    QTest::newRow("installing wins over blupgrade")
+        << true << R"({"basicInfo":{"version":"5.1"},"upgradeInfo":{"blupgrade":true,"installing":true}})"
+        << int(SysFirmwareInfo::STATE_INSTALLING) << "5.1" << "Installing..." << -1;
+    QTest::newRow("no upgradeInfo: service unreachable")
+        << true << R"({"basicInfo":{"version":"5.1"}})" << int(SysFirmwareInfo::STATE_UNREACHABLE) << "5.1"
+        << "Connection failed. Please check your Internet connection." << -1;
+    QTest::newRow("upgradeInfo of another type is missing")
+        << true << R"({"basicInfo":{"version":"5.1"},"upgradeInfo":true})" << int(SysFirmwareInfo::STATE_UNREACHABLE)
+        << "5.1" << "Connection failed. Please check your Internet connection." << -1;
+    QTest::newRow("failed") << false << newer << int(SysFirmwareInfo::STATE_NO_INFO) << "" << "" << -1;
+    QTest::newRow("no basicInfo") << true << R"({"upgradeInfo":{"blupgrade":true}})"
+                                  << int(SysFirmwareInfo::STATE_NO_INFO) << "" << "" << -1;
+    QTest::newRow("basicInfo of another type") << true << R"({"basicInfo":"5.1"})"
+                                               << int(SysFirmwareInfo::STATE_NO_INFO) << "" << "" << -1;
+    QTest::newRow("members of another type read as defaults")
+        << true
+        << R"({"basicInfo":{"version":5,"additional":{"autoupdate":"yes"}},
+              "upgradeInfo":{"version":[1],"blupgrade":"true","size":"9","installing":{}}})"
+        << int(SysFirmwareInfo::STATE_UP_TO_DATE) << "" << "Your Vantory version is up-to-date." << 0;
+    QTest::newRow("reply of another type") << true << "[1,2]" << int(SysFirmwareInfo::STATE_NO_INFO) << "" << "" << -1;
+}
+
+void tst_SystemRules::firmwareInfo()
+{
+    QFETCH(bool, ok);
+    QFETCH(QString, json);
+    QFETCH(int, state);
+    QFETCH(QString, version);
+    QFETCH(QString, status);
+    QFETCH(int, autoUpdate);
+    const SysFirmwareInfo info = SysFirmwareReader::ReadInfo(ok, ParseJsonOk(json));
+    QCOMPARE(int(info.state), state);
+    QCOMPARE(info.version, version);
+    QCOMPARE(SysFirmwareReader::StatusText(info), status);
+    QCOMPARE(info.hasAutoUpdate ? int(info.autoUpdate) : -1, autoUpdate);
+}
+
+void tst_SystemRules::firmwareStatusRichText()
+{
+    // Available: green text, the link to the release notes (the beta programme for a beta), no
+    // blank between the address's closing quote and "style".
+    SysFirmwareInfo info = SysFirmwareReader::ReadInfo(
+        true, ParseJsonOk(R"({"basicInfo":{"version":"1"},"upgradeInfo":{"version":"2<b>%1</b>","blupgrade":true}})"));
+    QString text = SysFirmwareReader::StatusRichText(info);
+    QCOMPARE(text, QString("<span style='color: #1ca600;'>2&lt;b&gt;%1&lt;/b&gt; is ready to update.&nbsp;</span>"
+                           "(<a href=\"") + SysFirmwareReader::ReleaseNotesUrl() +
+                       QString("\"style='color: #0079bc; text-decoration: none; font-weight: bold;'>What's New</a>)"));
+    info.beta = true;
+    QVERIFY(SysFirmwareReader::StatusRichText(info).contains(SysFirmwareReader::BetaProgrammeUrl()));
+    // Unreachable: the red line inside the green span, no link.
+    info = SysFirmwareReader::ReadInfo(true, ParseJsonOk(R"({"basicInfo":{"version":"1"}})"));
+    QCOMPARE(SysFirmwareReader::StatusRichText(info),
+             QString("<span style='color: #1ca600;'><span style='color: #fa4b4b;'>Connection failed. Please check "
+                     "your Internet connection.</span>&nbsp;</span>"));
+    info = SysFirmwareReader::ReadInfo(true, ParseJsonOk(R"({"basicInfo":{},"upgradeInfo":{}})"));
+    QVERIFY(!SysFirmwareReader::StatusRichText(info).contains("<a "));
+}
+
+void tst_SystemRules::firmwareStatus_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<bool>("finished");
+    QTest::addColumn<bool>("hasTaskId");
+    QTest::addColumn<double>("progress");
+    QTest::addColumn<bool>("installing");
+    QTest::newRow("running") << true << R"({"finished":false,"taskid":"t","progress":0.456})" << false << true << 0.456
+                             << false;
+    QTest::newRow("no progress counts as 1") << true << R"({"finished":false})" << false << false << 1.0 << false;
+    QTest::newRow("done with task") << true << R"({"finished":true,"taskid":"@BORVPKG_DOWNLOAD_Vantory"})" << true
+                                    << true << 1.0 << false;
+    QTest::newRow("done without task") << true << R"({"finished":true})" << true << false << 1.0 << false;
+    QTest::newRow("taskid null is still a member") << true << R"({"finished":true,"taskid":null})" << true << true
+                                                   << 1.0 << false;
+    QTest::newRow("installing") << true << R"({"progress":1,"installing":true})" << false << false << 1.0 << true;
+    QTest::newRow("progress out of range clamped") << true << R"({"progress":-3})" << false << false << 0.0 << false;
+    QTest::newRow("progress above 1 clamped") << true << R"({"progress":7.5})" << false << false << 1.0 << false;
+    QTest::newRow("progress of another type") << true << R"({"progress":"0.5","finished":1})" << true << false << 1.0
+                                              << false;
+    QTest::newRow("reply of another type") << true << R"("done")" << false << false << 1.0 << false;
+}
+
+void tst_SystemRules::firmwareStatus()
+{
+    QFETCH(bool, ok);
+    QFETCH(QString, json);
+    QFETCH(bool, finished);
+    QFETCH(bool, hasTaskId);
+    QFETCH(double, progress);
+    QFETCH(bool, installing);
+    const SysFirmwareStatus status = SysFirmwareReader::ReadStatus(ok, ParseJsonOk(json));
+    QVERIFY(status.ok);
+    QCOMPARE(status.finished, finished);
+    QCOMPARE(status.hasTaskId, hasTaskId);
+    QCOMPARE(status.progress, progress);
+    QCOMPARE(status.installing, installing);
+    QVERIFY(!SysFirmwareReader::ReadStatus(false, ParseJsonOk(json)).ok);
+}
+
+void tst_SystemRules::progressText_data()
+{
+    QTest::addColumn<double>("progress");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("0") << 0.0 << "Downloading...(0%)";
+    QTest::newRow("0.456 truncates") << 0.456 << "Downloading...(45%)";
+    QTest::newRow("0.999 truncates") << 0.999 << "Downloading...(99%)";
+    QTest::newRow("1") << 1.0 << "Downloading...(100%)";
+    QTest::newRow("negative") << -0.5 << "Downloading...(0%)";
+    QTest::newRow("not a number") << std::nan("") << "Downloading...(0%)";
+}
+
+void tst_SystemRules::progressText()
+{
+    QFETCH(double, progress);
+    QFETCH(QString, text);
+    QCOMPARE(SysFirmwareReader::ProgressText(progress), text);
+}
+
+void tst_SystemRules::displayName_data()
+{
+    QTest::addColumn<QString>("ifname");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("lan") << "eth0" << "lan" << 4 << "LAN 1";
+    QTest::newRow("lan alone") << "eth0" << "lan" << 1 << "LAN";
+    QTest::newRow("bond") << "bond1" << "bond" << 1 << "Bond 2";
+    QTest::newRow("vlan suffix") << "eth3.12" << "lan" << 4 << "LAN 4";
+    QTest::newRow("type from the name") << "eth2" << "" << 3 << "LAN 3";
+    QTest::newRow("bond from the name") << "bond0" << "" << 0 << "Bond 1";
+    QTest::newRow("other type") << "wlan0" << "wifi" << 4 << "(unknown) wlan0";
+    QTest::newRow("other name") << "ppp0" << "" << 4 << "(unknown) ppp0";
+    QTest::newRow("huge number") << "eth99999999999" << "lan" << 4 << "LAN 1000000";
+}
+
+void tst_SystemRules::displayName()
+{
+    QFETCH(QString, ifname);
+    QFETCH(QString, type);
+    QFETCH(int, count);
+    QFETCH(QString, text);
+    QCOMPARE(NetSettingHelper::IfNameToDisplayText(ifname, type, count), text);
+}
+
+void tst_SystemRules::linkText_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("full") << R"({"speed":1000,"duplex":true,"mtu":1500})" << "1000 Mbps, Full duplex, MTU 1500";
+    QTest::newRow("half") << R"({"speed":100,"duplex":false,"mtu":9000})" << "100 Mbps, Half duplex, MTU 9000";
+    QTest::newRow("802.3ad failed")
+        << R"({"speed":2000,"duplex":true,"mtu":1500,"error":true})"
+        << "2000 Mbps, Full duplex, MTU 1500, Failed to establish IEEE 802.3ad connection.";
+    QTest::newRow("error false") << R"({"speed":10,"duplex":true,"mtu":1500,"error":false})"
+                                 << "10 Mbps, Full duplex, MTU 1500";
+    QTest::newRow("speed -1 even with error") << R"({"speed":-1,"duplex":true,"mtu":1500,"error":true})" << "--";
+    QTest::newRow("speed missing") << R"({"duplex":true,"mtu":1500})" << "--";
+    QTest::newRow("speed text") << R"({"speed":"1000","duplex":true,"mtu":1500})" << "--";
+    QTest::newRow("duplex int") << R"({"speed":1000,"duplex":1,"mtu":1500})" << "--";
+    QTest::newRow("mtu bool") << R"({"speed":1000,"duplex":true,"mtu":true})" << "--";
+    QTest::newRow("record not an object") << R"([1000])" << "--";
+}
+
+void tst_SystemRules::linkText()
+{
+    QFETCH(QString, json);
+    QFETCH(QString, text);
+    QCOMPARE(NetSettingHelper::LinkText(ParseJsonOk(json)), text);
+}
+
+void tst_SystemRules::linkStatus_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("connected") << "connected" << "Connected";
+    QTest::newRow("disconnected") << "disconnected" << "Disconnected";
+    QTest::newRow("connection_lost") << "connection_lost" << "Disconnected";
+    QTest::newRow("connecting") << "connecting" << "Connecting";
+    QTest::newRow("nonetwork") << "nonetwork" << "Network not found";
+    QTest::newRow("scanning") << "scanning" << "Scanning";
+    QTest::newRow("enabled") << "enabled" << "Enabled";
+    QTest::newRow("disabled") << "disabled" << "Disabled";
+    QTest::newRow("wrong case") << "Connected" << "Unknown";
+    QTest::newRow("empty") << "" << "Unknown";
+}
+
+void tst_SystemRules::linkStatus()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    QCOMPARE(NetworkListDelegate::GetStatusString(key), text);
+}
+
+void tst_SystemRules::interfaceRows()
+{
+    const Json::Value ethernet = ParseJsonOk(R"([
+        {"ifname":"eth0","type":"lan","status":"connected","use_dhcp":false,"ip":"10.0.0.2","enable_ha_ip":true,
+         "speed":1000,"duplex":true,"mtu":1500,"ipv6":["fe80::1/64",5,"2001:db8::2/64"]},
+        {"ifname":"eth1","type":"lan","status":"disconnected","mtu":"9000","vlan_id":"7","ipv6":[]},
+        "not a record",
+        {"ifname":"tun0","type":"tunnel"}])");
+    const Json::Value bonds = ParseJsonOk(R"([
+        {"ifname":"bond0","type":"bond","status":"connected","speed":2000,"duplex":true,"mtu":1500,
+         "slaves":[{"ifname":"eth2","type":"lan","speed":1000,"duplex":true,"mtu":1500},"x",
+                   {"ifname":"eth3","type":"lan"}]},
+        {"ifname":"bond1","type":"bond","slaves":"eth4"}])");
+    const QList<NetSettingHelper::Row> rows = NetSettingHelper::ReadRows(ethernet, bonds);
+    QCOMPARE(rows.size(), 5);
+    QStringList names;
+    for (const NetSettingHelper::Row &row : rows)
+        names << row.value(NET_ROLE_DISPLAY_NAME).toString();
+    // Four LAN ports (two of them bond members): numbered from the names, bonds first.
+    QCOMPARE(names, (QStringList{"Bond 1", "Bond 2", "LAN 1", "LAN 2", "(unknown) tun0"}));
+    QCOMPARE(rows[0].value(NET_ROLE_SLAVES).toList().size(), 2);
+    QCOMPARE(rows[0].value(NET_ROLE_SLAVES).toList().at(1).value<BondSlave>().strName, QString("LAN 4"));
+    QVERIFY(!rows[1].value(NET_ROLE_SLAVES).isValid());  // "slaves" of another type: no member table
+    QCOMPARE(rows[0].value(NET_ROLE_TYPE).toInt(), int(NET_IF_BOND));
+    QCOMPARE(rows[4].value(NET_ROLE_TYPE).toInt(), int(NET_IF_OTHER));
+    // HA address mode on every Ethernet row once one Ethernet record has it, never on bonds.
+    QVERIFY(!rows[0].value(NET_ROLE_HA_IP_MODE).toBool());
+    QVERIFY(rows[3].value(NET_ROLE_HA_IP_MODE).toBool());
+    QCOMPARE(rows[2].value(NET_ROLE_IPV6).toStringList(), (QStringList{"fe80::1/64", "2001:db8::2/64"}));
+    QCOMPARE(rows[3].value(NET_ROLE_IPV6).toStringList(), QStringList());
+    QCOMPARE(rows[4].value(NET_ROLE_IPV6).toStringList(), QStringList{"--"});
+    // Defaults for members missing or of another type.
+    QCOMPARE(rows[3].value(NET_ROLE_MTU).toInt(), 1500);
+    QCOMPARE(rows[3].value(NET_ROLE_VLAN_ID).toInt(), 0);
+    QVERIFY(rows[3].value(NET_ROLE_USE_DHCP).toBool());
+    QVERIFY(!rows[2].value(NET_ROLE_USE_DHCP).toBool());
+    // Lists of another type give no rows.
+    QVERIFY(NetSettingHelper::ReadRows(ParseJsonOk("{}"), ParseJsonOk("7")).isEmpty());
+}
+
+void tst_SystemRules::interfaceRowBounds()
+{
+    Json::Value ethernet(Json::arrayValue);
+    for (int i = 0; i < 200; ++i) {
+        Json::Value record(Json::objectValue);
+        record["ifname"] = "eth" + std::to_string(i);
+        record["type"] = "lan";
+        record["ifname"] = std::string(5000, 'e');
+        for (int a = 0; a < 50; ++a)
+            record["ipv6"].append("fe80::1");
+        ethernet.append(record);
+    }
+    const QList<NetSettingHelper::Row> rows = NetSettingHelper::ReadRows(ethernet, Json::Value(Json::arrayValue));
+    QCOMPARE(rows.size(), NetSettingHelper::kMaxRows);
+    QCOMPARE(rows[0].value(NET_ROLE_IPV6).toStringList().size(), NetSettingHelper::kMaxIpv6);
+    QCOMPARE(rows[0].value(NET_ROLE_IFNAME).toString().size(), NetSettingHelper::kMaxTextBytes);
+    // The order reply: "configs" read with their defaults.
+    const QList<NetOrderData> order = NetSettingHelper::ReadOrder(
+        ParseJsonOk(R"({"configs":[{"ifname":"eth0","gateway":"10.0.0.1","priority":2},{"ifname":"eth1"},3]})"));
+    QCOMPARE(order.size(), 2);
+    QCOMPARE(order[0].priority, 2);
+    QCOMPARE(order[1].priority, 0);
+    QVERIFY(NetSettingHelper::ReadOrder(ParseJsonOk(R"({"configs":{}})")).isEmpty());
 }
 
 QTEST_MAIN(tst_SystemRules)

@@ -21,7 +21,7 @@ DATA_DIR = os.path.join(SIM_DIR, "data")
 API = "BORV.Vantory.System"
 
 
-class SystemTest(AioHTTPTestCase):
+class SystemSimCase(AioHTTPTestCase):
     async def get_application(self):
         return vsim.create_app(DATA_DIR, test_mode=True)
 
@@ -41,6 +41,8 @@ class SystemTest(AioHTTPTestCase):
         self.assertEqual(resp.status, 200)
         return await resp.json()
 
+
+class SystemTest(SystemSimCase):
     async def test_full_information(self):
         data = (await self.call())["data"]
         for key in ("serial", "model", "cpu_vendor", "cpu_family", "cpu_series", "cpu_clock_speed", "cpu_num",
@@ -113,3 +115,118 @@ class SystemTest(AioHTTPTestCase):
 if __name__ == "__main__":
     import unittest
     unittest.main()
+
+
+class FirmwareTest(SystemSimCase):
+    """The package version and its update: the information sets, the automatic update switch,
+    the download task walked through its steps, cancelled or failed, the package check and the
+    install, which is only recorded."""
+
+    PKG = "BORV.Core.Package.Installation"
+    TASK = "@BORVPKG_DOWNLOAD_Vantory"
+
+    async def info(self):
+        return await self.call("GetFirmwareInfo")
+
+    async def start_download(self):
+        upgrade = (await self.info())["data"]["upgradeInfo"]
+        self.assertTrue((await self.call("CheckUpgradeEnv", id="Vantory", size=upgrade["size"]))["success"])
+        return await self.call("install", api=self.PKG, url=upgrade["link"], name="Vantory",
+                               filesize=upgrade["size"], checksum=upgrade["checksum"])
+
+    async def status(self):
+        return await self.call("status", api=self.PKG, task_id=self.TASK)
+
+    async def test_information_sets(self):
+        newer = (await self.info())["data"]
+        self.assertEqual(newer["basicInfo"]["version"], "5.1.0-0211")
+        self.assertTrue(newer["upgradeInfo"]["blupgrade"])
+        self.assertIsInstance(newer["basicInfo"]["additional"]["autoupdate"], bool)
+        await self.control({"firmware": "current"})
+        self.assertFalse((await self.info())["data"]["upgradeInfo"]["blupgrade"])
+        await self.control({"firmware": "beta"})
+        self.assertTrue((await self.info())["data"]["upgradeInfo"]["beta"])
+        await self.control({"firmware": "installing"})
+        self.assertTrue((await self.info())["data"]["upgradeInfo"]["installing"])
+        await self.control({"firmware": "unreachable"})
+        self.assertNotIn("upgradeInfo", (await self.info())["data"])
+        await self.control({"firmwareFail": "info", "code": 5001})
+        self.assertEqual((await self.info())["error"]["code"], 5001)
+        self.assertTrue((await self.info())["success"])
+
+    async def test_auto_update_switch(self):
+        self.assertTrue((await self.call("AutoUpdateEnable"))["success"])
+        self.assertTrue((await self.info())["data"]["basicInfo"]["additional"]["autoupdate"])
+        self.assertTrue((await self.call("AutoUpdateDisable"))["success"])
+        self.assertFalse((await self.info())["data"]["basicInfo"]["additional"]["autoupdate"])
+        await self.control({"firmwareFail": "auto"})
+        self.assertFalse((await self.call("AutoUpdateEnable"))["success"])
+        self.assertFalse((await self.info())["data"]["basicInfo"]["additional"]["autoupdate"])
+
+    async def test_no_task_reads_finished_without_task(self):
+        self.assertEqual((await self.status())["data"], {"finished": True})
+
+    async def test_download_progress_check_and_install(self):
+        self.assertTrue((await self.start_download())["success"])
+        seen = []
+        while True:
+            reply = (await self.status())["data"]
+            if reply["finished"]:
+                break
+            seen.append(reply["progress"])
+        self.assertEqual(seen, [0.0, 0.25, 0.456, 0.75, 0.999])
+        self.assertEqual(reply["taskid"], self.TASK)
+        path = (await self.call("check", api=self.PKG + ".Download", taskid=self.TASK))["data"]["filename"]
+        self.assertTrue(path.endswith(".pat"))
+        self.assertTrue((await self.call("install", api=self.PKG, path=path))["success"])
+        state = await self.client.get("/__sim/system")
+        data = (await state.json())["data"]
+        self.assertEqual([c["call"] for c in data["package"]][-2:], ["check", "install"])
+        # Nothing changed on the server: the same version, no task left.
+        self.assertEqual((await self.info())["data"]["basicInfo"]["version"], "5.1.0-0211")
+        self.assertEqual((await self.status())["data"], {"finished": True})
+
+    async def test_download_refuses_other_package_members(self):
+        upgrade = (await self.info())["data"]["upgradeInfo"]
+        reply = await self.call("install", api=self.PKG, url="file:///etc/passwd", name="Vantory",
+                                filesize=upgrade["size"], checksum=upgrade["checksum"])
+        self.assertFalse(reply["success"])
+        self.assertFalse((await self.call("check", api=self.PKG + ".Download", taskid=self.TASK))["success"])
+        self.assertFalse((await self.call("install", api=self.PKG, path="/tmp/x.pat"))["success"])
+
+    async def test_cancel_and_failed_download(self):
+        await self.start_download()
+        await self.status()
+        self.assertGreater((await self.info())["data"]["upgradeInfo"]["progress"], 0)
+        self.assertTrue((await self.call("cancel", api=self.PKG, taskid=self.TASK))["success"])
+        self.assertEqual((await self.status())["data"], {"finished": True})
+        await self.control({"downloadFailsAt": 2})
+        await self.start_download()
+        self.assertTrue((await self.status())["success"])
+        self.assertTrue((await self.status())["success"])
+        self.assertFalse((await self.status())["success"])
+        self.assertEqual((await self.status())["data"], {"finished": True})
+
+    async def test_failure_switches_of_each_call(self):
+        for call in ("env", "download", "status", "cancel", "check", "install"):
+            await self.control({"firmwareFail": call, "code": 117})
+        upgrade = (await self.info())["data"]["upgradeInfo"]
+        self.assertFalse((await self.call("CheckUpgradeEnv", id="Vantory", size=upgrade["size"]))["success"])
+        self.assertFalse((await self.start_download_raw(upgrade))["success"])
+        self.assertFalse((await self.status())["success"])
+        self.assertFalse((await self.call("cancel", api=self.PKG, taskid=self.TASK))["success"])
+
+    async def start_download_raw(self, upgrade):
+        return await self.call("install", api=self.PKG, url=upgrade["link"], name="Vantory",
+                               filesize=upgrade["size"], checksum=upgrade["checksum"])
+
+    async def test_recording_server_through_redirect(self):
+        reply = await self.call("Redirect", api="BORV.Vantory.CMS", crvId=3,
+                                webAPI={"api": API, "method": "GetFirmwareInfo", "version": 1})
+        self.assertEqual(reply["data"]["basicInfo"]["version"], "5.1.0-0211")
+        reply = await self.call("Redirect", api="BORV.Vantory.CMS", crvId=3,
+                                webAPI={"api": self.PKG + ".Download", "method": "check", "version": 1,
+                                        "taskid": self.TASK, "timeout": 80})
+        self.assertFalse(reply["success"])
+        data = (await (await self.client.get("/__sim/system")).json())["data"]
+        self.assertEqual(data["package"][-1], {"call": "check", "params": {"taskid": self.TASK, "timeout": 80}})

@@ -211,3 +211,9 @@ void FakeMainDialog::FakeReSignIn(bool ignoreRestoreParam)
     Q_UNUSED(ignoreRestoreParam)
     ++m_reSignIns;
 }
+
+void FakeMainDialog::RequestSignOut(bool byUser)
+{
+    Q_UNUSED(byUser)
+    ++m_signOuts;
+}

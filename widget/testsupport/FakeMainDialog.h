@@ -52,6 +52,9 @@ public:
     // The silent re-sign-ins asked for (the dialog only counts them).
     void FakeReSignIn(bool ignoreRestoreParam) override;
     int ReSignInCount() const { return m_reSignIns; }
+    // The sign-outs asked for (only counted).
+    void RequestSignOut(bool byUser) override;
+    int SignOutCount() const { return m_signOuts; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -65,5 +68,6 @@ private:
     bool m_hooked = false;
     int m_pressCount = 0;
     int m_reSignIns = 0;
+    int m_signOuts = 0;
     TreeComboRegistry m_treeCombos;
 };

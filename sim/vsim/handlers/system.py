@@ -3,7 +3,8 @@ parameters: model, processor, memory, versions, time settings, uptime, temperatu
 supplies, expansion units and external devices) and in its storage form ({"type": "storage"}:
 "vol_info", the volumes and disk groups, and "hdd_info", the drives). The host answers directly;
 a recording server of the central-management host answers through "BORV.Vantory.CMS"
-"Redirect" with the same records, changed by its entry in "recording_servers".
+"Redirect" with the same records, changed by its entry in "recording_servers" (its package calls
+below share the host's package state).
 
 Fixture data/system.json:
     "info"               the full reply; "up_time" ("hours:minutes:seconds") counts on from the
@@ -16,6 +17,21 @@ Fixture data/system.json:
                          the wrong case, odd sizes); drives of every status, odd temperatures
                          and one without a temperature
     "storage"            the set answered (at reset "five")
+    "firmware_sets"      named "GetFirmwareInfo" replies: "newer" (a newer package, the task
+                         queue's badge), "current" (up to date), "beta", "installing" (an install
+                         running on the server) and "unreachable" (no "upgradeInfo": the update
+                         service cannot be reached)
+    "firmware"           the set answered (at reset "newer")
+    "download_steps"     the progress the download task reports at each "status" call, then done
+    "package_path"       the file name "check" gives for the downloaded package
+
+The package: "AutoUpdateEnable"/"AutoUpdateDisable" set "additional"."autoupdate" of the
+answered set; "CheckUpgradeEnv" answers as a server with room; BORV.Core.Package.Installation
+"install" with "url" starts the fixed download task "@BORVPKG_DOWNLOAD_Vantory", "status"
+("task_id") walks it through "download_steps" one call at a time and then reports it finished with
+its "taskid" (finished without "taskid" while no task runs), "cancel" ("taskid") ends it, .Download
+"check" ("taskid") names the downloaded file, and "install" with "path" installs it: only recorded,
+nothing changes (the version stays).
 
 Test control (test mode only):
     POST /__sim/system {"storage": "<set>"}          the storage set answered from now on
@@ -26,7 +42,14 @@ Test control (test mode only):
     POST /__sim/system {"fail": "info"|"storage", "code": n, "count": k}
                         the next k (default 1) calls of that form fail with error n (default 117)
     POST /__sim/system {"delay_ms": n}               every answer waits n ms (0 at reset)
-    GET  /__sim/system  {"calls": [{"form": "info"|"storage", "crvId": n}, ...], "storage": set}
+    POST /__sim/system {"firmware": "<set>"}         the firmware set answered from now on
+    POST /__sim/system {"firmwareFail": "<call>", "code": n, "count": k}
+                        the next k calls fail with error n: "info" (GetFirmwareInfo), "auto",
+                        "env", "download", "status", "cancel", "check" or "install"
+    POST /__sim/system {"downloadFailsAt": i}        the download task fails at step i
+    GET  /__sim/system  {"calls": [{"form": "info"|"storage", "crvId": n}, ...], "storage": set,
+                         "firmware": set, "package": [{"call": ..., "params": {...}}, ...],
+                         "task": the download task or null}
 """
 
 import asyncio
@@ -37,19 +60,24 @@ import time
 from aiohttp import web
 
 import vsim
+from vsim.context import Context
 from vsim.handlers import webapi_path
 
 KEY = "system"
 RT_KEY = "_system_runtime"
 API = "BORV.Vantory.System"
 FAILED = 117
+PKG_API = "BORV.Core.Package.Installation"
+TASK = "@BORVPKG_DOWNLOAD_Vantory"
 
 
 def runtime(state) -> dict:
     rt = state.get(RT_KEY)
     if rt is None:
         rt = {"info": copy.deepcopy(state[KEY]["info"]), "storage": state[KEY]["storage"], "reply": None,
-              "since": time.monotonic(), "frozen": False, "fail": {}, "delay_ms": 0, "calls": []}
+              "since": time.monotonic(), "frozen": False, "fail": {}, "delay_ms": 0, "calls": [],
+              "firmware": state[KEY]["firmware"], "firmware_sets": copy.deepcopy(state[KEY]["firmware_sets"]),
+              "fw_fail": {}, "package": [], "task": None, "fails_at": None}
         state[RT_KEY] = rt
     return rt
 
@@ -110,13 +138,152 @@ async def redirected(state, crv_id, call):
 webapi_path.REC_SERVER_ASYNC_CALLS.append(redirected)
 
 
+def _params(ctx):
+    return {k: v for k, v in ctx.params.items() if k not in ("api", "method", "version")}
+
+
+def _fw_failed(ctx, call):
+    """Records a package call; a failure reply while its switch is on, else None."""
+    rt = runtime(ctx.state)
+    rt["package"].append({"call": call, "params": _params(ctx)})
+    failure = rt["fw_fail"].get(call)
+    if failure and failure["count"] > 0:
+        failure["count"] -= 1
+        return ctx.fail(failure["code"])
+    if ctx.version != 1:
+        return ctx.fail(104)
+    return None
+
+
+@vsim.api(API, "GetFirmwareInfo")
+async def firmware_info(ctx):
+    failed = _fw_failed(ctx, "info")
+    if failed:
+        return failed
+    rt = runtime(ctx.state)
+    # The task queue's tests set the reply of its periodic check ("/__sim/taskqueue/set"
+    # {"firmware": ...}); it stands until the state is reset.
+    override = ctx.state.get("task_queue", {}).get("firmware")
+    reply = copy.deepcopy(override if override is not None else rt["firmware_sets"][rt["firmware"]])
+    task = rt["task"]
+    if task and not task["failed"] and "upgradeInfo" in reply:
+        reply["upgradeInfo"]["progress"] = _progress(ctx.state, task)
+    return ctx.ok(reply)
+
+
+async def _auto_update(ctx, call, enabled):
+    failed = _fw_failed(ctx, call)
+    if failed:
+        return failed
+    rt = runtime(ctx.state)
+    for record in rt["firmware_sets"].values():
+        record.setdefault("basicInfo", {}).setdefault("additional", {})["autoupdate"] = enabled
+    return ctx.ok()
+
+
+@vsim.api(API, "AutoUpdateEnable")
+async def auto_update_enable(ctx):
+    return await _auto_update(ctx, "auto", True)
+
+
+@vsim.api(API, "AutoUpdateDisable")
+async def auto_update_disable(ctx):
+    return await _auto_update(ctx, "auto", False)
+
+
+@vsim.api(API, "CheckUpgradeEnv")
+async def check_upgrade_env(ctx):
+    failed = _fw_failed(ctx, "env")
+    if failed:
+        return failed
+    if ctx.param("id") != "Vantory" or not isinstance(ctx.param("size"), int):
+        return ctx.fail(101)
+    return ctx.ok()
+
+
+def _progress(state, task):
+    steps = state[KEY]["download_steps"]
+    return steps[min(task["step"], len(steps) - 1)]
+
+
+@vsim.api(PKG_API, "install")
+async def package_install(ctx):
+    rt = runtime(ctx.state)
+    if isinstance(ctx.param("path"), str):
+        failed = _fw_failed(ctx, "install")
+        if failed:
+            return failed
+        if rt["task"] is None or not rt["task"]["done"] or ctx.param("path") != ctx.state[KEY]["package_path"]:
+            return ctx.fail(101)
+        rt["task"] = None
+        return ctx.ok()
+    failed = _fw_failed(ctx, "download")
+    if failed:
+        return failed
+    upgrade = rt["firmware_sets"][rt["firmware"]].get("upgradeInfo", {})
+    if (ctx.param("name") != "Vantory" or ctx.param("url") != upgrade.get("link") or not upgrade.get("link")
+            or ctx.param("filesize") != upgrade.get("size") or ctx.param("checksum") != upgrade.get("checksum")):
+        return ctx.fail(101)
+    rt["task"] = {"step": 0, "done": False, "failed": False}
+    return ctx.ok({"taskid": TASK})
+
+
+@vsim.api(PKG_API, "status")
+async def package_status(ctx):
+    failed = _fw_failed(ctx, "status")
+    if failed:
+        return failed
+    if ctx.param("task_id") != TASK:
+        return ctx.fail(101)
+    rt = runtime(ctx.state)
+    task = rt["task"]
+    if task is None:
+        return ctx.ok({"finished": True})
+    if task["done"]:
+        return ctx.ok({"finished": True, "taskid": TASK, "progress": 1.0})
+    if rt["fails_at"] is not None and task["step"] >= rt["fails_at"]:
+        rt["task"] = None
+        return ctx.fail(FAILED)
+    steps = ctx.state[KEY]["download_steps"]
+    if task["step"] >= len(steps):
+        task["done"] = True
+        return ctx.ok({"finished": True, "taskid": TASK, "progress": 1.0})
+    progress = steps[task["step"]]
+    task["step"] += 1
+    return ctx.ok({"finished": False, "taskid": TASK, "progress": progress, "installing": False})
+
+
+@vsim.api(PKG_API, "cancel")
+async def package_cancel(ctx):
+    failed = _fw_failed(ctx, "cancel")
+    if failed:
+        return failed
+    if ctx.param("taskid") != TASK:
+        return ctx.fail(101)
+    runtime(ctx.state)["task"] = None
+    return ctx.ok()
+
+
+@vsim.api(PKG_API + ".Download", "check")
+async def package_check(ctx):
+    failed = _fw_failed(ctx, "check")
+    if failed:
+        return failed
+    task = runtime(ctx.state)["task"]
+    if ctx.param("taskid") != TASK or task is None or not task["done"]:
+        return ctx.fail(101)
+    return ctx.ok({"filename": ctx.state[KEY]["package_path"]})
+
+
 def _int(value, default):
     return value if isinstance(value, int) and not isinstance(value, bool) else default
 
 
 async def _ctl_get(request):
     rt = runtime(request.app["vsim"].state)
-    return web.json_response({"success": True, "data": {"calls": rt["calls"], "storage": rt["storage"]}})
+    return web.json_response({"success": True, "data": {"calls": rt["calls"], "storage": rt["storage"],
+                                                        "firmware": rt["firmware"], "package": rt["package"],
+                                                        "task": rt["task"]}})
 
 
 async def _ctl_set(request):
@@ -148,9 +315,50 @@ async def _ctl_set(request):
         rt["fail"][body["fail"]] = {"code": _int(body.get("code"), FAILED), "count": _int(body.get("count"), 1)}
     if "delay_ms" in body:
         rt["delay_ms"] = max(0, _int(body["delay_ms"], 0))
+    if "firmware" in body:
+        if body["firmware"] not in rt["firmware_sets"]:
+            return web.json_response({"success": False}, status=400)
+        rt["firmware"] = body["firmware"]
+    if body.get("firmwareFail") in ("info", "auto", "env", "download", "status", "cancel", "check", "install"):
+        rt["fw_fail"][body["firmwareFail"]] = {"code": _int(body.get("code"), FAILED),
+                                               "count": _int(body.get("count"), 1)}
+    if "downloadFailsAt" in body:
+        rt["fails_at"] = body["downloadFailsAt"] if isinstance(body["downloadFailsAt"], int) else None
     return web.json_response({"success": True, "data": {"storage": rt["storage"]}})
 
 
 def routes(app):
     vsim.add_control_route(app, "GET", "system", _ctl_get)
     vsim.add_control_route(app, "POST", "system", _ctl_set)
+
+
+class _RedirectedCall:
+    """The parts of a handler's context that the package calls use, for a call a recording
+    server answers through the host's redirect (the server's own package state is the host's)."""
+
+    ok = staticmethod(Context.ok)
+    fail = staticmethod(Context.fail)
+
+    def __init__(self, state, call):
+        self.state = state
+        self.params = call
+        self.version = call.get("version")
+
+    def param(self, name, default=None):
+        return self.params.get(name, default)
+
+
+_PACKAGE_CALLS = {(API, "GetFirmwareInfo"): firmware_info, (API, "AutoUpdateEnable"): auto_update_enable,
+                  (API, "AutoUpdateDisable"): auto_update_disable, (API, "CheckUpgradeEnv"): check_upgrade_env,
+                  (PKG_API, "install"): package_install, (PKG_API, "status"): package_status,
+                  (PKG_API, "cancel"): package_cancel, (PKG_API + ".Download", "check"): package_check}
+
+
+async def redirected_package(state, crv_id, call):
+    handler = _PACKAGE_CALLS.get((call.get("api"), call.get("method")))
+    if handler is None:
+        return None
+    return await handler(_RedirectedCall(state, call))
+
+
+webapi_path.REC_SERVER_ASYNC_CALLS.append(redirected_package)

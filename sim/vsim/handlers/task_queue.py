@@ -1,11 +1,12 @@
 """Server side of the client's task queue and notification centre: the task-queue list and
-clear, the periodic checks (firmware, add-on updates, shared-folder usage), the intercom
+clear, the periodic checks (add-on updates, shared-folder usage; the firmware check,
+"BORV.Vantory.System" "GetFirmwareInfo", is in system.py), the intercom
 camera's door control, and the pushes "taskqueueUpdate" and "intercomLogUpdate". (The intercom camera's
 snapshot, "BORV.Vantory.Camera" "GetSnapshot", is in camera_detail.py.)
 ("BORV.Vantory.CMS" "GetInfo" is in stores.py.)
 
 Fixture: data/task_queue.json (event tasks, messages, the rule members of the List reply,
-firmware, add-on update count, shares, the intercom camera with its calling-notify settings).
+add-on update count, shares, the intercom camera with its calling-notify settings).
 
 "List" answers "taskqueue", "msgqueue" and the five rule members ("nonRecMode", "volSpace",
 "camNonRecCnt", "recServerMask", "CmsMode", "central_failover_status" when set in "rules");
@@ -24,7 +25,8 @@ Test control (test mode only):
     POST /__sim/taskqueue/intercom {...}
                     sends {"intercomLogUpdate": body} to every open push socket
     POST /__sim/taskqueue/set {"rules": {...}, "door_fail": bool, "tasks": [...], ...}
-                    replaces those members of the fixture state ("rules" is merged)
+                    replaces those members of the fixture state ("rules" is merged); a
+                    "firmware" member is answered by "GetFirmwareInfo" in place of system.py's set
     GET  /__sim/taskqueue/state     the fixture state (messages, door_controls ...)
 """
 
@@ -59,11 +61,6 @@ async def list_queue(ctx):
 async def clear_queue(ctx):
     _data(ctx.state)["messages"] = []
     return ctx.ok()
-
-
-@vsim.api("BORV.Vantory.System", "GetFirmwareInfo")
-async def firmware_info(ctx):
-    return ctx.ok(_data(ctx.state)["firmware"])
 
 
 @vsim.api("BORV.Vantory.AddOns", "GetUpdateInfo")

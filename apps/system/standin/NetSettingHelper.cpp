@@ -1,0 +1,367 @@
+#include "apps/system/standin/NetSettingHelper.h"
+
+#include <QRegularExpression>
+#include <QStandardItemModel>
+
+#include "core/JournalSender.h"
+#include "core/VTRYJson.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiErrorUtils.h"
+#include "widget/BorvComboBox.h"
+#include "widget/WindowLookups.h"
+
+namespace NetSettingHelperFile {
+
+QString Text(const Json::Value &record, const char *key)
+{
+    std::string text = JsonIn(record, key, "");
+    if (text.size() > size_t(NetSettingHelper::kMaxTextBytes)) {
+        size_t end = NetSettingHelper::kMaxTextBytes;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
+            --end;
+        }
+        text.resize(end);
+    }
+    return QString::fromStdString(text);
+}
+
+bool IsInt(const Json::Value &record, const char *key)
+{
+    return record.isObject() && record[key].isInt() && !record[key].isBool();
+}
+
+int TypeOf(const QString &type)
+{
+    if (type == QLatin1String("lan")) {
+        return NET_IF_LAN;
+    }
+    if (type == QLatin1String("bond")) {
+        return NET_IF_BOND;
+    }
+    return NET_IF_OTHER;
+}
+
+// The LAN ports of a list: its "lan" records and the "lan" members of its bonds.
+int CountLan(const Json::Value &list, bool withMembers)
+{
+    int count = 0;
+    for (Json::ArrayIndex i = 0; i < list.size() && i < Json::ArrayIndex(NetSettingHelper::kMaxRows); ++i) {
+        const Json::Value &record = list[i];
+        if (Text(record, "type") == QLatin1String("lan")) {
+            ++count;
+        }
+        if (withMembers && record.isObject() && record["slaves"].isArray()) {
+            for (Json::ArrayIndex j = 0; j < record["slaves"].size() && j < Json::ArrayIndex(NetSettingHelper::kMaxSlaves);
+                 ++j) {
+                if (Text(record["slaves"][j], "type") == QLatin1String("lan")) {
+                    ++count;
+                }
+            }
+        }
+    }
+    return count;
+}
+
+NetSettingHelper::Row RowOf(const Json::Value &record, int count, bool ethernet, bool haMode)
+{
+    NetSettingHelper::Row row;
+    const QString ifname = Text(record, "ifname");
+    const QString type = Text(record, "type");
+    row[NET_ROLE_DNS] = Text(record, "dns");
+    row[NET_ROLE_ENABLE_HA_IP] = JsonIn(record, "enable_ha_ip", false);
+    row[NET_ROLE_ENABLE_VLAN] = JsonIn(record, "enable_vlan", false);
+    row[NET_ROLE_GATEWAY] = Text(record, "gateway");
+    row[NET_ROLE_IFNAME] = ifname;
+    row[NET_ROLE_IP] = Text(record, "ip");
+    QStringList ipv6;
+    if (record["ipv6"].isArray()) {
+        for (const Json::Value &address : record["ipv6"]) {
+            if (address.isString() && ipv6.size() < NetSettingHelper::kMaxIpv6) {
+                ipv6 << QString::fromStdString(address.asString()).left(NetSettingHelper::kMaxTextBytes);
+            }
+        }
+    } else {
+        ipv6 << QStringLiteral("--");
+    }
+    row[NET_ROLE_IPV6] = ipv6;
+    row[NET_ROLE_DEFAULT_GATEWAY] = JsonIn(record, "is_default_gateway", false);
+    row[NET_ROLE_MASK] = Text(record, "mask");
+    row[NET_ROLE_MTU] = JsonIn(record, "mtu", 1500);
+    row[NET_ROLE_STATUS] = Text(record, "status");
+    row[NET_ROLE_DISPLAY_NAME] = NetSettingHelper::IfNameToDisplayText(ifname, type, count);
+    row[NET_ROLE_USE_DHCP] = JsonIn(record, "use_dhcp", true);
+    row[NET_ROLE_VLAN_ID] = JsonIn(record, "vlan_id", 0);
+    row[NET_ROLE_LINK_TEXT] = NetSettingHelper::LinkText(record);
+    row[NET_ROLE_TYPE] = TypeOf(type);
+    if (TypeOf(type) == NET_IF_BOND && record["slaves"].isArray()) {
+        QVariantList slaves;
+        for (const Json::Value &member : record["slaves"]) {
+            if (!member.isObject() || slaves.size() >= NetSettingHelper::kMaxSlaves) {
+                continue;
+            }
+            BondSlave slave;
+            slave.strName = NetSettingHelper::IfNameToDisplayText(Text(member, "ifname"), Text(member, "type"), count);
+            slave.strLinkStatus = NetSettingHelper::LinkText(member);
+            slaves << QVariant::fromValue(slave);
+        }
+        row[NET_ROLE_SLAVES] = slaves;
+    }
+    row[NET_ROLE_HA_IP_MODE] = ethernet && haMode;
+    row[NET_ROLE_MAIN_HA_IP] = JsonIn(record, "is_main_ha_ip", false);
+    row[NET_ROLE_HA_LOCAL_IP] = Text(record, "ha_local_ip");
+    return row;
+}
+
+}  // namespace NetSettingHelperFile
+
+NetSettingHelper::NetSettingHelper(QWidget *tab, QStandardItemModel *model, SysNetwork::PageMode mode)
+    : QObject(tab), m_tab(tab), m_model(model), m_mode(mode)
+{
+    qRegisterMetaType<NetInterfaceInfo>("NetInterfaceInfo");
+    qRegisterMetaType<QList<NetOrderData>>("QList<NetOrderData>");
+    connect(this, &NetSettingHelper::SigSaveNetworkFailed, this, &NetSettingHelper::SlotLoadNetWork);
+}
+
+QString NetSettingHelper::IfNameToDisplayText(const QString &ifname, const QString &type, int count)
+{
+    static const QRegularExpression vlanSuffix(QStringLiteral("\\.\\d+$"));
+    static const QRegularExpression digits(QStringLiteral("(\\d+)$"));
+    QString name = ifname;
+    name.remove(vlanSuffix);
+    const QRegularExpressionMatch match = digits.match(name);
+    const QString prefix = match.hasMatch() ? name.left(match.capturedStart(1)) : name;
+    QString kind = type;
+    if (kind.isEmpty()) {
+        kind = prefix == QLatin1String("eth") ? QStringLiteral("lan") : prefix;
+    }
+    const int number = match.hasMatch() ? match.captured(1).left(6).toInt() + 1 : 1;
+    if (kind == QLatin1String("lan")) {
+        if (count < 2) {
+            return StrTable::LoadStr(StrTable::system_network_lan);
+        }
+        return StrTable::LoadStr(StrTable::system_network_lan) + QLatin1Char(' ') + QString::number(number);
+    }
+    if (kind == QLatin1String("bond")) {
+        return StrTable::LoadStr(StrTable::system_if_bond) + QLatin1Char(' ') + QString::number(number);
+    }
+    return StrTable::LoadStr(StrTable::system_network_unknown) + QLatin1Char(' ') + ifname;
+}
+
+QString NetSettingHelper::LinkText(const Json::Value &record)
+{
+    using namespace NetSettingHelperFile;
+    if (!IsInt(record, "speed") || record["speed"].asInt() == -1 || !record["duplex"].isBool() || !IsInt(record, "mtu")) {
+        return QStringLiteral("--");
+    }
+    QString text = StrTable::LoadStr(StrTable::system_if_speed).replace(QStringLiteral("{0}"),
+                                                                      QString::number(record["speed"].asInt())) +
+                   QStringLiteral(", ") +
+                   StrTable::LoadStr(record["duplex"].asBool() ? StrTable::system_full_duplex
+                                                               : StrTable::system_half_duplex) +
+                   QStringLiteral(", ") +
+                   StrTable::LoadStr(StrTable::system_MTU_value).replace(QStringLiteral("{0}"),
+                                                                        QString::number(record["mtu"].asInt()));
+    if (record["error"].isBool() && record["error"].asBool()) {
+        text += QStringLiteral(", ") + StrTable::LoadStr(StrTable::system_linkaggr_8023ad_error);
+    }
+    return text;
+}
+
+QList<NetSettingHelper::Row> NetSettingHelper::ReadRows(const Json::Value &ethernet, const Json::Value &bonds)
+{
+    using namespace NetSettingHelperFile;
+    QList<Row> rows;
+    const Json::Value none(Json::arrayValue);
+    const Json::Value &eth = ethernet.isArray() ? ethernet : none;
+    const Json::Value &bond = bonds.isArray() ? bonds : none;
+    const int count = CountLan(eth, true) + CountLan(bond, true);
+    bool haMode = false;
+    for (Json::ArrayIndex i = 0; i < eth.size() && i < Json::ArrayIndex(kMaxRows); ++i) {
+        haMode = haMode || JsonIn(eth[i], "enable_ha_ip", false);
+    }
+    for (Json::ArrayIndex i = 0; i < bond.size() && rows.size() < kMaxRows; ++i) {
+        if (bond[i].isObject()) {
+            rows << RowOf(bond[i], count, false, false);
+        }
+    }
+    for (Json::ArrayIndex i = 0; i < eth.size() && rows.size() < kMaxRows; ++i) {
+        if (eth[i].isObject()) {
+            rows << RowOf(eth[i], count, true, haMode);
+        }
+    }
+    return rows;
+}
+
+void NetSettingHelper::ApplyRows(QStandardItemModel *model, const QList<Row> &rows)
+{
+    for (int i = 0; i < rows.size(); ++i) {
+        QStandardItem *item = model->item(i);
+        if (!item) {
+            item = new QStandardItem;
+            item->setEditable(false);
+            model->appendRow(item);
+        }
+        const bool expanded = item->data(NET_ROLE_EXPANDED).toBool();
+        QMap<int, QVariant> roles = rows.at(i);
+        roles[NET_ROLE_EXPANDED] = expanded;
+        roles[Qt::DisplayRole] = rows.at(i).value(NET_ROLE_DISPLAY_NAME);
+        if (!roles.contains(NET_ROLE_SLAVES)) {
+            roles[NET_ROLE_SLAVES] = QVariant();
+        }
+        model->setItemData(model->indexFromItem(item), roles);
+    }
+    if (model->rowCount() > rows.size()) {
+        model->removeRows(rows.size(), model->rowCount() - rows.size());
+    }
+}
+
+QList<NetOrderData> NetSettingHelper::ReadOrder(const Json::Value &data)
+{
+    using namespace NetSettingHelperFile;
+    QList<NetOrderData> list;
+    if (!data.isObject() || !data["configs"].isArray()) {
+        return list;
+    }
+    for (const Json::Value &config : data["configs"]) {
+        if (!config.isObject() || list.size() >= kMaxRows) {
+            continue;
+        }
+        NetOrderData entry;
+        entry.strIfName = Text(config, "ifname");
+        entry.strGateway = Text(config, "gateway");
+        entry.priority = JsonIn(config, "priority", 0);
+        list << entry;
+    }
+    return list;
+}
+
+int NetSettingHelper::Send(const QString &api, const QString &method, const Json::Value &params,
+                           void (NetSettingHelper::*handler)(bool, const Json::Value &, const Json::Value &,
+                                                             QSharedPointer<Destructible>))
+{
+    return SendWebApi(api, method, 1, GetAppCrvId(m_tab), params, QSharedPointer<Destructible>(),
+                      QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<NetSettingHelper>(this, handler)),
+                      {}, nullptr, BorvWebApi::REDIRECT_NONE, m_mode == SysNetwork::PAGE_MODE_LMX, false);
+}
+
+void NetSettingHelper::SlotLoadNetWork()
+{
+    if (m_ethernetReq >= 0) {
+        AbortReq(m_ethernetReq);
+    }
+    if (m_bondReq >= 0) {
+        AbortReq(m_bondReq);
+    }
+    m_haveEthernet = false;
+    m_haveBond = false;
+    const Json::Value params(Json::objectValue);
+    m_ethernetReq = Send(QStringLiteral("BORV.Core.Network.Ethernet"), QStringLiteral("list"), params,
+                         &NetSettingHelper::EthernetCallBack);
+    m_bondReq =
+        Send(QStringLiteral("BORV.Core.Network.Bond"), QStringLiteral("list"), params, &NetSettingHelper::BondCallBack);
+}
+
+void NetSettingHelper::EthernetCallBack(bool ok, const Json::Value &data, const Json::Value &,
+                                        QSharedPointer<Destructible>)
+{
+    m_ethernetReq = -1;
+    ListReplied(ok, data, true);
+}
+
+void NetSettingHelper::BondCallBack(bool ok, const Json::Value &data, const Json::Value &,
+                                    QSharedPointer<Destructible>)
+{
+    m_bondReq = -1;
+    ListReplied(ok, data, false);
+}
+
+void NetSettingHelper::ListReplied(bool ok, const Json::Value &data, bool ethernet)
+{
+    if (!ok || !data.isArray()) {
+        VTRY_LOG(LOG_CATEG_SYSTEM, LOG_LEVEL_ERROR, "Load network interfaces failed");
+        // The other request of the group is of no use now.
+        const int other = ethernet ? m_bondReq : m_ethernetReq;
+        m_ethernetReq = -1;
+        m_bondReq = -1;
+        if (other >= 0) {
+            AbortReq(other);
+        }
+        emit SigLoadNetworkFailed(ok ? StrTable::LoadStr(StrTable::vtry_common_error_system) : GetErrorMsg(data));
+        return;
+    }
+    if (ethernet) {
+        m_ethernet = data;
+        m_haveEthernet = true;
+    } else {
+        m_bond = data;
+        m_haveBond = true;
+    }
+    if (m_haveEthernet && m_haveBond) {
+        m_haveEthernet = false;
+        m_haveBond = false;
+        ApplyRows(m_model, ReadRows(m_ethernet, m_bond));
+        emit SigLoadNetworkDone();
+    }
+}
+
+void NetSettingHelper::SetupNetworkOrderCmb(BorvComboBox *combo) const
+{
+    combo->addItem(StrTable::LoadStr(StrTable::system_network_ipv4), QStringLiteral("ipv4"));
+    combo->addItem(StrTable::LoadStr(StrTable::system_network_ipv6), QStringLiteral("ipv6"));
+}
+
+void NetSettingHelper::LoadNetworkOrder(const QString &ipType)
+{
+    Json::Value params(Json::objectValue);
+    params["iptype"] = ipType.toStdString();
+    params["type"] = "wan";
+    Send(QStringLiteral("BORV.Core.Network.Router.Gateway.List"), QStringLiteral("get"), params,
+         &NetSettingHelper::OrderCallBack);
+}
+
+void NetSettingHelper::OrderCallBack(bool ok, const Json::Value &data, const Json::Value &,
+                                     QSharedPointer<Destructible>)
+{
+    if (!ok) {
+        VTRY_LOG(LOG_CATEG_SYSTEM, LOG_LEVEL_ERROR, "Send webapi failed");
+        emit SigLoadNetworkOrderDone({}, GetErrorMsg(data));
+        return;
+    }
+    emit SigLoadNetworkOrderDone(ReadOrder(data), QString());
+}
+
+void NetSettingHelper::SaveNetworkSetting(const NetInterfaceInfo &edited, const NetInterfaceInfo &)
+{
+    m_saveError.clear();
+    m_saving = edited;
+    Json::Value config(Json::objectValue);
+    config["ifname"] = edited.strIfName.toStdString();
+    config["is_default_gateway"] = edited.blDefaultGateway;
+    config["mtu"] = edited.mtu;
+    config["use_dhcp"] = edited.blUseDhcp;
+    if (!edited.blUseDhcp) {
+        config["ip"] = edited.strIp.toStdString();
+        config["mask"] = edited.strMask.toStdString();
+        config["gateway"] = edited.strGateway.toStdString();
+        config["dns"] = edited.strDns.toStdString();
+    }
+    config["enable_vlan"] = edited.blEnableVlan;
+    config["vlan_id"] = edited.vlanId;
+    Json::Value params(Json::objectValue);
+    params["configs"].append(config);
+    Send(edited.ifType == NET_IF_BOND ? QStringLiteral("BORV.Core.Network.Bond") : QStringLiteral("BORV.Core.Network.Ethernet"),
+         QStringLiteral("set"), params, &NetSettingHelper::SaveCallBack);
+}
+
+void NetSettingHelper::SaveCallBack(bool ok, const Json::Value &data, const Json::Value &,
+                                    QSharedPointer<Destructible>)
+{
+    m_saveError = ok ? QString() : GetErrorMsg(data);
+    if (ok) {
+        emit SigSaveNetworkDone(m_saving);
+    } else {
+        emit SigSaveNetworkFailed();
+    }
+}

@@ -1,5 +1,0 @@
-#include "apps/system/standin/SysFirmwareWidget.h"
-
-SysFirmwareWidget::SysFirmwareWidget(QWidget *parent) : SysStandInPage(parent)
-{
-}

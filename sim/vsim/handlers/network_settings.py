@@ -1,0 +1,199 @@
+"""The server's network interfaces: "BORV.Core.Network.Ethernet" and "BORV.Core.Network.Bond"
+"list" (the Ethernet ports and the bonds with their link states, speeds, addresses and, for a
+bond, its member ports) and "set" (one interface's addressing, kept in the list), and
+"BORV.Core.Network.Router.Gateway.List" "get"/"set" (the order in which the WAN interfaces
+with a gateway are tried, per IP type). All version 1. Nothing reaches a real network: every
+change is recorded and shown back in the lists.
+
+Fixture data/network_settings.json:
+    "ethernet"   the Ethernet records (a fixed address as default gateway; DHCP with a VLAN and
+                 jumbo frames; a lost link with speed -1 and no IPv6; a link without a speed
+                 and an empty IPv6 list)
+    "bond"       the bonds (one bond of two ports whose 802.3ad negotiation failed, one member
+                 without link)
+    "gateways"   per IP type ("ipv4", "ipv6") the "configs" of the order, with priorities
+
+"set" of an interface takes "configs" [one object with "ifname" and the members it changes];
+a fixed address needs a valid address, mask and (when given) a gateway inside the address's
+network, else error 101. "set" of the order takes "iptype" and "ifnames", which must name the
+interfaces of that type's list each once: the list is reordered and the priorities become
+0, 1, 2 ...
+
+Test control (test mode only):
+    POST /__sim/network {"fail": "<call>", "code": n, "count": k}
+                 the next k calls fail with error n (default 117): "ethernet", "bond" (the
+                 lists), "ethernet_set", "bond_set", "order_get", "order_set"
+    POST /__sim/network {"link": {"ifname": "eth4", "status": "connected", "speed": 100}}
+                 changes members of an Ethernet record (a cable plugged in)
+    POST /__sim/network {"gateways": {"ipv4": [...]}}   replaces that type's order
+    GET  /__sim/network  {"calls": [{"call": ..., "params": {...}}, ...], "ethernet": [...],
+                          "bond": [...], "gateways": {...}}
+"""
+
+import copy
+import ipaddress
+import json
+
+from aiohttp import web
+
+import vsim
+
+KEY = "network_settings"
+RT_KEY = "_network_settings_runtime"
+FAILED = 117
+CALLS = ("ethernet", "bond", "ethernet_set", "bond_set", "order_get", "order_set")
+EDITABLE = ("ip", "mask", "gateway", "dns", "use_dhcp", "is_default_gateway", "mtu", "enable_vlan", "vlan_id",
+            "enable_ha_ip", "ha_local_ip")
+
+
+def runtime(state) -> dict:
+    rt = state.get(RT_KEY)
+    if rt is None:
+        rt = {"ethernet": copy.deepcopy(state[KEY]["ethernet"]), "bond": copy.deepcopy(state[KEY]["bond"]),
+              "gateways": copy.deepcopy(state[KEY]["gateways"]), "fail": {}, "calls": []}
+        state[RT_KEY] = rt
+    return rt
+
+
+def _begin(ctx, call):
+    """Records the call; a failure reply while its switch is on (or for another version)."""
+    rt = runtime(ctx.state)
+    rt["calls"].append({"call": call, "params": {k: v for k, v in ctx.params.items()
+                                                 if k not in ("api", "method", "version")}})
+    failure = rt["fail"].get(call)
+    if failure and failure["count"] > 0:
+        failure["count"] -= 1
+        return ctx.fail(failure["code"])
+    if ctx.version != 1:
+        return ctx.fail(104)
+    return None
+
+
+@vsim.api("BORV.Core.Network.Ethernet", "list")
+async def ethernet_list(ctx):
+    return _begin(ctx, "ethernet") or ctx.ok(copy.deepcopy(runtime(ctx.state)["ethernet"]))
+
+
+@vsim.api("BORV.Core.Network.Bond", "list")
+async def bond_list(ctx):
+    return _begin(ctx, "bond") or ctx.ok(copy.deepcopy(runtime(ctx.state)["bond"]))
+
+
+def _address_ok(config, record):
+    merged = dict(record)
+    merged.update(config)
+    if merged.get("use_dhcp") is True:
+        return True
+    try:
+        network = ipaddress.IPv4Network("%s/%s" % (merged.get("ip"), merged.get("mask")), strict=False)
+        address = ipaddress.IPv4Address(merged.get("ip"))
+        if address in (network.network_address, network.broadcast_address):
+            return False
+        if merged.get("gateway"):
+            gateway = ipaddress.IPv4Address(merged.get("gateway"))
+            return gateway in network and gateway not in (network.network_address, network.broadcast_address,
+                                                          address)
+    except (ValueError, TypeError):
+        return False
+    return True
+
+
+def _set_interface(ctx, family, call):
+    failed = _begin(ctx, call)
+    if failed:
+        return failed
+    configs = ctx.param("configs")
+    if not isinstance(configs, list) or len(configs) != 1 or not isinstance(configs[0], dict):
+        return ctx.fail(101)
+    config = configs[0]
+    records = runtime(ctx.state)[family]
+    record = next((r for r in records if r.get("ifname") == config.get("ifname")), None)
+    if record is None or not _address_ok(config, record):
+        return ctx.fail(101)
+    for key in EDITABLE:
+        if key in config:
+            record[key] = config[key]
+    if config.get("is_default_gateway") is True:
+        rt = runtime(ctx.state)
+        for other in rt["ethernet"] + rt["bond"]:
+            if other is not record:
+                other["is_default_gateway"] = False
+    return ctx.ok()
+
+
+@vsim.api("BORV.Core.Network.Ethernet", "set")
+async def ethernet_set(ctx):
+    return _set_interface(ctx, "ethernet", "ethernet_set")
+
+
+@vsim.api("BORV.Core.Network.Bond", "set")
+async def bond_set(ctx):
+    return _set_interface(ctx, "bond", "bond_set")
+
+
+@vsim.api("BORV.Core.Network.Router.Gateway.List", "get")
+async def order_get(ctx):
+    failed = _begin(ctx, "order_get")
+    if failed:
+        return failed
+    configs = runtime(ctx.state)["gateways"].get(ctx.param("iptype"))
+    if configs is None or ctx.param("type") != "wan":
+        return ctx.fail(101)
+    return ctx.ok({"configs": copy.deepcopy(configs)})
+
+
+@vsim.api("BORV.Core.Network.Router.Gateway.List", "set")
+async def order_set(ctx):
+    failed = _begin(ctx, "order_set")
+    if failed:
+        return failed
+    gateways = runtime(ctx.state)["gateways"]
+    configs = gateways.get(ctx.param("iptype"))
+    names = ctx.param("ifnames")
+    if (configs is None or not isinstance(names, list) or not all(isinstance(n, str) for n in names)
+            or sorted(names) != sorted(c["ifname"] for c in configs)):
+        return ctx.fail(101)
+    by_name = {c["ifname"]: c for c in configs}
+    ordered = []
+    for priority, name in enumerate(names):
+        entry = by_name[name]
+        entry["priority"] = priority
+        ordered.append(entry)
+    gateways[ctx.param("iptype")] = ordered
+    return ctx.ok()
+
+
+def _int(value, default):
+    return value if isinstance(value, int) and not isinstance(value, bool) else default
+
+
+async def _ctl_get(request):
+    rt = runtime(request.app["vsim"].state)
+    return web.json_response({"success": True, "data": {"calls": rt["calls"], "ethernet": rt["ethernet"],
+                                                        "bond": rt["bond"], "gateways": rt["gateways"]}})
+
+
+async def _ctl_set(request):
+    try:
+        body = json.loads(await request.read())
+    except ValueError:
+        body = None
+    if not isinstance(body, dict):
+        return web.json_response({"success": False}, status=400)
+    rt = runtime(request.app["vsim"].state)
+    if body.get("fail") in CALLS:
+        rt["fail"][body["fail"]] = {"code": _int(body.get("code"), FAILED), "count": _int(body.get("count"), 1)}
+    link = body.get("link")
+    if isinstance(link, dict):
+        record = next((r for r in rt["ethernet"] if r.get("ifname") == link.get("ifname")), None)
+        if record is None:
+            return web.json_response({"success": False}, status=400)
+        record.update(link)
+    if isinstance(body.get("gateways"), dict):
+        rt["gateways"].update(copy.deepcopy(body["gateways"]))
+    return web.json_response({"success": True})
+
+
+def routes(app):
+    vsim.add_control_route(app, "GET", "network", _ctl_get)
+    vsim.add_control_route(app, "POST", "network", _ctl_set)

@@ -1,0 +1,71 @@
+// The network tab's readers on arbitrary JSON: the value as the Ethernet list, as the bond list
+// and, when it is an object, its "ethernet" and "bond" members as the two lists; the rows written
+// into a model twice (the second time in place), their texts as the row painter reads them, and
+// the value as a service-order reply. Whatever the records hold, rows, members, addresses and
+// texts stay within their bounds and every row has a display name and a link text.
+#include <QApplication>
+#include <QStandardItemModel>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "apps/system/NetInterfaceInfo.h"
+#include "apps/system/NetworkListDelegate.h"
+#include "apps/system/standin/NetSettingHelper.h"
+#include "common/FuzzSupport.h"
+#include "core/VTRYJson.h"
+#include "skin/UiEnvironment.h"
+
+namespace {
+
+using FuzzSupport::Require;
+
+QStandardItemModel *Model()
+{
+    static QStandardItemModel *model = [] {
+        FuzzSupport::GuiApp();
+        UiEnvironment::Init(false);
+        return new QStandardItemModel();
+    }();
+    return model;
+}
+
+void Check(const Json::Value &ethernet, const Json::Value &bonds)
+{
+    const QList<NetSettingHelper::Row> rows = NetSettingHelper::ReadRows(ethernet, bonds);
+    Require(rows.size() <= NetSettingHelper::kMaxRows);
+    QStandardItemModel *model = Model();
+    for (int pass = 0; pass < 2; ++pass) {
+        NetSettingHelper::ApplyRows(model, rows);
+        Require(model->rowCount() == rows.size());
+    }
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        Require(!index.data(NET_ROLE_DISPLAY_NAME).toString().isEmpty());
+        Require(!index.data(NET_ROLE_LINK_TEXT).toString().isEmpty());
+        Require(index.data(NET_ROLE_IFNAME).toString().toUtf8().size() <= NetSettingHelper::kMaxTextBytes);
+        Require(index.data(NET_ROLE_IPV6).toStringList().size() <= NetSettingHelper::kMaxIpv6);
+        Require(NetworkListDelegate::GetInterfaceWithinBond(index) <= NetSettingHelper::kMaxSlaves);
+        Require(NetworkListDelegate::DetailValues(index).size() == 5);
+        Require(!NetworkListDelegate::GetStatusString(index.data(NET_ROLE_STATUS).toString()).isEmpty());
+        NetInterfaceInfo info;
+        info.SetDataByIndex(index);
+        Require(info.ifType >= NET_IF_LAN && info.ifType <= NET_IF_OTHER);
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Model();
+    Json::Value value;
+    if (VTRYJson::Parse(FuzzSupport::Text(data, size), value) != 0)
+        return 0;
+    Check(value, Json::Value(Json::arrayValue));
+    Check(Json::Value(Json::arrayValue), value);
+    if (value.isObject())
+        Check(value["ethernet"], value["bond"]);
+    Require(NetSettingHelper::ReadOrder(value).size() <= NetSettingHelper::kMaxRows);
+    return 0;
+}

@@ -1,0 +1,481 @@
+// The System app's Network tab against the simulator, in the window the main menu opens: the
+// interface rows (bond first, display names, link texts, lost link, unknown speed, IPv6, bond
+// members), the refresh every 5000 ms run by the test (the rows rewritten in place: selection
+// and expanded rows kept), a failed first load told in the tab and recovered by the refresh or
+// by Retry, a failed later load keeping the rows, and Edit enabled for exactly one row; the
+// service-order window: loaded and sorted, moves and the unchanged state, the save body, IPv6,
+// the hint of an empty order, a failed save, and Cancel asking.
+#include <QPointer>
+#include <QStandardItemModel>
+#include <QTextDocumentFragment>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "RecSimSession.h"
+#include "apps/AppRegistrar.h"
+#include "apps/system/NetInterfaceInfo.h"
+#include "apps/system/NetworkListDelegate.h"
+#include "apps/system/NetworkServiceOrder.h"
+#include "apps/system/SysInfoWidget.h"
+#include "apps/system/SysLoadFailedPanel.h"
+#include "apps/system/SysNetworkWidget.h"
+#include "apps/system/SystemWidget.h"
+#include "apps/system/standin/NetSettingHelper.h"
+#include "common/SimServer.h"
+#include "common/TestSupport.h"
+#include "desktop/BorvAppDefs.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/WindowMgr.h"
+#include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
+#include "skin/Skin.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvButtonBar.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvComboBox.h"
+#include "widget/itemview/BorvTable.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvTabWidget.h"
+#include "widget/itemview/BorvListView.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+using TestSupport::kWaitMs;
+
+namespace {
+
+struct Step
+{
+    int ms;
+    QPointer<QObject> receiver;
+    std::function<void()> run;
+};
+
+void DropBoxes()
+{
+    QList<QPointer<BorvMsgWidget>> boxes;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *box = qobject_cast<BorvMsgWidget *>(widget))
+            boxes << box;
+    }
+    for (const QPointer<BorvMsgWidget> &box : boxes)
+        delete box.data();
+}
+
+QList<BorvMsgWidget *> Boxes()
+{
+    QList<BorvMsgWidget *> boxes;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        auto *box = qobject_cast<BorvMsgWidget *>(widget);
+        if (box && box->isVisible())
+            boxes << box;
+    }
+    return boxes;
+}
+
+}  // namespace
+
+class tst_SystemNetworkSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void interfaceRows();
+    void refreshKeepsSelectionAndExpansion();
+    void failedFirstLoadRecovers();
+    void failedLaterLoadKeepsRows();
+    void editForOneRow();
+    void serviceOrder();
+    void serviceOrderEmptyAndFailed();
+
+private:
+    SysNetworkWidget *OpenNetwork();
+    int ListCalls(const char *call);
+    void Control(const char *json);
+    bool Refresh(SysNetworkWidget *tab);
+
+    SimServer m_sim;
+    FakeMainDialog *m_dialog = nullptr;
+    QPointer<SystemWidget> m_window;
+    QList<Step> m_steps;
+};
+
+void tst_SystemNetworkSim::initTestCase()
+{
+    QVERIFY(InitKitTestEnv());
+    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    SystemWidget::SetScheduler([this](int ms, QObject *receiver, std::function<void()> run) {
+        m_steps.append({ms, receiver, std::move(run)});
+    });
+}
+
+void tst_SystemNetworkSim::cleanupTestCase()
+{
+    SystemWidget::SetScheduler(SystemWidget::Scheduler());
+    WebSocketNotifier::GetInstance()->DeActivate();
+    BorvWebApiMgr::FreeInstance();
+    m_sim.Stop();
+}
+
+void tst_SystemNetworkSim::init()
+{
+    RecSimSession::SignIn(m_sim, "admin", true);
+    if (QTest::currentTestFailed())
+        return;
+    m_steps.clear();
+    m_dialog = new FakeMainDialog({QRect(0, 0, 1600, 1000)}, 30);
+    m_dialog->show();
+    m_dialog->SetUserSignIn(true);
+    BorvScreenMaskMgr::CreateInstance();
+    BorvAppFactory::Install();
+    AppRegistrar::RegisterAll();
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+}
+
+void tst_SystemNetworkSim::cleanup()
+{
+    DropBoxes();
+    WebSocketNotifier::GetInstance()->DeActivate();
+    WindowMgr::FreeInstance();
+    BorvAppFactory::Uninstall();
+    BorvScreenMaskMgr::FreeInstance();
+    delete m_dialog;
+    m_dialog = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+SysNetworkWidget *tst_SystemNetworkSim::OpenNetwork()
+{
+    auto *window = qobject_cast<SystemWidget *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_SYSTEM, 0, nullptr));
+    if (!window)
+        return nullptr;
+    m_window = window;
+    window->resize(1200, 800);
+    window->Show(nullptr);
+    window->GetTabs()->SetCurrentWidget(window->GetNetworkTab());
+    const QList<Step> steps = m_steps;
+    m_steps.clear();
+    for (const Step &step : steps) {
+        if (step.receiver)
+            step.run();
+    }
+    if (window->GetInfoTab()->GetTimer())
+        window->GetInfoTab()->GetTimer()->stop();
+    SysNetworkWidget *tab = window->GetNetworkTab();
+    // The refresh runs when the test says.
+    tab->GetTimer()->stop();
+    return tab;
+}
+
+int tst_SystemNetworkSim::ListCalls(const char *call)
+{
+    int count = 0;
+    const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/network"));
+    for (const Json::Value &entry : state["data"]["calls"]) {
+        if (entry["call"].asString() == call)
+            ++count;
+    }
+    return count;
+}
+
+void tst_SystemNetworkSim::Control(const char *json)
+{
+    Json::Value body;
+    Json::Reader().parse(json, body);
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/network"), body)["success"].asBool());
+}
+
+// One refresh, as the 5000 ms timer runs it; true once both lists have answered.
+bool tst_SystemNetworkSim::Refresh(SysNetworkWidget *tab)
+{
+    const int ethernet = ListCalls("ethernet");
+    const int bond = ListCalls("bond");
+    QSignalSpy done(tab->GetHelper(), &NetSettingHelper::SigLoadNetworkDone);
+    QSignalSpy failed(tab->GetHelper(), &NetSettingHelper::SigLoadNetworkFailed);
+    tab->GetHelper()->SlotLoadNetWork();
+    const bool answered = QTest::qWaitFor([&] { return done.count() + failed.count() == 1; }, kWaitMs);
+    if (!answered || ListCalls("ethernet") != ethernet + 1 || ListCalls("bond") != bond + 1)
+        qWarning("refresh: answered %d done %d failed %d ethernet %d->%d bond %d->%d", answered, int(done.count()),
+                 int(failed.count()), ethernet, ListCalls("ethernet"), bond, ListCalls("bond"));
+    return answered && ListCalls("ethernet") == ethernet + 1 && ListCalls("bond") == bond + 1;
+}
+
+void tst_SystemNetworkSim::interfaceRows()
+{
+    SysNetworkWidget *tab = OpenNetwork();
+    QVERIFY(tab);
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    QVERIFY(tab->GetListView()->isVisible());
+    QVERIFY(tab->GetButtonBar()->isVisible());
+    QVERIFY(!m_window->IsMasking());
+    QCOMPARE(tab->GetTimer()->interval(), 5000);
+    QStandardItemModel *model = tab->GetModel();
+    QStringList names, states, links;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        names << index.data(NET_ROLE_DISPLAY_NAME).toString();
+        states << NetworkListDelegate::GetStatusString(index.data(NET_ROLE_STATUS).toString());
+        links << index.data(NET_ROLE_LINK_TEXT).toString();
+    }
+    // Six LAN ports in all (the bond's two members counted): numbered by their names.
+    QCOMPARE(names, (QStringList{"Bond 1", "LAN 1", "LAN 2", "LAN 5", "LAN 6"}));
+    QCOMPARE(states, (QStringList{"Connected", "Connected", "Connected", "Disconnected", "Connecting"}));
+    QCOMPARE(links, (QStringList{"2000 Mbps, Full duplex, MTU 1500, Failed to establish IEEE 802.3ad connection.",
+                                 "1000 Mbps, Full duplex, MTU 1500", "10000 Mbps, Full duplex, MTU 9000", "--", "--"}));
+    const QModelIndex bond = model->index(0, 0);
+    QCOMPARE(NetworkListDelegate::GetInterfaceWithinBond(bond), 2);
+    const QVariantList slaves = bond.data(NET_ROLE_SLAVES).toList();
+    QCOMPARE(slaves.at(0).value<BondSlave>().strName, QString("LAN 3"));
+    QCOMPARE(slaves.at(1).value<BondSlave>().strLinkStatus, QString("--"));
+    QCOMPARE(NetworkListDelegate::DetailValues(model->index(1, 0)),
+             (QStringList{"No", "192.168.10.20", "255.255.255.0", "fe80::211:32ff:fe0a:1b20/64",
+                          "1000 Mbps, Full duplex, MTU 1500"}));
+    // No "ipv6" member, and an empty one: "--" both.
+    QCOMPARE(NetworkListDelegate::DetailValues(model->index(3, 0)).at(3), QString("--"));
+    QCOMPARE(NetworkListDelegate::DetailValues(model->index(4, 0)).at(3), QString("--"));
+    QCOMPARE(NetworkListDelegate::IconKey(model->index(3, 0)), int(SKIN_SYSTEM::LAN_DISCONNECT));
+    QCOMPARE(NetworkListDelegate::IconKey(bond), int(SKIN_SYSTEM::BOND_CONNECT));
+    // Expanded, the bond's row holds its member table above the details.
+    const int collapsed = tab->GetListView()->visualRect(bond).height();
+    tab->SlotToggleExpList(bond);
+    QCoreApplication::processEvents();
+    const auto list = [](int key) { return GetSkinInstance()->GetInt(SKIN_MODULE::BORV_LIST, key); };
+    const auto table = [](int key) { return GetSkinInstance()->GetInt(SKIN_MODULE::BORV_TABLE, key); };
+    const int members = 2 * table(SKIN_BORV_TABLE::TABLE_ROW_HEIGHT) + table(SKIN_BORV_TABLE::TABLE_HEADER_HEIGHT) +
+                        list(SKIN_BORV_LIST::EXPLIST_TOP_PADDING);
+    QCOMPARE(NetworkListDelegate::InterfaceTabeSizeHint(bond), members);
+    QCOMPARE(tab->GetListView()->visualRect(bond).height(),
+             collapsed + list(SKIN_BORV_LIST::EXPLIST_TOP_PADDING) + 5 * list(SKIN_BORV_LIST::EXPLIST_TEXT_HEIGHT) +
+                 list(SKIN_BORV_LIST::EXPLIST_BOTTOM_PADDING) + members);
+    // A row without members expands by the details alone.
+    const QModelIndex lan = model->index(1, 0);
+    const int lanCollapsed = tab->GetListView()->visualRect(lan).height();
+    tab->SlotToggleExpList(lan);
+    QCoreApplication::processEvents();
+    QCOMPARE(NetworkListDelegate::InterfaceTabeSizeHint(lan), 0);
+    QCOMPARE(tab->GetListView()->visualRect(lan).height(),
+             lanCollapsed + list(SKIN_BORV_LIST::EXPLIST_TOP_PADDING) + 5 * list(SKIN_BORV_LIST::EXPLIST_TEXT_HEIGHT) +
+                 list(SKIN_BORV_LIST::EXPLIST_BOTTOM_PADDING));
+    NetInterfaceInfo info;
+    info.SetDataByIndex(model->index(2, 0));
+    QCOMPARE(info.strIfName, QString("eth1"));
+    QCOMPARE(info.mtu, 9000);
+    QCOMPARE(info.vlanId, 12);
+    QVERIFY(info.blUseDhcp);
+    QVERIFY(info.blEnableVlan);
+}
+
+void tst_SystemNetworkSim::refreshKeepsSelectionAndExpansion()
+{
+    SysNetworkWidget *tab = OpenNetwork();
+    QVERIFY(tab);
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    QStandardItemModel *model = tab->GetModel();
+    tab->GetListView()->setCurrentIndex(model->index(3, 0));
+    tab->SlotToggleExpList(model->index(0, 0));
+    Control(R"({"link": {"ifname": "eth4", "status": "connected", "speed": 100, "duplex": true}})");
+    QVERIFY(Refresh(tab));
+    QCOMPARE(model->rowCount(), 5);
+    QCOMPARE(model->index(3, 0).data(NET_ROLE_STATUS).toString(), QString("connected"));
+    QCOMPARE(model->index(3, 0).data(NET_ROLE_LINK_TEXT).toString(), QString("100 Mbps, Full duplex, MTU 1500"));
+    QCOMPARE(tab->GetListView()->selectionModel()->selectedIndexes(), QModelIndexList{model->index(3, 0)});
+    QVERIFY(model->index(0, 0).data(NET_ROLE_EXPANDED).toBool());
+    QVERIFY(!model->index(1, 0).data(NET_ROLE_EXPANDED).toBool());
+    QVERIFY(tab->GetEditButton()->isEnabled());
+}
+
+void tst_SystemNetworkSim::failedFirstLoadRecovers()
+{
+    Control(R"({"fail": "ethernet", "count": 2, "code": 105})");
+    SysNetworkWidget *tab = OpenNetwork();
+    QVERIFY(tab);
+    QVERIFY(QTest::qWaitFor([tab] { return tab->IsLoadFailed(); }, kWaitMs));
+    QCOMPARE(tab->GetFailedPanel()->GetMessage(), QString("Unable to load the server's network interfaces."));
+    QVERIFY(tab->GetFailedPanel()->isVisible());
+    QVERIFY(!tab->GetListView()->isVisible());
+    QVERIFY(!m_window->IsMasking());
+    QVERIFY(tab->IsLoading());
+    // The refresh goes on behind the panel: a failing one changes nothing, the next one shows.
+    QVERIFY(Refresh(tab));
+    QVERIFY(tab->IsLoadFailed());
+    QVERIFY(Refresh(tab));
+    QVERIFY(!tab->IsLoadFailed());
+    QVERIFY(!tab->IsLoading());
+    QVERIFY(tab->GetListView()->isVisible());
+    QCOMPARE(tab->GetModel()->rowCount(), 5);
+}
+
+void tst_SystemNetworkSim::failedLaterLoadKeepsRows()
+{
+    SysNetworkWidget *tab = OpenNetwork();
+    QVERIFY(tab);
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    Control(R"({"fail": "bond"})");
+    Control(R"({"link": {"ifname": "eth4", "status": "connected"}})");
+    QVERIFY(Refresh(tab));
+    QCOMPARE(tab->GetModel()->rowCount(), 5);
+    QCOMPARE(tab->GetModel()->index(3, 0).data(NET_ROLE_STATUS).toString(), QString("connection_lost"));
+    QVERIFY(!tab->IsLoadFailed());
+    QVERIFY(tab->GetListView()->isVisible());
+    QVERIFY(Boxes().isEmpty());
+}
+
+void tst_SystemNetworkSim::editForOneRow()
+{
+    SysNetworkWidget *tab = OpenNetwork();
+    QVERIFY(tab);
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    BorvListView *list = tab->GetListView();
+    list->clearSelection();
+    QVERIFY(!tab->GetEditButton()->isEnabled());
+    // A stale double click with the button disabled does nothing but log.
+    tab->SlotEditNetwork();
+    QVERIFY(Boxes().isEmpty());
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->selectionModel()->select(QItemSelection(tab->GetModel()->index(0, 0), tab->GetModel()->index(1, 0)),
+                                   QItemSelectionModel::Select);
+    QVERIFY(!tab->GetEditButton()->isEnabled());
+    list->selectionModel()->select(tab->GetModel()->index(1, 0), QItemSelectionModel::ClearAndSelect);
+    QVERIFY(tab->GetEditButton()->isEnabled());
+    tab->GetEditButton()->click();
+    QVERIFY(QTest::qWaitFor([] { return !Boxes().isEmpty(); }, kWaitMs));
+}
+
+namespace {
+
+NetworkServiceOrder *OrderWindow()
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *window = qobject_cast<NetworkServiceOrder *>(widget))
+            return window;
+    }
+    return nullptr;
+}
+
+QStringList Column(NetworkServiceOrder *window, int column)
+{
+    QStringList texts;
+    for (int row = 0; row < window->GetModel()->rowCount(); ++row)
+        texts << window->GetModel()->index(row, column).data().toString();
+    return texts;
+}
+
+void SelectRow(NetworkServiceOrder *window, int row)
+{
+    window->GetTable()->selectionModel()->select(window->GetModel()->index(row, 0),
+                                                 QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+}  // namespace
+
+void tst_SystemNetworkSim::serviceOrder()
+{
+    SysNetworkWidget *tab = OpenNetwork();
+    QVERIFY(tab);
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    tab->GetServiceOrderEntry()->click();
+    QPointer<NetworkServiceOrder> window = OrderWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitFor([&] { return window->GetModel()->rowCount() == 3; }, kWaitMs));
+    QCOMPARE(window->GetTypeCombo()->count(), 2);
+    QCOMPARE(window->GetTypeCombo()->currentData().toString(), QString("ipv4"));
+    // Sorted by the server's priorities; names from the tab's row count.
+    QCOMPARE(Column(window, NetworkServiceOrder::COL_IFNAME), (QStringList{"eth0", "eth1", "bond0"}));
+    QCOMPARE(Column(window, NetworkServiceOrder::COL_NAME), (QStringList{"LAN 1", "LAN 2", "Bond 1"}));
+    QCOMPARE(Column(window, NetworkServiceOrder::COL_GATEWAY),
+             (QStringList{"192.168.10.1", "10.20.0.1", "192.168.20.1"}));
+    QVERIFY(!window->IsDirty());
+    QVERIFY(!window->GetUpButton()->isEnabled());
+    QVERIFY(!window->IsHintShown());
+    // Up on the first row and Down on the last change nothing.
+    SelectRow(window, 0);
+    QVERIFY(window->GetUpButton()->isEnabled());
+    window->GetUpButton()->click();
+    QCOMPARE(Column(window, NetworkServiceOrder::COL_IFNAME).first(), QString("eth0"));
+    SelectRow(window, 2);
+    window->GetDownButton()->click();
+    QCOMPARE(Column(window, NetworkServiceOrder::COL_IFNAME).last(), QString("bond0"));
+    // Down and back up: unchanged again.
+    SelectRow(window, 0);
+    window->GetDownButton()->click();
+    QVERIFY(window->IsDirty());
+    window->GetUpButton()->click();
+    QVERIFY(!window->IsDirty());
+    // The tab refreshes while the window is open.
+    QVERIFY(Refresh(tab));
+    // IPv6 reloads (moves dropped), and back.
+    window->GetDownButton()->click();
+    QVERIFY(window->IsDirty());
+    window->GetTypeCombo()->setCurrentIndex(1);
+    QVERIFY(QTest::qWaitFor([&] { return window->GetModel()->rowCount() == 1; }, kWaitMs));
+    QVERIFY(!window->IsDirty());
+    window->GetTypeCombo()->setCurrentIndex(0);
+    QVERIFY(QTest::qWaitFor([&] { return window->GetModel()->rowCount() == 3; }, kWaitMs));
+    QCOMPARE(Column(window, NetworkServiceOrder::COL_IFNAME), (QStringList{"eth0", "eth1", "bond0"}));
+    // Bond first, saved: the window closes and the server has the order.
+    SelectRow(window, 2);
+    window->GetUpButton()->click();
+    window->GetUpButton()->click();
+    QCOMPARE(window->OrderedNames(), (QStringList{"bond0", "eth0", "eth1"}));
+    window->GetButton(BOTTOM_BTN_OK)->click();
+    QVERIFY(QTest::qWaitFor([&] { return window.isNull() || !window->isVisible(); }, kWaitMs));
+    const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/network"));
+    QCOMPARE(state["data"]["gateways"]["ipv4"][0]["ifname"].asString(), std::string("bond0"));
+    QCOMPARE(state["data"]["gateways"]["ipv4"][2]["ifname"].asString(), std::string("eth1"));
+}
+
+void tst_SystemNetworkSim::serviceOrderEmptyAndFailed()
+{
+    // Priorities not numbered from 0: changed from the start; OK sends the order as it stands.
+    Control(R"({"gateways": {"ipv4": [{"ifname": "eth0", "gateway": "10.0.0.1", "priority": 1},
+                                      {"ifname": "eth1", "gateway": "10.0.1.1", "priority": 1},
+                                      {"ifname": "bond0", "gateway": "10.0.2.1", "priority": 3}],
+                             "ipv6": []}})");
+    SysNetworkWidget *tab = OpenNetwork();
+    QVERIFY(tab);
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    tab->SlotEditServiceOrder();
+    QPointer<NetworkServiceOrder> window = OrderWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitFor([&] { return window->GetModel()->rowCount() == 3; }, kWaitMs));
+    // Equal priorities keep the server's order.
+    QCOMPARE(Column(window, NetworkServiceOrder::COL_IFNAME), (QStringList{"eth0", "eth1", "bond0"}));
+    QVERIFY(window->IsDirty());
+    // Cancel with a change asks; No keeps the window.
+    window->GetButton(BOTTOM_BTN_CANCEL)->click();
+    QVERIFY(QTest::qWaitFor([] { return !Boxes().isEmpty(); }, kWaitMs));
+    Boxes().constFirst()->GetButton(MSG_BTN_NO)->click();
+    QVERIFY(window && window->isVisible());
+    // A failed save: the server's text, the window stays with the order.
+    Control(R"({"fail": "order_set", "code": 117})");
+    window->GetButton(BOTTOM_BTN_OK)->click();
+    QVERIFY(QTest::qWaitFor([] { return !Boxes().isEmpty(); }, kWaitMs));
+    QVERIFY(window && window->isVisible());
+    QVERIFY(!window->IsMasking());
+    QCOMPARE(window->OrderedNames(), (QStringList{"eth0", "eth1", "bond0"}));
+    DropBoxes();
+    // No interface with a gateway: the hint instead of the table; OK warns and sends nothing.
+    window->GetTypeCombo()->setCurrentIndex(1);
+    QVERIFY(QTest::qWaitFor([&] { return window->IsHintShown(); }, kWaitMs));
+    QCOMPARE(window->GetModel()->rowCount(), 0);
+    const int saves = ListCalls("order_set");
+    window->GetButton(BOTTOM_BTN_OK)->click();
+    QCOMPARE(ListCalls("order_set"), saves);
+    QVERIFY(window->isVisible());
+    // Cancel without a change closes at once.
+    window->GetButton(BOTTOM_BTN_CANCEL)->click();
+    QVERIFY(QTest::qWaitFor([&] { return window.isNull() || !window->isVisible(); }, kWaitMs));
+}
+
+QTEST_MAIN(tst_SystemNetworkSim)
+#include "tst_SystemNetworkSim.moc"

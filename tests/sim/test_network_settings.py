@@ -1,0 +1,103 @@
+"""The simulator's network interfaces: the Ethernet and bond lists with link states, speeds and
+bond members, an interface's "set" kept in its list and refused for a bad address, the service
+order per IP type reordered by "set", and the failure switches."""
+
+import json
+import os
+import sys
+
+SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
+sys.path.insert(0, SIM_DIR)
+
+from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
+
+import vsim  # noqa: E402
+from vsim import wire  # noqa: E402
+
+DATA_DIR = os.path.join(SIM_DIR, "data")
+ETH = "BORV.Core.Network.Ethernet"
+BOND = "BORV.Core.Network.Bond"
+ORDER = "BORV.Core.Network.Router.Gateway.List"
+
+
+class NetworkSettingsTest(AioHTTPTestCase):
+    async def get_application(self):
+        return vsim.create_app(DATA_DIR, test_mode=True)
+
+    async def asyncSetUp(self):
+        await super().asyncSetUp()
+        resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": "admin"}))
+        self.sid = (await resp.json())["data"]["sid"]
+
+    async def call(self, api, method, **params):
+        data = {k: json.dumps(v) for k, v in params.items()}
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api={api}&method={method}&version=1",
+                                      data=data, cookies={"id": self.sid})
+        return await resp.json()
+
+    async def control(self, body):
+        resp = await self.client.post("/__sim/network", data=json.dumps(body))
+        self.assertEqual(resp.status, 200)
+
+    async def test_lists(self):
+        ethernet = (await self.call(ETH, "list"))["data"]
+        bonds = (await self.call(BOND, "list"))["data"]
+        self.assertEqual([r["ifname"] for r in ethernet], ["eth0", "eth1", "eth4", "eth5"])
+        self.assertEqual({r["type"] for r in ethernet}, {"lan"})
+        self.assertEqual({r["status"] for r in ethernet}, {"connected", "connection_lost", "connecting"})
+        self.assertEqual([r["speed"] for r in ethernet if "speed" in r], [1000, 10000, -1])
+        self.assertNotIn("ipv6", ethernet[2])
+        self.assertEqual(ethernet[3]["ipv6"], [])
+        self.assertEqual(bonds[0]["type"], "bond")
+        self.assertTrue(bonds[0]["error"])
+        self.assertEqual([s["ifname"] for s in bonds[0]["slaves"]], ["eth2", "eth3"])
+        self.assertEqual(sum(1 for r in ethernet if r["is_default_gateway"]), 1)
+
+    async def test_set_kept_and_bad_address_refused(self):
+        reply = await self.call(ETH, "set", configs=[{"ifname": "eth1", "use_dhcp": False, "ip": "10.20.0.60",
+                                                      "mask": "255.255.0.0", "gateway": "10.20.0.1",
+                                                      "is_default_gateway": True}])
+        self.assertTrue(reply["success"])
+        ethernet = (await self.call(ETH, "list"))["data"]
+        self.assertEqual((ethernet[1]["ip"], ethernet[1]["use_dhcp"]), ("10.20.0.60", False))
+        self.assertEqual([r["ifname"] for r in ethernet if r["is_default_gateway"]], ["eth1"])
+        for bad in ({"gateway": "10.30.0.1"}, {"ip": "10.20.255.255"}, {"mask": "255.0.255.0x"}, {"gateway": 5},
+                    {"ip": "10.20.0.1"}):
+            config = {"ifname": "eth1", "use_dhcp": False, "ip": "10.20.0.61", "mask": "255.255.0.0",
+                      "gateway": "10.20.0.1"}
+            config.update(bad)
+            self.assertFalse((await self.call(ETH, "set", configs=[config]))["success"], bad)
+        self.assertEqual((await self.call(ETH, "list"))["data"][1]["ip"], "10.20.0.60")
+        self.assertFalse((await self.call(ETH, "set", configs=[{"ifname": "bond0", "use_dhcp": True}]))["success"])
+        self.assertTrue((await self.call(BOND, "set", configs=[{"ifname": "bond0", "mtu": 9000}]))["success"])
+        self.assertEqual((await self.call(BOND, "list"))["data"][0]["mtu"], 9000)
+
+    async def test_service_order(self):
+        ipv4 = (await self.call(ORDER, "get", iptype="ipv4", type="wan"))["data"]["configs"]
+        self.assertEqual([(c["ifname"], c["priority"]) for c in ipv4], [("eth1", 1), ("eth0", 0), ("bond0", 2)])
+        self.assertEqual(len((await self.call(ORDER, "get", iptype="ipv6", type="wan"))["data"]["configs"]), 1)
+        self.assertFalse((await self.call(ORDER, "set", iptype="ipv4", ifnames=["eth0", "eth1"]))["success"])
+        self.assertFalse((await self.call(ORDER, "set", iptype="ipv4",
+                                          ifnames=["eth0", "eth0", "bond0"]))["success"])
+        self.assertTrue((await self.call(ORDER, "set", iptype="ipv4", ifnames=["bond0", "eth0", "eth1"]))["success"])
+        ipv4 = (await self.call(ORDER, "get", iptype="ipv4", type="wan"))["data"]["configs"]
+        self.assertEqual([(c["ifname"], c["priority"]) for c in ipv4], [("bond0", 0), ("eth0", 1), ("eth1", 2)])
+        state = await (await self.client.get("/__sim/network")).json()
+        self.assertEqual(state["data"]["calls"][-2]["params"], {"iptype": "ipv4", "ifnames": ["bond0", "eth0", "eth1"]})
+
+    async def test_failure_switches_and_link_change(self):
+        await self.control({"fail": "ethernet", "count": 2})
+        self.assertFalse((await self.call(ETH, "list"))["success"])
+        self.assertFalse((await self.call(ETH, "list"))["success"])
+        self.assertTrue((await self.call(ETH, "list"))["success"])
+        for call, api, method, params in (("bond", BOND, "list", {}),
+                                          ("order_get", ORDER, "get", {"iptype": "ipv4", "type": "wan"}),
+                                          ("order_set", ORDER, "set", {"iptype": "ipv6", "ifnames": ["eth0"]}),
+                                          ("ethernet_set", ETH, "set", {"configs": [{"ifname": "eth0"}]}),
+                                          ("bond_set", BOND, "set", {"configs": [{"ifname": "bond0"}]})):
+            await self.control({"fail": call, "code": 5002})
+            self.assertEqual((await self.call(api, method, **params))["error"]["code"], 5002, call)
+            self.assertTrue((await self.call(api, method, **params))["success"], call)
+        await self.control({"link": {"ifname": "eth4", "status": "connected", "speed": 100}})
+        self.assertEqual((await self.call(ETH, "list"))["data"][2]["status"], "connected")
