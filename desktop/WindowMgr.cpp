@@ -812,6 +812,16 @@ void WindowMgr::InitWinPos(BorvBaseWindow *window, bool force, AppFactoryBase *f
         d->cascadePos.insert(screenId, kCascadeStart);
     }
 
+    if (appWindow && target.isNull()) {
+        // No size of the user's: the one the window's content asks for on this desktop, with the
+        // cascade's margin left on every side (a window as large as the desktop would stand for a
+        // maximised one).
+        const QSize opening =
+            appWindow->GetOpeningSize(desktop.adjusted(0, 0, -2 * kCascadeMargin, -2 * kCascadeMargin));
+        if (opening.isValid() && opening != window->size()) {
+            window->resize(opening);
+        }
+    }
     const int flags = window->GetWindowFlag();
     if (flags & WINDOW_FLAG_CENTER) {
         target = CentredRect(CentreOf(desktop), window->size());

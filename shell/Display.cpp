@@ -711,6 +711,9 @@ bool Display::notify(QObject *receiver, QEvent *event)
     }
     if (m_initialised) {
         if (MainDialog *dialog = MainDialog::GetInstance()) {
+            if (dialog->TakeEscape(event)) {
+                return true;
+            }
             dialog->HandleEvent(receiver, event);
         }
     }

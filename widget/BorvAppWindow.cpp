@@ -4,6 +4,8 @@
 #include <json/json.h>
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QLayout>
 
 #include "core/JournalSender.h"
 #include "widget/BorvLoadingMask.h"
@@ -267,6 +269,31 @@ void BorvAppWindow::Abort() {}
 QRect BorvAppWindow::GetWinGeometry() const
 {
     return IsMaximized() || m_fullScreen ? GetNormalGeometry() : geometry();
+}
+
+QSize BorvAppWindow::GetOpeningSize(const QRect &)
+{
+    return size();
+}
+
+QSize BorvAppWindow::ListOpeningSize(QAbstractItemView *list, int rowHeight, int rows, int width,
+                                     const QRect &desktop)
+{
+    QSize wanted(qMax(width, minimumWidth()), height());
+    if (list && rowHeight > 0 && rows > 0) {
+        // What the rest of the window takes, at its present size: its layout gives every pixel
+        // more or less to the list.
+        if (layout()) {
+            layout()->activate();
+        }
+        const int chrome = qMax(0, height() - list->viewport()->height());
+        wanted.setHeight(chrome + rowHeight * rows);
+    }
+    wanted = wanted.expandedTo(minimumSize());
+    if (desktop.isValid()) {
+        wanted = wanted.boundedTo(desktop.size());
+    }
+    return wanted;
 }
 
 void BorvAppWindow::SetFullScreenStyle(bool on)

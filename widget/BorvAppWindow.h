@@ -24,6 +24,7 @@ namespace Json {
 class Value;
 }
 class BorvTabWidget;
+class QAbstractItemView;
 
 class BorvAppWindow : public BorvBaseWindow, public BorvRevertable, public BorvAbortable
 {
@@ -85,7 +86,16 @@ public:
 
     // The normal geometry while maximised or in full-screen style, else the current one.
     virtual QRect GetWinGeometry() const;
+    // The size the window opens at on a desktop of that area when the user has given it none (a
+    // size the user gave is kept with the user settings and wins); the current size here.
+    virtual QSize GetOpeningSize(const QRect &desktop);
     virtual void SetFullScreenStyle(bool on);
+
+protected:
+    // The opening size of a window around one list: `width` wide and tall enough for `rows` rows
+    // of `rowHeight` in `list` above and below what the rest of the window takes, at least the
+    // minimum size and at most the desktop's area (a small screen shows fewer rows).
+    QSize ListOpeningSize(QAbstractItemView *list, int rowHeight, int rows, int width, const QRect &desktop);
 
 signals:
     void SigClick();

@@ -1,6 +1,7 @@
 #include "widget/MainDialogBase.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include "core/JournalDefs.h"
@@ -84,6 +85,39 @@ void MainDialogBase::HandleEvent(QObject *receiver, QEvent *event)
         }
     }
     m_floatMenus.removeAll(QPointer<BorvFloatMenu>());
+}
+
+bool MainDialogBase::TakeEscape(QEvent *event)
+{
+    const QEvent::Type type = event ? event->type() : QEvent::None;
+    if ((type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) ||
+        static_cast<QKeyEvent *>(event)->key() != Qt::Key_Escape) {
+        return false;
+    }
+    auto *key = static_cast<QKeyEvent *>(event);
+    if (type == QEvent::KeyRelease) {
+        const bool taken = m_escapeTaken && !key->isAutoRepeat();
+        if (taken) {
+            m_escapeTaken = false;
+        }
+        return taken;
+    }
+    if (key->modifiers() != Qt::NoModifier) {
+        return false;
+    }
+    for (int i = m_floatMenus.size() - 1; i >= 0; --i) {
+        const QPointer<BorvFloatMenu> menu = m_floatMenus.at(i);
+        if (!menu || !menu->isVisible()) {
+            continue;
+        }
+        if (type == QEvent::KeyPress) {
+            m_escapeTaken = true;
+            menu->SetVisible(false);
+        }
+        event->accept();
+        return true;
+    }
+    return false;
 }
 
 void MainDialogBase::SetFloatMenu(BorvFloatMenu *menu)

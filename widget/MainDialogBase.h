@@ -12,8 +12,9 @@
 // It also keeps the list of shown floating menus: a menu registers itself when it shows and
 // unregisters when it hides. Every mouse press of the application reaches HandleEvent (from the
 // application's event dispatch), which hands it to each registered menu so that a press outside
-// a menu closes it; a subclass that overrides HandleEvent calls this one. A resize of the dialog
-// closes every menu.
+// a menu closes it; a subclass that overrides HandleEvent calls this one. Escape, whichever
+// widget has the keyboard, closes the menu shown last and goes no further (TakeEscape, called by
+// the same dispatch before the event is delivered). A resize of the dialog closes every menu.
 
 #include <QList>
 #include <QPoint>
@@ -59,6 +60,11 @@ public:
     // The application-wide event hook, called for every event before normal delivery. A mouse
     // press delivered to a widget goes to every registered floating menu.
     virtual void HandleEvent(QObject *receiver, QEvent *event);
+    // Whether the event is an Escape that closes a shown floating menu, the one shown last: it
+    // then goes to nobody else (its shortcut override is accepted, so no shortcut takes it; the
+    // press closes the menu; the release that follows is taken too, so that no window acts on
+    // it). A menu never has the keyboard focus, so the key reaches whatever widget has it.
+    bool TakeEscape(QEvent *event);
 
     // The UI language in force; null before the dialog has set one.
     virtual BorvLanguage *GetLanguage() const;
@@ -130,6 +136,8 @@ protected:
 
 private:
     QList<QPointer<BorvFloatMenu>> m_floatMenus;
+    // An Escape press closed a menu: its release goes to nobody.
+    bool m_escapeTaken = false;
 };
 
 // The registered main dialog, or null.

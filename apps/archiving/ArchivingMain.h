@@ -18,6 +18,8 @@ public:
     ArchivingListWidget *GetListWidget() const { return m_list; }
 
     void RetranslateUi() override;
+    // Wide and tall enough for ten rows of its list, as far as the desktop allows.
+    QSize GetOpeningSize(const QRect &desktop) override;
 
 private:
     ArchivingListWidget *m_list = nullptr;

@@ -34,6 +34,11 @@
 #include "widget/category/BorvCategory.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 
+namespace CMSWidgetFile {
+// The rows of its list a window shows when it opens (fewer on a screen too small for them).
+constexpr int kOpeningRows = 10;
+}  // namespace CMSWidgetFile
+
 CMSWidget::CMSWidget(int id, ScreenBaseIf *screen) : BorvAppWindow(APP_CMS, id, screen, WINDOW_MARGIN_NORMAL)
 {
     const BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
@@ -399,4 +404,12 @@ void CMSWidget::SlotEditServer(int CrvId, const QString &strName)
 CMSAddBatchWin *CMSWidget::GetAddBatchWin() const
 {
     return m_addBatch;
+}
+
+QSize CMSWidget::GetOpeningSize(const QRect &desktop)
+{
+    const Skin *skin = GetSkinInstance();
+    const int width = skin->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_LARGE).width();
+    return ListOpeningSize(m_recServ ? m_recServ->GetListView() : nullptr, skin->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ITEM_HEIGHT),
+                           CMSWidgetFile::kOpeningRows, width, desktop);
 }

@@ -407,6 +407,8 @@ void NotifyAdvancedWidget::RetranslateUi()
     }
     m_snapOne->setText(StrTable::LoadStr(StrTable::notification_adv_snapshot_one));
     m_snapContinue->setText(StrTable::LoadStr(StrTable::notification_adv_snapshot_continue));
+    // The longest line of the tab: a window narrower than it shows the rest here.
+    m_snapContinue->setToolTip(m_snapContinue->text());
     m_snapIntervalLabel->setText(StrTable::LoadStr(StrTable::notification_adv_snapshot_interval));
     m_nonAdminLabel->setText(LoadStrColon(StrTable::notification_adv_non_admin));
     m_nonAdmin->setItemText(0, StrTable::LoadStr(StrTable::notification_adv_non_admin_pause));

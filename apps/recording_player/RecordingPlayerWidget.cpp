@@ -77,6 +77,7 @@
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvFlatButton.h"
+#include "widget/BorvFloatMenu.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvProgressSlider.h"
 #include "widget/BorvSlider.h"
@@ -308,6 +309,11 @@ RecordingPlayerWidget::RecordingPlayerWidget(BORV_APP type, int serverId, Screen
 
 RecordingPlayerWidget::~RecordingPlayerWidget()
 {
+    // The window's menus are hidden by the base's destructor, after this part is gone: what
+    // their hiding would tell this widget (play on after the bookmark menu) must not reach it.
+    for (BorvFloatMenu *menu : findChildren<BorvFloatMenu *>()) {
+        menu->disconnect(this);
+    }
     AbortCheckRecValid();
     AbortAllRequests();
     for (BorvBaseView *view : qAsConst(m_views)) {

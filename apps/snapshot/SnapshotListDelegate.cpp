@@ -1,5 +1,6 @@
 #include "apps/snapshot/SnapshotListDelegate.h"
 
+#include <QColor>
 #include <QPainter>
 #include <QPixmap>
 
@@ -11,6 +12,9 @@
 #include "widget/WidgetUtils.h"
 
 namespace SnapshotListDelegateFile {
+
+// The ground of the picture box where no picture covers it (the camera list's placeholder).
+const QColor kPlaceholder(0xE6, 0xE6, 0xE6);
 
 int RowFontSize()
 {
@@ -55,12 +59,26 @@ bool SnapshotListDelegate::IsShowPlayBtn(const QModelIndex &) const
 void SnapshotListDelegate::DrawIcon(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
     PainterSaver saver(painter);
-    QPixmap picture = index.data(Qt::DecorationRole).value<QPixmap>();
-    if (picture.isNull()) {
-        picture = LoadSkinPixmap(GetSkinInstance()->GetPath(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_DISABLE_PATH));
-    }
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawPixmap(rect, picture);
+    const QPixmap picture = index.data(Qt::DecorationRole).value<QPixmap>();
+    if (!picture.isNull()) {
+        // The snapshot in the box with its own shape, the box's colour beside it.
+        painter->fillRect(rect, SnapshotListDelegateFile::kPlaceholder);
+        const QSize size = LogicalSize(picture).scaled(rect.size(), Qt::KeepAspectRatio);
+        painter->drawPixmap(GetRectCenterAlign(rect, size), picture);
+        return;
+    }
+    // Not decoded: the disabled-camera symbol at its own size (smaller only when the box is) in
+    // the middle of a plain placeholder, never blown up over the box.
+    const QPixmap symbol =
+        LoadSkinPixmap(GetSkinInstance()->GetPath(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_DISABLE_PATH));
+    painter->fillRect(rect, SnapshotListDelegateFile::kPlaceholder);
+    if (symbol.isNull()) {
+        return;
+    }
+    const QSize own = LogicalSize(symbol);
+    painter->drawPixmap(GetRectCenterAlign(rect, own.scaled(own.boundedTo(rect.size()), Qt::KeepAspectRatio)),
+                        symbol);
 }
 
 void SnapshotListDelegate::DrawTitle(QPainter *painter, const QRect &rect, const QModelIndex &index) const

@@ -1,6 +1,6 @@
 #pragma once
-// The card row of a snapshot in the list view: the thumbnail (or the disabled-camera image when
-// the picture did not decode), the camera name in bold with the tags " - Locked , Modified",
+// The card row of a snapshot in the list view: the thumbnail with its own shape (or, when the
+// picture did not decode, the disabled-camera symbol at its own size in the middle of the box), the camera name in bold with the tags " - Locked , Modified",
 // the display time (its tooltip names both times), the resolution and the size at the right,
 // and a play button that opens the editor. It reads only the snapshot item roles
 // (SnapshotDefs.h) and keeps no state of its own. FileSizeDisplay is the snapshot module's

@@ -57,6 +57,7 @@
 #include "widget/BorvProgressWidget.h"
 #include "widget/BorvRadioMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/ScreenBaseIf.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
@@ -84,6 +85,8 @@ private slots:
     void batchJobEnds();
     void batchApplyRefused();
     void batchWizardFromTheList();
+    void opensShowingTenRows_data();
+    void opensShowingTenRows();
 
 private:
     // iconsFirst makes the launch icons before the window is first shown.
@@ -103,6 +106,7 @@ private:
     QTemporaryDir m_home;
     SimServer m_sim;
     FakeMainDialog *m_dialog = nullptr;
+    QSize m_screenSize{1400, 900};
     QPointer<ArchivingMain> m_window;
     int m_badge = -1;
 };
@@ -160,7 +164,7 @@ ArchivingMain *tst_ArchivingListSim::SignInAndOpen(bool iconsFirst)
     arch->SlotLoad();
     if (!loaded.wait(kWaitMs))
         return nullptr;
-    m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
+    m_dialog = new FakeMainDialog({QRect(QPoint(0, 0), m_screenSize)}, 30);
     m_dialog->show();
     m_dialog->SetUserSignIn(true);
     BorvScreenMaskMgr::CreateInstance();
@@ -667,6 +671,39 @@ void tst_ArchivingListSim::batchWizardFromTheList()
     QTRY_COMPARE_WITH_TIMEOUT(JsonIn(arch->GetTaskJson(84), "storagePath", ""), JsonIn(arch->GetTaskJson(81), "storagePath", ""),
                               kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!list->GetProgressBox(), kWaitMs);
+}
+
+void tst_ArchivingListSim::opensShowingTenRows_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1366x768") << QSize(1366, 768);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+}
+
+// Opened without a size of the user's, the window shows ten rows of its task list (on a screen
+// too low for them, as many as the desktop's height holds) and fits the desktop.
+void tst_ArchivingListSim::opensShowingTenRows()
+{
+    QFETCH(QSize, screen);
+    m_screenSize = screen;
+    ArchivingMain *window = SignInAndOpen();
+    m_screenSize = QSize(1400, 900);
+    QVERIFY(window);
+    QTRY_VERIFY_WITH_TIMEOUT(Rows() > 0 && !window->IsMasking(), kWaitMs);
+    QCoreApplication::processEvents();
+    QAbstractItemView *list = window->GetListWidget()->GetListView();
+    const int row = list->sizeHintForRow(0);
+    QVERIFY(row > 0);
+    const QRect desktop = m_dialog->GetScreen(0)->GetDesktopRect();
+    // A window that opens no larger than the desktop leaves room around it.
+    constexpr int kMargin = 10;
+    QVERIFY(desktop.contains(window->geometry()));
+    QVERIFY2(list->viewport()->height() >= 10 * row || window->height() >= desktop.height() - 2 * kMargin,
+             qPrintable(QStringLiteral("%1 px for rows of %2 px in a window %3 px high")
+                            .arg(list->viewport()->height())
+                            .arg(row)
+                            .arg(window->height())));
+    QVERIFY(list->viewport()->height() >= 5 * row);
 }
 
 QTEST_MAIN(tst_ArchivingListSim)

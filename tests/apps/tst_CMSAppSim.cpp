@@ -114,6 +114,7 @@
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvWizardPage.h"
 #include "widget/BorvWrapLabel.h"
+#include "widget/ScreenBaseIf.h"
 #include "widget/WindowLookups.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPageBar.h"
@@ -130,6 +131,8 @@ class tst_CMSAppSim : public QObject
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void opensShowingTenRows_data();
+    void opensShowingTenRows();
     void opensOnFailedOverWithPartners();
     void listGroupsSortsAndFilters();
     void timedReloadsAndFailure();
@@ -196,6 +199,7 @@ private:
     QTemporaryDir m_home;
     SimServer m_sim;
     FakeMainDialog *m_dialog = nullptr;
+    QSize m_screenSize{1400, 900};
     QPointer<CMSWidget> m_window;
 };
 
@@ -232,6 +236,42 @@ Json::Value tst_CMSAppSim::Control(const QString &path, const char *json)
     return m_sim.Control("POST", path, ParseJsonOk(json));
 }
 
+void tst_CMSAppSim::opensShowingTenRows_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1366x768") << QSize(1366, 768);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+}
+
+// Opened without a size of the user's, the window shows ten rows of its list (on a screen too
+// low for them, as many as the desktop's height holds) and fits the desktop.
+void tst_CMSAppSim::opensShowingTenRows()
+{
+    QFETCH(QSize, screen);
+    m_screenSize = screen;
+    CMSWidget *window = SignInAndOpen(true, false);
+    m_screenSize = QSize(1400, 900);
+    QVERIFY(window);
+    BorvMultiSelectListView *list = window->GetServerWidget()->GetListView();
+    QTRY_VERIFY_WITH_TIMEOUT(list->model() && list->model()->rowCount() > 0 && !window->IsMasking(), kWaitMs);
+    QCoreApplication::processEvents();
+    const int row = list->sizeHintForRow(0);
+    QVERIFY(row > 0);
+    const QRect desktop = m_dialog->GetScreen(0)->GetDesktopRect();
+    // A window that opens no larger than the desktop leaves room around it.
+    constexpr int kMargin = 10;
+    QVERIFY(desktop.contains(window->geometry()));
+    // Ten rows, or as many as a window of the desktop's height holds.
+    QVERIFY2(list->viewport()->height() >= 10 * row || window->height() >= desktop.height() - 2 * kMargin,
+             qPrintable(QStringLiteral("%1 px for rows of %2 px in a window %3 px high")
+                            .arg(list->viewport()->height())
+                            .arg(row)
+                            .arg(window->height())));
+    // The room goes to the list: on the lowest screen the tabs, buttons and Applications panel
+    // around it leave room for four rows.
+    QVERIFY(list->viewport()->height() >= 4 * row);
+}
+
 CMSWidget *tst_CMSAppSim::SignInAndOpen(bool cmsHost, bool federation)
 {
     Close();
@@ -247,7 +287,7 @@ CMSWidget *tst_CMSAppSim::SignInAndOpen(bool cmsHost, bool federation)
         if (!loaded.wait(kWaitMs))
             return nullptr;
     }
-    m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
+    m_dialog = new FakeMainDialog({QRect(QPoint(0, 0), m_screenSize)}, 30);
     m_dialog->show();
     m_dialog->SetUserSignIn(true);
     BorvScreenMaskMgr::CreateInstance();

@@ -279,6 +279,7 @@ private slots:
     void addAndEditPerState();
     void menuClosingResumesOnce();
     void typedTimeSeeksOrRefuses();
+    void closedWithTheBookmarkMenuOpen();
     void seekPerState_data();
     void seekPerState();
     void bookmarkFromTheRecordingApp();
@@ -1225,6 +1226,23 @@ void tst_RecPlayerWindow::typedTimeSeeksOrRefuses()
     QCOMPARE(EngineOf(w->GetPlayer(0))->base, 33000LL);
     const auto regions = w->GetProgressSlider()->GetRectDecoration()->GetRegions();
     QVERIFY(std::any_of(regions.begin(), regions.end(), [](const SliderDecorateInfo &r) { return r.start == 33000; }));
+}
+
+// Closed while the bookmark menu it opened during play is shown: the menu closes with the window
+// and nothing plays on in the window's remains.
+void tst_RecPlayerWindow::closedWithTheBookmarkMenuOpen()
+{
+    QStandardItemModel model;
+    model.appendRow(Bookmarked(232, {10, 20}));
+    ProbeWindow *w = Open(model, 0, true);
+    QCOMPARE(w->GetPlayState(), 2);
+    w->SlotShowBkmSettingMenu(QModelIndex());
+    QPointer<RecBookmarkSettingMenu> menu = w->GetBkmSettingMenu();
+    QVERIFY(menu && menu->isVisible());
+    const int created = FakeEngine::Created();
+    m_window.reset();
+    QVERIFY(menu.isNull());
+    QCOMPARE(FakeEngine::Created(), created);
 }
 
 void tst_RecPlayerWindow::seekPerState_data()

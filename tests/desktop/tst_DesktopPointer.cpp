@@ -439,7 +439,8 @@ private slots:
     }
 
     // The main menu over an open window: typing filters at once (no click into the search
-    // field first), and the window under it does not show through among the labels.
+    // field first), the window under it does not show through among the labels, and Escape
+    // closes it.
     void mainMenuTakesTypingAndHidesWhatIsUnder()
     {
         Desk desk;
@@ -490,7 +491,11 @@ private slots:
         QVERIFY2(brightest >= 0, "the screen could not be read");
         SaveShot(&desk.dialog, QStringLiteral("mainmenu-over-window.png"));
         QVERIFY2(dark, qPrintable(QString::number(brightest)));
+        // Escape closes it; the button opens and closes it again.
         QVERIFY(XvfbDisplay::PressKey("Escape"));
+        QTRY_VERIFY(menu->isHidden());
+        QVERIFY(XvfbDisplay::Click(Desk::Centre(button)));
+        QTRY_VERIFY(menu->isVisible());
         QVERIFY(XvfbDisplay::Click(Desk::Centre(button)));
         QTRY_VERIFY(menu->isHidden());
     }

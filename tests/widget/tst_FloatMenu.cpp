@@ -1,10 +1,13 @@
 // Floating menu: placement below, above, clamped and at the bottom of the bounds (inclusive
 // edges), the main dialog's screen bounds and the fallback when no screen is under the cursor,
-// closing on an outside press routed by the main dialog, the dependent button in step, the
+// closing on an outside press routed by the main dialog and on Escape, the dependent button in step, the
 // registry, and following the anchor's window.
 
 #include <QCursor>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -19,6 +22,22 @@ class Panel : public BorvFloatMenu
 {
 public:
     explicit Panel(QWidget *dependent, QSize size = QSize(150, 120)) : BorvFloatMenu(dependent) { resize(size); }
+};
+
+// Counts the Escape releases that reach a widget (a window acts on a key's release).
+class EscapeReleases : public QObject
+{
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+            ++count;
+        }
+        return false;
+    }
 };
 
 QPushButton *MakeButton(QWidget *parent, QRect geometry)
@@ -176,6 +195,53 @@ private slots:
         QVERIFY(dialog.PressCount() > presses);
         QVERIFY(panel.isHidden());
         QVERIFY(!owner->isChecked());
+    }
+
+    // Escape closes the menu shown last, whichever widget has the keyboard, and goes no further:
+    // not to the focused field (press or release), nor to a shortcut of the window; with no menu
+    // shown it does.
+    void escapeClosesTheLastMenu()
+    {
+        FakeMainDialog dialog({}, 0);
+        dialog.resize(800, 600);
+        dialog.InstallEventHook();
+        auto *field = new QLineEdit(&dialog);
+        field->setGeometry(10, 10, 200, 30);
+        EscapeReleases releases;
+        field->installEventFilter(&releases);
+        int shortcuts = 0;
+        auto *shortcut = new QShortcut(QKeySequence(Qt::Key_Escape), &dialog);
+        connect(shortcut, &QShortcut::activated, &dialog, [&shortcuts] { ++shortcuts; });
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        field->setFocus();
+        QPushButton *owner = MakeButton(&dialog, QRect(100, 100, 60, 30));
+        Panel first(owner);
+        Panel second(nullptr);
+        first.SetVisible(true);
+        second.SetVisible(true);
+
+        QTest::keyClick(field, Qt::Key_Escape);
+        QVERIFY(second.isHidden());
+        QVERIFY(first.isVisible());
+        QCOMPARE(shortcuts, 0);
+        QCOMPARE(releases.count, 0);
+        QTest::keyClick(field, Qt::Key_Escape);
+        QVERIFY(first.isHidden());
+        QVERIFY(!owner->isChecked());
+        QCOMPARE(shortcuts, 0);
+        QVERIFY(dialog.GetFloatMenus().isEmpty());
+        // Another key, or Escape with a modifier, is the field's.
+        first.SetVisible(true);
+        QTest::keyClick(field, Qt::Key_A);
+        QTest::keyClick(field, Qt::Key_Escape, Qt::ShiftModifier);
+        QVERIFY(first.isVisible());
+        QCOMPARE(field->text(), QStringLiteral("a"));
+        first.SetVisible(false);
+        const int before = releases.count;
+        QTest::keyClick(field, Qt::Key_Escape);
+        QCOMPARE(shortcuts, 1);
+        QCOMPARE(releases.count, before + 1);
     }
 
     void registryDropsDeletedMenus()

@@ -202,6 +202,9 @@ void FakeMainDialog::RemoveTreeCmb(BorvTreeComboBox *selector)
 
 bool FakeMainDialog::eventFilter(QObject *watched, QEvent *event)
 {
+    if (TakeEscape(event)) {
+        return true;
+    }
     HandleEvent(watched, event);
     return false;
 }

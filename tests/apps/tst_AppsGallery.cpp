@@ -1,0 +1,179 @@
+// The apps gallery's pages as a check: every section of apps/gallery is made and shown as the
+// gallery shows it, and each shown label and button is measured: one whose text is wider than the
+// room it has, with no tooltip that names it, is cut. Run at scale 1 and, as
+// apps_tst_AppsGallery2x, at scale 2 (QT_SCALE_FACTOR=2), where the fonts round differently.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QScrollArea>
+#include <QTextDocument>
+#include <QtTest>
+
+#include "GallerySection.h"
+#include "core/DpiInfo.h"
+#include "tests/common/KitTestEnv.h"
+#include "widget/BorvFloatMenu.h"
+
+namespace {
+
+// Room a text may lack before it is cut: a pixel's rounding of the font's advance.
+constexpr int kRoundingPx = 1;
+
+bool HasTip(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (!w->toolTip().isEmpty()) {
+            return true;
+        }
+        if (w->isWindow()) {
+            break;
+        }
+    }
+    return false;
+}
+
+int TextWidth(const QFontMetrics &metrics, const QString &text)
+{
+    int widest = 0;
+    for (const QString &line : text.split(QLatin1Char('\n'))) {
+        widest = qMax(widest, metrics.horizontalAdvance(line));
+    }
+    return widest;
+}
+
+QString Describe(const QWidget *widget, const QString &text)
+{
+    QString path;
+    for (const QWidget *w = widget; w && !w->isWindow(); w = w->parentWidget()) {
+        if (!w->objectName().isEmpty()) {
+            path = w->objectName();
+            break;
+        }
+    }
+    return QStringLiteral("%1 \"%2\"%3 %4x%5")
+        .arg(QString::fromLatin1(widget->metaObject()->className()), text,
+             path.isEmpty() ? QString() : QStringLiteral(" in ") + path)
+        .arg(widget->width())
+        .arg(widget->height());
+}
+
+// What is wrong with one shown widget, empty when nothing.
+QString Fault(const QWidget *widget)
+{
+    if (const auto *label = qobject_cast<const QLabel *>(widget)) {
+        const QString text = label->text();
+        if (text.isEmpty() || label->wordWrap() || Qt::mightBeRichText(text) || label->textFormat() == Qt::RichText ||
+            (label->pixmap() && !label->pixmap()->isNull())) {
+            return QString();
+        }
+        const int room = label->contentsRect().width() - 2 * label->margin() - qMax(0, label->indent());
+        if (TextWidth(label->fontMetrics(), text) > room + kRoundingPx && !HasTip(label)) {
+            return QStringLiteral("cut: ") + Describe(label, text);
+        }
+        return QString();
+    }
+    if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+        const QString text = button->text();
+        if (text.isEmpty()) {
+            return QString();
+        }
+        const int textWidth = TextWidth(button->fontMetrics(), QString(text).remove(QLatin1Char('&')));
+        if (textWidth > button->contentsRect().width() + kRoundingPx && !HasTip(button)) {
+            return QStringLiteral("cut: ") + Describe(button, text);
+        }
+        return QString();
+    }
+    return QString();
+}
+
+bool InFloatMenu(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (qobject_cast<const BorvFloatMenu *>(w)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+class tst_AppsGallery : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void sectionShowsWhole_data();
+    void sectionShowsWhole();
+};
+
+void tst_AppsGallery::initTestCase()
+{
+    QVERIFY(InitKitTestEnv());
+    // The run at scale 2 is one.
+    const double scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+    QCOMPARE(qApp->devicePixelRatio(), scale);
+}
+
+void tst_AppsGallery::sectionShowsWhole_data()
+{
+    QTest::addColumn<int>("index");
+    const QVector<GallerySection::Entry> sections = GallerySection::Sections();
+    for (int i = 0; i < sections.size(); ++i) {
+        QTest::newRow(qPrintable(sections.at(i).name)) << i;
+    }
+}
+
+void tst_AppsGallery::sectionShowsWhole()
+{
+    QFETCH(int, index);
+    const GallerySection::Entry entry = GallerySection::Sections().at(index);
+    // As the gallery shows it: in a scroll area of a window 1500 x 1100.
+    QScrollArea scroll;
+    scroll.setWidgetResizable(true);
+    scroll.setWidget(entry.maker(&scroll));
+    scroll.resize(1500, 1100);
+    scroll.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scroll));
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+    QStringList faults;
+    const QList<QWidget *> widgets = scroll.widget()->findChildren<QWidget *>();
+    for (const QWidget *widget : widgets) {
+        if (!widget->isVisibleTo(&scroll) || InFloatMenu(widget)) {
+            continue;
+        }
+        const QString fault = Fault(widget);
+        if (!fault.isEmpty()) {
+            faults << fault;
+        }
+    }
+    // Closed before it goes: a page reacts to being hidden while it is whole.
+    scroll.hide();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
+}
+
+static int RunAppsGallery(int argc, char **argv)
+{
+    // Run as apps_tst_AppsGallery2x, the check is at scale 2; the name is not Qt Test's.
+    std::vector<char *> args(argv, argv + argc);
+    if (args.size() > 1 && QByteArray(args[1]).startsWith("apps_tst_AppsGallery")) {
+        if (QByteArray(args[1]).endsWith("2x")) {
+            qputenv("QT_SCALE_FACTOR", "2");
+        }
+        args.erase(args.begin() + 1);
+    }
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    QApplication app(count, args.data());
+    tst_AppsGallery test;
+    const int result = QTest::qExec(&test, count, args.data());
+    DpiInfo::FreeInstance();
+    return result;
+}
+VANTORY_TEST_MAIN(RunAppsGallery)
+
+#include "tst_AppsGallery.moc"
