@@ -977,12 +977,12 @@ void tst_RecStorageRules::wizardRoutes()
     QCOMPARE(wizard->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
              QStringLiteral("This name has been used. Please enter another one."));
     QCOMPARE(wizard->focusWidget(), name);
-    // Another reason keeps the general text.
+    // Another reason names the field, as every refused Next does.
     name->setText(QStringLiteral("bad:name"));
     QTest::mouseClick(wizard->GetBottomBarButton(BOTTOM_BTN_NEXT), Qt::LeftButton);
     QCOMPARE(wizard->GetHistory(), (QList<int>{0, 2}));
     QCOMPARE(wizard->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
-             QStringLiteral("Some of your settings are invalid. Please enter them again."));
+             QStringLiteral("Name: Field value is invalid."));
     name->setText(QStringLiteral("newrec"));
     QTest::mouseClick(wizard->GetBottomBarButton(BOTTOM_BTN_NEXT), Qt::LeftButton);
     QCOMPARE(wizard->GetHistory(), (QList<int>{0, 2, 3}));
