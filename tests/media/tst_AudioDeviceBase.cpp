@@ -249,7 +249,9 @@ void tst_AudioDeviceBase::deferredFailedLoadStaysSilent()
 
 void tst_AudioDeviceBase::deferredMixerOpensAdoptedSpeaker()
 {
-    // The mixer starts on the silent device and moves to the real speaker once it is there.
+    // The mixer starts on the silent device and moves to the real speaker once it is there. An
+    // idle mixer sleeps until sound comes, so the speaker that appeared meanwhile is opened when
+    // the first sound wakes it (the mixer may start before or after the load ends).
     QPointer<RecordingAudioDevice> real;
     auto *device = new AudioDeviceDeferred(RecordingLoader(&real));
     QSignalSpy finished(device, &AudioDeviceDeferred::SigLoadFinished);
@@ -260,13 +262,13 @@ void tst_AudioDeviceBase::deferredMixerOpensAdoptedSpeaker()
     mixer->Start();
     QVERIFY(finished.wait(5000));
     QVERIFY(real);
-    QTRY_VERIFY_WITH_TIMEOUT(real->IsOpen(), 5000);
     int owner = 0;
     PcmFormat format = device->GetAoPcmFormat();
     QVERIFY(mixer->SetFocus(&owner, MIXER_INPUT_PLAYER, format, 100));
     QByteArray sound(7680 * 4, char(1));
     mixer->WriteData(&owner, MIXER_INPUT_PLAYER, reinterpret_cast<const unsigned char *>(sound.constData()),
                      sound.size());
+    QTRY_VERIFY_WITH_TIMEOUT(real->IsOpen(), 5000);
     QTRY_VERIFY_WITH_TIMEOUT(real->BytesWritten() > 0, 5000);
     mixer->Stop();
     AudioMixerThread::FreeInstance();
