@@ -31,6 +31,7 @@
 #include "store/GlobalStore.h"
 #include "storeutil/LayoutChnConf.h"
 #include "storeutil/LiveviewUtils.h"
+#include "storeutil/MediaInfoUtils.h"
 #include "storeutil/SpeakerUtils.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
@@ -59,6 +60,18 @@ void AddKey(QSet<ItemIdentifier> &keys, LAYOUT_ITEM_TYPE type, int id, int serve
     if (id > 0) {
         keys.insert(ItemIdentifier(type, id, serverId));
     }
+}
+
+// A camera item the session's loaded source list does not hold: the server leaves out the cameras
+// the account's profile grants nothing of (a deleted camera keeps its record, status 2). Such a
+// cell has nothing to play and no stream data to judge its format by.
+bool IsCameraOutsideSession(const sMediaInfo &info)
+{
+    if (info.itemType != LAYOUT_ITEM_CAMERA || info.cameraId <= 0 || info.lvInfo.status == 2) {
+        return false;
+    }
+    const BorvSrcList *sources = GlobalStore::GetSrcList();
+    return sources && sources->IsAllSrcReady() && GetMediaCamInfo(info).id <= 0;
 }
 
 constexpr int kSpeakerListTab = 0;
@@ -311,7 +324,8 @@ bool BorvLiveviewView::IsItemPlayable() const
                      "No channel config is set in liveview, item is not playable");
             return false;
         }
-        return LiveviewUtils::IsLayoutItemTypeSupported(m_mediaInfo.itemType);
+        return LiveviewUtils::IsLayoutItemTypeSupported(m_mediaInfo.itemType) &&
+               !BorvLiveviewViewFile::IsCameraOutsideSession(m_mediaInfo);
     case VIEW_TYPE_DOOR:
     case VIEW_TYPE_POS:
         return !m_chnConf || camera > 0;
@@ -340,6 +354,9 @@ MASK_HINT_TYPE BorvLiveviewView::GetMaskHint() const
     if (!m_chnConf) {
         VTRY_LOG(LOG_CATEG_BORVBASEVIEW, LOG_LEVEL_ERROR, "Channel conf is not available");
         return MASK_NONE;
+    }
+    if (BorvLiveviewViewFile::IsCameraOutsideSession(m_mediaInfo)) {
+        return MASK_NO_CAM_AVAILABLE;
     }
     return MASK_UNSUPPORTED_ITEM;
 }

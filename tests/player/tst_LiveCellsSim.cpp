@@ -394,6 +394,10 @@ void TestLiveCellsSim::cellsSayTheirState_data()
     QTest::newRow("disconnected camera") << "disconnected" << int(MASK_CAM_DISCONNECTED) << "Disconnected";
     QTest::newRow("unsupported video") << "unsupported" << int(MASK_UNSUPPORTED_FORMAT)
                                        << "The video format of this camera is not supported.";
+    // A layout names a camera the session's list leaves out (the account's profile grants it
+    // nothing): no stream data, yet its format is not the reason.
+    QTest::newRow("camera outside the session") << "outside" << int(MASK_NO_CAM_AVAILABLE)
+                                                << "No camera available.";
 }
 
 void TestLiveCellsSim::cellsSayTheirState()
@@ -401,7 +405,13 @@ void TestLiveCellsSim::cellsSayTheirState()
     QFETCH(QString, how);
     QFETCH(int, mask);
     QFETCH(QString, word);
-    if (how != QLatin1String("refused")) {
+    if (how == QLatin1String("refused")) {
+        // A camera the server lists but does not stream: its stream is answered HTTP 404.
+        Json::Value fail;
+        fail["camId"] = 1;
+        fail["fail"] = true;
+        QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/webstream/clip"), fail), "success", false));
+    } else {
         QVERIFY(m_sim.AddClip(1, 160, 90, 10));
     }
     std::unique_ptr<BorvLiveviewView> cell(
@@ -409,9 +419,9 @@ void TestLiveCellsSim::cellsSayTheirState()
     LayoutChnConf channel = CameraChannel(1);
     if (how == QLatin1String("unsupported")) {
         channel.videoType = VIDEO_TYPE_NONE;
-    } else if (how == QLatin1String("refused")) {
-        // A camera the server does not stream: its stream is answered HTTP 404.
+    } else if (how == QLatin1String("outside")) {
         channel.cameraId = 9999;
+        channel.videoType = VIDEO_TYPE_NONE;
     }
     cell->SetChannelConf(&channel);
     cell->resize(320, 200);
@@ -419,7 +429,7 @@ void TestLiveCellsSim::cellsSayTheirState()
     Follow(cell.get(), cell->GetUpdateItemSet());
     BorvPlayer *player = cell->GetPlayer();
     const bool played = cell->PlayVideo(channel);
-    QCOMPARE(played, how != QLatin1String("unsupported"));
+    QCOMPARE(played, how != QLatin1String("unsupported") && how != QLatin1String("outside"));
     if (played) {
         // On its way, the cell says so.
         QCOMPARE(SaidState(player), QStringLiteral("Loading..."));

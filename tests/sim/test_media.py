@@ -183,9 +183,13 @@ class MediaTest(AioHTTPTestCase):
 
     async def test_streams_of_what_the_server_does_not_have_are_refused(self):
         admin = self.admin()
+        # A listed camera whose live streams a test made fail.
+        resp = await self.client.post("/__sim/webstream/clip", json={"camId": 15, "fail": True})
+        self.assertTrue((await resp.json())["success"])
         for name, query in (("unknown recording", "id=999999&stmSrc=1&start=0"),
                             ("unknown camera", "id=999&profile=1&stmSrc=0"),
-                            ("disabled camera", "id=3&profile=1&stmSrc=0")):
+                            ("disabled camera", "id=3&profile=1&stmSrc=0"),
+                            ("camera made to fail", "camId=15&profile=1&stmSrc=0")):
             with self.subTest(name):
                 resp = await self.client.get("/vtry_webstream_task/?" + query, cookies=admin,
                                              headers={"Upgrade": "websocket", "Connection": "Upgrade",

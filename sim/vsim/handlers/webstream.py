@@ -45,7 +45,9 @@ Test control (test mode only):
                  "channels" (AAC: 2 is 440 Hz left, 660 Hz right), "rate" (AAC)}
                  makes (or reuses) the clip of a camera; with "recId": n the clip of one recorded
                  play (the stream's "id"), and {"recId": n, "fail": true} answers that
-                 recording's stream with HTTP 404; answers its summary {"video_ms",
+                 recording's stream with HTTP 404 ({"camId": n, "fail": true} a camera's live
+                 streams, as a server that lists the camera but does not stream it); answers its
+                 summary {"video_ms",
                  "keys_ms", "audio_frames", "duration_ms", "video_codec", "audio_codec"}
     POST /__sim/webstream/switch {...}  test switches of the open and next streams:
                  "stale": n        after the next stamped query, n more frames of the old
@@ -414,6 +416,11 @@ async def _socket(request):
     profile = wire.int_value(query.get("profile"))
     clip = data["cams"].get(f"{cam}/{profile}") if profile is not None else None
     clip = clip or data["cams"].get(cam)
+    if clip == "fail":
+        # A camera's live streams fail; its recordings still play.
+        if not recorded:
+            return web.Response(status=404, text="no stream for this camera")
+        clip = None
     if recorded and f"rec:{query.get('id')}" in data["cams"]:
         # A recording with a clip (or a failure) of its own.
         clip = data["cams"][f"rec:{query.get('id')}"]
@@ -488,8 +495,9 @@ async def _ctl_clip(request):
     body = await _read_json(request)
     if not isinstance(body, dict):
         return web.json_response({"success": False, "error": "object expected"}, status=400)
-    if body.get("recId") is not None and body.get("fail") is True:
-        _data(request.app["vsim"])["cams"][f"rec:{body['recId']}"] = "fail"
+    if body.get("fail") is True:
+        key = f"rec:{body['recId']}" if body.get("recId") is not None else str(body.get("camId", 1))
+        _data(request.app["vsim"])["cams"][key] = "fail"
         return web.json_response({"success": True, "data": {}})
     try:
         clip = await mediaclip.make(body)
