@@ -223,10 +223,15 @@ bool tst_SystemNetworkSim::Refresh(SysNetworkWidget *tab)
     QSignalSpy failed(tab->GetHelper(), &NetSettingHelper::SigLoadNetworkFailed);
     tab->GetHelper()->SlotLoadNetWork();
     const bool answered = QTest::qWaitFor([&] { return done.count() + failed.count() == 1; }, kWaitMs);
-    if (!answered || ListCalls("ethernet") != ethernet + 1 || ListCalls("bond") != bond + 1)
+    // A failed list aborts the other one, which may then never reach the server; an aborted
+    // request of an earlier refresh may still arrive now. Only a refresh that showed rows is
+    // sure to have asked for the bonds.
+    const int bonds = ListCalls("bond") - bond;
+    const bool asked = ListCalls("ethernet") == ethernet + 1 && (failed.count() ? bonds >= 0 : bonds >= 1);
+    if (!answered || !asked)
         qWarning("refresh: answered %d done %d failed %d ethernet %d->%d bond %d->%d", answered, int(done.count()),
                  int(failed.count()), ethernet, ListCalls("ethernet"), bond, ListCalls("bond"));
-    return answered && ListCalls("ethernet") == ethernet + 1 && ListCalls("bond") == bond + 1;
+    return answered && asked;
 }
 
 void tst_SystemNetworkSim::interfaceRows()
