@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 
 NetEditAuth::NetEditAuth(QWidget *parent, const NetInterfaceInfo &info, NetSettingHelper *helper)
@@ -15,7 +16,10 @@ NetEditAuth::NetEditAuth(QWidget *parent, const NetInterfaceInfo &info, NetSetti
     m_eap->addItem(QStringLiteral("TLS"), QStringLiteral("tls"));
     auto *eapLabel = new QLabel(QStringLiteral("Authentication"), this);
     eapLabel->setBuddy(m_eap);
-    auto *layout = new QFormLayout(this);
+    auto *outer = new QVBoxLayout(this);
+    auto *layout = new QFormLayout;
+    outer->addLayout(layout);
+    outer->addStretch(1);
     layout->addRow(m_enable);
     layout->addRow(eapLabel, m_eap);
     connect(m_enable, &QCheckBox::toggled, m_eap, &QWidget::setEnabled);

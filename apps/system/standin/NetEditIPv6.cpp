@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 
 #include "apps/system/standin/NetSettingHelper.h"
@@ -23,7 +24,10 @@ NetEditIPv6::NetEditIPv6(QWidget *parent, const NetInterfaceInfo &info, NetSetti
     typeLabel->setBuddy(m_type);
     auto *addressLabel = new QLabel(QStringLiteral("IPv6 address"), this);
     addressLabel->setBuddy(m_address);
-    auto *layout = new QFormLayout(this);
+    auto *outer = new QVBoxLayout(this);
+    auto *layout = new QFormLayout;
+    outer->addLayout(layout);
+    outer->addStretch(1);
     layout->addRow(typeLabel, m_type);
     layout->addRow(addressLabel, m_address);
     connect(m_type, QOverload<int>::of(&QComboBox::currentIndexChanged), this,

@@ -1,6 +1,7 @@
 #include "apps/system/standin/NetworkIPv4.h"
 
 #include <QFormLayout>
+#include <QVBoxLayout>
 #include <QHostAddress>
 #include <QLabel>
 
@@ -29,7 +30,10 @@ NetworkIPv4::NetworkIPv4(QWidget *parent, const NetInterfaceInfo &info, NetSetti
     m_gateway = new BorvLineEdit(this, VTYPE_IPV4, true);
     m_dns = new BorvLineEdit(this, VTYPE_IPV4, true);
     m_defaultGateway = new BorvCheckBox(StrTable::LoadStr(StrTable::system_usbmodem_set_as_default_gw), this);
-    auto *layout = new QFormLayout(this);
+    auto *outer = new QVBoxLayout(this);
+    auto *layout = new QFormLayout;
+    outer->addLayout(layout);
+    outer->addStretch(1);
     layout->addRow(m_dhcp);
     const std::pair<QString, BorvLineEdit *> rows[] = {
         {StrTable::LoadStr(StrTable::camera_camera_attr_ip), m_ip},
