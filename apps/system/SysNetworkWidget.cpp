@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "apps/system/NetworkEditWindow.h"
 #include "apps/system/NetworkListDelegate.h"
 #include "apps/system/NetworkServiceOrder.h"
 #include "apps/system/SysLoadFailedPanel.h"
@@ -16,7 +17,6 @@
 #include "widget/BorvButton.h"
 #include "widget/BorvButtonBar.h"
 #include "widget/BorvMenuButton.h"
-#include "widget/BorvMsgWidget.h"
 #include "widget/WindowLookups.h"
 #include "widget/itemview/BorvListView.h"
 
@@ -178,9 +178,20 @@ void SysNetworkWidget::SlotEditNetwork()
         VTRY_LOG(LOG_CATEG_SYSTEM, LOG_LEVEL_ERROR, "Couldn't edit when edit button is disabled");
         return;
     }
-    // Stand-in until the interface editor lands: it says so.
-    BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::system_tab_not_available), ICON_TYPE_NONE,
-                              MSG_BTNS_OK);
+    const QModelIndexList selected = m_list->selectionModel()->selectedIndexes();
+    if (selected.size() != 1) {
+        return;
+    }
+    // The list holds still while the editor is open; closing it loads the list at once and
+    // starts the refresh again.
+    m_timer->stop();
+    auto *window = new NetworkEditWindow(selected.constFirst(), m_helper);
+    m_editor = window;
+    connect(window, &BorvBaseWindow::SigClose, this, [this] {
+        m_helper->SlotLoadNetWork();
+        m_timer->start();
+    });
+    OpenModalWin(this, window);
 }
 
 void SysNetworkWidget::SlotEditServiceOrder()

@@ -4,8 +4,9 @@
 // addressing and link state, a bond's to the table of its ports too. The list is loaded by the
 // network-setting helper when the tab is built and again every kRefreshMs; each load rewrites
 // the rows in place, so the selection and the expanded rows stay. Edit (also a double click or
-// the row menu's "Edit") is for the one selected row; Manage holds "Service Order", which opens
-// the service-order window (the refresh goes on meanwhile).
+// the row menu's "Edit") opens the interface editor for the one selected row (the refresh
+// holds while it is open); Manage holds "Service Order", which opens the service-order window
+// (the refresh goes on meanwhile).
 //
 // Until the first list arrives the tab asks for the window's mask. A failed first load says so
 // in the tab with "Retry" (the refresh goes on behind it, and the first load that succeeds shows
@@ -13,11 +14,13 @@
 //
 // Init builds the tab (the window calls it once). GUI thread only.
 
+#include <QPointer>
 #include <QWidget>
 
 #include <json/json.h>
 
 #include "apps/system/NetInterfaceInfo.h"
+#include "apps/system/NetworkEditWindow.h"
 
 class BorvButton;
 class BorvButtonBar;
@@ -61,6 +64,8 @@ public:
     QPushButton *GetServiceOrderEntry() const { return m_serviceOrder; }
     QTimer *GetTimer() const { return m_timer; }
     SysLoadFailedPanel *GetFailedPanel() const { return m_failed; }
+    // The open interface editor, null when none.
+    NetworkEditWindow *GetEditor() const { return m_editor; }
 
 signals:
     void SigMask(bool blShowLoading);
@@ -91,6 +96,7 @@ private:
     QPushButton *m_serviceOrder = nullptr;
     QTimer *m_timer = nullptr;
     SysLoadFailedPanel *m_failed = nullptr;
+    QPointer<NetworkEditWindow> m_editor;
     bool m_loading = true;
     bool m_initialised = false;
 };

@@ -231,6 +231,10 @@ void tst_SystemAppSim::tabsLoadInWindowOrder()
     const QList<Step> steps = m_steps;
     m_steps.clear();
     steps.at(0).run();
+    // The information tab's one-second tick, started by the build, runs on the test's clock
+    // only: left running, its tenth tick would load again and the counts below would race it.
+    QVERIFY(window->GetInfoTab()->GetTimer());
+    window->GetInfoTab()->GetTimer()->stop();
     QVERIFY(window->GetInfoTab()->IsBuilt());
     QVERIFY(!window->GetStorageTab()->IsBuilt());
     QVERIFY(!window->GetTimeTab()->IsInitialised());

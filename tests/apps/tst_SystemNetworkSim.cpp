@@ -3,7 +3,9 @@
 // members), the refresh every 5000 ms run by the test (the rows rewritten in place: selection
 // and expanded rows kept), a failed first load told in the tab and recovered by the refresh or
 // by Retry, a failed later load keeping the rows, and Edit enabled for exactly one row; the
-// service-order window: loaded and sorted, moves and the unchanged state, the save body, IPv6,
+// interface editor: opened by Edit and a double click with the refresh held, its pages loaded on
+// first show, each combination of changed pages saved, a failed save naming its page, a bad
+// gateway refused on its own tab; the service-order window: loaded and sorted, moves and the unchanged state, the save body, IPv6,
 // the hint of an empty order, a failed save, and Cancel asking.
 #include <QPointer>
 #include <QStandardItemModel>
@@ -15,13 +17,17 @@
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
 #include "apps/system/NetInterfaceInfo.h"
+#include "apps/system/NetworkEditWindow.h"
 #include "apps/system/NetworkListDelegate.h"
 #include "apps/system/NetworkServiceOrder.h"
 #include "apps/system/SysInfoWidget.h"
 #include "apps/system/SysLoadFailedPanel.h"
 #include "apps/system/SysNetworkWidget.h"
 #include "apps/system/SystemWidget.h"
+#include "apps/system/standin/NetEditAuth.h"
+#include "apps/system/standin/NetEditIPv6.h"
 #include "apps/system/standin/NetSettingHelper.h"
+#include "apps/system/standin/NetworkIPv4.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "desktop/BorvAppDefs.h"
@@ -33,7 +39,12 @@
 #include "webapi/WebSocketNotifier.h"
 #include "skin/Skin.h"
 #include "widget/BorvButton.h"
+#include "widget/BorvBottomBar.h"
 #include "widget/BorvButtonBar.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvStatusWidget.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvComboBox.h"
 #include "widget/itemview/BorvTable.h"
@@ -92,6 +103,13 @@ private slots:
     void failedFirstLoadRecovers();
     void failedLaterLoadKeepsRows();
     void editForOneRow();
+    void editorSaves_data();
+    void editorSaves();
+    void editorFailedSave_data();
+    void editorFailedSave();
+    void editorRefusesBadGateway();
+    void gatewayInNetwork_data();
+    void gatewayInNetwork();
     void serviceOrder();
     void serviceOrderEmptyAndFailed();
 
@@ -100,6 +118,7 @@ private:
     int ListCalls(const char *call);
     void Control(const char *json);
     bool Refresh(SysNetworkWidget *tab);
+    NetworkEditWindow *OpenEditor(SysNetworkWidget *tab, int row);
 
     SimServer m_sim;
     FakeMainDialog *m_dialog = nullptr;
@@ -204,10 +223,15 @@ bool tst_SystemNetworkSim::Refresh(SysNetworkWidget *tab)
     QSignalSpy failed(tab->GetHelper(), &NetSettingHelper::SigLoadNetworkFailed);
     tab->GetHelper()->SlotLoadNetWork();
     const bool answered = QTest::qWaitFor([&] { return done.count() + failed.count() == 1; }, kWaitMs);
-    if (!answered || ListCalls("ethernet") != ethernet + 1 || ListCalls("bond") != bond + 1)
+    // A failed list aborts the other one, which may then never reach the server; an aborted
+    // request of an earlier refresh may still arrive now. Only a refresh that showed rows is
+    // sure to have asked for the bonds.
+    const int bonds = ListCalls("bond") - bond;
+    const bool asked = ListCalls("ethernet") == ethernet + 1 && (failed.count() ? bonds >= 0 : bonds >= 1);
+    if (!answered || !asked)
         qWarning("refresh: answered %d done %d failed %d ethernet %d->%d bond %d->%d", answered, int(done.count()),
                  int(failed.count()), ethernet, ListCalls("ethernet"), bond, ListCalls("bond"));
-    return answered && ListCalls("ethernet") == ethernet + 1 && ListCalls("bond") == bond + 1;
+    return answered && asked;
 }
 
 void tst_SystemNetworkSim::interfaceRows()
@@ -348,7 +372,182 @@ void tst_SystemNetworkSim::editForOneRow()
     list->selectionModel()->select(tab->GetModel()->index(1, 0), QItemSelectionModel::ClearAndSelect);
     QVERIFY(tab->GetEditButton()->isEnabled());
     tab->GetEditButton()->click();
-    QVERIFY(QTest::qWaitFor([] { return !Boxes().isEmpty(); }, kWaitMs));
+    NetworkEditWindow *editor = tab->GetEditor();
+    QVERIFY(editor);
+    QVERIFY(editor->windowTitle().endsWith(QStringLiteral(" - LAN 1")));
+    QVERIFY(QTest::qWaitFor([editor] { return !editor->IsMasking(); }, kWaitMs));
+    QCOMPARE(editor->GetIPv4Page()->GetAddressEdit()->text(), QString("192.168.10.20"));
+    // The list holds still while the editor is open; closing it loads the list and starts the
+    // refresh again.
+    QVERIFY(!tab->GetTimer()->isActive());
+    const int loads = ListCalls("ethernet");
+    editor->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!tab->GetEditor());
+    QVERIFY(tab->GetTimer()->isActive());
+    QTRY_COMPARE_WITH_TIMEOUT(ListCalls("ethernet"), loads + 1, kWaitMs);
+    // A double click opens it too.
+    tab->GetTimer()->stop();
+    const QRect rect = list->visualRect(tab->GetModel()->index(0, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.topLeft() + QPoint(20, 10));
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, rect.topLeft() + QPoint(20, 10));
+    QVERIFY(tab->GetEditor());
+    QVERIFY(tab->GetEditor()->windowTitle().endsWith(QStringLiteral(" - Bond 1")));
+}
+
+NetworkEditWindow *tst_SystemNetworkSim::OpenEditor(SysNetworkWidget *tab, int row)
+{
+    tab->GetListView()->selectionModel()->select(tab->GetModel()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+    tab->GetEditButton()->click();
+    NetworkEditWindow *editor = tab->GetEditor();
+    if (!editor || !QTest::qWaitFor([editor] { return !editor->IsMasking(); }, kWaitMs))
+        return nullptr;
+    return editor;
+}
+
+void tst_SystemNetworkSim::editorSaves_data()
+{
+    QTest::addColumn<bool>("ipv4");
+    QTest::addColumn<bool>("ipv6");
+    QTest::addColumn<bool>("auth");
+    QTest::newRow("nothing changed") << false << false << false;
+    QTest::newRow("IPv4 alone") << true << false << false;
+    QTest::newRow("IPv6 alone") << false << true << false;
+    QTest::newRow("802.1X alone") << false << false << true;
+    QTest::newRow("IPv4 with the other pages") << true << true << true;
+}
+
+void tst_SystemNetworkSim::editorSaves()
+{
+    QFETCH(bool, ipv4);
+    QFETCH(bool, ipv6);
+    QFETCH(bool, auth);
+    SysNetworkWidget *tab = OpenNetwork();
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    QPointer<NetworkEditWindow> editor = OpenEditor(tab, 1);
+    QVERIFY(editor);
+    // The IPv6 and 802.1X pages load once, when the window is first shown.
+    QCOMPARE(ListCalls("ipv6_get"), 1);
+    QCOMPARE(ListCalls("auth_get"), 1);
+    QStringList titles;
+    for (int i = 0; i < editor->GetTabs()->count(); ++i)
+        titles << editor->GetTabs()->tabText(i);
+    QCOMPARE(titles, (QStringList{"IPv4", "IPv6", "802.1X"}));
+    QCOMPARE(editor->GetIPv6Page()->GetTypeCombo()->currentData().toString(), QString("auto"));
+
+    if (ipv4)
+        editor->GetIPv4Page()->GetDnsEdit()->setText(QStringLiteral("192.168.10.53"));
+    if (ipv6) {
+        editor->GetIPv6Page()->GetTypeCombo()->setCurrentIndex(2);
+        editor->GetIPv6Page()->GetAddressEdit()->setText(QStringLiteral("fd00::20"));
+    }
+    if (auth)
+        editor->GetAuthPage()->GetEnableBox()->setChecked(true);
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.isNull() || !editor->isVisible(), kWaitMs);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(editor.isNull());
+    QCOMPARE(ListCalls("ethernet_set"), ipv4 ? 1 : 0);
+    QCOMPARE(ListCalls("ipv6_set"), ipv6 ? 1 : 0);
+    QCOMPARE(ListCalls("auth_set"), auth ? 1 : 0);
+    const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/network"))["data"];
+    QCOMPARE(QString::fromStdString(state["ethernet"][0]["dns"].asString()),
+             QString(ipv4 ? "192.168.10.53" : "192.168.10.1"));
+    QCOMPARE(state["ethernet"][0]["ip"].asString(), std::string("192.168.10.20"));
+    if (ipv6)
+        QCOMPARE(state["ipv6"]["eth0"]["ip"].asString(), std::string("fd00::20"));
+    if (auth)
+        QVERIFY(state["auth"]["eth0"]["enable"].asBool());
+}
+
+void tst_SystemNetworkSim::editorFailedSave_data()
+{
+    QTest::addColumn<QString>("failures");  // the save calls that fail
+    QTest::addColumn<bool>("ipv4");
+    QTest::addColumn<QString>("prefix");
+    QTest::newRow("IPv4 and IPv6 fail: IPv4 is named") << "ethernet_set ipv6_set" << true << "IPv4: ";
+    QTest::newRow("IPv6 fails, 802.1X saved") << "ipv6_set" << false << "IPv6: ";
+    QTest::newRow("802.1X fails beside IPv4") << "auth_set" << true << "802.1X: ";
+}
+
+void tst_SystemNetworkSim::editorFailedSave()
+{
+    QFETCH(QString, failures);
+    QFETCH(bool, ipv4);
+    QFETCH(QString, prefix);
+    SysNetworkWidget *tab = OpenNetwork();
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    NetworkEditWindow *editor = OpenEditor(tab, 1);
+    QVERIFY(editor);
+    for (const QString &call : failures.split(QLatin1Char(' ')))
+        Control(QStringLiteral(R"({"fail": "%1", "code": 117})").arg(call).toUtf8().constData());
+    if (ipv4)
+        editor->GetIPv4Page()->GetDnsEdit()->setText(QStringLiteral("192.168.10.53"));
+    editor->GetIPv6Page()->GetTypeCombo()->setCurrentIndex(0);
+    editor->GetAuthPage()->GetEnableBox()->setChecked(true);
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    QVERIFY(editor->IsSaving());
+    QVERIFY(QTest::qWaitFor([editor] { return !editor->IsSaving(); }, kWaitMs));
+    QVERIFY(editor->isVisible());
+    QVERIFY(!editor->IsMasking());
+    QVERIFY2(editor->SaveErrorText().startsWith(prefix), qPrintable(editor->SaveErrorText()));
+    QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), editor->SaveErrorText());
+    // The entries stay, and Cancel asks before dropping them.
+    QCOMPARE(editor->GetIPv4Page()->GetDnsEdit()->text(), QString(ipv4 ? "192.168.10.53" : "192.168.10.1"));
+    QVERIFY(Boxes().isEmpty());
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_CANCEL), Qt::LeftButton);
+    QCOMPARE(Boxes().size(), 1);
+    QVERIFY(editor->isVisible());
+}
+
+void tst_SystemNetworkSim::editorRefusesBadGateway()
+{
+    SysNetworkWidget *tab = OpenNetwork();
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    NetworkEditWindow *editor = OpenEditor(tab, 1);
+    QVERIFY(editor);
+    NetworkIPv4 *page = editor->GetIPv4Page();
+    page->GetGatewayEdit()->setText(QStringLiteral("10.0.0.1"));
+    // Another tab is current: the refusal goes back to the field on its own tab and names it.
+    editor->GetTabs()->setCurrentIndex(1);
+    QVERIFY(Boxes().isEmpty());  // switching tabs with a change asks nothing
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    QCOMPARE(editor->GetTabs()->currentWidget(), static_cast<QWidget *>(page));
+    QVERIFY(!page->GetGatewayEdit()->IsLegal());
+    QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
+             QStringLiteral("Gateway: ") + StrTable::LoadStr(StrTable::vtry_common_error_bad_field));
+    QTest::qWait(50);
+    QCOMPARE(ListCalls("ethernet_set"), 0);
+    QVERIFY(!editor->IsSaving());
+    // With DHCP the fixed fields are not asked.
+    page->GetDhcpBox()->setChecked(true);
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(ListCalls("ethernet_set"), 1, kWaitMs);
+}
+
+void tst_SystemNetworkSim::gatewayInNetwork_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("gateway");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("inside") << "192.168.10.20" << "255.255.255.0" << "192.168.10.1" << true;
+    QTest::newRow("other network") << "192.168.10.20" << "255.255.255.0" << "10.0.0.1" << false;
+    QTest::newRow("network address") << "192.168.10.20" << "255.255.255.0" << "192.168.10.0" << false;
+    QTest::newRow("broadcast") << "192.168.10.20" << "255.255.255.0" << "192.168.10.255" << false;
+    QTest::newRow("the address itself") << "192.168.10.20" << "255.255.255.0" << "192.168.10.20" << false;
+    QTest::newRow("wide mask") << "10.20.0.57" << "255.255.0.0" << "10.20.200.1" << true;
+    QTest::newRow("no address") << "" << "255.255.255.0" << "192.168.10.1" << false;
+    QTest::newRow("IPv6 text") << "192.168.10.20" << "255.255.255.0" << "fe80::1" << false;
+}
+
+void tst_SystemNetworkSim::gatewayInNetwork()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, mask);
+    QFETCH(QString, gateway);
+    QFETCH(bool, inside);
+    QCOMPARE(NetworkIPv4::IsGatewayInNetwork(address, mask, gateway), inside);
 }
 
 namespace {

@@ -101,3 +101,22 @@ class NetworkSettingsTest(AioHTTPTestCase):
             self.assertTrue((await self.call(api, method, **params))["success"], call)
         await self.control({"link": {"ifname": "eth4", "status": "connected", "speed": 100}})
         self.assertEqual((await self.call(ETH, "list"))["data"][2]["status"], "connected")
+
+    async def test_ipv6_and_authentication_pages(self):
+        for api, page, change in (("BORV.Core.Network.IPv6", "ipv6", {"type": "manual", "ip": "fd00::5"}),
+                                  ("BORV.Core.Network.Authentication", "auth", {"enable": True})):
+            reply = await self.call(api, "get", ifname="eth0")
+            self.assertTrue(reply["success"], page)
+            before = reply["data"]
+            self.assertTrue((await self.call(api, "set", ifname="eth0", **change))["success"], page)
+            after = (await self.call(api, "get", ifname="eth0"))["data"]
+            self.assertEqual(after, dict(before, **change), page)
+            # Another interface keeps its own record; an unknown one and a member of another type are refused.
+            self.assertEqual((await self.call(api, "get", ifname="bond0"))["data"], before, page)
+            self.assertEqual((await self.call(api, "get", ifname="eth9"))["error"]["code"], 101, page)
+            key = next(iter(change))
+            self.assertEqual((await self.call(api, "set", ifname="eth0", **{key: [1]}))["error"]["code"], 101, page)
+            await self.control({"fail": page + "_set", "code": 5002})
+            self.assertEqual((await self.call(api, "set", ifname="eth0", **change))["error"]["code"], 5002, page)
+            state = await (await self.client.get("/__sim/network")).json()
+            self.assertEqual(state["data"][page]["eth0"], after, page)

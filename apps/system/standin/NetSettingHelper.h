@@ -62,6 +62,7 @@ public:
     bool IsBasicEdit() const { return false; }
     SysNetwork::PageMode GetPageMode() const { return m_mode; }
     QStandardItemModel *GetModel() const { return m_model; }
+    QWidget *GetTab() const { return m_tab; }
     void SetupNetworkOrderCmb(BorvComboBox *combo) const;
     void LoadNetworkOrder(const QString &ipType);
     void SaveNetworkSetting(const NetInterfaceInfo &edited, const NetInterfaceInfo &old);

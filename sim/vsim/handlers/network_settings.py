@@ -19,15 +19,21 @@ network, else error 101. "set" of the order takes "iptype" and "ifnames", which 
 interfaces of that type's list each once: the list is reordered and the priorities become
 0, 1, 2 ...
 
+"BORV.Core.Network.IPv6" and "BORV.Core.Network.Authentication" "get"/"set" take "ifname" (an
+interface of either list, else 101): "get" answers the interface's record (IPv6: "type" "off",
+"auto" or "manual", "ip", "prefix_length"; 802.1X: "enable" and "eap"), "set" merges the given
+members of that record into it and keeps them.
+
 Test control (test mode only):
     POST /__sim/network {"fail": "<call>", "code": n, "count": k}
                  the next k calls fail with error n (default 117): "ethernet", "bond" (the
-                 lists), "ethernet_set", "bond_set", "order_get", "order_set"
+                 lists), "ethernet_set", "bond_set", "order_get", "order_set",
+                 "ipv6_get", "ipv6_set", "auth_get", "auth_set"
     POST /__sim/network {"link": {"ifname": "eth4", "status": "connected", "speed": 100}}
                  changes members of an Ethernet record (a cable plugged in)
     POST /__sim/network {"gateways": {"ipv4": [...]}}   replaces that type's order
     GET  /__sim/network  {"calls": [{"call": ..., "params": {...}}, ...], "ethernet": [...],
-                          "bond": [...], "gateways": {...}}
+                          "bond": [...], "gateways": {...}, "ipv6": {...}, "auth": {...}}
 """
 
 import copy
@@ -41,7 +47,9 @@ import vsim
 KEY = "network_settings"
 RT_KEY = "_network_settings_runtime"
 FAILED = 117
-CALLS = ("ethernet", "bond", "ethernet_set", "bond_set", "order_get", "order_set")
+CALLS = ("ethernet", "bond", "ethernet_set", "bond_set", "order_get", "order_set", "ipv6_get", "ipv6_set", "auth_get",
+         "auth_set")
+PAGE_DEFAULTS = {"ipv6": {"type": "auto", "ip": "", "prefix_length": 64}, "auth": {"enable": False, "eap": "md5"}}
 EDITABLE = ("ip", "mask", "gateway", "dns", "use_dhcp", "is_default_gateway", "mtu", "enable_vlan", "vlan_id",
             "enable_ha_ip", "ha_local_ip")
 
@@ -50,7 +58,7 @@ def runtime(state) -> dict:
     rt = state.get(RT_KEY)
     if rt is None:
         rt = {"ethernet": copy.deepcopy(state[KEY]["ethernet"]), "bond": copy.deepcopy(state[KEY]["bond"]),
-              "gateways": copy.deepcopy(state[KEY]["gateways"]), "fail": {}, "calls": []}
+              "gateways": copy.deepcopy(state[KEY]["gateways"]), "ipv6": {}, "auth": {}, "fail": {}, "calls": []}
         state[RT_KEY] = rt
     return rt
 
@@ -163,6 +171,58 @@ async def order_set(ctx):
     return ctx.ok()
 
 
+def _page_record(ctx, page):
+    rt = runtime(ctx.state)
+    ifname = ctx.param("ifname")
+    if not isinstance(ifname, str) or not any(r.get("ifname") == ifname for r in rt["ethernet"] + rt["bond"]):
+        return None
+    return rt[page].setdefault(ifname, copy.deepcopy(PAGE_DEFAULTS[page]))
+
+
+def _page_get(ctx, page):
+    failed = _begin(ctx, page + "_get")
+    if failed:
+        return failed
+    record = _page_record(ctx, page)
+    return ctx.fail(101) if record is None else ctx.ok(copy.deepcopy(record))
+
+
+def _page_set(ctx, page):
+    failed = _begin(ctx, page + "_set")
+    if failed:
+        return failed
+    record = _page_record(ctx, page)
+    if record is None:
+        return ctx.fail(101)
+    for key, default in PAGE_DEFAULTS[page].items():
+        value = ctx.param(key)
+        if value is not None:
+            if type(value) is not type(default):
+                return ctx.fail(101)
+            record[key] = value
+    return ctx.ok()
+
+
+@vsim.api("BORV.Core.Network.IPv6", "get")
+async def ipv6_get(ctx):
+    return _page_get(ctx, "ipv6")
+
+
+@vsim.api("BORV.Core.Network.IPv6", "set")
+async def ipv6_set(ctx):
+    return _page_set(ctx, "ipv6")
+
+
+@vsim.api("BORV.Core.Network.Authentication", "get")
+async def auth_get(ctx):
+    return _page_get(ctx, "auth")
+
+
+@vsim.api("BORV.Core.Network.Authentication", "set")
+async def auth_set(ctx):
+    return _page_set(ctx, "auth")
+
+
 def _int(value, default):
     return value if isinstance(value, int) and not isinstance(value, bool) else default
 
@@ -170,7 +230,8 @@ def _int(value, default):
 async def _ctl_get(request):
     rt = runtime(request.app["vsim"].state)
     return web.json_response({"success": True, "data": {"calls": rt["calls"], "ethernet": rt["ethernet"],
-                                                        "bond": rt["bond"], "gateways": rt["gateways"]}})
+                                                        "bond": rt["bond"], "gateways": rt["gateways"],
+                                                        "ipv6": rt["ipv6"], "auth": rt["auth"]}})
 
 
 async def _ctl_set(request):

@@ -1,7 +1,7 @@
 // The network tab's readers on arbitrary JSON: the value as the Ethernet list, as the bond list
 // and, when it is an object, its "ethernet" and "bond" members as the two lists; the rows written
 // into a model twice (the second time in place), their texts as the row painter reads them, and
-// the value as a service-order reply. Whatever the records hold, rows, members, addresses and
+// the value as a service-order reply, and as the interface editor's IPv6 and 802.1X "get" replies. Whatever the records hold, rows, members, addresses and
 // texts stay within their bounds and every row has a display name and a link text.
 #include <QApplication>
 #include <QStandardItemModel>
@@ -11,7 +11,10 @@
 
 #include "apps/system/NetInterfaceInfo.h"
 #include "apps/system/NetworkListDelegate.h"
+#include "apps/system/standin/NetEditAuth.h"
+#include "apps/system/standin/NetEditIPv6.h"
 #include "apps/system/standin/NetSettingHelper.h"
+#include "widget/BorvLineEdit.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "skin/UiEnvironment.h"
@@ -67,5 +70,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (value.isObject())
         Check(value["ethernet"], value["bond"]);
     Require(NetSettingHelper::ReadOrder(value).size() <= NetSettingHelper::kMaxRows);
+    // The editor's pages take the value as what the server holds: nothing reads as changed.
+    static NetEditIPv6 *ipv6 = new NetEditIPv6(nullptr, NetInterfaceInfo(), nullptr);
+    static NetEditAuth *auth = new NetEditAuth(nullptr, NetInterfaceInfo(), nullptr);
+    ipv6->ApplyReply(value);
+    Require(!ipv6->IsDirty());
+    Require(ipv6->GetAddressEdit()->text().size() <= 64);
+    auth->ApplyReply(value);
+    Require(!auth->IsDirty());
     return 0;
 }
