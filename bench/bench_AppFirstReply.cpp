@@ -1,7 +1,8 @@
 // App windows as an operator waits for them, against the simulator (signed in as an
 // administrator): each app that lists what the server holds (cameras, users, action rules, logs)
 // opened through the window manager, from the click to the first paint of its window after its
-// first reply was handled, and the longest GUI-thread step on the way; beside a bare window that
+// first reply was handled, and the longest GUI-thread step on the way and over the whole load
+// (until the window has been quiet for 300 ms); beside a bare window that
 // asks the camera list itself and paints its names, timed the same way in the same run. Runs on
 // the offscreen platform; each pair's ratio (ours / bare) is printed at the end. Each window is
 // opened and closed once before the timed rounds, so that the simulator's first answers and the
@@ -88,8 +89,38 @@ struct Opening
 {
     double ms = 0;
     LongestStep longest;
+    // Over the whole load: on until the window has been quiet for kSettleMs (every reply
+    // handled, rows filled in steps all in).
+    LongestStep longestToSettled;
     bool timedOut = false;
 };
+
+constexpr double kSettleMs = 300;
+
+// Steps of the event loop until none has done anything for kSettleMs; the longest of them.
+LongestStep RunUntilSettled()
+{
+    LongestStep longest;
+    QElapsedTimer limit;
+    limit.start();
+    QElapsedTimer quiet;
+    quiet.start();
+    while (quiet.nsecsElapsed() / 1e6 < kSettleMs && limit.elapsed() < 10000) {
+        QElapsedTimer step;
+        step.start();
+        const double cpuStart = ThreadCpuMs();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        const double cpuMs = ThreadCpuMs() - cpuStart;
+        const double ms = step.nsecsElapsed() / 1e6;
+        if (ms > 0.05) {
+            longest.ms = std::max(longest.ms, ms);
+            longest.cpuMs = std::max(longest.cpuMs, cpuMs);
+            quiet.restart();
+        }
+        QThread::usleep(200);
+    }
+    return longest;
+}
 
 // `open` is the click's step and returns the window; the rounds run until a paint of that window
 // follows the first reply's handling (SigReqRemoved, after its callback ran).
@@ -119,6 +150,9 @@ Opening TimeOpening(const std::function<QWidget *()> &open, int *replies)
     opening.longest.ms = std::max(clickMs, longestMs);
     opening.longest.cpuMs = std::max(clickCpuMs, longestCpuMs);
     qApp->removeEventFilter(&filter);
+    const LongestStep rest = RunUntilSettled();
+    opening.longestToSettled.ms = std::max(opening.longest.ms, rest.ms);
+    opening.longestToSettled.cpuMs = std::max(opening.longest.cpuMs, rest.cpuMs);
     return opening;
 }
 
@@ -129,17 +163,23 @@ void Record(benchmark::State &state, const std::string &name, const std::vector<
     std::vector<double> times;
     std::vector<double> steps;
     std::vector<double> cpuSteps;
+    std::vector<double> loadSteps;
+    std::vector<double> loadCpuSteps;
     int failures = 0;
     for (const Opening &opening : openings) {
         failures += opening.timedOut ? 1 : 0;
         times.push_back(opening.ms);
         steps.push_back(opening.longest.ms);
         cpuSteps.push_back(opening.longest.cpuMs);
+        loadSteps.push_back(opening.longestToSettled.ms);
+        loadCpuSteps.push_back(opening.longestToSettled.cpuMs);
     }
     state.counters["failures"] = failures;
     BenchRatioReporter::SetFigure(name + "/total", BenchRatioReporter::Median(times));
     BenchRatioReporter::SetFigure(name + "/step", BenchRatioReporter::Median(steps));
     BenchRatioReporter::SetFigure(name + "/stepCpu", BenchRatioReporter::Median(cpuSteps));
+    BenchRatioReporter::SetFigure(name + "/loadStep", BenchRatioReporter::Median(loadSteps));
+    BenchRatioReporter::SetFigure(name + "/loadStepCpu", BenchRatioReporter::Median(loadCpuSteps));
 }
 
 void OpenApp(benchmark::State &state, BORV_APP type, const std::string &name)
@@ -293,6 +333,7 @@ int main(int argc, char **argv)
     BenchRatioReporter reporter;
     std::vector<BenchRatioReporter::FigureRatio> totals;
     std::vector<BenchRatioReporter::FigureRatio> steps;
+    std::vector<BenchRatioReporter::FigureRatio> loadSteps;
     benchmark::RegisterBenchmark("BareListWindow", BareListWindow)
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
@@ -308,10 +349,14 @@ int main(int argc, char **argv)
         totals.push_back({name + " / bare", name + "/total", "bare/total"});
         steps.push_back({name + " / bare", name + "/step", "bare/step"});
         steps.push_back({"  the same in CPU time", name + "/stepCpu", "bare/stepCpu"});
+        loadSteps.push_back({name + " / bare", name + "/loadStep", "bare/loadStep"});
+        loadSteps.push_back({"  the same in CPU time", name + "/loadStepCpu", "bare/loadStepCpu"});
     }
     reporter.AddFigureRatios("From the click to the first paint after the first reply (medians of 10)", "ms",
                              totals);
     reporter.AddFigureRatios("Longest GUI-thread step on the way (medians of 10)", "ms", steps);
+    reporter.AddFigureRatios("Longest GUI-thread step of the whole load, until 300 ms quiet (medians of 10)", "ms",
+                             loadSteps);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -2,6 +2,8 @@
 
 #include <QHash>
 #include <QSet>
+#include <QThread>
+#include <QThreadPool>
 #include <QTimer>
 
 #include "apps/user/UserPhotoManager.h"
@@ -20,6 +22,7 @@
 #include "webapi/BorvWebApiCompounder.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
+#include "webapi/WebApiInfo.h"
 #include "widget/BorvBaseWindow.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/MaskWithStatusSupport.h"
@@ -80,6 +83,42 @@ void Mask(BorvBaseWindow *window, bool mask)
     }
 }
 
+// Hands the reply itself, not a reference into it, so that its rows can be filled after the
+// callback returns without a copy of 10,000 records.
+class KeptReplyCallback : public BorvWebApiCallback
+{
+public:
+    typedef void (UserController::*Member)(bool, QSharedPointer<const Json::Value>);
+
+    KeptReplyCallback(UserController *target, Member member) : m_target(target), m_member(member) {}
+
+    bool IsJsonParseRequired() override { return true; }
+
+    void Execute(bool ok, QSharedPointer<WebApiInfo> info) override
+    {
+        UserController *target = m_target.data();
+        if (!info || !target || target->thread() != QThread::currentThread()) {
+            return;
+        }
+        (target->*m_member)(ok, info->GetReplyJson());
+    }
+
+private:
+    QPointer<UserController> m_target;
+    Member m_member;
+};
+
+// Freeing a reply of 10,000 records takes 6 to 25 ms: the last reference goes on a pool thread.
+void ReleaseOffThread(QSharedPointer<const Json::Value> &reply)
+{
+    if (!reply) {
+        return;
+    }
+    QSharedPointer<const Json::Value> kept;
+    kept.swap(reply);
+    QThreadPool::globalInstance()->start([kept = std::move(kept)]() mutable { kept.reset(); });
+}
+
 std::string Joined(const QStringList &texts)
 {
     return texts.join(QLatin1Char(',')).toStdString();
@@ -126,6 +165,11 @@ UserController::UserController(QWidget *parent) : QObject(parent), m_crvId(GetAp
         connect(this, &UserController::SigUpdateUserDone, signaler, &AppSignaler::NotifyUserListUpdate);
     }
     connect(this, &UserController::SigLoadDone, this, [this]() { m_dataReady = true; });
+    m_fillTimer = new QTimer(this);
+    m_fillTimer->setSingleShot(true);
+    m_fillTimer->setInterval(0);
+    connect(m_fillTimer, &QTimer::timeout, this, &UserController::SlotFillStep);
+    connect(this, &UserController::SigRepliesDone, this, &UserController::EmitLoadDoneAfterFill);
 }
 
 UserController::~UserController()
@@ -146,7 +190,7 @@ UserController::~UserController()
 
 bool UserController::IsUserDataReady() const
 {
-    return m_dataReady && m_loadReqIds[LOAD_USERS] == 0 && m_loadReqIds[LOAD_GROUPS] == 0 &&
+    return m_dataReady && !IsFilling() && m_loadReqIds[LOAD_USERS] == 0 && m_loadReqIds[LOAD_GROUPS] == 0 &&
            m_loadReqIds[LOAD_ENUM] == 0;
 }
 
@@ -178,7 +222,10 @@ void UserController::Load()
     AbortLoad(LOAD_USERS);
     AbortLoad(LOAD_GROUPS);
     AbortLoad(LOAD_ENUM);
-    BorvWebApiCompounder *group = BorvWebApiCompounder::CreateCompounder(this, SIGNAL(SigLoadDone()), false);
+    // So do the rows of its reply still being filled, and the report waiting for them.
+    StopFill();
+    m_loadDoneAfterFill = false;
+    BorvWebApiCompounder *group = BorvWebApiCompounder::CreateCompounder(this, SIGNAL(SigRepliesDone()), false);
     Json::Value local(Json::objectValue);
     local["type"] = "local";
     local["offset"] = 0;
@@ -193,8 +240,7 @@ void UserController::Load()
                        this, &UserController::GroupListCallback)));
     m_loadReqIds[LOAD_ENUM] =
         SendWebApi(QLatin1String(kApi), QStringLiteral("Enum"), 2, m_crvId, EnumParams(),
-                   QSharedPointer<BorvWebApiCallback>(
-                       new BorvWebApiCallbackAdapter<UserController>(this, &UserController::EnumCallback)));
+                   QSharedPointer<BorvWebApiCallback>(new KeptReplyCallback(this, &UserController::EnumReplied)));
     if (group) {
         group->AddReq(
             QList<int>{m_loadReqIds[LOAD_USERS], m_loadReqIds[LOAD_GROUPS], m_loadReqIds[LOAD_ENUM]});
@@ -289,16 +335,27 @@ Json::Value WithTextsBounded(const Json::Value &item)
 void UserController::FillRows(QStandardItemModel *model, const Json::Value &items, bool withId)
 {
     model->clear();
+    AppendRows(model, items, 0, INT_MAX, withId);
+}
+
+int UserController::AppendRows(QStandardItemModel *model, const Json::Value &items, int from, int count,
+                               bool withId)
+{
     if (!items.isArray()) {
-        return;
+        return 0;
     }
+    const int size = int(qMin<Json::ArrayIndex>(items.size(), INT_MAX));
     const QStandardItem *prototype = model->itemPrototype();
+    const int room = kMaxRows - model->rowCount();
     QList<QStandardItem *> rows;
-    for (const Json::Value &item : items) {
-        if (rows.size() >= kMaxRows) {
+    int next = from;
+    for (; next < size && next - from < count; ++next) {
+        if (rows.size() >= room) {
             VTRY_LOG(LOG_CATEG_USER, LOG_LEVEL_WARNING, "User list cut at %d rows", kMaxRows);
+            next = size;
             break;
         }
+        const Json::Value &item = items[Json::ArrayIndex(next)];
         if (!item.isObject()) {
             continue;
         }
@@ -310,22 +367,102 @@ void UserController::FillRows(QStandardItemModel *model, const Json::Value &item
         }
         rows.append(row);
     }
-    // One insertion: the proxies above filter and sort the whole list once instead of placing
-    // 10,000 rows one at a time (and again for each id written after its row).
+    // One insertion: the proxies above filter and sort the rows once instead of placing them
+    // one at a time (and again for each id written after its row).
     if (!rows.isEmpty()) {
         model->invisibleRootItem()->appendRows(rows);
     }
+    return next;
 }
 
-void UserController::ApplyEnum(const Json::Value &data)
+void UserController::ApplyEnumFlags(const Json::Value &data)
 {
-    FillRows(m_userModel, VTRYJson::MemberOrNull(data, "Account"), true);
-    FillRows(m_groupModel, VTRYJson::MemberOrNull(data, "Group"), false);
-    FillRows(m_profileModel, VTRYJson::MemberOrNull(data, "ProfList"), false);
     m_categoryCounts = CountCategories(VTRYJson::MemberOrNull(data, "catogInfo"));
     // A reply without the flag counts as over the limit.
     m_accountNumOverLimit = JsonIn(data, "blAccountNumOverLimit", true);
     m_domainEnabled = JsonIn(data, "isEnableDomain", false);
+}
+
+void UserController::ApplyEnum(const Json::Value &data)
+{
+    StopFill();
+    FillRows(m_userModel, VTRYJson::MemberOrNull(data, "Account"), true);
+    FillRows(m_groupModel, VTRYJson::MemberOrNull(data, "Group"), false);
+    FillRows(m_profileModel, VTRYJson::MemberOrNull(data, "ProfList"), false);
+    ApplyEnumFlags(data);
+}
+
+void UserController::ApplyEnumInSteps(QSharedPointer<const Json::Value> data)
+{
+    // A fill still running belongs to an older reply: its rows go with the models' clearing,
+    // so the lists never hold rows of two replies.
+    StopFill();
+    m_userModel->clear();
+    m_groupModel->clear();
+    m_profileModel->clear();
+    ApplyEnumFlags(*data);
+    m_fillReply = data;
+    // The first rows in the reply's own turn: a list of up to kFillStepRows is done at once.
+    SlotFillStep();
+}
+
+bool UserController::IsFilling() const
+{
+    return !m_fillReply.isNull();
+}
+
+void UserController::StopFill()
+{
+    m_fillTimer->stop();
+    ReleaseOffThread(m_fillReply);
+    m_fillList = 0;
+    m_fillNext = 0;
+}
+
+void UserController::SlotFillStep()
+{
+    // Held here: a view answering an insertion may start a load, which drops or replaces it.
+    QSharedPointer<const Json::Value> reply = m_fillReply;
+    if (!reply) {
+        return;
+    }
+    QStandardItemModel *const models[] = {m_userModel, m_groupModel, m_profileModel};
+    const char *const names[] = {"Account", "Group", "ProfList"};
+    int budget = kFillStepRows;
+    while (m_fillList < 3 && budget > 0) {
+        const Json::Value &items = VTRYJson::MemberOrNull(*reply, names[m_fillList]);
+        const int size = items.isArray() ? int(qMin<Json::ArrayIndex>(items.size(), INT_MAX)) : 0;
+        const int next = AppendRows(models[m_fillList], items, m_fillNext, budget, m_fillList == 0);
+        if (m_fillReply != reply) {
+            return;
+        }
+        budget -= qMax(1, next - m_fillNext);
+        m_fillNext = next;
+        if (m_fillNext >= size) {
+            ++m_fillList;
+            m_fillNext = 0;
+        }
+    }
+    if (m_fillList < 3) {
+        m_fillTimer->start();
+        return;
+    }
+    reply.reset();
+    ReleaseOffThread(m_fillReply);
+    m_fillList = 0;
+    if (m_loadDoneAfterFill) {
+        m_loadDoneAfterFill = false;
+        emit SigLoadDone();
+    }
+}
+
+void UserController::EmitLoadDoneAfterFill()
+{
+    if (IsFilling()) {
+        m_loadDoneAfterFill = true;
+    } else {
+        emit SigLoadDone();
+    }
 }
 
 void UserController::EnumCallback(bool success, const Json::Value &data, const Json::Value &,
@@ -337,13 +474,21 @@ void UserController::EnumCallback(bool success, const Json::Value &data, const J
     }
 }
 
+void UserController::EnumReplied(bool success, QSharedPointer<const Json::Value> data)
+{
+    m_loadReqIds[LOAD_ENUM] = 0;
+    if (success && data) {
+        ApplyEnumInSteps(data);
+    }
+}
+
 void UserController::SlotLoadAfterUpdateDomain()
 {
     AbortLoad(LOAD_DOMAIN);
     m_loadReqIds[LOAD_DOMAIN] =
         SendWebApi(QLatin1String(kApi), QStringLiteral("Enum"), 2, m_crvId, EnumParams(),
-                   QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<UserController>(
-                       this, &UserController::DomainReloadCallback)));
+                   QSharedPointer<BorvWebApiCallback>(
+                       new KeptReplyCallback(this, &UserController::DomainReloadReplied)));
 }
 
 void UserController::DomainReloadCallback(bool success, const Json::Value &data, const Json::Value &,
@@ -353,7 +498,22 @@ void UserController::DomainReloadCallback(bool success, const Json::Value &data,
     if (success) {
         ApplyEnum(data);
     }
-    emit SigLoadDone();
+    FinishDomainReload(success, data);
+}
+
+void UserController::DomainReloadReplied(bool success, QSharedPointer<const Json::Value> data)
+{
+    static const Json::Value kNull;
+    m_loadReqIds[LOAD_DOMAIN] = 0;
+    if (success && data) {
+        ApplyEnumInSteps(data);
+    }
+    FinishDomainReload(success, data ? *data : kNull);
+}
+
+void UserController::FinishDomainReload(bool success, const Json::Value &data)
+{
+    EmitLoadDoneAfterFill();
     m_domainSyncing = success && JsonIn(data, "isDomainSyncing", false);
     if (m_domainSyncing) {
         emit SigSetSyncPanelVisible(true);

@@ -39,6 +39,7 @@ class ActionHolderBase;
 class BorvBaseWindow;
 class BorvWebApiCallback;
 class Destructible;
+class QTimer;
 class UserPhotoManager;
 
 class UserController : public QObject
@@ -80,6 +81,9 @@ public:
     static constexpr int kMaxTextBytes = 1024;
     // The reload after a domain update repeats this often while the server synchronises.
     static constexpr int kDomainSyncRepeatMs = 5000;
+    // Rows put into the models in one turn of the event loop when a loaded list is filled: a
+    // list of 10,000 accounts fills over 20 turns, none of them longer than a frame.
+    static constexpr int kFillStepRows = 500;
     void SetDomainSyncRepeatMs(int ms) { m_domainRepeatMs = ms; }
 
     explicit UserController(QWidget *parent);
@@ -98,6 +102,8 @@ public:
     // usable, disabled or expired); empty before the first successful load.
     QVector<QVector<int>> UserCategoryCounts() const { return m_categoryCounts; }
     bool IsUserDataReady() const;
+    // True while a loaded reply's rows are still being put into the models.
+    bool IsFilling() const;
     int GetPendingReqId(USERAPP_OPERATION op) const { return m_opReqIds[op]; }
     // The parameters of the user commit being sent, without its passwords.
     const Json::Value &PendingUserParams() const { return m_pendingUserParams; }
@@ -165,6 +171,10 @@ public:
     // most kMaxRows: the object (each text member cut to kMaxTextBytes) under ROLE_RECORD and,
     // withId, its id under ROLE_USER_ID.
     static void FillRows(QStandardItemModel *model, const Json::Value &items, bool withId);
+    // Appends the rows of items from `from` on, at most `count` of them and never past kMaxRows
+    // in the model, in one insertion; returns the index after the last item read (items.size()
+    // when the list is done, a cut list included).
+    static int AppendRows(QStandardItemModel *model, const Json::Value &items, int from, int count, bool withId);
     // The sum of "catogInfo" members per category entry.
     static QVector<QVector<int>> CountCategories(const Json::Value &catogInfo);
     // The question of a conflicting assignment, the profile's name escaped.
@@ -179,12 +189,18 @@ public:
                       QSharedPointer<Destructible> owner);
     void DomainReloadCallback(bool success, const Json::Value &data, const Json::Value &params,
                               QSharedPointer<Destructible> owner);
+    // The same replies as Load and the domain reload receive them: the reply is kept and its
+    // rows go into the models kFillStepRows at a time, SigLoadDone after the last.
+    void EnumReplied(bool success, QSharedPointer<const Json::Value> data);
+    void DomainReloadReplied(bool success, QSharedPointer<const Json::Value> data);
     void MutationCallback(bool success, const Json::Value &data, const Json::Value &params,
                           QSharedPointer<Destructible> owner);
     void ConflictCallback(bool success, const Json::Value &data, const Json::Value &params,
                           QSharedPointer<Destructible> owner);
 
 signals:
+    // All of a load's replies handled; SigLoadDone follows once their rows are in the models.
+    void SigRepliesDone();
     void SigLoadStarted();
     void SigLoadDone();
     void SigSetSyncPanelVisible(bool blVisible);
@@ -219,6 +235,12 @@ private:
     static QStringList ReadNames(const Json::Value &data, const char *arrayName);
     void AbortLoad(LOAD_REQUEST kind);
     void ApplyEnum(const Json::Value &data);
+    void ApplyEnumInSteps(QSharedPointer<const Json::Value> data);
+    void ApplyEnumFlags(const Json::Value &data);
+    void FinishDomainReload(bool success, const Json::Value &data);
+    void StopFill();
+    void SlotFillStep();
+    void EmitLoadDoneAfterFill();
     void CommitUser(Json::Value params, const UserData &user);
     QStringList NamesWithout(const QStringList &names, const QString &name) const;
 
@@ -239,4 +261,11 @@ private:
     QList<int> m_conflictReqIds;
     bool m_dataReady = false;
     int m_domainRepeatMs = kDomainSyncRepeatMs;
+    // The reply being filled in steps: the list (0 accounts, 1 groups, 2 profiles) and the
+    // next of its items.
+    QSharedPointer<const Json::Value> m_fillReply;
+    int m_fillList = 0;
+    int m_fillNext = 0;
+    bool m_loadDoneAfterFill = false;
+    QTimer *m_fillTimer = nullptr;
 };

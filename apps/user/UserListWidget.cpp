@@ -533,13 +533,19 @@ QWidget *UserListWidget::GetControl(const QString &name) const
 
 void UserListWidget::SlotLoadingStarted()
 {
-    m_list->BackupSelection(UserController::ROLE_USER_ID);
+    // A load started over one still running (its rows perhaps half filled) keeps the selection
+    // the first one saved.
+    if (!m_loadPending) {
+        m_list->BackupSelection(UserController::ROLE_USER_ID);
+    }
+    m_loadPending = true;
     m_page->ShowEmptyStyle(false);
     ShowAddHint(false);
 }
 
 void UserListWidget::SlotReload()
 {
+    m_loadPending = false;
     SetCurrentPage(0);
     UpdateCategoryTree();
     // The rows are sorted and the first page is in place before the selection comes back: a

@@ -241,5 +241,7 @@ private:
     BorvHintPanel *m_syncOverlay = nullptr;
     // Whether the stack shows the add hint (made or not yet) in place of the list.
     bool m_addHintShown = true;
+    // Between SigLoadStarted and SigLoadDone.
+    bool m_loadPending = false;
     int m_domainReqId = 0;
 };

@@ -305,6 +305,9 @@ private slots:
     void categoryCounts();
     void fillRows_data();
     void fillRows();
+    void fillInSteps();
+    void replyDuringFillReplacesIt();
+    void reloadDuringFillKeepsSelection();
     void statusTreeBuiltLate_data();
     void statusTreeBuiltLate();
     void syncOverlayMadeLate_data();
@@ -552,6 +555,106 @@ void tst_UserApp::fillRows()
         QCOMPARE(index.data(UserController::ROLE_RECORD), objects.value(row));
         QVERIFY(index.flags() & Qt::ItemIsEnabled);
     }
+}
+
+static QList<int> SelectedIds(const QItemSelectionModel *selection);
+
+// The largest single insertion a spy on rowsInserted saw.
+static int LargestInsertion(const QSignalSpy &inserted)
+{
+    int largest = 0;
+    for (const QList<QVariant> &args : inserted) {
+        largest = qMax(largest, args.at(2).toInt() - args.at(1).toInt() + 1);
+    }
+    return largest;
+}
+
+static QStringList UserNames(const QStandardItemModel *model)
+{
+    QStringList names;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        names.append(UserData(model->index(row, 0).data(UserController::ROLE_RECORD)).Name());
+    }
+    return names;
+}
+
+static QStringList ExpectedNames(const Json::Value &accounts)
+{
+    QStringList names;
+    for (const Json::Value &account : accounts) {
+        names.append(QString::fromStdString(account["user"].asString()));
+    }
+    return names;
+}
+
+void tst_UserApp::fillInSteps()
+{
+    const int n = 3 * UserController::kFillStepRows + 7;
+    const Json::Value accounts = Many(n);
+    QSharedPointer<Json::Value> reply(new Json::Value(Reply(accounts, Groups())));
+    QStandardItemModel *users = m_controller->UserModel();
+    QSignalSpy inserted(users, &QAbstractItemModel::rowsInserted);
+    QSignalSpy done(m_controller, &UserController::SigLoadDone);
+    int rowsAtDone = -1;
+    connect(m_controller, &UserController::SigLoadDone, this, [&] { rowsAtDone = users->rowCount(); });
+    m_controller->EnumReplied(true, reply);
+    // The reply's own turn puts in the first rows only.
+    QVERIFY(m_controller->IsFilling());
+    QCOMPARE(users->rowCount(), UserController::kFillStepRows);
+    emit m_controller->SigRepliesDone();
+    QCOMPARE(done.count(), 0);
+    QVERIFY(!m_controller->IsUserDataReady());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_controller->IsFilling(), 5000);
+    QCOMPARE(done.count(), 1);
+    QCOMPARE(rowsAtDone, n);
+    QCOMPARE(UserNames(users), ExpectedNames(accounts));
+    QCOMPARE(users->index(n - 1, 0).data(UserController::ROLE_USER_ID).toInt(), 100 + n - 1);
+    QCOMPARE(LargestInsertion(inserted), UserController::kFillStepRows);
+    QCOMPARE(m_controller->GroupModel()->rowCount(), 3);
+    QCOMPARE(m_controller->ProfileModel()->rowCount(), 2);
+    QCOMPARE(m_controller->UserCategoryCounts()[0][0], n);
+    QVERIFY(m_controller->IsUserDataReady());
+}
+
+void tst_UserApp::replyDuringFillReplacesIt()
+{
+    const Json::Value older = Many(2 * UserController::kFillStepRows + 1, 100);
+    const Json::Value newer = Many(UserController::kFillStepRows + 50, 5000);
+    QSignalSpy done(m_controller, &UserController::SigLoadDone);
+    m_controller->EnumReplied(true, QSharedPointer<Json::Value>(new Json::Value(Reply(older, Groups()))));
+    emit m_controller->SigRepliesDone();
+    QVERIFY(m_controller->IsFilling());
+    m_controller->EnumReplied(true, QSharedPointer<Json::Value>(new Json::Value(Reply(newer, Groups()))));
+    QCOMPARE(UserNames(m_controller->UserModel()),
+             ExpectedNames(newer).mid(0, UserController::kFillStepRows));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_controller->IsFilling(), 5000);
+    QCOMPARE(UserNames(m_controller->UserModel()), ExpectedNames(newer));
+    QCOMPARE(m_controller->GroupModel()->rowCount(), 3);
+    QCOMPARE(done.count(), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(UserNames(m_controller->UserModel()), ExpectedNames(newer));
+}
+
+void tst_UserApp::reloadDuringFillKeepsSelection()
+{
+    const Json::Value accounts = Many(2 * UserController::kFillStepRows + 1);
+    Feed(Reply(accounts, Groups()));
+    QAbstractItemModel *page = m_users->GetPageProxy();
+    QVERIFY(page->rowCount() > 3);
+    const int id = page->index(2, 0).data(UserController::ROLE_USER_ID).toInt();
+    SelectUsers({id});
+    QCOMPARE(SelectedIds(m_users->GetListView()->selectionModel()), QList<int>{id});
+    // A load, its rows half in, then another load over it.
+    emit m_controller->SigLoadStarted();
+    m_controller->EnumReplied(true, QSharedPointer<Json::Value>(new Json::Value(Reply(accounts, Groups()))));
+    QVERIFY(m_controller->IsFilling());
+    emit m_controller->SigLoadStarted();
+    m_controller->EnumReplied(true, QSharedPointer<Json::Value>(new Json::Value(Reply(accounts, Groups()))));
+    emit m_controller->SigRepliesDone();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_controller->IsFilling(), 5000);
+    QCOMPARE(page->index(2, 0).data(UserController::ROLE_USER_ID).toInt(), id);
+    QCOMPARE(SelectedIds(m_users->GetListView()->selectionModel()), QList<int>{id});
+    QCOMPARE(m_users->GetTree(0)->GetTotalCount(), int(accounts.size()));
 }
 
 // What a category tree shows: each entry's texts, counts and selection, top to bottom.

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -82,6 +83,7 @@ private slots:
     void passwordsOnlyEncrypted();
     void madeAccountSeesItsProfilesObjects();
     void domainReloadRepeatsWhileSyncing();
+    void loadFillsInStepsAndReloadDuringFill();
     void conflictCheck_data();
     void conflictCheck();
     void photos();
@@ -561,6 +563,68 @@ void tst_UserControllerSim::madeAccountSeesItsProfilesObjects()
     QVERIFY(done.first().at(0).toBool());
     QVERIFY(SimSignIn::SignInWithStores(m_sim, QStringLiteral("lobbycam")));
     QCOMPARE(sources(), QStringList{QStringLiteral("camera %1").arg(BorvDevInfo::GetUniqueIdString(0, 1))});
+}
+
+// Accounts of more than a few fill steps; the Enum reply comes last (delayed), so a second Load
+// made when all replies are in finds the first reply's rows half filled.
+void tst_UserControllerSim::loadFillsInStepsAndReloadDuringFill()
+{
+    Json::Value generate;
+    generate["generate"] = 4 * UserController::kFillStepRows;
+    QVERIFY(Control(generate));
+    Json::Value delay;
+    delay["delay"]["method"] = "Enum";
+    delay["delay"]["ms"] = 300;
+    QVERIFY(Control(delay));
+    QStandardItemModel *users = m_controller->UserModel();
+    QSignalSpy inserted(users, &QAbstractItemModel::rowsInserted);
+    QSignalSpy done(m_controller, &UserController::SigLoadDone);
+    int reloads = 0;
+    bool fillingAtReload = false;
+    int rowsAtReload = -1;
+    QList<int> rowsAtDone;
+    connect(m_controller, &UserController::SigLoadDone, this, [&] { rowsAtDone.append(users->rowCount()); });
+    connect(m_controller, &UserController::SigRepliesDone, this, [&] {
+        if (reloads++ == 0) {
+            fillingAtReload = m_controller->IsFilling();
+            rowsAtReload = users->rowCount();
+            m_controller->Load();
+        }
+    });
+    m_controller->Load();
+    QVERIFY(done.wait(kWaitMs));
+    QCOMPARE(reloads, 2);
+    QVERIFY(fillingAtReload);
+    QVERIFY(rowsAtReload > 0 && rowsAtReload < 4 * UserController::kFillStepRows);
+    QCoreApplication::processEvents();
+    QCOMPARE(done.count(), 1);
+    QVERIFY(!m_controller->IsFilling());
+    QVERIFY(m_controller->IsUserDataReady());
+    // The second reply's rows alone, complete, each once, in the reply's order.
+    const int rows = users->rowCount();
+    QCOMPARE(rowsAtDone, QList<int>{rows});
+    QVERIFY(rows > 4 * UserController::kFillStepRows);
+    QSet<int> ids;
+    QStringList generated;
+    QStringList expected;
+    for (int row = 0; row < rows; ++row) {
+        ids.insert(users->index(row, 0).data(UserController::ROLE_USER_ID).toInt());
+        const QString name = m_controller->GetUser(row).Name();
+        if (name.startsWith(QLatin1String("user0")))
+            generated.append(name);
+    }
+    for (int n = 1; n <= 4 * UserController::kFillStepRows; ++n)
+        expected.append(QStringLiteral("user%1").arg(n, 5, 10, QLatin1Char('0')));
+    QCOMPARE(ids.size(), rows);
+    QCOMPARE(generated, expected);
+    int largest = 0;
+    for (const QList<QVariant> &args : inserted) {
+        largest = qMax(largest, args.at(2).toInt() - args.at(1).toInt() + 1);
+    }
+    QCOMPARE(largest, UserController::kFillStepRows);
+    delay["delay"]["ms"] = 0;
+    generate["generate"] = 0;
+    QVERIFY(Control(delay) && Control(generate));
 }
 
 void tst_UserControllerSim::domainReloadRepeatsWhileSyncing()
