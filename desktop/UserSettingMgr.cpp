@@ -114,6 +114,13 @@ bool IsMaximizedByDefault(BORV_APP type)
             return false;
     }
 }
+
+// Whose windows a local restore list holds: the server and the account signed in to it.
+QString SessionOwner()
+{
+    const BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
+    return info ? info->GetIp() + QLatin1Char('|') + info->GetUserName() : QString();
+}
 }  // namespace UserSettingMgrFile
 
 using namespace UserSettingMgrFile;
@@ -869,6 +876,29 @@ Json::Value UserSettingMgr::GetAppStateParam(BorvAppWindow *window)
 int UserSettingMgr::UpdateVntRestoreParam()
 {
     return CollectRestoreList() ? SaveUserSettingToVnt(m_document["Desktop"], QStringLiteral("Desktop")) : 0;
+}
+
+void UserSettingMgr::KeepLocalRestoreList()
+{
+    m_localRestore.clear();
+    m_localRestoreOwner = SessionOwner();
+    WindowMgr *windows = WindowMgr::PeekInstance();
+    if (!windows) {
+        return;
+    }
+    for (BorvAppWindow *window : windows->GetAllAppWin(0, APP_PERSONAL_SETTINGS)) {
+        if (BorvAppFactory::HasOwnWindow(window->GetType())) {
+            m_localRestore << RestoreParam(window->GetType(), GetAppStateParam(window));
+        }
+    }
+}
+
+QList<RestoreParam> UserSettingMgr::GetLocalRestoreParamList() const
+{
+    if (m_localRestoreOwner.isEmpty() || m_localRestoreOwner != SessionOwner()) {
+        return {};
+    }
+    return m_localRestore;
 }
 
 bool UserSettingMgr::CollectRestoreList()
