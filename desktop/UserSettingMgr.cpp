@@ -115,11 +115,16 @@ bool IsMaximizedByDefault(BORV_APP type)
     }
 }
 
-// Whose windows a local restore list holds: the server and the account signed in to it.
+// Whose windows a local restore list holds: the server's address the client signed in to (not
+// the address the server reports of itself, which a sign-in learns later) and the account.
 QString SessionOwner()
 {
     const BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
-    return info ? info->GetIp() + QLatin1Char('|') + info->GetUserName() : QString();
+    if (!info) {
+        return QString();
+    }
+    const CrvConnectionInfo server = info->GetConnectionInfo().connection;
+    return QStringLiteral("%1:%2|%3").arg(server.host).arg(server.port).arg(info->GetUserName());
 }
 }  // namespace UserSettingMgrFile
 
@@ -891,11 +896,17 @@ void UserSettingMgr::KeepLocalRestoreList()
             m_localRestore << RestoreParam(window->GetType(), GetAppStateParam(window));
         }
     }
+    VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_NOTICE, "Windows kept for the next sign-in of [%s]: %d",
+             qPrintable(m_localRestoreOwner), int(m_localRestore.size()));
 }
 
 QList<RestoreParam> UserSettingMgr::GetLocalRestoreParamList() const
 {
     if (m_localRestoreOwner.isEmpty() || m_localRestoreOwner != SessionOwner()) {
+        if (!m_localRestore.isEmpty()) {
+            VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_NOTICE, "Windows kept for [%s], not for [%s]",
+                     qPrintable(m_localRestoreOwner), qPrintable(SessionOwner()));
+        }
         return {};
     }
     return m_localRestore;
