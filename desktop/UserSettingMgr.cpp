@@ -114,6 +114,18 @@ bool IsMaximizedByDefault(BORV_APP type)
             return false;
     }
 }
+
+// Whose windows a local restore list holds: the server's address the client signed in to (not
+// the address the server reports of itself, which a sign-in learns later) and the account.
+QString SessionOwner()
+{
+    const BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
+    if (!info) {
+        return QString();
+    }
+    const CrvConnectionInfo server = info->GetConnectionInfo().connection;
+    return QStringLiteral("%1:%2|%3").arg(server.host).arg(server.port).arg(info->GetUserName());
+}
 }  // namespace UserSettingMgrFile
 
 using namespace UserSettingMgrFile;
@@ -869,6 +881,35 @@ Json::Value UserSettingMgr::GetAppStateParam(BorvAppWindow *window)
 int UserSettingMgr::UpdateVntRestoreParam()
 {
     return CollectRestoreList() ? SaveUserSettingToVnt(m_document["Desktop"], QStringLiteral("Desktop")) : 0;
+}
+
+void UserSettingMgr::KeepLocalRestoreList()
+{
+    m_localRestore.clear();
+    m_localRestoreOwner = SessionOwner();
+    WindowMgr *windows = WindowMgr::PeekInstance();
+    if (!windows) {
+        return;
+    }
+    for (BorvAppWindow *window : windows->GetAllAppWin(0, APP_PERSONAL_SETTINGS)) {
+        if (BorvAppFactory::HasOwnWindow(window->GetType())) {
+            m_localRestore << RestoreParam(window->GetType(), GetAppStateParam(window));
+        }
+    }
+    VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_NOTICE, "Windows kept for the next sign-in of [%s]: %d",
+             qPrintable(m_localRestoreOwner), int(m_localRestore.size()));
+}
+
+QList<RestoreParam> UserSettingMgr::GetLocalRestoreParamList() const
+{
+    if (m_localRestoreOwner.isEmpty() || m_localRestoreOwner != SessionOwner()) {
+        if (!m_localRestore.isEmpty()) {
+            VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_NOTICE, "Windows kept for [%s], not for [%s]",
+                     qPrintable(m_localRestoreOwner), qPrintable(SessionOwner()));
+        }
+        return {};
+    }
+    return m_localRestore;
 }
 
 bool UserSettingMgr::CollectRestoreList()

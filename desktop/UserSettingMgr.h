@@ -77,8 +77,14 @@ public:
     QList<BORV_APP> GetMainMenuIconList() const;
     QList<Json::Value> GetShortcutJsonList() const;
     QList<RestoreParam> GetVntRestoreParamList() const;
-    QList<RestoreParam> GetLocalRestoreParamList() const { return {}; }
-    bool IsLocalRestoreParamExist() const { return false; }
+    // The windows kept by KeepLocalRestoreList, for a sign-in of the same account on the same
+    // server; empty for any other.
+    QList<RestoreParam> GetLocalRestoreParamList() const;
+    bool IsLocalRestoreParamExist() const { return !GetLocalRestoreParamList().isEmpty(); }
+    // Keeps the open windows (whatever the user's choice of reopening windows) to reopen them
+    // at the next sign-in of this account on this server: a silent re-sign-in closes them.
+    void KeepLocalRestoreList();
+    void ClearLocalRestoreList() { m_localRestore.clear(); }
     bool IsRestoreFromCrash() const { return false; }
     int GetKeyboardLayout(int defaultLayout) override { return defaultLayout; }
     bool GetRefFrmSetting(bool &enabled, int &count) const;
@@ -183,6 +189,9 @@ private:
     // Between a sign-out and the next user's document: every save is dropped.
     bool m_signedOut = false;
     QHash<QString, PendingSave> m_saves;
+    // KeepLocalRestoreList's windows and whose they are: kept across the sign-out.
+    QList<RestoreParam> m_localRestore;
+    QString m_localRestoreOwner;
     QTimer *m_retryTimer = nullptr;
     QPointer<ImageGetter> m_wallpaperGetter;
 };

@@ -145,6 +145,7 @@ public:
     QTimer launchTimer;
     bool gblDataReady = false;
     bool clearRestoreWhenDone = false;
+    bool tryLocalRestore = false;
     // From DeployDefWinow until its queue has run empty, and the windows it opened so far.
     bool deploying = false;
     int deployedWindows = 0;
@@ -531,7 +532,10 @@ void WindowMgr::DeployDefWinow()
     }
     QList<RestoreParam> list;
     BORV_APP defaultApp = APP_INVALID;
-    GetRestoreList(list, defaultApp);
+    const bool tryLocal = IsTryLocalRestoreParam();
+    GetRestoreList(list, defaultApp, tryLocal);
+    d->tryLocalRestore = false;
+    settings->ClearLocalRestoreList();
     d->clearRestoreWhenDone = !settings->IsRestoreFromCrash();
     d->deploying = true;
     d->deployedWindows = 0;
@@ -561,7 +565,18 @@ void WindowMgr::DeployDefWinow()
     }
 }
 
-void WindowMgr::GetRestoreList(QList<RestoreParam> &list, BORV_APP &defaultApp)
+void WindowMgr::TryLocalRestoreParamOnNextSignIn()
+{
+    d->tryLocalRestore = true;
+}
+
+bool WindowMgr::IsTryLocalRestoreParam() const
+{
+    const UserSettingMgr *settings = UserSettingMgr::GetInstance();
+    return d->tryLocalRestore || (settings && settings->IsRestoreFromCrash());
+}
+
+void WindowMgr::GetRestoreList(QList<RestoreParam> &list, BORV_APP &defaultApp, bool tryLocal)
 {
     list.clear();
     defaultApp = APP_INVALID;
@@ -574,6 +589,19 @@ void WindowMgr::GetRestoreList(QList<RestoreParam> &list, BORV_APP &defaultApp)
     const PreferenceParam preference = settings->GetPreferenceParam();
     if (preference.enableDefApp && BorvAppFactory::HasOwnWindow(preference.defaultApp)) {
         defaultApp = preference.defaultApp;
+    }
+    if (tryLocal) {
+        // The windows kept locally as they were (their places and what they showed), and no
+        // default app besides; none kept: only the default app.
+        if (settings->IsLocalRestoreParamExist()) {
+            defaultApp = APP_INVALID;
+            for (const RestoreParam &param : settings->GetLocalRestoreParamList()) {
+                if (BorvAppFactory::HasOwnWindow(param.GetAppType())) {
+                    list.append(param);
+                }
+            }
+        }
+        return;
     }
     // The default app opens once, maximised, above the restored windows.
     for (const RestoreParam &param : settings->GetVntRestoreParamList()) {

@@ -64,8 +64,13 @@ public:
     // number of windows opened. Entries without any screen are skipped.
     void DeployDefWinow();
     // The saved windows to reopen, without those of the default app, and the default app (-1
-    // for none).
-    static void GetRestoreList(QList<RestoreParam> &list, BORV_APP &defaultApp);
+    // for none). With `tryLocal`, the windows kept locally (UserSettingMgr::KeepLocalRestoreList)
+    // when there are any, and then no default app.
+    static void GetRestoreList(QList<RestoreParam> &list, BORV_APP &defaultApp, bool tryLocal = false);
+    // The next sign-in reopens the windows kept locally, if they are this account's on this
+    // server (a silent re-sign-in keeps the operator's windows so).
+    void TryLocalRestoreParamOnNextSignIn();
+    bool IsTryLocalRestoreParam() const;
     bool IsAppExist(BorvAppWindow *app) const;
     QList<BorvAppWindow *> RetrieveAppListByType(BORV_APP type) const;
     QList<BorvAppWindow *> RetrieveAppListByType(BORV_APP type, int id) override;

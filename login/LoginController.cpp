@@ -12,6 +12,8 @@
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/ScreenBase.h"
+#include "desktop/UserSettingMgr.h"
+#include "desktop/WindowMgr.h"
 #include "desktop/update/UpdateQuerier.h"
 #include "desktop/update/UpdateVntClientDialog.h"
 #include "login/LoginSessionArchiver.h"
@@ -787,6 +789,16 @@ void LoginController::ShowLocalLoginScreen()
 
 void LoginController::FakeResignedIn(bool ignoreRestoreParam)
 {
+    // The sign-out closes the operator's windows; the sign-in that follows, of the same account
+    // on the same server, reopens them as they were (a desktop reset asks for none).
+    if (!ignoreRestoreParam) {
+        if (UserSettingMgr *settings = UserSettingMgr::GetInstance()) {
+            settings->KeepLocalRestoreList();
+        }
+        if (WindowMgr *windows = WindowMgr::PeekInstance()) {
+            windows->TryLocalRestoreParamOnNextSignIn();
+        }
+    }
     LoginSessionArchiver archiver;
     archiver.Archive();
     emit SigFakeSignedOut();

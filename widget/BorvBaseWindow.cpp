@@ -391,7 +391,14 @@ void BorvBaseWindow::FitInScreen(QRect rect, ScreenBaseIf *screen, bool bound)
     rect.setWidth(qMax(rect.width(), minimumWidth()));
     rect.setHeight(qMax(rect.height(), minimumHeight()));
     MainDialogBase *main = GetMainDialog();
-    setGeometry(main ? main->GetNonClippedRect(rect, screen, bound) : rect);
+    const QRect fitted = main ? main->GetNonClippedRect(rect, screen, bound) : rect;
+    // The least size the content asks for, as far as the screen's desktop allows: a window
+    // larger than the desktop (a large window at scale 2 on a full-HD screen) would open with
+    // its title buttons off the screen.
+    if (bound && (fitted.width() < minimumWidth() || fitted.height() < minimumHeight())) {
+        setMinimumSize(qMin(minimumWidth(), fitted.width()), qMin(minimumHeight(), fitted.height()));
+    }
+    setGeometry(fitted);
 }
 
 bool BorvBaseWindow::ShouldBoundInScreen() const

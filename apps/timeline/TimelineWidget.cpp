@@ -2443,7 +2443,9 @@ qint64 TimelineWidget::GetPlayerCurrentTime(int channel, qint64 nowMs) const
         }
         return std::max(data.filteredRecList.last().stopTime, m_DayStartTs) * 1000;
     }
-    if (player->GetMediaPlayerMode() == MEDIA_PLAYER_MODE_PLAYBACK &&
+    // A stream that ended (the server went away, say) has no position: the engine reads 0, which
+    // would put the channel at its file's start, and the playback would go on from there.
+    if (player->GetMediaPlayerMode() == MEDIA_PLAYER_MODE_PLAYBACK && !player->IsMediaPlayerStop() &&
         TlRecData::IsValidRecInfoIdx(data.curRecIdx, data.filteredRecList)) {
         const qint64 ms =
             player->GetPlayerCurrentTime(nowMs) + data.filteredRecList.at(data.curRecIdx).fileStartTime * 1000;

@@ -152,7 +152,8 @@ public:
         return true;
     }
     bool IsStop() const override { return stopped; }
-    long long GetPlayerCurrentTime(long long now) const override { return Position(now); }
+    // As the engine does: a stopped stream has no position.
+    long long GetPlayerCurrentTime(long long now) const override { return stopped ? 0 : Position(now); }
     qint64 GetLastVideoOutPts() override { return 0; }
     bool IsSupported() override { return true; }
     void SetReverse(bool on) override

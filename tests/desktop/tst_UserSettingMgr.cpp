@@ -666,6 +666,78 @@ private slots:
         BorvScreenMaskMgr::FreeInstance();
     }
 
+    // A silent re-sign-in closes the operator's windows with its sign-out: the sign-in that
+    // follows, of the same account on the same server, reopens them where they were, whether
+    // or not the user keeps windows, and without the default app besides; a sign-in of another
+    // account reopens none of them.
+    void silentReSignInReopensTheWindows()
+    {
+        const OwnWindows own({APP_EVENT, APP_LOG, APP_CAMERA});
+        FakeMainDialog dialog({QRect(0, 0, 1000, 700)}, 30);
+        dialog.show();
+        dialog.SetUserSignIn(true);
+        BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
+        info->SetUserPriv(static_cast<PRIV_AUTH_FLAG>(1));
+        info->SetUserName(QStringLiteral("operator"));
+        BorvScreenMaskMgr::CreateInstance();
+        WindowMgr *windows = WindowMgr::GetInstance();
+        windows->SlotActivatePendingApp();
+        BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
+        QSignalSpy loaded(apps, &BorvAppsStatus::SigLoadAppsStatusDone);
+        QVERIFY(apps->LoadAppsStatus() > 0);
+        QVERIFY(loaded.wait(kWaitMs));
+        const char *document =
+            R"({"Desktop":{"rememberWindowState":false,"enableDefApp":true,)"
+            R"("defaultApp":"BORV.VTRY.App.Log.Instance"}})";
+        for (const QString &next : {QStringLiteral("operator"), QStringLiteral("guard")}) {
+            Mgr()->SetUserSetting(Parse(document));
+            BorvBaseWindow *event = windows->CreateApp(dialog.GetScreen(0), APP_EVENT, 0, nullptr);
+            QVERIFY(event);
+            event->setGeometry(QRect(40, 30, 420, 310));
+            QVERIFY(windows->CreateApp(dialog.GetScreen(0), APP_CAMERA, 0, nullptr));
+            // The re-sign-in: windows kept, the sign-out closes them, the next sign-in deploys.
+            Mgr()->KeepLocalRestoreList();
+            windows->TryLocalRestoreParamOnNextSignIn();
+            windows->NotifySignOut();
+            Mgr()->NotifySignOut(false);
+            QTRY_VERIFY(windows->GetAllAppWin(0, APP_PERSONAL_SETTINGS).isEmpty());
+            info->SetUserName(next);
+            Mgr()->SetUserSetting(Parse(document));
+            windows->DeployDefWinow();
+            QList<BORV_APP> queued;
+            int eventWidth = 0;
+            for (const PendingAppParam &pending : windows->GetPendingApps()) {
+                queued << pending.type;
+                if (pending.type == APP_EVENT) {
+                    eventWidth = pending.restore.get("width", 0).asInt();
+                }
+            }
+            if (next == QStringLiteral("operator")) {
+                QCOMPARE(queued.size(), 2);
+                QVERIFY(queued.contains(APP_EVENT) && queued.contains(APP_CAMERA));
+                QCOMPARE(eventWidth, 420);
+            } else {
+                QCOMPARE(queued, QList<BORV_APP>{APP_LOG});
+            }
+            windows->SlotActivatePendingApp();
+            QTRY_VERIFY_WITH_TIMEOUT(windows->GetPendingApps().isEmpty(), kWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(Mgr()->GetUnsavedKeys().isEmpty(), kWaitMs);
+            if (next == QStringLiteral("operator")) {
+                QCOMPARE(windows->RetrieveAppListByType(APP_EVENT).size(), 1);
+                QCOMPARE(windows->RetrieveAppListByType(APP_CAMERA).size(), 1);
+                QVERIFY(windows->RetrieveAppListByType(APP_LOG).isEmpty());
+            }
+            windows->CloseAllApp({});
+            QTRY_VERIFY(windows->GetAllAppWin(0, APP_PERSONAL_SETTINGS).isEmpty());
+            // Once deployed, the kept windows are gone: a later sign-in reopens nothing of them.
+            QVERIFY(!Mgr()->IsLocalRestoreParamExist());
+            QVERIFY(!windows->IsTryLocalRestoreParam());
+            info->SetUserName(QStringLiteral("operator"));
+        }
+        WindowMgr::FreeInstance();
+        BorvScreenMaskMgr::FreeInstance();
+    }
+
     void restoreListUntouchedWhenNotRemembered()
     {
         Mgr()->SetUserSetting(Parse(R"({"Desktop":{"restoreParams":[{"className":"x"}]}})"));

@@ -29,6 +29,7 @@
 #include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "desktop/UserSettingMgr.h"
+#include "desktop/WindowMgr.h"
 #include "desktop/download/FileDownloadMgr.h"
 #include "desktop/standin/StandInTrace.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
@@ -911,7 +912,12 @@ void tst_LoginController::silentReSignInWithoutAForm()
     QSignalSpy fakeOut(Login(), &LoginController::SigFakeSignedOut);
     QSignalSpy done(Login(), &LoginController::SigLoginCrtlSignInDone);
     QSignalSpy signOut(Login(), &LoginController::SigLoginCtrlSignOut);
+    // The sign-out closes the windows: the sign-in after it is to reopen them.
+    WindowMgr *windows = WindowMgr::GetInstance();
+    auto freeWindows = qScopeGuard([] { WindowMgr::FreeInstance(); });
+    QVERIFY(!windows->IsTryLocalRestoreParam());
     Login()->FakeResignedIn(false);
+    QVERIFY(windows->IsTryLocalRestoreParam());
     QCOMPARE(fakeOut.count(), 1);
     QVERIFY(done.wait(kWaitMs));
     QCOMPARE(m_path, (QList<int>{7, 2, 8, 0}));

@@ -93,6 +93,38 @@ private slots:
         }
     }
 
+    void openingFitsTheDesktop_data()
+    {
+        QTest::addColumn<QSize>("least");
+        QTest::addColumn<QSize>("fitted");
+        // The large windows' least size (Live View, Timeline) is more than the desktop has: at
+        // scale 2 on a 1920 x 1080 screen it has 960 x 500 of its pixels, here 1000 x 670 (the
+        // fixture's second screen beside it keeps a window that reaches it 10 px off its edges).
+        QTest::newRow("larger than the desktop") << QSize(1280, 620) << QSize(980, 620);
+        QTest::newRow("taller than the desktop") << QSize(800, 900) << QSize(800, 670);
+        QTest::newRow("fits") << QSize(600, 400) << QSize(600, 400);
+    }
+    // A window opens within the screen's desktop whatever its content's least size, its title
+    // buttons on the screen; one that fits keeps the size its content asks for.
+    void openingFitsTheDesktop()
+    {
+        QFETCH(QSize, least);
+        QFETCH(QSize, fitted);
+        FrameFixture frame;
+        auto *app = new TestAppWindow(0, frame.Screen(0));
+        app->setMinimumSize(least);
+        app->Show(nullptr);
+        const QRect desktop = frame.Screen(0)->GetDesktopRect();
+        app->FitInScreen(QRect(QPoint(40, 30), least), frame.Screen(0), true);
+        QCOMPARE(app->size(), fitted);
+        QVERIFY2(desktop.contains(app->geometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4").arg(app->x()).arg(app->y()).arg(app->width()).arg(app->height())));
+        QWidget *close = app->GetHeader()->GetCloseBtn();
+        const QRect button(close->mapTo(frame.Dialog(), QPoint(0, 0)), close->size());
+        QVERIFY(desktop.contains(button));
+        delete app;
+    }
+
     void flagSets_data()
     {
         QTest::addColumn<QList<int>>("calls");  // flags, add (1/0), flags, add ...
