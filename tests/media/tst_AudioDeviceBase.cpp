@@ -250,8 +250,9 @@ void tst_AudioDeviceBase::deferredFailedLoadStaysSilent()
 void tst_AudioDeviceBase::deferredMixerOpensAdoptedSpeaker()
 {
     // The mixer starts on the silent device and moves to the real speaker once it is there. An
-    // idle mixer sleeps until sound comes, so the speaker that appeared meanwhile is opened when
-    // the first sound wakes it (the mixer may start before or after the load ends).
+    // idle mixer sleeps until sound comes and looks at the device at most once an interval, so
+    // the speaker that appeared meanwhile is opened while sound plays (the mixer may start before
+    // or after the load ends, and a first burst may be written within one interval).
     QPointer<RecordingAudioDevice> real;
     auto *device = new AudioDeviceDeferred(RecordingLoader(&real));
     QSignalSpy finished(device, &AudioDeviceDeferred::SigLoadFinished);
@@ -265,11 +266,13 @@ void tst_AudioDeviceBase::deferredMixerOpensAdoptedSpeaker()
     int owner = 0;
     PcmFormat format = device->GetAoPcmFormat();
     QVERIFY(mixer->SetFocus(&owner, MIXER_INPUT_PLAYER, format, 100));
-    QByteArray sound(7680 * 4, char(1));
-    mixer->WriteData(&owner, MIXER_INPUT_PLAYER, reinterpret_cast<const unsigned char *>(sound.constData()),
-                     sound.size());
-    QTRY_VERIFY_WITH_TIMEOUT(real->IsOpen(), 5000);
-    QTRY_VERIFY_WITH_TIMEOUT(real->BytesWritten() > 0, 5000);
+    const QByteArray sound(7680, char(1));
+    const auto play = [&] {
+        mixer->WriteData(&owner, MIXER_INPUT_PLAYER, reinterpret_cast<const unsigned char *>(sound.constData()),
+                         sound.size());
+    };
+    QTRY_VERIFY_WITH_TIMEOUT((play(), real->IsOpen()), 5000);
+    QTRY_VERIFY_WITH_TIMEOUT((play(), real->BytesWritten() > 0), 5000);
     mixer->Stop();
     AudioMixerThread::FreeInstance();
     AudioDeviceBase::FreeInstance();
