@@ -268,7 +268,7 @@ void TimelineWidget::InitUi()
     m_LeftScroll->setWidgetResizable(true);
     m_LeftScroll->setFixedWidth(m_LeftPanel->width());
     m_LeftScroll->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
-    m_LeftPanel->setMinimumHeight(least.height() - GetHeader()->sizeHint().height());
+    m_LeftPanel->setMinimumHeight(least.height() - GetHeader()->minimumHeight());
     m_LeftScroll->setWidget(m_LeftPanel);
     // Wider by the scroll bar while it shows, so that it covers none of the column.
     QScrollBar *bar = m_LeftScroll->verticalScrollBar();

@@ -1080,7 +1080,8 @@ void TestTimelineSim::sidePanelsOpenWithTheWindow()
     // closed and the seek panel open, then they slide. Every panel's rows are shown at opening,
     // at the least size too: none is a part a window could make when it is first asked for.
     std::unique_ptr<TimelineWidget> window(new TimelineWidget(0, nullptr));
-    if (height > 0 && height < window->minimumHeight()) {
+    const int least = window->minimumHeight();
+    if (height > 0 && height < least) {
         // As the opening leaves a window fitted to a smaller desktop.
         window->setMinimumHeight(height);
     }
@@ -1114,6 +1115,9 @@ void TestTimelineSim::sidePanelsOpenWithTheWindow()
         return true;
     };
     QVERIFY2(QTest::qWaitFor(settled, kWaitMs), qPrintable(states()));
+    // The column scrolls only in a window lower than its least size.
+    QCOMPARE(window->GetLeftPanel()->height() > window->GetLeftPanel()->parentWidget()->height(),
+             window->height() < least);
 }
 
 void TestTimelineSim::playbackButtonsMadeLate_data()
