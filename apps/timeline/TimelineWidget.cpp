@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSpacerItem>
 #include <QThread>
 #include <QThreadPool>
@@ -85,6 +87,7 @@
 #include "widget/BorvStateImagePainter.h"
 #include "widget/BorvTimeField.h"
 #include "widget/BorvToggleButton.h"
+#include "widget/BorvWindowHeader.h"
 #include "widget/MainDialogBase.h"
 #include "widget/WindowLookups.h"
 #include "widget/WindowMgrIf.h"
@@ -250,15 +253,32 @@ TimelineWidget::~TimelineWidget()
 
 void TimelineWidget::InitUi()
 {
-    setMinimumSize(
-        GetSkinInstance()->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_LARGE));
+    const QSize least =
+        GetSkinInstance()->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_LARGE);
+    setMinimumSize(least);
     InitLeftPanel();
     InitPlayerPanel();
     InitTimelinePanel();
+    // The left column keeps the height it has in a window of the least size: a window fitted to
+    // a smaller desktop (scale 2 on a full-HD screen) scrolls it, so its panels still open.
+    m_LeftScroll = new QScrollArea(GetContent());
+    m_LeftScroll->setObjectName(QStringLiteral("TimelineLeftScroll"));
+    m_LeftScroll->setFrameShape(QFrame::NoFrame);
+    m_LeftScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_LeftScroll->setWidgetResizable(true);
+    m_LeftScroll->setFixedWidth(m_LeftPanel->width());
+    m_LeftScroll->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    m_LeftPanel->setMinimumHeight(least.height() - GetHeader()->minimumHeight());
+    m_LeftScroll->setWidget(m_LeftPanel);
+    // Wider by the scroll bar while it shows, so that it covers none of the column.
+    QScrollBar *bar = m_LeftScroll->verticalScrollBar();
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int max) {
+        m_LeftScroll->setFixedWidth(m_LeftPanel->width() + (max > 0 ? bar->sizeHint().width() : 0));
+    });
     QBoxLayout *box = GetContentLayout(QBoxLayout::LeftToRight);
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
-    box->addWidget(m_LeftPanel, 0);
+    box->addWidget(m_LeftScroll, 0);
     box->addWidget(m_TimelinePanel, 0);
     box->addWidget(m_PlayerLayoutPanel, 1);
     m_Slider->raise();
@@ -1345,7 +1365,7 @@ void TimelineWidget::SetFullScreenStyle(bool on)
         return;
     }
     BorvAppWindow::SetFullScreenStyle(on);
-    m_LeftPanel->setVisible(!on);
+    m_LeftScroll->setVisible(!on);
     SetTimelineGeometry();
     UpdateTimespan();
     SetButtonChecked(m_FullScreenBtn, IsFullScreen(), true);

@@ -113,6 +113,7 @@ class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QTimer;
 class RatePanelWidget;
 class TimelineLayoutEditor;
@@ -607,6 +608,7 @@ private:
 
     // Widgets.
     QWidget *m_LeftPanel = nullptr;
+    QScrollArea *m_LeftScroll = nullptr;
     BorvControlPanel *m_ControlPanel = nullptr;
     BorvPanel *m_LayoutPanel = nullptr;
     BorvPanel *m_SeekPanel = nullptr;

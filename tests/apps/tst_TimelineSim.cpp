@@ -1066,6 +1066,9 @@ void TestTimelineSim::sidePanelsOpenWithTheWindow_data()
     QTest::addColumn<QList<bool>>("open");
     QTest::newRow("least size: the seek panel closes") << 0 << QList<bool>{true, true, false};
     QTest::newRow("tall: all open") << 1000 << QList<bool>{true, true, true};
+    // A window fitted to a desktop lower than its least size (scale 2 on a full-HD screen has
+    // 500 px): the column scrolls and its panels open as at the least size.
+    QTest::newRow("fitted to a low desktop: as at the least size") << 500 << QList<bool>{true, true, false};
 }
 
 void TestTimelineSim::sidePanelsOpenWithTheWindow()
@@ -1077,6 +1080,11 @@ void TestTimelineSim::sidePanelsOpenWithTheWindow()
     // closed and the seek panel open, then they slide. Every panel's rows are shown at opening,
     // at the least size too: none is a part a window could make when it is first asked for.
     std::unique_ptr<TimelineWidget> window(new TimelineWidget(0, nullptr));
+    const int least = window->minimumHeight();
+    if (height > 0 && height < least) {
+        // As the opening leaves a window fitted to a smaller desktop.
+        window->setMinimumHeight(height);
+    }
     window->resize(1280, height > 0 ? height : window->minimumHeight());
     window->show();
     QCOMPARE(window->height(), height > 0 ? height : window->minimumSize().height());
@@ -1107,6 +1115,9 @@ void TestTimelineSim::sidePanelsOpenWithTheWindow()
         return true;
     };
     QVERIFY2(QTest::qWaitFor(settled, kWaitMs), qPrintable(states()));
+    // The column scrolls only in a window lower than its least size.
+    QCOMPARE(window->GetLeftPanel()->height() > window->GetLeftPanel()->parentWidget()->height(),
+             window->height() < least);
 }
 
 void TestTimelineSim::playbackButtonsMadeLate_data()
