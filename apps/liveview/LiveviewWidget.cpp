@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 #include <QVBoxLayout>
 
@@ -89,6 +91,7 @@
 #include "widget/BorvPanel.h"
 #include "widget/BorvStateImagePainter.h"
 #include "widget/BorvToggleButton.h"
+#include "widget/BorvWindowHeader.h"
 #include "widget/MainDialogBase.h"
 #include "widget/WindowLookups.h"
 #include "widget/category/VAUtilsStandIn.h"
@@ -188,10 +191,25 @@ int LiveviewWidget::GetMaxInstance()
 void LiveviewWidget::InitContentPanel()
 {
     QWidget *content = GetContent();
-    m_LeftPanel = new QWidget(content);
+    // The left column scrolls in a window lower than its least size (InitContentLayout). It goes
+    // into its scroll area empty: moved there once filled, its combo lists would lay out anew.
+    m_LeftScroll = new QScrollArea(content);
+    m_LeftScroll->setObjectName(QStringLiteral("LiveviewLeftScroll"));
+    m_LeftScroll->setFrameShape(QFrame::NoFrame);
+    m_LeftScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_LeftScroll->setWidgetResizable(true);
+    m_LeftScroll->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    m_LeftPanel = new QWidget;
     m_LeftPanel->setObjectName(QStringLiteral("LiveviewLeftPanel"));
     m_LeftPanel->setFixedWidth(LiveviewWidgetFile::SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::CONTROL_PANEL_WIDTH));
     m_LeftPanel->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    m_LeftScroll->setFixedWidth(m_LeftPanel->width());
+    m_LeftScroll->setWidget(m_LeftPanel);
+    // Wider by the scroll bar while it shows, so that it covers none of the column.
+    QScrollBar *bar = m_LeftScroll->verticalScrollBar();
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int max) {
+        m_LeftScroll->setFixedWidth(m_LeftPanel->width() + (max > 0 ? bar->sizeHint().width() : 0));
+    });
     m_PlayerLayoutPanel = new BorvPlayerLayoutPanel(content, m_Views);
     connect(m_PlayerLayoutPanel, &BorvPlayerLayoutPanel::SigChangeFocusIdx, this,
             &LiveviewWidget::SlotChangeFocusPlayer);
@@ -822,7 +840,10 @@ void LiveviewWidget::InitContentLayout()
     const int margin = SkinInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_MARGIN);
     box->setContentsMargins(margin, margin, margin, margin);
     box->setSpacing(0);
-    box->addWidget(m_LeftPanel, 0);
+    // The left column keeps the height it has in a window of the least size: a window fitted to
+    // a smaller desktop (scale 2 on a full-HD screen) scrolls it, so its panels still open.
+    m_LeftPanel->setMinimumHeight(minimumHeight() - GetHeader()->minimumHeight() - 2 * margin);
+    box->addWidget(m_LeftScroll, 0);
     box->addWidget(m_PlayerLayoutPanel, 1);
 
     auto *left = new QVBoxLayout(m_LeftPanel);
@@ -914,11 +935,11 @@ QWidget *LiveviewWidget::GenDivider() const
 
 void LiveviewWidget::UpdateShadowGeometry()
 {
-    if (!m_Shadow || !m_LeftPanel) {
+    if (!m_Shadow || !m_LeftScroll) {
         return;
     }
     const int width = m_Shadow->width();
-    m_Shadow->setGeometry(m_LeftPanel->geometry().right() + 1 - width, m_LeftPanel->geometry().top() + 3, width,
+    m_Shadow->setGeometry(m_LeftScroll->geometry().right() + 1 - width, m_LeftScroll->geometry().top() + 3, width,
                           height());
     m_Shadow->raise();
 }
@@ -1370,7 +1391,7 @@ void LiveviewWidget::SetFullScreenStyle(bool on)
         return;
     }
     BorvAppWindow::SetFullScreenStyle(on);
-    m_LeftPanel->setVisible(!on);
+    m_LeftScroll->setVisible(!on);
     m_Shadow->setVisible(!on);
     SetButtonChecked(m_FullScreenBtn, on, true);
 }

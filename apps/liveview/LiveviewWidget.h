@@ -103,6 +103,7 @@ class PtzActionHelper;
 class QAbstractButton;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QSlider;
 
 class LiveviewWidget : public BorvAppWindow, public BorvViewContainer, public FocusHideSupport
@@ -541,6 +542,7 @@ private:
     bool m_StartFullScreen = false;
     bool m_StartAlertPanel = false;
     QWidget *m_LeftPanel = nullptr;
+    QScrollArea *m_LeftScroll = nullptr;
     BorvPlayerLayoutPanel *m_PlayerLayoutPanel = nullptr;
     QWidget *m_Shadow = nullptr;
     QList<BorvBaseView *> m_Views;

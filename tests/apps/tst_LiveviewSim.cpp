@@ -1292,6 +1292,10 @@ void TestLiveviewSim::sidePanelsOpenWithTheWindow_data()
     QTest::newRow("least size: the stream panel only")
         << 0 << QList<bool>{false, false, true, false, false, false};
     QTest::newRow("tall: the three from the top") << 1000 << QList<bool>{true, true, true, false, false, false};
+    // A window fitted to a desktop lower than its least size (scale 2 on a full-HD screen has
+    // 500 px): the column scrolls and its panels open as at the least size.
+    QTest::newRow("fitted to a low desktop: as at the least size")
+        << 500 << QList<bool>{false, false, true, false, false, false};
 }
 
 void TestLiveviewSim::sidePanelsOpenWithTheWindow()
@@ -1302,6 +1306,11 @@ void TestLiveviewSim::sidePanelsOpenWithTheWindow()
     // height holds, from the top, by their contents' heights; the last three wait for the user.
     std::unique_ptr<LiveviewWidget> window(new LiveviewWidget(0, nullptr));
     m_window = window.get();
+    const int least = window->minimumHeight();
+    if (height > 0 && height < least) {
+        // As the opening leaves a window fitted to a smaller desktop.
+        window->setMinimumHeight(height);
+    }
     window->resize(1280, height > 0 ? height : window->minimumHeight());
     window->show();
     QCOMPARE(window->height(), height > 0 ? height : window->minimumSize().height());
