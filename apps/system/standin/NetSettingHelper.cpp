@@ -14,17 +14,16 @@
 
 namespace NetSettingHelperFile {
 
+// At most kMaxTextBytes of a server's text, never ending inside a character.
+QString Cut(const std::string &text)
+{
+    return QString::fromStdString(
+        VTRYJson::Utf8Prefix(text.data(), text.data() + text.size(), size_t(NetSettingHelper::kMaxTextBytes)));
+}
+
 QString Text(const Json::Value &record, const char *key)
 {
-    std::string text = JsonIn(record, key, "");
-    if (text.size() > size_t(NetSettingHelper::kMaxTextBytes)) {
-        size_t end = NetSettingHelper::kMaxTextBytes;
-        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) {
-            --end;
-        }
-        text.resize(end);
-    }
-    return QString::fromStdString(text);
+    return Cut(JsonIn(record, key, ""));
 }
 
 bool IsInt(const Json::Value &record, const char *key)
@@ -79,7 +78,7 @@ NetSettingHelper::Row RowOf(const Json::Value &record, int count, bool ethernet,
     if (record["ipv6"].isArray()) {
         for (const Json::Value &address : record["ipv6"]) {
             if (address.isString() && ipv6.size() < NetSettingHelper::kMaxIpv6) {
-                ipv6 << QString::fromStdString(address.asString()).left(NetSettingHelper::kMaxTextBytes);
+                ipv6 << Cut(address.asString());
             }
         }
     } else {
@@ -152,18 +151,22 @@ QString NetSettingHelper::IfNameToDisplayText(const QString &ifname, const QStri
 QString NetSettingHelper::LinkText(const Json::Value &record)
 {
     using namespace NetSettingHelperFile;
-    if (!IsInt(record, "speed") || record["speed"].asInt() == -1 || !record["duplex"].isBool() || !IsInt(record, "mtu")) {
+    // Speed and MTU as integers and duplex as a boolean, or the link is unknown.
+    if (!IsInt(record, "speed") || !IsInt(record, "mtu") || !record["duplex"].isBool()) {
         return QStringLiteral("--");
     }
-    QString text = StrTable::LoadStr(StrTable::system_if_speed).replace(QStringLiteral("{0}"),
-                                                                      QString::number(record["speed"].asInt())) +
+    const int speed = JsonIn(record, "speed", -1);
+    if (speed == -1) {
+        return QStringLiteral("--");
+    }
+    const bool fullDuplex = JsonIn(record, "duplex", false);
+    const int mtu = JsonIn(record, "mtu", 0);
+    QString text = StrTable::LoadStr(StrTable::system_if_speed).replace(QStringLiteral("{0}"), QString::number(speed)) +
                    QStringLiteral(", ") +
-                   StrTable::LoadStr(record["duplex"].asBool() ? StrTable::system_full_duplex
-                                                               : StrTable::system_half_duplex) +
+                   StrTable::LoadStr(fullDuplex ? StrTable::system_full_duplex : StrTable::system_half_duplex) +
                    QStringLiteral(", ") +
-                   StrTable::LoadStr(StrTable::system_MTU_value).replace(QStringLiteral("{0}"),
-                                                                        QString::number(record["mtu"].asInt()));
-    if (record["error"].isBool() && record["error"].asBool()) {
+                   StrTable::LoadStr(StrTable::system_MTU_value).replace(QStringLiteral("{0}"), QString::number(mtu));
+    if (record["error"].isBool() && JsonIn(record, "error", false)) {
         text += QStringLiteral(", ") + StrTable::LoadStr(StrTable::system_linkaggr_8023ad_error);
     }
     return text;
