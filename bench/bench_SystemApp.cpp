@@ -348,8 +348,8 @@ void BM_NetworkRefreshReference(benchmark::State &state)
                     roles[role++] = value.isString() ? QVariant(QString::fromStdString(value.asString()))
                                                      : QVariant(QString::fromStdString(value.toStyledString()));
                 }
-                roles[NET_ROLE_DISPLAY_NAME] = QString::fromStdString(record["ifname"].asString());
-                roles[NET_ROLE_STATUS] = QString::fromStdString(record["status"].asString());
+                roles[NET_ROLE_DISPLAY_NAME] = QString::fromStdString(JsonIn(record, "ifname", ""));
+                roles[NET_ROLE_STATUS] = QString::fromStdString(JsonIn(record, "status", ""));
                 model.setItemData(model.index(row, 0), roles);
                 ++row;
             }
