@@ -34,6 +34,17 @@ qint64 MonotonicMs()
 
 QAtomicInteger<quint64> g_nextSerial(1);
 
+// Starts one download on the pool. The pool hands the job's copied arguments (written here,
+// read on the pool thread) over through Qt's own locking, which the thread checker cannot see
+// when an idle pool thread takes the job; its suppression names this function
+// (scripts/tsan.supp), which only makes the call: the download runs outside it and stays checked.
+QFuture<bool> StartDownload(QThreadPool *pool, const QString &photoName, qint64 timeStamp,
+                            const QString &storeKey, int serverId, const BorvConnectionInfo &connection)
+{
+    return QtConcurrent::run(pool, &UserPhotoManager::BlockingDownloadPhoto, photoName, timeStamp, storeKey,
+                             serverId, connection);
+}
+
 }  // namespace UserPhotoManagerFile
 
 using namespace UserPhotoManagerFile;
@@ -152,8 +163,7 @@ QFuture<bool> UserPhotoManager::DownloadPhoto(const QString &photoName, qint64 t
     }
     // The connection is read here, on the GUI thread that owns it.
     const BorvConnectionInfo connection = GlobalStore::GetGlobalInfo()->GetConnectionInfo();
-    QFuture<bool> future = QtConcurrent::run(Pool(), &UserPhotoManager::BlockingDownloadPhoto, photoName,
-                                             timeStamp, StoreKey(key), m_serverId, connection);
+    QFuture<bool> future = StartDownload(Pool(), photoName, timeStamp, StoreKey(key), m_serverId, connection);
     auto *watcher = new QFutureWatcher<bool>;
     emit SigDownloadStarted();
     m_pending.insert(key, future);
