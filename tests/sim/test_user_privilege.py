@@ -256,8 +256,16 @@ class UserPrivilegeTest(AioHTTPTestCase):
         reply = await self.call("EditPrivilege", privProfileId=profile["id"], editPrivContent=True, name="Dock watch",
                                 privilege=2, desc="", authServerList=json.dumps({"data": lists["authServerList"]}))
         self.assertTrue(reply["success"], reply)
-        seen = await self.rest(await self.sign_in("dockwatch", "Dock-watch-1"))
+        sid = await self.sign_in("dockwatch", "Dock-watch-1")
+        seen = await self.rest(sid)
         self.assertEqual((seen["servers"], seen["server 3 doors"]), ([5], 105))
+        # In the live view's layout set the automatic layout (id 0) stays beside the granted one.
+        resp = await self.client.post("/__sim/layouts/liveview", data="{}")
+        self.assertEqual(resp.status, 200)
+        everything = await self.rest(self.sid)
+        self.assertIn(0, everything["layouts"])
+        self.assertGreater(len(everything["layouts"]), 2)
+        self.assertEqual((await self.rest(sid))["layouts"], [0])
         # The administrator still sees everything.
         self.assertEqual(await self.rest(self.sid), everything)
 

@@ -16,7 +16,7 @@ those lists grant:
                          and group of a server ("access")
     "authEmapList"       type 3 one e-map and type 5 every e-map of the host ("access")
     "authLayoutList"     type 4 one layout and type 6 every layout of a group, 0 the live view's
-                         and 1 the timeline's ("access")
+                         and 1 the timeline's ("access"); the automatic layout (id 0) stays
 The server (or layout group) an entry stands for is its "groupId" (or "groupingId"), 0 the host.
 A session of another account, or a profile without the list, sees everything. A member of
 another type than a number (a text, a truth value) is a missing one: its entry grants nothing.

@@ -267,8 +267,10 @@ async def layout_list(ctx):
         return ctx.fail(120)
     data = _data(ctx.state)
     layouts = data["layouts"] if app_type == 0 else data["tl_layouts"]
-    # The layouts of the group (0 live view, 1 timeline) the account's profile grants.
-    layouts = object_access.filter_records(ctx.user, object_access.LAYOUTS, layouts, owner=app_type)
+    # The layouts of the group (0 live view, 1 timeline) the account's profile grants; the
+    # automatic layout (id 0) is no saved layout and stays.
+    granted = object_access.filter_records(ctx.user, object_access.LAYOUTS, layouts, owner=app_type)
+    layouts = [layout for layout in layouts if layout in granted or layout.get("id") == 0]
     # The timeline set (handlers/timeline.py) brings its own sort setting.
     sort = data.get("tl_layout_sort", data["layout_sort"]) if app_type == 1 else data["layout_sort"]
     return ctx.ok({"layout": copy.deepcopy(layouts), "sortInfo": sort})
