@@ -1,9 +1,11 @@
 #include "apps/cms/CMSServerDelegate.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHash>
 #include <QPainter>
 #include <QPixmap>
+#include <QtMath>
 
 #include "apps/cms/CMSAppUtil.h"
 #include "core/JournalSender.h"
@@ -74,6 +76,21 @@ QSize LogicalSize(const QPixmap &pixmap)
 {
     const qreal ratio = pixmap.devicePixelRatio() > 0 ? pixmap.devicePixelRatio() : 1.0;
     return QSize(qRound(pixmap.width() / ratio), qRound(pixmap.height() / ratio));
+}
+
+// The width a text takes once drawn: eliding measures it unrounded, so a text a fraction wider
+// than its rounded width would be cut in a rectangle of that width.
+int TextWidth(const QFont &font, const QString &text)
+{
+    return qCeil(QFontMetricsF(font).horizontalAdvance(text));
+}
+
+QFont RowFont(const QFont &base, int weight)
+{
+    QFont font = base;
+    font.setWeight(weight);
+    font.setPixelSize(FontSize());
+    return font;
 }
 
 QString PartnerName(int serverId)
@@ -558,6 +575,36 @@ QString CMSServerDelegate::GetCustomTip(const QModelIndex &index, const QPoint &
 
 // ---- Painting ------------------------------------------------------------------------------------
 
+int CMSServerDelegate::GetRightColumnWidth(const QStyleOptionViewItem &option, const QModelIndex &index, int left,
+                                           int right) const
+{
+    using namespace CMSServerDelegateFile;
+    if (!index.model()) {
+        return right;
+    }
+    const QFont normal = RowFont(option.font, QFont::Normal);
+    const auto lineWidth = [&normal](const RightText &line) {
+        return TextWidth(normal, line.text.isEmpty() && line.link.isEmpty() ? kEmpty : line.text) +
+               TextWidth(normal, line.link);
+    };
+    const int need = qMax(lineWidth(GetTitleRightText(index, m_recServList)),
+                          lineWidth(GetDescRightText(index, m_recServList)));
+    if (need <= right) {
+        return right;
+    }
+    // What the title line (name, state and alert icon) and the address line take on the left.
+    int title = TextWidth(RowFont(option.font, QFont::Bold), GetTitleText(index));
+    const StateText state = GetStateText(index, m_recServList, IsFailoverServiceEnabled());
+    if (state.shown) {
+        title += TextWidth(normal, kSeparator + state.text);
+        if (CMSAppUtil::IsNeedShowAlertIcon(index, m_recServList)) {
+            title += kAlertIconSize;
+        }
+    }
+    const int used = qMax(title, TextWidth(normal, GetDescText(index)));
+    return qMax(right, qMin(need, left + right - used));
+}
+
 void CMSServerDelegate::DrawIcon(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
     const QPixmap icon = CMSServerDelegateFile::Image(SKIN_MODULE::CMS, GetIconKey(index));
@@ -635,14 +682,17 @@ void CMSServerDelegate::DrawRightLine(QPainter *painter, const QRect &rect, cons
     using namespace CMSServerDelegateFile;
     PainterSaver saver(painter);
     SetPainterFont(painter, QFont::Normal, FontSize());
+    // An elided line is read whole in the row's tooltip.
+    const ELIDE_TOOLTIP_COLUMN tipColumn = reasonStyle ? ELIDE_TOOLTIP_DESC_RIGHT : ELIDE_TOOLTIP_TITLE_RIGHT;
     if (text.link.isEmpty()) {
-        DrawText(painter, rect, text.text, Qt::AlignRight);
+        const QPair<int, QString> drawn = DrawText(painter, rect, text.text, Qt::AlignRight);
+        SetElideToolTip(tipColumn, rect, index, text.text.isEmpty() ? kEmpty : text.text, drawn.second);
         ClearHit(button, index);
         return;
     }
     // The stop link keeps its whole text while the line is wide enough for it: a link cut to
     // "(…" can neither be read nor aimed at. The reason before it is elided instead.
-    int linkWidth = painter->fontMetrics().horizontalAdvance(text.link);
+    int linkWidth = TextWidth(painter->font(), text.link);
     if (reasonStyle) {
         linkWidth = qMin(linkWidth, qMax(0, rect.width()));
     }
@@ -651,13 +701,11 @@ void CMSServerDelegate::DrawRightLine(QPainter *painter, const QRect &rect, cons
     labelRect.setRight(linkRect.left() - 1);
     painter->setPen(General(SKIN_GENERAL::PRIMARY_TEXT_COLOR));
     const QPair<int, QString> label = DrawText(painter, labelRect, text.text, Qt::AlignRight);
-    if (reasonStyle) {
-        // An elided reason is read in the row's tooltip.
-        SetElideToolTip(ELIDE_TOOLTIP_DESC_RIGHT, labelRect, index, text.text, label.second);
-    }
     SetPainterFontUnderline(painter, true);
     painter->setPen(General(SKIN_GENERAL::STATUS_TEXT_BLUE_COLOR));
-    DrawText(painter, linkRect, text.link, Qt::AlignRight);
+    const QPair<int, QString> link = DrawText(painter, linkRect, text.link, Qt::AlignRight);
+    const bool cut = label.second != text.text || link.second != text.link;
+    SetElideToolTip(tipColumn, rect, index, text.text + text.link, cut ? QString() : text.text + text.link);
     SetHit(button, index, linkRect);
 }
 

@@ -100,6 +100,12 @@ signals:
     void SigStopFailover(int CrvId);
     void SigServClicked(int CrvId);
 
+public:
+    // The right-hand lines take the room their texts need from what the title and address leave
+    // unused; what still does not fit is elided with the whole text as tooltip.
+    int GetRightColumnWidth(const QStyleOptionViewItem &option, const QModelIndex &index, int left,
+                            int right) const override;
+
 protected:
     void DrawIcon(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
     void DrawTitle(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;

@@ -455,6 +455,12 @@ void PrivilegeEditForm::UpdateUi(const QList<QVariant> &objects, const QSet<int>
         }
         m_table->SetColumnStretch(column, headers.at(column).stretch);
     }
+    // A check-box column is never cut below its title while the table has room for every title.
+    for (int column = 0; column < columnCount; ++column) {
+        m_table->SetColumnFloor(column, checkable.contains(column)
+                                            ? m_header->TitleWidth(StrTable::LoadStr(headers.at(column).textId))
+                                            : 0);
+    }
 
     // What cannot be shown is carried through unchanged: entries that are no objects, objects
     // this client cannot show or of another section, and whatever lies beyond the row limit.

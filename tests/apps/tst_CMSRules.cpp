@@ -18,7 +18,10 @@
 
 #include <set>
 
+#include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QToolTip>
 #include <QStandardItemModel>
 
 #include "apps/cms/AddBatchEditPage.h"
@@ -94,6 +97,7 @@
 #include "widget/MultiSelectModeBtn.h"
 #include "widget/BorvFieldSet.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/itemview/BorvListView.h"
 
 #include <QLabel>
 #include <QStackedLayout>
@@ -198,6 +202,8 @@ private slots:
     void failoverChoices_data();
     void failoverChoices();
     void partsPressAndRelease();
+    void rightTextsWhole_data();
+    void rightTextsWhole();
     void tabsPerRole_data();
     void tabsPerRole();
     void shortcutTab_data();
@@ -847,6 +853,93 @@ void tst_CMSRules::partnerLookup()
     QCOMPARE(names, partners);
 }
 
+// The right-hand lines of a row as wide as the Failover Server tab's list in a window that fills
+// a full-HD screen at scale 2 (690 px) show whole, taking the room the title leaves; in a row too
+// narrow for them the line is elided and its tooltip holds the whole line.
+void tst_CMSRules::rightTextsWhole_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<bool>("recServList");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("titleTip");
+    QTest::addColumn<QString>("descTip");
+    QTest::newRow("standby failed over")
+        << R"({"id":20,"name":"Standby A","crv_model":"CRV-1600","slave_mode":1,"status":0,"failoverStatus":1,)"
+           R"("failover_pair_id":8,"failoverReason":1,"ip":"10.0.6.40","port":5000,"volStatus":0})"
+        << false << 690 << "" << "";
+    QTest::newRow("standby, manual failover")
+        << R"({"id":22,"name":"Standby C","crv_model":"CRV-920","slave_mode":1,"status":0,"failoverStatus":4,)"
+           R"("failover_pair_id":11,"failoverReason":4,"ip":"10.0.6.42","port":5000,"volStatus":0})"
+        << false << 690 << "" << "";
+    QTest::newRow("recording server, manual failover")
+        << R"({"id":11,"name":"Annex NVR","crv_model":"CRV-920","status":3,"failoverStatus":4,)"
+           R"("failover_pair_id":22,"failoverReason":4,"ip":"10.0.6.16","port":5000,"volStatus":0})"
+        << true << 690 << "" << "";
+    QTest::newRow("too narrow: elided with the whole line as tooltip")
+        << R"({"id":22,"name":"Standby C of the north building's second floor","crv_model":"CRV-920","slave_mode":1,)"
+           R"("status":0,"failoverStatus":4,"failover_pair_id":11,"failoverReason":4,"ip":"10.0.6.42","port":5000,)"
+           R"("volStatus":0})"
+        << false << 600 << "Protected Server: Annex NVR" << "Reason: Manual Failover (Stop Failover)";
+}
+
+void tst_CMSRules::rightTextsWhole()
+{
+    QFETCH(QString, record);
+    QFETCH(bool, recServList);
+    QFETCH(int, width);
+    QFETCH(QString, titleTip);
+    QFETCH(QString, descTip);
+    BorvServerList *servers = GlobalStore::GetServerList();
+    const QByteArray listed = kPartnerServers;
+    servers->SlotWebSocketUpdate(WS_CMD_CRV_UPDATE, Parse(R"({"crvRecord":{"delData":{"data":[]},"updData":{"data":{"slavecrv":)" +
+                                                          listed + "}}}}"));
+    const bool failoverService = GlobalStore::GetAppsStatus()->IsServiceEnabled(ADDON_SERVICE_CMS_FAILOVER);
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, true);
+    const QByteArray row = record.toUtf8();
+    Rows rows({row.constData()});
+    BorvListView view;
+    view.setModel(&rows.model);
+    CMSServerDelegate delegate(&view, recServList);
+    view.setItemDelegate(&delegate);
+    view.resize(width + 20, 300);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    QStyleOptionViewItem option;
+    option.initFrom(view.viewport());
+    option.rect = QRect(0, 0, width, 68);
+    QImage image(width, 68, QImage::Format_ARGB32);
+    {
+        QPainter painter(&image);
+        painter.setFont(option.font);
+        delegate.paint(&painter, option, rows.At(0));
+    }
+    const auto tipAt = [&](const QRect &line) -> QString {
+        const QPoint pos(line.right() - 2, line.center().y());
+        QHelpEvent event(QEvent::ToolTip, pos, view.viewport()->mapToGlobal(pos));
+        QToolTip::hideText();
+        // The tip hides on a timer of its own.
+        if (!QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 5000)) {
+            return QStringLiteral("(the earlier tip stays)");
+        }
+        delegate.helpEvent(&event, &view, option, rows.At(0));
+        return QToolTip::isVisible() ? QToolTip::text() : QString();
+    };
+    const QRect titleRight = delegate.GetTitleRightRect(option, rows.At(0));
+    const QRect descRight = delegate.GetDescRightRect(option, rows.At(0));
+    const QString titleShown = tipAt(titleRight.adjusted(0, 0, -titleRight.width() / 2, 0));
+    const QString descShown = tipAt(descRight.adjusted(0, 0, -descRight.width() / 2, 0));
+    if (titleTip.isEmpty()) {
+        // Nothing of the row is cut: no elision tooltip at all.
+        QCOMPARE(delegate.GetTooltipEntryCount(), 0);
+    }
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, failoverService);
+    QCOMPARE(titleShown, titleTip);
+    QCOMPARE(descShown, descTip);
+    servers->SlotWebSocketUpdate(WS_CMD_CRV_UPDATE,
+                                 Parse(R"({"crvRecord":{"delData":{"data":[{"id":6},{"id":8},{"id":9},{"id":11},{"id":20},)"
+                                       R"({"id":21},{"id":22},{"id":23}]},"updData":{"data":{"slavecrv":[]}}}})"));
+}
+
 void tst_CMSRules::partsPressAndRelease()
 {
     Rows rows({R"({"id":1,"status":3,"failoverStatus":4,"failover_pair_id":20,"failoverServer":"20,21"})",
@@ -905,14 +998,17 @@ void tst_CMSRules::partsPressAndRelease()
     QCOMPARE(serv.count(), 1);
     QCOMPARE(serv.at(0).at(0).toInt(), 20);
     QCOMPARE(CMSServerDelegate::GetTableRowServId(rows.At(0), true, 2), 0);  // no partner array here
-    // In a row as narrow as the smallest window's the stop link keeps its whole text (the reason
-    // before it is elided): its part is as wide as in the wide row, at the right end.
+    // In a row as narrow as the smallest window's, of a server whose name fills the title line, the
+    // stop link keeps its whole text (the reason before it is elided): its part is as wide as in
+    // the wide row, at the right end.
+    Rows named({R"({"id":1,"name":"Annex NVR of the north building, second floor, east wing","status":3,)"
+                R"("failoverStatus":4,"failover_pair_id":20,"failoverServer":"20,21"})"});
     QStyleOptionViewItem narrow;
     narrow.rect = QRect(0, 0, 690, 68);
     const int tips = delegate.GetTooltipEntryCount();
-    delegate.paint(&painter, narrow, rows.At(0));
-    QCOMPARE(delegate.GetTooltipEntryCount(), tips + 1);  // the elided reason's tooltip
-    const QRect cut = delegate.GetHitRect(CMS_BTN_STOP_FAILOVER, rows.At(0));
+    delegate.paint(&painter, narrow, named.At(0));
+    QCOMPARE(delegate.GetTooltipEntryCount(), tips + 2);  // the elided title's and reason's tooltips
+    const QRect cut = delegate.GetHitRect(CMS_BTN_STOP_FAILOVER, named.At(0));
     QCOMPARE(cut.width(), link0.width());
     QVERIFY(cut.right() < 690 && cut.left() > 690 / 2);
     GlobalStore::GetServerList()->Reset();

@@ -383,6 +383,7 @@ private slots:
     void profileEditor();
     void profileEditorServers();
     void profileEditorTitlesWhole();
+    void profileWizardTitlesWhole();
     void profileEditorManyCameras();
     void profileEditorFormMadeLater_data();
     void profileEditorFormMadeLater();
@@ -2831,6 +2832,48 @@ void tst_UserApp::profileEditorTitlesWhole()
         QVERIFY2(shown.contains(section), qPrintable(QString::number(section)));
     }
     QCOMPARE(cut, QStringList());
+}
+
+// The profile wizard at its least size: every section page it walks through shows its column
+// titles whole ("Digital Output", "Manual Unlock"), none cut to a tooltip.
+void tst_UserApp::profileWizardTitlesWhole()
+{
+    PrivilegeFixture::SetDefaults();
+    Feed(ProfileReply(FullProfiles()));
+    QPointer<ProfileAddWizard> wizard(new ProfileAddWizard(m_controller));
+    wizard->resize(wizard->minimumSize());
+    wizard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(wizard.data()));
+    auto *info = static_cast<CreateProfilePage *>(wizard->GetPage(0));
+    QTRY_VERIFY(info->isVisible());
+    info->GetNameEdit()->setText(QStringLiteral("Dock desk"));
+    QStringList cut;
+    QSet<int> shown;
+    const QList<Privilege::SECTION> sections = Privilege::GetSectionList();
+    for (int id = 1; id <= sections.size(); ++id) {
+        wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+        auto *page = static_cast<EditPrivilegeSectionPage *>(wizard->GetPage(id));
+        QTRY_VERIFY2(page && page->isVisible(), qPrintable(QString::number(id)));
+        QCoreApplication::processEvents();
+        PrivilegeEditForm *form = page->GetForm();
+        if (!form->GetHeader()->isVisible()) {
+            continue;
+        }
+        shown << int(form->Section());
+        form->GetHeader()->grab();
+        const QAbstractItemModel *model = form->GetHeader()->model();
+        for (int column = 0; column < model->columnCount(); ++column) {
+            if (!model->headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString().isEmpty()) {
+                cut << QStringLiteral("%1 (%2 px of %3)")
+                           .arg(model->headerData(column, Qt::Horizontal).toString())
+                           .arg(form->GetHeader()->sectionSize(column))
+                           .arg(form->GetHeader()->width());
+            }
+        }
+    }
+    QVERIFY2(shown.contains(Privilege::SECTION_CAMERA), qPrintable(QString::number(shown.size())));
+    QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
+    delete wizard.data();
 }
 
 void tst_UserApp::profileEditorServers()

@@ -31,7 +31,11 @@
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "player/osd/ActionHelper/ObjectActionHolder.h"
+#include "apps/privilege/ProfileData.h"
+#include "desktop/Privilege.h"
+#include "store/BorvServerList.h"
 #include "store/BorvSrcList.h"
+#include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/BorvBaseButton.h"
@@ -82,6 +86,7 @@ private slots:
     void editPrivilegeOperationsIndependent();
     void passwordsOnlyEncrypted();
     void madeAccountSeesItsProfilesObjects();
+    void madeAccountSeesItsProfilesServersAndSpeakers();
     void domainReloadRepeatsWhileSyncing();
     void loadFillsInStepsAndReloadDuringFill();
     void conflictCheck_data();
@@ -625,6 +630,52 @@ void tst_UserControllerSim::loadFillsInStepsAndReloadDuringFill()
     delay["delay"]["ms"] = 0;
     generate["generate"] = 0;
     QVERIFY(Control(delay) && Control(generate));
+}
+
+// An account made here with a new profile that grants recording server 3, the host's speaker
+// 41 (no speaker group) and e-map 2 signs in to stores that hold those alone (and the host).
+void tst_UserControllerSim::madeAccountSeesItsProfilesServersAndSpeakers()
+{
+    const auto stores = [] {
+        QStringList listed;
+        for (const QPair<QString, int> &server : GlobalStore::GetServerList()->GetServNameIdList(true))
+            listed << QStringLiteral("server %1").arg(server.second);
+        const BorvSrcInfo &all = GlobalStore::GetSrcList()->GetAllServerSrc();
+        for (const BorvIpSpeakerInfo &speaker : all.speakers)
+            listed << QStringLiteral("speaker %1").arg(speaker.id);
+        for (const BorvIpSpeakerGrpInfo &group : GlobalStore::GetSrcList()->GetLocalSrc().speakerGroups)
+            listed << QStringLiteral("speaker group %1").arg(group.id);
+        for (int emap : GlobalStore::GetSrcList()->GetEmapIdJsonMap().keys())
+            listed << QStringLiteral("e-map %1").arg(emap);
+        return listed;
+    };
+    QVERIFY(SimSignIn::SignInWithStores(m_sim, QStringLiteral("admin")));
+    const QStringList everything = stores();
+    for (const char *shown : {"server 3", "server 5", "speaker 41", "speaker 42", "speaker group 51", "e-map 1", "e-map 2"})
+        QVERIFY2(everything.contains(QLatin1String(shown)), shown);
+    const auto entry = [](int type, int objId, int groupId, const char *flag) {
+        return QVariantMap{{QStringLiteral("objId"), objId}, {QStringLiteral("type"), type},
+                           {QStringLiteral("groupId"), groupId}, {QLatin1String(flag), true}};
+    };
+    ProfileData profile;
+    profile.SetId(-1);
+    profile.SetName(QStringLiteral("Dock watch"));
+    profile.SetPrivilegeClass(2);
+    profile.SetAuthData(Privilege::SECTION_SERVER, {entry(9, 3, 0, "access")});
+    profile.SetAuthData(Privilege::SECTION_IP_SPEAKER, {entry(15, 41, 0, "access")});
+    profile.SetAuthData(Privilege::SECTION_EMAP, {entry(3, 2, 0, "access")});
+    QSignalSpy done(m_controller, &UserController::SigAddUserDone);
+    UserData user;
+    user.SetName(QStringLiteral("dockwatch"));
+    user.SetPassword(QStringLiteral("Dock-watch-1"));
+    user.SetPasswordConfirm(QStringLiteral("Dock-watch-1"));
+    m_controller->AddUser(user, profile);
+    QVERIFY(done.wait(kWaitMs));
+    QVERIFY(done.first().at(0).toBool());
+    QVERIFY(SimSignIn::SignInWithStores(m_sim, QStringLiteral("dockwatch")));
+    // The host itself (0) stands in every session's server list.
+    QCOMPARE(stores(), (QStringList{QStringLiteral("server 0"), QStringLiteral("server 3"), QStringLiteral("speaker 41"),
+                                    QStringLiteral("e-map 2")}));
 }
 
 void tst_UserControllerSim::domainReloadRepeatsWhileSyncing()

@@ -5,7 +5,8 @@ several pages of generated accounts), group saves refusing a name in use with 41
 added, edited (a name in use refused, letter case ignored) and deleted (built-ins refused), the
 reply delay per method, and accounts made here signing in: with their password, with the rights of
 the profile they hold (a profile made with the account included), not once disabled, and seeing
-only the cameras and I/O modules their profile's object lists grant."""
+only the servers, cameras, I/O modules, doors, speakers, e-maps and layouts their profile's object
+lists grant."""
 
 import asyncio
 import base64
@@ -184,6 +185,89 @@ class UserPrivilegeTest(AioHTTPTestCase):
         self.assertEqual((plain, modules), ([], [(3, 22)]))
         # The administrator still sees everything.
         self.assertEqual(await self.objects(self.sid), everything)
+
+    async def rest(self, sid):
+        """What a session's other lists hold: the servers of its stores, the doors of the host and
+        of server 3, the speakers, the speaker groups, the e-maps (list and preload) and the live
+        view's and timeline's layouts; ids only."""
+        async def post(api, method, version, **params):
+            data = {k: json.dumps(v) for k, v in params.items()}
+            resp = await self.client.post(f"{wire.ENTRY_PATH}?api={api}&method={method}&version={version}",
+                                          data=data, cookies={"id": sid})
+            return await resp.json()
+        uid = self.app["vsim"].state.session_user(sid)["uid"]
+        servers = (await post("BORV.Vantory.CMS.SlavecrvList", "Load", 1, UserId=uid))["data"]["slavecrv"]
+        doors = (await post("BORV.Vantory.AxisAcsCtrler", "ListDoor", 1))["data"]
+        redirected = await post("BORV.Vantory.CMS", "Redirect", 1, crvId=3,
+                                webAPI={"api": "BORV.Vantory.AxisAcsCtrler", "method": "ListDoor", "version": 1})
+        speakers = (await post("BORV.Vantory.IPSpeaker", "Enum", 1))["data"]["ipSpeakers"]
+        groups = (await post("BORV.Vantory.IPSpeaker.Group", "Enum", 1))["data"]["ipSpeakerGrps"]
+        emaps = (await post("BORV.Vantory.Emap", "List", 1))["data"]
+        preload = (await post("BORV.Vantory.Preload", "GblStorePreload", 1))["data"]["emapData"]
+        self.assertEqual(preload, emaps)
+        layouts = [[r["id"] for r in (await post("BORV.Vantory.Layout", "List", 1, appType=t))["data"]["layout"]]
+                   for t in (0, 1)]
+        ids = lambda records: [r["id"] for r in records]  # noqa: E731
+        return {"servers": ids(servers), "doors": ids(doors),
+                "server 3 doors": ids(redirected["data"]) if redirected["success"] else redirected["error"]["code"],
+                "speakers": ids(speakers), "speaker groups": ids(groups), "emaps": ids(emaps["emap"]),
+                "emap total": emaps["total"], "layouts": layouts[0], "timeline layouts": layouts[1]}
+
+    async def test_accounts_made_here_see_their_profiles_servers_doors_speakers_emaps_layouts(self):
+        everything = await self.rest(self.sid)
+        self.assertEqual(everything["servers"][:2], [3, 5])
+        self.assertEqual((everything["doors"], everything["server 3 doors"]), ([101, 102, 103], [7]))
+        self.assertEqual((everything["speakers"], everything["speaker groups"]), ([41, 42], [51]))
+        self.assertEqual((everything["emaps"], everything["emap total"]), ([1, 2, 3], 3))
+        self.assertEqual((everything["layouts"], everything["timeline layouts"]), ([1, 2, 3], [11]))
+        # A profile granting server 3 (not 5), door 102 of the host and every door of server 3,
+        # the host's speaker 41 and no group, e-map 2, layout 1 of the live view and every
+        # timeline layout; entries without a grant, of another type or with a value of another
+        # type grant nothing.
+        lists = {
+            "authServerList": [{"objId": 0, "type": 10, "access": False}, {"objId": 3, "type": 9, "access": True},
+                               {"objId": 5, "type": 9, "access": "yes"}],
+            "authDoorList": [{"objId": 102, "type": 11, "groupId": 0, "authorize": True},
+                             {"objId": 101, "type": 11, "groupId": 0, "authorize": False, "manualLock": True},
+                             {"objId": 0, "type": 12, "groupId": 3, "authorize": True}],
+            "authIPSpeakerList": [{"objId": 41, "type": 15, "groupId": 0, "access": True},
+                                  {"objId": 51, "type": 16, "groupId": 0, "access": False},
+                                  {"objId": 0, "type": 17, "groupId": 5, "access": False}],
+            "authEmapList": [{"objId": 2, "type": 3, "groupId": 0, "edit": False, "access": True},
+                             {"objId": 1, "type": 3, "groupId": 0, "edit": True, "access": False}],
+            "authLayoutList": [{"objId": 1, "type": 4, "groupId": 0, "access": True},
+                               {"objId": 0, "type": 6, "groupId": 1, "access": True},
+                               {"objId": 2, "type": 6, "groupId": "0", "access": True}],
+        }
+        reply = await self.call("EditPrivilege", name="Dock watch", privilege=2, desc="",
+                                **{key: json.dumps({"data": entries}) for key, entries in lists.items()})
+        self.assertTrue(reply["success"], reply)
+        profile = next(p for p in (await self.call("Enum"))["data"]["ProfList"] if p["name"] == "Dock watch")
+        reply = await self.mutate("CreateUser", {"userPwd": "Dock-watch-1", "userConfirmPwd": "Dock-watch-1"},
+                                  privProfileId=profile["id"], userName="dockwatch", displayLang="enu", userDesc="")
+        self.assertTrue(reply["success"], reply)
+        sid = await self.sign_in("dockwatch", "Dock-watch-1")
+        self.assertEqual(await self.rest(sid), {
+            "servers": [3], "doors": [102], "server 3 doors": [7], "speakers": [41], "speaker groups": [],
+            "emaps": [2], "emap total": 1, "layouts": [1], "timeline layouts": [11]})
+        # Server 3 taken away: its lists are refused as the host refuses a server the account may
+        # not reach.
+        lists["authServerList"] = [{"objId": 5, "type": 9, "access": True}]
+        reply = await self.call("EditPrivilege", privProfileId=profile["id"], editPrivContent=True, name="Dock watch",
+                                privilege=2, desc="", authServerList=json.dumps({"data": lists["authServerList"]}))
+        self.assertTrue(reply["success"], reply)
+        sid = await self.sign_in("dockwatch", "Dock-watch-1")
+        seen = await self.rest(sid)
+        self.assertEqual((seen["servers"], seen["server 3 doors"]), ([5], 105))
+        # In the live view's layout set the automatic layout (id 0) stays beside the granted one.
+        resp = await self.client.post("/__sim/layouts/liveview", data="{}")
+        self.assertEqual(resp.status, 200)
+        everything = await self.rest(self.sid)
+        self.assertIn(0, everything["layouts"])
+        self.assertGreater(len(everything["layouts"]), 2)
+        self.assertEqual((await self.rest(sid))["layouts"], [0])
+        # The administrator still sees everything.
+        self.assertEqual(await self.rest(self.sid), everything)
 
     async def test_snapshot_operations_in_their_own_groups(self):
         # Taking snapshots in Live View (1) and in playback (9) read alike: they sit in the Live

@@ -97,18 +97,26 @@ private slots:
         QTest::addColumn<IntMap>("fixed");
         QTest::addColumn<IntMap>("stretch");
         QTest::addColumn<int>("columns");
+        QTest::addColumn<IntMap>("floors");
         QTest::addColumn<QList<int>>("expected");
         const IntMap fixed{{0, 100}};
         const IntMap stretch{{1, 1}, {2, 3}};
-        QTest::newRow("room for all") << 500 << fixed << stretch << 3 << QList<int>{100, 100, 300};
+        QTest::newRow("room for all") << 500 << fixed << stretch << 3 << IntMap() << QList<int>{100, 100, 300};
         // Column 1's share 37 is clamped to the minimum 40; column 2 takes the rest.
-        QTest::newRow("one clamped") << 250 << fixed << stretch << 3 << QList<int>{100, 40, 110};
-        QTest::newRow("no room for the minimum") << 100 << fixed << stretch << 3 << QList<int>{100, 0, 0};
+        QTest::newRow("one clamped") << 250 << fixed << stretch << 3 << IntMap() << QList<int>{100, 40, 110};
+        QTest::newRow("no room for the minimum") << 100 << fixed << stretch << 3 << IntMap() << QList<int>{100, 0, 0};
         // A column in both maps keeps its fixed width.
-        QTest::newRow("fixed wins over stretch")
-            << 500 << IntMap{{0, 100}, {1, 150}} << IntMap{{1, 1}, {2, 1}} << 3 << QList<int>{100, 150, 250};
+        QTest::newRow("fixed wins over stretch") << 500 << IntMap{{0, 100}, {1, 150}} << IntMap{{1, 1}, {2, 1}} << 3
+                                                 << IntMap() << QList<int>{100, 150, 250};
         // Column 3 stands in no map: every stretch factor becomes 1, column 3 among them.
-        QTest::newRow("column left out") << 400 << fixed << stretch << 4 << QList<int>{100, 100, 100, 100};
+        QTest::newRow("column left out") << 400 << fixed << stretch << 4 << IntMap() << QList<int>{100, 100, 100, 100};
+        // A floor above its share holds (a title's width); the others share the rest.
+        QTest::newRow("floor holds") << 500 << fixed << stretch << 3 << IntMap{{1, 130}} << QList<int>{100, 130, 270};
+        QTest::newRow("floor below its share") << 500 << fixed << stretch << 3 << IntMap{{1, 60}}
+                                               << QList<int>{100, 100, 300};
+        // Too little room for every floor: the minimum alone holds, as without floors.
+        QTest::newRow("floors do not fit") << 250 << fixed << stretch << 3 << IntMap{{1, 80}, {2, 90}}
+                                           << QList<int>{100, 40, 110};
     }
     void columnWidths()
     {
@@ -116,6 +124,7 @@ private slots:
         QFETCH(IntMap, fixed);
         QFETCH(IntMap, stretch);
         QFETCH(int, columns);
+        QFETCH(IntMap, floors);
         QFETCH(QList<int>, expected);
         BorvTable table;
         QStandardItemModel *model = MakeModel(2, columns, &table);
@@ -127,6 +136,9 @@ private slots:
         }
         for (auto it = stretch.cbegin(); it != stretch.cend(); ++it) {
             table.SetColumnStretch(it.key(), it.value());
+        }
+        for (auto it = floors.cbegin(); it != floors.cend(); ++it) {
+            table.SetColumnFloor(it.key(), it.value());
         }
         table.resize(width, 200);
         table.ResizeColumns();

@@ -1,5 +1,7 @@
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
 
+#include <QFontMetricsF>
+#include <QtMath>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -345,6 +347,17 @@ void BorvCheckBoxHeaderView::SlotRowsChanged(const QModelIndex &parent, int firs
         return;
     }
     UpdateAllColumns();
+}
+
+int BorvCheckBoxHeaderView::TitleWidth(const QString &title) const
+{
+    const Skin *skin = GetSkinInstance();
+    const int spacing = skin->GetInt(SKIN_MODULE::BORV_TABLE, SKIN_BORV_TABLE::CHECKBOX_RIGHT_SPACING);
+    const int padding = skin->GetInt(SKIN_MODULE::BORV_TABLE, SKIN_BORV_TABLE::CHECKBOX_HEADER_PADDING);
+    QFont titleFont = font();
+    titleFont.setPixelSize(skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL));
+    // Eliding measures the text unrounded: a title a fraction wider than its rounded width is cut.
+    return qCeil(QFontMetricsF(titleFont, this).horizontalAdvance(title)) + m_boxWidth + spacing + 2 * padding;
 }
 
 void BorvCheckBoxHeaderView::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const

@@ -42,6 +42,9 @@ public:
     void GrpCheckAll(int row, int column, BorvGroupFilterModel *model, bool checked);
     void SetSectionEnabled(int column, bool enabled);
 
+    // The width a check-box section needs to show its box and the whole title.
+    int TitleWidth(const QString &title) const;
+
     // The check-all state of the section as stored in the header data.
     bool IsSectionChecked(int column) const;
 

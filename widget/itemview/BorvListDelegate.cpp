@@ -206,6 +206,23 @@ QPair<int, int> BorvListDelegate::GetListContentWidth(int rowWidth, bool full) c
             int(available * shares.second)};
 }
 
+QPair<int, int> BorvListDelegate::GetRowContentWidth(const QStyleOptionViewItem &option, const QModelIndex &index,
+                                                     bool full) const
+{
+    const QPair<int, int> shares = GetListContentWidth(option.rect.width(), full);
+    if (full) {
+        return shares;
+    }
+    const int total = qMax(0, shares.first + shares.second);
+    const int right = qBound(0, GetRightColumnWidth(option, index, shares.first, shares.second), total);
+    return {total - right, right};
+}
+
+int BorvListDelegate::GetRightColumnWidth(const QStyleOptionViewItem &, const QModelIndex &, int, int right) const
+{
+    return right;
+}
+
 QRect BorvListDelegate::GetIconRect(const QStyleOptionViewItem &option, const QModelIndex &) const
 {
     return QRect(option.rect.left() + ListInt(SKIN_BORV_LIST::ICON_PADDING_LEFT),
@@ -223,7 +240,7 @@ QRect BorvListDelegate::GetIconStatusRect(const QRect &iconRect, const QModelInd
 
 QRect BorvListDelegate::GetTitleRect(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const int width = GetListContentWidth(option.rect.width(), m_Flags & LIST_STYLE_NO_RIGHT_COLUMN).first;
+    const int width = GetRowContentWidth(option, index, m_Flags & LIST_STYLE_NO_RIGHT_COLUMN).first;
     return QRect(option.rect.left() + GetContentPaddingLeft(),
                  option.rect.top() + GetContentTitleTopPadding(index), width,
                  GetContentTitleLine(index) * kLineHeight - 4);
@@ -231,15 +248,15 @@ QRect BorvListDelegate::GetTitleRect(const QStyleOptionViewItem &option, const Q
 
 QRect BorvListDelegate::GetDescRect(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const int width = GetListContentWidth(option.rect.width(), m_Flags & LIST_STYLE_NO_RIGHT_COLUMN).first;
+    const int width = GetRowContentWidth(option, index, m_Flags & LIST_STYLE_NO_RIGHT_COLUMN).first;
     return QRect(option.rect.left() + GetContentPaddingLeft(),
                  option.rect.top() + GetContentDescTopPadding(index), width,
                  GetContentDescLine(index) * kLineHeight - 4);
 }
 
-QRect BorvListDelegate::GetTitleRightRect(const QStyleOptionViewItem &option, const QModelIndex &) const
+QRect BorvListDelegate::GetTitleRightRect(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const QPair<int, int> widths = GetListContentWidth(option.rect.width(), false);
+    const QPair<int, int> widths = GetRowContentWidth(option, index, false);
     return QRect(option.rect.left() + ListInt(SKIN_BORV_LIST::VIEW_CONTENT_PADDING_LEFT) + widths.first,
                  option.rect.top() + 10, widths.second, 22);
 }
@@ -662,7 +679,7 @@ void BorvListDelegate::SetElideToolTip(ELIDE_TOOLTIP_COLUMN column, const QRect 
                                        const QModelIndex &index, QString text, QString shown,
                                        bool force) const
 {
-    if (column < ELIDE_TOOLTIP_TITLE || column > ELIDE_TOOLTIP_DESC_RIGHT) {
+    if (column < ELIDE_TOOLTIP_TITLE || column > ELIDE_TOOLTIP_TITLE_RIGHT) {
         return;
     }
     if (shown != text || force) {
@@ -800,8 +817,8 @@ bool BorvListDelegate::helpEvent(QHelpEvent *pEvent, QAbstractItemView *pView,
         show(text.replace(QLatin1String("\n"), QLatin1String(", ")));
         return true;
     }
-    for (const TipMap *map :
-         {&m_TipMaps[ELIDE_TOOLTIP_TITLE], &m_TipMaps[ELIDE_TOOLTIP_DESC], &m_IconTipMap}) {
+    for (const TipMap *map : {&m_TipMaps[ELIDE_TOOLTIP_TITLE], &m_TipMaps[ELIDE_TOOLTIP_DESC],
+                              &m_TipMaps[ELIDE_TOOLTIP_TITLE_RIGHT], &m_IconTipMap}) {
         text = found(*map);
         if (!text.isEmpty()) {
             show(text);

@@ -60,6 +60,7 @@ enum ELIDE_TOOLTIP_COLUMN : int
     ELIDE_TOOLTIP_TITLE = 0,
     ELIDE_TOOLTIP_DESC = 1,
     ELIDE_TOOLTIP_DESC_RIGHT = 2,
+    ELIDE_TOOLTIP_TITLE_RIGHT = 3,
 };
 
 class BorvListDelegate : public QStyledItemDelegate
@@ -118,6 +119,8 @@ public:
     static QPair<double, double> GetListContentPercent(unsigned flags);
     // Widths of the content column and the right-hand column; full: no right-hand column.
     QPair<int, int> GetListContentWidth(int rowWidth, bool full) const;
+    // The same for one row: the right-hand column as wide as GetRightColumnWidth makes it.
+    QPair<int, int> GetRowContentWidth(const QStyleOptionViewItem &option, const QModelIndex &index, bool full) const;
     QRect GetExpBtnSenseRect(const QStyleOptionViewItem &option, const QModelIndex &index) const;
     QRect GetDelItemBtnSenseRect(const QStyleOptionViewItem &option, const QModelIndex &index) const;
     QRect GetIconStatusRect(const QRect &iconRect, const QModelIndex &index, bool large) const;
@@ -189,6 +192,11 @@ protected:
     // Receives the whole row rectangle.
     virtual void DrawExpList(QPainter *painter, const QRect &rect, const QModelIndex &index) const = 0;
 
+    // The width of a row's right-hand column, given the shares of the content column (left) and
+    // of the right-hand column (right); the content column gets the rest. The shares as they are.
+    virtual int GetRightColumnWidth(const QStyleOptionViewItem &option, const QModelIndex &index, int left,
+                                    int right) const;
+
 public:
     virtual int GetContentPaddingLeft() const;
     virtual int GetItemHeight(const QModelIndex &index) const;
@@ -236,7 +244,7 @@ private:
     QPointer<BorvListView> m_pListView;
     bool m_blSingleDayDisplay = false;
     BorvDelegateTableHelper m_TableHelper;
-    mutable TipMap m_TipMaps[3];
+    mutable TipMap m_TipMaps[4];
     mutable TipMap m_IconTipMap;
     mutable QMap<QList<SCHEDULE_COLOR>, std::shared_ptr<BorvScheduleDelegate>> m_ScheduleDelegates;
     QPointer<QAbstractItemModel> m_WatchedModel;

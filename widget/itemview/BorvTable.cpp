@@ -202,6 +202,18 @@ void BorvTable::SetColumnStretch(int column, int stretch)
     m_colMapDirty = true;
 }
 
+void BorvTable::SetColumnFloor(int column, int width)
+{
+    if (column < 0) {
+        return;
+    }
+    if (width > 0) {
+        m_floorMap.insert(column, width);
+    } else {
+        m_floorMap.remove(column);
+    }
+}
+
 void BorvTable::SetColumnVisible(int column, bool visible)
 {
     horizontalHeader()->setSectionHidden(column, !visible);
@@ -285,15 +297,25 @@ void BorvTable::ResizeColumns()
         }
         return;
     }
+    // Each column's least width: its floor while every floor fits, else the header's minimum.
+    int floors = 0;
+    for (auto it = shares.constBegin(); it != shares.constEnd(); ++it) {
+        floors += qMax(minimum, m_floorMap.value(it.key(), 0));
+    }
+    const bool withFloors = floors <= available;
+    const auto least = [&](int column) {
+        return withFloors ? qMax(minimum, m_floorMap.value(column, 0)) : minimum;
+    };
     bool clamped = true;
     while (clamped && !shares.isEmpty()) {
         clamped = false;
         const int passSum = sum;
         for (auto it = shares.begin(); it != shares.end();) {
             const int share = int(double(it.value()) / passSum * available);
-            if (share <= minimum) {
-                setColumnWidth(it.key(), minimum);
-                available -= minimum;
+            const int floor = least(it.key());
+            if (share <= floor) {
+                setColumnWidth(it.key(), floor);
+                available -= floor;
                 sum -= it.value();
                 it = shares.erase(it);
                 clamped = true;

@@ -74,6 +74,9 @@ public:
     void SetMouseResizable(bool resizable);
     void SetColumnWidth(int column, int width);
     void SetColumnStretch(int column, int stretch);
+    // The least width of a stretch column (0 none): its share never goes below it while the
+    // table has room for every column's least width.
+    void SetColumnFloor(int column, int width);
     void SetColumnVisible(int column, bool visible);
     bool IsValidToCustomizeColWidth() const;
     void ValidateColMap();
@@ -155,5 +158,6 @@ private:
     bool m_colMapDirty = false;
     QMap<int, int> m_widthMap;
     QMap<int, int> m_stretchMap;
+    QMap<int, int> m_floorMap;
     BorvHintPanel *m_emptyWidget = nullptr;
 };

@@ -44,6 +44,7 @@ import os
 from aiohttp import web
 
 import vsim
+from vsim.handlers import object_access
 
 KEY = "cms"
 FAILOVER_SERVICE = 14
@@ -87,7 +88,8 @@ async def slavecrv_load(ctx):
     if mode is None or mode == -1 or ctx.param("UserId") is not None:
         if ctx.param("UserId") != ctx.user["uid"]:
             return ctx.fail(105)
-        servers = host_servers(ctx.state)
+        # The servers the account's profile grants.
+        servers = object_access.filter_records(ctx.user, object_access.SERVERS, host_servers(ctx.state))
         return ctx.ok({"slavecrv": servers, "total": len(servers)})
     if not isinstance(mode, int) or isinstance(mode, bool) or mode not in (0, 1):
         return ctx.fail(120)

@@ -13,7 +13,7 @@ recording server's answers are the host's "BORV.Vantory.CMS" "Redirect" requests
 import copy
 
 import vsim
-from vsim.handlers import webapi_path
+from vsim.handlers import object_access, webapi_path
 
 KEY = "source_tree"
 
@@ -31,9 +31,14 @@ def _addon(state, crv_id, service):
     return {"service": service, "blEnabled": bool(states.get(str(service), False))}
 
 
+def _session_doors(ctx, crv_id):
+    """The doors of a server that the session's profile grants."""
+    return object_access.filter_records(ctx.user, object_access.DOORS, _doors(ctx.state, crv_id), owner=crv_id)
+
+
 @vsim.api("BORV.Vantory.AxisAcsCtrler", "ListDoor")
 async def list_door(ctx):
-    return ctx.ok(_doors(ctx.state, 0))
+    return ctx.ok(_session_doors(ctx, 0))
 
 
 @vsim.api("BORV.Vantory.AddOns", "GetInfo")
@@ -51,8 +56,6 @@ def redirected(state, crv_id, call):
     def ok(data):
         return {"success": True, "data": data}
 
-    if (api, method) == ("BORV.Vantory.AxisAcsCtrler", "ListDoor"):
-        return ok(_doors(state, crv_id))
     if (api, method) == ("BORV.Vantory.AddOns", "GetInfo"):
         service = call.get("service")
         if not isinstance(service, int) or isinstance(service, bool):
@@ -70,4 +73,12 @@ def redirected(state, crv_id, call):
     return None
 
 
+def redirected_for_session(ctx, crv_id, call):
+    """A recording server's door list, as the session's profile grants it."""
+    if (call.get("api"), call.get("method")) == ("BORV.Vantory.AxisAcsCtrler", "ListDoor"):
+        return {"success": True, "data": _session_doors(ctx, crv_id)}
+    return None
+
+
+webapi_path.REC_SERVER_CTX_CALLS.append(redirected_for_session)
 webapi_path.REC_SERVER_CALLS.append(redirected)

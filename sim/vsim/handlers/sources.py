@@ -227,11 +227,14 @@ def _family(name, api, method):
             if reply is not None:
                 return reply
         data = copy.deepcopy(_data(ctx.state)[name])
-        if name == "iomodules" and isinstance(data.get("modules"), list):
-            # An account sees the modules its profile grants.
-            data["modules"] = object_access.filter_records(ctx.user, object_access.IO_MODULES, data["modules"],
-                                                           "owner_crv_id")
-            data["total"] = len(data["modules"])
+        # An account sees the modules, speakers and speaker groups its profile grants.
+        for key, kind, owner_key, total in (("modules", object_access.IO_MODULES, "owner_crv_id", "total"),
+                                            ("ipSpeakers", object_access.SPEAKERS, "ownerCrvId", None),
+                                            ("ipSpeakerGrps", object_access.SPEAKER_GROUPS, None, None)):
+            if isinstance(data.get(key), list):
+                data[key] = object_access.filter_records(ctx.user, kind, data[key], owner_key)
+                if total:
+                    data[total] = len(data[key])
         return ctx.ok(data)
     return handler
 
@@ -246,11 +249,12 @@ for _api, _method, _name in (("BORV.Vantory.IOModule", "Enum", "iomodules"),
     vsim.api(_api, _method)(_family(_name, _api, _method))
 
 
-def preload_parts(state) -> dict:
-    """The source parts of "GblStorePreload"."""
+def preload_parts(state, user=None) -> dict:
+    """The source parts of "GblStorePreload" (the e-maps the user's profile grants)."""
     data = _data(state)
+    emaps = copy.deepcopy(object_access.filter_records(user, object_access.EMAPS, data["emaps"]))
     return {"camGroup": copy.deepcopy(data["camgroups"]),
-            "emapData": {"emap": copy.deepcopy(data["emaps"]), "total": len(data["emaps"])},
+            "emapData": {"emap": emaps, "total": len(emaps)},
             "eventmount": copy.deepcopy(data["mounts"]["eventmount"])}
 
 
@@ -263,6 +267,10 @@ async def layout_list(ctx):
         return ctx.fail(120)
     data = _data(ctx.state)
     layouts = data["layouts"] if app_type == 0 else data["tl_layouts"]
+    # The layouts of the group (0 live view, 1 timeline) the account's profile grants; the
+    # automatic layout (id 0) is no saved layout and stays.
+    granted = object_access.filter_records(ctx.user, object_access.LAYOUTS, layouts, owner=app_type)
+    layouts = [layout for layout in layouts if layout in granted or layout.get("id") == 0]
     # The timeline set (handlers/timeline.py) brings its own sort setting.
     sort = data.get("tl_layout_sort", data["layout_sort"]) if app_type == 1 else data["layout_sort"]
     return ctx.ok({"layout": copy.deepcopy(layouts), "sortInfo": sort})
@@ -277,7 +285,7 @@ async def layout_load(ctx):
 
 @vsim.api("BORV.Vantory.Emap", "List")
 async def emap_list(ctx):
-    emaps = _data(ctx.state)["emaps"]
+    emaps = object_access.filter_records(ctx.user, object_access.EMAPS, _data(ctx.state)["emaps"])
     return ctx.ok({"emap": copy.deepcopy(emaps), "total": len(emaps)})
 
 

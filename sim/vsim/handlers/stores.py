@@ -8,7 +8,8 @@ wide-recording limit (more than 4194303): the host's "RAM_SIZE" 8388608, server 
 4194304, server 5's 4194303; "stores/crv" puts a server into failover.
 
 Test control (test mode only):
-    POST /__sim/stores/signin {"account": name}       opens a session; answers {"sid": ...}
+    POST /__sim/stores/signin {"account": name}       opens a session; answers {"sid": ..., "uid": the
+                    account's user id}
     POST /__sim/stores/crv {"update": {...}} or {"delete": id}
                     changes one recording server (update by "id", merged into the record;
                     an unknown id adds it) and answers {"message": push message} with the
@@ -105,7 +106,7 @@ async def init_data(ctx):
 async def gbl_store_preload(ctx):
     from vsim.handlers import sources  # pylint: disable=import-outside-toplevel
     data = {"sortInfo": _data(ctx.state)["sort_info"]}
-    data.update(sources.preload_parts(ctx.state))
+    data.update(sources.preload_parts(ctx.state, ctx.user))
     return ctx.ok(data)
 
 
@@ -155,11 +156,12 @@ async def _ctl_signin(request):
     body = await _read_json(request)
     sim = request.app["vsim"]
     account = body.get("account") if isinstance(body, dict) else None
-    if sim.state.user(account or "") is None:
+    user = sim.state.user(account or "")
+    if user is None:
         return web.json_response({"success": False}, status=400)
     sid = "sim-sid-%d" % next(_SIDS)
     sim.state.sessions[sid] = {"user": account}
-    return web.json_response({"success": True, "data": {"sid": sid}})
+    return web.json_response({"success": True, "data": {"sid": sid, "uid": user.get("uid")}})
 
 
 async def _ctl_crv(request):

@@ -46,8 +46,9 @@ Recording server 3 answers "Enum" (through the redirect) with its own two accoun
 An account "CreateUser" made signs in (session.py's "Login") with its password and name as they
 stand, while it is enabled (status 1 or 4); its sessions have the class ("userPriv" 2 for a
 manager profile, 4 for a spectator one) and the operations ("INA_OPER": the class's, then each
-operation "authPrivOper" lists) of the profile it holds, and sees only the cameras and I/O
-modules that profile's object lists grant (object_access.py). A password "EditUser" sets for another
+operation "authPrivOper" lists) of the profile it holds, and sees only the servers, cameras,
+I/O modules, doors, speakers, e-maps and layouts that profile's object lists grant
+(object_access.py). A password "EditUser" sets for another
 local account is that account's sign-in password.
 
 Test control (test mode only):
@@ -479,7 +480,7 @@ def sync_sign_in(state) -> None:
         records.append({"name": name, "uid": account["uid"], "password": rt["passwords"].get(name, ""),
                         "userPriv": MANAGER_PRIV if profile.get("privilege") == 1 else SPECTATOR_PRIV,
                         "operations": _operations(state, profile), "description": account.get("fullname", ""),
-                        "objects": {key: copy.deepcopy(profile[key]) for key in object_access.SECTIONS
+                        "objects": {key: copy.deepcopy(profile[key]) for key in object_access.PROFILE_LISTS
                                     if isinstance(profile.get(key), list)},
                         "made_here": True})
     for record in records:

@@ -21,6 +21,7 @@ from cryptography.hazmat.primitives import serialization
 from cryptography.hazmat.primitives.asymmetric import padding, rsa
 
 import vsim
+from vsim.handlers import object_access
 
 # The names the server publishes for encrypted parameters.
 CIPHER_KEY = "__cIpHeRtExT"
@@ -205,6 +206,9 @@ async def redirect(ctx):
     call = ctx.param("webAPI")
     if not isinstance(crv_id, int) or isinstance(crv_id, bool) or not isinstance(call, dict):
         return ctx.fail(120)
+    # An account reaches only the recording servers its profile grants.
+    if not object_access.server_granted(ctx.user, crv_id):
+        return ctx.fail(105)
     received = ctx.state.get("redirected")
     if received is None:
         received = []

@@ -7,6 +7,7 @@
 #include <json/json.h>
 
 #include "common/SimServer.h"
+#include "core/VTRYJson.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvArchivingInfo.h"
 #include "store/BorvGlobalInfo.h"
@@ -57,7 +58,8 @@ bool SignIn(SimServer &sim, const QString &account, bool loadServers, int waitMs
     info->SetConnectionInfo(QStringLiteral("127.0.0.1"), sim.Port(), sid, false, QString(), QString());
     info->SetUserName(account);
     info->SetLmxStandaloneMode(false);
-    info->SetUid(1024);
+    // The account's own user id, as the sign-in reads it (the server's lists for the user ask for it).
+    info->SetUid(JsonIn(data["data"], "uid", 1024));
     BorvSessionData *session = GlobalStore::GetSession();
     QSignalSpy loaded(session, &BorvSessionData::SigInfoChanged);
     session->Load();
