@@ -11,6 +11,7 @@ void BorvStateSaver::SaveCurrentState()
 void BorvStateSaver::SaveOriginalState()
 {
     SaveState(m_originalState);
+    m_originalTaken = !m_originalState.isEmpty();
 }
 
 QHash<QString, QVariant> BorvStateSaver::ExportState()

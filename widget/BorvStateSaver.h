@@ -24,6 +24,8 @@ public:
 
     QHash<QString, QVariant> GetCurrentState() const { return m_currentState; }
     QHash<QString, QVariant> GetOriginalState() const { return m_originalState; }
+    // True once an original snapshot with values was taken.
+    bool HasOriginalState() const { return m_originalTaken; }
 
     // True when the original and current values of the key, both read as T, differ. A key
     // missing from a snapshot is added there as an invalid value and reads as T's default.
@@ -35,6 +37,7 @@ private:
 
     QHash<QString, QVariant> m_currentState;
     QHash<QString, QVariant> m_originalState;
+    bool m_originalTaken = false;
 };
 
 template <typename T>

@@ -39,6 +39,10 @@ void BorvWizardPage::SetPageTitle(const QString &title)
     m_titleLabel->show();
     m_layout->activate();
     SetElidedText(m_title, m_titleLabel, 0, false);
+    // Fields taller than the page yield (they scroll), never the title: its least height is the
+    // whole line with its padding and rule.
+    m_titleLabel->ensurePolished();
+    m_titleLabel->setMinimumHeight(qMax(m_titleLabel->minimumHeight(), m_titleLabel->sizeHint().height()));
 }
 
 void BorvWizardPage::resizeEvent(QResizeEvent *event)

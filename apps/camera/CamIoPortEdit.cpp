@@ -4,8 +4,11 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include "apps/camera/CamIoPortFieldSet.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvComboBox.h"
 #include "widget/BorvFootnoteLabel.h"
 #include "widget/BorvScrollArea.h"
 
@@ -45,6 +48,43 @@ void CamIoPortEdit::EndInitUI()
 {
     m_uiInited = true;
     emit SigUIInited();
+}
+
+void CamIoPortEdit::WatchFieldSet(CamIoPortFieldSet *set)
+{
+    connect(set->GetKeep(), &QAbstractButton::toggled, this, &CamIoPortEdit::SlotUpdateHint);
+    connect(set->GetNormalState(), QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &CamIoPortEdit::SlotUpdateHint);
+}
+
+bool CamIoPortEdit::IsPortNameLegal() const
+{
+    if (!m_uiInited)
+        return true;
+    bool legal = true;
+    // Every field set, shown or spare: each one checked (and framed) in turn.
+    for (int i = 0; i < FieldSetCount(); ++i)
+        legal = PortFieldSet(i)->IsPortNameLegal() && legal;
+    return legal;
+}
+
+bool CamIoPortEdit::IsDirty()
+{
+    if (!m_uiInited)
+        return false;
+    for (int i = 0; i < PortCount() && i < FieldSetCount(); ++i) {
+        if (PortFieldSet(i)->IsDirty())
+            return true;
+    }
+    return false;
+}
+
+void CamIoPortEdit::Revert()
+{
+    if (!m_uiInited)
+        return;
+    for (int i = 0; i < PortCount() && i < FieldSetCount(); ++i)
+        PortFieldSet(i)->Revert();
 }
 
 void CamIoPortEdit::SlotUpdateHint()

@@ -5,7 +5,10 @@
 // field sets with a footnote under it (InitFrame, once, from the page's InitUI), the loading mask
 // the page puts over its window from its first show until its data is loaded (taken off by the
 // reply, or when the page is hidden, so a hidden page never leaves its window masked), the hint
-// "Click Save to obtain the new status." while the page holds a change, and Save's two refusals.
+// "Click Save to obtain the new status." while the page holds a change, Save's two refusals, and
+// the checks of the page's port field sets (CamIoPortFieldSet): whether a name is not allowed,
+// whether a port of the camera holds a change, and putting them back (the spare sets beyond the
+// camera's ports count for the names only).
 // Progress and results go out through SigSetStatusWidget (state 0 loading, 1 success, 2 warning,
 // 3 clear; mask 1 mask, 2 unmask). Requests, field sets and their routing are each page's own.
 // GUI thread only.
@@ -17,6 +20,7 @@
 
 class BorvFootnoteLabel;
 class BorvScrollArea;
+class CamIoPortFieldSet;
 class QVBoxLayout;
 
 class CamIoPortEdit : public QWidget, public BorvRevertable, public BorvHelpIndexable
@@ -29,7 +33,11 @@ public:
 
     // Builds the page's widgets once (a page shown before builds them then).
     virtual void InitUI() = 0;
-    virtual bool IsPortNameLegal() const = 0;
+    // Every field set's name, shown or spare; true before the page is built.
+    bool IsPortNameLegal() const;
+    // The camera's ports (the field sets up to its port count); false before the page is built.
+    bool IsDirty() override;
+    void Revert() override;
     bool IsUIInited() const { return m_uiInited; }
     void SetCamId(int camId) { m_camId = camId; }
     void SetOwnerCrvId(int crvId) { m_ownerCrvId = crvId; }
@@ -54,6 +62,12 @@ protected:
     void InsertFieldSet(int index, QWidget *set);
     QWidget *GetFieldSetParent() const { return m_content; }
     void EndInitUI();
+    // The page's field sets in order, and how many of them stand for the camera's ports.
+    virtual int FieldSetCount() const = 0;
+    virtual CamIoPortFieldSet *PortFieldSet(int index) const = 0;
+    virtual int PortCount() const = 0;
+    // A set's keep box and normal state update the hint.
+    void WatchFieldSet(CamIoPortFieldSet *set);
     // Save's refusals, said: nothing changed, or a port name not allowed. True when refused.
     bool RefuseSave();
     void ShowLoading();

@@ -77,8 +77,7 @@ DIFieldSet *DIEdit::AddFieldSet(int index)
     set->SetTitle(QStringLiteral("%1 %2").arg(StrTable::LoadStr(StrTable::camera_abbre_camera_digital_input)).arg(index + 1));
     InsertFieldSet(index, set);
     m_fieldSets.insert(index, set);
-    connect(set->GetKeep(), &QAbstractButton::toggled, this, &DIEdit::SlotUpdateHint);
-    connect(set->GetNormalState(), QOverload<int>::of(&QComboBox::currentIndexChanged), this, &DIEdit::SlotUpdateHint);
+    WatchFieldSet(set);
     return set;
 }
 
@@ -267,35 +266,6 @@ void DIEdit::ScheduleNextPoll()
     m_gapTimer->start(static_cast<int>(qMin<qint64>(wait, kPollGapMs)));
 }
 
-bool DIEdit::IsPortNameLegal() const
-{
-    if (!m_uiInited)
-        return true;
-    bool legal = true;
-    for (const DIFieldSet *set : m_fieldSets)
-        legal = set->IsPortNameLegal() && legal;
-    return legal;
-}
-
-bool DIEdit::IsDirty()
-{
-    if (!m_uiInited)
-        return false;
-    for (int i = 0; i < m_diNum && i < m_fieldSets.size(); ++i) {
-        if (m_fieldSets.at(i)->IsDirty())
-            return true;
-    }
-    return false;
-}
-
-void DIEdit::Revert()
-{
-    if (!m_uiInited)
-        return;
-    for (int i = 0; i < m_diNum && i < m_fieldSets.size(); ++i)
-        m_fieldSets.at(i)->Revert();
-}
-
 void DIEdit::Reset()
 {
     if (!m_uiInited)
@@ -305,6 +275,11 @@ void DIEdit::Reset()
         set->SetTriggerState(DI_TRIGGER_UNKNOWN);
     }
     m_dataLoaded = false;
+}
+
+CamIoPortFieldSet *DIEdit::PortFieldSet(int index) const
+{
+    return m_fieldSets.at(index);
 }
 
 QString DIEdit::GetHelpIndex()

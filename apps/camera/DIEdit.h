@@ -13,7 +13,8 @@
 // while the page is hidden no poll runs (a reply then waits, and the next show polls at once);
 // after a failure every input reads "Unknown" and the retry comes kRetryMs later. The clock is
 // injectable for tests. The destructor aborts what is pending. The camera, the frame, the
-// loading mask, the hint and Save's refusals are CamIoPortEdit's. GUI thread only.
+// loading mask, the hint, Save's refusals and the checks of the field sets are CamIoPortEdit's.
+// GUI thread only.
 
 #include <QList>
 #include <QPointer>
@@ -58,13 +59,10 @@ public:
     void InitData();
     void Save();
     void AbortPollingWebApi();
-    bool IsPortNameLegal() const override;
     // Shows the trigger states of a poll reply's "list" (positions 0 to count - 1).
     void ApplyTriggerStates(const Json::Value &data);
 
     void Reset() override;
-    void Revert() override;
-    bool IsDirty() override;
     bool IsDefault() override { return true; }
     void CommitChange() override {}
     QString GetHelpIndex() override;
@@ -87,6 +85,9 @@ public slots:
     void SlotStartTrigStsPolling();
 
 protected:
+    int FieldSetCount() const override { return m_fieldSets.size(); }
+    CamIoPortFieldSet *PortFieldSet(int index) const override;
+    int PortCount() const override { return m_diNum; }
     void PageShown() override;
     void PageHidden() override;
 

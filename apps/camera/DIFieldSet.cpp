@@ -1,17 +1,13 @@
 #include "apps/camera/DIFieldSet.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 
 #include "apps/camera/DIEdit.h"
-#include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
-#include "widget/BorvInfoIcon.h"
-#include "widget/BorvLineEdit.h"
 
 namespace DIFieldSetFile {
 
@@ -22,7 +18,7 @@ int SkinInt(int key)
 
 }  // namespace DIFieldSetFile
 
-DIFieldSet::DIFieldSet(DIEdit *owner) : BorvFieldSet(owner), m_owner(owner)
+DIFieldSet::DIFieldSet(DIEdit *owner) : CamIoPortFieldSet(owner), m_owner(owner)
 {
     m_content = new QWidget(GetBodyWidget());
     m_grid = new QGridLayout(m_content);
@@ -39,28 +35,7 @@ DIFieldSet::DIFieldSet(DIEdit *owner) : BorvFieldSet(owner), m_owner(owner)
     for (int row = 0; row < 4; ++row)
         m_grid->setRowMinimumHeight(row, rowHeight);
 
-    auto *keepRow = new QHBoxLayout;
-    keepRow->setContentsMargins(0, 0, 0, 0);
-    m_keep = new BorvCheckBox(m_content);
-    m_keep->setText(StrTable::LoadStr(StrTable::camera_keep_original_camera_settings));
-    m_keepInfo = new BorvInfoIcon(m_content);
-    m_keepInfo->setToolTip(StrTable::LoadStr(StrTable::camera_confirm_device_setting));
-    keepRow->addWidget(m_keep);
-    keepRow->addWidget(m_keepInfo);
-    keepRow->addStretch(1);
-    m_grid->addLayout(keepRow, 0, 0, 1, 2);
-
-    m_nameLabel = new QLabel(LoadStrColon(StrTable::vtry_common_common_name), m_content);
-    m_portName = new BorvLineEdit(m_content, VTYPE_NAME, false, 0);
-    m_grid->addWidget(m_nameLabel, 1, 0);
-    m_grid->addWidget(m_portName, 1, 1);
-
-    m_normalLabel = new QLabel(LoadStrColon(StrTable::camera_io_normal_state), m_content);
-    m_normalState = new BorvComboBox(m_content);
-    m_normalState->addItem(StrTable::LoadStr(StrTable::digital_output_open_circuit), QVariant());
-    m_normalState->addItem(StrTable::LoadStr(StrTable::digital_output_grounded_circuit), QVariant());
-    m_grid->addWidget(m_normalLabel, 2, 0);
-    m_grid->addWidget(m_normalState, 2, 1);
+    BuildCommonRows(m_grid, m_content);
 
     m_triggerLabel = new QLabel(LoadStrColon(StrTable::camera_io_trigger_state), m_content);
     m_triggerState = new QLabel(m_content);
@@ -72,31 +47,6 @@ DIFieldSet::DIFieldSet(DIEdit *owner) : BorvFieldSet(owner), m_owner(owner)
     connect(m_keep, &QAbstractButton::toggled, this, &DIFieldSet::SlotKeepToggled);
     m_keep->setChecked(true);
     SetTriggerState(DI_TRIGGER_UNKNOWN);
-}
-
-QString DIFieldSet::GetPortName() const
-{
-    return m_portName->text();
-}
-
-void DIFieldSet::SetPortName(const QString &name)
-{
-    m_pageName = name;
-    m_portName->setText(name);
-    m_portName->SetUserEdited(false);
-    m_portName->SetLegal(true);
-}
-
-void DIFieldSet::SetKeepChecked(bool checked)
-{
-    m_keep->setChecked(checked);
-}
-
-bool DIFieldSet::IsPortNameLegal() const
-{
-    if (m_portName->IsUserEdited() || m_portName->text() != m_pageName)
-        m_portName->Validate();
-    return m_portName->IsLegal();
 }
 
 void DIFieldSet::SetNormalState(int state)
@@ -143,40 +93,6 @@ void DIFieldSet::SetTriggerState(int state)
     m_triggerState->setText(newText);
     m_triggerState->setStyleSheet(
         QStringLiteral("QLabel {color: %1;}").arg(GetSkinInstance()->GetString(SKIN_MODULE::CAMERA, colour)));
-}
-
-void DIFieldSet::FillStateList(QList<QVariant> &list) const
-{
-    list.clear();
-    list << m_keep->isChecked() << m_normalState->currentIndex() << m_portName->text();
-}
-
-void DIFieldSet::SaveCurrentState()
-{
-    FillStateList(m_current);
-}
-
-void DIFieldSet::SaveOriginalState()
-{
-    FillStateList(m_original);
-}
-
-bool DIFieldSet::IsDirty()
-{
-    SaveCurrentState();
-    if (m_current.size() != m_original.size()) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "size of states is not equal [%d] [%d]", m_current.size(),
-                 m_original.size());
-        return false;
-    }
-    for (int i = 0; i < m_current.size(); ++i) {
-        if (m_current.at(i) != m_original.at(i)) {
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "idx[%d] is dirty current[%s] original[%s]", i,
-                     qPrintable(m_current.at(i).toString()), qPrintable(m_original.at(i).toString()));
-            return true;
-        }
-    }
-    return false;
 }
 
 void DIFieldSet::Revert()

@@ -70,8 +70,7 @@ DOFieldSet *DOEdit::AddFieldSet(int index)
     InsertFieldSet(index, set);
     m_fieldSets.insert(index, set);
     connect(set, &DOFieldSet::SigTrigger, this, &DOEdit::SlotTrigger);
-    connect(set->GetKeep(), &QAbstractButton::toggled, this, &DOEdit::SlotUpdateHint);
-    connect(set->GetNormalState(), QOverload<int>::of(&QComboBox::currentIndexChanged), this, &DOEdit::SlotUpdateHint);
+    WatchFieldSet(set);
     return set;
 }
 
@@ -243,36 +242,6 @@ void DOEdit::DoSyncDone(int index)
     set->GetTrigger()->setEnabled(true);
 }
 
-bool DOEdit::IsPortNameLegal() const
-{
-    if (!m_uiInited)
-        return true;
-    bool legal = true;
-    // Every field set, shown or hidden.
-    for (const DOFieldSet *set : m_fieldSets)
-        legal = set->IsPortNameLegal() && legal;
-    return legal;
-}
-
-bool DOEdit::IsDirty()
-{
-    if (!m_uiInited)
-        return false;
-    for (int i = 0; i < m_doNum && i < m_fieldSets.size(); ++i) {
-        if (m_fieldSets.at(i)->IsDirty())
-            return true;
-    }
-    return false;
-}
-
-void DOEdit::Revert()
-{
-    if (!m_uiInited)
-        return;
-    for (int i = 0; i < m_doNum && i < m_fieldSets.size(); ++i)
-        m_fieldSets.at(i)->Revert();
-}
-
 void DOEdit::Reset()
 {
     if (!m_uiInited)
@@ -282,6 +251,11 @@ void DOEdit::Reset()
         set->SetCurrentState(DO_STATE_UNKNOWN);
     }
     m_dataLoaded = false;
+}
+
+CamIoPortFieldSet *DOEdit::PortFieldSet(int index) const
+{
+    return m_fieldSets.at(index);
 }
 
 QString DOEdit::GetHelpIndex()

@@ -18,7 +18,7 @@
 // Progress and results go out through SigSetStatusWidget (state 0 loading, 1 success, 2 warning,
 // 3 clear; mask 1 mask, 2 unmask). Replies reach the page on the GUI thread and are dropped once
 // it is gone; the destructor aborts what is pending. The camera, the frame, the loading mask,
-// the hint and Save's refusals are CamIoPortEdit's. GUI thread only.
+// the hint, Save's refusals and the checks of the field sets are CamIoPortEdit's. GUI thread only.
 
 #include <QList>
 #include <QMap>
@@ -60,11 +60,8 @@ public:
     void DoSync(int index);
     void PollDoState(int index);
     void DoSyncDone(int index);
-    bool IsPortNameLegal() const override;
 
     void Reset() override;
-    void Revert() override;
-    bool IsDirty() override;
     bool IsDefault() override { return true; }
     void CommitChange() override {}
     QString GetHelpIndex() override;
@@ -87,6 +84,9 @@ public slots:
     void SlotTrigger(int index);
 
 protected:
+    int FieldSetCount() const override { return m_fieldSets.size(); }
+    CamIoPortFieldSet *PortFieldSet(int index) const override;
+    int PortCount() const override { return m_doNum; }
     void PageShown() override;
 
 private:

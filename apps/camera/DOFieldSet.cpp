@@ -1,7 +1,6 @@
 #include "apps/camera/DOFieldSet.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QSignalBlocker>
 
@@ -12,8 +11,6 @@
 #include "widget/BorvButton.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
-#include "widget/BorvInfoIcon.h"
-#include "widget/BorvLineEdit.h"
 #include "widget/BorvSyncingWidget.h"
 
 namespace DOFieldSetFile {
@@ -38,7 +35,7 @@ QString ListText(const QList<QVariant> &list)
 
 }  // namespace DOFieldSetFile
 
-DOFieldSet::DOFieldSet(DOEdit *owner) : BorvFieldSet(owner), m_owner(owner)
+DOFieldSet::DOFieldSet(DOEdit *owner) : CamIoPortFieldSet(owner), m_owner(owner)
 {
     m_content = new QWidget(GetBodyWidget());
     m_grid = new QGridLayout(m_content);
@@ -55,28 +52,7 @@ DOFieldSet::DOFieldSet(DOEdit *owner) : BorvFieldSet(owner), m_owner(owner)
     for (int row = 0; row < 4; ++row)
         m_grid->setRowMinimumHeight(row, rowHeight);
 
-    auto *keepRow = new QHBoxLayout;
-    keepRow->setContentsMargins(0, 0, 0, 0);
-    m_keep = new BorvCheckBox(m_content);
-    m_keep->setText(StrTable::LoadStr(StrTable::camera_keep_original_camera_settings));
-    m_keepInfo = new BorvInfoIcon(m_content);
-    m_keepInfo->setToolTip(StrTable::LoadStr(StrTable::camera_confirm_device_setting));
-    keepRow->addWidget(m_keep);
-    keepRow->addWidget(m_keepInfo);
-    keepRow->addStretch(1);
-    m_grid->addLayout(keepRow, 0, 0, 1, 2);
-
-    m_nameLabel = new QLabel(LoadStrColon(StrTable::vtry_common_common_name), m_content);
-    m_portName = new BorvLineEdit(m_content, VTYPE_NAME, false, 0);
-    m_grid->addWidget(m_nameLabel, 1, 0);
-    m_grid->addWidget(m_portName, 1, 1);
-
-    m_normalLabel = new QLabel(LoadStrColon(StrTable::camera_io_normal_state), m_content);
-    m_normalState = new BorvComboBox(m_content);
-    m_normalState->addItem(StrTable::LoadStr(StrTable::digital_output_open_circuit), QVariant());
-    m_normalState->addItem(StrTable::LoadStr(StrTable::digital_output_grounded_circuit), QVariant());
-    m_grid->addWidget(m_normalLabel, 2, 0);
-    m_grid->addWidget(m_normalState, 2, 1);
+    BuildCommonRows(m_grid, m_content);
 
     m_currentLabel = new QLabel(LoadStrColon(StrTable::camera_io_current_state), m_content);
     m_currentState = new QLabel(m_content);
@@ -102,31 +78,6 @@ DOFieldSet::DOFieldSet(DOEdit *owner) : BorvFieldSet(owner), m_owner(owner)
     connect(m_trigger, &QAbstractButton::toggled, this, &DOFieldSet::SlotBtnToggled);
     m_keep->setChecked(true);
     m_currentState->clear();
-}
-
-QString DOFieldSet::GetPortName() const
-{
-    return m_portName->text();
-}
-
-void DOFieldSet::SetPortName(const QString &name)
-{
-    m_pageName = name;
-    m_portName->setText(name);
-    m_portName->SetUserEdited(false);
-    m_portName->SetLegal(true);
-}
-
-bool DOFieldSet::IsPortNameLegal() const
-{
-    if (m_portName->IsUserEdited() || m_portName->text() != m_pageName)
-        m_portName->Validate();
-    return m_portName->IsLegal();
-}
-
-void DOFieldSet::SetKeepChecked(bool checked)
-{
-    m_keep->setChecked(checked);
 }
 
 void DOFieldSet::SetTriggerState(bool checked)
@@ -182,43 +133,6 @@ void DOFieldSet::SetCurrentState(int state)
     }
     m_currentState->setText(text);
     m_currentState->setStyleSheet(QStringLiteral("QLabel {color: %1;}").arg(DOFieldSetFile::SkinColour(colour)));
-}
-
-void DOFieldSet::FillStateList(QList<QVariant> &list) const
-{
-    list.clear();
-    list << m_keep->isChecked() << m_normalState->currentIndex() << m_portName->text();
-}
-
-void DOFieldSet::SaveCurrentState()
-{
-    FillStateList(m_current);
-}
-
-void DOFieldSet::SaveOriginalState()
-{
-    FillStateList(m_original);
-}
-
-bool DOFieldSet::IsDirty()
-{
-    SaveCurrentState();
-    if (m_current.size() != m_original.size()) {
-        VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "size of states is not equal [%d] [%d]", m_current.size(),
-                 m_original.size());
-        return false;
-    }
-    bool dirty = false;
-    for (int i = 0; i < m_current.size(); ++i) {
-        if (m_current.at(i) != m_original.at(i)) {
-            VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "idx[%d] is dirty current[%s] original[%s]", i,
-                     qPrintable(m_current.at(i).toString()), qPrintable(m_original.at(i).toString()));
-            dirty = true;
-            break;
-        }
-    }
-    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_INFO, "DO field set [%d] IsDirty [%d]", m_index, dirty ? 1 : 0);
-    return dirty;
 }
 
 void DOFieldSet::Revert()

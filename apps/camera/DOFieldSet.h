@@ -6,18 +6,12 @@
 // choice index (-1 when nothing is chosen) and the name; trigger and current state are not part
 // of it. The normal state can be chosen only while keep is off and the editor's output-setting
 // capability is on; otherwise the choice shows nothing and is disabled. A click on the button
-// disables it and emits SigTrigger(index). GUI thread only.
+// disables it and emits SigTrigger(index). The keep, name and normal-state rows, the name's
+// check and the edit state are CamIoPortFieldSet's. GUI thread only.
 
-#include <QList>
-#include <QVariant>
-
-#include "widget/BorvFieldSet.h"
+#include "apps/camera/CamIoPortFieldSet.h"
 
 class BorvButton;
-class BorvCheckBox;
-class BorvComboBox;
-class BorvInfoIcon;
-class BorvLineEdit;
 class BorvSyncingWidget;
 class DOEdit;
 class QGridLayout;
@@ -31,39 +25,24 @@ enum DO_STATE : int
     DO_STATE_GROUNDED_CIRCUIT = 1,
 };
 
-class DOFieldSet : public BorvFieldSet
+class DOFieldSet : public CamIoPortFieldSet
 {
     Q_OBJECT
 public:
     explicit DOFieldSet(DOEdit *owner);
 
-    int GetIndex() const { return m_index; }
-    void SetIndex(int index) { m_index = index; }
-    BorvCheckBox *GetKeep() const { return m_keep; }
     BorvButton *GetTrigger() const { return m_trigger; }
-    BorvComboBox *GetNormalState() const { return m_normalState; }
     QLabel *GetCurrentState() const { return m_currentState; }
     BorvSyncingWidget *GetSyncingWidget() const { return m_syncing; }
-    BorvLineEdit *GetPortNameEdit() const { return m_portName; }
-    QString GetPortName() const;
-    // Set by the page (from the server): legal until the user edits it.
-    void SetPortName(const QString &name);
     DO_STATE GetNormalStateBackupValue() const { return m_normalBackup; }
     void SetNormalStateBackupValue(DO_STATE state) { m_normalBackup = state; }
-    // Validates a field the user edited; a name the page set counts as legal.
-    bool IsPortNameLegal() const;
 
     // Signals live: the usual slots run (a changed trigger state starts a trigger).
-    void SetKeepChecked(bool checked);
     void SetTriggerState(bool checked);
     void SetNormalState(int state);
     void UpdateNormalStateEnable();
     void SetCurrentState(int state);
-    void SaveCurrentState();
-    void SaveOriginalState();
-    bool IsDirty();
-    void Revert();
-    QList<QVariant> GetOriginalStateList() const { return m_original; }
+    void Revert() override;
 
 signals:
     void SigTrigger(int index);
@@ -73,23 +52,10 @@ public slots:
     void SlotKeepToggled(bool blChecked);
 
 private:
-    void FillStateList(QList<QVariant> &list) const;
-
-    int m_index = 0;
     DOEdit *m_owner;
-    // The name the page last set: legal by rule until it is changed.
-    QString m_pageName;
-    QList<QVariant> m_current;
-    QList<QVariant> m_original;
     DO_STATE m_normalBackup = DO_STATE_OPEN_CIRCUIT;
     QWidget *m_content = nullptr;
     QGridLayout *m_grid = nullptr;
-    QLabel *m_nameLabel = nullptr;
-    BorvLineEdit *m_portName = nullptr;
-    BorvCheckBox *m_keep = nullptr;
-    BorvInfoIcon *m_keepInfo = nullptr;
-    QLabel *m_normalLabel = nullptr;
-    BorvComboBox *m_normalState = nullptr;
     QLabel *m_currentLabel = nullptr;
     QLabel *m_currentState = nullptr;
     BorvSyncingWidget *m_syncing = nullptr;

@@ -315,6 +315,9 @@ void DeviceEdit::InitUi()
     auto *page = new QVBoxLayout(this);
     page->setContentsMargins(8, 0, 8, 0);
     auto *scroll = new BorvScrollArea(this, true);
+    // The fields scroll rather than push the page taller than its window: the add wizard's page
+    // title above them and the footnote below keep their height.
+    scroll->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Expanding);
     page->addWidget(scroll, 1);
     m_footnote = new BorvFootnoteLabel(this);
     m_footnote->setTextFormat(Qt::RichText);

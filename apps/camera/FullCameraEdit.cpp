@@ -1825,9 +1825,15 @@ void FullCameraEdit::SlotOptimizAdvEditInit()
 void FullCameraEdit::RunOptimizationBatch()
 {
     // Before the saved camera and its capability are there the page keeps its empty fields; the
-    // capability's arrival fills it.
-    if (!m_optGeneral || !m_optGeneral->IsUIInited() || !m_capReady || m_refreshing)
+    // capability's arrival fills it. Until then the empty fields are the page's baseline: a page
+    // never filled (the capability could not be fetched) holds no change to ask about or save.
+    if (!m_optGeneral || !m_optGeneral->IsUIInited())
         return;
+    if (!m_capReady || m_refreshing) {
+        if (!m_optGeneral->HasOriginalState())
+            m_optGeneral->SaveOriginalState();
+        return;
+    }
     const CAMERA_EDIT_COMMAND_DATA_SOURCE source =
         m_mode == MODE_EDIT && m_camInfo && m_camInfo->IsDataReady() ? CMD_SOURCE_CAM_INFO : CMD_SOURCE_CAP_INFO;
     ClearCommands();
@@ -1852,8 +1858,14 @@ void FullCameraEdit::RunOptimizationBatch()
 
 void FullCameraEdit::RunOptimizAdvBatch()
 {
-    if (!m_optAdvanced || !m_optAdvanced->IsUIInited() || !m_capReady || m_refreshing)
+    if (!m_optAdvanced || !m_optAdvanced->IsUIInited())
         return;
+    if (!m_capReady || m_refreshing) {
+        // Its empty fields are its baseline until the capability fills it (as the general page's).
+        if (!m_optAdvanced->HasOriginalState())
+            m_optAdvanced->SaveOriginalState();
+        return;
+    }
     const CAMERA_EDIT_COMMAND_DATA_SOURCE source =
         m_mode == MODE_EDIT && m_camInfo && m_camInfo->IsDataReady() ? CMD_SOURCE_CAM_INFO : CMD_SOURCE_CAP_INFO;
     ClearCommands();

@@ -20,6 +20,7 @@
 
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
+#include "apps/camera/BasicTabGroup.h"
 #include "apps/camera/CamInfo.h"
 #include "apps/camera/Command/CamEditCmdExecutor.h"
 #include "apps/camera/Command/CmdExpoMode.h"
@@ -85,11 +86,14 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
 #include "store/BorvSrcList.h"
+#include "store/CameraVendorInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvBottomBar.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvElideLabel.h"
@@ -265,6 +269,9 @@ private slots:
     void liveviewEventsHoweverBuilt();
     void liveviewAdvancedPageOfTheWindow_data();
     void leftTabsOfTheCamera_data();
+    void everyEditableListedCameraSaves_data();
+    void everyEditableListedCameraSaves();
+    void capabilityNotFetchedLeavesNothingChanged();
     void warmUpOrderOfTheWindow();
     void warmUpOutsideTheWindow();
     void leftTabsOfTheCamera();
@@ -635,6 +642,103 @@ void tst_CamEditorPagesSim::leftTabsOfTheCamera()
     QCOMPARE(m_editor->GetRecordTabWidget()->count(), 4);
     QCOMPARE(m_editor->GetEditor(EDITOR_IDX_RECORD_FOLDER, {}) != nullptr, m_editor->GetRecordEdit()->IsUIInited());
     QVERIFY(!m_editor->GetScheduleEdit()->IsDirty());
+}
+
+void tst_CamEditorPagesSim::everyEditableListedCameraSaves_data()
+{
+    // The cameras of the simulator's camera list whose Edit the list offers (normal, disconnected
+    // or disabled, not a phone, no transient state), with the server that owns each.
+    QTest::addColumn<int>("camId");
+    QTest::addColumn<int>("crvId");
+    QTest::addColumn<QString>("host");
+    QTest::newRow("1 Lobby") << 1 << 0 << "10.0.0.11";
+    QTest::newRow("2 Parking Lot, PTZ") << 2 << 0 << "10.0.0.12";
+    QTest::newRow("4 Gate, recording server 3, disconnected") << 4 << 3 << "10.3.0.14";
+    QTest::newRow("5 Back Door, ONVIF") << 5 << 0 << "10.0.0.15";
+    QTest::newRow("9 Front Intercom") << 9 << 0 << "10.0.0.19";
+    QTest::newRow("10 Custom Stream, user-defined RTSP") << 10 << 0 << "10.0.0.20";
+    QTest::newRow("15 Gatehouse, recording server 8") << 15 << 8 << "10.7.0.31";
+    QTest::newRow("16 Hall Stream, user-defined HTTP") << 16 << 0 << "10.0.0.26";
+    QTest::newRow("17 Front Replay, user-defined file") << 17 << 0 << "";
+    QTest::newRow("18 Garden Cloud, cloud camera") << 18 << 0 << "";
+    QTest::newRow("19 Reception") << 19 << 0 << "10.0.0.29";
+}
+
+void tst_CamEditorPagesSim::everyEditableListedCameraSaves()
+{
+    // Opened as the camera list's Edit opens it, every page built: the camera's record fills the
+    // device and recording pages, and a rename is saved without a field to mend first.
+    QFETCH(int, camId);
+    QFETCH(int, crvId);
+    QFETCH(QString, host);
+    // The camera models, loaded as the signed-in desktop loads them.
+    CameraVendorInfo *vendors = GlobalStore::GetCamVendorInfo();
+    vendors->Reset();
+    vendors->SlotPreload();
+    QTRY_VERIFY_WITH_TIMEOUT(vendors->IsRefreshed(), kWaitMs);
+    m_editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
+    QSignalSpy refreshed(m_editor.data(), &FullCameraEdit::SigRefresh);
+    m_editor->InitUi();
+    m_editor->SetCamId(camId);
+    m_editor->SetCrvId(crvId);
+    m_editor->Refresh();
+    m_editor->resize(1040, 700);
+    m_editor->show();
+    QVERIFY(!refreshed.isEmpty() || refreshed.wait(kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_editor->IsWarmingUp() && !m_editor->IsRefreshing() && !m_editor->IsMasking(), kWaitMs);
+    QVERIFY(!m_editor->GetBasicTabGroup()->IsDirty());
+    // (A cloud camera's address is its client id and secret, shown in fields of their own.)
+    if (auto *ip = qobject_cast<BorvLineEdit *>(m_editor->GetEditor(EDITOR_IDX_IP, {})); ip && !host.isEmpty())
+        QCOMPARE(ip->text(), host);
+    for (const CAMERA_EDITOR_IDX index : {EDITOR_IDX_PRERECORD_TIME, EDITOR_IDX_POSTRECORD_TIME}) {
+        auto *field = qobject_cast<BorvLineEdit *>(m_editor->GetEditor(index, {}));
+        QVERIFY(field);
+        bool number = false;
+        QVERIFY2(field->text().toInt(&number) >= 0 && number, qPrintable(field->text()));
+    }
+    auto *name = qobject_cast<BorvLineEdit *>(m_editor->GetEditor(EDITOR_IDX_NAME, {}));
+    QVERIFY(name);
+    const QString renamed = name->text() + QStringLiteral(" 2");
+    name->setText(renamed);
+    QSignalSpy saved(m_editor->GetBasicTabGroup(), &BasicTabGroup::SigSaved);
+    m_editor->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
+    QVERIFY2(saved.count() == 1 || saved.wait(kWaitMs),
+             qPrintable(m_editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText()));
+    QVERIFY2(saved.at(0).at(0).toBool(), qPrintable(saved.at(0).at(1).toString()));
+    const Json::Value requests = m_sim.Control("GET", QStringLiteral("/__sim/camsaveall/state"))["data"]["requests"];
+    QCOMPARE(requests.size(), 1u);
+    QCOMPARE(QString::fromStdString(requests[0u]["params"]["data"]["name"].asString()), renamed);
+    // The reload shows what was saved.
+    QTRY_VERIFY_WITH_TIMEOUT(!m_editor->IsRefreshing() && !m_editor->IsMasking(), kWaitMs);
+    QCOMPARE(name->text(), renamed);
+    QVERIFY(!m_editor->GetBasicTabGroup()->IsDirty());
+}
+
+void tst_CamEditorPagesSim::capabilityNotFetchedLeavesNothingChanged()
+{
+    // The model's capability cannot be fetched (camera 19's model is not preloaded): the pages
+    // the capability would fill keep their empty fields, which hold no change, so the window
+    // opens unchanged and Close does not ask.
+    Json::Value fail;
+    fail["fail"] = "CamCap";
+    fail["count"] = 10;
+    m_sim.Control("POST", QStringLiteral("/__sim/cameracap"), fail);
+    m_editor = new FullCameraEdit(nullptr, FullCameraEdit::MODE_EDIT);
+    QSignalSpy refreshed(m_editor.data(), &FullCameraEdit::SigRefresh);
+    m_editor->InitUi();
+    m_editor->SetCamId(19);
+    m_editor->SetCrvId(0);
+    m_editor->Refresh();
+    m_editor->resize(1040, 700);
+    m_editor->show();
+    QVERIFY(!refreshed.isEmpty() || refreshed.wait(kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_editor->IsWarmingUp() && !m_editor->IsRefreshing() && !m_editor->IsMasking(), kWaitMs);
+    QVERIFY(!m_editor->IsCapReady());
+    QVERIFY(m_editor->GetOptimizationGeneral()->IsUIInited());
+    QVERIFY(m_editor->GetOptimizationAdvanced()->IsUIInited());
+    QVERIFY(!m_editor->GetOptimizationGeneral()->IsDirty());
+    QVERIFY(!m_editor->GetOptimizationAdvanced()->IsDirty());
+    QVERIFY(!m_editor->GetBasicTabGroup()->IsDirty());
 }
 
 void tst_CamEditorPagesSim::warmUpOrderOfTheWindow()

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSignalSpy>
@@ -53,6 +54,7 @@
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvStatusWidget.h"
 #include "widget/BorvWizard.h"
+#include "widget/BorvWizardPage.h"
 #include "widget/TablePanel.h"
 #include "widget/TablePanelList.h"
 #include "widget/testsupport/FakeMainDialog.h"
@@ -176,6 +178,8 @@ private slots:
     void fullAddPagesFilledWhenShown_data();
     void fullAddPagesFilledWhenShown();
     void refusedNextNamesTheField();
+    void devicePageTitleWhole_data();
+    void devicePageTitleWhole();
     void checkOrderPerPath_data();
     void checkOrderPerPath();
     void channelAskedOnce_data();
@@ -1096,6 +1100,49 @@ void tst_CameraAddWizardSim::refusedNextNamesTheField()
     QCOMPARE(ip->window()->focusWidget(), static_cast<QWidget *>(ip));
     QCOMPARE(wizard->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
              QStringLiteral("IP address: ") + StrTable::LoadStr(StrTable::vtry_common_error_bad_field));
+    SetCmsHost(true);
+}
+
+void tst_CameraAddWizardSim::devicePageTitleWhole_data()
+{
+    QTest::addColumn<QString>("vendor");
+    QTest::addColumn<QString>("model");
+    QTest::newRow("a known model") << QStringLiteral("Korvix") << QStringLiteral("KX-210");
+    // Its stream's rows and the footnote under them are taller than the page.
+    QTest::newRow("a user-defined stream") << QStringLiteral("User") << QStringLiteral("Custom");
+}
+
+void tst_CameraAddWizardSim::devicePageTitleWhole()
+{
+    // The device page's title "Information" keeps its whole height whatever the fields under it
+    // need: they scroll.
+    QFETCH(QString, vendor);
+    QFETCH(QString, model);
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    SetCmsHost(false);
+    QVERIFY(LoadVendorList());
+    CameraAddWizard *wizard = OpenWizard();
+    wizard->GetModePage()->GetFullButton()->setChecked(true);
+    QVERIFY(ClickNext(wizard));
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->CurrentPage() && wizard->GetHistory().last() == CameraAddWizard::PAGE_DEVICE,
+                             kWaitMs);
+    QVERIFY(WaitIdle(wizard));
+    FullCameraEdit *editor = wizard->GetFullEdit();
+    QVERIFY(ChooseModel(editor, vendor, model));
+    QVERIFY(WaitIdle(wizard));
+    auto *page = qobject_cast<BorvWizardPage *>(wizard->CurrentPage());
+    QVERIFY(page);
+    QCOMPARE(page->GetPageTitle(), StrTable::LoadStr(StrTable::camera_camera_device));
+    QLabel *title = page->GetTitleLabel();
+    QTRY_VERIFY(title->isVisible());
+    // (Once the layout has taken the fields of the model chosen.)
+    QTRY_VERIFY2(title->height() >= title->sizeHint().height(),
+                 qPrintable(QStringLiteral("%1 of %2").arg(title->height()).arg(title->sizeHint().height())));
+    QVERIFY(title->y() >= 0);
+    // The fields and the footnote stay within the page.
+    QWidget *content = editor->GetDeviceEdit();
+    QVERIFY2(content->geometry().bottom() <= page->height(),
+             qPrintable(QStringLiteral("%1 in %2").arg(content->geometry().bottom()).arg(page->height())));
     SetCmsHost(true);
 }
 

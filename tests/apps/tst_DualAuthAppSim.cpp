@@ -13,6 +13,8 @@
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <json/json.h>
@@ -27,6 +29,7 @@
 #include "apps/dualauth/DualAuthRules.h"
 #include "apps/dualauth/DualAuthStore.h"
 #include "apps/dualauth/DualAuthSupervisorTab.h"
+#include "widget/itemview/BorvTable.h"
 #include "apps/dualauth/ProfileButton.h"
 #include "apps/user/User.h"
 #include "apps/user/UserAppWidget.h"
@@ -166,6 +169,8 @@ private slots:
     void rowTexts();
     void supervisorTab();
     void supervisorLimits_data();
+    void supervisorTickKeepsTheColumns_data();
+    void supervisorTickKeepsTheColumns();
     void supervisorLimits();
     void generalTabOffersAndLock();
 
@@ -678,6 +683,56 @@ void tst_DualAuthAppSim::supervisorLimits()
 }
 
 // ---- General tab ----------------------------------------------------------------------------
+
+void tst_DualAuthAppSim::supervisorTickKeepsTheColumns_data()
+{
+    QTest::addColumn<int>("accounts");
+    QTest::newRow("a few accounts") << 3;
+    // More rows than the table shows: its vertical scroll bar takes its room.
+    QTest::newRow("more accounts than rows shown") << 40;
+}
+
+void tst_DualAuthAppSim::supervisorTickKeepsTheColumns()
+{
+    // The columns fit the table's viewport: a tick on a box neither scrolls the table sideways
+    // nor cuts the header's left edge.
+    QFETCH(int, accounts);
+    Json::Value users(Json::arrayValue);
+    for (int i = 0; i < accounts; ++i) {
+        Json::Value user;
+        user["uid"] = 100 + i;
+        user["name"] = QStringLiteral("account %1").arg(i).toStdString();
+        user["isAdmin"] = false;
+        user["privProfileId"] = 2;
+        user["status"] = 1;
+        users.append(user);
+    }
+    Json::Value reply;
+    reply["users"] = users;
+    DualAuthStore store;
+    ParseJsonToMap(store.users, reply, "uid", "users");
+    DualAuthSupervisorTab tab(nullptr, &store);
+    DualAuth::RuleInfo rule;
+    rule.uid = 1;
+    tab.FromData(rule);
+    tab.resize(560, 320);
+    tab.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&tab));
+    BorvTable *table = tab.GetTable();
+    QTRY_COMPARE(table->verticalScrollBar()->isVisible(), accounts == 40);
+    const auto columns = [table] {
+        return table->horizontalHeader()->sectionSize(0) + table->horizontalHeader()->sectionSize(1);
+    };
+    QTRY_VERIFY2(columns() <= table->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 in %2").arg(columns()).arg(table->viewport()->width())));
+    const QRect box = table->visualRect(tab.GetFilterModel()->index(0, 1));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, box.center());
+    QCOMPARE(tab.CurrentCheckedIds(), (QList<uint>{100}));
+    QCOMPARE(table->horizontalScrollBar()->value(), 0);
+    QCOMPARE(table->horizontalHeader()->offset(), 0);
+    // Nothing is left to scroll sideways to.
+    QCOMPARE(table->horizontalScrollBar()->maximum(), 0);
+}
 
 void tst_DualAuthAppSim::generalTabOffersAndLock()
 {

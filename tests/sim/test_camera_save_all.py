@@ -77,6 +77,53 @@ class CameraSaveAllTest(AioHTTPTestCase):
             self.assertEqual((logged["crvId"], logged.get("forwardedTo")), (0, forwarded), cam_id)
             self.assertEqual((await self.record(cam_id))["name"], f"Renamed {cam_id}")
 
+    async def test_every_camera_of_the_camera_list_reads_complete_and_saves(self):
+        # What the camera list app lists, each camera read as its editor reads it: the address of
+        # its row, an account, recording times and rotation, a folder of its own server's
+        # shares (the row's share where it names one), twelve profile entries and a week's
+        # schedule; then the editor's save of what it read with the times changed is accepted and
+        # read back, the rest kept.
+        resp = await self.client.get("/__sim/camlist/state")
+        rows = (await resp.json())["data"]["cameras"]
+        self.assertGreaterEqual(len(rows), 19)
+        for row in rows:
+            with self.subTest(camera=row["id"], name=row["name"]):
+                record = await self.record(row["id"])
+                self.assertEqual((record["name"], record["host"], record["port"]),
+                                 (row["name"], row["host"], row["port"]))
+                info = record["detailInfo"]
+                for name in ("camRecTime", "camPreRecTime", "camPostRecTime", "camRotByDate", "camRotBySpace"):
+                    self.assertIsInstance(info.get(name), int, name)
+                    self.assertGreater(info[name], 0, name)
+                for name in ("camUserName", "camPassWord", "camVideoType", "camRecSharePath"):
+                    self.assertIsInstance(info.get(name), str, name)
+                # (Server 8 runs without recording: it has no folders to list.)
+                reply = await self.call("BORV.Vantory.Share", "ListRecShare", 1, crvId=record["ownerCrvId"])
+                self.assertEqual(reply["success"], record["ownerCrvId"] != 8, reply)
+                folders = {f["shareName"]: f["sharePath"] for f in reply["data"]["sharelist"]} if reply["success"] else {}
+                self.assertIn(info["camRecSharePath"], folders.values() if folders else [""])
+                if row["camRecShare"]:
+                    self.assertEqual(info["camRecSharePath"], folders[row["camRecShare"]])
+                self.assertEqual(len(info["profileSettingList"].split(",")), 12)
+                self.assertEqual([len(day) for day in info["camSchedule"]], [48] * 7)
+                data = {"camId": row["id"], "name": record["name"], "ip": record["host"], "port": str(record["port"]),
+                        "userName": info["camUserName"], "password": info["camPassWord"],
+                        "recordTime": str(info["camRecTime"]), "preRecordTime": str(info["camPreRecTime"] + 1),
+                        "postRecordTime": str(info["camPostRecTime"] + 2), "recordSharePath": info["camRecSharePath"],
+                        "profileSettingList": info["profileSettingList"]}
+                reply = await self.call("BORV.Vantory.Camera.Wizard", "CamSaveAll", 2, actFromHost=False,
+                                        camId=row["id"], raw={webapi_path.CIPHER_KEY: seal({"data": data})})
+                self.assertTrue(reply["success"], reply)
+                again = await self.record(row["id"])
+                self.assertEqual((again["detailInfo"]["camPreRecTime"], again["detailInfo"]["camPostRecTime"]),
+                                 (info["camPreRecTime"] + 1, info["camPostRecTime"] + 2))
+                for member in ("name", "host", "port", "ownerCrvId", "camIdOnRecServer"):
+                    self.assertEqual(again[member], record[member], member)
+                self.assertEqual(again["detailInfo"]["camRecSharePath"], info["camRecSharePath"])
+                forwarded = (await self.requests())[-1].get("forwardedTo")
+                owner = record["ownerCrvId"]
+                self.assertEqual(forwarded, {"crvId": owner, "camId": record["camIdOnRecServer"]} if owner else None)
+
     async def test_block_that_does_not_decrypt_brings_no_data(self):
         reply = await self.call("BORV.Vantory.Camera.Wizard", "CamSaveAll", 2, camId=22,
                                 raw={webapi_path.CIPHER_KEY: seal({"data": {"camId": 22}}) + ",AAAA"})

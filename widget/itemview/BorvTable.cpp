@@ -270,7 +270,10 @@ void BorvTable::ResizeColumns()
         ValidateColMap();
     }
     QHeaderView *header = horizontalHeader();
-    int available = width();
+    // Shown, the columns share the viewport: the frame and a vertical scroll bar take their room
+    // (columns wider than it would scroll the table sideways on a click). Before it shows the
+    // viewport is not laid out yet: the table's width stands for it until then.
+    int available = isVisible() ? viewport()->width() : width();
     for (auto it = m_widthMap.constBegin(); it != m_widthMap.constEnd(); ++it) {
         if (!header->isSectionHidden(it.key())) {
             setColumnWidth(it.key(), it.value());
@@ -633,6 +636,10 @@ void BorvTable::leaveEvent(QEvent *event)
 bool BorvTable::viewportEvent(QEvent *event)
 {
     const bool handled = QTableView::viewportEvent(event);
+    // Shown, and narrower or wider as the vertical scroll bar comes and goes: the columns follow.
+    if (event->type() == QEvent::Show || event->type() == QEvent::Resize) {
+        ResizeColumns();
+    }
     if (m_multiToolTip && event->type() == QEvent::ToolTip) {
         return handled || HandleMultiToolTip(event);
     }

@@ -5,9 +5,9 @@
 // time; nothing is edited by the view's own triggers; the grid is painted by the delegate.
 //
 // Column widths: a map of fixed widths and a map of positive stretch factors share the
-// table's width (the stretch columns share what the fixed ones leave, none narrower than the
-// header's minimum section size unless the room is too small for all); the layout runs at every
-// resize. After the user drags a boundary (SetMouseResizable), the columns become stretch
+// viewport's width (the table's before it first shows; the stretch columns share what the fixed
+// ones leave, none narrower than the header's minimum section size unless the room is too small
+// for all); the layout runs at every resize of the table or its viewport. After the user drags a boundary (SetMouseResizable), the columns become stretch
 // factors equal to their widths, so a wider window keeps their proportions.
 //
 // Sorting (SetSortingEnabled) puts a proxy (CreateProxyModel, a BorvProxyModel unless a subclass

@@ -93,6 +93,15 @@ its size and codec.
 Every GetInfo record also carries the event detection members of camera_event.py ("MDCap",
 "ADCap", "TDCap", "PDCap", "PDDepend", "MDModeList", "AppList") where it lacks them.
 
+The record of a camera that the camera list app lists (camera_list.py; the player's cameras 1 to 3
+among them) holds what a server stores for every camera it lists, where the record leaves it out
+(complete_record): the address and port of its row, an account, the codec of its streams, the
+recording interval and times, the rotation of its row, the recording folder of its row's share
+on its own server (else that server's first usable folder, share.recording_path), twelve profile
+entries and a whole week of continuous recording; so that the editor of any listed camera opens
+with every field filled and saves. "CamSaveAll" of a listed camera without a record here keeps
+the saved members beside its record (save_members), answered from then on.
+
 "BORV.Vantory.CameraCap" "CamCapRemote" v1: see the section at the end (what the camera reports and
 the probe's failures are scripted in camera_remote_cap.py).
 """
@@ -109,7 +118,7 @@ from aiohttp import web
 
 import vsim
 from vsim import wire
-from vsim.handlers import camera_event, camera_info, camera_list, camera_remote_cap, webapi_path
+from vsim.handlers import camera_event, camera_info, camera_list, camera_remote_cap, share, webapi_path
 
 KEY = "camera_detail"
 RUNTIME = "camera_detail_runtime"
@@ -163,24 +172,103 @@ async def camera_detail(ctx):
     ids = wire.int_list(ctx.param("cameraIds"))
     if ids is None:
         return ctx.fail(120)
-    # The detail fixture's cameras (ids 101 and up), else the player's records of the host's
-    # cameras (camera_info.py).
-    cameras = ctx.state[KEY]["cameras"]
-    host = camera_info.host_records(ctx.state, [i for i in ids if str(i) not in cameras])
-    # Cameras that only the camera list app's fixture holds (not the player's cameras of
-    # data/cameras.json, removed or not) answer with a record of their entry there.
-    players = {c["id"] for c in ctx.state["cameras"]["cameras"]}
-    listed = {c["id"]: c for c in camera_list.cameras(ctx.state) if c["id"] not in players}
+    # The event detection members (capability masks, PIR dependency, motion modes, applications).
+    return ctx.ok({"cameras": camera_event.add_detection_members(records(ctx.state, ids), ctx.state)})
+
+
+def records(state, ids) -> list:
+    """The GetInfo records of the known cameras among ids, in their order: this module's fixture
+    record, else the player's record of a host camera (camera_info.py), else for a camera that only
+    the camera list app's fixture holds (not one of the player's cameras of data/cameras.json,
+    removed or not) a record of its entry there; each completed with what the server stores for a
+    camera of its list (complete_record) and with what the editor saved on a camera this fixture
+    does not hold (save_members)."""
+    cameras = state[KEY]["cameras"]
+    host = camera_info.host_records(state, [i for i in ids if str(i) not in cameras])
+    entries = {c["id"]: c for c in camera_list.cameras(state)}
+    players = {c["id"] for c in state["cameras"]["cameras"]}
     out = []
     for i in ids:
+        entry = entries.get(i)
         if str(i) in cameras:
-            out.append(_with_stream_members(cameras[str(i)], listed.get(i)))
+            record = _with_stream_members(cameras[str(i)], None if i in players else entry)
         elif i in host:
-            out.append(host[i])
-        elif i in listed:
-            out.append(camera_info.list_record(listed[i]))
-    # The event detection members (capability masks, PIR dependency, motion modes, applications).
-    return ctx.ok({"cameras": camera_event.add_detection_members(out, ctx.state)})
+            record = host[i]
+        elif entry is not None and i not in players:
+            record = camera_info.list_record(entry)
+        else:
+            continue
+        out.append(_with_saved(state, complete_record(state, record, entry)))
+    return out
+
+
+# What the server keeps for every camera it lists, from the camera's adding on (complete_record).
+_CODECS = {1: "MJPEG", 3: "H.264", 6: "H.265"}
+_PROFILES = "1,1,1,1,2,2,2,2,3,3,3,3"
+
+
+def complete_record(state, record: dict, entry) -> dict:
+    """The record (changed in place) with what the server stores for a camera of its camera list
+    (entry: the camera's row of camera_list.py; None leaves the record as it is) where the record
+    leaves it out: the address and port of the row, an account, the codec of its streams, a record
+    interval of 30 minutes with 5 seconds before and 10 after an event, the rotation of the row
+    (30 days and 50 GB where the row keeps none), the recording folder of the row's share on the
+    camera's server (else that server's first usable folder; share.py), twelve profile entries
+    and a schedule recording the whole week."""
+    if entry is None:
+        return record
+    record.setdefault("host", entry.get("host", ""))
+    record.setdefault("port", entry.get("port", 80))
+    detail = record.setdefault("detailInfo", {})
+    if not isinstance(detail, dict):
+        return record
+    owner = record.get("ownerCrvId", entry.get("ownerCrvId", 0))
+    stored = {
+        "camUserName": "admin", "camPassWord": "camera-%d-secret" % entry["id"],
+        "camVideoType": _CODECS.get(record.get("type", entry.get("type")), "H.264"),
+        "camRecTime": 30, "camPreRecTime": 5, "camPostRecTime": 10,
+        "camIsRotByDate": entry.get("is_rotated_by_date") is True,
+        "camRotByDate": entry.get("rotation_by_date") or 30,
+        "camIsRotBySpace": entry.get("is_rotated_by_space") is True,
+        "camRotBySpace": entry.get("rotation_by_space") or 50,
+        "camRecSharePath": share.recording_path(state, owner if isinstance(owner, int) else 0,
+                                                entry.get("camRecShare", "")),
+        "profileSettingList": _PROFILES,
+    }
+    for name, value in stored.items():
+        detail.setdefault(name, value)
+    if "camSchedule" not in detail:
+        detail["camSchedule"] = [[1] * 48 for _ in range(7)]
+    return record
+
+
+SAVED = "camera_detail_saved"
+
+
+def _saved(state) -> dict:
+    saved = state.get(SAVED)
+    if saved is None:
+        saved = {}
+        state[SAVED] = saved
+    return saved
+
+
+def save_members(state, cam_id: int, top: dict, detail: dict) -> None:
+    """The editor's save of a camera whose record this module's fixture does not hold: its
+    members are kept here and answered over the record from then on (until a reset)."""
+    saved = _saved(state).setdefault(cam_id, {"top": {}, "detail": {}})
+    saved["top"].update(copy.deepcopy(top))
+    saved["detail"].update(copy.deepcopy(detail))
+
+
+def _with_saved(state, record: dict) -> dict:
+    saved = _saved(state).get(record.get("id"))
+    if saved is None:
+        return record
+    record.update(copy.deepcopy(saved["top"]))
+    if saved["detail"] and isinstance(record.get("detailInfo"), dict):
+        record["detailInfo"].update(copy.deepcopy(saved["detail"]))
+    return record
 
 
 def _with_stream_members(fixture: dict, entry) -> dict:

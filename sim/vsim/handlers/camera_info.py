@@ -9,8 +9,12 @@ analytics keys.
              stream), AAC sound, alert profile high on motion (flag 0 of "advLiveTrigEvt"),
              and its saved video and recording settings ("uiStmNoList", "detailInfo")
     camera 2 "Parking Lot": H.265, 1366x768 and 640x360, multicast on
-    camera 3 "Loading Dock": MJPEG fisheye 1280x720 (ceiling mount; the fisheye window's list
-             sorted by name), client motion analytics
+    camera 3 "Loading Dock": MJPEG fisheye 1280x720 (ceiling mount, the model's default channel
+             "Fisheye" and video mode "1 stream"; the fisheye window's list sorted by name),
+             client motion analytics
+
+Their addresses, accounts and the rest of what the camera editor reads come from their camera
+list rows (camera_detail.complete_record).
 
 The PTZ camera 2 carries its PTZ capabilities ("ptzCap", "ptzContinuous", "ptzDirection",
 "presetNum" 8, "ptzHomeType", "ptzSpeedConfig", "autoPan", "autoPanInitPos",
@@ -85,14 +89,16 @@ def _base(cam: dict) -> dict:
                        "ptzHomeType": 0x6, "ptzSpeedConfig": 1, "autoPan": 1, "autoPanInitPos": -2,
                        "autoPanPreSleepTime": 10, "blPresetSpeed": True,
                        "presetSortInfo": "name,asc", "patrolSortInfo": "id,asc"})
-        # Its address, and its Optimization tab: the recording server as time server, forced daily
-        # at 02:30, the time stamp on, the rest left to the camera, a restart every 7 days.
-        record.update({"host": cam.get("ip", "127.0.0.1"), "port": cam.get("port", 80), "param_chklist": 65, "time_server": "Vantory", "period_sync_time_hour": 24,
+        # Its Optimization tab (its address is that of its camera list row): the recording server
+        # as time server, forced daily at 02:30, the time stamp on, the rest left to the camera, a
+        # restart every 7 days.
+        record.update({"param_chklist": 65, "time_server": "Vantory", "period_sync_time_hour": 24,
                        "last_sync_time": "2026-12-01T02:30:00Z", "osd_status": True, "osd_format": 3,
                        "osd_position": 2, "restart_day": 7, "last_restart_time": "2026-11-30T02:30:00Z",
                        "auto_restart_interval": 0})
     if cid == 3:
-        record.update({"camMountType": 0, "fisheyeSortInfo": "name,asc",
+        # Saved on the model's default channel and video mode.
+        record.update({"camMountType": 0, "channel_id": "Fisheye", "videoMode": "1 stream", "fisheyeSortInfo": "name,asc",
                        # The lens as the client reads it (numbers as text), with the region
                        # limits the dewarped views keep within.
                        "fisheyeParam": {"centerX": 640, "centerY": 360, "radius": 350,

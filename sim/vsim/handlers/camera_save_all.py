@@ -10,7 +10,9 @@ intercom, external input, edge and optimization members (camera_optimization.py'
 and "profileSettingList". "data" may travel encrypted: the encryption member (webapi_path's
 CIPHER_KEY) then holds one or more base64 RSA blocks joined by ","; their plain texts, joined,
 are the form-encoded block. A member present with the wrong form fails the call with 120 and
-changes nothing; a camera without a detail record fails with 117. Members that are absent are
+changes nothing; a camera that GetInfo does not answer fails with 117. A camera of the camera list
+without a record of camera_detail.py's fixture keeps what was saved beside its record
+(camera_detail.save_members). Members that are absent are
 left as stored. The camera list's row of a listed camera (camera_list.py) takes the saved name,
 address, port, vendor and model.
 
@@ -264,7 +266,8 @@ def _log(ctx, method, version, params, encrypted, password_sent=False):
 def _route(ctx, entry, cam_id):
     """Notes in the log entry where the host passes the save of a recording server's camera:
     that server's id and the camera's id there."""
-    record = ctx.state[camera_detail.KEY]["cameras"].get(str(cam_id)) if _is_int(cam_id) else None
+    answered = camera_detail.records(ctx.state, [cam_id]) if _is_int(cam_id) else []
+    record = answered[0] if answered else None
     owner = record.get("ownerCrvId") if isinstance(record, dict) else None
     if _is_int(owner) and owner > 0:
         entry["forwardedTo"] = {"crvId": owner, "camId": record.get("camIdOnRecServer")}
@@ -295,7 +298,7 @@ def _apply(ctx, cam_id, members, names=None):
     if isinstance(cam_id, str) and cam_id.isdigit():
         cam_id = int(cam_id)
     cameras = ctx.state[camera_detail.KEY]["cameras"]
-    if not _is_int(cam_id) or str(cam_id) not in cameras:
+    if not _is_int(cam_id) or not camera_detail.records(ctx.state, [cam_id]):
         return ctx.fail(117)
     changes = _record_changes(members, names)
     if changes is None:
@@ -306,21 +309,30 @@ def _apply(ctx, cam_id, members, names=None):
         if optimization is None:
             return ctx.fail(120)
     top, detail = changes
+    if optimization:
+        top.update(optimization)
+    if str(cam_id) not in cameras:
+        # A camera of the camera list that the detail fixture does not hold.
+        camera_detail.save_members(ctx.state, cam_id, top, detail)
+        _update_list_row(ctx.state, cam_id, top)
+        return None
     record = copy.deepcopy(cameras[str(cam_id)])
     record.update(top)
-    if optimization:
-        record.update(optimization)
     if detail:
         info = record.get("detailInfo")
         info = dict(info) if isinstance(info, dict) else {}
         info.update(detail)
         record["detailInfo"] = info
     cameras[str(cam_id)] = record
-    # The camera list's row of the camera shows the saved name and address too.
-    for row in camera_list._runtime(ctx.state)["cameras"]:
+    _update_list_row(ctx.state, cam_id, top)
+    return None
+
+
+def _update_list_row(state, cam_id, top):
+    """The camera list's row of the camera shows the saved name and address too."""
+    for row in camera_list._runtime(state)["cameras"]:
         if row.get("id") == cam_id:
             row.update({k: v for k, v in top.items() if k in ("name", "host", "port", "vendor", "model")})
-    return None
 
 
 @vsim.api(WIZARD_API, "CamSaveAll")

@@ -124,6 +124,21 @@ def _default_folder(crv_id) -> dict:
             "blMigrating": False, "enableRecLimit": False, "recLimitGB": 0, "camCnt": 0}
 
 
+def recording_path(state, crv_id, name="") -> str:
+    """The path of the folder a camera of server crv_id records to: its folder of that name, else
+    the server's first folder that takes recordings (mounted, not migrating, not hidden by a
+    fixture-only flag), else the set-up folder of a listed server without folders; "" when the
+    server has none."""
+    folders = folders_of(state, crv_id)
+    if folders is None:
+        return _default_folder(crv_id)["sharePath"] if _listed_recording_server(state, crv_id) else ""
+    usable = [f for f in folders if f.get("mountStatus", 0) == 0 and not f.get("blMigrating")
+              and not any(f.get(flag) for _, flag in SWITCHES)]
+    named = [f for f in usable if name and f.get("shareName") == name]
+    chosen = (named or usable or [{}])[0]
+    return chosen.get("sharePath", "")
+
+
 def list_shares(state, crv_id, params, redirected=False) -> dict:
     """The reply of one list call of server crv_id (-1: the host and every recording server)
     with the call's parameters; the call is logged."""
