@@ -86,6 +86,7 @@
 #include "widget/BorvComboBox.h"
 #include "widget/BorvControlPanel.h"
 #include "widget/BorvDigitalClock.h"
+#include "widget/BorvListener.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvPanel.h"
@@ -197,6 +198,11 @@ void LiveviewWidget::InitContentPanel()
     m_LeftColumn = new QWidget(content);
     m_LeftColumn->setObjectName(QStringLiteral("LiveviewLeftColumn"));
     m_LeftColumn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    // The shadow beside it follows its place, which the content's layout gives after the window's
+    // resize (and again when the scroll bar widens it).
+    auto *columnPlace = new BorvListener(m_LeftColumn);
+    connect(columnPlace, &BorvListener::SigResizeListened, this, &LiveviewWidget::UpdateShadowGeometry);
+    connect(columnPlace, &BorvListener::SigMoveListened, this, &LiveviewWidget::UpdateShadowGeometry);
     m_LeftScroll = new QScrollArea(m_LeftColumn);
     m_LeftScroll->setObjectName(QStringLiteral("LiveviewLeftScroll"));
     m_LeftScroll->setFrameShape(QFrame::NoFrame);
@@ -241,6 +247,7 @@ void LiveviewWidget::InitUiLeftPanel()
 void LiveviewWidget::InitUiShadow()
 {
     m_Shadow = new QWidget(GetContent());
+    m_Shadow->setObjectName(QStringLiteral("LiveviewLeftShadow"));
     m_Shadow->setFixedWidth(LiveviewWidgetFile::SkinInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::SHADOW_LEFT_WIDTH));
     m_Shadow->setStyleSheet(DpiUtils::GetImageDprReplacedPath(
         QStringLiteral("QWidget{background-color: transparent; border-image: "

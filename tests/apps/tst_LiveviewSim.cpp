@@ -1369,6 +1369,11 @@ void TestLiveviewSim::sidePanelsOpenWithTheWindow()
             break;
         }
     }
+    // The shadow stands at the column's right edge, however the layout placed the column.
+    auto *column = window->findChild<QWidget *>(QStringLiteral("LiveviewLeftColumn"));
+    auto *shadow = window->findChild<QWidget *>(QStringLiteral("LiveviewLeftShadow"));
+    QVERIFY(column && shadow);
+    QCOMPARE(shadow->geometry().right(), column->geometry().right());
 }
 
 QTEST_MAIN(TestLiveviewSim)
