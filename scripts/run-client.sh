@@ -6,7 +6,8 @@
 #                               set, or Xvfb is used; NO_BUILD=1 skips installing and building;
 #                               SIM_DATA names another fixture folder than sim/data;
 #                               SIM_TEST_MODE=1 opens the simulator's test control under /__sim/,
-#                               with the live view's layouts of a developer run all the same)
+#                               with the live view's and the timeline's layouts of a developer
+#                               run all the same)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BUILD_DIR=${BUILD_DIR:-build}
@@ -44,10 +45,13 @@ if ! grep -q '^LISTENING ' "$SIM_OUT"; then
 fi
 PORT=$(sed -n 's/^LISTENING \([0-9]*\)$/\1/p' "$SIM_OUT" | head -n1)
 if [ "${SIM_TEST_MODE:-0}" = 1 ]; then
-  # In test mode the live view's layout set waits for a test to ask for it; a run shows it at once.
-  /usr/bin/python3 -c 'import sys, urllib.request
+  # In test mode the live view's and the timeline's layout sets wait for a test to ask for them; a
+  # run shows them at once (the timeline's default layout then plays the day's recordings).
+  for set in liveview timeline; do
+    /usr/bin/python3 -c 'import sys, urllib.request
 urllib.request.urlopen(urllib.request.Request(sys.argv[1], data=b"{}", method="POST"), timeout=30).read()' \
-    "http://127.0.0.1:$PORT/__sim/layouts/liveview" >/dev/null
+      "http://127.0.0.1:$PORT/__sim/layouts/$set" >/dev/null
+  done
 fi
 echo "run-client: simulator listening on 127.0.0.1:$PORT"
 

@@ -1,8 +1,11 @@
 #include "widget/BorvControlPanel.h"
 
+#include <QPushButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include "core/JournalSender.h"
+#include "strings/StrTable.h"
 #include "widget/BorvListener.h"
 #include "widget/BorvPanel.h"
 #include "widget/BorvSignalBlocker.h"
@@ -164,7 +167,16 @@ void BorvControlPanel::SlotPanelClicked()
     } else {
         SetPanelCollapsed(panel, true);
         VTRY_LOG(LOG_CATEG_UI, LOG_LEVEL_DEBUG, "Last panel does not have enough space to expand");
+        // Said under the title the user clicked, for as long as the pointer stays on it.
+        QPushButton *header = panel->GetHeaderBtn();
+        QToolTip::showText(header->mapToGlobal(QPoint(0, header->height())), NoRoomText(panel->GetTitle()),
+                           header, header->rect());
     }
+}
+
+QString BorvControlPanel::NoRoomText(const QString &title)
+{
+    return StrTable::LoadStr(StrTable::vtry_client_panel_no_room).replace(QStringLiteral("{0}"), title);
 }
 
 void BorvControlPanel::resizeEvent(QResizeEvent *event)

@@ -3,8 +3,9 @@
 // widgets) stacked from the top, kept within the column's height. When they no longer fit, the
 // lowest expanded panels collapse first; when room frees up, collapsed panels that fit expand
 // again from the top; when the user opens a panel, the others collapse from the bottom to make
-// room, or the panel closes again when it cannot fit at all. A keep-collapsed panel is never
-// expanded automatically. The column's minimum height is its all-collapsed height.
+// room, or the panel closes again when it cannot fit at all, saying so in a tooltip under its
+// title (NoRoomText). A keep-collapsed panel is never expanded automatically. The column's
+// minimum height is its all-collapsed height.
 // GUI thread only.
 
 #include <QList>
@@ -35,6 +36,8 @@ public:
     void SetCollapse(BorvPanel *panel, bool collapse);
     // The stack's height with every panel collapsed (true) or as the panels are now (false).
     int GetPredictHeight(bool allCollapsed) const;
+    // What a panel that cannot open for want of room says.
+    static QString NoRoomText(const QString &title);
 
 public slots:
     void SlotRefresh();

@@ -86,6 +86,7 @@
 #include "widget/BorvComboBox.h"
 #include "widget/BorvControlPanel.h"
 #include "widget/BorvDigitalClock.h"
+#include "widget/BorvListener.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvPanel.h"
@@ -191,9 +192,18 @@ int LiveviewWidget::GetMaxInstance()
 void LiveviewWidget::InitContentPanel()
 {
     QWidget *content = GetContent();
-    // The left column scrolls in a window lower than its least size (InitContentLayout). It goes
-    // into its scroll area empty: moved there once filled, its combo lists would lay out anew.
-    m_LeftScroll = new QScrollArea(content);
+    // The left column's PTZ pad and panels scroll in a window lower than its least size
+    // (InitContentLayout); the clock below them stays in sight. They go into their scroll area
+    // empty: moved there once filled, the combo lists would lay out anew.
+    m_LeftColumn = new QWidget(content);
+    m_LeftColumn->setObjectName(QStringLiteral("LiveviewLeftColumn"));
+    m_LeftColumn->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Ignored);
+    // The shadow beside it follows its place, which the content's layout gives after the window's
+    // resize (and again when the scroll bar widens it).
+    auto *columnPlace = new BorvListener(m_LeftColumn);
+    connect(columnPlace, &BorvListener::SigResizeListened, this, &LiveviewWidget::UpdateShadowGeometry);
+    connect(columnPlace, &BorvListener::SigMoveListened, this, &LiveviewWidget::UpdateShadowGeometry);
+    m_LeftScroll = new QScrollArea(m_LeftColumn);
     m_LeftScroll->setObjectName(QStringLiteral("LiveviewLeftScroll"));
     m_LeftScroll->setFrameShape(QFrame::NoFrame);
     m_LeftScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -230,13 +240,14 @@ void LiveviewWidget::InitUi()
 
 void LiveviewWidget::InitUiLeftPanel()
 {
-    m_Clock = new BorvDigitalClock(m_LeftPanel);
+    m_Clock = new BorvDigitalClock(m_LeftColumn);
     m_PtzPanel = new BorvPtzRoundPanel(m_LeftPanel, this);
 }
 
 void LiveviewWidget::InitUiShadow()
 {
     m_Shadow = new QWidget(GetContent());
+    m_Shadow->setObjectName(QStringLiteral("LiveviewLeftShadow"));
     m_Shadow->setFixedWidth(LiveviewWidgetFile::SkinInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::SHADOW_LEFT_WIDTH));
     m_Shadow->setStyleSheet(DpiUtils::GetImageDprReplacedPath(
         QStringLiteral("QWidget{background-color: transparent; border-image: "
@@ -840,19 +851,31 @@ void LiveviewWidget::InitContentLayout()
     const int margin = SkinInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_MARGIN);
     box->setContentsMargins(margin, margin, margin, margin);
     box->setSpacing(0);
-    // The left column keeps the height it has in a window of the least size: a window fitted to
-    // a smaller desktop (scale 2 on a full-HD screen) scrolls it, so its panels still open.
-    m_LeftPanel->setMinimumHeight(minimumHeight() - GetHeader()->minimumHeight() - 2 * margin);
-    box->addWidget(m_LeftScroll, 0);
+    box->addWidget(m_LeftColumn, 0);
     box->addWidget(m_PlayerLayoutPanel, 1);
 
+    const QMargins around = GetSkinInstance()->GetMargins(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::CONTROL_PANEL_MARGIN);
+    auto *column = new QVBoxLayout(m_LeftColumn);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_LeftScroll, 1);
+    auto *clockRow = new QHBoxLayout();
+    clockRow->setContentsMargins(around.left(), 0, around.right(), around.bottom());
+    clockRow->addWidget(m_Clock, 0);
+    clockRow->addStretch(1);
+    column->addLayout(clockRow, 0);
+    // The scrolled part keeps the height it has in a window of the least size: a window fitted
+    // to a smaller desktop (scale 2 on a full-HD screen) scrolls it, so its panels still open,
+    // while the clock keeps its place at the column's foot.
+    m_LeftPanel->setMinimumHeight(minimumHeight() - GetHeader()->minimumHeight() - 2 * margin - m_Clock->height() -
+                                  around.bottom());
+
     auto *left = new QVBoxLayout(m_LeftPanel);
-    left->setContentsMargins(GetSkinInstance()->GetMargins(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::CONTROL_PANEL_MARGIN));
+    left->setContentsMargins(around.left(), around.top(), around.right(), 0);
     left->setSpacing(0);
     left->addWidget(m_PtzPanel, 0, Qt::AlignHCenter);
     left->addSpacing(SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::PTZ_PANEL_BOTTOM_SPACING));
     left->addWidget(m_ControlPanel, 1);
-    left->addWidget(m_Clock, 0);
 }
 
 void LiveviewWidget::InitLayoutEditor()
@@ -935,11 +958,11 @@ QWidget *LiveviewWidget::GenDivider() const
 
 void LiveviewWidget::UpdateShadowGeometry()
 {
-    if (!m_Shadow || !m_LeftScroll) {
+    if (!m_Shadow || !m_LeftColumn) {
         return;
     }
     const int width = m_Shadow->width();
-    m_Shadow->setGeometry(m_LeftScroll->geometry().right() + 1 - width, m_LeftScroll->geometry().top() + 3, width,
+    m_Shadow->setGeometry(m_LeftColumn->geometry().right() + 1 - width, m_LeftColumn->geometry().top() + 3, width,
                           height());
     m_Shadow->raise();
 }
@@ -1391,7 +1414,7 @@ void LiveviewWidget::SetFullScreenStyle(bool on)
         return;
     }
     BorvAppWindow::SetFullScreenStyle(on);
-    m_LeftScroll->setVisible(!on);
+    m_LeftColumn->setVisible(!on);
     m_Shadow->setVisible(!on);
     SetButtonChecked(m_FullScreenBtn, on, true);
 }

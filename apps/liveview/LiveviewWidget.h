@@ -352,6 +352,8 @@ public:
     BorvTreeComboBox *GetDoCmb() const;
     BorvPtzRoundPanel *GetPtzPanel() const { return m_PtzPanel; }
     BorvControlPanel *GetControlPanel() const { return m_ControlPanel; }
+    BorvDigitalClock *GetClock() const { return m_Clock; }
+    QScrollArea *GetLeftScroll() const { return m_LeftScroll; }
     BorvPlayerLayoutPanel *GetPlayerLayoutPanel() const { return m_PlayerLayoutPanel; }
     QAbstractButton *GetFullScreenBtn() const;
     QAbstractButton *GetFixRatioBtn() const;
@@ -541,6 +543,8 @@ private:
     int m_RestoreLayoutId = -1;
     bool m_StartFullScreen = false;
     bool m_StartAlertPanel = false;
+    // The left column: the scrolled PTZ pad and panels over the clock, which stays in sight.
+    QWidget *m_LeftColumn = nullptr;
     QWidget *m_LeftPanel = nullptr;
     QScrollArea *m_LeftScroll = nullptr;
     BorvPlayerLayoutPanel *m_PlayerLayoutPanel = nullptr;

@@ -127,7 +127,7 @@ BorvOsdButtonPanel::BorvOsdButtonPanel(BorvOsdPanel *owner, sMediaInfo &mediaInf
 {
     m_hideTimer.setSingleShot(true);
     m_hideTimer.setInterval(5000);
-    connect(&m_hideTimer, &QTimer::timeout, this, &BorvOsdButtonPanel::SlotHidePanel);
+    connect(&m_hideTimer, &QTimer::timeout, this, &BorvOsdButtonPanel::HideUnlessPointed);
     setMouseTracking(true);
     m_autoPanCheckable = m_mediaInfo.autoPan != BorvOsdButtonPanelFile::kAutoPanStartOnly;
     InitTypeBtnHash(types);
@@ -998,6 +998,21 @@ void BorvOsdButtonPanel::SlotShowPanel(QObject *watched)
         ClearCurHoverBtnStyle(watched);
     }
     m_hideTimer.start();
+}
+
+void BorvOsdButtonPanel::HideUnlessPointed()
+{
+    // The bar's buttons take no pointer moves: a pointer resting on one, or on a button of an
+    // open sub-panel (on its way to "+", or reading a tooltip), restarts nothing, and the bar
+    // would vanish under it, a press then landing on the picture.
+    const QPoint global = QCursor::pos();
+    for (QWidget *part : {m_bar, m_childPanel, m_micPanel}) {
+        if (part && part->isVisible() && part->rect().contains(part->mapFromGlobal(global))) {
+            m_hideTimer.start();
+            return;
+        }
+    }
+    SlotHidePanel();
 }
 
 void BorvOsdButtonPanel::SlotHidePanel()

@@ -166,6 +166,8 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // The hide timer's end: the bar and its panels hide unless the pointer rests on one of them.
+    void HideUnlessPointed();
     void EnsureBar() const;
     void MakeBar();
     // The rows' spacing and the background of the item size.

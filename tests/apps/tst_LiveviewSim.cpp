@@ -14,6 +14,8 @@
 
 #include <QProgressBar>
 #include <QPropertyAnimation>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 
 #include <atomic>
@@ -69,6 +71,7 @@
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvControlPanel.h"
+#include "widget/BorvDigitalClock.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvPanel.h"
@@ -1341,6 +1344,36 @@ void TestLiveviewSim::sidePanelsOpenWithTheWindow()
         return true;
     };
     QVERIFY2(QTest::qWaitFor(settled, kWaitMs), qPrintable(states()));
+    // The column scrolls only in a window lower than its least size, and its clock stays in
+    // sight below the scrolled part whatever the height.
+    QCOMPARE(window->GetLeftScroll()->verticalScrollBar()->maximum() > 0, height > 0 && height < least);
+    BorvDigitalClock *clock = window->GetClock();
+    QVERIFY(clock->isVisible());
+    // Whole within every widget holding it, a scrolled viewport among them, up to the window.
+    const QRect inWindow(clock->mapTo(window.get(), QPoint(0, 0)), clock->size());
+    for (QWidget *holder = clock->parentWidget(); holder; holder = holder->parentWidget()) {
+        const QRect held(holder->mapTo(window.get(), QPoint(0, 0)), holder->size());
+        QVERIFY2(held.contains(inWindow),
+                 qPrintable(QStringLiteral("clock at %1,%2 %3x%4, %5 at %6,%7 %8x%9")
+                                .arg(inWindow.x())
+                                .arg(inWindow.y())
+                                .arg(inWindow.width())
+                                .arg(inWindow.height())
+                                .arg(holder->objectName().isEmpty() ? holder->metaObject()->className()
+                                                                    : holder->objectName())
+                                .arg(held.x())
+                                .arg(held.y())
+                                .arg(held.width())
+                                .arg(held.height())));
+        if (holder == window.get()) {
+            break;
+        }
+    }
+    // The shadow stands at the column's right edge, however the layout placed the column.
+    auto *column = window->findChild<QWidget *>(QStringLiteral("LiveviewLeftColumn"));
+    auto *shadow = window->findChild<QWidget *>(QStringLiteral("LiveviewLeftShadow"));
+    QVERIFY(column && shadow);
+    QCOMPARE(shadow->geometry().right(), column->geometry().right());
 }
 
 QTEST_MAIN(TestLiveviewSim)

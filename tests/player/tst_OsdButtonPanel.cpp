@@ -776,6 +776,8 @@ private slots:
     void hideTimer()
     {
         Fixture f;
+        // The pointer on the picture, not resting on the bar (hideTimerSparesThePointedBar).
+        QCursor::setPos(f.panel->mapToGlobal(QPoint(f.panel->width() / 2, 20)));
         f.bar->SlotShowPanel();
         QVERIFY(!f.bar->GetBarWidget()->isHidden());
         QVERIFY(f.bar->GetHideTimer().isActive());
@@ -785,6 +787,51 @@ private slots:
         QSignalSpy timeout(&f.bar->GetHideTimer(), &QTimer::timeout);
         QVERIFY(timeout.wait());
         QVERIFY(f.bar->GetBarWidget()->isHidden());
+    }
+
+    // The bar's buttons take no pointer moves, so a pointer resting on the magnifier, or on "+"
+    // of its open sub-panel, restarts no timer: when the five seconds are over, the bar and the
+    // sub-panel stay under it (a press would land on the picture and move a PTZ camera); a
+    // pointer on the picture or away from the cell lets them hide.
+    void hideTimerSparesThePointedBar_data()
+    {
+        QTest::addColumn<QString>("pointer");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("on + of the zoom sub-panel") << "zoom in" << true;
+        QTest::newRow("on the magnifier") << "zoom" << true;
+        QTest::newRow("on the picture") << "picture" << false;
+        QTest::newRow("away from the cell") << "away" << false;
+    }
+    void hideTimerSparesThePointedBar()
+    {
+        QFETCH(QString, pointer);
+        QFETCH(bool, kept);
+        sMediaInfo info = Camera();
+        info.ptzCap = 0x84;
+        Fixture f(info);
+        f.bar->SlotShowPanel();
+        f.Button(OSD_BTN_ZOOM)->click();
+        QVERIFY(f.bar->IsChildBtnPanelVisible());
+        QWidget *over = pointer == QLatin1String("zoom in") ? f.Button(OSD_BTN_ZOOM_IN)
+                        : pointer == QLatin1String("zoom")  ? f.Button(OSD_BTN_ZOOM)
+                                                            : nullptr;
+        if (over) {
+            QVERIFY(over->isVisible());
+            QCursor::setPos(over->mapToGlobal(over->rect().center()));
+        } else if (pointer == QLatin1String("picture")) {
+            QCursor::setPos(f.panel->mapToGlobal(QPoint(f.panel->width() / 2, 20)));
+        } else {
+            QCursor::setPos(f.panel->mapToGlobal(QPoint(-50, -50)));
+        }
+        QSignalSpy timeout(&f.bar->GetHideTimer(), &QTimer::timeout);
+        f.bar->GetHideTimer().start(1);
+        QVERIFY(timeout.wait());
+        QCOMPARE(!f.bar->GetBarWidget()->isHidden(), kept);
+        QCOMPARE(f.bar->IsChildBtnPanelVisible(), kept);
+        QCOMPARE(f.Button(OSD_BTN_ZOOM)->isChecked(), kept);
+        // Kept for another round of the timer, not for good.
+        QCOMPARE(f.bar->GetHideTimer().isActive(), kept);
+        QCursor::setPos(f.panel->mapToGlobal(QPoint(-50, -50)));
     }
 
     void microphoneKeepsTheBar()

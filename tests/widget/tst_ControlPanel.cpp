@@ -1,7 +1,10 @@
 // Control panel: fitting a stack of collapsible panels into the column's height on resize,
-// on opening a panel, and on revert; keep-collapsed panels; the minimum height.
+// on opening a panel (and saying so when it cannot open), and on revert; keep-collapsed panels;
+// the minimum height.
 
+#include <QPushButton>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 #include "tests/common/KitTestEnv.h"
@@ -121,6 +124,20 @@ private slots:
         QCOMPARE(c.States(), QStringLiteral("--"));
         c.panels[0]->GetHeaderBtn()->click();
         QCOMPARE(c.States(), QStringLiteral("--"));
+        // Not without a word: the tooltip under its title names the panel and what to do.
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), BorvControlPanel::NoRoomText(QStringLiteral("Panel 0")));
+        QVERIFY(QToolTip::text().contains(QStringLiteral("\"Panel 0\"")));
+        QVERIFY(QToolTip::text().contains(QStringLiteral("make the window taller")));
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        // Once the column has the room for one (the first opens by itself), a click on the
+        // second opens it in the first one's place and says nothing.
+        c.column.resize(200, c.HeightFor(1));
+        QCOMPARE(c.States(), QStringLiteral("x-"));
+        c.panels[1]->GetHeaderBtn()->click();
+        QCOMPARE(c.States(), QStringLiteral("-x"));
+        QVERIFY(!QToolTip::isVisible());
     }
 
     void ownerOpenedPanelIsKept()
