@@ -59,7 +59,9 @@ public:
     // Writes the rows into the model in place.
     static void ApplyRows(QStandardItemModel *model, const QList<Row> &rows);
 
-    bool IsBasicEdit() const { return false; }
+    // True for a helper that edits an interface's basic settings only: the editor shows the IPv4
+    // page alone and loads nothing.
+    bool IsBasicEdit() const { return m_basicEdit; }
     SysNetwork::PageMode GetPageMode() const { return m_mode; }
     QStandardItemModel *GetModel() const { return m_model; }
     QWidget *GetTab() const { return m_tab; }
@@ -83,6 +85,9 @@ signals:
 
 public slots:
     void SlotLoadNetWork();
+
+protected:
+    bool m_basicEdit = false;
 
 private:
     void ListReplied(bool ok, const Json::Value &data, bool ethernet);
