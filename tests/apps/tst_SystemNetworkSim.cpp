@@ -747,9 +747,12 @@ void tst_SystemNetworkSim::windowsFitTheDesktop()
     QStringList faults;
     faults << check(m_window, "System window") << check(m_window->GetHeader()->GetCloseBtn(), "its close button")
            << check(tab->GetEditButton(), "Edit") << check(tab->GetManageButton(), "Manage");
-    m_window->GetTabs()->SetCurrentWidget(m_window->GetFirmwareTab());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     SysFirmwareWidget *firmware = m_window->GetFirmwareTab();
+    m_window->GetTabs()->SetCurrentWidget(firmware);
+    // Its page shows once the server's firmware information is in.
+    QVERIFY(QTest::qWaitFor([firmware] { return !firmware->GetVersionValue()->GetCompleteText().isEmpty(); },
+                            kWaitMs));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     faults << check(firmware->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE), "firmware Save")
            << check(firmware->GetBottomBar()->GetButton(BOTTOM_BTN_CLOSE), "firmware Close");
     m_window->GetTabs()->SetCurrentWidget(tab);
