@@ -126,7 +126,25 @@ def _set_interface(ctx, family, call):
         for other in rt["ethernet"] + rt["bond"]:
             if other is not record:
                 other["is_default_gateway"] = False
+    _follow_gateway(runtime(ctx.state)["gateways"], record)
     return ctx.ok()
+
+
+def _follow_gateway(gateways, record):
+    """The IPv4 service order lists the interfaces with a gateway, with the gateway they have: an
+    interface given one joins at the end, one whose gateway went leaves (the rest renumbered)."""
+    order = gateways.setdefault("ipv4", [])
+    entry = next((c for c in order if c.get("ifname") == record.get("ifname")), None)
+    gateway = record.get("gateway")
+    if isinstance(gateway, str) and gateway:
+        if entry is None:
+            order.append({"ifname": record["ifname"], "gateway": gateway, "priority": len(order)})
+        else:
+            entry["gateway"] = gateway
+    elif entry is not None:
+        order.remove(entry)
+        for priority, other in enumerate(sorted(order, key=lambda c: c["priority"])):
+            other["priority"] = priority
 
 
 @vsim.api("BORV.Core.Network.Ethernet", "set")
