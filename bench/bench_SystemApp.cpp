@@ -46,7 +46,7 @@
 #include "apps/system/standin/NetworkIPv4.h"
 #include "apps/system/StorageCapUtils.h"
 #include "apps/system/SysNetworkWidget.h"
-#include "apps/system/standin/NetSettingHelper.h"
+#include "apps/system/NetSettingHelper.h"
 #include "apps/system/StorageCapacityWidget.h"
 #include "apps/system/SysInfoUtils.h"
 #include "apps/system/SysInfoWidget.h"
@@ -447,7 +447,7 @@ struct EditorRows
     }
     QWidget tab;
     QStandardItemModel model;
-    NetSettingHelper helper{&tab, &model, SysNetwork::PAGE_MODE_CRVM};
+    CrvmNetSettingHelper helper{&tab, &model, SysNetwork::PAGE_MODE_CRVM};
 };
 
 // A main dialog for the editor's frame, made once.

@@ -29,7 +29,7 @@
 #include "apps/system/SysInfoWidget.h"
 #include "apps/system/SysStorageWidget.h"
 #include "apps/system/standin/NetEditIPv6.h"
-#include "apps/system/standin/NetSettingHelper.h"
+#include "apps/system/NetSettingHelper.h"
 #include "core/VTRYJson.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvTabWidget.h"
@@ -137,10 +137,10 @@ QWidget *InformationAndStorage(QWidget *parent)
 }
 
 // A helper that edits the basic settings only, as an older device's does.
-class BasicEditHelper : public NetSettingHelper
+class BasicEditHelper : public CrvmNetSettingHelper
 {
 public:
-    BasicEditHelper(QWidget *tab, QStandardItemModel *model) : NetSettingHelper(tab, model, SysNetwork::PAGE_MODE_CRVM)
+    BasicEditHelper(QWidget *tab, QStandardItemModel *model) : CrvmNetSettingHelper(tab, model, SysNetwork::PAGE_MODE_CRVM)
     {
         m_basicEdit = true;
     }
@@ -240,7 +240,7 @@ QWidget *FirmwareAndNetwork(QWidget *parent)
     failedTab->ApplyFailedLoad();
 
     // The windows the tab opens, on the rows of the tab above.
-    auto *helper = new NetSettingHelper(tab, tab->GetModel(), SysNetwork::PAGE_MODE_CRVM);
+    auto *helper = new CrvmNetSettingHelper(tab, tab->GetModel(), SysNetwork::PAGE_MODE_CRVM);
     Caption(page, QStringLiteral("Service Order, IPv4 (priorities 1, 0, 2: sorted)"), 780, 1214, 412);
     ServiceOrder(page, helper, network, "ipv4", QPoint(780, 1236));
     Caption(page, QStringLiteral("Service Order, IPv6"), 1200, 1214, 390);

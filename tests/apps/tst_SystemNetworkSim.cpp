@@ -28,7 +28,7 @@
 #include "apps/system/SystemWidget.h"
 #include "apps/system/standin/NetEditAuth.h"
 #include "apps/system/standin/NetEditIPv6.h"
-#include "apps/system/standin/NetSettingHelper.h"
+#include "apps/system/NetSettingHelper.h"
 #include "apps/system/standin/NetworkIPv4.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
@@ -130,6 +130,8 @@ private slots:
     void editorFailedSave_data();
     void editorFailedSave();
     void editorRefusesBadGateway();
+    void editorRedirectWithoutAddress_data();
+    void editorRedirectWithoutAddress();
     void gatewayInNetwork_data();
     void gatewayInNetwork();
     void serviceOrder();
@@ -555,6 +557,38 @@ void tst_SystemNetworkSim::editorRefusesBadGateway()
     page->GetDhcpBox()->setChecked(true);
     QTest::mouseClick(editor->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(ListCalls("ethernet_set"), 1, kWaitMs);
+}
+
+void tst_SystemNetworkSim::editorRedirectWithoutAddress_data()
+{
+    QTest::addColumn<QString>("redirect");  // the members the save's reply carries beside "redirect"
+    QTest::newRow("an empty address list") << R"({"ip_list": [], "port": "5000"})";
+    QTest::newRow("no port") << R"({"ip_list": ["127.0.0.2"]})";
+    QTest::newRow("a list of another type") << R"({"ip_list": "127.0.0.2", "port": "5000"})";
+}
+
+// A save the server answers with a move to new addresses that names none to go to (or no port)
+// is a failed save: the editor stays with the entries and names it, and the list is loaded again.
+void tst_SystemNetworkSim::editorRedirectWithoutAddress()
+{
+    QFETCH(QString, redirect);
+    SysNetworkWidget *tab = OpenNetwork();
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    NetworkEditWindow *editor = OpenEditor(tab, 1);
+    QVERIFY(editor);
+    Control(QStringLiteral(R"({"redirect": %1})").arg(redirect).toUtf8().constData());
+    const int loads = ListCalls("ethernet");
+    QSignalSpy done(tab->GetHelper(), &NetSettingHelper::SigSaveNetworkDone);
+    editor->GetIPv4Page()->GetDnsEdit()->setText(QStringLiteral("192.168.10.53"));
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([editor] { return !editor->IsSaving(); }, kWaitMs));
+    QCOMPARE(ListCalls("ethernet_set"), 1);
+    QCOMPARE(done.count(), 0);
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->SaveErrorText(),
+             QStringLiteral("IPv4: ") + StrTable::LoadStr(StrTable::vtry_common_error_system));
+    QCOMPARE(editor->GetIPv4Page()->GetDnsEdit()->text(), QString("192.168.10.53"));
+    QTRY_COMPARE_WITH_TIMEOUT(ListCalls("ethernet"), loads + 1, kWaitMs);
 }
 
 void tst_SystemNetworkSim::gatewayInNetwork_data()

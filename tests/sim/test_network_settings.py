@@ -106,6 +106,17 @@ class NetworkSettingsTest(AioHTTPTestCase):
                          ["success"])
         self.assertEqual((await order())["eth0"], ("192.168.10.254", 0))
 
+    async def test_redirect_answers_the_next_kept_save(self):
+        await self.control({"redirect": {"ip_list": ["127.0.0.2"], "port": "5000"}})
+        # A refused save answers no redirect and keeps it for the next one.
+        self.assertFalse((await self.call(ETH, "set", configs=[{"ifname": "eth0", "gateway": "10.0.0.1"}]))
+                         ["success"])
+        reply = await self.call(ETH, "set", configs=[{"ifname": "eth0", "ip": "192.168.10.21"}])
+        self.assertEqual(reply["data"], {"redirect": True, "ip_list": ["127.0.0.2"], "port": "5000"})
+        reply = await self.call(ETH, "set", configs=[{"ifname": "eth0", "ip": "192.168.10.22"}])
+        self.assertTrue(reply["success"])
+        self.assertNotIn("redirect", reply.get("data") or {})
+
     async def test_failure_switches_and_link_change(self):
         await self.control({"fail": "ethernet", "count": 2})
         self.assertFalse((await self.call(ETH, "list"))["success"])
