@@ -10,7 +10,15 @@
 //    to a page of the same number of plain labels;
 //  - the network tab's 5000 ms refresh of 16 interfaces (two list replies read, the rows written
 //    into the model in place and the list painted), beside a bare QStandardItemModel taking the
-//    same values and a bare QStyledItemDelegate painting the same two lines per row.
+//    same values and a bare QStyledItemDelegate painting the same two lines per row;
+//  - the GUI-thread steps of switching from the information tab to the network tab (16
+//    interfaces) and to the firmware upgrade tab (a newer package offered), their replies applied
+//    in a step of their own, each reported as its longest step ("longest_ms") beside the same bare
+//    QTabWidget switch;
+//  - opening the interface editor of one interface to its IPv4 page's first paint, then its other
+//    pages' replies applied and the window unmasked, reported as the longest GUI-thread step
+//    ("longest_ms"), beside a bare BorvBaseWindow opening a form of as many labels, combo boxes,
+//    line edits and buttons as the editor holds (BenchFirstPaint's reference).
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
@@ -32,9 +40,13 @@
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
 #include "apps/system/NetInterfaceInfo.h"
+#include "apps/system/NetworkEditWindow.h"
+#include "apps/system/SysFirmwareWidget.h"
+#include "apps/system/standin/NetEditIPv6.h"
+#include "apps/system/standin/NetworkIPv4.h"
 #include "apps/system/StorageCapUtils.h"
 #include "apps/system/SysNetworkWidget.h"
-#include "apps/system/standin/NetSettingHelper.h"
+#include "apps/system/NetSettingHelper.h"
 #include "apps/system/StorageCapacityWidget.h"
 #include "apps/system/SysInfoUtils.h"
 #include "apps/system/SysInfoWidget.h"
@@ -43,7 +55,10 @@
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvTabWidget.h"
+#include "widget/itemview/BorvListView.h"
+#include "widget/testsupport/FakeMainDialog.h"
 
 namespace {
 
@@ -361,6 +376,148 @@ void BM_NetworkRefreshReference(benchmark::State &state)
 }
 BENCHMARK(BM_NetworkRefreshReference)->Unit(benchmark::kMicrosecond);
 
+// From the information tab to `page`, whose reply `apply` gives in a step of its own (returning
+// the widget that shows it), until that widget's first paint; the longest GUI-thread step of all
+// iterations.
+template <class Page, class Apply>
+void SwitchTo(benchmark::State &state, Apply apply)
+{
+    double longest = 0;
+    for (auto _ : state) {
+        auto *tabs = new BorvTabWidget;
+        auto *info = new SysInfoWidget(tabs->GetTabWidgetContent(), false);
+        auto *page = new Page(tabs->GetTabWidgetContent());
+        tabs->AddTab(info, QStringLiteral("Information"));
+        tabs->AddTab(page, QStringLiteral("Page"));
+        tabs->resize(1100, 570);
+        tabs->show();
+        QCoreApplication::processEvents();
+        FirstPaintFilter painted;
+        double stepMs = 0;
+        double totalMs = 0;
+        QElapsedTimer click;
+        click.start();
+        tabs->SetCurrentWidget(page);
+        QTimer::singleShot(0, page, [page, &apply, &painted] { apply(page)->installEventFilter(&painted); });
+        const double clickMs = click.nsecsElapsed() / 1e6;
+        RunSteps([&painted] { return painted.painted; }, &stepMs, &totalMs);
+        longest = std::max({longest, stepMs, clickMs});
+        delete tabs;
+    }
+    state.counters["longest_ms"] = longest;
+}
+
+class NetworkPage : public SysNetworkWidget
+{
+public:
+    explicit NetworkPage(QWidget *parent) : SysNetworkWidget(parent, SysNetwork::PAGE_MODE_CRVM) {}
+};
+
+void BM_SwitchToNetwork(benchmark::State &state)
+{
+    Json::Value ethernet, bonds;
+    NetworkLists(ethernet, bonds);
+    SwitchTo<NetworkPage>(state, [&ethernet, &bonds](NetworkPage *page) {
+        page->ApplyLists(ethernet, bonds);
+        return page->GetListView()->viewport();
+    });
+}
+BENCHMARK(BM_SwitchToNetwork)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_SwitchToFirmware(benchmark::State &state)
+{
+    const Json::Value fixture = Fixture();
+    SwitchTo<SysFirmwareWidget>(state, [&fixture](SysFirmwareWidget *page) {
+        page->ApplyInfoReply(true, fixture["firmware_sets"]["newer"]);
+        return page->GetContent();
+    });
+}
+BENCHMARK(BM_SwitchToFirmware)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The interface editor's rows: the simulator's interfaces, as the network tab holds them.
+struct EditorRows
+{
+    EditorRows()
+    {
+        Json::Value network;
+        QFile file(QStringLiteral(VANTORY_SIM_DIR "/data/network_settings.json"));
+        if (file.open(QIODevice::ReadOnly))
+            VTRYJson::Parse(file.readAll().toStdString(), network);
+        NetSettingHelper::ApplyRows(&model, NetSettingHelper::ReadRows(network["ethernet"], network["bond"]));
+    }
+    QWidget tab;
+    QStandardItemModel model;
+    CrvmNetSettingHelper helper{&tab, &model, SysNetwork::PAGE_MODE_CRVM};
+};
+
+// A main dialog for the editor's frame, made once.
+void EnsureDialog()
+{
+    static FakeMainDialog *dialog = nullptr;
+    if (!dialog) {
+        dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
+        dialog->show();
+        dialog->SetUserSignIn(true);
+        BorvScreenMaskMgr::CreateInstance();
+    }
+}
+
+FieldCounts g_editorFields;
+
+void BM_OpenNetworkEditor(benchmark::State &state)
+{
+    EnsureDialog();
+    EditorRows rows;
+    Json::Value ipv6(Json::objectValue);
+    ipv6["type"] = "auto";
+    ipv6["ip"] = "";
+    double longest = 0;
+    for (auto _ : state) {
+        QElapsedTimer click;
+        click.start();
+        auto *editor = new NetworkEditWindow(rows.model.index(1, 0), &rows.helper);
+        FirstPaintFilter painted;
+        editor->GetIPv4Page()->installEventFilter(&painted);
+        editor->show();
+        const double clickMs = click.nsecsElapsed() / 1e6;
+        double stepMs = 0;
+        double totalMs = 0;
+        RunSteps([&painted] { return painted.painted; }, &stepMs, &totalMs);
+        longest = std::max({longest, stepMs, clickMs});
+        // The other pages' replies, as they come in, in a step of their own.
+        bool applied = false;
+        QTimer::singleShot(0, editor, [editor, &ipv6, &applied] {
+            editor->GetIPv6Page()->ApplyReply(ipv6);
+            editor->SlotUnmask();
+            applied = true;
+        });
+        RunSteps([&applied] { return applied; }, &stepMs, &totalMs);
+        longest = std::max(longest, stepMs);
+        if (g_editorFields.labels == 0)
+            g_editorFields = CountFields(editor);
+        editor->GetIPv4Page()->removeEventFilter(&painted);
+        delete editor;
+    }
+    state.counters["longest_ms"] = longest;
+}
+BENCHMARK(BM_OpenNetworkEditor)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_OpenEditorReference(benchmark::State &state)
+{
+    double longest = 0;
+    int failures = 0;
+    for (auto _ : state) {
+        bool timedOut = false;
+        LongestStep step;
+        OpenBareFormWindow(g_editorFields, &timedOut, &step);
+        failures += timedOut ? 1 : 0;
+        longest = std::max(longest, step.ms);
+    }
+    state.counters["longest_ms"] = longest;
+    state.counters["failures"] = failures;
+}
+BENCHMARK(BM_OpenEditorReference)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -372,9 +529,13 @@ int main(int argc, char **argv)
     BenchRatioReporter reporter({{"BM_PaintCapacityCard", "BM_PaintRingsReference"},
                                  {"BM_InfoTick", "BM_InfoTickReference"},
                                  {"BM_SwitchToStorage/iterations:20", "BM_SwitchReference/iterations:20"},
-                                 {"BM_NetworkRefresh", "BM_NetworkRefreshReference"}});
+                                 {"BM_NetworkRefresh", "BM_NetworkRefreshReference"},
+                                 {"BM_SwitchToNetwork/iterations:20", "BM_SwitchReference/iterations:20"},
+                                 {"BM_SwitchToFirmware/iterations:20", "BM_SwitchReference/iterations:20"},
+                                 {"BM_OpenNetworkEditor/iterations:20", "BM_OpenEditorReference/iterations:20"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
+    BorvScreenMaskMgr::FreeInstance();
     DpiInfo::FreeInstance();
     return 0;
 }

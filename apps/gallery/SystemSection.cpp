@@ -5,25 +5,33 @@
 // their Retry buttons; the firmware upgrade tab in each state (up to date, a newer package to
 // download, downloading, downloaded and ready to install, a beta, the update service unreachable,
 // a failed load) and the network tab's interface rows (a bond with its members first, a lost
-// link, a link without a speed; collapsed and expanded) and its failed load. The replies are the
-// simulator's (sim/data/system.json, sim/data/network_settings.json).
+// link, a link without a speed; collapsed and expanded) and its failed load, the service-order
+// window for IPv4 and for IPv6, and the interface editor with its three pages and with the IPv4
+// page alone (a helper editing the basic settings only). The replies are the simulator's
+// (sim/data/system.json, sim/data/network_settings.json).
 
 #include <QFile>
 #include <QLabel>
 #include <QStackedWidget>
+#include <QStandardItemModel>
 #include <QWidget>
 
 #include <json/json.h>
 
 #include "GallerySection.h"
 #include "apps/system/NetInterfaceInfo.h"
+#include "apps/system/NetworkEditWindow.h"
+#include "apps/system/NetworkServiceOrder.h"
 #include "apps/system/StorageCapacityWidget.h"
 #include "apps/system/SysFirmwareWidget.h"
 #include "apps/system/SysLoadFailedPanel.h"
 #include "apps/system/SysNetworkWidget.h"
 #include "apps/system/SysInfoWidget.h"
 #include "apps/system/SysStorageWidget.h"
+#include "apps/system/standin/NetEditIPv6.h"
+#include "apps/system/NetSettingHelper.h"
 #include "core/VTRYJson.h"
+#include "widget/BorvComboBox.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/itemview/BorvListView.h"
 
@@ -128,10 +136,48 @@ QWidget *InformationAndStorage(QWidget *parent)
     return page;
 }
 
+// A helper that edits the basic settings only, as an older device's does.
+class BasicEditHelper : public CrvmNetSettingHelper
+{
+public:
+    BasicEditHelper(QWidget *tab, QStandardItemModel *model) : CrvmNetSettingHelper(tab, model, SysNetwork::PAGE_MODE_CRVM)
+    {
+        m_basicEdit = true;
+    }
+};
+
+// The service-order window of one IP type, with the simulator's order as it answers it.
+void ServiceOrder(QWidget *page, NetSettingHelper *helper, const Json::Value &network, const char *ipType,
+                  const QPoint &at)
+{
+    auto *window = new NetworkServiceOrder(helper->GetModel()->rowCount(), SysNetwork::PAGE_MODE_CRVM, helper);
+    window->setParent(page);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    BorvComboBox *type = window->GetTypeCombo();
+    type->setCurrentIndex(type->findData(QString::fromLatin1(ipType)));
+    Json::Value reply(Json::objectValue);
+    reply["configs"] = network["gateways"][ipType];
+    window->SlotLoadDone(NetSettingHelper::ReadOrder(reply), QString());
+    window->move(at);
+    window->setVisible(true);
+}
+
+// The interface editor of one row, its pages loaded as the server answers them.
+NetworkEditWindow *Editor(QWidget *page, NetSettingHelper *helper, int row, const QPoint &at)
+{
+    auto *window = new NetworkEditWindow(helper->GetModel()->index(row, 0), helper);
+    window->setParent(page);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->SetLoaded();
+    window->move(at);
+    window->setVisible(true);
+    return window;
+}
+
 QWidget *FirmwareAndNetwork(QWidget *parent)
 {
     auto *page = new QWidget(parent);
-    page->setMinimumSize(1580, 1700);
+    page->setMinimumSize(1600, 2330);
     Json::Value fixture = Fixture();
     // A download the server is running: the information names its progress.
     fixture["firmware_sets"]["running"] = fixture["firmware_sets"]["newer"];
@@ -192,6 +238,24 @@ QWidget *FirmwareAndNetwork(QWidget *parent)
                                                    return new SysNetworkWidget(parent, SysNetwork::PAGE_MODE_CRVM);
                                                });
     failedTab->ApplyFailedLoad();
+
+    // The windows the tab opens, on the rows of the tab above.
+    auto *helper = new CrvmNetSettingHelper(tab, tab->GetModel(), SysNetwork::PAGE_MODE_CRVM);
+    Caption(page, QStringLiteral("Service Order, IPv4 (priorities 1, 0, 2: sorted)"), 780, 1214, 412);
+    ServiceOrder(page, helper, network, "ipv4", QPoint(780, 1236));
+    Caption(page, QStringLiteral("Service Order, IPv6"), 1200, 1214, 390);
+    ServiceOrder(page, helper, network, "ipv6", QPoint(1200, 1236));
+
+    Caption(page, QStringLiteral("Edit Network: IPv4, IPv6 and 802.1X (the IPv6 page shown, a fixed address)"), 8,
+            1710, 790);
+    NetworkEditWindow *full = Editor(page, helper, 1, QPoint(8, 1732));
+    Json::Value ipv6(Json::objectValue);
+    ipv6["type"] = "manual";
+    ipv6["ip"] = "fd00::20";
+    full->GetIPv6Page()->ApplyReply(ipv6);
+    full->GetTabs()->setCurrentIndex(1);
+    Caption(page, QStringLiteral("Edit Network, basic settings only: the IPv4 page alone (DHCP)"), 808, 1710, 790);
+    Editor(page, new BasicEditHelper(tab, tab->GetModel()), 2, QPoint(808, 1732));
     return page;
 }
 

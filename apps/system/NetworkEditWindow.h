@@ -32,6 +32,9 @@ public:
     NetEditIPv6 *GetIPv6Page() const { return m_ipv6; }
     NetEditAuth *GetAuthPage() const { return m_auth; }
     bool IsLoaded() const { return m_loaded; }
+    // For the gallery: the pages count as loaded (their replies applied by hand); the first show
+    // asks nothing.
+    void SetLoaded() { m_loaded = true; }
     bool IsSaving() const { return m_ipv4Pending || m_otherPending; }
     // The text a failed save shows (empty when every save succeeded).
     QString SaveErrorText() const;

@@ -15,7 +15,7 @@
 #include <json/json.h>
 
 #include "apps/system/NetInterfaceInfo.h"
-#include "apps/system/standin/NetSettingHelper.h"
+#include "apps/system/NetSettingHelper.h"
 #include "widget/BorvWindow.h"
 
 class BorvBaseButton;

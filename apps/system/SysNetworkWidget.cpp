@@ -10,7 +10,7 @@
 #include "apps/system/NetworkListDelegate.h"
 #include "apps/system/NetworkServiceOrder.h"
 #include "apps/system/SysLoadFailedPanel.h"
-#include "apps/system/standin/NetSettingHelper.h"
+#include "apps/system/NetSettingHelper.h"
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
@@ -99,7 +99,7 @@ void SysNetworkWidget::BuildUi()
     m_bar->hide();
     m_list->hide();
 
-    m_helper = new NetSettingHelper(this, m_model, m_mode);
+    m_helper = new CrvmNetSettingHelper(this, m_model, m_mode);
     connect(m_timer, &QTimer::timeout, m_helper, &NetSettingHelper::SlotLoadNetWork);
     connect(m_helper, &NetSettingHelper::SigLoadNetworkDone, this, &SysNetworkWidget::SlotLoadNetWorkDone);
     connect(m_helper, &NetSettingHelper::SigLoadNetworkFailed, this, &SysNetworkWidget::SlotLoadNetWorkFailed);

@@ -6,7 +6,8 @@
 // interface editor: opened by Edit and a double click with the refresh held, its pages loaded on
 // first show, each combination of changed pages saved, a failed save naming its page, a bad
 // gateway refused on its own tab; the service-order window: loaded and sorted, moves and the unchanged state, the save body, IPv6,
-// the hint of an empty order, a failed save, and Cancel asking.
+// the hint of an empty order, a failed save, and Cancel asking; the System window and the editor
+// opened within a full-HD desktop at scale 1 and 2, buttons and rows uncut.
 #include <QPointer>
 #include <QStandardItemModel>
 #include <QTextDocumentFragment>
@@ -21,12 +22,13 @@
 #include "apps/system/NetworkListDelegate.h"
 #include "apps/system/NetworkServiceOrder.h"
 #include "apps/system/SysInfoWidget.h"
+#include "apps/system/SysFirmwareWidget.h"
 #include "apps/system/SysLoadFailedPanel.h"
 #include "apps/system/SysNetworkWidget.h"
 #include "apps/system/SystemWidget.h"
 #include "apps/system/standin/NetEditAuth.h"
 #include "apps/system/standin/NetEditIPv6.h"
-#include "apps/system/standin/NetSettingHelper.h"
+#include "apps/system/NetSettingHelper.h"
 #include "apps/system/standin/NetworkIPv4.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
@@ -51,6 +53,10 @@
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvTabWidget.h"
+#include "widget/BorvHeaderButton.h"
+#include "widget/BorvMenuButton.h"
+#include "widget/BorvWindowHeader.h"
+#include "widget/ScreenBaseIf.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -87,6 +93,22 @@ QList<BorvMsgWidget *> Boxes()
     return boxes;
 }
 
+// Where a widget's whole rect would show, in the main dialog's coordinates, and whether none of
+// it is cut by a parent.
+bool WhollyShown(QWidget *widget, QWidget *dialog, QRect *shown)
+{
+    QRect rect(QPoint(0, 0), widget->size());
+    QRect clipped = rect;
+    for (QWidget *w = widget; w && w != dialog; w = w->parentWidget()) {
+        rect.translate(w->pos());
+        clipped.translate(w->pos());
+        if (w->parentWidget())
+            clipped &= QRect(QPoint(0, 0), w->parentWidget()->size());
+    }
+    *shown = clipped;
+    return widget->isVisible() && clipped == rect;
+}
+
 }  // namespace
 
 class tst_SystemNetworkSim : public QObject
@@ -108,13 +130,18 @@ private slots:
     void editorFailedSave_data();
     void editorFailedSave();
     void editorRefusesBadGateway();
+    void editorRedirectWithoutAddress_data();
+    void editorRedirectWithoutAddress();
     void gatewayInNetwork_data();
     void gatewayInNetwork();
     void serviceOrder();
     void serviceOrderEmptyAndFailed();
+    void windowsFitTheDesktop_data();
+    void windowsFitTheDesktop();
 
 private:
-    SysNetworkWidget *OpenNetwork();
+    void SetUpDesktop(const QRect &screen, int taskbarHeight);
+    SysNetworkWidget *OpenNetwork(const QSize &size = QSize(1200, 800));
     int ListCalls(const char *call);
     void Control(const char *json);
     bool Refresh(SysNetworkWidget *tab);
@@ -151,7 +178,12 @@ void tst_SystemNetworkSim::init()
     if (QTest::currentTestFailed())
         return;
     m_steps.clear();
-    m_dialog = new FakeMainDialog({QRect(0, 0, 1600, 1000)}, 30);
+    SetUpDesktop(QRect(0, 0, 1600, 1000), 30);
+}
+
+void tst_SystemNetworkSim::SetUpDesktop(const QRect &screen, int taskbarHeight)
+{
+    m_dialog = new FakeMainDialog({screen}, taskbarHeight);
     m_dialog->show();
     m_dialog->SetUserSignIn(true);
     BorvScreenMaskMgr::CreateInstance();
@@ -172,14 +204,16 @@ void tst_SystemNetworkSim::cleanup()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-SysNetworkWidget *tst_SystemNetworkSim::OpenNetwork()
+// The System window on its Network tab, of the given size (an invalid one: as it opens).
+SysNetworkWidget *tst_SystemNetworkSim::OpenNetwork(const QSize &size)
 {
     auto *window = qobject_cast<SystemWidget *>(
         WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_SYSTEM, 0, nullptr));
     if (!window)
         return nullptr;
     m_window = window;
-    window->resize(1200, 800);
+    if (size.isValid())
+        window->resize(size);
     window->Show(nullptr);
     window->GetTabs()->SetCurrentWidget(window->GetNetworkTab());
     const QList<Step> steps = m_steps;
@@ -525,6 +559,38 @@ void tst_SystemNetworkSim::editorRefusesBadGateway()
     QTRY_COMPARE_WITH_TIMEOUT(ListCalls("ethernet_set"), 1, kWaitMs);
 }
 
+void tst_SystemNetworkSim::editorRedirectWithoutAddress_data()
+{
+    QTest::addColumn<QString>("redirect");  // the members the save's reply carries beside "redirect"
+    QTest::newRow("an empty address list") << R"({"ip_list": [], "port": "5000"})";
+    QTest::newRow("no port") << R"({"ip_list": ["127.0.0.2"]})";
+    QTest::newRow("a list of another type") << R"({"ip_list": "127.0.0.2", "port": "5000"})";
+}
+
+// A save the server answers with a move to new addresses that names none to go to (or no port)
+// is a failed save: the editor stays with the entries and names it, and the list is loaded again.
+void tst_SystemNetworkSim::editorRedirectWithoutAddress()
+{
+    QFETCH(QString, redirect);
+    SysNetworkWidget *tab = OpenNetwork();
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    NetworkEditWindow *editor = OpenEditor(tab, 1);
+    QVERIFY(editor);
+    Control(QStringLiteral(R"({"redirect": %1})").arg(redirect).toUtf8().constData());
+    const int loads = ListCalls("ethernet");
+    QSignalSpy done(tab->GetHelper(), &NetSettingHelper::SigSaveNetworkDone);
+    editor->GetIPv4Page()->GetDnsEdit()->setText(QStringLiteral("192.168.10.53"));
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    QVERIFY(QTest::qWaitFor([editor] { return !editor->IsSaving(); }, kWaitMs));
+    QCOMPARE(ListCalls("ethernet_set"), 1);
+    QCOMPARE(done.count(), 0);
+    QVERIFY(editor->isVisible());
+    QCOMPARE(editor->SaveErrorText(),
+             QStringLiteral("IPv4: ") + StrTable::LoadStr(StrTable::vtry_common_error_system));
+    QCOMPARE(editor->GetIPv4Page()->GetDnsEdit()->text(), QString("192.168.10.53"));
+    QTRY_COMPARE_WITH_TIMEOUT(ListCalls("ethernet"), loads + 1, kWaitMs);
+}
+
 void tst_SystemNetworkSim::gatewayInNetwork_data()
 {
     QTest::addColumn<QString>("address");
@@ -674,6 +740,67 @@ void tst_SystemNetworkSim::serviceOrderEmptyAndFailed()
     // Cancel without a change closes at once.
     window->GetButton(BOTTOM_BTN_CANCEL)->click();
     QVERIFY(QTest::qWaitFor([&] { return window.isNull() || !window->isVisible(); }, kWaitMs));
+}
+
+void tst_SystemNetworkSim::windowsFitTheDesktop_data()
+{
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<int>("taskbar");
+    QTest::newRow("full-HD screen") << QRect(0, 0, 1920, 1080) << 40;
+    // At scale 2 a full-HD screen is 960 x 540 of the client's pixels, its desktop 500 high:
+    // lower than the System window's and the editor's own sizes.
+    QTest::newRow("full-HD screen at scale 2") << QRect(0, 0, 960, 540) << 40;
+}
+
+// The System window and the interface editor open within the desktop, however low it is, with
+// their buttons and every row of the editor's IPv4 page on it and none of them cut.
+void tst_SystemNetworkSim::windowsFitTheDesktop()
+{
+    QFETCH(QRect, screen);
+    QFETCH(int, taskbar);
+    cleanup();
+    SetUpDesktop(screen, taskbar);
+    const QRect desktop = m_dialog->GetScreen(0)->GetDesktopRect();
+    SysNetworkWidget *tab = OpenNetwork(QSize());
+    QVERIFY(tab);
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    auto check = [this, &desktop](QWidget *widget, const char *what) {
+        QRect shown;
+        const bool whole = WhollyShown(widget, m_dialog, &shown);
+        return whole && desktop.contains(shown)
+                   ? QString()
+                   : QStringLiteral("%1 at %2,%3 %4x%5 (%6)")
+                         .arg(QString::fromLatin1(what))
+                         .arg(shown.x())
+                         .arg(shown.y())
+                         .arg(shown.width())
+                         .arg(shown.height())
+                         .arg(whole ? QStringLiteral("off the desktop") : QStringLiteral("cut"));
+    };
+    QStringList faults;
+    faults << check(m_window, "System window") << check(m_window->GetHeader()->GetCloseBtn(), "its close button")
+           << check(tab->GetEditButton(), "Edit") << check(tab->GetManageButton(), "Manage");
+    SysFirmwareWidget *firmware = m_window->GetFirmwareTab();
+    m_window->GetTabs()->SetCurrentWidget(firmware);
+    // Its page shows once the server's firmware information is in.
+    QVERIFY(QTest::qWaitFor([firmware] { return !firmware->GetVersionValue()->GetCompleteText().isEmpty(); },
+                            kWaitMs));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    faults << check(firmware->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE), "firmware Save")
+           << check(firmware->GetBottomBar()->GetButton(BOTTOM_BTN_CLOSE), "firmware Close");
+    m_window->GetTabs()->SetCurrentWidget(tab);
+
+    NetworkEditWindow *editor = OpenEditor(tab, 1);
+    QVERIFY(editor);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    NetworkIPv4 *page = editor->GetIPv4Page();
+    faults << check(editor, "editor") << check(editor->GetButton(BOTTOM_BTN_OK), "editor OK")
+           << check(editor->GetButton(BOTTOM_BTN_CANCEL), "editor Cancel")
+           << check(page->GetDhcpBox(), "Use DHCP") << check(page->GetDnsEdit(), "DNS server")
+           << check(page->GetDefaultGatewayBox(), "default gateway");
+    faults.removeAll(QString());
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
 }
 
 QTEST_MAIN(tst_SystemNetworkSim)

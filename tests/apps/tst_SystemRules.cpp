@@ -17,7 +17,7 @@
 #include "apps/system/NetInterfaceInfo.h"
 #include "apps/system/NetworkListDelegate.h"
 #include "apps/system/SysFirmwareReader.h"
-#include "apps/system/standin/NetSettingHelper.h"
+#include "apps/system/NetSettingHelper.h"
 #include "apps/system/SysInfoReader.h"
 #include "apps/system/SysInfoUtils.h"
 #include "common/JournalCapture.h"
@@ -107,6 +107,8 @@ private slots:
     void linkStatus();
     void interfaceRows();
     void interfaceRowBounds();
+    void saveParameters_data();
+    void saveParameters();
 };
 
 void tst_SystemRules::initTestCase()
@@ -894,6 +896,73 @@ void tst_SystemRules::interfaceRowBounds()
     QCOMPARE(order[0].priority, 2);
     QCOMPARE(order[1].priority, 0);
     QVERIFY(NetSettingHelper::ReadOrder(ParseJsonOk(R"({"configs":{}})")).isEmpty());
+}
+
+void tst_SystemRules::saveParameters_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("dhcp");
+    QTest::addColumn<bool>("vlan");
+    QTest::addColumn<bool>("cluster");
+    QTest::addColumn<QString>("api");
+    QTest::addColumn<QString>("entry");  // the "configs" entry, members sorted
+    QTest::addColumn<QString>("savedName");
+    QTest::newRow("DHCP: no address fields")
+        << int(NET_IF_LAN) << true << false << false << "BORV.Core.Network.Ethernet"
+        << R"({"enable_ha_ip":false,"enable_vlan":false,"ifname":"eth1","is_default_gateway":true,"mtu":1500,"use_dhcp":true})"
+        << "eth1";
+    QTest::newRow("manual: the address, mask, gateway and DNS")
+        << int(NET_IF_LAN) << false << false << false << "BORV.Core.Network.Ethernet"
+        << R"({"dns":"10.20.0.2","enable_ha_ip":false,"enable_vlan":false,"gateway":"10.20.0.1","ifname":"eth1","ip":"10.20.0.57","is_default_gateway":true,"mask":"255.255.0.0","mtu":1500,"use_dhcp":false})"
+        << "eth1";
+    QTest::newRow("VLAN: its ID, and the name it is saved under")
+        << int(NET_IF_LAN) << true << true << false << "BORV.Core.Network.Ethernet"
+        << R"({"enable_ha_ip":false,"enable_vlan":true,"ifname":"eth1","is_default_gateway":true,"mtu":1500,"use_dhcp":true,"vlan_id":10})"
+        << "eth1.10";
+    QTest::newRow("cluster address on a bond")
+        << int(NET_IF_BOND) << false << false << true << "BORV.Core.Network.Bond"
+        << R"({"dns":"10.20.0.2","enable_ha_ip":true,"enable_vlan":false,"gateway":"10.20.0.1","ifname":"eth1","ip":"10.20.0.57","is_default_gateway":true,"mask":"255.255.0.0","mtu":1500,"use_dhcp":false})"
+        << "eth1";
+    QTest::newRow("another kind has no API") << int(NET_IF_OTHER) << true << false << false << ""
+        << R"({"enable_ha_ip":false,"enable_vlan":false,"ifname":"eth1","is_default_gateway":true,"mtu":1500,"use_dhcp":true})"
+        << "eth1";
+}
+
+// The body an interface's save sends, per form, the API of its kind and the name it goes by
+// once saved.
+void tst_SystemRules::saveParameters()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, dhcp);
+    QFETCH(bool, vlan);
+    QFETCH(bool, cluster);
+    QFETCH(QString, api);
+    QFETCH(QString, entry);
+    QFETCH(QString, savedName);
+    NetInterfaceInfo info;
+    info.strIfName = QStringLiteral("eth1");
+    info.strIp = QStringLiteral("10.20.0.57");
+    info.strMask = QStringLiteral("255.255.0.0");
+    info.strGateway = QStringLiteral("10.20.0.1");
+    info.strDns = QStringLiteral("10.20.0.2");
+    info.blUseDhcp = dhcp;
+    info.blDefaultGateway = true;
+    info.blEnableVlan = vlan;
+    info.blEnableHaIp = cluster;
+    info.vlanId = 10;
+    info.mtu = 1500;
+    info.ifType = kind;
+    const Json::Value params = NetSettingHelper::GenerateParam(info);
+    QVERIFY(params.isObject() && params["configs"].isArray());
+    QCOMPARE(int(params["configs"].size()), 1);
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    QCOMPARE(QString::fromStdString(Json::writeString(writer, params["configs"][0])), entry);
+    QCOMPARE(NetSettingHelper::GetInterfaceHandleMethod(info), api);
+    QCOMPARE(NetSettingHelper::NameAfterSave(info), savedName);
+    // A VLAN interface saved again under another ID keeps its base name.
+    info.strIfName = QStringLiteral("eth1.5");
+    QCOMPARE(NetSettingHelper::NameAfterSave(info), vlan ? savedName : QStringLiteral("eth1.5"));
 }
 
 QTEST_MAIN(tst_SystemRules)

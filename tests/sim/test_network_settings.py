@@ -86,6 +86,37 @@ class NetworkSettingsTest(AioHTTPTestCase):
         state = await (await self.client.get("/__sim/network")).json()
         self.assertEqual(state["data"]["calls"][-2]["params"], {"iptype": "ipv4", "ifnames": ["bond0", "eth0", "eth1"]})
 
+    async def test_service_order_follows_interface_gateways(self):
+        async def order():
+            configs = (await self.call(ORDER, "get", iptype="ipv4", type="wan"))["data"]["configs"]
+            return {c["ifname"]: (c["gateway"], c["priority"]) for c in configs}
+        # A new gateway shows in the order; a port given one joins last; one without leaves.
+        self.assertTrue((await self.call(ETH, "set", configs=[{"ifname": "eth0", "gateway": "192.168.10.254"}]))
+                        ["success"])
+        self.assertEqual((await order())["eth0"], ("192.168.10.254", 0))
+        self.assertTrue((await self.call(ETH, "set", configs=[{"ifname": "eth5", "use_dhcp": False,
+                                                               "ip": "169.254.3.9", "mask": "255.255.0.0",
+                                                               "gateway": "169.254.0.1"}]))["success"])
+        self.assertEqual((await order())["eth5"], ("169.254.0.1", 3))
+        self.assertTrue((await self.call(ETH, "set", configs=[{"ifname": "eth1", "gateway": ""}]))["success"])
+        self.assertEqual(await order(), {"eth0": ("192.168.10.254", 0), "bond0": ("192.168.20.1", 1),
+                                         "eth5": ("169.254.0.1", 2)})
+        # A refused save changes nothing.
+        self.assertFalse((await self.call(ETH, "set", configs=[{"ifname": "eth0", "gateway": "10.0.0.1"}]))
+                         ["success"])
+        self.assertEqual((await order())["eth0"], ("192.168.10.254", 0))
+
+    async def test_redirect_answers_the_next_kept_save(self):
+        await self.control({"redirect": {"ip_list": ["127.0.0.2"], "port": "5000"}})
+        # A refused save answers no redirect and keeps it for the next one.
+        self.assertFalse((await self.call(ETH, "set", configs=[{"ifname": "eth0", "gateway": "10.0.0.1"}]))
+                         ["success"])
+        reply = await self.call(ETH, "set", configs=[{"ifname": "eth0", "ip": "192.168.10.21"}])
+        self.assertEqual(reply["data"], {"redirect": True, "ip_list": ["127.0.0.2"], "port": "5000"})
+        reply = await self.call(ETH, "set", configs=[{"ifname": "eth0", "ip": "192.168.10.22"}])
+        self.assertTrue(reply["success"])
+        self.assertNotIn("redirect", reply.get("data") or {})
+
     async def test_failure_switches_and_link_change(self):
         await self.control({"fail": "ethernet", "count": 2})
         self.assertFalse((await self.call(ETH, "list"))["success"])

@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 #include <QLabel>
 
-#include "apps/system/standin/NetSettingHelper.h"
+#include "apps/system/NetSettingHelper.h"
 #include "widget/BorvLineEdit.h"
 
 namespace NetEditIPv6File {

@@ -1,6 +1,6 @@
 #include "apps/system/standin/NetEditTabBase.h"
 
-#include "apps/system/standin/NetSettingHelper.h"
+#include "apps/system/NetSettingHelper.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
@@ -17,7 +17,7 @@ int NetEditTabBase::Send(const QString &api, const QString &method, const Json::
 {
     return SendWebApi(api, method, 1, GetAppCrvId(m_helper->GetTab()), params, QSharedPointer<Destructible>(),
                       QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<NetEditTabBase>(this, handler)),
-                      {}, nullptr, BorvWebApi::REDIRECT_NONE, m_helper->GetPageMode() == SysNetwork::PAGE_MODE_LMX,
+                      {}, nullptr, BorvWebApi::REDIRECT_NONE, m_helper->IsLmxSetting(),
                       false);
 }
 

@@ -32,6 +32,9 @@ Test control (test mode only):
     POST /__sim/network {"link": {"ifname": "eth4", "status": "connected", "speed": 100}}
                  changes members of an Ethernet record (a cable plugged in)
     POST /__sim/network {"gateways": {"ipv4": [...]}}   replaces that type's order
+    POST /__sim/network {"redirect": {"ip_list": [...], "port": "5000"}}
+                 the next interface "set" that is kept answers "redirect" true with these
+                 members (as given: a test may leave one out or give an empty list)
     GET  /__sim/network  {"calls": [{"call": ..., "params": {...}}, ...], "ethernet": [...],
                           "bond": [...], "gateways": {...}, "ipv6": {...}, "auth": {...}}
 """
@@ -58,7 +61,8 @@ def runtime(state) -> dict:
     rt = state.get(RT_KEY)
     if rt is None:
         rt = {"ethernet": copy.deepcopy(state[KEY]["ethernet"]), "bond": copy.deepcopy(state[KEY]["bond"]),
-              "gateways": copy.deepcopy(state[KEY]["gateways"]), "ipv6": {}, "auth": {}, "fail": {}, "calls": []}
+              "gateways": copy.deepcopy(state[KEY]["gateways"]), "ipv6": {}, "auth": {}, "fail": {}, "calls": [],
+              "redirect": None}
         state[RT_KEY] = rt
     return rt
 
@@ -126,7 +130,29 @@ def _set_interface(ctx, family, call):
         for other in rt["ethernet"] + rt["bond"]:
             if other is not record:
                 other["is_default_gateway"] = False
+    rt = runtime(ctx.state)
+    _follow_gateway(rt["gateways"], record)
+    redirect, rt["redirect"] = rt["redirect"], None
+    if redirect is not None:
+        return ctx.ok(dict(redirect, redirect=True))
     return ctx.ok()
+
+
+def _follow_gateway(gateways, record):
+    """The IPv4 service order lists the interfaces with a gateway, with the gateway they have: an
+    interface given one joins at the end, one whose gateway went leaves (the rest renumbered)."""
+    order = gateways.setdefault("ipv4", [])
+    entry = next((c for c in order if c.get("ifname") == record.get("ifname")), None)
+    gateway = record.get("gateway")
+    if isinstance(gateway, str) and gateway:
+        if entry is None:
+            order.append({"ifname": record["ifname"], "gateway": gateway, "priority": len(order)})
+        else:
+            entry["gateway"] = gateway
+    elif entry is not None:
+        order.remove(entry)
+        for priority, other in enumerate(sorted(order, key=lambda c: c["priority"])):
+            other["priority"] = priority
 
 
 @vsim.api("BORV.Core.Network.Ethernet", "set")
@@ -252,6 +278,8 @@ async def _ctl_set(request):
         record.update(link)
     if isinstance(body.get("gateways"), dict):
         rt["gateways"].update(copy.deepcopy(body["gateways"]))
+    if isinstance(body.get("redirect"), dict):
+        rt["redirect"] = copy.deepcopy(body["redirect"])
     return web.json_response({"success": True})
 
 

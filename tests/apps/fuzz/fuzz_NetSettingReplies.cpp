@@ -13,7 +13,7 @@
 #include "apps/system/NetworkListDelegate.h"
 #include "apps/system/standin/NetEditAuth.h"
 #include "apps/system/standin/NetEditIPv6.h"
-#include "apps/system/standin/NetSettingHelper.h"
+#include "apps/system/NetSettingHelper.h"
 #include "widget/BorvLineEdit.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"

@@ -1,10 +1,11 @@
-#include "apps/system/standin/NetSettingHelper.h"
+#include "apps/system/NetSettingHelper.h"
 
 #include <QRegularExpression>
 #include <QStandardItemModel>
 
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
+#include "webapi/Destructible.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -115,12 +116,19 @@ NetSettingHelper::Row RowOf(const Json::Value &record, int count, bool ethernet,
 
 }  // namespace NetSettingHelperFile
 
-NetSettingHelper::NetSettingHelper(QWidget *tab, QStandardItemModel *model, SysNetwork::PageMode mode)
-    : QObject(tab), m_tab(tab), m_model(model), m_mode(mode)
+NetSettingHelper::NetSettingHelper(QWidget *parent, QStandardItemModel *model)
+    : QObject(parent), m_tab(parent), m_model(model)
 {
     qRegisterMetaType<NetInterfaceInfo>("NetInterfaceInfo");
     qRegisterMetaType<QList<NetOrderData>>("QList<NetOrderData>");
+    // Whatever failed, the list shows what the server holds now.
     connect(this, &NetSettingHelper::SigSaveNetworkFailed, this, &NetSettingHelper::SlotLoadNetWork);
+}
+
+CrvmNetSettingHelper::CrvmNetSettingHelper(QWidget *parent, QStandardItemModel *model, SysNetwork::PageMode mode)
+    : NetSettingHelper(parent, model), m_mode(mode)
+{
+    m_lmxSetting = mode == SysNetwork::PAGE_MODE_LMX;
 }
 
 QString NetSettingHelper::IfNameToDisplayText(const QString &ifname, const QString &type, int count)
@@ -240,16 +248,18 @@ QList<NetOrderData> NetSettingHelper::ReadOrder(const Json::Value &data)
     return list;
 }
 
-int NetSettingHelper::Send(const QString &api, const QString &method, const Json::Value &params,
-                           void (NetSettingHelper::*handler)(bool, const Json::Value &, const Json::Value &,
-                                                             QSharedPointer<Destructible>))
+int CrvmNetSettingHelper::Send(const QString &api, const QString &method, const Json::Value &params,
+                               void (CrvmNetSettingHelper::*handler)(bool, const Json::Value &, const Json::Value &,
+                                                                     QSharedPointer<Destructible>),
+                               QSharedPointer<Destructible> owner)
 {
-    return SendWebApi(api, method, 1, GetAppCrvId(m_tab), params, QSharedPointer<Destructible>(),
-                      QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<NetSettingHelper>(this, handler)),
-                      {}, nullptr, BorvWebApi::REDIRECT_NONE, m_mode == SysNetwork::PAGE_MODE_LMX, false);
+    return SendWebApi(
+        api, method, 1, GetAppCrvId(m_tab), params, std::move(owner),
+        QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<CrvmNetSettingHelper>(this, handler)), {},
+        nullptr, BorvWebApi::REDIRECT_NONE, IsLmxSetting(), false);
 }
 
-void NetSettingHelper::SlotLoadNetWork()
+void CrvmNetSettingHelper::SlotLoadNetWork()
 {
     if (m_ethernetReq >= 0) {
         AbortReq(m_ethernetReq);
@@ -261,26 +271,26 @@ void NetSettingHelper::SlotLoadNetWork()
     m_haveBond = false;
     const Json::Value params(Json::objectValue);
     m_ethernetReq = Send(QStringLiteral("BORV.Core.Network.Ethernet"), QStringLiteral("list"), params,
-                         &NetSettingHelper::EthernetCallBack);
+                         &CrvmNetSettingHelper::EthernetCallBack);
     m_bondReq =
-        Send(QStringLiteral("BORV.Core.Network.Bond"), QStringLiteral("list"), params, &NetSettingHelper::BondCallBack);
+        Send(QStringLiteral("BORV.Core.Network.Bond"), QStringLiteral("list"), params, &CrvmNetSettingHelper::BondCallBack);
 }
 
-void NetSettingHelper::EthernetCallBack(bool ok, const Json::Value &data, const Json::Value &,
+void CrvmNetSettingHelper::EthernetCallBack(bool ok, const Json::Value &data, const Json::Value &,
                                         QSharedPointer<Destructible>)
 {
     m_ethernetReq = -1;
     ListReplied(ok, data, true);
 }
 
-void NetSettingHelper::BondCallBack(bool ok, const Json::Value &data, const Json::Value &,
+void CrvmNetSettingHelper::BondCallBack(bool ok, const Json::Value &data, const Json::Value &,
                                     QSharedPointer<Destructible>)
 {
     m_bondReq = -1;
     ListReplied(ok, data, false);
 }
 
-void NetSettingHelper::ListReplied(bool ok, const Json::Value &data, bool ethernet)
+void CrvmNetSettingHelper::ListReplied(bool ok, const Json::Value &data, bool ethernet)
 {
     if (!ok || !data.isArray()) {
         VTRY_LOG(LOG_CATEG_SYSTEM, LOG_LEVEL_ERROR, "Load network interfaces failed");
@@ -309,22 +319,22 @@ void NetSettingHelper::ListReplied(bool ok, const Json::Value &data, bool ethern
     }
 }
 
-void NetSettingHelper::SetupNetworkOrderCmb(BorvComboBox *combo) const
+void CrvmNetSettingHelper::SetupNetworkOrderCmb(BorvComboBox *combo) const
 {
     combo->addItem(StrTable::LoadStr(StrTable::system_network_ipv4), QStringLiteral("ipv4"));
     combo->addItem(StrTable::LoadStr(StrTable::system_network_ipv6), QStringLiteral("ipv6"));
 }
 
-void NetSettingHelper::LoadNetworkOrder(const QString &ipType)
+void CrvmNetSettingHelper::LoadNetworkOrder(const QString &ipType)
 {
     Json::Value params(Json::objectValue);
     params["iptype"] = ipType.toStdString();
     params["type"] = "wan";
     Send(QStringLiteral("BORV.Core.Network.Router.Gateway.List"), QStringLiteral("get"), params,
-         &NetSettingHelper::OrderCallBack);
+         &CrvmNetSettingHelper::OrderCallBack);
 }
 
-void NetSettingHelper::OrderCallBack(bool ok, const Json::Value &data, const Json::Value &,
+void CrvmNetSettingHelper::OrderCallBack(bool ok, const Json::Value &data, const Json::Value &,
                                      QSharedPointer<Destructible>)
 {
     if (!ok) {
@@ -335,36 +345,93 @@ void NetSettingHelper::OrderCallBack(bool ok, const Json::Value &data, const Jso
     emit SigLoadNetworkOrderDone(ReadOrder(data), QString());
 }
 
-void NetSettingHelper::SaveNetworkSetting(const NetInterfaceInfo &edited, const NetInterfaceInfo &)
+QString NetSettingHelper::GetInterfaceHandleMethod(const NetInterfaceInfo &info)
 {
-    m_saveError.clear();
-    m_saving = edited;
-    Json::Value config(Json::objectValue);
-    config["ifname"] = edited.strIfName.toStdString();
-    config["is_default_gateway"] = edited.blDefaultGateway;
-    config["mtu"] = edited.mtu;
-    config["use_dhcp"] = edited.blUseDhcp;
-    if (!edited.blUseDhcp) {
-        config["ip"] = edited.strIp.toStdString();
-        config["mask"] = edited.strMask.toStdString();
-        config["gateway"] = edited.strGateway.toStdString();
-        config["dns"] = edited.strDns.toStdString();
+    switch (info.ifType) {
+    case NET_IF_LAN:
+        return QStringLiteral("BORV.Core.Network.Ethernet");
+    case NET_IF_BOND:
+        return QStringLiteral("BORV.Core.Network.Bond");
+    default:
+        VTRY_LOG(LOG_CATEG_SYSTEM, LOG_LEVEL_ERROR, "Unkown type");
+        return QString();
     }
-    config["enable_vlan"] = edited.blEnableVlan;
-    config["vlan_id"] = edited.vlanId;
-    Json::Value params(Json::objectValue);
-    params["configs"].append(config);
-    Send(edited.ifType == NET_IF_BOND ? QStringLiteral("BORV.Core.Network.Bond") : QStringLiteral("BORV.Core.Network.Ethernet"),
-         QStringLiteral("set"), params, &NetSettingHelper::SaveCallBack);
 }
 
-void NetSettingHelper::SaveCallBack(bool ok, const Json::Value &data, const Json::Value &,
-                                    QSharedPointer<Destructible>)
+Json::Value NetSettingHelper::GenerateParam(const NetInterfaceInfo &info)
 {
-    m_saveError = ok ? QString() : GetErrorMsg(data);
-    if (ok) {
-        emit SigSaveNetworkDone(m_saving);
-    } else {
-        emit SigSaveNetworkFailed();
+    Json::Value entry(Json::objectValue);
+    entry["ifname"] = info.strIfName.toStdString();
+    entry["is_default_gateway"] = info.blDefaultGateway;
+    entry["enable_ha_ip"] = info.blEnableHaIp;
+    entry["mtu"] = info.mtu;
+    entry["use_dhcp"] = info.blUseDhcp;
+    if (!info.blUseDhcp) {
+        entry["ip"] = info.strIp.toStdString();
+        entry["mask"] = info.strMask.toStdString();
+        entry["gateway"] = info.strGateway.toStdString();
+        entry["dns"] = info.strDns.toStdString();
     }
+    entry["enable_vlan"] = info.blEnableVlan;
+    if (info.blEnableVlan) {
+        entry["vlan_id"] = info.vlanId;
+    }
+    Json::Value params(Json::objectValue);
+    params["configs"].append(entry);
+    return params;
+}
+
+QString NetSettingHelper::NameAfterSave(const NetInterfaceInfo &info)
+{
+    if (!info.blEnableVlan) {
+        return info.strIfName;
+    }
+    return info.strIfName.section(QLatin1Char('.'), 0, 0) + QLatin1Char('.') + QString::number(info.vlanId);
+}
+
+namespace NetSettingHelperFile {
+
+// The owner guard of a save: the new setting, then the setting as it was.
+class NetIfInfoHolder : public Destructible
+{
+public:
+    NetIfInfoHolder(const NetInterfaceInfo &newInfo, const NetInterfaceInfo &oldInfo)
+        : m_new(newInfo), m_old(oldInfo)
+    {
+    }
+    NetInterfaceInfo m_new;
+    NetInterfaceInfo m_old;
+};
+
+}  // namespace NetSettingHelperFile
+
+void CrvmNetSettingHelper::SaveNetworkSetting(const NetInterfaceInfo &newInfo, const NetInterfaceInfo &oldInfo)
+{
+    m_saveError.clear();
+    Send(GetInterfaceHandleMethod(newInfo), QStringLiteral("set"), GenerateParam(newInfo),
+         &CrvmNetSettingHelper::SaveNetworkCallBack,
+         QSharedPointer<Destructible>(new NetSettingHelperFile::NetIfInfoHolder(newInfo, oldInfo)));
+}
+
+void CrvmNetSettingHelper::SaveNetworkCallBack(bool ok, const Json::Value &data, const Json::Value &,
+                                               QSharedPointer<Destructible> owner)
+{
+    const auto *holder = dynamic_cast<const NetSettingHelperFile::NetIfInfoHolder *>(owner.data());
+    if (!holder) {
+        return;
+    }
+    NetInterfaceInfo saved = holder->m_new;
+    const bool redirect = ok && data.isObject() && JsonIn(data, "redirect", false);
+    // A move to new addresses needs them and the port; a list without any address has nowhere
+    // to go: both count as a failed save.
+    const bool movable = redirect && data["ip_list"].isArray() && !data["ip_list"].empty() &&
+                         (data["port"].isString() || data["port"].isInt());
+    if (!ok || (redirect && !movable)) {
+        m_saveError = ok ? StrTable::LoadStr(StrTable::vtry_common_error_system) : GetErrorMsg(data);
+        emit SigSaveNetworkFailed();
+        return;
+    }
+    SlotLoadNetWork();
+    saved.strIfName = NameAfterSave(saved);
+    emit SigSaveNetworkDone(saved);
 }
