@@ -90,6 +90,7 @@
 #include "store/BorvSrcList.h"
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
+#include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvServerInfo.h"
@@ -107,6 +108,8 @@
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryTreeWidget.h"
+#include "widget/category/CategoryResizePanel.h"
+#include "widget/testsupport/TextRecorder.h"
 #include "widget/category/BorvCategoryUtils.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/selector/BorvSrcComboBox.h"
@@ -168,6 +171,7 @@ private slots:
     void moreCamerasThanTheBound();
     void recordsReadOffTheGuiThread();
     void refusedListSaysSoAndClearsTheCount();
+    void sevenDigitCountsLeaveTheNamesWhole();
     void batchTaskFollowedToItsEnd();
     void batchAddFromWizardToTheList_data();
     void batchAddFromWizardToTheList();
@@ -1304,6 +1308,37 @@ void tst_CamListSim::refusedListSaysSoAndClearsTheCount()
     QTRY_VERIFY_WITH_TIMEOUT(RowCount() == 2 && !m_app->GetCategory()->IsLoading(), kWaitMs);
     QVERIFY(!note->isVisibleTo(m_app));
     QTRY_COMPARE_WITH_TIMEOUT(m_app->GetConditionBar()->GetResultNumber(), 2, kWaitMs);
+}
+
+// A server counting cameras in seven digits: the category panel widens (up to its most) so that
+// every entry's name shows whole beside its count ("All Status", not "All Stat...").
+void tst_CamListSim::sevenDigitCountsLeaveTheNamesWhole()
+{
+    Json::Value synthetic(Json::objectValue);
+    synthetic["count"] = 1234567;
+    synthetic["empty"] = true;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camlist/synthetic"), synthetic)["success"].asBool());
+    m_app = qobject_cast<CamListWidget *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CAMERA, 0, nullptr));
+    QVERIFY(m_app);
+    m_app->Activate();
+    const auto tree = [this] { return m_app->GetCategory()->GetTreeWidget(); };
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->GetCategory()->IsLoading() && tree() && tree()->GetTotalCount() == 1234567, 60000);
+    QStringList names;
+    for (QTreeWidgetItemIterator it(tree()); *it; ++it)
+        names << (*it)->toolTip(0);
+    QVERIFY(names.contains(StrTable::LoadStr(StrTable::vtry_common_categ_all_status)));
+    TextRecorder recorder(tree()->viewport()->size());
+    tree()->viewport()->render(&recorder);
+    const QStringList texts = recorder.Texts();
+    QVERIFY2(texts.size() >= 2 * 2, qPrintable(texts.join(QLatin1Char('|'))));
+    // Name and count of each row, in order.
+    for (int i = 0; i + 1 < texts.size() && i / 2 < names.size(); i += 2) {
+        QCOMPARE(texts.at(i), names.at(i / 2));
+    }
+    QVERIFY(texts.contains(QStringLiteral("1234567")));
+    QVERIFY(m_app->GetCategory()->GetLeftPanel()->width() <=
+            GetSkinInstance()->GetInt(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::CATEGORY_LEFT_PANEL_MAX_WIDTH));
 }
 
 // A batch task that a wizard hands to the list: the list's own helper polls the simulator's task
