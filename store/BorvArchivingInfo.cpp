@@ -25,6 +25,7 @@ void BorvArchivingInfo::ResetToDefault()
     }
     m_reqId = 0;
     m_tasks.clear();
+    m_cut = ListReplyCut();
 }
 
 int BorvArchivingInfo::SlotLoad()
@@ -44,6 +45,7 @@ void BorvArchivingInfo::LoadBack(bool ok, const Json::Value &data, const Json::V
                                  QSharedPointer<Destructible>)
 {
     m_reqId = 0;
+    m_cut = ListReplyCut::OfDelivering(ok);
     if (ok) {
         if (VTRY_LOG_ENABLED(LOG_CATEG_ARCHIVING, LOG_LEVEL_DEBUG)) {
             VTRY_LOG(LOG_CATEG_ARCHIVING, LOG_LEVEL_DEBUG, "Archiving info:%s",
@@ -55,8 +57,13 @@ void BorvArchivingInfo::LoadBack(bool ok, const Json::Value &data, const Json::V
                 UpdateTask(task);
             }
         }
+        m_cut = m_cut.KeptOf(tasks.isArray() ? tasks.size() : 0, tasks.isArray() ? tasks.size() : 0);
     } else {
         VTRY_LOG(LOG_CATEG_ARCHIVING, LOG_LEVEL_ERROR, "Failed to load archiving info");
+        // A list refused as too large: the tasks shown before no longer stand for the server's.
+        // The list rebuilds its rows from the store on the signal below.
+        if (m_cut.GetState() == ListReplyCut::Refused)
+            m_tasks.clear();
     }
     emit SigLoadArchivingInfoBack();
     UpdateBadge();

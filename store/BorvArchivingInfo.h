@@ -3,7 +3,8 @@
 // server onto storage of the signed-in server) by task id, kept current from "archTaskUpdate"
 // push messages and reloaded when the archiving service is switched on. After every load and
 // push message the archiving app's badge shows the number of abnormal tasks. A load adds and
-// updates; only a reset empties. ResetToDefault (sign-out) aborts a running load and empties
+// updates; a load refused as larger than the client reads empties (none of the tasks held then
+// stands for the server's list, GetListCut says so), and so does a reset. ResetToDefault (sign-out) aborts a running load and empties
 // the cache. GUI thread only.
 
 #include <QMap>
@@ -17,6 +18,7 @@
 #include "store/BorvAppsStatus.h"
 #include "store/BorvSrcInfo.h"
 #include "store/StorePushLink.h"
+#include "webapi/ListReplyCut.h"
 
 class Destructible;
 
@@ -50,6 +52,8 @@ public:
 
     bool HasArchTask() const { return !m_tasks.isEmpty(); }
     QMap<int, ArchivingTaskData> GetTaskMap() const { return m_tasks; }
+    // What the last load left out of the server's task list (a refused load empties the tasks).
+    const ListReplyCut &GetListCut() const { return m_cut; }
     QString GetTaskName(int id) const { return m_tasks.value(id).name; }
     Json::Value GetTaskJson(int id) const { return m_tasks.value(id).data; }
     int GetTaskType(int id) const;
@@ -87,4 +91,5 @@ private:
     int m_reqId = 0;
     quint64 m_revision = 0;
     QMap<int, ArchivingTaskData> m_tasks;
+    ListReplyCut m_cut;
 };

@@ -95,8 +95,12 @@ void BorvTimeLapseInfo::LoadBack(bool ok, const Json::Value &data, const Json::V
     it->preloading = false;
     it->reqId = 0;
     it->tasks.clear();
+    it->cut = ListReplyCut::OfDelivering(ok);
     if (!ok) {
         VTRY_LOG(LOG_CATEG_TIMELAPSE, LOG_LEVEL_ERROR, "Failed to load time lapse info");
+        // A list refused as too large leaves none of the tasks shown before: the list says so.
+        if (it->cut.GetState() == ListReplyCut::Refused)
+            emit SigLoadTimeLapseInfoBack(crvId);
         return;
     }
     if (VTRY_LOG_ENABLED(LOG_CATEG_TIMELAPSE, LOG_LEVEL_DEBUG3)) {
@@ -109,6 +113,8 @@ void BorvTimeLapseInfo::LoadBack(bool ok, const Json::Value &data, const Json::V
             UpdateTask(crvId, task, false);
         }
     }
+    it = m_servers.find(crvId);
+    it->cut = it->cut.KeptOf(tasks.isArray() ? tasks.size() : 0, tasks.isArray() ? tasks.size() : 0);
     emit SigLoadTimeLapseInfoBack(crvId);
     it = m_servers.find(crvId);  // a listener may have unregistered the server
     if (crvId > 0 && it != m_servers.end()) {
@@ -165,6 +171,7 @@ void BorvTimeLapseInfo::ResetToDefault()
         entry.timer->stop();
         entry.preloading = false;
         entry.tasks.clear();
+        entry.cut = ListReplyCut();
     }
     m_servers[0];
 }
@@ -191,6 +198,12 @@ QMap<int, TimeLapseTaskInfo> BorvTimeLapseInfo::GetTaskMap(int crvId) const
 {
     auto it = m_servers.constFind(crvId);
     return it == m_servers.constEnd() ? QMap<int, TimeLapseTaskInfo>() : it->tasks;
+}
+
+ListReplyCut BorvTimeLapseInfo::GetListCut(int crvId) const
+{
+    auto it = m_servers.constFind(crvId);
+    return it == m_servers.constEnd() ? ListReplyCut() : it->cut;
 }
 
 QString BorvTimeLapseInfo::GetTaskName(int crvId, int taskId) const

@@ -21,6 +21,7 @@
 
 #include "store/BorvAppsStatus.h"
 #include "store/StorePushLink.h"
+#include "webapi/ListReplyCut.h"
 
 class Destructible;
 
@@ -69,6 +70,8 @@ public:
         int reqId = 0;
         QSharedPointer<QTimer> timer;
         QMap<int, TimeLapseTaskInfo> tasks;
+        // What the last load left out of the server's list (a refused load empties the tasks).
+        ListReplyCut cut;
     };
 
     explicit BorvTimeLapseInfo(QObject *parent = nullptr);
@@ -86,6 +89,7 @@ public:
     // Whether the reload of a registered server is scheduled.
     bool IsReloadScheduled(int crvId) const;
     QMap<int, TimeLapseTaskInfo> GetTaskMap(int crvId) const;
+    ListReplyCut GetListCut(int crvId) const;
     QString GetTaskName(int crvId, int taskId) const;
     Json::Value GetTaskJson(int crvId, int taskId) const;
     int GetTaskSts(int crvId, int taskId) const;

@@ -1,10 +1,77 @@
 #include "webapi/BorvCompoundWebApi.h"
 
+#include <memory>
+
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "webapi/BorvWebApi.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+
+namespace BorvCompoundWebApiFile {
+
+using Call = QPair<QString, WebApiInfoPtr>;
+
+// The results of a compound reply matched to its calls on the parse thread, in reply order: each
+// matched call's reply is parsed (and read by its own callback's Prepare) there; a result that
+// matched no call has a null call.
+class Matched : public WebApiPrepared
+{
+public:
+    QList<Call> results;
+};
+
+// The compound's reply callback: matches the results to the calls sent (a copy taken when the
+// request was sent, never changed after) while the reply is on the parse thread.
+class ReplyCallback : public BorvWebApiCallbackAdapter<BorvCompoundWebApi>
+{
+public:
+    ReplyCallback(BorvCompoundWebApi *compound, QList<Call> calls)
+        : BorvWebApiCallbackAdapter<BorvCompoundWebApi>(compound, &BorvCompoundWebApi::CompoundBack),
+          m_calls(std::move(calls))
+    {
+    }
+
+    void Prepare(WebApiInfo &info) override
+    {
+        const QSharedPointer<Json::Value> data = info.GetReplyJson();
+        Json::Value *results =
+            data && data->isObject() ? const_cast<Json::Value *>(VTRYJson::FindMember(*data, "result")) : nullptr;
+        if (!results || !results->isArray())
+            return;
+        QMap<QString, QList<WebApiInfoPtr>> waiting;
+        for (const Call &call : m_calls)
+            waiting[call.first].append(call.second);
+        auto matched = std::make_shared<Matched>();
+        for (Json::Value &element : *results) {
+            const QString key = BorvCompoundWebApi::GetReqMapKey(QString::fromStdString(JsonIn(element, "api", "")),
+                                                                 QString::fromStdString(JsonIn(element, "method", "")),
+                                                                 JsonIn(element, "version", 0));
+            WebApiInfoPtr call;
+            auto it = waiting.find(key);
+            if (it != waiting.end() && !it.value().isEmpty())
+                call = it.value().takeFirst();
+            if (call && call->GetCallback()) {
+                QSharedPointer<Json::Value> parsed(new Json::Value());
+                call->SetResultCode(BorvWebApi::ParseReplyJson(element, *parsed));
+                call->SetReplyJson(parsed);
+                // Every list of the reply was cut at the same bound: the call's own lists say which.
+                call->SetCutListLength(info.GetCutListLength());
+                if (call->GetResultCode() == 0)
+                    call->GetCallback()->Prepare(*call);
+            }
+            matched->results.append(qMakePair(key, call));
+        }
+        // Each result went to its call: the compound's tree keeps none of them.
+        *results = Json::Value(Json::arrayValue);
+        info.SetPrepared(std::move(matched));
+    }
+
+private:
+    const QList<Call> m_calls;
+};
+
+}  // namespace BorvCompoundWebApiFile
 
 BorvCompoundWebApi::BorvCompoundWebApi(QObject *owner, const char *slot) : QObject(nullptr)
 {
@@ -72,8 +139,7 @@ int BorvCompoundWebApi::Process(bool blStopWhenError, bool blParallel, int serve
         m_reqId = 0;
         AbortReq(id);
     }
-    QSharedPointer<BorvWebApiCallback> callback(
-        new BorvWebApiCallbackAdapter<BorvCompoundWebApi>(this, &BorvCompoundWebApi::CompoundBack));
+    QSharedPointer<BorvWebApiCallback> callback(new BorvCompoundWebApiFile::ReplyCallback(this, m_calls));
     m_reqId = SendWebApi(QStringLiteral("BORV.Entry.Request"), QStringLiteral("request"), 1, serverId, params,
                          QSharedPointer<Destructible>(), callback, nullptr, BorvWebApi::REDIRECT_NONE, false,
                          false);
@@ -84,7 +150,16 @@ void BorvCompoundWebApi::CompoundBack(bool ok, const Json::Value &data, const Js
                                       QSharedPointer<Destructible>)
 {
     m_reqId = 0;
-    if (!ok) {
+    const WebApiInfo *delivering = BorvWebApiCallback::Delivering();
+    const auto matched = ok && delivering ? std::dynamic_pointer_cast<const BorvCompoundWebApiFile::Matched>(
+                                                delivering->GetPrepared())
+                                          : nullptr;
+    if (matched) {
+        // Matched and parsed on the parse thread: each call's answer goes to its callback.
+        for (const BorvCompoundWebApiFile::Call &result : matched->results)
+            DeliverResult(result.first, result.second);
+        FailWaitingCalls(400, Json::Value());
+    } else if (!ok) {
         VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_WARNING, "CompoundWebApi response fail");
         int code = data.isObject() && data["error"].isObject() ? JsonIn(data["error"], "code", 400) : 400;
         FailWaitingCalls(code == 0 ? 400 : code, data);
@@ -129,6 +204,19 @@ void BorvCompoundWebApi::ProcessApiCallback(const QString &key, Json::Value &res
     info->SetResultCode(BorvWebApi::ParseReplyJson(result, *parsed));
     info->SetReplyJson(parsed);
     info->GetCallback()->SlotCallback(info);
+}
+
+void BorvCompoundWebApi::DeliverResult(const QString &key, const WebApiInfoPtr &call)
+{
+    auto it = m_waiting.find(key);
+    const bool waiting = call && it != m_waiting.end() && it.value().removeOne(call);
+    if (it != m_waiting.end() && it.value().isEmpty())
+        m_waiting.erase(it);
+    if (!waiting || !call->GetCallback()) {
+        VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_WARNING, "Failed to process callback [%s]", key.toUtf8().constData());
+        return;
+    }
+    call->GetCallback()->SlotCallback(call);
 }
 
 void BorvCompoundWebApi::FailWaitingCalls(int code, const Json::Value &data)

@@ -2,7 +2,9 @@
 // Several web-API calls in one request: "BORV.Entry.Request" "request" v1 carries the added
 // calls and answers with one result per call; each result reaches the callback of its own
 // call as if the call had been sent alone. Used once: add calls, Process, and the object
-// deletes itself after the answer (or after the request was aborted). GUI thread only.
+// deletes itself after the answer (or after the request was aborted). GUI thread only; the
+// results are matched to their calls and parsed on the parse thread, where each call's own
+// callback reads its answer too (BorvWebApiCallback::Prepare), as for a call sent alone.
 
 #include <QList>
 #include <QMap>
@@ -47,6 +49,8 @@ public slots:
     void SlotReqRemoved(int ReqId);
 
 private:
+    // Hands a call still waiting the answer prepared for it (none: the result matched no call).
+    void DeliverResult(const QString &key, const WebApiInfoPtr &call);
     // Answers every call still waiting with a failure (code, reply data).
     void FailWaitingCalls(int code, const Json::Value &data);
 

@@ -116,6 +116,13 @@ private:
     const int m_bound;
 };
 
+ListReplyCut BorvWebApiStore::GetListCut() const
+{
+    if (m_refused)
+        return ListReplyCut::RefusedList();
+    return m_cut ? ListReplyCut::CutList(static_cast<size_t>(m_replyRecords)) : ListReplyCut();
+}
+
 void BorvWebApiStore::SetReadHook(std::function<void()> hook)
 {
     std::lock_guard<std::mutex> lock(BorvWebApiStoreFile::g_hookMutex);

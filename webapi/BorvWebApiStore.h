@@ -28,6 +28,7 @@
 
 #include "core/VTRYJson.h"
 #include "webapi/Destructible.h"
+#include "webapi/ListReplyCut.h"
 
 class BorvWebApiStore;
 class BorvWebApiCallback;
@@ -139,6 +140,8 @@ public:
     // Whether the last load failed because its reply was larger than the client reads (the
     // server sent more than the client can show).
     bool IsRefused() const { return m_refused; }
+    // Both as the list's note says them.
+    ListReplyCut GetListCut() const;
 
     // Tests: called at the start of every reading of a reply's records, on the thread that
     // reads it (none when empty).

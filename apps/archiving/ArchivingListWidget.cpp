@@ -47,6 +47,7 @@
 #include "widget/BorvScrollArea.h"
 #include "widget/BorvTickButton.h"
 #include "widget/BorvFlowLayout.h"
+#include "widget/ListCutNote.h"
 #include "widget/WindowLookups.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
@@ -151,7 +152,10 @@ ArchivingListWidget::ArchivingListWidget(QWidget *parent) : QWidget(parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_buttonBar);
+    m_cutNote = new ListCutNote(this);
+    column->addWidget(m_cutNote);
     column->addWidget(m_container, 1);
+    UpdateCutNote();
 
     m_speedTimer = new QTimer(this);
     m_speedTimer->setInterval(kSpeedLimitTimerMs);
@@ -935,9 +939,16 @@ void ArchivingListWidget::ScheduleRecount()
     m_recountTimer->start();
 }
 
+void ArchivingListWidget::UpdateCutNote()
+{
+    const BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
+    m_cutNote->Show(arch ? arch->GetListCut() : ListReplyCut(), arch ? arch->GetTaskMap().size() : 0);
+}
+
 void ArchivingListWidget::UpdateCategoryCount()
 {
     m_recountTimer->stop();
+    UpdateCutNote();
     if (!m_category) {
         // No list yet: the hint stays unless the store holds a task now, which makes and loads one.
         UpdateEmptyStyle();

@@ -59,6 +59,7 @@ class BorvCategory;
 class BorvCategoryPage;
 class BorvFilterTextBar;
 class BorvHintPanel;
+class ListCutNote;
 class BorvMenuButton;
 class BorvMultiSelectListView;
 class BorvProgressWidget;
@@ -172,6 +173,8 @@ public:
     bool IsListMade() const { return m_category != nullptr; }
     // The hint shown in place of a list without tasks, made when first shown or asked for.
     BorvHintPanel *GetEmptyHint();
+    // Says when the server's task list was cut or refused (hidden otherwise).
+    ListCutNote *GetCutNote() const { return m_cutNote; }
     BorvFilterTextBar *GetFilterBar() const { return m_filterBar; }
     BorvMenuButton *GetViewMenu() const { return m_viewMenu; }
     BorvButtonBar *GetButtonBar() const { return m_buttonBar; }
@@ -252,6 +255,7 @@ public:
     ArchBatchEditWizard *OpenBatchWizard(int taskId);
 
 private:
+    void UpdateCutNote();
     void InitButtonBar();
     void InitTabPanel();
     void BuildAppHolder();
@@ -320,6 +324,7 @@ private:
     QSortFilterProxyModel *m_proxy = nullptr;
     ArchivingListDelegate *m_delegate = nullptr;
     BorvHintPanel *m_emptyHint = nullptr;
+    ListCutNote *m_cutNote = nullptr;
 
     QHash<int, QPointer<ArchivingEditor>> m_editors;
     QHash<int, QStandardItem *> m_rows;

@@ -55,6 +55,7 @@
 #include "widget/BorvRightMenuButton.h"
 #include "widget/BorvSingleChkMsgBox.h"
 #include "widget/BorvTickButton.h"
+#include "widget/ListCutNote.h"
 #include "widget/WindowLookups.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
@@ -331,6 +332,8 @@ CMSServerWidget::CMSServerWidget(QWidget *parent) : QWidget(parent)
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_buttonBar);
+    m_cutNote = new ListCutNote(this);
+    column->addWidget(m_cutNote);
     column->addWidget(m_container, 1);
     RetranslateUi();
     SendLoadWebapi();
@@ -767,6 +770,9 @@ QSharedPointer<const CMSServerWidget::ListRead> CMSServerWidget::ReadList(const 
     read->countsByStatus = byStatus;
     read->countsFilter = filter;
     read->counts = CountCategories((*kept)["slavecrv"], byStatus, filter);
+    const Json::Value *records = VTRYJson::FindMember(data, "slavecrv");
+    read->listed = records && records->isArray() ? records->size() : 0;
+    read->cut = (*kept)["slavecrv"].size() >= unsigned(kMaxServers) && read->listed > unsigned(kMaxServers);
     read->kept = std::move(kept);
     return read;
 }
@@ -995,6 +1001,7 @@ void CMSServerWidget::SendLoadWebapi()
                 return;
             }
             m_loadReqId = 0;
+            m_loadCut = ListReplyCut::OfDelivering(success);
             if (success && data) {
                 ReadOffThread(data, m_loadSeq);
             } else {
@@ -1082,8 +1089,17 @@ void CMSServerWidget::ApplyLoadReply(bool success, const Json::Value &data)
 
 void CMSServerWidget::ShowLoadReply(bool success, const Json::Value &data)
 {
+    if (!success && m_loadCut.GetState() == ListReplyCut::Refused) {
+        // More servers than the client reads: the list shows none of those it showed before, and
+        // says why.
+        VTRY_LOG(LOG_CATEG_CMS, LOG_LEVEL_ERROR, "Server list refused as too large");
+        ShowListRead(ReadList(Json::Value(Json::objectValue), m_kept, IsByStatus(), m_filter), m_keptGen);
+        return;
+    }
     if (!success) {
         VTRY_LOG(LOG_CATEG_CMS, LOG_LEVEL_ERROR, "Failed to load server");
+        m_cutNote->Show(ListReplyCut(), 0);
+        m_loadCut = ListReplyCut();
         m_loadFailed = true;
         UpdateEmptyStyle();
         emit SigUnmaskAll();
@@ -1096,6 +1112,9 @@ void CMSServerWidget::ShowLoadReply(bool success, const Json::Value &data)
 void CMSServerWidget::ShowListRead(QSharedPointer<const ListRead> read, int keptGen)
 {
     m_loadFailed = false;
+    const size_t shown = (*read->kept)["slavecrv"].size();
+    m_cutNote->Show(m_loadCut.KeptOf(read->listed, read->cut ? shown : read->listed), int(shown));
+    m_loadCut = ListReplyCut();
     // The kept records changed meanwhile (a row marked busy): compare with them as they are now.
     const bool same = keptGen == m_keptGen ? read->samePrevious : *read->kept == *m_kept;
     m_read = read;

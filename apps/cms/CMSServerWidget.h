@@ -60,6 +60,7 @@ class BorvCategory;
 class BorvCategoryPage;
 class BorvFilterTextBar;
 class BorvHintPanel;
+class ListCutNote;
 class BorvMenuButton;
 class BorvMultiSelectListView;
 class BorvRightMenuButton;
@@ -111,6 +112,8 @@ public:
         bool countsByStatus = true;
         QString countsFilter;
         Json::Value counts;  // CountCategories(kept's records, countsByStatus, countsFilter)
+        size_t listed = 0;   // the records of the reply
+        bool cut = false;    // whether records past kMaxServers were dropped
     };
     static QSharedPointer<const ListRead> ReadList(const Json::Value &data,
                                                    QSharedPointer<const Json::Value> previous, bool byStatus,
@@ -308,6 +311,9 @@ private:
     CMSServerDelegate *m_delegate = nullptr;
     BorvHintPanel *m_emptyHint = nullptr;
     BorvHintPanel *m_failedHint = nullptr;
+    ListCutNote *m_cutNote = nullptr;
+    // What the parse noted of the load being read.
+    ListReplyCut m_loadCut;
     QTimer *m_reloadTimer = nullptr;
     QHash<int, QStandardItem *> m_items;
     QSharedPointer<const Json::Value> m_kept{new Json::Value};

@@ -220,8 +220,12 @@ void PtzAppPatrol::LoadPatrolBack(bool success, const Json::Value &data, const J
                                   QSharedPointer<Destructible>)
 {
     m_req = 0;
+    const ListReplyCut parsed = ListReplyCut::OfDelivering(success);
     if (success) {
         m_patrols = PtzReplyReader::ReadPatrols(data, m_media->serverId, m_media->cameraId);
+        m_panel->ShowListCut(PtzReplyReader::ListCut(parsed, data, "patrol", m_patrols.size(),
+                                                     PtzReplyReader::kMaxPatrols),
+                             m_patrols.size());
         m_panel->Clear();
         QList<QStandardItem *> rows;
         for (int i = 0; i < m_patrols.size(); ++i) {
@@ -230,6 +234,11 @@ void PtzAppPatrol::LoadPatrolBack(bool success, const Json::Value &data, const J
         m_panel->GetListView()->AppendItems(rows);
         m_panel->UpdateItemCnt(m_patrols.size());
         m_default = false;
+    } else if (parsed.GetState() == ListReplyCut::Refused) {
+        m_patrols.clear();
+        m_panel->Clear();
+        m_panel->UpdateItemCnt(0);
+        m_panel->ShowListCut(parsed, 0);
     }
     Revert();
     emit SigClearStatus();

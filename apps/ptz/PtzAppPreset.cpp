@@ -281,8 +281,12 @@ void PtzAppPreset::ListPresetBack(bool success, const Json::Value &data, const J
     m_listReq = 0;
     m_homeFromCurrent = (m_media->ptzHomeType & 0x2) != 0;
     m_homeBindable = (m_media->ptzHomeType & 0x4) != 0;
+    const ListReplyCut parsed = ListReplyCut::OfDelivering(success);
     if (success) {
         m_presets = PtzReplyReader::ReadPresets(data, m_media->serverId, m_media->cameraId);
+        m_panel->ShowListCut(PtzReplyReader::ListCut(parsed, data, "presets", m_presets.size(),
+                                                     PtzReplyReader::kMaxPresets),
+                             m_presets.size());
         m_panel->Clear();
         const QSignalBlocker block(m_posBox);
         m_posBox->clear();
@@ -307,6 +311,12 @@ void PtzAppPreset::ListPresetBack(bool success, const Json::Value &data, const J
         m_nameEdit->SetUniqueTextList(names, true);
         m_savedHomeBind = m_homeBindable ? PtzReplyReader::ReadHomeBindPosition(data) : -1;
         m_default = false;
+    } else if (parsed.GetState() == ListReplyCut::Refused) {
+        // The server's presets are more than the client reads: none of those shown before stands.
+        m_presets.clear();
+        m_panel->Clear();
+        m_panel->UpdateItemCnt(0);
+        m_panel->ShowListCut(parsed, 0);
     }
     Revert();
     emit SigLoadPresetDone(m_presets);

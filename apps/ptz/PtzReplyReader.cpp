@@ -116,3 +116,12 @@ int PtzReplyReader::ReadDelProgress(const Json::Value &data)
 {
     return JsonIn(data, "progress", 0);
 }
+
+ListReplyCut PtzReplyReader::ListCut(const ListReplyCut &parsed, const Json::Value &data, const char *key, int kept,
+                                     int bound)
+{
+    const Json::Value &list = VTRYJson::MemberOrNull(data, key);
+    const size_t listed = list.isArray() ? list.size() : 0;
+    // Records that are no object are skipped, not cut: a list is cut only where its bound stopped it.
+    return parsed.KeptOf(listed, kept >= bound ? static_cast<size_t>(kept) : listed);
+}

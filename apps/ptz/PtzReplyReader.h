@@ -7,6 +7,7 @@
 
 #include "store/PtzPatrolInfo.h"
 #include "store/PtzPresetInfo.h"
+#include "webapi/ListReplyCut.h"
 
 namespace Json {
 class Value;
@@ -28,6 +29,10 @@ public:
     static QList<PtzPresetInfo> JsonToPresetList(const Json::Value &list, int crvId, int camId, int speed);
     // Name, position and type of each preset, in order (what "Save" sends).
     static Json::Value PresetListToJson(const QList<PtzPresetInfo> &presets);
+    // What a list of the reply ("presets", "patrol") lost to the parse's bound or to bound, read
+    // kept long; parsed is what the parse noted of the reply (ListReplyCut::OfDelivering).
+    static ListReplyCut ListCut(const ListReplyCut &parsed, const Json::Value &data, const char *key, int kept,
+                                int bound);
     // "pid" of a "DelPreset" reply, -1 when missing.
     static int ReadDelPid(const Json::Value &data);
     // "progress" of a "GetDelProgress" reply, 0 when missing.

@@ -39,6 +39,7 @@
 #include "widget/BorvRadioMsgWidget.h"
 #include "widget/BorvRightMenuButton.h"
 #include "widget/BorvTickButton.h"
+#include "widget/ListCutNote.h"
 #include "widget/WindowLookups.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
@@ -114,6 +115,7 @@ TimeLapseTaskListWidget::TimeLapseTaskListWidget(QWidget *parent) : QWidget(pare
             if (crvId != m_serverId) {
                 return;
             }
+            UpdateCutNote();
             if (m_category) {
                 m_category->Refresh();
                 return;
@@ -142,7 +144,10 @@ TimeLapseTaskListWidget::TimeLapseTaskListWidget(QWidget *parent) : QWidget(pare
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_buttonBar);
+    m_cutNote = new ListCutNote(this);
+    column->addWidget(m_cutNote);
     column->addWidget(m_container, 1);
+    UpdateCutNote();
 
     m_recountTimer = new QTimer(this);
     m_recountTimer->setSingleShot(true);
@@ -183,6 +188,12 @@ void TimeLapseTaskListWidget::MakeList(bool quiet)
     m_firstLoad = quiet;
     m_category->Load(false, false);
     m_firstLoad = false;
+}
+
+void TimeLapseTaskListWidget::UpdateCutNote()
+{
+    const BorvTimeLapseInfo *cache = GlobalStore::GetTimeLapseInfo();
+    m_cutNote->Show(cache ? cache->GetListCut(m_serverId) : ListReplyCut(), Tasks().size());
 }
 
 BorvCategory *TimeLapseTaskListWidget::GetCategory() const

@@ -43,6 +43,7 @@ class BorvCategory;
 class BorvCategoryPage;
 class BorvFilterTextBar;
 class BorvHintPanel;
+class ListCutNote;
 class BorvMenuButton;
 class BorvMultiSelectListView;
 class BorvRadioMsgWidget;
@@ -117,6 +118,8 @@ public:
     // Whether the category frame and the list are made yet.
     bool IsListMade() const { return m_category != nullptr; }
     BorvHintPanel *GetEmptyHint() const { return m_emptyHint; }
+    // Says when the server's task list was cut or refused (hidden otherwise).
+    ListCutNote *GetCutNote() const { return m_cutNote; }
     BorvFilterTextBar *GetFilterBar() const { return m_filterBar; }
     BorvMenuButton *GetViewMenu() const { return m_viewMenu; }
     BorvButton *GetAddButton() const { return m_addBtn; }
@@ -175,6 +178,8 @@ private:
     void InitStore();
     void InitCategory();
     void InitList();
+    // The cut note follows the cache's last load of the server.
+    void UpdateCutNote();
     // Makes the category frame and the list, worded, and loads them as the choices made so far
     // left them (unless `quiet` is false, the first load's mask signals stay quiet, as with a list
     // made with the window).
@@ -221,6 +226,7 @@ private:
     QSortFilterProxyModel *m_proxy = nullptr;
     TimeLapseTaskListDelegate *m_delegate = nullptr;
     BorvHintPanel *m_emptyHint = nullptr;
+    ListCutNote *m_cutNote = nullptr;
     QPointer<BorvRadioMsgWidget> m_delBox;
     QTimer *m_recountTimer = nullptr;
 

@@ -90,6 +90,8 @@
 #include "store/BorvSrcList.h"
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
+#include "platform/ProcessMemory.h"
+#include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvServerInfo.h"
@@ -107,6 +109,8 @@
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryTreeWidget.h"
+#include "widget/category/CategoryResizePanel.h"
+#include "widget/testsupport/TextRecorder.h"
 #include "widget/category/BorvCategoryUtils.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/selector/BorvSrcComboBox.h"
@@ -168,6 +172,8 @@ private slots:
     void moreCamerasThanTheBound();
     void recordsReadOffTheGuiThread();
     void refusedListSaysSoAndClearsTheCount();
+    void sevenDigitCountsLeaveTheNamesWhole();
+    void memoryGivenBackWhenTheWindowCloses();
     void batchTaskFollowedToItsEnd();
     void batchAddFromWizardToTheList_data();
     void batchAddFromWizardToTheList();
@@ -1304,6 +1310,78 @@ void tst_CamListSim::refusedListSaysSoAndClearsTheCount()
     QTRY_VERIFY_WITH_TIMEOUT(RowCount() == 2 && !m_app->GetCategory()->IsLoading(), kWaitMs);
     QVERIFY(!note->isVisibleTo(m_app));
     QTRY_COMPARE_WITH_TIMEOUT(m_app->GetConditionBar()->GetResultNumber(), 2, kWaitMs);
+}
+
+// A server counting cameras in seven digits: the category panel widens (up to its most) so that
+// every entry's name shows whole beside its count ("All Status", not "All Stat...").
+void tst_CamListSim::sevenDigitCountsLeaveTheNamesWhole()
+{
+    Json::Value synthetic(Json::objectValue);
+    synthetic["count"] = 1234567;
+    synthetic["empty"] = true;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camlist/synthetic"), synthetic)["success"].asBool());
+    m_app = qobject_cast<CamListWidget *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CAMERA, 0, nullptr));
+    QVERIFY(m_app);
+    m_app->Activate();
+    const auto tree = [this] { return m_app->GetCategory()->GetTreeWidget(); };
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->GetCategory()->IsLoading() && tree() && tree()->GetTotalCount() == 1234567, 60000);
+    QStringList names;
+    for (QTreeWidgetItemIterator it(tree()); *it; ++it)
+        names << (*it)->toolTip(0);
+    QVERIFY(names.contains(StrTable::LoadStr(StrTable::vtry_common_categ_all_status)));
+    TextRecorder recorder(tree()->viewport()->size());
+    tree()->viewport()->render(&recorder);
+    const QStringList texts = recorder.Texts();
+    QVERIFY2(texts.size() >= 2 * 2, qPrintable(texts.join(QLatin1Char('|'))));
+    // Name and count of each row, in order.
+    for (int i = 0; i + 1 < texts.size() && i / 2 < names.size(); i += 2) {
+        QCOMPARE(texts.at(i), names.at(i / 2));
+    }
+    QVERIFY(texts.contains(QStringLiteral("1234567")));
+    QVERIFY(m_app->GetCategory()->GetLeftPanel()->width() <=
+            GetSkinInstance()->GetInt(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::CATEGORY_LEFT_PANEL_MAX_WIDTH));
+}
+
+// What a large list costs is given back once its window closes: the resident memory after the
+// close comes back near where it was before the window opened (the heap's settled round).
+void tst_CamListSim::memoryGivenBackWhenTheWindowCloses()
+{
+    // What the first window makes once for every later one (skins, fonts, the shared checker).
+    QVERIFY(Open());
+    WindowMgr::GetInstance()->CloseApp(m_app);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app, kWaitMs);
+    ProcessMemory::SetSettleMs(100);
+    const auto settle = qScopeGuard([] { ProcessMemory::SetSettleMs(0); });
+    QTest::qWait(300);
+    const qint64 before = PeakMemory::ResidentKiB();
+
+    Json::Value synthetic(Json::objectValue);
+    synthetic["count"] = 600000;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camlist/synthetic"), synthetic)["success"].asBool());
+    m_app = qobject_cast<CamListWidget *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CAMERA, 0, nullptr));
+    QVERIFY(m_app);
+    m_app->Activate();
+    QTRY_VERIFY_WITH_TIMEOUT(RowCount() == BorvWebApiStore::kMaxRecords && !m_app->GetCategory()->IsLoading() &&
+                                 !m_app->IsBuildingRows() && !m_app->GetStore()->IsLoading(),
+                             60000);
+    const qint64 open = PeakMemory::ResidentKiB();
+    WindowMgr::GetInstance()->CloseApp(m_app);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app, kWaitMs);
+    // Given back within a few settled rounds: at least half of what the window held (a heap that
+    // keeps what was freed stays at the open window's).
+    const qint64 bound = (open - before) / 2;
+    qint64 after = 0;
+    const bool back = QTest::qWaitFor(
+        [&] {
+            after = PeakMemory::ResidentKiB();
+            return after - before <= bound;
+        },
+        10000);
+    qInfo("600,000 cameras: resident %lld KiB before, %lld KiB open (+%lld), %lld KiB after the close (+%lld)",
+          before, open, open - before, after, after - before);
+    QVERIFY2(back, qPrintable(QStringLiteral("+%1 KiB after the close, +%2 KiB open").arg(after - before).arg(open - before)));
 }
 
 // A batch task that a wizard hands to the list: the list's own helper polls the simulator's task

@@ -1,11 +1,15 @@
 // Compound requests against the simulator: the wire of "BORV.Entry.Request", routing of the
 // results to the callbacks of their calls in result order, results that are missing,
-// reordered or doubled, calls with the same key, failure of the whole request, and abort on
-// destruction.
+// reordered or doubled, calls with the same key, failure of the whole request, abort on
+// destruction, and each call's answer read by its callback on the parse thread, not the GUI thread.
 
 #include <QPointer>
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
 
 #include "ReplyRecorder.h"
 #include "WebApiSim.h"
@@ -49,6 +53,32 @@ protected:
     }
 };
 
+// A call's callback that reads its answer where the web API lets it (Prepare) and notes the
+// thread and what it read; Execute notes whether the answer handed to it carries that reading.
+class ReadingCallback : public BorvWebApiCallback
+{
+public:
+    bool IsJsonParseRequired() override { return true; }
+    void Prepare(WebApiInfo &info) override
+    {
+        readOn = QThread::currentThread();
+        if (info.GetReplyJson())
+            readN = JsonIn(VTRYJson::MemberOrNull(*info.GetReplyJson(), "params"), "n", -1);
+        info.SetPrepared(std::make_shared<WebApiPrepared>());
+    }
+    void Execute(bool ok, QSharedPointer<WebApiInfo> info) override
+    {
+        executed = true;
+        executedOk = ok;
+        deliveredReading = Delivering() == info.data() && info->GetPrepared() != nullptr;
+    }
+    std::atomic<QThread *> readOn{nullptr};
+    std::atomic<int> readN{-1};
+    bool executed = false;
+    bool executedOk = false;
+    bool deliveredReading = false;
+};
+
 }  // namespace
 
 class tst_CompoundRequest : public QObject
@@ -70,6 +100,7 @@ private slots:
     void destroyAbortsUnlessDetached_data();
     void destroyAbortsUnlessDetached();
     void abortedRequestRemovesObject();
+    void answersReadOffTheGuiThread();
 
 private:
     bool SetOptions(const QByteArray &options);
@@ -310,6 +341,38 @@ void tst_CompoundRequest::abortedRequestRemovesObject()
     QTRY_VERIFY_WITH_TIMEOUT(guard.isNull(), kWaitMs);
     QCoreApplication::processEvents();
     QVERIFY(rec.events.isEmpty());
+}
+
+// Each call's answer is parsed and read by its own callback on the parse thread, as a call sent
+// alone is; the GUI thread only hands on what was read. A failed call has nothing to read.
+void tst_CompoundRequest::answersReadOffTheGuiThread()
+{
+    Recorder rec;
+    auto *compound = new BorvCompoundWebApi(&rec, SLOT(SlotFinished()));
+    QSharedPointer<ReadingCallback> first(new ReadingCallback);
+    QSharedPointer<ReadingCallback> second(new ReadingCallback);
+    QSharedPointer<ReadingCallback> missing(new ReadingCallback);
+    compound->AddApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 1, ParseJson(R"({"n":1})"),
+                     Recorder::Owner(1), first);
+    compound->AddApi(QStringLiteral("SIM.Missing"), QStringLiteral("Echo"), 1, ParseJson(R"({"n":3})"),
+                     Recorder::Owner(3), missing);
+    compound->AddApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 1, ParseJson(R"({"n":2})"),
+                     Recorder::Owner(2), second);
+    compound->Process(false, false, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(rec.events.contains(QStringLiteral("finished")), kWaitMs);
+    for (const auto &call : {first, second}) {
+        QVERIFY(call->executed);
+        QVERIFY(call->executedOk);
+        QVERIFY(call->readOn.load() != nullptr);
+        QVERIFY(call->readOn.load() != QThread::currentThread());
+        QVERIFY(call->deliveredReading);
+    }
+    // Two calls of one key read their own answers, in order.
+    QCOMPARE(first->readN.load(), 1);
+    QCOMPARE(second->readN.load(), 2);
+    QVERIFY(missing->executed);
+    QVERIFY(!missing->executedOk);
+    QCOMPARE(missing->readOn.load(), nullptr);
 }
 
 QTEST_MAIN(tst_CompoundRequest)

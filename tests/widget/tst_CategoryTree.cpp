@@ -22,6 +22,7 @@
 #include "widget/itemview/BorvCategoryHighlighter.h"
 #include "widget/testsupport/FakeScreen.h"
 #include "widget/testsupport/FrameFixture.h"
+#include "widget/testsupport/TextRecorder.h"
 
 namespace {
 
@@ -100,53 +101,6 @@ void FillManyServers(BorvCategoryTreeWidget *tree)
         tree->UpdateEntry("server", std::to_string(key), entries[std::to_string(key)], key, 0, false);
     }
 }
-
-// A paint device that keeps the texts drawn on it, in order, and draws nothing.
-class TextRecorder : public QPaintDevice
-{
-public:
-    explicit TextRecorder(QSize size) : m_size(size) {}
-    QPaintEngine *paintEngine() const override { return &m_engine; }
-    QStringList Texts() const { return m_engine.texts; }
-
-protected:
-    int metric(PaintDeviceMetric metric) const override
-    {
-        switch (metric) {
-            case PdmWidth:
-                return m_size.width();
-            case PdmHeight:
-                return m_size.height();
-            case PdmDevicePixelRatio:
-                return 1;
-            case PdmDevicePixelRatioScaled:
-                return int(devicePixelRatioFScale());
-            case PdmDepth:
-                return 32;
-            case PdmNumColors:
-                return INT_MAX;
-            default:
-                return 96;
-        }
-    }
-
-private:
-    class Engine : public QPaintEngine
-    {
-    public:
-        Engine() : QPaintEngine(AllFeatures) {}
-        bool begin(QPaintDevice *) override { return true; }
-        bool end() override { return true; }
-        void updateState(const QPaintEngineState &) override {}
-        void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
-        void drawTextItem(const QPointF &, const QTextItem &item) override { texts << item.text(); }
-        void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
-        Type type() const override { return User; }
-        QStringList texts;
-    };
-    QSize m_size;
-    mutable Engine m_engine;
-};
 
 // The total and two entries of the same name, the second selected (drawn in bold).
 void FillTwins(BorvCategoryTreeWidget *tree, const QString &name)

@@ -539,6 +539,7 @@ void BorvCategory::UpdateCategTree(const std::string &categ, int timestamp)
     }
     m_tree->show();
     UpdatePreviousBtn();
+    FitPanelToEntries();
 }
 
 void BorvCategory::SlotEntrySelected()
@@ -866,7 +867,22 @@ void BorvCategory::UpdateCategoryWidth()
     m_panel->SetMinimumWidth(FrameGeo(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::CATEGORY_WIDTH));
 }
 
+void BorvCategory::FitPanelToEntries()
+{
+    if (!m_tree || m_tree->isHidden())
+        return;
+    // What the panel holds beside the tree's viewport (frame, margins, a scroll bar), as laid out
+    // now; not laid out yet, the next resize fits it.
+    const int beside = m_panel->width() - m_tree->viewport()->width();
+    if (m_tree->viewport()->width() <= 0 || beside < 0)
+        return;
+    const int wanted = m_tree->GetWidestEntryWidth() + beside;
+    if (wanted > m_panel->width())
+        m_panel->RestoreWidth(wanted);
+}
+
 void BorvCategory::resizeEvent(QResizeEvent *event)
 {
     Q_UNUSED(event)
+    FitPanelToEntries();
 }

@@ -153,6 +153,9 @@ private:
     bool IsParallelable() const;
     bool IsOnServerLayer() const;
     void UpdateCategoryWidth();
+    // Widens the left panel (up to the skin's most) so that every entry's name and count show
+    // whole: a count of seven digits leaves no room for "All Status" in the least width.
+    void FitPanelToEntries();
     void UpdatePreviousBtn();
     Json::Value WithBaseParams(Json::Value params) const;
     void UpdateDateCount(const Json::Value &record, int delta);

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QTreeWidgetItemIterator>
 
 #include <json/json.h>
 
@@ -451,6 +452,33 @@ void BorvCategoryTreeWidget::SlotAfterEntryLoad()
 bool BorvCategoryTreeWidget::IsHover(QTreeWidgetItem *item) const
 {
     return item && item == m_hovered && !item->isSelected() && !Col(item, CATEG_COL_DISABLED).toBool();
+}
+
+int BorvCategoryTreeWidget::GetWidestEntryWidth() const
+{
+    QFont bold = font();
+    bold.setPixelSize(TreeGeo(SKIN_BORV_CATEGORY::CATEGORY_FONT_SIZE));
+    bold.setWeight(QFont::Bold);
+    const QFontMetrics metrics(bold);
+    int widest = 0;
+    QTreeWidgetItemIterator it(const_cast<BorvCategoryTreeWidget *>(this));
+    for (; *it; ++it) {
+        const QTreeWidgetItem *item = *it;
+        int width = TreeGeo(item->parent() ? SKIN_BORV_CATEGORY::TREE_BTN_MARGIN_LEFT_SMALL_CHILD
+                                           : SKIN_BORV_CATEGORY::TREE_BTN_MARGIN_LEFT) +
+                    TreeGeo(SKIN_BORV_CATEGORY::TREE_BTN_MARGIN_RIGHT);
+        if (item->childCount() > 0) {
+            width += TreeGeo(SKIN_BORV_CATEGORY::TREE_BTN_ICON_WIDTH) + TreeGeo(SKIN_BORV_CATEGORY::TREE_ICON_TEXT_SPACING);
+        }
+        width += metrics.horizontalAdvance(Col(item, CATEG_COL_NAME).toString());
+        const QString count = Col(item, CATEG_COL_COUNT).toString();
+        if (count != QLatin1String("-1") && !count.isEmpty()) {
+            width += qMax(TreeGeo(SKIN_BORV_CATEGORY::TREE_MIN_VALUE_WIDTH), metrics.horizontalAdvance(count)) +
+                     TreeGeo(SKIN_BORV_CATEGORY::TREE_TEXT_VALUE_SPACING);
+        }
+        widest = qMax(widest, width);
+    }
+    return widest;
 }
 
 QString BorvCategoryTreeWidget::GetElidedText(QPainter *painter, const QRect &rect, const QString &name,

@@ -61,6 +61,9 @@ public:
     // parameters), null-typed without selection; valid until the next call.
     Json::Value *GetEntryData();
     int GetTotalCount() const;
+    // The viewport width in which every entry's name and count are painted whole (a bold name,
+    // as a selected entry is painted).
+    int GetWidestEntryWidth() const;
     void SetEntryTextMap(const QMap<QString, QMap<QString, QString>> &map);
     void SetContextMenu(BorvContextMenu *menu);
     // Makes the menu at the first right press that opens it, unless one was set.

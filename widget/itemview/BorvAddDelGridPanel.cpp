@@ -27,6 +27,7 @@
 #include "widget/itemview/BorvAddDelListViewDelegate.h"
 #include "widget/BorvMenuButton.h"
 #include "widget/BorvTickButton.h"
+#include "widget/ListCutNote.h"
 
 // Logs a failed save and lets the panel forget the request once it has ended.
 class BorvAddDelGridPanel::SortSaveCallback : public BorvWebApiCallback
@@ -292,6 +293,18 @@ void BorvAddDelGridPanel::UpdateItemCnt(int count)
 {
     m_ItemCnt = count;
     UpdateRowCntLabel();
+}
+
+void BorvAddDelGridPanel::ShowListCut(const ListReplyCut &cut, int shown)
+{
+    if (!m_cutNote) {
+        if (cut.IsWhole())
+            return;
+        m_cutNote = new ListCutNote(this);
+        auto *column = static_cast<QVBoxLayout *>(layout());
+        column->insertWidget(column->indexOf(m_pListView) + 1, m_cutNote);
+    }
+    m_cutNote->Show(cut, shown);
 }
 
 void BorvAddDelGridPanel::SetItem(int row, QStandardItem *item)

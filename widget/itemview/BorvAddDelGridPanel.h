@@ -23,6 +23,8 @@ class BorvBaseButton;
 class BorvButton;
 class BorvMenuButton;
 class BorvTickButton;
+class ListCutNote;
+class ListReplyCut;
 class QLabel;
 class QSortFilterProxyModel;
 class QStandardItem;
@@ -59,6 +61,10 @@ public:
 
     void SetBtnEnabled(bool add, bool del, bool sort);
     void UpdateItemCnt(int count);
+    // The note under the list of what the owner's last load left out (ListReplyCut), shown of
+    // it; hidden for a whole list. Null until a load is cut or refused.
+    void ShowListCut(const ListReplyCut &cut, int shown);
+    ListCutNote *GetCutNote() const { return m_cutNote; }
     void RetranslateUi();
 
     void SetSortRole(int role);
@@ -131,6 +137,7 @@ private:
     // matches none of them, and rows made late are ticked as they would be.
     int m_tickedRoleKey = -1;
     QLabel *m_pRowCntLabel = nullptr;
+    ListCutNote *m_cutNote = nullptr;
     QWidget *m_pBottomMask = nullptr;
     QWidget *m_pRefreshGroup = nullptr;
     BorvBaseButton *m_pRefreshBtn = nullptr;

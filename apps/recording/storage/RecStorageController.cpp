@@ -323,12 +323,14 @@ void RecStorageController::SlotLoad()
 }
 
 QList<FolderSetting> RecStorageController::ReadFolderList(const Json::Value &data,
-                                                          const QHash<int, QString> &serverNames, bool &ok)
+                                                          const QHash<int, QString> &serverNames, bool &ok, bool cut)
 {
     QList<FolderSetting> folders;
     const int total = JsonIn(data, "total", 0);
     const Json::Value &list = VTRYJson::MemberOrNull(data, "sharelist");
-    ok = list.isArray() && total >= 0 && list.size() == Json::ArrayIndex(total);
+    ok = list.isArray() && total >= 0 &&
+         (list.size() == Json::ArrayIndex(total) ||
+          (cut && list.size() == VTRYJson::kMaxListElements && Json::ArrayIndex(total) > list.size()));
     if (!ok)
         return folders;
     folders.reserve(int(list.size()));
@@ -343,16 +345,24 @@ void RecStorageController::LoadCallback(bool success, const Json::Value &data, c
 {
     ClearSlot(REQ_LOAD);
     m_readingSerial = 0;
+    m_listCut = ListReplyCut::OfDelivering(success);
     if (!success) {
         VTRY_LOG(LOG_CATEG_REC, LOG_LEVEL_NOTICE, "Failed to get Rec Storage list.");
-        ShowWebApiError(data, REQ_NONE);
+        if (m_listCut.GetState() == ListReplyCut::Refused) {
+            // More folders than the client reads: none of those shown before stands for the server's.
+            m_folders.clear();
+            m_reply.reset();
+        } else {
+            ShowWebApiError(data, REQ_NONE);
+        }
         emit SigLoadDone();
         return;
     }
     const QSharedPointer<const Json::Value> reply(new Json::Value(data));
     bool ok = false;
     QList<FolderSetting> folders =
-        ReadFolderList(*reply, FolderSetting::ServerNames(VTRYJson::MemberOrNull(*reply, "sharelist")), ok);
+        ReadFolderList(*reply, FolderSetting::ServerNames(VTRYJson::MemberOrNull(*reply, "sharelist")), ok,
+                       !m_listCut.IsWhole());
     ApplyFolderList(std::move(folders), ok, reply);
 }
 
@@ -363,6 +373,7 @@ void RecStorageController::LoadReply(bool success, QSharedPointer<Json::Value> r
     if (serial != m_loadSerial)
         return;
     ClearSlot(REQ_LOAD);
+    m_listCut = ListReplyCut::OfDelivering(success && reply);
     if (!success || !reply) {
         LoadCallback(false, reply ? *reply : Json::Value(), Json::Value(), {});
         return;
@@ -381,9 +392,10 @@ void RecStorageController::LoadReply(bool success, QSharedPointer<Json::Value> r
         Result result = watcher->result();
         ApplyFolderList(std::move(result.first), result.second, data);
     });
-    watcher->setFuture(QtConcurrent::run(RecStorageControllerFile::ListReader(), [data, names] {
+    const bool cut = !m_listCut.IsWhole();
+    watcher->setFuture(QtConcurrent::run(RecStorageControllerFile::ListReader(), [data, names, cut] {
         bool ok = false;
-        QList<FolderSetting> folders = ReadFolderList(*data, names, ok);
+        QList<FolderSetting> folders = ReadFolderList(*data, names, ok, cut);
         return Result(std::move(folders), ok);
     }));
 }
@@ -392,6 +404,9 @@ void RecStorageController::ApplyFolderList(QList<FolderSetting> folders, bool ok
                                            QSharedPointer<const Json::Value> reply)
 {
     m_folders = std::move(folders);
+    const Json::Value &list = VTRYJson::MemberOrNull(*reply, "sharelist");
+    const size_t listed = ok && list.isArray() ? list.size() : 0;
+    m_listCut = m_listCut.KeptOf(listed, listed);
     // The raw records stay those of the last accepted list.
     if (ok)
         m_reply = reply;

@@ -38,6 +38,8 @@
 
 #include <json/json.h>
 
+#include "webapi/ListReplyCut.h"
+
 #include <string>
 
 #include "apps/recording/storage/CamStorageInfo.h"
@@ -114,9 +116,11 @@ public:
     };
 
     // The folder records of a "ListRecShare" reply in the tab's order; ok is false (and the list
-    // empty) when "sharelist" is not an array of "total" elements. Runs on any thread.
+    // empty) when "sharelist" is not an array of "total" elements, unless the parse cut it (cut:
+    // its first VTRYJson::kMaxListElements of at most "total" are read). Runs on any thread.
     static QList<FolderSetting> ReadFolderList(const Json::Value &data,
-                                               const QHash<int, QString> &serverNames, bool &ok);
+                                               const QHash<int, QString> &serverNames, bool &ok,
+                                               bool cut = false);
     // The method of "BORV.Vantory.Share" an operation calls.
     static QString OperationMethod(RECSTORAGE_OPERATION op);
     // The decision of a finished usage check, first match wins; count is set for cameras and
@@ -142,6 +146,8 @@ public:
     ~RecStorageController() override;
 
     const QList<FolderSetting> &GetFolderList() const { return m_folders; }
+    // What the last folder-list load left out of the server's list (a refused list empties it).
+    const ListReplyCut &GetListCut() const { return m_listCut; }
     FolderSetting GetFolderSetting(int shareId) const;
     // The raw "sharelist" record of the folder, or null.
     Json::Value GetShareList(int shareId) const;
@@ -261,6 +267,7 @@ private:
     void ApplyFolderList(QList<FolderSetting> folders, bool ok, QSharedPointer<const Json::Value> reply);
 
     QList<FolderSetting> m_folders;
+    ListReplyCut m_listCut;
     // The reply the folders were read from (its "sharelist" holds the raw records).
     QSharedPointer<const Json::Value> m_reply;
     int m_loadSerial = 0;

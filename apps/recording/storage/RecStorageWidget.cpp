@@ -41,6 +41,7 @@
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvMenuButton.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/ListCutNote.h"
 #include "widget/WindowLookups.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvListView.h"
@@ -190,6 +191,8 @@ void RecStorageWidget::InitUi()
         GetSkinInstance()->GetInt(SKIN_MODULE::RECORDING, SKIN_RECORDING::FILTER_PANEL_WIDTH));
     m_bar->AddRightButton(m_filter);
     layout->addWidget(m_bar);
+    m_cutNote = new ListCutNote(this);
+    layout->addWidget(m_cutNote);
 
     m_model = new QStandardItemModel(0, 1, this);
     m_proxy = new QSortFilterProxyModel(this);
@@ -305,6 +308,7 @@ void RecStorageWidget::SlotReloadDone()
     if (!m_built)
         return;
     const QList<FolderSetting> &folders = m_controller->GetFolderList();
+    m_cutNote->Show(m_controller->GetListCut(), folders.size());
     QSet<int> expanded;
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const QStandardItem *item = m_model->item(row);

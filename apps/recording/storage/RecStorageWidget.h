@@ -29,6 +29,7 @@ class BorvCategoryPageBar;
 class BorvContextMenu;
 class BorvFilterTextBar;
 class BorvHintPanel;
+class ListCutNote;
 class BorvListView;
 class BorvMenuButton;
 class BorvButton;
@@ -89,6 +90,8 @@ public:
     QSortFilterProxyModel *GetProxy() const { return m_proxy; }
     BorvListView *GetListView() const { return m_view; }
     RecStorageListDelegate *GetDelegate() const { return m_delegate; }
+    // Says when the server's folder list was cut or refused (hidden otherwise; null until built).
+    ListCutNote *GetCutNote() const { return m_cutNote; }
     BorvFilterTextBar *GetFilter() const { return m_filter; }
     BorvCategoryPageBar *GetPageBar() const { return m_pageBar; }
     QAbstractButton *GetButton(Action action) const;
@@ -161,6 +164,7 @@ private:
     QSortFilterProxyModel *m_proxy = nullptr;
     RecStorageListDelegate *m_delegate = nullptr;
     BorvHintPanel *m_emptyHint = nullptr;
+    ListCutNote *m_cutNote = nullptr;
     BorvHintPanel *m_noMatchHint = nullptr;
     QStackedLayout *m_outer = nullptr;
     QStackedWidget *m_inner = nullptr;
