@@ -117,6 +117,21 @@ class RuleEngineTest(AioHTTPTestCase):
         ports = (await (await self.client.get("/__sim/digital_output")).json())["data"]["ports"]
         self.assertFalse(ports["iomodule"]["23"]["2"]["trigger_state"])
 
+    async def test_camera_recording_actions_as_the_editor_codes_them(self):
+        # (camera event, action, recording of camera 2 after the run, what the run says): the
+        # editor's "Start action rule recording" is 3 and its stop 13; enabling or disabling the
+        # camera (1, 2) leaves its recording as it is.
+        rows = [(8, 3, True, "recording started"), (16, 1, True, "action 0/1"), (7, 13, False, "recording stopped"),
+                (17, 2, False, "action 0/2")]
+        for evt, act, recording, said in rows:
+            with self.subTest(act=act):
+                rule = await self.save(f"Recording {act}", [{"evtSrc": 0, "evtId": evt, "evtCrvId": 0, "evtDevId": 3}],
+                                       [dict(output_action(0, 2, -1, act=act), actItemId=-1)])
+                self.assertEqual(await self.fire(evtSrc=0, evtId=evt, evtDevId=3), [rule])
+                engine = await self.engine()
+                self.assertEqual(engine["runs"][-1]["actions"], [said])
+                self.assertEqual(engine["recording"].get("2"), recording)
+
     async def test_disabled_scheduled_and_not_due_rules_stay_quiet(self):
         off = "0" * 336
         await self.save("Never due", [{"evtSrc": 0, "evtId": 8, "evtCrvId": 0, "evtDevId": 3}],
@@ -132,7 +147,7 @@ class RuleEngineTest(AioHTTPTestCase):
         token = (await self.call("GenerateToken", 1, api="BORV.Vantory.Webhook", crvId=0))["data"]["token"]
         rule = await self.save("Webhook to recording", [{"evtSrc": 13, "evtId": 1, "evtCrvId": 0,
                                                          "evtWebhookToken": token}],
-                               [dict(output_action(0, 2, -1, act=1), actItemId=-1)])
+                               [dict(output_action(0, 2, -1, act=3), actItemId=-1)])
         resp = await self.client.post(f"{wire.ENTRY_PATH}?api=BORV.Vantory.Webhook&method=Incoming&version=1",
                                       data={"token": json.dumps(token)})
         self.assertTrue((await resp.json())["success"])

@@ -12,7 +12,7 @@ an "evtItem" (an input port, a door event's item) matches only that item, and a 
   "id" n, outputs in index order) and of an I/O module (source 7) its output at index n - 1, in
   the outputs of handlers/digital_output.py, which pushes the switch (event task 33);
 - "Send notification" (source 4, 22) is recorded as a sent notification with its snapshot camera;
-- "Start recording" and "Stop recording" (1, 2) of a camera set its recording state;
+- "Start action rule recording" and its stop (3, 13) of a camera set its recording state;
 - any other action is recorded as run.
 
 Every rule that ran adds one entry to the history of handlers/action_rule.py, newest first, as
@@ -46,7 +46,8 @@ from vsim.handlers import digital_output
 KEY = "rule_engine_runtime"
 WEBHOOK_SOURCE = 13
 OUTPUT_ON, OUTPUT_OFF = 10, 14
-START_RECORD, STOP_RECORD = 1, 2
+# The editor's "Start action rule recording" and its stop; 1 and 2 enable and disable the camera.
+START_RECORD, STOP_RECORD = 3, 13
 SEND_NOTIFICATION = 22
 CAMERA, VANTORY, IO_MODULE = 0, 4, 7
 # The events the rule editor lists per "evtSrc" (the webhook's by token).
