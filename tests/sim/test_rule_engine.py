@@ -245,6 +245,20 @@ class RuleEngineTest(AioHTTPTestCase):
                     if dev is not None:
                         self.assertNotIn(rule, await self.fire(**dict(fired, evtDevId=dev + 1000)))
 
+    async def test_transaction_devices_listed_for_either_form_of_the_server_ids(self):
+        # The rule editor asks with an array of server ids, the notification schedule editor with
+        # the same array as JSON text; 0 stands for every server.
+        rows = [([0], ["Till 1", "Till 2"]), ([3], ["Till 2"]), ("[0]", ["Till 1", "Till 2"]), ("[3]", ["Till 2"]),
+                ("[", None), (["3"], None), (3, None)]
+        for ids, names in rows:
+            with self.subTest(ids=ids):
+                reply = await self.call("Enum", 1, api="BORV.Vantory.Transactions.Device", filterCrvIds=ids)
+                if names is None:
+                    self.assertEqual(reply, {"success": False, "error": {"code": 101}})
+                    continue
+                self.assertTrue(reply["success"], reply)
+                self.assertEqual(sorted(d["name"] for d in reply["data"]["data"]), names)
+
     async def test_fire_refuses_an_event_the_editor_does_not_offer(self):
         for body in ({"evtSrc": 0, "evtId": 99}, {"evtSrc": 4, "evtId": 5}, {"evtSrc": 12, "evtId": 1},
                      {"evtSrc": 13, "evtId": 1}, {"evtSrc": 11, "evtId": 33, "evtDevId": 2.5}):
