@@ -132,6 +132,44 @@ class RuleEngineTest(AioHTTPTestCase):
                 self.assertEqual(engine["runs"][-1]["actions"], [said])
                 self.assertEqual(engine["recording"].get("2"), recording)
 
+    async def test_external_event_as_the_editor_saves_it(self):
+        # The editor saves an external device's event n as "evtId" -1 with n in "evtItem".
+        rule = await self.save("External four", [{"evtSrc": 1, "evtId": -1, "evtCrvId": 0, "evtDevId": -1,
+                                                  "evtItem": 4, "evtTrig": 0}], [output_action(0, 1, 1)])
+        self.assertEqual(await self.fire(evtSrc=1, evtId=5), [])
+        self.assertIn(rule, await self.fire(evtSrc=1, evtId=4))
+        self.assertEqual((await self.history())["history"][0]["ruleName"], "External four")
+
+    async def test_external_device_trigger_call_runs_the_rules_of_its_event(self):
+        rule = await self.save("External seven", [{"evtSrc": 1, "evtId": -1, "evtCrvId": 0, "evtDevId": -1,
+                                                   "evtItem": 7, "evtTrig": 0}], [output_action(0, 1, 1)])
+        # (the call's parameters as the client's command gives them, the error, whether it ran):
+        # the account and password filled in by whoever sets up the device.
+        command = {"eventId": "7", "eventName": '"This is external event7"', "account": '"admin"',
+                   "password": '"admin"'}
+        rows = [(dict(command, password='"wrong"'), 400, False), (dict(command, account='"nobody"'), 400, False),
+                ({k: v for k, v in command.items() if k != "password"}, 400, False),
+                (dict(command, eventId="11"), 120, False), (dict(command, eventId='"7"'), 120, False),
+                ({k: v for k, v in command.items() if k != "eventName"}, None, True), (command, None, True)]
+        for params, error, ran in rows:
+            with self.subTest(params=params):
+                runs = len((await self.engine())["runs"])
+                query = "&".join(f"{k}={v}" for k, v in params.items())
+                resp = await self.client.get(f'{wire.ENTRY_PATH}?api=BORV.Vantory.ExternalEvent&method="Trigger"'
+                                             f"&version=1&{query}")
+                reply = await resp.json()
+                if error is None:
+                    self.assertTrue(reply["success"], reply)
+                else:
+                    self.assertEqual(reply, {"success": False, "error": {"code": error}})
+                engine = await self.engine()
+                self.assertEqual(len(engine["runs"]), runs + (1 if ran else 0))
+                if ran:
+                    self.assertEqual(engine["runs"][-1]["ruleId"], rule)
+        state = (await (await self.client.get("/__sim/externaldevice")).json())["data"]
+        self.assertEqual(state["triggered"][-1], {"eventId": 7, "eventName": "This is external event7",
+                                                  "account": "admin"})
+
     async def test_disabled_scheduled_and_not_due_rules_stay_quiet(self):
         off = "0" * 336
         await self.save("Never due", [{"evtSrc": 0, "evtId": 8, "evtCrvId": 0, "evtDevId": 3}],
@@ -229,6 +267,9 @@ class RuleEngineTest(AioHTTPTestCase):
                 with self.subTest(src=src, evt=evt, crv=crv):
                     rule_name = f"Kind {src}/{evt}/{crv}"
                     entry = {"evtSrc": src, "evtId": evt, "evtCrvId": crv, "evtTrig": 0}
+                    if src == 1:
+                        # As the editor saves an external device's event.
+                        entry.update(evtId=-1, evtDevId=-1, evtItem=evt)
                     fired = {"evtSrc": src, "evtId": evt, "evtCrvId": crv}
                     if dev is not None:
                         entry["evtDevId"] = fired["evtDevId"] = dev
