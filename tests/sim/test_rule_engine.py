@@ -117,6 +117,59 @@ class RuleEngineTest(AioHTTPTestCase):
         ports = (await (await self.client.get("/__sim/digital_output")).json())["data"]["ports"]
         self.assertFalse(ports["iomodule"]["23"]["2"]["trigger_state"])
 
+    async def test_camera_recording_actions_as_the_editor_codes_them(self):
+        # (camera event, action, recording of camera 2 after the run, what the run says): the
+        # editor's "Start action rule recording" is 3 and its stop 13; enabling or disabling the
+        # camera (1, 2) leaves its recording as it is.
+        rows = [(8, 3, True, "recording started"), (16, 1, True, "action 0/1"), (7, 13, False, "recording stopped"),
+                (17, 2, False, "action 0/2")]
+        for evt, act, recording, said in rows:
+            with self.subTest(act=act):
+                rule = await self.save(f"Recording {act}", [{"evtSrc": 0, "evtId": evt, "evtCrvId": 0, "evtDevId": 3}],
+                                       [dict(output_action(0, 2, -1, act=act), actItemId=-1)])
+                self.assertEqual(await self.fire(evtSrc=0, evtId=evt, evtDevId=3), [rule])
+                engine = await self.engine()
+                self.assertEqual(engine["runs"][-1]["actions"], [said])
+                self.assertEqual(engine["recording"].get("2"), recording)
+
+    async def test_external_event_as_the_editor_saves_it(self):
+        # The editor saves an external device's event n as "evtId" -1 with n in "evtItem".
+        rule = await self.save("External four", [{"evtSrc": 1, "evtId": -1, "evtCrvId": 0, "evtDevId": -1,
+                                                  "evtItem": 4, "evtTrig": 0}], [output_action(0, 1, 1)])
+        self.assertEqual(await self.fire(evtSrc=1, evtId=5), [])
+        self.assertIn(rule, await self.fire(evtSrc=1, evtId=4))
+        self.assertEqual((await self.history())["history"][0]["ruleName"], "External four")
+
+    async def test_external_device_trigger_call_runs_the_rules_of_its_event(self):
+        rule = await self.save("External seven", [{"evtSrc": 1, "evtId": -1, "evtCrvId": 0, "evtDevId": -1,
+                                                   "evtItem": 7, "evtTrig": 0}], [output_action(0, 1, 1)])
+        # (the call's parameters as the client's command gives them, the error, whether it ran):
+        # the account and password filled in by whoever sets up the device.
+        command = {"eventId": "7", "eventName": '"This is external event7"', "account": '"admin"',
+                   "password": '"admin"'}
+        rows = [(dict(command, password='"wrong"'), 400, False), (dict(command, account='"nobody"'), 400, False),
+                ({k: v for k, v in command.items() if k != "password"}, 400, False),
+                (dict(command, eventId="11"), 120, False), (dict(command, eventId='"7"'), 120, False),
+                ({k: v for k, v in command.items() if k != "eventName"}, None, True), (command, None, True)]
+        for params, error, ran in rows:
+            with self.subTest(params=params):
+                runs = len((await self.engine())["runs"])
+                query = "&".join(f"{k}={v}" for k, v in params.items())
+                resp = await self.client.get(f'{wire.ENTRY_PATH}?api=BORV.Vantory.ExternalEvent&method="Trigger"'
+                                             f"&version=1&{query}")
+                reply = await resp.json()
+                if error is None:
+                    self.assertTrue(reply["success"], reply)
+                else:
+                    self.assertEqual(reply, {"success": False, "error": {"code": error}})
+                engine = await self.engine()
+                self.assertEqual(len(engine["runs"]), runs + (1 if ran else 0))
+                if ran:
+                    self.assertEqual(engine["runs"][-1]["ruleId"], rule)
+        state = (await (await self.client.get("/__sim/externaldevice")).json())["data"]
+        self.assertEqual(state["triggered"][-1], {"eventId": 7, "eventName": "This is external event7",
+                                                  "account": "admin"})
+
     async def test_disabled_scheduled_and_not_due_rules_stay_quiet(self):
         off = "0" * 336
         await self.save("Never due", [{"evtSrc": 0, "evtId": 8, "evtCrvId": 0, "evtDevId": 3}],
@@ -132,7 +185,7 @@ class RuleEngineTest(AioHTTPTestCase):
         token = (await self.call("GenerateToken", 1, api="BORV.Vantory.Webhook", crvId=0))["data"]["token"]
         rule = await self.save("Webhook to recording", [{"evtSrc": 13, "evtId": 1, "evtCrvId": 0,
                                                          "evtWebhookToken": token}],
-                               [dict(output_action(0, 2, -1, act=1), actItemId=-1)])
+                               [dict(output_action(0, 2, -1, act=3), actItemId=-1)])
         resp = await self.client.post(f"{wire.ENTRY_PATH}?api=BORV.Vantory.Webhook&method=Incoming&version=1",
                                       data={"token": json.dumps(token)})
         self.assertTrue((await resp.json())["success"])
@@ -214,6 +267,9 @@ class RuleEngineTest(AioHTTPTestCase):
                 with self.subTest(src=src, evt=evt, crv=crv):
                     rule_name = f"Kind {src}/{evt}/{crv}"
                     entry = {"evtSrc": src, "evtId": evt, "evtCrvId": crv, "evtTrig": 0}
+                    if src == 1:
+                        # As the editor saves an external device's event.
+                        entry.update(evtId=-1, evtDevId=-1, evtItem=evt)
                     fired = {"evtSrc": src, "evtId": evt, "evtCrvId": crv}
                     if dev is not None:
                         entry["evtDevId"] = fired["evtDevId"] = dev
@@ -229,6 +285,20 @@ class RuleEngineTest(AioHTTPTestCase):
                     self.assertIsInstance(newest["time"], int)
                     if dev is not None:
                         self.assertNotIn(rule, await self.fire(**dict(fired, evtDevId=dev + 1000)))
+
+    async def test_transaction_devices_listed_for_either_form_of_the_server_ids(self):
+        # The rule editor asks with an array of server ids, the notification schedule editor with
+        # the same array as JSON text; 0 stands for every server.
+        rows = [([0], ["Till 1", "Till 2"]), ([3], ["Till 2"]), ("[0]", ["Till 1", "Till 2"]), ("[3]", ["Till 2"]),
+                ("[", None), (["3"], None), (3, None)]
+        for ids, names in rows:
+            with self.subTest(ids=ids):
+                reply = await self.call("Enum", 1, api="BORV.Vantory.Transactions.Device", filterCrvIds=ids)
+                if names is None:
+                    self.assertEqual(reply, {"success": False, "error": {"code": 101}})
+                    continue
+                self.assertTrue(reply["success"], reply)
+                self.assertEqual(sorted(d["name"] for d in reply["data"]["data"]), names)
 
     async def test_fire_refuses_an_event_the_editor_does_not_offer(self):
         for body in ({"evtSrc": 0, "evtId": 99}, {"evtSrc": 4, "evtId": 5}, {"evtSrc": 12, "evtId": 1},

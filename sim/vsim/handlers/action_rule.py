@@ -74,7 +74,8 @@ Test control (test mode only):
                     server's 30 MB name; 0 gives it back its own)
                     (ids there 1001.., host ids 3000.. and 5000..), listed by both the host and
                     the servers themselves
-    GET  /__sim/actionrule  {"rules": n, "ruleNames", "history": n, "advanced", "calls": [...],
+    GET  /__sim/actionrule  {"rules": n, "ruleNames", "ruleIds" (in the order of the names),
+                    "history": n, "advanced", "calls": [...],
                     "saved", "sealed", "sealedTokens"}
 """
 
@@ -754,6 +755,7 @@ async def _ctl_set(request):
 async def _ctl_state(request):
     rt = runtime(request.app["vsim"].state)
     out = {"rules": len(rt["rules"]), "ruleNames": [r.get("name") for r in rt["rules"]],
+           "ruleIds": [r.get("id") for r in rt["rules"]],
            "enabled": {str(a.get("id")): a.get("enabled", True) for r in rt["rules"] for a in r.get("actions", [])},
            "history": len(rt["history"]), "advanced": rt["advanced"], "calls": rt["calls"],
            "saved": rt["saved"], "sealed": rt.get("sealed", []), "sealedTokens": rt.get("sealedTokens", []),

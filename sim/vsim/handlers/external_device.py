@@ -8,6 +8,12 @@ URL ("BORV.Vantory.Webhook" "Incoming" v1 "token", on the plain entry path, with
 records the token as it arrived, fails with 120 for a token neither issued nor held by a rule's
 webhook event, and runs the rules whose webhook event holds it (handlers/rule_engine.py).
 
+An external device triggers its event n as the client's "Get Command" tells it:
+"BORV.Vantory.ExternalEvent" "Trigger" v1 with "eventId" n (1 to 10), the optional "eventName"
+and the "account" and "password" of a user of the server, on the plain entry path without
+sign-in; a wrong account or password is 400, another event number 120; it runs the rules of
+external event n (handlers/rule_engine.py) and is recorded.
+
 "key" and "password" are taken only from the encrypted block; one that arrives in the clear is
 refused (120) and recorded as such. A test request without its secret fails with 545 (IFTTT) or
 547 (webhook).
@@ -18,7 +24,8 @@ Test control (test mode only):
                     "code": 0 ends it
     GET  /__sim/externaldevice  {"calls": [{"kind", "params" (secrets left out), "encrypted":
                     [names], "clear": [secret names sent in the clear], "secretSeen": bool}],
-                    "incoming": [tokens of the "Incoming" calls, in order]}
+                    "incoming": [tokens of the "Incoming" calls, in order], "triggered":
+                    [{"eventId", "eventName", "account"} of the accepted "Trigger" calls]}
 """
 
 import json
@@ -37,7 +44,7 @@ MISSING_SECRET = {"IFTTT": 545, "Webhook": 547}
 def _runtime(state):
     rt = state.get(RT_KEY)
     if rt is None:
-        rt = {"fail": {}, "calls": [], "tokens": 0, "issued": [], "incoming": []}
+        rt = {"fail": {}, "calls": [], "tokens": 0, "issued": [], "incoming": [], "triggered": []}
         state[RT_KEY] = rt
     return rt
 
@@ -100,6 +107,24 @@ async def incoming(ctx):
     return ctx.ok()
 
 
+@vsim.api("BORV.Vantory.ExternalEvent", "Trigger", session=False)
+async def trigger(ctx):
+    from vsim.handlers import rule_engine  # pylint: disable=import-outside-toplevel
+    account, password = ctx.param("account"), ctx.param("password")
+    user = ctx.state.user(account) if isinstance(account, str) else None
+    if user is None or not isinstance(password, str) or user.get("password") != password:
+        return ctx.fail(400)
+    event = ctx.param("eventId")
+    if ctx.version != 1 or isinstance(event, bool) or not isinstance(event, int) or \
+            event not in rule_engine.EVENTS[rule_engine.EXTERNAL]:
+        return ctx.fail(INVALID)
+    name = ctx.param("eventName")
+    _runtime(ctx.state)["triggered"].append({"eventId": event, "eventName": name if isinstance(name, str) else "",
+                                             "account": account})
+    await rule_engine.fire(ctx.state, {"evtSrc": rule_engine.EXTERNAL, "evtId": event})
+    return ctx.ok()
+
+
 async def _ctl_set(request):
     try:
         body = json.loads(await request.text())
@@ -119,7 +144,8 @@ async def _ctl_set(request):
 
 async def _ctl_state(request):
     rt = _runtime(request.app["vsim"].state)
-    return web.json_response({"success": True, "data": {"calls": rt["calls"], "incoming": rt["incoming"]}})
+    return web.json_response({"success": True, "data": {"calls": rt["calls"], "incoming": rt["incoming"],
+                                                        "triggered": rt["triggered"]}})
 
 
 def routes(app):

@@ -25,7 +25,7 @@ Camera "List" v7 answers the source list's cameras (sources.py, not deleted) and
 id % 12 == 0 too, a line-crossing application (idx 2). The owner is "ownerCrvId"; the server
 answers every camera and the client keeps the chosen server's. "IOModule" "Enum" with "ownerCrvId"
 answers the source list's modules with "iomodule_inputs" merged. "Transactions.Device" "Enum"
-with "filterCrvIds" (a JSON text of server ids) answers the devices of those servers (0: all),
+with "filterCrvIds" (an array of server ids, or its JSON text) answers the devices of those servers (0: all),
 with "status" from "trans_status" and a "total" "trans_total_extra" above the array.
 
 Fixture: data/notification_schedule.json (above, and "profile" for "LoadProfile"; the host's
@@ -281,8 +281,9 @@ def _trans_enum(ctx):
     if text is None:
         return None
     _record(ctx, "Transactions.Device.Enum")
+    # The rule editor sends the ids as an array, the schedule editor as its JSON text.
     try:
-        ids = json.loads(text) if isinstance(text, str) else None
+        ids = json.loads(text) if isinstance(text, str) else text
     except ValueError:
         ids = None
     if not isinstance(ids, list) or any(_int(i) is None for i in ids):

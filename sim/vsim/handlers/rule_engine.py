@@ -5,14 +5,15 @@ A rule matches an event when it is a triggered rule ("ruleType" 0), it is due no
 "actSchedule" (336 half hours from Sunday 00:00, UTC) and one of its events has the event's
 "evtSrc" and "evtId", the same server ("evtCrvId", 0 when missing) and, when the event names a
 device, that device ("evtDevId", or one of the ids of the text "evtDevIds"); an event that names
-an "evtItem" (an input port, a door event's item) matches only that item, and a webhook event
-(source 13) by its "evtWebhookToken" alone. Each enabled action of a matching rule then runs:
+an "evtItem" (an input port, a door event's item) matches only that item, an external device's
+event n (source 1, fired as "evtId" n) the rule event that holds n in "evtItem" (the editor saves
+it with "evtId" -1), and a webhook event (source 13) by its "evtWebhookToken" alone. Each enabled action of a matching rule then runs:
 
 - an output action (10 on, 14 off) of a camera (source 0) switches its n-th output ("actItem"
   "id" n, outputs in index order) and of an I/O module (source 7) its output at index n - 1, in
   the outputs of handlers/digital_output.py, which pushes the switch (event task 33);
 - "Send notification" (source 4, 22) is recorded as a sent notification with its snapshot camera;
-- "Start recording" and "Stop recording" (1, 2) of a camera set its recording state;
+- "Start action rule recording" and its stop (3, 13) of a camera set its recording state;
 - any other action is recorded as run.
 
 Every rule that ran adds one entry to the history of handlers/action_rule.py, newest first, as
@@ -46,9 +47,10 @@ from vsim.handlers import digital_output
 KEY = "rule_engine_runtime"
 WEBHOOK_SOURCE = 13
 OUTPUT_ON, OUTPUT_OFF = 10, 14
-START_RECORD, STOP_RECORD = 1, 2
+# The editor's "Start action rule recording" and its stop; 1 and 2 enable and disable the camera.
+START_RECORD, STOP_RECORD = 3, 13
 SEND_NOTIFICATION = 22
-CAMERA, VANTORY, IO_MODULE = 0, 4, 7
+CAMERA, EXTERNAL, VANTORY, IO_MODULE = 0, 1, 4, 7
 # The events the rule editor lists per "evtSrc" (the webhook's by token).
 EVENTS = {
     CAMERA: (5, 30, 6, 18, 7, 8, 16, 15, 17, 3, 4, 1, 2, 29),
@@ -112,6 +114,10 @@ def _matches(event, fired) -> bool:
         return False
     if fired["evtSrc"] == WEBHOOK_SOURCE:
         return event.get("evtWebhookToken") == fired.get("token")
+    if fired["evtSrc"] == EXTERNAL:
+        # Saved as the editor saves it: "evtId" -1, the external event's number in "evtItem".
+        return _int(event.get("evtItem")) == fired.get("evtId") and _int(event.get("evtCrvId"), 0) == \
+            fired.get("evtCrvId", 0)
     if _int(event.get("evtId")) != fired.get("evtId") or _int(event.get("evtCrvId"), 0) != fired.get("evtCrvId", 0):
         return False
     if "evtDevId" in fired and fired["evtDevId"] not in _device_ids(event):
