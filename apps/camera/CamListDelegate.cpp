@@ -96,7 +96,19 @@ int CamListDelegate::RowHeight(bool expanded, bool thirdStream)
 
 QSize CamListDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const int width = QStyledItemDelegate::sizeHint(option, index).width();
+    // A camera row paints its own texts and icons: without the item's own text or icon its width
+    // is the style's for an empty item, the same for every row, measured once for the view's font
+    // (a list of 10,000 rows is laid out in a frame).
+    if (index.data(Qt::DisplayRole).isValid() || index.data(Qt::DecorationRole).isValid() ||
+        index.data(Qt::CheckStateRole).isValid()) {
+        return QSize(QStyledItemDelegate::sizeHint(option, index).width(),
+                     RowHeight(index.data(kExpandedRole).toBool(), index.data(CAM_ROLE_THIRD_STREAM).toBool()));
+    }
+    if (m_emptyWidth < 0 || option.font != m_emptyWidthFont) {
+        m_emptyWidth = QStyledItemDelegate::sizeHint(option, index).width();
+        m_emptyWidthFont = option.font;
+    }
+    const int width = m_emptyWidth;
     return QSize(width, RowHeight(index.data(kExpandedRole).toBool(), index.data(CAM_ROLE_THIRD_STREAM).toBool()));
 }
 

@@ -12,6 +12,7 @@
 // texts are shared with the thumbnail delegate so that both forms word missing data the same
 // way; status flags of exactly 1 mean the camera's data is not known yet. GUI thread only.
 
+#include <QFont>
 #include <QString>
 
 #include "widget/itemview/BorvListDelegate.h"
@@ -64,4 +65,7 @@ private:
     void DrawStatusIcon(QPainter *painter, const QRect &title, int x, bool unstable, const QModelIndex &index) const;
 
     CameraController *m_controller;
+    // The width of a row without the item's own text or icon, and the font it was measured for.
+    mutable int m_emptyWidth = -1;
+    mutable QFont m_emptyWidthFont;
 };

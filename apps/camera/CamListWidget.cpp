@@ -16,6 +16,7 @@
 #include <QStackedLayout>
 #include <QStandardItemModel>
 #include <QThreadPool>
+#include <QTimer>
 
 #include "apps/analytics/AnalyticsApp.h"
 #include "apps/audio/AudioApp.h"
@@ -252,6 +253,10 @@ CamListWidget::CamListWidget(int crvId, ScreenBaseIf *screen)
     : BorvAppWindow(APP_CAMERA, crvId, screen, WINDOW_MARGIN_NORMAL)
 {
     m_controller = new CameraController(this);
+    m_fillTimer = new QTimer(this);
+    m_fillTimer->setSingleShot(true);
+    m_fillTimer->setInterval(0);
+    connect(m_fillTimer, &QTimer::timeout, this, &CamListWidget::SlotFillStep);
     GetContent()->setUpdatesEnabled(false);
     setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::CAMERA, SKIN_CAMERA::APP_MIN_SIZE));
     m_shortcutItemAllowed = PrivUtils::HasMgrPriv();
@@ -956,6 +961,9 @@ QModelIndex CamListWidget::CurrentIndex() const
 
 int CamListWidget::CurrentCamId() const
 {
+    // While rows go in, the camera that will be chosen after the last.
+    if (m_fill)
+        return m_fill->chosen;
     const QModelIndex current = CurrentIndex();
     return current.isValid() ? current.data(CAM_ROLE_ID).toInt() : 0;
 }
@@ -1210,7 +1218,7 @@ void CamListWidget::SlotLoad(const BorvWebApiStore *, const RecordPtrList &recor
     const bool replySort = sortInfo.size() == 2;
     const int serial = ++m_loadSerial;
     if (shown.size() <= kRowsBuiltInline) {
-        PutRows(serial, FillItems(shown, m_sortType, m_sortOrder, sortType, sortOrder), replySort, sortType,
+        PutRows(serial, FillItems(shown, m_sortType, m_sortOrder, sortType, sortOrder), {}, replySort, sortType,
                 sortOrder);
         return;
     }
@@ -1218,6 +1226,7 @@ void CamListWidget::SlotLoad(const BorvWebApiStore *, const RecordPtrList &recor
     struct Rows
     {
         QList<QStandardItem *> items;
+        QHash<int, QStandardItem *> index;
         ~Rows() { qDeleteAll(items); }
     };
     auto rows = std::make_shared<Rows>();
@@ -1227,6 +1236,7 @@ void CamListWidget::SlotLoad(const BorvWebApiStore *, const RecordPtrList &recor
     const int fillOrder = m_sortOrder;
     RowBuilder()->start([=] {
         rows->items = FillItems(shown, fillType, fillOrder, sortType, sortOrder);
+        rows->index = IndexOf(rows->items);
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [=] {
@@ -1235,34 +1245,105 @@ void CamListWidget::SlotLoad(const BorvWebApiStore *, const RecordPtrList &recor
                 --self->m_buildsRunning;
                 QList<QStandardItem *> items;
                 items.swap(rows->items);
-                self->PutRows(serial, items, replySort, sortType, sortOrder);
+                self->PutRows(serial, items, std::move(rows->index), replySort, sortType, sortOrder);
             },
             Qt::QueuedConnection);
     });
 }
 
-void CamListWidget::PutRows(int serial, QList<QStandardItem *> items, bool replySort, int sortType,
-                            int sortOrder)
+QHash<int, QStandardItem *> CamListWidget::IndexOf(const QList<QStandardItem *> &items)
+{
+    QHash<int, QStandardItem *> index;
+    index.reserve(items.size());
+    for (QStandardItem *item : items)
+        index.insert(item->data(CAM_ROLE_ID).toInt(), item);
+    return index;
+}
+
+CamListWidget::RowFill::~RowFill()
+{
+    for (int i = next; i < items.size(); ++i)
+        delete items.at(i);
+}
+
+void CamListWidget::PutRows(int serial, QList<QStandardItem *> items, QHash<int, QStandardItem *> index,
+                            bool replySort, int sortType, int sortOrder)
 {
     if (serial != m_loadSerial) {
         qDeleteAll(items);  // a newer load is being built
         return;
     }
     QAbstractItemView *view = GetCurrentView();
-    const bool keepPlace = !m_keepPlaceOf.isEmpty() && m_keepPlaceOf == ShownPlace();
+    auto fill = std::make_unique<RowFill>();
+    fill->replySort = replySort;
+    fill->sortType = sortType;
+    fill->sortOrder = sortOrder;
+    fill->keepPlace = !m_keepPlaceOf.isEmpty() && m_keepPlaceOf == ShownPlace();
     m_keepPlaceOf.clear();
-    const int scrolled = view->verticalScrollBar()->value();
-    m_listView->BackupExpandStatus();
+    fill->chosen = m_preSelectedCamId;
+    m_preSelectedCamId = 0;
+    if (m_fill) {
+        // The rows of an older load still going in give way; the place and the rows' expansion
+        // are the ones saved before it.
+        fill->scrolled = m_fill->scrolled;
+        StopFill();
+    } else {
+        fill->scrolled = view->verticalScrollBar()->value();
+        m_listView->BackupExpandStatus();
+    }
     m_model->removeRows(0, m_model->rowCount());
-    m_camIndex.clear();
-    m_model->invisibleRootItem()->appendRows(items);
-    for (QStandardItem *item : items)
-        m_camIndex.insert(item->data(CAM_ROLE_ID).toInt(), item);
-    m_listView->RestoreExpandStatus();
+    // Every row of the load is found by its id at once (a pushed change refills a row not yet in).
+    m_camIndex = index.isEmpty() && !items.isEmpty() ? IndexOf(items) : std::move(index);
+    fill->items = std::move(items);
+    m_fill = std::move(fill);
+    view->clearSelection();
+    SlotFillStep();
+}
 
-    if (replySort) {
-        m_sortType = sortType;
-        m_sortOrder = sortOrder;
+void CamListWidget::SlotFillStep()
+{
+    RowFill *const fill = m_fill.get();
+    if (!fill)
+        return;
+    const int first = fill->next;
+    const int count = qMin(kFillStepRows, fill->items.size() - first);
+    if (count > 0) {
+        // Taken from the fill before they go in: a view answering the insertion may start a load,
+        // which replaces the fill.
+        fill->next += count;
+        m_model->invisibleRootItem()->appendRows(fill->items.mid(first, count));
+        if (m_fill.get() != fill)
+            return;
+        if (first == 0) {
+            m_page->ShowEmptyStyle(false);
+            // The list shown before stays on the screen until the last row is in.
+            if (fill->next < fill->items.size())
+                HoldViews(true);
+        }
+        if (fill->next < fill->items.size()) {
+            m_fillTimer->start();
+            return;
+        }
+    }
+    FinishFill();
+}
+
+void CamListWidget::HoldViews(bool hold)
+{
+    m_listView->setUpdatesEnabled(!hold);
+    if (m_thumbView)
+        m_thumbView->setUpdatesEnabled(!hold);
+}
+
+void CamListWidget::FinishFill()
+{
+    const std::unique_ptr<RowFill> fill = std::move(m_fill);
+    m_fillTimer->stop();
+    QAbstractItemView *view = GetCurrentView();
+    m_listView->RestoreExpandStatus();
+    if (fill->replySort) {
+        m_sortType = fill->sortType;
+        m_sortOrder = fill->sortOrder;
         // The reply's order only ticks the menus: the values are already the current ones.
         SetSortTypeParam(m_sortType);
         SetSortOrderParam(m_sortOrder);
@@ -1272,14 +1353,14 @@ void CamListWidget::PutRows(int serial, QList<QStandardItem *> items, bool reply
         m_model->setSortRole(m_sortType);
 
     view->clearSelection();
-    if (m_camIndex.contains(m_preSelectedCamId))
-        view->setCurrentIndex(m_camIndex.value(m_preSelectedCamId)->index());
+    if (m_camIndex.contains(fill->chosen))
+        view->setCurrentIndex(m_camIndex.value(fill->chosen)->index());
     else if (m_model->rowCount() > 0)
         view->setCurrentIndex(m_model->index(0, 0));
-    m_preSelectedCamId = 0;
     // Choosing the row scrolled to it (and laid the rows out): the place the user had comes back.
-    if (keepPlace)
-        view->verticalScrollBar()->setValue(scrolled);
+    if (fill->keepPlace)
+        view->verticalScrollBar()->setValue(fill->scrolled);
+    HoldViews(false);
     if (m_filterChanged) {
         UpdateConditionBar();
         m_filterChanged = false;
@@ -1291,6 +1372,13 @@ void CamListWidget::PutRows(int serial, QList<QStandardItem *> items, bool reply
     GetContent()->setUpdatesEnabled(true);
     if (m_endMaskWhenBuilt)
         EndLoadMask();
+}
+
+void CamListWidget::StopFill()
+{
+    m_fillTimer->stop();
+    m_fill.reset();
+    HoldViews(false);
 }
 
 void CamListWidget::UpdateCutNote()

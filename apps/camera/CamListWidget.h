@@ -28,8 +28,10 @@
 // Bounds: a load lists at most the store's record bound (BorvWebApiStore::kMaxRecords); a note
 // above the list says when the server sent more, or, when the reply was refused as larger than
 // the client reads, that none can be shown (the filter's result count then says none too). The rows of more than kRowsBuiltInline records
-// are filled and ordered on a worker thread, and put in at once when ready (a newer load's rows
-// replace those of an older one still being built): the GUI thread answers meanwhile.
+// are filled and ordered on a worker thread; when ready they go into the model kFillStepRows per
+// turn of the event loop, the chosen camera, the scroll place and the rows' expansion coming back
+// after the last (a newer load's rows replace those of an older one still being built or put in):
+// the GUI thread answers meanwhile.
 
 #include <QHash>
 #include <QList>
@@ -38,6 +40,8 @@
 #include <QSharedPointer>
 
 #include <json/json.h>
+
+#include <memory>
 
 #include "apps/camera/CamFilter.h"
 #include "webapi/BorvWebApiStore.h"
@@ -80,6 +84,7 @@ class QStackedLayout;
 class QStandardItem;
 class QStandardItemModel;
 class QThreadPool;
+class QTimer;
 class ScreenBaseIf;
 struct sMediaInfo;
 
@@ -89,6 +94,8 @@ class CamListWidget : public BorvAppWindow, public BorvCategoryDelegate, public 
 public:
     // Loads of up to this many records have their rows filled on the GUI thread (a few ms).
     static constexpr int kRowsBuiltInline = 500;
+    // Rows go into the model at most this many per turn of the event loop.
+    static constexpr int kFillStepRows = 500;
 
     CamListWidget(int crvId, ScreenBaseIf *screen);
     ~CamListWidget() override;
@@ -106,6 +113,9 @@ public:
 
     virtual bool IsInEntry(const Json::Value &camera, const Json::Value &entry);
     virtual void SilentRefresh();
+    // The next load chooses the camera chosen now (or the one a load going in will choose) and,
+    // while it lists the same category entry, comes back to the scroll place.
+    void KeepPlace();
     // A silent list reload with the category counts behind it (the shown set may have changed).
     void RefreshListAndCounts();
 
@@ -154,8 +164,10 @@ public:
     QSharedPointer<BorvWebApiStore> GetStore() const { return m_store; }
     // The note above the list that says the server listed more cameras than are shown.
     BorvNoteLabel *GetCutNote() const { return m_cutNote; }
-    // Whether the rows of a load are being filled on the worker thread.
-    bool IsBuildingRows() const { return m_buildsRunning > 0; }
+    // Whether the rows of a load are being filled on the worker thread or are not all in the model yet.
+    bool IsBuildingRows() const { return m_buildsRunning > 0 || IsFillingRows(); }
+    // Whether rows of a load wait for their turn to go into the model.
+    bool IsFillingRows() const { return m_fill != nullptr; }
     // The thread that fills the rows of large loads: one, so that loads finish in order.
     static QThreadPool *RowBuilder();
     // The hint shown while the list is empty, made now when it never was.
@@ -317,7 +329,18 @@ private:
     // The rows of load `serial` are ready, in the order of sortType and sortOrder: they replace the
     // model's (SlotLoad's steps after the rows were made; replySort: the reply named that order),
     // unless a newer load began since.
-    void PutRows(int serial, QList<QStandardItem *> items, bool replySort, int sortType, int sortOrder);
+    // index: the items by camera id, when made with them.
+    void PutRows(int serial, QList<QStandardItem *> items, QHash<int, QStandardItem *> index, bool replySort,
+                 int sortType, int sortOrder);
+    // The next kFillStepRows rows of the fill into the model; after the last, the list's choice,
+    // place and expansion.
+    void SlotFillStep();
+    void FinishFill();
+    // The rows not yet in the model go (their items are deleted).
+    void StopFill();
+    // The views keep what they show (hold) or paint again.
+    void HoldViews(bool hold);
+    static QHash<int, QStandardItem *> IndexOf(const QList<QStandardItem *> &items);
     void EndLoadMask();
     void UpdateCutNote();
     // The filter result's count: the category's, none while the list is refused as too large.
@@ -329,7 +352,6 @@ private:
     Json::Value CommittedFilterParams() const;
     int CurrentCamId() const;
     QString ShownPlace() const;
-    void KeepPlace();
 
     bool m_activated = false;
     QWidget *m_container = nullptr;
@@ -362,6 +384,21 @@ private:
     int m_loadSerial = 0;     // the last load whose rows SlotLoad began to make
     int m_buildsRunning = 0;  // worker builds not yet back
     bool m_endMaskWhenBuilt = false;
+    // The rows of a load on their way into the model, and what comes back after the last.
+    struct RowFill
+    {
+        QList<QStandardItem *> items;
+        int next = 0;  // the first not yet in the model
+        bool replySort = false;
+        int sortType = -1;
+        int sortOrder = -1;
+        int chosen = 0;  // the camera chosen after the last row
+        bool keepPlace = false;
+        int scrolled = 0;
+        ~RowFill();
+    };
+    std::unique_ptr<RowFill> m_fill;
+    QTimer *m_fillTimer = nullptr;
     // A reload of the list shown (a save, a pushed change) keeps the chosen camera and the
     // scroll place while it lists the same category entry; another entry starts at the top.
     QString m_keepPlaceOf;

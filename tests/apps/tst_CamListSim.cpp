@@ -112,6 +112,7 @@
 #include "widget/category/CategoryResizePanel.h"
 #include "widget/testsupport/TextRecorder.h"
 #include "widget/category/BorvCategoryUtils.h"
+#include "widget/itemview/BorvListDelegate.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/selector/BorvSrcComboBox.h"
 #include "widget/testsupport/FakeMainDialog.h"
@@ -148,6 +149,8 @@ private slots:
     void deletionReloadsTheCategory();
     void reloadKeepsSelectionAndScroll_data();
     void reloadKeepsSelectionAndScroll();
+    void rowsGoInInSteps_data();
+    void rowsGoInInSteps();
     void statusTreeNamesItsClasses_data();
     void statusTreeNamesItsClasses();
     void committedParams_data();
@@ -534,6 +537,83 @@ void tst_CamListSim::reloadKeepsSelectionAndScroll()
     QCOMPARE(view->currentIndex().data(CAM_ROLE_ID).toInt(), chosen);
     QCOMPARE(view->selectionModel()->selectedIndexes().size(), 1);
     QCOMPARE(bar->value(), place);
+}
+
+// A list of more rows than go in at once: they go into the model kFillStepRows per turn of the
+// event loop, and the chosen camera, the scroll place and an expanded row come back after the
+// last; also when another load comes while the rows of one are going in (its rows alone listed).
+void tst_CamListSim::rowsGoInInSteps_data()
+{
+    QTest::addColumn<bool>("loadDuringFill");
+    QTest::newRow("a reload") << false;
+    QTest::newRow("a load while the rows of a reload go in") << true;
+}
+
+void tst_CamListSim::rowsGoInInSteps()
+{
+    QFETCH(bool, loadDuringFill);
+    const int cameras = 3 * CamListWidget::kFillStepRows + 7;
+    Json::Value synthetic(Json::objectValue);
+    synthetic["count"] = cameras;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camlist/synthetic"), synthetic)["success"].asBool());
+    QVERIFY(Open(cameras));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsBuildingRows(), kWaitMs);
+    m_app->QWidget::show();
+    m_app->resize(m_app->minimumWidth(), m_app->minimumHeight());
+    QStandardItemModel *model = m_app->GetModel();
+    QAbstractItemView *view = m_app->GetCurrentView();
+    QScrollBar *bar = view->verticalScrollBar();
+    QTRY_VERIFY_WITH_TIMEOUT(bar->maximum() > 0, kWaitMs);
+    // A camera near the end chosen and expanded, the list scrolled a little way.
+    const int row = cameras - 3;
+    view->setCurrentIndex(model->index(row, 0));
+    m_app->SlotToggleExpList(model->index(row, 0));
+    const int chosen = model->index(row, 0).data(CAM_ROLE_ID).toInt();
+    bar->setValue(bar->maximum() / 20 + 1);
+    const int place = bar->value();
+    QVERIFY(place > 0);
+
+    // The same records loaded again as the store hands them over; during their fill, the last
+    // 300 of them, as a load of a few rows (put in at once).
+    const QSharedPointer<BorvWebApiStore> store = m_app->GetStore();
+    const RecordPtrList records = store->GetList();
+    QCOMPARE(records.size(), cameras);
+    const RecordPtrList last = records.mid(cameras - 300);
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    int rowsAtFirst = -1;
+    bool fillingAtFirst = false;
+    connect(model, &QAbstractItemModel::rowsInserted, this, [&] {
+        if (rowsAtFirst >= 0)
+            return;
+        rowsAtFirst = model->rowCount();
+        fillingAtFirst = m_app->IsFillingRows();
+        if (loadDuringFill) {
+            QTimer::singleShot(0, m_app, [&] {
+                m_app->KeepPlace();
+                emit store->SigLoad(store.data(), last);
+            });
+        }
+    });
+    m_app->KeepPlace();
+    emit store->SigLoad(store.data(), records);
+    QTRY_VERIFY_WITH_TIMEOUT(rowsAtFirst >= 0 && !m_app->IsBuildingRows(), kWaitMs);
+    // The rows' first turn held the first kFillStepRows of them only, no insertion more.
+    QCOMPARE(rowsAtFirst, int(CamListWidget::kFillStepRows));
+    QVERIFY(fillingAtFirst);
+    int largest = 0;
+    for (const QList<QVariant> &insertion : inserted)
+        largest = qMax(largest, insertion.at(2).toInt() - insertion.at(1).toInt() + 1);
+    QCOMPARE(largest, int(CamListWidget::kFillStepRows));
+
+    QList<int> expected;
+    for (const QSharedPointer<Record> &record : loadDuringFill ? last : records)
+        expected << JsonIn(record->data, "id", 0);
+    QCOMPARE(ListedIds(), expected);
+    QCOMPARE(view->currentIndex().data(CAM_ROLE_ID).toInt(), chosen);
+    QCOMPARE(view->selectionModel()->selectedIndexes().size(), 1);
+    QVERIFY(view->currentIndex().data(BorvListDelegate::kExpandedRole).toBool());
+    QCOMPARE(bar->value(), place);
+    QVERIFY(view->updatesEnabled());
 }
 
 void tst_CamListSim::statusTreeNamesItsClasses_data()

@@ -387,9 +387,13 @@ void BorvListView::RestoreExpandStatus()
     if (!m) {
         return;
     }
+    // Only the rows whose expansion changes are written (a row without the role reads as folded):
+    // a list of thousands of rows would report each.
     for (int row = 0; row < m->rowCount(); ++row) {
         const QModelIndex index = m->index(row, 0);
-        m->setData(index, m_ExpandStatus.value(index.data(m_ExpandBackupRole).toInt(), false),
-                   BorvListDelegate::kExpandedRole);
+        const bool expanded = m_ExpandStatus.value(index.data(m_ExpandBackupRole).toInt(), false);
+        if (index.data(BorvListDelegate::kExpandedRole).toBool() != expanded) {
+            m->setData(index, expanded, BorvListDelegate::kExpandedRole);
+        }
     }
 }
