@@ -240,6 +240,13 @@ void LiveviewAlertWidget::showEvent(QShowEvent *event)
 
 void LiveviewAlertWidget::hideEvent(QHideEvent *event)
 {
+    // Only the window's own hide (or close) resets it. Hidden with what holds it (a parent
+    // hidden or destroyed) it keeps its pages: the parent may be going away, and building the
+    // reset's hints then would work on its half-destroyed children.
+    if (!isHidden()) {
+        BorvBaseWindow::hideEvent(event);
+        return;
+    }
     m_tabs->Reset();
     m_hiding = true;
     m_tabs->setCurrentIndex(TAB_SETTINGS);

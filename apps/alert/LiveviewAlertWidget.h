@@ -7,7 +7,8 @@
 // loads the current tab); a layout change or a detection change of one of the layout's cameras
 // reloads only while the window shows. Showing enables the settings tab for administrators and
 // managers and the advanced tab for administrators, and puts a viewer on the history tab.
-// Hiding (also a confirmed close) resets every page and returns to tab 0 without loading it.
+// Hiding the window itself (also a confirmed close) resets every page and returns to tab 0
+// without loading it; hidden with what holds it, it keeps them.
 // Closing with unsaved changes asks first. The settings and advanced pages' results, and the
 // server's pushed advanced-setting changes, leave through SigAlertSettingsChanged and
 // SigAlertAdvancedChanged. Made by the live view, anchored to it and living as long as it.

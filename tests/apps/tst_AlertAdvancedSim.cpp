@@ -4,6 +4,9 @@
 // day rule, the size clamp, a failed save and its retry), the window's tabs per user class, its
 // lazy loads, reloads, pushed settings and close question, and the central-management window on
 // a recording server reached through the host.
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QtTest>
@@ -486,6 +489,52 @@ private slots:
         liveview->close();
         delete liveview;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // Hidden only because what holds it is hidden or goes away, the window keeps its pages as
+    // they are: the reset builds the empty history's hint, which under a holder being destroyed
+    // crashed on the holder's half-gone focus chain.
+    void keptWhenItsHolderHides_data()
+    {
+        QTest::addColumn<bool>("destroyHolder");
+        QTest::newRow("holder hidden") << false;
+        QTest::newRow("holder destroyed") << true;
+    }
+
+    void keptWhenItsHolderHides()
+    {
+        QFETCH(bool, destroyHolder);
+        GlobalStore::GetGlobalInfo()->SetUserPriv(1);
+        auto *scroll = new QScrollArea;
+        auto *page = new QWidget;
+        auto *row = new QHBoxLayout(page);
+        auto *window = new LiveviewAlertWidget();
+        QPointer<LiveviewAlertWidget> alive(window);
+        window->setParent(page, Qt::Widget);
+        window->show();
+        row->addWidget(window);
+        scroll->setWidgetResizable(true);
+        scroll->setWidget(page);
+        scroll->resize(900, 700);
+        scroll->show();
+        QVERIFY(QTest::qWaitForWindowExposed(scroll));
+        window->GetTabWidget()->setCurrentIndex(2);
+        QTRY_VERIFY_WITH_TIMEOUT(window->IsLoaded(2), kWaitMs);
+        QVERIFY(WebApiIdle::Wait());
+        if (destroyHolder) {
+            delete scroll;
+            QVERIFY(alive.isNull());
+            return;
+        }
+        scroll->hide();
+        QCOMPARE(window->GetTabWidget()->currentIndex(), 2);
+        QVERIFY(window->IsLoaded(2));
+        // Its own hide still resets.
+        scroll->show();
+        window->hide();
+        QCOMPARE(window->GetTabWidget()->currentIndex(), 0);
+        QVERIFY(!window->IsLoaded(2));
+        delete scroll;
     }
 
     // ---- The central-management window ----

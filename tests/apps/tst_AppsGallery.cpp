@@ -151,8 +151,6 @@ void tst_AppsGallery::sectionShowsWhole()
             faults << fault;
         }
     }
-    // Closed before it goes: a page reacts to being hidden while it is whole.
-    scroll.hide();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));
 }
 
