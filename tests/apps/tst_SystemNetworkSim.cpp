@@ -130,6 +130,8 @@ private slots:
     void editorFailedSave_data();
     void editorFailedSave();
     void editorRefusesBadGateway();
+    void editorRefusesBadAddress_data();
+    void editorRefusesBadAddress();
     void editorRedirectWithoutAddress_data();
     void editorRedirectWithoutAddress();
     void gatewayInNetwork_data();
@@ -557,6 +559,46 @@ void tst_SystemNetworkSim::editorRefusesBadGateway()
     page->GetDhcpBox()->setChecked(true);
     QTest::mouseClick(editor->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(ListCalls("ethernet_set"), 1, kWaitMs);
+}
+
+void tst_SystemNetworkSim::editorRefusesBadAddress_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("gateway");
+    QTest::addColumn<QString>("field");  // the field named, empty when the save goes out
+    QTest::newRow("the broadcast address") << "192.168.10.255" << "255.255.255.0" << "192.168.10.1" << "IP address";
+    QTest::newRow("a gateway in another subnet") << "192.168.10.20" << "255.255.255.0" << "192.168.11.1"
+                                                 << "Gateway";
+    QTest::newRow("the same gateway in a wider subnet") << "192.168.10.20" << "255.255.0.0" << "192.168.11.1" << "";
+}
+
+// A fixed address the page's checks refuse is named on OK and never sent; one they accept is saved.
+void tst_SystemNetworkSim::editorRefusesBadAddress()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, mask);
+    QFETCH(QString, gateway);
+    QFETCH(QString, field);
+    SysNetworkWidget *tab = OpenNetwork();
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    QPointer<NetworkEditWindow> editor = OpenEditor(tab, 1);
+    QVERIFY(editor);
+    NetworkIPv4 *page = editor->GetIPv4Page();
+    page->GetAddressEdit()->setText(address);
+    page->GetMaskEdit()->setText(mask);
+    page->GetGatewayEdit()->setText(gateway);
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    if (field.isEmpty()) {
+        QTRY_COMPARE_WITH_TIMEOUT(ListCalls("ethernet_set"), 1, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(editor.isNull() || !editor->isVisible(), kWaitMs);
+        return;
+    }
+    QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
+             field + QStringLiteral(": ") + StrTable::LoadStr(StrTable::vtry_common_error_bad_field));
+    QVERIFY(!editor->IsSaving());
+    QTest::qWait(50);
+    QCOMPARE(ListCalls("ethernet_set"), 0);
 }
 
 void tst_SystemNetworkSim::editorRedirectWithoutAddress_data()

@@ -18,6 +18,10 @@
 #include "apps/system/NetworkListDelegate.h"
 #include "apps/system/SysFirmwareReader.h"
 #include "apps/system/NetSettingHelper.h"
+#include "apps/system/BroadcastAddrValidator.h"
+#include "apps/system/GatewayAddrValidator.h"
+#include "apps/system/SubnetValidator.h"
+#include "widget/BorvLineEdit.h"
 #include "apps/system/SysInfoReader.h"
 #include "apps/system/SysInfoUtils.h"
 #include "common/JournalCapture.h"
@@ -109,6 +113,9 @@ private slots:
     void interfaceRowBounds();
     void saveParameters_data();
     void saveParameters();
+    void addressValidators_data();
+    void addressValidators();
+    void gatewayCheckedAgainWhenTheMaskIsLeft();
 };
 
 void tst_SystemRules::initTestCase()
@@ -963,6 +970,94 @@ void tst_SystemRules::saveParameters()
     // A VLAN interface saved again under another ID keeps its base name.
     info.strIfName = QStringLiteral("eth1.5");
     QCOMPARE(NetSettingHelper::NameAfterSave(info), vlan ? savedName : QStringLiteral("eth1.5"));
+}
+
+void tst_SystemRules::addressValidators_data()
+{
+    QTest::addColumn<QString>("validator");
+    QTest::addColumn<QString>("address");  // the IP address field, or the reference address
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("error");  // empty: legal
+    const QString subnets = StrTable::LoadStr(StrTable::common_error_notmatch);
+    const QString broadcast = StrTable::LoadStr(StrTable::common_error_bad_broadcast_ip);
+    QTest::newRow("gateway in the subnet") << "gateway" << "192.168.1.10" << "255.255.255.0" << "192.168.1.1" << "";
+    QTest::newRow("gateway in another subnet") << "gateway" << "192.168.1.10" << "255.255.255.0" << "192.168.2.1"
+                                               << subnets;
+    QTest::newRow("the same gateway in a wider subnet")
+        << "gateway" << "192.168.1.10" << "255.255.0.0" << "192.168.2.1" << "";
+    QTest::newRow("no gateway") << "gateway" << "192.168.1.10" << "255.255.255.0" << "" << "";
+    QTest::newRow("gateway beside an address that is none")
+        << "gateway" << "not an address" << "255.255.255.0" << "192.168.2.1" << subnets;
+    QTest::newRow("broadcast address of its subnet") << "broadcast" << "" << "255.255.255.0" << "192.168.1.255"
+                                                     << broadcast;
+    QTest::newRow("the same address in a wider subnet") << "broadcast" << "" << "255.255.0.0" << "192.168.1.255"
+                                                        << "";
+    QTest::newRow("broadcast address of a wider subnet")
+        << "broadcast" << "" << "255.255.0.0" << "192.168.255.255" << broadcast;
+    QTest::newRow("a host address") << "broadcast" << "" << "255.255.255.0" << "192.168.1.10" << "";
+    QTest::newRow("cluster address in the local address's subnet")
+        << "subnet" << "10.0.0.5" << "255.255.255.0" << "10.0.0.9" << "";
+    QTest::newRow("cluster address in another subnet")
+        << "subnet" << "10.0.0.5" << "255.255.255.0" << "10.0.1.9"
+        << "10.0.1.9 and 10.0.0.5 should be in the same subnet.";
+}
+
+// The IPv4 page's address checks: the gateway in the address's subnet, the address no broadcast
+// address, a cluster address in the subnet of the server's own address.
+void tst_SystemRules::addressValidators()
+{
+    QFETCH(QString, validator);
+    QFETCH(QString, address);
+    QFETCH(QString, mask);
+    QFETCH(QString, text);
+    QFETCH(QString, error);
+    BorvLineEdit ipEdit;
+    BorvLineEdit maskEdit;
+    BorvLineEdit field;
+    ipEdit.setText(address);
+    maskEdit.setText(mask);
+    BorvLineEditValidator *check = nullptr;
+    if (validator == QLatin1String("gateway")) {
+        auto *gateway = new GatewayAddrValidator(&field);
+        gateway->SetIpAndNetmaskEdit(&ipEdit, &maskEdit);
+        check = gateway;
+    } else if (validator == QLatin1String("broadcast")) {
+        auto *broadcast = new BroadcastAddrValidator(&field);
+        broadcast->SetNetmaskEdit(&maskEdit);
+        check = broadcast;
+    } else {
+        auto *subnet = new SubnetValidator(&field, &maskEdit);
+        subnet->SetSubnetIp(address);
+        check = subnet;
+    }
+    QString message;
+    QCOMPARE(check->Validate(text, message), error.isEmpty());
+    QCOMPARE(message, error);
+}
+
+// The gateway field is judged again when the user leaves the subnet mask field.
+void tst_SystemRules::gatewayCheckedAgainWhenTheMaskIsLeft()
+{
+    QWidget page;
+    auto *ipEdit = new BorvLineEdit(&page, VTYPE_IPV4_HOST, false);
+    auto *maskEdit = new BorvLineEdit(&page, VTYPE_NETMASK, false);
+    auto *gatewayEdit = new BorvLineEdit(&page, VTYPE_IPV4, true);
+    auto *gateway = new GatewayAddrValidator(gatewayEdit);
+    gateway->SetIpAndNetmaskEdit(ipEdit, maskEdit);
+    gatewayEdit->AddValidator(gateway);
+    ipEdit->setText(QStringLiteral("192.168.1.10"));
+    maskEdit->setText(QStringLiteral("255.255.0.0"));
+    gatewayEdit->setText(QStringLiteral("192.168.2.1"));
+    gatewayEdit->Validate();
+    QVERIFY(gatewayEdit->IsLegal());
+    maskEdit->setText(QStringLiteral("255.255.255.0"));
+    QFocusEvent out(QEvent::FocusOut);
+    QCoreApplication::sendEvent(maskEdit, &out);
+    QVERIFY(!gatewayEdit->IsLegal());
+    maskEdit->setText(QStringLiteral("255.255.0.0"));
+    QCoreApplication::sendEvent(ipEdit, &out);
+    QVERIFY(gatewayEdit->IsLegal());
 }
 
 QTEST_MAIN(tst_SystemRules)
