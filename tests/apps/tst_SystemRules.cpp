@@ -113,6 +113,8 @@ private slots:
     void interfaceRowBounds();
     void saveParameters_data();
     void saveParameters();
+    void saveReplies_data();
+    void saveReplies();
     void addressValidators_data();
     void addressValidators();
     void gatewayCheckedAgainWhenTheMaskIsLeft();
@@ -970,6 +972,51 @@ void tst_SystemRules::saveParameters()
     // A VLAN interface saved again under another ID keeps its base name.
     info.strIfName = QStringLiteral("eth1.5");
     QCOMPARE(NetSettingHelper::NameAfterSave(info), vlan ? savedName : QStringLiteral("eth1.5"));
+}
+
+void tst_SystemRules::saveReplies_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<bool>("failed");
+    QTest::addColumn<bool>("redirect");
+    QTest::addColumn<QStringList>("addresses");
+    QTest::addColumn<int>("port");
+    QTest::newRow("failed") << false << R"({"code":117})" << true << false << QStringList() << 0;
+    QTest::newRow("kept") << true << "{}" << false << false << QStringList() << 0;
+    QTest::newRow("kept, redirect false") << true << R"({"redirect":false,"ip_list":["10.0.0.2"]})" << false
+                                          << false << QStringList() << 0;
+    QTest::newRow("a move") << true << R"({"redirect":true,"ip_list":["127.0.0.2","10.0.0.2"],"port":"5001"})"
+                            << false << true << QStringList{"127.0.0.2", "10.0.0.2"} << 5001;
+    QTest::newRow("a move, the port a number, stray list members")
+        << true << R"({"redirect":true,"ip_list":[7,"",null,"127.0.0.2"],"port":5000})" << false << true
+        << QStringList{"127.0.0.2"} << 5000;
+    QTest::newRow("a move to no address") << true << R"({"redirect":true,"ip_list":[],"port":"5000"})" << true
+                                          << true << QStringList() << 5000;
+    QTest::newRow("a move without a port") << true << R"({"redirect":true,"ip_list":["127.0.0.2"]})" << true
+                                           << true << QStringList{"127.0.0.2"} << 0;
+    QTest::newRow("a move to port 0") << true << R"({"redirect":true,"ip_list":["127.0.0.2"],"port":"0"})" << true
+                                      << true << QStringList{"127.0.0.2"} << 0;
+    QTest::newRow("a list of another type") << true << R"({"redirect":true,"ip_list":"127.0.0.2","port":"5000"})"
+                                            << true << true << QStringList() << 5000;
+    QTest::newRow("redirect of another type") << true << R"({"redirect":"true","ip_list":["127.0.0.2"]})" << false
+                                              << false << QStringList() << 0;
+}
+
+// What a save's reply says, and when a move to new addresses can be followed at all.
+void tst_SystemRules::saveReplies()
+{
+    QFETCH(bool, ok);
+    QFETCH(QString, json);
+    QFETCH(bool, failed);
+    QFETCH(bool, redirect);
+    QFETCH(QStringList, addresses);
+    QFETCH(int, port);
+    const NetSaveReply reply = NetSettingHelper::ReadSaveReply(ok, ParseJsonOk(json));
+    QCOMPARE(reply.failed, failed);
+    QCOMPARE(reply.redirect, redirect);
+    QCOMPARE(reply.addresses, addresses);
+    QCOMPARE(reply.port, port);
 }
 
 void tst_SystemRules::addressValidators_data()
