@@ -460,3 +460,21 @@ void CrvmNetSettingHelper::SaveNetworkCallBack(bool ok, const Json::Value &data,
     saved.strIfName = NameAfterSave(saved);
     emit SigSaveNetworkDone(saved);
 }
+
+QString SysNetwork::GetErrorStr(const Json::Value &reply)
+{
+    static const std::pair<int, StrTable::StringID> kTexts[] = {
+        {5510, StrTable::system_service_illegel_crt},        {5511, StrTable::system_service_illegel_key},
+        {5512, StrTable::system_service_illegal_inter_crt},  {5513, StrTable::system_service_unknown_cypher},
+        {5514, StrTable::system_service_key_not_match},      {5515, StrTable::system_service_ca_copy_failed},
+        {5516, StrTable::system_service_ca_not_utf8},        {5517, StrTable::system_inter_and_crt_verify_error},
+        {5518, StrTable::system_not_support_dsa},
+    };
+    const int code = GetErrorCodeInt(reply);
+    for (const auto &entry : kTexts) {
+        if (entry.first == code) {
+            return StrTable::LoadStr(entry.second);
+        }
+    }
+    return GetErrorMsg(reply);
+}

@@ -26,6 +26,12 @@
 
 #include "apps/system/NetInterfaceInfo.h"
 
+namespace SysNetwork {
+// The text of a failed certificate call of the 802.1X page: the server's certificate error codes
+// (5510 to 5518) by their own texts, any other failure by the server's text.
+QString GetErrorStr(const Json::Value &reply);
+}  // namespace SysNetwork
+
 class BorvComboBox;
 class Destructible;
 class QStandardItemModel;

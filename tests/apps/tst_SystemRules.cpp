@@ -21,6 +21,7 @@
 #include "apps/system/BroadcastAddrValidator.h"
 #include "apps/system/GatewayAddrValidator.h"
 #include "apps/system/SubnetValidator.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "widget/BorvLineEdit.h"
 #include "apps/system/SysInfoReader.h"
 #include "apps/system/SysInfoUtils.h"
@@ -113,6 +114,8 @@ private slots:
     void interfaceRowBounds();
     void saveParameters_data();
     void saveParameters();
+    void certificateErrors_data();
+    void certificateErrors();
     void saveReplies_data();
     void saveReplies();
     void addressValidators_data();
@@ -972,6 +975,28 @@ void tst_SystemRules::saveParameters()
     // A VLAN interface saved again under another ID keeps its base name.
     info.strIfName = QStringLiteral("eth1.5");
     QCOMPARE(NetSettingHelper::NameAfterSave(info), vlan ? savedName : QStringLiteral("eth1.5"));
+}
+
+void tst_SystemRules::certificateErrors_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("illegal certificate") << R"({"error":{"code":5510}})" << StrTable::LoadStr(StrTable::system_service_illegel_crt);
+    QTest::newRow("key and certificate not matched")
+        << R"({"error":{"code":5514}})" << StrTable::LoadStr(StrTable::system_service_key_not_match);
+    QTest::newRow("no DSA") << R"({"error":{"code":5518}})" << StrTable::LoadStr(StrTable::system_not_support_dsa);
+    QTest::newRow("another code: the server's text")
+        << R"({"error":{"code":5519}})" << GetErrorMsg(ParseJsonOk(R"({"error":{"code":5519}})"));
+    QTest::newRow("a code of another type") << R"({"error":{"code":"5510"}})"
+                                            << GetErrorMsg(ParseJsonOk(R"({"error":{"code":"5510"}})"));
+}
+
+// The 802.1X page's certificate errors by their own texts.
+void tst_SystemRules::certificateErrors()
+{
+    QFETCH(QString, json);
+    QFETCH(QString, text);
+    QCOMPARE(SysNetwork::GetErrorStr(ParseJsonOk(json)), text);
 }
 
 void tst_SystemRules::saveReplies_data()
