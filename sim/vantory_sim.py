@@ -2,13 +2,15 @@
 """Local recording-server simulator.
 
     /usr/bin/python3 sim/vantory_sim.py --port 5000 [--test-mode] [--data DIR]
-        [--https-port PORT [--tls-cert PEM --tls-key PEM]]
+        [--https-port PORT [--tls-cert PEM --tls-key PEM]] [--second-address 127.0.0.2]
 
 Listens on 127.0.0.1 only. Once listening it prints one line "LISTENING <port>" to stdout
 (with --port 0 the port is a free one picked by the system). --test-mode adds the test-control
 interface under /__sim/. --https-port also serves the same API over HTTPS (a self-signed
 certificate made at start-up unless --tls-cert/--tls-key name one) and then prints
-"LISTENING_HTTPS <port>" after the first line. See sim/README.md.
+"LISTENING_HTTPS <port>" after the first line. --second-address also listens on another
+loopback address on the same port, sharing the state (the address a server moves to after a
+network change), and then prints "LISTENING_SECOND <address> <port>". See sim/README.md.
 """
 
 import argparse
@@ -57,6 +59,8 @@ def parse_args(argv):
                         help="also serve HTTPS on this port of 127.0.0.1 (0 picks a free one)")
     parser.add_argument("--tls-cert", default=None, help="PEM certificate of the HTTPS port")
     parser.add_argument("--tls-key", default=None, help="PEM private key of the HTTPS port")
+    parser.add_argument("--second-address", default=None,
+                        help="also listen on this loopback address (127.0.0.2 to 127.255.255.254), same port")
     args = parser.parse_args(argv)
     if (args.tls_cert is None) != (args.tls_key is None):
         parser.error("--tls-cert and --tls-key go together")
@@ -64,6 +68,14 @@ def parse_args(argv):
         parser.error(f"--bind {args.bind}: the simulator listens on {LOOPBACK} only")
     if not 0 <= args.port <= 65535:
         parser.error(f"--port {args.port}: not a TCP port")
+    if args.second_address is not None:
+        import ipaddress
+        try:
+            second = ipaddress.IPv4Address(args.second_address)
+        except ValueError:
+            second = None
+        if second is None or not second.is_loopback or str(second) == LOOPBACK:
+            parser.error(f"--second-address {args.second_address}: another loopback address only")
     return args
 
 
@@ -85,6 +97,10 @@ async def serve(args) -> None:
                                ssl_context=server_context(args.tls_cert, args.tls_key))
         await tls_site.start()
         sys.stdout.write(f"LISTENING_HTTPS {tls_site._server.sockets[0].getsockname()[1]}\n")
+    if args.second_address is not None:
+        second_site = web.TCPSite(runner, args.second_address, port, reuse_address=True)
+        await second_site.start()
+        sys.stdout.write(f"LISTENING_SECOND {args.second_address} {port}\n")
     sys.stdout.flush()
 
     loop = asyncio.get_running_loop()

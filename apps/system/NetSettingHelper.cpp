@@ -389,6 +389,35 @@ QString NetSettingHelper::NameAfterSave(const NetInterfaceInfo &info)
     return info.strIfName.section(QLatin1Char('.'), 0, 0) + QLatin1Char('.') + QString::number(info.vlanId);
 }
 
+NetSaveReply NetSettingHelper::ReadSaveReply(bool ok, const Json::Value &data)
+{
+    using namespace NetSettingHelperFile;
+    NetSaveReply reply;
+    reply.failed = !ok;
+    if (!ok || !data.isObject() || !JsonIn(data, "redirect", false)) {
+        return reply;
+    }
+    reply.redirect = true;
+    if (data["ip_list"].isArray()) {
+        for (const Json::Value &address : data["ip_list"]) {
+            if (address.isString() && !address.asString().empty() && reply.addresses.size() < kMaxRows) {
+                reply.addresses << Cut(address.asString());
+            }
+        }
+    }
+    const Json::Value &port = data["port"];
+    int value = 0;
+    if (port.isString()) {
+        value = QString::fromStdString(port.asString().substr(0, 8)).toInt();
+    } else if (port.isInt() && !port.isBool()) {
+        value = port.asInt();
+    }
+    reply.port = value > 0 && value <= 65535 ? value : 0;
+    // Nowhere to go, or no port to go to: the move cannot be followed.
+    reply.failed = reply.addresses.isEmpty() || reply.port == 0;
+    return reply;
+}
+
 namespace NetSettingHelperFile {
 
 // The owner guard of a save: the new setting, then the setting as it was.
@@ -421,12 +450,8 @@ void CrvmNetSettingHelper::SaveNetworkCallBack(bool ok, const Json::Value &data,
         return;
     }
     NetInterfaceInfo saved = holder->m_new;
-    const bool redirect = ok && data.isObject() && JsonIn(data, "redirect", false);
-    // A move to new addresses needs them and the port; a list without any address has nowhere
-    // to go: both count as a failed save.
-    const bool movable = redirect && data["ip_list"].isArray() && !data["ip_list"].empty() &&
-                         (data["port"].isString() || data["port"].isInt());
-    if (!ok || (redirect && !movable)) {
+    const NetSaveReply reply = ReadSaveReply(ok, data);
+    if (reply.failed) {
         m_saveError = ok ? StrTable::LoadStr(StrTable::vtry_common_error_system) : GetErrorMsg(data);
         emit SigSaveNetworkFailed();
         return;
@@ -434,4 +459,22 @@ void CrvmNetSettingHelper::SaveNetworkCallBack(bool ok, const Json::Value &data,
     SlotLoadNetWork();
     saved.strIfName = NameAfterSave(saved);
     emit SigSaveNetworkDone(saved);
+}
+
+QString SysNetwork::GetErrorStr(const Json::Value &reply)
+{
+    static const std::pair<int, StrTable::StringID> kTexts[] = {
+        {5510, StrTable::system_service_illegel_crt},        {5511, StrTable::system_service_illegel_key},
+        {5512, StrTable::system_service_illegal_inter_crt},  {5513, StrTable::system_service_unknown_cypher},
+        {5514, StrTable::system_service_key_not_match},      {5515, StrTable::system_service_ca_copy_failed},
+        {5516, StrTable::system_service_ca_not_utf8},        {5517, StrTable::system_inter_and_crt_verify_error},
+        {5518, StrTable::system_not_support_dsa},
+    };
+    const int code = GetErrorCodeInt(reply);
+    for (const auto &entry : kTexts) {
+        if (entry.first == code) {
+            return StrTable::LoadStr(entry.second);
+        }
+    }
+    return GetErrorMsg(reply);
 }

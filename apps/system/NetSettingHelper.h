@@ -19,15 +19,32 @@
 #include <QMap>
 #include <QObject>
 #include <QSharedPointer>
+#include <QStringList>
 #include <QVariant>
 
 #include <json/json.h>
 
 #include "apps/system/NetInterfaceInfo.h"
 
+namespace SysNetwork {
+// The text of a failed certificate call of the 802.1X page: the server's certificate error codes
+// (5510 to 5518) by their own texts, any other failure by the server's text.
+QString GetErrorStr(const Json::Value &reply);
+}  // namespace SysNetwork
+
 class BorvComboBox;
 class Destructible;
 class QStandardItemModel;
+
+// What a save's reply says: failed, kept, or kept with a move to new addresses (at most
+// NetSettingHelper::kMaxRows of them, each a text of at most kMaxTextBytes) on a port.
+struct NetSaveReply
+{
+    bool failed = false;
+    bool redirect = false;
+    QStringList addresses;
+    int port = 0;
+};
 
 struct NetOrderData
 {
@@ -66,6 +83,9 @@ public:
     // The body of an interface's "set": {"configs": [entry]}, the address fields only without
     // DHCP, the VLAN ID only with VLAN on.
     static Json::Value GenerateParam(const NetInterfaceInfo &info);
+    // A save's reply: a move to new addresses needs at least one address and a port (a text or
+    // a number from 1 to 65535), else the save counts as failed.
+    static NetSaveReply ReadSaveReply(bool ok, const Json::Value &data);
     // The interface's name once saved: with VLAN on, its base name (before the first ".") and
     // the VLAN ID, "eth0.10".
     static QString NameAfterSave(const NetInterfaceInfo &info);

@@ -130,6 +130,8 @@ private slots:
     void editorFailedSave_data();
     void editorFailedSave();
     void editorRefusesBadGateway();
+    void editorRefusesBadAddress_data();
+    void editorRefusesBadAddress();
     void editorRedirectWithoutAddress_data();
     void editorRedirectWithoutAddress();
     void gatewayInNetwork_data();
@@ -497,24 +499,32 @@ void tst_SystemNetworkSim::editorSaves()
 void tst_SystemNetworkSim::editorFailedSave_data()
 {
     QTest::addColumn<QString>("failures");  // the save calls that fail
+    QTest::addColumn<int>("code");
     QTest::addColumn<bool>("ipv4");
     QTest::addColumn<QString>("prefix");
-    QTest::newRow("IPv4 and IPv6 fail: IPv4 is named") << "ethernet_set ipv6_set" << true << "IPv4: ";
-    QTest::newRow("IPv6 fails, 802.1X saved") << "ipv6_set" << false << "IPv6: ";
-    QTest::newRow("802.1X fails beside IPv4") << "auth_set" << true << "802.1X: ";
+    QTest::addColumn<QString>("text");  // what follows the prefix; empty: the server's text
+    const QString failed = StrTable::LoadStr(StrTable::common_error_system);
+    QTest::newRow("IPv4 and IPv6 fail: IPv4 is named") << "ethernet_set ipv6_set" << 117 << true << "IPv4: "
+                                                       << QString();
+    QTest::newRow("IPv6 fails, 802.1X saved") << "ipv6_set" << 117 << false << "IPv6: " << failed;
+    QTest::newRow("IPv6 refuses a link-local address")
+        << "ipv6_set" << 4315 << false << "IPv6: " << StrTable::LoadStr(StrTable::system_ipv6_err_link_local);
+    QTest::newRow("802.1X fails beside IPv4") << "auth_set" << 117 << true << "802.1X: " << failed;
 }
 
 void tst_SystemNetworkSim::editorFailedSave()
 {
     QFETCH(QString, failures);
+    QFETCH(int, code);
     QFETCH(bool, ipv4);
     QFETCH(QString, prefix);
+    QFETCH(QString, text);
     SysNetworkWidget *tab = OpenNetwork();
     QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
     NetworkEditWindow *editor = OpenEditor(tab, 1);
     QVERIFY(editor);
     for (const QString &call : failures.split(QLatin1Char(' ')))
-        Control(QStringLiteral(R"({"fail": "%1", "code": 117})").arg(call).toUtf8().constData());
+        Control(QStringLiteral(R"({"fail": "%1", "code": %2})").arg(call).arg(code).toUtf8().constData());
     if (ipv4)
         editor->GetIPv4Page()->GetDnsEdit()->setText(QStringLiteral("192.168.10.53"));
     editor->GetIPv6Page()->GetTypeCombo()->setCurrentIndex(0);
@@ -525,6 +535,8 @@ void tst_SystemNetworkSim::editorFailedSave()
     QVERIFY(editor->isVisible());
     QVERIFY(!editor->IsMasking());
     QVERIFY2(editor->SaveErrorText().startsWith(prefix), qPrintable(editor->SaveErrorText()));
+    if (!text.isEmpty())
+        QCOMPARE(editor->SaveErrorText(), prefix + text);
     QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), editor->SaveErrorText());
     // The entries stay, and Cancel asks before dropping them.
     QCOMPARE(editor->GetIPv4Page()->GetDnsEdit()->text(), QString(ipv4 ? "192.168.10.53" : "192.168.10.1"));
@@ -557,6 +569,46 @@ void tst_SystemNetworkSim::editorRefusesBadGateway()
     page->GetDhcpBox()->setChecked(true);
     QTest::mouseClick(editor->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(ListCalls("ethernet_set"), 1, kWaitMs);
+}
+
+void tst_SystemNetworkSim::editorRefusesBadAddress_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("gateway");
+    QTest::addColumn<QString>("field");  // the field named, empty when the save goes out
+    QTest::newRow("the broadcast address") << "192.168.10.255" << "255.255.255.0" << "192.168.10.1" << "IP address";
+    QTest::newRow("a gateway in another subnet") << "192.168.10.20" << "255.255.255.0" << "192.168.11.1"
+                                                 << "Gateway";
+    QTest::newRow("the same gateway in a wider subnet") << "192.168.10.20" << "255.255.0.0" << "192.168.11.1" << "";
+}
+
+// A fixed address the page's checks refuse is named on OK and never sent; one they accept is saved.
+void tst_SystemNetworkSim::editorRefusesBadAddress()
+{
+    QFETCH(QString, address);
+    QFETCH(QString, mask);
+    QFETCH(QString, gateway);
+    QFETCH(QString, field);
+    SysNetworkWidget *tab = OpenNetwork();
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    QPointer<NetworkEditWindow> editor = OpenEditor(tab, 1);
+    QVERIFY(editor);
+    NetworkIPv4 *page = editor->GetIPv4Page();
+    page->GetAddressEdit()->setText(address);
+    page->GetMaskEdit()->setText(mask);
+    page->GetGatewayEdit()->setText(gateway);
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    if (field.isEmpty()) {
+        QTRY_COMPARE_WITH_TIMEOUT(ListCalls("ethernet_set"), 1, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(editor.isNull() || !editor->isVisible(), kWaitMs);
+        return;
+    }
+    QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
+             field + QStringLiteral(": ") + StrTable::LoadStr(StrTable::vtry_common_error_bad_field));
+    QVERIFY(!editor->IsSaving());
+    QTest::qWait(50);
+    QCOMPARE(ListCalls("ethernet_set"), 0);
 }
 
 void tst_SystemNetworkSim::editorRedirectWithoutAddress_data()

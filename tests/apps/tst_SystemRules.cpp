@@ -18,6 +18,11 @@
 #include "apps/system/NetworkListDelegate.h"
 #include "apps/system/SysFirmwareReader.h"
 #include "apps/system/NetSettingHelper.h"
+#include "apps/system/BroadcastAddrValidator.h"
+#include "apps/system/GatewayAddrValidator.h"
+#include "apps/system/SubnetValidator.h"
+#include "webapi/WebApiErrorUtils.h"
+#include "widget/BorvLineEdit.h"
 #include "apps/system/SysInfoReader.h"
 #include "apps/system/SysInfoUtils.h"
 #include "common/JournalCapture.h"
@@ -109,6 +114,13 @@ private slots:
     void interfaceRowBounds();
     void saveParameters_data();
     void saveParameters();
+    void certificateErrors_data();
+    void certificateErrors();
+    void saveReplies_data();
+    void saveReplies();
+    void addressValidators_data();
+    void addressValidators();
+    void gatewayCheckedAgainWhenTheMaskIsLeft();
 };
 
 void tst_SystemRules::initTestCase()
@@ -963,6 +975,161 @@ void tst_SystemRules::saveParameters()
     // A VLAN interface saved again under another ID keeps its base name.
     info.strIfName = QStringLiteral("eth1.5");
     QCOMPARE(NetSettingHelper::NameAfterSave(info), vlan ? savedName : QStringLiteral("eth1.5"));
+}
+
+void tst_SystemRules::certificateErrors_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("illegal certificate") << R"({"error":{"code":5510}})" << StrTable::LoadStr(StrTable::system_service_illegel_crt);
+    QTest::newRow("key and certificate not matched")
+        << R"({"error":{"code":5514}})" << StrTable::LoadStr(StrTable::system_service_key_not_match);
+    QTest::newRow("no DSA") << R"({"error":{"code":5518}})" << StrTable::LoadStr(StrTable::system_not_support_dsa);
+    QTest::newRow("another code: the server's text")
+        << R"({"error":{"code":5519}})" << GetErrorMsg(ParseJsonOk(R"({"error":{"code":5519}})"));
+    QTest::newRow("a code of another type") << R"({"error":{"code":"5510"}})"
+                                            << GetErrorMsg(ParseJsonOk(R"({"error":{"code":"5510"}})"));
+}
+
+// The 802.1X page's certificate errors by their own texts.
+void tst_SystemRules::certificateErrors()
+{
+    QFETCH(QString, json);
+    QFETCH(QString, text);
+    QCOMPARE(SysNetwork::GetErrorStr(ParseJsonOk(json)), text);
+}
+
+void tst_SystemRules::saveReplies_data()
+{
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<bool>("failed");
+    QTest::addColumn<bool>("redirect");
+    QTest::addColumn<QStringList>("addresses");
+    QTest::addColumn<int>("port");
+    QTest::newRow("failed") << false << R"({"code":117})" << true << false << QStringList() << 0;
+    QTest::newRow("kept") << true << "{}" << false << false << QStringList() << 0;
+    QTest::newRow("kept, redirect false") << true << R"({"redirect":false,"ip_list":["10.0.0.2"]})" << false
+                                          << false << QStringList() << 0;
+    QTest::newRow("a move") << true << R"({"redirect":true,"ip_list":["127.0.0.2","10.0.0.2"],"port":"5001"})"
+                            << false << true << QStringList{"127.0.0.2", "10.0.0.2"} << 5001;
+    QTest::newRow("a move, the port a number, stray list members")
+        << true << R"({"redirect":true,"ip_list":[7,"",null,"127.0.0.2"],"port":5000})" << false << true
+        << QStringList{"127.0.0.2"} << 5000;
+    QTest::newRow("a move to no address") << true << R"({"redirect":true,"ip_list":[],"port":"5000"})" << true
+                                          << true << QStringList() << 5000;
+    QTest::newRow("a move without a port") << true << R"({"redirect":true,"ip_list":["127.0.0.2"]})" << true
+                                           << true << QStringList{"127.0.0.2"} << 0;
+    QTest::newRow("a move to port 0") << true << R"({"redirect":true,"ip_list":["127.0.0.2"],"port":"0"})" << true
+                                      << true << QStringList{"127.0.0.2"} << 0;
+    QTest::newRow("a list of another type") << true << R"({"redirect":true,"ip_list":"127.0.0.2","port":"5000"})"
+                                            << true << true << QStringList() << 5000;
+    QTest::newRow("redirect of another type") << true << R"({"redirect":"true","ip_list":["127.0.0.2"]})" << false
+                                              << false << QStringList() << 0;
+}
+
+// What a save's reply says, and when a move to new addresses can be followed at all.
+void tst_SystemRules::saveReplies()
+{
+    QFETCH(bool, ok);
+    QFETCH(QString, json);
+    QFETCH(bool, failed);
+    QFETCH(bool, redirect);
+    QFETCH(QStringList, addresses);
+    QFETCH(int, port);
+    const NetSaveReply reply = NetSettingHelper::ReadSaveReply(ok, ParseJsonOk(json));
+    QCOMPARE(reply.failed, failed);
+    QCOMPARE(reply.redirect, redirect);
+    QCOMPARE(reply.addresses, addresses);
+    QCOMPARE(reply.port, port);
+}
+
+void tst_SystemRules::addressValidators_data()
+{
+    QTest::addColumn<QString>("validator");
+    QTest::addColumn<QString>("address");  // the IP address field, or the reference address
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("error");  // empty: legal
+    const QString subnets = StrTable::LoadStr(StrTable::common_error_notmatch);
+    const QString broadcast = StrTable::LoadStr(StrTable::common_error_bad_broadcast_ip);
+    QTest::newRow("gateway in the subnet") << "gateway" << "192.168.1.10" << "255.255.255.0" << "192.168.1.1" << "";
+    QTest::newRow("gateway in another subnet") << "gateway" << "192.168.1.10" << "255.255.255.0" << "192.168.2.1"
+                                               << subnets;
+    QTest::newRow("the same gateway in a wider subnet")
+        << "gateway" << "192.168.1.10" << "255.255.0.0" << "192.168.2.1" << "";
+    QTest::newRow("no gateway") << "gateway" << "192.168.1.10" << "255.255.255.0" << "" << "";
+    QTest::newRow("gateway beside an address that is none")
+        << "gateway" << "not an address" << "255.255.255.0" << "192.168.2.1" << subnets;
+    QTest::newRow("broadcast address of its subnet") << "broadcast" << "" << "255.255.255.0" << "192.168.1.255"
+                                                     << broadcast;
+    QTest::newRow("the same address in a wider subnet") << "broadcast" << "" << "255.255.0.0" << "192.168.1.255"
+                                                        << "";
+    QTest::newRow("broadcast address of a wider subnet")
+        << "broadcast" << "" << "255.255.0.0" << "192.168.255.255" << broadcast;
+    QTest::newRow("a host address") << "broadcast" << "" << "255.255.255.0" << "192.168.1.10" << "";
+    QTest::newRow("cluster address in the local address's subnet")
+        << "subnet" << "10.0.0.5" << "255.255.255.0" << "10.0.0.9" << "";
+    QTest::newRow("cluster address in another subnet")
+        << "subnet" << "10.0.0.5" << "255.255.255.0" << "10.0.1.9"
+        << "10.0.1.9 and 10.0.0.5 should be in the same subnet.";
+}
+
+// The IPv4 page's address checks: the gateway in the address's subnet, the address no broadcast
+// address, a cluster address in the subnet of the server's own address.
+void tst_SystemRules::addressValidators()
+{
+    QFETCH(QString, validator);
+    QFETCH(QString, address);
+    QFETCH(QString, mask);
+    QFETCH(QString, text);
+    QFETCH(QString, error);
+    BorvLineEdit ipEdit;
+    BorvLineEdit maskEdit;
+    BorvLineEdit field;
+    ipEdit.setText(address);
+    maskEdit.setText(mask);
+    BorvLineEditValidator *check = nullptr;
+    if (validator == QLatin1String("gateway")) {
+        auto *gateway = new GatewayAddrValidator(&field);
+        gateway->SetIpAndNetmaskEdit(&ipEdit, &maskEdit);
+        check = gateway;
+    } else if (validator == QLatin1String("broadcast")) {
+        auto *broadcast = new BroadcastAddrValidator(&field);
+        broadcast->SetNetmaskEdit(&maskEdit);
+        check = broadcast;
+    } else {
+        auto *subnet = new SubnetValidator(&field, &maskEdit);
+        subnet->SetSubnetIp(address);
+        check = subnet;
+    }
+    QString message;
+    QCOMPARE(check->Validate(text, message), error.isEmpty());
+    QCOMPARE(message, error);
+}
+
+// The gateway field is judged again when the user leaves the subnet mask field.
+void tst_SystemRules::gatewayCheckedAgainWhenTheMaskIsLeft()
+{
+    QWidget page;
+    auto *ipEdit = new BorvLineEdit(&page, VTYPE_IPV4_HOST, false);
+    auto *maskEdit = new BorvLineEdit(&page, VTYPE_NETMASK, false);
+    auto *gatewayEdit = new BorvLineEdit(&page, VTYPE_IPV4, true);
+    auto *gateway = new GatewayAddrValidator(gatewayEdit);
+    gateway->SetIpAndNetmaskEdit(ipEdit, maskEdit);
+    gatewayEdit->AddValidator(gateway);
+    ipEdit->setText(QStringLiteral("192.168.1.10"));
+    maskEdit->setText(QStringLiteral("255.255.0.0"));
+    gatewayEdit->setText(QStringLiteral("192.168.2.1"));
+    gatewayEdit->Validate();
+    QVERIFY(gatewayEdit->IsLegal());
+    maskEdit->setText(QStringLiteral("255.255.255.0"));
+    QFocusEvent out(QEvent::FocusOut);
+    QCoreApplication::sendEvent(maskEdit, &out);
+    QVERIFY(!gatewayEdit->IsLegal());
+    maskEdit->setText(QStringLiteral("255.255.0.0"));
+    QCoreApplication::sendEvent(ipEdit, &out);
+    QVERIFY(gatewayEdit->IsLegal());
 }
 
 QTEST_MAIN(tst_SystemRules)

@@ -2,6 +2,7 @@
 bond members, an interface's "set" kept in its list and refused for a bad address, the service
 order per IP type reordered by "set", and the failure switches."""
 
+import asyncio
 import json
 import os
 import sys
@@ -116,6 +117,23 @@ class NetworkSettingsTest(AioHTTPTestCase):
         reply = await self.call(ETH, "set", configs=[{"ifname": "eth0", "ip": "192.168.10.22"}])
         self.assertTrue(reply["success"])
         self.assertNotIn("redirect", reply.get("data") or {})
+
+    async def test_package_starting_then_running(self):
+        async def status():
+            reply = await self.call("BORV.Core.Package", "get", id="Vantory", additional=["status"])
+            return reply["data"]["additional"]["status"]
+        self.assertEqual(await status(), "running")
+        await self.control({"package": {"starting": 3}})
+        self.assertEqual([await status() for _ in range(4)], ["starting", "starting", "starting", "running"])
+        self.assertEqual((await self.call("BORV.Core.Package", "get", id="Other"))["error"]["code"], 101)
+
+    async def test_package_silent_on_an_address(self):
+        await self.control({"package": {"silent": ["127.0.0.1"]}})
+        with self.assertRaises(asyncio.TimeoutError):
+            await asyncio.wait_for(self.call("BORV.Core.Package", "get", id="Vantory"), 0.5)
+        await self.control({"package": {"silent": []}})
+        reply = await self.call("BORV.Core.Package", "get", id="Vantory")
+        self.assertEqual(reply["data"]["additional"]["status"], "running")
 
     async def test_failure_switches_and_link_change(self):
         await self.control({"fail": "ethernet", "count": 2})

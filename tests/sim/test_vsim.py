@@ -1070,6 +1070,38 @@ class EntryScriptTest(unittest.TestCase):
             proc.stdout.close()
             proc.stderr.close()
 
+    def test_second_address_shares_the_state(self):
+        proc = self.start("--port", "0", "--test-mode", "--exit-on-stdin-eof", "--second-address", "127.0.0.2")
+        try:
+            port = int(proc.stdout.readline().decode().split()[1])
+            self.assertEqual(proc.stdout.readline().decode(), f"LISTENING_SECOND 127.0.0.2 {port}\n")
+            import urllib.request
+            opener = urllib.request.build_opener(urllib.request.ProxyHandler({}))
+            body = json.dumps({"link": {"ifname": "eth4", "status": "connected"}}).encode()
+            request = urllib.request.Request(f"http://127.0.0.1:{port}/__sim/network", data=body, method="POST")
+            with opener.open(request, timeout=30) as resp:
+                self.assertTrue(json.load(resp)["success"])
+            with opener.open(f"http://127.0.0.2:{port}/__sim/network", timeout=30) as resp:
+                ethernet = json.load(resp)["data"]["ethernet"]
+            self.assertEqual(next(r for r in ethernet if r["ifname"] == "eth4")["status"], "connected")
+            proc.stdin.close()
+            self.assertEqual(proc.wait(timeout=60), 0)
+        finally:
+            if proc.poll() is None:
+                proc.kill()
+                proc.wait()
+            proc.stdout.close()
+            proc.stderr.close()
+
+    def test_second_address_other_than_loopback_is_refused(self):
+        for address in ("192.168.1.2", "127.0.0.1", "::1", "name"):
+            with self.subTest(address):
+                proc = self.start("--port", "0", "--second-address", address)
+                out, err = proc.communicate(timeout=60)
+                self.assertEqual(proc.returncode, 2)
+                self.assertEqual(out, b"")
+                self.assertIn(b"another loopback address only", err)
+
     def test_broken_fixture_is_named(self):
         folder = tempfile.mkdtemp()
         try:

@@ -5,7 +5,7 @@
 // with "set" (both by "ifname"). A reply member of another type counts as missing. GUI thread
 // only.
 
-#include "apps/system/standin/NetEditTabBase.h"
+#include "apps/system/NetEditTabBase.h"
 
 class QCheckBox;
 class QComboBox;
@@ -19,6 +19,7 @@ public:
     QList<int> SendGetWebapi() override;
     QList<int> SendSaveWebapi() override;
     QString PageName() const override { return QStringLiteral("802.1X"); }
+    bool IsLegal() override { return true; }
     bool IsDirty() override;
     void Revert() override;
     void CommitChange() override;

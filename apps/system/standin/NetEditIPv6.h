@@ -4,7 +4,7 @@
 // manual setup, the address, loaded with "BORV.Core.Network.IPv6" "get" and saved with "set"
 // (both by "ifname"). A reply member of another type counts as missing. GUI thread only.
 
-#include "apps/system/standin/NetEditTabBase.h"
+#include "apps/system/NetEditTabBase.h"
 
 class BorvLineEdit;
 class QComboBox;
@@ -19,6 +19,7 @@ public:
     QList<int> SendGetWebapi() override;
     QList<int> SendSaveWebapi() override;
     QString PageName() const override { return QStringLiteral("IPv6"); }
+    bool IsLegal() override { return true; }
     bool IsDirty() override;
     void Revert() override;
     void CommitChange() override;

@@ -5,6 +5,8 @@
 #include <QHostAddress>
 #include <QLabel>
 
+#include "apps/system/BroadcastAddrValidator.h"
+#include "apps/system/GatewayAddrValidator.h"
 #include "strings/StrTable.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvLineEdit.h"
@@ -30,6 +32,12 @@ NetworkIPv4::NetworkIPv4(QWidget *parent, const NetInterfaceInfo &info, NetSetti
     m_gateway = new BorvLineEdit(this, VTYPE_IPV4, true);
     m_dns = new BorvLineEdit(this, VTYPE_IPV4, true);
     m_defaultGateway = new BorvCheckBox(StrTable::LoadStr(StrTable::system_usbmodem_set_as_default_gw), this);
+    auto *broadcast = new BroadcastAddrValidator(m_ip);
+    broadcast->SetNetmaskEdit(m_mask);
+    m_ip->AddValidator(broadcast);
+    auto *gateway = new GatewayAddrValidator(m_gateway);
+    gateway->SetIpAndNetmaskEdit(m_ip, m_mask);
+    m_gateway->AddValidator(gateway);
     auto *outer = new QVBoxLayout(this);
     auto *layout = new QFormLayout;
     outer->addLayout(layout);

@@ -2,8 +2,9 @@
 // Stand-in: the interface editor's "IPv4" page until the IPv4 page of the network-setting issue
 // (with its address validators) replaces it. It edits the interface's DHCP flag, address, mask,
 // gateway, DNS server and default-gateway flag. A fixed address needs a valid address and mask,
-// and a gateway (when given) inside the address's network that is neither the network's nor
-// the broadcast address nor the address itself; while that does not hold the page is locked and
+// the address no broadcast address (BroadcastAddrValidator), and a gateway (when given) in the
+// address's subnet (GatewayAddrValidator) that is neither the network's nor the broadcast
+// address nor the address itself; while that does not hold the page is locked and
 // its first invalid field names itself (BorvInvalidField). GUI thread only.
 
 #include <QWidget>

@@ -19,6 +19,11 @@ network, else error 101. "set" of the order takes "iptype" and "ifnames", which 
 interfaces of that type's list each once: the list is reordered and the priorities become
 0, 1, 2 ...
 
+"BORV.Core.Package" "get" with "id" "Vantory" answers {"id", "additional": {"status"}}: the
+recording package "running", or "starting" while the test control asks for it (as after an
+address change); any other id is error 101. A local address the control made silent never
+answers it (the client's wait for the package at a new address that is not reachable).
+
 "BORV.Core.Network.IPv6" and "BORV.Core.Network.Authentication" "get"/"set" take "ifname" (an
 interface of either list, else 101): "get" answers the interface's record (IPv6: "type" "off",
 "auto" or "manual", "ip", "prefix_length"; 802.1X: "enable" and "eap"), "set" merges the given
@@ -30,7 +35,11 @@ Test control (test mode only):
                  lists), "ethernet_set", "bond_set", "order_get", "order_set",
                  "ipv6_get", "ipv6_set", "auth_get", "auth_set"
     POST /__sim/network {"link": {"ifname": "eth4", "status": "connected", "speed": 100}}
-                 changes members of an Ethernet record (a cable plugged in)
+                 changes members of an Ethernet record (a cable plugged in; also the cluster
+                 flags "enable_ha_ip", "is_main_ha_ip", "ha_local_ip" of a server in a cluster)
+    POST /__sim/network {"package": {"starting": n, "silent": ["127.0.0.1"]}}
+                 the next n package "get" answer "starting"; requests reaching the simulator on
+                 a listed local address get no answer
     POST /__sim/network {"gateways": {"ipv4": [...]}}   replaces that type's order
     POST /__sim/network {"redirect": {"ip_list": [...], "port": "5000"}}
                  the next interface "set" that is kept answers "redirect" true with these
@@ -39,6 +48,7 @@ Test control (test mode only):
                           "bond": [...], "gateways": {...}, "ipv6": {...}, "auth": {...}}
 """
 
+import asyncio
 import copy
 import ipaddress
 import json
@@ -51,7 +61,8 @@ KEY = "network_settings"
 RT_KEY = "_network_settings_runtime"
 FAILED = 117
 CALLS = ("ethernet", "bond", "ethernet_set", "bond_set", "order_get", "order_set", "ipv6_get", "ipv6_set", "auth_get",
-         "auth_set")
+         "auth_set", "package")
+SILENT_S = 3600
 PAGE_DEFAULTS = {"ipv6": {"type": "auto", "ip": "", "prefix_length": 64}, "auth": {"enable": False, "eap": "md5"}}
 EDITABLE = ("ip", "mask", "gateway", "dns", "use_dhcp", "is_default_gateway", "mtu", "enable_vlan", "vlan_id",
             "enable_ha_ip", "ha_local_ip")
@@ -62,7 +73,7 @@ def runtime(state) -> dict:
     if rt is None:
         rt = {"ethernet": copy.deepcopy(state[KEY]["ethernet"]), "bond": copy.deepcopy(state[KEY]["bond"]),
               "gateways": copy.deepcopy(state[KEY]["gateways"]), "ipv6": {}, "auth": {}, "fail": {}, "calls": [],
-              "redirect": None}
+              "redirect": None, "package": {"starting": 0, "silent": []}}
         state[RT_KEY] = rt
     return rt
 
@@ -197,6 +208,24 @@ async def order_set(ctx):
     return ctx.ok()
 
 
+@vsim.api("BORV.Core.Package", "get")
+async def package_get(ctx):
+    rt = runtime(ctx.state)
+    sockname = ctx.request.transport.get_extra_info("sockname") if ctx.request.transport else None
+    if sockname and sockname[0] in rt["package"]["silent"]:
+        await asyncio.sleep(SILENT_S)
+    failed = _begin(ctx, "package")
+    if failed:
+        return failed
+    if ctx.param("id") != "Vantory":
+        return ctx.fail(101)
+    status = "running"
+    if rt["package"]["starting"] > 0:
+        rt["package"]["starting"] -= 1
+        status = "starting"
+    return ctx.ok({"id": "Vantory", "additional": {"status": status}})
+
+
 def _page_record(ctx, page):
     rt = runtime(ctx.state)
     ifname = ctx.param("ifname")
@@ -278,6 +307,12 @@ async def _ctl_set(request):
         record.update(link)
     if isinstance(body.get("gateways"), dict):
         rt["gateways"].update(copy.deepcopy(body["gateways"]))
+    package = body.get("package")
+    if isinstance(package, dict):
+        if "starting" in package:
+            rt["package"]["starting"] = _int(package.get("starting"), 0)
+        if isinstance(package.get("silent"), list):
+            rt["package"]["silent"] = [a for a in package["silent"] if isinstance(a, str)]
     if isinstance(body.get("redirect"), dict):
         rt["redirect"] = copy.deepcopy(body["redirect"])
     return web.json_response({"success": True})

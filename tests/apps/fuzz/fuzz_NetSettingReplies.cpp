@@ -1,7 +1,9 @@
 // The network tab's readers on arbitrary JSON: the value as the Ethernet list, as the bond list
 // and, when it is an object, its "ethernet" and "bond" members as the two lists; the rows written
 // into a model twice (the second time in place), their texts as the row painter reads them, and
-// the value as a service-order reply, and as the interface editor's IPv6 and 802.1X "get" replies. Whatever the records hold, rows, members, addresses and
+// the value as a service-order reply, as a save's reply (a move to new addresses bounded, and
+// followed only with an address and a port), and as the interface editor's IPv6 and 802.1X "get"
+// replies. Whatever the records hold, rows, members, addresses and
 // texts stay within their bounds and every row has a display name and a link text.
 #include <QApplication>
 #include <QStandardItemModel>
@@ -70,6 +72,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (value.isObject())
         Check(value["ethernet"], value["bond"]);
     Require(NetSettingHelper::ReadOrder(value).size() <= NetSettingHelper::kMaxRows);
+    for (bool ok : {true, false}) {
+        const NetSaveReply save = NetSettingHelper::ReadSaveReply(ok, value);
+        Require(ok || save.failed);
+        Require(save.addresses.size() <= NetSettingHelper::kMaxRows);
+        Require(save.failed || !save.redirect || (!save.addresses.isEmpty() && save.port > 0 && save.port <= 65535));
+        for (const QString &address : save.addresses)
+            Require(!address.isEmpty() && address.toUtf8().size() <= NetSettingHelper::kMaxTextBytes);
+    }
     // The editor's pages take the value as what the server holds: nothing reads as changed.
     static NetEditIPv6 *ipv6 = new NetEditIPv6(nullptr, NetInterfaceInfo(), nullptr);
     static NetEditAuth *auth = new NetEditAuth(nullptr, NetInterfaceInfo(), nullptr);

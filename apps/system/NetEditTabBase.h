@@ -1,10 +1,12 @@
 #pragma once
-// Stand-in: the base of the interface editor's IPv6 and 802.1X pages until the pages of the
-// network-setting issue replace them. The editor drives a page only through these operations:
-// SendGetWebapi and SendSaveWebapi send the page's requests and return their ids (a save always
-// sends at least one and clears the error text first), IsDirty compares the shown values with
-// the loaded ones, GetErrorString holds the text of the last failed save. Replies that arrive
-// after the page is gone are dropped. GUI thread only.
+// The base of the interface editor's IPv6 and 802.1X pages. The editor drives a page only through
+// these operations: SendGetWebapi and SendSaveWebapi send the page's requests and return their
+// ids (a save always sends at least one and clears the error text first), PageName is its tab
+// title, IsLegal whether its input may be saved, GetErrorString the text of the last failed save
+// ("Unable to set link-local address. Please try a different one." for the server's error 4315,
+// "The operation failed." for any other). Its revertable group holds the page's fields; a saved
+// page commits them, so that after a failure elsewhere only what is still unsaved goes out again.
+// Replies that arrive after the page is gone are dropped. GUI thread only.
 
 #include <QList>
 #include <QSharedPointer>
@@ -13,13 +15,13 @@
 #include <json/json.h>
 
 #include "apps/system/NetInterfaceInfo.h"
-#include "widget/BorvRevertable.h"
+#include "widget/BorvRevertableGroup.h"
 #include "widget/BorvStatusWidget.h"
 
 class Destructible;
 class NetSettingHelper;
 
-class NetEditTabBase : public QWidget, public BorvRevertable
+class NetEditTabBase : public QWidget, public BorvRevertableGroup
 {
     Q_OBJECT
 public:
@@ -28,13 +30,10 @@ public:
     virtual QList<int> SendGetWebapi() = 0;
     virtual QList<int> SendSaveWebapi() = 0;
     virtual QString PageName() const = 0;
-    virtual bool IsLegal() { return true; }
+    virtual bool IsLegal() = 0;
     QString GetErrorString() const { return m_error; }
 
-    void Reset() override {}
-    bool IsDefault() override { return false; }
-
-    // The reply of a save: commits the shown values, or keeps the server's error text.
+    // The reply of a save: commits the shown values, or keeps the error text.
     void SaveCallBack(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
 
 signals:

@@ -1,6 +1,7 @@
-#include "apps/system/standin/NetEditTabBase.h"
+#include "apps/system/NetEditTabBase.h"
 
 #include "apps/system/NetSettingHelper.h"
+#include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
@@ -27,5 +28,8 @@ void NetEditTabBase::SaveCallBack(bool ok, const Json::Value &data, const Json::
         CommitChange();
         return;
     }
-    m_error = GetErrorMsg(data);
+    // The server's link-local refusal has its own text; anything else is a failed operation.
+    constexpr int kLinkLocalRefused = 4315;
+    m_error = StrTable::LoadStr(GetErrorCodeInt(data) == kLinkLocalRefused ? StrTable::system_ipv6_err_link_local
+                                                                            : StrTable::common_error_system);
 }
