@@ -89,8 +89,8 @@ class CameraSaveAllTest(AioHTTPTestCase):
         for row in rows:
             with self.subTest(camera=row["id"], name=row["name"]):
                 record = await self.record(row["id"])
-                self.assertEqual((record["name"], record["host"], record["port"]),
-                                 (row["name"], row["host"], row["port"]))
+                self.assertEqual([record[k] for k in ("name", "host", "port", "vendor", "model")],
+                                 [row[k] for k in ("name", "host", "port", "vendor", "model")])
                 info = record["detailInfo"]
                 for name in ("camRecTime", "camPreRecTime", "camPostRecTime", "camRotByDate", "camRotBySpace"):
                     self.assertIsInstance(info.get(name), int, name)
