@@ -591,8 +591,9 @@ void tst_EventDetectionSim::tamperingSaveAndReload()
 
 void tst_EventDetectionSim::acapPageSaveAndAddresses()
 {
-    // The camera addresses come from the source list.
+    // The camera addresses come from the source list; camera 3 is an "AXIS" camera here.
     QVERIFY(SimSignIn::SignInWithStores(m_sim));
+    m_sim.Control("POST", QStringLiteral("/__sim/camera_info/set"), Parse(R"({"id": 3, "vendor": "AXIS"})"));
     UrlRecorder recorder;
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &recorder, "Open");
     m_editor->show();

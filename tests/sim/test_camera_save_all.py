@@ -89,8 +89,8 @@ class CameraSaveAllTest(AioHTTPTestCase):
         for row in rows:
             with self.subTest(camera=row["id"], name=row["name"]):
                 record = await self.record(row["id"])
-                self.assertEqual((record["name"], record["host"], record["port"]),
-                                 (row["name"], row["host"], row["port"]))
+                self.assertEqual([record[k] for k in ("name", "host", "port", "vendor", "model")],
+                                 [row[k] for k in ("name", "host", "port", "vendor", "model")])
                 info = record["detailInfo"]
                 for name in ("camRecTime", "camPreRecTime", "camPostRecTime", "camRotByDate", "camRotBySpace"):
                     self.assertIsInstance(info.get(name), int, name)
@@ -98,6 +98,14 @@ class CameraSaveAllTest(AioHTTPTestCase):
                 for name in ("camUserName", "camPassWord", "camVideoType", "camRecSharePath"):
                     self.assertIsInstance(info.get(name), str, name)
                 # (Server 8 runs without recording: it has no folders to list.)
+                # The rotation the list shows is the one the editor reads.
+                for flag, value, row_flag, row_value in (("camIsRotByDate", "camRotByDate", "is_rotated_by_date",
+                                                          "rotation_by_date"),
+                                                         ("camIsRotBySpace", "camRotBySpace", "is_rotated_by_space",
+                                                          "rotation_by_space")):
+                    self.assertEqual(info[flag], row[row_flag], flag)
+                    if row[row_flag]:
+                        self.assertEqual(info[value], row[row_value], value)
                 reply = await self.call("BORV.Vantory.Share", "ListRecShare", 1, crvId=record["ownerCrvId"])
                 self.assertEqual(reply["success"], record["ownerCrvId"] != 8, reply)
                 folders = {f["shareName"]: f["sharePath"] for f in reply["data"]["sharelist"]} if reply["success"] else {}

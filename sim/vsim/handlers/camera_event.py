@@ -81,10 +81,12 @@ def _runtime(state) -> dict:
 
 # Cameras with other detection members: 2 has a PIR sensor that works only with motion detection
 # (the motion page offers PIR modes), 3 lacks audio and tampering detection and has two camera
-# applications (the built-in motion detection of an "AXIS" camera and another one).
+# applications of the "AXIS" kind (its built-in motion detection and another one). The camera's
+# own vendor stays that of its camera list row (a test that wants an "AXIS" camera sets it through
+# camera_info.py's control).
 DETECTION_BY_ID = {
     2: {"PDCap": 0x1f, "PDDepend": 1, "MDModeList": [0, 1, 16, 17]},
-    3: {"ADCap": 0, "TDCap": 0, "vendor": "AXIS",
+    3: {"ADCap": 0, "TDCap": 0,
         "AppList": [{"vendor": "AXIS", "idx": 0, "name": "VMD"}, {"vendor": "AXIS", "idx": 7, "name": "Fence"}]},
 }
 

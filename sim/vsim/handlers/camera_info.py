@@ -74,14 +74,14 @@ def _base(cam: dict) -> dict:
                        "advLiveMinDuration": 10})
         # Its saved video and recording settings, as the camera editor reads them: the model's
         # three streams (recording 1920x1080, live 1280x720, mobile 640x360 at the model's
-        # most for it), 30 days of rotation.
+        # most for it), the rotation of its camera list row (30 days and 200 GB).
         record.update({"uiStmNoList": "1,2,3", "detailInfo": {
             "camVideoType": "H.264", "camResolution": "1920x1080", "camFps": 25, "camRecBitrateCtrl": 1,
             "camQuality": "3", "camLiveResolution": "1280x720", "camLiveFps": 25, "camLiveBitrateCtrl": 1,
             "camLiveQuality": "3", "camMobileResolution": "640x360", "camMobileFps": 15,
             "camMobileBitrateCtrl": 1, "camMobileQuality": "3", "camRecTime": 30, "camPreRecTime": 5,
-            "camPostRecTime": 10, "camIsRotByDate": True, "camRotByDate": 30, "camIsRotBySpace": False,
-            "camRotBySpace": 50}})
+            "camPostRecTime": 10, "camIsRotByDate": True, "camRotByDate": 30, "camIsRotBySpace": True,
+            "camRotBySpace": 200}})
     if cid == 2:
         # Speeds can be set (0x100 pan/tilt, 0x200 zoom), the home is set from the lens and can
         # be bound to a preset (0x2 | 0x4), the camera may keep its own speeds and auto-pans.
