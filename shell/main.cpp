@@ -18,6 +18,7 @@
 #include "platform/SocketCompat.h"
 #include "shell/CmdLineArgUtils.h"
 #include "shell/Display.h"
+#include "webapi/BorvNetworkMgr.h"
 
 namespace {
 
@@ -40,6 +41,8 @@ int main(int argc, char **argv)
     // Termination signals wait until the application object routes them into its event loop.
     Display::HoldTerminationSignals();
     Display::InstallMessageHandler();
+    // Before any network access manager: at rest nothing polls the network interfaces.
+    BorvNetworkMgr::LeaveOutPollingBearer();
 
     ClientSettingsUtils::RunUpgrader();
     JournalConfigurer *firstConfig = ClientSettingsUtils::CreateFirstJournalConfig();

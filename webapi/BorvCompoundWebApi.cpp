@@ -139,11 +139,16 @@ int BorvCompoundWebApi::Process(bool blStopWhenError, bool blParallel, int serve
         m_reqId = 0;
         AbortReq(id);
     }
-    QSharedPointer<BorvWebApiCallback> callback(new BorvCompoundWebApiFile::ReplyCallback(this, m_calls));
+    const QSharedPointer<BorvWebApiCallback> callback = MakeReplyCallback();
     m_reqId = SendWebApi(QStringLiteral("BORV.Entry.Request"), QStringLiteral("request"), 1, serverId, params,
                          QSharedPointer<Destructible>(), callback, nullptr, BorvWebApi::REDIRECT_NONE, false,
                          false);
     return m_reqId;
+}
+
+QSharedPointer<BorvWebApiCallback> BorvCompoundWebApi::MakeReplyCallback()
+{
+    return QSharedPointer<BorvWebApiCallback>(new BorvCompoundWebApiFile::ReplyCallback(this, m_calls));
 }
 
 void BorvCompoundWebApi::CompoundBack(bool ok, const Json::Value &data, const Json::Value &,

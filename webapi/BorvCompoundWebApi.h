@@ -38,6 +38,9 @@ public:
 
     static QString GetReqMapKey(const QString &api, const QString &method, int version);
     Json::Value MakeCompoundParam();
+    // The callback of the request that Process sends (it matches the results to the calls added so
+    // far on the parse thread, then calls CompoundBack); a fuzz program hands it replies itself.
+    QSharedPointer<BorvWebApiCallback> MakeReplyCallback();
     void CompoundBack(bool ok, const Json::Value &data, const Json::Value &params,
                       QSharedPointer<Destructible> owner);
     void ProcessApiCallback(const QString &key, Json::Value &result);

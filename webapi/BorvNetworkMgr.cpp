@@ -80,6 +80,13 @@ QList<QPair<QString, quint16>> BorvNetworkMgr::EndpointsOf(const QUrl &url) cons
     return endpoints;
 }
 
+void BorvNetworkMgr::LeaveOutPollingBearer()
+{
+    if (!qEnvironmentVariableIsSet("QT_EXCLUDE_GENERIC_BEARER")) {
+        qputenv("QT_EXCLUDE_GENERIC_BEARER", "1");
+    }
+}
+
 BorvNetworkCertRelay *BorvNetworkMgr::CertRelay()
 {
     return BorvNetworkCertRelay::Instance();

@@ -33,6 +33,12 @@ public:
     // probed a server and is done with it).
     static void ClearThreadConnections();
     static BorvNetworkCertRelay *CertRelay();
+    // Called before the process's first manager: Qt's configuration plug-in that lists the
+    // network interfaces by polling them every 10 s once any manager exists is left out (the
+    // plug-ins that follow a network service's signals stay). Nothing here reads the network's
+    // configurations or reachability, and Qt's managers send without them. Kept when the
+    // environment already names it.
+    static void LeaveOutPollingBearer();
 
     void SetSslCertificate(const SslCertificatePack &pack) { m_pack = pack; }
 

@@ -1,8 +1,14 @@
 #include "webapi/WebSocketHandler.h"
 
+#include <QCoreApplication>
 #include <QNetworkRequest>
+#include <QPointer>
 #include <QSet>
+#include <QThreadPool>
 #include <QWebSocket>
+
+#include <memory>
+#include <mutex>
 
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
@@ -11,6 +17,63 @@
 #include "webapi/WebApiContext.h"
 #include "webapi/WebSocketNotifier.h"
 #include "webapi/WebSocketUtils.h"
+
+namespace WebSocketHandlerFile {
+
+// One thread parses the large frames of every push socket, one after the other: the frames'
+// order is the order their messages are handed on in.
+QThreadPool *ParsePool()
+{
+    static QThreadPool *pool = [] {
+        auto *made = new QThreadPool(QCoreApplication::instance());
+        made->setMaxThreadCount(1);
+        return made;
+    }();
+    return pool;
+}
+
+std::mutex g_hookMutex;
+std::function<void()> g_parseHook;
+
+void RunParseHook()
+{
+    std::function<void()> hook;
+    {
+        std::lock_guard<std::mutex> lock(g_hookMutex);
+        hook = g_parseHook;
+    }
+    if (hook)
+        hook();
+}
+
+// The frame's message, or null when it is no JSON object (logged).
+std::shared_ptr<const Json::Value> ParseFrame(const QString &message)
+{
+    WebSocketHandlerFile::RunParseHook();
+    const QByteArray utf8 = message.toUtf8();
+    const std::string text(utf8.constData(), qstrnlen(utf8.constData(), static_cast<uint>(utf8.size())));
+    auto root = std::make_shared<Json::Value>();
+    if (VTRYJson::Parse(text, *root, true) != 0) {
+        VTRY_LOG(LOG_CATEG_WEBSOCKET, LOG_LEVEL_DEBUG, "Failed to parse json. %s",
+                 BorvWebApi::RedactedText(text.substr(0, 512)).c_str());
+        return nullptr;
+    }
+    if (!root->isObject()) {
+        if (!root->isNull()) {
+            VTRY_LOG(LOG_CATEG_WEBSOCKET, LOG_LEVEL_NOTICE, "Push message dropped: its root is not an object");
+        }
+        return nullptr;
+    }
+    return root;
+}
+
+}  // namespace WebSocketHandlerFile
+
+void WebSocketHandler::SetParseHook(std::function<void()> hook)
+{
+    std::lock_guard<std::mutex> lock(WebSocketHandlerFile::g_hookMutex);
+    WebSocketHandlerFile::g_parseHook = std::move(hook);
+}
 
 WebSocketHandler::WebSocketHandler(WebSocketNotifier *notifier) : QObject(notifier), m_notifier(notifier)
 {
@@ -137,22 +200,28 @@ void WebSocketHandler::SlotSocketError(QAbstractSocket::SocketError error)
 
 void WebSocketHandler::SlotMessageReceived(QString strMessage)
 {
-    const QByteArray utf8 = strMessage.toUtf8();
-    const std::string text(utf8.constData(), qstrnlen(utf8.constData(), static_cast<uint>(utf8.size())));
-    Json::Value root;
-    if (VTRYJson::Parse(text, root, true) != 0) {
-        VTRY_LOG(LOG_CATEG_WEBSOCKET, LOG_LEVEL_DEBUG, "Failed to parse json. %s",
-                 BorvWebApi::RedactedText(text.substr(0, 512)).c_str());
+    // A frame a frame-time can parse is parsed here, unless a larger one before it is still being
+    // parsed (the messages keep their order).
+    if (m_parsing == 0 && strMessage.size() <= kParseHereChars) {
+        if (const std::shared_ptr<const Json::Value> root = WebSocketHandlerFile::ParseFrame(strMessage))
+            m_notifier->HandleWebSocketUpdate(*root);
         return;
     }
-    if (!root.isObject()) {
-        if (!root.isNull()) {
-            VTRY_LOG(LOG_CATEG_WEBSOCKET, LOG_LEVEL_NOTICE,
-                     "Push message dropped: its root is not an object");
-        }
-        return;
-    }
-    m_notifier->HandleWebSocketUpdate(root);
+    ++m_parsing;
+    QPointer<WebSocketHandler> handler(this);
+    WebSocketHandlerFile::ParsePool()->start([handler, strMessage] {
+        std::shared_ptr<const Json::Value> root = WebSocketHandlerFile::ParseFrame(strMessage);
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [handler, root] {
+                if (!handler)
+                    return;
+                --handler->m_parsing;
+                if (root)
+                    handler->m_notifier->HandleWebSocketUpdate(*root);
+            },
+            Qt::QueuedConnection);
+    });
 }
 
 void WebSocketHandler::SlotHandleSslErrors(const QList<QSslError> &SslErrors)

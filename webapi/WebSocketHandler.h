@@ -1,7 +1,9 @@
 #pragma once
 // The push websocket "/vtry_message_task/" of a WebSocketNotifier: opened with the session's
 // cookies and token, every text frame decoded as one push message and handed to the
-// notifier; tells the server which recording servers' pushes to forward. GUI thread only.
+// notifier; tells the server which recording servers' pushes to forward. GUI thread only; a
+// frame longer than kParseHereChars (and every frame that comes while one is parsed) is parsed
+// on a thread of its own, one frame after the other, and handed on in order on the GUI thread.
 
 #include <QAbstractSocket>
 #include <QMap>
@@ -9,6 +11,8 @@
 #include <QSslError>
 #include <QStringList>
 #include <QTimer>
+
+#include <functional>
 
 #include "webapi/BorvConnectionInfo.h"
 
@@ -35,6 +39,10 @@ public:
     // noticed within seconds too. Tests shorten it.
     static constexpr int kHeartbeatMs = 2500;
     void SetHeartbeatMs(int ms) { m_heartbeat.setInterval(ms); }
+    // The longest frame parsed on the GUI thread (about half a millisecond of parsing).
+    static constexpr int kParseHereChars = 64 * 1024;
+    // Tests: called at the start of every frame's parse, on the thread that parses it (none when empty).
+    static void SetParseHook(std::function<void()> hook);
 
 signals:
     void SigDisconnected();
@@ -54,6 +62,7 @@ private:
     QWebSocket *m_socket = nullptr;
     QTimer m_heartbeat;
     int m_unansweredPings = 0;
+    int m_parsing = 0;  // frames being parsed on the parse thread
     WebSocketNotifier *m_notifier;
     QMap<QObject *, QStringList> m_subscriptions;
     QString m_host;

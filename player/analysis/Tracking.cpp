@@ -73,9 +73,8 @@ int Tracking::Init(int width, int height, int pathWindowS, bool useDetections, b
     m_useDetections = useDetections;
     m_splitBlobs = splitBlobs;
     const size_t pixels = static_cast<size_t>(m_width) * m_height;
-    m_hue.assign(pixels, 0);
-    m_sat.assign(pixels, 0);
-    m_val.assign(pixels, 0);
+    m_bins.assign(pixels, 0);
+    m_binFrames.assign(pixels, 0);
     Free();
     return 1;
 }
@@ -161,42 +160,44 @@ bool Tracking::OverlapsTracked(const QRect &rect) const
     return false;
 }
 
-void Tracking::RGB2HSV(const VideoFrameQt &frame)
+int Tracking::PixelBin(int x, int y) const
 {
-    const QImage &image = frame.m_image;
-    for (int y = 0; y < m_height; ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
-        for (int x = 0; x < m_width; ++x) {
-            const float r = qRed(line[x]) / 255.0f;
-            const float g = qGreen(line[x]) / 255.0f;
-            const float b = qBlue(line[x]) / 255.0f;
-            const float v = std::max(r, std::max(g, b));
-            const float lo = std::min(r, std::min(g, b));
-            float s = 0;
-            float h = 0;
-            if (v > 0) {
-                s = (v - lo) / v;
-                if (s > 0) {
-                    const float delta = v - lo;
-                    if (r == v) {
-                        h = (g - b) / delta;
-                    } else if (g == v) {
-                        h = (b - r) / delta + 2;
-                    } else {
-                        h = (r - g) / delta + 4;
-                    }
-                    h *= 60;
-                    if (h < 0) {
-                        h += 360;
-                    }
-                }
+    if (!m_image) {
+        return HistBin(0, 0, 0);
+    }
+    const size_t i = static_cast<size_t>(y) * m_width + x;
+    if (m_binFrames[i] == m_frameSerial) {
+        return m_bins[i];
+    }
+    const QRgb pixel = reinterpret_cast<const QRgb *>(m_image->constScanLine(y))[x];
+    const float r = qRed(pixel) / 255.0f;
+    const float g = qGreen(pixel) / 255.0f;
+    const float b = qBlue(pixel) / 255.0f;
+    const float v = std::max(r, std::max(g, b));
+    const float lo = std::min(r, std::min(g, b));
+    float s = 0;
+    float h = 0;
+    if (v > 0) {
+        s = (v - lo) / v;
+        if (s > 0) {
+            const float delta = v - lo;
+            if (r == v) {
+                h = (g - b) / delta;
+            } else if (g == v) {
+                h = (b - r) / delta + 2;
+            } else {
+                h = (r - g) / delta + 4;
             }
-            const size_t i = static_cast<size_t>(y) * m_width + x;
-            m_hue[i] = h;
-            m_sat[i] = s;
-            m_val[i] = v;
+            h *= 60;
+            if (h < 0) {
+                h += 360;
+            }
         }
     }
+    const int bin = HistBin(h, s, v);
+    m_bins[i] = static_cast<unsigned char>(bin);
+    m_binFrames[i] = m_frameSerial;
+    return bin;
 }
 
 void Tracking::CalcHist(const QRect &rect, Histogram &hist) const
@@ -206,8 +207,7 @@ void Tracking::CalcHist(const QRect &rect, Histogram &hist) const
     int samples = 0;
     for (int y = std::max(0, rect.top()); y <= rect.bottom() && y < m_height; y += 10) {
         for (int x = std::max(0, rect.left()); x <= rect.right() && x < m_width; x += 10) {
-            const size_t i = static_cast<size_t>(y) * m_width + x;
-            hist.bins[HistBin(m_hue[i], m_sat[i], m_val[i])] += 1;
+            hist.bins[PixelBin(x, y)] += 1;
             ++samples;
         }
     }
@@ -435,7 +435,13 @@ void Tracking::ProcessTracking(const VideoFrameQt &frame, sDetectResult *result)
         return;
     }
     m_nowMs = frame.m_pts;
-    RGB2HSV(frame);
+    // The pixels' bins of an earlier frame are stale from now (the serial comes back to a used
+    // value only after 2^32 frames: the marks are cleared then).
+    m_image = &frame.m_image;
+    if (++m_frameSerial == 0) {
+        std::fill(m_binFrames.begin(), m_binFrames.end(), 0);
+        m_frameSerial = 1;
+    }
     if (m_splitBlobs && m_useDetections) {
         PreProcessBlobs();
     }
@@ -467,4 +473,5 @@ void Tracking::ProcessTracking(const VideoFrameQt &frame, sDetectResult *result)
     for (Blob &b : m_blobs) {
         b.matchedDetections.clear();
     }
+    m_image = nullptr;
 }

@@ -10,6 +10,7 @@
 // trackers on different pool threads share nothing; a test seeds it.
 
 #include <QPoint>
+#include <QtGlobal>
 #include <QRect>
 
 #include <array>
@@ -17,6 +18,7 @@
 #include <random>
 #include <vector>
 
+class QImage;
 class VideoFrameQt;
 struct sDetectResult;
 
@@ -111,7 +113,8 @@ public:
     static bool Overlaps(const QRect &a, const QRect &b);
 
 private:
-    void RGB2HSV(const VideoFrameQt &frame);
+    // The histogram bin of pixel (x, y) of the frame being tracked.
+    int PixelBin(int x, int y) const;
     void CalcHist(const QRect &rect, Histogram &hist) const;
     float Likelihood(int cy, int cx, int w, int h, const Histogram &model) const;
     void InitDistribution(const Blob &blob, int first, int last);
@@ -134,9 +137,13 @@ private:
     int m_width = 0;
     int m_height = 0;
     qint64 m_nowMs = 0;
-    std::vector<float> m_hue;
-    std::vector<float> m_sat;
-    std::vector<float> m_val;
+    // The frame being tracked (during ProcessTracking) and, per pixel, its histogram bin, made
+    // when first read (the histograms sample every tenth pixel of their boxes) and the frame's
+    // serial it was made for.
+    const QImage *m_image = nullptr;
+    quint32 m_frameSerial = 0;
+    mutable std::vector<unsigned char> m_bins;
+    mutable std::vector<quint32> m_binFrames;
     std::list<QRect> m_initRects;
     std::list<QRect> m_referRects;
     std::list<Blob> m_blobs;

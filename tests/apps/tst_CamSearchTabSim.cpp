@@ -16,7 +16,13 @@
 #include <QStandardItemModel>
 #include <QElapsedTimer>
 #include <QScopeGuard>
+#include <QSemaphore>
+#include <QThread>
+#include <QTimer>
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
 
 #include "SimSignIn.h"
 #include "apps/camera/BorvCamSearchTab.h"
@@ -352,6 +358,42 @@ private slots:
         if (polls > 1) {
             QCOMPARE(sent[1]["offset"].asInt(), nextOffset);
         }
+    }
+
+    // A poll's cameras are read on the parse thread: the reading is held until a GUI-thread timer
+    // has run (a reading on the GUI thread is not held, and fails by its thread), and the cameras
+    // come as a reading on the GUI thread would have brought them.
+    void camerasReadOffTheGuiThread()
+    {
+        QVERIFY(m_sim.Script(ScriptOf("Start", R"({"pid":7})", true)));
+        QVERIFY(m_sim.Script(ScriptOf("GetInfo", R"({"searchStatus":false,"camCount":2,"camList":[
+            {"vendor":"Korvix","model":"KX-1","ip":"10.0.0.1","port":80},
+            {"vendor":"Korvix","model":"KX-2","ip":"10.0.0.2","port":80}]})", true)));
+        QThread *const gui = QThread::currentThread();
+        auto gate = std::make_shared<QSemaphore>();
+        auto readOn = std::make_shared<std::atomic<QThread *>>(nullptr);
+        CamSearcher::SetReadHook([gate, readOn, gui] {
+            readOn->store(QThread::currentThread());
+            if (QThread::currentThread() != gui)
+                gate->tryAcquire(1, 10000);
+        });
+        const auto unhook = qScopeGuard([] { CamSearcher::SetReadHook({}); });
+        CamSearcher searcher(nullptr);
+        searcher.SetPollInterval(10);
+        QStringList models;
+        connect(&searcher, &CamSearcher::SigCamFound, this, [&models](const CamSearchData &data) { models << data.model; });
+        QSignalSpy finished(&searcher, &CamSearcher::SigFinishSearch);
+        searcher.StartSearch();
+        QTRY_VERIFY_WITH_TIMEOUT(readOn->load() != nullptr, TestSupport::kWaitMs);
+        bool answered = false;
+        QTimer::singleShot(0, &searcher, [&answered, gate] {
+            answered = true;
+            gate->release();
+        });
+        QTRY_VERIFY_WITH_TIMEOUT(answered, TestSupport::kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(finished.size(), 1, TestSupport::kWaitMs);
+        QVERIFY(readOn->load() != gui);
+        QCOMPARE(models, (QStringList{"KX-1", "KX-2"}));
     }
 
     // A server that never stops finding: the search ends at its bound (cameras, time), as

@@ -7,6 +7,7 @@
 // drag events sent to the widgets.
 #include <QtTest>
 
+#include <QAbstractButton>
 #include <QBuffer>
 #include <QDrag>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QTreeWidgetItem>
 
 #include <memory>
+#include <vector>
 
 #include "apps/liveview/layouteditor/DragDropLayoutDisplayWidget.h"
 #include "apps/liveview/layouteditor/LayoutForm.h"
@@ -159,6 +161,7 @@ private slots:
     void dropPositions_data();
     void dropPositions();
     void dropFromTree();
+    void dragMovesChangeOnlyTheCellsThatChange();
     void dragsOfOtherScopes();
     void swapAndReExpand();
     void dragOutToTree();
@@ -851,6 +854,49 @@ void TestLayoutGridDisplay::dropFromTree()
     mime.reset(TreeMime());
     SendDrop(m_grid.get(), QPoint(529, 10), mime.get());
     QCOMPARE(NamesByCell(*m_form), names);
+}
+
+// Every mouse move of a drag from the tree highlights its cells again: a cell that stays
+// highlighted (or dark) is not set again, so the move repaints only the cells that change.
+void TestLayoutGridDisplay::dragMovesChangeOnlyTheCellsThatChange()
+{
+    Open({});
+    SelectRows({QStringLiteral("Gate"), QStringLiteral("Lobby")});
+    std::unique_ptr<QMimeData> mime(TreeMime());
+    const QPoint cell0 = m_grid->GridButton(0)->geometry().center();
+    QDragEnterEvent enter(cell0, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_grid.get(), &enter);
+    QVERIFY(enter.isAccepted());
+    QDragMoveEvent first(cell0, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_grid.get(), &first);
+    QVERIFY(m_grid->GridButton(0)->isChecked() && m_grid->GridButton(1)->isChecked());
+    std::vector<std::unique_ptr<QSignalSpy>> toggles;
+    for (int i = 0; i < 16; ++i) {
+        toggles.emplace_back(new QSignalSpy(m_grid->GridButton(i), &QAbstractButton::toggled));
+    }
+    // Within the same cell: no cell changes.
+    QDragMoveEvent same(cell0 + QPoint(3, 2), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(m_grid.get(), &same);
+    for (int i = 0; i < 16; ++i) {
+        QCOMPARE(toggles.at(size_t(i))->count(), 0);
+    }
+    // On cell 1: cells 1 and 2 are highlighted, only cells 0 and 2 change.
+    QDragMoveEvent next(m_grid->GridButton(1)->geometry().center(), Qt::CopyAction, mime.get(), Qt::LeftButton,
+                        Qt::NoModifier);
+    QCoreApplication::sendEvent(m_grid.get(), &next);
+    QList<int> changed;
+    QList<int> checked;
+    for (int i = 0; i < 16; ++i) {
+        if (toggles.at(size_t(i))->count() > 0) {
+            QCOMPARE(toggles.at(size_t(i))->count(), 1);
+            changed << i;
+        }
+        if (m_grid->GridButton(i)->isChecked()) {
+            checked << i;
+        }
+    }
+    QCOMPARE(checked, QList<int>({1, 2}));
+    QCOMPARE(changed, QList<int>({0, 2}));
 }
 
 void TestLayoutGridDisplay::dragsOfOtherScopes()

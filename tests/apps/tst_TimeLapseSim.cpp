@@ -40,6 +40,7 @@
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "player/view/BorvBaseView.h"
+#include "skin/Skin.h"
 #include "store/BorvTimeLapseInfo.h"
 #include "store/GlobalStore.h"
 #include "store/TimeInfo.h"
@@ -67,6 +68,8 @@
 #include "widget/BorvTimeField.h"
 #include "widget/BorvWizardPage.h"
 #include "widget/ServerClock.h"
+#include "widget/category/BorvCategory.h"
+#include "widget/category/CategoryResizePanel.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
@@ -92,6 +95,7 @@ private slots:
     void cleanupTestCase();
 
     void listsTasks();
+    void categoryPanelKeepsItsWidth();
     void wizardAdds_data();
     void wizardAdds();
     void newTaskRangeFromTheServersToday();
@@ -261,6 +265,19 @@ void tst_TimeLapseSim::listsTasks()
     // The first row is current: an enabled task the user may edit.
     QCOMPARE(m_window->GetTaskList()->GetSelectedIds(), QList<int>{91});
     QVERIFY(m_window->GetTaskList()->GetEditButton()->isEnabled());
+}
+
+// The status entries and their one-digit counts fit the panel's own width: the panel stays
+// at it, leaving the list its room (it once measured a tree not laid out yet and widened).
+void tst_TimeLapseSim::categoryPanelKeepsItsWidth()
+{
+    QTRY_COMPARE_WITH_TIMEOUT(m_window->GetTaskList()->GetModel()->rowCount(), 8, kWaitMs);
+    BorvCategory *category = m_window->GetTaskList()->GetCategory();
+    QVERIFY(category);
+    QTRY_VERIFY_WITH_TIMEOUT(!category->IsLoading(), kWaitMs);
+    QCoreApplication::processEvents();
+    QCOMPARE(category->GetLeftPanel()->width(),
+             GetSkinInstance()->GetInt(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::CATEGORY_WIDTH));
 }
 
 void tst_TimeLapseSim::wizardAdds_data()

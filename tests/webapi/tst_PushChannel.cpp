@@ -4,7 +4,12 @@
 // fallback to long polling with its time stamp echo, the reconnecting variant and the
 // background preview handler.
 
+#include <QMutex>
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
+#include <QThread>
+#include <QTimer>
 #include <QWebSocket>
 #include <QtTest>
 
@@ -62,6 +67,7 @@ private slots:
     void commandTableIsComplete();
     void textFrames_data();
     void textFrames();
+    void largeFramesParsedOffTheGuiThread();
     void longPollingData_data();
     void longPollingData();
     void panelOnlyWithFlag();
@@ -252,6 +258,45 @@ void tst_PushChannel::textFrames()
     // The next valid message is decoded normally.
     handler.SlotMessageReceived(QStringLiteral(R"({"layoutUpdate":5})"));
     QCOMPARE(log.entries.last(), QStringLiteral("11=5"));
+}
+
+// A large frame is parsed on the parse thread, and the frames after it keep their order. The
+// parse is held until a GUI-thread timer has run: a parse on the GUI thread is not held, and
+// fails by its thread.
+void tst_PushChannel::largeFramesParsedOffTheGuiThread()
+{
+    WebSocketNotifier notifier(nullptr, false);
+    UpdateLog log(&notifier);
+    WebSocketHandler handler(&notifier);
+    QThread *const gui = QThread::currentThread();
+    auto gate = std::make_shared<QSemaphore>();
+    auto threads = std::make_shared<QList<QThread *>>();
+    auto threadsLock = std::make_shared<QMutex>();
+    WebSocketHandler::SetParseHook([gate, threads, threadsLock, gui] {
+        {
+            QMutexLocker locker(threadsLock.get());
+            threads->append(QThread::currentThread());
+        }
+        if (QThread::currentThread() != gui)
+            gate->tryAcquire(1, 10000);
+    });
+    const auto unhook = qScopeGuard([] { WebSocketHandler::SetParseHook({}); });
+    const QString name(WebSocketHandler::kParseHereChars, QLatin1Char('A'));
+    handler.SlotMessageReceived(QStringLiteral(R"({"camUpdate":"%1"})").arg(name));
+    handler.SlotMessageReceived(QStringLiteral(R"({"logUpdate":4})"));
+    bool answered = false;
+    QTimer::singleShot(0, &handler, [&answered, gate] {
+        answered = true;
+        gate->release(2);
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(answered, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(log.entries.size(), 2, kWaitMs);
+    QCOMPARE(log.entries.at(0), QStringLiteral("6=\"%1\"").arg(name));
+    QCOMPARE(log.entries.at(1), QStringLiteral("17=4"));
+    QMutexLocker locker(threadsLock.get());
+    QCOMPARE(threads->size(), 2);
+    for (QThread *thread : *threads)
+        QVERIFY(thread != gui);
 }
 
 void tst_PushChannel::longPollingData_data()

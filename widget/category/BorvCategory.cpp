@@ -869,10 +869,15 @@ void BorvCategory::UpdateCategoryWidth()
 
 void BorvCategory::FitPanelToEntries()
 {
-    if (!m_tree || m_tree->isHidden())
+    // A tree not on screen has not had its size yet (its viewport keeps a widget's first size):
+    // the show or the next resize fits it.
+    if (!m_tree || !m_tree->isVisible())
         return;
-    // What the panel holds beside the tree's viewport (frame, margins, a scroll bar), as laid out
-    // now; not laid out yet, the next resize fits it.
+    // A tree just made or filled is laid out first: the room beside its viewport (frame, margins,
+    // a scroll bar) is measured on the panel as it stands.
+    if (QLayout *panelLayout = m_panel->layout())
+        panelLayout->activate();
+    m_containerLayout->activate();
     const int beside = m_panel->width() - m_tree->viewport()->width();
     if (m_tree->viewport()->width() <= 0 || beside < 0)
         return;
@@ -884,5 +889,11 @@ void BorvCategory::FitPanelToEntries()
 void BorvCategory::resizeEvent(QResizeEvent *event)
 {
     Q_UNUSED(event)
+    FitPanelToEntries();
+}
+
+void BorvCategory::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
     FitPanelToEntries();
 }

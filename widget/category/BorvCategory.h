@@ -143,6 +143,7 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void CountBack(bool success, const Json::Value &data, const Json::Value &params,

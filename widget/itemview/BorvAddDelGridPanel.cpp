@@ -301,8 +301,9 @@ void BorvAddDelGridPanel::ShowListCut(const ListReplyCut &cut, int shown)
         if (cut.IsWhole())
             return;
         m_cutNote = new ListCutNote(this);
+        // Above the list: the bottom bar's shadow lies over what is just below the list.
         auto *column = static_cast<QVBoxLayout *>(layout());
-        column->insertWidget(column->indexOf(m_pListView) + 1, m_cutNote);
+        column->insertWidget(column->indexOf(m_pListView), m_cutNote);
     }
     m_cutNote->Show(cut, shown);
 }

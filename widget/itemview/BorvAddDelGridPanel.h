@@ -61,7 +61,7 @@ public:
 
     void SetBtnEnabled(bool add, bool del, bool sort);
     void UpdateItemCnt(int count);
-    // The note under the list of what the owner's last load left out (ListReplyCut), shown of
+    // The note above the list of what the owner's last load left out (ListReplyCut), shown of
     // it; hidden for a whole list. Null until a load is cut or refused.
     void ShowListCut(const ListReplyCut &cut, int shown);
     ListCutNote *GetCutNote() const { return m_cutNote; }

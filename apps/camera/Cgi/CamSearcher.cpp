@@ -3,6 +3,8 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <memory>
+#include <mutex>
 
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
@@ -40,8 +42,80 @@ bool HasTypes(const Json::Value &cam)
     const Json::Value *native = VTRYJson::FindMember(cam, "blNativeIntegrated");
     return !native || native->isBool();
 }
+
+std::mutex g_hookMutex;
+std::function<void()> g_readHook;
+
+void RunReadHook()
+{
+    std::function<void()> hook;
+    {
+        std::lock_guard<std::mutex> lock(g_hookMutex);
+        hook = g_readHook;
+    }
+    if (hook)
+        hook();
+}
+
+// One "GetInfo" reply read: the running total, whether the search goes on, and its cameras (each
+// with the key that tells it from another) in reply order, at most kMaxCameras.
+class Page : public WebApiPrepared
+{
+public:
+    int count = 0;
+    bool searching = true;
+    QList<QPair<QString, CamSearchData>> cameras;
+};
+
+std::shared_ptr<const Page> ReadPage(const Json::Value &data)
+{
+    RunReadHook();
+    auto page = std::make_shared<Page>();
+    // The running total of cameras found; a negative one counts as none.
+    page->count = std::max(0, JsonIn(data, "camCount", 0));
+    page->searching = JsonIn(data, "searchStatus", true);
+    // Only the list's own elements, never more than the total: an absurd count costs nothing.
+    const Json::Value &cameras = VTRYJson::MemberOrNull(data, "camList");
+    if (!cameras.isArray())
+        return page;
+    const Json::ArrayIndex shown = std::min<Json::ArrayIndex>(cameras.size(), Json::ArrayIndex(page->count));
+    for (Json::ArrayIndex i = 0; i < shown && page->cameras.size() < CamSearcher::kMaxCameras; ++i) {
+        const Json::Value &cam = cameras[i];
+        // Only a camera object with its members' own types is a camera; anything else is skipped.
+        if (!cam.isObject() || !HasTypes(cam))
+            continue;
+        const CamSearchData camera = CamSearchData::FromJson(cam);
+        if (camera.vendor.isEmpty() && camera.ip.isEmpty())
+            continue;
+        const QString key = camera.vendor + QLatin1Char('\n') + camera.model + QLatin1Char('\n') + camera.ip +
+                            QLatin1Char('\n') + QString::number(camera.port) + QLatin1Char('\n') + camera.mac;
+        page->cameras.append(qMakePair(key, camera));
+    }
+    return page;
+}
+
+// The poll's reply callback: its cameras are read on the parse thread.
+class PollCallback : public BorvWebApiCallbackAdapter<CamSearcher>
+{
+public:
+    explicit PollCallback(CamSearcher *searcher)
+        : BorvWebApiCallbackAdapter<CamSearcher>(searcher, &CamSearcher::InfogetCallback)
+    {
+    }
+    void Prepare(WebApiInfo &info) override
+    {
+        if (const QSharedPointer<Json::Value> data = info.GetReplyJson())
+            info.SetPrepared(ReadPage(*data));
+    }
+};
 }  // namespace CamSearcherFile
 using CamSearcherFile::kSearchApi;
+
+void CamSearcher::SetReadHook(std::function<void()> hook)
+{
+    std::lock_guard<std::mutex> lock(CamSearcherFile::g_hookMutex);
+    CamSearcherFile::g_readHook = std::move(hook);
+}
 
 CamSearcher::CamSearcher(QObject *parent) : QObject(parent), m_clock(CamSearcherFile::MonotonicMs)
 {
@@ -137,8 +211,7 @@ void CamSearcher::SlotFetchCameraInfo()
                  VTRYJson::Write(m_pollParams).c_str());
     }
     m_reqId = SendWebApi(kSearchApi, QStringLiteral("GetInfo"), 1, 0, m_pollParams,
-                         QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<CamSearcher>(
-                             this, &CamSearcher::InfogetCallback)));
+                         QSharedPointer<BorvWebApiCallback>(new CamSearcherFile::PollCallback(this)));
 }
 
 void CamSearcher::InfogetCallback(bool success, const Json::Value &data, const Json::Value &,
@@ -147,19 +220,19 @@ void CamSearcher::InfogetCallback(bool success, const Json::Value &data, const J
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Cam search infoget callback, cgi succuess = '%d'",
              int(success));
     if (success) {
-        // The running total of cameras found; a negative one counts as none.
-        const int count = std::max(0, JsonIn(data, "camCount", 0));
-        m_offset = count;
-        // Only the list's own elements, never more than the total: an absurd count costs nothing.
-        const Json::Value &cameras = VTRYJson::MemberOrNull(data, "camList");
-        if (cameras.isArray()) {
-            const Json::ArrayIndex shown =
-                std::min<Json::ArrayIndex>(cameras.size(), Json::ArrayIndex(count));
-            for (Json::ArrayIndex i = 0; i < shown && m_seen.size() < kMaxCameras; ++i) {
-                EmitCamData(cameras[i]);
-            }
+        // Read on the parse thread when the reply came from the poll; read here when handed in.
+        const WebApiInfo *delivering = BorvWebApiCallback::Delivering();
+        std::shared_ptr<const CamSearcherFile::Page> page =
+            delivering ? std::dynamic_pointer_cast<const CamSearcherFile::Page>(delivering->GetPrepared()) : nullptr;
+        if (!page)
+            page = CamSearcherFile::ReadPage(data);
+        m_offset = page->count;
+        for (const auto &camera : page->cameras) {
+            if (m_seen.size() >= kMaxCameras)
+                break;
+            EmitCamData(camera.first, camera.second);
         }
-        if (JsonIn(data, "searchStatus", true)) {
+        if (page->searching) {
             if (!AtBound()) {
                 m_timer.start();
                 return;
@@ -173,18 +246,8 @@ void CamSearcher::InfogetCallback(bool success, const Json::Value &data, const J
     emit SigFinishSearch();
 }
 
-void CamSearcher::EmitCamData(const Json::Value &cam)
+void CamSearcher::EmitCamData(const QString &key, const CamSearchData &data)
 {
-    // Only a camera object with its members' own types is a camera; anything else is skipped.
-    if (!cam.isObject() || !CamSearcherFile::HasTypes(cam)) {
-        return;
-    }
-    const CamSearchData data = CamSearchData::FromJson(cam);
-    if (data.vendor.isEmpty() && data.ip.isEmpty()) {
-        return;
-    }
-    const QString key = data.vendor + QLatin1Char('\n') + data.model + QLatin1Char('\n') + data.ip +
-                        QLatin1Char('\n') + QString::number(data.port) + QLatin1Char('\n') + data.mac;
     if (m_seen.contains(key)) {
         return;
     }

@@ -14,7 +14,9 @@
 // camera list's bound), and a search polls at most kMaxPolls times and for at most kMaxSearchMs
 // (on the searcher's clock, which tests replace); reaching a bound ends the search as finished
 // and IsCut tells it. A result with a member of another type (a vendor that is no text, a port
-// that is no number) or with neither vendor nor address is no camera and is skipped.
+// that is no number) or with neither vendor nor address is no camera and is skipped. A poll's
+// cameras are read (checked and made) on the parse thread; the GUI thread drops those seen and
+// reports the others.
 
 #include <QObject>
 #include <QSharedPointer>
@@ -45,6 +47,9 @@ public:
     // The last search ended at a bound (cameras, polls or time), not by itself.
     bool IsCut() const { return m_cut; }
     int GetFoundCount() const { return m_seen.size(); }
+    // Tests: called at the start of every reading of a poll's reply, on the thread that reads it
+    // (none when empty).
+    static void SetReadHook(std::function<void()> hook);
 
     void StartSearch();
     void AbortSearch();
@@ -72,7 +77,7 @@ public slots:
 private:
     void ResetToNormal();
     bool HandleStartResult(bool success, const Json::Value &data);
-    void EmitCamData(const Json::Value &cam);
+    void EmitCamData(const QString &key, const CamSearchData &data);
     // Whether a bound (cameras, polls, time) ends the search here.
     bool AtBound() const;
 

@@ -342,14 +342,14 @@ void DragDropLayoutDisplayWidget::HighlightDropPositions(const QList<DropPositio
 
 void DragDropLayoutDisplayWidget::ShowDropTargetStyle(const QList<int> &gridIdxs)
 {
-    for (LayoutGridButton *button : GridButtons()) {
-        if (button) {
-            button->setChecked(false);
-        }
-    }
-    for (int idx : gridIdxs) {
-        if (LayoutGridButton *button = GridButtons().value(idx)) {
-            button->setChecked(true);
+    // Only a cell whose highlight changes is set (each change repaints it): a drag moving within
+    // the same cells, mouse move after mouse move, changes none.
+    const QList<LayoutGridButton *> &buttons = GridButtons();
+    for (int i = 0; i < buttons.size(); ++i) {
+        LayoutGridButton *button = buttons.at(i);
+        const bool highlighted = gridIdxs.contains(i);
+        if (button && button->isChecked() != highlighted) {
+            button->setChecked(highlighted);
         }
     }
 }

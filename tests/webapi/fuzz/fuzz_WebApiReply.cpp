@@ -1,11 +1,13 @@
 // The web-API reply readers on arbitrary bodies: the reply parse and check, the error code and
 // message of a failure, the text redaction of bodies that are no JSON, the results of a
-// compound request handed to their calls, and a paged list store with its item model.
+// compound request handed to their calls (as the parse thread matches them and as data handed in),
+// and a paged list store with its item model.
 #include <QSharedPointer>
 #include <QTranslator>
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "common/FuzzSupport.h"
@@ -21,12 +23,26 @@
 
 namespace {
 
-// Counts the answers of the calls of a compound request; every call is answered once.
+// Counts the answers of the calls of a compound request; every call is answered once, and what
+// its Prepare read (a call that succeeded) is handed on with it.
 class Answers : public BorvWebApiCallback
 {
 public:
     bool IsJsonParseRequired() override { return true; }
-    void Execute(bool, QSharedPointer<WebApiInfo>) override {}
+    void Prepare(WebApiInfo &info) override
+    {
+        FuzzSupport::Require(info.GetResultCode() == 0 && info.GetReplyJson());
+        info.SetPrepared(std::make_shared<WebApiPrepared>());
+        ++prepared;
+    }
+    void Execute(bool ok, QSharedPointer<WebApiInfo> info) override
+    {
+        FuzzSupport::Require(!ok || info->GetPrepared() || !matched);
+        ++answered;
+    }
+    bool matched = false;  // the results went through the parse thread's matching
+    int prepared = 0;
+    int answered = 0;
 };
 
 void Setup()
@@ -42,11 +58,12 @@ void Setup()
         QCoreApplication::installTranslator(&translator);
 }
 
-void Compound(const Json::Value &data)
+void Compound(const Json::Value &data, bool matched)
 {
     // The object deletes itself later; the posted deletion is run below.
     auto *compound = new BorvCompoundWebApi();
-    QSharedPointer<BorvWebApiCallback> answers(new Answers);
+    QSharedPointer<Answers> answers(new Answers);
+    answers->matched = matched;
     compound->AddApi(QStringLiteral("BORV.Camera"), QStringLiteral("List"), 1, Json::Value(),
                      QSharedPointer<Destructible>(), answers);
     compound->AddApi(QStringLiteral("BORV.Camera"), QStringLiteral("List"), 1, Json::Value(),
@@ -54,7 +71,18 @@ void Compound(const Json::Value &data)
     compound->AddApi(QStringLiteral("BORV.Info"), QStringLiteral("Get"), 2, Json::Value(),
                      QSharedPointer<Destructible>(), answers);
     compound->MakeCompoundParam();
-    compound->CompoundBack(true, data, Json::Value(), QSharedPointer<Destructible>());
+    if (matched) {
+        // As the reply comes: matched and read by the calls where it is parsed, then handed on.
+        const QSharedPointer<BorvWebApiCallback> callback = compound->MakeReplyCallback();
+        WebApiInfoPtr info(new WebApiInfo(QStringLiteral("BORV.Entry.Request"), QStringLiteral("request"), 1, 0,
+                                          Json::Value(), {}, callback, {}, nullptr, BorvWebApi::REDIRECT_NONE));
+        info->SetReplyJson(QSharedPointer<Json::Value>(new Json::Value(data)));
+        callback->Prepare(*info);
+        callback->SlotCallback(info);
+    } else {
+        compound->CompoundBack(true, data, Json::Value(), QSharedPointer<Destructible>());
+    }
+    FuzzSupport::Require(answers->answered == 3 && answers->prepared <= 3);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
@@ -100,7 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     GetErrorMsg(reply);
     GetErrorMsgFromKey(reply);
     GetErrorMsgFromCode(reply);
-    Compound(out);
+    Compound(out, false);
+    Compound(out, true);
     Store(out);
     return 0;
 }
