@@ -1977,6 +1977,15 @@ const LayoutChnConf &TimelineWidget::ChannelConf(int channel) const
     return it != m_CurLayoutConf.channels.constEnd() ? it.value() : none;
 }
 
+void TimelineWidget::ShowNoRecording(int channel)
+{
+    // A camera cell with nothing to play at the time says so, not only its time placeholder.
+    if (channel >= 0 && channel < m_ViewDataList.size() && IsCameraChannel(channel) &&
+        m_ViewDataList[channel].player) {
+        m_ViewDataList[channel].player->ShowMask(MASK_NO_REC);
+    }
+}
+
 bool TimelineWidget::IsCameraChannel(int channel) const
 {
     const LayoutChnConf &c = ChannelConf(channel);
@@ -2146,6 +2155,7 @@ void TimelineWidget::SeekVideo()
             }
         } else {
             StopVideo(channel, false);
+            ShowNoRecording(channel);
         }
         data.curRecIdx = found.curIndex;
         data.nextRecIdx = found.nextIndex;
@@ -2595,6 +2605,7 @@ void TimelineWidget::PlaybackTick()
             seeks.insert(i, TlSeekInfo{next, false});
         } else if (ended) {
             StopVideo(i, false);
+            ShowNoRecording(i);
         }
     }
     if (someEnded || edgeStopped) {

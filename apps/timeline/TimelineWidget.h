@@ -509,6 +509,8 @@ private:
     void HideSlider();
     void KillTimerId(int &id);
     QRect SenseArea() const;
+    // A stopped camera channel with no recording at the time: the player says so.
+    void ShowNoRecording(int channel);
     bool IsCameraChannel(int channel) const;
     // In place (an empty one for a channel the layout has not), valid until the layout changes.
     const LayoutChnConf &ChannelConf(int channel) const;

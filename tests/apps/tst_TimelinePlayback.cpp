@@ -734,6 +734,9 @@ void TestTimelinePlayback::timeLabels()
     // Stopped camera channel: the placeholder; a cell past the layout (one an earlier layout
     // made): nothing.
     QCOMPARE(text(2), QLatin1String(BorvPlayerTimeLabel::kPlaceholder));
+    // and its cell says in words that there is nothing to play, while a playing one says nothing.
+    QCOMPARE(ch[2].player->GetMaskHintType(), MASK_NO_REC);
+    QVERIFY(ch[0].player->GetMaskHintType() != MASK_NO_REC);
     for (int i = w->GetChannelCount(); i < ch.size(); ++i) {
         QVERIFY(text(i).isEmpty());
     }
