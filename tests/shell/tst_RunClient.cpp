@@ -16,6 +16,8 @@
 #include <QElapsedTimer>
 #include <QtTest>
 
+#include <cmath>
+
 #include "ToneMicrophone.h"
 #include "common/RunClientSession.h"
 #include "common/ScreenWatch.h"
@@ -60,6 +62,42 @@ const QRect kAlertWindow(240, 90, 796, 520);
 const QRect kCellToolBar(330, 330, 160, 20);
 
 // Waits until the layout's other cameras show their pictures too.
+// The speaker's recording (48000 Hz, two channels of 16-bit samples) in windows of 10 ms; a
+// window holds the alert tone when the left channel's RMS is above kToneLevel (silence records
+// as 0, the simulator's tone at some thousands).
+constexpr int kWindowBytes = 480 * 4;
+constexpr double kToneLevel = 1000;
+constexpr int kAlertToneMs = 5000;
+QVector<bool> ToneWindows(const QByteArray &recorded)
+{
+    QVector<bool> windows;
+    for (int at = 0; at + kWindowBytes <= recorded.size(); at += kWindowBytes) {
+        double sum = 0;
+        for (int frame = 0; frame < kWindowBytes; frame += 4) {
+            const auto sample = static_cast<qint16>(static_cast<quint8>(recorded[at + frame]) |
+                                                    (static_cast<quint8>(recorded[at + frame + 1]) << 8));
+            sum += double(sample) * sample;
+        }
+        windows << (std::sqrt(sum / (kWindowBytes / 4)) > kToneLevel);
+    }
+    return windows;
+}
+int ToneMs(const QVector<bool> &windows)
+{
+    return int(windows.count(true)) * 10;
+}
+// The tone windows that follow the first 200 ms of silence after the tone began.
+int ToneAfterItStopped(const QVector<bool> &windows)
+{
+    const int first = int(windows.indexOf(true));
+    int quiet = 0;
+    int at = first;
+    for (; first >= 0 && at < windows.size() && quiet < 20; ++at) {
+        quiet = windows[at] ? 0 : quiet + 1;
+    }
+    return first < 0 ? 0 : int(windows.mid(at).count(true));
+}
+
 bool OtherCamerasJoined(const QString &display, const QPoint &origin, int scale)
 {
     auto vivid = [&](const QRect &rect) {
@@ -79,6 +117,8 @@ private slots:
     void signsInThroughLoginWindowAndOpensLiveView();
     void liveCellTalks_data() { signsInThroughLoginWindowAndOpensLiveView_data(); }
     void liveCellTalks();
+    void alertToneCutByTheServer_data() { signsInThroughLoginWindowAndOpensLiveView_data(); }
+    void alertToneCutByTheServer();
 };
 
 void TestRunClient::signsInThroughLoginWindowAndOpensLiveView_data()
@@ -212,6 +252,68 @@ void TestRunClient::liveCellTalks()
     QTRY_VERIFY2_WITH_TIMEOUT(heard(), qPrintable(QStringLiteral("%1 bytes of talk at level %2").arg(bytes).arg(level)),
                               kTalkTimeoutMs);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("liveview-talk%1.png").arg(suffix));
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+}
+
+// The server cutting an alert sound: the run has a private sound server whose speaker is
+// recorded; once the first-run tutorial is clicked through and the signed-in client holds its
+// alert stream open, the simulator sends a 5 s
+// alert tone and, when about a second of it has come out of the speaker, the flush marker. The
+// speaker falls silent at once and stays silent for the rest of the tone's 5 s (the tone heard
+// is the second before the flush and what was on its way, far below 5 s). Skipped without
+// PulseAudio.
+void TestRunClient::alertToneCutByTheServer()
+{
+    QFETCH(int, scale);
+    if (!ToneMicrophone::Available()) {
+        QSKIP("no PulseAudio here: the run has no speaker to hear");
+    }
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    ToneMicrophone sound;
+    QVERIFY2(sound.Start(), qPrintable(sound.Error()));
+    RunClientSession run;
+    run.SetSimTestMode(true);
+    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    QVERIFY(ScreenWatch(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale))
+                .Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    QTRY_VERIFY_WITH_TIMEOUT(run.SimControl(QStringLiteral("audio_pattern/alerts"))["open"].asInt() >= 1,
+                             kSignInTimeoutMs);
+    QProcess speaker;
+    sound.RecordSpeaker(speaker);
+    QVERIFY2(speaker.state() == QProcess::Running, qPrintable(speaker.errorString()));
+    // The recording in whole windows, read as it comes.
+    QByteArray heard;
+    QVector<bool> played;
+    auto windows = [&] {
+        heard += speaker.readAllStandardOutput();
+        const int whole = heard.size() - heard.size() % kWindowBytes;
+        played += ToneWindows(heard.left(whole));
+        heard.remove(0, whole);
+        return played;
+    };
+    Json::Value tone(Json::objectValue);
+    tone["tone_ms"] = kAlertToneMs;
+    const Json::Value sent = run.SimControl(QStringLiteral("audio_pattern/alert"), tone);
+    QCOMPARE(sent["sent"].asInt(), 1);
+    QTRY_VERIFY2_WITH_TIMEOUT(ToneMs(windows()) >= 1000,
+                              qPrintable(QStringLiteral("%1 ms recorded, %2 ms of tone")
+                                             .arg(played.size() * 10)
+                                             .arg(ToneMs(played))),
+                              kTalkTimeoutMs);
+    Json::Value flush(Json::objectValue);
+    flush["flush"] = true;
+    QVERIFY(!run.SimControl(QStringLiteral("audio_pattern/alert"), flush).isNull());
+    // The speaker is heard on until the tone would have ended, and past that.
+    const int atFlush = int(windows().size());
+    QTRY_VERIFY_WITH_TIMEOUT(windows().size() - atFlush >= (kAlertToneMs + 500) / 10, kTalkTimeoutMs);
+    QVERIFY2(ToneMs(played) < kAlertToneMs / 2, qPrintable(QStringLiteral("%1 ms of tone").arg(ToneMs(played))));
+    QCOMPARE(ToneAfterItStopped(played), 0);
+    speaker.kill();
+    speaker.waitForFinished(10000);
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

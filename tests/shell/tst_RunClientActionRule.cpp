@@ -9,6 +9,16 @@
 // doors. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is
 // saved as action-rule-list, action-rule-wizard, action-rule-editor, action-rule-editor-event,
 // action-rule-editor-action and action-rule-editor-schedule PNGs there.
+//
+// The second run works the app as an administrator who sets up a rule for every family of events
+// the wizard offers (a camera's, an I/O module's, an external device's, an access controller's,
+// a door's, a transaction device's, the server's home mode, a speaker's, an incoming webhook and an
+// analytics task's, on a host that runs analytics): Add, a name typed, the event source chosen in
+// its list by the keyboard (the first device and event of that source kept) and the action the
+// wizard offers first (the first camera starts its action-rule recording), Finish. Each event is
+// then fired at the simulator's rule engine as the rule saved it, the rule runs and its action
+// starts the recording; the History tab lists the runs. Saved as action-rule-family-<n>-event
+// (each family's event page), action-rule-families and action-rule-families-history PNGs.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -57,9 +67,69 @@ bool EditJsonFile(const QString &path, const std::function<void(Json::Value &)> 
     return file.write(QByteArray::fromStdString(VTRYJson::Write(value, false))) > 0;
 }
 
+// The wizard's Name field, its Next (Finish on its last page) button and its first event's
+// source list; the app window's List and History tabs.
+const QPoint kNameField(470, 192);
+const QPoint kWizardNext(709, 592);
+const QPoint kEventSource(497, 334);
+const QPoint kListTab(116, 158);
+const QPoint kHistoryTab(186, 158);
+
+// A family of events: the rule's name (lower-case letters and spaces, typed as keys), how many
+// entries below the first the source is in the wizard's list and the "evtSrc" it saves.
+struct EventFamily
+{
+    const char *name;
+    int sourceRow;
+    int source;
+};
+const EventFamily kFamilies[] = {
+    {"camera motion", 0, 0},      {"module input", 1, 7},  {"external event", 2, 1},   {"controller event", 3, 3},
+    {"door access", 4, 2},        {"till receipt", 5, 8},  {"home mode", 6, 4},        {"speaker state", 7, 9},
+    {"incoming webhook", 8, 13},  {"analytics task", 9, 11},
+};
+
+// Types text (lower-case letters and spaces) into the field that has the focus.
+bool TypeText(const char *text)
+{
+    QList<QByteArray> keys;
+    for (const char *c = text; *c; ++c) {
+        keys << (*c == ' ' ? QByteArray("space") : QByteArray(1, *c));
+    }
+    QList<const char *> names;
+    for (const QByteArray &key : keys) {
+        names << key.constData();
+    }
+    return XvfbDisplay::PressKeys(names);
+}
+
+// What the rule engine is sent to fire the first event of a saved rule, as its device fires it:
+// the webhook's by its token, any other by source, event, server and its (first) device.
+Json::Value FiredEvent(const Json::Value &event)
+{
+    Json::Value fired(Json::objectValue);
+    fired["evtSrc"] = event["evtSrc"];
+    if (event["evtSrc"].isInt() && event["evtSrc"].asInt() == 13) {
+        fired["token"] = event["evtWebhookToken"];
+        return fired;
+    }
+    // An external device's event n is saved as "evtId" -1 with n in "evtItem"; the device fires n.
+    fired["evtId"] = event["evtSrc"].isInt() && event["evtSrc"].asInt() == 1 ? event["evtItem"] : event["evtId"];
+    if (event["evtCrvId"].isInt()) {
+        fired["evtCrvId"] = event["evtCrvId"];
+    }
+    const QString several = event["evtDevIds"].isString() ? QString::fromStdString(event["evtDevIds"].asString()) : QString();
+    if (event["evtDevId"].isInt() && (event["evtDevId"].asInt() != 0 || several.isEmpty())) {
+        fired["evtDevId"] = event["evtDevId"];
+    } else if (!several.isEmpty()) {
+        fired["evtDevId"] = several.section(QLatin1Char(','), 0, 0).toInt();
+    }
+    return fired;
+}
+
 // The simulator's fixture in dir, with the rule editor's device set and the I/O-module add-on
-// (service 16) of the session on.
-bool DeviceFixture(const QString &dir)
+// (service 16) of the session on; with a model, the host is of that model.
+bool DeviceFixture(const QString &dir, const QString &model = QString())
 {
     const QDir source(qEnvironmentVariable("VANTORY_SOURCE_DIR") + QStringLiteral("/sim/data"));
     for (const QString &name : source.entryList(QDir::Files)) {
@@ -74,7 +144,10 @@ bool DeviceFixture(const QString &dir)
     }
     const bool rules = EditJsonFile(dir + QStringLiteral("/action_rule.json"),
                                     [](Json::Value &value) { value["devices"]["enabled"] = true; });
-    return rules && EditJsonFile(dir + QStringLiteral("/stores.json"), [](Json::Value &value) {
+    return rules && EditJsonFile(dir + QStringLiteral("/stores.json"), [&model](Json::Value &value) {
+               if (!model.isEmpty()) {
+                   value["session"]["CRV_MODEL_NAME"] = model.toStdString();
+               }
                Json::Value &services = value["session"]["addonsService"]["serviceInfo"];
                while (services.size() <= 16) {
                    Json::Value off;
@@ -93,6 +166,8 @@ class TestRunClientActionRule : public QObject
 private slots:
     void actionRuleEditorAndWizardOnTheSignedInDesktop_data();
     void actionRuleEditorAndWizardOnTheSignedInDesktop();
+    void everyEventFamilyRuleMadeFiredAndInItsHistory_data();
+    void everyEventFamilyRuleMadeFiredAndInItsHistory();
 };
 
 void TestRunClientActionRule::actionRuleEditorAndWizardOnTheSignedInDesktop_data()
@@ -152,6 +227,130 @@ void TestRunClientActionRule::actionRuleEditorAndWizardOnTheSignedInDesktop()
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-editor-action%1.png").arg(suffix));
     QVERIFY(screen.After(press(kScheduleTab), "the editor's Schedule tab", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-editor-schedule%1.png").arg(suffix));
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+}
+
+void TestRunClientActionRule::everyEventFamilyRuleMadeFiredAndInItsHistory_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("scale 1") << 1;
+    QTest::newRow("scale 2") << 2;
+}
+
+void TestRunClientActionRule::everyEventFamilyRuleMadeFiredAndInItsHistory()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    QTemporaryDir data;
+    QVERIFY(data.isValid());
+    // A host that runs analytics, so that its tasks are an event source too.
+    QVERIFY(DeviceFixture(data.path(), QStringLiteral("NV-DL8")));
+    RunClientSession run;
+    run.SetSimData(data.path());
+    run.SetSimTestMode(true);
+    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    const QPoint origin = run.Desktop().topLeft();
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    auto press = [&](const QPoint &point) {
+        return [&at, point] { return RunClientSession::Press(at(point)); };
+    };
+    auto key = [](const char *name) { return [name] { return XvfbDisplay::PressKey(name); }; };
+    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    auto grab = [&](const QRect &rect) {
+        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
+    };
+    const QRect icon(kActionRuleIcon - QPoint(12, 12), QSize(24, 24));
+    QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(icon), 150, 100) > 0.3, kWindowTimeoutMs);
+    QVERIFY(screen.Still("the main menu drawn"));
+    for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(icon), 150, 100) > 0.3; ++attempt) {
+        screen.After(press(kActionRuleIcon), "the Action Rule window", ScreenWatch::kLoadSettleMs);
+    }
+    QVERIFY(RunClientSession::VividShare(grab(icon), 150, 100) <= 0.3);
+    QVERIFY(screen.Still("the rules listed", ScreenWatch::kLoadSettleMs));
+
+    auto state = [&run] { return run.SimControl(QStringLiteral("actionrule")); };
+    for (const EventFamily &family : kFamilies) {
+        const QByteArray what = QByteArray("the rule ") + family.name;
+        QVERIFY2(screen.After(press(kAddButton), "the rule wizard", ScreenWatch::kLoadSettleMs), what.constData());
+        QVERIFY(RunClientSession::Press(at(kNameField)));
+        QVERIFY(TypeText(family.name));
+        QVERIFY2(screen.After(press(kWizardNext), "the event page", ScreenWatch::kLoadSettleMs), what.constData());
+        if (family.sourceRow > 0) {
+            QVERIFY2(screen.After(press(kEventSource), "the source list"), what.constData());
+            for (int row = 0; row < family.sourceRow; ++row) {
+                QVERIFY(XvfbDisplay::PressKey("Down"));
+            }
+            QVERIFY2(screen.After(key("Return"), "the source's rows", ScreenWatch::kLoadSettleMs), what.constData());
+        }
+        RunClientSession::Screenshot(xvfb.Display(),
+                                     QStringLiteral("action-rule-family-%1-event%2.png").arg(family.sourceRow).arg(suffix));
+        QVERIFY2(screen.After(press(kWizardNext), "the action page", ScreenWatch::kLoadSettleMs), what.constData());
+        QVERIFY2(screen.After(press(kWizardNext), "the schedule page", ScreenWatch::kLoadSettleMs), what.constData());
+        const int saves = state()["saved"].size();
+        QVERIFY2(screen.After(press(kWizardNext), "the rule saved and listed", ScreenWatch::kLoadSettleMs),
+                 what.constData());
+        QTRY_COMPARE_WITH_TIMEOUT(int(state()["saved"].size()), saves + 1, kWindowTimeoutMs);
+        const Json::Value saved = state()["saved"][saves];
+        QCOMPARE(QString::fromStdString(saved["name"].asString()), QString::fromLatin1(family.name));
+        QCOMPARE(saved["events"][0]["evtSrc"].asInt(), family.source);
+    }
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-families%1.png").arg(suffix));
+
+    // Each family's event, as its rule saved it, runs that rule, whose action starts the
+    // recording of the camera it names.
+    const Json::Value rules = state();
+    for (const EventFamily &family : kFamilies) {
+        int id = -1;
+        for (Json::ArrayIndex i = 0; i < rules["ruleNames"].size(); ++i) {
+            if (rules["ruleNames"][i].asString() == family.name) {
+                id = rules["ruleIds"][i].asInt();
+            }
+        }
+        QVERIFY2(id > 0, family.name);
+        Json::Value saved;
+        for (const Json::Value &record : rules["saved"]) {
+            if (record["name"].asString() == family.name) {
+                saved = record;
+            }
+        }
+        const Json::Value fired = FiredEvent(saved["events"][0]);
+        const Json::Value ran = run.SimControl(QStringLiteral("ruleengine/fire"), fired);
+        QVERIFY2(ran["rules"].isArray(), (family.name + (": " + Json::FastWriter().write(fired))).c_str());
+        bool ranIt = false;
+        for (const Json::Value &rule : ran["rules"]) {
+            ranIt = ranIt || rule.asInt() == id;
+        }
+        QVERIFY2(ranIt, family.name);
+        const Json::Value engine = run.SimControl(QStringLiteral("ruleengine"));
+        const Json::Value &last = engine["runs"][engine["runs"].size() - 1];
+        QCOMPARE(last["ruleId"].asInt(), id);
+        QCOMPARE(last["actions"][0].asString(), std::string("recording started"));
+        const std::string camera = std::to_string(saved["actions"][0]["actDevId"].asInt());
+        QVERIFY2(engine["recording"][camera].asBool(), family.name);
+    }
+
+    // The History tab, opened now, lists the runs, the newest first.
+    auto histories = [&state] {
+        int count = 0;
+        const Json::Value now = state();
+        for (const Json::Value &call : now["calls"]) {
+            count += call["method"].asString() == "ListHistory";
+        }
+        return count;
+    };
+    const int before = histories();
+    QVERIFY(screen.After(press(kHistoryTab), "the rule history", ScreenWatch::kLoadSettleMs));
+    QTRY_COMPARE_WITH_TIMEOUT(histories(), before + 1, kWindowTimeoutMs);
+    QVERIFY(screen.Still("the rule history listed", ScreenWatch::kLoadSettleMs));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("action-rule-families-history%1.png").arg(suffix));
+    QVERIFY(screen.After(press(kListTab), "the rule list again", ScreenWatch::kLoadSettleMs));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

@@ -3,13 +3,16 @@
 // through and the main menu's Notification opens the app; its Rules tab lists the simulator's
 // recording-server events (ticked channel boxes are vivid blue) and, after a click on "CRVM" in
 // the category tree, the storage server's events with the CMS column and the threshold links.
-// Its Advanced, Email, SMS and Push Service tabs show their forms (ticked boxes vivid blue). Then,
+// Its Advanced, Email, SMS and Push Service tabs show their forms (ticked boxes vivid blue); the
+// Email, SMS and Push Service tabs' test buttons each send their test, which the simulator gets,
+// and a box says it went. Then,
 // on the recording server's events, Edit Schedule > Edit opens the schedule editor of "Camera
 // connection lost" (its camera row and the blue week the simulator allows) and Edit Schedule >
 // Edit Batch the batch wizard's event page. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the
 // screen is saved as notification-menu, notification-rules, notification-crvm,
-// notification-advanced, notification-email, notification-sms, notification-push,
-// notification-schedule and notification-batch PNGs there.
+// notification-advanced, notification-email, notification-sms, notification-push, their
+// -sent pictures (notification-email-sent, ...), notification-schedule and notification-batch
+// PNGs there.
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -33,6 +36,14 @@ const QPoint kEmailTab(54, 89);
 const QPoint kAdvancedTab(385, 89);
 const QPoint kSmsTab(118, 89);
 const QPoint kPushTab(205, 89);
+// The tabs' test buttons (the Email tab's once its form is scrolled to the end) and the OK of the
+// box that says the test went out (the Push Service tab's box is a line lower).
+const QPoint kFormScroll(600, 500);
+const QPoint kTestMailButton(99, 593);
+const QPoint kTestSmsButton(124, 487);
+const QPoint kTestPushButton(110, 508);
+const QPoint kSentBoxOk(640, 387);
+const QPoint kPushSentBoxOk(640, 375);
 // The tabs' forms (their check boxes are vivid blue when ticked).
 const QRect kForm(20, 110, 640, 420);
 // The category rows "Vantory" and "CRVM" (42 px rows from y 157).
@@ -75,6 +86,7 @@ void TestRunClientNotification::rulesTabOnTheSignedInDesktop()
         QSKIP("Xvfb cannot run here");
     }
     RunClientSession run;
+    run.SetSimTestMode(true);  // what the test sends reached
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     const QPoint origin = run.Desktop().topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
@@ -139,14 +151,43 @@ void TestRunClientNotification::rulesTabOnTheSignedInDesktop()
     QVERIFY2(showTab(kEmailTab, advancedForm), run.Output().right(6000).constData());
     QVERIFY(screen.Still("the Email tab"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-email%1.png").arg(suffix));
+    // Each channel tested as an administrator tests it: the test goes to the server and a box
+    // says it went; its OK closes the box.
+    auto sent = [&](const QPoint &button, const QPoint &ok, const std::function<int()> &count, const char *name) {
+        const int before = count();
+        if (!RunClientSession::Press(at(button))) {
+            return false;
+        }
+        const bool went = QTest::qWaitFor([&] { return count() > before; }, kWindowTimeoutMs);
+        if (!went || !screen.Still("the box that says the test went")) {
+            qWarning("%s: the test %s", name, went ? "went, the screen is not still" : "did not reach the server");
+            RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-%1-refused%2.png").arg(QLatin1String(name), suffix));
+            return false;
+        }
+        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-%1-sent%2.png").arg(QLatin1String(name), suffix));
+        return screen.After(press(ok), "the box closed");
+    };
+    auto notification = [&run](const char *member) {
+        return [&run, member] { return run.SimControl(QStringLiteral("notification"))[member].asInt(); };
+    };
+    for (int step = 0; step < 5; ++step) {
+        QVERIFY(XvfbDisplay::Click(at(kFormScroll), 5));
+    }
+    QVERIFY(screen.Still("the Email tab scrolled to its end"));
+    QVERIFY(sent(kTestMailButton, kSentBoxOk, notification("test_mails"), "email"));
     const QImage emailForm = grab(kForm);
     QVERIFY2(showTab(kSmsTab, emailForm), run.Output().right(6000).constData());
     QVERIFY(screen.Still("the SMS tab"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-sms%1.png").arg(suffix));
+    // The tabs work on the server last chosen in the Rules tab's tree (the storage server).
+    QVERIFY(sent(kTestSmsButton, kSentBoxOk,
+                 [&run] { return run.SimControl(QStringLiteral("crvm_notification"))["sms_tests"].asInt(); }, "sms"));
     const QImage smsForm = grab(kForm);
     QVERIFY2(showTab(kPushTab, smsForm), run.Output().right(6000).constData());
     QVERIFY(screen.Still("the Push Service tab"));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("notification-push%1.png").arg(suffix));
+    QVERIFY(sent(kTestPushButton, kPushSentBoxOk,
+                 [&run] { return int(run.SimControl(QStringLiteral("push"))["tests"].size()); }, "push"));
 
     // Back on the Rules tab's recording-server events: the schedule editor of a camera event.
     QVERIFY(screen.After(press(kRulesTab), "the Rules tab", ScreenWatch::kLoadSettleMs));

@@ -8,7 +8,8 @@
 // editor is opened on its two tabs; a remote folder is reconnected; an encrypted folder's key is
 // exported with its pass phrase, the folder unmounted and mounted again from a key file chosen
 // in the file dialog; the delete box of a local folder is opened with its removal shown. Then the
-// Mount tab: its archives, the browser handing one to the recording list, and the add window.
+// Mount tab: its archives, the browser handing one to the recording list, and the add window,
+// where an archive is ticked and mounted.
 // At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved at each window.
 #include <QCoreApplication>
 #include <QDir>
@@ -72,7 +73,10 @@ const QPoint kMountRowArchive(300, 201);
 const QPoint kMountAddButton(46, 132);
 const QPoint kMountBrowseButton(317, 132);
 const QPoint kBrowserOk(729, 549);
-const QPoint kMountAddCancel(929, 609);
+// In the mount wizard: the tick of the host's "public" folder's second archive ("Yard week", not
+// yet mounted) and OK.
+const QPoint kMountAddYardWeek(238, 286);
+const QPoint kMountAddOk(929, 605);
 // Where the windows open, clear of the page's own controls.
 const QRect kWindowArea(QPoint(300, 250), QSize(600, 300));
 
@@ -259,7 +263,8 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
     shot("delete");
     QVERIFY(click(kDeleteCancel, ScreenWatch::kSettleMs));
 
-    // The Mount tab: its archives, one browsed into the recording list, the add window.
+    // The Mount tab: its archives, one browsed into the recording list, the add window and an
+    // archive mounted through it.
     QVERIFY(click(kMountTab, ScreenWatch::kLoadSettleMs));
     shot("mount");
     QVERIFY(click(kMountRowArchive, ScreenWatch::kSettleMs));
@@ -270,7 +275,17 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
     QVERIFY(click(kMountTab, ScreenWatch::kLoadSettleMs));
     QVERIFY(click(kMountAddButton, ScreenWatch::kLoadSettleMs));
     shot("mount-add");
-    QVERIFY(click(kMountAddCancel, ScreenWatch::kSettleMs));
+    // An archive mounted: the wizard saves it and the tab lists it with the others.
+    const int mounts = int(run.SimControl(QStringLiteral("rec_mount"))["mounts"].size());
+    QVERIFY(click(kMountAddYardWeek, ScreenWatch::kSettleMs));
+    QVERIFY(RunClientSession::Press(at(kMountAddOk)));
+    QTRY_COMPARE_WITH_TIMEOUT(int(run.SimControl(QStringLiteral("rec_mount"))["mounts"].size()), mounts + 1, 30000);
+    // The new mount turns while the server configures it; once it has, the tab shows it normal.
+    Json::Value settle(Json::objectValue);
+    settle["settle"] = true;
+    QVERIFY(run.SimControl(QStringLiteral("rec_mount"), settle).isObject());
+    QVERIFY(watch.Still("the mount listed", ScreenWatch::kLoadSettleMs));
+    shot("mount-added");
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

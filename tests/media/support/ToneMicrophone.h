@@ -30,6 +30,9 @@ public:
     static bool Available();
     bool Start();
     QString Error() const { return m_pulse.Error(); }
+    // Starts recording what the client plays on the speaker (its monitor), as PulseServer's
+    // StartRecording gives it.
+    void RecordSpeaker(QProcess &recorder) { m_pulse.StartRecording(recorder, QStringLiteral("vtry_speaker.monitor")); }
 
     // The level (RMS of the decoded 16-bit samples) over all talk uploads of a camera's talk
     // channel ("AudioOut" "SetupChannel" with its devId) in the upload sink's answer `data`;
