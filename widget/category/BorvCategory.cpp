@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -869,16 +870,14 @@ void BorvCategory::UpdateCategoryWidth()
 
 void BorvCategory::FitPanelToEntries()
 {
-    if (!m_tree || m_tree->isHidden())
-        return;
-    // What the panel holds beside the tree's viewport (frame, margins, a scroll bar), as laid out
-    // now; not laid out yet, the next resize fits it.
-    const int beside = m_panel->width() - m_tree->viewport()->width();
-    if (m_tree->viewport()->width() <= 0 || beside < 0)
-        return;
-    const int wanted = m_tree->GetWidestEntryWidth() + beside;
-    if (wanted > m_panel->width())
-        m_panel->RestoreWidth(wanted);
+    // Measured once the frame is laid out: the tree's viewport has its width then.
+    QTimer::singleShot(0, this, [this] {
+        if (!m_tree || !m_tree->isVisible() || m_tree->viewport()->width() <= 0)
+            return;
+        const int shortfall = m_tree->GetWidestEntryWidth() - m_tree->viewport()->width();
+        if (shortfall > 0)
+            m_panel->RestoreWidth(m_panel->width() + shortfall);
+    });
 }
 
 void BorvCategory::resizeEvent(QResizeEvent *event)
