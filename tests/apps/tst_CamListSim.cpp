@@ -1404,20 +1404,31 @@ void tst_CamListSim::sevenDigitCountsLeaveTheNamesWhole()
         WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_CAMERA, 0, nullptr));
     QVERIFY(m_app);
     m_app->Activate();
+    m_app->Show(nullptr);
     const auto tree = [this] { return m_app->GetCategory()->GetTreeWidget(); };
     QTRY_VERIFY_WITH_TIMEOUT(!m_app->GetCategory()->IsLoading() && tree() && tree()->GetTotalCount() == 1234567, 60000);
     QStringList names;
     for (QTreeWidgetItemIterator it(tree()); *it; ++it)
         names << (*it)->toolTip(0);
     QVERIFY(names.contains(StrTable::LoadStr(StrTable::vtry_common_categ_all_status)));
-    TextRecorder recorder(tree()->viewport()->size());
-    tree()->viewport()->render(&recorder);
-    const QStringList texts = recorder.Texts();
-    QVERIFY2(texts.size() >= 2 * 2, qPrintable(texts.join(QLatin1Char('|'))));
-    // Name and count of each row, in order.
-    for (int i = 0; i + 1 < texts.size() && i / 2 < names.size(); i += 2) {
+    // Name and count of each row, in order, as the tree paints them.
+    const auto painted = [&tree] {
+        TextRecorder recorder(tree()->viewport()->size());
+        tree()->viewport()->render(&recorder);
+        return recorder.Texts();
+    };
+    const auto namesWhole = [&] {
+        const QStringList texts = painted();
+        for (int i = 0; i + 1 < texts.size() && i / 2 < names.size(); i += 2) {
+            if (texts.at(i) != names.at(i / 2))
+                return false;
+        }
+        return texts.size() >= 4;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(namesWhole(), kWaitMs);
+    const QStringList texts = painted();
+    for (int i = 0; i + 1 < texts.size() && i / 2 < names.size(); i += 2)
         QCOMPARE(texts.at(i), names.at(i / 2));
-    }
     QVERIFY(texts.contains(QStringLiteral("1234567")));
     QVERIFY(m_app->GetCategory()->GetLeftPanel()->width() <=
             GetSkinInstance()->GetInt(SKIN_MODULE::BORV_CATEGORY, SKIN_BORV_CATEGORY::CATEGORY_LEFT_PANEL_MAX_WIDTH));

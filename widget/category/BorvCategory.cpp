@@ -873,17 +873,15 @@ void BorvCategory::FitPanelToEntries()
     // the show or the next resize fits it.
     if (!m_tree || !m_tree->isVisible())
         return;
-    // A tree just made or filled is laid out first: the room beside its viewport (frame, margins,
-    // a scroll bar) is measured on the panel as it stands.
+    // A tree just made or filled is laid out first, so its viewport has the width it paints in.
     if (QLayout *panelLayout = m_panel->layout())
         panelLayout->activate();
     m_containerLayout->activate();
-    const int beside = m_panel->width() - m_tree->viewport()->width();
-    if (m_tree->viewport()->width() <= 0 || beside < 0)
+    if (m_tree->viewport()->width() <= 0)
         return;
-    const int wanted = m_tree->GetWidestEntryWidth() + beside;
-    if (wanted > m_panel->width())
-        m_panel->RestoreWidth(wanted);
+    const int shortfall = m_tree->GetWidestEntryWidth() - m_tree->viewport()->width();
+    if (shortfall > 0)
+        m_panel->RestoreWidth(m_panel->width() + shortfall);
 }
 
 void BorvCategory::resizeEvent(QResizeEvent *event)

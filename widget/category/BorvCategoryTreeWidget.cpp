@@ -478,7 +478,9 @@ int BorvCategoryTreeWidget::GetWidestEntryWidth() const
         }
         widest = qMax(widest, width);
     }
-    return widest;
+    // The metrics round each advance; the elision measures the text as laid out, a pixel or two
+    // wider at most.
+    return widest > 0 ? widest + 2 : 0;
 }
 
 QString BorvCategoryTreeWidget::GetElidedText(QPainter *painter, const QRect &rect, const QString &name,
