@@ -267,6 +267,15 @@ void BorvBaseWindow::GrowToContent()
     if (own->hasHeightForWidth()) {
         least.setHeight(qMax(least.height(), own->totalHeightForWidth(qMax(width(), least.width()))));
     }
+    // Never past the desktop of its screen: a window taller than the desktop would put its
+    // bottom bar out of reach.
+    MainDialogBase *main = d->screen ? nullptr : GetMainDialog();
+    if (const ScreenBaseIf *screen = d->screen ? d->screen : (main ? main->GetScreen(0) : nullptr)) {
+        const QRect desktop = screen->GetDesktopRect();
+        if (desktop.isValid()) {
+            least = least.boundedTo(desktop.size().expandedTo(minimumSize()));
+        }
+    }
     if (least != minimumSize()) {
         setMinimumSize(least);
     }

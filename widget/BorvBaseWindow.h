@@ -66,8 +66,8 @@ public:
     // filled on showing, a text changed), its least size, its largest (for a window of a fixed
     // size) and its size grow to what its layout needs for all it holds: a window given a size
     // of its own still shows its content whole, at every scale and in every language. It never
-    // shrinks on its own. (A base window is a child widget: its layout never holds it at its
-    // least size the way a top-level window's does.)
+    // shrinks on its own, nor grows past the desktop of its screen. (A base window is a child
+    // widget: its layout never holds it at its least size the way a top-level window's does.)
     void KeepContentWhole();
     // Hides QWidget's: window, body and content together.
     void setMouseTracking(bool enable);
