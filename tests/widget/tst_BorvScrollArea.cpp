@@ -10,14 +10,16 @@
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvScrollArea.h"
 
-namespace {
+namespace BorvScrollAreaTest {
 
 int Lightness(QRgb pixel)
 {
     return qGray(pixel);
 }
 
-}  // namespace
+}  // namespace BorvScrollAreaTest
+
+using namespace BorvScrollAreaTest;
 
 class TestBorvScrollArea : public QObject
 {
