@@ -62,6 +62,7 @@ class BorvBaseWindow::Private
 {
 public:
     bool resizeOnlyVertical = false;
+    bool keepContentWhole = false;
     bool maximised = false;
     bool focus = false;
     bool hideContentWhenDragMove = true;
@@ -246,6 +247,55 @@ void BorvBaseWindow::setMinimumSize(int width, int height)
 void BorvBaseWindow::setMinimumSize(const QSize &size)
 {
     setMinimumSize(size.width(), size.height());
+}
+
+void BorvBaseWindow::KeepContentWhole()
+{
+    d->keepContentWhole = true;
+    GrowToContent();
+}
+
+void BorvBaseWindow::GrowToContent()
+{
+    QLayout *own = layout();
+    if (!own) {
+        return;
+    }
+    own->activate();
+    QSize least = minimumSize().expandedTo(own->totalMinimumSize());
+    // Wrapping texts: as tall as the width the window has needs.
+    if (own->hasHeightForWidth()) {
+        least.setHeight(qMax(least.height(), own->totalHeightForWidth(qMax(width(), least.width()))));
+    }
+    // Never past the desktop of its screen: a window taller than the desktop would put its
+    // bottom bar out of reach.
+    MainDialogBase *main = d->screen ? nullptr : GetMainDialog();
+    if (const ScreenBaseIf *screen = d->screen ? d->screen : (main ? main->GetScreen(0) : nullptr)) {
+        const QRect desktop = screen->GetDesktopRect();
+        if (desktop.isValid()) {
+            least = least.boundedTo(desktop.size().expandedTo(minimumSize()));
+        }
+    }
+    if (least != minimumSize()) {
+        setMinimumSize(least);
+    }
+    if (maximumWidth() < least.width() || maximumHeight() < least.height()) {
+        setMaximumSize(maximumSize().expandedTo(least));
+    }
+    if (width() < least.width() || height() < least.height()) {
+        resize(size().expandedTo(least));
+    }
+}
+
+bool BorvBaseWindow::event(QEvent *event)
+{
+    // Only a layout request is looked at after it is handled: other events may delete the window.
+    if (event->type() != QEvent::LayoutRequest || !d->keepContentWhole) {
+        return QWidget::event(event);
+    }
+    const bool done = QWidget::event(event);
+    GrowToContent();
+    return done;
 }
 
 void BorvBaseWindow::setMouseTracking(bool enable)
@@ -797,6 +847,9 @@ void BorvBaseWindow::closeEvent(QCloseEvent *event)
 
 void BorvBaseWindow::showEvent(QShowEvent *event)
 {
+    if (d->keepContentWhole) {
+        GrowToContent();
+    }
     if (BorvBaseWindow *masked = d->maskedWindow) {
         masked->d->PruneMaskingChildren();
         if (!masked->d->maskingChildren.contains(this)) {

@@ -62,6 +62,13 @@ public:
     // Hide QWidget's: the resize outline gets the same minimum.
     void setMinimumSize(int width, int height);
     void setMinimumSize(const QSize &size);
+    // From now on, whenever the window shows or its content is laid out again (a page built or
+    // filled on showing, a text changed), its least size, its largest (for a window of a fixed
+    // size) and its size grow to what its layout needs for all it holds: a window given a size
+    // of its own still shows its content whole, at every scale and in every language. It never
+    // shrinks on its own, nor grows past the desktop of its screen. (A base window is a child
+    // widget: its layout never holds it at its least size the way a top-level window's does.)
+    void KeepContentWhole();
     // Hides QWidget's: window, body and content together.
     void setMouseTracking(bool enable);
     void SetTitle(QString title);
@@ -142,6 +149,7 @@ public slots:
     void SlotOpenHelpApp();
 
 protected:
+    bool event(QEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -161,6 +169,7 @@ private:
     // modal over it is still up.
     void ReleaseMaskedWindow();
     void ConnectRegion(BorvResizeRegion *region);
+    void GrowToContent();
 
     class Private;
     std::unique_ptr<Private> d;

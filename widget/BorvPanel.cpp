@@ -87,6 +87,7 @@ void BorvPanel::SetContentWidget(QWidget *widget)
         m_content->show();
         m_slideAnimation->setTargetObject(m_content);
         WatchContent();
+        updateGeometry();
     }
     adjustSize();
 }
@@ -155,9 +156,19 @@ void BorvPanel::SetHintIconTooltip(const QString &tooltip)
     m_hintTooltip = tooltip;
 }
 
+QSize BorvPanel::minimumSizeHint() const
+{
+    QSize least = QWidget::minimumSizeHint();
+    if (m_autoWidth && m_content) {
+        least.setWidth(qMax(least.width(), m_content->minimumSizeHint().width()));
+    }
+    return least;
+}
+
 void BorvPanel::EnableAutoWidth(bool enable)
 {
     m_autoWidth = enable;
+    updateGeometry();
 }
 
 void BorvPanel::EnabledHfwSupport()

@@ -32,6 +32,9 @@ public:
     void EnableHintIcon(bool enable);
     void SetHintIconTooltip(const QString &tooltip);
     void EnableAutoWidth(bool enable);
+    // With auto width, at least as wide as the content's layout needs: the panel places its
+    // content itself, so a layout holding the panel learns the content's width only here.
+    QSize minimumSizeHint() const override;
     // Switches height-for-width on for good.
     void EnabledHfwSupport();
     void SetAnimationEnabled(bool enable);

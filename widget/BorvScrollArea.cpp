@@ -36,6 +36,12 @@ BorvScrollArea::BorvScrollArea(QWidget *parent, bool withShadow)
     }
 }
 
+QSize BorvScrollArea::minimumSizeHint() const
+{
+    const int frame = 2 * frameWidth();
+    return QSize(frame, frame);
+}
+
 void BorvScrollArea::InitShadow()
 {
     if (m_topMask != nullptr) {

@@ -13,6 +13,9 @@ public:
     explicit BorvScrollArea(QWidget *parent = nullptr, bool withShadow = false);
 
     void InitShadow();
+    // Its frame alone: the native bars are off (the floating bar takes no room) and the content
+    // scrolls, so the area may be as small as its holder needs it.
+    QSize minimumSizeHint() const override;
 
 public slots:
     // Both do nothing without shadow.

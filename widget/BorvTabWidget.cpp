@@ -153,6 +153,18 @@ void BorvTabWidget::SetShowPane(bool show)
     RepolishIfPolished(this);
 }
 
+int BorvTabWidget::heightForWidth(int width) const
+{
+    const int base = QTabWidget::heightForWidth(width);
+    // What lies around the pages is known only once the widget is shown and laid out.
+    if (!m_pageStack || !m_pageStack->hasHeightForWidth() || !isVisible() || !m_pageStack->isVisible()) {
+        return base;
+    }
+    const int around = height() - m_pageStack->height();
+    const int page = m_pageStack->heightForWidth(width - (this->width() - m_pageStack->width()));
+    return page < 0 ? base : qMax(base, around + page);
+}
+
 void BorvTabWidget::Reset()
 {
     for (BorvRevertable *entry : m_revertables) {

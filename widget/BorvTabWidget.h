@@ -67,6 +67,9 @@ public:
     void CommitChange() override;
     bool IsLocked() override;
     QString GetHelpIndex() override;
+    // Shown, the page's height for its width and the tab row and frame around it as they stand
+    // (the skin's tab row is not the one the base class measures).
+    int heightForWidth(int width) const override;
 
 signals:
     void SigClickTabButton(int ButtonType, int TabIndex);

@@ -28,6 +28,7 @@ BorvWizard::BorvWizard() : BorvBaseWindow(WINDOW_MARGIN_NONE, nullptr)
     layout->addWidget(m_pageContainer);
     layout->addWidget(m_bottomBar);
 
+    KeepContentWhole();
     connect(this, &BorvBaseWindow::SigCloseClicked, this, &BorvWizard::SlotClose);
     connect(m_bottomBar->GetButton(BOTTOM_BTN_PREVIOUS), &QAbstractButton::clicked, this,
             &BorvWizard::SlotPrevious);
@@ -54,6 +55,21 @@ void BorvWizard::SetPage(int id, BorvWizardPage *page)
     m_pageStack->addWidget(page);
     page->SetWizard(this);
     GetContent()->adjustSize();
+    FitToPages();
+}
+
+void BorvWizard::FitToPages()
+{
+    // A page's least size from the skin would hide from the stack what its layout needs (wider
+    // fonts at scale 2, longer texts); a page fills its fields when it shows, so this is asked
+    // again then. The window follows (KeepContentWhole), past the skin's largest size if need be.
+    for (int i = 0; i < m_pageStack->count(); ++i) {
+        QWidget *page = m_pageStack->widget(i);
+        if (QLayout *fields = page->layout()) {
+            page->setMinimumSize(page->minimumSize().expandedTo(fields->totalMinimumSize()));
+        }
+    }
+    updateGeometry();
 }
 
 void BorvWizard::SetWizardTitle(const QString &title)
@@ -182,6 +198,7 @@ void BorvWizard::UpdateButtonArray()
 void BorvWizard::ShowPageAt(int index)
 {
     m_pageStack->setCurrentIndex(index);
+    FitToPages();
 }
 
 void BorvWizard::showEvent(QShowEvent *event)
@@ -203,6 +220,7 @@ void BorvWizard::showEvent(QShowEvent *event)
         }
     }
     UpdateButtonArray();
+    FitToPages();
 }
 
 void BorvWizard::SlotNext()

@@ -86,6 +86,8 @@ private:
     void ClearStatusNow();
     void RefuseInvalidPage(BorvWizardPage *page);
     void ShowPageAt(int index);
+    // Each page's least size at least what its layout needs.
+    void FitToPages();
 
     BorvBottomBar *m_bottomBar = nullptr;
     QWidget *m_pageContainer = nullptr;

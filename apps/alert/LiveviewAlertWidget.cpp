@@ -31,6 +31,7 @@ LiveviewAlertWidget::LiveviewAlertWidget(QWidget *anchor)
     RetranslateUi();
     setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::ALERT_SETTING_MIN_SIZE));
     resize(minimumSize());
+    KeepContentWhole();
     if (anchor) {
         SetAnchorWidget(anchor);
         connect(anchor, &QObject::destroyed, this, &QObject::deleteLater);

@@ -342,6 +342,8 @@ QWidget *AnalyticsApp::InitFldSet(QWidget *parent)
     list->addWidget(m_fenceBox);
     list->addStretch();
     InitFldset(m_actionSet, actionBody, true);
+    // The check boxes wrap: the body is as tall as their lines at the column's width.
+    m_actionSet->EnabledHfwSupport();
     return m_actionSet;
 }
 

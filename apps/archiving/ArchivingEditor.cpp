@@ -46,6 +46,8 @@ ArchivingEditor::ArchivingEditor(int taskId) : m_taskId(taskId)
     Init();
     InitSignal();
     m_mgr->ImportAllPage(taskId);
+    // The skin's least size gives way to what a page needs (the schedule grid).
+    KeepContentWhole();
     CheckSerialChange();
     if (ArchivingEditorFile::StoredStatus(taskId) == ArchivingEditorFile::kStatusUnauthorized) {
         m_mgr->Mask();

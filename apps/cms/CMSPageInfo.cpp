@@ -39,7 +39,8 @@ CMSPageInfo::CMSPageInfo(QWidget *parent, CMSPageMgr *mgr) : QWidget(parent), m_
 {
     setFocusPolicy(Qt::ClickFocus);
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
+    // The editors' inset: the labels keep off the tab page's edge.
+    grid->setContentsMargins(8, 0, 8, 0);
     grid->setVerticalSpacing(4);
     grid->setHorizontalSpacing(3);
     grid->setColumnMinimumWidth(0, 200);

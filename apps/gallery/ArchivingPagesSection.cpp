@@ -67,6 +67,8 @@ BorvBaseWindow *Frame(QWidget *parent, QGridLayout *grid, int row, int column, c
     window->setParent(parent);
     window->SetTitle(QStringLiteral("Archiving"));
     window->setFixedSize(size);
+    // As the editor does, the frame grows to what its page needs.
+    window->KeepContentWhole();
     grid->addWidget(window, row * 2 + 1, column, Qt::AlignTop);
     window->setVisible(true);
     return window;

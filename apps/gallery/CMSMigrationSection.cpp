@@ -69,7 +69,9 @@ QWidget *Cell(QWidget *parent, const QString &title, QWidget *content, QSize siz
     auto *column = new QVBoxLayout(cell);
     column->addWidget(new QLabel(title, cell));
     content->setParent(cell, Qt::Widget);
-    content->setFixedSize(size);
+    if (size.isValid()) {
+        content->setFixedSize(size);
+    }
     column->addWidget(content);
     column->addStretch(1);
     return cell;
@@ -220,8 +222,9 @@ QWidget *MigrationPage(QWidget *parent)
                  StrTable::cms_confirm_leave_failover_chk)},
     };
     for (int i = 0; i < questions.size(); ++i) {
-        grid->addWidget(Cell(page, questions.at(i).first, questions.at(i).second, QSize(560, 230)), 4 + i / 3,
-                        i % 3);
+        // A message box takes its size from its text.
+        grid->addWidget(Cell(page, questions.at(i).first, questions.at(i).second, QSize()), 4 + i / 3, i % 3,
+                        Qt::AlignTop);
     }
 
     // The app panel under the list.

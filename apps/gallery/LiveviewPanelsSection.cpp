@@ -67,7 +67,6 @@ QWidget *LiveviewPanelsPage(QWidget *parent)
     row->addWidget(Window(page, false));
     auto *alerts = new LiveviewAlertWidget();
     alerts->setParent(page, Qt::Widget);
-    alerts->setFixedSize(420, 320);
     alerts->show();
     row->addWidget(alerts, 0, Qt::AlignTop);
     row->addStretch(1);

@@ -64,7 +64,9 @@ QWidget *Titled(const QString &title, QWidget *content, QSize size)
     auto *box = new QWidget;
     auto *layout = new QVBoxLayout(box);
     layout->addWidget(new QLabel(title));
-    content->setFixedSize(size);
+    if (size.isValid()) {
+        content->setFixedSize(size);
+    }
     layout->addWidget(content);
     layout->addStretch(1);
     return box;
@@ -115,11 +117,11 @@ QWidget *LogCentrePage(QWidget *parent)
                                                    R"({"arch_name": "Nightly pull", "json_detail": "[{\"camName\": \"Gate\", \"fileList\": [\"gate-1.mp4\", \"gate-2.mp4\"]}]"})"),
                              QSize(480, 250)));
     column->addWidget(Titled(QStringLiteral("Download: the log's prompt"), Embedded(page, new LogDownloadWin(nullptr, nullptr, QString())),
-                             QSize(480, 200)));
+                             QSize()));
     column->addWidget(Titled(QStringLiteral("Download: another prompt"),
                              Embedded(page, new LogDownloadWin(nullptr, nullptr,
                                                                QStringLiteral("Download the 42 filtered entries?"))),
-                             QSize(480, 200)));
+                             QSize()));
     row->addLayout(column);
     return page;
 }

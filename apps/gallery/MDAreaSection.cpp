@@ -79,7 +79,6 @@ QWidget *MaskOverPicture(MDAreaSelectMask::STYLE style)
 QWidget *GridEditor(bool snapshot)
 {
     auto *win = new MDAreaEditWindow(0, 1, MDAreaRegion());
-    win->setFixedSize(560, 470);
     win->SlotSetSnapshotImg(snapshot, snapshot ? MDAreaScene(1280, 720) : QImage());
     return win;
 }

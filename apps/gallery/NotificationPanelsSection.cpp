@@ -72,8 +72,9 @@ QWidget *TabsPage(QWidget *parent)
     auto *page = new QWidget(parent);
     auto *grid = new QGridLayout(page);
     const QSize size(720, 470);
+    // The advanced tab as wide as the app's least window gives it (its snapshot choice is long).
     BorvBaseWindow *advancedFrame =
-        Frame(page, grid, 0, 0, QStringLiteral("Advanced, muted for a day"), size);
+        Frame(page, grid, 0, 0, QStringLiteral("Advanced, muted for a day"), QSize(980, 470));
     auto *advanced = new NotifyAdvancedWidget(advancedFrame->GetContent());
     advancedFrame->AddContent(advanced);
     advanced->LoadBack(true, Parse(kAdvanced), Json::Value(), nullptr);

@@ -137,7 +137,7 @@ QWidget *FormsPage(QWidget *parent)
                     2, 2);
     auto *editor = new UserEditor(controller);
     editor->FromData(controller->GetUserById(3));
-    grid->addWidget(Titled(QStringLiteral("User editor"), Embedded(page, editor), QSize(510, 560)), 1, 3, 2, 1);
+    grid->addWidget(Titled(QStringLiteral("User editor"), Embedded(page, editor), QSize()), 1, 3, 2, 1);
     return page;
 }
 

@@ -100,7 +100,9 @@ QWidget *Titled(const QString &title, QWidget *content, QSize size)
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addWidget(new QLabel(title));
-    content->setFixedSize(size);
+    if (size.isValid()) {
+        content->setFixedSize(size);
+    }
     layout->addWidget(content);
     return box;
 }
@@ -177,7 +179,7 @@ QWidget *WindowsPage(QWidget *parent)
     auto *grid = new QGridLayout(page);
     auto *editor = new GroupEditor(controller);
     editor->FromData(controller->GetGroupById(3));
-    grid->addWidget(Titled(QStringLiteral("Group editor"), Embedded(page, editor), QSize(510, 560)), 0, 0, 2, 1);
+    grid->addWidget(Titled(QStringLiteral("Group editor"), Embedded(page, editor), QSize()), 0, 0, 2, 1);
     auto *wizard = new GroupAddWizard(controller);
     Embedded(page, wizard);
     wizard->hide();

@@ -193,11 +193,32 @@ void JoystickSettingWidget::Init()
     m_initialising = true;
     RetranslateUi();
     m_initialising = false;
+    FitGroupBoxes();
+    KeepContentWhole();
     adjustSize();
     if (m_waitingForLoad) {
         SlotMask(true);
         m_bottomBar->SlotShowLoading(StrTable::LoadStr(StrTable::vtry_common_common_loading));
     }
+}
+
+void JoystickSettingWidget::FitGroupBoxes()
+{
+    using namespace JoystickSettingWidgetFile;
+    // The skin's heights, or more where a box's content needs it (the fonts of scale 2): the
+    // left column (settings over speed) stays as tall as the preview beside it.
+    const auto need = [](QGroupBox *box, int skinHeight) {
+        box->layout()->activate();
+        return qMax(skinHeight, box->layout()->totalMinimumSize().height());
+    };
+    const int spacing = Geometry(SKIN_JOYSTICK::LAYOUT_LEFT_SPACING);
+    const int skinGroup = Geometry(SKIN_JOYSTICK::GROUPBOX_HEIGHT);
+    const int speed = need(m_speedBox, Geometry(SKIN_JOYSTICK::GROUPBOX_PT_SPEED_H));
+    const int setting = need(m_settingBox, skinGroup - spacing - Geometry(SKIN_JOYSTICK::GROUPBOX_PT_SPEED_H));
+    const int group = qMax(need(m_previewBox, skinGroup), setting + spacing + speed);
+    m_previewBox->setFixedHeight(group);
+    m_speedBox->setFixedHeight(speed);
+    m_settingBox->setFixedHeight(group - spacing - speed);
 }
 
 void JoystickSettingWidget::BuildRows()

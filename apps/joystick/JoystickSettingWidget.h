@@ -103,6 +103,7 @@ public slots:
 private:
     static QList<JoystickSettingWidget *> FindAll();
     JoystickSetting StoredSetting() const;
+    void FitGroupBoxes();
     void BuildRows();
     void BuildSpeedBox();
     void BuildLayout();

@@ -16,6 +16,7 @@ LogDownloadWin::LogDownloadWin(BorvAppWindow *appWindow, QWidget *receiver, cons
     InitUi();
     InitContent(prompt);
     InitSignal(receiver);
+    KeepContentWhole();
 }
 
 void LogDownloadWin::InitUi()

@@ -23,10 +23,12 @@ BorvLabelEditWindow::BorvLabelEditWindow(QWidget *, const RecLabel &label, const
     : m_label(label), m_newLabel(label.text.isEmpty())
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(478, 221);
     InitUi(labels);
     InitSignal();
     RetranslateUi();
+    // The colour picker's row sets the least width (wider at scale 2 than at 1).
+    setFixedSize(478, 221);
+    KeepContentWhole();
 }
 
 void BorvLabelEditWindow::InitUi(const QList<RecLabel> &labels)

@@ -16,6 +16,7 @@ RecShareLinkWin::RecShareLinkWin(const Json::Value &replyData)
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::ClickFocus);
     setFixedSize(GetSkinInstance()->GetSize(SKIN_MODULE::RECORDING, SKIN_RECORDING::SHARE_LINK_WINDOW_SIZE));
+    KeepContentWhole();
     SetTitle(StrTable::LoadStr(StrTable::event_share_link));
 
     m_tabs = new BorvTabWidget(GetContent());

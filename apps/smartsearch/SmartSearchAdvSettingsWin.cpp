@@ -30,11 +30,13 @@ using namespace SmartSearchAdvSettingsWinFile;
 SmartSearchAdvSettingsWin::SmartSearchAdvSettingsWin(const SSAdvSettings &settings)
 {
     setAttribute(Qt::WA_DeleteOnClose);
-    setFixedSize(kWidth, kHeight);
     InitUi();
     RetranslateUi();
     InitSignals();
     SetData(settings);
+    // The schedule grid and its legend set the least width.
+    setFixedSize(kWidth, kHeight);
+    KeepContentWhole();
 }
 
 void SmartSearchAdvSettingsWin::InitUi()

@@ -41,6 +41,8 @@ void GroupEditor::FromData(const GroupData &group)
     AddContent(m_form);
     AddStretch();
     m_form->show();
+    // As wide and tall as the form needs, at every scale.
+    KeepContentWhole();
     SetTitle(StrTable::LoadStr(StrTable::user_edit_group_info) + QStringLiteral(" - ") + group.Name());
 }
 

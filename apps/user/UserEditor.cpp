@@ -65,6 +65,8 @@ void UserEditor::FromData(const UserData &user)
     AddContent(m_form);
     AddStretch();
     m_form->show();
+    // As wide and tall as the form needs, at every scale.
+    KeepContentWhole();
     SetTitle(StrTable::LoadStr(StrTable::user_edit_user_info) + QStringLiteral(" - ") + user.Name());
 }
 

@@ -241,6 +241,8 @@ void UserInfoForm::InitFormLayout()
     if (!m_status->isHidden()) {
         form->addRow(m_status);
     }
+    // The style's width, or what its rows need with the spacing between their two columns.
+    setFixedWidth(qMax(style.formWidth, form->totalMinimumSize().width()));
 }
 
 QStringList UserInfoForm::RowLabels() const

@@ -1,18 +1,21 @@
 // The apps gallery's pages as a check: every section of apps/gallery is made and shown as the
 // gallery shows it, and each shown label and button is measured: one whose text is wider than the
-// room it has, with no tooltip that names it, is cut. Run at scale 1 and, as
+// room it has, with no tooltip that names it, is cut. Each part of a window laid out below what
+// its layout needs is squeezed: the window's page does not fit. Run at scale 1 and, as
 // apps_tst_AppsGallery2x, at scale 2 (QT_SCALE_FACTOR=2), where the fonts round differently.
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
 #include <QScrollArea>
+#include <QStackedLayout>
 #include <QTextDocument>
 #include <QtTest>
 
 #include "GallerySection.h"
 #include "core/DpiInfo.h"
 #include "tests/common/KitTestEnv.h"
+#include "widget/BorvBaseWindow.h"
 #include "widget/BorvFloatMenu.h"
 
 namespace {
@@ -87,6 +90,39 @@ QString Fault(const QWidget *widget)
     return QString();
 }
 
+bool InKitWindow(const QWidget *widget)
+{
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (qobject_cast<const BorvBaseWindow *>(w)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A window's part laid out smaller than its layout's least size squeezes or cuts what it holds:
+// the window's page does not fit. A stack is left to its shown page, which is measured itself
+// (the pages out of sight are not shown). Panels the gallery shows bare take the cell it gives.
+QString Squeezed(const QWidget *widget)
+{
+    const QLayout *layout = widget->layout();
+    if (!layout || qobject_cast<const QStackedLayout *>(layout) || !InKitWindow(widget)) {
+        return QString();
+    }
+    QSize least = layout->totalMinimumSize();
+    // A wrapping text is taller when narrower: its height is what the width it has needs.
+    if (layout->hasHeightForWidth()) {
+        least.setHeight(layout->totalHeightForWidth(widget->width()));
+    }
+    if (widget->width() + kRoundingPx < least.width() || widget->height() + kRoundingPx < least.height()) {
+        return QStringLiteral("squeezed: %1 needs %2x%3")
+            .arg(Describe(widget, widget->windowTitle()))
+            .arg(least.width())
+            .arg(least.height());
+    }
+    return QString();
+}
+
 bool InFloatMenu(const QWidget *widget)
 {
     for (const QWidget *w = widget; w; w = w->parentWidget()) {
@@ -129,7 +165,7 @@ void tst_AppsGallery::sectionShowsWhole()
 {
     QFETCH(int, index);
     const GallerySection::Entry entry = GallerySection::Sections().at(index);
-    // As the gallery shows it: in a scroll area of a window 1500 x 1100.
+    // As the gallery shows it: in a scroll area of a window 1500 x 1100, deleted while shown.
     QScrollArea scroll;
     scroll.setWidgetResizable(true);
     scroll.setWidget(entry.maker(&scroll));
@@ -146,9 +182,10 @@ void tst_AppsGallery::sectionShowsWhole()
         if (!widget->isVisibleTo(&scroll) || InFloatMenu(widget)) {
             continue;
         }
-        const QString fault = Fault(widget);
-        if (!fault.isEmpty()) {
-            faults << fault;
+        for (const QString &fault : {Fault(widget), Squeezed(widget)}) {
+            if (!fault.isEmpty()) {
+                faults << fault;
+            }
         }
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("\n  "))));

@@ -853,6 +853,12 @@ void tst_CMSAppSim::editLeavesPasswordAlone()
     CMSPageMgr *mgr = win->GetPageMgr();
     QTRY_VERIFY_WITH_TIMEOUT(mgr->IsLoaded() && !win->IsMasking(), kWaitMs);
     CMSPageInfo *info = mgr->InfoPage();
+    // The form's labels keep the editors' inset from the tab page's edge (they touched it).
+    for (const QLabel *label : info->findChildren<QLabel *>()) {
+        if (label->isVisible() && label->x() < info->width() / 4) {
+            QVERIFY2(label->x() >= 8, qPrintable(label->text()));
+        }
+    }
     QCOMPARE(info->GetIpEdit()->text(), QStringLiteral("192.168.10.32"));
     QCOMPARE(info->GetPortEdit()->text(), QStringLiteral("5001"));
     QCOMPARE(info->GetUserEdit()->text(), QStringLiteral("operator"));

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QPointer>
+#include <QStackedLayout>
 #include <QTextDocumentFragment>
 #include <QtTest>
 
@@ -386,7 +387,21 @@ void tst_RecShareLinkWin::copyPutsTheShownTextOnTheClipboard()
 void tst_RecShareLinkWin::windowFrameAndClosing()
 {
     QVERIFY(Open(ParseJsonOk(R"({"evtDownloadLink": "/d/1"})")));
-    QCOMPARE(m_window->size(), QSize(660, 450));
+    // The skin's 660 x 450, taller where the pages' wrapped texts need it (at 450 the link row
+    // lost 10 px): no part of the window is laid out below what its layout needs.
+    QCOMPARE(m_window->width(), 660);
+    QVERIFY(m_window->height() >= 450);
+    for (const QWidget *part : m_window->findChildren<QWidget *>()) {
+        const QLayout *layout = part->layout();
+        if (!part->isVisible() || !layout || qobject_cast<const QStackedLayout *>(layout)) {
+            continue;
+        }
+        const int need = layout->hasHeightForWidth() ? layout->totalHeightForWidth(part->width())
+                                                     : layout->totalMinimumSize().height();
+        QVERIFY2(part->height() + 1 >= need, qPrintable(QStringLiteral("%1 %2 of %3").arg(
+                                                 QString::fromLatin1(part->metaObject()->className()))
+                                                 .arg(part->height()).arg(need)));
+    }
     QCOMPARE(m_window->GetHeader()->GetTitle(), QStringLiteral("Share Link"));
     BorvTabWidget *tabs = m_window->GetTabWidget();
     QCOMPARE(tabs->count(), 2);

@@ -28,6 +28,7 @@
 #include "player/BorvVideoOutTimer.h"
 #include "player/FunctionBase.h"
 #include "player/ManualRecordConfirmWindow.h"
+#include "player/osd/BorvOsdButton.h"
 #include "player/camera/CamStatusMgr.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/osd/BorvOsdPanel.h"
@@ -125,6 +126,7 @@ private slots:
     void newPatrolStopsTheTour();
     void closeWithManualRecording_data();
     void closeWithManualRecording();
+    void recordItemStartsManualRecording();
     void actionRulePush();
     void kitOpenerOpensPreviews();
     void desktopShortcutLaunch();
@@ -860,6 +862,28 @@ void TestPreviewPlayerSim::closeWithManualRecording()
         QVERIFY(WebApiIdle::Wait());
         QVERIFY(Boxes().isEmpty());
     }
+}
+
+// The on-screen record item of a preview asks the camera's server to start recording.
+void TestPreviewPlayerSim::recordItemStartsManualRecording()
+{
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), QString(70, QLatin1Char('0')));
+    QPointer<PreviewPlayerWidget> window = OpenPlayed(Camera(1));
+    QVERIFY(window);
+    BorvOsdPanel *osd = window->GetView()->GetOsdPanel();
+    QPushButton *record = osd->GetOsdButton(OSD_BTN_MANUAL_REC);
+    QVERIFY(record);
+    QVERIFY(!osd->IsBtnChecked(OSD_BTN_MANUAL_REC));
+    record->click();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [this] {
+            const Json::Value requests =
+                m_sim.Control("GET", QStringLiteral("/__sim/external_recording"))["data"]["requests"];
+            return requests.size() == 1 && requests[0u]["action"].asString() == "start" &&
+                   requests[0u]["cameraIds"].asString() == "1";
+        }(),
+        kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(window->IsManualRecording(), kWaitMs);
 }
 
 // ---- Entry points ----

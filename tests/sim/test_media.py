@@ -202,6 +202,20 @@ class MediaTest(AioHTTPTestCase):
                                              f"&version=1&camera={camera}&profileType=1", cookies=admin)
                 self.assertEqual((await resp.json())["error"]["code"], 117)
 
+    async def test_the_intercom_is_one_camera_in_every_list_and_streams(self):
+        # Camera 9 is "Front Intercom" in the camera list app's fixture, in GetInfo and in the
+        # source list the live view and the intercom's player read; its live socket plays.
+        base = {"camStm": 1, "blIncludeDeletedCam": True, "blIncludeIdsHash": True}
+        _, body = await self.call("Camera&method=List", 8, base)
+        listed = next(c for c in json.loads(body)["data"]["cameras"] if c["id"] == 9)
+        self.assertEqual((listed["name"], listed["deviceType"], listed["ownerCrvId"], listed["deleted"]),
+                         ("Front Intercom", 128, 0, False))
+        _, body = await self.call("Camera&method=GetInfo", 8, {"cameraIds": 9})
+        info = json.loads(body)["data"]["cameras"][0]
+        self.assertEqual((info["name"], info.get("deleted", False)), ("Front Intercom", False))
+        messages = await self.frames("id=9&profile=1&stmSrc=0", 2)
+        self.assertIn("vdoCodec", ws_header(messages[0])[0])
+
     async def test_reverse_play_sends_key_pictures_back_to_the_start(self):
         messages = await self.frames("id=1501&stmSrc=1&start=4&reverse=true&method=MixStream", 6)
         headers = [ws_header(m)[0] for m in messages]

@@ -176,10 +176,11 @@ void tst_FeatureStoresSim::sourcesLoad()
 {
     Preload();
     const BorvSrcList *src = GlobalStore::GetSrcList();
-    // 15 cameras: 2 deleted (9, 10), 2 unrecognised (11, 12) left out of a full list.
-    QCOMPARE(Ids(src->GetAllServerSrc().cameras), (QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 13, 14, 15}));
-    QCOMPARE(Ids(src->GetAllServerSrc().deletedCameras), (QList<int>{9, 10}));
-    QCOMPARE(Ids(src->GetLocalSrc().cameras), (QList<int>{1, 2, 3, 6, 15}));
+    // 15 cameras: 2 deleted (6, 10), 2 unrecognised (11, 12) left out of a full list; 9 is the
+    // host's intercom.
+    QCOMPARE(Ids(src->GetAllServerSrc().cameras), (QList<int>{1, 2, 3, 4, 5, 7, 8, 9, 13, 14, 15}));
+    QCOMPARE(Ids(src->GetAllServerSrc().deletedCameras), (QList<int>{6, 10}));
+    QCOMPARE(Ids(src->GetLocalSrc().cameras), (QList<int>{1, 2, 3, 9, 15}));
     QCOMPARE(src->GetRecSrcMap().keys(), (QList<int>{3, 5}));
     QCOMPARE(src->GetRecSrcMap().value(3).name, QStringLiteral("Lobby NVR"));
     QCOMPARE(Ids(src->GetRecSrcMap().value(3).cameras), (QList<int>{4, 7, 13}));
@@ -417,7 +418,7 @@ void tst_FeatureStoresSim::otherStoresLoad()
     QVERIFY(!keys->IsReady());
     QVERIFY(keysReady.wait(kWaitMs));
     QVERIFY(keys->GetStmKey(3, 1001).startsWith(QStringLiteral("stm-4-")));
-    QVERIFY(keys->GetStmKey(0, 9).isEmpty());  // a deleted camera has no key
+    QVERIFY(keys->GetStmKey(0, 6).isEmpty());  // a deleted camera has no key
     const Json::Value keyCall = Entries("BORV.Vantory.Camera", "GetStmKey");
     QCOMPARE(keyCall[0]["params"]["crvIds"], Json::Value("-1"));  // the number as text
 

@@ -125,6 +125,50 @@ private slots:
         delete app;
     }
 
+    void keptWholeWithinTheDesktop_data()
+    {
+        QTest::addColumn<QSize>("content");
+        QTest::addColumn<bool>("fixed");
+        QTest::addColumn<bool>("grows");
+        QTest::newRow("fixed window, content larger") << QSize(700, 500) << true << true;
+        QTest::newRow("resizable window, content larger") << QSize(700, 500) << false << true;
+        QTest::newRow("content taller than the desktop") << QSize(500, 2000) << true << true;
+        QTest::newRow("content smaller keeps the size") << QSize(200, 100) << true << false;
+    }
+    // A window given a size of its own grows to what its content needs once it shows and when
+    // the content grows later, never past the desktop of its screen, and never shrinks.
+    void keptWholeWithinTheDesktop()
+    {
+        QFETCH(QSize, content);
+        QFETCH(bool, fixed);
+        QFETCH(bool, grows);
+        FrameFixture frame;
+        auto *app = new TestAppWindow(0, frame.Screen(0));
+        auto *part = new QWidget(app->GetContent());
+        part->setMinimumSize(content / 2);
+        app->AddContent(part);
+        if (fixed) {
+            app->setFixedSize(400, 300);
+        } else {
+            app->setMinimumSize(400, 300);
+            app->resize(400, 300);
+        }
+        app->KeepContentWhole();
+        app->Show(nullptr);
+        // The content grows after the window showed.
+        part->setMinimumSize(content);
+        // Each level of the window's layouts asks the one above it in turn.
+        for (int round = 0; round < 6; ++round) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        }
+        const QSize desktop = frame.Screen(0)->GetDesktopRect().size();
+        const QSize need = app->layout()->totalMinimumSize();
+        const QSize expected = grows ? QSize(400, 300).expandedTo(need).boundedTo(desktop) : QSize(400, 300);
+        QCOMPARE(app->size(), expected);
+        QCOMPARE(app->minimumSize(), expected);
+        delete app;
+    }
+
     void flagSets_data()
     {
         QTest::addColumn<QList<int>>("calls");  // flags, add (1/0), flags, add ...

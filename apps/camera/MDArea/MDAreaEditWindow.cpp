@@ -54,6 +54,7 @@ MDAreaEditWindow::MDAreaEditWindow(int serverId, int cameraId, QString region)
     AddRightBtn(BOTTOM_BTN_SAVE);
     InitContentArea();
     SetMDSegment(region);
+    KeepContentWhole();
     connect(this, &BorvBaseWindow::SigCloseClicked, this, &MDAreaEditWindow::SlotCloseClicked);
     connect(GetButton(BOTTOM_BTN_SAVE), &QPushButton::clicked, this, &MDAreaEditWindow::SlotSave);
     connect(GetButton(BOTTOM_BTN_RESET), &QPushButton::clicked, this, &MDAreaEditWindow::SlotReset);

@@ -6,7 +6,9 @@ redirect call), the per-camera extras and the push messages that change them.
 
 Fixture: a generated source set of a chosen size. The host's cameras of data/cameras.json come
 first; generated cameras follow, spread over the host (0) and the recording servers 3 and 5,
-among them deleted, unrecognised and multicast ones (see _camera); the other families come from
+among them deleted, unrecognised and multicast ones (see _camera), except where the camera list
+app's fixture (data/camera_list.json) has an intercom on the host: that id is the intercom, under
+its name there ("Front Intercom", 9), as GetInfo names it; the other families come from
 data/sources.json. The default size is small (SMALL_GENERATED cameras); the split-load tests and
 the benchmark ask for 10,000. The on-screen display's capabilities of some cameras (PTZ bits,
 auto-pan type, object tracking, wiper, LED, speed dry, sound in and out, instant playback, the
@@ -58,6 +60,7 @@ from aiohttp import web
 
 import vsim
 from vsim.handlers import archive_layouts
+from vsim.handlers import camera_list
 from vsim.handlers import object_access
 from vsim.handlers import push_channel
 from vsim.handlers import webapi_path
@@ -82,20 +85,27 @@ def _runtime(state) -> dict:
     return rt
 
 
+# Host camera 9 (i = 6) is the camera list app's intercom; host camera 6 (i = 3) is deleted in
+# its place, so that every size keeps its count of deleted cameras and the host one of them.
+_INTERCOM_I = 6
+_DELETED_FOR_THE_INTERCOM_I = 3
+
+
 def _camera(i: int) -> dict:
     """Generated camera i (host id 3 + i, named and filed in the folder "Camera <id>"): server
-    by i % 3, deleted when i % 10 is 6 or 7 (in the small set: camera 9 of the host and 10 of
-    server 3),
+    by i % 3, deleted when i % 10 is 6 or 7 but for i = 6 (the intercom) and when i is 3 (in the
+    small set: camera 6 of the host and 10 of server 3),
     unrecognised when 8 or 9, multicast when i % 5 is 0 or 3; ids on a recording server are
     1000 + i (never equal to the host id)."""
     crv = SERVERS[i % 3]
+    deleted = (i % 10 in (6, 7) and i != _INTERCOM_I) or i == _DELETED_FOR_THE_INTERCOM_I
     cam_id = 3 + i
     record = {
         "id": cam_id, "name": "Camera %d" % cam_id, "folder": "Camera %d" % cam_id, "ownerCrvId": crv,
         "camIdOnRecServer": 1000 + i if crv else cam_id,
         "host": "10.1.%d.%d" % (i // 250, i % 250 + 1), "port": 80 + i % 3,
         "vendor": "Korvix" if i % 4 else "ONVIF", "model": "KX-%d" % (100 + i % 7),
-        "deleted": i % 10 in (6, 7), "isStatusUnrecognized": i % 10 in (8, 9),
+        "deleted": deleted, "isStatusUnrecognized": i % 10 in (8, 9),
         "enableMulticast": i % 5 in (0, 3), "privilege": 31, "camStatus": 1,
         "camVideoType": "H.264", "channel_id": "1",
     }
@@ -104,6 +114,18 @@ def _camera(i: int) -> dict:
                              {"idx": 1, "name": "DO %d" % cam_id, "io_type": 2}]
         record["checkedAlertDIs"] = 1
     return record
+
+
+def _intercom_camera(entry: dict) -> dict:
+    """The source-list record of an intercom of the camera list app's fixture: on the host,
+    normal, streaming H.264 live, under its name there."""
+    return {"id": entry["id"], "name": entry["name"], "folder": entry["name"], "ownerCrvId": 0,
+            "camIdOnRecServer": entry["id"], "host": entry.get("host", ""), "port": entry.get("port", 80),
+            "vendor": entry.get("vendor", ""), "model": entry.get("model", ""), "deleted": False,
+            "isStatusUnrecognized": False, "enableMulticast": False, "privilege": 31,
+            "camStatus": entry.get("camStatus", 1), "enabled": entry.get("enabled", True),
+            "camVideoType": "H.264", "channel_id": "1", "deviceType": 128,
+            "stm_info": copy.deepcopy(_HOST_STREAMS)}
 
 
 def _wall_camera(i: int, intercom: bool) -> dict:
@@ -159,7 +181,12 @@ def all_cameras(state) -> list:
             generated = [_wall_camera(i, False) for i in range(1, rt["size"] + 1)]
             generated += [_wall_camera(rt["size"] + i, True) for i in range(1, wall["intercoms"] + 1)]
         else:
-            generated = [_camera(i) for i in range(1, rt["size"] + 1)]
+            # The camera list app's host intercoms are the same cameras here (its camera 9,
+            # "Front Intercom", which GetInfo and the intercom's log name so).
+            intercoms = {c["id"]: c for c in state.get(camera_list.KEY, {}).get("cameras", [])
+                         if c.get("deviceType") == 128 and not c.get("ownerCrvId")}
+            generated = [_intercom_camera(intercoms[3 + i]) if 3 + i in intercoms else _camera(i)
+                         for i in range(1, rt["size"] + 1)]
         cameras = host + generated + copy.deepcopy(rt.get("added", []))
         # A camera wall is the host's cameras alone.
         for extra in EXTRA_CAMERAS if wall is None else []:
