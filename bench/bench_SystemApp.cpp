@@ -43,7 +43,7 @@
 #include "apps/system/NetworkEditWindow.h"
 #include "apps/system/SysFirmwareWidget.h"
 #include "apps/system/standin/NetEditIPv6.h"
-#include "apps/system/standin/NetworkIPv4.h"
+#include "apps/system/NetworkIPv4.h"
 #include "apps/system/StorageCapUtils.h"
 #include "apps/system/SysNetworkWidget.h"
 #include "apps/system/NetSettingHelper.h"

@@ -5,7 +5,7 @@
 #include "apps/system/standin/NetEditAuth.h"
 #include "apps/system/standin/NetEditIPv6.h"
 #include "apps/system/NetSettingHelper.h"
-#include "apps/system/standin/NetworkIPv4.h"
+#include "apps/system/NetworkIPv4.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCompounder.h"

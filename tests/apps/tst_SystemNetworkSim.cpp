@@ -29,7 +29,7 @@
 #include "apps/system/standin/NetEditAuth.h"
 #include "apps/system/standin/NetEditIPv6.h"
 #include "apps/system/NetSettingHelper.h"
-#include "apps/system/standin/NetworkIPv4.h"
+#include "apps/system/NetworkIPv4.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "desktop/BorvAppDefs.h"
@@ -44,6 +44,7 @@
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvButtonBar.h"
 #include "widget/BorvCheckBox.h"
+#include "widget/BorvRadioButton.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvStatusWidget.h"
@@ -129,6 +130,8 @@ private slots:
     void editorSaves();
     void editorFailedSave_data();
     void editorFailedSave();
+    void editorSavesIpv4Form_data();
+    void editorSavesIpv4Form();
     void editorRefusesBadGateway();
     void editorRefusesBadAddress_data();
     void editorRefusesBadAddress();
@@ -544,6 +547,73 @@ void tst_SystemNetworkSim::editorFailedSave()
     QTest::mouseClick(editor->GetButton(BOTTOM_BTN_CANCEL), Qt::LeftButton);
     QCOMPARE(Boxes().size(), 1);
     QVERIFY(editor->isVisible());
+}
+
+void tst_SystemNetworkSim::editorSavesIpv4Form_data()
+{
+    QTest::addColumn<bool>("dhcp");
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("gateway");
+    QTest::addColumn<int>("vlanId");  // VLAN on when not 0
+    QTest::newRow("a fixed address") << false << "192.168.10.30" << "192.168.10.254" << 0;
+    QTest::newRow("DHCP") << true << "" << "" << 0;
+    QTest::newRow("VLAN with its ID") << false << "192.168.10.20" << "192.168.10.1" << 4094;
+}
+
+// The IPv4 page's form is saved on the server as chosen, and shown so when the editor opens again.
+void tst_SystemNetworkSim::editorSavesIpv4Form()
+{
+    QFETCH(bool, dhcp);
+    QFETCH(QString, ip);
+    QFETCH(QString, gateway);
+    QFETCH(int, vlanId);
+    SysNetworkWidget *tab = OpenNetwork();
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    QPointer<NetworkEditWindow> editor = OpenEditor(tab, 1);
+    QVERIFY(editor);
+    NetworkIPv4 *page = editor->GetIPv4Page();
+    QVERIFY(page->GetManualButton()->isChecked());
+    QVERIFY(!page->GetVlanIdEdit()->isEnabled());
+    if (dhcp) {
+        QTest::mouseClick(page->GetDhcpBox(), Qt::LeftButton, {}, QPoint(4, page->GetDhcpBox()->height() / 2));
+        QVERIFY(!page->GetAddressEdit()->isEnabled());
+    } else {
+        page->GetAddressEdit()->setText(ip);
+        page->GetGatewayEdit()->setText(gateway);
+    }
+    if (vlanId) {
+        QTest::mouseClick(page->GetVlanBox(), Qt::LeftButton, {}, QPoint(4, page->GetVlanBox()->height() / 2));
+        QVERIFY(page->GetVlanIdEdit()->isEnabled());
+        page->GetVlanIdEdit()->setText(QString::number(vlanId));
+    }
+    QVERIFY(page->IsDirty());
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.isNull() || !editor->isVisible(), kWaitMs);
+    QCOMPARE(ListCalls("ethernet_set"), 1);
+    const Json::Value eth0 = m_sim.Control("GET", QStringLiteral("/__sim/network"))["data"]["ethernet"][0];
+    QCOMPARE(eth0["use_dhcp"].asBool(), dhcp);
+    QCOMPARE(eth0["enable_vlan"].asBool(), vlanId != 0);
+    if (vlanId)
+        QCOMPARE(eth0["vlan_id"].asInt(), vlanId);
+    if (!dhcp) {
+        QCOMPARE(QString::fromStdString(eth0["ip"].asString()), ip);
+        QCOMPARE(QString::fromStdString(eth0["gateway"].asString()), gateway);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    QPointer<NetworkEditWindow> again = OpenEditor(tab, 1);
+    QVERIFY(again);
+    page = again->GetIPv4Page();
+    QCOMPARE(page->GetDhcpBox()->isChecked(), dhcp);
+    QCOMPARE(page->GetAddressEdit()->isEnabled(), !dhcp);
+    QCOMPARE(page->GetVlanBox()->isChecked(), vlanId != 0);
+    QCOMPARE(page->GetVlanIdEdit()->text(), vlanId ? QString::number(vlanId) : QString());
+    if (!dhcp) {
+        QCOMPARE(page->GetAddressEdit()->text(), ip);
+        QCOMPARE(page->GetGatewayEdit()->text(), gateway);
+    }
+    QVERIFY(!page->IsDirty());
+    again->close();
 }
 
 void tst_SystemNetworkSim::editorRefusesBadGateway()

@@ -21,6 +21,9 @@
 #include "apps/system/BroadcastAddrValidator.h"
 #include "apps/system/GatewayAddrValidator.h"
 #include "apps/system/SubnetValidator.h"
+#include "apps/system/NetworkIPv4.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvRadioButton.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/BorvLineEdit.h"
 #include "apps/system/SysInfoReader.h"
@@ -121,6 +124,15 @@ private slots:
     void addressValidators_data();
     void addressValidators();
     void gatewayCheckedAgainWhenTheMaskIsLeft();
+    void ipv4Settings_data();
+    void ipv4Settings();
+    void ipv4DirtyThroughShownFieldsOnly_data();
+    void ipv4DirtyThroughShownFieldsOnly();
+    void ipv4VlanRange_data();
+    void ipv4VlanRange();
+    void ipv4ClusterRules_data();
+    void ipv4ClusterRules();
+    void ipv4BasicEditHidesVlan();
 };
 
 void tst_SystemRules::initTestCase()
@@ -1130,6 +1142,265 @@ void tst_SystemRules::gatewayCheckedAgainWhenTheMaskIsLeft()
     maskEdit->setText(QStringLiteral("255.255.0.0"));
     QCoreApplication::sendEvent(ipEdit, &out);
     QVERIFY(gatewayEdit->IsLegal());
+}
+
+namespace {
+
+// An Ethernet port with a fixed address in 10.20/16, its default gateway flag on.
+NetInterfaceInfo Ipv4Record(bool dhcp)
+{
+    NetInterfaceInfo info;
+    info.strIfName = QStringLiteral("eth1");
+    info.strIp = QStringLiteral("10.20.0.57");
+    info.strMask = QStringLiteral("255.255.0.0");
+    info.strGateway = QStringLiteral("10.20.0.1");
+    info.strDns = QStringLiteral("10.20.0.2");
+    info.blUseDhcp = dhcp;
+    info.blDefaultGateway = true;
+    info.mtu = 1500;
+    info.ifType = NET_IF_LAN;
+    return info;
+}
+
+// The "configs" entry a save of the record sends, members sorted.
+QString SaveEntry(const NetInterfaceInfo &info)
+{
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    return QString::fromStdString(Json::writeString(writer, NetSettingHelper::GenerateParam(info)["configs"][0]));
+}
+
+// Edits the page as a user would, step by step: "dhcp" and "manual" choose a radio button,
+// "vlan" and "novlan" set the VLAN box, "ip=", "mask=", "gw=", "dns=" and "vlanid=" type a text.
+void Edit(NetworkIPv4 &page, const QString &steps)
+{
+    for (const QString &step : steps.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString value = step.section(QLatin1Char('='), 1);
+        const QString what = step.section(QLatin1Char('='), 0, 0);
+        if (what == QLatin1String("dhcp")) {
+            page.GetDhcpBox()->setChecked(true);
+        } else if (what == QLatin1String("manual")) {
+            page.GetManualButton()->setChecked(true);
+        } else if (what == QLatin1String("vlan") || what == QLatin1String("novlan")) {
+            page.GetVlanBox()->setChecked(what == QLatin1String("vlan"));
+        } else if (what == QLatin1String("ip")) {
+            page.GetAddressEdit()->setText(value);
+        } else if (what == QLatin1String("mask")) {
+            page.GetMaskEdit()->setText(value);
+        } else if (what == QLatin1String("gw")) {
+            page.GetGatewayEdit()->setText(value);
+        } else if (what == QLatin1String("dns")) {
+            page.GetDnsEdit()->setText(value);
+        } else if (what == QLatin1String("vlanid")) {
+            page.GetVlanIdEdit()->setText(value);
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        }
+    }
+}
+
+class BasicHelper : public CrvmNetSettingHelper
+{
+public:
+    BasicHelper(QWidget *tab, QStandardItemModel *model) : CrvmNetSettingHelper(tab, model, SysNetwork::PAGE_MODE_CRVM)
+    {
+        m_basicEdit = true;
+    }
+};
+
+}  // namespace
+
+void tst_SystemRules::ipv4Settings_data()
+{
+    QTest::addColumn<bool>("dhcp");     // the record's DHCP flag
+    QTest::addColumn<bool>("cluster");  // some port of the server carries a cluster address
+    QTest::addColumn<bool>("haIp");     // the record's own cluster-address flag
+    QTest::addColumn<int>("vlanId");    // the record's VLAN ID, VLAN on when not 0
+    QTest::addColumn<QString>("edits");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("DHCP chosen: no address fields")
+        << false << false << false << 0 << "dhcp"
+        << R"({"enable_ha_ip":false,"enable_vlan":false,"ifname":"eth1","is_default_gateway":true,"mtu":1500,"use_dhcp":true})";
+    QTest::newRow("a fixed address: the fields as typed")
+        << true << false << false << 0
+        << "manual;ip=192.168.3.7;mask=255.255.255.0;gw=192.168.3.1;dns=192.168.3.2"
+        << R"({"dns":"192.168.3.2","enable_ha_ip":false,"enable_vlan":false,"gateway":"192.168.3.1","ifname":"eth1","ip":"192.168.3.7","is_default_gateway":true,"mask":"255.255.255.0","mtu":1500,"use_dhcp":false})";
+    QTest::newRow("VLAN on: its ID")
+        << true << false << false << 0 << "vlan;vlanid=4094"
+        << R"({"enable_ha_ip":false,"enable_vlan":true,"ifname":"eth1","is_default_gateway":true,"mtu":1500,"use_dhcp":true,"vlan_id":4094})";
+    QTest::newRow("VLAN off: no ID")
+        << true << false << false << 10 << "novlan"
+        << R"({"enable_ha_ip":false,"enable_vlan":false,"ifname":"eth1","is_default_gateway":true,"mtu":1500,"use_dhcp":true})";
+    QTest::newRow("cluster: the second choice is the cluster address, DHCP as loaded")
+        << false << true << false << 0 << "manual"
+        << R"({"dns":"10.20.0.2","enable_ha_ip":true,"enable_vlan":false,"gateway":"10.20.0.1","ifname":"eth1","ip":"10.20.0.57","is_default_gateway":true,"mask":"255.255.0.0","mtu":1500,"use_dhcp":false})";
+    QTest::newRow("cluster: the first choice drops the cluster address")
+        << true << true << true << 0 << "dhcp"
+        << R"({"enable_ha_ip":false,"enable_vlan":false,"ifname":"eth1","is_default_gateway":true,"mtu":1500,"use_dhcp":true})";
+}
+
+// What the page hands the helper to save, per form; the loaded record is shown as it stands
+// and is the clean state.
+void tst_SystemRules::ipv4Settings()
+{
+    QFETCH(bool, dhcp);
+    QFETCH(bool, cluster);
+    QFETCH(bool, haIp);
+    QFETCH(int, vlanId);
+    QFETCH(QString, edits);
+    QFETCH(QString, entry);
+    NetInterfaceInfo info = Ipv4Record(dhcp);
+    info.blHaIpMode = cluster;
+    info.blEnableHaIp = haIp;
+    info.strHaLocalIp = QStringLiteral("10.20.0.5");
+    info.blEnableVlan = vlanId != 0;
+    info.vlanId = vlanId;
+    NetworkIPv4 page(nullptr, info, nullptr);
+    QCOMPARE(page.GetManualButton()->isChecked(), cluster ? haIp : !dhcp);
+    QCOMPARE(page.GetDhcpBox()->isChecked(), !page.GetManualButton()->isChecked());
+    QCOMPARE(page.GetAddressEdit()->isEnabled(), page.GetManualButton()->isChecked());
+    QCOMPARE(page.GetVlanIdEdit()->text(), vlanId ? QString::number(vlanId) : QString());
+    QCOMPARE(page.GetVlanIdEdit()->isEnabled(), vlanId != 0);
+    QCOMPARE(SaveEntry(page.GetSetting()), SaveEntry(info));
+    QVERIFY(!page.IsDirty());
+    Edit(page, edits);
+    QVERIFY(page.IsDirty());
+    QVERIFY(page.IsLegal());
+    QCOMPARE(SaveEntry(page.GetSetting()), entry);
+    page.Revert();
+    QVERIFY(!page.IsDirty());
+    QCOMPARE(SaveEntry(page.GetSetting()), SaveEntry(info));
+}
+
+void tst_SystemRules::ipv4DirtyThroughShownFieldsOnly_data()
+{
+    QTest::addColumn<bool>("dhcp");
+    QTest::addColumn<int>("vlanId");
+    QTest::addColumn<QString>("edits");
+    QTest::addColumn<bool>("dirty");
+    QTest::addColumn<bool>("legal");
+    QTest::newRow("address changed while DHCP is chosen") << true << 0 << "ip=10.20.0.99" << false << true;
+    QTest::newRow("address changed with a fixed address") << false << 0 << "ip=10.20.0.99" << true << true;
+    QTest::newRow("a broadcast address") << false << 0 << "ip=10.20.255.255" << true << false;
+    QTest::newRow("a broadcast address, then DHCP chosen") << false << 0 << "ip=10.20.255.255;dhcp" << true << true;
+    QTest::newRow("a fixed address tried and left again") << true << 0 << "manual;ip=10.20.0.99;dhcp" << false
+                                                          << true;
+    QTest::newRow("VLAN ID changed while VLAN is off") << true << 0 << "vlanid=7" << false << true;
+    QTest::newRow("VLAN ID changed with VLAN on") << true << 10 << "vlanid=7" << true << true;
+    QTest::newRow("VLAN ID out of range, then VLAN off") << true << 10 << "vlanid=4095;novlan" << true << true;
+}
+
+// A change counts only in a field that is shown and enabled; a field disabled again is legal.
+void tst_SystemRules::ipv4DirtyThroughShownFieldsOnly()
+{
+    QFETCH(bool, dhcp);
+    QFETCH(int, vlanId);
+    QFETCH(QString, edits);
+    QFETCH(bool, dirty);
+    QFETCH(bool, legal);
+    NetInterfaceInfo info = Ipv4Record(dhcp);
+    info.blEnableVlan = vlanId != 0;
+    info.vlanId = vlanId;
+    NetworkIPv4 page(nullptr, info, nullptr);
+    Edit(page, edits);
+    QCOMPARE(page.IsDirty(), dirty);
+    QCOMPARE(page.IsLegal(), legal);
+    QCOMPARE(page.IsLocked(), !legal);
+    if (legal) {
+        for (BorvLineEdit *edit : {page.GetAddressEdit(), page.GetMaskEdit(), page.GetGatewayEdit(),
+                                   page.GetDnsEdit(), page.GetVlanIdEdit()}) {
+            QVERIFY(edit->IsLegal());
+        }
+    }
+}
+
+void tst_SystemRules::ipv4VlanRange_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("legal");
+    QTest::newRow("0") << "0" << false;
+    QTest::newRow("1") << "1" << true;
+    QTest::newRow("4094") << "4094" << true;
+    QTest::newRow("4095") << "4095" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+// With VLAN on its ID runs from 1 to 4094; the address fields of a fixed address are marked too.
+void tst_SystemRules::ipv4VlanRange()
+{
+    QFETCH(QString, id);
+    QFETCH(bool, legal);
+    NetInterfaceInfo info = Ipv4Record(false);
+    info.strGateway = QStringLiteral("192.168.1.1");  // outside the subnet: marked when VLAN is refused
+    NetworkIPv4 page(nullptr, info, nullptr);
+    Edit(page, QStringLiteral("vlan;vlanid=") + id);
+    QCOMPARE(page.GetVlanIdEdit()->IsLegal(), true);
+    QVERIFY(!page.IsLegal());  // the gateway outside the subnet refuses either way
+    QCOMPARE(page.GetVlanIdEdit()->IsLegal(), legal);
+    // A refused VLAN ID marks the fixed address's fields too, so that all marks show at once.
+    QVERIFY(!page.GetGatewayEdit()->IsLegal());
+}
+
+void tst_SystemRules::ipv4ClusterRules_data()
+{
+    QTest::addColumn<bool>("dhcp");    // made a DHCP client when the cluster was created
+    QTest::addColumn<bool>("mainIf");  // the cluster's main interface
+    QTest::addColumn<bool>("haIp");
+    QTest::addColumn<QString>("edits");
+    QTest::addColumn<QString>("refusals");
+    const QString dhcpText = StrTable::LoadStr(StrTable::system_cannot_change_setting_dhcp)
+                                 .replace(QStringLiteral("{0}"), QStringLiteral("eth1"));
+    QTest::newRow("a DHCP client's gateway and DNS: both in one box")
+        << true << false << true << "gw=10.20.0.9;dns=10.20.0.8"
+        << QString(dhcpText).replace(QStringLiteral("{1}"), QStringLiteral("Gateway")) + QStringLiteral("<br>") +
+               QString(dhcpText).replace(QStringLiteral("{1}"), QStringLiteral("DNS server"));
+    QTest::newRow("the main interface's cluster address turned off")
+        << false << true << true << "dhcp"
+        << StrTable::LoadStr(StrTable::system_cannot_disable_main_if).replace(QStringLiteral("{0}"), QStringLiteral("eth1"));
+    QTest::newRow("a VLAN change") << false << false << false << "vlan;vlanid=5"
+                                   << StrTable::LoadStr(StrTable::system_not_allow_vlan_setting);
+    QTest::newRow("an address outside the local address's subnet")
+        << false << false << true << "ip=10.21.0.57" << "10.21.0.57 and 10.20.0.5 should be in the same subnet.";
+    QTest::newRow("an address in that subnet") << false << false << true << "ip=10.20.0.58" << "";
+    QTest::newRow("another interface's cluster address turned off") << false << false << true << "dhcp" << "";
+}
+
+// On a server in a high-availability cluster the page refuses what the cluster does not allow.
+void tst_SystemRules::ipv4ClusterRules()
+{
+    QFETCH(bool, dhcp);
+    QFETCH(bool, mainIf);
+    QFETCH(bool, haIp);
+    QFETCH(QString, edits);
+    QFETCH(QString, refusals);
+    NetInterfaceInfo info = Ipv4Record(dhcp);
+    info.blHaIpMode = true;
+    info.blMainHaIp = mainIf;
+    info.blEnableHaIp = haIp;
+    info.strHaLocalIp = QStringLiteral("10.20.0.5");
+    NetworkIPv4 page(nullptr, info, nullptr);
+    QCOMPARE(page.GetDhcpBox()->text(), StrTable::LoadStr(StrTable::system_ha_network_disable));
+    QVERIFY(page.HaRefusals().isEmpty());
+    Edit(page, edits);
+    QCOMPARE(page.HaRefusals().join(QStringLiteral("<br>")), refusals);
+}
+
+// A helper editing the basic settings only shows neither the default-gateway nor the VLAN rows.
+void tst_SystemRules::ipv4BasicEditHidesVlan()
+{
+    QWidget tab;
+    QStandardItemModel model;
+    BasicHelper basic(&tab, &model);
+    CrvmNetSettingHelper full(&tab, &model, SysNetwork::PAGE_MODE_CRVM);
+    for (NetSettingHelper *helper : {static_cast<NetSettingHelper *>(&basic), static_cast<NetSettingHelper *>(&full)}) {
+        NetworkIPv4 page(nullptr, Ipv4Record(true), helper);
+        const bool shown = !helper->IsBasicEdit();
+        QCOMPARE(page.GetVlanBox()->isVisibleTo(&page), shown);
+        QCOMPARE(page.GetVlanIdEdit()->isVisibleTo(&page), shown);
+        QCOMPARE(page.GetDefaultGatewayBox()->isVisibleTo(&page), shown);
+        QVERIFY(page.GetDhcpBox()->isVisibleTo(&page));
+        QVERIFY(page.GetDnsEdit()->isVisibleTo(&page));
+    }
 }
 
 QTEST_MAIN(tst_SystemRules)

@@ -107,6 +107,15 @@ class NetworkSettingsTest(AioHTTPTestCase):
                          ["success"])
         self.assertEqual((await order())["eth0"], ("192.168.10.254", 0))
 
+    async def test_vlan_id_out_of_range_refused(self):
+        for vlan_id, kept in ((0, False), (1, True), (4094, True), (4095, False), ("10", False), (True, False)):
+            config = {"ifname": "eth0", "enable_vlan": True, "vlan_id": vlan_id}
+            self.assertEqual((await self.call(ETH, "set", configs=[config]))["success"], kept, vlan_id)
+        self.assertEqual((await self.call(ETH, "list"))["data"][0]["vlan_id"], 4094)
+        # With VLAN off the ID is not looked at.
+        config = {"ifname": "eth0", "enable_vlan": False, "vlan_id": 0}
+        self.assertTrue((await self.call(ETH, "set", configs=[config]))["success"])
+
     async def test_redirect_answers_the_next_kept_save(self):
         await self.control({"redirect": {"ip_list": ["127.0.0.2"], "port": "5000"}})
         # A refused save answers no redirect and keeps it for the next one.

@@ -105,6 +105,10 @@ async def bond_list(ctx):
 def _address_ok(config, record):
     merged = dict(record)
     merged.update(config)
+    if merged.get("enable_vlan") is True:
+        vlan_id = merged.get("vlan_id")
+        if isinstance(vlan_id, bool) or not isinstance(vlan_id, int) or not 1 <= vlan_id <= 4094:
+            return False
     if merged.get("use_dhcp") is True:
         return True
     try:
