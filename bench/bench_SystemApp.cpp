@@ -42,7 +42,7 @@
 #include "apps/system/NetInterfaceInfo.h"
 #include "apps/system/NetworkEditWindow.h"
 #include "apps/system/SysFirmwareWidget.h"
-#include "apps/system/standin/NetEditIPv6.h"
+#include "apps/system/NetEditIPv6.h"
 #include "apps/system/NetworkIPv4.h"
 #include "apps/system/StorageCapUtils.h"
 #include "apps/system/SysNetworkWidget.h"

@@ -28,7 +28,7 @@
 #include "apps/system/SysNetworkWidget.h"
 #include "apps/system/SysInfoWidget.h"
 #include "apps/system/SysStorageWidget.h"
-#include "apps/system/standin/NetEditIPv6.h"
+#include "apps/system/NetEditIPv6.h"
 #include "apps/system/NetSettingHelper.h"
 #include "core/VTRYJson.h"
 #include "widget/BorvComboBox.h"
@@ -250,7 +250,9 @@ QWidget *FirmwareAndNetwork(QWidget *parent)
             1710, 790);
     NetworkEditWindow *full = Editor(page, helper, 1, QPoint(8, 1732));
     Json::Value ipv6(Json::objectValue);
-    ipv6["type"] = "manual";
+    ipv6["type"] = "static";
+    ipv6["prefix_length"] = 64;
+    ipv6["router"] = "fd00::1";
     ipv6["ip"] = "fd00::20";
     full->GetIPv6Page()->ApplyReply(ipv6);
     full->GetTabs()->setCurrentIndex(1);

@@ -22,6 +22,11 @@
 #include "apps/system/GatewayAddrValidator.h"
 #include "apps/system/SubnetValidator.h"
 #include "apps/system/NetworkIPv4.h"
+#include "apps/system/NetEditIPv6.h"
+#include "store/BorvSessionData.h"
+#include "store/GlobalStore.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvMsgWidget.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvRadioButton.h"
 #include "webapi/WebApiErrorUtils.h"
@@ -133,6 +138,18 @@ private slots:
     void ipv4ClusterRules_data();
     void ipv4ClusterRules();
     void ipv4BasicEditHidesVlan();
+    void ipv6Type_data();
+    void ipv6Type();
+    void ipv6Load_data();
+    void ipv6Load();
+    void ipv6SaveCalls_data();
+    void ipv6SaveCalls();
+    void ipv6TypeSwitch_data();
+    void ipv6TypeSwitch();
+    void ipv6DirtyThroughShownFieldsOnly_data();
+    void ipv6DirtyThroughShownFieldsOnly();
+    void ipv6PrefixLengthDefault();
+    void ipv6ReadOnlyInACluster();
 };
 
 void tst_SystemRules::initTestCase()
@@ -1401,6 +1418,293 @@ void tst_SystemRules::ipv4BasicEditHidesVlan()
         QVERIFY(page.GetDhcpBox()->isVisibleTo(&page));
         QVERIFY(page.GetDnsEdit()->isVisibleTo(&page));
     }
+}
+namespace {
+
+QString Compact(const Json::Value &value)
+{
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    return QString::fromStdString(Json::writeString(writer, value));
+}
+
+Json::Value Reply(const char *json)
+{
+    return *json ? ParseJsonOk(QString::fromUtf8(json)) : Json::Value();
+}
+
+// The form's entries that are shown (s), shown read-only (r) or hidden (-), type first.
+QString FormState(NetEditIPv6 &page)
+{
+    QString state;
+    for (int entry = 0; entry < NetEditIPv6::ENTRY_COUNT; ++entry) {
+        QWidget *field = page.GetField(NetEditIPv6::FormEntry(entry));
+        state += !field->isVisibleTo(&page) ? QLatin1Char('-') : field->isEnabled() ? QLatin1Char('s') : QLatin1Char('r');
+    }
+    return state;
+}
+
+BorvMsgWidget *OpenBox()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<BorvMsgWidget *>(widget);
+        if (box && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+void SetLine(NetEditIPv6 &page, NetEditIPv6::FormEntry entry, const QString &text)
+{
+    page.GetLineEdit(entry)->setText(text);
+}
+
+}  // namespace
+
+void tst_SystemRules::ipv6Type_data()
+{
+    QTest::addColumn<QString>("ipv6");
+    QTest::addColumn<QString>("router");
+    QTest::addColumn<QString>("config");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the router on this interface") << "off" << "6in4" << R"({"wan":"eth0"})" << "6in4";
+    QTest::newRow("the router off on this interface") << "static" << "off" << R"({"wan":"eth0"})" << "static";
+    QTest::newRow("the router on another interface") << "auto" << "6to4" << R"({"wan":"eth1"})" << "auto";
+    QTest::newRow("a wan of another type") << "auto" << "6to4" << R"({"wan":["eth0"]})" << "auto";
+    QTest::newRow("no configuration") << "auto" << "native" << "null" << "auto";
+}
+
+void tst_SystemRules::ipv6Type()
+{
+    QFETCH(QString, ipv6);
+    QFETCH(QString, router);
+    QFETCH(QString, config);
+    QFETCH(QString, shown);
+    QCOMPARE(NetEditIPv6::getIPv6Type(ipv6, router, ParseJsonOk(config), QStringLiteral("eth0")), shown);
+}
+
+void tst_SystemRules::ipv6Load_data()
+{
+    QTest::addColumn<QString>("ipv6");
+    QTest::addColumn<QString>("router");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("form");  // per entry: s shown, r read-only, - hidden
+    QTest::addColumn<QStringList>("values");  // address, prefix length, local address, local length, prefix
+    QTest::addColumn<bool>("defaultGateway");
+    QTest::newRow("manual") << R"({"type":"static","ip":"fd00::20","prefix_length":48,"router":"fd00::1","dns":"","is_default_gateway":true})"
+                            << R"({"type":"off","config":{"wan":"eth0"},"is_default_gateway":false})" << "static"
+                            << "sssss----s" << QStringList{"fd00::20", "48", "", "", ""} << true;
+    QTest::newRow("auto: the address read-only") << R"({"type":"auto","ip":"fd00::21","prefix_length":64})"
+                                                 << R"({"type":"off"})" << "auto" << "srrrr----s"
+                                                 << QStringList{"fd00::21", "64", "", "", ""} << false;
+    QTest::newRow("6in4 on this interface: the tunnel's fields")
+        << R"({"type":"off","is_default_gateway":false})"
+        << R"({"type":"6in4","config":{"wan":"eth0","local_addr_v6":"2001:db8::2/56","prefix":"2001:db8:1::/64","remote_addr_v4":"198.51.100.1"},"is_default_gateway":true})"
+        << "6in4" << "s----sssss" << QStringList{"", "0", "2001:db8::2", "56", "2001:db8:1::"} << true;
+    QTest::newRow("6to4: the tunnel read-only, a local address without a length")
+        << R"({"type":"off"})" << R"({"type":"6to4","config":{"wan":"eth0","local_addr_v6":"2002::1"}})" << "6to4"
+        << "s----rrrrs" << QStringList{"", "0", "2002::1", "2002::1", ""} << false;
+    QTest::newRow("DHCPv6-PD with a prefix: the IPv6 reply's gateway flag")
+        << R"({"type":"auto","is_default_gateway":true})"
+        << R"({"type":"native","config":{"wan":"eth0","prefix":"2001:db8:7::/48"},"is_default_gateway":false})"
+        << "native" << "s----rrrrs" << QStringList{"", "0", "", "", "2001:db8:7::"} << true;
+    QTest::newRow("members of other types count as missing")
+        << R"({"type":"static","ip":5,"prefix_length":"64","is_default_gateway":"yes"})" << R"({"type":1,"config":[]})"
+        << "static" << "sssss----s" << QStringList{"", "0", "", "", ""} << false;
+    QTest::newRow("both loads failed: no type") << "" << "" << "" << "srrrr----s" << QStringList{"", "0", "", "", ""}
+                                                << false;
+}
+
+// The two "get" replies fill the form and its clean state; the type decides which rows show.
+void tst_SystemRules::ipv6Load()
+{
+    QFETCH(QString, ipv6);
+    QFETCH(QString, router);
+    QFETCH(QString, type);
+    QFETCH(QString, form);
+    QFETCH(QStringList, values);
+    QFETCH(bool, defaultGateway);
+    NetInterfaceInfo info;
+    info.strIfName = QStringLiteral("eth0");
+    NetEditIPv6 page(nullptr, info, nullptr);
+    page.ApplyReply(Reply(ipv6.toUtf8().constData()), Reply(router.toUtf8().constData()));
+    QCOMPARE(page.GetData(NetEditIPv6::ENTRY_TYPE).toString(), type);
+    QCOMPARE(page.GetTypeCombo()->currentIndex() < 0, type.isEmpty());
+    QCOMPARE(FormState(page), form);
+    const QStringList shown = {page.GetData(NetEditIPv6::ENTRY_IP).toString(),
+                               page.GetData(NetEditIPv6::ENTRY_PREFIX_LENGTH).toString(),
+                               page.GetData(NetEditIPv6::ENTRY_LOCAL_ADDR).toString(),
+                               page.GetData(NetEditIPv6::ENTRY_LOCAL_PREFIX_LENGTH).toString(),
+                               page.GetData(NetEditIPv6::ENTRY_PREFIX).toString()};
+    QCOMPARE(shown, values);
+    QCOMPARE(page.GetData(NetEditIPv6::ENTRY_DEFAULT_GATEWAY).toBool(), defaultGateway);
+    QVERIFY(!page.IsDirty());
+}
+
+void tst_SystemRules::ipv6SaveCalls_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("calls");  // one line per call: the API after "BORV.Core.Network." and its parameters
+    QTest::newRow("manual: the prefix length a number, an empty gateway and DNS sent")
+        << "static"
+        << "IPv6 "
+           R"({"dns":"","force":true,"ifname":"eth0","ip":"fd00::30","is_default_gateway":false,"prefix_length":56,"router":"","type":"static"})"
+           "\nIPv6.Router "
+           R"({"config":{"wan":"eth0"},"type":"off"})";
+    QTest::newRow("auto: no address, then router mode off")
+        << "auto"
+        << "IPv6 "
+           R"({"force":true,"ifname":"eth0","is_default_gateway":false,"type":"auto"})"
+           "\nIPv6.Router "
+           R"({"config":{"wan":"eth0"},"type":"off"})";
+    QTest::newRow("6in4: the router call alone, the prefix with /64, the local address with its length")
+        << "6in4"
+        << "IPv6.Router "
+           R"({"config":{"is_default_gateway":false,"local_addr_v6":"2001:db8::2/64","prefix":"2001:db8:1::/64","remote_addr_v4":"198.51.100.1","wan":"eth0"},"type":"6in4"})";
+    QTest::newRow("6to4: no tunnel fields")
+        << "6to4"
+        << "IPv6.Router "
+           R"({"config":{"is_default_gateway":false,"wan":"eth0"},"type":"6to4"})";
+}
+
+// What a save sends per type.
+void tst_SystemRules::ipv6SaveCalls()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, calls);
+    NetInterfaceInfo info;
+    info.strIfName = QStringLiteral("eth0");
+    NetEditIPv6 page(nullptr, info, nullptr);
+    page.ApplyReply(Reply(R"({"type":"static","ip":"fd00::20","prefix_length":64})"), Reply(R"({"type":"off"})"));
+    {
+        const QSignalBlocker blocker(page.GetTypeCombo());  // no confirmation in this table
+        page.GetTypeCombo()->setCurrentIndex(page.GetTypeCombo()->findData(type));
+    }
+    page.SlotConfigureFormByType();
+    SetLine(page, NetEditIPv6::ENTRY_IP, QStringLiteral("fd00::30"));
+    SetLine(page, NetEditIPv6::ENTRY_PREFIX_LENGTH, QStringLiteral("56"));
+    SetLine(page, NetEditIPv6::ENTRY_LOCAL_ADDR, QStringLiteral("2001:db8::2"));
+    SetLine(page, NetEditIPv6::ENTRY_LOCAL_PREFIX_LENGTH, QStringLiteral("64"));
+    SetLine(page, NetEditIPv6::ENTRY_PREFIX, QStringLiteral("2001:db8:1::"));
+    SetLine(page, NetEditIPv6::ENTRY_REMOTE_IPV4, QStringLiteral("198.51.100.1"));
+    QStringList sent;
+    for (const auto &call : page.SaveCalls())
+        sent << call.first.section(QLatin1Char('.'), 3) + QLatin1Char(' ') + Compact(call.second);
+    QCOMPARE(sent.join(QLatin1Char('\n')), calls);
+}
+
+void tst_SystemRules::ipv6TypeSwitch_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("form");  // after the answer
+    QTest::newRow("manual to 6to4, No: manual again, the form as it was") << "static" << "6to4" << true << false
+                                                                          << "sssss----s";
+    QTest::newRow("manual to 6in4, Yes: the tunnel's fields") << "static" << "6in4" << true << true << "s----sssss";
+    QTest::newRow("auto to DHCPv6-PD asks") << "auto" << "native" << true << true << "s----rrrrs";
+    QTest::newRow("6in4 to 6to4 asks nothing") << "6in4" << "6to4" << false << false << "s----rrrrs";
+    QTest::newRow("6in4 to off asks nothing") << "6in4" << "off" << false << false << "srrrr----s";
+    QTest::newRow("off to manual asks nothing") << "off" << "static" << false << false << "sssss----s";
+}
+
+// Switching into a router type from a plain one asks first; No selects the previous type again.
+void tst_SystemRules::ipv6TypeSwitch()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, asks);
+    QFETCH(bool, yes);
+    QFETCH(QString, form);
+    NetInterfaceInfo info;
+    info.strIfName = QStringLiteral("eth0");
+    QWidget window;
+    auto *page = new NetEditIPv6(&window, info, nullptr);
+    const bool router = NetEditIPv6::IsRouterType(from);
+    page->ApplyReply(Reply(router ? R"({"type":"off"})" : qPrintable(QStringLiteral(R"({"type":"%1"})").arg(from))),
+                     Reply(router ? qPrintable(QStringLiteral(R"({"type":"%1","config":{"wan":"eth0"}})").arg(from))
+                                  : R"({"type":"off"})"));
+    QCOMPARE(page->GetData(NetEditIPv6::ENTRY_TYPE).toString(), from);
+    window.show();
+    page->GetTypeCombo()->setCurrentIndex(page->GetTypeCombo()->findData(to));
+    BorvMsgWidget *box = OpenBox();
+    QCOMPARE(box != nullptr, asks);
+    if (box) {
+        QVERIFY(box->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::system_ipv6_tunnel_warning)));
+        if (yes)
+            emit box->SigYesClicked();
+        else
+            emit box->SigNoClicked();
+        box->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QCOMPARE(page->GetData(NetEditIPv6::ENTRY_TYPE).toString(), asks && !yes ? from : to);
+    QCOMPARE(FormState(*page), form);
+    QCOMPARE(page->IsDirty(), !asks || yes);
+}
+
+void tst_SystemRules::ipv6DirtyThroughShownFieldsOnly_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<bool>("dirty");
+    QTest::newRow("auto: its read-only address") << "auto" << int(NetEditIPv6::ENTRY_IP) << false;
+    QTest::newRow("manual: the address") << "static" << int(NetEditIPv6::ENTRY_IP) << true;
+    QTest::newRow("manual: the hidden remote address") << "static" << int(NetEditIPv6::ENTRY_REMOTE_IPV4) << false;
+    QTest::newRow("6in4: the remote address") << "6in4" << int(NetEditIPv6::ENTRY_REMOTE_IPV4) << true;
+    QTest::newRow("6in4: the prefix") << "6in4" << int(NetEditIPv6::ENTRY_PREFIX) << true;
+    QTest::newRow("6to4: its read-only prefix") << "6to4" << int(NetEditIPv6::ENTRY_PREFIX) << false;
+}
+
+void tst_SystemRules::ipv6DirtyThroughShownFieldsOnly()
+{
+    QFETCH(QString, type);
+    QFETCH(int, entry);
+    QFETCH(bool, dirty);
+    NetInterfaceInfo info;
+    info.strIfName = QStringLiteral("eth0");
+    NetEditIPv6 page(nullptr, info, nullptr);
+    const bool router = NetEditIPv6::IsRouterType(type);
+    page.ApplyReply(Reply(router ? R"({"type":"off"})" : qPrintable(QStringLiteral(R"({"type":"%1"})").arg(type))),
+                    Reply(router ? qPrintable(QStringLiteral(R"({"type":"%1","config":{"wan":"eth0"}})").arg(type))
+                                 : R"({"type":"off"})"));
+    SetLine(page, NetEditIPv6::FormEntry(entry), QStringLiteral("2001:db8::99"));
+    QCOMPARE(page.IsDirty(), dirty);
+}
+
+// An empty prefix length takes 64 when it gets the focus; one that holds a value keeps it.
+void tst_SystemRules::ipv6PrefixLengthDefault()
+{
+    NetInterfaceInfo info;
+    info.strIfName = QStringLiteral("eth0");
+    NetEditIPv6 page(nullptr, info, nullptr);
+    page.ApplyReply(Reply(R"({"type":"static","ip":"fd00::20","prefix_length":48})"), Reply(R"({"type":"off"})"));
+    BorvLineEdit *length = page.GetLineEdit(NetEditIPv6::ENTRY_PREFIX_LENGTH);
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QCoreApplication::sendEvent(length, &focusIn);
+    QCOMPARE(length->text(), QString("48"));
+    length->setText(QString());
+    QCoreApplication::sendEvent(length, &focusIn);
+    QCOMPARE(length->text(), QString("64"));
+    BorvLineEdit *tunnelLength = page.GetLineEdit(NetEditIPv6::ENTRY_LOCAL_PREFIX_LENGTH);
+    QCoreApplication::sendEvent(tunnelLength, &focusIn);
+    QCOMPARE(tunnelLength->text(), QString());
+}
+
+// While the server runs in a high-availability cluster every row, type and check box included,
+// is read-only after loading.
+void tst_SystemRules::ipv6ReadOnlyInACluster()
+{
+    NetInterfaceInfo info;
+    info.strIfName = QStringLiteral("eth0");
+    for (bool running : {false, true}) {
+        GlobalStore::GetSession()->SetVarData(QStringLiteral("IS_HA_RUNNING"), running);
+        NetEditIPv6 page(nullptr, info, nullptr);
+        page.ApplyReply(Reply(R"({"type":"static","ip":"fd00::20","prefix_length":48})"), Reply(R"({"type":"off"})"));
+        QCOMPARE(FormState(page), QString(running ? "rrrrr----r" : "sssss----s"));
+    }
+    GlobalStore::GetSession()->Reset();
 }
 
 QTEST_MAIN(tst_SystemRules)
