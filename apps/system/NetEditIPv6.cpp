@@ -113,18 +113,26 @@ void NetEditIPv6::InitForm()
         {StrTable::system_usbmodem_set_as_default_gw,
          new BorvCheckBox(StrTable::LoadStr(StrTable::system_usbmodem_set_as_default_gw), this)},
     };
+    // The label column is as wide as the skin asks, or as its longest text needs.
+    QList<BorvElideLabel *> labels;
+    int labelColumn = labelWidth;
     for (const auto &row : table) {
         if (qobject_cast<BorvCheckBox *>(row.second)) {
-            row.second->setFixedWidth(labelWidth + fieldWidth);
             m_rows.append({row.second});
             continue;
         }
         auto *label = new BorvElideLabel(LoadStrColon(row.first), this);
-        label->setFixedWidth(labelWidth);
+        label->ensurePolished();
+        labelColumn = qMax(labelColumn, label->sizeHint().width());
         label->setBuddy(row.second);
         row.second->setFixedWidth(fieldWidth);
+        labels << label;
         m_rows.append({label, row.second});
     }
+    for (BorvElideLabel *label : qAsConst(labels)) {
+        label->setFixedWidth(labelColumn);
+    }
+    GetField(ENTRY_DEFAULT_GATEWAY)->setFixedWidth(labelColumn + fieldWidth);
     connect(GetTypeCombo(), QOverload<int>::of(&QComboBox::currentIndexChanged), this, &NetEditIPv6::SlotTypeChanged);
     auto *listener = new BorvListener(GetLineEdit(ENTRY_PREFIX_LENGTH));
     connect(listener, &BorvListener::SigFocusInListened, this, &NetEditIPv6::SlotFillPrefixLenInitData);

@@ -26,6 +26,7 @@
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvElideLabel.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvRadioButton.h"
@@ -150,6 +151,7 @@ private slots:
     void ipv6DirtyThroughShownFieldsOnly();
     void ipv6PrefixLengthDefault();
     void ipv6ReadOnlyInACluster();
+    void ipv6LabelsWhole();
 };
 
 void tst_SystemRules::initTestCase()
@@ -1705,6 +1707,23 @@ void tst_SystemRules::ipv6ReadOnlyInACluster()
         QCOMPARE(FormState(page), QString(running ? "rrrrr----r" : "sssss----s"));
     }
     GlobalStore::GetSession()->Reset();
+}
+
+// Every label of the IPv6 page shows its whole text.
+void tst_SystemRules::ipv6LabelsWhole()
+{
+    NetInterfaceInfo info;
+    info.strIfName = QStringLiteral("eth0");
+    NetEditIPv6 page(nullptr, info, nullptr);
+    page.ApplyReply(Reply(R"({"type":"static"})"), Reply(R"({"type":"off"})"));
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const QList<BorvElideLabel *> labels = page.findChildren<BorvElideLabel *>();
+    QVERIFY(labels.size() >= 5);
+    for (BorvElideLabel *label : labels) {
+        if (label->isVisible())
+            QCOMPARE(label->text(), label->GetCompleteText());
+    }
 }
 
 QTEST_MAIN(tst_SystemRules)
