@@ -12,8 +12,10 @@ Ipv6PrefixLenField::Ipv6PrefixLenField(QWidget *parent) : QWidget(parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
     m_edit = new BorvLineEdit(this, VTYPE_IPV6, false);
-    m_edit->setFixedWidth(
+    // At most the skin's width, narrower where the row leaves less beside "/64".
+    m_edit->setMaximumWidth(
         GetSkinInstance()->GetInt(SKIN_MODULE::SYSTEM, SKIN_SYSTEM::NETWORK_EDIT_IPV6_PREFIXLEN_EDIT_WIDTH));
+    m_edit->setMinimumWidth(0);
     layout->addWidget(m_edit, 1);
     layout->addWidget(new BorvElideLabel(QStringLiteral("/64"), this));
 }

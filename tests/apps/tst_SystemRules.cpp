@@ -1724,6 +1724,18 @@ void tst_SystemRules::ipv6LabelsWhole()
         if (label->isVisible())
             QCOMPARE(label->text(), label->GetCompleteText());
     }
+    // The tunnel's prefix field holds its line edit and "/64" side by side within the field.
+    page.ApplyReply(Reply(R"({"type":"off"})"), Reply(R"({"type":"6in4","config":{"wan":"eth0"}})"));
+    QWidget *prefix = page.GetField(NetEditIPv6::ENTRY_PREFIX);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    BorvElideLabel *suffix = prefix->findChild<BorvElideLabel *>();
+    QVERIFY(suffix);
+    QCOMPARE(suffix->text(), QString("/64"));
+    const QRect edit = page.GetLineEdit(NetEditIPv6::ENTRY_PREFIX)->geometry();
+    QVERIFY2(edit.right() < suffix->geometry().left() && suffix->geometry().right() < prefix->width(),
+             qPrintable(QStringLiteral("edit %1-%2, /64 %3-%4, field %5")
+                            .arg(edit.left()).arg(edit.right()).arg(suffix->geometry().left())
+                            .arg(suffix->geometry().right()).arg(prefix->width())));
 }
 
 QTEST_MAIN(tst_SystemRules)
