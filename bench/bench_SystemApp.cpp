@@ -393,7 +393,8 @@ void BM_FillInterfaceModel(benchmark::State &state)
 }
 BENCHMARK(BM_FillInterfaceModel)->Unit(benchmark::kMicrosecond);
 
-// A bare QStandardItemModel taking the same replies' values, one role per member, unchecked.
+// A bare QStandardItemModel taking the values of as many records as the model keeps, one role
+// per member, unchecked.
 void BM_FillInterfaceModelReference(benchmark::State &state)
 {
     Json::Value ethernet, bonds;
@@ -402,6 +403,9 @@ void BM_FillInterfaceModelReference(benchmark::State &state)
         QStandardItemModel model;
         for (const Json::Value *list : {&bonds, &ethernet}) {
             for (const Json::Value &record : *list) {
+                if (model.rowCount() == NetSettingHelper::kMaxRows) {
+                    break;
+                }
                 auto *item = new QStandardItem;
                 int role = NET_ROLE_DNS;
                 for (const std::string &key : record.getMemberNames()) {
