@@ -40,9 +40,9 @@ std::pair<QString, QString> SplitAtSlash(const QString &text)
 
 const QList<NetEditIPv6::FormEntry> kAddressFields = {NetEditIPv6::ENTRY_IP, NetEditIPv6::ENTRY_PREFIX_LENGTH,
                                                       NetEditIPv6::ENTRY_ROUTER, NetEditIPv6::ENTRY_DNS};
-const QList<NetEditIPv6::FormEntry> kTunnelFields = {NetEditIPv6::ENTRY_LOCAL_ADDR,
-                                                     NetEditIPv6::ENTRY_LOCAL_PREFIX_LENGTH,
-                                                     NetEditIPv6::ENTRY_PREFIX, NetEditIPv6::ENTRY_REMOTE_IPV4};
+const QList<NetEditIPv6::FormEntry> kTunnelFields = {
+    NetEditIPv6::ENTRY_LOCAL_ADDR, NetEditIPv6::ENTRY_LOCAL_PREFIX_LENGTH, NetEditIPv6::ENTRY_PREFIX,
+    NetEditIPv6::ENTRY_REMOTE_IPV4};
 
 QList<NetEditIPv6::FormEntry> AllEntries()
 {
@@ -61,8 +61,8 @@ NetEditIPv6::NetEditIPv6(QWidget *parent, const NetInterfaceInfo &info, NetSetti
     InitReveratble();
 }
 
-QString NetEditIPv6::getIPv6Type(const QString &ipv6Type, const QString &routerType, const Json::Value &routerConfig,
-                                 const QString &ifname)
+QString NetEditIPv6::getIPv6Type(const QString &ipv6Type, const QString &routerType,
+                                 const Json::Value &routerConfig, const QString &ifname)
 {
     if (QString::fromStdString(JsonIn(routerConfig, "wan", "")) == ifname) {
         return routerType == QLatin1String("off") ? ipv6Type : routerType;
@@ -84,9 +84,9 @@ BorvComboBox *NetEditIPv6::CreateTypeComboBox(QWidget *parent)
 {
     auto *combo = new BorvComboBox(parent);
     const std::pair<const char *, StrTable::StringID> types[] = {
-        {"off", StrTable::system_ipv6_off},    {"auto", StrTable::system_ipv6_auto},
+        {"off", StrTable::system_ipv6_off},       {"auto", StrTable::system_ipv6_auto},
         {"static", StrTable::system_ipv6_static}, {"6in4", StrTable::system_ipv6_6in4},
-        {"6to4", StrTable::system_ipv6_6to4},  {"native", StrTable::system_ipv6_dhcp_pd},
+        {"6to4", StrTable::system_ipv6_6to4},     {"native", StrTable::system_ipv6_dhcp_pd},
     };
     for (const auto &type : types) {
         combo->addItem(StrTable::LoadStr(type.second), QString::fromLatin1(type.first));
@@ -133,12 +133,14 @@ void NetEditIPv6::InitForm()
         label->setFixedWidth(labelColumn);
     }
     GetField(ENTRY_DEFAULT_GATEWAY)->setFixedWidth(labelColumn + fieldWidth);
-    connect(GetTypeCombo(), QOverload<int>::of(&QComboBox::currentIndexChanged), this, &NetEditIPv6::SlotTypeChanged);
+    connect(GetTypeCombo(), QOverload<int>::of(&QComboBox::currentIndexChanged), this,
+            &NetEditIPv6::SlotTypeChanged);
     auto *listener = new BorvListener(GetLineEdit(ENTRY_PREFIX_LENGTH));
     connect(listener, &BorvListener::SigFocusInListened, this, &NetEditIPv6::SlotFillPrefixLenInitData);
     m_infoIcon = new BorvInfoIcon(this);
     m_infoIcon->setToolTip(
-        QStringLiteral("<a>%1</a>").arg(StrTable::LoadStr(StrTable::system_route_gateway_warning).toHtmlEscaped()));
+        QStringLiteral("<a>%1</a>")
+            .arg(StrTable::LoadStr(StrTable::system_route_gateway_warning).toHtmlEscaped()));
     m_rows[ENTRY_ROUTER].append(m_infoIcon);
 
     auto *grid = new QGridLayout(this);
@@ -297,17 +299,20 @@ QList<int> NetEditIPv6::SendGetWebapi()
         Send(QStringLiteral("BORV.Core.Network.IPv6.Router"), QStringLiteral("get"), router,
              static_cast<Handler>(&NetEditIPv6::RouterCallBack)),
     };
-    BorvWebApiCompounder *group = BorvWebApiCompounder::CreateCompounder(this, SLOT(SlotProcessData()), false);
+    BorvWebApiCompounder *group =
+        BorvWebApiCompounder::CreateCompounder(this, SLOT(SlotProcessData()), false);
     group->AddReq(ids);
     return ids;
 }
 
-void NetEditIPv6::IPV6CallBack(bool, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)
+void NetEditIPv6::IPV6CallBack(bool, const Json::Value &data, const Json::Value &,
+                               QSharedPointer<Destructible>)
 {
     m_ipv6Data = data;
 }
 
-void NetEditIPv6::RouterCallBack(bool, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)
+void NetEditIPv6::RouterCallBack(bool, const Json::Value &data, const Json::Value &,
+                                 QSharedPointer<Destructible>)
 {
     m_routerData = data;
 }
@@ -327,7 +332,8 @@ void NetEditIPv6::SlotProcessData()
     static const Json::Value kNone(Json::objectValue);
     const Json::Value &config =
         m_routerData.isObject() && m_routerData["config"].isObject() ? m_routerData["config"] : kNone;
-    const QString type = getIPv6Type(Text(m_ipv6Data, "type"), Text(m_routerData, "type"), config, m_info.strIfName);
+    const QString type =
+        getIPv6Type(Text(m_ipv6Data, "type"), Text(m_routerData, "type"), config, m_info.strIfName);
     QMap<FormEntry, QVariant> data;
     data[ENTRY_DEFAULT_GATEWAY] = IsDefaultGateWay(type);
     data[ENTRY_TYPE] = type;
@@ -373,7 +379,8 @@ void NetEditIPv6::SlotConfigureFormByType()
         SetFieldEnable(kTunnelFields, false);
         ClearFieldInvalid(AllEntries());
     } else {
-        VTRY_LOG(LOG_CATEG_SYSTEM, LOG_LEVEL_DEBUG, "Unknown type: %s", qUtf8Printable(type.left(kMaxFieldText)));
+        VTRY_LOG(LOG_CATEG_SYSTEM, LOG_LEVEL_DEBUG, "Unknown type: %s",
+                 qUtf8Printable(type.left(kMaxFieldText)));
     }
 }
 
@@ -386,8 +393,9 @@ void NetEditIPv6::SlotTypeChanged()
     }
     const QString type = combo->currentData().toString();
     if (!IsRouterType(m_type) && IsRouterType(type)) {
-        BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::system_ipv6_tunnel_warning),
-                                                       ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+        BorvMsgWidget *box =
+            BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::system_ipv6_tunnel_warning),
+                                      ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
         connect(box, &BorvMsgWidget::SigYesClicked, this, &NetEditIPv6::SlotConfigureFormByType);
         connect(box, &BorvMsgWidget::SigNoClicked, this, &NetEditIPv6::SlotRevertTypeCmb);
         return;
@@ -448,10 +456,10 @@ QList<std::pair<QString, Json::Value>> NetEditIPv6::SaveCalls() const
         if (type == QLatin1String("6in4")) {
             config["prefix"] = (GetData(ENTRY_PREFIX).toString() + QStringLiteral("/64")).toStdString();
             config["remote_addr_v4"] = GetData(ENTRY_REMOTE_IPV4).toString().toStdString();
-            config["local_addr_v6"] = QStringLiteral("%1/%2")
-                                          .arg(GetData(ENTRY_LOCAL_ADDR).toString(),
-                                               GetData(ENTRY_LOCAL_PREFIX_LENGTH).toString())
-                                          .toStdString();
+            config["local_addr_v6"] =
+                QStringLiteral("%1/%2")
+                    .arg(GetData(ENTRY_LOCAL_ADDR).toString(), GetData(ENTRY_LOCAL_PREFIX_LENGTH).toString())
+                    .toStdString();
         }
     } else {
         router["type"] = "off";

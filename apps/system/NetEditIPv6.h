@@ -46,8 +46,8 @@ public:
     NetEditIPv6(QWidget *parent, const NetInterfaceInfo &info, NetSettingHelper *helper);
 
     // The type to show: the router's when its configuration names ifname and it is not "off".
-    static QString getIPv6Type(const QString &ipv6Type, const QString &routerType, const Json::Value &routerConfig,
-                               const QString &ifname);
+    static QString getIPv6Type(const QString &ipv6Type, const QString &routerType,
+                               const Json::Value &routerConfig, const QString &ifname);
     static bool IsRouterType(const QString &type);
     static bool IsTunnelType(const QString &type);
     static BorvComboBox *CreateTypeComboBox(QWidget *parent);
@@ -88,7 +88,8 @@ public slots:
 private:
     void InitForm();
     void InitReveratble();
-    void IPV6CallBack(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
+    void IPV6CallBack(bool ok, const Json::Value &data, const Json::Value &params,
+                      QSharedPointer<Destructible> owner);
     void RouterCallBack(bool ok, const Json::Value &data, const Json::Value &params,
                         QSharedPointer<Destructible> owner);
 

@@ -41,9 +41,9 @@ NetworkIPv4::NetworkIPv4(QWidget *parent, const NetInterfaceInfo &info, NetSetti
 {
     using namespace NetworkIPv4File;
     const bool cluster = IsClusterInUse();
-    m_auto = new BorvRadioButton(StrTable::LoadStr(cluster ? StrTable::system_ha_network_disable
-                                                           : StrTable::system_network_dhcp_auto),
-                                 this);
+    m_auto = new BorvRadioButton(
+        StrTable::LoadStr(cluster ? StrTable::system_ha_network_disable : StrTable::system_network_dhcp_auto),
+        this);
     m_manual = new BorvRadioButton(StrTable::LoadStr(cluster ? StrTable::system_ha_network_manual
                                                              : StrTable::system_network_manual_config),
                                    this);
@@ -112,7 +112,8 @@ NetworkIPv4::NetworkIPv4(QWidget *parent, const NetInterfaceInfo &info, NetSetti
     grid->setRowStretch(9, 1);
     grid->setColumnStretch(5, 1);
 
-    for (BorvRevertable *member : std::initializer_list<BorvRevertable *>{m_auto, m_manual, m_defaultGateway, m_vlan}) {
+    for (BorvRevertable *member :
+         std::initializer_list<BorvRevertable *>{m_auto, m_manual, m_defaultGateway, m_vlan}) {
         m_choices.AddRevertable(member);
     }
     for (BorvLineEdit *edit : {m_ip, m_mask, m_gateway, m_dns}) {
@@ -207,7 +208,8 @@ QStringList NetworkIPv4::HaRefusals()
         }
     }
     if (m_info.blMainHaIp && m_auto->IsDirty()) {
-        messages << StrTable::LoadStr(StrTable::system_cannot_disable_main_if).replace(QStringLiteral("{0}"), name);
+        messages << StrTable::LoadStr(StrTable::system_cannot_disable_main_if)
+                        .replace(QStringLiteral("{0}"), name);
     }
     if (m_vlan->IsDirty() || m_vlanId->IsDirty()) {
         messages << StrTable::LoadStr(StrTable::system_not_allow_vlan_setting);
