@@ -42,8 +42,12 @@
 #include "apps/system/NetInterfaceInfo.h"
 #include "apps/system/NetworkEditWindow.h"
 #include "apps/system/SysFirmwareWidget.h"
-#include "apps/system/standin/NetEditIPv6.h"
-#include "apps/system/standin/NetworkIPv4.h"
+#include "apps/system/NetEditIPv6.h"
+#include "apps/system/NetworkIPv4.h"
+#include "apps/system/BroadcastAddrValidator.h"
+#include "apps/system/GatewayAddrValidator.h"
+#include "widget/BorvLineEdit.h"
+#include <QHostAddress>
 #include "apps/system/StorageCapUtils.h"
 #include "apps/system/SysNetworkWidget.h"
 #include "apps/system/NetSettingHelper.h"
@@ -262,12 +266,12 @@ BENCHMARK(BM_SwitchReference)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 
-// Sixteen interfaces: two bonds of two members each and fourteen Ethernet ports.
-void NetworkLists(Json::Value &ethernet, Json::Value &bonds)
+// Sixteen interfaces (or count): two bonds of two members each and the rest Ethernet ports.
+void NetworkLists(Json::Value &ethernet, Json::Value &bonds, int count = 16)
 {
     ethernet = Json::Value(Json::arrayValue);
     bonds = Json::Value(Json::arrayValue);
-    for (int i = 0; i < 16; ++i) {
+    for (int i = 0; i < count; ++i) {
         Json::Value record(Json::objectValue);
         record["ifname"] = (i < 2 ? "bond" : "eth") + std::to_string(i < 2 ? i : i + 2);
         record["type"] = i < 2 ? "bond" : "lan";
@@ -375,6 +379,115 @@ void BM_NetworkRefreshReference(benchmark::State &state)
     }
 }
 BENCHMARK(BM_NetworkRefreshReference)->Unit(benchmark::kMicrosecond);
+
+// The interface model filled from "list" replies of 300 interfaces (read, bounded, written).
+void BM_FillInterfaceModel(benchmark::State &state)
+{
+    Json::Value ethernet, bonds;
+    NetworkLists(ethernet, bonds, 300);
+    for (auto _ : state) {
+        QStandardItemModel model;
+        NetSettingHelper::ApplyRows(&model, NetSettingHelper::ReadRows(ethernet, bonds));
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+BENCHMARK(BM_FillInterfaceModel)->Unit(benchmark::kMicrosecond);
+
+// A bare QStandardItemModel taking the values of as many records as the model keeps, one role
+// per member, unchecked.
+void BM_FillInterfaceModelReference(benchmark::State &state)
+{
+    Json::Value ethernet, bonds;
+    NetworkLists(ethernet, bonds, 300);
+    for (auto _ : state) {
+        QStandardItemModel model;
+        for (const Json::Value *list : {&bonds, &ethernet}) {
+            for (const Json::Value &record : *list) {
+                if (model.rowCount() == NetSettingHelper::kMaxRows) {
+                    break;
+                }
+                auto *item = new QStandardItem;
+                int role = NET_ROLE_DNS;
+                for (const std::string &key : record.getMemberNames()) {
+                    const Json::Value &value = record[key];
+                    item->setData(value.isString() ? QVariant(QString::fromStdString(value.asString()))
+                                                   : QVariant(QString::fromStdString(value.toStyledString())),
+                                  role++);
+                }
+                model.appendRow(item);
+            }
+        }
+        benchmark::DoNotOptimize(model.rowCount());
+    }
+}
+BENCHMARK(BM_FillInterfaceModelReference)->Unit(benchmark::kMicrosecond);
+
+// 256 address, mask and gateway triples, half of them refused.
+struct AddressTriple
+{
+    QString address;
+    QString mask;
+    QString gateway;
+};
+
+QVector<AddressTriple> AddressTriples()
+{
+    QVector<AddressTriple> triples;
+    for (int i = 0; i < 256; ++i) {
+        const QString mask = i % 3 == 0 ? QStringLiteral("255.255.0.0") : QStringLiteral("255.255.255.0");
+        triples.append({QStringLiteral("10.%1.%2.20").arg(i % 7).arg(i),
+                        mask, QStringLiteral("10.%1.%2.1").arg(i % 7).arg(i % 2 ? i : i + 1)});
+    }
+    return triples;
+}
+
+// The IPv4 page's validators (gateway in the subnet, no broadcast address) over the triples.
+void BM_AddressValidators(benchmark::State &state)
+{
+    const QVector<AddressTriple> triples = AddressTriples();
+    QWidget page;
+    auto *ip = new BorvLineEdit(&page, VTYPE_IPV4_HOST, false);
+    auto *mask = new BorvLineEdit(&page, VTYPE_NETMASK, false);
+    auto *gatewayEdit = new BorvLineEdit(&page, VTYPE_IPV4_HOST, true);
+    auto *gateway = new GatewayAddrValidator(gatewayEdit);
+    gateway->SetIpAndNetmaskEdit(ip, mask);
+    auto *broadcast = new BroadcastAddrValidator(ip);
+    broadcast->SetNetmaskEdit(mask);
+    int legal = 0;
+    for (auto _ : state) {
+        for (const AddressTriple &triple : triples) {
+            ip->setText(triple.address);
+            mask->setText(triple.mask);
+            QString error;
+            legal += broadcast->Validate(triple.address, error) && gateway->Validate(triple.gateway, error);
+        }
+    }
+    benchmark::DoNotOptimize(legal);
+}
+BENCHMARK(BM_AddressValidators)->Unit(benchmark::kMicrosecond);
+
+// The same judgements by bare QHostAddress::isInSubnet checks on the texts.
+void BM_AddressValidatorsReference(benchmark::State &state)
+{
+    const QVector<AddressTriple> triples = AddressTriples();
+    QWidget page;
+    auto *ip = new BorvLineEdit(&page, VTYPE_IPV4_HOST, false);
+    auto *mask = new BorvLineEdit(&page, VTYPE_NETMASK, false);
+    int legal = 0;
+    for (auto _ : state) {
+        for (const AddressTriple &triple : triples) {
+            ip->setText(triple.address);
+            mask->setText(triple.mask);
+            const QHostAddress address(ip->text());
+            const QHostAddress netmask(mask->text());
+            const int length = qPopulationCount(netmask.toIPv4Address());
+            const QHostAddress broadcast(address.toIPv4Address() | ~netmask.toIPv4Address());
+            legal += address != broadcast && QHostAddress(triple.gateway).isInSubnet(address, length);
+        }
+    }
+    benchmark::DoNotOptimize(legal);
+}
+BENCHMARK(BM_AddressValidatorsReference)->Unit(benchmark::kMicrosecond);
 
 // From the information tab to `page`, whose reply `apply` gives in a step of its own (returning
 // the widget that shows it), until that widget's first paint; the longest GUI-thread step of all

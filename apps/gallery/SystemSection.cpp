@@ -28,9 +28,15 @@
 #include "apps/system/SysNetworkWidget.h"
 #include "apps/system/SysInfoWidget.h"
 #include "apps/system/SysStorageWidget.h"
-#include "apps/system/standin/NetEditIPv6.h"
+#include "apps/system/NetEditIPv6.h"
+#include "apps/system/NetworkIPv4.h"
 #include "apps/system/NetSettingHelper.h"
 #include "core/VTRYJson.h"
+#include "store/BorvSessionData.h"
+#include "store/GlobalStore.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvRadioButton.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/itemview/BorvListView.h"
@@ -250,7 +256,9 @@ QWidget *FirmwareAndNetwork(QWidget *parent)
             1710, 790);
     NetworkEditWindow *full = Editor(page, helper, 1, QPoint(8, 1732));
     Json::Value ipv6(Json::objectValue);
-    ipv6["type"] = "manual";
+    ipv6["type"] = "static";
+    ipv6["prefix_length"] = 64;
+    ipv6["router"] = "fd00::1";
     ipv6["ip"] = "fd00::20";
     full->GetIPv6Page()->ApplyReply(ipv6);
     full->GetTabs()->setCurrentIndex(1);
@@ -259,9 +267,101 @@ QWidget *FirmwareAndNetwork(QWidget *parent)
     return page;
 }
 
+// An Ethernet port as the interface list gives it to the editor.
+NetInterfaceInfo Interface(bool dhcp)
+{
+    NetInterfaceInfo info;
+    info.strIfName = QStringLiteral("eth0");
+    info.strIp = QStringLiteral("192.168.10.20");
+    info.strMask = QStringLiteral("255.255.255.0");
+    info.strGateway = QStringLiteral("192.168.10.1");
+    info.strDns = QStringLiteral("192.168.10.1");
+    info.blUseDhcp = dhcp;
+    info.blDefaultGateway = true;
+    info.mtu = 1500;
+    return info;
+}
+
+Json::Value Parsed(const char *json)
+{
+    Json::Value value;
+    VTRYJson::Parse(json, value);
+    return value;
+}
+
+QWidget *NetworkTabs(QWidget *parent)
+{
+    auto *page = new QWidget(parent);
+    page->setMinimumSize(1340, 1900);
+    const QSize tabSize(650, 340);
+    int slot = 0;
+    auto place = [page, tabSize, &slot](const QString &caption) {
+        const QPoint at(8 + (slot % 2) * 670, 8 + (slot / 2) * 376);
+        ++slot;
+        Caption(page, caption, at.x(), at.y(), tabSize.width());
+        return QRect(at + QPoint(0, 22), tabSize);
+    };
+    auto ipv4 = [page, &place](const QString &caption, const NetInterfaceInfo &info) {
+        return InTabs<NetworkIPv4>(page, QStringLiteral("IPv4"), place(caption),
+                                   [&info](QWidget *tabParent) { return new NetworkIPv4(tabParent, info, nullptr); });
+    };
+    ipv4(QStringLiteral("IPv4: DHCP (the address fields read-only)"), Interface(true));
+    NetworkIPv4 *refused = ipv4(QStringLiteral("IPv4: a fixed address, a gateway in another subnet refused"),
+                                Interface(false));
+    refused->GetGatewayEdit()->setText(QStringLiteral("192.168.11.1"));
+    refused->IsLegal();
+    NetInterfaceInfo vlan = Interface(true);
+    vlan.blEnableVlan = true;
+    vlan.vlanId = 10;
+    NetworkIPv4 *badVlan = ipv4(QStringLiteral("IPv4: VLAN on, ID 4095 refused"), vlan);
+    badVlan->GetVlanIdEdit()->setText(QStringLiteral("4095"));
+    badVlan->IsLegal();
+    NetInterfaceInfo cluster = Interface(false);
+    cluster.blHaIpMode = true;
+    cluster.blEnableHaIp = true;
+    cluster.strHaLocalIp = QStringLiteral("192.168.10.5");
+    ipv4(QStringLiteral("IPv4 on a server in a cluster: a manual cluster address"), cluster);
+
+    struct Mode
+    {
+        const char *caption;
+        const char *ipv6;
+        const char *router;
+        bool clusterRunning;
+    };
+    const Mode modes[] = {
+        {"IPv6: Manual", R"({"type":"static","ip":"fd00::20","prefix_length":64,"router":"fd00::1","dns":"fd00::53","is_default_gateway":true})",
+         R"({"type":"off","config":{"wan":"eth0"}})", false},
+        {"IPv6: Auto (the address read-only)", R"({"type":"auto","ip":"2001:db8:10::20","prefix_length":64})",
+         R"({"type":"off"})", false},
+        {"IPv6: 6in4 tunnel on this interface", R"({"type":"off"})",
+         R"({"type":"6in4","config":{"wan":"eth0","local_addr_v6":"2001:db8::2/64","prefix":"2001:db8:1::/64","remote_addr_v4":"198.51.100.1"},"is_default_gateway":true})",
+         false},
+        {"IPv6: 6to4 (the tunnel read-only)", R"({"type":"off"})",
+         R"({"type":"6to4","config":{"wan":"eth0","local_addr_v6":"2002:c000:204::1/16"}})", false},
+        {"IPv6: DHCPv6-PD with its prefix", R"({"type":"auto"})",
+         R"({"type":"native","config":{"wan":"eth0","prefix":"2001:db8:7::/48"}})", false},
+        {"IPv6 while the server runs in a cluster: read-only", R"({"type":"static","ip":"fd00::20","prefix_length":64})",
+         R"({"type":"off"})", true},
+    };
+    BorvSessionData *session = GlobalStore::GetSession();
+    const QVariant before = session->GetVarData(QStringLiteral("IS_HA_RUNNING"), QVariant());
+    for (const Mode &mode : modes) {
+        session->SetVarData(QStringLiteral("IS_HA_RUNNING"), mode.clusterRunning);
+        NetEditIPv6 *tab = InTabs<NetEditIPv6>(page, QStringLiteral("IPv6"), place(QString::fromUtf8(mode.caption)),
+                                               [](QWidget *tabParent) {
+                                                   return new NetEditIPv6(tabParent, Interface(false), nullptr);
+                                               });
+        tab->ApplyReply(Parsed(mode.ipv6), Parsed(mode.router));
+    }
+    session->SetVarData(QStringLiteral("IS_HA_RUNNING"), before.isValid() ? before : QVariant(false));
+    return page;
+}
+
 }  // namespace SystemSectionFile
 
 static const GallerySection kSystemInformationStorage(QStringLiteral("System information and storage"),
                                                       &SystemSectionFile::InformationAndStorage);
+static const GallerySection kSystemNetworkTabs(QStringLiteral("System network tabs"), &SystemSectionFile::NetworkTabs);
 static const GallerySection kSystemFirmwareNetwork(QStringLiteral("System firmware and network"),
                                                    &SystemSectionFile::FirmwareAndNetwork);

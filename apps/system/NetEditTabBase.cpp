@@ -25,7 +25,6 @@ int NetEditTabBase::Send(const QString &api, const QString &method, const Json::
 void NetEditTabBase::SaveCallBack(bool ok, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)
 {
     if (ok) {
-        CommitChange();
         return;
     }
     // The server's link-local refusal has its own text; anything else is a failed operation.

@@ -4,8 +4,9 @@
 // ids (a save always sends at least one and clears the error text first), PageName is its tab
 // title, IsLegal whether its input may be saved, GetErrorString the text of the last failed save
 // ("Unable to set link-local address. Please try a different one." for the server's error 4315,
-// "The operation failed." for any other). Its revertable group holds the page's fields; a saved
-// page commits them, so that after a failure elsewhere only what is still unsaved goes out again.
+// "The operation failed." for any other). Its revertable group holds the page's fields; the
+// editor commits a page all of whose save calls succeeded, so that after a failure elsewhere
+// only what is still unsaved goes out again.
 // Replies that arrive after the page is gone are dropped. GUI thread only.
 
 #include <QList>
@@ -33,7 +34,7 @@ public:
     virtual bool IsLegal() = 0;
     QString GetErrorString() const { return m_error; }
 
-    // The reply of a save: commits the shown values, or keeps the error text.
+    // The reply of one save call: a failure keeps its error text.
     void SaveCallBack(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
 
 signals:

@@ -3,9 +3,9 @@
 #include <QShowEvent>
 
 #include "apps/system/standin/NetEditAuth.h"
-#include "apps/system/standin/NetEditIPv6.h"
+#include "apps/system/NetEditIPv6.h"
 #include "apps/system/NetSettingHelper.h"
-#include "apps/system/standin/NetworkIPv4.h"
+#include "apps/system/NetworkIPv4.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCompounder.h"
@@ -115,11 +115,14 @@ void NetworkEditWindow::SlotSaveNetwork()
     }
     if (m_otherPending) {
         QList<int> ids;
+        m_savedPages.clear();
         if (ipv6) {
             ids << m_ipv6->SendSaveWebapi();
+            m_savedPages << m_ipv6;
         }
         if (auth) {
             ids << m_auth->SendSaveWebapi();
+            m_savedPages << m_auth;
         }
         BorvWebApiCompounder *group = BorvWebApiCompounder::CreateCompounder(this, SLOT(SlotSaveOtherDone()), false);
         group->AddReq(ids);
@@ -143,6 +146,14 @@ void NetworkEditWindow::SlotSaveIPv4Done()
 void NetworkEditWindow::SlotSaveOtherDone()
 {
     m_otherPending = false;
+    // A page whose calls all succeeded keeps what it sent as its clean state, so that after a
+    // failure elsewhere only what is still unsaved goes out again.
+    for (NetEditTabBase *page : qAsConst(m_savedPages)) {
+        if (page->GetErrorString().isEmpty()) {
+            page->CommitChange();
+        }
+    }
+    m_savedPages.clear();
     if (!m_ipv4Pending) {
         CheckSaveResult();
     }

@@ -60,6 +60,7 @@ private:
     NetEditIPv6 *m_ipv6 = nullptr;
     NetEditAuth *m_auth = nullptr;
     bool m_ipv4Pending = false;
+    QList<NetEditTabBase *> m_savedPages;  // the pages whose save is out
     bool m_otherPending = false;
     bool m_loaded = false;
 };

@@ -27,9 +27,9 @@
 #include "apps/system/SysNetworkWidget.h"
 #include "apps/system/SystemWidget.h"
 #include "apps/system/standin/NetEditAuth.h"
-#include "apps/system/standin/NetEditIPv6.h"
+#include "apps/system/NetEditIPv6.h"
 #include "apps/system/NetSettingHelper.h"
-#include "apps/system/standin/NetworkIPv4.h"
+#include "apps/system/NetworkIPv4.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "desktop/BorvAppDefs.h"
@@ -44,6 +44,7 @@
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvButtonBar.h"
 #include "widget/BorvCheckBox.h"
+#include "widget/BorvRadioButton.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvStatusWidget.h"
@@ -129,6 +130,10 @@ private slots:
     void editorSaves();
     void editorFailedSave_data();
     void editorFailedSave();
+    void editorSavesIpv4Form_data();
+    void editorSavesIpv4Form();
+    void editorSavesIpv6Setup_data();
+    void editorSavesIpv6Setup();
     void editorRefusesBadGateway();
     void editorRefusesBadAddress_data();
     void editorRefusesBadAddress();
@@ -544,6 +549,146 @@ void tst_SystemNetworkSim::editorFailedSave()
     QTest::mouseClick(editor->GetButton(BOTTOM_BTN_CANCEL), Qt::LeftButton);
     QCOMPARE(Boxes().size(), 1);
     QVERIFY(editor->isVisible());
+}
+
+void tst_SystemNetworkSim::editorSavesIpv4Form_data()
+{
+    QTest::addColumn<bool>("dhcp");
+    QTest::addColumn<QString>("ip");
+    QTest::addColumn<QString>("gateway");
+    QTest::addColumn<int>("vlanId");  // VLAN on when not 0
+    QTest::newRow("a fixed address") << false << "192.168.10.30" << "192.168.10.254" << 0;
+    QTest::newRow("DHCP") << true << "" << "" << 0;
+    QTest::newRow("VLAN with its ID") << false << "192.168.10.20" << "192.168.10.1" << 4094;
+}
+
+// The IPv4 page's form is saved on the server as chosen, and shown so when the editor opens again.
+void tst_SystemNetworkSim::editorSavesIpv4Form()
+{
+    QFETCH(bool, dhcp);
+    QFETCH(QString, ip);
+    QFETCH(QString, gateway);
+    QFETCH(int, vlanId);
+    SysNetworkWidget *tab = OpenNetwork();
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    QPointer<NetworkEditWindow> editor = OpenEditor(tab, 1);
+    QVERIFY(editor);
+    NetworkIPv4 *page = editor->GetIPv4Page();
+    QVERIFY(page->GetManualButton()->isChecked());
+    QVERIFY(!page->GetVlanIdEdit()->isEnabled());
+    if (dhcp) {
+        QTest::mouseClick(page->GetDhcpBox(), Qt::LeftButton, {}, QPoint(4, page->GetDhcpBox()->height() / 2));
+        QVERIFY(!page->GetAddressEdit()->isEnabled());
+    } else {
+        page->GetAddressEdit()->setText(ip);
+        page->GetGatewayEdit()->setText(gateway);
+    }
+    if (vlanId) {
+        QTest::mouseClick(page->GetVlanBox(), Qt::LeftButton, {}, QPoint(4, page->GetVlanBox()->height() / 2));
+        QVERIFY(page->GetVlanIdEdit()->isEnabled());
+        page->GetVlanIdEdit()->setText(QString::number(vlanId));
+    }
+    QVERIFY(page->IsDirty());
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.isNull() || !editor->isVisible(), kWaitMs);
+    QCOMPARE(ListCalls("ethernet_set"), 1);
+    const Json::Value eth0 = m_sim.Control("GET", QStringLiteral("/__sim/network"))["data"]["ethernet"][0];
+    QCOMPARE(eth0["use_dhcp"].asBool(), dhcp);
+    QCOMPARE(eth0["enable_vlan"].asBool(), vlanId != 0);
+    if (vlanId)
+        QCOMPARE(eth0["vlan_id"].asInt(), vlanId);
+    if (!dhcp) {
+        QCOMPARE(QString::fromStdString(eth0["ip"].asString()), ip);
+        QCOMPARE(QString::fromStdString(eth0["gateway"].asString()), gateway);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    QPointer<NetworkEditWindow> again = OpenEditor(tab, 1);
+    QVERIFY(again);
+    page = again->GetIPv4Page();
+    QCOMPARE(page->GetDhcpBox()->isChecked(), dhcp);
+    QCOMPARE(page->GetAddressEdit()->isEnabled(), !dhcp);
+    QCOMPARE(page->GetVlanBox()->isChecked(), vlanId != 0);
+    QCOMPARE(page->GetVlanIdEdit()->text(), vlanId ? QString::number(vlanId) : QString());
+    if (!dhcp) {
+        QCOMPARE(page->GetAddressEdit()->text(), ip);
+        QCOMPARE(page->GetGatewayEdit()->text(), gateway);
+    }
+    QVERIFY(!page->IsDirty());
+    again->close();
+}
+
+void tst_SystemNetworkSim::editorSavesIpv6Setup_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("yes");  // the answer to the router type's question
+    QTest::newRow("manual") << "static" << false;
+    QTest::newRow("6in4, confirmed") << "6in4" << true;
+    QTest::newRow("6to4, declined: nothing to save") << "6to4" << false;
+}
+
+// The IPv6 page saves its setup on the server (a router type through the router's call, after
+// the question) and shows it when the editor opens again.
+void tst_SystemNetworkSim::editorSavesIpv6Setup()
+{
+    QFETCH(QString, type);
+    QFETCH(bool, yes);
+    SysNetworkWidget *tab = OpenNetwork();
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    QPointer<NetworkEditWindow> editor = OpenEditor(tab, 1);
+    QVERIFY(editor);
+    QCOMPARE(ListCalls("router_get"), 1);
+    NetEditIPv6 *page = editor->GetIPv6Page();
+    editor->GetTabs()->setCurrentIndex(1);
+    QCOMPARE(page->GetData(NetEditIPv6::ENTRY_TYPE).toString(), QString("auto"));
+    page->GetTypeCombo()->setCurrentIndex(page->GetTypeCombo()->findData(type));
+    const bool router = NetEditIPv6::IsRouterType(type);
+    QCOMPARE(Boxes().size(), router ? 1 : 0);
+    if (router) {
+        QVERIFY(Boxes().first()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::system_ipv6_tunnel_warning)));
+        QTest::mouseClick(Boxes().first()->GetButton(yes ? MSG_BTN_YES : MSG_BTN_NO), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(Boxes().isEmpty(), kWaitMs);
+    }
+    if (type == QLatin1String("static")) {
+        page->GetAddressEdit()->setText(QStringLiteral("fd00::20"));
+        page->GetLineEdit(NetEditIPv6::ENTRY_PREFIX_LENGTH)->setText(QStringLiteral("56"));
+        page->GetLineEdit(NetEditIPv6::ENTRY_ROUTER)->setText(QStringLiteral("fd00::1"));
+    } else if (yes) {
+        page->GetLineEdit(NetEditIPv6::ENTRY_LOCAL_ADDR)->setText(QStringLiteral("2001:db8::2"));
+        page->GetLineEdit(NetEditIPv6::ENTRY_LOCAL_PREFIX_LENGTH)->setText(QStringLiteral("64"));
+        page->GetLineEdit(NetEditIPv6::ENTRY_PREFIX)->setText(QStringLiteral("2001:db8:1::"));
+        page->GetLineEdit(NetEditIPv6::ENTRY_REMOTE_IPV4)->setText(QStringLiteral("198.51.100.1"));
+    }
+    const bool saves = !router || yes;
+    QCOMPARE(page->IsDirty(), saves);
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.isNull() || !editor->isVisible(), kWaitMs);
+    QCOMPARE(ListCalls("ipv6_set"), saves && !router ? 1 : 0);
+    QCOMPARE(ListCalls("router_set"), saves ? 1 : 0);
+    const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/network"))["data"];
+    if (router && yes) {
+        QCOMPARE(state["router"]["type"].asString(), type.toStdString());
+        QCOMPARE(state["router"]["config"]["local_addr_v6"].asString(), std::string("2001:db8::2/64"));
+        QCOMPARE(state["router"]["config"]["prefix"].asString(), std::string("2001:db8:1::/64"));
+    } else if (!router) {
+        QCOMPARE(state["ipv6"]["eth0"]["prefix_length"].asInt(), 56);
+        QCOMPARE(state["ipv6"]["eth0"]["router"].asString(), std::string("fd00::1"));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    QPointer<NetworkEditWindow> again = OpenEditor(tab, 1);
+    QVERIFY(again);
+    page = again->GetIPv6Page();
+    QCOMPARE(page->GetData(NetEditIPv6::ENTRY_TYPE).toString(), saves ? type : QString("auto"));
+    if (type == QLatin1String("static")) {
+        QCOMPARE(page->GetAddressEdit()->text(), QString("fd00::20"));
+        QCOMPARE(page->GetData(NetEditIPv6::ENTRY_PREFIX_LENGTH).toString(), QString("56"));
+    } else if (yes) {
+        QCOMPARE(page->GetData(NetEditIPv6::ENTRY_LOCAL_PREFIX_LENGTH).toString(), QString("64"));
+        QCOMPARE(page->GetData(NetEditIPv6::ENTRY_REMOTE_IPV4).toString(), QString("198.51.100.1"));
+    }
+    QVERIFY(!page->IsDirty());
+    again->close();
 }
 
 void tst_SystemNetworkSim::editorRefusesBadGateway()

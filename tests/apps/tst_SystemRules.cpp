@@ -21,6 +21,15 @@
 #include "apps/system/BroadcastAddrValidator.h"
 #include "apps/system/GatewayAddrValidator.h"
 #include "apps/system/SubnetValidator.h"
+#include "apps/system/NetworkIPv4.h"
+#include "apps/system/NetEditIPv6.h"
+#include "store/BorvSessionData.h"
+#include "store/GlobalStore.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvRadioButton.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/BorvLineEdit.h"
 #include "apps/system/SysInfoReader.h"
@@ -121,6 +130,28 @@ private slots:
     void addressValidators_data();
     void addressValidators();
     void gatewayCheckedAgainWhenTheMaskIsLeft();
+    void ipv4Settings_data();
+    void ipv4Settings();
+    void ipv4DirtyThroughShownFieldsOnly_data();
+    void ipv4DirtyThroughShownFieldsOnly();
+    void ipv4VlanRange_data();
+    void ipv4VlanRange();
+    void ipv4ClusterRules_data();
+    void ipv4ClusterRules();
+    void ipv4BasicEditHidesVlan();
+    void ipv6Type_data();
+    void ipv6Type();
+    void ipv6Load_data();
+    void ipv6Load();
+    void ipv6SaveCalls_data();
+    void ipv6SaveCalls();
+    void ipv6TypeSwitch_data();
+    void ipv6TypeSwitch();
+    void ipv6DirtyThroughShownFieldsOnly_data();
+    void ipv6DirtyThroughShownFieldsOnly();
+    void ipv6PrefixLengthDefault();
+    void ipv6ReadOnlyInACluster();
+    void ipv6LabelsWhole();
 };
 
 void tst_SystemRules::initTestCase()
@@ -1130,6 +1161,581 @@ void tst_SystemRules::gatewayCheckedAgainWhenTheMaskIsLeft()
     maskEdit->setText(QStringLiteral("255.255.0.0"));
     QCoreApplication::sendEvent(ipEdit, &out);
     QVERIFY(gatewayEdit->IsLegal());
+}
+
+namespace {
+
+// An Ethernet port with a fixed address in 10.20/16, its default gateway flag on.
+NetInterfaceInfo Ipv4Record(bool dhcp)
+{
+    NetInterfaceInfo info;
+    info.strIfName = QStringLiteral("eth1");
+    info.strIp = QStringLiteral("10.20.0.57");
+    info.strMask = QStringLiteral("255.255.0.0");
+    info.strGateway = QStringLiteral("10.20.0.1");
+    info.strDns = QStringLiteral("10.20.0.2");
+    info.blUseDhcp = dhcp;
+    info.blDefaultGateway = true;
+    info.mtu = 1500;
+    info.ifType = NET_IF_LAN;
+    return info;
+}
+
+// The "configs" entry a save of the record sends, members sorted.
+QString SaveEntry(const NetInterfaceInfo &info)
+{
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    return QString::fromStdString(Json::writeString(writer, NetSettingHelper::GenerateParam(info)["configs"][0]));
+}
+
+// Edits the page as a user would, step by step: "dhcp" and "manual" choose a radio button,
+// "vlan" and "novlan" set the VLAN box, "ip=", "mask=", "gw=", "dns=" and "vlanid=" type a text.
+void Edit(NetworkIPv4 &page, const QString &steps)
+{
+    for (const QString &step : steps.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QString value = step.section(QLatin1Char('='), 1);
+        const QString what = step.section(QLatin1Char('='), 0, 0);
+        if (what == QLatin1String("dhcp")) {
+            page.GetDhcpBox()->setChecked(true);
+        } else if (what == QLatin1String("manual")) {
+            page.GetManualButton()->setChecked(true);
+        } else if (what == QLatin1String("vlan") || what == QLatin1String("novlan")) {
+            page.GetVlanBox()->setChecked(what == QLatin1String("vlan"));
+        } else if (what == QLatin1String("ip")) {
+            page.GetAddressEdit()->setText(value);
+        } else if (what == QLatin1String("mask")) {
+            page.GetMaskEdit()->setText(value);
+        } else if (what == QLatin1String("gw")) {
+            page.GetGatewayEdit()->setText(value);
+        } else if (what == QLatin1String("dns")) {
+            page.GetDnsEdit()->setText(value);
+        } else if (what == QLatin1String("vlanid")) {
+            page.GetVlanIdEdit()->setText(value);
+        } else {
+            QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        }
+    }
+}
+
+class BasicHelper : public CrvmNetSettingHelper
+{
+public:
+    BasicHelper(QWidget *tab, QStandardItemModel *model) : CrvmNetSettingHelper(tab, model, SysNetwork::PAGE_MODE_CRVM)
+    {
+        m_basicEdit = true;
+    }
+};
+
+}  // namespace
+
+void tst_SystemRules::ipv4Settings_data()
+{
+    QTest::addColumn<bool>("dhcp");     // the record's DHCP flag
+    QTest::addColumn<bool>("cluster");  // some port of the server carries a cluster address
+    QTest::addColumn<bool>("haIp");     // the record's own cluster-address flag
+    QTest::addColumn<int>("vlanId");    // the record's VLAN ID, VLAN on when not 0
+    QTest::addColumn<QString>("edits");
+    QTest::addColumn<QString>("entry");
+    QTest::newRow("DHCP chosen: no address fields")
+        << false << false << false << 0 << "dhcp"
+        << R"({"enable_ha_ip":false,"enable_vlan":false,"ifname":"eth1","is_default_gateway":true,"mtu":1500,"use_dhcp":true})";
+    QTest::newRow("a fixed address: the fields as typed")
+        << true << false << false << 0
+        << "manual;ip=192.168.3.7;mask=255.255.255.0;gw=192.168.3.1;dns=192.168.3.2"
+        << R"({"dns":"192.168.3.2","enable_ha_ip":false,"enable_vlan":false,"gateway":"192.168.3.1","ifname":"eth1","ip":"192.168.3.7","is_default_gateway":true,"mask":"255.255.255.0","mtu":1500,"use_dhcp":false})";
+    QTest::newRow("VLAN on: its ID")
+        << true << false << false << 0 << "vlan;vlanid=4094"
+        << R"({"enable_ha_ip":false,"enable_vlan":true,"ifname":"eth1","is_default_gateway":true,"mtu":1500,"use_dhcp":true,"vlan_id":4094})";
+    QTest::newRow("VLAN off: no ID")
+        << true << false << false << 10 << "novlan"
+        << R"({"enable_ha_ip":false,"enable_vlan":false,"ifname":"eth1","is_default_gateway":true,"mtu":1500,"use_dhcp":true})";
+    QTest::newRow("cluster: the second choice is the cluster address, DHCP as loaded")
+        << false << true << false << 0 << "manual"
+        << R"({"dns":"10.20.0.2","enable_ha_ip":true,"enable_vlan":false,"gateway":"10.20.0.1","ifname":"eth1","ip":"10.20.0.57","is_default_gateway":true,"mask":"255.255.0.0","mtu":1500,"use_dhcp":false})";
+    QTest::newRow("cluster: the first choice drops the cluster address")
+        << true << true << true << 0 << "dhcp"
+        << R"({"enable_ha_ip":false,"enable_vlan":false,"ifname":"eth1","is_default_gateway":true,"mtu":1500,"use_dhcp":true})";
+}
+
+// What the page hands the helper to save, per form; the loaded record is shown as it stands
+// and is the clean state.
+void tst_SystemRules::ipv4Settings()
+{
+    QFETCH(bool, dhcp);
+    QFETCH(bool, cluster);
+    QFETCH(bool, haIp);
+    QFETCH(int, vlanId);
+    QFETCH(QString, edits);
+    QFETCH(QString, entry);
+    NetInterfaceInfo info = Ipv4Record(dhcp);
+    info.blHaIpMode = cluster;
+    info.blEnableHaIp = haIp;
+    info.strHaLocalIp = QStringLiteral("10.20.0.5");
+    info.blEnableVlan = vlanId != 0;
+    info.vlanId = vlanId;
+    NetworkIPv4 page(nullptr, info, nullptr);
+    QCOMPARE(page.GetManualButton()->isChecked(), cluster ? haIp : !dhcp);
+    QCOMPARE(page.GetDhcpBox()->isChecked(), !page.GetManualButton()->isChecked());
+    QCOMPARE(page.GetAddressEdit()->isEnabled(), page.GetManualButton()->isChecked());
+    QCOMPARE(page.GetVlanIdEdit()->text(), vlanId ? QString::number(vlanId) : QString());
+    QCOMPARE(page.GetVlanIdEdit()->isEnabled(), vlanId != 0);
+    QCOMPARE(SaveEntry(page.GetSetting()), SaveEntry(info));
+    QVERIFY(!page.IsDirty());
+    Edit(page, edits);
+    QVERIFY(page.IsDirty());
+    QVERIFY(page.IsLegal());
+    QCOMPARE(SaveEntry(page.GetSetting()), entry);
+    page.Revert();
+    QVERIFY(!page.IsDirty());
+    QCOMPARE(SaveEntry(page.GetSetting()), SaveEntry(info));
+}
+
+void tst_SystemRules::ipv4DirtyThroughShownFieldsOnly_data()
+{
+    QTest::addColumn<bool>("dhcp");
+    QTest::addColumn<int>("vlanId");
+    QTest::addColumn<QString>("edits");
+    QTest::addColumn<bool>("dirty");
+    QTest::addColumn<bool>("legal");
+    QTest::newRow("address changed while DHCP is chosen") << true << 0 << "ip=10.20.0.99" << false << true;
+    QTest::newRow("address changed with a fixed address") << false << 0 << "ip=10.20.0.99" << true << true;
+    QTest::newRow("a broadcast address") << false << 0 << "ip=10.20.255.255" << true << false;
+    QTest::newRow("a broadcast address, then DHCP chosen") << false << 0 << "ip=10.20.255.255;dhcp" << true << true;
+    QTest::newRow("a fixed address tried and left again") << true << 0 << "manual;ip=10.20.0.99;dhcp" << false
+                                                          << true;
+    QTest::newRow("VLAN ID changed while VLAN is off") << true << 0 << "vlanid=7" << false << true;
+    QTest::newRow("VLAN ID changed with VLAN on") << true << 10 << "vlanid=7" << true << true;
+    QTest::newRow("VLAN ID out of range, then VLAN off") << true << 10 << "vlanid=4095;novlan" << true << true;
+}
+
+// A change counts only in a field that is shown and enabled; a field disabled again is legal.
+void tst_SystemRules::ipv4DirtyThroughShownFieldsOnly()
+{
+    QFETCH(bool, dhcp);
+    QFETCH(int, vlanId);
+    QFETCH(QString, edits);
+    QFETCH(bool, dirty);
+    QFETCH(bool, legal);
+    NetInterfaceInfo info = Ipv4Record(dhcp);
+    info.blEnableVlan = vlanId != 0;
+    info.vlanId = vlanId;
+    NetworkIPv4 page(nullptr, info, nullptr);
+    Edit(page, edits);
+    QCOMPARE(page.IsDirty(), dirty);
+    QCOMPARE(page.IsLegal(), legal);
+    QCOMPARE(page.IsLocked(), !legal);
+    if (legal) {
+        for (BorvLineEdit *edit : {page.GetAddressEdit(), page.GetMaskEdit(), page.GetGatewayEdit(),
+                                   page.GetDnsEdit(), page.GetVlanIdEdit()}) {
+            QVERIFY(edit->IsLegal());
+        }
+    }
+}
+
+void tst_SystemRules::ipv4VlanRange_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<bool>("legal");
+    QTest::newRow("0") << "0" << false;
+    QTest::newRow("1") << "1" << true;
+    QTest::newRow("4094") << "4094" << true;
+    QTest::newRow("4095") << "4095" << false;
+    QTest::newRow("empty") << "" << false;
+}
+
+// With VLAN on its ID runs from 1 to 4094; the address fields of a fixed address are marked too.
+void tst_SystemRules::ipv4VlanRange()
+{
+    QFETCH(QString, id);
+    QFETCH(bool, legal);
+    NetInterfaceInfo info = Ipv4Record(false);
+    info.strGateway = QStringLiteral("192.168.1.1");  // outside the subnet: marked when VLAN is refused
+    NetworkIPv4 page(nullptr, info, nullptr);
+    Edit(page, QStringLiteral("vlan;vlanid=") + id);
+    QCOMPARE(page.GetVlanIdEdit()->IsLegal(), true);
+    QVERIFY(!page.IsLegal());  // the gateway outside the subnet refuses either way
+    QCOMPARE(page.GetVlanIdEdit()->IsLegal(), legal);
+    // A refused VLAN ID marks the fixed address's fields too, so that all marks show at once.
+    QVERIFY(!page.GetGatewayEdit()->IsLegal());
+}
+
+void tst_SystemRules::ipv4ClusterRules_data()
+{
+    QTest::addColumn<bool>("dhcp");    // made a DHCP client when the cluster was created
+    QTest::addColumn<bool>("mainIf");  // the cluster's main interface
+    QTest::addColumn<bool>("haIp");
+    QTest::addColumn<QString>("edits");
+    QTest::addColumn<QString>("refusals");
+    const QString dhcpText = StrTable::LoadStr(StrTable::system_cannot_change_setting_dhcp)
+                                 .replace(QStringLiteral("{0}"), QStringLiteral("eth1"));
+    QTest::newRow("a DHCP client's gateway and DNS: both in one box")
+        << true << false << true << "gw=10.20.0.9;dns=10.20.0.8"
+        << QString(dhcpText).replace(QStringLiteral("{1}"), QStringLiteral("Gateway")) + QStringLiteral("<br>") +
+               QString(dhcpText).replace(QStringLiteral("{1}"), QStringLiteral("DNS server"));
+    QTest::newRow("the main interface's cluster address turned off")
+        << false << true << true << "dhcp"
+        << StrTable::LoadStr(StrTable::system_cannot_disable_main_if).replace(QStringLiteral("{0}"), QStringLiteral("eth1"));
+    QTest::newRow("a VLAN change") << false << false << false << "vlan;vlanid=5"
+                                   << StrTable::LoadStr(StrTable::system_not_allow_vlan_setting);
+    QTest::newRow("an address outside the local address's subnet")
+        << false << false << true << "ip=10.21.0.57" << "10.21.0.57 and 10.20.0.5 should be in the same subnet.";
+    QTest::newRow("an address in that subnet") << false << false << true << "ip=10.20.0.58" << "";
+    QTest::newRow("another interface's cluster address turned off") << false << false << true << "dhcp" << "";
+}
+
+// On a server in a high-availability cluster the page refuses what the cluster does not allow.
+void tst_SystemRules::ipv4ClusterRules()
+{
+    QFETCH(bool, dhcp);
+    QFETCH(bool, mainIf);
+    QFETCH(bool, haIp);
+    QFETCH(QString, edits);
+    QFETCH(QString, refusals);
+    NetInterfaceInfo info = Ipv4Record(dhcp);
+    info.blHaIpMode = true;
+    info.blMainHaIp = mainIf;
+    info.blEnableHaIp = haIp;
+    info.strHaLocalIp = QStringLiteral("10.20.0.5");
+    NetworkIPv4 page(nullptr, info, nullptr);
+    QCOMPARE(page.GetDhcpBox()->text(), StrTable::LoadStr(StrTable::system_ha_network_disable));
+    QVERIFY(page.HaRefusals().isEmpty());
+    Edit(page, edits);
+    QCOMPARE(page.HaRefusals().join(QStringLiteral("<br>")), refusals);
+}
+
+// A helper editing the basic settings only shows neither the default-gateway nor the VLAN rows.
+void tst_SystemRules::ipv4BasicEditHidesVlan()
+{
+    QWidget tab;
+    QStandardItemModel model;
+    BasicHelper basic(&tab, &model);
+    CrvmNetSettingHelper full(&tab, &model, SysNetwork::PAGE_MODE_CRVM);
+    for (NetSettingHelper *helper : {static_cast<NetSettingHelper *>(&basic), static_cast<NetSettingHelper *>(&full)}) {
+        NetworkIPv4 page(nullptr, Ipv4Record(true), helper);
+        const bool shown = !helper->IsBasicEdit();
+        QCOMPARE(page.GetVlanBox()->isVisibleTo(&page), shown);
+        QCOMPARE(page.GetVlanIdEdit()->isVisibleTo(&page), shown);
+        QCOMPARE(page.GetDefaultGatewayBox()->isVisibleTo(&page), shown);
+        QVERIFY(page.GetDhcpBox()->isVisibleTo(&page));
+        QVERIFY(page.GetDnsEdit()->isVisibleTo(&page));
+    }
+}
+namespace {
+
+QString Compact(const Json::Value &value)
+{
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    return QString::fromStdString(Json::writeString(writer, value));
+}
+
+Json::Value Reply(const char *json)
+{
+    return *json ? ParseJsonOk(QString::fromUtf8(json)) : Json::Value();
+}
+
+// The form's entries that are shown (s), shown read-only (r) or hidden (-), type first.
+QString FormState(NetEditIPv6 &page)
+{
+    QString state;
+    for (int entry = 0; entry < NetEditIPv6::ENTRY_COUNT; ++entry) {
+        QWidget *field = page.GetField(NetEditIPv6::FormEntry(entry));
+        state += !field->isVisibleTo(&page) ? QLatin1Char('-') : field->isEnabled() ? QLatin1Char('s') : QLatin1Char('r');
+    }
+    return state;
+}
+
+BorvMsgWidget *OpenBox()
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<BorvMsgWidget *>(widget);
+        if (box && box->isVisible())
+            return box;
+    }
+    return nullptr;
+}
+
+void SetLine(NetEditIPv6 &page, NetEditIPv6::FormEntry entry, const QString &text)
+{
+    page.GetLineEdit(entry)->setText(text);
+}
+
+}  // namespace
+
+void tst_SystemRules::ipv6Type_data()
+{
+    QTest::addColumn<QString>("ipv6");
+    QTest::addColumn<QString>("router");
+    QTest::addColumn<QString>("config");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the router on this interface") << "off" << "6in4" << R"({"wan":"eth0"})" << "6in4";
+    QTest::newRow("the router off on this interface") << "static" << "off" << R"({"wan":"eth0"})" << "static";
+    QTest::newRow("the router on another interface") << "auto" << "6to4" << R"({"wan":"eth1"})" << "auto";
+    QTest::newRow("a wan of another type") << "auto" << "6to4" << R"({"wan":["eth0"]})" << "auto";
+    QTest::newRow("no configuration") << "auto" << "native" << "null" << "auto";
+}
+
+void tst_SystemRules::ipv6Type()
+{
+    QFETCH(QString, ipv6);
+    QFETCH(QString, router);
+    QFETCH(QString, config);
+    QFETCH(QString, shown);
+    QCOMPARE(NetEditIPv6::getIPv6Type(ipv6, router, ParseJsonOk(config), QStringLiteral("eth0")), shown);
+}
+
+void tst_SystemRules::ipv6Load_data()
+{
+    QTest::addColumn<QString>("ipv6");
+    QTest::addColumn<QString>("router");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("form");  // per entry: s shown, r read-only, - hidden
+    QTest::addColumn<QStringList>("values");  // address, prefix length, local address, local length, prefix
+    QTest::addColumn<bool>("defaultGateway");
+    QTest::newRow("manual") << R"({"type":"static","ip":"fd00::20","prefix_length":48,"router":"fd00::1","dns":"","is_default_gateway":true})"
+                            << R"({"type":"off","config":{"wan":"eth0"},"is_default_gateway":false})" << "static"
+                            << "sssss----s" << QStringList{"fd00::20", "48", "", "", ""} << true;
+    QTest::newRow("auto: the address read-only") << R"({"type":"auto","ip":"fd00::21","prefix_length":64})"
+                                                 << R"({"type":"off"})" << "auto" << "srrrr----s"
+                                                 << QStringList{"fd00::21", "64", "", "", ""} << false;
+    QTest::newRow("6in4 on this interface: the tunnel's fields")
+        << R"({"type":"off","is_default_gateway":false})"
+        << R"({"type":"6in4","config":{"wan":"eth0","local_addr_v6":"2001:db8::2/56","prefix":"2001:db8:1::/64","remote_addr_v4":"198.51.100.1"},"is_default_gateway":true})"
+        << "6in4" << "s----sssss" << QStringList{"", "0", "2001:db8::2", "56", "2001:db8:1::"} << true;
+    QTest::newRow("6to4: the tunnel read-only, a local address without a length")
+        << R"({"type":"off"})" << R"({"type":"6to4","config":{"wan":"eth0","local_addr_v6":"2002::1"}})" << "6to4"
+        << "s----rrrrs" << QStringList{"", "0", "2002::1", "2002::1", ""} << false;
+    QTest::newRow("DHCPv6-PD with a prefix: the IPv6 reply's gateway flag")
+        << R"({"type":"auto","is_default_gateway":true})"
+        << R"({"type":"native","config":{"wan":"eth0","prefix":"2001:db8:7::/48"},"is_default_gateway":false})"
+        << "native" << "s----rrrrs" << QStringList{"", "0", "", "", "2001:db8:7::"} << true;
+    QTest::newRow("members of other types count as missing")
+        << R"({"type":"static","ip":5,"prefix_length":"64","is_default_gateway":"yes"})" << R"({"type":1,"config":[]})"
+        << "static" << "sssss----s" << QStringList{"", "0", "", "", ""} << false;
+    QTest::newRow("both loads failed: no type") << "" << "" << "" << "srrrr----s" << QStringList{"", "0", "", "", ""}
+                                                << false;
+}
+
+// The two "get" replies fill the form and its clean state; the type decides which rows show.
+void tst_SystemRules::ipv6Load()
+{
+    QFETCH(QString, ipv6);
+    QFETCH(QString, router);
+    QFETCH(QString, type);
+    QFETCH(QString, form);
+    QFETCH(QStringList, values);
+    QFETCH(bool, defaultGateway);
+    NetInterfaceInfo info;
+    info.strIfName = QStringLiteral("eth0");
+    NetEditIPv6 page(nullptr, info, nullptr);
+    page.ApplyReply(Reply(ipv6.toUtf8().constData()), Reply(router.toUtf8().constData()));
+    QCOMPARE(page.GetData(NetEditIPv6::ENTRY_TYPE).toString(), type);
+    QCOMPARE(page.GetTypeCombo()->currentIndex() < 0, type.isEmpty());
+    QCOMPARE(FormState(page), form);
+    const QStringList shown = {page.GetData(NetEditIPv6::ENTRY_IP).toString(),
+                               page.GetData(NetEditIPv6::ENTRY_PREFIX_LENGTH).toString(),
+                               page.GetData(NetEditIPv6::ENTRY_LOCAL_ADDR).toString(),
+                               page.GetData(NetEditIPv6::ENTRY_LOCAL_PREFIX_LENGTH).toString(),
+                               page.GetData(NetEditIPv6::ENTRY_PREFIX).toString()};
+    QCOMPARE(shown, values);
+    QCOMPARE(page.GetData(NetEditIPv6::ENTRY_DEFAULT_GATEWAY).toBool(), defaultGateway);
+    QVERIFY(!page.IsDirty());
+}
+
+void tst_SystemRules::ipv6SaveCalls_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("calls");  // one line per call: the API after "BORV.Core.Network." and its parameters
+    QTest::newRow("manual: the prefix length a number, an empty gateway and DNS sent")
+        << "static"
+        << "IPv6 "
+           R"({"dns":"","force":true,"ifname":"eth0","ip":"fd00::30","is_default_gateway":false,"prefix_length":56,"router":"","type":"static"})"
+           "\nIPv6.Router "
+           R"({"config":{"wan":"eth0"},"type":"off"})";
+    QTest::newRow("auto: no address, then router mode off")
+        << "auto"
+        << "IPv6 "
+           R"({"force":true,"ifname":"eth0","is_default_gateway":false,"type":"auto"})"
+           "\nIPv6.Router "
+           R"({"config":{"wan":"eth0"},"type":"off"})";
+    QTest::newRow("6in4: the router call alone, the prefix with /64, the local address with its length")
+        << "6in4"
+        << "IPv6.Router "
+           R"({"config":{"is_default_gateway":false,"local_addr_v6":"2001:db8::2/64","prefix":"2001:db8:1::/64","remote_addr_v4":"198.51.100.1","wan":"eth0"},"type":"6in4"})";
+    QTest::newRow("6to4: no tunnel fields")
+        << "6to4"
+        << "IPv6.Router "
+           R"({"config":{"is_default_gateway":false,"wan":"eth0"},"type":"6to4"})";
+}
+
+// What a save sends per type.
+void tst_SystemRules::ipv6SaveCalls()
+{
+    QFETCH(QString, type);
+    QFETCH(QString, calls);
+    NetInterfaceInfo info;
+    info.strIfName = QStringLiteral("eth0");
+    NetEditIPv6 page(nullptr, info, nullptr);
+    page.ApplyReply(Reply(R"({"type":"static","ip":"fd00::20","prefix_length":64})"), Reply(R"({"type":"off"})"));
+    {
+        const QSignalBlocker blocker(page.GetTypeCombo());  // no confirmation in this table
+        page.GetTypeCombo()->setCurrentIndex(page.GetTypeCombo()->findData(type));
+    }
+    page.SlotConfigureFormByType();
+    SetLine(page, NetEditIPv6::ENTRY_IP, QStringLiteral("fd00::30"));
+    SetLine(page, NetEditIPv6::ENTRY_PREFIX_LENGTH, QStringLiteral("56"));
+    SetLine(page, NetEditIPv6::ENTRY_LOCAL_ADDR, QStringLiteral("2001:db8::2"));
+    SetLine(page, NetEditIPv6::ENTRY_LOCAL_PREFIX_LENGTH, QStringLiteral("64"));
+    SetLine(page, NetEditIPv6::ENTRY_PREFIX, QStringLiteral("2001:db8:1::"));
+    SetLine(page, NetEditIPv6::ENTRY_REMOTE_IPV4, QStringLiteral("198.51.100.1"));
+    QStringList sent;
+    for (const auto &call : page.SaveCalls())
+        sent << call.first.section(QLatin1Char('.'), 3) + QLatin1Char(' ') + Compact(call.second);
+    QCOMPARE(sent.join(QLatin1Char('\n')), calls);
+}
+
+void tst_SystemRules::ipv6TypeSwitch_data()
+{
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("form");  // after the answer
+    QTest::newRow("manual to 6to4, No: manual again, the form as it was") << "static" << "6to4" << true << false
+                                                                          << "sssss----s";
+    QTest::newRow("manual to 6in4, Yes: the tunnel's fields") << "static" << "6in4" << true << true << "s----sssss";
+    QTest::newRow("auto to DHCPv6-PD asks") << "auto" << "native" << true << true << "s----rrrrs";
+    QTest::newRow("6in4 to 6to4 asks nothing") << "6in4" << "6to4" << false << false << "s----rrrrs";
+    QTest::newRow("6in4 to off asks nothing") << "6in4" << "off" << false << false << "srrrr----s";
+    QTest::newRow("off to manual asks nothing") << "off" << "static" << false << false << "sssss----s";
+}
+
+// Switching into a router type from a plain one asks first; No selects the previous type again.
+void tst_SystemRules::ipv6TypeSwitch()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(bool, asks);
+    QFETCH(bool, yes);
+    QFETCH(QString, form);
+    NetInterfaceInfo info;
+    info.strIfName = QStringLiteral("eth0");
+    QWidget window;
+    auto *page = new NetEditIPv6(&window, info, nullptr);
+    const bool router = NetEditIPv6::IsRouterType(from);
+    page->ApplyReply(Reply(router ? R"({"type":"off"})" : qPrintable(QStringLiteral(R"({"type":"%1"})").arg(from))),
+                     Reply(router ? qPrintable(QStringLiteral(R"({"type":"%1","config":{"wan":"eth0"}})").arg(from))
+                                  : R"({"type":"off"})"));
+    QCOMPARE(page->GetData(NetEditIPv6::ENTRY_TYPE).toString(), from);
+    window.show();
+    page->GetTypeCombo()->setCurrentIndex(page->GetTypeCombo()->findData(to));
+    BorvMsgWidget *box = OpenBox();
+    QCOMPARE(box != nullptr, asks);
+    if (box) {
+        QVERIFY(box->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::system_ipv6_tunnel_warning)));
+        if (yes)
+            emit box->SigYesClicked();
+        else
+            emit box->SigNoClicked();
+        box->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QCOMPARE(page->GetData(NetEditIPv6::ENTRY_TYPE).toString(), asks && !yes ? from : to);
+    QCOMPARE(FormState(*page), form);
+    QCOMPARE(page->IsDirty(), !asks || yes);
+}
+
+void tst_SystemRules::ipv6DirtyThroughShownFieldsOnly_data()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<bool>("dirty");
+    QTest::newRow("auto: its read-only address") << "auto" << int(NetEditIPv6::ENTRY_IP) << false;
+    QTest::newRow("manual: the address") << "static" << int(NetEditIPv6::ENTRY_IP) << true;
+    QTest::newRow("manual: the hidden remote address") << "static" << int(NetEditIPv6::ENTRY_REMOTE_IPV4) << false;
+    QTest::newRow("6in4: the remote address") << "6in4" << int(NetEditIPv6::ENTRY_REMOTE_IPV4) << true;
+    QTest::newRow("6in4: the prefix") << "6in4" << int(NetEditIPv6::ENTRY_PREFIX) << true;
+    QTest::newRow("6to4: its read-only prefix") << "6to4" << int(NetEditIPv6::ENTRY_PREFIX) << false;
+}
+
+void tst_SystemRules::ipv6DirtyThroughShownFieldsOnly()
+{
+    QFETCH(QString, type);
+    QFETCH(int, entry);
+    QFETCH(bool, dirty);
+    NetInterfaceInfo info;
+    info.strIfName = QStringLiteral("eth0");
+    NetEditIPv6 page(nullptr, info, nullptr);
+    const bool router = NetEditIPv6::IsRouterType(type);
+    page.ApplyReply(Reply(router ? R"({"type":"off"})" : qPrintable(QStringLiteral(R"({"type":"%1"})").arg(type))),
+                    Reply(router ? qPrintable(QStringLiteral(R"({"type":"%1","config":{"wan":"eth0"}})").arg(type))
+                                 : R"({"type":"off"})"));
+    SetLine(page, NetEditIPv6::FormEntry(entry), QStringLiteral("2001:db8::99"));
+    QCOMPARE(page.IsDirty(), dirty);
+}
+
+// An empty prefix length takes 64 when it gets the focus; one that holds a value keeps it.
+void tst_SystemRules::ipv6PrefixLengthDefault()
+{
+    NetInterfaceInfo info;
+    info.strIfName = QStringLiteral("eth0");
+    NetEditIPv6 page(nullptr, info, nullptr);
+    page.ApplyReply(Reply(R"({"type":"static","ip":"fd00::20","prefix_length":48})"), Reply(R"({"type":"off"})"));
+    BorvLineEdit *length = page.GetLineEdit(NetEditIPv6::ENTRY_PREFIX_LENGTH);
+    QFocusEvent focusIn(QEvent::FocusIn);
+    QCoreApplication::sendEvent(length, &focusIn);
+    QCOMPARE(length->text(), QString("48"));
+    length->setText(QString());
+    QCoreApplication::sendEvent(length, &focusIn);
+    QCOMPARE(length->text(), QString("64"));
+    BorvLineEdit *tunnelLength = page.GetLineEdit(NetEditIPv6::ENTRY_LOCAL_PREFIX_LENGTH);
+    QCoreApplication::sendEvent(tunnelLength, &focusIn);
+    QCOMPARE(tunnelLength->text(), QString());
+}
+
+// While the server runs in a high-availability cluster every row, type and check box included,
+// is read-only after loading.
+void tst_SystemRules::ipv6ReadOnlyInACluster()
+{
+    NetInterfaceInfo info;
+    info.strIfName = QStringLiteral("eth0");
+    for (bool running : {false, true}) {
+        GlobalStore::GetSession()->SetVarData(QStringLiteral("IS_HA_RUNNING"), running);
+        NetEditIPv6 page(nullptr, info, nullptr);
+        page.ApplyReply(Reply(R"({"type":"static","ip":"fd00::20","prefix_length":48})"), Reply(R"({"type":"off"})"));
+        QCOMPARE(FormState(page), QString(running ? "rrrrr----r" : "sssss----s"));
+    }
+    GlobalStore::GetSession()->Reset();
+}
+
+// Every label of the IPv6 page shows its whole text.
+void tst_SystemRules::ipv6LabelsWhole()
+{
+    NetInterfaceInfo info;
+    info.strIfName = QStringLiteral("eth0");
+    NetEditIPv6 page(nullptr, info, nullptr);
+    page.ApplyReply(Reply(R"({"type":"static"})"), Reply(R"({"type":"off"})"));
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    const QList<BorvElideLabel *> labels = page.findChildren<BorvElideLabel *>();
+    QVERIFY(labels.size() >= 5);
+    for (BorvElideLabel *label : labels) {
+        if (label->isVisible())
+            QCOMPARE(label->text(), label->GetCompleteText());
+    }
+    // The tunnel's prefix field holds its line edit and "/64" side by side within the field.
+    page.ApplyReply(Reply(R"({"type":"off"})"), Reply(R"({"type":"6in4","config":{"wan":"eth0"}})"));
+    QWidget *prefix = page.GetField(NetEditIPv6::ENTRY_PREFIX);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    BorvElideLabel *suffix = prefix->findChild<BorvElideLabel *>();
+    QVERIFY(suffix);
+    QCOMPARE(suffix->text(), QString("/64"));
+    const QRect edit = page.GetLineEdit(NetEditIPv6::ENTRY_PREFIX)->geometry();
+    QVERIFY2(edit.right() < suffix->geometry().left() && suffix->geometry().right() < prefix->width(),
+             qPrintable(QStringLiteral("edit %1-%2, /64 %3-%4, field %5")
+                            .arg(edit.left()).arg(edit.right()).arg(suffix->geometry().left())
+                            .arg(suffix->geometry().right()).arg(prefix->width())));
 }
 
 QTEST_MAIN(tst_SystemRules)

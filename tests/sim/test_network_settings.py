@@ -107,6 +107,40 @@ class NetworkSettingsTest(AioHTTPTestCase):
                          ["success"])
         self.assertEqual((await order())["eth0"], ("192.168.10.254", 0))
 
+    async def test_vlan_id_out_of_range_refused(self):
+        for vlan_id, kept in ((0, False), (1, True), (4094, True), (4095, False), ("10", False), (True, False)):
+            config = {"ifname": "eth0", "enable_vlan": True, "vlan_id": vlan_id}
+            self.assertEqual((await self.call(ETH, "set", configs=[config]))["success"], kept, vlan_id)
+        self.assertEqual((await self.call(ETH, "list"))["data"][0]["vlan_id"], 4094)
+        # With VLAN off the ID is not looked at.
+        config = {"ifname": "eth0", "enable_vlan": False, "vlan_id": 0}
+        self.assertTrue((await self.call(ETH, "set", configs=[config]))["success"])
+
+    async def test_ipv6_router(self):
+        router = "BORV.Core.Network.IPv6.Router"
+        reply = await self.call(router, "get", wan="eth0")
+        self.assertEqual(reply["data"], {"type": "off", "config": {"wan": ""}, "is_default_gateway": False})
+        self.assertEqual((await self.call(router, "get", wan="eth9"))["error"]["code"], 101)
+        tunnel = {"wan": "eth0", "is_default_gateway": True, "prefix": "2001:db8:1::/64",
+                  "remote_addr_v4": "198.51.100.1", "local_addr_v6": "2001:db8::2/64"}
+        for bad in ({"type": "static", "config": tunnel}, {"type": "6in4", "config": dict(tunnel, prefix="")},
+                    {"type": "6to4", "config": {"wan": "eth9"}}, {"type": "6to4", "config": "eth0"},
+                    {"type": "6to4", "config": {"wan": "eth0", "is_default_gateway": "yes"}}):
+            self.assertEqual((await self.call(router, "set", **bad))["error"]["code"], 101, bad)
+        self.assertTrue((await self.call(router, "set", type="6in4", config=tunnel))["success"])
+        kept = (await self.call(router, "get", wan="eth1"))["data"]
+        self.assertEqual(kept, {"type": "6in4", "config": tunnel, "is_default_gateway": True})
+        # Router mode off for another interface leaves it on; for its own interface it goes off.
+        self.assertTrue((await self.call(router, "set", type="off", config={"wan": "eth1"}))["success"])
+        self.assertEqual((await self.call(router, "get", wan="eth0"))["data"]["type"], "6in4")
+        self.assertTrue((await self.call(router, "set", type="off", config={"wan": "eth0"}))["success"])
+        self.assertEqual((await self.call(router, "get", wan="eth0"))["data"]["type"], "off")
+        # The IPv6 call takes the plain types only.
+        self.assertEqual((await self.call("BORV.Core.Network.IPv6", "set", ifname="eth0", type="6in4"))["error"]
+                         ["code"], 101)
+        self.assertTrue((await self.call("BORV.Core.Network.IPv6", "set", ifname="eth0", type="off",
+                                         force=True))["success"])
+
     async def test_redirect_answers_the_next_kept_save(self):
         await self.control({"redirect": {"ip_list": ["127.0.0.2"], "port": "5000"}})
         # A refused save answers no redirect and keeps it for the next one.
@@ -152,7 +186,7 @@ class NetworkSettingsTest(AioHTTPTestCase):
         self.assertEqual((await self.call(ETH, "list"))["data"][2]["status"], "connected")
 
     async def test_ipv6_and_authentication_pages(self):
-        for api, page, change in (("BORV.Core.Network.IPv6", "ipv6", {"type": "manual", "ip": "fd00::5"}),
+        for api, page, change in (("BORV.Core.Network.IPv6", "ipv6", {"type": "static", "ip": "fd00::5"}),
                                   ("BORV.Core.Network.Authentication", "auth", {"enable": True})):
             reply = await self.call(api, "get", ifname="eth0")
             self.assertTrue(reply["success"], page)

@@ -26,8 +26,15 @@ answers it (the client's wait for the package at a new address that is not reach
 
 "BORV.Core.Network.IPv6" and "BORV.Core.Network.Authentication" "get"/"set" take "ifname" (an
 interface of either list, else 101): "get" answers the interface's record (IPv6: "type" "off",
-"auto" or "manual", "ip", "prefix_length"; 802.1X: "enable" and "eap"), "set" merges the given
-members of that record into it and keeps them.
+"auto" or "static", "ip", "prefix_length", "router", "dns", "is_default_gateway"; 802.1X: "enable"
+and "eap"), "set" merges the given members of that record into it and keeps them (a member of
+another type, or another IPv6 type, is 101).
+
+"BORV.Core.Network.IPv6.Router" (the server's one IPv6 router) "get" with "wan" (an interface)
+answers {"type": "off" | "6in4" | "6to4" | "native", "config": {"wan", ...}, "is_default_gateway"};
+"set" with "type" and "config" (its "wan" an interface) keeps them; "off" turns router mode off
+only when the router runs on that "wan"; "6in4" needs "prefix", "remote_addr_v4" and
+"local_addr_v6".
 
 Test control (test mode only):
     POST /__sim/network {"fail": "<call>", "code": n, "count": k}
@@ -61,9 +68,12 @@ KEY = "network_settings"
 RT_KEY = "_network_settings_runtime"
 FAILED = 117
 CALLS = ("ethernet", "bond", "ethernet_set", "bond_set", "order_get", "order_set", "ipv6_get", "ipv6_set", "auth_get",
-         "auth_set", "package")
+         "auth_set", "package", "router_get", "router_set")
 SILENT_S = 3600
-PAGE_DEFAULTS = {"ipv6": {"type": "auto", "ip": "", "prefix_length": 64}, "auth": {"enable": False, "eap": "md5"}}
+PAGE_DEFAULTS = {"ipv6": {"type": "auto", "ip": "", "prefix_length": 64, "router": "", "dns": "",
+                          "is_default_gateway": False}, "auth": {"enable": False, "eap": "md5"}}
+IPV6_TYPES = ("off", "auto", "static")
+ROUTER_TYPES = ("off", "6in4", "6to4", "native")
 EDITABLE = ("ip", "mask", "gateway", "dns", "use_dhcp", "is_default_gateway", "mtu", "enable_vlan", "vlan_id",
             "enable_ha_ip", "ha_local_ip")
 
@@ -73,7 +83,8 @@ def runtime(state) -> dict:
     if rt is None:
         rt = {"ethernet": copy.deepcopy(state[KEY]["ethernet"]), "bond": copy.deepcopy(state[KEY]["bond"]),
               "gateways": copy.deepcopy(state[KEY]["gateways"]), "ipv6": {}, "auth": {}, "fail": {}, "calls": [],
-              "redirect": None, "package": {"starting": 0, "silent": []}}
+              "redirect": None, "package": {"starting": 0, "silent": []},
+              "router": {"type": "off", "config": {"wan": ""}, "is_default_gateway": False}}
         state[RT_KEY] = rt
     return rt
 
@@ -105,6 +116,10 @@ async def bond_list(ctx):
 def _address_ok(config, record):
     merged = dict(record)
     merged.update(config)
+    if merged.get("enable_vlan") is True:
+        vlan_id = merged.get("vlan_id")
+        if isinstance(vlan_id, bool) or not isinstance(vlan_id, int) or not 1 <= vlan_id <= 4094:
+            return False
     if merged.get("use_dhcp") is True:
         return True
     try:
@@ -249,12 +264,16 @@ def _page_set(ctx, page):
     record = _page_record(ctx, page)
     if record is None:
         return ctx.fail(101)
+    changes = {}
     for key, default in PAGE_DEFAULTS[page].items():
         value = ctx.param(key)
         if value is not None:
             if type(value) is not type(default):
                 return ctx.fail(101)
-            record[key] = value
+            changes[key] = value
+    if page == "ipv6" and changes.get("type", record["type"]) not in IPV6_TYPES:
+        return ctx.fail(101)
+    record.update(changes)
     return ctx.ok()
 
 
@@ -266,6 +285,45 @@ async def ipv6_get(ctx):
 @vsim.api("BORV.Core.Network.IPv6", "set")
 async def ipv6_set(ctx):
     return _page_set(ctx, "ipv6")
+
+
+def _interface_named(ctx, ifname):
+    rt = runtime(ctx.state)
+    return isinstance(ifname, str) and any(r.get("ifname") == ifname for r in rt["ethernet"] + rt["bond"])
+
+
+@vsim.api("BORV.Core.Network.IPv6.Router", "get")
+async def router_get(ctx):
+    failed = _begin(ctx, "router_get")
+    if failed:
+        return failed
+    if not _interface_named(ctx, ctx.param("wan")):
+        return ctx.fail(101)
+    return ctx.ok(copy.deepcopy(runtime(ctx.state)["router"]))
+
+
+@vsim.api("BORV.Core.Network.IPv6.Router", "set")
+async def router_set(ctx):
+    failed = _begin(ctx, "router_set")
+    if failed:
+        return failed
+    kind, config = ctx.param("type"), ctx.param("config")
+    if kind not in ROUTER_TYPES or not isinstance(config, dict) or not _interface_named(ctx, config.get("wan")):
+        return ctx.fail(101)
+    router = runtime(ctx.state)["router"]
+    if kind == "off":
+        # Turning router mode off for an interface leaves another interface's router as it is.
+        if router["config"].get("wan") == config["wan"]:
+            router["type"] = "off"
+        return ctx.ok()
+    if kind == "6in4" and not all(isinstance(config.get(k), str) and config.get(k)
+                                  for k in ("prefix", "remote_addr_v4", "local_addr_v6")):
+        return ctx.fail(101)
+    gateway = config.get("is_default_gateway", False)
+    if not isinstance(gateway, bool):
+        return ctx.fail(101)
+    router.update({"type": kind, "config": copy.deepcopy(config), "is_default_gateway": gateway})
+    return ctx.ok()
 
 
 @vsim.api("BORV.Core.Network.Authentication", "get")
@@ -286,7 +344,8 @@ async def _ctl_get(request):
     rt = runtime(request.app["vsim"].state)
     return web.json_response({"success": True, "data": {"calls": rt["calls"], "ethernet": rt["ethernet"],
                                                         "bond": rt["bond"], "gateways": rt["gateways"],
-                                                        "ipv6": rt["ipv6"], "auth": rt["auth"]}})
+                                                        "ipv6": rt["ipv6"], "auth": rt["auth"],
+                                                        "router": rt["router"]}})
 
 
 async def _ctl_set(request):

@@ -14,7 +14,7 @@
 #include "apps/system/NetInterfaceInfo.h"
 #include "apps/system/NetworkListDelegate.h"
 #include "apps/system/standin/NetEditAuth.h"
-#include "apps/system/standin/NetEditIPv6.h"
+#include "apps/system/NetEditIPv6.h"
 #include "apps/system/NetSettingHelper.h"
 #include "widget/BorvLineEdit.h"
 #include "common/FuzzSupport.h"
@@ -83,9 +83,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The editor's pages take the value as what the server holds: nothing reads as changed.
     static NetEditIPv6 *ipv6 = new NetEditIPv6(nullptr, NetInterfaceInfo(), nullptr);
     static NetEditAuth *auth = new NetEditAuth(nullptr, NetInterfaceInfo(), nullptr);
-    ipv6->ApplyReply(value);
-    Require(!ipv6->IsDirty());
-    Require(ipv6->GetAddressEdit()->text().size() <= 64);
+    // As the IPv6 reply, as the router's reply, and as both.
+    const Json::Value none;
+    using Replies = std::pair<const Json::Value *, const Json::Value *>;
+    for (const Replies &replies : {Replies(&value, &none), Replies(&none, &value), Replies(&value, &value)}) {
+        ipv6->ApplyReply(*replies.first, *replies.second);
+        Require(!ipv6->IsDirty());
+        for (int entry = NetEditIPv6::ENTRY_IP; entry <= NetEditIPv6::ENTRY_REMOTE_IPV4; ++entry)
+            Require(ipv6->GetData(NetEditIPv6::FormEntry(entry)).toString().size() <= 64);
+    }
     auth->ApplyReply(value);
     Require(!auth->IsDirty());
     return 0;
