@@ -109,7 +109,7 @@ from aiohttp import web
 
 import vsim
 from vsim import wire
-from vsim.handlers import camera_event, camera_info, camera_list, camera_remote_cap, webapi_path
+from vsim.handlers import camera_event, camera_info, camera_list, camera_remote_cap, made_cameras, webapi_path
 
 KEY = "camera_detail"
 RUNTIME = "camera_detail_runtime"
@@ -175,6 +175,8 @@ async def camera_detail(ctx):
     for i in ids:
         if str(i) in cameras:
             out.append(_with_stream_members(cameras[str(i)], listed.get(i)))
+        elif made_cameras.is_made(ctx.state, i):
+            out.append(_with_stream_members(made_cameras.detail_record(ctx.state, i), listed.get(i)))
         elif i in host:
             out.append(host[i])
         elif i in listed:

@@ -7,7 +7,7 @@ redirect call), the per-camera extras and the push messages that change them.
 Fixture: a generated source set of a chosen size. The host's cameras of data/cameras.json come
 first; generated cameras follow, spread over the host (0) and the recording servers 3 and 5,
 among them deleted, unrecognised and multicast ones (see _camera); the other families come from
-data/sources.json. The default size is small (SMALL_GENERATED cameras); the split-load tests and
+data/sources.json; the made cameras of the list size (made_cameras.py) come last. The default size is small (SMALL_GENERATED cameras); the split-load tests and
 the benchmark ask for 10,000. The on-screen display's capabilities of some cameras (PTZ bits,
 auto-pan type, object tracking, wiper, LED, speed dry, sound in and out, instant playback, the
 fisheye parameters of camera 1, which has the fisheye region, the third stream of camera 2) come
@@ -58,6 +58,7 @@ from aiohttp import web
 
 import vsim
 from vsim.handlers import archive_layouts
+from vsim.handlers import made_cameras
 from vsim.handlers import object_access
 from vsim.handlers import push_channel
 from vsim.handlers import webapi_path
@@ -160,7 +161,7 @@ def all_cameras(state) -> list:
             generated += [_wall_camera(rt["size"] + i, True) for i in range(1, wall["intercoms"] + 1)]
         else:
             generated = [_camera(i) for i in range(1, rt["size"] + 1)]
-        cameras = host + generated + copy.deepcopy(rt.get("added", []))
+        cameras = host + generated + copy.deepcopy(rt.get("added", [])) + made_cameras.source_records(state)
         # A camera wall is the host's cameras alone.
         for extra in EXTRA_CAMERAS if wall is None else []:
             cameras += copy.deepcopy(extra(state))
