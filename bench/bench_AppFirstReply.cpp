@@ -6,9 +6,10 @@
 // asks the camera list itself and paints its names, timed the same way in the same run. Runs on
 // the offscreen platform; each pair's ratio (ours / bare) is printed at the end. Each window is
 // opened and closed once before the timed rounds, so that the simulator's first answers and the
-// kit's first styling are not timed. `--records <n>` gives every list n records through the
-// simulator's controls of each (cameras of the camera list, local accounts, action rules, log
-// entries; the bare window then lists the n cameras too).
+// kit's first styling are not timed. `--records <n>` gives every list n records after its
+// fixture's through the simulator's one size control (cameras complete enough for the camera
+// editor, local accounts, action rules, log entries, task queue messages; the bare window then
+// lists the cameras too).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -261,29 +262,13 @@ void BareListWindow(benchmark::State &state)
     Record(state, "bare", openings);
 }
 
-// Every list of n records, through the simulator's control of each.
+// Every list n records after the fixture's, through the simulator's one size control: complete
+// records, the cameras the same in the source list and the camera list.
 bool GiveRecords(SimServer &sim, int n)
 {
-    Json::Value cameras;
-    cameras["count"] = n;
-    Json::Value users;
-    users["generate"] = n;
-    Json::Value rules;
-    rules["generate"] = n;
-    Json::Value logs(Json::arrayValue);
-    for (int i = 0; i < n; ++i) {
-        Json::Value entry;
-        entry["id"] = i + 1;
-        entry["at"] = i % 86400;
-        entry["day"] = i / 86400;
-        entry["user_name"] = "admin";
-        entry["desc"] = "Entry " + std::to_string(i + 1);
-        logs.append(entry);
-    }
-    return sim.Control("POST", QStringLiteral("/__sim/camlist/synthetic"), cameras)["success"].asBool() &&
-           sim.Control("POST", QStringLiteral("/__sim/user_privilege"), users)["success"].asBool() &&
-           sim.Control("POST", QStringLiteral("/__sim/actionrule"), rules)["success"].asBool() &&
-           sim.Control("POST", QStringLiteral("/__sim/log_centre/records"), logs)["success"].asBool();
+    Json::Value size;
+    size["records"] = n;
+    return sim.Control("POST", QStringLiteral("/__sim/size"), size)["success"].asBool();
 }
 
 const std::vector<std::pair<BORV_APP, std::string>> kApps = {

@@ -24,6 +24,7 @@
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/audio/AudioApp.h"
+#include "apps/camera/BasicTabGroup.h"
 #include "apps/camera/CamAppIcon.h"
 #include "apps/camera/CamCategoryCompare.h"
 #include "apps/camera/CamCustomShortcutCreator.h"
@@ -83,6 +84,9 @@ using TestSupport::ParseJsonOk;
 namespace {
 
 const int kAllCameras = 19;
+// The simulator's list size for the lists at scale, and the id of its first made camera.
+const int kScaleCameras = 10000;
+const int kFirstMadeCamera = 200001;
 
 }  // namespace
 
@@ -106,6 +110,7 @@ private slots:
     void deleteOnAnAnalyticsServer();
     void editing();
     void editorOpensInSteps();
+    void madeCameraAtScaleEditsAndSaves();
     void sortChoicesExchanged();
     void emptyHint_data();
     void emptyHint();
@@ -574,6 +579,47 @@ void tst_CamListCommandsSim::editorOpensInSteps()
     editor->close();
     QVERIFY(!editor->IsBuildingInSteps());
     QVERIFY(!m_app->GetOpenEditor(1));
+}
+
+// At scale (the simulator's one size for every list, set before the sign-in as an operator
+// meets it): a camera near the end of 10,000 is listed as a normal camera, Edit opens its record,
+// and its save is accepted and shown in the list.
+void tst_CamListCommandsSim::madeCameraAtScaleEditsAndSaves()
+{
+    Json::Value size(Json::objectValue);
+    size["records"] = kScaleCameras;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/size"), size)["success"].asBool());
+    QVERIFY(SignIn(QStringLiteral("admin")));
+    QVERIFY(Open(kAllCameras + kScaleCameras));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsBuildingRows(), kWaitMs);
+    const int camId = kFirstMadeCamera + kScaleCameras - 2;
+    const QModelIndex row = Row(camId);
+    QVERIFY(row.isValid());
+    QCOMPARE(row.data(CAM_ROLE_STATUS).toInt(), 1);
+    QCOMPARE(row.data(CAM_ROLE_NAME).toString(), QStringLiteral("Camera %1").arg(camId));
+    Select({camId});
+    QVERIFY(m_app->GetEditButton()->isEnabled());
+    QVERIFY(m_app->GetEditItem()->isEnabled());
+    m_app->SlotEditCamSingle();
+    QPointer<FullCameraEdit> editor = m_app->GetOpenEditor(camId);
+    QVERIFY(editor);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->isVisible(), kWaitMs);
+    auto *name = qobject_cast<QLineEdit *>(editor->GetEditor(EDITOR_IDX_NAME, {}));
+    QVERIFY(name);
+    QTRY_COMPARE_WITH_TIMEOUT(name->text(), QStringLiteral("Camera %1").arg(camId), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsWarmingUp() && !editor->IsRefreshing(), kWaitMs);
+    QVERIFY(!editor->GetBasicTabGroup()->IsDirty());
+
+    name->setText(QStringLiteral("Gate north"));
+    QSignalSpy saved(editor->GetBasicTabGroup(), &BasicTabGroup::SigSaved);
+    editor->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(saved.count(), 1, kWaitMs);
+    QVERIFY2(saved.at(0).at(0).toBool(), qPrintable(saved.at(0).at(1).toString()));
+    QTRY_COMPARE_WITH_TIMEOUT(Row(camId).data(CAM_ROLE_NAME).toString(), QStringLiteral("Gate north"), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsRefreshing() && !editor->IsMasking(), kWaitMs);
+    QCOMPARE(name->text(), QStringLiteral("Gate north"));
+    editor->close();
+    QTRY_VERIFY_WITH_TIMEOUT(editor.isNull(), kWaitMs);
 }
 
 void tst_CamListCommandsSim::sortChoicesExchanged()

@@ -118,7 +118,7 @@ from aiohttp import web
 
 import vsim
 from vsim import wire
-from vsim.handlers import camera_event, camera_info, camera_list, camera_remote_cap, share, webapi_path
+from vsim.handlers import camera_event, camera_info, camera_list, camera_remote_cap, made_cameras, share, webapi_path
 
 KEY = "camera_detail"
 RUNTIME = "camera_detail_runtime"
@@ -192,6 +192,8 @@ def records(state, ids) -> list:
         entry = entries.get(i)
         if str(i) in cameras:
             record = _with_stream_members(cameras[str(i)], None if i in players else entry)
+        elif made_cameras.is_made(state, i):
+            record = _with_stream_members(made_cameras.detail_record(state, i), entry)
         elif i in host:
             record = host[i]
         elif entry is not None and i not in players:

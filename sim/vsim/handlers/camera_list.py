@@ -44,7 +44,9 @@ Test control (test mode only):
          "id,asc") and CountByCategory counts n cameras of status 1, as a server listing more
          cameras than any real one would; {"count": 0} switches it off (so does a reset);
          with "empty": true the n records are empty objects "{}" (3 bytes each), the shape of a
-         server that floods the list with values
+         server that floods the list with values (the records of a hostile server: for a
+         list of complete cameras at scale, see list_size.py, whose made cameras follow the
+         fixture's here)
 """
 
 import copy
@@ -54,7 +56,7 @@ import time
 from aiohttp import web
 
 import vsim
-from vsim.handlers import object_access, push_channel
+from vsim.handlers import made_cameras, object_access, push_channel
 
 KEY = "camera_list"
 DEFAULTS = {
@@ -87,8 +89,18 @@ def _full(camera: dict) -> dict:
     return record
 
 
+def _made(state) -> list:
+    """The made cameras of the list size (made_cameras.py), filled in once per change."""
+    cached = state.get(KEY + "_made")
+    serial = made_cameras.serial(state)
+    if cached is None or cached[0] != serial:
+        cached = (serial, [_full(c) for c in made_cameras.list_records(state)])
+        state[KEY + "_made"] = cached
+    return cached[1]
+
+
 def cameras(state) -> list:
-    return [_full(c) for c in _runtime(state)["cameras"]]
+    return [_full(c) for c in _runtime(state)["cameras"]] + _made(state)
 
 
 def _flag(ctx, name) -> bool:
@@ -253,6 +265,7 @@ async def count_by_category(ctx):
     found = [c for c in object_access.filter_records(ctx.user, object_access.CAMERAS, cameras(ctx.state), "ownerCrvId")
              if _matches(ctx, c)]
     counts = {"cam_status": {}, "cam_group": {}, "cam_device": {}, "cam_brand": {}, "server": {}}
+    groups = _groups(ctx.state)
 
     def add(categ, key):
         counts[categ][str(key)] = counts[categ].get(str(key), 0) + 1
@@ -262,7 +275,7 @@ async def count_by_category(ctx):
         add("cam_device", cam["deviceType"])
         add("cam_brand", _brand(cam))
         add("server", cam["ownerCrvId"])
-        for group, ids in _groups(ctx.state).items():
+        for group, ids in groups.items():
             if cam["id"] in ids:
                 add("cam_group", group)
     for categ in counts.values():

@@ -50,7 +50,7 @@ from aiohttp import web
 from cryptography.hazmat.primitives.asymmetric import padding
 
 import vsim
-from vsim.handlers import camera_detail, camera_list, camera_optimization, stream_path, webapi_path
+from vsim.handlers import camera_detail, camera_list, camera_optimization, made_cameras, stream_path, webapi_path
 
 RUNTIME = "camera_save_all_runtime"
 API = "BORV.Vantory.Camera"
@@ -298,6 +298,8 @@ def _apply(ctx, cam_id, members, names=None):
     if isinstance(cam_id, str) and cam_id.isdigit():
         cam_id = int(cam_id)
     cameras = ctx.state[camera_detail.KEY]["cameras"]
+    if made_cameras.is_made(ctx.state, cam_id) and str(cam_id) not in cameras:
+        cameras[str(cam_id)] = made_cameras.detail_record(ctx.state, cam_id)
     if not _is_int(cam_id) or not camera_detail.records(ctx.state, [cam_id]):
         return ctx.fail(117)
     changes = _record_changes(members, names)
@@ -333,6 +335,8 @@ def _update_list_row(state, cam_id, top):
     for row in camera_list._runtime(state)["cameras"]:
         if row.get("id") == cam_id:
             row.update({k: v for k, v in top.items() if k in ("name", "host", "port", "vendor", "model")})
+    if made_cameras.is_made(state, cam_id):
+        made_cameras.saved(state, cam_id, top)
 
 
 @vsim.api(WIZARD_API, "CamSaveAll")

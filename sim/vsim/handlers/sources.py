@@ -9,8 +9,8 @@ first; generated cameras follow, spread over the host (0) and the recording serv
 among them deleted, unrecognised and multicast ones (see _camera), except where the camera list
 app's fixture (data/camera_list.json) has an intercom on the host: that id is the intercom, under
 its name there ("Front Intercom", 9), as GetInfo names it; the other families come from
-data/sources.json. The default size is small (SMALL_GENERATED cameras); the split-load tests and
-the benchmark ask for 10,000. The on-screen display's capabilities of some cameras (PTZ bits,
+data/sources.json; the made cameras of the list size (made_cameras.py) come last. The default
+size is small (SMALL_GENERATED cameras); the split-load tests and the benchmark ask for 10,000. The on-screen display's capabilities of some cameras (PTZ bits,
 auto-pan type, object tracking, wiper, LED, speed dry, sound in and out, instant playback, the
 fisheye parameters of camera 1, which has the fisheye region, the third stream of camera 2) come
 from "camosd" of data/sources.json, keyed by host camera id, and are merged into those camera
@@ -60,7 +60,7 @@ from aiohttp import web
 
 import vsim
 from vsim.handlers import archive_layouts
-from vsim.handlers import camera_list
+from vsim.handlers import camera_list, made_cameras
 from vsim.handlers import object_access
 from vsim.handlers import push_channel
 from vsim.handlers import webapi_path
@@ -187,7 +187,7 @@ def all_cameras(state) -> list:
                          if c.get("deviceType") == 128 and not c.get("ownerCrvId")}
             generated = [_intercom_camera(intercoms[3 + i]) if 3 + i in intercoms else _camera(i)
                          for i in range(1, rt["size"] + 1)]
-        cameras = host + generated + copy.deepcopy(rt.get("added", []))
+        cameras = host + generated + copy.deepcopy(rt.get("added", [])) + made_cameras.source_records(state)
         # A camera wall is the host's cameras alone.
         for extra in EXTRA_CAMERAS if wall is None else []:
             cameras += copy.deepcopy(extra(state))

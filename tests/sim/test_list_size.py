@@ -1,0 +1,123 @@
+"""The simulator's one size for every list (/__sim/size): each list the administration apps load
+holds its fixture's records and the n made ones, as each app asks for them, and back to the
+fixture at 0; a made camera is the same camera in the source list and the camera list, normal
+and editable there, and its editor record is complete and saved like any other."""
+
+import json
+import os
+import sys
+
+SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
+sys.path.insert(0, SIM_DIR)
+
+from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
+
+import vsim  # noqa: E402
+from vsim import wire  # noqa: E402
+
+DATA_DIR = os.path.join(SIM_DIR, "data")
+FIRST_MADE_CAMERA = 200001
+
+
+class ListSizeTest(AioHTTPTestCase):
+    async def get_application(self):
+        return vsim.create_app(DATA_DIR, test_mode=True)
+
+    async def asyncSetUp(self):
+        await super().asyncSetUp()
+        resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": "admin"}))
+        self.sid = (await resp.json())["data"]["sid"]
+
+    async def call(self, api, method, version, **params):
+        data = {k: json.dumps(v) for k, v in params.items()}
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api={api}&method={method}&version={version}",
+                                      data=data, cookies={"id": self.sid})
+        reply = await resp.json()
+        self.assertTrue(reply["success"], (api, method, reply))
+        return reply["data"]
+
+    async def size(self, n):
+        resp = await self.client.post("/__sim/size", data=json.dumps({"records": n}))
+        self.assertEqual(resp.status, 200)
+
+    async def totals(self):
+        """What each app is told its list holds, through the calls the apps make."""
+        return {
+            "sources": (await self.call("BORV.Vantory.Camera", "List", 8, blIncludeIdsHash=True, start=0,
+                                        limit=1))["total"],
+            "camera_list": (await self.call("BORV.Vantory.Camera", "List", 8, blFromCamList=True, start=0,
+                                            limit=1))["total"],
+            "camera_count": (await self.call("BORV.Vantory.Camera", "CountByCategory", 8,
+                                             blFromCamList=True))["total"],
+            "users": len((await self.call("BORV.Vantory.UserPrivilege", "Enum", 2))["Account"]),
+            "rules": (await self.call("BORV.Vantory.ActionRule", "List", 3, start=0, limit=1))["total"],
+            "logs": (await self.call("BORV.Vantory.Log", "List", 3, crvId=-1, start=0, limit=1))["total"],
+            "tasks": (await self.call("BORV.Vantory.TaskQueue", "List", 1, blLoadFromDB=True, crvId=-1,
+                                      start=0, limit=1))["total"],
+        }
+
+    async def test_every_list_follows_the_size(self):
+        fixture = await self.totals()
+        for n in (10000, 100000, 7, 0):
+            with self.subTest(records=n):
+                await self.size(n)
+                self.assertEqual(await self.totals(), {name: total + n for name, total in fixture.items()})
+                control = (await (await self.client.get("/__sim/size")).json())["data"]
+                self.assertEqual(control["records"], n)
+
+    async def test_size_out_of_range_changes_nothing(self):
+        await self.size(5)
+        for body in ({"records": -1}, {"records": 100001}, {"records": "10"}, {"records": True}, [], {}):
+            with self.subTest(body=body):
+                resp = await self.client.post("/__sim/size", data=json.dumps(body))
+                self.assertEqual(resp.status, 400)
+                self.assertEqual((await (await self.client.get("/__sim/size")).json())["data"]["records"], 5)
+
+    async def listed(self, cam_id):
+        source = next(c for c in (await self.call("BORV.Vantory.Camera", "List", 8, blIncludeIdsHash=True))["cameras"]
+                      if c["id"] == cam_id)
+        row = next(c for c in (await self.call("BORV.Vantory.Camera", "List", 8, blFromCamList=True))["cameras"]
+                   if c["id"] == cam_id)
+        return source, row
+
+    async def test_made_camera_is_one_camera_in_both_lists_and_its_editor_saves_it(self):
+        await self.size(10000)
+        cam_id = FIRST_MADE_CAMERA + 9998
+        source, row = await self.listed(cam_id)
+        same = ("name", "host", "port", "vendor", "model", "ownerCrvId", "camIdOnRecServer")
+        self.assertEqual({k: source[k] for k in same}, {k: row[k] for k in same})
+        self.assertEqual((row["name"], row["ownerCrvId"]), ("Camera %d" % cam_id, 0))
+        # A normal, enabled camera the account may edit, with its streams.
+        self.assertEqual((row["camStatus"], row["status_flags"], row["enabled"], row["privilege"]), (1, 0, True, 31))
+        self.assertEqual(len(row["stm_info"]), 3)
+        self.assertFalse(source["deleted"])
+        # The editor's record: every page's members.
+        record = (await self.call("BORV.Vantory.Camera", "GetInfo", 8, cameraIds=cam_id))["cameras"][0]
+        self.assertEqual((record["id"], record["name"], record["host"]), (cam_id, row["name"], row["host"]))
+        for member in ("uiStmNoList", "camSchedule", "type", "stm_info", "firmware", "camLiveMode"):
+            self.assertIn(member, {**record, **record["detailInfo"]}, member)
+        info = record["detailInfo"]
+        for member in ("camUserName", "camVideoType", "camResolution", "camRecTime", "camRotByDate",
+                       "profileSettingList", "camFolder"):
+            self.assertIn(member, info, member)
+        # Saved as any camera: the editor's reload and both lists show it; the neighbour keeps its own.
+        saved = await self.call("BORV.Vantory.Camera.Wizard", "CamSaveAll", 2, actFromHost=False, camId=cam_id,
+                                data={"camId": cam_id, "name": "Gate 9999", "ip": "10.9.9.9", "port": "8080",
+                                      "preRecordTime": "9"})
+        self.assertEqual(saved["camId"], cam_id)
+        record = (await self.call("BORV.Vantory.Camera", "GetInfo", 8, cameraIds=cam_id))["cameras"][0]
+        self.assertEqual((record["name"], record["host"], record["port"], record["detailInfo"]["camPreRecTime"]),
+                         ("Gate 9999", "10.9.9.9", 8080, 9))
+        source, row = await self.listed(cam_id)
+        self.assertEqual({(c["name"], c["host"], c["port"]) for c in (source, row)}, {("Gate 9999", "10.9.9.9", 8080)})
+        neighbour = (await self.call("BORV.Vantory.Camera", "GetInfo", 8, cameraIds=cam_id + 1))["cameras"][0]
+        self.assertEqual(neighbour["name"], "Camera %d" % (cam_id + 1))
+        # A camera past the size has no record and no save.
+        self.assertEqual((await self.call("BORV.Vantory.Camera", "GetInfo", 8,
+                                          cameraIds=FIRST_MADE_CAMERA + 10000))["cameras"], [])
+        resp = await self.client.post(
+            f"{wire.ENTRY_PATH}?api=BORV.Vantory.Camera.Wizard&method=CamSaveAll&version=2",
+            data={"camId": "210001", "data": json.dumps({"camId": FIRST_MADE_CAMERA + 10000, "name": "x"})},
+            cookies={"id": self.sid})
+        self.assertEqual((await resp.json())["error"]["code"], 117)
