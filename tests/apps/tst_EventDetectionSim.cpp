@@ -1,7 +1,8 @@
 // The event detection tab of the Edit Camera window against the simulator: a camera of the host
 // and one of a recording server load (media information, the five page requests to the camera's
 // server, the sub-tabs), the shown tab plays with a level bar that follows the simulator's
-// detection-value stream (directly, or through the redirect with its call encoded), the motion
+// detection-value stream (directly, or through the redirect with its call encoded) and plays on
+// through 30 s of the camera's stream (sent faster than the clock), the motion
 // page saves and is refused, a second load aborts the first, and both snapshot forms come back
 // (and a body that is no image fails); the PIR and audio pages load, save, reload and are refused
 // on a camera of the host and one of a recording server, and the level bar follows the detection
@@ -32,9 +33,13 @@
 #include "widget/BorvLeftTabWidget.h"
 #include "apps/camera/LevelBar.h"
 #include "apps/camera/EventDetectionTriggerWin.h"
+#include "apps/camera/MDArea/MDAreaEditWindow.h"
 #include "apps/camera/MDArea/MDAreaSelectMask.h"
+#include "apps/camera/MDArea/RectangleMDAreaWindow.h"
 #include "apps/camera/WebApi/AcapDataSyncer.h"
 #include "player/AcapDetectionRegion.h"
+#include "player/BorvPlayer.h"
+#include "player/view/BorvBaseView.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "core/VTRYJson.h"
@@ -114,6 +119,7 @@ private slots:
     void cleanupTestCase();
 
     void playerAtTheWindowsDefaultSize();
+    void playerPlaysOnForThirtySeconds();
     void camerasLoadAndPlay_data();
     void camerasLoadAndPlay();
     void saveAndRefusal();
@@ -133,6 +139,8 @@ private slots:
 
 private:
     bool Open(int camId);
+    // The camera's live streams asked of the simulator so far.
+    int LiveSourcePlays();
     Json::Value State() { return m_sim.Control("GET", QStringLiteral("/__sim/camevent"))["data"]; }
 
     SimServer m_sim;
@@ -183,6 +191,16 @@ bool tst_EventDetectionSim::Open(int camId)
     return done.wait(kWaitMs) && done.count() == 1;
 }
 
+int tst_EventDetectionSim::LiveSourcePlays()
+{
+    int plays = 0;
+    for (const Json::Value &entry : m_sim.Log()) {
+        if (JsonIn(entry, "api", "") == "BORV.Vantory.Player.LiveviewSrc" && JsonIn(entry, "api_method", "") == "Play")
+            ++plays;
+    }
+    return plays;
+}
+
 // The Edit Camera window at its default size, on Event Detection: the player shows with a size,
 // plays, and keeps its size through every motion source (the resizers of the sub-pages not shown
 // must not shrink the player they lent).
@@ -210,6 +228,83 @@ void tst_EventDetectionSim::playerAtTheWindowsDefaultSize()
                  qPrintable(row + QStringLiteral(": %1x%2").arg(player->width()).arg(player->height())));
         QVERIFY2(player->IsPlayerPlaying(), qPrintable(row));
     }
+}
+
+// The detection player plays for as long as its page is shown: 30 s of the camera's stream, sent
+// six times as fast as the clock and watched for pictures in the stream's own time, come as
+// pictures through the detection area editor opened and closed and a change of the motion
+// source, and at no time does the player say "No signal", stop or start its stream again.
+void tst_EventDetectionSim::playerPlaysOnForThirtySeconds()
+{
+    constexpr int kSpeed = 6;
+    constexpr qint64 kStreamMs = 30000;
+    Json::Value fast;
+    fast["live_speed"] = kSpeed;
+    QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/webstream/switch"), fast), "success", false));
+    // The watch's clock: the steady one until the first picture (the stream's start is no
+    // faster), the stream's time from then on.
+    QElapsedTimer wall;
+    wall.start();
+    qint64 fastFromMs = -1;
+    BorvPlayer::SetSignalClock([&wall, &fastFromMs] {
+        const qint64 now = wall.elapsed();
+        return fastFromMs < 0 ? now : fastFromMs + kSpeed * (now - fastFromMs);
+    });
+    auto restore = qScopeGuard([] { BorvPlayer::SetSignalClock(nullptr); });
+    m_editor->InitUi();
+    m_editor->SetCamId(1);
+    m_editor->Refresh();
+    m_editor->show();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_editor->IsRefreshing(), kWaitMs);
+    QSignalSpy done(m_tab, &EventDetectionTab::SigPageDataDone);
+    m_editor->GetLeftTabWidget()->SwitchTab(m_tab);
+    QVERIFY(done.count() > 0 || done.wait(kWaitMs));
+    EventDetectionMotion *page = m_tab->GetEventDetectionMotion();
+    QTRY_VERIFY_WITH_TIMEOUT(page->IsLoaded(), kWaitMs);
+    EventDetectionPlayerWidget *widget = m_tab->GetPlayer();
+    BorvPlayer *player = widget->GetView()->GetPlayer();
+    QTRY_VERIFY_WITH_TIMEOUT(player->GetLastVideoOutPts() > 0, kWaitMs);
+    const qint64 firstPts = player->GetLastVideoOutPts();
+    fastFromMs = wall.elapsed();
+    QCOMPARE(LiveSourcePlays(), 1);
+    BorvComboBox *source = page->GetSourceCombo();
+    QVERIFY(source->count() > 1);
+    bool sourceChanged = false;
+    bool areaEdited = false;
+    qint64 played = 0;
+    const qint64 giveUpMs = fastFromMs + 4 * kStreamMs / kSpeed + kWaitMs;
+    while (played < kStreamMs && wall.elapsed() < giveUpMs) {
+        QTest::qWait(20);
+        played = player->GetLastVideoOutPts() - firstPts;
+        // The watch's timer, due now in the stream's time, finds a picture within its window.
+        QMetaObject::invokeMethod(player, "SlotSignalWatchDue");
+        const QString at = QStringLiteral("after %1 ms of the stream").arg(played);
+        QVERIFY2(!player->IsMasked(), qPrintable(at + QStringLiteral(": mask %1").arg(player->GetMaskHintType())));
+        QVERIFY2(player->GetPlayerStatus() == PLAYER_STATUS_PLAYING && player->GetMediaPlayer() &&
+                     !player->IsMediaPlayerStop() && !player->IsRetryActive(),
+                 qPrintable(at));
+        QVERIFY2(widget->IsPlayerPlaying() && widget->isVisible(), qPrintable(at));
+        if (!sourceChanged && played >= 2 * kStreamMs / 3) {
+            source->setCurrentIndex((source->currentIndex() + 1) % source->count());
+            sourceChanged = true;
+        }
+        if (!areaEdited && played >= kStreamMs / 3) {
+            const QWidgetList before = QApplication::allWidgets();
+            QVERIFY2(page->GetEditAreaButton()->isEnabled(), qPrintable(source->currentText()));
+            page->GetEditAreaButton()->click();
+            QWidget *win = NewWindow<MDAreaEditWindow>(before);
+            if (!win)
+                win = NewWindow<RectangleMDAreaWindow>(before);
+            QVERIFY2(win, qPrintable(source->currentText()));
+            QCoreApplication::processEvents();
+            win->close();
+            areaEdited = true;
+        }
+    }
+    QVERIFY2(played >= kStreamMs, qPrintable(QStringLiteral("%1 ms of the stream played").arg(played)));
+    QVERIFY(sourceChanged && areaEdited);
+    // One stream all along: the player never gave up and asked for it again.
+    QCOMPARE(LiveSourcePlays(), 1);
 }
 
 void tst_EventDetectionSim::camerasLoadAndPlay_data()

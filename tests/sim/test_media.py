@@ -223,6 +223,29 @@ class MediaTest(AioHTTPTestCase):
         self.assertTrue(all(h["mediaType"] == "1" for h in headers[:5]))
         self.assertEqual(headers[5].get("close"), "eof")
 
+    async def test_live_speed_sends_the_stream_faster_than_the_clock(self):
+        # A minute of a camera's live stream in seconds of a test: its msec runs with the stream.
+        for speed in (1, 8):
+            with self.subTest(speed=speed):
+                resp = await self.client.post("/__sim/webstream/switch", json={"live_speed": speed})
+                self.assertEqual(resp.status, 200)
+                started = time.monotonic()
+                messages = await self.frames("id=1&profile=1&stmSrc=0&method=MixStream", 60)
+                wall_ms = (time.monotonic() - started) * 1000
+                stamps = [int(ws_header(m)[0]["msec"]) for m in messages]
+                self.assertEqual(stamps, sorted(stamps))
+                ratio = (stamps[-1] - stamps[0]) / wall_ms
+                if speed == 1:
+                    self.assertLess(ratio, 1.5)
+                else:
+                    self.assertGreater(ratio, 4)
+        # Not a number: the clock's pace.
+        self.state["webstream"]["switch"]["live_speed"] = "fast"
+        started = time.monotonic()
+        messages = await self.frames("id=1&profile=1&stmSrc=0&method=MixStream", 30)
+        stamps = [int(ws_header(m)[0]["msec"]) for m in messages]
+        self.assertLess((stamps[-1] - stamps[0]) / ((time.monotonic() - started) * 1000), 1.5)
+
     async def test_a_stamped_query_for_another_recording_plays_that_one(self):
         # The timeline moves an open stream to the next recording of its camera, or of another.
         other = self.recording_of(2)

@@ -9,7 +9,8 @@ and "pairSpeakerId" (accepted and kept in the log).
 A camera's stream is its picture of handlers/camera_media.py in the profile asked, at the wall
 clock's position of its clip, one frame per part: "multipart/x-mixed-replace; boundary=vtryframe",
 each part with "codec" (h264, h265 or jpeg; ";mpeg4-generic" after it for a camera with sound),
-"timestamp" (microseconds of the wall clock), "Content-Type" (image/h264, image/h265, image/jpeg,
+"timestamp" (microseconds of the wall clock; of the stream's own time under the test switch
+"live_speed" of handlers/webstream.py), "Content-Type" (image/h264, image/h265, image/jpeg,
 audio/aac) and "Content-Length"; the first part also carries "vdo-extrasize" with the video
 parameter sets and, with sound, "ado-extrasize" with "channels|rate|" and the AAC configuration.
 A speaker's stream is G.726 at 32 kbit/s ("codec: g726", "ado-extrasize" "1|8000|32", 20 ms a
@@ -54,9 +55,20 @@ def _head(codec: str, content_type: str, ts_us: int, size: int, extras=()) -> by
     return head
 
 
+def _speed(state) -> float:
+    """The test switch "live_speed" of the live streams (handlers/webstream.py): how many times
+    as fast as the clock a stream opened now goes, its time stamps with it."""
+    switch = state.get("webstream", {}).get("switch", {})
+    try:
+        return max(0.01, float(switch.get("live_speed", 1.0)))
+    except (TypeError, ValueError):
+        return 1.0
+
+
 async def _pace(state, clip, start_ms: int):
     """(frame, wall-clock ms) from the key picture at or before the clip position of start_ms,
     looping, each when it is due."""
+    speed = _speed(state)
     frames = clip.frames
     position = camera_media.clip_position(state, start_ms)
     index = clip.key_index(position)
@@ -69,7 +81,7 @@ async def _pace(state, clip, start_ms: int):
             base += clip.duration_ms
         frame = frames[index]
         at = base + frame.pos
-        delay = wall0 + (at - first_ms) / 1000.0 - time.monotonic()
+        delay = wall0 + (at - first_ms) / 1000.0 / speed - time.monotonic()
         if delay > 0:
             await asyncio.sleep(delay)
         yield frame, at

@@ -65,6 +65,10 @@ Test control (test mode only):
                  "live_from_ms": p the next live stream starts at the first frame at or after
                                    position p of the clip instead of its start, key picture
                                    or not (a client joining a camera mid-GOP)
+                 "live_speed": f   live streams opened from now on (these and the web API
+                                   live source's, handlers/liveview_src.py) go f times as
+                                   fast as the clock, their time stamps with them: minutes
+                                   of a camera's stream in seconds of a test
     GET  /__sim/webstream/state  {"open", "opened", "refused", "streams": [{"stamp", "recorded",
                  "paused", "speed", "sent", "held", "position_ms", "profile", "reverse"}], "cpu_s":
                  the simulator process's CPU seconds so far (benchmarks set its own cost beside
@@ -140,6 +144,13 @@ class CameraSource:
         self.length_ms = length_ms
 
 
+def _live_speed(sim) -> float:
+    try:
+        return max(0.01, float(_data(sim)["switch"].get("live_speed", 1.0)))
+    except (TypeError, ValueError):
+        return 1.0
+
+
 def _flag(value) -> bool:
     return value in ("true", "1", True)
 
@@ -159,6 +170,7 @@ class Stream:
         self.stamp = 0
         self.paused = False
         self.speed = 1.0
+        self.live_speed = 1.0 if self.recorded else _live_speed(sim)
         self.sent = 0
         self.held = 0
         self.wake = asyncio.Event()
@@ -387,7 +399,7 @@ class Stream:
             if not self.fast:
                 moved = frame.pos + self.loop_offset - self.anchor_pos
                 due = self.anchor_wall + (-moved if self.reverse else moved) / 1000.0 / \
-                    (self.speed if self.recorded else 1.0)
+                    (self.speed if self.recorded else self.live_speed)
                 if due > time.monotonic() and await self._sleep(due - time.monotonic()):
                     continue
             if not await self._switches():
