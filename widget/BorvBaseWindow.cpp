@@ -255,6 +255,13 @@ void BorvBaseWindow::KeepContentWhole()
     GrowToContent();
 }
 
+QRect BorvBaseWindow::GetScreenDesktop() const
+{
+    MainDialogBase *main = d->screen ? nullptr : GetMainDialog();
+    const ScreenBaseIf *screen = d->screen ? d->screen : (main ? main->GetScreen(0) : nullptr);
+    return screen ? screen->GetDesktopRect() : QRect();
+}
+
 void BorvBaseWindow::GrowToContent()
 {
     QLayout *own = layout();
@@ -269,12 +276,9 @@ void BorvBaseWindow::GrowToContent()
     }
     // Never past the desktop of its screen: a window taller than the desktop would put its
     // bottom bar out of reach.
-    MainDialogBase *main = d->screen ? nullptr : GetMainDialog();
-    if (const ScreenBaseIf *screen = d->screen ? d->screen : (main ? main->GetScreen(0) : nullptr)) {
-        const QRect desktop = screen->GetDesktopRect();
-        if (desktop.isValid()) {
-            least = least.boundedTo(desktop.size().expandedTo(minimumSize()));
-        }
+    const QRect desktop = GetScreenDesktop();
+    if (desktop.isValid()) {
+        least = least.boundedTo(desktop.size().expandedTo(minimumSize()));
     }
     if (least != minimumSize()) {
         setMinimumSize(least);

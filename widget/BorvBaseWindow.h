@@ -69,6 +69,9 @@ public:
     // shrinks on its own, nor grows past the desktop of its screen. (A base window is a child
     // widget: its layout never holds it at its least size the way a top-level window's does.)
     void KeepContentWhole();
+    // The desktop of its screen (the main dialog's first screen for a window without one);
+    // invalid when there is neither.
+    QRect GetScreenDesktop() const;
     // Hides QWidget's: window, body and content together.
     void setMouseTracking(bool enable);
     void SetTitle(QString title);

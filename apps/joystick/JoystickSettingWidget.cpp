@@ -5,6 +5,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
 
@@ -194,8 +195,14 @@ void JoystickSettingWidget::Init()
     RetranslateUi();
     m_initialising = false;
     FitGroupBoxes();
+    FitMiddleToDesktop();
     KeepContentWhole();
     adjustSize();
+    // At its least height where the desktop is lower than its size hint.
+    const QRect desktop = GetScreenDesktop();
+    if (desktop.isValid() && height() > desktop.height()) {
+        resize(width(), qMax(minimumHeight(), desktop.height()));
+    }
     if (m_waitingForLoad) {
         SlotMask(true);
         m_bottomBar->SlotShowLoading(StrTable::LoadStr(StrTable::vtry_common_common_loading));
@@ -219,6 +226,35 @@ void JoystickSettingWidget::FitGroupBoxes()
     m_previewBox->setFixedHeight(group);
     m_speedBox->setFixedHeight(speed);
     m_settingBox->setFixedHeight(group - spacing - speed);
+}
+
+void JoystickSettingWidget::FitMiddleToDesktop()
+{
+    // The group boxes whole, side by side, where the desktop holds the window; on a lower one
+    // (scale 2 on a full-HD screen) the row is as tall as the desktop leaves it and scrolls,
+    // and the configuration buttons, the note and Save and Close stay in reach.
+    m_middle->layout()->activate();
+    const QSize need = m_middle->layout()->totalMinimumSize();
+    m_middleScroll->setMinimumWidth(need.width());
+    m_middleScroll->setFixedHeight(need.height());
+    const QRect desktop = GetScreenDesktop();
+    if (!desktop.isValid()) {
+        return;
+    }
+    // Each level's layout in turn, from the row's holder up, so that the window's sees its height.
+    for (QWidget *holder = m_middleScroll->parentWidget(); holder; holder = holder->parentWidget()) {
+        if (holder->layout()) {
+            holder->layout()->activate();
+        }
+        if (holder == this) {
+            break;
+        }
+    }
+    const int over = layout()->totalMinimumSize().height() - desktop.height();
+    if (over > 0) {
+        m_middleScroll->setFixedHeight(qMax(need.height() / 3, need.height() - over));
+        setMinimumHeight(qMin(minimumHeight(), desktop.height()));
+    }
 }
 
 void JoystickSettingWidget::BuildRows()
@@ -307,15 +343,34 @@ void JoystickSettingWidget::BuildLayout()
     left->addWidget(m_settingBox);
     left->addWidget(m_speedBox);
 
-    auto *middle = new QHBoxLayout();
+    // The group boxes' row scrolls only in a window fitted to a desktop lower than it needs
+    // (FitMiddleToDesktop). Its content goes into the scroll area empty and is laid out there.
+    QWidget *content = GetContent();
+    m_middleScroll = new QScrollArea(content);
+    m_middleScroll->setObjectName(QStringLiteral("JoystickMiddleScroll"));
+    m_middleScroll->setFrameShape(QFrame::NoFrame);
+    m_middleScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_middleScroll->setWidgetResizable(true);
+    m_middleScroll->viewport()->setAutoFillBackground(false);
+    m_middle = new QWidget;
+    m_middle->setObjectName(QStringLiteral("JoystickMiddle"));
+    m_middleScroll->setWidget(m_middle);
+    m_middle->setAutoFillBackground(false);
+    auto *middle = new QHBoxLayout(m_middle);
+    middle->setContentsMargins(0, 0, 0, 0);
     middle->setSpacing(Geometry(SKIN_JOYSTICK::GRP_BOX_SPACING));
     middle->addLayout(left, 1);
     middle->addWidget(m_previewBox, 1);
+    // Wider by the scroll bar while it shows, so that it covers none of the preview.
+    QScrollBar *bar = m_middleScroll->verticalScrollBar();
+    connect(bar, &QScrollBar::rangeChanged, this, [this, bar](int, int max) {
+        m_middleScroll->setMinimumWidth(m_middle->minimumSizeHint().width() + (max > 0 ? bar->sizeHint().width() : 0));
+    });
 
     QBoxLayout *layout = GetContentLayout();
     layout->setSpacing(Geometry(SKIN_JOYSTICK::OVERALL_SPACING));
     layout->addLayout(top);
-    layout->addLayout(middle);
+    layout->addWidget(m_middleScroll);
     layout->addWidget(m_noteLabel);
     layout->addWidget(m_bottomBar);
     layout->addStretch();

@@ -37,6 +37,7 @@ class JoystickBasePanel;
 class JoystickLevelBar;
 class QGroupBox;
 class QPushButton;
+class QScrollArea;
 class ScreenBaseIf;
 
 class JoystickSettingWidget : public BorvAppWindow
@@ -104,6 +105,7 @@ private:
     static QList<JoystickSettingWidget *> FindAll();
     JoystickSetting StoredSetting() const;
     void FitGroupBoxes();
+    void FitMiddleToDesktop();
     void BuildRows();
     void BuildSpeedBox();
     void BuildLayout();
@@ -111,6 +113,8 @@ private:
     void ApplyPairs(const QList<JoystickButtonItem> &pairs);
 
     QString m_productName;
+    QScrollArea *m_middleScroll = nullptr;
+    QWidget *m_middle = nullptr;
     QGroupBox *m_previewBox = nullptr;
     QGroupBox *m_settingBox = nullptr;
     BorvScrollArea *m_scrollArea = nullptr;

@@ -398,6 +398,16 @@ def expand(parts):
     return entries
 
 
+def listed_images():
+    # (alias, path below resources/images/) of each file resources/images.qrc lists now.
+    try:
+        with open(os.path.join(ROOT, 'images.qrc'), encoding='utf-8') as f:
+            text = f.read()
+    except FileNotFoundError:
+        return []
+    return re.findall(r'<file alias="([^"]+)">images/([^<]+)</file>', text)
+
+
 def main():
     icons = DEFAULT_ICONS
     only = None
@@ -436,8 +446,13 @@ def main():
     aliases = [(rel, rel) for rel in files]
     aliases += [(re.sub(r'(\.[A-Za-z]+)$', r'@2x\1', rel), rel) for rel in files
                 if '/2x/' in rel and rel.endswith(('.png', '.gif'))]
+    # Images the list holds that the manifest does not draw (made by hand and committed as they
+    # are) stay listed while their file is there, whatever part of the manifest was rendered.
+    drawn = set(files)
+    aliases += [(alias, rel) for alias, rel in listed_images()
+                if rel not in drawn and os.path.isfile(os.path.join(HERE, rel))]
     qrc = ['<RCC>', '    <qresource prefix="/">']
-    qrc += ['        <file alias="%s">images/%s</file>' % (alias, rel) for alias, rel in sorted(aliases)]
+    qrc += ['        <file alias="%s">images/%s</file>' % (alias, rel) for alias, rel in sorted(set(aliases))]
     qrc += ['    </qresource>', '</RCC>', '']
     with open(os.path.join(ROOT, 'images.qrc'), 'w', encoding='utf-8') as f:
         f.write('\n'.join(qrc))

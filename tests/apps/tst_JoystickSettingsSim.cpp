@@ -10,9 +10,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -58,6 +61,7 @@
 #include "widget/BorvNoteLabel.h"
 #include "widget/BorvRadioButton.h"
 #include "widget/BorvStatusWidget.h"
+#include "widget/ScreenBaseIf.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
@@ -153,6 +157,8 @@ private slots:
     void audioNames();
     void rowLabels_data();
     void rowLabels();
+    void groupBoxesFitTheDesktop_data();
+    void groupBoxesFitTheDesktop();
     void ptzHandOver();
     void optionsString_data();
     void optionsString();
@@ -415,6 +421,61 @@ void tst_JoystickSettingsSim::rowLabels()
         QCOMPARE(window->GetRow(order.at(j))->GetLabelText(), labels.at(j));
     }
     QCOMPARE(BorvJoystickConfig::LabelText(QStringLiteral("AXIS - T8311"), 4), QStringLiteral("Button:"));
+}
+
+void tst_JoystickSettingsSim::groupBoxesFitTheDesktop_data()
+{
+    QTest::addColumn<QString>("product");
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("AXIS, full-HD desktop") << kAxis << QRect(0, 0, 1920, 1080) << false;
+    QTest::newRow("CH Products, full-HD desktop") << kCh << QRect(0, 0, 1920, 1080) << false;
+    // Lower than the window needs (the run-client desktop; scale 2 on a full-HD screen has 540).
+    QTest::newRow("AXIS, low desktop") << kAxis << QRect(0, 0, 1280, 620) << true;
+    QTest::newRow("CH Products, low desktop") << kCh << QRect(0, 0, 960, 540) << true;
+}
+
+// The window opens within the desktop, its group boxes each at its content's height and none
+// over another; on a desktop lower than it needs their row scrolls instead, every part of it in
+// reach, and the bottom bar stays below it, whole.
+void tst_JoystickSettingsSim::groupBoxesFitTheDesktop()
+{
+    QFETCH(QString, product);
+    QFETCH(QRect, screen);
+    QFETCH(bool, scrolls);
+    m_dialog.reset(new FakeMainDialog({screen}, 30));
+    m_dialog->show();
+    m_dialog->SetUserSignIn(true);
+    JoystickSettingWidget *window = Open(product);
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    for (int round = 0; round < 6; ++round) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+    const QRect desktop = m_dialog->GetScreen(0)->GetDesktopRect();
+    QVERIFY2(window->height() <= desktop.height(), qPrintable(QStringLiteral("%1 of %2").arg(window->height()).arg(desktop.height())));
+    const auto place = [window](QWidget *part) { return QRect(part->mapTo(window, QPoint(0, 0)), part->size()); };
+    const QList<QGroupBox *> boxes = window->findChildren<QGroupBox *>(QStringLiteral("JoystickGroupbox"));
+    QCOMPARE(boxes.size(), 3);
+    for (int i = 0; i < boxes.size(); ++i) {
+        const int need = boxes[i]->layout()->totalMinimumSize().height();
+        QVERIFY2(boxes[i]->height() >= need, qPrintable(QStringLiteral("box %1: %2 of %3").arg(i).arg(boxes[i]->height()).arg(need)));
+        for (int j = i + 1; j < boxes.size(); ++j) {
+            QVERIFY2(!place(boxes[i]).intersects(place(boxes[j])), qPrintable(QStringLiteral("boxes %1 and %2").arg(i).arg(j)));
+        }
+    }
+    auto *area = window->findChild<QScrollArea *>(QStringLiteral("JoystickMiddleScroll"));
+    QVERIFY(area);
+    QScrollBar *bar = area->verticalScrollBar();
+    QCOMPARE(bar->maximum() > 0, scrolls);
+    QCOMPARE(area->viewport()->height() + bar->maximum(), area->widget()->height());
+    for (QGroupBox *box : boxes) {
+        QVERIFY(place(box).right() <= place(area->viewport()).right());
+    }
+    QWidget *bottom = window->GetBottomBar();
+    QVERIFY(place(area).bottom() < place(bottom).top());
+    QVERIFY(window->rect().contains(place(bottom)));
+    QVERIFY(window->rect().contains(place(window->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE))));
 }
 
 // Choosing "Enable/Disable PTZ control" on R while L holds it: L takes R's previous action.
