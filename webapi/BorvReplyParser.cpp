@@ -6,6 +6,12 @@
 
 void BorvReplyParser::SlotParseReply(WebApiInfoPtr pInfo)
 {
+    Parse(pInfo);
+    emit SigParseFinished();
+}
+
+void BorvReplyParser::Parse(const WebApiInfoPtr &pInfo)
+{
     QSharedPointer<Json::Value> value(new Json::Value());
     if (pInfo) {
         const bool hasCallback = !pInfo->GetCallback().isNull();
@@ -36,5 +42,4 @@ void BorvReplyParser::SlotParseReply(WebApiInfoPtr pInfo)
                                       Q_ARG(WebApiInfoPtr, pInfo));
         }
     }
-    emit SigParseFinished();
 }
