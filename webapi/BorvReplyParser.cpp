@@ -21,6 +21,7 @@ void BorvReplyParser::Parse(const WebApiInfoPtr &pInfo)
         } else if (hasCallback || logReply) {
             size_t cutListLength = 0;
             bool tooLarge = false;
+            pInfo->SetParsedBytes(pInfo->GetReplyBody().size());
             pInfo->SetResultCode(BorvWebApi::ParseReply(pInfo->GetReplyBody(), *value, &cutListLength, &tooLarge));
             pInfo->SetCutListLength(cutListLength);
             pInfo->SetRefusedAsLarge(tooLarge);

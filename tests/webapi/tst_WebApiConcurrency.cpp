@@ -385,16 +385,21 @@ void tst_WebApiConcurrency::smallRepliesParsedWhereTheyArrive_data()
 {
     QTest::addColumn<int>("textLength");
     QTest::addColumn<QString>("thread");
-    QTest::newRow("a status poll's reply") << 40 << QStringLiteral("WebApiThread");
+    // Whether the parse thread is woken to free the parsed reply once the callback has run.
+    QTest::addColumn<bool>("freedThere");
+    QTest::newRow("a status poll's reply") << 40 << QStringLiteral("WebApiThread") << false;
     QTest::newRow("just under the limit") << BorvReplyParser::kParseInPlaceBytes - 100
-                                          << QStringLiteral("WebApiThread");
-    QTest::newRow("a large reply") << 4 * BorvReplyParser::kParseInPlaceBytes << QStringLiteral("JsonParseThread");
+                                          << QStringLiteral("WebApiThread") << false;
+    QTest::newRow("a large reply") << 4 * BorvReplyParser::kParseInPlaceBytes << QStringLiteral("JsonParseThread")
+                                   << true;
 }
 
 void tst_WebApiConcurrency::smallRepliesParsedWhereTheyArrive()
 {
     QFETCH(int, textLength);
     QFETCH(QString, thread);
+    QFETCH(bool, freedThere);
+    QSignalSpy spent(BorvWebApiMgr::GetInstance()->GetController(false), &BorvWebApiController::SigRepliesSpent);
     const std::string text(static_cast<size_t>(textLength), 'x');
     Json::Value s(Json::objectValue);
     s["reply"]["success"] = true;
@@ -407,6 +412,7 @@ void tst_WebApiConcurrency::smallRepliesParsedWhereTheyArrive()
     SendWebApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 1, 0, Json::Value(Json::objectValue), callback);
     QTRY_VERIFY_WITH_TIMEOUT(!removed.isEmpty(), kWaitMs);
     QCOMPARE(callback->parsedOn, thread);
+    QCOMPARE(spent.count(), freedThere ? 1 : 0);
     QVERIFY(callback->ok);
     QCOMPARE(callback->data["text"].asString(), text);
 }
