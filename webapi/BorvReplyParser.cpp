@@ -6,6 +6,12 @@
 
 void BorvReplyParser::SlotParseReply(WebApiInfoPtr pInfo)
 {
+    Parse(pInfo);
+    emit SigParseFinished();
+}
+
+void BorvReplyParser::Parse(const WebApiInfoPtr &pInfo)
+{
     QSharedPointer<Json::Value> value(new Json::Value());
     if (pInfo) {
         const bool hasCallback = !pInfo->GetCallback().isNull();
@@ -15,6 +21,7 @@ void BorvReplyParser::SlotParseReply(WebApiInfoPtr pInfo)
         } else if (hasCallback || logReply) {
             size_t cutListLength = 0;
             bool tooLarge = false;
+            pInfo->SetParsedBytes(pInfo->GetReplyBody().size());
             pInfo->SetResultCode(BorvWebApi::ParseReply(pInfo->GetReplyBody(), *value, &cutListLength, &tooLarge));
             pInfo->SetCutListLength(cutListLength);
             pInfo->SetRefusedAsLarge(tooLarge);
@@ -36,5 +43,4 @@ void BorvReplyParser::SlotParseReply(WebApiInfoPtr pInfo)
                                       Q_ARG(WebApiInfoPtr, pInfo));
         }
     }
-    emit SigParseFinished();
 }

@@ -689,6 +689,13 @@ void BorvWebApi::SlotReplyFinished()
                 m_current->AddReplyCookie(cookie.name(), cookie.value());
             }
             if (callback->IsJsonParseRequired()) {
+                // A routine reply (a status poll's, a keep-alive's) is parsed here: handing it to
+                // the parse thread and back would wake two threads for microseconds of work.
+                if (m_current->GetReplyBody().size() <= BorvReplyParser::kParseInPlaceBytes) {
+                    BorvReplyParser::Parse(m_current);
+                    SlotCleanUpWebApi();
+                    return;
+                }
                 QMetaObject::invokeMethod(m_parser, "SlotParseReply", Qt::QueuedConnection,
                                           Q_ARG(WebApiInfoPtr, m_current));
                 return;

@@ -9,6 +9,7 @@
 #include "core/VTRYJson.h"
 #include "webapi/BorvNetworkMgr.h"
 #include "webapi/BorvNetworkRequest.h"
+#include "webapi/BorvReplyParser.h"
 #include "webapi/BorvWebApiCallback.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/WebApiContext.h"
@@ -248,10 +249,13 @@ void BorvWebApiController::SlotReqFinished()
     }
     // A parsed reply whose callback has run (here, on this thread) is freed on the parse thread,
     // where it was made: a list of thousands of records takes the GUI thread milliseconds to free.
+    // A small one (a routine request's) goes here: waking the parse thread would cost more.
     const QSharedPointer<BorvWebApiCallback> callback = info ? info->GetCallback() : QSharedPointer<BorvWebApiCallback>();
     if (info && info->IsDelivered() && callback && callback->thread() == thread()) {
         QSharedPointer<Json::Value> reply = info->GetReplyJson();
-        if (reply) {
+        if (reply && info->GetParsedBytes() <= BorvReplyParser::kParseInPlaceBytes) {
+            info->SetReplyJson(QSharedPointer<Json::Value>());
+        } else if (reply) {
             info->SetReplyJson(QSharedPointer<Json::Value>());
             {
                 std::lock_guard<std::mutex> locker(m_spentLock);

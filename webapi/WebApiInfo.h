@@ -87,6 +87,9 @@ public:
     // VTRYJson::kMaxListElements (0 when no list was cut).
     size_t GetCutListLength() const { return m_cutListLength; }
     void SetCutListLength(size_t length) { m_cutListLength = length; }
+    // How many bytes of text the parsed reply was made from.
+    int GetParsedBytes() const { return m_parsedBytes; }
+    void SetParsedBytes(int bytes) { m_parsedBytes = bytes; }
     // Whether the reply was refused as larger than the client reads (its bytes, or its values
     // once parsed): the server sent more than the client can show.
     bool IsRefusedAsLarge() const { return m_refusedAsLarge; }
@@ -108,6 +111,7 @@ public:
 
 private:
     size_t m_cutListLength = 0;
+    int m_parsedBytes = 0;
     bool m_refusedAsLarge = false;
     std::shared_ptr<const WebApiPrepared> m_prepared;
     int m_reqId = 0;

@@ -592,10 +592,9 @@ void BorvComboBox::PaintFace()
     const int bottom = height() - 3;
     const QRect background(QPoint(iconWidth + 1, 2),
                            QPoint(width() - ComboInt(SKIN_BORV_COMBO_BOX::INDICATOR_WIDTH) - 2, bottom));
-    const int left = iconWidth + ComboInt(SKIN_BORV_COMBO_BOX::TEXT_LEFT_PADDING);
-    QRect textRect(left, 2, width() - left - ComboInt(SKIN_BORV_COMBO_BOX::TEXT_TOTAL_RIGHT_PADDING), 0);
+    QRect textRect = FaceTextRect();
     textRect.setBottom(bottom);
-    const QString text = ElidedTextCache::Elide(this, FaceText(), textRect.width());
+    const QString text = ShownFaceText();
 
     QPainter painter(this);
     painter.fillRect(background, isEnabled() ? ComboColor(SKIN_BORV_COMBO_BOX::NORMAL_BACKGROUND_COLOR)
@@ -608,6 +607,26 @@ void BorvComboBox::PaintFace()
         painter.setPen(ComboColor(SKIN_BORV_COMBO_BOX::NORMAL_TEXT_COLOR));
     }
     painter.drawText(textRect, m_textAlignment | Qt::AlignVCenter, text);
+}
+
+QRect BorvComboBox::FaceTextRect() const
+{
+    const int iconWidth = (!CurrentHasIcon() || !m_showIcon) ? 0 : ComboInt(SKIN_BORV_COMBO_BOX::TEXT_ICON_WIDTH);
+    const int left = iconWidth + ComboInt(SKIN_BORV_COMBO_BOX::TEXT_LEFT_PADDING);
+    return QRect(left, 2, width() - left - ComboInt(SKIN_BORV_COMBO_BOX::TEXT_TOTAL_RIGHT_PADDING), 0);
+}
+
+QString BorvComboBox::ShownFaceText() const
+{
+    return ElidedTextCache::Elide(this, FaceText(), FaceTextRect().width());
+}
+
+int BorvComboBox::WidthForFaceText(const QString &text) const
+{
+    // The eliding measures the unrounded advance: a rounded-down whole pixel would cut the text.
+    const int advance = qCeil(QFontMetricsF(fontMetrics()).horizontalAdvance(text));
+    return ComboInt(SKIN_BORV_COMBO_BOX::TEXT_LEFT_PADDING) + advance +
+           ComboInt(SKIN_BORV_COMBO_BOX::TEXT_TOTAL_RIGHT_PADDING);
 }
 
 QSize BorvComboBox::sizeHint() const

@@ -79,6 +79,10 @@ public:
     void SetDisplayText(const QString &text);
     // The text the face shows now.
     QString FaceText() const;
+    // That text as painted: elided to the face's width (the tooltip carries it whole).
+    QString ShownFaceText() const;
+    // The least width at which the face, with no entry icon, shows text whole.
+    int WidthForFaceText(const QString &text) const;
 
     // Marks an index or an item value illegal; illegalWhileDisabled keeps it illegal while the
     // box is disabled. Entries stay for the life of the box.
@@ -139,6 +143,8 @@ protected:
     // The face of a box without a line edit: its background over the entry field and the text it
     // shows (FaceText), painted over the box's frame and entry icon.
     void PaintFace();
+    // Where the face's text goes (its height is set by the painting).
+    QRect FaceTextRect() const;
     void changeEvent(QEvent *event) override;
     // Whether an entry has an icon: the size hints of a box of fixed width are as tall as an
     // icon then. Asked with every hint; a box that knows its entries answers without the walk.

@@ -345,6 +345,31 @@ void BorvDropShadowEffect::RemoveEffect(QWidget *widget)
     }
 }
 
+QImage BorvDropShadowEffect::RoundedShadow(const QSize &size, qreal cornerRadius,
+                                           const EffectArguments &arguments, qreal pixelRatio, QPoint *topLeft)
+{
+    const BorvDropShadowEffect effect(arguments);
+    const QRectF widgetRect(QPointF(0, 0), QSizeF(size));
+    const QRect padded = effect.boundingRectFor(widgetRect).toAlignedRect();
+    if (topLeft) {
+        *topLeft = padded.topLeft();
+    }
+    if (size.isEmpty() || pixelRatio <= 0) {
+        return QImage();
+    }
+    // The picture the effect's source pixmap would hold, as a shadow made ahead draws it.
+    QImage picture(padded.size() * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(pixelRatio);
+    picture.fill(0);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath outline;
+    outline.addRoundedRect(widgetRect.translated(-padded.topLeft()), cornerRadius, cornerRadius);
+    painter.fillPath(outline, Qt::black);
+    painter.end();
+    return BorvDropShadowEffectImpl::MakeShadow(picture, effect.offset(), effect.blurRadius(), effect.color());
+}
+
 int BorvDropShadowEffect::KeptShadows()
 {
     return BorvDropShadowEffectImpl::Store().shadows.size();

@@ -17,6 +17,7 @@
 
 #include <QColor>
 #include <QGraphicsDropShadowEffect>
+#include <QImage>
 
 class BorvDropShadowEffect : public QGraphicsDropShadowEffect
 {
@@ -53,6 +54,14 @@ public:
     static bool PresetArguments(int preset, EffectArguments &arguments);
     // How many shadows are kept now.
     static int KeptShadows();
+    // The shadow alone that an effect of these arguments casts under a widget of this size whose
+    // picture is an opaque rounded rectangle of it (corners of that radius), drawn at that pixel
+    // ratio: an image of the effect's bounding rectangle around the widget, which starts at
+    // topLeft in the widget's coordinates. For a widget that paints that shadow itself (or has
+    // it painted under it) instead of carrying the effect, which renders the whole widget anew
+    // at every paint.
+    static QImage RoundedShadow(const QSize &size, qreal cornerRadius, const EffectArguments &arguments,
+                                qreal pixelRatio, QPoint *topLeft);
 
 protected:
     void draw(QPainter *painter) override;

@@ -5,6 +5,7 @@
 #include "apps/camera/CamEditFieldStyle.h"
 #include "core/JournalSender.h"
 #include "player/camera/CamCapUtils.h"
+#include "skin/Skin.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvRegularExpressionValidator.h"
@@ -38,9 +39,13 @@ StmProfileEdit::StmProfileEdit(QWidget *parent) : BorvFieldSet(parent)
     CamEditFieldStyle::InitFieldGrid(m_grid, m_body);
 
     const QString sameAsCamera = StrTable::LoadStr(StrTable::camera_camera_field_disable_msg);
+    // A field the camera keeps to itself is an empty box saying so: the box is wide enough to
+    // show that text whole (the field column widens with it).
+    const int fieldWidth = GetSkinInstance()->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::DEVICEEDIT_GRID_EDIT_WIDTH);
     auto makeCombo = [&]() {
         auto *box = new BorvComboBox(m_body);
         box->SetEmptyText(sameAsCamera);
+        box->setMinimumWidth(qMax(fieldWidth, box->WidthForFaceText(sameAsCamera)));
         return box;
     };
     m_reso = makeCombo();

@@ -8,16 +8,23 @@
 #include "strings/StrTable.h"
 #include "widget/BorvDropShadowEffect.h"
 #include "widget/BorvElideLabel.h"
+#include "widget/BorvRoundedShadow.h"
+
+namespace BorvDragLabelImpl {
+// The box's corners, for its style sheet and its shadow.
+const int kCornerRadius = 2;
+}  // namespace BorvDragLabelImpl
 
 BorvDragLabel::BorvDragLabel(QWidget *parent) : BorvDragItem(parent)
 {
     const Skin *skin = GetSkinInstance();
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    setStyleSheet(QStringLiteral("BorvDragLabel {background-color: %1; border: 1px solid %2; border-radius: 2px;}")
-                      .arg(skin->GetString(SKIN_MODULE::BORV_HINT_PANEL, SKIN_BORV_HINT_PANEL::GL14_BG_COLOR),
-                           skin->GetString(SKIN_MODULE::BORV_HINT_PANEL, SKIN_BORV_HINT_PANEL::GL14_BORDER_COLOR)));
-    BorvDropShadowEffect::ApplyEffect(this, BorvDropShadowEffect::EFFECT_PRESET_SOFT, true);
+    setStyleSheet(
+        QStringLiteral("BorvDragLabel {background-color: %1; border: 1px solid %2; border-radius: %3px;}")
+            .arg(skin->GetString(SKIN_MODULE::BORV_HINT_PANEL, SKIN_BORV_HINT_PANEL::GL14_BG_COLOR),
+                 skin->GetString(SKIN_MODULE::BORV_HINT_PANEL, SKIN_BORV_HINT_PANEL::GL14_BORDER_COLOR))
+            .arg(BorvDragLabelImpl::kCornerRadius));
     m_icon = new QLabel(this);
     m_icon->setFixedSize(skin->GetSize(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::DRAG_LABEL_ICON_SIZE));
     m_icon->setAlignment(Qt::AlignCenter);
@@ -29,6 +36,20 @@ BorvDragLabel::BorvDragLabel(QWidget *parent) : BorvDragItem(parent)
     layout->addWidget(m_icon);
     layout->addWidget(m_text);
     hide();
+    // The label moves with every mouse move of a drag: a shadow effect would render it anew into
+    // an image at each; its painted shadow is made once per size.
+    BorvDropShadowEffect::EffectArguments soft{};
+    if (DpiUtils::IsDprInt() &&
+        BorvDropShadowEffect::PresetArguments(BorvDropShadowEffect::EFFECT_PRESET_SOFT, soft)) {
+        m_shadow = new BorvRoundedShadow(this, soft, BorvDragLabelImpl::kCornerRadius);
+    } else {
+        BorvDropShadowEffect::ApplyEffect(this, BorvDropShadowEffect::EFFECT_PRESET_SOFT, true);
+    }
+}
+
+BorvDragLabel::~BorvDragLabel()
+{
+    delete m_shadow.data();
 }
 
 void BorvDragLabel::SetSelectedCount(int count)

@@ -5,9 +5,13 @@
 // Contract: the count is taken at once (SetSelectedCount) but shown with the next SetValid,
 // which also picks the mark (add when valid, ban when not). The label lets every mouse event
 // through to the drop target under it and stays hidden until the drag manager shows it. GUI
-// thread only.
+// thread only. Its shadow is painted under it by a sibling widget made once per size, so a
+// drag's mouse move only moves two widgets.
+
+#include <QPointer>
 
 #include "desktop/drag/BorvDragItem.h"
+#include "widget/BorvShadow.h"
 
 class BorvElideLabel;
 class QLabel;
@@ -17,6 +21,7 @@ class BorvDragLabel : public BorvDragItem
     Q_OBJECT
 public:
     explicit BorvDragLabel(QWidget *parent);
+    ~BorvDragLabel() override;
 
     void SetSelectedCount(int count);
     int GetSelectedCount() const { return m_count; }
@@ -26,9 +31,15 @@ public:
 
     QLabel *GetIconLabel() const { return m_icon; }
     BorvElideLabel *GetTextLabel() const { return m_text; }
+    // The painted shadow under the label (none at a fractional pixel ratio, where a fallback
+    // shadow of the kit is used).
+    BorvShadow *GetShadow() const { return m_shadow; }
 
 private:
     int m_count = 0;
     QLabel *m_icon = nullptr;
     BorvElideLabel *m_text = nullptr;
+    // A sibling: the label takes it along when it goes (the drag manager cuts every connection
+    // of a label it lets go, the shadow's own watch of it too).
+    QPointer<BorvShadow> m_shadow;
 };

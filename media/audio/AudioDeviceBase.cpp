@@ -72,6 +72,11 @@ int AudioDeviceBase::GetAoBufferSizePerCycle() const
     return 40 * GetAoBufferSizePerMs();
 }
 
+bool AudioDeviceBase::IsAoDeviceComing() const
+{
+    return false;
+}
+
 void AudioDeviceBase::SlotAiCallback(QByteArray data)
 {
     // A copy: a callback that (against the rule) registers or unregisters an owner must not

@@ -56,6 +56,10 @@ public:
     virtual void OpenAoDevice() = 0;
     virtual void CloseAoDevice() = 0;
     virtual bool IsDefaultAoDeviceChanged() = 0;
+    // True while the speaker is still on its way (its code being loaded): the mixer then keeps
+    // the sound it is given for it rather than discarding it. False here: a device that is made
+    // has its speaker or has none.
+    virtual bool IsAoDeviceComing() const;
     // Writes at most one device period of `data`; see the contract above.
     virtual bool WriteAoData(int &written, const unsigned char *data, int len, bool partial) = 0;
 

@@ -116,8 +116,8 @@ AudioDeviceDeferred::Loader AudioDeviceDeferred::ModuleLoader()
 void AudioDeviceDeferred::Adopt(std::function<AudioDeviceBase *()> make)
 {
     AudioDeviceBase *device = make ? make() : nullptr;
-    d->finished.store(true);
     if (!device) {
+        d->finished.store(true);
         VTRY_LOG(LOG_CATEG_AUDIOOUT, LOG_LEVEL_ERROR, "No audio device; sound is discarded");
         emit SigLoadFinished(false);
         return;
@@ -128,6 +128,8 @@ void AudioDeviceDeferred::Adopt(std::function<AudioDeviceBase *()> make)
         device->RegAiDevice(this, [this](QByteArray data) { SlotAiCallback(data); });
     d->announce.store(true);
     d->real.store(device);
+    // Last: the mixer that sees the load ended finds the real device and its announcement.
+    d->finished.store(true);
     emit SigLoadFinished(true);
 }
 
@@ -205,6 +207,11 @@ bool AudioDeviceDeferred::IsDefaultAoDeviceChanged()
     if (d->announce.exchange(false))
         return true;
     return real->IsDefaultAoDeviceChanged();
+}
+
+bool AudioDeviceDeferred::IsAoDeviceComing() const
+{
+    return !d->finished.load();
 }
 
 bool AudioDeviceDeferred::WriteAoData(int &written, const unsigned char *data, int len, bool partial)

@@ -7,12 +7,13 @@
 // Contract: the load starts with StartLoading, or at once when made with a loader of its own
 // (tests); the client's instance is made unstarted so that start-up's windows do not wait for
 // the dynamic loader while the module is mapped. Until the real device is adopted the speaker is
-// closed (every write returns false, so the mixer discards sound without blocking) and the
-// formats are those the real device uses. Adoption happens in the GUI thread's event loop;
-// from then on every call goes to the real device, the next IsDefaultAoDeviceChanged answers
-// true once (the mixer then opens the real speaker), microphone owners registered earlier are
+// closed (every write returns false) and the formats are those the real device uses; the mixer
+// keeps the sound it is given meanwhile (IsAoDeviceComing), so that what comes right after a
+// sign-in (an alert the server sends at once) plays on the real speaker once it is there.
+// Adoption happens in the GUI thread's event loop; from then on every call goes to the real
+// device, the next IsDefaultAoDeviceChanged answers true once (the mixer then opens the real speaker), microphone owners registered earlier are
 // served, and the real device's SigAiDeviceChanged is passed on. A load that fails is logged
-// once and leaves the device silent for good.
+// once and leaves the device silent for good (the mixer then discards sound without blocking).
 //
 // Threads: as AudioDeviceBase. The load runs on a thread of its own that the destructor joins;
 // the real device is made and deleted on the GUI thread; the mixer thread sees it through an
@@ -55,6 +56,9 @@ public:
     void OpenAoDevice() override;
     void CloseAoDevice() override;
     bool IsDefaultAoDeviceChanged() override;
+    // True until the load has ended (adopted or failed): sound written meanwhile waits for the
+    // real speaker.
+    bool IsAoDeviceComing() const override;
     bool WriteAoData(int &written, const unsigned char *data, int len, bool partial) override;
 
     // The loader that maps the Qt Multimedia module beside this library.

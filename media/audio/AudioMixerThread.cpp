@@ -12,6 +12,8 @@ namespace AudioMixerThread_ {
 constexpr int kBufferSeconds = 10;
 constexpr int kPlayerBacklogMs = 500;
 constexpr int kFallbackPeriodMs = 40;
+// How often a mixer holding sound for a speaker still on its way asks whether it has come.
+constexpr int kComingCheckMs = 20;
 }  // namespace AudioMixerThread_
 
 std::atomic<AudioMixerThread *> AudioMixerThread::m_pAudioMixerThread{nullptr};
@@ -183,9 +185,30 @@ void AudioMixerThread::Execute()
     int volume = 0;
     int previous = -1;
     auto lastDeviceCheck = std::chrono::steady_clock::now();
+    bool held = false;
     while (!IsQuit()) {
+        // A speaker still on its way (its code being loaded): the inputs keep their sound for it,
+        // at most what they hold, instead of its being discarded as a missing speaker's is. Idle,
+        // the loop sleeps until a write; holding sound, it looks again shortly.
+        if (m_device && m_device->IsAoDeviceComing()) {
+            held = true;
+            std::unique_lock<std::mutex> locker(m_lock);
+            bool holding = false;
+            for (int type = 0; type < MIXER_INPUT_COUNT; ++type)
+                holding = holding || !m_inputs[type]->buffer.IsEmpty();
+            if (IsQuit())
+                break;
+            if (holding)
+                m_cond.wait_for(locker, std::chrono::milliseconds(AudioMixerThread_::kComingCheckMs));
+            else
+                m_cond.wait(locker);
+            continue;
+        }
         const auto now = std::chrono::steady_clock::now();
-        if (m_device && now - lastDeviceCheck >= std::chrono::milliseconds(m_deviceCheckMs.load())) {
+        // The speaker that has just come is opened before the sound held for it is written.
+        const bool checkDue = now - lastDeviceCheck >= std::chrono::milliseconds(m_deviceCheckMs.load());
+        if (m_device && (held || checkDue)) {
+            held = false;
             lastDeviceCheck = now;
             if (m_device->IsDefaultAoDeviceChanged()) {
                 m_device->CloseAoDevice();

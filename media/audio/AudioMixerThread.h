@@ -9,7 +9,9 @@
 // Contract: an input belongs to at most one owner at a time (SetFocus); writes, volume and
 // format changes of anybody else are ignored. A write is all or nothing; a player write first
 // throws away more than 500 ms of backlog. Without a speaker, periods count as written, so
-// sound is discarded as it arrives instead of blocking producers.
+// sound is discarded as it arrives instead of blocking producers; but while the device says
+// its speaker is still coming (IsAoDeviceComing), the inputs keep their sound (up to what they
+// hold) and it plays once the speaker is open.
 //
 // Threads: the producers call the input operations from their own threads; they take the
 // mixer's mutex, which the loop holds only while it selects, reads and drains, never while

@@ -254,6 +254,8 @@ private slots:
 
     void videoPageFromTheRecord_data();
     void videoPageFromTheRecord();
+    void streamBoxesShowTheirWholeText_data();
+    void streamBoxesShowTheirWholeText();
     void liveviewPageMenuOfTheCamera();
     void disabledSpeakerMarked();
     void freshAdvancedPageUsable_data();
@@ -956,6 +958,44 @@ void tst_CamEditorPagesSim::videoPageFromTheRecord()
         QCOMPARE(page->GetStmProfile(n)->isVisibleTo(page), shown.contains(n));
     QVERIFY(!page->IsDirty());
     QVERIFY(!page->IsLocked());
+}
+
+void tst_CamEditorPagesSim::streamBoxesShowTheirWholeText_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::newRow("resolution") << int(EDITOR_IDX_STREAM_RESOLUTION);
+    QTest::newRow("frame rate") << int(EDITOR_IDX_STREAM_FPS);
+    QTest::newRow("bitrate control") << int(EDITOR_IDX_STREAM_BITRATE_CONTROL);
+    QTest::newRow("quality") << int(EDITOR_IDX_STREAM_QUALITY);
+}
+
+void tst_CamEditorPagesSim::streamBoxesShowTheirWholeText()
+{
+    // A stream field the camera keeps to itself is an empty, greyed-out box saying so (as the
+    // add wizard's video page, the same page, shows them): in the window, the box shows that
+    // text whole, and its tooltip says it too.
+    QFETCH(int, index);
+    QVERIFY(Open(5));
+    VideoEdit *page = m_editor->GetVideoEdit();
+    m_editor->GetDeviceTabWidget()->SetCurrentWidget(page);
+    QTRY_VERIFY(page->isVisible());
+    StmProfileEdit *panel = page->GetStmProfile(1);
+    QVERIFY(panel && panel->isVisible());
+    panel->SetRowVisible(CAMERA_EDITOR_IDX(index), true);
+    auto *box = qobject_cast<BorvComboBox *>(panel->GetEditor(CAMERA_EDITOR_IDX(index)));
+    QVERIFY(box);
+    box->clear();
+    box->setEnabled(false);
+    QTRY_VERIFY(box->isVisible());
+    const QString whole = StrTable::LoadStr(StrTable::camera_camera_field_disable_msg);
+    QCOMPARE(box->FaceText(), whole);
+    QTRY_VERIFY2(box->width() >= box->WidthForFaceText(whole),
+                 qPrintable(QStringLiteral("%1 < %2").arg(box->width()).arg(box->WidthForFaceText(whole))));
+    QCOMPARE(box->ShownFaceText(), whole);
+    box->UpdateToolTip();
+    QCOMPARE(box->GetToolTip(), whole);
+    // The wider box stays inside its panel.
+    QVERIFY(panel->rect().contains(QRect(box->mapTo(panel, QPoint()), box->size())));
 }
 
 void tst_CamEditorPagesSim::liveviewPageMenuOfTheCamera()

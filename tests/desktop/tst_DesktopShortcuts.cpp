@@ -44,7 +44,9 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiStore.h"
 #include "widget/BorvAppWindow.h"
+#include "widget/BorvDropShadowEffect.h"
 #include "widget/BorvElideLabel.h"
+#include "widget/BorvRoundedShadow.h"
 #include "widget/BorvFilterTextBar.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvTabWidget.h"
@@ -664,6 +666,98 @@ private slots:
                  GetSkinInstance()->GetSize(SKIN_MODULE::DESKTOP, SKIN_DESKTOP::DRAG_LABEL_ICON_SIZE));
         label.MoveByMousePosition(QPoint(100, 50));
         QCOMPARE(label.pos(), QPoint(116, 70));
+    }
+
+    // The label's shadow is painted under it, not cast by a graphics effect that renders the
+    // label anew into an image at every move of a drag; it shows the pixels that effect showed.
+    void dragLabelShadowAsItsEffect_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1x") << qreal(1);
+        QTest::newRow("2x") << qreal(2);
+    }
+    void dragLabelShadowAsItsEffect()
+    {
+        QFETCH(qreal, ratio);
+        QWidget desktop;
+        desktop.resize(320, 140);
+        auto *label = new BorvDragLabel(&desktop);
+        label->SetSelectedCount(12);
+        label->SetValid(true);
+        desktop.show();
+        label->MoveByMousePosition(QPoint(40, 30));
+        label->show();
+        QVERIFY(!label->graphicsEffect());
+        auto *shadow = qobject_cast<BorvRoundedShadow *>(label->GetShadow());
+        QVERIFY(shadow);
+        QVERIFY(shadow->isVisible());
+        auto screen = [ratio, &desktop]() {
+            QImage image(desktop.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(ratio);
+            image.fill(QColor(40, 90, 200));
+            desktop.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+            return image;
+        };
+        // A drag's moves paint the label and its shadow again; the shadow is made once.
+        QImage painted;
+        for (int move = 0; move < 12; ++move) {
+            label->MoveByMousePosition(QPoint(40 + move % 3, 30 + move % 2));
+            painted = screen();
+        }
+        QCOMPARE(shadow->MadeCount(), 1);
+        QCOMPARE(shadow->geometry(),
+                 label->geometry().adjusted(-shadow->ExtentLeftRight(), -shadow->ExtentTop(),
+                                            shadow->ExtentLeftRight(), shadow->ExtentBottom()));
+        // What the label showed with its effect (which renders it whole at every paint).
+        shadow->hide();
+        BorvDropShadowEffect::EffectArguments soft{};
+        QVERIFY(BorvDropShadowEffect::PresetArguments(BorvDropShadowEffect::EFFECT_PRESET_SOFT, soft));
+        BorvDropShadowEffect::ApplyEffect(label, soft);
+        QVERIFY(label->graphicsEffect());
+        const QImage withEffect = screen();
+        QCOMPARE(painted.size(), withEffect.size());
+        int worst = 0;
+        QPoint worstAt;
+        for (int y = 0; y < painted.height(); ++y) {
+            for (int x = 0; x < painted.width(); ++x) {
+                const QRgb a = painted.pixel(x, y);
+                const QRgb b = withEffect.pixel(x, y);
+                const int difference = qMax(qMax(qAbs(qRed(a) - qRed(b)), qAbs(qGreen(a) - qGreen(b))),
+                                            qAbs(qBlue(a) - qBlue(b)));
+                if (difference > worst) {
+                    worst = difference;
+                    worstAt = QPoint(x, y);
+                }
+            }
+        }
+        // The box's anti-aliased corners are drawn by the style sheet, the shadow's outline by a
+        // painter path: a few levels apart at most where the blur spreads them (a shadow one
+        // pixel off is twice that).
+        QVERIFY2(worst <= 3, qPrintable(QStringLiteral("%1 levels apart at %2,%3").arg(worst).arg(worstAt.x()).arg(worstAt.y())));
+        // And the shadow shows: below the box the desktop is darker than far from it.
+        const QPoint below = (label->geometry().bottomLeft() + QPoint(label->width() / 2, 2)) * ratio;
+        QVERIFY(qBlue(painted.pixel(below)) < 200 - 10);
+    }
+
+    // The drag manager cuts every connection of a label it lets go before deleting it: the
+    // label's shadow goes with it all the same, never left painting for a label that is gone.
+    void dragLabelTakesItsShadowAlong()
+    {
+        QWidget desktop;
+        desktop.resize(320, 140);
+        auto *label = new BorvDragLabel(&desktop);
+        label->SetSelectedCount(2);
+        label->SetValid(true);
+        desktop.show();
+        label->show();
+        QPointer<BorvShadow> shadow = label->GetShadow();
+        QVERIFY(shadow);
+        label->disconnect();
+        label->deleteLater();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(shadow.isNull());
+        QVERIFY(desktop.findChildren<BorvShadow *>().isEmpty());
+        desktop.repaint();
     }
 
     void dragIconStates_data()

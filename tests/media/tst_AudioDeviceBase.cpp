@@ -5,6 +5,8 @@
 #include <QAudioDeviceInfo>
 #include <QtTest>
 
+#include <future>
+
 #include "RecordingAudioDevice.h"
 #include "media/audio/AudioDeviceDeferred.h"
 #include "media/audio/AudioDeviceWatcherBase.h"
@@ -43,6 +45,7 @@ private slots:
     void deferredHandsOverMicrophone();
     void deferredFailedLoadStaysSilent();
     void deferredMixerOpensAdoptedSpeaker();
+    void deferredMixerKeepsSoundForTheComingSpeaker();
     void deferredLoadsQtModule();
     void deferredMicrophoneStartsTheLoad();
 };
@@ -273,6 +276,47 @@ void tst_AudioDeviceBase::deferredMixerOpensAdoptedSpeaker()
     };
     QTRY_VERIFY_WITH_TIMEOUT((play(), real->IsOpen()), 5000);
     QTRY_VERIFY_WITH_TIMEOUT((play(), real->BytesWritten() > 0), 5000);
+    mixer->Stop();
+    AudioMixerThread::FreeInstance();
+    AudioDeviceBase::FreeInstance();
+}
+
+void tst_AudioDeviceBase::deferredMixerKeepsSoundForTheComingSpeaker()
+{
+    // Sound given to the mixer while the speaker's code is still loading (an alert the server
+    // sends right after a sign-in) plays on the speaker once it is there, whole and from its
+    // start: it is not discarded as a missing speaker's sound is. The load ends only when the
+    // test lets it, after the sound is written.
+    QPointer<RecordingAudioDevice> real;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    auto *device = new AudioDeviceDeferred([&real, released] {
+        released.wait();
+        return RecordingLoader(&real)();
+    });
+    QSignalSpy finished(device, &AudioDeviceDeferred::SigLoadFinished);
+    AudioDeviceBase::SetInstance(device);
+    AudioMixerThread::CreateInstance();
+    AudioMixerThread *mixer = AudioMixerThread::GetInstance();
+    mixer->Start();
+    int owner = 0;
+    // At volume 50, which leaves the samples as they are.
+    const bool focused = mixer->SetFocus(&owner, MIXER_INPUT_ALERT, device->GetAoPcmFormat(), 50);
+    // A second of sound, each period of it with bytes of its own.
+    QByteArray sound;
+    for (int period = 0; period < 25; ++period) {
+        sound += QByteArray(7680, char(period + 1));
+    }
+    const int buffered = mixer->WriteData(&owner, MIXER_INPUT_ALERT,
+                                          reinterpret_cast<const unsigned char *>(sound.constData()), sound.size());
+    release.set_value();
+    QVERIFY(focused);
+    QCOMPARE(buffered, sound.size());
+    QVERIFY(finished.wait(5000));
+    QVERIFY(real);
+    QTRY_COMPARE_WITH_TIMEOUT(real->BytesWritten(), qint64(sound.size()), 5000);
+    QCOMPARE(real->Data(), sound);
+    QCOMPARE(real->Opens(), 1);
     mixer->Stop();
     AudioMixerThread::FreeInstance();
     AudioDeviceBase::FreeInstance();

@@ -117,7 +117,7 @@ private slots:
     void signsInThroughLoginWindowAndOpensLiveView();
     void liveCellTalks_data() { signsInThroughLoginWindowAndOpensLiveView_data(); }
     void liveCellTalks();
-    void alertToneCutByTheServer_data() { signsInThroughLoginWindowAndOpensLiveView_data(); }
+    void alertToneCutByTheServer_data();
     void alertToneCutByTheServer();
 };
 
@@ -255,9 +255,20 @@ void TestRunClient::liveCellTalks()
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 
+void TestRunClient::alertToneCutByTheServer_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::addColumn<bool>("tutorialShown");
+    QTest::newRow("scale 1") << 1 << false;
+    QTest::newRow("scale 2") << 2 << false;
+    QTest::newRow("scale 1, at once after the first sign-in") << 1 << true;
+    QTest::newRow("scale 2, at once after the first sign-in") << 2 << true;
+}
+
 // The server cutting an alert sound: the run has a private sound server whose speaker is
-// recorded; once the first-run tutorial is clicked through and the signed-in client holds its
-// alert stream open, the simulator sends a 5 s
+// recorded; once the signed-in client holds its alert stream open (the first-run tutorial
+// clicked through, or at once after the first sign-in, while the speaker's code may still be
+// loading and the tutorial shows), the simulator sends a 5 s
 // alert tone and, when about a second of it has come out of the speaker, the flush marker. The
 // speaker falls silent at once and stays silent for the rest of the tone's 5 s (the tone heard
 // is the second before the flush and what was on its way, far below 5 s). Skipped without
@@ -265,6 +276,7 @@ void TestRunClient::liveCellTalks()
 void TestRunClient::alertToneCutByTheServer()
 {
     QFETCH(int, scale);
+    QFETCH(bool, tutorialShown);
     if (!ToneMicrophone::Available()) {
         QSKIP("no PulseAudio here: the run has no speaker to hear");
     }
@@ -277,9 +289,13 @@ void TestRunClient::alertToneCutByTheServer()
     RunClientSession run;
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
-    QVERIFY(ScreenWatch(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale))
-                .Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
-    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    // Right after the first sign-in the alert comes while the desktop is still being drawn and
+    // its tutorial shows; otherwise once the tutorial is clicked through.
+    if (!tutorialShown) {
+        QVERIFY(ScreenWatch(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale))
+                    .Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
+        QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    }
     QTRY_VERIFY_WITH_TIMEOUT(run.SimControl(QStringLiteral("audio_pattern/alerts"))["open"].asInt() >= 1,
                              kSignInTimeoutMs);
     QProcess speaker;

@@ -4,6 +4,7 @@
 // parameters, Set-Cookie and the "x-request-error" header.
 
 #include <QSignalSpy>
+#include <QThread>
 #include <QtTest>
 
 #include "ReplyRecorder.h"
@@ -15,6 +16,7 @@
 #include "core/VTRYJson.h"
 #include "webapi/BorvWebApiCompounder.h"
 #include "webapi/BorvWebApiController.h"
+#include "webapi/BorvReplyParser.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/RawReplyCallbackAdapter.h"
 
@@ -106,6 +108,22 @@ public:
     QSharedPointer<Json::Value> reply;
 };
 
+// Notes the thread that parsed the reply (a callback's Prepare runs right after the parse).
+class ThreadCallback : public BorvWebApiCallback
+{
+public:
+    bool IsJsonParseRequired() override { return true; }
+    void Prepare(WebApiInfo &) override { parsedOn = QThread::currentThread()->objectName(); }
+    void Execute(bool ok, QSharedPointer<WebApiInfo> info) override
+    {
+        this->ok = ok;
+        data = info->GetReplyJson() ? *info->GetReplyJson() : Json::Value();
+    }
+    QString parsedOn;
+    bool ok = false;
+    Json::Value data;
+};
+
 class KeepAliveProbe : public QObject
 {
     Q_OBJECT
@@ -147,6 +165,8 @@ private slots:
     void replyShapes_data();
     void replyShapes();
     void keptReplyOutlivesTheCall();
+    void smallRepliesParsedWhereTheyArrive_data();
+    void smallRepliesParsedWhereTheyArrive();
     void rawReplyCookies();
     void requestErrorHeaderTestsSession();
     void twelveRunAtOnceRestQueueInOrder();
@@ -357,6 +377,44 @@ void tst_WebApiConcurrency::replyShapes()
     QCOMPARE(callback->ok, ok);
     QCOMPARE(callback->code, code);
     QCOMPARE(QByteArray::fromStdString(VTRYJson::Write(callback->data, true)), data);
+}
+
+// A routine reply is parsed on the request thread it arrived on, waking no parse thread; a large
+// one still goes to the parse thread, keeping the request thread free for the other requests.
+void tst_WebApiConcurrency::smallRepliesParsedWhereTheyArrive_data()
+{
+    QTest::addColumn<int>("textLength");
+    QTest::addColumn<QString>("thread");
+    // Whether the parse thread is woken to free the parsed reply once the callback has run.
+    QTest::addColumn<bool>("freedThere");
+    QTest::newRow("a status poll's reply") << 40 << QStringLiteral("WebApiThread") << false;
+    QTest::newRow("just under the limit") << BorvReplyParser::kParseInPlaceBytes - 100
+                                          << QStringLiteral("WebApiThread") << false;
+    QTest::newRow("a large reply") << 4 * BorvReplyParser::kParseInPlaceBytes << QStringLiteral("JsonParseThread")
+                                   << true;
+}
+
+void tst_WebApiConcurrency::smallRepliesParsedWhereTheyArrive()
+{
+    QFETCH(int, textLength);
+    QFETCH(QString, thread);
+    QFETCH(bool, freedThere);
+    QSignalSpy spent(BorvWebApiMgr::GetInstance()->GetController(false), &BorvWebApiController::SigRepliesSpent);
+    const std::string text(static_cast<size_t>(textLength), 'x');
+    Json::Value s(Json::objectValue);
+    s["reply"]["success"] = true;
+    s["reply"]["data"]["text"] = text;
+    s["match"]["api"] = "SIM.Test";
+    s["match"]["method"] = "Echo";
+    QVERIFY(m_sim.Script(s));
+    auto callback = QSharedPointer<ThreadCallback>::create();
+    QSignalSpy removed(BorvWebApiMgr::GetInstance(), &BorvWebApiMgr::SigReqRemoved);
+    SendWebApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 1, 0, Json::Value(Json::objectValue), callback);
+    QTRY_VERIFY_WITH_TIMEOUT(!removed.isEmpty(), kWaitMs);
+    QCOMPARE(callback->parsedOn, thread);
+    QCOMPARE(spent.count(), freedThere ? 1 : 0);
+    QVERIFY(callback->ok);
+    QCOMPARE(callback->data["text"].asString(), text);
 }
 
 void tst_WebApiConcurrency::keptReplyOutlivesTheCall()
