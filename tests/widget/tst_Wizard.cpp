@@ -411,11 +411,14 @@ private slots:
         QTest::newRow("typed, Cancel") << "Dock" << false << QString() << "cancel" << true;
         QTest::newRow("typed, header close") << "Dock" << false << QString() << "header" << true;
         QTest::newRow("typed and typed back") << "Dock" << true << QString() << "cancel" << false;
-        QTest::newRow("typed on a page left") << "Dock" << false << "n" << "cancel" << true;
-        QTest::newRow("typed on a page gone back from") << "Dock" << false << "np" << "cancel" << true;
-        QTest::newRow("untouched, through and back") << QString() << false << "np" << "cancel" << false;
-        QTest::newRow("typed, done page with Cancel disabled")
-            << "Dock" << false << "n" << "header" << false;
+        QTest::newRow("typed on a page left") << "Dock" << false << "n"
+                                              << "cancel" << true;
+        QTest::newRow("typed on a page gone back from") << "Dock" << false << "np"
+                                                        << "cancel" << true;
+        QTest::newRow("untouched, through and back") << QString() << false << "np"
+                                                     << "cancel" << false;
+        QTest::newRow("typed, done page with Cancel disabled") << "Dock" << false << "n"
+                                                               << "header" << false;
     }
     // What a page shows when it is first entered is no change; what the operator typed on any
     // page entered since is, until it is typed back. Then Cancel and Close ask; No keeps the
