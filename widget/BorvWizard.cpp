@@ -6,6 +6,7 @@
 #include "skin/Skin.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvInvalidField.h"
+#include "widget/BorvMsgWidget.h"
 #include "widget/BorvStatusWidget.h"
 
 BorvWizard::BorvWizard() : BorvBaseWindow(WINDOW_MARGIN_NONE, nullptr)
@@ -29,7 +30,7 @@ BorvWizard::BorvWizard() : BorvBaseWindow(WINDOW_MARGIN_NONE, nullptr)
     layout->addWidget(m_bottomBar);
 
     KeepContentWhole();
-    connect(this, &BorvBaseWindow::SigCloseClicked, this, &BorvWizard::SlotClose);
+    connect(this, &BorvBaseWindow::SigCloseClicked, this, &BorvWizard::SlotCheckClose);
     connect(m_bottomBar->GetButton(BOTTOM_BTN_PREVIOUS), &QAbstractButton::clicked, this,
             &BorvWizard::SlotPrevious);
     connect(m_bottomBar->GetButton(BOTTOM_BTN_NEXT), &QAbstractButton::clicked, this, &BorvWizard::SlotNext);
@@ -37,9 +38,9 @@ BorvWizard::BorvWizard() : BorvBaseWindow(WINDOW_MARGIN_NONE, nullptr)
     connect(m_bottomBar->GetButton(BOTTOM_BTN_FINISH), &QAbstractButton::clicked, this,
             &BorvWizard::SlotFinish);
     connect(m_bottomBar->GetButton(BOTTOM_BTN_CANCEL), &QAbstractButton::clicked, this,
-            &BorvWizard::SlotClose);
+            &BorvWizard::SlotCheckClose);
     connect(m_bottomBar->GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this,
-            &BorvWizard::SlotClose);
+            &BorvWizard::SlotCheckClose);
     connect(this, &BorvWizard::SigShowStatus, m_bottomBar, &BorvBottomBar::SlotShowStatus);
     connect(this, &BorvWizard::SigClearStatus, m_bottomBar, [this]() { m_bottomBar->SlotClearStatus(); });
 }
@@ -217,10 +218,34 @@ void BorvWizard::showEvent(QShowEvent *event)
         ShowPageAt(m_pageMap.value(m_startId, 0));
         if (BorvWizardPage *page = CurrentPage()) {
             page->InitializePage();
+            EnterPage(page);
         }
     }
     UpdateButtonArray();
     FitToPages();
+}
+
+void BorvWizard::EnterPage(BorvWizardPage *page)
+{
+    // The first entry fills the page: what it shows then is no change of the operator's. A
+    // page entered again (after Previous) keeps what was typed on it.
+    if (!m_entered.contains(page)) {
+        page->CommitEntry();
+        m_entered.append(page);
+    }
+}
+
+bool BorvWizard::HoldsChange() const
+{
+    BorvWizardPage *page = CurrentPage();
+    if (page && IsLastPage(page) && !IsFirstPage(page) && m_blDisableCancelOnLastPage) {
+        return false;
+    }
+    bool changed = false;
+    for (BorvWizardPage *entered : m_entered) {
+        changed = entered->HoldsChange() || changed;
+    }
+    return changed;
 }
 
 void BorvWizard::SlotNext()
@@ -288,6 +313,7 @@ void BorvWizard::GoNext()
     ClearStatusNow();
     if (BorvWizardPage *current = CurrentPage()) {
         current->InitializePage();
+        EnterPage(current);
     }
 }
 
@@ -339,9 +365,21 @@ void BorvWizard::SlotFinish()
     }
 }
 
+void BorvWizard::SlotCheckClose()
+{
+    if (!HoldsChange()) {
+        SlotClose();
+        return;
+    }
+    if (BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(this, MSG_TYPE_CONFIRM_LEAVE)) {
+        connect(box, &BorvMsgWidget::SigYesClicked, this, &BorvWizard::SlotClose);
+    }
+}
+
 void BorvWizard::SlotClose()
 {
     m_history.clear();
+    m_entered.clear();
     m_fields.clear();
     for (int i = 0; i < m_pageStack->count(); ++i) {
         if (auto *page = qobject_cast<BorvWizardPage *>(m_pageStack->widget(i))) {

@@ -13,9 +13,12 @@
 //   GoNext after a pending check); Finish/OK validate and then call DoFinish; Previous never
 //   validates and keeps the fields. A page refused as invalid shows its first invalid field
 //   (its tab made current, focused) and names it in the status line, as the editors do.
-// - Cancel, Close and the header's close button close at once: history and fields are emptied,
-//   pending page checks are aborted and the status mask is removed; a wizard shown again starts
-//   over. GoNext on a closed wizard (empty history) does nothing.
+// - Cancel, Close and the header's close button (SlotCheckClose) ask first whenever a page
+//   entered since the start holds a change (HoldsChange), except on a last page whose Cancel is
+//   disabled (the work is done there); Yes, or no change, closes (SlotClose). Closing empties
+//   history and fields, aborts pending page checks and removes the status mask; a wizard shown
+//   again starts over. SlotClose itself never asks: the wizards call it when they are done.
+//   GoNext on a closed wizard (empty history) does nothing.
 // - Every failure is logged and leaves the wizard on its page.
 // GUI thread only.
 
@@ -58,6 +61,8 @@ public:
     void UnmaskWithClear() override;
     void GoNext();
     void PrintMapping() const;
+    // Whether a page entered since the wizard started holds a change of the operator's.
+    virtual bool HoldsChange() const;
 
 signals:
     void SigShowStatus(WIDGET_STATUS_ID Id);
@@ -66,6 +71,7 @@ signals:
 public slots:
     void OnFieldChanged(QString Field, QVariant Value);
     virtual void SlotClose();
+    void SlotCheckClose();
 
 protected slots:
     virtual void SlotFinish();
@@ -88,11 +94,13 @@ private:
     void ShowPageAt(int index);
     // Each page's least size at least what its layout needs.
     void FitToPages();
+    void EnterPage(BorvWizardPage *page);
 
     BorvBottomBar *m_bottomBar = nullptr;
     QWidget *m_pageContainer = nullptr;
     QStackedLayout *m_pageStack = nullptr;
     QList<int> m_history;
+    QList<BorvWizardPage *> m_entered;
     QHash<QString, QVariant> m_fields;
     int m_startId = 0;
 };

@@ -7,6 +7,7 @@
 #include "skin/Skin.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvHintPanel.h"
+#include "widget/BorvRevertable.h"
 #include "widget/BorvWizard.h"
 
 BorvWizardPage::BorvWizardPage(QWidget *parent) : QWidget(parent)
@@ -30,6 +31,38 @@ BorvWizardPage::BorvWizardPage(QWidget *parent) : QWidget(parent)
     m_titleLabel->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     m_titleLabel->hide();
     m_layout->addWidget(m_titleLabel);
+}
+
+namespace BorvWizardPageFile {
+
+QList<BorvRevertable *> Revertables(QWidget *page)
+{
+    QList<BorvRevertable *> fields;
+    for (QWidget *child : page->findChildren<QWidget *>()) {
+        if (auto *field = dynamic_cast<BorvRevertable *>(child)) {
+            fields.append(field);
+        }
+    }
+    return fields;
+}
+
+}  // namespace BorvWizardPageFile
+
+void BorvWizardPage::CommitEntry()
+{
+    for (BorvRevertable *field : BorvWizardPageFile::Revertables(this)) {
+        field->CommitChange();
+    }
+}
+
+bool BorvWizardPage::HoldsChange()
+{
+    bool changed = false;
+    // Every field is asked: an implementer may refresh its state in IsDirty().
+    for (BorvRevertable *field : BorvWizardPageFile::Revertables(this)) {
+        changed = field->IsDirty() || changed;
+    }
+    return changed;
 }
 
 void BorvWizardPage::SetPageTitle(const QString &title)

@@ -7,7 +7,9 @@
 // SigFieldChanged and are read back with Field. A page that starts an asynchronous check
 // returns VALIDATE_PENDING, masks the wizard (MaskWithStatus) and calls the wizard's GoNext when
 // the check passes; AbortPendingCheck tells it that the wizard was closed meanwhile, so that a
-// late answer must not move a wizard that starts over. GUI thread only.
+// late answer must not move a wizard that starts over. The wizard takes the page's fields as they
+// stand when the page is first entered as its unchanged state (CommitEntry) and asks HoldsChange
+// before Cancel or Close throws the input away. GUI thread only.
 
 #include <QVariant>
 #include <QWidget>
@@ -40,6 +42,11 @@ public:
     virtual WIZARD_VALIDATE_RESULT ValidatePage() { return VALIDATE_PASS; }
     // Called when the wizard closes; a page with a check running drops its answer.
     virtual void AbortPendingCheck() {}
+    // The base visits every change-tracking field of the page (BorvRevertable): CommitEntry
+    // takes their values as the unchanged ones, HoldsChange says whether one differs since. A
+    // page whose input lives elsewhere (a model, the field table) overrides both.
+    virtual void CommitEntry();
+    virtual bool HoldsChange();
     void MaskWithStatus(WIDGET_STATUS_ID id) override;
     void UnmaskWithClear() override;
 

@@ -74,6 +74,9 @@ public:
     // and a top-left aligned, word-wrapped label (its text set only when not empty).
     static QVBoxLayout *CreatePageLayout(QWidget *content);
     static BorvElideLabel *CreateLabel(QWidget *parent, const QString &text = QString());
+    // The dialog around the wizard asks itself before a running download is given up; the
+    // choices of the pages are no input of the operator's to keep.
+    bool HoldsChange() const override { return false; }
 
 signals:
     void SigCloseWizard();

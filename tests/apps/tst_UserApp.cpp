@@ -45,6 +45,7 @@
 #include "apps/user/GroupListWidget.h"
 #include "apps/user/GroupProxyModel.h"
 #include "apps/user/ProfileAddWizard.h"
+#include "apps/user/UserAddWizard.h"
 #include "apps/user/ProfileEditor.h"
 #include "apps/user/ProfileExpandColumnModel.h"
 #include "apps/user/ProfileListWidget.h"
@@ -270,6 +271,25 @@ QStringList ShownObjects(PrivilegeEditForm *form)
     return names;
 }
 
+// The message boxes open (a box closes and goes when it is answered); without a screen a box
+// over a window is not drawn, but it stands all the same.
+QList<BorvMsgWidget *> OpenBoxes()
+{
+    QList<BorvMsgWidget *> open;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        QList<BorvMsgWidget *> boxes = widget->findChildren<BorvMsgWidget *>();
+        if (auto *box = qobject_cast<BorvMsgWidget *>(widget)) {
+            boxes.prepend(box);
+        }
+        for (BorvMsgWidget *box : boxes) {
+            if (!open.contains(box)) {
+                open.append(box);
+            }
+        }
+    }
+    return open;
+}
+
 int MsgBoxCount()
 {
     QSet<BorvMsgWidget *> boxes;
@@ -388,6 +408,8 @@ private slots:
     void profileEditorFormMadeLater_data();
     void profileEditorFormMadeLater();
     void profileWizardPages();
+    void wizardCloseAsks_data();
+    void wizardCloseAsks();
 
 private:
     void Feed(const Json::Value &reply);
@@ -3156,6 +3178,78 @@ void tst_UserApp::profileWizardPages()
     QCOMPARE(viewCamera->PrivilegeClass(), Privilege::PRIVILEGE_CLASS_SPECTATOR);
     view->CleanupPage();
     delete groupWizard;
+}
+
+void tst_UserApp::wizardCloseAsks_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("header");
+    QTest::newRow("profile add, Cancel") << "profile" << false;
+    QTest::newRow("profile add, header close") << "profile" << true;
+    QTest::newRow("group add, Cancel") << "group" << false;
+    QTest::newRow("user add, header close") << "user" << true;
+}
+
+// A name typed on a wizard's first page is not thrown away by Cancel or the header's close
+// button without a question; No keeps the wizard and the name, and once the name is taken back
+// the wizard closes at once.
+void tst_UserApp::wizardCloseAsks()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, header);
+    PrivilegeFixture::SetDefaults();
+    Feed(ProfileReply(FullProfiles()));
+    QPointer<BorvWizard> wizard;
+    if (kind == QLatin1String("profile")) {
+        wizard = new ProfileAddWizard(m_controller);
+    } else if (kind == QLatin1String("group")) {
+        wizard = new GroupAddWizard(m_controller);
+    } else {
+        wizard = new UserAddWizard(m_controller);
+    }
+    wizard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(wizard.data()));
+    QTRY_VERIFY(wizard->CurrentPage() && wizard->CurrentPage()->isVisible());
+    BorvLineEdit *name = nullptr;
+    for (BorvLineEdit *edit : wizard->CurrentPage()->findChildren<BorvLineEdit *>()) {
+        if (edit->isVisible() && edit->isEnabled()) {
+            name = edit;
+            break;
+        }
+    }
+    QVERIFY(name);
+    const QString typedOver = name->text();
+    const auto close = [&] {
+        if (header) {
+            emit wizard->SigCloseClicked();
+        } else {
+            wizard->GetBottomBarButton(BOTTOM_BTN_CANCEL)->click();
+        }
+    };
+    const QList<BorvMsgWidget *> before = OpenBoxes();
+    const auto asked = [&] {
+        QList<BorvMsgWidget *> boxes = OpenBoxes();
+        for (BorvMsgWidget *old : before) {
+            boxes.removeAll(old);
+        }
+        return boxes;
+    };
+    QTest::keyClicks(name, QStringLiteral("Dock desk"));
+    close();
+    QTRY_COMPARE(asked().size(), 1);
+    QVERIFY(wizard && wizard->isVisible());
+    BorvMsgWidget *box = asked().first();
+    QVERIFY(box->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange)));
+    QVERIFY(box->GetButton(MSG_BTN_NO));
+    box->GetButton(MSG_BTN_NO)->click();
+    QTRY_VERIFY(asked().isEmpty());
+    QVERIFY(wizard && wizard->isVisible());
+    QCOMPARE(name->text(), typedOver + QStringLiteral("Dock desk"));
+    name->setText(typedOver);
+    close();
+    QTRY_VERIFY(!wizard || !wizard->isVisible());
+    QVERIFY(asked().isEmpty());
+    delete wizard.data();
 }
 
 QTEST_MAIN(tst_UserApp)

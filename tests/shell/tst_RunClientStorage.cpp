@@ -52,6 +52,8 @@ const QPoint kWizardSecondMode(493, 245);
 const QPoint kWizardBack(334, 557);
 const QPoint kWizardNext(854, 557);
 const QPoint kWizardCancel(944, 557);
+// Yes of the question Cancel asks, centred over the wizard.
+const QPoint kLeaveYes(708, 385);
 const QPoint kWizardName(629, 219);
 const QPoint kEditorAdvancedTab(445, 165);
 const QPoint kEditorClose(944, 557);
@@ -178,7 +180,10 @@ void TestRunClientStorage::storageWindowsOnTheSignedInDesktop()
     QVERIFY(click(kWizardSecondMode, ScreenWatch::kSettleMs));
     QVERIFY(click(kWizardNext, ScreenWatch::kLoadSettleMs));
     shot("remote-new");
+    // The other mode chosen on the first step is a change: Cancel asks first, and Yes closes.
     QVERIFY(click(kWizardCancel, ScreenWatch::kSettleMs));
+    shot("remote-leave");
+    QVERIFY(click(kLeaveYes, ScreenWatch::kSettleMs));
 
     // The add-storage wizard: a new shared folder on the host's first volume.
     QVERIFY(click(kAddMenu, ScreenWatch::kSettleMs));

@@ -2,11 +2,12 @@
 // server: scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked
 // through and the main menu's Smart Time Lapse opens the window, whose Task tab lists the
 // simulator's tasks by status as card rows (the abnormal ones with their red state text); Add
-// opens the wizard, whose steps are walked through, and a row's Edit opens its editor, whose tabs
+// opens the wizard, whose steps are walked through (Cancel then asks before the typed name is
+// lost, and Yes closes it), and a row's Edit opens its editor, whose tabs
 // are shown; the Recording tab lists the tasks' recordings with their thumbnails, and Play opens
 // the first one in the time-lapse player. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the
-// screen is saved as timelapse-menu, timelapse-list, timelapse-wizard-general, -settings and
-// -storage, timelapse-editor-general, -settings and -storage, timelapse-recordings and
+// screen is saved as timelapse-menu, timelapse-list, timelapse-wizard-general, -settings,
+// -storage and -leave, timelapse-editor-general, -settings and -storage, timelapse-recordings and
 // timelapse-player PNGs there.
 #include <QtTest>
 
@@ -39,6 +40,8 @@ const QRect kFirstThumbnail(330, 230, 40, 30);
 const QPoint kWizardName(318, 206);
 const QPoint kWizardNext(709, 635);
 const QPoint kWizardCancel(799, 635);
+// Yes of the question Cancel asks, centred over the wizard.
+const QPoint kLeaveYes(538, 395);
 // The red state text of the "Roof" row (its camera deleted), the sixth row.
 const QRect kAbnormalState(430, 582, 80, 10);
 // In the editor: its Settings and Storage tabs and Close.
@@ -120,7 +123,11 @@ void TestRunClientTimeLapse::timeLapseWindowOnTheSignedInDesktop()
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-wizard-settings%1.png").arg(suffix));
     QVERIFY(screen.After(press(kWizardNext), "the wizard's storage step", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-wizard-storage%1.png").arg(suffix));
-    QVERIFY(screen.After(press(kWizardCancel), "the wizard closed", ScreenWatch::kLoadSettleMs));
+    // The name typed on the first step is a change: Cancel asks before it is thrown away, and
+    // Yes closes the wizard.
+    QVERIFY(screen.After(press(kWizardCancel), "the leave question", ScreenWatch::kLoadSettleMs));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("timelapse-wizard-leave%1.png").arg(suffix));
+    QVERIFY(screen.After(press(kLeaveYes), "the wizard closed", ScreenWatch::kLoadSettleMs));
     // The first row's editor.
     QVERIFY(screen.After(press(kFirstRow), "the first task selected"));
     QVERIFY(screen.After(press(kEditButton), "the task's editor", ScreenWatch::kLoadSettleMs));

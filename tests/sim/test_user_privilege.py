@@ -213,6 +213,72 @@ class UserPrivilegeTest(AioHTTPTestCase):
                 "speakers": ids(speakers), "speaker groups": ids(groups), "emaps": ids(emaps["emap"]),
                 "emap total": emaps["total"], "layouts": layouts[0], "timeline layouts": layouts[1]}
 
+    async def devices(self, sid):
+        """The doors (host and server 3), speakers, speaker groups and e-maps a session's device
+        lists hold, as sorted (server, id, name)."""
+        async def post(api, method, version, **params):
+            data = {k: json.dumps(v) for k, v in params.items()}
+            resp = await self.client.post(f"{wire.ENTRY_PATH}?api={api}&method={method}&version={version}",
+                                          data=data, cookies={"id": sid})
+            return (await resp.json())["data"]
+        doors = [(0, d["id"], d["name"]) for d in await post("BORV.Vantory.AxisAcsCtrler", "ListDoor", 1)]
+        doors += [(3, d["id"], d["name"]) for d in await post(
+            "BORV.Vantory.CMS", "Redirect", 1, crvId=3,
+            webAPI={"api": "BORV.Vantory.AxisAcsCtrler", "method": "ListDoor", "version": 1})]
+        speakers = [(r.get("ownerCrvId", 0), r["id"], r["name"])
+                    for r in (await post("BORV.Vantory.IPSpeaker", "Enum", 1))["ipSpeakers"]]
+        groups = [(0, r["id"], r["name"])
+                  for r in (await post("BORV.Vantory.IPSpeaker.Group", "Enum", 1))["ipSpeakerGrps"]]
+        emaps = [(0, r["id"], r["name"]) for r in (await post("BORV.Vantory.Emap", "List", 1))["emap"]]
+        return {"doors": sorted(doors), "speakers": sorted(speakers), "speaker groups": sorted(groups),
+                "emaps": sorted(emaps)}
+
+    @staticmethod
+    def profile_devices(profile, granted=None):
+        """A profile's single doors, speakers, speaker groups and e-maps as sorted (server, id,
+        name); with granted, only those whose flag granted is true."""
+        def of(key, kind):
+            return sorted((e["groupId"], e["objId"], e["name"]) for e in profile[key]
+                          if e["type"] == kind and (granted is None or e.get(granted) is True))
+        return {"doors": of("authDoorList", 11), "speakers": of("authIPSpeakerList", 15),
+                "speaker groups": of("authIPSpeakerList", 16), "emaps": of("authEmapList", 3)}
+
+    async def test_profiles_name_the_listed_doors_speakers_and_emaps(self):
+        listed = await self.devices(self.sid)
+        self.assertEqual(listed["doors"], [(0, 101, "Front door"), (0, 102, "Back door"), (0, 103, "Store room"),
+                                           (3, 7, "Dock door")])
+        self.assertEqual(listed["emaps"], [(0, 1, "Site"), (0, 2, "Hall"), (0, 3, "Annex")])
+        profiles = (await self.call("Enum"))["data"]["ProfList"]
+        # Every profile offers the devices the lists serve, under their ids and names.
+        for profile in profiles:
+            with self.subTest(profile=profile["name"]):
+                self.assertEqual(self.profile_devices(profile), listed)
+        # With the grants its stored entries hold: the manager holds the front door and the dock
+        # door, the hall speaker, the yard speaker and the group, and e-map 1; nothing else.
+        manager = next(p for p in profiles if p["id"] == 1)
+        self.assertEqual(self.profile_devices(manager, "access"), {
+            "doors": [], "speakers": [(0, 41, "Hall speaker"), (5, 42, "Yard speaker")],
+            "speaker groups": [(0, 51, "All halls")], "emaps": [(0, 1, "Site")]})
+        self.assertEqual(self.profile_devices(manager, "authorize")["doors"],
+                         [(0, 101, "Front door"), (3, 7, "Dock door")])
+        # A profile made here granting the store room and e-map "Hall" (and a door that is not
+        # there): it offers every device, grants just those two, and its account sees just them.
+        lists = {"authDoorList": [{"objId": 103, "type": 11, "groupId": 0, "authorize": True},
+                                  {"objId": 99, "type": 11, "groupId": 0, "authorize": True}],
+                 "authEmapList": [{"objId": 2, "type": 3, "groupId": 0, "access": True}]}
+        reply = await self.call("EditPrivilege", name="Store desk", privilege=2, desc="",
+                                **{key: json.dumps({"data": entries}) for key, entries in lists.items()})
+        self.assertTrue(reply["success"], reply)
+        made = next(p for p in (await self.call("Enum"))["data"]["ProfList"] if p["name"] == "Store desk")
+        self.assertEqual(self.profile_devices(made), listed)
+        self.assertEqual(self.profile_devices(made, "authorize")["doors"], [(0, 103, "Store room")])
+        self.assertEqual(self.profile_devices(made, "access")["emaps"], [(0, 2, "Hall")])
+        reply = await self.mutate("CreateUser", {"userPwd": "Store-desk-1", "userConfirmPwd": "Store-desk-1"},
+                                  privProfileId=made["id"], userName="storedesk", displayLang="enu", userDesc="")
+        self.assertTrue(reply["success"], reply)
+        seen = await self.devices(await self.sign_in("storedesk", "Store-desk-1"))
+        self.assertEqual((seen["doors"], seen["emaps"]), ([(0, 103, "Store room")], [(0, 2, "Hall")]))
+
     async def test_accounts_made_here_see_their_profiles_servers_doors_speakers_emaps_layouts(self):
         everything = await self.rest(self.sid)
         self.assertEqual(everything["servers"][:2], [3, 5])

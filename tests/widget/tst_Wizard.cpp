@@ -2,7 +2,8 @@
 // the button rows by page position and their enabled states on every build, the history for
 // Previous, each validation result on Next and Finish, pages created on demand, unregistered
 // ids, pending checks (mask, late GoNext, GoNext after closing), re-showing after a hide and
-// after Cancel, the shared field table and its checks, and page-side misuse.
+// after Cancel, Cancel and Close asking while a page holds a change, the shared field table and
+// its checks, and page-side misuse.
 
 #include <QLabel>
 #include <QSignalSpy>
@@ -13,7 +14,9 @@
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvHintPanel.h"
+#include "widget/BorvLineEdit.h"
 #include "widget/BorvLoadingMask.h"
+#include "widget/BorvMsgWidget.h"
 #include "widget/BorvStatusWidget.h"
 #include "widget/BorvWizard.h"
 #include "widget/testsupport/FakeScreen.h"
@@ -33,7 +36,14 @@ public:
         }
         return m_next;
     }
-    void InitializePage() override { ++inits; }
+    void InitializePage() override
+    {
+        ++inits;
+        // The page proposes a text while it has none, as the naming pages do.
+        if (edit && edit->text().isEmpty()) {
+            edit->setText(proposal);
+        }
+    }
     void CleanupPage() override { ++cleanups; }
     WIZARD_VALIDATE_RESULT ValidatePage() override
     {
@@ -43,6 +53,8 @@ public:
     void AbortPendingCheck() override { ++aborts; }
 
     bool branching = false;
+    BorvLineEdit *edit = nullptr;
+    QString proposal;
     WIZARD_VALIDATE_RESULT result = VALIDATE_PASS;
     int inits = 0;
     int cleanups = 0;
@@ -100,6 +112,24 @@ QString StatusText(Wizard *wizard)
 void Click(Wizard *wizard, BOTTOM_BUTTON_ID id)
 {
     QTest::mouseClick(wizard->GetBottomBarButton(id), Qt::LeftButton);
+}
+
+// The question boxes shown over the wizard.
+QList<BorvMsgWidget *> Boxes(Wizard *wizard)
+{
+    QList<BorvMsgWidget *> shown;
+    for (BorvMsgWidget *box : wizard->window()->findChildren<BorvMsgWidget *>()) {
+        if (box->isVisible()) {
+            shown.append(box);
+        }
+    }
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<BorvMsgWidget *>(widget);
+        if (box && box->isVisible() && !shown.contains(box)) {
+            shown.append(box);
+        }
+    }
+    return shown;
 }
 
 const QString kInvalid = QStringLiteral("Some of your settings are invalid. Please enter them again.");
@@ -368,6 +398,90 @@ private slots:
         // Every build sets the states again: Cancel is usable on the start page, and still
         // disabled on the last page the hidden wizard was left on.
         QCOMPARE(m_wizard->GetBottomBarButton(BOTTOM_BTN_CANCEL)->isEnabled(), cancel);
+    }
+
+    void closeAsksWhileAPageHoldsAChange_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("typedBack");
+        QTest::addColumn<QString>("moves");
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("asks");
+        QTest::newRow("untouched") << QString() << false << QString() << "cancel" << false;
+        QTest::newRow("typed, Cancel") << "Dock" << false << QString() << "cancel" << true;
+        QTest::newRow("typed, header close") << "Dock" << false << QString() << "header" << true;
+        QTest::newRow("typed and typed back") << "Dock" << true << QString() << "cancel" << false;
+        QTest::newRow("typed on a page left") << "Dock" << false << "n"
+                                              << "cancel" << true;
+        QTest::newRow("typed on a page gone back from") << "Dock" << false << "np"
+                                                        << "cancel" << true;
+        QTest::newRow("untouched, through and back") << QString() << false << "np"
+                                                     << "cancel" << false;
+        QTest::newRow("typed, done page with Cancel disabled") << "Dock" << false << "n"
+                                                               << "header" << false;
+    }
+    // What a page shows when it is first entered is no change; what the operator typed on any
+    // page entered since is, until it is typed back. Then Cancel and Close ask; No keeps the
+    // wizard with its input, Yes closes it.
+    void closeAsksWhileAPageHoldsAChange()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, typedBack);
+        QFETCH(QString, moves);
+        QFETCH(QString, how);
+        QFETCH(bool, asks);
+        m_pages[0]->branching = false;
+        m_pages[0]->edit = new BorvLineEdit(m_pages[0]);
+        m_pages[0]->proposal = QStringLiteral("proposed");
+        // A done page: the last one, whose Cancel is disabled.
+        m_wizard->m_blDisableCancelOnLastPage = QByteArray(QTest::currentDataTag()).startsWith("typed, done");
+        m_wizard->Show(m_app);
+        QCOMPARE(m_pages[0]->edit->text(), QStringLiteral("proposed"));
+        if (!typed.isEmpty()) {
+            m_pages[0]->edit->setText(typed);
+        }
+        if (typedBack) {
+            m_pages[0]->edit->setText(QStringLiteral("proposed"));
+        }
+        for (QChar move : moves) {
+            Click(m_wizard, move == QLatin1Char('n') ? BOTTOM_BTN_NEXT : BOTTOM_BTN_PREVIOUS);
+        }
+        const int page = moves == QLatin1String("n") ? 2 : 0;
+        QCOMPARE(m_wizard->CurrentPage(), m_pages[page]);
+        const auto close = [&] {
+            if (how == QLatin1String("header")) {
+                emit m_wizard->SigCloseClicked();
+            } else {
+                Click(m_wizard, BOTTOM_BTN_CANCEL);
+            }
+        };
+        close();
+        if (!asks) {
+            QVERIFY(m_wizard->isHidden());
+            QVERIFY(Boxes(m_wizard).isEmpty());
+            QVERIFY(m_wizard->GetHistory().isEmpty());
+            return;
+        }
+        QCOMPARE(Boxes(m_wizard).size(), 1);
+        BorvMsgWidget *box = Boxes(m_wizard).first();
+        QVERIFY(box->GetButton(MSG_BTN_NO) && box->GetButton(MSG_BTN_YES));
+        QVERIFY(m_wizard->isVisible());
+        box->GetButton(MSG_BTN_NO)->click();
+        QTRY_VERIFY(Boxes(m_wizard).isEmpty());
+        QVERIFY(m_wizard->isVisible());
+        QCOMPARE(m_wizard->CurrentPage(), m_pages[page]);
+        QCOMPARE(m_pages[0]->edit->text(), typed);
+        close();
+        QCOMPARE(Boxes(m_wizard).size(), 1);
+        Boxes(m_wizard).first()->GetButton(MSG_BTN_YES)->click();
+        QTRY_VERIFY(m_wizard->isHidden());
+        QVERIFY(m_wizard->GetHistory().isEmpty());
+        // Shown again, the wizard starts over: what the page shows then is no change.
+        m_wizard->Show(m_app);
+        QCOMPARE(m_wizard->CurrentPage(), m_pages[0]);
+        close();
+        QVERIFY(m_wizard->isHidden());
+        QVERIFY(Boxes(m_wizard).isEmpty());
     }
 
     void fields_data()

@@ -50,6 +50,11 @@ operation "authPrivOper" lists) of the profile it holds, and sees only the serve
 I/O modules, doors, speakers, e-maps and layouts that profile's object lists grant
 (object_access.py). A password "EditUser" sets for another
 local account is that account's sign-in password.
+The doors, speakers, speaker groups and e-maps a profile's object lists name ("Enum" "ProfList")
+are the devices the device lists serve, under their ids and names: the doors of every server
+(source_tree.py), the speakers, speaker groups and e-maps of sources.json. Every profile lists
+every one of them, with the grant flags its stored entry holds (none for a device it holds no
+entry for); a stored entry of a device that is no longer there is not listed.
 
 Test control (test mode only):
     POST /__sim/user_privilege {"fail": {"method": m, "code": n, "count": k}}
@@ -181,11 +186,48 @@ def _categories(accounts) -> dict:
     return counts
 
 
-def _enum_data(rt, syncing=False) -> dict:
+# Per profile list: the type of one device, its grant flags, and the devices as (server, id,
+# name, further members) from the records the device lists serve.
+def _devices(state) -> dict:
+    tree = state.get("source_tree", {})
+    sources = state.get("sources", {})
+    doors = [(int(crv), d["id"], d["name"], {})
+             for crv, listed in tree.get("doors", {}).items() for d in listed]
+    speakers = [(s.get("ownerCrvId", 0), s["id"], s["name"], {"status": s.get("status", 0)})
+                for s in sources.get("speakers", {}).get("ipSpeakers", [])]
+    groups = [(0, g["id"], g["name"], {"status": 0})
+              for g in sources.get("speakergroups", {}).get("ipSpeakerGrps", [])]
+    emaps = [(0, m["id"], m["name"], {}) for m in sources.get("emaps", [])]
+    return {
+        object_access.DOORS: ((11, doors, ("authorize", "manualLock", "manualUnlock", "manualAccess")),),
+        object_access.SPEAKERS: ((15, speakers, ("access",)), (16, groups, ("access",))),
+        object_access.EMAPS: ((3, emaps, ("edit", "access")),),
+    }
+
+
+def _served_profile(profile, devices) -> dict:
+    """The profile with its device lists made of the served devices."""
+    record = dict(profile)
+    for key, kinds in devices.items():
+        stored = [e for e in profile.get(key, []) if isinstance(e, dict)]
+        one_types = {one for one, _, _ in kinds}
+        listed = [e for e in stored if e.get("type") not in one_types]
+        for one, records, flags in kinds:
+            held = {(e.get("groupId"), e.get("objId")): e for e in stored if e.get("type") == one}
+            for crv, obj_id, name, extra in records:
+                entry = held.get((crv, obj_id), {})
+                listed.append(dict({"objId": obj_id, "type": one, "name": name, "groupId": crv}, **extra,
+                                   **{flag: entry.get(flag) is True for flag in flags}))
+        record[key] = listed
+    return record
+
+
+def _enum_data(rt, syncing=False, state=None) -> dict:
     accounts = [] if rt["empty"] else _accounts(rt)
     profiles = []
+    devices = _devices(state) if state is not None else {}
     for p in rt["profiles"]:
-        record = dict(p)
+        record = _served_profile(p, devices)
         record["userNum"] = sum(1 for a in accounts if a["privProfileId"] == p["id"])
         profiles.append(record)
     groups = [] if rt["empty"] else [_with_profile(rt, g) for g in rt["groups"]]
@@ -272,7 +314,7 @@ async def enum(ctx):
     if rt["syncing"] > 0 and rt.get("domain_reload"):
         rt["syncing"] -= 1
         syncing = True
-    return ctx.ok(_enum_data(rt, syncing))
+    return ctx.ok(_enum_data(rt, syncing, ctx.state))
 
 
 @vsim.api(API, "CheckPwdrules")
