@@ -4,6 +4,9 @@
 #include <cstring>
 #include <limits>
 #include <mutex>
+#include <vector>
+
+#include <QCoreApplication>
 
 #include "core/DateTimeFormatter.h"
 #include "core/JournalSender.h"
@@ -13,6 +16,11 @@
 static_assert(BorvWebApiStore::kMaxRecords == VTRYJson::kMaxListElements, "a reply's lists are read that far");
 
 namespace BorvWebApiStoreFile {
+
+// Callbacks whose holder ended while the application was closing down: kept, reachable, until
+// the process ends (StoreCallbackHolder's destructor says why).
+std::mutex g_leftAtExitMutex;
+std::vector<BorvWebApiStoreCallback *> *g_leftAtExit = new std::vector<BorvWebApiStoreCallback *>;
 
 // Stores of one kind (every recording list, every event list) check their records by the same
 // rule, so its checker is built once per process and shared: a checker never changes once built.
@@ -142,9 +150,19 @@ void DataCallback::Callback(const RecordPtrList &records, bool blSuccess)
 
 StoreCallbackHolder::~StoreCallbackHolder()
 {
-    if (m_callback) {
-        m_callback->deleteLater();
+    if (!m_callback) {
+        return;
     }
+    if (QCoreApplication::closingDown()) {
+        // The application's end frees the events still queued while it holds their list's lock,
+        // and a holder may go with one of them (a reply on its way to the GUI thread): a deletion
+        // posted now, or the callback's own removal of its queued events, would wait for that
+        // lock for ever, and the process hung at its exit. The callback is kept to the end.
+        std::lock_guard<std::mutex> lock(BorvWebApiStoreFile::g_leftAtExitMutex);
+        BorvWebApiStoreFile::g_leftAtExit->push_back(m_callback);
+        return;
+    }
+    m_callback->deleteLater();
 }
 
 BorvWebApiStore::BorvWebApiStore(QObject *parent) : QObject(parent)
