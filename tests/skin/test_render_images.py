@@ -18,9 +18,9 @@ HAND_MADE = ['c/1x/hand.png', 'c/2x/hand.png']
 
 
 def load_script():
-    spec = importlib.util.spec_from_file_location('render_images_under_test', SCRIPT)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    found = importlib.util.spec_from_file_location('render_images_under_test', SCRIPT)
+    module = importlib.util.module_from_spec(found)
+    found.loader.exec_module(module)
     return module
 
 
