@@ -1,0 +1,807 @@
+#include "apps/iomodule/IOModuleListWidget.h"
+
+#include <QItemSelectionModel>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "apps/iomodule/IOModuleGlobalInfo.h"
+#include "apps/iomodule/IOModuleListDelegate.h"
+#include "apps/iomodule/IOModuleReader.h"
+#include "apps/iomodule/standin/IOModuleStandInWindow.h"
+#include "core/JournalSender.h"
+#include "core/VTRYJson.h"
+#include "desktop/BorvAppDefs.h"
+#include "desktop/HelpUtils.h"
+#include "desktop/Privilege.h"
+#include "skin/Skin.h"
+#include "store/GblStoreUtils.h"
+#include "store/PrivUtils.h"
+#include "storeutil/StatusStrUtils.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/Destructible.h"
+#include "webapi/WebApiErrorUtils.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvButtonBar.h"
+#include "widget/BorvFilterTextBar.h"
+#include "widget/BorvHintPanel.h"
+#include "widget/BorvIconType.h"
+#include "widget/BorvMenuButton.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvRightMenuButton.h"
+#include "widget/BorvTickButton.h"
+#include "widget/WindowLookups.h"
+#include "widget/category/BorvCategory.h"
+#include "widget/category/BorvCategoryPage.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
+
+namespace IOModuleListWidgetFile {
+
+const char *const kApi = "BORV.Vantory.IOModule";
+const char *const kAddLink = "#IO_MODULE_LIST_ADD";
+
+BorvTickButton *Entry(QObject *receiver, void (IOModuleListWidget::*slot)(), IOModuleListWidget *list)
+{
+    auto *entry = new BorvTickButton(QString());
+    QObject::connect(entry, &QAbstractButton::clicked, receiver, [list, slot] { (list->*slot)(); });
+    return entry;
+}
+
+bool CompareStatus(std::string a, std::string b)
+{
+    return IOModuleRules::CategoryCompareStatus(std::move(a), std::move(b));
+}
+
+bool CompareBrand(std::string a, std::string b)
+{
+    return IOModuleRules::CategoryCompareBrand(std::move(a), std::move(b));
+}
+
+}  // namespace IOModuleListWidgetFile
+
+IOModuleListWidget::IOModuleListWidget(QWidget *parent) : QWidget(parent)
+{
+    m_canAdd = PrivUtils::IsOperAllow(Privilege::PRIV_OPER_ADD_DEL_IOMODULE);
+    InitButtonBar();
+    InitEmptyHint();
+    InitStore();
+    InitCategory();
+    InitList();
+    InitCategoryPage();
+
+    m_stack = new QStackedWidget(this);
+    m_stack->addWidget(m_category);
+    m_stack->addWidget(m_emptyHint);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_buttonBar);
+    column->addWidget(m_stack, 1);
+    UpdateEmptyStyle();
+
+    m_globalInfo = new IOModuleGlobalInfo(this);
+    m_globalInfo->SetListModelPtr(m_model);
+    m_globalInfo->EnumVendorModel();
+
+    if (WebSocketNotifier *notifier = WebSocketNotifier::GetInstance()) {
+        connect(notifier, &WebSocketNotifier::SigWebsocketUpdate, this, &IOModuleListWidget::SlotUpdateWebSocketData);
+    }
+    RetranslateUi();
+    SlotUpdateButtonStatus();
+}
+
+IOModuleListWidget::~IOModuleListWidget()
+{
+    if (m_enumReqId > 0) {
+        AbortReq(m_enumReqId);
+    }
+}
+
+// ---- Building ------------------------------------------------------------------------------------
+
+void IOModuleListWidget::InitButtonBar()
+{
+    m_buttonBar = new BorvButtonBar(this);
+    m_addBtn = new BorvButton(m_buttonBar);
+    connect(m_addBtn, &QAbstractButton::clicked, this, &IOModuleListWidget::SlotAdd);
+    m_buttonBar->AddButton(m_addBtn);
+    m_deleteBtn = new BorvButton(m_buttonBar);
+    connect(m_deleteBtn, &QAbstractButton::clicked, this, &IOModuleListWidget::SlotDelete);
+    m_buttonBar->AddButton(m_deleteBtn);
+    m_editBtn = new BorvButton(m_buttonBar);
+    connect(m_editBtn, &QAbstractButton::clicked, this, &IOModuleListWidget::SlotEdit);
+    m_buttonBar->AddButton(m_editBtn);
+    m_enableMenu = new BorvMenuButton(m_buttonBar);
+    m_enableEntry = new BorvButton;
+    m_disableEntry = new BorvButton;
+    connect(m_enableEntry, &QAbstractButton::clicked, this, &IOModuleListWidget::SlotSetEnable);
+    connect(m_disableEntry, &QAbstractButton::clicked, this, &IOModuleListWidget::SlotSetDisable);
+    m_enableMenu->UpdateBtnList({m_enableEntry, m_disableEntry});
+    m_buttonBar->AddButton(m_enableMenu);
+
+    m_filterBar = new BorvFilterTextBar(m_buttonBar, false, VTYPE_NONE);
+    // Every change of the text filters at once: counting 2,000 modules fits in a frame.
+    connect(m_filterBar, &QLineEdit::textChanged, this, &IOModuleListWidget::SlotUpdateFilter);
+    m_buttonBar->AddRightButton(m_filterBar);
+    m_viewMenu = new BorvMenuButton(m_buttonBar);
+    m_viewMenu->SetDropDownType(1);
+    InitViewMenu();
+    m_buttonBar->AddRightButton(m_viewMenu);
+    m_addBtn->setEnabled(m_canAdd);
+    m_deleteBtn->setEnabled(m_canAdd);
+    m_editBtn->setEnabled(PrivUtils::IsOperAllow(Privilege::PRIV_OPER_EDIT_IOMODULE));
+    m_enableMenu->setEnabled(PrivUtils::HasMgrPriv());
+}
+
+void IOModuleListWidget::InitViewMenu()
+{
+    using IOModuleListWidgetFile::Entry;
+    m_statusEntry = Entry(this, &IOModuleListWidget::SlotViewStatus, this);
+    m_brandEntry = Entry(this, &IOModuleListWidget::SlotViewBrand, this);
+    m_categMenu = new BorvRightMenuButton;
+    m_categMenu->UpdateBtnList({m_statusEntry, m_brandEntry});
+    m_nameEntry = Entry(this, &IOModuleListWidget::SlotSortByName, this);
+    m_ipEntry = Entry(this, &IOModuleListWidget::SlotSortByIp, this);
+    m_timeEntry = Entry(this, &IOModuleListWidget::SlotSoryByAddOrder, this);
+    m_ascEntry = Entry(this, &IOModuleListWidget::SlotSortAsc, this);
+    m_descEntry = Entry(this, &IOModuleListWidget::SlotSortDesc, this);
+    m_sortMenu = new BorvRightMenuButton;
+    m_sortMenu->UpdateBtnList({m_nameEntry, m_ipEntry, m_timeEntry, nullptr, m_ascEntry, m_descEntry});
+    m_viewMenu->UpdateBtnList({m_categMenu, nullptr, m_sortMenu});
+    TickViewEntries();
+}
+
+void IOModuleListWidget::TickViewEntries()
+{
+    m_statusEntry->setChecked(m_categKey == QLatin1String(IOModuleRules::kStatusCateg));
+    m_brandEntry->setChecked(m_categKey == QLatin1String(IOModuleRules::kBrandCateg));
+    m_nameEntry->setChecked(m_sortRole == SORT_BY_NAME);
+    m_ipEntry->setChecked(m_sortRole == SORT_BY_IP);
+    m_timeEntry->setChecked(m_sortRole == SORT_BY_ADD_ORDER);
+    m_ascEntry->setChecked(m_sortOrder == SORT_ASC);
+    m_descEntry->setChecked(m_sortOrder == SORT_DESC);
+}
+
+void IOModuleListWidget::InitEmptyHint()
+{
+    m_emptyHint = new BorvHintPanel(this);
+    m_emptyHint->SetIcon(ICON_TYPE_EXCLAMATION);
+    connect(m_emptyHint, &BorvHintPanel::SigLinkActivated, this, [this](const QString &link) {
+        if (link == QLatin1String(IOModuleListWidgetFile::kAddLink)) {
+            SlotAdd();
+        }
+    });
+}
+
+void IOModuleListWidget::InitStore()
+{
+    m_store.reset(new BorvWebApiStore);
+    m_store->SetApi(QString::fromLatin1(IOModuleListWidgetFile::kApi), QStringLiteral("Enum"), 1);
+    m_store->SetStructure(QStringLiteral("modules"), QStringLiteral("localTotalCnt"), QStringLiteral("id"));
+    m_store->SetFields(IOModuleReader::Fields());
+    m_store->SetMaxRecords(int(IOModuleReader::kMaxModules));
+    m_store->Setup();
+    m_store->SetDropWebResponse(false);
+    connect(m_store.data(), &BorvWebApiStore::SigLoad, this, &IOModuleListWidget::SlotLoadEnumData);
+}
+
+void IOModuleListWidget::InitCategory()
+{
+    m_category = new BorvCategory(this, CATEG_ONE_LAYER);
+    m_category->SetWebApiStore(m_store);
+    m_category->SetDelegate(this);
+    m_category->SetCurrentCateg(m_categKey);
+    m_category->SetCountMethod(QStringLiteral("CountByCategory"));
+    connect(m_category, &BorvCategory::SigBeforeLoad, this, &IOModuleListWidget::SigMask);
+    connect(m_category, &BorvCategory::SigLoad, this, &IOModuleListWidget::SigUnmask);
+    connect(this, &IOModuleListWidget::SigLocalDataCategoryReady, m_category,
+            &BorvCategory::SlotLocalDataCategoryReady);
+    connect(this, &IOModuleListWidget::SigLocalDataRecordReady, m_category, &BorvCategory::SlotLocalDataRecordReady);
+}
+
+void IOModuleListWidget::InitList()
+{
+    m_listView = new BorvMultiSelectListView(this);
+    m_listView->setObjectName(QStringLiteral("IOModuleList"));
+    m_model = new QStandardItemModel(this);
+    m_delegate = new IOModuleListDelegate(this);
+    m_listView->setModel(m_model);
+    m_listView->SetItemDelegate(m_delegate);
+    // Every change of the selection, by mouse, keys or a model update, sets the buttons.
+    connect(m_listView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &IOModuleListWidget::SlotUpdateButtonStatus);
+    m_listView->SetDblClickBehavior(SLOT(SlotEdit()), this);
+    m_listView->SetExpListBehavior(SLOT(SlotToggleExpList(QModelIndex)), this);
+    connect(m_delegate, &BorvListDelegate::SigCursorStyle, m_listView, &BorvListView::SlotCursorStyle);
+    m_listView->AddContextMenuItem(StrTable::vtry_common_common_edit, m_editBtn);
+    m_listView->AddContextMenuItem(StrTable::vtry_common_common_enable, m_enableEntry);
+    m_listView->AddContextMenuItem(StrTable::vtry_common_common_disable, m_disableEntry);
+    m_listView->AddContextMenuItem(StrTable::vtry_common_common_delete, m_deleteBtn);
+}
+
+void IOModuleListWidget::InitCategoryPage()
+{
+    m_page = new BorvCategoryPage(m_category, false, false, true);
+    m_page->SetButtonBarVisible(false);
+    m_page->ShowEmptyStyle(false);
+    connect(m_page, &BorvCategoryPage::SigPageBtnClicked, this, [this](PAGEBAR_BUTTON) { SlotRefreshPage(); });
+    m_page->SetGridWidget(m_listView);
+    m_category->SetContentWidget(m_page);
+}
+
+void IOModuleListWidget::RetranslateUi()
+{
+    m_addBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_add));
+    m_deleteBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_delete));
+    m_editBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_edit));
+    m_enableMenu->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
+    m_enableEntry->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
+    m_disableEntry->setText(StrTable::LoadStr(StrTable::vtry_common_common_disable));
+    m_categMenu->setText(StrTable::LoadStr(StrTable::vtry_common_category));
+    m_sortMenu->setText(StrTable::LoadStr(StrTable::vtry_common_sort_by));
+    m_statusEntry->setText(StrTable::LoadStr(StrTable::vtry_common_status));
+    m_brandEntry->setText(StrTable::LoadStr(StrTable::camera_camera_attr_vendor));
+    m_nameEntry->setText(StrTable::LoadStr(StrTable::vtry_common_common_name));
+    m_ipEntry->setText(StrTable::LoadStr(StrTable::vtry_common_ip_address));
+    m_timeEntry->setText(StrTable::LoadStr(StrTable::vtry_common_time_order));
+    m_ascEntry->setText(StrTable::LoadStr(StrTable::vtry_common_order_asc));
+    m_descEntry->setText(StrTable::LoadStr(StrTable::vtry_common_order_desc));
+    m_filterBar->RetranslateUi();
+    m_category->RetranslateUi();
+    m_page->RetranslateUi();
+    m_listView->RetranslateUi();
+    UpdateEmptyStyle();
+}
+
+QString IOModuleListWidget::GetHelpIndex()
+{
+    return HelpUtils::GetHelpIndex(APP_IO_MODULE, QStringLiteral("iomodule_settings"));
+}
+
+// ---- Loading -------------------------------------------------------------------------------------
+
+void IOModuleListWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        m_category->Load(false, false);
+    }
+}
+
+void IOModuleListWidget::SlotRefreshPage(bool blSilent)
+{
+    m_category->Load(blSilent, false);
+}
+
+BorvWebApiStoreCallback *IOModuleListWidget::CreateLoadCallback()
+{
+    return new BorvWebApiStoreCallback;
+}
+
+Json::Value IOModuleListWidget::GetFilterParams(const Json::Value &params)
+{
+    Json::Value out(Json::objectValue);
+    for (const char *key : {"category", "entry", "count"}) {
+        if (const Json::Value *member = VTRYJson::FindMember(params, key)) {
+            out[key] = *member;
+        }
+    }
+    return out;
+}
+
+Json::Value IOModuleListWidget::GetJsonCategRule()
+{
+    return IOModuleRules::GetJsonCategRule();
+}
+
+Json::Value IOModuleListWidget::CreateEmptyCateg()
+{
+    return IOModuleRules::CreateEmptyCateg();
+}
+
+BorvCategoryDelegate::CompareFn IOModuleListWidget::GetCompareFunc()
+{
+    if (m_category && m_category->GetCurrentCateg() == QLatin1String(IOModuleRules::kStatusCateg)) {
+        return &IOModuleListWidgetFile::CompareStatus;
+    }
+    return &IOModuleListWidgetFile::CompareBrand;
+}
+
+void IOModuleListWidget::LoadLocalDataCategory(const Json::Value &)
+{
+    if (m_enumReqId > 0) {
+        AbortReq(m_enumReqId);
+    }
+    Json::Value params(Json::objectValue);
+    params["blLoadPortCurrentStatus"] = true;
+    QSharedPointer<BorvWebApiCallback> callback(
+        new BorvWebApiCallbackAdapter<IOModuleListWidget>(this, &IOModuleListWidget::LoadIOModuleListCallback));
+    m_enumReqId = SendWebApi(QString::fromLatin1(IOModuleListWidgetFile::kApi), QStringLiteral("Enum"), 1, 0, params,
+                             callback);
+}
+
+void IOModuleListWidget::LoadIOModuleListCallback(bool success, const Json::Value &data, const Json::Value &,
+                                                  QSharedPointer<Destructible>)
+{
+    m_enumReqId = 0;
+    ApplyEnumReply(success, data);
+}
+
+void IOModuleListWidget::ApplyEnumReply(bool success, const Json::Value &data)
+{
+    if (!success) {
+        VTRY_LOG(LOG_CATEG_IOMODULE, LOG_LEVEL_ERROR, "Failed to load lmx list for category.");
+        m_loadFailed = true;
+        m_loadError = GetErrorMsg(data);
+        // The frame's load ends only with counts: the mask is lowered here, and the failure said.
+        emit SigUnmask();
+        if (m_everLoaded) {
+            ShowMessage(BorvMsgWidget::ShowMsgBox(this, m_loadError, ICON_TYPE_NONE, MSG_BTNS_OK));
+        }
+        UpdateEmptyStyle();
+        return;
+    }
+    m_loadFailed = false;
+    m_everLoaded = true;
+    m_all = IOModuleReader::ReadEnumReply(data);
+    if (VTRY_LOG_ENABLED(LOG_CATEG_IOMODULE, LOG_LEVEL_DEBUG)) {
+        VTRY_LOG(LOG_CATEG_IOMODULE, LOG_LEVEL_DEBUG, "I/O modules loaded: %u", m_all.size());
+    }
+    UpdateEmptyStyle();
+    SlotUpdateFilter();
+}
+
+void IOModuleListWidget::SlotUpdateFilter()
+{
+    m_filtered = IOModuleRules::FilterModules(m_all, m_filterBar->text(), &IOModuleRules::ServerName);
+    m_category->SetPreSelectedEntryId(QString::fromStdString(JsonIn(m_category->GetCurrentEntry(), "entry", "-1")));
+    emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(IOModuleRules::CountCategByJson(m_filtered))),
+                                   JsonValuePtr(new Json::Value(Json::objectValue)));
+}
+
+void IOModuleListWidget::LoadLocalDataRecord(const Json::Value &params)
+{
+    const int count = JsonIn(params, "count", 0);
+    const std::string categ = JsonIn(params, "category", "");
+    const std::string entry = JsonIn(params, "entry", "");
+    Json::Value records(Json::objectValue);
+    records["modules"] = IOModuleRules::RecordsOfEntry(m_filtered, categ, entry);
+    records["localTotalCnt"] = count;
+    emit SigLocalDataRecordReady(JsonValuePtr(new Json::Value(records)), JsonValuePtr(new Json::Value(params)));
+}
+
+// ---- Rows ----------------------------------------------------------------------------------------
+
+void IOModuleListWidget::SlotLoadEnumData(const BorvWebApiStore *, const RecordPtrList &Records)
+{
+    QMap<int, Json::Value> records;
+    for (const QSharedPointer<Record> &record : Records) {
+        if (record) {
+            records.insert(JsonIn(record->data, "id", 0), record->data);
+        }
+    }
+    QList<int> deleteIds;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const int id = m_model->item(row)->data(IOMOD_ROLE_ID).toInt();
+        if (!records.contains(id)) {
+            deleteIds.append(id);
+        }
+    }
+    UpdateModel(records, deleteIds);
+}
+
+void IOModuleListWidget::UpdateModel(const QMap<int, Json::Value> &loaded, const QList<int> &deleteIds)
+{
+    QMap<int, Json::Value> records = loaded;
+    m_listView->BackupSelection(IOMOD_ROLE_ID);
+    m_expandedIds.clear();
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        QStandardItem *item = m_model->item(row);
+        if (item->data(IOMOD_ROLE_EXPANDED).toBool()) {
+            m_expandedIds.append(item->data(IOMOD_ROLE_ID).toInt());
+        }
+    }
+    for (int row = m_model->rowCount() - 1; row >= 0; --row) {
+        if (deleteIds.contains(m_model->item(row)->data(IOMOD_ROLE_ID).toInt())) {
+            m_model->removeRow(row);
+        }
+    }
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        QStandardItem *item = m_model->item(row);
+        const auto found = records.find(item->data(IOMOD_ROLE_ID).toInt());
+        if (found != records.end()) {
+            IOModuleReader::CvtJsonValToStdItem(found.value(), item);
+            records.erase(found);
+        }
+    }
+    QList<QStandardItem *> added;
+    for (auto it = records.constBegin(); it != records.constEnd(); ++it) {
+        auto *item = new QStandardItem;
+        item->setEditable(false);
+        IOModuleReader::CvtJsonValToStdItem(it.value(), item);
+        added.append(item);
+    }
+    for (QStandardItem *item : added) {
+        m_model->appendRow(item);
+    }
+    Sort();
+    m_listView->RestoreSelection();
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        QStandardItem *item = m_model->item(row);
+        if (m_expandedIds.contains(item->data(IOMOD_ROLE_ID).toInt())) {
+            item->setData(true, IOMOD_ROLE_EXPANDED);
+        }
+    }
+    QItemSelectionModel *selection = m_listView->selectionModel();
+    if (m_pendingSelect) {
+        m_pendingSelect = false;
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            const QModelIndex index = m_model->index(row, 0);
+            if (index.data(IOMOD_ROLE_NAME).toString() == m_pendingName) {
+                m_listView->setCurrentIndex(index);
+                m_listView->scrollTo(index, QAbstractItemView::PositionAtTop);
+                break;
+            }
+        }
+    } else if (!selection->hasSelection() && m_model->rowCount() > 0) {
+        m_listView->setCurrentIndex(m_model->index(0, 0));
+    }
+    m_listView->UpdateExpList();
+    m_page->UpdatePageCount(m_model->rowCount());
+    m_page->ShowEmptyStyle(m_model->rowCount() == 0);
+    SlotUpdateButtonStatus();
+}
+
+void IOModuleListWidget::Sort()
+{
+    m_model->setSortRole(m_sortRole);
+    m_model->sort(0, m_sortOrder == SORT_ASC ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void IOModuleListWidget::UpdateEmptyStyle()
+{
+    if (!m_stack) {
+        return;
+    }
+    if (m_canAdd) {
+        m_emptyHint->SetText(FillHyperText(
+            StrTable::LoadStr(StrTable::iomodule_add_hint), QString::fromLatin1(IOModuleListWidgetFile::kAddLink),
+            GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR).name(),
+            QStringLiteral("{0}"), QStringLiteral("{1}"), 1));
+    } else {
+        m_emptyHint->SetText(StrTable::LoadStr(StrTable::iomodule_no_module));
+    }
+    if (!m_everLoaded && m_loadFailed) {
+        // Nothing to list yet: the hint says why.
+        m_emptyHint->SetText(m_loadError.toHtmlEscaped());
+    }
+    const bool empty = (m_everLoaded && m_all.empty()) || (!m_everLoaded && m_loadFailed);
+    m_stack->setCurrentWidget(empty ? static_cast<QWidget *>(m_emptyHint) : m_category);
+}
+
+bool IOModuleListWidget::IsEmptyHintShown() const
+{
+    return m_stack->currentWidget() == m_emptyHint;
+}
+
+QString IOModuleListWidget::GetEmptyHintText() const
+{
+    return m_emptyHint->GetText();
+}
+
+void IOModuleListWidget::SlotToggleExpList(QModelIndex Index)
+{
+    const QModelIndex index = Index.sibling(Index.row(), 0);
+    if (QStandardItem *item = m_model->itemFromIndex(index)) {
+        item->setData(!item->data(IOMOD_ROLE_EXPANDED).toBool(), IOMOD_ROLE_EXPANDED);
+    }
+    m_listView->UpdateExpList();
+}
+
+QList<int> IOModuleListWidget::GetSelectedIds() const
+{
+    QList<int> ids;
+    for (const QModelIndex &index : m_listView->selectionModel()->selectedIndexes()) {
+        if (index.column() == 0) {
+            ids.append(index.data(IOMOD_ROLE_ID).toInt());
+        }
+    }
+    return ids;
+}
+
+QModelIndex IOModuleListWidget::IndexOfId(int id) const
+{
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QModelIndex index = m_model->index(row, 0);
+        if (index.data(IOMOD_ROLE_ID).toInt() == id) {
+            return index;
+        }
+    }
+    return QModelIndex();
+}
+
+bool IOModuleListWidget::SelectModule(int id)
+{
+    const QModelIndex index = IndexOfId(id);
+    if (!index.isValid()) {
+        return false;
+    }
+    m_listView->selectionModel()->select(index, QItemSelectionModel::ClearAndSelect);
+    m_listView->setCurrentIndex(index);
+    return true;
+}
+
+void IOModuleListWidget::ManualSelect(const QString &entry, const QString &name)
+{
+    m_category->ManualSelectEntry(entry);
+    m_pendingSelect = true;
+    m_pendingName = name;
+    for (int row = m_model->rowCount() - 1; row >= 0; --row) {
+        const QModelIndex index = m_model->index(row, 0);
+        if (index.data(IOMOD_ROLE_NAME).toString() == name) {
+            m_listView->setCurrentIndex(index);
+            m_listView->scrollTo(index, QAbstractItemView::PositionAtTop);
+            break;
+        }
+    }
+}
+
+// ---- Commands ------------------------------------------------------------------------------------
+
+IOModuleRules::Privileges IOModuleListWidget::Privileges() const
+{
+    IOModuleRules::Privileges privileges;
+    privileges.addDel = PrivUtils::IsOperAllow(Privilege::PRIV_OPER_ADD_DEL_IOMODULE);
+    privileges.edit = PrivUtils::IsOperAllow(Privilege::PRIV_OPER_EDIT_IOMODULE);
+    privileges.manager = PrivUtils::HasMgrPriv();
+    return privileges;
+}
+
+void IOModuleListWidget::SlotUpdateButtonStatus()
+{
+    const QModelIndexList rows =
+        m_listView->selectionModel() ? m_listView->selectionModel()->selectedIndexes() : QModelIndexList();
+    const IOModuleRules::ButtonStates states = IOModuleRules::ButtonRule(Privileges(), IOModuleRules::SelectedOf(rows));
+    if (!states.add) {
+        m_addBtn->setEnabled(false);
+    }
+    m_deleteBtn->setEnabled(states.del);
+    m_editBtn->setEnabled(states.edit);
+    m_enableMenu->setEnabled(states.enableMenu);
+    m_enableEntry->setEnabled(states.enable);
+    m_disableEntry->setEnabled(states.disable);
+}
+
+BorvMsgWidget *IOModuleListWidget::GetLastMessage() const
+{
+    return m_lastMsg.data();
+}
+
+BorvBaseWindow *IOModuleListWidget::GetLastStandIn() const
+{
+    return m_lastStandIn.data();
+}
+
+void IOModuleListWidget::ShowMessage(BorvMsgWidget *box)
+{
+    if (box) {
+        m_lastMsg = box;
+    }
+}
+
+void IOModuleListWidget::SlotAdd()
+{
+    if (!PrivUtils::IsOperAllow(Privilege::PRIV_OPER_ADD_DEL_IOMODULE)) {
+        return;
+    }
+    auto *window = new IOModuleStandInWindow(this, StrTable::LoadStr(StrTable::vtry_common_common_add));
+    connect(window, &IOModuleStandInWindow::SigFinished, this, [this] { SlotRefreshPage(); });
+    m_lastStandIn = window;
+    OpenModalWin(this, window);
+}
+
+void IOModuleListWidget::SlotEdit()
+{
+    if (!m_editBtn->isEnabled()) {
+        return;
+    }
+    const QModelIndex index = m_listView->currentIndex();
+    if (!index.isValid()) {
+        return;
+    }
+    if (index.data(IOMOD_ROLE_STATUS).toInt() == IOMOD_STATUS_SERVER_DISCONNECTED) {
+        QString text = StrTable::LoadStr(StrTable::vtry_common_sever_conn_failed);
+        text.replace(QStringLiteral("{0}"), IOModuleRules::ServerName(index.data(IOMOD_ROLE_OWNER_CRV_ID).toInt()));
+        ShowMessage(BorvMsgWidget::ShowMsgBox(this, text, ICON_TYPE_NONE, MSG_BTNS_OK));
+        return;
+    }
+    auto *window = new IOModuleStandInWindow(this, StrTable::LoadStr(StrTable::vtry_common_common_edit));
+    connect(window, &IOModuleStandInWindow::SigFinished, this, [this] { SlotRefreshPage(); });
+    m_lastStandIn = window;
+    OpenModalWin(this, window);
+}
+
+void IOModuleListWidget::SlotSetEnable()
+{
+    if (PrivUtils::HasMgrPriv()) {
+        DoSendWebapi(QStringLiteral("Enable"));
+    }
+}
+
+void IOModuleListWidget::SlotSetDisable()
+{
+    if (PrivUtils::HasMgrPriv()) {
+        DoSendWebapi(QStringLiteral("Disable"));
+    }
+}
+
+void IOModuleListWidget::SlotDelete()
+{
+    if (!PrivUtils::IsOperAllow(Privilege::PRIV_OPER_ADD_DEL_IOMODULE)) {
+        return;
+    }
+    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::iomodule_delete_confirm),
+                                                   ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+    if (box) {
+        connect(box, SIGNAL(SigYesClicked()), this, SLOT(SlotDoDelete()));
+    }
+    ShowMessage(box);
+}
+
+void IOModuleListWidget::SlotDoDelete()
+{
+    DoSendWebapi(QStringLiteral("Delete"));
+}
+
+void IOModuleListWidget::DoSendWebapi(const QString &method)
+{
+    const QList<int> ids = GetSelectedIds();
+    if (ids.isEmpty()) {
+        return;
+    }
+    m_listView->BackupSelection(IOMOD_ROLE_ID);
+    QSharedPointer<BorvWebApiCallback> callback(
+        new BorvWebApiCallbackAdapter<IOModuleListWidget>(this, &IOModuleListWidget::ActionCallback));
+    SendWebApi(QString::fromLatin1(IOModuleListWidgetFile::kApi), method, 1, 0, IOModuleRules::CommandParams(ids),
+               callback);
+}
+
+void IOModuleListWidget::ActionCallback(bool success, const Json::Value &data, const Json::Value &,
+                                        QSharedPointer<Destructible>)
+{
+    if (!success) {
+        VTRY_LOG(LOG_CATEG_IOMODULE, LOG_LEVEL_ERROR, "I/O module command refused");
+        ShowMessage(BorvMsgWidget::ShowMsgBox(this, GetErrorMsg(data), ICON_TYPE_NONE, MSG_BTNS_OK));
+    }
+    m_category->Load(false, false);
+}
+
+// ---- Pushes --------------------------------------------------------------------------------------
+
+void IOModuleListWidget::SlotUpdateWebSocketData(WEBSOCKET_MSG_CMD CmdType, Json::Value jsonData)
+{
+    if (CmdType != WS_CMD_IOMOD_UPDATE) {
+        return;
+    }
+    const Json::Value *group = VTRYJson::FindMember(jsonData, "iomodRecord");
+    if (!group || !group->isObject()) {
+        return;
+    }
+    // The pushed records are read as a load's are before they are merged.
+    Json::Value updList;
+    Json::Value delList;
+    GblStoreUtils::TakeLists(*group, "modules", updList, delList);
+    QList<int> updated;
+    QList<int> deleted;
+    GblStoreUtils::MergeUpdateData(m_all, updated, deleted, IOModuleReader::ReadModules(updList), delList, "id");
+    if (m_all.size() > IOModuleReader::kMaxModules) {
+        m_all.resize(IOModuleReader::kMaxModules);
+    }
+    m_everLoaded = m_everLoaded || !m_all.empty();
+    UpdateEmptyStyle();
+    SlotUpdateFilter();
+}
+
+// ---- View menu -----------------------------------------------------------------------------------
+
+BorvTickButton *IOModuleListWidget::GetMenuEntry(const QString &name) const
+{
+    if (name == QLatin1String("status")) {
+        return m_statusEntry;
+    }
+    if (name == QLatin1String("brand")) {
+        return m_brandEntry;
+    }
+    if (name == QLatin1String("name")) {
+        return m_nameEntry;
+    }
+    if (name == QLatin1String("ip")) {
+        return m_ipEntry;
+    }
+    if (name == QLatin1String("time")) {
+        return m_timeEntry;
+    }
+    if (name == QLatin1String("asc")) {
+        return m_ascEntry;
+    }
+    return name == QLatin1String("desc") ? m_descEntry : nullptr;
+}
+
+void IOModuleListWidget::SlotViewStatus()
+{
+    SetCategType(QString::fromLatin1(IOModuleRules::kStatusCateg));
+}
+
+void IOModuleListWidget::SlotViewBrand()
+{
+    SetCategType(QString::fromLatin1(IOModuleRules::kBrandCateg));
+}
+
+void IOModuleListWidget::SetCategType(const QString &key)
+{
+    m_statusEntry->setChecked(key == QLatin1String(IOModuleRules::kStatusCateg));
+    m_brandEntry->setChecked(key == QLatin1String(IOModuleRules::kBrandCateg));
+    if (key == m_categKey) {
+        return;
+    }
+    m_categKey = key;
+    m_category->SetCurrentCateg(key);
+    m_category->UpdateJsonRuleByDelegate();
+    m_category->Load(false, false);
+}
+
+void IOModuleListWidget::SlotSortByName()
+{
+    SetSortTypeParam(SORT_BY_NAME);
+}
+
+void IOModuleListWidget::SlotSortByIp()
+{
+    SetSortTypeParam(SORT_BY_IP);
+}
+
+void IOModuleListWidget::SlotSoryByAddOrder()
+{
+    SetSortTypeParam(SORT_BY_ADD_ORDER);
+}
+
+void IOModuleListWidget::SlotSortAsc()
+{
+    SetSortOrderParam(SORT_ASC);
+}
+
+void IOModuleListWidget::SlotSortDesc()
+{
+    SetSortOrderParam(SORT_DESC);
+}
+
+void IOModuleListWidget::SetSortTypeParam(SORT_BY_TYPE role)
+{
+    m_nameEntry->setChecked(role == SORT_BY_NAME);
+    m_ipEntry->setChecked(role == SORT_BY_IP);
+    m_timeEntry->setChecked(role == SORT_BY_ADD_ORDER);
+    if (role == m_sortRole) {
+        return;
+    }
+    m_sortRole = role;
+    m_category->SetCurrentCateg(m_categKey);
+    Sort();
+}
+
+void IOModuleListWidget::SetSortOrderParam(SORT_ORDER order)
+{
+    m_ascEntry->setChecked(order == SORT_ASC);
+    m_descEntry->setChecked(order == SORT_DESC);
+    if (order == m_sortOrder) {
+        return;
+    }
+    m_sortOrder = order;
+    m_category->SetCurrentCateg(m_categKey);
+    Sort();
+}

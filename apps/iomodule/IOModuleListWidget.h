@@ -1,0 +1,220 @@
+#pragma once
+// The I/O module list: every I/O module of the host and its recording servers as card rows
+// (IOModuleListDelegate) in a category frame whose tree groups them by status or by brand,
+// narrowed by a filter text (address, name, model, vendor, owner server, "unknown" for the
+// address 0.0.0.0) and sorted by name, address or creation order. The button bar adds, edits,
+// enables, disables and deletes modules; the row menu repeats those that are enabled.
+//
+// Rows come from one "BORV.Vantory.IOModule" "Enum" with "blLoadPortCurrentStatus", sent at the
+// first show and at each reload (page bar, a finished add or edit window, every command reply,
+// a change of category). The records are read by IOModuleReader; the counts and the records of
+// the chosen entry are computed here from them and handed to the category frame as local data,
+// whose store hands them back to the model update: rows are rewritten in place by module id,
+// removed or appended, then sorted; the selection and the open rows are kept by id. An
+// "iomodUpdate" push merges its records into the list and recounts at once. "Enable",
+// "Disable" and "Delete" send the selected ids as "iomlist"; a refusal shows the server's
+// error, and either way the list reloads. A failed "Enum" keeps the rows, lowers the mask and
+// says so (in the list area when nothing was ever loaded, else in a message box).
+//
+// Button rules are IOModuleRules::ButtonRule. Passwords stay in the rows' password role for the
+// editor; the journal gets records without them. The list creates and owns the vendor, model
+// and capability cache (IOModuleGlobalInfo) that its editor and wizard share. The add wizard and
+// the editor are stand-ins until they land (apps/iomodule/standin/). GUI thread only.
+
+#include <QList>
+#include <QModelIndex>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QString>
+#include <QWidget>
+
+#include <json/json.h>
+
+#include "apps/iomodule/IOModuleDefs.h"
+#include "apps/iomodule/IOModuleRules.h"
+#include "core/JsonValuePtr.h"
+#include "webapi/BorvWebApiStore.h"
+#include "webapi/WebSocketUtils.h"
+#include "widget/BorvHelpIndexable.h"
+#include "widget/category/BorvCategoryDelegate.h"
+#include "widget/category/BorvCategoryPageBar.h"
+
+class BorvBaseWindow;
+class BorvButton;
+class BorvButtonBar;
+class BorvCategory;
+class BorvCategoryPage;
+class BorvFilterTextBar;
+class BorvHintPanel;
+class BorvMenuButton;
+class BorvMsgWidget;
+class BorvMultiSelectListView;
+class BorvRightMenuButton;
+class BorvTickButton;
+class Destructible;
+class IOModuleGlobalInfo;
+class IOModuleListDelegate;
+class QStackedWidget;
+class QStandardItemModel;
+
+class IOModuleListWidget : public QWidget, public BorvCategoryDelegate, public BorvHelpIndexable
+{
+    Q_OBJECT
+public:
+    explicit IOModuleListWidget(QWidget *parent);
+    ~IOModuleListWidget() override;
+
+    // Selects a category entry and the module of that name (now, and after the next load).
+    void ManualSelect(const QString &entry, const QString &name);
+    QString GetHelpIndex() override;
+    void RetranslateUi();
+
+    // BorvCategoryDelegate
+    BorvWebApiStoreCallback *CreateLoadCallback() override;
+    Json::Value GetFilterParams(const Json::Value &params) override;
+    Json::Value GetJsonCategRule() override;
+    Json::Value CreateEmptyCateg() override;
+    bool IsFromLocalData() override { return true; }
+    void LoadLocalDataCategory(const Json::Value &params) override;
+    void LoadLocalDataRecord(const Json::Value &params) override;
+    CompareFn GetCompareFunc() override;
+
+    // Shows an "Enum" reply as if it had just arrived (the gallery, the tests).
+    void ApplyEnumReply(bool success, const Json::Value &data);
+
+    // The parts, for the app window, the tests and the gallery.
+    BorvCategory *GetCategory() const { return m_category; }
+    BorvCategoryPage *GetCategoryPage() const { return m_page; }
+    BorvMultiSelectListView *GetListView() const { return m_listView; }
+    QStandardItemModel *GetModel() const { return m_model; }
+    IOModuleListDelegate *GetDelegate() const { return m_delegate; }
+    IOModuleGlobalInfo *GetGlobalInfo() const { return m_globalInfo; }
+    BorvHintPanel *GetEmptyHint() const { return m_emptyHint; }
+    BorvFilterTextBar *GetFilterBar() const { return m_filterBar; }
+    BorvMenuButton *GetViewMenu() const { return m_viewMenu; }
+    BorvButton *GetAddButton() const { return m_addBtn; }
+    BorvButton *GetDeleteButton() const { return m_deleteBtn; }
+    BorvButton *GetEditButton() const { return m_editBtn; }
+    BorvMenuButton *GetEnableMenu() const { return m_enableMenu; }
+    BorvButton *GetEnableEntry() const { return m_enableEntry; }
+    BorvButton *GetDisableEntry() const { return m_disableEntry; }
+    // View-menu entries: "status", "brand", "name", "ip", "time", "asc", "desc".
+    BorvTickButton *GetMenuEntry(const QString &name) const;
+    // Whether the hint stands in the list's place (no module, or nothing ever loaded).
+    bool IsEmptyHintShown() const;
+    QString GetEmptyHintText() const;
+    // The modules as last loaded and merged, and those the filter passes.
+    const Json::Value &GetAllModules() const { return m_all; }
+    const Json::Value &GetFilteredModules() const { return m_filtered; }
+    QList<int> GetSelectedIds() const;
+    // The row of a module id; invalid when none.
+    QModelIndex IndexOfId(int id) const;
+    bool SelectModule(int id);
+    SORT_BY_TYPE GetSortRole() const { return m_sortRole; }
+    SORT_ORDER GetSortOrder() const { return m_sortOrder; }
+    QString GetCurrentCategKey() const { return m_categKey; }
+    // The question or message last opened by the list (delete question, refusal, edit message).
+    BorvMsgWidget *GetLastMessage() const;
+    // The stand-in window last opened for Add or Edit.
+    BorvBaseWindow *GetLastStandIn() const;
+    bool IsLoadFailed() const { return m_loadFailed; }
+
+signals:
+    void SigMask();
+    void SigUnmask();
+    void SigLocalDataCategoryReady(JsonValuePtr pJsonData, JsonValuePtr pJsonParam);
+    void SigLocalDataRecordReady(JsonValuePtr pJsonData, JsonValuePtr pJsonParam);
+
+public slots:
+    void SlotRefreshPage(bool blSilent = false);
+    void SlotLoadEnumData(const BorvWebApiStore *pStore, const RecordPtrList &Records);
+    void SlotToggleExpList(QModelIndex Index);
+    void SlotUpdateButtonStatus();
+    void SlotAdd();
+    void SlotEdit();
+    void SlotSetEnable();
+    void SlotSetDisable();
+    void SlotDelete();
+    void SlotDoDelete();
+    void SlotViewStatus();
+    void SlotViewBrand();
+    void SlotSortByName();
+    void SlotSortByIp();
+    void SlotSoryByAddOrder();
+    void SlotSortAsc();
+    void SlotSortDesc();
+    void SlotUpdateFilter();
+    void SlotUpdateWebSocketData(WEBSOCKET_MSG_CMD CmdType, Json::Value jsonData);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void InitButtonBar();
+    void InitViewMenu();
+    void InitEmptyHint();
+    void InitStore();
+    void InitCategory();
+    void InitList();
+    void InitCategoryPage();
+    void LoadIOModuleListCallback(bool success, const Json::Value &data, const Json::Value &params,
+                                  QSharedPointer<Destructible> owner);
+    void ActionCallback(bool success, const Json::Value &data, const Json::Value &params,
+                        QSharedPointer<Destructible> owner);
+    void DoSendWebapi(const QString &method);
+    void UpdateModel(const QMap<int, Json::Value> &records, const QList<int> &deleteIds);
+    void UpdateEmptyStyle();
+    void SetCategType(const QString &key);
+    void SetSortTypeParam(SORT_BY_TYPE role);
+    void SetSortOrderParam(SORT_ORDER order);
+    void Sort();
+    void TickViewEntries();
+    IOModuleRules::Privileges Privileges() const;
+    void ShowMessage(BorvMsgWidget *box);
+
+    BorvButtonBar *m_buttonBar = nullptr;
+    BorvButton *m_addBtn = nullptr;
+    BorvButton *m_deleteBtn = nullptr;
+    BorvButton *m_editBtn = nullptr;
+    BorvMenuButton *m_enableMenu = nullptr;
+    BorvButton *m_enableEntry = nullptr;
+    BorvButton *m_disableEntry = nullptr;
+    BorvFilterTextBar *m_filterBar = nullptr;
+    BorvMenuButton *m_viewMenu = nullptr;
+    BorvRightMenuButton *m_categMenu = nullptr;
+    BorvRightMenuButton *m_sortMenu = nullptr;
+    BorvTickButton *m_statusEntry = nullptr;
+    BorvTickButton *m_brandEntry = nullptr;
+    BorvTickButton *m_nameEntry = nullptr;
+    BorvTickButton *m_ipEntry = nullptr;
+    BorvTickButton *m_timeEntry = nullptr;
+    BorvTickButton *m_ascEntry = nullptr;
+    BorvTickButton *m_descEntry = nullptr;
+
+    QStackedWidget *m_stack = nullptr;
+    BorvHintPanel *m_emptyHint = nullptr;
+    BorvCategory *m_category = nullptr;
+    BorvCategoryPage *m_page = nullptr;
+    BorvMultiSelectListView *m_listView = nullptr;
+    QStandardItemModel *m_model = nullptr;
+    IOModuleListDelegate *m_delegate = nullptr;
+    IOModuleGlobalInfo *m_globalInfo = nullptr;
+    QSharedPointer<BorvWebApiStore> m_store;
+    QPointer<BorvMsgWidget> m_lastMsg;
+    QPointer<BorvBaseWindow> m_lastStandIn;
+
+    Json::Value m_all{Json::arrayValue};
+    Json::Value m_filtered{Json::arrayValue};
+    SORT_BY_TYPE m_sortRole = SORT_BY_ADD_ORDER;
+    SORT_ORDER m_sortOrder = SORT_ASC;
+    QString m_categKey = QString::fromLatin1(IOModuleRules::kStatusCateg);
+    bool m_pendingSelect = false;
+    QString m_pendingName;
+    QList<int> m_expandedIds;
+    bool m_shown = false;
+    bool m_everLoaded = false;
+    bool m_loadFailed = false;
+    QString m_loadError;
+    bool m_canAdd = false;
+    int m_enumReqId = 0;
+};

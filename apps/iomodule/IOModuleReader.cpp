@@ -1,0 +1,230 @@
+#include "apps/iomodule/IOModuleReader.h"
+
+#include <QStandardItem>
+
+#include "apps/iomodule/IOModuleDefs.h"
+#include "core/JsonQtModel.h"
+#include "core/VTRYJson.h"
+#include "storeutil/StatusStrUtils.h"
+
+namespace IOModuleReaderFile {
+
+enum Kind
+{
+    KIND_INT,
+    KIND_BOOL,
+    KIND_TEXT,
+    KIND_PLAIN,
+};
+
+struct Member
+{
+    const char *name;
+    Kind kind;
+};
+
+// The members of a record; "io_list" is read apart.
+const Member kMembers[] = {
+    {"id", KIND_INT},
+    {"enabled", KIND_BOOL},
+    {"name", KIND_TEXT},
+    {"vendor", KIND_TEXT},
+    {"model", KIND_TEXT},
+    {"hostname", KIND_TEXT},
+    {"port", KIND_INT},
+    {"path", KIND_PLAIN},
+    {"username", KIND_TEXT},
+    {"password", KIND_TEXT},
+    {"update_time", KIND_PLAIN},
+    {"owner_crv_id", KIND_INT},
+    {"id_on_rec_server", KIND_INT},
+    {"status_on_rec_server", KIND_PLAIN},
+    {"status_flags", KIND_PLAIN},
+    {"status", KIND_INT},
+    {"cap_file_path", KIND_PLAIN},
+    {"is_deleted", KIND_PLAIN},
+    {"enable_ntp", KIND_BOOL},
+    {"time_server", KIND_TEXT},
+};
+
+std::string Cut(const std::string &text)
+{
+    return VTRYJson::Utf8Prefix(text.data(), text.data() + text.size(), IOModuleReader::kMaxTextBytes);
+}
+
+bool IsInt(const Json::Value &value)
+{
+    return value.isInt() && !value.isBool();
+}
+
+void Copy(const Json::Value &from, Json::Value &to, const char *name, Kind kind)
+{
+    const Json::Value *member = VTRYJson::FindMember(from, name);
+    if (!member) {
+        return;
+    }
+    switch (kind) {
+    case KIND_INT:
+        if (IsInt(*member)) {
+            to[name] = member->asInt();
+        }
+        break;
+    case KIND_BOOL:
+        if (member->isBool()) {
+            to[name] = member->asBool();
+        } else if (IsInt(*member)) {
+            to[name] = member->asInt() != 0;
+        }
+        break;
+    case KIND_TEXT:
+        if (member->isString()) {
+            to[name] = Cut(member->asString());
+        }
+        break;
+    case KIND_PLAIN:
+        if (member->isString()) {
+            to[name] = Cut(member->asString());
+        } else if (!member->isObject() && !member->isArray()) {
+            to[name] = *member;
+        }
+        break;
+    }
+}
+
+QString Text(const Json::Value &record, const char *name)
+{
+    return QString::fromStdString(JsonIn(record, name, ""));
+}
+
+}  // namespace IOModuleReaderFile
+
+const std::set<std::string> &IOModuleReader::Fields()
+{
+    static const std::set<std::string> fields = [] {
+        std::set<std::string> names;
+        for (const IOModuleReaderFile::Member &member : IOModuleReaderFile::kMembers) {
+            names.insert(member.name);
+        }
+        names.insert("io_list");
+        return names;
+    }();
+    return fields;
+}
+
+Json::Value IOModuleReader::ReadPort(const Json::Value &port)
+{
+    using namespace IOModuleReaderFile;
+    if (!port.isObject()) {
+        return Json::Value();
+    }
+    Json::Value out(Json::objectValue);
+    Copy(port, out, "idx", KIND_INT);
+    Copy(port, out, "name", KIND_TEXT);
+    Copy(port, out, "io_type", KIND_INT);
+    Copy(port, out, "current_state", KIND_INT);
+    Copy(port, out, "trigger_state", KIND_BOOL);
+    return out;
+}
+
+Json::Value IOModuleReader::ReadModule(const Json::Value &record)
+{
+    using namespace IOModuleReaderFile;
+    if (!record.isObject()) {
+        return Json::Value();
+    }
+    Json::Value out(Json::objectValue);
+    for (const Member &member : kMembers) {
+        Copy(record, out, member.name, member.kind);
+    }
+    const Json::Value *ports = VTRYJson::FindMember(record, "io_list");
+    if (ports && ports->isArray()) {
+        Json::Value list(Json::arrayValue);
+        const Json::ArrayIndex count = std::min(ports->size(), kMaxPorts);
+        for (Json::ArrayIndex i = 0; i < count; ++i) {
+            const Json::Value port = ReadPort((*ports)[i]);
+            if (!port.isNull()) {
+                list.append(port);
+            }
+        }
+        out["io_list"] = list;
+    }
+    return out;
+}
+
+Json::Value IOModuleReader::ReadModules(const Json::Value &array)
+{
+    Json::Value out(Json::arrayValue);
+    if (!array.isArray()) {
+        return out;
+    }
+    const Json::ArrayIndex count = std::min(array.size(), kMaxModules);
+    for (Json::ArrayIndex i = 0; i < count; ++i) {
+        const Json::Value module = ReadModule(array[i]);
+        if (!module.isNull()) {
+            out.append(module);
+        }
+    }
+    return out;
+}
+
+Json::Value IOModuleReader::ReadEnumReply(const Json::Value &data)
+{
+    return ReadModules(VTRYJson::MemberOrNull(data, "modules"));
+}
+
+int IOModuleReader::StatusOf(const Json::Value &record)
+{
+    return JsonIn(record, "status", int(IOMOD_STATUS_DISCONNECTED));
+}
+
+QMap<int, QVariant> IOModuleReader::ItemRoles(const Json::Value &record)
+{
+    using IOModuleReaderFile::Text;
+    QMap<int, QVariant> roles;
+    const QString name = Text(record, "name");
+    const QString hostname = Text(record, "hostname");
+    const int id = JsonIn(record, "id", 0);
+    const Json::Value &ports = VTRYJson::MemberOrNull(record, "io_list");
+    roles.insert(IOMOD_ROLE_STATUS, StatusOf(record));
+    roles.insert(IOMOD_ROLE_NAME, name);
+    roles.insert(IOMOD_ROLE_PORT_COUNT, ports.isArray() ? int(ports.size()) : 0);
+    roles.insert(IOMOD_ROLE_HOSTNAME, hostname);
+    roles.insert(IOMOD_ROLE_PORT, JsonIn(record, "port", 0));
+    roles.insert(IOMOD_ROLE_OWNER_CRV_ID, JsonIn(record, "owner_crv_id", 0));
+    roles.insert(IOMOD_ROLE_MODEL, Text(record, "model"));
+    roles.insert(IOMOD_ROLE_IO_LIST, ports.isArray() ? VTRYJson::ToQVariant(ports) : QVariant());
+    roles.insert(IOMOD_ROLE_VENDOR, Text(record, "vendor"));
+    roles.insert(IOMOD_ROLE_USERNAME, Text(record, "username"));
+    roles.insert(IOMOD_ROLE_PASSWORD, Text(record, "password"));
+    roles.insert(IOMOD_ROLE_ID, id);
+    roles.insert(IOMOD_ROLE_ID_ON_REC_SERVER, JsonIn(record, "id_on_rec_server", 0));
+    roles.insert(IOMOD_ROLE_ENABLED, JsonIn(record, "enabled", false));
+    roles.insert(IOMOD_ROLE_ENABLE_NTP, JsonIn(record, "enable_ntp", false));
+    roles.insert(IOMOD_ROLE_TIME_SERVER, Text(record, "time_server"));
+    roles.insert(IOMOD_ROLE_SORT_NAME, name.toCaseFolded());
+    roles.insert(IOMOD_ROLE_SORT_IP, GetIpWithoutDots(hostname));
+    roles.insert(IOMOD_ROLE_SORT_ADD_ORDER, id);
+    return roles;
+}
+
+void IOModuleReader::CvtJsonValToStdItem(const Json::Value &record, QStandardItem *item)
+{
+    if (!item) {
+        return;
+    }
+    const QMap<int, QVariant> roles = ItemRoles(record);
+    for (auto it = roles.constBegin(); it != roles.constEnd(); ++it) {
+        if (item->data(it.key()) != it.value()) {
+            item->setData(it.value(), it.key());
+        }
+    }
+}
+
+std::string IOModuleReader::LogText(const Json::Value &record)
+{
+    Json::Value shown = record;
+    if (shown.isObject()) {
+        shown.removeMember("password");
+    }
+    return VTRYJson::Write(shown);
+}

@@ -1,0 +1,322 @@
+#include "apps/iomodule/IOModuleRules.h"
+
+#include <QModelIndex>
+
+#include <cstdlib>
+
+#include "apps/iomodule/IOModuleDefs.h"
+#include "apps/iomodule/IOModuleReader.h"
+#include "core/VTRYJson.h"
+#include "store/BorvServerList.h"
+#include "store/GlobalStore.h"
+#include "storeutil/StatusStrUtils.h"
+#include "strings/StrTable.h"
+
+namespace IOModuleRulesFile {
+
+QString Text(const Json::Value &record, const char *name)
+{
+    return QString::fromStdString(JsonIn(record, name, ""));
+}
+
+int StatusRank(const std::string &key)
+{
+    switch (std::atoi(key.c_str())) {
+    case IOMOD_STATUS_NORMAL:
+        return 1;
+    case IOMOD_STATUS_DISCONNECTED:
+        return 2;
+    case IOMOD_STATUS_DISABLED:
+        return 3;
+    default:
+        return 4;
+    }
+}
+
+}  // namespace IOModuleRulesFile
+
+QString IOModuleRules::ServerName(int serverId)
+{
+    const BorvServerList *servers = GlobalStore::GetServerList();
+    BorvServerInfo info;
+    if (servers && servers->GetServerInfo(serverId, info, true) == 0) {
+        return info.GetName();
+    }
+    return QString();
+}
+
+bool IOModuleRules::IsFilterAccepted(const Json::Value &module, const QString &filter, const ServerNameFn &serverName)
+{
+    using IOModuleRulesFile::Text;
+    if (filter.isEmpty()) {
+        return true;
+    }
+    const QString hostname = Text(module, "hostname");
+    QStringList texts{hostname, Text(module, "name"), Text(module, "model"), Text(module, "vendor")};
+    if (serverName) {
+        texts.append(serverName(JsonIn(module, "owner_crv_id", 0)));
+    }
+    if (hostname == QLatin1String("0.0.0.0")) {
+        texts.append(QStringLiteral("unknown"));
+    }
+    for (const QString &text : texts) {
+        if (text.contains(filter, Qt::CaseInsensitive)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Json::Value IOModuleRules::FilterModules(const Json::Value &modules, const QString &filter,
+                                         const ServerNameFn &serverName)
+{
+    Json::Value out(Json::arrayValue);
+    if (!modules.isArray()) {
+        return out;
+    }
+    for (const Json::Value &module : modules) {
+        if (IsFilterAccepted(module, filter, serverName)) {
+            out.append(module);
+        }
+    }
+    return out;
+}
+
+std::string IOModuleRules::StatusEntryOf(const Json::Value &module)
+{
+    const int status = IOModuleReader::StatusOf(module);
+    if (status == IOMOD_STATUS_NORMAL || status == IOMOD_STATUS_DISCONNECTED || status == IOMOD_STATUS_DISABLED) {
+        return std::to_string(status);
+    }
+    return "12";
+}
+
+Json::Value IOModuleRules::CreateEmptyCateg()
+{
+    Json::Value counts(Json::objectValue);
+    for (const char *entry : {"-1", "1", "3", "7", "12"}) {
+        counts[kStatusCateg][entry] = 0;
+    }
+    counts[kBrandCateg]["-1"] = 0;
+    counts["total"] = 0;
+    return counts;
+}
+
+Json::Value IOModuleRules::CountCategByJson(const Json::Value &filtered)
+{
+    Json::Value counts = CreateEmptyCateg();
+    const int total = filtered.isArray() ? int(filtered.size()) : 0;
+    counts["total"] = total;
+    counts[kStatusCateg]["-1"] = total;
+    counts[kBrandCateg]["-1"] = total;
+    if (!filtered.isArray()) {
+        return counts;
+    }
+    Json::Value &status = counts[kStatusCateg];
+    Json::Value &brand = counts[kBrandCateg];
+    for (const Json::Value &module : filtered) {
+        Json::Value &entry = status[StatusEntryOf(module)];
+        entry = entry.asInt() + 1;
+        const std::string vendor = JsonIn(module, "vendor", "");
+        // "-1" is the count of all: a vendor of that name counts there already.
+        if (vendor == "-1") {
+            continue;
+        }
+        Json::Value &count = brand[vendor];
+        count = count.isInt() ? count.asInt() + 1 : 1;
+    }
+    return counts;
+}
+
+Json::Value IOModuleRules::GetJsonCategRule()
+{
+    Json::Value rule(Json::objectValue);
+    rule["type"] = "object";
+    rule["required"]["total"] = "int";
+    Json::Value status(Json::objectValue);
+    status["type"] = "object";
+    for (const char *entry : {"-1", "1", "3", "7", "12"}) {
+        status["required"][entry] = "int";
+    }
+    rule["required"][kStatusCateg] = status;
+    Json::Value brand(Json::objectValue);
+    brand["type"] = "object";
+    brand["required"]["-1"] = "int";
+    brand["optional"]["*"] = "int";
+    rule["required"][kBrandCateg] = brand;
+    return rule;
+}
+
+Json::Value IOModuleRules::RecordsOfEntry(const Json::Value &filtered, const std::string &categ,
+                                          const std::string &entry)
+{
+    Json::Value out(Json::arrayValue);
+    if (!filtered.isArray()) {
+        return out;
+    }
+    const bool all = entry == "-1";
+    for (const Json::Value &module : filtered) {
+        bool in = false;
+        if (categ == kStatusCateg) {
+            in = all || StatusEntryOf(module) == entry;
+        } else if (categ == kBrandCateg) {
+            in = all || JsonIn(module, "vendor", "") == entry;
+        }
+        if (in) {
+            out.append(module);
+        }
+    }
+    return out;
+}
+
+bool IOModuleRules::CategoryCompareStatus(std::string a, std::string b)
+{
+    return IOModuleRulesFile::StatusRank(a) < IOModuleRulesFile::StatusRank(b);
+}
+
+bool IOModuleRules::CategoryCompareBrand(std::string a, std::string b)
+{
+    const bool aLast = a == kUnrecognizedBrand;
+    const bool bLast = b == kUnrecognizedBrand;
+    if (aLast != bLast) {
+        return bLast;
+    }
+    return a < b;
+}
+
+IOModuleRules::ButtonStates IOModuleRules::ButtonRule(const Privileges &privileges, const QList<Selected> &selected)
+{
+    ButtonStates states;
+    states.add = privileges.addDel;
+    if (selected.isEmpty()) {
+        return states;
+    }
+    bool anyEnabled = false;
+    bool anyDisabled = false;
+    for (const Selected &module : selected) {
+        if (module.status == IOMOD_STATUS_SERVER_DISCONNECTED) {
+            // One such module alone keeps Edit, whose message says why it cannot be edited.
+            states.edit = selected.size() == 1 && privileges.manager && privileges.edit;
+            return states;
+        }
+        anyEnabled = anyEnabled || module.enabled;
+        anyDisabled = anyDisabled || !module.enabled;
+    }
+    states.del = privileges.addDel;
+    if (privileges.manager) {
+        states.enableMenu = true;
+        states.enable = anyDisabled;
+        states.disable = anyEnabled;
+        states.edit = selected.size() == 1 && privileges.edit;
+    }
+    return states;
+}
+
+QList<IOModuleRules::Selected> IOModuleRules::SelectedOf(const QModelIndexList &rows)
+{
+    QList<Selected> selected;
+    for (const QModelIndex &row : rows) {
+        if (row.column() != 0) {
+            continue;
+        }
+        Selected module;
+        module.status = row.data(IOMOD_ROLE_STATUS).toInt();
+        module.enabled = row.data(IOMOD_ROLE_ENABLED).toBool();
+        selected.append(module);
+    }
+    return selected;
+}
+
+Json::Value IOModuleRules::CommandParams(const QList<int> &ids)
+{
+    QStringList texts;
+    texts.reserve(ids.size());
+    for (int id : ids) {
+        texts.append(QString::number(id));
+    }
+    Json::Value params(Json::objectValue);
+    params["iomlist"] = texts.join(QLatin1Char(',')).toStdString();
+    return params;
+}
+
+QString IOModuleRules::CvtIOTypeToStr(int ioType)
+{
+    if (ioType == IOMOD_PORT_DO) {
+        return StrTable::LoadStr(StrTable::digital_output_digital_output);
+    }
+    if (ioType == IOMOD_PORT_DI) {
+        return StrTable::LoadStr(StrTable::vtry_common_trigger_digital_input);
+    }
+    return QStringLiteral("--");
+}
+
+QList<IOModuleRules::PortRow> IOModuleRules::GetTableContent(const Json::Value &ports)
+{
+    QList<PortRow> rows;
+    if (!ports.isArray()) {
+        return rows;
+    }
+    for (const Json::Value &port : ports) {
+        PortRow row;
+        row.name = QString::fromStdString(JsonIn(port, "name", "--"));
+        const int type = JsonIn(port, "io_type", 0);
+        row.type = CvtIOTypeToStr(type);
+        if (type == IOMOD_PORT_DI) {
+            row.active = JsonIn(port, "current_state", -1) == 1;
+        } else if (type == IOMOD_PORT_DO) {
+            row.active = JsonIn(port, "trigger_state", false);
+        }
+        rows.append(row);
+    }
+    return rows;
+}
+
+QString IOModuleRules::GetStatusRichText(bool active, const QString &activeColour, const QString &inactiveColour)
+{
+    return QStringLiteral("<span style=\"color:%1\">%2</span>")
+        .arg(active ? activeColour : inactiveColour,
+             StrTable::LoadStr(active ? StrTable::event_detection_dio_active : StrTable::event_detection_dio_inactive));
+}
+
+IOModuleRules::TitleParts IOModuleRules::GetTitleParts(int status, const QString &name)
+{
+    TitleParts parts;
+    if (name.isEmpty()) {
+        parts.name = StrTable::LoadStr(StrTable::vtry_common_status_unknown);
+        parts.nameKind = TEXT_ERROR;
+    } else {
+        parts.name = name;
+        parts.nameKind = status == IOMOD_STATUS_DISABLED ? TEXT_MUTED : TEXT_NORMAL;
+    }
+    if (status != IOMOD_STATUS_NORMAL) {
+        parts.statusShown = true;
+        parts.status = status == IOMOD_STATUS_SERVER_DISCONNECTED
+                           ? StrTable::LoadStr(StrTable::vtry_common_status_unknown)
+                           : GetIOModuleStatusStr(status);
+        parts.statusKind = status == IOMOD_STATUS_DISCONNECTED || status == IOMOD_STATUS_SERVER_DISCONNECTED
+                               ? TEXT_ERROR
+                               : TEXT_MUTED;
+    }
+    return parts;
+}
+
+QString IOModuleRules::GetDescText(const QString &hostname, int port)
+{
+    return hostname + QLatin1Char(':') + QString::number(port);
+}
+
+QString IOModuleRules::GetTitleRightText(int portCount)
+{
+    return StrTable::LoadStr(StrTable::camera_io_port) + QLatin1Char(':') + QString::number(portCount);
+}
+
+QString IOModuleRules::GetDescRightText(const QString &serverName)
+{
+    return QLatin1Char('[') + serverName + QLatin1Char(']');
+}
+
+int IOModuleRules::ExpandedHeight(const Heights &heights, int portCount)
+{
+    return heights.row + heights.gap + heights.modelLine + heights.titleGap + heights.title +
+           (portCount + 1) * (heights.tableRow + heights.gridLine) + heights.bottom;
+}

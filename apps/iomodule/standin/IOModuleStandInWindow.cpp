@@ -1,0 +1,40 @@
+#include "apps/iomodule/standin/IOModuleStandInWindow.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+
+#include "strings/StrTable.h"
+#include "widget/BorvBottomBar.h"
+
+namespace IOModuleStandInWindowFile {
+constexpr int kWidth = 480;
+constexpr int kHeight = 220;
+}  // namespace IOModuleStandInWindowFile
+
+IOModuleStandInWindow::IOModuleStandInWindow(QObject *owner, const QString &title)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumSize(IOModuleStandInWindowFile::kWidth, IOModuleStandInWindowFile::kHeight);
+    SetTitle(title);
+    m_label = new QLabel(StrTable::LoadStr(StrTable::system_tab_not_available), GetContent());
+    m_label->setAlignment(Qt::AlignCenter);
+    m_label->setWordWrap(true);
+    AddContent(m_label);
+    AddRightBtn(BOTTOM_BTN_OK);
+    connect(GetButton(BOTTOM_BTN_OK), &QAbstractButton::clicked, this, &QWidget::close);
+    connect(this, &BorvBaseWindow::SigCloseClicked, this, &QWidget::close);
+    // The list may go first: the window closes with it.
+    if (owner) {
+        connect(owner, &QObject::destroyed, this, &QWidget::close);
+    }
+}
+
+IOModuleStandInWindow::~IOModuleStandInWindow()
+{
+    emit SigFinished();
+}
+
+QString IOModuleStandInWindow::GetText() const
+{
+    return m_label->text();
+}

@@ -1,0 +1,627 @@
+// The I/O module list without a server: reading module records (missing and wrongly typed
+// members) into the rows' roles, the password kept for the editor alone, the counts by status
+// and brand with their entry order, the filter, the records of an entry, the sort keys, the
+// button states per privilege, status and selection, the "iomlist" of a command, the row's
+// title, texts, heights and port table; the vendor, model and capability cache (vendor order,
+// models, capability per model, its signal, the one retry after a failed vendor list); and the
+// list window over a loaded reply: pushed adds, changes and deletions with the selection and
+// the open rows kept, the empty hint with and without the add right.
+#include <QtTest>
+
+#include <QItemSelectionModel>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+
+#include <algorithm>
+
+#include "apps/iomodule/IOModuleDefs.h"
+#include "apps/iomodule/IOModuleGlobalInfo.h"
+#include "apps/iomodule/IOModuleListDelegate.h"
+#include "apps/iomodule/IOModuleListWidget.h"
+#include "apps/iomodule/IOModuleReader.h"
+#include "apps/iomodule/IOModuleRules.h"
+#include "common/KitTestEnv.h"
+#include "core/JsonQtModel.h"
+#include "core/VTRYJson.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/BorvSessionData.h"
+#include "store/GlobalStore.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketUtils.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvFilterTextBar.h"
+#include "widget/BorvHintPanel.h"
+#include "widget/BorvMenuButton.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
+
+namespace {
+
+Json::Value Parse(const QString &text)
+{
+    Json::Value value;
+    VTRYJson::Parse(text.toStdString(), value);
+    return value;
+}
+
+// Privileges: class 1 administrator, 2 manager, 4 viewer; operations allowed by a '0' digit.
+void SetUser(int priv, bool edit, bool addDel)
+{
+    QString operations(40, QLatin1Char('1'));
+    operations[21] = edit ? QLatin1Char('0') : QLatin1Char('1');
+    operations[22] = addDel ? QLatin1Char('0') : QLatin1Char('1');
+    GlobalStore::GetGlobalInfo()->SetUserPriv(priv);
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), operations);
+}
+
+QString ServerNames(int id)
+{
+    return id == 3 ? QStringLiteral("Branch NVR") : id == 0 ? QStringLiteral("Host") : QString();
+}
+
+QList<int> Ids(const Json::Value &modules)
+{
+    QList<int> ids;
+    for (const Json::Value &module : modules) {
+        ids.append(JsonIn(module, "id", 0));
+    }
+    return ids;
+}
+
+const char *const kModules = R"([
+    {"id": 1, "name": "Lobby", "vendor": "Korvix", "model": "IO-8", "hostname": "10.0.0.10", "status": 1,
+     "enabled": true, "owner_crv_id": 0},
+    {"id": 2, "name": "dock", "vendor": "korvix", "model": "IO-4", "hostname": "10.0.0.2", "status": 3,
+     "enabled": true, "owner_crv_id": 3},
+    {"id": 3, "name": "Yard", "vendor": "unrecognized", "model": "", "hostname": "0.0.0.0", "status": 8,
+     "enabled": true, "owner_crv_id": 0},
+    {"id": 4, "name": "Gate", "vendor": "Acme", "model": "A-1", "hostname": "gate.local", "status": 7,
+     "enabled": false, "owner_crv_id": 0},
+    {"id": 5, "name": "Roof", "vendor": "Acme", "model": "A-2", "hostname": "10.0.0.5", "enabled": true,
+     "owner_crv_id": 0}
+])";
+
+}  // namespace
+
+class tst_IOModuleList : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(InitKitTestEnv());
+        BorvWebApiMgr::CreateInstance();
+        GlobalStore::InitGlobalStore();
+    }
+    void init() { SetUser(1, true, true); }
+
+    void readRecord_data();
+    void readRecord();
+    void passwordForEditorOnly();
+    void counts();
+    void entryOrder_data();
+    void entryOrder();
+    void filter_data();
+    void filter();
+    void recordsOfEntry_data();
+    void recordsOfEntry();
+    void sortKeys_data();
+    void sortKeys();
+    void buttons_data();
+    void buttons();
+    void commandParams();
+    void portTable_data();
+    void portTable();
+    void titleParts_data();
+    void titleParts();
+    void heights();
+    void vendorModels();
+    void capabilities_data();
+    void capabilities();
+    void vendorRetryAfterFailure();
+    void listFollowsPushes();
+    void emptyHint_data();
+    void emptyHint();
+};
+
+void tst_IOModuleList::readRecord_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QVariant>("value");
+    const QString full = QStringLiteral(
+        R"({"id": 7, "enabled": true, "name": "Lobby IO", "vendor": "Korvix", "model": "IO-8", "hostname": "10.2.0.21",
+            "port": 502, "username": "admin", "password": "pw", "owner_crv_id": 3, "id_on_rec_server": 9,
+            "status": 1, "enable_ntp": true, "time_server": "pool.ntp.org",
+            "io_list": [{"name": "Door", "io_type": 3}, {"name": "Siren", "io_type": 1}]})");
+    QTest::newRow("status") << full << int(IOMOD_ROLE_STATUS) << QVariant(1);
+    QTest::newRow("name") << full << int(IOMOD_ROLE_NAME) << QVariant(QStringLiteral("Lobby IO"));
+    QTest::newRow("port count") << full << int(IOMOD_ROLE_PORT_COUNT) << QVariant(2);
+    QTest::newRow("owner") << full << int(IOMOD_ROLE_OWNER_CRV_ID) << QVariant(3);
+    QTest::newRow("id on recording server") << full << int(IOMOD_ROLE_ID_ON_REC_SERVER) << QVariant(9);
+    QTest::newRow("time server") << full << int(IOMOD_ROLE_TIME_SERVER) << QVariant(QStringLiteral("pool.ntp.org"));
+    QTest::newRow("sort by name folds case") << full << int(IOMOD_ROLE_SORT_NAME) << QVariant(QStringLiteral("lobby io"));
+    QTest::newRow("add order is the id") << full << int(IOMOD_ROLE_SORT_ADD_ORDER) << QVariant(7);
+    // Missing members give the defaults; a missing status is "Disconnected".
+    QTest::newRow("missing status") << QStringLiteral(R"({"id": 1})") << int(IOMOD_ROLE_STATUS) << QVariant(3);
+    QTest::newRow("missing ports") << QStringLiteral(R"({"id": 1})") << int(IOMOD_ROLE_PORT_COUNT) << QVariant(0);
+    QTest::newRow("missing port list is invalid")
+        << QStringLiteral(R"({"id": 1})") << int(IOMOD_ROLE_IO_LIST) << QVariant();
+    // A member of another type reads as missing.
+    QTest::newRow("status as text") << QStringLiteral(R"({"status": "1"})") << int(IOMOD_ROLE_STATUS) << QVariant(3);
+    QTest::newRow("name as number") << QStringLiteral(R"({"name": 31})") << int(IOMOD_ROLE_NAME)
+                                    << QVariant(QString());
+    QTest::newRow("port as text") << QStringLiteral(R"({"port": "80"})") << int(IOMOD_ROLE_PORT) << QVariant(0);
+    QTest::newRow("enabled as text") << QStringLiteral(R"({"enabled": "yes"})") << int(IOMOD_ROLE_ENABLED)
+                                     << QVariant(false);
+    QTest::newRow("flag as number") << QStringLiteral(R"({"enable_ntp": 1})") << int(IOMOD_ROLE_ENABLE_NTP)
+                                    << QVariant(true);
+    QTest::newRow("port list as text") << QStringLiteral(R"({"io_list": "none"})") << int(IOMOD_ROLE_PORT_COUNT)
+                                       << QVariant(0);
+    QTest::newRow("vendor as array") << QStringLiteral(R"({"vendor": ["Acme"]})") << int(IOMOD_ROLE_VENDOR)
+                                     << QVariant(QString());
+    QTest::newRow("ports that are no objects") << QStringLiteral(R"({"io_list": [1, {"name": "A"}, "x"]})")
+                                               << int(IOMOD_ROLE_PORT_COUNT) << QVariant(1);
+}
+
+void tst_IOModuleList::readRecord()
+{
+    QFETCH(QString, record);
+    QFETCH(int, role);
+    QFETCH(QVariant, value);
+    const QMap<int, QVariant> roles = IOModuleReader::ItemRoles(IOModuleReader::ReadModule(Parse(record)));
+    QCOMPARE(roles.value(role), value);
+    QVERIFY(!roles.contains(IOMOD_ROLE_EXPANDED));
+}
+
+void tst_IOModuleList::passwordForEditorOnly()
+{
+    const Json::Value module =
+        IOModuleReader::ReadModule(Parse(QStringLiteral(R"({"id": 4, "name": "Gate", "password": "s3cret-pw"})")));
+    QCOMPARE(IOModuleReader::ItemRoles(module).value(IOMOD_ROLE_PASSWORD).toString(), QStringLiteral("s3cret-pw"));
+    const std::string logged = IOModuleReader::LogText(module);
+    QVERIFY(logged.find("s3cret-pw") == std::string::npos);
+    QVERIFY(logged.find("Gate") != std::string::npos);
+    // What the row paints holds no password either.
+    QStandardItemModel model;
+    auto *item = new QStandardItem;
+    IOModuleReader::CvtJsonValToStdItem(module, item);
+    model.appendRow(item);
+    const QModelIndex index = model.index(0, 0);
+    const IOModuleRules::TitleParts parts = IOModuleListDelegate::TitlePartsOf(index);
+    QVERIFY(!parts.name.contains(QStringLiteral("s3cret")) && !parts.status.contains(QStringLiteral("s3cret")));
+}
+
+void tst_IOModuleList::counts()
+{
+    const Json::Value counts = IOModuleRules::CountCategByJson(IOModuleReader::ReadModules(Parse(kModules)));
+    const Json::Value expected = Parse(QStringLiteral(
+        R"({"total": 5, "iomodule_status": {"-1": 5, "1": 1, "3": 2, "7": 1, "12": 1},
+            "iomodule_brand": {"-1": 5, "Korvix": 1, "korvix": 1, "unrecognized": 1, "Acme": 2}})"));
+    QCOMPARE(QString::fromStdString(VTRYJson::Write(counts)), QString::fromStdString(VTRYJson::Write(expected)));
+    QCOMPARE(VTRYJson::Validate(IOModuleRules::GetJsonCategRule(), counts), 0);
+    QCOMPARE(VTRYJson::Validate(IOModuleRules::GetJsonCategRule(), IOModuleRules::CreateEmptyCateg()), 0);
+    // A brand count of another type breaks the rule.
+    Json::Value broken = counts;
+    broken["iomodule_brand"]["Acme"] = "2";
+    QVERIFY(VTRYJson::Validate(IOModuleRules::GetJsonCategRule(), broken) != 0);
+}
+
+void tst_IOModuleList::entryOrder_data()
+{
+    QTest::addColumn<bool>("byStatus");
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("status") << true << QStringList{"12", "7", "-1", "3", "1"} << QStringList{"1", "3", "7", "12", "-1"};
+    QTest::newRow("brand: upper case first, unrecognized last")
+        << false << QStringList{"unrecognized", "korvix", "Zentro", "Korvix", "acme"}
+        << QStringList{"Korvix", "Zentro", "acme", "korvix", "unrecognized"};
+}
+
+void tst_IOModuleList::entryOrder()
+{
+    QFETCH(bool, byStatus);
+    QFETCH(QStringList, keys);
+    QFETCH(QStringList, expected);
+    std::vector<std::string> sorted;
+    for (const QString &key : keys) {
+        sorted.push_back(key.toStdString());
+    }
+    std::stable_sort(sorted.begin(), sorted.end(), [byStatus](const std::string &a, const std::string &b) {
+        return byStatus ? IOModuleRules::CategoryCompareStatus(a, b) : IOModuleRules::CategoryCompareBrand(a, b);
+    });
+    QStringList got;
+    for (const std::string &key : sorted) {
+        got.append(QString::fromStdString(key));
+    }
+    QCOMPARE(got, expected);
+    if (byStatus) {
+        // The rest ranks alike: neither goes first.
+        QVERIFY(!IOModuleRules::CategoryCompareStatus("-1", "12") && !IOModuleRules::CategoryCompareStatus("12", "-1"));
+    }
+}
+
+void tst_IOModuleList::filter_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::newRow("empty passes all") << QString() << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("name, any case") << QStringLiteral("DOCK") << QList<int>{2};
+    QTest::newRow("vendor") << QStringLiteral("acme") << QList<int>{4, 5};
+    QTest::newRow("model") << QStringLiteral("IO-4") << QList<int>{2};
+    QTest::newRow("address") << QStringLiteral("10.0.0.1") << QList<int>{1};
+    QTest::newRow("unknown address") << QStringLiteral("unknown") << QList<int>{3};
+    QTest::newRow("part of the unknown address") << QStringLiteral("0.0.0") << QList<int>{1, 2, 3, 5};
+    QTest::newRow("owner server") << QStringLiteral("branch") << QList<int>{2};
+    QTest::newRow("nothing") << QStringLiteral("no such module") << QList<int>{};
+}
+
+void tst_IOModuleList::filter()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<int>, ids);
+    QCOMPARE(Ids(IOModuleRules::FilterModules(IOModuleReader::ReadModules(Parse(kModules)), text, &ServerNames)), ids);
+}
+
+void tst_IOModuleList::recordsOfEntry_data()
+{
+    QTest::addColumn<QString>("categ");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::newRow("all") << "iomodule_status" << "-1" << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("normal") << "iomodule_status" << "1" << QList<int>{1};
+    QTest::newRow("disconnected, also without status") << "iomodule_status" << "3" << QList<int>{2, 5};
+    QTest::newRow("unrecognized under others") << "iomodule_status" << "12" << QList<int>{3};
+    QTest::newRow("brand exact") << "iomodule_brand" << "korvix" << QList<int>{2};
+    QTest::newRow("unknown category") << "other" << "1" << QList<int>{};
+}
+
+void tst_IOModuleList::recordsOfEntry()
+{
+    QFETCH(QString, categ);
+    QFETCH(QString, entry);
+    QFETCH(QList<int>, ids);
+    const Json::Value modules = IOModuleReader::ReadModules(Parse(kModules));
+    QCOMPARE(Ids(IOModuleRules::RecordsOfEntry(modules, categ.toStdString(), entry.toStdString())), ids);
+}
+
+void tst_IOModuleList::sortKeys_data()
+{
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::newRow("address: numeric, names after") << int(SORT_BY_IP) << QList<int>{3, 2, 5, 1, 4};
+    QTest::newRow("name, case folded") << int(SORT_BY_NAME) << QList<int>{2, 4, 1, 5, 3};
+    QTest::newRow("creation") << int(SORT_BY_ADD_ORDER) << QList<int>{1, 2, 3, 4, 5};
+}
+
+void tst_IOModuleList::sortKeys()
+{
+    QFETCH(int, role);
+    QFETCH(QList<int>, ids);
+    QStandardItemModel model;
+    for (const Json::Value &module : IOModuleReader::ReadModules(Parse(kModules))) {
+        auto *item = new QStandardItem;
+        IOModuleReader::CvtJsonValToStdItem(module, item);
+        model.appendRow(item);
+    }
+    model.setSortRole(role);
+    model.sort(0, Qt::AscendingOrder);
+    QList<int> got;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        got.append(model.item(row)->data(IOMOD_ROLE_ID).toInt());
+    }
+    QCOMPARE(got, ids);
+}
+
+void tst_IOModuleList::buttons_data()
+{
+    QTest::addColumn<bool>("addDel");
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<bool>("manager");
+    QTest::addColumn<QList<int>>("statuses");
+    QTest::addColumn<QList<bool>>("enabled");
+    // add, del, edit, enable menu, enable, disable
+    QTest::addColumn<QList<bool>>("states");
+    QTest::newRow("nothing selected") << true << true << true << QList<int>{} << QList<bool>{}
+                                      << QList<bool>{true, false, false, false, false, false};
+    QTest::newRow("one enabled") << true << true << true << QList<int>{1} << QList<bool>{true}
+                                 << QList<bool>{true, true, true, true, false, true};
+    QTest::newRow("enabled and disabled, two rows") << true << true << true << QList<int>{1, 7}
+                                                    << QList<bool>{true, false}
+                                                    << QList<bool>{true, true, false, true, true, true};
+    QTest::newRow("server disconnected among others") << true << true << true << QList<int>{1, 10}
+                                                      << QList<bool>{true, true}
+                                                      << QList<bool>{true, false, false, false, false, false};
+    QTest::newRow("server disconnected alone keeps edit") << true << true << true << QList<int>{10}
+                                                          << QList<bool>{true}
+                                                          << QList<bool>{true, false, true, false, false, false};
+    QTest::newRow("no manager") << true << true << false << QList<int>{1} << QList<bool>{true}
+                                << QList<bool>{true, true, false, false, false, false};
+    QTest::newRow("no add or delete") << false << true << true << QList<int>{7} << QList<bool>{false}
+                                      << QList<bool>{false, false, true, true, true, false};
+    QTest::newRow("no edit") << true << false << true << QList<int>{1} << QList<bool>{true}
+                             << QList<bool>{true, true, false, true, false, true};
+}
+
+void tst_IOModuleList::buttons()
+{
+    QFETCH(bool, addDel);
+    QFETCH(bool, edit);
+    QFETCH(bool, manager);
+    QFETCH(QList<int>, statuses);
+    QFETCH(QList<bool>, enabled);
+    QFETCH(QList<bool>, states);
+    IOModuleRules::Privileges privileges;
+    privileges.addDel = addDel;
+    privileges.edit = edit;
+    privileges.manager = manager;
+    QList<IOModuleRules::Selected> selected;
+    for (int i = 0; i < statuses.size(); ++i) {
+        IOModuleRules::Selected module;
+        module.status = statuses.at(i);
+        module.enabled = enabled.at(i);
+        selected.append(module);
+    }
+    const IOModuleRules::ButtonStates got = IOModuleRules::ButtonRule(privileges, selected);
+    QCOMPARE((QList<bool>{got.add, got.del, got.edit, got.enableMenu, got.enable, got.disable}), states);
+}
+
+void tst_IOModuleList::commandParams()
+{
+    QCOMPARE(JsonIn(IOModuleRules::CommandParams({24, 3, 1001}), "iomlist", ""), std::string("24,3,1001"));
+    QCOMPARE(JsonIn(IOModuleRules::CommandParams({}), "iomlist", "x"), std::string(""));
+}
+
+void tst_IOModuleList::portTable_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<bool>("active");
+    QTest::newRow("active input") << R"({"name": "Door", "io_type": 3, "current_state": 1})" << "Door"
+                                  << "Digital Input" << true;
+    QTest::newRow("input at 0") << R"({"name": "Door", "io_type": 3, "current_state": 0})" << "Door"
+                                << "Digital Input" << false;
+    QTest::newRow("input without state") << R"({"name": "Door", "io_type": 3})" << "Door" << "Digital Input"
+                                         << false;
+    QTest::newRow("triggered output") << R"({"name": "Horn", "io_type": 1, "trigger_state": true})" << "Horn"
+                                      << "Digital Output" << true;
+    QTest::newRow("output without trigger") << R"({"name": "Horn", "io_type": 1})" << "Horn" << "Digital Output"
+                                            << false;
+    QTest::newRow("unknown type, no name") << R"({"io_type": 5, "current_state": 1})" << "--" << "--" << false;
+}
+
+void tst_IOModuleList::portTable()
+{
+    QFETCH(QString, port);
+    QFETCH(QString, name);
+    QFETCH(QString, type);
+    QFETCH(bool, active);
+    Json::Value ports(Json::arrayValue);
+    ports.append(IOModuleReader::ReadPort(Parse(port)));
+    const QList<IOModuleRules::PortRow> rows = IOModuleRules::GetTableContent(ports);
+    QCOMPARE(rows.size(), 1);
+    QCOMPARE(rows.at(0).name, name);
+    QCOMPARE(rows.at(0).type, type);
+    QCOMPARE(rows.at(0).active, active);
+    QCOMPARE(IOModuleRules::GetStatusRichText(active, QStringLiteral("#0a0"), QStringLiteral("#999")),
+             active ? QStringLiteral("<span style=\"color:#0a0\">Active</span>")
+                    : QStringLiteral("<span style=\"color:#999\">Inactive</span>"));
+}
+
+void tst_IOModuleList::titleParts_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("shownName");
+    QTest::addColumn<int>("nameKind");
+    QTest::addColumn<bool>("statusShown");
+    QTest::addColumn<QString>("statusText");
+    QTest::addColumn<int>("statusKind");
+    QTest::newRow("normal: name alone") << 1 << "Lobby" << "Lobby" << int(IOModuleRules::TEXT_NORMAL) << false
+                                        << QString() << int(IOModuleRules::TEXT_MUTED);
+    QTest::newRow("disabled: both muted") << 7 << "Lobby" << "Lobby" << int(IOModuleRules::TEXT_MUTED) << true
+                                          << "Disabled" << int(IOModuleRules::TEXT_MUTED);
+    QTest::newRow("disconnected in red") << 3 << "Lobby" << "Lobby" << int(IOModuleRules::TEXT_NORMAL) << true
+                                         << "Disconnected" << int(IOModuleRules::TEXT_ERROR);
+    QTest::newRow("server disconnected: Unknown") << 10 << "Lobby" << "Lobby" << int(IOModuleRules::TEXT_NORMAL)
+                                                  << true << "Unknown" << int(IOModuleRules::TEXT_ERROR);
+    QTest::newRow("no name, disabled") << 7 << "" << "Unknown" << int(IOModuleRules::TEXT_ERROR) << true
+                                       << "Disabled" << int(IOModuleRules::TEXT_MUTED);
+    QTest::newRow("unrecognized") << 8 << "Yard" << "Yard" << int(IOModuleRules::TEXT_NORMAL) << true
+                                  << "Unrecognized" << int(IOModuleRules::TEXT_MUTED);
+}
+
+void tst_IOModuleList::titleParts()
+{
+    QFETCH(int, status);
+    QFETCH(QString, name);
+    QFETCH(QString, shownName);
+    QFETCH(int, nameKind);
+    QFETCH(bool, statusShown);
+    QFETCH(QString, statusText);
+    QFETCH(int, statusKind);
+    const IOModuleRules::TitleParts parts = IOModuleRules::GetTitleParts(status, name);
+    QCOMPARE(parts.name, shownName);
+    QCOMPARE(int(parts.nameKind), nameKind);
+    QCOMPARE(parts.statusShown, statusShown);
+    if (statusShown) {
+        QCOMPARE(parts.status, statusText);
+        QCOMPARE(int(parts.statusKind), statusKind);
+    }
+}
+
+void tst_IOModuleList::heights()
+{
+    QStandardItemModel model;
+    const Json::Value modules = IOModuleReader::ReadModules(Parse(QStringLiteral(
+        R"([{"id": 1, "io_list": [{"io_type": 3}, {"io_type": 1}, {"io_type": 1}]}, {"id": 2}])")));
+    for (const Json::Value &module : modules) {
+        auto *item = new QStandardItem;
+        IOModuleReader::CvtJsonValToStdItem(module, item);
+        model.appendRow(item);
+    }
+    IOModuleListDelegate delegate(nullptr);
+    QStyleOptionViewItem option;
+    const IOModuleRules::Heights parts = IOModuleListDelegate::SkinHeights();
+    QVERIFY(parts.row > 0 && parts.tableRow > 0 && parts.gridLine > 0);
+    const QModelIndex three = model.index(0, 0);
+    const QModelIndex none = model.index(1, 0);
+    QCOMPARE(delegate.sizeHint(option, three).height(), parts.row);
+    QVERIFY(delegate.IsShowExpListBtn(none));
+    model.setData(three, true, IOMOD_ROLE_EXPANDED);
+    model.setData(none, true, IOMOD_ROLE_EXPANDED);
+    const int header = delegate.sizeHint(option, none).height();
+    QCOMPARE(header, parts.row + parts.gap + parts.modelLine + parts.titleGap + parts.title + parts.tableRow +
+                         parts.gridLine + parts.bottom);
+    QCOMPARE(delegate.sizeHint(option, three).height(), header + 3 * (parts.tableRow + parts.gridLine));
+    QVERIFY(IOModuleListDelegate::TableContentOf(none).isEmpty());
+    QCOMPARE(IOModuleListDelegate::TableContentOf(three).size(), 3);
+}
+
+void tst_IOModuleList::vendorModels()
+{
+    IOModuleGlobalInfo info(nullptr);
+    info.EnumVendorModelBack(true,
+                             Parse(QStringLiteral(R"({"IOModel": [{"vendor": "acme", "model_no": "A-1"},
+                                 {"vendor": "Zentro", "model_no": "Z-0"}, {"vendor": "Zentro", "model_no": "ZX-2"},
+                                 {"vendor": "acme", "model_no": "A-1"}]})")),
+                             Json::Value(), {});
+    QCOMPARE(info.GetVendorList(), (QStringList{"Zentro", "acme"}));
+    QCOMPARE(info.GetModelList(QStringLiteral("Zentro")), (QStringList{"Z-0", "ZX-2"}));
+    QCOMPARE(info.GetModelList(QStringLiteral("acme")), (QStringList{"A-1", "A-1"}));
+    QVERIFY(info.GetModelList(QStringLiteral("Nobody")).isEmpty());
+    // An invalid reply adds nothing.
+    info.EnumVendorModelBack(true, Parse(QStringLiteral(R"({"IOModel": [{"vendor": 5, "model_no": "X"}]})")),
+                             Json::Value(), {});
+    QCOMPARE(info.GetVendorList(), (QStringList{"Zentro", "acme"}));
+}
+
+void tst_IOModuleList::capabilities_data()
+{
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<bool>("ntp");
+    QTest::newRow("time server") << true << R"({"iomoduleCap": [{"ntpCap": true, "IONum": 8}]})" << true << true;
+    QTest::newRow("without time server") << true << R"({"iomoduleCap": [{"IONum": 0}]})" << true << false;
+    QTest::newRow("flag as number") << true << R"({"iomoduleCap": [{"ntpCap": 1}]})" << true << true;
+    QTest::newRow("empty list") << true << R"({"iomoduleCap": []})" << false << false;
+    QTest::newRow("no list") << true << R"({"other": 1})" << false << false;
+    QTest::newRow("failure") << false << R"({"iomoduleCap": [{"ntpCap": true}]})" << false << false;
+}
+
+void tst_IOModuleList::capabilities()
+{
+    QFETCH(bool, success);
+    QFETCH(QString, reply);
+    QFETCH(bool, valid);
+    QFETCH(bool, ntp);
+    IOModuleGlobalInfo info(nullptr);
+    info.QueryCapCallBack(true, Parse(QStringLiteral(R"({"iomoduleCap": [{"ntpCap": true}]})")), Json::Value(), {});
+    QSignalSpy refreshed(&info, &IOModuleGlobalInfo::SigCapRefreshed);
+    info.QueryCapCallBack(success, Parse(reply), Json::Value(), {});
+    QCOMPARE(refreshed.count(), 1);
+    QCOMPARE(refreshed.at(0).at(0).toBool(), success);
+    QCOMPARE(info.IsJsonCapValid(), valid);
+    QCOMPARE(info.GetCap().isNull(), !valid);
+    QCOMPARE(info.IsNtpCapSupported(), ntp);
+}
+
+void tst_IOModuleList::vendorRetryAfterFailure()
+{
+    IOModuleGlobalInfo info(nullptr);
+    // A list that arrived is never asked again.
+    IOModuleGlobalInfo loaded(nullptr);
+    loaded.EnumVendorModelBack(true, Parse(QStringLiteral(R"({"IOModel": [{"vendor": "A", "model_no": "1"}]})")),
+                               Json::Value(), {});
+    QVERIFY(!loaded.EnsureVendorModel());
+    // Nothing failed yet: nothing to ask again.
+    QVERIFY(!info.EnsureVendorModel());
+    info.EnumVendorModelBack(false, Json::Value(), Json::Value(), {});
+    QVERIFY(info.GetVendorList().isEmpty());
+    QSignalSpy ready(&info, &IOModuleGlobalInfo::SigVendorModelReady);
+    QVERIFY(info.EnsureVendorModel());
+    QVERIFY(info.IsVendorModelLoading());
+    // Once per opening, even while the second answer is out.
+    QVERIFY(!info.EnsureVendorModel());
+    info.EnumVendorModelBack(true, Parse(QStringLiteral(R"({"IOModel": [{"vendor": "A", "model_no": "1"}]})")),
+                             Json::Value(), {});
+    QCOMPARE(ready.count(), 1);
+    QCOMPARE(info.GetVendorList(), QStringList{"A"});
+    QVERIFY(!info.EnsureVendorModel());
+}
+
+void tst_IOModuleList::listFollowsPushes()
+{
+    IOModuleListWidget list(nullptr);
+    list.resize(900, 600);
+    list.ApplyEnumReply(true, Parse(QStringLiteral(R"({"modules": %1})").arg(QLatin1String(kModules))));
+    QStandardItemModel *model = list.GetModel();
+    QTRY_COMPARE(model->rowCount(), 5);
+    QVERIFY(!list.IsEmptyHintShown());
+    // Row 0 is current when nothing else is selected.
+    QVERIFY(list.SelectModule(4));
+    model->setData(list.IndexOfId(1), true, IOMOD_ROLE_EXPANDED);
+
+    const Json::Value push = Parse(QStringLiteral(
+        R"({"iomodRecord": {"updData": {"data": {"modules": [
+              {"id": 1, "name": "Lobby renamed", "status": "bad"},
+              {"id": 9, "name": "New", "vendor": "Acme", "status": 1, "enabled": true}]}},
+            "delData": {"data": [{"id": 2}]}}})"));
+    list.SlotUpdateWebSocketData(WS_CMD_IOMOD_UPDATE, push);
+    QTRY_COMPARE(model->rowCount(), 5);
+    QVERIFY(!list.IndexOfId(2).isValid());
+    QVERIFY(list.IndexOfId(9).isValid());
+    const QModelIndex renamed = list.IndexOfId(1);
+    QCOMPARE(renamed.data(IOMOD_ROLE_NAME).toString(), QStringLiteral("Lobby renamed"));
+    // The pushed status of another type is dropped: the kept one stays.
+    QCOMPARE(renamed.data(IOMOD_ROLE_STATUS).toInt(), 1);
+    QVERIFY(renamed.data(IOMOD_ROLE_EXPANDED).toBool());
+    QCOMPARE(list.GetSelectedIds(), QList<int>{4});
+
+    // Deleting the selected module: row 0 becomes current.
+    list.SlotUpdateWebSocketData(WS_CMD_IOMOD_UPDATE,
+                                 Parse(QStringLiteral(R"({"iomodRecord": {"delData": {"data": [{"id": 4}]}}})")));
+    QTRY_COMPARE(model->rowCount(), 4);
+    QCOMPARE(list.GetListView()->currentIndex().row(), 0);
+    // Other commands change nothing.
+    list.SlotUpdateWebSocketData(WEBSOCKET_MSG_CMD(25), push);
+    QCOMPARE(model->rowCount(), 4);
+    // A filter that matches nothing keeps the frame, with no row.
+    list.GetFilterBar()->setText(QStringLiteral("no such module"));
+    QTRY_COMPARE(model->rowCount(), 0);
+    QVERIFY(!list.IsEmptyHintShown());
+}
+
+void tst_IOModuleList::emptyHint_data()
+{
+    QTest::addColumn<bool>("addDel");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("link");
+    QTest::newRow("with the add right") << true << "to safeguard your environment" << true;
+    QTest::newRow("without it") << false << "No I/O module available." << false;
+}
+
+void tst_IOModuleList::emptyHint()
+{
+    QFETCH(bool, addDel);
+    QFETCH(QString, text);
+    QFETCH(bool, link);
+    SetUser(2, true, addDel);
+    IOModuleListWidget list(nullptr);
+    list.ApplyEnumReply(true, Parse(QStringLiteral(R"({"modules": []})")));
+    QVERIFY(list.IsEmptyHintShown());
+    QVERIFY2(list.GetEmptyHintText().contains(text), qPrintable(list.GetEmptyHintText()));
+    QCOMPARE(list.GetEmptyHintText().contains(QStringLiteral("#IO_MODULE_LIST_ADD")), link);
+    QCOMPARE(list.GetAddButton()->isEnabled(), addDel);
+    // A failed first load says so in the list's place.
+    IOModuleListWidget failed(nullptr);
+    failed.ApplyEnumReply(false, Parse(QStringLiteral(R"({"code": 117})")));
+    QVERIFY(failed.IsEmptyHintShown());
+    QVERIFY(failed.IsLoadFailed());
+    QVERIFY(!failed.GetEmptyHintText().isEmpty());
+}
+
+QTEST_MAIN(tst_IOModuleList)
+#include "tst_IOModuleList.moc"
