@@ -1,0 +1,132 @@
+"""The simulator's I/O module list: the list's "Enum" beside the source store's, the records and
+port states, enable, disable and delete with their pushes and refusals, the vendor and model
+list, the capability records, the failure switch and the generated set."""
+
+import json
+import os
+import sys
+
+SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
+sys.path.insert(0, SIM_DIR)
+
+from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
+
+import vsim  # noqa: E402
+from vsim import wire  # noqa: E402
+
+DATA_DIR = os.path.join(SIM_DIR, "data")
+API = "BORV.Vantory.IOModule"
+MEMBERS = {"id", "enabled", "name", "vendor", "model", "hostname", "port", "path", "username", "password",
+           "update_time", "owner_crv_id", "id_on_rec_server", "status_on_rec_server", "status_flags", "status",
+           "cap_file_path", "is_deleted", "enable_ntp", "time_server"}
+
+
+class IOModuleTest(AioHTTPTestCase):
+    async def get_application(self):
+        return vsim.create_app(DATA_DIR, test_mode=True)
+
+    async def sign_in(self, account="admin"):
+        resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": account}))
+        self.sid = (await resp.json())["data"]["sid"]
+
+    async def asyncSetUp(self):
+        await super().asyncSetUp()
+        await self.sign_in()
+
+    async def call(self, method, **params):
+        data = {k: json.dumps(v) for k, v in params.items()}
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api={API}&method={method}&version=1",
+                                      data=data, cookies={"id": self.sid})
+        return await resp.json()
+
+    async def listed(self):
+        reply = await self.call("Enum", blLoadPortCurrentStatus=True)
+        self.assertTrue(reply["success"])
+        return {m["id"]: m for m in reply["data"]["modules"]}
+
+    async def control(self, **body):
+        resp = await self.client.post("/__sim/iomodule", data=json.dumps(body))
+        self.assertEqual(resp.status, 200)
+
+    async def test_list_beside_the_source_store(self):
+        store = await self.call("Enum")
+        modules = await self.listed()
+        # The source store's answer stays what it was; the list has those modules made whole.
+        self.assertEqual(sorted(m["id"] for m in store["data"]["modules"]), [21, 22])
+        self.assertTrue({21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31} <= set(modules))
+        for module_id in (21, 22, 23, 24):
+            self.assertTrue(MEMBERS <= set(modules[module_id]), module_id)
+        self.assertEqual(modules[21]["io_list"][0]["current_state"], 1)
+        self.assertEqual(modules[21]["password"], "lobby-io-pass")
+        self.assertEqual({m["owner_crv_id"] for m in modules.values()} & {0, 3, 5}, {0, 3, 5})
+        statuses = {m["status"] for m in modules.values() if isinstance(m.get("status"), int)}
+        self.assertTrue({1, 3, 7, 8, 9, 10, 11, 12, 14} <= statuses)
+        self.assertNotIn("io_list", modules[28])
+        self.assertIsInstance(modules[31]["name"], int)
+        # Without the flag, no port states.
+        plain = await self.call("Enum", blLoadPortCurrentStatus=False)
+        ports = {m["id"]: m for m in plain["data"]["modules"]}[23]["io_list"]
+        self.assertNotIn("current_state", ports[0])
+
+    async def test_enable_disable_delete_push(self):
+        ws = await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={self.sid}"})
+        self.assertTrue((await self.call("Disable", iomlist="21,24"))["success"])
+        message = json.loads((await ws.receive(timeout=10)).data)
+        changed = message["iomodUpdate"]["iomodRecord"]["updData"]["data"]["modules"]
+        self.assertEqual({m["id"]: (m["enabled"], m["status"]) for m in changed}, {21: (False, 7), 24: (False, 7)})
+        modules = await self.listed()
+        self.assertEqual((modules[21]["status"], modules[24]["enabled"]), (7, False))
+        self.assertTrue((await self.call("Enable", iomlist="21"))["success"])
+        await ws.receive(timeout=10)
+        self.assertEqual((await self.listed())[21]["status"], 1)
+        self.assertTrue((await self.call("Delete", iomlist="22,23"))["success"])
+        message = json.loads((await ws.receive(timeout=10)).data)
+        self.assertEqual(message["iomodUpdate"]["iomodRecord"]["delData"]["data"], [{"id": 22}, {"id": 23}])
+        modules = await self.listed()
+        self.assertFalse({22, 23} & set(modules))
+        # The source store no longer lists the deleted module either.
+        self.assertEqual([m["id"] for m in (await self.call("Enum"))["data"]["modules"]], [21])
+        await ws.close()
+
+    async def test_refusals_change_nothing(self):
+        cases = [("Enable", "21,999", 117), ("Disable", "21;24", 120), ("Delete", "", 120),
+                 ("Disable", "26", 117)]
+        for method, iomlist, code in cases:
+            with self.subTest(method=method, iomlist=iomlist):
+                reply = await self.call(method, iomlist=iomlist)
+                self.assertEqual(reply["error"]["code"], code)
+        modules = await self.listed()
+        self.assertEqual((modules[21]["status"], modules[26]["status"]), (1, 10))
+        await self.control(fail="Delete", code=401)
+        self.assertEqual((await self.call("Delete", iomlist="21"))["error"]["code"], 401)
+        self.assertIn(21, await self.listed())
+        self.assertTrue((await self.call("Delete", iomlist="21"))["success"])
+
+    async def test_rights(self):
+        await self.sign_in("viewer")
+        self.assertEqual((await self.call("Disable", iomlist="21"))["error"]["code"], 105)
+        self.assertEqual((await self.call("Delete", iomlist="21"))["error"]["code"], 105)
+
+    async def test_vendors_caps_and_failures(self):
+        models = (await self.call("EnumVendorModel"))["data"]["IOModel"]
+        self.assertIn({"vendor": "Korvix", "model_no": "IO-8"}, models)
+        cap = (await self.call("GetCap", vendor="Korvix", model="IO-8"))["data"]["iomoduleCap"][0]
+        self.assertTrue(cap["ntpCap"])
+        self.assertEqual((await self.call("GetCap", vendor="Zentro", model="Z-0"))["data"]["iomoduleCap"][0]["IONum"],
+                         0)
+        self.assertEqual((await self.call("GetCap", vendor="Nobody", model="X"))["data"]["iomoduleCap"], [])
+        for method, params in (("EnumVendorModel", {}), ("GetCap", {"vendor": "Acme", "model": "A-1"}),
+                               ("Enum", {"blLoadPortCurrentStatus": True})):
+            with self.subTest(method=method):
+                await self.control(fail=method, code=400, count=1)
+                self.assertEqual((await self.call(method, **params))["error"]["code"], 400)
+                self.assertTrue((await self.call(method, **params))["success"])
+
+    async def test_generated_and_empty(self):
+        await self.control(generate=2000)
+        modules = await self.listed()
+        self.assertEqual(len([i for i in modules if i >= 1001]), 2000)
+        self.assertEqual(len(modules[1001]["io_list"]), 2)
+        await self.control(empty=True)
+        self.assertEqual(await self.listed(), {})
