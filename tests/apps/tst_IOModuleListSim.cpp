@@ -1,0 +1,259 @@
+// The I/O module list against the simulator: the window the app registry opens for app 17 lists
+// the host's and the recording servers' modules after sign-in (every status, the owner server
+// named, no password in what a row shows); enable, disable and a cancelled and a confirmed delete
+// of the selected modules change the rows through the server's pushes, the selection kept; a
+// module added and changed on the server is pushed into the list; a refused command, a failed
+// reload and a failed first load are said in words.
+#include <QPointer>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "RecSimSession.h"
+#include "apps/AppRegistrar.h"
+#include "apps/iomodule/IOModuleDefs.h"
+#include "apps/iomodule/IOModuleGlobalInfo.h"
+#include "apps/iomodule/IOModuleListDelegate.h"
+#include "apps/iomodule/IOModuleListWidget.h"
+#include "apps/iomodule/standin/IOModuleStandInApp.h"
+#include "common/SimServer.h"
+#include "common/TestSupport.h"
+#include "desktop/AppSignaler.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/WindowMgr.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
+#include "player/FunctionBase.h"
+#include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/category/BorvCategory.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+using TestSupport::kWaitMs;
+using TestSupport::ParseJsonOk;
+
+class tst_IOModuleListSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void listedAfterSignIn();
+    void commandsFollowedByPushes();
+    void failuresSaid();
+
+private:
+    // control: a simulator control sent after the sign-in, before the window opens.
+    IOModuleListWidget *SignInAndOpen(const char *control = nullptr);
+    void Close();
+    Json::Value Control(const QString &path, const char *json);
+    int Status(int id) const { return List()->IndexOfId(id).data(IOMOD_ROLE_STATUS).toInt(); }
+    IOModuleListWidget *List() const { return m_window ? m_window->GetListWidget() : nullptr; }
+    BorvMsgWidget *Message() const { return List()->GetLastMessage(); }
+
+    QTemporaryDir m_home;
+    SimServer m_sim;
+    FakeMainDialog *m_dialog = nullptr;
+    QPointer<IOModuleStandInApp> m_window;
+};
+
+void tst_IOModuleListSim::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("settings")));
+    QVERIFY(InitKitTestEnv());
+    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    AppSignaler::CreateInstance();
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    TaskQueueMgr::CreateInstance();
+}
+
+void tst_IOModuleListSim::cleanupTestCase()
+{
+    Close();
+    WebSocketNotifier::GetInstance()->DeActivate();
+    BorvWebApiMgr::FreeInstance();
+    m_sim.Stop();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+Json::Value tst_IOModuleListSim::Control(const QString &path, const char *json)
+{
+    return m_sim.Control("POST", path, ParseJsonOk(json));
+}
+
+IOModuleListWidget *tst_IOModuleListSim::SignInAndOpen(const char *control)
+{
+    Close();
+    RecSimSession::SignIn(m_sim, "admin", false);
+    if (QTest::currentTestFailed() || !RecSimSession::OpenPushSocket(m_sim, kWaitMs)) {
+        return nullptr;
+    }
+    if (control && !Control(QStringLiteral("/__sim/iomodule"), control)["success"].asBool()) {
+        return nullptr;
+    }
+    m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
+    m_dialog->show();
+    m_dialog->SetUserSignIn(true);
+    BorvScreenMaskMgr::CreateInstance();
+    BorvAppFactory::Install();
+    AppRegistrar::RegisterAll();
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    m_window = qobject_cast<IOModuleStandInApp *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_IO_MODULE, 0, nullptr));
+    if (!m_window) {
+        return nullptr;
+    }
+    m_window->Show(nullptr);
+    return List();
+}
+
+void tst_IOModuleListSim::Close()
+{
+    if (!m_dialog) {
+        return;
+    }
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *app = qobject_cast<BorvAppWindow *>(widget)) {
+            app->close();
+        }
+    }
+    FunctionBase::WaitForAllJobs();
+    QTest::qWait(50);
+    WebSocketNotifier::GetInstance()->DeActivate();
+    WindowMgr::FreeInstance();
+    BorvAppFactory::Uninstall();
+    BorvScreenMaskMgr::FreeInstance();
+    delete m_dialog;
+    m_dialog = nullptr;
+}
+
+void tst_IOModuleListSim::listedAfterSignIn()
+{
+    IOModuleListWidget *list = SignInAndOpen();
+    QVERIFY(list);
+    QStandardItemModel *model = list->GetModel();
+    // The source store's two modules made whole and the app's nine: every status, three servers.
+    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 11, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QCOMPARE(JsonIn(list->GetCategory()->GetCurrentEntry(), "entry", ""), std::string("-1"));
+    QCOMPARE(Status(21), 1);
+    QCOMPARE(Status(31), 3);  // every member of the wrong type: read as missing
+    QCOMPARE(list->IndexOfId(21).data(IOMOD_ROLE_PORT_COUNT).toInt(), 2);
+    const QList<IOModuleRules::PortRow> ports = IOModuleListDelegate::TableContentOf(list->IndexOfId(21));
+    QVERIFY(ports.at(0).active);
+    QCOMPARE(list->IndexOfId(21).data(IOMOD_ROLE_PASSWORD).toString(), QStringLiteral("lobby-io-pass"));
+    for (int row = 0; row < model->rowCount(); ++row) {
+        const QModelIndex index = model->index(row, 0);
+        const IOModuleRules::TitleParts parts = IOModuleListDelegate::TitlePartsOf(index);
+        QVERIFY(!parts.name.contains(QStringLiteral("pass")));
+        QVERIFY(!parts.status.contains(QStringLiteral("pass")));
+    }
+    // Row 0 is current; the cache has the server's vendors.
+    QCOMPARE(list->GetListView()->currentIndex().row(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetGlobalInfo()->GetVendorList(),
+                              (QStringList{"Acme", "Korvix", "Zentro"}), kWaitMs);
+    // Entry "12" (Others) lists unrecognized, activating, server disconnected, migrating, others
+    // and stopping modules.
+    QVERIFY(!list->GetCategory()->ManualSelectEntry(QStringLiteral("12")));  // false: found
+    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 6, kWaitMs);
+    QVERIFY(!list->GetCategory()->ManualSelectEntry(QStringLiteral("-1")));
+    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 11, kWaitMs);
+}
+
+void tst_IOModuleListSim::commandsFollowedByPushes()
+{
+    IOModuleListWidget *list = SignInAndOpen();
+    QVERIFY(list);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 11, kWaitMs);
+    // Disabled Yard IO (23) enabled, then disabled again.
+    QVERIFY(list->SelectModule(23));
+    QVERIFY(list->GetEnableEntry()->isEnabled());
+    QVERIFY(!list->GetDisableEntry()->isEnabled());
+    list->GetEnableEntry()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Status(23), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(list->GetDisableEntry()->isEnabled(), kWaitMs);
+    QCOMPARE(list->GetSelectedIds(), QList<int>{23});
+    list->GetDisableEntry()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Status(23), 7, kWaitMs);
+
+    // A cancelled delete sends nothing; a confirmed one removes the row.
+    list->GetDeleteButton()->click();
+    QVERIFY(Message());
+    Message()->GetButton(MSG_BTN_NO)->click();
+    const Json::Value calls = m_sim.Control("GET", QStringLiteral("/__sim/iomodule"), Json::Value())["data"]["calls"];
+    QVERIFY(!calls.isMember("Delete"));
+    QVERIFY(list->IndexOfId(23).isValid());
+    list->GetDeleteButton()->click();
+    QVERIFY(Message());
+    Message()->GetButton(MSG_BTN_YES)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!list->IndexOfId(23).isValid(), kWaitMs);
+    QCOMPARE(list->GetModel()->rowCount(), 10);
+    // One delete reached the server: the cancelled one sent nothing.
+    QCOMPARE(m_sim.Control("GET", QStringLiteral("/__sim/iomodule"), Json::Value())["data"]["calls"]["Delete"].asInt(),
+             1);
+
+    // Added and changed on the server: pushed into the list.
+    QVERIFY(Control(QStringLiteral("/__sim/sources/change"),
+                    R"({"kind": "iomodule", "update": {"id": 40, "name": "Pushed IO", "vendor": "Acme",
+                        "status": 1, "enabled": true, "hostname": "10.2.0.40", "port": 80}})")["success"]
+                .asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(list->IndexOfId(40).isValid(), kWaitMs);
+    QVERIFY(Control(QStringLiteral("/__sim/sources/change"), R"({"kind": "iomodule", "update": {"id": 40,
+                        "status": 3}})")["success"]
+                .asBool());
+    QTRY_COMPARE_WITH_TIMEOUT(Status(40), 3, kWaitMs);
+    QCOMPARE(list->IndexOfId(40).data(IOMOD_ROLE_NAME).toString(), QStringLiteral("Pushed IO"));
+}
+
+void tst_IOModuleListSim::failuresSaid()
+{
+    IOModuleListWidget *list = SignInAndOpen();
+    QVERIFY(list);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 11, kWaitMs);
+    // A refused command: the server's error shown, the module unchanged after the reload.
+    QVERIFY(Control(QStringLiteral("/__sim/iomodule"), R"({"fail": "Disable", "code": 117})")["success"].asBool());
+    QVERIFY(list->SelectModule(21));
+    list->GetDisableEntry()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(Message() && Message()->isVisible(), kWaitMs);
+    QVERIFY(!Message()->GetMsgLabel()->text().isEmpty());
+    QCOMPARE(Status(21), 1);
+    // A failed reload keeps the rows and says so.
+    Message()->GetButton(MSG_BTN_OK)->click();
+    QVERIFY(Control(QStringLiteral("/__sim/iomodule"), R"({"fail": "Enum", "code": 117})")["success"].asBool());
+    QPointer<BorvMsgWidget> before = Message();
+    list->SlotRefreshPage();
+    QTRY_VERIFY_WITH_TIMEOUT(Message() && Message() != before.data(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QCOMPARE(list->GetModel()->rowCount(), 11);
+    QVERIFY(!list->IsEmptyHintShown());
+    // Edit of a module whose server is disconnected says why instead.
+    QVERIFY(list->SelectModule(26));
+    QVERIFY(list->GetEditButton()->isEnabled());
+    list->GetEditButton()->click();
+    QVERIFY2(Message()->GetMsgLabel()->text().contains(QStringLiteral("Failed to connect to the server [")),
+             qPrintable(Message()->GetMsgLabel()->text()));
+    QVERIFY(!list->GetLastStandIn());
+
+    // A failed first load: the list's place says so.
+    QVERIFY(SignInAndOpen(R"({"fail": "Enum", "code": 117})"));
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsLoadFailed(), kWaitMs);
+    QVERIFY(List()->IsEmptyHintShown());
+    QVERIFY(!List()->GetEmptyHintText().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+}
+
+QTEST_MAIN(tst_IOModuleListSim)
+#include "tst_IOModuleListSim.moc"
