@@ -1,0 +1,168 @@
+// The developer run with the I/O module app, as a user opens it through a private X server:
+// scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked through,
+// the main menu's "I/O module" opens the I/O Module window, which lists the simulator's modules
+// on "All Status" (a disconnected module's status in red on its second row); the first row opens
+// its port table; a sort by IP address puts the unrecognized module at 0.0.0.0 first; the
+// disabled module selected is enabled from the Enable menu (its muted title darkens); a delete
+// of it is cancelled at the question, then confirmed (its row goes); a filter text narrows the
+// list to one brand (both spellings of its name) and one that matches nothing leaves the category frame with empty counts.
+// At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as iomodule-menu,
+// iomodule-list, iomodule-expanded, iomodule-sorted, iomodule-enable-menu, iomodule-enabled,
+// iomodule-delete-question, iomodule-deleted, iomodule-filter and iomodule-filter-none PNGs there.
+#include <QtTest>
+
+#include "common/RunClientSession.h"
+#include "common/ScreenWatch.h"
+#include "common/XvfbDisplay.h"
+
+namespace {
+
+constexpr int kSignInTimeoutMs = 120000;
+constexpr int kWindowTimeoutMs = 60000;
+constexpr int kTutorialClicks = 5;
+
+// Places in the main dialog at scale 1: an empty point of the taskbar, the main menu button and
+// the menu's "I/O module" icon.
+const QPoint kEmptyTaskbar(640, 20);
+constexpr int kTaskbarHeight = 40;
+const QPoint kMainMenuButton(66, 19);
+const QPoint kIOModuleIcon(716, 421);
+// Places in the window from its top left corner (what changes below the taskbar takes in the
+// desktop's mini widgets too, whose graphs move: only the window's left and top edges are sure):
+// the Delete button, the Enable menu and its Enable entry, the second row's status text (red:
+// "Disconnected"), the third row, the first row's expand button; the view menu, its "Sort by"
+// entry, the way into its sub-menu and the sub-menu's "IP address"; the search box; the delete
+// question's Yes and No.
+const QPoint kDeleteButton(115, 48);
+const QPoint kEnableMenu(257, 48);
+const QPoint kEnableEntry(259, 86);
+const QRect kSecondRowStatus(390, 156, 60, 10);
+const QPoint kThirdRow(369, 242);
+const QPoint kFirstRowExpand(896, 105);
+const QPoint kViewMenu(688, 48);
+const QPoint kSortBy(720, 125);
+const QPoint kSortByRight(810, 125);
+const QPoint kSortByIp(843, 160);
+const QPoint kSearchBox(818, 48);
+const QPoint kQuestionYes(542, 292);
+const QPoint kQuestionNo(632, 292);
+const Qt::Alignment kFromTopLeft = Qt::AlignLeft | Qt::AlignTop;
+
+bool Type(const QList<const char *> &keys)
+{
+    for (const char *key : keys) {
+        if (!XvfbDisplay::PressKey(key)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+class TestRunClientIOModule : public QObject
+{
+    Q_OBJECT
+private slots:
+    void ioModuleAppOnTheSignedInDesktop_data();
+    void ioModuleAppOnTheSignedInDesktop();
+};
+
+void TestRunClientIOModule::ioModuleAppOnTheSignedInDesktop_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("scale 1") << 1;
+    QTest::newRow("scale 2") << 2;
+}
+
+void TestRunClientIOModule::ioModuleAppOnTheSignedInDesktop()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    RunClientSession run;
+    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    const QPoint origin = run.Desktop().topLeft();
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    auto grab = [&](const QRect &rect) {
+        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
+    };
+    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    auto press = [&](const QPoint &point) {
+        return [&at, point] { return RunClientSession::Press(at(point)); };
+    };
+    auto shot = [&](const char *name) {
+        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("iomodule-%1%2.png").arg(QLatin1String(name), suffix));
+    };
+    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    const QRect below(QPoint(0, kTaskbarHeight), run.Desktop().size() / scale - QSize(0, kTaskbarHeight));
+    QVERIFY(screen.Still("the tutorial closed"));
+    const QImage empty = grab(below);
+
+    // The menu slides open over the desktop; a busy machine may drop the first press on its icon.
+    QVERIFY(screen.After(press(kMainMenuButton), "the main menu", ScreenWatch::kLoadSettleMs));
+    shot("menu");
+    const QImage menu = grab(below);
+    QRect changed;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        screen.After(press(kIOModuleIcon), "the I/O Module window", ScreenWatch::kLoadSettleMs);
+        changed = RunClientSession::ChangedRect(empty, grab(below));
+        if (RunClientSession::ChangedRect(menu, grab(below)).isValid() && changed.width() < 1000 * scale) {
+            break;
+        }
+    }
+    // The window is what changed below the taskbar since the desktop stood empty.
+    const QRect window(below.topLeft() + changed.topLeft() / scale, changed.size() / scale);
+    QVERIFY2(window.width() > 400 && window.height() > 300 && window.x() < 200,
+             qPrintable(QStringLiteral("the window found at %1,%2 %3x%4")
+                            .arg(window.x())
+                            .arg(window.y())
+                            .arg(window.width())
+                            .arg(window.height())));
+    auto in = [&window](Qt::Alignment anchor, const QPoint &offset) {
+        return RunClientSession::InWindow(window, anchor, offset);
+    };
+    // The modules listed: the second row's "Disconnected" in red.
+    const QRect status(in(kFromTopLeft, kSecondRowStatus.topLeft()), kSecondRowStatus.size());
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(status), 150, 100) > 0.03, kWindowTimeoutMs);
+    QVERIFY(screen.Still("the modules listed", ScreenWatch::kLoadSettleMs));
+    shot("list");
+    QVERIFY(screen.After(press(in(kFromTopLeft, kFirstRowExpand)), "the first row's ports"));
+    shot("expanded");
+    // Sorted by IP address: the view menu, its "Sort by", then "IP address".
+    QVERIFY(screen.After(press(in(kFromTopLeft, kViewMenu)), "the view menu"));
+    QVERIFY(XvfbDisplay::MovePointer(at(in(kFromTopLeft, kSortBy))));
+    QVERIFY(screen.Still("the sort menu"));
+    QVERIFY(XvfbDisplay::MovePointer(at(in(kFromTopLeft, kSortByRight))));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kSortByIp)), "the rows by IP address"));
+    shot("sorted");
+    // The disabled module, third by address, enabled from the Enable menu.
+    QVERIFY(screen.After(press(in(kFromTopLeft, kThirdRow)), "the disabled module selected"));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kEnableMenu)), "the Enable menu"));
+    shot("enable-menu");
+    QVERIFY(screen.After(press(in(kFromTopLeft, kEnableEntry)), "the module enabled", ScreenWatch::kLoadSettleMs));
+    shot("enabled");
+    // Deleted: cancelled at the question, then confirmed.
+    QVERIFY(screen.After(press(in(kFromTopLeft, kDeleteButton)), "the delete question"));
+    shot("delete-question");
+    QVERIFY(screen.After(press(in(kFromTopLeft, kQuestionNo)), "the question cancelled"));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kDeleteButton)), "the delete question again"));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kQuestionYes)), "the module deleted", ScreenWatch::kLoadSettleMs));
+    shot("deleted");
+    // A filter text: one brand, then nothing.
+    QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kSearchBox))));
+    QVERIFY(Type({"k", "o", "r", "v", "i", "x"}));
+    QVERIFY(screen.Still("the brand's modules", ScreenWatch::kLoadSettleMs));
+    shot("filter");
+    QVERIFY(Type({"z", "z", "z"}));
+    QVERIFY(screen.Still("no module matched", ScreenWatch::kLoadSettleMs));
+    shot("filter-none");
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+}
+
+QTEST_GUILESS_MAIN(TestRunClientIOModule)
+#include "tst_RunClientIOModule.moc"
