@@ -8,6 +8,7 @@
 #include "apps/alert/CMSLiveviewSettingsWin.h"
 #include "apps/analytics/AnalyticsApp.h"
 #include "apps/cms/CMSWidget.h"
+#include "apps/door/DoorAppWidget.h"
 #include "apps/dualauth/DualAuthApp.h"
 #include "apps/audio/AudioAlertThread.h"
 #include "apps/audio/AudioApp.h"
@@ -97,6 +98,7 @@ void AppRegistrar::RegisterAll()
     BorvAppFactory::RegisterFactory(APP_SYSTEM, [] { return new AppFactory<SystemWidget>(); });
     BorvAppFactory::RegisterFactory(APP_USER, [] { return new AppFactory<UserAppWidget>(); });
     BorvAppFactory::RegisterFactory(APP_DUAL_AUTH, [] { return new AppFactory<DualAuthApp>(); });
+    BorvAppFactory::RegisterFactory(APP_AXIS_ACS_CTRLER, [] { return new AppFactory<DoorAppWidget>(); });
     BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, [] { return new AppFactory<DesktopWidgetPanel>; });
     BorvAppFactory::RegisterFactory(APP_DOWNLOAD_HISTORY, [] { return new AppFactory<DownloadHistoryApp>(); });
     BorvAppFactory::RegisterFactory(APP_PERSONAL_SETTINGS, [] { return new AppFactory<OptionsWidget>(); });

@@ -52,7 +52,6 @@ void ReadSpans(const Json::Value &pairs, qint64 dayLength, QList<RecordingMap> *
 
 }  // namespace SSRecIndexFile
 
-using namespace SSRecIndexFile;
 
 int SSRecIndex::RequestCameraId(const BorvDevInfo &camera)
 {
@@ -110,7 +109,7 @@ Json::Value SSRecIndex::DayParams(const BorvDevInfo &camera, qint64 dayStart, qi
 bool SSRecIndex::ReadMonth(const Json::Value &reply, QVector<bool> *days, qint64 *firstDay)
 {
     const Json::Value &flags = VTRYJson::MemberOrNull(reply, "available_day");
-    if (SizeOf(flags) < Json::ArrayIndex(kMonthDays)) {
+    if (SSRecIndexFile::SizeOf(flags) < Json::ArrayIndex(kMonthDays)) {
         return false;
     }
     days->fill(false, kMonthDays);
@@ -128,7 +127,7 @@ bool SSRecIndex::ParseRecData(const Json::Value &rec, qint64 dayEnd, SSEventInfo
         return false;
     }
     info.archived = JsonIn(rec, "archived", false);
-    info.audioFormat = Text(rec, "audio_format");
+    info.audioFormat = SSRecIndexFile::Text(rec, "audio_format");
     info.frameCount = JsonIn(rec, "frameCount", 0);
     const int onServer = JsonIn(rec, "id_on_RecServer", 0);
     info.recordingId = onServer != 0 ? onServer : JsonIn(rec, "id", 0);
@@ -136,7 +135,7 @@ bool SSRecIndex::ParseRecData(const Json::Value &rec, qint64 dayEnd, SSEventInfo
     info.imageHeight = JsonIn(rec, "img_height", 0);
     info.imageWidth = JsonIn(rec, "img_width", 0);
     info.stillRecording = JsonIn(rec, "is_recording", false);
-    info.name = Text(rec, "name");
+    info.name = SSRecIndexFile::Text(rec, "name");
     info.recordingType = JsonIn(rec, "record_type", 0);
     info.start = JsonIn(rec, "startTime", 0LL);
     info.stop = JsonIn(rec, "stopTime", 0LL);
@@ -156,15 +155,15 @@ SSRecIndex::Day SSRecIndex::ReadDay(const Json::Value &content, const Json::Valu
     Day day;
     const Json::Value &cameras = VTRYJson::MemberOrNull(reply, "cameras");
     const qint64 dayLength = std::max<qint64>(0, dayEnd - dayStart);
-    const Json::ArrayIndex elements = std::min(SizeOf(content), SizeOf(cameras));
+    const Json::ArrayIndex elements = std::min(SSRecIndexFile::SizeOf(content), SSRecIndexFile::SizeOf(cameras));
     for (Json::ArrayIndex c = 0; c < elements; ++c) {
         const Json::Value &sections = cameras[c];
-        const Json::ArrayIndex sectionCount = SizeOf(sections);
+        const Json::ArrayIndex sectionCount = SSRecIndexFile::SizeOf(sections);
         for (Json::ArrayIndex s = 0; s < sectionCount; ++s) {
             const Json::Value &section = sections[s];
-            const QString prefix = Text(section, "filePrefix");
+            const QString prefix = SSRecIndexFile::Text(section, "filePrefix");
             const Json::Value &events = VTRYJson::MemberOrNull(section, "event");
-            const Json::ArrayIndex held = SizeOf(events);
+            const Json::ArrayIndex held = SSRecIndexFile::SizeOf(events);
             const long long total = JsonIn(section, "total", -1LL);
             const Json::ArrayIndex count =
                 total >= 0 && quint64(total) < held ? Json::ArrayIndex(total) : held;
@@ -177,7 +176,7 @@ SSRecIndex::Day SSRecIndex::ReadDay(const Json::Value &content, const Json::Valu
                     day.recordings.push_back(info);
                 }
             }
-            ReadSpans(VTRYJson::MemberOrNull(section, "event_map"), dayLength, &day.spans);
+            SSRecIndexFile::ReadSpans(VTRYJson::MemberOrNull(section, "event_map"), dayLength, &day.spans);
         }
     }
     // Seeks search the list by time: keep it ascending also when the server's order is not.

@@ -1,8 +1,8 @@
 #pragma once
 // Stand-in: the log panel of a door cell (DoorLogPanel of the door access controllers, data
-// models and logs), which replaces this file when the door-access app lands: that panel polls the
-// door's status and log, fills the list with its own delegate and runs the lock, unlock and
-// access commands. Until then it is the bare side panel: EnableLock enables the three door
+// models and logs), which replaces this file when the door-access app's controller and door-log
+// windows are built: that panel polls the door's status and log, fills the list with its own
+// delegate and runs the lock, unlock and access commands. Until then it is the bare side panel: EnableLock enables the three door
 // buttons by the permitted operations (0x1 lock, 0x2 unlock, 0x4 access), StartPolling only keeps
 // the door id it is given (no request is sent), ResetPanel forgets it and empties the panel, and
 // the buttons do nothing. GUI thread only.

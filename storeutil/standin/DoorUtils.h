@@ -1,7 +1,7 @@
 #pragma once
-// Stand-in for the door-access helpers of the door controller app (DoorUtils of the door
-// access controllers, data models and logs), which replace this file when they land and keep
-// these three functions unchanged: the door status flags turned into a device status and into
+// Stand-in for the door-access helpers of the door controllers (DoorUtils of the door access
+// controllers, data models and logs), which replace this file when the controller and door-log
+// windows of the door-access app are built and keep these three functions unchanged: the door status flags turned into a device status and into
 // texts. Pure functions; any thread.
 
 #include <QString>

@@ -44,8 +44,9 @@ as a numeric string instead.
 
 What the rule editor enumerates ("enum" of the fixture): per server id, "servers" holds what that
 server answers itself (directly for the host "0", through the redirect for recording servers 3
-and 5): "cameras" (Camera "List" v1 with "ownerCrvId" 0), "acsCtrlers" (AxisAcsCtrler "Enum"),
-"doors" (AxisAcsCtrler "ListDoor", recording servers), "acsRules" ("EnumAccessRule"), "presets"
+and 5): "cameras" (Camera "List" v1 with "ownerCrvId" 0), "acsCtrlers" (AxisAcsCtrler "Enum",
+answered by door_access.py), "doors" (AxisAcsCtrler "ListDoor", recording servers), "acsRules"
+("EnumAccessRule" of a server without door-access data, answered by door_access.py), "presets"
 and "patrols" by camera id (PTZ "ListPreset" v4 "cameraId", PTZ.Patrol "EnumPartial" "camId"),
 "speakerGroups" (IPSpeaker.Group "Enum", recording servers), "qvaGroups" (IVA.TaskGroup "List");
 "fail" lists the calls ("AxisAcsCtrler.Enum", ...) that server refuses. "host_rec_cameras": the
@@ -385,9 +386,7 @@ SECRET_ACTION_MEMBERS = ("password", "iftttKey")
 NAME_MAX = 64
 _ENUM_CALLS = {
     ("BORV.Vantory.Camera", "List"): "Camera.List",
-    ("BORV.Vantory.AxisAcsCtrler", "Enum"): "AxisAcsCtrler.Enum",
     ("BORV.Vantory.AxisAcsCtrler", "ListDoor"): "AxisAcsCtrler.ListDoor",
-    ("BORV.Vantory.AxisAcsCtrler", "EnumAccessRule"): "AxisAcsCtrler.EnumAccessRule",
     ("BORV.Vantory.PTZ", "ListPreset"): "PTZ.ListPreset",
     ("BORV.Vantory.PTZ.Patrol", "EnumPartial"): "PTZ.Patrol.EnumPartial",
     ("BORV.Vantory.IPSpeaker.Group", "Enum"): "IPSpeaker.Group.Enum",
@@ -395,7 +394,7 @@ _ENUM_CALLS = {
 }
 
 
-def _decoded(value):
+def decoded(value):
     """An array or object member that arrived as JSON text, decoded; any other value as it is
     (a text of digits stays a text)."""
     if isinstance(value, str) and value[:1] in ("[", "{"):
@@ -415,7 +414,7 @@ def _enum_reply(state, crv_id, api, method, params):
     rt = runtime(state)
     server = rt["enum"].get("servers", {}).get(str(crv_id))
     if name == "Camera.List":
-        owner = wire.int_value(_decoded(params.get("ownerCrvId")))
+        owner = wire.int_value(decoded(params.get("ownerCrvId")))
         if owner is None or params.get("version") not in (None, 1):
             return None
         rt["calls"].append({"method": name, "crvId": crv_id, "ownerCrvId": owner})
@@ -431,21 +430,17 @@ def _enum_reply(state, crv_id, api, method, params):
     rt["calls"].append({"method": name, "crvId": crv_id})
     if name in server.get("fail", []) or rt["fail"].get(name):
         return {"success": False, "error": {"code": rt["fail"].get(name) or REFUSED}}
-    if name == "AxisAcsCtrler.Enum":
-        data = server.get("acsCtrlers", {"total": 0, "data": []})
-    elif name == "AxisAcsCtrler.ListDoor":
+    if name == "AxisAcsCtrler.ListDoor":
         if "doors" not in server:
             return None
         data = server["doors"]
-    elif name == "AxisAcsCtrler.EnumAccessRule":
-        data = server.get("acsRules", {"data": []})
     elif name == "PTZ.ListPreset":
-        cam = wire.int_value(_decoded(params.get("cameraId")))
+        cam = wire.int_value(decoded(params.get("cameraId")))
         if cam is None:
             return {"success": False, "error": {"code": INVALID}}
         data = {"cameraId": cam, "presets": server.get("presets", {}).get(str(cam), [])}
     elif name == "PTZ.Patrol.EnumPartial":
-        cam = wire.int_value(_decoded(params.get("camId")))
+        cam = wire.int_value(decoded(params.get("camId")))
         if cam is None:
             return {"success": False, "error": {"code": INVALID}}
         data = {"camId": cam, "patrol": server.get("patrols", {}).get(str(cam), [])}
@@ -458,7 +453,7 @@ def _enum_reply(state, crv_id, api, method, params):
     return {"success": True, "data": copy.deepcopy(data)}
 
 
-async def _held(rt, name):
+async def held(rt, name):
     """Waits while the next call of name is held back."""
     if rt["hold"] and rt["hold"] == name:
         rt["hold"] = ""
@@ -473,14 +468,15 @@ def _host_enum(api, method):
 
     async def handler(ctx):
         rt = runtime(ctx.state)
-        await _held(rt, name)
+        await held(rt, name)
         reply = _enum_reply(ctx.state, 0, api, method, dict(ctx.params, version=ctx.version))
         return reply if reply is not None else ctx.fail(INVALID)
     return handler
 
 
-for (_api, _method) in (("BORV.Vantory.AxisAcsCtrler", "Enum"), ("BORV.Vantory.AxisAcsCtrler", "EnumAccessRule"),
-                        ("BORV.Vantory.PTZ.Patrol", "EnumPartial"), ("BORV.Vantory.IVA.TaskGroup", "List")):
+# The access controllers ("AxisAcsCtrler" "Enum") and access rules ("EnumAccessRule") of every
+# server are door_access.py's, which lists the controllers of this fixture.
+for (_api, _method) in (("BORV.Vantory.PTZ.Patrol", "EnumPartial"), ("BORV.Vantory.IVA.TaskGroup", "List")):
     vsim.api(_api, _method)(_host_enum(_api, _method))
 
 
@@ -488,7 +484,7 @@ async def camera_list_by_owner(ctx):
     """Camera "List" v1 with "ownerCrvId": the cameras the rule editor offers (camera.py hands
     such calls here)."""
     rt = runtime(ctx.state)
-    await _held(rt, "Camera.List")
+    await held(rt, "Camera.List")
     return _enum_reply(ctx.state, 0, "BORV.Vantory.Camera", "List", dict(ctx.params, version=ctx.version))
 
 
@@ -496,7 +492,7 @@ def preset_list(ctx):
     """PTZ "ListPreset" v4 of the rule editor's cameras (ptz.py hands such calls here); None for
     a camera the fixture does not know."""
     server = runtime(ctx.state)["enum"].get("servers", {}).get("0", {})
-    cam = wire.int_value(_decoded(ctx.param("cameraId")))
+    cam = wire.int_value(decoded(ctx.param("cameraId")))
     if ctx.version != 4 or cam is None or str(cam) not in server.get("presets", {}):
         return None
     return _enum_reply(ctx.state, 0, "BORV.Vantory.PTZ", "ListPreset", ctx.params)
@@ -527,7 +523,7 @@ def _sealed_secrets(ctx, rec):
                                   for a in actions):
         return None
     block = decrypt_block(ctx.param(CIPHER_KEY)) or {}
-    listed = _decoded(block.get("actSecrets", "[]"))
+    listed = decoded(block.get("actSecrets", "[]"))
     if isinstance(listed, str):
         try:
             listed = json.loads(listed)
@@ -565,7 +561,7 @@ def _sealed_tokens(ctx, rec):
     events = rec["events"]
     if "evtSecrets" in rec or any(isinstance(e, dict) and "evtWebhookToken" in e for e in events):
         return None
-    listed = _decoded((decrypt_block(ctx.param(CIPHER_KEY)) or {}).get("evtSecrets", "[]"))
+    listed = decoded((decrypt_block(ctx.param(CIPHER_KEY)) or {}).get("evtSecrets", "[]"))
     if isinstance(listed, str):
         try:
             listed = json.loads(listed)
@@ -648,7 +644,7 @@ async def save_rule(ctx):
     if refused:
         return refused
     # A copy: the request log keeps the parameters as they arrived.
-    rec = copy.deepcopy({k: _decoded(v) for k, v in ctx.params.items()
+    rec = copy.deepcopy({k: decoded(v) for k, v in ctx.params.items()
                          if k not in ("api", "method", "version", CIPHER_KEY)})
     if not _valid_record(rt, rec):
         return ctx.fail(INVALID)

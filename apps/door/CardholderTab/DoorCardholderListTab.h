@@ -1,0 +1,209 @@
+#pragma once
+// The "Cardholders" tab of the door-access app: the cardholders of the window's server as painted
+// rows (DoorCardholderListSpec), grouped by status in a category tree with counts, 50 to a page,
+// narrowed by the search panel (DoorCardholderFilter) and sorted by first name, last name, last
+// access or creation, either way. Its bar holds Add, Delete, the Edit menu (Edit, Edit Batch),
+// the Block menu (Block, Unblock) and the Import menu (From file, From controllers), each enabled
+// by the user's privileges (37 edit, 38 add and delete, 39 import, 40 block) and the selection
+// (DoorRules::CardholderCommandRule); the row menu repeats Edit, Block, Unblock and Delete.
+//
+// Requests, all "BORV.Vantory.AxisAcsCtrler" v1 on the window's server: "CountByCategoryCardHolder"
+// (through the category frame) and "EnumCardHolder" (through the store), both with GetFilterParams;
+// "DelCardHolder" and "BlockCardHolder" after a Yes (Unblock asks nothing; Block sends only the
+// unblocked, Unblock only the blocked); "Enum" then, when every controller answers or after a Yes,
+// "SyncAllCtrlerCardHolder", whose job is followed with "GetActProgress" one poll at a time,
+// kPollIntervalMs after each reply below 100, in the progress box; at 100 or more the box hides
+// after kDoneDelayMs and "ActProgressDone" ends the job and the list reloads. A failed poll, or a
+// job that has not moved for DoorRules::kJobStallMs on the tab's clock, ends the following with
+// "The operation failed." and no "ActProgressDone". The delayed steps belong to the tab: once it
+// is gone they do nothing. Activate and the page bar's refresh reload counts and records from the
+// first page (masked until both are in); sorting and the other page buttons reload the records
+// only. Add, Edit, Edit Batch and From file open the stand-in windows of the windows to come.
+// GUI thread only.
+
+#include <json/json.h>
+
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QSharedPointer>
+
+#include <functional>
+
+#include "apps/door/DoorAppTabWidget.h"
+#include "apps/door/DoorRules.h"
+#include "webapi/BorvWebApiStore.h"
+#include "widget/BorvHelpIndexable.h"
+#include "widget/category/BorvCategoryDelegate.h"
+
+class BorvBaseButton;
+class BorvButton;
+class BorvButtonBar;
+class BorvCategory;
+class BorvCategoryPage;
+class BorvConditionBar;
+class BorvFilterButton;
+class BorvMenuButton;
+class BorvMsgWidget;
+class BorvMultiSelectListView;
+class BorvProgressWidget;
+class BorvRightMenuButton;
+class BorvTickButton;
+class Destructible;
+class DoorCardholderFilter;
+class DoorCardholderListSpec;
+class QAbstractButton;
+class QButtonGroup;
+class QStandardItemModel;
+
+class DoorCardholderListTab : public DoorAppTabWidget, public BorvCategoryDelegate, public BorvHelpIndexable
+{
+    Q_OBJECT
+public:
+    explicit DoorCardholderListTab(QWidget *parent);
+    ~DoorCardholderListTab() override;
+
+    void Activate() override;
+    QString GetHelpIndex() override;
+
+    // BorvCategoryDelegate
+    BorvWebApiStoreCallback *CreateLoadCallback() override { return nullptr; }
+    Json::Value GetFilterParams(const Json::Value &entry) override;
+    Json::Value GetJsonCategRule() override { return DoorRules::CategoryRule(); }
+    Json::Value CreateEmptyCateg() override { return DoorRules::EmptyCategory(); }
+    CompareFn GetCompareFunc() override { return &DoorRules::CategoryCompare; }
+
+    // Tests: the clock of job stalls (milliseconds) and the delays of job following.
+    void SetClock(std::function<qint64()> clock);
+    void SetJobDelays(int pollMs, int doneMs);
+
+    // The parts, for the app window, the tests and the gallery.
+    BorvCategory *GetCategory() const { return m_category; }
+    BorvCategoryPage *GetCategoryPage() const { return m_page; }
+    BorvMultiSelectListView *GetListView() const { return m_list; }
+    QStandardItemModel *GetModel() const { return m_model; }
+    DoorCardholderListSpec *GetRowSource() const { return m_spec.data(); }
+    DoorCardholderFilter *GetFilter() const { return m_filter; }
+    BorvFilterButton *GetSearchButton() const { return m_searchBtn; }
+    BorvConditionBar *GetConditionBar() const { return m_conditionBar; }
+    BorvButton *GetAddButton() const { return m_addBtn; }
+    BorvButton *GetDeleteButton() const { return m_deleteBtn; }
+    BorvMenuButton *GetEditMenu() const { return m_editMenu; }
+    BorvBaseButton *GetEditEntry() const { return m_editBtn; }
+    BorvBaseButton *GetBatchEntry() const { return m_batchBtn; }
+    BorvMenuButton *GetBlockMenu() const { return m_blockMenu; }
+    BorvBaseButton *GetBlockEntry() const { return m_blockBtn; }
+    BorvBaseButton *GetUnblockEntry() const { return m_unblockBtn; }
+    BorvMenuButton *GetImportMenu() const { return m_importMenu; }
+    BorvBaseButton *GetFromFileEntry() const { return m_fromFileBtn; }
+    BorvBaseButton *GetFromControllersEntry() const { return m_fromCtrlBtn; }
+    BorvMenuButton *GetSortMenu() const { return m_sortMenu; }
+    // The tick buttons of the sort fields (first name, last name, last access, creation) and
+    // of the orders (ascending, descending).
+    const QList<BorvTickButton *> &GetSortFieldButtons() const { return m_fieldBtns; }
+    const QList<BorvTickButton *> &GetSortOrderButtons() const { return m_orderBtns; }
+    // The progress box, once a job was followed.
+    BorvProgressWidget *GetProgressWidget() const { return m_progress; }
+    // The last question or failure box shown, while it is open.
+    BorvMsgWidget *GetMessageBox() const;
+    // Bits still loading: 1 counts, 2 records.
+    int GetOutstandingLoads() const { return m_loads; }
+    // The jobs being followed.
+    int GetFollowedJobs() const { return m_jobs.size(); }
+
+    void MutationCallback(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
+    void CheckControllerCallback(bool ok, const Json::Value &data, const Json::Value &params,
+                                 QSharedPointer<Destructible> owner);
+    void RetrieveCallback(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
+    void ProgressCallback(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
+    void SyncDoneCallback(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
+
+signals:
+    void SigUpdateProgress(int percent);
+
+public slots:
+    void SlotRefresh();
+    void SlotPartialRefresh();
+    void SlotSortButtonClicked(QAbstractButton *button, bool checked);
+    void SlotFilterChanged();
+    void SlotResultClose();
+    void SlotUpdateButtonStatus();
+    void SlotDelete();
+    void SlotBlock();
+    void SlotUnblock();
+    void SlotRetrieveFromCtrl();
+    void SlotStartRetrieve();
+    void SlotAdd();
+    void SlotEdit();
+    void SlotBatchEdit();
+    void SlotOpenImportDialog();
+    // Follows a server job (retrieval, import, batch edit) with the progress box.
+    void StartProgress(qint64 pid, const QString &text);
+
+private:
+    void InitUi();
+    void InitButtonBar();
+    void InitSortBtn();
+    void InitCategory();
+    void InitConnections();
+    void CreateDelegate();
+    void LoadCallback(const BorvWebApiStore *store, const RecordPtrList &records);
+    void CountLoaded();
+    void CheckApiDone();
+    void UpdateCount();
+    void UpdateConditionBar();
+    void ResetFilter();
+    void RefreshStore();
+    void FlipCardholderBlocked(const QList<int> &ids);
+    void RetrieveProgress(qint64 pid);
+    void ShowFailure(const QString &text);
+    void OpenStandIn(int titleId);
+    BorvProgressWidget *GetOrCreateProgressWidget();
+    QList<QPair<int, bool>> SelectedRows() const;
+    int SortValue(QButtonGroup *group) const;
+    void Send(const char *method, const Json::Value &params,
+              void (DoorCardholderListTab::*member)(bool, const Json::Value &, const Json::Value &,
+                                                    QSharedPointer<Destructible>));
+
+    int m_loads = 0;
+    int m_enumReqId = 0;
+    bool m_filterChanged = false;
+    Json::Value m_lastEntry;
+    BorvButtonBar *m_buttonBar = nullptr;
+    BorvButton *m_addBtn = nullptr;
+    BorvButton *m_deleteBtn = nullptr;
+    BorvMenuButton *m_editMenu = nullptr;
+    BorvBaseButton *m_editBtn = nullptr;
+    BorvBaseButton *m_batchBtn = nullptr;
+    BorvMenuButton *m_blockMenu = nullptr;
+    BorvBaseButton *m_blockBtn = nullptr;
+    BorvBaseButton *m_unblockBtn = nullptr;
+    BorvMenuButton *m_importMenu = nullptr;
+    BorvBaseButton *m_fromFileBtn = nullptr;
+    BorvBaseButton *m_fromCtrlBtn = nullptr;
+    BorvFilterButton *m_searchBtn = nullptr;
+    BorvMenuButton *m_sortMenu = nullptr;
+    BorvRightMenuButton *m_categoryMenu = nullptr;
+    BorvRightMenuButton *m_sortByMenu = nullptr;
+    QList<BorvTickButton *> m_fieldBtns;
+    QList<BorvTickButton *> m_orderBtns;
+    BorvTickButton *m_statusBtn = nullptr;
+    QButtonGroup *m_categoryGroup = nullptr;
+    QButtonGroup *m_fieldGroup = nullptr;
+    QButtonGroup *m_orderGroup = nullptr;
+    QMap<QAbstractButton *, int> m_sortValues;
+    DoorCardholderFilter *m_filter = nullptr;
+    BorvConditionBar *m_conditionBar = nullptr;
+    BorvCategory *m_category = nullptr;
+    BorvCategoryPage *m_page = nullptr;
+    BorvMultiSelectListView *m_list = nullptr;
+    QStandardItemModel *m_model = nullptr;
+    QSharedPointer<DoorCardholderListSpec> m_spec;
+    QSharedPointer<BorvWebApiStore> m_store;
+    BorvProgressWidget *m_progress = nullptr;
+    QMap<qint64, DoorRules::JobState> m_jobs;
+    std::function<qint64()> m_clock;
+    int m_pollMs = DoorRules::kPollIntervalMs;
+    int m_doneMs = DoorRules::kDoneDelayMs;
+    QPointer<BorvMsgWidget> m_box;
+};

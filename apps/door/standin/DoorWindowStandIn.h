@@ -1,0 +1,22 @@
+#pragma once
+// Stand-in: the windows the door-access tabs open that are not built yet (the cardholder editor,
+// the add-cardholder wizard, the batch-edit wizard, the import dialog, the access-rule editor and
+// wizard). Titled as the window to come, it says in words that the window is not available and
+// closes with Close; it changes nothing. Replaced by each of those windows when it lands. GUI
+// thread only.
+
+#include "widget/BorvWindow.h"
+
+class QLabel;
+
+class DoorWindowStandIn : public BorvWindow
+{
+    Q_OBJECT
+public:
+    explicit DoorWindowStandIn(const QString &title);
+
+    QString GetText() const;
+
+private:
+    QLabel *m_label = nullptr;
+};

@@ -1,0 +1,400 @@
+"""Server side of the door-access app: "BORV.Vantory.AxisAcsCtrler" v1 "CountByCategoryCardHolder",
+"EnumCardHolder", "DelCardHolder", "BlockCardHolder", "SyncAllCtrlerCardHolder", "GetActProgress",
+"ActProgressDone", "Enum" (the controllers), "EnumAccessRule" and "DelAccessRule", on the host and
+on the recording servers behind it (through the central-management redirect). "ListDoor" is
+source_tree.py's; the cardholders' photos are user_privilege.py's "Load".
+
+Fixture data/door_access.json: per server id ("servers"), its "cardholders" (every key of a
+cardholder record; a record may leave out "pin" and "card_raw", as a server that keeps none does),
+its access "rules" (every key of a rule record, the schedules as objects) and the cardholders a
+retrieval from the controllers brings ("retrieved"); "controllers": per controller id the members
+of a controller record beyond those the rule editor's fixture gives; "now": the server's time
+(UTC seconds) against which validity is judged; "job_step": how far a job moves per poll.
+
+The controllers are those of data/action_rule.json ("enum" "servers" <id> "acsCtrlers": the same
+list the action-rule editor and notification_schedule.py get, with its "fail" list, its
+{"fail": "AxisAcsCtrler.Enum"} control and its "hold"), each completed here with the members of
+"controllers" (host, port, model, MAC address, user name, doors, id points, update time). A server
+the door fixture does not list answers "EnumAccessRule" from action_rule.json's "acsRules".
+
+A cardholder's "status" is worked out when it is listed: 2 when blocked, else 1 when its validity
+has an end ("enable_valid_until") before "now", else 0.
+"EnumCardHolder": "start" and "limit" (0 or below: every record), filters "blStatus" with
+"filterStatus" (0 to 2), "blKeyword" with "filterKeyword" (a part of the name, first or last name,
+employee number, department, card number or e-mail, any case), "blTimeFrom"/"filterTimeFrom" and
+"blTimeTo"/"filterTimeTo" (the last access within them, ends included), "sortInfo" "<id|first_name|
+last_name|last_access>,<asc|desc>" (default "id,asc"; ties by id); it answers {"data": [...],
+"total": n}. "CountByCategoryCardHolder" takes the same filters but the status and answers
+{"status": {"-1", "0", "1", "2"}, "total": n}.
+"DelCardHolder" takes "arrayJson": the JSON text of an array of {"id"} objects; "BlockCardHolder"
+"arrayJson": the JSON text of an array of ids, and turns the blocked state of each over. An id
+that is not there is skipped; "arrayJson" that is no text of that shape is error 120.
+"DelAccessRule" takes "ids": decimal ids joined by ",", and removes those rules (and their ids and
+names from the cardholders).
+"SyncAllCtrlerCardHolder" answers {"pid": n}; each "GetActProgress" {"pid"} answers {"progress"}
+risen by "job_step" up to 100; "ActProgressDone" {"pid"} ends the job and, for a retrieval, adds the
+server's "retrieved" cardholders. An unknown pid is error 120. Job switches: "over" reports 130
+after the first poll, "stuck" stays at 40, "failing" makes every poll fail with error 117.
+Rights from the session user's operations (error 105): deleting cardholders and rules needs 38,
+blocking 40, retrieval 39.
+
+Test control (test mode only):
+    POST /__sim/door_access {"fail": "<method>", "code": n, "count": k}
+                    the next k (default 1) calls of the method fail with error n (default 117);
+                    "code" 415 is the controller connection failure
+    POST /__sim/door_access {"job": "normal"|"over"|"stuck"|"failing"}   how later jobs go
+    POST /__sim/door_access {"generate": n, "crvId": id}   replaces that server's (default 0)
+                    cardholders with n made ones (every status, every third with a photo, every
+                    second with a PIN)
+    POST /__sim/door_access {"rules": [...], "crvId": id}   replaces that server's rules
+    GET  /__sim/door_access  {"calls": [{"method", "crvId", "params"}], "cardholders": {crvId:
+                    [{"id", "name", "blocked", "status"}]}, "rules": {crvId: [ids]}, "jobs": {pid:
+                    {"progress", "crvId", "kind"}}}
+"""
+
+import copy
+import json
+
+from aiohttp import web
+
+import vsim
+from vsim import wire
+from vsim.handlers import action_rule
+from vsim.handlers import webapi_path
+
+KEY = "door_access"
+RT_KEY = "door_access_runtime"
+API = "BORV.Vantory.AxisAcsCtrler"
+INVALID = 120
+REFUSED = 117
+NO_RIGHT = 105
+OPER_ADD_DELETE = 38
+OPER_IMPORT = 39
+OPER_BLOCK = 40
+SORT_FIELDS = ("id", "first_name", "last_name", "last_access")
+KEYWORD_FIELDS = ("name", "first_name", "last_name", "employ_no", "department", "card_num", "email")
+METHODS = ("CountByCategoryCardHolder", "EnumCardHolder", "DelCardHolder", "BlockCardHolder",
+           "SyncAllCtrlerCardHolder", "GetActProgress", "ActProgressDone", "Enum", "EnumAccessRule",
+           "DelAccessRule")
+# The parts of a made cardholder.
+_FIRST = ("Alex", "Bea", "Carl", "Dina", "Eric", "Fay", "Gus", "Hana", "Ivo", "Jade")
+_LAST = ("Adler", "Brand", "Cole", "Dunn", "Engel", "Frost", "Grant", "Hale", "Innes", "Jones")
+
+
+def runtime(state) -> dict:
+    rt = state.get(RT_KEY)
+    if rt is None:
+        fixture = state[KEY]
+        rt = {"servers": copy.deepcopy(fixture["servers"]), "fail": {}, "calls": [], "jobs": {}, "next_pid": 9001,
+              "job_mode": "normal"}
+        state[RT_KEY] = rt
+    return rt
+
+
+def _made(n, now):
+    rec = {"id": n, "first_name": _FIRST[n % 10], "last_name": f"{_LAST[(n // 10) % 10]} {n}",
+           "description": f"Made cardholder {n}" if n % 4 else "", "enable_valid_from": False, "valid_from": 0,
+           "enable_valid_until": n % 7 == 3, "valid_until": now - 86400 if n % 7 == 3 else 0,
+           "last_access": now - n * 600 if n % 5 else 0, "employ_no": f"M-{n:05d}", "department": "Made",
+           "title": "", "extension": str(200 + n % 50), "email": f"made{n}@example.com",
+           "pin": f"{n % 10000:04d}" if n % 2 == 0 else "", "facility_code": "7", "card_num": str(500000 + n),
+           "card_raw": "", "acsrule_ids": "4", "acsrule_name_list": "Staff hours", "blocked": n % 9 == 4,
+           "photo_name": f"made{n % 40}.png" if n % 3 == 0 else "", "photo_tmstmp": 1767000000 + n % 40,
+           "photo_width": 64 if n % 3 == 0 else 0, "photo_height": 48 if n % 3 == 0 else 0,
+           "enable_long_access_time": False}
+    rec["name"] = f"{rec['first_name']} {rec['last_name']}"
+    return rec
+
+
+def _allowed(ctx, oper: int) -> bool:
+    user = ctx.user or {}
+    flags = user.get("operations", ctx.state["stores"]["privileges"].get(str(user.get("userPriv")), ""))
+    return oper < len(flags) and flags[oper] == "0"
+
+
+def _failure(rt, method):
+    failure = rt["fail"].get(method)
+    if failure and failure["count"] > 0:
+        failure["count"] -= 1
+        return {"success": False, "error": {"code": failure["code"]}}
+    return None
+
+
+def _status(state, rec) -> int:
+    if rec.get("blocked") is True:
+        return 2
+    if rec.get("enable_valid_until") is True and isinstance(rec.get("valid_until"), int) \
+            and rec["valid_until"] < state[KEY]["now"]:
+        return 1
+    return 0
+
+
+def _listed(state, rec) -> dict:
+    out = copy.deepcopy(rec)
+    out["status"] = _status(state, rec)
+    return out
+
+
+def _flag(params, name) -> bool:
+    return params.get(name) is True or params.get(name) in ("true", 1)
+
+
+def _matches(state, rec, params, with_status) -> bool:
+    if with_status and _flag(params, "blStatus"):
+        wanted = wire.int_value(params.get("filterStatus"))
+        if wanted is not None and wanted >= 0 and _status(state, rec) != wanted:
+            return False
+    if _flag(params, "blKeyword"):
+        word = params.get("filterKeyword")
+        if not isinstance(word, str):
+            word = str(word) if word is not None else ""
+        word = word.lower()
+        if word and not any(word in str(rec.get(field, "")).lower() for field in KEYWORD_FIELDS):
+            return False
+    access = rec.get("last_access", 0)
+    if _flag(params, "blTimeFrom"):
+        start = wire.int_value(params.get("filterTimeFrom"))
+        if start is not None and access < start:
+            return False
+    if _flag(params, "blTimeTo"):
+        end = wire.int_value(params.get("filterTimeTo"))
+        if end is not None and access > end:
+            return False
+    return True
+
+
+def _sorted(records, sort_info):
+    field, order = "id", "asc"
+    if isinstance(sort_info, str) and "," in sort_info:
+        field, order = sort_info.split(",", 1)
+    if field not in SORT_FIELDS:
+        field = "id"
+
+    def key(rec):
+        value = rec.get(field)
+        return (value.lower() if isinstance(value, str) else value if isinstance(value, int) else 0, rec["id"])
+    return sorted(records, key=key, reverse=order == "desc")
+
+
+def _decoded_array(value):
+    """The array an "arrayJson" text holds, or None."""
+    if isinstance(value, str):
+        try:
+            value = json.loads(value)
+        except ValueError:
+            return None
+    return value if isinstance(value, list) else None
+
+
+def _server(rt, crv_id):
+    return rt["servers"].get(str(crv_id))
+
+
+def _controllers(state, crv_id):
+    """The controllers server crv_id lists, completed with the door fixture's members; None when
+    the server refuses the call (the rule editor's fixture names it), or does not serve it."""
+    art = action_rule.runtime(state)
+    server = art["enum"].get("servers", {}).get(str(crv_id))
+    if server is None:
+        return None
+    art["calls"].append({"method": "AxisAcsCtrler.Enum", "crvId": crv_id})
+    if "AxisAcsCtrler.Enum" in server.get("fail", []) or art["fail"].get("AxisAcsCtrler.Enum"):
+        return {"success": False, "error": {"code": art["fail"].get("AxisAcsCtrler.Enum") or REFUSED}}
+    listed = copy.deepcopy(server.get("acsCtrlers", {"total": 0, "data": []}))
+    details = state[KEY].get("controllers", {})
+    for controller in listed.get("data", []):
+        for name, value in details.get(str(controller.get("id")), {}).items():
+            controller.setdefault(name, copy.deepcopy(value))
+    return {"success": True, "data": listed}
+
+
+def _rules_reply(state, rt, crv_id):
+    server = _server(rt, crv_id)
+    if server is not None:
+        return {"success": True, "data": {"data": copy.deepcopy(server["rules"]), "total": len(server["rules"])}}
+    art = action_rule.runtime(state)
+    enum = art["enum"].get("servers", {}).get(str(crv_id))
+    if enum is None:
+        return None
+    art["calls"].append({"method": "AxisAcsCtrler.EnumAccessRule", "crvId": crv_id})
+    if "AxisAcsCtrler.EnumAccessRule" in enum.get("fail", []) or art["fail"].get("AxisAcsCtrler.EnumAccessRule"):
+        return {"success": False, "error": {"code": art["fail"].get("AxisAcsCtrler.EnumAccessRule") or REFUSED}}
+    return {"success": True, "data": copy.deepcopy(enum.get("acsRules", {"data": []}))}
+
+
+def _ok(data=None):
+    return {"success": True, "data": data} if data is not None else {"success": True}
+
+
+def _fail(code):
+    return {"success": False, "error": {"code": code}}
+
+
+def serve(ctx, crv_id, method, params, version):
+    """The reply of server crv_id to one call, or None for a server without door access."""
+    state = ctx.state
+    rt = runtime(state)
+    rt["calls"].append({"method": method, "crvId": crv_id,
+                        "params": {k: v for k, v in params.items() if k not in ("api", "method", "version")}})
+    if method == "Enum":
+        if version not in (None, 1):
+            return _fail(INVALID)
+        return _controllers(state, crv_id)
+    if method == "EnumAccessRule":
+        failed = _failure(rt, method)
+        return failed or _rules_reply(state, rt, crv_id)
+    server = _server(rt, crv_id)
+    if server is None:
+        return None
+    if version not in (None, 1):
+        return _fail(INVALID)
+    failed = _failure(rt, method)
+    if failed:
+        return failed
+    records = server["cardholders"]
+    if method == "CountByCategoryCardHolder":
+        counts = {"-1": 0, "0": 0, "1": 0, "2": 0}
+        for rec in records:
+            if _matches(state, rec, params, False):
+                counts["-1"] += 1
+                counts[str(_status(state, rec))] += 1
+        return _ok({"status": counts, "total": counts["-1"]})
+    if method == "EnumCardHolder":
+        chosen = _sorted([r for r in records if _matches(state, r, params, True)], params.get("sortInfo"))
+        start = wire.int_value(params.get("start", 0))
+        limit = wire.int_value(params.get("limit", 50))
+        if start is None or limit is None or start < 0:
+            return _fail(INVALID)
+        page = chosen[start:] if limit <= 0 else chosen[start:start + limit]
+        return _ok({"data": [_listed(state, r) for r in page], "total": len(chosen)})
+    if method == "DelCardHolder":
+        if not _allowed(ctx, OPER_ADD_DELETE):
+            return _fail(NO_RIGHT)
+        array = _decoded_array(params.get("arrayJson"))
+        if array is None or not all(isinstance(e, dict) and wire.int_value(e.get("id")) is not None for e in array):
+            return _fail(INVALID)
+        ids = {e["id"] for e in array}
+        server["cardholders"] = [r for r in records if r["id"] not in ids]
+        return _ok()
+    if method == "BlockCardHolder":
+        if not _allowed(ctx, OPER_BLOCK):
+            return _fail(NO_RIGHT)
+        array = _decoded_array(params.get("arrayJson"))
+        if array is None or not all(wire.int_value(e) is not None for e in array):
+            return _fail(INVALID)
+        ids = set(array)
+        for rec in records:
+            if rec["id"] in ids:
+                rec["blocked"] = not rec.get("blocked", False)
+        return _ok()
+    if method == "DelAccessRule":
+        if not _allowed(ctx, OPER_ADD_DELETE):
+            return _fail(NO_RIGHT)
+        ids = wire.int_list(params.get("ids"))
+        if not ids:
+            return _fail(INVALID)
+        gone = {r["id"]: r["name"] for r in server["rules"] if r["id"] in ids}
+        server["rules"] = [r for r in server["rules"] if r["id"] not in gone]
+        for rec in records:
+            kept = [part for part in str(rec.get("acsrule_ids", "")).split(",")
+                    if part and wire.int_value(part) not in gone]
+            rec["acsrule_ids"] = ",".join(kept)
+            names = [n.strip() for n in str(rec.get("acsrule_name_list", "")).split(",") if n.strip()]
+            rec["acsrule_name_list"] = ", ".join(n for n in names if n not in gone.values())
+        return _ok()
+    if method == "SyncAllCtrlerCardHolder":
+        if not _allowed(ctx, OPER_IMPORT):
+            return _fail(NO_RIGHT)
+        pid = rt["next_pid"]
+        rt["next_pid"] += 1
+        rt["jobs"][str(pid)] = {"progress": 0, "crvId": crv_id, "kind": "retrieve", "mode": rt["job_mode"],
+                                "polls": 0}
+        return _ok({"pid": pid})
+    if method in ("GetActProgress", "ActProgressDone"):
+        pid = wire.int_value(params.get("pid"))
+        job = rt["jobs"].get(str(pid)) if pid is not None else None
+        if job is None or job["crvId"] != crv_id:
+            return _fail(INVALID)
+        if method == "ActProgressDone":
+            del rt["jobs"][str(pid)]
+            if job["kind"] == "retrieve":
+                known = {r["id"] for r in records}
+                records.extend(copy.deepcopy(r) for r in server.get("retrieved", []) if r["id"] not in known)
+            return _ok()
+        job["polls"] += 1
+        if job["mode"] == "failing":
+            return _fail(REFUSED)
+        if job["mode"] == "over" and job["polls"] > 1:
+            job["progress"] = 130
+        elif job["mode"] == "stuck":
+            job["progress"] = min(40, job["progress"] + state[KEY]["job_step"])
+        else:
+            job["progress"] = min(100, job["progress"] + state[KEY]["job_step"])
+        return _ok({"progress": job["progress"]})
+    return None
+
+
+def _host(method):
+    async def handler(ctx):
+        if method == "Enum":
+            # The rule editor's hold on the controllers reaches this list too.
+            await action_rule.held(action_rule.runtime(ctx.state), "AxisAcsCtrler.Enum")
+        params = {k: v for k, v in ctx.params.items() if k not in ("api", "method", "version")}
+        reply = serve(ctx, 0, method, params, ctx.version)
+        return reply if reply is not None else ctx.fail(INVALID)
+    return handler
+
+
+for _method in METHODS:
+    vsim.api(API, _method)(_host(_method))
+
+
+def redirected(ctx, crv_id, call):
+    """The calls of a recording server's door access, asked through the host's redirect."""
+    if call.get("api") != API or call.get("method") not in METHODS:
+        return None
+    params = {k: action_rule.decoded(v) if k != "arrayJson" else v for k, v in call.items()
+              if k not in ("api", "method", "version")}
+    return serve(ctx, crv_id, call.get("method"), params, call.get("version"))
+
+
+webapi_path.REC_SERVER_CTX_CALLS.append(redirected)
+
+
+async def _ctl(request):
+    state = request.app["vsim"].state
+    rt = runtime(state)
+    if request.method == "GET":
+        return web.json_response({"success": True, "data": {
+            "calls": rt["calls"],
+            "cardholders": {crv: [{"id": r["id"], "name": r["name"], "blocked": r.get("blocked", False),
+                                   "status": _status(state, r)} for r in server["cardholders"]]
+                            for crv, server in rt["servers"].items()},
+            "rules": {crv: [r["id"] for r in server["rules"]] for crv, server in rt["servers"].items()},
+            "jobs": {pid: {"progress": j["progress"], "crvId": j["crvId"], "kind": j["kind"]}
+                     for pid, j in rt["jobs"].items()}}})
+    try:
+        body = json.loads(await request.read())
+    except ValueError:
+        body = None
+    if not isinstance(body, dict):
+        return web.json_response({"success": False}, status=400)
+    crv = str(wire.int_value(body.get("crvId", 0)))
+    if isinstance(body.get("fail"), str):
+        rt["fail"][body["fail"]] = {"code": wire.int_value(body.get("code")) or REFUSED,
+                                    "count": wire.int_value(body.get("count")) or 1}
+    elif body.get("job") in ("normal", "over", "stuck", "failing"):
+        rt["job_mode"] = body["job"]
+    elif wire.int_value(body.get("generate")) is not None and crv in rt["servers"]:
+        now = state[KEY]["now"]
+        rt["servers"][crv]["cardholders"] = [_made(n, now) for n in range(1, body["generate"] + 1)]
+    elif isinstance(body.get("rules"), list) and crv in rt["servers"]:
+        rt["servers"][crv]["rules"] = copy.deepcopy(body["rules"])
+    else:
+        return web.json_response({"success": False}, status=400)
+    return web.json_response({"success": True})
+
+
+def routes(app):
+    vsim.add_control_route(app, "POST", "door_access", _ctl)
+    vsim.add_control_route(app, "GET", "door_access", _ctl)

@@ -1,0 +1,595 @@
+// The door-access app against the simulator, opened as the main menu opens it: the controllers
+// asked first (the cardholder tab waits, and stays off for a server without controllers); the
+// cardholder tab by status with counts, paged, sorted and searched with the condition bar; delete
+// and block with their bodies, unblock without asking; retrieval from the controllers asking
+// first when one is not normal, followed in the progress box to 100, above it, failing, stalled
+// on the tab's clock and refused with 415; the access-rule tab's columns, keyword, hint and
+// delete; the rights of a viewer; and the same on a recording server behind the host.
+
+#include <QItemSelectionModel>
+#include <QPointer>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "RecSimSession.h"
+#include "apps/AppRegistrar.h"
+#include "apps/door/AccessRuleTab/DoorAccessRuleListTab.h"
+#include "apps/door/CardholderTab/DoorCardholderFilter.h"
+#include "apps/door/CardholderTab/DoorCardholderListSpec.h"
+#include "apps/door/CardholderTab/DoorCardholderListTab.h"
+#include "apps/door/DoorAccessRule.h"
+#include "apps/door/DoorAppWidget.h"
+#include "apps/door/DoorCardholder.h"
+#include "apps/door/standin/DoorWindowStandIn.h"
+#include "common/SimServer.h"
+#include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
+#include "core/VTRYJson.h"
+#include "desktop/AppSignaler.h"
+#include "desktop/BorvAppDefs.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/WindowMgr.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
+#include "store/GlobalStore.h"
+#include "store/BorvSessionData.h"
+#include "strings/StrTable.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvBlueButton.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvConditionBar.h"
+#include "widget/BorvFilterTextBar.h"
+#include "widget/BorvHintPanel.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvMenuButton.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvProgressWidget.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvTabWidget.h"
+#include "widget/BorvTickButton.h"
+#include "widget/category/BorvCategory.h"
+#include "widget/category/BorvCategoryPage.h"
+#include "widget/category/BorvCategoryPageBar.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/itemview/BorvMultiSelectTable.h"
+#include "widget/itemview/BorvProxyModel.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+using TestSupport::kWaitMs;
+
+namespace {
+
+template <typename T>
+QList<T *> Windows()
+{
+    QList<T *> out;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        QList<T *> found = top->findChildren<T *>();
+        if (auto *window = qobject_cast<T *>(top)) {
+            found.prepend(window);
+        }
+        for (T *window : found) {
+            if (window->isVisible() && !out.contains(window)) {
+                out.append(window);
+            }
+        }
+    }
+    return out;
+}
+
+BorvMsgWidget *BoxWith(const QString &text)
+{
+    for (BorvMsgWidget *box : Windows<BorvMsgWidget>()) {
+        if (box->GetMsgLabel()->text().contains(text)) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+void CloseBoxes()
+{
+    for (BorvMsgWidget *box : Windows<BorvMsgWidget>()) {
+        box->close();
+    }
+}
+
+QStringList Names(const QStandardItemModel *model)
+{
+    QStringList out;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        out << model->index(row, 0).data(DoorCardholder::NAME).toString();
+    }
+    return out;
+}
+
+}  // namespace
+
+class tst_DoorAppSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void appOpensFromTheMenuOnItsCardholders();
+    void appPagesSortsAndSearches();
+    void appDeletesBlocksAndUnblocks();
+    void appRetrievesFromTheControllers_data();
+    void appRetrievesFromTheControllers();
+    void appListsAndDeletesAccessRules();
+    void appKeepsAViewerToReading();
+    void appOnARecordingServer();
+
+private:
+    void SignIn(const char *account, bool cmsHost);
+    DoorAppWidget *Open(int crvId);
+    DoorCardholderListTab *Cardholders() const { return m_app->GetCardholderTab(); }
+    bool Control(const Json::Value &body);
+    QList<Json::Value> Calls(const char *method, int crvId = 0);
+    bool Idle() const;
+    void Select(const QList<int> &rows);
+    bool ClickYes(const QString &text);
+
+    SimServer m_sim;
+    FakeMainDialog *m_dialog = nullptr;
+    QPointer<DoorAppWidget> m_app;
+    QTemporaryDir m_home;
+    bool m_sessionUp = false;
+};
+
+void tst_DoorAppSim::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("settings")));
+    qRegisterMetaType<Json::Value>("Json::Value");
+    QVERIFY(InitKitTestEnv());
+    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    AppSignaler::CreateInstance();
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    TaskQueueMgr::CreateInstance();
+}
+
+void tst_DoorAppSim::cleanupTestCase()
+{
+    WebSocketNotifier::GetInstance()->DeActivate();
+    BorvWebApiMgr::FreeInstance();
+    m_sim.Stop();
+}
+
+void tst_DoorAppSim::init() {}
+
+void tst_DoorAppSim::SignIn(const char *account, bool cmsHost)
+{
+    RecSimSession::SignIn(m_sim, account, cmsHost);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
+    m_dialog->show();
+    m_dialog->SetUserSignIn(true);
+    BorvScreenMaskMgr::CreateInstance();
+    BorvAppFactory::Install();
+    AppRegistrar::RegisterAll();
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    m_sessionUp = true;
+}
+
+void tst_DoorAppSim::cleanup()
+{
+    CloseBoxes();
+    if (!m_sessionUp) {
+        return;
+    }
+    m_sessionUp = false;
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (qobject_cast<DoorWindowStandIn *>(top)) {
+            top->close();
+        }
+    }
+    if (m_app) {
+        m_app->close();
+    }
+    const bool idle = WebApiIdle::Wait();
+    TaskQueueMgr::GetInstance()->SlotStop();
+    WebSocketNotifier::GetInstance()->DeActivate();
+    WindowMgr::FreeInstance();
+    BorvAppFactory::Uninstall();
+    BorvScreenMaskMgr::FreeInstance();
+    delete m_dialog;
+    m_dialog = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(idle, "requests still in flight at the end of the test");
+}
+
+bool tst_DoorAppSim::Control(const Json::Value &body)
+{
+    return m_sim.Control("POST", QStringLiteral("/__sim/door_access"), body)["success"].asBool();
+}
+
+QList<Json::Value> tst_DoorAppSim::Calls(const char *method, int crvId)
+{
+    QList<Json::Value> out;
+    const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/door_access"), Json::Value());
+    for (const Json::Value &call : state["data"]["calls"]) {
+        if (call["method"].asString() == method && call["crvId"].asInt() == crvId) {
+            out << call["params"];
+        }
+    }
+    return out;
+}
+
+bool tst_DoorAppSim::Idle() const
+{
+    return Cardholders()->GetOutstandingLoads() == 0 && !Cardholders()->GetCategory()->IsLoading();
+}
+
+DoorAppWidget *tst_DoorAppSim::Open(int crvId)
+{
+    m_app = qobject_cast<DoorAppWidget *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_AXIS_ACS_CTRLER, crvId, nullptr));
+    if (!m_app) {
+        return nullptr;
+    }
+    m_app->resize(1100, 720);
+    m_app->show();
+    if (!QTest::qWaitFor([&] { return m_app->IsControllerKnown(); }, kWaitMs)) {
+        return nullptr;
+    }
+    return m_app;
+}
+
+void tst_DoorAppSim::Select(const QList<int> &rows)
+{
+    QItemSelectionModel *selection = Cardholders()->GetListView()->selectionModel();
+    selection->clearSelection();
+    for (int row : rows) {
+        selection->select(Cardholders()->GetModel()->index(row, 0), QItemSelectionModel::Select);
+    }
+    Cardholders()->SlotUpdateButtonStatus();
+}
+
+bool tst_DoorAppSim::ClickYes(const QString &text)
+{
+    BorvMsgWidget *box = nullptr;
+    if (!QTest::qWaitFor([&] { return (box = BoxWith(text)) != nullptr; }, kWaitMs)) {
+        return false;
+    }
+    emit box->SigYesClicked();
+    box->close();
+    return true;
+}
+
+void tst_DoorAppSim::appOpensFromTheMenuOnItsCardholders()
+{
+    SignIn("admin", false);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(BorvAppFactory::GetMainMenuAppList().contains(APP_AXIS_ACS_CTRLER));
+    QVERIFY(Open(0));
+    QCOMPARE(Calls("Enum").size(), 1);
+    QVERIFY(m_app->GetTabs()->isTabEnabled(DoorAppWidget::kCardholderTab));
+    QCOMPARE(m_app->GetTabs()->tabText(0), QStringLiteral("Cardholders"));
+    QCOMPARE(m_app->GetTabs()->tabText(1), QStringLiteral("Access Rule"));
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && Cardholders()->GetModel()->rowCount() == 8, kWaitMs);
+    // The first entry is all statuses, the counts as the server gave them, first names ascending.
+    QCOMPARE(Cardholders()->GetCategory()->GetTotalCount(), 8);
+    QCOMPARE(Names(Cardholders()->GetModel()).first(), QStringLiteral("Ann Lee"));
+    const Json::Value list = Calls("EnumCardHolder").last();
+    QCOMPARE(list["sortInfo"].asString(), std::string("first_name,asc"));
+    QCOMPARE(list["limit"].asInt(), 50);
+    // The rows: the PIN masked, a server that sends no PIN shows "--".
+    const QModelIndex ann = Cardholders()->GetModel()->index(0, 0);
+    QCOMPARE(DoorCardholderListSpec::ExpandedValue(ann, 5), QStringLiteral("******"));
+    const QModelIndex hugo = Cardholders()->GetModel()->index(7, 0);
+    QCOMPARE(hugo.data(DoorCardholder::NAME).toString(), QStringLiteral("Hugo Ito"));
+    QCOMPARE(DoorCardholderListSpec::ExpandedValue(hugo, 5), QStringLiteral("--"));
+    // Nothing selected: the selection's commands are off, Add and Import by the rights alone.
+    QVERIFY(!Cardholders()->GetDeleteButton()->isEnabled());
+    QVERIFY(!Cardholders()->GetEditEntry()->isEnabled());
+    QVERIFY(!Cardholders()->GetBlockMenu()->isEnabled());
+    QVERIFY(Cardholders()->GetAddButton()->isEnabled());
+    QVERIFY(Cardholders()->GetImportMenu()->isEnabled());
+    // The blocked entry: its two cardholders.
+    // (The call answers whether it fell back to the first entry.)
+    QVERIFY(!Cardholders()->GetCategory()->ManualSelectEntry(QStringLiteral("2")));
+    QTRY_COMPARE_WITH_TIMEOUT(Names(Cardholders()->GetModel()),
+                              (QStringList{QStringLiteral("Chen Wei"), QStringLiteral("Fatima Haddad")}), kWaitMs);
+    QCOMPARE(Calls("EnumCardHolder").last()["filterStatus"].asInt(), 2);
+    QVERIFY(Calls("EnumCardHolder").last()["blStatus"].asBool());
+    // Add opens the window to come.
+    Cardholders()->SlotAdd();
+    QTRY_COMPARE_WITH_TIMEOUT(Windows<DoorWindowStandIn>().size(), 1, kWaitMs);
+    QCOMPARE(Windows<DoorWindowStandIn>().first()->GetText(),
+             QStringLiteral("Add Cardholder is not available in this version."));
+}
+
+void tst_DoorAppSim::appPagesSortsAndSearches()
+{
+    SignIn("admin", false);
+    QVERIFY(!QTest::currentTestFailed());
+    Json::Value generate;
+    generate["generate"] = 120;
+    QVERIFY(Control(generate));
+    QVERIFY(Open(0));
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && Cardholders()->GetModel()->rowCount() == 50, kWaitMs);
+    // The next page: records only, from 50.
+    const int counts = Calls("CountByCategoryCardHolder").size();
+    Cardholders()->GetCategoryPage()->GetPageBar()->GetButton(PAGEBAR_BTN_NEXT)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(Calls("EnumCardHolder").last()["start"].asInt() == 50, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Cardholders()->GetModel()->rowCount(), 50, kWaitMs);
+    QCOMPARE(Calls("CountByCategoryCardHolder").size(), counts);
+    // A sort keeps the page and sends its rule.
+    Cardholders()->GetSortFieldButtons().at(2)->setChecked(true);
+    Cardholders()->GetSortOrderButtons().at(1)->setChecked(true);
+    QTRY_VERIFY_WITH_TIMEOUT(Calls("EnumCardHolder").last()["sortInfo"].asString() == "last_access,desc", kWaitMs);
+    QCOMPARE(Calls("EnumCardHolder").last()["start"].asInt(), 50);
+    // Refresh: counts and records from the first page.
+    Cardholders()->GetCategoryPage()->GetPageBar()->GetButton(PAGEBAR_BTN_REFRESH)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(Calls("CountByCategoryCardHolder").size() > counts && Idle(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("EnumCardHolder").last()["start"].asInt(), 0, kWaitMs);
+    // A keyword, applied: sent as typed with its flag, the condition bar shows it.
+    DoorCardholderFilter *filter = Cardholders()->GetFilter();
+    filter->GetFilterCheckbox(filter->GetKeywordField())->setChecked(true);
+    filter->GetKeywordField()->setText(QStringLiteral("Alex "));
+    filter->GetOkButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(Calls("EnumCardHolder").last()["filterKeyword"].asString() == "Alex ", kWaitMs);
+    QVERIFY(Calls("CountByCategoryCardHolder").last()["blKeyword"].asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && Cardholders()->GetConditionBar()->isVisible(), kWaitMs);
+    // The twelve made cardholders whose first name is Alex, the blank included.
+    QCOMPARE(Cardholders()->GetModel()->rowCount(), 12);
+    QCOMPARE(Cardholders()->GetCategory()->GetTotalCount(), 12);
+    // Cleared: no filter member goes any more.
+    emit Cardholders()->GetConditionBar()->SigConditionBarClosed();
+    QTRY_VERIFY_WITH_TIMEOUT(!Calls("EnumCardHolder").last().isMember("blKeyword") && Idle(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Cardholders()->GetModel()->rowCount(), 50, kWaitMs);
+    QVERIFY(!Cardholders()->GetConditionBar()->isVisible());
+}
+
+void tst_DoorAppSim::appDeletesBlocksAndUnblocks()
+{
+    SignIn("admin", false);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(Open(0));
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && Cardholders()->GetModel()->rowCount() == 8, kWaitMs);
+    // Ann (unblocked) and Chen (blocked): both commands; Block sends Ann only, after a Yes.
+    Select({0, 2});
+    QVERIFY(Cardholders()->GetBlockEntry()->isEnabled());
+    QVERIFY(Cardholders()->GetUnblockEntry()->isEnabled());
+    QVERIFY(!Cardholders()->GetEditEntry()->isEnabled());
+    Cardholders()->GetBlockEntry()->click();
+    QVERIFY(Calls("BlockCardHolder").isEmpty());
+    QVERIFY(ClickYes(StrTable::LoadStr(StrTable::axis_access_controller_block_cardholder_tips)));
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("BlockCardHolder").size(), 1, kWaitMs);
+    QCOMPARE(Calls("BlockCardHolder").first()["arrayJson"].asString(), std::string("[1]"));
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Cardholders()->GetModel()->index(0, 0).data(DoorCardholder::BLOCKED).toBool(), kWaitMs);
+    // Unblock asks nothing and sends the blocked ones.
+    Select({0, 1});
+    Cardholders()->GetUnblockEntry()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("BlockCardHolder").size(), 2, kWaitMs);
+    QCOMPARE(Calls("BlockCardHolder").last()["arrayJson"].asString(), std::string("[1]"));
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(), kWaitMs);
+    // Delete: No sends nothing; Yes sends the ids as objects and the list reloads.
+    Select({3});
+    Cardholders()->GetDeleteButton()->click();
+    BorvMsgWidget *box = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((box = BoxWith(StrTable::LoadStr(StrTable::vtry_common_confirm_delete))) != nullptr,
+                             kWaitMs);
+    box->close();
+    QVERIFY(Calls("DelCardHolder").isEmpty());
+    Select({3, 4});
+    Cardholders()->GetDeleteButton()->click();
+    QVERIFY(ClickYes(StrTable::LoadStr(StrTable::vtry_common_confirm_delete)));
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("DelCardHolder").size(), 1, kWaitMs);
+    QCOMPARE(Calls("DelCardHolder").first()["arrayJson"].asString(), std::string(R"([{"id":4},{"id":5}])"));
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && Cardholders()->GetModel()->rowCount() == 6, kWaitMs);
+    // A refused delete says why and keeps the list.
+    Json::Value fail;
+    fail["fail"] = "DelCardHolder";
+    fail["code"] = 415;
+    QVERIFY(Control(fail));
+    Select({0});
+    Cardholders()->GetDeleteButton()->click();
+    QVERIFY(ClickYes(StrTable::LoadStr(StrTable::vtry_common_confirm_delete)));
+    QTRY_VERIFY_WITH_TIMEOUT(BoxWith(StrTable::LoadStr(StrTable::axis_access_controller_conn_err_msg)), kWaitMs);
+    QCOMPARE(Cardholders()->GetModel()->rowCount(), 6);
+}
+
+void tst_DoorAppSim::appRetrievesFromTheControllers_data()
+{
+    QTest::addColumn<QString>("job");
+    QTest::addColumn<int>("syncCode");
+    QTest::addColumn<bool>("done");
+    QTest::newRow("rising to 100") << "normal" << 0 << true;
+    QTest::newRow("above 100") << "over" << 0 << true;
+    QTest::newRow("failing poll") << "failing" << 0 << false;
+    QTest::newRow("stalled") << "stuck" << 0 << false;
+    QTest::newRow("controller not reached") << "normal" << 415 << false;
+}
+
+void tst_DoorAppSim::appRetrievesFromTheControllers()
+{
+    QFETCH(QString, job);
+    QFETCH(int, syncCode);
+    QFETCH(bool, done);
+    SignIn("admin", false);
+    QVERIFY(!QTest::currentTestFailed());
+    Json::Value mode;
+    mode["job"] = job.toStdString();
+    QVERIFY(Control(mode));
+    if (syncCode) {
+        Json::Value fail;
+        fail["fail"] = "SyncAllCtrlerCardHolder";
+        fail["code"] = syncCode;
+        QVERIFY(Control(fail));
+    }
+    QVERIFY(Open(0));
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && Cardholders()->GetModel()->rowCount() == 8, kWaitMs);
+    qint64 now = 0;
+    Cardholders()->SetClock([&now] { return now; });
+    Cardholders()->SetJobDelays(5, 5);
+    // Each poll moves the tab's clock on by a minute: a job stuck for two minutes ends.
+    connect(Cardholders(), &DoorCardholderListTab::SigUpdateProgress, this, [&now] { now += 60000; });
+    Cardholders()->GetFromControllersEntry()->click();
+    // The host's annex controller is disconnected: the tab asks first.
+    QVERIFY(ClickYes(QStringLiteral("Connection abnormalities occurred")));
+    if (syncCode) {
+        QTRY_VERIFY_WITH_TIMEOUT(BoxWith(StrTable::LoadStr(StrTable::axis_access_controller_conn_err_msg)), kWaitMs);
+        QVERIFY(Calls("GetActProgress").isEmpty());
+        return;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(Cardholders()->GetProgressWidget(), kWaitMs);
+    if (done) {
+        QTRY_COMPARE_WITH_TIMEOUT(Calls("ActProgressDone").size(), 1, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(Idle() && Names(Cardholders()->GetModel()).contains(QStringLiteral("Iris Berg")),
+                                 kWaitMs);
+        QVERIFY(!Cardholders()->GetProgressWidget()->isVisible());
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(BoxWith(StrTable::LoadStr(StrTable::vtry_common_error_system)), kWaitMs);
+        QVERIFY(!Cardholders()->GetProgressWidget()->isVisible());
+        QCOMPARE(Cardholders()->GetFollowedJobs(), 0);
+        QVERIFY(Calls("ActProgressDone").isEmpty());
+    }
+    QCOMPARE(Calls("SyncAllCtrlerCardHolder").size(), 1);
+}
+
+void tst_DoorAppSim::appListsAndDeletesAccessRules()
+{
+    SignIn("admin", false);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(Open(0));
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(), kWaitMs);
+    m_app->GetTabs()->setCurrentIndex(DoorAppWidget::kAccessRuleTab);
+    DoorAccessRuleListTab *rules = m_app->GetAccessRuleTab();
+    QVERIFY(rules);
+    QTRY_COMPARE_WITH_TIMEOUT(rules->GetModel()->rowCount(), 4, kWaitMs);
+    QStandardItemModel *model = rules->GetModel();
+    QCOMPARE(model->index(0, 0).data().toString(), QStringLiteral("Staff hours"));
+    QCOMPARE(model->index(0, 1).data().toString(), QStringLiteral("Immediately"));
+    QCOMPARE(model->index(0, 2).data().toString(), QStringLiteral("Infinite"));
+    QCOMPARE(model->index(1, 3).data().toString(), QStringLiteral("Expired"));
+    QCOMPARE(model->index(1, 4).data().toString(), QStringLiteral("--"));
+    QCOMPARE(model->index(3, 3).data().toString(), QString());
+    QCOMPARE(model->index(3, 3).data(Qt::ForegroundRole).value<QColor>(),
+             model->index(1, 3).data(Qt::ForegroundRole).value<QColor>());
+    QVERIFY(model->index(0, 3).data(Qt::ForegroundRole).value<QColor>() !=
+            model->index(1, 3).data(Qt::ForegroundRole).value<QColor>());
+    // The keyword matches names only, any case.
+    rules->GetKeywordBox()->setText(QStringLiteral("ROOM"));
+    QTRY_COMPARE_WITH_TIMEOUT(rules->GetProxyModel()->rowCount(), 1, kWaitMs);
+    rules->GetKeywordBox()->setText(QStringLiteral("Engineering"));
+    QTRY_VERIFY_WITH_TIMEOUT(rules->IsHintShown(), kWaitMs);
+    QCOMPARE(rules->GetHint()->GetText(), QStringLiteral("No match found."));
+    rules->GetKeywordBox()->setText(QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!rules->IsHintShown(), kWaitMs);
+    // Delete two: one request with the ids joined, then the reload.
+    QItemSelectionModel *selection = rules->GetTable()->selectionModel();
+    selection->select(rules->GetProxyModel()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection->select(rules->GetProxyModel()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    rules->SlotUpdateButtonStatus();
+    QVERIFY(!rules->GetEditButton()->isEnabled());
+    QVERIFY(rules->GetDeleteButton()->isEnabled());
+    rules->GetDeleteButton()->click();
+    QVERIFY(ClickYes(StrTable::LoadStr(StrTable::vtry_common_confirm_delete)));
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("DelAccessRule").size(), 1, kWaitMs);
+    QCOMPARE(Calls("DelAccessRule").first()["ids"].asString(), std::string("4,6"));
+    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 2, kWaitMs);
+    // A refused delete says why and still reloads.
+    Json::Value fail;
+    fail["fail"] = "DelAccessRule";
+    fail["code"] = 415;
+    QVERIFY(Control(fail));
+    const int loads = Calls("EnumAccessRule").size();
+    selection->select(rules->GetProxyModel()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    rules->SlotDelete();
+    QVERIFY(ClickYes(StrTable::LoadStr(StrTable::vtry_common_confirm_delete)));
+    QTRY_VERIFY_WITH_TIMEOUT(BoxWith(StrTable::LoadStr(StrTable::axis_access_controller_conn_err_msg)), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Calls("EnumAccessRule").size() > loads, kWaitMs);
+    // No rule at all: the hint links to Add.
+    Json::Value none;
+    none["rules"] = Json::Value(Json::arrayValue);
+    QVERIFY(Control(none));
+    emit rules->GetPageBar()->SigPageBtnClicked(PAGEBAR_BTN_REFRESH);
+    QTRY_VERIFY_WITH_TIMEOUT(rules->IsHintShown() && model->rowCount() == 0, kWaitMs);
+    QVERIFY(rules->GetHint()->GetText().contains(QLatin1String("#RULE_ADD")));
+    emit rules->GetHint()->SigLinkActivated(QStringLiteral("#RULE_ADD"));
+    QTRY_COMPARE_WITH_TIMEOUT(Windows<DoorWindowStandIn>().size(), 1, kWaitMs);
+}
+
+void tst_DoorAppSim::appKeepsAViewerToReading()
+{
+    SignIn("admin", false);
+    QVERIFY(!QTest::currentTestFailed());
+    // An account that sees the app but may not change cardholders (operations 37 to 40 off).
+    QString operations(70, QLatin1Char('0'));
+    for (int oper = 37; oper <= 40; ++oper) {
+        operations[oper] = QLatin1Char('1');
+    }
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), operations);
+    QVERIFY(Open(0));
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && Cardholders()->GetModel()->rowCount() == 8, kWaitMs);
+    Select({0, 2});
+    for (QWidget *button : {static_cast<QWidget *>(Cardholders()->GetAddButton()),
+                            static_cast<QWidget *>(Cardholders()->GetDeleteButton()),
+                            static_cast<QWidget *>(Cardholders()->GetBlockMenu()),
+                            static_cast<QWidget *>(Cardholders()->GetImportMenu()),
+                            static_cast<QWidget *>(Cardholders()->GetEditEntry())}) {
+        QVERIFY(!button->isEnabled());
+    }
+    // The slots repeat the test: nothing is sent, nothing opens.
+    Cardholders()->SlotDelete();
+    Cardholders()->SlotBlock();
+    Cardholders()->SlotUnblock();
+    Cardholders()->SlotRetrieveFromCtrl();
+    Select({0});
+    Cardholders()->SlotEdit();
+    QTest::qWait(50);
+    QVERIFY(Windows<BorvMsgWidget>().isEmpty());
+    QVERIFY(Windows<DoorWindowStandIn>().isEmpty());
+    QVERIFY(Calls("BlockCardHolder").isEmpty());
+    QCOMPARE(Calls("Enum").size(), 1);
+}
+
+void tst_DoorAppSim::appOnARecordingServer()
+{
+    SignIn("admin", true);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(Open(3));
+    QVERIFY(m_app->GetTabs()->isTabEnabled(DoorAppWidget::kCardholderTab));
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && Cardholders()->GetModel()->rowCount() == 3, kWaitMs);
+    QCOMPARE(Calls("EnumCardHolder", 3).size() >= 1, true);
+    QVERIFY(Calls("EnumCardHolder", 0).isEmpty());
+    // Block Julia back to unblocked; retrieval there starts without asking (its controller is
+    // normal) and brings its retrieved cardholder.
+    Select({1});
+    Cardholders()->GetUnblockEntry()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("BlockCardHolder", 3).size(), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(), kWaitMs);
+    Cardholders()->SetJobDelays(5, 5);
+    Cardholders()->GetFromControllersEntry()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("ActProgressDone", 3).size(), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && Names(Cardholders()->GetModel()).contains(QStringLiteral("Lena Fischer")),
+                             kWaitMs);
+    QVERIFY(Windows<BorvMsgWidget>().isEmpty());
+    m_app->close();
+    // A server whose controllers cannot be listed: the cardholder tab stays off, the rules show.
+    QVERIFY(Open(5));
+    QVERIFY(!m_app->GetTabs()->isTabEnabled(DoorAppWidget::kCardholderTab));
+    QCOMPARE(m_app->GetTabs()->currentIndex(), int(DoorAppWidget::kAccessRuleTab));
+    QVERIFY(Calls("EnumCardHolder", 5).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->GetAccessRuleTab()->IsHintShown(), kWaitMs);
+}
+
+QTEST_MAIN(tst_DoorAppSim)
+#include "tst_DoorAppSim.moc"

@@ -1,0 +1,226 @@
+"""The simulator's door access as the door-access app uses it, on the host and on recording server
+3 behind it: cardholder counts and pages by status, keyword, time range and sort; delete and block
+(turning over each listed cardholder) with their bodies, rights and refusals; retrieval jobs
+rising to 100, above it, stuck and failing, ended by "ActProgressDone"; the controllers completed
+from the rule editor's fixture (with its refusals and hold kept); access rules and their deletion."""
+
+import asyncio
+import json
+import os
+import sys
+
+SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
+sys.path.insert(0, SIM_DIR)
+
+from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
+
+import vsim  # noqa: E402
+from vsim import wire  # noqa: E402
+
+DATA_DIR = os.path.join(SIM_DIR, "data")
+API = "BORV.Vantory.AxisAcsCtrler"
+CARDHOLDER_KEYS = {"id", "name", "first_name", "last_name", "description", "enable_valid_from", "valid_from",
+                   "enable_valid_until", "valid_until", "last_access", "employ_no", "department", "title",
+                   "extension", "email", "pin", "facility_code", "card_num", "card_raw", "acsrule_ids",
+                   "acsrule_name_list", "status", "blocked", "photo_name", "photo_tmstmp", "photo_width",
+                   "photo_height", "enable_long_access_time"}
+RULE_KEYS = {"id", "name", "start_date", "expired_date", "status", "description", "door_ids", "recurr_sch",
+             "incl_sch", "excl_sch", "acs_prf_token"}
+
+
+class DoorAccessTest(AioHTTPTestCase):
+    async def get_application(self):
+        return vsim.create_app(DATA_DIR, test_mode=True)
+
+    async def asyncSetUp(self):
+        await super().asyncSetUp()
+        self.sid = await self.sign_in("admin")
+
+    async def sign_in(self, account):
+        resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": account}))
+        return (await resp.json())["data"]["sid"]
+
+    async def call(self, method, crv=0, sid=None, **params):
+        """A call on the host (crv 0) or on a recording server through the redirect."""
+        if crv:
+            data = {"crvId": json.dumps(crv), "webAPI": json.dumps(dict(params, api=API, method=method, version=1))}
+            query = f"api=BORV.Vantory.CMS&method=Redirect&version=1"
+        else:
+            data = {k: json.dumps(v) for k, v in params.items()}
+            query = f"api={API}&method={method}&version=1"
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?{query}", data=data, cookies={"id": sid or self.sid})
+        return await resp.json()
+
+    async def control(self, body):
+        resp = await self.client.post("/__sim/door_access", data=json.dumps(body))
+        self.assertEqual(resp.status, 200, body)
+
+    async def names(self, crv=0, **params):
+        reply = await self.call("EnumCardHolder", crv, **dict({"start": 0, "limit": 50}, **params))
+        self.assertTrue(reply["success"], reply)
+        return [r["name"] for r in reply["data"]["data"]], reply["data"]["total"]
+
+    async def test_records_carry_every_key_and_each_status(self):
+        reply = await self.call("EnumCardHolder", start=0, limit=0)
+        records = reply["data"]["data"]
+        self.assertEqual(reply["data"]["total"], len(records))
+        statuses = {r["status"] for r in records}
+        self.assertEqual(statuses, {0, 1, 2})
+        # Every key, but a server that keeps no PIN or raw card leaves them out.
+        without = [r for r in records if "pin" not in r]
+        self.assertEqual(len(without), 1)
+        self.assertEqual(set(without[0]) | {"pin", "card_raw"}, CARDHOLDER_KEYS)
+        for rec in records:
+            if rec is not without[0]:
+                self.assertEqual(set(rec), CARDHOLDER_KEYS)
+            # Blocked is status 2, whatever the validity.
+            if rec["blocked"]:
+                self.assertEqual(rec["status"], 2)
+        self.assertTrue(any(r["photo_name"] for r in records) and any(not r["photo_name"] for r in records))
+        self.assertTrue(any(r.get("pin") for r in records) and any(r.get("pin") == "" for r in records))
+
+    async def test_counts_and_pages(self):
+        counts = (await self.call("CountByCategoryCardHolder", offset=0, limit=0))["data"]["status"]
+        self.assertEqual(counts, {"-1": 8, "0": 5, "1": 1, "2": 2})
+        cases = (
+            ({"blStatus": True, "filterStatus": 2}, ["Chen Wei", "Fatima Haddad"], 2),
+            ({"blStatus": False, "filterStatus": -1, "limit": 3}, ["Ann Lee", "Bruno Costa", "Chen Wei"], 8),
+            ({"start": 6}, ["Grace Müller", "Hugo Ito"], 8),
+            ({"sortInfo": "last_name,desc", "limit": 2}, ["Chen Wei", "Dana Okafor"], 8),
+            ({"sortInfo": "last_access,desc", "limit": 2}, ["Emil Novak", "Dana Okafor"], 8),
+            ({"sortInfo": "first_name,asc", "blStatus": True, "filterStatus": 1}, ["Bruno Costa"], 1),
+            ({"blKeyword": True, "filterKeyword": "SECURITY"}, ["Ann Lee", "Emil Novak"], 2),
+            ({"blKeyword": True, "filterKeyword": "99001"}, ["Ann Lee", "Bruno Costa", "Chen Wei", "Dana Okafor",
+                                                           "Emil Novak", "Fatima Haddad", "Grace Müller", "Hugo Ito"], 8),
+            ({"blKeyword": True, "filterKeyword": "nobody"}, [], 0),
+            ({"blTimeFrom": True, "filterTimeFrom": 1767150000, "blTimeTo": True, "filterTimeTo": 1767200000},
+             ["Dana Okafor"], 1),
+        )
+        for params, names, total in cases:
+            self.assertEqual(await self.names(**params), (names, total), params)
+        keyword_counts = (await self.call("CountByCategoryCardHolder", blKeyword=True,
+                                          filterKeyword="security"))["data"]["status"]
+        self.assertEqual(keyword_counts, {"-1": 2, "0": 2, "1": 0, "2": 0})
+
+    async def test_delete_and_block(self):
+        reply = await self.call("BlockCardHolder", arrayJson=json.dumps([1, 3, 99]))
+        self.assertTrue(reply["success"], reply)
+        state = {r["id"]: r["blocked"] for r in (await self.call("EnumCardHolder", limit=0))["data"]["data"]}
+        self.assertTrue(state[1])
+        self.assertFalse(state[3])
+        reply = await self.call("DelCardHolder", arrayJson=json.dumps([{"id": 2}, {"id": 4}]))
+        self.assertTrue(reply["success"], reply)
+        self.assertEqual((await self.names())[1], 6)
+        for method, body in (("DelCardHolder", json.dumps([2])), ("DelCardHolder", "not json"),
+                             ("BlockCardHolder", json.dumps([{"id": 1}])), ("BlockCardHolder", json.dumps({"id": 1}))):
+            self.assertEqual((await self.call(method, arrayJson=body))["error"]["code"], 120, (method, body))
+        await self.control({"fail": "DelCardHolder", "code": 415})
+        self.assertEqual((await self.call("DelCardHolder", arrayJson="[{\"id\":1}]"))["error"]["code"], 415)
+        self.assertEqual((await self.names())[1], 6)
+
+    async def test_rights(self):
+        guard = await self.sign_in("viewer")
+        for method, params in (("DelCardHolder", {"arrayJson": "[{\"id\":1}]"}),
+                               ("BlockCardHolder", {"arrayJson": "[1]"}),
+                               ("SyncAllCtrlerCardHolder", {}), ("DelAccessRule", {"ids": "4"})):
+            reply = await self.call(method, sid=guard, **params)
+            self.assertEqual(reply.get("error", {}).get("code"), 105, method)
+        self.assertEqual((await self.names())[1], 8)
+
+    async def follow(self, crv=0):
+        pid = (await self.call("SyncAllCtrlerCardHolder", crv))["data"]["pid"]
+        seen = []
+        for _ in range(8):
+            reply = await self.call("GetActProgress", crv, pid=pid)
+            if not reply["success"]:
+                seen.append(reply["error"]["code"])
+                break
+            seen.append(reply["data"]["progress"])
+            if reply["data"]["progress"] >= 100:
+                break
+        return pid, seen
+
+    async def test_jobs(self):
+        pid, seen = await self.follow()
+        self.assertEqual(seen, [25, 50, 75, 100])
+        self.assertTrue((await self.call("ActProgressDone", pid=pid))["success"])
+        self.assertIn("Iris Berg", (await self.names(limit=0))[0])
+        self.assertEqual((await self.call("GetActProgress", pid=pid))["error"]["code"], 120)
+        for mode, expected in (("over", [25, 130]), ("stuck", [25, 40, 40, 40, 40, 40, 40, 40]),
+                               ("failing", [117])):
+            await self.control({"job": mode})
+            self.assertEqual((await self.follow())[1], expected, mode)
+        await self.control({"job": "normal"})
+        await self.control({"fail": "SyncAllCtrlerCardHolder", "code": 415})
+        self.assertEqual((await self.call("SyncAllCtrlerCardHolder"))["error"]["code"], 415)
+
+    async def test_recording_server(self):
+        self.assertEqual(await self.names(3), (["Ivan Petrov", "Julia Santos", "Kofi Mensah"], 3))
+        counts = (await self.call("CountByCategoryCardHolder", 3))["data"]["status"]
+        self.assertEqual(counts, {"-1": 3, "0": 1, "1": 1, "2": 1})
+        self.assertTrue((await self.call("BlockCardHolder", 3, arrayJson="[2]"))["success"])
+        self.assertEqual((await self.names(3, blStatus=True, filterStatus=2))[1], 0)
+        pid, seen = await self.follow(3)
+        self.assertEqual(seen[-1], 100)
+        # A job is its server's.
+        self.assertEqual((await self.call("ActProgressDone", pid=pid))["error"]["code"], 120)
+        self.assertTrue((await self.call("ActProgressDone", 3, pid=pid))["success"])
+        self.assertIn("Lena Fischer", (await self.names(3))[0])
+        controllers = (await self.call("Enum", 3))["data"]["data"]
+        self.assertEqual([(c["id"], c["status"], c["host"]) for c in controllers], [(71, 0, "10.3.0.71")])
+        rules = (await self.call("EnumAccessRule", 3))["data"]["data"]
+        self.assertEqual([r["name"] for r in rules], ["Dock shifts"])
+        # Server 5 keeps no door-access data and refuses the controllers.
+        self.assertEqual((await self.call("Enum", 5))["error"]["code"], 117)
+        self.assertEqual((await self.call("EnumAccessRule", 5))["error"]["code"], 117)
+        self.assertFalse((await self.call("EnumCardHolder", 5)).get("data", {}).get("data"))
+
+    async def test_controllers_as_the_rule_editor_gets_them(self):
+        reply = await self.call("Enum")
+        controllers = reply["data"]["data"]
+        # The rule editor's names and ids, completed with a controller record's members.
+        self.assertEqual([(c["id"], c["name"], c["status"]) for c in controllers],
+                         [(61, "Main controller", 0), (62, "Annex controller", 2)])
+        self.assertEqual(controllers[0]["door"][0]["name"], "Main entrance")
+        self.assertEqual(controllers[0]["grp_id"], 0)
+        resp = await self.client.post("/__sim/actionrule", data=json.dumps({"fail": "AxisAcsCtrler.Enum", "code": 415}))
+        self.assertEqual(resp.status, 200)
+        self.assertEqual((await self.call("Enum"))["error"]["code"], 415)
+        await self.client.post("/__sim/actionrule", data=json.dumps({"fail": "AxisAcsCtrler.Enum", "code": 0}))
+        # The rule editor's hold keeps the list back until released.
+        await self.client.post("/__sim/actionrule", data=json.dumps({"hold": "AxisAcsCtrler.Enum"}))
+        pending = asyncio.ensure_future(self.call("Enum"))
+        await asyncio.sleep(0.05)
+        self.assertFalse(pending.done())
+        await self.client.post("/__sim/actionrule", data=json.dumps({"release": True}))
+        self.assertTrue((await pending)["success"])
+
+    async def test_access_rules(self):
+        rules = (await self.call("EnumAccessRule"))["data"]["data"]
+        self.assertEqual([r["id"] for r in rules], [4, 5, 6, 7])
+        self.assertEqual(rules[0]["name"], "Staff hours")
+        for rule in rules:
+            self.assertEqual(set(rule), RULE_KEYS)
+            self.assertIsInstance(rule["recurr_sch"], dict)
+        self.assertEqual({r["status"] for r in rules}, {"normal", "expired", "pending"})
+        self.assertTrue((await self.call("DelAccessRule", ids="4,6"))["success"])
+        self.assertEqual([r["id"] for r in (await self.call("EnumAccessRule"))["data"]["data"]], [5, 7])
+        records = {r["id"]: r for r in (await self.call("EnumCardHolder", limit=0))["data"]["data"]}
+        self.assertEqual((records[3]["acsrule_ids"], records[3]["acsrule_name_list"]), ("", ""))
+        self.assertEqual(records[2]["acsrule_ids"], "5")
+        self.assertEqual((await self.call("DelAccessRule", ids="x"))["error"]["code"], 120)
+        await self.control({"fail": "DelAccessRule", "code": 415})
+        self.assertEqual((await self.call("DelAccessRule", ids="5"))["error"]["code"], 415)
+        await self.control({"rules": []})
+        self.assertEqual((await self.call("EnumAccessRule"))["data"]["data"], [])
+
+    async def test_generated_cardholders(self):
+        await self.control({"generate": 120})
+        names, total = await self.names(start=50, limit=50)
+        self.assertEqual((len(names), total), (50, 120))
+        counts = (await self.call("CountByCategoryCardHolder"))["data"]["status"]
+        self.assertEqual(counts["-1"], 120)
+        self.assertTrue(all(counts[k] > 0 for k in ("0", "1", "2")))
+        calls = (await (await self.client.get("/__sim/door_access")).json())["data"]["calls"]
+        self.assertEqual(calls[-1]["method"], "CountByCategoryCardHolder")
