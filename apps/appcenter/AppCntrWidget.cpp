@@ -296,6 +296,12 @@ void AppCntrWidget::ReloadAppListBack(bool success, const Json::Value &data, con
 
 void AppCntrWidget::UpdateStatusMap(const Json::Value &appList)
 {
+    MergeAppList(m_statusMap, m_tagMap, appList);
+}
+
+void AppCntrWidget::MergeAppList(QMap<APPLICATION, AppCntrItemStatus> &statusMap,
+                                 QMap<APPLICATION_TAG, AppCntrTag> &tagMap, const Json::Value &appList)
+{
     if (!appList.isArray()) {
         return;
     }
@@ -308,10 +314,10 @@ void AppCntrWidget::UpdateStatusMap(const Json::Value &appList)
         if (id < 0 || id > APPLICATION_LAST) {
             continue;
         }
-        AppCntrItemStatus &record = m_statusMap[static_cast<APPLICATION>(id)];
+        AppCntrItemStatus &record = statusMap[static_cast<APPLICATION>(id)];
         record.ApplyJson(element);
         for (APPLICATION_TAG tag : record.m_tags) {
-            AppCntrTag &entry = m_tagMap[tag];
+            AppCntrTag &entry = tagMap[tag];
             entry.apps.insert(static_cast<APPLICATION>(id));
         }
     }
@@ -475,14 +481,21 @@ void AppCntrWidget::SlotWebsocketUpdate(WEBSOCKET_MSG_CMD CmdType, const Json::V
     if (CmdType != WS_CMD_APPLICATION_UPDATE) {
         return;
     }
-    const int service = JsonIn(jsonData, "service", 0);
+    if (ApplyAppUpdate(m_statusMap, jsonData)) {
+        emit SigStatusReloaded();
+    }
+}
+
+bool AppCntrWidget::ApplyAppUpdate(QMap<APPLICATION, AppCntrItemStatus> &statusMap, const Json::Value &data)
+{
+    const int service = JsonIn(data, "service", 0);
     if (service == 0) {
         // No service number (or one of another type): no record is meant, though records
         // without a "service" object hold 0.
-        return;
+        return false;
     }
-    const bool autoUpdate = JsonIn(jsonData, "autoUpdate", false);
-    for (auto it = m_statusMap.begin(); it != m_statusMap.end(); ++it) {
+    const bool autoUpdate = JsonIn(data, "autoUpdate", false);
+    for (auto it = statusMap.begin(); it != statusMap.end(); ++it) {
         AppCntrItemStatus &record = it.value();
         if (record.m_serviceId != service) {
             continue;
@@ -491,7 +504,7 @@ void AppCntrWidget::SlotWebsocketUpdate(WEBSOCKET_MSG_CMD CmdType, const Json::V
         record.m_ops.removeAll(APPLICATION_OPERATION_AUTO_UPDATE_ON);
         record.m_ops.removeAll(APPLICATION_OPERATION_AUTO_UPDATE_OFF);
         record.m_ops.append(autoUpdate ? APPLICATION_OPERATION_AUTO_UPDATE_OFF : APPLICATION_OPERATION_AUTO_UPDATE_ON);
-        emit SigStatusReloaded();
-        return;
+        return true;
     }
+    return false;
 }

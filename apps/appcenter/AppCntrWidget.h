@@ -51,6 +51,12 @@ public:
     void ChangeShowPage(APPLICATION_TAG tag, const QString &keyword, bool keepContent);
     void UpdateAppList(QSharedPointer<BorvWebApiCallback> callback);
     void UpdateStatusMap(const Json::Value &appList);
+    // The window-free halves of UpdateStatusMap and of the "applicationUpdate" push: the list
+    // merged into the maps (at most kMaxApps elements, known add-on numbers only), and the push
+    // applied to the first record of its service number (false when no record has it).
+    static void MergeAppList(QMap<APPLICATION, AppCntrItemStatus> &statusMap,
+                             QMap<APPLICATION_TAG, AppCntrTag> &tagMap, const Json::Value &appList);
+    static bool ApplyAppUpdate(QMap<APPLICATION, AppCntrItemStatus> &statusMap, const Json::Value &data);
     int GetUpdateAvailableCount() const;
     void CheckUpdateAvailable();
     void GetUpdateInfo();
