@@ -2,7 +2,10 @@
 
 #include <json/json.h>
 
+#include <QFile>
 #include <QHash>
+
+#include <algorithm>
 
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
@@ -21,6 +24,8 @@ static_assert(sizeof(kKeys) / sizeof(kKeys[0]) == APPLICATION_LAST + 1, "one key
 
 constexpr int kLargeIcon = 128;
 constexpr int kSmallIcon = 64;
+// The application centre's own icon comes no larger.
+constexpr int kLargestOwnIcon = 72;
 
 const Json::Value &Member(const Json::Value &object, const char *key)
 {
@@ -163,8 +168,14 @@ QString AppCntrItemStatus::IconPath(int appIconSize, const char *suffix) const
             return path;
         }
     }
-    return GetSkinInstance()->GetPath(SKIN_MODULE::ADD_ONS, SKIN_ADD_ONS::ADDONS_ICON_PATH)
-        .arg(m_key + QLatin1String(suffix));
+    const QString module = GetSkinInstance()->GetPath(SKIN_MODULE::ADD_ONS, SKIN_ADD_ONS::ADDONS_ICON_PATH)
+                               .arg(m_key + QLatin1String(suffix));
+    if (QFile::exists(module)) {
+        return module;
+    }
+    // Not every add-on has a picture of its own: the application centre's stands in, so that no
+    // card shows an empty square.
+    return BorvAppFactory::GetAppIconPath(APP_APP_CENTER, std::min(appIconSize, AppCntrItemStatusFile::kLargestOwnIcon));
 }
 
 QString AppCntrItemStatus::GetLargeIconPath() const

@@ -294,11 +294,14 @@ void tst_AppCntr::icons()
     const AppCntrItemStatus own = ReadRecord(R"({"id": 9, "className": "BORV.VTRY.App.TimeLapse.Instance"})");
     QVERIFY(own.GetLargeIconPath().contains(QStringLiteral("TimeLapse_128")));
     QVERIFY(own.GetSmallIconPath().contains(QStringLiteral("TimeLapse_64")));
+    // Without a picture of the add-on's own among the resources, the application centre's.
     const AppCntrItemStatus module = ReadRecord(R"({"id": 11, "className": "BORV.VTRY.App.Nothing.Instance"})");
-    QVERIFY(module.GetLargeIconPath().endsWith(QStringLiteral("/modules/failover_128.png")));
-    QVERIFY(module.GetSmallIconPath().endsWith(QStringLiteral("/modules/failover_64.png")));
+    QVERIFY(module.GetLargeIconPath().contains(QStringLiteral("addons_72")));
+    QVERIFY(!QPixmap(module.GetLargeIconPath()).isNull());
+    QVERIFY(module.GetSmallIconPath().contains(QStringLiteral("addons_64")));
     const AppCntrItemStatus unnamed = ReadRecord(R"({"id": 8})");
-    QVERIFY(unnamed.GetLargeIconPath().endsWith(QStringLiteral("/modules/_128.png")));
+    QVERIFY(unnamed.GetSmallIconPath().contains(QStringLiteral("addons_64")));
+    QVERIFY(!QPixmap(unnamed.GetSmallIconPath()).isNull());
 }
 
 // ---- Item widgets ---------------------------------------------------------------------------

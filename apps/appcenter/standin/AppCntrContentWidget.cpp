@@ -91,6 +91,7 @@ void AppCntrContentWidget::SlotUpdateAppStatus()
             continue;
         }
         auto *button = new BorvButton(label, this);
+        button->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         connect(button, &QPushButton::clicked, this, [this, op]() { emit SigTriggerOp(m_app, op); });
         m_opRow->insertWidget(at++, button);
         m_opButtons << button;
