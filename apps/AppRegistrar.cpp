@@ -6,6 +6,7 @@
 #include "apps/recording/ArchRecApp.h"
 
 #include "apps/alert/CMSLiveviewSettingsWin.h"
+#include "apps/appcenter/AppCntrWidget.h"
 #include "apps/analytics/AnalyticsApp.h"
 #include "apps/cms/CMSWidget.h"
 #include "apps/door/DoorAppWidget.h"
@@ -99,6 +100,7 @@ void AppRegistrar::RegisterAll()
     BorvAppFactory::RegisterFactory(APP_USER, [] { return new AppFactory<UserAppWidget>(); });
     BorvAppFactory::RegisterFactory(APP_DUAL_AUTH, [] { return new AppFactory<DualAuthApp>(); });
     BorvAppFactory::RegisterFactory(APP_AXIS_ACS_CTRLER, [] { return new AppFactory<DoorAppWidget>(); });
+    BorvAppFactory::RegisterFactory(APP_APP_CENTER, [] { return new AppFactory<AppCntrWidget>(); });
     BorvAppFactory::RegisterFactory(APP_DESKTOP_WIDGET_PANEL, [] { return new AppFactory<DesktopWidgetPanel>; });
     BorvAppFactory::RegisterFactory(APP_DOWNLOAD_HISTORY, [] { return new AppFactory<DownloadHistoryApp>(); });
     BorvAppFactory::RegisterFactory(APP_PERSONAL_SETTINGS, [] { return new AppFactory<OptionsWidget>(); });

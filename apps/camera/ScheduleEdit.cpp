@@ -48,6 +48,8 @@ const QString kKeyAppList = QStringLiteral("rec_sch_custom_det_app_list");
 const QString kTimeLapseLink = QStringLiteral("TimeLapse");
 const QString kHomeModeLink = QStringLiteral("HomeMode");
 constexpr int kTimeLapseService = 8;
+// The time-lapse add-on's number in the application centre.
+constexpr int kTimeLapseAddOn = 9;
 
 int CameraSkin(SKIN_CAMERA::Id key)
 {
@@ -557,8 +559,7 @@ void ScheduleEdit::CheckRecTimeLapse(bool success, const Json::Value &data, cons
 
 void ScheduleEdit::LaunchAppCntrSelectTimeLapse()
 {
-    // The application centre's own window, once it exists, is asked to open the time-lapse
-    // add-on first; until then its window opens as it is.
+    // The application centre opens on the time-lapse add-on's page once its list has come.
     const int server = GetOwnerCrvId();
     WindowMgrIf *windows = WindowMgrIf::GetInstance();
     const QList<BorvAppWindow *> open = windows->RetrieveAppListByType(APP_APP_CENTER, server);
@@ -570,6 +571,12 @@ void ScheduleEdit::LaunchAppCntrSelectTimeLapse()
         ScreenBaseIf *screen = main ? main->GetScreenByGlbPos(QCursor::pos()) : nullptr;
         window = windows->CreateApp(screen, APP_APP_CENTER, server, nullptr);
     }
-    if (window)
-        window->Show(nullptr);
+    if (!window)
+        return;
+    if (auto *app = qobject_cast<BorvAppWindow *>(window)) {
+        Json::Value launch(Json::objectValue);
+        launch["param"]["defaultOpenApp"] = kTimeLapseAddOn;
+        app->LaunchCustom(launch);
+    }
+    window->Show(nullptr);
 }

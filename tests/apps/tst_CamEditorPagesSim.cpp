@@ -20,6 +20,8 @@
 
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
+#include "apps/appcenter/AppCntrWidget.h"
+#include "apps/appcenter/standin/AppCntrContentWidget.h"
 #include "apps/camera/BasicTabGroup.h"
 #include "apps/camera/CamInfo.h"
 #include "apps/camera/Command/CamEditCmdExecutor.h"
@@ -1376,16 +1378,19 @@ void tst_CamEditorPagesSim::scheduleTimeLapseByAddOnReply_data()
 {
     QTest::addColumn<QString>("reply");
     QTest::addColumn<int>("opened");  // app type, 0 for none
-    QTest::newRow("time lapse enabled") << "enabled" << int(APP_TIME_LAPSE);
-    QTest::newRow("time lapse disabled") << "disabled" << int(APP_APP_CENTER);
-    QTest::newRow("no time lapse service") << "absent" << int(APP_APP_CENTER);
-    QTest::newRow("list failed") << "fail" << 0;
+    // The application centre opens on the time-lapse add-on's page when its list has one.
+    QTest::addColumn<bool>("addOnPage");
+    QTest::newRow("time lapse enabled") << "enabled" << int(APP_TIME_LAPSE) << false;
+    QTest::newRow("time lapse disabled") << "disabled" << int(APP_APP_CENTER) << true;
+    QTest::newRow("no time lapse service") << "absent" << int(APP_APP_CENTER) << false;
+    QTest::newRow("list failed") << "fail" << 0 << false;
 }
 
 void tst_CamEditorPagesSim::scheduleTimeLapseByAddOnReply()
 {
     QFETCH(QString, reply);
     QFETCH(int, opened);
+    QFETCH(bool, addOnPage);
     Json::Value body(Json::objectValue);
     body["timeLapse"] = reply.toStdString();
     QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camschedule"), body)["success"].asBool());
@@ -1399,12 +1404,26 @@ void tst_CamEditorPagesSim::scheduleTimeLapseByAddOnReply()
     QCOMPARE(status.at(0).at(0).toInt(), 0);
     QCOMPARE(status.at(1).at(0).toInt(), 3);
     const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/camschedule/state"), Json::Value());
-    QCOMPARE(state["data"]["lists"].size(), 1u);
     QCOMPARE(state["data"]["lists"][0].asInt(), 3);
     WindowMgr *windows = WindowMgr::GetInstance();
     for (BORV_APP type : {APP_TIME_LAPSE, APP_APP_CENTER}) {
         if (type == opened)
             QTRY_COMPARE_WITH_TIMEOUT(windows->RetrieveAppListByType(type, 3).size(), 1, kWaitMs);
+    }
+    if (opened == APP_APP_CENTER) {
+        auto *centre = qobject_cast<AppCntrWidget *>(windows->RetrieveAppListByType(APP_APP_CENTER, 3).first());
+        QVERIFY(centre);
+        QCOMPARE(centre->GetDefaultOpenApp(), APPLICATION_TIME_LAPSE);
+        QTRY_VERIFY_WITH_TIMEOUT(centre->IsListLoaded(), kWaitMs);
+        QCOMPARE(centre->GetShownPage() == centre->GetContentPage(), addOnPage);
+        if (addOnPage) {
+            QCOMPARE(centre->GetContentPage()->GetApp(), APPLICATION_TIME_LAPSE);
+        }
+        // The editor's own list and the window's.
+        QCOMPARE(m_sim.Control("GET", QStringLiteral("/__sim/camschedule/state"), Json::Value())["data"]["lists"].size(),
+                 2u);
+    } else {
+        QCOMPARE(state["data"]["lists"].size(), 1u);
     }
     QCoreApplication::processEvents();
     for (BORV_APP type : {APP_TIME_LAPSE, APP_APP_CENTER}) {

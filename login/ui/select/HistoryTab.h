@@ -5,15 +5,10 @@
 // Yes/No question that the container asks (SigShowDeleteBox names the slot to run on Yes);
 // every deletion reaches the stored history at once. GUI thread only.
 
-#include <QMetaType>
 #include <QString>
 
-#include <json/json.h>
-
+#include "core/JsonMetaType.h"
 #include "login/ui/select/ServerSelectionTab.h"
-
-// A history entry travels as the row payload.
-Q_DECLARE_METATYPE(Json::Value)
 
 class BorvMenuButton;
 class QPushButton;

@@ -9,9 +9,8 @@ half-hours a day from 00:00) and the masks "custom1Detect", "custom2Detect", "cu
 "detailInfo", so the next "GetInfo" shows them. A member of the wrong form fails with 120 and
 changes nothing; an unknown camera fails with 117. Every call's parameters are kept ("saves").
 
-"BORV.Vantory.AppCenter" "List" v1 on a recording server (through the host's redirect):
-{"appList": [...]} with the transcoding service (id 3) and the time-lapse service (id 8,
-"blEnabled" true at reset), the time-lapse entry disabled or absent, or the call failing (117).
+The recording servers' add-on list ("BORV.Vantory.AppCenter" "List") is app_center.py's; the
+control below switches its time-lapse add-on as app_center.py's own does.
 
 Fixture: camera 27 of data/camera_detail.json ("Loading dock", an AXIS Q1615 of recording server 3,
 id 7 there) has a camera-side motion detection application (index 0), an event application
@@ -21,9 +20,10 @@ and its four masks.
 
 Test control (test mode only):
     POST /__sim/camschedule {"timeLapse": "enabled" | "disabled" | "absent" | "fail"}
-                    the answer of later "List" calls
+                    the recording servers' time-lapse add-on in later "List" replies: running,
+                    stopped, not listed, or the call failing (117)
     GET  /__sim/camschedule/state
-                    {"saves": [params of each Save], "lists": [crvId of each List]}
+                    {"saves": [params of each Save], "lists": [crvId of each recording server's List]}
 """
 
 import copy
@@ -31,7 +31,7 @@ import copy
 from aiohttp import web
 
 import vsim
-from vsim.handlers import camera_detail, stream_path, webapi_path
+from vsim.handlers import app_center, camera_detail, stream_path
 
 RUNTIME = "camera_schedule_runtime"
 _MASKS = ("custom1Detect", "custom2Detect", "custom1DIDetect", "custom2DIDetect")
@@ -42,7 +42,7 @@ _SLOTS = 48
 def _runtime(state) -> dict:
     rt = state.get(RUNTIME)
     if rt is None:
-        rt = {"time_lapse": "enabled", "saves": [], "lists": []}
+        rt = {"saves": []}
         state[RUNTIME] = rt
     return rt
 
@@ -87,30 +87,6 @@ def camera_save(ctx):
     return ctx.ok({"id": cam_id})
 
 
-def _app_list(state, crv_id, call):
-    """A recording server's add-on list."""
-    if call.get("api") != "BORV.Vantory.AppCenter" or call.get("method") != "List":
-        return None
-    rt = _runtime(state)
-    rt["lists"].append(crv_id)
-    mode = rt["time_lapse"]
-    if mode == "fail":
-        return None, 117
-    apps = [{"name": "transcoding", "service": {"id": 3, "blEnabled": True}}]
-    if mode != "absent":
-        apps.append({"name": "time_lapse", "service": {"id": 8, "blEnabled": mode == "enabled"}})
-    return {"appList": apps}, None
-
-
-def redirected(ctx, crv_id, call):
-    answer = _app_list(ctx.state, crv_id, call)
-    if answer is None:
-        return None
-    data, error = answer
-    return ctx.fail(error) if error else ctx.ok(data)
-
-
-webapi_path.REC_SERVER_CTX_CALLS.append(redirected)
 stream_path.CAMERA_SAVES.append(camera_save)
 
 
@@ -119,15 +95,15 @@ async def _ctl(request):
         body = await request.json()
     except ValueError:
         body = None
-    if not isinstance(body, dict) or body.get("timeLapse") not in ("enabled", "disabled", "absent", "fail"):
+    if not isinstance(body, dict) or not app_center.set_time_lapse(request.app["vsim"].state, body.get("timeLapse")):
         return web.json_response({"success": False}, status=400)
-    _runtime(request.app["vsim"].state)["time_lapse"] = body["timeLapse"]
     return web.json_response({"success": True})
 
 
 async def _ctl_state(request):
-    rt = _runtime(request.app["vsim"].state)
-    return web.json_response({"success": True, "data": {"saves": rt["saves"], "lists": rt["lists"]}})
+    state = request.app["vsim"].state
+    lists = [entry["crvId"] for entry in app_center.runtime(state)["lists"] if entry["crvId"] != 0]
+    return web.json_response({"success": True, "data": {"saves": _runtime(state)["saves"], "lists": lists}})
 
 
 def routes(app):

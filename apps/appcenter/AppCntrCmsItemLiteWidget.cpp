@@ -1,0 +1,19 @@
+#include "apps/appcenter/AppCntrCmsItemLiteWidget.h"
+
+#include "widget/BorvAppWindow.h"
+#include "widget/WindowLookups.h"
+
+AppCntrCmsItemLiteWidget::AppCntrCmsItemLiteWidget(QWidget *parent, AppCntrItemStatus &record)
+    : AppCntrItemLiteWidget(parent, record)
+{
+}
+
+void AppCntrCmsItemLiteWidget::EnabledCallback()
+{
+    if (GetAppCrvId(this) == 0) {
+        return;
+    }
+    if (BorvAppWindow *window = GetAppWindow(this)) {
+        window->SlotClose();
+    }
+}

@@ -1,0 +1,662 @@
+// The application centre without a server: add-on records read from "appList" elements (keys,
+// classes, tags, operations, status texts, descriptions, icons, members of other types, a
+// second read without "service"), the vocabulary's labels and order, the item widgets' quick
+// action by first operation and their status colour, the groups' membership by update, running
+// state and class, their order by name, keyword and tag filtering, the grid of tiles, a refresh
+// that keeps the widgets, and the back and forward history at both ends.
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "apps/appcenter/AppCntrCategPage.h"
+#include "apps/appcenter/AppCntrGroup.h"
+#include "apps/appcenter/AppCntrItemDetailWidget.h"
+#include "apps/appcenter/AppCntrItemLiteWidget.h"
+#include "apps/appcenter/AppCntrItemStatus.h"
+#include "apps/appcenter/AppCntrItemWidgetBtn.h"
+#include "apps/appcenter/AppCntrWidget.h"
+#include "apps/appcenter/BorvNavigationButton.h"
+#include "core/JsonMetaType.h"
+#include "core/VTRYJson.h"
+#include "desktop/BorvAppDefs.h"
+#include "strings/StrTable.h"
+#include "tests/common/KitTestEnv.h"
+#include "widget/BorvBlueButton.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvYellowButton.h"
+
+Q_DECLARE_METATYPE(QList<APPLICATION_OPERATION>)
+
+namespace tst_AppCntrFile {
+
+Json::Value Parse(const QString &text)
+{
+    Json::Value out;
+    VTRYJson::Parse(text.toStdString(), out);
+    return out;
+}
+
+AppCntrItemStatus ReadRecord(const QString &element)
+{
+    AppCntrItemStatus record;
+    record.ApplyJson(Parse(element));
+    return record;
+}
+
+int Id(const char *key)
+{
+    return StrTable::LookupStrID(QString::fromLatin1(key));
+}
+
+// A record as a list element would leave it, for the group tests.
+AppCntrItemStatus Made(APPLICATION app, const char *nameKey, int cls, bool enabled, QList<APPLICATION_OPERATION> ops,
+                       QList<APPLICATION_TAG> tags, const char *descKey = "")
+{
+    AppCntrItemStatus record;
+    record.m_application = app;
+    record.m_nameStrId = Id(nameKey);
+    record.m_descStrId = *descKey ? Id(descKey) : -1;
+    record.m_class = cls;
+    record.m_enabled = enabled;
+    record.m_ops = ops;
+    record.m_tags = tags;
+    return record;
+}
+
+QList<APPLICATION> Shown(const AppCntrGroup *group)
+{
+    QList<APPLICATION> out;
+    for (AppCntrItemWidgetBase *item : group->GetItems()) {
+        if (!item->isHidden()) {
+            out << item->GetApp();
+        }
+    }
+    return out;
+}
+
+}  // namespace tst_AppCntrFile
+
+using namespace tst_AppCntrFile;
+
+class tst_AppCntr : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+
+    void records_data();
+    void records();
+    void secondReadWithoutService();
+    void descriptions_data();
+    void descriptions();
+    void vocabulary();
+    void icons();
+
+    void quickAction_data();
+    void quickAction();
+    void cardSignalsAndDownloadColour();
+
+    void groupMembership();
+    void groupOrderByName();
+    void filtering_data();
+    void filtering();
+    void tileGrid_data();
+    void tileGrid();
+    void refreshKeepsOrRebuilds();
+
+    void history_data();
+    void history();
+};
+
+void tst_AppCntr::initTestCase()
+{
+    QVERIFY(InitKitTestEnv());
+}
+
+// ---- Records --------------------------------------------------------------------------------
+
+void tst_AppCntr::records_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::addColumn<int>("app");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("service");
+    QTest::addColumn<int>("cls");
+    QTest::addColumn<bool>("cmsSync");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("update");
+    QTest::addColumn<QString>("ops");
+    QTest::addColumn<QString>("tags");
+    QTest::addColumn<int>("appType");
+
+    QTest::newRow("failover running")
+        << R"({"id": 11, "ops": [4, 1], "service": {"id": 14, "blEnabled": true}})" << 11 << "failover" << 14 << 0
+        << true << "Running" << false << "4,1" << "" << int(APP_INVALID);
+    QTest::newRow("update offered, stopped, its own app")
+        << R"({"id": 9, "className": "BORV.VTRY.App.TimeLapse.Instance", "class": 0, "ops": [2, 3], "tags": [4, 6],
+              "service": {"id": 8, "isCMSSync": false, "Info": {"version": "1.4"}}})"
+        << 9 << "time_lapse" << 8 << 0 << false << "Stopped" << true << "2,3" << "4,6" << int(APP_TIME_LAPSE);
+    QTest::newRow("download tool has no status though enabled")
+        << R"({"id": 19, "class": 1, "ops": [5], "tags": [8, 11], "service": {"id": 3, "blEnabled": true}})" << 19
+        << "vtryc" << 3 << 1 << true << "" << false << "5" << "8,11" << int(APP_INVALID);
+    QTest::newRow("number 8 has no key") << R"({"id": 8, "ops": [0]})" << 8 << "" << 0 << 0 << true << "Stopped"
+                                         << false << "0" << "" << int(APP_INVALID);
+    QTest::newRow("number past the table has no key") << R"({"id": 26})" << 26 << "" << 0 << 0 << true << "Stopped"
+                                                      << false << "" << "" << int(APP_INVALID);
+    QTest::newRow("members of other types")
+        << R"({"id": 2, "className": 7, "class": "1", "ops": "1,4", "tags": [1, "2", 3.5, 3],
+              "service": {"id": "14", "blEnabled": "true", "isCMSSync": 0, "enableCrvList": {"a": 1}}})"
+        << 2 << "lumenbox" << 0 << 0 << false << "Stopped" << false << "" << "1,3" << int(APP_INVALID);
+    QTest::newRow("service of another type is no service")
+        << R"({"id": 10, "service": [1, 2], "update": "yes"})" << 10 << "cms" << 0 << 0 << true << "Stopped"
+        << false << "" << "" << int(APP_INVALID);
+    QTest::newRow("id of another type") << R"({"id": "10", "class": 2})" << -1 << "" << 0 << 2 << true << "Stopped"
+                                        << false << "" << "" << int(APP_INVALID);
+    QTest::newRow("id out of range of an integer") << R"({"id": 99999999999})" << -1 << "" << 0 << 0 << true
+                                                   << "Stopped" << false << "" << "" << int(APP_INVALID);
+    QTest::newRow("no object") << R"([{"id": 3}])" << -1 << "" << 0 << 0 << true << "Stopped" << false << "" << ""
+                               << int(APP_INVALID);
+}
+
+void tst_AppCntr::records()
+{
+    QFETCH(QString, element);
+    QFETCH(int, app);
+    QFETCH(QString, key);
+    QFETCH(int, service);
+    QFETCH(int, cls);
+    QFETCH(bool, cmsSync);
+    QFETCH(QString, status);
+    QFETCH(bool, update);
+    QFETCH(QString, ops);
+    QFETCH(QString, tags);
+    QFETCH(int, appType);
+    const AppCntrItemStatus record = ReadRecord(element);
+    QCOMPARE(int(record.m_application), app);
+    QCOMPARE(record.m_key, key);
+    QCOMPARE(record.m_serviceId, service);
+    QCOMPARE(record.m_class, cls);
+    QCOMPARE(record.m_isCmsSync, cmsSync);
+    QCOMPARE(record.GetStatusStr(), status);
+    QCOMPARE(record.UpdateAvailable(), update);
+    QStringList opTexts;
+    for (APPLICATION_OPERATION op : record.m_ops) {
+        opTexts << QString::number(op);
+    }
+    QCOMPARE(opTexts.join(QLatin1Char(',')), ops);
+    QStringList tagTexts;
+    for (APPLICATION_TAG tag : record.m_tags) {
+        tagTexts << QString::number(tag);
+    }
+    QCOMPARE(tagTexts.join(QLatin1Char(',')), tags);
+    QCOMPARE(int(record.m_appType), appType);
+}
+
+void tst_AppCntr::secondReadWithoutService()
+{
+    AppCntrItemStatus record = ReadRecord(R"({"id": 0, "ops": [2, 3], "tags": [0], "screenshots": ["a.png", "", 4],
+        "service": {"id": 1, "blEnabled": true, "autoUpdate": true, "enableCrvList": [3, "4", 5], "modelName": "X",
+                    "Info": {"version": "2.4.1", "vtryMinVersion": "9.0", "maintainer": "V", "date": "2026/10/12"}},
+        "update": {"status": 1, "new_version": "2.5.0"}})");
+    QCOMPARE(record.m_enableCrvList, (QList<int>{3, 5}));
+    QCOMPARE(record.GetScreenShot(), QStringList{QStringLiteral("a.png")});
+    record.m_downloading = true;
+    record.m_downloadPercent = 40;
+    record.ApplyJson(Parse(R"({"id": 0, "ops": [4], "tags": [7, 1], "screenshots": []})"));
+    QVERIFY(record.m_enabled);
+    QVERIFY(record.m_autoUpdate);
+    QCOMPARE(record.m_serviceId, 1);
+    QCOMPARE(record.GetVersion(), QStringLiteral("2.4.1"));
+    QCOMPARE(record.m_minVersion, QStringLiteral("9.0"));
+    QCOMPARE(record.m_newVersion, QStringLiteral("2.5.0"));
+    QCOMPARE(record.m_updateStatus, 1);
+    QCOMPARE(record.m_ops, (QList<APPLICATION_OPERATION>{APPLICATION_OPERATION_STOP}));
+    QCOMPARE(record.m_tags, (QList<APPLICATION_TAG>{APPLICATION_TAG_LIVE_VIEW, APPLICATION_TAG_RETAIL}));
+    QVERIFY(record.GetScreenShot().isEmpty());
+    QVERIFY(!record.UpdateAvailable());
+    // A reload does not end a download in progress.
+    QCOMPARE(record.GetStatusStr(), QStringLiteral("40% Downloading"));
+}
+
+void tst_AppCntr::descriptions_data()
+{
+    QTest::addColumn<QString>("args");
+    QTest::addColumn<bool>("withArgs");
+    QTest::addColumn<QString>("desc");
+    const QString base = QStringLiteral("Manage many recording servers from one host. ");
+    QTest::newRow("both filled") << R"([{"content": "<a>"}, {"content": "</a>"}])" << true
+                                 << base + QStringLiteral("<a>Learn more</a>");
+    QTest::newRow("both removed") << R"([{"content": "<a>"}, {"content": "</a>"}])" << false
+                                  << base + QStringLiteral("Learn more");
+    QTest::newRow("a placeholder past the arguments stays") << R"([{"content": "<a>"}])" << true
+                                                            << base + QStringLiteral("<a>Learn more{1}");
+    QTest::newRow("empty and mistyped arguments skipped") << R"([{"content": ""}, {"content": 5}, "x", {"content": "["}])"
+                                                          << true << base + QStringLiteral("[Learn more{1}");
+}
+
+void tst_AppCntr::descriptions()
+{
+    QFETCH(QString, args);
+    QFETCH(bool, withArgs);
+    QFETCH(QString, desc);
+    const AppCntrItemStatus record =
+        ReadRecord(QStringLiteral(R"({"id": 10, "name": {"section": "vtry_common", "key": "COMMON_central_management"},
+                                  "desc": {"section": "appcenter", "key": "desc_cms", "formatArgs": %1}})")
+                   .arg(args));
+    QCOMPARE(record.GetDesc(withArgs), desc);
+    // Keys are looked up without regard to letter case.
+    QCOMPARE(StrTable::LoadStr(record.m_nameStrId), QStringLiteral("CMS"));
+    const AppCntrItemStatus unknown = ReadRecord(R"({"id": 10, "name": {"section": "appcenter", "key": "nothing"}, "desc": 4})");
+    QCOMPARE(unknown.m_nameStrId, -1);
+    QCOMPARE(unknown.GetDesc(true), QString());
+}
+
+void tst_AppCntr::vocabulary()
+{
+    QCOMPARE(GetOpString(APPLICATION_OPERATION_RUN), QStringLiteral("Run"));
+    QCOMPARE(GetOpString(APPLICATION_OPERATION_OPEN), QStringLiteral("Open"));
+    QCOMPARE(GetOpString(APPLICATION_OPERATION_UPDATE), QString());
+    QCOMPARE(GetOpString(APPLICATION_OPERATION_RESTORE), QStringLiteral("Restore"));
+    QCOMPARE(GetOpString(APPLICATION_OPERATION_STOP), QStringLiteral("Stop"));
+    QCOMPARE(GetOpString(APPLICATION_OPERATION_DOWNLOAD), QStringLiteral("Download"));
+    QCOMPARE(GetOpString(APPLICATION_OPERATION_AUTO_UPDATE_ON), QStringLiteral("Auto-update"));
+    QCOMPARE(GetOpString(APPLICATION_OPERATION_AUTO_UPDATE_OFF), QString());
+    QCOMPARE(GetOpString(static_cast<APPLICATION_OPERATION>(8)), QString());
+    APPLICATION_TAG running = APPLICATION_TAG_ENABLED, all = APPLICATION_TAG_ALL, door = APPLICATION_TAG_DOOR_ACCESS;
+    QVERIFY(LessThanByAppTag(running, all));
+    QVERIFY(!LessThanByAppTag(door, door));
+    QVERIFY(!LessThanByAppTag(all, running));
+    QCOMPARE(AppCntrItemStatus::GetServiceName(APPLICATION_DEVICE_PACK), QStringLiteral("Lensmod"));
+    QCOMPARE(AppCntrItemStatus::GetServiceName(APPLICATION_DOOR), QStringLiteral("Axis Door Controller"));
+    QCOMPARE(AppCntrItemStatus::GetServiceName(APPLICATION_CMS), QStringLiteral("CMS"));
+    QCOMPARE(AppCntrItemStatus::GetServiceName(APPLICATION_IP_SPEAKER), QString());
+    QCOMPARE(GetStringKey(Parse(R"({"section": "appcenter", "key": "desc_failover"})")),
+             QStringLiteral("appcenter_desc_failover"));
+    QCOMPARE(GetStringKey(Parse(R"({"section": 3})")), QStringLiteral("_"));
+    const QList<AppCntrTag> &tags = GetAppCntrTags();
+    QCOMPARE(tags.size(), 12);
+    for (int i = 0; i < tags.size(); ++i) {
+        QCOMPARE(int(tags.at(i).tag), i);
+        QVERIFY(tags.at(i).apps.isEmpty());
+    }
+    QCOMPARE(tags.at(3).key, QStringLiteral("door_access"));
+    QCOMPARE(StrTable::LoadStr(tags.at(3).strId), QStringLiteral("Access Control"));
+    QCOMPARE(StrTable::LoadStr(tags.at(11).strId), QStringLiteral("Client"));
+}
+
+void tst_AppCntr::icons()
+{
+    const AppCntrItemStatus own = ReadRecord(R"({"id": 9, "className": "BORV.VTRY.App.TimeLapse.Instance"})");
+    QVERIFY(own.GetLargeIconPath().contains(QStringLiteral("TimeLapse_128")));
+    QVERIFY(own.GetSmallIconPath().contains(QStringLiteral("TimeLapse_64")));
+    // Without a picture of the add-on's own among the resources, the application centre's.
+    const AppCntrItemStatus module = ReadRecord(R"({"id": 11, "className": "BORV.VTRY.App.Nothing.Instance"})");
+    QVERIFY(module.GetLargeIconPath().contains(QStringLiteral("addons_72")));
+    QVERIFY(!QPixmap(module.GetLargeIconPath()).isNull());
+    QVERIFY(module.GetSmallIconPath().contains(QStringLiteral("addons_64")));
+    const AppCntrItemStatus unnamed = ReadRecord(R"({"id": 8})");
+    QVERIFY(unnamed.GetSmallIconPath().contains(QStringLiteral("addons_64")));
+    QVERIFY(!QPixmap(unnamed.GetSmallIconPath()).isNull());
+}
+
+// ---- Item widgets ---------------------------------------------------------------------------
+
+void tst_AppCntr::quickAction_data()
+{
+    QTest::addColumn<QList<APPLICATION_OPERATION>>("ops");
+    QTest::addColumn<QString>("shown");  // "blue", "yellow", "plain" or ""
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("runs");
+    using Ops = QList<APPLICATION_OPERATION>;
+    QTest::newRow("run") << Ops{APPLICATION_OPERATION_RUN} << "plain" << "Run" << 0;
+    QTest::newRow("open before stop") << Ops{APPLICATION_OPERATION_OPEN, APPLICATION_OPERATION_STOP} << "blue"
+                                      << "Open" << 1;
+    QTest::newRow("update before restore") << Ops{APPLICATION_OPERATION_UPDATE, APPLICATION_OPERATION_RESTORE}
+                                           << "yellow" << "Update" << 2;
+    QTest::newRow("restore") << Ops{APPLICATION_OPERATION_RESTORE} << "plain" << "Restore" << 3;
+    QTest::newRow("stop") << Ops{APPLICATION_OPERATION_STOP, APPLICATION_OPERATION_OPEN} << "plain" << "Stop" << 4;
+    QTest::newRow("download") << Ops{APPLICATION_OPERATION_DOWNLOAD} << "plain" << "Download" << 5;
+    QTest::newRow("automatic update first: none") << Ops{APPLICATION_OPERATION_AUTO_UPDATE_ON, APPLICATION_OPERATION_RUN}
+                                                  << "" << "" << 6;
+    QTest::newRow("unknown first: none") << Ops{static_cast<APPLICATION_OPERATION>(12)} << "" << "" << 12;
+    QTest::newRow("none offered: disable stops") << Ops{} << "plain" << "Disable" << 4;
+}
+
+void tst_AppCntr::quickAction()
+{
+    QFETCH(QList<APPLICATION_OPERATION>, ops);
+    QFETCH(QString, shown);
+    QFETCH(QString, text);
+    QFETCH(int, runs);
+    AppCntrItemWidgetBtn button;
+    // A first state that each row must leave: the yellow Update.
+    button.SetOps({APPLICATION_OPERATION_UPDATE});
+    QCOMPARE(int(button.SetOps(ops)), runs);
+    QPushButton *visible = button.GetShownButton();
+    int visibleCount = 0;
+    for (QPushButton *b : {static_cast<QPushButton *>(button.GetBlueButton()),
+                           static_cast<QPushButton *>(button.GetYellowButton()),
+                           static_cast<QPushButton *>(button.GetPlainButton())}) {
+        visibleCount += b->isHidden() ? 0 : 1;
+    }
+    QCOMPARE(visibleCount, shown.isEmpty() ? 0 : 1);
+    if (shown.isEmpty()) {
+        QVERIFY(!visible);
+        return;
+    }
+    QPushButton *expected = shown == QLatin1String("blue")     ? static_cast<QPushButton *>(button.GetBlueButton())
+                            : shown == QLatin1String("yellow") ? static_cast<QPushButton *>(button.GetYellowButton())
+                                                               : static_cast<QPushButton *>(button.GetPlainButton());
+    QCOMPARE(visible, expected);
+    QCOMPARE(visible->text(), text);
+}
+
+void tst_AppCntr::cardSignalsAndDownloadColour()
+{
+    AppCntrItemStatus record = Made(APPLICATION_TIME_LAPSE, "time_lapse_time_lapse", 0, true,
+                                    {APPLICATION_OPERATION_OPEN, APPLICATION_OPERATION_STOP}, {});
+    QWidget parent;
+    AppCntrItemWidgetBase *card = AppCntrItemLiteWidget::CreateItem(&parent, record);
+    QCOMPARE(card->size(), QSize(250, 124));
+    QCOMPARE(card->GetNameLabel()->text(), QStringLiteral("Smart Time Lapse"));
+    QList<AppCntrItemStatus *> clicked;
+    connect(card, &AppCntrItemWidgetBase::SigClicked, this, [&clicked](AppCntrItemStatus &status) { clicked << &status; });
+    QSignalSpy action(card, &AppCntrItemWidgetBase::SigBtnClicked);
+    card->GetButton()->GetShownButton()->click();
+    QCOMPARE(action.count(), 1);
+    QCOMPARE(action.at(0).at(0).value<APPLICATION>(), APPLICATION_TIME_LAPSE);
+    QCOMPARE(action.at(0).at(1).value<APPLICATION_OPERATION>(), APPLICATION_OPERATION_OPEN);
+    QCOMPARE(clicked.count(), 0);
+    card->click();
+    QCOMPARE(clicked, QList<AppCntrItemStatus *>{&record});
+
+    // The record is read, not copied: a refresh follows it.
+    record.m_ops = {APPLICATION_OPERATION_UPDATE};
+    record.m_downloading = true;
+    record.m_downloadPercent = 40;
+    parent.show();
+    card->UpdateStatus();
+    QCOMPARE(card->GetButton()->GetShownButton(), card->GetButton()->GetYellowButton());
+    QCOMPARE(card->GetStatusLabel()->text(), QStringLiteral("40% Downloading"));
+    QCOMPARE(card->GetStatusLabel()->palette().color(QPalette::WindowText), QColor(QStringLiteral("#78C52D")));
+    record.m_downloading = false;
+    record.m_ops = {APPLICATION_OPERATION_DOWNLOAD};
+    card->UpdateStatus();
+    QVERIFY(card->GetStatusLabel()->isHidden());
+    record.m_ops = {APPLICATION_OPERATION_RUN};
+    card->UpdateStatus();
+    QCOMPARE(card->GetStatusLabel()->palette().color(QPalette::WindowText), QColor(QStringLiteral("#0079BC")));
+
+    QCOMPARE(AppCntrItemDetailWidget::LineHeightOf(QStringLiteral("cht")), QStringLiteral("105"));
+    QCOMPARE(AppCntrItemDetailWidget::LineHeightOf(QStringLiteral("enu")), QStringLiteral("120"));
+    AppCntrItemStatus cms = Made(APPLICATION_CMS, "vtry_common_common_central_management", 0, true, {}, {});
+    QVERIFY(qobject_cast<AppCntrItemLiteWidget *>(AppCntrItemLiteWidget::CreateItem(&parent, cms)));
+    QCOMPARE(AppCntrItemLiteWidget::CreateItem(&parent, cms)->metaObject()->className(), "AppCntrCmsItemLiteWidget");
+}
+
+// ---- Groups and the page --------------------------------------------------------------------
+
+namespace tst_AppCntrFile {
+
+// Running with an update (0), running (9, 12), stopped with an update (14), stopped (11), a PC
+// tool (19), a mobile app (20), a camera add-on (24), one of no class (8).
+QMap<APPLICATION, AppCntrItemStatus> Catalogue()
+{
+    using Ops = QList<APPLICATION_OPERATION>;
+    using Tags = QList<APPLICATION_TAG>;
+    QMap<APPLICATION, AppCntrItemStatus> map;
+    map.insert(APPLICATION_DEVICE_PACK, Made(APPLICATION_DEVICE_PACK, "cms_lensmod", 0, true, Ops{APPLICATION_OPERATION_UPDATE},
+                                             Tags{APPLICATION_TAG_DEVICE_INTEGRATION}, "appcenter_desc_device_pack"));
+    map.insert(APPLICATION_TIME_LAPSE, Made(APPLICATION_TIME_LAPSE, "time_lapse_time_lapse", 0, true,
+                                            Ops{APPLICATION_OPERATION_OPEN}, Tags{APPLICATION_TAG_VIDEO_ANALYSIS},
+                                            "appcenter_desc_time_lapse"));
+    map.insert(APPLICATION_DUAL_AUTH, Made(APPLICATION_DUAL_AUTH, "appcenter_name_dual_auth", 0, true,
+                                           Ops{APPLICATION_OPERATION_OPEN}, Tags{APPLICATION_TAG_CLIENT}));
+    map.insert(APPLICATION_EDGE_RECORDING, Made(APPLICATION_EDGE_RECORDING, "appcenter_name_edge_recording", 0, false,
+                                                Ops{APPLICATION_OPERATION_UPDATE}, Tags{APPLICATION_TAG_ARCHIVE}));
+    map.insert(APPLICATION_FAILOVER, Made(APPLICATION_FAILOVER, "appcenter_name_failover", 0, false,
+                                          Ops{APPLICATION_OPERATION_RUN}, Tags{APPLICATION_TAG_LARGE_SCALE},
+                                          "appcenter_desc_failover"));
+    map.insert(APPLICATION_VTRYC, Made(APPLICATION_VTRYC, "appcenter_name_vtryc", 1, false, Ops{APPLICATION_OPERATION_DOWNLOAD},
+                                       Tags{APPLICATION_TAG_UTILITIES, APPLICATION_TAG_CLIENT}));
+    map.insert(APPLICATION_GLANCER, Made(APPLICATION_GLANCER, "appcenter_name_glancer", 2, false,
+                                         Ops{APPLICATION_OPERATION_DOWNLOAD}, Tags{APPLICATION_TAG_MOBILE},
+                                         "appcenter_desc_glancer"));
+    map.insert(APPLICATION_AXIS_BARCODE_READER_TOOLS,
+               Made(APPLICATION_AXIS_BARCODE_READER_TOOLS, "appcenter_tag_camera_addons", 3, false,
+                    Ops{APPLICATION_OPERATION_DOWNLOAD}, Tags{APPLICATION_TAG_CAMERA_ADDON}));
+    map.insert(APPLICATION_UNNAMED, Made(APPLICATION_UNNAMED, "cms_restoring", 4, false, Ops{APPLICATION_OPERATION_RUN},
+                                         Tags{APPLICATION_TAG_DEVICE_INTEGRATION}));
+    return map;
+}
+
+}  // namespace tst_AppCntrFile
+
+void tst_AppCntr::groupMembership()
+{
+    QMap<APPLICATION_TAG, AppCntrTag> tags;
+    QMap<APPLICATION, AppCntrItemStatus> map = Catalogue();
+    AppCntrCategPage page(nullptr, tags, map);
+    page.SlotUpdateStatus();
+    const QList<AppCntrGroup *> groups = page.GetGroups();
+    QCOMPARE(groups.size(), 6);
+    // Update: any class and state, by name (Edge Recording, Lensmod); Running: running without
+    // update (Dual Authentication, Smart Time Lapse); then one group per class.
+    QCOMPARE(groups[0]->GetCurApp(), (QList<APPLICATION>{APPLICATION_EDGE_RECORDING, APPLICATION_DEVICE_PACK}));
+    QCOMPARE(groups[0]->GetItemType(), APPCNTR_ITEM_DETAIL);
+    QVERIFY(qobject_cast<AppCntrItemDetailWidget *>(groups[0]->GetItems().first()));
+    QCOMPARE(groups[1]->GetCurApp(), (QList<APPLICATION>{APPLICATION_DUAL_AUTH, APPLICATION_TIME_LAPSE}));
+    QCOMPARE(groups[2]->GetCurApp(),
+             (QList<APPLICATION>{APPLICATION_DUAL_AUTH, APPLICATION_EDGE_RECORDING, APPLICATION_FAILOVER,
+                                 APPLICATION_DEVICE_PACK, APPLICATION_TIME_LAPSE}));
+    QCOMPARE(groups[3]->GetCurApp(), (QList<APPLICATION>{APPLICATION_VTRYC}));
+    QCOMPARE(groups[4]->GetCurApp(), (QList<APPLICATION>{APPLICATION_GLANCER}));
+    QCOMPARE(groups[5]->GetCurApp(), (QList<APPLICATION>{APPLICATION_AXIS_BARCODE_READER_TOOLS}));
+    // The page's lookup searches the catalogue groups only.
+    QVERIFY(page.GetItemWidget(APPLICATION_TIME_LAPSE));
+    QCOMPARE(page.GetItemWidget(APPLICATION_TIME_LAPSE)->parentWidget(), groups[2]->GetContainer());
+    QVERIFY(!page.GetItemWidget(APPLICATION_UNNAMED));
+
+    // Once its update is gone the add-on moves from the Update rows to the Running tiles.
+    map[APPLICATION_DEVICE_PACK].m_ops = {APPLICATION_OPERATION_STOP};
+    page.SlotUpdateStatus();
+    QCOMPARE(groups[0]->GetCurApp(), (QList<APPLICATION>{APPLICATION_EDGE_RECORDING}));
+    QCOMPARE(groups[1]->GetCurApp(),
+             (QList<APPLICATION>{APPLICATION_DUAL_AUTH, APPLICATION_DEVICE_PACK, APPLICATION_TIME_LAPSE}));
+    QVERIFY(qobject_cast<AppCntrItemLiteWidget *>(groups[1]->GetItemWidget(APPLICATION_DEVICE_PACK)));
+}
+
+void tst_AppCntr::groupOrderByName()
+{
+    // UTF-16 order, case first: "Failover", "Glancer", "forever" (not "forever" before "Glancer").
+    QMap<APPLICATION, AppCntrItemStatus> map;
+    map.insert(APPLICATION_DOOR, Made(APPLICATION_DOOR, "action_rule_forever", 0, false, {}, {}));
+    map.insert(APPLICATION_GLANCER, Made(APPLICATION_GLANCER, "appcenter_name_glancer", 0, false, {}, {}));
+    map.insert(APPLICATION_FAILOVER, Made(APPLICATION_FAILOVER, "appcenter_name_failover", 0, false, {}, {}));
+    VntGroup group(nullptr, map);
+    QCOMPARE(group.GetAllFilteredApp(), (QList<APPLICATION>{APPLICATION_FAILOVER, APPLICATION_GLANCER, APPLICATION_DOOR}));
+}
+
+void tst_AppCntr::filtering_data()
+{
+    QTest::addColumn<int>("tag");
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QList<int>>("visibleGroups");
+    QTest::addColumn<QList<APPLICATION>>("serverShown");  // the server add-ons' group
+    QTest::newRow("running tab, keyword unused") << -2 << "glancer" << QList<int>{0, 1} << QList<APPLICATION>{};
+    QTest::newRow("all") << -1 << "" << QList<int>{2, 3, 4, 5}
+                         << QList<APPLICATION>{APPLICATION_DUAL_AUTH, APPLICATION_EDGE_RECORDING, APPLICATION_FAILOVER,
+                                               APPLICATION_DEVICE_PACK, APPLICATION_TIME_LAPSE};
+    QTest::newRow("client tag across classes") << 11 << "" << QList<int>{2, 3}
+                                               << QList<APPLICATION>{APPLICATION_DUAL_AUTH};
+    QTest::newRow("a tag nobody has") << 2 << "" << QList<int>{} << QList<APPLICATION>{};
+    QTest::newRow("keyword in a description or name, any case, any tag") << 1 << "CAM" << QList<int>{2, 5}
+                                                                 << QList<APPLICATION>{APPLICATION_DEVICE_PACK};
+    QTest::newRow("keyword in a name") << 8 << "glanc" << QList<int>{4} << QList<APPLICATION>{};
+    QTest::newRow("keyword without hits") << -1 << "zebra" << QList<int>{} << QList<APPLICATION>{};
+}
+
+void tst_AppCntr::filtering()
+{
+    QFETCH(int, tag);
+    QFETCH(QString, keyword);
+    QFETCH(QList<int>, visibleGroups);
+    QFETCH(QList<APPLICATION>, serverShown);
+    QMap<APPLICATION_TAG, AppCntrTag> tags;
+    QMap<APPLICATION, AppCntrItemStatus> map = Catalogue();
+    AppCntrCategPage page(nullptr, tags, map);
+    page.resize(800, 600);
+    page.SlotUpdateStatus();
+    page.SlotFilterTag(static_cast<APPLICATION_TAG>(tag), keyword);
+    QList<int> visible;
+    const QList<AppCntrGroup *> groups = page.GetGroups();
+    for (int i = 0; i < groups.size(); ++i) {
+        if (!groups[i]->isHidden()) {
+            visible << i;
+        }
+    }
+    QCOMPARE(visible, visibleGroups);
+    QCOMPARE(page.IsGroupVisible(), !visibleGroups.isEmpty());
+    QCOMPARE(Shown(groups[2]), serverShown);
+    if (tag == -2) {
+        QCOMPARE(Shown(groups[1]), groups[1]->GetCurApp());
+    }
+}
+
+void tst_AppCntr::tileGrid_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("tiles");
+    QTest::addColumn<int>("minHeight");
+    QTest::addColumn<QPoint>("last");
+    QTest::newRow("two a line, five tiles") << 700 << 5 << 3 * 124 << QPoint(0, 2 * 123);
+    QTest::newRow("three a line") << 760 << 5 << 2 * 124 << QPoint(249, 123);
+    QTest::newRow("one tile") << 700 << 1 << 124 << QPoint(0, 0);
+}
+
+void tst_AppCntr::tileGrid()
+{
+    QFETCH(int, width);
+    QFETCH(int, tiles);
+    QFETCH(int, minHeight);
+    QFETCH(QPoint, last);
+    QMap<APPLICATION, AppCntrItemStatus> map;
+    const char *names[] = {"appcenter_name_failover", "appcenter_name_glancer", "appcenter_name_vtryc",
+                           "appcenter_name_dual_auth", "appcenter_name_seal_check"};
+    for (int i = 0; i < tiles; ++i) {
+        const APPLICATION app = static_cast<APPLICATION>(i);
+        map.insert(app, Made(app, names[i], 0, false, {APPLICATION_OPERATION_RUN}, {}));
+    }
+    VntGroup group(nullptr, map);
+    group.UpdateItemList();
+    group.GetContainer()->setFixedWidth(width);
+    group.ShowSearchResult(APPLICATION_TAG_ALL, QString());
+    QCOMPARE(group.GetContainer()->minimumHeight(), minHeight);
+    QCOMPARE(group.GetItems().last()->pos(), last);
+    QCOMPARE(group.GetItems().first()->pos(), QPoint(0, 0));
+}
+
+void tst_AppCntr::refreshKeepsOrRebuilds()
+{
+    QMap<APPLICATION, AppCntrItemStatus> map = Catalogue();
+    VntGroup group(nullptr, map);
+    group.UpdateItemList();
+    const QList<AppCntrItemWidgetBase *> before = group.GetItems();
+    map[APPLICATION_FAILOVER].m_enabled = true;  // no change of selection or order
+    group.UpdateItemList();
+    QCOMPARE(group.GetItems(), before);
+    group.UpdateItemStatus();
+    QCOMPARE(group.GetItemWidget(APPLICATION_FAILOVER)->GetStatusLabel()->text(), QStringLiteral("Running"));
+    // A narrow container places nothing and leaves the group painting.
+    group.GetContainer()->setFixedWidth(100);
+    group.ShowSearchResult(APPLICATION_TAG_ALL, QString());
+    QVERIFY(group.updatesEnabled());
+    map[APPLICATION_FAILOVER].m_class = 1;  // leaves the group
+    group.UpdateItemList();
+    QVERIFY(!group.GetItemWidget(APPLICATION_FAILOVER));
+    QVERIFY(before.first()->isHidden());
+    QCOMPARE(group.GetItems().size(), before.size() - 1);
+}
+
+// ---- History --------------------------------------------------------------------------------
+
+void tst_AppCntr::history_data()
+{
+    // Steps: "t<n>" a tab, "a<n>" an add-on page, "k<text>" a search, "<" back, ">" forward.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("current");
+    QTest::addColumn<bool>("back");
+    QTest::addColumn<bool>("forward");
+    QTest::addColumn<QStringList>("reported");
+    QTest::newRow("first entry: nothing to go back to") << QStringList{"a9"} << "a9" << false << false << QStringList{};
+    QTest::newRow("retail, all, back") << QStringList{"t1", "t-1", "<"} << "t1" << false << true << QStringList{"t1"};
+    QTest::newRow("and forward again") << QStringList{"t1", "t-1", "<", ">"} << "t-1" << true << false
+                                       << QStringList{"t1", "t-1"};
+    QTest::newRow("back past the start does nothing") << QStringList{"t1", "t2", "<", "<", "<"} << "t1" << false << true
+                                                      << QStringList{"t1"};
+    QTest::newRow("forward at the end does nothing") << QStringList{"t1", "t2", ">"} << "t2" << true << false
+                                                     << QStringList{};
+    QTest::newRow("a new page drops the forward list") << QStringList{"t1", "t2", "<", "kcam"} << "kcam" << true
+                                                       << false << QStringList{"t1"};
+    QTest::newRow("the current page again is no entry") << QStringList{"t1", "kcam", "kcam", "<"} << "t1" << false
+                                                        << true << QStringList{"t1"};
+}
+
+void tst_AppCntr::history()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, current);
+    QFETCH(bool, back);
+    QFETCH(bool, forward);
+    QFETCH(QStringList, reported);
+    const auto entryOf = [](const QString &step) {
+        const QString rest = step.mid(1);
+        if (step.startsWith(QLatin1Char('t'))) {
+            return AppCntrWidget::TagEntry(static_cast<APPLICATION_TAG>(rest.toInt()));
+        }
+        if (step.startsWith(QLatin1Char('a'))) {
+            return AppCntrWidget::AppEntry(static_cast<APPLICATION>(rest.toInt()));
+        }
+        return AppCntrWidget::KeywordEntry(rest);
+    };
+    BorvNavigationButton navigation;
+    QStringList seen;
+    const auto record = [&](const QVariant &entry) {
+        const Json::Value value = entry.value<Json::Value>();
+        if (value.isMember("tag")) {
+            seen << QStringLiteral("t%1").arg(value["tag"].asInt());
+        } else if (value.isMember("application")) {
+            seen << QStringLiteral("a%1").arg(value["application"].asInt());
+        } else {
+            seen << QStringLiteral("k") + QString::fromStdString(value["keyword"].asString());
+        }
+        // What the window does on a step: it enters the page again, which must be ignored.
+        navigation.EnterNewPage(AppCntrWidget::KeywordEntry(QStringLiteral("ignored")));
+    };
+    connect(&navigation, &BorvNavigationButton::SigBackwardClicked, this, record);
+    connect(&navigation, &BorvNavigationButton::SigForwardClicked, this, record);
+    for (const QString &step : steps) {
+        if (step == QLatin1String("<")) {
+            navigation.SlotHistoryBackward();
+        } else if (step == QLatin1String(">")) {
+            navigation.SlotHistoryForward();
+        } else {
+            navigation.EnterNewPage(entryOf(step));
+        }
+    }
+    QCOMPARE(navigation.GetCurrent().value<Json::Value>(), entryOf(current).value<Json::Value>());
+    QCOMPARE(navigation.GetBackButton()->isEnabled(), back);
+    QCOMPARE(navigation.GetForwardButton()->isEnabled(), forward);
+    QCOMPARE(seen, reported);
+    navigation.ClearHistory();
+    QVERIFY(!navigation.GetCurrent().isValid());
+    QVERIFY(navigation.GetBackList().isEmpty() && navigation.GetForwardList().isEmpty());
+}
+
+QTEST_MAIN(tst_AppCntr)
+#include "tst_AppCntr.moc"

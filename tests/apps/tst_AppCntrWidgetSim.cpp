@@ -1,0 +1,462 @@
+// The application centre against the simulator, opened as the main menu opens it: the first
+// list with its groups, tab badge and app icon badge; tabs, searches with and without hits, an
+// add-on's page and back and forward over them; the time-lapse add-on opened first (set before
+// the first list, not after); a reload that drops and re-adds an add-on while its card is
+// shown; a finished service task and an "applicationUpdate" push reloading or changing the
+// records; an add-on's own app opened once; a first list that fails; and a recording server's
+// window (no central-management member, no app icon badge).
+
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "RecSimSession.h"
+#include "apps/AppRegistrar.h"
+#include "apps/appcenter/AppCntrCategPage.h"
+#include "apps/appcenter/AppCntrGroup.h"
+#include "apps/appcenter/AppCntrItemWidgetBase.h"
+#include "apps/appcenter/AppCntrItemWidgetBtn.h"
+#include "apps/appcenter/AppCntrWidget.h"
+#include "apps/appcenter/BorvNavigationButton.h"
+#include "apps/appcenter/standin/AppCntrContentWidget.h"
+#include "common/SimServer.h"
+#include "common/TestSupport.h"
+#include "common/WebApiIdle.h"
+#include "core/JsonMetaType.h"
+#include "core/VTRYJson.h"
+#include "desktop/AppSignaler.h"
+#include "desktop/BorvAppDefs.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/WindowMgr.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
+#include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvFilterTextBar.h"
+#include "widget/BorvHintPanel.h"
+#include "widget/BorvLeftTabSinglePageWidget.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvTabButton.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+using TestSupport::kWaitMs;
+
+namespace tst_AppCntrWidgetSimFile {
+
+Json::Value Parse(const char *text)
+{
+    Json::Value out;
+    VTRYJson::Parse(text, out);
+    return out;
+}
+
+QList<APPLICATION> Shown(const AppCntrGroup *group)
+{
+    QList<APPLICATION> out;
+    if (group->isHidden()) {
+        return out;
+    }
+    for (AppCntrItemWidgetBase *item : group->GetItems()) {
+        if (!item->isHidden()) {
+            out << item->GetApp();
+        }
+    }
+    return out;
+}
+
+}  // namespace tst_AppCntrWidgetSimFile
+
+using namespace tst_AppCntrWidgetSimFile;
+
+class tst_AppCntrWidgetSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+
+    void firstListGroupsAndBadges();
+    void tabsSearchAndHistory();
+    void defaultOpenApp_data();
+    void defaultOpenApp();
+    void reloadDropsAndReaddsWhileShown();
+    void serviceTaskAndPushes();
+    void openAddOnApp();
+    void firstListFails();
+    void recordingServerWindow();
+
+private:
+    AppCntrWidget *Open(int crvId = 0, int defaultApp = -1);
+    QList<Json::Value> Lists();
+    bool Control(const char *body);
+
+    SimServer m_sim;
+    QTemporaryDir m_home;
+    FakeMainDialog *m_dialog = nullptr;
+    QPointer<AppCntrWidget> m_app;
+};
+
+void tst_AppCntrWidgetSim::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_home.filePath(QStringLiteral("settings")));
+    qRegisterMetaType<Json::Value>("Json::Value");
+    QVERIFY(InitKitTestEnv());
+    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    AppSignaler::CreateInstance();
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    TaskQueueMgr::CreateInstance();
+}
+
+void tst_AppCntrWidgetSim::cleanupTestCase()
+{
+    WebSocketNotifier::GetInstance()->DeActivate();
+    BorvWebApiMgr::FreeInstance();
+    m_sim.Stop();
+}
+
+void tst_AppCntrWidgetSim::init()
+{
+    RecSimSession::SignIn(m_sim, "admin", false);
+    if (QTest::currentTestFailed()) {
+        return;
+    }
+    m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
+    m_dialog->show();
+    m_dialog->SetUserSignIn(true);
+    BorvScreenMaskMgr::CreateInstance();
+    BorvAppFactory::Install();
+    AppRegistrar::RegisterAll();
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+}
+
+void tst_AppCntrWidgetSim::cleanup()
+{
+    for (QWidget *top : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<BorvMsgWidget *>(top)) {
+            box->close();
+        }
+    }
+    if (m_app) {
+        m_app->close();
+    }
+    for (BorvAppWindow *window : WindowMgr::GetInstance()->RetrieveAppListByType(APP_DUAL_AUTH, 0)) {
+        window->close();
+    }
+    const bool idle = WebApiIdle::Wait();
+    TaskQueueMgr::GetInstance()->SlotStop();
+    WebSocketNotifier::GetInstance()->DeActivate();
+    WindowMgr::FreeInstance();
+    BorvAppFactory::Uninstall();
+    BorvScreenMaskMgr::FreeInstance();
+    delete m_dialog;
+    m_dialog = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(idle, "requests still in flight at the end of the test");
+}
+
+bool tst_AppCntrWidgetSim::Control(const char *body)
+{
+    return m_sim.Control("POST", QStringLiteral("/__sim/appcenter"), Parse(body))["success"].asBool();
+}
+
+QList<Json::Value> tst_AppCntrWidgetSim::Lists()
+{
+    QList<Json::Value> out;
+    for (const Json::Value &entry : m_sim.Log()) {
+        if (entry["api"].asString() == "BORV.Vantory.AppCenter" && entry["api_method"].asString() == "List") {
+            out << entry["params"];
+        }
+    }
+    return out;
+}
+
+AppCntrWidget *tst_AppCntrWidgetSim::Open(int crvId, int defaultApp)
+{
+    m_app = qobject_cast<AppCntrWidget *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_APP_CENTER, crvId, nullptr));
+    if (!m_app) {
+        return nullptr;
+    }
+    if (defaultApp >= 0) {
+        Json::Value launch;
+        launch["param"]["defaultOpenApp"] = defaultApp;
+        m_app->LaunchCustom(launch);
+    }
+    m_app->resize(1100, 700);
+    m_app->Show(nullptr);
+    if (!QTest::qWaitFor([&] { return m_app->IsListLoaded(); }, kWaitMs)) {
+        return nullptr;
+    }
+    return m_app;
+}
+
+void tst_AppCntrWidgetSim::firstListGroupsAndBadges()
+{
+    QSignalSpy badges(TaskQueueMgr::GetInstance(), &TaskQueueMgr::SigSetBadgeNum);
+    QVERIFY(Open());
+    // The elements with an unknown add-on number (99) or an "id" of text are not kept.
+    QCOMPARE(m_app->GetStatusMap().keys(),
+             (QList<APPLICATION>{APPLICATION_DEVICE_PACK, APPLICATION_LOCAL_DISPLAY, APPLICATION_LUMENBOX,
+                                 APPLICATION_TRANSACTIONS, APPLICATION_TIME_LAPSE, APPLICATION_CMS,
+                                 APPLICATION_FAILOVER, APPLICATION_DUAL_AUTH, APPLICATION_EDGE_RECORDING,
+                                 APPLICATION_SEAL_CHECK, APPLICATION_VTRYC, APPLICATION_GLANCER,
+                                 APPLICATION_POCKETLENS, APPLICATION_VIDEO_CONVERTOR}));
+    QCOMPARE(Lists().size(), 1);
+    QCOMPARE(Lists().first()["includeCMSSync"].asString(), std::string("true"));
+    QCOMPARE(m_app->GetTagMap().value(APPLICATION_TAG_CLIENT).apps,
+             (QSet<APPLICATION>{APPLICATION_DUAL_AUTH, APPLICATION_VTRYC}));
+    // The "Running" tab, checked, with the update rows and the running tiles.
+    QCOMPARE(m_app->GetTabWidget()->GetCheckedId().toInt(), int(APPLICATION_TAG_ENABLED));
+    QCOMPARE(m_app->GetShownPage(), static_cast<QWidget *>(m_app->GetCategPage()));
+    const QList<AppCntrGroup *> groups = m_app->GetCategPage()->GetGroups();
+    QCOMPARE(Shown(groups[0]), (QList<APPLICATION>{APPLICATION_EDGE_RECORDING, APPLICATION_DEVICE_PACK,
+                                                   APPLICATION_LOCAL_DISPLAY}));
+    QCOMPARE(Shown(groups[1]), (QList<APPLICATION>{APPLICATION_CMS, APPLICATION_DUAL_AUTH, APPLICATION_TIME_LAPSE}));
+    for (int i = 2; i < 6; ++i) {
+        QVERIFY(groups[i]->isHidden());
+    }
+    QCOMPARE(m_app->GetTabWidget()->GetTabBtn(int(APPLICATION_TAG_ENABLED))->GetUpdateAvailable(), 3);
+    QTRY_VERIFY_WITH_TIMEOUT(!badges.isEmpty(), kWaitMs);
+    QCOMPARE(badges.last().at(0).value<BORV_APP>(), APP_APP_CENTER);
+    QCOMPARE(badges.last().at(1).toInt(), 3);
+    QVERIFY(!m_app->GetNavigation()->GetBackButton()->isEnabled());
+    // The failover add-on's "ops" held a text beside 0: only Run is offered.
+    QCOMPARE(m_app->GetStatusMap().value(APPLICATION_FAILOVER).m_ops,
+             (QList<APPLICATION_OPERATION>{APPLICATION_OPERATION_RUN}));
+}
+
+void tst_AppCntrWidgetSim::tabsSearchAndHistory()
+{
+    QVERIFY(Open());
+    BorvLeftTabSinglePageWidget *tabs = m_app->GetTabWidget();
+    BorvNavigationButton *navigation = m_app->GetNavigation();
+    BorvFilterTextBar *search = m_app->GetSearchField();
+    const QList<AppCntrGroup *> groups = m_app->GetCategPage()->GetGroups();
+    tabs->SetTabChecked(QVariant(int(APPLICATION_TAG_RETAIL)));
+    QCOMPARE(Shown(groups[2]), QList<APPLICATION>{APPLICATION_TRANSACTIONS});
+    tabs->SetTabChecked(QVariant(int(APPLICATION_TAG_ALL)));
+    QCOMPARE(Shown(groups[3]), (QList<APPLICATION>{APPLICATION_SEAL_CHECK, APPLICATION_VTRYC, APPLICATION_VIDEO_CONVERTOR}));
+
+    // A search without hits shows the hint; one with hits the groups, under "All".
+    search->setText(QStringLiteral("zebra"));
+    m_app->SlotSearch();
+    QCOMPARE(m_app->GetShownPage(), static_cast<QWidget *>(m_app->GetHintPage()));
+    QCOMPARE(m_app->GetHintPage()->GetText(), QStringLiteral("No match found."));
+    search->setText(QStringLiteral("PHONE"));
+    m_app->SlotSearch();
+    QCOMPARE(m_app->GetShownPage(), static_cast<QWidget *>(m_app->GetCategPage()));
+    QCOMPARE(Shown(groups[4]), (QList<APPLICATION>{APPLICATION_GLANCER, APPLICATION_POCKETLENS}));
+    QVERIFY(groups[2]->isHidden());
+    QCOMPARE(tabs->GetCheckedId().toInt(), int(APPLICATION_TAG_ALL));
+
+    // An add-on's card opens its page.
+    AppCntrItemWidgetBase *card = groups[4]->GetItemWidget(APPLICATION_GLANCER);
+    QVERIFY(card);
+    card->click();
+    QCOMPARE(m_app->GetShownPage(), static_cast<QWidget *>(m_app->GetContentPage()));
+    QCOMPARE(m_app->GetContentPage()->GetApp(), APPLICATION_GLANCER);
+    QCOMPARE(m_app->GetContentPage()->GetNameLabel()->text(), QStringLiteral("Glancer"));
+
+    // Back: the search again, its text back in the field; back: "zebra"; back: "All"; back:
+    // "Retail" with an empty field, the first entry (the window's opening tab is none).
+    navigation->GetBackButton()->click();
+    QCOMPARE(search->text(), QStringLiteral("PHONE"));
+    QCOMPARE(Shown(groups[4]), (QList<APPLICATION>{APPLICATION_GLANCER, APPLICATION_POCKETLENS}));
+    navigation->GetBackButton()->click();
+    QCOMPARE(m_app->GetShownPage(), static_cast<QWidget *>(m_app->GetHintPage()));
+    navigation->GetBackButton()->click();
+    QCOMPARE(tabs->GetCheckedId().toInt(), int(APPLICATION_TAG_ALL));
+    QCOMPARE(search->text(), QString());
+    navigation->GetBackButton()->click();
+    QCOMPARE(tabs->GetCheckedId().toInt(), int(APPLICATION_TAG_RETAIL));
+    QCOMPARE(Shown(groups[2]), QList<APPLICATION>{APPLICATION_TRANSACTIONS});
+    QVERIFY(!navigation->GetBackButton()->isEnabled());
+    QVERIFY(navigation->GetForwardButton()->isEnabled());
+    navigation->SlotHistoryBackward();
+    QCOMPARE(tabs->GetCheckedId().toInt(), int(APPLICATION_TAG_RETAIL));
+    // Forward to the end: the add-on's page again.
+    for (int i = 0; i < 4; ++i) {
+        navigation->GetForwardButton()->click();
+    }
+    QCOMPARE(m_app->GetShownPage(), static_cast<QWidget *>(m_app->GetContentPage()));
+    QVERIFY(!navigation->GetForwardButton()->isEnabled());
+    // Clearing the field with its button shows every add-on again.
+    search->setText(QStringLiteral("x"));
+    QVERIFY(search->GetCleanBtn());
+    search->GetCleanBtn()->click();
+    QCOMPARE(search->text(), QString());
+    QCOMPARE(m_app->GetShownPage(), static_cast<QWidget *>(m_app->GetCategPage()));
+    QCOMPARE(Shown(groups[4]), (QList<APPLICATION>{APPLICATION_GLANCER, APPLICATION_POCKETLENS}));
+}
+
+void tst_AppCntrWidgetSim::defaultOpenApp_data()
+{
+    QTest::addColumn<int>("app");
+    QTest::addColumn<bool>("page");
+    QTest::newRow("time lapse") << int(APPLICATION_TIME_LAPSE) << true;
+    QTest::newRow("an add-on the server does not list") << int(APPLICATION_KESTORIA) << false;
+    QTest::newRow("none") << -1 << false;
+}
+
+void tst_AppCntrWidgetSim::defaultOpenApp()
+{
+    QFETCH(int, app);
+    QFETCH(bool, page);
+    QVERIFY(Open(0, app));
+    QCOMPARE(m_app->GetShownPage() == m_app->GetContentPage(), page);
+    if (page) {
+        QCOMPARE(int(m_app->GetContentPage()->GetApp()), app);
+        QCOMPARE(m_app->GetContentPage()->GetNameLabel()->text(), QStringLiteral("Smart Time Lapse"));
+        QVERIFY(!m_app->GetNavigation()->GetBackButton()->isEnabled());
+    } else {
+        QCOMPARE(m_app->GetShownPage(), static_cast<QWidget *>(m_app->GetCategPage()));
+    }
+    // After the first list it no longer matters.
+    m_app->SetDefaultOpenApp(APPLICATION_DUAL_AUTH);
+    m_app->GetTabWidget()->SetTabChecked(QVariant(int(APPLICATION_TAG_ALL)));
+    QCOMPARE(m_app->GetShownPage(), static_cast<QWidget *>(m_app->GetCategPage()));
+}
+
+void tst_AppCntrWidgetSim::reloadDropsAndReaddsWhileShown()
+{
+    QVERIFY(Open());
+    m_app->GetTabWidget()->SetTabChecked(QVariant(int(APPLICATION_TAG_ALL)));
+    AppCntrItemWidgetBase *card = m_app->GetCategPage()->GetItemWidget(APPLICATION_TIME_LAPSE);
+    QVERIFY(card);
+    QCOMPARE(&card->GetRecord(), &m_app->GetStatusMap().find(APPLICATION_TIME_LAPSE).value());
+    // A reply without the add-on leaves its record (and the card on it) as it was.
+    m_app->UpdateStatusMap(Parse(R"([{"id": 19, "class": 1, "ops": [5], "tags": [8]},
+                                     {"id": 21, "class": 2, "ops": [5], "tags": [9]}])"));
+    emit m_app->SigStatusReloaded();
+    QCOMPARE(m_app->GetCategPage()->GetItemWidget(APPLICATION_TIME_LAPSE), card);
+    QCOMPARE(card->GetStatusLabel()->text(), QStringLiteral("Running"));
+    // Back again, stopped, with another name: the same card shows it.
+    m_app->UpdateStatusMap(Parse(R"([{"id": 9, "name": {"section": "appcenter", "key": "name_failover"},
+                                      "class": 0, "ops": [0], "tags": [4],
+                                      "service": {"id": 8, "blEnabled": false}}])"));
+    emit m_app->SigStatusReloaded();
+    AppCntrItemWidgetBase *again = m_app->GetCategPage()->GetItemWidget(APPLICATION_TIME_LAPSE);
+    QVERIFY(again);
+    QCOMPARE(&again->GetRecord(), &m_app->GetStatusMap().find(APPLICATION_TIME_LAPSE).value());
+    QCOMPARE(again->GetStatusLabel()->text(), QStringLiteral("Stopped"));
+    QCOMPARE(again->GetNameLabel()->text(), QStringLiteral("Failover"));
+    QCOMPARE(again->GetButton()->GetShownButton()->text(), QStringLiteral("Run"));
+}
+
+void tst_AppCntrWidgetSim::serviceTaskAndPushes()
+{
+    TaskQueueMgr *queue = TaskQueueMgr::GetInstance();
+    QSignalSpy firstReply(queue, &TaskQueueMgr::SigGetTaskQueueMsg);
+    queue->SlotStart();
+    QTRY_VERIFY_WITH_TIMEOUT(firstReply.count() >= 1, kWaitMs);
+    QVERIFY(RecSimSession::OpenPushSocket(m_sim, kWaitMs));
+    QVERIFY(Open());
+    const QList<AppCntrGroup *> groups = m_app->GetCategPage()->GetGroups();
+    const int lists = Lists().size();
+
+    // Automatic update switched on the server: the push turns 6 into 7 without a reload.
+    QSignalSpy reloaded(m_app.data(), &AppCntrWidget::SigStatusReloaded);
+    QVERIFY(Control(R"({"autoUpdate": {"id": 12, "on": true}})"));
+    QTRY_COMPARE_WITH_TIMEOUT(reloaded.count(), 1, kWaitMs);
+    QCOMPARE(m_app->GetStatusMap().value(APPLICATION_DUAL_AUTH).m_ops,
+             (QList<APPLICATION_OPERATION>{APPLICATION_OPERATION_OPEN, APPLICATION_OPERATION_STOP,
+                                           APPLICATION_OPERATION_AUTO_UPDATE_OFF}));
+    QVERIFY(m_app->GetStatusMap().value(APPLICATION_DUAL_AUTH).m_autoUpdate);
+    QCOMPARE(Lists().size(), lists);
+    // A push for a service number no add-on has changes nothing.
+    emit WebSocketNotifier::GetInstance()->SigWebsocketUpdate(WS_CMD_APPLICATION_UPDATE,
+                                                             Parse(R"({"service": 77, "autoUpdate": true})"));
+    emit WebSocketNotifier::GetInstance()->SigWebsocketUpdate(WS_CMD_APPLICATION_UPDATE, Parse(R"({"autoUpdate": true})"));
+    QCOMPARE(reloaded.count(), 1);
+
+    // The server offers a version for the central-management add-on, then the time-lapse add-on
+    // is stopped: its finished service task reloads the list.
+    QVERIFY(Control(R"({"update": {"id": 10, "available": true}})"));
+    QVERIFY(Control(R"({"service": {"id": 9, "enabled": false}})"));
+    QTRY_COMPARE_WITH_TIMEOUT(Lists().size(), lists + 1, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(reloaded.count(), 2, kWaitMs);
+    QVERIFY(!m_app->GetStatusMap().value(APPLICATION_TIME_LAPSE).m_enabled);
+    QCOMPARE(Shown(groups[1]), QList<APPLICATION>{APPLICATION_DUAL_AUTH});
+    QCOMPARE(Shown(groups[0]), (QList<APPLICATION>{APPLICATION_CMS, APPLICATION_EDGE_RECORDING,
+                                                   APPLICATION_DEVICE_PACK, APPLICATION_LOCAL_DISPLAY}));
+    QCOMPARE(m_app->GetTabWidget()->GetTabBtn(int(APPLICATION_TAG_ENABLED))->GetUpdateAvailable(), 4);
+    QCOMPARE(m_app->GetShownPage(), static_cast<QWidget *>(m_app->GetCategPage()));
+
+    // Reopened, the app icon's badge takes the server's new count.
+    m_app->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QSignalSpy badges(queue, &TaskQueueMgr::SigSetBadgeNum);
+    QVERIFY(Open());
+    QTRY_VERIFY_WITH_TIMEOUT(!badges.isEmpty(), kWaitMs);
+    QCOMPARE(badges.last().at(1).toInt(), 4);
+}
+
+void tst_AppCntrWidgetSim::openAddOnApp()
+{
+    QVERIFY(Open());
+    WindowMgr *windows = WindowMgr::GetInstance();
+    QVERIFY(windows->RetrieveAppListByType(APP_DUAL_AUTH, 0).isEmpty());
+    AppCntrItemWidgetBase *card = m_app->GetCategPage()->GetGroups()[1]->GetItemWidget(APPLICATION_DUAL_AUTH);
+    QVERIFY(card);
+    QCOMPARE(card->GetCurOp(), APPLICATION_OPERATION_OPEN);
+    card->GetButton()->GetShownButton()->click();
+    QCOMPARE(windows->RetrieveAppListByType(APP_DUAL_AUTH, 0).size(), 1);
+    m_app->SlotHandleOp(APPLICATION_DUAL_AUTH, APPLICATION_OPERATION_OPEN);
+    QCOMPARE(windows->RetrieveAppListByType(APP_DUAL_AUTH, 0).size(), 1);
+    // An add-on without an app of its own opens nothing.
+    const int open = QApplication::topLevelWidgets().size();
+    m_app->SlotHandleOp(APPLICATION_FAILOVER, APPLICATION_OPERATION_OPEN);
+    QCOMPARE(QApplication::topLevelWidgets().size(), open);
+}
+
+void tst_AppCntrWidgetSim::firstListFails()
+{
+    QVERIFY(Control(R"({"fail": {"code": 117}})"));
+    m_app = qobject_cast<AppCntrWidget *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_APP_CENTER, 0, nullptr));
+    QVERIFY(m_app);
+    QSignalSpy unmasked(m_app.data(), &BorvBaseWindow::SigUnmask);
+    m_app->Show(nullptr);
+    QTRY_COMPARE_WITH_TIMEOUT(unmasked.count(), 1, kWaitMs);
+    QVERIFY(!m_app->IsListLoaded());
+    QCOMPARE(m_app->GetShownPage(), static_cast<QWidget *>(m_app->GetHintPage()));
+    QCOMPARE(m_app->GetHintPage()->GetText(), QStringLiteral("The add-on list could not be loaded."));
+    // The next list (a finished service task) fills the window after all.
+    emit TaskQueueMgr::GetInstance()->SigServiceComplete(ADDON_SERVICE_TIMELAPSE, true, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->IsListLoaded(), kWaitMs);
+    QCOMPARE(m_app->GetShownPage(), static_cast<QWidget *>(m_app->GetCategPage()));
+    QCOMPARE(Shown(m_app->GetCategPage()->GetGroups()[1]).size(), 3);
+}
+
+void tst_AppCntrWidgetSim::recordingServerWindow()
+{
+    QSignalSpy badges(TaskQueueMgr::GetInstance(), &TaskQueueMgr::SigSetBadgeNum);
+    QVERIFY(Control(R"({"timeLapse": "disabled"})"));
+    QVERIFY(Open(3));
+    const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/appcenter"), Json::Value());
+    const Json::Value &lists = state["data"]["lists"];
+    QCOMPARE(lists.size(), 1u);
+    QCOMPARE(lists[0]["crvId"].asInt(), 3);
+    QVERIFY(!lists[0]["includeCMSSync"].asBool());
+    QVERIFY(!m_app->GetStatusMap().value(APPLICATION_TIME_LAPSE).m_enabled);
+    QVERIFY(WebApiIdle::Wait());
+    for (const QList<QVariant> &badge : badges) {
+        QVERIFY(badge.at(0).value<BORV_APP>() != APP_APP_CENTER);
+    }
+}
+
+QTEST_MAIN(tst_AppCntrWidgetSim)
+#include "tst_AppCntrWidgetSim.moc"

@@ -1,0 +1,129 @@
+// The developer run with the application centre, as a user opens it through a private X server:
+// scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked through and
+// the main menu's Application Center opens its window on the "Running" tab (the add-ons with an
+// update as rows, the running ones as tiles with their icons); "All" lists the catalogue, a
+// search for "phone" finds the two mobile apps and one for "zebra" nothing (the window says
+// so), back returns to the first search, a card opens the add-on's page, the Running tab's
+// Open runs the dual-authorization add-on's own app window, and the window closes and opens
+// again. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen
+// is saved as app-center-running, app-center-all, app-center-search, app-center-none,
+// app-center-page, app-center-open and app-center-reopened PNGs there.
+#include <QtTest>
+
+#include "common/RunClientSession.h"
+#include "common/ScreenWatch.h"
+#include "common/XvfbDisplay.h"
+
+namespace {
+
+constexpr int kSignInTimeoutMs = 120000;
+constexpr int kWindowTimeoutMs = 60000;
+constexpr int kTutorialClicks = 5;
+
+// Places in the main dialog at scale 1: an empty point of the taskbar, the main menu button, the
+// menu's Snapshot and Application Center icons.
+const QPoint kEmptyTaskbar(640, 20);
+const QPoint kMainMenuButton(66, 19);
+const QPoint kSnapshotIcon(259, 289);
+const QPoint kAppCenterIcon(412, 426);
+// In the maximised window: the back button, the search field, the "Running" and "All" tabs,
+// the dual-authorization tile's icon (a vivid orange) and its Open button on the "Running"
+// tab, the first mobile app's card after the search, and the window's close button.
+const QPoint kBackButton(57, 91);
+const QPoint kSearchField(500, 91);
+const QPoint kRunningTab(95, 140);
+const QPoint kAllTab(75, 218);
+const QRect kDualAuthIcon(554, 491, 40, 40);
+const QPoint kDualAuthOpen(662, 551);
+const QPoint kFirstMobileCard(330, 168);
+const QPoint kCloseButton(1248, 57);
+// The dual authorization app's close button, where that window opens over the centre.
+const QPoint kDualAuthClose(898, 68);
+
+}  // namespace
+
+class TestRunClientAppCenter : public QObject
+{
+    Q_OBJECT
+private slots:
+    void appCenterOnTheSignedInDesktop_data();
+    void appCenterOnTheSignedInDesktop();
+};
+
+void TestRunClientAppCenter::appCenterOnTheSignedInDesktop_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("scale 1") << 1;
+    QTest::newRow("scale 2") << 2;
+}
+
+void TestRunClientAppCenter::appCenterOnTheSignedInDesktop()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    RunClientSession run;
+    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    const QPoint origin = run.Desktop().topLeft();
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    auto grab = [&](const QRect &rect) {
+        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
+    };
+    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    auto press = [&](const QPoint &point) {
+        return [&at, point] { return RunClientSession::Press(at(point)); };
+    };
+    auto shot = [&](const char *name) {
+        RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("app-center-%1%2.png").arg(QLatin1String(name), suffix));
+    };
+    auto type = [&](const QList<const char *> &keys) {
+        return [keys] { return XvfbDisplay::PressKeys(keys); };
+    };
+    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+
+    const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
+        QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(menuMark)) > 0.3, kWindowTimeoutMs);
+        QVERIFY(screen.Still("the main menu drawn"));
+        for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(menuMark)) > 0.3; ++attempt) {
+            // A press the menu missed leaves it open: it is pressed again.
+            screen.After(press(kAppCenterIcon), "the application centre", ScreenWatch::kLoadSettleMs);
+        }
+        // The list arrives: the dual-authorization tile shows its icon on the "Running" tab.
+        const bool listed = QTest::qWaitFor(
+            [&] { return RunClientSession::VividShare(grab(kDualAuthIcon)) > 0.3; }, kWindowTimeoutMs);
+        shot(round == 0 ? "running" : "reopened");
+        QVERIFY2(listed, run.Output().right(6000).constData());
+        if (round == 1) {
+            break;
+        }
+        QVERIFY(screen.After(press(kAllTab), "every add-on", ScreenWatch::kLoadSettleMs));
+        shot("all");
+        QVERIFY(RunClientSession::Press(at(kSearchField)));
+        QVERIFY(screen.After(type({"p", "h", "o", "n", "e", "Return"}), "the mobile apps found"));
+        shot("search");
+        QVERIFY(screen.After(type({"BackSpace", "BackSpace", "BackSpace", "BackSpace", "BackSpace", "z", "e", "b",
+                                   "r", "a", "Return"}),
+                             "nothing found"));
+        shot("none");
+        QVERIFY(screen.After(press(kBackButton), "the first search again"));
+        QVERIFY(screen.After(press(kFirstMobileCard), "the add-on's page"));
+        shot("page");
+        QVERIFY(screen.After(press(kRunningTab), "the running add-ons"));
+        QVERIFY(screen.After(press(kDualAuthOpen), "the dual authorization app", ScreenWatch::kLoadSettleMs));
+        shot("open");
+        // Both windows closed: the dual authorization app (on top), then the centre.
+        QVERIFY(screen.After(press(kDualAuthClose), "the dual authorization app closed"));
+        QVERIFY(screen.After(press(kCloseButton), "the application centre closed", ScreenWatch::kLoadSettleMs));
+        QVERIFY(RunClientSession::VividShare(grab(kDualAuthIcon)) <= 0.3);
+    }
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+}
+
+QTEST_GUILESS_MAIN(TestRunClientAppCenter)
+#include "tst_RunClientAppCenter.moc"

@@ -1,0 +1,129 @@
+"""The simulator's add-on list: the elements as the client reads them (with and without the
+central-management member), the hostile elements, the recording servers' time-lapse switch,
+and the controls that run or stop an add-on, switch its automatic update, offer a new version
+(the update count following) and make the list fail."""
+
+import json
+import os
+import sys
+
+SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
+sys.path.insert(0, SIM_DIR)
+
+from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
+
+import vsim  # noqa: E402
+from vsim import wire  # noqa: E402
+
+DATA_DIR = os.path.join(SIM_DIR, "data")
+API = "BORV.Vantory.AppCenter"
+
+
+class AppCenterTest(AioHTTPTestCase):
+    async def get_application(self):
+        return vsim.create_app(DATA_DIR, test_mode=True)
+
+    async def asyncSetUp(self):
+        await super().asyncSetUp()
+        resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": "admin"}))
+        self.sid = (await resp.json())["data"]["sid"]
+
+    async def call(self, api, method, version=1, **params):
+        data = {k: json.dumps(v) for k, v in params.items()}
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api={api}&method={method}&version={version}",
+                                      data=data, cookies={"id": self.sid})
+        return await resp.json()
+
+    async def redirect(self, crv, api, method, **params):
+        call = {"api": api, "method": method, "version": 1, "crvId": str(crv)}
+        call.update(params)
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api=BORV.Vantory.CMS&method=Redirect&version=1",
+                                      cookies={"id": self.sid}, data={"crvId": str(crv), "webAPI": json.dumps(call)})
+        return await resp.json()
+
+    async def control(self, body):
+        resp = await self.client.post("/__sim/appcenter", data=json.dumps(body))
+        return resp.status, await resp.json()
+
+    async def apps(self, **params):
+        reply = await self.call(API, "List", **params)
+        self.assertTrue(reply["success"], reply)
+        return {e["id"]: e for e in reply["data"]["appList"] if isinstance(e.get("id"), int)}
+
+    async def test_elements_and_central_management_member(self):
+        apps = await self.apps(includeCMSSync=True)
+        cms = apps[10]
+        self.assertEqual(cms["class"], 0)
+        self.assertEqual(cms["ops"], [1, 4])
+        self.assertEqual(cms["className"], "BORV.VTRY.App.CMS.Instance")
+        self.assertFalse(cms["service"]["isCMSSync"])
+        self.assertEqual([a["content"] for a in cms["desc"]["formatArgs"]][1], "</a>")
+        self.assertEqual(apps[0]["update"]["new_version"], "2.5.0")
+        self.assertEqual({i for i, e in apps.items() if e["class"] == 1}, {18, 19, 25})
+        self.assertNotIn("service", apps[20])
+        # Hostile members stay as the fixture has them.
+        self.assertIsInstance(apps[2]["tags"], str)
+        self.assertIn("4", apps[11]["ops"])
+        self.assertIn(99, apps)
+        without = await self.apps()
+        self.assertNotIn("isCMSSync", without[10]["service"])
+        self.assertEqual(without[10]["service"]["blEnabled"], True)
+        resp = await self.client.get("/__sim/appcenter")
+        lists = (await resp.json())["data"]["lists"]
+        self.assertEqual([entry["includeCMSSync"] for entry in lists], [True, False])
+        updates = await self.call("BORV.Vantory.AddOns", "GetUpdateInfo", 2, blRefresh=True)
+        self.assertEqual(updates["data"]["newUpdateCnt"],
+                         sum(1 for e in apps.values() if 2 in [op for op in e["ops"] if isinstance(op, int)]))
+
+    async def test_recording_server_time_lapse_switch(self):
+        cases = [("enabled", True, [1, 4, 6]), ("disabled", False, [0, 6]), ("absent", None, None)]
+        for mode, enabled, ops in cases:
+            with self.subTest(mode):
+                status, _ = await self.control({"timeLapse": mode})
+                self.assertEqual(status, 200)
+                reply = await self.redirect(3, API, "List")
+                self.assertTrue(reply["success"], reply)
+                apps = {e["id"]: e for e in reply["data"]["appList"]}
+                if enabled is None:
+                    self.assertNotIn(9, apps)
+                else:
+                    self.assertEqual(apps[9]["service"]["id"], 8)
+                    self.assertEqual(apps[9]["service"]["blEnabled"], enabled)
+                    self.assertEqual(apps[9]["ops"], ops)
+        await self.control({"timeLapse": "fail"})
+        self.assertEqual((await self.redirect(3, API, "List"))["error"]["code"], 117)
+        # The host's own list is not switched.
+        self.assertTrue((await self.apps())[9]["service"]["blEnabled"])
+        self.assertEqual((await self.control({"timeLapse": "sideways"}))[0], 400)
+
+    async def test_run_stop_auto_update_and_update_offer(self):
+        status, reply = await self.control({"service": {"id": 11, "enabled": True}})
+        self.assertEqual(status, 200)
+        self.assertIsNone(reply["data"]["message"])  # no store state follows failover
+        self.assertEqual((await self.apps())[11]["ops"], [4])
+        status, reply = await self.control({"service": {"id": 9, "enabled": False}})
+        task = reply["data"]["message"]["taskqueueUpdate"]["taskqueue"][0]
+        self.assertEqual((task["type"], task["param1"], task["param2"]), (8, "8", "0"))
+        self.assertEqual((await self.apps())[9]["ops"], [0, 6])
+        status, reply = await self.control({"autoUpdate": {"id": 12, "on": True}})
+        self.assertEqual(reply["data"]["message"], {"applicationUpdate": {"service": 10, "autoUpdate": True}})
+        apps = await self.apps()
+        self.assertEqual(apps[12]["ops"], [1, 4, 7])
+        self.assertTrue(apps[12]["service"]["autoUpdate"])
+        status, reply = await self.control({"update": {"id": 10, "available": True}})
+        self.assertEqual(reply["data"]["newUpdateCnt"], 4)
+        self.assertEqual((await self.apps())[10]["ops"], [2, 1, 4])
+        status, reply = await self.control({"update": {"id": 0, "available": False}})
+        self.assertEqual(reply["data"]["newUpdateCnt"], 3)
+        updates = await self.call("BORV.Vantory.AddOns", "GetUpdateInfo", 2, blRefresh=True)
+        self.assertEqual(updates["data"]["newUpdateCnt"], 3)
+        for bad in ({"service": {"id": 404, "enabled": True}}, {"update": {"id": "0"}}, {"fail": {"code": "x"}}, []):
+            with self.subTest(bad=bad):
+                self.assertEqual((await self.control(bad))[0], 400)
+
+    async def test_list_fails_the_next_calls(self):
+        await self.control({"fail": {"code": 117, "count": 2}})
+        for _ in range(2):
+            self.assertEqual((await self.call(API, "List"))["error"]["code"], 117)
+        self.assertTrue((await self.call(API, "List"))["success"])
