@@ -172,20 +172,26 @@ void CameraGroupApp::EnsureEditor()
     m_bottomBar->AddRight(BOTTOM_BTN_CLOSE);
     m_bottomBar->AddRight(BOTTOM_BTN_SAVE);
 
+    // The editors' inset: the labels keep off the list's edge, the fields off the title bar.
+    constexpr int kInset = 8;
+    auto *form = new QGridLayout;
+    form->setContentsMargins(kInset, kInset, 0, 0);
+    form->setSpacing(0);
     const Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter;
-    grid->addWidget(m_nameLabel, 0, 0, align);
-    grid->addWidget(m_nameEdit, 0, 1, align);
-    grid->addWidget(m_descLabel, 2, 0, align);
-    grid->addWidget(m_descEdit, 2, 1, align);
-    grid->addWidget(m_picker, 4, 0, 1, 3);
-    grid->addWidget(m_bottomBar, 6, 0, 1, 3);
-    grid->setRowMinimumHeight(1, 4);
-    grid->setRowMinimumHeight(3, 8);
-    grid->setRowMinimumHeight(5, 3);
-    grid->setRowStretch(4, 1);
-    grid->setColumnMinimumWidth(0, 185);
-    grid->setColumnMinimumWidth(1, 320);
-    grid->setColumnStretch(2, 1);
+    form->addWidget(m_nameLabel, 0, 0, align);
+    form->addWidget(m_nameEdit, 0, 1, align);
+    form->addWidget(m_descLabel, 2, 0, align);
+    form->addWidget(m_descEdit, 2, 1, align);
+    form->setRowMinimumHeight(1, 4);
+    form->setColumnMinimumWidth(0, 185 - kInset);
+    form->setColumnMinimumWidth(1, 320);
+    form->setColumnStretch(2, 1);
+    grid->addLayout(form, 0, 0);
+    grid->addWidget(m_picker, 2, 0);
+    grid->addWidget(m_bottomBar, 4, 0);
+    grid->setRowMinimumHeight(1, 8);
+    grid->setRowMinimumHeight(3, 3);
+    grid->setRowStretch(2, 1);
 
     connect(m_bottomBar->GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this, &CameraGroupApp::SlotCheckClose);
     connect(m_bottomBar->GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this, &CameraGroupApp::SlotSave);

@@ -134,7 +134,8 @@ void ArchiveSettingPage::InitUi()
     InitDestination();
 
     auto *layout = new QVBoxLayout(m_form);
-    layout->setContentsMargins(0, 0, 0, 0);
+    // The editors' inset: the labels keep off the server list's edge.
+    layout->setContentsMargins(8, 0, 8, 0);
     layout->setSpacing(0);
     layout->addWidget(m_fieldSet);
     layout->addSpacing(GetSkinInstance()->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::GENERAL_FLDSET_SPACING));

@@ -98,7 +98,8 @@ void LogSendingWidget::InitUi()
     m_bottomBar->AddRight(BOTTOM_BTN_SAVE);
 
     auto *grid = new QGridLayout(this);
-    grid->setContentsMargins(0, 0, 0, 0);
+    // The editors' inset: the form keeps off the window's edge.
+    grid->setContentsMargins(8, 0, 8, 0);
     grid->setSpacing(4);
     grid->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     const int widths[] = {23, 23, 250, 300};

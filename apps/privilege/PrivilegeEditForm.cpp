@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QStackedLayout>
 #include <QStandardItemModel>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <QVector>
 
@@ -419,11 +420,35 @@ void PrivilegeEditForm::FromData(const QList<QVariant> &objects, SECTION section
     m_table->viewport()->update();
     // The header saw the reset before its sections came back: its check-all boxes are set now.
     m_header->SlotUpdateCheckStat(QModelIndex(), QModelIndex());
+    FitColumnsToTitlesAndNames();
     m_table->ResizeColumns();
     m_hintPanel->SetText(SectionEmptyMessageIds.contains(section)
                              ? StrTable::LoadStr(SectionEmptyMessageIds.value(section))
                              : QString());
     SlotCheckShowEmptyStyle();
+}
+
+// No column is cut below its title, nor the name column below its widest name (group rows
+// span the row): each is a floor of the table, and the table asks for the room of every floor
+// and a vertical scroll bar, so that its window opens wide enough to show them.
+void PrivilegeEditForm::FitColumnsToTitlesAndNames()
+{
+    const int columnCount = m_model->columnCount();
+    int floors = 0;
+    for (int column = 0; column < columnCount; ++column) {
+        int floor = m_header->TitleWidth(m_model->headerData(column, Qt::Horizontal).toString());
+        for (int row = 0; !m_checkableColumns.contains(column) && row < m_model->rowCount(); ++row) {
+            const QModelIndex name = m_model->index(row, column);
+            if (!IsGroupItem(name)) {
+                floor = qMax(floor, m_delegate->NameWidth(name));
+            }
+        }
+        m_table->SetColumnFloor(column, floor);
+        floors += floor;
+    }
+    m_table->setMinimumWidth(columnCount > 0 ? floors + 2 * m_table->frameWidth() +
+                                                   m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
+                                             : 0);
 }
 
 void PrivilegeEditForm::UpdateUi(const QList<QVariant> &objects, const QSet<int> &checkable)
@@ -454,12 +479,6 @@ void PrivilegeEditForm::UpdateUi(const QList<QVariant> &objects, const QSet<int>
                                    Qt::TextAlignmentRole);
         }
         m_table->SetColumnStretch(column, headers.at(column).stretch);
-    }
-    // A check-box column is never cut below its title while the table has room for every title.
-    for (int column = 0; column < columnCount; ++column) {
-        m_table->SetColumnFloor(column, checkable.contains(column)
-                                            ? m_header->TitleWidth(StrTable::LoadStr(headers.at(column).textId))
-                                            : 0);
     }
 
     // What cannot be shown is carried through unchanged: entries that are no objects, objects

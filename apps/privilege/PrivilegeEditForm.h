@@ -162,6 +162,7 @@ private:
     // Makes the rows; the column rules in the maps (none unless filled before) run on each
     // object row as it is made, as RefreshCheckboxes would run them on it.
     void UpdateUi(const QList<QVariant> &objects, const QSet<int> &checkable);
+    void FitColumnsToTitlesAndNames();
     void FillColumnDependencies(const QMap<int, QList<int>> &forcing, const QMap<int, QList<int>> &required);
     // The mode's widgets and flags, without filtering again.
     void ApplyMode(int Mode);

@@ -1,6 +1,8 @@
 #include "apps/privilege/PrivilegeFormDelegate.h"
 
 #include <QPainter>
+#include <QTableView>
+#include <QtMath>
 #include <QPixmap>
 
 #include "skin/Skin.h"
@@ -58,4 +60,16 @@ void PrivilegeFormDelegate::PaintItem(QPainter *painter, QRect rect, const QMode
         painter->setPen(GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_DISABLED_COLOR));
     }
     painter->drawText(rect, Qt::AlignLeft | Qt::AlignVCenter, text);
+}
+
+int PrivilegeFormDelegate::NameWidth(const QModelIndex &index) const
+{
+    const QVariant decoration = index.data(Qt::DecorationRole);
+    const QPixmap pixmap = decoration.canConvert<QPixmap>() ? decoration.value<QPixmap>() : QPixmap();
+    int width = kNameIndent;
+    if (!pixmap.isNull()) {
+        width += int(pixmap.width() / pixmap.devicePixelRatioF()) + kIconGap;
+    }
+    const QFontMetricsF metrics(m_pTableView ? m_pTableView->font() : QFont());
+    return width + qCeil(metrics.horizontalAdvance(index.data(Qt::DisplayRole).toString()));
 }

@@ -35,6 +35,8 @@ public:
     bool editorEvent(QEvent *event, QAbstractItemModel *model, const QStyleOptionViewItem &option,
                      const QModelIndex &index) override;
     void PaintItem(QPainter *painter, QRect rect, const QModelIndex &index) const override;
+    // The width a name cell needs to show its icon and whole name as PaintItem draws them.
+    int NameWidth(const QModelIndex &index) const;
 
 public slots:
     void SlotToggleEdit(bool blEdit);

@@ -253,6 +253,14 @@ void tst_CameraGroupAppSim::openLoadsAndSelects()
     QCOMPARE(m_app->GetPicker()->GetSelectedCamList().at(0).crvId, 0);
     QVERIFY(!m_app->IsDirty());
     QVERIFY(Status().isEmpty());
+    // The form's labels and fields keep the editors' inset from the list's edge and the title (the
+    // labels touched the list, the name field the title bar).
+    const QWidget *editor = m_app->GetStack()->currentWidget();
+    QTRY_VERIFY(editor->isVisible() && m_app->GetNameEdit()->isVisible());
+    for (const QLabel *label : editor->findChildren<QLabel *>(QString(), Qt::FindDirectChildrenOnly)) {
+        QVERIFY2(label->x() >= 8, qPrintable(QStringLiteral("%1 at %2").arg(label->text()).arg(label->x())));
+    }
+    QVERIFY2(m_app->GetNameEdit()->y() >= 8, qPrintable(QString::number(m_app->GetNameEdit()->y())));
 
     // Showing another group fills the editor with it; it differs from the others' names.
     ClickRow(1);

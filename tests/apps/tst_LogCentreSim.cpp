@@ -47,6 +47,8 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QCheckBox>
+#include <QLabel>
 #include <QtTest>
 
 #include <json/json.h>
@@ -283,6 +285,8 @@ private slots:
     void sendingReadsReply();
     void sendingRules_data();
     void sendingRules();
+    void formsKeepTheEditorsInset_data();
+    void formsKeepTheEditorsInset();
     void sendingSaveAndTest_data();
     void sendingSaveAndTest();
     void uploadPartHeader_data();
@@ -3278,6 +3282,47 @@ LogSendingWidget *tst_LogCentreSim::OpenSending()
         return nullptr;
     }
     return page;
+}
+
+void tst_LogCentreSim::formsKeepTheEditorsInset_data()
+{
+    QTest::addColumn<bool>("archive");
+    QTest::newRow("archive settings") << true;
+    QTest::newRow("log sending") << false;
+}
+
+// The settings forms keep the editors' inset from the edge of the list beside them or of the
+// window: their labels and check boxes touched it.
+void tst_LogCentreSim::formsKeepTheEditorsInset()
+{
+    QFETCH(bool, archive);
+    SignIn(true);
+    QWidget *form = nullptr;
+    if (archive) {
+        ArchiveSettingPage *page = OpenArchive();
+        QVERIFY(page);
+        form = page->GetFieldSet()->parentWidget();
+    } else {
+        form = OpenSending();
+    }
+    QVERIFY(form);
+    QTRY_VERIFY(form->isVisible());
+    int checked = 0;
+    for (const QWidget *widget : form->findChildren<QWidget *>()) {
+        const bool text = qobject_cast<const QLabel *>(widget) || qobject_cast<const QCheckBox *>(widget);
+        if (!text || !widget->isVisibleTo(form)) {
+            continue;
+        }
+        const int x = widget->mapTo(form, QPoint(0, 0)).x();
+        if (x < form->width() / 4) {
+            ++checked;
+            QVERIFY2(x >= 8, qPrintable(QStringLiteral("%1 \"%2\" at %3")
+                                            .arg(QString::fromLatin1(widget->metaObject()->className()),
+                                                 widget->property("text").toString())
+                                            .arg(x)));
+        }
+    }
+    QVERIFY(checked > 2);
 }
 
 void tst_LogCentreSim::sendingSaveAndTest_data()

@@ -7,6 +7,8 @@
 // check-box helper does (value flipped, then the toggle slot); one test clicks with the mouse.
 #include <QSignalSpy>
 #include <QStackedLayout>
+#include <QVBoxLayout>
+#include <QtMath>
 #include <QStandardItemModel>
 #include <QtTest>
 
@@ -600,6 +602,65 @@ private slots:
         for (int op : {0, 50, 51, 52, 53, 54, 55, 56, 57}) {
             QCOMPARE(Cells(form, op, -1), QStringLiteral("1"));
         }
+    }
+
+    void columnsShowTitlesAndNamesWhole_data()
+    {
+        QTest::addColumn<int>("cls");
+        QTest::addColumn<int>("section");
+        QTest::addColumn<QString>("records");
+        QTest::newRow("manager doors")
+            << 1 << 3
+            << R"([{"objId":0,"type":12,"groupId":0,"authorize":true},{"objId":5,"type":11,"name":"Storage room",)"
+               R"("groupId":0},{"objId":0,"type":12,"groupId":1,"authorize":true}])";
+        QTest::newRow("spectator cameras") << 2 << 1 << QString::fromLatin1(kCameras);
+    }
+    // In a window as narrow as the user wizard's read-only page, each column shows its title and
+    // each name whole: the form asks for the room they need, and the table fits its viewport.
+    void columnsShowTitlesAndNamesWhole()
+    {
+        QFETCH(int, cls);
+        QFETCH(int, section);
+        QFETCH(QString, records);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *form = new PrivilegeEditForm(FORM_MODE_VIEW, &window, 0);
+        layout->addWidget(form);
+        form->FromData(List(records), SECTION(section), PRIVILEGE_CLASS(cls));
+        layout->setContentsMargins(0, 0, 0, 0);
+        window.resize(500, 450);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+        BorvTable *table = form->GetTable();
+        const QAbstractItemModel *model = table->model();
+        const QFontMetrics headerMetrics(table->horizontalHeader()->font());
+        const QFontMetrics cellMetrics(table->font());
+        int total = 0;
+        for (int column = 0; column < model->columnCount(); ++column) {
+            const QString title = model->headerData(column, Qt::Horizontal).toString();
+            int need = column == 0 ? headerMetrics.horizontalAdvance(title) + 10 : form->GetHeader()->TitleWidth(title);
+            for (int row = 0; column == 0 && row < model->rowCount(); ++row) {
+                const QModelIndex name = model->index(row, 0);
+                if (IsGroupItem(name)) {
+                    continue;
+                }
+                const QPixmap icon = name.data(Qt::DecorationRole).value<QPixmap>();
+                const int iconWidth =
+                    icon.isNull() ? 0 : qCeil(icon.width() / icon.devicePixelRatioF()) + PrivilegeFormDelegate::kIconGap;
+                need = qMax(need, PrivilegeFormDelegate::kNameIndent + iconWidth +
+                                      cellMetrics.horizontalAdvance(name.data().toString()));
+            }
+            QVERIFY2(table->columnWidth(column) >= need,
+                     qPrintable(QStringLiteral("column \"%1\" %2 wide, needs %3")
+                                    .arg(title)
+                                    .arg(table->columnWidth(column))
+                                    .arg(need)));
+            total += table->columnWidth(column);
+        }
+        QVERIFY2(total <= table->viewport()->width(),
+                 qPrintable(QStringLiteral("%1 of %2").arg(total).arg(table->viewport()->width())));
     }
 
     void headerFollowsTheLoadedRows()
