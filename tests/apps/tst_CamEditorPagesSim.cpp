@@ -256,6 +256,7 @@ private slots:
     void videoPageFromTheRecord();
     void streamBoxesShowTheirWholeText_data();
     void streamBoxesShowTheirWholeText();
+    void userDefinedAudioShowsItsWholeText();
     void liveviewPageMenuOfTheCamera();
     void disabledSpeakerMarked();
     void freshAdvancedPageUsable_data();
@@ -996,6 +997,28 @@ void tst_CamEditorPagesSim::streamBoxesShowTheirWholeText()
     QCOMPARE(box->GetToolTip(), whole);
     // The wider box stays inside its panel.
     QVERIFY(panel->rect().contains(QRect(box->mapTo(panel, QPoint()), box->size())));
+}
+
+void tst_CamEditorPagesSim::userDefinedAudioShowsItsWholeText()
+{
+    // A user-defined stream keeps the audio its stream carries: the video page's audio box shows
+    // "(Same with camera setting)" (Custom Stream, saved so), whole, at the general set's width.
+    QVERIFY(Open(10));
+    VideoEdit *page = m_editor->GetVideoEdit();
+    m_editor->GetDeviceTabWidget()->SetCurrentWidget(page);
+    QTRY_VERIFY(page->isVisible());
+    auto *audio = qobject_cast<BorvComboBox *>(m_editor->GetEditor(EDITOR_IDX_AUDIO_FORMAT, {}));
+    QVERIFY(audio);
+    QTRY_VERIFY(audio->isVisible());
+    const QString whole = StrTable::LoadStr(StrTable::camera_camera_field_disable_msg);
+    QCOMPARE(audio->currentText(), whole);
+    QVERIFY2(audio->width() >= audio->WidthForFaceText(whole),
+             qPrintable(QStringLiteral("%1 < %2").arg(audio->width()).arg(audio->WidthForFaceText(whole))));
+    QCOMPARE(audio->ShownFaceText(), whole);
+    // The general set's boxes keep one column.
+    auto *format = qobject_cast<BorvComboBox *>(m_editor->GetEditor(EDITOR_IDX_VIDEO_FORMAT, {}));
+    QVERIFY(format);
+    QCOMPARE(format->width(), audio->width());
 }
 
 void tst_CamEditorPagesSim::liveviewPageMenuOfTheCamera()
