@@ -1,5 +1,7 @@
 #include "apps/camera/AbstractCameraEdit.h"
 
+#include "apps/camera/CamDeviceCap.h"
+#include "apps/camera/CameraCapInfo.h"
 #include "apps/camera/Command/AbstractCamEditCmd.h"
 #include "apps/camera/Command/CamEditCmdExecutor.h"
 #include "core/JournalSender.h"
@@ -67,6 +69,18 @@ bool AbstractCameraEdit::IsCurrentCameraOnvif()
         return false;
     }
     return IsOnvifCamera(DataText(vendor));
+}
+
+bool AbstractCameraEdit::IsProbedCapWithoutFormat()
+{
+    if (!IsCurrentCameraOnvif() && !IsCurrentCameraGeneric())
+        return false;
+    CameraCapInfo *info = GetCapInfo();
+    const CamDeviceCap *cap = info ? info->GetCamDeviceCap() : nullptr;
+    if (cap && !cap->videoCapList.isEmpty())
+        return false;
+    VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_NOTICE, "The camera's capability names no video format");
+    return true;
 }
 
 bool AbstractCameraEdit::IsCurrentCameraUserDefined()

@@ -291,6 +291,9 @@ public:
     bool IsCurrentCameraUserDefined();
     // The brand "AXIS" with the model "Virtual Camera", both compared with case.
     bool IsCurrentCameraVirtualCamera();
+    // An ONVIF or generic camera whose capability, read from the camera itself, names no video
+    // format (nothing to stream or record with): a probe answered without one counts as failed.
+    bool IsProbedCapWithoutFormat();
     QString GetCurrentVideoMode();
     int GetCurrentMountType();
     QString GetCurrentChannelId();

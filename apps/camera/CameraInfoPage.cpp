@@ -130,6 +130,11 @@ void CameraInfoPage::SlotCapChecked(int State)
     switch (State) {
         case 0:
             VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Quick camera editor refresh SCUCESS");
+            if (m_editor->IsProbedCapWithoutFormat()) {
+                UnmaskWithClear();
+                ShowCapError();
+                break;
+            }
             GoNextPage();
             break;
         case 1:
@@ -150,6 +155,11 @@ void CameraInfoPage::SlotGenericCapChecked(int State)
     }
     DropCapConnection();
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Quick camera editor refresh SCUCESS");
+    if (m_editor->IsProbedCapWithoutFormat()) {
+        UnmaskWithClear();
+        ShowCapError();
+        return;
+    }
     CameraCapInfo *cap = m_editor->GetCapInfo();
     const CamDeviceCap *device = cap ? cap->GetCamDeviceCap() : nullptr;
     if (!device || device->ChanlList.size() < 2) {

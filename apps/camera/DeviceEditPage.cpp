@@ -88,7 +88,7 @@ void DeviceEditPage::ShowCapError()
 void DeviceEditPage::SlotCapChecked(int State)
 {
     disconnect(m_editor, &FullCameraEdit::SigRefresh, this, &DeviceEditPage::SlotCapChecked);
-    if (State != 0) {
+    if (State != 0 || m_editor->IsProbedCapWithoutFormat()) {
         ShowCapError();
         return;
     }
@@ -104,6 +104,10 @@ void DeviceEditPage::SlotGenericCapChecked(int State)
         return;
     }
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Full camera editor refresh SCUCESS");
+    if (m_editor->IsProbedCapWithoutFormat()) {
+        ShowCapError();
+        return;
+    }
     CameraCapInfo *cap = m_editor->GetCapInfo();
     const CamDeviceCap *device = cap ? cap->GetCamDeviceCap() : nullptr;
     if (!device || device->ChanlList.size() < 2) {

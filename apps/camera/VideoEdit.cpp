@@ -71,10 +71,13 @@ void VideoEdit::InitGeneral()
                                          StrTable::camera_camera_audio_format,
                                          StrTable::camera_field_of_view};
     Row *rows[] = {&m_videoFormat, &m_audioFormat, &m_fov};
+    // A user-defined stream's audio is "(Same with camera setting)": the column is wide enough to
+    // show it whole (as the stream boxes below are).
+    const QString sameAsCamera = StrTable::LoadStr(StrTable::camera_camera_field_disable_msg);
     for (int i = 0; i < 3; ++i) {
         rows[i]->label = new QLabel(CamEditFieldStyle::Label(labels[i]), body);
         rows[i]->box = new BorvComboBox(body);
-        rows[i]->box->setFixedWidth(width);
+        rows[i]->box->setFixedWidth(qMax(width, rows[i]->box->WidthForFaceText(sameAsCamera)));
         grid->addWidget(rows[i]->label, i, 0);
         grid->addWidget(rows[i]->box, i, 1);
     }

@@ -258,6 +258,7 @@ private slots:
     void videoPageFromTheRecord();
     void streamBoxesShowTheirWholeText_data();
     void streamBoxesShowTheirWholeText();
+    void userDefinedAudioShowsItsWholeText();
     void liveviewPageMenuOfTheCamera();
     void disabledSpeakerMarked();
     void freshAdvancedPageUsable_data();
@@ -1000,6 +1001,28 @@ void tst_CamEditorPagesSim::streamBoxesShowTheirWholeText()
     QVERIFY(panel->rect().contains(QRect(box->mapTo(panel, QPoint()), box->size())));
 }
 
+void tst_CamEditorPagesSim::userDefinedAudioShowsItsWholeText()
+{
+    // A user-defined stream keeps the audio its stream carries: the video page's audio box shows
+    // "(Same with camera setting)" (Custom Stream, saved so), whole, at the general set's width.
+    QVERIFY(Open(10));
+    VideoEdit *page = m_editor->GetVideoEdit();
+    m_editor->GetDeviceTabWidget()->SetCurrentWidget(page);
+    QTRY_VERIFY(page->isVisible());
+    auto *audio = qobject_cast<BorvComboBox *>(m_editor->GetEditor(EDITOR_IDX_AUDIO_FORMAT, {}));
+    QVERIFY(audio);
+    QTRY_VERIFY(audio->isVisible());
+    const QString whole = StrTable::LoadStr(StrTable::camera_camera_field_disable_msg);
+    QCOMPARE(audio->currentText(), whole);
+    QVERIFY2(audio->width() >= audio->WidthForFaceText(whole),
+             qPrintable(QStringLiteral("%1 < %2").arg(audio->width()).arg(audio->WidthForFaceText(whole))));
+    QCOMPARE(audio->ShownFaceText(), whole);
+    // The general set's boxes keep one column.
+    auto *format = qobject_cast<BorvComboBox *>(m_editor->GetEditor(EDITOR_IDX_VIDEO_FORMAT, {}));
+    QVERIFY(format);
+    QCOMPARE(format->width(), audio->width());
+}
+
 void tst_CamEditorPagesSim::liveviewPageMenuOfTheCamera()
 {
     QVERIFY(Open(108));
@@ -1052,28 +1075,33 @@ void tst_CamEditorPagesSim::freshAdvancedPageUsable_data()
     QTest::addColumn<QString>("govText");  // the keyframe list's current text
     QTest::addColumn<QVariant>("interval");  // keyFrameInterval of the exported state
     QTest::addColumn<bool>("rtspFilled");
-    // An ONVIF camera's probe tells nothing of key frames: the saved interval has no rows to
-    // show, and the keyframe box no longer locks the page.
+    QTest::addColumn<QString>("probe");  // what an ONVIF camera reports when probed (empty: the fixture's)
+    // An ONVIF camera's probe tells nothing of key frames (nor, here, of anything but its
+    // identity): the saved interval has no rows to show, and the keyframe box no longer locks
+    // the page.
     QTest::newRow("no keyframe capability") << 5 << QString() << false << false << QString() << QVariant(-1)
-                                            << false;
+                                            << false << R"({"cap": {}})";
+    // What an ONVIF camera reports has its RTSP transports but no key frames.
+    QTest::newRow("probed, no keyframe capability")
+        << 5 << QString() << false << false << QString() << QVariant(-1) << true << QString();
     // A model offering a list of intervals, saved without customisation.
     QTest::newRow("list, not customised") << 20 << QString() << true << false << QString() << QVariant(-1)
-                                          << true;
+                                          << true << QString();
     QTest::newRow("list, saved interval")
         << 20
         << R"({"camApplyCodecOptimization":true,"camCodecOptimization":"H.264","camApplyKeyFrameInterval":true,
               "camKeyFrameInterval":60,"camDynamicGop":true})"
-        << true << true << QStringLiteral("60") << QVariant(QStringLiteral("60")) << true;
+        << true << true << QStringLiteral("60") << QVariant(QStringLiteral("60")) << true << QString();
     // The last interval the user typed wins over the one in use; a saved interval the list lacks
     // leaves the list without a choice.
     QTest::newRow("list, last interval")
         << 20
         << R"({"camApplyKeyFrameInterval":true,"camKeyFrameInterval":60,"camLastKeyFrameInterval":15})"
-        << true << true << QStringLiteral("15") << QVariant(QStringLiteral("15")) << true;
+        << true << true << QStringLiteral("15") << QVariant(QStringLiteral("15")) << true << QString();
     QTest::newRow("MJPEG: no group")
         << 20
         << R"({"camVideoType":"MJPEG"})"
-        << false << false << QString() << QVariant(-1) << true;
+        << false << false << QString() << QVariant(-1) << true << QString();
 }
 
 void tst_CamEditorPagesSim::freshAdvancedPageUsable()
@@ -1085,6 +1113,10 @@ void tst_CamEditorPagesSim::freshAdvancedPageUsable()
     QFETCH(QString, govText);
     QFETCH(QVariant, interval);
     QFETCH(bool, rtspFilled);
+    QFETCH(QString, probe);
+    if (!probe.isEmpty())
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camremotecap"), TestSupport::ParseJsonOk(probe.toUtf8()))
+                    ["success"].asBool());
     if (!detail.isEmpty()) {
         // Camera 20 of the fixture ("Loading bay"), its record given again with these members.
         Json::Value body;

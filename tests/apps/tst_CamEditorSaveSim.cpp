@@ -1816,7 +1816,7 @@ void tst_CamEditorSaveSim::quickCapRefresh_data()
     QTest::newRow("ONVIF while the page is shown: success at once, nothing sent")
         << "ONVIF" << "Generic_ONVIF" << QString() << false << 0 << false << 0;
     QTest::newRow("ONVIF leaving: no video formats, not fetched")
-        << "ONVIF" << "Generic_ONVIF" << QString() << true << 0 << false << 1;
+        << "ONVIF" << "Generic_ONVIF" << R"(/__sim/camremotecap {"cap": {}})" << true << 0 << false << 1;
     QTest::newRow("ONVIF leaving: video formats, fetched")
         << "ONVIF" << "Generic_ONVIF" << "/__sim/camremotecap " + formats << true << 0 << true << 1;
     QTest::newRow("ONVIF leaving: probe fails")

@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 #include <json/json.h>
@@ -41,6 +42,7 @@
 #include "store/CMSInfo.h"
 #include "store/CameraVendorInfo.h"
 #include "store/GlobalStore.h"
+#include "store/sMediaInfo.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
@@ -184,6 +186,10 @@ private slots:
     void checkOrderPerPath();
     void channelAskedOnce_data();
     void channelAskedOnce();
+    void probedCameraAddedWithItsFormats_data();
+    void probedCameraAddedWithItsFormats();
+    void probedCameraWithoutFormatStays_data();
+    void probedCameraWithoutFormatStays();
     void switchedPathsKeepEditors_data();
     void switchedPathsKeepEditors();
     void intercomBranch_data();
@@ -1327,6 +1333,148 @@ void tst_CameraAddWizardSim::channelAskedOnce()
     }
     // The camera was probed once, however often the page was left.
     QCOMPARE(Probes() - probesBefore, 1);
+    delete m_wizard;
+    SetCmsHost(true);
+}
+
+// An ONVIF or generic camera added without Load Capability or Test Connection: leaving the
+// device page probes the camera (once), and what it reports fills the video page and goes into
+// the add request and onto the complete page.
+void tst_CameraAddWizardSim::probedCameraAddedWithItsFormats_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<QString>("vendor");
+    QTest::addColumn<QString>("model");
+    QTest::newRow("ONVIF all functions, full path") << true << "ONVIF" << "Generic_ONVIF";
+    QTest::newRow("ONVIF streaming only, full path") << true << "ONVIF" << "Generic_ONVIF_StreamingOnly";
+    QTest::newRow("generic AXIS, full path") << true << "AXIS" << "Generic_AXIS";
+    QTest::newRow("ONVIF all functions, quick path") << false << "ONVIF" << "Generic_ONVIF";
+}
+
+void tst_CameraAddWizardSim::probedCameraAddedWithItsFormats()
+{
+    QFETCH(bool, full);
+    QFETCH(QString, vendor);
+    QFETCH(QString, model);
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    SetCmsHost(false);
+    QVERIFY(LoadVendorList());
+    CameraAddWizard *wizard = OpenWizard();
+    AbstractCameraEdit *editor = nullptr;
+    DeviceEdit *device = nullptr;
+    if (full) {
+        QVERIFY(ReachDevicePage(wizard));
+        editor = wizard->GetFullEdit();
+        device = wizard->GetFullEdit()->GetDeviceEdit();
+    } else {
+        QVERIFY(ReachInfoPage(wizard, false));
+        editor = wizard->GetQuickEdit();
+        device = wizard->GetQuickEdit()->GetDeviceEdit();
+    }
+    QVERIFY(ChooseModel(editor, vendor, model));
+    QVERIFY(WaitIdle(wizard));
+    QVERIFY(FillDevice(device, QStringLiteral("Hall East"), QStringLiteral("10.0.0.51")));
+    const int probesBefore = Probes();
+    QVERIFY(ClickNext(wizard));
+    if (full) {
+        QTRY_COMPARE_WITH_TIMEOUT(wizard->GetHistory().last(), static_cast<int>(CameraAddWizard::PAGE_VIDEO),
+                                  kWaitMs);
+        QVERIFY(WaitIdle(wizard));
+        // The general set shows the camera's formats, its preferred one chosen, and its audio.
+        auto *format = qobject_cast<BorvComboBox *>(editor->GetEditor(EDITOR_IDX_VIDEO_FORMAT, {}));
+        QVERIFY(format);
+        // The rows follow the capability once the page is built (within the same turn of events).
+        QTRY_VERIFY(format->isVisible());
+        QCOMPARE(format->count(), 2);
+        QCOMPARE(format->currentText(), QStringLiteral("H.264"));
+        auto *audio = qobject_cast<BorvComboBox *>(editor->GetEditor(EDITOR_IDX_AUDIO_FORMAT, {}));
+        QVERIFY(audio);
+        QTRY_VERIFY(audio->isVisible());
+        QCOMPARE(audio->currentText(), QStringLiteral("G711"));
+        QVERIFY(ClickNext(wizard));
+        QTRY_COMPARE_WITH_TIMEOUT(wizard->GetHistory().last(), static_cast<int>(CameraAddWizard::PAGE_RECORD),
+                                  kWaitMs);
+        QVERIFY(WaitIdle(wizard));
+        QVERIFY(PassRecordPage(wizard));
+        QVERIFY(ClickNext(wizard));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(wizard->CurrentPage() == wizard->GetCompletePage(), kWaitMs);
+    QCOMPARE(Probes() - probesBefore, 1);
+    const Json::Value requests = SaveRequests();
+    QVERIFY(requests.size() > 0);
+    const Json::Value &save = requests[requests.size() - 1];
+    if (full) {
+        QCOMPARE(save["method"].asString(), std::string("CamSaveAll"));
+        QCOMPARE(QString::fromStdString(save["params"]["data"]["videoType"].asString()), QStringLiteral("H.264"));
+    } else {
+        QCOMPARE(save["method"].asString(), std::string("Save"));
+        QCOMPARE(save["params"]["videoCodec"].asInt(), static_cast<int>(VIDEO_TYPE_H264));
+    }
+    // The complete page names the format the server stored.
+    const QList<TablePanel *> tables = wizard->GetCompletePage()->GetTableList()->GetTables();
+    QCOMPARE(tables.size(), 2);
+    QCOMPARE(Column(tables.at(1), 2).value(0), QStringLiteral("H.264"));
+    delete m_wizard;
+    SetCmsHost(true);
+}
+
+// A probe the server answers without a video format found nothing to add the camera with: the
+// page stays with the capability error, and no camera is added with an empty format.
+void tst_CameraAddWizardSim::probedCameraWithoutFormatStays_data()
+{
+    QTest::addColumn<bool>("full");
+    QTest::addColumn<QString>("vendor");
+    QTest::addColumn<QString>("model");
+    QTest::newRow("ONVIF, full path") << true << "ONVIF" << "Generic_ONVIF";
+    QTest::newRow("generic AXIS, full path") << true << "AXIS" << "Generic_AXIS";
+    QTest::newRow("ONVIF, quick path") << false << "ONVIF" << "Generic_ONVIF";
+}
+
+void tst_CameraAddWizardSim::probedCameraWithoutFormatStays()
+{
+    QFETCH(bool, full);
+    QFETCH(QString, vendor);
+    QFETCH(QString, model);
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    SetCmsHost(false);
+    // The camera answers the probe with its identity alone.
+    QVERIFY(Control(QStringLiteral("/__sim/camremotecap"), R"({"cap": {}})"));
+    QVERIFY(LoadVendorList());
+    CameraAddWizard *wizard = OpenWizard();
+    QSignalSpy done(wizard, &CameraAddWizard::SigAddCameraDone);
+    AbstractCameraEdit *editor = nullptr;
+    DeviceEdit *device = nullptr;
+    if (full) {
+        QVERIFY(ReachDevicePage(wizard));
+        editor = wizard->GetFullEdit();
+        device = wizard->GetFullEdit()->GetDeviceEdit();
+    } else {
+        QVERIFY(ReachInfoPage(wizard, false));
+        editor = wizard->GetQuickEdit();
+        device = wizard->GetQuickEdit()->GetDeviceEdit();
+    }
+    const int page = wizard->GetHistory().last();
+    QVERIFY(ChooseModel(editor, vendor, model));
+    QVERIFY(WaitIdle(wizard));
+    QVERIFY(FillDevice(device, QStringLiteral("Hall East"), QStringLiteral("10.0.0.51")));
+    const int probesBefore = Probes();
+    QVERIFY(ClickNext(wizard));
+    const QString error = StrTable::LoadStr(StrTable::camera_cam_cap_error);
+    auto errorShown = [&error] {
+        for (BorvMsgWidget *box : VisibleBoxes()) {
+            if (box->GetMsgLabel() &&
+                QTextDocumentFragment::fromHtml(box->GetMsgLabel()->text()).toPlainText() == error)
+                return true;
+        }
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(errorShown(), kWaitMs / 3);
+    CloseBoxes();
+    QVERIFY(WaitIdle(wizard));
+    QCOMPARE(wizard->GetHistory().last(), page);
+    QCOMPARE(Probes() - probesBefore, 1);
+    QCOMPARE(done.count(), 0);
+    QCOMPARE(SaveRequests().size(), 0u);
     delete m_wizard;
     SetCmsHost(true);
 }

@@ -1,5 +1,5 @@
-"""The capability probe of an ONVIF or generic camera: the camera's identity only by default, the
-members a test scripts beside it, and the scripted failures."""
+"""The capability probe of an ONVIF or generic camera: what the camera reports by default, the
+members a test scripts in its place, and the scripted failures."""
 
 import base64
 import json
@@ -50,13 +50,24 @@ class CameraRemoteCapTest(AioHTTPTestCase):
                                       data=data, cookies={"id": self.sid})
         return await resp.json()
 
-    async def test_identity_only_by_default(self):
+    async def test_the_camera_reports_its_capability_by_default(self):
+        # As a server passes on what the camera answered: its formats and streams, under the
+        # identity asked for.
         reply = await self.probe()
         self.assertTrue(reply["success"], reply)
         cap = reply["data"]["camCap"][0]
         self.assertEqual((cap["vendor"], cap["model"], cap["ip"], cap["port"]),
                          ("ONVIF", "Generic_ONVIF", "10.0.0.77", "80"))
-        self.assertNotIn("videoCapList", cap)
+        self.assertEqual([f["vt"] for f in cap["videoCapList"]], ["H.264", "MJPEG"])
+        self.assertEqual(cap["streamCnt"], len(cap["stmCapList"]))
+        for stream in cap["stmCapList"]:
+            # Every format offered has its resolutions and the frame rates of each.
+            resolutions = {e["vt"]: [r["reso"] for r in e["resoIdx"]] for e in stream["ResoList"]}
+            rates = {e["vt"]: [r["reso"] for r in e["resoIdx"]] for e in stream["FPSList"]}
+            self.assertEqual(set(resolutions), {"H.264", "MJPEG"})
+            self.assertEqual(resolutions, rates)
+        self.assertTrue(cap["audioCap"])
+        self.assertEqual(cap["cntChanl"], len(cap["ChanlList"]))
 
     async def test_scripted_members_beside_the_identity(self):
         # A scripted member never replaces the identity of the camera asked for.
@@ -66,6 +77,9 @@ class CameraRemoteCapTest(AioHTTPTestCase):
         self.assertEqual(cap["ip"], "10.0.0.77")
         await self.control({"cap": {}})
         self.assertNotIn("videoCapList", (await self.probe())["data"]["camCap"][0])
+        # Back to what the camera reports of itself.
+        await self.control({"cap": None})
+        self.assertEqual(len((await self.probe())["data"]["camCap"][0]["videoCapList"]), 2)
 
     async def test_failures_counted(self):
         await self.control({"fail": 2})

@@ -17,6 +17,9 @@ modes, mount types (one unknown), two channels, smart bit-rate controls, the RTS
 and GET_PARAMETER as defaults and a default account without password, and the fields of view
 "Wide" and "Narrow" of its streams for NTSC "Standard" and PAL "Corridor" (KX-320), names with a blank ("Vista Optics" "VO 200" beside the vendor "Vista"), and footnote
 hints ("informationHint") with a web link (KX-100) and with a "file:" link (IP2M-841).
+"remote": what an ONVIF or generic camera reports when the server probes it ("CamCapRemote",
+camera_remote_cap.py): two streams in H.264 and MJPEG with their resolutions, frame rates and bit
+rates, audio and one channel.
 "userDefine": the streams ("host:port/path" -> account, "videoType", "userDefineReso") and files
 (path -> "videoType", "userDefineReso") the probe finds, among them those of the user-defined
 cameras 10, 16, 17 and 21 of camera_detail.py.

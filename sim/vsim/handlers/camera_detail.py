@@ -390,7 +390,8 @@ def routes(app):
 # ---- Capability probe of ONVIF and generic cameras ------------------------------------------
 # "BORV.Vantory.CameraCap" "CamCapRemote" v1: the camera password arrives only inside the
 # encrypted block ("camPass"); a plain "camPass" parameter is refused (error 120). The reply is
-# {"result": 0, "camCap": [{"vendor", "model", "ip", "port", "cmd"}]}; the probes are recorded
+# {"result": 0, "camCap": [{what the camera reports (camera_remote_cap.py), "vendor", "model", "ip",
+# "port", "cmd"}]}; the probes are recorded
 # without the password (GET /__sim/camdetail/state "probes", with "passwordMatched": whether the
 # decrypted password was "probe-secret").
 
@@ -415,7 +416,7 @@ async def cam_cap_remote(ctx):
     probes.append(probe)
     if camera_remote_cap.take_failure(ctx.state):
         return ctx.fail(117)
-    cap = camera_remote_cap.scripted_members(ctx.state)
+    cap = camera_remote_cap.reported_members(ctx.state)
     cap.update({"vendor": probe["vendor"], "model": probe["model"], "ip": probe["camIP"], "port": probe["camPort"],
                 "cmd": probe["camCapCmd"]})
     return ctx.ok({"result": 0, "camCap": [cap]})

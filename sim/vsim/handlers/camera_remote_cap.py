@@ -1,16 +1,21 @@
 """What the capability probe of an ONVIF or generic camera ("BORV.Vantory.CameraCap" "CamCapRemote",
-answered in camera_detail.py) finds on the camera: by default only the camera's identity (vendor,
-model, address, port and command, no video formats); a test can script the members the camera
-reports (a "videoCapList" among them, so that the probe counts as a fetched capability) and the
-failure of the next probes.
+answered in camera_detail.py) finds on the camera: what the camera reports, as a server passes it
+on, beside the camera's identity (vendor, model, address, port and command). By default every
+camera probed reports the capability of data/camera_cap.json "remote" (two streams in H.264 and
+MJPEG with their resolutions and frame rates, audio, one channel); a test can script what the
+camera reports instead, and the failure of the next probes.
 
 Test control (test mode only):
     POST /__sim/camremotecap {"cap": {...}}
-                    later probe replies carry these members beside the identity ({} takes them
-                    away again)
+                    later probes find these members instead of the fixture's report ({}: a
+                    camera that reports nothing beyond its identity)
+    POST /__sim/camremotecap {"cap": null}
+                    later probes find the fixture's report again
     POST /__sim/camremotecap {"fail": k}
                     the next k probes fail with error 117
 """
+
+import copy
 
 from aiohttp import web
 
@@ -22,7 +27,7 @@ KEY = "camera_remote_cap"
 def _runtime(state) -> dict:
     rt = state.get(KEY)
     if rt is None:
-        rt = {"cap": {}, "fail": 0}
+        rt = {"cap": None, "fail": 0}
         state[KEY] = rt
     return rt
 
@@ -36,9 +41,12 @@ def take_failure(state) -> bool:
     return False
 
 
-def scripted_members(state) -> dict:
-    """The members the camera reports beside its identity."""
-    return dict(_runtime(state)["cap"])
+def reported_members(state) -> dict:
+    """The members the camera reports beside its identity: the scripted ones, else the fixture's."""
+    scripted = _runtime(state)["cap"]
+    if scripted is not None:
+        return copy.deepcopy(scripted)
+    return copy.deepcopy(state["camera_cap"].get("remote", {}))
 
 
 async def _ctl(request):
@@ -46,7 +54,7 @@ async def _ctl(request):
     if not isinstance(body, dict):
         return web.json_response({"success": False}, status=400)
     rt = _runtime(request.app["vsim"].state)
-    if isinstance(body.get("cap"), dict):
+    if "cap" in body and (body["cap"] is None or isinstance(body["cap"], dict)):
         rt["cap"] = body["cap"]
     if isinstance(body.get("fail"), int) and body["fail"] >= 0:
         rt["fail"] = body["fail"]
