@@ -45,6 +45,7 @@ void BorvArchivingInfo::LoadBack(bool ok, const Json::Value &data, const Json::V
                                  QSharedPointer<Destructible>)
 {
     m_reqId = 0;
+    const bool wasCut = !m_cut.IsWhole();
     m_cut = ListReplyCut::OfDelivering(ok);
     if (ok) {
         if (VTRY_LOG_ENABLED(LOG_CATEG_ARCHIVING, LOG_LEVEL_DEBUG)) {
@@ -52,12 +53,19 @@ void BorvArchivingInfo::LoadBack(bool ok, const Json::Value &data, const Json::V
                      VTRYJson::WriteRedacted(data).c_str());
         }
         const Json::Value &tasks = VTRYJson::MemberOrNull(data, "task");
+        m_cut = m_cut.KeptOf(tasks.isArray() ? tasks.size() : 0, tasks.isArray() ? tasks.size() : 0);
+        // A cut list, or the first whole one after a cut or refused one: the tasks held are not
+        // the server's list (those beyond the cut were never listed whole, and pushes of them
+        // may never come), so the reply's tasks replace them. The list rebuilds its rows from
+        // the store on the signal below.
+        if (!m_cut.IsWhole() || wasCut) {
+            m_tasks.clear();
+        }
         if (tasks.isArray()) {
             for (const Json::Value &task : tasks) {
                 UpdateTask(task);
             }
         }
-        m_cut = m_cut.KeptOf(tasks.isArray() ? tasks.size() : 0, tasks.isArray() ? tasks.size() : 0);
     } else {
         VTRY_LOG(LOG_CATEG_ARCHIVING, LOG_LEVEL_ERROR, "Failed to load archiving info");
         // A list refused as too large: the tasks shown before no longer stand for the server's.

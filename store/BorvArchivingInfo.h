@@ -4,7 +4,8 @@
 // push messages and reloaded when the archiving service is switched on. After every load and
 // push message the archiving app's badge shows the number of abnormal tasks. A load adds and
 // updates; a load refused as larger than the client reads empties (none of the tasks held then
-// stands for the server's list, GetListCut says so), and so does a reset. ResetToDefault (sign-out) aborts a running load and empties
+// stands for the server's list, GetListCut says so), and so does a reset; a cut load, and the
+// first load after a cut or refused one, replace the tasks held. ResetToDefault (sign-out) aborts a running load and empties
 // the cache. GUI thread only.
 
 #include <QMap>

@@ -33,6 +33,7 @@
 #include "widget/BorvLoadingMask.h"
 #include "widget/BorvMenuButton.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/ListCutNote.h"
 #include "widget/WindowLookups.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvListView.h"
@@ -50,8 +51,7 @@ private:
 namespace ActRuleListWidgetFile {
 
 const QString kApi = QStringLiteral("BORV.Vantory.ActionRule");
-// Rows a page shows at most: the page asks for 50; a reply holding far more is cut there.
-constexpr int kMaxRows = 1000;
+constexpr int kMaxRows = ActRuleListWidget::kMaxRows;
 
 using Member = void (ActRuleListWidget::*)(bool, const Json::Value &, const Json::Value &,
                                            QSharedPointer<Destructible>);
@@ -128,6 +128,8 @@ ActRuleListWidget::ActRuleListWidget(QWidget *parent) : QWidget(parent), m_listD
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(m_buttonBar);
+    m_cutNote = new ListCutNote(this);
+    layout->addWidget(m_cutNote);
     layout->addWidget(m_stack);
 
     connect(m_addBtn, &QAbstractButton::clicked, this, &ActRuleListWidget::SlotAdd);
@@ -325,6 +327,7 @@ void ActRuleListWidget::SlotRefresh()
 void ActRuleListWidget::ListCallback(bool ok, const Json::Value &data, const Json::Value &,
                                      QSharedPointer<Destructible>)
 {
+    m_loadCut = ListReplyCut::OfDelivering(ok);
     ApplyListReply(ok, data);
 }
 
@@ -332,10 +335,15 @@ void ActRuleListWidget::ApplyListReply(bool ok, const Json::Value &data)
 {
     // Rows that arrived before the first show need no load of their own.
     m_shown = true;
-    if (!ok) {
+    const ListReplyCut cut = m_loadCut;
+    m_loadCut = ListReplyCut();
+    const bool refused = !ok && cut.GetState() == ListReplyCut::Refused;
+    if (!ok && !refused) {
         VTRY_LOG(LOG_CATEG_ACTRULE, LOG_LEVEL_NOTICE, "Failed to get actrule list.");
+        m_cutNote->Show(ListReplyCut(), 0);
     } else {
-        m_listData = VTRYJson::MemberOrNull(data, "actRule");
+        // A refused list (more rules than the client reads) shows none of the rows before.
+        m_listData = refused ? Json::Value(Json::arrayValue) : VTRYJson::MemberOrNull(data, "actRule");
         m_listView->BackupSelection(ACTRULE_ROLE_ID_LIST);
         m_listView->setUpdatesEnabled(false);
         m_model->removeRows(0, m_model->rowCount());
@@ -353,9 +361,12 @@ void ActRuleListWidget::ApplyListReply(bool ok, const Json::Value &data)
             root->insertRows(0, items);
             m_listView->RestoreSelection();
             UpdateEmptyStyle();
-            m_pageBar->UpdatePageCount(JsonIn(data, "total", 0));
+            m_pageBar->UpdatePageCount(refused ? 0 : JsonIn(data, "total", 0));
             SlotUpdateBtnStatus();
         }
+        // A server that sent more than the page asked for, or more than the list keeps, is told.
+        m_cutNote->Show(refused ? cut : cut.KeptOf(m_listData.isArray() ? m_listData.size() : 0, size_t(m_count)),
+                        m_count);
     }
     emit SigUpdateEditorUi(m_listData);
     MaskView(false);

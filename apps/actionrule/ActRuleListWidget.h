@@ -12,6 +12,7 @@
 
 #include <json/json.h>
 
+#include "webapi/ListReplyCut.h"
 #include "widget/BorvHelpIndexable.h"
 
 class ActRuleListDelegate;
@@ -24,6 +25,7 @@ class BorvListView;
 class BorvLoadingMask;
 class BorvMenuButton;
 class Destructible;
+class ListCutNote;
 class QPushButton;
 class QStackedWidget;
 class QStandardItem;
@@ -40,6 +42,9 @@ public:
     // to spare; a longer one from the server is cut there.
     static constexpr int kMaxNameChars = 256;
     static constexpr int kPageSize = 50;
+    // Rows a page shows at most: the page asks for kPageSize; a reply holding far more is cut
+    // there, and the list says so.
+    static constexpr int kMaxRows = 1000;
 
     explicit ActRuleListWidget(QWidget *parent);
     ~ActRuleListWidget() override;
@@ -68,6 +73,7 @@ public:
     QStandardItemModel *GetModel() const { return m_model; }
     BorvCategoryPageBar *GetPageBar() const { return m_pageBar; }
     BorvHintPanel *GetHintPanel() const { return m_hintPanel; }
+    ListCutNote *GetCutNote() const { return m_cutNote; }
     QStackedWidget *GetStack() const { return m_stack; }
     BorvButton *GetAddBtn() const { return m_addBtn; }
     BorvButton *GetDeleteBtn() const { return m_deleteBtn; }
@@ -129,6 +135,9 @@ private:
     QStandardItemModel *m_model = nullptr;
     BorvHintPanel *m_hintPanel = nullptr;
     BorvCategoryPageBar *m_pageBar = nullptr;
+    // Says when the last load was cut or refused; what the parse noted of the reply being read.
+    ListCutNote *m_cutNote = nullptr;
+    ListReplyCut m_loadCut;
     BorvLoadingMask *m_mask = nullptr;
     QPointer<BorvBaseWindow> m_wizard;
     QPointer<BorvBaseWindow> m_editor;

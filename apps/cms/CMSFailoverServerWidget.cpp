@@ -42,6 +42,7 @@
 #include "widget/BorvSingleChkMsgBox.h"
 #include "widget/BorvTickButton.h"
 #include "widget/BorvWindow.h"
+#include "widget/ListCutNote.h"
 #include "widget/WindowLookups.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
@@ -107,6 +108,8 @@ CMSFailoverServerWidget::CMSFailoverServerWidget(QWidget *parent) : QWidget(pare
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addWidget(m_buttonBar);
+    m_cutNote = new ListCutNote(this);
+    column->addWidget(m_cutNote);
     column->addWidget(m_container, 1);
     RetranslateUi();
     SlotUpdateBtnStatus();
@@ -448,6 +451,7 @@ void CMSFailoverServerWidget::LoadCallback(bool success, const Json::Value &data
                                            QSharedPointer<Destructible>)
 {
     m_loadReqId = 0;
+    m_loadCut = ListReplyCut::OfDelivering(success);
     ApplyLoadReply(success, data);
 }
 
@@ -458,14 +462,26 @@ void CMSFailoverServerWidget::RestartReload(int ms)
 
 void CMSFailoverServerWidget::ApplyLoadReply(bool success, const Json::Value &data)
 {
-    if (!success) {
+    const ListReplyCut cut = m_loadCut;
+    m_loadCut = ListReplyCut();
+    const bool refused = !success && cut.GetState() == ListReplyCut::Refused;
+    if (!success && !refused) {
         VTRY_LOG(LOG_CATEG_CMS, LOG_LEVEL_ERROR, "Failed to load server");
         // The cycle keeps going: the list recovers by itself when the host answers again.
+        m_cutNote->Show(ListReplyCut(), 0);
         emit SigUnmaskAll();
         RestartReload(kReloadMs);
         return;
     }
-    m_kept = CMSServerWidget::ReadServerList(data);
+    if (refused) {
+        // More servers than the client reads: the list shows none of those it showed before, and
+        // says why.
+        VTRY_LOG(LOG_CATEG_CMS, LOG_LEVEL_ERROR, "Failover server list refused as too large");
+    }
+    m_kept = CMSServerWidget::ReadServerList(refused ? Json::Value(Json::objectValue) : data);
+    const Json::Value *listed = refused ? nullptr : VTRYJson::FindMember(data, "slavecrv");
+    const size_t shown = m_kept["slavecrv"].size();
+    m_cutNote->Show(cut.KeptOf(listed && listed->isArray() ? listed->size() : shown, shown), int(shown));
     m_category->Load(false, false);
     emit SigUnmaskAll();
     m_categReady = true;

@@ -48,6 +48,7 @@ class CMSCustomShortcutCreator;
 class CMSCustomShortcutLauncher;
 class CMSServerDelegate;
 class Destructible;
+class ListCutNote;
 class QStackedLayout;
 class QStandardItem;
 class QStandardItemModel;
@@ -106,6 +107,8 @@ public:
     CMSCategorySortProxyModel *GetProxyModel() const { return m_proxy; }
     QTimer *GetReloadTimer() const { return m_reloadTimer; }
     const Json::Value &GetKeptReply() const { return m_kept; }
+    // Says when the last load was cut or refused.
+    ListCutNote *GetCutNote() const { return m_cutNote; }
     bool IsCategDataReady() const { return m_categReady; }
     QStandardItem *GetItem(int id) const { return m_items.value(id); }
     QWidget *GetButton(const QString &name) const;
@@ -196,6 +199,9 @@ private:
     CMSCategorySortProxyModel *m_proxy = nullptr;
     CMSServerDelegate *m_delegate = nullptr;
     BorvHintPanel *m_emptyHint = nullptr;
+    // Says when the last load was cut or refused; what the parse noted of the reply being read.
+    ListCutNote *m_cutNote = nullptr;
+    ListReplyCut m_loadCut;
     CMSCustomShortcutCreator *m_creator = nullptr;
     CMSCustomShortcutLauncher *m_launcher = nullptr;
     QTimer *m_reloadTimer = nullptr;

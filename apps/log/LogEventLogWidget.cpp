@@ -51,7 +51,7 @@
 
 namespace LogEventLogWidgetFile {
 
-constexpr int kPageSize = 50;
+constexpr int kPageSize = LogEventLogWidget::kPageSize;
 constexpr int kAfterEvent = 5;
 const char kLogApi[] = "BORV.Vantory.Log";
 const PRIV_OPER_SETTING kOperDownload = 7;
@@ -643,6 +643,7 @@ void LogEventLogWidget::SlotLogLoad(const BorvWebApiStore *, const RecordPtrList
         m_table->setCurrentIndex(m_model->index(selectRow, 0));
     }
     m_page->UpdatePageCount(m_entryTotal);
+    m_page->ShowListCut(m_store->GetListCut(), m_model->rowCount());
     const MainDialogBase *main = MainDialogBase::GetInstance();
     m_page->SetEmptyStyleMsgId(main && main->IsNonRecMode() ? StrTable::log_non_rec_mode_empty
                                                            : StrTable::vtry_common_categ_no_items);

@@ -54,6 +54,8 @@ class LogEventLogWidget : public QWidget,
 {
     Q_OBJECT
 public:
+    // The event rows one page asks the server for.
+    static constexpr int kPageSize = 50;
     enum COLUMN : int
     {
         COL_CATEGORY = 0,

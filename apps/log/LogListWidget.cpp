@@ -47,7 +47,7 @@
 
 namespace LogListWidgetFile {
 
-constexpr int kPageSize = 50;
+constexpr int kPageSize = LogListWidget::kPageSize;
 const char kLogApi[] = "BORV.Vantory.Log";
 const PRIV_OPER_SETTING kOperDownload = 7;
 const PRIV_OPER_SETTING kOperClear = 23;
@@ -734,6 +734,7 @@ void LogListWidget::SlotLogLoad(const BorvWebApiStore *, const RecordPtrList &re
         m_table->setCurrentIndex(m_model->index(selectRow, 0));
     }
     m_page->UpdatePageCount(m_entryTotal);
+    m_page->ShowListCut(m_store->GetListCut(), m_model->rowCount());
     const MainDialogBase *main = MainDialogBase::GetInstance();
     m_page->SetEmptyStyleMsgId(main && main->IsNonRecMode() ? StrTable::log_non_rec_mode_empty
                                                            : StrTable::vtry_common_categ_no_items);

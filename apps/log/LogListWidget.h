@@ -51,6 +51,8 @@ class LogListWidget : public QWidget,
 {
     Q_OBJECT
 public:
+    // The log rows one page asks the server for.
+    static constexpr int kPageSize = 50;
     enum COLUMN : int
     {
         COL_LEVEL = 0,

@@ -62,7 +62,7 @@
 
 namespace RecListWidgetFile {
 
-const int kPageSize = 50;
+const int kPageSize = RecListWidget::kPageSize;
 const int kDelegateMode = 73;
 const int kAnimIntervalMs = 100;
 const int kAnimStepMs = 100;
@@ -878,6 +878,7 @@ void RecListWidget::SlotRecLoad(const BorvWebApiStore *, const RecordPtrList &re
     }
     UpdateSearchBar();
     UpdateEmptyState();
+    m_page->ShowListCut(m_store->GetListCut(), m_model->rowCount());
     SlotUpdateButtonStatus();
     if (page != 0 && page >= pageCount) {
         m_page->SetCurrentPage(0);

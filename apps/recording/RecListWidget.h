@@ -86,6 +86,8 @@ class RecListWidget : public QWidget,
 {
     Q_OBJECT
 public:
+    // The recordings one page asks the server for.
+    static constexpr int kPageSize = 50;
     // Makes the window that shows the links of a shared recording (the reply data with "crvId");
     // the list opens it modal over itself.
     using ShareWindowFactory = std::function<BorvBaseWindow *(const Json::Value &data)>;

@@ -675,6 +675,7 @@ void SnapshotListWidget::SlotListLoad(const BorvWebApiStore *store, const Record
     m_pageTotal = store ? store->GetTotalCount() : 0;
     SetSortTypeParam();
     m_page->UpdatePageCount(m_pageTotal);
+    m_page->ShowListCut(store ? store->GetListCut() : ListReplyCut(), records.size());
 
     QAbstractItemView *view = GetCurrentView();
     if (records.isEmpty()) {

@@ -508,6 +508,11 @@ void TimeLapseRecListWidget::SlotRecLoad(const BorvWebApiStore *, const RecordPt
         // No entry counted (a page without its tree): the page's own rows are what is known.
         m_entryCount = Records.size();
     }
+    // A refused page shows none: no count of the pages before stands beside it.
+    const ListReplyCut cut = m_store->GetListCut();
+    if (cut.GetState() == ListReplyCut::Refused) {
+        m_entryCount = 0;
+    }
     m_model->removeRows(0, m_model->rowCount());
     m_rows.clear();
     bool closing = false;
@@ -550,6 +555,7 @@ void TimeLapseRecListWidget::SlotRecLoad(const BorvWebApiStore *, const RecordPt
         m_closingTimer = 0;
     }
     m_page->UpdatePageCount(m_entryCount);
+    m_page->ShowListCut(cut, Records.size());
     m_page->ShowEmptyStyle(m_entryCount <= 0);
     if (m_filterChanged) {
         UpdateConditionBar();

@@ -6,6 +6,8 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "apps/user/UserPhotoManager.h"
 #include "core/DpiUtils.h"
 #include "core/JournalDefs.h"
@@ -131,6 +133,15 @@ std::string JoinedIds(const QList<int> &ids)
         texts.append(QString::number(id));
     }
     return Joined(texts);
+}
+
+// What a load's reply left out of its accounts, the parse's note of the reply being delivered
+// beside the rows kept.
+ListReplyCut AccountsCut(const Json::Value &data)
+{
+    const Json::Value &accounts = VTRYJson::MemberOrNull(data, "Account");
+    const size_t listed = accounts.isArray() ? accounts.size() : 0;
+    return ListReplyCut::OfDelivering(true).KeptOf(listed, std::min<size_t>(listed, UserController::kMaxRows));
 }
 
 }  // namespace UserControllerFile
@@ -377,6 +388,7 @@ int UserController::AppendRows(QStandardItemModel *model, const Json::Value &ite
 
 void UserController::ApplyEnumFlags(const Json::Value &data)
 {
+    m_userCut = UserControllerFile::AccountsCut(data);
     m_categoryCounts = CountCategories(VTRYJson::MemberOrNull(data, "catogInfo"));
     // A reply without the flag counts as over the limit.
     m_accountNumOverLimit = JsonIn(data, "blAccountNumOverLimit", true);
@@ -479,7 +491,24 @@ void UserController::EnumReplied(bool success, QSharedPointer<const Json::Value>
     m_loadReqIds[LOAD_ENUM] = 0;
     if (success && data) {
         ApplyEnumInSteps(data);
+    } else {
+        ApplyRefusal();
     }
+}
+
+void UserController::ApplyRefusal()
+{
+    if (ListReplyCut::OfDelivering(false).GetState() != ListReplyCut::Refused) {
+        return;
+    }
+    // More accounts than the client reads: the lists show none of the rows before, and say why.
+    VTRY_LOG(LOG_CATEG_USER, LOG_LEVEL_ERROR, "User list refused as too large");
+    StopFill();
+    m_userModel->clear();
+    m_groupModel->clear();
+    m_profileModel->clear();
+    m_categoryCounts = CountCategories(Json::Value());
+    m_userCut = ListReplyCut::RefusedList();
 }
 
 void UserController::SlotLoadAfterUpdateDomain()
@@ -507,6 +536,8 @@ void UserController::DomainReloadReplied(bool success, QSharedPointer<const Json
     m_loadReqIds[LOAD_DOMAIN] = 0;
     if (success && data) {
         ApplyEnumInSteps(data);
+    } else {
+        ApplyRefusal();
     }
     FinishDomainReload(success, data ? *data : kNull);
 }

@@ -34,6 +34,7 @@
 #include "apps/user/GroupData.h"
 #include "apps/user/UserData.h"
 #include "apps/privilege/ProfileData.h"
+#include "webapi/ListReplyCut.h"
 
 class ActionHolderBase;
 class BorvBaseWindow;
@@ -94,6 +95,9 @@ public:
     QStandardItemModel *GroupModel() const { return m_groupModel; }
     QStandardItemModel *ProfileModel() const { return m_profileModel; }
     UserPhotoManager *PhotoManager() const { return m_photoManager; }
+    // What the last load left out of the accounts (more than kMaxRows, or a reply refused as
+    // larger than the client reads: the lists then hold none), as the users list's note says it.
+    const ListReplyCut &GetUserListCut() const { return m_userCut; }
     bool IsAccountNumOverLimit() const { return m_accountNumOverLimit; }
     bool IsEnableDomain() const { return m_domainEnabled; }
     // The last domain load said the server is still syncing its domain (the lists show "syncing").
@@ -193,6 +197,8 @@ public:
     // rows go into the models kFillStepRows at a time, SigLoadDone after the last.
     void EnumReplied(bool success, QSharedPointer<const Json::Value> data);
     void DomainReloadReplied(bool success, QSharedPointer<const Json::Value> data);
+    // A load refused as larger than the client reads (the reply being delivered) empties the lists.
+    void ApplyRefusal();
     void MutationCallback(bool success, const Json::Value &data, const Json::Value &params,
                           QSharedPointer<Destructible> owner);
     void ConflictCallback(bool success, const Json::Value &data, const Json::Value &params,
@@ -250,6 +256,7 @@ private:
     QStandardItemModel *m_profileModel = nullptr;
     UserPhotoManager *m_photoManager = nullptr;
     QVector<QVector<int>> m_categoryCounts;
+    ListReplyCut m_userCut;
     Json::Value m_pendingUserParams{Json::objectValue};
     bool m_accountNumOverLimit = false;
     bool m_domainEnabled = false;

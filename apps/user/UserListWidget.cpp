@@ -35,6 +35,7 @@
 #include "widget/BorvFilterTextBar.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvMenuButton.h"
+#include "widget/ListCutNote.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvRightMenuButton.h"
 #include "widget/BorvTickButton.h"
@@ -546,6 +547,7 @@ void UserListWidget::SlotLoadingStarted()
 void UserListWidget::SlotReload()
 {
     m_loadPending = false;
+    ShowListCut();
     SetCurrentPage(0);
     UpdateCategoryTree();
     // The rows are sorted and the first page is in place before the selection comes back: a
@@ -560,6 +562,20 @@ void UserListWidget::SlotReload()
     if (m_launch.pending) {
         HandleCustomLanchParam();
     }
+}
+
+void UserListWidget::ShowListCut()
+{
+    const ListReplyCut &cut = m_controller->GetUserListCut();
+    if (cut.IsWhole() && !m_cutNote) {
+        return;
+    }
+    if (!m_cutNote) {
+        m_cutNote = new ListCutNote(this);
+        // Under the button bar, above the list and the add hint alike.
+        static_cast<QVBoxLayout *>(layout())->insertWidget(1, m_cutNote);
+    }
+    m_cutNote->Show(cut, m_controller->UserModel()->rowCount());
 }
 
 // ---- Counts, trees and the page --------------------------------------------------------------

@@ -39,6 +39,7 @@ class BorvMultiSelectListView;
 class BorvRightMenuButton;
 class BorvTickButton;
 class Destructible;
+class ListCutNote;
 class QPushButton;
 class QStackedLayout;
 class QStackedWidget;
@@ -89,6 +90,7 @@ public:
     UserCategorySortProxyModel *GetSortProxy() const { return m_sortProxy; }
     BorvItemLimitProxyModel *GetPageProxy() const { return m_pageProxy; }
     BorvCategoryPage *GetCategoryPage() const { return m_page; }
+    ListCutNote *GetCutNote() const { return m_cutNote; }
     // The category tree of a type; the status tree is built when first shown or asked for.
     BorvCategoryTreeWidget *GetTree(int type);
     BorvFilterTextBar *GetFilterBox() const { return m_filter; }
@@ -144,6 +146,8 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    // The note of what the controller's last load left out of the accounts.
+    void ShowListCut();
     // The add hint shown in place of the list, or the list; the hint is made when shown.
     void ShowAddHint(bool show);
     void EnsureAddHint();
@@ -235,6 +239,8 @@ private:
     QStackedWidget *m_stack = nullptr;
     QStackedLayout *m_treeStack = nullptr;
     BorvCategoryPage *m_page = nullptr;
+    // Says when the last load cut or refused the accounts; made when first needed.
+    ListCutNote *m_cutNote = nullptr;
     BorvMultiSelectListView *m_list = nullptr;
     UserListDelegate *m_delegate = nullptr;
     BorvHintPanel *m_addHint = nullptr;

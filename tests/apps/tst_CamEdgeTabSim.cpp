@@ -8,10 +8,15 @@
 // Camera window of the saved edge camera with both pages loaded, changed, saved in one request
 // and reloaded; a failed save; card checks and formats per card state with the password
 // encrypted.
+#include <QScopeGuard>
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QtTest>
 
 #include <json/json.h>
+
+#include <atomic>
+#include <memory>
 
 #include "SimSignIn.h"
 #include "apps/camera/CamBaseEditWindow.h"
@@ -19,6 +24,7 @@
 #include "apps/camera/CamRecCap.h"
 #include "apps/camera/Cgi/CheckStorage.h"
 #include "apps/camera/Cgi/FormatStorage.h"
+#include "apps/camera/Cgi/SpaceEstimater.h"
 #include "apps/camera/Command/CamEditCmdExecutor.h"
 #include "apps/camera/Command/CmdEdgeRetrieve.h"
 #include "apps/camera/Command/CmdEdgeStorage.h"
@@ -29,6 +35,7 @@
 #include "apps/camera/EdgeStorageEdit.h"
 #include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/UpnpCapInfo.h"
+#include "apps/testsupport/FakeCameraEdit.h"
 #include "apps/testsupport/SavedCameraFixture.h"
 #include "common/JsonFixtures.h"
 #include "common/KitTestEnv.h"
@@ -36,11 +43,13 @@
 #include "common/WebApiIdle.h"
 #include "core/VTRYJson.h"
 #include "desktop/WindowMgr.h"
+#include "player/camera/CamCapUtils.h"
 #include "skin/Skin.h"
 #include "store/BorvAppsStatus.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/BorvWebApiReadAdapter.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvButton.h"
@@ -253,6 +262,8 @@ private slots:
     void cardCheckPerState();
     void cardFormatPerState_data();
     void cardFormatPerState();
+    void storageRepliesReadOffTheGuiThread_data();
+    void storageRepliesReadOffTheGuiThread();
 
 private:
     bool StartSim();
@@ -1035,6 +1046,87 @@ void tst_CamEdgeTabSim::cardFormatPerState()
     QCOMPARE(formats.size(), 1u);
     QVERIFY(formats[0]["passEncrypted"].asBool());
     QCOMPARE(QString::fromStdString(formats[0]["timeout"].asString()), QStringLiteral("300"));
+}
+
+// The small replies of the storage requests (a card check, a format, a recording's space estimate)
+// are read on the parse thread, as the stores read theirs: the reading is held there until the GUI
+// thread has answered a timer, and the outcome is the reply's.
+void tst_CamEdgeTabSim::storageRepliesReadOffTheGuiThread_data()
+{
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("card check") << "check"
+                                << QStringLiteral("%1: 16.0 / 32.0 (%2)")
+                                       .arg(Str(StrTable::edge_storage_sd_card_ready), Str(StrTable::vtry_common_size_gb));
+    QTest::newRow("format") << "format" << Str(StrTable::edge_storage_format_successfully);
+    QTest::newRow("space estimate") << "estimate" << QStringLiteral("Space usage per day: 2 (GB)");
+}
+
+void tst_CamEdgeTabSim::storageRepliesReadOffTheGuiThread()
+{
+    QFETCH(QString, request);
+    QFETCH(QString, text);
+    QVERIFY2(StartSim(), qPrintable(m_sim.ErrorText()));
+    Json::Value hook;
+    hook["camId"] = 28;
+    hook["card"] = "present";
+    hook["size"] = Json::Int64(33554432);
+    hook["usedSize"] = Json::Int64(16777216);
+    hook["formatResult"] = 0;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/camedge"), hook)["success"].asBool());
+    QThread *const gui = QThread::currentThread();
+    auto gate = std::make_shared<QSemaphore>();
+    auto readOn = std::make_shared<std::atomic<QThread *>>(nullptr);
+    BorvWebApiReadAdapterBase::SetReadHook([gate, readOn, gui] {
+        readOn->store(QThread::currentThread());
+        if (QThread::currentThread() != gui)
+            gate->tryAcquire(1, 10000);
+    });
+    const auto unhook = qScopeGuard([] { BorvWebApiReadAdapterBase::SetReadHook({}); });
+    EdgeHost host;
+    CheckStorage check(&host, &host);
+    FormatStorage formatter(&host, &host);
+    // The estimate reads the device and stream fields of the camera editor.
+    FakeCameraEdit editor;
+    editor.Line(EDITOR_IDX_IP)->setText(QStringLiteral("10.0.0.9"));
+    editor.Line(EDITOR_IDX_PORT)->setText(QStringLiteral("8080"));
+    editor.Combo(EDITOR_IDX_BRAND)->addItem(QStringLiteral("Korvix"), QStringLiteral("Korvix"));
+    editor.Combo(EDITOR_IDX_MODEL)->addItem(QStringLiteral("KX-320"), QStringLiteral("KX-320"));
+    editor.Combo(EDITOR_IDX_CHANNEL)->addItem(QStringLiteral("1"));
+    editor.Combo(EDITOR_IDX_VIDEO_FORMAT)->addItem(QStringLiteral("H.264"));
+    editor.Line(EDITOR_IDX_USER)->setText(QStringLiteral("viewer"));
+    editor.Line(EDITOR_IDX_PASSWORD)->setText(QStringLiteral("estimate-secret"));
+    editor.Line(EDITOR_IDX_SOURCE_PATH)->setText(QStringLiteral("/live/ch1"));
+    editor.Combo(EDITOR_IDX_STREAM_HIGH_QUALITY)->addItem(CamCapUtils::MapStreamNo(2));
+    editor.Combo(EDITOR_IDX_STREAM_FPS, 2)->addItem(QStringLiteral("15"));
+    editor.Combo(EDITOR_IDX_STREAM_RESOLUTION, 2)->addItem(QStringLiteral("1280x720"));
+    editor.Combo(EDITOR_IDX_STREAM_QUALITY, 2)->addItem(QStringLiteral("3 (Medium)"));
+    editor.Combo(EDITOR_IDX_TRANSPORT_PROTOCOL)->addItem(QStringLiteral("TCP"));
+    editor.SetCamIds(9, 9);
+    SpaceEstimater estimater;
+    estimater.SetCameraEdit(&editor);
+    QStringList shown;
+    connect(&check, &CheckStorage::SigCheckDone, this, [&shown](const QString &message) { shown << message; });
+    connect(&formatter, &FormatStorage::SigFormatDone, this, [&shown](const QString &message) { shown << message; });
+    connect(&estimater, &SpaceEstimater::SigEstimateSuccess, this,
+            [&shown, &estimater] { shown << estimater.GetEstimateResult(); });
+    connect(&estimater, &SpaceEstimater::SigEstimateFailed, this, [&shown](const QString &message) { shown << message; });
+    if (request == QLatin1String("check"))
+        check.Check();
+    else if (request == QLatin1String("format"))
+        formatter.Format();
+    else
+        estimater.Estimate();
+    QTRY_VERIFY_WITH_TIMEOUT(readOn->load() != nullptr, kWaitMs);
+    bool answered = false;
+    QTimer::singleShot(0, this, [&answered, gate] {
+        answered = true;
+        gate->release();
+    });
+    QTRY_VERIFY_WITH_TIMEOUT(answered, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(shown.size(), 1, kWaitMs);
+    QVERIFY(readOn->load() != gui);
+    QCOMPARE(shown.first(), text);
 }
 
 QTEST_MAIN(tst_CamEdgeTabSim)

@@ -3,7 +3,10 @@
 // records (the list shows its first ones and says how many the server listed) or more than the
 // client reads (the list shows none, says so, and keeps no count of the load before). The lists:
 // Time Lapse tasks, Archiving tasks, the recording folders, central management's servers, and a
-// PTZ camera's presets and patrols; each keeps its own bound under the shared one.
+// PTZ camera's presets and patrols; each keeps its own bound under the shared one. The paged lists
+// (logs, event logs, recordings, snapshots, an intercom's log, Time Lapse recordings) ask for a
+// page: a server that sends 25,000 records for it has the page show its first ones and say so,
+// as do the failover servers, the action rules and the users, each under its own bound.
 #include <QPointer>
 #include <QSignalSpy>
 #include <QtTest>
@@ -16,17 +19,32 @@
 #include "apps/AppRegistrar.h"
 #include "apps/archiving/ArchivingListWidget.h"
 #include "apps/archiving/ArchivingMain.h"
+#include "apps/actionrule/ActRuleListWidget.h"
+#include "apps/actionrule/ActRuleWidget.h"
+#include "apps/camera/Intercom/IntercomLogWidget.h"
+#include "apps/cms/CMSFailoverServerWidget.h"
 #include "apps/cms/CMSServerWidget.h"
 #include "apps/cms/CMSWidget.h"
+#include "apps/intercom/IntercomApp.h"
+#include "apps/log/LogEventLogWidget.h"
+#include "apps/log/LogListWidget.h"
+#include "apps/log/LogWidget.h"
 #include "apps/ptz/PtzAppMain.h"
 #include "apps/ptz/PtzAppPatrol.h"
 #include "apps/ptz/PtzAppPreset.h"
 #include "apps/ptz/PtzReplyReader.h"
+#include "apps/recording/RecListWidget.h"
 #include "apps/recording/RecWidget.h"
 #include "apps/recording/storage/RecStorageController.h"
 #include "apps/recording/storage/RecStorageWidget.h"
+#include "apps/snapshot/SnapshotAppWidget.h"
+#include "apps/snapshot/SnapshotListWidget.h"
+#include "apps/timelapse/TimeLapseRecListWidget.h"
 #include "apps/timelapse/TimeLapseTaskListWidget.h"
 #include "apps/timelapse/TimeLapseWidget.h"
+#include "apps/user/UserAppWidget.h"
+#include "apps/user/UserController.h"
+#include "apps/user/UserListWidget.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "core/VTRYJson.h"
@@ -34,7 +52,9 @@
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
+#include "store/BorvAppsStatus.h"
 #include "store/BorvArchivingInfo.h"
+#include "store/BorvServerList.h"
 #include "store/BorvTimeLapseInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
@@ -44,6 +64,8 @@
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/ListCutNote.h"
+#include "widget/category/BorvCategory.h"
+#include "widget/category/BorvCategoryPage.h"
 #include "widget/itemview/BorvAddDelGridPanel.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -59,6 +81,15 @@ enum class List
     Cms,
     PtzPresets,
     PtzPatrols,
+    Logs,
+    EventLogs,
+    Recordings,
+    Snapshots,
+    IntercomLog,
+    TimeLapseRecordings,
+    FailoverServers,
+    ActionRules,
+    Users,
 };
 
 }  // namespace
@@ -83,9 +114,11 @@ private:
         std::function<void()> reload;          // loads the list again
         std::function<ListCutNote *()> note;   // the list's note (null until made)
         std::function<int()> count;            // the records the list holds
-        bool replaces = true;                  // whether a load replaces the records held
     };
     Opened Open(List list);
+    // A paged list of a category: it loads again from the category and says so on its page.
+    static Opened Paged(QWidget *window, BorvCategory *category, BorvCategoryPage *page,
+                        QAbstractItemModel *model);
     QWidget *CreateApp(int type);
 
     SimServer m_sim;
@@ -147,6 +180,19 @@ QWidget *tst_ListCutSim::CreateApp(int type)
     return window;
 }
 
+tst_ListCutSim::Opened tst_ListCutSim::Paged(QWidget *window, BorvCategory *category, BorvCategoryPage *page,
+                                             QAbstractItemModel *model)
+{
+    Opened opened;
+    if (!QTest::qWaitFor([model] { return model->rowCount() > 0; }, kWaitMs))
+        return opened;
+    opened.window = window;
+    opened.reload = [category] { category->Refresh(); };
+    opened.note = [page] { return page->GetCutNote(); };
+    opened.count = [model] { return model->rowCount(); };
+    return opened;
+}
+
 tst_ListCutSim::Opened tst_ListCutSim::Open(List list)
 {
     Opened opened;
@@ -179,8 +225,6 @@ tst_ListCutSim::Opened tst_ListCutSim::Open(List list)
             return main ? main->GetListWidget()->GetCutNote() : nullptr;
         };
         opened.count = [arch] { return arch->GetTaskMap().size(); };
-        // A load adds and updates: the tasks of a cut list stay until a push removes them.
-        opened.replaces = false;
         break;
     }
     case List::Storage: {
@@ -243,6 +287,108 @@ tst_ListCutSim::Opened tst_ListCutSim::Open(List list)
         opened.count = [panel] { return panel() ? panel()->GetRowCnt() : -1; };
         break;
     }
+    case List::Logs:
+    case List::EventLogs: {
+        auto *log = qobject_cast<LogWidget *>(CreateApp(APP_LOG));
+        if (!log)
+            return opened;
+        if (list == List::Logs) {
+            LogListWidget *logs = log->GetListPage();
+            return Paged(log, logs->GetCategory(), logs->GetCategoryPage(), logs->GetModel());
+        }
+        log->GetTabs()->setCurrentIndex(1);
+        LogEventLogWidget *events = log->GetEventPage();
+        return Paged(log, events->GetCategory(), events->GetCategoryPage(), events->GetModel());
+    }
+    case List::Recordings: {
+        auto *rec = qobject_cast<RecWidget *>(CreateApp(APP_EVENT));
+        if (!rec)
+            return opened;
+        RecListWidget *recs = rec->GetListTab();
+        return Paged(rec, recs->GetCategory(), recs->GetCategoryPage(), recs->GetModel());
+    }
+    case List::Snapshots: {
+        auto *app = qobject_cast<SnapshotAppWidget *>(CreateApp(APP_SNAPSHOT));
+        if (!app)
+            return opened;
+        SnapshotListWidget *shots = app->GetListTab();
+        return Paged(app, shots->GetCategory(), shots->GetCategoryPage(), shots->GetModel());
+    }
+    case List::IntercomLog: {
+        CreateApp(-1);
+        IntercomApp::OpenIntercomApp(m_dialog, 0, 9, QStringLiteral("Front Intercom"));
+        IntercomApp *app = IntercomApp::GetIntercomApp(0, 9);
+        if (!app)
+            return opened;
+        IntercomLogWidget *log = app->GetLogPage();
+        return Paged(app, log->GetCategory(), log->GetPage(), log->GetModel());
+    }
+    case List::TimeLapseRecordings: {
+        auto *window = qobject_cast<TimeLapseWidget *>(CreateApp(APP_TIME_LAPSE));
+        if (!window)
+            return opened;
+        window->GetTabWidget()->setCurrentIndex(1);
+        TimeLapseRecListWidget *recs = window->GetRecList();
+        return Paged(window, recs->GetCategory(), recs->GetCategoryPage(), recs->GetModel());
+    }
+    case List::FailoverServers: {
+        // Failover servers stand in for the servers of a federation.
+        Json::Value federation(Json::objectValue);
+        federation["on"] = true;
+        if (!m_sim.Control("POST", QStringLiteral("/__sim/cms/federation"), federation)["success"].asBool())
+            return opened;
+        BorvServerList *list = GlobalStore::GetServerList();
+        QSignalSpy loaded(list, &BorvServerList::SigServerLoadDone);
+        list->LoadServerList();
+        if (!loaded.wait(kWaitMs))
+            return opened;
+        GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_CMS_FAILOVER, true);
+        auto *cms = qobject_cast<CMSWidget *>(CreateApp(APP_CMS));
+        CMSFailoverServerWidget *servers = cms ? cms->GetFailoverServerWidget() : nullptr;
+        if (!servers)
+            return opened;
+        // Its tab follows the recording servers' one.
+        cms->GetTabWidget()->setCurrentIndex(1);
+        if (!QTest::qWaitFor([servers] { return servers->isVisible(); }, kWaitMs))
+            return opened;
+        servers->SendLoadWebapi();
+        auto held = [servers] { return int(servers->GetKeptReply()["slavecrv"].size()); };
+        if (!QTest::qWaitFor([held] { return held() > 0; }, kWaitMs))
+            return opened;
+        opened.window = cms;
+        opened.reload = [servers] { servers->SendLoadWebapi(); };
+        opened.note = [servers] { return servers->GetCutNote(); };
+        opened.count = held;
+        break;
+    }
+    case List::ActionRules: {
+        auto *app = qobject_cast<ActRuleWidget *>(CreateApp(APP_ACTION_RULE));
+        if (!app)
+            return opened;
+        ActRuleListWidget *rules = app->GetListTab();
+        if (!QTest::qWaitFor([rules] { return rules->GetModel()->rowCount() > 0; }, kWaitMs))
+            return opened;
+        opened.window = app;
+        opened.reload = [rules] { rules->SlotRefresh(); };
+        opened.note = [rules] { return rules->GetCutNote(); };
+        opened.count = [rules] { return rules->GetModel()->rowCount(); };
+        break;
+    }
+    case List::Users: {
+        auto *app = qobject_cast<UserAppWidget *>(CreateApp(APP_USER));
+        if (!app)
+            return opened;
+        UserController *controller = app->GetController();
+        if (!QTest::qWaitFor([controller] { return controller->IsUserDataReady() && controller->UserModel()->rowCount() > 0; },
+                             kWaitMs))
+            return opened;
+        opened.window = app;
+        opened.reload = [controller] { controller->Load(); };
+        opened.note = [list = app->GetUserList()] { return list->GetCutNote(); };
+        // What the list holds once the load is done (its rows fill over some turns).
+        opened.count = [controller] { return controller->IsUserDataReady() ? controller->UserModel()->rowCount() : -1; };
+        break;
+    }
     }
     return opened;
 }
@@ -255,7 +401,8 @@ void tst_ListCutSim::overLongListSaysSo_data()
     QTest::addColumn<QString>("member");
     QTest::addColumn<QString>("id");
     QTest::addColumn<bool>("refused");
-    QTest::addColumn<int>("shown");  // of the 25,000 listed
+    QTest::addColumn<int>("listed");  // by the server, when not refused
+    QTest::addColumn<int>("shown");   // of them
 
     const int bound = int(VTRYJson::kMaxListElements);
     struct Row
@@ -267,6 +414,8 @@ void tst_ListCutSim::overLongListSaysSo_data()
         const char *member;
         const char *id;
         int shown;
+        // A list of large records (a recording's 40 values) lengthened to 25,000 would be refused.
+        int listed = 25000;
     };
     const Row rows[] = {
         {"time lapse tasks", List::TimeLapse, "BORV.Vantory.TimeLapse", "ListTask", "task", "id", bound},
@@ -278,11 +427,27 @@ void tst_ListCutSim::overLongListSaysSo_data()
          PtzReplyReader::kMaxPresets},
         {"ptz patrols", List::PtzPatrols, "BORV.Vantory.PTZ.Patrol", "Enum", "patrol", "id",
          PtzReplyReader::kMaxPatrols},
+        {"logs", List::Logs, "BORV.Vantory.Log", "List", "log", "id", LogListWidget::kPageSize},
+        {"event logs", List::EventLogs, "BORV.Vantory.Log", "ListEvent", "event", "id", LogEventLogWidget::kPageSize},
+        // The recordings ask for their page and the next at once.
+        {"recordings", List::Recordings, "BORV.Vantory.Recording", "List", "events", "id", 2 * RecListWidget::kPageSize,
+         5000},
+        {"snapshots", List::Snapshots, "BORV.Vantory.SnapShot", "List", "data", "id", SnapshotListWidget::kPageSize, 5000},
+        {"intercom log", List::IntercomLog, "BORV.Vantory.Camera.Intercom", "EnumLog", "data", "id",
+         IntercomLogWidget::kPageSize},
+        {"time lapse recordings", List::TimeLapseRecordings, "BORV.Vantory.TimeLapse.Recording", "List", "events",
+         "id", TimeLapseRecListWidget::kPageSize, 5000},
+        {"failover servers", List::FailoverServers, "BORV.Vantory.CMS.SlavecrvList", "Load", "slavecrv", "id",
+         CMSServerWidget::kMaxServers},
+        {"action rules", List::ActionRules, "BORV.Vantory.ActionRule", "List", "actRule", "id",
+         ActRuleListWidget::kMaxRows},
+        {"users", List::Users, "BORV.Vantory.UserPrivilege", "Enum", "Account", "id", UserController::kMaxRows},
     };
     for (const Row &row : rows) {
         for (const bool refused : {false, true}) {
             QTest::newRow(qPrintable(QString::fromLatin1(row.name) + (refused ? ": refused" : ": cut")))
-                << row.list << row.api << row.method << row.member << row.id << refused << (refused ? 0 : row.shown);
+                << row.list << row.api << row.method << row.member << row.id << refused << row.listed
+                << (refused ? 0 : row.shown);
         }
     }
 }
@@ -295,9 +460,10 @@ void tst_ListCutSim::overLongListSaysSo()
     QFETCH(QString, member);
     QFETCH(QString, id);
     QFETCH(bool, refused);
+    QFETCH(int, listed);
     QFETCH(int, shown);
 
-    RecSimSession::SignIn(m_sim, "admin", list == List::Cms || list == List::Storage);
+    RecSimSession::SignIn(m_sim, "admin", list == List::Cms || list == List::Storage || list == List::FailoverServers);
     if (QTest::currentTestFailed())
         return;
     const Opened opened = Open(list);
@@ -314,10 +480,10 @@ void tst_ListCutSim::overLongListSaysSo()
     if (refused)
         rule["refuse"] = true;
     else
-        rule["count"] = 25000;
+        rule["count"] = listed;
     QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/longlist"), rule)["success"].asBool());
     opened.reload();
-    const QString expected = refused ? ListReplyCut::RefusedList().Note(0) : ListReplyCut::CutList(25000).Note(shown);
+    const QString expected = refused ? ListReplyCut::RefusedList().Note(0) : ListReplyCut::CutList(size_t(listed)).Note(shown);
     QTRY_VERIFY_WITH_TIMEOUT(opened.note() && opened.note()->isVisible(), kWaitMs * 2);
     QCOMPARE(opened.note()->GetCompleteText(), expected);
     QCOMPARE(opened.count(), shown);
@@ -328,8 +494,7 @@ void tst_ListCutSim::overLongListSaysSo()
     QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/longlist"), off)["success"].asBool());
     opened.reload();
     QTRY_VERIFY_WITH_TIMEOUT(!opened.note() || opened.note()->isHidden(), kWaitMs * 2);
-    if (opened.replaces || refused)
-        QTRY_COMPARE_WITH_TIMEOUT(opened.count(), whole, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(opened.count(), whole, kWaitMs);
 }
 
 QTEST_MAIN(tst_ListCutSim)

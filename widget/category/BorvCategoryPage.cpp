@@ -9,6 +9,7 @@
 #include "skin/Skin.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvLoadingWidget.h"
+#include "widget/ListCutNote.h"
 #include "widget/category/BorvCategoryTabPanel.h"
 
 BorvCategoryPage::BorvCategoryPage(QWidget *parent, bool blTabPanel, bool blPageless, bool blPageBar)
@@ -146,6 +147,19 @@ void BorvCategoryPage::SetEmptyStyleMsgId(StrTable::StringID id)
     if (m_emptyHint) {
         m_emptyHint->SetText(StrTable::LoadStr(id));
     }
+}
+
+void BorvCategoryPage::ShowListCut(const ListReplyCut &cut, int shown)
+{
+    if (cut.IsWhole() && !m_cutNote) {
+        return;
+    }
+    if (!m_cutNote) {
+        m_cutNote = new ListCutNote(this);
+        static_cast<QVBoxLayout *>(layout())->insertWidget(0, m_cutNote);
+    }
+    m_cutShown = shown;
+    m_cutNote->Show(cut, shown);
 }
 
 void BorvCategoryPage::SetPageSize(int size)
@@ -287,5 +301,8 @@ void BorvCategoryPage::RetranslateUi()
     }
     if (m_emptyHint) {
         m_emptyHint->SetText(StrTable::LoadStr(m_emptyMsgId));
+    }
+    if (m_cutNote) {
+        m_cutNote->Show(m_cutNote->GetCut(), m_cutShown);
     }
 }

@@ -5,17 +5,20 @@
 // part loads after a scroll to the end. The hint, which a page first shows until the app shows
 // its list, is made when first shown or asked for (most pages show their list before they are
 // shown). It loads nothing: the app loads on SigPageBtnClicked and SigPagelessLoad and reports
-// back. Tab calls on a page built without a tab panel are logged and do nothing. GUI thread
-// only.
+// back. Above the stack the list's note (ListCutNote) says when the app's last load was cut or
+// refused; it is made when first needed. Tab calls on a page built without a tab panel are logged
+// and do nothing. GUI thread only.
 
 #include <QPointer>
 #include <QWidget>
 
+#include "webapi/ListReplyCut.h"
 #include "widget/category/BorvCategoryPageBar.h"
 
 class BorvCategoryTabPanel;
 class BorvHintPanel;
 class BorvLoadingWidget;
+class ListCutNote;
 class QListView;
 class QStackedLayout;
 
@@ -43,6 +46,11 @@ public:
     void ShowTabEmptyStyle(bool empty);
     void RestoreTabCollapsed();
     void RetranslateUi();
+    // Says what the app's last load left out (a server that sent more than the page it was asked
+    // for, or more than the client reads), shown of its records being shown; hides when whole.
+    void ShowListCut(const ListReplyCut &cut, int shown);
+    // The note, null until a load was first cut or refused.
+    ListCutNote *GetCutNote() const { return m_cutNote; }
 
     BorvCategoryPageBar *GetPageBar() const { return m_pageBar; }
     BorvCategoryTabPanel *GetTabPanel() const { return m_tabPanel; }
@@ -72,6 +80,8 @@ private:
     BorvLoadingWidget *m_loading = nullptr;
     QWidget *m_loadingStrip = nullptr;
     QStackedLayout *m_stack = nullptr;
+    ListCutNote *m_cutNote = nullptr;
+    int m_cutShown = 0;
     QPointer<QListView> m_listView;
     // The app's list widget, and whether the stack shows the hint (made or not yet) in its place.
     QPointer<QWidget> m_grid;

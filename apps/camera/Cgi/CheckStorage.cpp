@@ -8,7 +8,7 @@
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
-#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiReadAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 
 namespace CheckStorageFile {
@@ -52,8 +52,8 @@ void CheckStorage::Check()
     Abort();
     m_reqId = SendWebApi(QStringLiteral("BORV.Vantory.Camera.Wizard"), QStringLiteral("CheckSDCardSize"), 1,
                          m_edit->GetCrvId(), params, QSharedPointer<Destructible>(),
-                         QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<CheckStorage>(
-                             this, &CheckStorage::CheckWebApiCallback)),
+                         QSharedPointer<BorvWebApiCallback>(new BorvWebApiReadAdapter<CheckStorage>(
+                             this, &CheckStorage::ReadReply, &CheckStorage::CheckWebApiCallback)),
                          QList<std::string>{"pass"}, nullptr, BorvWebApi::REDIRECT_NONE, false, false);
 }
 
@@ -63,6 +63,15 @@ void CheckStorage::Abort()
         AbortReq(m_reqId);
         m_reqId = 0;
     }
+}
+
+Json::Value CheckStorage::ReadReply(const Json::Value &data)
+{
+    Json::Value kept(Json::objectValue);
+    kept["status"] = JsonIn(data, "status", -1);
+    kept["size"] = Json::Int64(JsonIn(data, "size", 0LL));
+    kept["usedSize"] = Json::Int64(JsonIn(data, "usedSize", 0LL));
+    return kept;
 }
 
 void CheckStorage::ReplyText(bool success, const Json::Value &data, QString &text, QString &color)

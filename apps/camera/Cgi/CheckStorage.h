@@ -7,7 +7,8 @@
 // (GB)" in the status blue for status 0, else "No card" in the status red, also for a failed
 // request, a missing editor or a device page field that is not there (nothing is sent then).
 // Sizes travel in KiB and are read as 64-bit numbers (cards of 2 TiB and more). A new Check
-// aborts the pending one, whose reply is then never reported. GUI thread only.
+// aborts the pending one, whose reply is then never reported. The reply's members are read on
+// the parse thread (ReadReply), the rest on the GUI thread only.
 
 #include <QObject>
 #include <QSharedPointer>
@@ -32,6 +33,8 @@ public:
     void CheckWebApiCallback(bool success, const Json::Value &data, const Json::Value &params,
                              QSharedPointer<Destructible> owner);
 
+    // What the callback reads of a reply ("status", "size", "usedSize"), on any thread.
+    static Json::Value ReadReply(const Json::Value &data);
     // The text and colour of a reply (also what a failure gives: success false).
     static void ReplyText(bool success, const Json::Value &data, QString &text, QString &color);
 

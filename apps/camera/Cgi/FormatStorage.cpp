@@ -8,7 +8,7 @@
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
-#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiReadAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvLineEdit.h"
@@ -90,8 +90,8 @@ void FormatStorage::Format()
     VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_DEBUG, "Sending format storage webapi");
     m_reqId = SendWebApi(QStringLiteral("BORV.Vantory.Camera.Wizard"), QStringLiteral("FormatSDCard"), 1,
                          m_edit->GetCrvId(), params, QSharedPointer<Destructible>(),
-                         QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<FormatStorage>(
-                             this, &FormatStorage::FormatWebApiCallback)),
+                         QSharedPointer<BorvWebApiCallback>(new BorvWebApiReadAdapter<FormatStorage>(
+                             this, &FormatStorage::ReadReply, &FormatStorage::FormatWebApiCallback)),
                          QList<std::string>{"pass"}, nullptr, BorvWebApi::REDIRECT_NONE, false, false);
 }
 
@@ -109,6 +109,13 @@ std::string FormatStorage::LoggedParams(const Json::Value &params)
     if (shown.isObject())
         shown.removeMember("pass");
     return VTRYJson::WriteRedacted(shown);
+}
+
+Json::Value FormatStorage::ReadReply(const Json::Value &data)
+{
+    Json::Value kept(Json::objectValue);
+    kept["result"] = JsonIn(data, "result", 0);
+    return kept;
 }
 
 QString FormatStorage::ReplyText(bool success, const Json::Value &data)

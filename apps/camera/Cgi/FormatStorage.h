@@ -32,6 +32,8 @@ public:
     void FormatWebApiCallback(bool success, const Json::Value &data, const Json::Value &params,
                               QSharedPointer<Destructible> owner);
 
+    // What the callback reads of a reply ("result"), on any thread: the parse thread reads it.
+    static Json::Value ReadReply(const Json::Value &data);
     static QString ReplyText(bool success, const Json::Value &data);
     // The request parameters from the editor's device page; false (and an empty object) when the
     // editor or one of the fields is missing.

@@ -13,7 +13,7 @@
 #include "player/camera/CamCapUtils.h"
 #include "player/camera/CameraUtils.h"
 #include "strings/StrTable.h"
-#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiReadAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/BorvComboBox.h"
@@ -23,6 +23,8 @@ namespace SpaceEstimaterFile {
 
 const char *const kApi = "BORV.Vantory.Camera.VolEval";
 const char *const kPassword = "camPassWord";
+// The longest "evalValue" read: far more than the 19 digits of the largest rate.
+constexpr size_t kMaxValueBytes = 64;
 
 std::string Utf8(const QString &text)
 {
@@ -173,8 +175,8 @@ int SpaceEstimater::PerformEstimate()
     Abort();
     m_requestId = SendWebApi(QString::fromLatin1(kApi), QStringLiteral("CamVolEval"), 1, crvId, params,
                              QSharedPointer<Destructible>(),
-                             QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<SpaceEstimater>(
-                                 this, &SpaceEstimater::EstimateCgiCallback)),
+                             QSharedPointer<BorvWebApiCallback>(new BorvWebApiReadAdapter<SpaceEstimater>(
+                                 this, &SpaceEstimater::ReadReply, &SpaceEstimater::EstimateCgiCallback)),
                              QList<std::string>{kPassword}, nullptr, BorvWebApi::REDIRECT_NONE, false, false);
     return 0;
 }
@@ -185,6 +187,18 @@ void SpaceEstimater::Abort()
         AbortReq(m_requestId);
         m_requestId = 0;
     }
+}
+
+Json::Value SpaceEstimater::ReadReply(const Json::Value &data)
+{
+    Json::Value kept(Json::objectValue);
+    kept["result"] = JsonIn(data, "result", 0);
+    // A rate is a number of at most 19 digits: a longer text is no rate, and is not carried on.
+    std::string value = JsonIn(data, "evalValue", "");
+    if (value.size() > SpaceEstimaterFile::kMaxValueBytes)
+        value.clear();
+    kept["evalValue"] = value;
+    return kept;
 }
 
 void SpaceEstimater::EstimateCgiCallback(bool ok, const Json::Value &data, const Json::Value &,

@@ -13,7 +13,8 @@
 // message for an unreadable value. An empty source path is sent empty (the server's default
 // path). One request at a time: a new estimate aborts the one under way; Abort drops a pending
 // request without a signal. The reply is bound through the guarded callback adapter, so a reply
-// after the estimater is gone is dropped. GUI thread only.
+// after the estimater is gone is dropped; its members are read on the parse thread (ReadReply).
+// GUI thread only.
 
 #include <QObject>
 #include <QSharedPointer>
@@ -42,6 +43,9 @@ public:
 
     void EstimateCgiCallback(bool ok, const Json::Value &data, const Json::Value &params,
                              QSharedPointer<Destructible> owner);
+    // What the callback reads of a successful reply ("result", and "evalValue" when at most 64
+    // bytes, else empty), on any thread: the parse thread reads it.
+    static Json::Value ReadReply(const Json::Value &data);
 
     // "Space usage per day: N (GB)" of the last successful reply, N rounded up.
     QString GetEstimateResult() const;

@@ -371,7 +371,13 @@ void IntercomLogWidget::SlotListLoad(const BorvWebApiStore *, const RecordPtrLis
     if (m_entryCount < 0) {
         m_entryCount = m_totalCount;
     }
+    // A refused page shows none: no count of the pages before stands beside it.
+    const ListReplyCut cut = m_store->GetListCut();
+    if (cut.GetState() == ListReplyCut::Refused) {
+        m_entryCount = 0;
+    }
     m_page->UpdatePageCount(m_entryCount);
+    m_page->ShowListCut(cut, Records.size());
     const int pageCount = (m_entryCount + kPageSize - 1) / kPageSize;
     if (m_conditionRefreshPending) {
         UpdateConditionBar();

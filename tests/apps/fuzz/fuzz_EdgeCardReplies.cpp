@@ -2,7 +2,8 @@
 // Edge recording tab, on arbitrary JSON ("ok" the request's success, "data" the reply's data,
 // members of any type, missing or huge): the check gives "Card ready: used / total (GB)" or "No
 // card" with a colour, the format one of its four texts, through the reply handlers as the
-// requests deliver them too. Nothing may throw.
+// requests deliver them too, and the same from what the parse thread reads of a successful reply
+// (ReadReply). Nothing may throw.
 #include <QApplication>
 
 #include <cstddef>
@@ -72,5 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     format.FormatWebApiCallback(ok, reply, Json::Value(), QSharedPointer<Destructible>());
     Require(checked == text && done == formatted);
     Require(check.GetReqId() == 0 && format.GetReqId() == 0);
+    if (ok) {
+        check.CheckWebApiCallback(ok, CheckStorage::ReadReply(reply), Json::Value(), QSharedPointer<Destructible>());
+        format.FormatWebApiCallback(ok, FormatStorage::ReadReply(reply), Json::Value(), QSharedPointer<Destructible>());
+        Require(checked == text && done == formatted);
+    }
     return 0;
 }

@@ -2,6 +2,8 @@
 // data object, or the bytes as the "evalValue" text): exactly one of the success and failure
 // signals follows; a success comes only from a decimal, non-negative value and gives a result
 // text with a whole, non-negative number of gigabytes; an estimate never read keeps the usage it had.
+// What the parse thread reads of a successful reply (SpaceEstimater::ReadReply) gives the same
+// outcome, but for a value text longer than 64 bytes, which is no rate.
 #include <cstddef>
 #include <cstdint>
 
@@ -41,6 +43,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         } else {
             Require(estimater.GetUsagePerSec() == 0);
         }
+        if (!ok)
+            continue;
+        SpaceEstimater readFirst;
+        bool readSucceeded = false;
+        QObject::connect(&readFirst, &SpaceEstimater::SigEstimateSuccess, [&readSucceeded]() { readSucceeded = true; });
+        readFirst.EstimateCgiCallback(ok, SpaceEstimater::ReadReply(reply), Json::Value(), {});
+        const Json::Value *value = VTRYJson::FindMember(reply, "evalValue");
+        const bool longText = value && value->isString() && value->asString().size() > 64;
+        Require(readSucceeded == (succeeded == 1 && !longText));
+        Require(!readSucceeded || readFirst.GetUsagePerSec() == estimater.GetUsagePerSec());
     }
     return 0;
 }
