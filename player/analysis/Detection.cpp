@@ -3,6 +3,7 @@
 #include <QPolygon>
 
 #include <algorithm>
+#include <vector>
 
 #include "player/analysis/BorvImgAnlysUtils.h"
 #include "player/analysis/CamOcclusion.h"
@@ -159,21 +160,29 @@ QImage Detection::GetDownsampledImage(const QImage &frame) const
     }
     QImage reduced(m_anaWidth, m_anaHeight, QImage::Format_RGB32);
     const int cellPixels = m_xf * m_yf;
+    // A row of cells is summed over its frame lines in the order they lie in memory.
+    std::vector<int> sums(static_cast<size_t>(m_anaWidth) * 3);
+    const uchar *lines = frame.constBits();
+    const qsizetype stride = frame.bytesPerLine();
     for (int y = 0; y < m_anaHeight; ++y) {
-        uchar *out = reduced.scanLine(y);
-        for (int x = 0; x < m_anaWidth; ++x, out += 4) {
-            int sums[3] = {0, 0, 0};
-            for (int j = 0; j < m_yf; ++j) {
-                const uchar *p = frame.constScanLine(y * m_yf + j) + x * m_xf * 4;
+        std::fill(sums.begin(), sums.end(), 0);
+        for (int j = 0; j < m_yf; ++j) {
+            const uchar *p = lines + (static_cast<qsizetype>(y) * m_yf + j) * stride;
+            int *sum = sums.data();
+            for (int x = 0; x < m_anaWidth; ++x, sum += 3) {
                 for (int i = 0; i < m_xf; ++i, p += 4) {
-                    sums[0] += p[0];
-                    sums[1] += p[1];
-                    sums[2] += p[2];
+                    sum[0] += p[0];
+                    sum[1] += p[1];
+                    sum[2] += p[2];
                 }
             }
-            out[0] = static_cast<uchar>(sums[0] / cellPixels);
-            out[1] = static_cast<uchar>(sums[1] / cellPixels);
-            out[2] = static_cast<uchar>(sums[2] / cellPixels);
+        }
+        uchar *out = reduced.scanLine(y);
+        const int *sum = sums.data();
+        for (int x = 0; x < m_anaWidth; ++x, out += 4, sum += 3) {
+            out[0] = static_cast<uchar>(sum[0] / cellPixels);
+            out[1] = static_cast<uchar>(sum[1] / cellPixels);
+            out[2] = static_cast<uchar>(sum[2] / cellPixels);
             out[3] = 255;
         }
     }
@@ -325,34 +334,46 @@ void Detection::GetObjectList(const QImage &diff, const QImage &ref, std::list<Q
 void Detection::GetObjectList(const QImage &diff, const QImage &ref, const std::list<QImage> &motion,
                               std::list<QRect> &out) const
 {
+    std::list<long long> moved;
+    for (const QImage &image : motion) {
+        moved.push_back(MovedPixels(image));
+    }
+    GetObjectList(diff, ref, moved, out);
+}
+
+void Detection::GetObjectList(const QImage &diff, const QImage &ref, const std::list<long long> &moved,
+                              std::list<QRect> &out) const
+{
     if (!IsUsableDiff(diff, ref)) {
         return;
     }
     std::list<QRect> boxes;
     ObjectBoxes(diff, true, boxes);
     MergeBoxes(boxes);
-    // Pixels of each motion picture that moved, counted once.
-    std::vector<long long> moved;
-    for (const QImage &image : motion) {
-        long long count = 0;
-        if (!image.isNull() && image.depth() == 32) {
-            for (int y = 0; y < image.height(); ++y) {
-                const uchar *p = image.constScanLine(y);
-                for (int x = 0; x < image.width(); ++x, p += 4) {
-                    if (p[0] > 30 || p[1] > 30 || p[2] > 30) {
-                        ++count;
-                    }
-                }
-            }
-        }
-        moved.push_back(count);
-    }
+    const long long most = moved.empty() ? 0 : *std::max_element(moved.begin(), moved.end());
     for (auto box = boxes.begin(); box != boxes.end();) {
         const long long allowed = static_cast<long long>(0.05 * box->width() * box->height());
-        const bool busy = std::any_of(moved.begin(), moved.end(), [allowed](long long n) { return n > allowed; });
-        box = busy ? boxes.erase(box) : std::next(box);
+        box = most > allowed ? boxes.erase(box) : std::next(box);
     }
     out.splice(out.end(), boxes);
+}
+
+long long Detection::MovedPixels(const QImage &motion)
+{
+    if (motion.isNull() || motion.depth() != 32) {
+        return 0;
+    }
+    long long count = 0;
+    const int width = motion.width();
+    for (int y = 0; y < motion.height(); ++y) {
+        const uchar *p = motion.constScanLine(y);
+        for (int x = 0; x < width; ++x, p += 4) {
+            if (p[0] > 30 || p[1] > 30 || p[2] > 30) {
+                ++count;
+            }
+        }
+    }
+    return count;
 }
 
 QRect Detection::ToFramePixels(const QRect &box) const

@@ -135,6 +135,12 @@ public:
     // The same, dropping every box when a motion picture changed more than 5 % of the box's area.
     void GetObjectList(const QImage &diff, const QImage &ref, const std::list<QImage> &motion,
                        std::list<QRect> &out) const;
+    // The same with each motion picture's count of moved pixels (MovedPixels), counted once when
+    // the picture was made rather than at every frame it stays in a history.
+    void GetObjectList(const QImage &diff, const QImage &ref, const std::list<long long> &moved,
+                       std::list<QRect> &out) const;
+    // The pixels of a motion picture (RGB32) that moved: a channel over 30; 0 for another depth.
+    static long long MovedPixels(const QImage &motion);
     // A box of analysis pixels in frame pixels.
     QRect ToFramePixels(const QRect &box) const;
 

@@ -61,12 +61,12 @@ int ForeignObject::ProcessFrame(const VideoFrameQt &frame, sDetectResult *result
         return 1;
     }
     if (!m_previous.isNull()) {
-        m_motionHistory.push_back(BorvImgUtils::GetDiffImage(m_previous, analysis));
+        m_motionHistory.push_back(MovedPixels(BorvImgUtils::GetDiffImage(m_previous, analysis)));
         if (static_cast<int>(m_motionHistory.size()) > m_motionLength) {
             m_motionHistory.pop_front();
         }
     }
-    m_previous = analysis.copy();
+    m_previous = analysis;
     const QImage diff = BorvImgUtils::GetDiffImage(m_background.Image(), analysis);
     std::list<QRect> still;
     if (static_cast<int>(m_motionHistory.size()) == m_motionLength) {

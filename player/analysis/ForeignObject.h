@@ -38,7 +38,8 @@ private:
     QImage m_previous;
     int m_motionLength = 60;
     int m_persistFrames = 60;
-    std::list<QImage> m_motionHistory;
+    // The moved pixels of each of the last motionLength frame-to-frame differences.
+    std::list<long long> m_motionHistory;
     int m_alarmCount = 0;
     Tracking m_tracker;
     sDetectResult m_ownResult;

@@ -169,7 +169,7 @@ int Tracking::PixelBin(int x, int y) const
     if (m_binFrames[i] == m_frameSerial) {
         return m_bins[i];
     }
-    const QRgb pixel = reinterpret_cast<const QRgb *>(m_image->constScanLine(y))[x];
+    const QRgb pixel = reinterpret_cast<const QRgb *>(m_imageBits + y * m_imageStride)[x];
     const float r = qRed(pixel) / 255.0f;
     const float g = qGreen(pixel) / 255.0f;
     const float b = qBlue(pixel) / 255.0f;
@@ -438,6 +438,8 @@ void Tracking::ProcessTracking(const VideoFrameQt &frame, sDetectResult *result)
     // The pixels' bins of an earlier frame are stale from now (the serial comes back to a used
     // value only after 2^32 frames: the marks are cleared then).
     m_image = &frame.m_image;
+    m_imageBits = frame.m_image.constBits();
+    m_imageStride = frame.m_image.bytesPerLine();
     if (++m_frameSerial == 0) {
         std::fill(m_binFrames.begin(), m_binFrames.end(), 0);
         m_frameSerial = 1;
@@ -474,4 +476,5 @@ void Tracking::ProcessTracking(const VideoFrameQt &frame, sDetectResult *result)
         b.matchedDetections.clear();
     }
     m_image = nullptr;
+    m_imageBits = nullptr;
 }

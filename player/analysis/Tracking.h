@@ -141,6 +141,8 @@ private:
     // when first read (the histograms sample every tenth pixel of their boxes) and the frame's
     // serial it was made for.
     const QImage *m_image = nullptr;
+    const uchar *m_imageBits = nullptr;
+    qsizetype m_imageStride = 0;
     quint32 m_frameSerial = 0;
     mutable std::vector<unsigned char> m_bins;
     mutable std::vector<quint32> m_binFrames;

@@ -20,9 +20,11 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QItemSelectionModel>
+#include <QMutex>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStackedLayout>
+#include <QThreadPool>
 #include <QTranslator>
 #include <QtTest>
 
@@ -154,6 +156,33 @@ Json::Value Many(int n, int first = 100)
     }
     return accounts;
 }
+
+// The threads its clones were deleted on (the prototype itself is not counted).
+struct Deletions
+{
+    QMutex lock;
+    QList<QThread *> threads;
+};
+
+class CountedItem : public QStandardItem
+{
+public:
+    CountedItem(std::shared_ptr<Deletions> deletions, bool counted) : m_deletions(std::move(deletions)), m_counted(counted)
+    {
+    }
+    ~CountedItem() override
+    {
+        if (m_counted) {
+            QMutexLocker locker(&m_deletions->lock);
+            m_deletions->threads.append(QThread::currentThread());
+        }
+    }
+    QStandardItem *clone() const override { return new CountedItem(m_deletions, true); }
+
+private:
+    std::shared_ptr<Deletions> m_deletions;
+    bool m_counted;
+};
 
 Json::Value Groups()
 {
@@ -326,6 +355,8 @@ private slots:
     void fillRows_data();
     void fillRows();
     void fillInSteps();
+    void rowsFreedOffTheGuiThread_data();
+    void rowsFreedOffTheGuiThread();
     void replyDuringFillReplacesIt();
     void reloadDuringFillKeepsSelection();
     void statusTreeBuiltLate_data();
@@ -637,6 +668,36 @@ void tst_UserApp::fillInSteps()
     QCOMPARE(m_controller->ProfileModel()->rowCount(), 2);
     QCOMPARE(m_controller->UserCategoryCounts()[0][0], n);
     QVERIFY(m_controller->IsUserDataReady());
+}
+
+void tst_UserApp::rowsFreedOffTheGuiThread_data()
+{
+    QTest::addColumn<bool>("closed");
+    QTest::newRow("window closed") << true;
+    QTest::newRow("list loaded again") << false;
+}
+
+// 10,000 accounts' rows take 60-90 ms to free: none of it on the GUI thread, when the window
+// closes or a new load replaces them.
+void tst_UserApp::rowsFreedOffTheGuiThread()
+{
+    QFETCH(bool, closed);
+    auto deletions = std::make_shared<Deletions>();
+    m_controller->UserModel()->setItemPrototype(new CountedItem(deletions, false));
+    const int n = 40;
+    Feed(Reply(Many(n), Groups()));
+    QCOMPARE(m_controller->UserModel()->rowCount(), n);
+    if (closed) {
+        delete m_host;
+        m_host = nullptr;
+    } else {
+        Feed(Reply(Many(3, 5000), Groups()));
+        QCOMPARE(m_controller->UserModel()->rowCount(), 3);
+    }
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+    QMutexLocker locker(&deletions->lock);
+    QCOMPARE(deletions->threads.size(), n);
+    QCOMPARE(deletions->threads.count(QThread::currentThread()), 0);
 }
 
 void tst_UserApp::replyDuringFillReplacesIt()

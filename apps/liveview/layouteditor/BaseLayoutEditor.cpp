@@ -5,6 +5,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QStandardItemModel>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 #include <json/json.h>
@@ -32,6 +33,7 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
 #include "webapi/WebApiErrorUtils.h"
+#include "webapi/WebApiInfo.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvLoadingMask.h"
@@ -150,6 +152,56 @@ void CleanSequence(LayoutInfo &layout, const QList<LayoutInfo> &list, const QHas
     layout.channels = kept;
 }
 
+// The camera records of a camera enumeration by their token, made on the parse thread and
+// taken out of the reply there: copying 10,000 records into the editor's map took 30-40 ms of
+// the GUI thread. The editor shares the map (one reference more, no copy).
+class CamInfoIndex : public WebApiPrepared
+{
+public:
+    QMap<CamToken, Json::Value> cameras;
+};
+
+CamToken TokenOf(const Json::Value &camera)
+{
+    return CamToken(JsonIn(camera, "archId", 0), JsonIn(camera, "id", 0), JsonIn(camera, "crvId", 0));
+}
+
+class CamEnumCallback : public BorvWebApiCallbackAdapter<BaseLayoutEditor>
+{
+public:
+    using BorvWebApiCallbackAdapter<BaseLayoutEditor>::BorvWebApiCallbackAdapter;
+
+    void Prepare(WebApiInfo &info) override
+    {
+        const QSharedPointer<Json::Value> data = info.GetReplyJson();
+        if (!data || !data->isObject() || !data->isMember("camera")) {
+            return;
+        }
+        Json::Value &cameras = (*data)["camera"];
+        if (!cameras.isArray()) {
+            return;
+        }
+        auto index = std::make_shared<CamInfoIndex>();
+        for (Json::Value &camera : cameras) {
+            if (camera.isObject()) {
+                index->cameras.insert(TokenOf(camera), Json::Value()).value().swap(camera);
+            }
+        }
+        info.SetPrepared(std::move(index));
+    }
+};
+
+// The last reference to a map of 10,000 records goes on a pool thread (freeing them takes 10 ms
+// and more).
+void ReleaseOffThread(QMap<CamToken, Json::Value> &map)
+{
+    if (map.isEmpty()) {
+        return;
+    }
+    QMap<CamToken, Json::Value> kept;
+    kept.swap(map);
+    QThreadPool::globalInstance()->start([kept = std::move(kept)]() mutable { kept.clear(); });
+}
 }  // namespace BaseLayoutEditorFile
 
 class BaseLayoutEditor::Private
@@ -205,6 +257,7 @@ BaseLayoutEditor::~BaseLayoutEditor()
     if (d->m_CamEnumReqId > 0) {
         AbortReq(d->m_CamEnumReqId);
     }
+    BaseLayoutEditorFile::ReleaseOffThread(d->m_CamInfoMap);
 }
 
 void BaseLayoutEditor::InitUi()
@@ -451,23 +504,27 @@ void BaseLayoutEditor::SendCamEnumAll()
     d->m_CamEnumReqId = SendWebApi(
         QString::fromLatin1(BaseLayoutEditorFile::kApi), QStringLiteral("CamEnumAll"), 2, 0, params,
         QSharedPointer<BorvWebApiCallback>(
-            new BorvWebApiCallbackAdapter<BaseLayoutEditor>(this, &BaseLayoutEditor::SendCamEnumAllBack)));
+            new BaseLayoutEditorFile::CamEnumCallback(this, &BaseLayoutEditor::SendCamEnumAllBack)));
 }
 
 void BaseLayoutEditor::SendCamEnumAllBack(bool ok, const Json::Value &data, const Json::Value &,
                                           QSharedPointer<Destructible>)
 {
+    using namespace BaseLayoutEditorFile;
     d->m_CamEnumReqId = 0;
-    d->m_CamInfoMap.clear();
-    if (ok) {
+    ReleaseOffThread(d->m_CamInfoMap);
+    const WebApiInfo *delivering = BorvWebApiCallback::Delivering();
+    const auto *index =
+        delivering ? dynamic_cast<const CamInfoIndex *>(delivering->GetPrepared().get()) : nullptr;
+    if (ok && index) {
+        d->m_CamInfoMap = index->cameras;
+    } else if (ok) {
         const Json::Value &cameras = VTRYJson::MemberOrNull(data, "camera");
         if (cameras.isArray()) {
             for (const Json::Value &camera : cameras) {
-                if (!camera.isObject()) {
-                    continue;
+                if (camera.isObject()) {
+                    d->m_CamInfoMap.insert(TokenOf(camera), camera);
                 }
-                d->m_CamInfoMap.insert(
-                    CamToken(JsonIn(camera, "archId", 0), JsonIn(camera, "id", 0), JsonIn(camera, "crvId", 0)), camera);
             }
         }
     } else {
