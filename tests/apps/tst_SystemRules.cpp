@@ -152,6 +152,8 @@ private slots:
     void ipv6PrefixLengthDefault();
     void ipv6ReadOnlyInACluster();
     void ipv6LabelsWhole();
+    void ipv6RowsIndentedAsIpv4_data();
+    void ipv6RowsIndentedAsIpv4();
 };
 
 void tst_SystemRules::initTestCase()
@@ -1736,6 +1738,45 @@ void tst_SystemRules::ipv6LabelsWhole()
              qPrintable(QStringLiteral("edit %1-%2, /64 %3-%4, field %5")
                             .arg(edit.left()).arg(edit.right()).arg(suffix->geometry().left())
                             .arg(suffix->geometry().right()).arg(prefix->width())));
+}
+
+void tst_SystemRules::ipv6RowsIndentedAsIpv4_data()
+{
+    QTest::addColumn<QString>("ipv6");
+    QTest::addColumn<QString>("router");
+    QTest::newRow("manual") << R"({"type":"static"})" << R"({"type":"off"})";
+    QTest::newRow("a tunnel") << R"({"type":"off"})" << R"({"type":"6in4","config":{"wan":"eth0"}})";
+}
+
+// The IPv6 page's rows start where the IPv4 page's do, at the skin's left padding, not at the
+// tab's edge: its labels under the IPv4 choices, its default-gateway box under the IPv4 one.
+void tst_SystemRules::ipv6RowsIndentedAsIpv4()
+{
+    QFETCH(QString, ipv6);
+    QFETCH(QString, router);
+    NetInterfaceInfo info;
+    info.strIfName = QStringLiteral("eth0");
+    NetworkIPv4 ipv4Page(nullptr, info, nullptr);
+    NetEditIPv6 ipv6Page(nullptr, info, nullptr);
+    ipv6Page.ApplyReply(Reply(ipv6.toUtf8().constData()), Reply(router.toUtf8().constData()));
+    for (QWidget *page : {static_cast<QWidget *>(&ipv4Page), static_cast<QWidget *>(&ipv6Page)}) {
+        page->resize(700, 420);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const int indent = ipv4Page.GetDhcpBox()->x();
+    QVERIFY(indent > 0);
+    QCOMPARE(ipv4Page.GetDefaultGatewayBox()->x(), indent);
+    int labels = 0;
+    for (BorvElideLabel *label : ipv6Page.findChildren<BorvElideLabel *>()) {
+        if (label->isVisible() && label->parentWidget() == &ipv6Page) {
+            QCOMPARE(label->x(), indent);
+            ++labels;
+        }
+    }
+    QVERIFY(labels >= 4);
+    QCOMPARE(ipv6Page.GetField(NetEditIPv6::ENTRY_DEFAULT_GATEWAY)->x(), indent);
 }
 
 QTEST_MAIN(tst_SystemRules)
