@@ -34,8 +34,10 @@
 #include "core/VTRYJson.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
+#include "strings/StrTable.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/BorvProgressWidget.h"
 #include "widget/BorvRadioButton.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvTabWidget.h"
@@ -292,7 +294,7 @@ Json::Value Parsed(const char *json)
 QWidget *NetworkTabs(QWidget *parent)
 {
     auto *page = new QWidget(parent);
-    page->setMinimumSize(1340, 1900);
+    page->setMinimumSize(1340, 2280);
     const QSize tabSize(650, 340);
     int slot = 0;
     auto place = [page, tabSize, &slot](const QString &caption) {
@@ -355,6 +357,12 @@ QWidget *NetworkTabs(QWidget *parent)
         tab->ApplyReply(Parsed(mode.ipv6), Parsed(mode.router));
     }
     session->SetVarData(QStringLiteral("IS_HA_RUNNING"), before.isValid() ? before : QVariant(false));
+    // What covers the screens while the server applies a new address and the client waits there.
+    auto *holder = new QWidget(page);
+    holder->setGeometry(place(QStringLiteral("After a save that moves the server: the mask while it applies")));
+    BorvProgressWidget *mask = BorvProgressWidget::Create(holder, StrTable::LoadStr(StrTable::system_connect_new_ip),
+                                                          BorvProgressWidget::AUTO_UPDATE);
+    mask->show();
     return page;
 }
 

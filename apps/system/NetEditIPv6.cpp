@@ -145,7 +145,8 @@ void NetEditIPv6::InitForm()
 
     auto *grid = new QGridLayout(this);
     grid->setSpacing(4);
-    grid->setContentsMargins(0, 0, 0, 0);
+    // The rows start at the skin's left padding, as the IPv4 page's do, not at the tab's edge.
+    grid->setContentsMargins(skin->GetInt(SKIN_MODULE::SYSTEM, SKIN_SYSTEM::NETWORK_LEFT_PADDING), 0, 0, 0);
     grid->setColumnStretch(4, 1);
     grid->setRowStretch(ENTRY_COUNT, 1);
     for (int row = 0; row < m_rows.size(); ++row) {

@@ -2,18 +2,42 @@
 
 #include <QRegularExpression>
 #include <QStandardItemModel>
+#include <QTimer>
 
+#include "apps/system/NetAddressMove.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
+#include "login/LoginController.h"
+#include "login/connect/ConnectionMgr.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/GlobalStore.h"
+#include "storeutil/ServerLookupUtils.h"
 #include "webapi/Destructible.h"
 #include "strings/StrTable.h"
+#include "webapi/BorvNetworkCertRelay.h"
+#include "webapi/BorvNetworkMgr.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvProgressWidget.h"
+#include "widget/MainDialogBase.h"
 #include "widget/WindowLookups.h"
 
 namespace NetSettingHelperFile {
+
+CrvmNetSettingHelper::Scheduler &SchedulerRef()
+{
+    static CrvmNetSettingHelper::Scheduler scheduler;
+    return scheduler;
+}
+
+QString Seconds(int ms)
+{
+    return QString::number(ms / 1000);
+}
 
 // At most kMaxTextBytes of a server's text, never ending inside a character.
 QString Cut(const std::string &text)
@@ -125,10 +149,20 @@ NetSettingHelper::NetSettingHelper(QWidget *parent, QStandardItemModel *model)
     connect(this, &NetSettingHelper::SigSaveNetworkFailed, this, &NetSettingHelper::SlotLoadNetWork);
 }
 
+void CrvmNetSettingHelper::SetScheduler(Scheduler scheduler)
+{
+    NetSettingHelperFile::SchedulerRef() = std::move(scheduler);
+}
+
 CrvmNetSettingHelper::CrvmNetSettingHelper(QWidget *parent, QStandardItemModel *model, SysNetwork::PageMode mode)
     : NetSettingHelper(parent, model), m_mode(mode)
 {
     m_lmxSetting = mode == SysNetwork::PAGE_MODE_LMX;
+}
+
+CrvmNetSettingHelper::~CrvmNetSettingHelper()
+{
+    CloseMask();
 }
 
 QString NetSettingHelper::IfNameToDisplayText(const QString &ifname, const QString &type, int count)
@@ -418,6 +452,14 @@ NetSaveReply NetSettingHelper::ReadSaveReply(bool ok, const Json::Value &data)
     return reply;
 }
 
+QString NetSettingHelper::ReadPackageStatus(const Json::Value &data)
+{
+    if (!data.isObject()) {
+        return QString();
+    }
+    return NetSettingHelperFile::Text(data["additional"], "status");
+}
+
 namespace NetSettingHelperFile {
 
 // The owner guard of a save: the new setting, then the setting as it was.
@@ -456,9 +498,259 @@ void CrvmNetSettingHelper::SaveNetworkCallBack(bool ok, const Json::Value &data,
         emit SigSaveNetworkFailed();
         return;
     }
-    SlotLoadNetWork();
+    NetAddressMove::Plan plan;
+    if (reply.redirect) {
+        const BorvConnectionInfo connection = GlobalStore::GetGlobalInfo()->GetConnectionInfo();
+        NetAddressMove::Where where;
+        where.crvId = GetAppCrvId(m_tab);
+        where.localDevice = m_mode == SysNetwork::PAGE_MODE_LMX || IsNvr();
+        where.host = connection.connection.host;
+        where.farlinkId = connection.connection.farlinkId;
+        plan = NetAddressMove::Decide(saved, reply, where);
+    }
+    switch (plan.verdict) {
+    case NetAddressMove::FOLLOW:
+        BeginMove(plan.addresses, plan.port, plan.keepRoute);
+        break;
+    case NetAddressMove::REFUSED:
+    case NetAddressMove::REFUSED_DHCP: {
+        VTRY_LOG(LOG_CATEG_SYSTEM, LOG_LEVEL_NOTICE, "Not following the move of %s to [%s]",
+                 saved.strIfName.toUtf8().constData(), plan.reported.join(QStringLiteral(", ")).toUtf8().constData());
+        SlotLoadNetWork();
+        const StrTable::StringID id = plan.verdict == NetAddressMove::REFUSED ? StrTable::system_network_move_refused
+                                                                              : StrTable::system_network_move_dhcp;
+        ShowMoveMessage(StrTable::LoadStr(id)
+                            .replace(QStringLiteral("{0}"), saved.strIfName)
+                            .replace(QStringLiteral("{1}"), plan.reported.join(QStringLiteral(", "))),
+                        false);
+        break;
+    }
+    case NetAddressMove::STAY:
+        SlotLoadNetWork();
+        break;
+    }
     saved.strIfName = NameAfterSave(saved);
     emit SigSaveNetworkDone(saved);
+}
+
+void CrvmNetSettingHelper::SetHostInfo(const QString &address, int port)
+{
+    BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
+    BorvConnectionInfo connection = info->GetConnectionInfo();
+    // The certificate accepted at sign-in is the one the server must present at its new address.
+    SslCertificatePack pack = info->GetCertificate();
+    if (pack.IsValid() && pack.host == connection.connection.host) {
+        pack.host = address;
+        info->SetCertificate(pack);
+    }
+    connection.connection.host = address;
+    connection.connection.port = port;
+    info->SetConnectionInfo(connection);
+    if (LoginController *login = LoginController::GetInstance()) {
+        AutoConnectResult result = login->GetConnectionMgr()->GetConnectResult();
+        result.ip = address;
+        result.port = port;
+        login->GetConnectionMgr()->UpdateConnectResult(result);
+    }
+}
+
+void CrvmNetSettingHelper::Schedule(int ms, std::function<void()> step)
+{
+    const Scheduler &scheduler = NetSettingHelperFile::SchedulerRef();
+    if (scheduler) {
+        scheduler(ms, this, std::move(step));
+    } else {
+        QTimer::singleShot(ms, this, std::move(step));
+    }
+}
+
+void CrvmNetSettingHelper::BeginMove(const QStringList &addresses, int port, bool keepRoute)
+{
+    EndMove();
+    m_move.reset(new NetAddressMove(addresses));
+    m_keepRoute = keepRoute;
+    if (!keepRoute) {
+        SetHostInfo(addresses.constFirst(), port);
+    }
+    if (TaskQueueMgr *tasks = TaskQueueMgr::GetInstance()) {
+        tasks->SlotStop();
+    }
+    CloseMask();
+    BorvProgressWidget *mask = BorvProgressWidget::ShowMask(StrTable::LoadStr(StrTable::system_connect_new_ip),
+                                                            BorvProgressWidget::AUTO_UPDATE, SCREEN_MASK_PRIORITY_SESSION);
+    mask->show();
+    m_mask = mask;
+    connect(BorvNetworkMgr::CertRelay(), &BorvNetworkCertRelay::SigSslCertChanged, this,
+            &CrvmNetSettingHelper::SlotCertChanged, Qt::UniqueConnection);
+    const NetAddressMove::Action first = m_move->Start();
+    RunMoveStep(first.step, first.delayMs, first.index);
+}
+
+void CrvmNetSettingHelper::RunMoveStep(int step, int delayMs, int index)
+{
+    switch (step) {
+    case NetAddressMove::STEP_POLL: {
+        if (index > 0 && !m_keepRoute) {
+            SetHostInfo(m_move->Addresses().value(index), GlobalStore::GetGlobalInfo()->GetConnectionInfo().connection.port);
+        }
+        const int serial = ++m_pollSerial;
+        Schedule(delayMs, [this, serial] {
+            if (m_move && serial == m_pollSerial) {
+                SlotPollingVntStatus();
+            }
+        });
+        break;
+    }
+    case NetAddressMove::STEP_SIGN_IN:
+        EndMove();
+        SlotNetworkConfigured();
+        break;
+    case NetAddressMove::STEP_SILENT: {
+        const QString addresses = m_move->Addresses().join(QStringLiteral(", "));
+        VTRY_LOG(LOG_CATEG_SYSTEM, LOG_LEVEL_ERROR, "Polling VNT status failed [no answer from %s]",
+                 addresses.toUtf8().constData());
+        EndMove();
+        ShowMoveMessage(StrTable::LoadStr(StrTable::system_network_move_silent)
+                            .replace(QStringLiteral("{0}"), addresses)
+                            .replace(QStringLiteral("{1}"), NetSettingHelperFile::Seconds(NetAddressMove::kAnswerMs)),
+                        true);
+        break;
+    }
+    case NetAddressMove::STEP_NOT_RUNNING: {
+        const QString address = m_move->Current();
+        VTRY_LOG(LOG_CATEG_SYSTEM, LOG_LEVEL_ERROR, "VNT not running at %s", address.toUtf8().constData());
+        EndMove();
+        ShowMoveMessage(
+            StrTable::LoadStr(StrTable::system_network_move_not_running)
+                .replace(QStringLiteral("{0}"), address)
+                .replace(QStringLiteral("{1}"), NetSettingHelperFile::Seconds(NetAddressMove::kStartLimitMs)),
+            true);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void CrvmNetSettingHelper::SlotPollingVntStatus()
+{
+    if (!m_move) {
+        return;
+    }
+    if (m_pollReq >= 0) {
+        AbortReq(m_pollReq);
+    }
+    Json::Value params(Json::objectValue);
+    params["id"] = "Vantory";
+    params["additional"].append("status");
+    m_pollReq = Send(QStringLiteral("BORV.Core.Package"), QStringLiteral("get"), params,
+                     &CrvmNetSettingHelper::PollingVntCallback);
+    // An address that takes the request and never answers is as silent as one that refuses it.
+    const int serial = ++m_pollSerial;
+    Schedule(NetAddressMove::kAnswerMs, [this, serial] {
+        if (!m_move || serial != m_pollSerial) {
+            return;
+        }
+        if (m_pollReq >= 0) {
+            AbortReq(m_pollReq);
+            m_pollReq = -1;
+        }
+        const NetAddressMove::Action next = m_move->OnSilence();
+        RunMoveStep(next.step, next.delayMs, next.index);
+    });
+}
+
+void CrvmNetSettingHelper::PollingVntCallback(bool ok, const Json::Value &data, const Json::Value &,
+                                              QSharedPointer<Destructible>)
+{
+    m_pollReq = -1;
+    if (!m_move) {
+        return;
+    }
+    ++m_pollSerial;
+    NetAddressMove::Action next;
+    if (ok) {
+        const QString status = ReadPackageStatus(data);
+        if (status != QLatin1String("running") && status != QLatin1String("starting") &&
+            status != QLatin1String("stopping")) {
+            VTRY_LOG(LOG_CATEG_SYSTEM, LOG_LEVEL_NOTICE, "VNT status is [%s], not running, stopping, and starting",
+                     status.toUtf8().constData());
+        }
+        next = m_move->OnStatus(status);
+    } else if (data.isNull()) {
+        next = m_move->OnSilence();
+    } else {
+        VTRY_LOG(LOG_CATEG_SYSTEM, LOG_LEVEL_ERROR, "Polling VNT status failed [%s]",
+                 VTRYJson::WriteRedacted(data).c_str());
+        next = m_move->OnFailure();
+    }
+    RunMoveStep(next.step, next.delayMs, next.index);
+}
+
+void CrvmNetSettingHelper::SlotCertChanged()
+{
+    if (!m_move) {
+        return;
+    }
+    // The new address is not the server signed in to: no sign-in there. The request path has
+    // already signed out with its own message.
+    VTRY_LOG(LOG_CATEG_SYSTEM, LOG_LEVEL_ERROR, "Another certificate at %s: the move is not followed",
+             m_move->Current().toUtf8().constData());
+    EndMove();
+}
+
+void CrvmNetSettingHelper::EndMove()
+{
+    ++m_pollSerial;
+    if (m_pollReq >= 0) {
+        AbortReq(m_pollReq);
+        m_pollReq = -1;
+    }
+    m_move.reset();
+    CloseMask();
+}
+
+void CrvmNetSettingHelper::CloseMask()
+{
+    if (auto *mask = qobject_cast<QWidget *>(m_mask.data())) {
+        mask->hide();
+        mask->deleteLater();
+    }
+    m_mask = nullptr;
+}
+
+void CrvmNetSettingHelper::SlotNetworkConfigured()
+{
+    SlotLoadNetWork();
+    if (GetAppCrvId(m_tab) != 0) {
+        return;
+    }
+    // The session goes on at the new address: signed in again there with the same account.
+    QPointer<MainDialogBase> dialog = GetMainDialog();
+    if (dialog) {
+        QMetaObject::invokeMethod(
+            dialog,
+            [dialog] {
+                if (dialog) {
+                    dialog->FakeReSignIn(false);
+                }
+            },
+            Qt::QueuedConnection);
+    }
+}
+
+void CrvmNetSettingHelper::ShowMoveMessage(const QString &text, bool signOut)
+{
+    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(m_tab, text.toHtmlEscaped(), ICON_TYPE_EXCLAMATION, MSG_BTNS_OK);
+    if (!signOut) {
+        return;
+    }
+    // The server is not where the client can follow it: the sign-in window, once read.
+    connect(box, &BorvMsgWidget::SigOkClicked, box, [] {
+        if (MainDialogBase *dialog = GetMainDialog()) {
+            dialog->RequestSignOut(false);
+        }
+    });
 }
 
 QString SysNetwork::GetErrorStr(const Json::Value &reply)

@@ -14,13 +14,25 @@
 // at most kMaxRows interfaces, kMaxSlaves members and kMaxIpv6 addresses, texts cut at
 // kMaxTextBytes. GUI thread only; replies reach it through the callback adapter, and a reply
 // whose helper is gone is dropped.
+// A kept save whose reply moves the signed-in server to new addresses is followed as
+// NetAddressMove decides: the login connection moved to the saved address, the task-queue timers
+// stopped, "Applying network settings..." over the screens, the recording package polled there,
+// then the list loaded again and a silent sign-in asked of the main dialog. A move it refuses, a
+// server that stays silent and a package that does not start are told in words; the last two
+// end at the sign-in window (nothing is saved on the client side that could be lost). A changed
+// certificate at the new address ends the wait without a sign-in (the request path signs out).
+// The waits run on a scheduler that tests may replace (SetScheduler).
 
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QStringList>
 #include <QVariant>
+
+#include <functional>
+#include <memory>
 
 #include <json/json.h>
 
@@ -34,6 +46,7 @@ QString GetErrorStr(const Json::Value &reply);
 
 class BorvComboBox;
 class Destructible;
+class NetAddressMove;
 class QStandardItemModel;
 
 // What a save's reply says: failed, kept, or kept with a move to new addresses (at most
@@ -86,6 +99,9 @@ public:
     // A save's reply: a move to new addresses needs at least one address and a port (a text or
     // a number from 1 to 65535), else the save counts as failed.
     static NetSaveReply ReadSaveReply(bool ok, const Json::Value &data);
+    // The recording package's status in a "BORV.Core.Package" "get" reply ("additional"
+    // "status"), empty when missing or of another type; at most kMaxTextBytes.
+    static QString ReadPackageStatus(const Json::Value &data);
     // The interface's name once saved: with VLAN on, its base name (before the first ".") and
     // the VLAN ID, "eth0.10".
     static QString NameAfterSave(const NetInterfaceInfo &info);
@@ -126,7 +142,13 @@ class CrvmNetSettingHelper : public NetSettingHelper
 {
     Q_OBJECT
 public:
+    // Runs step on receiver after ms milliseconds (unless receiver is gone by then).
+    using Scheduler = std::function<void(int ms, QObject *receiver, std::function<void()> step)>;
+    // An empty scheduler restores the single-shot timers.
+    static void SetScheduler(Scheduler scheduler);
+
     CrvmNetSettingHelper(QWidget *parent, QStandardItemModel *model, SysNetwork::PageMode mode);
+    ~CrvmNetSettingHelper() override;
 
     SysNetwork::PageMode GetPageMode() const { return m_mode; }
     void SaveNetworkSetting(const NetInterfaceInfo &newInfo, const NetInterfaceInfo &oldInfo) override;
@@ -139,11 +161,31 @@ public:
     void OrderCallBack(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
     void SaveNetworkCallBack(bool ok, const Json::Value &data, const Json::Value &params,
                              QSharedPointer<Destructible> owner);
+    void PollingVntCallback(bool ok, const Json::Value &data, const Json::Value &params,
+                            QSharedPointer<Destructible> owner);
+
+    // While the client follows the server to a new address: the wait, and its mask.
+    bool IsFollowing() const { return m_move != nullptr; }
+    const NetAddressMove *GetMove() const { return m_move.get(); }
+    QObject *GetMask() const { return m_mask; }
+    // The login connection and the accepted certificate moved to address and port.
+    static void SetHostInfo(const QString &address, int port);
 
 public slots:
     void SlotLoadNetWork() override;
+    void SlotPollingVntStatus();
+    void SlotNetworkConfigured();
+
+private slots:
+    void SlotCertChanged();
 
 private:
+    void BeginMove(const QStringList &addresses, int port, bool keepRoute);
+    void RunMoveStep(int step, int delayMs, int index);
+    void EndMove();
+    void CloseMask();
+    void Schedule(int ms, std::function<void()> step);
+    void ShowMoveMessage(const QString &text, bool signOut);
     void ListReplied(bool ok, const Json::Value &data, bool ethernet);
     int Send(const QString &api, const QString &method, const Json::Value &params,
              void (CrvmNetSettingHelper::*handler)(bool, const Json::Value &, const Json::Value &,
@@ -157,4 +199,9 @@ private:
     bool m_haveBond = false;
     Json::Value m_ethernet;
     Json::Value m_bond;
+    std::unique_ptr<NetAddressMove> m_move;
+    bool m_keepRoute = false;
+    int m_pollReq = -1;
+    int m_pollSerial = 0;
+    QPointer<QObject> m_mask;
 };

@@ -7,7 +7,10 @@
 // first show, each combination of changed pages saved, a failed save naming its page, a bad
 // gateway refused on its own tab; the service-order window: loaded and sorted, moves and the unchanged state, the save body, IPv6,
 // the hint of an empty order, a failed save, and Cancel asking; the System window and the editor
-// opened within a full-HD desktop at scale 1 and 2, buttons and rows uncut.
+// opened within a full-HD desktop at scale 1 and 2, buttons and rows uncut; a save that moves the
+// server to 127.0.0.2 (the simulator's second listener) followed there on the test's clock, with
+// the mask, the package's wait, the sign-in again there, and every way it may end told in words.
+#include <QLabel>
 #include <QPointer>
 #include <QStandardItemModel>
 #include <QTextDocumentFragment>
@@ -37,6 +40,10 @@
 #include "desktop/WindowMgr.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "apps/system/NetAddressMove.h"
+#include "store/BorvGlobalInfo.h"
+#include "webapi/BorvNetworkCertRelay.h"
+#include "webapi/BorvNetworkMgr.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "skin/Skin.h"
@@ -52,6 +59,7 @@
 #include "widget/BorvComboBox.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/BorvProgressWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvHeaderButton.h"
@@ -139,6 +147,8 @@ private slots:
     void editorRefusesBadAddress();
     void editorRedirectWithoutAddress_data();
     void editorRedirectWithoutAddress();
+    void saveFollowsTheServer_data();
+    void saveFollowsTheServer();
     void gatewayInNetwork_data();
     void gatewayInNetwork();
     void serviceOrder();
@@ -153,8 +163,11 @@ private:
     void Control(const char *json);
     bool Refresh(SysNetworkWidget *tab);
     NetworkEditWindow *OpenEditor(SysNetworkWidget *tab, int row);
+    bool RunMoveStep(int ms);
+    QStringList HostsOf(const std::string &api);
 
     SimServer m_sim;
+    QList<Step> m_moveSteps;
     FakeMainDialog *m_dialog = nullptr;
     QPointer<SystemWidget> m_window;
     QList<Step> m_steps;
@@ -163,17 +176,23 @@ private:
 void tst_SystemNetworkSim::initTestCase()
 {
     QVERIFY(InitKitTestEnv());
-    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    // The second listener stands in for the address a save moves the server to.
+    QVERIFY2(m_sim.Start({QStringLiteral("--second-address"), QStringLiteral("127.0.0.2")}),
+             qPrintable(m_sim.ErrorText()));
     BorvWebApiMgr::CreateInstance();
     GlobalStore::InitGlobalStore();
     SystemWidget::SetScheduler([this](int ms, QObject *receiver, std::function<void()> run) {
         m_steps.append({ms, receiver, std::move(run)});
+    });
+    CrvmNetSettingHelper::SetScheduler([this](int ms, QObject *receiver, std::function<void()> run) {
+        m_moveSteps.append({ms, receiver, std::move(run)});
     });
 }
 
 void tst_SystemNetworkSim::cleanupTestCase()
 {
     SystemWidget::SetScheduler(SystemWidget::Scheduler());
+    CrvmNetSettingHelper::SetScheduler(CrvmNetSettingHelper::Scheduler());
     WebSocketNotifier::GetInstance()->DeActivate();
     BorvWebApiMgr::FreeInstance();
     m_sim.Stop();
@@ -185,6 +204,7 @@ void tst_SystemNetworkSim::init()
     if (QTest::currentTestFailed())
         return;
     m_steps.clear();
+    m_moveSteps.clear();
     SetUpDesktop(QRect(0, 0, 1600, 1000), 30);
 }
 
@@ -786,6 +806,178 @@ void tst_SystemNetworkSim::editorRedirectWithoutAddress()
              QStringLiteral("IPv4: ") + StrTable::LoadStr(StrTable::vtry_common_error_system));
     QCOMPARE(editor->GetIPv4Page()->GetDnsEdit()->text(), QString("192.168.10.53"));
     QTRY_COMPARE_WITH_TIMEOUT(ListCalls("ethernet"), loads + 1, kWaitMs);
+}
+
+// Runs the last pending wait of the move of that length once there is one (the earlier ones are
+// stale: a poll answered before its time-out); false when none came.
+bool tst_SystemNetworkSim::RunMoveStep(int ms)
+{
+    auto last = [this, ms] {
+        for (int i = m_moveSteps.size() - 1; i >= 0; --i) {
+            if (m_moveSteps.at(i).ms == ms)
+                return i;
+        }
+        return -1;
+    };
+    if (!QTest::qWaitFor([&] { return last() >= 0; }, kWaitMs))
+        return false;
+    const int index = last();
+    const Step step = m_moveSteps.at(index);
+    m_moveSteps = m_moveSteps.mid(index + 1);
+    if (step.receiver)
+        step.run();
+    return true;
+}
+
+// The host (without port) each call of that API was sent to, in order.
+QStringList tst_SystemNetworkSim::HostsOf(const std::string &api)
+{
+    QStringList hosts;
+    for (const Json::Value &entry : m_sim.Log()) {
+        if (entry["api"].asString() != api)
+            continue;
+        for (const Json::Value &header : entry["headers"]) {
+            if (QString::fromStdString(header[0].asString()).compare(QLatin1String("Host"), Qt::CaseInsensitive) == 0)
+                hosts << QString::fromStdString(header[1].asString()).section(QLatin1Char(':'), 0, 0);
+        }
+    }
+    return hosts;
+}
+
+void tst_SystemNetworkSim::saveFollowsTheServer_data()
+{
+    QTest::addColumn<QString>("ipList");   // the move's "ip_list"
+    QTest::addColumn<QString>("package");  // the package control while the client waits
+    QTest::addColumn<QString>("end");
+    QTest::newRow("followed to 127.0.0.2 and signed in there")
+        << R"(["127.0.0.2"])" << R"({"starting": 1, "silent": ["127.0.0.1"]})" << "signed in";
+    QTest::newRow("the new address never answers") << R"(["127.0.0.2"])" << R"({"silent": ["127.0.0.2"]})"
+                                                   << "silent";
+    QTest::newRow("the package never runs") << R"(["127.0.0.2"])" << R"({"starting": 1000})" << "not running";
+    QTest::newRow("an address that was not saved") << R"(["127.0.0.3"])" << "{}" << "refused";
+    QTest::newRow("another certificate at the new address") << R"(["127.0.0.2"])" << "{}" << "certificate";
+}
+
+// A fixed address saved on the interface the client reaches the server through: the server's
+// reply moves it to 127.0.0.2, and the client follows only there, with the certificate it
+// accepted, masked, waiting for the recording package on the test's clock, then signs in again
+// there. A server that stays silent or a package that never runs is told and ends at the
+// sign-in window; a move elsewhere is refused in words; a changed certificate signs in nowhere.
+void tst_SystemNetworkSim::saveFollowsTheServer()
+{
+    QFETCH(QString, ipList);
+    QFETCH(QString, package);
+    QFETCH(QString, end);
+    const int port = m_sim.Port();
+    BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
+    QCOMPARE(info->GetConnectionInfo().connection.host, QStringLiteral("127.0.0.1"));
+    SslCertificatePack accepted;
+    accepted.host = QStringLiteral("127.0.0.1");
+    info->SetCertificate(accepted);
+    SysNetworkWidget *tab = OpenNetwork();
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    auto *helper = qobject_cast<CrvmNetSettingHelper *>(tab->GetHelper());
+    QVERIFY(helper);
+    Control(QStringLiteral(R"({"redirect": {"ip_list": %1, "port": "%2"}, "package": %3})")
+                .arg(ipList)
+                .arg(port)
+                .arg(package)
+                .toUtf8()
+                .constData());
+    // The interface editor refuses a loopback address, as it should: the record it would hand
+    // over is given to the helper here, the address it moves to that of the second listener.
+    NetInterfaceInfo before;
+    before.SetDataByIndex(tab->GetModel()->index(1, 0));
+    QCOMPARE(before.strIfName, QStringLiteral("eth0"));
+    NetInterfaceInfo saved = before;
+    saved.strIp = QStringLiteral("127.0.0.2");
+    saved.strMask = QStringLiteral("255.0.0.0");
+    saved.strGateway = QStringLiteral("127.0.0.254");
+    QSignalSpy done(helper, &NetSettingHelper::SigSaveNetworkDone);
+    helper->SaveNetworkSetting(saved, before);
+    QVERIFY(done.wait(kWaitMs));
+    QCOMPARE(QString::fromStdString(
+                 m_sim.Control("GET", QStringLiteral("/__sim/network"))["data"]["ethernet"][0]["ip"].asString()),
+             QStringLiteral("127.0.0.2"));
+    if (end == QLatin1String("refused")) {
+        QVERIFY(!helper->IsFollowing());
+        QVERIFY(!helper->GetMask());
+        QCOMPARE(info->GetConnectionInfo().connection.host, QStringLiteral("127.0.0.1"));
+        QCOMPARE(info->GetCertificate().host, QStringLiteral("127.0.0.1"));
+        QCOMPARE(Boxes().size(), 1);
+        QCOMPARE(QTextDocumentFragment::fromHtml(Boxes().first()->GetMsgLabel()->text()).toPlainText(),
+                 StrTable::LoadStr(StrTable::system_network_move_refused)
+                     .replace(QStringLiteral("{0}"), QStringLiteral("eth0"))
+                     .replace(QStringLiteral("{1}"), QStringLiteral("127.0.0.3")));
+        QVERIFY(m_moveSteps.isEmpty());
+        QCOMPARE(m_dialog->ReSignInCount(), 0);
+        QCOMPARE(m_dialog->SignOutCount(), 0);
+        return;
+    }
+    // Moved before the first poll: the login connection, its port and the accepted certificate.
+    QVERIFY(helper->IsFollowing());
+    QCOMPARE(info->GetConnectionInfo().connection.host, QStringLiteral("127.0.0.2"));
+    QCOMPARE(info->GetConnectionInfo().connection.port, port);
+    QCOMPARE(info->GetCertificate().host, QStringLiteral("127.0.0.2"));
+    auto *mask = qobject_cast<BorvProgressWidget *>(helper->GetMask());
+    QVERIFY(mask && mask->isVisible());
+    QStringList texts;
+    for (QLabel *label : mask->findChildren<QLabel *>())
+        texts << label->text();
+    QVERIFY2(texts.contains(QStringLiteral("Applying network settings...")), qPrintable(texts.join('|')));
+    QVERIFY(HostsOf("BORV.Core.Package").isEmpty());
+    if (end == QLatin1String("certificate")) {
+        emit BorvNetworkMgr::CertRelay()->SigSslCertChanged();
+        QTRY_VERIFY_WITH_TIMEOUT(!helper->IsFollowing(), kWaitMs);
+        QVERIFY(!helper->GetMask());
+        // The first poll's time comes: nothing is asked, nobody signs in.
+        QVERIFY(RunMoveStep(NetAddressMove::kFirstPollMs));
+        QTest::qWait(50);
+        QVERIFY(HostsOf("BORV.Core.Package").isEmpty());
+        QCOMPARE(m_dialog->ReSignInCount(), 0);
+        return;
+    }
+    QVERIFY(RunMoveStep(NetAddressMove::kFirstPollMs));
+    QTRY_COMPARE_WITH_TIMEOUT(HostsOf("BORV.Core.Package"), QStringList{"127.0.0.2"}, kWaitMs);
+    if (end == QLatin1String("signed in")) {
+        const int loads = ListCalls("ethernet");
+        QSignalSpy loaded(helper, &NetSettingHelper::SigLoadNetworkDone);
+        QVERIFY(RunMoveStep(NetAddressMove::kRepeatPollMs));
+        QTRY_VERIFY_WITH_TIMEOUT(!helper->IsFollowing(), kWaitMs);
+        QCOMPARE(HostsOf("BORV.Core.Package"), (QStringList{"127.0.0.2", "127.0.0.2"}));
+        QVERIFY(!helper->GetMask());
+        QTRY_COMPARE_WITH_TIMEOUT(m_dialog->ReSignInCount(), 1, kWaitMs);
+        // The session goes on there: the list is loaded again from 127.0.0.2.
+        QTRY_VERIFY_WITH_TIMEOUT(loaded.count() >= 1, kWaitMs);
+        QCOMPARE(ListCalls("ethernet"), loads + 1);
+        QCOMPARE(HostsOf("BORV.Core.Network.Ethernet").last(), QStringLiteral("127.0.0.2"));
+        QCOMPARE(m_dialog->SignOutCount(), 0);
+        QVERIFY(Boxes().isEmpty());
+        return;
+    }
+    QString text;
+    if (end == QLatin1String("silent")) {
+        // Nothing within the time a poll is given.
+        QVERIFY(RunMoveStep(NetAddressMove::kAnswerMs));
+        text = StrTable::LoadStr(StrTable::system_network_move_silent)
+                   .replace(QStringLiteral("{0}"), QStringLiteral("127.0.0.2"))
+                   .replace(QStringLiteral("{1}"), QString::number(NetAddressMove::kAnswerMs / 1000));
+    } else {
+        for (int waited = 0; waited < NetAddressMove::kStartLimitMs; waited += NetAddressMove::kRepeatPollMs)
+            QVERIFY(RunMoveStep(NetAddressMove::kRepeatPollMs));
+        text = StrTable::LoadStr(StrTable::system_network_move_not_running)
+                   .replace(QStringLiteral("{0}"), QStringLiteral("127.0.0.2"))
+                   .replace(QStringLiteral("{1}"), QString::number(NetAddressMove::kStartLimitMs / 1000));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!helper->IsFollowing(), kWaitMs);
+    QVERIFY(!helper->GetMask());
+    QTRY_COMPARE_WITH_TIMEOUT(Boxes().size(), 1, kWaitMs);
+    BorvMsgWidget *box = Boxes().first();
+    QCOMPARE(QTextDocumentFragment::fromHtml(box->GetMsgLabel()->text()).toPlainText(), text);
+    QCOMPARE(m_dialog->SignOutCount(), 0);
+    box->GetButton(MSG_BTN_OK)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(m_dialog->SignOutCount(), 1, kWaitMs);
+    QCOMPARE(m_dialog->ReSignInCount(), 0);
 }
 
 void tst_SystemNetworkSim::gatewayInNetwork_data()

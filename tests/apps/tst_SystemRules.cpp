@@ -18,6 +18,7 @@
 #include "apps/system/NetworkListDelegate.h"
 #include "apps/system/SysFirmwareReader.h"
 #include "apps/system/NetSettingHelper.h"
+#include "apps/system/NetAddressMove.h"
 #include "apps/system/BroadcastAddrValidator.h"
 #include "apps/system/GatewayAddrValidator.h"
 #include "apps/system/SubnetValidator.h"
@@ -127,6 +128,10 @@ private slots:
     void certificateErrors();
     void saveReplies_data();
     void saveReplies();
+    void moveVerdict_data();
+    void moveVerdict();
+    void movePoll_data();
+    void movePoll();
     void addressValidators_data();
     void addressValidators();
     void gatewayCheckedAgainWhenTheMaskIsLeft();
@@ -152,6 +157,8 @@ private slots:
     void ipv6PrefixLengthDefault();
     void ipv6ReadOnlyInACluster();
     void ipv6LabelsWhole();
+    void ipv6RowsIndentedAsIpv4_data();
+    void ipv6RowsIndentedAsIpv4();
 };
 
 void tst_SystemRules::initTestCase()
@@ -1075,6 +1082,165 @@ void tst_SystemRules::saveReplies()
     QCOMPARE(reply.port, port);
 }
 
+void tst_SystemRules::moveVerdict_data()
+{
+    QTest::addColumn<QString>("ip");        // the saved fixed address; "dhcp" for DHCP
+    QTest::addColumn<QString>("haLocal");   // the saved cluster local address; empty: no cluster
+    QTest::addColumn<QStringList>("reported");
+    QTest::addColumn<int>("crvId");
+    QTest::addColumn<QString>("farlinkId");
+    QTest::addColumn<bool>("localDevice");
+    QTest::addColumn<int>("verdict");
+    QTest::addColumn<QStringList>("addresses");
+    const QString saved = QStringLiteral("127.0.0.2");
+    QTest::newRow("the saved address") << saved << "" << QStringList{"127.0.0.2"} << 0 << "" << false
+                                       << int(NetAddressMove::FOLLOW) << QStringList{"127.0.0.2"};
+    QTest::newRow("the saved address among others, once")
+        << saved << "" << QStringList{"10.9.9.9", "fe80::1", "127.0.0.2", "127.0.0.2"} << 0 << "" << false
+        << int(NetAddressMove::FOLLOW) << QStringList{"127.0.0.2"};
+    QTest::newRow("a foreign address only") << saved << "" << QStringList{"10.9.9.9"} << 0 << "" << false
+                                            << int(NetAddressMove::REFUSED) << QStringList();
+    QTest::newRow("a host name") << saved << "" << QStringList{"server.example"} << 0 << "" << false
+                                 << int(NetAddressMove::REFUSED) << QStringList();
+    QTest::newRow("the address the client is at, not saved")
+        << saved << "" << QStringList{"127.0.0.1"} << 0 << "" << false << int(NetAddressMove::REFUSED)
+        << QStringList();
+    QTest::newRow("a cluster's addresses in the reply's order")
+        << "192.168.1.100" << "192.168.1.11" << QStringList{"192.168.1.11", "192.168.1.12", "192.168.1.100"} << 0
+        << "" << false << int(NetAddressMove::FOLLOW) << QStringList{"192.168.1.11", "192.168.1.100"};
+    QTest::newRow("an address from DHCP") << "dhcp" << "" << QStringList{"127.0.0.2"} << 0 << "" << false
+                                          << int(NetAddressMove::REFUSED_DHCP) << QStringList();
+    QTest::newRow("a recording server behind a host")
+        << saved << "" << QStringList{"127.0.0.2"} << 3 << "" << false << int(NetAddressMove::STAY) << QStringList();
+    QTest::newRow("the client on the device itself")
+        << saved << "" << QStringList{"127.0.0.2"} << 0 << "" << true << int(NetAddressMove::STAY) << QStringList();
+    QTest::newRow("through the relay: the route kept")
+        << saved << "" << QStringList{"10.9.9.9"} << 0 << "sim-relay-id" << false << int(NetAddressMove::FOLLOW)
+        << QStringList{"relay.host"};
+}
+
+// Whether the client follows a move the save's reply reports: only to the addresses saved for
+// the interface, never for a recording server behind a host or an address left to DHCP.
+void tst_SystemRules::moveVerdict()
+{
+    QFETCH(QString, ip);
+    QFETCH(QString, haLocal);
+    QFETCH(QStringList, reported);
+    QFETCH(int, crvId);
+    QFETCH(QString, farlinkId);
+    QFETCH(bool, localDevice);
+    QFETCH(int, verdict);
+    QFETCH(QStringList, addresses);
+    NetInterfaceInfo saved;
+    saved.strIfName = QStringLiteral("eth0");
+    saved.blUseDhcp = ip == QLatin1String("dhcp");
+    saved.strIp = saved.blUseDhcp ? QString() : ip;
+    saved.strMask = QStringLiteral("255.255.255.0");
+    saved.blEnableHaIp = !haLocal.isEmpty();
+    saved.strHaLocalIp = haLocal.isEmpty() ? QStringLiteral("127.0.0.1") : haLocal;
+    NetSaveReply reply;
+    reply.redirect = true;
+    reply.addresses = reported;
+    reply.port = 5000;
+    NetAddressMove::Where where;
+    where.crvId = crvId;
+    where.localDevice = localDevice;
+    where.host = farlinkId.isEmpty() ? QStringLiteral("127.0.0.1") : QStringLiteral("relay.host");
+    where.farlinkId = farlinkId;
+    const NetAddressMove::Plan plan = NetAddressMove::Decide(saved, reply, where);
+    QCOMPARE(int(plan.verdict), verdict);
+    QCOMPARE(plan.addresses, addresses);
+    QCOMPARE(plan.keepRoute, !farlinkId.isEmpty());
+    QCOMPARE(plan.reported, reported);
+    QCOMPARE(plan.port, 5000);
+}
+
+namespace {
+
+QString StepText(const NetAddressMove::Action &action)
+{
+    switch (action.step) {
+    case NetAddressMove::STEP_POLL:
+        return QStringLiteral("poll %1 at %2").arg(action.delayMs).arg(action.index);
+    case NetAddressMove::STEP_SIGN_IN:
+        return QStringLiteral("sign in at %1").arg(action.index);
+    case NetAddressMove::STEP_SILENT:
+        return QStringLiteral("silent");
+    case NetAddressMove::STEP_NOT_RUNNING:
+        return QStringLiteral("not running at %1").arg(action.index);
+    }
+    return QString();
+}
+
+}  // namespace
+
+void tst_SystemRules::movePoll_data()
+{
+    QTest::addColumn<int>("addresses");
+    QTest::addColumn<QStringList>("answers");  // a status, "silent" or "failed", one per poll
+    QTest::addColumn<QStringList>("steps");    // the start's step, then one per answer
+    QTest::newRow("running at the first poll") << 1 << QStringList{"running"}
+                                               << QStringList{"poll 20000 at 0", "sign in at 0"};
+    QTest::newRow("starting three times, then running")
+        << 1 << QStringList{"starting", "starting", "starting", "running"}
+        << QStringList{"poll 20000 at 0", "poll 10000 at 0", "poll 10000 at 0", "poll 10000 at 0", "sign in at 0"};
+    QTest::newRow("stopping, then running") << 1 << QStringList{"stopping", "running"}
+                                            << QStringList{"poll 20000 at 0", "poll 10000 at 0", "sign in at 0"};
+    QTest::newRow("the first two of three silent")
+        << 3 << QStringList{"silent", "silent", "running"}
+        << QStringList{"poll 20000 at 0", "poll 0 at 1", "poll 0 at 2", "sign in at 2"};
+    QTest::newRow("silent after starting: the next address")
+        << 2 << QStringList{"starting", "silent", "running"}
+        << QStringList{"poll 20000 at 0", "poll 10000 at 0", "poll 0 at 1", "sign in at 1"};
+    QTest::newRow("every address silent") << 2 << QStringList{"silent", "silent"}
+                                          << QStringList{"poll 20000 at 0", "poll 0 at 1", "silent"};
+    QTest::newRow("a failure answered") << 2 << QStringList{"failed"}
+                                        << QStringList{"poll 20000 at 0", "sign in at 0"};
+    QTest::newRow("another status") << 1 << QStringList{"stopped"} << QStringList{"poll 20000 at 0", "sign in at 0"};
+    QTest::newRow("no address") << 0 << QStringList() << QStringList{"silent"};
+    QStringList answers;
+    QStringList steps{"poll 20000 at 0"};
+    for (int waited = 0; waited < NetAddressMove::kStartLimitMs; waited += NetAddressMove::kRepeatPollMs) {
+        answers << "starting";
+        steps << "poll 10000 at 0";
+    }
+    QTest::newRow("starting as long as it may, then running") << 1 << (answers + QStringList{"running"})
+                                                              << (steps + QStringList{"sign in at 0"});
+    QTest::newRow("starting longer than it may") << 1 << (answers + QStringList{"starting"})
+                                                 << (steps + QStringList{"not running at 0"});
+}
+
+// The wait for the recording package at the new addresses, step by step on the caller's clock:
+// the first poll after 20000 ms, again every 10000 ms while it starts (for a bounded time), the
+// next address at once when one does not answer, and an end in every case.
+void tst_SystemRules::movePoll()
+{
+    QFETCH(int, addresses);
+    QFETCH(QStringList, answers);
+    QFETCH(QStringList, steps);
+    QStringList list;
+    for (int i = 0; i < addresses; ++i) {
+        list << QStringLiteral("10.0.0.%1").arg(i + 1);
+    }
+    NetAddressMove move(list);
+    QStringList seen{StepText(move.Start())};
+    for (const QString &answer : answers) {
+        NetAddressMove::Action action;
+        if (answer == QLatin1String("silent")) {
+            action = move.OnSilence();
+        } else if (answer == QLatin1String("failed")) {
+            action = move.OnFailure();
+        } else {
+            action = move.OnStatus(answer);
+        }
+        seen << StepText(action);
+        if (action.step == NetAddressMove::STEP_POLL) {
+            QCOMPARE(move.Current(), list.value(action.index));
+        }
+    }
+    QCOMPARE(seen, steps);
+}
+
 void tst_SystemRules::addressValidators_data()
 {
     QTest::addColumn<QString>("validator");
@@ -1736,6 +1902,45 @@ void tst_SystemRules::ipv6LabelsWhole()
              qPrintable(QStringLiteral("edit %1-%2, /64 %3-%4, field %5")
                             .arg(edit.left()).arg(edit.right()).arg(suffix->geometry().left())
                             .arg(suffix->geometry().right()).arg(prefix->width())));
+}
+
+void tst_SystemRules::ipv6RowsIndentedAsIpv4_data()
+{
+    QTest::addColumn<QString>("ipv6");
+    QTest::addColumn<QString>("router");
+    QTest::newRow("manual") << R"({"type":"static"})" << R"({"type":"off"})";
+    QTest::newRow("a tunnel") << R"({"type":"off"})" << R"({"type":"6in4","config":{"wan":"eth0"}})";
+}
+
+// The IPv6 page's rows start where the IPv4 page's do, at the skin's left padding, not at the
+// tab's edge: its labels under the IPv4 choices, its default-gateway box under the IPv4 one.
+void tst_SystemRules::ipv6RowsIndentedAsIpv4()
+{
+    QFETCH(QString, ipv6);
+    QFETCH(QString, router);
+    NetInterfaceInfo info;
+    info.strIfName = QStringLiteral("eth0");
+    NetworkIPv4 ipv4Page(nullptr, info, nullptr);
+    NetEditIPv6 ipv6Page(nullptr, info, nullptr);
+    ipv6Page.ApplyReply(Reply(ipv6.toUtf8().constData()), Reply(router.toUtf8().constData()));
+    for (QWidget *page : {static_cast<QWidget *>(&ipv4Page), static_cast<QWidget *>(&ipv6Page)}) {
+        page->resize(700, 420);
+        page->show();
+        QVERIFY(QTest::qWaitForWindowExposed(page));
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const int indent = ipv4Page.GetDhcpBox()->x();
+    QVERIFY(indent > 0);
+    QCOMPARE(ipv4Page.GetDefaultGatewayBox()->x(), indent);
+    int labels = 0;
+    for (BorvElideLabel *label : ipv6Page.findChildren<BorvElideLabel *>()) {
+        if (label->isVisible() && label->parentWidget() == &ipv6Page) {
+            QCOMPARE(label->x(), indent);
+            ++labels;
+        }
+    }
+    QVERIFY(labels >= 4);
+    QCOMPARE(ipv6Page.GetField(NetEditIPv6::ENTRY_DEFAULT_GATEWAY)->x(), indent);
 }
 
 QTEST_MAIN(tst_SystemRules)

@@ -3,7 +3,8 @@
 // into a model twice (the second time in place), their texts as the row painter reads them, and
 // the value as a service-order reply, as a save's reply (a move to new addresses bounded, and
 // followed only with an address and a port), and as the interface editor's IPv6 and 802.1X "get"
-// replies. Whatever the records hold, rows, members, addresses and
+// replies, as the recording package's status and, for a move, the addresses the client would
+// follow for a saved fixed address. Whatever the records hold, rows, members, addresses and
 // texts stay within their bounds and every row has a display name and a link text.
 #include <QApplication>
 #include <QStandardItemModel>
@@ -11,6 +12,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "apps/system/NetAddressMove.h"
 #include "apps/system/NetInterfaceInfo.h"
 #include "apps/system/NetworkListDelegate.h"
 #include "apps/system/standin/NetEditAuth.h"
@@ -79,7 +81,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         Require(save.failed || !save.redirect || (!save.addresses.isEmpty() && save.port > 0 && save.port <= 65535));
         for (const QString &address : save.addresses)
             Require(!address.isEmpty() && address.toUtf8().size() <= NetSettingHelper::kMaxTextBytes);
+        // Only the saved addresses are followed, each once.
+        NetInterfaceInfo saved;
+        saved.strIp = QStringLiteral("127.0.0.2");
+        saved.blEnableHaIp = true;
+        saved.strHaLocalIp = QStringLiteral("192.168.1.11");
+        const NetAddressMove::Plan plan = NetAddressMove::Decide(saved, save, NetAddressMove::Where());
+        Require(plan.addresses.size() <= 2);
+        for (const QString &address : plan.addresses)
+            Require(address == saved.strIp || address == saved.strHaLocalIp);
     }
+    Require(NetSettingHelper::ReadPackageStatus(value).toUtf8().size() <= NetSettingHelper::kMaxTextBytes);
     // The editor's pages take the value as what the server holds: nothing reads as changed.
     static NetEditIPv6 *ipv6 = new NetEditIPv6(nullptr, NetInterfaceInfo(), nullptr);
     static NetEditAuth *auth = new NetEditAuth(nullptr, NetInterfaceInfo(), nullptr);
