@@ -4,6 +4,7 @@
 #include <QLabel>
 
 #include "strings/StrTable.h"
+#include "widget/BorvBaseButton.h"
 #include "widget/BorvBottomBar.h"
 
 namespace IOModuleStandInWindowFile {
