@@ -39,11 +39,13 @@ NetAddressMove::Plan NetAddressMove::Decide(const NetInterfaceInfo &saved, const
         plan.addresses = QStringList{where.host};
         return plan;
     }
-    if (saved.blUseDhcp) {
-        plan.verdict = REFUSED_DHCP;
-        return plan;
+    // An address from DHCP is nothing the reply can be checked against.
+    QList<QHostAddress> allowed = saved.blUseDhcp ? QList<QHostAddress>() : NetAddressMoveFile::SavedAddresses(saved);
+    // The address the client is at already takes the credentials nowhere new.
+    const QHostAddress current(where.host);
+    if (!current.isNull()) {
+        allowed << current;
     }
-    const QList<QHostAddress> allowed = NetAddressMoveFile::SavedAddresses(saved);
     for (const QString &text : reply.addresses) {
         const QHostAddress address(text);
         if (address.isNull() || !allowed.contains(address)) {
@@ -53,7 +55,11 @@ NetAddressMove::Plan NetAddressMove::Decide(const NetInterfaceInfo &saved, const
             plan.addresses << address.toString();
         }
     }
-    plan.verdict = plan.addresses.isEmpty() ? REFUSED : FOLLOW;
+    if (plan.addresses.isEmpty()) {
+        plan.verdict = saved.blUseDhcp ? REFUSED_DHCP : REFUSED;
+    } else {
+        plan.verdict = FOLLOW;
+    }
     return plan;
 }
 

@@ -6,7 +6,8 @@
 // A save's reply names the addresses the server answers at after the change, and the client
 // signs in there again with the same account: outside input that steers the credentials. So the
 // client goes only where the saved record says the interface now is: the fixed address and, in a
-// cluster, the server's own address on it, as the reply lists them. An interface left to DHCP
+// cluster, the server's own address on it, as the reply lists them; or stays at the address it
+// is at when the reply lists that one (the wait and the sign-in follow). An interface left to DHCP
 // has no address to check against, and any other address is refused; either way the client
 // stays where it is and says why. A recording server behind a central-management host, or a
 // client on the device itself, moves nothing. A connection through the relay service keeps its

@@ -519,8 +519,17 @@ void CrvmNetSettingHelper::SaveNetworkCallBack(bool ok, const Json::Value &data,
         SlotLoadNetWork();
         const StrTable::StringID id = plan.verdict == NetAddressMove::REFUSED ? StrTable::system_network_move_refused
                                                                               : StrTable::system_network_move_dhcp;
+        // The interface as the list names it ("LAN 1"), or by its own name when it is not listed.
+        QString name = saved.strIfName;
+        for (int row = 0; row < m_model->rowCount(); ++row) {
+            const QModelIndex index = m_model->index(row, 0);
+            if (index.data(NET_ROLE_IFNAME).toString() == saved.strIfName) {
+                name = index.data(NET_ROLE_DISPLAY_NAME).toString();
+                break;
+            }
+        }
         ShowMoveMessage(StrTable::LoadStr(id)
-                            .replace(QStringLiteral("{0}"), saved.strIfName)
+                            .replace(QStringLiteral("{0}"), name)
                             .replace(QStringLiteral("{1}"), plan.reported.join(QStringLiteral(", "))),
                         false);
         break;

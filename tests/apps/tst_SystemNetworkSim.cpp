@@ -907,7 +907,7 @@ void tst_SystemNetworkSim::saveFollowsTheServer()
         QCOMPARE(Boxes().size(), 1);
         QCOMPARE(QTextDocumentFragment::fromHtml(Boxes().first()->GetMsgLabel()->text()).toPlainText(),
                  StrTable::LoadStr(StrTable::system_network_move_refused)
-                     .replace(QStringLiteral("{0}"), QStringLiteral("eth0"))
+                     .replace(QStringLiteral("{0}"), QStringLiteral("LAN 1"))
                      .replace(QStringLiteral("{1}"), QStringLiteral("127.0.0.3")));
         QVERIFY(m_moveSteps.isEmpty());
         QCOMPARE(m_dialog->ReSignInCount(), 0);

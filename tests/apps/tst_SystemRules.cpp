@@ -1102,14 +1102,17 @@ void tst_SystemRules::moveVerdict_data()
                                             << int(NetAddressMove::REFUSED) << QStringList();
     QTest::newRow("a host name") << saved << "" << QStringList{"server.example"} << 0 << "" << false
                                  << int(NetAddressMove::REFUSED) << QStringList();
-    QTest::newRow("the address the client is at, not saved")
-        << saved << "" << QStringList{"127.0.0.1"} << 0 << "" << false << int(NetAddressMove::REFUSED)
-        << QStringList();
+    QTest::newRow("the address the client is at: it stays there")
+        << saved << "" << QStringList{"10.9.9.9", "127.0.0.1"} << 0 << "" << false << int(NetAddressMove::FOLLOW)
+        << QStringList{"127.0.0.1"};
     QTest::newRow("a cluster's addresses in the reply's order")
         << "192.168.1.100" << "192.168.1.11" << QStringList{"192.168.1.11", "192.168.1.12", "192.168.1.100"} << 0
         << "" << false << int(NetAddressMove::FOLLOW) << QStringList{"192.168.1.11", "192.168.1.100"};
     QTest::newRow("an address from DHCP") << "dhcp" << "" << QStringList{"127.0.0.2"} << 0 << "" << false
                                           << int(NetAddressMove::REFUSED_DHCP) << QStringList();
+    QTest::newRow("an address from DHCP, the server still at the client's")
+        << "dhcp" << "" << QStringList{"127.0.0.2", "127.0.0.1"} << 0 << "" << false << int(NetAddressMove::FOLLOW)
+        << QStringList{"127.0.0.1"};
     QTest::newRow("a recording server behind a host")
         << saved << "" << QStringList{"127.0.0.2"} << 3 << "" << false << int(NetAddressMove::STAY) << QStringList();
     QTest::newRow("the client on the device itself")

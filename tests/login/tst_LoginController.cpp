@@ -90,6 +90,7 @@ private slots:
     void sessionErrorsSignOutOnlyWhenSignedIn_data();
     void sessionErrorsSignOutOnlyWhenSignedIn();
     void silentReSignInWithoutAForm();
+    void silentReSignInAtAMovedAddress();
     void silentReSignInShowsNoLoginUi_data();
     void silentReSignInShowsNoLoginUi();
     void changedCertificateQuestion_data();
@@ -135,7 +136,9 @@ void tst_LoginController::initTestCase()
                        m_dir.filePath(QStringLiteral("settings")));
     qputenv("XDG_CONFIG_HOME", m_dir.filePath(QStringLiteral("config")).toUtf8());
     QVERIFY(InitKitTestEnv(false));
-    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    // The second listener stands in for an address the server is moved to.
+    QVERIFY2(m_sim.Start({QStringLiteral("--second-address"), QStringLiteral("127.0.0.2")}),
+             qPrintable(m_sim.ErrorText()));
     // The incompatible sign-in asks the update service which version it offers.
     QVERIFY2(m_updates.Start(), qPrintable(m_updates.ErrorText()));
     QVERIFY(m_updates.Configure(
@@ -933,6 +936,54 @@ void tst_LoginController::silentReSignInWithoutAForm()
     QVERIFY2(!calls.join('\n').contains(QStringLiteral("/webapi/auth.cgi")), qPrintable(calls.join('\n')));
     QVERIFY2(calls.join('\n').contains(QStringLiteral("BORV.Core.Desktop.Timeout")),
              qPrintable(calls.join('\n')));
+    QCOMPARE(GlobalStore::GetGlobalInfo()->GetUserName(), QStringLiteral("admin"));
+}
+
+// A network save that moves the server: the login connection and the connection search's result
+// are moved to the new address (as the System app's network helper does), and the silent
+// re-sign-in then goes there, and only there, with the same account, and the session goes on.
+void tst_LoginController::silentReSignInAtAMovedAddress()
+{
+    {
+        TestLoginUi ui;
+        QVERIFY(Start(ui, QStringLiteral("admin"), QStringLiteral("admin")));
+    }
+    QVERIFY(Login()->GetSessionKeyMgr()->IsSessionValid());
+    // The first sign-in's loads have all reached the server before the move.
+    QVERIFY(WebApiIdle::Wait());
+    const Json::ArrayIndex logStart = m_sim.Log().size();
+    BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
+    BorvConnectionInfo connection = info->GetConnectionInfo();
+    QCOMPARE(connection.connection.host, QStringLiteral("127.0.0.1"));
+    connection.connection.host = QStringLiteral("127.0.0.2");
+    info->SetConnectionInfo(connection);
+    AutoConnectResult result = Login()->GetConnectionMgr()->GetConnectResult();
+    result.ip = QStringLiteral("127.0.0.2");
+    result.port = m_sim.Port();
+    Login()->GetConnectionMgr()->UpdateConnectResult(result);
+    QCOMPARE(Login()->GetConnectionMgr()->GetUiDisplayUrl(), QStringLiteral("127.0.0.2:%1").arg(m_sim.Port()));
+    WindowMgr::GetInstance();
+    auto freeWindows = qScopeGuard([] { WindowMgr::FreeInstance(); });
+    QSignalSpy done(Login(), &LoginController::SigLoginCrtlSignInDone);
+    m_path.clear();
+    Login()->FakeResignedIn(false);
+    QVERIFY(done.wait(kWaitMs));
+    QCOMPARE(m_path, (QList<int>{7, 2, 8, 0}));
+    QVERIFY(Login()->GetSessionKeyMgr()->IsSessionValid());
+    QCOMPARE(info->GetConnectionInfo().connection.host, QStringLiteral("127.0.0.2"));
+    QCOMPARE(info->GetConnectionInfo().connection.port, m_sim.Port());
+    const Json::Value log = m_sim.Log();
+    QStringList hosts;
+    QStringList calls;
+    for (Json::ArrayIndex i = logStart; i < log.size(); ++i) {
+        for (const Json::Value &header : log[i]["headers"]) {
+            if (QString::fromStdString(header[0].asString()).compare(QLatin1String("Host"), Qt::CaseInsensitive) == 0)
+                hosts << QString::fromStdString(header[1].asString()).section(QLatin1Char(':'), 0, 0);
+        }
+        calls << QString::fromStdString(log[i]["path"].asString() + " " + log[i]["api"].asString()) + " " + hosts.value(hosts.size() - 1);
+    }
+    QVERIFY(!hosts.isEmpty());
+    QVERIFY2(hosts.filter(QStringLiteral("127.0.0.2")).size() == hosts.size(), qPrintable(calls.join('\n')));
     QCOMPARE(GlobalStore::GetGlobalInfo()->GetUserName(), QStringLiteral("admin"));
 }
 
