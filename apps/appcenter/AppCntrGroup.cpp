@@ -27,6 +27,7 @@ AppCntrGroup::AppCntrGroup(QWidget *parent, int titleStringId, QMap<APPLICATION,
                                .arg(skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::STATUS_TEXT_BLUE_COLOR)));
     m_container = new QWidget(this);
     m_container->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_container->setStyleSheet(AppCntrItemWidgetBase::ItemStyleSheet());
     box->addSpacing(4);
     box->addWidget(m_title, 0, Qt::AlignLeft);
     box->addSpacing(8);
