@@ -1,6 +1,7 @@
 #include "strings/StrTable.h"
 
 #include <QCoreApplication>
+#include <QHash>
 
 // The compiled translations live in this static library; referencing their initialiser keeps
 // the linker from dropping them.
@@ -19,15 +20,29 @@ const char *const kCatalogueKeys[kStringCount] = {
 
 const char *stab[kStringCount] = {};
 const char *ktab[kStringCount] = {};
+// The ids by key in lower case, filled with the tables: a lookup is one hash probe, not a walk of
+// every key (server texts name their keys, a list reply thousands of times).
+QHash<QByteArray, int> &IdsByKey()
+{
+    static QHash<QByteArray, int> ids;
+    return ids;
+}
 
 }  // namespace
 
 void InitStrTable()
 {
     StrTableInitTranslationResources();
+    QHash<QByteArray, int> &ids = IdsByKey();
+    ids.clear();
+    ids.reserve(kStringCount);
     for (int i = 0; i < kStringCount; ++i) {
         stab[i] = kCatalogueKeys[i];
         ktab[i] = kCatalogueKeys[i];
+        const QByteArray key = QByteArray(ktab[i]).toLower();
+        if (!ids.contains(key)) {
+            ids.insert(key, i);
+        }
     }
 }
 
@@ -48,13 +63,8 @@ QString LoadStr(int id)
 
 int LookupStrID(const QString &key)
 {
-    const QByteArray local = key.toLocal8Bit();
-    for (int i = 0; i < kStringCount; ++i) {
-        if (ktab[i] && qstricmp(local.constData(), ktab[i]) == 0) {
-            return i;
-        }
-    }
-    return -1;
+    // The keys are ASCII: folding the key's ASCII letters is the comparison that ignores case.
+    return IdsByKey().value(key.toLocal8Bit().toLower(), -1);
 }
 
 QString LoadStr(const QString &key)

@@ -31,6 +31,7 @@ void AppCntrCategPage::InitUi()
     contentBox->setContentsMargins(0, 0, 0, 0);
     contentBox->setSpacing(12);
     m_content->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::MinimumExpanding);
+    m_content->setStyleSheet(AppCntrGroup::TitleStyleSheet());
     m_scroll->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::MinimumExpanding);
     m_scroll->setWidget(m_content);
     box->addWidget(m_scroll);

@@ -21,18 +21,25 @@ AppCntrGroup::AppCntrGroup(QWidget *parent, int titleStringId, QMap<APPLICATION,
     box->setContentsMargins(0, 0, 0, 0);
     box->setSpacing(0);
     m_title = new BorvElideLabel(this);
-    const Skin *skin = GetSkinInstance();
-    m_title->setStyleSheet(QStringLiteral("BorvElideLabel{font-size: %1px; color: %2}")
-                               .arg(skin->GetInt(SKIN_MODULE::APP_CENTER, SKIN_APP_CENTER::GRP_TITLE_FONT_SIZE))
-                               .arg(skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::STATUS_TEXT_BLUE_COLOR)));
+    // Its look is the page's (AppCntrCategPage::TitleStyleSheet), set once for the six groups.
+    m_title->setObjectName(QStringLiteral("AppCntrGroupTitle"));
     m_container = new QWidget(this);
     m_container->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_container->setStyleSheet(AppCntrItemWidgetBase::ItemStyleSheet());
     box->addSpacing(4);
     box->addWidget(m_title, 0, Qt::AlignLeft);
     box->addSpacing(8);
     box->addWidget(m_container, 1);
     box->addStretch();
     RestranslateUi();
+}
+
+QString AppCntrGroup::TitleStyleSheet()
+{
+    const Skin *skin = GetSkinInstance();
+    return QStringLiteral("BorvElideLabel#AppCntrGroupTitle{font-size: %1px; color: %2}")
+        .arg(skin->GetInt(SKIN_MODULE::APP_CENTER, SKIN_APP_CENTER::GRP_TITLE_FONT_SIZE))
+        .arg(skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::STATUS_TEXT_BLUE_COLOR));
 }
 
 void AppCntrGroup::RestranslateUi()

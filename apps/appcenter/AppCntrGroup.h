@@ -44,6 +44,8 @@ public:
     void UpdateItemsPosition();
     void UpdateItemSize(QList<AppCntrItemWidgetBase *> &items);
     void RestranslateUi();
+    // The rule of the groups' titles, for the widget that holds the groups.
+    static QString TitleStyleSheet();
 
     const QList<AppCntrItemWidgetBase *> &GetItems() const { return m_items; }
     QWidget *GetContainer() const { return m_container; }

@@ -43,9 +43,7 @@ void AppCntrItemDetailWidget::InitUi()
     m_desc->setWordWrap(true);
     m_desc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_desc->setOpenExternalLinks(true);
-    m_desc->setStyleSheet(QStringLiteral("QLabel{font-size: %1px; color: %2;}")
-                              .arg(skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL))
-                              .arg(skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_DISABLED_COLOR)));
+    m_desc->setObjectName(QStringLiteral("AppCntrItemDesc"));
 
     auto *row = new QHBoxLayout(this);
     row->setContentsMargins(0, 10, 0, 10);
@@ -76,8 +74,5 @@ void AppCntrItemDetailWidget::InitUi()
     row->addSpacing(16);
 
     setObjectName(QStringLiteral("AppCntrItemBody"));
-    setStyleSheet(QStringLiteral(
-        "AppCntrItemDetailWidget#AppCntrItemBody{background: #EEEEEE; border-top: 1px solid #D2D7DC; "
-        "border-bottom: 1px solid #D2D7DC;}AppCntrItemDetailWidget#AppCntrItemBody:hover{background: #DFEBF2;}"));
     UpdateStatus();
 }

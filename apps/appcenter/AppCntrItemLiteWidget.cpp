@@ -49,7 +49,5 @@ void AppCntrItemLiteWidget::InitUi()
     row->addLayout(textColumn);
 
     setObjectName(QStringLiteral("AppCntrItemBody"));
-    setStyleSheet(QStringLiteral("AppCntrItemLiteWidget#AppCntrItemBody{background: #EEEEEE; border: 1px solid "
-                                 "#D2D7DC;}AppCntrItemLiteWidget#AppCntrItemBody:hover{background: #DFEBF2;}"));
     UpdateStatus();
 }

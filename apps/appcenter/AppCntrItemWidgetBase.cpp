@@ -21,8 +21,10 @@ AppCntrItemWidgetBase::AppCntrItemWidgetBase(QWidget *parent, AppCntrItemStatus 
 void AppCntrItemWidgetBase::InitUi()
 {
     m_name = new QLabel(this);
+    m_name->setObjectName(QStringLiteral("AppCntrItemName"));
     m_name->setWordWrap(true);
     m_status = new QLabel(this);
+    m_status->setObjectName(QStringLiteral("AppCntrItemStatus"));
     m_status->setWordWrap(true);
     m_icon = new QLabel(this);
     m_icon->setFixedSize(GetSkinInstance()->GetSize(SKIN_MODULE::ADD_ONS, SKIN_ADD_ONS::APPCTNR_APP_ICON_SIZE));
@@ -38,17 +40,34 @@ void AppCntrItemWidgetBase::InitUi()
             [this]() { emit SigBtnClicked(m_record.m_application, m_curOp); });
 
     UpdateStatus();
-    const Skin *skin = GetSkinInstance();
-    m_name->setStyleSheet(
-        QStringLiteral("QLabel{font-size: %1px; color: %2}")
-            .arg(skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_BIG))
-            .arg(skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR)));
-    // One sheet for both looks: the download colour follows the "downloading" property.
-    m_status->setStyleSheet(
-        QStringLiteral("QLabel{font-size: %1px; color: %2}QLabel[downloading=\"true\"]{color: %3}")
-            .arg(skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL))
-            .arg(skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::STATUS_TEXT_BLUE_COLOR))
-            .arg(skin->GetString(SKIN_MODULE::ADD_ONS, SKIN_ADD_ONS::DOWNLOADING_PROG_TEXT_COLOR)));
+}
+
+QString AppCntrItemWidgetBase::ItemStyleSheet()
+{
+    // One sheet for every card of a group, set on the group's container: a sheet of each card's
+    // own would be parsed and polished again for every card of every rebuild.
+    static const QString kSheet = [] {
+        const Skin *skin = GetSkinInstance();
+        const int normal = skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL);
+        return QStringLiteral("QLabel#AppCntrItemName{font-size: %1px; color: %2}")
+                   .arg(skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_BIG))
+                   .arg(skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR)) +
+               // The download colour follows the "downloading" property.
+               QStringLiteral("QLabel#AppCntrItemStatus{font-size: %1px; color: %2}"
+                              "QLabel#AppCntrItemStatus[downloading=\"true\"]{color: %3}")
+                   .arg(normal)
+                   .arg(skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::STATUS_TEXT_BLUE_COLOR))
+                   .arg(skin->GetString(SKIN_MODULE::ADD_ONS, SKIN_ADD_ONS::DOWNLOADING_PROG_TEXT_COLOR)) +
+               QStringLiteral("QLabel#AppCntrItemDesc{font-size: %1px; color: %2;}")
+                   .arg(normal)
+                   .arg(skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_DISABLED_COLOR)) +
+               QStringLiteral("AppCntrItemDetailWidget#AppCntrItemBody{background: #EEEEEE; border-top: 1px solid "
+                              "#D2D7DC; border-bottom: 1px solid #D2D7DC;}"
+                              "AppCntrItemDetailWidget#AppCntrItemBody:hover{background: #DFEBF2;}"
+                              "AppCntrItemLiteWidget#AppCntrItemBody{background: #EEEEEE; border: 1px solid #D2D7DC;}"
+                              "AppCntrItemLiteWidget#AppCntrItemBody:hover{background: #DFEBF2;}");
+    }();
+    return kSheet;
 }
 
 void AppCntrItemWidgetBase::UpdateStatus()

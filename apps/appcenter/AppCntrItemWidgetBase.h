@@ -5,7 +5,8 @@
 // window runs it); inside an application-centre window both are connected to it by InitUi.
 // The card holds a reference to its record in the window's map, never a copy, and refreshes
 // from it in UpdateStatus. It paints itself through the style's plain-widget primitive, so its
-// class's style sheet (background, border, hover) applies. GUI thread.
+// class's rules of ItemStyleSheet (background, border, hover), which the card's parent carries,
+// apply. GUI thread.
 
 #include <QPushButton>
 
@@ -20,6 +21,9 @@ class AppCntrItemWidgetBase : public QPushButton
     Q_OBJECT
 public:
     AppCntrItemWidgetBase(QWidget *parent, AppCntrItemStatus &record);
+
+    // The rules of the cards, their labels and their hover, for the widget that holds them.
+    static QString ItemStyleSheet();
 
     void UpdateStatus();
     void UpdateBtnState();

@@ -134,14 +134,12 @@ void AppCntrWidget::InitUi()
     m_hintPage->SetText(StrTable::LoadStr(StrTable::vtry_common_no_search_result));
     m_hintPage->SetIcon(ICON_TYPE_EXCLAMATION);
     m_categPage = new AppCntrCategPage(m_tabs, m_tagMap, m_statusMap);
-    m_contentPage = new AppCntrContentWidget(m_tabs, m_tagMap, m_statusMap);
+    // The add-on's page is made when an add-on is first opened.
     m_tabs->AddPage(m_hintPage);
     m_tabs->AddPage(m_categPage);
-    m_tabs->AddPage(m_contentPage);
     layout->addWidget(m_tabs, 1);
     AddContent(content);
 
-    connect(m_contentPage, &AppCntrContentWidget::SigTriggerOp, this, &AppCntrWidget::SlotHandleOp);
     connect(m_search, &QLineEdit::returnPressed, this, &AppCntrWidget::SlotSearch);
     if (QPushButton *clean = m_search->GetCleanBtn()) {
         connect(clean, &QPushButton::clicked, this, &AppCntrWidget::SlotSearch);
@@ -166,7 +164,6 @@ void AppCntrWidget::InitTabs()
         m_categPage->SlotUpdateStatus();
         ChangeShowPage(APPLICATION_TAG_ENABLED, QString(), false);
     });
-    connect(this, &AppCntrWidget::SigStatusReloaded, m_contentPage, &AppCntrContentWidget::SlotUpdateAppStatus);
     connect(this, &AppCntrWidget::SigStatusReloaded, this, [this]() {
         m_categPage->SlotUpdateStatus();
         CheckUpdateAvailable();
@@ -391,10 +388,21 @@ void AppCntrWidget::OpenDecs(APPLICATION app)
     SlotOpenDecs(m_statusMap[app]);
 }
 
+AppCntrContentWidget *AppCntrWidget::EnsureContentPage()
+{
+    if (!m_contentPage) {
+        m_contentPage = new AppCntrContentWidget(m_tabs, m_tagMap, m_statusMap);
+        m_tabs->AddPage(m_contentPage);
+        connect(m_contentPage, &AppCntrContentWidget::SigTriggerOp, this, &AppCntrWidget::SlotHandleOp);
+        connect(this, &AppCntrWidget::SigStatusReloaded, m_contentPage, &AppCntrContentWidget::SlotUpdateAppStatus);
+    }
+    return m_contentPage;
+}
+
 void AppCntrWidget::SlotOpenDecs(AppCntrItemStatus &Status)
 {
     const QVariant entry = AppEntry(Status.m_application);
-    m_contentPage->SetItemStatus(Status.m_application);
+    EnsureContentPage()->SetItemStatus(Status.m_application);
     m_tabs->ShowPage(m_contentPage);
     m_navigation->EnterNewPage(entry);
 }

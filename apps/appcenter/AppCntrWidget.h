@@ -75,6 +75,7 @@ public:
     const QMap<APPLICATION, AppCntrItemStatus> &GetStatusMap() const { return m_statusMap; }
     const QMap<APPLICATION_TAG, AppCntrTag> &GetTagMap() const { return m_tagMap; }
     AppCntrCategPage *GetCategPage() const { return m_categPage; }
+    // The add-on's page; null until an add-on was first opened.
     AppCntrContentWidget *GetContentPage() const { return m_contentPage; }
     BorvHintPanel *GetHintPage() const { return m_hintPage; }
     BorvLeftTabSinglePageWidget *GetTabWidget() const { return m_tabs; }
@@ -109,6 +110,7 @@ public slots:
 private:
     void InitUi();
     void InitTabs();
+    AppCntrContentWidget *EnsureContentPage();
     void SlotTabChanged(const QVariant &key);
     void SlotServiceComplete(ADDON_SERVICE service, bool enabled, int crvId);
 

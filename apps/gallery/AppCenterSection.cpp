@@ -76,6 +76,7 @@ QMap<APPLICATION, AppCntrItemStatus> &States()
 QWidget *ItemsPage(QWidget *parent)
 {
     auto *page = new QWidget(parent);
+    page->setStyleSheet(AppCntrItemWidgetBase::ItemStyleSheet());
     auto *grid = new QGridLayout(page);
     int row = 0;
     const struct

@@ -361,6 +361,7 @@ void tst_AppCntr::cardSignalsAndDownloadColour()
     AppCntrItemStatus record = Made(APPLICATION_TIME_LAPSE, "time_lapse_time_lapse", 0, true,
                                     {APPLICATION_OPERATION_OPEN, APPLICATION_OPERATION_STOP}, {});
     QWidget parent;
+    parent.setStyleSheet(AppCntrItemWidgetBase::ItemStyleSheet());
     AppCntrItemWidgetBase *card = AppCntrItemLiteWidget::CreateItem(&parent, record);
     QCOMPARE(card->size(), QSize(250, 124));
     QCOMPARE(card->GetNameLabel()->text(), QStringLiteral("Smart Time Lapse"));
