@@ -629,6 +629,25 @@ int BorvComboBox::WidthForFaceText(const QString &text) const
            ComboInt(SKIN_BORV_COMBO_BOX::TEXT_TOTAL_RIGHT_PADDING);
 }
 
+void BorvComboBox::KeepFaceTextWhole(const QString &text, int leastWidth, bool fixed)
+{
+    m_wholeText = text;
+    m_wholeLeast = leastWidth;
+    m_wholeFixed = fixed;
+    ApplyWholeFaceWidth();
+}
+
+void BorvComboBox::ApplyWholeFaceWidth()
+{
+    if (m_wholeText.isEmpty())
+        return;
+    const int width = qMax(m_wholeLeast, WidthForFaceText(m_wholeText));
+    if (m_wholeFixed)
+        setFixedWidth(width);
+    else
+        setMinimumWidth(width);
+}
+
 QSize BorvComboBox::sizeHint() const
 {
     m_hintsAsked = true;
@@ -676,6 +695,8 @@ void BorvComboBox::changeEvent(QEvent *event)
         ValidateValue();
         setCursor(GetCursor(isEnabled() ? CURSOR_POINTING_HAND : CURSOR_ARROW));
     }
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        ApplyWholeFaceWidth();
     if ((event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) && !HasPopupOrHints()) {
         // QComboBox answers both by making its pop-up (a list view in a window of its own) to
         // give it the font and the style's item painter; most boxes of a form are never opened.

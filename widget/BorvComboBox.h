@@ -83,6 +83,10 @@ public:
     QString ShownFaceText() const;
     // The least width at which the face, with no entry icon, shows text whole.
     int WidthForFaceText(const QString &text) const;
+    // Keeps the box leastWidth wide, or wider where its face needs more to show text whole: now
+    // and whenever its font or style changes (a style sheet's font comes with its polish, after
+    // the box is made). fixed: that width is the box's fixed width, else its minimum width.
+    void KeepFaceTextWhole(const QString &text, int leastWidth, bool fixed);
 
     // Marks an index or an item value illegal; illegalWhileDisabled keeps it illegal while the
     // box is disabled. Entries stay for the life of the box.
@@ -157,6 +161,7 @@ private:
     void UpdateStyle();
     bool CurrentHasIcon() const;
     bool IsMarkedIllegal(bool marked, bool whileDisabled) const;
+    void ApplyWholeFaceWidth();
 
     QPointer<BorvWidgetShadow> m_popupShadow;
     bool m_popupPrepared = false;
@@ -176,4 +181,8 @@ private:
     bool m_highlight = false;
     Qt::AlignmentFlag m_textAlignment = Qt::AlignLeft;
     bool m_showIcon = true;
+    // KeepFaceTextWhole's text (none: not kept), least width and kind of width.
+    QString m_wholeText;
+    int m_wholeLeast = 0;
+    bool m_wholeFixed = false;
 };

@@ -45,7 +45,7 @@ StmProfileEdit::StmProfileEdit(QWidget *parent) : BorvFieldSet(parent)
     auto makeCombo = [&]() {
         auto *box = new BorvComboBox(m_body);
         box->SetEmptyText(sameAsCamera);
-        box->setMinimumWidth(qMax(fieldWidth, box->WidthForFaceText(sameAsCamera)));
+        box->KeepFaceTextWhole(sameAsCamera, fieldWidth, false);
         return box;
     };
     m_reso = makeCombo();

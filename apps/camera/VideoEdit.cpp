@@ -77,7 +77,7 @@ void VideoEdit::InitGeneral()
     for (int i = 0; i < 3; ++i) {
         rows[i]->label = new QLabel(CamEditFieldStyle::Label(labels[i]), body);
         rows[i]->box = new BorvComboBox(body);
-        rows[i]->box->setFixedWidth(qMax(width, rows[i]->box->WidthForFaceText(sameAsCamera)));
+        rows[i]->box->KeepFaceTextWhole(sameAsCamera, width, true);
         grid->addWidget(rows[i]->label, i, 0);
         grid->addWidget(rows[i]->box, i, 1);
     }

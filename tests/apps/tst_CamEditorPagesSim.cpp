@@ -1021,6 +1021,13 @@ void tst_CamEditorPagesSim::userDefinedAudioShowsItsWholeText()
     auto *format = qobject_cast<BorvComboBox *>(m_editor->GetEditor(EDITOR_IDX_VIDEO_FORMAT, {}));
     QVERIFY(format);
     QCOMPARE(format->width(), audio->width());
+    // The stream saved without stream numbers is the camera's one stream, stream 1.
+    for (CAMERA_EDITOR_IDX index : {CAMERA_EDITOR_HQ_STREAM, CAMERA_EDITOR_BALANCED_STREAM,
+                                     CAMERA_EDITOR_LOW_BANDWIDTH_STREAM}) {
+        auto *profile = qobject_cast<BorvComboBox *>(m_editor->GetEditor(index, {}));
+        QVERIFY(profile);
+        QCOMPARE(profile->currentText(), CamCapUtils::MapStreamNo(1));
+    }
 }
 
 void tst_CamEditorPagesSim::liveviewPageMenuOfTheCamera()

@@ -202,6 +202,13 @@ void tst_CamStreamCmds::setupFromSavedCamera_data()
         << "3,3,1" << 1 << QList<QStringList>{{S(1), S(3)}, {S(1), S(3)}, {S(1)}}
         << QStringList{S(3), S(3), S(1)}
         << "Selecting (Rec, Live, Mobile) = ('Stream 3', 'Stream 3', 'Stream 1') from ui";
+    // A user-defined stream is saved without its numbers (0): its one stream is stream 1.
+    QTest::newRow("saved stream 0 is stream 1")
+        << "0,0,0" << 1 << untouched << QStringList{S(1), S(1), S(1)}
+        << "Selecting (Rec, Live, Mobile) = ('Stream 1', 'Stream 1', 'Stream 1') from ui";
+    QTest::newRow("saved numbers past 6 are stream 1")
+        << "3,9,0" << 1 << QList<QStringList>{{S(1), S(3)}, {S(1)}, {S(1)}} << QStringList{S(3), S(1), S(1)}
+        << "Selecting (Rec, Live, Mobile) = ('Stream 3', 'Stream 1', 'Stream 1') from ui";
     QTest::newRow("fewer than three saved streams")
         << "1,2" << 1 << untouched << QStringList{S(1), S(1), S(1)}
         << "Stream list is invalid [Stream 1,Stream 2]";

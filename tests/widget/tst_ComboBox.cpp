@@ -132,6 +132,8 @@ private slots:
     void conditionValue();
     void popupOffsetAndUnderMouse();
     void styleChangeBeforeAndAfterHints();
+    void faceTextKeptWholeThroughFontChanges_data();
+    void faceTextKeptWholeThroughFontChanges();
     void latePopupMatchesEager_data();
     void latePopupMatchesEager();
     void fixedWidthLaysOutAsQtHints_data();
@@ -450,6 +452,41 @@ void tst_ComboBox::popupOffsetAndUnderMouse()
     const QPoint unmoved = popup->pos();
     combo->QComboBox::hidePopup();
     QCOMPARE(moved - unmoved, QPoint(0, below ? 3 : -3));
+}
+
+void tst_ComboBox::faceTextKeptWholeThroughFontChanges_data()
+{
+    QTest::addColumn<bool>("fixed");
+    QTest::newRow("fixed width") << true;
+    QTest::newRow("minimum width") << false;
+}
+
+void tst_ComboBox::faceTextKeptWholeThroughFontChanges()
+{
+    // A form sets the width when it makes the box; the window's style sheet brings its font
+    // later, when the box is polished: the face still shows the text whole.
+    QFETCH(bool, fixed);
+    const QString text = QStringLiteral("(Same with camera setting)");
+    QWidget window;
+    auto *combo = new BorvComboBox(&window);
+    combo->addItem(text, 6);
+    combo->setCurrentIndex(0);
+    combo->KeepFaceTextWhole(text, 80, fixed);
+    const int before = combo->WidthForFaceText(text);
+    QCOMPARE(fixed ? combo->width() : combo->minimumWidth(), qMax(80, before));
+    window.setStyleSheet(QStringLiteral("QComboBox { font-size: 24px; }"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const int needed = combo->WidthForFaceText(text);
+    QVERIFY(needed > before);
+    // Laid out, the box is never narrower than its minimum width.
+    const int kept = fixed ? combo->width() : combo->minimumWidth();
+    QVERIFY2(kept >= needed, qPrintable(QStringLiteral("%1 < %2").arg(kept).arg(needed)));
+    QCOMPARE(combo->ShownFaceText(), text);
+    if (fixed)
+        QCOMPARE(combo->maximumWidth(), combo->minimumWidth());
+    // Never narrower than the least width asked for.
+    QVERIFY(combo->minimumWidth() >= 80);
 }
 
 void tst_ComboBox::styleChangeBeforeAndAfterHints()

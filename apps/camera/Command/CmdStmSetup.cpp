@@ -150,7 +150,16 @@ void CmdStmSetupSelect::SelectStmAllocFromCamInfo()
         return;
     }
     const CamVideoInfo &video = m_edit->GetCamInfo()->GetCamVideoInfo();
-    const QList<QString> names = video.stmNoTexts;
+    QList<QString> names = video.stmNoTexts;
+    QList<int> saved = video.activeStmNo;
+    // As in the stream list: only 1 to 6 are streams. A camera saved without its numbers (a
+    // user-defined stream's are 0) uses its one stream, 1, never "Stream 0".
+    for (int i = 0; i < names.size() && i < saved.size(); ++i) {
+        if (saved[i] < 1 || saved[i] > 6) {
+            saved[i] = 1;
+            names[i] = CamCapUtils::MapStreamNo(1);
+        }
+    }
     if (names.size() < 3) {
         VTRY_LOG(LOG_CATEG_CAMERA, LOG_LEVEL_ERROR, "Stream list is invalid [%s]",
                  qUtf8Printable(QStringList(names).join(",")));
@@ -161,7 +170,7 @@ void CmdStmSetupSelect::SelectStmAllocFromCamInfo()
     for (int i = 0; i < 3; ++i) {
         const QString &name = names[i];
         if (!name.isEmpty() && m_boxes[i]->findText(name, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0) {
-            const int number = i < video.activeStmNo.size() ? video.activeStmNo[i] : 0;
+            const int number = i < saved.size() ? saved[i] : 0;
             m_boxes[i]->addItem(name, number);
         }
     }
