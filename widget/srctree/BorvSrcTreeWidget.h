@@ -240,6 +240,8 @@ public:
     BorvListEmptyPanel *GetEmptyPanel() const { return m_emptyPanel; }
 
     // ---- Population ---------------------------------------------------------------------
+    // Empties the tree as clear() does, its rows deleted on a pool thread.
+    void ClearShownRows();
     void Load();
     void GenSrcItemList();
     void GenSortedSrcItemList();
@@ -356,8 +358,6 @@ private:
     // Empties one slot (its rows are deleted).
     void ClearSlot(int slot);
     void ClearAllLists();
-    // Empties the tree as clear() does, its rows deleted on a pool thread.
-    void ClearShownRows();
     // Appends the rows to the slot in the order of their folded keys (stable).
     void AppendKeyed(int slot, KeyedRows &rows);
     // The cameras from..to - 1 of a list as rows; those the tree lists apart go to apart.
