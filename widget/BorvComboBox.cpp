@@ -93,7 +93,7 @@ BorvComboBox::BorvComboBox(QWidget *parent) : QComboBox(parent)
     new BorvCmbShadow(this);
 
     connect(this, &QComboBox::currentTextChanged, this, [this]() { m_displayText.clear(); });
-    connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this]() { repaint(); });
+    connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this, [this]() { update(); });
     connect(this, QOverload<int>::of(&QComboBox::currentIndexChanged), this, &BorvComboBox::SlotCurrentIndexChanged);
     connect(model(), &QAbstractItemModel::rowsInserted, this, &BorvComboBox::SlotRowsInserted);
 

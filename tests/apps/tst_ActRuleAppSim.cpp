@@ -148,6 +148,8 @@ private slots:
     void cleanupTestCase();
 
     void listPages();
+    void madeRulesOpenValidAndUnchanged_data();
+    void madeRulesOpenValidAndUnchanged();
     void enableDisableDelete_data();
     void enableDisableDelete();
     void laterTabsBuiltWhenFirstShown_data();
@@ -382,6 +384,33 @@ void tst_ActRuleAppSim::longNameCostsLittle()
     }
     QCOMPARE(longest, ActRuleListWidget::kMaxNameChars);
     QVERIFY2(grown < 300 * 1024, qPrintable(QStringLiteral("+%1 MB").arg(grown / 1024)));
+}
+
+void tst_ActRuleAppSim::madeRulesOpenValidAndUnchanged_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("triggered") << QStringLiteral("Rule 00001");
+    QTest::newRow("scheduled") << QStringLiteral("Rule 00002");
+}
+
+// The rules of the simulator's list size name the host's cameras: each opens with every field
+// valid and nothing changed, so Close asks nothing (rules naming cameras the server does not list
+// opened with invalid event and action fields, and Close asked about changes no one made).
+void tst_ActRuleAppSim::madeRulesOpenValidAndUnchanged()
+{
+    QFETCH(QString, name);
+    Json::Value size;
+    size["records"] = 20;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/size"), size)["success"].asBool());
+    QPointer<ActRuleEditor> editor = OpenEditor(name);
+    QVERIFY(editor);
+    ActRulePageMgr *mgr = editor->GetPageMgr();
+    QCOMPARE(mgr->GetInfoPage()->GetNameEdit()->text(), name);
+    QVERIFY(!mgr->GetEventPage()->IsLocked());
+    QVERIFY(!mgr->GetActionPage()->IsLocked());
+    QVERIFY(!mgr->IsLocked());
+    QVERIFY(!mgr->IsDirty());
+    delete editor.data();
 }
 
 void tst_ActRuleAppSim::listPages()

@@ -106,6 +106,26 @@ QImage ComboFacePicture(BorvComboBox &combo, int width, qreal ratio)
     return picture;
 }
 
+// Counts the events of one type a watched object receives.
+class EventCounter : public QObject
+{
+public:
+    EventCounter(QEvent::Type type, int *count) : m_type(type), m_count(count) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == m_type) {
+            ++*m_count;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QEvent::Type m_type;
+    int *m_count;
+};
+
 }  // namespace
 
 class tst_ComboBox : public QObject
@@ -128,6 +148,8 @@ private slots:
     void revertProtocol();
     void wheelChangesNothing();
     void displayTextLastsUntilChange();
+    void indexChangePaintsWithTheNextFrame_data();
+    void indexChangePaintsWithTheNextFrame();
     void styleFollowsHighlight();
     void conditionValue();
     void popupOffsetAndUnderMouse();
@@ -392,6 +414,43 @@ void tst_ComboBox::displayTextLastsUntilChange()
     QCOMPARE(combo.FaceText(), QStringLiteral("3 cameras"));
     combo.setCurrentIndex(1);
     QCOMPARE(combo.FaceText(), QStringLiteral("Item 1"));
+}
+
+void tst_ComboBox::indexChangePaintsWithTheNextFrame_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("another item") << 0;
+    QTest::newRow("chosen by its data") << 1;
+    QTest::newRow("items cleared") << 2;
+}
+
+// A change of the current item is painted with the window's next frame, not at once in the
+// change's own call: a form that refills its boxes (the layout editor's interval box, on every
+// layout shown) painted each box at once, under its window's shadow, 30 ms each time.
+void tst_ComboBox::indexChangePaintsWithTheNextFrame()
+{
+    QFETCH(int, change);
+    QWidget window;
+    auto *combo = new BorvComboBox(&window);
+    Fill(*combo, 3);
+    combo->setCurrentIndex(0);
+    window.resize(300, 80);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCoreApplication::processEvents();
+    int paints = 0;
+    EventCounter counter(QEvent::Paint, &paints);
+    combo->installEventFilter(&counter);
+    if (change == 0) {
+        combo->setCurrentIndex(2);
+    } else if (change == 1) {
+        QCOMPARE(combo->SelectByData(10, -1), 1);
+    } else {
+        combo->clear();
+        QCOMPARE(combo->currentIndex(), -1);
+    }
+    QCOMPARE(paints, 0);
+    QTRY_VERIFY(paints > 0);
 }
 
 void tst_ComboBox::styleFollowsHighlight()

@@ -9,6 +9,7 @@
 // tst_SrcTreeSim for them).
 
 #include <algorithm>
+#include <memory>
 
 #include <QDragEnterEvent>
 #include <QHeaderView>
@@ -16,6 +17,7 @@
 #include <QMimeData>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QThreadPool>
 #include <QToolTip>
 #include <QtTest>
 
@@ -141,6 +143,17 @@ BorvSrcTreeWidget::ListMode ListModeOf(SRC_TREE_VIEW view)
     return BorvSrcTreeWidget::LIST_MODE_LOCAL_HOST;
 }
 
+// A row that notes the thread it was deleted on.
+class NotingRow : public QTreeWidgetItem
+{
+public:
+    explicit NotingRow(std::shared_ptr<QThread *> deletedOn) : m_deletedOn(std::move(deletedOn)) {}
+    ~NotingRow() override { *m_deletedOn = QThread::currentThread(); }
+
+private:
+    std::shared_ptr<QThread *> m_deletedOn;
+};
+
 }  // namespace
 
 class tst_SrcTree : public QObject
@@ -170,6 +183,8 @@ private slots:
     void rowBuilders_data();
     void rowBuilders();
     void layoutRows();
+    void oldRowsDeletedOffTheGuiThread_data();
+    void oldRowsDeletedOffTheGuiThread();
     void portRowsOutsideEmap();
     void textAndExclusionFilter();
     void emapFilter();
@@ -637,6 +652,32 @@ void tst_SrcTree::rowBuilders()
     }
     QCOMPARE(row->data(COL_TOOLTIPS, Qt::EditRole).toStringList(), tooltips);
     QCOMPARE(ChildNames(row), children);
+}
+
+void tst_SrcTree::oldRowsDeletedOffTheGuiThread_data()
+{
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("a listed row") << false;
+    QTest::newRow("a row of the tree") << true;
+}
+
+// A load replaces 10,000 cameras' rows: the old ones, listed and shown, are deleted on a pool
+// thread, not in the GUI thread's turn that starts the load (35 ms).
+void tst_SrcTree::oldRowsDeletedOffTheGuiThread()
+{
+    QFETCH(bool, shown);
+    SrcTreeFixture::FillSmall(false);
+    BorvSrcListWidget *panel = MakePanel(SRC_LIST_MODE_LIVEVIEW);
+    panel->LoadSrcList();
+    BorvSrcTreeWidget *tree = panel->GetTree();
+    QTreeWidgetItem *old = shown ? tree->topLevelItem(0) : tree->GetCategoryRows(BorvSrcTreeWidget::SLOT_LAYOUT).value(0);
+    QVERIFY(old);
+    auto deletedOn = std::make_shared<QThread *>(nullptr);
+    old->addChild(new NotingRow(deletedOn));
+    panel->LoadSrcList();
+    QVERIFY(QThreadPool::globalInstance()->waitForDone(10000));
+    QVERIFY(*deletedOn);
+    QVERIFY(*deletedOn != QThread::currentThread());
 }
 
 void tst_SrcTree::layoutRows()

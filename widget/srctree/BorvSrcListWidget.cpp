@@ -159,7 +159,7 @@ void BorvSrcListWidget::LoadSrcList()
     m_headerLoading = true;
     m_header->LoadSrcList();
     m_headerLoading = false;
-    m_tree->clear();
+    m_tree->ClearShownRows();
     m_tree->Load();
 }
 

@@ -240,6 +240,8 @@ public:
     BorvListEmptyPanel *GetEmptyPanel() const { return m_emptyPanel; }
 
     // ---- Population ---------------------------------------------------------------------
+    // Empties the tree as clear() does, its rows deleted on a pool thread.
+    void ClearShownRows();
     void Load();
     void GenSrcItemList();
     void GenSortedSrcItemList();

@@ -128,13 +128,21 @@ def _make_history(state, count):
     return out
 
 
+# The host's listed cameras a made rule names (id, name), as the camera list holds them.
+MADE_RULE_CAMERAS = ((1, "Lobby Entrance"), (2, "Parking <East>"), (3, "Loading Bay"))
+
+
 def _made_rule(n, notify=False):
-    events = [{"evtSrc": 0, "evtId": 5 + (k % 4), "evtCrvId": 0, "evtDevId": k + 1, "evtDevIds": str(k + 1),
-               "evtDevName": f"Camera {k + 1}", "evtStatus": 1, "evtDevEnable": True, "evtTrig": k % 2,
-               "evtItem": -1} for k in range(5)]
-    actions = [{"id": n * 10 + k + 1, "actSrc": 0, "actId": 4, "actCrvId": 0, "actDevId": k + 1,
-                "actDevName": f"Camera {k + 1}", "actDevEnable": True, "enabled": n % 7 != 3, "status": 0,
-                "actTimes": 2, "actTimeDur": 5, "actTimeUnit": 1} for k in range(5)]
+    # Every event and action on a camera the host lists, each event (camera, event) once: a rule
+    # naming cameras the server does not have opens with invalid fields.
+    pairs = [(camera, event) for event in (5, 8) for camera in MADE_RULE_CAMERAS][:5]
+    events = [{"evtSrc": 0, "evtId": event, "evtCrvId": 0, "evtDevId": camera[0], "evtDevIds": str(camera[0]),
+               "evtDevName": camera[1], "evtStatus": 1, "evtDevEnable": True, "evtTrig": k % 2,
+               "evtItem": -1} for k, (camera, event) in enumerate(pairs)]
+    actions = [{"id": n * 10 + k + 1, "actSrc": 0, "actId": 4, "actCrvId": 0,
+                "actDevId": MADE_RULE_CAMERAS[k % 3][0], "actDevName": MADE_RULE_CAMERAS[k % 3][1],
+                "actDevEnable": True, "enabled": n % 7 != 3, "status": 0, "actTimes": 2 + k, "actTimeDur": 5,
+                "actTimeUnit": 1} for k in range(5)]
     if notify:
         actions[0]["actId"] = 22
     return {"id": n + 1, "name": f"Rule {n + 1:05d}", "ruleType": n % 2, "actType": n % 2, "status": 0,
