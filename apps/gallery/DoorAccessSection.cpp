@@ -166,8 +166,13 @@ QWidget *DoorAccessPage(QWidget *parent)
     filter->GetFilterCheckbox(filter->GetKeywordField())->setChecked(true);
     filter->GetKeywordField()->setText(QStringLiteral("Security"));
     filter->GetFilterCheckbox(filter->GetToField())->setChecked(true);
+    // As "OK" does: the panel's fields committed, then its parameters.
+    filter->CommitChange();
     filter->SlotUpdateCommittedParams();
     auto *bar = new BorvConditionBar(chips);
+    // Laid out at its width first: the bar keeps the chips that fit it.
+    bar->setFixedWidth(kRowWidth);
+    bar->resize(kRowWidth, bar->sizeHint().height());
     bar->SetResultNumber(2);
     filter->SetConditionButtons(bar);
     bar->show();
