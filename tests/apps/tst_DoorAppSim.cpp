@@ -126,6 +126,7 @@ private slots:
     void appDeletesBlocksAndUnblocks();
     void appRetrievesFromTheControllers_data();
     void appRetrievesFromTheControllers();
+    void appClosedWhileFollowingAJob();
     void appListsAndDeletesAccessRules();
     void appKeepsAViewerToReading();
     void appOnARecordingServer();
@@ -462,6 +463,25 @@ void tst_DoorAppSim::appRetrievesFromTheControllers()
         QVERIFY(Calls("ActProgressDone").isEmpty());
     }
     QCOMPARE(Calls("SyncAllCtrlerCardHolder").size(), 1);
+}
+
+void tst_DoorAppSim::appClosedWhileFollowingAJob()
+{
+    SignIn("admin", false);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(Open(0));
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && Cardholders()->GetModel()->rowCount() == 8, kWaitMs);
+    Cardholders()->SetJobDelays(200, 200);
+    Cardholders()->GetFromControllersEntry()->click();
+    QVERIFY(ClickYes(QStringLiteral("Connection abnormalities occurred")));
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("GetActProgress").size(), 1, kWaitMs);
+    QPointer<DoorCardholderListTab> tab = Cardholders();
+    m_app->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!tab, kWaitMs);
+    // The next poll was due 200 ms after the reply: with the tab gone nothing more is sent.
+    QTest::qWait(500);
+    QCOMPARE(Calls("GetActProgress").size(), 1);
+    QVERIFY(Calls("ActProgressDone").isEmpty());
 }
 
 void tst_DoorAppSim::appListsAndDeletesAccessRules()

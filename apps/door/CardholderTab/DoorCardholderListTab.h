@@ -82,6 +82,8 @@ public:
     BorvCategoryPage *GetCategoryPage() const { return m_page; }
     BorvMultiSelectListView *GetListView() const { return m_list; }
     QStandardItemModel *GetModel() const { return m_model; }
+    // The page loader ("EnumCardHolder"); its SigLoad fills the rows.
+    QSharedPointer<BorvWebApiStore> GetStore() const { return m_store; }
     DoorCardholderListSpec *GetRowSource() const { return m_spec.data(); }
     DoorCardholderFilter *GetFilter() const { return m_filter; }
     BorvFilterButton *GetSearchButton() const { return m_searchBtn; }
