@@ -507,6 +507,8 @@ void tst_IOModuleList::capabilities_data()
     QTest::newRow("without time server") << true << R"({"iomoduleCap": [{"IONum": 0}]})" << true << false;
     QTest::newRow("flag as number") << true << R"({"iomoduleCap": [{"ntpCap": 1}]})" << true << true;
     QTest::newRow("empty list") << true << R"({"iomoduleCap": []})" << false << false;
+    QTest::newRow("first element no record") << true << R"({"iomoduleCap": [null, {"ntpCap": true}]})" << false
+                                             << false;
     QTest::newRow("no list") << true << R"({"other": 1})" << false << false;
     QTest::newRow("failure") << false << R"({"iomoduleCap": [{"ntpCap": true}]})" << false << false;
 }
