@@ -349,7 +349,19 @@ void IOModuleListWidget::ApplyEnumReply(bool success, const Json::Value &data)
     }
     m_loadFailed = false;
     m_everLoaded = true;
-    m_all = IOModuleReader::ReadEnumReply(data);
+    Json::Value loaded = IOModuleReader::ReadEnumReply(data);
+    // A module whose record is as before keeps its revision: its row is not written again.
+    QHash<int, quint64> revisions;
+    revisions.reserve(int(loaded.size()));
+    for (const Json::Value &module : loaded) {
+        const int id = JsonIn(module, "id", 0);
+        const auto before = m_index.constFind(id);
+        const bool same = before != m_index.constEnd() && m_all[before.value()] == module;
+        revisions.insert(id, same ? m_recordRev.value(id) : ++m_revCounter);
+    }
+    m_all.swap(loaded);
+    m_recordRev.swap(revisions);
+    Reindex();
     if (VTRY_LOG_ENABLED(LOG_CATEG_IOMODULE, LOG_LEVEL_DEBUG)) {
         VTRY_LOG(LOG_CATEG_IOMODULE, LOG_LEVEL_DEBUG, "I/O modules loaded: %u", m_all.size());
     }
@@ -357,11 +369,20 @@ void IOModuleListWidget::ApplyEnumReply(bool success, const Json::Value &data)
     SlotUpdateFilter();
 }
 
+void IOModuleListWidget::Reindex()
+{
+    m_index.clear();
+    m_index.reserve(int(m_all.size()));
+    for (Json::ArrayIndex i = 0; i < m_all.size(); ++i) {
+        m_index.insert(JsonIn(m_all[i], "id", 0), i);
+    }
+}
+
 void IOModuleListWidget::SlotUpdateFilter()
 {
-    m_filtered = IOModuleRules::FilterModules(m_all, m_filterBar->text(), &IOModuleRules::ServerName);
+    m_filteredIdx = IOModuleRules::FilterIndexes(m_all, m_filterBar->text(), &IOModuleRules::ServerName);
     m_category->SetPreSelectedEntryId(QString::fromStdString(JsonIn(m_category->GetCurrentEntry(), "entry", "-1")));
-    emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(IOModuleRules::CountCategByJson(m_filtered))),
+    emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(IOModuleRules::CountCategOf(m_all, m_filteredIdx))),
                                    JsonValuePtr(new Json::Value(Json::objectValue)));
 }
 
@@ -370,8 +391,15 @@ void IOModuleListWidget::LoadLocalDataRecord(const Json::Value &params)
     const int count = JsonIn(params, "count", 0);
     const std::string categ = JsonIn(params, "category", "");
     const std::string entry = JsonIn(params, "entry", "");
+    // The records name their module only; the rows read it from the kept list.
+    Json::Value modules(Json::arrayValue);
+    for (int at : IOModuleRules::EntryIndexes(m_all, m_filteredIdx, categ, entry)) {
+        Json::Value named(Json::objectValue);
+        named["id"] = JsonIn(m_all[Json::ArrayIndex(at)], "id", 0);
+        modules.append(named);
+    }
     Json::Value records(Json::objectValue);
-    records["modules"] = IOModuleRules::RecordsOfEntry(m_filtered, categ, entry);
+    records["modules"].swap(modules);
     records["localTotalCnt"] = count;
     emit SigLocalDataRecordReady(JsonValuePtr(new Json::Value(records)), JsonValuePtr(new Json::Value(params)));
 }
@@ -380,25 +408,29 @@ void IOModuleListWidget::LoadLocalDataRecord(const Json::Value &params)
 
 void IOModuleListWidget::SlotLoadEnumData(const BorvWebApiStore *, const RecordPtrList &Records)
 {
-    QMap<int, Json::Value> records;
+    QMap<int, const Json::Value *> records;
     for (const QSharedPointer<Record> &record : Records) {
-        if (record) {
-            records.insert(JsonIn(record->data, "id", 0), record->data);
+        if (!record) {
+            continue;
+        }
+        const auto at = m_index.constFind(JsonIn(record->data, "id", 0));
+        if (at != m_index.constEnd()) {
+            records.insert(at.key(), &m_all[at.value()]);
         }
     }
-    QList<int> deleteIds;
+    QSet<int> deleteIds;
     for (int row = 0; row < m_model->rowCount(); ++row) {
         const int id = m_model->item(row)->data(IOMOD_ROLE_ID).toInt();
         if (!records.contains(id)) {
-            deleteIds.append(id);
+            deleteIds.insert(id);
         }
     }
     UpdateModel(records, deleteIds);
 }
 
-void IOModuleListWidget::UpdateModel(const QMap<int, Json::Value> &loaded, const QList<int> &deleteIds)
+void IOModuleListWidget::UpdateModel(const QMap<int, const Json::Value *> &loaded, const QSet<int> &deleteIds)
 {
-    QMap<int, Json::Value> records = loaded;
+    QMap<int, const Json::Value *> records = loaded;
     m_listView->BackupSelection(IOMOD_ROLE_ID);
     m_expandedIds.clear();
     for (int row = 0; row < m_model->rowCount(); ++row) {
@@ -407,34 +439,49 @@ void IOModuleListWidget::UpdateModel(const QMap<int, Json::Value> &loaded, const
             m_expandedIds.append(item->data(IOMOD_ROLE_ID).toInt());
         }
     }
-    for (int row = m_model->rowCount() - 1; row >= 0; --row) {
-        if (deleteIds.contains(m_model->item(row)->data(IOMOD_ROLE_ID).toInt())) {
-            m_model->removeRow(row);
+    if (!deleteIds.isEmpty()) {
+        for (int row = m_model->rowCount() - 1; row >= 0; --row) {
+            const int id = m_model->item(row)->data(IOMOD_ROLE_ID).toInt();
+            if (deleteIds.contains(id)) {
+                m_model->removeRow(row);
+                m_rowRev.remove(id);
+            }
         }
     }
+    bool written = false;
     for (int row = 0; row < m_model->rowCount(); ++row) {
         QStandardItem *item = m_model->item(row);
-        const auto found = records.find(item->data(IOMOD_ROLE_ID).toInt());
-        if (found != records.end()) {
-            IOModuleReader::CvtJsonValToStdItem(found.value(), item);
-            records.erase(found);
+        const int id = item->data(IOMOD_ROLE_ID).toInt();
+        const auto found = records.find(id);
+        if (found == records.end()) {
+            continue;
         }
+        const quint64 revision = m_recordRev.value(id);
+        if (m_rowRev.value(id) != revision) {
+            IOModuleReader::CvtJsonValToStdItem(*found.value(), item);
+            m_rowRev.insert(id, revision);
+            written = true;
+        }
+        records.erase(found);
     }
     QList<QStandardItem *> added;
     for (auto it = records.constBegin(); it != records.constEnd(); ++it) {
         auto *item = new QStandardItem;
         item->setEditable(false);
-        IOModuleReader::CvtJsonValToStdItem(it.value(), item);
+        IOModuleReader::CvtJsonValToStdItem(*it.value(), item);
+        m_rowRev.insert(it.key(), m_recordRev.value(it.key()));
         added.append(item);
     }
     for (QStandardItem *item : added) {
         m_model->appendRow(item);
     }
-    Sort();
+    if (written || !added.isEmpty() || !deleteIds.isEmpty()) {
+        Sort();
+    }
     m_listView->RestoreSelection();
     for (int row = 0; row < m_model->rowCount(); ++row) {
         QStandardItem *item = m_model->item(row);
-        if (m_expandedIds.contains(item->data(IOMOD_ROLE_ID).toInt())) {
+        if (!item->data(IOMOD_ROLE_EXPANDED).toBool() && m_expandedIds.contains(item->data(IOMOD_ROLE_ID).toInt())) {
             item->setData(true, IOMOD_ROLE_EXPANDED);
         }
     }
@@ -703,6 +750,13 @@ void IOModuleListWidget::SlotUpdateWebSocketData(WEBSOCKET_MSG_CMD CmdType, Json
     if (m_all.size() > IOModuleReader::kMaxModules) {
         m_all.resize(IOModuleReader::kMaxModules);
     }
+    for (int id : updated) {
+        m_recordRev.insert(id, ++m_revCounter);
+    }
+    for (int id : deleted) {
+        m_recordRev.remove(id);
+    }
+    Reindex();
     m_everLoaded = m_everLoaded || !m_all.empty();
     UpdateEmptyStyle();
     SlotUpdateFilter();

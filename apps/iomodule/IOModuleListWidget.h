@@ -10,8 +10,10 @@
 // a change of category). The records are read by IOModuleReader; the counts and the records of
 // the chosen entry are computed here from them and handed to the category frame as local data,
 // whose store hands them back to the model update: rows are rewritten in place by module id,
-// removed or appended, then sorted; the selection and the open rows are kept by id. An
-// "iomodUpdate" push merges its records into the list and recounts at once. "Enable",
+// removed or appended, then sorted; the selection and the open rows are kept by id. The frame's
+// records name their module only, and a row is written only when its record changed since (a
+// revision per module), so that a recount of 2,000 unchanged modules copies and writes nothing.
+// An "iomodUpdate" push merges its records into the list and recounts at once. "Enable",
 // "Disable" and "Delete" send the selected ids as "iomlist"; a refusal shows the server's
 // error, and either way the list reloads. A failed "Enum" keeps the rows, lowers the mask and
 // says so (in the list area when nothing was ever loaded, else in a message box).
@@ -21,7 +23,10 @@
 // and capability cache (IOModuleGlobalInfo) that its editor and wizard share. The add wizard and
 // the editor are stand-ins until they land (apps/iomodule/standin/). GUI thread only.
 
+#include <QHash>
 #include <QList>
+#include <QSet>
+#include <QVector>
 #include <QModelIndex>
 #include <QPointer>
 #include <QSharedPointer>
@@ -103,9 +108,9 @@ public:
     // Whether the hint stands in the list's place (no module, or nothing ever loaded).
     bool IsEmptyHintShown() const;
     QString GetEmptyHintText() const;
-    // The modules as last loaded and merged, and those the filter passes.
+    // The modules as last loaded and merged, and the positions of those the filter passes.
     const Json::Value &GetAllModules() const { return m_all; }
-    const Json::Value &GetFilteredModules() const { return m_filtered; }
+    const QVector<int> &GetFilteredIndexes() const { return m_filteredIdx; }
     QList<int> GetSelectedIds() const;
     // The row of a module id; invalid when none.
     QModelIndex IndexOfId(int id) const;
@@ -162,7 +167,9 @@ private:
     void ActionCallback(bool success, const Json::Value &data, const Json::Value &params,
                         QSharedPointer<Destructible> owner);
     void DoSendWebapi(const QString &method);
-    void UpdateModel(const QMap<int, Json::Value> &records, const QList<int> &deleteIds);
+    void UpdateModel(const QMap<int, const Json::Value *> &records, const QSet<int> &deleteIds);
+    // The position of each id in m_all (a later duplicate wins), after every change of m_all.
+    void Reindex();
     void UpdateEmptyStyle();
     void SetCategType(const QString &key);
     void SetSortTypeParam(SORT_BY_TYPE role);
@@ -204,7 +211,13 @@ private:
     QPointer<BorvBaseWindow> m_lastStandIn;
 
     Json::Value m_all{Json::arrayValue};
-    Json::Value m_filtered{Json::arrayValue};
+    QVector<int> m_filteredIdx;
+    QHash<int, Json::ArrayIndex> m_index;
+    // A module's record revision, raised whenever its record changes, and the revision its row
+    // was last written from: a row is written only when they differ.
+    QHash<int, quint64> m_recordRev;
+    QHash<int, quint64> m_rowRev;
+    quint64 m_revCounter = 0;
     SORT_BY_TYPE m_sortRole = SORT_BY_ADD_ORDER;
     SORT_ORDER m_sortOrder = SORT_ASC;
     QString m_categKey = QString::fromLatin1(IOModuleRules::kStatusCateg);

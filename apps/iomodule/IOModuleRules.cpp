@@ -1,5 +1,6 @@
 #include "apps/iomodule/IOModuleRules.h"
 
+#include <QHash>
 #include <QModelIndex>
 
 #include <cstdlib>
@@ -71,12 +72,31 @@ Json::Value IOModuleRules::FilterModules(const Json::Value &modules, const QStri
                                          const ServerNameFn &serverName)
 {
     Json::Value out(Json::arrayValue);
+    for (int at : FilterIndexes(modules, filter, serverName)) {
+        out.append(modules[Json::ArrayIndex(at)]);
+    }
+    return out;
+}
+
+QVector<int> IOModuleRules::FilterIndexes(const Json::Value &modules, const QString &filter,
+                                          const ServerNameFn &serverName)
+{
+    QVector<int> out;
     if (!modules.isArray()) {
         return out;
     }
-    for (const Json::Value &module : modules) {
-        if (IsFilterAccepted(module, filter, serverName)) {
-            out.append(module);
+    out.reserve(int(modules.size()));
+    QHash<int, QString> names;
+    const ServerNameFn cached = [&names, &serverName](int id) {
+        auto found = names.constFind(id);
+        if (found == names.constEnd()) {
+            found = names.insert(id, serverName ? serverName(id) : QString());
+        }
+        return found.value();
+    };
+    for (Json::ArrayIndex i = 0; i < modules.size(); ++i) {
+        if (IsFilterAccepted(modules[i], filter, cached)) {
+            out.append(int(i));
         }
     }
     return out;
@@ -104,26 +124,43 @@ Json::Value IOModuleRules::CreateEmptyCateg()
 
 Json::Value IOModuleRules::CountCategByJson(const Json::Value &filtered)
 {
+    QVector<int> all;
+    for (Json::ArrayIndex i = 0; filtered.isArray() && i < filtered.size(); ++i) {
+        all.append(int(i));
+    }
+    return CountCategOf(filtered, all);
+}
+
+Json::Value IOModuleRules::CountCategOf(const Json::Value &modules, const QVector<int> &indexes)
+{
     Json::Value counts = CreateEmptyCateg();
-    const int total = filtered.isArray() ? int(filtered.size()) : 0;
+    const int total = modules.isArray() ? indexes.size() : 0;
     counts["total"] = total;
     counts[kStatusCateg]["-1"] = total;
     counts[kBrandCateg]["-1"] = total;
-    if (!filtered.isArray()) {
+    if (!modules.isArray()) {
         return counts;
     }
-    Json::Value &status = counts[kStatusCateg];
-    Json::Value &brand = counts[kBrandCateg];
-    for (const Json::Value &module : filtered) {
-        Json::Value &entry = status[StatusEntryOf(module)];
-        entry = entry.asInt() + 1;
+    int status[5] = {0, 0, 0, 0, 0};  // 1, 3, 7, 12
+    QHash<QByteArray, int> brands;
+    for (int at : indexes) {
+        const Json::Value &module = modules[Json::ArrayIndex(at)];
+        const std::string entry = StatusEntryOf(module);
+        ++status[entry == "1" ? 0 : entry == "3" ? 1 : entry == "7" ? 2 : 3];
         const std::string vendor = JsonIn(module, "vendor", "");
         // "-1" is the count of all: a vendor of that name counts there already.
-        if (vendor == "-1") {
-            continue;
+        if (vendor != "-1") {
+            ++brands[QByteArray::fromStdString(vendor)];
         }
-        Json::Value &count = brand[vendor];
-        count = count.isInt() ? count.asInt() + 1 : 1;
+    }
+    Json::Value &statuses = counts[kStatusCateg];
+    statuses["1"] = status[0];
+    statuses["3"] = status[1];
+    statuses["7"] = status[2];
+    statuses["12"] = status[3];
+    Json::Value &brand = counts[kBrandCateg];
+    for (auto it = brands.constBegin(); it != brands.constEnd(); ++it) {
+        brand[it.key().toStdString()] = it.value();
     }
     return counts;
 }
@@ -151,11 +188,26 @@ Json::Value IOModuleRules::RecordsOfEntry(const Json::Value &filtered, const std
                                           const std::string &entry)
 {
     Json::Value out(Json::arrayValue);
-    if (!filtered.isArray()) {
+    QVector<int> all;
+    for (Json::ArrayIndex i = 0; filtered.isArray() && i < filtered.size(); ++i) {
+        all.append(int(i));
+    }
+    for (int at : EntryIndexes(filtered, all, categ, entry)) {
+        out.append(filtered[Json::ArrayIndex(at)]);
+    }
+    return out;
+}
+
+QVector<int> IOModuleRules::EntryIndexes(const Json::Value &modules, const QVector<int> &indexes,
+                                         const std::string &categ, const std::string &entry)
+{
+    QVector<int> out;
+    if (!modules.isArray()) {
         return out;
     }
     const bool all = entry == "-1";
-    for (const Json::Value &module : filtered) {
+    for (int at : indexes) {
+        const Json::Value &module = modules[Json::ArrayIndex(at)];
         bool in = false;
         if (categ == kStatusCateg) {
             in = all || StatusEntryOf(module) == entry;
@@ -163,7 +215,7 @@ Json::Value IOModuleRules::RecordsOfEntry(const Json::Value &filtered, const std
             in = all || JsonIn(module, "vendor", "") == entry;
         }
         if (in) {
-            out.append(module);
+            out.append(at);
         }
     }
     return out;
