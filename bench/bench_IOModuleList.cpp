@@ -131,7 +131,7 @@ void BM_ListLoad(benchmark::State &state)
         const double start = ThreadCpuMs();
         list.ApplyEnumReply(true, Json::Value(Json::objectValue));
         list.ApplyEnumReply(true, Reply());
-        Steps([&list] { return list.GetModel()->rowCount() == kModules; }, &longest);
+        Steps([&list] { return list.GetShownRowCount() == kModules; }, &longest);
         longest = std::max(longest, ThreadCpuMs() - start);
     }
     state.counters["step_ms"] = longest;
@@ -146,11 +146,11 @@ void BM_ListFilter(benchmark::State &state)
         const double start = ThreadCpuMs();
         list.GetFilterBar()->setText(QStringLiteral("acme"));
         longest = std::max(longest, ThreadCpuMs() - start);
-        Steps([&list] { return list.GetModel()->rowCount() == kModules / 5; }, &longest);
+        Steps([&list] { return list.GetShownRowCount() == kModules / 5; }, &longest);
         const double clear = ThreadCpuMs();
         list.GetFilterBar()->setText(QString());
         longest = std::max(longest, ThreadCpuMs() - clear);
-        Steps([&list] { return list.GetModel()->rowCount() == kModules; }, &longest);
+        Steps([&list] { return list.GetShownRowCount() == kModules; }, &longest);
     }
     state.counters["step_ms"] = longest;
 }

@@ -9,10 +9,12 @@
 // first show and at each reload (page bar, a finished add or edit window, every command reply,
 // a change of category). The records are read by IOModuleReader; the counts and the records of
 // the chosen entry are computed here from them and handed to the category frame as local data,
-// whose store hands them back to the model update: rows are rewritten in place by module id,
-// removed or appended, then sorted; the selection and the open rows are kept by id. The frame's
-// records name their module only, and a row is written only when its record changed since (a
-// revision per module), so that a recount of 2,000 unchanged modules copies and writes nothing.
+// whose store hands them back to the model update. The item model holds a row for every kept
+// module, rewritten in place by id only when its record changed since (a revision per module),
+// removed or appended as modules go and come; the view shows, through IOModuleEntryProxy, the
+// rows the frame's records name (their module's id only), sorted; the selection and the open rows
+// are kept by id. So a filter text, an entry or a recount of 2,000 unchanged modules copies and
+// writes no record.
 // An "iomodUpdate" push merges its records into the list and recounts at once. "Enable",
 // "Disable" and "Delete" send the selected ids as "iomlist"; a refusal shows the server's
 // error, and either way the list reloads. A failed "Enum" keeps the rows, lowers the mask and
@@ -58,6 +60,7 @@ class BorvRightMenuButton;
 class BorvTickButton;
 class Destructible;
 class IOModuleGlobalInfo;
+class IOModuleEntryProxy;
 class IOModuleListDelegate;
 class QStackedWidget;
 class QStandardItemModel;
@@ -91,7 +94,10 @@ public:
     BorvCategory *GetCategory() const { return m_category; }
     BorvCategoryPage *GetCategoryPage() const { return m_page; }
     BorvMultiSelectListView *GetListView() const { return m_listView; }
+    // Every kept module's row; the view shows those of the proxy.
     QStandardItemModel *GetModel() const { return m_model; }
+    IOModuleEntryProxy *GetProxy() const { return m_proxy; }
+    int GetShownRowCount() const;
     IOModuleListDelegate *GetDelegate() const { return m_delegate; }
     IOModuleGlobalInfo *GetGlobalInfo() const { return m_globalInfo; }
     BorvHintPanel *GetEmptyHint() const { return m_emptyHint; }
@@ -112,7 +118,7 @@ public:
     const Json::Value &GetAllModules() const { return m_all; }
     const QVector<int> &GetFilteredIndexes() const { return m_filteredIdx; }
     QList<int> GetSelectedIds() const;
-    // The row of a module id; invalid when none.
+    // The row of a module id in the item model; invalid when none.
     QModelIndex IndexOfId(int id) const;
     bool SelectModule(int id);
     SORT_BY_TYPE GetSortRole() const { return m_sortRole; }
@@ -167,7 +173,10 @@ private:
     void ActionCallback(bool success, const Json::Value &data, const Json::Value &params,
                         QSharedPointer<Destructible> owner);
     void DoSendWebapi(const QString &method);
-    void UpdateModel(const QMap<int, const Json::Value *> &records, const QSet<int> &deleteIds);
+    void UpdateModel(const QSet<int> &shownIds);
+    // Makes the item model's rows those of m_all: rows of gone modules removed, rows whose record
+    // changed written, new modules appended in ascending id.
+    void SyncRows();
     // The position of each id in m_all (a later duplicate wins), after every change of m_all.
     void Reindex();
     void UpdateEmptyStyle();
@@ -204,6 +213,7 @@ private:
     BorvCategoryPage *m_page = nullptr;
     BorvMultiSelectListView *m_listView = nullptr;
     QStandardItemModel *m_model = nullptr;
+    IOModuleEntryProxy *m_proxy = nullptr;
     IOModuleListDelegate *m_delegate = nullptr;
     IOModuleGlobalInfo *m_globalInfo = nullptr;
     QSharedPointer<BorvWebApiStore> m_store;
@@ -213,6 +223,8 @@ private:
     Json::Value m_all{Json::arrayValue};
     QVector<int> m_filteredIdx;
     QHash<int, Json::ArrayIndex> m_index;
+    // The counts' and entries' keys of m_all, by position.
+    QVector<IOModuleRules::Keys> m_keys;
     // A module's record revision, raised whenever its record changes, and the revision its row
     // was last written from: a row is written only when they differ.
     QHash<int, quint64> m_recordRev;
@@ -223,7 +235,6 @@ private:
     QString m_categKey = QString::fromLatin1(IOModuleRules::kStatusCateg);
     bool m_pendingSelect = false;
     QString m_pendingName;
-    QList<int> m_expandedIds;
     bool m_shown = false;
     bool m_everLoaded = false;
     bool m_loadFailed = false;

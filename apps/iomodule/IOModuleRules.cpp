@@ -4,6 +4,7 @@
 #include <QModelIndex>
 
 #include <cstdlib>
+#include <string>
 
 #include "apps/iomodule/IOModuleDefs.h"
 #include "apps/iomodule/IOModuleReader.h"
@@ -133,24 +134,42 @@ Json::Value IOModuleRules::CountCategByJson(const Json::Value &filtered)
 
 Json::Value IOModuleRules::CountCategOf(const Json::Value &modules, const QVector<int> &indexes)
 {
-    Json::Value counts = CreateEmptyCateg();
-    const int total = modules.isArray() ? indexes.size() : 0;
-    counts["total"] = total;
-    counts[kStatusCateg]["-1"] = total;
-    counts[kBrandCateg]["-1"] = total;
-    if (!modules.isArray()) {
-        return counts;
+    QVector<Keys> keys;
+    if (modules.isArray()) {
+        keys.reserve(int(modules.size()));
+        for (const Json::Value &module : modules) {
+            keys.append(KeysOf(module));
+        }
     }
-    int status[5] = {0, 0, 0, 0, 0};  // 1, 3, 7, 12
+    return CountKeys(keys, modules.isArray() ? indexes : QVector<int>());
+}
+
+IOModuleRules::Keys IOModuleRules::KeysOf(const Json::Value &module)
+{
+    Keys keys;
+    keys.id = JsonIn(module, "id", 0);
+    keys.statusEntry = std::stoi(StatusEntryOf(module));
+    keys.vendor = JsonIn(module, "vendor", "");
+    return keys;
+}
+
+Json::Value IOModuleRules::CountKeys(const QVector<Keys> &keys, const QVector<int> &indexes)
+{
+    Json::Value counts = CreateEmptyCateg();
+    counts["total"] = indexes.size();
+    counts[kStatusCateg]["-1"] = indexes.size();
+    counts[kBrandCateg]["-1"] = indexes.size();
+    int status[4] = {0, 0, 0, 0};  // 1, 3, 7, 12
     QHash<QByteArray, int> brands;
     for (int at : indexes) {
-        const Json::Value &module = modules[Json::ArrayIndex(at)];
-        const std::string entry = StatusEntryOf(module);
-        ++status[entry == "1" ? 0 : entry == "3" ? 1 : entry == "7" ? 2 : 3];
-        const std::string vendor = JsonIn(module, "vendor", "");
+        if (at < 0 || at >= keys.size()) {
+            continue;
+        }
+        const Keys &module = keys.at(at);
+        ++status[module.statusEntry == 1 ? 0 : module.statusEntry == 3 ? 1 : module.statusEntry == 7 ? 2 : 3];
         // "-1" is the count of all: a vendor of that name counts there already.
-        if (vendor != "-1") {
-            ++brands[QByteArray::fromStdString(vendor)];
+        if (module.vendor != "-1") {
+            ++brands[QByteArray::fromStdString(module.vendor)];
         }
     }
     Json::Value &statuses = counts[kStatusCateg];
@@ -163,6 +182,30 @@ Json::Value IOModuleRules::CountCategOf(const Json::Value &modules, const QVecto
         brand[it.key().toStdString()] = it.value();
     }
     return counts;
+}
+
+QVector<int> IOModuleRules::EntryOfKeys(const QVector<Keys> &keys, const QVector<int> &indexes,
+                                        const std::string &categ, const std::string &entry)
+{
+    QVector<int> out;
+    const bool all = entry == "-1";
+    const bool byStatus = categ == kStatusCateg;
+    if (!byStatus && categ != kBrandCateg) {
+        return out;
+    }
+    const int status = byStatus && !all ? std::atoi(entry.c_str()) : 0;
+    out.reserve(indexes.size());
+    for (int at : indexes) {
+        if (at < 0 || at >= keys.size()) {
+            continue;
+        }
+        const Keys &module = keys.at(at);
+        if (all || (byStatus ? module.statusEntry == status && entry == std::to_string(status)
+                             : module.vendor == entry)) {
+            out.append(at);
+        }
+    }
+    return out;
 }
 
 Json::Value IOModuleRules::GetJsonCategRule()
@@ -201,24 +244,15 @@ Json::Value IOModuleRules::RecordsOfEntry(const Json::Value &filtered, const std
 QVector<int> IOModuleRules::EntryIndexes(const Json::Value &modules, const QVector<int> &indexes,
                                          const std::string &categ, const std::string &entry)
 {
-    QVector<int> out;
+    QVector<Keys> keys;
     if (!modules.isArray()) {
-        return out;
+        return QVector<int>();
     }
-    const bool all = entry == "-1";
-    for (int at : indexes) {
-        const Json::Value &module = modules[Json::ArrayIndex(at)];
-        bool in = false;
-        if (categ == kStatusCateg) {
-            in = all || StatusEntryOf(module) == entry;
-        } else if (categ == kBrandCateg) {
-            in = all || JsonIn(module, "vendor", "") == entry;
-        }
-        if (in) {
-            out.append(at);
-        }
+    keys.reserve(int(modules.size()));
+    for (const Json::Value &module : modules) {
+        keys.append(KeysOf(module));
     }
-    return out;
+    return EntryOfKeys(keys, indexes, categ, entry);
 }
 
 bool IOModuleRules::CategoryCompareStatus(std::string a, std::string b)

@@ -51,6 +51,17 @@ public:
     static Json::Value CountCategByJson(const Json::Value &filtered);
     // The counts of the modules at those positions.
     static Json::Value CountCategOf(const Json::Value &modules, const QVector<int> &indexes);
+    // What the counts and the entries read of a module, read once per record change.
+    struct Keys
+    {
+        int id = 0;
+        int statusEntry = 12;  // 1, 3, 7 or 12
+        std::string vendor;
+    };
+    static Keys KeysOf(const Json::Value &module);
+    static Json::Value CountKeys(const QVector<Keys> &keys, const QVector<int> &indexes);
+    static QVector<int> EntryOfKeys(const QVector<Keys> &keys, const QVector<int> &indexes, const std::string &categ,
+                                    const std::string &entry);
     // The rule the counts pass (in the rule language of VTRYJson::Validate).
     static Json::Value GetJsonCategRule();
     // The modules of one entry of a category ("-1" all), in the order given.
