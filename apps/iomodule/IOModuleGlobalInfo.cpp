@@ -149,7 +149,8 @@ bool IOModuleGlobalInfo::IsJsonCapValid() const
         return false;
     }
     const Json::Value &caps = VTRYJson::MemberOrNull(m_cap, "iomoduleCap");
-    return caps.isArray() && caps.size() > 0;
+    // The first element is the record: something else there (null, a number) is no record.
+    return caps.isArray() && caps.size() > 0 && caps[0].isObject();
 }
 
 Json::Value IOModuleGlobalInfo::GetCap() const

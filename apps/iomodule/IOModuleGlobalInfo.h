@@ -45,6 +45,7 @@ public:
     bool IsVendorModelLoading() const { return m_enumReqId != 0; }
 
     void QueryCap(const QString &vendor, const QString &model);
+    // The kept reply has "iomoduleCap" whose first element is an object (the record).
     bool IsJsonCapValid() const;
     Json::Value GetCap() const;
     bool IsNtpCapSupported() const;

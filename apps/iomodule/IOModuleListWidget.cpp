@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "apps/iomodule/IOModuleEntryProxy.h"
 #include "apps/iomodule/IOModuleGlobalInfo.h"
 #include "apps/iomodule/IOModuleListDelegate.h"
 #include "apps/iomodule/IOModuleReader.h"
@@ -209,8 +210,12 @@ void IOModuleListWidget::InitList()
     m_listView = new BorvMultiSelectListView(this);
     m_listView->setObjectName(QStringLiteral("IOModuleList"));
     m_model = new QStandardItemModel(this);
+    m_proxy = new IOModuleEntryProxy(this);
+    m_proxy->setSourceModel(m_model);
+    m_proxy->setSortRole(m_sortRole);
+    m_proxy->sort(0, Qt::AscendingOrder);
     m_delegate = new IOModuleListDelegate(this);
-    m_listView->setModel(m_model);
+    m_listView->setModel(m_proxy);
     m_listView->SetItemDelegate(m_delegate);
     // Every change of the selection, by mouse, keys or a model update, sets the buttons.
     connect(m_listView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -349,7 +354,20 @@ void IOModuleListWidget::ApplyEnumReply(bool success, const Json::Value &data)
     }
     m_loadFailed = false;
     m_everLoaded = true;
-    m_all = IOModuleReader::ReadEnumReply(data);
+    Json::Value loaded = IOModuleReader::ReadEnumReply(data);
+    // A module whose record is as before keeps its revision: its row is not written again.
+    QHash<int, quint64> revisions;
+    revisions.reserve(int(loaded.size()));
+    for (const Json::Value &module : loaded) {
+        const int id = JsonIn(module, "id", 0);
+        const auto before = m_index.constFind(id);
+        const bool same = before != m_index.constEnd() && m_all[before.value()] == module;
+        revisions.insert(id, same ? m_recordRev.value(id) : ++m_revCounter);
+    }
+    m_all.swap(loaded);
+    m_recordRev.swap(revisions);
+    Reindex();
+    SyncRows();
     if (VTRY_LOG_ENABLED(LOG_CATEG_IOMODULE, LOG_LEVEL_DEBUG)) {
         VTRY_LOG(LOG_CATEG_IOMODULE, LOG_LEVEL_DEBUG, "I/O modules loaded: %u", m_all.size());
     }
@@ -357,11 +375,23 @@ void IOModuleListWidget::ApplyEnumReply(bool success, const Json::Value &data)
     SlotUpdateFilter();
 }
 
+void IOModuleListWidget::Reindex()
+{
+    m_index.clear();
+    m_index.reserve(int(m_all.size()));
+    m_keys.clear();
+    m_keys.reserve(int(m_all.size()));
+    for (Json::ArrayIndex i = 0; i < m_all.size(); ++i) {
+        m_keys.append(IOModuleRules::KeysOf(m_all[i]));
+        m_index.insert(m_keys.last().id, i);
+    }
+}
+
 void IOModuleListWidget::SlotUpdateFilter()
 {
-    m_filtered = IOModuleRules::FilterModules(m_all, m_filterBar->text(), &IOModuleRules::ServerName);
+    m_filteredIdx = IOModuleRules::FilterIndexes(m_all, m_filterBar->text(), &IOModuleRules::ServerName);
     m_category->SetPreSelectedEntryId(QString::fromStdString(JsonIn(m_category->GetCurrentEntry(), "entry", "-1")));
-    emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(IOModuleRules::CountCategByJson(m_filtered))),
+    emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(IOModuleRules::CountKeys(m_keys, m_filteredIdx))),
                                    JsonValuePtr(new Json::Value(Json::objectValue)));
 }
 
@@ -370,8 +400,15 @@ void IOModuleListWidget::LoadLocalDataRecord(const Json::Value &params)
     const int count = JsonIn(params, "count", 0);
     const std::string categ = JsonIn(params, "category", "");
     const std::string entry = JsonIn(params, "entry", "");
+    // The records name their module only; the rows read it from the kept list.
+    Json::Value modules(Json::arrayValue);
+    for (int at : IOModuleRules::EntryOfKeys(m_keys, m_filteredIdx, categ, entry)) {
+        Json::Value named(Json::objectValue);
+        named["id"] = m_keys.at(at).id;
+        modules.append(named);
+    }
     Json::Value records(Json::objectValue);
-    records["modules"] = IOModuleRules::RecordsOfEntry(m_filtered, categ, entry);
+    records["modules"].swap(modules);
     records["localTotalCnt"] = count;
     emit SigLocalDataRecordReady(JsonValuePtr(new Json::Value(records)), JsonValuePtr(new Json::Value(params)));
 }
@@ -380,88 +417,98 @@ void IOModuleListWidget::LoadLocalDataRecord(const Json::Value &params)
 
 void IOModuleListWidget::SlotLoadEnumData(const BorvWebApiStore *, const RecordPtrList &Records)
 {
-    QMap<int, Json::Value> records;
+    QSet<int> shown;
+    shown.reserve(Records.size());
     for (const QSharedPointer<Record> &record : Records) {
         if (record) {
-            records.insert(JsonIn(record->data, "id", 0), record->data);
+            shown.insert(JsonIn(record->data, "id", 0));
         }
     }
-    QList<int> deleteIds;
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        const int id = m_model->item(row)->data(IOMOD_ROLE_ID).toInt();
-        if (!records.contains(id)) {
-            deleteIds.append(id);
-        }
-    }
-    UpdateModel(records, deleteIds);
+    UpdateModel(shown);
 }
 
-void IOModuleListWidget::UpdateModel(const QMap<int, Json::Value> &loaded, const QList<int> &deleteIds)
+void IOModuleListWidget::SyncRows()
 {
-    QMap<int, Json::Value> records = loaded;
-    m_listView->BackupSelection(IOMOD_ROLE_ID);
-    m_expandedIds.clear();
+    // Gone modules: their rows removed from the last, a run of neighbours at once.
+    for (int row = m_model->rowCount() - 1; row >= 0;) {
+        int first = row;
+        while (first >= 0 && !m_index.contains(m_model->item(first)->data(IOMOD_ROLE_ID).toInt())) {
+            m_rowRev.remove(m_model->item(first)->data(IOMOD_ROLE_ID).toInt());
+            --first;
+        }
+        if (first < row) {
+            m_model->removeRows(first + 1, row - first);
+        }
+        row = first - 1;
+    }
+    QSet<int> present;
+    present.reserve(m_model->rowCount());
     for (int row = 0; row < m_model->rowCount(); ++row) {
         QStandardItem *item = m_model->item(row);
-        if (item->data(IOMOD_ROLE_EXPANDED).toBool()) {
-            m_expandedIds.append(item->data(IOMOD_ROLE_ID).toInt());
+        const int id = item->data(IOMOD_ROLE_ID).toInt();
+        present.insert(id);
+        const quint64 revision = m_recordRev.value(id);
+        if (m_rowRev.value(id) != revision) {
+            IOModuleReader::CvtJsonValToStdItem(m_all[m_index.value(id)], item);
+            m_rowRev.insert(id, revision);
         }
     }
-    for (int row = m_model->rowCount() - 1; row >= 0; --row) {
-        if (deleteIds.contains(m_model->item(row)->data(IOMOD_ROLE_ID).toInt())) {
-            m_model->removeRow(row);
+    QList<int> added;
+    for (auto it = m_index.constBegin(); it != m_index.constEnd(); ++it) {
+        if (!present.contains(it.key())) {
+            added.append(it.key());
         }
     }
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        QStandardItem *item = m_model->item(row);
-        const auto found = records.find(item->data(IOMOD_ROLE_ID).toInt());
-        if (found != records.end()) {
-            IOModuleReader::CvtJsonValToStdItem(found.value(), item);
-            records.erase(found);
-        }
-    }
-    QList<QStandardItem *> added;
-    for (auto it = records.constBegin(); it != records.constEnd(); ++it) {
+    std::sort(added.begin(), added.end());
+    QList<QStandardItem *> items;
+    items.reserve(added.size());
+    for (int id : added) {
         auto *item = new QStandardItem;
         item->setEditable(false);
-        IOModuleReader::CvtJsonValToStdItem(it.value(), item);
-        added.append(item);
+        IOModuleReader::CvtJsonValToStdItem(m_all[m_index.value(id)], item);
+        m_rowRev.insert(id, m_recordRev.value(id));
+        items.append(item);
     }
-    for (QStandardItem *item : added) {
-        m_model->appendRow(item);
+    if (!items.isEmpty()) {
+        // One insertion for them all: the view lays its rows out once.
+        m_model->invisibleRootItem()->insertRows(m_model->rowCount(), items);
     }
-    Sort();
+}
+
+void IOModuleListWidget::UpdateModel(const QSet<int> &shownIds)
+{
+    m_listView->BackupSelection(IOMOD_ROLE_ID);
+    m_proxy->SetShownIds(shownIds);
     m_listView->RestoreSelection();
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        QStandardItem *item = m_model->item(row);
-        if (m_expandedIds.contains(item->data(IOMOD_ROLE_ID).toInt())) {
-            item->setData(true, IOMOD_ROLE_EXPANDED);
-        }
-    }
     QItemSelectionModel *selection = m_listView->selectionModel();
     if (m_pendingSelect) {
         m_pendingSelect = false;
-        for (int row = 0; row < m_model->rowCount(); ++row) {
-            const QModelIndex index = m_model->index(row, 0);
+        for (int row = 0; row < m_proxy->rowCount(); ++row) {
+            const QModelIndex index = m_proxy->index(row, 0);
             if (index.data(IOMOD_ROLE_NAME).toString() == m_pendingName) {
                 m_listView->setCurrentIndex(index);
                 m_listView->scrollTo(index, QAbstractItemView::PositionAtTop);
                 break;
             }
         }
-    } else if (!selection->hasSelection() && m_model->rowCount() > 0) {
-        m_listView->setCurrentIndex(m_model->index(0, 0));
+    } else if (!selection->hasSelection() && m_proxy->rowCount() > 0) {
+        m_listView->setCurrentIndex(m_proxy->index(0, 0));
     }
     m_listView->UpdateExpList();
-    m_page->UpdatePageCount(m_model->rowCount());
-    m_page->ShowEmptyStyle(m_model->rowCount() == 0);
+    m_page->UpdatePageCount(m_proxy->rowCount());
+    m_page->ShowEmptyStyle(m_proxy->rowCount() == 0);
     SlotUpdateButtonStatus();
+}
+
+int IOModuleListWidget::GetShownRowCount() const
+{
+    return m_proxy->rowCount();
 }
 
 void IOModuleListWidget::Sort()
 {
-    m_model->setSortRole(m_sortRole);
-    m_model->sort(0, m_sortOrder == SORT_ASC ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_proxy->setSortRole(m_sortRole);
+    m_proxy->sort(0, m_sortOrder == SORT_ASC ? Qt::AscendingOrder : Qt::DescendingOrder);
 }
 
 void IOModuleListWidget::UpdateEmptyStyle()
@@ -497,7 +544,10 @@ QString IOModuleListWidget::GetEmptyHintText() const
 
 void IOModuleListWidget::SlotToggleExpList(QModelIndex Index)
 {
-    const QModelIndex index = Index.sibling(Index.row(), 0);
+    QModelIndex index = Index.sibling(Index.row(), 0);
+    if (index.model() == m_proxy) {
+        index = m_proxy->mapToSource(index);
+    }
     if (QStandardItem *item = m_model->itemFromIndex(index)) {
         item->setData(!item->data(IOMOD_ROLE_EXPANDED).toBool(), IOMOD_ROLE_EXPANDED);
     }
@@ -528,7 +578,7 @@ QModelIndex IOModuleListWidget::IndexOfId(int id) const
 
 bool IOModuleListWidget::SelectModule(int id)
 {
-    const QModelIndex index = IndexOfId(id);
+    const QModelIndex index = m_proxy->mapFromSource(IndexOfId(id));
     if (!index.isValid()) {
         return false;
     }
@@ -542,8 +592,8 @@ void IOModuleListWidget::ManualSelect(const QString &entry, const QString &name)
     m_category->ManualSelectEntry(entry);
     m_pendingSelect = true;
     m_pendingName = name;
-    for (int row = m_model->rowCount() - 1; row >= 0; --row) {
-        const QModelIndex index = m_model->index(row, 0);
+    for (int row = m_proxy->rowCount() - 1; row >= 0; --row) {
+        const QModelIndex index = m_proxy->index(row, 0);
         if (index.data(IOMOD_ROLE_NAME).toString() == name) {
             m_listView->setCurrentIndex(index);
             m_listView->scrollTo(index, QAbstractItemView::PositionAtTop);
@@ -703,6 +753,14 @@ void IOModuleListWidget::SlotUpdateWebSocketData(WEBSOCKET_MSG_CMD CmdType, Json
     if (m_all.size() > IOModuleReader::kMaxModules) {
         m_all.resize(IOModuleReader::kMaxModules);
     }
+    for (int id : updated) {
+        m_recordRev.insert(id, ++m_revCounter);
+    }
+    for (int id : deleted) {
+        m_recordRev.remove(id);
+    }
+    Reindex();
+    SyncRows();
     m_everLoaded = m_everLoaded || !m_all.empty();
     UpdateEmptyStyle();
     SlotUpdateFilter();

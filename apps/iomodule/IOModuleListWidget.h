@@ -9,9 +9,13 @@
 // first show and at each reload (page bar, a finished add or edit window, every command reply,
 // a change of category). The records are read by IOModuleReader; the counts and the records of
 // the chosen entry are computed here from them and handed to the category frame as local data,
-// whose store hands them back to the model update: rows are rewritten in place by module id,
-// removed or appended, then sorted; the selection and the open rows are kept by id. An
-// "iomodUpdate" push merges its records into the list and recounts at once. "Enable",
+// whose store hands them back to the model update. The item model holds a row for every kept
+// module, rewritten in place by id only when its record changed since (a revision per module),
+// removed or appended as modules go and come; the view shows, through IOModuleEntryProxy, the
+// rows the frame's records name (their module's id only), sorted; the selection and the open rows
+// are kept by id. So a filter text, an entry or a recount of 2,000 unchanged modules copies and
+// writes no record.
+// An "iomodUpdate" push merges its records into the list and recounts at once. "Enable",
 // "Disable" and "Delete" send the selected ids as "iomlist"; a refusal shows the server's
 // error, and either way the list reloads. A failed "Enum" keeps the rows, lowers the mask and
 // says so (in the list area when nothing was ever loaded, else in a message box).
@@ -21,7 +25,10 @@
 // and capability cache (IOModuleGlobalInfo) that its editor and wizard share. The add wizard and
 // the editor are stand-ins until they land (apps/iomodule/standin/). GUI thread only.
 
+#include <QHash>
 #include <QList>
+#include <QSet>
+#include <QVector>
 #include <QModelIndex>
 #include <QPointer>
 #include <QSharedPointer>
@@ -53,6 +60,7 @@ class BorvRightMenuButton;
 class BorvTickButton;
 class Destructible;
 class IOModuleGlobalInfo;
+class IOModuleEntryProxy;
 class IOModuleListDelegate;
 class QStackedWidget;
 class QStandardItemModel;
@@ -86,7 +94,10 @@ public:
     BorvCategory *GetCategory() const { return m_category; }
     BorvCategoryPage *GetCategoryPage() const { return m_page; }
     BorvMultiSelectListView *GetListView() const { return m_listView; }
+    // Every kept module's row; the view shows those of the proxy.
     QStandardItemModel *GetModel() const { return m_model; }
+    IOModuleEntryProxy *GetProxy() const { return m_proxy; }
+    int GetShownRowCount() const;
     IOModuleListDelegate *GetDelegate() const { return m_delegate; }
     IOModuleGlobalInfo *GetGlobalInfo() const { return m_globalInfo; }
     BorvHintPanel *GetEmptyHint() const { return m_emptyHint; }
@@ -103,11 +114,11 @@ public:
     // Whether the hint stands in the list's place (no module, or nothing ever loaded).
     bool IsEmptyHintShown() const;
     QString GetEmptyHintText() const;
-    // The modules as last loaded and merged, and those the filter passes.
+    // The modules as last loaded and merged, and the positions of those the filter passes.
     const Json::Value &GetAllModules() const { return m_all; }
-    const Json::Value &GetFilteredModules() const { return m_filtered; }
+    const QVector<int> &GetFilteredIndexes() const { return m_filteredIdx; }
     QList<int> GetSelectedIds() const;
-    // The row of a module id; invalid when none.
+    // The row of a module id in the item model; invalid when none.
     QModelIndex IndexOfId(int id) const;
     bool SelectModule(int id);
     SORT_BY_TYPE GetSortRole() const { return m_sortRole; }
@@ -162,7 +173,12 @@ private:
     void ActionCallback(bool success, const Json::Value &data, const Json::Value &params,
                         QSharedPointer<Destructible> owner);
     void DoSendWebapi(const QString &method);
-    void UpdateModel(const QMap<int, Json::Value> &records, const QList<int> &deleteIds);
+    void UpdateModel(const QSet<int> &shownIds);
+    // Makes the item model's rows those of m_all: rows of gone modules removed, rows whose record
+    // changed written, new modules appended in ascending id.
+    void SyncRows();
+    // The position of each id in m_all (a later duplicate wins), after every change of m_all.
+    void Reindex();
     void UpdateEmptyStyle();
     void SetCategType(const QString &key);
     void SetSortTypeParam(SORT_BY_TYPE role);
@@ -197,6 +213,7 @@ private:
     BorvCategoryPage *m_page = nullptr;
     BorvMultiSelectListView *m_listView = nullptr;
     QStandardItemModel *m_model = nullptr;
+    IOModuleEntryProxy *m_proxy = nullptr;
     IOModuleListDelegate *m_delegate = nullptr;
     IOModuleGlobalInfo *m_globalInfo = nullptr;
     QSharedPointer<BorvWebApiStore> m_store;
@@ -204,13 +221,20 @@ private:
     QPointer<BorvBaseWindow> m_lastStandIn;
 
     Json::Value m_all{Json::arrayValue};
-    Json::Value m_filtered{Json::arrayValue};
+    QVector<int> m_filteredIdx;
+    QHash<int, Json::ArrayIndex> m_index;
+    // The counts' and entries' keys of m_all, by position.
+    QVector<IOModuleRules::Keys> m_keys;
+    // A module's record revision, raised whenever its record changes, and the revision its row
+    // was last written from: a row is written only when they differ.
+    QHash<int, quint64> m_recordRev;
+    QHash<int, quint64> m_rowRev;
+    quint64 m_revCounter = 0;
     SORT_BY_TYPE m_sortRole = SORT_BY_ADD_ORDER;
     SORT_ORDER m_sortOrder = SORT_ASC;
     QString m_categKey = QString::fromLatin1(IOModuleRules::kStatusCateg);
     bool m_pendingSelect = false;
     QString m_pendingName;
-    QList<int> m_expandedIds;
     bool m_shown = false;
     bool m_everLoaded = false;
     bool m_loadFailed = false;

@@ -1,8 +1,10 @@
 #include "apps/iomodule/IOModuleRules.h"
 
+#include <QHash>
 #include <QModelIndex>
 
 #include <cstdlib>
+#include <string>
 
 #include "apps/iomodule/IOModuleDefs.h"
 #include "apps/iomodule/IOModuleReader.h"
@@ -71,12 +73,31 @@ Json::Value IOModuleRules::FilterModules(const Json::Value &modules, const QStri
                                          const ServerNameFn &serverName)
 {
     Json::Value out(Json::arrayValue);
+    for (int at : FilterIndexes(modules, filter, serverName)) {
+        out.append(modules[Json::ArrayIndex(at)]);
+    }
+    return out;
+}
+
+QVector<int> IOModuleRules::FilterIndexes(const Json::Value &modules, const QString &filter,
+                                          const ServerNameFn &serverName)
+{
+    QVector<int> out;
     if (!modules.isArray()) {
         return out;
     }
-    for (const Json::Value &module : modules) {
-        if (IsFilterAccepted(module, filter, serverName)) {
-            out.append(module);
+    out.reserve(int(modules.size()));
+    QHash<int, QString> names;
+    const ServerNameFn cached = [&names, &serverName](int id) {
+        auto found = names.constFind(id);
+        if (found == names.constEnd()) {
+            found = names.insert(id, serverName ? serverName(id) : QString());
+        }
+        return found.value();
+    };
+    for (Json::ArrayIndex i = 0; i < modules.size(); ++i) {
+        if (IsFilterAccepted(modules[i], filter, cached)) {
+            out.append(int(i));
         }
     }
     return out;
@@ -104,28 +125,87 @@ Json::Value IOModuleRules::CreateEmptyCateg()
 
 Json::Value IOModuleRules::CountCategByJson(const Json::Value &filtered)
 {
-    Json::Value counts = CreateEmptyCateg();
-    const int total = filtered.isArray() ? int(filtered.size()) : 0;
-    counts["total"] = total;
-    counts[kStatusCateg]["-1"] = total;
-    counts[kBrandCateg]["-1"] = total;
-    if (!filtered.isArray()) {
-        return counts;
+    QVector<int> all;
+    for (Json::ArrayIndex i = 0; filtered.isArray() && i < filtered.size(); ++i) {
+        all.append(int(i));
     }
-    Json::Value &status = counts[kStatusCateg];
-    Json::Value &brand = counts[kBrandCateg];
-    for (const Json::Value &module : filtered) {
-        Json::Value &entry = status[StatusEntryOf(module)];
-        entry = entry.asInt() + 1;
-        const std::string vendor = JsonIn(module, "vendor", "");
-        // "-1" is the count of all: a vendor of that name counts there already.
-        if (vendor == "-1") {
+    return CountCategOf(filtered, all);
+}
+
+Json::Value IOModuleRules::CountCategOf(const Json::Value &modules, const QVector<int> &indexes)
+{
+    QVector<Keys> keys;
+    if (modules.isArray()) {
+        keys.reserve(int(modules.size()));
+        for (const Json::Value &module : modules) {
+            keys.append(KeysOf(module));
+        }
+    }
+    return CountKeys(keys, modules.isArray() ? indexes : QVector<int>());
+}
+
+IOModuleRules::Keys IOModuleRules::KeysOf(const Json::Value &module)
+{
+    Keys keys;
+    keys.id = JsonIn(module, "id", 0);
+    keys.statusEntry = std::stoi(StatusEntryOf(module));
+    keys.vendor = JsonIn(module, "vendor", "");
+    return keys;
+}
+
+Json::Value IOModuleRules::CountKeys(const QVector<Keys> &keys, const QVector<int> &indexes)
+{
+    Json::Value counts = CreateEmptyCateg();
+    counts["total"] = indexes.size();
+    counts[kStatusCateg]["-1"] = indexes.size();
+    counts[kBrandCateg]["-1"] = indexes.size();
+    int status[4] = {0, 0, 0, 0};  // 1, 3, 7, 12
+    QHash<QByteArray, int> brands;
+    for (int at : indexes) {
+        if (at < 0 || at >= keys.size()) {
             continue;
         }
-        Json::Value &count = brand[vendor];
-        count = count.isInt() ? count.asInt() + 1 : 1;
+        const Keys &module = keys.at(at);
+        ++status[module.statusEntry == 1 ? 0 : module.statusEntry == 3 ? 1 : module.statusEntry == 7 ? 2 : 3];
+        // "-1" is the count of all: a vendor of that name counts there already.
+        if (module.vendor != "-1") {
+            ++brands[QByteArray::fromStdString(module.vendor)];
+        }
+    }
+    Json::Value &statuses = counts[kStatusCateg];
+    statuses["1"] = status[0];
+    statuses["3"] = status[1];
+    statuses["7"] = status[2];
+    statuses["12"] = status[3];
+    Json::Value &brand = counts[kBrandCateg];
+    for (auto it = brands.constBegin(); it != brands.constEnd(); ++it) {
+        brand[it.key().toStdString()] = it.value();
     }
     return counts;
+}
+
+QVector<int> IOModuleRules::EntryOfKeys(const QVector<Keys> &keys, const QVector<int> &indexes,
+                                        const std::string &categ, const std::string &entry)
+{
+    QVector<int> out;
+    const bool all = entry == "-1";
+    const bool byStatus = categ == kStatusCateg;
+    if (!byStatus && categ != kBrandCateg) {
+        return out;
+    }
+    const int status = byStatus && !all ? std::atoi(entry.c_str()) : 0;
+    out.reserve(indexes.size());
+    for (int at : indexes) {
+        if (at < 0 || at >= keys.size()) {
+            continue;
+        }
+        const Keys &module = keys.at(at);
+        if (all || (byStatus ? module.statusEntry == status && entry == std::to_string(status)
+                             : module.vendor == entry)) {
+            out.append(at);
+        }
+    }
+    return out;
 }
 
 Json::Value IOModuleRules::GetJsonCategRule()
@@ -151,22 +231,28 @@ Json::Value IOModuleRules::RecordsOfEntry(const Json::Value &filtered, const std
                                           const std::string &entry)
 {
     Json::Value out(Json::arrayValue);
-    if (!filtered.isArray()) {
-        return out;
+    QVector<int> all;
+    for (Json::ArrayIndex i = 0; filtered.isArray() && i < filtered.size(); ++i) {
+        all.append(int(i));
     }
-    const bool all = entry == "-1";
-    for (const Json::Value &module : filtered) {
-        bool in = false;
-        if (categ == kStatusCateg) {
-            in = all || StatusEntryOf(module) == entry;
-        } else if (categ == kBrandCateg) {
-            in = all || JsonIn(module, "vendor", "") == entry;
-        }
-        if (in) {
-            out.append(module);
-        }
+    for (int at : EntryIndexes(filtered, all, categ, entry)) {
+        out.append(filtered[Json::ArrayIndex(at)]);
     }
     return out;
+}
+
+QVector<int> IOModuleRules::EntryIndexes(const Json::Value &modules, const QVector<int> &indexes,
+                                         const std::string &categ, const std::string &entry)
+{
+    QVector<Keys> keys;
+    if (!modules.isArray()) {
+        return QVector<int>();
+    }
+    keys.reserve(int(modules.size()));
+    for (const Json::Value &module : modules) {
+        keys.append(KeysOf(module));
+    }
+    return EntryOfKeys(keys, indexes, categ, entry);
 }
 
 bool IOModuleRules::CategoryCompareStatus(std::string a, std::string b)

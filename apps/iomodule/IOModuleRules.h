@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 
 #include <json/json.h>
 
@@ -37,6 +38,10 @@ public:
     // The modules that pass, in the order given.
     static Json::Value FilterModules(const Json::Value &modules, const QString &filter,
                                      const ServerNameFn &serverName);
+    // The same as positions in modules (the list keeps these: no record is copied). The server
+    // names are asked once per server.
+    static QVector<int> FilterIndexes(const Json::Value &modules, const QString &filter,
+                                      const ServerNameFn &serverName);
 
     // The status entry that counts a module: "1", "3" or "7", "12" for every other status.
     static std::string StatusEntryOf(const Json::Value &module);
@@ -44,10 +49,26 @@ public:
     // "iomodule_brand": {"-1"}, "total"}.
     static Json::Value CreateEmptyCateg();
     static Json::Value CountCategByJson(const Json::Value &filtered);
+    // The counts of the modules at those positions.
+    static Json::Value CountCategOf(const Json::Value &modules, const QVector<int> &indexes);
+    // What the counts and the entries read of a module, read once per record change.
+    struct Keys
+    {
+        int id = 0;
+        int statusEntry = 12;  // 1, 3, 7 or 12
+        std::string vendor;
+    };
+    static Keys KeysOf(const Json::Value &module);
+    static Json::Value CountKeys(const QVector<Keys> &keys, const QVector<int> &indexes);
+    static QVector<int> EntryOfKeys(const QVector<Keys> &keys, const QVector<int> &indexes, const std::string &categ,
+                                    const std::string &entry);
     // The rule the counts pass (in the rule language of VTRYJson::Validate).
     static Json::Value GetJsonCategRule();
     // The modules of one entry of a category ("-1" all), in the order given.
     static Json::Value RecordsOfEntry(const Json::Value &filtered, const std::string &categ, const std::string &entry);
+    // The positions (among indexes) of the modules of one entry.
+    static QVector<int> EntryIndexes(const Json::Value &modules, const QVector<int> &indexes, const std::string &categ,
+                                     const std::string &entry);
     // Entry order by status: 1, 3, 7, then the rest (also "-1" and "12") as equals.
     static bool CategoryCompareStatus(std::string a, std::string b);
     // Entry order by brand: byte order, "unrecognized" after every other key.

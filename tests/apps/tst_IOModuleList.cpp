@@ -507,6 +507,8 @@ void tst_IOModuleList::capabilities_data()
     QTest::newRow("without time server") << true << R"({"iomoduleCap": [{"IONum": 0}]})" << true << false;
     QTest::newRow("flag as number") << true << R"({"iomoduleCap": [{"ntpCap": 1}]})" << true << true;
     QTest::newRow("empty list") << true << R"({"iomoduleCap": []})" << false << false;
+    QTest::newRow("first element no record") << true << R"({"iomoduleCap": [null, {"ntpCap": true}]})" << false
+                                             << false;
     QTest::newRow("no list") << true << R"({"other": 1})" << false << false;
     QTest::newRow("failure") << false << R"({"iomoduleCap": [{"ntpCap": true}]})" << false << false;
 }
@@ -558,7 +560,7 @@ void tst_IOModuleList::listFollowsPushes()
     list.resize(900, 600);
     list.ApplyEnumReply(true, Parse(QStringLiteral(R"({"modules": %1})").arg(QLatin1String(kModules))));
     QStandardItemModel *model = list.GetModel();
-    QTRY_COMPARE(model->rowCount(), 5);
+    QTRY_COMPARE(list.GetShownRowCount(), 5);
     QVERIFY(!list.IsEmptyHintShown());
     // Row 0 is current when nothing else is selected.
     QVERIFY(list.SelectModule(4));
@@ -570,7 +572,7 @@ void tst_IOModuleList::listFollowsPushes()
               {"id": 9, "name": "New", "vendor": "Acme", "status": 1, "enabled": true}]}},
             "delData": {"data": [{"id": 2}]}}})"));
     list.SlotUpdateWebSocketData(WS_CMD_IOMOD_UPDATE, push);
-    QTRY_COMPARE(model->rowCount(), 5);
+    QTRY_COMPARE(list.GetShownRowCount(), 5);
     QVERIFY(!list.IndexOfId(2).isValid());
     QVERIFY(list.IndexOfId(9).isValid());
     const QModelIndex renamed = list.IndexOfId(1);
@@ -583,15 +585,18 @@ void tst_IOModuleList::listFollowsPushes()
     // Deleting the selected module: row 0 becomes current.
     list.SlotUpdateWebSocketData(WS_CMD_IOMOD_UPDATE,
                                  Parse(QStringLiteral(R"({"iomodRecord": {"delData": {"data": [{"id": 4}]}}})")));
-    QTRY_COMPARE(model->rowCount(), 4);
+    QTRY_COMPARE(list.GetShownRowCount(), 4);
     QCOMPARE(list.GetListView()->currentIndex().row(), 0);
     // Other commands change nothing.
     list.SlotUpdateWebSocketData(WEBSOCKET_MSG_CMD(25), push);
-    QCOMPARE(model->rowCount(), 4);
-    // A filter that matches nothing keeps the frame, with no row.
+    QCOMPARE(list.GetShownRowCount(), 4);
+    // A filter that matches nothing keeps the frame, with no row shown; the rows stay written.
     list.GetFilterBar()->setText(QStringLiteral("no such module"));
-    QTRY_COMPARE(model->rowCount(), 0);
+    QTRY_COMPARE(list.GetShownRowCount(), 0);
+    QCOMPARE(model->rowCount(), 4);
     QVERIFY(!list.IsEmptyHintShown());
+    list.GetFilterBar()->setText(QString());
+    QTRY_COMPARE(list.GetShownRowCount(), 4);
 }
 
 void tst_IOModuleList::emptyHint_data()

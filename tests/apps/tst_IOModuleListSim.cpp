@@ -146,7 +146,7 @@ void tst_IOModuleListSim::listedAfterSignIn()
     QVERIFY(list);
     QStandardItemModel *model = list->GetModel();
     // The source store's two modules made whole and the app's nine: every status, three servers.
-    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 11, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetShownRowCount(), 11, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
     QCOMPARE(JsonIn(list->GetCategory()->GetCurrentEntry(), "entry", ""), std::string("-1"));
     QCOMPARE(Status(21), 1);
@@ -168,16 +168,16 @@ void tst_IOModuleListSim::listedAfterSignIn()
     // Entry "12" (Others) lists unrecognized, activating, server disconnected, migrating, others
     // and stopping modules.
     QVERIFY(!list->GetCategory()->ManualSelectEntry(QStringLiteral("12")));  // false: found
-    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 6, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetShownRowCount(), 6, kWaitMs);
     QVERIFY(!list->GetCategory()->ManualSelectEntry(QStringLiteral("-1")));
-    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 11, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetShownRowCount(), 11, kWaitMs);
 }
 
 void tst_IOModuleListSim::commandsFollowedByPushes()
 {
     IOModuleListWidget *list = SignInAndOpen();
     QVERIFY(list);
-    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 11, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetShownRowCount(), 11, kWaitMs);
     // Disabled Yard IO (23) enabled, then disabled again.
     QVERIFY(list->SelectModule(23));
     QVERIFY(list->GetEnableEntry()->isEnabled());
@@ -200,7 +200,7 @@ void tst_IOModuleListSim::commandsFollowedByPushes()
     QVERIFY(Message());
     Message()->GetButton(MSG_BTN_YES)->click();
     QTRY_VERIFY_WITH_TIMEOUT(!list->IndexOfId(23).isValid(), kWaitMs);
-    QCOMPARE(list->GetModel()->rowCount(), 10);
+    QCOMPARE(list->GetShownRowCount(), 10);
     // One delete reached the server: the cancelled one sent nothing.
     QCOMPARE(m_sim.Control("GET", QStringLiteral("/__sim/iomodule"), Json::Value())["data"]["calls"]["Delete"].asInt(),
              1);
@@ -222,7 +222,7 @@ void tst_IOModuleListSim::failuresSaid()
 {
     IOModuleListWidget *list = SignInAndOpen();
     QVERIFY(list);
-    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 11, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetShownRowCount(), 11, kWaitMs);
     // A refused command: the server's error shown, the module unchanged after the reload.
     QVERIFY(Control(QStringLiteral("/__sim/iomodule"), R"({"fail": "Disable", "code": 117})")["success"].asBool());
     QVERIFY(list->SelectModule(21));
@@ -237,7 +237,7 @@ void tst_IOModuleListSim::failuresSaid()
     list->SlotRefreshPage();
     QTRY_VERIFY_WITH_TIMEOUT(Message() && Message() != before.data(), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
-    QCOMPARE(list->GetModel()->rowCount(), 11);
+    QCOMPARE(list->GetShownRowCount(), 11);
     QVERIFY(!list->IsEmptyHintShown());
     // Edit of a module whose server is disconnected says why instead.
     QVERIFY(list->SelectModule(26));

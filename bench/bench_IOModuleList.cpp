@@ -1,0 +1,383 @@
+// The I/O module list over 2,000 modules beside bare Qt doing the same work, in the same run:
+//  - the load of an "Enum" reply (reading, counting by status and brand, the entry's records and
+//    the rows), a filter text, a sort by address, and a push of one changed module with its
+//    recount, each through the list as a click or a push reaches it, its longest GUI-thread step
+//    reported (counter step_ms; a click must answer within 16 ms);
+//  - the same work on a bare QStandardItemModel under a QSortFilterProxyModel (rows set from the
+//    records, a fixed-string filter, a sort on the address role, one row rewritten, the counts
+//    by status and brand walked over the model);
+//  - painting 50 expanded rows (four ports each), beside a QStyledItemDelegate painting the same
+//    texts.
+// CPU time is compared; each pair's ratio (project / reference) is printed at the end.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QHash>
+#include <QPainter>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+
+#include <json/json.h>
+
+#include <string>
+
+#include "BenchFirstPaint.h"
+#include "BenchRatioReporter.h"
+#include "apps/iomodule/IOModuleDefs.h"
+#include "apps/iomodule/IOModuleListDelegate.h"
+#include "apps/iomodule/IOModuleListWidget.h"
+#include "apps/iomodule/IOModuleReader.h"
+#include "apps/iomodule/IOModuleRules.h"
+#include "core/DpiInfo.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketUtils.h"
+#include "widget/BorvFilterTextBar.h"
+
+namespace {
+
+constexpr int kModules = 2000;
+constexpr int kPaintRows = 50;
+constexpr int kRowWidth = 900;
+const char *const kVendors[] = {"Korvix", "Zentro", "Acme", "korvix", "unrecognized"};
+const int kStatuses[] = {1, 1, 1, 3, 7, 8, 9, 10, 11, 12, 14};
+
+// A module with every member, as the simulator's generated set writes them.
+Json::Value Module(int i)
+{
+    Json::Value r(Json::objectValue);
+    r["id"] = 1001 + i;
+    r["enabled"] = kStatuses[i % 11] != 7;
+    r["name"] = "IO " + std::to_string(i + 1);
+    r["vendor"] = kVendors[i % 5];
+    r["model"] = "IO-" + std::to_string(i % 8);
+    r["hostname"] = "10.3." + std::to_string((i / 250) % 256) + "." + std::to_string(i % 250 + 1);
+    r["port"] = 502;
+    r["path"] = "";
+    r["username"] = "admin";
+    r["password"] = "gen-" + std::to_string(i);
+    r["update_time"] = 1767230000 + i;
+    r["owner_crv_id"] = (i % 3) * 2;
+    r["id_on_rec_server"] = i;
+    r["status_on_rec_server"] = kStatuses[i % 11];
+    r["status_flags"] = 0;
+    r["status"] = kStatuses[i % 11];
+    r["cap_file_path"] = "";
+    r["is_deleted"] = false;
+    Json::Value ports(Json::arrayValue);
+    for (int p = 0; p < 4; ++p) {
+        Json::Value port(Json::objectValue);
+        port["idx"] = p;
+        port["name"] = "Port " + std::to_string(p);
+        port["io_type"] = p % 2 == 0 ? 3 : 1;
+        port["current_state"] = (i + p) % 2;
+        port["trigger_state"] = (i + p) % 3 == 0;
+        ports.append(port);
+    }
+    r["io_list"] = ports;
+    r["enable_ntp"] = false;
+    r["time_server"] = "";
+    return r;
+}
+
+const Json::Value &Reply()
+{
+    static const Json::Value reply = [] {
+        Json::Value data(Json::objectValue);
+        Json::Value &modules = data["modules"];
+        modules = Json::Value(Json::arrayValue);
+        for (int i = 0; i < kModules; ++i) {
+            modules.append(Module(i));
+        }
+        return data;
+    }();
+    return reply;
+}
+
+// Runs the event loop until done, noting the longest step's CPU time.
+template <typename Done>
+void Steps(Done done, double *longestCpu)
+{
+    double longest = 0;
+    double total = 0;
+    double cpu = 0;
+    RunSteps(done, &longest, &total, &cpu);
+    *longestCpu = std::max(*longestCpu, cpu);
+}
+
+IOModuleListWidget &List()
+{
+    static IOModuleListWidget *list = [] {
+        auto *made = new IOModuleListWidget(nullptr);
+        made->resize(1000, 700);
+        made->ApplyEnumReply(true, Reply());
+        QCoreApplication::processEvents();
+        return made;
+    }();
+    return *list;
+}
+
+// ---- The list --------------------------------------------------------------------------------------
+
+void BM_ListLoad(benchmark::State &state)
+{
+    IOModuleListWidget &list = List();
+    double longest = 0;
+    for (auto _ : state) {
+        // A reply that empties the list and the full one again: every row is made anew.
+        const double start = ThreadCpuMs();
+        list.ApplyEnumReply(true, Json::Value(Json::objectValue));
+        list.ApplyEnumReply(true, Reply());
+        Steps([&list] { return list.GetShownRowCount() == kModules; }, &longest);
+        longest = std::max(longest, ThreadCpuMs() - start);
+    }
+    state.counters["step_ms"] = longest;
+}
+BENCHMARK(BM_ListLoad)->Unit(benchmark::kMillisecond);
+
+void BM_ListFilter(benchmark::State &state)
+{
+    IOModuleListWidget &list = List();
+    double longest = 0;
+    for (auto _ : state) {
+        const double start = ThreadCpuMs();
+        list.GetFilterBar()->setText(QStringLiteral("acme"));
+        longest = std::max(longest, ThreadCpuMs() - start);
+        Steps([&list] { return list.GetShownRowCount() == kModules / 5; }, &longest);
+        const double clear = ThreadCpuMs();
+        list.GetFilterBar()->setText(QString());
+        longest = std::max(longest, ThreadCpuMs() - clear);
+        Steps([&list] { return list.GetShownRowCount() == kModules; }, &longest);
+    }
+    state.counters["step_ms"] = longest;
+}
+BENCHMARK(BM_ListFilter)->Unit(benchmark::kMillisecond);
+
+void BM_ListSortByAddress(benchmark::State &state)
+{
+    IOModuleListWidget &list = List();
+    double longest = 0;
+    for (auto _ : state) {
+        double start = ThreadCpuMs();
+        list.SlotSortByIp();
+        longest = std::max(longest, ThreadCpuMs() - start);
+        start = ThreadCpuMs();
+        list.SlotSoryByAddOrder();
+        longest = std::max(longest, ThreadCpuMs() - start);
+    }
+    state.counters["step_ms"] = longest;
+}
+BENCHMARK(BM_ListSortByAddress)->Unit(benchmark::kMillisecond);
+
+void BM_ListPush(benchmark::State &state)
+{
+    IOModuleListWidget &list = List();
+    double longest = 0;
+    int round = 0;
+    for (auto _ : state) {
+        Json::Value push(Json::objectValue);
+        Json::Value record = Module(round % kModules);
+        record["status"] = round % 2 == 0 ? 3 : 1;
+        push["iomodRecord"]["updData"]["data"]["modules"].append(record);
+        const int id = JsonIn(record, "id", 0);
+        const int status = JsonIn(record, "status", 0);
+        const double start = ThreadCpuMs();
+        list.SlotUpdateWebSocketData(WS_CMD_IOMOD_UPDATE, push);
+        Steps([&] { return list.IndexOfId(id).data(IOMOD_ROLE_STATUS).toInt() == status; }, &longest);
+        longest = std::max(longest, ThreadCpuMs() - start);
+        ++round;
+    }
+    state.counters["step_ms"] = longest;
+}
+BENCHMARK(BM_ListPush)->Unit(benchmark::kMillisecond);
+
+// ---- The reference: a bare model under a proxy -------------------------------------------------------
+
+struct Reference
+{
+    QStandardItemModel model;
+    QSortFilterProxyModel proxy;
+    Reference()
+    {
+        proxy.setSourceModel(&model);
+        proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
+        proxy.setFilterRole(IOMOD_ROLE_VENDOR);
+    }
+    void Load(const Json::Value &modules)
+    {
+        model.clear();
+        for (const Json::Value &module : modules) {
+            auto *item = new QStandardItem(QString::fromStdString(JsonIn(module, "name", "")));
+            item->setData(QString::fromStdString(JsonIn(module, "vendor", "")), IOMOD_ROLE_VENDOR);
+            item->setData(QString::fromStdString(JsonIn(module, "hostname", "")), IOMOD_ROLE_SORT_IP);
+            item->setData(JsonIn(module, "status", 3), IOMOD_ROLE_STATUS);
+            item->setData(JsonIn(module, "id", 0), IOMOD_ROLE_ID);
+            model.appendRow(item);
+        }
+    }
+    // The counts by status and brand, walked over the rows the proxy shows.
+    int Count() const
+    {
+        QHash<int, int> statuses;
+        QHash<QString, int> brands;
+        for (int row = 0; row < proxy.rowCount(); ++row) {
+            const QModelIndex index = proxy.index(row, 0);
+            ++statuses[index.data(IOMOD_ROLE_STATUS).toInt()];
+            ++brands[index.data(IOMOD_ROLE_VENDOR).toString()];
+        }
+        return statuses.size() + brands.size();
+    }
+};
+
+Reference &Bare()
+{
+    static Reference *reference = [] {
+        auto *made = new Reference;
+        made->Load(Reply()["modules"]);
+        return made;
+    }();
+    return *reference;
+}
+
+void BM_BareLoad(benchmark::State &state)
+{
+    Reference &bare = Bare();
+    for (auto _ : state) {
+        bare.Load(Json::Value(Json::arrayValue));
+        bare.Load(Reply()["modules"]);
+        benchmark::DoNotOptimize(bare.Count());
+    }
+}
+BENCHMARK(BM_BareLoad)->Unit(benchmark::kMillisecond);
+
+void BM_BareFilter(benchmark::State &state)
+{
+    Reference &bare = Bare();
+    for (auto _ : state) {
+        bare.proxy.setFilterFixedString(QStringLiteral("acme"));
+        benchmark::DoNotOptimize(bare.Count());
+        bare.proxy.setFilterFixedString(QString());
+        benchmark::DoNotOptimize(bare.Count());
+    }
+}
+BENCHMARK(BM_BareFilter)->Unit(benchmark::kMillisecond);
+
+void BM_BareSortByAddress(benchmark::State &state)
+{
+    Reference &bare = Bare();
+    for (auto _ : state) {
+        bare.proxy.setSortRole(IOMOD_ROLE_SORT_IP);
+        bare.proxy.sort(0);
+        bare.proxy.setSortRole(IOMOD_ROLE_ID);
+        bare.proxy.sort(0);
+    }
+}
+BENCHMARK(BM_BareSortByAddress)->Unit(benchmark::kMillisecond);
+
+void BM_BarePush(benchmark::State &state)
+{
+    Reference &bare = Bare();
+    int round = 0;
+    for (auto _ : state) {
+        QStandardItem *item = bare.model.item(round % kModules);
+        item->setData(round % 2 == 0 ? 3 : 1, IOMOD_ROLE_STATUS);
+        benchmark::DoNotOptimize(bare.Count());
+        ++round;
+    }
+}
+BENCHMARK(BM_BarePush)->Unit(benchmark::kMillisecond);
+
+// ---- Painting rows -----------------------------------------------------------------------------------
+
+QStandardItemModel &PaintRows()
+{
+    static QStandardItemModel *model = [] {
+        auto *made = new QStandardItemModel;
+        for (int i = 0; i < kPaintRows; ++i) {
+            auto *item = new QStandardItem;
+            IOModuleReader::CvtJsonValToStdItem(IOModuleReader::ReadModule(Module(i)), item);
+            item->setData(true, IOMOD_ROLE_EXPANDED);
+            made->appendRow(item);
+        }
+        return made;
+    }();
+    return *model;
+}
+
+void BM_PaintRows(benchmark::State &state)
+{
+    QStandardItemModel &model = PaintRows();
+    IOModuleListDelegate delegate(nullptr);
+    QImage image(kRowWidth, 400, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    for (auto _ : state) {
+        for (int row = 0; row < kPaintRows; ++row) {
+            const QModelIndex index = model.index(row, 0);
+            QStyleOptionViewItem option;
+            option.rect = QRect(0, 0, kRowWidth, delegate.sizeHint(option, index).height());
+            delegate.paint(&painter, option, index);
+        }
+    }
+}
+BENCHMARK(BM_PaintRows)->Unit(benchmark::kMillisecond);
+
+void BM_PaintStyledReference(benchmark::State &state)
+{
+    // The same texts: the title, address, port count, server, model and each port's three cells.
+    QStandardItemModel &source = PaintRows();
+    QStandardItemModel model;
+    for (int row = 0; row < kPaintRows; ++row) {
+        const QModelIndex index = source.index(row, 0);
+        const IOModuleRules::TitleParts parts = IOModuleListDelegate::TitlePartsOf(index);
+        QStringList lines{parts.name + QStringLiteral(" - ") + parts.status,
+                          IOModuleRules::GetDescText(index.data(IOMOD_ROLE_HOSTNAME).toString(),
+                                                     index.data(IOMOD_ROLE_PORT).toInt()),
+                          IOModuleRules::GetTitleRightText(index.data(IOMOD_ROLE_PORT_COUNT).toInt()),
+                          IOModuleRules::GetDescRightText(QString()), index.data(IOMOD_ROLE_MODEL).toString(),
+                          QStringLiteral("Name"), QStringLiteral("Type"), QStringLiteral("Status")};
+        for (const IOModuleRules::PortRow &port : IOModuleListDelegate::TableContentOf(index)) {
+            lines << port.name << port.type << (port.active ? QStringLiteral("Active") : QStringLiteral("Inactive"));
+        }
+        for (const QString &line : lines) {
+            model.appendRow(new QStandardItem(line));
+        }
+    }
+    QStyledItemDelegate delegate;
+    QImage image(kRowWidth, 400, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    for (auto _ : state) {
+        for (int row = 0; row < model.rowCount(); ++row) {
+            QStyleOptionViewItem option;
+            option.rect = QRect(0, (row % 12) * 20, kRowWidth / 3, 20);
+            delegate.paint(&painter, option, model.index(row, 0));
+        }
+    }
+}
+BENCHMARK(BM_PaintStyledReference)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (!InitKitTestEnv()) {
+        return 1;
+    }
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    GlobalStore::GetGlobalInfo()->SetUserPriv(1);
+    benchmark::Initialize(&argc, argv);
+    BenchRatioReporter reporter({{"BM_ListLoad", "BM_BareLoad"},
+                                 {"BM_ListFilter", "BM_BareFilter"},
+                                 {"BM_ListSortByAddress", "BM_BareSortByAddress"},
+                                 {"BM_ListPush", "BM_BarePush"},
+                                 {"BM_PaintRows", "BM_PaintStyledReference"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    DpiInfo::FreeInstance();
+    return 0;
+}

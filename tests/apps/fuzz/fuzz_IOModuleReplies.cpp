@@ -1,0 +1,115 @@
+// The I/O module replies on arbitrary input: the text as the data of an "Enum" reply (module
+// records with their port lists), as one record and one port entry, as an "iomodUpdate" push's
+// record group merged into a read list, and as the vendor and model and the capability replies of
+// the cache, each as a success and as a failure. What the reader keeps holds only members of the
+// types the app reads them with, within its bounds; every role of a read record has its type;
+// the capability signal comes once per reply.
+#include <QCoreApplication>
+#include <QStandardItem>
+
+#include <json/json.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "apps/iomodule/IOModuleDefs.h"
+#include "apps/iomodule/IOModuleGlobalInfo.h"
+#include "apps/iomodule/IOModuleReader.h"
+#include "apps/iomodule/IOModuleRules.h"
+#include "common/FuzzSupport.h"
+#include "core/VTRYJson.h"
+#include "store/GblStoreUtils.h"
+
+namespace {
+
+using FuzzSupport::Require;
+
+void RequireText(const Json::Value &record, const char *name)
+{
+    const Json::Value *member = VTRYJson::FindMember(record, name);
+    Require(!member || (member->isString() && member->asString().size() <= IOModuleReader::kMaxTextBytes));
+}
+
+void RequireInt(const Json::Value &record, const char *name)
+{
+    const Json::Value *member = VTRYJson::FindMember(record, name);
+    Require(!member || (member->isInt() && !member->isBool()));
+}
+
+void RequireModule(const Json::Value &module)
+{
+    Require(module.isObject());
+    for (const char *name : {"name", "vendor", "model", "hostname", "username", "password", "time_server"}) {
+        RequireText(module, name);
+    }
+    for (const char *name : {"id", "port", "owner_crv_id", "id_on_rec_server", "status"}) {
+        RequireInt(module, name);
+    }
+    const Json::Value *ports = VTRYJson::FindMember(module, "io_list");
+    Require(!ports || (ports->isArray() && ports->size() <= IOModuleReader::kMaxPorts));
+    if (ports) {
+        for (const Json::Value &port : *ports) {
+            RequireText(port, "name");
+            RequireInt(port, "io_type");
+            RequireInt(port, "current_state");
+        }
+    }
+    const QMap<int, QVariant> roles = IOModuleReader::ItemRoles(module);
+    Require(roles.value(IOMOD_ROLE_STATUS).type() == QVariant::Int);
+    Require(roles.value(IOMOD_ROLE_NAME).type() == QVariant::String);
+    Require(roles.value(IOMOD_ROLE_PORT_COUNT).toInt() == (ports ? int(ports->size()) : 0));
+    Require(IOModuleReader::LogText(module).find("\"password\"") == std::string::npos);
+    const QList<IOModuleRules::PortRow> rows = IOModuleRules::GetTableContent(ports ? *ports : Json::Value());
+    Require(rows.size() == (ports ? int(ports->size()) : 0));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    FuzzSupport::AppOf<QCoreApplication>();
+    Json::Value value;
+    if (VTRYJson::Parse(FuzzSupport::Text(data, size), value) != 0) {
+        return 0;
+    }
+    // The list's reply, a record and a port.
+    const Json::Value modules = IOModuleReader::ReadEnumReply(value);
+    Require(modules.isArray() && modules.size() <= IOModuleReader::kMaxModules);
+    for (const Json::Value &module : modules) {
+        RequireModule(module);
+    }
+    const Json::Value one = IOModuleReader::ReadModule(value);
+    if (!one.isNull()) {
+        RequireModule(one);
+    }
+    const Json::Value port = IOModuleReader::ReadPort(value);
+    Require(port.isNull() || port.isObject());
+    // The counts always pass their own rule.
+    Require(VTRYJson::Validate(IOModuleRules::GetJsonCategRule(), IOModuleRules::CountCategByJson(modules)) == 0);
+
+    // A push's record group merged as the list merges it.
+    Json::Value all = modules;
+    Json::Value updList;
+    Json::Value delList;
+    GblStoreUtils::TakeLists(VTRYJson::MemberOrNull(value, "iomodRecord"), "modules", updList, delList);
+    QList<int> updated;
+    QList<int> deleted;
+    GblStoreUtils::MergeUpdateData(all, updated, deleted, IOModuleReader::ReadModules(updList), delList, "id");
+    Require(all.isArray());
+
+    // The cache's replies.
+    for (bool success : {true, false}) {
+        IOModuleGlobalInfo info(nullptr);
+        int refreshed = 0;
+        QObject::connect(&info, &IOModuleGlobalInfo::SigCapRefreshed, [&](bool) { ++refreshed; });
+        info.EnumVendorModelBack(success, value, Json::Value(), {});
+        for (const QString &vendor : info.GetVendorList()) {
+            Require(!info.GetModelList(vendor).isEmpty());
+        }
+        info.QueryCapCallBack(success, value, Json::Value(), {});
+        Require(refreshed == 1);
+        Require(info.IsJsonCapValid() == !info.GetCap().isNull());
+        Require(success || !info.IsNtpCapSupported());
+    }
+    return 0;
+}
