@@ -70,6 +70,8 @@ void BorvWizard::FitToPages()
             page->setMinimumSize(page->minimumSize().expandedTo(fields->totalMinimumSize()));
         }
     }
+    // The container's own least size (the skin's) would hide the pages' from the window too.
+    m_pageContainer->setMinimumSize(m_pageContainer->minimumSize().expandedTo(m_pageStack->minimumSize()));
     updateGeometry();
 }
 

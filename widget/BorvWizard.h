@@ -61,6 +61,9 @@ public:
     void UnmaskWithClear() override;
     void GoNext();
     void PrintMapping() const;
+    // Gives each page at least the room its layout needs and grows the window to it; asked again
+    // by a page whose content grows after it shows.
+    void FitToPages();
     // Whether a page entered since the wizard started holds a change of the operator's.
     virtual bool HoldsChange() const;
 
@@ -92,8 +95,6 @@ private:
     void ClearStatusNow();
     void RefuseInvalidPage(BorvWizardPage *page);
     void ShowPageAt(int index);
-    // Each page's least size at least what its layout needs.
-    void FitToPages();
     void EnterPage(BorvWizardPage *page);
 
     BorvBottomBar *m_bottomBar = nullptr;

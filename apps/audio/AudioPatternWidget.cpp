@@ -158,6 +158,9 @@ void AudioPatternWidget::SlotRefreshData()
     }
     if (proxy) {
         proxy->setSourceModel(m_model);
+        // The header made its sections again at their first width: the columns take their
+        // shares of the table anew.
+        m_table->ResizeColumns();
     }
     m_pageBar->UpdatePageCount(count);
     m_table->setUpdatesEnabled(true);

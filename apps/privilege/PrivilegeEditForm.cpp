@@ -1,6 +1,7 @@
 #include "apps/privilege/PrivilegeEditForm.h"
 
 #include <QHash>
+#include <QScrollBar>
 #include <QStackedLayout>
 #include <QStandardItemModel>
 #include <QStyle>
@@ -446,9 +447,9 @@ void PrivilegeEditForm::FitColumnsToTitlesAndNames()
         m_table->SetColumnFloor(column, floor);
         floors += floor;
     }
-    m_table->setMinimumWidth(columnCount > 0 ? floors + 2 * m_table->frameWidth() +
-                                                   m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent)
-                                             : 0);
+    const int bar = qMax(m_table->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_table),
+                         m_table->verticalScrollBar()->sizeHint().width());
+    m_table->setMinimumWidth(columnCount > 0 ? floors + 2 * m_table->frameWidth() + bar : 0);
 }
 
 void PrivilegeEditForm::UpdateUi(const QList<QVariant> &objects, const QSet<int> &checkable)

@@ -8,6 +8,7 @@
 #include "desktop/Privilege.h"
 #include "widget/BorvLeftTabWidget.h"
 #include "widget/BorvWizard.h"
+#include "widget/itemview/BorvTable.h"
 
 ViewProfilePage::ViewProfilePage(int serverId) : m_serverId(serverId)
 {
@@ -46,6 +47,21 @@ void ViewProfilePage::SlotInitializeTab(int Index)
     m_forms[Index] = form;
     Fill(Index);
     m_pages[Index]->layout()->addWidget(form);
+    // The page was fitted when it showed: it and the wizard grow to the room the form's columns
+    // need now. The layouts up to the wizard measure again first (they would wait for their
+    // layout requests).
+    form->show();
+    if (BorvWizard *wizard = GetWizard()) {
+        for (QWidget *holder = form->GetTable(); holder && holder != wizard; holder = holder->parentWidget()) {
+            holder->updateGeometry();
+            if (QLayout *own = holder->layout()) {
+                own->invalidate();
+                own->activate();
+            }
+        }
+        wizard->FitToPages();
+        wizard->KeepContentWhole();
+    }
 }
 
 void ViewProfilePage::InitializePage()

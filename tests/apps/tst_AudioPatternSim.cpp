@@ -127,6 +127,7 @@ private slots:
     // The window and its editor against the simulator.
     void openedFromRegistry();
     void tableCellsAndSort();
+    void namesShownWhole();
     void buttonsBySelection_data();
     void buttonsBySelection();
     void inconsistentListKeepsRows();
@@ -630,6 +631,29 @@ void tst_AudioPatternSim::tableCellsAndSort()
     QCOMPARE(RowIds(app).first(), 2);  // 40 seconds, the longest
     app->GetTable()->sortByColumn(1, Qt::AscendingOrder);
     QCOMPARE(shown->index(0, 1).data().toString(), QStringLiteral("Alarm"));
+}
+
+// The window as it opens shows every pattern's name whole: the columns take their shares of the
+// table (the name column kept its first width, the description took the rest, "Man saying ...").
+void tst_AudioPatternSim::namesShownWhole()
+{
+    AudioPatternWidget *app = OpenApp();
+    QVERIFY(app);
+    BorvTable *table = app->GetTable();
+    QTRY_VERIFY(table->isVisible() && table->model()->rowCount() > 0);
+    QCoreApplication::processEvents();
+    const QFontMetrics metrics(table->font());
+    for (int row = 0; row < table->model()->rowCount(); ++row) {
+        const QString name = table->model()->index(row, 1).data().toString();
+        QVERIFY2(metrics.horizontalAdvance(name) + 8 <= table->columnWidth(1),
+                 qPrintable(QStringLiteral("\"%1\" in %2 (columns %3 %4 %5 %6)")
+                                .arg(name)
+                                .arg(table->columnWidth(1))
+                                .arg(table->columnWidth(0))
+                                .arg(table->columnWidth(1))
+                                .arg(table->columnWidth(2))
+                                .arg(table->columnWidth(3))));
+    }
 }
 
 void tst_AudioPatternSim::buttonsBySelection_data()

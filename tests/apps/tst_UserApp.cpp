@@ -37,6 +37,7 @@
 #include <QPainter>
 #include "PrivilegeFixture.h"
 #include "apps/privilege/PrivilegeEditForm.h"
+#include "apps/privilege/PrivilegeFormDelegate.h"
 #include "apps/user/CreateProfilePage.h"
 #include "apps/user/EditPrivilegeSectionPage.h"
 #include "apps/user/GroupAddWizard.h"
@@ -90,6 +91,7 @@
 #include "widget/BorvWizardPage.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryTreeWidget.h"
+#include "widget/category/GroupItemUtils.h"
 #include "widget/itemview/BorvCheckBoxHeaderView.h"
 #include "widget/itemview/BorvGroupFilterModel.h"
 #include "widget/itemview/BorvItemLimitProxyModel.h"
@@ -439,6 +441,8 @@ private slots:
     void profileEditorFormMadeLater_data();
     void profileEditorFormMadeLater();
     void profileWizardPages();
+    void viewPageShowsEveryColumnWhole_data();
+    void viewPageShowsEveryColumnWhole();
     void wizardCloseAsks_data();
     void wizardCloseAsks();
 
@@ -3239,6 +3243,77 @@ void tst_UserApp::profileWizardPages()
     QCOMPARE(viewCamera->PrivilegeClass(), Privilege::PRIVILEGE_CLASS_SPECTATOR);
     view->CleanupPage();
     delete groupWizard;
+}
+
+void tst_UserApp::viewPageShowsEveryColumnWhole_data()
+{
+    QTest::addColumn<int>("profile");
+    QTest::addColumn<int>("section");
+    QTest::newRow("spectator cameras") << 2 << int(Privilege::SECTION_CAMERA);
+}
+
+// The wizards' read-only page of a chosen profile shows each section's columns whole: the window
+// grows to the room the titles and names need once the section's tab is first shown, and the
+// table does not scroll sideways (the page kept the size it had before, so the table overran it).
+void tst_UserApp::viewPageShowsEveryColumnWhole()
+{
+    QFETCH(int, profile);
+    QFETCH(int, section);
+    PrivilegeFixture::SetDefaults();
+    Feed(ProfileReply(FullProfiles()));
+    QWidget desktop;
+    desktop.resize(1280, 620);
+    desktop.show();
+    QPointer<GroupAddWizard> wizard = new GroupAddWizard(m_controller);
+    wizard->setParent(&desktop);
+    wizard->CreatePage(GroupAddWizard::PAGE_VIEW_PROFILE);
+    auto *view = static_cast<ViewProfilePage *>(wizard->GetPage(GroupAddWizard::PAGE_VIEW_PROFILE));
+    emit view->SigFieldChanged(QStringLiteral("profile"), m_controller->GetProfileById(profile).Data());
+    wizard->show();
+    QVERIFY(QTest::qWaitForWindowExposed(&desktop));
+    auto *pages = qobject_cast<QStackedLayout *>(wizard->findChild<QWidget *>(QStringLiteral("WizardPages"))->layout());
+    QVERIFY(pages);
+    pages->setCurrentWidget(view);
+    view->InitializePage();
+    const int tab = Privilege::GetSectionList().indexOf(Privilege::SECTION(section));
+    view->SlotInitializeTab(tab);
+    PrivilegeEditForm *form = view->GetForms().value(tab);
+    QVERIFY(form);
+    view->findChild<BorvLeftTabWidget *>()->SwitchTab(form->parentWidget());
+    QTRY_VERIFY(form->isVisible());
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCoreApplication::processEvents();
+    }
+    // The form has the width its columns ask for, and lies inside the window.
+    QVERIFY2(form->width() >= form->minimumSizeHint().width(),
+             qPrintable(QStringLiteral("form %1 wide, needs %2; window %3")
+                            .arg(form->width())
+                            .arg(form->minimumSizeHint().width())
+                            .arg(wizard->width())));
+    BorvTable *table = form->GetTable();
+    const int right = table->mapTo(wizard.data(), QPoint(table->width(), 0)).x();
+    QVERIFY2(right <= wizard->width(), qPrintable(QStringLiteral("%1 of %2").arg(right).arg(wizard->width())));
+    const QAbstractItemModel *model = table->model();
+    QVERIFY(model->rowCount() > 0);
+    int total = 0;
+    for (int column = 0; column < model->columnCount(); ++column) {
+        const QString title = model->headerData(column, Qt::Horizontal).toString();
+        int need = form->GetHeader()->TitleWidth(title);
+        for (int row = 0; column == 0 && row < model->rowCount(); ++row) {
+            if (!IsGroupItem(model->index(row, 0))) {
+                need = qMax(need, form->GetDelegate()->NameWidth(model->index(row, 0)));
+            }
+        }
+        QVERIFY2(table->columnWidth(column) >= need, qPrintable(QStringLiteral("column \"%1\" %2 wide, needs %3")
+                                                                     .arg(title)
+                                                                     .arg(table->columnWidth(column))
+                                                                     .arg(need)));
+        total += table->columnWidth(column);
+    }
+    QVERIFY2(total <= table->viewport()->width(),
+             qPrintable(QStringLiteral("%1 of %2").arg(total).arg(table->viewport()->width())));
+    delete wizard.data();
 }
 
 void tst_UserApp::wizardCloseAsks_data()
