@@ -489,10 +489,12 @@ void tst_ListCutSim::overLongListSaysSo()
     QTRY_VERIFY_WITH_TIMEOUT(opened.note() && opened.note()->isVisible(), kWaitMs * 2);
     QCOMPARE(opened.note()->GetCompleteText(), expected);
     QCOMPARE(opened.count(), shown);
-    if (refused && (list == List::Cms || list == List::FailoverServers)) {
-        // The note alone says why no server shows: no hint (the invitation to add servers, the
+    const QList<List> oneNote{List::Cms,       List::FailoverServers, List::Logs,        List::EventLogs,
+                              List::Recordings, List::Snapshots,      List::IntercomLog, List::TimeLapseRecordings};
+    if (refused && oneNote.contains(list)) {
+        // The note alone says why nothing shows: no hint (the invitation to add servers, the
         // empty list's) shows in the list's place below it, nor over the note. The detail tabs
-        // under the list say what they say of no selected server.
+        // under a list say what they say of no selected row.
         QTRY_VERIFY_WITH_TIMEOUT(opened.window->isVisible(), kWaitMs);
         const QRect note(opened.note()->mapTo(opened.window, QPoint(0, 0)), opened.note()->size());
         for (BorvHintPanel *hint : opened.window->findChildren<BorvHintPanel *>()) {
@@ -503,7 +505,8 @@ void tst_ListCutSim::overLongListSaysSo()
                 QVERIFY2(!hint->isVisible(), qPrintable(hint->GetText()));
         }
         for (BorvCategoryPage *page : opened.window->findChildren<BorvCategoryPage *>()) {
-            if (page->isVisible())
+            // A list's page lies below the note, or holds it above its list.
+            if (page->isVisible() && !page->isAncestorOf(opened.note()))
                 QVERIFY(page->mapTo(opened.window, QPoint(0, 0)).y() > note.bottom());
         }
     }
