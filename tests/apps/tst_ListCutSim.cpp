@@ -490,7 +490,8 @@ void tst_ListCutSim::overLongListSaysSo()
     QCOMPARE(opened.note()->GetCompleteText(), expected);
     QCOMPARE(opened.count(), shown);
     const QList<List> oneNote{List::Cms,       List::FailoverServers, List::Logs,        List::EventLogs,
-                              List::Recordings, List::Snapshots,      List::IntercomLog, List::TimeLapseRecordings};
+                              List::Recordings, List::Snapshots,      List::IntercomLog, List::TimeLapseRecordings,
+                              List::ActionRules, List::Users};
     if (refused && oneNote.contains(list)) {
         // The note alone says why nothing shows: no hint (the invitation to add servers, the
         // empty list's) shows in the list's place below it, nor over the note. The detail tabs
