@@ -489,13 +489,11 @@ void tst_ListCutSim::overLongListSaysSo()
     QTRY_VERIFY_WITH_TIMEOUT(opened.note() && opened.note()->isVisible(), kWaitMs * 2);
     QCOMPARE(opened.note()->GetCompleteText(), expected);
     QCOMPARE(opened.count(), shown);
-    const QList<List> oneNote{List::Cms,       List::FailoverServers, List::Logs,        List::EventLogs,
-                              List::Recordings, List::Snapshots,      List::IntercomLog, List::TimeLapseRecordings,
-                              List::ActionRules, List::Users};
-    if (refused && oneNote.contains(list)) {
-        // The note alone says why nothing shows: no hint (the invitation to add servers, the
-        // empty list's) shows in the list's place below it, nor over the note. The detail tabs
-        // under a list say what they say of no selected row.
+    // (A PTZ window is opened again for each load: the one opened first is gone.)
+    if (refused && opened.window) {
+        // The note alone says why nothing shows: no hint (the invitation to add one, the empty
+        // list's) shows in the list's place below it, nor over the note. The detail tabs under a
+        // list say what they say of no selected row.
         QTRY_VERIFY_WITH_TIMEOUT(opened.window->isVisible(), kWaitMs);
         const QRect note(opened.note()->mapTo(opened.window, QPoint(0, 0)), opened.note()->size());
         for (BorvHintPanel *hint : opened.window->findChildren<BorvHintPanel *>()) {
