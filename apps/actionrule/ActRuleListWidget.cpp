@@ -202,7 +202,10 @@ void ActRuleListWidget::UpdateEmptyStyle()
     if (PrivUtils::IsAdmin()) {
         SetBtnBarEnable(m_count > 0);
     }
-    m_stack->setCurrentWidget(m_count > 0 ? m_listPage : static_cast<QWidget *>(m_hintPanel));
+    // A refused load's note says why no rule shows: the invitation to add one does not stand
+    // beside it.
+    const bool refused = m_cutNote->GetCut().GetState() == ListReplyCut::Refused;
+    m_stack->setCurrentWidget(m_count > 0 || refused ? m_listPage : static_cast<QWidget *>(m_hintPanel));
 }
 
 void ActRuleListWidget::SetBtnBarEnable(bool enable)
@@ -349,6 +352,8 @@ void ActRuleListWidget::ApplyListReply(bool ok, const Json::Value &data)
         m_model->removeRows(0, m_model->rowCount());
         if (m_listData.isArray()) {
             m_count = qMin(static_cast<int>(m_listData.size()), ActRuleListWidgetFile::kMaxRows);
+            // A server that sent more than the page asked for, or more than the list keeps, is told.
+            m_cutNote->Show(refused ? cut : cut.KeptOf(m_listData.size(), size_t(m_count)), m_count);
             const int appCrvId = GetAppCrvId(this);
             QList<QStandardItem *> items;
             items.reserve(m_count);
@@ -363,10 +368,9 @@ void ActRuleListWidget::ApplyListReply(bool ok, const Json::Value &data)
             UpdateEmptyStyle();
             m_pageBar->UpdatePageCount(refused ? 0 : JsonIn(data, "total", 0));
             SlotUpdateBtnStatus();
+        } else {
+            m_cutNote->Show(ListReplyCut(), 0);
         }
-        // A server that sent more than the page asked for, or more than the list keeps, is told.
-        m_cutNote->Show(refused ? cut : cut.KeptOf(m_listData.isArray() ? m_listData.size() : 0, size_t(m_count)),
-                        m_count);
     }
     emit SigUpdateEditorUi(m_listData);
     MaskView(false);

@@ -1065,7 +1065,10 @@ bool ArchivingListWidget::IsEmptyHintShown() const
 void ArchivingListWidget::UpdateEmptyStyle()
 {
     const BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
-    const bool none = !arch || !arch->HasArchTask();
+    // A refused load's note says why no task shows: the invitation to add one, or the empty
+    // list's hint, does not stand beside it.
+    const bool refused = arch && arch->GetListCut().GetState() == ListReplyCut::Refused;
+    const bool none = (!arch || !arch->HasArchTask()) && !refused;
     if (!none) {
         MakeList();
     }
@@ -1075,7 +1078,9 @@ void ArchivingListWidget::UpdateEmptyStyle()
 
 void ArchivingListWidget::UpdateCategEmptyStyle()
 {
-    m_page->ShowEmptyStyle(m_proxy->rowCount() == 0);
+    const BorvArchivingInfo *arch = GlobalStore::GetArchInfo();
+    const bool refused = arch && arch->GetListCut().GetState() == ListReplyCut::Refused;
+    m_page->ShowEmptyStyle(m_proxy->rowCount() == 0 && !refused);
     m_page->UpdatePageCount(m_proxy->rowCount());
 }
 

@@ -633,9 +633,12 @@ void CMSFailoverServerWidget::SlotLoad(const BorvWebApiStore *pStore, const Reco
 
 void CMSFailoverServerWidget::UpdateEmptyStyle()
 {
-    if (JsonIn(m_kept, "total", 0) > 0) {
+    // A refused list's note says why it shows no server: neither the invitation to add servers nor
+    // the empty list's hint stands beside it.
+    const bool refused = m_cutNote->GetCut().GetState() == ListReplyCut::Refused;
+    if (JsonIn(m_kept, "total", 0) > 0 || refused) {
         m_stack->setCurrentWidget(m_category);
-        m_page->ShowEmptyStyle(m_category->GetCurrentEntryCount() == 0);
+        m_page->ShowEmptyStyle(!refused && m_category->GetCurrentEntryCount() == 0);
         m_page->UpdatePageCount(m_proxy->rowCount());
     } else {
         m_stack->setCurrentWidget(m_emptyHint);

@@ -851,9 +851,17 @@ bool TimeLapseTaskListWidget::IsEmptyHintShown() const
     return m_stack->currentWidget() == m_emptyHint;
 }
 
+bool TimeLapseTaskListWidget::IsRefused() const
+{
+    const BorvTimeLapseInfo *cache = GlobalStore::GetTimeLapseInfo();
+    return cache && cache->GetListCut(m_serverId).GetState() == ListReplyCut::Refused;
+}
+
 void TimeLapseTaskListWidget::UpdateEmptyStyle()
 {
-    const bool none = Tasks().isEmpty();
+    // A refused load's note says why no task shows: the invitation to add one, or the empty
+    // list's hint, does not stand beside it.
+    const bool none = Tasks().isEmpty() && !IsRefused();
     if (!none) {
         MakeList();
     }
@@ -865,7 +873,7 @@ void TimeLapseTaskListWidget::UpdateCategEmptyStyle()
     if (!m_page) {
         return;
     }
-    m_page->ShowEmptyStyle(m_proxy->rowCount() == 0);
+    m_page->ShowEmptyStyle(m_proxy->rowCount() == 0 && !IsRefused());
     m_page->UpdatePageCount(m_proxy->rowCount());
 }
 

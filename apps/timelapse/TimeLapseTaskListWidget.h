@@ -190,6 +190,8 @@ private:
     QMap<int, TimeLapseTaskInfo> Tasks() const;
     void SetItemData(QStandardItem *item, const TimeLapseTaskInfo &task);
     void RebuildRows(const QMap<int, TimeLapseTaskInfo> &tasks, const RecordPtrList &records);
+    // Whether the cache's last load of this server's tasks was refused.
+    bool IsRefused() const;
     void UpdateEmptyStyle();
     void UpdateCategEmptyStyle();
     void ScheduleRecount();

@@ -660,8 +660,11 @@ void UserListWidget::UpdatePage(bool reapply)
     }
     m_page->UpdatePageCount(total);
     m_pageProxy->SetOffset(m_page->GetCurrentPage() * kPageSize);
-    m_page->ShowEmptyStyle(total == 0);
-    ShowAddHint(m_controller->UserModel()->rowCount() == 0);
+    // A refused load's note says why no account shows: neither the invitation to add users nor
+    // the empty list's hint stands beside it.
+    const bool refused = m_controller->GetUserListCut().GetState() == ListReplyCut::Refused;
+    m_page->ShowEmptyStyle(total == 0 && !refused);
+    ShowAddHint(m_controller->UserModel()->rowCount() == 0 && !refused);
     if (m_controller->UserModel()->rowCount() > 0) {
         if (!m_list->selectionModel()->hasSelection() && m_pageProxy->rowCount() > 0) {
             m_list->setCurrentIndex(m_pageProxy->index(0, 0));

@@ -61,11 +61,13 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/ListReplyCut.h"
 #include "webapi/WebSocketNotifier.h"
+#include "widget/BorvHintPanel.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/ListCutNote.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
+#include "widget/category/BorvCategoryTabPanel.h"
 #include "widget/itemview/BorvAddDelGridPanel.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -487,6 +489,26 @@ void tst_ListCutSim::overLongListSaysSo()
     QTRY_VERIFY_WITH_TIMEOUT(opened.note() && opened.note()->isVisible(), kWaitMs * 2);
     QCOMPARE(opened.note()->GetCompleteText(), expected);
     QCOMPARE(opened.count(), shown);
+    // (A PTZ window is opened again for each load: the one opened first is gone.)
+    if (refused && opened.window) {
+        // The note alone says why nothing shows: no hint (the invitation to add one, the empty
+        // list's) shows in the list's place below it, nor over the note. The detail tabs under a
+        // list say what they say of no selected row.
+        QTRY_VERIFY_WITH_TIMEOUT(opened.window->isVisible(), kWaitMs);
+        const QRect note(opened.note()->mapTo(opened.window, QPoint(0, 0)), opened.note()->size());
+        for (BorvHintPanel *hint : opened.window->findChildren<BorvHintPanel *>()) {
+            QWidget *tabs = hint->parentWidget();
+            while (tabs && !qobject_cast<BorvCategoryTabPanel *>(tabs))
+                tabs = tabs->parentWidget();
+            if (!tabs)
+                QVERIFY2(!hint->isVisible(), qPrintable(hint->GetText()));
+        }
+        for (BorvCategoryPage *page : opened.window->findChildren<BorvCategoryPage *>()) {
+            // A list's page lies below the note, or holds it above its list.
+            if (page->isVisible() && !page->isAncestorOf(opened.note()))
+                QVERIFY(page->mapTo(opened.window, QPoint(0, 0)).y() > note.bottom());
+        }
+    }
 
     // The next whole list hides the note again.
     Json::Value off(Json::objectValue);

@@ -95,7 +95,10 @@ int BorvCategoryPage::GetStackIndex() const
 
 void BorvCategoryPage::ShowEmptyStyle(bool empty)
 {
-    if (empty) {
+    m_emptyAsked = empty;
+    // A refused load's note says why the list is empty: the empty list's hint does not stand
+    // beside it.
+    if (empty && !(m_listRefused && m_grid)) {
         m_emptyShown = true;
         EnsureEmptyHint();
     } else if (m_grid) {
@@ -160,6 +163,11 @@ void BorvCategoryPage::ShowListCut(const ListReplyCut &cut, int shown)
     }
     m_cutShown = shown;
     m_cutNote->Show(cut, shown);
+    const bool refused = cut.GetState() == ListReplyCut::Refused;
+    if (refused != m_listRefused) {
+        m_listRefused = refused;
+        ShowEmptyStyle(m_emptyAsked);
+    }
 }
 
 void BorvCategoryPage::SetPageSize(int size)

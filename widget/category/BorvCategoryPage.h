@@ -48,6 +48,7 @@ public:
     void RetranslateUi();
     // Says what the app's last load left out (a server that sent more than the page it was asked
     // for, or more than the client reads), shown of its records being shown; hides when whole.
+    // Over a refused load the empty list's hint is not shown (the note says why it is empty).
     void ShowListCut(const ListReplyCut &cut, int shown);
     // The note, null until a load was first cut or refused.
     ListCutNote *GetCutNote() const { return m_cutNote; }
@@ -82,6 +83,9 @@ private:
     QStackedLayout *m_stack = nullptr;
     ListCutNote *m_cutNote = nullptr;
     int m_cutShown = 0;
+    // Whether the app's last load was refused, and whether the app last asked for the empty hint.
+    bool m_listRefused = false;
+    bool m_emptyAsked = true;
     QPointer<QListView> m_listView;
     // The app's list widget, and whether the stack shows the hint (made or not yet) in its place.
     QPointer<QWidget> m_grid;

@@ -326,7 +326,10 @@ void RecStorageWidget::SlotReloadDone()
         m_model->invisibleRootItem()->appendRows(items);
     m_view->RestoreSelection();
     SlotUpdateBtnStatus();
-    m_outer->setCurrentIndex(folders.isEmpty() ? 0 : 1);
+    // A refused load's note says why no folder shows: the invitation to add storage does not
+    // stand beside it, nor the filter's no-match hint.
+    m_refusedShown = m_controller->GetListCut().GetState() == ListReplyCut::Refused;
+    m_outer->setCurrentIndex(folders.isEmpty() && !m_refusedShown ? 0 : 1);
     CheckFilter();
     emit SigUnmaskAll();
 }
@@ -339,7 +342,8 @@ void RecStorageWidget::SlotUpdateFilter(const QString &text)
 
 void RecStorageWidget::CheckFilter()
 {
-    m_inner->setCurrentWidget(m_proxy->rowCount() > 0 ? static_cast<QWidget *>(m_view) : m_noMatchHint);
+    m_inner->setCurrentWidget(m_proxy->rowCount() > 0 || m_refusedShown ? static_cast<QWidget *>(m_view)
+                                                                          : m_noMatchHint);
     m_pageBar->UpdatePageCount(m_proxy->rowCount());
 }
 

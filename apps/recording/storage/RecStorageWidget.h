@@ -165,6 +165,8 @@ private:
     RecStorageListDelegate *m_delegate = nullptr;
     BorvHintPanel *m_emptyHint = nullptr;
     ListCutNote *m_cutNote = nullptr;
+    // Whether the list shows a refused load (its note alone stands in the list's place).
+    bool m_refusedShown = false;
     BorvHintPanel *m_noMatchHint = nullptr;
     QStackedLayout *m_outer = nullptr;
     QStackedWidget *m_inner = nullptr;
