@@ -242,7 +242,7 @@ class SystemTimeTest(SystemSimCase):
         self.assertEqual(len(data), 2)
         zones = data[0]["data"]["zonedata"]
         self.assertIn({"display": "(GMT+01:00) Amsterdam, Berlin, Rome", "value": "Amsterdam"}, zones)
-        self.assertEqual(data[1]["data"], {"date": "2026/5/1", "hour": 8, "minute": 0, "second": 0,
+        self.assertEqual(data[1]["data"], {"date": "2026/4/30", "hour": 21, "minute": 15, "second": 30,
                                            "server": "time.example.net", "enable_ntp": "ntp",
                                            "timezone": "Amsterdam"})
 
@@ -301,8 +301,9 @@ class SystemTimeTest(SystemSimCase):
 
     async def test_clock_counts_on(self):
         data = await self.state()
-        self.assertEqual(data["time"]["date"], "2026/5/1")
+        self.assertEqual(data["time"]["date"], "2026/4/30")
         runtime = self.app["vsim"].state["_system_runtime"]
-        runtime["time_since"] -= 3661
+        runtime["time_since"] -= 3 * 3600 + 61
         settings = (await self.call("TimeGet"))["data"][1]["data"]
-        self.assertEqual((settings["hour"], settings["minute"], settings["second"]), (9, 1, 1))
+        self.assertEqual((settings["date"], settings["hour"], settings["minute"], settings["second"]),
+                         ("2026/5/1", 0, 16, 31))
