@@ -238,7 +238,9 @@ void SysTimeWidget::BuildUi()
     layout->addWidget(scroll, 1);
     layout->addWidget(m_bottomBar);
 
-    m_syncMask = new BorvLoadingMask(GetAppWindow(this) ? static_cast<QWidget *>(GetAppWindow(this)) : window());
+    // Over the whole app window; over the tab alone when it stands on its own (the gallery).
+    BorvAppWindow *appWindow = GetAppWindow(this);
+    m_syncMask = new BorvLoadingMask(appWindow ? static_cast<QWidget *>(appWindow) : this);
     m_syncMask->hide();
 
     connect(m_manual, &QAbstractButton::toggled, this, &SysTimeWidget::EnableByMode);

@@ -61,7 +61,7 @@ Test control (test mode only):
     POST /__sim/system {"downloadFailsAt": i}        the download task fails at step i
     POST /__sim/system {"timeFail": "get"|"set"|"sync", "code": n, "count": k}
                         the next k calls of that method fail with error n; with "drop": true
-                        instead the connection is dropped with no reply
+                        instead the connection is dropped in the middle of the answer
     GET  /__sim/system  {"calls": [{"form": "info"|"storage", "crvId": n}, ...], "storage": set,
                          "firmware": set, "package": [{"call": ..., "params": {...}}, ...],
                          "task": the download task or null, "time": the time settings now,
@@ -321,17 +321,25 @@ def _time_call(ctx, call):
     return None
 
 
-def _dropped(ctx):
+async def _dropped(ctx):
+    """The connection ends in the middle of the answer: the client gets no reply (and, having
+    had the first bytes, does not send the request again on its own)."""
+    response = web.StreamResponse(headers={"Content-Type": "application/json", "Content-Length": "64"})
+    await response.prepare(ctx.request)
+    try:
+        await response.write(b'{"succ')
+    except ConnectionError:
+        pass
     if ctx.request.transport is not None:
         ctx.request.transport.abort()
-    return web.Response(status=500)
+    return response
 
 
 @vsim.api(API, "TimeGet")
 async def time_get(ctx):
     failed = _time_call(ctx, "get")
     if failed == "drop":
-        return _dropped(ctx)
+        return await _dropped(ctx)
     if failed:
         return failed
     rt = runtime(ctx.state)
@@ -346,7 +354,7 @@ def _is_int(value, low, high):
 async def time_set(ctx):
     failed = _time_call(ctx, "set")
     if failed == "drop":
-        return _dropped(ctx)
+        return await _dropped(ctx)
     if failed:
         return failed
     rt = runtime(ctx.state)
@@ -384,7 +392,7 @@ async def time_set(ctx):
 async def sync_ntp(ctx):
     failed = _time_call(ctx, "sync")
     if failed == "drop":
-        return _dropped(ctx)
+        return await _dropped(ctx)
     if failed:
         return failed
     server = ctx.param("server")
