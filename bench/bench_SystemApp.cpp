@@ -19,6 +19,10 @@
 //    pages' replies applied and the window unmasked, reported as the longest GUI-thread step
 //    ("longest_ms"), beside a bare BorvBaseWindow opening a form of as many labels, combo boxes,
 //    line edits and buttons as the editor holds (BenchFirstPaint's reference).
+//  - the time tab's one-second clock tick (the server time advanced and its text set) beside a
+//    bare QLabel::setText of the same text;
+//  - looking up the text and colour of every volume status key beside a bare
+//    QHash<QString, int> lookup of the same keys;
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
@@ -55,6 +59,8 @@
 #include "apps/system/SysInfoUtils.h"
 #include "apps/system/SysInfoWidget.h"
 #include "apps/system/SysStorageWidget.h"
+#include "apps/system/SysTimeWidget.h"
+#include <QHash>
 #include "core/DpiInfo.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
@@ -197,6 +203,82 @@ void BM_InfoTickReference(benchmark::State &state)
     }
 }
 BENCHMARK(BM_InfoTickReference)->Unit(benchmark::kMicrosecond);
+
+void BM_TimeTick(benchmark::State &state)
+{
+    BorvTabWidget tabs;
+    auto *time = new SysTimeWidget(tabs.GetTabWidgetContent());
+    tabs.AddTab(time, QStringLiteral("Time"));
+    tabs.resize(1100, 570);
+    time->BuildUi();
+    Json::Value reply;
+    VTRYJson::Parse(R"([{"data":{"zonedata":[{"display":"(GMT) London","value":"London"}]}},
+        {"data":{"date":"2026/4/30","hour":21,"minute":15,"second":30,"server":"time.example.net",
+        "enable_ntp":"ntp","timezone":"London"}}])",
+                    reply);
+    time->ApplyTimeInfo(true, reply, false);
+    tabs.show();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        time->SlotUpdateCurTime();
+    }
+}
+BENCHMARK(BM_TimeTick)->Unit(benchmark::kMicrosecond);
+
+void BM_TimeTickReference(benchmark::State &state)
+{
+    QWidget page;
+    auto *layout = new QVBoxLayout(&page);
+    auto *clock = new QLabel(&page);
+    layout->addWidget(clock);
+    page.show();
+    QCoreApplication::processEvents();
+    QDateTime now = kStart;
+    for (auto _ : state) {
+        now = now.addSecs(1);
+        clock->setText(now.toString(QStringLiteral("ddd, MMM d yyyy hh:mm:ss")));
+    }
+}
+BENCHMARK(BM_TimeTickReference)->Unit(benchmark::kMicrosecond);
+
+const char *const kVolKeys[] = {"normal", "warning", "degrade", "crashed", "migrate_to_bhr2", "convert_bhr_to_pool",
+                                "raid_syncing", "Healthy", "Unhealthy", "snapshot_deleting", "expand_unfinished_bhr",
+                                "paused", "schedule_on", "cache_deleting", "enable_btrfs_free_space_tree", "healthy"};
+
+void BM_VolStatusLookup(benchmark::State &state)
+{
+    QStringList keys;
+    for (const char *key : kVolKeys)
+        keys << QString::fromLatin1(key);
+    for (auto _ : state) {
+        for (const QString &key : keys) {
+            benchmark::DoNotOptimize(StorageCapUtils::GetVolStatusStr(key));
+            benchmark::DoNotOptimize(StorageCapUtils::GetVolTextColor(key));
+        }
+    }
+}
+BENCHMARK(BM_VolStatusLookup)->Unit(benchmark::kMicrosecond);
+
+void BM_VolStatusLookupReference(benchmark::State &state)
+{
+    QHash<QString, int> table;
+    int level = 0;
+    for (const char *key : kVolKeys)
+        table.insert(QString::fromLatin1(key), level++ % 4);
+    const QString colours[] = {QStringLiteral("#19A1FF"), QStringLiteral("#1CA600"), QStringLiteral("#C77C10"),
+                               QStringLiteral("#FA4B4B")};
+    QStringList keys;
+    for (const char *key : kVolKeys)
+        keys << QString::fromLatin1(key);
+    for (auto _ : state) {
+        for (const QString &key : keys) {
+            const int found = table.value(key, 3);
+            benchmark::DoNotOptimize(QString::number(found));
+            benchmark::DoNotOptimize(colours[found]);
+        }
+    }
+}
+BENCHMARK(BM_VolStatusLookupReference)->Unit(benchmark::kMicrosecond);
 
 void BM_SwitchToStorage(benchmark::State &state)
 {
@@ -641,6 +723,8 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter({{"BM_PaintCapacityCard", "BM_PaintRingsReference"},
                                  {"BM_InfoTick", "BM_InfoTickReference"},
+                                 {"BM_TimeTick", "BM_TimeTickReference"},
+                                 {"BM_VolStatusLookup", "BM_VolStatusLookupReference"},
                                  {"BM_SwitchToStorage/iterations:20", "BM_SwitchReference/iterations:20"},
                                  {"BM_NetworkRefresh", "BM_NetworkRefreshReference"},
                                  {"BM_SwitchToNetwork/iterations:20", "BM_SwitchReference/iterations:20"},

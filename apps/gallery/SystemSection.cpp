@@ -28,6 +28,8 @@
 #include "apps/system/SysNetworkWidget.h"
 #include "apps/system/SysInfoWidget.h"
 #include "apps/system/SysStorageWidget.h"
+#include "apps/system/SysTimeWidget.h"
+#include "widget/BorvLoadingMask.h"
 #include "apps/system/NetEditIPv6.h"
 #include "apps/system/NetworkIPv4.h"
 #include "apps/system/NetSettingHelper.h"
@@ -366,10 +368,51 @@ QWidget *NetworkTabs(QWidget *parent)
     return page;
 }
 
+QWidget *TimeAndAuthentication(QWidget *parent)
+{
+    auto *page = new QWidget(parent);
+    page->setMinimumSize(1340, 1540);
+    const QSize tabSize(650, 480);
+    int slot = 0;
+    auto place = [page, tabSize, &slot](const QString &caption) {
+        const QPoint at(8 + (slot % 2) * 670, 8 + (slot / 2) * 512);
+        ++slot;
+        Caption(page, caption, at.x(), at.y(), tabSize.width());
+        return QRect(at + QPoint(0, 22), tabSize);
+    };
+    Json::Value reply = Parsed(R"([{"data":{"zonedata":[{"display":"(GMT) Greenwich Mean Time: London","value":"London"},
+        {"display":"(GMT+01:00) Amsterdam, Berlin, Rome","value":"Amsterdam"}]}},
+        {"data":{"date":"2026/4/30","hour":21,"minute":15,"second":30,"server":"time.example.net",
+        "enable_ntp":"ntp","timezone":"Amsterdam"}}])");
+    auto time = [page, &place](const QString &caption) {
+        return InTabs<SysTimeWidget>(page, QStringLiteral("Time"), place(caption), [](QWidget *tabParent) {
+            auto *tab = new SysTimeWidget(tabParent);
+            tab->BuildUi();
+            return tab;
+        });
+    };
+    time(QStringLiteral("Time: synchronised with a time server"))->ApplyTimeInfo(true, reply, false);
+    reply[1]["data"]["enable_ntp"] = "manual";
+    time(QStringLiteral("Time: set by hand"))->ApplyTimeInfo(true, reply, false);
+    reply[1]["data"]["enable_ntp"] = "ntp";
+    SysTimeWidget *syncing = time(QStringLiteral("Time: masked while the server synchronises"));
+    syncing->ApplyTimeInfo(true, reply, false);
+    QString text = StrTable::LoadStr(StrTable::system_ntp_update_progress);
+    syncing->GetSyncMask()->SetText(
+        text.replace(QLatin1String("{0}"), QStringLiteral("Vantory")).replace(QLatin1String("{1}"), QStringLiteral("time.example.net")));
+    syncing->GetSyncMask()->Show(true);
+    time(QStringLiteral("Time: the first load refused"))
+        ->ApplyTimeInfo(false, Parsed(R"({"success":false,"error":{"code":105}})"), false);
+    time(QStringLiteral("Time: a reply that cannot be read"))->ApplyTimeInfo(true, Parsed(R"({"data":[]})"), false);
+    return page;
+}
+
 }  // namespace SystemSectionFile
 
 static const GallerySection kSystemInformationStorage(QStringLiteral("System information and storage"),
                                                       &SystemSectionFile::InformationAndStorage);
+static const GallerySection kSystemTimeAuthentication(QStringLiteral("System time and port authentication"),
+                                                      &SystemSectionFile::TimeAndAuthentication);
 static const GallerySection kSystemNetworkTabs(QStringLiteral("System network tabs"), &SystemSectionFile::NetworkTabs);
 static const GallerySection kSystemFirmwareNetwork(QStringLiteral("System firmware and network"),
                                                    &SystemSectionFile::FirmwareAndNetwork);

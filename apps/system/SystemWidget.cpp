@@ -9,7 +9,7 @@
 #include "apps/system/SysInfoWidget.h"
 #include "apps/system/SysNetworkWidget.h"
 #include "apps/system/SysStorageWidget.h"
-#include "apps/system/standin/SysTimeWidget.h"
+#include "apps/system/SysTimeWidget.h"
 #include "desktop/BorvAppDefs.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"

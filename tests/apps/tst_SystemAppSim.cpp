@@ -25,7 +25,7 @@
 #include "apps/system/SystemWidget.h"
 #include "apps/system/SysFirmwareWidget.h"
 #include "apps/system/SysNetworkWidget.h"
-#include "apps/system/standin/SysTimeWidget.h"
+#include "apps/system/SysTimeWidget.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "desktop/BorvAppDefs.h"

@@ -5,7 +5,9 @@
 // the information reply read and the rows of the four panels (CPU, clock rate, memory,
 // temperature, power supplies, expansion units, external devices, uptime); the firmware replies
 // read (states, versions, a beta, members of another type), their status texts and the download
-// progress texts.
+// progress texts; the time settings read, the save's "TimeSetting" per mode, the server value,
+// the clock text and the time tab offline (dirtiness per mode, the zone list, a save with no
+// change).
 
 #include <QTranslator>
 #include <cmath>
@@ -17,6 +19,13 @@
 #include "apps/system/NetInterfaceInfo.h"
 #include "apps/system/NetworkListDelegate.h"
 #include "apps/system/SysFirmwareReader.h"
+#include "apps/system/SysTimeReader.h"
+#include "apps/system/SysTimeWidget.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvDateField.h"
+#include "widget/BorvEditableComboBox.h"
+#include "widget/BorvStatusWidget.h"
+#include "widget/BorvTimeField.h"
 #include "apps/system/NetSettingHelper.h"
 #include "apps/system/NetAddressMove.h"
 #include "apps/system/BroadcastAddrValidator.h"
@@ -159,6 +168,21 @@ private slots:
     void ipv6LabelsWhole();
     void ipv6RowsIndentedAsIpv4_data();
     void ipv6RowsIndentedAsIpv4();
+    void timeReply_data();
+    void timeReply();
+    void timeZonesBounded();
+    void timeSetting_data();
+    void timeSetting();
+    void timeServerValue_data();
+    void timeServerValue();
+    void timeClockText_data();
+    void timeClockText();
+    void timeAnswered_data();
+    void timeAnswered();
+    void timeTabDirty_data();
+    void timeTabDirty();
+    void timeTabReload();
+    void timeTabNoChangeSave();
 };
 
 void tst_SystemRules::initTestCase()
@@ -1944,6 +1968,285 @@ void tst_SystemRules::ipv6RowsIndentedAsIpv4()
     }
     QVERIFY(labels >= 4);
     QCOMPARE(ipv6Page.GetField(NetEditIPv6::ENTRY_DEFAULT_GATEWAY)->x(), indent);
+}
+
+namespace {
+
+const char kTimeReply[] = R"([{"data":{"zonedata":[{"display":"(GMT) London","value":"London"},
+    {"display":"(GMT+01:00) Amsterdam","value":"Amsterdam"},{"display":"(GMT+09:00) Tokyo","value":"Tokyo"}]}},
+    {"data":{"date":"2026/5/1","hour":8,"minute":30,"second":15,"server":"time.example.net",
+    "enable_ntp":"%1","timezone":"Amsterdam"}}])";
+
+Json::Value TimeReply(const char *mode)
+{
+    return ParseJsonOk(QString::fromLatin1(kTimeReply).arg(QLatin1String(mode)));
+}
+
+}  // namespace
+
+void tst_SystemRules::timeReply_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QString>("zones");  // values, "|"-joined
+    QTest::addColumn<QString>("settings");  // date h:m:s server mode zone
+    const QString whole = QString::fromLatin1(kTimeReply).arg("manual");
+    QTest::newRow("whole") << whole << true << "London|Amsterdam|Tokyo"
+                           << "2026/5/1 8:30:15 time.example.net manual Amsterdam";
+    QTest::newRow("time server") << QString::fromLatin1(kTimeReply).arg("ntp") << true << "London|Amsterdam|Tokyo"
+                                 << "2026/5/1 8:30:15 time.example.net ntp Amsterdam";
+    QTest::newRow("manual exactly") << QString::fromLatin1(kTimeReply).arg("Manual") << true
+                                    << "London|Amsterdam|Tokyo"
+                                    << "2026/5/1 8:30:15 time.example.net ntp Amsterdam";
+    QTest::newRow("three elements") << R"([{"data":{}},{"data":{}},{}])" << false << "" << "";
+    QTest::newRow("one element") << R"([{"data":{"zonedata":[]}}])" << false << "" << "";
+    QTest::newRow("object") << R"({"data":{}})" << false << "" << "";
+    QTest::newRow("members of another type")
+        << R"([{"data":{"zonedata":{"display":"x","value":"y"}}},{"data":{"date":20260501,"hour":"8",
+              "minute":1.5,"second":true,"server":["a"],"enable_ntp":1,"timezone":{}}}])"
+        << true << ""
+        << " 0:0:0  ntp ";
+    QTest::newRow("parts out of range") << R"([{"data":{"zonedata":[{"display":"d","value":"v"},"text",7]}},
+              {"data":{"hour":24,"minute":-1,"second":60,"enable_ntp":"manual"}}])"
+                                        << true << "v"
+                                        << " 0:0:0  manual ";
+    QTest::newRow("elements not objects") << R"([1,"x"])" << true << ""
+                                          << " 0:0:0  ntp ";
+}
+
+void tst_SystemRules::timeReply()
+{
+    QFETCH(QString, reply);
+    QFETCH(bool, ok);
+    QFETCH(QString, zones);
+    QFETCH(QString, settings);
+    SysTimeSettings read;
+    read.timezone = QStringLiteral("untouched");
+    QCOMPARE(SysTimeReader::Read(ParseJsonOk(reply), read), ok);
+    if (!ok) {
+        QCOMPARE(read.timezone, QString("untouched"));
+        return;
+    }
+    QStringList values;
+    for (const SysTimeZone &zone : read.zones)
+        values << zone.value;
+    QCOMPARE(values.join('|'), zones);
+    QCOMPARE(QString("%1 %2:%3:%4 %5 %6 %7")
+                 .arg(read.date)
+                 .arg(read.hour)
+                 .arg(read.minute)
+                 .arg(read.second)
+                 .arg(read.server, read.manual ? "manual" : "ntp", read.timezone),
+             settings);
+}
+
+void tst_SystemRules::timeZonesBounded()
+{
+    Json::Value reply = TimeReply("ntp");
+    Json::Value &zones = reply[0]["data"]["zonedata"];
+    for (int i = 0; i < SysTimeReader::kMaxZones + 50; ++i) {
+        Json::Value zone;
+        zone["display"] = std::string(1000, 'z');
+        zone["value"] = "Zone" + std::to_string(i);
+        zones.append(zone);
+    }
+    SysTimeSettings read;
+    QVERIFY(SysTimeReader::Read(reply, read));
+    QCOMPARE(read.zones.size(), SysTimeReader::kMaxZones);
+    QCOMPARE(read.zones.last().display.size(), SysTimeReader::kMaxText);
+}
+
+void tst_SystemRules::timeSetting_data()
+{
+    QTest::addColumn<bool>("manual");
+    QTest::addColumn<bool>("changeTime");
+    QTest::addColumn<QString>("zone");
+    QTest::addColumn<QString>("setting");
+    QTest::newRow("manual, time changed")
+        << true << true << "Tokyo"
+        << R"({"change_time":true,"country_code":0,"date":"2026/12/4","enable_ntp":"manual","hour":18,"minute":5,"second":9,"timezone":"Tokyo"})";
+    QTest::newRow("manual, zone only")
+        << true << false << "Tokyo"
+        << R"({"change_time":false,"country_code":0,"date":"2026/12/4","enable_ntp":"manual","hour":18,"minute":5,"second":9,"timezone":"Tokyo"})";
+    QTest::newRow("time server: no date or time")
+        << false << true << "London"
+        << R"({"country_code":0,"enable_ntp":"ntp","server":"pool.example.org","timezone":"London"})";
+    QTest::newRow("no zone chosen") << false << false << ""
+                                    << R"({"country_code":0,"enable_ntp":"ntp","server":"pool.example.org","timezone":""})";
+}
+
+void tst_SystemRules::timeSetting()
+{
+    QFETCH(bool, manual);
+    QFETCH(bool, changeTime);
+    QFETCH(QString, zone);
+    QFETCH(QString, setting);
+    SysTimeForm form;
+    form.timezone = zone;
+    form.manual = manual;
+    form.date = QDate(2026, 12, 4);
+    form.hour = 18;
+    form.minute = 5;
+    form.second = 9;
+    form.changeTime = changeTime;
+    form.server = QStringLiteral("pool.example.org");
+    QCOMPARE(Compact(SysTimeReader::TimeSetting(form)), setting);
+}
+
+void tst_SystemRules::timeServerValue_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("typed") << "ntp.local" << "" << "ntp.local";
+    QTest::newRow("an entry") << "pool.ntp.org" << "pool.ntp.org" << "pool.ntp.org";
+    QTest::newRow("the product's entry") << "Vantory" << "time.example.net" << "time.example.net";
+    QTest::newRow("not exactly") << "vantory" << "time.example.net" << "vantory";
+}
+
+void tst_SystemRules::timeServerValue()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, data);
+    QFETCH(QString, sent);
+    QCOMPARE(SysTimeReader::ServerValue(text, data), sent);
+}
+
+void tst_SystemRules::timeClockText_data()
+{
+    QTest::addColumn<QDateTime>("time");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("monday") << QDateTime(QDate(2026, 1, 5), QTime(13, 45, 7)) << "Mon, Jan 5 2026 13:45:07";
+    QTest::newRow("sunday, december") << QDateTime(QDate(2023, 12, 31), QTime(23, 59, 59))
+                                      << "Sun, Dec 31 2023 23:59:59";
+    QTest::newRow("midnight, may") << QDateTime(QDate(2026, 5, 1), QTime(0, 0, 0)) << "Fri, May 1 2026 00:00:00";
+    QTest::newRow("invalid") << QDateTime() << "";
+}
+
+void tst_SystemRules::timeClockText()
+{
+    QFETCH(QDateTime, time);
+    QFETCH(QString, text);
+    QCOMPARE(SysTimeReader::PlainClockText(time), text);
+}
+
+void tst_SystemRules::timeAnswered_data()
+{
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<bool>("answered");
+    QTest::newRow("refused") << R"({"success":false,"error":{"code":105}})" << true;
+    QTest::newRow("dropped") << "null" << false;
+    QTest::newRow("no success member") << R"({"error":{"code":105}})" << false;
+    QTest::newRow("not an object") << R"("success")" << false;
+}
+
+void tst_SystemRules::timeAnswered()
+{
+    QFETCH(QString, data);
+    QFETCH(bool, answered);
+    QCOMPARE(SysTimeReader::Answered(ParseJsonOk(data)), answered);
+}
+
+void tst_SystemRules::timeTabDirty_data()
+{
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("dirty");
+    QTest::newRow("manual: date") << "manual" << "date" << true;
+    QTest::newRow("manual: hour") << "manual" << "hour" << true;
+    QTest::newRow("manual: second") << "manual" << "second" << true;
+    QTest::newRow("manual: server hidden from the save") << "manual" << "server" << false;
+    QTest::newRow("manual: zone") << "manual" << "zone" << true;
+    QTest::newRow("manual: to time server") << "manual" << "mode" << true;
+    QTest::newRow("time server: server") << "ntp" << "server" << true;
+    QTest::newRow("time server: hour not sent") << "ntp" << "hour" << false;
+    QTest::newRow("time server: date not sent") << "ntp" << "date" << false;
+    QTest::newRow("time server: zone") << "ntp" << "zone" << true;
+    QTest::newRow("time server: to manual") << "ntp" << "mode" << true;
+    QTest::newRow("nothing") << "ntp" << "" << false;
+}
+
+void tst_SystemRules::timeTabDirty()
+{
+    QFETCH(QString, mode);
+    QFETCH(QString, change);
+    QFETCH(bool, dirty);
+    SysTimeWidget tab;
+    tab.BuildUi();
+    QVERIFY(!tab.IsDirty());  // nothing loaded: nothing to lose
+    tab.ApplyTimeInfo(true, TimeReply(qPrintable(mode)), false);
+    QVERIFY(tab.IsLoaded());
+    QVERIFY(!tab.IsDirty());
+    if (change == "date")
+        tab.GetDateField()->SetDate(QDate(2026, 5, 2));
+    else if (change == "hour")
+        tab.GetTimeField(0)->setCurrentIndex(9);
+    else if (change == "second")
+        tab.GetTimeField(2)->setCurrentIndex(1);
+    else if (change == "server")
+        tab.GetServerField()->setEditText("pool.example.org");
+    else if (change == "zone")
+        tab.GetZoneField()->setCurrentIndex(2);
+    else if (change == "mode")
+        (mode == "manual" ? tab.GetNtpRadio() : tab.GetManualRadio())->setChecked(true);
+    QCOMPARE(tab.IsDirty(), dirty);
+    tab.Revert();
+    QVERIFY(!tab.IsDirty());
+}
+
+void tst_SystemRules::timeTabReload()
+{
+    SysTimeWidget tab;
+    tab.BuildUi();
+    QSignalSpy times(&tab, &SysTimeWidget::SigNewCurTime);
+    tab.ApplyTimeInfo(true, TimeReply("manual"), false);
+    tab.ApplyTimeInfo(true, TimeReply("manual"), false);
+    // The list holds the latest reply's zones once.
+    QCOMPARE(tab.GetZoneField()->count(), 3);
+    QCOMPARE(tab.GetZoneField()->currentData().toString(), QString("Amsterdam"));
+    QCOMPARE(tab.GetTimeField(0)->currentData().toInt(), 8 * 3600);
+    QCOMPARE(tab.GetTimeField(1)->currentData().toInt(), 30 * 60);
+    QCOMPARE(times.size(), 2);
+    QCOMPARE(times.last().at(0).toDateTime(), QDateTime(QDate(2026, 5, 1), QTime(8, 30, 15)));
+    QCOMPARE(tab.GetClockText(), QString("Fri, May 1 2026 08:30:15"));
+    tab.SlotUpdateCurTime();
+    QCOMPARE(tab.GetClockText(), QString("Fri, May 1 2026 08:30:16"));
+    QVERIFY(tab.GetDateField()->isEnabled());
+    QVERIFY(!tab.GetServerField()->isEnabled());
+
+    // After a save that changed the time the entered time stays and the clock restarts from it.
+    tab.GetTimeField(0)->setCurrentIndex(20);
+    tab.ApplyTimeInfo(true, TimeReply("manual"), true);
+    QCOMPARE(tab.GetCurTime(), QDateTime(QDate(2026, 5, 1), QTime(20, 30, 15)));
+
+    // A zone that matches none chooses none (sent empty); an unknown server is kept as typed.
+    Json::Value other = TimeReply("ntp");
+    other[1]["data"]["timezone"] = "Atlantis";
+    other[1]["data"]["server"] = "ntp.internal.example";
+    other[1]["data"]["date"] = "5/1/2026";
+    tab.ApplyTimeInfo(true, other, false);
+    QCOMPARE(tab.GetZoneField()->currentIndex(), -1);
+    QCOMPARE(tab.GetForm().timezone, QString());
+    QCOMPARE(tab.GetForm().server, QString("ntp.internal.example"));
+    QVERIFY(tab.GetServerField()->isEnabled());
+    QVERIFY(!tab.GetDateField()->isEnabled());
+    // A date that does not parse stops the clock.
+    QVERIFY(!tab.GetCurTime().isValid());
+    const QString shown = tab.GetClockText();
+    tab.SlotUpdateCurTime();
+    QCOMPARE(tab.GetClockText(), shown);
+}
+
+void tst_SystemRules::timeTabNoChangeSave()
+{
+    SysTimeWidget tab;
+    tab.BuildUi();
+    tab.ApplyTimeInfo(true, TimeReply("ntp"), false);
+    QSignalSpy masks(&tab, &SysTimeWidget::SigMask);
+    tab.SlotSave();
+    QCOMPARE(masks.size(), 0);
+    QCOMPARE(tab.GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
+             QString("No settings were changed."));
 }
 
 QTEST_MAIN(tst_SystemRules)

@@ -230,3 +230,80 @@ class FirmwareTest(SystemSimCase):
         self.assertFalse(reply["success"])
         data = (await (await self.client.get("/__sim/system")).json())["data"]
         self.assertEqual(data["package"][-1], {"call": "check", "params": {"taskid": self.TASK, "timeout": 80}})
+
+
+class SystemTimeTest(SystemSimCase):
+    async def state(self):
+        return (await (await self.client.get("/__sim/system")).json())["data"]
+
+    async def test_time_get_gives_zones_and_settings(self):
+        await self.control({"freezeUptime": True})
+        data = (await self.call("TimeGet"))["data"]
+        self.assertEqual(len(data), 2)
+        zones = data[0]["data"]["zonedata"]
+        self.assertIn({"display": "(GMT+01:00) Amsterdam, Berlin, Rome", "value": "Amsterdam"}, zones)
+        self.assertEqual(data[1]["data"], {"date": "2026/4/30", "hour": 21, "minute": 15, "second": 30,
+                                           "server": "time.example.net", "enable_ntp": "ntp",
+                                           "timezone": "Amsterdam"})
+
+    async def test_manual_time_stored_and_information_follows(self):
+        await self.control({"freezeUptime": True})
+        setting = {"timezone": "Tokyo", "country_code": 0, "enable_ntp": "manual", "date": "2026/12/24",
+                   "hour": 18, "minute": 30, "second": 5, "change_time": True}
+        self.assertTrue((await self.call("TimeSet", TimeSetting=setting))["success"])
+        settings = (await self.call("TimeGet"))["data"][1]["data"]
+        self.assertEqual((settings["date"], settings["hour"], settings["minute"], settings["second"]),
+                         ("2026/12/24", 18, 30, 5))
+        self.assertEqual((settings["enable_ntp"], settings["timezone"]), ("manual", "Tokyo"))
+        info = (await self.call())["data"]
+        self.assertEqual((info["time_zone"], info["time_zone_desc"], info["enabled_ntp"]),
+                         ("Tokyo", "(GMT+09:00) Osaka, Sapporo, Tokyo", False))
+        # Without change_time the clock stays where it was.
+        setting.update(hour=1, change_time=False)
+        self.assertTrue((await self.call("TimeSet", TimeSetting=setting))["success"])
+        self.assertEqual((await self.call("TimeGet"))["data"][1]["data"]["hour"], 18)
+        self.assertEqual((await self.state())["timeCalls"][0]["params"]["TimeSetting"]["date"], "2026/12/24")
+
+    async def test_server_mode_stores_the_server(self):
+        setting = {"timezone": "London", "country_code": 0, "enable_ntp": "ntp", "server": "pool.example.org"}
+        self.assertTrue((await self.call("SyncNtp", server="pool.example.org"))["success"])
+        self.assertTrue((await self.call("TimeSet", TimeSetting=setting))["success"])
+        self.assertEqual((await self.state())["time"]["server"], "pool.example.org")
+        info = (await self.call())["data"]
+        self.assertEqual((info["ntp_server"], info["enabled_ntp"]), ("pool.example.org", True))
+        self.assertEqual([c["call"] for c in (await self.state())["timeCalls"]], ["sync", "set"])
+
+    async def test_refused_settings(self):
+        for setting in ({"timezone": "Mars", "enable_ntp": "ntp", "server": "a"},
+                        {"timezone": "London", "enable_ntp": "manual", "date": "24.12.2026", "hour": 1,
+                         "minute": 0, "second": 0, "change_time": True},
+                        {"timezone": "London", "enable_ntp": "manual", "date": "2026/1/1", "hour": 24,
+                         "minute": 0, "second": 0, "change_time": True},
+                        {"timezone": "London", "enable_ntp": "ntp", "server": ""},
+                        "not an object"):
+            reply = await self.call("TimeSet", TimeSetting=setting)
+            self.assertEqual(reply, {"success": False, "error": {"code": 120}}, setting)
+        self.assertEqual((await self.state())["time"]["timezone"], "Amsterdam")
+
+    async def test_failure_switches(self):
+        await self.control({"timeFail": "sync", "code": 117, "count": 2})
+        self.assertEqual(await self.call("SyncNtp", server="a"), {"success": False, "error": {"code": 117}})
+        self.assertFalse((await self.call("SyncNtp", server="a"))["success"])
+        self.assertTrue((await self.call("SyncNtp", server="a"))["success"])
+        await self.control({"timeFail": "set", "code": 105})
+        self.assertEqual((await self.call("TimeSet", TimeSetting={}))["error"]["code"], 105)
+
+    async def test_dropped_sync_has_no_reply(self):
+        await self.control({"timeFail": "sync", "drop": True})
+        with self.assertRaises(Exception):
+            await self.call("SyncNtp", server="a")
+        self.assertTrue((await self.call("SyncNtp", server="a"))["success"])
+
+    async def test_clock_counts_on(self):
+        data = await self.state()
+        self.assertEqual(data["time"]["date"], "2026/4/30")
+        runtime = self.app["vsim"].state["_system_runtime"]
+        runtime["time_since"] -= 3 * 3600 + 61
+        settings = (await self.call("TimeGet"))["data"][1]["data"]
+        self.assertEqual((settings["date"], settings["hour"], settings["minute"], settings["second"]),
+                         ("2026/5/1", 0, 16, 31))

@@ -24,6 +24,11 @@ Fixture data/system.json:
     "firmware"           the set answered (at reset "newer")
     "download_steps"     the progress the download task reports at each "status" call, then done
     "package_path"       the file name "check" gives for the downloaded package
+    "time"               the time settings: "zones" (display text and value of each zone), "date"
+                         ("yyyy/M/d"), "hour", "minute", "second", "server" (the time server),
+                         "enable_ntp" ("manual" or "ntp") and "timezone" (a zone value); the clock
+                         counts on from the moment the state was made (or the time last set) unless
+                         frozen
 
 The package: "AutoUpdateEnable"/"AutoUpdateDisable" set "additional"."autoupdate" of the
 answered set; "CheckUpgradeEnv" answers as a server with room; BORV.Core.Package.Installation
@@ -32,6 +37,13 @@ answered set; "CheckUpgradeEnv" answers as a server with room; BORV.Core.Package
 its "taskid" (finished without "taskid" while no task runs), "cancel" ("taskid") ends it, .Download
 "check" ("taskid") names the downloaded file, and "install" with "path" installs it: only recorded,
 nothing changes (the version stays).
+
+The time: "TimeGet" answers [{"data": {"zonedata": zones}}, {"data": the settings}]; "TimeSet"
+("TimeSetting": timezone, country_code, enable_ntp, and date, hour, minute, second and change_time
+in manual mode or server otherwise) stores what was sent (the clock moves only with change_time)
+and the full reply's "time_zone", "time_zone_desc", "ntp_server" and "enabled_ntp" follow it;
+"SyncNtp" ("server") succeeds, with the clock unchanged. A TimeSetting of the wrong shape, an
+unknown zone or a date that does not parse fails with 120.
 
 Test control (test mode only):
     POST /__sim/system {"storage": "<set>"}          the storage set answered from now on
@@ -47,13 +59,18 @@ Test control (test mode only):
                         the next k calls fail with error n: "info" (GetFirmwareInfo), "auto",
                         "env", "download", "status", "cancel", "check" or "install"
     POST /__sim/system {"downloadFailsAt": i}        the download task fails at step i
+    POST /__sim/system {"timeFail": "get"|"set"|"sync", "code": n, "count": k}
+                        the next k calls of that method fail with error n; with "drop": true
+                        instead the connection is dropped in the middle of the answer
     GET  /__sim/system  {"calls": [{"form": "info"|"storage", "crvId": n}, ...], "storage": set,
                          "firmware": set, "package": [{"call": ..., "params": {...}}, ...],
-                         "task": the download task or null}
+                         "task": the download task or null, "time": the time settings now,
+                         "timeCalls": [{"call": "get"|"set"|"sync", "params": {...}}, ...]}
 """
 
 import asyncio
 import copy
+import datetime
 import json
 import time
 
@@ -77,7 +94,9 @@ def runtime(state) -> dict:
         rt = {"info": copy.deepcopy(state[KEY]["info"]), "storage": state[KEY]["storage"], "reply": None,
               "since": time.monotonic(), "frozen": False, "fail": {}, "delay_ms": 0, "calls": [],
               "firmware": state[KEY]["firmware"], "firmware_sets": copy.deepcopy(state[KEY]["firmware_sets"]),
-              "fw_fail": {}, "package": [], "task": None, "fails_at": None}
+              "fw_fail": {}, "package": [], "task": None, "fails_at": None,
+              "time": copy.deepcopy(state[KEY]["time"]), "time_since": time.monotonic(), "time_fail": {},
+              "time_calls": []}
         state[RT_KEY] = rt
     return rt
 
@@ -275,6 +294,113 @@ async def package_check(ctx):
     return ctx.ok({"filename": ctx.state[KEY]["package_path"]})
 
 
+def _clock(rt):
+    """The settings with the clock counted on since it was last set (unless frozen)."""
+    settings = {k: v for k, v in rt["time"].items() if k != "zones"}
+    if rt["frozen"]:
+        return settings
+    day = datetime.datetime.strptime(settings["date"], "%Y/%m/%d")
+    now = day + datetime.timedelta(hours=settings["hour"], minutes=settings["minute"], seconds=settings["second"])
+    now += datetime.timedelta(seconds=int(time.monotonic() - rt["time_since"]))
+    settings.update(date=f"{now.year}/{now.month}/{now.day}", hour=now.hour, minute=now.minute, second=now.second)
+    return settings
+
+
+def _time_call(ctx, call):
+    """Records a time call; a failure reply (or "drop") while its switch is on, else None."""
+    rt = runtime(ctx.state)
+    rt["time_calls"].append({"call": call, "params": _params(ctx)})
+    failure = rt["time_fail"].get(call)
+    if failure and failure["count"] > 0:
+        failure["count"] -= 1
+        if failure["drop"]:
+            return "drop"
+        return ctx.fail(failure["code"])
+    if ctx.version != 1:
+        return ctx.fail(104)
+    return None
+
+
+async def _dropped(ctx):
+    """The connection ends in the middle of the answer: the client gets no reply (and, having
+    had the first bytes, does not send the request again on its own)."""
+    response = web.StreamResponse(headers={"Content-Type": "application/json", "Content-Length": "64"})
+    await response.prepare(ctx.request)
+    try:
+        await response.write(b'{"succ')
+    except ConnectionError:
+        pass
+    if ctx.request.transport is not None:
+        ctx.request.transport.abort()
+    return response
+
+
+@vsim.api(API, "TimeGet")
+async def time_get(ctx):
+    failed = _time_call(ctx, "get")
+    if failed == "drop":
+        return await _dropped(ctx)
+    if failed:
+        return failed
+    rt = runtime(ctx.state)
+    return ctx.ok([{"data": {"zonedata": copy.deepcopy(rt["time"]["zones"])}}, {"data": _clock(rt)}])
+
+
+def _is_int(value, low, high):
+    return isinstance(value, int) and not isinstance(value, bool) and low <= value <= high
+
+
+@vsim.api(API, "TimeSet")
+async def time_set(ctx):
+    failed = _time_call(ctx, "set")
+    if failed == "drop":
+        return await _dropped(ctx)
+    if failed:
+        return failed
+    rt = runtime(ctx.state)
+    setting = ctx.param("TimeSetting")
+    zones = {z["value"]: z["display"] for z in rt["time"]["zones"]}
+    if (not isinstance(setting, dict) or setting.get("enable_ntp") not in ("manual", "ntp")
+            or not isinstance(setting.get("timezone"), str) or setting["timezone"] not in zones):
+        return ctx.fail(120)
+    manual = setting["enable_ntp"] == "manual"
+    if manual:
+        try:
+            datetime.datetime.strptime(str(setting.get("date")), "%Y/%m/%d")
+        except ValueError:
+            return ctx.fail(120)
+        if not (_is_int(setting.get("hour"), 0, 23) and _is_int(setting.get("minute"), 0, 59)
+                and _is_int(setting.get("second"), 0, 59) and isinstance(setting.get("change_time"), bool)):
+            return ctx.fail(120)
+    elif not isinstance(setting.get("server"), str) or not setting["server"].strip():
+        return ctx.fail(120)
+    stored = rt["time"]
+    stored.update(_clock(rt))
+    stored["timezone"] = setting["timezone"]
+    stored["enable_ntp"] = setting["enable_ntp"]
+    if manual and setting["change_time"]:
+        stored.update(date=setting["date"], hour=setting["hour"], minute=setting["minute"], second=setting["second"])
+    if not manual:
+        stored["server"] = setting["server"]
+    rt["time_since"] = time.monotonic()
+    rt["info"].update(time_zone=stored["timezone"], time_zone_desc=zones[stored["timezone"]],
+                      ntp_server=stored["server"], enabled_ntp=not manual)
+    return ctx.ok()
+
+
+@vsim.api(API, "SyncNtp")
+async def sync_ntp(ctx):
+    failed = _time_call(ctx, "sync")
+    if failed == "drop":
+        return await _dropped(ctx)
+    if failed:
+        return failed
+    server = ctx.param("server")
+    if not isinstance(server, str) or not server.strip():
+        return ctx.fail(120)
+    return ctx.ok()
+
+
 def _int(value, default):
     return value if isinstance(value, int) and not isinstance(value, bool) else default
 
@@ -283,7 +409,8 @@ async def _ctl_get(request):
     rt = runtime(request.app["vsim"].state)
     return web.json_response({"success": True, "data": {"calls": rt["calls"], "storage": rt["storage"],
                                                         "firmware": rt["firmware"], "package": rt["package"],
-                                                        "task": rt["task"]}})
+                                                        "task": rt["task"], "time": _clock(rt),
+                                                        "timeCalls": rt["time_calls"]}})
 
 
 async def _ctl_set(request):
@@ -324,6 +451,9 @@ async def _ctl_set(request):
                                                "count": _int(body.get("count"), 1)}
     if "downloadFailsAt" in body:
         rt["fails_at"] = body["downloadFailsAt"] if isinstance(body["downloadFailsAt"], int) else None
+    if body.get("timeFail") in ("get", "set", "sync"):
+        rt["time_fail"][body["timeFail"]] = {"code": _int(body.get("code"), FAILED),
+                                             "count": _int(body.get("count"), 1), "drop": body.get("drop") is True}
     return web.json_response({"success": True, "data": {"storage": rt["storage"]}})
 
 

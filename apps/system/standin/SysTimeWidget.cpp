@@ -1,5 +1,0 @@
-#include "apps/system/standin/SysTimeWidget.h"
-
-SysTimeWidget::SysTimeWidget(QWidget *parent) : SysStandInPage(parent)
-{
-}
