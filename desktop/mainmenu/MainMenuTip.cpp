@@ -18,8 +18,16 @@ MainMenuTip::MainMenuTip(MainMenu *owner) : QWidget(owner), m_owner(owner)
 void MainMenuTip::Relayout()
 {
     setFixedSize(m_owner->size());
-    m_callout->SetCustom(m_owner->GetTipPos(), StrTable::LoadStr(StrTable::desktop_mainmenu_tip_title),
+    QPoint pos = m_owner->GetTipPos();
+    m_callout->SetCustom(pos, StrTable::LoadStr(StrTable::desktop_mainmenu_tip_title),
                          StrTable::LoadStr(StrTable::desktop_mainmenu_tip_text), true);
+    // The tip takes the first click anywhere on the panel, so its callout must be seen: when the
+    // icons run below the panel or end at its foot, it is lifted to sit whole on the foot.
+    const int overflow = m_callout->geometry().bottom() - rect().bottom();
+    if (overflow > 0) {
+        pos.setY(qMax(DesktopTutorialLabel::ArrowOverhang(), pos.y() - overflow));
+        m_callout->SetMainPartPos(pos);
+    }
     show();
     raise();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The one-time tip over the main menu: a callout below the last row of icons that invites the
-// user to drag apps to the desktop. Any left click on it closes it (the click goes no further);
-// the menu closes it when it hides. Deleted when closed. GUI thread only.
+// user to drag apps to the desktop (lifted to the panel's foot when that row leaves no room
+// below it in the panel, so the callout is always seen). Any left click on it closes it (the
+// click goes no further); the menu closes it when it hides. Deleted when closed. GUI thread only.
 
 #include <QWidget>
 

@@ -26,6 +26,7 @@
 #include "desktop/mainmenu/MainMenu.h"
 #include "MainMenuDrag.h"
 #include "desktop/mainmenu/MainMenuTip.h"
+#include "desktop/tutorial/DesktopTutorialLabel.h"
 #include "widget/BorvFlowLayout.h"
 #include <QDrag>
 #include <QElapsedTimer>
@@ -563,6 +564,73 @@ private slots:
             button->click();
             QVERIFY(!menu->GetTip());
             QTRY_VERIFY_WITH_TIMEOUT(Stored()["TutorialShowed"]["MainMenu"].asBool(), kWaitMs);
+        }
+        UserSettingMgr::FreeInstance();
+    }
+
+    // At the first opening the tip's callout is whole inside the panel: below the last row of
+    // icons when that row is in view, at the panel's foot when the icons run below it. So the
+    // operator sees what the first click on an icon closes; the next click at the same place
+    // opens that app (the panel closes).
+    void mainMenuTipInViewAtFirstOpening_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("lastRowInView");
+        QTest::addColumn<bool>("belowLastRow");
+        QTest::newRow("room below the last row") << 900 << true << true;
+        QTest::newRow("the last row at the panel's foot") << 660 << true << false;
+        QTest::newRow("rows below the panel") << 300 << false << false;
+    }
+    void mainMenuTipInViewAtFirstOpening()
+    {
+        QFETCH(int, height);
+        QFETCH(bool, lastRowInView);
+        QFETCH(bool, belowLastRow);
+        UserSettingMgr::CreateInstance();
+        UserSettingMgr::GetInstance()->SetUserSetting(Json::Value(Json::objectValue));
+        {
+            Desk desk;
+            desk.screen.NotifySignInDone();
+            QWidget *holder = desk.screen.GetDesktopHolder();
+            QVERIFY(holder);
+            holder->setFixedHeight(height);
+            MainMenuBtn *button = desk.taskbar->GetMainMenuBtn();
+            MainMenu *menu = button->GetMainMenu();
+            button->click();
+            QCoreApplication::processEvents();
+            QCOMPARE(menu->height(), height);
+            QPointer<MainMenuTip> tip = menu->GetTip();
+            QVERIFY(tip);
+            const QList<AppViewIcon *> icons = menu->GetAppIcons();
+            const QWidget *viewport = menu->GetScrollArea()->viewport();
+            const int lastBottom = icons.last()->mapTo(menu, QPoint(0, icons.last()->height())).y();
+            QCOMPARE(lastBottom <= viewport->mapTo(menu, QPoint(0, viewport->height())).y(), lastRowInView);
+            QVERIFY(tip->GetCallout()->isVisible());
+            if (belowLastRow) {
+                QCOMPARE(tip->GetCallout()->GetMainPart()->mapTo(tip, QPoint(0, 0)), menu->GetTipPos());
+            } else {
+                QCOMPARE(tip->GetCallout()->geometry().bottom(), tip->rect().bottom());
+            }
+            QVERIFY2(tip->rect().contains(tip->GetCallout()->geometry()),
+                     qPrintable(QStringLiteral("callout at %1,%2 %3x%4 in a panel of %5x%6")
+                                    .arg(tip->GetCallout()->x())
+                                    .arg(tip->GetCallout()->y())
+                                    .arg(tip->GetCallout()->width())
+                                    .arg(tip->GetCallout()->height())
+                                    .arg(tip->width())
+                                    .arg(tip->height())));
+            // Clicked where the operator sees the first icon, as the window system delivers it.
+            const QPoint at = icons.first()->mapTo(menu, icons.first()->rect().center());
+            const auto clickAt = [menu, at] {
+                QWidget *under = menu->childAt(at);
+                QVERIFY(under);
+                QTest::mouseClick(under, Qt::LeftButton, Qt::NoModifier, under->mapFrom(menu, at));
+            };
+            clickAt();
+            QTRY_VERIFY(!tip);
+            QVERIFY(menu->isVisible());
+            clickAt();
+            QTRY_VERIFY(!menu->isVisible());
         }
         UserSettingMgr::FreeInstance();
     }
