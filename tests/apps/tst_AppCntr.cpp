@@ -19,6 +19,7 @@
 #include "apps/appcenter/AppCntrItemLiteWidget.h"
 #include "apps/appcenter/AppCntrItemStatus.h"
 #include "apps/appcenter/AppCntrItemWidgetBtn.h"
+#include "apps/appcenter/AppCntrOpRules.h"
 #include "apps/appcenter/AppCntrWidget.h"
 #include "apps/appcenter/BorvNavigationButton.h"
 #include "core/JsonMetaType.h"
@@ -111,6 +112,12 @@ private slots:
 
     void history_data();
     void history();
+
+    void runStopSteps_data();
+    void runStopSteps();
+    void waitSteps_data();
+    void waitSteps();
+    void updateAndProgressScope();
 };
 
 void tst_AppCntr::initTestCase()
@@ -657,6 +664,101 @@ void tst_AppCntr::history()
     navigation.ClearHistory();
     QVERIFY(!navigation.GetCurrent().isValid());
     QVERIFY(navigation.GetBackList().isEmpty() && navigation.GetForwardList().isEmpty());
+}
+
+
+void tst_AppCntr::runStopSteps_data()
+{
+    QTest::addColumn<int>("app");
+    QTest::addColumn<int>("op");
+    QTest::addColumn<bool>("cmsSync");
+    QTest::addColumn<bool>("paired");
+    QTest::addColumn<int>("failover");
+    QTest::addColumn<bool>("cmsEnabled");
+    QTest::addColumn<int>("step");
+    const int run = APPLICATION_OPERATION_RUN;
+    const int stop = APPLICATION_OPERATION_STOP;
+    QTest::newRow("managed add-on behind a host") << int(APPLICATION_LUMENBOX) << run << true << true << 0 << true
+                                                  << int(AppCntrOpRules::STEP_NOTICE_CMS_PAIRED);
+    QTest::newRow("managed add-on, stop, behind a host") << int(APPLICATION_LUMENBOX) << stop << true << true << 0
+                                                         << true << int(AppCntrOpRules::STEP_NOTICE_CMS_PAIRED);
+    QTest::newRow("unmanaged add-on behind a host") << int(APPLICATION_LUMENBOX) << run << false << true << 0 << true
+                                                    << int(AppCntrOpRules::STEP_SEND);
+    QTest::newRow("managed add-on, no host") << int(APPLICATION_LUMENBOX) << stop << true << false << 0 << true
+                                             << int(AppCntrOpRules::STEP_SEND);
+    QTest::newRow("failover stop, servers in failover") << int(APPLICATION_FAILOVER) << stop << false << false << 2
+                                                        << true << int(AppCntrOpRules::STEP_FAILOVER_ALERT);
+    QTest::newRow("failover stop, none in failover") << int(APPLICATION_FAILOVER) << stop << false << false << 0
+                                                     << true << int(AppCntrOpRules::STEP_SEND);
+    QTest::newRow("failover run without central management")
+        << int(APPLICATION_FAILOVER) << run << false << false << 0 << false
+        << int(AppCntrOpRules::STEP_FAILOVER_NEEDS_CMS);
+    QTest::newRow("failover run with central management") << int(APPLICATION_FAILOVER) << run << false << false << 3
+                                                          << true << int(AppCntrOpRules::STEP_SEND);
+    QTest::newRow("central management run") << int(APPLICATION_CMS) << run << false << false << 0 << false
+                                            << int(AppCntrOpRules::STEP_CMS_CHANGE);
+    QTest::newRow("central management stop") << int(APPLICATION_CMS) << stop << false << false << 4 << true
+                                             << int(AppCntrOpRules::STEP_CMS_CHANGE);
+    QTest::newRow("central management behind a host, managed") << int(APPLICATION_CMS) << stop << true << true << 0
+                                                               << true << int(AppCntrOpRules::STEP_NOTICE_CMS_PAIRED);
+}
+
+void tst_AppCntr::runStopSteps()
+{
+    QFETCH(int, app);
+    QFETCH(int, op);
+    QFETCH(bool, cmsSync);
+    QFETCH(bool, paired);
+    QFETCH(int, failover);
+    QFETCH(bool, cmsEnabled);
+    QFETCH(int, step);
+    AppCntrItemStatus record;
+    record.m_application = static_cast<APPLICATION>(app);
+    record.m_isCmsSync = cmsSync;
+    QCOMPARE(int(AppCntrOpRules::RunStopStep(record, static_cast<APPLICATION>(app),
+                                             static_cast<APPLICATION_OPERATION>(op), paired, failover, cmsEnabled)),
+             step);
+}
+
+void tst_AppCntr::waitSteps_data()
+{
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<bool>("done");
+    QTest::addColumn<qint64>("elapsed");
+    QTest::addColumn<int>("step");
+    const qint64 limit = AppCntrOpRules::kWaitMs;
+    QTest::newRow("not done yet") << true << false << qint64(0) << int(AppCntrOpRules::WAIT_AGAIN);
+    QTest::newRow("not done, just inside") << true << false << limit - 1 << int(AppCntrOpRules::WAIT_AGAIN);
+    QTest::newRow("not done at the limit") << true << false << limit << int(AppCntrOpRules::WAIT_TIMED_OUT);
+    QTest::newRow("done late still done") << true << true << limit + 5000 << int(AppCntrOpRules::WAIT_DONE);
+    QTest::newRow("done") << true << true << qint64(1000) << int(AppCntrOpRules::WAIT_DONE);
+    QTest::newRow("request failed") << false << false << qint64(1000) << int(AppCntrOpRules::WAIT_FAILED);
+    QTest::newRow("request failed past the limit") << false << true << limit * 2 << int(AppCntrOpRules::WAIT_FAILED);
+    QTest::newRow("clock went back") << true << false << qint64(-5000) << int(AppCntrOpRules::WAIT_AGAIN);
+}
+
+void tst_AppCntr::waitSteps()
+{
+    QFETCH(bool, success);
+    QFETCH(bool, done);
+    QFETCH(qint64, elapsed);
+    QFETCH(int, step);
+    const qint64 start = 1000000;
+    QCOMPARE(int(AppCntrOpRules::WaitStep(success, done, start, start + elapsed)), step);
+}
+
+void tst_AppCntr::updateAndProgressScope()
+{
+    for (int app = APPLICATION_DEVICE_PACK; app <= APPLICATION_LAST; ++app) {
+        const bool expected = app == APPLICATION_DEVICE_PACK || app == APPLICATION_LOCAL_DISPLAY;
+        QVERIFY2(AppCntrOpRules::HandlesUpdate(static_cast<APPLICATION>(app)) == expected, qPrintable(QString::number(app)));
+    }
+    QVERIFY(!AppCntrOpRules::HandlesUpdate(APPLICATION_NONE));
+    QCOMPARE(AppCntrOpRules::AppOfProgressService(1), APPLICATION_DEVICE_PACK);
+    QCOMPARE(AppCntrOpRules::AppOfProgressService(6), APPLICATION_LOCAL_DISPLAY);
+    for (int service : {-1, 0, 2, 14, 100}) {
+        QCOMPARE(AppCntrOpRules::AppOfProgressService(service), APPLICATION_NONE);
+    }
 }
 
 QTEST_MAIN(tst_AppCntr)
