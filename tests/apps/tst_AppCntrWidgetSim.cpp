@@ -4,8 +4,11 @@
 // the first list, not after); a reload that drops and re-adds an add-on while its card is
 // shown; a finished service task and an "applicationUpdate" push reloading or changing the
 // records; an add-on's own app opened once; a first list that fails; and a recording server's
-// window (no central-management member, no app icon badge).
+// window (no central-management member, no app icon badge). Run and Stop from a card waiting for
+// the server's "done", a wait that never ends cut off by the window's clock, a refused operation
+// with its error, an update with its download progress, and the automatic-update switch.
 
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -36,12 +39,16 @@
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "store/GlobalStore.h"
+#include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "apps/appcenter/AppCntrOpRules.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvFilterTextBar.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvLeftTabSinglePageWidget.h"
+#include "widget/BorvBaseButton.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvTabButton.h"
@@ -95,10 +102,18 @@ private slots:
     void firstListFails();
     void recordingServerWindow();
 
+    void runAndStopWaitForServer();
+    void waitEndsAfterItsLimit();
+    void failedOperationShowsItsError();
+    void updateWithDownloadProgress();
+    void automaticUpdateSwitched();
+
 private:
     AppCntrWidget *Open(int crvId = 0, int defaultApp = -1);
     QList<Json::Value> Lists();
     bool Control(const char *body);
+    QList<Json::Value> Calls(const char *api, const char *method);
+    BorvMsgWidget *ShownBox();
 
     SimServer m_sim;
     QTemporaryDir m_home;
@@ -456,6 +471,139 @@ void tst_AppCntrWidgetSim::recordingServerWindow()
     for (const QList<QVariant> &badge : badges) {
         QVERIFY(badge.at(0).value<BORV_APP>() != APP_APP_CENTER);
     }
+}
+
+QList<Json::Value> tst_AppCntrWidgetSim::Calls(const char *api, const char *method)
+{
+    QList<Json::Value> out;
+    for (const Json::Value &entry : m_sim.Log()) {
+        if (entry["api"].asString() == api && entry["api_method"].asString() == method) {
+            out << entry["params"];
+        }
+    }
+    return out;
+}
+
+BorvMsgWidget *tst_AppCntrWidgetSim::ShownBox()
+{
+    for (BorvMsgWidget *box : m_dialog->findChildren<BorvMsgWidget *>()) {
+        if (box->isVisible()) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+void tst_AppCntrWidgetSim::runAndStopWaitForServer()
+{
+    QVERIFY(Open());
+    m_app->SetPollInterval(5);
+    m_app->GetTabWidget()->SetTabChecked(QVariant(int(APPLICATION_TAG_ALL)));
+    AppCntrItemWidgetBase *card = m_app->GetCategPage()->GetItemWidget(APPLICATION_LUMENBOX);
+    QVERIFY(card);
+    QPushButton *run = card->GetButton()->GetShownButton();
+    QVERIFY(run);
+    run->click();
+    // The server says "not done" twice: the wait asks three times, then the list shows it running.
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->GetStatusMap().value(APPLICATION_LUMENBOX).m_enabled, kWaitMs);
+    const QList<Json::Value> ops = Calls("BORV.Vantory.AppCenter", "Operation");
+    QCOMPARE(ops.size(), 1);
+    QCOMPARE(ops[0]["id"].asString(), std::string("2"));
+    QCOMPARE(ops[0]["operation"].asString(), std::string("0"));
+    QCOMPARE(Calls("BORV.Vantory.AddOns", "CheckEnableDone").size(), 3);
+    QCOMPARE(Calls("BORV.Vantory.AddOns", "CheckEnableDone").last()["service"].asString(), std::string("3"));
+    QCOMPARE(m_app->GetStatusMap().value(APPLICATION_LUMENBOX).m_ops,
+             QList<APPLICATION_OPERATION>{APPLICATION_OPERATION_STOP});
+    QVERIFY(!ShownBox());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsMasking(), kWaitMs);
+
+    // Stop from the same card: the server finishes at once this time.
+    QVERIFY(Control(R"({"checks": 0})"));
+    card = m_app->GetCategPage()->GetItemWidget(APPLICATION_LUMENBOX);
+    QVERIFY(card && card->GetButton()->GetShownButton());
+    card->GetButton()->GetShownButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->GetStatusMap().value(APPLICATION_LUMENBOX).m_enabled, kWaitMs);
+    QCOMPARE(Calls("BORV.Vantory.AppCenter", "Operation").last()["operation"].asString(), std::string("4"));
+    QCOMPARE(Calls("BORV.Vantory.AddOns", "CheckEnableDone").size(), 4);
+    QVERIFY(!ShownBox());
+}
+
+void tst_AppCntrWidgetSim::waitEndsAfterItsLimit()
+{
+    QVERIFY(Open());
+    qint64 now = 5000;
+    m_app->SetClock([&now] { return now; });
+    m_app->SetPollInterval(5);
+    QVERIFY(Control(R"({"checks": 1000000})"));
+    const int listsBefore = Lists().size();
+    m_app->SlotHandleOp(APPLICATION_LUMENBOX, APPLICATION_OPERATION_RUN);
+    QTRY_VERIFY_WITH_TIMEOUT(Calls("BORV.Vantory.AddOns", "CheckEnableDone").size() >= 3, kWaitMs);
+    QVERIFY(!ShownBox());
+    // The server never says done: once the window's clock passes the limit the wait ends in a notice.
+    now += AppCntrOpRules::kWaitMs;
+    QTRY_VERIFY_WITH_TIMEOUT(ShownBox(), kWaitMs);
+    QVERIFY(ShownBox()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::addons_wait_timeout)));
+    QTRY_COMPARE_WITH_TIMEOUT(Lists().size(), listsBefore + 1, kWaitMs);
+    QVERIFY(!m_app->GetStatusMap().value(APPLICATION_LUMENBOX).m_enabled);
+}
+
+void tst_AppCntrWidgetSim::failedOperationShowsItsError()
+{
+    QVERIFY(Open());
+    QVERIFY(Control(R"({"opFail": {"code": 105}})"));
+    const int listsBefore = Lists().size();
+    m_app->SlotHandleOp(APPLICATION_LUMENBOX, APPLICATION_OPERATION_RUN);
+    QTRY_VERIFY_WITH_TIMEOUT(ShownBox(), kWaitMs);
+    Json::Value reply;
+    reply["error"]["code"] = 105;
+    const QString expected = GetErrorMsg(reply);
+    QVERIFY(!expected.isEmpty());
+    QVERIFY2(ShownBox()->GetMsgLabel()->text().contains(expected), qPrintable(expected));
+    // Nothing to wait for: the list is reloaded and the window unmasked.
+    QTRY_COMPARE_WITH_TIMEOUT(Lists().size(), listsBefore + 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsMasking(), kWaitMs);
+    QVERIFY(Calls("BORV.Vantory.AddOns", "CheckEnableDone").isEmpty());
+}
+
+void tst_AppCntrWidgetSim::updateWithDownloadProgress()
+{
+    QVERIFY(Open());
+    m_app->SetPollInterval(5);
+    m_app->SlotHandleOp(APPLICATION_DEVICE_PACK, APPLICATION_OPERATION_UPDATE);
+    QTRY_VERIFY_WITH_TIMEOUT(ShownBox(), kWaitMs);
+    QVERIFY(ShownBox()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::addons_update_restart_confirm)));
+    QVERIFY(Calls("BORV.Vantory.AppCenter", "Operation").isEmpty());
+    ShownBox()->GetButton(MSG_BTN_YES)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(Calls("BORV.Vantory.AddOns", "Update").size() == 1, kWaitMs);
+    QCOMPARE(Calls("BORV.Vantory.AppCenter", "Operation").last()["operation"].asString(), std::string("2"));
+    QCOMPARE(Calls("BORV.Vantory.AddOns", "DownloadProgress").size(), 3);
+    QCOMPARE(Calls("BORV.Vantory.AddOns", "Update").last()["service"].asString(), std::string("1"));
+    // The reload after the install: the device pack no longer offers Update, nor downloads.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !m_app->GetStatusMap().value(APPLICATION_DEVICE_PACK).m_ops.contains(APPLICATION_OPERATION_UPDATE), kWaitMs);
+    QVERIFY(!m_app->GetStatusMap().value(APPLICATION_DEVICE_PACK).m_downloading);
+    QCOMPARE(m_app->GetStatusMap().value(APPLICATION_DEVICE_PACK).m_downloadPercent, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsMasking(), kWaitMs);
+    QCOMPARE(m_app->GetTabWidget()->GetTabBtn(int(APPLICATION_TAG_ENABLED))->GetUpdateAvailable(), 2);
+
+    // An add-on other than the device pack and the local display: nothing asked, nothing sent.
+    const int sent = Calls("BORV.Vantory.AppCenter", "Operation").size();
+    m_app->SlotHandleOp(APPLICATION_EDGE_RECORDING, APPLICATION_OPERATION_UPDATE);
+    QVERIFY(!ShownBox());
+    QCOMPARE(Calls("BORV.Vantory.AppCenter", "Operation").size(), sent);
+}
+
+void tst_AppCntrWidgetSim::automaticUpdateSwitched()
+{
+    QVERIFY(Open());
+    const int listsBefore = Lists().size();
+    m_app->SlotHandleOp(APPLICATION_DUAL_AUTH, APPLICATION_OPERATION_AUTO_UPDATE_ON);
+    QTRY_COMPARE_WITH_TIMEOUT(Lists().size(), listsBefore + 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->GetStatusMap().value(APPLICATION_DUAL_AUTH).m_autoUpdate, kWaitMs);
+    QVERIFY(m_app->GetStatusMap().value(APPLICATION_DUAL_AUTH).m_ops.contains(APPLICATION_OPERATION_AUTO_UPDATE_OFF));
+    QVERIFY(!m_app->GetStatusMap().value(APPLICATION_DUAL_AUTH).m_ops.contains(APPLICATION_OPERATION_AUTO_UPDATE_ON));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsMasking(), kWaitMs);
+    QVERIFY(Calls("BORV.Vantory.AddOns", "CheckEnableDone").isEmpty());
 }
 
 QTEST_MAIN(tst_AppCntrWidgetSim)
