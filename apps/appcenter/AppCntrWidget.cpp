@@ -12,10 +12,10 @@
 #include <algorithm>
 
 #include "apps/appcenter/AppCntrCategPage.h"
+#include "apps/appcenter/AppCntrContentWidget.h"
 #include "apps/appcenter/AppCntrOpRules.h"
 #include "apps/appcenter/BorvNavigationButton.h"
 #include "apps/cms/CMSAppUtil.h"
-#include "apps/appcenter/standin/AppCntrContentWidget.h"
 #include "apps/appcenter/standin/AppCntrDownloadWin.h"
 #include "apps/appcenter/standin/ManualInstWizard.h"
 #include "core/JournalSender.h"
@@ -405,7 +405,7 @@ void AppCntrWidget::OpenDecs(APPLICATION app)
 AppCntrContentWidget *AppCntrWidget::EnsureContentPage()
 {
     if (!m_contentPage) {
-        m_contentPage = new AppCntrContentWidget(m_tabs, m_tagMap, m_statusMap);
+        m_contentPage = new AppCntrContentWidget(m_tabs, m_statusMap);
         m_tabs->AddPage(m_contentPage);
         connect(m_contentPage, &AppCntrContentWidget::SigTriggerOp, this, &AppCntrWidget::SlotHandleOp);
         connect(this, &AppCntrWidget::SigStatusReloaded, m_contentPage, &AppCntrContentWidget::SlotUpdateAppStatus);

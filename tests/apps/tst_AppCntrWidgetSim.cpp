@@ -6,7 +6,8 @@
 // records; an add-on's own app opened once; a first list that fails; and a recording server's
 // window (no central-management member, no app icon badge). Run and Stop from a card waiting for
 // the server's "done", a wait that never ends cut off by the window's clock, a refused operation
-// with its error, an update with its download progress, and the automatic-update switch.
+// with its error, an update with its download progress, the automatic-update switch, and an
+// add-on's page run and switched from its status button.
 
 #include <QLabel>
 #include <QPointer>
@@ -26,8 +27,9 @@
 #include "apps/appcenter/AppCntrItemWidgetBase.h"
 #include "apps/appcenter/AppCntrItemWidgetBtn.h"
 #include "apps/appcenter/AppCntrWidget.h"
+#include "apps/appcenter/BorvAppStatusButton.h"
 #include "apps/appcenter/BorvNavigationButton.h"
-#include "apps/appcenter/standin/AppCntrContentWidget.h"
+#include "apps/appcenter/AppCntrContentWidget.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "common/WebApiIdle.h"
@@ -48,10 +50,13 @@
 #include "widget/BorvFilterTextBar.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvLeftTabSinglePageWidget.h"
+#include "widget/BorvMenuButton.h"
 #include "widget/BorvBaseButton.h"
+#include "widget/BorvButton.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvTabButton.h"
+#include "widget/BorvWrapLabel.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
@@ -107,6 +112,7 @@ private slots:
     void failedOperationShowsItsError();
     void updateWithDownloadProgress();
     void automaticUpdateSwitched();
+    void contentPageStatusButton();
 
 private:
     AppCntrWidget *Open(int crvId = 0, int defaultApp = -1);
@@ -604,6 +610,42 @@ void tst_AppCntrWidgetSim::automaticUpdateSwitched()
     QVERIFY(!m_app->GetStatusMap().value(APPLICATION_DUAL_AUTH).m_ops.contains(APPLICATION_OPERATION_AUTO_UPDATE_ON));
     QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsMasking(), kWaitMs);
     QVERIFY(Calls("BORV.Vantory.AddOns", "CheckEnableDone").isEmpty());
+}
+
+void tst_AppCntrWidgetSim::contentPageStatusButton()
+{
+    QVERIFY(Open());
+    m_app->SetPollInterval(5);
+    QVERIFY(Control(R"({"checks": 1})"));
+    m_app->OpenDecs(APPLICATION_LUMENBOX);
+    AppCntrContentWidget *page = m_app->GetContentPage();
+    QVERIFY(page);
+    QCOMPARE(m_app->GetShownPage(), static_cast<QWidget *>(page));
+    BorvAppStatusButton *status = page->GetStatusButton();
+    QCOMPARE(status->currentWidget(), static_cast<QWidget *>(status->GetPlainButton()));
+    QCOMPARE(status->GetPlainButton()->text(), QStringLiteral("Run"));
+    QCOMPARE(page->GetStatusLabel()->text(), QStringLiteral("Stopped"));
+    status->GetPlainButton()->click();
+    // The reload after the server's "done" refreshes the page it was started from.
+    QTRY_COMPARE_WITH_TIMEOUT(page->GetStatusLabel()->text(), QStringLiteral("Running"), kWaitMs);
+    QCOMPARE(status->GetPlainButton()->text(), QStringLiteral("Stop"));
+    QCOMPARE(m_app->GetShownPage(), static_cast<QWidget *>(page));
+    QCOMPARE(Calls("BORV.Vantory.AddOns", "CheckEnableDone").size(), 2);
+
+    // Dual authorization: Open on the face, Stop and the unchecked Auto-update in the drop-down.
+    m_app->OpenDecs(APPLICATION_DUAL_AUTH);
+    QCOMPARE(status->currentWidget(), static_cast<QWidget *>(status->GetMenuButton()));
+    QCOMPARE(status->GetMenuButton()->text(), QStringLiteral("Open"));
+    QPushButton *autoUpdate = status->GetEntry(APPLICATION_OPERATION_AUTO_UPDATE_ON);
+    QVERIFY(!autoUpdate->isChecked());
+    autoUpdate->click();
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->GetStatusMap().value(APPLICATION_DUAL_AUTH).m_autoUpdate, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsMasking(), kWaitMs);
+    QVERIFY(autoUpdate->isChecked());
+    QCOMPARE(Calls("BORV.Vantory.AppCenter", "Operation").last()["operation"].asString(), std::string("6"));
+    autoUpdate->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->GetStatusMap().value(APPLICATION_DUAL_AUTH).m_autoUpdate, kWaitMs);
+    QCOMPARE(Calls("BORV.Vantory.AppCenter", "Operation").last()["operation"].asString(), std::string("7"));
 }
 
 QTEST_MAIN(tst_AppCntrWidgetSim)
