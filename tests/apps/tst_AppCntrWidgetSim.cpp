@@ -7,7 +7,8 @@
 // window (no central-management member, no app icon badge). Run and Stop from a card waiting for
 // the server's "done", a wait that never ends cut off by the window's clock, a refused operation
 // with its error, an update with its download progress, the automatic-update switch, and an
-// add-on's page run and switched from its status button.
+// add-on's page run and switched from its status button; the central-management questions
+// before failover is run and before central management is stopped.
 
 #include <QLabel>
 #include <QPointer>
@@ -113,6 +114,7 @@ private slots:
     void updateWithDownloadProgress();
     void automaticUpdateSwitched();
     void contentPageStatusButton();
+    void centralManagementQuestions();
 
 private:
     AppCntrWidget *Open(int crvId = 0, int defaultApp = -1);
@@ -646,6 +648,50 @@ void tst_AppCntrWidgetSim::contentPageStatusButton()
     autoUpdate->click();
     QTRY_VERIFY_WITH_TIMEOUT(!m_app->GetStatusMap().value(APPLICATION_DUAL_AUTH).m_autoUpdate, kWaitMs);
     QCOMPARE(Calls("BORV.Vantory.AppCenter", "Operation").last()["operation"].asString(), std::string("7"));
+}
+
+void tst_AppCntrWidgetSim::centralManagementQuestions()
+{
+    QVERIFY(Open());
+    m_app->SetPollInterval(5);
+    QVERIFY(Control(R"({"checks": 0})"));
+    // Run of failover while central management is not running: first asked to enable it, then
+    // the central-management question; No on the first sends nothing.
+    m_app->SlotHandleOp(APPLICATION_FAILOVER, APPLICATION_OPERATION_RUN);
+    QTRY_VERIFY_WITH_TIMEOUT(ShownBox(), kWaitMs);
+    QVERIFY(ShownBox()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::addons_failover_need_cms)));
+    ShownBox()->GetButton(MSG_BTN_NO)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!ShownBox(), kWaitMs);
+    QVERIFY(Calls("BORV.Vantory.AppCenter", "Operation").isEmpty());
+
+    m_app->SlotHandleOp(APPLICATION_FAILOVER, APPLICATION_OPERATION_RUN);
+    QTRY_VERIFY_WITH_TIMEOUT(ShownBox(), kWaitMs);
+    ShownBox()->GetButton(MSG_BTN_YES)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(ShownBox() && ShownBox()->GetMsgLabel()->text().contains(
+                                               StrTable::LoadStr(StrTable::addons_cms_enable_confirm)),
+                             kWaitMs);
+    QVERIFY(Calls("BORV.Vantory.AppCenter", "Operation").isEmpty());
+    ShownBox()->GetButton(MSG_BTN_YES)->click();
+    // Not a recording server of a host: no file-service check, the failover add-on is run.
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->GetStatusMap().value(APPLICATION_FAILOVER).m_enabled, kWaitMs);
+    QVERIFY(Calls("BORV.Vantory.CMS", "CheckSambaEnabled").isEmpty());
+    QList<Json::Value> ops = Calls("BORV.Vantory.AppCenter", "Operation");
+    QCOMPARE(ops.size(), 1);
+    QCOMPARE(ops[0]["id"].asString(), std::string("11"));
+    QCOMPARE(ops[0]["operation"].asString(), std::string("0"));
+    QCOMPARE(Calls("BORV.Vantory.AddOns", "CheckEnableDone").last()["service"].asString(), std::string("14"));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsMasking(), kWaitMs);
+
+    // Stop of central management asks about the recording servers' data, then stops it.
+    m_app->SlotHandleOp(APPLICATION_CMS, APPLICATION_OPERATION_STOP);
+    QTRY_VERIFY_WITH_TIMEOUT(ShownBox(), kWaitMs);
+    QVERIFY(ShownBox()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::cms_leave_host_msg)));
+    ShownBox()->GetButton(MSG_BTN_YES)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->GetStatusMap().value(APPLICATION_CMS).m_enabled, kWaitMs);
+    ops = Calls("BORV.Vantory.AppCenter", "Operation");
+    QCOMPARE(ops.size(), 2);
+    QCOMPARE(ops[1]["id"].asString(), std::string("10"));
+    QCOMPARE(ops[1]["operation"].asString(), std::string("4"));
 }
 
 QTEST_MAIN(tst_AppCntrWidgetSim)
