@@ -716,6 +716,9 @@ void AppCntrWidget::ShowCmsChangeMsg(APPLICATION application, APPLICATION_OPERAT
             }
             return;
         }
+        // A flow abandoned earlier (No, or a failed check) left its continuation connected: it
+        // would run beside this one and send its operation a second time.
+        disconnect(this, &AppCntrWidget::SigCheckSambaEnabledDone, nullptr, nullptr);
         connect(this, &AppCntrWidget::SigCheckSambaEnabledDone, this,
                 [this, application, operation]() { SendEnableDisableOp(application, operation); });
         CheckSambaEnabled();

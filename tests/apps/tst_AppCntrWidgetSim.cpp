@@ -8,7 +8,8 @@
 // the server's "done", a wait that never ends cut off by the window's clock, a refused operation
 // with its error, an update with its download progress, the automatic-update switch, and an
 // add-on's page run and switched from its status button; the central-management questions
-// before failover is run and before central management is stopped.
+// before failover is run and before central management is stopped, and the file-service check
+// of a recording server (an abandoned check does not send its operation later).
 
 #include <QLabel>
 #include <QPointer>
@@ -41,6 +42,7 @@
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
+#include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
@@ -115,6 +117,7 @@ private slots:
     void automaticUpdateSwitched();
     void contentPageStatusButton();
     void centralManagementQuestions();
+    void fileServiceOnARecordingServer();
 
 private:
     AppCntrWidget *Open(int crvId = 0, int defaultApp = -1);
@@ -692,6 +695,50 @@ void tst_AppCntrWidgetSim::centralManagementQuestions()
     QCOMPARE(ops.size(), 2);
     QCOMPARE(ops[1]["id"].asString(), std::string("10"));
     QCOMPARE(ops[1]["operation"].asString(), std::string("4"));
+}
+
+void tst_AppCntrWidgetSim::fileServiceOnARecordingServer()
+{
+    // The signed-in server is a recording server of a host, not paired yet: enabling central
+    // management (here for failover) first checks the Windows file service.
+    Json::Value role;
+    role["central_enable"] = true;
+    role["central_mode"] = 2;
+    CMSInfo::GetInstance()->UpdateCmsInfo(role, false);
+    QVERIFY(!CMSInfo::GetInstance()->IsCmsPaired());
+    QVERIFY(Open());
+    m_app->SetPollInterval(5);
+    QVERIFY(Control(R"({"checks": 0})"));
+    m_app->SlotHandleOp(APPLICATION_FAILOVER, APPLICATION_OPERATION_RUN);
+    QTRY_VERIFY_WITH_TIMEOUT(ShownBox(), kWaitMs);
+    ShownBox()->GetButton(MSG_BTN_YES)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(ShownBox() && ShownBox()->GetMsgLabel()->text().contains(
+                                               StrTable::LoadStr(StrTable::addons_cms_enable_confirm)),
+                             kWaitMs);
+    ShownBox()->GetButton(MSG_BTN_YES)->click();
+    // The service is off: asked to turn it on; No ends the flow with nothing sent.
+    QTRY_VERIFY_WITH_TIMEOUT(ShownBox() && ShownBox()->GetMsgLabel()->text().contains(
+                                               StrTable::LoadStr(StrTable::cms_enable_samba_confirm)),
+                             kWaitMs);
+    QCOMPARE(Calls("BORV.Vantory.CMS", "CheckSambaEnabled").size(), 1);
+    ShownBox()->GetButton(MSG_BTN_NO)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!ShownBox(), kWaitMs);
+    QVERIFY(Calls("BORV.Vantory.CMS", "EnableSamba").isEmpty());
+    QVERIFY(Calls("BORV.Vantory.AppCenter", "Operation").isEmpty());
+
+    // Again with Yes: the service is turned on, then failover runs, once.
+    m_app->SlotHandleOp(APPLICATION_FAILOVER, APPLICATION_OPERATION_RUN);
+    for (StrTable::StringID text : {StrTable::addons_failover_need_cms, StrTable::addons_cms_enable_confirm,
+                                    StrTable::cms_enable_samba_confirm}) {
+        QTRY_VERIFY_WITH_TIMEOUT(
+            ShownBox() && ShownBox()->GetMsgLabel()->text().contains(StrTable::LoadStr(text)), kWaitMs);
+        ShownBox()->GetButton(MSG_BTN_YES)->click();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->GetStatusMap().value(APPLICATION_FAILOVER).m_enabled, kWaitMs);
+    QCOMPARE(Calls("BORV.Vantory.CMS", "EnableSamba").size(), 1);
+    QCOMPARE(Calls("BORV.Vantory.AppCenter", "Operation").size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsMasking(), kWaitMs);
+    QCOMPARE(Calls("BORV.Vantory.AppCenter", "Operation").size(), 1);
 }
 
 QTEST_MAIN(tst_AppCntrWidgetSim)
