@@ -2,37 +2,51 @@
 
 #include <json/json.h>
 
+#include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QMetaType>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 #include "apps/appcenter/AppCntrCategPage.h"
+#include "apps/appcenter/AppCntrContentWidget.h"
+#include "apps/appcenter/AppCntrOpRules.h"
 #include "apps/appcenter/BorvNavigationButton.h"
-#include "apps/appcenter/standin/AppCntrContentWidget.h"
+#include "apps/cms/CMSAppUtil.h"
 #include "apps/appcenter/standin/AppCntrDownloadWin.h"
-#include "apps/appcenter/standin/AppCntrOperations.h"
 #include "apps/appcenter/standin/ManualInstWizard.h"
 #include "core/JournalSender.h"
 #include "core/JsonMetaType.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
+#include "desktop/CmsUtil.h"
 #include "desktop/HelpUtils.h"
 #include "desktop/taskbar/DividerBtn.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
+#include "player/osd/ActionHelper/ObjectActionHolder.h"
 #include "skin/Skin.h"
 #include "store/BorvAppsStatus.h"
+#include "store/BorvServerList.h"
+#include "store/BorvSrcList.h"
+#include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvFilterTextBar.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvLeftTabSinglePageWidget.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvProgressWidget.h"
+#include "widget/BorvSingleChkMsgBox.h"
 #include "widget/BorvTabButton.h"
+#include "widget/MainDialogBase.h"
+#include "widget/WindowLookups.h"
 #include "widget/WindowMgrIf.h"
 
 namespace AppCntrWidgetFile {
@@ -391,7 +405,7 @@ void AppCntrWidget::OpenDecs(APPLICATION app)
 AppCntrContentWidget *AppCntrWidget::EnsureContentPage()
 {
     if (!m_contentPage) {
-        m_contentPage = new AppCntrContentWidget(m_tabs, m_tagMap, m_statusMap);
+        m_contentPage = new AppCntrContentWidget(m_tabs, m_statusMap);
         m_tabs->AddPage(m_contentPage);
         connect(m_contentPage, &AppCntrContentWidget::SigTriggerOp, this, &AppCntrWidget::SlotHandleOp);
         connect(this, &AppCntrWidget::SigStatusReloaded, m_contentPage, &AppCntrContentWidget::SlotUpdateAppStatus);
@@ -444,7 +458,7 @@ void AppCntrWidget::SlotHandleOp(APPLICATION App, APPLICATION_OPERATION Op)
     case APPLICATION_OPERATION_RESTORE:
     case APPLICATION_OPERATION_AUTO_UPDATE_ON:
     case APPLICATION_OPERATION_AUTO_UPDATE_OFF:
-        AppCntrOperations::Start(this, App, Op);
+        HandleServerOp(App, Op);
         break;
     default:
         break;
@@ -515,4 +529,511 @@ bool AppCntrWidget::ApplyAppUpdate(QMap<APPLICATION, AppCntrItemStatus> &statusM
         return true;
     }
     return false;
+}
+
+// ---- Server operations ----------------------------------------------------------------------
+
+namespace AppCntrWidgetFile {
+
+const char *const kAddOnsApi = "BORV.Vantory.AddOns";
+
+qint64 SteadyMs()
+{
+    static QElapsedTimer timer = [] {
+        QElapsedTimer started;
+        started.start();
+        return started;
+    }();
+    return timer.elapsed();
+}
+
+}  // namespace AppCntrWidgetFile
+
+QSharedPointer<BorvWebApiCallback> AppCntrWidget::Back(Handler member)
+{
+    return QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<AppCntrWidget>(this, member));
+}
+
+BorvProgressWidget *AppCntrWidget::GetProgressMask() const
+{
+    return m_progressMask.data();
+}
+
+void AppCntrWidget::SetClock(std::function<qint64()> clock)
+{
+    m_clock = std::move(clock);
+}
+
+void AppCntrWidget::Ask(const QString &text, std::function<void()> onYes)
+{
+    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(this, text, ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+    if (box) {
+        connect(box, &BorvMsgWidget::SigYesClicked, this, std::move(onYes));
+    }
+}
+
+void AppCntrWidget::Notice(const QString &text)
+{
+    BorvMsgWidget::ShowMsgBox(this, text, ICON_TYPE_NONE, MSG_BTNS_OK);
+}
+
+void AppCntrWidget::HandleServerOp(APPLICATION app, APPLICATION_OPERATION op)
+{
+    switch (op) {
+    case APPLICATION_OPERATION_RUN:
+    case APPLICATION_OPERATION_STOP: {
+        const BorvServerList *servers = GlobalStore::GetServerList();
+        const BorvAppsStatus *status = GlobalStore::GetAppsStatus();
+        const AppCntrOpRules::RUN_STOP_STEP step = AppCntrOpRules::RunStopStep(
+            m_statusMap.value(app), app, op, CmsUtil::IsCmsPaired(), servers ? servers->GetRecServInFailoverCnt() : 0,
+            status && status->IsServiceEnabled(ADDON_SERVICE_CMS));
+        switch (step) {
+        case AppCntrOpRules::STEP_NOTICE_CMS_PAIRED:
+            Notice(StrTable::LoadStr(StrTable::addons_cms_paired_privilege));
+            break;
+        case AppCntrOpRules::STEP_FAILOVER_ALERT:
+            FailoverOpenAlertWin();
+            break;
+        case AppCntrOpRules::STEP_FAILOVER_NEEDS_CMS:
+            FailoverOpenEnableCMSWin();
+            break;
+        case AppCntrOpRules::STEP_CMS_CHANGE:
+            ShowCmsChangeMsg(APPLICATION_CMS, op);
+            break;
+        case AppCntrOpRules::STEP_SEND:
+            SendEnableDisableOp(app, op);
+            break;
+        }
+        break;
+    }
+    case APPLICATION_OPERATION_UPDATE:
+        StartUpdate(app);
+        break;
+    case APPLICATION_OPERATION_RESTORE:
+        RestoreDefault(app);
+        break;
+    case APPLICATION_OPERATION_AUTO_UPDATE_ON:
+    case APPLICATION_OPERATION_AUTO_UPDATE_OFF:
+        SendOpWebApi(app, op, nullptr, Back(&AppCntrWidget::SendServiceUpdateBack), Json::Value(Json::objectValue));
+        break;
+    default:
+        break;
+    }
+}
+
+void AppCntrWidget::SendOpWebApi(APPLICATION application, APPLICATION_OPERATION operation,
+                                 QSharedPointer<Destructible> owner, QSharedPointer<BorvWebApiCallback> handler,
+                                 const Json::Value &extra)
+{
+    if (application == APPLICATION_NONE) {
+        emit SigUnmask();
+        VTRY_LOG(LOG_CATEG_ADDONS, LOG_LEVEL_ERROR, "Failed to apply operation [%d]", static_cast<int>(operation));
+        return;
+    }
+    emit SigMask();
+    Json::Value params = extra.isObject() ? extra : Json::Value(Json::objectValue);
+    params["id"] = static_cast<int>(application);
+    params["operation"] = static_cast<int>(operation);
+    ::SendWebApi(QString::fromLatin1(AppCntrWidgetFile::kApi), QStringLiteral("Operation"), 1, GetCrvId(), params,
+                 owner, handler, nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+}
+
+void AppCntrWidget::SendEnableDisableOp(APPLICATION application, APPLICATION_OPERATION operation)
+{
+    AppCntrItemWidgetBase *item = m_categPage->GetItemWidget(application);
+    if (!item) {
+        return;
+    }
+    QSharedPointer<Destructible> owner(
+        new ObjectActionHolder<AppCntrItemWidgetBase>(item, &AppCntrItemWidgetBase::EnabledCallback));
+    SendOpWebApi(application, operation, owner, Back(&AppCntrWidget::WaitEnableDone), Json::Value(Json::objectValue));
+}
+
+void AppCntrWidget::WaitEnableDone(bool success, const Json::Value &data, const Json::Value &params,
+                                   QSharedPointer<Destructible> owner)
+{
+    if (!success) {
+        // The server refused the operation: say why, and show the list as it now stands.
+        BorvMsgWidget::ShowMsgBox(this, GetErrorMsg(data), ICON_TYPE_EXCLAMATION, MSG_BTNS_OK);
+        UpdateAppList(Back(&AppCntrWidget::ReloadAppListBack));
+        return;
+    }
+    const APPLICATION app = static_cast<APPLICATION>(JsonIn(params, "id", -1));
+    const int service = m_statusMap.value(app).m_serviceId;
+    if (service == 0) {
+        // Nothing to wait for: the list shows what changed.
+        UpdateAppList(Back(&AppCntrWidget::ReloadAppListBack));
+        return;
+    }
+    Json::Value wait(Json::objectValue);
+    wait["service"] = service;
+    m_waitStartMs = m_clock ? m_clock() : AppCntrWidgetFile::SteadyMs();
+    SendWaitEnable(wait, owner);
+}
+
+void AppCntrWidget::SendWaitEnable(const Json::Value &params, QSharedPointer<Destructible> owner)
+{
+    ::SendWebApi(QString::fromLatin1(AppCntrWidgetFile::kAddOnsApi), QStringLiteral("CheckEnableDone"), 1, GetCrvId(),
+                 params, owner, Back(&AppCntrWidget::WaitEnableDoneBack), nullptr, BorvWebApi::REDIRECT_NONE, false,
+                 false);
+}
+
+void AppCntrWidget::WaitEnableDoneBack(bool success, const Json::Value &data, const Json::Value &params,
+                                       QSharedPointer<Destructible> owner)
+{
+    const qint64 now = m_clock ? m_clock() : AppCntrWidgetFile::SteadyMs();
+    switch (AppCntrOpRules::WaitStep(success, JsonIn(data, "blDone", false), m_waitStartMs, now)) {
+    case AppCntrOpRules::WAIT_AGAIN:
+        QTimer::singleShot(m_pollMs, this, [this, params, owner]() { SendWaitEnable(params, owner); });
+        return;
+    case AppCntrOpRules::WAIT_FAILED:
+        Notice(StrTable::LoadStr(StrTable::common_error_system));
+        break;
+    case AppCntrOpRules::WAIT_TIMED_OUT:
+        VTRY_LOG(LOG_CATEG_ADDONS, LOG_LEVEL_ERROR, "service %d not done in time", JsonIn(params, "service", 0));
+        Notice(StrTable::LoadStr(StrTable::addons_wait_timeout));
+        break;
+    case AppCntrOpRules::WAIT_DONE:
+        break;
+    }
+    if (auto *holder = dynamic_cast<ActionHolderBase *>(owner.data())) {
+        holder->DoAction();
+    }
+    UpdateAppList(Back(&AppCntrWidget::ReloadAppListBack));
+}
+
+void AppCntrWidget::ShowCmsChangeMsg(APPLICATION application, APPLICATION_OPERATION operation)
+{
+    const QString text = StrTable::LoadStr(operation == APPLICATION_OPERATION_RUN ? StrTable::addons_cms_enable_confirm
+                                                                                  : StrTable::cms_leave_host_msg);
+    Ask(text, [this, application, operation]() {
+        if (operation == APPLICATION_OPERATION_STOP) {
+            const BorvAppsStatus *status = GlobalStore::GetAppsStatus();
+            if (status && status->IsServiceEnabled(ADDON_SERVICE_CMS_FAILOVER)) {
+                CMSOpenDisableFailoverWin();
+            } else {
+                SendEnableDisableOp(application, APPLICATION_OPERATION_STOP);
+            }
+            return;
+        }
+        // A flow abandoned earlier (No, or a failed check) left its continuation connected: it
+        // would run beside this one and send its operation a second time.
+        disconnect(this, &AppCntrWidget::SigCheckSambaEnabledDone, nullptr, nullptr);
+        connect(this, &AppCntrWidget::SigCheckSambaEnabledDone, this,
+                [this, application, operation]() { SendEnableDisableOp(application, operation); });
+        CheckSambaEnabled();
+    });
+}
+
+void AppCntrWidget::CheckSambaEnabled()
+{
+    if (CmsUtil::GetCmsMode() != 2) {
+        EmitSambaEnabledDone();
+        return;
+    }
+    ::SendWebApi(QStringLiteral("BORV.Vantory.CMS"), QStringLiteral("CheckSambaEnabled"), 1, GetCrvId(),
+                 Json::Value(Json::objectValue), Back(&AppCntrWidget::CheckSambaEnabledDone));
+}
+
+void AppCntrWidget::CheckSambaEnabledDone(bool success, const Json::Value &data, const Json::Value &,
+                                          QSharedPointer<Destructible>)
+{
+    if (!success) {
+        Notice(StrTable::LoadStr(StrTable::common_error_system));
+        return;
+    }
+    if (JsonIn(data, "sambaEnabled", false)) {
+        EmitSambaEnabledDone();
+        return;
+    }
+    Ask(StrTable::LoadStr(StrTable::cms_enable_samba_confirm), [this]() {
+        ::SendWebApi(QStringLiteral("BORV.Vantory.CMS"), QStringLiteral("EnableSamba"), 1, GetCrvId(),
+                     Json::Value(Json::objectValue), Back(&AppCntrWidget::EnableSambaDone));
+    });
+}
+
+void AppCntrWidget::EnableSambaDone(bool success, const Json::Value &, const Json::Value &,
+                                    QSharedPointer<Destructible>)
+{
+    if (!success) {
+        Notice(StrTable::LoadStr(StrTable::common_error_system));
+        return;
+    }
+    EmitSambaEnabledDone();
+}
+
+void AppCntrWidget::EmitSambaEnabledDone()
+{
+    emit SigCheckSambaEnabledDone();
+    disconnect(this, &AppCntrWidget::SigCheckSambaEnabledDone, nullptr, nullptr);
+}
+
+void AppCntrWidget::FailoverOpenEnableCMSWin()
+{
+    Ask(StrTable::LoadStr(StrTable::addons_failover_need_cms),
+        [this]() { ShowCmsChangeMsg(APPLICATION_FAILOVER, APPLICATION_OPERATION_RUN); });
+}
+
+void AppCntrWidget::CMSOpenDisableFailoverWin()
+{
+    Ask(StrTable::LoadStr(StrTable::addons_cms_disable_failover), [this]() {
+        const BorvServerList *servers = GlobalStore::GetServerList();
+        if (servers && servers->GetRecServInFailoverCnt() != 0) {
+            CMSOpenConfirmDisableFailoverWin();
+        } else {
+            SendEnableDisableOp(APPLICATION_CMS, APPLICATION_OPERATION_STOP);
+        }
+    });
+}
+
+namespace AppCntrWidgetFile {
+
+BorvSingleChkMsgBox *OpenFailoverBox(AppCntrWidget *window, void (AppCntrWidget::*next)())
+{
+    auto *box = new BorvSingleChkMsgBox(StrTable::LoadStr(StrTable::addons_disable_failover_title),
+                                        StrTable::LoadStr(StrTable::addons_disable_failover_msg),
+                                        StrTable::LoadStr(StrTable::cms_confirm_leave_failover_chk),
+                                        BorvSingleChkMsgBox::CHK_BTNS_CONFIRM, false);
+    QObject::connect(window, &AppCntrWidget::SigCloseAlertWin, box, &QWidget::close);
+    QObject::connect(box, &BorvSingleChkMsgBox::SigConfirm, window, [window, box, next]() {
+        window->DoFailoverCrvDisable(
+            QSharedPointer<Destructible>(new ObjectActionHolder<AppCntrWidget>(window, next)));
+        if (box) {
+            box->SlotMask(true);
+        }
+    });
+    OpenModalWin(window, box);
+    return box;
+}
+
+}  // namespace AppCntrWidgetFile
+
+void AppCntrWidget::FailoverOpenAlertWin()
+{
+    AppCntrWidgetFile::OpenFailoverBox(this, &AppCntrWidget::FailOverCloseAlertWinAndContinue);
+}
+
+void AppCntrWidget::CMSOpenConfirmDisableFailoverWin()
+{
+    AppCntrWidgetFile::OpenFailoverBox(this, &AppCntrWidget::CMSCloseAlertWinAndContinue);
+}
+
+void AppCntrWidget::DoFailoverCrvDisable(QSharedPointer<Destructible> owner)
+{
+    const BorvServerList *servers = GlobalStore::GetServerList();
+    const QList<BorvServerInfo> failing = servers ? servers->GetRecServInFailoverList() : QList<BorvServerInfo>();
+    if (failing.isEmpty()) {
+        if (auto *holder = dynamic_cast<ActionHolderBase *>(owner.data())) {
+            holder->DoAction();
+        }
+        return;
+    }
+    QStringList ids;
+    for (const BorvServerInfo &server : failing) {
+        ids << QString::number(server.GetCrvId());
+    }
+    Json::Value params(Json::objectValue);
+    params["slavedslist"] = ids.join(QLatin1Char(',')).toStdString();
+    ::SendWebApi(QStringLiteral("BORV.Vantory.CMS.SlavedsList"), QStringLiteral("Disable"), 1, 0, params, owner,
+                 Back(&AppCntrWidget::SlaveCrvDisableBack), nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+}
+
+void AppCntrWidget::SlaveCrvDisableBack(bool success, const Json::Value &, const Json::Value &params,
+                                        QSharedPointer<Destructible> owner)
+{
+    if (!success) {
+        VTRY_LOG(LOG_CATEG_ADDONS, LOG_LEVEL_ERROR, "DoFailoverCrvDisable fail");
+        // The box would stay masked: it goes, and the notice says what happened.
+        emit SigCloseAlertWin();
+        Notice(StrTable::LoadStr(StrTable::common_error_system));
+        return;
+    }
+    QList<int> ids;
+    for (const QString &part : QString::fromStdString(JsonIn(params, "slavedslist", "")).split(QLatin1Char(','))) {
+        ids << part.toInt();
+    }
+    if (BorvSrcList *sources = GlobalStore::GetSrcList()) {
+        sources->CamGrpRefresh();
+    }
+    CMSAppUtil::CloseAppByCrvId(ids);
+    if (auto *holder = dynamic_cast<ActionHolderBase *>(owner.data())) {
+        holder->DoAction();
+    }
+}
+
+void AppCntrWidget::FailOverCloseAlertWinAndContinue()
+{
+    emit SigCloseAlertWin();
+    SendEnableDisableOp(APPLICATION_FAILOVER, APPLICATION_OPERATION_STOP);
+}
+
+void AppCntrWidget::CMSCloseAlertWinAndContinue()
+{
+    emit SigCloseAlertWin();
+    SendEnableDisableOp(APPLICATION_CMS, APPLICATION_OPERATION_STOP);
+}
+
+void AppCntrWidget::StartUpdate(APPLICATION application)
+{
+    if (!AppCntrOpRules::HandlesUpdate(application)) {
+        return;
+    }
+    const QString text = application == APPLICATION_DEVICE_PACK
+                             ? StrTable::LoadStr(StrTable::addons_update_restart_confirm)
+                             : StrTable::LoadStr(StrTable::addons_restart_confirm)
+                                   .replace(QLatin1String("{0}"), StrTable::LoadStr(StrTable::localdisplay_local_display));
+    Ask(text, [this, application]() {
+        if (AppCntrItemStatus::GetServiceName(application).isEmpty()) {
+            VTRY_LOG(LOG_CATEG_ADDONS, LOG_LEVEL_ERROR, "Can get service name");
+            return;
+        }
+        SendOpWebApi(application, APPLICATION_OPERATION_UPDATE, nullptr, Back(&AppCntrWidget::UpdateDone),
+                     Json::Value(Json::objectValue));
+    });
+}
+
+void AppCntrWidget::RestoreDefault(APPLICATION application)
+{
+    if (!AppCntrOpRules::HandlesUpdate(application)) {
+        return;
+    }
+    const QString text = application == APPLICATION_DEVICE_PACK
+                             ? StrTable::LoadStr(StrTable::addons_restore_lensmod_confirm)
+                             : StrTable::LoadStr(StrTable::addons_restart_confirm)
+                                   .replace(QLatin1String("{0}"), StrTable::LoadStr(StrTable::localdisplay_local_display));
+    Ask(text, [this, application]() {
+        const QString name = AppCntrItemStatus::GetServiceName(application);
+        if (name.isEmpty()) {
+            VTRY_LOG(LOG_CATEG_ADDONS, LOG_LEVEL_ERROR, "Can get service name");
+            return;
+        }
+        Json::Value extra(Json::objectValue);
+        extra["serviceName"] = name.toStdString();
+        extra["description"] = "addons:addons_restored";
+        StartProcessMask();
+        SendOpWebApi(application, APPLICATION_OPERATION_RESTORE, nullptr, Back(&AppCntrWidget::UpdateRestoreBack),
+                     extra);
+    });
+}
+
+void AppCntrWidget::UpdateDone(bool success, const Json::Value &data, const Json::Value &params,
+                               QSharedPointer<Destructible>)
+{
+    emit SigUnmask();
+    if (!success) {
+        BorvMsgWidget::ShowMsgBox(this, GetErrorMsg(data), ICON_TYPE_EXCLAMATION, MSG_BTNS_OK);
+        return;
+    }
+    const APPLICATION app = static_cast<APPLICATION>(JsonIn(params, "id", -1));
+    const auto it = m_statusMap.find(app);
+    if (it == m_statusMap.end()) {
+        VTRY_LOG(LOG_CATEG_ADDONS, LOG_LEVEL_ERROR, "unknown app updated");
+        return;
+    }
+    it.value().m_downloading = true;
+    m_categPage->SlotUpdateStatus();
+    SlotGetDownloadProcess(it.value().m_serviceId);
+}
+
+void AppCntrWidget::SlotGetDownloadProcess(int service)
+{
+    Json::Value params(Json::objectValue);
+    params["service"] = service;
+    ::SendWebApi(QString::fromLatin1(AppCntrWidgetFile::kAddOnsApi), QStringLiteral("DownloadProgress"), 1,
+                 GetCrvId(), params, Back(&AppCntrWidget::GetDownloadProcessBack));
+}
+
+void AppCntrWidget::GetDownloadProcessBack(bool success, const Json::Value &data, const Json::Value &params,
+                                           QSharedPointer<Destructible>)
+{
+    if (!success) {
+        VTRY_LOG(LOG_CATEG_ADDONS, LOG_LEVEL_ERROR, "get download progress failed");
+        return;
+    }
+    const int percent = JsonIn(data, "percent", -1);
+    const int service = JsonIn(params, "service", -1);
+    const APPLICATION app = AppCntrOpRules::AppOfProgressService(service);
+    const auto it = m_statusMap.find(app);
+    if (it == m_statusMap.end()) {
+        return;
+    }
+    AppCntrItemStatus &record = it.value();
+    if (percent >= 100) {
+        record.m_downloading = false;
+        record.m_downloadPercent = 0;
+        m_categPage->SlotUpdateStatus();
+        if (m_contentPage) {
+            m_contentPage->SlotUpdateAppStatus();
+        }
+        emit SigMask();
+        SendServiceUpdate(service);
+        return;
+    }
+    record.m_downloadPercent = std::max(0, percent);
+    m_categPage->SlotUpdateStatus();
+    if (m_contentPage) {
+        m_contentPage->SlotUpdateAppStatus();
+    }
+    QTimer::singleShot(m_pollMs, this, [this, service]() { SlotGetDownloadProcess(service); });
+}
+
+void AppCntrWidget::SendServiceUpdate(int service)
+{
+    Json::Value params(Json::objectValue);
+    params["service"] = service;
+    ::SendWebApi(QString::fromLatin1(AppCntrWidgetFile::kAddOnsApi), QStringLiteral("Update"), 1, GetCrvId(), params,
+                 Back(&AppCntrWidget::SendServiceUpdateBack));
+}
+
+void AppCntrWidget::SendServiceUpdateBack(bool success, const Json::Value &data, const Json::Value &,
+                                          QSharedPointer<Destructible>)
+{
+    if (!success) {
+        VTRY_LOG(LOG_CATEG_ADDONS, LOG_LEVEL_ERROR, "send service update failed");
+        BorvMsgWidget::ShowMsgBox(this, GetErrorMsg(data), ICON_TYPE_EXCLAMATION, MSG_BTNS_OK);
+    }
+    UpdateAppList(Back(&AppCntrWidget::ReloadAppListBack));
+}
+
+void AppCntrWidget::StartProcessMask()
+{
+    if (GetCrvId() == 0) {
+        ShowProgressBar();
+    }
+    emit SigMask();
+}
+
+void AppCntrWidget::ShowProgressBar()
+{
+    if (m_progressMask) {
+        m_progressMask->deleteLater();
+    }
+    m_progressMask = BorvProgressWidget::ShowMask(StrTable::LoadStr(StrTable::addons_updating),
+                                                  BorvProgressWidget::AUTO_UPDATE, SCREEN_MASK_PRIORITY_FEATURE);
+}
+
+void AppCntrWidget::UpdateRestoreBack(bool success, const Json::Value &, const Json::Value &,
+                                      QSharedPointer<Destructible>)
+{
+    if (!success) {
+        VTRY_LOG(LOG_CATEG_ADDONS, LOG_LEVEL_ERROR, "Fail to Update/Restore");
+    }
+    FinishProcess();
+}
+
+void AppCntrWidget::FinishProcess()
+{
+    if (m_progressMask) {
+        m_progressMask->deleteLater();
+        m_progressMask = nullptr;
+    }
+    if (GetCrvId() == 0) {
+        QTimer::singleShot(0, [] {
+            if (MainDialogBase *main = GetMainDialog()) {
+                main->FakeReSignIn(false);
+            }
+        });
+    }
+    emit SigUnmask();
+    SlotClose();
 }

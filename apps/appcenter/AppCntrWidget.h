@@ -9,11 +9,17 @@
 // this client knows (0 to 25) are skipped. Records are never removed: the
 // maps' values stay where they are for the window's life (QMap nodes, never copied), and the
 // pages, groups and item widgets hold references to them. An add-on's Open runs its own app
-// window through the window manager. GUI thread.
+// window through the window manager. Run and Stop wait for the server: "CheckEnableDone" is
+// asked again every second (SetPollInterval) until it says done, and at most two minutes by the
+// window's clock (SetClock) before a notice says the wait ended; a failed "Operation" shows its
+// error. Update polls the download progress once a second until 100. GUI thread.
 
 #include <QMap>
+#include <QPointer>
 #include <QSharedPointer>
 #include <QVariant>
+
+#include <functional>
 
 #include "apps/appcenter/AppCntrItemStatus.h"
 #include "webapi/WebSocketUtils.h"
@@ -26,6 +32,7 @@ class BorvFilterTextBar;
 class BorvHintPanel;
 class BorvLeftTabSinglePageWidget;
 class BorvNavigationButton;
+class BorvProgressWidget;
 class BorvWebApiCallback;
 class Destructible;
 enum ADDON_SERVICE : int;
@@ -85,6 +92,53 @@ public:
     QWidget *GetShownPage() const;
     bool IsListLoaded() const { return m_listLoaded; }
 
+    // Operation flows (add-on operations).
+    void SendOpWebApi(APPLICATION application, APPLICATION_OPERATION operation, QSharedPointer<Destructible> owner,
+                      QSharedPointer<BorvWebApiCallback> handler, const Json::Value &extra);
+    void SendEnableDisableOp(APPLICATION application, APPLICATION_OPERATION operation);
+    void SendWaitEnable(const Json::Value &params, QSharedPointer<Destructible> owner);
+    void ShowCmsChangeMsg(APPLICATION application, APPLICATION_OPERATION operation);
+    void CheckSambaEnabled();
+    void EmitSambaEnabledDone();
+    void FailoverOpenAlertWin();
+    void FailoverOpenEnableCMSWin();
+    void CMSOpenDisableFailoverWin();
+    void CMSOpenConfirmDisableFailoverWin();
+    void DoFailoverCrvDisable(QSharedPointer<Destructible> owner);
+    void FailOverCloseAlertWinAndContinue();
+    void CMSCloseAlertWinAndContinue();
+    void StartUpdate(APPLICATION application);
+    void RestoreDefault(APPLICATION application);
+    void StartProcessMask();
+    void ShowProgressBar();
+    void FinishProcess();
+    void SlotGetDownloadProcess(int service);
+    void SendServiceUpdate(int service);
+    // Milliseconds of a steady clock; the wait for "CheckEnableDone" is bounded by it.
+    void SetClock(std::function<qint64()> clock);
+    // The pause between two "CheckEnableDone" and two "DownloadProgress" requests.
+    void SetPollInterval(int ms) { m_pollMs = ms; }
+    BorvProgressWidget *GetProgressMask() const;
+
+    void WaitEnableDone(bool success, const Json::Value &data, const Json::Value &params,
+                        QSharedPointer<Destructible> owner);
+    void WaitEnableDoneBack(bool success, const Json::Value &data, const Json::Value &params,
+                            QSharedPointer<Destructible> owner);
+    void CheckSambaEnabledDone(bool success, const Json::Value &data, const Json::Value &params,
+                               QSharedPointer<Destructible> owner);
+    void EnableSambaDone(bool success, const Json::Value &data, const Json::Value &params,
+                         QSharedPointer<Destructible> owner);
+    void SlaveCrvDisableBack(bool success, const Json::Value &data, const Json::Value &params,
+                             QSharedPointer<Destructible> owner);
+    void UpdateDone(bool success, const Json::Value &data, const Json::Value &params,
+                    QSharedPointer<Destructible> owner);
+    void UpdateRestoreBack(bool success, const Json::Value &data, const Json::Value &params,
+                           QSharedPointer<Destructible> owner);
+    void GetDownloadProcessBack(bool success, const Json::Value &data, const Json::Value &params,
+                                QSharedPointer<Destructible> owner);
+    void SendServiceUpdateBack(bool success, const Json::Value &data, const Json::Value &params,
+                               QSharedPointer<Destructible> owner);
+
     void InitAppListBack(bool success, const Json::Value &data, const Json::Value &params,
                          QSharedPointer<Destructible> owner);
     void ReloadAppListBack(bool success, const Json::Value &data, const Json::Value &params,
@@ -113,6 +167,13 @@ private:
     AppCntrContentWidget *EnsureContentPage();
     void SlotTabChanged(const QVariant &key);
     void SlotServiceComplete(ADDON_SERVICE service, bool enabled, int crvId);
+    void HandleServerOp(APPLICATION app, APPLICATION_OPERATION op);
+    // Yes of a question runs onYes; No or a closed box nothing.
+    void Ask(const QString &text, std::function<void()> onYes);
+    void Notice(const QString &text);
+    using Handler = void (AppCntrWidget::*)(bool, const Json::Value &, const Json::Value &,
+                                            QSharedPointer<Destructible>);
+    QSharedPointer<BorvWebApiCallback> Back(Handler member);
 
     QMap<APPLICATION, AppCntrItemStatus> m_statusMap;
     QMap<APPLICATION_TAG, AppCntrTag> m_tagMap;
@@ -125,4 +186,8 @@ private:
     BorvHintPanel *m_hintPage = nullptr;
     AppCntrCategPage *m_categPage = nullptr;
     AppCntrContentWidget *m_contentPage = nullptr;
+    QPointer<BorvProgressWidget> m_progressMask;
+    std::function<qint64()> m_clock;
+    qint64 m_waitStartMs = 0;
+    int m_pollMs = 1000;
 };

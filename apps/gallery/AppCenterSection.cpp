@@ -1,7 +1,9 @@
 // The apps gallery's application centre: the detail row and the tile of an add-on in each state
 // (running with Open, stopped with Run, offering an update, downloading, a tool to download, no
 // operation offered), and the category page with its groups in several columns and in one, for
-// the "Running" tab, filtered by a keyword, and with nothing left to show.
+// the "Running" tab, filtered by a keyword, and with nothing left to show; and the add-on's page
+// in each state with its status button (a split menu button or a plain one, the Update button
+// while a new version is offered) and the "Updating..." progress of a restore.
 
 #include <QGridLayout>
 #include <QLabel>
@@ -9,11 +11,13 @@
 
 #include "GallerySection.h"
 #include "apps/appcenter/AppCntrCategPage.h"
+#include "apps/appcenter/AppCntrContentWidget.h"
 #include "apps/appcenter/AppCntrItemDetailWidget.h"
 #include "apps/appcenter/AppCntrItemLiteWidget.h"
 #include "apps/appcenter/AppCntrItemStatus.h"
 #include "strings/StrTable.h"
 #include "widget/BorvHintPanel.h"
+#include "widget/BorvProgressWidget.h"
 
 namespace AppCenterSectionFile {
 
@@ -138,9 +142,58 @@ QWidget *PagesPage(QWidget *parent)
     return page;
 }
 
+QMap<APPLICATION, AppCntrItemStatus> &FlowStates()
+{
+    static QMap<APPLICATION, AppCntrItemStatus> map = [] {
+        QMap<APPLICATION, AppCntrItemStatus> out = States();
+        AppCntrItemStatus &lapse = out[APPLICATION_TIME_LAPSE];
+        lapse.m_ops << APPLICATION_OPERATION_AUTO_UPDATE_OFF;
+        lapse.m_autoUpdate = true;
+        out[APPLICATION_DEVICE_PACK].m_newVersion = QStringLiteral("2.5.0");
+        out[APPLICATION_DEVICE_PACK].m_updateStatus = 1;
+        return out;
+    }();
+    return map;
+}
+
+QWidget *FlowsPage(QWidget *parent)
+{
+    auto *page = new QWidget(parent);
+    auto *grid = new QGridLayout(page);
+    const struct
+    {
+        APPLICATION app;
+        const char *caption;
+    } states[] = {{APPLICATION_TIME_LAPSE, "running: Open, Stop and Auto-update in the menu"},
+                  {APPLICATION_FAILOVER, "stopped: Run"},
+                  {APPLICATION_DEVICE_PACK, "update offered: Update and Restore"},
+                  {APPLICATION_LOCAL_DISPLAY, "downloading"},
+                  {APPLICATION_VTRYC, "tool to download"}};
+    int row = 0;
+    for (const auto &state : states) {
+        auto *content = new AppCntrContentWidget(page, FlowStates());
+        content->setFixedSize(760, 330);
+        content->SetItemStatus(state.app);
+        grid->addWidget(Caption(QString::fromLatin1(state.caption), page), row, 0, Qt::AlignTop);
+        grid->addWidget(content, row++, 1, Qt::AlignTop | Qt::AlignLeft);
+    }
+    // Over a stand-in for the main dialog; fed by hand so that it holds still.
+    auto *holder = new QWidget(page);
+    holder->setFixedSize(760, 240);
+    auto *progress = BorvProgressWidget::Create(holder, StrTable::LoadStr(StrTable::addons_updating),
+                                                BorvProgressWidget::MANUAL_UPDATE);
+    progress->show();
+    grid->addWidget(Caption(QStringLiteral("restore: the update progress"), page), row, 0, Qt::AlignTop);
+    grid->addWidget(holder, row++, 1, Qt::AlignTop | Qt::AlignLeft);
+    grid->setRowStretch(row, 1);
+    grid->setColumnStretch(2, 1);
+    return page;
+}
+
 }  // namespace AppCenterSectionFile
 
 static const GallerySection kAppCenterItems(QStringLiteral("Application centre: add-ons"),
                                             &AppCenterSectionFile::ItemsPage);
 static const GallerySection kAppCenterPages(QStringLiteral("Application centre: category page"),
                                             &AppCenterSectionFile::PagesPage);
+static const GallerySection kAppCenterFlows(QStringLiteral("Application centre flows"), &AppCenterSectionFile::FlowsPage);

@@ -14,12 +14,15 @@
 #include <json/json.h>
 
 #include "apps/appcenter/AppCntrCategPage.h"
+#include "apps/appcenter/AppCntrContentWidget.h"
 #include "apps/appcenter/AppCntrGroup.h"
 #include "apps/appcenter/AppCntrItemDetailWidget.h"
 #include "apps/appcenter/AppCntrItemLiteWidget.h"
 #include "apps/appcenter/AppCntrItemStatus.h"
 #include "apps/appcenter/AppCntrItemWidgetBtn.h"
+#include "apps/appcenter/AppCntrOpRules.h"
 #include "apps/appcenter/AppCntrWidget.h"
+#include "apps/appcenter/BorvAppStatusButton.h"
 #include "apps/appcenter/BorvNavigationButton.h"
 #include "core/JsonMetaType.h"
 #include "core/VTRYJson.h"
@@ -28,6 +31,9 @@
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvBlueButton.h"
 #include "widget/BorvButton.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvMenuButton.h"
+#include "widget/BorvWrapLabel.h"
 #include "widget/BorvYellowButton.h"
 
 Q_DECLARE_METATYPE(QList<APPLICATION_OPERATION>)
@@ -111,6 +117,18 @@ private slots:
 
     void history_data();
     void history();
+
+    void runStopSteps_data();
+    void runStopSteps();
+    void waitSteps_data();
+    void waitSteps();
+    void updateAndProgressScope();
+
+    void statusButton_data();
+    void statusButton();
+    void statusButtonKeepsFaceWithoutOps();
+    void contentPage_data();
+    void contentPage();
 };
 
 void tst_AppCntr::initTestCase()
@@ -657,6 +675,262 @@ void tst_AppCntr::history()
     navigation.ClearHistory();
     QVERIFY(!navigation.GetCurrent().isValid());
     QVERIFY(navigation.GetBackList().isEmpty() && navigation.GetForwardList().isEmpty());
+}
+
+
+void tst_AppCntr::runStopSteps_data()
+{
+    QTest::addColumn<int>("app");
+    QTest::addColumn<int>("op");
+    QTest::addColumn<bool>("cmsSync");
+    QTest::addColumn<bool>("paired");
+    QTest::addColumn<int>("failover");
+    QTest::addColumn<bool>("cmsEnabled");
+    QTest::addColumn<int>("step");
+    const int run = APPLICATION_OPERATION_RUN;
+    const int stop = APPLICATION_OPERATION_STOP;
+    QTest::newRow("managed add-on behind a host") << int(APPLICATION_LUMENBOX) << run << true << true << 0 << true
+                                                  << int(AppCntrOpRules::STEP_NOTICE_CMS_PAIRED);
+    QTest::newRow("managed add-on, stop, behind a host") << int(APPLICATION_LUMENBOX) << stop << true << true << 0
+                                                         << true << int(AppCntrOpRules::STEP_NOTICE_CMS_PAIRED);
+    QTest::newRow("unmanaged add-on behind a host") << int(APPLICATION_LUMENBOX) << run << false << true << 0 << true
+                                                    << int(AppCntrOpRules::STEP_SEND);
+    QTest::newRow("managed add-on, no host") << int(APPLICATION_LUMENBOX) << stop << true << false << 0 << true
+                                             << int(AppCntrOpRules::STEP_SEND);
+    QTest::newRow("failover stop, servers in failover") << int(APPLICATION_FAILOVER) << stop << false << false << 2
+                                                        << true << int(AppCntrOpRules::STEP_FAILOVER_ALERT);
+    QTest::newRow("failover stop, none in failover") << int(APPLICATION_FAILOVER) << stop << false << false << 0
+                                                     << true << int(AppCntrOpRules::STEP_SEND);
+    QTest::newRow("failover run without central management")
+        << int(APPLICATION_FAILOVER) << run << false << false << 0 << false
+        << int(AppCntrOpRules::STEP_FAILOVER_NEEDS_CMS);
+    QTest::newRow("failover run with central management") << int(APPLICATION_FAILOVER) << run << false << false << 3
+                                                          << true << int(AppCntrOpRules::STEP_SEND);
+    QTest::newRow("central management run") << int(APPLICATION_CMS) << run << false << false << 0 << false
+                                            << int(AppCntrOpRules::STEP_CMS_CHANGE);
+    QTest::newRow("central management stop") << int(APPLICATION_CMS) << stop << false << false << 4 << true
+                                             << int(AppCntrOpRules::STEP_CMS_CHANGE);
+    QTest::newRow("central management behind a host, managed") << int(APPLICATION_CMS) << stop << true << true << 0
+                                                               << true << int(AppCntrOpRules::STEP_NOTICE_CMS_PAIRED);
+}
+
+void tst_AppCntr::runStopSteps()
+{
+    QFETCH(int, app);
+    QFETCH(int, op);
+    QFETCH(bool, cmsSync);
+    QFETCH(bool, paired);
+    QFETCH(int, failover);
+    QFETCH(bool, cmsEnabled);
+    QFETCH(int, step);
+    AppCntrItemStatus record;
+    record.m_application = static_cast<APPLICATION>(app);
+    record.m_isCmsSync = cmsSync;
+    QCOMPARE(int(AppCntrOpRules::RunStopStep(record, static_cast<APPLICATION>(app),
+                                             static_cast<APPLICATION_OPERATION>(op), paired, failover, cmsEnabled)),
+             step);
+}
+
+void tst_AppCntr::waitSteps_data()
+{
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<bool>("done");
+    QTest::addColumn<qint64>("elapsed");
+    QTest::addColumn<int>("step");
+    const qint64 limit = AppCntrOpRules::kWaitMs;
+    QTest::newRow("not done yet") << true << false << qint64(0) << int(AppCntrOpRules::WAIT_AGAIN);
+    QTest::newRow("not done, just inside") << true << false << limit - 1 << int(AppCntrOpRules::WAIT_AGAIN);
+    QTest::newRow("not done at the limit") << true << false << limit << int(AppCntrOpRules::WAIT_TIMED_OUT);
+    QTest::newRow("done late still done") << true << true << limit + 5000 << int(AppCntrOpRules::WAIT_DONE);
+    QTest::newRow("done") << true << true << qint64(1000) << int(AppCntrOpRules::WAIT_DONE);
+    QTest::newRow("request failed") << false << false << qint64(1000) << int(AppCntrOpRules::WAIT_FAILED);
+    QTest::newRow("request failed past the limit") << false << true << limit * 2 << int(AppCntrOpRules::WAIT_FAILED);
+    QTest::newRow("clock went back") << true << false << qint64(-5000) << int(AppCntrOpRules::WAIT_AGAIN);
+}
+
+void tst_AppCntr::waitSteps()
+{
+    QFETCH(bool, success);
+    QFETCH(bool, done);
+    QFETCH(qint64, elapsed);
+    QFETCH(int, step);
+    const qint64 start = 1000000;
+    QCOMPARE(int(AppCntrOpRules::WaitStep(success, done, start, start + elapsed)), step);
+}
+
+void tst_AppCntr::updateAndProgressScope()
+{
+    for (int app = APPLICATION_DEVICE_PACK; app <= APPLICATION_LAST; ++app) {
+        const bool expected = app == APPLICATION_DEVICE_PACK || app == APPLICATION_LOCAL_DISPLAY;
+        QVERIFY2(AppCntrOpRules::HandlesUpdate(static_cast<APPLICATION>(app)) == expected, qPrintable(QString::number(app)));
+    }
+    QVERIFY(!AppCntrOpRules::HandlesUpdate(APPLICATION_NONE));
+    QCOMPARE(AppCntrOpRules::AppOfProgressService(1), APPLICATION_DEVICE_PACK);
+    QCOMPARE(AppCntrOpRules::AppOfProgressService(6), APPLICATION_LOCAL_DISPLAY);
+    for (int service : {-1, 0, 2, 14, 100}) {
+        QCOMPARE(AppCntrOpRules::AppOfProgressService(service), APPLICATION_NONE);
+    }
+}
+
+void tst_AppCntr::statusButton_data()
+{
+    QTest::addColumn<QList<int>>("ops");
+    QTest::addColumn<bool>("autoUpdate");
+    QTest::addColumn<bool>("plain");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("entries");
+    // The operation each visible entry's click emits, in the entries' order.
+    QTest::addColumn<QList<int>>("entryOps");
+    QTest::newRow("open, stop") << QList<int>{1, 4} << false << false << "Open" << QList<int>{4} << QList<int>{4};
+    QTest::newRow("update, restore") << QList<int>{2, 3} << false << true << "Restore" << QList<int>{3}
+                                     << QList<int>{3};
+    QTest::newRow("download alone") << QList<int>{5} << false << true << "Download" << QList<int>{5} << QList<int>{5};
+    QTest::newRow("run, auto-update off") << QList<int>{0, 6} << false << false << "Run" << QList<int>{6}
+                                          << QList<int>{6};
+    QTest::newRow("open, stop, auto-update on") << QList<int>{1, 4, 7} << true << false << "Open"
+                                                << QList<int>{4, 6} << QList<int>{4, 7};
+    QTest::newRow("update, open, stop") << QList<int>{2, 1, 4} << false << false << "Open" << QList<int>{4}
+                                        << QList<int>{4};
+}
+
+void tst_AppCntr::statusButton()
+{
+    QFETCH(QList<int>, ops);
+    QFETCH(bool, autoUpdate);
+    QFETCH(bool, plain);
+    QFETCH(QString, text);
+    QFETCH(QList<int>, entries);
+    QFETCH(QList<int>, entryOps);
+    QMap<APPLICATION, AppCntrItemStatus> map;
+    AppCntrItemStatus &record = map[APPLICATION_DUAL_AUTH];
+    record.m_application = APPLICATION_DUAL_AUTH;
+    for (int op : ops) {
+        record.m_ops << static_cast<APPLICATION_OPERATION>(op);
+    }
+    record.m_autoUpdate = autoUpdate;
+    BorvAppStatusButton button(nullptr, map);
+    button.SetCurStatus(APPLICATION_DUAL_AUTH);
+    QSignalSpy clicks(&button, &BorvAppStatusButton::SigClicked);
+    QCOMPARE(button.currentWidget() == button.GetPlainButton(), plain);
+    QCOMPARE(plain ? button.GetPlainButton()->text() : button.GetMenuButton()->text(), text);
+    QCOMPARE(button.GetMenuButton()->GetDropDownType(), 3);
+    QList<int> visible;
+    for (int op : {0, 1, 3, 4, 5, 6}) {
+        if (!button.GetEntry(static_cast<APPLICATION_OPERATION>(op))->isHidden()) {
+            visible << op;
+        }
+    }
+    // A plain button's one operation keeps its (unused) entry; a menu lists the others.
+    QCOMPARE(visible, entries);
+    QPushButton *autoEntry = button.GetEntry(APPLICATION_OPERATION_AUTO_UPDATE_ON);
+    QCOMPARE(autoEntry->objectName(), QStringLiteral("Checkable"));
+    if (ops.contains(6) || ops.contains(7)) {
+        QCOMPARE(autoEntry->isChecked(), autoUpdate);
+    }
+    // The face runs the first operation other than Update.
+    if (plain) {
+        button.GetPlainButton()->click();
+    } else {
+        emit button.GetMenuButton()->SigLeftRectClicked();
+    }
+    QCOMPARE(clicks.size(), 1);
+    int first = ops.first() == 2 ? ops.at(1) : ops.first();
+    QCOMPARE(clicks.takeFirst().at(0).value<APPLICATION_OPERATION>(), static_cast<APPLICATION_OPERATION>(first));
+    if (plain) {
+        return;
+    }
+    QList<int> emitted;
+    for (int op : entries) {
+        button.GetEntry(static_cast<APPLICATION_OPERATION>(op))->click();
+        emitted << int(clicks.takeFirst().at(0).value<APPLICATION_OPERATION>());
+    }
+    QCOMPARE(emitted, entryOps);
+}
+
+void tst_AppCntr::statusButtonKeepsFaceWithoutOps()
+{
+    QMap<APPLICATION, AppCntrItemStatus> map;
+    map[APPLICATION_CMS].m_ops = {APPLICATION_OPERATION_OPEN, APPLICATION_OPERATION_STOP};
+    BorvAppStatusButton button(nullptr, map);
+    button.SetCurStatus(APPLICATION_CMS);
+    map[APPLICATION_CMS].m_ops.clear();
+    button.SetCurStatus(APPLICATION_CMS);
+    QCOMPARE(button.currentWidget(), static_cast<QWidget *>(button.GetMenuButton()));
+    QCOMPARE(button.GetMenuButton()->text(), QStringLiteral("Open"));
+    QCOMPARE(button.GetDefaultOp(), APPLICATION_OPERATION_OPEN);
+    // Update alone leaves the status button nothing to offer: the page's Update button does.
+    map[APPLICATION_CMS].m_ops = {APPLICATION_OPERATION_UPDATE};
+    button.SetCurStatus(APPLICATION_CMS);
+    QVERIFY(button.isHidden());
+    // An add-on the map lacks gets a default record and leaves the face as it was.
+    button.SetCurStatus(APPLICATION_DOOR);
+    QVERIFY(map.contains(APPLICATION_DOOR));
+}
+
+void tst_AppCntr::contentPage_data()
+{
+    QTest::addColumn<QByteArray>("element");
+    QTest::addColumn<bool>("downloading");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("colour");
+    QTest::addColumn<bool>("update");
+    QTest::addColumn<bool>("version");
+    QTest::newRow("running with an update")
+        << QByteArray(R"({"id": 12, "name": {"section": "appcenter", "key": "dual_auth"}, "ops": [2, 1, 4],
+                         "service": {"id": 10, "blEnabled": true, "Info": {"version": "1.2.0"}},
+                         "update": {"status": 1, "new_version": "1.3.0"}})")
+        << false << "Running" << "#0079BC" << true << true;
+    QTest::newRow("downloading") << QByteArray(R"({"id": 0, "ops": [2, 3], "service": {"id": 1, "blEnabled": true},
+                                                   "update": {"status": 1, "new_version": "2.5.0"}})")
+                                 << true << "40% Downloading" << "#78C52D" << true << false;
+    QTest::newRow("client tool") << QByteArray(R"({"id": 18, "class": 1, "ops": [5]})") << false << QString()
+                                 << "#0079BC" << false << false;
+}
+
+void tst_AppCntr::contentPage()
+{
+    QFETCH(QByteArray, element);
+    QFETCH(bool, downloading);
+    QFETCH(QString, status);
+    QFETCH(QString, colour);
+    QFETCH(bool, update);
+    QFETCH(bool, version);
+    const Json::Value json = Parse(element.constData());
+    const APPLICATION app = static_cast<APPLICATION>(json["id"].asInt());
+    QMap<APPLICATION, AppCntrItemStatus> map;
+    AppCntrItemStatus &record = map[app];
+    record.ApplyJson(json);
+    record.m_downloading = downloading;
+    record.m_downloadPercent = 40;
+    AppCntrContentWidget page(nullptr, map);
+    page.resize(1000, 600);
+    QSignalSpy ops(&page, &AppCntrContentWidget::SigTriggerOp);
+    page.SetItemStatus(app);
+    page.show();
+    QCOMPARE(page.GetApp(), app);
+    QCOMPARE(page.GetStatusLabel()->text(), status);
+    QVERIFY2(page.GetStatusLabel()->styleSheet().contains(colour), qPrintable(page.GetStatusLabel()->styleSheet()));
+    QCOMPARE(page.GetUpdateButton()->isVisible(), update);
+    QCOMPARE(page.GetUpdateButton()->text(), QStringLiteral("Update"));
+    QCOMPARE(page.GetVersionLabel()->isVisible(), version);
+    QCOMPARE(page.GetDescTitle()->text(), QStringLiteral("Description:"));
+    QCOMPARE(page.GetDescLabel()->text(), record.GetDesc(true));
+    // Without screenshots the name is at the large size at any width.
+    QVERIFY(page.GetNameLabel()->styleSheet().contains(QLatin1String("font-size: 20px")));
+    page.GetUpdateButton()->click();
+    QCOMPARE(ops.size(), 1);
+    QCOMPARE(ops.first().at(0).value<APPLICATION>(), app);
+    QCOMPARE(ops.first().at(1).value<APPLICATION_OPERATION>(), APPLICATION_OPERATION_UPDATE);
+    // The record changes under the page; the next refresh shows it.
+    record.m_downloading = false;
+    record.m_ops = {APPLICATION_OPERATION_RUN};
+    record.m_updateStatus = 0;
+    record.m_newVersion.clear();
+    page.SlotUpdateAppStatus();
+    QVERIFY(page.GetStatusLabel()->styleSheet().contains(QLatin1String("#0079BC")));
+    QCOMPARE(page.GetStatusButton()->GetPlainButton()->text(), QStringLiteral("Run"));
+    page.GetStatusButton()->GetPlainButton()->click();
+    QCOMPARE(ops.last().at(1).value<APPLICATION_OPERATION>(), APPLICATION_OPERATION_RUN);
 }
 
 QTEST_MAIN(tst_AppCntr)

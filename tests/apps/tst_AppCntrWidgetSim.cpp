@@ -4,8 +4,14 @@
 // the first list, not after); a reload that drops and re-adds an add-on while its card is
 // shown; a finished service task and an "applicationUpdate" push reloading or changing the
 // records; an add-on's own app opened once; a first list that fails; and a recording server's
-// window (no central-management member, no app icon badge).
+// window (no central-management member, no app icon badge). Run and Stop from a card waiting for
+// the server's "done", a wait that never ends cut off by the window's clock, a refused operation
+// with its error, an update with its download progress, the automatic-update switch, and an
+// add-on's page run and switched from its status button; the central-management questions
+// before failover is run and before central management is stopped, and the file-service check
+// of a recording server (an abandoned check does not send its operation later).
 
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -23,8 +29,9 @@
 #include "apps/appcenter/AppCntrItemWidgetBase.h"
 #include "apps/appcenter/AppCntrItemWidgetBtn.h"
 #include "apps/appcenter/AppCntrWidget.h"
+#include "apps/appcenter/BorvAppStatusButton.h"
 #include "apps/appcenter/BorvNavigationButton.h"
-#include "apps/appcenter/standin/AppCntrContentWidget.h"
+#include "apps/appcenter/AppCntrContentWidget.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "common/WebApiIdle.h"
@@ -35,16 +42,24 @@
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
+#include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
+#include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
+#include "apps/appcenter/AppCntrOpRules.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvFilterTextBar.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvLeftTabSinglePageWidget.h"
+#include "widget/BorvMenuButton.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvButton.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvTabButton.h"
+#include "widget/BorvWrapLabel.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
@@ -95,10 +110,21 @@ private slots:
     void firstListFails();
     void recordingServerWindow();
 
+    void runAndStopWaitForServer();
+    void waitEndsAfterItsLimit();
+    void failedOperationShowsItsError();
+    void updateWithDownloadProgress();
+    void automaticUpdateSwitched();
+    void contentPageStatusButton();
+    void centralManagementQuestions();
+    void fileServiceOnARecordingServer();
+
 private:
     AppCntrWidget *Open(int crvId = 0, int defaultApp = -1);
     QList<Json::Value> Lists();
     bool Control(const char *body);
+    QList<Json::Value> Calls(const char *api, const char *method);
+    BorvMsgWidget *ShownBox();
 
     SimServer m_sim;
     QTemporaryDir m_home;
@@ -456,6 +482,263 @@ void tst_AppCntrWidgetSim::recordingServerWindow()
     for (const QList<QVariant> &badge : badges) {
         QVERIFY(badge.at(0).value<BORV_APP>() != APP_APP_CENTER);
     }
+}
+
+QList<Json::Value> tst_AppCntrWidgetSim::Calls(const char *api, const char *method)
+{
+    QList<Json::Value> out;
+    for (const Json::Value &entry : m_sim.Log()) {
+        if (entry["api"].asString() == api && entry["api_method"].asString() == method) {
+            out << entry["params"];
+        }
+    }
+    return out;
+}
+
+BorvMsgWidget *tst_AppCntrWidgetSim::ShownBox()
+{
+    for (BorvMsgWidget *box : m_dialog->findChildren<BorvMsgWidget *>()) {
+        if (box->isVisible()) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+void tst_AppCntrWidgetSim::runAndStopWaitForServer()
+{
+    QVERIFY(Open());
+    m_app->SetPollInterval(5);
+    m_app->GetTabWidget()->SetTabChecked(QVariant(int(APPLICATION_TAG_ALL)));
+    AppCntrItemWidgetBase *card = m_app->GetCategPage()->GetItemWidget(APPLICATION_LUMENBOX);
+    QVERIFY(card);
+    QPushButton *run = card->GetButton()->GetShownButton();
+    QVERIFY(run);
+    run->click();
+    // The server says "not done" twice: the wait asks three times, then the list shows it running.
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->GetStatusMap().value(APPLICATION_LUMENBOX).m_enabled, kWaitMs);
+    const QList<Json::Value> ops = Calls("BORV.Vantory.AppCenter", "Operation");
+    QCOMPARE(ops.size(), 1);
+    QCOMPARE(ops[0]["id"].asString(), std::string("2"));
+    QCOMPARE(ops[0]["operation"].asString(), std::string("0"));
+    QCOMPARE(Calls("BORV.Vantory.AddOns", "CheckEnableDone").size(), 3);
+    QCOMPARE(Calls("BORV.Vantory.AddOns", "CheckEnableDone").last()["service"].asString(), std::string("3"));
+    QCOMPARE(m_app->GetStatusMap().value(APPLICATION_LUMENBOX).m_ops,
+             QList<APPLICATION_OPERATION>{APPLICATION_OPERATION_STOP});
+    QVERIFY(!ShownBox());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsMasking(), kWaitMs);
+
+    // Stop from the same card: the server finishes at once this time.
+    QVERIFY(Control(R"({"checks": 0})"));
+    card = m_app->GetCategPage()->GetItemWidget(APPLICATION_LUMENBOX);
+    QVERIFY(card && card->GetButton()->GetShownButton());
+    card->GetButton()->GetShownButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->GetStatusMap().value(APPLICATION_LUMENBOX).m_enabled, kWaitMs);
+    QCOMPARE(Calls("BORV.Vantory.AppCenter", "Operation").last()["operation"].asString(), std::string("4"));
+    QCOMPARE(Calls("BORV.Vantory.AddOns", "CheckEnableDone").size(), 4);
+    QVERIFY(!ShownBox());
+}
+
+void tst_AppCntrWidgetSim::waitEndsAfterItsLimit()
+{
+    QVERIFY(Open());
+    qint64 now = 5000;
+    m_app->SetClock([&now] { return now; });
+    m_app->SetPollInterval(5);
+    QVERIFY(Control(R"({"checks": 1000000})"));
+    const int listsBefore = Lists().size();
+    m_app->SlotHandleOp(APPLICATION_LUMENBOX, APPLICATION_OPERATION_RUN);
+    QTRY_VERIFY_WITH_TIMEOUT(Calls("BORV.Vantory.AddOns", "CheckEnableDone").size() >= 3, kWaitMs);
+    QVERIFY(!ShownBox());
+    // The server never says done: once the window's clock passes the limit the wait ends in a notice.
+    now += AppCntrOpRules::kWaitMs;
+    QTRY_VERIFY_WITH_TIMEOUT(ShownBox(), kWaitMs);
+    QVERIFY(ShownBox()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::addons_wait_timeout)));
+    QTRY_COMPARE_WITH_TIMEOUT(Lists().size(), listsBefore + 1, kWaitMs);
+    QVERIFY(!m_app->GetStatusMap().value(APPLICATION_LUMENBOX).m_enabled);
+}
+
+void tst_AppCntrWidgetSim::failedOperationShowsItsError()
+{
+    QVERIFY(Open());
+    QVERIFY(Control(R"({"opFail": {"code": 105}})"));
+    const int listsBefore = Lists().size();
+    m_app->SlotHandleOp(APPLICATION_LUMENBOX, APPLICATION_OPERATION_RUN);
+    QTRY_VERIFY_WITH_TIMEOUT(ShownBox(), kWaitMs);
+    Json::Value reply;
+    reply["error"]["code"] = 105;
+    const QString expected = GetErrorMsg(reply);
+    QVERIFY(!expected.isEmpty());
+    QVERIFY2(ShownBox()->GetMsgLabel()->text().contains(expected), qPrintable(expected));
+    // Nothing to wait for: the list is reloaded and the window unmasked.
+    QTRY_COMPARE_WITH_TIMEOUT(Lists().size(), listsBefore + 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsMasking(), kWaitMs);
+    QVERIFY(Calls("BORV.Vantory.AddOns", "CheckEnableDone").isEmpty());
+}
+
+void tst_AppCntrWidgetSim::updateWithDownloadProgress()
+{
+    QVERIFY(Open());
+    m_app->SetPollInterval(5);
+    m_app->SlotHandleOp(APPLICATION_DEVICE_PACK, APPLICATION_OPERATION_UPDATE);
+    QTRY_VERIFY_WITH_TIMEOUT(ShownBox(), kWaitMs);
+    QVERIFY(ShownBox()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::addons_update_restart_confirm)));
+    QVERIFY(Calls("BORV.Vantory.AppCenter", "Operation").isEmpty());
+    ShownBox()->GetButton(MSG_BTN_YES)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(Calls("BORV.Vantory.AddOns", "Update").size() == 1, kWaitMs);
+    QCOMPARE(Calls("BORV.Vantory.AppCenter", "Operation").last()["operation"].asString(), std::string("2"));
+    QCOMPARE(Calls("BORV.Vantory.AddOns", "DownloadProgress").size(), 3);
+    QCOMPARE(Calls("BORV.Vantory.AddOns", "Update").last()["service"].asString(), std::string("1"));
+    // The reload after the install: the device pack no longer offers Update, nor downloads.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !m_app->GetStatusMap().value(APPLICATION_DEVICE_PACK).m_ops.contains(APPLICATION_OPERATION_UPDATE), kWaitMs);
+    QVERIFY(!m_app->GetStatusMap().value(APPLICATION_DEVICE_PACK).m_downloading);
+    QCOMPARE(m_app->GetStatusMap().value(APPLICATION_DEVICE_PACK).m_downloadPercent, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsMasking(), kWaitMs);
+    QCOMPARE(m_app->GetTabWidget()->GetTabBtn(int(APPLICATION_TAG_ENABLED))->GetUpdateAvailable(), 2);
+
+    // An add-on other than the device pack and the local display: nothing asked, nothing sent.
+    const int sent = Calls("BORV.Vantory.AppCenter", "Operation").size();
+    m_app->SlotHandleOp(APPLICATION_EDGE_RECORDING, APPLICATION_OPERATION_UPDATE);
+    QVERIFY(!ShownBox());
+    QCOMPARE(Calls("BORV.Vantory.AppCenter", "Operation").size(), sent);
+}
+
+void tst_AppCntrWidgetSim::automaticUpdateSwitched()
+{
+    QVERIFY(Open());
+    const int listsBefore = Lists().size();
+    m_app->SlotHandleOp(APPLICATION_DUAL_AUTH, APPLICATION_OPERATION_AUTO_UPDATE_ON);
+    QTRY_COMPARE_WITH_TIMEOUT(Lists().size(), listsBefore + 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->GetStatusMap().value(APPLICATION_DUAL_AUTH).m_autoUpdate, kWaitMs);
+    QVERIFY(m_app->GetStatusMap().value(APPLICATION_DUAL_AUTH).m_ops.contains(APPLICATION_OPERATION_AUTO_UPDATE_OFF));
+    QVERIFY(!m_app->GetStatusMap().value(APPLICATION_DUAL_AUTH).m_ops.contains(APPLICATION_OPERATION_AUTO_UPDATE_ON));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsMasking(), kWaitMs);
+    QVERIFY(Calls("BORV.Vantory.AddOns", "CheckEnableDone").isEmpty());
+}
+
+void tst_AppCntrWidgetSim::contentPageStatusButton()
+{
+    QVERIFY(Open());
+    m_app->SetPollInterval(5);
+    QVERIFY(Control(R"({"checks": 1})"));
+    m_app->OpenDecs(APPLICATION_LUMENBOX);
+    AppCntrContentWidget *page = m_app->GetContentPage();
+    QVERIFY(page);
+    QCOMPARE(m_app->GetShownPage(), static_cast<QWidget *>(page));
+    BorvAppStatusButton *status = page->GetStatusButton();
+    QCOMPARE(status->currentWidget(), static_cast<QWidget *>(status->GetPlainButton()));
+    QCOMPARE(status->GetPlainButton()->text(), QStringLiteral("Run"));
+    QCOMPARE(page->GetStatusLabel()->text(), QStringLiteral("Stopped"));
+    status->GetPlainButton()->click();
+    // The reload after the server's "done" refreshes the page it was started from.
+    QTRY_COMPARE_WITH_TIMEOUT(page->GetStatusLabel()->text(), QStringLiteral("Running"), kWaitMs);
+    QCOMPARE(status->GetPlainButton()->text(), QStringLiteral("Stop"));
+    QCOMPARE(m_app->GetShownPage(), static_cast<QWidget *>(page));
+    QCOMPARE(Calls("BORV.Vantory.AddOns", "CheckEnableDone").size(), 2);
+
+    // Dual authorization: Open on the face, Stop and the unchecked Auto-update in the drop-down.
+    m_app->OpenDecs(APPLICATION_DUAL_AUTH);
+    QCOMPARE(status->currentWidget(), static_cast<QWidget *>(status->GetMenuButton()));
+    QCOMPARE(status->GetMenuButton()->text(), QStringLiteral("Open"));
+    QPushButton *autoUpdate = status->GetEntry(APPLICATION_OPERATION_AUTO_UPDATE_ON);
+    QVERIFY(!autoUpdate->isChecked());
+    autoUpdate->click();
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->GetStatusMap().value(APPLICATION_DUAL_AUTH).m_autoUpdate, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsMasking(), kWaitMs);
+    QVERIFY(autoUpdate->isChecked());
+    QCOMPARE(Calls("BORV.Vantory.AppCenter", "Operation").last()["operation"].asString(), std::string("6"));
+    autoUpdate->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->GetStatusMap().value(APPLICATION_DUAL_AUTH).m_autoUpdate, kWaitMs);
+    QCOMPARE(Calls("BORV.Vantory.AppCenter", "Operation").last()["operation"].asString(), std::string("7"));
+}
+
+void tst_AppCntrWidgetSim::centralManagementQuestions()
+{
+    QVERIFY(Open());
+    m_app->SetPollInterval(5);
+    QVERIFY(Control(R"({"checks": 0})"));
+    // Run of failover while central management is not running: first asked to enable it, then
+    // the central-management question; No on the first sends nothing.
+    m_app->SlotHandleOp(APPLICATION_FAILOVER, APPLICATION_OPERATION_RUN);
+    QTRY_VERIFY_WITH_TIMEOUT(ShownBox(), kWaitMs);
+    QVERIFY(ShownBox()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::addons_failover_need_cms)));
+    ShownBox()->GetButton(MSG_BTN_NO)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!ShownBox(), kWaitMs);
+    QVERIFY(Calls("BORV.Vantory.AppCenter", "Operation").isEmpty());
+
+    m_app->SlotHandleOp(APPLICATION_FAILOVER, APPLICATION_OPERATION_RUN);
+    QTRY_VERIFY_WITH_TIMEOUT(ShownBox(), kWaitMs);
+    ShownBox()->GetButton(MSG_BTN_YES)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(ShownBox() && ShownBox()->GetMsgLabel()->text().contains(
+                                               StrTable::LoadStr(StrTable::addons_cms_enable_confirm)),
+                             kWaitMs);
+    QVERIFY(Calls("BORV.Vantory.AppCenter", "Operation").isEmpty());
+    ShownBox()->GetButton(MSG_BTN_YES)->click();
+    // Not a recording server of a host: no file-service check, the failover add-on is run.
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->GetStatusMap().value(APPLICATION_FAILOVER).m_enabled, kWaitMs);
+    QVERIFY(Calls("BORV.Vantory.CMS", "CheckSambaEnabled").isEmpty());
+    QList<Json::Value> ops = Calls("BORV.Vantory.AppCenter", "Operation");
+    QCOMPARE(ops.size(), 1);
+    QCOMPARE(ops[0]["id"].asString(), std::string("11"));
+    QCOMPARE(ops[0]["operation"].asString(), std::string("0"));
+    QCOMPARE(Calls("BORV.Vantory.AddOns", "CheckEnableDone").last()["service"].asString(), std::string("14"));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsMasking(), kWaitMs);
+
+    // Stop of central management asks about the recording servers' data, then stops it.
+    m_app->SlotHandleOp(APPLICATION_CMS, APPLICATION_OPERATION_STOP);
+    QTRY_VERIFY_WITH_TIMEOUT(ShownBox(), kWaitMs);
+    QVERIFY(ShownBox()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::cms_leave_host_msg)));
+    ShownBox()->GetButton(MSG_BTN_YES)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->GetStatusMap().value(APPLICATION_CMS).m_enabled, kWaitMs);
+    ops = Calls("BORV.Vantory.AppCenter", "Operation");
+    QCOMPARE(ops.size(), 2);
+    QCOMPARE(ops[1]["id"].asString(), std::string("10"));
+    QCOMPARE(ops[1]["operation"].asString(), std::string("4"));
+}
+
+void tst_AppCntrWidgetSim::fileServiceOnARecordingServer()
+{
+    // The signed-in server is a recording server of a host, not paired yet: enabling central
+    // management (here for failover) first checks the Windows file service.
+    Json::Value role;
+    role["central_enable"] = true;
+    role["central_mode"] = 2;
+    CMSInfo::GetInstance()->UpdateCmsInfo(role, false);
+    QVERIFY(!CMSInfo::GetInstance()->IsCmsPaired());
+    QVERIFY(Open());
+    m_app->SetPollInterval(5);
+    QVERIFY(Control(R"({"checks": 0})"));
+    m_app->SlotHandleOp(APPLICATION_FAILOVER, APPLICATION_OPERATION_RUN);
+    QTRY_VERIFY_WITH_TIMEOUT(ShownBox(), kWaitMs);
+    ShownBox()->GetButton(MSG_BTN_YES)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(ShownBox() && ShownBox()->GetMsgLabel()->text().contains(
+                                               StrTable::LoadStr(StrTable::addons_cms_enable_confirm)),
+                             kWaitMs);
+    ShownBox()->GetButton(MSG_BTN_YES)->click();
+    // The service is off: asked to turn it on; No ends the flow with nothing sent.
+    QTRY_VERIFY_WITH_TIMEOUT(ShownBox() && ShownBox()->GetMsgLabel()->text().contains(
+                                               StrTable::LoadStr(StrTable::cms_enable_samba_confirm)),
+                             kWaitMs);
+    QCOMPARE(Calls("BORV.Vantory.CMS", "CheckSambaEnabled").size(), 1);
+    ShownBox()->GetButton(MSG_BTN_NO)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!ShownBox(), kWaitMs);
+    QVERIFY(Calls("BORV.Vantory.CMS", "EnableSamba").isEmpty());
+    QVERIFY(Calls("BORV.Vantory.AppCenter", "Operation").isEmpty());
+
+    // Again with Yes: the service is turned on, then failover runs, once.
+    m_app->SlotHandleOp(APPLICATION_FAILOVER, APPLICATION_OPERATION_RUN);
+    for (StrTable::StringID text : {StrTable::addons_failover_need_cms, StrTable::addons_cms_enable_confirm,
+                                    StrTable::cms_enable_samba_confirm}) {
+        QTRY_VERIFY_WITH_TIMEOUT(
+            ShownBox() && ShownBox()->GetMsgLabel()->text().contains(StrTable::LoadStr(text)), kWaitMs);
+        ShownBox()->GetButton(MSG_BTN_YES)->click();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(m_app->GetStatusMap().value(APPLICATION_FAILOVER).m_enabled, kWaitMs);
+    QCOMPARE(Calls("BORV.Vantory.CMS", "EnableSamba").size(), 1);
+    QCOMPARE(Calls("BORV.Vantory.AppCenter", "Operation").size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsMasking(), kWaitMs);
+    QCOMPARE(Calls("BORV.Vantory.AppCenter", "Operation").size(), 1);
 }
 
 QTEST_MAIN(tst_AppCntrWidgetSim)

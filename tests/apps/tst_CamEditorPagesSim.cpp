@@ -21,7 +21,7 @@
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
 #include "apps/appcenter/AppCntrWidget.h"
-#include "apps/appcenter/standin/AppCntrContentWidget.h"
+#include "apps/appcenter/AppCntrContentWidget.h"
 #include "apps/camera/BasicTabGroup.h"
 #include "apps/camera/CamInfo.h"
 #include "apps/camera/Command/CamEditCmdExecutor.h"

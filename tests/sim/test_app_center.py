@@ -127,3 +127,51 @@ class AppCenterTest(AioHTTPTestCase):
         for _ in range(2):
             self.assertEqual((await self.call(API, "List"))["error"]["code"], 117)
         self.assertTrue((await self.call(API, "List"))["success"])
+
+    async def test_operation_waits_for_check_enable_done(self):
+        # Run of the stopped Lumenbox (2, service 3): pending for two "not done" answers.
+        self.assertTrue((await self.call(API, "Operation", id=2, operation=0))["success"])
+        self.assertFalse((await self.apps())[2]["service"]["blEnabled"])
+        answers = [(await self.call("BORV.Vantory.AddOns", "CheckEnableDone", service=3))["data"]["blDone"]
+                   for _ in range(4)]
+        self.assertEqual(answers, [False, False, True, True])
+        apps = await self.apps()
+        self.assertTrue(apps[2]["service"]["blEnabled"])
+        self.assertEqual(apps[2]["ops"], [4])
+        # No "not done" answers at all, then stop.
+        await self.control({"checks": 0})
+        self.assertTrue((await self.call(API, "Operation", id=2, operation=4))["success"])
+        self.assertTrue((await self.call("BORV.Vantory.AddOns", "CheckEnableDone", service=3))["data"]["blDone"])
+        self.assertEqual((await self.apps())[2]["ops"], [0])
+        resp = await self.client.get("/__sim/appcenter")
+        self.assertEqual((await resp.json())["data"]["operations"],
+                         [{"id": 2, "operation": 0}, {"id": 2, "operation": 4}])
+
+    async def test_operation_refusals(self):
+        cases = [("not offered", 2, 4), ("no service", 18, 5), ("unknown add-on", 99999, 0), ("id of text", "x", 0)]
+        for name, app, op in cases:
+            with self.subTest(name):
+                reply = await self.call(API, "Operation", id=app, operation=op)
+                self.assertEqual(reply["error"]["code"], 117)
+        await self.control({"opFail": {"code": 105, "count": 1}})
+        self.assertEqual((await self.call(API, "Operation", id=2, operation=0))["error"]["code"], 105)
+        self.assertTrue((await self.call(API, "Operation", id=2, operation=0))["success"])
+        self.assertEqual((await self.call("BORV.Vantory.AddOns", "CheckEnableDone", service=404))["error"]["code"], 117)
+
+    async def test_update_download_and_auto_update(self):
+        # Device pack (0, service 1) offers Update: the download goes 0, 50, 100, then Update installs.
+        self.assertEqual((await self.call("BORV.Vantory.AddOns", "Update", service=1))["error"]["code"], 117)
+        self.assertTrue((await self.call(API, "Operation", id=0, operation=2))["success"])
+        percents = [(await self.call("BORV.Vantory.AddOns", "DownloadProgress", service=1))["data"]["percent"]
+                    for _ in range(4)]
+        self.assertEqual(percents, [0, 50, 100, 100])
+        self.assertTrue((await self.call("BORV.Vantory.AddOns", "Update", service=1))["success"])
+        self.assertNotIn(2, (await self.apps())[0]["ops"])
+        self.assertEqual((await self.call("BORV.Vantory.AddOns", "DownloadProgress", service=1))["error"]["code"], 117)
+        # Automatic update of dual authorization (12, service 10) on, then off.
+        self.assertTrue((await self.call(API, "Operation", id=12, operation=6))["success"])
+        self.assertEqual((await self.apps())[12]["ops"], [1, 4, 7])
+        self.assertTrue((await self.call(API, "Operation", id=12, operation=7))["success"])
+        apps = await self.apps()
+        self.assertEqual(apps[12]["ops"], [1, 4, 6])
+        self.assertFalse(apps[12]["service"]["autoUpdate"])

@@ -164,6 +164,14 @@ class CmsSettingsTest(AioHTTPTestCase):
         state = (await (await self.client.get("/__sim/cms_failover")).json())["data"]
         self.assertEqual([c["method"] for c in state["calls"]][-1], "ManualRestore")
 
+    async def test_enable_samba(self):
+        api = "BORV.Vantory.CMS"
+        await self.client.post("/__sim/cms_options", data=json.dumps({"fail": {"EnableSamba": 1}}))
+        self.assertEqual((await self.call(api, "EnableSamba"))["error"]["code"], 117)
+        self.assertFalse((await self.call(api, "CheckSambaEnabled"))["data"]["sambaEnabled"])
+        self.assertTrue((await self.call(api, "EnableSamba"))["success"])
+        self.assertTrue((await self.call(api, "CheckSambaEnabled"))["data"]["sambaEnabled"])
+
     async def test_options_and_pairing(self):
         api = "BORV.Vantory.CMS"
         self.assertFalse((await self.call(api, "CheckSambaEnabled"))["data"]["sambaEnabled"])

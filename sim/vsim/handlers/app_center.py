@@ -17,6 +17,17 @@ app) and Stop, a stopped one Run, an add-on with a new version Update first.
 "BORV.Vantory.AddOns" "GetUpdateInfo" ("newUpdateCnt") is task_queue.py's: the controls below
 keep its count equal to the number of add-ons offering Update.
 
+"BORV.Vantory.AppCenter" "Operation" v1 {"id", "operation"} runs (0) or stops (4) an add-on with
+a service: the change is pending until "BORV.Vantory.AddOns" "CheckEnableDone" v1 {"service"}
+has answered {"blDone": false} a few times (2 by default), and the answer {"blDone": true} makes
+it (as the "service" control below, with its task-queue push). Update (2) starts the new
+version's download: "DownloadProgress" v1 {"service"} answers {"percent"} 0, 50, 100 on
+successive calls, and "Update" v1 {"service"} installs it (the add-on no longer offers Update).
+Restore (3) succeeds for an add-on offering it. Automatic update on (6) or off (7) switches it as
+the "autoUpdate" control does. An operation the add-on does not offer, an unknown add-on or one
+without a service fails with 117; so does "CheckEnableDone", "DownloadProgress" or "Update" of a
+service no add-on has. A "CheckEnableDone" of a service with nothing pending answers done.
+
 Fixture: data/app_center.json ("apps": the list elements; "status_names": the names of
 stores.py's "GetAppsStatus" that follow an add-on's running state).
 
@@ -34,8 +45,13 @@ Test control (test mode only):
                     the next k (default 1) host "List" calls fail with error n
     POST /__sim/appcenter {"timeLapse": "enabled" | "disabled" | "absent" | "fail"}
                     the recording servers' time-lapse add-on (also /__sim/camschedule)
+    POST /__sim/appcenter {"opFail": {"code": n, "count": k}}
+                    the next k (default 1) "Operation" calls fail with error n
+    POST /__sim/appcenter {"checks": n}
+                    the "not done" answers of "CheckEnableDone" after each run or stop
     GET  /__sim/appcenter
-                    {"lists": [{"crvId": id, "includeCMSSync": value} of each List call]}
+                    {"lists": [{"crvId": id, "includeCMSSync": value} of each List call],
+                     "operations": [{"id": app, "operation": op} of each Operation call]}
 """
 
 import copy
@@ -54,7 +70,8 @@ _MODES = ("enabled", "disabled", "absent", "fail")
 def runtime(state) -> dict:
     rt = state.get(RUNTIME)
     if rt is None:
-        rt = {"time_lapse": "enabled", "lists": [], "fail": None}
+        rt = {"time_lapse": "enabled", "lists": [], "fail": None, "op_fail": None, "checks": 2,
+              "pending": {}, "downloads": {}, "operations": []}
         state[RUNTIME] = rt
     return rt
 
@@ -182,6 +199,98 @@ def _offer_update(state, app_id, available):
     return True
 
 
+def _int(value):
+    if isinstance(value, bool):
+        return None
+    if isinstance(value, int):
+        return value
+    if isinstance(value, str) and value.lstrip("-").isdigit():
+        return int(value)
+    return None
+
+
+def _by_service(state, service):
+    if service is None:
+        return None
+    for element in _apps(state):
+        info = element.get("service")
+        if isinstance(info, dict) and info.get("id") == service:
+            return element
+    return None
+
+
+@vsim.api("BORV.Vantory.AppCenter", "Operation")
+async def operation(ctx):
+    if ctx.version != 1:
+        return ctx.fail(104)
+    state = ctx.state
+    rt = runtime(state)
+    app_id, op = _int(ctx.param("id")), _int(ctx.param("operation"))
+    rt["operations"].append({"id": app_id, "operation": op})
+    if rt["op_fail"]:
+        fail = rt["op_fail"]
+        fail["count"] -= 1
+        if fail["count"] <= 0:
+            rt["op_fail"] = None
+        return ctx.fail(fail["code"])
+    element = _find(state, app_id)
+    if element is None or not isinstance(element.get("service"), dict) or op not in (element.get("ops") or []):
+        return ctx.fail(117)
+    service = element["service"]["id"]
+    if op in (0, 4):
+        rt["pending"][service] = {"id": app_id, "enabled": op == 0, "checks": rt["checks"]}
+    elif op == 2:
+        rt["downloads"][service] = 0
+    elif op in (6, 7):
+        await _auto_update(state, app_id, op == 6)
+    return ctx.ok()
+
+
+@vsim.api("BORV.Vantory.AddOns", "CheckEnableDone")
+async def check_enable_done(ctx):
+    if ctx.version != 1:
+        return ctx.fail(104)
+    service = _int(ctx.param("service"))
+    if _by_service(ctx.state, service) is None:
+        return ctx.fail(117)
+    pending = runtime(ctx.state)["pending"].get(service)
+    if pending is None:
+        return ctx.ok({"blDone": True})
+    if pending["checks"] > 0:
+        pending["checks"] -= 1
+        return ctx.ok({"blDone": False})
+    del runtime(ctx.state)["pending"][service]
+    await _switch(ctx.state, pending["id"], pending["enabled"])
+    return ctx.ok({"blDone": True})
+
+
+@vsim.api("BORV.Vantory.AddOns", "DownloadProgress")
+async def download_progress(ctx):
+    if ctx.version != 1:
+        return ctx.fail(104)
+    service = _int(ctx.param("service"))
+    downloads = runtime(ctx.state)["downloads"]
+    if service not in downloads:
+        return ctx.fail(117)
+    percent = downloads[service]
+    downloads[service] = min(100, percent + 50)
+    return ctx.ok({"percent": percent})
+
+
+@vsim.api("BORV.Vantory.AddOns", "Update")
+async def service_update(ctx):
+    if ctx.version != 1:
+        return ctx.fail(104)
+    service = _int(ctx.param("service"))
+    element = _by_service(ctx.state, service)
+    downloads = runtime(ctx.state)["downloads"]
+    if element is None or downloads.get(service) != 100:
+        return ctx.fail(117)
+    del downloads[service]
+    _offer_update(ctx.state, element["id"], False)
+    return ctx.ok()
+
+
 async def _ctl(request):
     try:
         body = await request.json()
@@ -216,6 +325,15 @@ async def _ctl(request):
         if not isinstance(member, dict) or not isinstance(member.get("code"), int):
             return bad
         runtime(state)["fail"] = {"code": member["code"], "count": int(member.get("count", 1))}
+    if "opFail" in body:
+        member = body["opFail"]
+        if not isinstance(member, dict) or not isinstance(member.get("code"), int):
+            return bad
+        runtime(state)["op_fail"] = {"code": member["code"], "count": int(member.get("count", 1))}
+    if "checks" in body:
+        if not isinstance(body["checks"], int) or body["checks"] < 0:
+            return bad
+        runtime(state)["checks"] = body["checks"]
     if "timeLapse" in body and not set_time_lapse(state, body["timeLapse"]):
         return bad
     return web.json_response({"success": True, "data": data})
@@ -223,7 +341,7 @@ async def _ctl(request):
 
 async def _ctl_state(request):
     rt = runtime(request.app["vsim"].state)
-    return web.json_response({"success": True, "data": {"lists": rt["lists"]}})
+    return web.json_response({"success": True, "data": {"lists": rt["lists"], "operations": rt["operations"]}})
 
 
 def routes(app):

@@ -4,6 +4,7 @@ reads at sign-in, is made from the same record by sign_in_setting, so every chan
 the next sign-in reads, as on a real server):
 
     "BORV.Vantory.CMS" "CheckSambaEnabled" {}      {"sambaEnabled": bool}
+    "BORV.Vantory.CMS" "EnableSamba" {}            turns the file service on
     "BORV.Vantory.CMS" "ApplyOption" {"central_rec_mask_mode": bool, "central_enable": bool,
             "central_mode": 1..3, "central_video_relay_type": 0..2, "action": 1}
                     writes the options into "cms_info" (a new mode becomes the server's role,
@@ -43,7 +44,7 @@ from aiohttp import web
 import vsim
 
 KEY = "_cms_options"
-METHODS = ("CheckSambaEnabled", "ApplyOption", "LockSelf", "UnPair", "TestHostCrv")
+METHODS = ("CheckSambaEnabled", "EnableSamba", "ApplyOption", "LockSelf", "UnPair", "TestHostCrv")
 
 
 def _rt(state):
@@ -96,6 +97,15 @@ async def check_samba(ctx):
     if refused:
         return refused
     return ctx.ok({"sambaEnabled": _rt(ctx.state)["samba"]})
+
+
+@vsim.api("BORV.Vantory.CMS", "EnableSamba")
+async def enable_samba(ctx):
+    refused = _enter(ctx, "EnableSamba", ())
+    if refused:
+        return refused
+    _rt(ctx.state)["samba"] = True
+    return ctx.ok()
 
 
 @vsim.api("BORV.Vantory.CMS", "ApplyOption")

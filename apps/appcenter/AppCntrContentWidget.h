@@ -1,0 +1,75 @@
+#pragma once
+// An add-on's page: its large icon, name, version and status line, a yellow "Update" button while
+// a new version is offered, the status button with its other operations, and the description
+// with its links, below them across the page. It owns no data: it reads the window's record of
+// the add-on set with SetItemStatus (an add-on the map lacks gets a default record) on every
+// SlotUpdateAppStatus, and turns every press into SigTriggerOp(add-on, operation). The name,
+// status and buttons sit beside the icon with the name at 20 px (the arrangement of a page
+// without screenshots, which this page does not show yet). GUI thread.
+
+#include <QMap>
+#include <QWidget>
+
+#include "apps/appcenter/AppCntrItemStatus.h"
+#include "widget/BorvHelpIndexable.h"
+
+class BorvAppStatusButton;
+class BorvElideLabel;
+class BorvScrollArea;
+class BorvWrapLabel;
+class BorvYellowButton;
+class QGridLayout;
+class QLabel;
+class QVBoxLayout;
+
+class AppCntrContentWidget : public QWidget, public BorvHelpIndexable
+{
+    Q_OBJECT
+public:
+    AppCntrContentWidget(QWidget *parent, QMap<APPLICATION, AppCntrItemStatus> &statusMap);
+
+    void RetranslateUi();
+    void SetItemStatus(APPLICATION app);
+    void UpdateContentLayout();
+    QString GetHelpIndex() override;
+
+    APPLICATION GetApp() const { return m_app; }
+    QLabel *GetIconLabel() const { return m_icon; }
+    BorvWrapLabel *GetNameLabel() const { return m_name; }
+    BorvWrapLabel *GetVersionLabel() const { return m_version; }
+    BorvWrapLabel *GetStatusLabel() const { return m_status; }
+    BorvWrapLabel *GetDescTitle() const { return m_descTitle; }
+    BorvElideLabel *GetDescLabel() const { return m_desc; }
+    BorvYellowButton *GetUpdateButton() const { return m_update; }
+    BorvAppStatusButton *GetStatusButton() const { return m_statusBtn; }
+
+signals:
+    void SigTriggerOp(APPLICATION App, APPLICATION_OPERATION Op);
+
+public slots:
+    void SlotUpdateAppStatus();
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void InitUi();
+
+    QMap<APPLICATION, AppCntrItemStatus> &m_statusMap;
+    APPLICATION m_app = APPLICATION_NONE;
+    bool m_arranged = false;
+    BorvScrollArea *m_scroll = nullptr;
+    QWidget *m_content = nullptr;
+    QGridLayout *m_outer = nullptr;
+    QGridLayout *m_inner = nullptr;
+    QLabel *m_icon = nullptr;
+    QWidget *m_info = nullptr;
+    QVBoxLayout *m_infoBox = nullptr;
+    BorvWrapLabel *m_name = nullptr;
+    BorvWrapLabel *m_version = nullptr;
+    BorvWrapLabel *m_status = nullptr;
+    BorvYellowButton *m_update = nullptr;
+    BorvAppStatusButton *m_statusBtn = nullptr;
+    BorvWrapLabel *m_descTitle = nullptr;
+    BorvElideLabel *m_desc = nullptr;
+};
