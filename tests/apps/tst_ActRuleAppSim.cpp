@@ -93,9 +93,9 @@
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvTextEdit.h"
 #include "widget/BorvWindowHeader.h"
+#include "widget/ScreenBaseIf.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvListView.h"
-#include "widget/ScreenBaseIf.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;

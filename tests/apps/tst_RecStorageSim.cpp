@@ -1257,7 +1257,8 @@ void tst_RecStorageSim::busyColumnShownWhileARowIsBusy()
     const int id = table->model()->index(row, 0).data(RECMOUNT_ROLE_ID).toInt();
     RecMountController *controller = tab->GetController();
     controller->SendOperation(RECMOUNT_OP_DELETE, QList<int>{id});
-    QTRY_COMPARE_WITH_TIMEOUT(MountStatus(tab, QStringLiteral("Broken share")), QStringLiteral("Deleting"), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(MountStatus(tab, QStringLiteral("Broken share")), QStringLiteral("Deleting"),
+                              kWaitMs);
     QVERIFY(!table->isColumnHidden(0));
     QVERIFY(table->columnWidth(0) > 0);
     const QModelIndex busy = table->model()->index(MountRow(tab, QStringLiteral("Broken share")), 0);

@@ -71,12 +71,12 @@
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvSyncingWidget.h"
 #include "widget/BorvWhiteButton.h"
+#include "widget/ScreenBaseIf.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/itemview/BorvThumbnailView.h"
-#include "widget/ScreenBaseIf.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
@@ -1266,7 +1266,8 @@ void tst_SnapshotAppSim::opensShowingTenRows()
     QVERIFY(m_app);
     m_app->Show(nullptr);
     QAbstractItemView *list = m_app->GetListTab()->GetListView();
-    QTRY_VERIFY_WITH_TIMEOUT(list->model() && list->model()->rowCount() > 0 && !m_app->IsMasking(), kListWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(list->model() && list->model()->rowCount() > 0 && !m_app->IsMasking(),
+                             kListWaitMs);
     QCoreApplication::processEvents();
     const int row = list->sizeHintForRow(0);
     QVERIFY(row > 0);
