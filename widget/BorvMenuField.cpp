@@ -1,6 +1,7 @@
 #include "widget/BorvMenuField.h"
 
 #include <QFontMetrics>
+#include <QResizeEvent>
 
 #include "skin/Skin.h"
 #include "widget/BorvAction.h"
@@ -267,9 +268,18 @@ void BorvMenuField::SetText(const QString &text)
     const int padding =
         skin->GetInt(SKIN_MODULE::BORV_COMBO_BOX, SKIN_BORV_COMBO_BOX::TEXT_LEFT_PADDING) +
         skin->GetInt(SKIN_MODULE::BORV_COMBO_BOX, SKIN_BORV_COMBO_BOX::TEXT_TOTAL_RIGHT_PADDING);
+    m_text = text;
     const QString elided = ElidedTextCache::Elide(this, text, qMax(0, width() - padding));
     QPushButton::setText(elided);
     setToolTip(text);
+}
+
+void BorvMenuField::resizeEvent(QResizeEvent *event)
+{
+    BorvTriggerButton::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width()) {
+        SetText(m_text);
+    }
 }
 
 bool BorvMenuField::IsAnyVisibleActionSelected() const

@@ -85,6 +85,9 @@ public slots:
 protected:
     // Runs once, when the drop-down and every entry have been made.
     virtual void OnMenuMade() {}
+    // The text is elided again to the new width (a field is often filled before its layout
+    // gives it its width).
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     // An entry's state while it is not made; once made, the entry itself holds it.
@@ -111,6 +114,8 @@ private:
     void SetAllChecked(bool checked, bool hiddenToo);
 
     bool m_noEmpty = false;
+    // The text last set, whole.
+    QString m_text;
     StrTable::StringID m_allTextId;
     bool m_allShown = true;
     bool m_noneShown = true;

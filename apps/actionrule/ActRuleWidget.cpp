@@ -16,6 +16,12 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvTabWidget.h"
+#include "widget/itemview/BorvListView.h"
+
+namespace ActRuleWidgetFile {
+// The rows of its list a window shows when it opens (fewer on a screen too small for them).
+constexpr int kOpeningRows = 10;
+}  // namespace ActRuleWidgetFile
 
 ActRuleWidget::ActRuleWidget(int crvId, ScreenBaseIf *screen)
     : BorvAppWindow(APP_ACTION_RULE, crvId, screen, WINDOW_MARGIN_NORMAL)
@@ -33,6 +39,13 @@ ActRuleWidget::ActRuleWidget(int crvId, ScreenBaseIf *screen)
 }
 
 ActRuleWidget::~ActRuleWidget() = default;
+
+QSize ActRuleWidget::GetOpeningSize(const QRect &desktop)
+{
+    return ListOpeningSize(m_list ? m_list->GetListView() : nullptr,
+                           GetSkinInstance()->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ITEM_HEIGHT),
+                           ActRuleWidgetFile::kOpeningRows, width(), desktop);
+}
 
 void ActRuleWidget::InitPages()
 {

@@ -42,6 +42,8 @@ public:
     void Abort() override {}
     void RetranslateUi() override;
     QString GetHelpIndex() override;
+    // Tall enough for ten rows of its rule list, as far as the desktop allows.
+    QSize GetOpeningSize(const QRect &desktop) override;
 
     // Shows the list tab with the named rule selected: now when the list holds rows, else once
     // the next list reply has been shown (once).

@@ -402,8 +402,11 @@ void NotifyAdvancedWidget::RetranslateUi()
     const QString hours = StrTable::LoadStr(StrTable::vtry_common_time_hours);
     for (int i = 0; i < m_muteList->count(); ++i) {
         const int data = m_muteList->itemData(i).toInt();
-        m_muteList->setItemText(i, data < 60 ? QStringLiteral("%1 %2").arg(data).arg(minutes)
-                                             : QStringLiteral("%1 %2").arg(data / 60).arg(hours));
+        // One hour has its own whole text: "1 hours" is no way to say it.
+        const QString text = data < 60    ? QStringLiteral("%1 %2").arg(data).arg(minutes)
+                             : data == 60 ? StrTable::LoadStr(StrTable::rtsp_path_timeout_one_hour)
+                                          : QStringLiteral("%1 %2").arg(data / 60).arg(hours);
+        m_muteList->setItemText(i, text);
     }
     m_snapOne->setText(StrTable::LoadStr(StrTable::notification_adv_snapshot_one));
     m_snapContinue->setText(StrTable::LoadStr(StrTable::notification_adv_snapshot_continue));

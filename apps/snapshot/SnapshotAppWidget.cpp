@@ -12,6 +12,12 @@
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
 #include "widget/BorvTabWidget.h"
+#include "widget/itemview/BorvListView.h"
+
+namespace SnapshotAppWidgetFile {
+// The rows of its list a window shows when it opens (fewer on a screen too small for them).
+constexpr int kOpeningRows = 10;
+}  // namespace SnapshotAppWidgetFile
 
 SnapshotAppWidget::SnapshotAppWidget(int crvId, ScreenBaseIf *screen)
     : BorvAppWindow(APP_SNAPSHOT, crvId, screen, WINDOW_MARGIN_NORMAL)
@@ -23,6 +29,18 @@ SnapshotAppWidget::SnapshotAppWidget(int crvId, ScreenBaseIf *screen)
 }
 
 SnapshotAppWidget::~SnapshotAppWidget() = default;
+
+QSize SnapshotAppWidget::GetOpeningSize(const QRect &desktop)
+{
+    if (!m_listTab || m_pTabWidget->currentWidget() != m_listTab) {
+        // Opening on the advanced tab (no storage folder yet): the list is not built for it.
+        return BorvAppWindow::GetOpeningSize(desktop);
+    }
+    m_listTab->Build();
+    return ListOpeningSize(m_listTab->GetListView(),
+                           GetSkinInstance()->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ITEM_HEIGHT),
+                           SnapshotAppWidgetFile::kOpeningRows, width(), desktop);
+}
 
 void SnapshotAppWidget::InitUi()
 {

@@ -28,6 +28,8 @@ public:
     void LaunchCustom(const Json::Value &params) override;
     void RetranslateUi() override;
     QString GetHelpIndex() override;
+    // Tall enough for ten rows of its snapshot list, as far as the desktop allows.
+    QSize GetOpeningSize(const QRect &desktop) override;
 
     SnapshotListWidget *GetListTab() const { return m_listTab; }
     SnapshotAdvancedWidget *GetAdvancedTab() const { return m_advancedTab; }

@@ -110,16 +110,24 @@ void SnapshotListWidget::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (!m_built) {
-        setUpdatesEnabled(false);
-        InitWidget();
-        RetranslateUi();
-        QTimer::singleShot(0, this, &SnapshotListWidget::SlotInitPage);
+        Build();
         return;
     }
     if (m_reloadPending && !isHidden()) {
         m_reloadPending = false;
         m_category->Load(false, false);
     }
+}
+
+void SnapshotListWidget::Build()
+{
+    if (m_built) {
+        return;
+    }
+    setUpdatesEnabled(false);
+    InitWidget();
+    RetranslateUi();
+    QTimer::singleShot(0, this, &SnapshotListWidget::SlotInitPage);
 }
 
 void SnapshotListWidget::InitWidget()

@@ -101,6 +101,9 @@ public:
 
     // The parts, for the app window, the tests and the gallery.
     bool IsBuilt() const { return m_built; }
+    // Builds the tab now when it was not yet (else its first showing does), as the window does to
+    // measure its opening size.
+    void Build();
     BorvCategory *GetCategory() const { return m_category; }
     BorvCategoryPage *GetCategoryPage() const { return m_page; }
     QStandardItemModel *GetModel() const { return m_model; }

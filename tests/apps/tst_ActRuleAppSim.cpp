@@ -93,6 +93,7 @@
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvTextEdit.h"
 #include "widget/BorvWindowHeader.h"
+#include "widget/ScreenBaseIf.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/testsupport/FakeMainDialog.h"
@@ -185,8 +186,12 @@ private slots:
     void doorActionsPerServer();
     void cameraActionsPerCapabilityRecord_data();
     void cameraActionsPerCapabilityRecord();
+    void opensShowingTenRows_data();
+    void opensShowingTenRows();
 
 private:
+    // The main dialog again, on one screen of that size.
+    void UseScreen(const QSize &screen);
     // Switches on the simulator's rule-editor device set (I/O modules with ports, the rule
     // "Gate and doors") and the I/O-module add-on of the signed-in session.
     void EnableDevices();
@@ -1717,6 +1722,56 @@ void tst_ActRuleAppSim::cameraActionsPerCapabilityRecord()
     QCOMPARE(journal.Contains(QStringLiteral("Failed to parse cam cap")), !capParsed);
     QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking(), kWaitMs);
     delete editor.data();
+}
+
+void tst_ActRuleAppSim::opensShowingTenRows_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1366x768") << QSize(1366, 768);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+}
+
+// Opened without a size of the user's, the window shows ten rows of its list (on a screen too
+// low for them, as many as the desktop's height holds) and fits the desktop.
+void tst_ActRuleAppSim::opensShowingTenRows()
+{
+    QFETCH(QSize, screen);
+    UseScreen(screen);
+    BorvBaseWindow *window =
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_ACTION_RULE, 0, nullptr);
+    m_app = qobject_cast<ActRuleWidget *>(window);
+    QVERIFY(m_app);
+    m_app->Show(nullptr);
+    QAbstractItemView *list = m_app->GetListTab()->GetListView();
+    QTRY_VERIFY_WITH_TIMEOUT(list->model() && list->model()->rowCount() > 0 && !m_app->IsMasking(), kWaitMs);
+    QCoreApplication::processEvents();
+    const int row = list->sizeHintForRow(0);
+    QVERIFY(row > 0);
+    const QRect desktop = m_dialog->GetScreen(0)->GetDesktopRect();
+    // A window that opens no larger than the desktop leaves room around it.
+    constexpr int kMargin = 10;
+    QVERIFY(desktop.contains(m_app->geometry()));
+    QVERIFY2(list->viewport()->height() >= 10 * row || m_app->height() >= desktop.height() - 2 * kMargin,
+             qPrintable(QStringLiteral("%1 px for rows of %2 px in a window %3 px high")
+                            .arg(list->viewport()->height())
+                            .arg(row)
+                            .arg(m_app->height())));
+    QVERIFY(list->viewport()->height() >= 5 * row);
+}
+
+void tst_ActRuleAppSim::UseScreen(const QSize &screen)
+{
+    WindowMgr::FreeInstance();
+    BorvAppFactory::Uninstall();
+    BorvScreenMaskMgr::FreeInstance();
+    delete m_dialog;
+    m_dialog = new FakeMainDialog({QRect(QPoint(0, 0), screen)}, 30);
+    m_dialog->show();
+    m_dialog->SetUserSignIn(true);
+    BorvScreenMaskMgr::CreateInstance();
+    BorvAppFactory::Install();
+    AppRegistrar::RegisterAll();
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
 }
 
 QTEST_MAIN(tst_ActRuleAppSim)

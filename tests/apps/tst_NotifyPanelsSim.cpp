@@ -278,6 +278,28 @@ private slots:
         QCOMPARE(panel.GetMuteList()->currentIndex(), -1);
     }
 
+    void advancedMuteListSaysEachDuration_data()
+    {
+        QTest::addColumn<int>("minutes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("half an hour") << 30 << "30 minutes";
+        QTest::newRow("one hour") << 60 << "1 hour";
+        QTest::newRow("two hours") << 120 << "2 hours";
+        QTest::newRow("a day") << 1440 << "24 hours";
+    }
+
+    // Each mute duration reads as a person would say it: one hour is not "1 hours".
+    void advancedMuteListSaysEachDuration()
+    {
+        QFETCH(int, minutes);
+        QFETCH(QString, text);
+        NotifyAdvancedWidget panel(nullptr);
+        BorvComboBox *list = panel.GetMuteList();
+        const int index = list->findData(minutes);
+        QVERIFY(index >= 0);
+        QCOMPARE(list->itemText(index), text);
+    }
+
     void advancedValidity_data()
     {
         QTest::addColumn<bool>("combine");

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QMovie>
 #include <QPointer>
 #include <QSettings>
 #include <QSignalSpy>
@@ -133,6 +134,7 @@ private slots:
     void remoteFolderBothWays();
     void camerasOfAFolder();
     void mountsAddedEnabledDisabledDeleted();
+    void busyColumnShownWhileARowIsBusy();
     void mountOfARecordingServerAsksForTheFileService();
     void browseIntoTheRecordingList();
 
@@ -1240,6 +1242,35 @@ void tst_RecStorageSim::mountsAddedEnabledDisabledDeleted()
     tab->SlotAdd();
     QCOMPARE(TakeBox(), QStringLiteral("You can mount 100 archives at most."));
     QVERIFY(VisibleWidgets<RecMountAddWidget>().isEmpty());
+}
+
+// The first column holds only a busy row's animation: it is shown while a row is busy, and an
+// empty, untitled column never stands before the names.
+void tst_RecStorageSim::busyColumnShownWhileARowIsBusy()
+{
+    RecMountWidget *tab = ShowMountTab();
+    QVERIFY(tab);
+    BorvMultiSelectTable *table = tab->GetTable();
+    QVERIFY(table->isColumnHidden(0));
+    const int row = MountRow(tab, QStringLiteral("Broken share"));
+    QVERIFY(row >= 0);
+    const int id = table->model()->index(row, 0).data(RECMOUNT_ROLE_ID).toInt();
+    RecMountController *controller = tab->GetController();
+    controller->SendOperation(RECMOUNT_OP_DELETE, QList<int>{id});
+    QTRY_COMPARE_WITH_TIMEOUT(MountStatus(tab, QStringLiteral("Broken share")), QStringLiteral("Deleting"),
+                              kWaitMs);
+    QVERIFY(!table->isColumnHidden(0));
+    QVERIFY(table->columnWidth(0) > 0);
+    const QModelIndex busy = table->model()->index(MountRow(tab, QStringLiteral("Broken share")), 0);
+    QVERIFY(busy.data(BORV_ROLE_MOVIE).value<QMovie *>() != nullptr);
+    // Settled: the row is gone and so is the column.
+    QVERIFY(Control("/__sim/rec_mount", R"({"settle": true})"));
+    QSignalSpy polled(controller, &RecMountController::SigLoadDone);
+    controller->GetPollTimer()->stop();
+    controller->SlotPolling();
+    QVERIFY(polled.wait(kWaitMs));
+    QCOMPARE(MountRow(tab, QStringLiteral("Broken share")), -1);
+    QVERIFY(table->isColumnHidden(0));
 }
 
 void tst_RecStorageSim::mountOfARecordingServerAsksForTheFileService()

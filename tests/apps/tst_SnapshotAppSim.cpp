@@ -71,6 +71,7 @@
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvSyncingWidget.h"
 #include "widget/BorvWhiteButton.h"
+#include "widget/ScreenBaseIf.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryPageBar.h"
@@ -125,6 +126,8 @@ private slots:
     void folderChangeMigrates();
     void previewSaves_data();
     void previewSaves();
+    void opensShowingTenRows_data();
+    void opensShowingTenRows();
 
 private:
     // Opens the window over the fixture's rows, its thumbnail view asked for at once or not, runs
@@ -134,6 +137,8 @@ private:
     QStringList ConditionBarRun(bool atOnce, const QStringList &steps);
     QStringList MenuRowsRun(bool atOnce, const QStringList &steps);
     SnapshotAppWidget *Open();
+    // The main dialog again, on one screen of that size.
+    void UseScreen(const QSize &screen);
     SnapshotAdvancedWidget *OpenAdvanced();
     QList<Json::Value> Requests(const char *method);
     int Answered(const char *method);
@@ -1240,6 +1245,57 @@ void tst_SnapshotAppSim::previewSaves()
              QStringLiteral("0:%1").arg(preview->GetSnapshotId()));
     QTRY_COMPARE_WITH_TIMEOUT(closed.size(), 1, kWaitMs);
     SnapshotPreviewWidget::SetClock(SnapshotPreviewWidget::Clock());
+}
+
+void tst_SnapshotAppSim::opensShowingTenRows_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::newRow("1366x768") << QSize(1366, 768);
+    QTest::newRow("1920x1080") << QSize(1920, 1080);
+}
+
+// Opened without a size of the user's, the window shows ten rows of its list (on a screen too
+// low for them, as many as the desktop's height holds) and fits the desktop.
+void tst_SnapshotAppSim::opensShowingTenRows()
+{
+    QFETCH(QSize, screen);
+    UseScreen(screen);
+    BorvBaseWindow *window =
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_SNAPSHOT, 0, nullptr);
+    m_app = qobject_cast<SnapshotAppWidget *>(window);
+    QVERIFY(m_app);
+    m_app->Show(nullptr);
+    QAbstractItemView *list = m_app->GetListTab()->GetListView();
+    QTRY_VERIFY_WITH_TIMEOUT(list->model() && list->model()->rowCount() > 0 && !m_app->IsMasking(),
+                             kListWaitMs);
+    QCoreApplication::processEvents();
+    const int row = list->sizeHintForRow(0);
+    QVERIFY(row > 0);
+    const QRect desktop = m_dialog->GetScreen(0)->GetDesktopRect();
+    // A window that opens no larger than the desktop leaves room around it.
+    constexpr int kMargin = 10;
+    QVERIFY(desktop.contains(m_app->geometry()));
+    QVERIFY2(list->viewport()->height() >= 10 * row || m_app->height() >= desktop.height() - 2 * kMargin,
+             qPrintable(QStringLiteral("%1 px for rows of %2 px in a window %3 px high")
+                            .arg(list->viewport()->height())
+                            .arg(row)
+                            .arg(m_app->height())));
+    QVERIFY(list->viewport()->height() >= 5 * row);
+}
+
+void tst_SnapshotAppSim::UseScreen(const QSize &screen)
+{
+    WindowMgr::FreeInstance();
+    BorvAppFactory::Uninstall();
+    BorvScreenMaskMgr::FreeInstance();
+    delete m_dialog;
+    m_dialog = new FakeMainDialog({QRect(QPoint(0, 0), screen)}, 30);
+    m_dialog->show();
+    m_dialog->SetUserSignIn(true);
+    BorvScreenMaskMgr::CreateInstance();
+    BorvAppFactory::Install();
+    AppRegistrar::RegisterAll();
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
 }
 
 QTEST_MAIN(tst_SnapshotAppSim)

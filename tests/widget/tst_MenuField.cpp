@@ -334,6 +334,35 @@ private slots:
         QVERIFY(field.text().endsWith(QChar(0x2026)));
         QCOMPARE(field.toolTip(), QStringLiteral("A very long list of chosen names"));
     }
+
+    void textFollowsTheWidth_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<bool>("whole");
+        // A field filled before its layout gives it its width (as the timeline's filter).
+        QTest::newRow("widened") << 60 << 400 << true;
+        QTest::newRow("narrowed") << 400 << 60 << false;
+    }
+    // The text is elided to the field's width of the moment, not the width it had when set.
+    void textFollowsTheWidth()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(bool, whole);
+        const QString text = QStringLiteral("A list of chosen names");
+        BorvMenuField field;
+        field.resize(from, 28);
+        field.SetText(text);
+        field.resize(to, 28);
+        field.show();
+        if (whole) {
+            QCOMPARE(field.text(), text);
+        } else {
+            QVERIFY(field.text().endsWith(QChar(0x2026)));
+        }
+        QCOMPARE(field.toolTip(), text);
+    }
 };
 
 QTEST_MAIN(TestMenuField)

@@ -31,6 +31,8 @@
 
 namespace RecMountWidgetFile {
 constexpr int kColumns = 6;
+// Holds only a busy row's animation (its tooltip says "Configuring" or "Deleting"), no title.
+constexpr int kBusyColumn = 0;
 constexpr int kServerColumn = 4;
 }  // namespace RecMountWidgetFile
 
@@ -153,6 +155,8 @@ void RecMountWidget::SetTableRatio()
     for (int column = 1; column < kColumns; ++column)
         m_table->SetColumnStretch(column, 1);
     m_table->SetColumnVisible(kServerColumn, CmsUtil::IsCmsHost());
+    // Shown while a row is busy (SlotReloadDone): otherwise it would stand empty and untitled.
+    m_table->SetColumnVisible(kBusyColumn, false);
 }
 
 void RecMountWidget::RetranslateUi()
@@ -274,6 +278,11 @@ void RecMountWidget::SlotReloadDone(bool blReloadAfterAdd)
         m_table->RestoreSelection(true);
     }
     m_table->Sort();
+    const bool busy = m_controller->IsBusyFound();
+    if (busy == m_table->isColumnHidden(RecMountWidgetFile::kBusyColumn)) {
+        m_table->SetColumnVisible(RecMountWidgetFile::kBusyColumn, busy);
+        m_table->ResizeColumns();
+    }
     m_pageBar->UpdatePageCount(m_model->rowCount());
     m_stack->setCurrentIndex(m_model->rowCount() == 0 ? 1 : 0);
     SlotUpdateBtnStatus();
