@@ -4,6 +4,10 @@
 #include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QTimer>
+#include <QCoreApplication>
+#include <QThreadPool>
+
+#include <memory>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -62,6 +66,17 @@ bool CompareStatus(std::string a, std::string b)
 bool CompareBrand(std::string a, std::string b)
 {
     return IOModuleRules::CategoryCompareBrand(std::move(a), std::move(b));
+}
+
+QThreadPool *Reader()
+{
+    // Apart from the global pool, whose threads player starts may hold for seconds.
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool(QCoreApplication::instance());
+        p->setMaxThreadCount(1);
+        return p;
+    }();
+    return pool;
 }
 
 }  // namespace IOModuleListWidgetFile
@@ -357,9 +372,40 @@ void IOModuleListWidget::ApplyEnumReply(bool success, const Json::Value &data)
         UpdateEmptyStyle();
         return;
     }
+    const Json::Value *modules = VTRYJson::FindMember(data, "modules");
+    const int serial = ++m_readSerial;
+    if (!modules || !modules->isArray() || int(modules->size()) <= kFillStepRows) {
+        ApplyLoaded(serial, IOModuleReader::ReadEnumReply(data));
+        return;
+    }
+    // A large reply is read on a worker; the list stays as it is until it is back.
+    auto reply = std::make_shared<Json::Value>(data);
+    QPointer<IOModuleListWidget> self(this);
+    ++m_readsRunning;
+    IOModuleListWidgetFile::Reader()->start([=] {
+        auto loaded = std::make_shared<Json::Value>(IOModuleReader::ReadEnumReply(*reply));
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [=] {
+                if (!self) {
+                    return;
+                }
+                --self->m_readsRunning;
+                Json::Value taken;
+                taken.swap(*loaded);
+                self->ApplyLoaded(serial, std::move(taken));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void IOModuleListWidget::ApplyLoaded(int serial, Json::Value loaded)
+{
+    if (serial != m_readSerial) {
+        return;  // a later reply is being read
+    }
     m_loadFailed = false;
     m_everLoaded = true;
-    Json::Value loaded = IOModuleReader::ReadEnumReply(data);
     // A module whose record is as before keeps its revision: its row is not written again.
     QHash<int, quint64> revisions;
     revisions.reserve(int(loaded.size()));

@@ -14,9 +14,9 @@
 // removed or appended as modules go and come; the view shows, through IOModuleEntryProxy, the
 // rows the frame's records name (their module's id only), sorted; the selection and the open rows
 // are kept by id. So a filter text, an entry or a recount of 2,000 unchanged modules copies and
-// writes no record. The rows a load writes or makes go in kFillStepRows per turn of the event
-// loop; the view shows the list as before until the last is in, then the counts and the entry's
-// rows follow.
+// writes no record. A reply of more than kFillStepRows modules is read on a worker thread; the
+// rows a load writes or makes go in kFillStepRows per turn of the event loop; the view shows the
+// list as before until the last is in, then the counts and the entry's rows follow.
 // An "iomodUpdate" push merges its records into the list. One that changes kept modules only
 // writes their rows and, when it moves one to another entry, sets the counts and the shown rows
 // of those modules alone; one that adds or deletes a module recounts the list. "Enable",
@@ -139,7 +139,7 @@ public:
     BorvBaseWindow *GetLastStandIn() const;
     bool IsLoadFailed() const { return m_loadFailed; }
     // Whether the rows of a load are still going in.
-    bool IsFillingRows() const { return m_filling; }
+    bool IsFillingRows() const { return m_filling || m_readsRunning > 0; }
 
 signals:
     void SigMask();
@@ -189,6 +189,7 @@ private:
     // modules appended in ascending id, kFillStepRows per turn (the first now); after the last,
     // rows of gone modules removed and the list recounted.
     void PlanRows();
+    void ApplyLoaded(int serial, Json::Value loaded);
     void SlotFillStep();
     void FinishRows();
     // A push that changed kept modules only: their rows written, and the counts and shown rows
@@ -252,6 +253,9 @@ private:
     QVector<int> m_fillQueue;
     int m_fillNext = 0;
     bool m_filling = false;
+    // Replies of more than kFillStepRows modules are read on a worker; the last one sent counts.
+    int m_readSerial = 0;
+    int m_readsRunning = 0;
     int m_fillRound = 0;
     QTimer *m_fillTimer = nullptr;
     quint64 m_revCounter = 0;

@@ -660,13 +660,20 @@ void tst_IOModuleList::rowsGoInInSteps()
     QVERIFY(list.SelectModule(4));
     QStandardItemModel *model = list.GetModel();
     QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    // At the first insertion: the first step's rows only, the view as before.
+    int rowsAtFirst = -1;
+    bool fillingAtFirst = false;
+    QList<int> shownAtFirst;
+    QList<int> selectedAtFirst;
+    connect(model, &QAbstractItemModel::rowsInserted, &list, [&] {
+        if (rowsAtFirst < 0) {
+            rowsAtFirst = model->rowCount();
+            fillingAtFirst = list.IsFillingRows();
+            shownAtFirst = ShownIds(list);
+            selectedAtFirst = list.GetSelectedIds();
+        }
+    });
 
-    list.ApplyEnumReply(true, Generated(1, modules));
-    // The reply's own turn: the first step's rows only, the view as before.
-    QVERIFY(list.IsFillingRows());
-    QCOMPARE(model->rowCount(), step);
-    QCOMPARE(ShownIds(list), (QList<int>{1, 2, 3, 4, 5}));
-    QCOMPARE(list.GetSelectedIds(), QList<int>{4});
     const int last = modules - 300 + 1;
     bool reloaded = false;
     if (loadDuringFill) {
@@ -679,8 +686,14 @@ void tst_IOModuleList::rowsGoInInSteps()
             }
         });
     }
+    list.ApplyEnumReply(true, Generated(1, modules));
+    QVERIFY(list.IsFillingRows());
+    QTRY_VERIFY(rowsAtFirst >= 0);
+    QCOMPARE(rowsAtFirst, step);
+    QVERIFY(fillingAtFirst);
+    QCOMPARE(shownAtFirst, (QList<int>{1, 2, 3, 4, 5}));
+    QCOMPARE(selectedAtFirst, QList<int>{4});
     QTRY_VERIFY(!list.IsFillingRows() && reloaded == loadDuringFill);
-    QTRY_VERIFY(!list.IsFillingRows());
     int largest = 0;
     for (const QList<QVariant> &insertion : inserted) {
         largest = qMax(largest, insertion.at(2).toInt() - insertion.at(1).toInt() + 1);
