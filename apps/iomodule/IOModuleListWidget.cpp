@@ -416,6 +416,12 @@ void IOModuleListWidget::ApplyLoaded(int serial, Json::Value loaded)
         revisions.insert(id, same ? m_recordRev.value(id) : ++m_revCounter);
     }
     m_all.swap(loaded);
+    if (loaded.size() > Json::ArrayIndex(kFillStepRows)) {
+        // The records before go on the worker: taking 2,000 of them apart is a turn's work.
+        auto *gone = new Json::Value;
+        gone->swap(loaded);
+        IOModuleListWidgetFile::Reader()->start([gone] { delete gone; });
+    }
     m_recordRev.swap(revisions);
     Reindex();
     if (VTRY_LOG_ENABLED(LOG_CATEG_IOMODULE, LOG_LEVEL_DEBUG)) {
