@@ -114,7 +114,9 @@ IOModuleListWidget &List()
         auto *made = new IOModuleListWidget(nullptr);
         made->resize(1000, 700);
         made->ApplyEnumReply(true, Reply());
-        QCoreApplication::processEvents();
+        do {
+            QCoreApplication::processEvents();
+        } while (made->IsFillingRows());
         return made;
     }();
     return *list;
@@ -127,12 +129,16 @@ void BM_ListLoad(benchmark::State &state)
     IOModuleListWidget &list = List();
     double longest = 0;
     for (auto _ : state) {
-        // A reply that empties the list and the full one again: every row is made anew.
-        const double start = ThreadCpuMs();
+        // A reply that empties the list and the full one again: every row is made anew, in steps
+        // of the event loop; each reply's own step and the longest of the rest.
+        double start = ThreadCpuMs();
         list.ApplyEnumReply(true, Json::Value(Json::objectValue));
-        list.ApplyEnumReply(true, Reply());
-        Steps([&list] { return list.GetShownRowCount() == kModules; }, &longest);
+        Steps([&list] { return !list.IsFillingRows(); }, &longest);
         longest = std::max(longest, ThreadCpuMs() - start);
+        start = ThreadCpuMs();
+        list.ApplyEnumReply(true, Reply());
+        longest = std::max(longest, ThreadCpuMs() - start);
+        Steps([&list] { return !list.IsFillingRows() && list.GetShownRowCount() == kModules; }, &longest);
     }
     state.counters["step_ms"] = longest;
 }
@@ -186,8 +192,8 @@ void BM_ListPush(benchmark::State &state)
         const int status = JsonIn(record, "status", 0);
         const double start = ThreadCpuMs();
         list.SlotUpdateWebSocketData(WS_CMD_IOMOD_UPDATE, push);
-        Steps([&] { return list.IndexOfId(id).data(IOMOD_ROLE_STATUS).toInt() == status; }, &longest);
         longest = std::max(longest, ThreadCpuMs() - start);
+        Steps([&] { return list.IndexOfId(id).data(IOMOD_ROLE_STATUS).toInt() == status; }, &longest);
         ++round;
     }
     state.counters["step_ms"] = longest;

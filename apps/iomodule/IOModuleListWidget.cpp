@@ -3,6 +3,11 @@
 #include <QItemSelectionModel>
 #include <QStackedWidget>
 #include <QStandardItemModel>
+#include <QTimer>
+#include <QCoreApplication>
+#include <QThreadPool>
+
+#include <memory>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -61,6 +66,17 @@ bool CompareStatus(std::string a, std::string b)
 bool CompareBrand(std::string a, std::string b)
 {
     return IOModuleRules::CategoryCompareBrand(std::move(a), std::move(b));
+}
+
+QThreadPool *Reader()
+{
+    // Apart from the global pool, whose threads player starts may hold for seconds.
+    static QThreadPool *pool = [] {
+        auto *p = new QThreadPool(QCoreApplication::instance());
+        p->setMaxThreadCount(1);
+        return p;
+    }();
+    return pool;
 }
 
 }  // namespace IOModuleListWidgetFile
@@ -210,6 +226,10 @@ void IOModuleListWidget::InitList()
     m_listView = new BorvMultiSelectListView(this);
     m_listView->setObjectName(QStringLiteral("IOModuleList"));
     m_model = new QStandardItemModel(this);
+    m_fillTimer = new QTimer(this);
+    m_fillTimer->setSingleShot(true);
+    m_fillTimer->setInterval(0);
+    connect(m_fillTimer, &QTimer::timeout, this, &IOModuleListWidget::SlotFillStep);
     m_proxy = new IOModuleEntryProxy(this);
     m_proxy->setSourceModel(m_model);
     m_proxy->setSortRole(m_sortRole);
@@ -352,9 +372,40 @@ void IOModuleListWidget::ApplyEnumReply(bool success, const Json::Value &data)
         UpdateEmptyStyle();
         return;
     }
+    const Json::Value *modules = VTRYJson::FindMember(data, "modules");
+    const int serial = ++m_readSerial;
+    if (!modules || !modules->isArray() || int(modules->size()) <= kFillStepRows) {
+        ApplyLoaded(serial, IOModuleReader::ReadEnumReply(data));
+        return;
+    }
+    // A large reply is read on a worker; the list stays as it is until it is back.
+    auto reply = std::make_shared<Json::Value>(data);
+    QPointer<IOModuleListWidget> self(this);
+    ++m_readsRunning;
+    IOModuleListWidgetFile::Reader()->start([=] {
+        auto loaded = std::make_shared<Json::Value>(IOModuleReader::ReadEnumReply(*reply));
+        QMetaObject::invokeMethod(
+            QCoreApplication::instance(),
+            [=] {
+                if (!self) {
+                    return;
+                }
+                --self->m_readsRunning;
+                Json::Value taken;
+                taken.swap(*loaded);
+                self->ApplyLoaded(serial, std::move(taken));
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void IOModuleListWidget::ApplyLoaded(int serial, Json::Value loaded)
+{
+    if (serial != m_readSerial) {
+        return;  // a later reply is being read
+    }
     m_loadFailed = false;
     m_everLoaded = true;
-    Json::Value loaded = IOModuleReader::ReadEnumReply(data);
     // A module whose record is as before keeps its revision: its row is not written again.
     QHash<int, quint64> revisions;
     revisions.reserve(int(loaded.size()));
@@ -365,14 +416,18 @@ void IOModuleListWidget::ApplyEnumReply(bool success, const Json::Value &data)
         revisions.insert(id, same ? m_recordRev.value(id) : ++m_revCounter);
     }
     m_all.swap(loaded);
+    if (loaded.size() > Json::ArrayIndex(kFillStepRows)) {
+        // The records before go on the worker: taking 2,000 of them apart is a turn's work.
+        auto *gone = new Json::Value;
+        gone->swap(loaded);
+        IOModuleListWidgetFile::Reader()->start([gone] { delete gone; });
+    }
     m_recordRev.swap(revisions);
     Reindex();
-    SyncRows();
     if (VTRY_LOG_ENABLED(LOG_CATEG_IOMODULE, LOG_LEVEL_DEBUG)) {
         VTRY_LOG(LOG_CATEG_IOMODULE, LOG_LEVEL_DEBUG, "I/O modules loaded: %u", m_all.size());
     }
-    UpdateEmptyStyle();
-    SlotUpdateFilter();
+    PlanRows();
 }
 
 void IOModuleListWidget::Reindex()
@@ -427,13 +482,97 @@ void IOModuleListWidget::SlotLoadEnumData(const BorvWebApiStore *, const RecordP
     UpdateModel(shown);
 }
 
-void IOModuleListWidget::SyncRows()
+void IOModuleListWidget::PlanRows()
 {
+    QVector<int> changed;
+    QVector<int> added;
+    for (auto it = m_index.constBegin(); it != m_index.constEnd(); ++it) {
+        const int id = it.key();
+        if (!m_itemOfId.contains(id)) {
+            added.append(id);
+        } else if (m_rowRev.value(id) != m_recordRev.value(id)) {
+            changed.append(id);
+        }
+    }
+    std::sort(added.begin(), added.end());
+    m_fillQueue = changed + added;
+    m_fillNext = 0;
+    m_filling = true;
+    ++m_fillRound;
+    m_fillTimer->stop();
+    SlotFillStep();
+}
+
+void IOModuleListWidget::WriteRow(int id)
+{
+    const auto at = m_index.constFind(id);
+    QStandardItem *item = m_itemOfId.value(id);
+    if (at == m_index.constEnd() || !item) {
+        return;
+    }
+    const quint64 revision = m_recordRev.value(id);
+    if (m_rowRev.value(id) != revision) {
+        IOModuleReader::CvtJsonValToStdItem(m_all[at.value()], item);
+        m_rowRev.insert(id, revision);
+    }
+}
+
+void IOModuleListWidget::SlotFillStep()
+{
+    if (!m_filling) {
+        return;
+    }
+    const int round = m_fillRound;
+    const int end = qMin(m_fillNext + kFillStepRows, m_fillQueue.size());
+    QList<QStandardItem *> items;
+    for (int i = m_fillNext; i < end; ++i) {
+        const int id = m_fillQueue.at(i);
+        const auto at = m_index.constFind(id);
+        if (at == m_index.constEnd()) {
+            continue;
+        }
+        if (m_itemOfId.contains(id)) {
+            WriteRow(id);
+            continue;
+        }
+        auto *item = new QStandardItem;
+        item->setEditable(false);
+        IOModuleReader::CvtJsonValToStdItem(m_all[at.value()], item);
+        m_rowRev.insert(id, m_recordRev.value(id));
+        m_itemOfId.insert(id, item);
+        items.append(item);
+    }
+    // Taken before they go in: a view answering the insertion may start another load.
+    m_fillNext = end;
+    if (!items.isEmpty()) {
+        // One insertion per step: the view lays its rows out once for them.
+        m_model->invisibleRootItem()->insertRows(m_model->rowCount(), items);
+        if (round != m_fillRound) {
+            // That load goes on with its own rows.
+            return;
+        }
+    }
+    if (m_fillNext < m_fillQueue.size()) {
+        m_fillTimer->start();
+        return;
+    }
+    FinishRows();
+}
+
+void IOModuleListWidget::FinishRows()
+{
+    m_filling = false;
+    m_fillQueue.clear();
+    m_fillNext = 0;
     // Gone modules: their rows removed from the last, a run of neighbours at once.
     for (int row = m_model->rowCount() - 1; row >= 0;) {
         int first = row;
         while (first >= 0 && !m_index.contains(m_model->item(first)->data(IOMOD_ROLE_ID).toInt())) {
-            m_rowRev.remove(m_model->item(first)->data(IOMOD_ROLE_ID).toInt());
+            const int id = m_model->item(first)->data(IOMOD_ROLE_ID).toInt();
+            m_rowRev.remove(id);
+            if (m_itemOfId.value(id) == m_model->item(first)) {
+                m_itemOfId.remove(id);
+            }
             --first;
         }
         if (first < row) {
@@ -441,38 +580,58 @@ void IOModuleListWidget::SyncRows()
         }
         row = first - 1;
     }
-    QSet<int> present;
-    present.reserve(m_model->rowCount());
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        QStandardItem *item = m_model->item(row);
-        const int id = item->data(IOMOD_ROLE_ID).toInt();
-        present.insert(id);
-        const quint64 revision = m_recordRev.value(id);
-        if (m_rowRev.value(id) != revision) {
-            IOModuleReader::CvtJsonValToStdItem(m_all[m_index.value(id)], item);
-            m_rowRev.insert(id, revision);
+    UpdateEmptyStyle();
+    SlotUpdateFilter();
+}
+
+void IOModuleListWidget::ApplyChangedInPlace(const QList<int> &ids)
+{
+    const QString filter = m_filterBar->text();
+    const IOModuleRules::ServerNameFn serverName = &IOModuleRules::ServerName;
+    bool moved = false;
+    for (int id : ids) {
+        const int at = int(m_index.value(id));
+        const IOModuleRules::Keys keys = IOModuleRules::KeysOf(m_all[Json::ArrayIndex(at)]);
+        IOModuleRules::Keys &kept = m_keys[at];
+        moved = moved || keys.statusEntry != kept.statusEntry || keys.vendor != kept.vendor;
+        kept = keys;
+        if (!filter.isEmpty()) {
+            const bool passed = std::binary_search(m_filteredIdx.constBegin(), m_filteredIdx.constEnd(), at);
+            if (passed != IOModuleRules::IsFilterAccepted(m_all[Json::ArrayIndex(at)], filter, serverName)) {
+                // It enters or leaves the filter's set: the list is counted again.
+                WriteRow(id);
+                SlotUpdateFilter();
+                return;
+            }
+        }
+        WriteRow(id);
+    }
+    if (moved) {
+        const Json::Value counts = IOModuleRules::CountKeys(m_keys, m_filteredIdx);
+        if (m_category->UpdateCateg(counts, 0)) {
+            // The chosen entry went: the frame chose another and loads its rows.
+            return;
+        }
+        // The chosen entry gains or loses those modules alone.
+        const std::string categ = m_categKey.toStdString();
+        const std::string entry = JsonIn(m_category->GetCurrentEntry(), "entry", "-1");
+        QSet<int> shown = m_proxy->GetShownIds();
+        for (int id : ids) {
+            const int at = int(m_index.value(id));
+            const bool passes = filter.isEmpty() ||
+                                std::binary_search(m_filteredIdx.constBegin(), m_filteredIdx.constEnd(), at);
+            if (passes && !IOModuleRules::EntryOfKeys(m_keys, QVector<int>{at}, categ, entry).isEmpty()) {
+                shown.insert(id);
+            } else {
+                shown.remove(id);
+            }
+        }
+        if (shown != m_proxy->GetShownIds()) {
+            UpdateModel(shown);
+            return;
         }
     }
-    QList<int> added;
-    for (auto it = m_index.constBegin(); it != m_index.constEnd(); ++it) {
-        if (!present.contains(it.key())) {
-            added.append(it.key());
-        }
-    }
-    std::sort(added.begin(), added.end());
-    QList<QStandardItem *> items;
-    items.reserve(added.size());
-    for (int id : added) {
-        auto *item = new QStandardItem;
-        item->setEditable(false);
-        IOModuleReader::CvtJsonValToStdItem(m_all[m_index.value(id)], item);
-        m_rowRev.insert(id, m_recordRev.value(id));
-        items.append(item);
-    }
-    if (!items.isEmpty()) {
-        // One insertion for them all: the view lays its rows out once.
-        m_model->invisibleRootItem()->insertRows(m_model->rowCount(), items);
-    }
+    SlotUpdateButtonStatus();
 }
 
 void IOModuleListWidget::UpdateModel(const QSet<int> &shownIds)
@@ -567,13 +726,8 @@ QList<int> IOModuleListWidget::GetSelectedIds() const
 
 QModelIndex IOModuleListWidget::IndexOfId(int id) const
 {
-    for (int row = 0; row < m_model->rowCount(); ++row) {
-        const QModelIndex index = m_model->index(row, 0);
-        if (index.data(IOMOD_ROLE_ID).toInt() == id) {
-            return index;
-        }
-    }
-    return QModelIndex();
+    const QStandardItem *item = m_itemOfId.value(id);
+    return item ? item->index() : QModelIndex();
 }
 
 bool IOModuleListWidget::SelectModule(int id)
@@ -749,7 +903,13 @@ void IOModuleListWidget::SlotUpdateWebSocketData(WEBSOCKET_MSG_CMD CmdType, Json
     GblStoreUtils::TakeLists(*group, "modules", updList, delList);
     QList<int> updated;
     QList<int> deleted;
+    const Json::ArrayIndex before = m_all.size();
     GblStoreUtils::MergeUpdateData(m_all, updated, deleted, IOModuleReader::ReadModules(updList), delList, "id");
+    // Kept modules changed only: their rows and their counts, not the whole list's.
+    bool inPlace = !m_filling && deleted.isEmpty() && m_all.size() == before && m_keys.size() == int(before);
+    for (int id : updated) {
+        inPlace = inPlace && m_index.contains(id);
+    }
     if (m_all.size() > IOModuleReader::kMaxModules) {
         m_all.resize(IOModuleReader::kMaxModules);
     }
@@ -759,11 +919,13 @@ void IOModuleListWidget::SlotUpdateWebSocketData(WEBSOCKET_MSG_CMD CmdType, Json
     for (int id : deleted) {
         m_recordRev.remove(id);
     }
+    if (inPlace) {
+        ApplyChangedInPlace(updated);
+        return;
+    }
     Reindex();
-    SyncRows();
     m_everLoaded = m_everLoaded || !m_all.empty();
-    UpdateEmptyStyle();
-    SlotUpdateFilter();
+    PlanRows();
 }
 
 // ---- View menu -----------------------------------------------------------------------------------

@@ -14,8 +14,12 @@
 // removed or appended as modules go and come; the view shows, through IOModuleEntryProxy, the
 // rows the frame's records name (their module's id only), sorted; the selection and the open rows
 // are kept by id. So a filter text, an entry or a recount of 2,000 unchanged modules copies and
-// writes no record.
-// An "iomodUpdate" push merges its records into the list and recounts at once. "Enable",
+// writes no record. A reply of more than kFillStepRows modules is read on a worker thread; the
+// rows a load writes or makes go in kFillStepRows per turn of the event loop; the view shows the
+// list as before until the last is in, then the counts and the entry's rows follow.
+// An "iomodUpdate" push merges its records into the list. One that changes kept modules only
+// writes their rows and, when it moves one to another entry, sets the counts and the shown rows
+// of those modules alone; one that adds or deletes a module recounts the list. "Enable",
 // "Disable" and "Delete" send the selected ids as "iomlist"; a refusal shows the server's
 // error, and either way the list reloads. A failed "Enum" keeps the rows, lowers the mask and
 // says so (in the list area when nothing was ever loaded, else in a message box).
@@ -63,12 +67,17 @@ class IOModuleGlobalInfo;
 class IOModuleEntryProxy;
 class IOModuleListDelegate;
 class QStackedWidget;
+class QStandardItem;
 class QStandardItemModel;
+class QTimer;
 
 class IOModuleListWidget : public QWidget, public BorvCategoryDelegate, public BorvHelpIndexable
 {
     Q_OBJECT
 public:
+    // The rows a load writes or makes per turn of the event loop.
+    static constexpr int kFillStepRows = 200;
+
     explicit IOModuleListWidget(QWidget *parent);
     ~IOModuleListWidget() override;
 
@@ -129,6 +138,8 @@ public:
     // The stand-in window last opened for Add or Edit.
     BorvBaseWindow *GetLastStandIn() const;
     bool IsLoadFailed() const { return m_loadFailed; }
+    // Whether the rows of a load are still going in.
+    bool IsFillingRows() const { return m_filling || m_readsRunning > 0; }
 
 signals:
     void SigMask();
@@ -174,9 +185,17 @@ private:
                         QSharedPointer<Destructible> owner);
     void DoSendWebapi(const QString &method);
     void UpdateModel(const QSet<int> &shownIds);
-    // Makes the item model's rows those of m_all: rows of gone modules removed, rows whose record
-    // changed written, new modules appended in ascending id.
-    void SyncRows();
+    // Makes the item model's rows those of m_all: rows whose record changed written and new
+    // modules appended in ascending id, kFillStepRows per turn (the first now); after the last,
+    // rows of gone modules removed and the list recounted.
+    void PlanRows();
+    void ApplyLoaded(int serial, Json::Value loaded);
+    void SlotFillStep();
+    void FinishRows();
+    // A push that changed kept modules only: their rows written, and the counts and shown rows
+    // set for them when one left its entry or the filter's set.
+    void ApplyChangedInPlace(const QList<int> &ids);
+    void WriteRow(int id);
     // The position of each id in m_all (a later duplicate wins), after every change of m_all.
     void Reindex();
     void UpdateEmptyStyle();
@@ -229,6 +248,16 @@ private:
     // was last written from: a row is written only when they differ.
     QHash<int, quint64> m_recordRev;
     QHash<int, quint64> m_rowRev;
+    QHash<int, QStandardItem *> m_itemOfId;
+    // The ids whose rows a load writes or makes, and the next of them.
+    QVector<int> m_fillQueue;
+    int m_fillNext = 0;
+    bool m_filling = false;
+    // Replies of more than kFillStepRows modules are read on a worker; the last one sent counts.
+    int m_readSerial = 0;
+    int m_readsRunning = 0;
+    int m_fillRound = 0;
+    QTimer *m_fillTimer = nullptr;
     quint64 m_revCounter = 0;
     SORT_BY_TYPE m_sortRole = SORT_BY_ADD_ORDER;
     SORT_ORDER m_sortOrder = SORT_ASC;

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "apps/iomodule/IOModuleDefs.h"
+#include "apps/iomodule/IOModuleEntryProxy.h"
 #include "apps/iomodule/IOModuleGlobalInfo.h"
 #include "apps/iomodule/IOModuleListDelegate.h"
 #include "apps/iomodule/IOModuleListWidget.h"
@@ -33,6 +34,7 @@
 #include "widget/BorvFilterTextBar.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvMenuButton.h"
+#include "widget/category/BorvCategory.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 
 namespace {
@@ -81,6 +83,37 @@ const char *const kModules = R"([
      "owner_crv_id": 0}
 ])";
 
+// A reply of the modules first to last, each on server 0 and in status 1.
+Json::Value Generated(int first, int last)
+{
+    Json::Value modules(Json::arrayValue);
+    for (int id = first; id <= last; ++id) {
+        Json::Value module(Json::objectValue);
+        module["id"] = id;
+        module["name"] = "Module " + std::to_string(id);
+        module["vendor"] = "Acme";
+        module["model"] = "A-1";
+        module["hostname"] = "10.1." + std::to_string(id / 250) + "." + std::to_string(id % 250);
+        module["status"] = 1;
+        module["enabled"] = true;
+        module["owner_crv_id"] = 0;
+        modules.append(module);
+    }
+    Json::Value reply(Json::objectValue);
+    reply["modules"].swap(modules);
+    return reply;
+}
+
+QList<int> ShownIds(IOModuleListWidget &list)
+{
+    QList<int> ids;
+    for (int row = 0; row < list.GetProxy()->rowCount(); ++row) {
+        ids.append(list.GetProxy()->index(row, 0).data(IOMOD_ROLE_ID).toInt());
+    }
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
 }  // namespace
 
 class tst_IOModuleList : public QObject
@@ -120,6 +153,10 @@ private slots:
     void capabilities();
     void vendorRetryAfterFailure();
     void listFollowsPushes();
+    void rowsGoInInSteps_data();
+    void rowsGoInInSteps();
+    void pushWritesItsRowsOnly_data();
+    void pushWritesItsRowsOnly();
     void emptyHint_data();
     void emptyHint();
 };
@@ -597,6 +634,144 @@ void tst_IOModuleList::listFollowsPushes()
     QVERIFY(!list.IsEmptyHintShown());
     list.GetFilterBar()->setText(QString());
     QTRY_COMPARE(list.GetShownRowCount(), 4);
+}
+
+// A load of more modules than go in at once: its rows go into the model kFillStepRows per turn
+// of the event loop, the view showing the list as before until the last is in; then the chosen
+// module stays chosen. Also when another load comes while the rows of one go in: its rows alone
+// are listed after.
+void tst_IOModuleList::rowsGoInInSteps_data()
+{
+    QTest::addColumn<bool>("loadDuringFill");
+    QTest::newRow("a load") << false;
+    QTest::newRow("a load while the rows of another go in") << true;
+}
+
+void tst_IOModuleList::rowsGoInInSteps()
+{
+    QFETCH(bool, loadDuringFill);
+    const int step = IOModuleListWidget::kFillStepRows;
+    const int modules = 3 * step + 7;
+    IOModuleListWidget list(nullptr);
+    list.resize(900, 600);
+    list.ApplyEnumReply(true, Parse(QStringLiteral(R"({"modules": %1})").arg(QLatin1String(kModules))));
+    QTRY_COMPARE(list.GetShownRowCount(), 5);
+    QVERIFY(!list.IsFillingRows());
+    QVERIFY(list.SelectModule(4));
+    QStandardItemModel *model = list.GetModel();
+    QSignalSpy inserted(model, &QAbstractItemModel::rowsInserted);
+    // At the first insertion: the first step's rows only, the view as before.
+    int rowsAtFirst = -1;
+    bool fillingAtFirst = false;
+    QList<int> shownAtFirst;
+    QList<int> selectedAtFirst;
+    connect(model, &QAbstractItemModel::rowsInserted, &list, [&] {
+        if (rowsAtFirst < 0) {
+            rowsAtFirst = model->rowCount();
+            fillingAtFirst = list.IsFillingRows();
+            shownAtFirst = ShownIds(list);
+            selectedAtFirst = list.GetSelectedIds();
+        }
+    });
+
+    const int last = modules - 300 + 1;
+    bool reloaded = false;
+    if (loadDuringFill) {
+        // After the second step's rows, in a turn of its own: another load.
+        connect(model, &QAbstractItemModel::rowsInserted, &list, [&] {
+            if (!reloaded && model->rowCount() > step) {
+                reloaded = true;
+                QVERIFY(list.IsFillingRows());
+                QTimer::singleShot(0, &list, [&] { list.ApplyEnumReply(true, Generated(last, modules)); });
+            }
+        });
+    }
+    list.ApplyEnumReply(true, Generated(1, modules));
+    QVERIFY(list.IsFillingRows());
+    QTRY_VERIFY(rowsAtFirst >= 0);
+    QCOMPARE(rowsAtFirst, step);
+    QVERIFY(fillingAtFirst);
+    QCOMPARE(shownAtFirst, (QList<int>{1, 2, 3, 4, 5}));
+    QCOMPARE(selectedAtFirst, QList<int>{4});
+    QTRY_VERIFY(!list.IsFillingRows() && reloaded == loadDuringFill);
+    int largest = 0;
+    for (const QList<QVariant> &insertion : inserted) {
+        largest = qMax(largest, insertion.at(2).toInt() - insertion.at(1).toInt() + 1);
+    }
+    QCOMPARE(largest, step);
+    QList<int> expected;
+    for (int id = loadDuringFill ? last : 1; id <= modules; ++id) {
+        expected.append(id);
+    }
+    QTRY_COMPARE(ShownIds(list), expected);
+    QCOMPARE(model->rowCount(), expected.size());
+    QCOMPARE(list.IndexOfId(expected.first()).data(IOMOD_ROLE_NAME).toString(),
+             QStringLiteral("Module %1").arg(expected.first()));
+    if (loadDuringFill) {
+        // The chosen module went: row 0 is current.
+        QCOMPARE(list.GetListView()->currentIndex().row(), 0);
+    } else {
+        QCOMPARE(list.GetSelectedIds(), QList<int>{4});
+    }
+}
+
+// A push that changes a kept module writes that module's row alone. The list is counted again
+// only when the module enters or leaves the filter's set; when it moves to another status, the
+// counts follow and the chosen entry gains or loses that module alone.
+void tst_IOModuleList::pushWritesItsRowsOnly_data()
+{
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<bool>("countedAgain");
+    QTest::addColumn<QList<int>>("shown");
+    QTest::newRow("a rename") << "-1" << "" << R"({"id": 1, "name": "Lobby renamed"})" << false
+                              << QList<int>{1, 2, 3, 4, 5};
+    QTest::newRow("into the chosen status") << "3" << "" << R"({"id": 1, "status": 3})" << false
+                                            << QList<int>{1, 2, 5};
+    QTest::newRow("out of the chosen status") << "3" << "" << R"({"id": 2, "status": 1})" << false
+                                              << QList<int>{5};
+    QTest::newRow("a change the filter still passes") << "-1" << "acme" << R"({"id": 4, "name": "Gate 2"})" << false
+                                                      << QList<int>{4, 5};
+    QTest::newRow("out of the filter's set") << "-1" << "lobby" << R"({"id": 1, "name": "Hall"})" << true
+                                             << QList<int>{};
+}
+
+void tst_IOModuleList::pushWritesItsRowsOnly()
+{
+    QFETCH(QString, entry);
+    QFETCH(QString, filter);
+    QFETCH(QString, record);
+    QFETCH(bool, countedAgain);
+    QFETCH(QList<int>, shown);
+    IOModuleListWidget list(nullptr);
+    list.resize(900, 600);
+    list.ApplyEnumReply(true, Parse(QStringLiteral(R"({"modules": %1})").arg(QLatin1String(kModules))));
+    QTRY_COMPARE(list.GetShownRowCount(), 5);
+    list.GetFilterBar()->setText(filter);
+    list.GetCategory()->ManualSelectEntry(entry);
+    QTRY_VERIFY(!list.GetCategory()->IsLoading());
+    QCOMPARE(QString::fromStdString(JsonIn(list.GetCategory()->GetCurrentEntry(), "entry", "")), entry);
+    const int id = JsonIn(Parse(record), "id", 0);
+    const int row = list.IndexOfId(id).row();
+    QSignalSpy changed(list.GetModel(), &QAbstractItemModel::dataChanged);
+    int counted = 0;
+    connect(&list, &IOModuleListWidget::SigLocalDataCategoryReady, this, [&counted] { ++counted; });
+
+    list.SlotUpdateWebSocketData(
+        WS_CMD_IOMOD_UPDATE,
+        Parse(QStringLiteral(R"({"iomodRecord": {"updData": {"data": {"modules": [%1]}}}})").arg(record)));
+    QTRY_COMPARE(ShownIds(list), shown);
+    QTRY_VERIFY(!list.GetCategory()->IsLoading());
+    QCOMPARE(counted, countedAgain ? 1 : 0);
+    QVERIFY(!changed.isEmpty());
+    for (const QList<QVariant> &change : changed) {
+        QCOMPARE(change.at(0).toModelIndex().row(), row);
+        QCOMPARE(change.at(1).toModelIndex().row(), row);
+    }
+    // The chosen entry's count is the rows it shows.
+    QCOMPARE(list.GetCategory()->GetCurrentEntryCount(), shown.size());
+    QCOMPARE(list.GetModel()->rowCount(), 5);
 }
 
 void tst_IOModuleList::emptyHint_data()
