@@ -1,5 +1,6 @@
 // App windows as an operator waits for them, against the simulator (signed in as an
-// administrator): each app that lists what the server holds (cameras, users, action rules, logs)
+// administrator): each app that lists what the server holds (cameras, users, action rules, logs,
+// cardholders)
 // opened through the window manager, from the click to the first paint of its window after its
 // first reply was handled, and the longest GUI-thread step on the way and over the whole load
 // (until the window has been quiet for 300 ms); beside a bare window that
@@ -272,7 +273,8 @@ bool GiveRecords(SimServer &sim, int n)
 }
 
 const std::vector<std::pair<BORV_APP, std::string>> kApps = {
-    {APP_CAMERA, "camera list"}, {APP_USER, "users"}, {APP_ACTION_RULE, "action rules"}, {APP_LOG, "logs"}};
+    {APP_CAMERA, "camera list"}, {APP_USER, "users"},         {APP_ACTION_RULE, "action rules"},
+    {APP_LOG, "logs"},           {APP_AXIS_ACS_CTRLER, "door access"}};
 
 }  // namespace
 
