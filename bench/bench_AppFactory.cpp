@@ -3,7 +3,8 @@
 // factory), and its taskbar icon alone made and removed; beside one bare widget holding one
 // button constructed and deleted in the same run. Then every app that has a window of its own,
 // one row each ("OpenApp/<name>"): created through the window manager, shown, closed and
-// deleted, signed in as an administrator without a server (requests fail at once). Runs on the
+// deleted, signed in as an administrator (every operation allowed) without a server (requests
+// fail at once). Runs on the
 // offscreen platform; the CPU ratios (ours / reference) are printed at the end.
 // `--grab <folder>` saves a picture of each app's window, as first shown, to <folder>/<name>.png
 // (and one of each page of its tabs and of each drop-down its buttons open)
@@ -26,6 +27,7 @@
 #include "desktop/WindowMgr.h"
 #include "desktop/notify/settings/TaskQueueAdvancedWidget.h"
 #include "store/BorvGlobalInfo.h"
+#include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvAppWindow.h"
@@ -201,6 +203,9 @@ int main(int argc, char **argv)
     }
     GlobalStore::InitGlobalStore();
     GlobalStore::GetGlobalInfo()->SetUserPriv(static_cast<PRIV_AUTH_FLAG>(1));
+    // Every operation allowed, as the server tells an administrator's session: the apps gated by
+    // an operation (door access, transactions) open as the others do.
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), QString(70, QLatin1Char('0')));
     FakeMainDialog dialog({QRect(0, 0, 1280, 800)}, 30);
     dialog.show();
     dialog.SetUserSignIn(true);

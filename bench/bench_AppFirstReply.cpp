@@ -1,8 +1,8 @@
 // App windows as an operator waits for them, against the simulator (signed in as an
 // administrator): each app that lists what the server holds (cameras, users, action rules, logs,
-// add-ons) opened through the window manager, from the click to the first paint of its window
-// after its first reply was handled, and the longest GUI-thread step on the way and over the
-// whole load (until the window has been quiet for 300 ms); beside a bare window that
+// add-ons, cardholders) opened through the window manager, from the click to the first paint of
+// its window after its first reply was handled, and the longest GUI-thread step on the way and
+// over the whole load (until the window has been quiet for 300 ms); beside a bare window that
 // asks the camera list itself and paints its names, timed the same way in the same run. Runs on
 // the offscreen platform; each pair's ratio (ours / bare) is printed at the end. Each window is
 // opened and closed once before the timed rounds, so that the simulator's first answers and the
@@ -272,8 +272,9 @@ bool GiveRecords(SimServer &sim, int n)
 }
 
 const std::vector<std::pair<BORV_APP, std::string>> kApps = {
-    {APP_CAMERA, "camera list"}, {APP_USER, "users"}, {APP_ACTION_RULE, "action rules"}, {APP_LOG, "logs"},
-    {APP_APP_CENTER, "application centre"}};
+    {APP_CAMERA, "camera list"},   {APP_USER, "users"},
+    {APP_ACTION_RULE, "action rules"}, {APP_LOG, "logs"},
+    {APP_APP_CENTER, "application centre"}, {APP_AXIS_ACS_CTRLER, "door access"}};
 
 }  // namespace
 

@@ -1,23 +1,21 @@
-// The developer run with the door-access app, as a user opens it through a private X server: a
-// simulator whose host has the door-access add-on on, scripts/run-client.sh signed in, the
-// first-run tutorial clicked through, the main menu's Axis Door Controller opens the app window,
-// which asks the controllers and lists the host's cardholders; a click on the blocked cardholder
-// and the Block menu's Unblock turn it over on the server; the Access Rule tab lists the rules.
-// What the simulator received proves each step. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set,
-// the screen is saved as door-menu, door-cardholders, door-unblocked and door-rules PNGs there.
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+// The developer run with the door-access app, as a user opens it through a private X server: the
+// simulator's own data (its host has the door-access add-on on), scripts/run-client.sh signed in,
+// the first-run tutorial clicked through, the main menu's Axis Door Controller opens the app
+// window, which asks the controllers and lists the host's cardholders. Then, as an operator works
+// it: the blocked cardholder unblocked through the Block menu; the Blocked category and back; sort
+// by last name, then descending; Import from controllers answered Yes and followed to its end in
+// the progress box; Delete answered No (nothing deleted), then Yes (deleted on the server); a
+// keyword that matches nobody; the Access Rule tab. What the simulator received and holds proves
+// each step. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as door-menu,
+// door-cardholders, door-unblocked, door-blocked, door-sorted, door-retrieve-question,
+// door-retrieving, door-delete-question, door-deleted, door-nomatch and door-rules PNGs there.
 #include <QtTest>
 
 #include <json/json.h>
 
-#include <functional>
-
 #include "common/RunClientSession.h"
 #include "common/ScreenWatch.h"
 #include "common/XvfbDisplay.h"
-#include "core/VTRYJson.h"
 
 namespace {
 
@@ -37,38 +35,28 @@ const QPoint kThirdRow(461, 292);
 const QPoint kBlockMenu(265, 92);
 const QPoint kUnblockEntry(271, 159);
 const QPoint kAccessRuleTab(188, 47);
+// The status categories, the sort menu, its Sort by entry and that menu's Last name and Descending,
+// the Import menu and its From controllers entry, the retrieval question's Yes, the first row, the
+// Delete button and its question's Yes and No, the search button, its panel's Keyword box, field
+// and OK.
+const QPoint kAllStatusCategory(70, 141);
+const QPoint kBlockedCategory(60, 267);
+const QPoint kSortMenu(708, 92);
+const QPoint kSortByEntry(741, 169);
+const QPoint kLastNameEntry(863, 204);
+const QPoint kDescendingEntry(867, 334);
+const QPoint kImportMenu(351, 92);
+const QPoint kFromControllersEntry(377, 159);
+const QPoint kRetrieveYes(634, 363);
+const QPoint kFirstRow(557, 155);
+const QPoint kDeleteButton(114, 92);
+const QPoint kDeleteYes(540, 334);
+const QPoint kDeleteNo(630, 334);
+const QPoint kSearchButton(839, 92);
+const QPoint kKeywordBox(659, 276);
+const QPoint kKeywordField(784, 301);
+const QPoint kSearchOk(781, 339);
 const Qt::Alignment kFromTopLeft = Qt::AlignLeft | Qt::AlignTop;
-
-bool EditJsonFile(const QString &path, const std::function<void(Json::Value &)> &change)
-{
-    QFile file(path);
-    Json::Value value;
-    if (!file.open(QIODevice::ReadOnly) || VTRYJson::Parse(file.readAll().toStdString(), value) != 0)
-        return false;
-    file.close();
-    change(value);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return false;
-    return file.write(QByteArray::fromStdString(VTRYJson::Write(value, false))) > 0;
-}
-
-// The simulator's fixture with the door-access add-on on for the host.
-bool DoorFixture(const QString &dir)
-{
-    const QDir source(qEnvironmentVariable("VANTORY_SOURCE_DIR") + QStringLiteral("/sim/data"));
-    for (const QString &name : source.entryList(QDir::Files)) {
-        if (!QFile::copy(source.filePath(name), dir + QLatin1Char('/') + name))
-            return false;
-    }
-    for (const QString &sub : source.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QDir(dir).mkpath(sub);
-        const QDir from(source.filePath(sub));
-        for (const QString &name : from.entryList(QDir::Files))
-            QFile::copy(from.filePath(name), dir + QLatin1Char('/') + sub + QLatin1Char('/') + name);
-    }
-    return EditJsonFile(dir + QStringLiteral("/stores.json"),
-                        [](Json::Value &value) { value["apps_status"]["AxisAcsCtrler"] = true; });
-}
 
 // The calls of one method the simulator's door access received from the host.
 int Calls(RunClientSession &run, const char *method)
@@ -80,6 +68,18 @@ int Calls(RunClientSession &run, const char *method)
             ++count;
     }
     return count;
+}
+
+// The parameters of the last cardholder page the host was asked for.
+Json::Value LastList(RunClientSession &run)
+{
+    Json::Value last;
+    const Json::Value state = run.SimControl(QStringLiteral("door_access"));
+    for (const Json::Value &call : state["calls"]) {
+        if (call["method"].asString() == "EnumCardHolder" && call["crvId"].asInt() == 0)
+            last = call["params"];
+    }
+    return last;
 }
 
 }  // namespace
@@ -107,11 +107,7 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     if (!xvfb.Start(QSize(1280, 1024) * scale)) {
         QSKIP("Xvfb cannot run here");
     }
-    QTemporaryDir data;
-    QVERIFY(data.isValid());
-    QVERIFY(DoorFixture(data.path()));
     RunClientSession run;
-    run.SetSimData(data.path());
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     const QPoint origin = run.Desktop().topLeft();
@@ -133,7 +129,7 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-menu%1.png").arg(suffix));
     for (int attempt = 0; attempt < 3 && Calls(run, "Enum") == 0; ++attempt) {
         QVERIFY(RunClientSession::Press(at(kDoorIcon)));
-        QTest::qWaitFor([&run] { return Calls(run, "Enum") > 0; }, 5000);
+        (void)QTest::qWaitFor([&run] { return Calls(run, "Enum") > 0; }, 5000);
     }
     QVERIFY2(Calls(run, "Enum") > 0, "the controllers were never asked");
     QTRY_VERIFY_WITH_TIMEOUT(Calls(run, "EnumCardHolder") > 0, kWindowTimeoutMs);
@@ -161,6 +157,81 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
                              kWindowTimeoutMs);
     QVERIFY(screen.Still("the list reloaded", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-unblocked%1.png").arg(suffix));
+
+    // The Blocked category lists the blocked only; All Status lists everyone again.
+    QVERIFY(RunClientSession::Press(in(kBlockedCategory)));
+    QTRY_VERIFY_WITH_TIMEOUT(LastList(run)["filterStatus"].asInt() == 2 && LastList(run)["blStatus"].asBool(),
+                             kWindowTimeoutMs);
+    QVERIFY(screen.Still("the blocked listed", ScreenWatch::kLoadSettleMs));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-blocked%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(in(kAllStatusCategory)));
+    QTRY_VERIFY_WITH_TIMEOUT(!LastList(run)["blStatus"].asBool(), kWindowTimeoutMs);
+    QVERIFY(screen.Still("everyone listed", ScreenWatch::kLoadSettleMs));
+
+    // Sort by last name, then descending.
+    QVERIFY(RunClientSession::Press(in(kSortMenu)));
+    QVERIFY(screen.Still("the sort menu open"));
+    QVERIFY(RunClientSession::Press(in(kSortByEntry)));
+    QVERIFY(screen.Still("the sort-by menu open"));
+    QVERIFY(RunClientSession::Press(in(kLastNameEntry)));
+    QTRY_COMPARE_WITH_TIMEOUT(LastList(run)["sortInfo"].asString(), std::string("last_name,asc"), kWindowTimeoutMs);
+    QVERIFY(screen.Still("sorted by last name", ScreenWatch::kLoadSettleMs));
+    QVERIFY(RunClientSession::Press(in(kSortMenu)));
+    QVERIFY(screen.Still("the sort menu open again"));
+    QVERIFY(RunClientSession::Press(in(kSortByEntry)));
+    QVERIFY(screen.Still("the sort-by menu open again"));
+    QVERIFY(RunClientSession::Press(in(kDescendingEntry)));
+    QTRY_COMPARE_WITH_TIMEOUT(LastList(run)["sortInfo"].asString(), std::string("last_name,desc"), kWindowTimeoutMs);
+    QVERIFY(screen.Still("sorted descending", ScreenWatch::kLoadSettleMs));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-sorted%1.png").arg(suffix));
+
+    // Import from the controllers: the question on the abnormal controller, Yes, the job followed to
+    // its end in the progress box and the list loaded again.
+    QVERIFY(RunClientSession::Press(in(kImportMenu)));
+    QVERIFY(screen.Still("the Import menu open"));
+    QVERIFY(RunClientSession::Press(in(kFromControllersEntry)));
+    QVERIFY(screen.Still("the retrieval question"));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-retrieve-question%1.png").arg(suffix));
+    const int listsBefore = Calls(run, "EnumCardHolder");
+    QVERIFY(RunClientSession::Press(in(kRetrieveYes)));
+    QTRY_COMPARE_WITH_TIMEOUT(Calls(run, "SyncAllCtrlerCardHolder"), 1, kWindowTimeoutMs);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-retrieving%1.png").arg(suffix));
+    QTRY_COMPARE_WITH_TIMEOUT(Calls(run, "ActProgressDone"), 1, kWindowTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Calls(run, "EnumCardHolder") > listsBefore, kWindowTimeoutMs);
+    QVERIFY(screen.Still("the retrieved list", ScreenWatch::kLoadSettleMs));
+    const int held = run.SimControl(QStringLiteral("door_access"))["cardholders"]["0"].size();
+
+    // Delete of the first row: No keeps it, Yes deletes it on the server.
+    QVERIFY(RunClientSession::Press(in(kFirstRow)));
+    QVERIFY(screen.Still("the first row selected"));
+    QVERIFY(RunClientSession::Press(in(kDeleteButton)));
+    QVERIFY(screen.Still("the delete question"));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-delete-question%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(in(kDeleteNo)));
+    QVERIFY(screen.Still("the question answered No"));
+    QCOMPARE(Calls(run, "DelCardHolder"), 0);
+    QCOMPARE(int(run.SimControl(QStringLiteral("door_access"))["cardholders"]["0"].size()), held);
+    QVERIFY(RunClientSession::Press(in(kDeleteButton)));
+    QVERIFY(screen.Still("the delete question again"));
+    QVERIFY(RunClientSession::Press(in(kDeleteYes)));
+    QTRY_COMPARE_WITH_TIMEOUT(Calls(run, "DelCardHolder"), 1, kWindowTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(int(run.SimControl(QStringLiteral("door_access"))["cardholders"]["0"].size()),
+                              held - 1, kWindowTimeoutMs);
+    QVERIFY(screen.Still("the list after the delete", ScreenWatch::kLoadSettleMs));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-deleted%1.png").arg(suffix));
+
+    // A keyword that matches nobody: the search is sent as typed and the list stays empty.
+    QVERIFY(RunClientSession::Press(in(kSearchButton)));
+    QVERIFY(screen.Still("the search panel open"));
+    QVERIFY(RunClientSession::Press(in(kKeywordBox)));
+    QVERIFY(RunClientSession::Press(in(kKeywordField)));
+    QVERIFY(XvfbDisplay::PressKeys({"z", "q", "x"}));
+    QVERIFY(screen.Still("the keyword typed"));
+    QVERIFY(RunClientSession::Press(in(kSearchOk)));
+    QTRY_COMPARE_WITH_TIMEOUT(LastList(run)["filterKeyword"].asString(), std::string("zqx"), kWindowTimeoutMs);
+    QVERIFY(LastList(run)["blKeyword"].asBool());
+    QVERIFY(screen.Still("nobody listed", ScreenWatch::kLoadSettleMs));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-nomatch%1.png").arg(suffix));
 
     // The Access Rule tab lists the server's rules.
     QVERIFY(RunClientSession::Press(in(kAccessRuleTab)));
