@@ -1,8 +1,12 @@
 #include "apps/actionrule/ActRuleEditor.h"
 
+#include <QCloseEvent>
+
 #include "apps/actionrule/ActRulePageMgr.h"
 #include "apps/actionrule/InfoPage.h"
+#include "apps/actionrule/ActionFieldSet.h"
 #include "apps/actionrule/ActionPage.h"
+#include "apps/actionrule/EventFieldSet.h"
 #include "apps/actionrule/EventPage.h"
 #include "apps/actionrule/SchedulePage.h"
 #include "core/VTRYJson.h"
@@ -95,6 +99,34 @@ void ActRuleEditor::paintEvent(QPaintEvent *event)
         m_postInit = true;
         emit SigPostInit();
     }
+}
+
+void ActRuleEditor::closeEvent(QCloseEvent *event)
+{
+    BorvWindow::closeEvent(event);
+    if (!event->isAccepted() || !testAttribute(Qt::WA_DeleteOnClose)) {
+        return;
+    }
+    // The window is hidden: its field sets go one a turn, and the window with the last turn.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    disconnect(m_mgr, nullptr, this, nullptr);
+    QMetaObject::invokeMethod(this, &ActRuleEditor::FreeNextFieldSet, Qt::QueuedConnection);
+}
+
+void ActRuleEditor::FreeNextFieldSet()
+{
+    QWidget *next = nullptr;
+    if (!m_mgr->GetActionPage()->GetFieldSets().isEmpty()) {
+        next = m_mgr->GetActionPage()->GetFieldSets().constLast();
+    } else if (!m_mgr->GetEventPage()->GetEventFieldSets().isEmpty()) {
+        next = m_mgr->GetEventPage()->GetEventFieldSets().constLast();
+    }
+    if (!next) {
+        deleteLater();
+        return;
+    }
+    delete next;
+    QMetaObject::invokeMethod(this, &ActRuleEditor::FreeNextFieldSet, Qt::QueuedConnection);
 }
 
 void ActRuleEditor::SlotPostInit()

@@ -5,8 +5,9 @@
 // null rule when none). Save refuses invalid input (showing, focusing and naming the first invalid
 // field on its own tab, BorvInvalidField), reports unchanged input and otherwise runs
 // the manager's save sequence; a successful save keeps the editor open with its pages committed.
-// Every message goes through one message box of the window. Deletes itself when closed.
-// GUI thread only.
+// Every message goes through one message box of the window. Deletes itself when closed: the
+// hidden window frees its event and action field sets one a turn of the event loop, then itself
+// (freeing them all at once held the GUI thread for a long turn). GUI thread only.
 
 #include <QPointer>
 
@@ -57,8 +58,11 @@ public slots:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
+    // One turn of the teardown after a close: one field set freed, or the window when none is left.
+    void FreeNextFieldSet();
     void ShowErrorMsg(const QString &text);
     void UpdateTitle();
 

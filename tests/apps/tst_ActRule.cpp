@@ -41,6 +41,7 @@
 #include "apps/actionrule/ActionFieldSet.h"
 #include "apps/actionrule/ScheduleWizardPage.h"
 #include "apps/actionrule/ActionPage.h"
+#include "apps/actionrule/EventFieldSet.h"
 #include "apps/actionrule/EventPage.h"
 #include "apps/actionrule/SchedulePage.h"
 #include "common/JournalCapture.h"
@@ -222,6 +223,8 @@ private slots:
     void scheduleOccupancy();
     void editorMasksAndLoad();
     void editorSaveAndClose();
+    void editorClosedFreesFieldSetsOverTurns_data();
+    void editorClosedFreesFieldSetsOverTurns();
     void editorUpdateUiAndEventTab();
     void editorMessages();
     void wizardPagesAndReplies();
@@ -1946,6 +1949,70 @@ void tst_ActRule::editorSaveAndClose()
     emit editor->GetPageMgr()->SigEnumDataDone();
     editor->SlotClose();
     QTRY_VERIFY_WITH_TIMEOUT(!editor, TestSupport::kWaitMs);
+}
+
+void tst_ActRule::editorClosedFreesFieldSetsOverTurns_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("fieldSets");
+    // A scheduled rule without events or actions keeps one empty field set of each.
+    QTest::newRow("closed unchanged") << QStringLiteral("Gate") << false << 2;
+    QTest::newRow("Yes on the leave question") << QStringLiteral("Dock") << true << 6;
+}
+
+// A closed editor frees its field sets one a turn of the event loop after the window has gone,
+// and itself after them (freeing every field set in one turn held the GUI thread for 61 ms with
+// five events and five actions).
+void tst_ActRule::editorClosedFreesFieldSetsOverTurns()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, changed);
+    QFETCH(int, fieldSets);
+    QPointer<ActRuleEditor> editor = new ActRuleEditor(Parse(kRuleList), name);
+    ActRulePageMgr *mgr = editor->GetPageMgr();
+    FeedActionDevices(*mgr);
+    emit mgr->SigEnumDataDone();
+    QList<QWidget *> sets;
+    for (EventFieldSet *set : mgr->GetEventPage()->GetEventFieldSets()) {
+        sets << set;
+    }
+    for (ActionFieldSet *set : mgr->GetActionPage()->GetFieldSets()) {
+        sets << set;
+    }
+    QCOMPARE(sets.size(), fieldSets);
+    int turn = 0;
+    QMap<QObject *, int> freedAt;
+    for (QWidget *set : sets) {
+        connect(set, &QObject::destroyed, this, [&freedAt, &turn](QObject *gone) { freedAt[gone] = turn; });
+    }
+    int editorFreedAt = -1;
+    connect(editor.data(), &QObject::destroyed, this, [&editorFreedAt, &turn]() { editorFreedAt = turn; });
+    if (changed) {
+        mgr->GetInfoPage()->GetNameEdit()->setText(name + QStringLiteral(" 2"));
+        editor->SlotClose();
+        QVERIFY(editor->GetExistingMessageBox());
+        emit editor->GetExistingMessageBox()->SigYesClicked();
+    } else {
+        editor->SlotClose();
+        QVERIFY(!editor->GetExistingMessageBox());
+    }
+    QVERIFY(editor);
+    QVERIFY(!editor->isVisible());
+    QVERIFY(freedAt.isEmpty());
+    while (editor && turn < 100) {
+        ++turn;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QVERIFY(!editor);
+    QCOMPARE(freedAt.size(), sets.size());
+    QSet<int> turns;
+    for (int at : freedAt) {
+        turns.insert(at);
+        QVERIFY(at < editorFreedAt);
+    }
+    QCOMPARE(turns.size(), sets.size());
 }
 
 void tst_ActRule::editorUpdateUiAndEventTab()
