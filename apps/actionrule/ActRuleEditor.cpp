@@ -109,6 +109,7 @@ void ActRuleEditor::closeEvent(QCloseEvent *event)
     }
     // The window is hidden: its field sets go one a turn, and the window with the last turn.
     setAttribute(Qt::WA_DeleteOnClose, false);
+    m_building = false;
     disconnect(m_mgr, nullptr, this, nullptr);
     QMetaObject::invokeMethod(this, &ActRuleEditor::FreeNextFieldSet, Qt::QueuedConnection);
 }
@@ -131,8 +132,49 @@ void ActRuleEditor::FreeNextFieldSet()
 
 void ActRuleEditor::SlotPostInit()
 {
-    m_mgr->InitRemainPage();
+    m_building = true;
     m_mgr->EnumData();
+    QMetaObject::invokeMethod(this, &ActRuleEditor::BuildNextPart, Qt::QueuedConnection);
+}
+
+void ActRuleEditor::BuildNextPart()
+{
+    if (!m_building) {
+        return;
+    }
+    // A field set takes up to a frame to build: the pages and the rule's field sets come one a
+    // turn, so that the import only fills them.
+    const Json::Value &rule = ActRuleEditorFile::FirstByName(m_ruleList, m_ruleName);
+    const Json::Value &events = VTRYJson::MemberOrNull(rule, "events");
+    const Json::Value &actions = VTRYJson::MemberOrNull(rule, "actions");
+    bool built = true;
+    switch (m_buildStep) {
+        case 0:
+            m_mgr->GetEventPage()->Init();
+            break;
+        case 1:
+            m_mgr->GetActionPage()->Init();
+            break;
+        case 2:
+            m_mgr->GetSchedulePage()->Init();
+            break;
+        default:
+            built = m_mgr->GetEventPage()->AddFieldSetBelow(events.isArray() ? int(events.size()) : 0) ||
+                    m_mgr->GetActionPage()->AddFieldSetBelow(actions.isArray() ? int(actions.size()) : 0);
+            break;
+    }
+    ++m_buildStep;
+    if (built) {
+        QMetaObject::invokeMethod(this, &ActRuleEditor::BuildNextPart, Qt::QueuedConnection);
+        return;
+    }
+    m_building = false;
+    if (m_dataDone) {
+        SlotEnumDataDone();
+        if (m_unmaskAsked) {
+            SlotCheckUnmask();
+        }
+    }
 }
 
 void ActRuleEditor::SlotEnumDataDone()
@@ -140,6 +182,11 @@ void ActRuleEditor::SlotEnumDataDone()
     if (m_loaded) {
         return;
     }
+    if (m_building) {
+        m_dataDone = true;
+        return;
+    }
+    m_mgr->InitRemainPage();
     m_mgr->ResetContent();
     m_mgr->SetUserInput(ActRuleEditorFile::FirstByName(m_ruleList, m_ruleName));
     m_mgr->SlotUpdateSchedule();
@@ -157,6 +204,8 @@ void ActRuleEditor::SlotCheckMask()
 void ActRuleEditor::SlotCheckUnmask()
 {
     if (!m_loaded) {
+        // A report after the data, while the building goes on, unmasks once the import is done.
+        m_unmaskAsked = m_unmaskAsked || m_dataDone;
         return;
     }
     SlotUnmask();

@@ -223,6 +223,8 @@ private slots:
     void scheduleOccupancy();
     void editorMasksAndLoad();
     void editorSaveAndClose();
+    void editorBuildsFieldSetsOverTurns_data();
+    void editorBuildsFieldSetsOverTurns();
     void editorClosedFreesFieldSetsOverTurns_data();
     void editorClosedFreesFieldSetsOverTurns();
     void editorUpdateUiAndEventTab();
@@ -1949,6 +1951,59 @@ void tst_ActRule::editorSaveAndClose()
     emit editor->GetPageMgr()->SigEnumDataDone();
     editor->SlotClose();
     QTRY_VERIFY_WITH_TIMEOUT(!editor, TestSupport::kWaitMs);
+}
+
+void tst_ActRule::editorBuildsFieldSetsOverTurns_data()
+{
+    QTest::addColumn<bool>("dataFirst");
+    QTest::newRow("data in after the building") << false;
+    QTest::newRow("data in before the first turn") << true;
+}
+
+// From its first paint the editor builds its pages and the rule's field sets one a turn of the
+// event loop, and the import only fills them (a rule of five events and five actions built all
+// its field sets in the import's one turn: 114-168 ms of the GUI thread at 10,000 records).
+void tst_ActRule::editorBuildsFieldSetsOverTurns()
+{
+    QFETCH(bool, dataFirst);
+    QPointer<ActRuleEditor> editor = new ActRuleEditor(Parse(kRuleList), QStringLiteral("Dock"));
+    ActRulePageMgr *mgr = editor->GetPageMgr();
+    FeedActionDevices(*mgr);
+    auto count = [&editor]() {
+        return editor->findChildren<EventFieldSet *>().size() + editor->findChildren<ActionFieldSet *>().size();
+    };
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    int built = count();
+    QVERIFY(built <= 1);
+    if (dataFirst) {
+        emit mgr->SigEnumDataDone();
+        QCOMPARE(count(), built);
+        QVERIFY(!editor->IsLoaded());
+    }
+    bool sent = dataFirst;
+    for (int turn = 0; turn < 50 && !editor->IsLoaded(); ++turn) {
+        if (!sent && count() == 6) {
+            emit mgr->SigEnumDataDone();
+            sent = true;
+            QCOMPARE(count(), 6);
+        }
+        QCoreApplication::sendPostedEvents();
+        QVERIFY2(count() - built <= 1, qPrintable(QStringLiteral("%1 field sets in one turn").arg(count() - built)));
+        built = count();
+    }
+    QVERIFY(editor->IsLoaded());
+    QCOMPARE(count(), 6);
+    QCOMPARE(mgr->GetEventPage()->GetEventFieldSetCount(), 3);
+    QCOMPARE(mgr->GetActionPage()->Export()["actions"].size(), 3u);
+    QVERIFY(!mgr->IsDirty());
+    // The pages hold what an import into a page built at once gives.
+    ActRuleEditor whole(Parse(kRuleList), QStringLiteral("Dock"));
+    FeedActionDevices(*whole.GetPageMgr());
+    emit whole.GetPageMgr()->SigEnumDataDone();
+    QCOMPARE(mgr->GetEventPage()->Export(), whole.GetPageMgr()->GetEventPage()->Export());
+    QCOMPARE(mgr->GetActionPage()->Export(), whole.GetPageMgr()->GetActionPage()->Export());
+    delete editor.data();
 }
 
 void tst_ActRule::editorClosedFreesFieldSetsOverTurns_data()
