@@ -1,8 +1,12 @@
 #include "apps/actionrule/ActRuleEditor.h"
 
+#include <QCloseEvent>
+
 #include "apps/actionrule/ActRulePageMgr.h"
 #include "apps/actionrule/InfoPage.h"
+#include "apps/actionrule/ActionFieldSet.h"
 #include "apps/actionrule/ActionPage.h"
+#include "apps/actionrule/EventFieldSet.h"
 #include "apps/actionrule/EventPage.h"
 #include "apps/actionrule/SchedulePage.h"
 #include "core/VTRYJson.h"
@@ -97,10 +101,80 @@ void ActRuleEditor::paintEvent(QPaintEvent *event)
     }
 }
 
+void ActRuleEditor::closeEvent(QCloseEvent *event)
+{
+    BorvWindow::closeEvent(event);
+    if (!event->isAccepted() || !testAttribute(Qt::WA_DeleteOnClose)) {
+        return;
+    }
+    // The window is hidden: its field sets go one a turn, and the window with the last turn.
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    m_building = false;
+    disconnect(m_mgr, nullptr, this, nullptr);
+    QMetaObject::invokeMethod(this, &ActRuleEditor::FreeNextFieldSet, Qt::QueuedConnection);
+}
+
+void ActRuleEditor::FreeNextFieldSet()
+{
+    QWidget *next = nullptr;
+    if (!m_mgr->GetActionPage()->GetFieldSets().isEmpty()) {
+        next = m_mgr->GetActionPage()->GetFieldSets().constLast();
+    } else if (!m_mgr->GetEventPage()->GetEventFieldSets().isEmpty()) {
+        next = m_mgr->GetEventPage()->GetEventFieldSets().constLast();
+    }
+    if (!next) {
+        deleteLater();
+        return;
+    }
+    delete next;
+    QMetaObject::invokeMethod(this, &ActRuleEditor::FreeNextFieldSet, Qt::QueuedConnection);
+}
+
 void ActRuleEditor::SlotPostInit()
 {
-    m_mgr->InitRemainPage();
+    m_building = true;
     m_mgr->EnumData();
+    QMetaObject::invokeMethod(this, &ActRuleEditor::BuildNextPart, Qt::QueuedConnection);
+}
+
+void ActRuleEditor::BuildNextPart()
+{
+    if (!m_building) {
+        return;
+    }
+    // A field set takes up to a frame to build: the pages and the rule's field sets come one a
+    // turn, so that the import only fills them.
+    const Json::Value &rule = ActRuleEditorFile::FirstByName(m_ruleList, m_ruleName);
+    const Json::Value &events = VTRYJson::MemberOrNull(rule, "events");
+    const Json::Value &actions = VTRYJson::MemberOrNull(rule, "actions");
+    bool built = true;
+    switch (m_buildStep) {
+        case 0:
+            m_mgr->GetEventPage()->Init();
+            break;
+        case 1:
+            m_mgr->GetActionPage()->Init();
+            break;
+        case 2:
+            m_mgr->GetSchedulePage()->Init();
+            break;
+        default:
+            built = m_mgr->GetEventPage()->AddFieldSetBelow(events.isArray() ? int(events.size()) : 0) ||
+                    m_mgr->GetActionPage()->AddFieldSetBelow(actions.isArray() ? int(actions.size()) : 0);
+            break;
+    }
+    ++m_buildStep;
+    if (built) {
+        QMetaObject::invokeMethod(this, &ActRuleEditor::BuildNextPart, Qt::QueuedConnection);
+        return;
+    }
+    m_building = false;
+    if (m_dataDone) {
+        SlotEnumDataDone();
+        if (m_unmaskAsked) {
+            SlotCheckUnmask();
+        }
+    }
 }
 
 void ActRuleEditor::SlotEnumDataDone()
@@ -108,6 +182,11 @@ void ActRuleEditor::SlotEnumDataDone()
     if (m_loaded) {
         return;
     }
+    if (m_building) {
+        m_dataDone = true;
+        return;
+    }
+    m_mgr->InitRemainPage();
     m_mgr->ResetContent();
     m_mgr->SetUserInput(ActRuleEditorFile::FirstByName(m_ruleList, m_ruleName));
     m_mgr->SlotUpdateSchedule();
@@ -125,6 +204,8 @@ void ActRuleEditor::SlotCheckMask()
 void ActRuleEditor::SlotCheckUnmask()
 {
     if (!m_loaded) {
+        // A report after the data, while the building goes on, unmasks once the import is done.
+        m_unmaskAsked = m_unmaskAsked || m_dataDone;
         return;
     }
     SlotUnmask();

@@ -110,6 +110,17 @@ ActionFieldSet *ActionPage::AddActionFieldSet(bool reset)
     return fieldSet;
 }
 
+bool ActionPage::AddFieldSetBelow(int count)
+{
+    Init();
+    if (GetFieldSetCount() >= qMin(count, kMaxFieldSets)) {
+        return false;
+    }
+    AddActionFieldSet(false);
+    UpdateBtnStatus();
+    return true;
+}
+
 void ActionPage::UpdateBtnStatus()
 {
     const int count = GetFieldSetCount();

@@ -52,6 +52,10 @@ public:
 
     QList<ActionFieldSet *> GetFieldSets() const;
     int GetFieldSetCount() const;
+    // Builds the page and adds one unchanged field set while it holds fewer than `count` (at most
+    // five); false when it holds enough. The editor builds a rule's field sets a turn each before
+    // its import fills them.
+    bool AddFieldSetBelow(int count);
     BorvBaseButton *GetAddBtn() const { return m_addBtn; }
     BorvBaseButton *GetDeleteBtn() const { return m_delBtn; }
 

@@ -155,6 +155,17 @@ EventFieldSet *EventPage::AddEventFieldSet(bool reset)
     return set;
 }
 
+bool EventPage::AddFieldSetBelow(int count)
+{
+    Init();
+    if (GetEventFieldSetCount() >= qMin(count, int(kMaxFieldSets))) {
+        return false;
+    }
+    AddEventFieldSet(false);
+    UpdateButtons();
+    return true;
+}
+
 void EventPage::UpdateButtons()
 {
     const int count = GetEventFieldSetCount();

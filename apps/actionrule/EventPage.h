@@ -43,6 +43,10 @@ public:
     void ResetContent();
     void ValidateSelection();
     int GetEventFieldSetCount() const;
+    // Builds the page and adds one unchanged field set while it holds fewer than `count` (at most
+    // five); false when it holds enough. The editor builds a rule's field sets a turn each before
+    // its import fills them.
+    bool AddFieldSetBelow(int count);
     // The field sets in page order.
     QList<EventFieldSet *> GetEventFieldSets() const;
 

@@ -41,6 +41,7 @@
 #include "apps/actionrule/ActionFieldSet.h"
 #include "apps/actionrule/ScheduleWizardPage.h"
 #include "apps/actionrule/ActionPage.h"
+#include "apps/actionrule/EventFieldSet.h"
 #include "apps/actionrule/EventPage.h"
 #include "apps/actionrule/SchedulePage.h"
 #include "common/JournalCapture.h"
@@ -222,6 +223,10 @@ private slots:
     void scheduleOccupancy();
     void editorMasksAndLoad();
     void editorSaveAndClose();
+    void editorBuildsFieldSetsOverTurns_data();
+    void editorBuildsFieldSetsOverTurns();
+    void editorClosedFreesFieldSetsOverTurns_data();
+    void editorClosedFreesFieldSetsOverTurns();
     void editorUpdateUiAndEventTab();
     void editorMessages();
     void wizardPagesAndReplies();
@@ -1946,6 +1951,123 @@ void tst_ActRule::editorSaveAndClose()
     emit editor->GetPageMgr()->SigEnumDataDone();
     editor->SlotClose();
     QTRY_VERIFY_WITH_TIMEOUT(!editor, TestSupport::kWaitMs);
+}
+
+void tst_ActRule::editorBuildsFieldSetsOverTurns_data()
+{
+    QTest::addColumn<bool>("dataFirst");
+    QTest::newRow("data in after the building") << false;
+    QTest::newRow("data in before the first turn") << true;
+}
+
+// From its first paint the editor builds its pages and the rule's field sets one a turn of the
+// event loop, and the import only fills them (a rule of five events and five actions built all
+// its field sets in the import's one turn: 114-168 ms of the GUI thread at 10,000 records).
+void tst_ActRule::editorBuildsFieldSetsOverTurns()
+{
+    QFETCH(bool, dataFirst);
+    QPointer<ActRuleEditor> editor = new ActRuleEditor(Parse(kRuleList), QStringLiteral("Dock"));
+    ActRulePageMgr *mgr = editor->GetPageMgr();
+    FeedActionDevices(*mgr);
+    auto count = [&editor]() {
+        return editor->findChildren<EventFieldSet *>().size() + editor->findChildren<ActionFieldSet *>().size();
+    };
+    editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(editor));
+    int built = count();
+    QVERIFY(built <= 1);
+    if (dataFirst) {
+        emit mgr->SigEnumDataDone();
+        QCOMPARE(count(), built);
+        QVERIFY(!editor->IsLoaded());
+    }
+    bool sent = dataFirst;
+    for (int turn = 0; turn < 50 && !editor->IsLoaded(); ++turn) {
+        if (!sent && count() == 6) {
+            emit mgr->SigEnumDataDone();
+            sent = true;
+            QCOMPARE(count(), 6);
+        }
+        QCoreApplication::sendPostedEvents();
+        QVERIFY2(count() - built <= 1, qPrintable(QStringLiteral("%1 field sets in one turn").arg(count() - built)));
+        built = count();
+    }
+    QVERIFY(editor->IsLoaded());
+    QCOMPARE(count(), 6);
+    QCOMPARE(mgr->GetEventPage()->GetEventFieldSetCount(), 3);
+    QCOMPARE(mgr->GetActionPage()->Export()["actions"].size(), 3u);
+    QVERIFY(!mgr->IsDirty());
+    // The pages hold what an import into a page built at once gives.
+    ActRuleEditor whole(Parse(kRuleList), QStringLiteral("Dock"));
+    FeedActionDevices(*whole.GetPageMgr());
+    emit whole.GetPageMgr()->SigEnumDataDone();
+    QCOMPARE(mgr->GetEventPage()->Export(), whole.GetPageMgr()->GetEventPage()->Export());
+    QCOMPARE(mgr->GetActionPage()->Export(), whole.GetPageMgr()->GetActionPage()->Export());
+    delete editor.data();
+}
+
+void tst_ActRule::editorClosedFreesFieldSetsOverTurns_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("changed");
+    QTest::addColumn<int>("fieldSets");
+    // A scheduled rule without events or actions keeps one empty field set of each.
+    QTest::newRow("closed unchanged") << QStringLiteral("Gate") << false << 2;
+    QTest::newRow("Yes on the leave question") << QStringLiteral("Dock") << true << 6;
+}
+
+// A closed editor frees its field sets one a turn of the event loop after the window has gone,
+// and itself after them (freeing every field set in one turn held the GUI thread for 61 ms with
+// five events and five actions).
+void tst_ActRule::editorClosedFreesFieldSetsOverTurns()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, changed);
+    QFETCH(int, fieldSets);
+    QPointer<ActRuleEditor> editor = new ActRuleEditor(Parse(kRuleList), name);
+    ActRulePageMgr *mgr = editor->GetPageMgr();
+    FeedActionDevices(*mgr);
+    emit mgr->SigEnumDataDone();
+    QList<QWidget *> sets;
+    for (EventFieldSet *set : mgr->GetEventPage()->GetEventFieldSets()) {
+        sets << set;
+    }
+    for (ActionFieldSet *set : mgr->GetActionPage()->GetFieldSets()) {
+        sets << set;
+    }
+    QCOMPARE(sets.size(), fieldSets);
+    int turn = 0;
+    QMap<QObject *, int> freedAt;
+    for (QWidget *set : sets) {
+        connect(set, &QObject::destroyed, this, [&freedAt, &turn](QObject *gone) { freedAt[gone] = turn; });
+    }
+    int editorFreedAt = -1;
+    connect(editor.data(), &QObject::destroyed, this, [&editorFreedAt, &turn]() { editorFreedAt = turn; });
+    if (changed) {
+        mgr->GetInfoPage()->GetNameEdit()->setText(name + QStringLiteral(" 2"));
+        editor->SlotClose();
+        QVERIFY(editor->GetExistingMessageBox());
+        emit editor->GetExistingMessageBox()->SigYesClicked();
+    } else {
+        editor->SlotClose();
+        QVERIFY(!editor->GetExistingMessageBox());
+    }
+    QVERIFY(editor);
+    QVERIFY(!editor->isVisible());
+    QVERIFY(freedAt.isEmpty());
+    while (editor && turn < 100) {
+        ++turn;
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QVERIFY(!editor);
+    QCOMPARE(freedAt.size(), sets.size());
+    QSet<int> turns;
+    for (int at : freedAt) {
+        turns.insert(at);
+        QVERIFY(at < editorFreedAt);
+    }
+    QCOMPARE(turns.size(), sets.size());
 }
 
 void tst_ActRule::editorUpdateUiAndEventTab()
