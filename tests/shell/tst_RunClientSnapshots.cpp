@@ -30,8 +30,9 @@ const QPoint kEmptyTaskbar(640, 20);
 const QPoint kMainMenuButton(66, 19);
 const QPoint kSnapshotIcon(259, 289);
 const QRect kFirstThumbnail(312, 248, 56, 36);
-const QPoint kAdvancedTab(194, 158);
-const QRect kFolderPathLine(250, 459, 120, 10);
+const QPoint kAdvancedTab(195, 98);
+const QPoint kSnapshotClose(978, 68);
+const QRect kFolderPathLine(250, 399, 120, 10);
 const QPoint kLiveViewShortcut(88, 107);
 const QPoint kFirstCellCentre(565, 243);
 const QRect kFirstCellVideo(340, 100, 420, 240);
@@ -101,6 +102,9 @@ void TestRunClientSnapshots::snapshotsAppAndPreviewOnTheSignedInDesktop()
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::DarkShare(grab(kFolderPathLine)) > 0.05, kListTimeoutMs);
     QVERIFY(screen.Still("the Advanced tab's settings", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("snapshot-advanced%1.png").arg(suffix));
+
+    // The window opens as tall as the desktop allows, over the Live View shortcut: it is closed.
+    QVERIFY(screen.After(press(kSnapshotClose), "the snapshots window closed", ScreenWatch::kLoadSettleMs));
 
     // Live View's first cell: its snapshot button shows the preview over the video.
     QVERIFY(RunClientSession::Press(at(kLiveViewShortcut)));
