@@ -42,11 +42,11 @@ constexpr int kTutorialClicks = 5;
 const QPoint kEmptyTaskbar(640, 20);
 const QPoint kMainMenuButton(66, 19);
 const QPoint kActionRuleIcon(867, 290);
-// In the app window: the Add and Edit buttons, the first rule's row and the wizard's Cancel
-// button.
-const QPoint kAddButton(116, 203);
-const QPoint kEditButton(252, 203);
-const QPoint kFirstRow(418, 261);
+// In the app window (as tall as the desktop allows): the Add and Edit buttons, the first rule's
+// row and the wizard's Cancel button.
+const QPoint kAddButton(116, 143);
+const QPoint kEditButton(252, 143);
+const QPoint kFirstRow(418, 201);
 const QPoint kWizardCancel(799, 592);
 // The editor's Event, Action and Schedule tabs.
 const QPoint kEventTab(236, 145);
@@ -72,8 +72,8 @@ bool EditJsonFile(const QString &path, const std::function<void(Json::Value &)> 
 const QPoint kNameField(470, 192);
 const QPoint kWizardNext(709, 592);
 const QPoint kEventSource(497, 334);
-const QPoint kListTab(116, 158);
-const QPoint kHistoryTab(186, 158);
+const QPoint kListTab(116, 98);
+const QPoint kHistoryTab(186, 98);
 
 // A family of events: the rule's name (lower-case letters and spaces, typed as keys), how many
 // entries below the first the source is in the wizard's list and the "evtSrc" it saves.
