@@ -529,6 +529,9 @@ void SysTimeWidget::SaveTimeSettingBack(bool ok, const Json::Value &data, const 
     }
     if (ok) {
         m_saveResends = 0;
+        // What was sent is what the server holds now: the tab is clean from here, also while the
+        // reload that follows is on its way (a Close then asks nothing).
+        CommitChange();
         emit SigSaveDone();
         LoadTimeInfo(info->IsChangeTime());
         VTRY_LOG(LOG_CATEG_SYSTEM, LOG_LEVEL_DEBUG, "Success to save time setting.");
