@@ -19,7 +19,7 @@
 #include <string>
 
 #include "BenchRatioReporter.h"
-#include "apps/door/CardholderTab/DoorCardholderListSpec.h"
+#include "apps/door/CardholderTab/DoorCardholderListRowSource.h"
 #include "apps/door/CardholderTab/DoorCardholderListTab.h"
 #include "apps/door/DoorCardholder.h"
 #include "core/DpiInfo.h"
@@ -183,12 +183,15 @@ void BM_BarePaintReference(benchmark::State &state)
             const QModelIndex index = model->index(row, 0);
             painter.drawPixmap(QRect(12, 12, 60, 45), picture);
             painter.drawText(QPoint(90, 24), index.data(DoorCardholder::NAME).toString());
-            painter.drawText(QPoint(90, 48), DoorCardholderListSpec::OptionalDataString(index, DoorCardholder::DESCRIPTION));
-            painter.drawText(QPoint(640, 24), DoorCardholderListSpec::ValidUntilText(index));
-            painter.drawText(QPoint(640, 48), DoorCardholderListSpec::LastAccessText(index));
-            for (int line = 0; line < DoorCardholderListSpec::kExpandedRows; ++line) {
-                painter.drawText(QPoint(90, 80 + line * 24), StrTable::LoadStr(DoorCardholderListSpec::ExpandedKey(line)));
-                painter.drawText(QPoint(300, 80 + line * 24), DoorCardholderListSpec::ExpandedValue(index, line));
+            painter.drawText(QPoint(90, 48), DoorCardholderListRowSource::OptionalDataString(
+                                                 index, DoorCardholder::DESCRIPTION));
+            painter.drawText(QPoint(640, 24), DoorCardholderListRowSource::ValidUntilText(index));
+            painter.drawText(QPoint(640, 48), DoorCardholderListRowSource::LastAccessText(index));
+            for (int line = 0; line < DoorCardholderListRowSource::kExpandedRows; ++line) {
+                painter.drawText(QPoint(90, 80 + line * 24),
+                                 StrTable::LoadStr(DoorCardholderListRowSource::ExpandedKey(line)));
+                painter.drawText(QPoint(300, 80 + line * 24),
+                                 DoorCardholderListRowSource::ExpandedValue(index, line));
             }
         }
     }

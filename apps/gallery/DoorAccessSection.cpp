@@ -15,7 +15,7 @@
 #include "apps/door/AccessRuleTab/DoorAccessRuleListTab.h"
 #include "apps/door/CardholderTab/DoorCardholderFilter.h"
 #include "apps/door/CardholderTab/DoorCardholderListDelegateBuilder.h"
-#include "apps/door/CardholderTab/DoorCardholderListSpec.h"
+#include "apps/door/CardholderTab/DoorCardholderListRowSource.h"
 #include "apps/door/DoorCardholder.h"
 #include "apps/door/DoorRules.h"
 #include "core/VTRYJson.h"
@@ -58,15 +58,15 @@ const char kRules[] = R"({"data": [
    "description": "", "door_ids": "2"}]})";
 
 // A row whose record names a photo shows a drawn face instead of a download.
-class GalleryCardholderRows : public DoorCardholderListSpec
+class GalleryCardholderRows : public DoorCardholderListRowSource
 {
 public:
-    explicit GalleryCardholderRows(BorvListView *view) : DoorCardholderListSpec(view) {}
+    explicit GalleryCardholderRows(BorvListView *view) : DoorCardholderListRowSource(view) {}
 
     QPixmap Icon(const QModelIndex &index) const override
     {
         if (index.data(DoorCardholder::PHOTO_NAME).toString().isEmpty()) {
-            return DoorCardholderListSpec::Icon(index);
+            return DoorCardholderListRowSource::Icon(index);
         }
         QPixmap photo(120, 90);
         photo.fill(QColor(0x6A, 0x8F, 0x5E));

@@ -19,7 +19,7 @@
 #include "apps/AppRegistrar.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleListTab.h"
 #include "apps/door/CardholderTab/DoorCardholderFilter.h"
-#include "apps/door/CardholderTab/DoorCardholderListSpec.h"
+#include "apps/door/CardholderTab/DoorCardholderListRowSource.h"
 #include "apps/door/CardholderTab/DoorCardholderListTab.h"
 #include "apps/door/DoorAccessRule.h"
 #include "apps/door/DoorAppWidget.h"
@@ -34,8 +34,8 @@
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
-#include "store/GlobalStore.h"
 #include "store/BorvSessionData.h"
+#include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -291,10 +291,10 @@ void tst_DoorAppSim::appOpensFromTheMenuOnItsCardholders()
     QCOMPARE(list["limit"].asInt(), 50);
     // The rows: the PIN masked, a server that sends no PIN shows "--".
     const QModelIndex ann = Cardholders()->GetModel()->index(0, 0);
-    QCOMPARE(DoorCardholderListSpec::ExpandedValue(ann, 5), QStringLiteral("******"));
+    QCOMPARE(DoorCardholderListRowSource::ExpandedValue(ann, 5), QStringLiteral("******"));
     const QModelIndex hugo = Cardholders()->GetModel()->index(7, 0);
     QCOMPARE(hugo.data(DoorCardholder::NAME).toString(), QStringLiteral("Hugo Ito"));
-    QCOMPARE(DoorCardholderListSpec::ExpandedValue(hugo, 5), QStringLiteral("--"));
+    QCOMPARE(DoorCardholderListRowSource::ExpandedValue(hugo, 5), QStringLiteral("--"));
     // Nothing selected: the selection's commands are off, Add and Import by the rights alone.
     QVERIFY(!Cardholders()->GetDeleteButton()->isEnabled());
     QVERIFY(!Cardholders()->GetEditEntry()->isEnabled());

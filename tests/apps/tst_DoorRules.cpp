@@ -10,10 +10,10 @@
 
 #include <json/json.h>
 
+#include "apps/door/CardholderTab/DoorCardholderListDelegateBuilder.h"
+#include "apps/door/CardholderTab/DoorCardholderListRowSource.h"
 #include "apps/door/DoorCardholder.h"
 #include "apps/door/DoorRules.h"
-#include "apps/door/CardholderTab/DoorCardholderListDelegateBuilder.h"
-#include "apps/door/CardholderTab/DoorCardholderListSpec.h"
 #include "common/JsonFixtures.h"
 #include "core/VTRYJson.h"
 #include "tests/common/KitTestEnv.h"
@@ -327,11 +327,11 @@ void tst_DoorRules::rowTexts()
     QStandardItemModel model;
     model.appendRow(DoorCardholder::JsonToItem(ParseJsonOk(record)));
     const QModelIndex index = model.index(0, 0);
-    QCOMPARE(DoorCardholderListSpec::ValidUntilText(index), validUntil);
-    QCOMPARE(DoorCardholderListSpec::LastAccessText(index), lastAccess);
-    QCOMPARE(DoorCardholderListSpec::OptionalDataString(index, DoorCardholder::DESCRIPTION), desc);
-    QCOMPARE(DoorCardholderListSpec::PinText(index), pin);
-    QCOMPARE(DoorCardholderListSpec::ExpandedValue(index, 5), pin);
+    QCOMPARE(DoorCardholderListRowSource::ValidUntilText(index), validUntil);
+    QCOMPARE(DoorCardholderListRowSource::LastAccessText(index), lastAccess);
+    QCOMPARE(DoorCardholderListRowSource::OptionalDataString(index, DoorCardholder::DESCRIPTION), desc);
+    QCOMPARE(DoorCardholderListRowSource::PinText(index), pin);
+    QCOMPARE(DoorCardholderListRowSource::ExpandedValue(index, 5), pin);
 }
 
 void tst_DoorRules::expandedRows()
@@ -344,11 +344,11 @@ void tst_DoorRules::expandedRows()
     const QStringList keys{"Employee NO.", "Department", "Title", "Extension", "Email", "PIN", "Card number",
                            "Card raw", "Access Rule"};
     const QStringList values{"E-7", "--", "Guard", "--", "a@b.c", "******", "99001", "--", "Staff hours"};
-    for (int line = 0; line < DoorCardholderListSpec::kExpandedRows; ++line) {
-        QCOMPARE(StrTable::LoadStr(DoorCardholderListSpec::ExpandedKey(line)), keys[line]);
-        QCOMPARE(DoorCardholderListSpec::ExpandedValue(index, line), values[line]);
+    for (int line = 0; line < DoorCardholderListRowSource::kExpandedRows; ++line) {
+        QCOMPARE(StrTable::LoadStr(DoorCardholderListRowSource::ExpandedKey(line)), keys[line]);
+        QCOMPARE(DoorCardholderListRowSource::ExpandedValue(index, line), values[line]);
     }
-    QCOMPARE(DoorCardholderListSpec::ExpandedValue(index, 9), QString());
+    QCOMPARE(DoorCardholderListRowSource::ExpandedValue(index, 9), QString());
     // Expired and blocked cardholders' values are grey, a normal one's are not.
     QStandardItemModel states;
     for (int status : {0, 1, 2}) {
@@ -356,10 +356,10 @@ void tst_DoorRules::expandedRows()
         item->setData(status, DoorCardholder::STATUS);
         states.appendRow(item);
     }
-    const QColor normal = DoorCardholderListSpec::ValueTextColor(states.index(0, 0));
-    QVERIFY(DoorCardholderListSpec::ValueTextColor(states.index(1, 0)) != normal);
-    QCOMPARE(DoorCardholderListSpec::ValueTextColor(states.index(2, 0)),
-             DoorCardholderListSpec::ValueTextColor(states.index(1, 0)));
+    const QColor normal = DoorCardholderListRowSource::ValueTextColor(states.index(0, 0));
+    QVERIFY(DoorCardholderListRowSource::ValueTextColor(states.index(1, 0)) != normal);
+    QCOMPARE(DoorCardholderListRowSource::ValueTextColor(states.index(2, 0)),
+             DoorCardholderListRowSource::ValueTextColor(states.index(1, 0)));
 }
 
 void tst_DoorRules::rightColumnWidth()

@@ -10,7 +10,7 @@
 
 #include "apps/door/CardholderTab/DoorCardholderFilter.h"
 #include "apps/door/CardholderTab/DoorCardholderListDelegateBuilder.h"
-#include "apps/door/CardholderTab/DoorCardholderListSpec.h"
+#include "apps/door/CardholderTab/DoorCardholderListRowSource.h"
 #include "apps/door/DoorCardholder.h"
 #include "apps/door/standin/DoorWindowStandIn.h"
 #include "desktop/BorvAppDefs.h"
@@ -22,6 +22,7 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
+#include "widget/BorvAppWindow.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvButtonBar.h"
@@ -31,7 +32,6 @@
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvProgressWidget.h"
 #include "widget/BorvRightMenuButton.h"
-#include "widget/BorvAppWindow.h"
 #include "widget/BorvTickButton.h"
 #include "widget/WindowLookups.h"
 #include "widget/category/BorvCategory.h"
@@ -240,7 +240,7 @@ void DoorCardholderListTab::CreateDelegate()
     QFont font = m_list->font();
     font.setPixelSize(GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL));
     DoorCardholderListDelegateBuilder builder(font);
-    m_spec = QSharedPointer<DoorCardholderListSpec>::create(m_list);
+    m_spec = QSharedPointer<DoorCardholderListRowSource>::create(m_list);
     builder.SetRowSource(m_spec);
     m_list->setItemDelegate(builder.BuildDelegate(m_list));
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The "Cardholders" tab of the door-access app: the cardholders of the window's server as painted
-// rows (DoorCardholderListSpec), grouped by status in a category tree with counts, 50 to a page,
+// rows (DoorCardholderListRowSource), grouped by status in a category tree with counts, 50 to a page,
 // narrowed by the search panel (DoorCardholderFilter) and sorted by first name, last name, last
 // access or creation, either way. Its bar holds Add, Delete, the Edit menu (Edit, Edit Batch),
 // the Block menu (Block, Unblock) and the Import menu (From file, From controllers), each enabled
@@ -51,7 +51,7 @@ class BorvRightMenuButton;
 class BorvTickButton;
 class Destructible;
 class DoorCardholderFilter;
-class DoorCardholderListSpec;
+class DoorCardholderListRowSource;
 class QAbstractButton;
 class QButtonGroup;
 class QStandardItemModel;
@@ -84,7 +84,7 @@ public:
     QStandardItemModel *GetModel() const { return m_model; }
     // The page loader ("EnumCardHolder"); its SigLoad fills the rows.
     QSharedPointer<BorvWebApiStore> GetStore() const { return m_store; }
-    DoorCardholderListSpec *GetRowSource() const { return m_spec.data(); }
+    DoorCardholderListRowSource *GetRowSource() const { return m_spec.data(); }
     DoorCardholderFilter *GetFilter() const { return m_filter; }
     BorvFilterButton *GetSearchButton() const { return m_searchBtn; }
     BorvConditionBar *GetConditionBar() const { return m_conditionBar; }
@@ -200,7 +200,7 @@ private:
     BorvCategoryPage *m_page = nullptr;
     BorvMultiSelectListView *m_list = nullptr;
     QStandardItemModel *m_model = nullptr;
-    QSharedPointer<DoorCardholderListSpec> m_spec;
+    QSharedPointer<DoorCardholderListRowSource> m_spec;
     QSharedPointer<BorvWebApiStore> m_store;
     BorvProgressWidget *m_progress = nullptr;
     QMap<qint64, DoorRules::JobState> m_jobs;

@@ -19,6 +19,7 @@
 #include "apps/door/DoorRules.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
+#include "strings/StrTable.h"
 
 namespace {
 
@@ -91,7 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         }
         Require(step != DoorRules::JOB_POLL);
     }
-    Require(!DoorRules::FailureText(value).isEmpty());
+    // A failure is told in one of the two texts, whatever the reply holds.
+    const QString failure = DoorRules::FailureText(value);
+    Require(failure == StrTable::LoadStr(StrTable::axis_access_controller_conn_err_msg) ||
+            failure == StrTable::LoadStr(StrTable::vtry_common_error_system));
     DoorRules::ErrorCode(value);
     DoorRules::FilterParams(value, value, 3, 1476, 1);
     DoorRules::FilterParams(value, Json::Value(), 0, 0, 0);

@@ -11,21 +11,21 @@
 #include <QPointer>
 #include <QVariant>
 
-#include "widget/itemview/BorvListViewRowSource.h"
 #include "strings/StrTable.h"
+#include "widget/itemview/BorvListViewRowSource.h"
 
 class BorvListView;
 class UserPhotoManager;
 
-class DoorCardholderListSpec : public BorvListViewRowSource
+class DoorCardholderListRowSource : public BorvListViewRowSource
 {
 public:
     // What stands for a PIN that is set; the same whatever the PIN.
     static constexpr const char *kPinMask = "******";
     static constexpr int kExpandedRows = 9;
 
-    explicit DoorCardholderListSpec(BorvListView *view);
-    ~DoorCardholderListSpec() override;
+    explicit DoorCardholderListRowSource(BorvListView *view);
+    ~DoorCardholderListRowSource() override;
 
     QString Id(const QModelIndex &index) const override;
     QPixmap Icon(const QModelIndex &index) const override;
