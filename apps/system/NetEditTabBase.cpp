@@ -16,10 +16,17 @@ int NetEditTabBase::Send(const QString &api, const QString &method, const Json::
                          void (NetEditTabBase::*handler)(bool, const Json::Value &, const Json::Value &,
                                                          QSharedPointer<Destructible>))
 {
-    return SendWebApi(api, method, 1, GetAppCrvId(m_helper->GetTab()), params, QSharedPointer<Destructible>(),
+    return Send(api, method, params, handler, QSharedPointer<Destructible>(), {});
+}
+
+int NetEditTabBase::Send(const QString &api, const QString &method, const Json::Value &params,
+                         void (NetEditTabBase::*handler)(bool, const Json::Value &, const Json::Value &,
+                                                         QSharedPointer<Destructible>),
+                         QSharedPointer<Destructible> owner, const QList<std::string> &encNames)
+{
+    return SendWebApi(api, method, 1, GetAppCrvId(m_helper->GetTab()), params, std::move(owner),
                       QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<NetEditTabBase>(this, handler)),
-                      {}, nullptr, BorvWebApi::REDIRECT_NONE, m_helper->IsLmxSetting(),
-                      false);
+                      encNames, nullptr, BorvWebApi::REDIRECT_NONE, m_helper->IsLmxSetting(), false);
 }
 
 void NetEditTabBase::SaveCallBack(bool ok, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)

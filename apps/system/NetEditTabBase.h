@@ -15,6 +15,8 @@
 
 #include <json/json.h>
 
+#include <string>
+
 #include "apps/system/NetInterfaceInfo.h"
 #include "widget/BorvRevertableGroup.h"
 #include "widget/BorvStatusWidget.h"
@@ -49,6 +51,11 @@ protected:
     int Send(const QString &api, const QString &method, const Json::Value &params,
              void (NetEditTabBase::*handler)(bool, const Json::Value &, const Json::Value &,
                                              QSharedPointer<Destructible>));
+    // The same with an owner handed back to the handler and parameters that travel encrypted.
+    int Send(const QString &api, const QString &method, const Json::Value &params,
+             void (NetEditTabBase::*handler)(bool, const Json::Value &, const Json::Value &,
+                                             QSharedPointer<Destructible>),
+             QSharedPointer<Destructible> owner, const QList<std::string> &encNames);
 
     NetInterfaceInfo m_info;
     NetSettingHelper *m_helper;

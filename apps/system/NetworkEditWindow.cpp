@@ -2,7 +2,7 @@
 
 #include <QShowEvent>
 
-#include "apps/system/standin/NetEditAuth.h"
+#include "apps/system/NetEditAuth.h"
 #include "apps/system/NetEditIPv6.h"
 #include "apps/system/NetSettingHelper.h"
 #include "apps/system/NetworkIPv4.h"

@@ -5,7 +5,9 @@
 // by Retry, a failed later load keeping the rows, and Edit enabled for exactly one row; the
 // interface editor: opened by Edit and a double click with the refresh held, its pages loaded on
 // first show, each combination of changed pages saved, a failed save naming its page, a bad
-// gateway refused on its own tab; the service-order window: loaded and sorted, moves and the unchanged state, the save body, IPv6,
+// gateway refused on its own tab; the 802.1X page set, tested, saved and reopened (the passwords
+// only encrypted on the wire, never in the journal), a certificate imported, refused and
+// removed; the service-order window: loaded and sorted, moves and the unchanged state, the save body, IPv6,
 // the hint of an empty order, a failed save, and Cancel asking; the System window and the editor
 // opened within a full-HD desktop at scale 1 and 2, buttons and rows uncut; a save that moves the
 // server to 127.0.0.2 (the simulator's second listener) followed there on the test's clock, with
@@ -29,11 +31,15 @@
 #include "apps/system/SysLoadFailedPanel.h"
 #include "apps/system/SysNetworkWidget.h"
 #include "apps/system/SystemWidget.h"
-#include "apps/system/standin/NetEditAuth.h"
+#include "apps/system/NetEditAuth.h"
 #include "apps/system/NetEditIPv6.h"
 #include "apps/system/NetSettingHelper.h"
 #include "apps/system/NetworkIPv4.h"
+#include "apps/system/AuthUploadWin.h"
+#include "apps/system/DisplayField.h"
+#include "common/JournalCapture.h"
 #include "common/SimServer.h"
+#include "widget/BorvFileButton.h"
 #include "common/TestSupport.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/BorvAppFactory.h"
@@ -155,11 +161,15 @@ private slots:
     void serviceOrderEmptyAndFailed();
     void windowsFitTheDesktop_data();
     void windowsFitTheDesktop();
+    void authSetTestedAndReopened();
+    void authCertificates();
 
 private:
     void SetUpDesktop(const QRect &screen, int taskbarHeight);
     SysNetworkWidget *OpenNetwork(const QSize &size = QSize(1200, 800));
     int ListCalls(const char *call);
+    Json::Value LastCall(const char *call);
+    AuthUploadWin *OpenUpload(NetEditAuth *page, NetEditAuth::FormEntry entry, const QString &file);
     void Control(const char *json);
     bool Refresh(SysNetworkWidget *tab);
     NetworkEditWindow *OpenEditor(SysNetworkWidget *tab, int row);
@@ -266,6 +276,18 @@ int tst_SystemNetworkSim::ListCalls(const char *call)
             ++count;
     }
     return count;
+}
+
+// The parameters of the last call of a kind, as the simulator got them.
+Json::Value tst_SystemNetworkSim::LastCall(const char *call)
+{
+    Json::Value last;
+    const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/network"));
+    for (const Json::Value &entry : state["data"]["calls"]) {
+        if (entry["call"].asString() == call)
+            last = entry["params"];
+    }
+    return last;
 }
 
 void tst_SystemNetworkSim::Control(const char *json)
@@ -1190,6 +1212,199 @@ void tst_SystemNetworkSim::windowsFitTheDesktop()
            << check(page->GetDefaultGatewayBox(), "default gateway");
     faults.removeAll(QString());
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+}
+
+namespace {
+
+QString StatusText(BorvWindow *window)
+{
+    return window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText();
+}
+
+QString Plain(const QString &rich)
+{
+    return QTextDocumentFragment::fromHtml(rich).toPlainText();
+}
+
+}  // namespace
+
+// Set as an operator does: enable, PEAP, the account; tested against the fake network, saved,
+// reopened with what was saved. The passwords travel only inside the encrypted block and never
+// reach the journal.
+void tst_SystemNetworkSim::authSetTestedAndReopened()
+{
+    JournalCapture journal;
+    SysNetworkWidget *tab = OpenNetwork();
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    QPointer<NetworkEditWindow> editor = OpenEditor(tab, 1);
+    QVERIFY(editor);
+    NetEditAuth *page = editor->GetAuthPage();
+    QCOMPARE(Plain(page->GetStatusField()->text()), QString("Disabled"));
+    editor->GetTabs()->SetCurrentWidget(page);
+    page->GetEnableBox()->setChecked(true);
+    page->GetEapCombo()->setCurrentIndex(page->GetEapCombo()->findData(QStringLiteral("peap")));
+    QCOMPARE(page->GetPhaseTwoCombo()->currentData().toString(), QString("mschapv2"));
+    page->GetLineEdit(NetEditAuth::AUTH_ENTRY_IDENTITY)->setText(QStringLiteral("operator"));
+    page->GetLineEdit(NetEditAuth::AUTH_ENTRY_PASSWORD)->setText(QStringLiteral("wrong-secret"));
+    // PEAP wants an anonymous identity: a Save from another tab goes back to it and names it.
+    editor->GetTabs()->setCurrentIndex(0);
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    QCOMPARE(editor->GetTabs()->currentWidget(), static_cast<QWidget *>(page));
+    BorvLineEdit *anonymous = page->GetLineEdit(NetEditAuth::AUTH_ENTRY_ANONYMOUS_IDENTITY);
+    QVERIFY(!anonymous->IsLegal());
+    QVERIFY2(StatusText(editor).startsWith(QStringLiteral("Anonymous identity: ")), qPrintable(StatusText(editor)));
+    QVERIFY(!editor->IsSaving());
+    QCOMPARE(ListCalls("auth_set"), 0);
+    anonymous->setText(QStringLiteral("anon"));
+    // A wrong password fails the test; the right one passes. Neither is kept.
+    const std::pair<const char *, const char *> tries[] = {{"wrong-secret", "Authentication failed."},
+                                                           {"eap-secret", "Authentication successful"}};
+    for (const auto &attempt : tries) {
+        page->GetLineEdit(NetEditAuth::AUTH_ENTRY_PASSWORD)->setText(QString::fromLatin1(attempt.first));
+        QTest::mouseClick(page->GetTestButton(), Qt::LeftButton);
+        QVERIFY(editor->IsMasking());
+        QTRY_COMPARE_WITH_TIMEOUT(Plain(page->GetStatusField()->text()), QString(attempt.second), kWaitMs);
+        QVERIFY(QTest::qWaitFor([editor] { return !editor->IsMasking(); }, kWaitMs));
+        const Json::Value sent = LastCall("auth_test");
+        QVERIFY(!sent.isMember("password") && !sent.isMember("key_password"));
+        QVERIFY(sent.isMember("__cIpHeRtExT"));
+        QCOMPARE(sent["identity"].asString(), std::string("operator"));
+    }
+    QCOMPARE(m_sim.Control("GET", QStringLiteral("/__sim/network"))["data"]["auth"]["eth0"]["password"].asString(),
+             std::string());
+    // A test the server refuses says why, and the editor stays usable.
+    Control(R"({"fail": "auth_test", "code": 5002})");
+    QTest::mouseClick(page->GetTestButton(), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(!StatusText(editor).isEmpty() && !editor->IsMasking(), kWaitMs);
+    QCOMPARE(Plain(page->GetStatusField()->text()), QString("Authentication successful"));
+
+    QVERIFY(editor->GetTabs()->IsDirty());
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    QTRY_VERIFY_WITH_TIMEOUT(editor.isNull() || !editor->isVisible(), kWaitMs);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const Json::Value saved = m_sim.Control("GET", QStringLiteral("/__sim/network"))["data"]["auth"]["eth0"];
+    QCOMPARE(saved["eap"].asString(), std::string("peap"));
+    QCOMPARE(saved["phase2"].asString(), std::string("mschapv2"));
+    QCOMPARE(saved["password"].asString(), std::string("eap-secret"));
+    QCOMPARE(saved["anonymous_identity"].asString(), std::string("anon"));
+    QCOMPARE(saved["status"].asString(), std::string("authenticated"));
+    QVERIFY(!LastCall("auth_set").isMember("password"));
+
+    editor = OpenEditor(tab, 1);
+    QVERIFY(editor);
+    page = editor->GetAuthPage();
+    QVERIFY(page->GetEnableBox()->isChecked());
+    QCOMPARE(page->GetData(NetEditAuth::AUTH_ENTRY_EAP).toString(), QString("peap"));
+    QCOMPARE(page->GetLineEdit(NetEditAuth::AUTH_ENTRY_IDENTITY)->text(), QString("operator"));
+    QCOMPARE(page->GetLineEdit(NetEditAuth::AUTH_ENTRY_PASSWORD)->echoMode(), QLineEdit::Password);
+    QCOMPARE(Plain(page->GetStatusField()->text()), QString("Authentication successful"));
+    QVERIFY(!editor->GetTabs()->IsDirty());
+    // An editor closed empties the password fields with it.
+    QPointer<BorvLineEdit> password = page->GetLineEdit(NetEditAuth::AUTH_ENTRY_PASSWORD);
+    QCOMPARE(password->text(), QString("eap-secret"));
+    editor->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(password.isNull());
+    for (const QString &line : journal.Lines())
+        QVERIFY2(!line.contains(QStringLiteral("eap-secret")) && !line.contains(QStringLiteral("wrong-secret")),
+                 qPrintable(line));
+}
+
+AuthUploadWin *tst_SystemNetworkSim::OpenUpload(NetEditAuth *page, NetEditAuth::FormEntry entry, const QString &file)
+{
+    emit page->GetCertField(entry)->linkActivated(QString::number(int(entry)));
+    AuthUploadWin *window = nullptr;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *upload = qobject_cast<AuthUploadWin *>(widget); upload && upload->isVisible())
+            window = upload;
+    }
+    if (!window)
+        return nullptr;
+    BorvFileButton::SetDialogFunctions(nullptr, [file](QWidget *, const QString &, const QString &) { return file; });
+    QTest::mouseClick(window->GetFileButton(), Qt::LeftButton);
+    BorvFileButton::SetDialogFunctions(nullptr, nullptr);
+    QCoreApplication::processEvents();
+    return window;
+}
+
+// A CA certificate imported through the upload window, a wrong file and one far too large refused
+// in words (the second before anything is sent), the certificate removed, a refused removal
+// keeping the row.
+void tst_SystemNetworkSim::authCertificates()
+{
+    QTemporaryDir dir;
+    auto write = [&dir](const char *name, const QByteArray &content) {
+        QFile file(dir.filePath(QString::fromLatin1(name)));
+        file.open(QIODevice::WriteOnly);
+        file.write(content);
+        return file.fileName();
+    };
+    const QString good = write("ca.pem", "-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n");
+    const QString wrong = write("wrong.pem", "-----BEGIN PRIVATE KEY-----\nMIIE\n-----END PRIVATE KEY-----\n");
+    const QString large = write("large.pem", QByteArray(int(AuthUploadWin::kMaxFileBytes) + 1, 'x'));
+    SysNetworkWidget *tab = OpenNetwork();
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    QPointer<NetworkEditWindow> editor = OpenEditor(tab, 1);
+    QVERIFY(editor);
+    NetEditAuth *page = editor->GetAuthPage();
+    editor->GetTabs()->SetCurrentWidget(page);
+    // PEAP checks the network by a CA certificate.
+    page->GetEnableBox()->setChecked(true);
+    page->GetEapCombo()->setCurrentIndex(page->GetEapCombo()->findData(QStringLiteral("peap")));
+    DisplayField *ca = page->GetCertField(NetEditAuth::AUTH_ENTRY_CA_CERT);
+    QVERIFY(ca->isVisible() && ca->isEnabled());
+    QCOMPARE(Plain(ca->text()), QString("Import file"));
+
+    // OK with no file says so and sends nothing.
+    QPointer<AuthUploadWin> window = OpenUpload(page, NetEditAuth::AUTH_ENTRY_CA_CERT, QString());
+    QVERIFY(window);
+    QCOMPARE(window->GetKindLabel()->GetCompleteText(), QString("CA certificate"));
+    QTest::mouseClick(window->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    QCOMPARE(Boxes().size(), 1);
+    DropBoxes();
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    for (const auto &refused : {std::make_pair(wrong, QString("Illegal certificate")),
+                                std::make_pair(large, AuthUploadWin::RefusalText(true, QByteArray(
+                                                          int(AuthUploadWin::kMaxFileBytes) + 1, 'x')))}) {
+        const int uploads = ListCalls("cert_upload");
+        window = OpenUpload(page, NetEditAuth::AUTH_ENTRY_CA_CERT, refused.first);
+        QVERIFY(window);
+        QCOMPARE(window->GetPathEdit()->text(), QFileInfo(refused.first).fileName());
+        QTest::mouseClick(window->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(StatusText(window), refused.second, kWaitMs);
+        QVERIFY(!window->IsUploading() && !window->IsMasking());
+        QCOMPARE(ListCalls("cert_upload"), uploads + (refused.first == wrong ? 1 : 0));
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QCOMPARE(Plain(ca->text()), QString("Import file"));
+
+    window = OpenUpload(page, NetEditAuth::AUTH_ENTRY_CA_CERT, good);
+    QVERIFY(window);
+    QTest::mouseClick(window->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    QVERIFY(window->IsMasking());
+    QTRY_VERIFY_WITH_TIMEOUT(window.isNull() || !window->isVisible(), kWaitMs);
+    QVERIFY2(Plain(ca->text()).startsWith(QStringLiteral("Imported on ")), qPrintable(ca->text()));
+    const Json::Value sent = LastCall("cert_upload");
+    QCOMPARE(sent["ifname"].asString(), std::string("eth0"));
+    QCOMPARE(sent["upload_type"].asString(), std::string("ca_cert"));
+    QCOMPARE(sent["ca_cert"]["filename"].asString(), std::string("ca.pem"));
+    const Json::Value certs = m_sim.Control("GET", QStringLiteral("/__sim/network"))["data"]["certs"]["eth0"];
+    QCOMPARE(certs["ca_cert"]["size"].asInt(), int(QFileInfo(good).size()));
+
+    // A refused removal keeps the row; an accepted one empties it.
+    Control(R"({"fail": "cert_delete", "code": 5002})");
+    emit ca->linkActivated(QString::number(int(NetEditAuth::AUTH_ENTRY_CA_CERT)));
+    QTRY_VERIFY_WITH_TIMEOUT(!StatusText(editor).isEmpty() && !editor->IsMasking(), kWaitMs);
+    QVERIFY(Plain(ca->text()).startsWith(QStringLiteral("Imported on ")));
+    emit ca->linkActivated(QString::number(int(NetEditAuth::AUTH_ENTRY_CA_CERT)));
+    QTRY_COMPARE_WITH_TIMEOUT(Plain(ca->text()), QString("Import file"), kWaitMs);
+    QVERIFY(QTest::qWaitFor([editor] { return !editor->IsMasking(); }, kWaitMs));
+    QCOMPARE(m_sim.Control("GET", QStringLiteral("/__sim/network"))["data"]["auth"]["eth0"]["ca_cert_update_time"]
+                 .asString(),
+             std::string());
 }
 
 QTEST_MAIN(tst_SystemNetworkSim)

@@ -7,7 +7,9 @@
 // read (states, versions, a beta, members of another type), their status texts and the download
 // progress texts; the time settings read, the save's "TimeSetting" per mode, the server value,
 // the clock text and the time tab offline (dirtiness per mode, the zone list, a save with no
-// change).
+// change); the 802.1X page offline (the settings reply read, the rows per method, the enable
+// switch, the parameters of a save and a test, dirtiness, the certificate rows, the status
+// texts) and the certificate upload's body and refusals.
 
 #include <QTranslator>
 #include <cmath>
@@ -33,6 +35,11 @@
 #include "apps/system/SubnetValidator.h"
 #include "apps/system/NetworkIPv4.h"
 #include "apps/system/NetEditIPv6.h"
+#include "apps/system/NetEditAuth.h"
+#include "apps/system/AuthUploadWin.h"
+#include "apps/system/DisplayField.h"
+#include <QTextDocumentFragment>
+#include "widget/BorvButton.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "widget/BorvComboBox.h"
@@ -183,6 +190,24 @@ private slots:
     void timeTabDirty();
     void timeTabReload();
     void timeTabNoChangeSave();
+    void authReply_data();
+    void authReply();
+    void authMethodRows_data();
+    void authMethodRows();
+    void authEnableSwitch();
+    void authSetParams_data();
+    void authSetParams();
+    void authDirty_data();
+    void authDirty();
+    void authCertRows_data();
+    void authCertRows();
+    void authStatusText_data();
+    void authStatusText();
+    void authLegal_data();
+    void authLegal();
+    void certUploadRefusal_data();
+    void certUploadRefusal();
+    void certUploadBody();
 };
 
 void tst_SystemRules::initTestCase()
@@ -2251,3 +2276,309 @@ void tst_SystemRules::timeTabNoChangeSave()
 
 QTEST_MAIN(tst_SystemRules)
 #include "tst_SystemRules.moc"
+
+namespace {
+
+using Auth = NetEditAuth;
+
+NetInterfaceInfo AuthInterface()
+{
+    NetInterfaceInfo info;
+    info.strIfName = QStringLiteral("eth0");
+    return info;
+}
+
+// The rows shown, as a text of entry numbers ("1 3 6").
+QString ShownRows(const NetEditAuth &page)
+{
+    QStringList shown;
+    for (int entry = 0; entry < Auth::AUTH_ENTRY_COUNT; ++entry) {
+        const QList<QWidget *> row = page.GetRow(Auth::FormEntry(entry));
+        if (!row.isEmpty() && row.last()->isVisibleTo(&page))
+            shown << QString::number(entry);
+    }
+    return shown.join(QLatin1Char(' '));
+}
+
+const char kAuthReply[] = R"({"enable":true,"eap":"peap","phase2":"gtc","identity":"operator",
+    "anonymous_identity":"anon","password":"eap-secret","key_password":"key-secret","status":"authenticated",
+    "user_cert_update_time":"","key_update_time":"2026/12/01 10:00:00","ca_cert_update_time":"2026/12/02 11:00:00"})";
+
+}  // namespace
+
+void tst_SystemRules::authReply_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QStringList>("values");  // entries 0 to 10 as text
+    QTest::newRow("whole reply") << kAuthReply
+                                 << QStringList{"true", "peap", "gtc", "operator", "", "2026/12/01 10:00:00",
+                                                "eap-secret", "key-secret", "2026/12/02 11:00:00", "anon",
+                                                "authenticated"};
+    QTest::newRow("an empty method is auto")
+        << R"({"eap":""})" << QStringList{"false", "auto", "", "", "", "", "", "", "", "", ""};
+    QTest::newRow("members of another type are missing")
+        << R"({"enable":"true","eap":7,"identity":["a"],"password":{"x":1},"status":true,"key_update_time":5})"
+        << QStringList{"false", "auto", "", "", "", "", "", "", "", "", ""};
+    QTest::newRow("no object") << "[1,2]" << QStringList{"false", "auto", "", "", "", "", "", "", "", "", ""};
+    const QString longName(5000, QLatin1Char('n'));
+    QTest::newRow("a long text is cut")
+        << QStringLiteral(R"({"identity":"%1"})").arg(longName)
+        << QStringList{"false", "auto", "", longName.left(NetEditAuth::kMaxText), "", "", "", "", "", "", ""};
+}
+
+void tst_SystemRules::authReply()
+{
+    QFETCH(QString, json);
+    QFETCH(QStringList, values);
+    const QMap<Auth::FormEntry, QVariant> data = NetEditAuth::GetEntryDataFromJson(ParseJsonOk(json));
+    QStringList read;
+    for (int entry = 0; entry < Auth::AUTH_ENTRY_COUNT; ++entry)
+        read << data.value(Auth::FormEntry(entry)).toString();
+    QCOMPARE(read, values);
+}
+
+void tst_SystemRules::authMethodRows_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("phaseTwo");  // the inner method selected
+    QTest::newRow("auto") << R"({"enable":true,"eap":"auto"})" << "0 1 3 6 10" << "";
+    QTest::newRow("peap without an inner method takes MS-CHAP v2")
+        << R"({"enable":true,"eap":"peap"})" << "0 1 2 3 6 8 9 10" << "mschapv2";
+    QTest::newRow("ttls keeps its inner method")
+        << R"({"enable":true,"eap":"ttls","phase2":"gtc"})" << "0 1 2 3 6 8 9 10" << "gtc";
+    QTest::newRow("tls") << R"({"enable":true,"eap":"tls"})" << "0 1 3 4 5 7 8 10" << "";
+    QTest::newRow("an unknown method shows none") << R"({"enable":true,"eap":"md5"})" << "0 1 10" << "";
+}
+
+void tst_SystemRules::authMethodRows()
+{
+    QFETCH(QString, json);
+    QFETCH(QString, shown);
+    QFETCH(QString, phaseTwo);
+    NetEditAuth page(nullptr, AuthInterface(), nullptr);
+    page.ApplyReply(ParseJsonOk(json));
+    QCOMPARE(ShownRows(page), shown);
+    QCOMPARE(page.GetPhaseTwoCombo()->currentData().toString(), phaseTwo);
+    // Switching the method by hand shows the same rows as a reply with that method.
+    NetEditAuth other(nullptr, AuthInterface(), nullptr);
+    other.ApplyReply(ParseJsonOk(R"({"enable":true,"eap":"auto"})"));
+    const int index = other.GetEapCombo()->findData(page.GetData(Auth::AUTH_ENTRY_EAP));
+    other.GetEapCombo()->setCurrentIndex(index);
+    if (index >= 0) {
+        QCOMPARE(ShownRows(other), shown);
+        QCOMPARE(other.GetPhaseTwoCombo()->currentData().toString(), phaseTwo.isEmpty() ? QString() : QString("mschapv2"));
+    }
+}
+
+// Off: rows 1 to 9 are disabled but the certificate links stay usable; on again: the rows of
+// the current method only.
+void tst_SystemRules::authEnableSwitch()
+{
+    NetEditAuth page(nullptr, AuthInterface(), nullptr);
+    page.ApplyReply(ParseJsonOk(R"({"enable":true,"eap":"tls"})"));
+    page.GetEnableBox()->setChecked(false);
+    QVERIFY(!page.GetEapCombo()->isEnabled());
+    QVERIFY(!page.GetTestButton()->isEnabled());
+    QVERIFY(!page.GetLineEdit(Auth::AUTH_ENTRY_IDENTITY)->isEnabled());
+    QVERIFY(!page.GetLineEdit(Auth::AUTH_ENTRY_KEY_PASSWORD)->isEnabled());
+    for (Auth::FormEntry entry : {Auth::AUTH_ENTRY_USER_CERT, Auth::AUTH_ENTRY_KEY, Auth::AUTH_ENTRY_CA_CERT})
+        QVERIFY(page.GetCertField(entry)->isEnabled());
+    page.GetEnableBox()->setChecked(true);
+    QVERIFY(page.GetEapCombo()->isEnabled());
+    QVERIFY(page.GetTestButton()->isEnabled());
+    QVERIFY(page.GetLineEdit(Auth::AUTH_ENTRY_KEY_PASSWORD)->isEnabled());
+    QCOMPARE(ShownRows(page), QString("0 1 3 4 5 7 8 10"));
+    // Loaded off: the switched rows start disabled.
+    page.ApplyReply(ParseJsonOk(R"({"enable":false,"eap":"peap"})"));
+    QVERIFY(!page.GetLineEdit(Auth::AUTH_ENTRY_PASSWORD)->isEnabled());
+    QVERIFY(!page.GetPhaseTwoCombo()->isEnabled());
+}
+
+void tst_SystemRules::authSetParams_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<QString>("params");
+    QTest::newRow("tls sends the hidden password and inner method too")
+        << R"({"enable":true,"eap":"tls","phase2":"gtc","identity":"device","password":"p1","key_password":"k1",
+              "anonymous_identity":"anon"})"
+        << R"({"anonymous_identity":"anon","eap":"tls","enable":true,"identity":"device","ifname":"eth0",
+              "key_password":"k1","password":"p1","phase2":"gtc"})";
+    QTest::newRow("off with an empty method")
+        << R"({})"
+        << R"({"anonymous_identity":"","eap":"auto","enable":false,"identity":"","ifname":"eth0",
+              "key_password":"","password":"","phase2":""})";
+}
+
+void tst_SystemRules::authSetParams()
+{
+    QFETCH(QString, json);
+    QFETCH(QString, params);
+    NetEditAuth page(nullptr, AuthInterface(), nullptr);
+    page.ApplyReply(ParseJsonOk(json));
+    QCOMPARE(page.GetWebApiSetParam(), ParseJsonOk(params));
+    // Both passwords travel encrypted: the web-API layer never puts them in the clear.
+    QCOMPARE(NetEditAuth::SecretNames(), (QList<std::string>{"password", "key_password"}));
+    // They go with the page.
+    page.ClearSecrets();
+    QCOMPARE(page.GetWebApiSetParam()["password"].asString(), std::string());
+    QCOMPARE(page.GetWebApiSetParam()["key_password"].asString(), std::string());
+    QCOMPARE(page.GetLineEdit(Auth::AUTH_ENTRY_PASSWORD)->echoMode(), QLineEdit::Password);
+    QCOMPARE(page.GetLineEdit(Auth::AUTH_ENTRY_KEY_PASSWORD)->echoMode(), QLineEdit::Password);
+}
+
+void tst_SystemRules::authDirty_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("dirty");
+    QTest::newRow("nothing") << "" << false;
+    QTest::newRow("the method alone") << "eap" << true;
+    QTest::newRow("the inner method") << "phase2" << true;
+    QTest::newRow("the username") << "identity" << true;
+    QTest::newRow("the password") << "password" << true;
+    QTest::newRow("the hidden key password") << "key_password" << false;
+    QTest::newRow("the enable box") << "enable" << true;
+    QTest::newRow("a certificate imported") << "cert" << true;
+}
+
+void tst_SystemRules::authDirty()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, dirty);
+    NetEditAuth page(nullptr, AuthInterface(), nullptr);
+    page.ApplyReply(ParseJsonOk(R"({"enable":true,"eap":"peap","phase2":"mschapv2","identity":"operator"})"));
+    QVERIFY(!page.IsDirty());
+    if (change == QLatin1String("eap"))
+        page.GetEapCombo()->setCurrentIndex(page.GetEapCombo()->findData(QStringLiteral("ttls")));
+    else if (change == QLatin1String("phase2"))
+        page.GetPhaseTwoCombo()->setCurrentIndex(page.GetPhaseTwoCombo()->findData(QStringLiteral("gtc")));
+    else if (change == QLatin1String("identity"))
+        page.GetLineEdit(Auth::AUTH_ENTRY_IDENTITY)->setText(QStringLiteral("other"));
+    else if (change == QLatin1String("password"))
+        page.GetLineEdit(Auth::AUTH_ENTRY_PASSWORD)->setText(QStringLiteral("new"));
+    else if (change == QLatin1String("key_password"))
+        page.GetLineEdit(Auth::AUTH_ENTRY_KEY_PASSWORD)->setText(QStringLiteral("new"));
+    else if (change == QLatin1String("enable"))
+        page.GetEnableBox()->setChecked(false);
+    else if (change == QLatin1String("cert"))
+        page.SlotUploadDone(ParseJsonOk(R"({"ca_cert_update_time":"2027/01/02 10:00:00"})"));
+    QCOMPARE(page.IsDirty(), dirty);
+    if (dirty) {
+        page.CommitChange();
+        QVERIFY(!page.IsDirty());
+    }
+}
+
+void tst_SystemRules::authCertRows_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<int>("entry");
+    QTest::addColumn<QString>("text");  // the row as plain text
+    QTest::addColumn<bool>("held");
+    QTest::newRow("CA certificate held") << R"({"ca_cert_update_time":"2026/12/02 11:00:00"})"
+                                         << int(Auth::AUTH_ENTRY_CA_CERT) << "Imported on 2026/12/02 11:00:00 (Remove)"
+                                         << true;
+    QTest::newRow("no private key") << R"({"ca_cert_update_time":"2026/12/02 11:00:00"})"
+                                    << int(Auth::AUTH_ENTRY_KEY) << "Import file" << false;
+    QTest::newRow("a time with markup stays text") << R"({"user_cert_update_time":"<b>x</b>"})"
+                                                   << int(Auth::AUTH_ENTRY_USER_CERT) << "Imported on <b>x</b> (Remove)"
+                                                   << true;
+}
+
+void tst_SystemRules::authCertRows()
+{
+    QFETCH(QString, json);
+    QFETCH(int, entry);
+    QFETCH(QString, text);
+    QFETCH(bool, held);
+    NetEditAuth page(nullptr, AuthInterface(), nullptr);
+    page.ApplyReply(ParseJsonOk(json));
+    DisplayField *field = page.GetCertField(Auth::FormEntry(entry));
+    QCOMPARE(QTextDocumentFragment::fromHtml(field->text()).toPlainText(), text);
+    QCOMPARE(field->GetData().isValid(), held);
+    // The link names the row it belongs to.
+    QVERIFY2(field->text().contains(QStringLiteral("href=%1 ").arg(entry)), qPrintable(field->text()));
+    QCOMPARE(NetEditAuth::UploadType(entry), QString(entry == Auth::AUTH_ENTRY_CA_CERT ? "ca_cert"
+                                                     : entry == Auth::AUTH_ENTRY_KEY ? "key" : "user_cert"));
+}
+
+void tst_SystemRules::authStatusText_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("color");
+    QTest::newRow("authenticated") << "authenticated" << "Authentication successful" << kGreen;
+    QTest::newRow("authenticating") << "authenticating" << "Authenticating..." << "";
+    QTest::newRow("unauthenticated") << "unauthenticated" << "Authentication failed." << kRed;
+    QTest::newRow("another value") << "held" << "Unknown Error" << "";
+    QTest::newRow("empty") << "" << "Disabled" << "";
+}
+
+void tst_SystemRules::authStatusText()
+{
+    QFETCH(QString, status);
+    QFETCH(QString, text);
+    QFETCH(QString, color);
+    const QString shown = GetTransferStatus(status);
+    QCOMPARE(QTextDocumentFragment::fromHtml(shown).toPlainText(), text);
+    QCOMPARE(shown.contains(QStringLiteral("color")), !color.isEmpty());
+    if (!color.isEmpty())
+        QVERIFY2(shown.contains(color, Qt::CaseInsensitive), qPrintable(shown));
+    NetEditAuth page(nullptr, AuthInterface(), nullptr);
+    page.ApplyReply(ParseJsonOk(QStringLiteral(R"({"status":"%1"})").arg(status)));
+    QCOMPARE(page.GetStatusField()->text(), shown);
+}
+
+void tst_SystemRules::authLegal_data()
+{
+    QTest::addColumn<QString>("json");
+    QTest::addColumn<bool>("legal");
+    QTest::newRow("peap with an anonymous identity") << R"({"enable":true,"eap":"peap","anonymous_identity":"a"})"
+                                                     << true;
+    QTest::newRow("peap without one") << R"({"enable":true,"eap":"peap"})" << false;
+    QTest::newRow("tls hides it") << R"({"enable":true,"eap":"tls"})" << true;
+    QTest::newRow("off") << R"({"enable":false,"eap":"peap"})" << true;
+}
+
+void tst_SystemRules::authLegal()
+{
+    QFETCH(QString, json);
+    QFETCH(bool, legal);
+    NetEditAuth page(nullptr, AuthInterface(), nullptr);
+    page.ApplyReply(ParseJsonOk(json));
+    QCOMPARE(page.IsLegal(), legal);
+    BorvLineEdit *anonymous = page.GetLineEdit(Auth::AUTH_ENTRY_ANONYMOUS_IDENTITY);
+    QCOMPARE(anonymous->IsLegal(), legal || !anonymous->isVisibleTo(&page));
+}
+
+void tst_SystemRules::certUploadRefusal_data()
+{
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<int>("size");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("not read") << false << 0 << "The file could not be read. Please choose another file.";
+    QTest::newRow("empty") << true << 0 << "The file is empty. Please choose a certificate or key file.";
+    QTest::newRow("one byte") << true << 1 << "";
+    QTest::newRow("at the bound") << true << int(AuthUploadWin::kMaxFileBytes) << "";
+    QTest::newRow("over the bound") << true << int(AuthUploadWin::kMaxFileBytes + 1)
+                                    << "The file is larger than 1024 KB, more than a certificate or key holds. "
+                                       "Please choose another file.";
+}
+
+void tst_SystemRules::certUploadRefusal()
+{
+    QFETCH(bool, read);
+    QFETCH(int, size);
+    QFETCH(QString, text);
+    QCOMPARE(AuthUploadWin::RefusalText(read, QByteArray(size, 'c')), text);
+}
+
+// The file part's name is the upload type, its file name one quoted parameter (the whole body is
+// checked against the simulator).
+void tst_SystemRules::certUploadBody()
+{
+    QCOMPARE(AuthUploadWin::FileDisposition(QStringLiteral("ca_cert"), QStringLiteral("a\"b\r\nc.pem")),
+             QByteArray("form-data; name=\"ca_cert\"; filename=\"a%22b%0D%0Ac.pem\""));
+    QCOMPARE(AuthUploadWin::FileDisposition(QStringLiteral("key"), QStringLiteral("client.key")),
+             QByteArray("form-data; name=\"key\"; filename=\"client.key\""));
+}

@@ -1,25 +1,41 @@
 """The simulator's network interfaces: the Ethernet and bond lists with link states, speeds and
 bond members, an interface's "set" kept in its list and refused for a bad address, the service
-order per IP type reordered by "set", and the failure switches."""
+order per IP type reordered by "set", the failure switches, and an interface's 802.1X setting
+(passwords only from the encrypted block, the status per method) and certificate files."""
 
 import asyncio
+import base64
 import json
 import os
 import sys
+from urllib.parse import urlencode
 
 SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
     os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
 sys.path.insert(0, SIM_DIR)
 
+import aiohttp  # noqa: E402
 from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
+from cryptography.hazmat.primitives.asymmetric import padding  # noqa: E402
 
 import vsim  # noqa: E402
 from vsim import wire  # noqa: E402
+from vsim.handlers import webapi_path  # noqa: E402
 
 DATA_DIR = os.path.join(SIM_DIR, "data")
 ETH = "BORV.Core.Network.Ethernet"
 BOND = "BORV.Core.Network.Bond"
 ORDER = "BORV.Core.Network.Router.Gateway.List"
+AUTH = "BORV.Core.Network.Authentication"
+CERT = "BORV.Core.Network.Authentication.Cert"
+PEM_CERT = b"-----BEGIN CERTIFICATE-----\nMIIB\n-----END CERTIFICATE-----\n"
+PEM_KEY = b"-----BEGIN PRIVATE KEY-----\nMIIE\n-----END PRIVATE KEY-----\n"
+
+
+def encrypted(**params):
+    plain = urlencode({k: json.dumps(v) for k, v in params.items()}).encode("utf-8")
+    cipher = webapi_path._PRIVATE_KEY.public_key().encrypt(plain, padding.PKCS1v15())
+    return base64.b64encode(cipher).decode("ascii")
 
 
 class NetworkSettingsTest(AioHTTPTestCase):
@@ -31,8 +47,10 @@ class NetworkSettingsTest(AioHTTPTestCase):
         resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": "admin"}))
         self.sid = (await resp.json())["data"]["sid"]
 
-    async def call(self, api, method, **params):
+    async def call(self, api, method, secrets=None, **params):
         data = {k: json.dumps(v) for k, v in params.items()}
+        if secrets:
+            data[webapi_path.CIPHER_KEY] = encrypted(**secrets)
         resp = await self.client.post(f"{wire.ENTRY_PATH}?api={api}&method={method}&version=1",
                                       data=data, cookies={"id": self.sid})
         return await resp.json()
@@ -186,14 +204,16 @@ class NetworkSettingsTest(AioHTTPTestCase):
         self.assertEqual((await self.call(ETH, "list"))["data"][2]["status"], "connected")
 
     async def test_ipv6_and_authentication_pages(self):
-        for api, page, change in (("BORV.Core.Network.IPv6", "ipv6", {"type": "static", "ip": "fd00::5"}),
-                                  ("BORV.Core.Network.Authentication", "auth", {"enable": True})):
+        # The port authenticates after an 802.1X save: without an identity it fails.
+        for api, page, change, follows in (
+                ("BORV.Core.Network.IPv6", "ipv6", {"type": "static", "ip": "fd00::5"}, {}),
+                ("BORV.Core.Network.Authentication", "auth", {"enable": True}, {"status": "unauthenticated"})):
             reply = await self.call(api, "get", ifname="eth0")
             self.assertTrue(reply["success"], page)
             before = reply["data"]
             self.assertTrue((await self.call(api, "set", ifname="eth0", **change))["success"], page)
             after = (await self.call(api, "get", ifname="eth0"))["data"]
-            self.assertEqual(after, dict(before, **change), page)
+            self.assertEqual(after, dict(before, **change, **follows), page)
             # Another interface keeps its own record; an unknown one and a member of another type are refused.
             self.assertEqual((await self.call(api, "get", ifname="bond0"))["data"], before, page)
             self.assertEqual((await self.call(api, "get", ifname="eth9"))["error"]["code"], 101, page)
@@ -203,3 +223,75 @@ class NetworkSettingsTest(AioHTTPTestCase):
             self.assertEqual((await self.call(api, "set", ifname="eth0", **change))["error"]["code"], 5002, page)
             state = await (await self.client.get("/__sim/network")).json()
             self.assertEqual(state["data"][page]["eth0"], after, page)
+
+    async def upload(self, kind, content, name="client.pem", ifname="eth0", field=None):
+        form = aiohttp.FormData()
+        form.add_field("ifname", ifname)
+        form.add_field("upload_type", kind)
+        form.add_field(field or kind, content, filename=name, content_type="application/octet-stream")
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api={CERT}&method=upload&version=1", data=form,
+                                      cookies={"id": self.sid})
+        return await resp.json()
+
+    async def test_authentication_secrets_and_status(self):
+        record = (await self.call(AUTH, "get", ifname="eth1"))["data"]
+        self.assertEqual(set(record), {"enable", "eap", "phase2", "identity", "anonymous_identity", "password",
+                                       "key_password", "status", "user_cert_update_time", "key_update_time",
+                                       "ca_cert_update_time"})
+        self.assertEqual((record["eap"], record["status"]), ("", ""))
+        # A password in the clear is not kept; the encrypted one is, and the port authenticates.
+        reply = await self.call(AUTH, "set", ifname="eth1", enable=True, eap="peap", phase2="mschapv2",
+                                identity="operator", password="eap-secret")
+        self.assertEqual(reply["data"], "unauthenticated")
+        self.assertEqual((await self.call(AUTH, "get", ifname="eth1"))["data"]["password"], "")
+        reply = await self.call(AUTH, "set", secrets={"password": "eap-secret", "key_password": "k"}, ifname="eth1",
+                                enable=True, eap="peap", phase2="mschapv2", identity="operator")
+        self.assertEqual(reply["data"], "authenticated")
+        record = (await self.call(AUTH, "get", ifname="eth1"))["data"]
+        self.assertEqual((record["password"], record["key_password"], record["status"]),
+                         ("eap-secret", "k", "authenticated"))
+        # A test keeps nothing; per method what the port would reach.
+        for params, status in (({"eap": "auto"}, "authenticated"),
+                               ({"eap": "peap", "phase2": ""}, "unauthenticated"),
+                               ({"identity": "someone"}, "unauthenticated"),
+                               ({"eap": "tls"}, "unauthenticated"),
+                               ({"enable": False}, "")):
+            reply = await self.call(AUTH, "test", ifname="eth1", **params)
+            self.assertEqual(reply["data"], status, params)
+        self.assertEqual((await self.call(AUTH, "get", ifname="eth1"))["data"], record)
+        for bad in ({"eap": "md5"}, {"phase2": "pap"}, {"enable": "yes"}, {"ifname": "eth9"}):
+            params = dict({"ifname": "eth1"}, **bad)
+            for method in ("set", "test"):
+                self.assertEqual((await self.call(AUTH, method, **params))["error"]["code"], 101, (method, bad))
+        for call in ("auth_get", "auth_set", "auth_test"):
+            await self.control({"fail": call, "code": 5002})
+            self.assertEqual((await self.call(AUTH, call[5:], ifname="eth1"))["error"]["code"], 5002, call)
+
+    async def test_certificates_uploaded_refused_and_deleted(self):
+        for kind, content in (("user_cert", PEM_CERT), ("key", PEM_KEY), ("ca_cert", PEM_CERT)):
+            self.assertTrue((await self.upload(kind, content))["success"], kind)
+        record = (await self.call(AUTH, "get", ifname="eth0"))["data"]
+        self.assertTrue(all(record[kind + "_update_time"] for kind in ("user_cert", "key", "ca_cert")))
+        state = await (await self.client.get("/__sim/network")).json()
+        self.assertEqual(state["data"]["certs"]["eth0"]["key"], {"filename": "client.pem", "size": len(PEM_KEY)})
+        # With the three files held, TLS authenticates by the key password.
+        reply = await self.call(AUTH, "test", secrets={"key_password": "key-secret"}, ifname="eth0", enable=True,
+                                eap="tls", identity="device")
+        self.assertEqual(reply["data"], "authenticated")
+        for kind, content, code in (("ca_cert", PEM_KEY, 5510), ("key", PEM_CERT, 5511),
+                                    ("user_cert", b"\xff\xfe binary", 5516),
+                                    ("ca_cert", PEM_CERT + b"x" * (1024 * 1024), 5516)):
+            self.assertEqual((await self.upload(kind, content, ifname="eth1"))["error"]["code"], code, kind)
+        self.assertEqual((await self.upload("server_cert", PEM_CERT))["error"]["code"], 101)
+        self.assertEqual((await self.upload("ca_cert", PEM_CERT, ifname="eth9"))["error"]["code"], 101)
+        self.assertEqual((await self.upload("ca_cert", PEM_CERT, field="file"))["error"]["code"], 101)
+        self.assertEqual((await self.call(AUTH, "get", ifname="eth1"))["data"]["ca_cert_update_time"], "")
+        await self.control({"fail": "cert_upload", "code": 5515})
+        self.assertEqual((await self.upload("ca_cert", PEM_CERT, ifname="eth1"))["error"]["code"], 5515)
+        self.assertTrue((await self.call(CERT, "delete", ifname="eth0", upload_type="key"))["success"])
+        record = (await self.call(AUTH, "get", ifname="eth0"))["data"]
+        self.assertEqual((record["key_update_time"], bool(record["ca_cert_update_time"])), ("", True))
+        self.assertEqual((await self.call(CERT, "delete", ifname="eth0", upload_type="pem"))["error"]["code"], 101)
+        await self.control({"fail": "cert_delete"})
+        self.assertEqual((await self.call(CERT, "delete", ifname="eth0", upload_type="ca_cert"))["error"]["code"],
+                         117)

@@ -24,11 +24,32 @@ recording package "running", or "starting" while the test control asks for it (a
 address change); any other id is error 101. A local address the control made silent never
 answers it (the client's wait for the package at a new address that is not reachable).
 
-"BORV.Core.Network.IPv6" and "BORV.Core.Network.Authentication" "get"/"set" take "ifname" (an
-interface of either list, else 101): "get" answers the interface's record (IPv6: "type" "off",
-"auto" or "static", "ip", "prefix_length", "router", "dns", "is_default_gateway"; 802.1X: "enable"
-and "eap"), "set" merges the given members of that record into it and keeps them (a member of
-another type, or another IPv6 type, is 101).
+"BORV.Core.Network.IPv6" "get"/"set" take "ifname" (an interface of either list, else 101):
+"get" answers the interface's record ("type" "off", "auto" or "static", "ip", "prefix_length",
+"router", "dns", "is_default_gateway"), "set" merges the given members of that record into it and
+keeps them (a member of another type, or another IPv6 type, is 101).
+
+"BORV.Core.Network.Authentication" (802.1X port authentication of one interface, by "ifname"):
+    "get"   the record: "enable", "eap" ("" until set, "auto", "peap", "ttls", "tls"), "phase2"
+            ("", "mschapv2", "gtc"), "identity", "anonymous_identity", "password",
+            "key_password", "status" ("" while off, "authenticated", "unauthenticated"), and the
+            update times of the three certificate files ("user_cert_update_time",
+            "key_update_time", "ca_cert_update_time"; "" when none is held)
+    "set"   keeps the plain members given ("enable", "eap", "phase2", "identity",
+            "anonymous_identity"; another type or an unknown method is 101) and the two
+            passwords from the encrypted block only (a password sent in the clear is not kept);
+            the port then authenticates: the reply's data is the new status text
+    "test"  the same members, kept nowhere: the status the port would reach with them
+Authentication on this fake network: "auto", "peap" and "ttls" succeed for the identity
+"operator" with the password "eap-secret" ("peap"/"ttls" with an inner method); "tls" succeeds
+with all three certificate files held, an identity given and the key password "key-secret".
+"BORV.Core.Network.Authentication.Cert":
+    "upload" a multipart form: "ifname", "upload_type" ("user_cert", "key", "ca_cert", else
+            101) and the file under the upload type's name (missing: 101). A file over 1 MiB or
+            one that is no UTF-8 text is 5516; a certificate without a PEM certificate block is
+            5510, a key without a PEM private-key block 5511. A kept file sets its update time
+            (the simulator's clock, "YYYY/MM/DD HH:MM:SS").
+    "delete" "ifname" and "upload_type": the file is dropped (its update time "")
 
 "BORV.Core.Network.IPv6.Router" (the server's one IPv6 router) "get" with "wan" (an interface)
 answers {"type": "off" | "6in4" | "6to4" | "native", "config": {"wan", ...}, "is_default_gateway"};
@@ -40,7 +61,8 @@ Test control (test mode only):
     POST /__sim/network {"fail": "<call>", "code": n, "count": k}
                  the next k calls fail with error n (default 117): "ethernet", "bond" (the
                  lists), "ethernet_set", "bond_set", "order_get", "order_set",
-                 "ipv6_get", "ipv6_set", "auth_get", "auth_set"
+                 "ipv6_get", "ipv6_set", "auth_get", "auth_set", "auth_test", "cert_upload",
+                 "cert_delete"
     POST /__sim/network {"link": {"ifname": "eth4", "status": "connected", "speed": 100}}
                  changes members of an Ethernet record (a cable plugged in; also the cluster
                  flags "enable_ha_ip", "is_main_ha_ip", "ha_local_ip" of a server in a cluster)
@@ -52,26 +74,42 @@ Test control (test mode only):
                  the next interface "set" that is kept answers "redirect" true with these
                  members (as given: a test may leave one out or give an empty list)
     GET  /__sim/network  {"calls": [{"call": ..., "params": {...}}, ...], "ethernet": [...],
-                          "bond": [...], "gateways": {...}, "ipv6": {...}, "auth": {...}}
+                          "bond": [...], "gateways": {...}, "ipv6": {...}, "auth": {...},
+                          "certs": {ifname: {upload type: {"filename", "size"}}}}
+                 (a call's params are as they arrived: encrypted members stay cipher text)
 """
 
 import asyncio
+import base64
 import copy
 import ipaddress
 import json
+import time
 
 from aiohttp import web
 
 import vsim
+from vsim.handlers.webapi_path import CIPHER_KEY, decrypt_block
 
 KEY = "network_settings"
 RT_KEY = "_network_settings_runtime"
 FAILED = 117
 CALLS = ("ethernet", "bond", "ethernet_set", "bond_set", "order_get", "order_set", "ipv6_get", "ipv6_set", "auth_get",
-         "auth_set", "package", "router_get", "router_set")
+         "auth_set", "auth_test", "cert_upload", "cert_delete", "package", "router_get", "router_set")
 SILENT_S = 3600
 PAGE_DEFAULTS = {"ipv6": {"type": "auto", "ip": "", "prefix_length": 64, "router": "", "dns": "",
-                          "is_default_gateway": False}, "auth": {"enable": False, "eap": "md5"}}
+                          "is_default_gateway": False},
+                 "auth": {"enable": False, "eap": "", "phase2": "", "identity": "", "anonymous_identity": "",
+                          "password": "", "key_password": "", "status": "", "user_cert_update_time": "",
+                          "key_update_time": "", "ca_cert_update_time": ""}}
+AUTH_METHODS = ("", "auto", "peap", "ttls", "tls")
+AUTH_INNER = ("", "mschapv2", "gtc")
+AUTH_PLAIN = ("enable", "eap", "phase2", "identity", "anonymous_identity")
+AUTH_SECRETS = ("password", "key_password")
+CERT_KINDS = ("user_cert", "key", "ca_cert")
+CERT_MAX_BYTES = 1024 * 1024
+# The fake network's authentication server.
+RADIUS = {"identity": "operator", "password": "eap-secret", "key_password": "key-secret"}
 IPV6_TYPES = ("off", "auto", "static")
 ROUTER_TYPES = ("off", "6in4", "6to4", "native")
 EDITABLE = ("ip", "mask", "gateway", "dns", "use_dhcp", "is_default_gateway", "mtu", "enable_vlan", "vlan_id",
@@ -82,7 +120,7 @@ def runtime(state) -> dict:
     rt = state.get(RT_KEY)
     if rt is None:
         rt = {"ethernet": copy.deepcopy(state[KEY]["ethernet"]), "bond": copy.deepcopy(state[KEY]["bond"]),
-              "gateways": copy.deepcopy(state[KEY]["gateways"]), "ipv6": {}, "auth": {}, "fail": {}, "calls": [],
+              "gateways": copy.deepcopy(state[KEY]["gateways"]), "ipv6": {}, "auth": {}, "certs": {}, "fail": {}, "calls": [],
               "redirect": None, "package": {"starting": 0, "silent": []},
               "router": {"type": "off", "config": {"wan": ""}, "is_default_gateway": False}}
         state[RT_KEY] = rt
@@ -326,6 +364,46 @@ async def router_set(ctx):
     return ctx.ok()
 
 
+def _auth_changes(ctx):
+    """The members of a "set" or "test": the plain ones given and the two passwords from the
+    encrypted block; None when a member is of another type or an unknown method."""
+    changes = {}
+    for key in AUTH_PLAIN:
+        value = ctx.param(key)
+        if value is None:
+            continue
+        if type(value) is not type(PAGE_DEFAULTS["auth"][key]):
+            return None
+        changes[key] = value
+    if changes.get("eap", "") not in AUTH_METHODS or changes.get("phase2", "") not in AUTH_INNER:
+        return None
+    block = decrypt_block(ctx.param(CIPHER_KEY)) or {}
+    for key in AUTH_SECRETS:
+        if key in block:
+            try:  # parameters travel JSON-encoded, inside the block too
+                value = json.loads(block[key])
+            except (TypeError, ValueError):
+                value = block[key]
+            if not isinstance(value, str):
+                return None
+            changes[key] = value
+    return changes
+
+
+def _auth_status(record):
+    """The status the port reaches with a record."""
+    if not record["enable"]:
+        return ""
+    eap = record["eap"] or "auto"
+    if eap == "tls":
+        held = all(record[kind + "_update_time"] for kind in CERT_KINDS)
+        ok = held and record["identity"] != "" and record["key_password"] == RADIUS["key_password"]
+    else:
+        ok = record["identity"] == RADIUS["identity"] and record["password"] == RADIUS["password"]
+        ok = ok and (eap == "auto" or record["phase2"] != "")
+    return "authenticated" if ok else "unauthenticated"
+
+
 @vsim.api("BORV.Core.Network.Authentication", "get")
 async def auth_get(ctx):
     return _page_get(ctx, "auth")
@@ -333,7 +411,75 @@ async def auth_get(ctx):
 
 @vsim.api("BORV.Core.Network.Authentication", "set")
 async def auth_set(ctx):
-    return _page_set(ctx, "auth")
+    failed = _begin(ctx, "auth_set")
+    if failed:
+        return failed
+    record = _page_record(ctx, "auth")
+    changes = _auth_changes(ctx)
+    if record is None or changes is None:
+        return ctx.fail(101)
+    record.update(changes)
+    record["status"] = _auth_status(record)
+    return ctx.ok(record["status"])
+
+
+@vsim.api("BORV.Core.Network.Authentication", "test")
+async def auth_test(ctx):
+    failed = _begin(ctx, "auth_test")
+    if failed:
+        return failed
+    record = _page_record(ctx, "auth")
+    changes = _auth_changes(ctx)
+    if record is None or changes is None:
+        return ctx.fail(101)
+    return ctx.ok(_auth_status(dict(record, **changes)))
+
+
+def _cert_kind(ctx, call):
+    """(failure reply, record, upload type) of a certificate call."""
+    failed = _begin(ctx, call)
+    if failed:
+        return failed, None, None
+    record = _page_record(ctx, "auth")
+    kind = ctx.param("upload_type")
+    if record is None or kind not in CERT_KINDS:
+        return ctx.fail(101), None, None
+    return None, record, kind
+
+
+@vsim.api("BORV.Core.Network.Authentication.Cert", "upload")
+async def cert_upload(ctx):
+    failed, record, kind = _cert_kind(ctx, "cert_upload")
+    if failed:
+        return failed
+    part = ctx.param(kind)
+    if not isinstance(part, dict) or not isinstance(part.get("data_base64"), str):
+        return ctx.fail(101)
+    data = base64.b64decode(part["data_base64"])
+    try:
+        text = data.decode("utf-8")
+    except UnicodeDecodeError:
+        text = None
+    if len(data) > CERT_MAX_BYTES or text is None:
+        return ctx.fail(5516)
+    if kind == "key" and not ("-----BEGIN" in text and "PRIVATE KEY-----" in text):
+        return ctx.fail(5511)
+    if kind != "key" and "-----BEGIN CERTIFICATE-----" not in text:
+        return ctx.fail(5510)
+    record[kind + "_update_time"] = time.strftime("%Y/%m/%d %H:%M:%S", time.localtime())
+    certs = runtime(ctx.state)["certs"].setdefault(ctx.param("ifname"), {})
+    certs[kind] = {"filename": part.get("filename"), "size": len(data)}
+    return ctx.ok()
+
+
+@vsim.api("BORV.Core.Network.Authentication.Cert", "delete")
+async def cert_delete(ctx):
+    failed, record, kind = _cert_kind(ctx, "cert_delete")
+    if failed:
+        return failed
+    record[kind + "_update_time"] = ""
+    runtime(ctx.state)["certs"].get(ctx.param("ifname"), {}).pop(kind, None)
+    return ctx.ok()
 
 
 def _int(value, default):
@@ -345,6 +491,7 @@ async def _ctl_get(request):
     return web.json_response({"success": True, "data": {"calls": rt["calls"], "ethernet": rt["ethernet"],
                                                         "bond": rt["bond"], "gateways": rt["gateways"],
                                                         "ipv6": rt["ipv6"], "auth": rt["auth"],
+                                                        "certs": rt["certs"],
                                                         "router": rt["router"]}})
 
 

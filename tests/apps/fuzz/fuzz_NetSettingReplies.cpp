@@ -3,9 +3,11 @@
 // into a model twice (the second time in place), their texts as the row painter reads them, and
 // the value as a service-order reply, as a save's reply (a move to new addresses bounded, and
 // followed only with an address and a port), and as the interface editor's IPv6 and 802.1X "get"
-// replies, as the recording package's status and, for a move, the addresses the client would
-// follow for a saved fixed address. Whatever the records hold, rows, members, addresses and
-// texts stay within their bounds and every row has a display name and a link text.
+// replies (the 802.1X one also as the settings an upload reads back, and its "status" as a test's
+// answer), as a refused certificate call, as the recording package's status and, for a move, the
+// addresses the client would follow for a saved fixed address. Whatever the records hold, rows,
+// members, addresses and texts stay within their bounds, every row has a display name and a link
+// text, and every 802.1X status is one the status table gives.
 #include <QApplication>
 #include <QStandardItemModel>
 
@@ -15,8 +17,9 @@
 #include "apps/system/NetAddressMove.h"
 #include "apps/system/NetInterfaceInfo.h"
 #include "apps/system/NetworkListDelegate.h"
-#include "apps/system/standin/NetEditAuth.h"
+#include "apps/system/NetEditAuth.h"
 #include "apps/system/NetEditIPv6.h"
+#include "apps/system/DisplayField.h"
 #include "apps/system/NetSettingHelper.h"
 #include "widget/BorvLineEdit.h"
 #include "common/FuzzSupport.h"
@@ -106,5 +109,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     auth->ApplyReply(value);
     Require(!auth->IsDirty());
+    const QMap<NetEditAuth::FormEntry, QVariant> entries = NetEditAuth::GetEntryDataFromJson(value);
+    Require(entries.size() == NetEditAuth::AUTH_ENTRY_COUNT);
+    for (auto it = entries.cbegin(); it != entries.cend(); ++it)
+        Require(it.value().toString().size() <= NetEditAuth::kMaxText);
+    Require(!entries.value(NetEditAuth::AUTH_ENTRY_EAP).toString().isEmpty());
+    // The status text is one of the five the table gives.
+    const QString status = entries.value(NetEditAuth::AUTH_ENTRY_STATUS).toString();
+    const QString shown = GetTransferStatus(status);
+    Require(shown == GetTransferStatus(QStringLiteral("authenticated")) ||
+            shown == GetTransferStatus(QStringLiteral("authenticating")) ||
+            shown == GetTransferStatus(QStringLiteral("unauthenticated")) || shown == GetTransferStatus(QString()) ||
+            shown == GetTransferStatus(QStringLiteral("other")));
+    for (NetEditAuth::FormEntry entry :
+         {NetEditAuth::AUTH_ENTRY_USER_CERT, NetEditAuth::AUTH_ENTRY_KEY, NetEditAuth::AUTH_ENTRY_CA_CERT})
+        Require(auth->GetCertField(entry)->GetData().isValid() == !entries.value(entry).toString().isEmpty());
+    auth->SlotUploadDone(value);
+    Require(auth->GetWebApiSetParam().size() == 8);
+    SysNetwork::GetErrorStr(value);
     return 0;
 }
