@@ -7,8 +7,10 @@
 // a failed load) and the network tab's interface rows (a bond with its members first, a lost
 // link, a link without a speed; collapsed and expanded) and its failed load, the service-order
 // window for IPv4 and for IPv6, and the interface editor with its three pages and with the IPv4
-// page alone (a helper editing the basic settings only). The replies are the simulator's
-// (sim/data/system.json, sim/data/network_settings.json).
+// page alone (a helper editing the basic settings only); the time tab per mode, masked and
+// failed, the 802.1X page per method with each status (certificates held and not), and the
+// certificate upload window with a file chosen and with a refusal. The replies are the
+// simulator's (sim/data/system.json, sim/data/network_settings.json).
 
 #include <QFile>
 #include <QLabel>
@@ -31,6 +33,8 @@
 #include "apps/system/SysTimeWidget.h"
 #include "widget/BorvLoadingMask.h"
 #include "apps/system/NetEditIPv6.h"
+#include "apps/system/NetEditAuth.h"
+#include "apps/system/AuthUploadWin.h"
 #include "apps/system/NetworkIPv4.h"
 #include "apps/system/NetSettingHelper.h"
 #include "core/VTRYJson.h"
@@ -371,7 +375,7 @@ QWidget *NetworkTabs(QWidget *parent)
 QWidget *TimeAndAuthentication(QWidget *parent)
 {
     auto *page = new QWidget(parent);
-    page->setMinimumSize(1340, 1540);
+    page->setMinimumSize(1340, 3090);
     const QSize tabSize(650, 480);
     int slot = 0;
     auto place = [page, tabSize, &slot](const QString &caption) {
@@ -404,6 +408,51 @@ QWidget *TimeAndAuthentication(QWidget *parent)
     time(QStringLiteral("Time: the first load refused"))
         ->ApplyTimeInfo(false, Parsed(R"({"success":false,"error":{"code":105}})"), false);
     time(QStringLiteral("Time: a reply that cannot be read"))->ApplyTimeInfo(true, Parsed(R"({"data":[]})"), false);
+
+    struct Method
+    {
+        const char *caption;
+        const char *reply;
+    };
+    const Method methods[] = {
+        {"802.1X: off (the rows read-only, the certificate links usable)", R"({"enable":false,"eap":""})"},
+        {"802.1X: Auto, authenticated",
+         R"({"enable":true,"eap":"auto","identity":"operator","password":"secret","status":"authenticated"})"},
+        {"802.1X: PEAP, authentication failed",
+         R"({"enable":true,"eap":"peap","phase2":"mschapv2","identity":"operator","password":"secret",
+             "anonymous_identity":"anonymous","status":"unauthenticated","ca_cert_update_time":"2026/12/02 11:00:00"})"},
+        {"802.1X: TTLS with GTC, authenticating",
+         R"({"enable":true,"eap":"ttls","phase2":"gtc","identity":"operator","anonymous_identity":"anonymous",
+             "status":"authenticating"})"},
+        {"802.1X: TLS, all three files held, an unknown status",
+         R"({"enable":true,"eap":"tls","identity":"device","key_password":"secret","status":"held",
+             "user_cert_update_time":"2026/12/01 10:00:00","key_update_time":"2026/12/01 10:00:05",
+             "ca_cert_update_time":"2026/12/02 11:00:00"})"},
+    };
+    for (const Method &method : methods) {
+        auto *tab = InTabs<NetEditAuth>(page, StrTable::LoadStr(StrTable::system_auth_8021x),
+                                        place(QString::fromUtf8(method.caption)), [](QWidget *tabParent) {
+                                            return new NetEditAuth(tabParent, Interface(false), nullptr);
+                                        });
+        tab->ApplyReply(Parsed(method.reply));
+    }
+    // The upload window with a file chosen, and after a refusal.
+    const QRect at = place(QStringLiteral("Import file: a CA certificate chosen; below, a file refused"));
+    auto *chosen = new AuthUploadWin(nullptr, QStringLiteral("eth0"), QStringLiteral("ca_cert"));
+    chosen->setParent(page);
+    chosen->setAttribute(Qt::WA_DeleteOnClose, false);
+    chosen->SlotFileSelected(QStringLiteral("/home/operator/certificates/radius-ca.pem"));
+    chosen->move(at.topLeft());
+    chosen->setVisible(true);
+    auto *refused = new AuthUploadWin(nullptr, QStringLiteral("eth0"), QStringLiteral("key"));
+    refused->setParent(page);
+    refused->setAttribute(Qt::WA_DeleteOnClose, false);
+    refused->SlotFileSelected(QStringLiteral("/home/operator/certificates/photo.jpg"));
+    refused->move(at.topLeft() + QPoint(0, chosen->height() + 20));
+    refused->setVisible(true);
+    QMetaObject::invokeMethod(refused, "SlotShowWarning",
+                              Q_ARG(QString, AuthUploadWin::RefusalText(true, QByteArray(int(AuthUploadWin::kMaxFileBytes) + 1, 'x'))),
+                              Q_ARG(int, 0));
     return page;
 }
 
