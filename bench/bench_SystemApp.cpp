@@ -23,6 +23,12 @@
 //    bare QLabel::setText of the same text;
 //  - looking up the text and colour of every volume status key beside a bare
 //    QHash<QString, int> lookup of the same keys;
+//  - the GUI-thread steps of switching from the information tab to the time tab (its settings
+//    reply applied) and to the interface editor's 802.1X page (its settings reply applied), and
+//    of a click on the 802.1X page's method (PEAP to TLS and back, the rows shown again), each
+//    reported as its longest step ("longest_ms") beside the same bare QTabWidget switch;
+//  - opening the certificate upload window to its first paint, as its longest GUI-thread step,
+//    beside a bare BorvBaseWindow opening a form of as many fields (BenchFirstPaint's reference);
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
@@ -47,6 +53,9 @@
 #include "apps/system/NetworkEditWindow.h"
 #include "apps/system/SysFirmwareWidget.h"
 #include "apps/system/NetEditIPv6.h"
+#include "apps/system/NetEditAuth.h"
+#include "apps/system/AuthUploadWin.h"
+#include "widget/BorvComboBox.h"
 #include "apps/system/NetworkIPv4.h"
 #include "apps/system/BroadcastAddrValidator.h"
 #include "apps/system/GatewayAddrValidator.h"
@@ -713,6 +722,130 @@ void BM_OpenEditorReference(benchmark::State &state)
 }
 BENCHMARK(BM_OpenEditorReference)->Unit(benchmark::kMillisecond)->Iterations(20);
 
+class TimePage : public SysTimeWidget
+{
+public:
+    explicit TimePage(QWidget *parent) : SysTimeWidget(parent) { BuildUi(); }
+};
+
+void BM_SwitchToTime(benchmark::State &state)
+{
+    Json::Value reply;
+    VTRYJson::Parse(R"([{"data":{"zonedata":[{"display":"(GMT) London","value":"London"},
+        {"display":"(GMT+01:00) Amsterdam","value":"Amsterdam"}]}},
+        {"data":{"date":"2026/4/30","hour":21,"minute":15,"second":30,"server":"time.example.net",
+        "enable_ntp":"ntp","timezone":"London"}}])",
+                    reply);
+    SwitchTo<TimePage>(state, [&reply](TimePage *page) {
+        page->ApplyTimeInfo(true, reply, false);
+        return page;
+    });
+}
+BENCHMARK(BM_SwitchToTime)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+NetInterfaceInfo AuthInterface()
+{
+    NetInterfaceInfo info;
+    info.strIfName = QStringLiteral("eth0");
+    return info;
+}
+
+class AuthPage : public NetEditAuth
+{
+public:
+    explicit AuthPage(QWidget *parent) : NetEditAuth(parent, AuthInterface(), nullptr) {}
+};
+
+const char kAuthReply[] = R"({"enable":true,"eap":"peap","phase2":"mschapv2","identity":"operator",
+    "password":"secret","anonymous_identity":"anonymous","status":"authenticated",
+    "ca_cert_update_time":"2026/12/02 11:00:00"})";
+
+void BM_SwitchToAuth(benchmark::State &state)
+{
+    Json::Value reply;
+    VTRYJson::Parse(kAuthReply, reply);
+    SwitchTo<AuthPage>(state, [&reply](AuthPage *page) {
+        page->ApplyReply(reply);
+        return page;
+    });
+}
+BENCHMARK(BM_SwitchToAuth)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// A click on the method: the combo box's change and the page painted with its new rows.
+void BM_AuthMethodClick(benchmark::State &state)
+{
+    Json::Value reply;
+    VTRYJson::Parse(kAuthReply, reply);
+    BorvTabWidget tabs;
+    auto *page = new AuthPage(tabs.GetTabWidgetContent());
+    tabs.AddTab(page, QStringLiteral("802.1X"));
+    tabs.resize(790, 500);
+    page->ApplyReply(reply);
+    tabs.show();
+    QCoreApplication::processEvents();
+    BorvComboBox *methods = page->GetEapCombo();
+    double longest = 0;
+    int turn = 0;
+    for (auto _ : state) {
+        FirstPaintFilter painted;
+        page->installEventFilter(&painted);
+        QElapsedTimer click;
+        click.start();
+        methods->setCurrentIndex(methods->findData(QString::fromLatin1(turn++ % 2 ? "peap" : "tls")));
+        const double clickMs = click.nsecsElapsed() / 1e6;
+        double stepMs = 0;
+        double totalMs = 0;
+        RunSteps([&painted] { return painted.painted; }, &stepMs, &totalMs);
+        longest = std::max({longest, stepMs, clickMs});
+        page->removeEventFilter(&painted);
+    }
+    state.counters["longest_ms"] = longest;
+}
+BENCHMARK(BM_AuthMethodClick)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+FieldCounts g_uploadFields;
+
+void BM_OpenUploadWindow(benchmark::State &state)
+{
+    EnsureDialog();
+    double longest = 0;
+    for (auto _ : state) {
+        QElapsedTimer click;
+        click.start();
+        auto *window = new AuthUploadWin(nullptr, QStringLiteral("eth0"), QStringLiteral("ca_cert"));
+        FirstPaintFilter painted;
+        window->GetContent()->installEventFilter(&painted);
+        window->show();
+        const double clickMs = click.nsecsElapsed() / 1e6;
+        double stepMs = 0;
+        double totalMs = 0;
+        RunSteps([&painted] { return painted.painted; }, &stepMs, &totalMs);
+        longest = std::max({longest, stepMs, clickMs});
+        if (g_uploadFields.labels == 0)
+            g_uploadFields = CountFields(window);
+        window->GetContent()->removeEventFilter(&painted);
+        delete window;
+    }
+    state.counters["longest_ms"] = longest;
+}
+BENCHMARK(BM_OpenUploadWindow)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_OpenUploadReference(benchmark::State &state)
+{
+    double longest = 0;
+    int failures = 0;
+    for (auto _ : state) {
+        bool timedOut = false;
+        LongestStep step;
+        OpenBareFormWindow(g_uploadFields, &timedOut, &step);
+        failures += timedOut ? 1 : 0;
+        longest = std::max(longest, step.ms);
+    }
+    state.counters["longest_ms"] = longest;
+    state.counters["failures"] = failures;
+}
+BENCHMARK(BM_OpenUploadReference)->Unit(benchmark::kMillisecond)->Iterations(20);
+
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -729,7 +862,11 @@ int main(int argc, char **argv)
                                  {"BM_NetworkRefresh", "BM_NetworkRefreshReference"},
                                  {"BM_SwitchToNetwork/iterations:20", "BM_SwitchReference/iterations:20"},
                                  {"BM_SwitchToFirmware/iterations:20", "BM_SwitchReference/iterations:20"},
-                                 {"BM_OpenNetworkEditor/iterations:20", "BM_OpenEditorReference/iterations:20"}});
+                                 {"BM_OpenNetworkEditor/iterations:20", "BM_OpenEditorReference/iterations:20"},
+                                 {"BM_SwitchToTime/iterations:20", "BM_SwitchReference/iterations:20"},
+                                 {"BM_SwitchToAuth/iterations:20", "BM_SwitchReference/iterations:20"},
+                                 {"BM_AuthMethodClick/iterations:20", "BM_SwitchReference/iterations:20"},
+                                 {"BM_OpenUploadWindow/iterations:20", "BM_OpenUploadReference/iterations:20"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     BorvScreenMaskMgr::FreeInstance();
