@@ -447,12 +447,10 @@ QWidget *TimeAndAuthentication(QWidget *parent)
     auto *refused = new AuthUploadWin(nullptr, QStringLiteral("eth0"), QStringLiteral("key"));
     refused->setParent(page);
     refused->setAttribute(Qt::WA_DeleteOnClose, false);
-    refused->SlotFileSelected(QStringLiteral("/home/operator/certificates/photo.jpg"));
+    refused->SlotFileSelected(QStringLiteral("/nonexistent/certificates/radius-ca.pem"));
     refused->move(at.topLeft() + QPoint(0, chosen->height() + 20));
     refused->setVisible(true);
-    QMetaObject::invokeMethod(refused, "SlotShowWarning",
-                              Q_ARG(QString, AuthUploadWin::RefusalText(true, QByteArray(int(AuthUploadWin::kMaxFileBytes) + 1, 'x'))),
-                              Q_ARG(int, 0));
+    refused->SlotOkClicked();
     return page;
 }
 

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGridLayout>
+#include <QLabel>
 #include <QHttpMultiPart>
 
 #include "apps/system/NetEditAuth.h"
@@ -50,6 +51,13 @@ AuthUploadWin::AuthUploadWin(NetSettingHelper *helper, const QString &ifname, QS
     grid->addWidget(m_kindLabel, 0, 0);
     grid->addWidget(m_pathEdit, 0, 1);
     grid->addWidget(m_fileBtn, 0, 2);
+    m_refusalLabel = new QLabel(content);
+    m_refusalLabel->setObjectName(QStringLiteral("UploadRefusal"));
+    m_refusalLabel->setTextFormat(Qt::RichText);
+    m_refusalLabel->setWordWrap(true);
+    m_refusalLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_refusalLabel->hide();
+    grid->addWidget(m_refusalLabel, 1, 0, 1, 4);
     grid->setRowStretch(1, 1);
     grid->setColumnStretch(3, 1);
 
@@ -116,6 +124,15 @@ void AuthUploadWin::SlotFileSelected(const QString &strPath)
 {
     m_filePath = strPath;
     m_pathEdit->setText(strPath.mid(strPath.lastIndexOf(QLatin1Char('/')) + 1));
+    ShowRefusal(QString());
+}
+
+void AuthUploadWin::ShowRefusal(const QString &text)
+{
+    m_refusal = text;
+    const QString colour = GetSkinInstance()->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::STATUS_TEXT_RED_COLOR);
+    m_refusalLabel->setText(QStringLiteral("<span style=\"color: %1;\">%2</span>").arg(colour, text.toHtmlEscaped()));
+    m_refusalLabel->setVisible(!text.isEmpty());
 }
 
 void AuthUploadWin::SlotLoadingMask(bool blMask)
@@ -153,9 +170,10 @@ void AuthUploadWin::SlotOkClicked()
             VTRY_LOG(LOG_CATEG_SYSTEM, LOG_LEVEL_ERROR, "Can not open patch[%s]",
                          qUtf8Printable(m_filePath));
         }
-        SlotShowWarning(refusal, kWarningMs);
+        ShowRefusal(refusal);
         return;
     }
+    ShowRefusal(QString());
     SlotMask(false);
     SlotShowStatus(STATUS_UPLOADING);
     QHttpMultiPart *body = MakeBody(m_ifname, m_uploadType, QFileInfo(m_filePath).fileName(), content);
@@ -182,7 +200,8 @@ void AuthUploadWin::UploadFileBack(bool ok, const Json::Value &data, const Json:
         return;
     }
     SlotUnmask();
-    SlotShowWarning(SysNetwork::GetErrorStr(data), kWarningMs);
+    SlotClearStatus();
+    ShowRefusal(SysNetwork::GetErrorStr(data));
 }
 
 void AuthUploadWin::SendGetWebapi()

@@ -10,8 +10,9 @@
 //
 // A successful upload reads the settings again ("get") and hands that reply to the page
 // (SigUploadDone) before the window closes, whatever that read gives. A refused upload shows
-// the certificate error text of the reply (SysNetwork::GetErrorStr) for 5000 ms and keeps the
-// window open with the same file. Closing the window aborts a request still running. Deletes
+// the certificate error text of the reply (SysNetwork::GetErrorStr) and keeps the window open
+// with the same file. A refusal shows under the file row, wrapped, so that the longest of the
+// server's texts shows whole in the small window; choosing another file or OK clears it. Closing the window aborts a request still running. Deletes
 // itself when closed. GUI thread only.
 
 #include <QByteArray>
@@ -26,6 +27,7 @@ class BorvElideLabel;
 class BorvFileButton;
 class BorvLineEdit;
 class Destructible;
+class QLabel;
 class NetSettingHelper;
 class QHttpMultiPart;
 
@@ -35,7 +37,6 @@ class AuthUploadWin : public BorvWindow
 public:
     // A certificate or key is a few kilobytes, a chain some dozens; a file far larger is neither.
     static constexpr qint64 kMaxFileBytes = 1024LL * 1024;
-    static constexpr int kWarningMs = 5000;
 
     AuthUploadWin(NetSettingHelper *helper, const QString &ifname, QString uploadType);
     ~AuthUploadWin() override;
@@ -55,6 +56,9 @@ public:
     BorvLineEdit *GetPathEdit() const { return m_pathEdit; }
     BorvFileButton *GetFileButton() const { return m_fileBtn; }
     BorvElideLabel *GetKindLabel() const { return m_kindLabel; }
+    // The refusal shown, as plain text (empty: none).
+    QString GetRefusal() const { return m_refusal; }
+    QLabel *GetRefusalLabel() const { return m_refusalLabel; }
     bool IsUploading() const { return m_reqId >= 0; }
 
 signals:
@@ -71,6 +75,7 @@ private:
              void (AuthUploadWin::*handler)(bool, const Json::Value &, const Json::Value &,
                                             QSharedPointer<Destructible>));
     void SendGetWebapi();
+    void ShowRefusal(const QString &text);
     void UploadFileBack(bool ok, const Json::Value &data, const Json::Value &params,
                         QSharedPointer<Destructible> owner);
     void AuthGetCallBack(bool ok, const Json::Value &data, const Json::Value &params,
@@ -82,6 +87,8 @@ private:
     BorvElideLabel *m_kindLabel = nullptr;
     BorvLineEdit *m_pathEdit = nullptr;
     BorvFileButton *m_fileBtn = nullptr;
+    QLabel *m_refusalLabel = nullptr;
+    QString m_refusal;
     QString m_filePath;
     int m_reqId = -1;
 };

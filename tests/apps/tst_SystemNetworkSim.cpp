@@ -1373,7 +1373,8 @@ void tst_SystemNetworkSim::authCertificates()
         QVERIFY(window);
         QCOMPARE(window->GetPathEdit()->text(), QFileInfo(refused.first).fileName());
         QTest::mouseClick(window->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
-        QTRY_COMPARE_WITH_TIMEOUT(StatusText(window), refused.second, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(window->GetRefusal(), refused.second, kWaitMs);
+        QVERIFY(window->GetRefusalLabel()->isVisible());
         QVERIFY(!window->IsUploading() && !window->IsMasking());
         QCOMPARE(ListCalls("cert_upload"), uploads + (refused.first == wrong ? 1 : 0));
         window->close();
