@@ -1255,6 +1255,9 @@ void tst_SystemNetworkSim::authSetTestedAndReopened()
     QVERIFY2(StatusText(editor).startsWith(QStringLiteral("Anonymous identity: ")), qPrintable(StatusText(editor)));
     QVERIFY(!editor->IsSaving());
     QCOMPARE(ListCalls("auth_set"), 0);
+    // Nor is the page left while the field is invalid.
+    editor->GetTabs()->SetCurrentWidget(editor->GetIPv4Page());
+    QCOMPARE(editor->GetTabs()->currentWidget(), static_cast<QWidget *>(page));
     anonymous->setText(QStringLiteral("anon"));
     // A wrong password fails the test; the right one passes. Neither is kept.
     const std::pair<const char *, const char *> tries[] = {{"wrong-secret", "Authentication failed."},
