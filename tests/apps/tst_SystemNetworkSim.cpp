@@ -163,6 +163,7 @@ private slots:
     void windowsFitTheDesktop();
     void authSetTestedAndReopened();
     void authCertificates();
+    void authFailedLoad();
 
 private:
     void SetUpDesktop(const QRect &screen, int taskbarHeight);
@@ -1409,6 +1410,22 @@ void tst_SystemNetworkSim::authCertificates()
     QCOMPARE(m_sim.Control("GET", QStringLiteral("/__sim/network"))["data"]["auth"]["eth0"]["ca_cert_update_time"]
                  .asString(),
              std::string());
+}
+
+// A refused load says why in the editor and leaves the defaults of a page never set.
+void tst_SystemNetworkSim::authFailedLoad()
+{
+    SysNetworkWidget *tab = OpenNetwork();
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    Control(R"({"fail": "auth_get", "code": 105})");
+    NetworkEditWindow *editor = OpenEditor(tab, 1);
+    QVERIFY(editor);
+    QTRY_VERIFY_WITH_TIMEOUT(!StatusText(editor).isEmpty(), kWaitMs);
+    NetEditAuth *page = editor->GetAuthPage();
+    QVERIFY(!page->GetEnableBox()->isChecked());
+    QCOMPARE(page->GetData(NetEditAuth::AUTH_ENTRY_EAP).toString(), QString("auto"));
+    QCOMPARE(Plain(page->GetStatusField()->text()), QString("Disabled"));
+    QVERIFY(!editor->GetTabs()->IsDirty());
 }
 
 QTEST_MAIN(tst_SystemNetworkSim)
