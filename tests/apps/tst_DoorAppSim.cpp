@@ -59,6 +59,7 @@
 #include "widget/BorvButton.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvConditionBar.h"
+#include "widget/BorvFilterButton.h"
 #include "widget/BorvFilterTextBar.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvLineEdit.h"
@@ -346,6 +347,22 @@ void tst_DoorAppSim::appOpensFromTheMenuOnItsCardholders()
     QCOMPARE(m_app->GetTabs()->tabText(0), QStringLiteral("Cardholders"));
     QCOMPARE(m_app->GetTabs()->tabText(1), QStringLiteral("Access Rule"));
     QTRY_VERIFY_WITH_TIMEOUT(Idle() && Cardholders()->GetModel()->rowCount() == 8, kWaitMs);
+    // Only what shows is built: no access-rule tab, no search panel until its button is checked.
+    // (The panel floats as a child of the main dialog.)
+    auto panels = [] {
+        int count = 0;
+        for (QWidget *widget : QApplication::allWidgets()) {
+            count += qobject_cast<DoorCardholderFilter *>(widget) ? 1 : 0;
+        }
+        return count;
+    };
+    QVERIFY(!m_app->findChild<DoorAccessRuleListTab *>());
+    QCOMPARE(panels(), 0);
+    Cardholders()->GetSearchButton()->setChecked(true);
+    QCOMPARE(panels(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(Cardholders()->GetFilter()->isVisible(), kWaitMs);
+    Cardholders()->GetSearchButton()->setChecked(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!Cardholders()->GetFilter()->isVisible(), kWaitMs);
     // The first entry is all statuses, the counts as the server gave them, first names ascending.
     QCOMPARE(Cardholders()->GetCategory()->GetTotalCount(), 8);
     QCOMPARE(Names(Cardholders()->GetModel()).first(), QStringLiteral("Ann Lee"));
