@@ -77,6 +77,7 @@ QWidget *Cell(QWidget *parent, const QString &title, QWidget *content, QSize siz
     column->addWidget(caption);
     content->setParent(cell, Qt::Widget);
     content->setFixedSize(size);
+    content->show();
     column->addWidget(content);
     column->addStretch(1);
     return cell;
@@ -151,13 +152,20 @@ QWidget *EditorPage(QWidget *parent)
 
     auto *editor = new DoorCardholderEditor;
     editor->setAttribute(Qt::WA_DeleteOnClose, false);
+    editor->GetInfoPage()->SetData(Ann());
+    editor->SetTitle(StrTable::LoadStr(StrTable::axis_access_controller_edit_card_holder) + QStringLiteral(" - Ann Lee"));
     grid->addWidget(Cell(page, QStringLiteral("Editor, Information"), editor,
                          QSize(DoorCardholderEditor::kWidth, DoorCardholderEditor::kHeight)),
                     5, 0);
     auto *boxes = new QWidget(page);
     auto *column = new QVBoxLayout(boxes);
-    column->addWidget(Message(StrTable::LoadStr(StrTable::axis_access_controller_duplicate_card_info)));
-    column->addWidget(Message(StrTable::LoadStr(StrTable::axis_access_controller_conn_err_msg)));
+    for (const StrTable::StringID text :
+         {StrTable::axis_access_controller_duplicate_card_info, StrTable::axis_access_controller_conn_err_msg}) {
+        QWidget *box = Message(StrTable::LoadStr(text));
+        box->setParent(boxes, Qt::Widget);
+        column->addWidget(box);
+        box->show();
+    }
     grid->addWidget(Cell(page, QStringLiteral("Save refused: 519, 415"), boxes, QSize(660, 420)), 5, 1);
     grid->setRowStretch(6, 1);
     return page;
