@@ -12,7 +12,8 @@
 // lists the cameras too).
 // The door-access window's own clicks, the window open on the simulator's 60 made cardholders:
 // block (with its Yes), unblock, a sort field, a keyword search and its chip closed, delete (with
-// its Yes) and retrieval from the controllers (the question's Yes, the job followed to its end),
+// its Yes), retrieval from the controllers (the question's Yes, the job followed to its end) and
+// the cardholder editor (opened, a change saved, its two later tabs shown, closed),
 // each from the click through its replies until the window is quiet for 300 ms; the longest
 // GUI-thread step of each (a click and a Yes are steps too), beside the bare window's longest
 // step of its whole load (a request sent and its reply listed).
@@ -33,6 +34,8 @@
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
 #include "apps/AppRegistrar.h"
+#include "apps/door/CardholderTab/DoorCardholderEditInfo.h"
+#include "apps/door/CardholderTab/DoorCardholderEditor.h"
 #include "apps/door/CardholderTab/DoorCardholderFilter.h"
 #include "apps/door/CardholderTab/DoorCardholderListTab.h"
 #include "apps/door/DoorAppWidget.h"
@@ -57,6 +60,7 @@
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvTabWidget.h"
 #include "widget/BorvTickButton.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/testsupport/FakeMainDialog.h"
@@ -352,6 +356,27 @@ void DoorClick(benchmark::State &state, const std::string &click)
             MakeCardholders(60);
             tab->SlotRefresh();
             RunUntilSettled();
+        } else if (click == "edit") {
+            // The editor opened on the first row (its store and page loaded), a field changed,
+            // Save (its reply, the list reloaded), the Credentials and Access Rule tabs (built
+            // when first shown, their requests answered), Close.
+            SelectRow(tab, 0);
+            round.longest = TimedClick([tab] { tab->GetEditEntry()->click(); });
+            DoorCardholderEditor *editor = tab->GetEditor();
+            if (!editor) {
+                ++failures;
+                continue;
+            }
+            editor->GetInfoPage()->GetExtensionField()->setText(QString::number(200 + rounds.size()));
+            round.longest = Longer(round.longest, TimedClick([editor] { editor->GetButton(BOTTOM_BTN_SAVE)->click(); }));
+            round.longest = Longer(round.longest, TimedClick([editor] {
+                editor->GetTabs()->setCurrentIndex(DoorCardholderEditor::kCredentialTab);
+            }));
+            round.longest = Longer(round.longest, TimedClick([editor] {
+                editor->GetTabs()->setCurrentIndex(DoorCardholderEditor::kRuleTab);
+            }));
+            round.longest = Longer(round.longest, TimedClick([editor] { editor->GetButton(BOTTOM_BTN_CLOSE)->click(); }));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         } else if (click == "retrieve") {
             round.longest = TimedClick([tab] { tab->GetFromControllersEntry()->click(); });
             // The host's annex controller is disconnected: the tab asks first.
@@ -499,7 +524,7 @@ int main(int argc, char **argv)
         loadSteps.push_back({"  the same in CPU time", name + "/loadStepCpu", "bare/loadStepCpu"});
     }
     std::vector<BenchRatioReporter::FigureRatio> doorClicks;
-    for (const char *click : {"block", "unblock", "sort", "search", "delete", "retrieve"}) {
+    for (const char *click : {"block", "unblock", "sort", "search", "delete", "retrieve", "edit"}) {
         const std::string name = click;
         benchmark::RegisterBenchmark(("DoorClick/" + name).c_str(),
                                      [name](benchmark::State &state) { DoorClick(state, name); })
