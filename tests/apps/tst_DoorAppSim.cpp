@@ -34,6 +34,7 @@
 #include "apps/door/DoorAppWidget.h"
 #include "apps/door/DoorCardholder.h"
 #include "apps/door/standin/DoorWindowStandIn.h"
+#include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "common/WebApiIdle.h"
@@ -152,6 +153,8 @@ private slots:
     void editorServerRefusals();
     void editorPhoto();
     void editorKeepsRulesWhenTheListFails();
+    void editorCredentialPage_data();
+    void editorCredentialPage();
 
 private:
     DoorCardholderEditor *OpenEditor(int row);
@@ -931,6 +934,67 @@ void tst_DoorAppSim::editorKeepsRulesWhenTheListFails()
     QTRY_COMPARE_WITH_TIMEOUT(Saved().size(), 1, kWaitMs);
     QCOMPARE(Saved().last()["acsrule_ids"].asString(), std::string("4,6"));
     QCOMPARE(Saved().last()["acsrule_name_list"].asString(), std::string("Staff hours, Server room"));
+}
+
+void tst_DoorAppSim::editorCredentialPage_data()
+{
+    QTest::addColumn<QString>("lastCard");  // what the reader read last, "fail" for a refusal
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("raw");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("a card read") << R"({"card_num": "770042", "card_raw": "a1b2c3d4"})" << "770042" << "a1b2c3d4"
+                                 << "";
+    QTest::newRow("only the raw data: the number emptied") << R"({"card_num": "", "card_raw": "ab01"})" << ""
+                                                          << "ab01" << "";
+    QTest::newRow("nothing read") << R"({"card_num": "", "card_raw": ""})" << "990011" << "0a0b0c0d"
+                                  << "Unable to retrieve last card scan information.";
+    QTest::newRow("controller not reached") << "fail" << "990011" << "0a0b0c0d"
+                                            << "Failed to connect to the access controller";
+}
+
+void tst_DoorAppSim::editorCredentialPage()
+{
+    QFETCH(QString, lastCard);
+    QFETCH(QString, number);
+    QFETCH(QString, raw);
+    QFETCH(QString, box);
+    SignIn("admin", false);
+    QVERIFY(!QTest::currentTestFailed());
+    Json::Value control;
+    if (lastCard == "fail") {
+        control["fail"] = "RetrieveLastCard";
+        control["code"] = 415;
+    } else {
+        control["last_card"] = TestSupport::ParseJsonOk(lastCard);
+    }
+    QVERIFY(Control(control));
+    QVERIFY(Open(0));
+    // Ann: valid until 2026-12-31 23:59:59 UTC, no first day.
+    DoorCardholderEditor *editor = OpenEditor(0);
+    QVERIFY(editor);
+    DoorCardholderEditCredential *page = editor->GetCredentialPage();
+    QTRY_COMPARE_WITH_TIMEOUT(page->GetReaderBox()->count(), 2, kWaitMs);
+    QCOMPARE(page->GetValidUntilField()->GetDate(), QDate(2026, 12, 31));
+    QVERIFY(!page->GetValidFromField()->isEnabled());
+    // A first day moved while its box is off holds no change.
+    page->GetValidFromField()->SetDate(QDate(2026, 6, 1));
+    QVERIFY(!page->IsDirty());
+    page->GetRetrieveButton()->click();
+    if (!box.isEmpty()) {
+        QVERIFY(ClickYes(box));
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(page->GetRawCardField()->text(), raw, kWaitMs);
+    }
+    QCOMPARE(page->GetCardNumberField()->text(), number);
+    QCOMPARE(page->GetRawCardField()->text(), raw);
+    QCOMPARE(page->IsDirty(), box.isEmpty());
+    // Only the facility code left: at least one credential is enough.
+    page->GetPinField()->clear();
+    page->GetCardNumberField()->clear();
+    page->GetRawCardField()->clear();
+    QVERIFY(page->Validate());
+    page->GetFacilityField()->clear();
+    QVERIFY(!page->Validate());
 }
 
 QTEST_MAIN(tst_DoorAppSim)
