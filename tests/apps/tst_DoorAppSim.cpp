@@ -153,6 +153,7 @@ private slots:
     void editorServerRefusals();
     void editorPhoto();
     void editorKeepsRulesWhenTheListFails();
+    void editorDropsDeletedRules();
     void editorCredentialPage_data();
     void editorCredentialPage();
 
@@ -934,6 +935,32 @@ void tst_DoorAppSim::editorKeepsRulesWhenTheListFails()
     QTRY_COMPARE_WITH_TIMEOUT(Saved().size(), 1, kWaitMs);
     QCOMPARE(Saved().last()["acsrule_ids"].asString(), std::string("4,6"));
     QCOMPARE(Saved().last()["acsrule_name_list"].asString(), std::string("Staff hours, Server room"));
+}
+
+void tst_DoorAppSim::editorDropsDeletedRules()
+{
+    SignIn("admin", false);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(Open(0));
+    // Chen Wei, listed with rules 4 and 6; rule 6 is gone by the time the page asks.
+    DoorCardholderEditor *editor = OpenEditor(2);
+    QVERIFY(editor);
+    QVERIFY(Control(TestSupport::ParseJsonOk(
+        R"({"rules": [{"id": 4, "name": "Staff hours"}, {"id": 5, "name": "Contractors"}]})")));
+    editor->GetTabs()->setCurrentIndex(DoorCardholderEditor::kRuleTab);
+    DoorCardholderEditRule *rules = editor->GetRulePage();
+    QTRY_VERIFY_WITH_TIMEOUT(rules->IsLoaded(), kWaitMs);
+    QCOMPARE(rules->CurrentCheckedIdSet(), QSet<int>{4});
+    QVERIFY(!rules->IsDirty());
+    // A keyword hides the ticked rule; it is still sent.
+    rules->GetProxy()->SetKeyword(QStringLiteral("contract"));
+    rules->GetProxy()->invalidate();
+    QCOMPARE(rules->GetProxy()->rowCount(), 1);
+    editor->GetInfoPage()->GetExtensionField()->setText(QStringLiteral("31"));
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Saved().size(), 1, kWaitMs);
+    QCOMPARE(Saved().last()["acsrule_ids"].asString(), std::string("4"));
+    QCOMPARE(Saved().last()["acsrule_name_list"].asString(), std::string("Staff hours"));
 }
 
 void tst_DoorAppSim::editorCredentialPage_data()
