@@ -961,6 +961,16 @@ void tst_DoorAppSim::editorDropsDeletedRules()
     QTRY_COMPARE_WITH_TIMEOUT(Saved().size(), 1, kWaitMs);
     QCOMPARE(Saved().last()["acsrule_ids"].asString(), std::string("4"));
     QCOMPARE(Saved().last()["acsrule_name_list"].asString(), std::string("Staff hours"));
+    // Every rule unticked: saved without a word from the page (the editor asks for none).
+    QTRY_COMPARE_WITH_TIMEOUT(StatusOf(editor), QStringLiteral("Setting applied."), kWaitMs);
+    for (int row = 0; row < rules->GetModel()->rowCount(); ++row) {
+        rules->GetModel()->setData(rules->GetModel()->index(row, DoorCardholderEditRule::kApplyColumn), false);
+    }
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Saved().size(), 2, kWaitMs);
+    QCOMPARE(Saved().last()["acsrule_ids"].asString(), std::string());
+    QTRY_COMPARE_WITH_TIMEOUT(StatusOf(editor), QStringLiteral("Setting applied."), kWaitMs);
+    QVERIFY(Windows<BorvMsgWidget>().isEmpty());
 }
 
 void tst_DoorAppSim::editorCredentialPage_data()
