@@ -10,6 +10,13 @@
 // fixture's through the simulator's one size control (cameras complete enough for the camera
 // editor, local accounts, action rules, log entries, task queue messages; the bare window then
 // lists the cameras too).
+// The door-access window's own clicks, the window open on the simulator's 60 made cardholders:
+// block (with its Yes), unblock, a sort field, a keyword search and its chip closed, delete (with
+// its Yes), retrieval from the controllers (the question's Yes, the job followed to its end) and
+// the cardholder editor (opened, a change saved, its two later tabs shown, closed),
+// each from the click through its replies until the window is quiet for 300 ms; the longest
+// GUI-thread step of each (a click and a Yes are steps too), beside the bare window's longest
+// step of its whole load (a request sent and its reply listed).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -27,6 +34,12 @@
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
 #include "apps/AppRegistrar.h"
+#include "apps/door/CardholderTab/DoorCardholderEditInfo.h"
+#include "apps/door/CardholderTab/DoorCardholderEditor.h"
+#include "apps/door/CardholderTab/DoorCardholderFilter.h"
+#include "apps/door/CardholderTab/DoorCardholderListTab.h"
+#include "apps/door/DoorAppWidget.h"
+#include "apps/door/DoorCardholder.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "desktop/BorvAppDefs.h"
@@ -39,8 +52,21 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvBaseWindow.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvBlueButton.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvConditionBar.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvTabWidget.h"
+#include "widget/BorvTickButton.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/testsupport/FakeMainDialog.h"
+
+#include <QItemSelectionModel>
+#include <QStandardItemModel>
 
 namespace {
 
@@ -213,6 +239,163 @@ void OpenApp(benchmark::State &state, BORV_APP type, const std::string &name)
     Record(state, name, openings);
 }
 
+SimServer *g_sim = nullptr;
+
+// One click (or a box's Yes) and everything it sets going, until the window is quiet: the longest
+// GUI-thread step, the click's own step included.
+LongestStep TimedClick(const std::function<void()> &click)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const double cpuStart = ThreadCpuMs();
+    click();
+    LongestStep longest{timer.nsecsElapsed() / 1e6, ThreadCpuMs() - cpuStart};
+    const LongestStep rest = RunUntilSettled();
+    longest.ms = std::max(longest.ms, rest.ms);
+    longest.cpuMs = std::max(longest.cpuMs, rest.cpuMs);
+    return longest;
+}
+
+LongestStep Longer(LongestStep a, LongestStep b)
+{
+    return {std::max(a.ms, b.ms), std::max(a.cpuMs, b.cpuMs)};
+}
+
+bool MakeCardholders(int n)
+{
+    Json::Value body;
+    body["generate"] = n;
+    return g_sim->Control("POST", QStringLiteral("/__sim/door_access"), body)["success"].asBool();
+}
+
+void SelectRow(DoorCardholderListTab *tab, int row)
+{
+    QItemSelectionModel *selection = tab->GetListView()->selectionModel();
+    selection->clearSelection();
+    selection->select(tab->GetModel()->index(row, 0), QItemSelectionModel::Select);
+    tab->SlotUpdateButtonStatus();
+}
+
+int FirstRow(DoorCardholderListTab *tab, bool blocked)
+{
+    for (int row = 0; row < tab->GetModel()->rowCount(); ++row) {
+        if (tab->GetModel()->index(row, 0).data(DoorCardholder::BLOCKED).toBool() == blocked)
+            return row;
+    }
+    return -1;
+}
+
+// The Yes of the tab's open question, as a click of its own.
+LongestStep AnswerYes(DoorCardholderListTab *tab, bool *missing)
+{
+    BorvMsgWidget *box = tab->GetMessageBox();
+    if (!box || !box->isVisible()) {
+        *missing = true;
+        return {};
+    }
+    return TimedClick([box] {
+        emit box->SigYesClicked();
+        box->close();
+    });
+}
+
+// The cardholder tab's clicks, each round on a fresh list of 60 made cardholders.
+void DoorClick(benchmark::State &state, const std::string &click)
+{
+    WindowMgr *windows = WindowMgr::GetInstance();
+    windows->SlotActivatePendingApp();
+    if (!MakeCardholders(60)) {
+        state.SkipWithError("the simulator made no cardholders");
+        return;
+    }
+    auto *app = qobject_cast<DoorAppWidget *>(windows->CreateApp(g_dialog->GetScreen(0), APP_AXIS_ACS_CTRLER, 0, nullptr));
+    if (!app) {
+        state.SkipWithError("the door-access window did not open");
+        return;
+    }
+    app->Show(nullptr);
+    RunUntilSettled();
+    DoorCardholderListTab *tab = app->GetCardholderTab();
+    tab->SetJobDelays(20, 20);
+    std::vector<Opening> rounds;
+    int failures = 0;
+    bool sortByLast = true;
+    for (auto _ : state) {
+        Opening round;
+        bool missing = false;
+        if (click == "block" || click == "unblock") {
+            const int row = FirstRow(tab, click == "unblock");
+            if (row < 0) {
+                ++failures;
+                continue;
+            }
+            SelectRow(tab, row);
+            if (click == "block") {
+                round.longest = TimedClick([tab] { tab->GetBlockEntry()->click(); });
+                round.longest = Longer(round.longest, AnswerYes(tab, &missing));
+            } else {
+                round.longest = TimedClick([tab] { tab->GetUnblockEntry()->click(); });
+            }
+        } else if (click == "sort") {
+            const int field = sortByLast ? 1 : 0;
+            sortByLast = !sortByLast;
+            round.longest = TimedClick([tab, field] { tab->GetSortFieldButtons().at(field)->setChecked(true); });
+        } else if (click == "search") {
+            DoorCardholderFilter *filter = tab->GetFilter();
+            filter->GetFilterCheckbox(filter->GetKeywordField())->setChecked(true);
+            filter->GetKeywordField()->setText(QStringLiteral("Alex"));
+            round.longest = TimedClick([filter] { filter->GetOkButton()->click(); });
+            round.longest = Longer(round.longest, TimedClick([tab] {
+                emit tab->GetConditionBar()->SigConditionBarClosed();
+            }));
+        } else if (click == "delete") {
+            SelectRow(tab, 0);
+            round.longest = TimedClick([tab] { tab->GetDeleteButton()->click(); });
+            round.longest = Longer(round.longest, AnswerYes(tab, &missing));
+            // Untimed: the list whole again.
+            MakeCardholders(60);
+            tab->SlotRefresh();
+            RunUntilSettled();
+        } else if (click == "edit") {
+            // The editor opened on the first row (its store and page loaded), a field changed,
+            // Save (its reply, the list reloaded), the Credentials and Access Rule tabs (built
+            // when first shown, their requests answered), Close.
+            SelectRow(tab, 0);
+            round.longest = TimedClick([tab] { tab->GetEditEntry()->click(); });
+            DoorCardholderEditor *editor = tab->GetEditor();
+            if (!editor) {
+                ++failures;
+                continue;
+            }
+            editor->GetInfoPage()->GetExtensionField()->setText(QString::number(200 + rounds.size()));
+            round.longest = Longer(round.longest, TimedClick([editor] { editor->GetButton(BOTTOM_BTN_SAVE)->click(); }));
+            round.longest = Longer(round.longest, TimedClick([editor] {
+                editor->GetTabs()->setCurrentIndex(DoorCardholderEditor::kCredentialTab);
+            }));
+            round.longest = Longer(round.longest, TimedClick([editor] {
+                editor->GetTabs()->setCurrentIndex(DoorCardholderEditor::kRuleTab);
+            }));
+            round.longest = Longer(round.longest, TimedClick([editor] { editor->GetButton(BOTTOM_BTN_CLOSE)->click(); }));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        } else if (click == "retrieve") {
+            round.longest = TimedClick([tab] { tab->GetFromControllersEntry()->click(); });
+            // The host's annex controller is disconnected: the tab asks first.
+            round.longest = Longer(round.longest, AnswerYes(tab, &missing));
+            MakeCardholders(60);
+            tab->SlotRefresh();
+            RunUntilSettled();
+        }
+        failures += missing ? 1 : 0;
+        round.longestToSettled = round.longest;
+        state.SetIterationTime(round.longest.ms / 1000);
+        rounds.push_back(round);
+    }
+    windows->CloseApp(app);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Record(state, "door " + click, rounds);
+    state.counters["failures"] = failures;
+}
+
 // The bare window: a list of the cameras' names, asked for when it opens.
 void BareListWindow(benchmark::State &state)
 {
@@ -316,6 +499,7 @@ int main(int argc, char **argv)
     BorvScreenMaskMgr::CreateInstance();
     BorvAppFactory::Install();
     AppRegistrar::RegisterAll();
+    g_sim = &sim;
 
     BenchRatioReporter reporter;
     std::vector<BenchRatioReporter::FigureRatio> totals;
@@ -339,11 +523,25 @@ int main(int argc, char **argv)
         loadSteps.push_back({name + " / bare", name + "/loadStep", "bare/loadStep"});
         loadSteps.push_back({"  the same in CPU time", name + "/loadStepCpu", "bare/loadStepCpu"});
     }
+    std::vector<BenchRatioReporter::FigureRatio> doorClicks;
+    for (const char *click : {"block", "unblock", "sort", "search", "delete", "retrieve", "edit"}) {
+        const std::string name = click;
+        benchmark::RegisterBenchmark(("DoorClick/" + name).c_str(),
+                                     [name](benchmark::State &state) { DoorClick(state, name); })
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(10);
+        doorClicks.push_back({"door " + name + " / bare", "door " + name + "/step", "bare/loadStep"});
+        doorClicks.push_back({"  the same in CPU time", "door " + name + "/stepCpu", "bare/loadStepCpu"});
+    }
     reporter.AddFigureRatios("From the click to the first paint after the first reply (medians of 10)", "ms",
                              totals);
     reporter.AddFigureRatios("Longest GUI-thread step on the way (medians of 10)", "ms", steps);
     reporter.AddFigureRatios("Longest GUI-thread step of the whole load, until 300 ms quiet (medians of 10)", "ms",
                              loadSteps);
+    reporter.AddFigureRatios("Door-access clicks: longest GUI-thread step until 300 ms quiet, beside the bare "
+                             "window's whole load (medians of 10)",
+                             "ms", doorClicks);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

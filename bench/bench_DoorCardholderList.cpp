@@ -5,12 +5,21 @@
 //    roles;
 //  - painting 50 expanded cardholder rows (photo, name and status, description, validity, last
 //    access, nine attribute lines), beside bare QPainter calls drawing the same texts and
-//    pictures.
+//    pictures;
+//  - the credential page rebuilding its used card numbers and raw cards from a store of 10,000
+//    cardholders and validating its four fields, beside bare QSet<QString> building from the
+//    same records and the same lookups;
+//  - the cardholder editor made and given a row (its Information page filled, the store made),
+//    beside a bare QTabWidget holding a page of as many line edits and labels.
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QTabWidget>
 #include <QStandardItemModel>
 #include <QStyleOptionViewItem>
 
@@ -19,6 +28,8 @@
 #include <string>
 
 #include "BenchRatioReporter.h"
+#include "apps/door/CardholderTab/DoorCardholderEditCredential.h"
+#include "apps/door/CardholderTab/DoorCardholderEditor.h"
 #include "apps/door/CardholderTab/DoorCardholderListRowSource.h"
 #include "apps/door/CardholderTab/DoorCardholderListTab.h"
 #include "apps/door/DoorCardholder.h"
@@ -29,6 +40,7 @@
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvLineEdit.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/itemview/ListViewItemExpandButton.h"
 #include "widget/itemview/StandardListViewDelegate.h"
@@ -198,6 +210,93 @@ void BM_BarePaintReference(benchmark::State &state)
 }
 BENCHMARK(BM_BarePaintReference)->Unit(benchmark::kMicrosecond);
 
+constexpr int kStoreSize = 10000;
+
+RecordPtrList &BigStore()
+{
+    static RecordPtrList records = [] {
+        RecordPtrList out;
+        for (int n = 0; n < kStoreSize; ++n) {
+            auto record = QSharedPointer<Record>::create();
+            record->data["id"] = n + 1;
+            record->data["name"] = "Person " + std::to_string(n);
+            record->data["card_num"] = std::to_string(500000 + n);
+            record->data["card_raw"] = n % 2 ? "a0b1c2" + std::to_string(n) : "";
+            out.append(record);
+        }
+        return out;
+    }();
+    return records;
+}
+
+void BM_CredentialSets(benchmark::State &state)
+{
+    DoorCardholderEditCredential page(nullptr);
+    page.GetPinField()->setText(QStringLiteral("4321"));
+    page.GetCardNumberField()->setText(QStringLiteral("512345"));
+    page.GetRawCardField()->setText(QStringLiteral("a0b1c2777"));
+    for (auto _ : state) {
+        page.LoadUsedCredentialList(nullptr, BigStore());
+        benchmark::DoNotOptimize(page.Validate());
+    }
+}
+BENCHMARK(BM_CredentialSets)->Unit(benchmark::kMicrosecond);
+
+void BM_BareSetsReference(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QSet<QString> numbers;
+        QSet<QString> raws;
+        for (const QSharedPointer<Record> &record : BigStore()) {
+            const Json::Value &number = record->data["card_num"];
+            const Json::Value &raw = record->data["card_raw"];
+            if (number.isString() && !number.asString().empty()) {
+                numbers.insert(QString::fromStdString(number.asString()));
+            }
+            if (raw.isString() && !raw.asString().empty()) {
+                raws.insert(QString::fromStdString(raw.asString()));
+            }
+        }
+        benchmark::DoNotOptimize(numbers.contains(QStringLiteral("512345")));
+        benchmark::DoNotOptimize(raws.contains(QStringLiteral("a0b1c2777")));
+    }
+}
+BENCHMARK(BM_BareSetsReference)->Unit(benchmark::kMicrosecond);
+
+void BM_EditorOpen(benchmark::State &state)
+{
+    DoorCardholderListTab *tab = Tab();
+    tab->GetStore()->LoadData(ParsedData(), nullptr);
+    const QModelIndex row = tab->GetModel()->index(0, 0);
+    for (auto _ : state) {
+        auto *editor = new DoorCardholderEditor;
+        editor->SetData(row);
+        benchmark::DoNotOptimize(editor->GetRecord().size());
+        delete editor;
+    }
+}
+BENCHMARK(BM_EditorOpen)->Unit(benchmark::kMicrosecond);
+
+void BM_BareTabsReference(benchmark::State &state)
+{
+    const QModelIndex row = Tab()->GetModel()->index(0, 0);
+    for (auto _ : state) {
+        auto *tabs = new QTabWidget;
+        auto *page = new QWidget;
+        auto *form = new QFormLayout(page);
+        for (int field = 0; field < 8; ++field) {
+            auto *edit = new QLineEdit(row.data(DoorCardholder::FIRST_NAME + field).toString(), page);
+            form->addRow(new QLabel(QStringLiteral("Field %1:").arg(field), page), edit);
+        }
+        tabs->addTab(page, QStringLiteral("Information"));
+        tabs->addTab(new QWidget, QStringLiteral("Credentials"));
+        tabs->addTab(new QWidget, QStringLiteral("Access Rule"));
+        benchmark::DoNotOptimize(tabs->count());
+        delete tabs;
+    }
+}
+BENCHMARK(BM_BareTabsReference)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -212,7 +311,10 @@ int main(int argc, char **argv)
     GlobalStore::InitGlobalStore();
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter(
-        {{"BM_PageIntoRows", "BM_BareModelReference"}, {"BM_PaintRows", "BM_BarePaintReference"}});
+        {{"BM_PageIntoRows", "BM_BareModelReference"},
+         {"BM_PaintRows", "BM_BarePaintReference"},
+         {"BM_CredentialSets", "BM_BareSetsReference"},
+         {"BM_EditorOpen", "BM_BareTabsReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

@@ -48,8 +48,9 @@ void DoorAppWidget::InitUi()
             return m_rules;
         },
         QString(), QStringLiteral("BORV.VTRY.App.AxisAcsCtrler.AccessRule"));
-    // Until the controllers answer, the cardholder tab waits.
-    m_tabs->setTabEnabled(kCardholderTab, false);
+    // Until the controllers answer, the cardholder tab waits under the window's mask, enabled:
+    // a disabled current tab would make the access-rule tab current and build it on every
+    // opening.
     connect(m_tabs, &QTabWidget::currentChanged, this, &DoorAppWidget::SlotCurrentChanged);
 }
 

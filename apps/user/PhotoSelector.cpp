@@ -17,6 +17,8 @@
 #include "widget/BorvMsgWidget.h"
 #include "widget/WidgetUtils.h"
 
+const ImageSource PhotoSelector::DEFAULT_IMAGE(IMAGE_SOURCE_DEFAULT, QString(), 0);
+
 PhotoSelector::PhotoSelector(UserController *controller, QSize box, QWidget *parent)
     : QWidget(parent), m_controller(controller), m_box(box)
 {

@@ -12,6 +12,7 @@
 #include <QSize>
 #include <QWidget>
 
+#include "apps/user/ImageSource.h"
 #include "apps/user/UserData.h"
 #include "strings/BorvRetranslateAllChildren.h"
 #include "widget/BorvRevertable.h"
@@ -26,6 +27,9 @@ class PhotoSelector : public QWidget, public BorvRevertable, public BorvRetransl
 {
     Q_OBJECT
 public:
+    // The source of the skin's default picture, the one a photo without a file shows.
+    static const ImageSource DEFAULT_IMAGE;
+
     PhotoSelector(UserController *controller, QSize box, QWidget *parent);
     ~PhotoSelector() override;
 

@@ -4,7 +4,11 @@
 // and block with their bodies, unblock without asking; retrieval from the controllers asking
 // first when one is not normal, followed in the progress box to 100, above it, failing, stalled
 // on the tab's clock and refused with 415; the access-rule tab's columns, keyword, hint and
-// delete; the rights of a viewer; and the same on a recording server behind the host.
+// delete; the rights of a viewer; and the same on a recording server behind the host. The
+// cardholder editor Edit opens: each page edited and saved and the list reloaded, a card read at
+// a reader, refusals on their own tab named in the status line, nothing changed, 519 and 415
+// answered, Close asking; a photo sent scaled, replaced and deleted; a failed rule list keeping
+// the cardholder's rules.
 
 #include <QItemSelectionModel>
 #include <QPointer>
@@ -18,6 +22,11 @@
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleListTab.h"
+#include "apps/door/CardholderTab/BorvPhotoWidget.h"
+#include "apps/door/CardholderTab/DoorCardholderEditCredential.h"
+#include "apps/door/CardholderTab/DoorCardholderEditInfo.h"
+#include "apps/door/CardholderTab/DoorCardholderEditRule.h"
+#include "apps/door/CardholderTab/DoorCardholderEditor.h"
 #include "apps/door/CardholderTab/DoorCardholderFilter.h"
 #include "apps/door/CardholderTab/DoorCardholderListRowSource.h"
 #include "apps/door/CardholderTab/DoorCardholderListTab.h"
@@ -25,6 +34,7 @@
 #include "apps/door/DoorAppWidget.h"
 #include "apps/door/DoorCardholder.h"
 #include "apps/door/standin/DoorWindowStandIn.h"
+#include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "common/WebApiIdle.h"
@@ -41,10 +51,16 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBaseButton.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvDateField.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvStatusWidget.h"
 #include "widget/BorvBlueButton.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvConditionBar.h"
+#include "widget/BorvFilterButton.h"
 #include "widget/BorvFilterTextBar.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvLineEdit.h"
@@ -130,8 +146,20 @@ private slots:
     void appListsAndDeletesAccessRules();
     void appKeepsAViewerToReading();
     void appOnARecordingServer();
+    void editorSavesEachPage();
+    void editorRefuses_data();
+    void editorRefuses();
+    void editorServerRefusals_data();
+    void editorServerRefusals();
+    void editorPhoto();
+    void editorKeepsRulesWhenTheListFails();
+    void editorDropsDeletedRules();
+    void editorCredentialPage_data();
+    void editorCredentialPage();
 
 private:
+    DoorCardholderEditor *OpenEditor(int row);
+    QList<Json::Value> Saved();
     void SignIn(const char *account, bool cmsHost);
     DoorAppWidget *Open(int crvId);
     DoorCardholderListTab *Cardholders() const { return m_app->GetCardholderTab(); }
@@ -261,6 +289,46 @@ void tst_DoorAppSim::Select(const QList<int> &rows)
     Cardholders()->SlotUpdateButtonStatus();
 }
 
+DoorCardholderEditor *tst_DoorAppSim::OpenEditor(int row)
+{
+    if (!QTest::qWaitFor([&] { return Idle() && Cardholders()->GetModel()->rowCount() > row; }, kWaitMs)) {
+        return nullptr;
+    }
+    Select({row});
+    Cardholders()->GetEditEntry()->click();
+    DoorCardholderEditor *editor = Cardholders()->GetEditor();
+    if (!editor || !QTest::qWaitFor(
+                       [&] {
+                           return editor->isVisible() && !editor->GetStore()->IsLoading() &&
+                                  !editor->GetStore()->GetList().isEmpty();
+                       },
+                       kWaitMs)) {
+        return nullptr;
+    }
+    return editor;
+}
+
+// The cardholder objects "SaveCardHolder" was sent, in order.
+QList<Json::Value> tst_DoorAppSim::Saved()
+{
+    QList<Json::Value> out;
+    for (const Json::Value &params : Calls("SaveCardHolder")) {
+        Json::Value array;
+        VTRYJson::Parse(params["arrayJson"].asString(), array);
+        out << (array.isArray() && array.size() == 1 ? array[0] : Json::Value());
+    }
+    return out;
+}
+
+namespace {
+
+QString StatusOf(DoorCardholderEditor *editor)
+{
+    return editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText();
+}
+
+}  // namespace
+
 bool tst_DoorAppSim::ClickYes(const QString &text)
 {
     BorvMsgWidget *box = nullptr;
@@ -283,6 +351,22 @@ void tst_DoorAppSim::appOpensFromTheMenuOnItsCardholders()
     QCOMPARE(m_app->GetTabs()->tabText(0), QStringLiteral("Cardholders"));
     QCOMPARE(m_app->GetTabs()->tabText(1), QStringLiteral("Access Rule"));
     QTRY_VERIFY_WITH_TIMEOUT(Idle() && Cardholders()->GetModel()->rowCount() == 8, kWaitMs);
+    // Only what shows is built: no access-rule tab, no search panel until its button is checked.
+    // (The panel floats as a child of the main dialog.)
+    auto panels = [] {
+        int count = 0;
+        for (QWidget *widget : QApplication::allWidgets()) {
+            count += qobject_cast<DoorCardholderFilter *>(widget) ? 1 : 0;
+        }
+        return count;
+    };
+    QVERIFY(!m_app->findChild<DoorAccessRuleListTab *>());
+    QCOMPARE(panels(), 0);
+    Cardholders()->GetSearchButton()->setChecked(true);
+    QCOMPARE(panels(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(Cardholders()->GetFilter()->isVisible(), kWaitMs);
+    Cardholders()->GetSearchButton()->setChecked(false);
+    QTRY_VERIFY_WITH_TIMEOUT(!Cardholders()->GetFilter()->isVisible(), kWaitMs);
     // The first entry is all statuses, the counts as the server gave them, first names ascending.
     QCOMPARE(Cardholders()->GetCategory()->GetTotalCount(), 8);
     QCOMPARE(Names(Cardholders()->GetModel()).first(), QStringLiteral("Ann Lee"));
@@ -577,6 +661,7 @@ void tst_DoorAppSim::appKeepsAViewerToReading()
     QTest::qWait(50);
     QVERIFY(Windows<BorvMsgWidget>().isEmpty());
     QVERIFY(Windows<DoorWindowStandIn>().isEmpty());
+    QVERIFY(Windows<DoorCardholderEditor>().isEmpty());
     QVERIFY(Calls("BlockCardHolder").isEmpty());
     QCOMPARE(Calls("Enum").size(), 1);
 }
@@ -609,6 +694,344 @@ void tst_DoorAppSim::appOnARecordingServer()
     QCOMPARE(m_app->GetTabs()->currentIndex(), int(DoorAppWidget::kAccessRuleTab));
     QVERIFY(Calls("EnumCardHolder", 5).isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(m_app->GetAccessRuleTab()->IsHintShown(), kWaitMs);
+}
+
+void tst_DoorAppSim::editorSavesEachPage()
+{
+    SignIn("admin", false);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(Open(0));
+    DoorCardholderEditor *editor = OpenEditor(0);
+    QVERIFY(editor);
+    QCOMPARE(editor->windowTitle(), QStringLiteral("Edit Cardholder - Ann Lee"));
+    QCOMPARE(Calls("EnumCardHolder").last()["limit"].asInt(), 0);
+    // Nothing changed: said, nothing sent.
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QCOMPARE(StatusOf(editor), QStringLiteral("No settings were changed."));
+    // Information.
+    DoorCardholderEditInfo *info = editor->GetInfoPage();
+    QCOMPARE(info->GetFirstNameField()->text(), QStringLiteral("Ann"));
+    info->GetFirstNameField()->setText(QStringLiteral("Anna"));
+    // Credentials: the readers (not the exit button), a card read at the staff door.
+    editor->GetTabs()->setCurrentIndex(DoorCardholderEditor::kCredentialTab);
+    DoorCardholderEditCredential *credential = editor->GetCredentialPage();
+    QVERIFY(credential);
+    QTRY_COMPARE_WITH_TIMEOUT(credential->GetReaderBox()->count(), 2, kWaitMs);
+    QCOMPARE(credential->GetReaderBox()->itemText(1), QStringLiteral("Staff door"));
+    QCOMPARE(credential->GetPinField()->text(), QStringLiteral("4321"));
+    credential->GetReaderBox()->setCurrentIndex(1);
+    credential->GetRetrieveButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(credential->GetCardNumberField()->text(), QStringLiteral("770042"), kWaitMs);
+    QCOMPARE(credential->GetRawCardField()->text(), QStringLiteral("a1b2c3d4"));
+    QCOMPARE(Calls("RetrieveLastCard").last()["idPtId"].asInt(), 3);
+    QCOMPARE(Calls("RetrieveLastCard").last()["ctrlerId"].asInt(), 61);
+    credential->GetValidUntilField()->SetDate(QDate(2027, 6, 30));
+    // Access rules: Ann's one ticked, Server room added.
+    editor->GetTabs()->setCurrentIndex(DoorCardholderEditor::kRuleTab);
+    DoorCardholderEditRule *rules = editor->GetRulePage();
+    QTRY_VERIFY_WITH_TIMEOUT(rules->IsLoaded(), kWaitMs);
+    QCOMPARE(rules->CurrentCheckedIdSet(), QSet<int>{4});
+    for (int row = 0; row < rules->GetModel()->rowCount(); ++row) {
+        if (rules->GetModel()->index(row, 0).data().toString() == QStringLiteral("Server room")) {
+            rules->GetModel()->setData(rules->GetModel()->index(row, DoorCardholderEditRule::kApplyColumn), true);
+        }
+    }
+    const int lists = Calls("CountByCategoryCardHolder").size();
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Saved().size(), 1, kWaitMs);
+    const Json::Value sent = Saved().first();
+    QCOMPARE(sent["id"].asInt(), 1);
+    QCOMPARE(sent["first_name"].asString(), std::string("Anna"));
+    QCOMPARE(sent["name"].asString(), std::string("Anna Lee"));
+    QCOMPARE(sent["card_num"].asString(), std::string("770042"));
+    QCOMPARE(sent["pin"].asString(), std::string("4321"));
+    QCOMPARE(sent["acsrule_ids"].asString(), std::string("4,6"));
+    QCOMPARE(sent["valid_until"].asInt64(), Json::Int64(1814399999));  // 2027-06-30 23:59:59 UTC
+    QCOMPARE(sent["photo_name"].asString(), std::string());
+    QVERIFY(!sent["del_photo"].asBool() && !sent.isMember("photo"));
+    // Saved: said, the title follows the name, the list reloads with it, Close asks nothing.
+    QTRY_COMPARE_WITH_TIMEOUT(StatusOf(editor), QStringLiteral("Setting applied."), kWaitMs);
+    QCOMPARE(editor->windowTitle(), QStringLiteral("Edit Cardholder - Anna Lee"));
+    QTRY_VERIFY_WITH_TIMEOUT(Calls("CountByCategoryCardHolder").size() > lists && Idle(), kWaitMs);
+    QVERIFY(Names(Cardholders()->GetModel()).contains(QStringLiteral("Anna Lee")));
+    QVERIFY(!editor->GetTabs()->IsDirty());
+    QPointer<DoorCardholderEditor> guard(editor);
+    editor->GetButton(BOTTOM_BTN_CLOSE)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!guard, kWaitMs);
+    QVERIFY(Windows<BorvMsgWidget>().isEmpty());
+}
+
+void tst_DoorAppSim::editorRefuses_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("letters in the PIN") << "pin" << "12a4" << int(DoorCardholderEditor::kCredentialTab) << "PIN";
+    QTest::newRow("another cardholder's card number")
+        << "card" << "990012" << int(DoorCardholderEditor::kCredentialTab) << "Card number";
+    QTest::newRow("uppercase raw card") << "raw" << "0A0B" << int(DoorCardholderEditor::kCredentialTab) << "Card raw";
+    QTest::newRow("another cardholder's name")
+        << "last" << "Costa" << int(DoorCardholderEditor::kInfoTab) << "First name";
+    QTest::newRow("no name at all") << "both" << "" << int(DoorCardholderEditor::kInfoTab) << "First name";
+}
+
+void tst_DoorAppSim::editorRefuses()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(int, tab);
+    QFETCH(QString, named);
+    SignIn("admin", false);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(Open(0));
+    // Bruno Costa, row 1; Ann is row 0.
+    DoorCardholderEditor *editor = OpenEditor(0);
+    QVERIFY(editor);
+    DoorCardholderEditInfo *info = editor->GetInfoPage();
+    DoorCardholderEditCredential *credential = editor->GetCredentialPage();
+    if (field == "pin") {
+        credential->GetPinField()->setText(text);
+    } else if (field == "card") {
+        credential->GetCardNumberField()->setText(text);
+    } else if (field == "raw") {
+        credential->GetRawCardField()->setText(text);
+    } else if (field == "last") {
+        info->GetFirstNameField()->setText(QStringLiteral("Bruno"));
+        info->GetLastNameField()->setText(text);
+    } else {
+        info->GetFirstNameField()->clear();
+        info->GetLastNameField()->clear();
+    }
+    // Saved from the other tab: the refusal goes to the field's own tab and names it.
+    editor->GetTabs()->setCurrentIndex(tab == DoorCardholderEditor::kInfoTab ? DoorCardholderEditor::kRuleTab
+                                                                             : DoorCardholderEditor::kInfoTab);
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QCOMPARE(editor->GetTabs()->currentIndex(), tab);
+    QVERIFY2(StatusOf(editor).contains(named), qPrintable(StatusOf(editor)));
+    QTest::qWait(50);
+    QVERIFY(Calls("SaveCardHolder").isEmpty());
+    // Close with the change asks; No keeps the window.
+    QPointer<DoorCardholderEditor> guard(editor);
+    editor->GetButton(BOTTOM_BTN_CLOSE)->click();
+    BorvMsgWidget *box = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((box = BoxWith(QStringLiteral("Changes are not saved"))) != nullptr, kWaitMs);
+    emit box->SigNoClicked();
+    box->close();
+    QVERIFY(guard && guard->isVisible());
+    editor->GetButton(BOTTOM_BTN_CLOSE)->click();
+    QVERIFY(ClickYes(QStringLiteral("Changes are not saved")));
+    QTRY_VERIFY_WITH_TIMEOUT(!guard, kWaitMs);
+}
+
+void tst_DoorAppSim::editorServerRefusals_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("reloads");
+    QTest::newRow("a card another cardholder took meanwhile") << 519 << "already saved to another cardholder" << true;
+    QTest::newRow("controller not reached") << 415 << "Failed to connect to the access controller" << false;
+    QTest::newRow("another failure") << 117 << "The operation failed." << false;
+}
+
+void tst_DoorAppSim::editorServerRefusals()
+{
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    QFETCH(bool, reloads);
+    SignIn("admin", false);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(Open(0));
+    DoorCardholderEditor *editor = OpenEditor(0);
+    QVERIFY(editor);
+    Json::Value fail;
+    fail["fail"] = "SaveCardHolder";
+    fail["code"] = code;
+    QVERIFY(Control(fail));
+    editor->GetInfoPage()->GetExtensionField()->setText(QStringLiteral("777"));
+    const int stores = Calls("EnumCardHolder").size();
+    const int counts = Calls("CountByCategoryCardHolder").size();
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QVERIFY(ClickYes(message));
+    // The edits stay, to be saved again at once.
+    QVERIFY(!editor->IsSaving());
+    QVERIFY(editor->GetTabs()->IsDirty());
+    QCOMPARE(editor->GetInfoPage()->GetExtensionField()->text(), QStringLiteral("777"));
+    if (reloads) {
+        // The store again (every cardholder) and the tab's list.
+        QTRY_VERIFY_WITH_TIMEOUT(Calls("CountByCategoryCardHolder").size() > counts, kWaitMs);
+        QVERIFY(Calls("EnumCardHolder").size() > stores);
+    }
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(StatusOf(editor), QStringLiteral("Setting applied."), kWaitMs);
+    QCOMPARE(Saved().size(), 2);
+    QCOMPARE(Saved().last()["extension"].asString(), std::string("777"));
+}
+
+void tst_DoorAppSim::editorPhoto()
+{
+    SignIn("admin", false);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(Open(0));
+    // Bruno Costa: no photo.
+    DoorCardholderEditor *editor = OpenEditor(1);
+    QVERIFY(editor);
+    QCOMPARE(editor->windowTitle(), QStringLiteral("Edit Cardholder - Bruno Costa"));
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("big.png"));
+    QImage image(2048, 1024, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QVERIFY(image.save(file));
+    QVERIFY(editor->GetInfoPage()->GetPhoto()->SetLocalPhoto(file));
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Saved().size(), 1, kWaitMs);
+    Json::Value sent = Saved().last();
+    QCOMPARE(sent["photo_width"].asInt(), 1024);
+    QCOMPARE(sent["photo_height"].asInt(), 512);
+    QVERIFY(!sent["del_photo"].asBool());
+    QImage decoded;
+    QVERIFY(decoded.loadFromData(QByteArray::fromBase64(QByteArray::fromStdString(sent["photo"].asString()).mid(22))));
+    QCOMPARE(decoded.size(), QSize(1024, 512));
+    QTRY_COMPARE_WITH_TIMEOUT(StatusOf(editor), QStringLiteral("Setting applied."), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(), kWaitMs);
+    // Saved again without a change: the photo is not sent twice.
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QCOMPARE(StatusOf(editor), QStringLiteral("No settings were changed."));
+    // Reopened on the reloaded row: the server's photo; deleted.
+    editor->close();
+    editor = OpenEditor(1);
+    QVERIFY(editor);
+    BorvPhotoWidget *photo = editor->GetInfoPage()->GetPhoto();
+    QCOMPARE(int(photo->CurrentSource().Type()), int(IMAGE_SOURCE_REMOTE));
+    QVERIFY(photo->CurrentSource().Text().startsWith(QStringLiteral("cardholder2_")));
+    editor->GetInfoPage()->GetDeleteButton()->click();
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Saved().size(), 2, kWaitMs);
+    sent = Saved().last();
+    QVERIFY(sent["del_photo"].asBool());
+    QVERIFY(!sent.isMember("photo"));
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(), kWaitMs);
+    QVERIFY(Cardholders()->GetModel()->index(1, 0).data(DoorCardholder::PHOTO_NAME).toString().isEmpty());
+}
+
+void tst_DoorAppSim::editorKeepsRulesWhenTheListFails()
+{
+    SignIn("admin", false);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(Open(0));
+    // Chen Wei, rules 4 and 6.
+    DoorCardholderEditor *editor = OpenEditor(2);
+    QVERIFY(editor);
+    Json::Value fail;
+    fail["fail"] = "EnumAccessRule";
+    QVERIFY(Control(fail));
+    editor->GetTabs()->setCurrentIndex(DoorCardholderEditor::kRuleTab);
+    DoorCardholderEditRule *rules = editor->GetRulePage();
+    QTRY_VERIFY_WITH_TIMEOUT(rules->IsHintShown() && rules->GetHint()->GetText() != QStringLiteral("No matched item"),
+                             kWaitMs);
+    QVERIFY(!rules->IsLoaded());
+    editor->GetInfoPage()->GetExtensionField()->setText(QStringLiteral("12"));
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Saved().size(), 1, kWaitMs);
+    QCOMPARE(Saved().last()["acsrule_ids"].asString(), std::string("4,6"));
+    QCOMPARE(Saved().last()["acsrule_name_list"].asString(), std::string("Staff hours, Server room"));
+}
+
+void tst_DoorAppSim::editorDropsDeletedRules()
+{
+    SignIn("admin", false);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(Open(0));
+    // Chen Wei, listed with rules 4 and 6; rule 6 is gone by the time the page asks.
+    DoorCardholderEditor *editor = OpenEditor(2);
+    QVERIFY(editor);
+    QVERIFY(Control(TestSupport::ParseJsonOk(
+        R"({"rules": [{"id": 4, "name": "Staff hours"}, {"id": 5, "name": "Contractors"}]})")));
+    editor->GetTabs()->setCurrentIndex(DoorCardholderEditor::kRuleTab);
+    DoorCardholderEditRule *rules = editor->GetRulePage();
+    QTRY_VERIFY_WITH_TIMEOUT(rules->IsLoaded(), kWaitMs);
+    QCOMPARE(rules->CurrentCheckedIdSet(), QSet<int>{4});
+    QVERIFY(!rules->IsDirty());
+    // A keyword hides the ticked rule; it is still sent.
+    rules->GetProxy()->SetKeyword(QStringLiteral("contract"));
+    rules->GetProxy()->invalidate();
+    QCOMPARE(rules->GetProxy()->rowCount(), 1);
+    editor->GetInfoPage()->GetExtensionField()->setText(QStringLiteral("31"));
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Saved().size(), 1, kWaitMs);
+    QCOMPARE(Saved().last()["acsrule_ids"].asString(), std::string("4"));
+    QCOMPARE(Saved().last()["acsrule_name_list"].asString(), std::string("Staff hours"));
+    // Every rule unticked: saved without a word from the page (the editor asks for none).
+    QTRY_COMPARE_WITH_TIMEOUT(StatusOf(editor), QStringLiteral("Setting applied."), kWaitMs);
+    for (int row = 0; row < rules->GetModel()->rowCount(); ++row) {
+        rules->GetModel()->setData(rules->GetModel()->index(row, DoorCardholderEditRule::kApplyColumn), false);
+    }
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Saved().size(), 2, kWaitMs);
+    QCOMPARE(Saved().last()["acsrule_ids"].asString(), std::string());
+    QTRY_COMPARE_WITH_TIMEOUT(StatusOf(editor), QStringLiteral("Setting applied."), kWaitMs);
+    QVERIFY(Windows<BorvMsgWidget>().isEmpty());
+}
+
+void tst_DoorAppSim::editorCredentialPage_data()
+{
+    QTest::addColumn<QString>("lastCard");  // what the reader read last, "fail" for a refusal
+    QTest::addColumn<QString>("number");
+    QTest::addColumn<QString>("raw");
+    QTest::addColumn<QString>("box");
+    QTest::newRow("a card read") << R"({"card_num": "770042", "card_raw": "a1b2c3d4"})" << "770042" << "a1b2c3d4"
+                                 << "";
+    QTest::newRow("only the raw data: the number emptied") << R"({"card_num": "", "card_raw": "ab01"})" << ""
+                                                          << "ab01" << "";
+    QTest::newRow("nothing read") << R"({"card_num": "", "card_raw": ""})" << "990011" << "0a0b0c0d"
+                                  << "Unable to retrieve last card scan information.";
+    QTest::newRow("controller not reached") << "fail" << "990011" << "0a0b0c0d"
+                                            << "Failed to connect to the access controller";
+}
+
+void tst_DoorAppSim::editorCredentialPage()
+{
+    QFETCH(QString, lastCard);
+    QFETCH(QString, number);
+    QFETCH(QString, raw);
+    QFETCH(QString, box);
+    SignIn("admin", false);
+    QVERIFY(!QTest::currentTestFailed());
+    Json::Value control;
+    if (lastCard == "fail") {
+        control["fail"] = "RetrieveLastCard";
+        control["code"] = 415;
+    } else {
+        control["last_card"] = TestSupport::ParseJsonOk(lastCard);
+    }
+    QVERIFY(Control(control));
+    QVERIFY(Open(0));
+    // Ann: valid until 2026-12-31 23:59:59 UTC, no first day.
+    DoorCardholderEditor *editor = OpenEditor(0);
+    QVERIFY(editor);
+    DoorCardholderEditCredential *page = editor->GetCredentialPage();
+    QTRY_COMPARE_WITH_TIMEOUT(page->GetReaderBox()->count(), 2, kWaitMs);
+    QCOMPARE(page->GetValidUntilField()->GetDate(), QDate(2026, 12, 31));
+    QVERIFY(!page->GetValidFromField()->isEnabled());
+    // A first day moved while its box is off holds no change.
+    page->GetValidFromField()->SetDate(QDate(2026, 6, 1));
+    QVERIFY(!page->IsDirty());
+    page->GetRetrieveButton()->click();
+    if (!box.isEmpty()) {
+        QVERIFY(ClickYes(box));
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(page->GetRawCardField()->text(), raw, kWaitMs);
+    }
+    QCOMPARE(page->GetCardNumberField()->text(), number);
+    QCOMPARE(page->GetRawCardField()->text(), raw);
+    QCOMPARE(page->IsDirty(), box.isEmpty());
+    // Only the facility code left: at least one credential is enough.
+    page->GetPinField()->clear();
+    page->GetCardNumberField()->clear();
+    page->GetRawCardField()->clear();
+    QVERIFY(page->Validate());
+    page->GetFacilityField()->clear();
+    QVERIFY(!page->Validate());
 }
 
 QTEST_MAIN(tst_DoorAppSim)

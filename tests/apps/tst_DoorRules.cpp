@@ -3,18 +3,26 @@
 // selection allows by blocked state, count and privilege; the delete and block bodies; whether
 // retrieval asks first; the failure texts (415); how a followed job goes on (100 and above, a
 // stall on the clock, a failed poll); the cardholder rows' texts (UTC days under another zone,
-// the PIN mask, "--"); and the access-rule cells, delete ids and empty-list hint.
+// the PIN mask, "--"); and the access-rule cells, delete ids and empty-list hint. The cardholder
+// editor's rules: full names, names and cards other cardholders hold (never the own), the
+// credential checks, validity days to and from seconds under zones either side of UTC, the card
+// readers of a controller list, rule ids, the photo scaled for sending, the save's parameters;
+// the photo widget's sources and what they make the page send.
 
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <json/json.h>
 
+#include "apps/door/CardholderTab/BorvPhotoWidget.h"
+#include "apps/door/CardholderTab/DoorCardholderEditRules.h"
 #include "apps/door/CardholderTab/DoorCardholderListDelegateBuilder.h"
 #include "apps/door/CardholderTab/DoorCardholderListRowSource.h"
 #include "apps/door/DoorCardholder.h"
 #include "apps/door/DoorRules.h"
 #include "common/JsonFixtures.h"
+#include "core/JsonQtModel.h"
 #include "core/VTRYJson.h"
 #include "tests/common/KitTestEnv.h"
 
@@ -50,6 +58,29 @@ DoorRules::CardholderCommands Commands(bool del, bool edit, bool batch, bool blo
     return out;
 }
 
+RecordPtrList Records(const char *text)
+{
+    RecordPtrList records;
+    for (const Json::Value &value : ParseJsonOk(QString::fromUtf8(text))) {
+        auto record = QSharedPointer<Record>::create();
+        record->data = value;
+        records.append(record);
+    }
+    return records;
+}
+
+const char *kThreeCardholders = R"([
+    {"id": 1, "name": "Ann Lee", "card_num": "12", "card_raw": "0a0b"},
+    {"id": 2, "name": "ann lee", "card_num": "", "card_raw": "ff01"},
+    {"id": 3, "name": "Bo", "card_num": "0012", "card_raw": ""}])";
+
+// Sets the zone for the process and for Qt's conversions.
+void UseZone(const QByteArray &zone)
+{
+    qputenv("TZ", zone);
+    tzset();
+}
+
 }  // namespace
 
 class tst_DoorRules : public QObject
@@ -78,6 +109,24 @@ private slots:
     void ruleCells_data();
     void ruleCells();
     void ruleHint();
+    void fullName_data();
+    void fullName();
+    void takenByOthers_data();
+    void takenByOthers();
+    void credentialChecks_data();
+    void credentialChecks();
+    void validityDays_data();
+    void validityDays();
+    void readers_data();
+    void readers();
+    void ruleIds_data();
+    void ruleIds();
+    void photoForUpload_data();
+    void photoForUpload();
+    void saveParams_data();
+    void saveParams();
+    void photoSources_data();
+    void photoSources();
 };
 
 void tst_DoorRules::initTestCase()
@@ -408,6 +457,287 @@ void tst_DoorRules::ruleHint()
     QVERIFY(link.contains(QLatin1String("</a>")));
     QVERIFY(!link.contains(QLatin1String("{0}")) && !link.contains(QLatin1String("{1}")));
     QCOMPARE(DoorRules::RuleEmptyHint(false), QStringLiteral("No available items."));
+}
+
+void tst_DoorRules::fullName_data()
+{
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("last");
+    QTest::addColumn<QString>("full");
+    QTest::newRow("first only") << "Ann" << "" << "Ann";
+    QTest::newRow("last only") << "" << "Lee" << "Lee";
+    QTest::newRow("both, one blank between") << "Ann" << "Lee" << "Ann Lee";
+    QTest::newRow("neither") << "" << "" << "";
+    QTest::newRow("blanks kept as typed") << " Ann" << "Lee " << " Ann Lee ";
+}
+
+void tst_DoorRules::fullName()
+{
+    QFETCH(QString, first);
+    QFETCH(QString, last);
+    QFETCH(QString, full);
+    QCOMPARE(DoorCardholderEditRules::FullName(first, last), full);
+}
+
+void tst_DoorRules::takenByOthers_data()
+{
+    QTest::addColumn<int>("ownId");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QStringList>("cardNumbers");
+    QTest::addColumn<QStringList>("rawCards");
+    QTest::newRow("Ann edited: her own values are free") << 1 << QStringList{"Bo", "ann lee"} << QStringList{"0012"}
+                                                        << QStringList{"ff01"};
+    QTest::newRow("a new cardholder: every value is taken")
+        << -1 << QStringList{"Ann Lee", "Bo", "ann lee"} << QStringList{"0012", "12"} << QStringList{"0a0b", "ff01"};
+    QTest::newRow("Bo edited") << 3 << QStringList{"Ann Lee", "ann lee"} << QStringList{"12"}
+                               << QStringList{"0a0b", "ff01"};
+}
+
+void tst_DoorRules::takenByOthers()
+{
+    QFETCH(int, ownId);
+    QFETCH(QStringList, names);
+    QFETCH(QStringList, cardNumbers);
+    QFETCH(QStringList, rawCards);
+    const RecordPtrList records = Records(kThreeCardholders);
+    auto sorted = [](const QSet<QString> &set) {
+        QStringList list = set.values();
+        list.sort();
+        return list;
+    };
+    QCOMPARE(sorted(DoorCardholderEditRules::TakenNames(records, ownId)), names);
+    const DoorCardholderEditRules::UsedCredentials used = DoorCardholderEditRules::TakenCredentials(records, ownId);
+    QCOMPARE(sorted(used.cardNumbers), cardNumbers);
+    QCOMPARE(sorted(used.rawCards), rawCards);
+}
+
+void tst_DoorRules::credentialChecks_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("digits");
+    QTest::addColumn<bool>("hex");
+    QTest::newRow("empty") << "" << true << true;
+    QTest::newRow("leading zeros") << "0012" << true << true;
+    QTest::newRow("lowercase hex") << "ab12" << false << true;
+    QTest::newRow("uppercase hex") << "AB12" << false << false;
+    QTest::newRow("a blank") << "12 3" << false << false;
+    QTest::newRow("a sign") << "-12" << false << false;
+    QTest::newRow("full-width digit") << QString::fromUtf8("\uff11") << false << false;
+}
+
+void tst_DoorRules::credentialChecks()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, digits);
+    QFETCH(bool, hex);
+    QCOMPARE(DoorCardholderEditRules::IsDigits(text), digits);
+    QCOMPARE(DoorCardholderEditRules::IsLowerHex(text), hex);
+}
+
+void tst_DoorRules::validityDays_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::addColumn<QDate>("day");
+    QTest::addColumn<qint64>("first");
+    for (const QByteArray zone : {QByteArray("Pacific/Pago_Pago"), QByteArray("Pacific/Kiritimati"),
+                                  QByteArray("Europe/Berlin"), QByteArray("UTC")}) {
+        QTest::newRow(zone + ", last day of 2026") << zone << QDate(2026, 12, 31) << qint64(1798675200);
+        QTest::newRow(zone + ", a summer-time change") << zone << QDate(2026, 3, 29) << qint64(1774742400);
+        QTest::newRow(zone + ", the epoch") << zone << QDate(1970, 1, 1) << qint64(0);
+    }
+}
+
+void tst_DoorRules::validityDays()
+{
+    QFETCH(QByteArray, zone);
+    QFETCH(QDate, day);
+    QFETCH(qint64, first);
+    const QByteArray before = qgetenv("TZ");
+    UseZone(zone);
+    QCOMPARE(DoorCardholderEditRules::FirstSecondOf(day), first);
+    QCOMPARE(DoorCardholderEditRules::LastSecondOf(day), first + 86399);
+    QCOMPARE(DoorCardholderEditRules::DayOfSeconds(first), day);
+    QCOMPARE(DoorCardholderEditRules::DayOfSeconds(first + 86399), day);
+    QCOMPARE(DoorCardholderEditRules::DayOfSeconds(first + 86400), day.addDays(1));
+    UseZone(before);
+}
+
+void tst_DoorRules::readers_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QStringList>("doors");
+    QTest::addColumn<QString>("firstIds");
+    const QString points = R"([{"id": 1, "type": 0, "ctrler_id": 61, "door_name": "Main"},
+        {"id": 2, "type": 1, "ctrler_id": 61, "door_name": "Main exit"},
+        {"id": 3, "type": 0, "ctrler_id": 61, "door_name": ""},
+        {"id": 4, "type": "0", "ctrler_id": 61, "door_name": "Typed as text"},
+        {"id": 5, "type": 0, "ctrler_id": 61, "door_name": "Main"}])";
+    QTest::newRow("readers only, with a door name, in order")
+        << QString(R"({"total": 2, "data": [{"id": 61, "idpoint": %1}, {"id": 62, "idpoint": []}]})").arg(points)
+        << QStringList{"Main", "Main"} << R"({"ctrlerId":61,"idPtId":1})";
+    QTest::newRow("the list itself") << QString(R"([{"id": 61, "idpoint": %1}])").arg(points)
+                                     << QStringList{"Main", "Main"} << R"({"ctrlerId":61,"idPtId":1})";
+    QTest::newRow("id points of another kind") << R"({"data": [{"id": 61, "idpoint": {"id": 1}}]})" << QStringList()
+                                               << "";
+    QTest::newRow("no list") << R"({"total": 0})" << QStringList() << "";
+    QTest::newRow("a controller that is no object") << R"({"data": [7, "x", null]})" << QStringList() << "";
+}
+
+void tst_DoorRules::readers()
+{
+    QFETCH(QString, reply);
+    QFETCH(QStringList, doors);
+    QFETCH(QString, firstIds);
+    const QList<DoorCardholderEditRules::Reader> readers = DoorCardholderEditRules::Readers(ParseJsonOk(reply));
+    QStringList names;
+    for (const auto &reader : readers) {
+        names << reader.door;
+    }
+    QCOMPARE(names, doors);
+    if (!readers.isEmpty()) {
+        QCOMPARE(Compact(VTRYJson::FromQVariant(readers.first().point)), firstIds);
+    }
+}
+
+void tst_DoorRules::ruleIds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::addColumn<QString>("joined");
+    QTest::newRow("three") << "3,7,12" << QList<int>{3, 7, 12} << "3,7,12";
+    QTest::newRow("none") << "" << QList<int>{} << "";
+    QTest::newRow("a part that is no number") << "4,x" << QList<int>{4, 0} << "4,0";
+    QTest::newRow("an empty part") << "4,,6" << QList<int>{4, 0, 6} << "4,0,6";
+}
+
+void tst_DoorRules::ruleIds()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<int>, ids);
+    QFETCH(QString, joined);
+    QCOMPARE(DoorCardholderEditRules::ParseRuleIds(text), ids);
+    QCOMPARE(DoorCardholderEditRules::JoinIds(ids), joined);
+}
+
+void tst_DoorRules::photoForUpload_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("sent");
+    QTest::newRow("a camera's photo") << QSize(4000, 3000) << QSize(1024, 768);
+    QTest::newRow("tall") << QSize(500, 2000) << QSize(256, 1024);
+    QTest::newRow("small, never enlarged") << QSize(64, 48) << QSize(64, 48);
+    QTest::newRow("exactly the limit") << QSize(1024, 1024) << QSize(1024, 1024);
+}
+
+void tst_DoorRules::photoForUpload()
+{
+    QFETCH(QSize, size);
+    QFETCH(QSize, sent);
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    const QImage scaled = DoorCardholderEditRules::ScaledForUpload(image);
+    QCOMPARE(scaled.size(), sent);
+    const QString url = DoorCardholderEditRules::PhotoDataUrl(scaled);
+    QVERIFY(url.startsWith(QStringLiteral("data:image/png;base64,")));
+    QImage back;
+    QVERIFY(back.loadFromData(QByteArray::fromBase64(url.mid(22).toLatin1()), "png"));
+    QCOMPARE(back.size(), sent);
+}
+
+void tst_DoorRules::saveParams_data()
+{
+    QTest::addColumn<QString>("listedPin");
+    QTest::addColumn<QString>("editedPin");
+    QTest::addColumn<QString>("sent");
+    // The record as listed: what the editor had, overwritten by the pages.
+    QTest::newRow("no PIN listed, none typed: none sent")
+        << "" << "" << R"([{"card_num":"12","del_photo":false,"id":4,"title":null}])";
+    QTest::newRow("no PIN listed, one typed") << "" << "77"
+                                              << R"([{"card_num":"12","del_photo":false,"id":4,"pin":"77","title":null}])";
+    QTest::newRow("a PIN cleared is sent empty")
+        << "4321" << "" << R"([{"card_num":"12","del_photo":false,"id":4,"pin":"","title":null}])";
+    QTest::newRow("a PIN kept") << "4321" << "4321"
+                                << R"([{"card_num":"12","del_photo":false,"id":4,"pin":"4321","title":null}])";
+}
+
+void tst_DoorRules::saveParams()
+{
+    QFETCH(QString, listedPin);
+    QFETCH(QString, editedPin);
+    QFETCH(QString, sent);
+    QMap<std::string, QVariant> record{{"id", 4}, {"pin", listedPin}, {"card_raw", QString()},
+                                       {"card_num", QStringLiteral("99")}, {"title", QVariant()}};
+    const QList<QPair<std::string, QVariant>> pages{{"del_photo", false}, {"pin", editedPin},
+                                                    {"card_raw", QString()}, {"card_num", QStringLiteral("12")}};
+    const Json::Value params = DoorCardholderEditRules::SaveParams(record, pages);
+    QCOMPARE(params.size(), 1u);
+    QCOMPARE(QString::fromStdString(params["arrayJson"].asString()), sent);
+}
+
+void tst_DoorRules::photoSources_data()
+{
+    QTest::addColumn<QString>("loaded");  // the photo name loaded, or empty
+    QTest::addColumn<QString>("step");    // "clear", "file", "file then clear", "broken file", "revert"
+    QTest::addColumn<bool>("dirty");
+    QTest::addColumn<bool>("deletes");
+    QTest::addColumn<bool>("uploads");
+    QTest::addColumn<int>("type");
+    QTest::newRow("a server photo deleted") << "ann.png" << "clear" << true << true << false << int(IMAGE_SOURCE_DEFAULT);
+    QTest::newRow("a server photo replaced") << "ann.png" << "file" << true << false << true << int(IMAGE_SOURCE_LOCAL);
+    QTest::newRow("no photo, a file chosen") << "" << "file" << true << false << true << int(IMAGE_SOURCE_LOCAL);
+    QTest::newRow("no photo, a file chosen and cleared")
+        << "" << "file then clear" << false << false << false << int(IMAGE_SOURCE_DEFAULT);
+    QTest::newRow("a file that is no picture") << "ann.png" << "broken file" << false << false << false
+                                               << int(IMAGE_SOURCE_REMOTE);
+    QTest::newRow("a chosen file reverted") << "ann.png" << "revert" << false << false << false
+                                            << int(IMAGE_SOURCE_REMOTE);
+}
+
+void tst_DoorRules::photoSources()
+{
+    QFETCH(QString, loaded);
+    QFETCH(QString, step);
+    QFETCH(bool, dirty);
+    QFETCH(bool, deletes);
+    QFETCH(bool, uploads);
+    QFETCH(int, type);
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("new.png"));
+    QImage image(40, 30, QImage::Format_RGB32);
+    image.fill(Qt::red);
+    QVERIFY(image.save(picture));
+    const QString broken = dir.filePath(QStringLiteral("broken.png"));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+    file.close();
+
+    BorvPhotoWidget photo(nullptr);
+    if (!loaded.isEmpty()) {
+        photo.SetRemotePhoto(loaded, 1767000001);
+    }
+    photo.CommitChange();
+    QVERIFY(!photo.IsDirty());
+    if (step == "clear") {
+        photo.ClearPhoto();
+    } else if (step.startsWith("file")) {
+        QVERIFY(photo.SetLocalPhoto(picture));
+        if (step.endsWith("clear")) {
+            photo.ClearPhoto();
+        }
+    } else if (step == "broken file") {
+        QVERIFY(!photo.SetLocalPhoto(broken));
+    } else if (step == "revert") {
+        QVERIFY(photo.SetLocalPhoto(picture));
+        photo.Revert();
+    }
+    QCOMPARE(photo.IsDirty(), dirty);
+    QCOMPARE(photo.IsDeletePhoto(), deletes);
+    QCOMPARE(photo.IsUploadPhoto(), uploads);
+    QCOMPARE(int(photo.CurrentSource().Type()), type);
+    QCOMPARE(photo.GetLocalPixmap().size(), uploads ? QSize(40, 30) : QPixmap().size());
+    // A photo whose time stamp changed is another photo.
+    QVERIFY(ImageSource(IMAGE_SOURCE_REMOTE, loaded, 1) != ImageSource(IMAGE_SOURCE_REMOTE, loaded, 2));
 }
 
 QTEST_MAIN(tst_DoorRules)

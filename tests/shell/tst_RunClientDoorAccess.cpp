@@ -4,11 +4,13 @@
 // window, which asks the controllers and lists the host's cardholders. Then, as an operator works
 // it: the blocked cardholder unblocked through the Block menu; the Blocked category and back; sort
 // by last name, then descending; Import from controllers answered Yes and followed to its end in
-// the progress box; Delete answered No (nothing deleted), then Yes (deleted on the server); a
-// keyword that matches nobody; the Access Rule tab. What the simulator received and holds proves
-// each step. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as door-menu,
+// the progress box; Delete answered No (nothing deleted), then Yes (deleted on the server); the
+// first row edited (nothing changed, a description saved, a letter in the PIN refused, Close
+// asking); a keyword that matches nobody; the Access Rule tab. What the simulator received and
+// holds proves each step. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as door-menu,
 // door-cardholders, door-unblocked, door-blocked, door-sorted, door-retrieve-question,
-// door-retrieving, door-delete-question, door-deleted, door-nomatch and door-rules PNGs there.
+// door-retrieving, door-delete-question, door-deleted, door-editor, door-editor-saved,
+// door-editor-refused, door-editor-leave, door-nomatch and door-rules PNGs there.
 #include <QtTest>
 
 #include <json/json.h>
@@ -16,6 +18,7 @@
 #include "common/RunClientSession.h"
 #include "common/ScreenWatch.h"
 #include "common/XvfbDisplay.h"
+#include "core/VTRYJson.h"
 
 namespace {
 
@@ -56,6 +59,15 @@ const QPoint kSearchButton(839, 92);
 const QPoint kKeywordBox(659, 276);
 const QPoint kKeywordField(784, 301);
 const QPoint kSearchOk(781, 339);
+// The cardholder editor's top left corner in the app window (734 x 540 over the middle of the
+// window's 960 x 600) and, from that corner, its Save and Close buttons, the Description field,
+// the Credentials tab and the PIN field.
+const QPoint kEditorInWindow(113, 30);
+const QPoint kEditorSave(572, 514);
+const QPoint kEditorClose(663, 514);
+const QPoint kEditorDescription(314, 174);
+const QPoint kEditorCredentialsTab(185, 47);
+const QPoint kEditorPin(314, 89);
 const Qt::Alignment kFromTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
 // The calls of one method the simulator's door access received from the host.
@@ -78,6 +90,21 @@ Json::Value LastList(RunClientSession &run)
     for (const Json::Value &call : state["calls"]) {
         if (call["method"].asString() == "EnumCardHolder" && call["crvId"].asInt() == 0)
             last = call["params"];
+    }
+    return last;
+}
+
+// The cardholder the host was last asked to save.
+Json::Value LastSaved(RunClientSession &run)
+{
+    Json::Value last;
+    const Json::Value state = run.SimControl(QStringLiteral("door_access"));
+    for (const Json::Value &call : state["calls"]) {
+        if (call["method"].asString() == "SaveCardHolder" && call["crvId"].asInt() == 0) {
+            Json::Value array;
+            VTRYJson::Parse(call["params"]["arrayJson"].asString(), array);
+            last = array.isArray() && array.size() == 1 ? array[0] : Json::Value();
+        }
     }
     return last;
 }
@@ -219,6 +246,43 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
                               held - 1, kWindowTimeoutMs);
     QVERIFY(screen.Still("the list after the delete", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-deleted%1.png").arg(suffix));
+
+    // The first row opened in the editor by a double click (the window over the middle of the
+    // app's): Save with nothing changed sends nothing; a new description is saved; a letter in the
+    // PIN is refused on its tab; Close with that change asks, and Yes closes.
+    const int storesBefore = Calls(run, "EnumCardHolder");
+    QVERIFY(XvfbDisplay::DoubleClick(in(kFirstRow)));
+    QTRY_VERIFY_WITH_TIMEOUT(Calls(run, "EnumCardHolder") > storesBefore, kWindowTimeoutMs);
+    QVERIFY(screen.Still("the editor open", ScreenWatch::kLoadSettleMs));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-editor%1.png").arg(suffix));
+    auto inEditor = [&](const QPoint &offset) { return in(kEditorInWindow + offset); };
+    QVERIFY(RunClientSession::Press(inEditor(kEditorSave)));
+    QVERIFY(screen.Still("saved with nothing changed"));
+    QCOMPARE(Calls(run, "SaveCardHolder"), 0);
+    QVERIFY(RunClientSession::Press(inEditor(kEditorDescription)));
+    QVERIFY(XvfbDisplay::SetKey("Control_L", true));
+    QVERIFY(XvfbDisplay::PressKey("a"));
+    QVERIFY(XvfbDisplay::SetKey("Control_L", false));
+    QVERIFY(XvfbDisplay::PressKeys({"l", "o", "b", "b", "y"}));
+    QVERIFY(RunClientSession::Press(inEditor(kEditorSave)));
+    QTRY_COMPARE_WITH_TIMEOUT(Calls(run, "SaveCardHolder"), 1, kWindowTimeoutMs);
+    QCOMPARE(LastSaved(run)["description"].asString(), std::string("lobby"));
+    QVERIFY(screen.Still("the cardholder saved", ScreenWatch::kLoadSettleMs));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-editor-saved%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(inEditor(kEditorCredentialsTab)));
+    QVERIFY(screen.Still("the credentials shown", ScreenWatch::kLoadSettleMs));
+    QVERIFY(RunClientSession::Press(inEditor(kEditorPin)));
+    QVERIFY(XvfbDisplay::PressKeys({"x"}));
+    QVERIFY(RunClientSession::Press(inEditor(kEditorSave)));
+    QVERIFY(screen.Still("the letter refused"));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-editor-refused%1.png").arg(suffix));
+    QCOMPARE(Calls(run, "SaveCardHolder"), 1);
+    QVERIFY(RunClientSession::Press(inEditor(kEditorClose)));
+    QVERIFY(screen.Still("the leave question"));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-editor-leave%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(in(kDeleteYes)));
+    QVERIFY(screen.Still("the editor closed", ScreenWatch::kLoadSettleMs));
+    QCOMPARE(Calls(run, "SaveCardHolder"), 1);
 
     // A keyword that matches nobody: the search is sent as typed and the list stays empty.
     QVERIFY(RunClientSession::Press(in(kSearchButton)));

@@ -5,6 +5,7 @@ rising to 100, above it, stuck and failing, ended by "ActProgressDone"; the cont
 from the rule editor's fixture (with its refusals and hold kept); access rules and their deletion."""
 
 import asyncio
+import base64
 import json
 import os
 import sys
@@ -19,6 +20,11 @@ import vsim  # noqa: E402
 from vsim import wire  # noqa: E402
 
 DATA_DIR = os.path.join(SIM_DIR, "data")
+
+
+def user_privilege_png():
+    from vsim.handlers.personal_images import png
+    return png("a new photo", 20, 10)
 API = "BORV.Vantory.AxisAcsCtrler"
 CARDHOLDER_KEYS = {"id", "name", "first_name", "last_name", "description", "enable_valid_from", "valid_from",
                    "enable_valid_until", "valid_until", "last_access", "employ_no", "department", "title",
@@ -123,7 +129,8 @@ class DoorAccessTest(AioHTTPTestCase):
         guard = await self.sign_in("viewer")
         for method, params in (("DelCardHolder", {"arrayJson": "[{\"id\":1}]"}),
                                ("BlockCardHolder", {"arrayJson": "[1]"}),
-                               ("SyncAllCtrlerCardHolder", {}), ("DelAccessRule", {"ids": "4"})):
+                               ("SyncAllCtrlerCardHolder", {}), ("DelAccessRule", {"ids": "4"}),
+                               ("SaveCardHolder", {"arrayJson": "[{\"id\":1,\"title\":\"Boss\"}]"})):
             reply = await self.call(method, sid=guard, **params)
             self.assertEqual(reply.get("error", {}).get("code"), 105, method)
         self.assertEqual((await self.names())[1], 8)
@@ -214,6 +221,81 @@ class DoorAccessTest(AioHTTPTestCase):
         self.assertEqual((await self.call("DelAccessRule", ids="5"))["error"]["code"], 415)
         await self.control({"rules": []})
         self.assertEqual((await self.call("EnumAccessRule"))["data"]["data"], [])
+
+    async def record(self, ident, crv=0):
+        return {r["id"]: r for r in (await self.call("EnumCardHolder", crv, limit=0))["data"]["data"]}[ident]
+
+    async def save(self, crv=0, **members):
+        return await self.call("SaveCardHolder", crv, arrayJson=json.dumps([members]))
+
+    async def test_save_cardholder(self):
+        ann = await self.record(1)
+        # What is sent is what the next list gives; members of another kind and missing ones stay.
+        reply = await self.save(id=1, first_name="Anna", name="Anna Lee", title=7, acsrule_ids="4,6",
+                                acsrule_name_list="Staff hours,Server room", valid_until=1800000000)
+        self.assertTrue(reply["success"], reply)
+        saved = await self.record(1)
+        self.assertEqual((saved["first_name"], saved["name"], saved["title"]), ("Anna", "Anna Lee", ann["title"]))
+        self.assertEqual((saved["acsrule_ids"], saved["valid_until"]), ("4,6", 1800000000))
+        self.assertEqual((saved["pin"], saved["card_raw"]), (ann["pin"], ann["card_raw"]))
+        self.assertEqual(set(saved), CARDHOLDER_KEYS)
+        # Another cardholder's card number or raw card: 519, nothing stored; its own are fine.
+        self.assertEqual((await self.save(id=1, card_num="990012"))["error"]["code"], 519)
+        self.assertEqual((await self.save(id=2, card_raw=ann["card_raw"]))["error"]["code"], 519)
+        self.assertTrue((await self.save(id=1, card_num=ann["card_num"], card_raw=ann["card_raw"]))["success"])
+        self.assertEqual((await self.record(2))["card_num"], "990012")
+        # Not one object of a listed cardholder: refused.
+        for text in ("[]", "[{\"id\": 99}]", "{\"id\": 1}", "[1]", "x"):
+            reply = await self.call("SaveCardHolder", arrayJson=text)
+            self.assertEqual(reply["error"]["code"], 120, text)
+        await self.control({"fail": "SaveCardHolder", "code": 415})
+        self.assertEqual((await self.save(id=1, title="Boss"))["error"]["code"], 415)
+        self.assertEqual((await self.record(1))["title"], ann["title"])
+
+    async def test_save_photo(self):
+        picture = user_privilege_png()
+        url = "data:image/png;base64," + base64.b64encode(picture).decode()
+        reply = await self.save(id=2, del_photo=False, photo=url, photo_width=20, photo_height=10)
+        self.assertTrue(reply["success"], reply)
+        bruno = await self.record(2)
+        self.assertTrue(bruno["photo_name"] and bruno["photo_tmstmp"] > 0)
+        self.assertEqual((bruno["photo_width"], bruno["photo_height"]), (20, 10))
+        # Served as sent.
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api=BORV.Vantory.PersonalSettings.Photo&method=Load&version=1",
+                                      data={"filename": json.dumps(bruno["photo_name"]), "t": json.dumps(1)},
+                                      cookies={"id": self.sid})
+        self.assertEqual(await resp.read(), picture)
+        # Replaced: a new name and time stamp.
+        self.assertTrue((await self.save(id=2, photo=url, photo_width=20, photo_height=10))["success"])
+        again = await self.record(2)
+        self.assertNotEqual((again["photo_name"], again["photo_tmstmp"]), (bruno["photo_name"], bruno["photo_tmstmp"]))
+        # Deleted.
+        self.assertTrue((await self.save(id=2, del_photo=True))["success"])
+        gone = await self.record(2)
+        self.assertEqual((gone["photo_name"], gone["photo_tmstmp"], gone["photo_width"]), ("", 0, 0))
+        # Not a picture: refused, the record as it was.
+        for bad in ("data:image/png;base64,bm90IGEgcGljdHVyZQ==", "data:text/plain;base64,eA==", "png"):
+            self.assertEqual((await self.save(id=1, photo=bad))["error"]["code"], 120, bad)
+        self.assertEqual((await self.record(1))["photo_name"], "ann.png")
+
+    async def test_readers_and_last_card(self):
+        controllers = (await self.call("Enum"))["data"]["data"]
+        points = {(p["ctrler_id"], p["id"]): p for c in controllers for p in c.get("idpoint", [])}
+        self.assertEqual({k: p["type"] for k, p in points.items()}, {(61, 1): 0, (61, 2): 1, (61, 3): 0})
+        self.assertTrue(all(p["door_name"] for p in points.values()))
+        reply = await self.call("RetrieveLastCard", idPtId=3, ctrlerId=61)
+        self.assertEqual(reply["data"], {"card_num": "770042", "card_raw": "a1b2c3d4"})
+        # The exit button is no reader; an unknown reader neither.
+        for point, ctrler in ((2, 61), (9, 61), (1, 62), (None, None)):
+            params = {"idPtId": point, "ctrlerId": ctrler} if point else {}
+            self.assertEqual((await self.call("RetrieveLastCard", **params))["error"]["code"], 120, point)
+        await self.control({"last_card": {"card_num": "", "card_raw": ""}})
+        self.assertEqual((await self.call("RetrieveLastCard", idPtId=1, ctrlerId=61))["data"],
+                         {"card_num": "", "card_raw": ""})
+        await self.control({"fail": "RetrieveLastCard", "code": 415})
+        self.assertEqual((await self.call("RetrieveLastCard", idPtId=1, ctrlerId=61))["error"]["code"], 415)
+        await self.control({"fail": "EnumAccessRule"})
+        self.assertFalse((await self.call("EnumAccessRule"))["success"])
 
     async def test_generated_cardholders(self):
         await self.control({"generate": 120})

@@ -416,6 +416,58 @@ private slots:
         QCOMPARE(drawn, expected);
     }
 
+    // A wrapped line is as wide as its advance; its glyphs may reach a pixel or two past that
+    // (a bold "r" at the end). The line still paints whole, as the same text drawn with room to
+    // spare, never elided ("Card num..." in an open cardholder row).
+    void laidOutLinesPaintWhole_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("weight");
+        QTest::addColumn<int>("pixelSize");
+        QTest::addColumn<qreal>("ratio");
+        for (const qreal ratio : {1.0, 2.0}) {
+            const QByteArray at = ratio > 1 ? " at ratio 2" : "";
+            QTest::newRow("Card number, bold" + at) << "Card number" << int(QFont::Bold) << 13 << ratio;
+            QTest::newRow("Employee NO., bold" + at) << "Employee NO." << int(QFont::Bold) << 13 << ratio;
+            QTest::newRow("Department, bold" + at) << "Department" << int(QFont::Bold) << 13 << ratio;
+            QTest::newRow("a wrapped note" + at) << "north ramp camera over the loading bay door"
+                                                 << int(QFont::Normal) << 12 << ratio;
+        }
+    }
+    void laidOutLinesPaintWhole()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, weight);
+        QFETCH(int, pixelSize);
+        QFETCH(qreal, ratio);
+        TextElement run(text, pixelSize, Qt::black, QFont::Weight(weight), false);
+        const TextElement::Pieces pieces = run.LayoutText(QRect(0, 0, 150, 0), QPoint(4, 0), 20);
+        QVERIFY(!pieces.isEmpty());
+        for (const auto &piece : pieces) {
+            auto canvas = [ratio] {
+                QImage image(int(300 * ratio), int(40 * ratio), QImage::Format_ARGB32);
+                image.setDevicePixelRatio(ratio);
+                image.fill(Qt::white);
+                return image;
+            };
+            const QRect line(piece.first.left(), 10, piece.first.width(), piece.first.height());
+            QImage drawn = canvas();
+            {
+                QPainter painter(&drawn);
+                piece.second->PaintTo(&painter, line, Qt::AlignLeft | Qt::AlignVCenter);
+            }
+            QImage expected = canvas();
+            {
+                QPainter painter(&expected);
+                painter.setFont(piece.second->Font());
+                painter.setPen(Qt::black);
+                painter.drawText(QRect(line.left(), line.top(), 280, line.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                                 piece.second->Text());
+            }
+            QVERIFY2(drawn == expected, qPrintable(piece.second->Text()));
+        }
+    }
+
     void measuring()
     {
         TextElement run(QStringLiteral("Lobby"), 14, QColor(), QFont::Bold, true);

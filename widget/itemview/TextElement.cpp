@@ -56,6 +56,12 @@ void TextElement::PaintTo(QPainter *painter, const QRect &rect, Qt::Alignment al
     font.setFamilies(measured.families());
     font.setUnderline(m_underline);
     painter->setFont(font);
+    if (m_wrappedLine) {
+        // The wrap made the line to fit; its rectangle is its advance, which the glyphs may
+        // pass by a pixel or two (a bold "r" at the end): drawn whole, never elided.
+        painter->drawText(rect, int(alignment) | Qt::TextDontClip, m_text);
+        return;
+    }
     const QRect bounds = painter->boundingRect(rect, int(alignment), m_text);
     QString shown = m_text;
     if (bounds.width() > rect.width() + 1) {
@@ -82,6 +88,7 @@ TextElement::Pieces TextElement::LayoutText(const QRect &rect, QPoint start, int
         const int width = metrics.horizontalAdvance(text);
         auto piece = QSharedPointer<TextElement>::create(text, m_pixelSize, m_color, QFont::Weight(m_weight),
                                                          m_underline);
+        piece->m_wrappedLine = true;
         pieces.append(qMakePair(QRect(x, y, width, lineHeight), piece));
         x = rect.left();
         y += lineHeight;

@@ -40,13 +40,13 @@ public:
 
     // Draws the run in the family of Font() (the one it measures with, whatever the painter's);
     // the whole text when its bounding width is at most rect's width + 1, else elided at the
-    // right to rect's width.
+    // right to rect's width. A line LayoutText made is drawn whole, unclipped.
     void PaintTo(QPainter *painter, const QRect &rect, Qt::Alignment alignment) const;
 
     using Pieces = QList<QPair<QRect, QSharedPointer<TextElement>>>;
     // Wraps the run at word boundaries (inside a word only when it alone is too long): the first
     // line starts at start, the following ones at rect's left, each lineHeight lower; every piece
-    // is exactly as wide as its text. Height is not limited by rect.
+    // is exactly as wide as its text's advance. Height is not limited by rect.
     Pieces LayoutText(const QRect &rect, QPoint start, int lineHeight) const;
     // Flows runs from rect's top-left + start, each continuing right after the previous one.
     static Pieces LayoutTexts(const QList<QSharedPointer<TextElement>> &runs, const QRect &rect,
@@ -71,6 +71,7 @@ private:
     int m_weight;
     bool m_fixedLineHeight = false;
     int m_lineHeight = 0;
+    bool m_wrappedLine = false;
 };
 
 using TextElementPtr = QSharedPointer<TextElement>;

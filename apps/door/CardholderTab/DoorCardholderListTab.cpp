@@ -3,11 +3,13 @@
 #include <QButtonGroup>
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QSignalBlocker>
 #include <QItemSelectionModel>
 #include <QStandardItemModel>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "apps/door/CardholderTab/DoorCardholderEditor.h"
 #include "apps/door/CardholderTab/DoorCardholderFilter.h"
 #include "apps/door/CardholderTab/DoorCardholderListDelegateBuilder.h"
 #include "apps/door/CardholderTab/DoorCardholderListRowSource.h"
@@ -94,6 +96,35 @@ QString DoorCardholderListTab::GetHelpIndex()
     return HelpUtils::GetHelpIndex(APP_AXIS_ACS_CTRLER, QStringLiteral("axisacsctrler_cardholder"));
 }
 
+DoorCardholderFilter *DoorCardholderListTab::GetFilter()
+{
+    if (!m_filter) {
+        m_filter = new DoorCardholderFilter(m_searchBtn);
+        connect(m_filter, &BorvFilterWidget::SigFilterChanged, this, &DoorCardholderListTab::SlotFilterChanged);
+        connect(m_filter, &BorvFilterWidget::SigFilterClear, this, &DoorCardholderListTab::SlotResultClose);
+    }
+    return m_filter;
+}
+
+void DoorCardholderListTab::SlotSearchToggled(bool checked)
+{
+    if (!checked || m_filter) {
+        return;
+    }
+    // The panel is made now; it opens on its button's next check, so the check is given again.
+    GetFilter();
+    {
+        const QSignalBlocker quiet(m_searchBtn);
+        m_searchBtn->setChecked(false);
+    }
+    m_searchBtn->setChecked(true);
+}
+
+DoorCardholderEditor *DoorCardholderListTab::GetEditor() const
+{
+    return m_editor.data();
+}
+
 BorvMsgWidget *DoorCardholderListTab::GetMessageBox() const
 {
     return m_box.data();
@@ -141,7 +172,6 @@ void DoorCardholderListTab::InitButtonBar()
     m_buttonBar->AddRightButton(m_searchBtn);
     InitSortBtn();
     m_buttonBar->AddRightButton(m_sortMenu);
-    m_filter = new DoorCardholderFilter(m_searchBtn);
     m_conditionBar = new BorvConditionBar(this);
     m_conditionBar->hide();
 
@@ -265,8 +295,7 @@ void DoorCardholderListTab::InitConnections()
     connect(m_unblockBtn, &QAbstractButton::clicked, this, &DoorCardholderListTab::SlotUnblock);
     connect(m_fromFileBtn, &QAbstractButton::clicked, this, &DoorCardholderListTab::SlotOpenImportDialog);
     connect(m_fromCtrlBtn, &QAbstractButton::clicked, this, &DoorCardholderListTab::SlotRetrieveFromCtrl);
-    connect(m_filter, &BorvFilterWidget::SigFilterChanged, this, &DoorCardholderListTab::SlotFilterChanged);
-    connect(m_filter, &BorvFilterWidget::SigFilterClear, this, &DoorCardholderListTab::SlotResultClose);
+    connect(m_searchBtn, &QAbstractButton::toggled, this, &DoorCardholderListTab::SlotSearchToggled);
     connect(m_conditionBar, &BorvConditionBar::SigConditionBarClosed, this, &DoorCardholderListTab::SlotResultClose);
     connect(m_fieldGroup, QOverload<QAbstractButton *, bool>::of(&QButtonGroup::buttonToggled), this,
             &DoorCardholderListTab::SlotSortButtonClicked);
@@ -291,7 +320,8 @@ Json::Value DoorCardholderListTab::GetFilterParams(const Json::Value &entry)
         m_page->SetCurrentPage(0);
         m_lastEntry = entry;
     }
-    return DoorRules::FilterParams(m_filter->GetFilterParams(), entry, m_page->GetCurrentPage(), field, order);
+    return DoorRules::FilterParams(m_filter ? m_filter->GetFilterParams() : Json::Value(), entry,
+                                   m_page->GetCurrentPage(), field, order);
 }
 
 void DoorCardholderListTab::SlotRefresh()
@@ -334,7 +364,9 @@ void DoorCardholderListTab::ResetFilter()
 {
     m_conditionBar->hide();
     m_conditionBar->Reset();
-    m_filter->Reset();
+    if (m_filter) {
+        m_filter->Reset();
+    }
 }
 
 void DoorCardholderListTab::SlotResultClose()
@@ -373,7 +405,7 @@ void DoorCardholderListTab::UpdateConditionBar()
 {
     m_conditionBar->show();
     m_conditionBar->SetResultNumber(m_category->GetTotalCount());
-    m_filter->SetConditionButtons(m_conditionBar);
+    GetFilter()->SetConditionButtons(m_conditionBar);
     m_conditionBar->setVisible(!m_conditionBar->IsEmpty());
 }
 
@@ -642,9 +674,16 @@ void DoorCardholderListTab::SlotAdd()
 
 void DoorCardholderListTab::SlotEdit()
 {
-    if (DoorCardholderListTabFile::Allowed(DoorRules::kOperEdit) && SelectedRows().size() == 1) {
-        OpenStandIn(StrTable::axis_access_controller_edit_card_holder);
+    if (!DoorCardholderListTabFile::Allowed(DoorRules::kOperEdit) || SelectedRows().size() != 1) {
+        return;
     }
+    const QModelIndex row = m_list->selectionModel()->selectedIndexes().first();
+    auto *editor = new DoorCardholderEditor;
+    connect(editor, &DoorCardholderEditor::SigSaved, this, &DoorCardholderListTab::SlotRefresh);
+    connect(editor, &DoorCardholderEditor::SigRefresh, this, &DoorCardholderListTab::SlotRefresh);
+    OpenModalWin(this, editor);
+    editor->SetData(row);
+    m_editor = editor;
 }
 
 void DoorCardholderListTab::SlotBatchEdit()

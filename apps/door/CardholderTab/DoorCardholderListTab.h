@@ -18,7 +18,10 @@
 // "The operation failed." and no "ActProgressDone". The delayed steps belong to the tab: once it
 // is gone they do nothing. Activate and the page bar's refresh reload counts and records from the
 // first page (masked until both are in); sorting and the other page buttons reload the records
-// only. Add, Edit, Edit Batch and From file open the stand-in windows of the windows to come.
+// only. Edit (the button, the row menu or a double click on one selected row) opens the
+// cardholder editor modally over the app (DoorCardholderEditor), whose save or asked reload
+// refreshes the tab; Add, Edit Batch and From file open the stand-in windows of the windows to
+// come.
 // GUI thread only.
 
 #include <json/json.h>
@@ -50,6 +53,7 @@ class BorvProgressWidget;
 class BorvRightMenuButton;
 class BorvTickButton;
 class Destructible;
+class DoorCardholderEditor;
 class DoorCardholderFilter;
 class DoorCardholderListRowSource;
 class QAbstractButton;
@@ -85,7 +89,8 @@ public:
     // The page loader ("EnumCardHolder"); its SigLoad fills the rows.
     QSharedPointer<BorvWebApiStore> GetStore() const { return m_store; }
     DoorCardholderListRowSource *GetRowSource() const { return m_spec.data(); }
-    DoorCardholderFilter *GetFilter() const { return m_filter; }
+    // The search panel, built when the search button is first checked (or here).
+    DoorCardholderFilter *GetFilter();
     BorvFilterButton *GetSearchButton() const { return m_searchBtn; }
     BorvConditionBar *GetConditionBar() const { return m_conditionBar; }
     BorvButton *GetAddButton() const { return m_addBtn; }
@@ -104,6 +109,8 @@ public:
     // of the orders (ascending, descending).
     const QList<BorvTickButton *> &GetSortFieldButtons() const { return m_fieldBtns; }
     const QList<BorvTickButton *> &GetSortOrderButtons() const { return m_orderBtns; }
+    // The cardholder editor Edit opened last, while it is open.
+    DoorCardholderEditor *GetEditor() const;
     // The progress box, once a job was followed.
     BorvProgressWidget *GetProgressWidget() const { return m_progress; }
     // The last question or failure box shown, while it is open.
@@ -149,6 +156,7 @@ private:
     void InitCategory();
     void InitConnections();
     void CreateDelegate();
+    void SlotSearchToggled(bool checked);
     void LoadCallback(const BorvWebApiStore *store, const RecordPtrList &records);
     void CountLoaded();
     void CheckApiDone();
@@ -208,4 +216,5 @@ private:
     int m_pollMs = DoorRules::kPollIntervalMs;
     int m_doneMs = DoorRules::kDoneDelayMs;
     QPointer<BorvMsgWidget> m_box;
+    QPointer<DoorCardholderEditor> m_editor;
 };

@@ -1,5 +1,5 @@
 """Server side of the door-access app: "BORV.Vantory.AxisAcsCtrler" v1 "CountByCategoryCardHolder",
-"EnumCardHolder", "DelCardHolder", "BlockCardHolder", "SyncAllCtrlerCardHolder", "GetActProgress",
+"EnumCardHolder", "DelCardHolder", "BlockCardHolder", "SaveCardHolder", "RetrieveLastCard", "SyncAllCtrlerCardHolder", "GetActProgress",
 "ActProgressDone", "Enum" (the controllers), "EnumAccessRule" and "DelAccessRule", on the host and
 on the recording servers behind it (through the central-management redirect). "ListDoor" is
 source_tree.py's; the cardholders' photos are user_privilege.py's "Load".
@@ -31,6 +31,15 @@ last_name|last_access>,<asc|desc>" (default "id,asc"; ties by id); it answers {"
 that is not there is skipped; "arrayJson" that is no text of that shape is error 120.
 "DelAccessRule" takes "ids": decimal ids joined by ",", and removes those rules (and their ids and
 names from the cardholders).
+"SaveCardHolder" (needs 37) takes "arrayJson": the JSON text of a one-object array, the cardholder
+with its "id" and the members to change (a member of another kind than the record's is left as it
+was; a missing "pin" or "card_raw" keeps the stored one); a card number or raw card another
+cardholder holds is error 519. "del_photo" true removes the photo; a "photo" data URL
+("data:image/<type>;base64,...") of a readable picture becomes the cardholder's photo under a new
+"photo_name" and "photo_tmstmp", with the sent "photo_width" and "photo_height", served by
+user_privilege.py's "Load". "RetrieveLastCard" {"idPtId", "ctrlerId"} answers the last card read
+at that reader ({"card_num", "card_raw"}, both empty when none was read); an id point that is no
+card reader of a listed controller is error 120.
 "SyncAllCtrlerCardHolder" answers {"pid": n}; each "GetActProgress" {"pid"} answers {"progress"}
 risen by "job_step" up to 100; "ActProgressDone" {"pid"} ends the job and, for a retrieval, adds the
 server's "retrieved" cardholders. An unknown pid is error 120. Job switches: "over" reports 130
@@ -47,11 +56,13 @@ Test control (test mode only):
                     cardholders with n made ones (every status, every third with a photo, every
                     second with a PIN)
     POST /__sim/door_access {"rules": [...], "crvId": id}   replaces that server's rules
+    POST /__sim/door_access {"last_card": {"card_num", "card_raw"}}   what a reader read last
     GET  /__sim/door_access  {"calls": [{"method", "crvId", "params"}], "cardholders": {crvId:
                     [{"id", "name", "blocked", "status"}]}, "rules": {crvId: [ids]}, "jobs": {pid:
                     {"progress", "crvId", "kind"}}}
 """
 
+import base64
 import copy
 import json
 
@@ -59,7 +70,7 @@ from aiohttp import web
 
 import vsim
 from vsim import wire
-from vsim.handlers import action_rule
+from vsim.handlers import action_rule, user_privilege
 from vsim.handlers import webapi_path
 
 KEY = "door_access"
@@ -68,12 +79,15 @@ API = "BORV.Vantory.AxisAcsCtrler"
 INVALID = 120
 REFUSED = 117
 NO_RIGHT = 105
+OPER_EDIT = 37
 OPER_ADD_DELETE = 38
+DUPLICATE_CARD = 519
 OPER_IMPORT = 39
 OPER_BLOCK = 40
 SORT_FIELDS = ("id", "first_name", "last_name", "last_access")
 KEYWORD_FIELDS = ("name", "first_name", "last_name", "employ_no", "department", "card_num", "email")
-METHODS = ("CountByCategoryCardHolder", "EnumCardHolder", "DelCardHolder", "BlockCardHolder",
+METHODS = ("CountByCategoryCardHolder", "EnumCardHolder", "DelCardHolder", "BlockCardHolder", "SaveCardHolder",
+           "RetrieveLastCard",
            "SyncAllCtrlerCardHolder", "GetActProgress", "ActProgressDone", "Enum", "EnumAccessRule",
            "DelAccessRule")
 # The parts of a made cardholder.
@@ -86,7 +100,7 @@ def runtime(state) -> dict:
     if rt is None:
         fixture = state[KEY]
         rt = {"servers": copy.deepcopy(fixture["servers"]), "fail": {}, "calls": [], "jobs": {}, "next_pid": 9001,
-              "job_mode": "normal"}
+              "job_mode": "normal", "last_card": copy.deepcopy(fixture.get("last_card", {})), "next_photo": 1}
         state[RT_KEY] = rt
     return rt
 
@@ -222,6 +236,67 @@ def _rules_reply(state, rt, crv_id):
     return {"success": True, "data": copy.deepcopy(enum.get("acsRules", {"data": []}))}
 
 
+def _saved(state, rt, crv_id, server, params):
+    """Stores the one cardholder of "arrayJson"; the reply."""
+    array = _decoded_array(params.get("arrayJson"))
+    if array is None or len(array) != 1 or not isinstance(array[0], dict):
+        return _fail(INVALID)
+    sent = array[0]
+    ident = wire.int_value(sent.get("id"))
+    rec = next((r for r in server["cardholders"] if r["id"] == ident), None) if ident is not None else None
+    if rec is None:
+        return _fail(INVALID)
+    for key in ("card_num", "card_raw"):
+        value = sent.get(key)
+        if isinstance(value, str) and value and any(
+                r is not rec and r.get(key) == value for r in server["cardholders"]):
+            return _fail(DUPLICATE_CARD)
+    photo = sent.get("photo")
+    picture = None
+    if isinstance(photo, str):
+        head, _, body = photo.partition(",")
+        if not head.startswith("data:image/") or not head.endswith(";base64"):
+            return _fail(INVALID)
+        try:
+            picture = base64.b64decode(body, validate=True)
+        except ValueError:
+            return _fail(INVALID)
+        if user_privilege.image_size(picture) is None:
+            return _fail(INVALID)
+    for key, old in list(rec.items()):
+        if key in ("id", "blocked", "status", "photo_name", "photo_tmstmp", "photo_width", "photo_height"):
+            continue
+        value = sent.get(key)
+        if value is not None and type(value) is type(old):
+            rec[key] = value
+    if sent.get("del_photo") is True:
+        rec.update(photo_name="", photo_tmstmp=0, photo_width=0, photo_height=0)
+    if picture is not None:
+        name = f"cardholder{ident}_{rt['next_photo']}.png"
+        rt["next_photo"] += 1
+        urt = user_privilege._runtime(state)
+        if crv_id == 0:
+            urt["uploaded"][name] = {"data": picture, "content_type": "image/png", "kept": True}
+        rec.update(photo_name=name, photo_tmstmp=state[KEY]["now"] + rt["next_photo"],
+                   photo_width=wire.int_value(sent.get("photo_width")) or 0,
+                   photo_height=wire.int_value(sent.get("photo_height")) or 0)
+    return _ok()
+
+
+def _last_card(state, rt, crv_id, params):
+    point = wire.int_value(params.get("idPtId"))
+    ctrler = wire.int_value(params.get("ctrlerId"))
+    listed = _controllers(state, crv_id)
+    if listed is None or not listed.get("success"):
+        return listed
+    for controller in listed["data"].get("data", []):
+        for idpoint in controller.get("idpoint", []) if controller.get("id") == ctrler else []:
+            if idpoint.get("id") == point and idpoint.get("type") == 0:
+                card = rt["last_card"]
+                return _ok({"card_num": card.get("card_num", ""), "card_raw": card.get("card_raw", "")})
+    return _fail(INVALID)
+
+
 def _ok(data=None):
     return {"success": True, "data": data} if data is not None else {"success": True}
 
@@ -287,6 +362,12 @@ def serve(ctx, crv_id, method, params, version):
             if rec["id"] in ids:
                 rec["blocked"] = not rec.get("blocked", False)
         return _ok()
+    if method == "SaveCardHolder":
+        if not _allowed(ctx, OPER_EDIT):
+            return _fail(NO_RIGHT)
+        return _saved(state, rt, crv_id, server, params)
+    if method == "RetrieveLastCard":
+        return _last_card(state, rt, crv_id, params)
     if method == "DelAccessRule":
         if not _allowed(ctx, OPER_ADD_DELETE):
             return _fail(NO_RIGHT)
@@ -388,6 +469,8 @@ async def _ctl(request):
     elif wire.int_value(body.get("generate")) is not None and crv in rt["servers"]:
         now = state[KEY]["now"]
         rt["servers"][crv]["cardholders"] = [_made(n, now) for n in range(1, body["generate"] + 1)]
+    elif isinstance(body.get("last_card"), dict):
+        rt["last_card"] = {k: v for k, v in body["last_card"].items() if isinstance(v, str)}
     elif isinstance(body.get("rules"), list) and crv in rt["servers"]:
         rt["servers"][crv]["rules"] = copy.deepcopy(body["rules"])
     else:

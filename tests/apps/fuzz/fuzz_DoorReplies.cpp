@@ -3,7 +3,9 @@
 // kind (an integer role is an integer or missing, a text no longer than the bound, the PIN and
 // raw card always a text), the count rule, the controllers' check before a retrieval, a job's
 // progress followed over many polls (it ends, done or failed, within the stall time), the
-// failure texts and the filter parameters made with the input as the committed set.
+// failure texts and the filter parameters made with the input as the committed set; the card
+// readers of a controller list (each with a door name, at most the bound, the ids as sent), the
+// last card a reader read, and the rule ids of a cardholder parsed and joined again.
 #include <QGuiApplication>
 #include <QStandardItem>
 
@@ -13,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "apps/door/CardholderTab/DoorCardholderEditRules.h"
 #include "apps/door/DoorAccessRule.h"
 #include "apps/door/DoorCardholder.h"
 #include "apps/door/DoorController.h"
@@ -97,6 +100,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Require(failure == StrTable::LoadStr(StrTable::axis_access_controller_conn_err_msg) ||
             failure == StrTable::LoadStr(StrTable::vtry_common_error_system));
     DoorRules::ErrorCode(value);
+    const QList<DoorCardholderEditRules::Reader> readers = DoorCardholderEditRules::Readers(value);
+    Require(readers.size() <= DoorCardholderEditRules::kMaxReaders);
+    for (const DoorCardholderEditRules::Reader &reader : readers) {
+        Require(!reader.door.isEmpty() && reader.point.size() == 2);
+    }
+    // The last card read: both values texts, whatever the reply.
+    RequireKind(DoorCardholder::Value(value, DoorCardholder::CARD_NUM), QMetaType::QString);
+    Require(DoorCardholder::Value(value, DoorCardholder::CARD_RAW).type() == QVariant::String);
+    const QString ids = DoorCardholder::Value(value, DoorCardholder::ACSRULE_IDS).toString();
+    const QList<int> parsed = DoorCardholderEditRules::ParseRuleIds(ids);
+    Require(DoorCardholderEditRules::ParseRuleIds(DoorCardholderEditRules::JoinIds(parsed)) == parsed);
     DoorRules::FilterParams(value, value, 3, 1476, 1);
     DoorRules::FilterParams(value, Json::Value(), 0, 0, 0);
     return 0;
