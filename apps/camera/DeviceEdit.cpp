@@ -330,7 +330,9 @@ void DeviceEdit::InitUi()
     // the fields it holds by then).
     auto *scrolled = new QWidget(scroll->viewport());
     auto *scrolledLayout = new QVBoxLayout(scrolled);
-    scrolledLayout->setContentsMargins(0, 0, 0, 0);
+    // The editors' inset: the labels and fields keep off the scroll area's frame.
+    constexpr int kInset = 8;
+    scrolledLayout->setContentsMargins(kInset, kInset, 0, 0);
     auto *content = new QWidget(scrolled);
     scrolledLayout->addWidget(content);
     scrolledLayout->addStretch(1);
