@@ -185,9 +185,9 @@ void OptimizationGeneral::InitTimeSync()
     m_execTimeLabel = new BorvElideLabel(StrTable::LoadStr(StrTable::vtry_common_run_time), body);
     m_execTimeLabel->setObjectName(QStringLiteral("SyncTimeLabel"));
     // The execute time belongs to the force-sync check box: its words line up under the box's.
-    m_execTimeLabel->setContentsMargins(
-        GeneralGeo(SKIN_CAMERA::GENERAL_FIRST_LEVEL_LEFT_INDENT) + OptimizationGeneralFile::CheckTextLeft(m_forceSync), 0,
-        0, 0);
+    m_execTimeLabel->setContentsMargins(GeneralGeo(SKIN_CAMERA::GENERAL_FIRST_LEVEL_LEFT_INDENT) +
+                                            OptimizationGeneralFile::CheckTextLeft(m_forceSync),
+                                        0, 0, 0);
     m_execTime = new BorvHourMinPicker(body, HourMinPickerParams());
     m_timeSyncGrid->addWidget(m_ntpLabel, 0, 0);
     m_timeSyncGrid->addWidget(m_ntpSource, 0, 1);

@@ -1774,14 +1774,16 @@ void tst_ActRuleAppSim::opensShowingTenRows()
         const QModelIndex index = list->model()->index(i, 0);
         const QString name = index.data(ACTRULE_ROLE_NAME).toString();
         const QString label = ActRuleListDelegate::StatusLabel(index.data(ACTRULE_ROLE_DISP_STATUS).toInt());
-        const int need = QFontMetrics(bold).horizontalAdvance(name) +
-                         (label.isEmpty() ? 0 : QFontMetrics(normal).horizontalAdvance(QStringLiteral(" - ") + label));
+        const int need =
+            QFontMetrics(bold).horizontalAdvance(name) +
+            (label.isEmpty() ? 0 : QFontMetrics(normal).horizontalAdvance(QStringLiteral(" - ") + label));
         const int shown = delegate->GetTitleRect(option, index).width();
-        QVERIFY2(shown >= need, qPrintable(QStringLiteral("\"%1\" needs %2 px, its title has %3 in a window %4 px wide")
-                                               .arg(name)
-                                               .arg(need)
-                                               .arg(shown)
-                                               .arg(m_app->width())));
+        QVERIFY2(shown >= need,
+                 qPrintable(QStringLiteral("\"%1\" needs %2 px, its title has %3 in a window %4 px wide")
+                                .arg(name)
+                                .arg(need)
+                                .arg(shown)
+                                .arg(m_app->width())));
     }
 }
 

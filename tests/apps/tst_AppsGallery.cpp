@@ -204,8 +204,10 @@ void tst_AppsGallery::checkFindsCutText_data()
     QTest::newRow("check box whole") << "check" << QString() << 40 << false;
     QTest::newRow("check box cut beside its indicator") << "check" << QString() << 6 << true;
     QTest::newRow("radio button cut beside its mark") << "radio" << QString() << 6 << true;
-    QTest::newRow("push button whole") << "push" << "QPushButton{padding: 0px 12px;}" << 30 << false;
-    QTest::newRow("push button cut inside its padding") << "push" << "QPushButton{padding: 0px 12px;}" << 12 << true;
+    QTest::newRow("push button whole") << "push"
+                                       << "QPushButton{padding: 0px 12px;}" << 30 << false;
+    QTest::newRow("push button cut inside its padding") << "push"
+                                                        << "QPushButton{padding: 0px 12px;}" << 12 << true;
     QTest::newRow("push button cut beside its icon") << "icon" << QString() << 16 << true;
     QTest::newRow("label whole") << "label" << QString() << 2 << false;
     QTest::newRow("label cut") << "label" << QString() << -6 << true;
@@ -257,7 +259,8 @@ void tst_AppsGallery::checkFindsCutText()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     const QString fault = Fault(control);
-    QVERIFY2(fault.isEmpty() != cut, qPrintable(QStringLiteral("%1 px for a text of %2: \"%3\"").arg(width).arg(advance).arg(fault)));
+    QVERIFY2(fault.isEmpty() != cut,
+             qPrintable(QStringLiteral("%1 px for a text of %2: \"%3\"").arg(width).arg(advance).arg(fault)));
 }
 
 void tst_AppsGallery::sectionShowsWhole_data()

@@ -725,12 +725,13 @@ void tst_ArchivingListSim::applicationsPanelHoldsItsIconsOnly()
     int iconsBottom = 0;
     for (ArchivingAppIcon *icon : list->GetAppIcons()) {
         const QRect shown(icon->mapTo(scroll->viewport(), QPoint(0, 0)), icon->size());
-        QVERIFY2(viewport.contains(shown), qPrintable(QStringLiteral("icon at %1,%2 %3x%4 in a panel %5 px high")
-                                                          .arg(shown.x())
-                                                          .arg(shown.y())
-                                                          .arg(shown.width())
-                                                          .arg(shown.height())
-                                                          .arg(viewport.height())));
+        QVERIFY2(viewport.contains(shown),
+                 qPrintable(QStringLiteral("icon at %1,%2 %3x%4 in a panel %5 px high")
+                                .arg(shown.x())
+                                .arg(shown.y())
+                                .arg(shown.width())
+                                .arg(shown.height())
+                                .arg(viewport.height())));
         iconsBottom = qMax(iconsBottom, shown.bottom() + 1);
     }
     const int iconHeight = list->GetAppIcons().first()->height();

@@ -371,12 +371,15 @@ void tst_CamOptimizationSim::dependentRowsLineUp()
     auto *exec = page->findChild<QLabel *>(QStringLiteral("SyncTimeLabel"));
     QLabel *plain = nullptr;
     for (QLabel *label : page->findChildren<QLabel *>()) {
-        if (label->isVisible() && label->text().startsWith(StrTable::LoadStr(StrTable::camera_cam_param_time_server))) {
+        if (label->isVisible() &&
+            label->text().startsWith(StrTable::LoadStr(StrTable::camera_cam_param_time_server))) {
             plain = label;
         }
     }
     QVERIFY(force && exec && plain);
-    const auto words = [page](QLabel *label) { return label->mapTo(page, label->contentsRect().topLeft()).x(); };
+    const auto words = [page](QLabel *label) {
+        return label->mapTo(page, label->contentsRect().topLeft()).x();
+    };
     QStyleOptionButton option;
     option.initFrom(force);
     option.text = force->text();
@@ -384,17 +387,24 @@ void tst_CamOptimizationSim::dependentRowsLineUp()
     const int forceWords = force->mapTo(page, forceText.topLeft()).x();
     const int level = words(plain) + force->style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, force);
     const int forceX = force->mapTo(page, QPoint(0, 0)).x();
-    QVERIFY2(forceX >= level, qPrintable(QStringLiteral("box at %1, plain words at %2, words in the box at %3, mark %4").arg(forceX).arg(words(plain)).arg(forceWords - forceX).arg(level - words(plain))));
+    QVERIFY2(forceX >= level,
+             qPrintable(QStringLiteral("box at %1, plain words at %2, words in the box at %3, mark %4")
+                            .arg(forceX)
+                            .arg(words(plain))
+                            .arg(forceWords - forceX)
+                            .arg(level - words(plain))));
     for (const char *name : {"FormatLabel", "PositionLabel"}) {
         QLabel *label = page->findChild<QLabel *>(QLatin1String(name));
         QVERIFY(label);
         QVERIFY2(words(label) >= level, qPrintable(QStringLiteral("%1 at %2, plain words at %3")
-                                                      .arg(label->text())
-                                                      .arg(words(label))
-                                                      .arg(words(plain))));
+                                                       .arg(label->text())
+                                                       .arg(words(label))
+                                                       .arg(words(plain))));
     }
-    QVERIFY2(qAbs(words(exec) - forceWords) <= 1,
-             qPrintable(QStringLiteral("execute time at %1, the box's words at %2").arg(words(exec)).arg(forceWords)));
+    QVERIFY2(
+        qAbs(words(exec) - forceWords) <= 1,
+        qPrintable(
+            QStringLiteral("execute time at %1, the box's words at %2").arg(words(exec)).arg(forceWords)));
 }
 
 QTEST_MAIN(tst_CamOptimizationSim)

@@ -744,11 +744,12 @@ void tst_DeviceEdit::formKeepsTheInset()
             continue;
         }
         const QPoint at = widget->mapTo(scroll->viewport(), QPoint(0, 0));
-        QVERIFY2(at.x() >= 8 && at.y() >= 8, qPrintable(QStringLiteral("%1 \"%2\" at %3,%4")
-                                                          .arg(QString::fromLatin1(widget->metaObject()->className()))
-                                                          .arg(widget->property("text").toString())
-                                                          .arg(at.x())
-                                                          .arg(at.y())));
+        QVERIFY2(at.x() >= 8 && at.y() >= 8,
+                 qPrintable(QStringLiteral("%1 \"%2\" at %3,%4")
+                                .arg(QString::fromLatin1(widget->metaObject()->className()))
+                                .arg(widget->property("text").toString())
+                                .arg(at.x())
+                                .arg(at.y())));
         ++checked;
     }
     QVERIFY(checked >= 6);

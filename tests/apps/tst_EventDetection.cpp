@@ -20,6 +20,11 @@
 #include <deque>
 #include <memory>
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QStandardItemModel>
 #include "apps/camera/CamDeviceCap.h"
 #include "apps/camera/CameraCapInfo.h"
 #include "apps/camera/DetectPartReader.h"
@@ -37,29 +42,21 @@
 #include "apps/camera/EventDetectionTab.h"
 #include "apps/camera/EventDetectionTampering.h"
 #include "apps/camera/EventDetectionTriggerWin.h"
-#include "strings/StrTable.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/itemview/BorvItemRoles.h"
-#include "widget/itemview/BorvMultiSelectTable.h"
-#include "widget/itemview/BorvTable.h"
-#include <QLabel>
-#include <QLineEdit>
-#include <QPointer>
-#include <QStackedWidget>
-#include <QStandardItemModel>
 #include "apps/camera/FixedRatioResizer.h"
 #include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/LevelBar.h"
 #include "apps/camera/MDArea/MDAreaSelectMask.h"
 #include "common/KitTestEnv.h"
 #include "core/VTRYJson.h"
+#include "player/AcapDetectionRegion.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
-#include "player/AcapDetectionRegion.h"
+#include "strings/StrTable.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvFootnoteLabel.h"
+#include "widget/BorvHintPanel.h"
 #include "widget/BorvInfoIcon.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
@@ -67,6 +64,9 @@
 #include "widget/BorvMultiSelectMenu.h"
 #include "widget/BorvWordWrapCheckBox.h"
 #include "widget/WindowLookups.h"
+#include "widget/itemview/BorvItemRoles.h"
+#include "widget/itemview/BorvMultiSelectTable.h"
+#include "widget/itemview/BorvTable.h"
 
 namespace tst_EventDetection_ {
 
@@ -2495,7 +2495,8 @@ void tst_EventDetection::leftColumnKeepsTheInset()
             "threshold":{"value":5,"minValue":1,"maxValue":99,"ssCap":true},"shortLiveSecond":{"value":3}})"));
         column = m_tab->GetEventDetectionMotion()->GetSourceCombo()->parentWidget()->parentWidget();
     } else if (page == QLatin1String("pir")) {
-        column = LoadPir("{\"source\":0,\"keep\":false,\"triggerMotion\":true," + sensitivity + "}")->Form().left;
+        column =
+            LoadPir("{\"source\":0,\"keep\":false,\"triggerMotion\":true," + sensitivity + "}")->Form().left;
     } else {
         column = LoadAudio("{\"source\":0,\"keep\":false," + sensitivity + "}")->Form().left;
     }
@@ -2512,20 +2513,22 @@ void tst_EventDetection::leftColumnKeepsTheInset()
     const QRect inside = column->rect().adjusted(kInset, kInset, -kInset, -kInset);
     int checked = 0;
     for (QWidget *widget : column->findChildren<QWidget *>()) {
-        if (!widget->isVisible() || !(qobject_cast<QLabel *>(widget) || qobject_cast<QAbstractButton *>(widget) ||
-                                      qobject_cast<QLineEdit *>(widget) || qobject_cast<QComboBox *>(widget))) {
+        if (!widget->isVisible() ||
+            !(qobject_cast<QLabel *>(widget) || qobject_cast<QAbstractButton *>(widget) ||
+              qobject_cast<QLineEdit *>(widget) || qobject_cast<QComboBox *>(widget))) {
             continue;
         }
         const QRect shown(widget->mapTo(column, QPoint(0, 0)), widget->size());
-        QVERIFY2(inside.contains(shown), qPrintable(QStringLiteral("%1 \"%2\" at %3,%4 %5x%6 in a column %7x%8")
-                                                       .arg(QString::fromLatin1(widget->metaObject()->className()))
-                                                       .arg(widget->property("text").toString())
-                                                       .arg(shown.x())
-                                                       .arg(shown.y())
-                                                       .arg(shown.width())
-                                                       .arg(shown.height())
-                                                       .arg(column->width())
-                                                       .arg(column->height())));
+        QVERIFY2(inside.contains(shown),
+                 qPrintable(QStringLiteral("%1 \"%2\" at %3,%4 %5x%6 in a column %7x%8")
+                                .arg(QString::fromLatin1(widget->metaObject()->className()))
+                                .arg(widget->property("text").toString())
+                                .arg(shown.x())
+                                .arg(shown.y())
+                                .arg(shown.width())
+                                .arg(shown.height())
+                                .arg(column->width())
+                                .arg(column->height())));
         ++checked;
     }
     QVERIFY(checked >= 3);

@@ -642,7 +642,9 @@ void TestOsdActionsSim::manualRecWinTitle_data()
     QTest::addColumn<QString>("itemName");
     QTest::addColumn<QString>("title");
     QTest::newRow("preview") << "Lobby" << QString() << "Manual Recording - Lobby";
-    QTest::newRow("layout cell") << "Lobby" << "Entrance view" << "Manual Recording - Lobby";
+    QTest::newRow("layout cell") << "Lobby"
+                                 << "Entrance view"
+                                 << "Manual Recording - Lobby";
     QTest::newRow("no name") << QString() << QString() << "Manual Recording";
 }
 
