@@ -718,6 +718,20 @@ void tst_DeviceEdit::placeholderUntilASnapshot()
         return seen.size();
     };
     QVERIFY2(colours() > 2, "an empty frame");
+    // The placeholder keeps the square shape of its picture, not the frame's.
+    const QImage shot = frame->grab().toImage();
+    const QRgb ground = shot.pixel(0, 0);
+    QRect drawn;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, y) != ground)
+                drawn |= QRect(x, y, 1, 1);
+    QVERIFY2(!drawn.isEmpty() && qAbs(drawn.width() - drawn.height()) <= 2 && drawn.width() < frame->width() / 2,
+             qPrintable(QStringLiteral("drawn %1x%2 in a frame %3x%4")
+                            .arg(drawn.width())
+                            .arg(drawn.height())
+                            .arg(frame->width())
+                            .arg(frame->height())));
     QImage picture(640, 360, QImage::Format_RGB32);
     picture.fill(Qt::red);
     m_page->SlotSnapshotLoaded(QString(), picture);
