@@ -100,6 +100,23 @@ int ActRuleListDelegate::CalcContentTextHeight(int width, const QStandardItem *i
     return ActRuleUtils::GetExpListContentHeight(texts, width);
 }
 
+int ActRuleListDelegate::TitleWidth(const QModelIndex &index, const QFont &font)
+{
+    using namespace ActRuleListDelegateFile;
+    QImage image(1, 1, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    painter.setFont(font);
+    int width = 0;
+    const QString label = StatusLabel(index.data(ACTRULE_ROLE_DISP_STATUS).toInt());
+    if (!label.isEmpty()) {
+        SetPainterFont(&painter, QFont::Normal, FontSize());
+        width += painter.fontMetrics().horizontalAdvance(QStringLiteral(" - ") + label);
+    }
+    SetPainterFont(&painter, QFont::Bold, FontSize());
+    // A pixel of slack: the name's rectangle ends on its last pixel.
+    return width + painter.fontMetrics().horizontalAdvance(index.data(ACTRULE_ROLE_NAME).toString()) + 1;
+}
+
 void ActRuleListDelegate::DrawIcon(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
     PainterSaver saver(painter);

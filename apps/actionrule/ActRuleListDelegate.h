@@ -50,6 +50,9 @@ public:
     // The height the expanded texts of a row need at the content width (the event description
     // only for a triggered rule, the action description and the action-type text).
     static int CalcContentTextHeight(int width, const QStandardItem *item);
+    // The width a row's title needs to show the rule's name whole with its status label after it,
+    // painted from the view's font as DrawTitle paints it.
+    static int TitleWidth(const QModelIndex &index, const QFont &font);
 
     // Paints titles (bold) beside their rich-text contents from origin; returns the y below the
     // last content (0, drawing nothing, when the lists differ in length).

@@ -334,6 +334,19 @@ void ActRuleListWidget::ListCallback(bool ok, const Json::Value &data, const Jso
     ApplyListReply(ok, data);
 }
 
+int ActRuleListWidget::TitleShortfall() const
+{
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, m_listView->viewport()->width(), 1);
+    int shortfall = 0;
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QModelIndex index = m_model->index(row, 0);
+        const int need = ActRuleListDelegate::TitleWidth(index, m_listView->font());
+        shortfall = qMax(shortfall, need - m_delegate->GetTitleRect(option, index).width());
+    }
+    return shortfall;
+}
+
 void ActRuleListWidget::ApplyListReply(bool ok, const Json::Value &data)
 {
     // Rows that arrived before the first show need no load of their own.

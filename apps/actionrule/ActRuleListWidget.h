@@ -86,6 +86,9 @@ public:
     BorvBaseWindow *GetLastWizard() const;
     // The width of the content column of an expanded row at the view's current width.
     int ContentWidth() const;
+    // How much wider the rows' titles must be to show every rule's name and status whole at the
+    // view's current width (0 when they all fit).
+    int TitleShortfall() const;
     // Fills the rows from a list reply as the list request's handler does (tests and gallery).
     void ApplyListReply(bool ok, const Json::Value &data);
 

@@ -1,5 +1,6 @@
 #include "apps/actionrule/ActRuleWidget.h"
 
+#include <QLayout>
 #include <QStackedWidget>
 
 #include "apps/actionrule/ActRuleAdvWidget.h"
@@ -16,11 +17,14 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvTabWidget.h"
+#include "widget/ScreenBaseIf.h"
 #include "widget/itemview/BorvListView.h"
 
 namespace ActRuleWidgetFile {
 // The rows of its list a window shows when it opens (fewer on a screen too small for them).
 constexpr int kOpeningRows = 10;
+// What a window widened for its titles leaves free at the desktop's right edge, as the cascade.
+constexpr int kDesktopMargin = 10;
 }  // namespace ActRuleWidgetFile
 
 ActRuleWidget::ActRuleWidget(int crvId, ScreenBaseIf *screen)
@@ -29,6 +33,7 @@ ActRuleWidget::ActRuleWidget(int crvId, ScreenBaseIf *screen)
     m_pTabWidget = new BorvTabWidget(GetContent());
     InitPages();
     RetranslateUi();
+    connect(m_list, &ActRuleListWidget::SigUpdateEditorUi, this, [this] { FitTitlesOnce(); });
     if (AppSignaler *signaler = AppSignaler::GetInstance()) {
         connect(signaler, &AppSignaler::SigCamAppListUpdate, m_list, &ActRuleListWidget::SlotRefresh);
     }
@@ -42,9 +47,34 @@ ActRuleWidget::~ActRuleWidget() = default;
 
 QSize ActRuleWidget::GetOpeningSize(const QRect &desktop)
 {
+    // Asked only when the user gave the window no size of theirs.
+    m_fitTitles = true;
     return ListOpeningSize(m_list ? m_list->GetListView() : nullptr,
                            GetSkinInstance()->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ITEM_HEIGHT),
                            ActRuleWidgetFile::kOpeningRows, width(), desktop);
+}
+
+void ActRuleWidget::FitTitlesOnce()
+{
+    if (!m_fitTitles || !m_list || m_list->GetModel()->rowCount() == 0) {
+        return;
+    }
+    m_fitTitles = false;
+    if (layout()) {
+        layout()->activate();
+    }
+    const int shortfall = m_list->TitleShortfall();
+    ScreenBaseIf *screen = GetScreen();
+    if (shortfall <= 0 || !screen || IsMaximized()) {
+        return;
+    }
+    // The window keeps its place and the cascade's margin from the desktop's right edge.
+    const QRect desktop = screen->GetDesktopRect();
+    const int room = desktop.right() + 1 - ActRuleWidgetFile::kDesktopMargin - x();
+    const int wanted = qMin(width() + shortfall, room);
+    if (wanted > width()) {
+        resize(wanted, height());
+    }
 }
 
 void ActRuleWidget::InitPages()

@@ -42,7 +42,8 @@ public:
     void Abort() override {}
     void RetranslateUi() override;
     QString GetHelpIndex() override;
-    // Tall enough for ten rows of its rule list, as far as the desktop allows.
+    // Tall enough for ten rows of its rule list, as far as the desktop allows; once the first
+    // rules arrive, as wide as their names and status labels need, as far as the desktop allows.
     QSize GetOpeningSize(const QRect &desktop) override;
 
     // Shows the list tab with the named rule selected: now when the list holds rows, else once
@@ -73,8 +74,11 @@ private:
     void RecServiceBack(bool ok, const Json::Value &data, const Json::Value &params,
                         QSharedPointer<Destructible> owner);
     void SelectRuleNow(const QString &ruleName);
+    // With no size of the user's, the first list shown widens the window to the rows' titles.
+    void FitTitlesOnce();
 
     ActRuleListWidget *m_list = nullptr;
     ActRuleHistWidget *m_history = nullptr;
     ActRuleAdvWidget *m_advanced = nullptr;
+    bool m_fitTitles = false;
 };

@@ -78,8 +78,8 @@ AudioPatternEditor::AudioPatternEditor(AudioPatternController *controller, AUDIO
     connect(m_recordBtn, &QAbstractButton::toggled, this, &AudioPatternEditor::SlotRecAudio);
     connect(m_recLimitTimer, &QTimer::timeout, this, [this] { m_recordBtn->setChecked(false); });
     connect(this, &BorvBaseWindow::SigCloseClicked, this, &AudioPatternEditor::SlotClose);
-    connect(GetButton(BOTTOM_BTN_CANCEL), &QAbstractButton::clicked, this, &AudioPatternEditor::SlotClose);
-    connect(GetButton(BOTTOM_BTN_OK), &QAbstractButton::clicked, this, &AudioPatternEditor::SlotSave);
+    connect(GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this, &AudioPatternEditor::SlotClose);
+    connect(GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this, &AudioPatternEditor::SlotSave);
     if (AudioDeviceBase *device = AudioDeviceBase::GetInstance()) {
         connect(device, &AudioDeviceBase::SigAiDeviceChanged, this, &AudioPatternEditor::SlotCheckAiDevice,
                 Qt::QueuedConnection);
@@ -132,8 +132,9 @@ void AudioPatternEditor::InitUi()
     SetTitle(StrTable::LoadStr(m_mode == ADO_EDIT_EDIT ? StrTable::audio_pattern_edit_pattern
                                                        : StrTable::audio_pattern_add_pattern));
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    AddRightBtn(BOTTOM_BTN_CANCEL);
-    AddRightBtn(BOTTOM_BTN_OK);
+    // Save and Close, as every other editor says.
+    AddRightBtn(BOTTOM_BTN_CLOSE);
+    AddRightBtn(BOTTOM_BTN_SAVE);
 
     auto *content = new QWidget(GetContent());
     content->setFixedWidth(tableWidth);

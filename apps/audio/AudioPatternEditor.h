@@ -8,7 +8,7 @@
 // server's recording channel keyed by the recording's start time.
 //
 // Contract: at most one of playback and recording runs; a recording stops by itself after the
-// recording limit (10 minutes). OK refuses to save a recording source without a ready
+// recording limit (10 minutes). Save refuses to save a recording source without a ready
 // microphone, invalid fields, and a source without a sound (or with a rejected upload); with
 // nothing changed it just closes. A new upload or recording discards the previous temporary
 // one on the server; unless the save was accepted, destruction discards both with one "Cancel".

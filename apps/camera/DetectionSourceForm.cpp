@@ -23,6 +23,8 @@ namespace DetectionSourceFormFile {
 constexpr int kColumnMargin = 16;
 constexpr int kSpacing = 8;
 constexpr int kIconGap = 8;
+// The editors' inset: the left column's labels and fields keep off its frame.
+constexpr int kInset = 8;
 
 int CameraSkinInt(int key)
 {
@@ -61,7 +63,7 @@ void DetectionSourceForm::Build(QWidget *page, EventDetectionPlayerWidget *playe
     scroll = area;
     left = new QWidget(area);
     QVBoxLayout *form = new QVBoxLayout(left);
-    form->setContentsMargins(0, 0, 0, 0);
+    form->setContentsMargins(kInset, kInset, kInset, kInset);
     form->setSpacing(kSpacing);
 
     sourceLabel = new QLabel(LoadStrColon(StrTable::event_detection_detection_source));
@@ -78,7 +80,7 @@ void DetectionSourceForm::Build(QWidget *page, EventDetectionPlayerWidget *playe
     keepCheck->CommitChange();
     infoIcon = new BorvInfoIcon(keepRow);
     infoIcon->setToolTip(StrTable::LoadStr(StrTable::camera_confirm_device_setting));
-    keepCheck->setMaximumWidth(qMax(columnWidth - infoIcon->sizeHint().width() - kIconGap, 1));
+    keepCheck->setMaximumWidth(qMax(columnWidth - 2 * kInset - infoIcon->sizeHint().width() - kIconGap, 1));
     keepLayout->addWidget(keepCheck, 0);
     keepLayout->addWidget(infoIcon, 0);
     keepLayout->addStretch(1);
@@ -95,7 +97,7 @@ void DetectionSourceForm::Build(QWidget *page, EventDetectionPlayerWidget *playe
     QString trigger = StrTable::LoadStr(StrTable::event_detection_event_trigger_motion);
     trigger.replace(QStringLiteral("{0}"), detection);
     triggerCheck = new BorvWordWrapCheckBox(trigger, left, false);
-    triggerCheck->setMaximumWidth(columnWidth);
+    triggerCheck->setMaximumWidth(columnWidth - 2 * kInset);
     form->addWidget(triggerCheck);
     form->addStretch(1);
     area->setWidget(left);

@@ -330,7 +330,9 @@ void DeviceEdit::InitUi()
     // the fields it holds by then).
     auto *scrolled = new QWidget(scroll->viewport());
     auto *scrolledLayout = new QVBoxLayout(scrolled);
-    scrolledLayout->setContentsMargins(0, 0, 0, 0);
+    // The editors' inset: the labels and fields keep off the scroll area's frame.
+    constexpr int kInset = 8;
+    scrolledLayout->setContentsMargins(kInset, kInset, 0, 0);
     auto *content = new QWidget(scrolled);
     scrolledLayout->addWidget(content);
     scrolledLayout->addStretch(1);
@@ -363,10 +365,11 @@ void DeviceEdit::InitUi()
     frame->setMinimumSize(SkinSize(SKIN_CAMERA::SNAPSHOT_MIN_SIZE));
     frame->setProperty("HasSnapshot", false);
     // Set once: the "HasSnapshot" property switches between the camera placeholder picture and
-    // the background a snapshot is shown on.
+    // the background a snapshot is shown on. The picture keeps its shape, centred (stretched over
+    // the frame, the small camera icon was a blur of another shape).
     Skin *skin = GetSkinInstance();
     frame->setStyleSheet(
-        QStringLiteral("QFrame#SnapshotFrame[HasSnapshot=\"false\"]{border-image: url(%1);}"
+        QStringLiteral("QFrame#SnapshotFrame[HasSnapshot=\"false\"]{image: url(%1); image-position: center;}"
                        "QFrame#SnapshotFrame[HasSnapshot=\"true\"]{border-image: none; background: %2;}")
             .arg(skin->GetPath(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_CAMERA_THUMBNAIL),
                  skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::THUMBNAIL_BG_COLOR).name()));

@@ -57,6 +57,8 @@ constexpr qint64 kMaxSnapshotBytes = 8 * 1024 * 1024;
 constexpr int kMaxSnapshotSide = 8192;
 constexpr int kColumnMargin = 16;
 constexpr int kSpacing = 8;
+// The editors' inset: the left column's labels and fields keep off its frame.
+constexpr int kInset = 8;
 
 int MotionSkinInt(int key)
 {
@@ -138,7 +140,7 @@ void EventDetectionMotion::InitUi()
     scroll->setWidgetResizable(true);
     m_left = new QWidget(scroll);
     QVBoxLayout *form = new QVBoxLayout(m_left);
-    form->setContentsMargins(0, 0, 0, 0);
+    form->setContentsMargins(kInset, kInset, kInset, kInset);
     form->setSpacing(kSpacing);
 
     m_sourceCombo = new BorvComboBox();

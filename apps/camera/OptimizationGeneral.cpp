@@ -1,10 +1,12 @@
 #include "apps/camera/OptimizationGeneral.h"
 
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMovie>
 #include <QShowEvent>
+#include <QStyleOptionButton>
 #include <QVBoxLayout>
 
 #include <json/json.h>
@@ -45,6 +47,16 @@
 #include "widget/ServerClock.h"
 
 namespace OptimizationGeneralFile {
+
+// Where a check box's words begin, right of its mark, as its style lays it out.
+int CheckTextLeft(QCheckBox *check)
+{
+    check->ensurePolished();
+    QStyleOptionButton option;
+    option.initFrom(check);
+    option.text = check->text();
+    return check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check).left();
+}
 
 // This page's label, field and space proportions.
 const OptimizationPageLayout &GeneralLayout()
@@ -172,7 +184,10 @@ void OptimizationGeneral::InitTimeSync()
     m_forceSyncInfo->setToolTip(QStringLiteral("<a>%1</a>").arg(StrTable::LoadStr(StrTable::camera_sync_time_info)));
     m_execTimeLabel = new BorvElideLabel(StrTable::LoadStr(StrTable::vtry_common_run_time), body);
     m_execTimeLabel->setObjectName(QStringLiteral("SyncTimeLabel"));
-    m_execTimeLabel->setContentsMargins(GeneralGeo(SKIN_CAMERA::GENERAL_SECOND_LEVEL_LEFT_INDENT), 0, 0, 0);
+    // The execute time belongs to the force-sync check box: its words line up under the box's.
+    m_execTimeLabel->setContentsMargins(GeneralGeo(SKIN_CAMERA::GENERAL_FIRST_LEVEL_LEFT_INDENT) +
+                                            OptimizationGeneralFile::CheckTextLeft(m_forceSync),
+                                        0, 0, 0);
     m_execTime = new BorvHourMinPicker(body, HourMinPickerParams());
     m_timeSyncGrid->addWidget(m_ntpLabel, 0, 0);
     m_timeSyncGrid->addWidget(m_ntpSource, 0, 1);

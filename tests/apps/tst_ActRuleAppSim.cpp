@@ -68,6 +68,7 @@
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "media/audio/AudioDeviceBase.h"
 #include "media/audio/AudioMixerThread.h"
+#include "skin/Skin.h"
 #include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
@@ -95,6 +96,7 @@
 #include "widget/BorvWindowHeader.h"
 #include "widget/ScreenBaseIf.h"
 #include "widget/category/BorvCategoryPageBar.h"
+#include "widget/itemview/BorvListDelegate.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -1757,6 +1759,32 @@ void tst_ActRuleAppSim::opensShowingTenRows()
                             .arg(row)
                             .arg(m_app->height())));
     QVERIFY(list->viewport()->height() >= 5 * row);
+    // Wide enough for every rule's name, bold, and its status label after it (the simulator's
+    // longest name was cut at the window's least width with room left on the desktop).
+    auto *delegate = qobject_cast<BorvListDelegate *>(list->itemDelegate());
+    QVERIFY(delegate);
+    QStyleOptionViewItem option;
+    option.rect = QRect(0, 0, list->viewport()->width(), row);
+    QFont bold = list->font();
+    bold.setWeight(QFont::Bold);
+    bold.setPixelSize(GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL));
+    QFont normal = bold;
+    normal.setWeight(QFont::Normal);
+    for (int i = 0; i < list->model()->rowCount(); ++i) {
+        const QModelIndex index = list->model()->index(i, 0);
+        const QString name = index.data(ACTRULE_ROLE_NAME).toString();
+        const QString label = ActRuleListDelegate::StatusLabel(index.data(ACTRULE_ROLE_DISP_STATUS).toInt());
+        const int need =
+            QFontMetrics(bold).horizontalAdvance(name) +
+            (label.isEmpty() ? 0 : QFontMetrics(normal).horizontalAdvance(QStringLiteral(" - ") + label));
+        const int shown = delegate->GetTitleRect(option, index).width();
+        QVERIFY2(shown >= need,
+                 qPrintable(QStringLiteral("\"%1\" needs %2 px, its title has %3 in a window %4 px wide")
+                                .arg(name)
+                                .arg(need)
+                                .arg(shown)
+                                .arg(m_app->width())));
+    }
 }
 
 void tst_ActRuleAppSim::UseScreen(const QSize &screen)

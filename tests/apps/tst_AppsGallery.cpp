@@ -1,14 +1,20 @@
 // The apps gallery's pages as a check: every section of apps/gallery is made and shown as the
-// gallery shows it, and each shown label and button is measured: one whose text is wider than the
-// room it has, with no tooltip that names it, is cut. Each part of a window laid out below what
+// gallery shows it, and each shown label, button and combo box is measured: one whose text is
+// wider than the room its style leaves it (a push button's inside its frame and padding and
+// beside its icon, a check box's or radio button's beside its mark), with no tooltip that names
+// it, is cut; a combo box's elided face is cut, tooltip or not. Each part of a window laid out below what
 // its layout needs is squeezed: the window's page does not fit. Run at scale 1 and, as
 // apps_tst_AppsGallery2x, at scale 2 (QT_SCALE_FACTOR=2), where the fonts round differently.
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QStackedLayout>
+#include <QStyleOptionButton>
 #include <QTextDocument>
 #include <QtTest>
 
@@ -16,6 +22,7 @@
 #include "core/DpiInfo.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvBaseWindow.h"
+#include "widget/BorvComboBox.h"
 #include "widget/BorvFloatMenu.h"
 
 namespace {
@@ -61,6 +68,31 @@ QString Describe(const QWidget *widget, const QString &text)
         .arg(widget->height());
 }
 
+// The width a button has for its text, as its style lays it out: a push button's inside its
+// frame and padding, beside its icon; a check box's or radio button's beside its indicator.
+int ButtonTextRoom(const QAbstractButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    QStyle::SubElement element = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox *>(button)) {
+        element = QStyle::SE_CheckBoxContents;
+    } else if (qobject_cast<const QRadioButton *>(button)) {
+        element = QStyle::SE_RadioButtonContents;
+    } else if (!qobject_cast<const QPushButton *>(button)) {
+        return button->contentsRect().width();
+    }
+    int room = button->style()->subElementRect(element, &option, button).width();
+    if (element == QStyle::SE_PushButtonContents && !button->icon().isNull()) {
+        // A push button paints its icon left of its text, 4 px apart.
+        room -= button->iconSize().width() + 4;
+    }
+    return qMin(room, button->contentsRect().width());
+}
+
 // What is wrong with one shown widget, empty when nothing.
 QString Fault(const QWidget *widget)
 {
@@ -82,8 +114,16 @@ QString Fault(const QWidget *widget)
             return QString();
         }
         const int textWidth = TextWidth(button->fontMetrics(), QString(text).remove(QLatin1Char('&')));
-        if (textWidth > button->contentsRect().width() + kRoundingPx && !HasTip(button)) {
+        if (textWidth > ButtonTextRoom(button) + kRoundingPx && !HasTip(button)) {
             return QStringLiteral("cut: ") + Describe(button, text);
+        }
+        return QString();
+    }
+    if (const auto *combo = qobject_cast<const BorvComboBox *>(widget)) {
+        // The face elides its text to its width: an elided face is cut, its tooltip or not (the
+        // text shows only while the pointer rests on it).
+        if (!combo->isEditable() && combo->ShownFaceText() != combo->FaceText()) {
+            return QStringLiteral("elided: ") + Describe(combo, combo->FaceText());
         }
         return QString();
     }
@@ -140,6 +180,8 @@ class tst_AppsGallery : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
+    void checkFindsCutText_data();
+    void checkFindsCutText();
     void sectionShowsWhole_data();
     void sectionShowsWhole();
 };
@@ -150,6 +192,75 @@ void tst_AppsGallery::initTestCase()
     // The run at scale 2 is one.
     const double scale = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
     QCOMPARE(qApp->devicePixelRatio(), scale);
+}
+
+void tst_AppsGallery::checkFindsCutText_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("styleSheet");
+    // The widget's width beyond its text's advance (negative: narrower than the text).
+    QTest::addColumn<int>("extra");
+    QTest::addColumn<bool>("cut");
+    QTest::newRow("check box whole") << "check" << QString() << 40 << false;
+    QTest::newRow("check box cut beside its indicator") << "check" << QString() << 6 << true;
+    QTest::newRow("radio button cut beside its mark") << "radio" << QString() << 6 << true;
+    QTest::newRow("push button whole") << "push"
+                                       << "QPushButton{padding: 0px 12px;}" << 30 << false;
+    QTest::newRow("push button cut inside its padding") << "push"
+                                                        << "QPushButton{padding: 0px 12px;}" << 12 << true;
+    QTest::newRow("push button cut beside its icon") << "icon" << QString() << 16 << true;
+    QTest::newRow("label whole") << "label" << QString() << 2 << false;
+    QTest::newRow("label cut") << "label" << QString() << -6 << true;
+    QTest::newRow("combo box whole") << "combo" << QString() << 60 << false;
+    QTest::newRow("combo box elided") << "combo" << QString() << -20 << true;
+}
+
+// The check itself: a text its control shows only in part is found, a whole one is not. Cut
+// beside a check box's indicator or inside a button's padding, the text is shorter than the
+// control, yet cut.
+void tst_AppsGallery::checkFindsCutText()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, styleSheet);
+    QFETCH(int, extra);
+    QFETCH(bool, cut);
+    const QString text = QStringLiteral("Keep the original camera settings");
+    QWidget window;
+    QWidget *control = nullptr;
+    if (kind == QLatin1String("check")) {
+        control = new QCheckBox(text, &window);
+    } else if (kind == QLatin1String("radio")) {
+        control = new QRadioButton(text, &window);
+    } else if (kind == QLatin1String("push") || kind == QLatin1String("icon")) {
+        auto *button = new QPushButton(text, &window);
+        if (kind == QLatin1String("icon")) {
+            QPixmap pixmap(16, 16);
+            pixmap.fill(Qt::red);
+            button->setIcon(QIcon(pixmap));
+        }
+        control = button;
+    } else if (kind == QLatin1String("label")) {
+        control = new QLabel(text, &window);
+    } else {
+        auto *combo = new BorvComboBox(&window);
+        combo->addItem(text);
+        combo->setCurrentIndex(0);
+        control = combo;
+    }
+    control->setStyleSheet(styleSheet);
+    control->ensurePolished();
+    const int advance = control->fontMetrics().horizontalAdvance(text);
+    int width = advance + extra;
+    if (auto *combo = qobject_cast<BorvComboBox *>(control)) {
+        width = combo->WidthForFaceText(text) + extra;
+    }
+    control->setFixedSize(width, control->sizeHint().height());
+    window.resize(width + 20, 60);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString fault = Fault(control);
+    QVERIFY2(fault.isEmpty() != cut,
+             qPrintable(QStringLiteral("%1 px for a text of %2: \"%3\"").arg(width).arg(advance).arg(fault)));
 }
 
 void tst_AppsGallery::sectionShowsWhole_data()

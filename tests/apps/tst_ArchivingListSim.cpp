@@ -87,6 +87,7 @@ private slots:
     void batchWizardFromTheList();
     void opensShowingTenRows_data();
     void opensShowingTenRows();
+    void applicationsPanelHoldsItsIconsOnly();
 
 private:
     // iconsFirst makes the launch icons before the window is first shown.
@@ -678,6 +679,8 @@ void tst_ArchivingListSim::opensShowingTenRows_data()
     QTest::addColumn<QSize>("screen");
     QTest::newRow("1366x768") << QSize(1366, 768);
     QTest::newRow("1920x1080") << QSize(1920, 1080);
+    // A main dialog that stays at its fallback size (no window manager to maximise it).
+    QTest::newRow("1280x660") << QSize(1280, 660);
 }
 
 // Opened without a size of the user's, the window shows ten rows of its task list (on a screen
@@ -704,6 +707,38 @@ void tst_ArchivingListSim::opensShowingTenRows()
                             .arg(row)
                             .arg(window->height())));
     QVERIFY(list->viewport()->height() >= 5 * row);
+}
+
+// The Applications panel under the list is as tall as its one row of launch icons: they show
+// whole, and it keeps no empty band of an icon's height below them from the list's rows.
+void tst_ArchivingListSim::applicationsPanelHoldsItsIconsOnly()
+{
+    QVERIFY(SignInAndOpen());
+    ArchivingListWidget *list = m_window->GetListWidget();
+    QTRY_VERIFY_WITH_TIMEOUT(Select({81}), kWaitMs);
+    QCoreApplication::processEvents();
+    QWidget *holder = list->GetAppHolder();
+    QVERIFY(holder->isVisible());
+    auto *scroll = qobject_cast<QAbstractScrollArea *>(holder->parentWidget()->parentWidget());
+    QVERIFY(scroll);
+    const QRect viewport = scroll->viewport()->rect();
+    int iconsBottom = 0;
+    for (ArchivingAppIcon *icon : list->GetAppIcons()) {
+        const QRect shown(icon->mapTo(scroll->viewport(), QPoint(0, 0)), icon->size());
+        QVERIFY2(viewport.contains(shown),
+                 qPrintable(QStringLiteral("icon at %1,%2 %3x%4 in a panel %5 px high")
+                                .arg(shown.x())
+                                .arg(shown.y())
+                                .arg(shown.width())
+                                .arg(shown.height())
+                                .arg(viewport.height())));
+        iconsBottom = qMax(iconsBottom, shown.bottom() + 1);
+    }
+    const int iconHeight = list->GetAppIcons().first()->height();
+    QVERIFY2(viewport.height() - iconsBottom < iconHeight,
+             qPrintable(QStringLiteral("%1 px of panel below icons %2 px high")
+                            .arg(viewport.height() - iconsBottom)
+                            .arg(iconHeight)));
 }
 
 QTEST_MAIN(tst_ArchivingListSim)

@@ -136,6 +136,7 @@ private slots:
     void editorSources_data();
     void editorSources();
     void editorCloseWithoutChange();
+    void editorSaysSaveAndClose();
     void editorUploads();
     void editorUploadPartOfOddName();
     void editorRecording();
@@ -839,6 +840,38 @@ void tst_AudioPatternSim::editorSources()
     }
     // In edit mode the source choice is part of what the editor tracks.
     QCOMPARE(editor->IsDirty(), edit);
+}
+
+// The editor's buttons say Save and Close, as every other editor's: Close asks about a change,
+// Save of an unchanged pattern just closes.
+void tst_AudioPatternSim::editorSaysSaveAndClose()
+{
+    AudioPatternWidget *app = OpenApp();
+    QVERIFY(app);
+    QPointer<AudioPatternEditor> editor = OpenEditor(app, true, 101);
+    QVERIFY(editor);
+    QTRY_VERIFY(editor->isVisible());
+    QMap<int, QAbstractButton *> byPlace;
+    for (QAbstractButton *button : editor->GetBottomBar()->findChildren<QAbstractButton *>()) {
+        if (button->isVisibleTo(editor) && !button->text().isEmpty()) {
+            byPlace.insert(button->mapTo(editor, QPoint(0, 0)).x(), button);
+        }
+    }
+    QStringList texts;
+    for (QAbstractButton *button : byPlace) {
+        texts << button->text();
+    }
+    QCOMPARE(texts, (QStringList{QStringLiteral("Save"), QStringLiteral("Close")}));
+    QAbstractButton *save = byPlace.first();
+    QAbstractButton *close = byPlace.last();
+    editor->GetNameEdit()->setText(QStringLiteral("Door bell"));
+    close->click();
+    QCOMPARE(TakeMessage(), QStringLiteral("Changes are not saved. Are you sure you want to leave?"));
+    QVERIFY(editor);
+    editor->GetNameEdit()->setText(QStringLiteral("Door chime"));
+    save->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor, kWaitMs);
+    QCOMPARE(Store()["sets"].size(), 0u);
 }
 
 void tst_AudioPatternSim::editorCloseWithoutChange()

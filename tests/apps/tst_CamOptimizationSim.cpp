@@ -4,6 +4,9 @@
 // and shown again by a reopened window; "Sync Now" and "Restart Now" succeeding and failing (the
 // restart only after Yes, and then in the journal); a narrow choice button and a language switched after the fill still
 // save the chosen values.
+#include <QCheckBox>
+#include <QLabel>
+#include <QStyleOptionButton>
 #include <QtTest>
 
 #include <json/json.h>
@@ -28,6 +31,7 @@
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvHourMinPicker.h"
+#include "widget/BorvLeftTabWidget.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
@@ -111,6 +115,7 @@ private slots:
     void restartNow_data();
     void restartNow();
     void narrowAndTranslated();
+    void dependentRowsLineUp();
 
 private:
     bool Open(int camId);
@@ -346,6 +351,60 @@ void tst_CamOptimizationSim::narrowAndTranslated()
     // The combined date-and-time item with text, as saved.
     QCOMPARE(save["osdFormat"].asInt(), 7);
     QCOMPARE(save["camParamChkList"].asInt() & (1 | 16 | 64), 1 | 16 | 64);
+}
+
+// A row that depends on another stands a level in, a level being at least a check box's mark: the
+// force-sync box and the format and position under the timestamp; the execute time, which the
+// force-sync box switches, has its words under the box's words (each sat 4 px in, as if misplaced).
+void tst_CamOptimizationSim::dependentRowsLineUp()
+{
+    QVERIFY(Open(24));
+    OptimizationGeneral *page = m_editor->GetOptimizationGeneral();
+    for (QWidget *w = page; w && w != m_editor; w = w->parentWidget()) {
+        if (m_editor->GetLeftTabWidget()->GetTabBtn(w)) {
+            m_editor->GetLeftTabWidget()->SwitchTab(w);
+        }
+    }
+    QTRY_VERIFY(page->isVisible());
+    QCoreApplication::processEvents();
+    auto *force = page->findChild<QCheckBox *>(QStringLiteral("ForceSyncChk"));
+    auto *exec = page->findChild<QLabel *>(QStringLiteral("SyncTimeLabel"));
+    QLabel *plain = nullptr;
+    for (QLabel *label : page->findChildren<QLabel *>()) {
+        if (label->isVisible() &&
+            label->text().startsWith(StrTable::LoadStr(StrTable::camera_cam_param_time_server))) {
+            plain = label;
+        }
+    }
+    QVERIFY(force && exec && plain);
+    const auto words = [page](QLabel *label) {
+        return label->mapTo(page, label->contentsRect().topLeft()).x();
+    };
+    QStyleOptionButton option;
+    option.initFrom(force);
+    option.text = force->text();
+    const QRect forceText = force->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, force);
+    const int forceWords = force->mapTo(page, forceText.topLeft()).x();
+    const int level = words(plain) + force->style()->pixelMetric(QStyle::PM_IndicatorWidth, &option, force);
+    const int forceX = force->mapTo(page, QPoint(0, 0)).x();
+    QVERIFY2(forceX >= level,
+             qPrintable(QStringLiteral("box at %1, plain words at %2, words in the box at %3, mark %4")
+                            .arg(forceX)
+                            .arg(words(plain))
+                            .arg(forceWords - forceX)
+                            .arg(level - words(plain))));
+    for (const char *name : {"FormatLabel", "PositionLabel"}) {
+        QLabel *label = page->findChild<QLabel *>(QLatin1String(name));
+        QVERIFY(label);
+        QVERIFY2(words(label) >= level, qPrintable(QStringLiteral("%1 at %2, plain words at %3")
+                                                       .arg(label->text())
+                                                       .arg(words(label))
+                                                       .arg(words(plain))));
+    }
+    QVERIFY2(
+        qAbs(words(exec) - forceWords) <= 1,
+        qPrintable(
+            QStringLiteral("execute time at %1, the box's words at %2").arg(words(exec)).arg(forceWords)));
 }
 
 QTEST_MAIN(tst_CamOptimizationSim)

@@ -5,7 +5,11 @@
 // failed capability refresh, field validation with the names of other and deleted cameras, the
 // footnotes and their links, the stream path shown with its password masked, the rows without
 // a row of their own, the chosen MP4 file and the snapshot scaled into its frame.
+#include <QComboBox>
 #include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
 #include <QSet>
 #include <QtTest>
 
@@ -94,6 +98,7 @@ private slots:
     void chosenFile();
     void snapshotScaledIntoItsFrame();
     void placeholderUntilASnapshot();
+    void formKeepsTheInset();
 
 private:
     void Fill(const Camera &camera);
@@ -713,12 +718,55 @@ void tst_DeviceEdit::placeholderUntilASnapshot()
         return seen.size();
     };
     QVERIFY2(colours() > 2, "an empty frame");
+    // The placeholder keeps the square shape of its picture, not the frame's.
+    const QImage shot = frame->grab().toImage();
+    const QRgb ground = shot.pixel(0, 0);
+    QRect drawn;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            if (shot.pixel(x, y) != ground)
+                drawn |= QRect(x, y, 1, 1);
+    QVERIFY2(!drawn.isEmpty() && qAbs(drawn.width() - drawn.height()) <= 2 && drawn.width() < frame->width() / 2,
+             qPrintable(QStringLiteral("drawn %1x%2 in a frame %3x%4")
+                            .arg(drawn.width())
+                            .arg(drawn.height())
+                            .arg(frame->width())
+                            .arg(frame->height())));
     QImage picture(640, 360, QImage::Format_RGB32);
     picture.fill(Qt::red);
     m_page->SlotSnapshotLoaded(QString(), picture);
     QVERIFY(!m_page->GetSnapshotLabel()->isHidden());
     m_page->SlotConnectionTested(QStringLiteral("Failed"));
     QVERIFY2(colours() > 2, "an empty frame after a failed test");
+}
+
+// The labels and fields keep the editors' 8 px inset inside the page's frame (they touched it).
+void tst_DeviceEdit::formKeepsTheInset()
+{
+    m_editor->InitUi();
+    Fill(Camera());
+    m_editor->resize(900, 600);
+    m_editor->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_editor));
+    QCoreApplication::processEvents();
+    QScrollArea *scroll = m_page->findChild<QScrollArea *>();
+    QVERIFY(scroll && scroll->widget());
+    int checked = 0;
+    for (QWidget *widget : scroll->widget()->findChildren<QWidget *>()) {
+        if (!widget->isVisible() || !(qobject_cast<QLabel *>(widget) || qobject_cast<QLineEdit *>(widget) ||
+                                      qobject_cast<QComboBox *>(widget))) {
+            continue;
+        }
+        const QPoint at = widget->mapTo(scroll->viewport(), QPoint(0, 0));
+        QVERIFY2(at.x() >= 8 && at.y() >= 8,
+                 qPrintable(QStringLiteral("%1 \"%2\" at %3,%4")
+                                .arg(QString::fromLatin1(widget->metaObject()->className()))
+                                .arg(widget->property("text").toString())
+                                .arg(at.x())
+                                .arg(at.y())));
+        ++checked;
+    }
+    QVERIFY(checked >= 6);
 }
 
 QTEST_MAIN(tst_DeviceEdit)

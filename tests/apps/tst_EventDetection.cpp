@@ -20,6 +20,11 @@
 #include <deque>
 #include <memory>
 
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStackedWidget>
+#include <QStandardItemModel>
 #include "apps/camera/CamDeviceCap.h"
 #include "apps/camera/CameraCapInfo.h"
 #include "apps/camera/DetectPartReader.h"
@@ -37,27 +42,21 @@
 #include "apps/camera/EventDetectionTab.h"
 #include "apps/camera/EventDetectionTampering.h"
 #include "apps/camera/EventDetectionTriggerWin.h"
-#include "strings/StrTable.h"
-#include "widget/BorvHintPanel.h"
-#include "widget/itemview/BorvItemRoles.h"
-#include "widget/itemview/BorvMultiSelectTable.h"
-#include "widget/itemview/BorvTable.h"
-#include <QPointer>
-#include <QStackedWidget>
-#include <QStandardItemModel>
 #include "apps/camera/FixedRatioResizer.h"
 #include "apps/camera/FullCameraEdit.h"
 #include "apps/camera/LevelBar.h"
 #include "apps/camera/MDArea/MDAreaSelectMask.h"
 #include "common/KitTestEnv.h"
 #include "core/VTRYJson.h"
+#include "player/AcapDetectionRegion.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
-#include "player/AcapDetectionRegion.h"
+#include "strings/StrTable.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvFootnoteLabel.h"
+#include "widget/BorvHintPanel.h"
 #include "widget/BorvInfoIcon.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
@@ -65,6 +64,9 @@
 #include "widget/BorvMultiSelectMenu.h"
 #include "widget/BorvWordWrapCheckBox.h"
 #include "widget/WindowLookups.h"
+#include "widget/itemview/BorvItemRoles.h"
+#include "widget/itemview/BorvMultiSelectTable.h"
+#include "widget/itemview/BorvTable.h"
 
 namespace tst_EventDetection_ {
 
@@ -254,6 +256,8 @@ private slots:
     void audioSaveKeepsWhatWasSent();
     void sensorFootnotes_data();
     void sensorFootnotes();
+    void leftColumnKeepsTheInset_data();
+    void leftColumnKeepsTheInset();
     void sensorsRaisingMotion_data();
     void sensorsRaisingMotion();
     void tamperingControls_data();
@@ -2468,6 +2472,66 @@ void tst_EventDetection::vmdWebAddresses()
     EventDetectionAcapVmd::WebPagePart(value, JsonIn(value, "installed", "") == std::string("yes"), path, fragment);
     QCOMPARE(EventDetectionAcap::CameraPageUrl(QStringLiteral("10.0.0.9"), 8080, path, fragment).toString(QUrl::FullyEncoded),
              url);
+}
+
+void tst_EventDetection::leftColumnKeepsTheInset_data()
+{
+    QTest::addColumn<QString>("page");
+    QTest::newRow("motion") << "motion";
+    QTest::newRow("pir") << "pir";
+    QTest::newRow("audio") << "audio";
+}
+
+// Every control of a page's left column keeps the editors' 8 px inset inside the column's frame
+// (its labels and fields touched it).
+void tst_EventDetection::leftColumnKeepsTheInset()
+{
+    QFETCH(QString, page);
+    const QByteArray sensitivity = R"("sensitivity":{"value":70,"minValue":1,"maxValue":100,"cap":true})";
+    QWidget *column = nullptr;
+    if (page == QLatin1String("motion")) {
+        Load(Parse(R"({"id":1,"type":3,"MDCap":4,"MDModeList":[0,1]})"));
+        LoadMotion(Parse(R"({"source":1,"sensitivity":{"value":60,"minValue":1,"maxValue":99,"ssCap":true},
+            "threshold":{"value":5,"minValue":1,"maxValue":99,"ssCap":true},"shortLiveSecond":{"value":3}})"));
+        column = m_tab->GetEventDetectionMotion()->GetSourceCombo()->parentWidget()->parentWidget();
+    } else if (page == QLatin1String("pir")) {
+        column =
+            LoadPir("{\"source\":0,\"keep\":false,\"triggerMotion\":true," + sensitivity + "}")->Form().left;
+    } else {
+        column = LoadAudio("{\"source\":0,\"keep\":false," + sensitivity + "}")->Form().left;
+    }
+    QVERIFY(column);
+    // The tab as the editor's page shows it (the test's editor builds no page list around it).
+    m_tab->SlotRequestPageDataDone();
+    QWidget *shown = column->window();
+    shown->resize(1100, 700);
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown));
+    QCoreApplication::processEvents();
+    QVERIFY(column->isVisible());
+    constexpr int kInset = 8;
+    const QRect inside = column->rect().adjusted(kInset, kInset, -kInset, -kInset);
+    int checked = 0;
+    for (QWidget *widget : column->findChildren<QWidget *>()) {
+        if (!widget->isVisible() ||
+            !(qobject_cast<QLabel *>(widget) || qobject_cast<QAbstractButton *>(widget) ||
+              qobject_cast<QLineEdit *>(widget) || qobject_cast<QComboBox *>(widget))) {
+            continue;
+        }
+        const QRect shown(widget->mapTo(column, QPoint(0, 0)), widget->size());
+        QVERIFY2(inside.contains(shown),
+                 qPrintable(QStringLiteral("%1 \"%2\" at %3,%4 %5x%6 in a column %7x%8")
+                                .arg(QString::fromLatin1(widget->metaObject()->className()))
+                                .arg(widget->property("text").toString())
+                                .arg(shown.x())
+                                .arg(shown.y())
+                                .arg(shown.width())
+                                .arg(shown.height())
+                                .arg(column->width())
+                                .arg(column->height())));
+        ++checked;
+    }
+    QVERIFY(checked >= 3);
 }
 
 QTEST_MAIN(tst_EventDetection)

@@ -48,6 +48,7 @@ sMediaInfo Camera(int cameraId)
     sMediaInfo info;
     info.cameraId = cameraId;
     info.serverId = 0;
+    info.cameraName = QStringLiteral("Parking Lot");
     info.name = QStringLiteral("Parking Lot");
     info.videoType = VIDEO_TYPE_H264;
     info.itemType = LAYOUT_ITEM_CAMERA;
@@ -116,6 +117,8 @@ private slots:
     void deviceCommandAborts();
     void manualRecordingStart_data();
     void manualRecordingStart();
+    void manualRecWinTitle_data();
+    void manualRecWinTitle();
     void manualRecWin_data();
     void manualRecWin();
     void audioDebounce_data();
@@ -628,6 +631,34 @@ void TestOsdActionsSim::manualRecordingStart()
         QCOMPARE(header->GetTitle(), QStringLiteral("Manual Recording - Parking Lot"));
         delete win;
     }
+}
+
+// The window is named after the camera: a preview's description has the camera's name and no
+// layout item name (the title read "Manual Recording -"), a layout cell's item may be named
+// otherwise, and without either the title stands alone.
+void TestOsdActionsSim::manualRecWinTitle_data()
+{
+    QTest::addColumn<QString>("cameraName");
+    QTest::addColumn<QString>("itemName");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("preview") << "Lobby" << QString() << "Manual Recording - Lobby";
+    QTest::newRow("layout cell") << "Lobby"
+                                 << "Entrance view"
+                                 << "Manual Recording - Lobby";
+    QTest::newRow("no name") << QString() << QString() << "Manual Recording";
+}
+
+void TestOsdActionsSim::manualRecWinTitle()
+{
+    QFETCH(QString, cameraName);
+    QFETCH(QString, itemName);
+    sMediaInfo info = Camera(kContinuousCam);
+    info.cameraName = cameraName;
+    info.name = itemName;
+    ManualRecWin win(info);
+    const BorvWindowHeader *header = win.findChild<BorvWindowHeader *>();
+    QVERIFY(header);
+    QTEST(header->GetTitle(), "title");
 }
 
 // The window: a length counts from the start time shown; one that has passed stops now; a

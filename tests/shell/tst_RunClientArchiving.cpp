@@ -40,7 +40,7 @@ const QPoint kAddButton(58, 49);
 // From its top right corner: the first row's expand button.
 const QPoint kFirstRowExpand(-53, 106);
 // From its bottom left corner: the Applications tab's Bandwidth Control icon.
-const QPoint kBandwidthIcon(489, -200);
+const QPoint kBandwidthIcon(489, -64);
 // The row menu's Edit Batch from where the menu opened (on the first row's name).
 const QPoint kMenuBatch(45, 108);
 // From its centre, where its dialogs open: the task window's Source and Cameras tabs, the search

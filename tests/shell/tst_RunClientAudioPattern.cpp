@@ -2,7 +2,7 @@
 // scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked through,
 // the main menu's Audio Pattern opens the app window, which lists the simulator's patterns (its
 // rows' play buttons show), and Add opens the editor over it; the name of the user pattern
-// "Door chime" typed into it is refused by OK, whose status line says so in full. At scale 1 and
+// "Door chime" typed into it is refused by Save, whose status line says so in full. At scale 1 and
 // 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as audio-pattern-menu,
 // audio-pattern-list, audio-pattern-editor and audio-pattern-name-in-use PNGs there.
 #include <QtTest>
@@ -22,11 +22,11 @@ constexpr int kTutorialClicks = 5;
 const QPoint kEmptyTaskbar(640, 20);
 const QPoint kMainMenuButton(66, 19);
 const QPoint kAudioPatternIcon(1019, 290);
-// In the app window: the Add button; in the editor: the name field, OK and the status line
+// In the app window: the Add button; in the editor: the name field, Save and the status line
 // left of the buttons.
 const QPoint kAddButton(115, 167);
 const QPoint kNameField(531, 299);
-const QPoint kOkButton(569, 441);
+const QPoint kSaveButton(569, 441);
 const QRect kStatusLine(220, 425, 300, 30);
 
 }  // namespace
@@ -89,7 +89,7 @@ void TestRunClientAudioPattern::audioPatternAppOnTheSignedInDesktop()
     QVERIFY(XvfbDisplay::PressKeys({"o", "o", "r", "space", "c", "h", "i", "m", "e"}));
     QVERIFY(screen.Still("the name typed"));
     const QImage before = grab(kStatusLine);
-    QVERIFY(screen.After(press(kOkButton), "the refusal", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(kSaveButton), "the refusal", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("audio-pattern-name-in-use%1.png").arg(suffix));
     // The status line now holds the warning sign and its red text.
     QVERIFY(RunClientSession::VividShare(grab(kStatusLine)) > RunClientSession::VividShare(before) + 0.01);

@@ -66,7 +66,13 @@ void ManualRecWin::InitUi()
         }
     }
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-    SetTitle(StrTable::LoadStr(StrTable::osd_manual_rec_title) + QStringLiteral(" - ") + m_mediaInfo.name);
+    // Named after the camera (a preview's description carries no layout item name); with no name
+    // known, the title alone, not a dash before nothing.
+    QString title = StrTable::LoadStr(StrTable::osd_manual_rec_title);
+    if (!m_mediaInfo.cameraName.isEmpty()) {
+        title += QStringLiteral(" - ") + m_mediaInfo.cameraName;
+    }
+    SetTitle(title);
 
     m_content = new QWidget(GetContent());
     auto *grid = new QGridLayout(m_content);
