@@ -12,7 +12,7 @@
 
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
-#include "desktop/standin/VAWebSocketHandler.h"
+#include "desktop/VAWebSocketHandler.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
 #include "player/osd/VAElementBoundingBox.h"
 
