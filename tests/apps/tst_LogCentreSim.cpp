@@ -1125,7 +1125,7 @@ void tst_LogCentreSim::analyticsCategoryFollowsSource()
 void tst_LogCentreSim::centralTaskLookup()
 {
     SignIn(true);
-    StoreLinks::isCrvHasQva = [](int serverId) { return serverId == 0 || serverId == 5; };
+    StoreLinks::isCrvHasQva = [](int serverId) { return serverId == 0 || serverId == 3 || serverId == 5; };
     auto names = [](const QvaTaskCmsGetter::TaskList &tasks) {
         QStringList out;
         for (const auto &task : tasks) {
@@ -1137,8 +1137,12 @@ void tst_LogCentreSim::centralTaskLookup()
         QvaTaskCmsGetter getter(nullptr);
         QSignalSpy done(&getter, &QvaTaskCmsGetter::SigDone);
         QVERIFY(done.wait(kWaitMs));
-        QCOMPARE(getter.GetMap().keys(), (QList<int>{0, 5}));
+        QCOMPARE(getter.GetMap().keys(), (QList<int>{0, 3, 5}));
         QCOMPARE(names(getter.GetMap().value(0)), (QStringList{"71:Door count", "72:Yard intrusion"}));
+        // Every task in the server's order, the deleted one too.
+        QCOMPARE(names(getter.GetMap().value(3)),
+                 (QStringList{"31:Dock motion", "32:Dock fence", "33:Dock loitering", "34:Dock entrance count",
+                              "35:Old dock count", "36:Motion source of Camera 4"}));
         QCOMPARE(names(getter.GetMap().value(5)), (QStringList{"81:Loading bay count", "82:Fence intrusion"}));
         QTest::qWait(0);
         QCOMPARE(done.size(), 1);
@@ -1147,8 +1151,9 @@ void tst_LogCentreSim::centralTaskLookup()
     QvaTaskCmsGetter getter(nullptr);
     QSignalSpy done(&getter, &QvaTaskCmsGetter::SigDone);
     QVERIFY(done.wait(kWaitMs));
-    QCOMPARE(getter.GetMap().keys(), QList<int>{0});
+    QCOMPARE(getter.GetMap().keys(), (QList<int>{0, 3}));
     QCOMPARE(getter.GetMap().value(0).size(), 2);
+    QCOMPARE(getter.GetMap().value(3).size(), 6);
 }
 
 // A server the source selector does not list (removed since its entries were written) is still

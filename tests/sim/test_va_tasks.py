@@ -1,6 +1,7 @@
-"""The simulator's analytics streams through an outage: the drop control closes every open result
-and alert socket, the refuse control answers new ones with HTTP 503 for a while (counted as
-refused) and lets them in again afterwards."""
+"""The simulator's analytics services: the task lists of the host and the recording servers, and
+the streams through an outage (the drop control closes every open result and alert socket, the
+refuse control answers new ones with HTTP 503 for a while, counted as refused, and lets them in
+again afterwards)."""
 
 import asyncio
 import json
@@ -77,3 +78,50 @@ class VAStreamsTest(AioHTTPTestCase):
         for body in ({}, {"ms": "5"}, {"ms": -1}, [1]):
             status, reply = await self.control("va_results/refuse", body)
             self.assertEqual((status, reply["success"]), (400, False), body)
+
+
+class VATaskListTest(AioHTTPTestCase):
+    """The analytics task lists: the host's as the source store holds them, recording server 3's
+    complete records, server 5's refusable through the log centre's control, others refused."""
+
+    async def get_application(self):
+        return vsim.create_app(DATA_DIR, test_mode=True)
+
+    async def asyncSetUp(self):
+        await super().asyncSetUp()
+        resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": "admin"}))
+        self.sid = (await resp.json())["data"]["sid"]
+
+    async def call(self, crv_id=0, **params):
+        from vsim import wire
+        if crv_id:
+            params = {"crvId": crv_id, "webAPI": {"api": "BORV.Vantory.IVA", "method": "ListTask", "version": 1,
+                                                   "blGetTodayEvtCnt": True}}
+            url = f"{wire.ENTRY_PATH}?api=BORV.Vantory.CMS&method=Redirect&version=1"
+        else:
+            url = f"{wire.ENTRY_PATH}?api=BORV.Vantory.IVA&method=ListTask&version=1"
+        data = {k: json.dumps(v) for k, v in params.items()}
+        resp = await self.client.post(url, data=data, cookies={"id": self.sid})
+        return await resp.json()
+
+    async def test_lists_by_server(self):
+        host = await self.call(blGetTodayEvtCnt=True, startTime=1, endTime=2)
+        self.assertEqual([t["id"] for t in host["data"]["task"]], [71, 72])
+        self.assertTrue(all(t["deleted"] is False and "scheduleOn" in t for t in host["data"]["task"]))
+        dock = await self.call(3)
+        tasks = {t["id"]: t for t in dock["data"]["task"]}
+        self.assertEqual({t["analyze_type"] for t in tasks.values()}, {1, 2, 6, 8})
+        self.assertEqual({t["transientSts"] for t in tasks.values()}, {0, 1, 2, 3})
+        self.assertTrue(tasks[35]["deleted"] and not tasks[33]["enable"] and not tasks[32]["scheduleOn"])
+        self.assertEqual(tasks[36]["owner_app"], 1)
+        for task in tasks.values():
+            self.assertEqual(len(task["schedule"]), 336)
+            self.assertIsInstance(task["todayEvtCnt"], int)
+        five = await self.call(5)
+        self.assertEqual([t["name"] for t in five["data"]["task"]], ["Loading bay count", "Fence intrusion"])
+        resp = await self.client.post("/__sim/log_centre/fail", data=json.dumps({"method": "ListTask", "count": 1}))
+        self.assertEqual(resp.status, 200)
+        failed = await self.call(5)
+        self.assertFalse(failed["success"])
+        self.assertTrue((await self.call(5))["success"])
+        self.assertFalse((await self.call(4))["success"])
