@@ -1,5 +1,8 @@
 #include "widget/VAUtils.h"
 
+#include <QImage>
+#include <QPixmap>
+#include <QStandardItem>
 #include <QStringList>
 #include <QWidget>
 
@@ -9,8 +12,11 @@
 
 #include "core/VTRYJson.h"
 #include "store/BorvSessionData.h"
+#include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "store/PrivUtils.h"
+#include "storeutil/PtzGeometryUtils.h"
+#include "storeutil/TimeStrUtils.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
@@ -655,6 +661,96 @@ QMap<QString, QVariant> VAUtils::GetSystemLabelAttrMap(const Json::Value &attr)
                    QString::fromStdString(it->isString() ? it->asString() : ""));
     }
     return map;
+}
+
+void VAUtils::SetRecItemData(QStandardItem *item, const Json::Value &rec, int crvId, VATaskData *tasks)
+{
+    if (!item) {
+        return;
+    }
+    auto integer = [&rec](const char *key) { return JsonIn(rec, key, 0); };
+    auto flag = [&rec](const char *key) { return JsonIn(rec, key, false); };
+    auto text = [&rec](const char *key) { return QString::fromStdString(JsonIn(rec, key, "")); };
+    const int id = integer("id");
+    const int taskId = integer("taskId");
+    const int cameraId = integer("cameraId");
+    const int startTime = integer("startTime");
+    const int stopTime = integer("stopTime");
+    const qint64 bytes = JsonIn(rec, "event_size_bytes", qint64(0));
+    const QString taskName = text("taskName");
+    const QString path = text("path");
+    QString cameraName;
+    if (const BorvSrcList *src = GlobalStore::GetSrcList()) {
+        cameraName = src->GetCamInfo(crvId, cameraId, cameraId, 0).name;
+    }
+    QImage snapshot;
+    const QByteArray jpeg = QByteArray::fromBase64(text("snapshot_medium").toLatin1());
+    const bool decoded = !jpeg.isEmpty() && snapshot.loadFromData(jpeg, "JPG");
+    if (decoded) {
+        AvoidColorKey(snapshot);
+    }
+    item->setData(id, 332);
+    item->setData(taskId, 333);
+    item->setData(cameraId, 334);
+    item->setData(crvId, 335);
+    item->setData(taskName, 336);
+    item->setData(startTime, 337);
+    item->setData(stopTime, 338);
+    item->setData(integer("update_time"), 339);
+    item->setData(flag("recording"), 340);
+    item->setData(flag("archived"), 341);
+    item->setData(flag("markAsDel"), 342);
+    item->setData(flag("closing"), 343);
+    item->setData(bytes, 344);
+    item->setData(integer("frameCount"), 345);
+    item->setData(integer("video_type"), 346);
+    item->setData(path, 347);
+    if (decoded) {
+        item->setData(QPixmap::fromImage(snapshot), Qt::DecorationRole);
+    }
+    item->setData(integer("analyze_type"), 348);
+    item->setData(integer("blIVAEvt"), 349);
+    item->setData(flag("deleted"), 350);
+    item->setData(id, 256);
+    item->setData(1, 257);
+    item->setData(crvId, 258);
+    for (int role : {259, 260}) {
+        item->setData(cameraId, role);
+    }
+    item->setData(crvId, 261);
+    for (int role : {262, 263}) {
+        item->setData(cameraId, role);
+    }
+    item->setData(taskName, 269);
+    item->setData(cameraName, 270);
+    item->setData(path, 272);
+    item->setData(startTime, 273);
+    item->setData(stopTime, 274);
+    item->setData(integer("seekTime"), 275);
+    item->setData(integer("frameCount"), 277);
+    item->setData(integer("video_type"), 278);
+    item->setData(bytes / 1048576, 279);
+    item->setData(integer("imgWidth"), 280);
+    item->setData(integer("imgHeight"), 281);
+    item->setData(flag("archived"), 283);
+    item->setData(flag("recording"), 284);
+    item->setData(flag("closing"), 285);
+    item->setData(bytes > 0, 288);
+    item->setData(GetFormatedDateTime(startTime, false, true, false, false), 289);
+    item->setData(SecToDurationStr(stopTime - startTime), 290);
+    item->setData(4, 302);
+    item->setData(taskId, 318);
+    item->setData(!text("audio_format").isEmpty(), 282);
+    item->setData(integer("systemLabel"), 323);
+    item->setData(GetSystemLabelAttrMap(VTRYJson::MemberOrNull(rec, "systemLabelAttr")), 325);
+    item->setData(integer("customLabel"), 324);
+    item->setData(text("comment"), 326);
+    item->setData(taskName, 303);
+    item->setData(flag("FromEventLog"), 330);
+    if (tasks) {
+        const auto task = tasks->GetMap().constFind(taskId);
+        item->setData(task == tasks->GetMap().constEnd() ? 0 : JsonIn(*task, "people_display_info", 0), 327);
+    }
 }
 
 int VAUtils::LoadQvaRecording(QWidget *parent, int crvId, int taskId, long long endTime, int pairedCamId,

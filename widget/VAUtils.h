@@ -21,6 +21,7 @@ namespace Json {
 class Value;
 }
 class BorvWebApiCallback;
+class QStandardItem;
 class QWidget;
 class VAGrpData;
 class VATaskData;
@@ -239,6 +240,10 @@ bool IsGroupAddable(QWidget *widget);
 // ---- Frames and results --------------------------------------------------------------------
 // The value modulo kFrameIdCycle, keeping its sign (a negative time reaches no result).
 int GetFrameId(long long value);
+// Fills a list item from one result recording record (the results history's and the event
+// log's rows: roles 332-350 and the recording list delegate's 256-303, the snapshot as the
+// decoration when it decodes); with a task cache also role 327, the task's display bits.
+void SetRecItemData(QStandardItem *item, const Json::Value &rec, int crvId, VATaskData *tasks);
 // Every member of a label attribute object as text (a member of another type as empty text);
 // empty for anything but an object.
 QMap<QString, QVariant> GetSystemLabelAttrMap(const Json::Value &attr);

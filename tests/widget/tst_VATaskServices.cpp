@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStandardItem>
 #include <QtTest>
 
 #include <json/json.h>
@@ -99,6 +100,8 @@ private slots:
     void percentAndFrames_data();
     void percentAndFrames();
     void appStores();
+    void resultItem_data();
+    void resultItem();
     void recordingLookupRefused_data();
     void recordingLookupRefused();
     void taskCacheReplies_data();
@@ -322,6 +325,60 @@ void TestVATaskServices::appStores()
         {"id":5,"analyze_type":3,"groupId":0,"deleted":false}]})"),
                        Json::Value(), nullptr);
     QVERIFY(VAUtils::IsGroupAddable(inner));
+}
+
+void TestVATaskServices::resultItem_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QVariantMap>("roles");
+    QTest::newRow("a full record")
+        << R"({"id": 9, "taskId": 3, "cameraId": 12, "startTime": 1000, "stopTime": 3725, "seekTime": 4,
+               "event_size_bytes": 1048575, "taskName": "Gate", "recording": true, "audio_format": "AAC",
+               "systemLabel": 5, "systemLabelAttr": {"a": "x", "b": 2}, "comment": "c", "FromEventLog": true})"
+        << QVariantMap{{"332", 9},          {"333", 3},
+                       {"256", 9},          {"257", 1},
+                       {"258", 5},          {"261", 5},
+                       {"263", 12},         {"269", "Gate"},
+                       {"275", 4},          {"279", 0},
+                       {"288", true},       {"284", true},
+                       {"340", true},       {"282", true},
+                       {"290", "00:45:25"}, {"302", 4},
+                       {"318", 3},          {"323", 5},
+                       {"326", "c"},        {"330", true},
+                       {"327", 13},         {"325", QVariantMap{{"a", "x"}, {"b", ""}}}};
+    QTest::newRow("no size, no audio, a task the cache does not hold")
+        << R"({"id": 4, "taskId": 77, "event_size_bytes": 0, "snapshot_medium": "bm90IGEganBlZw=="})"
+        << QVariantMap{{"279", 0}, {"288", false}, {"282", false}, {"327", 0}, {"1", QVariant()}};
+    QTest::newRow("members of other types read as absent")
+        << R"({"id": "9", "taskName": 5, "event_size_bytes": "3000000", "recording": "yes", "systemLabelAttr": [1]})"
+        << QVariantMap{{"332", 0},     {"336", ""},    {"279", 0},
+                       {"288", false}, {"340", false}, {"325", QVariantMap()}};
+    QTest::newRow("sizes in MiB, rounded down")
+        << R"({"event_size_bytes": 3145727})" << QVariantMap{{"279", 2}, {"288", true}};
+}
+
+// A result recording record as a list item: its roles, sizes in MiB, the task's display bits.
+void TestVATaskServices::resultItem()
+{
+    QFETCH(QString, record);
+    QFETCH(QVariantMap, roles);
+    VATaskData tasks(nullptr, 5);
+    tasks.RefreshBack(true, J(R"({"task": [{"id": 3, "people_display_info": 13}]})"), Json::Value(), nullptr);
+    QStandardItem item;
+    VAUtils::SetRecItemData(&item, J(record.toUtf8().constData()), 5, &tasks);
+    for (auto it = roles.cbegin(); it != roles.cend(); ++it) {
+        const QVariant got = item.data(it.key().toInt());
+        if (it->type() == QVariant::Map) {
+            QCOMPARE(got.toMap(), it->toMap());
+        } else if (it->isValid()) {
+            QCOMPARE(got.toString(), it->toString());
+        } else {
+            QVERIFY2(!got.isValid(), qPrintable(it.key()));
+        }
+    }
+    QStandardItem bare;
+    VAUtils::SetRecItemData(&bare, J(record.toUtf8().constData()), 5, nullptr);
+    QVERIFY(!bare.data(327).isValid());  // no cache, no display bits
 }
 
 void TestVATaskServices::recordingLookupRefused_data()
