@@ -318,15 +318,15 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(got.size(), 2, kWaitMs);
         QCOMPARE(JsonIn(got.last()["liveviewAlert"], "blTriggered", true), false);
 
-        // Refused for two seconds, then let in: several refused attempts, not a tight loop.
+        // Refused for a while, then let in: refused attempts, but not a tight loop.
         Json::Value refuse;
-        refuse["ms"] = 2000;
+        refuse["ms"] = 1500;
         QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/va_results/refuse"), refuse)["success"].asBool());
         m_sim.Control("POST", QStringLiteral("/__sim/va_results/drop"), Json::Value(Json::objectValue));
-        QTRY_VERIFY_WITH_TIMEOUT(State()["refused"].asInt() >= 2, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(State()["refused"].asInt() >= 1 && AlertState()["refused"].asInt() >= 1, kWaitMs);
         QTRY_COMPARE_WITH_TIMEOUT(State()["opened"].asInt(), 3, kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(alerts->IsConnected(), kWaitMs);
-        QVERIFY(State()["refused"].asInt() <= 8);
+        QVERIFY(State()["refused"].asInt() <= 4 && AlertState()["refused"].asInt() <= 4);
         const int sent = State()["sent"].asInt();
         const int reached = panel.GetReachedFrameId();
         QTRY_VERIFY_WITH_TIMEOUT(State()["sent"].asInt() > sent && panel.GetReachedFrameId() != reached, kWaitMs);
