@@ -1,8 +1,9 @@
 // A 300-task "ListTask" reply into the analytics task cache (VATaskData): the reply's text
 // parsed as the web-API client parses it, handed to the cache, and its name and people-counting
 // lists read as the task pages read them; beside a bare jsoncpp parse of the same text into a
-// QMap of the task objects by id with the same two lists walked from it. The ratio
-// (project / reference) is printed after the run.
+// QMap of the task objects by id with the same two lists walked from it; and the two again on
+// an already parsed reply (the web-API client parses on its own thread, bounding the count of
+// values first). The ratios (project / reference) are printed after the run.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -72,6 +73,43 @@ void BM_TaskCacheReply(benchmark::State &state)
 }
 BENCHMARK(BM_TaskCacheReply)->Unit(benchmark::kMicrosecond);
 
+// The same two without the parse: the cache's work on a parsed reply beside the bare map's.
+void BM_TaskCacheParsed(benchmark::State &state)
+{
+    Json::Value data;
+    VTRYJson::Parse(ReplyText(), data);
+    VATaskData tasks(nullptr, 0);
+    for (auto _ : state) {
+        tasks.RefreshBack(true, data, Json::Value(), QSharedPointer<Destructible>());
+        const auto names = tasks.GetNameIdList();
+        const auto people = tasks.GetPplNameIdList(true);
+        benchmark::DoNotOptimize(names.size() + people.size() + tasks.GetEnabledCount());
+    }
+}
+BENCHMARK(BM_TaskCacheParsed)->Unit(benchmark::kMicrosecond);
+
+void BM_BareMapParsed(benchmark::State &state)
+{
+    Json::Value data;
+    Json::Reader().parse(ReplyText(), data);
+    for (auto _ : state) {
+        QMap<int, Json::Value> map;
+        for (const Json::Value &task : data["task"]) {
+            map.insert(task["id"].asInt(), task);
+        }
+        QList<QPair<QString, int>> names, people;
+        for (auto it = map.cbegin(); it != map.cend(); ++it) {
+            names.append({QString::fromStdString((*it)["name"].asString()), it.key()});
+            const int type = (*it)["analyze_type"].asInt();
+            if ((type == 3 || type == 6) && !(*it)["deleted"].asBool()) {
+                people.append({QString::fromStdString((*it)["name"].asString()), it.key()});
+            }
+        }
+        benchmark::DoNotOptimize(names.size() + people.size());
+    }
+}
+BENCHMARK(BM_BareMapParsed)->Unit(benchmark::kMicrosecond);
+
 void BM_BareParseToMap(benchmark::State &state)
 {
     const std::string &text = ReplyText();
@@ -101,8 +139,8 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    BenchRatioReporter reporter(
-        std::vector<std::pair<std::string, std::string>>{{"BM_TaskCacheReply", "BM_BareParseToMap"}});
+    BenchRatioReporter reporter(std::vector<std::pair<std::string, std::string>>{
+        {"BM_TaskCacheReply", "BM_BareParseToMap"}, {"BM_TaskCacheParsed", "BM_BareMapParsed"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;

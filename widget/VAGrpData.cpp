@@ -35,7 +35,9 @@ void VAGrpData::ListBack(bool ok, const Json::Value &data, const Json::Value &, 
 {
     m_listReqId = 0;
     if (ok) {
-        VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_DEBUG, "%s", VTRYJson::WriteRedacted(data).c_str());
+        if (VTRY_LOG_ENABLED(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_DEBUG)) {
+            VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_DEBUG, "%s", VTRYJson::WriteRedacted(data).c_str());
+        }
         m_grpMap.clear();
         const Json::Value &groups = VTRYJson::MemberOrNull(data, "groups");
         const Json::ArrayIndex count = groups.isArray() ? groups.size() : 0;

@@ -73,7 +73,9 @@ void VATaskData::RefreshBack(bool ok, const Json::Value &data, const Json::Value
     m_ready = true;
     m_refreshReqId = 0;
     if (ok) {
-        VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_DEBUG, "%s", VTRYJson::WriteRedacted(data).c_str());
+        if (VTRY_LOG_ENABLED(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_DEBUG)) {
+            VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_DEBUG, "%s", VTRYJson::WriteRedacted(data).c_str());
+        }
         m_taskMap.clear();
         m_enabledCount = 0;
         const Json::Value &tasks = VTRYJson::MemberOrNull(data, "task");
