@@ -37,7 +37,9 @@ public:
 
 private:
     QHash<int, QPointer<QTimer>> m_timers;
-    int m_lastId = 0;
+    // Far from the ids a test's clock hands out from 1, so that a call cancelled after the clocks
+    // were swapped cannot stop another one's timer.
+    int m_lastId = 1 << 24;
 };
 
 VAClock *g_installed = nullptr;
