@@ -50,7 +50,7 @@
 #include "webapi/WebSocketUtils.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/MainDialogBase.h"
-#include "widget/category/VAUtilsStandIn.h"
+#include "widget/VAUtils.h"
 
 int BorvPlayer::m_PlayerCount = 0;
 

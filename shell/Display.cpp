@@ -42,7 +42,7 @@
 #include "desktop/download/FileDownloadMgr.h"
 #include "desktop/standin/RemoteManageCtrler.h"
 #include "desktop/standin/TransWebSocketNotifier.h"
-#include "desktop/standin/VAWebSocketNotifier.h"
+#include "desktop/VAWebSocketNotifier.h"
 #include "desktop/taskbar/ResourceMeasureWorker.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "login/CrvSearchThread.h"

@@ -39,7 +39,7 @@
 #include "widget/BorvMsgWidget.h"
 #include "widget/WidgetUtils.h"
 #include "widget/WindowLookups.h"
-#include "widget/category/VAUtilsStandIn.h"
+#include "widget/VAUtils.h"
 
 namespace ActRulePageMgrFile {
 typedef void (ActRulePageMgr::*Handler)(bool, const Json::Value &, const Json::Value &, QSharedPointer<Destructible>);

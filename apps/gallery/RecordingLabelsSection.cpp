@@ -13,7 +13,7 @@
 #include "apps/recording/LabelChkButton.h"
 #include "apps/recording/RecLabel.h"
 #include "widget/BorvMenuSeparator.h"
-#include "widget/category/VAUtilsStandIn.h"
+#include "widget/VAUtils.h"
 
 namespace RecordingLabelsSectionFile {
 

@@ -45,7 +45,7 @@
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryUtils.h"
-#include "widget/category/VAUtilsStandIn.h"
+#include "widget/VAUtils.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/GridTableUtils.h"
 

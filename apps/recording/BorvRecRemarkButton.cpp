@@ -20,7 +20,7 @@
 #include "widget/BorvRightMenu.h"
 #include "widget/BorvRightMenuButton.h"
 #include "widget/WindowLookups.h"
-#include "widget/category/VAUtilsStandIn.h"
+#include "widget/VAUtils.h"
 
 namespace BorvRecRemarkButtonFile {
 

@@ -11,8 +11,8 @@
 
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
-#include "desktop/standin/VAWebSocketHandler.h"
-#include "desktop/standin/VAWebSocketNotifier.h"
+#include "desktop/VAWebSocketHandler.h"
+#include "desktop/VAWebSocketNotifier.h"
 #include "media/MediaUtils.h"
 #include "player/BorvPlayer.h"
 #include "player/osd/BorvOsdPanel.h"
@@ -24,7 +24,7 @@
 #include "player/standin/VASettingForm.h"
 #include "player/view/BorvViewUtils.h"
 #include "widget/BorvSignalBlocker.h"
-#include "widget/category/VAUtilsStandIn.h"
+#include "widget/VAUtils.h"
 
 namespace BorvOsdVideoAnalysisPanel_cpp {
 

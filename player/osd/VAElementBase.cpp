@@ -7,7 +7,7 @@
 #include <cmath>
 
 #include "skin/Skin.h"
-#include "widget/category/VAUtilsStandIn.h"
+#include "widget/VAUtils.h"
 
 VAElementBase::VAElementBase(QWidget *panel) : QObject(panel), m_panel(panel) {}
 

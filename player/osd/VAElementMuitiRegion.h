@@ -19,12 +19,7 @@
 #include <QVector>
 
 #include "player/osd/VAElementBase.h"
-
-enum VA_REGION_TYPE : int
-{
-    VA_REGION_INCLUSIVE = 0,
-    VA_REGION_EXCLUSIVE = 1,
-};
+#include "widget/VAUtils.h"
 
 class VAElementMuitiRegion : public VAElementBase
 {

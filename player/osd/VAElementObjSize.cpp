@@ -8,7 +8,7 @@
 #include "player/osd/VAGeometry.h"
 #include "skin/Skin.h"
 #include "widget/WidgetUtils.h"
-#include "widget/category/VAUtilsStandIn.h"
+#include "widget/VAUtils.h"
 
 namespace VAElementObjSize_cpp {
 

@@ -31,7 +31,7 @@
 #include "store/GlobalStore.h"
 #include "store/PrivUtils.h"
 #include "store/sMediaInfo.h"
-#include "store/standin/VATaskData.h"
+#include "widget/VATaskData.h"
 #include "storeutil/MediaInfoUtils.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
@@ -42,7 +42,7 @@
 #include "widget/ScreenBaseIf.h"
 #include "widget/WindowLookups.h"
 #include "widget/WindowMgrIf.h"
-#include "widget/category/VAUtilsStandIn.h"
+#include "widget/VAUtils.h"
 
 namespace PreviewPlayerWidgetFile {
 

@@ -6,7 +6,7 @@
 #include <QSignalBlocker>
 
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
-#include "widget/category/VAUtilsStandIn.h"
+#include "widget/VAUtils.h"
 
 VAObjectSizeEditWindow::VAObjectSizeEditWindow(BorvOsdVideoAnalysisPanel *panel, QWidget *parent)
     : QWidget(parent), m_panel(panel), m_spin(new QDoubleSpinBox(this)), m_label(new QLabel(this))

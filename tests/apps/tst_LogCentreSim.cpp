@@ -139,6 +139,7 @@
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/category/BorvCategoryUtils.h"
 #include "widget/category/GroupItemUtils.h"
+#include "widget/category/QvaTaskCmsGetter.h"
 #include "widget/filter/BorvFilterWidget.h"
 #include "widget/filter/FilterCamList.h"
 #include "widget/itemview/BorvCheckBoxDelegateHelper.h"
@@ -221,6 +222,7 @@ private slots:
     void levelFilterKeepsTheLevelTree_data();
     void levelFilterKeepsTheLevelTree();
     void analyticsCategoryFollowsSource();
+    void centralTaskLookup();
     void unlistedServerAskedById();
     void clearSignalsBySender();
     void playedRecordingShowsAsEntry();
@@ -1115,6 +1117,43 @@ void tst_LogCentreSim::analyticsCategoryFollowsSource()
     filter->SetSourceIndex(3, false);
     filter->SlotSrcDepend();
     QCOMPARE(categ->findData(analytics), at);
+}
+
+// The event filter's task lookup of a central host: one round of "ListTask" to every analytics
+// server, each server's tasks in its order; a server whose call fails has no entry, the others
+// keep theirs.
+void tst_LogCentreSim::centralTaskLookup()
+{
+    SignIn(true);
+    StoreLinks::isCrvHasQva = [](int serverId) { return serverId == 0 || serverId == 3 || serverId == 5; };
+    auto names = [](const QvaTaskCmsGetter::TaskList &tasks) {
+        QStringList out;
+        for (const auto &task : tasks) {
+            out << QStringLiteral("%1:%2").arg(task.second).arg(task.first);
+        }
+        return out;
+    };
+    {
+        QvaTaskCmsGetter getter(nullptr);
+        QSignalSpy done(&getter, &QvaTaskCmsGetter::SigDone);
+        QVERIFY(done.wait(kWaitMs));
+        QCOMPARE(getter.GetMap().keys(), (QList<int>{0, 3, 5}));
+        QCOMPARE(names(getter.GetMap().value(0)), (QStringList{"71:Door count", "72:Yard intrusion"}));
+        // Every task in the server's order, the deleted one too.
+        QCOMPARE(names(getter.GetMap().value(3)),
+                 (QStringList{"31:Dock motion", "32:Dock fence", "33:Dock loitering", "34:Dock entrance count",
+                              "35:Old dock count", "36:Motion source of Camera 4"}));
+        QCOMPARE(names(getter.GetMap().value(5)), (QStringList{"81:Loading bay count", "82:Fence intrusion"}));
+        QTest::qWait(0);
+        QCOMPARE(done.size(), 1);
+    }
+    Control("fail", R"({"method": "ListTask", "count": 1})");
+    QvaTaskCmsGetter getter(nullptr);
+    QSignalSpy done(&getter, &QvaTaskCmsGetter::SigDone);
+    QVERIFY(done.wait(kWaitMs));
+    QCOMPARE(getter.GetMap().keys(), (QList<int>{0, 3}));
+    QCOMPARE(getter.GetMap().value(0).size(), 2);
+    QCOMPARE(getter.GetMap().value(3).size(), 6);
 }
 
 // A server the source selector does not list (removed since its entries were written) is still

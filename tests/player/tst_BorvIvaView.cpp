@@ -15,7 +15,7 @@
 #include "player/standin/VAPanelOps.h"
 #include "player/view/BorvIvaView.h"
 #include "store/GlobalStore.h"
-#include "widget/category/VAUtilsStandIn.h"
+#include "widget/VAUtils.h"
 
 namespace tst_BorvIvaView_ {
 
@@ -239,13 +239,18 @@ void TestBorvIvaView::connStatusOfTaskRecord_data()
 {
     QTest::addColumn<QString>("record");
     QTest::addColumn<int>("status");
-    QTest::newRow("enabled, in schedule") << R"({"enable":true,"scheduleOn":true})" << 1;
-    QTest::newRow("enabled, no schedule member") << R"({"enable":1})" << 1;
-    QTest::newRow("enabled, out of schedule") << R"({"enable":true,"scheduleOn":false})" << 5;
-    QTest::newRow("disabled") << R"({"enable":false,"scheduleOn":true})" << 5;
+    QTest::newRow("enabled, in schedule") << R"({"enable":true,"scheduleOn":true,"deleted":false})" << 1;
+    // A task record read for its status: an absent "scheduleOn" is off schedule, an absent
+    // "deleted" deleted (the server always sends both).
+    QTest::newRow("enabled, no schedule member") << R"({"enable":1,"deleted":false})" << 5;
+    QTest::newRow("enabled, out of schedule") << R"({"enable":true,"scheduleOn":false,"deleted":false})" << 5;
+    QTest::newRow("disabled") << R"({"enable":false,"scheduleOn":true,"deleted":false})" << 5;
     QTest::newRow("deleted wins") << R"({"enable":true,"scheduleOn":true,"deleted":true})" << 6;
-    QTest::newRow("members of other types") << R"({"enable":"yes","deleted":"no"})" << 5;
-    QTest::newRow("no object") << R"([1,2])" << 5;
+    QTest::newRow("no deleted member") << R"({"enable":true,"scheduleOn":true})" << 6;
+    QTest::newRow("members of other types") << R"({"enable":"yes","deleted":"no","scheduleOn":true})" << 6;
+    QTest::newRow("members of other types, not deleted") << R"({"enable":"yes","deleted":false,"scheduleOn":true})"
+                                                         << 5;
+    QTest::newRow("no object") << R"([1,2])" << 6;
 }
 
 void TestBorvIvaView::connStatusOfTaskRecord()

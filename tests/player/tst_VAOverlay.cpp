@@ -11,8 +11,8 @@
 #include <QSignalSpy>
 
 #include "core/VTRYJson.h"
-#include "desktop/standin/VAWebSocketHandler.h"
-#include "desktop/standin/VAWebSocketNotifier.h"
+#include "desktop/VAWebSocketHandler.h"
+#include "desktop/VAWebSocketNotifier.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
 #include "player/osd/VAElementBoundingBox.h"
 #include "player/osd/VAElementIntrusionDetection.h"

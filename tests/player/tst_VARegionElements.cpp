@@ -19,7 +19,7 @@
 #include "skin/Skin.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
-#include "widget/category/VAUtilsStandIn.h"
+#include "widget/VAUtils.h"
 
 namespace tst_VARegionElements_ {
 

@@ -8,13 +8,17 @@
 // shows the counts of the picture on screen. The region and fence tasks of the fisheye camera:
 // zones imported whole or not at all, and a fence lit by frames with objects.
 
+#include <QScopeGuard>
+#include <QWebSocket>
 #include <QtTest>
 
 #include "common/JournalCapture.h"
+#include "common/ManualVAClock.h"
 #include "common/SimServer.h"
+#include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
-#include "desktop/standin/VAWebSocketHandler.h"
-#include "desktop/standin/VAWebSocketNotifier.h"
+#include "desktop/VAWebSocketHandler.h"
+#include "desktop/VAWebSocketNotifier.h"
 #include "media/MediaUtils.h"
 #include "player/BorvPlayer.h"
 #include "player/BorvVideoOutTimer.h"
@@ -29,13 +33,15 @@
 #include "player/view/BorvLiveviewView.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
+#include "store/CMSInfo.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "storeutil/LayoutChnConf.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "widget/MainDialogBase.h"
-#include "widget/category/VAUtilsStandIn.h"
+#include "widget/VAClock.h"
+#include "widget/VAUtils.h"
 
 namespace tst_VAResultsSim_ {
 
@@ -283,7 +289,157 @@ private slots:
         panel.SlotStopWebSocket();
     }
 
+
+    // Live results of a camera and alerts of a task keep coming through a dropped socket and
+    // through a period in which the stream service refuses new sockets.
+    void resultsAndAlertsSurviveAnOutage()
+    {
+        QVERIFY(Script(R"({"count_every_ms": 300})"));
+        WallClock clock;
+        BorvOsdVideoAnalysisPanel panel(nullptr);
+        Start(panel, clock, 81);
+        QWidget liveView;
+        VAWebSocketHandler *alerts = VAWebSocketNotifier::GetInstance()->RegisterAlertHandler(&liveView, {0, 71});
+        QList<Json::Value> got;
+        connect(alerts, &VAWebSocketHandler::SigNewMsg, &liveView, [&got](const Json::Value &m) { got << m; });
+        QTRY_COMPARE_WITH_TIMEOUT(State()["open"].asInt(), 1, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(alerts->IsConnected(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(State()["sent"].asInt() > 0 && panel.GetReachedFrameId() > 0, kWaitMs);
+        QVERIFY(SendAlert(71, true));
+        QTRY_COMPARE_WITH_TIMEOUT(got.size(), 1, kWaitMs);
+
+        // A drop: both sockets come back on their own.
+        QCOMPARE(m_sim.Control("POST", QStringLiteral("/__sim/va_results/drop"), Json::Value(Json::objectValue))
+                     ["data"]["dropped"].asInt(), 2);
+        QTRY_VERIFY_WITH_TIMEOUT(!alerts->IsConnected(), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(State()["opened"].asInt(), 2, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(alerts->IsConnected(), kWaitMs);
+        QVERIFY(SendAlert(71, false));
+        QTRY_COMPARE_WITH_TIMEOUT(got.size(), 2, kWaitMs);
+        QCOMPARE(JsonIn(got.last()["liveviewAlert"], "blTriggered", true), false);
+
+        // Refused for a while, then let in: refused attempts, but not a tight loop.
+        Json::Value refuse;
+        refuse["ms"] = 1500;
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/va_results/refuse"), refuse)["success"].asBool());
+        m_sim.Control("POST", QStringLiteral("/__sim/va_results/drop"), Json::Value(Json::objectValue));
+        QTRY_VERIFY_WITH_TIMEOUT(State()["refused"].asInt() >= 1 && AlertState()["refused"].asInt() >= 1, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(State()["opened"].asInt(), 3, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(alerts->IsConnected(), kWaitMs);
+        QVERIFY(State()["refused"].asInt() <= 4 && AlertState()["refused"].asInt() <= 4);
+        const int sent = State()["sent"].asInt();
+        const int reached = panel.GetReachedFrameId();
+        QTRY_VERIFY_WITH_TIMEOUT(State()["sent"].asInt() > sent && panel.GetReachedFrameId() != reached, kWaitMs);
+        QVERIFY(SendAlert(71, true));
+        QTRY_COMPARE_WITH_TIMEOUT(got.size(), 3, kWaitMs);
+        panel.SlotStopWebSocket();
+        VAWebSocketNotifier::GetInstance()->UnregisterAlertHandler(&liveView);
+        QTRY_COMPARE_WITH_TIMEOUT(AlertState()["open"].size(), Json::ArrayIndex(0), kWaitMs);
+    }
+
+    // On the test's clock: a refused socket is reopened after 0.5 s, the delay doubling to 30 s;
+    // no keep-alive while it is not connected; once connected the delay starts again at 0.5 s
+    // and "keepAlive" follows every 9 s. The journal never sees the session.
+    void backoffAndKeepAliveOnTheClock()
+    {
+        ManualVAClock clock;
+        VAClock::SetInstance(&clock);
+        const auto restore = qScopeGuard([] { VAClock::SetInstance(nullptr); });
+        JournalCapture journal;
+        Json::Value refuse;
+        refuse["ms"] = 600000;
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/va_results/refuse"), refuse)["success"].asBool());
+        QWidget client;
+        VAWebSocketHandler *handler = VAWebSocketNotifier::GetInstance()->RegisterResultHandler(&client, {0, 1});
+        QList<qint64> delays;
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            QTRY_VERIFY_WITH_TIMEOUT(handler->IsReopenPending(), kWaitMs);
+            QCOMPARE(clock.Pending().size(), 1);  // the reopening only: no keep-alive
+            delays << clock.Pending().first();
+            clock.Advance(clock.Pending().first());
+        }
+        QCOMPARE(delays, (QList<qint64>{500, 1000, 2000, 4000, 8000, 16000, 30000, 30000}));
+        // The attempt opened last is refused too before the service lets sockets in again.
+        QTRY_VERIFY_WITH_TIMEOUT(handler->IsReopenPending(), kWaitMs);
+        QCOMPARE(clock.Pending(), QList<qint64>{30000});
+        refuse["ms"] = 0;
+        m_sim.Control("POST", QStringLiteral("/__sim/va_results/refuse"), refuse);
+        clock.Advance(clock.Pending().first());
+        QTRY_VERIFY_WITH_TIMEOUT(handler->IsConnected(), kWaitMs);
+        QCOMPARE(handler->GetRetryDelayMs(), VAWebSocketHandler::kFirstRetryMs);
+        QCOMPARE(clock.Pending(), QList<qint64>{VAWebSocketHandler::kKeepAliveMs});
+        clock.Advance(VAWebSocketHandler::kKeepAliveMs);
+        QCOMPARE(clock.Pending(), QList<qint64>{VAWebSocketHandler::kKeepAliveMs});
+        // A drop after the connection: 0.5 s again.
+        m_sim.Control("POST", QStringLiteral("/__sim/va_results/drop"), Json::Value(Json::objectValue));
+        QTRY_VERIFY_WITH_TIMEOUT(handler->IsReopenPending(), kWaitMs);
+        QCOMPARE(clock.Pending(), QList<qint64>{VAWebSocketHandler::kFirstRetryMs});
+        QVERIFY(!m_sid.isEmpty());
+        QVERIFY(journal.Contains(QStringLiteral("/vtry_webstream_task/?method=IVAResult&crvId=0&camIdList=1")));
+        QVERIFY(!journal.Contains(m_sid));
+        VAWebSocketNotifier::GetInstance()->UnregisterResultHandler(&client);
+        QTest::qWait(0);
+    }
+
+    // Clients of one key share one handler; unregistering or destroying the last one ends it;
+    // the address is the relayed or the direct one, "wss" over TLS.
+    void sharingAndAddresses()
+    {
+        VAWebSocketNotifier *notifier = VAWebSocketNotifier::GetInstance();
+        auto *a = new QWidget;
+        QWidget b;
+        VAWebSocketHandler *shared = notifier->RegisterResultHandler(a, {0, 1});
+        QCOMPARE(notifier->RegisterResultHandler(&b, {0, 1}), shared);
+        QCOMPARE(notifier->RegisterResultHandler(&b, {0, 1}), shared);
+        VAWebSocketHandler *alert = notifier->RegisterAlertHandler(a, {0, 71});
+        QVERIFY(alert != shared);
+        QPointer<VAWebSocketHandler> watch(shared), watchAlert(alert);
+        QCOMPARE(notifier->GetResultHandlerCount(), 1);
+        // A client destroyed without unregistering leaves every map.
+        delete a;
+        QCOMPARE(notifier->GetAlertHandlerCount(), 0);
+        QCOMPARE(notifier->GetResultHandler({0, 1}), shared);
+        QTRY_VERIFY(!watchAlert);
+        notifier->UnregisterResultHandler(&b);
+        QCOMPARE(notifier->GetResultHandlerCount(), 0);
+        QTRY_VERIFY(!watch);
+        notifier->UnregisterResultHandler(&b);  // nothing left: no change
+
+        const QString host = QStringLiteral("ws://127.0.0.1:%1/vtry_webstream_task/").arg(m_sim.Port());
+        VAWebSocketHandler direct(0, 12, QStringLiteral("?method=IVAResult&crvId=%1&camIdList=%2"));
+        QCOMPARE(direct.GetUrl(), host + QStringLiteral("?method=IVAResult&crvId=0&camIdList=12"));
+        // The central host relays video (the default): a recording server's stream through the host.
+        CMSInfo *cms = CMSInfo::GetInstance();
+        QVERIFY(cms->IsVideoRelayEnabled());
+        VAWebSocketHandler relayed(5, 12, QStringLiteral("?method=AlertStream&crvId=%1&ivaTaskIdList=%2&mode=240"));
+        QCOMPARE(relayed.GetUrl(), host + QStringLiteral("?method=AlertStream&crvId=5&ivaTaskIdList=12&mode=240"));
+        VAWebSocketHandler host0(0, 3, QStringLiteral("%1/%2"));
+        QCOMPARE(host0.GetUrl(), host + QStringLiteral("0/3"));
+        Json::Value noRelay;
+        noRelay["central_video_relay_type"] = 2;
+        cms->UpdateCmsInfo(noRelay, false);
+        QVERIFY(!cms->IsVideoRelayEnabled());
+        VAWebSocketHandler own(5, 12, QStringLiteral("?method=IVAResult&crvId=%1&camIdList=%2"));
+        QVERIFY(own.GetUrl().endsWith(QStringLiteral("/vtry_webstream_task/?method=IVAResult&crvId=0&camIdList=12")));
+        QVERIFY(!own.GetUrl().startsWith(host));
+        cms->Reset();
+        GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(), m_sid, true,
+                                                        QString(), QString());
+        VAWebSocketHandler secure(0, 12, QStringLiteral("%1/%2"));
+        QVERIFY(secure.GetUrl().startsWith(QStringLiteral("wss://127.0.0.1:")));
+    }
+
 private:
+    bool SendAlert(int task, bool triggered)
+    {
+        Json::Value body;
+        body["ivaTaskId"] = task;
+        body["blTriggered"] = triggered;
+        return m_sim.Control("POST", QStringLiteral("/__sim/va_alerts/send"), body)["data"]["sent"].asInt() == 1;
+    }
+
+    Json::Value AlertState() { return m_sim.Control("GET", QStringLiteral("/__sim/va_alerts/state"))["data"]; }
+
     void SignIn()
     {
         Json::Value account;
@@ -291,6 +447,7 @@ private:
         const Json::Value data = m_sim.Control("POST", QStringLiteral("/__sim/stores/signin"), account);
         const QString sid = QString::fromStdString(data["data"]["sid"].asString());
         QVERIFY(!sid.isEmpty());
+        m_sid = sid;
         BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
         info->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(), sid, false, QString(), QString());
         info->SetUserName(QStringLiteral("admin"));
@@ -332,6 +489,7 @@ private:
     Json::Value State() { return m_sim.Control("GET", QStringLiteral("/__sim/va_results/state"))["data"]; }
 
     SimServer m_sim;
+    QString m_sid;
     std::unique_ptr<MainDialogBase> m_dialog;
 };
 

@@ -1,12 +1,12 @@
 #pragma once
-// STAND-IN: the analytics task lists of every analytics-capable server, least form, beside the
-// other analytics stand-ins (VAUtilsStandIn.h) until the video analytics tasks land with their
-// own collector under this name. Asks the host and each listed recording server whose model
-// has analytics ("BORV.Vantory.IVA" "ListTask" v1, one request per server, compounded) and
-// emits SigDone once every one has answered; GetMap gives server id -> (task name, task id) of
-// each answer, a failed or unreadable answer an empty list. At most 64 servers and 4096 tasks a
-// server are kept. No server to ask: SigDone follows on the next turn of the event loop. GUI
-// thread only.
+// The analytics task lists of every analytics server, for the log centre's task filter in a
+// central setup. Construction asks each server of BorvServerList::GetQvaServIdList (the host
+// and the recording servers that run the analytics service, not in slave mode; at most
+// kMaxServers) "BORV.Vantory.IVA" "ListTask" v1 at once, as one request group, and SigDone
+// follows once, when the last has finished. GetMap gives server id -> (task name, task id) in the
+// order of its reply (at most kMaxTasks; an element without an int "id" is left out); a server
+// whose request failed has no entry, one that lists no task an empty list. No server to ask:
+// SigDone follows on the next turn of the event loop. One round per object. GUI thread only.
 
 #include <QList>
 #include <QMap>
@@ -25,13 +25,19 @@ class QvaTaskCmsGetter : public QObject
 public:
     typedef QList<QPair<QString, int>> TaskList;
 
+    static constexpr int kMaxServers = 64;
+    static constexpr int kMaxTasks = 4096;
+
     explicit QvaTaskCmsGetter(QObject *parent);
     ~QvaTaskCmsGetter() override;
 
-    QMap<int, TaskList> GetMap() const { return m_map; }
+    const QMap<int, TaskList> &GetMap() const { return m_map; }
     bool IsDone() const { return m_done; }
     // The (name, id) pairs of a "ListTask" reply's data ("task": [{"id", "name"}...]).
     static TaskList ReadTasks(const Json::Value &data);
+    // The reply of one server (public for the web-API callback).
+    void ListTaskBack(bool ok, const Json::Value &data, const Json::Value &params,
+                      QSharedPointer<Destructible> owner);
 
 signals:
     void SigDone();
@@ -40,8 +46,6 @@ private slots:
     void SlotFinished(bool aborted);
 
 private:
-    void ListTaskBack(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
-
     QMap<int, TaskList> m_map;
     QList<int> m_reqIds;
     bool m_done = false;

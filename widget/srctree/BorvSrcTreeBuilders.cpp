@@ -29,7 +29,7 @@
 #include "storeutil/standin/TransUtils.h"
 #include "strings/StrTable.h"
 #include "widget/WindowLookups.h"
-#include "widget/category/VAUtilsStandIn.h"
+#include "widget/VAUtils.h"
 #include "widget/srctree/BorvSrcTreeWidget.h"
 #include "widget/srctree/SrcTreeRow.h"
 #include "widget/srctree/SrcTreeRowStates.h"

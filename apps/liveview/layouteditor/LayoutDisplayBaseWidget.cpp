@@ -13,7 +13,7 @@
 #include "storeutil/standin/TransUtils.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvServerInfo.h"
-#include "widget/category/VAUtilsStandIn.h"
+#include "widget/VAUtils.h"
 #include "widget/srctree/BorvSrcItem.h"
 
 namespace LayoutDisplayBaseWidgetFile {

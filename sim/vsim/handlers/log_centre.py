@@ -1,9 +1,9 @@
 """The log centre's system log: "BORV.Vantory.Log" "List" v3, "CountByCategory" v3, "Clear" v3,
 "CheckDownLoadLogAlive" v1, "GetLogDetail" v3 (also on a recording server, through the host's
 redirect), "CheckLogValid" v3 and "AddLogFromPlugin" v3 (the client's own entries: a joystick
-plugged in, a layout switched, a recording played; also on a recording server), and the
-analytics task list "BORV.Vantory.IVA" "ListTask" v1 of the analytics-model recording server 5
-through the redirect (the host's own list is handlers/sources.py's).
+plugged in, a layout switched, a recording played; also on a recording server). The analytics
+task lists ("BORV.Vantory.IVA" "ListTask" v1) are handlers/va_tasks.py's; that of the
+analytics-model recording server 5 counts as a call of this module for the fail control.
 
 Records (data/log_centre.json "records"): "id", "type" (level 1 information, 2 warning, 3
 error), "crvId" (0 the host, 3 and 5 the recording servers), "desc" (may hold a link part
@@ -482,14 +482,6 @@ def _redirected_ctx(ctx, crv_id, call):
             return {"success": False, "error": {"code": errors.INVALID_PARAMETER}}
         _add_plugin_entry(ctx.state, crv_id, entry, _user_name(ctx))
         return {"success": True, "data": {}}
-    if (api, method) == ("BORV.Vantory.IVA", "ListTask") and crv_id == 5:
-        refused = _refusal(ctx, "ListTask")
-        if refused:
-            return refused
-        return {"success": True, "data": {"task": [{"id": 81, "name": "Loading bay count", "camera_id": 5,
-                                                    "analyze_type": 3, "enable": True},
-                                                   {"id": 82, "name": "Fence intrusion", "camera_id": 6,
-                                                    "analyze_type": 1, "enable": True}]}}
     return None
 
 

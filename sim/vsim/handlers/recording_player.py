@@ -4,10 +4,8 @@
 "BORV.Vantory.Alert", "BORV.Vantory.Transactions.Transaction", "BORV.Vantory.TimeLapse.Recording"
 and "BORV.Vantory.IVA.Recording" (the file header of a recording still being written, answered
 with a "stopTime" that grows with every flush; an alert's from its alert record, alerts.py), "BORV.Vantory.Alert" "MarkAsViewed" v1 and
-"BORV.Vantory.IVA.Recording" "GetAnalyticsResult" v1 (the analytics frame records of an item) and
-"BORV.Vantory.IVA.Recording" "List" v1 (an analytics task's last recording that starts before
-"endTime", as the event log asks: "taskIdList" the task id as text; data/log_centre.json "va_recordings" per
-task id, "fail" refusing with code 117; a task without any gets {"events": []}).
+"BORV.Vantory.IVA.Recording" "GetAnalyticsResult" v1 (the analytics frame records of an item);
+an analytics task's recording list is va_recordings.py's.
 
 Fixture: data/recording_player.json. "flush_step": the seconds a recording grows between two
 flushes; "analytics": per event id the reply of "GetAnalyticsResult" ("setting", "ivaResult"
@@ -167,28 +165,6 @@ async def analytics_result(ctx):
     if stored is None:
         return ctx.ok({"setting": {}, "ivaResult": [], "startId": 0})
     return ctx.ok(stored)
-
-
-@vsim.api("BORV.Vantory.IVA.Recording", "List")
-async def analytics_recordings(ctx):
-    tasks = ctx.param("taskIdList")
-    end_time = _int(ctx.param("endTime", 0))
-    limit = _int(ctx.param("limit", 0))
-    if isinstance(tasks, int) and not isinstance(tasks, bool):
-        tasks = str(tasks)  # the wire decodes a text that looks like a number
-    if ctx.version != 1 or not isinstance(tasks, str) or end_time is None or limit is None:
-        return ctx.fail(errors.INVALID_PARAMETER)
-    stored = ctx.state.get("log_centre", {}).get("va_recordings", {})
-    events = []
-    for task in tasks.split(","):
-        found = stored.get(task.strip(), [])
-        if found == "fail":
-            return ctx.fail(FAILED)
-        events.extend(r for r in found if isinstance(r, dict) and (end_time <= 0 or r.get("startTime", 0) < end_time))
-    events.sort(key=lambda r: r.get("startTime", 0), reverse=True)
-    if limit > 0:
-        events = events[:limit]
-    return ctx.ok({"events": json.loads(json.dumps(events)), "total": len(events)})
 
 
 async def _ctl(request):

@@ -1,8 +1,9 @@
 """Server side of the client's source and feature stores: the camera list v8 (split loads with
 "start", "limit" and "idsHash"), stream keys, I/O modules, camera groups, mounts, POS devices,
-IP speakers and speaker groups, layouts, e-maps, home mode per server, the analytics
-and time-lapse task lists (time lapse also on recording servers through the
-redirect call), the per-camera extras and the push messages that change them.
+IP speakers and speaker groups, layouts, e-maps, home mode per server, the
+time-lapse task lists (also on recording servers through the redirect call), the analytics task
+records of the host (answered by va_tasks.py), the per-camera extras and the push messages that
+change them.
 
 Fixture: a generated source set of a chosen size. The host's cameras of data/cameras.json come
 first; generated cameras follow, spread over the host (0) and the recording servers 3 and 5,
@@ -271,7 +272,6 @@ for _api, _method, _name in (("BORV.Vantory.IOModule", "Enum", "iomodules"),
                              ("BORV.Vantory.IPSpeaker", "Enum", "speakers"),
                              ("BORV.Vantory.IPSpeaker.Group", "Enum", "speakergroups"),
                              ("BORV.Vantory.Recording.Mount", "Load", "mounts"),
-                             ("BORV.Vantory.IVA", "ListTask", "iva"),
                              ("BORV.Vantory.Preload", "CamExtraSettingsLoad", "camextra")):
     vsim.api(_api, _method)(_family(_name, _api, _method))
 

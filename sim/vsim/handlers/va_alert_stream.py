@@ -5,7 +5,8 @@ signed-in session, else HTTP 403.
 
 Fixture: none; the tasks are those of the source list (task 71 of data/sources.json inside its
 schedule, task 73 of data/liveview_outputs.json outside it). The server sends nothing by
-itself: a test makes it send.
+itself: a test makes it send. The drop and refuse controls of va_results.py close and refuse
+these sockets too.
 
 Frames: one binary frame per message, a JSON object {"liveviewAlert": {"ivaTaskId": n,
 "blTriggered": bool}}, to every open socket whose "ivaTaskIdList" names the task (the server
@@ -53,6 +54,10 @@ async def socket(request):
     if sim.state.session_user(request.cookies.get("id")) is None:
         data["refused"] += 1
         return web.Response(status=403, text="session refused")
+    from vsim.handlers import va_results
+    if va_results.refusing(sim):
+        data["refused"] += 1
+        return web.Response(status=503, text="stream service busy")
     query = request.query
     try:
         server = int(query.get("crvId", "0"))
@@ -69,6 +74,11 @@ async def socket(request):
     finally:
         _SOCKETS.pop(ws, None)
     return ws
+
+
+def open_sockets() -> list:
+    """The open alert sockets (for the drop control of va_results.py)."""
+    return list(_SOCKETS)
 
 
 async def _ctl_send(request):

@@ -30,6 +30,11 @@ Test control (test mode only):
             "unknown_type": t  append an item of type t to every frame (0 to stop)
             "count_every_ms": n  one more person every n ms (default 1000)
             "silent": true     send nothing
+    POST /__sim/va_results/drop {}        closes every open result and alert socket (code 1001,
+                                          going away), as a restarting stream service does
+    POST /__sim/va_results/refuse {"ms": n}  for n ms answers every new result and alert
+                                          socket with HTTP 503 (counted in "refused" of both
+                                          state answers); 0 ends the refusal
     GET  /__sim/va_results/tasks          {"tasks": the fixture tasks}
     GET  /__sim/va_results/state          {"open", "opened", "refused", "sent", "last_frame_id"}
 """
@@ -59,6 +64,11 @@ def _data(sim) -> dict:
 
 def _now_ms() -> int:
     return int(time.time() * 1000)
+
+
+def refusing(sim) -> bool:
+    """Whether the stream service refuses new analytics sockets now (the refuse control)."""
+    return _now_ms() < _data(sim).get("refuse_until", 0)
 
 
 def _served_msec(cam: str):
@@ -142,6 +152,9 @@ async def socket(request):
     if sim.state.session_user(request.cookies.get("id")) is None:
         data["refused"] += 1
         return web.Response(status=403, text="session refused")
+    if refusing(sim):
+        data["refused"] += 1
+        return web.Response(status=503, text="stream service busy")
     query = request.query
     try:
         server = int(query.get("crvId", "0"))
@@ -177,6 +190,25 @@ async def _ctl_script(request):
     return web.json_response({"success": True})
 
 
+async def _ctl_drop(request):
+    from vsim.handlers import va_alert_stream
+    sockets = list(_SOCKETS) + va_alert_stream.open_sockets()
+    for ws in sockets:
+        await ws.close(code=1001, message=b"going away")
+    return web.json_response({"success": True, "data": {"dropped": len(sockets)}})
+
+
+async def _ctl_refuse(request):
+    try:
+        body = json.loads(await request.read())
+    except ValueError:
+        body = None
+    if not isinstance(body, dict) or not isinstance(body.get("ms"), int) or body["ms"] < 0:
+        return web.json_response({"success": False, "error": "ms expected"}, status=400)
+    _data(request.app["vsim"])["refuse_until"] = _now_ms() + body["ms"]
+    return web.json_response({"success": True})
+
+
 async def _ctl_tasks(request):
     return web.json_response({"success": True, "data": {"tasks": _data(request.app["vsim"])["tasks"]}})
 
@@ -190,5 +222,7 @@ async def _ctl_state(request):
 
 def routes(app):
     vsim.add_control_route(app, "POST", "va_results/script", _ctl_script)
+    vsim.add_control_route(app, "POST", "va_results/drop", _ctl_drop)
+    vsim.add_control_route(app, "POST", "va_results/refuse", _ctl_refuse)
     vsim.add_control_route(app, "GET", "va_results/tasks", _ctl_tasks)
     vsim.add_control_route(app, "GET", "va_results/state", _ctl_state)

@@ -1,8 +1,10 @@
 // Analytics result messages as the result websocket delivers them: the message reader, then a
 // live overlay of a people-counting task (the message queued or shown late, the queue matched to
 // the video at the frame id the message names and 2,000 ms later) and a recorded overlay given
-// the message as a one-frame list. Checks that a rejected message is no object, that the queues
-// stay in frame-id order and that counts and boxes come only from what the message held.
+// the message as a one-frame list. Alert frames ("liveviewAlert") come over the same channel and
+// reach the overlay too. Checks that a rejected message is no object (or nested past the
+// channel's depth), that the queues stay in frame-id order and that counts and boxes come only
+// from what the message held: an alert frame draws nothing.
 #include <json/json.h>
 
 #include <QApplication>
@@ -12,7 +14,7 @@
 
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
-#include "desktop/standin/VAWebSocketHandler.h"
+#include "desktop/VAWebSocketHandler.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
 #include "player/osd/VAElementBoundingBox.h"
 
@@ -81,6 +83,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     live.SlotExtractLastResult();
     const Json::Value &items = VTRYJson::MemberOrNull(message, "result");
     Require(live.GetBoundingBoxElement()->GetBoxes().size() <= int(items.isArray() ? items.size() : 0));
+    if (VTRYJson::MemberOrNull(message, "liveviewAlert").isObject() && !items.isArray()) {
+        Require(live.GetBoundingBoxElement()->GetBoxes().isEmpty());
+    }
 
     BorvOsdVideoAnalysisPanel recorded(nullptr);
     recorded.resize(640, 360);

@@ -1,0 +1,127 @@
+"""The simulator's analytics services: the task lists of the host and the recording servers, and
+the streams through an outage (the drop control closes every open result and alert socket, the
+refuse control answers new ones with HTTP 503 for a while, counted as refused, and lets them in
+again afterwards)."""
+
+import asyncio
+import json
+import os
+import sys
+
+SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
+sys.path.insert(0, SIM_DIR)
+
+from aiohttp import WSMsgType, WSServerHandshakeError  # noqa: E402
+from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
+
+import vsim  # noqa: E402
+
+DATA_DIR = os.path.join(SIM_DIR, "data")
+RESULTS = "/vtry_webstream_task/?method=IVAResult&crvId=0&camIdList=1"
+ALERTS = "/vtry_webstream_task/?method=AlertStream&crvId=0&ivaTaskIdList=71&mode=240"
+
+
+class VAStreamsTest(AioHTTPTestCase):
+    async def get_application(self):
+        return vsim.create_app(DATA_DIR, test_mode=True)
+
+    async def asyncSetUp(self):
+        await super().asyncSetUp()
+        resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": "admin"}))
+        self.sid = (await resp.json())["data"]["sid"]
+
+    async def open(self, path):
+        return await self.client.ws_connect(path, headers={"Cookie": f"id={self.sid}"})
+
+    async def control(self, name, body=None, method="POST"):
+        resp = await self.client.request(method, f"/__sim/{name}",
+                                         data=json.dumps(body) if body is not None else None)
+        return resp.status, await resp.json()
+
+    async def test_drop_closes_results_and_alerts(self):
+        results, alerts = await self.open(RESULTS), await self.open(ALERTS)
+        first = await asyncio.wait_for(results.receive(), 5)
+        self.assertEqual(first.type, WSMsgType.BINARY)
+        status, reply = await self.control("va_results/drop", {})
+        self.assertEqual((status, reply["data"]["dropped"]), (200, 2))
+        for ws in (results, alerts):
+            codes = []
+            while True:
+                message = await asyncio.wait_for(ws.receive(), 5)
+                if message.type == WSMsgType.CLOSE:
+                    codes.append(message.data)
+                if message.type in (WSMsgType.CLOSE, WSMsgType.CLOSED, WSMsgType.CLOSING):
+                    break
+            self.assertEqual(len(codes), 1)
+        # The service is up again at once.
+        again = await self.open(RESULTS)
+        self.assertEqual((await asyncio.wait_for(again.receive(), 5)).type, WSMsgType.BINARY)
+        await again.close()
+
+    async def test_refusal_for_a_while(self):
+        status, _ = await self.control("va_results/refuse", {"ms": 60000})
+        self.assertEqual(status, 200)
+        for path in (RESULTS, ALERTS):
+            with self.assertRaises(WSServerHandshakeError) as refused:
+                await self.open(path)
+            self.assertEqual(refused.exception.status, 503)
+        _, results = await self.control("va_results/state", method="GET")
+        _, alerts = await self.control("va_alerts/state", method="GET")
+        self.assertEqual((results["data"]["refused"], alerts["data"]["refused"]), (1, 1))
+        await self.control("va_results/refuse", {"ms": 0})
+        ws = await self.open(ALERTS)
+        self.assertFalse(ws.closed)
+        await ws.close()
+
+    async def test_refuse_control_checks_its_body(self):
+        for body in ({}, {"ms": "5"}, {"ms": -1}, [1]):
+            status, reply = await self.control("va_results/refuse", body)
+            self.assertEqual((status, reply["success"]), (400, False), body)
+
+
+class VATaskListTest(AioHTTPTestCase):
+    """The analytics task lists: the host's as the source store holds them, recording server 3's
+    complete records, server 5's refusable through the log centre's control, others refused."""
+
+    async def get_application(self):
+        return vsim.create_app(DATA_DIR, test_mode=True)
+
+    async def asyncSetUp(self):
+        await super().asyncSetUp()
+        resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": "admin"}))
+        self.sid = (await resp.json())["data"]["sid"]
+
+    async def call(self, crv_id=0, **params):
+        from vsim import wire
+        if crv_id:
+            params = {"crvId": crv_id, "webAPI": {"api": "BORV.Vantory.IVA", "method": "ListTask", "version": 1,
+                                                   "blGetTodayEvtCnt": True}}
+            url = f"{wire.ENTRY_PATH}?api=BORV.Vantory.CMS&method=Redirect&version=1"
+        else:
+            url = f"{wire.ENTRY_PATH}?api=BORV.Vantory.IVA&method=ListTask&version=1"
+        data = {k: json.dumps(v) for k, v in params.items()}
+        resp = await self.client.post(url, data=data, cookies={"id": self.sid})
+        return await resp.json()
+
+    async def test_lists_by_server(self):
+        host = await self.call(blGetTodayEvtCnt=True, startTime=1, endTime=2)
+        self.assertEqual([t["id"] for t in host["data"]["task"]], [71, 72])
+        self.assertTrue(all(t["deleted"] is False and "scheduleOn" in t for t in host["data"]["task"]))
+        dock = await self.call(3)
+        tasks = {t["id"]: t for t in dock["data"]["task"]}
+        self.assertEqual({t["analyze_type"] for t in tasks.values()}, {1, 2, 6, 8})
+        self.assertEqual({t["transientSts"] for t in tasks.values()}, {0, 1, 2, 3})
+        self.assertTrue(tasks[35]["deleted"] and not tasks[33]["enable"] and not tasks[32]["scheduleOn"])
+        self.assertEqual(tasks[36]["owner_app"], 1)
+        for task in tasks.values():
+            self.assertEqual(len(task["schedule"]), 336)
+            self.assertIsInstance(task["todayEvtCnt"], int)
+        five = await self.call(5)
+        self.assertEqual([t["name"] for t in five["data"]["task"]], ["Loading bay count", "Fence intrusion"])
+        resp = await self.client.post("/__sim/log_centre/fail", data=json.dumps({"method": "ListTask", "count": 1}))
+        self.assertEqual(resp.status, 200)
+        failed = await self.call(5)
+        self.assertFalse(failed["success"])
+        self.assertTrue((await self.call(5))["success"])
+        self.assertFalse((await self.call(4))["success"])
