@@ -61,7 +61,9 @@ ActionFieldSet::ActionFieldSet(QWidget *parent, ActRulePageMgr *mgr, int idx)
     : BorvFieldSet(parent), m_mgr(mgr), m_idx(idx)
 {
     setFocusPolicy(Qt::ClickFocus);
-    m_content = new QWidget(this);
+    // Built in the panel's body, where it is shown: a content moved there after its rows were
+    // made would have its whole tree styled a second time.
+    m_content = new QWidget(GetBodyWidget());
     m_content->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     m_content->setMinimumSize(
         GetSkinInstance()->GetSize(SKIN_MODULE::ACT_RULE, SKIN_ACT_RULE::FLDSET_MIN_SIZE));
