@@ -389,6 +389,11 @@ bool ActionFieldSet::IsTypeAvailable(int srcType) const
     return service == 0 || (m_mgr && m_mgr->IsAppCrvServiceEnabled(ADDON_SERVICE(service)));
 }
 
+int ActionFieldSet::SavedActId() const
+{
+    return ActRuleActCodes::SaveActId(Src(), Act());
+}
+
 bool ActionFieldSet::IsLensAction() const
 {
     return ActRuleActCodes::IsLensAction(Src(), Act());
@@ -1519,7 +1524,7 @@ Json::Value ActionFieldSet::Export() const
     out["actSrc"] = src;
     out["actCrvId"] = server;
     out["actDevId"] = GetDevId();
-    out["actId"] = ActRuleActCodes::SaveActId(src, act);
+    out["actId"] = SavedActId();
     out["actItemId"] = GetActItemId();
     out["actTimes"] = Data(m_combos[ROW_TIMES]);
     out["actTimeUnit"] = Data(m_cmbTimeUnit);
