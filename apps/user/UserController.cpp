@@ -419,7 +419,8 @@ QVector<QVariant> UserController::MakeRecords(const Json::Value &items)
     records.reserve(size);
     for (int i = 0; i < size; ++i) {
         const Json::Value &item = items[Json::ArrayIndex(i)];
-        records.append(item.isObject() ? VTRYJson::ToQVariant(UserControllerFile::WithTextsBounded(item)) : QVariant());
+        records.append(item.isObject() ? VTRYJson::ToQVariant(UserControllerFile::WithTextsBounded(item))
+                                       : QVariant());
     }
     return records;
 }

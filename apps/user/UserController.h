@@ -181,8 +181,8 @@ public:
     // in the model, in one insertion; returns the index after the last item read (items.size()
     // when the list is done, a cut list included). `records`, when given, holds the records
     // already made for the items at their indexes.
-    static int AppendRows(QStandardItemModel *model, const Json::Value &items, int from, int count, bool withId,
-                          const QVector<QVariant> *records = nullptr);
+    static int AppendRows(QStandardItemModel *model, const Json::Value &items, int from, int count,
+                          bool withId, const QVector<QVariant> *records = nullptr);
     // The records of the first kMaxRows items as AppendRows makes them, each at its item's index
     // (a null variant for an item that is no object); any thread. A reply's are made on its
     // parse thread.
