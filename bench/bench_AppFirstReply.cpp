@@ -1,6 +1,7 @@
 // App windows as an operator waits for them, against the simulator (signed in as an
 // administrator): each app that lists what the server holds (cameras, users, action rules, logs,
-// add-ons, cardholders) opened through the window manager, from the click to the first paint of
+// add-ons, cardholders, the task queue's messages as the bell's Show All opens them, with their
+// first page asked) opened through the window manager, from the click to the first paint of
 // its window after its first reply was handled, and the longest GUI-thread step on the way and
 // over the whole load (until the window has been quiet for 300 ms); beside a bare window that
 // asks the camera list itself and paints its names, timed the same way in the same run. Runs on
@@ -45,6 +46,7 @@
 #include "desktop/BorvAppDefs.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
+#include "desktop/notify/msglist/TaskQueueMessageWidget.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/store/support/SimSignIn.h"
@@ -219,6 +221,8 @@ void OpenApp(benchmark::State &state, BORV_APP type, const std::string &name)
         app = qobject_cast<BorvAppWindow *>(windows->CreateApp(g_dialog->GetScreen(0), type, 0, nullptr));
         if (app)
             app->Show(nullptr);
+        if (auto *messages = qobject_cast<TaskQueueMessageWidget *>(app))
+            messages->Load(true);
         return app;
     };
     auto close = [&]() {
@@ -457,7 +461,8 @@ bool GiveRecords(SimServer &sim, int n)
 const std::vector<std::pair<BORV_APP, std::string>> kApps = {
     {APP_CAMERA, "camera list"},   {APP_USER, "users"},
     {APP_ACTION_RULE, "action rules"}, {APP_LOG, "logs"},
-    {APP_APP_CENTER, "application centre"}, {APP_AXIS_ACS_CTRLER, "door access"}};
+    {APP_APP_CENTER, "application centre"}, {APP_AXIS_ACS_CTRLER, "door access"},
+    {APP_DESKTOP_NOTIFY, "task messages"}};
 
 }  // namespace
 

@@ -983,9 +983,11 @@ bool ActRulePageMgr::HasHomeModeEvt()
 
 bool ActRulePageMgr::HasHomeModeAct()
 {
-    const Json::Value page = GetActionPage()->Export();
-    for (const Json::Value &action : ActRulePageMgrFile::ArrayOf(page, "actions")) {
-        const int id = JsonIn(action, "actId", 0);
+    // The action each field set would save, read from its two boxes: every event field set asks
+    // at every action change, and an export of the whole page each time made an import of five
+    // actions export 125 field sets.
+    for (const ActionFieldSet *fieldSet : GetActionPage()->GetFieldSets()) {
+        const int id = fieldSet->SavedActId();
         if (id == 15 || id == 16) {
             return true;
         }

@@ -61,7 +61,9 @@ ActionFieldSet::ActionFieldSet(QWidget *parent, ActRulePageMgr *mgr, int idx)
     : BorvFieldSet(parent), m_mgr(mgr), m_idx(idx)
 {
     setFocusPolicy(Qt::ClickFocus);
-    m_content = new QWidget(this);
+    // Built in the panel's body, where it is shown: a content moved there after its rows were
+    // made would have its whole tree styled a second time.
+    m_content = new QWidget(GetBodyWidget());
     m_content->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     m_content->setMinimumSize(
         GetSkinInstance()->GetSize(SKIN_MODULE::ACT_RULE, SKIN_ACT_RULE::FLDSET_MIN_SIZE));
@@ -385,6 +387,11 @@ bool ActionFieldSet::IsTypeAvailable(int srcType) const
 {
     const int service = ActRuleActCodes::SourceService(srcType);
     return service == 0 || (m_mgr && m_mgr->IsAppCrvServiceEnabled(ADDON_SERVICE(service)));
+}
+
+int ActionFieldSet::SavedActId() const
+{
+    return ActRuleActCodes::SaveActId(Src(), Act());
 }
 
 bool ActionFieldSet::IsLensAction() const
@@ -1517,7 +1524,7 @@ Json::Value ActionFieldSet::Export() const
     out["actSrc"] = src;
     out["actCrvId"] = server;
     out["actDevId"] = GetDevId();
-    out["actId"] = ActRuleActCodes::SaveActId(src, act);
+    out["actId"] = SavedActId();
     out["actItemId"] = GetActItemId();
     out["actTimes"] = Data(m_combos[ROW_TIMES]);
     out["actTimeUnit"] = Data(m_cmbTimeUnit);

@@ -93,6 +93,8 @@ public:
     int GetActItemId() const;
     bool IsTypeAvailable(int srcType) const;
     bool IsLensAction() const;
+    // The action id the field set saves (its export's "actId").
+    int SavedActId() const;
 
     Json::Value Export() const;
     // True when the action's server is not 0 and not in normal state (the caller reports it).

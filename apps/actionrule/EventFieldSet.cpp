@@ -99,7 +99,9 @@ void EventFieldSet::SetIdx(int idx)
 void EventFieldSet::InitUi()
 {
     using namespace EventFieldSetFile;
-    m_content = new QWidget;
+    // Built in the panel's body, where it is shown: a content moved there after its rows were
+    // made would have its whole tree styled a second time.
+    m_content = new QWidget(GetBodyWidget());
     m_content->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::Fixed);
     m_grid = new QGridLayout(m_content);
     m_grid->setContentsMargins(0, 0, 0, 0);

@@ -97,6 +97,9 @@ public:
 
     bool IsJsonParseRequired() override { return true; }
 
+    // The rows' records made from the reply on the parse thread (PreparedRecords).
+    void Prepare(WebApiInfo &info) override;
+
     void Execute(bool ok, QSharedPointer<WebApiInfo> info) override
     {
         UserController *target = m_target.data();
@@ -365,7 +368,62 @@ Json::Value WithTextsBounded(const Json::Value &item)
     }
     return bounded;
 }
+
+const char *const kListNames[3] = {"Account", "Group", "ProfList"};
+
+// The rows' records of a reply, made on the parse thread, where the reply was made: the
+// accounts', the groups' and the profiles' lists, each record at its item's index (a null
+// variant for an item that is no object), at most kMaxRows a list. Made on the GUI thread, the
+// 10,000 records of a list took most of the fill's steps, and being freed later by a pool thread
+// they filled the GUI thread's heap with small blocks to gather at its next large allocation
+// (a Users window opened while the last one's rows were being freed took 20-30 ms to build).
+struct PreparedRecords : WebApiPrepared
+{
+    QVector<QVariant> lists[3];
+};
+
+void KeptReplyCallback::Prepare(WebApiInfo &info)
+{
+    const QSharedPointer<Json::Value> data = info.GetReplyJson();
+    if (!data || !data->isObject()) {
+        return;
+    }
+    auto prepared = std::make_shared<PreparedRecords>();
+    for (int list = 0; list < 3; ++list) {
+        prepared->lists[list] = UserController::MakeRecords(VTRYJson::MemberOrNull(*data, kListNames[list]));
+    }
+    info.SetPrepared(std::move(prepared));
+}
+
+// The last reference to records made for a reply goes on a pool thread (rows not filled hold
+// the only one).
+void ReleaseOffThread(std::shared_ptr<const WebApiPrepared> &prepared)
+{
+    if (!prepared) {
+        return;
+    }
+    std::shared_ptr<const WebApiPrepared> kept;
+    kept.swap(prepared);
+    QThreadPool::globalInstance()->start([kept = std::move(kept)]() mutable { kept.reset(); });
+}
+
 }  // namespace UserControllerFile
+
+QVector<QVariant> UserController::MakeRecords(const Json::Value &items)
+{
+    QVector<QVariant> records;
+    if (!items.isArray()) {
+        return records;
+    }
+    const int size = int(qMin<Json::ArrayIndex>(items.size(), Json::ArrayIndex(kMaxRows)));
+    records.reserve(size);
+    for (int i = 0; i < size; ++i) {
+        const Json::Value &item = items[Json::ArrayIndex(i)];
+        records.append(item.isObject() ? VTRYJson::ToQVariant(UserControllerFile::WithTextsBounded(item))
+                                       : QVariant());
+    }
+    return records;
+}
 
 void UserController::FillRows(QStandardItemModel *model, const Json::Value &items, bool withId)
 {
@@ -374,7 +432,7 @@ void UserController::FillRows(QStandardItemModel *model, const Json::Value &item
 }
 
 int UserController::AppendRows(QStandardItemModel *model, const Json::Value &items, int from, int count,
-                               bool withId)
+                               bool withId, const QVector<QVariant> *records)
 {
     if (!items.isArray()) {
         return 0;
@@ -395,7 +453,9 @@ int UserController::AppendRows(QStandardItemModel *model, const Json::Value &ite
             continue;
         }
         QStandardItem *row = prototype ? prototype->clone() : new QStandardItem;
-        const QVariant record = VTRYJson::ToQVariant(UserControllerFile::WithTextsBounded(item));
+        const QVariant record = records && next < records->size()
+                                    ? records->at(next)
+                                    : VTRYJson::ToQVariant(UserControllerFile::WithTextsBounded(item));
         row->setData(record, ROLE_RECORD);
         if (withId) {
             row->setData(UserData(record).Id(), ROLE_USER_ID);
@@ -438,6 +498,11 @@ void UserController::ApplyEnumInSteps(QSharedPointer<const Json::Value> data)
     ClearOffThread(m_profileModel);
     ApplyEnumFlags(*data);
     m_fillReply = data;
+    // The records made on the parse thread for this reply, if it was the one being delivered.
+    const WebApiInfo *delivering = BorvWebApiCallback::Delivering();
+    if (delivering && delivering->GetReplyJson() == data) {
+        m_fillPrepared = delivering->GetPrepared();
+    }
     // The first rows in the reply's own turn: a list of up to kFillStepRows is done at once.
     SlotFillStep();
 }
@@ -451,6 +516,7 @@ void UserController::StopFill()
 {
     m_fillTimer->stop();
     ReleaseOffThread(m_fillReply);
+    UserControllerFile::ReleaseOffThread(m_fillPrepared);
     m_fillList = 0;
     m_fillNext = 0;
 }
@@ -462,14 +528,17 @@ void UserController::SlotFillStep()
     if (!reply) {
         return;
     }
+    std::shared_ptr<const WebApiPrepared> prepared = m_fillPrepared;
+    const auto *records = dynamic_cast<const UserControllerFile::PreparedRecords *>(prepared.get());
     QStandardItemModel *const models[] = {m_userModel, m_groupModel, m_profileModel};
-    const char *const names[] = {"Account", "Group", "ProfList"};
     int budget = kFillStepRows;
     while (m_fillList < 3 && budget > 0) {
-        const Json::Value &items = VTRYJson::MemberOrNull(*reply, names[m_fillList]);
+        const Json::Value &items = VTRYJson::MemberOrNull(*reply, UserControllerFile::kListNames[m_fillList]);
         const int size = items.isArray() ? int(qMin<Json::ArrayIndex>(items.size(), INT_MAX)) : 0;
-        const int next = AppendRows(models[m_fillList], items, m_fillNext, budget, m_fillList == 0);
+        const int next = AppendRows(models[m_fillList], items, m_fillNext, budget, m_fillList == 0,
+                                    records ? &records->lists[m_fillList] : nullptr);
         if (m_fillReply != reply) {
+            UserControllerFile::ReleaseOffThread(prepared);
             return;
         }
         budget -= qMax(1, next - m_fillNext);
@@ -485,6 +554,8 @@ void UserController::SlotFillStep()
     }
     reply.reset();
     ReleaseOffThread(m_fillReply);
+    prepared.reset();
+    UserControllerFile::ReleaseOffThread(m_fillPrepared);
     m_fillList = 0;
     if (m_loadDoneAfterFill) {
         m_loadDoneAfterFill = false;

@@ -29,6 +29,7 @@
 
 #include <json/json.h>
 
+#include <memory>
 #include <string>
 
 #include "apps/user/GroupData.h"
@@ -42,6 +43,7 @@ class BorvWebApiCallback;
 class Destructible;
 class QTimer;
 class UserPhotoManager;
+class WebApiPrepared;
 
 class UserController : public QObject
 {
@@ -177,8 +179,14 @@ public:
     static void FillRows(QStandardItemModel *model, const Json::Value &items, bool withId);
     // Appends the rows of items from `from` on, at most `count` of them and never past kMaxRows
     // in the model, in one insertion; returns the index after the last item read (items.size()
-    // when the list is done, a cut list included).
-    static int AppendRows(QStandardItemModel *model, const Json::Value &items, int from, int count, bool withId);
+    // when the list is done, a cut list included). `records`, when given, holds the records
+    // already made for the items at their indexes.
+    static int AppendRows(QStandardItemModel *model, const Json::Value &items, int from, int count,
+                          bool withId, const QVector<QVariant> *records = nullptr);
+    // The records of the first kMaxRows items as AppendRows makes them, each at its item's index
+    // (a null variant for an item that is no object); any thread. A reply's are made on its
+    // parse thread.
+    static QVector<QVariant> MakeRecords(const Json::Value &items);
     // The sum of "catogInfo" members per category entry.
     static QVector<QVector<int>> CountCategories(const Json::Value &catogInfo);
     // The question of a conflicting assignment, the profile's name escaped.
@@ -271,6 +279,8 @@ private:
     // The reply being filled in steps: the list (0 accounts, 1 groups, 2 profiles) and the
     // next of its items.
     QSharedPointer<const Json::Value> m_fillReply;
+    // The records the parse thread made for that reply, if any.
+    std::shared_ptr<const WebApiPrepared> m_fillPrepared;
     int m_fillList = 0;
     int m_fillNext = 0;
     bool m_loadDoneAfterFill = false;

@@ -151,6 +151,8 @@ private slots:
     void cleanupTestCase();
 
     void listPages();
+    void fieldSetContentMadeInPlace_data();
+    void fieldSetContentMadeInPlace();
     void madeRulesOpenValidAndUnchanged_data();
     void madeRulesOpenValidAndUnchanged();
     void enableDisableDelete_data();
@@ -391,6 +393,57 @@ void tst_ActRuleAppSim::longNameCostsLittle()
     }
     QCOMPARE(longest, ActRuleListWidget::kMaxNameChars);
     QVERIFY2(grown < 300 * 1024, qPrintable(QStringLiteral("+%1 MB").arg(grown / 1024)));
+}
+
+void tst_ActRuleAppSim::fieldSetContentMadeInPlace_data()
+{
+    QTest::addColumn<bool>("action");
+    QTest::newRow("event field set") << false;
+    QTest::newRow("action field set") << true;
+}
+
+// Under the kit's style sheet, a field set's rows are made where they are shown, in the panel's
+// body: no part of it that holds widgets moves to another parent while it is built (the content
+// was made elsewhere and moved into the body, which styled its whole tree a second time: half of
+// an action field set's building).
+void tst_ActRuleAppSim::fieldSetContentMadeInPlace()
+{
+    QFETCH(bool, action);
+    QVERIFY(!qApp->styleSheet().isEmpty());
+    ActRuleEditor editor(Json::Value(Json::arrayValue), QString());
+    ActRulePageMgr *mgr = editor.GetPageMgr();
+    QWidget *parent = action ? static_cast<QWidget *>(mgr->GetActionPage()) : mgr->GetEventPage();
+    // The widgets that held widgets when they moved.
+    struct Watch : QObject
+    {
+        QSet<QObject *> movedWhole;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            auto *widget = qobject_cast<QWidget *>(watched);
+            if (widget && event->type() == QEvent::ParentChange &&
+                !widget->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly).isEmpty()) {
+                movedWhole.insert(watched);
+            }
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    std::unique_ptr<BorvFieldSet> fieldSet;
+    if (action) {
+        fieldSet.reset(new ActionFieldSet(parent, mgr, 9));
+    } else {
+        fieldSet.reset(new EventFieldSet(parent, mgr, 9));
+    }
+    qApp->removeEventFilter(&watch);
+    const QList<QWidget *> widgets = fieldSet->findChildren<QWidget *>();
+    QVERIFY(widgets.size() > 20);
+    for (QWidget *widget : widgets) {
+        if (!widget->findChildren<QWidget *>().isEmpty() && watch.movedWhole.contains(widget)) {
+            QFAIL(qPrintable(QStringLiteral("a %1 of %2 widgets moved with them")
+                                 .arg(QString::fromLatin1(widget->metaObject()->className()))
+                                 .arg(widget->findChildren<QWidget *>().size())));
+        }
+    }
 }
 
 void tst_ActRuleAppSim::madeRulesOpenValidAndUnchanged_data()

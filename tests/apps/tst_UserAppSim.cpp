@@ -56,7 +56,9 @@
 #include "desktop/download/FileDownloadMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiCallback.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiInfo.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvBottomBar.h"
@@ -120,6 +122,8 @@ class tst_UserAppSim : public QObject
     Q_OBJECT
 private slots:
     void longNameCostsLittle();
+    void recordsMadeOnTheParseThread_data();
+    void recordsMadeOnTheParseThread();
     void initTestCase();
     void init();
     void cleanup();
@@ -280,6 +284,44 @@ void tst_UserAppSim::longNameCostsLittle()
     }
     QCOMPARE(longest, UserController::kMaxTextBytes);
     QVERIFY2(grown < 300 * 1024, qPrintable(QStringLiteral("+%1 MB").arg(grown / 1024)));
+}
+
+void tst_UserAppSim::recordsMadeOnTheParseThread_data()
+{
+    QTest::addColumn<int>("generated");
+    QTest::newRow("the fixture's accounts") << 0;
+    QTest::newRow("more accounts than a fill step") << UserController::kFillStepRows * 2;
+}
+
+// The accounts' records are made from the reply on the parse thread, before the reply reaches
+// the GUI thread: the rows the delivery puts in come with them. (Made on the GUI thread, 10,000
+// records took most of the fill's steps, and freed later by a pool thread they left the GUI
+// thread's heap small blocks to gather at its next large allocation: a Users window opened while
+// the last one's rows were being freed took 20-30 ms to build.)
+void tst_UserAppSim::recordsMadeOnTheParseThread()
+{
+    QFETCH(int, generated);
+    if (generated > 0) {
+        Json::Value generate;
+        generate["generate"] = generated;
+        QVERIFY(Control(generate));
+    }
+    m_app = qobject_cast<UserAppWidget *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_USER, 0, nullptr));
+    QVERIFY(m_app);
+    UserController *controller = m_app->GetController();
+    int delivered = 0;
+    int prepared = 0;
+    connect(controller->UserModel(), &QAbstractItemModel::rowsInserted, this, [&delivered, &prepared] {
+        if (const WebApiInfo *info = BorvWebApiCallback::Delivering()) {
+            ++delivered;
+            prepared += info->GetPrepared() ? 1 : 0;
+        }
+    });
+    m_app->show();
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && controller->UserModel()->rowCount() > generated, kWaitMs);
+    QCOMPARE(delivered, 1);
+    QCOMPARE(prepared, 1);
 }
 
 bool tst_UserAppSim::SelectUser(const QString &name)

@@ -4,13 +4,16 @@
 // keyword, the group table's rows sorted by every key and filtered, the user list's category
 // entries (each "all" entry the sum of the other two) and sort keys, the delete box's home-folder
 // answer ("CheckHomeEnable"), the profile table's rows sorted by every key in both orders and
-// filtered, and the advanced tab's "GetAdvSettings" reply. Members of another type read as their defaults; no model
+// filtered, and the advanced tab's "GetAdvSettings" reply; the accounts' records made ahead give
+// the rows made in place. Members of another type read as their defaults; no model
 // grows past its bound; every row reads back as a record; nothing may throw.
 #include <json/json.h>
 
 #include <QApplication>
 #include <QPixmap>
+#include <QStandardItemModel>
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 
@@ -76,6 +79,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     for (int row = 0; row < controller.GroupModel()->rowCount(); ++row)
         (void)controller.GetGroup(row).IsDefault();
+    // The accounts' records made ahead (as on the parse thread) give the rows made in place.
+    {
+        const Json::Value &accounts = VTRYJson::MemberOrNull(value, "Account");
+        const QVector<QVariant> records = UserController::MakeRecords(accounts);
+        Require(records.size() <= UserController::kMaxRows);
+        QStandardItemModel inPlace;
+        QStandardItemModel ahead;
+        const int read = UserController::AppendRows(&inPlace, accounts, 0, INT_MAX, true);
+        Require(UserController::AppendRows(&ahead, accounts, 0, INT_MAX, true, &records) == read);
+        Require(ahead.rowCount() == inPlace.rowCount());
+        for (int row = 0; row < ahead.rowCount(); ++row) {
+            const UserData made(ahead.item(row)->data(UserController::ROLE_RECORD));
+            const UserData there(inPlace.item(row)->data(UserController::ROLE_RECORD));
+            Require(made.Id() == there.Id() && made.Name() == there.Name() &&
+                    ahead.item(row)->data(UserController::ROLE_USER_ID) ==
+                        inPlace.item(row)->data(UserController::ROLE_USER_ID));
+        }
+    }
     (void)controller.GetProfileList(true);
     (void)controller.TemplateProfile();
     const QVector<QVector<int>> counts = controller.UserCategoryCounts();
