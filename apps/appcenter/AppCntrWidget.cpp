@@ -13,11 +13,13 @@
 
 #include "apps/appcenter/AppCntrCategPage.h"
 #include "apps/appcenter/AppCntrContentWidget.h"
+#include "apps/appcenter/AppCntrDownloadWin.h"
+#include "apps/appcenter/AppCntrItemWidgetBase.h"
 #include "apps/appcenter/AppCntrOpRules.h"
 #include "apps/appcenter/BorvNavigationButton.h"
+#include "apps/appcenter/ManualInstUtils.h"
+#include "apps/appcenter/ManualInstWizard.h"
 #include "apps/cms/CMSAppUtil.h"
-#include "apps/appcenter/standin/AppCntrDownloadWin.h"
-#include "apps/appcenter/standin/ManualInstWizard.h"
 #include "core/JournalSender.h"
 #include "core/JsonMetaType.h"
 #include "core/VTRYJson.h"
@@ -486,12 +488,20 @@ void AppCntrWidget::OpenApplication(APPLICATION app)
 
 void AppCntrWidget::OpenDownloadWidget(APPLICATION app)
 {
-    AppCntrDownloadWin::Open(this, app);
+    AppCntrDownloadWin::Open(this, app, GetCrvId());
 }
 
 void AppCntrWidget::SlotManualInstClick()
 {
-    ManualInstWizard::Open(this, GetCrvId());
+    auto *wizard = new ManualInstWizard(GetCrvId());
+    connect(wizard, &ManualInstWizard::SigStartUpdate, this, &AppCntrWidget::SlotStartUpdate);
+    OpenModalWin(this, wizard);
+}
+
+void AppCntrWidget::SlotStartUpdate(int ServiceId, QString strFileName)
+{
+    ManualInstUtils::StartUpgrade(false, GetCrvId(), ServiceId, strFileName, Back(&AppCntrWidget::UpdateRestoreBack));
+    StartProcessMask();
 }
 
 void AppCntrWidget::SlotUpdateAvailable(int, bool)
