@@ -28,7 +28,9 @@ AppCntrDLWinDownloadButton::AppCntrDLWinDownloadButton(QWidget *parent) : QPushB
     setFixedHeight(62);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     auto *row = new QHBoxLayout(this);
-    row->setContentsMargins(12, 12, 12, 12);
+    // 12 px at the sides; less above and below, so that both lines fit the fixed height also where
+    // the fonts round up (scale 2).
+    row->setContentsMargins(12, 6, 12, 6);
     auto *texts = new QVBoxLayout();
     texts->setContentsMargins(0, 0, 0, 0);
     texts->setSpacing(0);

@@ -1,6 +1,7 @@
 #include "apps/appcenter/UploadPage.h"
 
 #include <QHBoxLayout>
+#include <QVBoxLayout>
 
 #include "apps/appcenter/ManualInstUtils.h"
 #include "apps/appcenter/ManualInstWizard.h"
@@ -30,7 +31,11 @@ UploadPage::UploadPage(ManualInstWizard *wizard) : BorvWizardPage(wizard), m_wiz
     const Skin *skin = GetSkinInstance();
     SetPageTitle(StrTable::LoadStr(StrTable::addons_manual_file_upload));
     auto *content = new QWidget(this);
-    auto *row = new QHBoxLayout(content);
+    auto *column = new QVBoxLayout(content);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto *row = new QHBoxLayout();
+    column->addLayout(row);
+    column->addStretch();
     row->setContentsMargins(skin->GetInt(SKIN_MODULE::ADD_ONS, SKIN_ADD_ONS::MANUAL_INSTALL_CONTENT_MARGIN), 0, 0, 0);
     row->setSpacing(skin->GetInt(SKIN_MODULE::ADD_ONS, SKIN_ADD_ONS::MANUAL_INSTALL_CONTENT_SPACING));
     auto *label = new BorvElideLabel(StrTable::LoadStr(StrTable::log_file_name), content);
