@@ -1,5 +1,6 @@
 #include "apps/appcenter/AppCntrCategPage.h"
 
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "apps/appcenter/AppCntrGroup.h"
@@ -70,9 +71,46 @@ void AppCntrCategPage::SlotUpdateStatus()
     }
 }
 
+bool AppCntrCategPage::UpdateGroups(const QList<AppCntrGroup *> &groups)
+{
+    bool rebuilt = false;
+    for (AppCntrGroup *group : groups) {
+        if (group->GetAllFilteredApp() != group->GetCurApp()) {
+            group->UpdateItemList();
+            group->UpdateItemStatus();
+            rebuilt = true;
+        }
+    }
+    return rebuilt;
+}
+
+void AppCntrCategPage::SlotUpdateStatusInTurns()
+{
+    for (AppCntrGroup *group : {m_updateGroup, m_runningGroup}) {
+        group->UpdateItemList();
+        group->UpdateItemStatus();
+    }
+    UpdateNextGroupLater();
+}
+
+void AppCntrCategPage::UpdateNextGroupLater()
+{
+    QTimer::singleShot(0, this, [this]() {
+        for (AppCntrGroup *group : {m_vntGroup, m_pcGroup, m_mobileGroup, m_cameraGroup}) {
+            if (UpdateGroups({group})) {
+                UpdateNextGroupLater();
+                return;
+            }
+        }
+    });
+}
+
 void AppCntrCategPage::SlotFilterTag(APPLICATION_TAG Tag, const QString &strKeyword)
 {
     const bool running = Tag == APPLICATION_TAG_ENABLED;
+    // A group not made yet (SlotUpdateStatusInTurns) is made before it is asked what it shows.
+    UpdateGroups(running ? QList<AppCntrGroup *>{m_updateGroup, m_runningGroup}
+                         : QList<AppCntrGroup *>{m_vntGroup, m_pcGroup, m_mobileGroup, m_cameraGroup});
     for (AppCntrGroup *group : {m_updateGroup, m_runningGroup}) {
         group->setVisible(running && group->ShowSearchResult(APPLICATION_TAG_ALL, QString()));
     }

@@ -3,8 +3,11 @@
 // Running for the "Running" tab; the server add-ons, PC utilities, mobile apps and camera
 // add-ons for every other tab and for searches). SlotUpdateStatus rebuilds or refreshes the
 // groups from the window's records; SlotFilterTag shows the groups and items of a tag or a
-// keyword and IsGroupVisible says whether anything is left to show. The page holds references
-// to the window's maps and never copies them. GUI thread.
+// keyword and IsGroupVisible says whether anything is left to show. SlotUpdateStatusInTurns
+// does the same work spread over the event loop: the Running tab's groups at once, the other
+// groups one a turn after (a tab or search that needs a group first makes it at once), so that
+// the first list's step stays short. The page holds references to the window's maps and never
+// copies them. GUI thread.
 
 #include <QMap>
 #include <QWidget>
@@ -34,9 +37,13 @@ public slots:
     void SlotFilterTag(APPLICATION_TAG Tag, const QString &strKeyword);
     void SlotInitAppGroup();
     void SlotUpdateStatus();
+    void SlotUpdateStatusInTurns();
 
 private:
     void InitUi();
+    // Rebuilds (and refreshes) each group whose selection changed; true when one was rebuilt.
+    bool UpdateGroups(const QList<AppCntrGroup *> &groups);
+    void UpdateNextGroupLater();
 
     QMap<APPLICATION_TAG, AppCntrTag> &m_tags;
     QMap<APPLICATION, AppCntrItemStatus> &m_statusMap;
