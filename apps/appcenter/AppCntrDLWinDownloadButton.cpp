@@ -12,6 +12,7 @@
 #include "desktop/ClientSettings.h"
 #include "desktop/ImageGetter.h"
 #include "desktop/download/FileDownloadMgr.h"
+#include "core/DpiUtils.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvNetworkMgr.h"
@@ -43,7 +44,10 @@ AppCntrDLWinDownloadButton::AppCntrDLWinDownloadButton(QWidget *parent) : QPushB
     row->addLayout(texts);
     row->addStretch();
     auto *icon = new QLabel(this);
-    icon->setPixmap(QPixmap(skin->GetPath(SKIN_MODULE::ADD_ONS, SKIN_ADD_ONS::DOWNLOAD_BTN_ICON)));
+    QPixmap picture(skin->GetPath(SKIN_MODULE::ADD_ONS, SKIN_ADD_ONS::DOWNLOAD_BTN_ICON));
+    // The skin's picture is drawn for the display's image scale.
+    picture.setDevicePixelRatio(DpiUtils::GetImageDpr());
+    icon->setPixmap(picture);
     row->addWidget(icon);
     const QString primary = skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR);
     setStyleSheet(QStringLiteral("QPushButton{background-color : #FFFFFF; border: 1px solid #DBDBDB;}"

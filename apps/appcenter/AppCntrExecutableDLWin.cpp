@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "apps/appcenter/AppCntrDLWinDownloadButton.h"
+#include "core/DpiUtils.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 
@@ -79,7 +80,10 @@ void AppCntrExecutableDLWin::SetHint(const QString &text)
 
 void AppCntrExecutableDLWin::SetImage(const QString &path)
 {
-    m_picture->setPixmap(QPixmap(path));
+    QPixmap picture(path);
+    // The skin's picture is drawn for the display's image scale.
+    picture.setDevicePixelRatio(DpiUtils::GetImageDpr());
+    m_picture->setPixmap(picture);
 }
 
 void AppCntrExecutableDLWin::SetDownloadInfo(const AppCntrDownloadInfo &installer, const AppCntrDownloadInfo &portable)

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "core/DpiUtils.h"
 #include "skin/Skin.h"
 #include "widget/BorvWrapLabel.h"
 
@@ -24,7 +25,10 @@ AppCntrQRCodeDLWin::AppCntrQRCodeDLWin(const QString &title, const QString &step
     auto *row = new QHBoxLayout();
     row->addStretch();
     auto *image = new QLabel(content);
-    image->setPixmap(QPixmap(picture));
+    QPixmap pixmap(picture);
+    // The skin's picture is drawn for the display's image scale.
+    pixmap.setDevicePixelRatio(DpiUtils::GetImageDpr());
+    image->setPixmap(pixmap);
     row->addWidget(image);
     row->addStretch();
     column->addLayout(row);

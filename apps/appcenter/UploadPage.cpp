@@ -31,6 +31,7 @@ UploadPage::UploadPage(ManualInstWizard *wizard) : BorvWizardPage(wizard), m_wiz
     const Skin *skin = GetSkinInstance();
     SetPageTitle(StrTable::LoadStr(StrTable::addons_manual_file_upload));
     auto *content = new QWidget(this);
+    content->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Expanding);
     auto *column = new QVBoxLayout(content);
     column->setContentsMargins(0, 0, 0, 0);
     auto *row = new QHBoxLayout();
