@@ -62,6 +62,7 @@ QList<AppCntrGroup *> AppCntrCategPage::GetGroups() const
 
 void AppCntrCategPage::SlotUpdateStatus()
 {
+    m_stale.clear();
     const QList<AppCntrGroup *> groups = GetGroups();
     for (AppCntrGroup *group : groups) {
         group->UpdateItemList();
@@ -75,7 +76,7 @@ bool AppCntrCategPage::UpdateGroups(const QList<AppCntrGroup *> &groups)
 {
     bool rebuilt = false;
     for (AppCntrGroup *group : groups) {
-        if (group->GetAllFilteredApp() != group->GetCurApp()) {
+        if (m_stale.remove(group)) {
             group->UpdateItemList();
             group->UpdateItemStatus();
             rebuilt = true;
@@ -90,6 +91,7 @@ void AppCntrCategPage::SlotUpdateStatusInTurns()
         group->UpdateItemList();
         group->UpdateItemStatus();
     }
+    m_stale = {m_vntGroup, m_pcGroup, m_mobileGroup, m_cameraGroup};
     UpdateNextGroupLater();
 }
 
@@ -109,8 +111,9 @@ void AppCntrCategPage::SlotFilterTag(APPLICATION_TAG Tag, const QString &strKeyw
 {
     const bool running = Tag == APPLICATION_TAG_ENABLED;
     // A group not made yet (SlotUpdateStatusInTurns) is made before it is asked what it shows.
-    UpdateGroups(running ? QList<AppCntrGroup *>{m_updateGroup, m_runningGroup}
-                         : QList<AppCntrGroup *>{m_vntGroup, m_pcGroup, m_mobileGroup, m_cameraGroup});
+    if (!running && !m_stale.isEmpty()) {
+        UpdateGroups({m_vntGroup, m_pcGroup, m_mobileGroup, m_cameraGroup});
+    }
     for (AppCntrGroup *group : {m_updateGroup, m_runningGroup}) {
         group->setVisible(running && group->ShowSearchResult(APPLICATION_TAG_ALL, QString()));
     }

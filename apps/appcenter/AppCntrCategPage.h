@@ -10,6 +10,7 @@
 // copies them. GUI thread.
 
 #include <QMap>
+#include <QSet>
 #include <QWidget>
 
 #include "apps/appcenter/AppCntrItemStatus.h"
@@ -41,7 +42,7 @@ public slots:
 
 private:
     void InitUi();
-    // Rebuilds (and refreshes) each group whose selection changed; true when one was rebuilt.
+    // Makes (and refreshes) each of the groups that is stale; true when one was made.
     bool UpdateGroups(const QList<AppCntrGroup *> &groups);
     void UpdateNextGroupLater();
 
@@ -55,4 +56,6 @@ private:
     AppCntrGroup *m_pcGroup = nullptr;
     AppCntrGroup *m_mobileGroup = nullptr;
     AppCntrGroup *m_cameraGroup = nullptr;
+    // Groups whose cards SlotUpdateStatusInTurns has not made yet.
+    QSet<AppCntrGroup *> m_stale;
 };
