@@ -5,6 +5,7 @@
 // address); any other input is itself the page and the address. A screenshot is decoded from the
 // raw bytes.
 #include <QApplication>
+#include <QUrl>
 
 #include <cstddef>
 #include <cstdint>
