@@ -3,13 +3,18 @@
 //    out again, then shown whole ("All"), beside a bare QGridLayout of QLabels re-filled with
 //    the same names and status texts for the same two selections;
 //  - a "List" reply of every add-on read into the records and category sets (the window's
-//    merge), beside a bare jsoncpp walk of the same parsed reply reading the same members.
+//    merge), beside a bare jsoncpp walk of the same parsed reply reading the same members;
+//  - an add-on's page made and shown with its three screenshots arrived, beside a bare QWidget
+//    of the same labels and pixmaps (the screenshot scaled into its 534 x 310 label).
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include <json/json.h>
 
@@ -17,6 +22,8 @@
 
 #include "BenchRatioReporter.h"
 #include "apps/appcenter/AppCntrCategPage.h"
+#include "apps/appcenter/AppCntrContentWidget.h"
+#include "apps/appcenter/ImagePreviewWidget.h"
 #include "apps/appcenter/AppCntrWidget.h"
 #include "core/DpiInfo.h"
 #include "core/VTRYJson.h"
@@ -182,6 +189,75 @@ void BM_BareJsonWalkReference(benchmark::State &state)
 }
 BENCHMARK(BM_BareJsonWalkReference)->Unit(benchmark::kMicrosecond);
 
+// A screenshot as a server sends it: 534 x 310 with a bar and a panel.
+QImage Shot(int seed)
+{
+    QImage image(534, 310, QImage::Format_RGB32);
+    image.fill(QColor(0xF4, 0xF5, 0xF6));
+    QPainter painter(&image);
+    painter.fillRect(0, 0, 534, 28, QColor(0x40 + seed * 30, 0x60, 0x90));
+    painter.fillRect(136, 40, 380, 200, Qt::white);
+    return image;
+}
+
+void BM_ContentPage(benchmark::State &state)
+{
+    QMap<APPLICATION, AppCntrItemStatus> statusMap;
+    QMap<APPLICATION_TAG, AppCntrTag> tagMap;
+    AppCntrWidget::MergeAppList(statusMap, tagMap, Reply()["appList"]);
+    AppCntrItemStatus &record = statusMap[APPLICATION_TIME_LAPSE];
+    record.m_screenshots = QStringList{QStringLiteral("{0}/a.png"), QStringLiteral("{0}/b.png"),
+                                       QStringLiteral("{0}/c.png")};
+    QList<QImage> shots{Shot(0), Shot(1), Shot(2)};
+    for (auto _ : state) {
+        AppCntrContentWidget page(nullptr, statusMap);
+        page.resize(1000, 700);
+        page.SetItemStatus(APPLICATION_TIME_LAPSE);
+        for (int id = 1; id <= shots.size(); ++id) {
+            page.GetPreview()->SlotImageReady(id, shots[id - 1]);
+        }
+        page.show();
+        page.grab();
+    }
+}
+BENCHMARK(BM_ContentPage)->Unit(benchmark::kMicrosecond);
+
+void BM_BareContentReference(benchmark::State &state)
+{
+    QMap<APPLICATION, AppCntrItemStatus> statusMap;
+    QMap<APPLICATION_TAG, AppCntrTag> tagMap;
+    AppCntrWidget::MergeAppList(statusMap, tagMap, Reply()["appList"]);
+    const AppCntrItemStatus &record = statusMap[APPLICATION_TIME_LAPSE];
+    QList<QImage> shots{Shot(0), Shot(1), Shot(2)};
+    for (auto _ : state) {
+        QWidget page;
+        page.resize(1000, 700);
+        auto *column = new QVBoxLayout(&page);
+        auto *icon = new QLabel(&page);
+        icon->setPixmap(QPixmap(record.GetLargeIconPath()));
+        column->addWidget(icon);
+        for (const QString &text : {StrTable::LoadStr(record.m_nameStrId), record.GetVersion(), record.GetStatusStr(),
+                                    record.GetDesc(true)}) {
+            column->addWidget(new QLabel(text, &page));
+        }
+        column->addWidget(new QPushButton(StrTable::LoadStr(StrTable::addons_update), &page));
+        auto *picture = new QLabel(&page);
+        picture->setFixedSize(534, 310);
+        picture->setPixmap(QPixmap::fromImage(shots[0].scaled(picture->size(), Qt::IgnoreAspectRatio)));
+        column->addWidget(picture);
+        auto *points = new QHBoxLayout();
+        for (int i = 0; i < shots.size(); ++i) {
+            auto *point = new QPushButton(&page);
+            point->setFixedSize(9, 9);
+            points->addWidget(point);
+        }
+        column->addLayout(points);
+        page.show();
+        page.grab();
+    }
+}
+BENCHMARK(BM_BareContentReference)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -193,7 +269,9 @@ int main(int argc, char **argv)
     }
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter(
-        {{"BM_CategFilter", "BM_BareGridReference"}, {"BM_ListRead", "BM_BareJsonWalkReference"}});
+        {{"BM_CategFilter", "BM_BareGridReference"},
+         {"BM_ListRead", "BM_BareJsonWalkReference"},
+         {"BM_ContentPage", "BM_BareContentReference"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

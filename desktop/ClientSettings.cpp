@@ -166,6 +166,7 @@ void ClientSettings::LoadClientSettingsFromSys()
     m_clearDownload = store->value(QStringLiteral("ClearDownload"), m_clearDownload).toBool();
     m_downloadLocation = store->value(QStringLiteral("DownloadLocation"), m_downloadLocation).toString();
     m_downloadHistory = store->value(QStringLiteral("DownloadHistory"), m_downloadHistory).toString();
+    m_shortLinkBase = store->value(QStringLiteral("ShortLinkBase"), m_shortLinkBase).toString();
     m_loginHistory = store->value(QStringLiteral("LoginHistory"), m_loginHistory).toString();
     m_sessionCookie = store->value(QStringLiteral("SessionCookie"), m_sessionCookie).toString();
     m_loggingConfig = store->value(QStringLiteral("LoggingConfig"), m_loggingConfig).toString();
@@ -226,6 +227,7 @@ void ClientSettings::SaveClientSettingsToSys()
         store->setValue(QStringLiteral("ClearDownload"), m_clearDownload);
         store->setValue(QStringLiteral("DownloadLocation"), m_downloadLocation);
         store->setValue(QStringLiteral("DownloadHistory"), m_downloadHistory);
+        store->setValue(QStringLiteral("ShortLinkBase"), m_shortLinkBase);
         store->setValue(QStringLiteral("LoginHistory"), m_loginHistory);
         store->setValue(QStringLiteral("SessionCookie"), m_sessionCookie);
         store->setValue(QStringLiteral("LoggingConfig"), m_loggingConfig);
@@ -302,6 +304,7 @@ bool ClientSettings::operator==(const ClientSettings &other) const
            m_downloadLocation == other.m_downloadLocation && m_loginHistory == other.m_loginHistory &&
            m_sessionCookie == other.m_sessionCookie && m_loggingConfig == other.m_loggingConfig &&
            m_debugConfig == other.m_debugConfig && m_downloadHistory == other.m_downloadHistory &&
+           m_shortLinkBase == other.m_shortLinkBase &&
            m_geometry == other.m_geometry && m_windowState == other.m_windowState &&
            m_proxyType == other.m_proxyType && m_proxyIp == other.m_proxyIp &&
            m_proxyPort == other.m_proxyPort && m_proxyAuthEnabled == other.m_proxyAuthEnabled &&

@@ -100,6 +100,10 @@ public:
     void SetDebugConfig(const QString &text) { m_debugConfig = text; }
     QString GetDownloadHistory() const { return m_downloadHistory; }
     void SetDownloadHistory(const QString &text) { m_downloadHistory = text; }
+    // "ShortLinkBase": the base address of the short-link service the application centre's
+    // barcode-reader downloads and their tutorial link are resolved on.
+    QString GetShortLinkBase() const { return m_shortLinkBase; }
+    void SetShortLinkBase(const QString &base) { m_shortLinkBase = base; }
 
     // The main window's last geometry under "WinGeometry" (GetStringFromRect); a text that is
     // no such rectangle reads as the null rectangle. A rectangle read at (0, 0), the null one
@@ -182,6 +186,7 @@ private:
     QString m_loggingConfig;
     QString m_debugConfig;
     QString m_downloadHistory;
+    QString m_shortLinkBase = QStringLiteral("https://go.borvath.com/");
     QRect m_geometry;
     int m_windowState = 0;
     int m_proxyType = 0;

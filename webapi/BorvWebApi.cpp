@@ -519,6 +519,24 @@ QNetworkReply *BorvWebApi::SendWebApiRequest(const QSharedPointer<WebApiInfo> &i
     }
     request.setTransferTimeout(GetTransferTimeout(IsLongTransfer(*info)));
     if (QHttpMultiPart *multiPart = info->GetMultiPart()) {
+        // The body holds the parts only: the call's other parameters (a recording server's
+        // inner call among them) travel in the query, else a redirected upload reaches the host
+        // without the call it carries.
+        QString withParams = url;
+        if (params && params->isObject()) {
+            for (const std::string &name : params->getMemberNames()) {
+                if (name == "api" || name == "method" || name == "version" || name == "crvId") {
+                    continue;
+                }
+                const Json::Value &value = (*params)[name];
+                const std::string text = value.isString() ? value.asString() : VTRYJson::Write(value, true);
+                withParams += QLatin1Char('&') + QString::fromLatin1(BorvWebApiFile::PercentEncode(
+                                                       QString::fromStdString(name))) +
+                              QLatin1Char('=') +
+                              QString::fromLatin1(BorvWebApiFile::PercentEncode(QString::fromStdString(text)));
+            }
+        }
+        request.setUrl(QUrl(withParams));
         request.setHeader(QNetworkRequest::ContentTypeHeader,
                           QByteArrayLiteral("multipart/form-data; boundary=") + multiPart->boundary());
         VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_DEBUG3, "Send webapi with QHttpMultiPart: url=[%s]",

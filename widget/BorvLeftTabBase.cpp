@@ -60,6 +60,7 @@ BorvLeftTabBase::BorvLeftTabBase(QWidget *parent, int tabBarWidth)
     m_column->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
     m_column->setFixedWidth(tabBarWidth);
     m_column->setFocusPolicy(Qt::NoFocus);
+    m_column->setStyleSheet(BorvTabButton::ColumnStyleSheet());
     m_columnLayout = new QVBoxLayout(m_column);
     m_columnLayout->setContentsMargins(0, 0, 0, 0);
     m_columnLayout->setSpacing(0);

@@ -2,6 +2,7 @@
 
 #include <QCursor>
 #include <QPainter>
+#include <QStyle>
 
 #include "skin/CursorMgr.h"
 #include "skin/Skin.h"
@@ -17,10 +18,31 @@ int Geo(int key)
 
 using BorvTabButtonFile::Geo;
 
+QString BorvTabButton::ColumnStyleSheet()
+{
+    Skin *skin = GetSkinInstance();
+    return QStringLiteral(
+               "BorvTabButton{margin: 0px; padding: 8px 0px 8px 16px;}"
+               "BorvTabButton{outline: none; background-clip: margin; background-color: transparent;}"
+               "BorvTabButton{color: ") +
+           skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR) +
+           QStringLiteral("; text-align: left; font-size: ") +
+           QString::number(Geo(SKIN_BORV_LEFT_TAB_WIDGET::LEFT_BTN_TEXT_FONT)) +
+           QStringLiteral("px;}BorvTabButton[smallText=\"true\"]{font-size: ") +
+           QString::number(Geo(SKIN_BORV_LEFT_TAB_WIDGET::LEFT_BTN_TEXT_FONT_SMALL)) +
+           QStringLiteral("px;}BorvTabButton:hover:!checked{background-color: ") +
+           skin->GetString(SKIN_MODULE::BORV_TABLE, SKIN_BORV_TABLE::GRID_MOUSE_OVER_COLOR) +
+           QStringLiteral(";}BorvTabButton:checked{background-color: ") +
+           skin->GetString(SKIN_MODULE::BORV_TABLE, SKIN_BORV_TABLE::GRID_SELECT_COLOR) +
+           QStringLiteral(";}BorvTabButton::indicator{height: ") +
+           QString::number(Geo(SKIN_BORV_LEFT_TAB_WIDGET::LEFT_BTN_INDICATOR_HEIGHT)) +
+           QStringLiteral("px; width: ") +
+           QString::number(Geo(SKIN_BORV_LEFT_TAB_WIDGET::LEFT_BTN_INDICATOR_WIDTH)) + QStringLiteral("px;}");
+}
+
 BorvTabButton::BorvTabButton(QString iconName, StrTable::StringID textId, QWidget *parent)
     : QRadioButton(parent), m_textId(textId), m_iconName(iconName), m_hasIcon(!iconName.isEmpty())
 {
-    Skin *skin = GetSkinInstance();
     setCheckable(true);
     setAutoExclusive(true);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -29,36 +51,37 @@ BorvTabButton::BorvTabButton(QString iconName, StrTable::StringID textId, QWidge
     setMaximumHeight(Geo(SKIN_BORV_LEFT_TAB_WIDGET::LEFT_BTN_MIN_HEIGHT));
     setText(StrTable::LoadStr(textId));
     setCursor(GetCursor(CURSOR_POINTING_HAND));
-
-    const QString normal =
-        skin->GetString(SKIN_MODULE::BORV_LEFT_TAB_WIDGET, SKIN_BORV_LEFT_TAB_WIDGET::TAB_BTN_NORMAL);
-    const QString disabled =
-        skin->GetString(SKIN_MODULE::BORV_LEFT_TAB_WIDGET, SKIN_BORV_LEFT_TAB_WIDGET::TAB_BTN_DISABLE);
-    QString sheet =
-        QStringLiteral(
-            "BorvTabButton{margin: 0px; padding: 8px 0px 8px 16px;}"
-            "BorvTabButton{outline: none; background-clip: margin; background-color: transparent;}"
-            "BorvTabButton{color: ") +
-        skin->GetString(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR) +
-        QStringLiteral("; text-align: left;}BorvTabButton:hover:!checked{background-color: ") +
-        skin->GetString(SKIN_MODULE::BORV_TABLE, SKIN_BORV_TABLE::GRID_MOUSE_OVER_COLOR) +
-        QStringLiteral(";}BorvTabButton:checked{background-color: ") +
-        skin->GetString(SKIN_MODULE::BORV_TABLE, SKIN_BORV_TABLE::GRID_SELECT_COLOR) +
-        QStringLiteral(";}BorvTabButton::indicator{height: ") +
-        QString::number(Geo(SKIN_BORV_LEFT_TAB_WIDGET::LEFT_BTN_INDICATOR_HEIGHT)) +
-        QStringLiteral("px; width: ") +
-        QString::number(Geo(SKIN_BORV_LEFT_TAB_WIDGET::LEFT_BTN_INDICATOR_WIDTH)) +
-        QStringLiteral("px;}BorvTabButton::indicator:unchecked{image: url(") + normal +
-        QStringLiteral(");}BorvTabButton::indicator:unchecked:hover{image: url(") + normal +
-        QStringLiteral(");}BorvTabButton::indicator:checked{image: url(") + normal +
-        QStringLiteral(");}BorvTabButton::indicator:disabled{image: url(") + disabled + QStringLiteral(");}");
-    m_sheet = sheet.replace(QStringLiteral("%1"), iconName);
-    SetTextPixelSize(Geo(SKIN_BORV_LEFT_TAB_WIDGET::LEFT_BTN_TEXT_FONT));
+    // Only an icon's pictures are the button's own; every other rule is the column's, parsed once
+    // for all of its buttons.
+    if (m_hasIcon) {
+        Skin *skin = GetSkinInstance();
+        const QString normal =
+            skin->GetString(SKIN_MODULE::BORV_LEFT_TAB_WIDGET, SKIN_BORV_LEFT_TAB_WIDGET::TAB_BTN_NORMAL);
+        const QString disabled =
+            skin->GetString(SKIN_MODULE::BORV_LEFT_TAB_WIDGET, SKIN_BORV_LEFT_TAB_WIDGET::TAB_BTN_DISABLE);
+        QString sheet = QStringLiteral("BorvTabButton::indicator:unchecked{image: url(") + normal +
+                        QStringLiteral(");}BorvTabButton::indicator:unchecked:hover{image: url(") + normal +
+                        QStringLiteral(");}BorvTabButton::indicator:checked{image: url(") + normal +
+                        QStringLiteral(");}BorvTabButton::indicator:disabled{image: url(") + disabled +
+                        QStringLiteral(");}");
+        m_sheet = sheet.replace(QStringLiteral("%1"), iconName);
+        setStyleSheet(m_sheet);
+    }
+    ensurePolished();
 }
 
 void BorvTabButton::SetTextPixelSize(int pixels)
 {
-    setStyleSheet(m_sheet + QStringLiteral("BorvTabButton{font-size: %1px;}").arg(pixels));
+    const int usual = Geo(SKIN_BORV_LEFT_TAB_WIDGET::LEFT_BTN_TEXT_FONT);
+    const int small = Geo(SKIN_BORV_LEFT_TAB_WIDGET::LEFT_BTN_TEXT_FONT_SMALL);
+    setProperty("smallText", pixels == small && pixels != usual);
+    if (pixels == usual || pixels == small) {
+        setStyleSheet(m_sheet);
+    } else {
+        setStyleSheet(m_sheet + QStringLiteral("BorvTabButton{font-size: %1px;}").arg(pixels));
+    }
+    style()->unpolish(this);
+    style()->polish(this);
     ensurePolished();
 }
 

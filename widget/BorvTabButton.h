@@ -14,7 +14,13 @@ class BorvTabButton : public QRadioButton
 public:
     static constexpr int kBadgeRoom = 35;
 
+    // Made inside a column whose style sheet is ColumnStyleSheet(); an icon's pictures are the
+    // button's own sheet.
     BorvTabButton(QString iconName, StrTable::StringID textId, QWidget *parent = nullptr);
+
+    // The rules every tab button of a column shares (colours, paddings, the text size and its small
+    // form, the indicator's box), set once on the column that holds the buttons.
+    static QString ColumnStyleSheet();
 
     // Reloads the text from the string id (without wrapping it again).
     void RetranslateUi();
@@ -23,8 +29,8 @@ public:
     int GetTextLeftPadding() const;
     int GetTextRightPadding() const;
     bool HasIcon() const { return m_hasIcon; }
-    // The text size in pixels, carried by the button's own style sheet so that the application
-    // style sheet's general font size does not override it.
+    // The text size in pixels, carried by a style sheet (the column's for the usual and the small
+    // size) so that the application style sheet's general font size does not override it.
     void SetTextPixelSize(int pixels);
 
 protected:

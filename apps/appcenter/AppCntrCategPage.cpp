@@ -1,5 +1,6 @@
 #include "apps/appcenter/AppCntrCategPage.h"
 
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "apps/appcenter/AppCntrGroup.h"
@@ -61,6 +62,7 @@ QList<AppCntrGroup *> AppCntrCategPage::GetGroups() const
 
 void AppCntrCategPage::SlotUpdateStatus()
 {
+    m_stale.clear();
     const QList<AppCntrGroup *> groups = GetGroups();
     for (AppCntrGroup *group : groups) {
         group->UpdateItemList();
@@ -70,9 +72,48 @@ void AppCntrCategPage::SlotUpdateStatus()
     }
 }
 
+bool AppCntrCategPage::UpdateGroups(const QList<AppCntrGroup *> &groups)
+{
+    bool rebuilt = false;
+    for (AppCntrGroup *group : groups) {
+        if (m_stale.remove(group)) {
+            group->UpdateItemList();
+            group->UpdateItemStatus();
+            rebuilt = true;
+        }
+    }
+    return rebuilt;
+}
+
+void AppCntrCategPage::SlotUpdateStatusInTurns()
+{
+    for (AppCntrGroup *group : {m_updateGroup, m_runningGroup}) {
+        group->UpdateItemList();
+        group->UpdateItemStatus();
+    }
+    m_stale = {m_vntGroup, m_pcGroup, m_mobileGroup, m_cameraGroup};
+    UpdateNextGroupLater();
+}
+
+void AppCntrCategPage::UpdateNextGroupLater()
+{
+    QTimer::singleShot(0, this, [this]() {
+        for (AppCntrGroup *group : {m_vntGroup, m_pcGroup, m_mobileGroup, m_cameraGroup}) {
+            if (UpdateGroups({group})) {
+                UpdateNextGroupLater();
+                return;
+            }
+        }
+    });
+}
+
 void AppCntrCategPage::SlotFilterTag(APPLICATION_TAG Tag, const QString &strKeyword)
 {
     const bool running = Tag == APPLICATION_TAG_ENABLED;
+    // A group not made yet (SlotUpdateStatusInTurns) is made before it is asked what it shows.
+    if (!running && !m_stale.isEmpty()) {
+        UpdateGroups({m_vntGroup, m_pcGroup, m_mobileGroup, m_cameraGroup});
+    }
     for (AppCntrGroup *group : {m_updateGroup, m_runningGroup}) {
         group->setVisible(running && group->ShowSearchResult(APPLICATION_TAG_ALL, QString()));
     }

@@ -3,10 +3,14 @@
 // Running for the "Running" tab; the server add-ons, PC utilities, mobile apps and camera
 // add-ons for every other tab and for searches). SlotUpdateStatus rebuilds or refreshes the
 // groups from the window's records; SlotFilterTag shows the groups and items of a tag or a
-// keyword and IsGroupVisible says whether anything is left to show. The page holds references
-// to the window's maps and never copies them. GUI thread.
+// keyword and IsGroupVisible says whether anything is left to show. SlotUpdateStatusInTurns
+// does the same work spread over the event loop: the Running tab's groups at once, the other
+// groups one a turn after (a tab or search that needs a group first makes it at once), so that
+// the first list's step stays short. The page holds references to the window's maps and never
+// copies them. GUI thread.
 
 #include <QMap>
+#include <QSet>
 #include <QWidget>
 
 #include "apps/appcenter/AppCntrItemStatus.h"
@@ -34,9 +38,13 @@ public slots:
     void SlotFilterTag(APPLICATION_TAG Tag, const QString &strKeyword);
     void SlotInitAppGroup();
     void SlotUpdateStatus();
+    void SlotUpdateStatusInTurns();
 
 private:
     void InitUi();
+    // Makes (and refreshes) each of the groups that is stale; true when one was made.
+    bool UpdateGroups(const QList<AppCntrGroup *> &groups);
+    void UpdateNextGroupLater();
 
     QMap<APPLICATION_TAG, AppCntrTag> &m_tags;
     QMap<APPLICATION, AppCntrItemStatus> &m_statusMap;
@@ -48,4 +56,6 @@ private:
     AppCntrGroup *m_pcGroup = nullptr;
     AppCntrGroup *m_mobileGroup = nullptr;
     AppCntrGroup *m_cameraGroup = nullptr;
+    // Groups whose cards SlotUpdateStatusInTurns has not made yet.
+    QSet<AppCntrGroup *> m_stale;
 };

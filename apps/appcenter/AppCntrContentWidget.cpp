@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "apps/appcenter/BorvAppStatusButton.h"
+#include "apps/appcenter/ImagePreviewWidget.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "widget/BorvElideLabel.h"
@@ -19,8 +20,8 @@ constexpr int kIconSize = 128;
 constexpr int kInfoMinWidth = 277;
 constexpr int kButtonWidth = 160;
 constexpr int kButtonSpace = 4;
-constexpr int kIconColumnMinWidth = 182;
-constexpr int kIconRowMinHeight = 178;
+// A page wider than this shows its screenshots beside the icon and the name, else below them.
+constexpr int kWideFrom = 913;
 
 QString SubSheet(const QString &colour)
 {
@@ -88,6 +89,8 @@ void AppCntrContentWidget::InitUi()
     m_infoBox->addWidget(m_statusBtn);
     m_infoBox->addStretch();
     m_outer->addLayout(m_inner, 0, 0);
+    m_preview = new ImagePreviewWidget(m_content);
+    m_preview->hide();
 
     auto *descBox = new QVBoxLayout();
     descBox->setContentsMargins(0, 20, 0, 0);
@@ -145,31 +148,61 @@ void AppCntrContentWidget::SlotUpdateAppStatus()
     m_desc->setText(record.GetDesc(true));
     m_update->setText(StrTable::LoadStr(StrTable::addons_update));
     m_update->setVisible(record.UpdateAvailable());
+    m_preview->setUpdatesEnabled(false);
+    m_preview->RemoveAllImages();
+    const QStringList shots = record.GetScreenShot();
+    m_preview->AddImage(shots);
+    m_preview->setVisible(!shots.isEmpty());
+    m_preview->setUpdatesEnabled(true);
     m_statusBtn->SetCurStatus(m_app);
     UpdateContentLayout();
 }
 
+bool AppCntrContentWidget::IsWide(int width, bool screenshots)
+{
+    return screenshots && width >= AppCntrContentWidgetFile::kWideFrom;
+}
+
 void AppCntrContentWidget::UpdateContentLayout()
 {
-    using namespace AppCntrContentWidgetFile;
-    // The arrangement of a page without screenshots (name, status and buttons beside the icon)
-    // is the only one: it is made once.
-    if (m_arranged) {
+    const bool wide = IsWide(width(), !m_preview->isHidden());
+    if (m_arranged && wide == m_wide) {
         return;
     }
     m_arranged = true;
-    m_inner->setColumnMinimumWidth(0, kIconColumnMinWidth);
-    m_inner->setRowMinimumHeight(0, kIconRowMinHeight);
-    m_inner->addWidget(m_info, 0, 1, Qt::AlignLeft | Qt::AlignVCenter);
-    m_infoBox->setContentsMargins(0, 0, 0, 0);
+    m_wide = wide;
+    const Skin *skin = GetSkinInstance();
+    m_inner->removeWidget(m_info);
+    m_outer->removeWidget(m_preview);
+    // Stretches of the other arrangement are cleared before this one's are set.
     m_inner->setRowStretch(1, 0);
-    m_inner->setColumnStretch(2, 1);
-    m_outer->setColumnStretch(1, 0);
-    m_outer->setColumnStretch(2, 1);
+    m_inner->setRowStretch(2, 0);
+    m_inner->setColumnStretch(1, 0);
+    m_inner->setColumnStretch(2, 0);
+    if (wide) {
+        m_inner->setColumnMinimumWidth(0, 283);
+        m_inner->setRowMinimumHeight(0, 153);
+        m_inner->addWidget(m_info, 1, 0);
+        m_infoBox->setContentsMargins(25, 0, 0, 0);
+        m_inner->setRowStretch(2, 1);
+        m_outer->addWidget(m_preview, 0, 1);
+        m_outer->setColumnStretch(1, 1);
+        m_outer->setColumnStretch(2, 0);
+    } else {
+        m_inner->setColumnMinimumWidth(0, 182);
+        m_inner->setRowMinimumHeight(0, 178);
+        m_inner->addWidget(m_info, 0, 1, Qt::AlignLeft | Qt::AlignVCenter);
+        m_infoBox->setContentsMargins(0, 0, 0, 0);
+        m_inner->setColumnStretch(2, 1);
+        m_outer->addWidget(m_preview, 1, 0, 1, 3);
+        m_outer->setColumnStretch(1, 0);
+        m_outer->setColumnStretch(2, 1);
+    }
     m_outer->setRowStretch(3, 1);
+    const int titleSize = skin->GetInt(SKIN_MODULE::APP_CENTER, wide ? SKIN_APP_CENTER::CONTENT_TITLE_FONT_SIZE_SMALL
+                                                                     : SKIN_APP_CENTER::CONTENT_TITLE_FONT_SIZE);
     m_name->setStyleSheet(
-        QStringLiteral("BorvWrapLabel{font-weight: bold; font-size: %1px; color: #505A64}")
-            .arg(GetSkinInstance()->GetInt(SKIN_MODULE::APP_CENTER, SKIN_APP_CENTER::CONTENT_TITLE_FONT_SIZE)));
+        QStringLiteral("BorvWrapLabel{font-weight: bold; font-size: %1px; color: #505A64}").arg(titleSize));
 }
 
 void AppCntrContentWidget::resizeEvent(QResizeEvent *event)

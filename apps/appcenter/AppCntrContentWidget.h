@@ -3,9 +3,12 @@
 // a new version is offered, the status button with its other operations, and the description
 // with its links, below them across the page. It owns no data: it reads the window's record of
 // the add-on set with SetItemStatus (an add-on the map lacks gets a default record) on every
-// SlotUpdateAppStatus, and turns every press into SigTriggerOp(add-on, operation). The name,
-// status and buttons sit beside the icon with the name at 20 px (the arrangement of a page
-// without screenshots, which this page does not show yet). GUI thread.
+// SlotUpdateAppStatus, and turns every press into SigTriggerOp(add-on, operation). The add-on's
+// screenshots (ImagePreviewWidget) are fetched again on every SlotUpdateAppStatus. A page wider
+// than 912 px with screenshots shows icon, name, status and buttons in a left column with the
+// screenshots beside them and the name at 16 px; any other page puts name, status and buttons
+// beside the icon, the name at 20 px, and the screenshots below. The arrangement is made again
+// only when it changes. GUI thread.
 
 #include <QMap>
 #include <QWidget>
@@ -18,6 +21,7 @@ class BorvElideLabel;
 class BorvScrollArea;
 class BorvWrapLabel;
 class BorvYellowButton;
+class ImagePreviewWidget;
 class QGridLayout;
 class QLabel;
 class QVBoxLayout;
@@ -32,6 +36,9 @@ public:
     void SetItemStatus(APPLICATION app);
     void UpdateContentLayout();
     QString GetHelpIndex() override;
+    // Whether a page of this width shows its screenshots beside the icon (wide) or below it.
+    static bool IsWide(int width, bool screenshots);
+    bool IsWideArranged() const { return m_wide; }
 
     APPLICATION GetApp() const { return m_app; }
     QLabel *GetIconLabel() const { return m_icon; }
@@ -42,6 +49,7 @@ public:
     BorvElideLabel *GetDescLabel() const { return m_desc; }
     BorvYellowButton *GetUpdateButton() const { return m_update; }
     BorvAppStatusButton *GetStatusButton() const { return m_statusBtn; }
+    ImagePreviewWidget *GetPreview() const { return m_preview; }
 
 signals:
     void SigTriggerOp(APPLICATION App, APPLICATION_OPERATION Op);
@@ -58,6 +66,7 @@ private:
     QMap<APPLICATION, AppCntrItemStatus> &m_statusMap;
     APPLICATION m_app = APPLICATION_NONE;
     bool m_arranged = false;
+    bool m_wide = false;
     BorvScrollArea *m_scroll = nullptr;
     QWidget *m_content = nullptr;
     QGridLayout *m_outer = nullptr;
@@ -72,4 +81,5 @@ private:
     BorvAppStatusButton *m_statusBtn = nullptr;
     BorvWrapLabel *m_descTitle = nullptr;
     BorvElideLabel *m_desc = nullptr;
+    ImagePreviewWidget *m_preview = nullptr;
 };

@@ -13,11 +13,13 @@
 
 #include "apps/appcenter/AppCntrCategPage.h"
 #include "apps/appcenter/AppCntrContentWidget.h"
+#include "apps/appcenter/AppCntrDownloadWin.h"
+#include "apps/appcenter/AppCntrItemWidgetBase.h"
 #include "apps/appcenter/AppCntrOpRules.h"
 #include "apps/appcenter/BorvNavigationButton.h"
+#include "apps/appcenter/ManualInstUtils.h"
+#include "apps/appcenter/ManualInstWizard.h"
 #include "apps/cms/CMSAppUtil.h"
-#include "apps/appcenter/standin/AppCntrDownloadWin.h"
-#include "apps/appcenter/standin/ManualInstWizard.h"
 #include "core/JournalSender.h"
 #include "core/JsonMetaType.h"
 #include "core/VTRYJson.h"
@@ -175,7 +177,8 @@ void AppCntrWidget::InitTabs()
     connect(m_navigation, &BorvNavigationButton::SigForwardClicked, this, &AppCntrWidget::SlotHandleHistory);
     connect(m_navigation, &BorvNavigationButton::SigBackwardClicked, this, &AppCntrWidget::SlotHandleHistory);
     connect(this, &AppCntrWidget::SigGetAppReady, this, [this]() {
-        m_categPage->SlotUpdateStatus();
+        // The Running tab's cards now, the other tabs' in the turns after the first paint.
+        m_categPage->SlotUpdateStatusInTurns();
         ChangeShowPage(APPLICATION_TAG_ENABLED, QString(), false);
     });
     connect(this, &AppCntrWidget::SigStatusReloaded, this, [this]() {
@@ -486,12 +489,20 @@ void AppCntrWidget::OpenApplication(APPLICATION app)
 
 void AppCntrWidget::OpenDownloadWidget(APPLICATION app)
 {
-    AppCntrDownloadWin::Open(this, app);
+    AppCntrDownloadWin::Open(this, app, GetCrvId());
 }
 
 void AppCntrWidget::SlotManualInstClick()
 {
-    ManualInstWizard::Open(this, GetCrvId());
+    auto *wizard = new ManualInstWizard(GetCrvId());
+    connect(wizard, &ManualInstWizard::SigStartUpdate, this, &AppCntrWidget::SlotStartUpdate);
+    OpenModalWin(this, wizard);
+}
+
+void AppCntrWidget::SlotStartUpdate(int ServiceId, QString strFileName)
+{
+    ManualInstUtils::StartUpgrade(false, GetCrvId(), ServiceId, strFileName, Back(&AppCntrWidget::UpdateRestoreBack));
+    StartProcessMask();
 }
 
 void AppCntrWidget::SlotUpdateAvailable(int, bool)

@@ -156,6 +156,8 @@ public slots:
     void SlotOpenDecs(AppCntrItemStatus &Status);
     void SlotHandleHistory(const QVariant &Var);
     void SlotManualInstClick();
+    // The manual installation wizard's confirmed package: the update from it, under the mask.
+    void SlotStartUpdate(int ServiceId, QString strFileName);
     void SlotUpdateAvailable(int, bool blAvailable);
     void SlotHandleOp(APPLICATION App, APPLICATION_OPERATION Op);
     void SlotWebsocketUpdate(WEBSOCKET_MSG_CMD CmdType, const Json::Value &jsonData);

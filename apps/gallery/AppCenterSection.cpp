@@ -3,20 +3,33 @@
 // operation offered), and the category page with its groups in several columns and in one, for
 // the "Running" tab, filtered by a keyword, and with nothing left to show; and the add-on's page
 // in each state with its status button (a split menu button or a plain one, the Update button
-// while a new version is offered) and the "Updating..." progress of a restore.
+// while a new version is offered) and the "Updating..." progress of a restore; the screenshot
+// preview with its points, each client-tool download window and the edition choice, and both
+// pages of the manual installation wizard (Next refused without a file, the package confirmed).
 
+#include <QButtonGroup>
 #include <QGridLayout>
+#include <QPainter>
 #include <QLabel>
 #include <QWidget>
 
 #include "GallerySection.h"
 #include "apps/appcenter/AppCntrCategPage.h"
+#include "apps/appcenter/AppCntrDownloadWin.h"
+#include "apps/appcenter/ClientDownloadMsgBox.h"
+#include "apps/appcenter/ConfirmPage.h"
+#include "apps/appcenter/ImagePreviewWidget.h"
+#include "apps/appcenter/ManualInstWizard.h"
+#include "apps/appcenter/UploadPage.h"
 #include "apps/appcenter/AppCntrContentWidget.h"
 #include "apps/appcenter/AppCntrItemDetailWidget.h"
 #include "apps/appcenter/AppCntrItemLiteWidget.h"
 #include "apps/appcenter/AppCntrItemStatus.h"
 #include "strings/StrTable.h"
+#include "widget/BorvBaseWindow.h"
+#include "widget/BorvBottomBar.h"
 #include "widget/BorvHintPanel.h"
+#include "widget/BorvLineEdit.h"
 #include "widget/BorvProgressWidget.h"
 
 namespace AppCenterSectionFile {
@@ -185,6 +198,81 @@ QWidget *FlowsPage(QWidget *parent)
     progress->show();
     grid->addWidget(Caption(QStringLiteral("restore: the update progress"), page), row, 0, Qt::AlignTop);
     grid->addWidget(holder, row++, 1, Qt::AlignTop | Qt::AlignLeft);
+
+    // Three screenshots arrived (the third failed), the second shown.
+    auto *preview = new ImagePreviewWidget(page);
+    preview->setFixedWidth(700);
+    preview->AddImage(QStringList{QStringLiteral("a.png"), QStringLiteral("b.png"), QStringLiteral("c.png")});
+    for (int id = 1; id <= 3; ++id) {
+        QImage shot;
+        if (id < 3) {
+            shot = QImage(534, 310, QImage::Format_RGB32);
+            shot.fill(id == 1 ? QColor(0xF4, 0xF5, 0xF6) : QColor(0xDC, 0xE0, 0xE4));
+            QPainter painter(&shot);
+            painter.fillRect(0, 0, 534, 28, id == 1 ? QColor(0x60, 0x80, 0xA0) : QColor(0x70, 0x7C, 0x58));
+            painter.fillRect(136, 40, 380, 200, Qt::white);
+        }
+        preview->SlotImageReady(id, shot);
+    }
+    if (QAbstractButton *second = preview->GetButtonGroup()->buttons().value(1)) {
+        second->click();
+    }
+    grid->addWidget(Caption(QStringLiteral("screenshots: three points, the second shown"), page), row, 0, Qt::AlignTop);
+    grid->addWidget(preview, row++, 1, Qt::AlignTop | Qt::AlignLeft);
+
+    // The download windows, as the application centre opens them.
+    const struct
+    {
+        APPLICATION app;
+        const char *caption;
+    } downloads[] = {{APPLICATION_SEAL_CHECK, "download: a tool's installer"},
+                     {APPLICATION_VTRYC, "download: this client, installer and portable"},
+                     {APPLICATION_TILL_PROBE, "download: a portable tool"},
+                     {APPLICATION_GLANCER, "download: a mobile app"},
+                     {APPLICATION_AXIS_BARCODE_READER_TOOLS, "download: the barcode reader per platform"}};
+    for (const auto &download : downloads) {
+        BorvBaseWindow *window = AppCntrDownloadWin::Create(download.app, 0);
+        window->setAttribute(Qt::WA_DeleteOnClose, false);
+        window->setParent(page, Qt::Widget);
+        window->setFixedSize(window->minimumSize());
+        window->show();
+        grid->addWidget(Caption(QString::fromLatin1(download.caption), page), row, 0, Qt::AlignTop);
+        grid->addWidget(window, row++, 1, Qt::AlignTop | Qt::AlignLeft);
+    }
+    auto *bits = new ClientDownloadMsgBox();
+    bits->setAttribute(Qt::WA_DeleteOnClose, false);
+    bits->setParent(page, Qt::Widget);
+    bits->show();
+    grid->addWidget(Caption(QStringLiteral("download: the edition of this client"), page), row, 0, Qt::AlignTop);
+    grid->addWidget(bits, row++, 1, Qt::AlignTop | Qt::AlignLeft);
+
+    // The wizard: Next without a file refuses the file field and names it.
+    auto *wizard = new ManualInstWizard(0);
+    wizard->setAttribute(Qt::WA_DeleteOnClose, false);
+    wizard->setParent(page, Qt::Widget);
+    wizard->show();
+    if (auto *upload = qobject_cast<UploadPage *>(wizard->CurrentPage())) {
+        upload->UploadPatch(QString());
+        wizard->GetBottomBar()->SlotShowWarning(StrTable::LoadStr(StrTable::device_pack_sel_file));
+    }
+    grid->addWidget(Caption(QStringLiteral("manual install: Next without a file"), page), row, 0, Qt::AlignTop);
+    grid->addWidget(wizard, row++, 1, Qt::AlignTop | Qt::AlignLeft);
+    auto *confirmWizard = new ManualInstWizard(0);
+    confirmWizard->setAttribute(Qt::WA_DeleteOnClose, false);
+    confirmWizard->OnFieldChanged(QStringLiteral("service"), 1);
+    confirmWizard->OnFieldChanged(QStringLiteral("version"), QStringLiteral("2.6.0"));
+    confirmWizard->OnFieldChanged(QStringLiteral("maintainer"), QStringLiteral("Vantory"));
+    if (auto *confirm = qobject_cast<ConfirmPage *>(confirmWizard->GetPage(1))) {
+        confirm->InitializePage();
+        confirm->setParent(page, Qt::Widget);
+        confirm->setFixedSize(600, 240);
+        confirm->show();
+        grid->addWidget(Caption(QStringLiteral("manual install: the package confirmed"), page), row, 0,
+                        Qt::AlignTop);
+        grid->addWidget(confirm, row++, 1, Qt::AlignTop | Qt::AlignLeft);
+    }
+    confirmWizard->setParent(page, Qt::Widget);
+    confirmWizard->hide();
     grid->setRowStretch(row, 1);
     grid->setColumnStretch(2, 1);
     return page;

@@ -5,7 +5,9 @@
 // state and class, their order by name, keyword and tag filtering, the grid of tiles, a refresh
 // that keeps the widgets, and the back and forward history at both ends.
 
+#include <QBuffer>
 #include <QLabel>
+#include <QStandardItemModel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
@@ -15,6 +17,7 @@
 
 #include "apps/appcenter/AppCntrCategPage.h"
 #include "apps/appcenter/AppCntrContentWidget.h"
+#include "apps/appcenter/AppCntrDownloadRules.h"
 #include "apps/appcenter/AppCntrGroup.h"
 #include "apps/appcenter/AppCntrItemDetailWidget.h"
 #include "apps/appcenter/AppCntrItemLiteWidget.h"
@@ -24,13 +27,23 @@
 #include "apps/appcenter/AppCntrWidget.h"
 #include "apps/appcenter/BorvAppStatusButton.h"
 #include "apps/appcenter/BorvNavigationButton.h"
+#include "apps/appcenter/ConfirmPage.h"
+#include "apps/appcenter/ImagePreviewWidget.h"
+#include "apps/appcenter/ManualInstWizard.h"
+#include "apps/appcenter/PointButton.h"
+#include "apps/appcenter/ScreenshotGetter.h"
+#include "apps/appcenter/UploadPage.h"
 #include "core/JsonMetaType.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
+#include "desktop/download/DownloadInfo.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvBlueButton.h"
+#include "widget/BorvBottomBar.h"
 #include "widget/BorvButton.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvMsgWidget.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvMenuButton.h"
 #include "widget/BorvWrapLabel.h"
@@ -129,6 +142,30 @@ private slots:
     void statusButtonKeepsFaceWithoutOps();
     void contentPage_data();
     void contentPage();
+    void contentPageArrangement_data();
+    void contentPageArrangement();
+
+    void screenshotsInArrivalOrder();
+    void screenshotAddresses_data();
+    void screenshotAddresses();
+    void screenshotRequestIdsWrap();
+    void screenshotDecoding_data();
+    void screenshotDecoding();
+
+    void downloadQueryParams_data();
+    void downloadQueryParams();
+    void shortLinkAddress_data();
+    void shortLinkAddress();
+    void downloadAddressAccepted_data();
+    void downloadAddressAccepted();
+    void downloadFileName_data();
+    void downloadFileName();
+
+    void packageInformation_data();
+    void packageInformation();
+    void uploadWithoutFileNamesTheField();
+    void confirmPageTexts_data();
+    void confirmPageTexts();
 };
 
 void tst_AppCntr::initTestCase()
@@ -931,6 +968,363 @@ void tst_AppCntr::contentPage()
     QCOMPARE(page.GetStatusButton()->GetPlainButton()->text(), QStringLiteral("Run"));
     page.GetStatusButton()->GetPlainButton()->click();
     QCOMPARE(ops.last().at(1).value<APPLICATION_OPERATION>(), APPLICATION_OPERATION_RUN);
+}
+
+void tst_AppCntr::contentPageArrangement_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("screenshots");
+    QTest::addColumn<bool>("wide");
+    QTest::newRow("912 with screenshots") << 912 << true << false;
+    QTest::newRow("913 with screenshots") << 913 << true << true;
+    QTest::newRow("1200 without screenshots") << 1200 << false << false;
+}
+
+void tst_AppCntr::contentPageArrangement()
+{
+    QFETCH(int, width);
+    QFETCH(bool, screenshots);
+    QFETCH(bool, wide);
+    QCOMPARE(AppCntrContentWidget::IsWide(width, screenshots), wide);
+    QMap<APPLICATION, AppCntrItemStatus> map;
+    AppCntrItemStatus &record = map[APPLICATION_TIME_LAPSE];
+    record.ApplyJson(Parse(R"({"id": 9, "ops": [0], "service": {"id": 8, "blEnabled": false}})"));
+    if (screenshots) {
+        record.m_screenshots = QStringList{QStringLiteral("{0}/a.png")};
+    }
+    AppCntrContentWidget page(nullptr, map);
+    page.resize(width, 700);
+    page.SetItemStatus(APPLICATION_TIME_LAPSE);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QCOMPARE(page.GetPreview()->isHidden(), !screenshots);
+    QCOMPARE(page.IsWideArranged(), wide);
+    QVERIFY2(page.GetNameLabel()->styleSheet().contains(wide ? QLatin1String("font-size: 16px")
+                                                             : QLatin1String("font-size: 20px")),
+             qPrintable(page.GetNameLabel()->styleSheet()));
+    // The screenshots stand beside the icon column when wide, under it otherwise.
+    if (screenshots) {
+        const QRect shots = page.GetPreview()->geometry();
+        const QRect icon = page.GetIconLabel()->geometry();
+        QVERIFY(wide ? shots.left() > icon.right() : shots.top() > icon.bottom());
+    }
+    // Narrowed past the bound, the page arranges itself again.
+    page.resize(wide ? 900 : 1000, 700);
+    QCoreApplication::processEvents();
+    QCOMPARE(page.IsWideArranged(), screenshots && !wide);
+}
+
+void tst_AppCntr::screenshotsInArrivalOrder()
+{
+    ImagePreviewWidget preview;
+    preview.AddImage(QStringList{QStringLiteral("one.png"), QStringLiteral("two.png"), QStringLiteral("three.png")});
+    QCOMPARE(preview.GetPendingCount(), 3);
+    QVERIFY(preview.GetPoints().isEmpty());
+    QImage red(20, 10, QImage::Format_RGB32);
+    red.fill(Qt::red);
+    QImage green(20, 10, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    QImage none;
+    // Replies come back as 2, 3, 1; the third one failed.
+    preview.SlotImageReady(2, green);
+    preview.SlotImageReady(3, none);
+    preview.SlotImageReady(1, red);
+    const QList<PointButton *> points = preview.GetPoints();
+    QCOMPARE(points.size(), 3);
+    QCOMPARE(points.at(0)->GetImage().pixelColor(0, 0), QColor(Qt::green));
+    QVERIFY(points.at(1)->GetImage().isNull());
+    QCOMPARE(points.at(2)->GetImage().pixelColor(0, 0), QColor(Qt::red));
+    // The first to arrive is shown, stretched over the whole picture.
+    QVERIFY(points.at(0)->isChecked());
+    const QPixmap shown = preview.GetPicture()->pixmap(Qt::ReturnByValue);
+    QCOMPARE(shown.size() / shown.devicePixelRatio(), QSize(534, 310));
+    QCOMPARE(shown.toImage().pixelColor(300, 200), QColor(Qt::green));
+    points.at(2)->click();
+    QVERIFY(points.at(2)->isChecked() && !points.at(0)->isChecked());
+    QCOMPARE(preview.GetPicture()->pixmap(Qt::ReturnByValue).toImage().pixelColor(10, 10), QColor(Qt::red));
+    // A failed picture shows an empty area.
+    points.at(1)->click();
+    QVERIFY(preview.GetPicture()->pixmap(Qt::ReturnByValue).isNull());
+    // An answer nobody waits for changes nothing.
+    preview.SlotImageReady(7, red);
+    QCOMPARE(preview.GetPoints().size(), 3);
+    // Emptied: the row, the picture and the fetches still running go; a late answer of the
+    // add-on shown before joins nothing.
+    preview.AddImage(QStringLiteral("late.png"));
+    preview.RemoveAllImages();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(preview.GetPoints().isEmpty());
+    QCOMPARE(preview.GetPendingCount(), 0);
+    QVERIFY(preview.GetPicture()->pixmap(Qt::ReturnByValue).isNull());
+    preview.SlotImageReady(4, red);
+    QVERIFY(preview.GetPoints().isEmpty());
+}
+
+void tst_AppCntr::screenshotAddresses_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("dpr");
+    QTest::addColumn<QString>("tail");
+    QTest::newRow("scale folder at 1") << "{0}/shot.png" << 1 << "/webman/3rdparty/Vantory/modules/AppCenter/1x/shot.png";
+    QTest::newRow("scale folder at 2") << "{0}/shot.png" << 2 << "/webman/3rdparty/Vantory/modules/AppCenter/2x/shot.png";
+    QTest::newRow("no placeholder") << "shot.png" << 2 << "/webman/3rdparty/Vantory/modules/AppCenter/shot.png";
+    QTest::newRow("placeholder twice") << "{0}/a_{0}.png" << 1
+                                       << "/webman/3rdparty/Vantory/modules/AppCenter/1x/a_1x.png";
+}
+
+void tst_AppCntr::screenshotAddresses()
+{
+    QFETCH(QString, path);
+    QFETCH(int, dpr);
+    QFETCH(QString, tail);
+    const QString url = ImagePreviewWidget::ScreenshotUrl(path, dpr);
+    QVERIFY2(url.endsWith(tail), qPrintable(url));
+}
+
+void tst_AppCntr::screenshotRequestIdsWrap()
+{
+    ScreenshotGetter getter;
+    QCOMPARE(getter.GetImage(QStringLiteral("http://127.0.0.1:1/a.png")), 1);
+    QCOMPARE(getter.GetImage(QStringLiteral("http://127.0.0.1:1/b.png")), 2);
+    getter.SetReqCounter(std::numeric_limits<int>::max() - 1);
+    QCOMPARE(getter.GetImage(QStringLiteral("http://127.0.0.1:1/c.png")), std::numeric_limits<int>::max());
+    QCOMPARE(getter.GetImage(QStringLiteral("http://127.0.0.1:1/d.png")), 1);
+}
+
+void tst_AppCntr::screenshotDecoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("size");
+    QImage small(8, 4, QImage::Format_RGB32);
+    small.fill(Qt::blue);
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    small.save(&buffer, "PNG");
+    QTest::newRow("a picture") << png << QSize(8, 4);
+    QTest::newRow("no picture") << QByteArray("not a picture") << QSize();
+    QTest::newRow("empty") << QByteArray() << QSize();
+    // A PNG header claiming 60000 x 60000 pixels is not decoded.
+    QByteArray huge = png.left(16);
+    huge += QByteArray::fromHex("0000ea600000ea60");
+    huge += png.mid(24);
+    QTest::newRow("claims too many pixels") << huge << QSize();
+}
+
+void tst_AppCntr::screenshotDecoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, size);
+    const QImage image = ScreenshotGetter::Decode(bytes);
+    QCOMPARE(image.isNull(), !size.isValid());
+    if (size.isValid()) {
+        QCOMPARE(image.size(), size);
+    }
+}
+
+void tst_AppCntr::downloadQueryParams_data()
+{
+    QTest::addColumn<int>("app");
+    QTest::addColumn<bool>("portable");
+    QTest::addColumn<bool>("bits32");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("client installer 32") << int(APPLICATION_VTRYC) << false << true
+                                         << R"({"bl32bits":true,"blIsMacOS":false,"blPortable":false})";
+    QTest::newRow("client portable 64") << int(APPLICATION_VTRYC) << true << false
+                                        << R"({"bl32bits":false,"blIsMacOS":false,"blPortable":true})";
+    QTest::newRow("a tool") << int(APPLICATION_SEAL_CHECK) << false << true
+                            << R"({"identify":"Sealcheck","os":"Windows"})";
+    QTest::newRow("a barcode tool") << int(APPLICATION_AXIS_BARCODE_READER_TOOLS) << false << false
+                                        << R"({"identify":"Sealcheck","os":"Windows"})";
+}
+
+void tst_AppCntr::downloadQueryParams()
+{
+    QFETCH(int, app);
+    QFETCH(bool, portable);
+    QFETCH(bool, bits32);
+    QFETCH(QString, expected);
+    const AppCntrDownloadInfo info(static_cast<APPLICATION>(app), app == APPLICATION_VTRYC, portable,
+                                   QStringLiteral("Windows"), QStringLiteral("Sealcheck"),
+                                   QStringLiteral("BORV.Vantory.Info"), QStringLiteral("DownloadUtility"), 0, QString());
+    QCOMPARE(QString::fromStdString(VTRYJson::Write(AppCntrDownloadRules::QueryParams(info, bits32), true)), expected);
+}
+
+void tst_AppCntr::shortLinkAddress_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("found") << QByteArray(R"(<meta http-equiv="refresh" content="0; url=https://dl.borvath.com/x/bcr_arm6.eap">)")
+                           << "https://dl.borvath.com/x/bcr_arm6.eap";
+    QTest::newRow("missing") << QByteArray("<html>moved</html>") << QString();
+    QTest::newRow("unterminated") << QByteArray("url=https://dl.borvath.com/x.eap") << QString();
+    QTest::newRow("empty body") << QByteArray() << QString();
+    QTest::newRow("first of two") << QByteArray(R"(url=https://a.borvath.com/1" url=https://b/2")")
+                                  << "https://a.borvath.com/1";
+    QTest::newRow("quote at once") << QByteArray(R"(url=")") << QString();
+}
+
+void tst_AppCntr::shortLinkAddress()
+{
+    QFETCH(QByteArray, body);
+    QTEST(AppCntrDownloadRules::ShortLinkAddress(body), "address");
+}
+
+void tst_AppCntr::downloadAddressAccepted_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("accepted");
+    const QString own = QStringLiteral("http://127.0.0.1:5000");
+    QTest::newRow("the signed-in server") << "http://127.0.0.1:5000/download/Sealcheck.zip" << true;
+    QTest::newRow("the server on another port") << "http://127.0.0.1:5001/Sealcheck.zip" << false;
+    QTest::newRow("the server over https on its port") << "https://127.0.0.1:5000/Sealcheck.zip" << false;
+    QTest::newRow("an allowed host over https") << "https://borvath.com/x.zip" << true;
+    QTest::newRow("a name under an allowed host") << "https://dl.borvath.com/x.zip" << true;
+    QTest::newRow("an allowed host over http") << "http://dl.borvath.com/x.zip" << false;
+    QTest::newRow("another host") << "https://example.net/x.zip" << false;
+    QTest::newRow("a host ending like an allowed one") << "https://evilborvath.com/x.zip" << false;
+    QTest::newRow("user information") << "https://a@dl.borvath.com/x.zip" << false;
+    QTest::newRow("a file address") << "file:///etc/passwd" << false;
+    QTest::newRow("no address") << "" << false;
+    QTest::newRow("a relative path") << "/download/x.zip" << false;
+}
+
+void tst_AppCntr::downloadAddressAccepted()
+{
+    QFETCH(QString, address);
+    QFETCH(bool, accepted);
+    QCOMPARE(AppCntrDownloadRules::AcceptAddress(address, QStringLiteral("http://127.0.0.1:5000"),
+                                                 AppCntrDownloadRules::AllowedHosts(QStringLiteral("https://go.borvath.com/"))),
+             accepted);
+}
+
+void tst_AppCntr::downloadFileName_data()
+{
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("last segment") << "https://dl.borvath.com/a/b/Sealcheck-1.2.zip" << "Sealcheck-1.2.zip";
+    QTest::newRow("query dropped") << "https://dl.borvath.com/a/tool.exe?sig=1/2" << "tool.exe";
+    QTest::newRow("ends with a slash") << "https://dl.borvath.com/a/" << "download";
+    QTest::newRow("dot dot") << "https://dl.borvath.com/a/.." << "download";
+    QTest::newRow("leading dot") << "https://dl.borvath.com/a/.bashrc" << "bashrc";
+    QTest::newRow("encoded separator") << "https://dl.borvath.com/a/..%2F..%2Fx.sh" << "x.sh";
+    QTest::newRow("encoded backslash") << "https://dl.borvath.com/a/b%5Cc.zip" << "bc.zip";
+}
+
+void tst_AppCntr::downloadFileName()
+{
+    QFETCH(QString, address);
+    const QString name = AppCntrDownloadRules::FileNameOf(address);
+    QTEST(name, "name");
+    QVERIFY(DownloadInfo::IsPlainFileName(name));
+}
+
+void tst_AppCntr::packageInformation_data()
+{
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QVariantMap>("fields");
+    const auto map = [](QString version, QString maintainer, QString path, int service) {
+        return QVariantMap{{QStringLiteral("version"), version},
+                           {QStringLiteral("maintainer"), maintainer},
+                           {QStringLiteral("filePath"), path},
+                           {QStringLiteral("service"), service}};
+    };
+    QTest::newRow("full") << true
+                          << QByteArray(R"({"version": "2.6.0", "maintainer": "Vantory", "filePath": "/tmp/p.bpk",
+                                           "service": 1})")
+                          << map("2.6.0", "Vantory", "/tmp/p.bpk", 1);
+    QTest::newRow("only the path") << true << QByteArray(R"({"filePath": "/tmp/p.bpk"})")
+                                   << map("", "", "/tmp/p.bpk", 0);
+    QTest::newRow("members of other types") << true
+                                            << QByteArray(R"({"version": 2, "maintainer": [], "filePath": {},
+                                                             "service": "6"})")
+                                            << map("", "", "", 0);
+    QTest::newRow("not an object") << true << QByteArray("[1]") << map("", "", "", 0);
+    QTest::newRow("failure with the server's text")
+        << false
+        << QByteArray(R"({"success": false, "error": {"code": 117, "errors": {"errinfo": {"sec": "addons",
+                         "key": "pkg_invalid"}}}})")
+        << QVariantMap{{QStringLiteral("error_msg"),
+                        QStringLiteral("The file is not an add-on package. Please choose another file.")}};
+    QTest::newRow("failure without a text") << false << QByteArray(R"({"success": false, "error": {"code": 117}})")
+                                            << QVariantMap();
+    QTest::newRow("failure with errinfo of another type")
+        << false << QByteArray(R"({"success": false, "error": {"code": 117, "errors": {"errinfo": "x"}}})")
+        << QVariantMap();
+}
+
+void tst_AppCntr::packageInformation()
+{
+    QFETCH(bool, success);
+    QFETCH(QByteArray, reply);
+    QFETCH(QVariantMap, fields);
+    QCOMPARE(UploadPage::FieldsOfPkgInfo(success, Parse(QString::fromUtf8(reply))), fields);
+}
+
+void tst_AppCntr::uploadWithoutFileNamesTheField()
+{
+    ManualInstWizard wizard(0);
+    wizard.show();
+    auto *page = qobject_cast<UploadPage *>(wizard.CurrentPage());
+    QVERIFY(page);
+    QVERIFY(!wizard.HoldsChange());
+    wizard.GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    // Nothing is sent: the file field is refused, focused and named in the status line.
+    QCOMPARE(page->GetStage(), 0);
+    QCOMPARE(wizard.CurrentPage(), page);
+    QCOMPARE(page->GetFileEdit()->property("Legal").toBool(), false);
+    QTRY_VERIFY(page->GetFileEdit()->hasFocus() || QApplication::focusWidget() == page->GetFileEdit());
+    QVERIFY2(wizard.GetBottomBar()->findChild<QLabel *>() != nullptr, "status line");
+    bool named = false;
+    for (QLabel *label : wizard.GetBottomBar()->findChildren<QLabel *>()) {
+        named = named || label->text().contains(QLatin1String("File name"));
+    }
+    QVERIFY(named);
+    // A file that cannot be opened sends nothing either, and says so.
+    page->SlotFileSelected(QStringLiteral("/nonexistent/folder/pack.bpk"));
+    QCOMPARE(page->GetFileEdit()->text(), QStringLiteral("pack.bpk"));
+    QVERIFY(wizard.HoldsChange());
+    wizard.GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QCOMPARE(page->GetStage(), 0);
+    QCOMPARE(wizard.CurrentPage(), page);
+}
+
+void tst_AppCntr::confirmPageTexts_data()
+{
+    QTest::addColumn<int>("service");
+    QTest::addColumn<QString>("desc");
+    QTest::addColumn<QString>("restarted");
+    QTest::newRow("device pack") << 1
+                                 << "This wizard will apply the following settings and start updating Lensmod."
+                                 << "Vantory";
+    QTest::newRow("local display") << 6
+                                   << "This wizard will apply the following settings and start updating Local Display."
+                                   << "Local Display";
+    QTest::newRow("another service") << 8 << QString() << "Vantory";
+}
+
+void tst_AppCntr::confirmPageTexts()
+{
+    QFETCH(int, service);
+    QFETCH(QString, desc);
+    QFETCH(QString, restarted);
+    ManualInstWizard wizard(0);
+    wizard.OnFieldChanged(QStringLiteral("service"), service);
+    wizard.OnFieldChanged(QStringLiteral("version"), QStringLiteral("2.6.0"));
+    auto *page = qobject_cast<ConfirmPage *>(wizard.GetPage(1));
+    QVERIFY(page);
+    page->InitializePage();
+    QCOMPARE(page->GetDescLabel()->GetCompleteText(), desc);
+    QCOMPARE(page->GetModel()->rowCount(), 2);
+    QCOMPARE(page->GetModel()->index(0, 0).data().toString(), QStringLiteral("Version"));
+    QCOMPARE(page->GetModel()->index(0, 1).data().toString(), QStringLiteral("2.6.0"));
+    QCOMPARE(page->GetModel()->index(1, 0).data().toString(), QStringLiteral("Developer"));
+    QCOMPARE(page->GetModel()->index(1, 1).data().toString(), QString());
+    QCOMPARE(ManualInstWizard::RestartedName(service), restarted);
+    QCOMPARE(page->ValidatePage(), VALIDATE_PASS);
+    wizard.ClearField();
+    QCOMPARE(page->ValidatePage(), VALIDATE_ERROR_SHOWN);
 }
 
 QTEST_MAIN(tst_AppCntr)

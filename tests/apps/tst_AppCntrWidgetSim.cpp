@@ -9,9 +9,19 @@
 // with its error, an update with its download progress, the automatic-update switch, and an
 // add-on's page run and switched from its status button; the central-management questions
 // before failover is run and before central management is stopped, and the file-service check
-// of a recording server (an abandoned check does not send its operation later).
+// of a recording server (an abandoned check does not send its operation later). An add-on's
+// screenshots fetched from the server's web root; a package installed through the manual
+// installation wizard on the host and on a recording server behind it, a file that is no package
+// refused, a wizard with a chosen file that asks before it closes; client tools downloaded into
+// the download folder (directly, after the 32/64-bit choice and through a short link) and
+// addresses that are not the server's nor secure refused; stopping failover while recording
+// servers are failed over disables them first and closes their windows.
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QStandardItemModel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -32,9 +42,24 @@
 #include "apps/appcenter/BorvAppStatusButton.h"
 #include "apps/appcenter/BorvNavigationButton.h"
 #include "apps/appcenter/AppCntrContentWidget.h"
+#include "apps/appcenter/AppCntrDLWinDownloadButton.h"
+#include "apps/appcenter/AppCntrDownloadWin.h"
+#include "apps/appcenter/AppCntrExecutableDLWin.h"
+#include "apps/appcenter/AppCntrBarcodeReaderDLWin.h"
+#include "apps/appcenter/ClientDownloadMsgBox.h"
+#include "apps/appcenter/ConfirmPage.h"
+#include "apps/appcenter/ImagePreviewWidget.h"
+#include "apps/appcenter/ManualInstWizard.h"
+#include "apps/appcenter/PointButton.h"
+#include "apps/appcenter/UploadPage.h"
+#include "desktop/ClientSettings.h"
+#include "desktop/download/FileDownloadMgr.h"
+#include "widget/BorvRadioButton.h"
+#include "widget/BorvComboBox.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "common/WebApiIdle.h"
+#include "core/DpiUtils.h"
 #include "core/JsonMetaType.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
@@ -50,7 +75,9 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
+#include "widget/BorvElideLabel.h"
 #include "widget/BorvFilterTextBar.h"
+#include "widget/BorvLineEdit.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvLeftTabSinglePageWidget.h"
 #include "widget/BorvMenuButton.h"
@@ -58,6 +85,9 @@
 #include "widget/BorvButton.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvSingleChkMsgBox.h"
+#include "widget/BorvCheckBox.h"
+#include "store/BorvServerList.h"
 #include "widget/BorvTabButton.h"
 #include "widget/BorvWrapLabel.h"
 #include "widget/testsupport/FakeMainDialog.h"
@@ -119,7 +149,22 @@ private slots:
     void centralManagementQuestions();
     void fileServiceOnARecordingServer();
 
+    void screenshotsFromTheServer();
+    void packageInstalledThroughWizard_data();
+    void packageInstalledThroughWizard();
+    void fileThatIsNoPackageRefused();
+    void clientToolDownloaded_data();
+    void clientToolDownloaded();
+    void downloadAddressRefused_data();
+    void downloadAddressRefused();
+    void stopFailoverDisablesFailedOverServers_data();
+    void stopFailoverDisablesFailedOverServers();
+
 private:
+    template <typename T> T *ShownWindow();
+    QString WritePackage(const QByteArray &bytes, const QString &name);
+    Json::Value SimState();
+    QStringList DownloadedFiles();
     AppCntrWidget *Open(int crvId = 0, int defaultApp = -1);
     QList<Json::Value> Lists();
     bool Control(const char *body);
@@ -739,6 +784,306 @@ void tst_AppCntrWidgetSim::fileServiceOnARecordingServer()
     QCOMPARE(Calls("BORV.Vantory.AppCenter", "Operation").size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsMasking(), kWaitMs);
     QCOMPARE(Calls("BORV.Vantory.AppCenter", "Operation").size(), 1);
+}
+
+template <typename T> T *tst_AppCntrWidgetSim::ShownWindow()
+{
+    for (QWidget *top : QApplication::allWidgets()) {
+        if (auto *window = qobject_cast<T *>(top)) {
+            if (window->isVisible()) {
+                return window;
+            }
+        }
+    }
+    return nullptr;
+}
+
+QString tst_AppCntrWidgetSim::WritePackage(const QByteArray &bytes, const QString &name)
+{
+    const QString path = m_home.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
+        return QString();
+    }
+    return path;
+}
+
+Json::Value tst_AppCntrWidgetSim::SimState()
+{
+    return m_sim.Control("GET", QStringLiteral("/__sim/appcenter"), Json::Value())["data"];
+}
+
+QStringList tst_AppCntrWidgetSim::DownloadedFiles()
+{
+    return QDir(m_home.filePath(QStringLiteral("downloads"))).entryList(QDir::Files);
+}
+
+void tst_AppCntrWidgetSim::screenshotsFromTheServer()
+{
+    QVERIFY(Open());
+    m_app->OpenDecs(APPLICATION_TIME_LAPSE);
+    AppCntrContentWidget *page = m_app->GetContentPage();
+    QVERIFY(page);
+    ImagePreviewWidget *preview = page->GetPreview();
+    QVERIFY(!preview->isHidden());
+    // Two pictures and one body that is no picture: three points, the first picture shown.
+    QTRY_COMPARE_WITH_TIMEOUT(preview->GetPoints().size(), 3, kWaitMs);
+    int pictures = 0;
+    for (PointButton *point : preview->GetPoints()) {
+        if (!point->GetImage().isNull()) {
+            ++pictures;
+            QCOMPARE(point->GetImage().width(), 534 * DpiUtils::GetImageDpr());
+        }
+    }
+    QCOMPARE(pictures, 2);
+    QVERIFY(!preview->GetPicture()->pixmap(Qt::ReturnByValue).isNull() ||
+            preview->GetPoints().first()->GetImage().isNull());
+    // An add-on without screenshots: the preview is empty and hidden.
+    m_app->OpenDecs(APPLICATION_LUMENBOX);
+    QVERIFY(preview->isHidden());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(preview->GetPoints().isEmpty());
+}
+
+void tst_AppCntrWidgetSim::packageInstalledThroughWizard_data()
+{
+    QTest::addColumn<int>("crvId");
+    QTest::newRow("the host") << 0;
+    QTest::newRow("a recording server behind the host") << 3;
+}
+
+void tst_AppCntrWidgetSim::packageInstalledThroughWizard()
+{
+    QFETCH(int, crvId);
+    const QString path =
+        WritePackage(QByteArray(R"(VPKG{"service": 1, "version": "2.6.0", "maintainer": "Vantory"})") + '\n' +
+                         QByteArray(40000, 'x'),
+                     QStringLiteral("lensmod-2.6.0.bpk"));
+    QVERIFY(!path.isEmpty());
+    QVERIFY(Open(crvId));
+    m_app->GetManualInstallButton()->click();
+    ManualInstWizard *wizard = ShownWindow<ManualInstWizard>();
+    QVERIFY(wizard);
+    QCOMPARE(wizard->GetCrvId(), crvId);
+    auto *upload = qobject_cast<UploadPage *>(wizard->CurrentPage());
+    QVERIFY(upload);
+    upload->SlotFileSelected(path);
+    QCOMPARE(upload->GetFileEdit()->text(), QStringLiteral("lensmod-2.6.0.bpk"));
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<ConfirmPage *>(wizard->CurrentPage()), kWaitMs);
+    auto *confirm = qobject_cast<ConfirmPage *>(wizard->CurrentPage());
+    QCOMPARE(confirm->GetDescLabel()->GetCompleteText(),
+             StrTable::LoadStr(StrTable::addons_manual_update_lensmod));
+    QCOMPARE(confirm->GetModel()->index(0, 1).data().toString(), QStringLiteral("2.6.0"));
+    QCOMPARE(confirm->GetModel()->index(1, 1).data().toString(), QStringLiteral("Vantory"));
+    QCOMPARE(upload->GetStage(), 0);
+    // The package went to the wizard's server, whole.
+    Json::Value state = SimState();
+    QCOMPARE(state["uploads"].size(), 1u);
+    QCOMPARE(state["uploads"][0]["crvId"].asInt(), crvId);
+    QCOMPARE(state["uploads"][0]["filename"].asString(), std::string("lensmod-2.6.0.bpk"));
+    QCOMPARE(state["uploads"][0]["size"].asInt64(), QFileInfo(path).size());
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(ShownBox(), kWaitMs);
+    QVERIFY(ShownBox()->GetMsgLabel()->text().contains(QStringLiteral("Vantory will be restarted")));
+    ShownBox()->GetButton(MSG_BTN_YES)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(SimState()["installs"].size(), 1u, kWaitMs);
+    state = SimState();
+    QCOMPARE(state["installs"][0]["crvId"].asInt(), crvId);
+    QCOMPARE(state["installs"][0]["service"].asInt(), 1);
+    QVERIFY(!ShownWindow<ManualInstWizard>());
+}
+
+void tst_AppCntrWidgetSim::fileThatIsNoPackageRefused()
+{
+    const QString path = WritePackage(QByteArray("just some notes\n"), QStringLiteral("notes.txt"));
+    QVERIFY(Open());
+    m_app->GetManualInstallButton()->click();
+    ManualInstWizard *wizard = ShownWindow<ManualInstWizard>();
+    QVERIFY(wizard);
+    auto *upload = qobject_cast<UploadPage *>(wizard->CurrentPage());
+    upload->SlotFileSelected(path);
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    // The server's own words, and the wizard stays where it was, ready for another file.
+    QTRY_VERIFY_WITH_TIMEOUT(ShownBox(), kWaitMs);
+    QVERIFY(ShownBox()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::addons_pkg_invalid)));
+    QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(upload));
+    QCOMPARE(upload->GetStage(), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsMasking(), kWaitMs);
+    ShownBox()->GetButton(MSG_BTN_OK)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!ShownBox(), kWaitMs);
+    QVERIFY(SimState()["installs"].empty());
+    // Close with a chosen file asks first; No keeps the wizard, Yes closes it.
+    wizard->SlotCheckClose();
+    QTRY_VERIFY_WITH_TIMEOUT(ShownBox(), kWaitMs);
+    ShownBox()->GetButton(MSG_BTN_NO)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!ShownBox(), kWaitMs);
+    QVERIFY(ShownWindow<ManualInstWizard>());
+    wizard->SlotCheckClose();
+    QTRY_VERIFY_WITH_TIMEOUT(ShownBox(), kWaitMs);
+    ShownBox()->GetButton(MSG_BTN_YES)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!ShownWindow<ManualInstWizard>(), kWaitMs);
+}
+
+void tst_AppCntrWidgetSim::clientToolDownloaded_data()
+{
+    QTest::addColumn<int>("app");
+    QTest::addColumn<bool>("portable");
+    QTest::addColumn<bool>("choose64");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("a tool") << int(APPLICATION_SEAL_CHECK) << false << false << "Sealcheck-Windows.zip";
+    QTest::newRow("this client, 64 bits, portable") << int(APPLICATION_VTRYC) << true << true
+                                                    << "VantoryClient-64-portable.zip";
+    QTest::newRow("the barcode reader through its short link")
+        << int(APPLICATION_AXIS_BARCODE_READER_TOOLS) << false << false << "bcrarm7hf.eap";
+}
+
+void tst_AppCntrWidgetSim::clientToolDownloaded()
+{
+    QFETCH(int, app);
+    QFETCH(bool, portable);
+    QFETCH(bool, choose64);
+    QFETCH(QString, file);
+    ClientSettings settings;
+    settings.SetDownloadLocation(m_home.filePath(QStringLiteral("downloads")));
+    settings.SetShortLinkBase(m_sim.BaseUrl() + QStringLiteral("/s/"));
+    settings.Save();
+    QDir().mkpath(m_home.filePath(QStringLiteral("downloads")));
+    FileDownloadMgr::SetStorageProbe({});
+    FileDownloadMgr::CreateInstance();
+    QVERIFY(Open());
+    m_app->SlotHandleOp(static_cast<APPLICATION>(app), APPLICATION_OPERATION_DOWNLOAD);
+    AppCntrDLWinDownloadButton *button = nullptr;
+    if (app == APPLICATION_AXIS_BARCODE_READER_TOOLS) {
+        auto *window = ShownWindow<AppCntrBarcodeReaderDLWin>();
+        QVERIFY(window);
+        window->GetPlatformCombo()->setCurrentIndex(2);
+        QCOMPARE(window->GetReaderButton()->GetDescLabel()->text(), QStringLiteral("Axis Barcode Reader (for ARM7HF)"));
+        QCOMPARE(window->GetBarcodeButton()->GetDownloadInfo().m_os, QStringLiteral("ARM7HF"));
+        button = window->GetReaderButton();
+    } else {
+        auto *window = ShownWindow<AppCntrExecutableDLWin>();
+        QVERIFY(window);
+        button = portable ? window->GetPortableButton() : window->GetInstallerButton();
+        QVERIFY(button->isVisible());
+    }
+    button->click();
+    if (app == APPLICATION_VTRYC) {
+        ClientDownloadMsgBox *box = ShownWindow<ClientDownloadMsgBox>();
+        QVERIFY(box);
+        if (choose64) {
+            box->Get64BitsButton()->setChecked(true);
+        }
+        box->GetButton(BOTTOM_BTN_SELECT)->click();
+        QCOMPARE(Calls("BORV.Vantory.Info", "DownloadClient").size(), 1);
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(DownloadedFiles().contains(file), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(m_home.filePath(QStringLiteral("downloads/") + file)).size(), qint64(48 * 1024),
+                              kWaitMs);
+    QVERIFY(!ShownBox());
+    FileDownloadMgr::FreeInstance();
+}
+
+void tst_AppCntrWidgetSim::downloadAddressRefused_data()
+{
+    QTest::addColumn<QString>("host");
+    QTest::addColumn<int>("app");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("another host") << "other" << int(APPLICATION_TILL_PROBE)
+                                  << StrTable::LoadStr(StrTable::appcenter_dl_address_refused);
+    QTest::newRow("plain http on an allowed host") << "plain" << int(APPLICATION_TILL_PROBE)
+                                                   << StrTable::LoadStr(StrTable::appcenter_dl_address_refused);
+    QTest::newRow("a short-link page without an address")
+        << "self" << int(APPLICATION_AXIS_BARCODE_READER_TOOLS) << StrTable::LoadStr(StrTable::appcenter_dl_no_address);
+}
+
+void tst_AppCntrWidgetSim::downloadAddressRefused()
+{
+    QFETCH(QString, host);
+    QFETCH(int, app);
+    QFETCH(QString, text);
+    ClientSettings settings;
+    settings.SetDownloadLocation(m_home.filePath(QStringLiteral("downloads")));
+    settings.SetShortLinkBase(m_sim.BaseUrl() + QStringLiteral("/s/nourl?"));
+    settings.Save();
+    FileDownloadMgr::CreateInstance();
+    const QStringList before = DownloadedFiles();
+    QVERIFY(Control(qPrintable(QStringLiteral(R"({"downloadHost": "%1"})").arg(host))));
+    QVERIFY(Open());
+    m_app->SlotHandleOp(static_cast<APPLICATION>(app), APPLICATION_OPERATION_DOWNLOAD);
+    AppCntrDLWinDownloadButton *button = app == APPLICATION_AXIS_BARCODE_READER_TOOLS
+                                             ? ShownWindow<AppCntrBarcodeReaderDLWin>()->GetReaderButton()
+                                             : ShownWindow<AppCntrExecutableDLWin>()->GetPortableButton();
+    button->click();
+    QTRY_VERIFY_WITH_TIMEOUT(ShownWindow<BorvMsgWidget>(), kWaitMs);
+    QVERIFY(ShownWindow<BorvMsgWidget>()->GetMsgLabel()->text().contains(text));
+    QCOMPARE(DownloadedFiles(), before);
+    ShownWindow<BorvMsgWidget>()->close();
+    FileDownloadMgr::FreeInstance();
+}
+
+void tst_AppCntrWidgetSim::stopFailoverDisablesFailedOverServers_data()
+{
+    QTest::addColumn<bool>("disableFails");
+    QTest::newRow("disabled, then stopped") << false;
+    QTest::newRow("the disable refused") << true;
+}
+
+void tst_AppCntrWidgetSim::stopFailoverDisablesFailedOverServers()
+{
+    QFETCH(bool, disableFails);
+    // Only a central-management host has recording servers to fail over.
+    RecSimSession::SignIn(m_sim, "admin", true);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(Control(R"({"checks": 0})"));
+    QVERIFY(Control(R"({"service": {"id": 11, "enabled": true}})"));
+    if (disableFails) {
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/cameraadd"),
+                              Parse(R"({"fail": {"Disable": 1}, "code": 117})"))["success"].asBool());
+    }
+    // Recording server 3 is failed over, and a window of it is open.
+    GlobalStore::GetServerList()->SlotWebSocketUpdate(
+        static_cast<WEBSOCKET_MSG_CMD>(14),
+        Parse(R"({"crvRecord": {"updData": {"data": {"slavecrv": [{"id": 3, "name": "Lobby NVR", "enable": true,
+              "status": 0, "slave_mode": 0, "failoverStatus": 1}]}}, "delData": {"data": []}}})"));
+    QCOMPARE(GlobalStore::GetServerList()->GetRecServInFailoverCnt(), 1);
+    QVERIFY(Open());
+    m_app->SetPollInterval(5);
+    QVERIFY(m_app->GetStatusMap().value(APPLICATION_FAILOVER).m_enabled);
+    QPointer<BorvAppWindow> other = qobject_cast<BorvAppWindow *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_APP_CENTER, 3, nullptr));
+    QVERIFY(other);
+    other->Show(nullptr);
+    m_app->SlotHandleOp(APPLICATION_FAILOVER, APPLICATION_OPERATION_STOP);
+    QTRY_VERIFY_WITH_TIMEOUT(ShownWindow<BorvSingleChkMsgBox>(), kWaitMs);
+    BorvSingleChkMsgBox *box = ShownWindow<BorvSingleChkMsgBox>();
+    QVERIFY(!box->GetButton(BOTTOM_BTN_YES)->isEnabled());
+    box->GetCheckBox()->click();
+    QVERIFY(box->GetButton(BOTTOM_BTN_YES)->isEnabled());
+    QVERIFY(Calls("BORV.Vantory.AppCenter", "Operation").isEmpty());
+    box->GetButton(BOTTOM_BTN_YES)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("BORV.Vantory.CMS.SlavedsList", "Disable").size(), 1, kWaitMs);
+    const std::string disabled = Calls("BORV.Vantory.CMS.SlavedsList", "Disable").first()["slavedslist"].asString();
+    QVERIFY2(disabled == "3" || disabled == "\"3\"", disabled.c_str());
+    if (disableFails) {
+        // The box goes, the failure is said, nothing is stopped and the other window stays.
+        QTRY_VERIFY_WITH_TIMEOUT(!ShownWindow<BorvSingleChkMsgBox>(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(ShownBox(), kWaitMs);
+        QVERIFY(Calls("BORV.Vantory.AppCenter", "Operation").isEmpty());
+        QVERIFY(other && other->isVisible());
+        other->close();
+        return;
+    }
+    // The failed-over server's window closes, the box goes and failover is stopped.
+    QTRY_VERIFY_WITH_TIMEOUT(!other || !other->isVisible(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!ShownWindow<BorvSingleChkMsgBox>(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_app->GetStatusMap().value(APPLICATION_FAILOVER).m_enabled, kWaitMs);
+    const QList<Json::Value> ops = Calls("BORV.Vantory.AppCenter", "Operation");
+    QCOMPARE(ops.size(), 1);
+    QCOMPARE(ops[0]["id"].asString(), std::string("11"));
+    QCOMPARE(ops[0]["operation"].asString(), std::string("4"));
+    const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/cameraadd"), Json::Value());
+    QCOMPARE(state["data"]["disabled"].size(), 1u);
 }
 
 QTEST_MAIN(tst_AppCntrWidgetSim)

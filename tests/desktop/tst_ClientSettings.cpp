@@ -52,6 +52,7 @@ QVariant Get(const ClientSettings &s, const QString &key)
         {"LoggingConfig", [&] { return QVariant(s.GetLoggingConfig()); }},
         {"DebugConfig", [&] { return QVariant(s.GetDebugConfig()); }},
         {"DownloadHistory", [&] { return QVariant(s.GetDownloadHistory()); }},
+        {"ShortLinkBase", [&] { return QVariant(s.GetShortLinkBase()); }},
         {"WinGeometry", [&] { return QVariant(s.GetGeometry()); }},
         {"WinStates", [&] { return QVariant(s.GetWindowState()); }},
         {"ProxyType", [&] { return QVariant(s.GetProxyType()); }},
@@ -87,6 +88,7 @@ void Set(ClientSettings &s, const QString &key, const QVariant &v)
         {"LoggingConfig", [&] { s.SetLoggingConfig(v.toString()); }},
         {"DebugConfig", [&] { s.SetDebugConfig(v.toString()); }},
         {"DownloadHistory", [&] { s.SetDownloadHistory(v.toString()); }},
+        {"ShortLinkBase", [&] { s.SetShortLinkBase(v.toString()); }},
         {"WinGeometry", [&] { s.SetGeometry(v.toRect()); }},
         {"WinStates", [&] { s.SetWindowState(v.toInt()); }},
         {"ProxyType", [&] { s.SetProxyType(v.toInt()); }},
@@ -174,6 +176,9 @@ private slots:
                                      << QVariant(QStringLiteral("{}")) << "{}";
         QTest::newRow("DownloadHistory") << "DownloadHistory" << QVariant(QString()) << ""
                                          << QVariant(QStringLiteral("[]")) << "[]";
+        QTest::newRow("ShortLinkBase") << "ShortLinkBase" << QVariant(QStringLiteral("https://go.borvath.com/"))
+                                       << "https://go.borvath.com/" << QVariant(QStringLiteral("http://127.0.0.1:8/"))
+                                       << "http://127.0.0.1:8/";
         QTest::newRow("WinGeometry") << "WinGeometry" << QVariant(QRect(1, 1, 0, 0)) << "1,1,0,0"
                                      << QVariant(QRect(10, 20, 800, 600)) << "10,20,800,600";
         QTest::newRow("WinStates") << "WinStates" << QVariant(0) << "0" << QVariant(int(Qt::WindowMaximized)) << "2";

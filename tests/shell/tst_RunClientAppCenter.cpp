@@ -3,11 +3,14 @@
 // the main menu's Application Center opens its window on the "Running" tab (the add-ons with an
 // update as rows, the running ones as tiles with their icons); "All" lists the catalogue, a
 // search for "phone" finds the two mobile apps and one for "zebra" nothing (the window says
-// so), back returns to the first search, a card opens the add-on's page, the Running tab's
-// Open runs the dual-authorization add-on's own app window, and the window closes and opens
-// again. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen
-// is saved as app-center-running, app-center-all, app-center-search, app-center-none,
-// app-center-page, app-center-open and app-center-reopened PNGs there.
+// so), back returns to the first search, a card opens the add-on's page and its Download button
+// the mobile app's download window, the Running tab's Open runs the dual-authorization add-on's
+// own app window, a stopped add-on is run from its tile and stopped again (the simulator
+// received both operations), Manual Install opens the wizard and Cancel closes it, and the window
+// closes and opens again. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved
+// as app-center-running, app-center-all, app-center-search, app-center-none, app-center-page,
+// app-center-download, app-center-open, app-center-run, app-center-stop, app-center-wizard and
+// app-center-reopened PNGs there.
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -39,6 +42,13 @@ const QPoint kFirstMobileCard(330, 168);
 const QPoint kCloseButton(1248, 57);
 // The dual authorization app's close button, where that window opens over the centre.
 const QPoint kDualAuthClose(898, 68);
+// The mobile app page's Download button and the download window's close button; the stopped
+// Lumenbox tile's Run (then Stop) button on "All"; Manual Install and the wizard's Cancel.
+const QPoint kPageDownload(538, 232);
+const QPoint kDownloadWinClose(832, 145);
+const QPoint kLumenboxAction(413, 486);
+const QPoint kManualInstall(1169, 91);
+const QPoint kWizardCancel(880, 504);
 
 }  // namespace
 
@@ -66,6 +76,7 @@ void TestRunClientAppCenter::appCenterOnTheSignedInDesktop()
         QSKIP("Xvfb cannot run here");
     }
     RunClientSession run;
+    run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
     const QPoint origin = run.Desktop().topLeft();
     auto at = [&](const QPoint &point) { return origin + point * scale; };
@@ -83,6 +94,9 @@ void TestRunClientAppCenter::appCenterOnTheSignedInDesktop()
         return [keys] { return XvfbDisplay::PressKeys(keys); };
     };
     QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
+    Json::Value checks;
+    checks["checks"] = 0;
+    QVERIFY(!run.SimControl(QStringLiteral("appcenter"), checks).isNull());
     QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
 
     const QRect menuMark(kSnapshotIcon - QPoint(20, 20), QSize(40, 40));
@@ -114,11 +128,28 @@ void TestRunClientAppCenter::appCenterOnTheSignedInDesktop()
         QVERIFY(screen.After(press(kBackButton), "the first search again"));
         QVERIFY(screen.After(press(kFirstMobileCard), "the add-on's page"));
         shot("page");
+        QVERIFY(screen.After(press(kPageDownload), "the mobile app's download window", ScreenWatch::kLoadSettleMs));
+        shot("download");
+        QVERIFY(screen.After(press(kDownloadWinClose), "the download window closed"));
         QVERIFY(screen.After(press(kRunningTab), "the running add-ons"));
         QVERIFY(screen.After(press(kDualAuthOpen), "the dual authorization app", ScreenWatch::kLoadSettleMs));
         shot("open");
         // Both windows closed: the dual authorization app (on top), then the centre.
         QVERIFY(screen.After(press(kDualAuthClose), "the dual authorization app closed"));
+        // A stopped add-on run from its tile and stopped again; the server answers done at once.
+        QVERIFY(screen.After(press(kAllTab), "every add-on", ScreenWatch::kLoadSettleMs));
+        QVERIFY(screen.After(press(kLumenboxAction), "the add-on running", ScreenWatch::kLoadSettleMs));
+        shot("run");
+        QVERIFY(screen.After(press(kLumenboxAction), "the add-on stopped", ScreenWatch::kLoadSettleMs));
+        shot("stop");
+        const Json::Value ops = run.SimControl(QStringLiteral("appcenter"))["operations"];
+        QCOMPARE(ops.size(), 2u);
+        QCOMPARE(ops[0]["operation"].asInt(), 0);
+        QCOMPARE(ops[1]["operation"].asInt(), 4);
+        // The manual installation wizard opened and cancelled (no file chosen: nothing asked).
+        QVERIFY(screen.After(press(kManualInstall), "the manual installation wizard", ScreenWatch::kLoadSettleMs));
+        shot("wizard");
+        QVERIFY(screen.After(press(kWizardCancel), "the wizard closed"));
         QVERIFY(screen.After(press(kCloseButton), "the application centre closed", ScreenWatch::kLoadSettleMs));
         QVERIFY(RunClientSession::VividShare(grab(kDualAuthIcon)) <= 0.3);
     }

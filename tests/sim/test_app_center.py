@@ -1,11 +1,14 @@
 """The simulator's add-on list: the elements as the client reads them (with and without the
 central-management member), the hostile elements, the recording servers' time-lapse switch,
 and the controls that run or stop an add-on, switch its automatic update, offer a new version
-(the update count following) and make the list fail."""
+(the update count following) and make the list fail; the operations, the manual installation on
+the host and on a recording server, the client-tool addresses, files and short-link pages, and
+the screenshots."""
 
 import json
 import os
 import sys
+from urllib.parse import urlparse
 
 SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
     os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
@@ -175,3 +178,100 @@ class AppCenterTest(AioHTTPTestCase):
         apps = await self.apps()
         self.assertEqual(apps[12]["ops"], [1, 4, 6])
         self.assertFalse(apps[12]["service"]["autoUpdate"])
+
+    async def upload(self, body, crv=0, filename="pack.bpk"):
+        """An Upload as the client sends it: multipart, the call in the query (redirected to a
+        recording server when crv is set)."""
+        from aiohttp import FormData
+        form = FormData()
+        form.add_field("addonsBpkFile", body, filename=filename, content_type="application/octet-stream")
+        if crv:
+            call = json.dumps({"api": "BORV.Vantory.AddOns", "method": "Upload", "version": 1})
+            query = f"api=BORV.Vantory.CMS&method=Redirect&version=1&crvId={crv}&webAPI={call}"
+        else:
+            query = "api=BORV.Vantory.AddOns&method=Upload&version=1"
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?{query}", data=form, cookies={"id": self.sid})
+        return await resp.json()
+
+    async def test_manual_install_on_the_host_and_a_recording_server(self):
+        package = b'VPKG{"service": 1, "version": "2.6.0", "maintainer": "Vantory"}\n' + bytes(range(256)) * 64
+        for crv in (0, 1):
+            reply = await self.upload(package, crv)
+            self.assertTrue(reply["success"], reply)
+            info = reply["data"]["pkgInfo"]
+            ask = (self.redirect(crv, "BORV.Vantory.AddOns", "GetPkgInfo", pkgInfo=info) if crv
+                   else self.call("BORV.Vantory.AddOns", "GetPkgInfo", pkgInfo=info))
+            reply = await ask
+            self.assertTrue(reply["success"], reply)
+            self.assertEqual(reply["data"]["version"], "2.6.0")
+            self.assertEqual(reply["data"]["maintainer"], "Vantory")
+            self.assertEqual(reply["data"]["service"], 1)
+            path = reply["data"]["filePath"]
+            install = (self.redirect(crv, "BORV.Vantory.AddOns", "Update", service=1, filePath=path) if crv
+                       else self.call("BORV.Vantory.AddOns", "Update", service=1, filePath=path))
+            self.assertTrue((await install)["success"])
+            # The package is the server's own: another server does not hold it.
+            other = (self.call("BORV.Vantory.AddOns", "Update", service=1, filePath=path) if crv
+                     else self.redirect(1, "BORV.Vantory.AddOns", "Update", service=1, filePath=path))
+            self.assertFalse((await other)["success"])
+        resp = await self.client.get("/__sim/appcenter")
+        state = (await resp.json())["data"]
+        self.assertEqual([u["crvId"] for u in state["uploads"]], [0, 1])
+        self.assertEqual(state["uploads"][0]["filename"], "pack.bpk")
+        self.assertEqual(state["uploads"][0]["size"], len(package))
+        self.assertEqual([(i["crvId"], i["service"]) for i in state["installs"]], [(0, 1), (1, 1)])
+        # The host's device pack no longer offers Update once installed.
+        self.assertNotIn(2, (await self.apps())[0]["ops"])
+
+    async def test_package_information_forms(self):
+        only_path = await self.upload(b'VPKG{"service": 6}\nrest')
+        reply = await self.call("BORV.Vantory.AddOns", "GetPkgInfo", pkgInfo=only_path["data"]["pkgInfo"])
+        self.assertEqual(set(reply["data"]), {"service", "filePath"})
+        not_package = await self.upload(b"hello", filename="notes.txt")
+        reply = await self.call("BORV.Vantory.AddOns", "GetPkgInfo", pkgInfo=not_package["data"]["pkgInfo"])
+        self.assertFalse(reply["success"])
+        self.assertEqual(reply["error"]["errors"]["errinfo"], {"sec": "addons", "key": "pkg_invalid"})
+        reply = await self.call("BORV.Vantory.AddOns", "GetPkgInfo", pkgInfo={"name": "nothing.bpk"})
+        self.assertFalse(reply["success"])
+        reply = await self.call("BORV.Vantory.AddOns", "Upload")
+        self.assertEqual(reply["error"]["code"], 101)
+
+    async def test_client_tool_addresses_files_and_short_links(self):
+        reply = await self.call("BORV.Vantory.Info", "DownloadClient", bl32bits=False, blPortable=True,
+                                blIsMacOS=False)
+        self.assertTrue(reply["data"].endswith("/webman/3rdparty/Vantory/download/VantoryClient-64-portable.zip"))
+        reply = await self.call("BORV.Vantory.Info", "DownloadUtility", identify="Sealcheck", os="Windows")
+        address = reply["data"]
+        self.assertTrue(address.startswith("http://127.0.0.1:"), address)
+        resp = await self.client.get(urlparse(address).path)
+        body = await resp.read()
+        self.assertEqual(len(body), 48 * 1024)
+        self.assertTrue(body.startswith(b"PK"))
+        reply = await self.call("BORV.Vantory.Info", "DownloadUtility", identify="../etc", os="Windows")
+        self.assertFalse(reply["success"])
+        await self.control({"downloadHost": "other"})
+        reply = await self.call("BORV.Vantory.Info", "DownloadUtility", identify="Tillprobe", os="Windows")
+        self.assertTrue(reply["data"].startswith("https://downloads.example.net/"))
+        await self.control({"downloadHost": "plain"})
+        reply = await self.call("BORV.Vantory.Info", "DownloadUtility", identify="Tillprobe", os="Windows")
+        self.assertTrue(reply["data"].startswith("http://dl.borvath.com/"))
+        page = await (await self.client.get("/s/bcrarm6")).text()
+        self.assertIn('url=http://127.0.0.1:', page)
+        self.assertIn('/download/bcrarm6.eap"', page)
+        self.assertNotIn("url=", await (await self.client.get("/s/nourl")).text())
+        self.assertFalse((await (await self.client.get("/s/unterminated")).text()).endswith('"'))
+
+    async def test_screenshots_are_pictures(self):
+        apps = await self.apps()
+        shots = apps[9]["screenshots"]
+        self.assertIn("{0}/time_lapse_1.png", shots)
+        for scale, size in (("1x", (534, 310)), ("2x", (1068, 620))):
+            resp = await self.client.get("/webman/3rdparty/Vantory/modules/AppCenter/%s/time_lapse_1.png" % scale)
+            body = await resp.read()
+            self.assertEqual(resp.status, 200)
+            self.assertEqual(body[:8], b"\x89PNG\r\n\x1a\n")
+            self.assertEqual(tuple(int.from_bytes(body[16 + 4 * i:20 + 4 * i], "big") for i in range(2)), size)
+        resp = await self.client.get("/webman/3rdparty/Vantory/modules/AppCenter/broken.png")
+        self.assertNotEqual((await resp.read())[:4], b"\x89PNG")
+        resp = await self.client.get("/webman/3rdparty/Vantory/modules/AppCenter/1x/other.png")
+        self.assertEqual(resp.status, 404)

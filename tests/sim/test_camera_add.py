@@ -123,3 +123,20 @@ class CameraAddTest(AioHTTPTestCase):
         self.assertEqual(reply["error"]["code"], 117)
         reply = await self.call("BORV.Vantory.Camera.Wizard", "CamSaveAll", 2, data=data)
         self.assertEqual(len(reply["data"]["camera"][0]["stm_info"]), 1)
+
+    async def test_disable_failover_of_recording_servers(self):
+        reply = await self.servers()
+        first = reply["data"]["slaveds"][0]["id"]
+        await self.control({"varied": True})
+        reply = await self.call("BORV.Vantory.CMS.SlavedsList", "Disable", 1, slavedslist=f"{first},43")
+        self.assertTrue(reply["success"], reply)
+        states = {s["id"]: s["failoverStatus"] for s in (await self.servers())["data"]["slaveds"]}
+        self.assertEqual(states[first], 0)
+        for bad in ("", "3;4", "999", "1,x"):
+            reply = await self.call("BORV.Vantory.CMS.SlavedsList", "Disable", 1, slavedslist=bad)
+            self.assertFalse(reply["success"], bad)
+        await self.control({"fail": {"Disable": 1}, "code": 105})
+        reply = await self.call("BORV.Vantory.CMS.SlavedsList", "Disable", 1, slavedslist="43")
+        self.assertEqual(reply["error"]["code"], 105)
+        resp = await self.client.get("/__sim/cameraadd")
+        self.assertEqual((await resp.json())["data"]["disabled"], [[first, 43]])

@@ -28,6 +28,33 @@ the "autoUpdate" control does. An operation the add-on does not offer, an unknow
 without a service fails with 117; so does "CheckEnableDone", "DownloadProgress" or "Update" of a
 service no add-on has. A "CheckEnableDone" of a service with nothing pending answers done.
 
+Manual installation, on the host and on a recording server behind it (through "Redirect"):
+"BORV.Vantory.AddOns" "Upload" v1 takes the multipart part "addonsBpkFile" (a file) and keeps it
+for that server, answering {"pkgInfo": {"name": its temporary name}}; a call without the part
+fails with 101. "GetPkgInfo" v1 {"pkgInfo"} reads the kept file: a package starts with the
+bytes "VPKG" and a line of JSON ({"service", "version", "maintainer"}); the answer is
+{"version", "maintainer", "service", "filePath"} with only "filePath" when the line holds none
+of the others; a file that is no package fails with 117 and the server text
+("errors": {"errinfo": {"sec": "addons", "key": "pkg_invalid"}}), an unknown name with 117.
+"Update" v1 {"service", "filePath"} installs a kept package of that server (the add-on no
+longer offers Update); a path the server does not hold fails with 117.
+
+Client tools: "BORV.Vantory.Info" "DownloadClient" v1 {"bl32bits", "blPortable", "blIsMacOS"}
+and "DownloadUtility" v1 {"identify", "os"} answer the absolute address of the file (a JSON
+string) on the simulator itself: .../webman/3rdparty/Vantory/download/<file>, the client's
+file "VantoryClient-<32|64>[-portable].zip", a utility's "<identify>-<os>.zip" (an unknown
+identify fails with 117). GET of such a path answers the file: bytes "PK" and a pattern that
+follows the name, 48 KiB. The "downloadHost" control points the returned addresses elsewhere.
+A stub short-link service: GET /s/<path> answers a page holding
+'<meta http-equiv="refresh" content="0; url=<address>">' with the address of "<path>.eap" on
+the simulator ("nourl" answers a page without an address, "unterminated" one without the
+closing quote).
+
+Screenshots: GET /webman/3rdparty/Vantory/modules/AppCenter/<path> answers a PNG picture of an
+add-on window (534 x 310, twice that under a "2x/" folder) drawn in colours of the path, for the
+"screenshots" paths of the fixture ("{0}" in a path stands for the image scale folder, "1x" or
+"2x"); "broken.png" answers bytes that are no picture, any other path 404.
+
 Fixture: data/app_center.json ("apps": the list elements; "status_names": the names of
 stores.py's "GetAppsStatus" that follow an add-on's running state).
 
@@ -47,14 +74,23 @@ Test control (test mode only):
                     the recording servers' time-lapse add-on (also /__sim/camschedule)
     POST /__sim/appcenter {"opFail": {"code": n, "count": k}}
                     the next k (default 1) "Operation" calls fail with error n
+    POST /__sim/appcenter {"downloadHost": "self" | "other" | "plain"}
+                    the download addresses on the simulator (default), on another host over
+                    https, or on an allowed host over plain http
     POST /__sim/appcenter {"checks": n}
                     the "not done" answers of "CheckEnableDone" after each run or stop
     GET  /__sim/appcenter
                     {"lists": [{"crvId": id, "includeCMSSync": value} of each List call],
-                     "operations": [{"id": app, "operation": op} of each Operation call]}
+                     "operations": [{"id": app, "operation": op} of each Operation call],
+                     "uploads": [{"crvId", "filename", "size"} of each Upload],
+                     "installs": [{"crvId", "service", "filePath"} of each Update from a file]}
 """
 
+import base64
 import copy
+import json
+import struct
+import zlib
 
 from aiohttp import web
 
@@ -71,7 +107,8 @@ def runtime(state) -> dict:
     rt = state.get(RUNTIME)
     if rt is None:
         rt = {"time_lapse": "enabled", "lists": [], "fail": None, "op_fail": None, "checks": 2,
-              "pending": {}, "downloads": {}, "operations": []}
+              "pending": {}, "downloads": {}, "operations": [], "packages": {}, "uploads": [],
+              "installs": [], "download_host": "self"}
         state[RUNTIME] = rt
     return rt
 
@@ -277,10 +314,98 @@ async def download_progress(ctx):
     return ctx.ok({"percent": percent})
 
 
+PACKAGE_MAGIC = b"VPKG"
+
+
+def _upload(ctx, crv_id, params):
+    part = params.get("addonsBpkFile")
+    if not isinstance(part, dict) or "data_base64" not in part:
+        return ctx.fail(101)
+    rt = runtime(ctx.state)
+    name = "upload_%d_%d.bpk" % (crv_id, len(rt["uploads"]) + 1)
+    rt["packages"][(crv_id, name)] = base64.b64decode(part["data_base64"])
+    rt["uploads"].append({"crvId": crv_id, "filename": part.get("filename"), "size": part.get("size")})
+    return ctx.ok({"pkgInfo": {"name": name}})
+
+
+def package_header(data: bytes):
+    """The JSON object on the first line after the magic bytes, or None for a file that is no
+    package."""
+    if not data.startswith(PACKAGE_MAGIC):
+        return None
+    line = data[len(PACKAGE_MAGIC):].split(b"\n", 1)[0]
+    try:
+        header = json.loads(line.decode("utf-8"))
+    except (ValueError, UnicodeDecodeError):
+        return None
+    return header if isinstance(header, dict) else None
+
+
+def _pkg_info(ctx, crv_id, params):
+    info = params.get("pkgInfo")
+    name = info.get("name") if isinstance(info, dict) else None
+    data = runtime(ctx.state)["packages"].get((crv_id, name))
+    if data is None:
+        return ctx.fail(117)
+    header = package_header(data)
+    if header is None:
+        return ctx.fail(117, errors={"errinfo": {"sec": "addons", "key": "pkg_invalid"}})
+    reply = {k: header[k] for k in ("version", "maintainer", "service") if k in header}
+    reply["filePath"] = "/volume1/@tmp/addons/" + name
+    return ctx.ok(reply)
+
+
+def _install(ctx, crv_id, params):
+    path = params.get("filePath")
+    service = _int(params.get("service"))
+    rt = runtime(ctx.state)
+    name = path.rsplit("/", 1)[-1] if isinstance(path, str) else None
+    if (crv_id, name) not in rt["packages"]:
+        return ctx.fail(117)
+    rt["installs"].append({"crvId": crv_id, "service": service, "filePath": path})
+    element = _by_service(ctx.state, service)
+    if element is not None and crv_id == 0:
+        _offer_update(ctx.state, element["id"], False)
+    return ctx.ok()
+
+
+@vsim.api("BORV.Vantory.AddOns", "Upload")
+async def package_upload(ctx):
+    if ctx.version != 1:
+        return ctx.fail(104)
+    return _upload(ctx, 0, ctx.params)
+
+
+@vsim.api("BORV.Vantory.AddOns", "GetPkgInfo")
+async def package_info(ctx):
+    if ctx.version != 1:
+        return ctx.fail(104)
+    return _pkg_info(ctx, 0, ctx.params)
+
+
+def redirected_install(ctx, crv_id, call):
+    if call.get("api") != "BORV.Vantory.AddOns":
+        return None
+    merged = dict(ctx.params)
+    merged.update(call)
+    if call.get("method") == "Upload":
+        return _upload(ctx, crv_id, merged)
+    if call.get("method") == "GetPkgInfo":
+        return _pkg_info(ctx, crv_id, merged)
+    if call.get("method") == "Update" and "filePath" in call:
+        return _install(ctx, crv_id, merged)
+    return None
+
+
+webapi_path.REC_SERVER_CTX_CALLS.append(redirected_install)
+
+
 @vsim.api("BORV.Vantory.AddOns", "Update")
 async def service_update(ctx):
     if ctx.version != 1:
         return ctx.fail(104)
+    if ctx.param("filePath") is not None:
+        return _install(ctx, 0, ctx.params)
     service = _int(ctx.param("service"))
     element = _by_service(ctx.state, service)
     downloads = runtime(ctx.state)["downloads"]
@@ -334,6 +459,10 @@ async def _ctl(request):
         if not isinstance(body["checks"], int) or body["checks"] < 0:
             return bad
         runtime(state)["checks"] = body["checks"]
+    if "downloadHost" in body:
+        if body["downloadHost"] not in ("self", "other", "plain"):
+            return bad
+        runtime(state)["download_host"] = body["downloadHost"]
     if "timeLapse" in body and not set_time_lapse(state, body["timeLapse"]):
         return bad
     return web.json_response({"success": True, "data": data})
@@ -341,9 +470,133 @@ async def _ctl(request):
 
 async def _ctl_state(request):
     rt = runtime(request.app["vsim"].state)
-    return web.json_response({"success": True, "data": {"lists": rt["lists"], "operations": rt["operations"]}})
+    return web.json_response({"success": True, "data": {"lists": rt["lists"], "operations": rt["operations"],
+                                                        "uploads": rt["uploads"], "installs": rt["installs"]}})
+
+
+SCREENSHOT_PREFIX = "/webman/3rdparty/Vantory/modules/AppCenter/"
+_shots = {}
+
+
+def screenshot_png(name: str, scale: int) -> bytes:
+    """A picture of an add-on window: a title bar, a side column and three content panels on a
+    light ground, in colours that follow the name."""
+    key = (name, scale)
+    if key in _shots:
+        return _shots[key]
+    width, height = 534 * scale, 310 * scale
+    seed = zlib.crc32(name.encode("utf-8"))
+    accent = bytes(((seed & 0x7f) + 40, ((seed >> 8) & 0x7f) + 60, ((seed >> 16) & 0x7f) + 90))
+    ground, side, panel = b"\xf4\xf5\xf6", b"\xdc\xe0\xe4", b"\xff\xff\xff"
+    bar_h, side_w = 28 * scale, 120 * scale
+    panels = [(side_w + 16 * scale, 136 * scale), (side_w + 166 * scale, 136 * scale),
+              (side_w + 316 * scale, 80 * scale)]
+    rows = []
+    for y in range(height):
+        if y < bar_h:
+            row = accent * width
+        else:
+            row = bytearray(side * side_w + ground * (width - side_w))
+            if bar_h + 12 * scale <= y < bar_h + 12 * scale + 200 * scale:
+                for x, w in panels:
+                    row[3 * x:3 * (x + w)] = panel * w
+                    if y < bar_h + 30 * scale:
+                        row[3 * x:3 * (x + w)] = accent * w
+            if (y - bar_h) // (18 * scale) % 2 == 0 and y > bar_h + 10 * scale:
+                row[3 * 12 * scale:3 * (side_w - 12 * scale)] = b"\xa8\xab\xad" * (side_w - 24 * scale)
+            row = bytes(row)
+        rows.append(b"\x00" + row)
+
+    def chunk(kind, body):
+        return (struct.pack(">I", len(body)) + kind + body +
+                struct.pack(">I", zlib.crc32(kind + body) & 0xffffffff))
+    png = (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)) +
+           chunk(b"IDAT", zlib.compress(b"".join(rows), 6)) + chunk(b"IEND", b""))
+    _shots[key] = png
+    return png
+
+
+def _known_shots(state) -> set:
+    names = set()
+    for element in _apps(state):
+        shots = element.get("screenshots")
+        if isinstance(shots, list):
+            for shot in shots:
+                if isinstance(shot, str):
+                    names.update({shot.replace("{0}", "1x"), shot.replace("{0}", "2x")})
+    return names
+
+
+async def _screenshot(request):
+    path = request.match_info["path"]
+    if path.endswith("broken.png"):
+        return web.Response(body=b"not a picture", content_type="image/png")
+    if path not in _known_shots(request.app["vsim"].state):
+        raise web.HTTPNotFound()
+    scale = 2 if path.startswith("2x/") else 1
+    return web.Response(body=screenshot_png(path.split("/")[-1], scale), content_type="image/png")
+
+
+DOWNLOAD_PREFIX = "/webman/3rdparty/Vantory/download/"
+_UTILITIES = ("Sealcheck", "Tillprobe", "Tillmimic", "WardexVideoTranscoderTool", "AxisBarcodeToBorvathVantory")
+
+
+def _address(request, state, name):
+    host = runtime(state)["download_host"]
+    if host == "other":
+        return "https://downloads.example.net" + DOWNLOAD_PREFIX + name
+    if host == "plain":
+        return "http://dl.borvath.com" + DOWNLOAD_PREFIX + name
+    return "%s://%s%s%s" % (request.scheme, request.host, DOWNLOAD_PREFIX, name)
+
+
+def tool_bytes(name: str) -> bytes:
+    seed = zlib.crc32(name.encode("utf-8"))
+    pattern = bytes((seed + i) & 0xff for i in range(256))
+    return b"PK" + (pattern * 192)[:48 * 1024 - 2]
+
+
+@vsim.api("BORV.Vantory.Info", "DownloadClient")
+async def download_client(ctx):
+    if ctx.version != 1:
+        return ctx.fail(104)
+    bits = "32" if _flag(ctx.param("bl32bits", False)) else "64"
+    name = "VantoryClient-%s%s.zip" % (bits, "-portable" if _flag(ctx.param("blPortable", False)) else "")
+    return ctx.ok(_address(ctx.request, ctx.state, name))
+
+
+@vsim.api("BORV.Vantory.Info", "DownloadUtility")
+async def download_utility(ctx):
+    if ctx.version != 1:
+        return ctx.fail(104)
+    identify, os_name = ctx.param("identify"), ctx.param("os")
+    if identify not in _UTILITIES or not isinstance(os_name, str) or not os_name.isalnum():
+        return ctx.fail(117)
+    return ctx.ok(_address(ctx.request, ctx.state, "%s-%s.zip" % (identify, os_name)))
+
+
+async def _tool_file(request):
+    name = request.match_info["name"]
+    if not name.endswith((".zip", ".eap")) or "/" in name:
+        raise web.HTTPNotFound()
+    return web.Response(body=tool_bytes(name), content_type="application/octet-stream")
+
+
+async def _short_link(request):
+    path = request.match_info["path"]
+    address = "%s://%s%s%s.eap" % (request.scheme, request.host, DOWNLOAD_PREFIX, path)
+    if path == "nourl":
+        body = "<html><body>This link has moved.</body></html>"
+    elif path == "unterminated":
+        body = '<html><head><meta http-equiv="refresh" content="0; url=' + address
+    else:
+        body = '<html><head><meta http-equiv="refresh" content="0; url=%s"></head></html>' % address
+    return web.Response(text=body, content_type="text/html")
 
 
 def routes(app):
+    app.router.add_get(SCREENSHOT_PREFIX + "{path:.+}", _screenshot)
+    app.router.add_get(DOWNLOAD_PREFIX + "{name}", _tool_file)
+    app.router.add_get("/s/{path}", _short_link)
     vsim.add_control_route(app, "POST", "appcenter", _ctl)
     vsim.add_control_route(app, "GET", "appcenter", _ctl_state)

@@ -7,6 +7,11 @@ Served only while the signed-in server is a central-management host (stores.json
 "central_enable" and "central_mode" 1), else 105. With "varied" on, five servers join the list:
 one of status 1, one of "slave_mode" 1 and three failed over (states 1, 2 and 4).
 
+"BORV.Vantory.CMS.SlavedsList" "Disable" v1 {"slavedslist": ids joined by ","}: the host stops
+the failover of those recording servers (their "failoverStatus" becomes 0 in the lists above);
+an id of no recording server, a text that is no list of ids, or a server that is not a host
+fails with 117.
+
 "BORV.Vantory.Camera" "Save" v9 carrying "newName" (the quick add; asked before stream_path.py's
 own save): "crvId", "port", "mountType", "tvStandard", "videoCodec", "audioCodec",
 "streamingType" integers, "newName", "ip", "vendor", "model", "firmware", "videoMode", "channel",
@@ -30,7 +35,7 @@ names that arrived encrypted, the password and a cloud camera's client secret le
 Test control (test mode only):
     POST /__sim/cameraadd {"slaveds": "ok" | "refuse" | "null" | "array" | "slaveds" | "total"
                                       | "members",
-                           "varied": bool, "fail": {"Save": n, "CamSaveAll": n}, "code": c,
+                           "varied": bool, "fail": {"Save": n, "CamSaveAll": n, "Disable": n}, "code": c,
                            "short_stm": bool}
                     the next server lists are answered as named ("refuse": error 117; "null":
                     data null; "array": data an array; "slaveds": "slaveds" no array; "total":
@@ -38,7 +43,7 @@ Test control (test mode only):
                     adds of a method fail with c (default 117); "short_stm" answers the full add
                     with one stream only
     GET  /__sim/cameraadd
-                    {"loads": n, "added": [the ids added]}
+                    {"loads": n, "added": [the ids added], "disabled": [the ids of each Disable]}
 """
 
 import copy
@@ -73,7 +78,7 @@ def _data(state) -> dict:
     data = state.get(KEY)
     if data is None:
         data = {"slaveds": "ok", "varied": False, "fail": {}, "code": 117, "short_stm": False, "loads": 0,
-                "added": []}
+                "added": [], "disabled": []}
         state[KEY] = data
     return data
 
@@ -111,6 +116,32 @@ async def slaveds_load(ctx):
         servers = [{"id": "3", "name": 7, "ip": [], "crv_model": {}, "status": "0", "slave_mode": None,
                     "failoverStatus": "1"}] + servers
     return ctx.ok({"slaveds": servers, "total": len(servers)})
+
+
+@vsim.api(LIST_API, "Disable")
+async def slaveds_disable(ctx):
+    data = _data(ctx.state)
+    text = ctx.param("slavedslist")
+    if isinstance(text, int) and not isinstance(text, bool):
+        text = str(text)
+    if not _is_cms_host(ctx.state) or not isinstance(text, str) or not text:
+        return ctx.fail(117)
+    parts = text.split(",")
+    if not all(p.isdigit() for p in parts):
+        return ctx.fail(117)
+    ids = [int(p) for p in parts]
+    servers = {s.get("id"): s for s in cms.host_servers(ctx.state)}
+    varied = {s["id"] for s in _VARIED} if data["varied"] else set()
+    if any(i not in servers and i not in varied for i in ids):
+        return ctx.fail(117)
+    code = _failing(ctx.state, "Disable")
+    if code is not None:
+        return ctx.fail(code)
+    for i in ids:
+        if i in servers:
+            servers[i]["failoverStatus"] = 0
+    data["disabled"].append(ids)
+    return ctx.ok()
 
 
 def _failing(state, method):
@@ -216,7 +247,7 @@ async def _ctl(request):
             data[flag] = body[flag]
     if "fail" in body:
         fail = body["fail"]
-        if not isinstance(fail, dict) or any(k not in ("Save", "CamSaveAll") or not _is_int(v) for k, v in fail.items()):
+        if not isinstance(fail, dict) or any(k not in ("Save", "CamSaveAll", "Disable") or not _is_int(v) for k, v in fail.items()):
             return web.json_response({"success": False}, status=400)
         data["fail"].update(fail)
     if "code" in body:
@@ -228,7 +259,8 @@ async def _ctl(request):
 
 async def _ctl_state(request):
     data = _data(request.app["vsim"].state)
-    return web.json_response({"success": True, "data": {"loads": data["loads"], "added": data["added"]}})
+    return web.json_response({"success": True, "data": {"loads": data["loads"], "added": data["added"],
+                                                        "disabled": data["disabled"]}})
 
 
 def routes(app):
