@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "apps/iomodule/IOModuleEditor.h"
 #include "apps/iomodule/IOModuleEntryProxy.h"
 #include "apps/iomodule/IOModuleGlobalInfo.h"
 #include "apps/iomodule/IOModuleListDelegate.h"
@@ -30,6 +31,7 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
+#include "webapi/WebApiInfo.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvButton.h"
@@ -67,6 +69,33 @@ bool CompareBrand(std::string a, std::string b)
 {
     return IOModuleRules::CategoryCompareBrand(std::move(a), std::move(b));
 }
+
+// The records of an "Enum" reply as the parse thread read them, taken whole by the list that
+// the reply is delivered to (the pointer is not const: the list swaps the records out).
+class EnumRead : public WebApiPrepared
+{
+public:
+    explicit EnumRead(Json::Value read) : modules(std::make_shared<Json::Value>(std::move(read))) {}
+    std::shared_ptr<Json::Value> modules;
+};
+
+// The "Enum" callback: the reply is read where it was parsed, and its raw records are freed
+// there too, so the GUI thread neither copies, reads nor frees a large reply.
+class EnumCallback : public BorvWebApiCallbackAdapter<IOModuleListWidget>
+{
+public:
+    using BorvWebApiCallbackAdapter<IOModuleListWidget>::BorvWebApiCallbackAdapter;
+    void Prepare(WebApiInfo &info) override
+    {
+        const QSharedPointer<Json::Value> data = info.GetReplyJson();
+        if (!data || !data->isObject()) {
+            return;
+        }
+        info.SetPrepared(std::make_shared<EnumRead>(IOModuleReader::ReadEnumReply(*data)));
+        Json::Value raw;
+        data->removeMember("modules", &raw);
+    }
+};
 
 QThreadPool *Reader()
 {
@@ -345,17 +374,33 @@ void IOModuleListWidget::LoadLocalDataCategory(const Json::Value &)
     }
     Json::Value params(Json::objectValue);
     params["blLoadPortCurrentStatus"] = true;
-    QSharedPointer<BorvWebApiCallback> callback(
-        new BorvWebApiCallbackAdapter<IOModuleListWidget>(this, &IOModuleListWidget::LoadIOModuleListCallback));
     m_enumReqId = SendWebApi(QString::fromLatin1(IOModuleListWidgetFile::kApi), QStringLiteral("Enum"), 1, 0, params,
-                             callback);
+                             MakeEnumCallback());
 }
 
 void IOModuleListWidget::LoadIOModuleListCallback(bool success, const Json::Value &data, const Json::Value &,
                                                   QSharedPointer<Destructible>)
 {
     m_enumReqId = 0;
+    const WebApiInfo *delivering = BorvWebApiCallback::Delivering();
+    const auto read =
+        success && delivering
+            ? std::dynamic_pointer_cast<const IOModuleListWidgetFile::EnumRead>(delivering->GetPrepared())
+            : nullptr;
+    if (read && read->modules) {
+        // Read where the reply was parsed: the records are taken, not copied.
+        Json::Value taken;
+        taken.swap(*read->modules);
+        ApplyLoaded(++m_readSerial, std::move(taken));
+        return;
+    }
     ApplyEnumReply(success, data);
+}
+
+QSharedPointer<BorvWebApiCallback> IOModuleListWidget::MakeEnumCallback()
+{
+    return QSharedPointer<BorvWebApiCallback>(
+        new IOModuleListWidgetFile::EnumCallback(this, &IOModuleListWidget::LoadIOModuleListCallback));
 }
 
 void IOModuleListWidget::ApplyEnumReply(bool success, const Json::Value &data)
@@ -825,10 +870,16 @@ void IOModuleListWidget::SlotEdit()
         ShowMessage(BorvMsgWidget::ShowMsgBox(this, text, ICON_TYPE_NONE, MSG_BTNS_OK));
         return;
     }
-    auto *window = new IOModuleStandInWindow(this, StrTable::LoadStr(StrTable::vtry_common_common_edit));
-    connect(window, &IOModuleStandInWindow::SigFinished, this, [this] { SlotRefreshPage(); });
-    m_lastStandIn = window;
-    OpenModalWin(this, window);
+    const QModelIndex row = index.model() == m_proxy ? m_proxy->mapToSource(index.sibling(index.row(), 0)) : index;
+    auto *editor = new IOModuleEditor(QPersistentModelIndex(row), m_globalInfo);
+    connect(editor, &IOModuleEditor::SigFinished, this, [this] { SlotRefreshPage(true); });
+    m_lastEditor = editor;
+    OpenModalWin(this, editor);
+}
+
+IOModuleEditor *IOModuleListWidget::GetLastEditor() const
+{
+    return m_lastEditor.data();
 }
 
 void IOModuleListWidget::SlotSetEnable()

@@ -38,7 +38,8 @@ normal states and keep boxes ("DIOdata") into the record, records the call (with
 password, with "blRestart" and whether the password came encrypted) and pushes "iomodUpdate"; a
 name that another module of the same server has is 400, an unknown id 117. "EnumPort" answers
 the module's ports as records {"name", "io_type", "normal_state", "current_state",
-"keep_setting", "trigger_state"} ("Pass" encrypted when sent). "PollingDI" is held until an
+"keep_setting", "trigger_state"} ("Pass" encrypted when sent); "Id" 0 names the device by its
+"IP" (a device the server does not list answers two inputs and two outputs). "PollingDI" is held until an
 input's state differs from the "trigger" the client sent for it, or "timeOut" ms (at most 10 s)
 run out, and answers {"list": [{"idx", "trigger"}]} of the inputs. "PollingDO" answers
 {"current_state"}: the output's circuit, grounded when its normal state is open and it is
@@ -429,7 +430,17 @@ async def save(ctx):
 
 def _enum_port(state, crv_id, params):
     module_id = _int(params.get("Id"))
-    record = _on_server(state, crv_id, module_id) if module_id is not None else None
+    record = _on_server(state, crv_id, module_id) if module_id else None
+    if module_id == 0:
+        # A device asked by its address (a new module, or one whose vendor or model changed).
+        for module in modules(state):
+            if module.get("owner_crv_id", 0) == crv_id and module.get("hostname") == params.get("IP"):
+                record, _ = _find(state, module.get("id"))
+                break
+        if record is None:
+            return {"success": True, "data": [
+                {"name": "", "io_type": io_type, "normal_state": 0, "current_state": 0, "keep_setting": False,
+                 "trigger_state": False} for io_type in (3, 3, 1, 1)]}
     if record is None:
         return {"success": False, "error": {"code": NO_SUCH}}
     return {"success": True, "data": _port_records(state, record)}
