@@ -21,6 +21,7 @@
 #include <json/json.h>
 
 #include <string>
+#include <thread>
 
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
@@ -33,7 +34,9 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiCallback.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiInfo.h"
 #include "webapi/WebSocketUtils.h"
 #include "widget/BorvFilterTextBar.h"
 
@@ -129,12 +132,13 @@ void BM_ListLoad(benchmark::State &state)
     IOModuleListWidget &list = List();
     double longest = 0;
     for (auto _ : state) {
-        // A reply that empties the list and the full one again: every row is made anew, in steps
-        // of the event loop; each reply's own step and the longest of the rest.
+        // A reply that empties the list and the full one again: every row is made anew (and the
+        // old ones removed) in steps of the event loop; each reply's own step and the longest of
+        // the rest.
         double start = ThreadCpuMs();
         list.ApplyEnumReply(true, Json::Value(Json::objectValue));
-        Steps([&list] { return !list.IsFillingRows(); }, &longest);
         longest = std::max(longest, ThreadCpuMs() - start);
+        Steps([&list] { return !list.IsFillingRows(); }, &longest);
         start = ThreadCpuMs();
         list.ApplyEnumReply(true, Reply());
         longest = std::max(longest, ThreadCpuMs() - start);
@@ -143,6 +147,42 @@ void BM_ListLoad(benchmark::State &state)
     state.counters["step_ms"] = longest;
 }
 BENCHMARK(BM_ListLoad)->Unit(benchmark::kMillisecond);
+
+// The same through the list's own "Enum" callback, as the web API delivers a reply: read on the
+// parse thread (here a thread of the benchmark's, not timed), then handed to the GUI thread.
+void BM_ListLoadDelivered(benchmark::State &state)
+{
+    IOModuleListWidget &list = List();
+    double longest = 0;
+    const QSharedPointer<BorvWebApiCallback> callback = list.MakeEnumCallback();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QSharedPointer<WebApiInfo> info(new WebApiInfo(QStringLiteral("BORV.Vantory.IOModule"),
+                                                       QStringLiteral("Enum"), 1, 0, Json::Value(), {}, callback, {},
+                                                       nullptr, BorvWebApi::REDIRECT_NONE));
+        info->SetReplyJson(QSharedPointer<Json::Value>(new Json::Value(Reply())));
+        std::thread parser([&] { callback->Prepare(*info); });
+        parser.join();
+        QSharedPointer<WebApiInfo> empty(new WebApiInfo(QStringLiteral("BORV.Vantory.IOModule"),
+                                                        QStringLiteral("Enum"), 1, 0, Json::Value(), {}, callback, {},
+                                                        nullptr, BorvWebApi::REDIRECT_NONE));
+        empty->SetReplyJson(QSharedPointer<Json::Value>(new Json::Value(Json::objectValue)));
+        callback->Prepare(*empty);
+        state.ResumeTiming();
+        double start = ThreadCpuMs();
+        callback->SlotCallback(empty);
+        empty.reset();
+        longest = std::max(longest, ThreadCpuMs() - start);
+        Steps([&list] { return !list.IsFillingRows(); }, &longest);
+        start = ThreadCpuMs();
+        callback->SlotCallback(info);
+        info.reset();
+        longest = std::max(longest, ThreadCpuMs() - start);
+        Steps([&list] { return !list.IsFillingRows() && list.GetShownRowCount() == kModules; }, &longest);
+    }
+    state.counters["step_ms"] = longest;
+}
+BENCHMARK(BM_ListLoadDelivered)->Unit(benchmark::kMillisecond);
 
 void BM_ListFilter(benchmark::State &state)
 {

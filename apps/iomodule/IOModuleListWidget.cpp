@@ -75,8 +75,13 @@ bool CompareBrand(std::string a, std::string b)
 class EnumRead : public WebApiPrepared
 {
 public:
-    explicit EnumRead(Json::Value read) : modules(std::make_shared<Json::Value>(std::move(read))) {}
+    explicit EnumRead(Json::Value read)
+        : modules(std::make_shared<Json::Value>(std::move(read))),
+          keys(std::make_shared<QVector<IOModuleRules::Keys>>(IOModuleRules::KeysOfAll(*modules)))
+    {
+    }
     std::shared_ptr<Json::Value> modules;
+    std::shared_ptr<QVector<IOModuleRules::Keys>> keys;
 };
 
 // The "Enum" callback: the reply is read where it was parsed, and its raw records are freed
@@ -245,6 +250,7 @@ void IOModuleListWidget::InitCategory()
     m_category->SetCountMethod(QStringLiteral("CountByCategory"));
     connect(m_category, &BorvCategory::SigBeforeLoad, this, &IOModuleListWidget::SigMask);
     connect(m_category, &BorvCategory::SigLoad, this, &IOModuleListWidget::SigUnmask);
+    connect(m_category, &BorvCategory::SigCountsApplied, this, [this] { m_countsShown = true; });
     connect(this, &IOModuleListWidget::SigLocalDataCategoryReady, m_category,
             &BorvCategory::SlotLocalDataCategoryReady);
     connect(this, &IOModuleListWidget::SigLocalDataRecordReady, m_category, &BorvCategory::SlotLocalDataRecordReady);
@@ -259,6 +265,10 @@ void IOModuleListWidget::InitList()
     m_fillTimer->setSingleShot(true);
     m_fillTimer->setInterval(0);
     connect(m_fillTimer, &QTimer::timeout, this, &IOModuleListWidget::SlotFillStep);
+    m_freeTimer = new QTimer(this);
+    m_freeTimer->setSingleShot(true);
+    m_freeTimer->setInterval(0);
+    connect(m_freeTimer, &QTimer::timeout, this, &IOModuleListWidget::SlotFreeStep);
     m_proxy = new IOModuleEntryProxy(this);
     m_proxy->setSourceModel(m_model);
     m_proxy->setSortRole(m_sortRole);
@@ -369,6 +379,7 @@ BorvCategoryDelegate::CompareFn IOModuleListWidget::GetCompareFunc()
 
 void IOModuleListWidget::LoadLocalDataCategory(const Json::Value &)
 {
+    m_frameLoading = true;
     if (m_enumReqId > 0) {
         AbortReq(m_enumReqId);
     }
@@ -391,7 +402,9 @@ void IOModuleListWidget::LoadIOModuleListCallback(bool success, const Json::Valu
         // Read where the reply was parsed: the records are taken, not copied.
         Json::Value taken;
         taken.swap(*read->modules);
-        ApplyLoaded(++m_readSerial, std::move(taken));
+        QVector<IOModuleRules::Keys> keys;
+        keys.swap(*read->keys);
+        ApplyLoaded(++m_readSerial, std::move(taken), std::move(keys));
         return;
     }
     ApplyEnumReply(success, data);
@@ -428,7 +441,7 @@ void IOModuleListWidget::ApplyEnumReply(bool success, const Json::Value &data)
     QPointer<IOModuleListWidget> self(this);
     ++m_readsRunning;
     IOModuleListWidgetFile::Reader()->start([=] {
-        auto loaded = std::make_shared<Json::Value>(IOModuleReader::ReadEnumReply(*reply));
+        auto read = std::make_shared<IOModuleListWidgetFile::EnumRead>(IOModuleReader::ReadEnumReply(*reply));
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [=] {
@@ -437,14 +450,16 @@ void IOModuleListWidget::ApplyEnumReply(bool success, const Json::Value &data)
                 }
                 --self->m_readsRunning;
                 Json::Value taken;
-                taken.swap(*loaded);
-                self->ApplyLoaded(serial, std::move(taken));
+                taken.swap(*read->modules);
+                QVector<IOModuleRules::Keys> keys;
+                keys.swap(*read->keys);
+                self->ApplyLoaded(serial, std::move(taken), std::move(keys));
             },
             Qt::QueuedConnection);
     });
 }
 
-void IOModuleListWidget::ApplyLoaded(int serial, Json::Value loaded)
+void IOModuleListWidget::ApplyLoaded(int serial, Json::Value loaded, QVector<IOModuleRules::Keys> keys)
 {
     if (serial != m_readSerial) {
         return;  // a later reply is being read
@@ -462,13 +477,29 @@ void IOModuleListWidget::ApplyLoaded(int serial, Json::Value loaded)
     }
     m_all.swap(loaded);
     if (loaded.size() > Json::ArrayIndex(kFillStepRows)) {
-        // The records before go on the worker: taking 2,000 of them apart is a turn's work.
-        auto *gone = new Json::Value;
-        gone->swap(loaded);
-        IOModuleListWidgetFile::Reader()->start([gone] { delete gone; });
+        // Taking 2,000 records apart is a turn's work: they go kFillStepRows a turn.
+        m_goneRecords.emplace_back();
+        m_goneRecords.back().swap(loaded);
+        m_freeTimer->start();
     }
     m_recordRev.swap(revisions);
-    Reindex();
+    if (keys.size() == int(m_all.size())) {
+        // Made with the read: only the positions are noted here.
+        m_keys.swap(keys);
+        if (keys.size() > kFillStepRows) {
+            // The keys before go with the records before, in steps.
+            m_goneKeys.append(QVector<IOModuleRules::Keys>());
+            m_goneKeys.last().swap(keys);
+            m_freeTimer->start();
+        }
+        m_index.clear();
+        m_index.reserve(m_keys.size());
+        for (int at = 0; at < m_keys.size(); ++at) {
+            m_index.insert(m_keys.at(at).id, Json::ArrayIndex(at));
+        }
+    } else {
+        Reindex();
+    }
     if (VTRY_LOG_ENABLED(LOG_CATEG_IOMODULE, LOG_LEVEL_DEBUG)) {
         VTRY_LOG(LOG_CATEG_IOMODULE, LOG_LEVEL_DEBUG, "I/O modules loaded: %u", m_all.size());
     }
@@ -489,7 +520,24 @@ void IOModuleListWidget::Reindex()
 
 void IOModuleListWidget::SlotUpdateFilter()
 {
-    m_filteredIdx = IOModuleRules::FilterIndexes(m_all, m_filterBar->text(), &IOModuleRules::ServerName);
+    m_filteredIdx = IOModuleRules::FilterKeys(m_keys, m_filterBar->text(), &IOModuleRules::ServerName);
+    emit SigRecounted();
+    if (m_countsShown && !m_frameLoading && m_categKey == m_category->GetCurrentCateg()) {
+        // The tree stands: its counts change in place and the chosen entry's rows are set here,
+        // without a new tree or a round of the entry's records through the store.
+        if (m_category->UpdateCateg(IOModuleRules::CountKeys(m_keys, m_filteredIdx), 0)) {
+            return;  // the chosen entry went: the frame chose another and loads its rows
+        }
+        const std::string entry = JsonIn(m_category->GetCurrentEntry(), "entry", "-1");
+        QSet<int> shown;
+        for (int at : IOModuleRules::EntryOfKeys(m_keys, m_filteredIdx, m_categKey.toStdString(), entry)) {
+            shown.insert(m_keys.at(at).id);
+        }
+        UpdateModel(shown);
+        return;
+    }
+    // The frame's load (or the first count) ends with these counts.
+    m_frameLoading = false;
     m_category->SetPreSelectedEntryId(QString::fromStdString(JsonIn(m_category->GetCurrentEntry(), "entry", "-1")));
     emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(IOModuleRules::CountKeys(m_keys, m_filteredIdx))),
                                    JsonValuePtr(new Json::Value(Json::objectValue)));
@@ -604,15 +652,41 @@ void IOModuleListWidget::SlotFillStep()
     FinishRows();
 }
 
+void IOModuleListWidget::SlotFreeStep()
+{
+    // Freed where they were made (another thread's frees contend with this one's allocations).
+    if (!m_goneRecords.empty()) {
+        Json::Value &records = m_goneRecords.back();
+        const Json::ArrayIndex size = records.isArray() ? records.size() : 0;
+        if (size > Json::ArrayIndex(kFillStepRows)) {
+            records.resize(size - Json::ArrayIndex(kFillStepRows));
+        } else {
+            m_goneRecords.pop_back();
+        }
+    } else if (!m_goneKeys.isEmpty()) {
+        QVector<IOModuleRules::Keys> &keys = m_goneKeys.last();
+        if (keys.size() > kFillStepRows) {
+            keys.resize(keys.size() - kFillStepRows);
+        } else {
+            m_goneKeys.removeLast();
+        }
+    }
+    if (!m_goneRecords.empty() || !m_goneKeys.isEmpty()) {
+        m_freeTimer->start();
+    }
+}
+
 void IOModuleListWidget::FinishRows()
 {
-    m_filling = false;
     m_fillQueue.clear();
     m_fillNext = 0;
-    // Gone modules: their rows removed from the last, a run of neighbours at once.
-    for (int row = m_model->rowCount() - 1; row >= 0;) {
+    // Gone modules: their rows removed from the last, a run of neighbours at once, at most
+    // kFillStepRows a turn.
+    int removed = 0;
+    for (int row = m_model->rowCount() - 1; row >= 0 && removed < kFillStepRows;) {
         int first = row;
-        while (first >= 0 && !m_index.contains(m_model->item(first)->data(IOMOD_ROLE_ID).toInt())) {
+        while (first >= 0 && row - first < kFillStepRows - removed &&
+               !m_index.contains(m_model->item(first)->data(IOMOD_ROLE_ID).toInt())) {
             const int id = m_model->item(first)->data(IOMOD_ROLE_ID).toInt();
             m_rowRev.remove(id);
             if (m_itemOfId.value(id) == m_model->item(first)) {
@@ -622,9 +696,15 @@ void IOModuleListWidget::FinishRows()
         }
         if (first < row) {
             m_model->removeRows(first + 1, row - first);
+            removed += row - first;
         }
         row = first - 1;
     }
+    if (removed >= kFillStepRows) {
+        m_fillTimer->start();
+        return;
+    }
+    m_filling = false;
     UpdateEmptyStyle();
     SlotUpdateFilter();
 }

@@ -45,6 +45,8 @@
 
 #include <json/json.h>
 
+#include <vector>
+
 #include "apps/iomodule/IOModuleDefs.h"
 #include "apps/iomodule/IOModuleRules.h"
 #include "core/JsonValuePtr.h"
@@ -157,6 +159,9 @@ signals:
     void SigUnmask();
     void SigLocalDataCategoryReady(JsonValuePtr pJsonData, JsonValuePtr pJsonParam);
     void SigLocalDataRecordReady(JsonValuePtr pJsonData, JsonValuePtr pJsonParam);
+    // The list was counted again (a load, a filter text, a push that moved a module in or out
+    // of the filter's set).
+    void SigRecounted();
 
 public slots:
     void SlotRefreshPage(bool blSilent = false);
@@ -200,8 +205,11 @@ private:
     // modules appended in ascending id, kFillStepRows per turn (the first now); after the last,
     // rows of gone modules removed and the list recounted.
     void PlanRows();
-    void ApplyLoaded(int serial, Json::Value loaded);
+    // keys: those of loaded when made with the read (else made here).
+    void ApplyLoaded(int serial, Json::Value loaded, QVector<IOModuleRules::Keys> keys = {});
     void SlotFillStep();
+    // Frees the records and keys a load replaced, kFillStepRows a turn.
+    void SlotFreeStep();
     void FinishRows();
     // A push that changed kept modules only: their rows written, and the counts and shown rows
     // set for them when one left its entry or the filter's set.
@@ -270,10 +278,17 @@ private:
     int m_readsRunning = 0;
     int m_fillRound = 0;
     QTimer *m_fillTimer = nullptr;
+    QTimer *m_freeTimer = nullptr;
+    std::vector<Json::Value> m_goneRecords;
+    QVector<QVector<IOModuleRules::Keys>> m_goneKeys;
     quint64 m_revCounter = 0;
     SORT_BY_TYPE m_sortRole = SORT_BY_ADD_ORDER;
     SORT_ORDER m_sortOrder = SORT_ASC;
     QString m_categKey = QString::fromLatin1(IOModuleRules::kStatusCateg);
+    // The frame's tree stands with counts: a recount changes them in place.
+    bool m_countsShown = false;
+    // A load of the frame waits for the counts.
+    bool m_frameLoading = false;
     bool m_pendingSelect = false;
     QString m_pendingName;
     bool m_shown = false;

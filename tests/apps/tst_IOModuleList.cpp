@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include <QItemSelectionModel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 
@@ -42,6 +43,8 @@
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvMenuButton.h"
 #include "widget/category/BorvCategory.h"
+#include "widget/category/BorvCategoryTreeWidget.h"
+#include "widget/category/BorvCategoryUtils.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 
 namespace {
@@ -167,6 +170,8 @@ private slots:
     void emptyHint_data();
     void emptyHint();
     void replyReadWhereParsed();
+    void filterCountsInPlace_data();
+    void filterCountsInPlace();
 
     void editorParams();
     void editorDefaultPort_data();
@@ -322,7 +327,11 @@ void tst_IOModuleList::filter()
 {
     QFETCH(QString, text);
     QFETCH(QList<int>, ids);
-    QCOMPARE(Ids(IOModuleRules::FilterModules(IOModuleReader::ReadModules(Parse(kModules)), text, &ServerNames)), ids);
+    const Json::Value modules = IOModuleReader::ReadModules(Parse(kModules));
+    QCOMPARE(Ids(IOModuleRules::FilterModules(modules, text, &ServerNames)), ids);
+    // The list filters over the keys it keeps per module: the same positions.
+    QCOMPARE(IOModuleRules::FilterKeys(IOModuleRules::KeysOfAll(modules), text, &ServerNames),
+             IOModuleRules::FilterIndexes(modules, text, &ServerNames));
 }
 
 void tst_IOModuleList::recordsOfEntry_data()
@@ -781,7 +790,7 @@ void tst_IOModuleList::pushWritesItsRowsOnly()
     const int row = list.IndexOfId(id).row();
     QSignalSpy changed(list.GetModel(), &QAbstractItemModel::dataChanged);
     int counted = 0;
-    connect(&list, &IOModuleListWidget::SigLocalDataCategoryReady, this, [&counted] { ++counted; });
+    connect(&list, &IOModuleListWidget::SigRecounted, this, [&counted] { ++counted; });
 
     list.SlotUpdateWebSocketData(
         WS_CMD_IOMOD_UPDATE,
@@ -832,6 +841,55 @@ void tst_IOModuleList::replyReadWhereParsed()
     QCOMPARE(list.GetSelectedIds(), QList<int>{4});
     QCOMPARE(list.IndexOfId(1).data(IOMOD_ROLE_NAME).toString(), QString());
     QCOMPARE(list.IndexOfId(modules).data(IOMOD_ROLE_NAME).toString(), QStringLiteral("Module %1").arg(modules));
+}
+
+// A filter text over a standing tree changes its counts in place and sets the chosen entry's rows
+// at once: no new tree, no round of the entry's records through the frame's store.
+void tst_IOModuleList::filterCountsInPlace_data()
+{
+    QTest::addColumn<bool>("byBrand");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QList<int>>("shown");
+    QTest::addColumn<bool>("treeKept");
+    QTest::newRow("all, by status") << false << "-1" << "acme" << QList<int>{4, 5} << true;
+    QTest::newRow("one status") << false << "1" << "lobby" << QList<int>{1} << true;
+    QTest::newRow("nothing matches") << false << "-1" << "no such module" << QList<int>{} << true;
+}
+
+void tst_IOModuleList::filterCountsInPlace()
+{
+    QFETCH(bool, byBrand);
+    QFETCH(QString, entry);
+    QFETCH(QString, filter);
+    QFETCH(QList<int>, shown);
+    QFETCH(bool, treeKept);
+    IOModuleListWidget list(nullptr);
+    list.resize(900, 600);
+    list.ApplyEnumReply(true, Parse(QStringLiteral(R"({"modules": %1})").arg(QLatin1String(kModules))));
+    QTRY_COMPARE(list.GetShownRowCount(), 5);
+    if (byBrand) {
+        list.SlotViewBrand();
+        QTRY_VERIFY(!list.GetCategory()->IsLoading() && !list.IsFillingRows());
+    }
+    const std::string categ = byBrand ? IOModuleRules::kBrandCateg : IOModuleRules::kStatusCateg;
+    list.GetCategory()->ManualSelectEntry(GetEntryId(categ, entry.toStdString(), entry.toStdString()));
+    QTRY_VERIFY(!list.GetCategory()->IsLoading());
+    QCOMPARE(QString::fromStdString(JsonIn(list.GetCategory()->GetCurrentEntry(), "entry", "")), entry);
+    QPointer<BorvCategoryTreeWidget> tree = list.GetCategory()->GetTreeWidget();
+    int rounds = 0;
+    connect(&list, &IOModuleListWidget::SigLocalDataCategoryReady, this, [&rounds] { ++rounds; });
+
+    list.GetFilterBar()->setText(filter);
+    // Set within the keystroke's own step.
+    QCOMPARE(ShownIds(list), shown);
+    QCOMPARE(rounds, 0);
+    QCOMPARE(tree.data() == list.GetCategory()->GetTreeWidget(), treeKept);
+    QCOMPARE(list.GetCategory()->GetCurrentEntryCount(), shown.size());
+    // And back.
+    list.GetFilterBar()->setText(QString());
+    QTRY_VERIFY(!list.GetCategory()->IsLoading());
+    QCOMPARE(list.GetCategory()->GetCurrentEntryCount(), list.GetShownRowCount());
 }
 
 void tst_IOModuleList::emptyHint_data()
