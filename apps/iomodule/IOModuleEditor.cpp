@@ -168,6 +168,11 @@ void IOModuleEditor::SlotUpdateStatus(bool blSuccess)
 
 void IOModuleEditor::SlotSave()
 {
+    if (m_ports->IsBuilding()) {
+        // The port rows are still going in: what they hold is not all there yet.
+        SlotShowWarning(BorvStatusWidget::StatusText(STATUS_LOADING), BorvStatusWidget::kStatusShowMs);
+        return;
+    }
     IOModuleEditorRules::Dirty dirty;
     dirty.device = m_device->IsDirty();
     dirty.port = m_ports->IsDirty();

@@ -23,6 +23,8 @@ namespace IOModulePortSettingFile {
 const char *const kApi = "BORV.Vantory.IOModule";
 // At most this many ports are made rows (a module has up to 64).
 constexpr Json::ArrayIndex kMaxPorts = 256;
+// The time one turn of the event loop builds rows for.
+constexpr qint64 kBuildTurnMs = 8;
 
 qint64 Monotonic()
 {
@@ -48,6 +50,10 @@ IOModulePortSetting::IOModulePortSetting(QWidget *parent, IOModuleGlobalInfo *in
     m_pollTimer = new QTimer(this);
     m_pollTimer->setSingleShot(true);
     connect(m_pollTimer, &QTimer::timeout, this, &IOModulePortSetting::SlotPollingDI);
+    m_buildTimer = new QTimer(this);
+    m_buildTimer->setSingleShot(true);
+    m_buildTimer->setInterval(0);
+    connect(m_buildTimer, &QTimer::timeout, this, &IOModulePortSetting::SlotBuildRows);
     if (info) {
         connect(info, &IOModuleGlobalInfo::SigCapRefreshed, this, &IOModulePortSetting::SlotCapRefreshed,
                 Qt::QueuedConnection);
@@ -140,12 +146,17 @@ void IOModulePortSetting::ResetWaitFlags()
 
 void IOModulePortSetting::ClearIOListUi()
 {
+    m_building = false;
     m_rows.clear();
     ClearRevertable();
     if (m_container) {
-        m_container->deleteLater();
+        // Taken apart over turns, a few rows a turn (64 rows at once are many frames' work).
         takeWidget();
+        m_container->hide();
+        m_container->setParent(this);
+        m_oldContainers.append(m_container);
         m_container = nullptr;
+        m_buildTimer->start();
     }
     m_builtPorts = Json::Value();
     m_builtCap = Json::Value();
@@ -169,19 +180,46 @@ void IOModulePortSetting::UpdateIOListUi()
     auto *column = new QVBoxLayout(m_container);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    const Json::ArrayIndex count =
-        m_ports.isArray() ? std::min(m_ports.size(), IOModulePortSettingFile::kMaxPorts) : 0;
-    for (Json::ArrayIndex i = 0; i < count; ++i) {
+    column->addStretch(1);
+    setWidget(m_container);
+    m_buildNext = 0;
+    m_building = true;
+    SlotBuildRows();
+}
+
+void IOModulePortSetting::SlotBuildRows()
+{
+    QElapsedTimer turn;
+    turn.start();
+    while (!m_oldContainers.isEmpty() && turn.elapsed() < IOModulePortSettingFile::kBuildTurnMs) {
+        QWidget *old = m_oldContainers.first();
+        const QList<BorvFieldSet *> sets = old->findChildren<BorvFieldSet *>(QString(), Qt::FindDirectChildrenOnly);
+        if (sets.isEmpty()) {
+            delete m_oldContainers.takeFirst();
+        } else {
+            delete sets.last();
+        }
+    }
+    if (!m_building || !m_container) {
+        if (!m_oldContainers.isEmpty()) {
+            m_buildTimer->start();
+        }
+        return;
+    }
+    const int count = m_ports.isArray() ? int(std::min(m_ports.size(), IOModulePortSettingFile::kMaxPorts)) : 0;
+    auto *column = static_cast<QVBoxLayout *>(m_container->layout());
+    // Rows go in while the turn has time left (a 64-port module takes many turns), one at least.
+    while (m_buildNext < count && (turn.elapsed() < IOModulePortSettingFile::kBuildTurnMs || turn.elapsed() == 0)) {
+        const int i = m_buildNext++;
         auto *set = new BorvFieldSet(m_container);
         set->SetAnimationEnabled(false);
-        auto *row = new IOModulePortPanel(set->GetBodyWidget(), this, int(i), m_ports[i]);
-        set->SetTitle(StrTable::LoadStr(StrTable::camera_camera_attr_port) + QLatin1Char(' ') +
-                      QString::number(i + 1));
+        auto *row = new IOModulePortPanel(set->GetBodyWidget(), this, i, m_ports[Json::ArrayIndex(i)]);
+        set->SetTitle(StrTable::LoadStr(StrTable::camera_camera_attr_port) + QLatin1Char(' ') + QString::number(i + 1));
         InitFldset(set, row, false);
         if (i > 0) {
             set->SetCollapse(true, false);
         }
-        column->addWidget(set);
+        column->insertWidget(column->count() - 1, set);
         AddRevertable(row);
         m_rows.append(row);
         connect(set, &BorvPanel::SigSizeChanged, m_container, &QWidget::adjustSize);
@@ -190,8 +228,14 @@ void IOModulePortSetting::UpdateIOListUi()
         connect(row, &IOModulePortPanel::SigSavePortSettingFinished, this,
                 &IOModulePortSetting::SigSavePortSettingFinished);
     }
-    column->addStretch(1);
-    setWidget(m_container);
+    if (m_buildNext < count || !m_oldContainers.isEmpty()) {
+        m_buildTimer->start();
+        if (m_buildNext < count) {
+            return;
+        }
+    }
+    m_building = false;
+    emit SigRowsBuilt();
     if (m_moduleId != 0 && !m_pollLoop) {
         m_pollLoop = true;
         SlotPollingDI();

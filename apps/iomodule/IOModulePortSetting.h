@@ -4,7 +4,8 @@
 // module, the module named by its id there; the rows are built when both the ports and a
 // capability answer (IOModuleGlobalInfo::SigCapRefreshed) have come, and built again only when
 // the port array or the capability record changed (a refresh of the same record keeps unsaved
-// edits). A failed "EnumPort" shows the server's error and no rows; SigLoadPortSettingFinished
+// edits), as many a turn of the event loop as fit in a few milliseconds (SigRowsBuilt after the
+// last; a 64-port module takes many turns). A failed "EnumPort" shows the server's error and no rows; SigLoadPortSettingFinished
 // follows every answer. IsLegal stops at the first invalid row; MakePortData gives the save's
 // "DIOdata". For an existing module the inputs are polled ("PollingDI" holding the states the
 // rows show): one loop per page, the next poll starting at least IOModuleEditorRules::
@@ -52,6 +53,8 @@ public:
     const QList<IOModulePortPanel *> &GetRows() const { return m_rows; }
     int GetBuildCount() const { return m_builds; }
     bool IsPolling() const { return m_pollReqId != 0; }
+    // Whether rows are still going in (a large module's take several turns).
+    bool IsBuilding() const { return m_building; }
 
     void EnumPortCallBack(bool success, const Json::Value &data, const Json::Value &params,
                           QSharedPointer<Destructible> owner);
@@ -62,10 +65,13 @@ signals:
     void SigLoadPortSettingFinished();
     void SigSavePortSettingStarted();
     void SigSavePortSettingFinished(bool blSuccess);
+    // Every row of a build is in.
+    void SigRowsBuilt();
 
 public slots:
     void SlotPollingDI();
     void SlotCapRefreshed(bool blSuccess);
+    void SlotBuildRows();
 
 private:
     void SendEnumPort(const Json::Value &params);
@@ -89,5 +95,9 @@ private:
     bool m_pollLoop = false;
     qint64 m_lastPollStart = 0;
     QTimer *m_pollTimer = nullptr;
+    QTimer *m_buildTimer = nullptr;
+    int m_buildNext = 0;
+    bool m_building = false;
+    QList<QWidget *> m_oldContainers;
     std::function<qint64()> m_clock;
 };
