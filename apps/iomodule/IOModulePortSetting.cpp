@@ -47,6 +47,13 @@ IOModulePortSetting::IOModulePortSetting(QWidget *parent, IOModuleGlobalInfo *in
         m_moduleId = idOnRecServer;
     }
     setWidgetResizable(true);
+    // One holder for the page's life: a build's rows come and go inside it, never reparented
+    // (taking a 64-row tree out of the scroll area cost many frames).
+    m_holder = new QWidget;
+    auto *holderColumn = new QVBoxLayout(m_holder);
+    holderColumn->setContentsMargins(0, 0, 0, 0);
+    holderColumn->setSpacing(0);
+    setWidget(m_holder);
     m_pollTimer = new QTimer(this);
     m_pollTimer->setSingleShot(true);
     connect(m_pollTimer, &QTimer::timeout, this, &IOModulePortSetting::SlotPollingDI);
@@ -151,9 +158,8 @@ void IOModulePortSetting::ClearIOListUi()
     ClearRevertable();
     if (m_container) {
         // Taken apart over turns, a few rows a turn (64 rows at once are many frames' work).
-        takeWidget();
+        m_holder->layout()->removeWidget(m_container);
         m_container->hide();
-        m_container->setParent(this);
         m_oldContainers.append(m_container);
         m_container = nullptr;
         m_buildTimer->start();
@@ -176,12 +182,12 @@ void IOModulePortSetting::UpdateIOListUi()
     m_builtPorts = m_ports;
     m_builtCap = cap;
     ++m_builds;
-    m_container = new QWidget;
+    m_container = new QWidget(m_holder);
     auto *column = new QVBoxLayout(m_container);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     column->addStretch(1);
-    setWidget(m_container);
+    m_holder->layout()->addWidget(m_container);
     m_buildNext = 0;
     m_building = true;
     SlotBuildRows();

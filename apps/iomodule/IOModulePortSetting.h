@@ -87,6 +87,7 @@ private:
     Json::Value m_builtCap;
     bool m_portReady = false;
     bool m_capReady = false;
+    QWidget *m_holder = nullptr;
     QWidget *m_container = nullptr;
     QList<IOModulePortPanel *> m_rows;
     int m_builds = 0;
