@@ -7,7 +7,8 @@
 // pages loaded from its row and the server (ports, time server), an edit saved in one "Save"
 // (password encrypted, the restart flag) and pushed back into the list, inputs changing while it
 // is open, a model change tested before the save (passing and failing), invalid and taken names
-// refused on their own tab and named, and Close asking while something is unsaved.
+// refused on their own tab and named, Close asking while something is unsaved, and an output
+// switched at once from its row.
 #include <QPointer>
 #include <QSettings>
 #include <QStandardItemModel>
@@ -70,6 +71,7 @@ private slots:
     void editorSavesAnEdit();
     void editorTestsAModelChange();
     void editorRefusesAndAsks();
+    void editorSwitchesAnOutput();
 
 private:
     IOModuleEditor *OpenEditor(int id);
@@ -444,6 +446,38 @@ void tst_IOModuleListSim::editorRefusesAndAsks()
     QTRY_VERIFY_WITH_TIMEOUT(OpenBox(), kWaitMs);
     OpenBox()->GetButton(MSG_BTN_YES)->click();
     QTRY_VERIFY_WITH_TIMEOUT(!editor, kWaitMs);
+}
+
+void tst_IOModuleListSim::editorSwitchesAnOutput()
+{
+    // Yard IO (23) enabled first: a disabled module's output sends nothing.
+    Close();
+    QVERIFY(m_sim.Reset());
+    IOModuleListWidget *list = SignInAndOpen();
+    QVERIFY(list);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetShownRowCount(), 11, kWaitMs);
+    QVERIFY(list->SelectModule(23));
+    list->GetEnableEntry()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Status(23), 1, kWaitMs);
+    QVERIFY(list->SelectModule(23));
+    list->GetEditButton()->click();
+    QPointer<IOModuleEditor> editor = list->GetLastEditor();
+    QVERIFY(editor);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsWaiting() && !editor->IsMasking(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetPortPage()->GetRows().size(), 2, kWaitMs);
+    IOModulePortPanel *lamp = editor->GetPortPage()->GetRows().at(1);
+    QCOMPARE(lamp->GetName(), QStringLiteral("Lamp"));
+    QVERIFY(lamp->IsBtnTrig());
+    QVERIFY(!lamp->GetTriggerButton()->isHidden());
+    // Switched off at once: "PortSetting", then the circuit from "PollingDO".
+    lamp->GetTriggerButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!SimState()["outputs"]["23/1"].asBool(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(lamp->GetStateText(), QStringLiteral("Open circuit"), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(lamp->GetTriggerButton()->isEnabled(), kWaitMs);
+    QCOMPARE(StatusText(editor), QStringLiteral("Setting applied."));
+    // Applied alone: nothing for Save to send.
+    QVERIFY(!editor->IsDirty());
+    editor->close();
 }
 
 QTEST_MAIN(tst_IOModuleListSim)

@@ -222,3 +222,14 @@ class IOModuleTest(AioHTTPTestCase):
                                                  timeOut=10000), 2)
         self.assertTrue(reply["success"])
         self.assertEqual(len((await self.state())["polls"]), 4)
+
+    async def test_an_output_switched(self):
+        # Module 23's "Lamp" (port 1) is an output on the host: PortSetting switches its record.
+        reply = await self.call("PortSetting", id=23, DIOdata=[{"idx": 1, "name": "Lamp", "type": 1, "keep": False,
+                                                               "trigger_state": False}])
+        self.assertTrue(reply["success"], reply)
+        self.assertFalse((await self.state())["outputs"]["23/1"])
+        self.assertEqual((await self.call("PollingDO", Id=23, idx=1, normal=0, trigger=False))["data"]["current_state"],
+                         0)
+        # An input is no output.
+        self.assertFalse((await self.call("PortSetting", id=23, DIOdata=[{"idx": 0, "trigger_state": True}]))["success"])

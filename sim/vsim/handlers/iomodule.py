@@ -521,6 +521,29 @@ async def polling_do(ctx):
     return _polling_do(ctx.state, 0, ctx.params)
 
 
+def switch_outputs(state, module_id, data):
+    """"PortSetting" of a host module of this list (handlers/digital_output.py asks): the outputs'
+    "trigger_state" set; [(idx, on)], or None when the module or an entry is not one of its
+    outputs."""
+    record = _on_server(state, 0, module_id) if _int(module_id) else None
+    if record is None or not isinstance(data, list) or not data:
+        return None
+    ports = _ports(state, record)
+    changes = []
+    for entry in data:
+        at = _int(entry.get("idx")) if isinstance(entry, dict) else None
+        on = entry.get("trigger_state") if isinstance(entry, dict) else None
+        if at is None or not 0 <= at < len(ports) or not isinstance(on, bool) or \
+                not isinstance(ports[at], dict) or ports[at].get("io_type") != 1:
+            return None
+        changes.append((at, on))
+    stored = record.get("io_list") if isinstance(record.get("io_list"), list) else ports
+    for at, on in changes:
+        if at < len(stored) and isinstance(stored[at], dict):
+            stored[at]["trigger_state"] = on
+    return changes
+
+
 def _redirected(ctx, crv_id, call):
     """The port calls of a recording server's module, through the host's redirect."""
     if not isinstance(call, dict) or call.get("api") != API:
