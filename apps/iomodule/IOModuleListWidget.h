@@ -17,8 +17,10 @@
 // writes no record. The "Enum" reply is read on the web API's parse thread (MakeEnumCallback), its
 // raw records freed there, and the list takes the records read without a copy; a reply handed in
 // (ApplyEnumReply) of more than kFillStepRows modules is read on a worker thread. The rows a
-// load writes or makes go in kFillStepRows per turn of the event loop; the view shows the
-// list as before until the last is in, then the counts and the entry's rows follow.
+// load writes or makes go in kFillStepRows per turn of the event loop, and so do the rows of gone
+// modules out and the replaced records' freeing; the view shows the list as before until the
+// last is in, then the counts and the entry's rows follow. A recount (filter text, load, push)
+// over a standing category tree sets its counts in place and the entry's rows at once.
 // An "iomodUpdate" push merges its records into the list. One that changes kept modules only
 // writes their rows and, when it moves one to another entry, sets the counts and the shown rows
 // of those modules alone; one that adds or deletes a module recounts the list. "Enable",
