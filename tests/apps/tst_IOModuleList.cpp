@@ -20,6 +20,11 @@
 #include <thread>
 
 #include "apps/iomodule/IOModuleDefs.h"
+#include "apps/iomodule/IOModuleDeviceInfo.h"
+#include "apps/iomodule/IOModuleDeviceInfoPage.h"
+#include "apps/iomodule/IOModulePortPanel.h"
+#include "apps/iomodule/IOModulePortSetting.h"
+#include "apps/iomodule/IOModulePortSettingPage.h"
 #include "apps/iomodule/IOModuleEditorRules.h"
 #include "apps/iomodule/IOModuleEntryProxy.h"
 #include "apps/iomodule/IOModuleGlobalInfo.h"
@@ -189,6 +194,7 @@ private slots:
     void editorTimeServers();
     void editorSaveSteps_data();
     void editorSaveSteps();
+    void wizardPages();
 };
 
 void tst_IOModuleList::readRecord_data()
@@ -1180,6 +1186,73 @@ void tst_IOModuleList::editorSaveSteps()
     flags.vendorOrModel = dirty.contains(QLatin1Char('m'));
     QCOMPARE(int(IOModuleEditorRules::SaveStep(legal, flags)), step);
     QCOMPARE(IOModuleEditorRules::RestartFlag(flags), restart);
+}
+
+// The add wizard's steps around the editor's pages: the device step clears its field on entry,
+// refuses invalid input, tests first and stores the device's values only after a pass (a
+// closed wizard's late answer changes nothing); the port step hands over a new module's port
+// data (the normal state always, no output trigger) and refuses an invalid row.
+void tst_IOModuleList::wizardPages()
+{
+    IOModuleGlobalInfo info(nullptr);
+    QList<QPair<QString, QVariant>> fields;
+    int validated = 0;
+    IOModuleDeviceInfoPage device(&info);
+    connect(&device, &BorvWizardPage::SigFieldChanged, this,
+            [&fields](QString name, QVariant value) { fields.append({name, value}); });
+    connect(&device, &IOModuleDeviceInfoPage::SigDataValidated, this, [&validated] { ++validated; });
+    device.InitializePage();
+    QCOMPARE(fields.size(), 1);
+    QCOMPARE(fields.last().first, QStringLiteral("DevInfo"));
+    QVERIFY(!fields.last().second.isValid());
+    QCOMPARE(device.GetContent()->GetPort(), 80);
+    QCOMPARE(device.NextId(), 2);
+    // No name, no address: refused without a test.
+    QCOMPARE(int(device.ValidatePage()), int(VALIDATE_INVALID));
+    device.GetContent()->GetNameEdit()->setText(QStringLiteral("Stair IO"));
+    device.GetContent()->GetIpEdit()->setText(QStringLiteral("10.2.0.50"));
+    device.GetContent()->GetPasswordEdit()->setText(QStringLiteral("pw"));
+    // A failed test stores nothing.
+    QCOMPARE(int(device.ValidatePage()), int(VALIDATE_PENDING));
+    device.SlotTestConnPostProc(false);
+    QCOMPARE(fields.size(), 1);
+    // A wizard closed meanwhile: the late pass changes nothing.
+    QCOMPARE(int(device.ValidatePage()), int(VALIDATE_PENDING));
+    device.AbortPendingCheck();
+    device.SlotTestConnPostProc(true);
+    QCOMPARE(fields.size(), 1);
+    QCOMPARE(validated, 0);
+    // A pass stores the values.
+    QCOMPARE(int(device.ValidatePage()), int(VALIDATE_PENDING));
+    device.SlotTestConnPostProc(true);
+    QCOMPARE(validated, 1);
+    QCOMPARE(fields.size(), 2);
+    const QVariantMap stored = fields.last().second.toMap();
+    QCOMPARE(stored.value(QStringLiteral("name")).toString(), QStringLiteral("Stair IO"));
+    QCOMPARE(stored.value(QStringLiteral("port")).type(), QVariant::Int);
+    QCOMPARE(stored.value(QStringLiteral("passWord")).toString(), QStringLiteral("pw"));
+    QCOMPARE(JsonIn(device.GetEnumPortWebapiParams(), "IP", ""), std::string("10.2.0.50"));
+
+    IOModulePortSettingPage ports(&info);
+    QVariant handed;
+    connect(&ports, &BorvWizardPage::SigFieldChanged, this, [&handed](QString name, QVariant value) {
+        if (name == QLatin1String("IOPort")) {
+            handed = value;
+        }
+    });
+    QCOMPARE(ports.NextId(), 3);
+    ports.GetContent()->EnumPortCallBack(
+        true, Parse(R"([{"name": "In", "io_type": 3}, {"name": "Out", "io_type": 1, "keep_setting": true, "trigger_state": true}])"),
+        Json::Value(), {});
+    ports.GetContent()->SlotCapRefreshed(true);
+    QTRY_VERIFY(!ports.GetContent()->IsBuilding());
+    QCOMPARE(int(ports.ValidatePage()), int(VALIDATE_PASS));
+    const QVariantList data = handed.toList();
+    QCOMPARE(data.size(), 2);
+    QVERIFY(data.at(1).toMap().contains(QStringLiteral("normal")));
+    QVERIFY(!data.at(1).toMap().contains(QStringLiteral("trigger_state")));
+    ports.GetContent()->GetRows().at(0)->GetNameEdit()->setText(QString());
+    QCOMPARE(int(ports.ValidatePage()), int(VALIDATE_INVALID));
 }
 
 QTEST_MAIN(tst_IOModuleList)
