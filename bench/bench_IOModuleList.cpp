@@ -7,11 +7,21 @@
 //    records, a fixed-string filter, a sort on the address role, one row rewritten, the counts
 //    by status and brand walked over the model);
 //  - painting 50 expanded rows (four ports each), beside a QStyledItemDelegate painting the same
-//    texts.
+//    texts;
+//  - the editor's port page building the rows of a 64-port module again, beside a bare QWidget
+//    with the same fields in group boxes (counter step_ms: the answer's own step).
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QHash>
 #include <QPainter>
 #include <QSortFilterProxyModel>
@@ -21,10 +31,13 @@
 #include <json/json.h>
 
 #include <string>
+#include <thread>
 
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
 #include "apps/iomodule/IOModuleDefs.h"
+#include "apps/iomodule/IOModuleGlobalInfo.h"
+#include "apps/iomodule/IOModulePortSetting.h"
 #include "apps/iomodule/IOModuleListDelegate.h"
 #include "apps/iomodule/IOModuleListWidget.h"
 #include "apps/iomodule/IOModuleReader.h"
@@ -33,7 +46,9 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiCallback.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiInfo.h"
 #include "webapi/WebSocketUtils.h"
 #include "widget/BorvFilterTextBar.h"
 
@@ -129,12 +144,13 @@ void BM_ListLoad(benchmark::State &state)
     IOModuleListWidget &list = List();
     double longest = 0;
     for (auto _ : state) {
-        // A reply that empties the list and the full one again: every row is made anew, in steps
-        // of the event loop; each reply's own step and the longest of the rest.
+        // A reply that empties the list and the full one again: every row is made anew (and the
+        // old ones removed) in steps of the event loop; each reply's own step and the longest of
+        // the rest.
         double start = ThreadCpuMs();
         list.ApplyEnumReply(true, Json::Value(Json::objectValue));
-        Steps([&list] { return !list.IsFillingRows(); }, &longest);
         longest = std::max(longest, ThreadCpuMs() - start);
+        Steps([&list] { return !list.IsFillingRows(); }, &longest);
         start = ThreadCpuMs();
         list.ApplyEnumReply(true, Reply());
         longest = std::max(longest, ThreadCpuMs() - start);
@@ -143,6 +159,42 @@ void BM_ListLoad(benchmark::State &state)
     state.counters["step_ms"] = longest;
 }
 BENCHMARK(BM_ListLoad)->Unit(benchmark::kMillisecond);
+
+// The same through the list's own "Enum" callback, as the web API delivers a reply: read on the
+// parse thread (here a thread of the benchmark's, not timed), then handed to the GUI thread.
+void BM_ListLoadDelivered(benchmark::State &state)
+{
+    IOModuleListWidget &list = List();
+    double longest = 0;
+    const QSharedPointer<BorvWebApiCallback> callback = list.MakeEnumCallback();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QSharedPointer<WebApiInfo> info(new WebApiInfo(QStringLiteral("BORV.Vantory.IOModule"),
+                                                       QStringLiteral("Enum"), 1, 0, Json::Value(), {}, callback, {},
+                                                       nullptr, BorvWebApi::REDIRECT_NONE));
+        info->SetReplyJson(QSharedPointer<Json::Value>(new Json::Value(Reply())));
+        std::thread parser([&] { callback->Prepare(*info); });
+        parser.join();
+        QSharedPointer<WebApiInfo> empty(new WebApiInfo(QStringLiteral("BORV.Vantory.IOModule"),
+                                                        QStringLiteral("Enum"), 1, 0, Json::Value(), {}, callback, {},
+                                                        nullptr, BorvWebApi::REDIRECT_NONE));
+        empty->SetReplyJson(QSharedPointer<Json::Value>(new Json::Value(Json::objectValue)));
+        callback->Prepare(*empty);
+        state.ResumeTiming();
+        double start = ThreadCpuMs();
+        callback->SlotCallback(empty);
+        empty.reset();
+        longest = std::max(longest, ThreadCpuMs() - start);
+        Steps([&list] { return !list.IsFillingRows(); }, &longest);
+        start = ThreadCpuMs();
+        callback->SlotCallback(info);
+        info.reset();
+        longest = std::max(longest, ThreadCpuMs() - start);
+        Steps([&list] { return !list.IsFillingRows() && list.GetShownRowCount() == kModules; }, &longest);
+    }
+    state.counters["step_ms"] = longest;
+}
+BENCHMARK(BM_ListLoadDelivered)->Unit(benchmark::kMillisecond);
 
 void BM_ListFilter(benchmark::State &state)
 {
@@ -364,6 +416,92 @@ void BM_PaintStyledReference(benchmark::State &state)
 }
 BENCHMARK(BM_PaintStyledReference)->Unit(benchmark::kMillisecond);
 
+// ---- The editor's ports: the rows of a 64-port module built again ----------------------------------
+
+constexpr int kPorts = 64;
+
+Json::Value Ports(int round)
+{
+    Json::Value ports(Json::arrayValue);
+    for (int p = 0; p < kPorts; ++p) {
+        Json::Value port(Json::objectValue);
+        port["name"] = "Port " + std::to_string(p) + "/" + std::to_string(round);
+        port["io_type"] = p % 2 == 0 ? 3 : 1;
+        port["normal_state"] = p % 3 == 0 ? 1 : 0;
+        port["current_state"] = (p + round) % 2;
+        port["keep_setting"] = p % 5 == 0;
+        port["trigger_state"] = p % 4 == 1;
+        ports.append(port);
+    }
+    return ports;
+}
+
+// The ports answer of a new module (no poll), other names each round so that every row is built;
+// its own step and the longest of the turns the rows take.
+void BM_PortRebuild(benchmark::State &state)
+{
+    IOModuleGlobalInfo info(nullptr);
+    info.QueryCapCallBack(true, Json::Value(Json::objectValue), Json::Value(), {});
+    IOModulePortSetting page(nullptr, &info, 0, 0, 0);
+    page.resize(560, 700);
+    page.SlotCapRefreshed(true);
+    double longest = 0;
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const Json::Value ports = Ports(round++);
+        state.ResumeTiming();
+        const double start = ThreadCpuMs();
+        page.EnumPortCallBack(true, ports, Json::Value(), {});
+        longest = std::max(longest, ThreadCpuMs() - start);
+        // The rest go in over the turns after; the rows before go with a turn (deleteLater).
+        Steps([&page] { return !page.IsBuilding(); }, &longest);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    state.counters["step_ms"] = longest;
+}
+BENCHMARK(BM_PortRebuild)->Unit(benchmark::kMillisecond);
+
+// The same fields in field sets on a bare QWidget: per port a group box with a check box, a line
+// edit, two combo boxes with their items, a label and a button in a grid.
+void BM_PortRebuildBare(benchmark::State &state)
+{
+    QWidget holder;
+    holder.resize(560, 700);
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const Json::Value ports = Ports(round++);
+        state.ResumeTiming();
+        auto *container = new QWidget(&holder);
+        auto *column = new QVBoxLayout(container);
+        for (const Json::Value &port : ports) {
+            auto *set = new QGroupBox(QStringLiteral("Port"), container);
+            auto *grid = new QGridLayout(set);
+            grid->addWidget(new QCheckBox(QStringLiteral("Keep original I/O module settings"), set), 0, 0, 1, 2);
+            grid->addWidget(new QLabel(QStringLiteral("Name:"), set), 1, 0);
+            grid->addWidget(new QLineEdit(QString::fromStdString(JsonIn(port, "name", "")), set), 1, 1);
+            auto *type = new QComboBox(set);
+            type->addItems({QStringLiteral("Digital Input"), QStringLiteral("Digital Output")});
+            grid->addWidget(new QLabel(QStringLiteral("Type:"), set), 2, 0);
+            grid->addWidget(type, 2, 1);
+            auto *normal = new QComboBox(set);
+            normal->addItems({QStringLiteral("Open circuit"), QStringLiteral("Grounded circuit")});
+            grid->addWidget(new QLabel(QStringLiteral("Normal state:"), set), 3, 0);
+            grid->addWidget(normal, 3, 1);
+            grid->addWidget(new QLabel(QStringLiteral("Trigger state:"), set), 4, 0);
+            grid->addWidget(new QLabel(QStringLiteral("Active"), set), 4, 1);
+            grid->addWidget(new QPushButton(QStringLiteral("Activate Output"), set), 5, 0, 1, 2);
+            column->addWidget(set);
+        }
+        container->adjustSize();
+        state.PauseTiming();
+        delete container;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PortRebuildBare)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -381,7 +519,8 @@ int main(int argc, char **argv)
                                  {"BM_ListFilter", "BM_BareFilter"},
                                  {"BM_ListSortByAddress", "BM_BareSortByAddress"},
                                  {"BM_ListPush", "BM_BarePush"},
-                                 {"BM_PaintRows", "BM_PaintStyledReference"}});
+                                 {"BM_PaintRows", "BM_PaintStyledReference"},
+                                 {"BM_PortRebuild", "BM_PortRebuildBare"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

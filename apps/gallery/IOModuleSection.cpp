@@ -2,7 +2,10 @@
 // disabled, unrecognized, activating, server disconnected, migrating, others, stopping, and one
 // without a name), the first two expanded with their port tables (active and inactive inputs and
 // outputs, a port of an unknown type) and one expanded without ports; the same list by brand; and
-// the empty list with the add link (operation 22) and without it.
+// the empty list with the add link (operation 22) and without it. The editor's pages: the device
+// page of a listed module and one with an invalid address and a taken name, port rows of each
+// type and state (an input active and inactive, an output open and triggered, a kept port), and
+// the time server page with the model's servers.
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,7 +16,12 @@
 #include <json/json.h>
 
 #include "GallerySection.h"
+#include "apps/iomodule/IOModuleAdvSetting.h"
 #include "apps/iomodule/IOModuleDefs.h"
+#include "apps/iomodule/IOModuleDeviceInfo.h"
+#include "apps/iomodule/IOModuleGlobalInfo.h"
+#include "apps/iomodule/IOModulePortSetting.h"
+#include "widget/BorvLineEdit.h"
 #include "apps/iomodule/IOModuleListWidget.h"
 #include "core/VTRYJson.h"
 #include "store/BorvGlobalInfo.h"
@@ -115,6 +123,58 @@ QWidget *IOModulePage(QWidget *parent)
     return page;
 }
 
+const char *kCap = R"({"iomoduleCap": [{"defPort": "502", "ntpCap": true, "setDICap": true, "setDOCap": true,
+  "IONum": 4, "ntpServerList": [{"ntpServer": "pool.ntp.org"}, {"ntpServer": "time.example.org"}]}]})";
+
+const char *kPorts = R"([
+  {"name": "Door contact", "io_type": 3, "normal_state": 0, "current_state": 1},
+  {"name": "Window", "io_type": 3, "normal_state": 1, "current_state": 0},
+  {"name": "Siren", "io_type": 1, "normal_state": 0, "current_state": 1, "trigger_state": true},
+  {"name": "", "io_type": 1, "normal_state": 0, "current_state": 0, "keep_setting": true}])";
+
+// The editor's pages over a list that holds the gallery's modules (no server answers).
+QWidget *EditorPage(QWidget *parent)
+{
+    GlobalStore::InitGlobalStore();
+    SetUser(true);
+    auto *page = new QWidget(parent);
+    auto *row = new QHBoxLayout(page);
+    IOModuleListWidget *list = List(Parse(kModules), true);
+    list->setParent(page);
+    list->hide();
+    IOModuleGlobalInfo *info = list->GetGlobalInfo();
+    info->EnumVendorModelBack(true, Parse(R"({"IOModel": [{"vendor": "Korvix", "model_no": "IO-8"},
+        {"vendor": "Korvix", "model_no": "IO-4"}, {"vendor": "Acme", "model_no": "A-1"}]})"), Json::Value(), {});
+    info->QueryCapCallBack(true, Parse(kCap), Json::Value(), {});
+    const QPersistentModelIndex lobby(list->IndexOfId(1));
+
+    auto *column = new QVBoxLayout;
+    auto *device = new IOModuleDeviceInfo(nullptr, info, 1);
+    device->SetDataByRecord(lobby);
+    column->addWidget(Titled(QStringLiteral("Information of a listed module"), device, QSize(560, 300)));
+    auto *invalid = new IOModuleDeviceInfo(nullptr, info, 1);
+    invalid->SetDataByRecord(lobby);
+    invalid->GetIpEdit()->setText(QString());
+    invalid->GetNameEdit()->setText(QStringLiteral("Yard IO"));
+    invalid->IsLegal();
+    column->addWidget(Titled(QStringLiteral("A blank address and a name another module has"), invalid,
+                             QSize(560, 300)));
+    auto *adv = new IOModuleAdvSetting(nullptr, info);
+    adv->SlotUpdateNtpServerList();
+    adv->SetNtpEnabled(true);
+    column->addWidget(Titled(QStringLiteral("Advanced: the model's time servers"), adv, QSize(560, 120)));
+    column->addStretch(1);
+    row->addLayout(column);
+
+    auto *ports = new IOModulePortSetting(nullptr, info, 0, 0, 0);
+    ports->EnumPortCallBack(true, Parse(kPorts), Json::Value(), {});
+    ports->SlotCapRefreshed(true);
+    row->addWidget(Titled(QStringLiteral("I/O Port: inputs active and inactive, an output triggered, a kept port"),
+                          ports, QSize(560, 900)));
+    return page;
+}
+
 }  // namespace IOModuleSectionFile
 
 static const GallerySection kIOModules(QStringLiteral("I/O modules"), &IOModuleSectionFile::IOModulePage);
+static const GallerySection kIOModuleEditor(QStringLiteral("I/O module editor"), &IOModuleSectionFile::EditorPage);

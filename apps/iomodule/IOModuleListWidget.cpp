@@ -12,6 +12,7 @@
 
 #include <algorithm>
 
+#include "apps/iomodule/IOModuleEditor.h"
 #include "apps/iomodule/IOModuleEntryProxy.h"
 #include "apps/iomodule/IOModuleGlobalInfo.h"
 #include "apps/iomodule/IOModuleListDelegate.h"
@@ -30,6 +31,7 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
+#include "webapi/WebApiInfo.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvButton.h"
@@ -67,6 +69,38 @@ bool CompareBrand(std::string a, std::string b)
 {
     return IOModuleRules::CategoryCompareBrand(std::move(a), std::move(b));
 }
+
+// The records of an "Enum" reply as the parse thread read them, taken whole by the list that
+// the reply is delivered to (the pointer is not const: the list swaps the records out).
+class EnumRead : public WebApiPrepared
+{
+public:
+    explicit EnumRead(Json::Value read)
+        : modules(std::make_shared<Json::Value>(std::move(read))),
+          keys(std::make_shared<QVector<IOModuleRules::Keys>>(IOModuleRules::KeysOfAll(*modules)))
+    {
+    }
+    std::shared_ptr<Json::Value> modules;
+    std::shared_ptr<QVector<IOModuleRules::Keys>> keys;
+};
+
+// The "Enum" callback: the reply is read where it was parsed, and its raw records are freed
+// there too, so the GUI thread neither copies, reads nor frees a large reply.
+class EnumCallback : public BorvWebApiCallbackAdapter<IOModuleListWidget>
+{
+public:
+    using BorvWebApiCallbackAdapter<IOModuleListWidget>::BorvWebApiCallbackAdapter;
+    void Prepare(WebApiInfo &info) override
+    {
+        const QSharedPointer<Json::Value> data = info.GetReplyJson();
+        if (!data || !data->isObject()) {
+            return;
+        }
+        info.SetPrepared(std::make_shared<EnumRead>(IOModuleReader::ReadEnumReply(*data)));
+        Json::Value raw;
+        data->removeMember("modules", &raw);
+    }
+};
 
 QThreadPool *Reader()
 {
@@ -216,6 +250,7 @@ void IOModuleListWidget::InitCategory()
     m_category->SetCountMethod(QStringLiteral("CountByCategory"));
     connect(m_category, &BorvCategory::SigBeforeLoad, this, &IOModuleListWidget::SigMask);
     connect(m_category, &BorvCategory::SigLoad, this, &IOModuleListWidget::SigUnmask);
+    connect(m_category, &BorvCategory::SigCountsApplied, this, [this] { m_countsShown = true; });
     connect(this, &IOModuleListWidget::SigLocalDataCategoryReady, m_category,
             &BorvCategory::SlotLocalDataCategoryReady);
     connect(this, &IOModuleListWidget::SigLocalDataRecordReady, m_category, &BorvCategory::SlotLocalDataRecordReady);
@@ -230,6 +265,10 @@ void IOModuleListWidget::InitList()
     m_fillTimer->setSingleShot(true);
     m_fillTimer->setInterval(0);
     connect(m_fillTimer, &QTimer::timeout, this, &IOModuleListWidget::SlotFillStep);
+    m_freeTimer = new QTimer(this);
+    m_freeTimer->setSingleShot(true);
+    m_freeTimer->setInterval(0);
+    connect(m_freeTimer, &QTimer::timeout, this, &IOModuleListWidget::SlotFreeStep);
     m_proxy = new IOModuleEntryProxy(this);
     m_proxy->setSourceModel(m_model);
     m_proxy->setSortRole(m_sortRole);
@@ -340,22 +379,41 @@ BorvCategoryDelegate::CompareFn IOModuleListWidget::GetCompareFunc()
 
 void IOModuleListWidget::LoadLocalDataCategory(const Json::Value &)
 {
+    m_frameLoading = true;
     if (m_enumReqId > 0) {
         AbortReq(m_enumReqId);
     }
     Json::Value params(Json::objectValue);
     params["blLoadPortCurrentStatus"] = true;
-    QSharedPointer<BorvWebApiCallback> callback(
-        new BorvWebApiCallbackAdapter<IOModuleListWidget>(this, &IOModuleListWidget::LoadIOModuleListCallback));
     m_enumReqId = SendWebApi(QString::fromLatin1(IOModuleListWidgetFile::kApi), QStringLiteral("Enum"), 1, 0, params,
-                             callback);
+                             MakeEnumCallback());
 }
 
 void IOModuleListWidget::LoadIOModuleListCallback(bool success, const Json::Value &data, const Json::Value &,
                                                   QSharedPointer<Destructible>)
 {
     m_enumReqId = 0;
+    const WebApiInfo *delivering = BorvWebApiCallback::Delivering();
+    const auto read =
+        success && delivering
+            ? std::dynamic_pointer_cast<const IOModuleListWidgetFile::EnumRead>(delivering->GetPrepared())
+            : nullptr;
+    if (read && read->modules) {
+        // Read where the reply was parsed: the records are taken, not copied.
+        Json::Value taken;
+        taken.swap(*read->modules);
+        QVector<IOModuleRules::Keys> keys;
+        keys.swap(*read->keys);
+        ApplyLoaded(++m_readSerial, std::move(taken), std::move(keys));
+        return;
+    }
     ApplyEnumReply(success, data);
+}
+
+QSharedPointer<BorvWebApiCallback> IOModuleListWidget::MakeEnumCallback()
+{
+    return QSharedPointer<BorvWebApiCallback>(
+        new IOModuleListWidgetFile::EnumCallback(this, &IOModuleListWidget::LoadIOModuleListCallback));
 }
 
 void IOModuleListWidget::ApplyEnumReply(bool success, const Json::Value &data)
@@ -383,7 +441,7 @@ void IOModuleListWidget::ApplyEnumReply(bool success, const Json::Value &data)
     QPointer<IOModuleListWidget> self(this);
     ++m_readsRunning;
     IOModuleListWidgetFile::Reader()->start([=] {
-        auto loaded = std::make_shared<Json::Value>(IOModuleReader::ReadEnumReply(*reply));
+        auto read = std::make_shared<IOModuleListWidgetFile::EnumRead>(IOModuleReader::ReadEnumReply(*reply));
         QMetaObject::invokeMethod(
             QCoreApplication::instance(),
             [=] {
@@ -392,14 +450,16 @@ void IOModuleListWidget::ApplyEnumReply(bool success, const Json::Value &data)
                 }
                 --self->m_readsRunning;
                 Json::Value taken;
-                taken.swap(*loaded);
-                self->ApplyLoaded(serial, std::move(taken));
+                taken.swap(*read->modules);
+                QVector<IOModuleRules::Keys> keys;
+                keys.swap(*read->keys);
+                self->ApplyLoaded(serial, std::move(taken), std::move(keys));
             },
             Qt::QueuedConnection);
     });
 }
 
-void IOModuleListWidget::ApplyLoaded(int serial, Json::Value loaded)
+void IOModuleListWidget::ApplyLoaded(int serial, Json::Value loaded, QVector<IOModuleRules::Keys> keys)
 {
     if (serial != m_readSerial) {
         return;  // a later reply is being read
@@ -417,13 +477,29 @@ void IOModuleListWidget::ApplyLoaded(int serial, Json::Value loaded)
     }
     m_all.swap(loaded);
     if (loaded.size() > Json::ArrayIndex(kFillStepRows)) {
-        // The records before go on the worker: taking 2,000 of them apart is a turn's work.
-        auto *gone = new Json::Value;
-        gone->swap(loaded);
-        IOModuleListWidgetFile::Reader()->start([gone] { delete gone; });
+        // Taking 2,000 records apart is a turn's work: they go kFillStepRows a turn.
+        m_goneRecords.emplace_back();
+        m_goneRecords.back().swap(loaded);
+        m_freeTimer->start();
     }
     m_recordRev.swap(revisions);
-    Reindex();
+    if (keys.size() == int(m_all.size())) {
+        // Made with the read: only the positions are noted here.
+        m_keys.swap(keys);
+        if (keys.size() > kFillStepRows) {
+            // The keys before go with the records before, in steps.
+            m_goneKeys.append(QVector<IOModuleRules::Keys>());
+            m_goneKeys.last().swap(keys);
+            m_freeTimer->start();
+        }
+        m_index.clear();
+        m_index.reserve(m_keys.size());
+        for (int at = 0; at < m_keys.size(); ++at) {
+            m_index.insert(m_keys.at(at).id, Json::ArrayIndex(at));
+        }
+    } else {
+        Reindex();
+    }
     if (VTRY_LOG_ENABLED(LOG_CATEG_IOMODULE, LOG_LEVEL_DEBUG)) {
         VTRY_LOG(LOG_CATEG_IOMODULE, LOG_LEVEL_DEBUG, "I/O modules loaded: %u", m_all.size());
     }
@@ -444,7 +520,24 @@ void IOModuleListWidget::Reindex()
 
 void IOModuleListWidget::SlotUpdateFilter()
 {
-    m_filteredIdx = IOModuleRules::FilterIndexes(m_all, m_filterBar->text(), &IOModuleRules::ServerName);
+    m_filteredIdx = IOModuleRules::FilterKeys(m_keys, m_filterBar->text(), &IOModuleRules::ServerName);
+    emit SigRecounted();
+    if (m_countsShown && !m_frameLoading && m_categKey == m_category->GetCurrentCateg()) {
+        // The tree stands: its counts change in place and the chosen entry's rows are set here,
+        // without a new tree or a round of the entry's records through the store.
+        if (m_category->UpdateCateg(IOModuleRules::CountKeys(m_keys, m_filteredIdx), 0)) {
+            return;  // the chosen entry went: the frame chose another and loads its rows
+        }
+        const std::string entry = JsonIn(m_category->GetCurrentEntry(), "entry", "-1");
+        QSet<int> shown;
+        for (int at : IOModuleRules::EntryOfKeys(m_keys, m_filteredIdx, m_categKey.toStdString(), entry)) {
+            shown.insert(m_keys.at(at).id);
+        }
+        UpdateModel(shown);
+        return;
+    }
+    // The frame's load (or the first count) ends with these counts.
+    m_frameLoading = false;
     m_category->SetPreSelectedEntryId(QString::fromStdString(JsonIn(m_category->GetCurrentEntry(), "entry", "-1")));
     emit SigLocalDataCategoryReady(JsonValuePtr(new Json::Value(IOModuleRules::CountKeys(m_keys, m_filteredIdx))),
                                    JsonValuePtr(new Json::Value(Json::objectValue)));
@@ -559,15 +652,41 @@ void IOModuleListWidget::SlotFillStep()
     FinishRows();
 }
 
+void IOModuleListWidget::SlotFreeStep()
+{
+    // Freed where they were made (another thread's frees contend with this one's allocations).
+    if (!m_goneRecords.empty()) {
+        Json::Value &records = m_goneRecords.back();
+        const Json::ArrayIndex size = records.isArray() ? records.size() : 0;
+        if (size > Json::ArrayIndex(kFillStepRows)) {
+            records.resize(size - Json::ArrayIndex(kFillStepRows));
+        } else {
+            m_goneRecords.pop_back();
+        }
+    } else if (!m_goneKeys.isEmpty()) {
+        QVector<IOModuleRules::Keys> &keys = m_goneKeys.last();
+        if (keys.size() > kFillStepRows) {
+            keys.resize(keys.size() - kFillStepRows);
+        } else {
+            m_goneKeys.removeLast();
+        }
+    }
+    if (!m_goneRecords.empty() || !m_goneKeys.isEmpty()) {
+        m_freeTimer->start();
+    }
+}
+
 void IOModuleListWidget::FinishRows()
 {
-    m_filling = false;
     m_fillQueue.clear();
     m_fillNext = 0;
-    // Gone modules: their rows removed from the last, a run of neighbours at once.
-    for (int row = m_model->rowCount() - 1; row >= 0;) {
+    // Gone modules: their rows removed from the last, a run of neighbours at once, at most
+    // kFillStepRows a turn.
+    int removed = 0;
+    for (int row = m_model->rowCount() - 1; row >= 0 && removed < kFillStepRows;) {
         int first = row;
-        while (first >= 0 && !m_index.contains(m_model->item(first)->data(IOMOD_ROLE_ID).toInt())) {
+        while (first >= 0 && row - first < kFillStepRows - removed &&
+               !m_index.contains(m_model->item(first)->data(IOMOD_ROLE_ID).toInt())) {
             const int id = m_model->item(first)->data(IOMOD_ROLE_ID).toInt();
             m_rowRev.remove(id);
             if (m_itemOfId.value(id) == m_model->item(first)) {
@@ -577,9 +696,15 @@ void IOModuleListWidget::FinishRows()
         }
         if (first < row) {
             m_model->removeRows(first + 1, row - first);
+            removed += row - first;
         }
         row = first - 1;
     }
+    if (removed >= kFillStepRows) {
+        m_fillTimer->start();
+        return;
+    }
+    m_filling = false;
     UpdateEmptyStyle();
     SlotUpdateFilter();
 }
@@ -825,10 +950,16 @@ void IOModuleListWidget::SlotEdit()
         ShowMessage(BorvMsgWidget::ShowMsgBox(this, text, ICON_TYPE_NONE, MSG_BTNS_OK));
         return;
     }
-    auto *window = new IOModuleStandInWindow(this, StrTable::LoadStr(StrTable::vtry_common_common_edit));
-    connect(window, &IOModuleStandInWindow::SigFinished, this, [this] { SlotRefreshPage(); });
-    m_lastStandIn = window;
-    OpenModalWin(this, window);
+    const QModelIndex row = index.model() == m_proxy ? m_proxy->mapToSource(index.sibling(index.row(), 0)) : index;
+    auto *editor = new IOModuleEditor(QPersistentModelIndex(row), m_globalInfo);
+    connect(editor, &IOModuleEditor::SigFinished, this, [this] { SlotRefreshPage(true); });
+    m_lastEditor = editor;
+    OpenModalWin(this, editor);
+}
+
+IOModuleEditor *IOModuleListWidget::GetLastEditor() const
+{
+    return m_lastEditor.data();
 }
 
 void IOModuleListWidget::SlotSetEnable()

@@ -14,9 +14,13 @@
 // removed or appended as modules go and come; the view shows, through IOModuleEntryProxy, the
 // rows the frame's records name (their module's id only), sorted; the selection and the open rows
 // are kept by id. So a filter text, an entry or a recount of 2,000 unchanged modules copies and
-// writes no record. A reply of more than kFillStepRows modules is read on a worker thread; the
-// rows a load writes or makes go in kFillStepRows per turn of the event loop; the view shows the
-// list as before until the last is in, then the counts and the entry's rows follow.
+// writes no record. The "Enum" reply is read on the web API's parse thread (MakeEnumCallback), its
+// raw records freed there, and the list takes the records read without a copy; a reply handed in
+// (ApplyEnumReply) of more than kFillStepRows modules is read on a worker thread. The rows a
+// load writes or makes go in kFillStepRows per turn of the event loop, and so do the rows of gone
+// modules out and the replaced records' freeing; the view shows the list as before until the
+// last is in, then the counts and the entry's rows follow. A recount (filter text, load, push)
+// over a standing category tree sets its counts in place and the entry's rows at once.
 // An "iomodUpdate" push merges its records into the list. One that changes kept modules only
 // writes their rows and, when it moves one to another entry, sets the counts and the shown rows
 // of those modules alone; one that adds or deletes a module recounts the list. "Enable",
@@ -26,8 +30,10 @@
 //
 // Button rules are IOModuleRules::ButtonRule. Passwords stay in the rows' password role for the
 // editor; the journal gets records without them. The list creates and owns the vendor, model
-// and capability cache (IOModuleGlobalInfo) that its editor and wizard share. The add wizard and
-// the editor are stand-ins until they land (apps/iomodule/standin/). GUI thread only.
+// and capability cache (IOModuleGlobalInfo) that its editor and wizard share. Edit (button, row
+// menu, double click) opens IOModuleEditor window-modal over the list's window, for the row
+// as it stands in the model; a save in it reloads the list. The add wizard is a stand-in until
+// it lands (apps/iomodule/standin/). GUI thread only.
 
 #include <QHash>
 #include <QList>
@@ -40,6 +46,8 @@
 #include <QWidget>
 
 #include <json/json.h>
+
+#include <vector>
 
 #include "apps/iomodule/IOModuleDefs.h"
 #include "apps/iomodule/IOModuleRules.h"
@@ -55,6 +63,7 @@ class BorvButton;
 class BorvButtonBar;
 class BorvCategory;
 class BorvCategoryPage;
+class BorvWebApiCallback;
 class BorvFilterTextBar;
 class BorvHintPanel;
 class BorvMenuButton;
@@ -63,6 +72,7 @@ class BorvMultiSelectListView;
 class BorvRightMenuButton;
 class BorvTickButton;
 class Destructible;
+class IOModuleEditor;
 class IOModuleGlobalInfo;
 class IOModuleEntryProxy;
 class IOModuleListDelegate;
@@ -98,6 +108,9 @@ public:
 
     // Shows an "Enum" reply as if it had just arrived (the gallery, the tests).
     void ApplyEnumReply(bool success, const Json::Value &data);
+    // The callback of the list's "Enum": it reads the reply on the web API's parse thread, and
+    // the list takes the records it read (a benchmark and a test deliver replies through it).
+    QSharedPointer<BorvWebApiCallback> MakeEnumCallback();
 
     // The parts, for the app window, the tests and the gallery.
     BorvCategory *GetCategory() const { return m_category; }
@@ -135,8 +148,10 @@ public:
     QString GetCurrentCategKey() const { return m_categKey; }
     // The question or message last opened by the list (delete question, refusal, edit message).
     BorvMsgWidget *GetLastMessage() const;
-    // The stand-in window last opened for Add or Edit.
+    // The stand-in window last opened for Add.
     BorvBaseWindow *GetLastStandIn() const;
+    // The editor last opened by Edit.
+    IOModuleEditor *GetLastEditor() const;
     bool IsLoadFailed() const { return m_loadFailed; }
     // Whether the rows of a load are still going in.
     bool IsFillingRows() const { return m_filling || m_readsRunning > 0; }
@@ -146,6 +161,9 @@ signals:
     void SigUnmask();
     void SigLocalDataCategoryReady(JsonValuePtr pJsonData, JsonValuePtr pJsonParam);
     void SigLocalDataRecordReady(JsonValuePtr pJsonData, JsonValuePtr pJsonParam);
+    // The list was counted again (a load, a filter text, a push that moved a module in or out
+    // of the filter's set).
+    void SigRecounted();
 
 public slots:
     void SlotRefreshPage(bool blSilent = false);
@@ -189,8 +207,11 @@ private:
     // modules appended in ascending id, kFillStepRows per turn (the first now); after the last,
     // rows of gone modules removed and the list recounted.
     void PlanRows();
-    void ApplyLoaded(int serial, Json::Value loaded);
+    // keys: those of loaded when made with the read (else made here).
+    void ApplyLoaded(int serial, Json::Value loaded, QVector<IOModuleRules::Keys> keys = {});
     void SlotFillStep();
+    // Frees the records and keys a load replaced, kFillStepRows a turn.
+    void SlotFreeStep();
     void FinishRows();
     // A push that changed kept modules only: their rows written, and the counts and shown rows
     // set for them when one left its entry or the filter's set.
@@ -238,6 +259,7 @@ private:
     QSharedPointer<BorvWebApiStore> m_store;
     QPointer<BorvMsgWidget> m_lastMsg;
     QPointer<BorvBaseWindow> m_lastStandIn;
+    QPointer<IOModuleEditor> m_lastEditor;
 
     Json::Value m_all{Json::arrayValue};
     QVector<int> m_filteredIdx;
@@ -258,10 +280,17 @@ private:
     int m_readsRunning = 0;
     int m_fillRound = 0;
     QTimer *m_fillTimer = nullptr;
+    QTimer *m_freeTimer = nullptr;
+    std::vector<Json::Value> m_goneRecords;
+    QVector<QVector<IOModuleRules::Keys>> m_goneKeys;
     quint64 m_revCounter = 0;
     SORT_BY_TYPE m_sortRole = SORT_BY_ADD_ORDER;
     SORT_ORDER m_sortOrder = SORT_ASC;
     QString m_categKey = QString::fromLatin1(IOModuleRules::kStatusCateg);
+    // The frame's tree stands with counts: a recount changes them in place.
+    bool m_countsShown = false;
+    // A load of the frame waits for the counts.
+    bool m_frameLoading = false;
     bool m_pendingSelect = false;
     QString m_pendingName;
     bool m_shown = false;

@@ -146,11 +146,67 @@ Json::Value IOModuleRules::CountCategOf(const Json::Value &modules, const QVecto
 
 IOModuleRules::Keys IOModuleRules::KeysOf(const Json::Value &module)
 {
+    using IOModuleRulesFile::Text;
     Keys keys;
     keys.id = JsonIn(module, "id", 0);
     keys.statusEntry = std::stoi(StatusEntryOf(module));
     keys.vendor = JsonIn(module, "vendor", "");
+    const QString hostname = Text(module, "hostname");
+    keys.texts = QStringList{hostname, Text(module, "name"), Text(module, "model"), QString::fromStdString(keys.vendor)};
+    if (hostname == QLatin1String("0.0.0.0")) {
+        keys.texts.append(QStringLiteral("unknown"));
+    }
+    keys.ownerCrvId = JsonIn(module, "owner_crv_id", 0);
     return keys;
+}
+
+QVector<IOModuleRules::Keys> IOModuleRules::KeysOfAll(const Json::Value &modules)
+{
+    QVector<Keys> keys;
+    if (!modules.isArray()) {
+        return keys;
+    }
+    keys.reserve(int(modules.size()));
+    for (const Json::Value &module : modules) {
+        keys.append(KeysOf(module));
+    }
+    return keys;
+}
+
+QVector<int> IOModuleRules::FilterKeys(const QVector<Keys> &keys, const QString &filter, const ServerNameFn &serverName)
+{
+    QVector<int> out;
+    out.reserve(keys.size());
+    if (filter.isEmpty()) {
+        for (int at = 0; at < keys.size(); ++at) {
+            out.append(at);
+        }
+        return out;
+    }
+    // Whether a server's name holds the text, asked once per server.
+    QHash<int, bool> serverPasses;
+    for (int at = 0; at < keys.size(); ++at) {
+        const Keys &module = keys.at(at);
+        bool passes = false;
+        for (const QString &text : module.texts) {
+            if (text.contains(filter, Qt::CaseInsensitive)) {
+                passes = true;
+                break;
+            }
+        }
+        if (!passes && serverName) {
+            auto found = serverPasses.constFind(module.ownerCrvId);
+            if (found == serverPasses.constEnd()) {
+                found = serverPasses.insert(module.ownerCrvId,
+                                            serverName(module.ownerCrvId).contains(filter, Qt::CaseInsensitive));
+            }
+            passes = found.value();
+        }
+        if (passes) {
+            out.append(at);
+        }
+    }
+    return out;
 }
 
 Json::Value IOModuleRules::CountKeys(const QVector<Keys> &keys, const QVector<int> &indexes)

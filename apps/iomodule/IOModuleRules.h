@@ -57,8 +57,16 @@ public:
         int id = 0;
         int statusEntry = 12;  // 1, 3, 7 or 12
         std::string vendor;
+        // What the filter searches besides the owner server's name: host name, name, model,
+        // vendor, and "unknown" for the address 0.0.0.0.
+        QStringList texts;
+        int ownerCrvId = 0;
     };
     static Keys KeysOf(const Json::Value &module);
+    // The keys of every record, in order (any thread).
+    static QVector<Keys> KeysOfAll(const Json::Value &modules);
+    // FilterIndexes over the keys: the same positions, no record read.
+    static QVector<int> FilterKeys(const QVector<Keys> &keys, const QString &filter, const ServerNameFn &serverName);
     static Json::Value CountKeys(const QVector<Keys> &keys, const QVector<int> &indexes);
     static QVector<int> EntryOfKeys(const QVector<Keys> &keys, const QVector<int> &indexes, const std::string &categ,
                                     const std::string &entry);

@@ -5,16 +5,27 @@
 // title, texts, heights and port table; the vendor, model and capability cache (vendor order,
 // models, capability per model, its signal, the one retry after a failed vendor list); and the
 // list window over a loaded reply: pushed adds, changes and deletions with the selection and
-// the open rows kept, the empty hint with and without the add right.
+// the open rows kept, the empty hint with and without the add right. The editor's rules: the
+// parameters of the connection test, the port list and the save with their journal text, the
+// default port, the vendor order, the name check per server, the port data of a save, the input
+// poll (replies by index and type, its pace) and the save's steps and restart flag.
 #include <QtTest>
 
 #include <QItemSelectionModel>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 
 #include <algorithm>
+#include <thread>
 
 #include "apps/iomodule/IOModuleDefs.h"
+#include "apps/iomodule/IOModuleDeviceInfo.h"
+#include "apps/iomodule/IOModuleDeviceInfoPage.h"
+#include "apps/iomodule/IOModulePortPanel.h"
+#include "apps/iomodule/IOModulePortSetting.h"
+#include "apps/iomodule/IOModulePortSettingPage.h"
+#include "apps/iomodule/IOModuleEditorRules.h"
 #include "apps/iomodule/IOModuleEntryProxy.h"
 #include "apps/iomodule/IOModuleGlobalInfo.h"
 #include "apps/iomodule/IOModuleListDelegate.h"
@@ -28,13 +39,17 @@
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
+#include "webapi/BorvWebApiCallback.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiInfo.h"
 #include "webapi/WebSocketUtils.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvFilterTextBar.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvMenuButton.h"
 #include "widget/category/BorvCategory.h"
+#include "widget/category/BorvCategoryTreeWidget.h"
+#include "widget/category/BorvCategoryUtils.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 
 namespace {
@@ -159,6 +174,27 @@ private slots:
     void pushWritesItsRowsOnly();
     void emptyHint_data();
     void emptyHint();
+    void replyReadWhereParsed();
+    void filterCountsInPlace_data();
+    void filterCountsInPlace();
+
+    void editorParams();
+    void editorDefaultPort_data();
+    void editorDefaultPort();
+    void editorNameTaken_data();
+    void editorNameTaken();
+    void editorPortData_data();
+    void editorPortData();
+    void editorPortOfRecord();
+    void editorPollReplies_data();
+    void editorPollReplies();
+    void editorPollPace_data();
+    void editorPollPace();
+    void editorTimeServers_data();
+    void editorTimeServers();
+    void editorSaveSteps_data();
+    void editorSaveSteps();
+    void wizardPages();
 };
 
 void tst_IOModuleList::readRecord_data()
@@ -297,7 +333,11 @@ void tst_IOModuleList::filter()
 {
     QFETCH(QString, text);
     QFETCH(QList<int>, ids);
-    QCOMPARE(Ids(IOModuleRules::FilterModules(IOModuleReader::ReadModules(Parse(kModules)), text, &ServerNames)), ids);
+    const Json::Value modules = IOModuleReader::ReadModules(Parse(kModules));
+    QCOMPARE(Ids(IOModuleRules::FilterModules(modules, text, &ServerNames)), ids);
+    // The list filters over the keys it keeps per module: the same positions.
+    QCOMPARE(IOModuleRules::FilterKeys(IOModuleRules::KeysOfAll(modules), text, &ServerNames),
+             IOModuleRules::FilterIndexes(modules, text, &ServerNames));
 }
 
 void tst_IOModuleList::recordsOfEntry_data()
@@ -756,7 +796,7 @@ void tst_IOModuleList::pushWritesItsRowsOnly()
     const int row = list.IndexOfId(id).row();
     QSignalSpy changed(list.GetModel(), &QAbstractItemModel::dataChanged);
     int counted = 0;
-    connect(&list, &IOModuleListWidget::SigLocalDataCategoryReady, this, [&counted] { ++counted; });
+    connect(&list, &IOModuleListWidget::SigRecounted, this, [&counted] { ++counted; });
 
     list.SlotUpdateWebSocketData(
         WS_CMD_IOMOD_UPDATE,
@@ -772,6 +812,90 @@ void tst_IOModuleList::pushWritesItsRowsOnly()
     // The chosen entry's count is the rows it shows.
     QCOMPARE(list.GetCategory()->GetCurrentEntryCount(), shown.size());
     QCOMPARE(list.GetModel()->rowCount(), 5);
+}
+
+// A reply reaches the list read where the web API parsed it: on delivery the list takes the
+// records (no read on the GUI thread, nor one more round through a worker), so the first step's
+// rows go in at once, and the reply's raw records were freed on the parse thread.
+void tst_IOModuleList::replyReadWhereParsed()
+{
+    const int step = IOModuleListWidget::kFillStepRows;
+    const int modules = 3 * step + 7;
+    IOModuleListWidget list(nullptr);
+    list.resize(900, 600);
+    list.ApplyEnumReply(true, Parse(QStringLiteral(R"({"modules": %1})").arg(QLatin1String(kModules))));
+    QTRY_COMPARE(list.GetShownRowCount(), 5);
+    QVERIFY(list.SelectModule(4));
+    const QSharedPointer<BorvWebApiCallback> callback = list.MakeEnumCallback();
+    Json::Value params(Json::objectValue);
+    params["blLoadPortCurrentStatus"] = true;
+    QSharedPointer<WebApiInfo> info(new WebApiInfo(QStringLiteral("BORV.Vantory.IOModule"), QStringLiteral("Enum"), 1,
+                                                   0, params, {}, callback, {}, nullptr, BorvWebApi::REDIRECT_NONE));
+    Json::Value reply = Generated(1, modules);
+    reply["modules"][0]["name"] = 7;  // read as missing
+    info->SetReplyJson(QSharedPointer<Json::Value>(new Json::Value(reply)));
+    std::thread parser([&] { callback->Prepare(*info); });
+    parser.join();
+    QVERIFY(info->GetPrepared() != nullptr);
+    QVERIFY(!info->GetReplyJson()->isMember("modules"));
+
+    callback->SlotCallback(info);
+    QCOMPARE(list.GetModel()->rowCount(), step);
+    QVERIFY(list.IsFillingRows());
+    QCOMPARE(list.GetSelectedIds(), QList<int>{4});
+    QTRY_COMPARE(list.GetShownRowCount(), modules);
+    QCOMPARE(list.GetSelectedIds(), QList<int>{4});
+    QCOMPARE(list.IndexOfId(1).data(IOMOD_ROLE_NAME).toString(), QString());
+    QCOMPARE(list.IndexOfId(modules).data(IOMOD_ROLE_NAME).toString(), QStringLiteral("Module %1").arg(modules));
+}
+
+// A filter text over a standing tree changes its counts in place and sets the chosen entry's rows
+// at once: no new tree, no round of the entry's records through the frame's store.
+void tst_IOModuleList::filterCountsInPlace_data()
+{
+    QTest::addColumn<bool>("byBrand");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QList<int>>("shown");
+    QTest::addColumn<bool>("treeKept");
+    QTest::newRow("all, by status") << false << "-1" << "acme" << QList<int>{4, 5} << true;
+    QTest::newRow("one status") << false << "1" << "lobby" << QList<int>{1} << true;
+    QTest::newRow("nothing matches") << false << "-1" << "no such module" << QList<int>{} << true;
+}
+
+void tst_IOModuleList::filterCountsInPlace()
+{
+    QFETCH(bool, byBrand);
+    QFETCH(QString, entry);
+    QFETCH(QString, filter);
+    QFETCH(QList<int>, shown);
+    QFETCH(bool, treeKept);
+    IOModuleListWidget list(nullptr);
+    list.resize(900, 600);
+    list.ApplyEnumReply(true, Parse(QStringLiteral(R"({"modules": %1})").arg(QLatin1String(kModules))));
+    QTRY_COMPARE(list.GetShownRowCount(), 5);
+    if (byBrand) {
+        list.SlotViewBrand();
+        QTRY_VERIFY(!list.GetCategory()->IsLoading() && !list.IsFillingRows());
+    }
+    const std::string categ = byBrand ? IOModuleRules::kBrandCateg : IOModuleRules::kStatusCateg;
+    list.GetCategory()->ManualSelectEntry(GetEntryId(categ, entry.toStdString(), entry.toStdString()));
+    QTRY_VERIFY(!list.GetCategory()->IsLoading());
+    QCOMPARE(QString::fromStdString(JsonIn(list.GetCategory()->GetCurrentEntry(), "entry", "")), entry);
+    QPointer<BorvCategoryTreeWidget> tree = list.GetCategory()->GetTreeWidget();
+    int rounds = 0;
+    connect(&list, &IOModuleListWidget::SigLocalDataCategoryReady, this, [&rounds] { ++rounds; });
+
+    list.GetFilterBar()->setText(filter);
+    // Set within the keystroke's own step.
+    QCOMPARE(ShownIds(list), shown);
+    QCOMPARE(rounds, 0);
+    QCOMPARE(tree.data() == list.GetCategory()->GetTreeWidget(), treeKept);
+    QCOMPARE(list.GetCategory()->GetCurrentEntryCount(), shown.size());
+    // And back.
+    list.GetFilterBar()->setText(QString());
+    QTRY_VERIFY(!list.GetCategory()->IsLoading());
+    QCOMPARE(list.GetCategory()->GetCurrentEntryCount(), list.GetShownRowCount());
 }
 
 void tst_IOModuleList::emptyHint_data()
@@ -801,6 +925,334 @@ void tst_IOModuleList::emptyHint()
     QVERIFY(failed.IsEmptyHintShown());
     QVERIFY(failed.IsLoadFailed());
     QVERIFY(!failed.GetEmptyHintText().isEmpty());
+}
+
+// ---- The editor's rules -------------------------------------------------------------------------
+
+namespace {
+
+IOModuleEditorRules::Device Dock()
+{
+    IOModuleEditorRules::Device device;
+    device.id = 22;
+    device.name = QStringLiteral("Dock IO");
+    device.ip = QStringLiteral("10.2.0.22");
+    device.port = QStringLiteral("502");
+    device.vendor = QStringLiteral("Korvix");
+    device.model = QStringLiteral("IO-4");
+    device.account = QStringLiteral("admin");
+    device.password = QStringLiteral("s3cret-pw");
+    return device;
+}
+
+}  // namespace
+
+void tst_IOModuleList::editorParams()
+{
+    IOModuleEditorRules::Device device = Dock();
+    const Json::Value test = IOModuleEditorRules::TestConnParams(device);
+    QCOMPARE(VTRYJson::Write(test), std::string(R"({"id":22,"ip":"10.2.0.22","model":"Korvix IO-4","passWord":"s3cret-pw","port":502,"userName":"admin"})"));
+    QCOMPARE(VTRYJson::Write(IOModuleEditorRules::EnumPortParams(device)),
+             std::string(R"({"IP":"10.2.0.22","Id":22,"Model":"IO-4","Pass":"s3cret-pw","Port":502,"User":"admin","Vendor":"Korvix"})"));
+    // A module of a recording server is named by its id there.
+    QCOMPARE(JsonIn(IOModuleEditorRules::EnumPortParamsOfRecord(22, 3, 7, device.ip, 502, device.vendor, device.model),
+                    "Id", 0),
+             7);
+    QCOMPARE(JsonIn(IOModuleEditorRules::EnumPortParamsOfRecord(21, 0, 7, device.ip, 80, device.vendor, device.model),
+                    "Id", 0),
+             21);
+    // A model left empty still gives the vendor and one blank; a port that is no number is 0.
+    device.model.clear();
+    device.port = QStringLiteral("80a");
+    const Json::Value bare = IOModuleEditorRules::TestConnParams(device);
+    QCOMPARE(JsonIn(bare, "model", ""), std::string("Korvix "));
+    QCOMPARE(JsonIn(bare, "port", -1), 0);
+    const Json::Value save = IOModuleEditorRules::SaveParams(Dock(), Json::Value(Json::arrayValue), Json::Value(),
+                                                              true, QStringLiteral("pool.ntp.org"), false);
+    QCOMPARE(JsonIn(save, "passWord", ""), std::string("s3cret-pw"));
+    QVERIFY(!save.isMember("CamPairing"));
+    QCOMPARE(JsonIn(save, "blRestart", true), false);
+    QCOMPARE(JsonIn(save, "ownerCrvId", -1), 0);
+    // The journal never holds a password, of any of the three requests.
+    for (const Json::Value &params : {save, test, IOModuleEditorRules::EnumPortParams(Dock())}) {
+        const std::string logged = IOModuleEditorRules::LogText(params);
+        QVERIFY2(logged.find("s3cret-pw") == std::string::npos, logged.c_str());
+    }
+    QVERIFY(IOModuleEditorRules::LogText(save).find("pool.ntp.org") != std::string::npos);
+    QCOMPARE(IOModuleEditorRules::SortedVendors({QStringLiteral("Cx"), QStringLiteral("bx"), QStringLiteral("Ax")}),
+             (QStringList{QStringLiteral("Ax"), QStringLiteral("bx"), QStringLiteral("Cx")}));
+}
+
+void tst_IOModuleList::editorDefaultPort_data()
+{
+    QTest::addColumn<QString>("vendor");
+    QTest::addColumn<QString>("cap");
+    QTest::addColumn<QString>("port");
+    QTest::newRow("the record's port") << "Korvix" << R"({"defPort": "502"})" << "502";
+    QTest::newRow("Advantech without one") << "Advantech" << R"({"defPort": ""})" << "1025";
+    QTest::newRow("another case of it") << "advantech" << "{}" << "80";
+    QTest::newRow("the default vendor") << "AXIS" << "null" << "80";
+    QTest::newRow("a port of another type") << "Advantech" << R"({"defPort": 502})" << "1025";
+}
+
+void tst_IOModuleList::editorDefaultPort()
+{
+    QFETCH(QString, vendor);
+    QFETCH(QString, cap);
+    QFETCH(QString, port);
+    QCOMPARE(IOModuleEditorRules::DefaultPort(vendor, Parse(cap)), port);
+}
+
+void tst_IOModuleList::editorNameTaken_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("another module's on the same server") << "Gate" << 1 << 0 << true;
+    QTest::newRow("another module's on another server") << "dock" << 1 << 0 << false;
+    QTest::newRow("its own") << "Lobby" << 1 << 0 << false;
+    QTest::newRow("in another case") << "gate" << 1 << 0 << false;
+    QTest::newRow("a new module") << "Gate" << 0 << 0 << false;
+    QTest::newRow("one nobody has") << "Stair" << 1 << 0 << false;
+}
+
+void tst_IOModuleList::editorNameTaken()
+{
+    QFETCH(QString, name);
+    QFETCH(int, id);
+    QFETCH(int, owner);
+    QFETCH(bool, taken);
+    QStandardItemModel model;
+    for (const Json::Value &module : IOModuleReader::ReadModules(Parse(QLatin1String(kModules)))) {
+        auto *item = new QStandardItem;
+        IOModuleReader::CvtJsonValToStdItem(module, item);
+        model.appendRow(item);
+    }
+    QCOMPARE(IOModuleEditorRules::IsNameTaken(&model, name, id, owner), taken);
+    QVERIFY(!IOModuleEditorRules::IsNameTaken(nullptr, name, id, owner));
+}
+
+void tst_IOModuleList::editorPortData_data()
+{
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<QString>("cap");
+    QTest::addColumn<QString>("row");
+    QTest::newRow("a new module keeps: the normal state all the same")
+        << false << true << "{}" << R"({"idx":1,"keep":true,"name":"Horn","normal":1,"type":1})";
+    QTest::newRow("an existing module keeps") << true << true << R"({"setDOCap": true})"
+                                              << R"({"idx":1,"keep":false,"name":"Horn","trigger_state":true,"type":1})";
+    QTest::newRow("an existing module sets it") << true << false << R"({"setDOCap": true})"
+                                                << R"({"idx":1,"keep":false,"name":"Horn","normal":1,"trigger_state":true,"type":1})";
+    QTest::newRow("a type to choose is enough") << true << false << R"({"IONum": 2})"
+                                                << R"({"idx":1,"keep":false,"name":"Horn","normal":1,"trigger_state":true,"type":1})";
+    QTest::newRow("nothing to set") << true << false << R"({"IONum": 0, "setDICap": "yes"})"
+                                    << R"({"idx":1,"keep":false,"name":"Horn","trigger_state":true,"type":1})";
+}
+
+void tst_IOModuleList::editorPortData()
+{
+    QFETCH(bool, existing);
+    QFETCH(bool, keep);
+    QFETCH(QString, cap);
+    QFETCH(QString, row);
+    IOModuleEditorRules::Port port;
+    port.idx = 1;
+    port.name = QStringLiteral("Horn");
+    port.type = IOMOD_PORT_DO;
+    port.keep = keep;
+    port.trigger = true;
+    port.normal = 1;
+    const Json::Value data = IOModuleEditorRules::PortData({port}, existing, Parse(cap));
+    QCOMPARE(int(data.size()), 1);
+    Json::Value expected = Parse(row);
+    expected["keep"] = keep;
+    QCOMPARE(VTRYJson::Write(data[0]), VTRYJson::Write(expected));
+}
+
+void tst_IOModuleList::editorPortOfRecord()
+{
+    const IOModuleEditorRules::Port bare = IOModuleEditorRules::PortOfRecord(0, Parse(R"({"name": ""})"));
+    QCOMPARE(bare.name, QStringLiteral("IO Port 1"));
+    QCOMPARE(bare.type, int(IOMOD_PORT_DI));
+    QCOMPARE(bare.normal, 0);
+    const IOModuleEditorRules::Port out = IOModuleEditorRules::PortOfRecord(
+        2, Parse(R"({"name": "Horn", "io_type": 1, "normal_state": 1, "keep_setting": true, "trigger_state": true})"));
+    QCOMPARE(out.name, QStringLiteral("Horn"));
+    QCOMPARE(out.type, int(IOMOD_PORT_DO));
+    QCOMPARE(out.normal, 1);
+    QVERIFY(out.keep && out.trigger);
+    // Wrong types read as missing.
+    const IOModuleEditorRules::Port odd =
+        IOModuleEditorRules::PortOfRecord(1, Parse(R"({"name": 5, "io_type": "1", "normal_state": "1"})"));
+    QCOMPARE(odd.name, QStringLiteral("IO Port 2"));
+    QCOMPARE(odd.type, int(IOMOD_PORT_DI));
+    QCOMPARE(odd.normal, 0);
+}
+
+void tst_IOModuleList::editorPollReplies_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("applied");
+    QTest::newRow("an input by its index") << R"({"list": [{"idx": 2, "trigger": 1}]})" << "2:1";
+    QTest::newRow("an output or an unknown index: nothing")
+        << R"({"list": [{"idx": 1, "trigger": 1}, {"idx": 9, "trigger": 1}]})" << "";
+    QTest::newRow("a trigger of another type: unknown") << R"({"list": [{"idx": 0, "trigger": "1"}]})" << "0:-1";
+    QTest::newRow("no list") << R"({"list": {"idx": 0}})" << "";
+    QTest::newRow("both inputs") << R"({"list": [{"idx": 0, "trigger": 0}, {"idx": 2, "trigger": 1}]})" << "0:0 2:1";
+}
+
+void tst_IOModuleList::editorPollReplies()
+{
+    QFETCH(QString, reply);
+    QFETCH(QString, applied);
+    const QMap<int, int> types{{0, IOMOD_PORT_DI}, {1, IOMOD_PORT_DO}, {2, IOMOD_PORT_DI}};
+    const QMap<int, int> triggers = IOModuleEditorRules::PollTriggers(Parse(reply), types);
+    QStringList shown;
+    for (auto it = triggers.constBegin(); it != triggers.constEnd(); ++it) {
+        shown.append(QStringLiteral("%1:%2").arg(it.key()).arg(it.value()));
+    }
+    QCOMPARE(shown.join(QLatin1Char(' ')), applied);
+    const Json::Value params = IOModuleEditorRules::PollingDIParams(4, {{0, 1}, {2, 0}});
+    QCOMPARE(VTRYJson::Write(params), std::string(R"({"Id":4,"list":[{"idx":0,"trigger":1},{"idx":2,"trigger":0}],"timeOut":10000})"));
+}
+
+void tst_IOModuleList::editorPollPace_data()
+{
+    QTest::addColumn<qint64>("lastStart");
+    QTest::addColumn<qint64>("now");
+    QTest::addColumn<bool>("failed");
+    QTest::addColumn<qint64>("delay");
+    QTest::newRow("answered at once") << qint64(5000) << qint64(5010) << false << qint64(990);
+    QTest::newRow("answered after its hold") << qint64(5000) << qint64(9000) << false << qint64(0);
+    QTest::newRow("a failure") << qint64(5000) << qint64(5010) << true << qint64(10000);
+}
+
+void tst_IOModuleList::editorPollPace()
+{
+    QFETCH(qint64, lastStart);
+    QFETCH(qint64, now);
+    QFETCH(bool, failed);
+    QFETCH(qint64, delay);
+    QCOMPARE(IOModuleEditorRules::NextPollDelay(lastStart, now, failed), delay);
+}
+
+void tst_IOModuleList::editorTimeServers_data()
+{
+    QTest::addColumn<QString>("cap");
+    QTest::addColumn<QStringList>("servers");
+    QTest::newRow("with the capability")
+        << R"({"ntpCap": true, "ntpServerList": [{"ntpServer": "a.org"}, {"ntpServer": ""}, {"ntpServer": 5}, {"ntpServer": "b.org"}]})"
+        << QStringList{QStringLiteral("a.org"), QStringLiteral("b.org")};
+    QTest::newRow("without it") << R"({"ntpCap": false, "ntpServerList": [{"ntpServer": "a.org"}]})" << QStringList{};
+    QTest::newRow("an empty list") << R"({"ntpCap": true, "ntpServerList": []})" << QStringList{};
+}
+
+void tst_IOModuleList::editorTimeServers()
+{
+    QFETCH(QString, cap);
+    QFETCH(QStringList, servers);
+    QCOMPARE(IOModuleEditorRules::TimeServers(Parse(cap)), servers);
+}
+
+void tst_IOModuleList::editorSaveSteps_data()
+{
+    QTest::addColumn<bool>("legal");
+    QTest::addColumn<QString>("dirty");  // d p c a m: device, port, pairing, advanced, vendor or model
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("restart");
+    QTest::newRow("an invalid field") << false << "d" << int(IOModuleEditorRules::SAVE_REFUSED) << true;
+    QTest::newRow("nothing changed") << true << "" << int(IOModuleEditorRules::SAVE_NOTHING_CHANGED) << false;
+    QTest::newRow("the pairing only") << true << "c" << int(IOModuleEditorRules::SAVE_NOW) << false;
+    QTest::newRow("the ports only") << true << "p" << int(IOModuleEditorRules::SAVE_NOW) << false;
+    QTest::newRow("the time server") << true << "a" << int(IOModuleEditorRules::SAVE_NOW) << true;
+    QTest::newRow("the address") << true << "dp" << int(IOModuleEditorRules::SAVE_NOW) << true;
+    QTest::newRow("the model: a test, then a restart") << true << "dm" << int(IOModuleEditorRules::SAVE_TEST_FIRST)
+                                                        << true;
+}
+
+void tst_IOModuleList::editorSaveSteps()
+{
+    QFETCH(bool, legal);
+    QFETCH(QString, dirty);
+    QFETCH(int, step);
+    QFETCH(bool, restart);
+    IOModuleEditorRules::Dirty flags;
+    flags.device = dirty.contains(QLatin1Char('d'));
+    flags.port = dirty.contains(QLatin1Char('p'));
+    flags.pairing = dirty.contains(QLatin1Char('c'));
+    flags.advanced = dirty.contains(QLatin1Char('a'));
+    flags.vendorOrModel = dirty.contains(QLatin1Char('m'));
+    QCOMPARE(int(IOModuleEditorRules::SaveStep(legal, flags)), step);
+    QCOMPARE(IOModuleEditorRules::RestartFlag(flags), restart);
+}
+
+// The add wizard's steps around the editor's pages: the device step clears its field on entry,
+// refuses invalid input, tests first and stores the device's values only after a pass (a
+// closed wizard's late answer changes nothing); the port step hands over a new module's port
+// data (the normal state always, no output trigger) and refuses an invalid row.
+void tst_IOModuleList::wizardPages()
+{
+    IOModuleGlobalInfo info(nullptr);
+    QList<QPair<QString, QVariant>> fields;
+    int validated = 0;
+    IOModuleDeviceInfoPage device(&info);
+    connect(&device, &BorvWizardPage::SigFieldChanged, this,
+            [&fields](QString name, QVariant value) { fields.append({name, value}); });
+    connect(&device, &IOModuleDeviceInfoPage::SigDataValidated, this, [&validated] { ++validated; });
+    device.InitializePage();
+    QCOMPARE(fields.size(), 1);
+    QCOMPARE(fields.last().first, QStringLiteral("DevInfo"));
+    QVERIFY(!fields.last().second.isValid());
+    QCOMPARE(device.GetContent()->GetPort(), 80);
+    QCOMPARE(device.NextId(), 2);
+    // No name, no address: refused without a test.
+    QCOMPARE(int(device.ValidatePage()), int(VALIDATE_INVALID));
+    device.GetContent()->GetNameEdit()->setText(QStringLiteral("Stair IO"));
+    device.GetContent()->GetIpEdit()->setText(QStringLiteral("10.2.0.50"));
+    device.GetContent()->GetPasswordEdit()->setText(QStringLiteral("pw"));
+    // A failed test stores nothing.
+    QCOMPARE(int(device.ValidatePage()), int(VALIDATE_PENDING));
+    device.SlotTestConnPostProc(false);
+    QCOMPARE(fields.size(), 1);
+    // A wizard closed meanwhile: the late pass changes nothing.
+    QCOMPARE(int(device.ValidatePage()), int(VALIDATE_PENDING));
+    device.AbortPendingCheck();
+    device.SlotTestConnPostProc(true);
+    QCOMPARE(fields.size(), 1);
+    QCOMPARE(validated, 0);
+    // A pass stores the values.
+    QCOMPARE(int(device.ValidatePage()), int(VALIDATE_PENDING));
+    device.SlotTestConnPostProc(true);
+    QCOMPARE(validated, 1);
+    QCOMPARE(fields.size(), 2);
+    const QVariantMap stored = fields.last().second.toMap();
+    QCOMPARE(stored.value(QStringLiteral("name")).toString(), QStringLiteral("Stair IO"));
+    QCOMPARE(stored.value(QStringLiteral("port")).type(), QVariant::Int);
+    QCOMPARE(stored.value(QStringLiteral("passWord")).toString(), QStringLiteral("pw"));
+    QCOMPARE(JsonIn(device.GetEnumPortWebapiParams(), "IP", ""), std::string("10.2.0.50"));
+
+    IOModulePortSettingPage ports(&info);
+    QVariant handed;
+    connect(&ports, &BorvWizardPage::SigFieldChanged, this, [&handed](QString name, QVariant value) {
+        if (name == QLatin1String("IOPort")) {
+            handed = value;
+        }
+    });
+    QCOMPARE(ports.NextId(), 3);
+    ports.GetContent()->EnumPortCallBack(
+        true, Parse(R"([{"name": "In", "io_type": 3}, {"name": "Out", "io_type": 1, "keep_setting": true, "trigger_state": true}])"),
+        Json::Value(), {});
+    ports.GetContent()->SlotCapRefreshed(true);
+    QTRY_VERIFY(!ports.GetContent()->IsBuilding());
+    QCOMPARE(int(ports.ValidatePage()), int(VALIDATE_PASS));
+    const QVariantList data = handed.toList();
+    QCOMPARE(data.size(), 2);
+    QVERIFY(data.at(1).toMap().contains(QStringLiteral("normal")));
+    QVERIFY(!data.at(1).toMap().contains(QStringLiteral("trigger_state")));
+    ports.GetContent()->GetRows().at(0)->GetNameEdit()->setText(QString());
+    QCOMPARE(int(ports.ValidatePage()), int(VALIDATE_INVALID));
 }
 
 QTEST_MAIN(tst_IOModuleList)

@@ -3,7 +3,12 @@
 // named, no password in what a row shows); enable, disable and a cancelled and a confirmed delete
 // of the selected modules change the rows through the server's pushes, the selection kept; a
 // module added and changed on the server is pushed into the list; a refused command, a failed
-// reload and a failed first load are said in words.
+// reload and a failed first load are said in words. The editor that Edit opens: a module's
+// pages loaded from its row and the server (ports, time server), an edit saved in one "Save"
+// (password encrypted, the restart flag) and pushed back into the list, inputs changing while it
+// is open, a model change tested before the save (passing and failing), invalid and taken names
+// refused on their own tab and named, Close asking while something is unsaved, and an output
+// switched at once from its row.
 #include <QPointer>
 #include <QSettings>
 #include <QStandardItemModel>
@@ -14,7 +19,12 @@
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
+#include "apps/iomodule/IOModuleAdvSetting.h"
 #include "apps/iomodule/IOModuleDefs.h"
+#include "apps/iomodule/IOModuleDeviceInfo.h"
+#include "apps/iomodule/IOModuleEditor.h"
+#include "apps/iomodule/IOModulePortPanel.h"
+#include "apps/iomodule/IOModulePortSetting.h"
 #include "apps/iomodule/IOModuleGlobalInfo.h"
 #include "apps/iomodule/IOModuleListDelegate.h"
 #include "apps/iomodule/IOModuleListWidget.h"
@@ -31,6 +41,14 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBaseButton.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvEditableComboBox.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvStatusWidget.h"
+#include "widget/BorvTabWidget.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
@@ -50,8 +68,16 @@ private slots:
     void listedAfterSignIn();
     void commandsFollowedByPushes();
     void failuresSaid();
+    void editorSavesAnEdit();
+    void editorTestsAModelChange();
+    void editorRefusesAndAsks();
+    void editorSwitchesAnOutput();
 
 private:
+    IOModuleEditor *OpenEditor(int id);
+    Json::Value SimState() { return m_sim.Control("GET", QStringLiteral("/__sim/iomodule"), Json::Value())["data"]; }
+    static BorvMsgWidget *OpenBox();
+    static QString StatusText(IOModuleEditor *editor);
     // control: a simulator control sent after the sign-in, before the window opens.
     IOModuleListWidget *SignInAndOpen(const char *control = nullptr);
     void Close();
@@ -246,6 +272,7 @@ void tst_IOModuleListSim::failuresSaid()
     QVERIFY2(Message()->GetMsgLabel()->text().contains(QStringLiteral("Failed to connect to the server [")),
              qPrintable(Message()->GetMsgLabel()->text()));
     QVERIFY(!list->GetLastStandIn());
+    QVERIFY(!list->GetLastEditor());
 
     // A failed first load: the list's place says so.
     QVERIFY(SignInAndOpen(R"({"fail": "Enum", "code": 117})"));
@@ -253,6 +280,204 @@ void tst_IOModuleListSim::failuresSaid()
     QVERIFY(List()->IsEmptyHintShown());
     QVERIFY(!List()->GetEmptyHintText().isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+}
+
+// ---- The editor ----------------------------------------------------------------------------------
+
+IOModuleEditor *tst_IOModuleListSim::OpenEditor(int id)
+{
+    // Each editor test starts from the fixture: the tests before changed and deleted modules.
+    Close();
+    if (!m_sim.Reset()) {
+        return nullptr;
+    }
+    IOModuleListWidget *list = SignInAndOpen();
+    if (!list) {
+        return nullptr;
+    }
+    if (!QTest::qWaitFor([list] { return list->GetShownRowCount() == 11; }, kWaitMs) || !list->SelectModule(id)) {
+        return nullptr;
+    }
+    list->GetEditButton()->click();
+    IOModuleEditor *editor = list->GetLastEditor();
+    if (!editor || !QTest::qWaitFor([editor] { return !editor->IsWaiting() && !editor->IsMasking(); }, kWaitMs)) {
+        return nullptr;
+    }
+    return editor;
+}
+
+BorvMsgWidget *tst_IOModuleListSim::OpenBox()
+{
+    for (QWidget *widget : QApplication::allWidgets()) {
+        auto *box = qobject_cast<BorvMsgWidget *>(widget);
+        if (box && box->isVisible()) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+QString tst_IOModuleListSim::StatusText(IOModuleEditor *editor)
+{
+    return editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText();
+}
+
+void tst_IOModuleListSim::editorSavesAnEdit()
+{
+    QPointer<IOModuleEditor> editor = OpenEditor(21);
+    QVERIFY(editor);
+    IOModuleDeviceInfo *device = editor->GetDevicePage();
+    QCOMPARE(device->GetName(), QStringLiteral("Lobby IO"));
+    QCOMPARE(device->GetVendor(), QStringLiteral("Korvix"));
+    QCOMPARE(device->GetModel(), QStringLiteral("IO-8"));
+    QCOMPARE(device->GetPassword(), QStringLiteral("lobby-io-pass"));
+    QVERIFY(!editor->IsDirty());
+    // The model can take a time server: the module's own is chosen.
+    QVERIFY(editor->IsAdvancedTabShown());
+    QVERIFY(editor->GetAdvancedPage()->IsNtpEnabled());
+    QCOMPARE(editor->GetAdvancedPage()->GetTimeServer(), QStringLiteral("pool.ntp.org"));
+    // The ports, from the server; the input's state follows the server while the editor is open.
+    IOModulePortSetting *ports = editor->GetPortPage();
+    QTRY_COMPARE_WITH_TIMEOUT(ports->GetRows().size(), 2, kWaitMs);
+    IOModulePortPanel *input = ports->GetRows().at(0);
+    QCOMPARE(input->GetName(), QStringLiteral("Door contact"));
+    QCOMPARE(input->GetStateText(), QStringLiteral("Active"));
+    QVERIFY(Control(QStringLiteral("/__sim/iomodule"), R"({"input": {"id": 21, "idx": 0, "state": 0}})")["success"]
+                .asBool());
+    QTRY_COMPARE_WITH_TIMEOUT(input->GetStateText(), QStringLiteral("Inactive"), kWaitMs);
+    QVERIFY(!editor->IsDirty());
+
+    // A new name and a port renamed: one Save, the password encrypted, the module restarted.
+    device->GetNameEdit()->setText(QStringLiteral("Lobby IO 2"));
+    input->GetNameEdit()->setText(QStringLiteral("Front door"));
+    QVERIFY(editor->IsDirty());
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(int(SimState()["saves"].size()), 1, kWaitMs);
+    const Json::Value saved = SimState()["saves"][0];
+    QCOMPARE(JsonIn(saved, "name", ""), std::string("Lobby IO 2"));
+    QVERIFY(JsonIn(saved, "password_encrypted", false));
+    QVERIFY(JsonIn(saved, "blRestart", false));
+    QCOMPARE(JsonIn(saved["DIOdata"][0], "name", ""), std::string("Front door"));
+    QVERIFY(!editor->GetLastSaveParams().isMember("passWord"));
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking(), kWaitMs);
+    QCOMPARE(StatusText(editor), QStringLiteral("Setting applied."));
+    QVERIFY(!editor->IsDirty());
+    // The list has it from the server's push.
+    QTRY_COMPARE_WITH_TIMEOUT(List()->IndexOfId(21).data(IOMOD_ROLE_NAME).toString(), QStringLiteral("Lobby IO 2"),
+                              kWaitMs);
+    // Only the ports changed: no restart.
+    input->GetNameEdit()->setText(QStringLiteral("Door"));
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(int(SimState()["saves"].size()), 2, kWaitMs);
+    QVERIFY(!JsonIn(SimState()["saves"][1], "blRestart", true));
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking(), kWaitMs);
+    editor->GetButton(BOTTOM_BTN_CLOSE)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor, kWaitMs);
+}
+
+void tst_IOModuleListSim::editorTestsAModelChange()
+{
+    QPointer<IOModuleEditor> editor = OpenEditor(21);
+    QVERIFY(editor);
+    IOModuleDeviceInfo *device = editor->GetDevicePage();
+    // Another model without a time server: the Advanced tab goes, the vendor's port comes.
+    device->GetModelCombo()->setCurrentIndex(device->GetModelCombo()->findText(QStringLiteral("IO-4")));
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsAdvancedTabShown(), kWaitMs);
+    QCOMPARE(device->GetPort(), 502);
+    QVERIFY(device->IsVendorOrModelDirty());
+    // A failing test sends nothing.
+    QVERIFY(Control(QStringLiteral("/__sim/iomodule"), R"({"fail": "TestConn", "code": 400})")["success"].asBool());
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(OpenBox(), kWaitMs);
+    QVERIFY(OpenBox()->GetMsgLabel()->text().contains(QStringLiteral("Connection failed")));
+    QVERIFY(!editor->IsMasking());
+    QCOMPARE(int(SimState()["saves"].size()), 0);
+    OpenBox()->GetButton(MSG_BTN_OK)->click();
+    QVERIFY(editor->IsDirty());
+    // A passing one: saved, with the restart flag the changed device asks for.
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(int(SimState()["saves"].size()), 1, kWaitMs);
+    const Json::Value saved = SimState()["saves"][0];
+    QCOMPARE(JsonIn(saved, "model", ""), std::string("IO-4"));
+    QVERIFY(JsonIn(saved, "blRestart", false));
+    QCOMPARE(JsonIn(SimState()["calls"], "TestConn", 0), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking() && !editor->IsDirty(), kWaitMs);
+    // The ports and the capability are asked again for the device as saved.
+    QTRY_VERIFY_WITH_TIMEOUT(editor->GetPortPage()->GetBuildCount() >= 2, kWaitMs);
+    editor->close();
+}
+
+void tst_IOModuleListSim::editorRefusesAndAsks()
+{
+    QPointer<IOModuleEditor> editor = OpenEditor(21);
+    QVERIFY(editor);
+    IOModuleDeviceInfo *device = editor->GetDevicePage();
+    BorvTabWidget *tabs = editor->GetTabWidget();
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetPortPage()->GetRows().size(), 2, kWaitMs);
+    // Nothing changed: said so, nothing sent.
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QCOMPARE(StatusText(editor), QStringLiteral("No settings were changed."));
+    // A blank address, from the ports tab: the Information tab comes back with the field named.
+    device->GetIpEdit()->setText(QString());
+    tabs->setCurrentIndex(1);
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QCOMPARE(tabs->currentIndex(), 0);
+    QVERIFY2(StatusText(editor).contains(QStringLiteral("IP address")), qPrintable(StatusText(editor)));
+    QVERIFY(!device->GetIpEdit()->IsLegal());
+    // A name another module of the host has; the same tab refuses to be left.
+    device->GetIpEdit()->setText(QStringLiteral("10.2.0.21"));
+    device->GetNameEdit()->setText(QStringLiteral("Yard IO"));
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QVERIFY2(StatusText(editor).contains(QStringLiteral("Name")), qPrintable(StatusText(editor)));
+    QVERIFY(!device->GetNameEdit()->IsLegal());
+    tabs->SetCurrentWidget(editor->GetPortPage());
+    QCOMPARE(tabs->currentIndex(), 0);
+    // The name of a module of another server is free.
+    device->GetNameEdit()->setText(QStringLiteral("Gate IO"));
+    QVERIFY(device->IsLegal());
+    QCOMPARE(int(SimState()["saves"].size()), 0);
+    // Close with a change asks; No keeps the window and the change, Yes closes it.
+    editor->GetButton(BOTTOM_BTN_CLOSE)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(OpenBox(), kWaitMs);
+    OpenBox()->GetButton(MSG_BTN_NO)->click();
+    QVERIFY(editor && editor->isVisible());
+    QCOMPARE(device->GetName(), QStringLiteral("Gate IO"));
+    editor->GetButton(BOTTOM_BTN_CLOSE)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(OpenBox(), kWaitMs);
+    OpenBox()->GetButton(MSG_BTN_YES)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor, kWaitMs);
+}
+
+void tst_IOModuleListSim::editorSwitchesAnOutput()
+{
+    // Yard IO (23) enabled first: a disabled module's output sends nothing.
+    Close();
+    QVERIFY(m_sim.Reset());
+    IOModuleListWidget *list = SignInAndOpen();
+    QVERIFY(list);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetShownRowCount(), 11, kWaitMs);
+    QVERIFY(list->SelectModule(23));
+    list->GetEnableEntry()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Status(23), 1, kWaitMs);
+    QVERIFY(list->SelectModule(23));
+    list->GetEditButton()->click();
+    QPointer<IOModuleEditor> editor = list->GetLastEditor();
+    QVERIFY(editor);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsWaiting() && !editor->IsMasking(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetPortPage()->GetRows().size(), 2, kWaitMs);
+    IOModulePortPanel *lamp = editor->GetPortPage()->GetRows().at(1);
+    QCOMPARE(lamp->GetName(), QStringLiteral("Lamp"));
+    QVERIFY(lamp->IsBtnTrig());
+    QVERIFY(!lamp->GetTriggerButton()->isHidden());
+    // Switched off at once: "PortSetting", then the circuit from "PollingDO".
+    lamp->GetTriggerButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!SimState()["outputs"]["23/1"].asBool(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(lamp->GetStateText(), QStringLiteral("Open circuit"), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(lamp->GetTriggerButton()->isEnabled(), kWaitMs);
+    QCOMPARE(StatusText(editor), QStringLiteral("Setting applied."));
+    // Applied alone: nothing for Save to send.
+    QVERIFY(!editor->IsDirty());
+    editor->close();
 }
 
 QTEST_MAIN(tst_IOModuleListSim)

@@ -4,11 +4,15 @@
 // on "All Status" (a disconnected module's status in red on its second row); the first row opens
 // its port table; a sort by IP address puts the unrecognized module at 0.0.0.0 first; the
 // disabled module selected is enabled from the Enable menu (its muted title darkens); a delete
-// of it is cancelled at the question, then confirmed (its row goes); a filter text narrows the
+// of it is cancelled at the question, then confirmed (its row goes); the next module's editor
+// opens from Edit, its name is changed and saved ("Setting applied."), its ports shown and the
+// editor closed (the list has the new name); a filter text narrows the
 // list to one brand (both spellings of its name) and one that matches nothing leaves the category frame with empty counts.
 // At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as iomodule-menu,
 // iomodule-list, iomodule-expanded, iomodule-sorted, iomodule-enable-menu, iomodule-enabled,
-// iomodule-delete-question, iomodule-deleted, iomodule-filter and iomodule-filter-none PNGs there.
+// iomodule-delete-question, iomodule-deleted, iomodule-editor, iomodule-editor-saved,
+// iomodule-editor-ports,
+// iomodule-filter and iomodule-filter-none PNGs there.
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -45,6 +49,12 @@ const QPoint kSortByRight(810, 125);
 const QPoint kSortByIp(843, 160);
 const QPoint kSearchBox(818, 48);
 const QPoint kQuestionYes(542, 292);
+// The Edit button; in the editor: the name field, Save, Close and the "I/O Port" tab.
+const QPoint kEditButton(186, 48);
+const QPoint kEditorName(369, 92);
+const QPoint kEditorSave(709, 500);
+const QPoint kEditorClose(799, 500);
+const QPoint kEditorPortTab(242, 49);
 const QPoint kQuestionNo(632, 292);
 const Qt::Alignment kFromTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
@@ -153,6 +163,18 @@ void TestRunClientIOModule::ioModuleAppOnTheSignedInDesktop()
     QVERIFY(screen.After(press(in(kFromTopLeft, kDeleteButton)), "the delete question again"));
     QVERIFY(screen.After(press(in(kFromTopLeft, kQuestionYes)), "the module deleted", ScreenWatch::kLoadSettleMs));
     shot("deleted");
+    // The third row's module edited: its editor over the window, a name changed and saved.
+    QVERIFY(screen.After(press(in(kFromTopLeft, kThirdRow)), "the module selected"));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kEditButton)), "the module's editor", ScreenWatch::kLoadSettleMs));
+    shot("editor");
+    QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kEditorName))));
+    QVERIFY(Type({"End", "space", "2"}));
+    QVERIFY(screen.Still("the name changed"));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSave)), "the module saved", ScreenWatch::kLoadSettleMs));
+    shot("editor-saved");
+    QVERIFY(screen.After(press(in(kFromTopLeft, kEditorPortTab)), "the module's ports", ScreenWatch::kLoadSettleMs));
+    shot("editor-ports");
+    QVERIFY(screen.After(press(in(kFromTopLeft, kEditorClose)), "the editor closed", ScreenWatch::kLoadSettleMs));
     // A filter text: one brand, then nothing.
     QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kSearchBox))));
     QVERIFY(Type({"k", "o", "r", "v", "i", "x"}));

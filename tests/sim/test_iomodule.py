@@ -1,7 +1,10 @@
 """The simulator's I/O module list: the list's "Enum" beside the source store's, the records and
 port states, enable, disable and delete with their pushes and refusals, the vendor and model
-list, the capability records, the failure switch and the generated set."""
+list, the capability records, the failure switch and the generated set; the editor's connection
+test, save (password encrypted, record changed, pushed), port list on the owning server, the held
+input poll and the output poll."""
 
+import asyncio
 import json
 import os
 import sys
@@ -14,6 +17,9 @@ from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
 
 import vsim  # noqa: E402
 from vsim import wire  # noqa: E402
+from vsim.handlers import webapi_path  # noqa: E402
+
+import rsa_seal  # noqa: E402
 
 DATA_DIR = os.path.join(SIM_DIR, "data")
 API = "BORV.Vantory.IOModule"
@@ -34,9 +40,22 @@ class IOModuleTest(AioHTTPTestCase):
         await super().asyncSetUp()
         await self.sign_in()
 
-    async def call(self, method, **params):
+    async def call(self, method, version=1, sealed=None, **params):
         data = {k: json.dumps(v) for k, v in params.items()}
-        resp = await self.client.post(f"{wire.ENTRY_PATH}?api={API}&method={method}&version=1",
+        if sealed:
+            data[webapi_path.CIPHER_KEY] = rsa_seal.seal(sealed)
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api={API}&method={method}&version={version}",
+                                      data=data, cookies={"id": self.sid})
+        return await resp.json()
+
+    async def state(self):
+        resp = await self.client.get("/__sim/iomodule")
+        return (await resp.json())["data"]
+
+    async def redirect(self, crv_id, method, version=1, **call):
+        call = dict(call, api=API, method=method, version=version)
+        data = {"crvId": json.dumps(crv_id), "webAPI": json.dumps(call)}
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api=BORV.Vantory.CMS&method=Redirect&version=1",
                                       data=data, cookies={"id": self.sid})
         return await resp.json()
 
@@ -130,3 +149,87 @@ class IOModuleTest(AioHTTPTestCase):
         self.assertEqual(len(modules[1001]["io_list"]), 2)
         await self.control(empty=True)
         self.assertEqual(await self.listed(), {})
+
+    async def test_test_conn(self):
+        cases = [("10.2.0.9", "Korvix IO-8", True), ("10.2.0.9", "Korvix IO-9", False),
+                 ("0.0.0.0", "Acme A-1", False), ("", "Acme A-1", False)]
+        for ip, model, passes in cases:
+            with self.subTest(ip=ip, model=model):
+                reply = await self.call("TestConn", id=21, ip=ip, port=80, userName="admin", model=model,
+                                        sealed={"passWord": "pw"})
+                self.assertEqual(reply["success"], passes)
+        # A password in the clear is refused.
+        self.assertFalse((await self.call("TestConn", ip="10.2.0.9", model="Acme A-1", passWord="pw"))["success"])
+        await self.control(fail="TestConn", code=401)
+        self.assertEqual((await self.call("TestConn", ip="10.2.0.9", model="Acme A-1"))["error"]["code"], 401)
+
+    async def test_save_changes_the_record_and_pushes(self):
+        ws = await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={self.sid}"})
+        reply = await self.call("Save", ownerCrvId=0, id=23, name="Yard IO 2", ip="10.2.0.11", port=81,
+                                vendor="Zentro", model="ZX-2", userName="root", enabled=True, status=0,
+                                DIOdata=[{"idx": 0, "name": "Beam 2", "type": 3, "keep": False, "normal": 1}],
+                                CamPairing=[], actFromHost=False, ntpEnable=False, timeServer="", blRestart=True,
+                                sealed={"passWord": "new-pass"})
+        self.assertTrue(reply["success"], reply)
+        pushed = json.loads((await ws.receive(timeout=10)).data)["iomodUpdate"]["iomodRecord"]["updData"]["data"]
+        self.assertEqual(pushed["modules"][0]["name"], "Yard IO 2")
+        module = (await self.listed())[23]
+        self.assertEqual((module["hostname"], module["port"], module["password"]), ("10.2.0.11", 81, "new-pass"))
+        self.assertEqual(module["io_list"][0]["name"], "Beam 2")
+        saved = (await self.state())["saves"][-1]
+        self.assertTrue(saved["password_encrypted"] and saved["blRestart"])
+        self.assertNotIn("new-pass", json.dumps(saved))
+        await ws.close()
+        # A name another module of that server has; a password in the clear; an unknown id; the switch.
+        self.assertEqual((await self.call("Save", id=23, name="Roof IO"))["error"]["code"], 400)
+        self.assertEqual((await self.call("Save", id=23, name="X", passWord="p"))["error"]["code"], 120)
+        self.assertEqual((await self.call("Save", id=999, name="X"))["error"]["code"], 117)
+        await self.control(fail="Save", code=401)
+        self.assertEqual((await self.call("Save", id=23, name="X"))["error"]["code"], 401)
+
+    async def test_ports_on_the_owning_server(self):
+        ports = (await self.call("EnumPort", version=2, Id=23, IP="10.2.0.10", Port=80, Vendor="Zentro",
+                                 Model="ZX-2"))["data"]
+        self.assertEqual([(p["name"], p["io_type"]) for p in ports], [("Beam", 3), ("Lamp", 1)])
+        self.assertEqual(set(ports[0]), {"name", "io_type", "normal_state", "current_state", "keep_setting",
+                                         "trigger_state"})
+        self.assertEqual((await self.call("EnumPort", Id=23))["error"]["code"], 104)
+        # Module 24 is module 4 of server 5: asked there through the redirect.
+        there = await self.redirect(5, "EnumPort", version=2, Id=4)
+        self.assertEqual([p["io_type"] for p in there["data"]], [3, 1, 5])
+        self.assertFalse((await self.call("EnumPort", version=2, Id=4))["success"])
+        do = await self.call("PollingDO", Id=23, idx=1, normal=0, trigger=True, timeOut=10000)
+        self.assertEqual(do["data"]["current_state"], 1)
+        self.assertFalse((await self.call("PollingDO", Id=23, idx=0))["success"])
+
+    async def test_input_poll_is_held_until_a_change(self):
+        sent = [{"idx": 0, "trigger": 0}]
+        # The client's view differs from the input's state: answered at once.
+        reply = await self.call("PollingDI", Id=23, list=[{"idx": 0, "trigger": 1}], timeOut=10000)
+        self.assertEqual(reply["data"]["list"], [{"idx": 0, "trigger": 0}])
+        # The same view: held until the input changes.
+        held = asyncio.ensure_future(self.call("PollingDI", Id=23, list=sent, timeOut=10000))
+        await asyncio.sleep(0.2)
+        self.assertFalse(held.done())
+        await self.control(input={"id": 23, "idx": 0, "state": 1})
+        reply = await asyncio.wait_for(held, 5)
+        self.assertEqual(reply["data"]["list"], [{"idx": 0, "trigger": 1}])
+        # Its timeout runs out with nothing changed.
+        reply = await self.call("PollingDI", Id=23, list=[{"idx": 0, "trigger": 1}], timeOut=100)
+        self.assertEqual(reply["data"]["list"], [{"idx": 0, "trigger": 1}])
+        await self.control(poll_at_once=True)
+        reply = await asyncio.wait_for(self.call("PollingDI", Id=23, list=[{"idx": 0, "trigger": 1}],
+                                                 timeOut=10000), 2)
+        self.assertTrue(reply["success"])
+        self.assertEqual(len((await self.state())["polls"]), 4)
+
+    async def test_an_output_switched(self):
+        # Module 23's "Lamp" (port 1) is an output on the host: PortSetting switches its record.
+        reply = await self.call("PortSetting", id=23, DIOdata=[{"idx": 1, "name": "Lamp", "type": 1, "keep": False,
+                                                               "trigger_state": False}])
+        self.assertTrue(reply["success"], reply)
+        self.assertFalse((await self.state())["outputs"]["23/1"])
+        self.assertEqual((await self.call("PollingDO", Id=23, idx=1, normal=0, trigger=False))["data"]["current_state"],
+                         0)
+        # An input is no output.
+        self.assertFalse((await self.call("PortSetting", id=23, DIOdata=[{"idx": 0, "trigger_state": True}]))["success"])

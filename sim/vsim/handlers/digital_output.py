@@ -21,7 +21,8 @@ Calls (session needed):
                                    switches the output and answers {"camId": n}; an unknown
                                    output is error 117
     IOModule "PortSetting" v1 {"id": n, "DIOdata": [{"idx": i, "trigger_state": bool}...]}
-                                   switches the module's outputs; answers nothing
+                                   switches the module's outputs; answers nothing (a module
+                                   of handlers/iomodule.py's list: its record's outputs)
 A switched output pushes the event task type 33 (param1 the device id, param2 the port index,
 param3 1 or 0) to every open push socket, as the host does. A parameter of the wrong type or
 value is error 101. Failures and delays are scripted through /__sim/script; the request log
@@ -137,8 +138,15 @@ async def port_setting(ctx):
     if not _is_int(module_id) or not isinstance(data, list) or not data:
         return ctx.fail(errors.INVALID_PARAMETER)
     outputs = _runtime(ctx.state)["ports"]["iomodule"].get(str(module_id))
-    if outputs is None:
-        return ctx.fail(UNKNOWN_CAMERA)
+    if outputs is None or any(isinstance(e, dict) and str(e.get("idx")) not in outputs for e in data):
+        # A module of the I/O module app's own list: its record's output switches.
+        from vsim.handlers import iomodule  # pylint: disable=import-outside-toplevel
+        switched = iomodule.switch_outputs(ctx.state, module_id, data)
+        if switched is None:
+            return ctx.fail(UNKNOWN_CAMERA)
+        for idx, on in switched:
+            await _push_state(ctx.state, module_id, idx, on)
+        return ctx.ok()
     changes = []
     for entry in data:
         if not isinstance(entry, dict) or not _is_int(entry.get("idx")) or \

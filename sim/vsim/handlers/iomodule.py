@@ -1,6 +1,7 @@
 """Server side of the I/O module list: "BORV.Vantory.IOModule" v1 "Enum" with
 "blLoadPortCurrentStatus" (the list's call), "Enable", "Disable", "Delete" (on "iomlist"),
-"EnumVendorModel" and "GetCap".
+"EnumVendorModel" and "GetCap"; and the editor's: "TestConn", "Save", "EnumPort" (v2),
+"PollingDI" and "PollingDO" ("PortSetting" is handlers/digital_output.py's).
 
 Fixture data/iomodule.json: "complete" holds the members that make the modules of
 data/sources.json ("iomodules", which the source store lists) whole records, by id;
@@ -26,6 +27,24 @@ socket. Enable and Disable need a manager or administrator, Delete operation 22 
 "GetCap" takes "vendor" and "model" and answers {"iomoduleCap": [record]}, an empty list for a
 model it does not know.
 
+The editor's calls go to the host, the port calls ("EnumPort", "PollingDI", "PollingDO") to the
+server that owns the module, through the host's redirect for a recording server, with the module
+named by its id there ("Id": id_on_rec_server on a recording server). "TestConn" takes "ip",
+"port", "userName", "passWord" (encrypted) and "model" ("<vendor> <model>"): it passes for a
+vendor and model of the "IOModel" list with an address, else fails with 400. "Save" of an
+existing id (the password "passWord" encrypted, never in the clear: 120 if it comes so) writes
+name, address, port, vendor, model, account, password, time server and the ports' names, types,
+normal states and keep boxes ("DIOdata") into the record, records the call (without the
+password, with "blRestart" and whether the password came encrypted) and pushes "iomodUpdate"; a
+name that another module of the same server has is 400, an unknown id 117. "EnumPort" answers
+the module's ports as records {"name", "io_type", "normal_state", "current_state",
+"keep_setting", "trigger_state"} ("Pass" encrypted when sent); "Id" 0 names the device by its
+"IP" (a device the server does not list answers two inputs and two outputs). "PollingDI" is held until an
+input's state differs from the "trigger" the client sent for it, or "timeOut" ms (at most 10 s)
+run out, and answers {"list": [{"idx", "trigger"}]} of the inputs. "PollingDO" answers
+{"current_state"}: the output's circuit, grounded when its normal state is open and it is
+triggered and the other way round.
+
 Test control (test mode only):
     POST /__sim/iomodule {"fail": "<method>", "code": n, "count": k}
                     the next k (default 1) calls of the method ("Enum", "Enable", "Disable",
@@ -33,16 +52,23 @@ Test control (test mode only):
     POST /__sim/iomodule {"generate": n}   the further modules become n generated ones (ids from
                     1001; statuses, vendors, servers and addresses cycled; two ports each)
     POST /__sim/iomodule {"empty": true}    no module at all (the source store's list emptied)
-    GET  /__sim/iomodule  {"modules": [the list as Enum answers it], "calls": {method: n}}
+    POST /__sim/iomodule {"input": {"id": n, "idx": i, "state": 0 or 1}}   an input changes (a
+                    held "PollingDI" answers)
+    POST /__sim/iomodule {"poll_at_once": true}   "PollingDI" answers at once from then on
+    GET  /__sim/iomodule  {"modules": [the list as Enum answers it], "calls": {method: n},
+                    "saves": [the "Save" calls, password left out], "polls": [the "PollingDI"
+                    calls], "outputs": {"<id>/<idx>": trigger_state}}
 """
 
+import asyncio
 import copy
 import json
+import time
 
 from aiohttp import web
 
 import vsim
-from vsim.handlers import object_access, push_channel, sources
+from vsim.handlers import object_access, push_channel, sources, webapi_path
 
 API = "BORV.Vantory.IOModule"
 KEY = "iomodule"
@@ -52,7 +78,10 @@ INVALID = 120
 NO_RIGHT = 105
 DISCONNECTED_SERVER = 10
 GENERATED_FIRST_ID = 1001
-_METHODS = ("Enum", "Enable", "Disable", "Delete", "EnumVendorModel", "GetCap")
+_METHODS = ("Enum", "Enable", "Disable", "Delete", "EnumVendorModel", "GetCap", "TestConn", "Save", "EnumPort",
+            "PollingDI", "PollingDO")
+TEST_FAILED = 400
+POLL_LIMIT_S = 10.0
 _STATUSES = (1, 1, 1, 3, 7, 8, 9, 10, 11, 12, 14)
 _VENDORS = (("Korvix", "IO-8"), ("Zentro", "ZX-2"), ("Acme", "A-1"), ("korvix", "IO-4"), ("unrecognized", ""))
 
@@ -64,7 +93,8 @@ def _fixture(state) -> dict:
 def _runtime(state) -> dict:
     rt = state.get(RT_KEY)
     if rt is None:
-        rt = {"extra": copy.deepcopy(_fixture(state)["modules"]), "fail": {}, "calls": {}}
+        rt = {"extra": copy.deepcopy(_fixture(state)["modules"]), "fail": {}, "calls": {}, "saves": [],
+              "polls": [], "poll_at_once": False, "inputs": {}, "changed": None}
         state[RT_KEY] = rt
     return rt
 
@@ -247,6 +277,296 @@ async def get_cap(ctx):
     return ctx.ok({"iomoduleCap": [copy.deepcopy(cap)] if cap is not None else []})
 
 
+# ---- The editor --------------------------------------------------------------------------------
+
+def _secret(ctx, name):
+    """(the value of a parameter sent encrypted, whether it came encrypted); a value sent in the
+    clear comes back with False."""
+    block = webapi_path.decrypt_block(ctx.param(webapi_path.CIPHER_KEY)) or {}
+    if name in block:
+        value = block[name]
+        try:
+            decoded = json.loads(value)
+            value = decoded if isinstance(decoded, str) else value
+        except (TypeError, ValueError):
+            pass
+        return value, True
+    return ctx.param(name), False
+
+
+def _on_server(state, crv_id, module_id):
+    """The stored record of a module of that server by its id there."""
+    for records in (_source_modules(state), _runtime(state)["extra"]):
+        for record in records:
+            whole = _shown(state, record.get("id")) or record
+            owner = whole.get("owner_crv_id", 0)
+            if owner != crv_id:
+                continue
+            there = whole.get("id_on_rec_server") if owner else whole.get("id")
+            if there == module_id:
+                return record
+    return None
+
+
+def _ports(state, record):
+    ports = _shown(state, record.get("id")) or record
+    return ports.get("io_list") if isinstance(ports.get("io_list"), list) else []
+
+
+def _input_state(state, record, at, port):
+    inputs = _runtime(state)["inputs"]
+    key = f"{record.get('id')}/{at}"
+    if key in inputs:
+        return inputs[key]
+    value = port.get("current_state")
+    return value if isinstance(value, int) and not isinstance(value, bool) else 0
+
+
+def _port_records(state, record):
+    out = []
+    for at, port in enumerate(_ports(state, record)):
+        if not isinstance(port, dict):
+            continue
+        io_type = port.get("io_type") if isinstance(port.get("io_type"), int) else 3
+        normal = port.get("normal_state") if isinstance(port.get("normal_state"), int) else 0
+        trigger = port.get("trigger_state") is True
+        if io_type == 3:
+            current = _input_state(state, record, at, port)
+        else:
+            current = (1 - normal) if trigger else normal
+        out.append({"name": port.get("name", ""), "io_type": io_type, "normal_state": normal,
+                    "current_state": current, "keep_setting": port.get("keep_setting") is True,
+                    "trigger_state": trigger})
+    return out
+
+
+def _int(value):
+    return value if isinstance(value, int) and not isinstance(value, bool) else None
+
+
+def _known_model(state, text):
+    for entry in _fixture(state)["vendor_models"]:
+        if f"{entry['vendor']} {entry['model_no']}" == text:
+            return True
+    return False
+
+
+@vsim.api(API, "TestConn")
+async def test_conn(ctx):
+    failed = _count(ctx, "TestConn")
+    if failed is not None:
+        return failed
+    ip = ctx.param("ip")
+    _, encrypted = _secret(ctx, "passWord")
+    if not encrypted and ctx.param("passWord") is not None:
+        return ctx.fail(INVALID)
+    if not isinstance(ip, str) or not ip or ip == "0.0.0.0" or not _known_model(ctx.state, ctx.param("model")):
+        return ctx.fail(TEST_FAILED)
+    return ctx.ok()
+
+
+def _apply_ports(record, data):
+    ports = record.get("io_list")
+    if not isinstance(ports, list) or not isinstance(data, list):
+        return
+    for row in data:
+        if not isinstance(row, dict):
+            continue
+        at = _int(row.get("idx"))
+        if at is None or not 0 <= at < len(ports) or not isinstance(ports[at], dict):
+            continue
+        port = ports[at]
+        if isinstance(row.get("name"), str):
+            port["name"] = row["name"]
+        if _int(row.get("type")) in (1, 3):
+            port["io_type"] = row["type"]
+        if isinstance(row.get("keep"), bool):
+            port["keep_setting"] = row["keep"]
+        if _int(row.get("normal")) in (0, 1):
+            port["normal_state"] = row["normal"]
+
+
+@vsim.api(API, "Save")
+async def save(ctx):
+    failed = _count(ctx, "Save")
+    if failed is not None:
+        return failed
+    password, encrypted = _secret(ctx, "passWord")
+    if not encrypted and password is not None:
+        return ctx.fail(INVALID)
+    module_id = _int(ctx.param("id"))
+    record, _ = _find(ctx.state, module_id) if module_id else (None, None)
+    if record is None:
+        return ctx.fail(NO_SUCH)
+    name = ctx.param("name")
+    if not isinstance(name, str) or not name:
+        return ctx.fail(INVALID)
+    owner = (_shown(ctx.state, module_id) or record).get("owner_crv_id", 0)
+    for other in modules(ctx.state):
+        if other.get("id") != module_id and other.get("name") == name and other.get("owner_crv_id", 0) == owner:
+            return ctx.fail(TEST_FAILED)
+    call = {k: v for k, v in ctx.params.items() if k not in ("passWord", webapi_path.CIPHER_KEY)}
+    call["password_encrypted"] = encrypted
+    _runtime(ctx.state)["saves"].append(call)
+    for key, member in (("name", "name"), ("ip", "hostname"), ("vendor", "vendor"), ("model", "model"),
+                        ("userName", "username"), ("timeServer", "time_server")):
+        if isinstance(ctx.param(key), str):
+            record[member] = ctx.param(key)
+    if _int(ctx.param("port")) is not None:
+        record["port"] = ctx.param("port")
+    if isinstance(ctx.param("ntpEnable"), bool):
+        record["enable_ntp"] = ctx.param("ntpEnable")
+    if isinstance(password, str):
+        record["password"] = password
+    if not isinstance(record.get("io_list"), list):
+        shown = _shown(ctx.state, module_id)
+        if shown and isinstance(shown.get("io_list"), list):
+            record["io_list"] = copy.deepcopy(shown["io_list"])
+    _apply_ports(record, ctx.param("DIOdata"))
+    await push_channel.broadcast(
+        {"iomodUpdate": {"iomodRecord": {"updData": {"data": {"modules": [_shown(ctx.state, module_id)]}}}}})
+    return ctx.ok()
+
+
+def _enum_port(state, crv_id, params):
+    module_id = _int(params.get("Id"))
+    record = _on_server(state, crv_id, module_id) if module_id else None
+    if module_id == 0:
+        # A device asked by its address (a new module, or one whose vendor or model changed).
+        for module in modules(state):
+            if module.get("owner_crv_id", 0) == crv_id and module.get("hostname") == params.get("IP"):
+                record, _ = _find(state, module.get("id"))
+                break
+        if record is None:
+            return {"success": True, "data": [
+                {"name": "", "io_type": io_type, "normal_state": 0, "current_state": 0, "keep_setting": False,
+                 "trigger_state": False} for io_type in (3, 3, 1, 1)]}
+    if record is None:
+        return {"success": False, "error": {"code": NO_SUCH}}
+    return {"success": True, "data": _port_records(state, record)}
+
+
+@vsim.api(API, "EnumPort")
+async def enum_port(ctx):
+    failed = _count(ctx, "EnumPort")
+    if failed is not None:
+        return failed
+    if ctx.version != 2:
+        return ctx.fail(104)
+    _, encrypted = _secret(ctx, "Pass")
+    if not encrypted and ctx.param("Pass") is not None:
+        return ctx.fail(INVALID)
+    return _enum_port(ctx.state, 0, ctx.params)
+
+
+def _input_triggers(state, record):
+    return [{"idx": at, "trigger": port["current_state"]}
+            for at, port in enumerate(_port_records(state, record)) if port["io_type"] == 3]
+
+
+async def _polling_di(state, crv_id, params):
+    rt = _runtime(state)
+    rt["calls"]["PollingDI"] = rt["calls"].get("PollingDI", 0) + 1
+    failure = rt["fail"].get("PollingDI")
+    if failure and failure[1] > 0:
+        failure[1] -= 1
+        return {"success": False, "error": {"code": failure[0]}}
+    module_id = _int(params.get("Id"))
+    record = _on_server(state, crv_id, module_id) if module_id is not None else None
+    if record is None:
+        return {"success": False, "error": {"code": NO_SUCH}}
+    rt["polls"].append({"crvId": crv_id, "Id": module_id, "at": time.monotonic(), "list": params.get("list")})
+    sent = {}
+    for entry in params.get("list") if isinstance(params.get("list"), list) else []:
+        if isinstance(entry, dict) and _int(entry.get("idx")) is not None:
+            sent[entry["idx"]] = entry.get("trigger")
+    timeout = _int(params.get("timeOut"))
+    deadline = time.monotonic() + min(POLL_LIMIT_S, max(0, timeout or 0) / 1000.0)
+    while True:
+        now = _input_triggers(state, record)
+        if rt["poll_at_once"] or any(sent.get(e["idx"]) != e["trigger"] for e in now):
+            return {"success": True, "data": {"list": now}}
+        left = deadline - time.monotonic()
+        if left <= 0:
+            return {"success": True, "data": {"list": now}}
+        if rt["changed"] is None:
+            rt["changed"] = asyncio.Event()
+        event = rt["changed"]
+        try:
+            await asyncio.wait_for(event.wait(), timeout=left)
+        except asyncio.TimeoutError:
+            pass
+
+
+@vsim.api(API, "PollingDI")
+async def polling_di(ctx):
+    return await _polling_di(ctx.state, 0, ctx.params)
+
+
+def _polling_do(state, crv_id, params):
+    module_id = _int(params.get("Id"))
+    record = _on_server(state, crv_id, module_id) if module_id is not None else None
+    at = _int(params.get("idx"))
+    ports = _port_records(state, record) if record is not None else []
+    if record is None or at is None or not 0 <= at < len(ports) or ports[at]["io_type"] != 1:
+        return {"success": False, "error": {"code": NO_SUCH}}
+    return {"success": True, "data": {"current_state": ports[at]["current_state"]}}
+
+
+@vsim.api(API, "PollingDO")
+async def polling_do(ctx):
+    failed = _count(ctx, "PollingDO")
+    if failed is not None:
+        return failed
+    return _polling_do(ctx.state, 0, ctx.params)
+
+
+def switch_outputs(state, module_id, data):
+    """"PortSetting" of a host module of this list (handlers/digital_output.py asks): the outputs'
+    "trigger_state" set; [(idx, on)], or None when the module or an entry is not one of its
+    outputs."""
+    record = _on_server(state, 0, module_id) if _int(module_id) else None
+    if record is None or not isinstance(data, list) or not data:
+        return None
+    ports = _ports(state, record)
+    changes = []
+    for entry in data:
+        at = _int(entry.get("idx")) if isinstance(entry, dict) else None
+        on = entry.get("trigger_state") if isinstance(entry, dict) else None
+        if at is None or not 0 <= at < len(ports) or not isinstance(on, bool) or \
+                not isinstance(ports[at], dict) or ports[at].get("io_type") != 1:
+            return None
+        changes.append((at, on))
+    stored = record.get("io_list") if isinstance(record.get("io_list"), list) else ports
+    for at, on in changes:
+        if at < len(stored) and isinstance(stored[at], dict):
+            stored[at]["trigger_state"] = on
+    return changes
+
+
+def _redirected(ctx, crv_id, call):
+    """The port calls of a recording server's module, through the host's redirect."""
+    if not isinstance(call, dict) or call.get("api") != API:
+        return None
+    method = call.get("method")
+    if method not in ("EnumPort", "PollingDO"):
+        return None
+    failed = _count(ctx, method)
+    if failed is not None:
+        return failed
+    return _enum_port(ctx.state, crv_id, call) if method == "EnumPort" else _polling_do(ctx.state, crv_id, call)
+
+
+async def _redirected_poll(state, crv_id, call):
+    if not isinstance(call, dict) or call.get("api") != API or call.get("method") != "PollingDI":
+        return None
+    return await _polling_di(state, crv_id, call)
+
+
+webapi_path.REC_SERVER_CTX_CALLS.append(_redirected)
+webapi_path.REC_SERVER_ASYNC_CALLS.append(_redirected_poll)
+
+
 def _generated(count):
     made = []
     for i in range(count):
@@ -294,16 +614,38 @@ async def _ctl_set(request):
         if not isinstance(count, int) or isinstance(count, bool) or not 0 <= count <= 10000:
             return web.json_response({"success": False, "error": {"code": INVALID}}, status=400)
         rt["extra"] = _generated(count)
+    if "input" in body:
+        change = body.get("input")
+        if not isinstance(change, dict) or any(_int(change.get(k)) is None for k in ("id", "idx", "state")):
+            return web.json_response({"success": False, "error": {"code": INVALID}}, status=400)
+        rt["inputs"][f"{change['id']}/{change['idx']}"] = change["state"]
+        _wake(rt)
+    if body.get("poll_at_once") is True:
+        rt["poll_at_once"] = True
+        _wake(rt)
     if body.get("empty") is True:
         rt["extra"] = []
         _source_modules(state)[:] = []
     return _reply()
 
 
+def _wake(rt):
+    if rt["changed"] is not None:
+        rt["changed"].set()
+        rt["changed"] = None
+
+
 async def _ctl_get(request):
     state = request.app["vsim"].state
     rt = _runtime(state)
-    return _reply({"modules": modules(state), "calls": dict(rt["calls"])})
+    outputs = {}
+    for module in modules(state):
+        for at, port in enumerate(module.get("io_list") if isinstance(module.get("io_list"), list) else []):
+            if isinstance(port, dict) and port.get("io_type") == 1:
+                outputs[f"{module.get('id')}/{at}"] = port.get("trigger_state") is True
+    return _reply({"modules": modules(state), "calls": dict(rt["calls"]), "saves": rt["saves"],
+                   "polls": [{k: v for k, v in p.items() if k != "at"} for p in rt["polls"]],
+                   "outputs": outputs})
 
 
 def routes(app):

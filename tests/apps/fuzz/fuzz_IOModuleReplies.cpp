@@ -3,16 +3,21 @@
 // record group merged into a read list, and as the vendor and model and the capability replies of
 // the cache, each as a success and as a failure. What the reader keeps holds only members of the
 // types the app reads them with, within its bounds; every role of a read record has its type;
-// the capability signal comes once per reply.
+// the capability signal comes once per reply. The editor's: the text as an "EnumPort" answer's
+// port records (each row's type is an input or an output, its normal state 0 or 1, its name
+// never empty), as a "PollingDI" answer applied to inputs and outputs (only known inputs change,
+// each to a number), and as a capability record's time servers (never an empty name).
 #include <QCoreApplication>
 #include <QStandardItem>
 
 #include <json/json.h>
 
 #include <cstddef>
+#include <algorithm>
 #include <cstdint>
 
 #include "apps/iomodule/IOModuleDefs.h"
+#include "apps/iomodule/IOModuleEditorRules.h"
 #include "apps/iomodule/IOModuleGlobalInfo.h"
 #include "apps/iomodule/IOModuleReader.h"
 #include "apps/iomodule/IOModuleRules.h"
@@ -96,6 +101,28 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QList<int> deleted;
     GblStoreUtils::MergeUpdateData(all, updated, deleted, IOModuleReader::ReadModules(updList), delList, "id");
     Require(all.isArray());
+
+    // The editor's answers: ports, an input poll, time servers.
+    if (value.isArray()) {
+        const Json::ArrayIndex count = std::min<Json::ArrayIndex>(value.size(), 256);
+        for (Json::ArrayIndex i = 0; i < count; ++i) {
+            const IOModuleEditorRules::Port row = IOModuleEditorRules::PortOfRecord(int(i), value[i]);
+            Require(!row.name.isEmpty() && row.normal >= 0 && row.idx == int(i));
+        }
+        const Json::Value data = IOModuleEditorRules::PortData({}, true, value);
+        Require(data.isArray() && data.empty());
+    }
+    const QMap<int, int> types{{0, IOMOD_PORT_DI}, {1, IOMOD_PORT_DO}, {2, IOMOD_PORT_DI}};
+    const QMap<int, int> triggers = IOModuleEditorRules::PollTriggers(value, types);
+    for (auto it = triggers.constBegin(); it != triggers.constEnd(); ++it) {
+        Require(types.value(it.key()) == IOMOD_PORT_DI);
+    }
+    for (const QString &server : IOModuleEditorRules::TimeServers(value)) {
+        Require(!server.isEmpty());
+    }
+    Json::Value logged;
+    Require(VTRYJson::Parse(IOModuleEditorRules::LogText(value), logged) == 0);
+    Require(!logged.isObject() || (!logged.isMember("passWord") && !logged.isMember("Pass")));
 
     // The cache's replies.
     for (bool success : {true, false}) {
