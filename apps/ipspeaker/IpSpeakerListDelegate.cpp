@@ -273,7 +273,17 @@ void IpSpeakerListDelegate::DrawIcon(QPainter *painter, const QRect &rect, const
     }
     PainterSaver saver(painter);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    painter->drawPixmap(rect, image);
+    if (IconKindOf(index) == ICON_SNAPSHOT) {
+        painter->drawPixmap(rect, image);
+        return;
+    }
+    // An icon keeps its shape, centred: stretched over the area it would read as a grey box.
+    const qreal ratio = image.devicePixelRatio() > 0 ? image.devicePixelRatio() : 1.0;
+    const QSize size = (QSizeF(image.size()) / ratio).toSize().scaled(rect.size(), Qt::KeepAspectRatio);
+    const QPoint centre = rect.center();
+    painter->drawPixmap(
+        QRect(centre.x() - (size.width() - 1) / 2, centre.y() - (size.height() - 1) / 2, size.width(), size.height()),
+        image);
 }
 
 void IpSpeakerListDelegate::DrawTitle(QPainter *painter, const QRect &rect, const QModelIndex &index) const

@@ -133,7 +133,8 @@ void IpSpeakerListWidget::InitListArea()
     m_listView->setObjectName(QStringLiteral("IpSpeakerList"));
     m_model = new QStandardItemModel(this);
     m_delegate = new IpSpeakerListDelegate(this);
-    m_delegate->SetIconBorderVisible(true);
+    // No frame around the icon area: the placeholders are pale and would sit in a grey box.
+    m_delegate->SetIconBorderVisible(false);
     m_listView->setModel(m_model);
     m_listView->SetItemDelegate(m_delegate);
     m_listView->SetPlayBehavior(SLOT(SlotPlay(QModelIndex)), this);

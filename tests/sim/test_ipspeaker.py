@@ -68,7 +68,14 @@ class IpSpeakerTest(AioHTTPTestCase):
                                                "total": 2})
 
     async def test_fleet_covers_every_state(self):
+        ws = await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={self.sid}"})
         await self.control(fleet=True)
+        # Pushed as added speakers, whole.
+        message = json.loads((await ws.receive(timeout=10)).data)
+        pushed = message["ipSpeakerUpdate"]["ipSpeakerRecord"]["updData"]["data"]["ipSpeakers"]
+        self.assertEqual(len(pushed), 20)
+        self.assertEqual(MEMBERS - set(pushed[0]), set())
+        await ws.close()
         speakers = await self.listed()
         self.assertEqual(len(speakers), 22)
         for speaker in speakers.values():

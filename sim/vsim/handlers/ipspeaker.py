@@ -25,7 +25,8 @@ for Delete, {"delData": {"data": [{"id": n}, ...]}} to every open push socket. E
 need a manager or administrator with operation 60, Delete one with operation 59 (105 otherwise).
 
 Test control (test mode only):
-    POST /__sim/ipspeaker {"fleet": true}   adds the fixture's further speakers to the list
+    POST /__sim/ipspeaker {"fleet": true}   adds the fixture's further speakers to the list and
+                    pushes them ("ipSpeakerUpdate" with their records) as the host does
     POST /__sim/ipspeaker {"generate": n}   the list becomes n generated speakers (ids from 1001;
                     statuses, audio types, servers and pairings cycled)
     POST /__sim/ipspeaker {"empty": true}   no speaker at all
@@ -268,11 +269,17 @@ async def _ctl_set(request):
         if not isinstance(count, int) or isinstance(count, bool) or not 0 <= count <= 10000:
             return _bad()
         _stored(state)[:] = _generated(count)
+    added = []
     if body.get("fleet") is True:
         known = {record.get("id") for record in _stored(state) if isinstance(record, dict)}
-        _stored(state).extend(copy.deepcopy(r) for r in _fixture(state)["speakers"] if r["id"] not in known)
+        added = [copy.deepcopy(r) for r in _fixture(state)["speakers"] if r["id"] not in known]
+        _stored(state).extend(added)
     if body.get("empty") is True:
         _stored(state)[:] = []
+    if added:
+        # As the host announces speakers added to it.
+        await push_channel.broadcast({"ipSpeakerUpdate": {"ipSpeakerRecord": {"updData": {"data": {
+            "ipSpeakers": [_whole(state, record) for record in added]}}}}})
     return web.json_response({"success": True, "data": {}})
 
 
