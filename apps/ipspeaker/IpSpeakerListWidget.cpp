@@ -383,17 +383,20 @@ void IpSpeakerListWidget::VendorModelBack(bool success, const Json::Value &data,
     }
 }
 
+QString IpSpeakerListWidget::HintTextFor(bool mayAdd)
+{
+    if (!mayAdd) {
+        return StrTable::LoadStr(StrTable::action_rule_no_avaliable_device);
+    }
+    return FillHyperText(StrTable::LoadStr(StrTable::ip_speaker_ip_speaker_no_device_tip),
+                         QString::fromLatin1(IpSpeakerListWidgetFile::kAddLink),
+                         GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR).name(),
+                         QStringLiteral("{0}"), QStringLiteral("{1}"), 1);
+}
+
 void IpSpeakerListWidget::UpdateHint()
 {
-    if (IpSpeakerRules::CurrentPrivileges().addDelete) {
-        m_hint->SetText(FillHyperText(
-            StrTable::LoadStr(StrTable::ip_speaker_ip_speaker_no_device_tip),
-            QString::fromLatin1(IpSpeakerListWidgetFile::kAddLink),
-            GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR).name(),
-            QStringLiteral("{0}"), QStringLiteral("{1}"), 1));
-    } else {
-        m_hint->SetText(StrTable::LoadStr(StrTable::action_rule_no_avaliable_device));
-    }
+    m_hint->SetText(HintTextFor(IpSpeakerRules::CurrentPrivileges().addDelete));
     if (!m_everLoaded && m_loadFailed) {
         m_hint->SetText(StrTable::LoadStr(StrTable::vtry_common_error_system));
     }

@@ -72,6 +72,8 @@ public:
     QList<QPair<QString, QString>> GetEnumVendorModelList() const { return m_vendorModels; }
     QSet<QString> GetEnumVendorSet() const { return m_vendors; }
     QString GetHelpIndex() override;
+    // The hint shown when there is no speaker: with a link to Add for a user who may add.
+    static QString HintTextFor(bool mayAdd);
     // The editor's data object of the first selected row; null when nothing is selected.
     Json::Value GetCurRowPageJsonData() const;
 
