@@ -19,7 +19,12 @@ QString Text(const Json::Value &record, const char *key)
 {
     std::string text = JsonIn(record, key, "");
     if (text.size() > IpSpeakerRules::kMaxTextBytes) {
-        text.resize(IpSpeakerRules::kMaxTextBytes);
+        // Cut before the character that crosses the bound, so no half character is left.
+        size_t cut = IpSpeakerRules::kMaxTextBytes;
+        while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) {
+            --cut;
+        }
+        text.resize(cut);
     }
     return QString::fromUtf8(text.data(), int(text.size()));
 }

@@ -181,6 +181,11 @@ void tst_IpSpeakerList::readRecord_data()
     QTest::newRow("long name")
         << QStringLiteral(R"({"id": 1, "name": "%1"})").arg(QString(3000, QLatin1Char('n')))
         << int(IPSPK_ROLE_NAME) << QVariant(QString(1024, QLatin1Char('n')));
+    // ... before a character that crosses the bound: none of it kept.
+    QTest::newRow("long name cut before a character")
+        << QStringLiteral(R"({"id": 1, "name": "%1%2"})")
+               .arg(QString(1023, QLatin1Char('n')), QString(10, QChar(0x00e9)))
+        << int(IPSPK_ROLE_NAME) << QVariant(QString(1023, QLatin1Char('n')));
 }
 
 void tst_IpSpeakerList::readRecord()
