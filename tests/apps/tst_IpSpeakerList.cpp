@@ -135,6 +135,7 @@ private slots:
     void rowTexts();
     void rowControls();
     void previewParams();
+    void groupPreviewParams();
 };
 
 void tst_IpSpeakerList::readRecord_data()
@@ -522,6 +523,30 @@ void tst_IpSpeakerList::previewParams()
     PreviewPlayerParam none = IpSpeakerUtils::SpeakerPreviewParam(99);
     QCOMPARE((QList<int>{none.camIdOnHost, none.camIdOnRec, none.speakerIdOnHost}), (QList<int>{0, 0, 0}));
     QVERIFY(none.name.isEmpty());
+}
+
+void tst_IpSpeakerList::groupPreviewParams()
+{
+    GlobalStore::GetSrcList()->UpdateIpSpeakerGrpList(Parse(R"({"ipSpeakerGrps": [
+        {"id": 51, "name": "Halls", "pairedCamId": 1003, "grpIpSpeakers": [
+            {"crvId": 0, "ipSpeakerId": 41, "role": 0}, {"crvId": 5, "ipSpeakerId": 42, "ipSpeakerIdOnRec": 9,
+             "role": 1}]},
+        {"id": 52, "name": "No primary", "pairedCamId": 0, "grpIpSpeakers": [{"crvId": 0, "ipSpeakerId": 41}]}]})"),
+                                                      true);
+    // The first member of role 1 speaks; the paired camera is found on its own server.
+    const PreviewPlayerParam halls = IpSpeakerUtils::SpeakerGrpPreviewParam(51);
+    QCOMPARE(int(halls.type), int(PREVIEW_PLAYER_IPSPEAKER_GRP));
+    QCOMPARE(halls.name, QStringLiteral("Halls"));
+    QCOMPARE(
+        (QList<int>{halls.speakerGrpId, int(halls.speakerServerId), halls.speakerIdOnHost,
+                    int(halls.speakerIdOnRec), int(halls.camServerId), halls.camIdOnHost, halls.camIdOnRec}),
+        (QList<int>{51, 5, 42, 9, 5, 1003, 3}));
+    QVERIFY(halls.pairedCamEnabled);
+    // No member of role 1 and no camera: zero ids.
+    const PreviewPlayerParam none = IpSpeakerUtils::SpeakerGrpPreviewParam(52);
+    QCOMPARE((QList<int>{none.speakerIdOnHost, int(none.speakerIdOnRec), none.camIdOnHost, none.camIdOnRec}),
+             (QList<int>{0, 0, 0, 0}));
+    QVERIFY(!none.pairedCamEnabled);
 }
 
 QTEST_MAIN(tst_IpSpeakerList)
