@@ -20,6 +20,8 @@
 #include "apps/intercom/IntercomApp.h"
 #include "apps/io_port/CamDigitalIoApp.h"
 #include "apps/iomodule/standin/IOModuleStandInApp.h"
+#include "apps/ipspeaker/IpSpeakerUtils.h"
+#include "apps/ipspeaker/IpSpeakerWidget.h"
 #include "apps/joystick/JoystickSettingWidget.h"
 #include "apps/liveview/LiveviewBridge.h"
 #include "apps/liveview/LiveviewWidget.h"
@@ -54,6 +56,7 @@
 #include "player/preview/AlertPreviewPlayerWidget.h"
 #include "player/preview/PreviewOpener.h"
 #include "player/preview/PreviewPlayerWidget.h"
+#include "player/view/SpeakerAppOpener.h"
 
 void AppRegistrar::RegisterAll()
 {
@@ -90,6 +93,8 @@ void AppRegistrar::RegisterAll()
     BorvAppFactory::RegisterFactory(APP_PTZ_CONTROL, [] { return new AppFactory<PtzAppMain>(); });
     BorvAppFactory::RegisterFactory(APP_IO_PORT, [] { return new AppFactory<CamDigitalIoApp>(); });
     BorvAppFactory::RegisterFactory(APP_IO_MODULE, [] { return new AppFactory<IOModuleStandInApp>(); });
+    BorvAppFactory::RegisterFactory(APP_IP_SPEAKER, [] { return new AppFactory<IpSpeakerWidget>(); });
+    SpeakerAppOpener::Install(&IpSpeakerUtils::ShowSpeakerOfView);
     BorvAppFactory::RegisterFactory(APP_FISHEYE, [] { return new AppFactory<FisheyeApp>(); });
     BorvAppFactory::RegisterFactory(APP_INTERCOM, [] { return new AppFactory<IntercomApp>(); });
     BorvAppFactory::RegisterFactory(APP_ANALYTICS, [] { return new AppFactory<AnalyticsApp>(); });

@@ -2,6 +2,8 @@
 
 #include <atomic>
 
+#include "storeutil/SpeakerUtils.h"
+
 namespace SourceStoreBridgeFile {
 SourceStoreBridge g_default;
 std::atomic<SourceStoreBridge *> g_current{&g_default};
@@ -27,6 +29,7 @@ Json::Value SourceStoreBridge::GetLayoutChnPosList(int) const
     return Json::Value(Json::arrayValue);
 }
 
-void SourceStoreBridge::BuildMediaInfoFromSrcList(int, sMediaInfo &) const
+void SourceStoreBridge::BuildMediaInfoFromSrcList(int cameraId, sMediaInfo &media) const
 {
+    SpeakerUtils::BuildMediaInfoFromSrcList(cameraId, media);
 }

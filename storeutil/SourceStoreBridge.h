@@ -1,10 +1,10 @@
 #pragma once
 // Stand-in for what the helpers here read of layers not built yet: the live view's layout
 // rules (which fisheye region types a channel supports, the built-in cell list of a layout
-// type) and the IP-speaker helpers' filling of a speaker's paired camera into a media
-// description. The live view and the IP-speaker app install their answers here at start-up
-// when they land. Until something is installed the answers are those of no rules: only the
-// whole picture (region type -1), no built-in cells, nothing filled. The sources, speakers,
+// type), which the live view installs here at start-up when it lands; until then the answers
+// are those of no rules: only the whole picture (region type -1), no built-in cells. The
+// filling of a speaker's paired camera into a media description is SpeakerUtils'
+// (BuildMediaInfoFromSrcList), which the default bridge answers with. The sources, speakers,
 // per-camera configuration, analytics tasks and central management are read from the stores
 // in store/ directly.
 // Install() once at start-up; the answers are read on the GUI thread.

@@ -1,12 +1,16 @@
 #include "storeutil/SpeakerUtils.h"
 
+#include "skin/Skin.h"
 #include "store/BorvDevInfo.h"
 #include "store/BorvIpSpeakerInfo.h"
+#include "store/BorvServerList.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "store/sMediaInfo.h"
 #include "storeutil/MediaInfoUtils.h"
+#include "storeutil/ServerLookupUtils.h"
 #include "strings/StrTable.h"
+#include "webapi/BorvServerInfo.h"
 #include "webapi/WebApiErrorUtils.h"
 
 namespace SpeakerUtilsFile {
@@ -128,4 +132,123 @@ IPSPEAKER_STATUS SpeakerUtils::GetSpeakerStatus(int speakerId)
         return BorvIpSpeakerInfo().status;
     }
     return list->GetIpSpeakerInfo(-1, speakerId, 0).status;
+}
+
+int SpeakerUtils::SpeakerStatus2DeviceStatus(IPSPEAKER_STATUS status)
+{
+    static const int kDeviceStatus[] = {1, 7, 3, 12, 8, 9, 8, 8, 8, 8, 10};
+    if (status < 0 || status > 10) {
+        return 8;
+    }
+    return kDeviceStatus[status];
+}
+
+QString SpeakerUtils::GetSpeakerTreeIconPath(IPSPEAKER_STATUS status)
+{
+    int key = SKIN_IP_SPEAKER::ICON_SPEAKER_DISABLED;
+    if (status == 0) {
+        key = SKIN_IP_SPEAKER::ICON_SPEAKER_ENABLE;
+    } else if (status == 2 || status == 10) {
+        key = SKIN_IP_SPEAKER::ICON_SPEAKER_DISCONNECTED;
+    }
+    return GetSkinInstance()->GetPath(SKIN_MODULE::IP_SPEAKER, key);
+}
+
+// ---- On-screen buttons of speaker items ----
+
+QSet<OSD_BUTTON_TYPE> SpeakerUtils::GetSpeakerAloneViewOsdBtnSupportTypes()
+{
+    static const QSet<OSD_BUTTON_TYPE> types{OSD_BTN_SPEAKER_EDIT, OSD_BTN_SPLIT, OSD_BTN_PAUSE, OSD_BTN_VOLUME,
+                                             OSD_BTN_MICROPHONE};
+    return types;
+}
+
+QSet<OSD_BUTTON_TYPE> SpeakerUtils::GetSpeakerGrpAloneViewOsdBtnSupportTypes()
+{
+    static const QSet<OSD_BUTTON_TYPE> types{OSD_BTN_MICROPHONE};
+    return types;
+}
+
+// ---- Lists of the source store ----
+
+QStringList SpeakerUtils::GetSpeakerNameList(const QStringList &leaveOut)
+{
+    QStringList names;
+    const BorvSrcList *list = GlobalStore::GetSrcList();
+    if (!list) {
+        return names;
+    }
+    for (const BorvIpSpeakerInfo &speaker : list->GetAllIpSpeakerInfo()) {
+        if (!leaveOut.contains(speaker.name, Qt::CaseSensitive)) {
+            names.append(speaker.name);
+        }
+    }
+    return names;
+}
+
+QList<BorvIpSpeakerInfo> SpeakerUtils::GetGroupedInfoList()
+{
+    QList<BorvIpSpeakerInfo> grouped;
+    const BorvSrcList *list = GlobalStore::GetSrcList();
+    if (!list) {
+        return grouped;
+    }
+    for (const BorvIpSpeakerInfo &speaker : list->GetAllIpSpeakerInfo()) {
+        if (speaker.grouped) {
+            grouped.append(speaker);
+        }
+    }
+    return grouped;
+}
+
+// ---- Media descriptions ----
+
+void SpeakerUtils::BuildMediaInfoFromSrcList(int camIdOnHost, sMediaInfo &info)
+{
+    const BorvSrcList *list = GlobalStore::GetSrcList();
+    const BorvDevInfo camera = list ? list->GetCamInfo(-1, camIdOnHost, 0, 0) : BorvDevInfo();
+    const CamAddonInfo &addon = camera.addon;
+    info.cameraId = camera.idOnRec;
+    info.serverId = camera.crvId < 0 ? 0 : camera.crvId;
+    info.serverAddress = GetSlaveCrvIp(info.serverId);
+    info.serverPort = camera.port;
+    info.useTls = GlobalStore::GetServerList()->GetServerInfo(info.serverId).IsHttps();
+    info.videoType = static_cast<VIDEO_TYPE>(addon.videoType);
+    info.videoRotation = addon.videoRotation;
+    info.privilege = camera.privilege;
+    info.hasAudio = (camera.privilege & 8) != 0 && addon.audioType != 0;
+    info.g726LE = addon.g726Le;
+    info.disableRec = addon.disableRec;
+    LiveviewInfo &lv = info.lvInfo;
+    lv.liveFromCam = addon.liveFromCam;
+    lv.multicast = camera.multicast;
+    lv.receivePocZero = addon.receivePocZero;
+    lv.wiperCap = addon.wiperCap;
+    lv.ledCap = addon.ledCap;
+    lv.speedDryCap = addon.speedDryCap;
+    lv.status = addon.camStatus;
+    lv.liveBuffering = addon.liveBuffering;
+    lv.liveBufferingSec = addon.liveBufferingSec;
+    info.presetNum = addon.presetNum;
+    info.autoPan = addon.autoPan;
+    info.objTrack = addon.objTrack;
+    info.autoFocus = addon.autoFocus;
+    info.ptzContinuous = addon.ptzContinuous;
+    info.ptzDirection = addon.ptzDirection;
+    info.ptzCap = addon.ptzCap;
+    if (info.serverAddress.isEmpty()) {
+        info.serverAddress = QStringLiteral("127.0.0.1");
+    }
+    // The stream members of the record, in the shape the camera's own JSON has them.
+    Json::Value streams(Json::objectValue);
+    streams["stm_info"] = addon.streamInfo;
+    streams["blThirdStream"] = addon.thirdStream;
+    streams["defLiveProfile"] = addon.defLiveProfile;
+    streams["enableAdvLive"] = addon.advLive;
+    streams["advLiveTrigAuto"] = addon.advLiveTrigAuto;
+    streams["advLiveProfile"] = addon.advLiveProfile;
+    streams["advLiveTrigEvt"] = addon.advLiveTrigEvt.toStdString();
+    streams["advLiveTrigSingle"] = addon.advLiveTrigSingle;
+    streams["advLiveMinDuration"] = addon.advLiveMinDuration;
+    ParseStmInfo(info, streams);
 }

@@ -5,11 +5,14 @@
 //
 // Threads: GUI thread (the source records are read at the moment of the call, nothing cached).
 
+#include <QList>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 
 #include "store/OsdButtonType.h"
 
+class BorvIpSpeakerInfo;
 struct sMediaInfo;
 
 // IP speaker status as the server and the status stream send it.
@@ -56,17 +59,31 @@ public:
     // text of web-API error 402.
     static QString GetAudioOutErrorMsg(int itemType);
 
-    // ---- Speaker status (marked stand-in: storeutil/standin/SpeakerUtilsStandIn.cpp) ---------
     // The device status of a speaker status: 0:1, 1:7, 2:3, 3:12, 4:8, 5:9, 6..9:8, 10:10;
     // any other value 8.
     static int SpeakerStatus2DeviceStatus(IPSPEAKER_STATUS status);
     // The tree image of a speaker: enabled for 0, disconnected for 2 and 10, else disabled.
     static QString GetSpeakerTreeIconPath(IPSPEAKER_STATUS status);
 
-    // ---- On-screen buttons of speaker items (marked stand-in: storeutil/standin/SpeakerOsdButtons.cpp) ----
+    // ---- On-screen buttons of speaker items ----
     // The buttons a view of an IP speaker alone offers: speaker edit, separator, pause, volume
     // and microphone (built once).
     static QSet<OSD_BUTTON_TYPE> GetSpeakerAloneViewOsdBtnSupportTypes();
     // The buttons a view of a speaker group offers: the microphone (built once).
     static QSet<OSD_BUTTON_TYPE> GetSpeakerGrpAloneViewOsdBtnSupportTypes();
+
+    // ---- Lists of the source store ----
+    // The names of every IP speaker of the source list, in its order, without those in `leaveOut`
+    // (exact comparison); a name two speakers share comes twice.
+    static QStringList GetSpeakerNameList(const QStringList &leaveOut);
+    // The speakers of the source list that belong to a group, in its order.
+    static QList<BorvIpSpeakerInfo> GetGroupedInfoList();
+
+    // ---- Media descriptions ----
+    // Fills the camera part of a media description from the source list's record of the camera
+    // with this id on the host (any server): ids, server address (127.0.0.1 when none is known),
+    // port and scheme, video, audio, PTZ and live-view flags, and the stream profiles of its
+    // "stm_info" (types 0 and 1, type 2 only with a third stream; a later element of a type wins).
+    // The speaker fields are left alone. An unknown camera gives an empty record's values.
+    static void BuildMediaInfoFromSrcList(int camIdOnHost, sMediaInfo &info);
 };

@@ -633,6 +633,8 @@ void PreviewPlayerWidget::BuildIpSpeakerMediaInfo(sMediaInfo &media)
     media.itemType = LAYOUT_ITEM_IPSPEAKER;
     media.lvInfo.speakerLiveAudioSrc = static_cast<int>(param.liveviewAudioSource);
     media.lvInfo.pairedSpeakerEnabled = param.pairedCamEnabled;
+    // The speaker's paired camera streams with it (the player's speaker-only choice reads this).
+    media.lvInfo.speakerHasCamera = param.pairedCamEnabled && param.camIdOnRec > 0;
     media.lvInfo.status = camera.camStatus;
     media.lvInfo.speakerId = param.speakerIdOnHost;
     media.lvInfo.speakerIdOnRec = static_cast<int>(param.speakerIdOnRec);
@@ -652,6 +654,7 @@ void PreviewPlayerWidget::BuildIpSpeakerGrpMediaInfo(sMediaInfo &media)
     media.lvInfo.speakerIdOnRec = static_cast<int>(param.speakerIdOnRec);
     media.lvInfo.speakerServerId = static_cast<int>(param.speakerServerId);
     media.lvInfo.pairedSpeakerEnabled = param.pairedCamEnabled;
+    media.lvInfo.speakerHasCamera = param.pairedCamEnabled && param.camIdOnRec > 0;
     media.lvInfo.status = camera.camStatus;
     media.audioOut = param.speakerIdOnHost > 0;
     media.hasAudio = false;

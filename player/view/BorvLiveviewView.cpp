@@ -24,6 +24,7 @@
 #include "player/view/JoystickIndicator.h"
 #include "player/view/PauseIndicator.h"
 #include "player/view/RecordIndicator.h"
+#include "player/view/SpeakerAppOpener.h"
 #include "store/BorvDevInfo.h"
 #include "store/BorvIpSpeakerInfo.h"
 #include "store/BorvPosInfo.h"
@@ -684,7 +685,10 @@ void BorvLiveviewView::SlotCamEdit()
 
 void BorvLiveviewView::SlotSpeakerEdit()
 {
-    OpenApp(APP_IP_SPEAKER);
+    // The app selects the cell's speaker or group when it is there to do so.
+    if (!SpeakerAppOpener::Open(this, m_mediaInfo)) {
+        OpenApp(APP_IP_SPEAKER);
+    }
 }
 
 void BorvLiveviewView::OpenApp(int app)

@@ -1,14 +1,18 @@
 // Whether talk and played files go out through an IP speaker: speaker items always, cameras
 // through their paired speaker unless the camera has an audio output of its own and the
-// speaker is not in its normal state.
+// speaker is not in its normal state. The status mappings, the source store's name and group
+// lists, and the media description filled from a paired camera's record.
 #include <QtTest>
 
 #include <json/json.h>
 
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
+#include "skin/Skin.h"
+#include "store/BorvIpSpeakerInfo.h"
 #include "store/sMediaInfo.h"
 #include "storeutil/SpeakerUtils.h"
+#include "strings/StrTable.h"
 
 namespace tst_SpeakerUtils_ {
 
@@ -38,6 +42,24 @@ void SetSources(bool paired, bool cameraAudioOut, bool speakerKnown, int status)
     sources->UpdateIpSpeakerList(ParseJson(speakers), true);
 }
 
+// The source list's speakers: one record per JSON text.
+void SetSpeakers(const QStringList &records)
+{
+    const QByteArray text = "{\"ipSpeakers\": [" + records.join(QLatin1Char(',')).toUtf8() + "]}";
+    GlobalStore::GetSrcList()->UpdateIpSpeakerList(ParseJson(text), true);
+}
+
+// The host's camera 7 with the given members (a whole record of the camera list).
+void SetCamera(const QByteArray &members)
+{
+    Json::Value list;
+    Json::Value camera = ParseJson("{" + members + "}");
+    camera["id"] = 7;
+    camera["isStatusUnrecognized"] = false;
+    list["cameras"].append(camera);
+    GlobalStore::GetSrcList()->UpdateCamList(list, true);
+}
+
 }  // namespace tst_SpeakerUtils_
 
 using namespace tst_SpeakerUtils_;
@@ -46,12 +68,36 @@ class tst_SpeakerUtils : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase()
+    {
+        StrTable::InitStrTable();
+        QVERIFY(m_english.load(QStringLiteral(":/enu.qm")));
+        QCoreApplication::installTranslator(&m_english);
+        GetSkinInstance()->LoadSkin(QStringLiteral(":/skin/vtryc/vtryc_geometry.json"),
+                                    QStringLiteral(":/skin/vtryc/vtryc_color.json"),
+                                    QStringLiteral(":/skin/vtryc/vtryc_image.json"));
+    }
     void playsThroughSpeaker_data();
     void playsThroughSpeaker();
     void speakerItems_data();
     void speakerItems();
     void abnormalStatus_data();
     void abnormalStatus();
+    void statusMappings_data();
+    void statusMappings();
+    void audioOutErrorMsg_data();
+    void audioOutErrorMsg();
+    void osdButtonSets();
+    void speakerNameList_data();
+    void speakerNameList();
+    void groupedInfoList();
+    void streamProfiles_data();
+    void streamProfiles();
+    void cameraMembers();
+    void unknownCamera();
+
+private:
+    QTranslator m_english;
 };
 
 void tst_SpeakerUtils::playsThroughSpeaker_data()
@@ -127,6 +173,217 @@ void tst_SpeakerUtils::abnormalStatus()
 {
     QFETCH(int, status);
     QTEST(SpeakerUtils::IsSpeakerStatusAbnormal(status), "expected");
+}
+
+void tst_SpeakerUtils::statusMappings_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("deviceStatus");
+    QTest::addColumn<int>("connectionStatus");
+    QTest::addColumn<int>("listEntry");
+    QTest::addColumn<int>("treeIcon");
+    const int enable = SKIN_IP_SPEAKER::ICON_SPEAKER_ENABLE;
+    const int disabled = SKIN_IP_SPEAKER::ICON_SPEAKER_DISABLED;
+    const int disconnected = SKIN_IP_SPEAKER::ICON_SPEAKER_DISCONNECTED;
+    QTest::newRow("unknown speaker -1") << -1 << 8 << 0 << 0 << disabled;
+    QTest::newRow("normal 0") << 0 << 1 << 1 << 0 << enable;
+    QTest::newRow("disabled 1") << 1 << 7 << 5 << 1 << disabled;
+    QTest::newRow("disconnected 2") << 2 << 3 << 0 << 2 << disconnected;
+    QTest::newRow("others 3") << 3 << 12 << -1 << 3 << disabled;
+    QTest::newRow("4") << 4 << 8 << 0 << 3 << disabled;
+    QTest::newRow("activating 5") << 5 << 9 << 8 << 0 << disabled;
+    QTest::newRow("6") << 6 << 8 << 0 << 0 << disabled;
+    QTest::newRow("7") << 7 << 8 << 0 << 0 << disabled;
+    QTest::newRow("stopping 8") << 8 << 8 << 0 << 0 << disabled;
+    QTest::newRow("unrecognized 9") << 9 << 8 << 0 << 3 << disabled;
+    QTest::newRow("server disconnected 10") << 10 << 10 << 0 << 3 << disconnected;
+    QTest::newRow("disconnected 11") << 11 << 8 << 0 << 3 << disabled;
+    QTest::newRow("12") << 12 << 8 << 0 << 0 << disabled;
+}
+
+void tst_SpeakerUtils::statusMappings()
+{
+    QFETCH(int, status);
+    QFETCH(int, treeIcon);
+    QTEST(SpeakerUtils::SpeakerStatus2DeviceStatus(status), "deviceStatus");
+    QTEST(SpeakerUtils::SpeakerStatus2ConnectionStatus(status), "connectionStatus");
+    QTEST(SpeakerUtils::MapStatusToSpeakerListEntry(status), "listEntry");
+    const QString path = SpeakerUtils::GetSpeakerTreeIconPath(status);
+    QVERIFY(!path.isEmpty());
+    QCOMPARE(path, GetSkinInstance()->GetPath(SKIN_MODULE::IP_SPEAKER, treeIcon));
+}
+
+void tst_SpeakerUtils::audioOutErrorMsg_data()
+{
+    QTest::addColumn<int>("itemType");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("speaker") << int(LAYOUT_ITEM_IPSPEAKER)
+                             << QStringLiteral("Connection abnormalities occurred on paired speaker.");
+    QTest::newRow("speaker group") << int(LAYOUT_ITEM_IPSPEAKER_GRP)
+                                   << QStringLiteral("Connection abnormalities occurred on speaker group.");
+    QTest::newRow("camera: error 402") << int(LAYOUT_ITEM_CAMERA)
+                                       << QStringLiteral("Operation failed because the camera is disabled.");
+}
+
+void tst_SpeakerUtils::audioOutErrorMsg()
+{
+    QFETCH(int, itemType);
+    QFETCH(QString, start);
+    const QString text = SpeakerUtils::GetAudioOutErrorMsg(itemType);
+    QVERIFY2(text.startsWith(start), qPrintable(text));
+    // The link markers stay in the speaker texts for the live view's link.
+    QCOMPARE(text.contains(QLatin1String("{0}")) && text.contains(QLatin1String("{1}")),
+             itemType != int(LAYOUT_ITEM_CAMERA));
+}
+
+void tst_SpeakerUtils::osdButtonSets()
+{
+    const QSet<OSD_BUTTON_TYPE> speaker{OSD_BTN_SPEAKER_EDIT, OSD_BTN_SPLIT, OSD_BTN_PAUSE, OSD_BTN_VOLUME,
+                                        OSD_BTN_MICROPHONE};
+    QCOMPARE(SpeakerUtils::GetSpeakerAloneViewOsdBtnSupportTypes(), speaker);
+    QCOMPARE(SpeakerUtils::GetSpeakerGrpAloneViewOsdBtnSupportTypes(), QSet<OSD_BUTTON_TYPE>{OSD_BTN_MICROPHONE});
+    QCOMPARE(int(OSD_BTN_SPEAKER_EDIT), 3);
+    QCOMPARE(int(OSD_BTN_MICROPHONE), 22);
+}
+
+void tst_SpeakerUtils::speakerNameList_data()
+{
+    QTest::addColumn<QStringList>("leaveOut");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("nothing left out, the shared name twice")
+        << QStringList() << QStringList{"Hall", "Yard", "Hall", "gate"};
+    QTest::newRow("a shared name left out both times") << QStringList{"Hall"} << QStringList{"Yard", "gate"};
+    QTest::newRow("case counts") << QStringList{"Gate", "yard"} << QStringList{"Hall", "Yard", "Hall", "gate"};
+    QTest::newRow("a name no speaker has") << QStringList{"Roof"} << QStringList{"Hall", "Yard", "Hall", "gate"};
+}
+
+void tst_SpeakerUtils::speakerNameList()
+{
+    QFETCH(QStringList, leaveOut);
+    SetSpeakers({R"({"id": 1, "name": "Hall", "status": 0})", R"({"id": 2, "name": "Yard", "status": 2})",
+                 R"({"id": 3, "name": "Hall", "ownerCrvId": 5, "idOnRecServer": 9, "status": 0})",
+                 R"({"id": 4, "name": "gate", "status": 1})"});
+    QTEST(SpeakerUtils::GetSpeakerNameList(leaveOut), "expected");
+}
+
+void tst_SpeakerUtils::groupedInfoList()
+{
+    SetSpeakers({R"({"id": 1, "name": "Hall", "grouped": true})", R"({"id": 2, "name": "Yard", "grouped": false})",
+                 R"({"id": 3, "name": "Roof", "grouped": "yes"})", R"({"id": 4, "name": "Gate", "grouped": true})"});
+    QList<int> ids;
+    for (const BorvIpSpeakerInfo &speaker : SpeakerUtils::GetGroupedInfoList()) {
+        ids.append(speaker.id);
+    }
+    // A flag of another type is no flag.
+    QCOMPARE(ids, (QList<int>{1, 4}));
+}
+
+void tst_SpeakerUtils::streamProfiles_data()
+{
+    QTest::addColumn<QByteArray>("members");
+    QTest::addColumn<QString>("profileMap");
+    QTest::addColumn<QString>("streams");
+    QTest::newRow("types 0 to 3, no third stream")
+        << QByteArray(R"("blThirdStream": false, "stm_info": [{"type": 0, "stmNo": 1, "resolution": "1920x1080"},
+            {"type": 1, "stmNo": 2, "resolution": "1280x720"}, {"type": 2, "stmNo": 3, "resolution": "640x360"},
+            {"type": 3, "stmNo": 4, "resolution": "320x180"}])")
+        << "0:1 1:2" << "1:1920x1080 2:1280x720";
+    QTest::newRow("third stream kept")
+        << QByteArray(R"("blThirdStream": true, "stm_info": [{"type": 2, "stmNo": 3, "resolution": "640X360"}])")
+        << "2:3" << "3:640x360";
+    QTest::newRow("a later element of a type wins, both streams kept")
+        << QByteArray(R"("stm_info": [{"type": 1, "stmNo": 1, "resolution": "800x600"},
+            {"type": 1, "stmNo": 2, "resolution": "1280x720"}])")
+        << "1:2" << "1:800x600 2:1280x720";
+    QTest::newRow("rotation 1 swaps width and height")
+        << QByteArray(R"("video_rotation": 1, "stm_info": [{"type": 0, "stmNo": 1, "resolution": "1280x720"}])")
+        << "0:1" << "1:720x1280";
+    QTest::newRow("rotation 3 too")
+        << QByteArray(R"("video_rotation": 3, "stm_info": [{"type": 0, "stmNo": 1, "resolution": "1280x720"}])")
+        << "0:1" << "1:720x1280";
+    QTest::newRow("hostile elements: wrong types and no array")
+        << QByteArray(R"("stm_info": [7, {"type": "0", "stmNo": 1}, {"type": 1, "stmNo": "2", "resolution": 5}])")
+        << "1:0" << "0:0x0";
+    QTest::newRow("no stm_info") << QByteArray(R"("stm_info": {"type": 0})") << "" << "";
+}
+
+void tst_SpeakerUtils::streamProfiles()
+{
+    QFETCH(QByteArray, members);
+    SetCamera(members);
+    sMediaInfo info;
+    // What an earlier camera left is reset.
+    info.streamInfo.stmProfiles[9] = StreamProfile();
+    info.streamInfo.profileToStm[CAM_PROFILE_LOW] = 9;
+    SpeakerUtils::BuildMediaInfoFromSrcList(7, info);
+    QStringList profileMap;
+    for (auto it = info.streamInfo.profileToStm.cbegin(); it != info.streamInfo.profileToStm.cend(); ++it) {
+        profileMap << QStringLiteral("%1:%2").arg(int(it.key())).arg(it.value());
+    }
+    QStringList streams;
+    for (const StreamProfile &profile : info.streamInfo.stmProfiles) {
+        streams << QStringLiteral("%1:%2x%3").arg(profile.stmNo).arg(profile.width).arg(profile.height);
+    }
+    QTEST(profileMap.join(QLatin1Char(' ')), "profileMap");
+    QTEST(streams.join(QLatin1Char(' ')), "streams");
+}
+
+void tst_SpeakerUtils::cameraMembers()
+{
+    SetCamera(R"("port": 5000, "privilege": 11, "audioType": 2, "camVideoType": "H.265", "camStatus": 1,
+        "camLiveMode": 1, "presetNum": 4, "ptzCap": 7, "blThirdStream": true, "defLiveProfile": 2,
+        "enableAdvLive": true, "advLiveTrigAuto": false, "advLiveProfile": 0, "advLiveTrigEvt": "motion",
+        "advLiveMinDuration": 30,
+        "stm_info": [{"type": 0, "stmNo": 1, "resolution": "1280x720", "fps": 25, "camPath": "cnRzcDovL2NhbQBqdW5r"}])");
+    sMediaInfo info;
+    info.lvInfo.speakerId = 41;
+    info.itemType = LAYOUT_ITEM_IPSPEAKER;
+    SpeakerUtils::BuildMediaInfoFromSrcList(7, info);
+    QCOMPARE(info.cameraId, 7);
+    QCOMPARE(info.serverId, 0);
+    QVERIFY(!info.serverAddress.isEmpty());
+    QCOMPARE(info.serverPort, 5000);
+    QCOMPARE(int(info.videoType), 6);
+    QCOMPARE(info.privilege, 11);
+    QVERIFY(info.hasAudio);
+    QCOMPARE(info.lvInfo.status, 1);
+    QVERIFY(info.lvInfo.liveFromCam);
+    QCOMPARE(info.presetNum, 4);
+    QCOMPARE(info.ptzCap, 7);
+    QVERIFY(info.streamInfo.thirdStream);
+    QCOMPARE(info.streamInfo.defLiveProfile, 2);
+    QCOMPARE(info.streamInfo.advLiveMode, 2);
+    QCOMPARE(info.streamInfo.advLiveProfile, 0);
+    QCOMPARE(info.streamInfo.advLiveTrigEvt, QStringLiteral("motion"));
+    QCOMPARE(info.streamInfo.advLiveMinDuration, 30);
+    const StreamProfile profile = info.streamInfo.stmProfiles.value(1);
+    QCOMPARE(profile.fps, 25);
+    // The camera path ends at its first zero byte.
+    QCOMPARE(profile.camPath, QStringLiteral("rtsp://cam"));
+    // The speaker fields stay the caller's.
+    QCOMPARE(info.lvInfo.speakerId, 41);
+    QCOMPARE(int(info.itemType), int(LAYOUT_ITEM_IPSPEAKER));
+
+    // Without the audio privilege (bit 8) there is no sound, whatever the audio type.
+    SetCamera(R"("privilege": 3, "audioType": 2)");
+    SpeakerUtils::BuildMediaInfoFromSrcList(7, info);
+    QVERIFY(!info.hasAudio);
+    QCOMPARE(info.streamInfo.advLiveMode, 0);
+}
+
+void tst_SpeakerUtils::unknownCamera()
+{
+    SetCamera(R"("port": 5000)");
+    sMediaInfo info;
+    info.cameraId = 99;
+    info.serverId = 3;
+    SpeakerUtils::BuildMediaInfoFromSrcList(1234, info);
+    QCOMPARE(info.cameraId, 0);
+    QCOMPARE(info.serverId, 0);
+    QVERIFY(!info.serverAddress.isEmpty());
+    QCOMPARE(info.serverPort, 0);
+    QVERIFY(info.streamInfo.stmProfiles.isEmpty());
+    QVERIFY(info.streamInfo.profileToStm.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(tst_SpeakerUtils)

@@ -1,0 +1,601 @@
+#include "apps/ipspeaker/IpSpeakerListWidget.h"
+
+#include <QImage>
+#include <QItemSelectionModel>
+#include <QNetworkReply>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+#include "apps/camera/SnapShotUtils.h"
+#include "apps/ipspeaker/IpSpeakerDefs.h"
+#include "apps/ipspeaker/IpSpeakerListDelegate.h"
+#include "apps/ipspeaker/IpSpeakerUtils.h"
+#include "apps/ipspeaker/standin/IpSpeakerStandInWindow.h"
+#include "core/JournalSender.h"
+#include "core/VTRYJson.h"
+#include "desktop/BorvAppDefs.h"
+#include "desktop/HelpUtils.h"
+#include "skin/Skin.h"
+#include "storeutil/StatusStrUtils.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/Destructible.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvButtonBar.h"
+#include "widget/BorvHintPanel.h"
+#include "widget/BorvIconType.h"
+#include "widget/BorvMenuButton.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/WindowLookups.h"
+#include "widget/category/BorvCategory.h"
+#include "widget/category/BorvCategoryPage.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
+
+namespace IpSpeakerListWidgetFile {
+
+const char *const kApi = "BORV.Vantory.IPSpeaker";
+const char *const kAddLink = "#Add";
+
+bool StatusCategCompare(std::string a, std::string b)
+{
+    return IpSpeakerRules::StatusCategCompare(std::move(a), std::move(b));
+}
+
+}  // namespace IpSpeakerListWidgetFile
+
+IpSpeakerListWidget::IpSpeakerListWidget(QWidget *parent) : QWidget(parent)
+{
+    setUpdatesEnabled(false);
+    m_store.reset(new BorvWebApiStore);
+    m_store->SetApi(QString::fromLatin1(IpSpeakerListWidgetFile::kApi), QStringLiteral("Enum"), 1);
+    m_store->SetStructure(QStringLiteral("ipSpeakers"), QStringLiteral("total"), QStringLiteral("id"));
+    m_store->SetFields(IpSpeakerRules::Fields());
+    m_store->SetCheckTotalProperty(false);
+    m_store->SetMaxRecords(IpSpeakerRules::kMaxSpeakers);
+    m_store->SetDropWebResponse(false);
+    m_store->Setup();
+    connect(m_store.data(), &BorvWebApiStore::SigLoad, this, &IpSpeakerListWidget::SlotLoad);
+
+    InitButtonBar();
+    InitListArea();
+    InitContextMenu();
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    column->addWidget(m_buttonBar);
+    auto *area = new QWidget(this);
+    area->setLayout(m_stack);
+    column->addWidget(area, 1);
+    RetranslateUi();
+    SendVendorModel();
+    m_category->Load(false, false);
+    if (WebSocketNotifier *notifier = WebSocketNotifier::GetInstance()) {
+        connect(notifier, &WebSocketNotifier::SigWebsocketUpdate, this,
+                &IpSpeakerListWidget::SlotWebsocketUpdate);
+    }
+}
+
+IpSpeakerListWidget::~IpSpeakerListWidget()
+{
+    // Running snapshot requests end here, without a receiver.
+    for (QNetworkReply *reply : qAsConst(m_snapshotReplies)) {
+        disconnect(reply, nullptr, this, nullptr);
+        reply->abort();
+        reply->deleteLater();
+    }
+    m_snapshotReplies.clear();
+}
+
+// ---- Building ------------------------------------------------------------------------------------
+
+void IpSpeakerListWidget::InitButtonBar()
+{
+    const IpSpeakerRules::Privileges privileges = IpSpeakerRules::CurrentPrivileges();
+    m_buttonBar = new BorvButtonBar(this);
+    m_addBtn = new BorvButton(m_buttonBar);
+    connect(m_addBtn, &QAbstractButton::clicked, this, &IpSpeakerListWidget::SlotAdd);
+    m_buttonBar->AddButton(m_addBtn);
+    m_deleteBtn = new BorvButton(m_buttonBar);
+    connect(m_deleteBtn, &QAbstractButton::clicked, this, &IpSpeakerListWidget::SlotDelete);
+    m_buttonBar->AddButton(m_deleteBtn);
+    m_editBtn = new BorvButton(m_buttonBar);
+    connect(m_editBtn, &QAbstractButton::clicked, this, &IpSpeakerListWidget::SlotEdit);
+    m_buttonBar->AddButton(m_editBtn);
+    m_enableMenu = new BorvMenuButton(m_buttonBar);
+    m_enableEntry = new QPushButton;
+    m_disableEntry = new QPushButton;
+    connect(m_enableEntry, &QAbstractButton::clicked, this, &IpSpeakerListWidget::SlotEnable);
+    connect(m_disableEntry, &QAbstractButton::clicked, this, &IpSpeakerListWidget::SlotDisable);
+    m_enableMenu->UpdateBtnList({m_enableEntry, m_disableEntry});
+    m_buttonBar->AddButton(m_enableMenu);
+    m_addBtn->setEnabled(privileges.addDelete);
+    m_deleteBtn->setEnabled(privileges.addDelete);
+    m_editBtn->setEnabled(privileges.edit);
+    m_enableMenu->setEnabled(privileges.enable);
+}
+
+void IpSpeakerListWidget::InitListArea()
+{
+    m_stack = new QStackedLayout;
+    m_category = new BorvCategory(this, CATEG_ONE_LAYER);
+    m_category->SetWebApiStore(m_store);
+    m_category->SetDelegate(this);
+    m_category->SetCountMethod(QStringLiteral("CountByCategory"));
+    m_category->SetCurrentCateg(QString::fromLatin1(IpSpeakerRules::kStatusCateg));
+    m_category->SetCheckTotalCount(true);
+
+    m_listView = new BorvMultiSelectListView(this);
+    m_listView->setObjectName(QStringLiteral("IpSpeakerList"));
+    m_model = new QStandardItemModel(this);
+    m_delegate = new IpSpeakerListDelegate(this);
+    // No frame around the icon area: the placeholders are pale and would sit in a grey box.
+    m_delegate->SetIconBorderVisible(false);
+    m_listView->setModel(m_model);
+    m_listView->SetItemDelegate(m_delegate);
+    m_listView->SetPlayBehavior(SLOT(SlotPlay(QModelIndex)), this);
+    connect(m_listView->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &IpSpeakerListWidget::SlotUpdateBtnStatus);
+    m_listView->SetDblClickBehavior(SLOT(SlotEdit()), this);
+    m_listView->SetExpListBehavior(SLOT(SlotExpandBtnClicked(QModelIndex)), this);
+    connect(m_delegate, &BorvListDelegate::SigCursorStyle, m_listView, &BorvListView::SlotCursorStyle);
+
+    m_hint = new BorvHintPanel(this);
+    m_hint->SetIcon(ICON_TYPE_EXCLAMATION);
+    connect(m_hint, &BorvHintPanel::SigLinkActivated, this, [this](const QString &link) {
+        if (link == QLatin1String(IpSpeakerListWidgetFile::kAddLink)) {
+            SlotAdd();
+        }
+    });
+
+    m_page = new BorvCategoryPage(m_category, false, false, true);
+    m_page->SetButtonBarVisible(false);
+    m_page->ShowEmptyStyle(false);
+    connect(m_page, &BorvCategoryPage::SigPageBtnClicked, this, [this](PAGEBAR_BUTTON) {
+        m_category->Refresh();
+        emit SigMaskAll();
+    });
+    m_page->SetGridWidget(m_listView);
+    m_category->SetContentWidget(m_page);
+    m_stack->addWidget(m_category);
+    m_stack->addWidget(m_hint);
+    m_stack->setCurrentWidget(m_category);
+}
+
+void IpSpeakerListWidget::InitContextMenu()
+{
+    m_listView->AddContextMenuItem(StrTable::vtry_common_common_edit, m_editBtn);
+    m_listView->AddContextMenuItem(StrTable::vtry_common_common_enable, m_enableEntry);
+    m_listView->AddContextMenuItem(StrTable::vtry_common_common_disable, m_disableEntry);
+    m_listView->AddContextMenuItem(StrTable::vtry_common_common_delete, m_deleteBtn);
+}
+
+void IpSpeakerListWidget::RetranslateUi()
+{
+    m_addBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_add));
+    m_deleteBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_delete));
+    m_editBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_edit));
+    m_enableMenu->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
+    m_enableEntry->setText(StrTable::LoadStr(StrTable::vtry_common_common_enable));
+    m_disableEntry->setText(StrTable::LoadStr(StrTable::vtry_common_common_disable));
+    m_category->RetranslateUi();
+    m_page->RetranslateUi();
+    m_listView->RetranslateUi();
+    UpdateHint();
+}
+
+QString IpSpeakerListWidget::GetHelpIndex()
+{
+    return HelpUtils::GetHelpIndex(APP_IP_SPEAKER, QStringLiteral("ipspeaker_settings"));
+}
+
+// ---- Category frame ------------------------------------------------------------------------------
+
+BorvWebApiStoreCallback *IpSpeakerListWidget::CreateLoadCallback()
+{
+    return nullptr;
+}
+
+Json::Value IpSpeakerListWidget::GetFilterParams(const Json::Value &)
+{
+    return Json::Value();
+}
+
+Json::Value IpSpeakerListWidget::GetJsonCategRule()
+{
+    return IpSpeakerRules::GetJsonCategRule();
+}
+
+Json::Value IpSpeakerListWidget::CreateEmptyCateg()
+{
+    return IpSpeakerRules::CreateEmptyCateg();
+}
+
+BorvCategoryDelegate::CompareFn IpSpeakerListWidget::GetCompareFunc()
+{
+    return &IpSpeakerListWidgetFile::StatusCategCompare;
+}
+
+// ---- Loading -------------------------------------------------------------------------------------
+
+void IpSpeakerListWidget::SlotLoad(const BorvWebApiStore *store, RecordPtrList Records)
+{
+    // A failed load (no reply kept) changes no row.
+    m_loadFailed = store && Records.isEmpty() && store->GetWebResponse().isNull();
+    if (m_loadFailed) {
+        VTRY_LOG(LOG_CATEG_IPSPEAKER, LOG_LEVEL_ERROR, "Load IP speaker list failed.");
+        if (m_everLoaded) {
+            ShowMessage(BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_error_system),
+                                                  ICON_TYPE_NONE, MSG_BTNS_OK));
+        }
+        UpdateHint();
+        setUpdatesEnabled(true);
+        emit SigUnmaskAll();
+        return;
+    }
+    m_everLoaded = true;
+    const int entry = QString::fromStdString(JsonIn(m_category->GetCurrentEntry(), "entry", "0")).toInt();
+    m_listView->BackupSelection(IPSPK_ROLE_ID);
+    if (entry != m_loadedEntry || Records.size() != m_model->rowCount()) {
+        m_loadedEntry = entry;
+        emit SigMaskAll();
+        RebuildModel(Records);
+    } else {
+        for (const QSharedPointer<Record> &record : qAsConst(Records)) {
+            QStandardItem *item = m_itemById.value(JsonIn(record->data, "id", 0));
+            if (!item) {
+                RebuildModel(Records);
+                break;
+            }
+            SetItemData(item, record->data);
+        }
+    }
+    m_listView->RestoreSelection();
+    if (m_pendingSelect != 0 && m_itemById.contains(m_pendingSelect)) {
+        m_listView->setCurrentIndex(m_itemById.value(m_pendingSelect)->index());
+        m_pendingSelect = 0;
+    }
+    SlotUpdateBtnStatus();
+    UpdateHint();
+    m_page->UpdatePageCount(m_model->rowCount());
+    m_page->ShowEmptyStyle(m_model->rowCount() == 0);
+    setUpdatesEnabled(true);
+    emit SigUnmaskAll();
+}
+
+void IpSpeakerListWidget::RebuildModel(const RecordPtrList &records)
+{
+    m_model->removeRows(0, m_model->rowCount());
+    m_itemById.clear();
+    for (const QSharedPointer<Record> &record : records) {
+        auto *item = new QStandardItem;
+        if (SetItemData(item, record->data)) {
+            m_model->appendRow(item);
+        } else {
+            delete item;
+        }
+    }
+}
+
+bool IpSpeakerListWidget::SetItemData(QStandardItem *item, const Json::Value &record)
+{
+    if (VTRY_LOG_ENABLED(LOG_CATEG_IPSPEAKER, LOG_LEVEL_DEBUG)) {
+        VTRY_LOG(LOG_CATEG_IPSPEAKER, LOG_LEVEL_DEBUG, "jsonData:[%s]",
+                 VTRYJson::Write(IpSpeakerRules::RecordForLog(record), false).c_str());
+    }
+    if (m_loadedEntry != -1 && IpSpeakerRules::EntryOf(record) != m_loadedEntry) {
+        return false;
+    }
+    IpSpeakerRules::FillItem(item, record);
+    const int id = JsonIn(record, "id", 0);
+    const int cameraId = JsonIn(record, "pairedCamId", 0);
+    if (JsonIn(record, "status", 0) == 0 && JsonIn(record, "pairedCamEnabled", false) && cameraId > 0) {
+        if (!m_snapshotReplies.contains(id)) {
+            QNetworkReply *reply = SnapShotUtils::GetSnapshotReply(JsonIn(record, "ownerCrvId", 0), cameraId);
+            if (reply) {
+                connect(reply, &QNetworkReply::finished, this, &IpSpeakerListWidget::SlotLoadSnapshot);
+                // A picture is small: a reply that grows beyond the bound is cut off.
+                connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+                    if (received > kMaxSnapshotBytes) {
+                        reply->abort();
+                    }
+                });
+                m_snapshotReplies.insert(id, reply);
+            }
+        }
+    } else {
+        item->setData(QPixmap(), IPSPK_ROLE_SNAPSHOT);
+    }
+    m_itemById.insert(id, item);
+    return true;
+}
+
+void IpSpeakerListWidget::SlotLoadSnapshot()
+{
+    auto *reply = qobject_cast<QNetworkReply *>(sender());
+    if (!reply) {
+        return;
+    }
+    const int id = m_snapshotReplies.key(reply, 0);
+    if (id == 0 && !m_snapshotReplies.contains(0)) {
+        reply->deleteLater();
+        return;
+    }
+    m_snapshotReplies.remove(id);
+    if (reply->error() == QNetworkReply::NoError && reply->bytesAvailable() <= kMaxSnapshotBytes) {
+        QImage image = QImage::fromData(reply->read(kMaxSnapshotBytes));
+        QStandardItem *item = m_itemById.value(id);
+        if (!image.isNull() && item) {
+            const Skin *skin = GetSkinInstance();
+            image = image.scaled(skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::SNAPSHOT_WIDTH),
+                                 skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::SNAPSHOT_HEIGHT),
+                                 Qt::IgnoreAspectRatio, Qt::FastTransformation);
+            const QPixmap pixmap = QPixmap::fromImage(image);
+            if (!pixmap.isNull()) {
+                item->setData(pixmap, IPSPK_ROLE_SNAPSHOT);
+            }
+        }
+    }
+    reply->deleteLater();
+}
+
+void IpSpeakerListWidget::ManualSelect(int id, const QString &entry)
+{
+    const QString current = QString::fromStdString(JsonIn(m_category->GetCurrentEntry(), "entry", ""));
+    if (current == entry) {
+        if (m_itemById.contains(id)) {
+            m_listView->setCurrentIndex(m_itemById.value(id)->index());
+            SlotUpdateBtnStatus();
+        }
+        return;
+    }
+    m_pendingSelect = id;
+    m_category->SetPreSelectedEntryId(entry);
+    m_category->Load(false, false);
+}
+
+void IpSpeakerListWidget::SendVendorModel()
+{
+    QSharedPointer<BorvWebApiCallback> callback(
+        new BorvWebApiCallbackAdapter<IpSpeakerListWidget>(this, &IpSpeakerListWidget::VendorModelBack));
+    SendWebApi(QString::fromLatin1(IpSpeakerListWidgetFile::kApi), QStringLiteral("EnumVendorModel"), 1, 0,
+               Json::Value(), callback);
+}
+
+void IpSpeakerListWidget::VendorModelBack(bool success, const Json::Value &data, const Json::Value &,
+                                          QSharedPointer<Destructible>)
+{
+    if (!success) {
+        VTRY_LOG(LOG_CATEG_IPSPEAKER, LOG_LEVEL_ERROR, "Load vendor enum failed.");
+        return;
+    }
+    if (VTRY_LOG_ENABLED(LOG_CATEG_IPSPEAKER, LOG_LEVEL_DEBUG)) {
+        VTRY_LOG(LOG_CATEG_IPSPEAKER, LOG_LEVEL_DEBUG, "Vendor Enum: %s",
+                 VTRYJson::Write(data, false).c_str());
+    }
+    for (const QPair<QString, QString> &pair : IpSpeakerRules::ReadVendorModels(data)) {
+        m_vendorModels.append(pair);
+        m_vendors.insert(pair.first);
+    }
+}
+
+QString IpSpeakerListWidget::HintTextFor(bool mayAdd)
+{
+    if (!mayAdd) {
+        return StrTable::LoadStr(StrTable::action_rule_no_avaliable_device);
+    }
+    return FillHyperText(StrTable::LoadStr(StrTable::ip_speaker_ip_speaker_no_device_tip),
+                         QString::fromLatin1(IpSpeakerListWidgetFile::kAddLink),
+                         GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR).name(),
+                         QStringLiteral("{0}"), QStringLiteral("{1}"), 1);
+}
+
+void IpSpeakerListWidget::UpdateHint()
+{
+    m_hint->SetText(HintTextFor(IpSpeakerRules::CurrentPrivileges().addDelete));
+    if (!m_everLoaded && m_loadFailed) {
+        m_hint->SetText(StrTable::LoadStr(StrTable::vtry_common_error_system));
+    }
+    const bool none = m_everLoaded ? m_category->GetTotalCount() == 0 : m_loadFailed;
+    m_stack->setCurrentWidget(none ? static_cast<QWidget *>(m_hint) : m_category);
+}
+
+bool IpSpeakerListWidget::IsHintShown() const
+{
+    return m_stack->currentWidget() == m_hint;
+}
+
+QString IpSpeakerListWidget::GetHintText() const
+{
+    return m_hint->GetText();
+}
+
+void IpSpeakerListWidget::SlotWebsocketUpdate(WEBSOCKET_MSG_CMD cmd, Json::Value)
+{
+    if (cmd == WS_CMD_IP_SPEAKER_UPDATE) {
+        m_category->Refresh();
+    }
+}
+
+// ---- Selection and buttons -----------------------------------------------------------------------
+
+QModelIndexList IpSpeakerListWidget::SelectedIndexes() const
+{
+    QModelIndexList valid;
+    for (const QModelIndex &index : m_listView->selectionModel()->selectedIndexes()) {
+        if (index.isValid()) {
+            valid.append(index);
+        }
+    }
+    return valid;
+}
+
+QList<IpSpeakerRules::Row> IpSpeakerListWidget::SelectedRows() const
+{
+    QList<IpSpeakerRules::Row> rows;
+    for (const QModelIndex &index : SelectedIndexes()) {
+        rows.append(IpSpeakerRules::RowOf(index));
+    }
+    return rows;
+}
+
+QList<int> IpSpeakerListWidget::GetSelectedIds() const
+{
+    QList<int> ids;
+    for (const IpSpeakerRules::Row &row : SelectedRows()) {
+        ids.append(row.id);
+    }
+    return ids;
+}
+
+QModelIndex IpSpeakerListWidget::IndexOfId(int id) const
+{
+    QStandardItem *item = m_itemById.value(id);
+    return item ? item->index() : QModelIndex();
+}
+
+bool IpSpeakerListWidget::SelectSpeaker(int id)
+{
+    const QModelIndex index = IndexOfId(id);
+    if (!index.isValid()) {
+        return false;
+    }
+    m_listView->setCurrentIndex(index);
+    return true;
+}
+
+void IpSpeakerListWidget::SlotUpdateBtnStatus()
+{
+    const IpSpeakerRules::ButtonStates states =
+        IpSpeakerRules::ButtonRule(SelectedRows(), IpSpeakerRules::CurrentPrivileges());
+    m_deleteBtn->setEnabled(states.del);
+    m_editBtn->setEnabled(states.edit);
+    m_enableMenu->setEnabled(states.enableMenu);
+    m_enableEntry->setEnabled(states.enable);
+    m_disableEntry->setEnabled(states.disable);
+}
+
+Json::Value IpSpeakerListWidget::GetCurRowPageJsonData() const
+{
+    const QModelIndexList selected = SelectedIndexes();
+    return selected.isEmpty() ? Json::Value() : IpSpeakerRules::EditorData(selected.first());
+}
+
+// ---- Commands ------------------------------------------------------------------------------------
+
+void IpSpeakerListWidget::ShowMessage(BorvMsgWidget *box)
+{
+    if (box) {
+        m_lastMsg = box;
+    }
+}
+
+BorvMsgWidget *IpSpeakerListWidget::GetLastMessage() const
+{
+    return m_lastMsg.data();
+}
+
+BorvBaseWindow *IpSpeakerListWidget::GetLastStandIn() const
+{
+    return m_lastStandIn.data();
+}
+
+void IpSpeakerListWidget::SlotAdd()
+{
+    if (!IpSpeakerRules::CurrentPrivileges().addDelete) {
+        return;
+    }
+    auto *window = new IpSpeakerStandInWindow(this, StrTable::LoadStr(StrTable::vtry_common_common_add));
+    connect(window, &IpSpeakerStandInWindow::SigFinished, this, [this] { m_category->Refresh(); });
+    m_lastStandIn = window;
+    OpenModalWin(this, window);
+}
+
+void IpSpeakerListWidget::SlotEdit()
+{
+    const QModelIndexList selected = SelectedIndexes();
+    const QList<IpSpeakerRules::Row> rows = SelectedRows();
+    if (!IpSpeakerRules::IsEditable(rows)) {
+        return;
+    }
+    if (rows.first().status == IPSPK_STATUS_SERVER_DISCONNECTED) {
+        ShowMessage(
+            BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::ip_speaker_server_disconn_suggestion),
+                                      ICON_TYPE_NONE, MSG_BTNS_OK));
+        return;
+    }
+    if (!IpSpeakerRules::CurrentPrivileges().edit || !m_editBtn->isEnabled()) {
+        return;
+    }
+    auto *window = new IpSpeakerStandInWindow(this, StrTable::LoadStr(StrTable::vtry_common_common_edit));
+    connect(window, &IpSpeakerStandInWindow::SigFinished, this, [this] { m_category->Refresh(); });
+    m_lastStandIn = window;
+    OpenModalWin(this, window);
+}
+
+void IpSpeakerListWidget::SlotEnable()
+{
+    if (IpSpeakerRules::CurrentPrivileges().enable) {
+        DoSendWebApi(QStringLiteral("Enable"));
+    }
+}
+
+void IpSpeakerListWidget::SlotDisable()
+{
+    if (IpSpeakerRules::CurrentPrivileges().enable) {
+        DoSendWebApi(QStringLiteral("Disable"));
+    }
+}
+
+void IpSpeakerListWidget::SlotDelete()
+{
+    if (!IpSpeakerRules::CurrentPrivileges().addDelete) {
+        return;
+    }
+    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(
+        this, StrTable::LoadStr(StrTable::vtry_common_confirm_delete), ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+    if (box) {
+        connect(box, &BorvMsgWidget::SigYesClicked, this, [this] { DoSendWebApi(QStringLiteral("Delete")); });
+    }
+    ShowMessage(box);
+}
+
+void IpSpeakerListWidget::DoSendWebApi(QString strMethod)
+{
+    Json::Value params(Json::objectValue);
+    params["ipSpeakerIds"] = IpSpeakerRules::ChosenIds(strMethod, SelectedRows()).toStdString();
+    QSharedPointer<BorvWebApiCallback> callback(
+        new BorvWebApiCallbackAdapter<IpSpeakerListWidget>(this, &IpSpeakerListWidget::CommandBack));
+    SendWebApi(QString::fromLatin1(IpSpeakerListWidgetFile::kApi), strMethod, 1, 0, params, callback);
+    m_category->Refresh();
+}
+
+void IpSpeakerListWidget::CommandBack(bool success, const Json::Value &data, const Json::Value &,
+                                      QSharedPointer<Destructible>)
+{
+    if (!success) {
+        VTRY_LOG(LOG_CATEG_IPSPEAKER, LOG_LEVEL_ERROR, "SendWebApi Error:%s", VTRYJson::Write(data).c_str());
+        return;
+    }
+    m_category->Refresh();
+}
+
+void IpSpeakerListWidget::SlotPlay(QModelIndex Index)
+{
+    if (Index.isValid() && Index.data(IPSPK_ROLE_STATUS).toInt() == IPSPK_STATUS_NORMAL) {
+        IpSpeakerUtils::OpenSpeakerPreviewWin(this, Index.data(IPSPK_ROLE_ID).toInt());
+    }
+}
+
+void IpSpeakerListWidget::SlotExpandBtnClicked(QModelIndex Index)
+{
+    if (!Index.isValid()) {
+        return;
+    }
+    m_model->setData(Index, !Index.data(IPSPK_ROLE_EXPANDED).toBool(), IPSPK_ROLE_EXPANDED);
+    m_listView->UpdateExpList();
+}

@@ -1,0 +1,295 @@
+"""Server side of the IP speaker list: "BORV.Vantory.IPSpeaker" v1 "Enum", "CountByCategory",
+"EnumVendorModel", "Enable", "Disable" and "Delete" (on "ipSpeakerIds").
+
+The speakers are the source store's list (data/sources.json "speakers", which /__sim/sources/change
+"speaker" changes and pushes): "Enum" answers {"ipSpeakers", "total"} with each record made whole
+from "complete" of the fixture data/ipspeaker.json (by id, the source store's members kept), as the
+account's profile grants them. So the source store's answer keeps its speakers, with every member
+the list reads. The fixture's "speakers" are a fleet of further speakers (every status 0 to 11,
+each status flag bit 0x02, 0x04, 0x08, 0x10 and 0x20, each audio type 0 to 6, paired cameras on
+and off, one paired with no camera, on the host and on recording servers 3 and 5); the control
+below adds them to the source store's list, which the client then also lists in its source tree.
+The paired cameras' snapshots are camera_detail.py's "GetSnapshot" (its "snapshotError" and
+"snapshotDelayMs" make one fail or all slow); the live statuses of the status stream are
+camera_status.py's ("speaker" items).
+
+"CountByCategory" answers {"ipspeaker_status": {"-1": all, "0": normal, "1": disabled, "2":
+disconnected, "3": others}, "total": all}: statuses 3, 4, 9, 10 and 11 count as others, 1 as
+disabled, 2 as disconnected, every other as normal. "EnumVendorModel" answers {"speaker":
+[{"vendor", "model_no"}...]}. "Enable" and "Disable" set "enabled" and "status" (0 or 1) of the
+speakers named by "ipSpeakerIds" (decimal ids joined by ","); a speaker whose recording server is
+disconnected (status 10) cannot change (117). "Delete" removes them. An unknown id is 117, a
+malformed list 120, with nothing changed; an empty list changes nothing and succeeds. Each change
+pushes "ipSpeakerUpdate" {"ipSpeakerRecord": {"updData": {"data": {"ipSpeakers": [records]}}}} or,
+for Delete, {"delData": {"data": [{"id": n}, ...]}} to every open push socket. Enable and Disable
+need a manager or administrator with operation 60, Delete one with operation 59 (105 otherwise).
+
+Test control (test mode only):
+    POST /__sim/ipspeaker {"fleet": true}   adds the fixture's further speakers to the list and
+                    pushes them ("ipSpeakerUpdate" with their records) as the host does
+    POST /__sim/ipspeaker {"generate": n}   the list becomes n generated speakers (ids from 1001;
+                    statuses, audio types, servers and pairings cycled)
+    POST /__sim/ipspeaker {"empty": true}   no speaker at all
+    POST /__sim/ipspeaker {"fail": "<method>", "code": n, "count": k}
+                    the next k (default 1) calls of the method fail with error n (default 117)
+    GET  /__sim/ipspeaker  {"speakers": [the list as Enum answers it], "calls": {method: n},
+                    "params": {method: the parameters of its last call}}
+"""
+
+import copy
+import json
+
+from aiohttp import web
+
+import vsim
+from vsim.handlers import object_access, push_channel, sources
+
+API = "BORV.Vantory.IPSpeaker"
+KEY = "ipspeaker"
+RT_KEY = "ipspeaker_runtime"
+NO_SUCH = 117
+INVALID = 120
+NO_RIGHT = 105
+DISCONNECTED_SERVER = 10
+GENERATED_FIRST_ID = 1001
+_METHODS = ("Enum", "CountByCategory", "EnumVendorModel", "Enable", "Disable", "Delete")
+_OTHERS = (3, 4, 9, 10, 11)
+
+
+def _fixture(state) -> dict:
+    return state[KEY]
+
+
+def _runtime(state) -> dict:
+    rt = state.get(RT_KEY)
+    if rt is None:
+        rt = {"fail": {}, "calls": {}, "params": {}}
+        state[RT_KEY] = rt
+    return rt
+
+
+def _stored(state) -> list:
+    return sources._data(state)["speakers"]["ipSpeakers"]  # pylint: disable=protected-access
+
+
+def _whole(state, record):
+    speaker = copy.deepcopy(record)
+    for key, value in _fixture(state)["complete"].get(str(speaker.get("id")), {}).items():
+        speaker.setdefault(key, copy.deepcopy(value))
+    return speaker
+
+
+def speakers(state) -> list:
+    """The whole list as "Enum" answers it (before the profile's filter)."""
+    return [_whole(state, record) for record in _stored(state) if isinstance(record, dict)]
+
+
+def _granted(ctx) -> list:
+    return object_access.filter_records(ctx.user, object_access.SPEAKERS, speakers(ctx.state), "ownerCrvId")
+
+
+def entry_of(status) -> int:
+    if not isinstance(status, int) or isinstance(status, bool):
+        return 0
+    if status in _OTHERS:
+        return 3
+    return status if status in (1, 2) else 0
+
+
+def _count(ctx, method):
+    rt = _runtime(ctx.state)
+    rt["calls"][method] = rt["calls"].get(method, 0) + 1
+    rt["params"][method] = {key: copy.deepcopy(value) for key, value in ctx.params.items()
+                            if key not in ("api", "method", "version")}
+    failure = rt["fail"].get(method)
+    if failure and failure[1] > 0:
+        failure[1] -= 1
+        return ctx.fail(failure[0])
+    return None
+
+
+def _enum(ctx):
+    failed = _count(ctx, "Enum")
+    if failed is not None:
+        return failed
+    listed = _granted(ctx)
+    return ctx.ok({"ipSpeakers": listed, "total": len(listed)})
+
+
+sources.FAMILY_OVERRIDES.setdefault((API, "Enum"), []).append(_enum)
+
+
+@vsim.api(API, "CountByCategory")
+async def count_by_category(ctx):
+    failed = _count(ctx, "CountByCategory")
+    if failed is not None:
+        return failed
+    listed = _granted(ctx)
+    counts = {"-1": len(listed), "0": 0, "1": 0, "2": 0, "3": 0}
+    for speaker in listed:
+        counts[str(entry_of(speaker.get("status")))] += 1
+    return ctx.ok({"ipspeaker_status": counts, "total": len(listed)})
+
+
+@vsim.api(API, "EnumVendorModel")
+async def enum_vendor_model(ctx):
+    failed = _count(ctx, "EnumVendorModel")
+    if failed is not None:
+        return failed
+    return ctx.ok({"speaker": copy.deepcopy(_fixture(ctx.state)["vendor_models"])})
+
+
+def _ids(ctx):
+    text = ctx.param("ipSpeakerIds")
+    if not isinstance(text, str):
+        return None
+    if text == "":
+        return []
+    try:
+        return [int(part) for part in text.split(",")]
+    except ValueError:
+        return None
+
+
+def _find(state, speaker_id):
+    for record in _stored(state):
+        if isinstance(record, dict) and record.get("id") == speaker_id:
+            return record
+    return None
+
+
+def _allowed(ctx, oper: int) -> bool:
+    user = ctx.user or {}
+    if user.get("userPriv") not in (1, 2):
+        return False
+    flags = user.get("operations", ctx.state["stores"]["privileges"].get(str(user.get("userPriv")), ""))
+    return oper < len(flags) and flags[oper] == "0"
+
+
+async def _switch(ctx, method, enabled):
+    failed = _count(ctx, method)
+    if failed is not None:
+        return failed
+    if not _allowed(ctx, 60):
+        return ctx.fail(NO_RIGHT)
+    ids = _ids(ctx)
+    if ids is None:
+        return ctx.fail(INVALID)
+    found = [_find(ctx.state, speaker_id) for speaker_id in ids]
+    if any(record is None for record in found):
+        return ctx.fail(NO_SUCH)
+    if any(_whole(ctx.state, record).get("status") == DISCONNECTED_SERVER for record in found):
+        return ctx.fail(NO_SUCH)
+    for record in found:
+        record["enabled"] = enabled
+        record["status"] = 0 if enabled else 1
+    if found:
+        changed = [_whole(ctx.state, record) for record in found]
+        await push_channel.broadcast({"ipSpeakerUpdate": {"ipSpeakerRecord": {"updData": {"data": {
+            "ipSpeakers": changed}}}}})
+    return ctx.ok()
+
+
+@vsim.api(API, "Enable")
+async def enable(ctx):
+    return await _switch(ctx, "Enable", True)
+
+
+@vsim.api(API, "Disable")
+async def disable(ctx):
+    return await _switch(ctx, "Disable", False)
+
+
+@vsim.api(API, "Delete")
+async def delete(ctx):
+    failed = _count(ctx, "Delete")
+    if failed is not None:
+        return failed
+    if not _allowed(ctx, 59):
+        return ctx.fail(NO_RIGHT)
+    ids = _ids(ctx)
+    if ids is None:
+        return ctx.fail(INVALID)
+    if any(_find(ctx.state, speaker_id) is None for speaker_id in ids):
+        return ctx.fail(NO_SUCH)
+    records = _stored(ctx.state)
+    records[:] = [r for r in records if not (isinstance(r, dict) and r.get("id") in ids)]
+    if ids:
+        await push_channel.broadcast({"ipSpeakerUpdate": {"ipSpeakerRecord": {"delData": {"data": [
+            {"id": speaker_id} for speaker_id in ids]}}}})
+    return ctx.ok()
+
+
+def _generated(count):
+    made = []
+    for i in range(count):
+        speaker_id = GENERATED_FIRST_ID + i
+        status = i % 12
+        owner = (0, 3, 5)[i % 3]
+        paired = i % 4 != 3
+        made.append({
+            "id": speaker_id, "name": f"Speaker {i + 1:04d}", "vendor": ("Sonorix", "Acoustra")[i % 2],
+            "model": ("SX-10", "AC-2")[i % 2], "hostname": f"127.1.{(i // 250) % 256}.{i % 250 + 1}",
+            "port": 80, "username": "admin", "password": f"gen-{speaker_id}", "status": status,
+            "statusFlags": 0, "enabled": status != 1, "audioType": i % 7, "audioOutGain": "5",
+            "isKeepOutputSetting": False, "liveviewAudioSource": 0, "pairedCamEnabled": paired,
+            "pairedCamId": (i % 2) + 1 if paired and owner == 0 else 0, "timeServer": "",
+            "ownerCrvId": owner, "idOnRecServer": i + 1 if owner else 0,
+            "ownerCrvIp": {0: "", 3: "192.168.10.31", 5: "192.168.10.35"}[owner],
+            "ownerCrvPort": 5000 if owner else 0, "enableNtp": False, "liveviewMode": 0, "deleted": False,
+            "updateTime": 1767230000 + i})
+    return made
+
+
+async def _read_json(request):
+    try:
+        return json.loads(await request.text())
+    except ValueError:
+        return None
+
+
+def _bad():
+    return web.json_response({"success": False, "error": {"code": INVALID}}, status=400)
+
+
+async def _ctl_set(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict):
+        return _bad()
+    state = request.app["vsim"].state
+    rt = _runtime(state)
+    if "fail" in body:
+        method = body.get("fail")
+        code, count = body.get("code", NO_SUCH), body.get("count", 1)
+        if method not in _METHODS or not isinstance(code, int) or not isinstance(count, int):
+            return _bad()
+        rt["fail"][method] = [code, count]
+    if "generate" in body:
+        count = body.get("generate")
+        if not isinstance(count, int) or isinstance(count, bool) or not 0 <= count <= 10000:
+            return _bad()
+        _stored(state)[:] = _generated(count)
+    added = []
+    if body.get("fleet") is True:
+        known = {record.get("id") for record in _stored(state) if isinstance(record, dict)}
+        added = [copy.deepcopy(r) for r in _fixture(state)["speakers"] if r["id"] not in known]
+        _stored(state).extend(added)
+    if body.get("empty") is True:
+        _stored(state)[:] = []
+    if added:
+        # As the host announces speakers added to it.
+        await push_channel.broadcast({"ipSpeakerUpdate": {"ipSpeakerRecord": {"updData": {"data": {
+            "ipSpeakers": [_whole(state, record) for record in added]}}}}})
+    return web.json_response({"success": True, "data": {}})
+
+
+async def _ctl_get(request):
+    state = request.app["vsim"].state
+    rt = _runtime(state)
+    return web.json_response({"success": True, "data": {"speakers": speakers(state), "calls": dict(rt["calls"]),
+                                                        "params": copy.deepcopy(rt["params"])}})
+
+
+def routes(app):
+    vsim.add_control_route(app, "POST", "ipspeaker", _ctl_set)
+    vsim.add_control_route(app, "GET", "ipspeaker", _ctl_get)

@@ -1,0 +1,87 @@
+// The IP speaker list's replies on arbitrary input: the text as the data of an "Enum" reply
+// (speaker records, each filled into a row as the list fills it), as the count reply checked
+// against the status category's rule, and as the vendor and model reply. Every role a record
+// fills has the type the rows read it with, texts within their bound; the journal's copy of a
+// record holds no password; the entry of a record is one of the four; the vendor list is bounded
+// and its pairs are texts.
+#include <QCoreApplication>
+#include <QStandardItem>
+
+#include <json/json.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+
+#include "apps/ipspeaker/IpSpeakerDefs.h"
+#include "apps/ipspeaker/IpSpeakerRules.h"
+#include "common/FuzzSupport.h"
+#include "core/VTRYJson.h"
+
+namespace {
+
+using FuzzSupport::Require;
+
+void RequireText(const QStandardItem &item, int role)
+{
+    const QVariant value = item.data(role);
+    Require(value.type() == QVariant::String &&
+            value.toString().toUtf8().size() <= int(IpSpeakerRules::kMaxTextBytes));
+}
+
+void RequireRecord(const Json::Value &record)
+{
+    QStandardItem item;
+    IpSpeakerRules::FillItem(&item, record);
+    for (int role :
+         {IPSPK_ROLE_NAME, IPSPK_ROLE_VENDOR, IPSPK_ROLE_MODEL, IPSPK_ROLE_HOSTNAME, IPSPK_ROLE_USERNAME,
+          IPSPK_ROLE_PASSWORD, IPSPK_ROLE_AUDIO_OUT_GAIN, IPSPK_ROLE_TIME_SERVER}) {
+        RequireText(item, role);
+    }
+    for (int role :
+         {IPSPK_ROLE_ID, IPSPK_ROLE_PORT, IPSPK_ROLE_STATUS, IPSPK_ROLE_STATUS_FLAGS, IPSPK_ROLE_AUDIO_TYPE,
+          IPSPK_ROLE_LIVEVIEW_AUDIO_SOURCE, IPSPK_ROLE_PAIRED_CAM_ID, IPSPK_ROLE_OWNER_CRV_ID}) {
+        Require(item.data(role).type() == QVariant::Int);
+    }
+    for (int role : {IPSPK_ROLE_ENABLED, IPSPK_ROLE_KEEP_OUTPUT_SETTING, IPSPK_ROLE_PAIRED_CAM_ENABLED}) {
+        Require(item.data(role).type() == QVariant::Bool);
+    }
+    Require(!item.data(IPSPK_ROLE_EXPANDED).isValid() && !item.data(IPSPK_ROLE_SNAPSHOT).isValid());
+    Require(VTRYJson::FindMember(IpSpeakerRules::RecordForLog(record), "password") == nullptr);
+    const int entry = IpSpeakerRules::EntryOf(record);
+    Require(entry >= 0 && entry <= 3);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    FuzzSupport::AppOf<QCoreApplication>();
+    Json::Value value;
+    if (VTRYJson::Parse(FuzzSupport::Text(data, size), value) != 0) {
+        return 0;
+    }
+    // The list's records, at most as many as the list keeps.
+    const Json::Value &records = VTRYJson::MemberOrNull(value, "ipSpeakers");
+    if (records.isArray()) {
+        const Json::ArrayIndex count =
+            std::min(records.size(), Json::ArrayIndex(IpSpeakerRules::kMaxSpeakers));
+        for (Json::ArrayIndex i = 0; i < count; ++i) {
+            RequireRecord(records[i]);
+        }
+    }
+    RequireRecord(value);
+    // The counts: a reply the rule refuses gives way to the empty data, which the rule takes.
+    const Json::Value rule = IpSpeakerRules::GetJsonCategRule();
+    const bool valid = VTRYJson::Validate(rule, value) == 0;
+    Require(!valid || VTRYJson::MemberOrNull(value, IpSpeakerRules::kStatusCateg).isObject());
+    Require(VTRYJson::Validate(rule, IpSpeakerRules::CreateEmptyCateg()) == 0);
+    // The vendors and models.
+    const QList<QPair<QString, QString>> pairs = IpSpeakerRules::ReadVendorModels(value);
+    Require(pairs.size() <= IpSpeakerRules::kMaxVendorModels);
+    for (const auto &pair : pairs) {
+        Require(pair.first.toUtf8().size() <= int(IpSpeakerRules::kMaxTextBytes));
+        Require(pair.second.toUtf8().size() <= int(IpSpeakerRules::kMaxTextBytes));
+    }
+    return 0;
+}

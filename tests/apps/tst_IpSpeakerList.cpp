@@ -1,0 +1,553 @@
+// The IP speaker list without a server: reading speaker records (missing and wrongly typed
+// members) into the rows' roles, the password kept for the editor data object alone, the status
+// category's rule, empty data and entry order, the button states per privilege, status, flags and
+// selection, the "ipSpeakerIds" of a command, the editor data object, the vendor and model list;
+// the rows' status texts and colours, flag texts, icons, right-hand texts, heights and controls;
+// the preview descriptions of a speaker and a group.
+#include <QtTest>
+
+#include <QPixmap>
+#include <QStandardItemModel>
+
+#include <algorithm>
+
+#include "apps/ipspeaker/IpSpeakerDefs.h"
+#include "apps/ipspeaker/IpSpeakerListDelegate.h"
+#include "apps/ipspeaker/IpSpeakerRules.h"
+#include "apps/ipspeaker/IpSpeakerUtils.h"
+#include "common/KitTestEnv.h"
+#include "core/VTRYJson.h"
+#include "skin/Skin.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/BorvSessionData.h"
+#include "store/BorvSrcList.h"
+#include "store/GlobalStore.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvWebApiMgr.h"
+
+Q_DECLARE_METATYPE(IpSpeakerRules::Row)
+
+namespace {
+
+Json::Value Parse(const QString &text)
+{
+    Json::Value value;
+    VTRYJson::Parse(text.toStdString(), value);
+    return value;
+}
+
+// Privileges: class 1 administrator, 2 manager, 4 viewer; operations allowed by a '0' digit.
+void SetUser(int priv, bool edit, bool addDel, bool enable)
+{
+    QString operations(70, QLatin1Char('1'));
+    operations[58] = edit ? QLatin1Char('0') : QLatin1Char('1');
+    operations[59] = addDel ? QLatin1Char('0') : QLatin1Char('1');
+    operations[60] = enable ? QLatin1Char('0') : QLatin1Char('1');
+    GlobalStore::GetGlobalInfo()->SetUserPriv(priv);
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), operations);
+}
+
+// One row of a model, filled from the record.
+struct Row
+{
+    QStandardItemModel model;
+    QModelIndex index;
+    explicit Row(const QString &record)
+    {
+        auto *item = new QStandardItem;
+        IpSpeakerRules::FillItem(item, Parse(record));
+        model.appendRow(item);
+        index = model.index(0, 0);
+    }
+};
+
+IpSpeakerRules::Row R(int id, int status, int flags, bool enabled)
+{
+    IpSpeakerRules::Row row;
+    row.id = id;
+    row.status = status;
+    row.statusFlags = flags;
+    row.enabled = enabled;
+    return row;
+}
+
+QString States(const IpSpeakerRules::ButtonStates &s)
+{
+    QStringList on;
+    if (s.del)
+        on << "delete";
+    if (s.edit)
+        on << "edit";
+    if (s.enableMenu)
+        on << "menu";
+    if (s.enable)
+        on << "enable";
+    if (s.disable)
+        on << "disable";
+    return on.join(QLatin1Char(' '));
+}
+
+// The host's cameras 7 (normal, live allowed), 8 (disconnected) and 9 (no live privilege), and
+// server 5's camera 3 (id 1003 on the host).
+void SetCameras()
+{
+    GlobalStore::GetSrcList()->UpdateCamList(Parse(R"({"cameras": [
+        {"id": 7, "name": "Gate cam", "camStatus": 1, "privilege": 11, "isStatusUnrecognized": false},
+        {"id": 8, "name": "Dock cam", "camStatus": 3, "privilege": 11, "isStatusUnrecognized": false},
+        {"id": 9, "name": "Vault cam", "camStatus": 1, "privilege": 2, "isStatusUnrecognized": false},
+        {"id": 1003, "name": "Yard cam", "ownerCrvId": 5, "camIdOnRecServer": 3, "camStatus": 1,
+         "privilege": 11, "isStatusUnrecognized": false}]})"),
+                                             true);
+}
+
+}  // namespace
+
+class tst_IpSpeakerList : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(InitKitTestEnv());
+        BorvWebApiMgr::CreateInstance();
+        GlobalStore::InitGlobalStore();
+        SetCameras();
+    }
+    void init() { SetUser(1, true, true, true); }
+
+    void readRecord_data();
+    void readRecord();
+    void passwordForEditorOnly();
+    void categoryRule();
+    void entryOrder();
+    void buttonStates_data();
+    void buttonStates();
+    void commandIds_data();
+    void commandIds();
+    void editorData();
+    void vendorModels();
+    void statusInfo_data();
+    void statusInfo();
+    void flagTexts_data();
+    void flagTexts();
+    void icons_data();
+    void icons();
+    void rowTexts();
+    void rowControls();
+    void previewParams();
+    void groupPreviewParams();
+};
+
+void tst_IpSpeakerList::readRecord_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QVariant>("expected");
+    const QString whole = R"({"id": 43, "name": "Lobby", "vendor": "Sonorix", "model": "SX-10",
+        "hostname": "127.0.0.43", "port": 81, "username": "admin", "password": "pw", "status": 2,
+        "statusFlags": 4, "enabled": true, "audioType": 3, "audioOutGain": "5", "isKeepOutputSetting": true,
+        "liveviewAudioSource": 1, "pairedCamEnabled": true, "pairedCamId": 7, "timeServer": "ntp.local",
+        "ownerCrvId": 5})";
+    QTest::newRow("id") << whole << int(IPSPK_ROLE_ID) << QVariant(43);
+    QTest::newRow("name") << whole << int(IPSPK_ROLE_NAME) << QVariant(QStringLiteral("Lobby"));
+    QTest::newRow("vendor") << whole << int(IPSPK_ROLE_VENDOR) << QVariant(QStringLiteral("Sonorix"));
+    QTest::newRow("model") << whole << int(IPSPK_ROLE_MODEL) << QVariant(QStringLiteral("SX-10"));
+    QTest::newRow("host") << whole << int(IPSPK_ROLE_HOSTNAME) << QVariant(QStringLiteral("127.0.0.43"));
+    QTest::newRow("port") << whole << int(IPSPK_ROLE_PORT) << QVariant(81);
+    QTest::newRow("status") << whole << int(IPSPK_ROLE_STATUS) << QVariant(2);
+    QTest::newRow("flags") << whole << int(IPSPK_ROLE_STATUS_FLAGS) << QVariant(4);
+    QTest::newRow("enabled") << whole << int(IPSPK_ROLE_ENABLED) << QVariant(true);
+    QTest::newRow("audio") << whole << int(IPSPK_ROLE_AUDIO_TYPE) << QVariant(3);
+    QTest::newRow("gain") << whole << int(IPSPK_ROLE_AUDIO_OUT_GAIN) << QVariant(QStringLiteral("5"));
+    QTest::newRow("keep") << whole << int(IPSPK_ROLE_KEEP_OUTPUT_SETTING) << QVariant(true);
+    QTest::newRow("source") << whole << int(IPSPK_ROLE_LIVEVIEW_AUDIO_SOURCE) << QVariant(1);
+    QTest::newRow("paired") << whole << int(IPSPK_ROLE_PAIRED_CAM_ENABLED) << QVariant(true);
+    QTest::newRow("camera") << whole << int(IPSPK_ROLE_PAIRED_CAM_ID) << QVariant(7);
+    QTest::newRow("time server") << whole << int(IPSPK_ROLE_TIME_SERVER)
+                                 << QVariant(QStringLiteral("ntp.local"));
+    QTest::newRow("owner") << whole << int(IPSPK_ROLE_OWNER_CRV_ID) << QVariant(5);
+    // Members of another type are missing ones: their defaults.
+    const QString wrong = R"({"id": 44, "name": 5, "port": "81", "status": "2", "statusFlags": true,
+        "enabled": "true", "audioType": [3], "pairedCamEnabled": "yes", "pairedCamId": {}, "ownerCrvId": null})";
+    QTest::newRow("wrong name") << wrong << int(IPSPK_ROLE_NAME) << QVariant(QString());
+    QTest::newRow("wrong port") << wrong << int(IPSPK_ROLE_PORT) << QVariant(0);
+    QTest::newRow("wrong status") << wrong << int(IPSPK_ROLE_STATUS) << QVariant(0);
+    QTest::newRow("wrong flags") << wrong << int(IPSPK_ROLE_STATUS_FLAGS) << QVariant(0);
+    QTest::newRow("wrong enabled") << wrong << int(IPSPK_ROLE_ENABLED) << QVariant(false);
+    QTest::newRow("wrong audio") << wrong << int(IPSPK_ROLE_AUDIO_TYPE) << QVariant(0);
+    QTest::newRow("wrong paired") << wrong << int(IPSPK_ROLE_PAIRED_CAM_ENABLED) << QVariant(false);
+    QTest::newRow("wrong camera") << wrong << int(IPSPK_ROLE_PAIRED_CAM_ID) << QVariant(0);
+    QTest::newRow("no record") << "[1]" << int(IPSPK_ROLE_NAME) << QVariant(QString());
+    // A text beyond the bound is cut.
+    QTest::newRow("long name")
+        << QStringLiteral(R"({"id": 1, "name": "%1"})").arg(QString(3000, QLatin1Char('n')))
+        << int(IPSPK_ROLE_NAME) << QVariant(QString(1024, QLatin1Char('n')));
+    // ... before a character that crosses the bound: none of it kept.
+    QTest::newRow("long name cut before a character")
+        << QStringLiteral(R"({"id": 1, "name": "%1%2"})")
+               .arg(QString(1023, QLatin1Char('n')), QString(10, QChar(0x00e9)))
+        << int(IPSPK_ROLE_NAME) << QVariant(QString(1023, QLatin1Char('n')));
+}
+
+void tst_IpSpeakerList::readRecord()
+{
+    QFETCH(QString, record);
+    QFETCH(int, role);
+    QFETCH(QVariant, expected);
+    Row row(record);
+    QCOMPARE(row.index.data(role).toString(), expected.toString());
+    // Of the type the rows read it with, also when missing.
+    QCOMPARE(row.index.data(role).userType(), expected.userType());
+}
+
+void tst_IpSpeakerList::passwordForEditorOnly()
+{
+    const QString record = R"({"id": 41, "name": "Hall", "password": "spk-41-secret", "status": 0})";
+    Row row(record);
+    QCOMPARE(row.index.data(IPSPK_ROLE_PASSWORD).toString(), QStringLiteral("spk-41-secret"));
+    QCOMPARE(IpSpeakerRules::EditorData(row.index)["password"].asString(), std::string("spk-41-secret"));
+    const std::string logged = VTRYJson::Write(IpSpeakerRules::RecordForLog(Parse(record)));
+    QVERIFY(logged.find("secret") == std::string::npos);
+    QVERIFY(logged.find("Hall") != std::string::npos);
+    // No painted text carries it.
+    for (const QString &text :
+         {IpSpeakerListDelegate::DescOf(row.index), IpSpeakerListDelegate::DescRightOf(row.index),
+          IpSpeakerListDelegate::TitleRightOf(row.index)}) {
+        QVERIFY(!text.contains(QStringLiteral("secret")));
+    }
+    for (const QString &text : IpSpeakerListDelegate::ExpandedValuesOf(row.index)) {
+        QVERIFY(!text.contains(QStringLiteral("secret")));
+    }
+}
+
+void tst_IpSpeakerList::categoryRule()
+{
+    const Json::Value empty = IpSpeakerRules::CreateEmptyCateg();
+    QCOMPARE(VTRYJson::Write(empty), std::string(R"({"ipspeaker_status":{"-1":0},"total":0})"));
+    const Json::Value rule = IpSpeakerRules::GetJsonCategRule();
+    QCOMPARE(rule["required"]["ipspeaker_status"].asString(), std::string("object"));
+    // The record members the store is told of: all 26.
+    QCOMPARE(int(IpSpeakerRules::Fields().size()), 26);
+    QVERIFY(IpSpeakerRules::Fields().count("password"));
+    QVERIFY(IpSpeakerRules::Fields().count("updateTime"));
+}
+
+void tst_IpSpeakerList::entryOrder()
+{
+    std::vector<std::string> keys{"12", "3", "-1", "1", "0", "2", "7"};
+    std::stable_sort(keys.begin(), keys.end(), IpSpeakerRules::StatusCategCompare);
+    QCOMPARE(std::vector<std::string>(keys.begin(), keys.begin() + 4),
+             (std::vector<std::string>{"0", "1", "2", "3"}));
+    // Keys outside 0 to 3 (negative ones too) follow.
+    QVERIFY(!IpSpeakerRules::StatusCategCompare("-1", "3"));
+    QVERIFY(IpSpeakerRules::StatusCategCompare("3", "-1"));
+    QVERIFY(!IpSpeakerRules::StatusCategCompare("12", "-1"));
+    QVERIFY(!IpSpeakerRules::StatusCategCompare("-1", "12"));
+}
+
+void tst_IpSpeakerList::buttonStates_data()
+{
+    QTest::addColumn<QList<IpSpeakerRules::Row>>("rows");
+    QTest::addColumn<int>("privileges");  // bits: 1 edit, 2 add/delete, 4 enable
+    QTest::addColumn<QString>("expected");
+    using Rows = QList<IpSpeakerRules::Row>;
+    QTest::newRow("nothing selected") << Rows{} << 7 << "";
+    QTest::newRow("one normal enabled") << Rows{R(1, 0, 0, true)} << 7 << "delete edit menu disable";
+    QTest::newRow("one disabled") << Rows{R(1, 1, 0, false)} << 7 << "delete edit menu enable";
+    QTest::newRow("one enabled and one disabled: both entries")
+        << Rows{R(1, 0, 0, true), R(2, 1, 0, false)} << 7 << "delete menu enable disable";
+    QTest::newRow("a server-disconnected row blocks all")
+        << Rows{R(1, 0, 0, true), R(2, 10, 0, true)} << 7 << "";
+    QTest::newRow("one server-disconnected row") << Rows{R(2, 10, 0, true)} << 7 << "";
+    QTest::newRow("activating: no edit") << Rows{R(1, 5, 0, true)} << 7 << "delete menu disable";
+    QTest::newRow("flags: neither enabled nor disabled, no edit")
+        << Rows{R(1, 0, 0x02, true)} << 7 << "delete";
+    QTest::newRow("flags beside a disabled row")
+        << Rows{R(1, 0, 0x10, true), R(2, 1, 0, false)} << 7 << "delete menu enable";
+    QTest::newRow("viewer: nothing") << Rows{R(1, 0, 0, true)} << 0 << "";
+    QTest::newRow("edit only") << Rows{R(1, 0, 0, true)} << 1 << "edit";
+    QTest::newRow("add and delete only") << Rows{R(1, 0, 0, true)} << 2 << "delete";
+    QTest::newRow("enable only") << Rows{R(1, 1, 0, false)} << 4 << "menu enable";
+}
+
+void tst_IpSpeakerList::buttonStates()
+{
+    QFETCH(QList<IpSpeakerRules::Row>, rows);
+    QFETCH(int, privileges);
+    IpSpeakerRules::Privileges allowed;
+    allowed.edit = privileges & 1;
+    allowed.addDelete = privileges & 2;
+    allowed.enable = privileges & 4;
+    QTEST(States(IpSpeakerRules::ButtonRule(rows, allowed)), "expected");
+}
+
+void tst_IpSpeakerList::commandIds_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QList<IpSpeakerRules::Row>>("rows");
+    QTest::addColumn<QString>("expected");
+    using Rows = QList<IpSpeakerRules::Row>;
+    const Rows three{R(3, 1, 0, false), R(7, 1, 0, false), R(12, 1, 0, false)};
+    QTest::newRow("three joined without blanks") << "Enable" << three << "3,7,12";
+    QTest::newRow("enable takes the disabled only")
+        << "Enable" << Rows{R(3, 0, 0, true), R(7, 1, 0, false)} << "7";
+    QTest::newRow("disable takes the enabled only")
+        << "Disable" << Rows{R(3, 0, 0, true), R(7, 1, 0, false)} << "3";
+    QTest::newRow("delete takes every row") << "Delete" << Rows{R(3, 0, 0, true), R(7, 1, 0, false)} << "3,7";
+    QTest::newRow("deleting left out of every command")
+        << "Delete" << Rows{R(3, 0, 0x10, true), R(7, 0, 0, true)} << "7";
+    QTest::newRow("activating, starting, configuring left out")
+        << "Delete" << Rows{R(1, 0, 0x04, true), R(2, 0, 0x08, true), R(4, 0, 0x20, true), R(5, 0, 0, true)}
+        << "5";
+    QTest::newRow("disabling alone is still sent") << "Disable" << Rows{R(3, 0, 0x02, true)} << "3";
+    QTest::newRow("none chosen: empty") << "Enable" << Rows{R(3, 0, 0, true)} << "";
+}
+
+void tst_IpSpeakerList::commandIds()
+{
+    QFETCH(QString, method);
+    QFETCH(QList<IpSpeakerRules::Row>, rows);
+    QTEST(IpSpeakerRules::ChosenIds(method, rows), "expected");
+}
+
+void tst_IpSpeakerList::editorData()
+{
+    Row row(R"({"id": 43, "name": "Lobby", "vendor": "Sonorix", "model": "SX-10", "hostname": "127.0.0.43",
+        "port": 81, "username": "admin", "password": "pw", "audioType": 3, "audioOutGain": "5",
+        "isKeepOutputSetting": true, "liveviewAudioSource": 1, "pairedCamEnabled": true, "pairedCamId": 7,
+        "timeServer": "ntp.local", "ownerCrvId": 5, "status": 0})");
+    const Json::Value expected = Parse(R"({"audioCodec": 3, "ip": "127.0.0.43", "id": 43, "model": "SX-10",
+        "name": "Lobby", "password": "pw", "port": 81, "userName": "admin", "vendor": "Sonorix",
+        "audioOutGain": "5", "isKeepOutputSetting": true, "liveviewAudioSource": 1, "isPairedCamEnabled": true,
+        "pairedCamId": 7, "timeServer": "ntp.local"})");
+    QCOMPARE(VTRYJson::Write(IpSpeakerRules::EditorData(row.index)), VTRYJson::Write(expected));
+    QVERIFY(IpSpeakerRules::EditorData(QModelIndex()).isNull());
+}
+
+void tst_IpSpeakerList::vendorModels()
+{
+    const auto pairs = IpSpeakerRules::ReadVendorModels(Parse(R"({"speaker": [
+        {"vendor": "Sonorix", "model_no": "SX-10"}, {"vendor": "Acoustra"}, 7, {"vendor": 1, "model_no": "M"}]})"));
+    QCOMPARE(pairs.size(), 4);
+    QCOMPARE(pairs.at(0), qMakePair(QStringLiteral("Sonorix"), QStringLiteral("SX-10")));
+    QCOMPARE(pairs.at(1), qMakePair(QStringLiteral("Acoustra"), QString()));
+    QCOMPARE(pairs.at(2), qMakePair(QString(), QString()));
+    QCOMPARE(pairs.at(3), qMakePair(QString(), QStringLiteral("M")));
+    QVERIFY(IpSpeakerRules::ReadVendorModels(Parse(R"({"speaker": {"vendor": "x"}})")).isEmpty());
+    QVERIFY(IpSpeakerRules::ReadVendorModels(Parse("[]")).isEmpty());
+}
+
+void tst_IpSpeakerList::statusInfo_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("colour");
+    using D = IpSpeakerListDelegate;
+    QTest::newRow("normal") << 0 << 0 << "Normal" << int(D::COLOUR_PRIMARY);
+    QTest::newRow("disabled") << 1 << 0 << "Disabled" << int(D::COLOUR_DISABLED);
+    QTest::newRow("disconnected") << 2 << 0 << "Disconnected" << int(D::COLOUR_RED);
+    QTest::newRow("others") << 3 << 0 << "Others" << int(D::COLOUR_RED);
+    QTest::newRow("4: no text of its own") << 4 << 0 << "Status error" << int(D::COLOUR_RED);
+    QTest::newRow("activating") << 5 << 0 << "Activating" << int(D::COLOUR_DISABLED);
+    QTest::newRow("6") << 6 << 0 << "Status error" << int(D::COLOUR_RED);
+    QTest::newRow("stopping") << 8 << 0 << "Stopping" << int(D::COLOUR_DISABLED);
+    QTest::newRow("unrecognized") << 9 << 0 << "Unrecognized" << int(D::COLOUR_RED);
+    QTest::newRow("server disconnected: Unknown") << 10 << 0 << "Unknown" << int(D::COLOUR_RED);
+    QTest::newRow("second disconnected") << 11 << 0 << "Disconnected" << int(D::COLOUR_RED);
+    QTest::newRow("out of range") << 42 << 0 << "Status error" << int(D::COLOUR_RED);
+    QTest::newRow("flags win over a status") << 2 << 0x12 << "Deleting" << int(D::COLOUR_DISABLED);
+    QTest::newRow("flags win over normal") << 0 << 0x02 << "Disabling" << int(D::COLOUR_DISABLED);
+}
+
+void tst_IpSpeakerList::statusInfo()
+{
+    QFETCH(int, status);
+    QFETCH(int, flags);
+    for (bool disabled : {false, true}) {
+        const IpSpeakerListDelegate::StatusInfo info =
+            IpSpeakerListDelegate::GetStatusInfo(status, flags, disabled);
+        QTEST(info.text, "text");
+        QTEST(int(info.colour), "colour");
+        QCOMPARE(info.status, status);
+    }
+    QCOMPARE(IpSpeakerListDelegate::ColourOf(IpSpeakerListDelegate::COLOUR_RED),
+             GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::STATUS_TEXT_RED_COLOR));
+    QCOMPARE(IpSpeakerListDelegate::ColourOf(IpSpeakerListDelegate::COLOUR_DISABLED),
+             GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_DISABLED_COLOR));
+}
+
+void tst_IpSpeakerList::flagTexts_data()
+{
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("deleting") << 0x10 << "Deleting";
+    QTest::newRow("activating") << 0x04 << "Activating";
+    QTest::newRow("disabling") << 0x02 << "Disabling";
+    QTest::newRow("configuring") << 0x20 << "Configuring";
+    QTest::newRow("starting") << 0x08 << "Activating";
+    QTest::newRow("deleting wins over disabling") << 0x12 << "Deleting";
+    QTest::newRow("activating wins over configuring") << 0x24 << "Activating";
+    QTest::newRow("disabling wins over configuring and starting") << 0x2a << "Disabling";
+    QTest::newRow("no known bit") << 0x41 << "Unknown";
+}
+
+void tst_IpSpeakerList::flagTexts()
+{
+    QFETCH(int, flags);
+    QTEST(IpSpeakerListDelegate::GetStatusFlagString(flags), "expected");
+}
+
+void tst_IpSpeakerList::icons_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("speakerIcon");
+    using D = IpSpeakerListDelegate;
+    const int normal = SKIN_IP_SPEAKER::ICON_THUMB_NORMAL;
+    QTest::newRow("normal, not paired")
+        << R"({"id": 1, "status": 0, "pairedCamId": 0})" << int(D::ICON_SPEAKER) << normal;
+    QTest::newRow("normal, pairing on without a camera")
+        << R"({"id": 1, "status": 0, "pairedCamEnabled": true, "pairedCamId": 0})" << int(D::ICON_SPEAKER)
+        << normal;
+    QTest::newRow("normal, paired camera not in the list")
+        << R"({"id": 1, "status": 0, "pairedCamEnabled": true, "pairedCamId": 99})" << int(D::ICON_SPEAKER)
+        << normal;
+    QTest::newRow("normal, paired normal camera, no snapshot yet")
+        << R"({"id": 1, "status": 0, "pairedCamEnabled": true, "pairedCamId": 7})"
+        << int(D::ICON_CAMERA_DISABLED) << normal;
+    QTest::newRow("normal, paired disconnected camera")
+        << R"({"id": 1, "status": 0, "pairedCamEnabled": true, "pairedCamId": 8})"
+        << int(D::ICON_CAMERA_ERROR) << normal;
+    QTest::newRow("disabled") << R"({"id": 1, "status": 1, "pairedCamEnabled": true, "pairedCamId": 7})"
+                              << int(D::ICON_SPEAKER) << int(SKIN_IP_SPEAKER::ICON_THUMB_DISABLED);
+    QTest::newRow("disconnected: the normal thumb")
+        << R"({"id": 1, "status": 2})" << int(D::ICON_SPEAKER) << normal;
+    QTest::newRow("server disconnected") << R"({"id": 1, "status": 10})" << int(D::ICON_SPEAKER)
+                                         << int(SKIN_IP_SPEAKER::ICON_THUMB_DISCONNECTED);
+    QTest::newRow("status 4") << R"({"id": 1, "status": 4})" << int(D::ICON_SPEAKER)
+                              << int(SKIN_IP_SPEAKER::ICON_THUMB_DISCONNECTED);
+    QTest::newRow("second disconnected") << R"({"id": 1, "status": 11})" << int(D::ICON_SPEAKER)
+                                         << int(SKIN_IP_SPEAKER::ICON_THUMB_DISCONNECTED);
+    QTest::newRow("activating: the loading icon")
+        << R"({"id": 1, "status": 5})" << int(D::ICON_NONE) << normal;
+    QTest::newRow("stopping: the loading icon") << R"({"id": 1, "status": 8})" << int(D::ICON_NONE) << normal;
+    QTest::newRow("deleting: the loading icon")
+        << R"({"id": 1, "status": 0, "statusFlags": 18})" << int(D::ICON_NONE) << normal;
+}
+
+void tst_IpSpeakerList::icons()
+{
+    QFETCH(QString, record);
+    QFETCH(int, speakerIcon);
+    Row row(record);
+    QTEST(int(IpSpeakerListDelegate::IconKindOf(row.index)), "kind");
+    QCOMPARE(IpSpeakerListDelegate::GetIconKey(row.index.data(IPSPK_ROLE_STATUS).toInt()), speakerIcon);
+    QCOMPARE(IpSpeakerListDelegate::GetIconPath(row.index.data(IPSPK_ROLE_STATUS).toInt()),
+             GetSkinInstance()->GetPath(SKIN_MODULE::IP_SPEAKER, speakerIcon));
+}
+
+void tst_IpSpeakerList::rowTexts()
+{
+    Row paired(R"({"id": 1, "status": 0, "hostname": "127.0.0.9", "port": 8080, "pairedCamEnabled": true,
+        "pairedCamId": 7, "model": "SX-10", "audioType": 2, "ownerCrvId": 0})");
+    QCOMPARE(IpSpeakerListDelegate::DescOf(paired.index), QStringLiteral("127.0.0.9:8080"));
+    QCOMPARE(IpSpeakerListDelegate::TitleRightOf(paired.index), QStringLiteral("Gate cam"));
+    QVERIFY(IpSpeakerListDelegate::DescRightOf(paired.index).startsWith(QLatin1Char('[')));
+    QVERIFY(IpSpeakerListDelegate::DescRightOf(paired.index).endsWith(QLatin1Char(']')));
+    QCOMPARE(IpSpeakerListDelegate::ExpandedValuesOf(paired.index), (QStringList{"SX-10", "G711"}));
+    // The camera of a recording server's speaker is found by its id there.
+    Row remote(R"({"id": 2, "status": 0, "pairedCamEnabled": true, "pairedCamId": 3, "ownerCrvId": 5})");
+    QCOMPARE(IpSpeakerListDelegate::TitleRightOf(remote.index), QStringLiteral("Yard cam"));
+    Row unpaired(R"({"id": 3, "status": 0, "pairedCamId": 0, "audioType": 0})");
+    QCOMPARE(IpSpeakerListDelegate::TitleRightOf(unpaired.index), QStringLiteral("--"));
+    QCOMPARE(IpSpeakerListDelegate::ExpandedValuesOf(unpaired.index).at(1), QStringLiteral("N/A"));
+    // A snapshot shows for a normal camera only.
+    paired.model.setData(paired.index, QPixmap(8, 6), IPSPK_ROLE_SNAPSHOT);
+    QCOMPARE(int(IpSpeakerListDelegate::IconKindOf(paired.index)), int(IpSpeakerListDelegate::ICON_SNAPSHOT));
+    Row dock(R"({"id": 4, "status": 0, "pairedCamEnabled": true, "pairedCamId": 8})");
+    dock.model.setData(dock.index, QPixmap(8, 6), IPSPK_ROLE_SNAPSHOT);
+    QCOMPARE(int(IpSpeakerListDelegate::IconKindOf(dock.index)),
+             int(IpSpeakerListDelegate::ICON_CAMERA_ERROR));
+}
+
+void tst_IpSpeakerList::rowControls()
+{
+    IpSpeakerListDelegate delegate(nullptr);
+    Row normal(R"({"id": 1, "status": 0})");
+    Row disabled(R"({"id": 2, "status": 1})");
+    Row flagged(R"({"id": 3, "status": 0, "statusFlags": 2})");
+    QVERIFY(delegate.IsShowPlayBtn(normal.index));
+    QVERIFY(!delegate.IsShowPlayBtn(disabled.index));
+    QVERIFY(delegate.IsShowExpListBtn(disabled.index));
+    QVERIFY(!delegate.IsShowLoadingIcon(normal.index));
+    QVERIFY(delegate.IsShowLoadingIcon(flagged.index));
+    const QStyleOptionViewItem option;
+    const int closed = delegate.sizeHint(option, normal.index).height();
+    QCOMPARE(closed, GetSkinInstance()->GetInt(SKIN_MODULE::BORV_LIST, SKIN_BORV_LIST::ITEM_HEIGHT));
+    normal.model.setData(normal.index, true, IPSPK_ROLE_EXPANDED);
+    QVERIFY(delegate.IsShowExpList(normal.index));
+    QCOMPARE(delegate.sizeHint(option, normal.index).height(), closed + 80);
+    normal.model.setData(normal.index, false, IPSPK_ROLE_EXPANDED);
+    QCOMPARE(delegate.sizeHint(option, normal.index).height(), closed);
+}
+
+void tst_IpSpeakerList::previewParams()
+{
+    GlobalStore::GetSrcList()->UpdateIpSpeakerList(Parse(R"({"ipSpeakers": [
+        {"id": 41, "name": "Hall", "ownerCrvId": 0, "pairedCamEnabled": true, "pairedCamId": 7,
+         "liveviewAudioSource": 1, "status": 0},
+        {"id": 42, "name": "Yard", "ownerCrvId": 5, "idOnRecServer": 9, "pairedCamEnabled": true, "pairedCamId": 3,
+         "status": 0},
+        {"id": 43, "name": "Vault", "ownerCrvId": 0, "pairedCamEnabled": true, "pairedCamId": 9, "status": 0},
+        {"id": 44, "name": "Roof", "ownerCrvId": 0, "pairedCamEnabled": true, "pairedCamId": 77, "status": 0}]})"),
+                                                   true);
+    PreviewPlayerParam hall = IpSpeakerUtils::SpeakerPreviewParam(41);
+    QCOMPARE(int(hall.type), int(PREVIEW_PLAYER_IPSPEAKER));
+    QCOMPARE(hall.name, QStringLiteral("Hall"));
+    QCOMPARE(
+        (QList<int>{hall.camIdOnHost, hall.camIdOnRec, hall.speakerIdOnHost, int(hall.liveviewAudioSource)}),
+        (QList<int>{7, 7, 41, 1}));
+    QVERIFY(hall.pairedCamEnabled);
+    PreviewPlayerParam yard = IpSpeakerUtils::SpeakerPreviewParam(42);
+    QCOMPARE((QList<int>{int(yard.camServerId), yard.camIdOnHost, yard.camIdOnRec, int(yard.speakerServerId),
+                         int(yard.speakerIdOnRec)}),
+             (QList<int>{5, 1003, 3, 5, 9}));
+    // No live privilege on the camera: both camera ids 0.
+    PreviewPlayerParam vault = IpSpeakerUtils::SpeakerPreviewParam(43);
+    QCOMPARE((QList<int>{vault.camIdOnHost, vault.camIdOnRec}), (QList<int>{0, 0}));
+    // A paired camera the source list does not hold: no camera either.
+    PreviewPlayerParam roof = IpSpeakerUtils::SpeakerPreviewParam(44);
+    QCOMPARE((QList<int>{roof.camIdOnHost, roof.camIdOnRec}), (QList<int>{0, 0}));
+    // An unknown speaker: zero ids and an empty title.
+    PreviewPlayerParam none = IpSpeakerUtils::SpeakerPreviewParam(99);
+    QCOMPARE((QList<int>{none.camIdOnHost, none.camIdOnRec, none.speakerIdOnHost}), (QList<int>{0, 0, 0}));
+    QVERIFY(none.name.isEmpty());
+}
+
+void tst_IpSpeakerList::groupPreviewParams()
+{
+    GlobalStore::GetSrcList()->UpdateIpSpeakerGrpList(Parse(R"({"ipSpeakerGrps": [
+        {"id": 51, "name": "Halls", "pairedCamId": 1003, "grpIpSpeakers": [
+            {"crvId": 0, "ipSpeakerId": 41, "role": 0}, {"crvId": 5, "ipSpeakerId": 42, "ipSpeakerIdOnRec": 9,
+             "role": 1}]},
+        {"id": 52, "name": "No primary", "pairedCamId": 0, "grpIpSpeakers": [{"crvId": 0, "ipSpeakerId": 41}]}]})"),
+                                                      true);
+    // The first member of role 1 speaks; the paired camera is found on its own server.
+    const PreviewPlayerParam halls = IpSpeakerUtils::SpeakerGrpPreviewParam(51);
+    QCOMPARE(int(halls.type), int(PREVIEW_PLAYER_IPSPEAKER_GRP));
+    QCOMPARE(halls.name, QStringLiteral("Halls"));
+    QCOMPARE(
+        (QList<int>{halls.speakerGrpId, int(halls.speakerServerId), halls.speakerIdOnHost,
+                    int(halls.speakerIdOnRec), int(halls.camServerId), halls.camIdOnHost, halls.camIdOnRec}),
+        (QList<int>{51, 5, 42, 9, 5, 1003, 3}));
+    QVERIFY(halls.pairedCamEnabled);
+    // No member of role 1 and no camera: zero ids.
+    const PreviewPlayerParam none = IpSpeakerUtils::SpeakerGrpPreviewParam(52);
+    QCOMPARE((QList<int>{none.speakerIdOnHost, int(none.speakerIdOnRec), none.camIdOnHost, none.camIdOnRec}),
+             (QList<int>{0, 0, 0, 0}));
+    QVERIFY(!none.pairedCamEnabled);
+}
+
+QTEST_MAIN(tst_IpSpeakerList)
+#include "tst_IpSpeakerList.moc"

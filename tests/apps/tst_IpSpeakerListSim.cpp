@@ -1,0 +1,343 @@
+// The IP speaker list against the simulator: the window the app registry opens for app 55 lists
+// the host's and the recording servers' speakers after sign-in, by status entry with the
+// server's counts, with the paired cameras' snapshots (a failing one leaves the placeholder) and
+// the vendor list; enable, disable and a cancelled and a confirmed delete of the selected speakers
+// change the rows through the refreshes and the server's pushes, the selection kept; a speaker
+// changed on the server is pushed into its row in place; a selection from outside switches the
+// entry first; Edit of a speaker whose server is disconnected says why; a normal row's play
+// button opens its preview; no speaker at all and a failed first load are said in words.
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "RecSimSession.h"
+#include "apps/AppRegistrar.h"
+#include "apps/ipspeaker/IpSpeakerDefs.h"
+#include "apps/ipspeaker/IpSpeakerListDelegate.h"
+#include "apps/ipspeaker/IpSpeakerListWidget.h"
+#include "apps/ipspeaker/IpSpeakerUtils.h"
+#include "apps/ipspeaker/IpSpeakerWidget.h"
+#include "common/SimServer.h"
+#include "common/TestSupport.h"
+#include "desktop/AppSignaler.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/WindowMgr.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
+#include "player/FunctionBase.h"
+#include "player/preview/PreviewPlayerWidget.h"
+#include "player/view/SpeakerAppOpener.h"
+#include "store/BorvSrcList.h"
+#include "store/GlobalStore.h"
+#include "store/sMediaInfo.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvMenuButton.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvWindowHeader.h"
+#include "widget/category/BorvCategory.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+using TestSupport::kWaitMs;
+using TestSupport::ParseJsonOk;
+
+class tst_IpSpeakerListSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void listedByEntryWithSnapshots();
+    void commandsFollowedByPushes();
+    void selectFromOutsideEditAndPlay();
+    void emptyAndFailedSaid();
+
+private:
+    // control: a simulator control of /__sim/ipspeaker sent after the sign-in, before the window opens.
+    // camera: a control of /__sim/camdetail sent with it.
+    IpSpeakerListWidget *SignInAndOpen(const char *control = "{\"fleet\": true}",
+                                       const char *account = "admin", const char *camera = nullptr);
+    void Close();
+    Json::Value Control(const QString &path, const char *json);
+    Json::Value SimState()
+    {
+        return m_sim.Control("GET", QStringLiteral("/__sim/ipspeaker"), Json::Value())["data"];
+    }
+    bool SelectEntry(const char *entry);
+    int Status(int id) const { return List()->IndexOfId(id).data(IPSPK_ROLE_STATUS).toInt(); }
+    int Rows() const { return List()->GetModel()->rowCount(); }
+    IpSpeakerListWidget *List() const { return m_window ? m_window->GetIpSpeakerListWidget() : nullptr; }
+    BorvMsgWidget *Message() const { return List()->GetLastMessage(); }
+
+    QTemporaryDir m_home;
+    SimServer m_sim;
+    FakeMainDialog *m_dialog = nullptr;
+    QPointer<IpSpeakerWidget> m_window;
+};
+
+void tst_IpSpeakerListSim::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       m_home.filePath(QStringLiteral("settings")));
+    QVERIFY(InitKitTestEnv());
+    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    AppSignaler::CreateInstance();
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    TaskQueueMgr::CreateInstance();
+}
+
+void tst_IpSpeakerListSim::cleanupTestCase()
+{
+    Close();
+    WebSocketNotifier::GetInstance()->DeActivate();
+    BorvWebApiMgr::FreeInstance();
+    m_sim.Stop();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+Json::Value tst_IpSpeakerListSim::Control(const QString &path, const char *json)
+{
+    return m_sim.Control("POST", path, ParseJsonOk(json));
+}
+
+IpSpeakerListWidget *tst_IpSpeakerListSim::SignInAndOpen(const char *control, const char *account,
+                                                         const char *camera)
+{
+    Close();
+    RecSimSession::SignIn(m_sim, account, false);
+    if (QTest::currentTestFailed() || !RecSimSession::OpenPushSocket(m_sim, kWaitMs)) {
+        return nullptr;
+    }
+    if (control && !Control(QStringLiteral("/__sim/ipspeaker"), control)["success"].asBool()) {
+        return nullptr;
+    }
+    if (camera && !Control(QStringLiteral("/__sim/camdetail"), camera)["success"].asBool()) {
+        return nullptr;
+    }
+    // The source list as the server has it now (the fleet came after the sign-in's loads).
+    Json::Value speakers(Json::objectValue);
+    speakers["ipSpeakers"] = SimState()["speakers"];
+    GlobalStore::GetSrcList()->UpdateIpSpeakerList(speakers, true);
+    m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
+    m_dialog->show();
+    m_dialog->SetUserSignIn(true);
+    BorvScreenMaskMgr::CreateInstance();
+    BorvAppFactory::Install();
+    AppRegistrar::RegisterAll();
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    m_window = qobject_cast<IpSpeakerWidget *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_IP_SPEAKER, 0, nullptr));
+    if (!m_window) {
+        return nullptr;
+    }
+    m_window->Show(nullptr);
+    return List();
+}
+
+void tst_IpSpeakerListSim::Close()
+{
+    if (!m_dialog) {
+        return;
+    }
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *app = qobject_cast<BorvAppWindow *>(widget)) {
+            app->close();
+        }
+    }
+    FunctionBase::WaitForAllJobs();
+    QTest::qWait(50);
+    WebSocketNotifier::GetInstance()->DeActivate();
+    WindowMgr::FreeInstance();
+    BorvAppFactory::Uninstall();
+    BorvScreenMaskMgr::FreeInstance();
+    delete m_dialog;
+    m_dialog = nullptr;
+}
+
+bool tst_IpSpeakerListSim::SelectEntry(const char *entry)
+{
+    List()->GetCategory()->ManualSelectEntry(QString::fromLatin1(entry));
+    return QTest::qWaitFor([this, entry] { return List()->GetLoadedEntry() == QByteArray(entry).toInt(); },
+                           kWaitMs);
+}
+
+void tst_IpSpeakerListSim::listedByEntryWithSnapshots()
+{
+    // Camera 2's snapshots fail; camera 1's arrive.
+    IpSpeakerListWidget *list =
+        SignInAndOpen("{\"fleet\": true}", "admin", R"({"snapshotError": "host:2", "count": 100})");
+    QVERIFY(list);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QCOMPARE(m_window->GetCurTab(), 0);
+    QCOMPARE(m_window->GetHeader()->GetTitle(), QStringLiteral("IP Speaker"));
+    // The counts of the fleet: 22 speakers.
+    const Json::Value &counts = list->GetCategory()->GetCategoryData()["ipspeaker_status"];
+    QCOMPARE(counts["-1"].asInt(), 22);
+    QCOMPARE((QList<int>{counts["0"].asInt(), counts["1"].asInt(), counts["2"].asInt(), counts["3"].asInt()}),
+             (QList<int>{14, 2, 1, 5}));
+    QVERIFY(SelectEntry("-1"));
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(), 22, kWaitMs);
+    QCOMPARE(Status(55), 10);
+    QCOMPARE(list->IndexOfId(41).data(IPSPK_ROLE_PASSWORD).toString(), QStringLiteral("spk-41-secret"));
+    // "Disconnected" lists status 2 only; "Others" 3, 4, 9, 10 and 11.
+    QVERIFY(SelectEntry("2"));
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(), 1, kWaitMs);
+    QVERIFY(list->IndexOfId(47).isValid());
+    QVERIFY(!list->IndexOfId(43).isValid());
+    QVERIFY(SelectEntry("3"));
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(), 5, kWaitMs);
+    QVERIFY(SelectEntry("0"));
+    QTRY_VERIFY_WITH_TIMEOUT(list->IndexOfId(43).isValid(), kWaitMs);
+    // Speaker 43's paired camera 1 sends its picture; 44's camera 2 fails: the placeholder stays.
+    QTRY_VERIFY_WITH_TIMEOUT(!list->IndexOfId(43).data(IPSPK_ROLE_SNAPSHOT).value<QPixmap>().isNull(),
+                             kWaitMs);
+    QCOMPARE(int(IpSpeakerListDelegate::IconKindOf(list->IndexOfId(43))),
+             int(IpSpeakerListDelegate::ICON_SNAPSHOT));
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetSnapshotRequestCount(), 0, kWaitMs);
+    QVERIFY(list->IndexOfId(44).data(IPSPK_ROLE_SNAPSHOT).value<QPixmap>().isNull());
+    QCOMPARE(int(IpSpeakerListDelegate::IconKindOf(list->IndexOfId(44))),
+             int(IpSpeakerListDelegate::ICON_CAMERA_DISABLED));
+    // The vendor and model list for the editor.
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetEnumVendorSet(), (QSet<QString>{"Sonorix", "Acoustra"}), kWaitMs);
+    QCOMPARE(list->GetEnumVendorModelList().size(), 4);
+    QVERIFY(!list->IsHintShown());
+}
+
+void tst_IpSpeakerListSim::commandsFollowedByPushes()
+{
+    IpSpeakerListWidget *list = SignInAndOpen();
+    QVERIFY(list);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QVERIFY(SelectEntry("-1"));
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(), 22, kWaitMs);
+    // Normal Lobby speaker (43) disabled, then enabled again; the selection stays on it.
+    QVERIFY(list->SelectSpeaker(43));
+    QVERIFY(list->GetDisableEntry()->isEnabled());
+    QVERIFY(!list->GetEnableEntry()->isEnabled());
+    list->GetDisableEntry()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Status(43), 1, kWaitMs);
+    QCOMPARE(SimState()["params"]["Disable"]["ipSpeakerIds"].asString(), std::string("43"));
+    QTRY_VERIFY_WITH_TIMEOUT(list->GetEnableEntry()->isEnabled(), kWaitMs);
+    QCOMPARE(list->GetSelectedIds(), QList<int>{43});
+    list->GetEnableEntry()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Status(43), 0, kWaitMs);
+    QCOMPARE(SimState()["params"]["Enable"]["ipSpeakerIds"].asString(), std::string("43"));
+
+    // A cancelled delete sends nothing; a confirmed one removes the row.
+    list->GetDeleteButton()->click();
+    QVERIFY(Message());
+    Message()->GetButton(MSG_BTN_NO)->click();
+    QVERIFY(!SimState()["calls"].isMember("Delete"));
+    QVERIFY(list->IndexOfId(43).isValid());
+    list->GetDeleteButton()->click();
+    QVERIFY(Message());
+    Message()->GetButton(MSG_BTN_YES)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!list->IndexOfId(43).isValid(), kWaitMs);
+    QCOMPARE(Rows(), 21);
+    QCOMPARE(SimState()["calls"]["Delete"].asInt(), 1);
+
+    // Changed on the server: the push updates the row in place, the selection kept.
+    QVERIFY(list->SelectSpeaker(46));
+    QStandardItem *before = List()->GetModel()->itemFromIndex(list->IndexOfId(46));
+    QVERIFY(Control(QStringLiteral("/__sim/sources/change"),
+                    R"({"kind": "speaker", "update": {"id": 46, "name": "Office speaker B"}})")["success"]
+                .asBool());
+    QTRY_COMPARE_WITH_TIMEOUT(list->IndexOfId(46).data(IPSPK_ROLE_NAME).toString(),
+                              QStringLiteral("Office speaker B"), kWaitMs);
+    QCOMPARE(List()->GetModel()->itemFromIndex(list->IndexOfId(46)), before);
+    QCOMPARE(list->GetSelectedIds(), QList<int>{46});
+}
+
+void tst_IpSpeakerListSim::selectFromOutsideEditAndPlay()
+{
+    IpSpeakerListWidget *list = SignInAndOpen();
+    QVERIFY(list);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QVERIFY(SelectEntry("0"));
+    // The live view's way in (a speaker cell's edit button): the launcher finds this window, the
+    // entry of the speaker's status becomes current, the row is chosen.
+    QCOMPARE(IpSpeakerUtils::LaunchSpeakerApp(m_dialog), m_window.data());
+    sMediaInfo media;
+    media.itemType = LAYOUT_ITEM_IPSPEAKER;
+    media.lvInfo.speakerId = 55;
+    QVERIFY(SpeakerAppOpener::Open(m_dialog, media));
+    QCOMPARE(list->GetPendingSelection(), 55);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetSelectedIds(), QList<int>{55}, kWaitMs);
+    QCOMPARE(list->GetLoadedEntry(), 3);
+    QCOMPARE(list->GetPendingSelection(), 0);
+    m_window->SetCurTab(0);
+    // A server-disconnected speaker: every command off, and Edit (a double click) says why.
+    QVERIFY(!list->GetDeleteButton()->isEnabled());
+    QVERIFY(!list->GetEditButton()->isEnabled());
+    QVERIFY(!list->GetEnableMenu()->isEnabled());
+    list->SlotEdit();
+    QVERIFY(Message());
+    QVERIFY2(Message()->GetMsgLabel()->text().contains(
+                 QStringLiteral("Failed to connect to the server of this speaker.")),
+             qPrintable(Message()->GetMsgLabel()->text()));
+    QVERIFY(!list->GetLastStandIn());
+    Message()->GetButton(MSG_BTN_OK)->click();
+    // The entry already current: selected at once.
+    list->ManualSelect(48, QStringLiteral("3"));
+    QCOMPARE(list->GetSelectedIds(), QList<int>{48});
+    QCOMPARE(list->GetPendingSelection(), 0);
+
+    // The play button of a normal row opens the speaker's preview; of another row nothing.
+    QVERIFY(SelectEntry("-1"));
+    QTRY_VERIFY_WITH_TIMEOUT(list->IndexOfId(42).isValid(), kWaitMs);
+    list->SlotPlay(list->IndexOfId(48));
+    QVERIFY(PreviewPlayerWidget::GetPreviewerListByType(PREVIEW_PLAYER_IPSPEAKER).isEmpty());
+    list->SlotPlay(list->IndexOfId(42));
+    QTRY_COMPARE_WITH_TIMEOUT(PreviewPlayerWidget::GetPreviewerListByType(PREVIEW_PLAYER_IPSPEAKER).size(), 1,
+                              kWaitMs);
+    // Again: the open one is reused.
+    list->SlotPlay(list->IndexOfId(42));
+    QCOMPARE(PreviewPlayerWidget::GetPreviewerListByType(PREVIEW_PLAYER_IPSPEAKER).size(), 1);
+    // Edit of a normal speaker opens the editor's stand-in with the row's data.
+    QVERIFY(list->SelectSpeaker(46));
+    QCOMPARE(list->GetCurRowPageJsonData()["name"].asString(), std::string("Office speaker"));
+    list->GetEditButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(list->GetLastStandIn(), kWaitMs);
+    list->GetLastStandIn()->close();
+}
+
+void tst_IpSpeakerListSim::emptyAndFailedSaid()
+{
+    // No speaker: the hint, with the add link for an administrator.
+    IpSpeakerListWidget *list = SignInAndOpen(R"({"empty": true})");
+    QVERIFY(list);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(list->IsHintShown(), kWaitMs);
+    QVERIFY2(list->GetHintText().contains(QStringLiteral("href=\"#Add\"")), qPrintable(list->GetHintText()));
+    QVERIFY(list->GetHintText().contains(QStringLiteral("IP speakers.")));
+    // ... and without it for a viewer.
+    list = SignInAndOpen(R"({"empty": true})", "viewer");
+    QVERIFY(list);
+    QTRY_VERIFY_WITH_TIMEOUT(list->IsHintShown(), kWaitMs);
+    QCOMPARE(list->GetHintText(), QStringLiteral("No device available"));
+    QVERIFY(!list->GetAddButton()->isEnabled());
+
+    // A failed first load: the list's place says so and the mask goes.
+    list = SignInAndOpen(R"({"fleet": true, "fail": "Enum", "code": 117})");
+    QVERIFY(list);
+    QTRY_VERIFY_WITH_TIMEOUT(list->IsLoadFailed(), kWaitMs);
+    QVERIFY(list->IsHintShown());
+    QVERIFY(!list->GetHintText().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+}
+
+QTEST_MAIN(tst_IpSpeakerListSim)
+#include "tst_IpSpeakerListSim.moc"

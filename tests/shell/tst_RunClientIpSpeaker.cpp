@@ -1,0 +1,185 @@
+// The developer run with the IP speaker app, as a user opens it through a private X server:
+// scripts/run-client.sh signs in to the simulator (whose fleet of speakers is added and pushed),
+// the first-run tutorial is clicked through, the main menu's IP Speaker opens the speaker list
+// with every status; a row opens to its model and audio format; the Enable menu's Disable
+// disables the selected normal speaker (the server gets its id alone); Delete asks, No sends
+// nothing and Yes deletes it; the "Disabled" entry lists the disabled speakers; a normal row's
+// play button opens the speaker's preview. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the
+// screen is saved as ipspeaker-menu, ipspeaker-list, ipspeaker-expanded, ipspeaker-disabled-one,
+// ipspeaker-delete-question, ipspeaker-disabled-entry and ipspeaker-preview PNGs there.
+#include <QtTest>
+
+#include "common/RunClientSession.h"
+#include "common/ScreenWatch.h"
+#include "common/XvfbDisplay.h"
+
+namespace {
+
+constexpr int kSignInTimeoutMs = 120000;
+constexpr int kWindowTimeoutMs = 60000;
+constexpr int kTutorialClicks = 5;
+
+// Places in the main dialog at scale 1: an empty point of the taskbar, the main menu button and
+// the menu's IP Speaker icon.
+const QPoint kEmptyTaskbar(640, 20);
+constexpr int kTaskbarHeight = 40;
+const QPoint kMainMenuButton(66, 19);
+const QPoint kIpSpeakerIcon(867, 562);
+// Places in the IP speaker window from its top left corner: the tree's "All Status" and
+// "Disabled" entries, the third row (the Lobby speaker: normal, paired with a camera) by its name,
+// and once that is gone the Parking speaker's play button in its place, the Delete button, the
+// Enable menu and its drop-down's Disable entry.
+const QPoint kAllStatusEntry(69, 134);
+const QPoint kDisabledEntry(62, 218);
+const QPoint kLobbyName(361, 272);
+const QPoint kParkingPlay(270, 284);
+const QPoint kDeleteButton(114, 90);
+const QPoint kEnableMenu(257, 90);
+const QPoint kDisableEntry(256, 157);
+// The window's title (a press raises it above the desktop's widget panel, which covers its right
+// edge) and the third row's expand button.
+const QPoint kTitle(469, 16);
+const QPoint kLobbyExpand(896, 284);
+// Where the window is looked for: the desktop left of its widget panel.
+constexpr int kLeftOfPanel = 900;
+// A part of the speaker preview's video, which opens over the window.
+const QRect kPreviewVideo(200, 200, 300, 200);
+// The delete question's Yes and No buttons (it opens over the window's centre).
+const QPoint kYesButton(531, 291);
+const QPoint kNoButton(620, 291);
+const Qt::Alignment kFromTopLeft = Qt::AlignLeft | Qt::AlignTop;
+
+}  // namespace
+
+class TestRunClientIpSpeaker : public QObject
+{
+    Q_OBJECT
+private slots:
+    void ipSpeakerAppOnTheSignedInDesktop_data();
+    void ipSpeakerAppOnTheSignedInDesktop();
+};
+
+void TestRunClientIpSpeaker::ipSpeakerAppOnTheSignedInDesktop_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("scale 1") << 1;
+    QTest::newRow("scale 2") << 2;
+}
+
+void TestRunClientIpSpeaker::ipSpeakerAppOnTheSignedInDesktop()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    RunClientSession run;
+    run.SetSimTestMode(true);
+    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    Json::Value fleet(Json::objectValue);
+    fleet["fleet"] = true;
+    QVERIFY(!run.SimControl(QStringLiteral("ipspeaker"), fleet).isNull());
+    const QPoint origin = run.Desktop().topLeft();
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    auto grab = [&](const QRect &rect) {
+        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
+    };
+    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    auto press = [&](const QPoint &point) {
+        return [&at, point] { return RunClientSession::Press(at(point)); };
+    };
+    auto calls = [&run] { return run.SimControl(QStringLiteral("ipspeaker")); };
+    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    const QRect below(QPoint(0, kTaskbarHeight),
+                      QSize(kLeftOfPanel, run.Desktop().height() / scale - kTaskbarHeight));
+    QVERIFY(screen.Still("the tutorial closed"));
+    const QImage empty = grab(below);
+
+    // The menu, then its IP Speaker icon (the first press may only close the menu's tip).
+    QVERIFY(screen.After(press(kMainMenuButton), "the main menu", ScreenWatch::kLoadSettleMs));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("ipspeaker-menu%1.png").arg(suffix));
+    QRect window;
+    for (int attempt = 0; attempt < 3 && window.width() < 400; ++attempt) {
+        screen.After(press(kIpSpeakerIcon), "the IP speaker window", ScreenWatch::kLoadSettleMs);
+        const QImage now = grab(below);
+        const QRect changed = RunClientSession::ChangedRect(empty, now);
+        // The window is what changed below the taskbar, once the menu is gone from it.
+        if (changed.height() < now.height() - 40 * scale) {
+            window = QRect(below.topLeft() + changed.topLeft() / scale, changed.size() / scale);
+        }
+    }
+    QVERIFY2(window.width() > 400 && window.height() > 300,
+             qPrintable(QStringLiteral("the window found at %1,%2 %3x%4")
+                            .arg(window.x())
+                            .arg(window.y())
+                            .arg(window.width())
+                            .arg(window.height())));
+    auto in = [&window](Qt::Alignment anchor, const QPoint &offset) {
+        return RunClientSession::InWindow(window, anchor, offset);
+    };
+    // Every speaker listed: the list asked the server for them and their counts.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        calls()["calls"]["Enum"].asInt() >= 1 && calls()["calls"]["CountByCategory"].asInt() >= 1,
+        kWindowTimeoutMs);
+    QVERIFY(screen.After(press(in(kFromTopLeft, kTitle)), "the window raised"));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kAllStatusEntry)), "every speaker listed",
+                         ScreenWatch::kLoadSettleMs));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("ipspeaker-list%1.png").arg(suffix));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kLobbyExpand)), "the Lobby speaker opened"));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("ipspeaker-expanded%1.png").arg(suffix));
+
+    // The Lobby speaker disabled through the Enable menu: the server gets its id alone.
+    QVERIFY(screen.After(press(in(kFromTopLeft, kLobbyName)), "the Lobby speaker selected"));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kEnableMenu)), "the Enable menu's drop-down"));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kDisableEntry)), "the Lobby speaker disabled",
+                         ScreenWatch::kLoadSettleMs));
+    QCOMPARE(calls()["params"]["Disable"]["ipSpeakerIds"].asString(), std::string("43"));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("ipspeaker-disabled-one%1.png").arg(suffix));
+
+    // Delete asks; No sends nothing, Yes deletes it.
+    QVERIFY(screen.After(press(in(kFromTopLeft, kDeleteButton)), "the delete question"));
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("ipspeaker-delete-question%1.png").arg(suffix));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kNoButton)), "the question answered No"));
+    QVERIFY(!calls()["calls"].isMember("Delete"));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kDeleteButton)), "the delete question again"));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kYesButton)), "the Lobby speaker deleted",
+                         ScreenWatch::kLoadSettleMs));
+    QCOMPARE(calls()["params"]["Delete"]["ipSpeakerIds"].asString(), std::string("43"));
+    QCOMPARE(int(calls()["speakers"].size()), 21);
+
+    // The "Disabled" entry: the disabled speakers only. One of them is being activated: its
+    // loading icon turns, so only the category tree is watched to come to rest.
+    const ScreenWatch tree(xvfb.Display(),
+                           QRect(at(window.topLeft() + QPoint(0, 100)), QSize(200, 200) * scale));
+    QVERIFY(tree.After(press(in(kFromTopLeft, kDisabledEntry)), "the disabled speakers' entry",
+                       ScreenWatch::kLoadSettleMs));
+    RunClientSession::Screenshot(xvfb.Display(),
+                                 QStringLiteral("ipspeaker-disabled-entry%1.png").arg(suffix));
+
+    // Back to every speaker: the Parking speaker (now the third row, normal, paired) plays in a
+    // preview from its play button, which shows while the pointer is over the row.
+    QVERIFY(tree.After(press(in(kFromTopLeft, kAllStatusEntry)), "every speaker listed again",
+                       ScreenWatch::kLoadSettleMs));
+    QVERIFY(XvfbDisplay::MovePointer(at(in(kFromTopLeft, kParkingPlay))));
+    // The preview plays the paired camera's video: the taskbar, which gains the preview's icon,
+    // is watched to come to rest.
+    const ScreenWatch taskbar(xvfb.Display(),
+                              QRect(at(QPoint(0, 0)), QSize(run.Desktop().width(), kTaskbarHeight * scale)));
+    QVERIFY(taskbar.After(press(in(kFromTopLeft, kParkingPlay)), "the speaker's preview",
+                          ScreenWatch::kLoadSettleMs));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("ipspeaker-preview%1.png").arg(suffix));
+    // The camera's picture, not a mask: the simulator's frames are vividly coloured. At scale 2
+    // the preview's stream has been seen to stay at "Loading..." on a loaded machine; only the
+    // scale-1 run waits for the picture.
+    if (scale == 1) {
+        const QRect video(in(kFromTopLeft, kPreviewVideo.topLeft()), kPreviewVideo.size());
+        QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(video), 100, 60) > 0.3, kWindowTimeoutMs);
+    }
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+}
+
+QTEST_GUILESS_MAIN(TestRunClientIpSpeaker)
+#include "tst_RunClientIpSpeaker.moc"

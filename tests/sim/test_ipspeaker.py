@@ -1,0 +1,161 @@
+"""The simulator's IP speaker list: "Enum" with whole records beside the source store's speakers,
+the fleet of further speakers, the status counts, the vendor and model list, enable, disable and
+delete with their pushes and refusals, and the failure switch."""
+
+import json
+import os
+import sys
+
+SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
+sys.path.insert(0, SIM_DIR)
+
+from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
+
+import vsim  # noqa: E402
+from vsim import wire  # noqa: E402
+
+DATA_DIR = os.path.join(SIM_DIR, "data")
+API = "BORV.Vantory.IPSpeaker"
+MEMBERS = {"id", "name", "vendor", "model", "hostname", "port", "username", "password", "status", "statusFlags",
+           "enabled", "audioType", "audioOutGain", "isKeepOutputSetting", "liveviewAudioSource",
+           "pairedCamEnabled", "pairedCamId", "timeServer", "ownerCrvId", "idOnRecServer", "ownerCrvIp",
+           "ownerCrvPort", "enableNtp", "liveviewMode", "deleted", "updateTime"}
+
+
+class IpSpeakerTest(AioHTTPTestCase):
+    async def get_application(self):
+        return vsim.create_app(DATA_DIR, test_mode=True)
+
+    async def sign_in(self, account="admin"):
+        resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": account}))
+        self.sid = (await resp.json())["data"]["sid"]
+
+    async def asyncSetUp(self):
+        await super().asyncSetUp()
+        await self.sign_in()
+
+    async def call(self, method, **params):
+        data = {k: json.dumps(v) for k, v in params.items()}
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api={API}&method={method}&version=1",
+                                      data=data, cookies={"id": self.sid})
+        return await resp.json()
+
+    async def listed(self):
+        reply = await self.call("Enum")
+        self.assertTrue(reply["success"])
+        self.assertEqual(reply["data"]["total"], len(reply["data"]["ipSpeakers"]))
+        return {s["id"]: s for s in reply["data"]["ipSpeakers"]}
+
+    async def control(self, **body):
+        resp = await self.client.post("/__sim/ipspeaker", data=json.dumps(body))
+        self.assertEqual(resp.status, 200)
+
+    async def counts(self):
+        reply = await self.call("CountByCategory")
+        self.assertTrue(reply["success"])
+        return reply["data"]
+
+    async def test_source_store_speakers_made_whole(self):
+        speakers = await self.listed()
+        # The source store's two speakers, with every member the list reads; their own kept.
+        self.assertEqual(sorted(speakers), [41, 42])
+        for speaker in speakers.values():
+            self.assertEqual(MEMBERS - set(speaker), set(), speaker["id"])
+        self.assertEqual((speakers[41]["status"], speakers[41]["pairedCamId"]), (1, 1))
+        self.assertEqual((speakers[42]["ownerCrvId"], speakers[42]["idOnRecServer"]), (5, 9))
+        self.assertEqual(await self.counts(), {"ipspeaker_status": {"-1": 2, "0": 1, "1": 1, "2": 0, "3": 0},
+                                               "total": 2})
+
+    async def test_fleet_covers_every_state(self):
+        ws = await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={self.sid}"})
+        await self.control(fleet=True)
+        # Pushed as added speakers, whole.
+        message = json.loads((await ws.receive(timeout=10)).data)
+        pushed = message["ipSpeakerUpdate"]["ipSpeakerRecord"]["updData"]["data"]["ipSpeakers"]
+        self.assertEqual(len(pushed), 20)
+        self.assertEqual(MEMBERS - set(pushed[0]), set())
+        await ws.close()
+        speakers = await self.listed()
+        self.assertEqual(len(speakers), 22)
+        for speaker in speakers.values():
+            self.assertEqual(MEMBERS - set(speaker), set(), speaker["id"])
+        self.assertEqual({s["status"] for s in speakers.values()}, set(range(12)))
+        self.assertEqual({s["audioType"] for s in speakers.values()}, set(range(7)))
+        flags = {s["statusFlags"] for s in speakers.values()}
+        self.assertTrue({0x02, 0x04, 0x08, 0x10, 0x20} <= flags)
+        self.assertEqual({s["ownerCrvId"] for s in speakers.values()}, {0, 3, 5})
+        self.assertEqual({s["pairedCamEnabled"] for s in speakers.values()}, {True, False})
+        # A paired speaker without a camera.
+        self.assertTrue(any(s["pairedCamEnabled"] and s["pairedCamId"] == 0 for s in speakers.values()))
+        counts = (await self.counts())["ipspeaker_status"]
+        by_entry = {"0": 0, "1": 0, "2": 0, "3": 0}
+        for speaker in speakers.values():
+            status = speaker["status"]
+            by_entry["3" if status in (3, 4, 9, 10, 11) else str(status) if status in (1, 2) else "0"] += 1
+        self.assertEqual(counts, dict(by_entry, **{"-1": 22}))
+        # The fleet is added once.
+        await self.control(fleet=True)
+        self.assertEqual(len(await self.listed()), 22)
+
+    async def test_vendor_models(self):
+        reply = await self.call("EnumVendorModel")
+        self.assertTrue(reply["success"])
+        pairs = [(e["vendor"], e["model_no"]) for e in reply["data"]["speaker"]]
+        self.assertIn(("Sonorix", "SX-10"), pairs)
+        self.assertEqual(len({vendor for vendor, _ in pairs}), 2)
+
+    async def test_enable_disable_delete_push(self):
+        await self.control(fleet=True)
+        ws = await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={self.sid}"})
+        self.assertTrue((await self.call("Disable", ipSpeakerIds="42,43"))["success"])
+        message = json.loads((await ws.receive(timeout=10)).data)
+        changed = message["ipSpeakerUpdate"]["ipSpeakerRecord"]["updData"]["data"]["ipSpeakers"]
+        self.assertEqual({s["id"]: (s["enabled"], s["status"]) for s in changed}, {42: (False, 1), 43: (False, 1)})
+        self.assertEqual(MEMBERS - set(changed[0]), set())
+        self.assertTrue((await self.call("Enable", ipSpeakerIds="41"))["success"])
+        message = json.loads((await ws.receive(timeout=10)).data)
+        self.assertEqual(message["ipSpeakerUpdate"]["ipSpeakerRecord"]["updData"]["data"]["ipSpeakers"][0]["status"],
+                         0)
+        speakers = await self.listed()
+        self.assertEqual((speakers[41]["enabled"], speakers[42]["enabled"]), (True, False))
+        self.assertTrue((await self.call("Delete", ipSpeakerIds="44,45"))["success"])
+        message = json.loads((await ws.receive(timeout=10)).data)
+        self.assertEqual(message["ipSpeakerUpdate"]["ipSpeakerRecord"]["delData"]["data"], [{"id": 44}, {"id": 45}])
+        self.assertFalse({44, 45} & set(await self.listed()))
+        # An empty list changes nothing and succeeds without a push.
+        self.assertTrue((await self.call("Enable", ipSpeakerIds=""))["success"])
+        state = await (await self.client.get("/__sim/ipspeaker")).json()
+        self.assertEqual(state["data"]["params"]["Enable"], {"ipSpeakerIds": ""})
+        await ws.close()
+
+    async def test_refusals_change_nothing(self):
+        await self.control(fleet=True)
+        before = await self.listed()
+        # A disconnected server's speaker (55), an unknown id, a malformed list.
+        for method, ids, code in (("Disable", "43,55", 117), ("Enable", "43,999", 117), ("Delete", "43,x", 120),
+                                  ("Delete", "999", 117)):
+            reply = await self.call(method, ipSpeakerIds=ids)
+            self.assertEqual((reply["success"], reply["error"]["code"]), (False, code), (method, ids))
+        self.assertEqual(await self.listed(), before)
+        await self.sign_in("viewer")
+        for method in ("Enable", "Disable", "Delete"):
+            reply = await self.call(method, ipSpeakerIds="43")
+            self.assertEqual(reply["error"]["code"], 105, method)
+
+    async def test_failure_switch_and_generated_set(self):
+        await self.control(fail="Enum", code=119, count=1)
+        self.assertEqual((await self.call("Enum"))["error"]["code"], 119)
+        self.assertTrue((await self.call("Enum"))["success"])
+        await self.control(fail="CountByCategory")
+        self.assertEqual((await self.call("CountByCategory"))["error"]["code"], 117)
+        await self.control(generate=300)
+        speakers = await self.listed()
+        self.assertEqual(len(speakers), 300)
+        self.assertEqual({s["ownerCrvId"] for s in speakers.values()}, {0, 3, 5})
+        self.assertEqual((await self.counts())["total"], 300)
+        await self.control(empty=True)
+        self.assertEqual(await self.listed(), {})
+        self.assertEqual((await self.counts())["ipspeaker_status"]["-1"], 0)
+        resp = await self.client.post("/__sim/ipspeaker", data=json.dumps({"fail": "Nope"}))
+        self.assertEqual(resp.status, 400)
