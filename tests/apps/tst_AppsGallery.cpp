@@ -2,9 +2,11 @@
 // gallery shows it, and each shown label, button and combo box is measured: one whose text is
 // wider than the room its style leaves it (a push button's inside its frame and padding and
 // beside its icon, a check box's or radio button's beside its mark), with no tooltip that names
-// it, is cut; a combo box's elided face is cut, tooltip or not. Each part of a window laid out below what
-// its layout needs is squeezed: the window's page does not fit. Run at scale 1 and, as
-// apps_tst_AppsGallery2x, at scale 2 (QT_SCALE_FACTOR=2), where the fonts round differently.
+// it, is cut; a combo box's elided face is cut, tooltip or not. A push or tool button far wider
+// than its text, icon and padding need is stretched, unless it says it fills its place by design
+// (fields, check boxes and radio buttons fill their columns). Each part of a window laid out
+// below what its layout needs is squeezed: the window's page does not fit. Run at scale 1 and,
+// as apps_tst_AppsGallery2x, at scale 2 (QT_SCALE_FACTOR=2), where the fonts round differently.
 
 #include <QAbstractButton>
 #include <QApplication>
