@@ -16,6 +16,8 @@
 BorvDateField::BorvDateField(QWidget *parent, bool hasTodayPanel)
     : QPushButton(parent), m_hasTodayPanel(hasTodayPanel)
 {
+    // A field fills its column as a line edit does.
+    setProperty("vtryFillsWidth", true);
     setFocusPolicy(Qt::ClickFocus);
     setFixedHeight(
         GetSkinInstance()->GetInt(SKIN_MODULE::BORV_DATE_FIELD, SKIN_BORV_DATE_FIELD::BORVDATEFIELD_HEIGHT));

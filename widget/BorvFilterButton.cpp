@@ -9,6 +9,8 @@
 BorvFilterButton::BorvFilterButton(QWidget *parent) : QPushButton(parent)
 {
     setCheckable(true);
+    // Its face is a search field's, as wide as its place.
+    setProperty("vtryFillsWidth", true);
     setFixedHeight(GetSkinInstance()->GetInt(SKIN_MODULE::BORV_FILTER_BUTTON, SKIN_BORV_FILTER_BUTTON::FILTER_BTN_HEIGHT));
     setCursor(GetCursor(CURSOR_POINTING_HAND));
 }

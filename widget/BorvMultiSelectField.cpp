@@ -29,6 +29,8 @@ BorvMultiSelectField::BorvMultiSelectField(QWidget *parent, bool excludeHidden)
       m_noneConditionId(kNoneId),
       m_excludeHidden(excludeHidden)
 {
+    // A field fills its column as a combo box does.
+    setProperty("vtryFillsWidth", true);
     setCursor(GetCursor(CURSOR_POINTING_HAND));
     QPalette p = palette();
     p.setBrush(QPalette::Disabled, QPalette::Light, QColor(0, 0, 0, 0));

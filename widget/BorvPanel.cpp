@@ -35,6 +35,8 @@ using BorvPanelFile::PanelInt;
 BorvPanel::BorvPanel(QWidget *parent) : QWidget(parent)
 {
     m_header = new QPushButton(this);
+    // The collapsing header spans the panel.
+    m_header->setProperty("vtryFillsWidth", true);
     m_body = new QWidget(this);
     m_content = new QWidget(m_body);
     auto *layout = new QVBoxLayout(this);

@@ -15,6 +15,8 @@ BorvTriggerButton::BorvTriggerButton(QWidget *parent) : BorvBaseButton(parent, t
     setMinimumSize(skin->GetInt(SKIN_MODULE::BORV_BUTTON, SKIN_BORV_BUTTON::BTN_MIN_WIDTH),
                    skin->GetInt(SKIN_MODULE::BORV_BUTTON, SKIN_BORV_BUTTON::BTN_MIN_HEIGHT));
     setCheckable(true);
+    // A pop-up field fills its column as a combo box does.
+    setProperty("vtryFillsWidth", true);
 }
 
 bool BorvTriggerButton::IsLegal() const

@@ -17,6 +17,8 @@ PlayListTitleBtn::PlayListTitleBtn(QWidget *parent) : BorvBaseButton(parent, fal
 {
     using namespace PlayListTitleBtnFile;
     setCheckable(true);
+    // A tab of the pair: the two share the list's width.
+    setProperty("vtryFillsWidth", true);
     setFixedHeight(kHeight);
     // Inside an exclusive group the unchecked button of the pair takes the check at the press.
     connect(this, &QAbstractButton::pressed, this, [this] { setChecked(!isChecked()); });

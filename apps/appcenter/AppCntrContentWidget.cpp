@@ -79,8 +79,11 @@ void AppCntrContentWidget::InitUi()
     m_status = new BorvWrapLabel(m_info);
     m_update = new BorvYellowButton(m_info);
     m_update->setFixedWidth(kButtonWidth);
+    // The update and status buttons stand one above the other at one width.
+    m_update->setProperty("vtryFillsWidth", true);
     m_statusBtn = new BorvAppStatusButton(m_info, m_statusMap);
     m_statusBtn->setFixedWidth(kButtonWidth);
+    m_statusBtn->setProperty("vtryFillsWidth", true);
     m_infoBox->addWidget(m_name);
     m_infoBox->addWidget(m_version);
     m_infoBox->addWidget(m_status);

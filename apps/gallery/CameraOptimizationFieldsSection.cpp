@@ -6,7 +6,6 @@
 // camera (its day start 24 matching no hour, a position the model lacks).
 
 #include <QGridLayout>
-#include <QAbstractButton>
 #include <QLabel>
 #include <QScrollArea>
 
@@ -31,6 +30,7 @@
 #include "player/camera/CapRefreshParams.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
+#include "widget/BorvButton.h"
 #include "widget/BorvTriggerButton.h"
 
 namespace CameraOptimizationFieldsSectionFile {
@@ -131,11 +131,13 @@ QWidget *Editor(QWidget *parent, const char *saved)
         QWidget *field = editor->Field(r.index);
         if (auto *menu = qobject_cast<ExtDIPortMenu *>(field))
             field = menu->GetTriggerButton();
-        grid->addWidget(field, row, 1);
+        // A button stands at its width, as in the editor's row.
+        grid->addWidget(field, row, 1, qobject_cast<BorvButton *>(field) ? Qt::AlignLeft : Qt::Alignment());
         ++row;
     }
-    static_cast<QAbstractButton *>(editor->Field(EDITOR_IDX_SYNC_NOW))->setText(QStringLiteral("Sync Now"));
-    static_cast<QAbstractButton *>(editor->Field(EDITOR_IDX_RESTART_NOW))->setText(QStringLiteral("Restart Now"));
+    // The buttons' own setText keeps the text their size hint measures.
+    static_cast<BorvButton *>(editor->Field(EDITOR_IDX_SYNC_NOW))->setText(QStringLiteral("Sync Now"));
+    static_cast<BorvButton *>(editor->Field(EDITOR_IDX_RESTART_NOW))->setText(QStringLiteral("Restart Now"));
 
     CamEditCmdParams run;
     run.capSource = CMD_SOURCE_CAM_INFO;

@@ -62,8 +62,12 @@ QWidget *Menu(QWidget *parent, const QString &title, const QList<RecLabel> &labe
         }
     }
     layout->addWidget(new BorvMenuSeparator(menu));
-    layout->addWidget(new QPushButton(QStringLiteral("Create"), menu));
-    layout->addWidget(new QPushButton(QStringLiteral("Manage Labels"), menu));
+    for (const char *entry : {"Create", "Manage Labels"}) {
+        auto *button = new QPushButton(QString::fromLatin1(entry), menu);
+        // A menu's entries span the menu.
+        button->setProperty("vtryFillsWidth", true);
+        layout->addWidget(button);
+    }
     layout->addStretch();
     return menu;
 }

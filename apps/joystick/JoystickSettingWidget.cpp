@@ -336,7 +336,8 @@ void JoystickSettingWidget::BuildLayout()
     top->setSpacing(Geometry(SKIN_JOYSTICK::CONFIG_SAVE_BTN_SPACING));
     top->addWidget(m_configBtn);
     top->addWidget(m_resetBtn);
-    top->addStretch();
+    // A stretch of its own takes the room left: the buttons, which may grow, keep their width.
+    top->addStretch(1);
 
     auto *left = new QVBoxLayout();
     left->setSpacing(Geometry(SKIN_JOYSTICK::LAYOUT_LEFT_SPACING));

@@ -334,6 +334,8 @@ void LiveviewWidget::InitPanelLayout()
 
     m_LayoutEditorBtn = new BorvButton(m_LayoutContent);
     m_LayoutEditorBtn->setFixedWidth(width);
+    // As wide as the layout combo box below it, one column.
+    m_LayoutEditorBtn->setProperty("vtryFillsWidth", true);
     m_LayoutCmb = new BorvEditableTreeComboBox(m_LayoutContent);
     m_LayoutCmb->setFixedWidth(width);
     column->addWidget(m_LayoutEditorBtn, 0, Qt::AlignHCenter);
@@ -509,9 +511,12 @@ void LiveviewWidget::InitPanelAlert()
     const int width = SkinInt(SKIN_MODULE::LIVEVIEW, SKIN_LIVEVIEW::COMBOBOX_WIDTH);
     m_AlertManagementBtn = new BorvButton(content);
     m_AlertManagementBtn->setFixedWidth(width);
+    // The panel's buttons are as wide as its combo boxes, one column.
+    m_AlertManagementBtn->setProperty("vtryFillsWidth", true);
     m_AlertPanelToggleBtn = new BorvToggleButton(content);
     m_AlertPanelToggleBtn->setCheckable(true);
     m_AlertPanelToggleBtn->setFixedWidth(width);
+    m_AlertPanelToggleBtn->setProperty("vtryFillsWidth", true);
     connect(m_AlertManagementBtn, &QPushButton::clicked, this, &LiveviewWidget::SlotOpenAlertManagement);
     connect(m_AlertPanelToggleBtn, &QPushButton::clicked, this, &LiveviewWidget::SlotToggleAlertPanel);
     auto *column = new QVBoxLayout(content);
@@ -674,6 +679,8 @@ void LiveviewWidget::MakeDoSelector()
     m_DoTriggerBtn = new BorvToggleButton(content);
     m_DoTriggerBtn->setCheckable(true);
     m_DoTriggerBtn->setFixedWidth(width);
+    // As wide as the output combo box above it, one column.
+    m_DoTriggerBtn->setProperty("vtryFillsWidth", true);
     m_DoTriggerBtn->setEnabled(false);
     m_DoTriggerBtn->setText(StrTable::LoadStr(StrTable::camera_start_trigger));
     column->addWidget(m_DoCmb);

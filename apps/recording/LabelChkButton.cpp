@@ -8,6 +8,8 @@
 LabelChkButton::LabelChkButton(QWidget *parent) : QPushButton(parent)
 {
     setCheckable(true);
+    // An entry of the label menu spans the menu.
+    setProperty("vtryFillsWidth", true);
     setMinimumWidth(150);
 }
 

@@ -36,6 +36,8 @@ const QStringList &RatePanelWidget::OptionLabels()
 RatePanelWidget::RatePanelWidget(QWidget *parent, bool recordingPlayer) : QWidget(parent)
 {
     m_rateBtn = new BorvButton(this);
+    // The rate's face between slower and faster keeps one width whatever the rate reads.
+    m_rateBtn->setProperty("vtryFillsWidth", true);
     if (recordingPlayer) {
         m_rateBtn->setObjectName(QStringLiteral("RecPlayerRateBtn"));
     }

@@ -201,6 +201,8 @@ void RecPlaylistPanel::InitExpandTitle(QWidget *title, bool withTabs)
     }
     m_titleBtn = new BorvFlatButton(title);
     m_titleBtn->setObjectName(QStringLiteral("PlaylistTitle"));
+    // The list's title bar spans the list, as the pair of tabs does.
+    m_titleBtn->setProperty("vtryFillsWidth", true);
     m_titleBtn->setStyleSheet(
         QStringLiteral("QPushButton{background-color: %1; color: %2; font-size: %3px; font-weight: bold; border: none; "
                        "padding-left: 5px; padding-right: 5px;}")

@@ -316,6 +316,8 @@ void SmartSearchWidget::InitSeekPanel()
     }
     m_gotoBtn = new BorvButton(body);
     m_gotoBtn->setFixedWidth(kFieldWidth);
+    // As wide as the fields above it, one column.
+    m_gotoBtn->setProperty("vtryFillsWidth", true);
     grid->addWidget(m_gotoBtn, 2, 0, 1, -1);
     SizeColonCells();
     body->adjustSize();

@@ -2,9 +2,11 @@
 // gallery shows it, and each shown label, button and combo box is measured: one whose text is
 // wider than the room its style leaves it (a push button's inside its frame and padding and
 // beside its icon, a check box's or radio button's beside its mark), with no tooltip that names
-// it, is cut; a combo box's elided face is cut, tooltip or not. Each part of a window laid out below what
-// its layout needs is squeezed: the window's page does not fit. Run at scale 1 and, as
-// apps_tst_AppsGallery2x, at scale 2 (QT_SCALE_FACTOR=2), where the fonts round differently.
+// it, is cut; a combo box's elided face is cut, tooltip or not. A push or tool button far wider
+// than its text, icon and padding need is stretched, unless it says it fills its place by design
+// (fields, check boxes and radio buttons fill their columns). Each part of a window laid out
+// below what its layout needs is squeezed: the window's page does not fit. Run at scale 1 and,
+// as apps_tst_AppsGallery2x, at scale 2 (QT_SCALE_FACTOR=2), where the fonts round differently.
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,12 +18,14 @@
 #include <QStackedLayout>
 #include <QStyleOptionButton>
 #include <QTextDocument>
+#include <QToolButton>
 #include <QtTest>
 
 #include "GallerySection.h"
 #include "core/DpiInfo.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvBaseWindow.h"
+#include "widget/BorvButton.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvFloatMenu.h"
 
@@ -93,6 +97,29 @@ int ButtonTextRoom(const QAbstractButton *button)
     return qMin(room, button->contentsRect().width());
 }
 
+// A push or tool button showing a text, wider than its text, icon and padding need (its size
+// hint) by more than twice and by more than this, reads as stretched; a button that fills its
+// place by design says so (kFillsWidth). Check boxes, radio buttons and fields
+// fill their columns by design.
+constexpr int kStretchedPx = 60;
+constexpr const char *kFillsWidth = "vtryFillsWidth";
+
+QString Stretched(const QAbstractButton *button)
+{
+    const auto *tool = qobject_cast<const QToolButton *>(button);
+    if ((!qobject_cast<const QPushButton *>(button) && !tool) || button->text().isEmpty() ||
+        (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly) ||
+        button->property(kFillsWidth).toBool() ||
+        (button->parentWidget() && button->parentWidget()->property(kFillsWidth).toBool())) {
+        return QString();
+    }
+    const int needs = button->sizeHint().width();
+    if (button->width() > 2 * needs && button->width() - needs > kStretchedPx) {
+        return QStringLiteral("stretched: %1 needs %2").arg(Describe(button, button->text())).arg(needs);
+    }
+    return QString();
+}
+
 // What is wrong with one shown widget, empty when nothing.
 QString Fault(const QWidget *widget)
 {
@@ -117,7 +144,7 @@ QString Fault(const QWidget *widget)
         if (textWidth > ButtonTextRoom(button) + kRoundingPx && !HasTip(button)) {
             return QStringLiteral("cut: ") + Describe(button, text);
         }
-        return QString();
+        return Stretched(button);
     }
     if (const auto *combo = qobject_cast<const BorvComboBox *>(widget)) {
         // The face elides its text to its width: an elided face is cut, its tooltip or not (the
@@ -182,6 +209,8 @@ private slots:
     void initTestCase();
     void checkFindsCutText_data();
     void checkFindsCutText();
+    void checkFindsStretchedButtons_data();
+    void checkFindsStretchedButtons();
     void sectionShowsWhole_data();
     void sectionShowsWhole();
 };
@@ -261,6 +290,77 @@ void tst_AppsGallery::checkFindsCutText()
     const QString fault = Fault(control);
     QVERIFY2(fault.isEmpty() != cut,
              qPrintable(QStringLiteral("%1 px for a text of %2: \"%3\"").arg(width).arg(advance).arg(fault)));
+}
+
+void tst_AppsGallery::checkFindsStretchedButtons_data()
+{
+    QTest::addColumn<QString>("kind");
+    // The button's width beyond twice its size hint (negative: less than twice).
+    QTest::addColumn<int>("beyondTwice");
+    QTest::addColumn<bool>("stretched");
+    QTest::newRow("push button at its hint") << "push" << -1000 << false;
+    QTest::newRow("push button stretched") << "push" << 20 << true;
+    QTest::newRow("push button just under twice its hint") << "push" << -2 << false;
+    QTest::newRow("short text, twice but under 60 px more") << "short" << 4 << false;
+    QTest::newRow("kit button stretched") << "kit" << 20 << true;
+    QTest::newRow("tool button with text stretched") << "tool" << 20 << true;
+    QTest::newRow("icon-only tool button") << "iconTool" << 200 << false;
+    QTest::newRow("push button without text") << "noText" << 200 << false;
+    QTest::newRow("button marked as filling its place") << "marked" << 200 << false;
+    QTest::newRow("face of a composite marked as filling") << "markedParent" << 200 << false;
+    QTest::newRow("check box across its column") << "check" << 200 << false;
+}
+
+// The check itself: a push or tool button far wider than its text, icon and padding need is
+// found; one at about its width, one without a shown text, one said to fill its place, and a
+// check box are not.
+void tst_AppsGallery::checkFindsStretchedButtons()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, beyondTwice);
+    QFETCH(bool, stretched);
+    const QString text =
+        kind == QLatin1String("short") ? QStringLiteral("OK") : QStringLiteral("Restart Now");
+    QWidget window;
+    QWidget *holder = &window;
+    if (kind == QLatin1String("markedParent")) {
+        holder = new QWidget(&window);
+        holder->setProperty(kFillsWidth, true);
+    }
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::red);
+    QAbstractButton *button = nullptr;
+    if (kind == QLatin1String("kit")) {
+        button = new BorvButton(text, holder);
+    } else if (kind == QLatin1String("tool") || kind == QLatin1String("iconTool")) {
+        auto *tool = new QToolButton(holder);
+        tool->setText(text);
+        tool->setIcon(QIcon(pixmap));
+        tool->setToolButtonStyle(kind == QLatin1String("tool") ? Qt::ToolButtonTextOnly
+                                                               : Qt::ToolButtonIconOnly);
+        button = tool;
+    } else if (kind == QLatin1String("check")) {
+        button = new QCheckBox(text, holder);
+    } else {
+        button = new QPushButton(kind == QLatin1String("noText") ? QString() : text, holder);
+        if (kind == QLatin1String("noText")) {
+            button->setIcon(QIcon(pixmap));
+        }
+    }
+    if (kind == QLatin1String("marked")) {
+        button->setProperty(kFillsWidth, true);
+    }
+    button->ensurePolished();
+    const int hint = button->sizeHint().width();
+    const int width = qMax(hint, 2 * hint + beyondTwice);
+    button->setFixedSize(width, button->sizeHint().height());
+    holder->resize(width, 40);
+    window.resize(width + 20, 60);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QString fault = Fault(button);
+    QVERIFY2(fault.startsWith(QLatin1String("stretched:")) == stretched,
+             qPrintable(QStringLiteral("%1 px for a hint of %2: \"%3\"").arg(width).arg(hint).arg(fault)));
 }
 
 void tst_AppsGallery::sectionShowsWhole_data()

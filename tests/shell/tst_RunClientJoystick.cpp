@@ -27,7 +27,7 @@ const QPoint kJoystickButton(928, 19);
 const QPoint kMenuTitle(918, 66);
 const QPoint kChEntry(1016, 123);
 // The settings window's "Configuration" menu button and its "Import" entry.
-const QPoint kConfigButton(342, 89);
+const QPoint kConfigButton(270, 89);
 const QPoint kImportEntry(246, 156);
 // The notice of the plugged joystick at the top right, and how long it stays (the taskbar button's
 // notice time).
