@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QMetaType>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -146,10 +147,13 @@ void AppCntrWidget::InitUi()
 
     m_tabs = new BorvLeftTabSinglePageWidget(content);
     m_tabs->HideBottomBar();
-    m_hintPage = new BorvHintPanel(m_tabs);
+    // The pages are made inside the page stack: moving a made page into the styled stack would
+    // polish its whole tree a second time.
+    QStackedWidget *stack = m_tabs->GetTabWidgetContent();
+    m_hintPage = new BorvHintPanel(stack);
     m_hintPage->SetText(StrTable::LoadStr(StrTable::vtry_common_no_search_result));
     m_hintPage->SetIcon(ICON_TYPE_EXCLAMATION);
-    m_categPage = new AppCntrCategPage(m_tabs, m_tagMap, m_statusMap);
+    m_categPage = new AppCntrCategPage(stack, m_tagMap, m_statusMap);
     // The add-on's page is made when an add-on is first opened.
     m_tabs->AddPage(m_hintPage);
     m_tabs->AddPage(m_categPage);
@@ -408,7 +412,7 @@ void AppCntrWidget::OpenDecs(APPLICATION app)
 AppCntrContentWidget *AppCntrWidget::EnsureContentPage()
 {
     if (!m_contentPage) {
-        m_contentPage = new AppCntrContentWidget(m_tabs, m_statusMap);
+        m_contentPage = new AppCntrContentWidget(m_tabs->GetTabWidgetContent(), m_statusMap);
         m_tabs->AddPage(m_contentPage);
         connect(m_contentPage, &AppCntrContentWidget::SigTriggerOp, this, &AppCntrWidget::SlotHandleOp);
         connect(this, &AppCntrWidget::SigStatusReloaded, m_contentPage, &AppCntrContentWidget::SlotUpdateAppStatus);

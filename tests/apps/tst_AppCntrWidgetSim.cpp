@@ -20,7 +20,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLabel>
+#include <QStackedWidget>
 #include <QStandardItemModel>
 #include <QPointer>
 #include <QPushButton>
@@ -117,6 +119,27 @@ QList<APPLICATION> Shown(const AppCntrGroup *group)
     return out;
 }
 
+// Counts the parent changes each object receives while it is installed on the application.
+class ParentChangeCounter : public QObject
+{
+public:
+    ParentChangeCounter() { qApp->installEventFilter(this); }
+    ~ParentChangeCounter() override { qApp->removeEventFilter(this); }
+    int Count(const QObject *object) const { return m_counts.value(object); }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ParentChange) {
+            ++m_counts[watched];
+        }
+        return false;
+    }
+
+private:
+    QHash<const QObject *, int> m_counts;
+};
+
 }  // namespace tst_AppCntrWidgetSimFile
 
 using namespace tst_AppCntrWidgetSimFile;
@@ -139,6 +162,7 @@ private slots:
     void openAddOnApp();
     void firstListFails();
     void recordingServerWindow();
+    void pagesMadeInTheirStack();
 
     void runAndStopWaitForServer();
     void waitEndsAfterItsLimit();
@@ -660,6 +684,27 @@ void tst_AppCntrWidgetSim::automaticUpdateSwitched()
     QVERIFY(!m_app->GetStatusMap().value(APPLICATION_DUAL_AUTH).m_ops.contains(APPLICATION_OPERATION_AUTO_UPDATE_ON));
     QTRY_VERIFY_WITH_TIMEOUT(!m_app->IsMasking(), kWaitMs);
     QVERIFY(Calls("BORV.Vantory.AddOns", "CheckEnableDone").isEmpty());
+}
+
+// Each page is made inside the page stack and never moved into it: a move into the styled
+// stack polished the page's whole tree a second time, a good part of the window's opening.
+void tst_AppCntrWidgetSim::pagesMadeInTheirStack()
+{
+    ParentChangeCounter moves;
+    QVERIFY(Open());
+    m_app->OpenDecs(APPLICATION_LUMENBOX);
+    QVERIFY(m_app->GetContentPage());
+    const QList<QWidget *> pages = m_app->GetTabWidget()->GetPageList();
+    QCOMPARE(pages.size(), 3);
+    QVERIFY(pages.contains(m_app->GetCategPage()));
+    QVERIFY(pages.contains(m_app->GetContentPage()));
+    for (QWidget *page : pages) {
+        QCOMPARE(page->parentWidget(), static_cast<QWidget *>(m_app->GetTabWidget()->GetTabWidgetContent()));
+        QVERIFY2(moves.Count(page) == 1,
+                 qPrintable(QStringLiteral("%1 changed parent %2 times")
+                                .arg(QString::fromLatin1(page->metaObject()->className()))
+                                .arg(moves.Count(page))));
+    }
 }
 
 void tst_AppCntrWidgetSim::contentPageStatusButton()
