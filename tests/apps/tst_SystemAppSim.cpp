@@ -42,6 +42,7 @@
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/itemview/BorvFitContentHeightTable.h"
+#include "widget/itemview/BorvListView.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
