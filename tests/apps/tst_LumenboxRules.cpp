@@ -11,6 +11,7 @@
 #include "apps/lumenbox/LmxAppUtils.h"
 #include "apps/lumenbox/LumenboxController.h"
 #include "apps/lumenbox/LumenboxReader.h"
+#include "apps/lumenbox/LumenboxRules.h"
 #include "common/JsonFixtures.h"
 #include "core/VTRYJson.h"
 #include "store/BorvGlobalInfo.h"
@@ -22,6 +23,35 @@ using TestSupport::ParseJsonOk;
 Q_DECLARE_METATYPE(QList<int>)
 
 namespace {
+
+// Compatible in these tables: every model but LMX200.
+bool TestCompatible(const Json::Value &device)
+{
+    return JsonIn(device, "platform", "") != std::string("LMX200");
+}
+
+QList<Json::Value> Selection(const QByteArray &json)
+{
+    QList<Json::Value> out;
+    for (const Json::Value &device : ParseJsonOk(json)) {
+        out << device;
+    }
+    return out;
+}
+
+QString CommandText(const LumenboxRules::Commands &c)
+{
+    QStringList on;
+    const QPair<bool, const char *> flags[] = {
+        {c.del, "delete"},    {c.enable, "enable"}, {c.disable, "disable"},       {c.lock, "lock"},
+        {c.unlock, "unlock"}, {c.edit, "edit"},     {c.enableMenu, "enableMenu"}, {c.lockMenu, "lockMenu"}};
+    for (const auto &flag : flags) {
+        if (flag.first) {
+            on << QLatin1String(flag.second);
+        }
+    }
+    return on.join(QLatin1Char(' '));
+}
 
 QString Compact(const Json::Value &value)
 {
@@ -65,6 +95,13 @@ private slots:
     void configuring_data();
     void configuring();
     void failedReplies();
+    void status_data();
+    void status();
+    void commandRule_data();
+    void commandRule();
+    void commandIds_data();
+    void commandIds();
+    void incompatibleRefused();
 };
 
 void tst_LumenboxRules::initTestCase()
@@ -516,6 +553,146 @@ void tst_LumenboxRules::failedReplies()
     controller.TakeTimezoneReply(true, ParseJsonOk(R"([{"data": {"zonedata": []}}])"));
     QCOMPARE(controller.GetSysTimezone(), QStringLiteral("London"));
     QCOMPARE(controller.GetTimezoneList().size(), 1);
+}
+
+void tst_LumenboxRules::status_data()
+{
+    QTest::addColumn<QByteArray>("device");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("color");
+    QTest::addColumn<QString>("bucket");
+    const int plain = LumenboxRules::COLOR_SECONDARY;
+    const int red = LumenboxRules::COLOR_RED;
+    const int grey = LumenboxRules::COLOR_DISABLED;
+    QTest::newRow("normal") << QByteArray(R"({"status": 0})") << "" << plain << "0";
+    QTest::newRow("no status is normal") << QByteArray(R"({})") << "" << plain << "0";
+    QTest::newRow("normal locked") << QByteArray(R"({"status": 0, "lock": true})") << "Locked" << plain
+                                   << "0";
+    QTest::newRow("configuring") << QByteArray(R"({"status": 1, "lock": true})") << "Configuring" << plain
+                                 << "4";
+    QTest::newRow("configuring 6") << QByteArray(R"({"status": 6})") << "Configuring" << plain << "4";
+    QTest::newRow("disconnected") << QByteArray(R"({"status": 2})") << "Disconnected" << red << "1";
+    QTest::newRow("disconnected elsewhere")
+        << QByteArray(R"({"status": 2, "ownerCrvId": 3})") << "Unknown" << red << "1";
+    QTest::newRow("unpaired") << QByteArray(R"({"status": 3})") << "Unpaired" << red << "4";
+    QTest::newRow("occupied") << QByteArray(R"({"status": 4})") << "Occupied" << red << "4";
+    QTest::newRow("disabled") << QByteArray(R"({"status": 5, "lock": true})") << "Disabled" << grey << "2";
+    QTest::newRow("incompatible") << QByteArray(R"({"status": 11})") << "Incompatible" << red << "3";
+    QTest::newRow("unknown code") << QByteArray(R"({"status": 9})") << "Unknown" << plain << "4";
+    QTest::newRow("negative code") << QByteArray(R"({"status": -1})") << "Unknown" << plain << "4";
+}
+
+void tst_LumenboxRules::status()
+{
+    QFETCH(QByteArray, device);
+    QFETCH(QString, text);
+    QFETCH(int, color);
+    QFETCH(QString, bucket);
+    const Json::Value record = LumenboxReader::ReadDevice(ParseJsonOk(device));
+    const int code = LumenboxReader::StatusOf(record);
+    QCOMPARE(LumenboxRules::StatusText(record), text);
+    QCOMPARE(int(LumenboxRules::StatusColor(code)), color);
+    QCOMPARE(LumenboxRules::StatusBucket(code), bucket);
+}
+
+void tst_LumenboxRules::commandRule_data()
+{
+    QTest::addColumn<QByteArray>("selected");
+    QTest::addColumn<QString>("commands");
+    QTest::newRow("nothing") << QByteArray("[]") << "";
+    QTest::newRow("one normal") << QByteArray(
+                                       R"([{"id": 1, "status": 0, "enable": true, "platform": "LMX100"}])")
+                                << "delete disable lock edit enableMenu lockMenu";
+    QTest::newRow("one locked") << QByteArray(R"([{"id": 1, "status": 0, "enable": true, "lock": true,
+                                   "platform": "LMX300"}])")
+                                << "delete disable unlock edit enableMenu lockMenu";
+    QTest::newRow("one configuring")
+        << QByteArray(R"([{"id": 1, "status": 1, "enable": true, "platform": "LMX100"}])") << "delete";
+    QTest::newRow("configuring 6 among others")
+        << QByteArray(R"([{"id": 1, "status": 0, "enable": true, "platform": "LMX100"},
+                      {"id": 2, "status": 6, "platform": "LMX100"}])")
+        << "delete";
+    QTest::newRow("of another server")
+        << QByteArray(R"([{"id": 1, "status": 0, "enable": true, "platform": "LMX100", "ownerCrvId": 3}])")
+        << "delete";
+    QTest::newRow("two enabled, one disabled")
+        << QByteArray(R"([{"id": 1, "status": 0, "enable": true, "platform": "LMX100"},
+                      {"id": 2, "status": 2, "enable": true, "platform": "LMX100"},
+                      {"id": 3, "status": 5, "enable": false, "platform": "LMX300"}])")
+        << "delete enable disable lock enableMenu lockMenu";
+    QTest::newRow("incompatible model alone")
+        << QByteArray(R"([{"id": 1, "status": 11, "enable": true, "platform": "LMX200"}])") << "delete edit";
+    QTest::newRow("disconnected: no lock")
+        << QByteArray(R"([{"id": 1, "status": 2, "enable": true, "platform": "LMX100"}])")
+        << "delete disable edit enableMenu";
+    QTest::newRow("unpaired: no edit")
+        << QByteArray(R"([{"id": 1, "status": 3, "enable": true, "platform": "LMX100"}])")
+        << "delete disable enableMenu";
+    QTest::newRow("occupied: no edit")
+        << QByteArray(R"([{"id": 1, "status": 4, "enable": false, "platform": "LMX100"}])")
+        << "delete enable enableMenu";
+}
+
+void tst_LumenboxRules::commandRule()
+{
+    QFETCH(QByteArray, selected);
+    QFETCH(QString, commands);
+    QCOMPARE(CommandText(LumenboxRules::CommandRule(Selection(selected), TestCompatible)), commands);
+}
+
+void tst_LumenboxRules::commandIds_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("ids");
+    QTest::newRow("delete keeps all") << int(LumenboxRules::CMD_DELETE) << "Delete"
+                                      << "5,1,2,3,4,6";
+    QTest::newRow("enable the disabled compatible") << int(LumenboxRules::CMD_ENABLE) << "Enable"
+                                                    << "3";
+    QTest::newRow("disable the enabled compatible") << int(LumenboxRules::CMD_DISABLE) << "Disable"
+                                                    << "5,1,4";
+    QTest::newRow("lock the normal unlocked compatible") << int(LumenboxRules::CMD_LOCK) << "Lock"
+                                                         << "5";
+    QTest::newRow("unlock the normal locked compatible") << int(LumenboxRules::CMD_UNLOCK) << "Unlock"
+                                                         << "1";
+    QTest::newRow("no such command") << 9 << ""
+                                     << "";
+}
+
+void tst_LumenboxRules::commandIds()
+{
+    QFETCH(int, command);
+    QFETCH(QString, method);
+    QFETCH(QString, ids);
+    // In selection order: 5 normal, 1 normal locked, 2 LMX200 (not compatible), 3 disabled,
+    // 4 disconnected and locked, 6 disabled of the LMX200.
+    const QList<Json::Value> selected = Selection(R"([
+        {"id": 5, "status": 0, "enable": true, "platform": "LMX100"},
+        {"id": 1, "status": 0, "enable": true, "lock": true, "platform": "LMX300"},
+        {"id": 2, "status": 0, "enable": true, "platform": "LMX200"},
+        {"id": 3, "status": 5, "enable": false, "platform": "LMX100"},
+        {"id": 4, "status": 2, "enable": true, "lock": true, "platform": "LMX100"},
+        {"id": 6, "status": 5, "enable": false, "platform": "LMX200"}])");
+    QCOMPARE(QString::fromLatin1(LumenboxRules::CommandMethod(command)), method);
+    QCOMPARE(LumenboxRules::CommandIds(command, selected, TestCompatible), ids);
+}
+
+void tst_LumenboxRules::incompatibleRefused()
+{
+    QVERIFY(!LumenboxRules::HasIncompatible(Selection(R"([{"status": 0}, {"status": 5}, {}])")));
+    QVERIFY(LumenboxRules::HasIncompatible(Selection(R"([{"status": 0}, {"status": 11}])")));
+    // The compatibility of a row reads the sign-in data's minimums.
+    BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
+    info->SetLMXApp100MinVersion(QStringLiteral("3.0.0-0100"));
+    info->SetVntVersion(QStringLiteral("9.1.0-0100"));
+    QVERIFY(
+        LumenboxRules::IsLmxCompatible(ParseJsonOk(R"({"platform": "LMX100", "version": "4.0.0-0050"})")));
+    QVERIFY(!LumenboxRules::IsLmxCompatible(
+        ParseJsonOk(R"({"platform": "LMX100", "version": "4.0.0-0050", "vtryMinVer": "10.0.0-0"})")));
+    QVERIFY(
+        !LumenboxRules::IsLmxCompatible(ParseJsonOk(R"({"platform": "LMX200", "version": "4.0.0-0050"})")));
+    info->SetLMXApp100MinVersion(QString());
+    info->SetVntVersion(QString());
 }
 
 QTEST_MAIN(tst_LumenboxRules)

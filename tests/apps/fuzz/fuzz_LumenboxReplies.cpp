@@ -13,6 +13,7 @@
 #include "apps/lumenbox/LmxAppUtils.h"
 #include "apps/lumenbox/LumenboxController.h"
 #include "apps/lumenbox/LumenboxReader.h"
+#include "apps/lumenbox/LumenboxRules.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 
@@ -54,6 +55,12 @@ void RequireDevice(const Json::Value &device)
     QList<LAYOUT_TYPE> types{1};
     LmxAppUtils::GetLmxSupportedLayoutTypeList(model, types);
     Require(types.size() <= 8);
+    // Every code has a bucket of the five.
+    const int status = LumenboxReader::StatusOf(device);
+    const QString bucket = LumenboxRules::StatusBucket(status);
+    Require(bucket.size() == 1 && bucket >= QLatin1String("0") && bucket <= QLatin1String("4"));
+    LumenboxRules::StatusText(device);
+    LumenboxRules::StatusColor(status);
     // An empty keyword matches every device.
     Require(IsLmxMatchKeyword(device, QString()));
 }
@@ -94,6 +101,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     controller.HasLmxConfiguring();
     if (held.size() > 0) {
         Require(controller.IsLmxNameExisted(QString::fromStdString(JsonIn(held[0], "name", ""))));
+    }
+    QList<Json::Value> selected;
+    for (Json::ArrayIndex i = 0; i < held.size() && i < 16; ++i) {
+        selected << held[i];
+    }
+    const LumenboxRules::Commands commands = LumenboxRules::CommandRule(selected);
+    Require(commands.del == !selected.isEmpty());
+    for (int command = LumenboxRules::CMD_DELETE; command <= LumenboxRules::CMD_UNLOCK; ++command) {
+        LumenboxRules::CommandIds(command, selected);
     }
     // A failed list keeps the list held.
     controller.TakeLmxListReply(false, value);
