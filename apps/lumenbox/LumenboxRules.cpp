@@ -178,3 +178,77 @@ bool LumenboxRules::HasIncompatible(const QList<Json::Value> &selected)
     }
     return false;
 }
+
+Json::Value LumenboxRules::CreateEmptyCateg()
+{
+    Json::Value out(Json::objectValue);
+    out["total"] = 0;
+    Json::Value &status = out["lmx_status"];
+    for (const char *key : {"-1", "0", "1", "2", "3", "4"}) {
+        status[key] = 0;
+    }
+    out["lmx_model"]["-1"] = 0;
+    return out;
+}
+
+Json::Value LumenboxRules::CountCategByJson(const Json::Value &list)
+{
+    Json::Value out = CreateEmptyCateg();
+    if (!list.isArray()) {
+        return out;
+    }
+    const int total = int(list.size());
+    out["total"] = total;
+    out["lmx_status"]["-1"] = total;
+    out["lmx_model"]["-1"] = total;
+    for (const Json::Value &device : list) {
+        Json::Value &status = out["lmx_status"][StatusBucket(LumenboxReader::StatusOf(device)).toStdString()];
+        status = status.asInt() + 1;
+        // A model named "-1" would count as all devices: it counts there only.
+        const std::string platform = JsonIn(device, "platform", "");
+        if (platform != "-1") {
+            Json::Value &model = out["lmx_model"][platform];
+            model = model.isInt() ? model.asInt() + 1 : 1;
+        }
+    }
+    return out;
+}
+
+Json::Value LumenboxRules::LocalDataRecord(const Json::Value &list, const QString &category,
+                                           const QString &entry, int count)
+{
+    Json::Value out(Json::objectValue);
+    Json::Value &rows = out["lmx"];
+    rows = Json::Value(Json::arrayValue);
+    out["total"] = count;
+    if (!list.isArray()) {
+        return out;
+    }
+    const bool all = entry == QLatin1String("-1");
+    const bool byStatus = category == QLatin1String("lmx_status");
+    const bool byModel = category == QLatin1String("lmx_model");
+    for (const Json::Value &device : list) {
+        const bool take = all || (byStatus && StatusBucket(LumenboxReader::StatusOf(device)) == entry) ||
+                          (byModel && QString::fromStdString(JsonIn(device, "platform", "")) == entry);
+        if (take) {
+            rows.append(device);
+        }
+    }
+    return out;
+}
+
+bool LumenboxRules::CategoryCompareLmxStatus(const QString &a, const QString &b)
+{
+    return a.toInt() < b.toInt();
+}
+
+bool LumenboxRules::CategoryCompareLmxModel(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b == QLatin1String("-1")) {
+        return false;
+    }
+    if (b.isEmpty() || a == QLatin1String("-1")) {
+        return true;
+    }
+    return a.toUtf8() < b.toUtf8();
+}

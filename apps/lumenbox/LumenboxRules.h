@@ -64,4 +64,19 @@ public:
     static const char *CommandMethod(int command);
     // Some selected device is in status 11.
     static bool HasIncompatible(const QList<Json::Value> &selected);
+
+    // The category counts: {"total", "lmx_status": {"-1", "0" .. "4"}, "lmx_model": {"-1", one
+    // member per "platform" text, a model named "-1" counted in all only}}; the empty one has all
+    // counts 0 and only "-1" by model.
+    static Json::Value CreateEmptyCateg();
+    static Json::Value CountCategByJson(const Json::Value &list);
+    // The rows of one category entry of a (filtered) list: {"lmx": records, "total": count}; entry
+    // "-1" is the whole list, else by "lmx_status" the devices of that bucket, by "lmx_model" those
+    // of that model.
+    static Json::Value LocalDataRecord(const Json::Value &list, const QString &category, const QString &entry,
+                                       int count);
+    // The order of the entries: by status the keys as numbers; by model "-1" first, the empty
+    // model last, the others in byte order.
+    static bool CategoryCompareLmxStatus(const QString &a, const QString &b);
+    static bool CategoryCompareLmxModel(const QString &a, const QString &b);
 };

@@ -8,6 +8,8 @@
 
 #include <json/json.h>
 
+#include <algorithm>
+
 #include "apps/lumenbox/LmxAppUtils.h"
 #include "apps/lumenbox/LumenboxController.h"
 #include "apps/lumenbox/LumenboxReader.h"
@@ -102,6 +104,11 @@ private slots:
     void commandIds_data();
     void commandIds();
     void incompatibleRefused();
+    void categoryCounts_data();
+    void categoryCounts();
+    void localDataRecord_data();
+    void localDataRecord();
+    void categoryOrder();
 };
 
 void tst_LumenboxRules::initTestCase()
@@ -693,6 +700,90 @@ void tst_LumenboxRules::incompatibleRefused()
         !LumenboxRules::IsLmxCompatible(ParseJsonOk(R"({"platform": "LMX200", "version": "4.0.0-0050"})")));
     info->SetLMXApp100MinVersion(QString());
     info->SetVntVersion(QString());
+}
+
+void tst_LumenboxRules::categoryCounts_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("counts");
+    QTest::newRow("no list")
+        << QByteArray(R"({})") << ""
+        << R"({"lmx_model":{"-1":0},"lmx_status":{"-1":0,"0":0,"1":0,"2":0,"3":0,"4":0},"total":0})";
+    QTest::newRow("fixture devices") << QByteArray(kDevices) << ""
+                                     << R"({"lmx_model":{"-1":3,"LMX100":1,"LMX200":1,"LMX300":1},)"
+                                        R"("lmx_status":{"-1":3,"0":1,"1":1,"2":1,"3":0,"4":0},"total":3})";
+    QTest::newRow("filtered by dhcp") << QByteArray(kDevices) << "dhcp"
+                                      << R"({"lmx_model":{"-1":2,"LMX200":1,"LMX300":1},)"
+                                         R"("lmx_status":{"-1":2,"0":0,"1":1,"2":1,"3":0,"4":0},"total":2})";
+    QTest::newRow("unknown codes, empty and odd models")
+        << QByteArray(
+               R"({"LMX": [{"status": 9}, {"status": 1, "platform": ""}, {"status": 11, "platform": "-1"},
+                      {"status": 6, "platform": 3}]})")
+        << ""
+        << R"({"lmx_model":{"":3,"-1":4},"lmx_status":{"-1":4,"0":0,"1":0,"2":0,"3":1,"4":3},"total":4})";
+}
+
+void tst_LumenboxRules::categoryCounts()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, keyword);
+    QFETCH(QString, counts);
+    LumenboxController controller(nullptr);
+    controller.TakeLmxListReply(true, ParseJsonOk(reply));
+    Json::Value filtered;
+    controller.GetFilteredLmxList(keyword, filtered);
+    QCOMPARE(Compact(LumenboxRules::CountCategByJson(filtered)), counts);
+    QCOMPARE(LumenboxRules::CountCategByJson(Json::Value()), LumenboxRules::CreateEmptyCateg());
+}
+
+void tst_LumenboxRules::localDataRecord_data()
+{
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::newRow("all by status") << "lmx_status"
+                                   << "-1" << QList<int>{1, 2, 3};
+    QTest::newRow("normal") << "lmx_status"
+                            << "0" << QList<int>{1};
+    QTest::newRow("disabled") << "lmx_status"
+                              << "2" << QList<int>{2};
+    QTest::newRow("others empty") << "lmx_status"
+                                  << "4" << QList<int>();
+    QTest::newRow("all by model") << "lmx_model"
+                                  << "-1" << QList<int>{1, 2, 3};
+    QTest::newRow("model") << "lmx_model"
+                           << "LMX200" << QList<int>{3};
+    QTest::newRow("model in other case") << "lmx_model"
+                                         << "lmx200" << QList<int>();
+    QTest::newRow("unknown category") << "lmx_other"
+                                      << "0" << QList<int>();
+}
+
+void tst_LumenboxRules::localDataRecord()
+{
+    QFETCH(QString, category);
+    QFETCH(QString, entry);
+    QFETCH(QList<int>, ids);
+    LumenboxController controller(nullptr);
+    controller.TakeLmxListReply(true, ParseJsonOk(kDevices));
+    const Json::Value record = LumenboxRules::LocalDataRecord(controller.GetLmxList(), category, entry, 7);
+    QCOMPARE(JsonIn(record, "total", -1), 7);
+    QList<int> found;
+    for (const Json::Value &device : record["lmx"]) {
+        found << JsonIn(device, "id", -1);
+    }
+    QCOMPARE(found, ids);
+}
+
+void tst_LumenboxRules::categoryOrder()
+{
+    QStringList status{"4", "-1", "2", "0", "3", "1"};
+    std::sort(status.begin(), status.end(), LumenboxRules::CategoryCompareLmxStatus);
+    QCOMPARE(status, (QStringList{"-1", "0", "1", "2", "3", "4"}));
+    QStringList models{"LMX300", "", "-1", "LMX100", "Lmx050", "LMX200"};
+    std::sort(models.begin(), models.end(), LumenboxRules::CategoryCompareLmxModel);
+    QCOMPARE(models, (QStringList{"-1", "LMX100", "LMX200", "LMX300", "Lmx050", ""}));
 }
 
 QTEST_MAIN(tst_LumenboxRules)

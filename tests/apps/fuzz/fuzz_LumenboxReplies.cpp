@@ -111,6 +111,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (int command = LumenboxRules::CMD_DELETE; command <= LumenboxRules::CMD_UNLOCK; ++command) {
         LumenboxRules::CommandIds(command, selected);
     }
+    // Every device counts in one status bucket; the counts add up to the total.
+    const Json::Value counts = LumenboxRules::CountCategByJson(all);
+    int sum = 0;
+    for (const char *key : {"0", "1", "2", "3", "4"}) {
+        sum += counts["lmx_status"][key].asInt();
+    }
+    Require(sum == int(all.size()) && counts["total"].asInt() == sum &&
+            counts["lmx_model"]["-1"].asInt() == sum);
+    Require(
+        LumenboxRules::LocalDataRecord(all, QStringLiteral("lmx_status"), QStringLiteral("-1"), sum)["lmx"]
+            .size() == all.size());
     // A failed list keeps the list held.
     controller.TakeLmxListReply(false, value);
     Require(controller.GetTotalLmxCount() == int(all.size()));
