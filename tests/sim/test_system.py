@@ -293,6 +293,14 @@ class SystemTimeTest(SystemSimCase):
         await self.control({"timeFail": "set", "code": 105})
         self.assertEqual((await self.call("TimeSet", TimeSetting={}))["error"]["code"], 105)
 
+    async def test_time_get_replaced_by_a_malformed_answer(self):
+        for malformed in ([{"data": {}}, {"data": {}}, {}], [{"data": {"zonedata": "all"}}, {}]):
+            await self.control({"timeGetReply": malformed, "count": 2})
+            for _ in range(2):
+                self.assertEqual(await self.call("TimeGet"), {"success": True, "data": malformed})
+            self.assertEqual(len((await self.call("TimeGet"))["data"]), 2)
+            self.assertIn("zonedata", (await self.call("TimeGet"))["data"][0]["data"])
+
     async def test_dropped_sync_has_no_reply(self):
         await self.control({"timeFail": "sync", "drop": True})
         with self.assertRaises(Exception):

@@ -62,6 +62,9 @@ Test control (test mode only):
     POST /__sim/system {"timeFail": "get"|"set"|"sync", "code": n, "count": k}
                         the next k calls of that method fail with error n; with "drop": true
                         instead the connection is dropped in the middle of the answer
+    POST /__sim/system {"timeGetReply": value, "count": k}
+                        the next k (default 1) "TimeGet" calls succeed with this data instead
+                        (a malformed answer: not the two-element array, members missing)
     GET  /__sim/system  {"calls": [{"form": "info"|"storage", "crvId": n}, ...], "storage": set,
                          "firmware": set, "package": [{"call": ..., "params": {...}}, ...],
                          "task": the download task or null, "time": the time settings now,
@@ -343,6 +346,10 @@ async def time_get(ctx):
     if failed:
         return failed
     rt = runtime(ctx.state)
+    replaced = rt.get("time_get_reply")
+    if replaced and replaced["count"] > 0:
+        replaced["count"] -= 1
+        return ctx.ok(copy.deepcopy(replaced["data"]))
     return ctx.ok([{"data": {"zonedata": copy.deepcopy(rt["time"]["zones"])}}, {"data": _clock(rt)}])
 
 
@@ -454,6 +461,8 @@ async def _ctl_set(request):
     if body.get("timeFail") in ("get", "set", "sync"):
         rt["time_fail"][body["timeFail"]] = {"code": _int(body.get("code"), FAILED),
                                              "count": _int(body.get("count"), 1), "drop": body.get("drop") is True}
+    if "timeGetReply" in body:
+        rt["time_get_reply"] = {"data": body["timeGetReply"], "count": _int(body.get("count"), 1)}
     return web.json_response({"success": True, "data": {"storage": rt["storage"]}})
 
 

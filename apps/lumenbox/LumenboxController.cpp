@@ -1,0 +1,174 @@
+#include "apps/lumenbox/LumenboxController.h"
+
+#include <QWidget>
+
+#include "apps/lumenbox/LumenboxReader.h"
+#include "core/JournalSender.h"
+#include "core/VTRYJson.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/Destructible.h"
+#include "webapi/WebApiErrorUtils.h"
+#include "widget/WindowLookups.h"
+
+namespace LumenboxControllerFile {
+
+const char kLmxApi[] = "BORV.Vantory.Lumenbox";
+const char kSystemApi[] = "BORV.Vantory.System";
+constexpr int kVersion = 1;
+
+QString Member(const Json::Value &device, const char *key)
+{
+    return QString::fromStdString(JsonIn(device, key, ""));
+}
+
+}  // namespace LumenboxControllerFile
+
+LumenboxController::LumenboxController(QWidget *parent)
+    : QObject(parent), m_crvId(parent ? GetAppCrvId(parent) : 0)
+{
+}
+
+void LumenboxController::LoadLmxList()
+{
+    using namespace LumenboxControllerFile;
+    SendWebApi(QString::fromLatin1(kLmxApi), QStringLiteral("Enum"), kVersion, m_crvId, Json::Value(),
+               QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<LumenboxController>(
+                   this, &LumenboxController::LmxListCallback)));
+}
+
+void LumenboxController::LoadTimezone()
+{
+    using namespace LumenboxControllerFile;
+    SendWebApi(QString::fromLatin1(kSystemApi), QStringLiteral("TimeGet"), kVersion, m_crvId, Json::Value(),
+               QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<LumenboxController>(
+                   this, &LumenboxController::TimezoneCallback)));
+}
+
+int LumenboxController::GetTotalLmxCount() const
+{
+    return m_lmxList.isArray() ? int(m_lmxList.size()) : 0;
+}
+
+bool LumenboxController::HasLmxConfiguring() const
+{
+    if (!m_lmxList.isArray()) {
+        return false;
+    }
+    for (const Json::Value &device : m_lmxList) {
+        if (LumenboxReader::IsConfiguring(LumenboxReader::StatusOf(device))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool LumenboxController::IsLmxFieldExisted(const QString &key, const QString &value) const
+{
+    if (!m_lmxList.isArray()) {
+        return false;
+    }
+    const std::string name = key.toStdString();
+    for (const Json::Value &device : m_lmxList) {
+        if (LumenboxControllerFile::Member(device, name.c_str()) == value) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool LumenboxController::IsLmxNameExisted(const QString &name) const
+{
+    return IsLmxFieldExisted(QStringLiteral("name"), name);
+}
+
+bool LumenboxController::IsLmxIpExisted(const QString &ip) const
+{
+    return IsLmxFieldExisted(QStringLiteral("ip"), ip);
+}
+
+bool LumenboxController::IsLmxMacExisted(const QString &mac) const
+{
+    return IsLmxFieldExisted(QStringLiteral("macAddr"), mac);
+}
+
+void LumenboxController::GetFilteredLmxList(const QString &keyword, Json::Value &out) const
+{
+    out = Json::Value(Json::arrayValue);
+    if (!m_lmxList.isArray()) {
+        return;
+    }
+    for (const Json::Value &device : m_lmxList) {
+        if (IsLmxMatchKeyword(device, keyword)) {
+            out.append(device);
+        }
+    }
+}
+
+void LumenboxController::TakeLmxListReply(bool ok, const Json::Value &data)
+{
+    if (!ok) {
+        VTRY_LOG(LOG_CATEG_LMX_APP, LOG_LEVEL_ERROR, "Failed to load lmx list for category.");
+        emit SigLoadLmxListFailed(GetErrorMsg(data));
+        return;
+    }
+    m_lmxList = LumenboxReader::ReadEnumReply(data);
+    emit SigLoadLmxListDone();
+}
+
+void LumenboxController::TakeTimezoneReply(bool ok, const Json::Value &data)
+{
+    if (!ok) {
+        VTRY_LOG(LOG_CATEG_LMX_APP, LOG_LEVEL_ERROR, "Failed to load time information.");
+        emit SigLoadTimezoneFailed(GetErrorMsg(data));
+        return;
+    }
+    QList<QPair<QString, QString>> zones;
+    QString timezone;
+    switch (LumenboxReader::ReadTimeReply(data, zones, timezone)) {
+        case LumenboxReader::TIME_OK:
+            m_timezones = zones;
+            m_sysTimezone = timezone;
+            emit SigLoadTimezoneDone();
+            return;
+        case LumenboxReader::TIME_NOT_ARRAY:
+            VTRY_LOG(LOG_CATEG_LMX_APP, LOG_LEVEL_ERROR, "Response is not an array.");
+            break;
+        case LumenboxReader::TIME_INVALID:
+            VTRY_LOG(LOG_CATEG_LMX_APP, LOG_LEVEL_ERROR, "Invalid json format.");
+            break;
+    }
+    emit SigLoadTimezoneFailed(StrTable::LoadStr(WebApiErrorUtils::GenericStrId()));
+}
+
+void LumenboxController::LmxListCallback(bool ok, const Json::Value &data, const Json::Value &,
+                                         QSharedPointer<Destructible>)
+{
+    TakeLmxListReply(ok, data);
+}
+
+void LumenboxController::TimezoneCallback(bool ok, const Json::Value &data, const Json::Value &,
+                                          QSharedPointer<Destructible>)
+{
+    TakeTimezoneReply(ok, data);
+}
+
+bool IsLmxMatchKeyword(const Json::Value &device, const QString &keyword)
+{
+    using LumenboxControllerFile::Member;
+    const QString ip = Member(device, "ip");
+    QStringList texts{ip, Member(device, "name"), Member(device, "platform"), Member(device, "version")};
+    if (JsonIn(device, "dhcp", false)) {
+        texts << QStringLiteral("dhcp");
+    }
+    if (ip == QLatin1String("0.0.0.0")) {
+        texts << QStringLiteral("unknown");
+    }
+    for (const QString &text : texts) {
+        if (text.contains(keyword, Qt::CaseInsensitive)) {
+            return true;
+        }
+    }
+    return false;
+}

@@ -1,0 +1,62 @@
+#pragma once
+// The one reader of the server's decoder-device records ("BORV.Vantory.Lumenbox" "Enum": data
+// member "LMX") and of its time-zone reply ("BORV.Vantory.System" "TimeGet") for the
+// decoder-device app.
+//
+// A device record is kept with the members the app reads, each only when it has the type the app
+// reads it with (an integer taken as the truth of a flag): a member of another type is dropped and
+// reads as missing, so JsonIn gives its default (status 0, texts empty, numbers 0, flags false).
+// Texts are cut to kMaxTextBytes, a list keeps at most kMaxDevices records and an element that is
+// no object is skipped. Nothing here keeps state; any thread.
+
+#include <QList>
+#include <QPair>
+#include <QString>
+
+#include <json/json.h>
+
+class LumenboxReader
+{
+public:
+    static constexpr Json::ArrayIndex kMaxDevices = 20000;
+    static constexpr Json::ArrayIndex kMaxZones = 1000;
+    static constexpr size_t kMaxTextBytes = 1024;
+
+    // Device status codes ("status").
+    enum STATUS : int
+    {
+        STATUS_NORMAL = 0,
+        STATUS_CONFIGURING = 1,
+        STATUS_DISCONNECTED = 2,
+        STATUS_UNPAIRED = 3,
+        STATUS_OCCUPIED = 4,
+        STATUS_DISABLED = 5,
+        STATUS_CONFIGURING_2 = 6,
+        STATUS_INCOMPATIBLE = 11,
+    };
+
+    LumenboxReader() = delete;
+
+    // One record, typed as above; null when record is no object.
+    static Json::Value ReadDevice(const Json::Value &record);
+    // The records of an array (at most kMaxDevices); null for anything else.
+    static Json::Value ReadDevices(const Json::Value &array);
+    // "LMX" of an "Enum" reply's data, read by ReadDevices (null when there is none).
+    static Json::Value ReadEnumReply(const Json::Value &data);
+
+    // "status" with its default 0; whether it is one of the two configuring codes.
+    static int StatusOf(const Json::Value &device);
+    static bool IsConfiguring(int status);
+
+    // How a "TimeGet" reply reads.
+    enum TIME_REPLY
+    {
+        TIME_OK,
+        TIME_NOT_ARRAY,  // not an array of exactly two elements
+        TIME_INVALID,    // element 0 without "data"."zonedata" (an array), element 1 without "data"
+    };
+    // The zones (display, value) in reply order, at most kMaxZones, an element that is no object
+    // skipped, and the server's own zone ("timezone" of element 1's data); out untouched unless OK.
+    static TIME_REPLY ReadTimeReply(const Json::Value &data, QList<QPair<QString, QString>> &zones,
+                                    QString &timezone);
+};

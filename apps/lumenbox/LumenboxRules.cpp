@@ -1,0 +1,254 @@
+#include "apps/lumenbox/LumenboxRules.h"
+
+#include <QStringList>
+
+#include "apps/lumenbox/LmxAppUtils.h"
+#include "apps/lumenbox/LumenboxReader.h"
+#include "core/JournalSender.h"
+#include "core/VTRYJson.h"
+#include "strings/StrTable.h"
+
+namespace LumenboxRulesFile {
+
+bool Locked(const Json::Value &device)
+{
+    return JsonIn(device, "lock", false);
+}
+
+bool Enabled(const Json::Value &device)
+{
+    return JsonIn(device, "enable", false);
+}
+
+}  // namespace LumenboxRulesFile
+
+QString LumenboxRules::StatusText(const Json::Value &device)
+{
+    const int status = LumenboxReader::StatusOf(device);
+    switch (status) {
+        case LumenboxReader::STATUS_NORMAL:
+            return LumenboxRulesFile::Locked(device) ? StrTable::LoadStr(StrTable::event_event_status_locked)
+                                                     : QString();
+        case LumenboxReader::STATUS_CONFIGURING:
+        case LumenboxReader::STATUS_CONFIGURING_2:
+            return StrTable::LoadStr(StrTable::camera_conn_status_configuring);
+        case LumenboxReader::STATUS_DISCONNECTED:
+            return JsonIn(device, "ownerCrvId", 0) != 0
+                       ? StrTable::LoadStr(StrTable::camera_conn_status_unknown)
+                       : StrTable::LoadStr(StrTable::vtry_common_status_disconnected);
+        case LumenboxReader::STATUS_UNPAIRED:
+            return StrTable::LoadStr(StrTable::cms_status_unpaired);
+        case LumenboxReader::STATUS_OCCUPIED:
+            return StrTable::LoadStr(StrTable::vtry_common_occupied);
+        case LumenboxReader::STATUS_DISABLED:
+            return StrTable::LoadStr(StrTable::vtry_common_common_disabled);
+        case LumenboxReader::STATUS_INCOMPATIBLE:
+            return StrTable::LoadStr(StrTable::vtry_common_incompatible);
+        default:
+            VTRY_LOG(LOG_CATEG_LMX_APP, LOG_LEVEL_WARNING, "Unknown lmx status: [%d]", status);
+            return StrTable::LoadStr(StrTable::camera_conn_status_unknown);
+    }
+}
+
+LumenboxRules::STATUS_COLOR LumenboxRules::StatusColor(int status)
+{
+    switch (status) {
+        case LumenboxReader::STATUS_DISCONNECTED:
+        case LumenboxReader::STATUS_UNPAIRED:
+        case LumenboxReader::STATUS_OCCUPIED:
+        case LumenboxReader::STATUS_INCOMPATIBLE:
+            return COLOR_RED;
+        case LumenboxReader::STATUS_DISABLED:
+            return COLOR_DISABLED;
+        default:
+            return COLOR_SECONDARY;
+    }
+}
+
+QString LumenboxRules::StatusBucket(int status)
+{
+    switch (status) {
+        case LumenboxReader::STATUS_NORMAL:
+            return QStringLiteral("0");
+        case LumenboxReader::STATUS_DISCONNECTED:
+            return QStringLiteral("1");
+        case LumenboxReader::STATUS_DISABLED:
+            return QStringLiteral("2");
+        case LumenboxReader::STATUS_INCOMPATIBLE:
+            return QStringLiteral("3");
+        default:
+            return QStringLiteral("4");
+    }
+}
+
+bool LumenboxRules::IsLmxCompatible(const Json::Value &device)
+{
+    return LmxAppUtils::IsLmxVersionCompatible(QString::fromStdString(JsonIn(device, "platform", "")),
+                                               QString::fromStdString(JsonIn(device, "version", "")),
+                                               QString::fromStdString(JsonIn(device, "vtryMinVer", "")));
+}
+
+LumenboxRules::Commands LumenboxRules::CommandRule(const QList<Json::Value> &selected,
+                                                   const Compatible &compatible)
+{
+    using namespace LumenboxRulesFile;
+    Commands out;
+    if (selected.isEmpty()) {
+        return out;
+    }
+    out.del = true;
+    bool onlyDelete = false;
+    for (const Json::Value &device : selected) {
+        const int owner = JsonIn(device, "ownerCrvId", 0);
+        if (owner != 0) {
+            VTRY_LOG(LOG_CATEG_LMX_APP, LOG_LEVEL_DEBUG, "Invalid crv id: [%d]", owner);
+        }
+        onlyDelete =
+            onlyDelete || owner != 0 || LumenboxReader::IsConfiguring(LumenboxReader::StatusOf(device));
+    }
+    if (onlyDelete) {
+        return out;
+    }
+    for (const Json::Value &device : selected) {
+        if (!compatible(device)) {
+            continue;
+        }
+        out.disable = out.disable || Enabled(device);
+        out.enable = out.enable || !Enabled(device);
+        if (LumenboxReader::StatusOf(device) == LumenboxReader::STATUS_NORMAL) {
+            out.unlock = out.unlock || Locked(device);
+            out.lock = out.lock || !Locked(device);
+        }
+    }
+    if (selected.size() == 1) {
+        const int status = LumenboxReader::StatusOf(selected.first());
+        out.edit = status != LumenboxReader::STATUS_UNPAIRED && status != LumenboxReader::STATUS_OCCUPIED;
+    }
+    out.enableMenu = out.enable || out.disable;
+    out.lockMenu = out.lock || out.unlock;
+    return out;
+}
+
+QString LumenboxRules::CommandIds(int command, const QList<Json::Value> &selected,
+                                  const Compatible &compatible)
+{
+    using namespace LumenboxRulesFile;
+    QStringList ids;
+    for (const Json::Value &device : selected) {
+        const bool normal = LumenboxReader::StatusOf(device) == LumenboxReader::STATUS_NORMAL;
+        bool take = true;
+        switch (command) {
+            case CMD_DELETE:
+                break;
+            case CMD_ENABLE:
+                take = !Enabled(device) && compatible(device);
+                break;
+            case CMD_DISABLE:
+                take = Enabled(device) && compatible(device);
+                break;
+            case CMD_LOCK:
+                take = !Locked(device) && normal && compatible(device);
+                break;
+            case CMD_UNLOCK:
+                take = Locked(device) && normal && compatible(device);
+                break;
+            default:
+                take = false;
+                break;
+        }
+        if (take) {
+            ids << QString::number(JsonIn(device, "id", 0));
+        }
+    }
+    return ids.join(QLatin1Char(','));
+}
+
+const char *LumenboxRules::CommandMethod(int command)
+{
+    static const char *const kMethods[] = {"Delete", "Enable", "Disable", "Lock", "Unlock"};
+    return command >= CMD_DELETE && command <= CMD_UNLOCK ? kMethods[command] : "";
+}
+
+bool LumenboxRules::HasIncompatible(const QList<Json::Value> &selected)
+{
+    for (const Json::Value &device : selected) {
+        if (LumenboxReader::StatusOf(device) == LumenboxReader::STATUS_INCOMPATIBLE) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Json::Value LumenboxRules::CreateEmptyCateg()
+{
+    Json::Value out(Json::objectValue);
+    out["total"] = 0;
+    Json::Value &status = out["lmx_status"];
+    for (const char *key : {"-1", "0", "1", "2", "3", "4"}) {
+        status[key] = 0;
+    }
+    out["lmx_model"]["-1"] = 0;
+    return out;
+}
+
+Json::Value LumenboxRules::CountCategByJson(const Json::Value &list)
+{
+    Json::Value out = CreateEmptyCateg();
+    if (!list.isArray()) {
+        return out;
+    }
+    const int total = int(list.size());
+    out["total"] = total;
+    out["lmx_status"]["-1"] = total;
+    out["lmx_model"]["-1"] = total;
+    for (const Json::Value &device : list) {
+        Json::Value &status = out["lmx_status"][StatusBucket(LumenboxReader::StatusOf(device)).toStdString()];
+        status = status.asInt() + 1;
+        // A model named "-1" would count as all devices: it counts there only.
+        const std::string platform = JsonIn(device, "platform", "");
+        if (platform != "-1") {
+            Json::Value &model = out["lmx_model"][platform];
+            model = model.isInt() ? model.asInt() + 1 : 1;
+        }
+    }
+    return out;
+}
+
+Json::Value LumenboxRules::LocalDataRecord(const Json::Value &list, const QString &category,
+                                           const QString &entry, int count)
+{
+    Json::Value out(Json::objectValue);
+    Json::Value &rows = out["lmx"];
+    rows = Json::Value(Json::arrayValue);
+    out["total"] = count;
+    if (!list.isArray()) {
+        return out;
+    }
+    const bool all = entry == QLatin1String("-1");
+    const bool byStatus = category == QLatin1String("lmx_status");
+    const bool byModel = category == QLatin1String("lmx_model");
+    for (const Json::Value &device : list) {
+        const bool take = all || (byStatus && StatusBucket(LumenboxReader::StatusOf(device)) == entry) ||
+                          (byModel && QString::fromStdString(JsonIn(device, "platform", "")) == entry);
+        if (take) {
+            rows.append(device);
+        }
+    }
+    return out;
+}
+
+bool LumenboxRules::CategoryCompareLmxStatus(const QString &a, const QString &b)
+{
+    return a.toInt() < b.toInt();
+}
+
+bool LumenboxRules::CategoryCompareLmxModel(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b == QLatin1String("-1")) {
+        return false;
+    }
+    if (b.isEmpty() || a == QLatin1String("-1")) {
+        return true;
+    }
+    return a.toUtf8() < b.toUtf8();
+}

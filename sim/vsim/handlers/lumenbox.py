@@ -1,0 +1,488 @@
+"""Server side of the decoder-device app: "BORV.Vantory.Lumenbox" v1 "Enum", "Add", "Edit",
+"Delete", "Enable", "Disable", "Lock", "Unlock" and "BORV.Vantory.Lumenbox.Layout" v1 "Enum",
+"Save", "Delete". The server's time zones ("BORV.Vantory.System" "TimeGet") are handlers/system.py's.
+
+Fixture data/lumenbox.json:
+    "devices"          the decoder devices, whole records: every status (0 plain and locked, 1 and
+                       6 configuring, 2 on the host and on recording server 3, 3 unpaired, 4
+                       occupied, 5 disabled, 11 incompatible and the unknown 9), models "LMX100",
+                       "LMX300", "LMX200" and none, DHCP and manual addresses, "0.0.0.0", owners
+                       0, 3 and 5, one that needs a newer server ("vtryMinVer")
+    "configuring"      per device id, the "Enum" answers for which it stays configuring (then it
+                       is status 0); device 9 stays configuring for good
+    "configure_enums"  the same count for a device just added or edited
+    "layouts"          per device id, its layouts (id, name, layoutType, camGrpId, isDefault,
+                       isFixAspectRatio, channelList, customPosList)
+    "layout_types"     the grid layout types each model takes (a camera-group layout, camGrpId 0
+                       or more, any model that has types)
+    "sort_info"        the layout list's sort setting
+
+"Enum" answers {"LMX": [records], "total": n}; each answer counts a configuring device down.
+"Add" takes "data" (an object with at least "name" and "ip" texts; the other members of a record,
+typed, else their defaults) and answers {"id": new id}: the device starts configuring; a name,
+an address (other than "0.0.0.0") or a MAC address already used is 421. "Edit" takes "data" with
+the "id" of a device and the members to change (the same checks against the other devices) and
+sets it configuring. The commands take "lmxlists", the ids joined by ",": "Delete" removes the
+devices (and their layouts); "Enable"/"Disable" set "enable" and the status (0, or 5); "Lock" and
+"Unlock" set "lock" of devices in status 0. A device of a recording server (ownerCrvId not 0), a
+configuring one, or for Disable, Lock and Unlock an incompatible one (11) cannot change: 117,
+nothing changed; an unknown id is 117 and a malformed list 120. Changes need a manager or
+administrator (105).
+
+Layouts: "Enum" ("lmxId") answers {"data": [layouts], "total": n, "sortInfo": text}; "Save"
+("id", -1 for a new one, "lmxId", "name", "layoutType", "camGrpId", "isDefault",
+"isFixAspectRatio", "channelList", "customPosList") answers {"id": id}: a layout type the model
+does not take, an empty name or members of the wrong type are 120, an unknown layout 117; a
+default layout makes the device's others not default. "Delete" ("id" the layout ids joined by
+",", "lmxId") removes them (an empty text removes none); an unknown id is 117. An unknown device
+is 117.
+
+Test control (test mode only):
+    POST /__sim/lumenbox {"fail": "<method>", "code": n, "count": k}
+                    the next k (default 1) calls of the method fail with error n (default 117):
+                    "Enum", "Add", "Edit", "Delete", "Enable", "Disable", "Lock", "Unlock",
+                    "LayoutEnum", "LayoutSave", "LayoutDelete"
+    POST /__sim/lumenbox {"enumReply": value}   "Enum" answers this data instead (null: as before)
+    POST /__sim/lumenbox {"generate": n}   the devices become n generated ones (ids from 1001;
+                    statuses, models, owners and addresses cycled; nothing configuring)
+    POST /__sim/lumenbox {"empty": true}    no device at all
+    GET  /__sim/lumenbox  {"devices": [...], "layouts": {...}, "calls": {method: n}}
+"""
+
+import copy
+import json
+
+from aiohttp import web
+
+import vsim
+
+API = "BORV.Vantory.Lumenbox"
+LAYOUT_API = "BORV.Vantory.Lumenbox.Layout"
+KEY = "lumenbox"
+RT_KEY = "lumenbox_runtime"
+NO_SUCH = 117
+INVALID = 120
+NO_RIGHT = 105
+ALREADY_ADDED = 421
+INCOMPATIBLE = 11
+CONFIGURING = (1, 6)
+GENERATED_FIRST_ID = 1001
+_METHODS = ("Enum", "Add", "Edit", "Delete", "Enable", "Disable", "Lock", "Unlock", "LayoutEnum", "LayoutSave",
+            "LayoutDelete")
+_TEXTS = ("name", "ip", "mask", "gateway", "dns", "macAddr", "platform", "version", "defLayout", "timezone",
+          "language", "vtryMinVer")
+_INTS = ("maxch", "capFlags")
+_BOOLS = ("dhcp", "enable")
+_GEN_STATUSES = (0, 0, 0, 2, 5, 11, 3, 4, 0)
+_GEN_MODELS = (("LMX100", "3.0.0-1200"), ("LMX300", "3.1.0-1300"), ("LMX200", "2.0.0-0500"), ("", ""))
+
+
+def _fixture(state) -> dict:
+    return state[KEY]
+
+
+def _runtime(state) -> dict:
+    rt = state.get(RT_KEY)
+    if rt is None:
+        fixture = _fixture(state)
+        rt = {"devices": copy.deepcopy(fixture["devices"]),
+              "configuring": {int(k): v for k, v in fixture["configuring"].items()},
+              "layouts": {int(k): copy.deepcopy(v) for k, v in fixture["layouts"].items()},
+              "fail": {}, "calls": {}, "enum_reply": None}
+        state[RT_KEY] = rt
+    return rt
+
+
+def devices(state) -> list:
+    """The device records as "Enum" answers them."""
+    return copy.deepcopy(_runtime(state)["devices"])
+
+
+def _count(ctx, method):
+    rt = _runtime(ctx.state)
+    rt["calls"][method] = rt["calls"].get(method, 0) + 1
+    failure = rt["fail"].get(method)
+    if failure and failure[1] > 0:
+        failure[1] -= 1
+        return ctx.fail(failure[0])
+    if ctx.version != 1:
+        return ctx.fail(104)
+    return None
+
+
+def _manager(ctx) -> bool:
+    user = ctx.user or {}
+    return user.get("userPriv") in (1, 2)
+
+
+def _is_int(value):
+    return isinstance(value, int) and not isinstance(value, bool)
+
+
+def _find(rt, device_id):
+    for device in rt["devices"]:
+        if device.get("id") == device_id:
+            return device
+    return None
+
+
+def _count_down(rt):
+    """One "Enum" answer: each configuring device's count goes down; at 0 it is ready."""
+    for device_id in list(rt["configuring"]):
+        rt["configuring"][device_id] -= 1
+        if rt["configuring"][device_id] <= 0:
+            del rt["configuring"][device_id]
+            device = _find(rt, device_id)
+            if device is not None and device.get("status") in CONFIGURING:
+                device["status"] = 0
+
+
+@vsim.api(API, "Enum")
+async def enum(ctx):
+    failed = _count(ctx, "Enum")
+    if failed is not None:
+        return failed
+    rt = _runtime(ctx.state)
+    if rt["enum_reply"] is not None:
+        return ctx.ok(copy.deepcopy(rt["enum_reply"]))
+    listed = devices(ctx.state)
+    _count_down(rt)
+    return ctx.ok({"LMX": listed, "total": len(listed)})
+
+
+def _ids(ctx):
+    text = ctx.param("lmxlists")
+    if not isinstance(text, str) or not text:
+        return None
+    try:
+        return [int(part) for part in text.split(",")]
+    except ValueError:
+        return None
+
+
+def _taken(rt, record, own_id):
+    """A name, address or MAC address of record that another device already has."""
+    for device in rt["devices"]:
+        if device.get("id") == own_id:
+            continue
+        for key in ("name", "ip", "macAddr"):
+            value = record.get(key)
+            if key == "ip" and value == "0.0.0.0":
+                continue
+            if value and device.get(key) == value:
+                return True
+    return False
+
+
+def _typed(data):
+    """The members of data a record takes, each when of its type; None when one is of another."""
+    out = {}
+    for keys, check in ((_TEXTS, lambda v: isinstance(v, str)), (_INTS, _is_int),
+                        (_BOOLS, lambda v: isinstance(v, bool))):
+        for key in keys:
+            if key in data:
+                if not check(data[key]):
+                    return None
+                out[key] = data[key]
+    return out
+
+
+def _start_configuring(ctx, device):
+    rt = _runtime(ctx.state)
+    device["status"] = CONFIGURING[0]
+    rt["configuring"][device["id"]] = _fixture(ctx.state)["configure_enums"]
+
+
+@vsim.api(API, "Add")
+async def add(ctx):
+    failed = _count(ctx, "Add")
+    if failed is not None:
+        return failed
+    if not _manager(ctx):
+        return ctx.fail(NO_RIGHT)
+    data = ctx.param("data")
+    members = _typed(data) if isinstance(data, dict) else None
+    if members is None or not members.get("name") or not members.get("ip"):
+        return ctx.fail(INVALID)
+    rt = _runtime(ctx.state)
+    if _taken(rt, members, None):
+        return ctx.fail(ALREADY_ADDED)
+    new_id = max([d.get("id", 0) for d in rt["devices"]] + [0]) + 1
+    device = {"id": new_id, "name": "", "ip": "", "mask": "", "gateway": "", "dns": "", "dhcp": False,
+              "macAddr": "", "platform": "", "version": "", "maxch": 0, "enable": True, "status": 0,
+              "crvStatus": 1, "lock": False, "defLayout": "", "timezone": "", "language": "", "capFlags": 0,
+              "ownerCrvId": 0, "idOnRecServer": 0, "vtryMinVer": ""}
+    device.update(members)
+    rt["devices"].append(device)
+    _start_configuring(ctx, device)
+    return ctx.ok({"id": new_id})
+
+
+@vsim.api(API, "Edit")
+async def edit(ctx):
+    failed = _count(ctx, "Edit")
+    if failed is not None:
+        return failed
+    if not _manager(ctx):
+        return ctx.fail(NO_RIGHT)
+    data = ctx.param("data")
+    members = _typed(data) if isinstance(data, dict) else None
+    if members is None or not _is_int(data.get("id")):
+        return ctx.fail(INVALID)
+    rt = _runtime(ctx.state)
+    device = _find(rt, data["id"])
+    if device is None or device.get("ownerCrvId", 0) != 0 or device.get("status") in (3, 4, INCOMPATIBLE):
+        return ctx.fail(NO_SUCH)
+    if "name" in members and not members["name"]:
+        return ctx.fail(INVALID)
+    if _taken(rt, members, device["id"]):
+        return ctx.fail(ALREADY_ADDED)
+    device.update(members)
+    _start_configuring(ctx, device)
+    return ctx.ok()
+
+
+def _changeable(device, method):
+    if device.get("ownerCrvId", 0) != 0 or device.get("status") in CONFIGURING:
+        return False
+    if method in ("Disable", "Lock", "Unlock") and device.get("status") == INCOMPATIBLE:
+        return False
+    if method in ("Lock", "Unlock") and device.get("status") != 0:
+        return False
+    return True
+
+
+async def _command(ctx, method):
+    failed = _count(ctx, method)
+    if failed is not None:
+        return failed
+    if not _manager(ctx):
+        return ctx.fail(NO_RIGHT)
+    ids = _ids(ctx)
+    if ids is None:
+        return ctx.fail(INVALID)
+    rt = _runtime(ctx.state)
+    found = [_find(rt, device_id) for device_id in ids]
+    if any(device is None for device in found):
+        return ctx.fail(NO_SUCH)
+    if method == "Delete":
+        for device in found:
+            if device in rt["devices"]:
+                rt["devices"].remove(device)
+            rt["layouts"].pop(device["id"], None)
+            rt["configuring"].pop(device["id"], None)
+        return ctx.ok()
+    if not all(_changeable(device, method) for device in found):
+        return ctx.fail(NO_SUCH)
+    for device in found:
+        if method == "Enable":
+            device["enable"] = True
+            if device.get("status") == 5:
+                device["status"] = 0
+        elif method == "Disable":
+            device["enable"] = False
+            device["status"] = 5
+        else:
+            device["lock"] = method == "Lock"
+    return ctx.ok()
+
+
+@vsim.api(API, "Delete")
+async def delete(ctx):
+    return await _command(ctx, "Delete")
+
+
+@vsim.api(API, "Enable")
+async def enable(ctx):
+    return await _command(ctx, "Enable")
+
+
+@vsim.api(API, "Disable")
+async def disable(ctx):
+    return await _command(ctx, "Disable")
+
+
+@vsim.api(API, "Lock")
+async def lock(ctx):
+    return await _command(ctx, "Lock")
+
+
+@vsim.api(API, "Unlock")
+async def unlock(ctx):
+    return await _command(ctx, "Unlock")
+
+
+def _layout_device(ctx):
+    """The device of "lmxId", or a failure reply."""
+    device_id = ctx.param("lmxId")
+    if not _is_int(device_id):
+        return None, ctx.fail(INVALID)
+    device = _find(_runtime(ctx.state), device_id)
+    if device is None:
+        return None, ctx.fail(NO_SUCH)
+    return device, None
+
+
+@vsim.api(LAYOUT_API, "Enum")
+async def layout_enum(ctx):
+    failed = _count(ctx, "LayoutEnum")
+    if failed is not None:
+        return failed
+    device, failed = _layout_device(ctx)
+    if failed is not None:
+        return failed
+    listed = copy.deepcopy(_runtime(ctx.state)["layouts"].get(device["id"], []))
+    return ctx.ok({"data": listed, "total": len(listed), "sortInfo": _fixture(ctx.state)["sort_info"]})
+
+
+def _layout_members(ctx, device):
+    """The saved members of a layout, or None when one is missing, of another type or not allowed."""
+    name, layout_type, group = ctx.param("name"), ctx.param("layoutType"), ctx.param("camGrpId", -1)
+    default, fixed = ctx.param("isDefault", False), ctx.param("isFixAspectRatio", False)
+    channels, positions = ctx.param("channelList", []), ctx.param("customPosList", [])
+    if not isinstance(name, str) or not name.strip() or not _is_int(layout_type) or not _is_int(group):
+        return None
+    if not isinstance(default, bool) or not isinstance(fixed, bool):
+        return None
+    if not isinstance(channels, list) or not isinstance(positions, list):
+        return None
+    types = _fixture(ctx.state)["layout_types"].get(device.get("platform"))
+    if not types:
+        return None
+    if group < 0 and layout_type not in types:
+        return None
+    if any(not isinstance(channel, dict) for channel in channels):
+        return None
+    return {"name": name, "layoutType": layout_type if group < 0 else -2, "camGrpId": group, "isDefault": default,
+            "isFixAspectRatio": fixed, "channelList": channels, "customPosList": positions}
+
+
+@vsim.api(LAYOUT_API, "Save")
+async def layout_save(ctx):
+    failed = _count(ctx, "LayoutSave")
+    if failed is not None:
+        return failed
+    if not _manager(ctx):
+        return ctx.fail(NO_RIGHT)
+    device, failed = _layout_device(ctx)
+    if failed is not None:
+        return failed
+    layout_id = ctx.param("id", -1)
+    members = _layout_members(ctx, device)
+    if members is None or not _is_int(layout_id):
+        return ctx.fail(INVALID)
+    rt = _runtime(ctx.state)
+    layouts = rt["layouts"].setdefault(device["id"], [])
+    if layout_id == -1:
+        layout_id = max([lay["id"] for lays in rt["layouts"].values() for lay in lays] + [0]) + 1
+        layout = {"id": layout_id}
+        layouts.append(layout)
+    else:
+        layout = next((lay for lay in layouts if lay["id"] == layout_id), None)
+        if layout is None:
+            return ctx.fail(NO_SUCH)
+    layout.update(copy.deepcopy(members))
+    if members["isDefault"]:
+        for other in layouts:
+            if other is not layout:
+                other["isDefault"] = False
+    return ctx.ok({"id": layout_id})
+
+
+@vsim.api(LAYOUT_API, "Delete")
+async def layout_delete(ctx):
+    failed = _count(ctx, "LayoutDelete")
+    if failed is not None:
+        return failed
+    if not _manager(ctx):
+        return ctx.fail(NO_RIGHT)
+    device, failed = _layout_device(ctx)
+    if failed is not None:
+        return failed
+    text = ctx.param("id")
+    if not isinstance(text, str):
+        return ctx.fail(INVALID)
+    try:
+        ids = [int(part) for part in text.split(",")] if text else []
+    except ValueError:
+        return ctx.fail(INVALID)
+    layouts = _runtime(ctx.state)["layouts"].setdefault(device["id"], [])
+    known = {layout["id"] for layout in layouts}
+    if any(layout_id not in known for layout_id in ids):
+        return ctx.fail(NO_SUCH)
+    layouts[:] = [layout for layout in layouts if layout["id"] not in ids]
+    return ctx.ok()
+
+
+def _generated(count):
+    made = []
+    for i in range(count):
+        device_id = GENERATED_FIRST_ID + i
+        model, version = _GEN_MODELS[i % len(_GEN_MODELS)]
+        status = _GEN_STATUSES[i % len(_GEN_STATUSES)]
+        owner = (0, 0, 3, 5)[i % 4]
+        dhcp = i % 5 == 0
+        made.append({
+            "id": device_id, "name": f"Lumenbox {i + 1:05d}",
+            "ip": "0.0.0.0" if i % 50 == 7 else f"127.1.{(i // 250) % 256}.{i % 250 + 1}",
+            "mask": "255.255.0.0", "gateway": "127.1.0.1", "dns": "127.0.0.53", "dhcp": dhcp,
+            "macAddr": f"00:11:32:{(i >> 16) & 255:02X}:{(i >> 8) & 255:02X}:{i & 255:02X}", "platform": model,
+            "version": version, "maxch": 25 if model == "LMX300" else 16, "enable": status != 5, "status": status,
+            "crvStatus": 1, "lock": i % 7 == 0 and status == 0, "defLayout": "", "timezone": "Europe/London",
+            "language": "enu", "capFlags": 1, "ownerCrvId": owner, "idOnRecServer": i + 1 if owner else 0,
+            "vtryMinVer": ""})
+    return made
+
+
+async def _read_json(request):
+    try:
+        return json.loads(await request.text())
+    except ValueError:
+        return None
+
+
+def _reply(data=None):
+    return web.json_response({"success": True, "data": data if data is not None else {}})
+
+
+def _refused():
+    return web.json_response({"success": False, "error": {"code": INVALID}}, status=400)
+
+
+async def _ctl_set(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict):
+        return _refused()
+    rt = _runtime(request.app["vsim"].state)
+    if "fail" in body:
+        method = body.get("fail")
+        code, count = body.get("code", NO_SUCH), body.get("count", 1)
+        if method not in _METHODS or not _is_int(code) or not _is_int(count):
+            return _refused()
+        rt["fail"][method] = [code, count]
+    if "enumReply" in body:
+        rt["enum_reply"] = body["enumReply"]
+    if "generate" in body:
+        count = body.get("generate")
+        if not _is_int(count) or not 0 <= count <= 20000:
+            return _refused()
+        rt["devices"] = _generated(count)
+        rt["configuring"] = {}
+        rt["layouts"] = {}
+    if body.get("empty") is True:
+        rt["devices"] = []
+        rt["configuring"] = {}
+        rt["layouts"] = {}
+    return _reply()
+
+
+async def _ctl_get(request):
+    rt = _runtime(request.app["vsim"].state)
+    return _reply({"devices": copy.deepcopy(rt["devices"]),
+                   "layouts": {str(k): copy.deepcopy(v) for k, v in rt["layouts"].items()},
+                   "calls": dict(rt["calls"])})
+
+
+def routes(app):
+    vsim.add_control_route(app, "POST", "lumenbox", _ctl_set)
+    vsim.add_control_route(app, "GET", "lumenbox", _ctl_get)

@@ -1,0 +1,141 @@
+// The decoder-device app's readers on arbitrary input, taken as a reply's data: the device list
+// ("LMX", and the input itself as a list and as one record) read by kind and bounded, the
+// controller's count, configuring test, filter and uniqueness tests on it, the compatibility rules
+// on each record's model and versions, and the input as a "TimeGet" reply (zones bounded, a
+// refused reply changing nothing).
+#include <QCoreApplication>
+
+#include <json/json.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "apps/lumenbox/LmxAppUtils.h"
+#include "apps/lumenbox/LumenboxController.h"
+#include "apps/lumenbox/LumenboxReader.h"
+#include "apps/lumenbox/LumenboxRules.h"
+#include "common/FuzzSupport.h"
+#include "core/VTRYJson.h"
+
+namespace {
+
+using FuzzSupport::Require;
+
+const char *const kInts[] = {"id", "maxch", "status", "crvStatus", "capFlags", "ownerCrvId", "idOnRecServer"};
+const char *const kBools[] = {"dhcp", "enable", "lock"};
+
+void RequireDevice(const Json::Value &device)
+{
+    Require(device.isObject());
+    for (const std::string &name : device.getMemberNames()) {
+        const Json::Value &member = device[name];
+        bool isInt = false;
+        for (const char *key : kInts) {
+            isInt = isInt || name == key;
+        }
+        bool isBool = false;
+        for (const char *key : kBools) {
+            isBool = isBool || name == key;
+        }
+        if (isInt) {
+            Require(member.isInt() && !member.isBool());
+        } else if (isBool) {
+            Require(member.isBool());
+        } else {
+            Require(member.isString() && member.asString().size() <= LumenboxReader::kMaxTextBytes);
+        }
+    }
+    const QString model = QString::fromStdString(JsonIn(device, "platform", ""));
+    const QString version = QString::fromStdString(JsonIn(device, "version", ""));
+    const QString minimum = QString::fromStdString(JsonIn(device, "vtryMinVer", ""));
+    // An unsupported model is never compatible, whatever the versions.
+    if (LmxAppUtils::IsLmxVersionCompatible(model, version, minimum, version, version, minimum)) {
+        Require(model == QLatin1String("LMX100") || model == QLatin1String("LMX300"));
+    }
+    QList<LAYOUT_TYPE> types{1};
+    LmxAppUtils::GetLmxSupportedLayoutTypeList(model, types);
+    Require(types.size() <= 8);
+    // Every code has a bucket of the five.
+    const int status = LumenboxReader::StatusOf(device);
+    const QString bucket = LumenboxRules::StatusBucket(status);
+    Require(bucket.size() == 1 && bucket >= QLatin1String("0") && bucket <= QLatin1String("4"));
+    LumenboxRules::StatusText(device);
+    LumenboxRules::StatusColor(status);
+    // An empty keyword matches every device.
+    Require(IsLmxMatchKeyword(device, QString()));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    FuzzSupport::AppOf<QCoreApplication>();
+    Json::Value value;
+    if (VTRYJson::Parse(FuzzSupport::Text(data, size), value) != 0) {
+        return 0;
+    }
+    const Json::Value one = LumenboxReader::ReadDevice(value);
+    Require(one.isNull() == !value.isObject());
+    if (!one.isNull()) {
+        RequireDevice(one);
+    }
+    for (const Json::Value &list :
+         {LumenboxReader::ReadDevices(value), LumenboxReader::ReadEnumReply(value)}) {
+        Require(list.isNull() || list.isArray());
+        Require(list.size() <= LumenboxReader::kMaxDevices);
+        for (Json::ArrayIndex i = 0; i < list.size() && i < 64; ++i) {
+            RequireDevice(list[i]);
+        }
+    }
+
+    LumenboxController controller(nullptr);
+    controller.TakeLmxListReply(true, value);
+    const Json::Value &held = controller.GetLmxList();
+    Require(controller.GetTotalLmxCount() == int(held.size()));
+    Json::Value all;
+    controller.GetFilteredLmxList(QString(), all);
+    Require(int(all.size()) == controller.GetTotalLmxCount());
+    Json::Value some;
+    controller.GetFilteredLmxList(QStringLiteral("dhcp"), some);
+    Require(some.size() <= all.size());
+    controller.HasLmxConfiguring();
+    if (held.size() > 0) {
+        Require(controller.IsLmxNameExisted(QString::fromStdString(JsonIn(held[0], "name", ""))));
+    }
+    QList<Json::Value> selected;
+    for (Json::ArrayIndex i = 0; i < held.size() && i < 16; ++i) {
+        selected << held[i];
+    }
+    const LumenboxRules::Commands commands = LumenboxRules::CommandRule(selected);
+    Require(commands.del == !selected.isEmpty());
+    for (int command = LumenboxRules::CMD_DELETE; command <= LumenboxRules::CMD_UNLOCK; ++command) {
+        LumenboxRules::CommandIds(command, selected);
+    }
+    // Every device counts in one status bucket; the counts add up to the total.
+    const Json::Value counts = LumenboxRules::CountCategByJson(all);
+    int sum = 0;
+    for (const char *key : {"0", "1", "2", "3", "4"}) {
+        sum += counts["lmx_status"][key].asInt();
+    }
+    Require(sum == int(all.size()) && counts["total"].asInt() == sum &&
+            counts["lmx_model"]["-1"].asInt() == sum);
+    Require(
+        LumenboxRules::LocalDataRecord(all, QStringLiteral("lmx_status"), QStringLiteral("-1"), sum)["lmx"]
+            .size() == all.size());
+    // A failed list keeps the list held.
+    controller.TakeLmxListReply(false, value);
+    Require(controller.GetTotalLmxCount() == int(all.size()));
+
+    QList<QPair<QString, QString>> zones;
+    QString timezone;
+    const LumenboxReader::TIME_REPLY read = LumenboxReader::ReadTimeReply(value, zones, timezone);
+    Require(zones.size() <= int(LumenboxReader::kMaxZones));
+    controller.TakeTimezoneReply(true, value);
+    Require(controller.GetTimezoneList().size() == zones.size());
+    Require((read == LumenboxReader::TIME_OK) || (zones.isEmpty() && timezone.isEmpty()));
+    for (const auto &zone : controller.GetTimezoneList()) {
+        Require(size_t(zone.first.toUtf8().size()) <= LumenboxReader::kMaxTextBytes);
+        Require(size_t(zone.second.toUtf8().size()) <= LumenboxReader::kMaxTextBytes);
+    }
+    return 0;
+}

@@ -1,0 +1,790 @@
+// The decoder-device app's rules without windows: which models and firmware versions this client
+// and the server work with (versions number by number, an unreadable one never), the layout types
+// of each model; the device records and the time-zone reply read by kind and bounded; and the
+// controller's uniqueness tests, keyword filter, configuring test and its failure signals.
+
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include <algorithm>
+
+#include "apps/lumenbox/LmxAppUtils.h"
+#include "apps/lumenbox/LumenboxController.h"
+#include "apps/lumenbox/LumenboxReader.h"
+#include "apps/lumenbox/LumenboxRules.h"
+#include "common/JsonFixtures.h"
+#include "core/VTRYJson.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+
+using TestSupport::ParseJsonOk;
+
+Q_DECLARE_METATYPE(QList<int>)
+
+namespace {
+
+// Compatible in these tables: every model but LMX200.
+bool TestCompatible(const Json::Value &device)
+{
+    return JsonIn(device, "platform", "") != std::string("LMX200");
+}
+
+QList<Json::Value> Selection(const QByteArray &json)
+{
+    QList<Json::Value> out;
+    for (const Json::Value &device : ParseJsonOk(json)) {
+        out << device;
+    }
+    return out;
+}
+
+QString CommandText(const LumenboxRules::Commands &c)
+{
+    QStringList on;
+    const QPair<bool, const char *> flags[] = {
+        {c.del, "delete"},    {c.enable, "enable"}, {c.disable, "disable"},       {c.lock, "lock"},
+        {c.unlock, "unlock"}, {c.edit, "edit"},     {c.enableMenu, "enableMenu"}, {c.lockMenu, "lockMenu"}};
+    for (const auto &flag : flags) {
+        if (flag.first) {
+            on << QLatin1String(flag.second);
+        }
+    }
+    return on.join(QLatin1Char(' '));
+}
+
+QString Compact(const Json::Value &value)
+{
+    return QString::fromStdString(VTRYJson::Write(value, true));
+}
+
+// Devices with every kind of member the filter and the uniqueness tests read.
+const char kDevices[] = R"({"LMX": [
+    {"id": 1, "name": "Lobby", "ip": "127.0.0.21", "macAddr": "00:11:32:AA:00:01", "platform": "LMX100",
+     "version": "3.0.0-1200", "dhcp": false, "status": 0},
+    {"id": 2, "name": "Hall", "ip": "0.0.0.0", "macAddr": "00:11:32:AA:00:02", "platform": "LMX300",
+     "version": "3.1.0-1300", "dhcp": true, "status": 5},
+    {"id": 3, "name": "Dock", "ip": "127.0.0.23", "macAddr": "00:11:32:aa:00:03", "platform": "LMX200",
+     "version": "2.9.0-0900", "dhcp": 1, "status": 2}
+]})";
+
+}  // namespace
+
+class tst_LumenboxRules : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void modelCompatible_data();
+    void modelCompatible();
+    void versionCompatible_data();
+    void versionCompatible();
+    void versionFromSignInData();
+    void layoutTypes_data();
+    void layoutTypes();
+    void deviceRead_data();
+    void deviceRead();
+    void deviceListBounds();
+    void timeReply_data();
+    void timeReply();
+    void uniqueness_data();
+    void uniqueness();
+    void keyword_data();
+    void keyword();
+    void nullList();
+    void configuring_data();
+    void configuring();
+    void failedReplies();
+    void status_data();
+    void status();
+    void commandRule_data();
+    void commandRule();
+    void commandIds_data();
+    void commandIds();
+    void incompatibleRefused();
+    void categoryCounts_data();
+    void categoryCounts();
+    void localDataRecord_data();
+    void localDataRecord();
+    void categoryOrder();
+};
+
+void tst_LumenboxRules::initTestCase()
+{
+    QVERIFY(InitKitTestEnv(false));
+}
+
+void tst_LumenboxRules::modelCompatible_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<bool>("compatible");
+    QTest::newRow("LMX100") << "LMX100" << true;
+    QTest::newRow("LMX300") << "LMX300" << true;
+    QTest::newRow("LMX200 passes the model test") << "LMX200" << true;
+    QTest::newRow("empty") << "" << true;
+    QTest::newRow("refused 1") << LmxAppUtils::kRefusedModels[0] << false;
+    QTest::newRow("refused 2") << LmxAppUtils::kRefusedModels[1] << false;
+    QTest::newRow("refused in lower case is another text")
+        << QString::fromLatin1(LmxAppUtils::kRefusedModels[0]).toLower() << true;
+}
+
+void tst_LumenboxRules::modelCompatible()
+{
+    QFETCH(QString, model);
+    QFETCH(bool, compatible);
+    QCOMPARE(LmxAppUtils::IsLmxModelCompatible(model), compatible);
+}
+
+void tst_LumenboxRules::versionCompatible_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QString>("version");
+    QTest::addColumn<QString>("vtryMinVer");
+    QTest::addColumn<QString>("min100");
+    QTest::addColumn<QString>("min300");
+    QTest::addColumn<QString>("server");
+    QTest::addColumn<bool>("compatible");
+    const QString server = QStringLiteral("8.2.0-5000");
+    QTest::newRow("equal to the minimum") << "LMX100"
+                                          << "3.0.0-1000"
+                                          << ""
+                                          << "3.0.0-1000"
+                                          << "" << server << true;
+    QTest::newRow("older build") << "LMX100"
+                                 << "3.0.0-0999"
+                                 << ""
+                                 << "3.0.0-1000"
+                                 << "" << server << false;
+    QTest::newRow("newer major, lower build") << "LMX100"
+                                              << "4.0.0-1000"
+                                              << ""
+                                              << "3.9.9-2000"
+                                              << "" << server << true;
+    QTest::newRow("older minor, higher build") << "LMX300"
+                                               << "3.0.9-9000"
+                                               << ""
+                                               << ""
+                                               << "3.1.0-1000" << server << false;
+    QTest::newRow("hotfix decides") << "LMX300"
+                                    << "3.1.2-1000"
+                                    << ""
+                                    << ""
+                                    << "3.1.1-1000" << server << true;
+    QTest::newRow("numbers, not texts") << "LMX300"
+                                        << "3.10.0-1"
+                                        << ""
+                                        << ""
+                                        << "3.9.0-1" << server << true;
+    QTest::newRow("LMX300 takes its own minimum") << "LMX300"
+                                                  << "3.0.0-1000"
+                                                  << ""
+                                                  << "9.0.0-0"
+                                                  << "2.0.0-0" << server << true;
+    QTest::newRow("no minimum, readable") << "LMX100"
+                                          << "0.0.0-0"
+                                          << ""
+                                          << ""
+                                          << "" << server << true;
+    QTest::newRow("no minimum, unreadable") << "LMX100"
+                                            << "garbage"
+                                            << ""
+                                            << ""
+                                            << "" << server << false;
+    QTest::newRow("unreadable firmware") << "LMX100"
+                                         << "9999"
+                                         << ""
+                                         << "1.0.0-1"
+                                         << "" << server << false;
+    QTest::newRow("empty firmware") << "LMX100"
+                                    << ""
+                                    << ""
+                                    << "1.0.0-1"
+                                    << "" << server << false;
+    QTest::newRow("unreadable minimum") << "LMX100"
+                                        << "3.0.0-1"
+                                        << ""
+                                        << "new"
+                                        << "" << server << false;
+    QTest::newRow("LMX200 unsupported") << "LMX200"
+                                        << "9.0.0-9999"
+                                        << ""
+                                        << ""
+                                        << "" << server << false;
+    QTest::newRow("lower-case model unsupported") << "lmx100"
+                                                  << "9.0.0-9999"
+                                                  << ""
+                                                  << ""
+                                                  << "" << server << false;
+    QTest::newRow("empty model unsupported") << ""
+                                             << "9.0.0-9999"
+                                             << ""
+                                             << ""
+                                             << "" << server << false;
+    QTest::newRow("server too old") << "LMX100"
+                                    << "3.0.0-1"
+                                    << "8.2.1-1"
+                                    << ""
+                                    << "" << server << false;
+    QTest::newRow("server new enough") << "LMX100"
+                                       << "3.0.0-1"
+                                       << "8.2.0-5000"
+                                       << ""
+                                       << "" << server << true;
+    QTest::newRow("server newer minor, lower build") << "LMX100"
+                                                     << "3.0.0-1"
+                                                     << "2.0.0-5000"
+                                                     << ""
+                                                     << ""
+                                                     << "8.2.0-4999" << true;
+    QTest::newRow("server older major, higher build") << "LMX100"
+                                                      << "3.0.0-1"
+                                                      << "9.0.0-100"
+                                                      << ""
+                                                      << ""
+                                                      << "8.2.0-4999" << false;
+    QTest::newRow("server version not known") << "LMX100"
+                                              << "3.0.0-1"
+                                              << "1.0.0-1"
+                                              << ""
+                                              << ""
+                                              << "" << false;
+    QTest::newRow("unreadable device minimum of the server") << "LMX100"
+                                                             << "3.0.0-1"
+                                                             << "latest"
+                                                             << ""
+                                                             << "" << server << false;
+    QTest::newRow("firmware fails before the server") << "LMX100"
+                                                      << "1.0.0-1"
+                                                      << "1.0.0-1"
+                                                      << "2.0.0-0"
+                                                      << "" << server << false;
+}
+
+void tst_LumenboxRules::versionCompatible()
+{
+    QFETCH(QString, model);
+    QFETCH(QString, version);
+    QFETCH(QString, vtryMinVer);
+    QFETCH(QString, min100);
+    QFETCH(QString, min300);
+    QFETCH(QString, server);
+    QFETCH(bool, compatible);
+    QCOMPARE(LmxAppUtils::IsLmxVersionCompatible(model, version, vtryMinVer, min100, min300, server),
+             compatible);
+}
+
+void tst_LumenboxRules::versionFromSignInData()
+{
+    BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
+    QVERIFY(info);
+    info->SetLMXApp100MinVersion(QStringLiteral("3.0.0-2000"));
+    info->SetLMX300MinVersion(QStringLiteral("5.0.0-0"));
+    info->SetVntVersion(QStringLiteral("9.0.0-100"));
+    QVERIFY(LmxAppUtils::IsLmxVersionCompatible("LMX100", "3.1.0-0001", "8.9.9-9999"));
+    QVERIFY(!LmxAppUtils::IsLmxVersionCompatible("LMX100", "2.9.9-9999", ""));
+    QVERIFY(!LmxAppUtils::IsLmxVersionCompatible("LMX300", "4.9.9-9999", ""));
+    QVERIFY(!LmxAppUtils::IsLmxVersionCompatible("LMX100", "3.1.0-0001", "9.0.1-0"));
+    info->SetLMXApp100MinVersion(QString());
+    info->SetLMX300MinVersion(QString());
+    info->SetVntVersion(QString());
+}
+
+void tst_LumenboxRules::layoutTypes_data()
+{
+    QTest::addColumn<QString>("model");
+    QTest::addColumn<QList<int>>("types");
+    QTest::newRow("LMX300") << "LMX300" << QList<int>{1, 4, 6, 9, 16, 25, -2};
+    QTest::newRow("LMX100") << "LMX100" << QList<int>{1, 4, 6, 9, 16, 25, 36, -2};
+    QTest::newRow("LMX200") << "LMX200" << QList<int>();
+    QTest::newRow("lower case") << "lmx300" << QList<int>();
+    QTest::newRow("empty") << "" << QList<int>();
+}
+
+void tst_LumenboxRules::layoutTypes()
+{
+    QFETCH(QString, model);
+    QFETCH(QList<int>, types);
+    QList<LAYOUT_TYPE> list{64, 81};  // what a list held before is gone
+    LmxAppUtils::GetLmxSupportedLayoutTypeList(model, list);
+    QCOMPARE(list, types);
+}
+
+void tst_LumenboxRules::deviceRead_data()
+{
+    QTest::addColumn<QByteArray>("record");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("all kinds")
+        << QByteArray(R"({"id": 7, "name": "A", "dhcp": true, "status": 1, "lock": 0,
+                                   "ownerCrvId": 3, "vtryMinVer": "8.0.0-1", "extra": "x"})")
+        << R"({"dhcp":true,"id":7,"lock":false,"name":"A","ownerCrvId":3,"status":1,"vtryMinVer":"8.0.0-1"})";
+    QTest::newRow("members of another kind read as missing")
+        << QByteArray(R"({"id": "7", "name": 5, "ip": null, "dhcp": "yes", "status": 1.5, "lock": [],
+                      "maxch": true, "macAddr": {}, "enable": 2})")
+        << R"({"enable":true})";
+    QTest::newRow("integer out of range")
+        << QByteArray(R"({"status": 4294967296, "id": -1})") << R"({"id":-1})";
+    QTest::newRow("no object") << QByteArray(R"([1, 2])") << "null";
+}
+
+void tst_LumenboxRules::deviceRead()
+{
+    QFETCH(QByteArray, record);
+    QFETCH(QString, typed);
+    QCOMPARE(Compact(LumenboxReader::ReadDevice(ParseJsonOk(record))), typed);
+}
+
+void tst_LumenboxRules::deviceListBounds()
+{
+    Json::Value data(Json::objectValue);
+    Json::Value &list = data["LMX"];
+    list.append(Json::Value("not a record"));
+    list.append(Json::Value(Json::nullValue));
+    for (Json::ArrayIndex i = 0; i < LumenboxReader::kMaxDevices + 5; ++i) {
+        Json::Value device(Json::objectValue);
+        device["id"] = int(i);
+        list.append(device);
+    }
+    const Json::Value read = LumenboxReader::ReadEnumReply(data);
+    QCOMPARE(read.size(), LumenboxReader::kMaxDevices);
+    QCOMPARE(JsonIn(read[0], "id", -1), 0);
+
+    QVERIFY(LumenboxReader::ReadEnumReply(ParseJsonOk(R"({"LMX": {"id": 1}})")).isNull());
+    QVERIFY(LumenboxReader::ReadEnumReply(ParseJsonOk(R"({"total": 0})")).isNull());
+    QCOMPARE(LumenboxReader::ReadEnumReply(ParseJsonOk(R"({"LMX": []})")).size(), 0u);
+
+    const std::string longName(LumenboxReader::kMaxTextBytes + 100, 'n');
+    Json::Value device(Json::objectValue);
+    device["name"] = longName;
+    QCOMPARE(JsonIn(LumenboxReader::ReadDevice(device), "name", "").size(), LumenboxReader::kMaxTextBytes);
+}
+
+void tst_LumenboxRules::timeReply_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("zones");
+    QTest::addColumn<QString>("timezone");
+    const int ok = LumenboxReader::TIME_OK;
+    const int notArray = LumenboxReader::TIME_NOT_ARRAY;
+    const int invalid = LumenboxReader::TIME_INVALID;
+    QTest::newRow("two elements")
+        << QByteArray(R"([{"data": {"zonedata": [{"display": "(GMT) London", "value": "London"},
+                      {"display": "(GMT+01:00) Paris", "value": "Paris"}]}}, {"data": {"timezone": "Paris"}}])")
+        << ok << QStringList{"(GMT) London=London", "(GMT+01:00) Paris=Paris"} << "Paris";
+    QTest::newRow("zones of another kind")
+        << QByteArray(
+               R"([{"data": {"zonedata": [3, {"display": 1, "value": "Tokyo"}]}}, {"data": {"timezone": 9}}])")
+        << ok << QStringList{"=Tokyo"} << "";
+    QTest::newRow("three elements") << QByteArray(R"([{"data": {"zonedata": []}}, {"data": {}}, {}])")
+                                    << notArray << QStringList() << "";
+    QTest::newRow("one element") << QByteArray(R"([{"data": {"zonedata": []}}])") << notArray << QStringList()
+                                 << "";
+    QTest::newRow("object") << QByteArray(R"({"data": {"zonedata": []}})") << notArray << QStringList() << "";
+    QTest::newRow("no zonedata") << QByteArray(R"([{"data": {}}, {"data": {"timezone": "Paris"}}])")
+                                 << invalid << QStringList() << "";
+    QTest::newRow("zonedata no array")
+        << QByteArray(R"([{"data": {"zonedata": "all"}}, {"data": {}}])") << invalid << QStringList() << "";
+    QTest::newRow("no settings") << QByteArray(R"([{"data": {"zonedata": []}}, {"timezone": "Paris"}])")
+                                 << invalid << QStringList() << "";
+}
+
+void tst_LumenboxRules::timeReply()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(int, result);
+    QFETCH(QStringList, zones);
+    QFETCH(QString, timezone);
+    QList<QPair<QString, QString>> read{{QStringLiteral("kept"), QStringLiteral("kept")}};
+    QString zone = QStringLiteral("kept");
+    QCOMPARE(int(LumenboxReader::ReadTimeReply(ParseJsonOk(reply), read, zone)), result);
+    if (result != LumenboxReader::TIME_OK) {
+        QCOMPARE(read.size(), 1);
+        QCOMPARE(zone, QStringLiteral("kept"));
+        return;
+    }
+    QStringList texts;
+    for (const auto &pair : read) {
+        texts << pair.first + "=" + pair.second;
+    }
+    QCOMPARE(texts, zones);
+    QCOMPARE(zone, timezone);
+}
+
+void tst_LumenboxRules::uniqueness_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("exists");
+    QTest::newRow("name") << "name"
+                          << "Hall" << true;
+    QTest::newRow("name in other case") << "name"
+                                        << "hall" << false;
+    QTest::newRow("name with a space") << "name"
+                                       << "Hall " << false;
+    QTest::newRow("address") << "ip"
+                             << "127.0.0.23" << true;
+    QTest::newRow("address unknown") << "ip"
+                                     << "0.0.0.0" << true;
+    QTest::newRow("address prefix") << "ip"
+                                    << "127.0.0.2" << false;
+    QTest::newRow("MAC") << "macAddr"
+                         << "00:11:32:AA:00:01" << true;
+    QTest::newRow("MAC in other case") << "macAddr"
+                                       << "00:11:32:AA:00:03" << false;
+    QTest::newRow("empty matches a missing member") << "mask"
+                                                    << "" << true;
+    QTest::newRow("member not a text") << "id"
+                                       << "1" << false;
+}
+
+void tst_LumenboxRules::uniqueness()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(bool, exists);
+    LumenboxController controller(nullptr);
+    controller.TakeLmxListReply(true, ParseJsonOk(kDevices));
+    QCOMPARE(controller.IsLmxFieldExisted(key, value), exists);
+    if (key == QLatin1String("name")) {
+        QCOMPARE(controller.IsLmxNameExisted(value), exists);
+    } else if (key == QLatin1String("ip")) {
+        QCOMPARE(controller.IsLmxIpExisted(value), exists);
+    } else if (key == QLatin1String("macAddr")) {
+        QCOMPARE(controller.IsLmxMacExisted(value), exists);
+    }
+}
+
+void tst_LumenboxRules::keyword_data()
+{
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::newRow("empty matches all") << "" << QList<int>{1, 2, 3};
+    QTest::newRow("name, any case") << "LOBBY" << QList<int>{1};
+    QTest::newRow("address part") << "0.0.2" << QList<int>{1, 3};
+    QTest::newRow("model") << "lmx3" << QList<int>{2};
+    QTest::newRow("version") << "-09" << QList<int>{3};
+    QTest::newRow("dhcp in capitals") << "DHCP" << QList<int>{2, 3};
+    QTest::newRow("unknown address") << "Unknown" << QList<int>{2};
+    QTest::newRow("MAC is not searched") << "aa:00" << QList<int>();
+    QTest::newRow("no hits") << "nothing" << QList<int>();
+}
+
+void tst_LumenboxRules::keyword()
+{
+    QFETCH(QString, keyword);
+    QFETCH(QList<int>, ids);
+    LumenboxController controller(nullptr);
+    controller.TakeLmxListReply(true, ParseJsonOk(kDevices));
+    Json::Value out(Json::arrayValue);
+    out.append(Json::Value("left over"));
+    controller.GetFilteredLmxList(keyword, out);
+    QList<int> found;
+    for (const Json::Value &device : out) {
+        found << JsonIn(device, "id", -1);
+    }
+    QCOMPARE(found, ids);
+}
+
+void tst_LumenboxRules::nullList()
+{
+    LumenboxController controller(nullptr);
+    QSignalSpy done(&controller, &LumenboxController::SigLoadLmxListDone);
+    controller.TakeLmxListReply(true, ParseJsonOk(R"({"total": 3})"));
+    QCOMPARE(done.count(), 1);
+    QVERIFY(controller.GetLmxList().isNull());
+    QCOMPARE(controller.GetTotalLmxCount(), 0);
+    QVERIFY(!controller.HasLmxConfiguring());
+    QVERIFY(!controller.IsLmxNameExisted(QString()));
+    QVERIFY(!controller.IsLmxFieldExisted(QStringLiteral("mask"), QString()));
+    Json::Value out;
+    controller.GetFilteredLmxList(QString(), out);
+    QVERIFY(out.isArray());
+    QCOMPARE(out.size(), 0u);
+}
+
+void tst_LumenboxRules::configuring_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<bool>("configuring");
+    QTest::addColumn<int>("count");
+    QTest::newRow("status 1") << QByteArray(R"({"LMX": [{"status": 0}, {"status": 1}]})") << true << 2;
+    QTest::newRow("status 6") << QByteArray(R"({"LMX": [{"status": 6}]})") << true << 1;
+    QTest::newRow("none") << QByteArray(R"({"LMX": [{"status": 0}, {"status": 2}, {"status": 11}, {}]})")
+                          << false << 4;
+    QTest::newRow("status as text") << QByteArray(R"({"LMX": [{"status": "1"}]})") << false << 1;
+}
+
+void tst_LumenboxRules::configuring()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(bool, configuring);
+    QFETCH(int, count);
+    LumenboxController controller(nullptr);
+    controller.TakeLmxListReply(true, ParseJsonOk(reply));
+    QCOMPARE(controller.HasLmxConfiguring(), configuring);
+    QCOMPARE(controller.GetTotalLmxCount(), count);
+}
+
+// A failed or malformed reply keeps what was held and says so; a good one after it is taken.
+void tst_LumenboxRules::failedReplies()
+{
+    LumenboxController controller(nullptr);
+    QSignalSpy listDone(&controller, &LumenboxController::SigLoadLmxListDone);
+    QSignalSpy listFailed(&controller, &LumenboxController::SigLoadLmxListFailed);
+    QSignalSpy timeDone(&controller, &LumenboxController::SigLoadTimezoneDone);
+    QSignalSpy timeFailed(&controller, &LumenboxController::SigLoadTimezoneFailed);
+    controller.TakeLmxListReply(true, ParseJsonOk(kDevices));
+    controller.TakeLmxListReply(false, ParseJsonOk(R"({"success": false, "error": {"code": 117}})"));
+    QCOMPARE(listDone.count(), 1);
+    QCOMPARE(listFailed.count(), 1);
+    QVERIFY(!listFailed.at(0).at(0).toString().isEmpty());
+    QCOMPARE(controller.GetTotalLmxCount(), 3);
+
+    const QByteArray good = R"([{"data": {"zonedata": [{"display": "(GMT) London", "value": "London"}]}},
+                               {"data": {"timezone": "London"}}])";
+    controller.TakeTimezoneReply(false, ParseJsonOk(R"({"success": false, "error": {"code": 117}})"));
+    controller.TakeTimezoneReply(true, ParseJsonOk(R"([{}, {}, {}])"));
+    controller.TakeTimezoneReply(true, ParseJsonOk(R"([{}, {"data": {}}])"));
+    QCOMPARE(timeFailed.count(), 3);
+    QCOMPARE(timeDone.count(), 0);
+    for (const QList<QVariant> &args : timeFailed) {
+        QVERIFY(!args.at(0).toString().isEmpty());
+    }
+    QVERIFY(controller.GetTimezoneList().isEmpty());
+    controller.TakeTimezoneReply(true, ParseJsonOk(good));
+    QCOMPARE(timeDone.count(), 1);
+    QCOMPARE(controller.GetTimezoneList().size(), 1);
+    QCOMPARE(controller.GetSysTimezone(), QStringLiteral("London"));
+    controller.TakeTimezoneReply(true, ParseJsonOk(R"([{"data": {"zonedata": []}}])"));
+    QCOMPARE(controller.GetSysTimezone(), QStringLiteral("London"));
+    QCOMPARE(controller.GetTimezoneList().size(), 1);
+}
+
+void tst_LumenboxRules::status_data()
+{
+    QTest::addColumn<QByteArray>("device");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("color");
+    QTest::addColumn<QString>("bucket");
+    const int plain = LumenboxRules::COLOR_SECONDARY;
+    const int red = LumenboxRules::COLOR_RED;
+    const int grey = LumenboxRules::COLOR_DISABLED;
+    QTest::newRow("normal") << QByteArray(R"({"status": 0})") << "" << plain << "0";
+    QTest::newRow("no status is normal") << QByteArray(R"({})") << "" << plain << "0";
+    QTest::newRow("normal locked") << QByteArray(R"({"status": 0, "lock": true})") << "Locked" << plain
+                                   << "0";
+    QTest::newRow("configuring") << QByteArray(R"({"status": 1, "lock": true})") << "Configuring" << plain
+                                 << "4";
+    QTest::newRow("configuring 6") << QByteArray(R"({"status": 6})") << "Configuring" << plain << "4";
+    QTest::newRow("disconnected") << QByteArray(R"({"status": 2})") << "Disconnected" << red << "1";
+    QTest::newRow("disconnected elsewhere")
+        << QByteArray(R"({"status": 2, "ownerCrvId": 3})") << "Unknown" << red << "1";
+    QTest::newRow("unpaired") << QByteArray(R"({"status": 3})") << "Unpaired" << red << "4";
+    QTest::newRow("occupied") << QByteArray(R"({"status": 4})") << "Occupied" << red << "4";
+    QTest::newRow("disabled") << QByteArray(R"({"status": 5, "lock": true})") << "Disabled" << grey << "2";
+    QTest::newRow("incompatible") << QByteArray(R"({"status": 11})") << "Incompatible" << red << "3";
+    QTest::newRow("unknown code") << QByteArray(R"({"status": 9})") << "Unknown" << plain << "4";
+    QTest::newRow("negative code") << QByteArray(R"({"status": -1})") << "Unknown" << plain << "4";
+}
+
+void tst_LumenboxRules::status()
+{
+    QFETCH(QByteArray, device);
+    QFETCH(QString, text);
+    QFETCH(int, color);
+    QFETCH(QString, bucket);
+    const Json::Value record = LumenboxReader::ReadDevice(ParseJsonOk(device));
+    const int code = LumenboxReader::StatusOf(record);
+    QCOMPARE(LumenboxRules::StatusText(record), text);
+    QCOMPARE(int(LumenboxRules::StatusColor(code)), color);
+    QCOMPARE(LumenboxRules::StatusBucket(code), bucket);
+}
+
+void tst_LumenboxRules::commandRule_data()
+{
+    QTest::addColumn<QByteArray>("selected");
+    QTest::addColumn<QString>("commands");
+    QTest::newRow("nothing") << QByteArray("[]") << "";
+    QTest::newRow("one normal") << QByteArray(
+                                       R"([{"id": 1, "status": 0, "enable": true, "platform": "LMX100"}])")
+                                << "delete disable lock edit enableMenu lockMenu";
+    QTest::newRow("one locked") << QByteArray(R"([{"id": 1, "status": 0, "enable": true, "lock": true,
+                                   "platform": "LMX300"}])")
+                                << "delete disable unlock edit enableMenu lockMenu";
+    QTest::newRow("one configuring")
+        << QByteArray(R"([{"id": 1, "status": 1, "enable": true, "platform": "LMX100"}])") << "delete";
+    QTest::newRow("configuring 6 among others")
+        << QByteArray(R"([{"id": 1, "status": 0, "enable": true, "platform": "LMX100"},
+                      {"id": 2, "status": 6, "platform": "LMX100"}])")
+        << "delete";
+    QTest::newRow("of another server")
+        << QByteArray(R"([{"id": 1, "status": 0, "enable": true, "platform": "LMX100", "ownerCrvId": 3}])")
+        << "delete";
+    QTest::newRow("two enabled, one disabled")
+        << QByteArray(R"([{"id": 1, "status": 0, "enable": true, "platform": "LMX100"},
+                      {"id": 2, "status": 2, "enable": true, "platform": "LMX100"},
+                      {"id": 3, "status": 5, "enable": false, "platform": "LMX300"}])")
+        << "delete enable disable lock enableMenu lockMenu";
+    QTest::newRow("incompatible model alone")
+        << QByteArray(R"([{"id": 1, "status": 11, "enable": true, "platform": "LMX200"}])") << "delete edit";
+    QTest::newRow("disconnected: no lock")
+        << QByteArray(R"([{"id": 1, "status": 2, "enable": true, "platform": "LMX100"}])")
+        << "delete disable edit enableMenu";
+    QTest::newRow("unpaired: no edit")
+        << QByteArray(R"([{"id": 1, "status": 3, "enable": true, "platform": "LMX100"}])")
+        << "delete disable enableMenu";
+    QTest::newRow("occupied: no edit")
+        << QByteArray(R"([{"id": 1, "status": 4, "enable": false, "platform": "LMX100"}])")
+        << "delete enable enableMenu";
+}
+
+void tst_LumenboxRules::commandRule()
+{
+    QFETCH(QByteArray, selected);
+    QFETCH(QString, commands);
+    QCOMPARE(CommandText(LumenboxRules::CommandRule(Selection(selected), TestCompatible)), commands);
+}
+
+void tst_LumenboxRules::commandIds_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("ids");
+    QTest::newRow("delete keeps all") << int(LumenboxRules::CMD_DELETE) << "Delete"
+                                      << "5,1,2,3,4,6";
+    QTest::newRow("enable the disabled compatible") << int(LumenboxRules::CMD_ENABLE) << "Enable"
+                                                    << "3";
+    QTest::newRow("disable the enabled compatible") << int(LumenboxRules::CMD_DISABLE) << "Disable"
+                                                    << "5,1,4";
+    QTest::newRow("lock the normal unlocked compatible") << int(LumenboxRules::CMD_LOCK) << "Lock"
+                                                         << "5";
+    QTest::newRow("unlock the normal locked compatible") << int(LumenboxRules::CMD_UNLOCK) << "Unlock"
+                                                         << "1";
+    QTest::newRow("no such command") << 9 << ""
+                                     << "";
+}
+
+void tst_LumenboxRules::commandIds()
+{
+    QFETCH(int, command);
+    QFETCH(QString, method);
+    QFETCH(QString, ids);
+    // In selection order: 5 normal, 1 normal locked, 2 LMX200 (not compatible), 3 disabled,
+    // 4 disconnected and locked, 6 disabled of the LMX200.
+    const QList<Json::Value> selected = Selection(R"([
+        {"id": 5, "status": 0, "enable": true, "platform": "LMX100"},
+        {"id": 1, "status": 0, "enable": true, "lock": true, "platform": "LMX300"},
+        {"id": 2, "status": 0, "enable": true, "platform": "LMX200"},
+        {"id": 3, "status": 5, "enable": false, "platform": "LMX100"},
+        {"id": 4, "status": 2, "enable": true, "lock": true, "platform": "LMX100"},
+        {"id": 6, "status": 5, "enable": false, "platform": "LMX200"}])");
+    QCOMPARE(QString::fromLatin1(LumenboxRules::CommandMethod(command)), method);
+    QCOMPARE(LumenboxRules::CommandIds(command, selected, TestCompatible), ids);
+}
+
+void tst_LumenboxRules::incompatibleRefused()
+{
+    QVERIFY(!LumenboxRules::HasIncompatible(Selection(R"([{"status": 0}, {"status": 5}, {}])")));
+    QVERIFY(LumenboxRules::HasIncompatible(Selection(R"([{"status": 0}, {"status": 11}])")));
+    // The compatibility of a row reads the sign-in data's minimums.
+    BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
+    info->SetLMXApp100MinVersion(QStringLiteral("3.0.0-0100"));
+    info->SetVntVersion(QStringLiteral("9.1.0-0100"));
+    QVERIFY(
+        LumenboxRules::IsLmxCompatible(ParseJsonOk(R"({"platform": "LMX100", "version": "4.0.0-0050"})")));
+    QVERIFY(!LumenboxRules::IsLmxCompatible(
+        ParseJsonOk(R"({"platform": "LMX100", "version": "4.0.0-0050", "vtryMinVer": "10.0.0-0"})")));
+    QVERIFY(
+        !LumenboxRules::IsLmxCompatible(ParseJsonOk(R"({"platform": "LMX200", "version": "4.0.0-0050"})")));
+    info->SetLMXApp100MinVersion(QString());
+    info->SetVntVersion(QString());
+}
+
+void tst_LumenboxRules::categoryCounts_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("counts");
+    QTest::newRow("no list")
+        << QByteArray(R"({})") << ""
+        << R"({"lmx_model":{"-1":0},"lmx_status":{"-1":0,"0":0,"1":0,"2":0,"3":0,"4":0},"total":0})";
+    QTest::newRow("fixture devices") << QByteArray(kDevices) << ""
+                                     << R"({"lmx_model":{"-1":3,"LMX100":1,"LMX200":1,"LMX300":1},)"
+                                        R"("lmx_status":{"-1":3,"0":1,"1":1,"2":1,"3":0,"4":0},"total":3})";
+    QTest::newRow("filtered by dhcp") << QByteArray(kDevices) << "dhcp"
+                                      << R"({"lmx_model":{"-1":2,"LMX200":1,"LMX300":1},)"
+                                         R"("lmx_status":{"-1":2,"0":0,"1":1,"2":1,"3":0,"4":0},"total":2})";
+    QTest::newRow("unknown codes, empty and odd models")
+        << QByteArray(
+               R"({"LMX": [{"status": 9}, {"status": 1, "platform": ""}, {"status": 11, "platform": "-1"},
+                      {"status": 6, "platform": 3}]})")
+        << ""
+        << R"({"lmx_model":{"":3,"-1":4},"lmx_status":{"-1":4,"0":0,"1":0,"2":0,"3":1,"4":3},"total":4})";
+}
+
+void tst_LumenboxRules::categoryCounts()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, keyword);
+    QFETCH(QString, counts);
+    LumenboxController controller(nullptr);
+    controller.TakeLmxListReply(true, ParseJsonOk(reply));
+    Json::Value filtered;
+    controller.GetFilteredLmxList(keyword, filtered);
+    QCOMPARE(Compact(LumenboxRules::CountCategByJson(filtered)), counts);
+    QCOMPARE(LumenboxRules::CountCategByJson(Json::Value()), LumenboxRules::CreateEmptyCateg());
+}
+
+void tst_LumenboxRules::localDataRecord_data()
+{
+    QTest::addColumn<QString>("category");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QList<int>>("ids");
+    QTest::newRow("all by status") << "lmx_status"
+                                   << "-1" << QList<int>{1, 2, 3};
+    QTest::newRow("normal") << "lmx_status"
+                            << "0" << QList<int>{1};
+    QTest::newRow("disabled") << "lmx_status"
+                              << "2" << QList<int>{2};
+    QTest::newRow("others empty") << "lmx_status"
+                                  << "4" << QList<int>();
+    QTest::newRow("all by model") << "lmx_model"
+                                  << "-1" << QList<int>{1, 2, 3};
+    QTest::newRow("model") << "lmx_model"
+                           << "LMX200" << QList<int>{3};
+    QTest::newRow("model in other case") << "lmx_model"
+                                         << "lmx200" << QList<int>();
+    QTest::newRow("unknown category") << "lmx_other"
+                                      << "0" << QList<int>();
+}
+
+void tst_LumenboxRules::localDataRecord()
+{
+    QFETCH(QString, category);
+    QFETCH(QString, entry);
+    QFETCH(QList<int>, ids);
+    LumenboxController controller(nullptr);
+    controller.TakeLmxListReply(true, ParseJsonOk(kDevices));
+    const Json::Value record = LumenboxRules::LocalDataRecord(controller.GetLmxList(), category, entry, 7);
+    QCOMPARE(JsonIn(record, "total", -1), 7);
+    QList<int> found;
+    for (const Json::Value &device : record["lmx"]) {
+        found << JsonIn(device, "id", -1);
+    }
+    QCOMPARE(found, ids);
+}
+
+void tst_LumenboxRules::categoryOrder()
+{
+    QStringList status{"4", "-1", "2", "0", "3", "1"};
+    std::sort(status.begin(), status.end(), LumenboxRules::CategoryCompareLmxStatus);
+    QCOMPARE(status, (QStringList{"-1", "0", "1", "2", "3", "4"}));
+    QStringList models{"LMX300", "", "-1", "LMX100", "Lmx050", "LMX200"};
+    std::sort(models.begin(), models.end(), LumenboxRules::CategoryCompareLmxModel);
+    QCOMPARE(models, (QStringList{"-1", "LMX100", "LMX200", "LMX300", "Lmx050", ""}));
+}
+
+QTEST_MAIN(tst_LumenboxRules)
+#include "tst_LumenboxRules.moc"

@@ -1,0 +1,205 @@
+"""The simulator's decoder-device app: the device list in every status, a configuring device
+counted down by the list's calls, add and edit with their uniqueness refusals, the five commands
+with what each refuses, the layouts per device listed, saved and deleted with the model's layout
+types, the failure switches, a replaced list reply and the generated set."""
+
+import json
+import os
+import sys
+
+SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
+sys.path.insert(0, SIM_DIR)
+
+from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
+
+import vsim  # noqa: E402
+from vsim import wire  # noqa: E402
+
+DATA_DIR = os.path.join(SIM_DIR, "data")
+API = "BORV.Vantory.Lumenbox"
+LAYOUT_API = "BORV.Vantory.Lumenbox.Layout"
+MEMBERS = {"id", "name", "ip", "mask", "gateway", "dns", "dhcp", "macAddr", "platform", "version", "maxch",
+           "enable", "status", "crvStatus", "lock", "defLayout", "timezone", "language", "capFlags", "ownerCrvId",
+           "idOnRecServer", "vtryMinVer"}
+
+
+class LumenboxTest(AioHTTPTestCase):
+    async def get_application(self):
+        return vsim.create_app(DATA_DIR, test_mode=True)
+
+    async def sign_in(self, account="admin"):
+        resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": account}))
+        self.sid = (await resp.json())["data"]["sid"]
+
+    async def asyncSetUp(self):
+        await super().asyncSetUp()
+        await self.sign_in()
+
+    async def call(self, method, api=API, **params):
+        data = {k: json.dumps(v) for k, v in params.items()}
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api={api}&method={method}&version=1",
+                                      data=data, cookies={"id": self.sid})
+        return await resp.json()
+
+    async def listed(self):
+        reply = await self.call("Enum")
+        self.assertTrue(reply["success"], reply)
+        self.assertEqual(reply["data"]["total"], len(reply["data"]["LMX"]))
+        return {d["id"]: d for d in reply["data"]["LMX"]}
+
+    async def control(self, **body):
+        resp = await self.client.post("/__sim/lumenbox", data=json.dumps(body))
+        self.assertEqual(resp.status, 200)
+
+    async def test_list_in_every_status_and_model(self):
+        devices = await self.listed()
+        for device in devices.values():
+            self.assertEqual(set(device), MEMBERS, device["id"])
+        self.assertEqual({d["status"] for d in devices.values()}, {0, 1, 2, 3, 4, 5, 6, 9, 11})
+        self.assertEqual({d["platform"] for d in devices.values()}, {"LMX100", "LMX300", "LMX200", ""})
+        self.assertEqual({d["ownerCrvId"] for d in devices.values()}, {0, 3, 5})
+        self.assertEqual({d["dhcp"] for d in devices.values()}, {True, False})
+        self.assertTrue(any(d["ip"] == "0.0.0.0" for d in devices.values()))
+        self.assertTrue(any(d["lock"] and d["status"] == 0 for d in devices.values()))
+        for key in ("name", "ip", "macAddr"):
+            values = [d[key] for d in devices.values() if d[key] != "0.0.0.0"]
+            self.assertEqual(len(values), len(set(values)), key)
+
+    async def test_configuring_counted_down_by_the_list(self):
+        statuses = [(await self.listed())[3]["status"] for _ in range(4)]
+        self.assertEqual(statuses, [1, 1, 1, 0])
+        # Device 9 stays configuring.
+        self.assertEqual((await self.listed())[9]["status"], 6)
+
+    async def test_add_and_edit(self):
+        reply = await self.call("Add", data={"crvId": 0, "name": "New hall", "ip": "127.0.0.60",
+                                             "macAddr": "00:11:32:4C:00:60", "platform": "LMX300",
+                                             "version": "3.1.0-1300", "dhcp": False, "maxch": 25})
+        self.assertTrue(reply["success"], reply)
+        new_id = reply["data"]["id"]
+        self.assertEqual([(await self.listed())[new_id]["status"] for _ in range(3)], [1, 1, 0])
+        device = (await self.listed())[new_id]
+        self.assertEqual(set(device), MEMBERS)
+        self.assertEqual((device["name"], device["platform"], device["maxch"]), ("New hall", "LMX300", 25))
+        for taken in ({"name": "Lobby wall", "ip": "127.0.0.61"}, {"name": "X", "ip": "127.0.0.41"},
+                      {"name": "Y", "ip": "127.0.0.62", "macAddr": "00:11:32:4C:00:01"}):
+            self.assertEqual((await self.call("Add", data=taken))["error"]["code"], 421, taken)
+        for bad in ({"name": "Z"}, {"name": 5, "ip": "127.0.0.63"}, {"name": "Z", "ip": "127.0.0.63", "dhcp": 1}):
+            self.assertEqual((await self.call("Add", data=bad))["error"]["code"], 120, bad)
+        # An unknown address may be shared.
+        self.assertTrue((await self.call("Add", data={"name": "Unknown two", "ip": "0.0.0.0"}))["success"])
+
+        reply = await self.call("Edit", data={"id": 1, "name": "Lobby east", "dhcp": True})
+        self.assertTrue(reply["success"], reply)
+        device = (await self.listed())[1]
+        self.assertEqual((device["name"], device["dhcp"], device["status"]), ("Lobby east", True, 1))
+        self.assertEqual((await self.call("Edit", data={"id": 1, "name": "Gate house"}))["error"]["code"], 421)
+        self.assertEqual((await self.call("Edit", data={"id": 1, "name": "Lobby east"}))["success"], True)
+        self.assertEqual((await self.call("Edit", data={"id": 999, "name": "N"}))["error"]["code"], 117)
+        self.assertEqual((await self.call("Edit", data={"id": 10, "name": "N"}))["error"]["code"], 117)
+        self.assertEqual((await self.call("Edit", data={"name": "N"}))["error"]["code"], 120)
+
+    async def test_commands(self):
+        self.assertTrue((await self.call("Disable", lmxlists="1,13"))["success"])
+        devices = await self.listed()
+        self.assertEqual([(devices[i]["enable"], devices[i]["status"]) for i in (1, 13)], [(False, 5), (False, 5)])
+        self.assertTrue((await self.call("Enable", lmxlists="1,8"))["success"])
+        devices = await self.listed()
+        self.assertEqual([(devices[i]["enable"], devices[i]["status"]) for i in (1, 8)], [(True, 0), (True, 0)])
+        self.assertTrue((await self.call("Lock", lmxlists="1"))["success"])
+        self.assertTrue((await self.call("Unlock", lmxlists="2"))["success"])
+        devices = await self.listed()
+        self.assertEqual((devices[1]["lock"], devices[2]["lock"]), (True, False))
+        for method, ids in (("Disable", "1,10"), ("Lock", "4"), ("Unlock", "10"), ("Enable", "5"),
+                            ("Disable", "9"), ("Lock", "1,999")):
+            reply = await self.call(method, lmxlists=ids)
+            self.assertEqual(reply["error"]["code"], 117, (method, ids))
+        self.assertEqual((await self.listed())[1]["enable"], True)  # nothing of a refused list changed
+        for bad in ("", "1,x", 5):
+            self.assertEqual((await self.call("Enable", lmxlists=bad))["error"]["code"], 120, bad)
+        self.assertTrue((await self.call("Delete", lmxlists="1,5,9"))["success"])
+        devices = await self.listed()
+        self.assertFalse({1, 5, 9} & set(devices))
+        self.assertEqual((await self.call("Enum", api=LAYOUT_API, lmxId=1))["error"]["code"], 117)
+        self.assertEqual((await self.call("Delete", lmxlists="1"))["error"]["code"], 117)
+
+    async def test_changes_need_a_manager(self):
+        await self.sign_in("viewer")
+        for method in ("Enable", "Delete"):
+            self.assertEqual((await self.call(method, lmxlists="1"))["error"]["code"], 105, method)
+        self.assertEqual(len(await self.listed()), 13)
+
+    async def test_layouts(self):
+        reply = await self.call("Enum", api=LAYOUT_API, lmxId=1, blGetSortInfo=True)
+        self.assertTrue(reply["success"], reply)
+        self.assertEqual([lay["id"] for lay in reply["data"]["data"]], [1, 2])
+        self.assertEqual(reply["data"]["sortInfo"], "id,asc")
+        self.assertEqual((await self.call("Enum", api=LAYOUT_API, lmxId=4))["data"]["data"], [])
+        layout = {"name": "Nine", "layoutType": 9, "camGrpId": -1, "isDefault": True, "isFixAspectRatio": False,
+                  "channelList": [{"id": 3, "crvId": 0, "type": 1, "location": 4, "name": "Gate", "crvName": ""}],
+                  "customPosList": []}
+        reply = await self.call("Save", api=LAYOUT_API, id=-1, lmxId=1, **layout)
+        self.assertTrue(reply["success"], reply)
+        new_id = reply["data"]["id"]
+        listed = {lay["id"]: lay for lay in (await self.call("Enum", api=LAYOUT_API, lmxId=1))["data"]["data"]}
+        self.assertEqual(listed[new_id]["channelList"][0]["location"], 4)
+        self.assertEqual([listed[i]["isDefault"] for i in (1, new_id)], [False, True])
+        # Saved again under its id: changed in place.
+        reply = await self.call("Save", api=LAYOUT_API, id=new_id, lmxId=1, **dict(layout, name="Nine b"))
+        self.assertTrue(reply["success"])
+        listed = (await self.call("Enum", api=LAYOUT_API, lmxId=1))["data"]["data"]
+        self.assertEqual([lay["name"] for lay in listed], ["Entrance", "All cameras", "Nine b"])
+        # 36 channels on an LMX100, not on an LMX300; a camera group on either.
+        self.assertTrue((await self.call("Save", api=LAYOUT_API, id=-1, lmxId=1,
+                                         **dict(layout, layoutType=36)))["success"])
+        for device, changes, code in ((2, {"layoutType": 36}, 120), (10, {}, 120), (1, {"name": " "}, 120),
+                                      (1, {"isDefault": 1}, 120), (1, {"channelList": [3]}, 120),
+                                      (999, {}, 117)):
+            reply = await self.call("Save", api=LAYOUT_API, id=-1, lmxId=device, **dict(layout, **changes))
+            self.assertEqual(reply["error"]["code"], code, (device, changes))
+        self.assertTrue((await self.call("Save", api=LAYOUT_API, id=-1, lmxId=2,
+                                         **dict(layout, layoutType=36, camGrpId=1)))["success"])
+        self.assertEqual((await self.call("Save", api=LAYOUT_API, id=77, lmxId=1, **layout))["error"]["code"], 117)
+        # Delete: an unknown id changes nothing; the empty text deletes nothing.
+        self.assertEqual((await self.call("Delete", api=LAYOUT_API, id=f"1,{99}", lmxId=1))["error"]["code"], 117)
+        self.assertTrue((await self.call("Delete", api=LAYOUT_API, id="", lmxId=1))["success"])
+        self.assertTrue((await self.call("Delete", api=LAYOUT_API, id=f"1,{new_id}", lmxId=1))["success"])
+        listed = (await self.call("Enum", api=LAYOUT_API, lmxId=1))["data"]["data"]
+        self.assertEqual([lay["name"] for lay in listed], ["All cameras", "Nine"])
+        self.assertEqual((await self.call("Delete", api=LAYOUT_API, id=2, lmxId=1))["error"]["code"], 120)
+
+    async def test_failure_switches(self):
+        await self.control(fail="Enum", code=119, count=2)
+        for _ in range(2):
+            self.assertEqual((await self.call("Enum"))["error"]["code"], 119)
+        await self.listed()
+        await self.control(fail="LayoutEnum")
+        self.assertEqual((await self.call("Enum", api=LAYOUT_API, lmxId=1))["error"]["code"], 117)
+        self.assertTrue((await self.call("Enum", api=LAYOUT_API, lmxId=1))["success"])
+        await self.control(fail="Lock")
+        self.assertEqual((await self.call("Lock", lmxlists="1"))["error"]["code"], 117)
+        self.assertFalse((await self.listed())[1]["lock"])
+        resp = await self.client.post("/__sim/lumenbox", data=json.dumps({"fail": "Nothing"}))
+        self.assertEqual(resp.status, 400)
+        resp = await self.client.get("/__sim/lumenbox")
+        calls = (await resp.json())["data"]["calls"]
+        self.assertEqual((calls["Enum"], calls["LayoutEnum"], calls["Lock"]), (4, 2, 1))
+
+    async def test_replaced_reply_generated_and_empty(self):
+        await self.control(enumReply={"LMX": "broken"})
+        self.assertEqual((await self.call("Enum"))["data"], {"LMX": "broken"})
+        await self.control(enumReply=None)
+        await self.control(generate=500)
+        devices = await self.listed()
+        self.assertEqual(len(devices), 500)
+        self.assertEqual({d["status"] for d in devices.values()}, {0, 2, 3, 4, 5, 11})
+        for key in ("name", "macAddr"):
+            self.assertEqual(len({d[key] for d in devices.values()}), 500, key)
+        await self.control(empty=True)
+        self.assertEqual(await self.listed(), {})
+
+
+if __name__ == "__main__":
+    import unittest
+    unittest.main()
