@@ -43,6 +43,7 @@
 #include "apps/iomodule/IOModuleReader.h"
 #include "apps/iomodule/IOModuleRules.h"
 #include "core/DpiInfo.h"
+#include "platform/ProcessMemory.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
@@ -172,8 +173,12 @@ void BM_ListLoadDelivered(benchmark::State &state)
         QSharedPointer<WebApiInfo> info(new WebApiInfo(QStringLiteral("BORV.Vantory.IOModule"),
                                                        QStringLiteral("Enum"), 1, 0, Json::Value(), {}, callback, {},
                                                        nullptr, BorvWebApi::REDIRECT_NONE));
-        info->SetReplyJson(QSharedPointer<Json::Value>(new Json::Value(Reply())));
-        std::thread parser([&] { callback->Prepare(*info); });
+        // The reply is made on that thread too, as the parser makes it: its records' memory is
+        // the parse thread's, not the GUI thread's.
+        std::thread parser([&] {
+            info->SetReplyJson(QSharedPointer<Json::Value>(new Json::Value(Reply())));
+            callback->Prepare(*info);
+        });
         parser.join();
         QSharedPointer<WebApiInfo> empty(new WebApiInfo(QStringLiteral("BORV.Vantory.IOModule"),
                                                         QStringLiteral("Enum"), 1, 0, Json::Value(), {}, callback, {},
@@ -506,6 +511,9 @@ BENCHMARK(BM_PortRebuildBare)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
+    // The heap as the client sets it up, past its start-up.
+    ProcessMemory::Configure();
+    ProcessMemory::EndStartUp();
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     if (!InitKitTestEnv()) {

@@ -85,6 +85,7 @@ void ProcessMemory::Configure()
     mallopt(M_MMAP_THRESHOLD, kMapFromBytes);
     mallopt(M_ARENA_MAX, kMaxArenas);
     mallopt(M_TOP_PAD, kStartUpPadBytes);
+    mallopt(M_MXFAST, kFastBinBytes);
 #endif
 }
 

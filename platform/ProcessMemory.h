@@ -22,6 +22,11 @@
 // fault of the process waits for (two hundred of them on the start-up's threads before the
 // sign-in window's first frame, fontconfig's reading among the waiting). Pages not touched cost
 // no memory; from EndStartUp on the heaps keep and give back as glibc's defaults make them.
+// Small blocks freed go straight back to their arena's free lists (after the thread's own cache
+// of a few per size), not into glibc's "fast bins": those hold them unmerged until the next
+// large request, which then merges every one of them in a single call. Taking a list of 2,000
+// rows apart left tens of thousands there, and the next step's first large request (a list
+// growing, a hash table shrinking) spent 20-40 ms merging them on the GUI thread.
 // Configure before other threads start; GiveBack from any thread (the settled round needs the
 // application's event loop); GiveBackThen from the application's thread.
 
@@ -41,6 +46,8 @@ public:
     // The heaps' growth step while the program starts, and glibc's own afterwards.
     static constexpr int kStartUpPadBytes = 4 * 1024 * 1024;
     static constexpr int kPadBytes = 128 * 1024;
+    // Largest request kept in the fast bins: none.
+    static constexpr int kFastBinBytes = 0;
 
     static void Configure();
     static void EndStartUp();

@@ -4,6 +4,8 @@
 // given to GiveBackThen comes after a round of its own, on the application's thread, and not at
 // all once its context went. Threads started after Configure make no GLib main context, and a
 // variable added to the environment afterwards leaves the array other threads may be reading whole.
+// Small blocks freed after Configure are merged as they go, none left in glibc's fast bins for
+// a later request to merge all at once.
 #include <QtTest>
 
 #include <QAbstractEventDispatcher>
@@ -11,6 +13,10 @@
 #include <QThread>
 
 #include <unistd.h>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <atomic>
 #include <mutex>
@@ -53,6 +59,8 @@ private slots:
     void workAfterARound();
     void threadsAfterConfigureMakeNoGlibContext();
     void variableAddedAfterConfigureLeavesTheEnvironmentInUseWhole();
+    void smallBlocksFreedAfterConfigureWaitForNoMerge_data();
+    void smallBlocksFreedAfterConfigureWaitForNoMerge();
 
 private:
     Rounds *m_rounds = nullptr;
@@ -209,6 +217,38 @@ void tst_ProcessMemory::variableAddedAfterConfigureLeavesTheEnvironmentInUseWhol
     QVERIFY(held[entries.size()] == nullptr);
     QCOMPARE(qgetenv("QT_NO_THREADED_GLIB"), QByteArray("1"));
     qunsetenv("VANTORY_ADDED_AFTER_CONFIGURE");
+}
+
+void tst_ProcessMemory::smallBlocksFreedAfterConfigureWaitForNoMerge_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::newRow("a few words") << 16;
+    QTest::newRow("a short text") << 64;
+    QTest::newRow("glibc's largest fast-bin request") << 120;
+}
+
+void tst_ProcessMemory::smallBlocksFreedAfterConfigureWaitForNoMerge()
+{
+#if defined(__GLIBC__)
+    QFETCH(int, bytes);
+    ProcessMemory::Configure();
+    // Many more than the thread's own cache keeps of one size, as rows taken apart free them.
+    constexpr int kBlocks = 2000;
+    const size_t before = mallinfo2().fsmblks;
+    std::vector<volatile char *> blocks;
+    blocks.reserve(kBlocks);
+    for (int i = 0; i < kBlocks; ++i) {
+        blocks.push_back(static_cast<volatile char *>(malloc(size_t(bytes))));
+        blocks.back()[0] = char(i);
+    }
+    for (volatile char *block : blocks) {
+        free(const_cast<char *>(block));
+    }
+    const size_t after = mallinfo2().fsmblks;
+    QVERIFY2(after <= before, qPrintable(QStringLiteral("%1 bytes in fast bins, %2 before").arg(after).arg(before)));
+#else
+    QSKIP("glibc's allocator only");
+#endif
 }
 
 QTEST_GUILESS_MAIN(tst_ProcessMemory)
