@@ -37,6 +37,7 @@
 #include <QHeaderView>
 #include <QMimeDatabase>
 #include <QNetworkReply>
+#include <QScopeGuard>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QUdpSocket>
@@ -93,6 +94,7 @@
 #include "core/DpiUtils.h"
 #include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
+#include "desktop/AppUtils.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/ClientSettings.h"
@@ -223,6 +225,7 @@ private slots:
     void levelFilterKeepsTheLevelTree();
     void analyticsCategoryFollowsSource();
     void centralTaskLookup();
+    void eventFilterItemsOfAnalyticsHost();
     void unlistedServerAskedById();
     void clearSignalsBySender();
     void playedRecordingShowsAsEntry();
@@ -1117,6 +1120,36 @@ void tst_LogCentreSim::analyticsCategoryFollowsSource()
     filter->SetSourceIndex(3, false);
     filter->SlotSrcDepend();
     QCOMPARE(categ->findData(analytics), at);
+}
+
+// A host of an analytics model: once the window's task lookup has answered, the event filter's
+// items hold the host's analytics tasks (kind 1024) beside its cameras, whatever the category.
+void tst_LogCentreSim::eventFilterItemsOfAnalyticsHost()
+{
+    SignIn(false);
+    // What the session's "CRV_MODEL_NAME" gives the server list at sign-in.
+    BorvServerList *servers = GlobalStore::GetServerList();
+    const QString model = servers->GetServerInfo(0).GetModel();
+    const auto restore = qScopeGuard([servers, model] { servers->SetLocalhostModel(model); });
+    servers->SetLocalhostModel(QString::fromLatin1(AppUtils::kQvaModels[0]));
+    LogEventLogWidget *list = OpenEvents();
+    QVERIFY(list);
+    const QAbstractItemModel *items = list->GetFilter()->GetDeviceList()->GetItemModel();
+    const auto names = [items](int kind) {
+        QStringList out;
+        for (int row = 0; row < items->rowCount(); ++row) {
+            if (items->index(row, 0).data(Qt::UserRole + 2).toInt() == kind) {
+                out << items->index(row, 1).data().toString();
+            }
+        }
+        out.sort();
+        return out;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(names(LogFilter::DEV_QVA_TASK), (QStringList{"Door count", "Yard intrusion"}), kWaitMs);
+    QVERIFY(!names(LogFilter::DEV_CAMERA).isEmpty());
+    BorvComboBox *category = list->GetFilter()->GetDeviceTypeChoice();
+    category->setCurrentIndex(category->findData(int(LogFilter::DEV_QVA_TASK)));
+    QCOMPARE(names(LogFilter::DEV_QVA_TASK), (QStringList{"Door count", "Yard intrusion"}));
 }
 
 // The event filter's task lookup of a central host: one round of "ListTask" to every analytics

@@ -92,14 +92,14 @@ class VATaskListTest(AioHTTPTestCase):
         resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": "admin"}))
         self.sid = (await resp.json())["data"]["sid"]
 
-    async def call(self, crv_id=0, **params):
+    async def call(self, crv_id=0, api="BORV.Vantory.IVA", method="ListTask", **params):
         from vsim import wire
         if crv_id:
-            params = {"crvId": crv_id, "webAPI": {"api": "BORV.Vantory.IVA", "method": "ListTask", "version": 1,
+            params = {"crvId": crv_id, "webAPI": {"api": api, "method": method, "version": 1,
                                                    "blGetTodayEvtCnt": True}}
             url = f"{wire.ENTRY_PATH}?api=BORV.Vantory.CMS&method=Redirect&version=1"
         else:
-            url = f"{wire.ENTRY_PATH}?api=BORV.Vantory.IVA&method=ListTask&version=1"
+            url = f"{wire.ENTRY_PATH}?api={api}&method={method}&version=1"
         data = {k: json.dumps(v) for k, v in params.items()}
         resp = await self.client.post(url, data=data, cookies={"id": self.sid})
         return await resp.json()
@@ -125,3 +125,35 @@ class VATaskListTest(AioHTTPTestCase):
         self.assertFalse(failed["success"])
         self.assertTrue((await self.call(5))["success"])
         self.assertFalse((await self.call(4))["success"])
+
+    async def groups(self, crv_id=0):
+        return await self.call(crv_id, api="BORV.Vantory.IVA.TaskGroup", method="List")
+
+    async def test_groups_by_server(self):
+        self.assertEqual((await self.groups())["data"], {"groups": [{"id": 2, "name": "Entrances"}]})
+        self.assertEqual((await self.groups(3))["data"], {"groups": []})
+        # The rule editor's controls refuse and count the group list too.
+        resp = await self.client.post("/__sim/actionrule", data=json.dumps({"fail": "IVA.TaskGroup.List", "code": 105}))
+        self.assertEqual(resp.status, 200)
+        for crv_id in (0, 5):
+            refused = await self.groups(crv_id)
+            self.assertEqual((refused["success"], refused["error"]["code"]), (False, 105))
+        from vsim.handlers import action_rule
+        calls = action_rule.runtime(self.app["vsim"].state)["calls"]
+        self.assertEqual([c["crvId"] for c in calls if c["method"] == "IVA.TaskGroup.List"], [0, 3, 0, 5])
+
+    async def test_change_of_a_host_task_is_pushed(self):
+        ws = await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={self.sid}"})
+        resp = await self.client.post("/__sim/sources/change",
+                                      data=json.dumps({"kind": "iva", "update": {"id": 72, "enable": False}}))
+        message = (await resp.json())["data"]["message"]
+        self.assertEqual(json.loads((await ws.receive(timeout=10)).data), message)
+        record = message["videoAnalyticsTaskUpdate"]["videoAnalyticsTaskRecord"]["updData"]["data"]["task"][0]
+        self.assertEqual((record["id"], record["enable"], record["name"]), (72, False, "Yard intrusion"))
+        listed = {t["id"]: t for t in (await self.call())["data"]["task"]}
+        self.assertFalse(listed[72]["enable"])
+        resp = await self.client.post("/__sim/sources/change", data=json.dumps({"kind": "iva", "delete": 71}))
+        self.assertEqual(json.loads((await ws.receive(timeout=10)).data), {
+            "videoAnalyticsTaskUpdate": {"videoAnalyticsTaskRecord": {"delData": {"data": [{"id": 71}]}}}})
+        self.assertEqual([t["id"] for t in (await self.call())["data"]["task"]], [72])
+        await ws.close()

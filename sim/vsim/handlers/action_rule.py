@@ -48,7 +48,8 @@ and 5): "cameras" (Camera "List" v1 with "ownerCrvId" 0), "acsCtrlers" (AxisAcsC
 answered by door_access.py), "doors" (AxisAcsCtrler "ListDoor", recording servers), "acsRules"
 ("EnumAccessRule" of a server without door-access data, answered by door_access.py), "presets"
 and "patrols" by camera id (PTZ "ListPreset" v4 "cameraId", PTZ.Patrol "EnumPartial" "camId"),
-"speakerGroups" (IPSpeaker.Group "Enum", recording servers), "qvaGroups" (IVA.TaskGroup "List");
+"speakerGroups" (IPSpeaker.Group "Enum", recording servers); the analytics task groups
+(IVA.TaskGroup "List") are va_tasks.py's, which keeps the calls, holds and failures below;
 "fail" lists the calls ("AxisAcsCtrler.Enum", ...) that server refuses. "host_rec_cameras": the
 cameras the host lists for "ownerCrvId" 3 and 5 ("camIdOnRecServer" their ids there).
 "cross_server_rule": a rule naming both recording servers, added by {"addCrossRule": true}.
@@ -398,7 +399,6 @@ _ENUM_CALLS = {
     ("BORV.Vantory.PTZ", "ListPreset"): "PTZ.ListPreset",
     ("BORV.Vantory.PTZ.Patrol", "EnumPartial"): "PTZ.Patrol.EnumPartial",
     ("BORV.Vantory.IPSpeaker.Group", "Enum"): "IPSpeaker.Group.Enum",
-    ("BORV.Vantory.IVA.TaskGroup", "List"): "IVA.TaskGroup.List",
 }
 
 
@@ -411,6 +411,18 @@ def decoded(value):
         except ValueError:
             return value
     return value
+
+
+def enum_refusal(state, crv_id, name):
+    """Counts one enumeration call of the rule editor on server crv_id (the calls the controls
+    name "Camera.List", ..., "IVA.TaskGroup.List") and answers its refusal, or None when the
+    server answers it."""
+    rt = runtime(state)
+    rt["calls"].append({"method": name, "crvId": crv_id})
+    server = rt["enum"].get("servers", {}).get(str(crv_id), {})
+    if name in server.get("fail", []) or rt["fail"].get(name):
+        return {"success": False, "error": {"code": rt["fail"].get(name) or REFUSED}}
+    return None
 
 
 def _enum_reply(state, crv_id, api, method, params):
@@ -435,9 +447,9 @@ def _enum_reply(state, crv_id, api, method, params):
         return {"success": True, "data": {"cameras": copy.deepcopy(cameras), "total": len(cameras)}}
     if server is None:
         return None
-    rt["calls"].append({"method": name, "crvId": crv_id})
-    if name in server.get("fail", []) or rt["fail"].get(name):
-        return {"success": False, "error": {"code": rt["fail"].get(name) or REFUSED}}
+    refused = enum_refusal(state, crv_id, name)
+    if refused:
+        return refused
     if name == "AxisAcsCtrler.ListDoor":
         if "doors" not in server:
             return None
@@ -452,12 +464,10 @@ def _enum_reply(state, crv_id, api, method, params):
         if cam is None:
             return {"success": False, "error": {"code": INVALID}}
         data = {"camId": cam, "patrol": server.get("patrols", {}).get(str(cam), [])}
-    elif name == "IPSpeaker.Group.Enum":
+    else:
         if "speakerGroups" not in server:
             return None
         data = server["speakerGroups"]
-    else:
-        data = server.get("qvaGroups", {"groups": []})
     return {"success": True, "data": copy.deepcopy(data)}
 
 
@@ -484,8 +494,7 @@ def _host_enum(api, method):
 
 # The access controllers ("AxisAcsCtrler" "Enum") and access rules ("EnumAccessRule") of every
 # server are door_access.py's, which lists the controllers of this fixture.
-for (_api, _method) in (("BORV.Vantory.PTZ.Patrol", "EnumPartial"), ("BORV.Vantory.IVA.TaskGroup", "List")):
-    vsim.api(_api, _method)(_host_enum(_api, _method))
+vsim.api("BORV.Vantory.PTZ.Patrol", "EnumPartial")(_host_enum("BORV.Vantory.PTZ.Patrol", "EnumPartial"))
 
 
 async def camera_list_by_owner(ctx):
@@ -609,7 +618,8 @@ def _device_name(state, rt, src, crv, dev, event=None):
     elif src == 9:
         found = _named(listed.get("speakers", {}).get("ipSpeakers", []), dev, crv, "ownerCrvId", "idOnRecServer")
     elif src == 11 and isinstance(event, dict) and event.get("evtId") == QVA_GROUP_EVENT:
-        found = _named(rt["enum"].get("servers", {}).get("0", {}).get("qvaGroups", {}).get("groups", []), dev, 0)
+        # The host's task groups (va_tasks.py answers their list).
+        found = _named(state.get("va_tasks", {}).get("groups", {}).get("0", []), dev, 0)
     elif src == 11:
         found = [t.get("name") for t in listed.get("iva", {}).get("task", [])
                  if isinstance(t, dict) and t.get("id") == dev]

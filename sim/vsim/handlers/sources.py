@@ -28,8 +28,8 @@ Test control (test mode only):
     POST /__sim/sources/apps {"IOModule": b, ...} changes add-on app states
     POST /__sim/sources/change {"kind": k, "update": record} or {"kind": k, "delete": id}
                     changes one record of family k (camera, camgroup, layout, tllayout,
-                    iomodule, emap, pos, timelapse, speaker, speakergroup, iva,
-                    preset, patrol, feregion, homemode) and pushes the message the host sends
+                    iomodule, emap, pos, timelapse, speaker, speakergroup, iva (the
+                    analytics tasks, va_tasks.py), preset, patrol, feregion, homemode) and pushes the message the host sends
                     for it to every open push socket, then for camgroup and layout the
                     event task (types 15 and 5, see task_queue.event_message), and for camera
                     with "eventTask": true the camera event task (type 1, the camera's id), as
@@ -616,8 +616,9 @@ def _delete(records, rid, key="id"):
     records[:] = [r for r in records if r.get(key) != rid]
 
 
-# kind: (command, group key, list key, the stored list)
-_RECORD_GROUPS = {
+# kind: (command, group key, list key, the stored list); other handlers add theirs (va_tasks.py
+# the analytics tasks, "iva")
+RECORD_GROUPS = {
     "camera": ("camUpdate", "camRecord", "cameras", lambda s: all_cameras(s)),
     "camgroup": ("camGrpUpdate", "camGrpRecord", "data", lambda s: _data(s)["camgroups"]["data"]),
     "layout": ("layoutUpdate", "layoutRecord", "layout", lambda s: _data(s)["layouts"]),
@@ -630,8 +631,6 @@ _RECORD_GROUPS = {
                 lambda s: _data(s)["speakers"]["ipSpeakers"]),
     "speakergroup": ("ipSpeakerGrpUpdate", "ipSpeakerGrpRecord", "ipSpeakerGrps",
                      lambda s: _data(s)["speakergroups"]["ipSpeakerGrps"]),
-    "iva": ("videoAnalyticsTaskUpdate", "videoAnalyticsTaskRecord", "task",
-            lambda s: _data(s)["iva"]["task"]),
 }
 
 _EXTRAS = {"preset": ("camPresetUpdate", "presetList"), "patrol": ("camPatrolUpdate", "patrolList"),
@@ -642,8 +641,8 @@ _EXTRA_KEYS = {"preset": "preset", "patrol": "patrol", "feregion": "feRegion"}
 def _change_message(state, body):
     kind = body.get("kind")
     update, delete = body.get("update"), body.get("delete")
-    if kind in _RECORD_GROUPS:
-        command, group_key, list_key, records = _RECORD_GROUPS[kind]
+    if kind in RECORD_GROUPS:
+        command, group_key, list_key, records = RECORD_GROUPS[kind]
         group = {}
         if isinstance(update, dict):
             group["updData"] = {"data": {list_key: [_upsert(records(state), update)]}}
