@@ -12,7 +12,10 @@
 #include <memory>
 
 #include "apps/liveview/layouteditor/BaseLayoutEditor.h"
+#include "apps/liveview/layouteditor/CustomizeLayoutDisplayWidget.h"
+#include "apps/liveview/layouteditor/LayoutBtnInfo.h"
 #include "apps/liveview/layouteditor/LayoutCustomShortcutCreator.h"
+#include "apps/liveview/layouteditor/LayoutDisplayBaseWidget.h"
 #include "apps/liveview/layouteditor/LayoutEditorLayoutPanel.h"
 #include "apps/liveview/layouteditor/LayoutForm.h"
 #include "apps/liveview/layouteditor/LayoutListProxyModel.h"
@@ -195,6 +198,8 @@ private slots:
     void jsonData();
     void typeButtons_data();
     void typeButtons();
+    void partsMadeWhenFirstShown_data();
+    void partsMadeWhenFirstShown();
     void editMask_data();
     void editMask();
     void intervalNotOffered();
@@ -725,6 +730,42 @@ void TestLayoutEditor::typeButtons()
     // The default type's button is the checked one.
     QVERIFY(form.GetLayoutTypeBtn(app == 2 ? 6 : 4)->isChecked());
     GlobalStore::GetSession()->SetVarData(QStringLiteral("MAX_LAYOUT"), 100);
+}
+
+void TestLayoutEditor::partsMadeWhenFirstShown_data()
+{
+    QTest::addColumn<int>("type");     // the type button clicked, or 0 for Customize
+    QTest::addColumn<int>("display");  // the display's index, or -1 for the customise window
+    QTest::newRow("sequence display") << int(LAYOUT_TYPE_SEQUENCE) << int(LayoutBtnInfo::DISPLAY_SEQUENCE);
+    QTest::newRow("camera group display")
+        << int(LAYOUT_TYPE_CAM_GROUP) << int(LayoutBtnInfo::DISPLAY_CAM_GROUP);
+    QTest::newRow("customise window") << 0 << -1;
+}
+
+// A form builds only what it shows: the other displays and the customise window are made when
+// their layout type or Customize is first clicked, and are then the ones in use.
+void TestLayoutEditor::partsMadeWhenFirstShown()
+{
+    QFETCH(int, type);
+    QFETCH(int, display);
+    LayoutForm form(nullptr, LAYOUT_APP_LIVEVIEW);
+    QVERIFY(form.GetLayoutDisplayList().value(LayoutBtnInfo::DISPLAY_NORMAL));
+    QVERIFY(!form.GetCustomLayoutWindow());
+    if (display >= 0) {
+        QVERIFY(!form.GetLayoutDisplayList().value(display));
+        form.GetLayoutTypeBtn(type)->click();
+        LayoutDisplayBaseWidget *made = form.GetLayoutDisplayList().value(display);
+        QVERIFY(made);
+        QCOMPARE(form.GetLayoutDisplay(), made);
+        QCOMPARE(form.GetLayoutDisplayByType(type), made);
+        QVERIFY(made->isVisibleTo(&form));
+    } else {
+        form.GetCustomizeBtn()->click();
+        QVERIFY(form.GetCustomLayoutWindow());
+        QVERIFY(form.GetCustomLayoutDisplay());
+        QVERIFY(form.GetCustomLayoutWindow()->findChildren<CustomizeLayoutDisplayWidget *>().contains(
+            form.GetCustomLayoutDisplay()));
+    }
 }
 
 void TestLayoutEditor::editMask_data()

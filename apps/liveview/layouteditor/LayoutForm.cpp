@@ -131,6 +131,17 @@ bool IsAllowAddLayout()
     return PrivUtils::IsOperAllow(static_cast<PRIV_OPER_SETTING>(kPrivOperAddLayout));
 }
 
+// A display made for the form's edit zone, put into its stack.
+template <typename Display>
+Display *NewDisplay(LayoutForm *form, QWidget *zone, QStackedLayout *stack, const QByteArray &dragScopeId)
+{
+    auto *display = new Display(form, zone);
+    display->SetDragScopeId(dragScopeId);
+    display->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    stack->addWidget(display);
+    return display;
+}
+
 }  // namespace LayoutFormFile
 
 bool HasLayoutEditPriv(const LayoutInfo &layout)
@@ -203,7 +214,7 @@ LayoutForm::LayoutForm(QWidget *parent, LAYOUT_APP_TYPE app) : QWidget(parent), 
     layout->setSpacing(0);
     InitNamePanel();
     InitEditZone();
-    InitCustomLayoutWindow();
+    // The customise window is made at each Customize click (SlotShowCustomLayout).
     RetranslateUi();
 }
 
@@ -342,23 +353,13 @@ void LayoutForm::InitEditZone()
     connect(d->srcTree, &BorvSrcListWidget::SigRequestReFilter, this, &LayoutForm::SlotFilterSrcList);
     connect(d->srcTree, &BorvSrcListWidget::SigListLoadDone, this, &LayoutForm::SigListLoadDone);
 
-    // Displays: grid, sequence, camera group.
+    // Displays: grid, sequence, camera group. The grid shows first; the others are made when a
+    // layout of their kind is first shown (GetLayoutDisplayByType).
     auto *stackHolder = new QWidget(d->editZone);
     d->stack = new QStackedLayout(stackHolder);
-    d->gridDisplay = new DragDropLayoutDisplayWidget(this, d->editZone);
-    d->gridDisplay->SetDragScopeId(d->dragScopeId);
-    d->displays.append(d->gridDisplay);
-    auto *sequenceDisplay = new SeqViewDisplayWidget(this, d->editZone);
-    sequenceDisplay->SetDragScopeId(d->dragScopeId);
-    d->displays.append(sequenceDisplay);
-    auto *groupDisplay = new GroupLayoutDisplayWidget(this, d->editZone);
-    groupDisplay->SetDragScopeId(d->dragScopeId);
-    d->displays.append(groupDisplay);
-    for (LayoutDisplayBaseWidget *display : qAsConst(d->displays)) {
-        display->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-        d->stack->addWidget(display);
-    }
-    d->curDisplay = d->displays.first();
+    d->gridDisplay = NewDisplay<DragDropLayoutDisplayWidget>(this, d->editZone, d->stack, d->dragScopeId);
+    d->displays = {d->gridDisplay, nullptr, nullptr};
+    d->curDisplay = d->gridDisplay;
 
     // Interval, preview and customise.
     d->buttonBar = new BorvButtonBar(d->editZone);
@@ -1439,7 +1440,22 @@ QList<LayoutDisplayBaseWidget *> LayoutForm::GetLayoutDisplayList() const
 
 LayoutDisplayBaseWidget *LayoutForm::GetLayoutDisplayByType(LAYOUT_TYPE type) const
 {
-    return d->displays.value(LayoutBtnInfo(type, LAYOUT_APP_LIVEVIEW).GetDisplayIndex());
+    const int index = LayoutBtnInfo(type, LAYOUT_APP_LIVEVIEW).GetDisplayIndex();
+    if (index < 0 || index >= d->displays.size()) {
+        return nullptr;
+    }
+    if (!d->displays.at(index)) {
+        using namespace LayoutFormFile;
+        auto *self = const_cast<LayoutForm *>(this);
+        if (index == LayoutBtnInfo::DISPLAY_SEQUENCE) {
+            d->displays[index] =
+                NewDisplay<SeqViewDisplayWidget>(self, d->editZone, d->stack, d->dragScopeId);
+        } else {
+            d->displays[index] =
+                NewDisplay<GroupLayoutDisplayWidget>(self, d->editZone, d->stack, d->dragScopeId);
+        }
+    }
+    return d->displays.at(index);
 }
 
 QRadioButton *LayoutForm::GetLayoutTypeBtn(LAYOUT_TYPE type) const

@@ -168,7 +168,9 @@ public:
     // Widgets.
     BorvSrcListWidget *GetSrcListWidget() const;
     LayoutDisplayBaseWidget *GetLayoutDisplay() const;
+    // The displays by index, null for a kind not shown yet.
     QList<LayoutDisplayBaseWidget *> GetLayoutDisplayList() const;
+    // The display for a type, made when first asked for.
     LayoutDisplayBaseWidget *GetLayoutDisplayByType(LAYOUT_TYPE type) const;
     DragDropLayoutDisplayWidget *GetGridDisplay() const;
     QRadioButton *GetLayoutTypeBtn(LAYOUT_TYPE type) const;
@@ -185,6 +187,7 @@ public:
     QWidget *GetEditMask() const;
     BorvHintPanel *GetEditMaskHint() const;
     BorvHintPanel *GetNotSupportPanel() const;
+    // The customise window, made at each Customize click: null before the first.
     BorvBaseWindow *GetCustomLayoutWindow() const;
     // The grid of the customise window, null while the window is not open.
     CustomizeLayoutDisplayWidget *GetCustomLayoutDisplay() const;

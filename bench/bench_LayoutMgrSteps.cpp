@@ -1,0 +1,259 @@
+// Live View's layout management as an operator waits for it, against the simulator with 10,000
+// records in every list (`--records <n>` for another count): the editor made, loaded and shown as
+// the "Management" button does (first open, until its cameras and source tree are in and the
+// window has been quiet for 300 ms), closed, opened again (reopen) and closed. Each is timed by its
+// longest GUI-thread step (one pass of the event loop, in time and in the thread's CPU time),
+// beside a bare window holding the same number of labels, boxes, edits and buttons, built, shown
+// and painted in the same run. Runs on the offscreen platform; each pair's ratio (ours / bare) is
+// printed at the end. One round before the timed rounds is not timed.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QStringList>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <json/json.h>
+
+#include "BenchFirstPaint.h"
+#include "BenchRatioReporter.h"
+#include "apps/liveview/LiveviewBridge.h"
+#include "apps/liveview/LiveviewLayoutEditor.h"
+#include "apps/liveview/LiveviewWidget.h"
+#include "common/KitTestEnv.h"
+#include "common/SimServer.h"
+#include "desktop/AppSignaler.h"
+#include "player/BorvVideoOutTimer.h"
+#include "player/FunctionBase.h"
+#include "player/imgproc/BorvImgProcThreadPool.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/BorvLayoutInfo.h"
+#include "store/GlobalStore.h"
+#include "tests/store/support/SimSignIn.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvAppWindow.h"
+#include "widget/BorvScreenMaskMgr.h"
+
+namespace {
+
+constexpr double kSettleMs = 300;
+
+// Steps of the event loop until `done` and then until none has done anything for kSettleMs; the
+// longest of them, with `first` (the step that started it) counted in.
+LongestStep RunUntilSettled(const std::function<bool()> &done, LongestStep first, bool *timedOut)
+{
+    LongestStep longest = first;
+    QElapsedTimer limit;
+    limit.start();
+    QElapsedTimer quiet;
+    quiet.start();
+    bool finished = false;
+    while (limit.elapsed() < 20000) {
+        finished = finished || done();
+        if (finished && quiet.nsecsElapsed() / 1e6 >= kSettleMs)
+            break;
+        QElapsedTimer step;
+        step.start();
+        const double cpuStart = ThreadCpuMs();
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        // What the application's event loop does in its turn: the objects closed for deletion.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const double cpuMs = ThreadCpuMs() - cpuStart;
+        const double ms = step.nsecsElapsed() / 1e6;
+        if (ms > 0.05) {
+            longest.ms = std::max(longest.ms, ms);
+            longest.cpuMs = std::max(longest.cpuMs, cpuMs);
+            quiet.restart();
+        }
+        QThread::usleep(200);
+    }
+    *timedOut = !finished;
+    return longest;
+}
+
+BorvAppWindow *g_owner = nullptr;
+FieldCounts g_fields;
+
+// What LiveviewWidget::SlotShowLayoutEditor does, then the steps until the editor is loaded.
+// `made` is the editor's construction when this opening made it: the same click's step.
+LongestStep Show(LiveviewLayoutEditor *editor, LongestStep made, bool *timedOut)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const double cpuStart = ThreadCpuMs();
+    editor->SetInitSelectLayoutId(-1);
+    editor->LoadLayout(true);
+    editor->resize(1400, 900);
+    editor->ShowAsModalWindow(g_owner);
+    editor->SetAppFixedRatio(false);
+    editor->SetAutoUpdate();
+    const LongestStep first{made.ms + timer.nsecsElapsed() / 1e6, made.cpuMs + ThreadCpuMs() - cpuStart};
+    return RunUntilSettled([editor]() { return editor->GetLoadDataFlags() == 0 && !editor->IsMasking(); },
+                           first, timedOut);
+}
+
+LongestStep Close(LiveviewLayoutEditor *editor, bool *timedOut)
+{
+    QElapsedTimer timer;
+    timer.start();
+    const double cpuStart = ThreadCpuMs();
+    editor->SlotClose();
+    const LongestStep first{timer.nsecsElapsed() / 1e6, ThreadCpuMs() - cpuStart};
+    return RunUntilSettled([]() { return true; }, first, timedOut);
+}
+
+struct Round
+{
+    LongestStep first;
+    LongestStep again;
+    bool timedOut = false;
+};
+
+// The first open makes the editor, as the live view does at its first "Management" click.
+Round OpenTwice()
+{
+    Round round;
+    QElapsedTimer timer;
+    timer.start();
+    const double cpuStart = ThreadCpuMs();
+    std::unique_ptr<LiveviewLayoutEditor> editor(new LiveviewLayoutEditor(nullptr));
+    const LongestStep made{timer.nsecsElapsed() / 1e6, ThreadCpuMs() - cpuStart};
+    bool t1 = false, t2 = false, t3 = false, t4 = false;
+    round.first = Show(editor.get(), made, &t1);
+    g_fields = CountFields(editor.get());
+    Close(editor.get(), &t2);
+    round.again = Show(editor.get(), LongestStep{}, &t3);
+    Close(editor.get(), &t4);
+    editor.reset();
+    FunctionBase::WaitForAllJobs();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    round.timedOut = t1 || t2 || t3 || t4;
+    return round;
+}
+
+void Management(benchmark::State &state)
+{
+    OpenTwice();
+    std::vector<double> first, firstCpu, again, againCpu;
+    int failures = 0;
+    for (auto _ : state) {
+        const Round round = OpenTwice();
+        state.SetIterationTime(round.first.ms / 1000);
+        failures += round.timedOut ? 1 : 0;
+        first.push_back(round.first.ms);
+        firstCpu.push_back(round.first.cpuMs);
+        again.push_back(round.again.ms);
+        againCpu.push_back(round.again.cpuMs);
+    }
+    state.counters["failures"] = failures;
+    BenchRatioReporter::SetFigure("mgr/first", BenchRatioReporter::Median(first));
+    BenchRatioReporter::SetFigure("mgr/firstCpu", BenchRatioReporter::Median(firstCpu));
+    BenchRatioReporter::SetFigure("mgr/again", BenchRatioReporter::Median(again));
+    BenchRatioReporter::SetFigure("mgr/againCpu", BenchRatioReporter::Median(againCpu));
+}
+
+// Runs after Management: the same counts of fields as the loaded editor held.
+void BareFormWindow(benchmark::State &state)
+{
+    std::vector<double> step, stepCpu;
+    int failures = 0;
+    for (auto _ : state) {
+        bool timedOut = false;
+        LongestStep longest;
+        const double ms = OpenBareFormWindow(g_fields, &timedOut, &longest);
+        state.SetIterationTime(ms / 1000);
+        failures += timedOut ? 1 : 0;
+        step.push_back(longest.ms);
+        stepCpu.push_back(longest.cpuMs);
+    }
+    state.counters["failures"] = failures;
+    std::printf("fields of the loaded editor: %d labels, %d boxes, %d edits, %d buttons\n", g_fields.labels,
+                g_fields.combos, g_fields.edits, g_fields.buttons);
+    BenchRatioReporter::SetFigure("bare/step", BenchRatioReporter::Median(step));
+    BenchRatioReporter::SetFigure("bare/stepCpu", BenchRatioReporter::Median(stepCpu));
+}
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (!InitKitTestEnv()) {
+        std::fprintf(stderr, "the kit's resources did not load\n");
+        return 1;
+    }
+    SimServer sim;
+    if (!sim.Start()) {
+        std::fprintf(stderr, "simulator: %s\n", qPrintable(sim.ErrorText()));
+        return 1;
+    }
+    const QStringList args = QCoreApplication::arguments();
+    const int recordsAt = args.indexOf(QStringLiteral("--records"));
+    const int records = recordsAt > 0 && recordsAt + 1 < args.size() ? args.at(recordsAt + 1).toInt() : 10000;
+    // Before the sign-in, so that the stores it fills hold every source.
+    Json::Value size;
+    size["records"] = records;
+    if (!sim.Control("POST", QStringLiteral("/__sim/size"), size)["success"].asBool()) {
+        std::fprintf(stderr, "the simulator refused %d records\n", records);
+        return 1;
+    }
+    AppSignaler::CreateInstance();
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    BorvVideoOutTimer::CreateInstance();
+    BorvImgProcThreadPool::CreateInstance();
+    if (!SimSignIn::SignInWithStores(sim)) {
+        std::fprintf(stderr, "the sign-in to the simulator failed\n");
+        return 1;
+    }
+    std::printf("records per list: %d\n", records);
+    GlobalStore::GetGlobalInfo()->SetUserPriv(static_cast<PRIV_AUTH_FLAG>(1));
+    GlobalStore::GetGlobalInfo()->SetLmxStandaloneMode(false);
+    BorvScreenMaskMgr::CreateInstance();
+    LiveviewBridge::Install();
+    BorvLayoutInfo *layouts = GlobalStore::GetLayoutInfo();
+    bool loaded = false;
+    QObject::connect(layouts, &BorvLayoutInfo::SigLvLayoutUpdated, [&loaded]() { loaded = true; });
+    layouts->UpdateLvLayout();
+    QElapsedTimer wait;
+    wait.start();
+    while (!loaded && wait.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    std::unique_ptr<BorvAppWindow> owner(new BorvAppWindow(BORV_APP(0), 0, nullptr));
+    owner->resize(1500, 950);
+    owner->show();
+    g_owner = owner.get();
+
+    BenchRatioReporter reporter;
+    benchmark::RegisterBenchmark("Management", Management)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(5);
+    benchmark::RegisterBenchmark("BareFormWindow", BareFormWindow)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(5);
+    reporter.AddFigureRatios("Longest GUI-thread step (medians of 5)", "ms",
+                             {{"first open / bare", "mgr/first", "bare/step"},
+                              {"  the same in CPU time", "mgr/firstCpu", "bare/stepCpu"},
+                              {"reopen / bare", "mgr/again", "bare/step"},
+                              {"  the same in CPU time", "mgr/againCpu", "bare/stepCpu"}});
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    owner.reset();
+    FunctionBase::WaitForAllJobs();
+    BorvScreenMaskMgr::FreeInstance();
+    BorvImgProcThreadPool::FreeInstance();
+    BorvVideoOutTimer::FreeInstance();
+    BorvWebApiMgr::FreeInstance();
+    sim.Stop();
+    return 0;
+}
