@@ -34,7 +34,8 @@ qint64 FloorDiv(qint64 value, qint64 step)
 
 bool IsShown(qint64 seconds)
 {
-    return seconds <= kLastSecond && seconds >= -kLastSecond;
+    // Down to 00:00 of the day as far before the epoch, which a quarter-hour rounding keeps.
+    return seconds <= kLastSecond && seconds >= -kLastSecond - 1;
 }
 
 // A whole number of seconds a date field can show, else the epoch.
