@@ -15,17 +15,20 @@
 
 #include <json/json.h>
 
+#include "apps/door/AccessRuleTab/DoorAccessRuleEditInfo.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditRules.h"
 #include "apps/door/CardholderTab/BorvPhotoWidget.h"
 #include "apps/door/CardholderTab/DoorCardholderEditRules.h"
 #include "apps/door/CardholderTab/DoorCardholderListDelegateBuilder.h"
 #include "apps/door/CardholderTab/DoorCardholderListRowSource.h"
+#include "apps/door/DoorAccessRule.h"
 #include "apps/door/DoorCardholder.h"
 #include "apps/door/DoorRules.h"
 #include "common/JsonFixtures.h"
 #include "core/JsonQtModel.h"
 #include "core/VTRYJson.h"
 #include "tests/common/KitTestEnv.h"
+#include "widget/BorvLineEdit.h"
 
 using TestSupport::ParseJsonOk;
 
@@ -171,6 +174,8 @@ private slots:
     void oneTimeSchedule();
     void recurrenceSchedule_data();
     void recurrenceSchedule();
+    void ruleInfoPage_data();
+    void ruleInfoPage();
 };
 
 void tst_DoorRules::initTestCase()
@@ -1058,6 +1063,49 @@ void tst_DoorRules::recurrenceSchedule()
         QCOMPARE(back.week, read.week);
     }
     UseZone(before);
+}
+
+void tst_DoorRules::ruleInfoPage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<bool>("nameLegal");
+    QTest::addColumn<bool>("descriptionLegal");
+    QTest::newRow("a name, no description") << "Night shift" << "" << true << true;
+    QTest::newRow("no name") << "" << "Weekdays" << false << true;
+    QTest::newRow("32 and 64 characters") << QString(32, QLatin1Char('n')) << QString(64, QLatin1Char('d')) << true
+                                          << true;
+    QTest::newRow("33 and 65 characters") << QString(33, QLatin1Char('n')) << QString(65, QLatin1Char('d')) << false
+                                          << false;
+    QTest::newRow("a name with a blank at its end") << "Night " << "Any text: <&>" << false << true;
+    QTest::newRow("a name with a slash") << "Night/Day" << "" << false << true;
+}
+
+void tst_DoorRules::ruleInfoPage()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(bool, nameLegal);
+    QFETCH(bool, descriptionLegal);
+    DoorAccessRuleEditInfo page(nullptr);
+    // A rule's roles as the list gives them; one without a description leaves it empty.
+    page.SetData({{DoorAccessRule::NAME, QStringLiteral("Staff hours")}, {DoorAccessRule::ID, 4}});
+    QVERIFY(!page.IsDirty());
+    QCOMPARE(page.GetDescriptionField()->text(), QString());
+    QVERIFY(page.Validate());
+    page.GetNameField()->setText(name);
+    page.GetDescriptionField()->setText(description);
+    // Nothing is cut: what was set is what is checked and given.
+    QCOMPARE(page.GetNameField()->text(), name);
+    QCOMPARE(page.GetDescriptionField()->text(), description);
+    QCOMPARE(page.Validate(), nameLegal && descriptionLegal);
+    QCOMPARE(page.GetNameField()->IsLegal(), nameLegal);
+    QCOMPARE(page.GetDescriptionField()->IsLegal(), descriptionLegal);
+    const QList<QPair<int, QVariant>> expected{{DoorAccessRule::NAME, name}, {DoorAccessRule::DESCRIPTION, description}};
+    QCOMPARE(page.DataList(), expected);
+    QCOMPARE(page.IsDirty(), name != QLatin1String("Staff hours") || !description.isEmpty());
+    page.SetData({{DoorAccessRule::NAME, name}, {DoorAccessRule::DESCRIPTION, description}});
+    QVERIFY(!page.IsDirty());
 }
 
 QTEST_MAIN(tst_DoorRules)
