@@ -21,6 +21,7 @@
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
+#include "apps/door/AccessRuleTab/DoorAccessRuleEditDoor.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleListTab.h"
 #include "apps/door/CardholderTab/BorvPhotoWidget.h"
 #include "apps/door/CardholderTab/DoorCardholderEditCredential.h"
@@ -156,6 +157,8 @@ private slots:
     void editorDropsDeletedRules();
     void editorCredentialPage_data();
     void editorCredentialPage();
+    void ruleDoorPage_data();
+    void ruleDoorPage();
 
 private:
     DoorCardholderEditor *OpenEditor(int row);
@@ -971,6 +974,97 @@ void tst_DoorAppSim::editorDropsDeletedRules()
     QCOMPARE(Saved().last()["acsrule_ids"].asString(), std::string());
     QTRY_COMPARE_WITH_TIMEOUT(StatusOf(editor), QStringLiteral("Setting applied."), kWaitMs);
     QVERIFY(Windows<BorvMsgWidget>().isEmpty());
+}
+
+void tst_DoorAppSim::ruleDoorPage_data()
+{
+    QTest::addColumn<QString>("doorIds");
+    QTest::addColumn<int>("failCode");  // the door list's refusal, 0 for none
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("the rule's doors, one no longer listed") << "103,101,9" << 0 << "101,103" << "";
+    QTest::newRow("a new rule: no door") << "" << 0 << "" << "";
+    QTest::newRow("ids that are no number") << "x,,102" << 0 << "102" << "";
+    QTest::newRow("the list fails") << "101" << 415 << ""
+                                    << StrTable::LoadStr(StrTable::axis_access_controller_conn_err_msg);
+}
+
+void tst_DoorAppSim::ruleDoorPage()
+{
+    QFETCH(QString, doorIds);
+    QFETCH(int, failCode);
+    QFETCH(QString, checked);
+    QFETCH(QString, hint);
+    SignIn("admin", false);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(Open(0));
+    if (failCode) {
+        Json::Value body(Json::objectValue);
+        body["fail"] = "ListDoor";
+        body["code"] = failCode;
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/source_tree"), body)["success"].asBool());
+    }
+    auto *page = new DoorAccessRuleEditDoor(m_app);
+    page->resize(600, 300);
+    page->show();
+    page->SetData({{DoorAccessRule::ID, 4}, {DoorAccessRule::DOOR_IDS, doorIds}});
+    QVERIFY(!page->IsDirty());
+    QTRY_COMPARE_WITH_TIMEOUT(page->GetReplyCount(), 1, kWaitMs);
+    const auto joined = [page] { return page->DataList().value(0).second.toString(); };
+    QCOMPARE(page->DataList().value(0).first, int(DoorAccessRule::DOOR_IDS));
+    QCOMPARE(joined(), checked);
+    QVERIFY(!page->IsDirty());
+    QCOMPARE(page->IsDefault(), checked.isEmpty());
+    QVERIFY(Windows<BorvMsgWidget>().isEmpty());
+    // A failed list says why in the hint and lists no door.
+    QCOMPARE(page->IsHintShown(), bool(failCode));
+    if (failCode) {
+        QCOMPARE(page->GetHint()->GetText(), hint);
+        QCOMPARE(page->GetModel()->rowCount(), 0);
+    }
+    if (!failCode) {
+        QCOMPARE(page->GetModel()->rowCount(), 3);
+        QCOMPARE(page->GetModel()->index(2, 0).data().toString(), QStringLiteral("Store room"));
+    }
+    // Nothing ticked is refused with a box; ticking a door makes the page dirty.
+    QCOMPARE(page->Validate(), !checked.isEmpty());
+    QCOMPARE(Windows<BorvMsgWidget>().isEmpty(), !checked.isEmpty());
+    CloseBoxes();
+    if (failCode) {
+        // The next list answers: it rebuilds the page from nothing.
+        page->SetData({{DoorAccessRule::DOOR_IDS, doorIds}});
+        QTRY_COMPARE_WITH_TIMEOUT(page->GetReplyCount(), 2, kWaitMs);
+        QCOMPARE(joined(), doorIds);
+        QVERIFY(!page->IsHintShown());
+        delete page;
+        return;
+    }
+    QStandardItemModel *model = page->GetModel();
+    const QModelIndex front = model->index(0, DoorAccessRuleEditDoor::kApplyColumn);
+    const bool ticked = front.data().toBool();
+    model->setData(front, !ticked);
+    QVERIFY(page->IsDirty());
+    QCOMPARE(joined().split(QLatin1Char(',')).contains(QStringLiteral("101")), !ticked);
+    model->setData(front, ticked);
+    QVERIFY(!page->IsDirty());
+    // A keyword that hides ticked doors: still counted and given.
+    page->GetProxy()->SetKeyword(QStringLiteral("back"));
+    page->GetProxy()->invalidate();
+    QCOMPARE(page->GetProxy()->rowCount(), 1);
+    QVERIFY(!page->IsHintShown());
+    QCOMPARE(joined(), checked);
+    page->GetProxy()->SetKeyword(QStringLiteral("no such door"));
+    page->GetProxy()->invalidate();
+    QVERIFY(page->IsHintShown());
+    page->GetProxy()->SetKeyword(QString());
+    page->GetProxy()->invalidate();
+    // Preview mode shows the ticked doors only, the hint when there is none.
+    page->SlotToggleEdit(false);
+    QCOMPARE(page->GetProxy()->rowCount(), checked.isEmpty() ? 0 : checked.count(QLatin1Char(',')) + 1);
+    QCOMPARE(page->IsHintShown(), checked.isEmpty());
+    page->SlotToggleEdit(true);
+    QCOMPARE(page->GetProxy()->rowCount(), 3);
+    delete page;
 }
 
 void tst_DoorAppSim::editorCredentialPage_data()
