@@ -16,6 +16,7 @@
 #include <json/json.h>
 
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditInfo.h"
+#include "apps/door/AccessRuleTab/DoorAccessRuleEditRecurrence.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditRules.h"
 #include "apps/door/CardholderTab/BorvPhotoWidget.h"
 #include "apps/door/CardholderTab/DoorCardholderEditRules.h"
@@ -28,7 +29,10 @@
 #include "core/JsonQtModel.h"
 #include "core/VTRYJson.h"
 #include "tests/common/KitTestEnv.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvDateField.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/BorvSchedulePicker.h"
 
 using TestSupport::ParseJsonOk;
 
@@ -176,6 +180,8 @@ private slots:
     void recurrenceSchedule();
     void ruleInfoPage_data();
     void ruleInfoPage();
+    void ruleRecurrencePage_data();
+    void ruleRecurrencePage();
 };
 
 void tst_DoorRules::initTestCase()
@@ -1106,6 +1112,90 @@ void tst_DoorRules::ruleInfoPage()
     QCOMPARE(page.IsDirty(), name != QLatin1String("Staff hours") || !description.isEmpty());
     page.SetData({{DoorAccessRule::NAME, name}, {DoorAccessRule::DESCRIPTION, description}});
     QVERIFY(!page.IsDirty());
+}
+
+void tst_DoorRules::ruleRecurrencePage_data()
+{
+    QTest::addColumn<QString>("schedule");
+    QTest::addColumn<bool>("fromOn");
+    QTest::addColumn<bool>("untilOn");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("until");
+    QTest::addColumn<QString>("pattern");
+    const QString monday = QString(64, QLatin1Char('0')) + QStringLiteral("11") + QString(270, QLatin1Char('0'));
+    // No days: the client's today and tomorrow, in its own zone.
+    QTest::newRow("a new rule") << "{}" << false << false << QDate() << QDate() << QString(336, QLatin1Char('1'));
+    QTest::newRow("the days of the first event, ticked")
+        << QStringLiteral(R"({"enable_start_time": true, "enable_end_time": true, "start_time": 0, "until_day": 0,
+              "evt_array": [{"start_time": 86400, "until_day": 172800}], "recurr_str": "%1", "id": 4, "extra": 1})")
+               .arg(monday)
+        << true << true << QDate(1970, 1, 2) << QDate(1970, 1, 3) << monday;
+    QTest::newRow("a last day years on, unticked")
+        << QStringLiteral(R"({"enable_start_time": true, "start_time": 1767225600, "until_day": 1798761600,
+              "recurr_str": "%1"})")
+               .arg(monday)
+        << true << false << QDate(2026, 1, 1) << QDate(2027, 1, 1) << monday;
+}
+
+void tst_DoorRules::ruleRecurrencePage()
+{
+    QFETCH(QString, schedule);
+    QFETCH(bool, fromOn);
+    QFETCH(bool, untilOn);
+    QFETCH(QDate, from);
+    QFETCH(QDate, until);
+    QFETCH(QString, pattern);
+    const bool today = !from.isValid();
+    const QByteArray before = qgetenv("TZ");
+    for (const QByteArray &zone : {QByteArray("Pacific/Kiritimati"), QByteArray("Pacific/Pago_Pago")}) {
+        UseZone(zone);
+        if (today) {
+            from = QDate::currentDate();
+            until = from.addDays(1);
+        }
+        DoorAccessRuleEditRecurrence page(nullptr);
+        const QVariant loaded = Loaded(schedule);
+        page.SetData({{DoorAccessRule::RECURR_SCH, loaded}, {DoorAccessRule::NAME, QStringLiteral("Staff hours")}});
+        QVERIFY(!page.IsDirty());
+        QCOMPARE(page.GetFromBox()->isChecked(), fromOn);
+        QCOMPARE(page.GetUntilBox()->isChecked(), untilOn);
+        QCOMPARE(page.GetFromDate()->isEnabled(), fromOn);
+        QCOMPARE(page.GetUntilDate()->isEnabled(), untilOn);
+        QCOMPARE(page.GetFromDate()->GetDate(), from);
+        QCOMPARE(page.GetUntilDate()->GetDate(), until);
+        QCOMPARE(page.GetPicker()->ExportSchedule(), pattern);
+        const QList<QPair<int, QVariant>> data = page.DataList();
+        QCOMPARE(data.size(), 1);
+        QCOMPARE(data.first().first, int(DoorAccessRule::RECURR_SCH));
+        const QVariantMap written = data.first().second.toMap();
+        QCOMPARE(written, DoorAccessRuleEditRules::RecurrenceData(
+                              loaded, DoorAccessRuleEditRules::ReadRecurrence(loaded, QDate::currentDate())));
+        QCOMPARE(written.value(QStringLiteral("start_time")).toLongLong(), DoorAccessRuleEditRules::SecondsOf(from, 0));
+        QCOMPARE(written.value(QStringLiteral("until_day")).toLongLong(), DoorAccessRuleEditRules::SecondsOf(until, 0));
+        // What is written loads as the same page.
+        DoorAccessRuleEditRecurrence again(nullptr);
+        again.SetData({{DoorAccessRule::RECURR_SCH, written}});
+        QCOMPARE(again.GetFromDate()->GetDate(), from);
+        QCOMPARE(again.GetUntilDate()->GetDate(), until);
+        QCOMPARE(again.DataList().first().second.toMap(), written);
+        // A date moved under an unticked box is no change; ticked it is.
+        BorvCheckBox *box = untilOn ? page.GetFromBox() : page.GetUntilBox();
+        BorvDateField *date = untilOn ? page.GetFromDate() : page.GetUntilDate();
+        const bool wasOn = box->isChecked();
+        box->setChecked(false);
+        QCOMPARE(page.IsDirty(), wasOn);
+        const QDate shown = date->GetDate();
+        date->SetDate(shown.addDays(untilOn ? -1 : 3));
+        QCOMPARE(page.IsDirty(), wasOn);
+        box->setChecked(true);
+        QVERIFY(page.IsDirty());
+        date->SetDate(shown);
+        QCOMPARE(page.IsDirty(), !wasOn);
+        box->setChecked(wasOn);
+        QVERIFY(!page.IsDirty());
+        QVERIFY(page.Validate());
+    }
+    UseZone(before);
 }
 
 QTEST_MAIN(tst_DoorRules)
