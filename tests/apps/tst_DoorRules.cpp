@@ -16,8 +16,11 @@
 #include <json/json.h>
 
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditInfo.h"
+#include "apps/door/AccessRuleTab/DoorAccessRuleEditOneTime.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditRecurrence.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditRules.h"
+#include "apps/door/AccessRuleTab/OneTimeScheduleWidget.h"
+#include "apps/door/AccessRuleTab/ScheduleIntervalWidget.h"
 #include "apps/door/CardholderTab/BorvPhotoWidget.h"
 #include "apps/door/CardholderTab/DoorCardholderEditRules.h"
 #include "apps/door/CardholderTab/DoorCardholderListDelegateBuilder.h"
@@ -32,7 +35,9 @@
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvDateField.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/BorvMsgWidget.h"
 #include "widget/BorvSchedulePicker.h"
+#include "widget/BorvTimeField.h"
 
 using TestSupport::ParseJsonOk;
 
@@ -124,6 +129,25 @@ QVector<int> Slots(const QString &spec)
     return week;
 }
 
+QList<BorvMsgWidget *> ShownBoxes()
+{
+    QList<BorvMsgWidget *> boxes;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<BorvMsgWidget *>(widget); box && box->isVisible()) {
+            boxes << box;
+        }
+    }
+    return boxes;
+}
+
+// "yyyy-MM-dd HH:mm ~ yyyy-MM-dd HH:mm" as the row's fields show it.
+QString RowShown(const ScheduleIntervalWidget *row)
+{
+    return row->GetStartDate()->GetDate().toString(Qt::ISODate) + QLatin1Char(' ') + row->GetStartTime()->currentText() +
+           QStringLiteral(" ~ ") + row->GetEndDate()->GetDate().toString(Qt::ISODate) + QLatin1Char(' ') +
+           row->GetEndTime()->currentText();
+}
+
 }  // namespace
 
 class tst_DoorRules : public QObject
@@ -182,6 +206,8 @@ private slots:
     void ruleInfoPage();
     void ruleRecurrencePage_data();
     void ruleRecurrencePage();
+    void ruleOneTimePage();
+    void ruleOneTimeRows();
 };
 
 void tst_DoorRules::initTestCase()
@@ -1196,6 +1222,118 @@ void tst_DoorRules::ruleRecurrencePage()
         QVERIFY(page.Validate());
     }
     UseZone(before);
+}
+
+void tst_DoorRules::ruleOneTimePage()
+{
+    const QByteArray before = qgetenv("TZ");
+    for (const QByteArray &zone : {QByteArray("Pacific/Kiritimati"), QByteArray("America/St_Johns")}) {
+        UseZone(zone);
+        DoorAccessRuleEditOneTime page(nullptr);
+        const QVariant include = Loaded(R"({"enable_start_time": true, "note": "kept",
+            "evt_array": [{"start_time": 3600, "end_time": 4500}, {"start_time": 1200, "end_time": 90900}]})");
+        page.SetData({{DoorAccessRule::INCL_SCH, include}, {DoorAccessRule::NAME, QStringLiteral("Night")}});
+        QVERIFY(!page.IsDirty());
+        QVERIFY(page.Validate());
+        OneTimeScheduleWidget *added = page.GetInclude();
+        QCOMPARE(added->Rows().size(), 2);
+        QCOMPARE(RowShown(added->Rows().at(0)), QStringLiteral("1970-01-01 01:00 ~ 1970-01-01 01:15"));
+        QCOMPARE(RowShown(added->Rows().at(1)), QStringLiteral("1970-01-01 00:15 ~ 1970-01-02 01:15"));
+        QVERIFY(added->Rows().at(0)->isEnabled());
+        // No subtraction schedule: one new row, today 00:00 to tomorrow 00:00 (the client's today).
+        OneTimeScheduleWidget *taken = page.GetExclude();
+        QCOMPARE(taken->Rows().size(), 1);
+        QVERIFY(!taken->Rows().first()->isEnabled());
+        const QDate today = QDate::currentDate();
+        const QList<QPair<int, QVariant>> data = page.DataList();
+        QCOMPARE(data.size(), 2);
+        QCOMPARE(data.at(0).first, int(DoorAccessRule::INCL_SCH));
+        QCOMPARE(data.at(1).first, int(DoorAccessRule::EXCL_SCH));
+        QCOMPARE(Written(data.at(0).second.toMap()),
+                 QStringLiteral(R"({"enable_start_time":true,"evt_array":[{"end_time":4500,"start_time":3600},)"
+                                R"({"end_time":90900,"start_time":900}],"note":"kept"})"));
+        QCOMPARE(Written(data.at(1).second.toMap()),
+                 QStringLiteral(R"({"enable_start_time":false,"evt_array":[{"end_time":%2,"start_time":%1}]})")
+                     .arg(DoorAccessRuleEditRules::SecondsOf(today, 0))
+                     .arg(DoorAccessRuleEditRules::SecondsOf(today.addDays(1), 0)));
+        // A time changed and changed back holds no change; unticking does.
+        BorvTimeField *end = added->Rows().at(0)->GetEndTime();
+        const int shown = end->currentIndex();
+        end->setCurrentIndex(shown + 2);
+        QVERIFY(page.IsDirty());
+        QCOMPARE(added->Rows().at(0)->EndTimestamp(), qint64(4500 + 1800));
+        end->setCurrentIndex(shown);
+        QVERIFY(!page.IsDirty());
+        added->GetEnableBox()->setChecked(false);
+        QVERIFY(page.IsDirty());
+        QVERIFY(!added->Rows().at(1)->isEnabled());
+        QCOMPARE(added->Data().value(QStringLiteral("evt_array")).toList().size(), 2);
+        // What is written loads as the same rows.
+        DoorAccessRuleEditOneTime again(nullptr);
+        again.SetData({{DoorAccessRule::INCL_SCH, data.at(0).second}, {DoorAccessRule::EXCL_SCH, data.at(1).second}});
+        QCOMPARE(again.DataList(), data);
+    }
+    UseZone(before);
+}
+
+void tst_DoorRules::ruleOneTimeRows()
+{
+    OneTimeScheduleWidget schedule(OneTimeScheduleWidget::TYPE_INCLUDE, nullptr);
+    // Not loaded: no row, nothing enabled.
+    QVERIFY(schedule.Rows().isEmpty());
+    QCOMPARE(Written(schedule.CurrentSchedule()), QStringLiteral(R"({"enable_start_time":false,"evt_array":[]})"));
+    QSignalSpy resized(&schedule, &OneTimeScheduleWidget::SigResized);
+    schedule.SetData(Loaded(R"({"enable_start_time": true, "evt_array": [{"start_time": 0, "end_time": 900},
+        {"start_time": 86400, "end_time": 87300}, {"start_time": 172800, "end_time": 173700}]})"));
+    schedule.CommitChange();
+    QCOMPARE(schedule.Rows().size(), 3);
+    const auto addShown = [&schedule] {
+        QList<bool> shown;
+        for (const ScheduleIntervalWidget *row : schedule.Rows()) {
+            shown << row->GetAddButton()->isVisibleTo(row);
+        }
+        return shown;
+    };
+    QCOMPARE(addShown(), (QList<bool>{false, false, true}));
+    QVERIFY(schedule.Rows().first()->GetDeleteButton()->isEnabled());
+    // The middle row deleted: the others keep their order.
+    schedule.Rows().at(1)->GetDeleteButton()->click();
+    QCOMPARE(schedule.Rows().size(), 2);
+    QVERIFY(schedule.IsDirty());
+    QCOMPARE(RowShown(schedule.Rows().at(1)), QStringLiteral("1970-01-03 00:00 ~ 1970-01-03 00:15"));
+    QVERIFY(schedule.Rows().at(1)->GetDeleteButton()->isEnabled());
+    schedule.Rows().at(1)->GetDeleteButton()->click();
+    QCOMPARE(schedule.Rows().size(), 1);
+    // A lone row cannot be deleted.
+    QVERIFY(!schedule.Rows().first()->GetDeleteButton()->isEnabled());
+    QCOMPARE(addShown(), (QList<bool>{true}));
+    // Up to 50 rows; the add button of the 50th says so and adds none.
+    schedule.SetIntervalWidgetCount(50);
+    QCOMPARE(schedule.Rows().size(), 50);
+    QVERIFY(ShownBoxes().isEmpty());
+    const int before = resized.count();
+    schedule.Rows().last()->GetAddButton()->click();
+    QCOMPARE(schedule.Rows().size(), 50);
+    QCOMPARE(resized.count(), before);
+    QCOMPARE(ShownBoxes().size(), 1);
+    QVERIFY(ShownBoxes().first()->GetMsgLabel()->text().contains(QStringLiteral("Reached the number limit of schedules.")));
+    for (BorvMsgWidget *box : ShownBoxes()) {
+        box->close();
+    }
+    // 51 loaded: said, and the first 50 shown.
+    QStringList events;
+    for (int i = 0; i < 51; ++i) {
+        events << QStringLiteral(R"({"start_time": %1, "end_time": %2})").arg(i * 86400).arg(i * 86400 + 900);
+    }
+    schedule.SetData(Loaded(QStringLiteral(R"({"evt_array": [%1]})").arg(events.join(QLatin1Char(',')))));
+    QCOMPARE(schedule.Rows().size(), 50);
+    QCOMPARE(ShownBoxes().size(), 1);
+    for (BorvMsgWidget *box : ShownBoxes()) {
+        box->close();
+    }
+    QCOMPARE(schedule.CurrentSchedule().value(QStringLiteral("evt_array")).toList().last().toMap().value(
+                 QStringLiteral("start_time")),
+             QVariant(qint64(49 * 86400)));
 }
 
 QTEST_MAIN(tst_DoorRules)
