@@ -21,6 +21,9 @@
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
+#include "apps/door/AccessRuleTab/DoorAccessRuleEditDoor.h"
+#include "apps/door/AccessRuleTab/DoorAccessRuleEditInfo.h"
+#include "apps/door/AccessRuleTab/DoorAccessRuleEditor.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleListTab.h"
 #include "apps/door/CardholderTab/BorvPhotoWidget.h"
 #include "apps/door/CardholderTab/DoorCardholderEditCredential.h"
@@ -156,6 +159,9 @@ private slots:
     void editorDropsDeletedRules();
     void editorCredentialPage_data();
     void editorCredentialPage();
+    void ruleDoorPage_data();
+    void ruleDoorPage();
+    void ruleEditorSaves();
 
 private:
     DoorCardholderEditor *OpenEditor(int row);
@@ -322,7 +328,7 @@ QList<Json::Value> tst_DoorAppSim::Saved()
 
 namespace {
 
-QString StatusOf(DoorCardholderEditor *editor)
+QString StatusOf(BorvWindow *editor)
 {
     return editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText();
 }
@@ -971,6 +977,175 @@ void tst_DoorAppSim::editorDropsDeletedRules()
     QCOMPARE(Saved().last()["acsrule_ids"].asString(), std::string());
     QTRY_COMPARE_WITH_TIMEOUT(StatusOf(editor), QStringLiteral("Setting applied."), kWaitMs);
     QVERIFY(Windows<BorvMsgWidget>().isEmpty());
+}
+
+void tst_DoorAppSim::ruleDoorPage_data()
+{
+    QTest::addColumn<QString>("doorIds");
+    QTest::addColumn<int>("failCode");  // the door list's refusal, 0 for none
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("the rule's doors, one no longer listed") << "103,101,9" << 0 << "101,103" << "";
+    QTest::newRow("a new rule: no door") << "" << 0 << "" << "";
+    QTest::newRow("ids that are no number") << "x,,102" << 0 << "102" << "";
+    QTest::newRow("the list fails") << "101" << 415 << ""
+                                    << StrTable::LoadStr(StrTable::axis_access_controller_conn_err_msg);
+}
+
+void tst_DoorAppSim::ruleDoorPage()
+{
+    QFETCH(QString, doorIds);
+    QFETCH(int, failCode);
+    QFETCH(QString, checked);
+    QFETCH(QString, hint);
+    SignIn("admin", false);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(Open(0));
+    if (failCode) {
+        Json::Value body(Json::objectValue);
+        body["fail"] = "ListDoor";
+        body["code"] = failCode;
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/source_tree"), body)["success"].asBool());
+    }
+    auto *page = new DoorAccessRuleEditDoor(m_app);
+    page->resize(600, 300);
+    page->show();
+    page->SetData({{DoorAccessRule::ID, 4}, {DoorAccessRule::DOOR_IDS, doorIds}});
+    QVERIFY(!page->IsDirty());
+    QTRY_COMPARE_WITH_TIMEOUT(page->GetReplyCount(), 1, kWaitMs);
+    const auto joined = [page] { return page->DataList().value(0).second.toString(); };
+    QCOMPARE(page->DataList().value(0).first, int(DoorAccessRule::DOOR_IDS));
+    QCOMPARE(joined(), checked);
+    QVERIFY(!page->IsDirty());
+    QCOMPARE(page->IsDefault(), checked.isEmpty());
+    QVERIFY(Windows<BorvMsgWidget>().isEmpty());
+    // A failed list says why in the hint and lists no door.
+    QCOMPARE(page->IsHintShown(), bool(failCode));
+    if (failCode) {
+        QCOMPARE(page->GetHint()->GetText(), hint);
+        QCOMPARE(page->GetModel()->rowCount(), 0);
+    }
+    if (!failCode) {
+        QCOMPARE(page->GetModel()->rowCount(), 3);
+        QCOMPARE(page->GetModel()->index(2, 0).data().toString(), QStringLiteral("Store room"));
+    }
+    // Nothing ticked is refused with a box; ticking a door makes the page dirty.
+    QCOMPARE(page->Validate(), !checked.isEmpty());
+    QCOMPARE(Windows<BorvMsgWidget>().isEmpty(), !checked.isEmpty());
+    CloseBoxes();
+    if (failCode) {
+        // The next list answers: it rebuilds the page from nothing.
+        page->SetData({{DoorAccessRule::DOOR_IDS, doorIds}});
+        QTRY_COMPARE_WITH_TIMEOUT(page->GetReplyCount(), 2, kWaitMs);
+        QCOMPARE(joined(), doorIds);
+        QVERIFY(!page->IsHintShown());
+        delete page;
+        return;
+    }
+    QStandardItemModel *model = page->GetModel();
+    const QModelIndex front = model->index(0, DoorAccessRuleEditDoor::kApplyColumn);
+    const bool ticked = front.data().toBool();
+    model->setData(front, !ticked);
+    QVERIFY(page->IsDirty());
+    QCOMPARE(joined().split(QLatin1Char(',')).contains(QStringLiteral("101")), !ticked);
+    model->setData(front, ticked);
+    QVERIFY(!page->IsDirty());
+    // A keyword that hides ticked doors: still counted and given.
+    page->GetProxy()->SetKeyword(QStringLiteral("back"));
+    page->GetProxy()->invalidate();
+    QCOMPARE(page->GetProxy()->rowCount(), 1);
+    QVERIFY(!page->IsHintShown());
+    QCOMPARE(joined(), checked);
+    page->GetProxy()->SetKeyword(QStringLiteral("no such door"));
+    page->GetProxy()->invalidate();
+    QVERIFY(page->IsHintShown());
+    page->GetProxy()->SetKeyword(QString());
+    page->GetProxy()->invalidate();
+    // Preview mode shows the ticked doors only, the hint when there is none.
+    page->SlotToggleEdit(false);
+    QCOMPARE(page->GetProxy()->rowCount(), checked.isEmpty() ? 0 : checked.count(QLatin1Char(',')) + 1);
+    QCOMPARE(page->IsHintShown(), checked.isEmpty());
+    page->SlotToggleEdit(true);
+    QCOMPARE(page->GetProxy()->rowCount(), 3);
+    delete page;
+}
+
+void tst_DoorAppSim::ruleEditorSaves()
+{
+    SignIn("admin", false);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(Open(0));
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(), kWaitMs);
+    m_app->GetTabs()->setCurrentIndex(DoorAppWidget::kAccessRuleTab);
+    DoorAccessRuleListTab *rules = m_app->GetAccessRuleTab();
+    QVERIFY(rules);
+    QTRY_COMPARE_WITH_TIMEOUT(rules->GetModel()->rowCount(), 4, kWaitMs);
+    // Holiday cover: doors 102, one-time intervals on both schedules.
+    rules->GetTable()->selectionModel()->select(rules->GetProxyModel()->index(3, 0),
+                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    rules->SlotUpdateButtonStatus();
+    rules->GetEditButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Windows<DoorAccessRuleEditor>().size(), 1, kWaitMs);
+    DoorAccessRuleEditor *editor = Windows<DoorAccessRuleEditor>().first();
+    QCOMPARE(editor->windowTitle(), QStringLiteral("Edit Access Rule - Holiday cover"));
+    DoorAccessRuleEditDoor *doors = editor->GetDoorPage();
+    QTRY_COMPARE_WITH_TIMEOUT(doors->GetReplyCount(), 1, kWaitMs);
+    QCOMPARE(doors->CurrentCheckedIds(), QList<int>{102});
+    QVERIFY(!editor->GetTabs()->IsDirty());
+    // Nothing changed: said, nothing sent.
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QCOMPARE(StatusOf(editor), QStringLiteral("No settings were changed."));
+    QVERIFY(Calls("SaveAccessRule").isEmpty());
+    // No door: the Door tab says so, nothing sent.
+    QStandardItemModel *model = doors->GetModel();
+    model->setData(model->index(1, DoorAccessRuleEditDoor::kApplyColumn), false);
+    editor->GetTabs()->setCurrentIndex(DoorAccessRuleEditor::kOneTimeTab);
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QCOMPARE(editor->GetTabs()->currentIndex(), int(DoorAccessRuleEditor::kDoorTab));
+    QCOMPARE(StatusOf(editor), QStringLiteral("Door: Please select at least one entry."));
+    // No name, saved from another tab: the Information tab, the field named.
+    model->setData(model->index(2, DoorAccessRuleEditDoor::kApplyColumn), true);
+    editor->GetInfoPage()->GetNameField()->setText(QString());
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QCOMPARE(editor->GetTabs()->currentIndex(), int(DoorAccessRuleEditor::kInfoTab));
+    QVERIFY(StatusOf(editor).startsWith(QStringLiteral("Name")));
+    QVERIFY(Calls("SaveAccessRule").isEmpty());
+    // A name another rule has: the server's refusal in a box, the edits kept.
+    editor->GetInfoPage()->GetNameField()->setText(QStringLiteral("Staff hours"));
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("The name is in use.")), kWaitMs);
+    CloseBoxes();
+    QVERIFY(editor->GetTabs()->IsDirty());
+    // Saved: every member of the row, the pages' values in place, and the list reloads.
+    const int loads = Calls("EnumAccessRule").size();
+    editor->GetInfoPage()->GetNameField()->setText(QStringLiteral("Holiday doors"));
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(StatusOf(editor), QStringLiteral("Setting applied."), kWaitMs);
+    const Json::Value sent = Calls("SaveAccessRule").last()["data"];
+    QCOMPARE(sent["id"].asInt(), 7);
+    QCOMPARE(sent["name"].asString(), std::string("Holiday doors"));
+    QCOMPARE(sent["door_ids"].asString(), std::string("103"));
+    QCOMPARE(sent["acs_prf_token"].asString(), std::string("prf-7"));
+    QCOMPARE(sent["recurr_sch"]["recurr_str"].asString().size(), size_t(336));
+    QCOMPARE(sent["incl_sch"]["evt_array"][0]["start_time"].asInt64(), Json::Int64(1767258000));
+    QCOMPARE(sent["excl_sch"]["note"].asString(), std::string("kept by the server"));
+    QCOMPARE(editor->windowTitle(), QStringLiteral("Edit Access Rule - Holiday doors"));
+    QTRY_VERIFY_WITH_TIMEOUT(Calls("EnumAccessRule").size() > loads, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rules->GetModel()->index(3, 0).data().toString(), QStringLiteral("Holiday doors"),
+                              kWaitMs);
+    QVERIFY(!editor->GetTabs()->IsDirty());
+    // Close with a change asks; No keeps the window, Yes closes it.
+    editor->GetInfoPage()->GetDescriptionField()->setText(QStringLiteral("Changed"));
+    emit editor->SigCloseClicked();
+    BorvMsgWidget *box = editor->GetMessageBox();
+    QVERIFY(box);
+    emit box->SigNoClicked();
+    box->close();
+    QVERIFY(editor->isVisible());
+    emit editor->SigCloseClicked();
+    QVERIFY(editor->GetMessageBox());
+    emit editor->GetMessageBox()->SigYesClicked();
+    QTRY_VERIFY_WITH_TIMEOUT(Windows<DoorAccessRuleEditor>().isEmpty(), kWaitMs);
 }
 
 void tst_DoorAppSim::editorCredentialPage_data()

@@ -15,16 +15,29 @@
 
 #include <json/json.h>
 
+#include "apps/door/AccessRuleTab/DoorAccessRuleEditInfo.h"
+#include "apps/door/AccessRuleTab/DoorAccessRuleEditOneTime.h"
+#include "apps/door/AccessRuleTab/DoorAccessRuleEditRecurrence.h"
+#include "apps/door/AccessRuleTab/DoorAccessRuleEditRules.h"
+#include "apps/door/AccessRuleTab/OneTimeScheduleWidget.h"
+#include "apps/door/AccessRuleTab/ScheduleIntervalWidget.h"
 #include "apps/door/CardholderTab/BorvPhotoWidget.h"
 #include "apps/door/CardholderTab/DoorCardholderEditRules.h"
 #include "apps/door/CardholderTab/DoorCardholderListDelegateBuilder.h"
 #include "apps/door/CardholderTab/DoorCardholderListRowSource.h"
+#include "apps/door/DoorAccessRule.h"
 #include "apps/door/DoorCardholder.h"
 #include "apps/door/DoorRules.h"
 #include "common/JsonFixtures.h"
 #include "core/JsonQtModel.h"
 #include "core/VTRYJson.h"
 #include "tests/common/KitTestEnv.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvDateField.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvSchedulePicker.h"
+#include "widget/BorvTimeField.h"
 
 using TestSupport::ParseJsonOk;
 
@@ -81,6 +94,60 @@ void UseZone(const QByteArray &zone)
     tzset();
 }
 
+// Zones on both sides of UTC, with half-hour offsets and a daylight-saving one.
+const QList<QByteArray> kZones{
+    "UTC", "Pacific/Kiritimati", "Asia/Kolkata", "America/St_Johns", "Pacific/Pago_Pago", "Europe/Berlin"};
+
+QVariant Loaded(const QString &json)
+{
+    return VTRYJson::ToQVariant(ParseJsonOk(json));
+}
+
+QString Written(const QVariantMap &map)
+{
+    return Compact(VTRYJson::FromQVariant(map));
+}
+
+QString RowsText(const QList<DoorAccessRuleEditRules::Interval> &rows)
+{
+    QStringList parts;
+    for (const auto &row : rows) {
+        parts << QStringLiteral("%1-%2").arg(row.start).arg(row.end);
+    }
+    return parts.join(QLatin1Char(';'));
+}
+
+// "all": every slot active; else "index:value" parts over a week of 0.
+QVector<int> Slots(const QString &spec)
+{
+    QVector<int> week(DoorAccessRuleEditRules::kPatternLength, spec == QLatin1String("all") ? 1 : 0);
+    if (spec != QLatin1String("all")) {
+        for (const QString &part : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            week[part.section(QLatin1Char(':'), 0, 0).toInt()] = part.section(QLatin1Char(':'), 1, 1).toInt();
+        }
+    }
+    return week;
+}
+
+QList<BorvMsgWidget *> ShownBoxes()
+{
+    QList<BorvMsgWidget *> boxes;
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (auto *box = qobject_cast<BorvMsgWidget *>(widget); box && box->isVisible()) {
+            boxes << box;
+        }
+    }
+    return boxes;
+}
+
+// "yyyy-MM-dd HH:mm ~ yyyy-MM-dd HH:mm" as the row's fields show it.
+QString RowShown(const ScheduleIntervalWidget *row)
+{
+    return row->GetStartDate()->GetDate().toString(Qt::ISODate) + QLatin1Char(' ') + row->GetStartTime()->currentText() +
+           QStringLiteral(" ~ ") + row->GetEndDate()->GetDate().toString(Qt::ISODate) + QLatin1Char(' ') +
+           row->GetEndTime()->currentText();
+}
+
 }  // namespace
 
 class tst_DoorRules : public QObject
@@ -127,6 +194,20 @@ private slots:
     void saveParams();
     void photoSources_data();
     void photoSources();
+    void ruleDoors_data();
+    void ruleDoors();
+    void ruleUtcTimes_data();
+    void ruleUtcTimes();
+    void oneTimeSchedule_data();
+    void oneTimeSchedule();
+    void recurrenceSchedule_data();
+    void recurrenceSchedule();
+    void ruleInfoPage_data();
+    void ruleInfoPage();
+    void ruleRecurrencePage_data();
+    void ruleRecurrencePage();
+    void ruleOneTimePage();
+    void ruleOneTimeRows();
 };
 
 void tst_DoorRules::initTestCase()
@@ -738,6 +819,521 @@ void tst_DoorRules::photoSources()
     QCOMPARE(photo.GetLocalPixmap().size(), uploads ? QSize(40, 30) : QPixmap().size());
     // A photo whose time stamp changed is another photo.
     QVERIFY(ImageSource(IMAGE_SOURCE_REMOTE, loaded, 1) != ImageSource(IMAGE_SOURCE_REMOTE, loaded, 2));
+}
+
+void tst_DoorRules::ruleDoors_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("doorIds");
+    QTest::addColumn<QString>("listed");
+    QTest::addColumn<QString>("checked");
+    const QString three =
+        R"([{"id": 3, "name": "Main"}, {"id": 5, "name": "Lab"}, {"id": 7, "name": "Store"}])";
+    QTest::newRow("the rule's doors checked, the others not") << three << "3,7"
+                                                              << "3:Main 5:Lab 7:Store"
+                                                              << "3,7";
+    QTest::newRow("a door no longer listed drops out") << three << "3,9"
+                                                       << "3:Main 5:Lab 7:Store"
+                                                       << "3";
+    QTest::newRow("a new rule: no door") << three << ""
+                                         << "3:Main 5:Lab 7:Store"
+                                         << "";
+    QTest::newRow("parts that are no number are no door") << three << "x,3,,3.5,-5,7"
+                                                          << "3:Main 5:Lab 7:Store"
+                                                          << "3,7";
+    QTest::newRow("written in the list's order, each once") << three << "7,3,7"
+                                                            << "3:Main 5:Lab 7:Store"
+                                                            << "3,7";
+    QTest::newRow("the list under data") << QString(R"({"data": %1})").arg(three) << "5"
+                                         << "3:Main 5:Lab 7:Store"
+                                         << "5";
+    QTest::newRow("doors of other kinds skipped")
+        << R"([{"id": "5", "name": "Text id"}, {"id": 5.0, "name": "Real id"}, {"id": -2}, {"id": 0, "name": "Zero"},
+              7, null, {"name": "No id"}, {"id": 3, "name": 12}, {"id": 4294967296, "name": "Too big"}])"
+        << "0,3,5"
+        << "3:"
+        << "3";
+    QTest::newRow("a failed list: no door") << R"({"success": false, "error": {"code": 117}})"
+                                            << "3"
+                                            << ""
+                                            << "";
+    QTest::newRow("no list at all") << "null"
+                                    << "3"
+                                    << ""
+                                    << "";
+}
+
+void tst_DoorRules::ruleDoors()
+{
+    QFETCH(QString, reply);
+    QFETCH(QString, doorIds);
+    QFETCH(QString, listed);
+    QFETCH(QString, checked);
+    const QList<DoorAccessRuleEditRules::Door> doors = DoorAccessRuleEditRules::Doors(ParseJsonOk(reply));
+    QStringList names;
+    for (const auto &door : doors) {
+        names << QStringLiteral("%1:%2").arg(door.id).arg(door.name);
+    }
+    QCOMPARE(names.join(QLatin1Char(' ')), listed);
+    const QSet<int> ids = DoorAccessRuleEditRules::DoorIdsOfText(doorIds);
+    QCOMPARE(DoorAccessRuleEditRules::DoorIdsText(doors, ids), checked);
+    // What is written reads back as the same doors.
+    QCOMPARE(DoorAccessRuleEditRules::DoorIdsText(doors, DoorAccessRuleEditRules::DoorIdsOfText(checked)),
+             checked);
+}
+
+void tst_DoorRules::ruleUtcTimes_data()
+{
+    QTest::addColumn<qint64>("seconds");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the epoch") << qint64(0) << "1970-01-01 00:00";
+    QTest::newRow("one hour") << qint64(3600) << "1970-01-01 01:00";
+    QTest::newRow("one day") << qint64(86400) << "1970-01-02 00:00";
+    QTest::newRow("a quarter before the epoch") << qint64(-900) << "1969-12-31 23:45";
+    QTest::newRow("a European daylight-saving day")
+        << qint64(1774742400 + 2 * 3600 + 30 * 60) << "2026-03-29 02:30";
+    QTest::newRow("an American daylight-saving day")
+        << qint64(1772928000 + 2 * 3600 + 15 * 60) << "2026-03-08 02:15";
+    QTest::newRow("the day this was written")
+        << qint64(1798848000 + 23 * 3600 + 45 * 60) << "2027-01-02 23:45";
+}
+
+void tst_DoorRules::ruleUtcTimes()
+{
+    QFETCH(qint64, seconds);
+    QFETCH(QString, shown);
+    const QByteArray before = qgetenv("TZ");
+    for (const QByteArray &zone : kZones) {
+        UseZone(zone);
+        const QDateTime utc = DoorAccessRuleEditRules::UtcOfSeconds(seconds);
+        QCOMPARE(utc.toString(QStringLiteral("yyyy-MM-dd HH:mm")), shown);
+        QCOMPARE(DoorAccessRuleEditRules::SecondsOf(utc.date(), utc.time().msecsSinceStartOfDay() / 1000),
+                 seconds);
+    }
+    UseZone(before);
+}
+
+void tst_DoorRules::oneTimeSchedule_data()
+{
+    QTest::addColumn<QString>("schedule");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<bool>("overLimit");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("ticked, one row")
+        << R"({"enable_start_time": true, "evt_array": [{"start_time": 3600, "end_time": 4500}]})" << true
+        << "3600-4500" << false
+        << R"({"enable_start_time":true,"evt_array":[{"end_time":4500,"start_time":3600}]})";
+    QTest::newRow("times rounded down to the quarter hour")
+        << R"({"enable_start_time": true, "evt_array": [{"start_time": 1200, "end_time": 4500},
+              {"start_time": 1798848000, "end_time": 1798934399}]})"
+        << true << "900-4500;1798848000-1798933500" << false
+        << R"({"enable_start_time":true,"evt_array":[{"end_time":4500,"start_time":900},)"
+           R"({"end_time":1798933500,"start_time":1798848000}]})";
+    QTest::newRow("unticked rows kept, unknown members too")
+        << R"({"enable_start_time": false, "note": "x", "enable_end_time": true, "recurr_str": "1",
+              "evt_array": [{"start_time": 0, "end_time": 900, "id": 4}]})"
+        << false << "0-900" << false
+        << R"({"enable_end_time":true,"enable_start_time":false,"evt_array":[{"end_time":900,"start_time":0}],)"
+           R"("note":"x","recurr_str":"1"})";
+    QTest::newRow("no schedule") << "null" << false << "" << false
+                                 << R"({"enable_start_time":false,"evt_array":[]})";
+    QTest::newRow("a schedule that is no object")
+        << "[1, 2]" << false << "" << false << R"({"enable_start_time":false,"evt_array":[]})";
+    QTest::newRow("members of other kinds")
+        << R"({"enable_start_time": "true", "evt_array": [7, {"start_time": "3600", "end_time": 4500.0},
+              {"start_time": -1, "end_time": 86399}, {"start_time": 9223372036854775807,
+              "end_time": 18446744073709551615}]})"
+        << false << "0-0;0-0;-900-85500;0-0" << false
+        << R"({"enable_start_time":false,"evt_array":[{"end_time":0,"start_time":0},{"end_time":0,"start_time":0},)"
+           R"({"end_time":85500,"start_time":-900},{"end_time":0,"start_time":0}]})";
+    QTest::newRow("a list of another kind")
+        << R"({"enable_start_time": true, "evt_array": {"start_time": 1}})" << true << "" << false
+        << R"({"enable_start_time":true,"evt_array":[]})";
+    for (const int count : {50, 51}) {
+        QStringList events;
+        QStringList rows;
+        QStringList written;
+        for (int i = 0; i < count; ++i) {
+            events
+                << QStringLiteral(R"({"start_time": %1, "end_time": %2})").arg(i * 3600).arg(i * 3600 + 900);
+            if (i < 50) {
+                rows << QStringLiteral("%1-%2").arg(i * 3600).arg(i * 3600 + 900);
+                written
+                    << QStringLiteral(R"({"end_time":%2,"start_time":%1})").arg(i * 3600).arg(i * 3600 + 900);
+            }
+        }
+        QTest::addRow("%d intervals", count)
+            << QStringLiteral(R"({"enable_start_time": true, "evt_array": [%1]})")
+                   .arg(events.join(QLatin1Char(',')))
+            << true << rows.join(QLatin1Char(';')) << (count > 50)
+            << QStringLiteral(R"({"enable_start_time":true,"evt_array":[%1]})")
+                   .arg(written.join(QLatin1Char(',')));
+    }
+}
+
+void tst_DoorRules::oneTimeSchedule()
+{
+    QFETCH(QString, schedule);
+    QFETCH(bool, enabled);
+    QFETCH(QString, rows);
+    QFETCH(bool, overLimit);
+    QFETCH(QString, written);
+    const QByteArray before = qgetenv("TZ");
+    for (const QByteArray &zone : kZones) {
+        UseZone(zone);
+        const QVariant loaded = Loaded(schedule);
+        const DoorAccessRuleEditRules::OneTime read = DoorAccessRuleEditRules::ReadOneTime(loaded);
+        QCOMPARE(read.enabled, enabled);
+        QCOMPARE(RowsText(read.rows), rows);
+        QCOMPARE(read.overLimit, overLimit);
+        QVERIFY(read.rows.size() <= DoorAccessRuleEditRules::kMaxIntervals);
+        QCOMPARE(Written(DoorAccessRuleEditRules::OneTimeData(loaded, read.enabled, read.rows)), written);
+        // Each row as its fields show it (a UTC date and a time of day) gives its seconds back.
+        for (const auto &row : read.rows) {
+            const QDateTime start = DoorAccessRuleEditRules::UtcOfSeconds(row.start);
+            QCOMPARE(
+                DoorAccessRuleEditRules::SecondsOf(start.date(), start.time().msecsSinceStartOfDay() / 1000),
+                row.start);
+        }
+        // Only the two members, whatever was loaded.
+        QCOMPARE(DoorAccessRuleEditRules::OneTimeSchedule(read.enabled, read.rows).keys(),
+                 (QStringList{"enable_start_time", "evt_array"}));
+    }
+    UseZone(before);
+}
+
+void tst_DoorRules::recurrenceSchedule_data()
+{
+    QTest::addColumn<QString>("schedule");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("until");
+    QTest::addColumn<bool>("fromOn");
+    QTest::addColumn<bool>("untilOn");
+    QTest::addColumn<QString>("week");
+    QTest::addColumn<QString>("written");
+    const QString mondayMorning =
+        QString(64, QLatin1Char('0')) + QStringLiteral("11") + QString(270, QLatin1Char('0'));
+    QTest::newRow("a new rule: today and tomorrow, active all week")
+        << "{}" << QDate(2027, 1, 2) << QDate(2027, 1, 3) << false << false << "all"
+        << R"({"enable_end_time":false,"enable_start_time":false,"evt_array":null,"id":null,"name":null,)"
+           R"("recurr_str":"%P","start_time":1798848000,"token":null,"type":null,"until_day":1798934400})";
+    QTest::newRow("the days of the first event, the object's own ignored")
+        << QStringLiteral(
+               R"({"enable_start_time": true, "enable_end_time": true, "start_time": 0, "until_day": 0,
+              "evt_array": [{"start_time": 86400, "until_day": 172800, "end_time": 5}, {"start_time": 9}],
+              "recurr_str": "%1", "name": "Night", "id": 4, "token": "t4", "type": 1, "extra": {"a": 1}})")
+               .arg(mondayMorning)
+        << QDate(1970, 1, 2) << QDate(1970, 1, 3) << true << true << "64:1,65:1"
+        << R"({"enable_end_time":true,"enable_start_time":true,"evt_array":[{"end_time":5,"start_time":86400,)"
+           R"("until_day":172800},{"start_time":9}],"id":4,"name":"Night","recurr_str":"%P","start_time":86400,)"
+           R"("token":"t4","type":1,"until_day":172800})";
+    QTest::newRow("an empty event list: the object's days, written at 00:00")
+        << R"({"enable_end_time": true, "evt_array": [], "start_time": 90000, "until_day": 1798851600})"
+        << QDate(1970, 1, 2) << QDate(2027, 1, 2) << false << true << "all"
+        << R"({"enable_end_time":true,"enable_start_time":false,"evt_array":[],"id":null,"name":null,)"
+           R"("recurr_str":"%P","start_time":86400,"token":null,"type":null,"until_day":1798848000})";
+    QTest::newRow("one day without the other: today")
+        << R"({"start_time": 86400})" << QDate(2027, 1, 2) << QDate(2027, 1, 3) << false << false << "all"
+        << "";
+    QTest::newRow("days of other kinds read as the epoch")
+        << R"({"evt_array": [{"start_time": "86400", "until_day": true}]})" << QDate(1970, 1, 1)
+        << QDate(1970, 1, 1) << false << false << "all"
+        << "";
+    QTest::newRow("a short pattern with a letter and other digits")
+        << R"({"recurr_str": "2x1"})" << QDate(2027, 1, 2) << QDate(2027, 1, 3) << false << false << "0:2,2:1"
+        << "";
+    QTest::newRow("a long pattern is cut")
+        << QStringLiteral(R"({"recurr_str": "%1"})").arg(QString(400, QLatin1Char('1'))) << QDate(2027, 1, 2)
+        << QDate(2027, 1, 3) << false << false << "all"
+        << "";
+    QTest::newRow("a pattern of another kind: no active slot")
+        << R"({"recurr_str": 5, "enable_start_time": 1, "enable_end_time": "true"})" << QDate(2027, 1, 2)
+        << QDate(2027, 1, 3) << false << false << ""
+        << "";
+    QTest::newRow("a schedule that is no object")
+        << R"("x")" << QDate(2027, 1, 2) << QDate(2027, 1, 3) << false << false << "all"
+        << "";
+}
+
+void tst_DoorRules::recurrenceSchedule()
+{
+    QFETCH(QString, schedule);
+    QFETCH(QDate, from);
+    QFETCH(QDate, until);
+    QFETCH(bool, fromOn);
+    QFETCH(bool, untilOn);
+    QFETCH(QString, week);
+    QFETCH(QString, written);
+    const QByteArray before = qgetenv("TZ");
+    for (const QByteArray &zone : kZones) {
+        UseZone(zone);
+        const QVariant loaded = Loaded(schedule);
+        const DoorAccessRuleEditRules::Recurrence read =
+            DoorAccessRuleEditRules::ReadRecurrence(loaded, QDate(2027, 1, 2));
+        QCOMPARE(read.from, from);
+        QCOMPARE(read.until, until);
+        QCOMPARE(read.fromOn, fromOn);
+        QCOMPARE(read.untilOn, untilOn);
+        QCOMPARE(read.week, Slots(week));
+        const QVariantMap data = DoorAccessRuleEditRules::RecurrenceData(loaded, read);
+        QCOMPARE(data.size(), 10);
+        const QString pattern = DoorAccessRuleEditRules::PatternText(read.week);
+        QCOMPARE(pattern.size(), DoorAccessRuleEditRules::kPatternLength);
+        if (!written.isEmpty()) {
+            QCOMPARE(Written(data), QString(written).replace(QLatin1String("%P"), pattern));
+        }
+        // What is written reads back as the same page (its passed-through event list aside).
+        QVariantMap again = data;
+        again.remove(QStringLiteral("evt_array"));
+        const DoorAccessRuleEditRules::Recurrence back =
+            DoorAccessRuleEditRules::ReadRecurrence(again, QDate(2000, 1, 1));
+        QCOMPARE(back.from, from);
+        QCOMPARE(back.until, until);
+        QCOMPARE(back.fromOn, fromOn);
+        QCOMPARE(back.untilOn, untilOn);
+        QCOMPARE(back.week, read.week);
+    }
+    UseZone(before);
+}
+
+void tst_DoorRules::ruleInfoPage_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("description");
+    QTest::addColumn<bool>("nameLegal");
+    QTest::addColumn<bool>("descriptionLegal");
+    QTest::newRow("a name, no description") << "Night shift" << "" << true << true;
+    QTest::newRow("no name") << "" << "Weekdays" << false << true;
+    QTest::newRow("32 and 64 characters") << QString(32, QLatin1Char('n')) << QString(64, QLatin1Char('d')) << true
+                                          << true;
+    QTest::newRow("33 and 65 characters") << QString(33, QLatin1Char('n')) << QString(65, QLatin1Char('d')) << false
+                                          << false;
+    QTest::newRow("a name with a blank at its end") << "Night " << "Any text: <&>" << false << true;
+    QTest::newRow("a name with a slash") << "Night/Day" << "" << false << true;
+}
+
+void tst_DoorRules::ruleInfoPage()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, description);
+    QFETCH(bool, nameLegal);
+    QFETCH(bool, descriptionLegal);
+    DoorAccessRuleEditInfo page(nullptr);
+    // A rule's roles as the list gives them; one without a description leaves it empty.
+    page.SetData({{DoorAccessRule::NAME, QStringLiteral("Staff hours")}, {DoorAccessRule::ID, 4}});
+    QVERIFY(!page.IsDirty());
+    QCOMPARE(page.GetDescriptionField()->text(), QString());
+    QVERIFY(page.Validate());
+    page.GetNameField()->setText(name);
+    page.GetDescriptionField()->setText(description);
+    // Nothing is cut: what was set is what is checked and given.
+    QCOMPARE(page.GetNameField()->text(), name);
+    QCOMPARE(page.GetDescriptionField()->text(), description);
+    QCOMPARE(page.Validate(), nameLegal && descriptionLegal);
+    QCOMPARE(page.GetNameField()->IsLegal(), nameLegal);
+    QCOMPARE(page.GetDescriptionField()->IsLegal(), descriptionLegal);
+    const QList<QPair<int, QVariant>> expected{{DoorAccessRule::NAME, name}, {DoorAccessRule::DESCRIPTION, description}};
+    QCOMPARE(page.DataList(), expected);
+    QCOMPARE(page.IsDirty(), name != QLatin1String("Staff hours") || !description.isEmpty());
+    page.SetData({{DoorAccessRule::NAME, name}, {DoorAccessRule::DESCRIPTION, description}});
+    QVERIFY(!page.IsDirty());
+}
+
+void tst_DoorRules::ruleRecurrencePage_data()
+{
+    QTest::addColumn<QString>("schedule");
+    QTest::addColumn<bool>("fromOn");
+    QTest::addColumn<bool>("untilOn");
+    QTest::addColumn<QDate>("from");
+    QTest::addColumn<QDate>("until");
+    QTest::addColumn<QString>("pattern");
+    const QString monday = QString(64, QLatin1Char('0')) + QStringLiteral("11") + QString(270, QLatin1Char('0'));
+    // No days: the client's today and tomorrow, in its own zone.
+    QTest::newRow("a new rule") << "{}" << false << false << QDate() << QDate() << QString(336, QLatin1Char('1'));
+    QTest::newRow("the days of the first event, ticked")
+        << QStringLiteral(R"({"enable_start_time": true, "enable_end_time": true, "start_time": 0, "until_day": 0,
+              "evt_array": [{"start_time": 86400, "until_day": 172800}], "recurr_str": "%1", "id": 4, "extra": 1})")
+               .arg(monday)
+        << true << true << QDate(1970, 1, 2) << QDate(1970, 1, 3) << monday;
+    QTest::newRow("a last day years on, unticked")
+        << QStringLiteral(R"({"enable_start_time": true, "start_time": 1767225600, "until_day": 1798761600,
+              "recurr_str": "%1"})")
+               .arg(monday)
+        << true << false << QDate(2026, 1, 1) << QDate(2027, 1, 1) << monday;
+}
+
+void tst_DoorRules::ruleRecurrencePage()
+{
+    QFETCH(QString, schedule);
+    QFETCH(bool, fromOn);
+    QFETCH(bool, untilOn);
+    QFETCH(QDate, from);
+    QFETCH(QDate, until);
+    QFETCH(QString, pattern);
+    const bool today = !from.isValid();
+    const QByteArray before = qgetenv("TZ");
+    for (const QByteArray &zone : {QByteArray("Pacific/Kiritimati"), QByteArray("Pacific/Pago_Pago")}) {
+        UseZone(zone);
+        if (today) {
+            from = QDate::currentDate();
+            until = from.addDays(1);
+        }
+        DoorAccessRuleEditRecurrence page(nullptr);
+        const QVariant loaded = Loaded(schedule);
+        page.SetData({{DoorAccessRule::RECURR_SCH, loaded}, {DoorAccessRule::NAME, QStringLiteral("Staff hours")}});
+        QVERIFY(!page.IsDirty());
+        QCOMPARE(page.GetFromBox()->isChecked(), fromOn);
+        QCOMPARE(page.GetUntilBox()->isChecked(), untilOn);
+        QCOMPARE(page.GetFromDate()->isEnabled(), fromOn);
+        QCOMPARE(page.GetUntilDate()->isEnabled(), untilOn);
+        QCOMPARE(page.GetFromDate()->GetDate(), from);
+        QCOMPARE(page.GetUntilDate()->GetDate(), until);
+        QCOMPARE(page.GetPicker()->ExportSchedule(), pattern);
+        const QList<QPair<int, QVariant>> data = page.DataList();
+        QCOMPARE(data.size(), 1);
+        QCOMPARE(data.first().first, int(DoorAccessRule::RECURR_SCH));
+        const QVariantMap written = data.first().second.toMap();
+        QCOMPARE(written, DoorAccessRuleEditRules::RecurrenceData(
+                              loaded, DoorAccessRuleEditRules::ReadRecurrence(loaded, QDate::currentDate())));
+        QCOMPARE(written.value(QStringLiteral("start_time")).toLongLong(), DoorAccessRuleEditRules::SecondsOf(from, 0));
+        QCOMPARE(written.value(QStringLiteral("until_day")).toLongLong(), DoorAccessRuleEditRules::SecondsOf(until, 0));
+        // What is written loads as the same page.
+        DoorAccessRuleEditRecurrence again(nullptr);
+        again.SetData({{DoorAccessRule::RECURR_SCH, written}});
+        QCOMPARE(again.GetFromDate()->GetDate(), from);
+        QCOMPARE(again.GetUntilDate()->GetDate(), until);
+        QCOMPARE(again.DataList().first().second.toMap(), written);
+        // A date moved under an unticked box is no change; ticked it is.
+        BorvCheckBox *box = untilOn ? page.GetFromBox() : page.GetUntilBox();
+        BorvDateField *date = untilOn ? page.GetFromDate() : page.GetUntilDate();
+        const bool wasOn = box->isChecked();
+        box->setChecked(false);
+        QCOMPARE(page.IsDirty(), wasOn);
+        const QDate shown = date->GetDate();
+        date->SetDate(shown.addDays(untilOn ? -1 : 3));
+        QCOMPARE(page.IsDirty(), wasOn);
+        box->setChecked(true);
+        QVERIFY(page.IsDirty());
+        date->SetDate(shown);
+        QCOMPARE(page.IsDirty(), !wasOn);
+        box->setChecked(wasOn);
+        QVERIFY(!page.IsDirty());
+        QVERIFY(page.Validate());
+    }
+    UseZone(before);
+}
+
+void tst_DoorRules::ruleOneTimePage()
+{
+    const QByteArray before = qgetenv("TZ");
+    for (const QByteArray &zone : {QByteArray("Pacific/Kiritimati"), QByteArray("America/St_Johns")}) {
+        UseZone(zone);
+        DoorAccessRuleEditOneTime page(nullptr);
+        const QVariant include = Loaded(R"({"enable_start_time": true, "note": "kept",
+            "evt_array": [{"start_time": 3600, "end_time": 4500}, {"start_time": 1200, "end_time": 90900}]})");
+        page.SetData({{DoorAccessRule::INCL_SCH, include}, {DoorAccessRule::NAME, QStringLiteral("Night")}});
+        QVERIFY(!page.IsDirty());
+        QVERIFY(page.Validate());
+        OneTimeScheduleWidget *added = page.GetInclude();
+        QCOMPARE(added->Rows().size(), 2);
+        QCOMPARE(RowShown(added->Rows().at(0)), QStringLiteral("1970-01-01 01:00 ~ 1970-01-01 01:15"));
+        QCOMPARE(RowShown(added->Rows().at(1)), QStringLiteral("1970-01-01 00:15 ~ 1970-01-02 01:15"));
+        QVERIFY(added->Rows().at(0)->isEnabled());
+        // No subtraction schedule: one new row, today 00:00 to tomorrow 00:00 (the client's today).
+        OneTimeScheduleWidget *taken = page.GetExclude();
+        QCOMPARE(taken->Rows().size(), 1);
+        QVERIFY(!taken->Rows().first()->isEnabled());
+        const QDate today = QDate::currentDate();
+        const QList<QPair<int, QVariant>> data = page.DataList();
+        QCOMPARE(data.size(), 2);
+        QCOMPARE(data.at(0).first, int(DoorAccessRule::INCL_SCH));
+        QCOMPARE(data.at(1).first, int(DoorAccessRule::EXCL_SCH));
+        QCOMPARE(Written(data.at(0).second.toMap()),
+                 QStringLiteral(R"({"enable_start_time":true,"evt_array":[{"end_time":4500,"start_time":3600},)"
+                                R"({"end_time":90900,"start_time":900}],"note":"kept"})"));
+        QCOMPARE(Written(data.at(1).second.toMap()),
+                 QStringLiteral(R"({"enable_start_time":false,"evt_array":[{"end_time":%2,"start_time":%1}]})")
+                     .arg(DoorAccessRuleEditRules::SecondsOf(today, 0))
+                     .arg(DoorAccessRuleEditRules::SecondsOf(today.addDays(1), 0)));
+        // A time changed and changed back holds no change; unticking does.
+        BorvTimeField *end = added->Rows().at(0)->GetEndTime();
+        const int shown = end->currentIndex();
+        end->setCurrentIndex(shown + 2);
+        QVERIFY(page.IsDirty());
+        QCOMPARE(added->Rows().at(0)->EndTimestamp(), qint64(4500 + 1800));
+        end->setCurrentIndex(shown);
+        QVERIFY(!page.IsDirty());
+        added->GetEnableBox()->setChecked(false);
+        QVERIFY(page.IsDirty());
+        QVERIFY(!added->Rows().at(1)->isEnabled());
+        QCOMPARE(added->Data().value(QStringLiteral("evt_array")).toList().size(), 2);
+        // What is written loads as the same rows.
+        DoorAccessRuleEditOneTime again(nullptr);
+        again.SetData({{DoorAccessRule::INCL_SCH, data.at(0).second}, {DoorAccessRule::EXCL_SCH, data.at(1).second}});
+        QCOMPARE(again.DataList(), data);
+    }
+    UseZone(before);
+}
+
+void tst_DoorRules::ruleOneTimeRows()
+{
+    OneTimeScheduleWidget schedule(OneTimeScheduleWidget::TYPE_INCLUDE, nullptr);
+    // Not loaded: no row, nothing enabled.
+    QVERIFY(schedule.Rows().isEmpty());
+    QCOMPARE(Written(schedule.CurrentSchedule()), QStringLiteral(R"({"enable_start_time":false,"evt_array":[]})"));
+    QSignalSpy resized(&schedule, &OneTimeScheduleWidget::SigResized);
+    schedule.SetData(Loaded(R"({"enable_start_time": true, "evt_array": [{"start_time": 0, "end_time": 900},
+        {"start_time": 86400, "end_time": 87300}, {"start_time": 172800, "end_time": 173700}]})"));
+    schedule.CommitChange();
+    QCOMPARE(schedule.Rows().size(), 3);
+    const auto addShown = [&schedule] {
+        QList<bool> shown;
+        for (const ScheduleIntervalWidget *row : schedule.Rows()) {
+            shown << row->GetAddButton()->isVisibleTo(row);
+        }
+        return shown;
+    };
+    QCOMPARE(addShown(), (QList<bool>{false, false, true}));
+    QVERIFY(schedule.Rows().first()->GetDeleteButton()->isEnabled());
+    // The middle row deleted: the others keep their order.
+    schedule.Rows().at(1)->GetDeleteButton()->click();
+    QCOMPARE(schedule.Rows().size(), 2);
+    QVERIFY(schedule.IsDirty());
+    QCOMPARE(RowShown(schedule.Rows().at(1)), QStringLiteral("1970-01-03 00:00 ~ 1970-01-03 00:15"));
+    QVERIFY(schedule.Rows().at(1)->GetDeleteButton()->isEnabled());
+    schedule.Rows().at(1)->GetDeleteButton()->click();
+    QCOMPARE(schedule.Rows().size(), 1);
+    // A lone row cannot be deleted.
+    QVERIFY(!schedule.Rows().first()->GetDeleteButton()->isEnabled());
+    QCOMPARE(addShown(), (QList<bool>{true}));
+    // Up to 50 rows; the add button of the 50th says so and adds none.
+    schedule.SetIntervalWidgetCount(50);
+    QCOMPARE(schedule.Rows().size(), 50);
+    QVERIFY(ShownBoxes().isEmpty());
+    const int before = resized.count();
+    schedule.Rows().last()->GetAddButton()->click();
+    QCOMPARE(schedule.Rows().size(), 50);
+    QCOMPARE(resized.count(), before);
+    QCOMPARE(ShownBoxes().size(), 1);
+    QVERIFY(ShownBoxes().first()->GetMsgLabel()->text().contains(QStringLiteral("Reached the number limit of schedules.")));
+    for (BorvMsgWidget *box : ShownBoxes()) {
+        box->close();
+    }
+    // 51 loaded: said, and the first 50 shown.
+    QStringList events;
+    for (int i = 0; i < 51; ++i) {
+        events << QStringLiteral(R"({"start_time": %1, "end_time": %2})").arg(i * 86400).arg(i * 86400 + 900);
+    }
+    schedule.SetData(Loaded(QStringLiteral(R"({"evt_array": [%1]})").arg(events.join(QLatin1Char(',')))));
+    QCOMPARE(schedule.Rows().size(), 50);
+    QCOMPARE(ShownBoxes().size(), 1);
+    for (BorvMsgWidget *box : ShownBoxes()) {
+        box->close();
+    }
+    QCOMPARE(schedule.CurrentSchedule().value(QStringLiteral("evt_array")).toList().last().toMap().value(
+                 QStringLiteral("start_time")),
+             QVariant(qint64(49 * 86400)));
 }
 
 QTEST_MAIN(tst_DoorRules)

@@ -2,7 +2,9 @@
 3 behind it: cardholder counts and pages by status, keyword, time range and sort; delete and block
 (turning over each listed cardholder) with their bodies, rights and refusals; retrieval jobs
 rising to 100, above it, stuck and failing, ended by "ActProgressDone"; the controllers completed
-from the rule editor's fixture (with its refusals and hold kept); access rules and their deletion."""
+from the rule editor's fixture (with its refusals and hold kept); access rules, their deletion, saving
+and adding (what is sent stored, schedules with members the server does not know, refusals); the
+door list and its failure switch."""
 
 import asyncio
 import base64
@@ -130,7 +132,9 @@ class DoorAccessTest(AioHTTPTestCase):
         for method, params in (("DelCardHolder", {"arrayJson": "[{\"id\":1}]"}),
                                ("BlockCardHolder", {"arrayJson": "[1]"}),
                                ("SyncAllCtrlerCardHolder", {}), ("DelAccessRule", {"ids": "4"}),
-                               ("SaveCardHolder", {"arrayJson": "[{\"id\":1,\"title\":\"Boss\"}]"})):
+                               ("SaveCardHolder", {"arrayJson": "[{\"id\":1,\"title\":\"Boss\"}]"}),
+                               ("SaveAccessRule", {"data": {"id": 4, "name": "Taken over"}}),
+                               ("AddAccessRule", {"data": self.new_rule("Sneaked in")})):
             reply = await self.call(method, sid=guard, **params)
             self.assertEqual(reply.get("error", {}).get("code"), 105, method)
         self.assertEqual((await self.names())[1], 8)
@@ -221,6 +225,108 @@ class DoorAccessTest(AioHTTPTestCase):
         self.assertEqual((await self.call("DelAccessRule", ids="5"))["error"]["code"], 415)
         await self.control({"rules": []})
         self.assertEqual((await self.call("EnumAccessRule"))["data"]["data"], [])
+
+    @staticmethod
+    def new_rule(name, doors="101"):
+        return {"name": name, "description": "", "door_ids": doors,
+                "recurr_sch": {"enable_start_time": False, "start_time": 1767225600, "enable_end_time": False,
+                               "until_day": 1767312000, "recurr_str": "1" * 336, "name": None, "id": None,
+                               "evt_array": None, "token": None, "type": None},
+                "incl_sch": {"enable_start_time": False, "evt_array": [{"start_time": 0, "end_time": 900}]},
+                "excl_sch": {"enable_start_time": False, "evt_array": [{"start_time": 0, "end_time": 900}]}}
+
+    async def rules(self, crv=0):
+        reply = await self.call("EnumAccessRule", crv)
+        self.assertTrue(reply["success"], reply)
+        return {r["id"]: r for r in reply["data"]["data"]}
+
+    async def test_save_access_rule(self):
+        rule = (await self.rules())[4]
+        week = "0" * 64 + "11" + "0" * 270
+        rule.update(name="Early staff", description="Mondays 08:00 to 09:00", door_ids="103,101")
+        rule["recurr_sch"] = {"enable_start_time": True, "start_time": 1767225600, "enable_end_time": True,
+                              "until_day": 1798761600, "recurr_str": week, "name": None, "id": None,
+                              "evt_array": [], "token": None, "type": None}
+        rule["excl_sch"] = {"enable_start_time": True, "evt_array": [{"start_time": 3600, "end_time": 4500}],
+                            "kept": {"by": "the server"}}
+        reply = await self.call("SaveAccessRule", data=rule)
+        self.assertTrue(reply["success"], reply)
+        saved = (await self.rules())[4]
+        self.assertEqual(set(saved), RULE_KEYS)
+        for key in ("name", "description", "door_ids", "recurr_sch", "excl_sch", "acs_prf_token"):
+            self.assertEqual(saved[key], rule[key], key)
+        self.assertEqual((saved["start_date"], saved["expired_date"], saved["status"]),
+                         (1767225600, 1798761600, "normal"))
+        # Only what is sent changes; a last day that is over makes the rule expired.
+        self.assertTrue((await self.call("SaveAccessRule", data={"id": 4, "recurr_sch": dict(
+            rule["recurr_sch"], until_day=1767052800)}))["success"])
+        saved = (await self.rules())[4]
+        self.assertEqual((saved["name"], saved["door_ids"], saved["status"]), ("Early staff", "103,101", "expired"))
+        self.assertEqual(saved["excl_sch"]["kept"], {"by": "the server"})
+        # Refusals leave the rule as it was.
+        for data, code in (({"id": 4, "name": "Contractors"}, 117), ({"id": 4, "name": "x" * 33}, 120),
+                           ({"id": 4, "name": " "}, 120), ({"id": 4, "description": "d" * 65}, 120),
+                           ({"id": 4, "door_ids": ""}, 120), ({"id": 4, "door_ids": "101,999"}, 120),
+                           ({"id": 4, "door_ids": "101,x"}, 120), ({"id": 4, "incl_sch": []}, 120),
+                           ({"id": 99, "name": "Gone"}, 120), ({"name": "No id"}, 120), ("[1]", 120)):
+            reply = await self.call("SaveAccessRule", data=data)
+            self.assertEqual(reply["error"]["code"], code, data)
+        taken = await self.call("SaveAccessRule", data={"id": 4, "name": "Contractors"})
+        self.assertEqual(taken["error"]["errors"]["errinfo"], {"sec": "event_achieving_export_msg", "key": "name_exist"})
+        self.assertEqual((await self.rules())[4], saved)
+        # Its own name is no refusal; the data may come as JSON text.
+        self.assertTrue((await self.call("SaveAccessRule", data=json.dumps({"id": 4, "name": "Early staff"})))["success"])
+        await self.control({"fail": "SaveAccessRule", "code": 415})
+        self.assertEqual((await self.call("SaveAccessRule", data={"id": 4}))["error"]["code"], 415)
+        # A recording server checks against its own doors.
+        self.assertEqual((await self.call("SaveAccessRule", 3, data={"id": 11, "door_ids": "101"}))["error"]["code"],
+                         120)
+        self.assertTrue((await self.call("SaveAccessRule", 3, data={"id": 11, "name": "Dock nights"}))["success"])
+        self.assertEqual((await self.rules(3))[11]["name"], "Dock nights")
+
+    async def test_add_access_rule(self):
+        sent = dict(self.new_rule("Weekend cover", "102,103"), id=4, status="expired")
+        sent["recurr_sch"] = dict(sent["recurr_sch"], enable_start_time=True, start_time=1798761600)
+        reply = await self.call("AddAccessRule", data=sent)
+        self.assertTrue(reply["success"], reply)
+        self.assertEqual(reply["data"], {"id": 8})
+        rules = await self.rules()
+        self.assertEqual(list(rules), [4, 5, 6, 7, 8])
+        added = rules[8]
+        self.assertEqual(set(added), RULE_KEYS)
+        for key in ("name", "description", "door_ids", "recurr_sch", "incl_sch", "excl_sch"):
+            self.assertEqual(added[key], sent[key], key)
+        self.assertEqual((added["start_date"], added["expired_date"], added["status"], added["acs_prf_token"]),
+                         (1798761600, 0, "pending", "prf-8"))
+        self.assertEqual(rules[4]["name"], "Staff hours")
+        for data, code in ((self.new_rule("Weekend cover"), 117), (self.new_rule("Staff hours"), 117),
+                           (self.new_rule(""), 120), (self.new_rule("No door", ""), 120),
+                           (dict(self.new_rule("No schedule"), recurr_sch="x"), 120), ([], 120)):
+            self.assertEqual((await self.call("AddAccessRule", data=data))["error"]["code"], code, data)
+        self.assertEqual(list(await self.rules()), [4, 5, 6, 7, 8])
+        await self.control({"fail": "AddAccessRule", "code": 415})
+        self.assertEqual((await self.call("AddAccessRule", data=self.new_rule("Later")))["error"]["code"], 415)
+        reply = await self.call("AddAccessRule", 3, data=self.new_rule("Dock cover", "7"))
+        self.assertEqual(reply["data"], {"id": 12})
+        self.assertEqual(list(await self.rules(3)), [11, 12])
+
+    async def test_door_list_and_its_failure(self):
+        doors = await self.call("ListDoor")
+        self.assertEqual([(d["id"], d["name"]) for d in doors["data"]],
+                         [(101, "Front door"), (102, "Back door"), (103, "Store room")])
+        # Every rule names doors its server lists.
+        for crv in (0, 3):
+            listed = {d["id"] for d in (await self.call("ListDoor", crv))["data"]}
+            for rule in (await self.rules(crv)).values():
+                self.assertTrue({int(i) for i in rule["door_ids"].split(",")} <= listed, rule)
+        resp = await self.client.post("/__sim/source_tree", data=json.dumps({"fail": "ListDoor", "code": 415,
+                                                                             "count": 2}))
+        self.assertEqual(resp.status, 200)
+        self.assertEqual((await self.call("ListDoor"))["error"]["code"], 415)
+        self.assertEqual((await self.call("ListDoor", 3))["error"]["code"], 415)
+        self.assertEqual([d["id"] for d in (await self.call("ListDoor", 3))["data"]], [7])
+        resp = await self.client.post("/__sim/source_tree", data=json.dumps({"fail": "Enum"}))
+        self.assertEqual(resp.status, 400)
 
     async def record(self, ident, crv=0):
         return {r["id"]: r for r in (await self.call("EnumCardHolder", crv, limit=0))["data"]["data"]}[ident]

@@ -8,6 +8,7 @@
 #include "apps/door/DoorAccessRule.h"
 #include "apps/door/DoorCardholder.h"
 #include "apps/door/DoorRules.h"
+#include "apps/door/AccessRuleTab/DoorAccessRuleEditor.h"
 #include "apps/door/standin/DoorWindowStandIn.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
@@ -304,6 +305,9 @@ void DoorAccessRuleListTab::SlotEdit()
 {
     if (PrivUtils::IsOperAllow(DoorRules::kOperEdit) && m_table->selectionModel() &&
         m_table->selectionModel()->selectedRows(0).size() == 1) {
-        OpenModalWin(this, new DoorWindowStandIn(StrTable::LoadStr(StrTable::axis_access_controller_edit_access_rule)));
+        auto *editor = new DoorAccessRuleEditor;
+        OpenModalWin(this, editor);
+        editor->SetData(m_proxy->mapToSource(m_table->selectionModel()->selectedRows(0).first()));
+        connect(editor, &DoorAccessRuleEditor::SigSaved, this, &DoorAccessRuleListTab::SlotRefresh);
     }
 }

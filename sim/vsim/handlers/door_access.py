@@ -31,6 +31,16 @@ last_name|last_access>,<asc|desc>" (default "id,asc"; ties by id); it answers {"
 that is not there is skipped; "arrayJson" that is no text of that shape is error 120.
 "DelAccessRule" takes "ids": decimal ids joined by ",", and removes those rules (and their ids and
 names from the cardholders).
+"SaveAccessRule" (needs 37) and "AddAccessRule" (needs 38) take {"data": rule} (the object or its
+JSON text). Save needs the "id" of a stored rule and writes the members sent over it; Add makes a
+new rule of what is sent (its "id", "status", dates and token the server's own). Either way
+"name" (1 to 32 characters), "description" (up to 64, default ""), "door_ids" (decimal ids of the
+server's doors, source_tree.py's list, joined by ",", at least one) and the schedules (objects)
+are checked, a schedule object is stored as sent (members the server does not know kept), and
+the first and last day of the recurrence ("enable_start_time"/"start_time",
+"enable_end_time"/"until_day") become "start_date", "expired_date" and "status" ("expired" once
+the last day is over at "now", "pending" before the first day). A name another rule of the server has is refused (117, naming
+"The name is in use."); anything else malformed is 120. Add answers {"id"}.
 "SaveCardHolder" (needs 37) takes "arrayJson": the JSON text of a one-object array, the cardholder
 with its "id" and the members to change (a member of another kind than the record's is left as it
 was; a missing "pin" or "card_raw" keeps the stored one); a card number or raw card another
@@ -58,8 +68,8 @@ Test control (test mode only):
     POST /__sim/door_access {"rules": [...], "crvId": id}   replaces that server's rules
     POST /__sim/door_access {"last_card": {"card_num", "card_raw"}}   what a reader read last
     GET  /__sim/door_access  {"calls": [{"method", "crvId", "params"}], "cardholders": {crvId:
-                    [{"id", "name", "blocked", "status"}]}, "rules": {crvId: [ids]}, "jobs": {pid:
-                    {"progress", "crvId", "kind"}}}
+                    [{"id", "name", "blocked", "status"}]}, "rules": {crvId: [ids]}, "rule_records":
+                    {crvId: [the stored rules]}, "jobs": {pid: {"progress", "crvId", "kind"}}}
 """
 
 import base64
@@ -70,7 +80,7 @@ from aiohttp import web
 
 import vsim
 from vsim import wire
-from vsim.handlers import action_rule, user_privilege
+from vsim.handlers import action_rule, source_tree, user_privilege
 from vsim.handlers import webapi_path
 
 KEY = "door_access"
@@ -84,12 +94,18 @@ OPER_ADD_DELETE = 38
 DUPLICATE_CARD = 519
 OPER_IMPORT = 39
 OPER_BLOCK = 40
+RULE_NAME_MAX = 32
+RULE_DESCRIPTION_MAX = 64
+RULE_SCHEDULES = ("recurr_sch", "incl_sch", "excl_sch")
+DAY = 86400
+# The text a server names for a rule name already in use.
+NAME_TAKEN = {"sec": "event_achieving_export_msg", "key": "name_exist"}
 SORT_FIELDS = ("id", "first_name", "last_name", "last_access")
 KEYWORD_FIELDS = ("name", "first_name", "last_name", "employ_no", "department", "card_num", "email")
 METHODS = ("CountByCategoryCardHolder", "EnumCardHolder", "DelCardHolder", "BlockCardHolder", "SaveCardHolder",
            "RetrieveLastCard",
            "SyncAllCtrlerCardHolder", "GetActProgress", "ActProgressDone", "Enum", "EnumAccessRule",
-           "DelAccessRule")
+           "DelAccessRule", "SaveAccessRule", "AddAccessRule")
 # The parts of a made cardholder.
 _FIRST = ("Alex", "Bea", "Carl", "Dina", "Eric", "Fay", "Gus", "Hana", "Ivo", "Jade")
 _LAST = ("Adler", "Brand", "Cole", "Dunn", "Engel", "Frost", "Grant", "Hale", "Innes", "Jones")
@@ -283,6 +299,85 @@ def _saved(state, rt, crv_id, server, params):
     return _ok()
 
 
+def _sent_rule(value):
+    if isinstance(value, str):
+        try:
+            value = json.loads(value)
+        except ValueError:
+            return None
+    return value if isinstance(value, dict) else None
+
+
+def _rule_refusal(state, crv_id, server, rule, own_id):
+    """The reply refusing a rule as it would be stored, or None."""
+    name = rule.get("name")
+    description = rule.get("description", "")
+    if not isinstance(name, str) or not name.strip() or len(name) > RULE_NAME_MAX:
+        return _fail(INVALID)
+    if not isinstance(description, str) or len(description) > RULE_DESCRIPTION_MAX:
+        return _fail(INVALID)
+    door_ids = rule.get("door_ids")
+    parts = door_ids.split(",") if isinstance(door_ids, str) else []
+    known = {door.get("id") for door in source_tree._doors(state, crv_id)}
+    if not parts or not all(wire.int_value(part) in known for part in parts):
+        return _fail(INVALID)
+    if any(not isinstance(rule.get(key), dict) for key in RULE_SCHEDULES):
+        return _fail(INVALID)
+    if any(r["id"] != own_id and r.get("name") == name for r in server["rules"]):
+        return {"success": False, "error": {"code": REFUSED, "errors": {"errinfo": dict(NAME_TAKEN)}}}
+    return None
+
+
+def _whole(value):
+    return isinstance(value, int) and not isinstance(value, bool)
+
+
+def _rule_dates(state, rule):
+    recurrence = rule["recurr_sch"]
+    start = recurrence.get("start_time")
+    until = recurrence.get("until_day")
+    rule["start_date"] = start if recurrence.get("enable_start_time") is True and _whole(start) else 0
+    rule["expired_date"] = until if recurrence.get("enable_end_time") is True and _whole(until) else 0
+    now = state[KEY]["now"]
+    if rule["expired_date"] and rule["expired_date"] + DAY <= now:
+        rule["status"] = "expired"
+    else:
+        rule["status"] = "pending" if rule["start_date"] > now else "normal"
+
+
+def _rule_saved(ctx, crv_id, server, params, adding):
+    """Stores the rule of "data" (a new one when adding); the reply."""
+    state = ctx.state
+    if not _allowed(ctx, OPER_ADD_DELETE if adding else OPER_EDIT):
+        return _fail(NO_RIGHT)
+    sent = _sent_rule(params.get("data"))
+    if sent is None:
+        return _fail(INVALID)
+    if adding:
+        rule = {"description": "", "recurr_sch": {}, "incl_sch": {}, "excl_sch": {}}
+        own_id = None
+    else:
+        own_id = wire.int_value(sent.get("id"))
+        stored = next((r for r in server["rules"] if r["id"] == own_id), None) if own_id is not None else None
+        if stored is None:
+            return _fail(INVALID)
+        rule = copy.deepcopy(stored)
+    for key in ("name", "description", "door_ids") + RULE_SCHEDULES:
+        if key in sent:
+            rule[key] = copy.deepcopy(sent[key])
+    refusal = _rule_refusal(state, crv_id, server, rule, own_id)
+    if refusal:
+        return refusal
+    _rule_dates(state, rule)
+    if not adding:
+        stored.update(rule)
+        return _ok()
+    rule["id"] = max((r["id"] for r in server["rules"]), default=0) + 1
+    rule["acs_prf_token"] = f"prf-{rule['id']}"
+    server["rules"].append(rule)
+    return _ok({"id": rule["id"]})
+
+
 def _last_card(state, rt, crv_id, params):
     point = wire.int_value(params.get("idPtId"))
     ctrler = wire.int_value(params.get("ctrlerId"))
@@ -383,6 +478,8 @@ def serve(ctx, crv_id, method, params, version):
             names = [n.strip() for n in str(rec.get("acsrule_name_list", "")).split(",") if n.strip()]
             rec["acsrule_name_list"] = ", ".join(n for n in names if n not in gone.values())
         return _ok()
+    if method in ("SaveAccessRule", "AddAccessRule"):
+        return _rule_saved(ctx, crv_id, server, params, method == "AddAccessRule")
     if method == "SyncAllCtrlerCardHolder":
         if not _allowed(ctx, OPER_IMPORT):
             return _fail(NO_RIGHT)
@@ -452,6 +549,7 @@ async def _ctl(request):
                                    "status": _status(state, r)} for r in server["cardholders"]]
                             for crv, server in rt["servers"].items()},
             "rules": {crv: [r["id"] for r in server["rules"]] for crv, server in rt["servers"].items()},
+            "rule_records": {crv: server["rules"] for crv, server in rt["servers"].items()},
             "jobs": {pid: {"progress": j["progress"], "crvId": j["crvId"], "kind": j["kind"]}
                      for pid, j in rt["jobs"].items()}}})
     try:

@@ -8,14 +8,42 @@ Fixture: data/source_tree.json: doors per server id, add-on states per server id
 number, and the lists of recording server 3. A server without lists answers empty lists; an
 unknown service is disabled. Failures, delays and overlapping loads come from scripts (a
 recording server's answers are the host's "BORV.Vantory.CMS" "Redirect" requests).
+
+Test control (test mode only):
+    POST /__sim/source_tree {"fail": "ListDoor", "code": n, "count": k}
+                    the next k (default 1) door lists, of the host or of a recording server,
+                    fail with error n (default 117)
 """
 
 import copy
+import json
+
+from aiohttp import web
 
 import vsim
+from vsim import wire
 from vsim.handlers import object_access, webapi_path
 
 KEY = "source_tree"
+RT_KEY = "source_tree_runtime"
+FAILABLE = ("ListDoor",)
+
+
+def _runtime(state) -> dict:
+    rt = state.get(RT_KEY)
+    if rt is None:
+        rt = {"fail": {}}
+        state[RT_KEY] = rt
+    return rt
+
+
+def _failure(state, method):
+    """The failed reply of a method switched to fail, counting it down, or None."""
+    failure = _runtime(state)["fail"].get(method)
+    if failure and failure["count"] > 0:
+        failure["count"] -= 1
+        return {"success": False, "error": {"code": failure["code"]}}
+    return None
 
 
 def _data(state) -> dict:
@@ -38,6 +66,9 @@ def _session_doors(ctx, crv_id):
 
 @vsim.api("BORV.Vantory.AxisAcsCtrler", "ListDoor")
 async def list_door(ctx):
+    failed = _failure(ctx.state, "ListDoor")
+    if failed:
+        return ctx.fail(failed["error"]["code"])
     return ctx.ok(_session_doors(ctx, 0))
 
 
@@ -76,9 +107,26 @@ def redirected(state, crv_id, call):
 def redirected_for_session(ctx, crv_id, call):
     """A recording server's door list, as the session's profile grants it."""
     if (call.get("api"), call.get("method")) == ("BORV.Vantory.AxisAcsCtrler", "ListDoor"):
-        return {"success": True, "data": _session_doors(ctx, crv_id)}
+        return _failure(ctx.state, "ListDoor") or {"success": True, "data": _session_doors(ctx, crv_id)}
     return None
 
 
 webapi_path.REC_SERVER_CTX_CALLS.append(redirected_for_session)
 webapi_path.REC_SERVER_CALLS.append(redirected)
+
+
+async def _ctl(request):
+    state = request.app["vsim"].state
+    try:
+        body = json.loads(await request.read())
+    except ValueError:
+        body = None
+    if not isinstance(body, dict) or body.get("fail") not in FAILABLE:
+        return web.json_response({"success": False}, status=400)
+    _runtime(state)["fail"][body["fail"]] = {"code": wire.int_value(body.get("code")) or 117,
+                                             "count": wire.int_value(body.get("count")) or 1}
+    return web.json_response({"success": True})
+
+
+def routes(app):
+    vsim.add_control_route(app, "POST", "source_tree", _ctl)

@@ -5,7 +5,11 @@
 // progress followed over many polls (it ends, done or failed, within the stall time), the
 // failure texts and the filter parameters made with the input as the committed set; the card
 // readers of a controller list (each with a door name, at most the bound, the ids as sent), the
-// last card a reader read, and the rule ids of a cardholder parsed and joined again.
+// last card a reader read, and the rule ids of a cardholder parsed and joined again; the doors
+// of a door list (positive ids, at most the bound) with a rule's door ids checked and written
+// back, and each schedule object of a rule (or the input itself) read as the one-time and the
+// recurrence pages read it and written again (at most the row bound, a full week pattern, the
+// times within what a date shows, what is written reading back the same).
 #include <QGuiApplication>
 #include <QStandardItem>
 
@@ -15,12 +19,14 @@
 #include <cstdint>
 #include <memory>
 
+#include "apps/door/AccessRuleTab/DoorAccessRuleEditRules.h"
 #include "apps/door/CardholderTab/DoorCardholderEditRules.h"
 #include "apps/door/DoorAccessRule.h"
 #include "apps/door/DoorCardholder.h"
 #include "apps/door/DoorController.h"
 #include "apps/door/DoorRules.h"
 #include "common/FuzzSupport.h"
+#include "core/JsonQtModel.h"
 #include "core/VTRYJson.h"
 #include "strings/StrTable.h"
 
@@ -61,6 +67,32 @@ void ReadRecord(const Json::Value &record)
     RequireKind(DoorController::Value(record, DoorController::PORT), QMetaType::Int);
     RequireKind(DoorController::Door::CreateDataGetter(record)(DoorController::Door::NAME), QMetaType::QString);
     RequireKind(DoorController::IdPoint::CreateDataGetter(record)(DoorController::IdPoint::TYPE), QMetaType::Int);
+}
+
+// 9999-12-31 23:59:59 UTC either way of the epoch.
+constexpr qint64 kShownSeconds = 253402300799;
+
+void ReadSchedule(const QVariant &schedule)
+{
+    using Rules = DoorAccessRuleEditRules;
+    const Rules::OneTime oneTime = Rules::ReadOneTime(schedule);
+    Require(oneTime.rows.size() <= Rules::kMaxIntervals);
+    for (const Rules::Interval &row : oneTime.rows) {
+        Require(row.start % Rules::kTimeStep == 0 && row.end % Rules::kTimeStep == 0);
+        Require(row.start >= -kShownSeconds - 1 && row.start <= kShownSeconds);
+        Require(row.end >= -kShownSeconds - 1 && row.end <= kShownSeconds);
+    }
+    const QVariantMap written = Rules::OneTimeData(schedule, oneTime.enabled, oneTime.rows);
+    const Rules::OneTime again = Rules::ReadOneTime(written);
+    Require(again.enabled == oneTime.enabled && again.rows == oneTime.rows);
+
+    const QDate today(2027, 1, 2);
+    const Rules::Recurrence recurrence = Rules::ReadRecurrence(schedule, today);
+    Require(recurrence.week.size() == Rules::kPatternLength);
+    Require(recurrence.from.isValid() && recurrence.until.isValid());
+    const QVariantMap data = Rules::RecurrenceData(schedule, recurrence);
+    Require(data.size() == 10);
+    Require(data.value(QStringLiteral("recurr_str")).toString().size() == Rules::kPatternLength);
 }
 
 }  // namespace
@@ -111,6 +143,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString ids = DoorCardholder::Value(value, DoorCardholder::ACSRULE_IDS).toString();
     const QList<int> parsed = DoorCardholderEditRules::ParseRuleIds(ids);
     Require(DoorCardholderEditRules::ParseRuleIds(DoorCardholderEditRules::JoinIds(parsed)) == parsed);
+    const QList<DoorAccessRuleEditRules::Door> doors = DoorAccessRuleEditRules::Doors(value);
+    Require(doors.size() <= DoorAccessRuleEditRules::kMaxDoors);
+    for (const DoorAccessRuleEditRules::Door &door : doors) {
+        Require(door.id > 0);
+    }
+    const QString doorIds = DoorAccessRule::Value(value, DoorAccessRule::DOOR_IDS).toString();
+    const QString checked = DoorAccessRuleEditRules::DoorIdsText(doors, DoorAccessRuleEditRules::DoorIdsOfText(doorIds));
+    Require(DoorAccessRuleEditRules::DoorIdsText(doors, DoorAccessRuleEditRules::DoorIdsOfText(checked)) == checked);
+    ReadSchedule(VTRYJson::ToQVariant(value));
+    for (const int role : {DoorAccessRule::RECURR_SCH, DoorAccessRule::INCL_SCH, DoorAccessRule::EXCL_SCH}) {
+        ReadSchedule(DoorAccessRule::Value(value, role));
+    }
     DoorRules::FilterParams(value, value, 3, 1476, 1);
     DoorRules::FilterParams(value, Json::Value(), 0, 0, 0);
     return 0;

@@ -1,0 +1,136 @@
+#include "apps/door/AccessRuleTab/OneTimeScheduleWidget.h"
+
+#include <QVBoxLayout>
+
+#include "apps/door/AccessRuleTab/DoorAccessRuleEditRules.h"
+#include "apps/door/AccessRuleTab/ScheduleIntervalWidget.h"
+#include "strings/StrTable.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvMsgWidget.h"
+
+OneTimeScheduleWidget::OneTimeScheduleWidget(TYPE type, QWidget *parent) : QWidget(parent)
+{
+    InitUi(type);
+}
+
+void OneTimeScheduleWidget::InitUi(TYPE type)
+{
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 11, 0, 0);
+    layout->setSpacing(7);
+    m_enable = new BorvCheckBox(this);
+    if (type == TYPE_INCLUDE) {
+        m_enable->setText(StrTable::LoadStr(StrTable::axis_access_controller_enable_included_sch));
+    } else if (type == TYPE_EXCLUDE) {
+        m_enable->setText(StrTable::LoadStr(StrTable::axis_access_controller_enable_excluded_sch));
+    }
+    layout->addWidget(m_enable);
+    m_rowLayout = new QVBoxLayout;
+    m_rowLayout->setContentsMargins(25, 0, 0, 0);
+    m_rowLayout->setSpacing(4);
+    layout->addLayout(m_rowLayout);
+}
+
+void OneTimeScheduleWidget::SetIntervalWidgetCount(int count)
+{
+    if (count > DoorAccessRuleEditRules::kMaxIntervals) {
+        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::axis_access_controller_reach_sch_limit),
+                                  ICON_TYPE_NONE, MSG_BTNS_OK);
+        return;
+    }
+    const int target = qMax(count, 1);
+    if (!m_rows.isEmpty()) {
+        m_rows.last()->SetAddButtonVisible(false);
+    }
+    while (m_rows.size() > target) {
+        ScheduleIntervalWidget *row = m_rows.takeLast();
+        row->hide();
+        row->deleteLater();
+    }
+    while (m_rows.size() < target) {
+        auto *row = new ScheduleIntervalWidget(this);
+        row->setEnabled(m_enable->isChecked());
+        connect(m_enable, &QAbstractButton::toggled, row, &QWidget::setEnabled);
+        connect(row, &ScheduleIntervalWidget::SigAddClicked, this,
+                &OneTimeScheduleWidget::AppendIntervalWidget);
+        connect(row, &ScheduleIntervalWidget::SigDeleteClicked, this,
+                [this, row] { DeleteIntervalWidget(row); });
+        m_rowLayout->addWidget(row);
+        m_rows.append(row);
+    }
+    UpdateButtons();
+    emit SigResized();
+}
+
+void OneTimeScheduleWidget::AppendIntervalWidget()
+{
+    SetIntervalWidgetCount(m_rows.size() + 1);
+}
+
+void OneTimeScheduleWidget::DeleteIntervalWidget(ScheduleIntervalWidget *row)
+{
+    if (!m_rows.removeOne(row)) {
+        return;
+    }
+    row->hide();
+    row->deleteLater();
+    UpdateButtons();
+    emit SigResized();
+}
+
+void OneTimeScheduleWidget::UpdateButtons()
+{
+    if (m_rows.isEmpty()) {
+        return;
+    }
+    m_rows.last()->SetAddButtonVisible(true);
+    m_rows.first()->SetDeleteButtonEnabled(m_rows.size() >= 2);
+    for (int i = 1; i < m_rows.size(); ++i) {
+        m_rows.at(i)->SetDeleteButtonEnabled(true);
+    }
+}
+
+void OneTimeScheduleWidget::SetData(const QVariant &schedule)
+{
+    m_loaded = schedule.type() == QVariant::Map ? schedule.toMap() : QVariantMap();
+    const DoorAccessRuleEditRules::OneTime read = DoorAccessRuleEditRules::ReadOneTime(schedule);
+    m_enable->setChecked(read.enabled);
+    if (read.overLimit) {
+        // Said once; the first rows of the list are shown.
+        SetIntervalWidgetCount(DoorAccessRuleEditRules::kMaxIntervals + 1);
+    }
+    SetIntervalWidgetCount(read.rows.size());
+    for (int i = 0; i < read.rows.size() && i < m_rows.size(); ++i) {
+        m_rows.at(i)->SetInterval(QVariantMap{{QStringLiteral("start_time"), read.rows.at(i).start},
+                                              {QStringLiteral("end_time"), read.rows.at(i).end}});
+    }
+}
+
+QVariantMap OneTimeScheduleWidget::CurrentSchedule() const
+{
+    QList<DoorAccessRuleEditRules::Interval> rows;
+    for (const ScheduleIntervalWidget *row : m_rows) {
+        rows.append({row->StartTimestamp(), row->EndTimestamp()});
+    }
+    return DoorAccessRuleEditRules::OneTimeSchedule(m_enable->isChecked(), rows);
+}
+
+QVariantMap OneTimeScheduleWidget::Data() const
+{
+    const QVariantMap current = CurrentSchedule();
+    QVariantMap out = m_loaded;
+    for (auto it = current.cbegin(); it != current.cend(); ++it) {
+        out.insert(it.key(), it.value());
+    }
+    return out;
+}
+
+bool OneTimeScheduleWidget::IsDirty()
+{
+    return CurrentSchedule() != m_committed;
+}
+
+void OneTimeScheduleWidget::CommitChange()
+{
+    m_committed = CurrentSchedule();
+}
