@@ -1,5 +1,6 @@
 // The developer run with the IP speaker app, as a user opens it through a private X server:
-// scripts/run-client.sh signs in to the simulator (whose fleet of speakers is added and pushed),
+// scripts/run-client.sh signs in to the simulator (whose fleet of speakers is added and pushed
+// once the client's push socket is open),
 // the first-run tutorial is clicked through, the main menu's IP Speaker opens the speaker list
 // with every status; a row opens to its model and audio format; the Enable menu's Disable
 // disables the selected normal speaker (the server gets its id alone); Delete asks, No sends
@@ -77,6 +78,10 @@ void TestRunClientIpSpeaker::ipSpeakerAppOnTheSignedInDesktop()
     RunClientSession run;
     run.SetSimTestMode(true);
     QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    // The fleet is announced by a push: posted before the client's push socket is open, the
+    // announcement reaches nobody and the source list never learns those speakers (their rows
+    // come from the list's own load; a preview of one knew no speaker and stayed "Loading...").
+    QTRY_VERIFY_WITH_TIMEOUT(run.SimControl(QStringLiteral("push/state"))["open"].asInt() >= 1, kWindowTimeoutMs);
     Json::Value fleet(Json::objectValue);
     fleet["fleet"] = true;
     QVERIFY(!run.SimControl(QStringLiteral("ipspeaker"), fleet).isNull());
@@ -171,13 +176,9 @@ void TestRunClientIpSpeaker::ipSpeakerAppOnTheSignedInDesktop()
     QVERIFY(taskbar.After(press(in(kFromTopLeft, kParkingPlay)), "the speaker's preview",
                           ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("ipspeaker-preview%1.png").arg(suffix));
-    // The camera's picture, not a mask: the simulator's frames are vividly coloured. At scale 2
-    // the preview's stream has been seen to stay at "Loading..." on a loaded machine; only the
-    // scale-1 run waits for the picture.
-    if (scale == 1) {
-        const QRect video(in(kFromTopLeft, kPreviewVideo.topLeft()), kPreviewVideo.size());
-        QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(video), 100, 60) > 0.3, kWindowTimeoutMs);
-    }
+    // The camera's picture, not a mask: the simulator's frames are vividly coloured.
+    const QRect video(in(kFromTopLeft, kPreviewVideo.topLeft()), kPreviewVideo.size());
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(video), 100, 60) > 0.3, kWindowTimeoutMs);
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 
