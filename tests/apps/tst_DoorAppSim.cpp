@@ -943,16 +943,35 @@ void tst_DoorAppSim::editorPhoto()
     // Saved again without a change: the photo is not sent twice.
     editor->GetButton(BOTTOM_BTN_SAVE)->click();
     QCOMPARE(StatusOf(editor), QStringLiteral("No settings were changed."));
-    // Reopened on the reloaded row: the server's photo; deleted.
+    // Reopened on the reloaded row: the server's photo; replaced, then deleted.
     editor->close();
     editor = OpenEditor(1);
     QVERIFY(editor);
     BorvPhotoWidget *photo = editor->GetInfoPage()->GetPhoto();
     QCOMPARE(int(photo->CurrentSource().Type()), int(IMAGE_SOURCE_REMOTE));
-    QVERIFY(photo->CurrentSource().Text().startsWith(QStringLiteral("cardholder2_")));
-    editor->GetInfoPage()->GetDeleteButton()->click();
+    const QString firstName = photo->CurrentSource().Text();
+    QVERIFY(firstName.startsWith(QStringLiteral("cardholder2_")));
+    // Replaced by a small picture: sent as it is, the old one not deleted first.
+    const QString small = dir.filePath(QStringLiteral("small.png"));
+    QVERIFY(QImage(300, 200, QImage::Format_RGB32).save(small));
+    QVERIFY(photo->SetLocalPhoto(small));
     editor->GetButton(BOTTOM_BTN_SAVE)->click();
     QTRY_COMPARE_WITH_TIMEOUT(Saved().size(), 2, kWaitMs);
+    sent = Saved().last();
+    QCOMPARE(sent["photo_width"].asInt(), 300);
+    QCOMPARE(sent["photo_height"].asInt(), 200);
+    QVERIFY(!sent["del_photo"].asBool());
+    QTRY_COMPARE_WITH_TIMEOUT(StatusOf(editor), QStringLiteral("Setting applied."), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(), kWaitMs);
+    editor->close();
+    editor = OpenEditor(1);
+    QVERIFY(editor);
+    photo = editor->GetInfoPage()->GetPhoto();
+    QCOMPARE(int(photo->CurrentSource().Type()), int(IMAGE_SOURCE_REMOTE));
+    QVERIFY(photo->CurrentSource().Text() != firstName);
+    editor->GetInfoPage()->GetDeleteButton()->click();
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Saved().size(), 3, kWaitMs);
     sent = Saved().last();
     QVERIFY(sent["del_photo"].asBool());
     QVERIFY(!sent.isMember("photo"));
