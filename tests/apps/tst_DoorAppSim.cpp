@@ -73,6 +73,7 @@
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvTickButton.h"
+#include "widget/WindowLookups.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryPage.h"
 #include "widget/category/BorvCategoryPageBar.h"
@@ -154,6 +155,7 @@ private slots:
     void editorRefuses();
     void editorServerRefusals_data();
     void editorServerRefusals();
+    void editorMarksACardTakenMeanwhile();
     void editorPhoto();
     void editorKeepsRulesWhenTheListFails();
     void editorDropsDeletedRules();
@@ -777,6 +779,10 @@ void tst_DoorAppSim::editorRefuses_data()
     QTest::newRow("another cardholder's card number")
         << "card" << "990012" << int(DoorCardholderEditor::kCredentialTab) << "Card number";
     QTest::newRow("uppercase raw card") << "raw" << "0A0B" << int(DoorCardholderEditor::kCredentialTab) << "Card raw";
+    QTest::newRow("a card number one digit over the 32 a field holds")
+        << "card" << QString(33, QLatin1Char('7')) << int(DoorCardholderEditor::kCredentialTab) << "Card number";
+    QTest::newRow("a first name one letter over its 30")
+        << "first" << QString(31, QLatin1Char('a')) << int(DoorCardholderEditor::kInfoTab) << "First name";
     QTest::newRow("another cardholder's name")
         << "last" << "Costa" << int(DoorCardholderEditor::kInfoTab) << "First name";
     QTest::newRow("no name at all") << "both" << "" << int(DoorCardholderEditor::kInfoTab) << "First name";
@@ -802,6 +808,8 @@ void tst_DoorAppSim::editorRefuses()
         credential->GetCardNumberField()->setText(text);
     } else if (field == "raw") {
         credential->GetRawCardField()->setText(text);
+    } else if (field == "first") {
+        info->GetFirstNameField()->setText(text);
     } else if (field == "last") {
         info->GetFirstNameField()->setText(QStringLiteral("Bruno"));
         info->GetLastNameField()->setText(text);
@@ -874,6 +882,44 @@ void tst_DoorAppSim::editorServerRefusals()
     QCOMPARE(Saved().last()["extension"].asString(), std::string("777"));
 }
 
+void tst_DoorAppSim::editorMarksACardTakenMeanwhile()
+{
+    SignIn("admin", false);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(Open(0));
+    DoorCardholderEditor *editor = OpenEditor(0);
+    QVERIFY(editor);
+    DoorCardholderEditCredential *credential = editor->GetCredentialPage();
+    const QString card = QStringLiteral("445566");
+    credential->GetCardNumberField()->setText(card);
+    // Meanwhile Bruno is given the same card from another window.
+    auto *other = new DoorCardholderEditor;
+    QPointer<DoorCardholderEditor> otherGuard(other);
+    OpenModalWin(Cardholders(), other);
+    other->SetData(Cardholders()->GetModel()->index(1, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(!other->GetStore()->IsLoading() && !other->GetStore()->GetList().isEmpty(), kWaitMs);
+    other->GetCredentialPage()->GetCardNumberField()->setText(card);
+    other->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(StatusOf(other), QStringLiteral("Setting applied."), kWaitMs);
+    other->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!otherGuard, kWaitMs);
+    // Ann's window still passes the card; the server refuses it and the cardholders are listed again.
+    QVERIFY(credential->GetCardNumberField()->IsLegal());
+    editor->GetTabs()->setCurrentIndex(DoorCardholderEditor::kInfoTab);
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QVERIFY(ClickYes(QStringLiteral("already saved to another cardholder")));
+    QCOMPARE(Saved().size(), 2);
+    // The reloaded list marks the field, and the next Save stops there without asking the server.
+    QTRY_VERIFY_WITH_TIMEOUT(!credential->GetCardNumberField()->IsLegal(), kWaitMs);
+    QCOMPARE(credential->GetCardNumberField()->text(), card);
+    editor->GetTabs()->setCurrentIndex(DoorCardholderEditor::kInfoTab);
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QCOMPARE(editor->GetTabs()->currentIndex(), int(DoorCardholderEditor::kCredentialTab));
+    QVERIFY2(StatusOf(editor).contains(QLatin1String("Card number")), qPrintable(StatusOf(editor)));
+    QTest::qWait(50);
+    QCOMPARE(Saved().size(), 2);
+}
+
 void tst_DoorAppSim::editorPhoto()
 {
     SignIn("admin", false);
@@ -903,16 +949,35 @@ void tst_DoorAppSim::editorPhoto()
     // Saved again without a change: the photo is not sent twice.
     editor->GetButton(BOTTOM_BTN_SAVE)->click();
     QCOMPARE(StatusOf(editor), QStringLiteral("No settings were changed."));
-    // Reopened on the reloaded row: the server's photo; deleted.
+    // Reopened on the reloaded row: the server's photo; replaced, then deleted.
     editor->close();
     editor = OpenEditor(1);
     QVERIFY(editor);
     BorvPhotoWidget *photo = editor->GetInfoPage()->GetPhoto();
     QCOMPARE(int(photo->CurrentSource().Type()), int(IMAGE_SOURCE_REMOTE));
-    QVERIFY(photo->CurrentSource().Text().startsWith(QStringLiteral("cardholder2_")));
-    editor->GetInfoPage()->GetDeleteButton()->click();
+    const QString firstName = photo->CurrentSource().Text();
+    QVERIFY(firstName.startsWith(QStringLiteral("cardholder2_")));
+    // Replaced by a small picture: sent as it is, the old one not deleted first.
+    const QString small = dir.filePath(QStringLiteral("small.png"));
+    QVERIFY(QImage(300, 200, QImage::Format_RGB32).save(small));
+    QVERIFY(photo->SetLocalPhoto(small));
     editor->GetButton(BOTTOM_BTN_SAVE)->click();
     QTRY_COMPARE_WITH_TIMEOUT(Saved().size(), 2, kWaitMs);
+    sent = Saved().last();
+    QCOMPARE(sent["photo_width"].asInt(), 300);
+    QCOMPARE(sent["photo_height"].asInt(), 200);
+    QVERIFY(!sent["del_photo"].asBool());
+    QTRY_COMPARE_WITH_TIMEOUT(StatusOf(editor), QStringLiteral("Setting applied."), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(), kWaitMs);
+    editor->close();
+    editor = OpenEditor(1);
+    QVERIFY(editor);
+    photo = editor->GetInfoPage()->GetPhoto();
+    QCOMPARE(int(photo->CurrentSource().Type()), int(IMAGE_SOURCE_REMOTE));
+    QVERIFY(photo->CurrentSource().Text() != firstName);
+    editor->GetInfoPage()->GetDeleteButton()->click();
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Saved().size(), 3, kWaitMs);
     sent = Saved().last();
     QVERIFY(sent["del_photo"].asBool());
     QVERIFY(!sent.isMember("photo"));

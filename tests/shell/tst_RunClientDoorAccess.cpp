@@ -6,11 +6,12 @@
 // by last name, then descending; Import from controllers answered Yes and followed to its end in
 // the progress box; Delete answered No (nothing deleted), then Yes (deleted on the server); the
 // first row edited (nothing changed, a description saved, a letter in the PIN refused, Close
-// asking); a keyword that matches nobody; the Access Rule tab. What the simulator received and
-// holds proves each step. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as door-menu,
-// door-cardholders, door-unblocked, door-blocked, door-sorted, door-retrieve-question,
-// door-retrieving, door-delete-question, door-deleted, door-editor, door-editor-saved,
-// door-editor-refused, door-editor-leave, door-nomatch and door-rules PNGs there.
+// asking), then reopened and closed without a question; a keyword that matches nobody; the Access
+// Rule tab. What the simulator received and holds proves each step. At scale 1 and 2. With
+// VANTORY_SCREENSHOT_DIR set, the screen is saved as door-menu, door-cardholders, door-unblocked,
+// door-blocked, door-sorted, door-retrieve-question, door-retrieving, door-delete-question,
+// door-deleted, door-editor, door-editor-saved, door-editor-refused, door-editor-leave,
+// door-editor-reopened, door-nomatch and door-rules PNGs there.
 #include <QtTest>
 
 #include <json/json.h>
@@ -282,6 +283,19 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-editor-leave%1.png").arg(suffix));
     QVERIFY(RunClientSession::Press(in(kDeleteYes)));
     QVERIFY(screen.Still("the editor closed", ScreenWatch::kLoadSettleMs));
+    QCOMPARE(Calls(run, "SaveCardHolder"), 1);
+    // Reopened, the row holds what was saved: Close asks nothing and closes.
+    const int storesAgain = Calls(run, "EnumCardHolder");
+    QVERIFY(XvfbDisplay::DoubleClick(in(kFirstRow)));
+    QTRY_VERIFY_WITH_TIMEOUT(Calls(run, "EnumCardHolder") > storesAgain, kWindowTimeoutMs);
+    QVERIFY(screen.Still("the editor open again", ScreenWatch::kLoadSettleMs));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-editor-reopened%1.png").arg(suffix));
+    // The editor's tab row: a question box would leave it as it is.
+    const QRect editorTabs(window.topLeft() + kEditorInWindow + QPoint(20, 35), QSize(300, 25));
+    const QImage reopened = grab(editorTabs);
+    QVERIFY(RunClientSession::Press(inEditor(kEditorClose)));
+    QVERIFY(screen.Still("the editor closed again", ScreenWatch::kLoadSettleMs));
+    QVERIFY2(!RunClientSession::ChangedRect(reopened, grab(editorTabs)).isEmpty(), "the reopened editor stayed");
     QCOMPARE(Calls(run, "SaveCardHolder"), 1);
 
     // A keyword that matches nobody: the search is sent as typed and the list stays empty.
