@@ -203,7 +203,7 @@ Json::Value LumenboxRules::CountCategByJson(const Json::Value &list)
     out["lmx_model"]["-1"] = total;
     for (const Json::Value &device : list) {
         Json::Value &status = out["lmx_status"][StatusBucket(LumenboxReader::StatusOf(device)).toStdString()];
-        status = status.asInt() + 1;
+        status = status.isInt() ? status.asInt() + 1 : 1;
         // A model named "-1" would count as all devices: it counts there only.
         const std::string platform = JsonIn(device, "platform", "");
         if (platform != "-1") {

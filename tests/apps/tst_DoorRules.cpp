@@ -118,11 +118,11 @@ QString RowsText(const QList<DoorAccessRuleEditRules::Interval> &rows)
 }
 
 // "all": every slot active; else "index:value" parts over a week of 0.
-QVector<int> Slots(const QString &spec)
+QVector<int> Slots(const QString &pattern)
 {
-    QVector<int> week(DoorAccessRuleEditRules::kPatternLength, spec == QLatin1String("all") ? 1 : 0);
-    if (spec != QLatin1String("all")) {
-        for (const QString &part : spec.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    QVector<int> week(DoorAccessRuleEditRules::kPatternLength, pattern == QLatin1String("all") ? 1 : 0);
+    if (pattern != QLatin1String("all")) {
+        for (const QString &part : pattern.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             week[part.section(QLatin1Char(':'), 0, 0).toInt()] = part.section(QLatin1Char(':'), 1, 1).toInt();
         }
     }
