@@ -37,7 +37,11 @@ QString BorvTabButton::ColumnStyleSheet()
            QStringLiteral(";}BorvTabButton::indicator{height: ") +
            QString::number(Geo(SKIN_BORV_LEFT_TAB_WIDGET::LEFT_BTN_INDICATOR_HEIGHT)) +
            QStringLiteral("px; width: ") +
-           QString::number(Geo(SKIN_BORV_LEFT_TAB_WIDGET::LEFT_BTN_INDICATOR_WIDTH)) + QStringLiteral("px;}");
+           QString::number(Geo(SKIN_BORV_LEFT_TAB_WIDGET::LEFT_BTN_INDICATOR_WIDTH)) +
+           // A tab without a picture keeps the picture's room but draws no radio mark in it (the
+           // checked fill cut the style's mark in half against the word).
+           QStringLiteral("px;}BorvTabButton[noIcon=\"true\"]::indicator{image: none; border: none; "
+                          "background: transparent;}");
 }
 
 BorvTabButton::BorvTabButton(QString iconName, StrTable::StringID textId, QWidget *parent)
@@ -51,6 +55,7 @@ BorvTabButton::BorvTabButton(QString iconName, StrTable::StringID textId, QWidge
     setMaximumHeight(Geo(SKIN_BORV_LEFT_TAB_WIDGET::LEFT_BTN_MIN_HEIGHT));
     setText(StrTable::LoadStr(textId));
     setCursor(GetCursor(CURSOR_POINTING_HAND));
+    setProperty("noIcon", !m_hasIcon);
     // Only an icon's pictures are the button's own; every other rule is the column's, parsed once
     // for all of its buttons.
     if (m_hasIcon) {

@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
@@ -38,6 +39,7 @@ namespace LiveBroadcastWidgetFile {
 const char kApi[] = "BORV.Vantory.YoutubeLive";
 const int kVersion = 1;
 const int kFieldWidth = 230;
+const int kInset = 8;
 const int kStatusMs = 5000;
 const char kDashboardKey[] = "LiveBroadcast/DashboardUrl";
 const char kDashboardDefault[] = "https://studio.youtube.com/";
@@ -68,6 +70,10 @@ constexpr int kGridWidth = kColumnWidths[0] + kColumnWidths[1] + kColumnWidths[2
 FieldSetGridLayout *Grid(QWidget *content)
 {
     auto *grid = new FieldSetGridLayout(content);
+    // The editors' inset: the labels and fields keep off the window's left edge.
+    QMargins margins = grid->contentsMargins();
+    margins.setLeft(kInset);
+    grid->setContentsMargins(margins);
     for (int i = 0; i < 4; ++i) {
         grid->setColumnMinimumWidth(i, kColumnWidths[i]);
     }
@@ -217,7 +223,10 @@ void LiveBroadcastWidget::BuildUi()
     column->addWidget(m_SettingSet);
     column->addWidget(m_SourceSet);
     column->addStretch(1);
-    column->addWidget(m_WarningLabel);
+    auto *warningRow = new QHBoxLayout();
+    warningRow->setContentsMargins(kInset, 0, kInset, 0);
+    warningRow->addWidget(m_WarningLabel);
+    column->addLayout(warningRow);
     column->addWidget(m_BottomBar);
 }
 

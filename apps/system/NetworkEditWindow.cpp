@@ -55,10 +55,11 @@ NetworkEditWindow::NetworkEditWindow(QModelIndex index, NetSettingHelper *helper
     }
     GetContentLayout()->addWidget(m_tabs);
 
-    AddRightBtn(BOTTOM_BTN_CANCEL);
-    AddRightBtn(BOTTOM_BTN_OK);
-    connect(GetButton(BOTTOM_BTN_CANCEL), &QAbstractButton::clicked, this, &NetworkEditWindow::SlotCheckBeforeClose);
-    connect(GetButton(BOTTOM_BTN_OK), &QAbstractButton::clicked, this, &NetworkEditWindow::SlotCheckBeforeSave);
+    // Save and Close, as every other editor says.
+    AddRightBtn(BOTTOM_BTN_CLOSE);
+    AddRightBtn(BOTTOM_BTN_SAVE);
+    connect(GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this, &NetworkEditWindow::SlotCheckBeforeClose);
+    connect(GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this, &NetworkEditWindow::SlotCheckBeforeSave);
 }
 
 void NetworkEditWindow::showEvent(QShowEvent *event)

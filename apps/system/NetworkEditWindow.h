@@ -1,11 +1,11 @@
 #pragma once
 // The "Edit Network" window of the network tab for one interface row: the IPv4 page and, unless
 // the helper edits the basic settings only, the IPv6 and 802.1X pages. The IPv6 and 802.1X pages
-// load when the window is first shown (one request group, the window masked meanwhile). OK saves
+// load when the window is first shown (one request group, the window masked meanwhile). Save saves
 // the changed pages in parallel: IPv4 through the helper, the other pages by their own requests
 // (one group); when both have answered, the first error (IPv4, then IPv6, then 802.1X) shows in
-// the status line with the name of its page, else the window closes. A refused OK goes to the
-// first invalid field on its own tab and names it; Cancel and the header's close ask when a page
+// the status line with the name of its page, else the window closes. A refused Save goes to the
+// first invalid field on its own tab and names it; Close and the header's close ask when a page
 // holds a change. Deleted when closed. GUI thread only.
 
 #include <QModelIndex>

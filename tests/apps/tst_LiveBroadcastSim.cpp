@@ -4,7 +4,9 @@
 // stream key sent only encrypted and never journalled, one poll timer whatever the number of
 // saves, and the connection state pushed by the server's event.
 
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
@@ -80,6 +82,7 @@ private slots:
     void failedSaveRevertsTheSwitch();
     void descriptionFloorMovesNothing_data();
     void descriptionFloorMovesNothing();
+    void formKeepsTheInset();
     void screenshots();
 
 private:
@@ -496,6 +499,31 @@ void tst_LiveBroadcastSim::descriptionFloorMovesNothing()
     desc->updateGeometry();
     settle();
     QCOMPARE(places(), floored);
+}
+
+// The form's labels and fields keep the editors' 8 px inset from the window's left edge (they
+// stood about 3 px in).
+void tst_LiveBroadcastSim::formKeepsTheInset()
+{
+    QVERIFY(Open());
+    // A camera that is not recording shows the warning line above the buttons too.
+    SelectCamera(QStringLiteral("Dock"));
+    QVERIFY(m_app->GetWarningLabel()->isVisible());
+    QCoreApplication::processEvents();
+    int checked = 0;
+    for (QWidget *widget : m_app->findChildren<QWidget *>()) {
+        if (!widget->isVisible() || !(qobject_cast<QLabel *>(widget) || qobject_cast<QLineEdit *>(widget) ||
+                                      qobject_cast<QComboBox *>(widget))) {
+            continue;
+        }
+        const QPoint at = widget->mapTo(m_app, QPoint(0, 0));
+        QVERIFY2(at.x() >= 8, qPrintable(QStringLiteral("%1 \"%2\" at %3")
+                                             .arg(QString::fromLatin1(widget->metaObject()->className()))
+                                             .arg(widget->property("text").toString())
+                                             .arg(at.x())));
+        ++checked;
+    }
+    QVERIFY(checked >= 8);
 }
 
 void tst_LiveBroadcastSim::screenshots()

@@ -140,6 +140,7 @@ private slots:
     void failedFirstLoadRecovers();
     void failedLaterLoadKeepsRows();
     void editForOneRow();
+    void editorSaysSaveAndClose();
     void editorSaves_data();
     void editorSaves();
     void editorFailedSave_data();
@@ -489,6 +490,24 @@ NetworkEditWindow *tst_SystemNetworkSim::OpenEditor(SysNetworkWidget *tab, int r
     return editor;
 }
 
+// The editor's buttons say Save and Close, as every other editor's (they said OK and Cancel).
+void tst_SystemNetworkSim::editorSaysSaveAndClose()
+{
+    SysNetworkWidget *tab = OpenNetwork();
+    QVERIFY(QTest::qWaitFor([tab] { return !tab->IsLoading(); }, kWaitMs));
+    NetworkEditWindow *editor = OpenEditor(tab, 1);
+    QVERIFY(editor);
+    QMap<int, QAbstractButton *> byPlace;
+    for (QAbstractButton *button : editor->GetBottomBar()->findChildren<QAbstractButton *>()) {
+        if (button->isVisibleTo(editor) && !button->text().isEmpty())
+            byPlace.insert(button->mapTo(editor, QPoint(0, 0)).x(), button);
+    }
+    QStringList texts;
+    for (QAbstractButton *button : byPlace)
+        texts << button->text();
+    QCOMPARE(texts, (QStringList{QStringLiteral("Save"), QStringLiteral("Close")}));
+}
+
 void tst_SystemNetworkSim::editorSaves_data()
 {
     QTest::addColumn<bool>("ipv4");
@@ -527,7 +546,7 @@ void tst_SystemNetworkSim::editorSaves()
     }
     if (auth)
         editor->GetAuthPage()->GetEnableBox()->setChecked(true);
-    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(editor.isNull() || !editor->isVisible(), kWaitMs);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(editor.isNull());
@@ -577,7 +596,7 @@ void tst_SystemNetworkSim::editorFailedSave()
         editor->GetIPv4Page()->GetDnsEdit()->setText(QStringLiteral("192.168.10.53"));
     editor->GetIPv6Page()->GetTypeCombo()->setCurrentIndex(0);
     editor->GetAuthPage()->GetEnableBox()->setChecked(true);
-    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
     QVERIFY(editor->IsSaving());
     QVERIFY(QTest::qWaitFor([editor] { return !editor->IsSaving(); }, kWaitMs));
     QVERIFY(editor->isVisible());
@@ -586,10 +605,10 @@ void tst_SystemNetworkSim::editorFailedSave()
     if (!text.isEmpty())
         QCOMPARE(editor->SaveErrorText(), prefix + text);
     QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(), editor->SaveErrorText());
-    // The entries stay, and Cancel asks before dropping them.
+    // The entries stay, and Close asks before dropping them.
     QCOMPARE(editor->GetIPv4Page()->GetDnsEdit()->text(), QString(ipv4 ? "192.168.10.53" : "192.168.10.1"));
     QVERIFY(Boxes().isEmpty());
-    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_CANCEL), Qt::LeftButton);
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_CLOSE), Qt::LeftButton);
     QCOMPARE(Boxes().size(), 1);
     QVERIFY(editor->isVisible());
 }
@@ -632,7 +651,7 @@ void tst_SystemNetworkSim::editorSavesIpv4Form()
         page->GetVlanIdEdit()->setText(QString::number(vlanId));
     }
     QVERIFY(page->IsDirty());
-    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(editor.isNull() || !editor->isVisible(), kWaitMs);
     QCOMPARE(ListCalls("ethernet_set"), 1);
     const Json::Value eth0 = m_sim.Control("GET", QStringLiteral("/__sim/network"))["data"]["ethernet"][0];
@@ -704,7 +723,7 @@ void tst_SystemNetworkSim::editorSavesIpv6Setup()
     }
     const bool saves = !router || yes;
     QCOMPARE(page->IsDirty(), saves);
-    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(editor.isNull() || !editor->isVisible(), kWaitMs);
     QCOMPARE(ListCalls("ipv6_set"), saves && !router ? 1 : 0);
     QCOMPARE(ListCalls("router_set"), saves ? 1 : 0);
@@ -745,7 +764,7 @@ void tst_SystemNetworkSim::editorRefusesBadGateway()
     // Another tab is current: the refusal goes back to the field on its own tab and names it.
     editor->GetTabs()->setCurrentIndex(1);
     QVERIFY(Boxes().isEmpty());  // switching tabs with a change asks nothing
-    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
     QCOMPARE(editor->GetTabs()->currentWidget(), static_cast<QWidget *>(page));
     QVERIFY(!page->GetGatewayEdit()->IsLegal());
     QCOMPARE(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
@@ -755,7 +774,7 @@ void tst_SystemNetworkSim::editorRefusesBadGateway()
     QVERIFY(!editor->IsSaving());
     // With DHCP the fixed fields are not asked.
     page->GetDhcpBox()->setChecked(true);
-    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(ListCalls("ethernet_set"), 1, kWaitMs);
 }
 
@@ -771,7 +790,7 @@ void tst_SystemNetworkSim::editorRefusesBadAddress_data()
     QTest::newRow("the same gateway in a wider subnet") << "192.168.10.20" << "255.255.0.0" << "192.168.11.1" << "";
 }
 
-// A fixed address the page's checks refuse is named on OK and never sent; one they accept is saved.
+// A fixed address the page's checks refuse is named on Save and never sent; one they accept is saved.
 void tst_SystemNetworkSim::editorRefusesBadAddress()
 {
     QFETCH(QString, address);
@@ -786,7 +805,7 @@ void tst_SystemNetworkSim::editorRefusesBadAddress()
     page->GetAddressEdit()->setText(address);
     page->GetMaskEdit()->setText(mask);
     page->GetGatewayEdit()->setText(gateway);
-    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
     if (field.isEmpty()) {
         QTRY_COMPARE_WITH_TIMEOUT(ListCalls("ethernet_set"), 1, kWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(editor.isNull() || !editor->isVisible(), kWaitMs);
@@ -820,7 +839,7 @@ void tst_SystemNetworkSim::editorRedirectWithoutAddress()
     const int loads = ListCalls("ethernet");
     QSignalSpy done(tab->GetHelper(), &NetSettingHelper::SigSaveNetworkDone);
     editor->GetIPv4Page()->GetDnsEdit()->setText(QStringLiteral("192.168.10.53"));
-    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
     QVERIFY(QTest::qWaitFor([editor] { return !editor->IsSaving(); }, kWaitMs));
     QCOMPARE(ListCalls("ethernet_set"), 1);
     QCOMPARE(done.count(), 0);
@@ -1207,8 +1226,8 @@ void tst_SystemNetworkSim::windowsFitTheDesktop()
     QVERIFY(editor);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     NetworkIPv4 *page = editor->GetIPv4Page();
-    faults << check(editor, "editor") << check(editor->GetButton(BOTTOM_BTN_OK), "editor OK")
-           << check(editor->GetButton(BOTTOM_BTN_CANCEL), "editor Cancel")
+    faults << check(editor, "editor") << check(editor->GetButton(BOTTOM_BTN_SAVE), "editor Save")
+           << check(editor->GetButton(BOTTOM_BTN_CLOSE), "editor Close")
            << check(page->GetDhcpBox(), "Use DHCP") << check(page->GetDnsEdit(), "DNS server")
            << check(page->GetDefaultGatewayBox(), "default gateway");
     faults.removeAll(QString());
@@ -1249,7 +1268,7 @@ void tst_SystemNetworkSim::authSetTestedAndReopened()
     page->GetLineEdit(NetEditAuth::AUTH_ENTRY_PASSWORD)->setText(QStringLiteral("wrong-secret"));
     // PEAP wants an anonymous identity: a Save from another tab goes back to it and names it.
     editor->GetTabs()->setCurrentIndex(0);
-    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
     QCOMPARE(editor->GetTabs()->currentWidget(), static_cast<QWidget *>(page));
     BorvLineEdit *anonymous = page->GetLineEdit(NetEditAuth::AUTH_ENTRY_ANONYMOUS_IDENTITY);
     QVERIFY(!anonymous->IsLegal());
@@ -1283,7 +1302,7 @@ void tst_SystemNetworkSim::authSetTestedAndReopened()
     QCOMPARE(Plain(page->GetStatusField()->text()), QString("Authentication successful"));
 
     QVERIFY(editor->GetTabs()->IsDirty());
-    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_OK), Qt::LeftButton);
+    QTest::mouseClick(editor->GetButton(BOTTOM_BTN_SAVE), Qt::LeftButton);
     QTRY_VERIFY_WITH_TIMEOUT(editor.isNull() || !editor->isVisible(), kWaitMs);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const Json::Value saved = m_sim.Control("GET", QStringLiteral("/__sim/network"))["data"]["auth"]["eth0"];

@@ -224,6 +224,31 @@ private slots:
                  QStringLiteral("#0079bc"));
     }
 
+    // A tab without a picture draws no radio mark, checked or not: the checked fill once cut the
+    // mark in half right before the word.
+    void tabWithoutIconDrawsNoMark_data()
+    {
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("checked") << true;
+        QTest::newRow("unchecked") << false;
+    }
+    void tabWithoutIconDrawsNoMark()
+    {
+        QFETCH(bool, checked);
+        auto *button = qobject_cast<BorvTabButton *>(Tab(1));
+        button->setChecked(checked);
+        QImage image(button->size(), QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        button->render(&image);
+        const QColor ground = image.pixelColor(2, button->height() / 2);
+        for (int y = 0; y < button->height(); ++y) {
+            for (int x = 0; x < button->GetTextLeftPadding(); ++x) {
+                QVERIFY2(image.pixelColor(x, y) == ground,
+                         qPrintable(QStringLiteral("mark at %1,%2").arg(x).arg(y)));
+            }
+        }
+    }
+
     void singlePageKeys()
     {
         BorvLeftTabSinglePageWidget tabs;
