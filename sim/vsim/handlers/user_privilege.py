@@ -305,6 +305,9 @@ async def _changed(ctx):
 @vsim.api(API, "Enum")
 async def enum(ctx):
     rt = _runtime(ctx.state)
+    delay = rt["delay"].get("Enum", 0)
+    if delay > 0:
+        await asyncio.sleep(delay / 1000.0)
     code = _take_failure(rt, "Enum")
     if code:
         return ctx.fail(code)
