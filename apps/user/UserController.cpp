@@ -512,6 +512,14 @@ bool UserController::IsFilling() const
     return !m_fillReply.isNull();
 }
 
+void UserController::HoldFill(bool held)
+{
+    m_fillHeld = held;
+    if (!held && IsFilling()) {
+        m_fillTimer->start();
+    }
+}
+
 void UserController::StopFill()
 {
     m_fillTimer->stop();
@@ -549,7 +557,9 @@ void UserController::SlotFillStep()
         }
     }
     if (m_fillList < 3) {
-        m_fillTimer->start();
+        if (!m_fillHeld) {
+            m_fillTimer->start();
+        }
         return;
     }
     reply.reset();

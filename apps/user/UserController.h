@@ -110,6 +110,9 @@ public:
     bool IsUserDataReady() const;
     // True while a loaded reply's rows are still being put into the models.
     bool IsFilling() const;
+    // While held, a fill stops after the step it is in and goes on when released: the moment
+    // of a reload during a fill is then the caller's, not the event loop's.
+    void HoldFill(bool held);
     int GetPendingReqId(USERAPP_OPERATION op) const { return m_opReqIds[op]; }
     // The parameters of the user commit being sent, without its passwords.
     const Json::Value &PendingUserParams() const { return m_pendingUserParams; }
@@ -285,4 +288,5 @@ private:
     int m_fillNext = 0;
     bool m_loadDoneAfterFill = false;
     QTimer *m_fillTimer = nullptr;
+    bool m_fillHeld = false;
 };

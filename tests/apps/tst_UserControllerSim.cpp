@@ -570,17 +570,13 @@ void tst_UserControllerSim::madeAccountSeesItsProfilesObjects()
     QCOMPARE(sources(), QStringList{QStringLiteral("camera %1").arg(BorvDevInfo::GetUniqueIdString(0, 1))});
 }
 
-// Accounts of more than a few fill steps; the Enum reply comes last (delayed), so a second Load
-// made when all replies are in finds the first reply's rows half filled.
+// Accounts of more than a few fill steps; the fill is held after its first step, so a second
+// Load made when all replies are in finds the first reply's rows half filled.
 void tst_UserControllerSim::loadFillsInStepsAndReloadDuringFill()
 {
     Json::Value generate;
     generate["generate"] = 4 * UserController::kFillStepRows;
     QVERIFY(Control(generate));
-    Json::Value delay;
-    delay["delay"]["method"] = "Enum";
-    delay["delay"]["ms"] = 300;
-    QVERIFY(Control(delay));
     QStandardItemModel *users = m_controller->UserModel();
     QSignalSpy inserted(users, &QAbstractItemModel::rowsInserted);
     QSignalSpy done(m_controller, &UserController::SigLoadDone);
@@ -594,8 +590,10 @@ void tst_UserControllerSim::loadFillsInStepsAndReloadDuringFill()
             fillingAtReload = m_controller->IsFilling();
             rowsAtReload = users->rowCount();
             m_controller->Load();
+            m_controller->HoldFill(false);
         }
     });
+    m_controller->HoldFill(true);
     m_controller->Load();
     QVERIFY(done.wait(kWaitMs));
     QCOMPARE(reloads, 2);
@@ -627,9 +625,8 @@ void tst_UserControllerSim::loadFillsInStepsAndReloadDuringFill()
         largest = qMax(largest, args.at(2).toInt() - args.at(1).toInt() + 1);
     }
     QCOMPARE(largest, UserController::kFillStepRows);
-    delay["delay"]["ms"] = 0;
     generate["generate"] = 0;
-    QVERIFY(Control(delay) && Control(generate));
+    QVERIFY(Control(generate));
 }
 
 // An account made here with a new profile that grants recording server 3, the host's speaker
