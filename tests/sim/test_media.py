@@ -23,6 +23,7 @@ from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
 
 import vsim  # noqa: E402
 from vsim import mediacache, mediaclip, wire  # noqa: E402
+from vsim.handlers import webstream  # noqa: E402
 
 ENTRY = wire.ENTRY_PATH
 FFMPEG_ANSWER_S = 300
@@ -225,26 +226,45 @@ class MediaTest(AioHTTPTestCase):
 
     async def test_live_speed_sends_the_stream_faster_than_the_clock(self):
         # A minute of a camera's live stream in seconds of a test: its msec runs with the stream.
-        for speed in (1, 8):
-            with self.subTest(speed=speed):
-                resp = await self.client.post("/__sim/webstream/switch", json={"live_speed": speed})
-                self.assertEqual(resp.status, 200)
-                started = time.monotonic()
-                messages = await self.frames("id=1&profile=1&stmSrc=0&method=MixStream", 60)
-                wall_ms = (time.monotonic() - started) * 1000
-                stamps = [int(ws_header(m)[0]["msec"]) for m in messages]
-                self.assertEqual(stamps, sorted(stamps))
-                ratio = (stamps[-1] - stamps[0]) / wall_ms
-                if speed == 1:
-                    self.assertLess(ratio, 1.5)
-                else:
-                    self.assertGreater(ratio, 4)
-        # Not a number: the clock's pace.
-        self.state["webstream"]["switch"]["live_speed"] = "fast"
-        started = time.monotonic()
-        messages = await self.frames("id=1&profile=1&stmSrc=0&method=MixStream", 30)
-        stamps = [int(ws_header(m)[0]["msec"]) for m in messages]
-        self.assertLess((stamps[-1] - stamps[0]) / ((time.monotonic() - started) * 1000), 1.5)
+        # The streams' clock is the test's: a wait moves it on at once, and each frame sent is
+        # stamped with it, so a loaded machine neither slows nor speeds the pace measured.
+        clock = {"now": 1000.0}
+        sent_at = []
+
+        async def wait(stream, seconds):
+            clock["now"] += max(0.0, seconds)
+            await asyncio.sleep(0)
+            return False
+
+        send = webstream.Stream._send_frame
+
+        async def stamped_send(stream, frame):
+            sent_at.append(clock["now"])
+            await send(stream, frame)
+
+        fake_time = mock.Mock(wraps=time)
+        fake_time.monotonic = lambda: clock["now"]
+
+        async def pace(count):
+            sent_at.clear()
+            messages = await self.frames("id=1&profile=1&stmSrc=0&method=MixStream", count)
+            stamps = [int(ws_header(m)[0]["msec"]) for m in messages]
+            self.assertEqual(stamps, sorted(stamps))
+            return (stamps[-1] - stamps[0]) / ((sent_at[count - 1] - sent_at[0]) * 1000)
+
+        with mock.patch.object(webstream, "time", fake_time), \
+                mock.patch.object(webstream.Stream, "_sleep", wait), \
+                mock.patch.object(webstream.Stream, "_send_frame", stamped_send):
+            for speed, low, high in ((1, 0.9, 1.1), (8, 7, 9)):
+                with self.subTest(speed=speed):
+                    resp = await self.client.post("/__sim/webstream/switch", json={"live_speed": speed})
+                    self.assertEqual(resp.status, 200)
+                    ratio = await pace(60)
+                    self.assertTrue(low < ratio < high, ratio)
+            # Not a number: the clock's pace.
+            self.state["webstream"]["switch"]["live_speed"] = "fast"
+            ratio = await pace(30)
+            self.assertTrue(0.9 < ratio < 1.1, ratio)
 
     async def test_a_stamped_query_for_another_recording_plays_that_one(self):
         # The timeline moves an open stream to the next recording of its camera, or of another.
