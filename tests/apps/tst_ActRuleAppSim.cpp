@@ -410,7 +410,7 @@ void tst_ActRuleAppSim::fieldSetContentMadeInPlace()
 {
     QFETCH(bool, action);
     QVERIFY(!qApp->styleSheet().isEmpty());
-    ActRuleEditor editor(Json::Value(Json::arrayValue), QString());
+    ActRuleEditor editor{Json::Value(Json::arrayValue), QString()};
     ActRulePageMgr *mgr = editor.GetPageMgr();
     QWidget *parent = action ? static_cast<QWidget *>(mgr->GetActionPage()) : mgr->GetEventPage();
     // The widgets that held widgets when they moved.
