@@ -124,6 +124,11 @@ void CMSAppPanel::InitTabPanel(BorvCategoryPage *page)
         flow->addWidget(icon);
         icon->setVisible(!hidden.contains(app));
     }
+    // A height of its own, one row: the flow layout's minimum is whatever it was last laid out
+    // at (ten rows high while the panel was still narrow), which the scroll area would keep.
+    const QMargins margins = flow->contentsMargins();
+    m_panel->setMinimumHeight((m_icons.isEmpty() ? 0 : m_icons.first()->height()) + margins.top() +
+                              margins.bottom());
     scroll->setWidget(m_panel);
     scroll->setWidgetResizable(true);
     scroll->viewport()->installEventFilter(this);

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStackedLayout>
 #include <QStandardItemModel>
@@ -2421,6 +2422,8 @@ void tst_CMSAppSim::appPanelHoldsItsIconRows()
         iconsBottom = qMax(iconsBottom, shown.bottom() + 1);
     }
     QVERIFY(shownIcons > 0);
+    // Nothing more to scroll to.
+    QCOMPARE(panel->GetScrollArea()->verticalScrollBar()->maximum(), 0);
     const int iconHeight = panel->GetIcons().first()->height();
     QVERIFY2(room.height() - iconsBottom < iconHeight, qPrintable(QStringLiteral("%1 px of panel below icons %2 px high")
                                                                       .arg(room.height() - iconsBottom)
