@@ -218,12 +218,21 @@ void BorvFloatMenu::MoveToBottomLeft(QWidget *widget)
     if (x < bounds.left()) {
         x = bounds.left();
     }
-    int y = anchor.y() + widget->height() + skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FLOATMENU_POPUP_MARGIN);
-    if (y + height() > bounds.bottom()) {
-        const int above = anchor.y() - skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::POPUP_MARGIN_TOP) - height();
-        y = above < bounds.top() ? bounds.bottom() - height() : above;
-    }
+    const int y = PopupTop(bounds, anchor.y(), widget->height(), height(),
+                           skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FLOATMENU_POPUP_MARGIN),
+                           skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::POPUP_MARGIN_TOP));
     move(x, y);
+}
+
+int BorvFloatMenu::PopupTop(const QRect &bounds, int anchorTop, int anchorHeight, int height, int gapBelow,
+                            int gapAbove)
+{
+    int y = anchorTop + anchorHeight + gapBelow;
+    if (y + height > bounds.bottom()) {
+        const int above = anchorTop - gapAbove - height;
+        y = above < bounds.top() ? bounds.bottom() - height : above;
+    }
+    return qMax(y, bounds.top());
 }
 
 void BorvFloatMenu::paintEvent(QPaintEvent *)

@@ -10,7 +10,8 @@
 // hides or is disabled, and it is deleted with its widget.
 //
 // Placement (MoveToBottomLeft): left-aligned below the widget, flipped above it when it does not
-// fit below, at the bottom of the bounds when it fits neither way; clamped horizontally; the
+// fit below, at the bottom of the bounds when it fits neither way, its top never above the
+// bounds (PopupTop, which other pop-ups place themselves with too); clamped horizontally; the
 // bounds are the desktop of the screen under the cursor for a menu of the main dialog (the main
 // dialog's own rectangle when no screen is there), else the parent's rectangle. Rectangles use
 // inclusive right and bottom edges. GUI thread only.
@@ -45,6 +46,12 @@ public:
     virtual bool ShowUnderKbd();
 
     void MoveToBottomLeft(QWidget *widget);
+    // The top of a menu of the given height beside an anchor (its top and height): gapBelow
+    // under the anchor when it fits there, else gapAbove over it when it fits there, else at the
+    // bottom of the bounds; never above the bounds' top (a menu taller than its bounds keeps
+    // its first rows on them).
+    static int PopupTop(const QRect &bounds, int anchorTop, int anchorHeight, int height, int gapBelow,
+                        int gapAbove);
     // Whether the menu moves into its anchor's new top window when that window gets a parent
     // (true); an embedded, non-floating menu stays where its owner put it.
     void SetFollowAnchorWindow(bool follow);

@@ -1,5 +1,6 @@
 #include "apps/cms/CMSAppPanel.h"
 
+#include <QEvent>
 #include <QModelIndex>
 
 #include <algorithm>
@@ -109,6 +110,7 @@ void CMSAppPanel::InitTabPanel(BorvCategoryPage *page)
     m_page = page;
     QWidget *tab = page->CreateTab(StrTable::desktop_user_app);
     auto *scroll = new BorvScrollArea(tab, true);
+    m_scroll = scroll;
     m_panel = new QWidget(scroll->viewport());
     m_panel->setObjectName(QStringLiteral("cmsAppPanel"));
     auto *flow = new BorvFlowLayout(m_panel, 0, 0, true);
@@ -122,12 +124,49 @@ void CMSAppPanel::InitTabPanel(BorvCategoryPage *page)
         flow->addWidget(icon);
         icon->setVisible(!hidden.contains(app));
     }
+    // A height of its own, one row: the flow layout's minimum is whatever it was last laid out
+    // at (ten rows high while the panel was still narrow), which the scroll area would keep.
+    const QMargins margins = flow->contentsMargins();
+    m_panel->setMinimumHeight((m_icons.isEmpty() ? 0 : m_icons.first()->height()) + margins.top() +
+                              margins.bottom());
     scroll->setWidget(m_panel);
     scroll->setWidgetResizable(true);
-    page->SetTabHeight(GetSkinInstance()->GetInt(SKIN_MODULE::CMS, SKIN_CMS::APP_PANEL_HEIGHT));
+    scroll->viewport()->installEventFilter(this);
+    FitTabHeight();
     page->AddContentToTab(scroll, StrTable::desktop_user_app);
     page->RestoreTabCollapsed();
     Update({});
+}
+
+bool CMSAppPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_scroll && watched == m_scroll->viewport() && event->type() == QEvent::Resize) {
+        FitTabHeight();
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void CMSAppPanel::FitTabHeight()
+{
+    if (!m_page || !m_scroll || !m_panel->layout()) {
+        return;
+    }
+    // One row at least: the empty view and an icon row before any add-on answer take as much.
+    const int row = m_icons.isEmpty() ? 0 : m_icons.first()->height();
+    const int rows = m_panel->layout()->heightForWidth(m_scroll->viewport()->width());
+    const QMargins margins = m_panel->layout()->contentsMargins();
+    const int needed = qMax(rows, row + margins.top() + margins.bottom()) + 2 * m_scroll->frameWidth();
+    // What the tab keeps of its height around the scroll area (the spacing under its pane line),
+    // read once the tab has been laid out at a height it was given.
+    if (m_tabHeight >= 0 && m_scroll->isVisible()) {
+        m_around = m_tabHeight - m_scroll->height();
+    }
+    const int height =
+        qMin(needed + m_around, GetSkinInstance()->GetInt(SKIN_MODULE::CMS, SKIN_CMS::APP_PANEL_HEIGHT));
+    if (height != m_tabHeight) {
+        m_tabHeight = height;
+        m_page->SetTabHeight(height);
+    }
 }
 
 AppIcon *CMSAppPanel::GetIcon(BORV_APP type) const
@@ -210,4 +249,5 @@ void CMSAppPanel::ApplyAddOns(int crvId, bool success, const Json::Value &data)
             icon->setVisible(services.value(service, false));
         }
     }
+    FitTabHeight();
 }

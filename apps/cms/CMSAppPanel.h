@@ -6,7 +6,9 @@
 // ("BORV.Vantory.AddOns" "List" through the host), which decide the icons of service-bound apps
 // (a failed or malformed answer hides them all); the analytics app shows by the server's model.
 // At most one add-on query is pending: a new one aborts it. With no or several servers selected
-// the tab shows its empty view. GUI thread only.
+// the tab shows its empty view. The tab is as tall as the rows its shown icons take at its width
+// (one row at least, for the empty view), up to the skin's panel height; more rows scroll.
+// GUI thread only.
 
 #include <QList>
 #include <QMap>
@@ -21,6 +23,7 @@ class AppIcon;
 class BorvCategoryPage;
 class Destructible;
 class QModelIndex;
+class QScrollArea;
 class QWidget;
 
 class CMSAppPanel : public QObject
@@ -53,15 +56,24 @@ public:
     QWidget *GetPanelWidget() const { return m_panel; }
     bool IsQueryPending() const { return m_pendingId > 0; }
     int GetQueriedCrvId() const { return m_queriedCrvId; }
+    QScrollArea *GetScrollArea() const { return m_scroll; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // Sets the tab's height to the rows of shown icons at the scroll area's width.
+    void FitTabHeight();
     void SendRecAddOnsWebApi(int crvId);
     void RecAddOnsBack(bool success, const Json::Value &data, const Json::Value &params,
                        QSharedPointer<Destructible> owner);
 
     BorvCategoryPage *m_page = nullptr;
     QWidget *m_panel = nullptr;
+    QScrollArea *m_scroll = nullptr;
     QList<AppIcon *> m_icons;
+    int m_tabHeight = -1;
+    int m_around = 0;
     int m_pendingId = 0;
     int m_queriedCrvId = -1;
 };

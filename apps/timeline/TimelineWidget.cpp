@@ -1815,8 +1815,11 @@ void TimelineWidget::SetLayout(int type)
         view->SetFocus(false, true);
         if (data.player) {
             data.player->ResetOsdStatus();
-            if (c.itemType == LAYOUT_ITEM_UNSET || camera) {
+            if (camera) {
                 data.player->HideMask();
+            } else if (c.itemType == LAYOUT_ITEM_UNSET) {
+                // An empty cell says so in words, as the live view's does.
+                data.player->ShowMask(MASK_NO_CAM_AVAILABLE);
             } else {
                 data.player->ShowMask(MASK_UNSUPPORTED_ITEM);
             }
@@ -2242,6 +2245,10 @@ void TimelineWidget::StopVideo(int channel, bool finishSeek)
     const LayoutChnConf c = ChannelConf(channel);
     auto *label = qobject_cast<BorvPlayerTimeLabel *>(data.view->GetTimeLabel());
     if (c.itemType == LAYOUT_ITEM_UNSET) {
+        // The stopped view's blank mask would leave the empty cell black.
+        if (data.player) {
+            data.player->ShowMask(MASK_NO_CAM_AVAILABLE);
+        }
         if (label) {
             label->ShowEmptyText();
         }

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSettings>
 #include <QStackedLayout>
 #include <QStandardItemModel>
@@ -174,6 +175,8 @@ private slots:
     void questionsTakeIdsAtOpening();
     void manualFailoverAndStop();
     void appPanelFollowsSelection();
+    void appPanelHoldsItsIconRows_data();
+    void appPanelHoldsItsIconRows();
     void appOfServerOpensAndCloses();
     void failoverListAsksAboutMigration();
     void migrationWizardFileService();
@@ -2363,6 +2366,68 @@ void tst_CMSAppSim::appPanelFollowsSelection()
     QVERIFY(shown(BORV_APP(57)));             // service 13 enabled on 13
     QVERIFY(!shown(BORV_APP(56)));            // service 10: its later element says disabled
     QVERIFY(!shown(APP_LMX));                 // 6's answer never applied
+}
+
+void tst_CMSAppSim::appPanelHoldsItsIconRows_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<int>("server");
+    QTest::addColumn<int>("width");  // the window's width, 0 for its own
+    // Server 6 shows its add-ons' icons too, server 12 (a malformed add-on list) the fewest.
+    QTest::newRow("1366x768, with add-ons") << QSize(1366, 768) << 6 << 0;
+    QTest::newRow("1920x1080, fewest icons") << QSize(1920, 1080) << 12 << 0;
+    QTest::newRow("1920x1080, narrow window") << QSize(1920, 1080) << 6 << 1000;
+}
+
+// The Applications panel is as tall as the rows its icons take at its width: every icon shows
+// whole, and no empty band of an icon's height is left below them (it took 240 px for one row).
+void tst_CMSAppSim::appPanelHoldsItsIconRows()
+{
+    QFETCH(QSize, screen);
+    QFETCH(int, server);
+    QFETCH(int, width);
+    m_screenSize = screen;
+    CMSWidget *window = SignInAndOpen(true, true);
+    m_screenSize = QSize(1400, 900);
+    QVERIFY(window);
+    QTRY_VERIFY_WITH_TIMEOUT(List()->IsCategDataReady() && !List()->IsLoading(), kWaitMs);
+    List()->GetCategory()->ManualSelectEntry(QStringLiteral("-1"));
+    QTRY_COMPARE_WITH_TIMEOUT(Rows(), 14, kWaitMs);
+    if (width > 0) {
+        window->resize(width, window->height());
+    }
+    CMSAppPanel *panel = List()->GetAppPanel();
+    SelectIds({server});
+    QTRY_VERIFY_WITH_TIMEOUT(!panel->IsQueryPending(), kWaitMs);
+    QVERIFY(WebApiIdle::Wait());
+    QCoreApplication::processEvents();
+    QWidget *viewport = panel->GetScrollArea()->viewport();
+    QVERIFY(viewport->isVisible());
+    const QRect room = viewport->rect();
+    int shownIcons = 0;
+    int iconsBottom = 0;
+    for (AppIcon *icon : panel->GetIcons()) {
+        if (icon->isHidden()) {
+            continue;
+        }
+        ++shownIcons;
+        const QRect shown(icon->mapTo(viewport, QPoint(0, 0)), icon->size());
+        QVERIFY2(room.contains(shown), qPrintable(QStringLiteral("icon at %1,%2 %3x%4 in a panel %5x%6")
+                                                      .arg(shown.x())
+                                                      .arg(shown.y())
+                                                      .arg(shown.width())
+                                                      .arg(shown.height())
+                                                      .arg(room.width())
+                                                      .arg(room.height())));
+        iconsBottom = qMax(iconsBottom, shown.bottom() + 1);
+    }
+    QVERIFY(shownIcons > 0);
+    // Nothing more to scroll to.
+    QCOMPARE(panel->GetScrollArea()->verticalScrollBar()->maximum(), 0);
+    const int iconHeight = panel->GetIcons().first()->height();
+    QVERIFY2(room.height() - iconsBottom < iconHeight, qPrintable(QStringLiteral("%1 px of panel below icons %2 px high")
+                                                                      .arg(room.height() - iconsBottom)
+                                                                      .arg(iconHeight)));
 }
 
 void tst_CMSAppSim::appOfServerOpensAndCloses()

@@ -83,6 +83,8 @@ private slots:
     void comboAndDefaultLayout();
     void layoutsToChannels_data();
     void layoutsToChannels();
+    void emptyCellSaysSo_data();
+    void emptyCellSaysSo();
     void refreshDuringLoad();
     void pushedReload();
     void failedLoad();
@@ -380,6 +382,45 @@ void TestTimelineSim::layoutsToChannels()
     QVERIFY(content.isArray());
     QCOMPARE(QString::fromStdString(VTRYJson::Write(content[0u]["camList"])), camLists);
     QVERIFY(!window->GetMasterBar()->GetSpanRegion(EVENT_REC_CONT).isEmpty());
+}
+
+void TestTimelineSim::emptyCellSaysSo_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("empty");   // a placed cell the layout holds nothing in
+    QTest::addColumn<int>("camera");  // a camera cell of the layout, -1 for none
+    QTest::newRow("fourth of four") << 101 << 3 << 0;
+    QTest::newRow("custom nine") << 102 << 2 << 4;
+    QTest::newRow("vanished camera group") << 103 << 0 << -1;
+}
+
+void TestTimelineSim::emptyCellSaysSo()
+{
+    QFETCH(int, id);
+    QFETCH(int, empty);
+    QFETCH(int, camera);
+    auto window = OpenWindow();
+    window->Activate();
+    QVERIFY(WaitLoaded(window.get()));
+    window->GetLayoutCmb()->SetCurIdxByKey(id, false);
+    QVERIFY(WaitLoaded(window.get()));
+    QVERIFY(window->GetVisibleChnList().contains(empty));
+    const auto says = [&window](int channel) {
+        BorvPlayer *player = window->GetViewDataList()[channel].player;
+        return player->IsMasked() && player->GetMaskHintType() == MASK_NO_CAM_AVAILABLE &&
+               player->GetMaskLabel()->isVisibleTo(window.get()) &&
+               player->GetMaskLabel()->accessibleName() == QStringLiteral("No camera available.");
+    };
+    QVERIFY(says(empty));
+    if (camera >= 0) {
+        QVERIFY(!says(camera));
+    }
+    // Stopped, as a new day or a seek outside every recording stops the cells, it still says so.
+    window->StopRec();
+    QVERIFY(says(empty));
+    if (camera >= 0) {
+        QVERIFY(!says(camera));
+    }
 }
 
 void TestTimelineSim::refreshDuringLoad()

@@ -1,9 +1,10 @@
 // Filter panel: OK commits and closes, Cancel and every other close revert, OK is refused while
 // a ticked line-edit condition is invalid, the condition buttons of the committed rows (default
 // captions, ticked boxes, the "None" device values), closing a button resetting its condition
-// with the signal order the owners rely on, the column layout, placement, and the two grouped
-// list predicates.
+// with the signal order the owners rely on, the column layout, placement (in a window and on the
+// screens of a main dialog), and the two grouped list predicates.
 
+#include <QCursor>
 #include <QLabel>
 #include <QSpacerItem>
 #include <QStandardItemModel>
@@ -20,12 +21,14 @@
 #include "widget/BorvKeyMultiConditionButton.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvWhiteButton.h"
+#include "widget/ScreenBaseIf.h"
 #include "widget/category/GroupItemUtils.h"
 #include "widget/filter/BorvCheckBoxPreviewFilter.h"
 #include "widget/filter/BorvFilterWidget.h"
 #include "widget/filter/BorvKeywordFilter.h"
 #include "widget/filter/FilterCamList.h"
 #include "widget/itemview/CheckBoxColumnUtils.h"
+#include "widget/testsupport/FakeMainDialog.h"
 
 namespace {
 
@@ -360,6 +363,67 @@ private slots:
             QCOMPARE(panel.left(), 0);
         } else {
             QCOMPARE(panel.right(), buttonRect.right());
+        }
+    }
+
+    void placementOnScreen_data()
+    {
+        QTest::addColumn<QList<QRect>>("screens");  // in the dialog's coordinates
+        QTest::addColumn<QRect>("buttonRect");
+        QTest::addColumn<QString>("side");  // "below", "above" or "over" (fits neither way)
+        const QList<QRect> one{QRect(0, 0, 1920, 1080)};
+        const QList<QRect> stacked{QRect(0, 0, 960, 540), QRect(0, 540, 960, 540)};
+        const QList<QRect> sideBySide{QRect(0, 0, 960, 1080), QRect(960, 0, 960, 1080)};
+        QTest::newRow("room below") << one << QRect(1800, 100, 80, 30) << QStringLiteral("below");
+        QTest::newRow("low on the screen") << one << QRect(1800, 1000, 80, 30) << QStringLiteral("above");
+        QTest::newRow("short screen, button half way") << stacked << QRect(850, 200, 80, 30)
+                                                       << QStringLiteral("over");
+        QTest::newRow("lower screen, button near its top") << stacked << QRect(850, 600, 80, 30)
+                                                           << QStringLiteral("over");
+        QTest::newRow("right-hand screen, low") << sideBySide << QRect(1800, 1000, 80, 30)
+                                                << QStringLiteral("above");
+    }
+    void placementOnScreen()
+    {
+        QFETCH(QList<QRect>, screens);
+        QFETCH(QRect, buttonRect);
+        QFETCH(QString, side);
+        FakeMainDialog dialog(screens, 40);
+        dialog.resize(1920, 1080);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto *button = new BorvFilterButton(&dialog);
+        button->setGeometry(buttonRect);
+        button->show();
+        BorvFilterWidget panel(button, false);
+        // A column 380 px tall, about as the log's event filter with its source, category, dates,
+        // keyword and item list is.
+        auto *tall = new QWidget();
+        tall->setFixedSize(300, 380);
+        panel.AddFilterWidget(0, StrTable::menu_menu_device, tall, false);
+        QCursor::setPos(button->mapToGlobal(button->rect().center()));
+        QCOMPARE(QCursor::pos(), button->mapToGlobal(button->rect().center()));
+        panel.SlotShowHide();
+        QVERIFY(panel.isVisible());
+        QCOMPARE(panel.parentWidget(), static_cast<QWidget *>(&dialog));
+        const QRect shown = panel.geometry();
+        QVERIFY2(shown.height() > 380, qPrintable(QString::number(shown.height())));
+        // The whole panel on the desktop of the button's screen, under its taskbar.
+        ScreenBaseIf *screen = dialog.GetScreenByGlbPos(QCursor::pos());
+        QVERIFY(screen);
+        const QRect desktop = screen->GetDesktopRect();
+        QVERIFY2(desktop.contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                         .arg(shown.x())
+                                                         .arg(shown.y())
+                                                         .arg(shown.width())
+                                                         .arg(shown.height())));
+        QCOMPARE(shown.right(), buttonRect.right());
+        if (side == QLatin1String("below")) {
+            QVERIFY(shown.top() > buttonRect.bottom());
+        } else if (side == QLatin1String("above")) {
+            QVERIFY(shown.bottom() < buttonRect.top());
+        } else {
+            QVERIFY(shown.top() <= buttonRect.bottom() && shown.bottom() >= buttonRect.top());
         }
     }
 

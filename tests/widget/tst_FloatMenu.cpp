@@ -95,7 +95,8 @@ private slots:
         window.show();
         panel.SetVisible(true);
         QCOMPARE(panel.height(), 300);
-        QCOMPARE(panel.y(), 299 - 300);
+        // At the bottom of the bounds (299 - 300) but never above their top: its first row shows.
+        QCOMPARE(panel.y(), 0);
     }
 
     void mainDialogBounds_data()

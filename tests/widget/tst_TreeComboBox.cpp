@@ -1,11 +1,13 @@
 // Tree combo box: grouping (headers, members, default row), collapsing groups by a press routed
 // through the main dialog, the editable filter, selection by key (sources by kind and ids),
-// revert and commit, the pop-up's height, an outside press closing the pop-up, the pop-up
+// revert and commit, the pop-up's height and placement on its screen, an outside press closing
+// the pop-up, the pop-up
 // list surviving the main dialog's destruction, and a list styled at its first showing looking
 // as one styled with the selector; an editable selector's box made editable by its line edit
 // alone, without a pop-up list of its own.
 
 #include <QAbstractItemView>
+#include <QCursor>
 #include <QListWidgetItem>
 #include <QPointer>
 #include <QSignalSpy>
@@ -16,6 +18,7 @@
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvShadow.h"
+#include "widget/ScreenBaseIf.h"
 #include "widget/selector/BorvEditableTreeComboBox.h"
 #include "widget/selector/BorvTreeComboBox.h"
 #include "widget/selector/ExcludePopupViewComboBox.h"
@@ -345,6 +348,55 @@ private slots:
         QCOMPARE(box.GetListWidget()->height(),
                  shownSeparators * BoxInt(SKIN_BORV_TREE_COMBO_BOX::SEPERATOR_HEIGHT) +
                      shownRows * BoxInt(SKIN_BORV_TREE_COMBO_BOX::BOX_TEXT_H) + frame);
+    }
+
+    void popupPlacement_data()
+    {
+        QTest::addColumn<QRect>("screen");  // the dialog's one screen, its taskbar 40 px
+        QTest::addColumn<int>("boxY");
+        QTest::addColumn<QString>("side");  // "below", "above" or "over" (fits neither way)
+        QTest::newRow("room below") << QRect(0, 0, 900, 700) << 100 << QStringLiteral("below");
+        QTest::newRow("low on the screen") << QRect(0, 0, 900, 700) << 640 << QStringLiteral("above");
+        QTest::newRow("short screen, box half way") << QRect(0, 0, 900, 380) << 150 << QStringLiteral("over");
+    }
+    void popupPlacement()
+    {
+        QFETCH(QRect, screen);
+        QFETCH(int, boxY);
+        QFETCH(QString, side);
+        FakeMainDialog dialog({screen}, 40);
+        dialog.resize(900, 700);
+        QWidget *host = new QWidget(&dialog);
+        host->setGeometry(0, 0, 900, 700);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        BorvTreeComboBox box(host);
+        box.setGeometry(20, boxY, 240, 28);
+        for (int i = 0; i < 12; ++i) {
+            box.AddItem(QString::number(i), QVariant(i));
+        }
+        box.SetDisplayUnit(10);
+        box.show();
+        QCursor::setPos(box.mapToGlobal(box.rect().center()));
+        QCOMPARE(QCursor::pos(), box.mapToGlobal(box.rect().center()));
+        box.SlotPressed();
+        TreeComboBoxListWidget *list = box.GetListWidget();
+        QVERIFY(list->isVisible());
+        const QRect shown(dialog.mapFromGlobal(list->mapToGlobal(QPoint(0, 0))), list->size());
+        const QRect desktop = dialog.GetScreen(0)->GetDesktopRect();
+        QVERIFY2(shown.height() < desktop.height(), qPrintable(QString::number(shown.height())));
+        QVERIFY2(desktop.contains(shown), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                         .arg(shown.x())
+                                                         .arg(shown.y())
+                                                         .arg(shown.width())
+                                                         .arg(shown.height())));
+        if (side == QLatin1String("below")) {
+            QVERIFY(shown.top() >= boxY + box.height());
+        } else if (side == QLatin1String("above")) {
+            QVERIFY(shown.bottom() < boxY);
+        } else {
+            QVERIFY(shown.top() < boxY + box.height() && shown.bottom() >= boxY);
+        }
     }
 
     void collapseByRoutedPress()

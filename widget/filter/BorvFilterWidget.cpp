@@ -537,7 +537,6 @@ void BorvFilterWidget::AdjustPos()
     const QPoint corner = parent->mapFromGlobal(button->mapToGlobal(QPoint(button->width(), 0)));
     const int marginTop = GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::POPUP_MARGIN_TOP);
     int x = corner.x() - width();
-    int y = corner.y() + button->height() + marginTop;
 
     QRect desktop = parent->rect();
     MainDialogBase *mainDialog = MainDialogBase::GetInstance();
@@ -547,10 +546,9 @@ void BorvFilterWidget::AdjustPos()
         }
     }
     x = qMax(desktop.left(), qMin(x, desktop.right() - width()));
-    if (desktop.bottom() < y + height()) {
-        y = corner.y() - marginTop - height();
-    }
-    move(x, y);
+    // Below the button, above it, or on the desktop's bottom: never past the desktop's top (a
+    // panel flipped above a button low on a short screen lost its first rows there).
+    move(x, PopupTop(desktop, corner.y(), button->height(), height(), marginTop, marginTop));
 }
 
 bool BorvFilterWidget::IsUnderMouse(const QPoint &globalPos)

@@ -15,6 +15,7 @@
 #include "store/BorvSrcInfo.h"
 #include "strings/StrTable.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvFloatMenu.h"
 #include "widget/BorvWidgetShadow.h"
 #include "widget/MainDialogBase.h"
 #include "widget/ScreenBaseIf.h"
@@ -999,11 +1000,12 @@ void BorvTreeComboBox::MoveListWidget()
     const int w = m_list->width();
     const int h = m_list->height();
     topLeft.setX(qMax(desktop.left(), qMin(topLeft.x(), desktop.right() - w - 1)));
-    if (topLeft.y() + h > desktop.bottom()) {
-        const int boxTop = mainDialog->mapFromGlobal(m_box->mapToGlobal(QPoint(0, 0))).y();
-        topLeft.setY(boxTop - h -
-                     GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::POPUP_MARGIN_TOP));
-    }
+    // Below the box where it stands, above it, or on the desktop's bottom, as the float menus:
+    // a list flipped above a box on a short screen lost its first rows past the desktop's top.
+    const int boxTop = mainDialog->mapFromGlobal(m_box->mapToGlobal(QPoint(0, 0))).y();
+    topLeft.setY(BorvFloatMenu::PopupTop(desktop, boxTop, topLeft.y() - boxTop, h, 0,
+                                         GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL,
+                                                                   SKIN_GENERAL::POPUP_MARGIN_TOP)));
     const QPoint global = mainDialog->mapToGlobal(topLeft);
     m_list->move(parent ? parent->mapFromGlobal(global) : global);
 }
