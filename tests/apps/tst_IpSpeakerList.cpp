@@ -519,9 +519,10 @@ void tst_IpSpeakerList::previewParams()
     // A paired camera the source list does not hold: no camera either.
     PreviewPlayerParam roof = IpSpeakerUtils::SpeakerPreviewParam(44);
     QCOMPARE((QList<int>{roof.camIdOnHost, roof.camIdOnRec}), (QList<int>{0, 0}));
-    // An unknown speaker: zero ids and an empty title.
+    // An unknown speaker: no camera and an empty title, its id kept (the preview says it is gone
+    // and finds the push that brings it).
     PreviewPlayerParam none = IpSpeakerUtils::SpeakerPreviewParam(99);
-    QCOMPARE((QList<int>{none.camIdOnHost, none.camIdOnRec, none.speakerIdOnHost}), (QList<int>{0, 0, 0}));
+    QCOMPARE((QList<int>{none.camIdOnHost, none.camIdOnRec, none.speakerIdOnHost}), (QList<int>{0, 0, 99}));
     QVERIFY(none.name.isEmpty());
 }
 
