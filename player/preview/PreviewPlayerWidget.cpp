@@ -778,18 +778,24 @@ void PreviewPlayerWidget::UpdateSpeakerInfo()
         return;
     }
     const unsigned server = static_cast<unsigned>(qMax(0, speaker.ownerCrvId));
+    const int owner = static_cast<int>(server);
+    // The paired camera only when the list holds it and the user may watch it live, as when the
+    // preview was opened; any other push would otherwise bring the camera in (and restart).
+    const bool live = speaker.pairedCamId > 0 && sources->GetCamInfo(owner, 0, speaker.pairedCamId, 0).id > 0 &&
+                      BorvSrcList::IsCamLvAble(owner, 0, speaker.pairedCamId);
+    const int camera = live ? speaker.pairedCamId : 0;
     if (speaker.pairedCamEnabled == param.pairedCamEnabled &&
-        speaker.liveviewAudioSource == static_cast<int>(param.liveviewAudioSource) &&
-        speaker.pairedCamId == param.camIdOnRec && speaker.name == param.name && server == param.speakerServerId &&
-        d->Player() && d->Player()->GetMaskHintType() != MASK_CAM_DELETED) {
+        speaker.liveviewAudioSource == static_cast<int>(param.liveviewAudioSource) && camera == param.camIdOnRec &&
+        speaker.name == param.name && server == param.speakerServerId && d->Player() &&
+        d->Player()->GetMaskHintType() != MASK_CAM_DELETED) {
         return;
     }
     // A speaker that came into the list brings its server and its id there.
     param.speakerServerId = server;
     param.camServerId = server;
     param.speakerIdOnRec = static_cast<unsigned>(qMax(0, speaker.idOnRec));
-    param.camIdOnRec = speaker.pairedCamId;
-    param.camIdOnHost = sources->GetCamIdOnHost(static_cast<int>(param.camServerId), speaker.pairedCamId);
+    param.camIdOnRec = camera;
+    param.camIdOnHost = live ? sources->GetCamIdOnHost(owner, camera) : 0;
     param.pairedCamEnabled = speaker.pairedCamEnabled;
     param.liveviewAudioSource = static_cast<unsigned>(qMax(0, speaker.liveviewAudioSource));
     param.name = speaker.name;
