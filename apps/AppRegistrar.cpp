@@ -57,6 +57,7 @@
 #include "player/preview/PreviewOpener.h"
 #include "player/preview/PreviewPlayerWidget.h"
 #include "player/view/SpeakerAppOpener.h"
+#include "storeutil/SpeakerUtils.h"
 
 void AppRegistrar::RegisterAll()
 {
@@ -95,6 +96,7 @@ void AppRegistrar::RegisterAll()
     BorvAppFactory::RegisterFactory(APP_IO_MODULE, [] { return new AppFactory<IOModuleStandInApp>(); });
     BorvAppFactory::RegisterFactory(APP_IP_SPEAKER, [] { return new AppFactory<IpSpeakerWidget>(); });
     SpeakerAppOpener::Install(&IpSpeakerUtils::ShowSpeakerOfView);
+    SpeakerUtils::InstallPreviewCloser(&IpSpeakerUtils::CloseSpeakerPreviews);
     BorvAppFactory::RegisterFactory(APP_FISHEYE, [] { return new AppFactory<FisheyeApp>(); });
     BorvAppFactory::RegisterFactory(APP_INTERCOM, [] { return new AppFactory<IntercomApp>(); });
     BorvAppFactory::RegisterFactory(APP_ANALYTICS, [] { return new AppFactory<AnalyticsApp>(); });

@@ -32,6 +32,7 @@
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
 #include "store/StoreLinks.h"
+#include "storeutil/SpeakerUtils.h"
 #include "strings/StrTable.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvKbdWindow.h"
@@ -754,6 +755,8 @@ void WindowMgr::SlotRemoveInvalidApp()
             taskbar->RemoveInvalidPinnedApp();
         }
     }
+    // Speaker and group previews are preview windows, not the IP speaker app: they go with it.
+    SpeakerUtils::CheckCloseSpeakerPreviewPlayer();
 }
 
 void WindowMgr::NotifySignOut()

@@ -271,6 +271,8 @@ bool FillMediaInfoByJson(int serverId, sMediaInfo &media, const Json::Value &ite
     media.mountId = JsonIn(item, "mountId", 0);
     media.deviceType = JsonIn(item, "deviceType", 1);
 
+    // Whether a paired camera's record gave the stream part (a layout item carries none of it).
+    bool cameraStreams = false;
     switch (itemType) {
         case LAYOUT_ITEM_EMAP:
             lv.itemId = JsonIn(item, "id", 0);
@@ -302,7 +304,10 @@ bool FillMediaInfoByJson(int serverId, sMediaInfo &media, const Json::Value &ite
             lv.speakerServerId = speaker.ownerCrvId;
             lv.speakerHasCamera = speaker.pairedCamEnabled;
             if (paired.id > 0) {
-                stores->BuildMediaInfoFromSrcList(speaker.pairedCamId, media);
+                // By the camera's id on the host: the speaker names it by its id on the
+                // speaker's own server.
+                stores->BuildMediaInfoFromSrcList(paired.id, media);
+                cameraStreams = true;
                 lv.speakerLiveAudioSrc = speaker.liveviewAudioSource;
                 if (speaker.liveviewAudioSource == 0) {
                     media.hasAudio = true;
@@ -345,7 +350,9 @@ bool FillMediaInfoByJson(int serverId, sMediaInfo &media, const Json::Value &ite
     }
 
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_DEBUG3, "jsonCamera = %s", MediaJsonForLog(item).c_str());
-    ParseStmInfo(media, item);
+    if (!cameraStreams) {
+        ParseStmInfo(media, item);
+    }
     if (media.mountId < 1) {
         media.fisheyeRegion =
             GlobalStore::GetCamExtraCfg()->GetRegionInfo(serverId, media.cameraId, regionId);

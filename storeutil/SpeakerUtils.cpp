@@ -1,6 +1,7 @@
 #include "storeutil/SpeakerUtils.h"
 
 #include "skin/Skin.h"
+#include "store/BorvAppsStatus.h"
 #include "store/BorvDevInfo.h"
 #include "store/BorvIpSpeakerInfo.h"
 #include "store/BorvServerList.h"
@@ -16,6 +17,14 @@
 namespace SpeakerUtilsFile {
 constexpr int kSpeakerDeviceType = 512;
 constexpr int kSpeakerStatusNormal = 0;
+// The IP speaker app's type (the desktop's APP_IP_SPEAKER).
+constexpr int kIpSpeakerApp = 55;
+
+std::function<void()> &PreviewCloser()
+{
+    static std::function<void()> closer;
+    return closer;
+}
 }  // namespace SpeakerUtilsFile
 
 bool SpeakerUtils::IsValidPairedCamStatus(int camStatus)
@@ -251,4 +260,22 @@ void SpeakerUtils::BuildMediaInfoFromSrcList(int camIdOnHost, sMediaInfo &info)
     streams["advLiveTrigSingle"] = addon.advLiveTrigSingle;
     streams["advLiveMinDuration"] = addon.advLiveMinDuration;
     ParseStmInfo(info, streams);
+}
+
+void SpeakerUtils::InstallPreviewCloser(std::function<void()> closer)
+{
+    SpeakerUtilsFile::PreviewCloser() = std::move(closer);
+}
+
+void SpeakerUtils::CheckCloseSpeakerPreviewPlayer()
+{
+    const BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
+    if (apps && apps->IsAppEnabled(static_cast<BORV_APP>(SpeakerUtilsFile::kIpSpeakerApp))) {
+        return;
+    }
+    // A copy: closing may reach code that installs again.
+    const std::function<void()> closer = SpeakerUtilsFile::PreviewCloser();
+    if (closer) {
+        closer();
+    }
 }

@@ -1,9 +1,12 @@
 #pragma once
 // Questions about IP speakers that the media engine and the audio controllers ask of a media
 // description, answered from the source records (cameras and their paired speakers). The
-// speaker and group preview windows belong to the IP speaker app above.
+// speaker and group preview windows belong to the IP speaker app above: it installs the closer
+// that CheckCloseSpeakerPreviewPlayer calls.
 //
 // Threads: GUI thread (the source records are read at the moment of the call, nothing cached).
+
+#include <functional>
 
 #include <QList>
 #include <QSet>
@@ -86,4 +89,12 @@ public:
     // "stm_info" (types 0 and 1, type 2 only with a third stream; a later element of a type wins).
     // The speaker fields are left alone. An unknown camera gives an empty record's values.
     static void BuildMediaInfoFromSrcList(int camIdOnHost, sMediaInfo &info);
+
+    // ---- Previews ----
+    // The IP speaker app's way to close every open speaker preview and then every group
+    // preview; an empty function removes it.
+    static void InstallPreviewCloser(std::function<void()> closer);
+    // With the IP speaker add-on switched off (app 55 not enabled), calls the installed closer;
+    // otherwise, or with none installed, does nothing.
+    static void CheckCloseSpeakerPreviewPlayer();
 };

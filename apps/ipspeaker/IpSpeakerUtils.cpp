@@ -5,7 +5,6 @@
 #include "desktop/BorvAppDefs.h"
 #include "desktop/WindowMgr.h"
 #include "player/preview/PreviewPlayerWidget.h"
-#include "store/BorvAppsStatus.h"
 #include "store/BorvDevInfo.h"
 #include "store/BorvIpSpeakerGrpInfo.h"
 #include "store/BorvIpSpeakerInfo.h"
@@ -74,7 +73,9 @@ PreviewPlayerParam IpSpeakerUtils::SpeakerPreviewParam(int speakerId)
     param.pairedCamEnabled = speaker.pairedCamEnabled;
     param.liveviewAudioSource = unsigned(qMax(0, speaker.liveviewAudioSource));
     param.speakerServerId = unsigned(qMax(0, speaker.ownerCrvId));
-    param.speakerIdOnHost = speaker.id;
+    // An id the list does not hold is kept: the preview says the speaker is gone, and the push
+    // that brings the speaker into the list finds the preview by it.
+    param.speakerIdOnHost = speaker.id > 0 ? speaker.id : speakerId;
     param.speakerIdOnRec = unsigned(qMax(0, speaker.idOnRec));
     if (!IpSpeakerUtilsFile::IsLiveAllowed(speaker.ownerCrvId, speaker.pairedCamId)) {
         param.camIdOnHost = 0;
@@ -123,12 +124,8 @@ void IpSpeakerUtils::OpenSpeakerGrpPreviewWin(QWidget *parent, int groupId)
     PreviewPlayerWidget::OpenPreviewerWin(parent, SpeakerGrpPreviewParam(groupId));
 }
 
-void IpSpeakerUtils::CheckCloseSpeakerPreviewPlayer()
+void IpSpeakerUtils::CloseSpeakerPreviews()
 {
-    const BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
-    if (apps && apps->IsAppEnabled(APP_IP_SPEAKER)) {
-        return;
-    }
     for (PREVIEW_PLAYER_TYPE type : {PREVIEW_PLAYER_IPSPEAKER, PREVIEW_PLAYER_IPSPEAKER_GRP}) {
         for (PreviewPlayerWidget *preview : PreviewPlayerWidget::GetPreviewerListByType(type)) {
             preview->SlotClose();

@@ -31,7 +31,7 @@ public:
     // Opens (or brings back) the preview of a speaker or group.
     static void OpenSpeakerPreviewWin(QWidget *parent, int speakerId);
     static void OpenSpeakerGrpPreviewWin(QWidget *parent, int groupId);
-    // With the IP speaker add-on switched off, closes every open speaker preview and then every
-    // group preview; otherwise does nothing.
-    static void CheckCloseSpeakerPreviewPlayer();
+    // Closes every open speaker preview and then every group preview. Installed at start-up
+    // as the closer SpeakerUtils::CheckCloseSpeakerPreviewPlayer calls once the add-on is off.
+    static void CloseSpeakerPreviews();
 };

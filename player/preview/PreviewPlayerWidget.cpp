@@ -204,6 +204,13 @@ void ReloadJoystickView(QWidget *view)
     }
 }
 
+// Whether the source list holds the speaker with this id on the host.
+bool IsSpeakerListed(int speakerIdOnHost)
+{
+    const BorvSrcList *sources = GlobalStore::GetSrcList();
+    return sources && speakerIdOnHost > 0 && sources->GetIpSpeakerInfo(-1, speakerIdOnHost, 0).id > 0;
+}
+
 }  // namespace PreviewPlayerWidgetFile
 
 using namespace PreviewPlayerWidgetFile;
@@ -475,6 +482,14 @@ void PreviewPlayerWidget::Play()
     }
     PreviewPlayerParam &param = d->param;
     const unsigned type = param.type;
+    if (type == PREVIEW_PLAYER_IPSPEAKER && !IsSpeakerListed(param.speakerIdOnHost)) {
+        // Gone from the server (or not pushed yet): nothing will ever answer for it, so the
+        // preview says so; the push that brings it back restarts the preview.
+        d->AbortCamRequest();
+        d->view->StopVideo();
+        d->ShowMask(MASK_CAM_DELETED);
+        return;
+    }
     if (type == PREVIEW_PLAYER_IPSPEAKER && !param.pairedCamEnabled) {
         sMediaInfo media;
         media.websocket = true;
@@ -754,13 +769,33 @@ void PreviewPlayerWidget::UpdateSpeakerInfo()
     }
     const BorvIpSpeakerInfo speaker =
         sources->GetIpSpeakerInfo(static_cast<int>(param.speakerServerId), param.speakerIdOnHost, 0);
-    if (speaker.pairedCamEnabled == param.pairedCamEnabled &&
-        speaker.liveviewAudioSource == static_cast<int>(param.liveviewAudioSource) &&
-        speaker.pairedCamId == param.camIdOnRec && speaker.name == param.name) {
+    if (speaker.id <= 0) {
+        // Gone from the list (deleted on the server): said once; the title keeps its name.
+        const BorvPlayer *player = d->Player();
+        if (!player || player->GetMaskHintType() != MASK_CAM_DELETED) {
+            RestartPlay();
+        }
         return;
     }
-    param.camIdOnRec = speaker.pairedCamId;
-    param.camIdOnHost = sources->GetCamIdOnHost(static_cast<int>(param.camServerId), speaker.pairedCamId);
+    const unsigned server = static_cast<unsigned>(qMax(0, speaker.ownerCrvId));
+    const int owner = static_cast<int>(server);
+    // The paired camera only when the list holds it and the user may watch it live, as when the
+    // preview was opened; any other push would otherwise bring the camera in (and restart).
+    const bool live = speaker.pairedCamId > 0 && sources->GetCamInfo(owner, 0, speaker.pairedCamId, 0).id > 0 &&
+                      BorvSrcList::IsCamLvAble(owner, 0, speaker.pairedCamId);
+    const int camera = live ? speaker.pairedCamId : 0;
+    if (speaker.pairedCamEnabled == param.pairedCamEnabled &&
+        speaker.liveviewAudioSource == static_cast<int>(param.liveviewAudioSource) && camera == param.camIdOnRec &&
+        speaker.name == param.name && server == param.speakerServerId && d->Player() &&
+        d->Player()->GetMaskHintType() != MASK_CAM_DELETED) {
+        return;
+    }
+    // A speaker that came into the list brings its server and its id there.
+    param.speakerServerId = server;
+    param.camServerId = server;
+    param.speakerIdOnRec = static_cast<unsigned>(qMax(0, speaker.idOnRec));
+    param.camIdOnRec = camera;
+    param.camIdOnHost = live ? sources->GetCamIdOnHost(owner, camera) : 0;
     param.pairedCamEnabled = speaker.pairedCamEnabled;
     param.liveviewAudioSource = static_cast<unsigned>(qMax(0, speaker.liveviewAudioSource));
     param.name = speaker.name;

@@ -16,6 +16,8 @@
 #include "apps/ipspeaker/IpSpeakerRules.h"
 #include "apps/ipspeaker/IpSpeakerUtils.h"
 #include "common/KitTestEnv.h"
+#include "desktop/BorvAppDefs.h"
+#include "player/preview/PreviewPlayerWidget.h"
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "store/BorvGlobalInfo.h"
@@ -24,6 +26,7 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
 
 Q_DECLARE_METATYPE(IpSpeakerRules::Row)
 
@@ -136,6 +139,7 @@ private slots:
     void rowControls();
     void previewParams();
     void groupPreviewParams();
+    void pushKeepsPreviewLiveRule();
 };
 
 void tst_IpSpeakerList::readRecord_data()
@@ -519,9 +523,10 @@ void tst_IpSpeakerList::previewParams()
     // A paired camera the source list does not hold: no camera either.
     PreviewPlayerParam roof = IpSpeakerUtils::SpeakerPreviewParam(44);
     QCOMPARE((QList<int>{roof.camIdOnHost, roof.camIdOnRec}), (QList<int>{0, 0}));
-    // An unknown speaker: zero ids and an empty title.
+    // An unknown speaker: no camera and an empty title, its id kept (the preview says it is gone
+    // and finds the push that brings it).
     PreviewPlayerParam none = IpSpeakerUtils::SpeakerPreviewParam(99);
-    QCOMPARE((QList<int>{none.camIdOnHost, none.camIdOnRec, none.speakerIdOnHost}), (QList<int>{0, 0, 0}));
+    QCOMPARE((QList<int>{none.camIdOnHost, none.camIdOnRec, none.speakerIdOnHost}), (QList<int>{0, 0, 99}));
     QVERIFY(none.name.isEmpty());
 }
 
@@ -547,6 +552,46 @@ void tst_IpSpeakerList::groupPreviewParams()
     QCOMPARE((QList<int>{none.speakerIdOnHost, int(none.speakerIdOnRec), none.camIdOnHost, none.camIdOnRec}),
              (QList<int>{0, 0, 0, 0}));
     QVERIFY(!none.pairedCamEnabled);
+}
+
+// An open speaker preview follows the speaker's pushed changes, and keeps the rule it was opened
+// with: the paired camera only when the user may watch it live.
+void tst_IpSpeakerList::pushKeepsPreviewLiveRule()
+{
+    const auto setSpeaker = [](const char *name, int camera) {
+        GlobalStore::GetSrcList()->UpdateIpSpeakerList(
+            Parse(QStringLiteral(R"({"ipSpeakers": [{"id": 43, "name": "%1", "ownerCrvId": 0,
+                  "pairedCamEnabled": true, "pairedCamId": %2, "status": 0}]})")
+                      .arg(QLatin1String(name))
+                      .arg(camera)
+                      .toUtf8()),
+            true);
+    };
+    const auto push = [] {
+        emit WebSocketNotifier::GetInstance()->SigWebsocketUpdate(WS_CMD_IP_SPEAKER_UPDATE, Json::Value());
+    };
+    const auto cameraIds = [](const PreviewPlayerWidget &preview) {
+        return QList<int>{preview.GetParam().camIdOnHost, preview.GetParam().camIdOnRec};
+    };
+    setSpeaker("Vault", 9);
+    WebSocketNotifier::GetInstance();
+    PreviewPlayerWidget preview(0, nullptr, APP_PREVIEW_PLAYER);
+    preview.Init(IpSpeakerUtils::SpeakerPreviewParam(43));
+    QCOMPARE(cameraIds(preview), (QList<int>{0, 0}));
+    // Renamed: the name follows, camera 9 (no live privilege) stays out.
+    setSpeaker("Vault B", 9);
+    push();
+    QCOMPARE(preview.GetParam().name, QStringLiteral("Vault B"));
+    QCOMPARE(cameraIds(preview), (QList<int>{0, 0}));
+    // Paired with camera 7 instead (live allowed): it comes in.
+    setSpeaker("Vault B", 7);
+    push();
+    QCOMPARE(cameraIds(preview), (QList<int>{7, 7}));
+    // A camera the list does not hold: none.
+    setSpeaker("Vault B", 77);
+    push();
+    QCOMPARE(cameraIds(preview), (QList<int>{0, 0}));
+    preview.Stop();
 }
 
 QTEST_MAIN(tst_IpSpeakerList)

@@ -5,7 +5,10 @@
 // change the rows through the refreshes and the server's pushes, the selection kept; a speaker
 // changed on the server is pushed into its row in place; a selection from outside switches the
 // entry first; Edit of a speaker whose server is disconnected says why; a normal row's play
-// button opens its preview; no speaker at all and a failed first load are said in words.
+// button opens its preview (one of a speaker the source list does not hold says it is gone, and
+// plays once the host announces it; a speaker without a camera streams the speaker's own sound
+// to the audio device, its tone whole); no speaker at all and a failed first load are said in words; the
+// server switching the IP speaker add-on off closes the app and every speaker and group preview.
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -15,7 +18,9 @@
 
 #include <json/json.h>
 
+#include "PcmTone.h"
 #include "RecSimSession.h"
+#include "RecordingAudioDevice.h"
 #include "apps/AppRegistrar.h"
 #include "apps/ipspeaker/IpSpeakerDefs.h"
 #include "apps/ipspeaker/IpSpeakerListDelegate.h"
@@ -28,9 +33,14 @@
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
+#include "media/audio/AudioMixerThread.h"
+#include "player/BorvPlayer.h"
 #include "player/FunctionBase.h"
+#include "player/camera/CamStatusMgr.h"
 #include "player/preview/PreviewPlayerWidget.h"
+#include "player/view/BorvLiveviewView.h"
 #include "player/view/SpeakerAppOpener.h"
+#include "store/BorvAppsStatus.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "store/sMediaInfo.h"
@@ -39,6 +49,7 @@
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvButton.h"
+#include "widget/BorvElideLabel.h"
 #include "widget/BorvMenuButton.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
@@ -60,6 +71,9 @@ private slots:
     void commandsFollowedByPushes();
     void selectFromOutsideEditAndPlay();
     void emptyAndFailedSaid();
+    void previewsCloseWithTheAddOn();
+    void previewOfUnlistedSpeakerSaysSo();
+    void previewPlaysTheSpeakersSound();
 
 private:
     // control: a simulator control of /__sim/ipspeaker sent after the sign-in, before the window opens.
@@ -82,6 +96,7 @@ private:
     SimServer m_sim;
     FakeMainDialog *m_dialog = nullptr;
     QPointer<IpSpeakerWidget> m_window;
+    RecordingAudioDevice *m_device = nullptr;
 };
 
 void tst_IpSpeakerListSim::initTestCase()
@@ -96,6 +111,10 @@ void tst_IpSpeakerListSim::initTestCase()
     BorvWebApiMgr::CreateInstance();
     GlobalStore::InitGlobalStore();
     TaskQueueMgr::CreateInstance();
+    m_device = new RecordingAudioDevice();
+    AudioDeviceBase::SetInstance(m_device);
+    AudioMixerThread::CreateInstance();
+    AudioMixerThread::GetInstance()->Start();
 }
 
 void tst_IpSpeakerListSim::cleanupTestCase()
@@ -103,6 +122,9 @@ void tst_IpSpeakerListSim::cleanupTestCase()
     Close();
     WebSocketNotifier::GetInstance()->DeActivate();
     BorvWebApiMgr::FreeInstance();
+    AudioMixerThread::GetInstance()->Stop();
+    AudioMixerThread::FreeInstance();
+    AudioDeviceBase::FreeInstance();
     m_sim.Stop();
     QCoreApplication::sendPostedEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -337,6 +359,117 @@ void tst_IpSpeakerListSim::emptyAndFailedSaid()
     QVERIFY(list->IsHintShown());
     QVERIFY(!list->GetHintText().isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+}
+
+void tst_IpSpeakerListSim::previewsCloseWithTheAddOn()
+{
+    IpSpeakerListWidget *list = SignInAndOpen();
+    QVERIFY(list);
+    BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
+    QSignalSpy loaded(apps, &BorvAppsStatus::SigLoadAppsStatusDone);
+    QVERIFY(apps->LoadAppsStatus() > 0);
+    QVERIFY(loaded.wait(kWaitMs));
+    IpSpeakerUtils::OpenSpeakerPreviewWin(m_dialog, 42);
+    IpSpeakerUtils::OpenSpeakerGrpPreviewWin(m_dialog, 51);
+    QTRY_COMPARE_WITH_TIMEOUT(PreviewPlayerWidget::GetPreviewerListByType(PREVIEW_PLAYER_IPSPEAKER).size(), 1,
+                              kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(PreviewPlayerWidget::GetPreviewerListByType(PREVIEW_PLAYER_IPSPEAKER_GRP).size(), 1,
+                              kWaitMs);
+    // Another add-on switched off leaves them open.
+    Control(QStringLiteral("/__sim/stores/apps"), R"({"appsStatus": {"Archiving": false}})");
+    QVERIFY(apps->LoadAppsStatus() > 0);
+    QVERIFY(loaded.wait(kWaitMs));
+    QCOMPARE(PreviewPlayerWidget::GetPreviewerListByType(PREVIEW_PLAYER_IPSPEAKER).size(), 1);
+    QCOMPARE(PreviewPlayerWidget::GetPreviewerListByType(PREVIEW_PLAYER_IPSPEAKER_GRP).size(), 1);
+    QVERIFY(m_window);
+
+    // The IP speaker add-on switched off: the window manager's round closes the app and both.
+    Control(QStringLiteral("/__sim/stores/apps"), R"({"appsStatus": {"IPSpeaker": false, "Archiving": true}})");
+    QVERIFY(apps->LoadAppsStatus() > 0);
+    QVERIFY(loaded.wait(kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(PreviewPlayerWidget::GetPreviewerListByType(PREVIEW_PLAYER_IPSPEAKER).isEmpty(),
+                             kWaitMs);
+    QVERIFY(PreviewPlayerWidget::GetPreviewerListByType(PREVIEW_PLAYER_IPSPEAKER_GRP).isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window || !WindowMgr::GetInstance()->IsAppExist(m_window), kWaitMs);
+
+    Control(QStringLiteral("/__sim/stores/apps"), R"({"appsStatus": {"IPSpeaker": true}})");
+    QVERIFY(apps->LoadAppsStatus() > 0);
+    QVERIFY(loaded.wait(kWaitMs));
+}
+
+void tst_IpSpeakerListSim::previewOfUnlistedSpeakerSaysSo()
+{
+    // Without the fleet the source list does not hold Parking speaker (44).
+    IpSpeakerListWidget *list = SignInAndOpen(nullptr);
+    QVERIFY(list);
+    QCOMPARE(GlobalStore::GetSrcList()->GetIpSpeakerInfo(-1, 44, 0).id, 0);
+    IpSpeakerUtils::OpenSpeakerPreviewWin(m_dialog, 44);
+    QTRY_COMPARE_WITH_TIMEOUT(PreviewPlayerWidget::GetPreviewerListByType(PREVIEW_PLAYER_IPSPEAKER).size(), 1,
+                              kWaitMs);
+    QPointer<PreviewPlayerWidget> preview = PreviewPlayerWidget::GetPreviewerListByType(PREVIEW_PLAYER_IPSPEAKER).first();
+    BorvPlayer *player = preview->GetView()->GetPlayer();
+    QVERIFY(player);
+    QTRY_COMPARE_WITH_TIMEOUT(int(player->GetMaskHintType()), int(MASK_CAM_DELETED), kWaitMs);
+    QVERIFY(player->IsMasked());
+    QCOMPARE(player->GetMaskLabel()->accessibleName(), QStringLiteral("Deleted"));
+
+    // The host announces it: the preview plays it, from its own server.
+    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"fleet": true})")["success"].asBool());
+    QTRY_COMPARE_WITH_TIMEOUT(GlobalStore::GetSrcList()->GetIpSpeakerInfo(-1, 44, 0).id, 44, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(int(player->GetMaskHintType()) != int(MASK_CAM_DELETED), kWaitMs);
+    QCOMPARE(preview->GetParam().name, QStringLiteral("Parking speaker"));
+    QCOMPARE(preview->GetParam().camIdOnRec, 2);
+    QVERIFY(preview->GetParam().pairedCamEnabled);
+
+    // Deleted on the server: said again, the title kept.
+    QVERIFY(Control(QStringLiteral("/__sim/sources/change"), R"({"kind": "speaker", "delete": 44})")["success"]
+                .asBool());
+    QTRY_COMPARE_WITH_TIMEOUT(int(player->GetMaskHintType()), int(MASK_CAM_DELETED), kWaitMs);
+    QCOMPARE(preview->GetParam().name, QStringLiteral("Parking speaker"));
+    preview->SlotClose();
+}
+
+void tst_IpSpeakerListSim::previewPlaysTheSpeakersSound()
+{
+    constexpr int kBytesPerSec = 192000;  // the device: 48000 Hz, two channels, 16 bits
+    IpSpeakerListWidget *list = SignInAndOpen();
+    QVERIFY(list);
+    // The live statuses: the cell gives its player the focus (and so its sound) once the first
+    // one is in, as in the client.
+    CamStatusMgr::CreateInstance();
+    CamStatusMgr::GetInstance()->SetActivate(true);
+    QVERIFY(Control(QStringLiteral("/__sim/cam_status"), R"({"cycle_ms": 100})")["success"].asBool());
+    // Office speaker (46): on the host, normal, no paired camera: its preview is its sound.
+    const qint64 start = m_device->BytesWritten();
+    IpSpeakerUtils::OpenSpeakerPreviewWin(m_dialog, 46);
+    QTRY_COMPARE_WITH_TIMEOUT(PreviewPlayerWidget::GetPreviewerListByType(PREVIEW_PLAYER_IPSPEAKER).size(), 1,
+                              kWaitMs);
+    QPointer<PreviewPlayerWidget> preview = PreviewPlayerWidget::GetPreviewerListByType(PREVIEW_PLAYER_IPSPEAKER).first();
+    QTRY_VERIFY_WITH_TIMEOUT(m_device->BytesWritten() - start >= 2 * kBytesPerSec, kWaitMs);
+    // The speaker's own stream was asked for, by its id (not a camera's).
+    bool asked = false;
+    for (const Json::Value &entry : m_sim.Log()) {
+        if (entry["api"].asString() == "BORV.Vantory.Player.LiveviewSrc" &&
+            entry["api_method"].asString() == "Play") {
+            asked = entry["params"]["itemType"] == Json::Value(8) && entry["params"]["camera"] == Json::Value(46);
+        }
+    }
+    QVERIFY(asked);
+    // What the device played is the speaker's 440 Hz tone, not silence: a second from where
+    // the sound began.
+    const QByteArray all = m_device->Data();
+    int begin = static_cast<int>(start);
+    while (begin + 1 < all.size() && all.at(begin) == 0 && all.at(begin + 1) == 0) {
+        begin += 2;
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(m_device->Data().size() >= begin + kBytesPerSec * 3 / 2, kWaitMs);
+    const QByteArray heard = m_device->Data().mid(begin + kBytesPerSec / 4, kBytesPerSec);
+    QCOMPARE(heard.size(), kBytesPerSec);
+    const double hz = PcmTone::Frequency(heard, 48000, 2);
+    QVERIFY2(qAbs(hz - 440) < 10, qPrintable(QString::number(hz)));
+    preview->SlotClose();
+    FunctionBase::WaitForAllJobs();
+    CamStatusMgr::FreeInstance();
 }
 
 QTEST_MAIN(tst_IpSpeakerListSim)

@@ -154,6 +154,32 @@ class MediaTest(AioHTTPTestCase):
         self.assertLess(abs(int(headers["timestamp"]) / 1e6 - time.time()), 5)
         self.assert_camera(await in_thread(picture_colour, extras["vdo-extrasize"] + body, "h264"), 1)
 
+    async def test_web_api_live_source_of_a_speaker_is_its_g726_sound(self):
+        # Yard speaker (42) of the source list: G.726 parts; a speaker it does not list is 117.
+        resp = await self.client.get(f"{ENTRY}?api=BORV.Vantory.Player.LiveviewSrc&method=Play&version=1"
+                                     "&camera=42&archId=0&profileType=0&itemType=8", cookies=self.admin())
+        self.assertEqual(resp.status, 200)
+        self.assertIn("multipart/x-mixed-replace", resp.headers["Content-Type"])
+        self.assertEqual(await resp.content.readline(), b"--vtryframe\r\n")
+        extras, headers = {}, {}
+        while True:
+            line = (await resp.content.readline()).decode()
+            if line == "\r\n":
+                break
+            name, value = line.strip().split(": ", 1)
+            if name.endswith("-extrasize"):
+                extras[name] = await resp.content.readexactly(int(value))
+            else:
+                headers[name.lower()] = value
+        body = await resp.content.readexactly(int(headers["content-length"]))
+        resp.close()
+        self.assertEqual((headers["codec"], headers["content-type"]), ("g726", "audio/g726"))
+        self.assertEqual(extras["ado-extrasize"], b"1|8000|32")
+        self.assertGreater(len(body), 0)
+        resp = await self.client.get(f"{ENTRY}?api=BORV.Vantory.Player.LiveviewSrc&method=Play&version=1"
+                                     "&camera=999&archId=0&profileType=0&itemType=8", cookies=self.admin())
+        self.assertEqual((await resp.json())["error"]["code"], 117)
+
     async def test_shared_addresses_stream_the_camera(self):
         # The RTSP peer serves the addresses "GetStmUrlPath" gives, and the client's multicast
         # path; the HTTP address is an MJPEG multipart stream.

@@ -1,7 +1,8 @@
 // Whether talk and played files go out through an IP speaker: speaker items always, cameras
 // through their paired speaker unless the camera has an audio output of its own and the
 // speaker is not in its normal state. The status mappings, the source store's name and group
-// lists, and the media description filled from a paired camera's record.
+// lists, and the media description filled from a paired camera's record, also for a speaker's
+// layout item.
 #include <QtTest>
 
 #include <json/json.h>
@@ -11,6 +12,7 @@
 #include "skin/Skin.h"
 #include "store/BorvIpSpeakerInfo.h"
 #include "store/sMediaInfo.h"
+#include "storeutil/MediaInfoUtils.h"
 #include "storeutil/SpeakerUtils.h"
 #include "strings/StrTable.h"
 
@@ -95,6 +97,8 @@ private slots:
     void streamProfiles();
     void cameraMembers();
     void unknownCamera();
+    void speakerLayoutItem_data();
+    void speakerLayoutItem();
 
 private:
     QTranslator m_english;
@@ -384,6 +388,60 @@ void tst_SpeakerUtils::unknownCamera()
     QCOMPARE(info.serverPort, 0);
     QVERIFY(info.streamInfo.stmProfiles.isEmpty());
     QVERIFY(info.streamInfo.profileToStm.isEmpty());
+}
+
+void tst_SpeakerUtils::speakerLayoutItem_data()
+{
+    QTest::addColumn<QByteArray>("speaker");
+    QTest::addColumn<int>("cameraId");
+    QTest::addColumn<int>("serverId");
+    QTest::addColumn<QString>("streams");
+    QTest::addColumn<bool>("speakerOnly");
+    QTest::newRow("host speaker, paired camera's streams")
+        << QByteArray(R"({"id": 21, "ownerCrvId": 0, "pairedCamEnabled": true, "pairedCamId": 7})") << 7 << 0
+        << "0:1 1:1280x720 1:2 2:640x360" << false;
+    // Its camera 2 is server 3's (31 on the host), not the host's own camera 2.
+    QTest::newRow("recording-server speaker, its server's camera")
+        << QByteArray(R"({"id": 22, "ownerCrvId": 3, "idOnRecServer": 4, "pairedCamEnabled": true,
+                          "pairedCamId": 2})")
+        << 2 << 3 << "0:1 1:800x600" << false;
+    QTest::newRow("no paired camera: the speaker alone, no streams")
+        << QByteArray(R"({"id": 23, "ownerCrvId": 3, "idOnRecServer": 5, "pairedCamEnabled": false,
+                          "pairedCamId": 0})")
+        << 5 << 0 << "" << true;
+}
+
+void tst_SpeakerUtils::speakerLayoutItem()
+{
+    QFETCH(QByteArray, speaker);
+    GlobalStore::GetSrcList()->UpdateCamList(ParseJson(R"({"cameras": [
+        {"id": 7, "name": "Gate", "isStatusUnrecognized": false, "stm_info": [
+            {"type": 0, "stmNo": 1, "resolution": "1280x720"}, {"type": 1, "stmNo": 2, "resolution": "640x360"}]},
+        {"id": 2, "name": "Lobby", "isStatusUnrecognized": false, "stm_info": [
+            {"type": 0, "stmNo": 1, "resolution": "320x240"}]},
+        {"id": 31, "name": "Dock", "ownerCrvId": 3, "camIdOnRecServer": 2, "isStatusUnrecognized": false,
+         "stm_info": [{"type": 0, "stmNo": 1, "resolution": "800x600"}]}]})"),
+                                            true);
+    SetSpeakers({QString::fromUtf8(speaker)});
+    const int speakerId = ParseJson(speaker)["id"].asInt();
+    sMediaInfo media;
+    QVERIFY(FillMediaInfoByJson(0, media,
+                                ParseJson(QStringLiteral(R"({"id": 0, "itemType": 8, "itemId": %1})")
+                                              .arg(speakerId)
+                                              .toUtf8())));
+    QStringList streams;
+    const StreamInfo &info = media.streamInfo;
+    for (auto it = info.profileToStm.cbegin(); it != info.profileToStm.cend(); ++it) {
+        streams << QStringLiteral("%1:%2").arg(int(it.key())).arg(it.value());
+        const StreamProfile profile = info.stmProfiles.value(it.value());
+        streams << QStringLiteral("%1:%2x%3").arg(profile.stmNo).arg(profile.width).arg(profile.height);
+    }
+    QTEST(streams.join(QLatin1Char(' ')), "streams");
+    QTEST(media.cameraId, "cameraId");
+    QTEST(media.serverId, "serverId");
+    QTEST(media.lvInfo.speakerOnly, "speakerOnly");
+    QCOMPARE(media.lvInfo.speakerId, speakerId);
+    QCOMPARE(int(media.itemType), int(LAYOUT_ITEM_IPSPEAKER));
 }
 
 QTEST_GUILESS_MAIN(tst_SpeakerUtils)

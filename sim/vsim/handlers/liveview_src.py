@@ -106,8 +106,8 @@ async def _stream(request, clip, codec_of, first_extras, body_of=None) -> web.St
 
 
 async def _speaker(ctx, speaker_id: int):
-    if not any(s.get("id") == speaker_id for s in ctx.state["sources"].get("speakers", [])
-               if isinstance(s, dict)):
+    listed = ctx.state["sources"].get("speakers", {}).get("ipSpeakers", [])
+    if not any(isinstance(s, dict) and s.get("id") == speaker_id for s in listed):
         return ctx.fail(117)
     clip = await mediaclip.make({"video": "none", "audio": "g726", "seconds": 4})
     return await _stream(ctx.request, clip, lambda frame: ("g726", "audio/g726"),
