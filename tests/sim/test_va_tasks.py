@@ -59,6 +59,31 @@ class VAStreamsTest(AioHTTPTestCase):
         self.assertEqual((await asyncio.wait_for(again.receive(), 5)).type, WSMsgType.BINARY)
         await again.close()
 
+    async def frames_by_task(self, path, count=40):
+        ws = await self.open(path)
+        seen = {}
+        for _ in range(count):
+            message = await asyncio.wait_for(ws.receive(), 5)
+            frame = json.loads(message.data)
+            seen.setdefault(frame["taskId"], []).append(frame)
+        await ws.close()
+        return seen
+
+    async def test_results_of_the_host_tasks_of_the_camera(self):
+        # Camera 1: the fixture's counting (81) and detection (83) tasks, and the live view's
+        # "Door count" (71, deep motion: a moving box) of the source store.
+        seen = await self.frames_by_task(RESULTS)
+        self.assertEqual(sorted(seen), [71, 81, 83])
+        self.assertEqual(seen[71][0]["result"][0]["type"], 0)
+        self.assertEqual(seen[81][0]["result"][0]["type"], 1)
+        # A task switched off sends nothing; the change reaches open and later sockets alike.
+        status, _ = await self.control("sources/change", {"kind": "iva", "update": {"id": 71, "enable": False}})
+        self.assertEqual(status, 200)
+        self.assertEqual(sorted(await self.frames_by_task(RESULTS)), [81, 83])
+        await self.control("sources/change", {"kind": "iva", "update": {"id": 71, "enable": True,
+                                                                          "scheduleOn": False}})
+        self.assertEqual(sorted(await self.frames_by_task(RESULTS)), [81, 83])
+
     async def test_refusal_for_a_while(self):
         status, _ = await self.control("va_results/refuse", {"ms": 60000})
         self.assertEqual(status, 200)
