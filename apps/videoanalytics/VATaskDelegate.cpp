@@ -350,8 +350,13 @@ void VATaskDelegate::DrawIcon(QPainter *painter, const QRect &rect, const QModel
     const QPixmap placeholder = VATaskDelegateFile::Picture(SKIN_MODULE::CAMERA, normal && IsCamDisconnectSts(status)
                                                                   ? SKIN_CAMERA::ICON_ERROR_PATH
                                                                   : SKIN_CAMERA::ICON_DISABLE_PATH);
+    // The placeholder is a symbol, not a picture of the camera: at its own size (smaller only when
+    // the place is smaller) in the middle of the fill.
+    const QSize size = LogicalSize(placeholder).boundedTo(rect.size());
+    QRect place(QPoint(0, 0), LogicalSize(placeholder).scaled(size, Qt::KeepAspectRatio));
+    place.moveCenter(rect.center());
     painter->setRenderHint(QPainter::SmoothPixmapTransform);
-    painter->drawPixmap(rect, placeholder);
+    painter->drawPixmap(place, placeholder);
 }
 
 void VATaskDelegate::DrawTitle(QPainter *painter, const QRect &rect, const QModelIndex &index) const
