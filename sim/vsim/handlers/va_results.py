@@ -53,18 +53,27 @@ CYCLE = 0x0FFFFFFF
 _SOCKETS = set()
 
 
-def _data(sim) -> dict:
-    data = sim.state.get(KEY)
+def _state_data(state) -> dict:
+    data = state.get(KEY)
     if data is None:
-        tasks = sim.state.get("va_results", {}).get("tasks", [])
+        tasks = state.get("va_results", {}).get("tasks", [])
         data = {"tasks": tasks, "script": {}, "opened": 0, "refused": 0, "sent": 0,
-                "last_frame_id": None}
-        sim.state[KEY] = data
+                "last_frame_id": None, "reset_at": {}}
+        state[KEY] = data
     return data
+
+
+def _data(sim) -> dict:
+    return _state_data(sim.state)
 
 
 def _now_ms() -> int:
     return int(time.time() * 1000)
+
+
+def reset_counts(state, task_id: int) -> None:
+    """A people-counting task's counters start from 0 again (the task list's counter reset)."""
+    _state_data(state)["reset_at"][task_id] = _now_ms()
 
 
 def refusing(sim) -> bool:
@@ -150,7 +159,7 @@ async def _run(sim, ws, server: int, cams: list) -> None:
                 frame_id = (frame_id - int(back)) % CYCLE
             tasks = _camera_tasks(sim, data, server, cam)
             for task in tasks:
-                position = msec - opened_ms
+                position = msec - max(opened_ms, data["reset_at"].get(task["id"], 0))
                 key = (cam, task["id"])
                 items = _items(task, position, previous.get(key), script)
                 previous[key] = position
