@@ -19,8 +19,10 @@ enum VA_TASK_ROLE : int
     VA_ROLE_STREAM_TEXT = Qt::UserRole + 10,       // string, resolution and frame rate
     VA_ROLE_DELETED = Qt::UserRole + 11,           // bool "deleted"
     VA_ROLE_ENABLED = Qt::UserRole + 12,           // bool "enable"
+    VA_ROLE_ENABLE_SCHEDULE = Qt::UserRole + 13,   // bool "enable_schedule"
     VA_ROLE_SCHEDULE = Qt::UserRole + 14,          // string "schedule", the weekly strip
     VA_ROLE_SCHEDULE_ON = Qt::UserRole + 15,       // bool "scheduleOn"
+    VA_ROLE_CAM_VENDOR = Qt::UserRole + 16,        // string, the camera's vendor
     VA_ROLE_TODAY_EVT_CNT = Qt::UserRole + 17,     // int "todayEvtCnt"
     VA_ROLE_REGION_TYPE = Qt::UserRole + 18,       // int "region_type"
     VA_ROLE_REGION_COUNT = Qt::UserRole + 19,      // int "det_region_cnt"
@@ -33,6 +35,7 @@ enum VA_TASK_ROLE : int
     VA_ROLE_PARAM_HEAD_SIZE = Qt::UserRole + 26,
     VA_ROLE_PARAM_OBJECT_SIZE = Qt::UserRole + 27,
     VA_ROLE_PARAM_BG_EVENTS = Qt::UserRole + 28,
+    VA_ROLE_PARAM_BG_OBJECTS = Qt::UserRole + 29,
     VA_ROLE_PARAM_MIN_DURATION = Qt::UserRole + 30,
     VA_ROLE_PARAM_PIR = Qt::UserRole + 31,
     VA_ROLE_PARAM_TAMPERING = Qt::UserRole + 32,

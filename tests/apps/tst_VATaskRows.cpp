@@ -16,6 +16,7 @@
 
 #include "apps/videoanalytics/VATaskDelegate.h"
 #include "apps/videoanalytics/VATaskRoles.h"
+#include "apps/videoanalytics/VATaskRules.h"
 #include "apps/videoanalytics/VATaskSnapshotController.h"
 #include "common/KitTestEnv.h"
 #include "core/VTRYJson.h"
@@ -54,7 +55,9 @@ void SetStores()
         {"id": 2, "name": "Dock", "camStatus": 3, "privilege": 11, "isStatusUnrecognized": false},
         {"id": 4, "name": "Roof", "camStatus": 7, "privilege": 11, "isStatusUnrecognized": false},
         {"id": 1005, "name": "Yard", "ownerCrvId": 5, "camIdOnRecServer": 9, "camStatus": 1, "privilege": 11,
-         "isStatusUnrecognized": false}]})"),
+         "isStatusUnrecognized": false, "vendor": "Korvix",
+         "stm_info": [{"type": 1, "resolution": "2560x1440", "fps": 30}, {"type": 2, "resolution": "1280x720"},
+                      {"type": 3, "resolution": "640x360", "fps": 0}]}]})"),
                                              true);
 }
 
@@ -149,6 +152,14 @@ private slots:
     void namesStayPlainInTooltips_data();
     void namesStayPlainInTooltips();
     void snapshotsKeyedByTask();
+    void rowOfTaskRecord();
+    void rowOfHostileRecord();
+    void streamText_data();
+    void streamText();
+    void buttonStates_data();
+    void buttonStates();
+    void activeTaskLimit_data();
+    void activeTaskLimit();
 };
 
 void TestVATaskRows::statusOfRow_data()
@@ -466,6 +477,176 @@ void TestVATaskRows::snapshotsKeyedByTask()
     QCOMPARE((QList<int>{controller.GetDevId(none), controller.GetCrvId(none), controller.GetCamIdOnHost(none),
                          controller.GetCamIdOnRec(none)}),
              (QList<int>{0, 0, 0, 0}));
+}
+
+// A recording server's task: the camera found by its id on that server, the stream of the task's
+// profile, the parameter texts.
+void TestVATaskRows::rowOfTaskRecord()
+{
+    QStandardItem item;
+    VATaskRules::FillItem(&item, Parse(R"({"id": 31, "name": "Yard motion", "analyze_type": 8, "owner_app": 1,
+        "camera_id": 9, "stream_profile": 1, "deleted": false, "enable": false, "scheduleOn": true,
+        "todayEvtCnt": 4, "region_type": 0, "det_region_cnt": 2, "transientSts": 2,
+        "sensitivity": 3, "sensitivity_custom_value": 4, "sensitivity_2": 0, "det_fg_obj": 0,
+        "min_obj_size_option": true, "min_obj_size": 2.5, "enable_tampering": true})"),
+                          5);
+    QCOMPARE((QList<int>{item.data(VA_ROLE_TASK_ID).toInt(), item.data(VA_ROLE_ANALYZE_TYPE).toInt(),
+                         item.data(VA_ROLE_CRV_ID).toInt(), item.data(VA_ROLE_OWNER_APP).toInt(),
+                         item.data(VA_ROLE_CAM_ID_ON_HOST).toInt(), item.data(VA_ROLE_CAM_ID_ON_REC).toInt(),
+                         item.data(VA_ROLE_TODAY_EVT_CNT).toInt(), item.data(VA_ROLE_REGION_COUNT).toInt(),
+                         item.data(VA_ROLE_TRANSIENT_STS).toInt(), item.data(VATaskRules::kSortRoleCreation).toInt()}),
+             (QList<int>{31, 8, 5, 1, 1005, 9, 4, 2, 2, 31}));
+    QCOMPARE(item.data(VA_ROLE_TASK_NAME).toString(), QStringLiteral("Yard motion"));
+    QCOMPARE(item.data(VATaskRules::kSortRoleName).toString(), QStringLiteral("Yard motion"));
+    QCOMPARE(item.data(VA_ROLE_CAM_VENDOR).toString(), QStringLiteral("Korvix"));
+    QCOMPARE(item.data(VA_ROLE_STREAM_TEXT).toString(), QStringLiteral("2560x1440, 30FPS"));
+    QVERIFY(!item.data(VA_ROLE_ENABLED).toBool());
+    QVERIFY(item.data(VA_ROLE_SCHEDULE_ON).toBool());
+    QCOMPARE(item.data(VA_ROLE_SCHEDULE).toString(), QString(336, QLatin1Char('1')));
+    QCOMPARE(item.data(VA_ROLE_PARAM_SENSITIVITY).toString(),
+             VAUtils::Type2Str(VA_SENSITIVITY_CUSTOM) + QStringLiteral(" - ") + QString::number(VAUtils::SensitivityDb2Ui(4)));
+    QCOMPARE(item.data(VA_ROLE_PARAM_SENSITIVITY_BORDER).toString(), VAUtils::Type2Str(VA_SENSITIVITY_HIGH));
+    QCOMPARE(item.data(VA_ROLE_PARAM_OBJECTS).toString(), Str("video_analytics_all_objects"));
+    QCOMPARE(item.data(VA_ROLE_PARAM_OBJECT_SIZE).toString(),
+             VAUtils::GetOnOffString(true, VAUtils::GetPercentString(2.5, QStringLiteral(" (%)"))));
+    QCOMPARE(item.data(VA_ROLE_PARAM_TAMPERING).toString(), VAUtils::GetOnOffString(true));
+
+    // An intrusion task with chosen objects names them; a host task finds its camera by host id.
+    QStandardItem host;
+    VATaskRules::FillItem(&host, Parse(R"({"id": 71, "name": "Door", "analyze_type": 8, "camera_id": 1,
+        "det_fg_obj": 1, "stream_profile": 2})"),
+                          0);
+    QCOMPARE(host.data(VA_ROLE_PARAM_OBJECTS).toString(),
+             QStringLiteral("%1 (%2)").arg(Str("video_analytics_specific_objects"),
+                                           VAUtils::GetNamesByFlag<VA_OBJECT_TYPE>(1)));
+    QCOMPARE((QList<int>{host.data(VA_ROLE_CAM_ID_ON_HOST).toInt(), host.data(VA_ROLE_CAM_ID_ON_REC).toInt()}),
+             (QList<int>{1, 1}));
+    QCOMPARE(host.data(VA_ROLE_STREAM_TEXT).toString(), QString());  // camera 1 lists no stream
+}
+
+// Members of other types than they should be are missing values: the defaults.
+void TestVATaskRows::rowOfHostileRecord()
+{
+    QStandardItem item;
+    VATaskRules::FillItem(&item, Parse(R"({"id": "31", "name": 5, "analyze_type": [1], "deleted": "yes",
+        "enable": "no", "scheduleOn": {}, "schedule": 7, "todayEvtCnt": 1.5, "camera_id": "9"})"),
+                          5);
+    QCOMPARE(item.data(VA_ROLE_TASK_ID).toInt(), 0);
+    QCOMPARE(item.data(VA_ROLE_TASK_NAME).toString(), QString());
+    QCOMPARE(item.data(VA_ROLE_ANALYZE_TYPE).toInt(), -1);
+    QVERIFY(!item.data(VA_ROLE_DELETED).toBool());
+    QVERIFY(item.data(VA_ROLE_ENABLED).toBool());
+    QVERIFY(!item.data(VA_ROLE_SCHEDULE_ON).toBool());
+    QCOMPARE(item.data(VA_ROLE_SCHEDULE).toString(), QString(336, QLatin1Char('1')));
+    QCOMPARE(item.data(VA_ROLE_CAM_ID_ON_HOST).toInt(), 0);
+    QStandardItem notObject;
+    VATaskRules::FillItem(&notObject, Parse("[1, 2]"), 0);
+    QCOMPARE(notObject.data(VA_ROLE_TASK_ID).toInt(), 0);
+}
+
+void TestVATaskRows::streamText_data()
+{
+    QTest::addColumn<int>("profile");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("with frame rate") << 1 << "2560x1440, 30FPS";
+    QTest::newRow("without frame rate") << 2 << "1280x720";
+    QTest::newRow("frame rate 0") << 3 << "640x360";
+    QTest::newRow("no such profile") << 4 << "";
+}
+
+void TestVATaskRows::streamText()
+{
+    QFETCH(int, profile);
+    QFETCH(QString, text);
+    const BorvDevInfo camera = GlobalStore::GetSrcList()->GetCamInfo(5, 0, 9, 0);
+    QCOMPARE(VATaskRules::StreamText(camera.addon.streamInfo, profile), text);
+    QCOMPARE(VATaskRules::StreamText(Parse(R"({"type": 1})"), 1), QString());
+}
+
+void TestVATaskRows::buttonStates_data()
+{
+    // Rows: "e" enabled, "d" disabled, "x" deleted, "a" adjusting (disabled), "s" added by the
+    // system (enabled), "p" people counting (enabled).
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<bool>("op30");
+    QTest::addColumn<bool>("op31");
+    QTest::addColumn<QString>("enabled");  // add del edit enable disable menu reset system
+    QTest::newRow("nothing selected") << "" << true << true << "add";
+    QTest::newRow("one enabled") << "e" << true << true << "add del edit disable menu";
+    QTest::newRow("one people counting") << "p" << true << true << "add del edit disable menu reset";
+    QTest::newRow("two people counting") << "pp" << true << true << "add del disable menu";
+    QTest::newRow("enabled and disabled") << "ed" << true << true << "add del enable disable menu";
+    QTest::newRow("adjusting among them") << "eda" << true << true << "add del";
+    QTest::newRow("deleted first") << "xe" << true << true << "add del";
+    QTest::newRow("deleted last") << "ex" << true << true << "add del";
+    QTest::newRow("system task") << "s" << true << true << "add del edit disable menu system";
+    QTest::newRow("system task after a deleted") << "xs" << true << true << "add del";
+    QTest::newRow("no edit privilege") << "pd" << false << true << "add del";
+    QTest::newRow("no add privilege") << "p" << true << false << "edit disable menu reset";
+    QTest::newRow("viewer") << "ed" << false << false << "";
+}
+
+void TestVATaskRows::buttonStates()
+{
+    QFETCH(QString, rows);
+    QFETCH(bool, op30);
+    QFETCH(bool, op31);
+    QFETCH(QString, enabled);
+    QList<VATaskRules::Row> selected;
+    for (QChar c : rows) {
+        VATaskRules::Row row;
+        row.enabled = c != QLatin1Char('d') && c != QLatin1Char('a');
+        row.deleted = c == QLatin1Char('x');
+        row.transient = c == QLatin1Char('a') ? 3 : 0;
+        row.ownerApp = c == QLatin1Char('s') ? 1 : 0;
+        row.analyzeType = c == QLatin1Char('p') ? int(IVA_TYPE_PEOPLE_COUNTING_WALL) : int(IVA_TYPE_DEEP_MOTION);
+        selected << row;
+    }
+    const VATaskRules::ButtonStates s = VATaskRules::GetButtonStates(selected, op30, op31);
+    QStringList on;
+    const QList<QPair<bool, const char *>> names{{s.add, "add"},         {s.del, "del"},       {s.edit, "edit"},
+                                                 {s.enable, "enable"},   {s.disable, "disable"},
+                                                 {s.enableMenu, "menu"}, {s.reset, "reset"},   {s.systemTask, "system"}};
+    for (const auto &name : names) {
+        if (name.first) {
+            on << QString::fromLatin1(name.second);
+        }
+    }
+    QCOMPARE(on.join(QLatin1Char(' ')), enabled);
+}
+
+void TestVATaskRows::activeTaskLimit_data()
+{
+    // Rows: "e" enabled, "d" disabled, "a" adjusting, "X" deleted but stored as enabled.
+    QTest::addColumn<QString>("rows");
+    QTest::addColumn<int>("added");
+    QTest::addColumn<bool>("exceeded");
+    QTest::newRow("four enabled, add one") << "eeee" << 1 << true;
+    QTest::newRow("three enabled and one adjusting") << "eeead" << 1 << true;
+    QTest::newRow("three enabled, enable two") << "eeedd" << 2 << true;
+    QTest::newRow("two enabled, enable two") << "eedd" << 2 << false;
+    QTest::newRow("three enabled, add one") << "eeed" << 1 << false;
+    QTest::newRow("deleted rows take no place") << "eeeXX" << 1 << false;
+    QTest::newRow("nothing added") << "eeee" << 0 << false;
+}
+
+void TestVATaskRows::activeTaskLimit()
+{
+    QFETCH(QString, rows);
+    QFETCH(int, added);
+    QFETCH(bool, exceeded);
+    QList<VATaskRules::Row> list;
+    for (QChar c : rows) {
+        VATaskRules::Row row;
+        row.enabled = c == QLatin1Char('e') || c == QLatin1Char('X');
+        row.deleted = c == QLatin1Char('X');
+        row.transient = c == QLatin1Char('a') ? 3 : 0;
+        list << row;
+    }
+    QCOMPARE(VATaskRules::IsExceedEnabledLimitAfterOper(list, added), exceeded);
+    const QString message = VATaskRules::GetMaxTaskMsgString();
+    QVERIFY(message.contains(QLatin1Char('4')));
+    QVERIFY(!message.contains(QStringLiteral("{0}")));
 }
 
 QTEST_MAIN(TestVATaskRows)
