@@ -24,7 +24,7 @@
 
 namespace VATaskRowsSectionFile {
 
-struct RowSpec
+struct RowState
 {
     const char *name;
     int type;
@@ -37,7 +37,7 @@ struct RowSpec
     int events;
 };
 
-const RowSpec kRows[] = {
+const RowState kRows[] = {
     {"Door count", IVA_TYPE_PEOPLE_COUNTING_WALL, 1, 0, false, true, true, 0, 5},
     {"Lobby motion", IVA_TYPE_DEEP_MOTION, 1, 0, false, true, true, 0, 0},
     {"Camera motion task", IVA_TYPE_DEEP_MOTION, 1, 1, false, true, true, 0, 0},
@@ -72,21 +72,21 @@ QStandardItemModel *Rows(QObject *parent)
 {
     auto *model = new QStandardItemModel(parent);
     int id = 71;
-    for (const RowSpec &spec : kRows) {
+    for (const RowState &state : kRows) {
         auto *item = new QStandardItem;
         item->setData(id++, VA_ROLE_TASK_ID);
-        item->setData(QString::fromUtf8(spec.name), VA_ROLE_TASK_NAME);
-        item->setData(spec.type, VA_ROLE_ANALYZE_TYPE);
+        item->setData(QString::fromUtf8(state.name), VA_ROLE_TASK_NAME);
+        item->setData(state.type, VA_ROLE_ANALYZE_TYPE);
         item->setData(0, VA_ROLE_CRV_ID);
-        item->setData(spec.ownerApp, VA_ROLE_OWNER_APP);
-        item->setData(spec.camera, VA_ROLE_CAM_ID_ON_HOST);
-        item->setData(spec.camera, VA_ROLE_CAM_ID_ON_REC);
+        item->setData(state.ownerApp, VA_ROLE_OWNER_APP);
+        item->setData(state.camera, VA_ROLE_CAM_ID_ON_HOST);
+        item->setData(state.camera, VA_ROLE_CAM_ID_ON_REC);
         item->setData(QStringLiteral("1920x1080, 15 FPS"), VA_ROLE_STREAM_TEXT);
-        item->setData(spec.deleted, VA_ROLE_DELETED);
-        item->setData(spec.enabled, VA_ROLE_ENABLED);
-        item->setData(spec.scheduleOn, VA_ROLE_SCHEDULE_ON);
-        item->setData(spec.transient, VA_ROLE_TRANSIENT_STS);
-        item->setData(spec.events, VA_ROLE_TODAY_EVT_CNT);
+        item->setData(state.deleted, VA_ROLE_DELETED);
+        item->setData(state.enabled, VA_ROLE_ENABLED);
+        item->setData(state.scheduleOn, VA_ROLE_SCHEDULE_ON);
+        item->setData(state.transient, VA_ROLE_TRANSIENT_STS);
+        item->setData(state.events, VA_ROLE_TODAY_EVT_CNT);
         // Weekdays 8:00 to 18:00, in half hours.
         QString week;
         for (int day = 0; day < 7; ++day) {
