@@ -14,6 +14,8 @@
 
 #include <memory>
 
+#include "apps/videoanalytics/VACustomShortcutCreator.h"
+#include "apps/videoanalytics/VACustomShortcutLauncher.h"
 #include "apps/videoanalytics/VATaskDelegate.h"
 #include "apps/videoanalytics/VATaskRoles.h"
 #include "apps/videoanalytics/VATaskRules.h"
@@ -160,6 +162,9 @@ private slots:
     void buttonStates();
     void activeTaskLimit_data();
     void activeTaskLimit();
+    void shortcutRecords_data();
+    void shortcutRecords();
+    void shortcutLaunchedWhileLoading();
 };
 
 void TestVATaskRows::statusOfRow_data()
@@ -647,6 +652,77 @@ void TestVATaskRows::activeTaskLimit()
     const QString message = VATaskRules::GetMaxTaskMsgString();
     QVERIFY(message.contains(QLatin1Char('4')));
     QVERIFY(!message.contains(QStringLiteral("{0}")));
+}
+
+void TestVATaskRows::shortcutRecords_data()
+{
+    QTest::addColumn<int>("server");
+    QTest::newRow("the host's tasks") << 0;
+    QTest::newRow("a recording server's tasks") << 5;
+}
+
+// Three selected tasks make three shortcuts, each titled with its task and naming its server.
+void TestVATaskRows::shortcutRecords()
+{
+    QFETCH(int, server);
+    Rows rows(server);
+    const QStringList names{QStringLiteral("Door count"), QStringLiteral("Yard <b>fence</b>"), QStringLiteral("Dock")};
+    for (int i = 0; i < names.size(); ++i) {
+        QStandardItem *item = TaskItem(71 + i);
+        item->setData(names[i], VA_ROLE_TASK_NAME);
+        item->setData(server, VA_ROLE_CRV_ID);
+        item->setData(server ? 1005 : 1, VA_ROLE_CAM_ID_ON_HOST);
+        rows.Add(item);
+    }
+    VACustomShortcutCreator creator(rows.window.get());
+    creator.SetAbstractItemView(&rows.view);
+    rows.view.selectionModel()->select(QItemSelection(rows.model.index(0, 0), rows.model.index(2, 0)),
+                                       QItemSelectionModel::Select);
+    const QList<Json::Value> shortcuts = creator.MakeListItemShortcuts();
+    QCOMPARE(shortcuts.size(), 3);
+    for (int i = 0; i < shortcuts.size(); ++i) {
+        const Json::Value &shortcut = shortcuts[i];
+        QCOMPARE(QString::fromStdString(shortcut["title"].asString()), names[i]);
+        const Json::Value &param = shortcut["param"];
+        QCOMPARE(QString::fromStdString(param["className"].asString()),
+                 QStringLiteral("BORV.VTRY.App.VideoAnalytics.Instance"));
+        QCOMPARE(param["itemId"].asInt(), 71 + i);
+        QCOMPARE(param["crvId"].asInt(), server);
+        QCOMPARE(param["blCmsApp"].asBool(), server != 0);
+        QCOMPARE(param["tabIndex"].asInt(), 0);
+        QVERIFY(param["blIconPathInModule"].asBool());
+        // The framework's default "param" is replaced: no privilege member (read as true).
+        QVERIFY(!param.isMember("blHasPriv"));
+        const Json::Value &interaction = param["interactionData"];
+        QCOMPARE(QString::fromStdString(interaction["type"].asString()),
+                 QStringLiteral("BORV.VTRY.Interaction.ItemType.CAMERA"));
+        QCOMPARE((QList<int>{interaction["crvId"].asInt(), interaction["id"].asInt(), interaction["camId"].asInt()}),
+                 (QList<int>{server, 71 + i, server ? 1005 : 1}));
+    }
+}
+
+// A shortcut opened while the list loads selects its task once the list has loaded; one whose
+// task is gone selects nothing.
+void TestVATaskRows::shortcutLaunchedWhileLoading()
+{
+    Rows rows;
+    VACustomShortcutLauncher launcher(rows.window.get());
+    launcher.SetAbstractItemView(&rows.view);
+    QCOMPARE(launcher.GetItemIdRole(), int(VA_ROLE_TASK_ID));
+    Json::Value shortcut;
+    shortcut["param"]["itemId"] = 72;
+    launcher.SetListLoading(true);
+    launcher.Launch(shortcut);
+    rows.Add(TaskItem(71));
+    rows.Add(TaskItem(72));
+    QVERIFY(rows.view.selectionModel()->selectedRows().isEmpty());
+    launcher.SetListLoading(false);
+    QCOMPARE(rows.view.selectionModel()->selectedRows(), (QModelIndexList{rows.model.index(1, 0)}));
+
+    rows.view.selectionModel()->clearSelection();
+    shortcut["param"]["itemId"] = 99;
+    launcher.Launch(shortcut);
+    QVERIFY(rows.view.selectionModel()->selectedRows().isEmpty());
 }
 
 QTEST_MAIN(TestVATaskRows)
