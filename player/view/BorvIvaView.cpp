@@ -5,7 +5,7 @@
 #include "player/BorvPlayer.h"
 #include "player/osd/BorvOsdPanel.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
-#include "player/standin/VAPanelOps.h"
+#include "player/osd/PlayerOsdVideoLabel.h"
 #include "widget/BorvBaseWindow.h"
 #include "widget/WindowLookups.h"
 
@@ -13,7 +13,11 @@ BorvIvaView::BorvIvaView(QWidget *parent, VIEW_TYPE type)
     : BorvLiveviewView(parent, type), m_taskStatus(ItemIdentifier(LAYOUT_ITEM_NONE, 0, 0))
 {
     connect(GetOsdPanel(), &BorvOsdPanel::SigVAEdit, this, &BorvIvaView::SlotVAEdit);
-    connect(GetPlayer(), &BorvPlayer::SigPlayerStopped, this, [this]() { VAPanelOps::StopWebSocket(GetVAPanel()); });
+    connect(GetPlayer(), &BorvPlayer::SigPlayerStopped, this, [this]() {
+        if (BorvOsdVideoAnalysisPanel *panel = GetVAPanel()) {
+            panel->SlotStopWebSocket();
+        }
+    });
     connect(GetPlayer(), &BorvPlayer::SigPlayVideoDone, this, [this](bool blPlaySuccessful) {
         if (blPlaySuccessful) {
             SetIvaWebSocketByCamStatus(GetLatestCameraStatus());
@@ -30,7 +34,21 @@ BorvIvaView::~BorvIvaView()
 void BorvIvaView::PostInitialization()
 {
     BorvLiveviewView::PostInitialization();
-    VAPanelOps::EmitPeopleCoutingPanelStatus(GetVAPanel());
+    BorvOsdPanel *osd = GetOsdPanel();
+    BorvOsdVideoAnalysisPanel *panel = GetVAPanel();
+    if (!panel) {
+        return;
+    }
+    // The video information box steps aside from the people counters. It is made only when
+    // something is to show: a hidden counter panel leaves a box not made yet unmade.
+    connect(panel, &BorvOsdVideoAnalysisPanel::SigGrpPanelVisibleUpdated, this,
+            [osd](bool blShow, const VARect &PanelRect) {
+                if (blShow || osd->IsVideoLabelMade()) {
+                    osd->GetVideoLabel()->SlotUpdatePosAccordingQVA(blShow, PanelRect);
+                }
+            },
+            Qt::UniqueConnection);
+    panel->EmitPeopleCoutingPanelStatus();
 }
 
 BorvOsdVideoAnalysisPanel *BorvIvaView::GetVAPanel() const
@@ -59,8 +77,9 @@ QSet<ItemIdentifier> BorvIvaView::GetIvaUpdateItemSet() const
 bool BorvIvaView::PlayVideo(const sMediaInfo &info)
 {
     m_taskStatus.Reset();
-    if (!info.lvInfo.taskJson.isNull()) {
-        VAPanelOps::Import(GetVAPanel(), info.lvInfo.taskJson, false, -1);
+    BorvOsdVideoAnalysisPanel *panel = GetVAPanel();
+    if (panel && !info.lvInfo.taskJson.isNull()) {
+        panel->Import(info.lvInfo.taskJson, false, -1);
     }
     return BorvLiveviewView::PlayVideo(info);
 }
@@ -70,7 +89,9 @@ void BorvIvaView::UpdateIvaInfo(const Json::Value &task)
     if (m_taskStatus.connStatus == 5 || m_taskStatus.connStatus == 6) {
         return;
     }
-    VAPanelOps::Import(GetVAPanel(), task, false, -1);
+    if (BorvOsdVideoAnalysisPanel *panel = GetVAPanel()) {
+        panel->Import(task, false, -1);
+    }
 }
 
 void BorvIvaView::SetVaTaskSts(int status)
@@ -103,12 +124,12 @@ void BorvIvaView::SetIvaWebSocketByCamStatus(int status)
     }
     if (IsTaskStoppedStatus(status)) {
         panel->UpdateVibilityByShow(false);
-        VAPanelOps::StopWebSocket(panel);
+        panel->SlotStopWebSocket();
         return;
     }
     panel->UpdateVibilityByShow(true);
-    VAPanelOps::StartWebSocket(panel);
-    VAPanelOps::EmitPeopleCoutingPanelStatus(panel);
+    panel->StartWebSocket();
+    panel->EmitPeopleCoutingPanelStatus();
 }
 
 void BorvIvaView::UpdateCamStatus(CameraStatusInfo status)

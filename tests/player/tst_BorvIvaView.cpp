@@ -10,9 +10,12 @@
 #include "common/KitTestEnv.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/UserSettingMgr.h"
+#include "common/ManualVAClock.h"
+#include "desktop/VAWebSocketNotifier.h"
 #include "player/BorvPlayer.h"
+#include "player/osd/BorvOsdPanel.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
-#include "player/standin/VAPanelOps.h"
+#include "player/osd/PlayerOsdVideoLabel.h"
 #include "player/view/BorvIvaView.h"
 #include "store/GlobalStore.h"
 #include "widget/VAUtils.h"
@@ -35,6 +38,28 @@ sMediaInfo TaskItem(const Json::Value &task = Json::Value())
     info.lvInfo.status = 2;
     info.lvInfo.taskJson = task;
     return info;
+}
+
+// The task's record as the live view hands it over: a people-counting task of the camera.
+Json::Value Task(int id = kTask)
+{
+    Json::Value task(Json::objectValue);
+    task["id"] = id;
+    task["owner_crv_id"] = kServer;
+    task["camera_id"] = kCamera;
+    task["analyze_type"] = 3;
+    return task;
+}
+
+// Whether the panel takes results: registered with the result channel for its camera.
+bool IsLive(BorvOsdVideoAnalysisPanel *panel)
+{
+    VAWebSocketNotifier *notifier = VAWebSocketNotifier::GetInstance();
+    const bool registered = notifier->GetResultHandler(qMakePair(kServer, kCamera)) != nullptr;
+    if (panel->IsLive() != registered) {
+        qWarning("panel live %d, channel registered %d", panel->IsLive(), registered);
+    }
+    return panel->IsLive() && registered;
 }
 
 CameraStatusInfo Status(LAYOUT_ITEM_TYPE type, int id, int conn)
@@ -64,7 +89,7 @@ class TestBorvIvaView : public QObject
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanupTestCase() { UserSettingMgr::FreeInstance(); }
+    void cleanupTestCase();
 
     void factoryTypes_data();
     void factoryTypes();
@@ -72,10 +97,14 @@ private slots:
     void taskStatusApartFromCamera();
     void playerEventsSwitchWebSocket();
     void importsFollowTaskStatus();
+    void videoLabelStepsAsideFromCounters();
     void alertKeyIsTaskOnHost_data();
     void alertKeyIsTaskOnHost();
     void connStatusOfTaskRecord_data();
     void connStatusOfTaskRecord();
+
+private:
+    ManualVAClock m_clock;
 };
 
 void TestBorvIvaView::initTestCase()
@@ -84,6 +113,16 @@ void TestBorvIvaView::initTestCase()
     AppSignaler::CreateInstance();
     UserSettingMgr::CreateInstance();
     GlobalStore::InitGlobalStore();
+    // The result channel's sockets never reopen on their own here.
+    VAClock::SetInstance(&m_clock);
+    VAWebSocketNotifier::CreateInstance();
+}
+
+void TestBorvIvaView::cleanupTestCase()
+{
+    VAWebSocketNotifier::FreeInstance();
+    VAClock::SetInstance(nullptr);
+    UserSettingMgr::FreeInstance();
 }
 
 void TestBorvIvaView::factoryTypes_data()
@@ -130,7 +169,7 @@ void TestBorvIvaView::taskStatusApartFromCamera()
     QFETCH(bool, panelOn);
     std::unique_ptr<BorvIvaView> cell = MakeCell();
     QVERIFY(cell);
-    cell->PlayVideo(TaskItem());
+    cell->PlayVideo(TaskItem(Task()));
     BorvOsdVideoAnalysisPanel *panel = cell->GetVAPanel();
     QVERIFY(panel);
 
@@ -146,7 +185,7 @@ void TestBorvIvaView::taskStatusApartFromCamera()
     }
     QCOMPARE(cell->GetLatestCameraStatus(), shown);
     QCOMPARE(panel->IsShownByView(), panelOn);
-    QCOMPARE(VAPanelOps::IsWebSocketOn(panel), panelOn);
+    QCOMPARE(IsLive(panel), panelOn);
 
     // Statuses of other items leave the cell as it is.
     cell->UpdateCamStatus(Status(LAYOUT_ITEM_CAMERA, kCamera + 1, 1));
@@ -158,29 +197,34 @@ void TestBorvIvaView::taskStatusApartFromCamera()
 void TestBorvIvaView::playerEventsSwitchWebSocket()
 {
     std::unique_ptr<BorvIvaView> cell = MakeCell();
-    cell->PlayVideo(TaskItem());
+    cell->PlayVideo(TaskItem(Task()));
     BorvOsdVideoAnalysisPanel *panel = cell->GetVAPanel();
     cell->UpdateCamStatus(Status(LAYOUT_ITEM_CAMERA, kCamera, 1));
-    QVERIFY(VAPanelOps::IsWebSocketOn(panel));
+    QVERIFY(IsLive(panel));
 
     emit cell->GetPlayer()->SigPlayerStopped();
-    QVERIFY(!VAPanelOps::IsWebSocketOn(panel));
-    const int counted = VAPanelOps::PeopleCountingEmits(panel);
+    QVERIFY(!IsLive(panel));
+    QSignalSpy counters(panel, &BorvOsdVideoAnalysisPanel::SigGrpPanelVisibleUpdated);
     emit cell->GetPlayer()->SigPlayVideoDone(false);
-    QVERIFY(!VAPanelOps::IsWebSocketOn(panel));
+    QVERIFY(!IsLive(panel));
     emit cell->GetPlayer()->SigPlayVideoDone(true);  // by the latest status: running
-    QVERIFY(VAPanelOps::IsWebSocketOn(panel));
-    QCOMPARE(VAPanelOps::PeopleCountingEmits(panel), counted + 1);
+    QVERIFY(IsLive(panel));
+    QCOMPARE(counters.count(), 1);
 
     // The live view's task status: stopped, then running again.
     cell->SetVaTaskSts(5);
     QCOMPARE(cell->GetVaTaskSts(), 5);
     QVERIFY(!panel->IsShownByView());
-    QVERIFY(!VAPanelOps::IsWebSocketOn(panel));
+    QVERIFY(!IsLive(panel));
     cell->UpdateCamStatus(Status(LAYOUT_ITEM_CAMERA, kCamera, 1));
     QCOMPARE(cell->GetLatestCameraStatus(), 5);
     cell->SetVaTaskSts(1);
     QVERIFY(panel->IsShownByView());
+    QVERIFY(IsLive(panel));
+
+    // A cell that goes away leaves the channel.
+    cell.reset();
+    QCOMPARE(VAWebSocketNotifier::GetInstance()->GetResultHandler(qMakePair(kServer, kCamera)), nullptr);
 }
 
 void TestBorvIvaView::importsFollowTaskStatus()
@@ -188,25 +232,43 @@ void TestBorvIvaView::importsFollowTaskStatus()
     std::unique_ptr<BorvIvaView> cell = MakeCell(VIEW_TYPE_IVA_PREVIEW);
     BorvOsdVideoAnalysisPanel *panel = cell->GetVAPanel();
     cell->PlayVideo(TaskItem());  // no task data: nothing imported
-    QCOMPARE(VAPanelOps::ImportCount(panel), 0);
-    Json::Value task;
-    task["id"] = kTask;
-    cell->PlayVideo(TaskItem(task));
-    QCOMPARE(VAPanelOps::ImportCount(panel), 1);
+    QCOMPARE(panel->GetTaskId(), 0);
+    cell->PlayVideo(TaskItem(Task()));
+    QCOMPARE(panel->GetTaskId(), kTask);
+    QCOMPARE(panel->GetCrvCameraIdPair(), qMakePair(kServer, kCamera));
+    QCOMPARE(int(panel->GetPanelMode()), int(VA_PANEL_MODE_VIEW_PEOPLE_COUNTING));
 
-    cell->UpdateIvaInfo(task);
-    QCOMPARE(VAPanelOps::ImportCount(panel), 2);
+    // Each import is told apart by the task id it carries.
+    cell->UpdateIvaInfo(Task(kTask + 1));
+    QCOMPARE(panel->GetTaskId(), kTask + 1);
     cell->UpdateCamStatus(Status(LAYOUT_ITEM_IVA_TASK, kTask, 6));
-    cell->UpdateIvaInfo(task);  // deleted: the panel keeps what it has
-    QCOMPARE(VAPanelOps::ImportCount(panel), 2);
+    cell->UpdateIvaInfo(Task(kTask + 2));  // deleted: the panel keeps what it has
+    QCOMPARE(panel->GetTaskId(), kTask + 1);
     cell->UpdateCamStatus(Status(LAYOUT_ITEM_IVA_TASK, kTask, 5));
-    cell->UpdateIvaInfo(task);
-    QCOMPARE(VAPanelOps::ImportCount(panel), 2);
+    cell->UpdateIvaInfo(Task(kTask + 2));
+    QCOMPARE(panel->GetTaskId(), kTask + 1);
 
     // A new play forgets the task's status.
-    cell->PlayVideo(TaskItem(task));
-    cell->UpdateIvaInfo(task);
-    QCOMPARE(VAPanelOps::ImportCount(panel), 4);
+    cell->PlayVideo(TaskItem(Task()));
+    QCOMPARE(panel->GetTaskId(), kTask);
+    cell->UpdateIvaInfo(Task(kTask + 3));
+    QCOMPARE(panel->GetTaskId(), kTask + 3);
+}
+
+// The people counters' panel pushes the video information box to the other corner; a hidden
+// counter panel of a cell whose box was never asked for leaves the box unmade.
+void TestBorvIvaView::videoLabelStepsAsideFromCounters()
+{
+    std::unique_ptr<BorvIvaView> cell = MakeCell();
+    BorvOsdPanel *osd = cell->GetOsdPanel();
+    BorvOsdVideoAnalysisPanel *panel = cell->GetVAPanel();
+    emit panel->SigGrpPanelVisibleUpdated(false, QRectF(0, 0, 200, 80));
+    QVERIFY(!osd->IsVideoLabelMade());
+    emit panel->SigGrpPanelVisibleUpdated(true, QRectF(0, 0, 200, 80));
+    QVERIFY(osd->IsVideoLabelMade());
+    QCOMPARE(osd->GetVideoLabel()->GetGroupRect(), QRectF(0, 0, 200, 80));
+    emit panel->SigGrpPanelVisibleUpdated(false, QRectF(0, 0, 200, 80));
+    QCOMPARE(osd->GetVideoLabel()->GetGroupRect(), QRectF());
 }
 
 void TestBorvIvaView::alertKeyIsTaskOnHost_data()

@@ -5,7 +5,8 @@
 // frame ids going back empty the queue, another task's frames and unknown items are left out,
 // and stopping closes the shared socket. Then the same with the picture itself: a live view cell
 // plays the simulator's served stream, and its own analytics panel, on the cell's player's clock,
-// shows the counts of the picture on screen. The region and fence tasks of the fisheye camera:
+// shows the counts of the picture on screen, also as the live view's analytics task cell, which
+// starts and stops its results itself. The region and fence tasks of the fisheye camera:
 // zones imported whole or not at all, and a fence lit by frames with objects.
 
 #include <QScopeGuard>
@@ -30,6 +31,7 @@
 #include "player/osd/VAElementIntrusionDetection.h"
 #include "player/osd/VAElementMuitiRegion.h"
 #include "player/osd/VAElementPeopleCount.h"
+#include "player/view/BorvIvaView.h"
 #include "player/view/BorvLiveviewView.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
@@ -189,15 +191,7 @@ private slots:
     void countsFollowTheServedPicture()
     {
         // Camera 1 streams live; task 81 counts on it.
-        Json::Value recipe(Json::objectValue);
-        recipe["camId"] = 1;
-        recipe["video"] = "h264";
-        recipe["width"] = 160;
-        recipe["height"] = 90;
-        recipe["fps"] = 10;
-        recipe["gop"] = 10;
-        recipe["seconds"] = 4;
-        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe)["success"].asBool());
+        QVERIFY(ServeClip(1));
         QVERIFY(Script(R"({"count_every_ms": 300})"));
         LayoutChnConf channel;
         sMediaInfo &info = channel;
@@ -238,6 +232,57 @@ private slots:
         }
         panel->SlotStopWebSocket();
         cell->StopVideo();
+        FunctionBase::WaitForAllJobs();
+    }
+
+    // The live view's analytics task cell on its own: it imports the task it is given, goes live
+    // once its camera plays, shows the counts of the picture on screen, keeps them coming through
+    // a dropped socket, and leaves the result stream when its player stops.
+    void analyticsCellShowsLiveResults()
+    {
+        QVERIFY(ServeClip(1));
+        QVERIFY(Script(R"({"count_every_ms": 300})"));
+        LayoutChnConf channel;
+        sMediaInfo &info = channel;
+        info.itemType = LAYOUT_ITEM_IVA_TASK;
+        info.cameraId = 1;
+        info.cameraName = QStringLiteral("Entrance");
+        info.videoType = VIDEO_TYPE_H264;
+        info.websocket = true;
+        info.lvInfo.status = 1;
+        info.lvInfo.itemId = 81;
+        info.lvInfo.analyticsTask = true;
+        info.lvInfo.taskJson = Task(81);
+        QVERIFY(info.lvInfo.taskJson.isObject());
+        info.streamInfo.profileToStm[CAM_PROFILE_HIGH] = 1;
+        info.streamInfo.stmProfiles[1] = StreamProfile{1, 160, 90, 10, QString()};
+        std::unique_ptr<BorvBaseView> view(BorvBaseView::CreateView(VIEW_TYPE_IVA, nullptr));
+        auto *cell = qobject_cast<BorvIvaView *>(view.get());
+        QVERIFY(cell);
+        cell->resize(800, 450);
+        cell->show();
+        cell->SetChannelConf(&channel);
+        QVERIFY(cell->PlayVideo(channel));
+        BorvOsdVideoAnalysisPanel *panel = cell->GetVAPanel();
+        QTRY_VERIFY_WITH_TIMEOUT(cell->GetPlayer()->GetLastVideoOutPts() > 0, kWaitMs);
+        // Nothing before the camera's status says it runs, as the status service tells the cells.
+        QVERIFY(!panel->IsLive());
+        CameraStatusInfo running(ItemIdentifier(LAYOUT_ITEM_CAMERA, 1, 0));
+        running.connStatus = 1;
+        cell->UpdateCamStatus(running);
+        QVERIFY(panel->IsLive());
+        QCOMPARE(panel->GetTaskId(), 81);
+        VAElementPeopleCount *ppl = panel->GetPeopleCountElement();
+        QTRY_VERIFY_WITH_TIMEOUT(ppl->GetPeopleIn() >= 2, kWaitMs);
+
+        m_sim.Control("POST", QStringLiteral("/__sim/va_results/drop"), Json::Value(Json::objectValue));
+        QTRY_COMPARE_WITH_TIMEOUT(State()["opened"].asInt(), 2, kWaitMs);
+        const int counted = ppl->GetPeopleIn();
+        QTRY_VERIFY_WITH_TIMEOUT(ppl->GetPeopleIn() > counted, kWaitMs);
+        QVERIFY(panel->IsLive());
+
+        cell->StopVideo();
+        QVERIFY(!panel->IsLive());
         FunctionBase::WaitForAllJobs();
     }
 
@@ -436,6 +481,20 @@ private:
         body["ivaTaskId"] = task;
         body["blTriggered"] = triggered;
         return m_sim.Control("POST", QStringLiteral("/__sim/va_alerts/send"), body)["data"]["sent"].asInt() == 1;
+    }
+
+    // A short live clip for a camera: 160 x 90 at 10 frames a second.
+    bool ServeClip(int camId)
+    {
+        Json::Value recipe(Json::objectValue);
+        recipe["camId"] = camId;
+        recipe["video"] = "h264";
+        recipe["width"] = 160;
+        recipe["height"] = 90;
+        recipe["fps"] = 10;
+        recipe["gop"] = 10;
+        recipe["seconds"] = 4;
+        return m_sim.Control("POST", QStringLiteral("/__sim/webstream/clip"), recipe)["success"].asBool();
     }
 
     Json::Value AlertState() { return m_sim.Control("GET", QStringLiteral("/__sim/va_alerts/state"))["data"]; }

@@ -59,6 +59,31 @@ class VAStreamsTest(AioHTTPTestCase):
         self.assertEqual((await asyncio.wait_for(again.receive(), 5)).type, WSMsgType.BINARY)
         await again.close()
 
+    async def frames_by_task(self, path, count=40):
+        ws = await self.open(path)
+        seen = {}
+        for _ in range(count):
+            message = await asyncio.wait_for(ws.receive(), 5)
+            frame = json.loads(message.data)
+            seen.setdefault(frame["taskId"], []).append(frame)
+        await ws.close()
+        return seen
+
+    async def test_results_of_the_host_tasks_of_the_camera(self):
+        # Camera 1: the fixture's counting (81) and detection (83) tasks, and the live view's
+        # "Door count" (71, deep motion: a moving box) of the source store.
+        seen = await self.frames_by_task(RESULTS)
+        self.assertEqual(sorted(seen), [71, 81, 83])
+        self.assertEqual(seen[71][0]["result"][0]["type"], 0)
+        self.assertEqual(seen[81][0]["result"][0]["type"], 1)
+        # A task switched off sends nothing; the change reaches open and later sockets alike.
+        status, _ = await self.control("sources/change", {"kind": "iva", "update": {"id": 71, "enable": False}})
+        self.assertEqual(status, 200)
+        self.assertEqual(sorted(await self.frames_by_task(RESULTS)), [81, 83])
+        await self.control("sources/change", {"kind": "iva", "update": {"id": 71, "enable": True,
+                                                                          "scheduleOn": False}})
+        self.assertEqual(sorted(await self.frames_by_task(RESULTS)), [81, 83])
+
     async def test_refusal_for_a_while(self):
         status, _ = await self.control("va_results/refuse", {"ms": 60000})
         self.assertEqual(status, 200)
@@ -80,9 +105,8 @@ class VAStreamsTest(AioHTTPTestCase):
             self.assertEqual((status, reply["success"]), (400, False), body)
 
 
-class VATaskListTest(AioHTTPTestCase):
-    """The analytics task lists: the host's as the source store holds them, recording server 3's
-    complete records, server 5's refusable through the log centre's control, others refused."""
+class _SignedIn(AioHTTPTestCase):
+    """A signed-in simulator and its web-API calls, of the host or redirected to a server."""
 
     async def get_application(self):
         return vsim.create_app(DATA_DIR, test_mode=True)
@@ -103,6 +127,12 @@ class VATaskListTest(AioHTTPTestCase):
         data = {k: json.dumps(v) for k, v in params.items()}
         resp = await self.client.post(url, data=data, cookies={"id": self.sid})
         return await resp.json()
+
+
+
+class VATaskListTest(_SignedIn):
+    """The analytics task lists: the host's as the source store holds them, recording server 3's
+    complete records, server 5's refusable through the log centre's control, others refused."""
 
     async def test_lists_by_server(self):
         host = await self.call(blGetTodayEvtCnt=True, startTime=1, endTime=2)
@@ -157,3 +187,107 @@ class VATaskListTest(AioHTTPTestCase):
             "videoAnalyticsTaskUpdate": {"videoAnalyticsTaskRecord": {"delData": {"data": [{"id": 71}]}}}})
         self.assertEqual([t["id"] for t in (await self.call())["data"]["task"]], [72])
         await ws.close()
+
+
+class VATaskCommandsTest(_SignedIn):
+    """The task list's commands: enable and disable with the limit of four active tasks (deleted
+    ones not counted), delete keeping or dropping the results, the counter reset, failures on
+    demand, the host's changes pushed, recording server 3's through the redirect."""
+
+    async def command(self, method, crv_id=0, **params):
+        from vsim import wire
+        if crv_id:
+            call = {"api": "BORV.Vantory.IVA", "method": method, "version": 1}
+            call.update(params)
+            params = {"crvId": crv_id, "webAPI": call}
+            url = f"{wire.ENTRY_PATH}?api=BORV.Vantory.CMS&method=Redirect&version=1"
+        else:
+            url = f"{wire.ENTRY_PATH}?api=BORV.Vantory.IVA&method={method}&version=1"
+        data = {k: json.dumps(v) for k, v in params.items()}
+        resp = await self.client.post(url, data=data, cookies={"id": self.sid})
+        return await resp.json()
+
+    async def pushed(self, ws):
+        for _ in range(20):
+            message = json.loads((await ws.receive(timeout=10)).data)
+            if "videoAnalyticsTaskUpdate" in message:
+                return message["videoAnalyticsTaskUpdate"]["videoAnalyticsTaskRecord"]
+        self.fail("no task update pushed")
+
+    async def host_tasks(self):
+        return {t["id"]: t for t in (await self.call())["data"]["task"]}
+
+    async def test_enable_disable_and_the_limit(self):
+        for record in ({"id": 73, "enable": False}, {"id": 74, "enable": False}, {"id": 75, "enable": False},
+                       {"id": 76, "enable": True, "deleted": True}):
+            record.update({"name": f"Task {record['id']}", "camera_id": 1, "analyze_type": 1, "scheduleOn": True,
+                           "deleted": record.get("deleted", False)})
+            await self.client.post("/__sim/sources/change", data=json.dumps({"kind": "iva", "update": record}))
+        ws = await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={self.sid}"})
+        self.assertTrue((await self.command("EnableTask", ids="73,74"))["success"])
+        update = await self.pushed(ws)
+        self.assertEqual([(t["id"], t["enable"]) for t in update["updData"]["data"]["task"]], [(73, True), (74, True)])
+        # Four active (the deleted enabled one not counted): a fifth is refused, nothing changes.
+        refused = await self.command("EnableTask", ids="75")
+        self.assertEqual((refused["success"], refused["error"]["code"]), (False, 543))
+        self.assertFalse((await self.host_tasks())[75]["enable"])
+        self.assertTrue((await self.command("DisableTask", ids=71))["success"])
+        self.assertEqual((await self.pushed(ws))["updData"]["data"]["task"][0]["enable"], False)
+        self.assertTrue((await self.command("EnableTask", ids="75"))["success"])
+        self.assertTrue((await self.host_tasks())[75]["enable"])
+        # Unknown ids, a malformed list.
+        self.assertEqual((await self.command("DisableTask", ids="75,99"))["error"]["code"], 117)
+        self.assertEqual((await self.command("DisableTask", ids="7a"))["error"]["code"], 120)
+        self.assertEqual((await self.command("DisableTask"))["error"]["code"], 120)
+        await ws.close()
+
+    async def test_delete_keeping_and_dropping_results(self):
+        ws = await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={self.sid}"})
+        self.assertEqual((await self.command("DeleteTask", ids="72"))["error"]["code"], 120)
+        self.assertTrue((await self.command("DeleteTask", ids="72", keepRecording=True))["success"])
+        kept = (await self.pushed(ws))["updData"]["data"]["task"][0]
+        self.assertEqual((kept["id"], kept["deleted"], kept["enable"]), (72, True, False))
+        # A deleted task goes with its record; the other one too when its results go.
+        self.assertTrue((await self.command("DeleteTask", ids="72,71", keepRecording=False))["success"])
+        self.assertEqual((await self.pushed(ws))["delData"]["data"], [{"id": 72}, {"id": 71}])
+        self.assertEqual(await self.host_tasks(), {})
+        await ws.close()
+
+    async def counts_of(self, ws, task_id):
+        while True:
+            frame = json.loads((await asyncio.wait_for(ws.receive(), 5)).data)
+            if frame["taskId"] == task_id:
+                return frame["result"][0]["peopleIn"]
+
+    async def test_counter_reset_failures_and_redirect(self):
+        # Task 72 counts on camera 5: a person every 50 ms; after the reset it counts from 0.
+        await self.client.post("/__sim/va_results/script", data=json.dumps({"count_every_ms": 50}))
+        ws = await self.client.ws_connect("/vtry_webstream_task/?method=IVAResult&crvId=0&camIdList=5",
+                                          headers={"Cookie": f"id={self.sid}"})
+        while await self.counts_of(ws, 72) < 10:
+            pass
+        self.assertTrue((await self.command("ResetPplCntCounter", taskId=72))["success"])
+        # Frames sent before the reset may still be on their way.
+        counts = [await self.counts_of(ws, 72) for _ in range(10)]
+        self.assertLess(min(counts), 5, counts)
+        await ws.close()
+        self.assertEqual((await self.command("ResetPplCntCounter", taskId=71))["error"]["code"], 120)
+        self.assertEqual((await self.command("ResetPplCntCounter", taskId="72"))["error"]["code"], 120)
+        resp = await self.client.post("/__sim/va_tasks/fail", data=json.dumps({"method": "DisableTask", "code": 105}))
+        self.assertEqual(resp.status, 200)
+        self.assertEqual((await self.command("DisableTask", ids="71"))["error"]["code"], 105)
+        self.assertTrue((await self.command("DisableTask", ids="71"))["success"])
+        for body in ({"method": "ListTask"}, {"method": "DisableTask", "count": "1"}, [1]):
+            resp = await self.client.post("/__sim/va_tasks/fail", data=json.dumps(body))
+            self.assertEqual(resp.status, 400, body)
+        # Recording server 3: through the redirect, its own records.
+        self.assertTrue((await self.command("DisableTask", 3, ids="31"))["success"])
+        dock = {t["id"]: t for t in (await self.call(3))["data"]["task"]}
+        self.assertFalse(dock[31]["enable"])
+        # Three active there (32, 34, and 36 being adjusted): one more fits, two do not.
+        self.assertEqual((await self.command("EnableTask", 3, ids="31,33"))["error"]["code"], 543)
+        self.assertTrue((await self.command("EnableTask", 3, ids="33"))["success"])
+        self.assertEqual((await self.command("EnableTask", 4, ids="1"))["error"]["code"], 117)
+        resp = await self.client.get("/__sim/va_tasks/calls")
+        calls = (await resp.json())["data"]["calls"]
+        self.assertEqual([c[:2] for c in calls[-3:]], [[3, "EnableTask"], [3, "EnableTask"], [4, "EnableTask"]])

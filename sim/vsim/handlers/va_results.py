@@ -5,7 +5,8 @@ signed-in session, else HTTP 403.
 Fixture: data/va_results.json "tasks", analytics tasks of the host's cameras: wall-mount people
 counting (zone, label positions, flow edge, people mode, counter position, display bits, names,
 group switch on), ceiling-mount people counting (group switch off, entering only) and object
-detection; on camera 3 (the fisheye Loading Dock) region tasks ("det_region" of three zones,
+detection; beside them the host's running tasks of the source store (the "iva" family, the tasks
+the live view's task cells show: enabled, not deleted, inside their schedule); on camera 3 (the fisheye Loading Dock) region tasks ("det_region" of three zones,
 "region_type", "det_region_cnt"): exclusive zones of which two count, deep motion detection
 (analyze type 1) with central and border zones, one whose second zone has only two points, and
 an intrusion fence ("fence_line" of four points, "fence_dir_flag" one way, display bit 16). The
@@ -52,18 +53,27 @@ CYCLE = 0x0FFFFFFF
 _SOCKETS = set()
 
 
-def _data(sim) -> dict:
-    data = sim.state.get(KEY)
+def _state_data(state) -> dict:
+    data = state.get(KEY)
     if data is None:
-        tasks = sim.state.get("va_results", {}).get("tasks", [])
+        tasks = state.get("va_results", {}).get("tasks", [])
         data = {"tasks": tasks, "script": {}, "opened": 0, "refused": 0, "sent": 0,
-                "last_frame_id": None}
-        sim.state[KEY] = data
+                "last_frame_id": None, "reset_at": {}}
+        state[KEY] = data
     return data
+
+
+def _data(sim) -> dict:
+    return _state_data(sim.state)
 
 
 def _now_ms() -> int:
     return int(time.time() * 1000)
+
+
+def reset_counts(state, task_id: int) -> None:
+    """A people-counting task's counters start from 0 again (the task list's counter reset)."""
+    _state_data(state)["reset_at"][task_id] = _now_ms()
 
 
 def refusing(sim) -> bool:
@@ -108,6 +118,23 @@ def _items(task: dict, position: int, previous, script: dict) -> list:
     return items
 
 
+def _camera_tasks(sim, data: dict, server: int, cam: str) -> list:
+    """The tasks whose results a camera's socket carries: the fixture's, then the host's running
+    tasks of the source store that the fixture does not hold."""
+    tasks = [t for t in data["tasks"] if str(t.get("camera_id")) == cam
+             and int(t.get("owner_crv_id", 0)) == server]
+    if server != 0:
+        return tasks
+    from vsim.handlers import sources
+    known = {t.get("id") for t in tasks}
+    # pylint: disable=protected-access
+    for task in sources._data(sim.state)["iva"]["task"]:
+        if (str(task.get("camera_id")) == cam and task.get("id") not in known and task.get("enable")
+                and not task.get("deleted", True) and task.get("scheduleOn", False)):
+            tasks.append(task)
+    return tasks
+
+
 async def _run(sim, ws, server: int, cams: list) -> None:
     data = _data(sim)
     opened_ms = _now_ms()
@@ -130,10 +157,9 @@ async def _run(sim, ws, server: int, cams: list) -> None:
             back = script.pop("back_ms", 0)
             if back:
                 frame_id = (frame_id - int(back)) % CYCLE
-            tasks = [t for t in data["tasks"] if str(t.get("camera_id")) == cam
-                     and int(t.get("owner_crv_id", 0)) == server]
+            tasks = _camera_tasks(sim, data, server, cam)
             for task in tasks:
-                position = msec - opened_ms
+                position = msec - max(opened_ms, data["reset_at"].get(task["id"], 0))
                 key = (cam, task["id"])
                 items = _items(task, position, previous.get(key), script)
                 previous[key] = position

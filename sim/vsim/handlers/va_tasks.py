@@ -27,13 +27,34 @@ The host's task records change through /__sim/sources/change kind "iva" (registe
 and every open push socket gets "videoAnalyticsTaskUpdate" "videoAnalyticsTaskRecord" with
 "updData" or "delData", as the host sends it.
 
-Test control: none of its own (see the controls named above).
+Task commands, "BORV.Vantory.IVA" v1 of the host and, through the redirect call, of recording
+server 3 (the tasks listed above; any other server answers 117):
+    "EnableTask" {"ids"}, "DisableTask" {"ids"}: "ids" the task ids as text joined by "," (the
+        parameter page sends one id as a number); every id must name a task (else 117). Enabling
+        refuses with 543 (whose text holds "{0}") when more than four tasks would be active:
+        enabled or being adjusted ("transientSts" 3), deleted ones not counted.
+    "DeleteTask" {"ids", "keepRecording"}: with "keepRecording" true a task stays listed as
+        deleted (disabled, its results kept), without it the record goes; a task already deleted
+        goes either way.
+    "ResetPplCntCounter" {"taskId"}: a people-counting task (types 3, 6) counts from 0 again in
+        its live results; any other task refuses with 120.
+A missing or mistyped parameter refuses with 120. After each change of the host's tasks every
+open push socket gets "videoAnalyticsTaskUpdate" "videoAnalyticsTaskRecord" ("updData" with
+the changed records, "delData" with the removed ids), as the host sends it.
+
+Test control (test mode only):
+    POST /__sim/va_tasks/fail {"method": m, "count": n, "code": c}   the next n calls of task
+         command m (one of the four above; host or redirected) fail with code c (default 117)
+    GET  /__sim/va_tasks/calls     {"calls": [[crvId, method, params]...]} of the task commands
 """
 
 import copy
+import json
+
+from aiohttp import web
 
 import vsim
-from vsim.handlers import action_rule, log_centre, sources, webapi_path
+from vsim.handlers import action_rule, log_centre, push_channel, sources, webapi_path
 
 API = "BORV.Vantory.IVA"
 GROUP_API = "BORV.Vantory.IVA.TaskGroup"
@@ -41,6 +62,12 @@ GROUP_API = "BORV.Vantory.IVA.TaskGroup"
 GROUP_CALL = "IVA.TaskGroup.List"
 NOT_FOUND = 117
 INVALID = 120
+LIMIT_REACHED = 543
+ACTIVE_LIMIT = 4
+ADJUSTING = 3
+COMMANDS = ("EnableTask", "DisableTask", "DeleteTask", "ResetPplCntCounter")
+# The server whose task commands are answered through the redirect besides the host.
+COMMAND_SERVER = 3
 # The recording server whose tasks the log centre's fixture names.
 LOG_CENTRE_SERVER = 5
 LOG_CENTRE_TASKS = [
@@ -79,7 +106,120 @@ async def list_groups(ctx):
     return reply if reply is not None else ctx.fail(INVALID)
 
 
+def _runtime(state) -> dict:
+    rt = state.get("va_tasks_runtime")
+    if rt is None:
+        rt = {"fail": {}, "calls": []}
+        state["va_tasks_runtime"] = rt
+    return rt
+
+
+def _task_list(state, crv_id):
+    """The stored (changeable) task records of a server, or None when it has no task commands."""
+    if crv_id == 0:
+        # pylint: disable=protected-access
+        return sources._data(state)["iva"]["task"]
+    if crv_id != COMMAND_SERVER:
+        return None
+    return state.get("va_tasks", {}).get("servers", {}).get(str(crv_id))
+
+
+def _id_list(value):
+    """"ids" as the list sends it ("71,72") or as one number; None when it is neither."""
+    if isinstance(value, int) and not isinstance(value, bool):
+        return [value]
+    if not isinstance(value, str) or not value:
+        return None
+    try:
+        return [int(part) for part in value.split(",")]
+    except ValueError:
+        return None
+
+
+def _active(task) -> bool:
+    return not task.get("deleted", True) and (task.get("enable") is True or task.get("enable") == 1
+                                              or task.get("transientSts") == ADJUSTING)
+
+
+def run_command(state, crv_id, method, params):
+    """Runs a task command on a server's records: (reply, changed records, removed ids)."""
+    from vsim.handlers import va_results  # pylint: disable=import-outside-toplevel
+    rt = _runtime(state)
+    rt["calls"].append([crv_id, method, params])
+    tasks = _task_list(state, crv_id)
+    if tasks is None:
+        return {"success": False, "error": {"code": NOT_FOUND}}, [], []
+    fail = rt["fail"].get(method)
+    if fail and fail["count"] > 0:
+        fail["count"] -= 1
+        return {"success": False, "error": {"code": fail["code"]}}, [], []
+    by_id = {t.get("id"): t for t in tasks}
+    if method == "ResetPplCntCounter":
+        task_id = params.get("taskId")
+        if not isinstance(task_id, int) or isinstance(task_id, bool) or task_id not in by_id:
+            return {"success": False, "error": {"code": INVALID}}, [], []
+        if by_id[task_id].get("analyze_type") not in (3, 6):
+            return {"success": False, "error": {"code": INVALID}}, [], []
+        va_results.reset_counts(state, task_id)
+        return {"success": True}, [], []
+    ids = _id_list(params.get("ids"))
+    if ids is None:
+        return {"success": False, "error": {"code": INVALID}}, [], []
+    if any(i not in by_id for i in ids):
+        return {"success": False, "error": {"code": NOT_FOUND}}, [], []
+    chosen = [by_id[i] for i in dict.fromkeys(ids)]
+    if method == "EnableTask":
+        others = sum(1 for t in tasks if _active(t) and t not in chosen)
+        if others + sum(1 for t in chosen if not t.get("deleted", True)) > ACTIVE_LIMIT:
+            return {"success": False, "error": {"code": LIMIT_REACHED}}, [], []
+        for task in chosen:
+            task["enable"] = True
+        return {"success": True}, chosen, []
+    if method == "DisableTask":
+        for task in chosen:
+            task["enable"] = False
+        return {"success": True}, chosen, []
+    keep = params.get("keepRecording")
+    if not isinstance(keep, bool):
+        return {"success": False, "error": {"code": INVALID}}, [], []
+    changed, removed = [], []
+    for task in chosen:
+        if keep and not task.get("deleted", True):
+            task["deleted"] = True
+            task["enable"] = False
+            changed.append(task)
+        else:
+            tasks.remove(task)
+            removed.append(task["id"])
+    return {"success": True}, changed, removed
+
+
+async def _push_changes(changed, removed):
+    group = {}
+    if changed:
+        group["updData"] = {"data": {"task": copy.deepcopy(changed)}}
+    if removed:
+        group["delData"] = {"data": [{"id": i} for i in removed]}
+    if group:
+        await push_channel.broadcast({"videoAnalyticsTaskUpdate": {"videoAnalyticsTaskRecord": group}})
+
+
+def _command_handler(method):
+    async def handler(ctx):
+        reply, changed, removed = run_command(ctx.state, 0, method, dict(ctx.params))
+        await _push_changes(changed, removed)
+        return reply
+    return handler
+
+
+for _method in COMMANDS:
+    vsim.api(API, _method)(_command_handler(_method))
+
+
 def _redirected(ctx, crv_id, call):
+    if call.get("api") == API and call.get("method") in COMMANDS:
+        params = {k: v for k, v in call.items() if k not in ("api", "method", "version")}
+        return run_command(ctx.state, crv_id, call["method"], params)[0]
     if (call.get("api"), call.get("method")) == (GROUP_API, "List"):
         return _group_reply(ctx.state, crv_id)
     if (call.get("api"), call.get("method")) != (API, "ListTask"):
@@ -103,3 +243,26 @@ webapi_path.REC_SERVER_CTX_CALLS.append(_redirected)
 # pylint: disable=protected-access
 sources.RECORD_GROUPS["iva"] = ("videoAnalyticsTaskUpdate", "videoAnalyticsTaskRecord", "task",
                                 lambda s: sources._data(s)["iva"]["task"])
+
+
+async def _ctl_fail(request):
+    try:
+        body = json.loads(await request.read())
+    except ValueError:
+        body = None
+    if not isinstance(body, dict) or body.get("method") not in COMMANDS:
+        return web.json_response({"success": False}, status=400)
+    count, code = body.get("count", 1), body.get("code", NOT_FOUND)
+    if not all(isinstance(v, int) and not isinstance(v, bool) for v in (count, code)) or count < 0:
+        return web.json_response({"success": False}, status=400)
+    _runtime(request.app["vsim"].state)["fail"][body["method"]] = {"count": count, "code": code}
+    return web.json_response({"success": True})
+
+
+async def _ctl_calls(request):
+    return web.json_response({"success": True, "data": {"calls": _runtime(request.app["vsim"].state)["calls"]}})
+
+
+def routes(app):
+    vsim.add_control_route(app, "POST", "va_tasks/fail", _ctl_fail)
+    vsim.add_control_route(app, "GET", "va_tasks/calls", _ctl_calls)

@@ -1,0 +1,180 @@
+// The analytics task list's rows beside a QStyledItemDelegate painting the same texts and icons:
+//  - a screenful of collapsed cards (15 rows of a 1,000-pixel list, every state among them: the
+//    status after the name, the alert icon, the camera name and today's events as links);
+//  - a screenful of open cards (2 rows: their parameter lines and weekly schedule strip; the
+//    reference paints the same label and value lines, and no schedule).
+// CPU time is compared; each pair's ratio (project / reference) is printed at the end.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+
+#include <json/json.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "BenchRatioReporter.h"
+#include "apps/videoanalytics/VATaskDelegate.h"
+#include "apps/videoanalytics/VATaskRoles.h"
+#include "core/DpiInfo.h"
+#include "core/VTRYJson.h"
+#include "skin/Skin.h"
+#include "store/BorvSrcList.h"
+#include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "widget/VAUtils.h"
+#include "widget/WidgetUtils.h"
+
+namespace {
+
+constexpr int kRowWidth = 900;
+constexpr int kCollapsedRows = 15;
+constexpr int kOpenRows = 2;
+
+const int kTypes[] = {IVA_TYPE_DEEP_MOTION, IVA_TYPE_INTRUSION, IVA_TYPE_PEOPLE_COUNTING_WALL,
+                      IVA_TYPE_NO_IDLE_ZONE, IVA_TYPE_PEOPLE_COUNTING_CEILING};
+
+QStandardItemModel *MakeRows(int count, bool open)
+{
+    auto *model = new QStandardItemModel;
+    QString week;
+    for (int slot = 0; slot < 336; ++slot) {
+        week += (slot % 48 >= 16 && slot % 48 < 36) ? QLatin1Char('1') : QLatin1Char('0');
+    }
+    for (int i = 0; i < count; ++i) {
+        auto *item = new QStandardItem;
+        item->setData(71 + i, VA_ROLE_TASK_ID);
+        item->setData(QStringLiteral("Task %1 of the entrance").arg(i + 1), VA_ROLE_TASK_NAME);
+        item->setData(kTypes[i % 5], VA_ROLE_ANALYZE_TYPE);
+        item->setData(0, VA_ROLE_CRV_ID);
+        item->setData(i % 7 == 3 ? 1 : 0, VA_ROLE_OWNER_APP);
+        item->setData(1 + i % 2, VA_ROLE_CAM_ID_ON_HOST);
+        item->setData(1 + i % 2, VA_ROLE_CAM_ID_ON_REC);
+        item->setData(QStringLiteral("1920x1080, 15 FPS"), VA_ROLE_STREAM_TEXT);
+        item->setData(i % 9 == 8, VA_ROLE_DELETED);
+        item->setData(i % 5 != 4, VA_ROLE_ENABLED);
+        item->setData(i % 6 != 5, VA_ROLE_SCHEDULE_ON);
+        item->setData(i % 4 == 1 ? 1 + i % 3 : 0, VA_ROLE_TRANSIENT_STS);
+        item->setData(i % 3 == 0 ? 0 : 17 * i, VA_ROLE_TODAY_EVT_CNT);
+        item->setData(week, VA_ROLE_SCHEDULE);
+        item->setData(0, VA_ROLE_REGION_TYPE);
+        item->setData(i % 2 == 0 ? 2 : 1, VA_ROLE_REGION_COUNT);
+        for (int role = VA_ROLE_PARAM_SENSITIVITY; role <= VA_ROLE_PARAM_SENSITIVITY_BORDER; ++role) {
+            item->setData(QStringLiteral("Value %1").arg(role), role);
+        }
+        item->setData(open, BorvListDelegate::kExpandedRole);
+        model->appendRow(item);
+    }
+    return model;
+}
+
+void PaintCards(benchmark::State &state, int count, bool open)
+{
+    std::unique_ptr<QStandardItemModel> model(MakeRows(count, open));
+    VATaskDelegate delegate(nullptr, 0);
+    QImage image(kRowWidth, 1000, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    for (auto _ : state) {
+        int top = 0;
+        for (int row = 0; row < count; ++row) {
+            const QModelIndex index = model->index(row, 0);
+            QStyleOptionViewItem option;
+            option.rect = QRect(0, top, kRowWidth, delegate.sizeHint(option, index).height());
+            delegate.paint(&painter, option, index);
+            top += option.rect.height();
+        }
+    }
+}
+
+// The same texts as plain items: name with its status, analyze type, camera, today's events,
+// and for an open card its labels and values, each row with the placeholder icon.
+void PaintStyled(benchmark::State &state, int count, bool open)
+{
+    std::unique_ptr<QStandardItemModel> source(MakeRows(count, open));
+    VATaskDelegate texts(nullptr, 0);
+    QStandardItemModel model;
+    const QPixmap icon = LoadSkinPixmap(GetSkinInstance()->GetPath(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_DISABLE_PATH));
+    for (int row = 0; row < count; ++row) {
+        const QModelIndex index = source->index(row, 0);
+        QStringList lines{index.data(VA_ROLE_TASK_NAME).toString() + QStringLiteral(" - ") +
+                              texts.GetStatusStringColorPair(index).text,
+                          VAUtils::AnalyticsType2Str(index.data(VA_ROLE_ANALYZE_TYPE).toInt()),
+                          QStringLiteral("Lobby"), VATaskDelegate::GetEvtCntText(index.data(VA_ROLE_TODAY_EVT_CNT).toInt())};
+        if (open) {
+            const QPair<QStringList, QStringList> rows = VATaskDelegate::GetExpListRows(index);
+            lines << rows.first << rows.second;
+        }
+        for (const QString &line : lines) {
+            auto *item = new QStandardItem(line);
+            item->setData(icon, Qt::DecorationRole);
+            model.appendRow(item);
+        }
+    }
+    QStyledItemDelegate delegate;
+    QImage image(kRowWidth, 1000, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    for (auto _ : state) {
+        for (int row = 0; row < model.rowCount(); ++row) {
+            QStyleOptionViewItem option;
+            option.rect = QRect(0, (row % 40) * 24, kRowWidth / 2, 24);
+            delegate.paint(&painter, option, model.index(row, 0));
+        }
+    }
+}
+
+void BM_PaintCollapsedCards(benchmark::State &state)
+{
+    PaintCards(state, kCollapsedRows, false);
+}
+BENCHMARK(BM_PaintCollapsedCards)->Unit(benchmark::kMillisecond);
+
+void BM_PaintCollapsedStyledReference(benchmark::State &state)
+{
+    PaintStyled(state, kCollapsedRows, false);
+}
+BENCHMARK(BM_PaintCollapsedStyledReference)->Unit(benchmark::kMillisecond);
+
+void BM_PaintOpenCards(benchmark::State &state)
+{
+    PaintCards(state, kOpenRows, true);
+}
+BENCHMARK(BM_PaintOpenCards)->Unit(benchmark::kMillisecond);
+
+void BM_PaintOpenStyledReference(benchmark::State &state)
+{
+    PaintStyled(state, kOpenRows, true);
+}
+BENCHMARK(BM_PaintOpenStyledReference)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    if (!InitKitTestEnv()) {
+        std::fprintf(stderr, "the kit's resources did not load\n");
+        return 1;
+    }
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    Json::Value cameras;
+    VTRYJson::Parse(R"({"cameras": [{"id": 1, "name": "Lobby", "camStatus": 1, "isStatusUnrecognized": false},
+        {"id": 2, "name": "Loading Dock", "camStatus": 3, "isStatusUnrecognized": false}]})",
+                    cameras);
+    GlobalStore::GetSrcList()->UpdateCamList(cameras, true);
+    benchmark::Initialize(&argc, argv);
+    BenchRatioReporter reporter({{"BM_PaintCollapsedCards", "BM_PaintCollapsedStyledReference"},
+                                 {"BM_PaintOpenCards", "BM_PaintOpenStyledReference"}});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    BorvWebApiMgr::FreeInstance();
+    DpiInfo::FreeInstance();
+    return 0;
+}
