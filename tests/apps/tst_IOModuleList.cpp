@@ -194,6 +194,14 @@ private slots:
     void editorTimeServers();
     void editorSaveSteps_data();
     void editorSaveSteps();
+    void editorSearchReplies_data();
+    void editorSearchReplies();
+    void editorSearchSelection_data();
+    void editorSearchSelection();
+    void editorPairings_data();
+    void editorPairings();
+    void editorPairingServer_data();
+    void editorPairingServer();
     void wizardPages();
 };
 
@@ -1186,6 +1194,152 @@ void tst_IOModuleList::editorSaveSteps()
     flags.vendorOrModel = dirty.contains(QLatin1Char('m'));
     QCOMPARE(int(IOModuleEditorRules::SaveStep(legal, flags)), step);
     QCOMPARE(IOModuleEditorRules::RestartFlag(flags), restart);
+}
+
+void tst_IOModuleList::editorSearchReplies_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("shown");  // per result "ip|port|vendor|model|mac", joined by ";"
+    QTest::addColumn<bool>("searching");
+    QTest::newRow("two results, the last poll")
+        << R"({"moduleList": [{"ip": "10.0.0.1", "vendor": "Korvix", "model": "IO-8", "port": 502, "mac": "aa"},
+                              {"ip": "10.0.0.2"}], "searchStatus": false})"
+        << true << 2 << "10.0.0.1|502|Korvix|IO-8|aa;10.0.0.2|N/A|N/A|N/A|N/A" << false;
+    QTest::newRow("port 0 and members of other types")
+        << R"({"moduleList": [{"ip": "10.0.0.3", "port": 0, "vendor": 5, "mac": null, "model": ["x"]},
+                              {"ip": "10.0.0.4", "port": "81"}, {"ip": "10.0.0.6", "port": true}], "searchStatus": true})"
+        << true << 3 << "10.0.0.3|N/A|N/A|N/A|N/A;10.0.0.4|N/A|N/A|N/A|N/A;10.0.0.6|N/A|N/A|N/A|N/A" << true;
+    QTest::newRow("no address, an empty one, no object: dropped, still counted")
+        << R"({"moduleList": [{"vendor": "Acme"}, {"ip": ""}, {"ip": 7}, 7, {"ip": "10.0.0.5", "port": 80}],
+               "searchStatus": true})"
+        << true << 5 << "10.0.0.5|80|N/A|N/A|N/A" << true;
+    QTest::newRow("nothing found yet") << R"({"moduleList": [], "searchStatus": true})" << true << 0 << "" << true;
+    QTest::newRow("no status") << R"({"moduleList": [{"ip": "10.0.0.1"}]})" << false << 0 << "" << true;
+    QTest::newRow("a status of another type") << R"({"moduleList": [{"ip": "10.0.0.1"}], "searchStatus": 0})"
+                                              << false << 0 << "" << true;
+    QTest::newRow("a list of another type") << R"({"moduleList": {"ip": "10.0.0.1"}, "searchStatus": false})"
+                                            << false << 0 << "" << true;
+    QTest::newRow("no object") << R"([1, 2])" << false << 0 << "" << true;
+}
+
+void tst_IOModuleList::editorSearchReplies()
+{
+    QFETCH(QString, reply);
+    QFETCH(bool, read);
+    QFETCH(int, count);
+    QFETCH(QString, shown);
+    QFETCH(bool, searching);
+    QList<IOModuleEditorRules::SearchResult> results;
+    int counted = -1;
+    bool going = true;
+    QCOMPARE(IOModuleEditorRules::ReadSearchReply(Parse(reply), results, counted, going), read);
+    QCOMPARE(counted, count);
+    QStringList texts;
+    for (const IOModuleEditorRules::SearchResult &result : results) {
+        texts << QStringList{result.ip, result.port, result.vendor, result.model, result.mac}.join(QLatin1Char('|'));
+    }
+    QCOMPARE(texts.join(QLatin1Char(';')), shown);
+    QCOMPARE(going, searching);
+}
+
+void tst_IOModuleList::editorSearchSelection_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("handed");
+    QTest::newRow("no port: the usual one") << "N/A" << "80";
+    QTest::newRow("a port") << "502" << "502";
+    QTest::newRow("compared as written") << "n/a" << "n/a";
+}
+
+void tst_IOModuleList::editorSearchSelection()
+{
+    QFETCH(QString, port);
+    QFETCH(QString, handed);
+    IOModuleEditorRules::SearchResult result;
+    result.vendor = QStringLiteral("Korvix");
+    result.model = QStringLiteral("IO-8");
+    result.ip = QStringLiteral("10.0.0.1");
+    result.port = port;
+    result.mac = QStringLiteral("aa");
+    const QVariantMap map = IOModuleEditorRules::SearchSelection(result);
+    QCOMPARE(map.keys(), (QStringList{"ip", "model", "port", "vendor"}));
+    QCOMPARE(map.value(QStringLiteral("port")).toString(), handed);
+    QCOMPARE(map.value(QStringLiteral("ip")).toString(), QStringLiteral("10.0.0.1"));
+    QCOMPARE(map.value(QStringLiteral("vendor")).toString(), QStringLiteral("Korvix"));
+}
+
+void tst_IOModuleList::editorPairings_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("read");  // the first two as "module,port,on,server,camera;..."
+    QStringList empties;
+    for (int i = 0; i < 300; ++i) {
+        empties << QStringLiteral("{}");
+    }
+    const QString many = QLatin1Char('[') + empties.join(QLatin1Char(',')) + QLatin1Char(']');
+    QTest::newRow("records")
+        << R"([{"iomodule_id": 21, "blEnablePairing": true, "cam_owner_crv_id": 3, "cam_id": 7},
+               {"iomodule_id": 21, "blEnablePairing": false, "cam_owner_crv_id": 0, "cam_id": 2}])"
+        << 2 << "21,0,1,3,7;21,1,0,0,2";
+    QTest::newRow("the port from the position") << R"([{"port_idx": 5, "cam_id": 1}, {"port_idx": 0}])" << 2
+                                                << "0,0,0,0,1;0,1,0,0,0";
+    QTest::newRow("members of other types, an element that is no object")
+        << R"([{"iomodule_id": "21", "blEnablePairing": "yes", "cam_owner_crv_id": true, "cam_id": 1.5}, 3])" << 2
+        << "0,0,0,0,0;0,1,0,0,0";
+    QTest::newRow("no array") << R"({"iomodule_id": 21})" << 0 << "";
+    QTest::newRow("bounded") << many << 256 << "0,0,0,0,0;0,1,0,0,0";
+}
+
+void tst_IOModuleList::editorPairings()
+{
+    QFETCH(QString, reply);
+    QFETCH(int, count);
+    QFETCH(QString, read);
+    const QList<IOModuleEditorRules::Pairing> pairings = IOModuleEditorRules::ReadPairings(Parse(reply));
+    QCOMPARE(pairings.size(), count);
+    QStringList texts;
+    for (const IOModuleEditorRules::Pairing &pairing : pairings.mid(0, 2)) {
+        texts << QStringLiteral("%1,%2,%3,%4,%5")
+                     .arg(pairing.moduleId)
+                     .arg(pairing.portIdx)
+                     .arg(int(pairing.enabled))
+                     .arg(pairing.camCrvId)
+                     .arg(pairing.camId);
+        // The record a save sends has the five members, the port its position.
+        const Json::Value record = IOModuleEditorRules::PairingRecord(pairing);
+        QCOMPARE(record.getMemberNames().size(), size_t(5));
+        QCOMPARE(JsonIn(record, "port_idx", -1), pairing.portIdx);
+        QCOMPARE(JsonIn(record, "cam_id", -1), pairing.camId);
+    }
+    QCOMPARE(texts.join(QLatin1Char(';')), read);
+}
+
+void tst_IOModuleList::editorPairingServer_data()
+{
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<bool>("cmsHost");
+    QTest::addColumn<int>("server");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("a host module on a central host: the record's server, chosen") << 0 << true << 3 << true;
+    QTest::newRow("a module of a plain server: its own") << 0 << false << 0 << false;
+    QTest::newRow("a recording server's module: that server's") << 5 << true << 5 << false;
+}
+
+void tst_IOModuleList::editorPairingServer()
+{
+    QFETCH(int, owner);
+    QFETCH(bool, cmsHost);
+    QFETCH(int, server);
+    QFETCH(bool, shown);
+    IOModuleEditorRules::Pairing record;
+    record.camCrvId = 3;
+    record.camId = 7;
+    const QPair<int, bool> chosen = IOModuleEditorRules::PairingServer(owner, cmsHost, record);
+    QCOMPARE(chosen.first, server);
+    QCOMPARE(chosen.second, shown);
 }
 
 // The add wizard's steps around the editor's pages: the device step clears its field on entry,

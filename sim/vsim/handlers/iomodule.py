@@ -36,7 +36,10 @@ existing id (the password "passWord" encrypted, never in the clear: 120 if it co
 name, address, port, vendor, model, account, password, time server and the ports' names, types,
 normal states and keep boxes ("DIOdata") into the record, records the call (without the
 password, with "blRestart" and whether the password came encrypted) and pushes "iomodUpdate"; a
-name that another module of the same server has is 400, an unknown id 117. "EnumPort" answers
+name that another module of the same server has is 400, an unknown id 117. Its "CamPairing" (a
+record per port; an enabled one must name a camera of its server's camera list, else 120)
+becomes the module's stored pairing, which "GetCamPairing" (handlers/log_centre.py, the editor's
+call answered by editor_pairings here) gives back. "EnumPort" answers
 the module's ports as records {"name", "io_type", "normal_state", "current_state",
 "keep_setting", "trigger_state"} ("Pass" encrypted when sent); "Id" 0 names the device by its
 "IP" (a device the server does not list answers two inputs and two outputs). "PollingDI" is held until an
@@ -405,6 +408,8 @@ async def save(ctx):
     for other in modules(ctx.state):
         if other.get("id") != module_id and other.get("name") == name and other.get("owner_crv_id", 0) == owner:
             return ctx.fail(TEST_FAILED)
+    if ctx.param("CamPairing") is not None and not _pairings_valid(ctx.state, ctx.param("CamPairing")):
+        return ctx.fail(INVALID)
     call = {k: v for k, v in ctx.params.items() if k not in ("passWord", webapi_path.CIPHER_KEY)}
     call["password_encrypted"] = encrypted
     _runtime(ctx.state)["saves"].append(call)
@@ -423,9 +428,87 @@ async def save(ctx):
         if shown and isinstance(shown.get("io_list"), list):
             record["io_list"] = copy.deepcopy(shown["io_list"])
     _apply_ports(record, ctx.param("DIOdata"))
+    pairing = ctx.param("CamPairing")
+    if pairing is not None:
+        _store_pairings(ctx.state, module_id, pairing)
     await push_channel.broadcast(
         {"iomodUpdate": {"iomodRecord": {"updData": {"data": {"modules": [_shown(ctx.state, module_id)]}}}}})
     return ctx.ok()
+
+
+def _pairing_key(state, module_id):
+    """(owner server, the module's id there) of a listed module, or None."""
+    whole = _shown(state, module_id)
+    if whole is None:
+        return None
+    owner = whole.get("owner_crv_id", 0) if isinstance(whole.get("owner_crv_id"), int) else 0
+    there = whole.get("id_on_rec_server") if owner else module_id
+    return owner, there
+
+
+def _camera_listed(state, crv_id, cam_id) -> bool:
+    return any(c.get("ownerCrvId", 0) == crv_id and c.get("id") == cam_id for c in sources.all_cameras(state))
+
+
+def _pairings_valid(state, pairing) -> bool:
+    """A "CamPairing" list: records with their members' types, an enabled one naming a camera of
+    its server's camera list."""
+    if not isinstance(pairing, list):
+        return False
+    for record in pairing:
+        if not isinstance(record, dict) or not isinstance(record.get("blEnablePairing"), bool):
+            return False
+        crv_id, cam_id = _int(record.get("cam_owner_crv_id")), _int(record.get("cam_id"))
+        if crv_id is None or cam_id is None:
+            return False
+        if record["blEnablePairing"] and not _camera_listed(state, crv_id, cam_id):
+            return False
+    return True
+
+
+def _store_pairings(state, module_id, pairing):
+    from vsim.handlers import log_centre  # pylint: disable=import-outside-toplevel
+    owner, there = _pairing_key(state, module_id)
+    stored = state[log_centre.KEY].setdefault("pairings", {})
+    stored[f"{owner}:{there}"] = [
+        {"port_idx": at, "blEnablePairing": r["blEnablePairing"], "cam_id": r["cam_id"],
+         "cam_owner_crv_id": r["cam_owner_crv_id"]} for at, r in enumerate(pairing)]
+
+
+def editor_pairings(state, params):
+    """"GetCamPairing" of the editor and the add wizard (on the signed-in server, no "CrvId"):
+    "Id" the module's id there, a number or its decimal text; 0 a new device, with as many ports
+    as the capability record of "Vendor" and "Model" has ("IONum"; four for an unknown model).
+    One record per port {"iomodule_id", "blEnablePairing", "cam_owner_crv_id", "cam_id"}, in port
+    order: the stored pairing of the port, else pairing off with no camera of the module's own
+    server. None for a malformed or unknown id."""
+    from vsim.handlers import log_centre  # pylint: disable=import-outside-toplevel
+    raw = params.get("Id")
+    if isinstance(raw, str) and raw.isdigit():
+        raw = int(raw)
+    module_id = _int(raw)
+    if module_id is None:
+        return None
+    if module_id == 0:
+        cap = _fixture(state)["caps"].get(f"{params.get('Vendor')}/{params.get('Model')}")
+        count = _int(cap.get("IONum")) if isinstance(cap, dict) else None
+        return [{"iomodule_id": 0, "blEnablePairing": False, "cam_owner_crv_id": 0, "cam_id": 0}
+                for _ in range(4 if count is None else count)]
+    key = _pairing_key(state, module_id)
+    if key is None:
+        return None
+    owner, there = key
+    whole = _shown(state, module_id)
+    ports = whole.get("io_list") if isinstance(whole.get("io_list"), list) else []
+    stored = log_centre.pairings(state, owner, there)
+    out = []
+    for at in range(len(ports)):
+        found = next((p for p in stored if isinstance(p, dict) and p.get("port_idx") == at), None)
+        record = {"iomodule_id": module_id, "blEnablePairing": False, "cam_owner_crv_id": owner, "cam_id": 0}
+        if found is not None:
+            record.update({k: found[k] for k in ("blEnablePairing", "cam_owner_crv_id", "cam_id") if k in found})
+        out.append(record)
+    return out
 
 
 def _enum_port(state, crv_id, params):
