@@ -151,6 +151,8 @@ void BM_ListLoad(benchmark::State &state)
 {
     IOModuleListWidget &list = List();
     double longest = 0;
+    // Handed shared, as the web API holds a parsed reply (by reference the list copies it first).
+    const QSharedPointer<const Json::Value> reply(new Json::Value(Reply()));
     for (auto _ : state) {
         // A reply that empties the list and the full one again: every row is made anew (and the
         // old ones removed) in steps of the event loop; each reply's own step and the longest of
@@ -160,7 +162,7 @@ void BM_ListLoad(benchmark::State &state)
         longest = std::max(longest, ThreadCpuMs() - start);
         Steps([&list] { return !list.IsFillingRows(); }, &longest);
         start = ThreadCpuMs();
-        list.ApplyEnumReply(true, Reply());
+        list.ApplyEnumReply(true, reply);
         longest = std::max(longest, ThreadCpuMs() - start);
         Steps([&list] { return !list.IsFillingRows() && list.GetShownRowCount() == kModules; }, &longest);
     }

@@ -106,8 +106,11 @@ public:
     void LoadLocalDataRecord(const Json::Value &params) override;
     CompareFn GetCompareFunc() override;
 
-    // Shows an "Enum" reply as if it had just arrived (the gallery, the tests).
+    // Shows an "Enum" reply as if it had just arrived (the gallery, the tests). A large reply is
+    // read on a worker: handed by reference it is copied for it first (a 2,000-module reply is a
+    // frame's work), handed shared it is read as it is.
     void ApplyEnumReply(bool success, const Json::Value &data);
+    void ApplyEnumReply(bool success, const QSharedPointer<const Json::Value> &data);
     // The callback of the list's "Enum": it reads the reply on the web API's parse thread, and
     // the list takes the records it read (a benchmark and a test deliver replies through it).
     QSharedPointer<BorvWebApiCallback> MakeEnumCallback();
@@ -204,11 +207,14 @@ private:
     void DoSendWebapi(const QString &method);
     void UpdateModel(const QSet<int> &shownIds);
     // Makes the item model's rows those of m_all: rows whose record changed written and new
-    // modules appended in ascending id, kFillStepRows per turn (the first now); after the last,
-    // rows of gone modules removed and the list recounted.
+    // modules appended in ascending id, kFillStepRows per turn (a load of one turn now, a longer
+    // one from the next turn); after the last (in a turn of its own for a longer load), rows of
+    // gone modules removed and the list recounted.
     void PlanRows();
     // keys: those of loaded when made with the read (else made here).
     void ApplyLoaded(int serial, Json::Value loaded, QVector<IOModuleRules::Keys> keys = {});
+    // Reads a large reply on the worker; the load goes on from there (ApplyLoaded).
+    void ReadOnWorker(const QSharedPointer<const Json::Value> &reply);
     void SlotFillStep();
     // Frees the records and keys a load replaced, kFillStepRows a turn.
     void SlotFreeStep();

@@ -691,13 +691,16 @@ void tst_IOModuleList::listFollowsPushes()
 void tst_IOModuleList::rowsGoInInSteps_data()
 {
     QTest::addColumn<bool>("loadDuringFill");
-    QTest::newRow("a load") << false;
-    QTest::newRow("a load while the rows of another go in") << true;
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("a load") << false << false;
+    QTest::newRow("a load handed shared") << false << true;
+    QTest::newRow("a load while the rows of another go in") << true << false;
 }
 
 void tst_IOModuleList::rowsGoInInSteps()
 {
     QFETCH(bool, loadDuringFill);
+    QFETCH(bool, shared);
     const int step = IOModuleListWidget::kFillStepRows;
     const int modules = 3 * step + 7;
     IOModuleListWidget list(nullptr);
@@ -722,6 +725,18 @@ void tst_IOModuleList::rowsGoInInSteps()
         }
     });
 
+    // The turns of the event loop, counted by a timer that fires once in each: the recount after
+    // the last rows comes in a turn of its own (together they were two steps' work in one).
+    int turn = 0;
+    QTimer turns;
+    turns.setInterval(0);
+    connect(&turns, &QTimer::timeout, &list, [&turn] { ++turn; });
+    turns.start();
+    int lastInsertTurn = -1;
+    int recountTurn = -1;
+    connect(model, &QAbstractItemModel::rowsInserted, &list, [&] { lastInsertTurn = turn; });
+    connect(&list, &IOModuleListWidget::SigRecounted, &list, [&] { recountTurn = turn; });
+
     const int last = modules - 300 + 1;
     bool reloaded = false;
     if (loadDuringFill) {
@@ -734,7 +749,11 @@ void tst_IOModuleList::rowsGoInInSteps()
             }
         });
     }
-    list.ApplyEnumReply(true, Generated(1, modules));
+    if (shared) {
+        list.ApplyEnumReply(true, QSharedPointer<const Json::Value>(new Json::Value(Generated(1, modules))));
+    } else {
+        list.ApplyEnumReply(true, Generated(1, modules));
+    }
     QVERIFY(list.IsFillingRows());
     QTRY_VERIFY(rowsAtFirst >= 0);
     QCOMPARE(rowsAtFirst, step);
@@ -747,6 +766,9 @@ void tst_IOModuleList::rowsGoInInSteps()
         largest = qMax(largest, insertion.at(2).toInt() - insertion.at(1).toInt() + 1);
     }
     QCOMPARE(largest, step);
+    QVERIFY2(recountTurn > lastInsertTurn, qPrintable(QStringLiteral("last rows in turn %1, recount in turn %2")
+                                                           .arg(lastInsertTurn)
+                                                           .arg(recountTurn)));
     QList<int> expected;
     for (int id = loadDuringFill ? last : 1; id <= modules; ++id) {
         expected.append(id);
@@ -847,10 +869,15 @@ void tst_IOModuleList::replyReadWhereParsed()
     QVERIFY(info->GetPrepared() != nullptr);
     QVERIFY(!info->GetReplyJson()->isMember("modules"));
 
+    QSignalSpy inserted(list.GetModel(), &QAbstractItemModel::rowsInserted);
     callback->SlotCallback(info);
-    QCOMPARE(list.GetModel()->rowCount(), step);
+    // The delivery's own turn takes the records; the rows go in from the next, a step a turn
+    // (the five kept modules rewritten in place among the first step's).
+    QCOMPARE(inserted.count(), 0);
     QVERIFY(list.IsFillingRows());
     QCOMPARE(list.GetSelectedIds(), QList<int>{4});
+    QTRY_VERIFY(inserted.count() >= 1);
+    QCOMPARE(inserted.at(0).at(2).toInt() - inserted.at(0).at(1).toInt() + 1, step - 5);
     QTRY_COMPARE(list.GetShownRowCount(), modules);
     QCOMPARE(list.GetSelectedIds(), QList<int>{4});
     QCOMPARE(list.IndexOfId(1).data(IOMOD_ROLE_NAME).toString(), QString());
