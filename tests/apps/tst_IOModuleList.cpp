@@ -25,6 +25,10 @@
 #include "apps/iomodule/IOModulePortPanel.h"
 #include "apps/iomodule/IOModulePortSetting.h"
 #include "apps/iomodule/IOModulePortSettingPage.h"
+#include "apps/iomodule/IOModulePairSetting.h"
+#include "apps/iomodule/IOModulePairSettingPage.h"
+#include "apps/iomodule/IoModulePairFieldSet.h"
+#include "widget/BorvCheckBox.h"
 #include "apps/iomodule/IOModuleEditorRules.h"
 #include "apps/iomodule/IOModuleEntryProxy.h"
 #include "apps/iomodule/IOModuleGlobalInfo.h"
@@ -1434,6 +1438,33 @@ void tst_IOModuleList::wizardPages()
     QVERIFY(!data.at(1).toMap().contains(QStringLiteral("trigger_state")));
     ports.GetContent()->GetRows().at(0)->GetNameEdit()->setText(QString());
     QCOMPARE(int(ports.ValidatePage()), int(VALIDATE_INVALID));
+
+    // The pairing step: without field sets (a failed load) an invalid list, which the save sends
+    // as none; ports paired off hand their records over; a port paired with a camera its server
+    // does not list (here no server lists any) stays.
+    IOModulePairSettingPage pairing;
+    QVariant paired(QStringLiteral("unset"));
+    connect(&pairing, &BorvWizardPage::SigFieldChanged, this, [&paired](QString name, QVariant value) {
+        if (name == QLatin1String("CamPair")) {
+            paired = value;
+        }
+    });
+    QCOMPARE(pairing.NextId(), 4);
+    pairing.GetContent()->GetCamPairingCallBack(false, Json::Value(), Json::Value(), {});
+    QCOMPARE(int(pairing.ValidatePage()), int(VALIDATE_PASS));
+    QVERIFY(!paired.isValid());
+    pairing.GetContent()->GetCamPairingCallBack(
+        true, Parse(R"([{"iomodule_id": 0, "blEnablePairing": false, "cam_id": 0}, {"iomodule_id": 0}])"),
+        Json::Value(), {});
+    QCOMPARE(pairing.GetContent()->GetFieldSets().size(), 2);
+    QCOMPARE(int(pairing.ValidatePage()), int(VALIDATE_PASS));
+    const QVariantList records = paired.toList();
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records.at(1).toMap().value(QStringLiteral("port_idx")).toInt(), 1);
+    QCOMPARE(records.at(1).toMap().value(QStringLiteral("blEnablePairing")).toBool(), false);
+    pairing.GetContent()->GetFieldSets().at(0)->GetPairCheck()->click();
+    QVERIFY(!pairing.GetContent()->IsLegal());
+    QCOMPARE(int(pairing.ValidatePage()), int(VALIDATE_INVALID));
 }
 
 QTEST_MAIN(tst_IOModuleList)
