@@ -12,7 +12,8 @@
 //    with the same fields in group boxes (counter step_ms: the answer's own step);
 //  - the LAN search window taking 1,000 results in polls of 100, then a keyword filter and its
 //    clearing and two sorts, beside a bare QStandardItemModel under a QSortFilterProxyModel
-//    doing the same (counter step_ms: the longest poll's or click's step).
+//    doing the same (counter step_ms: the longest poll's or click's step);
+//  - the pairing page taking a 64-port module's answer (its longest step).
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
@@ -42,6 +43,8 @@
 #include "apps/iomodule/IOModuleDefs.h"
 #include "apps/iomodule/IOModuleEditorRules.h"
 #include "apps/iomodule/IOModuleSearchWindow.h"
+#include "apps/iomodule/IOModulePairSetting.h"
+#include "store/BorvSrcList.h"
 #include "apps/iomodule/IOModuleGlobalInfo.h"
 #include "apps/iomodule/IOModulePortSetting.h"
 #include "apps/iomodule/IOModuleListDelegate.h"
@@ -626,6 +629,52 @@ void BM_SearchResultsBare(benchmark::State &state)
     state.counters["step_ms"] = longest;
 }
 BENCHMARK(BM_SearchResultsBare)->Unit(benchmark::kMillisecond);
+
+// ---- The camera pairing ---------------------------------------------------------------------------
+
+// The pairing answer of a 64-port module, half the ports paired, over 50 cameras of the host: the
+// answer's own step and the longest of the turns its field sets take (counter step_ms).
+void BM_PairingLoad(benchmark::State &state)
+{
+    static const bool cameras = [] {
+        Json::Value list(Json::objectValue);
+        Json::Value &all = list["cameras"];
+        all = Json::Value(Json::arrayValue);
+        for (int i = 1; i <= 50; ++i) {
+            Json::Value camera(Json::objectValue);
+            camera["id"] = i;
+            camera["name"] = "Camera " + std::to_string(i);
+            camera["ownerCrvId"] = 0;
+            camera["privilege"] = 31;
+            all.append(camera);
+        }
+        GlobalStore::GetSrcList()->UpdateCamList(list, false);
+        return true;
+    }();
+    benchmark::DoNotOptimize(cameras);
+    Json::Value records(Json::arrayValue);
+    for (int i = 0; i < 64; ++i) {
+        Json::Value record(Json::objectValue);
+        record["iomodule_id"] = 7;
+        record["blEnablePairing"] = i % 2 == 0;
+        record["cam_owner_crv_id"] = 0;
+        record["cam_id"] = 1 + i % 50;
+        records.append(record);
+    }
+    IOModulePairSetting page(nullptr);
+    page.resize(560, 700);
+    double longest = 0;
+    for (auto _ : state) {
+        Timed([&] { page.GetCamPairingCallBack(true, records, Json::Value(), {}); }, &longest);
+        Steps([&page] { return !page.IsBuilding(); }, &longest);
+        state.PauseTiming();
+        page.LoadPairInfo(0, Json::Value(Json::objectValue));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["step_ms"] = longest;
+}
+BENCHMARK(BM_PairingLoad)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

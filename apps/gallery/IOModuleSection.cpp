@@ -9,6 +9,7 @@
 // ended with a row selected, ended with nothing found, and stopped at its time limit; the
 // camera pairing page with a port paired, one off and one whose camera is not listed.
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -237,6 +238,9 @@ QWidget *SearchPage(QWidget *parent)
         {"iomodule_id": 1, "blEnablePairing": false, "cam_owner_crv_id": 0, "cam_id": 901},
         {"iomodule_id": 1, "blEnablePairing": true, "cam_owner_crv_id": 0, "cam_id": 4242}])"),
                                    Json::Value(), {});
+    while (pairing->IsBuilding()) {
+        QCoreApplication::processEvents();
+    }
     for (IoModulePairFieldSet *set : pairing->GetFieldSets()) {
         set->SetCollapse(false, false);
     }

@@ -172,8 +172,8 @@ void IOModuleEditor::SlotUpdateStatus(bool blSuccess)
 
 void IOModuleEditor::SlotSave()
 {
-    if (m_ports->IsBuilding()) {
-        // The port rows are still going in: what they hold is not all there yet.
+    if (m_ports->IsBuilding() || m_pairing->IsBuilding()) {
+        // The port rows or the pairings are still going in: what they hold is not all there yet.
         SlotShowWarning(BorvStatusWidget::StatusText(STATUS_LOADING), BorvStatusWidget::kStatusShowMs);
         return;
     }

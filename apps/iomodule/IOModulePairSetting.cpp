@@ -1,5 +1,7 @@
 #include "apps/iomodule/IOModulePairSetting.h"
 
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -30,6 +32,10 @@ IOModulePairSetting::IOModulePairSetting(QWidget *parent) : BorvScrollArea(paren
     column->setSpacing(0);
     column->addStretch(1);
     setWidget(m_container);
+    m_buildTimer = new QTimer(this);
+    m_buildTimer->setSingleShot(true);
+    m_buildTimer->setInterval(0);
+    connect(m_buildTimer, &QTimer::timeout, this, &IOModulePairSetting::SlotBuildSets);
 }
 
 IOModulePairSetting::~IOModulePairSetting()
@@ -60,6 +66,9 @@ void IOModulePairSetting::LoadPairInfo(int crvId, const Json::Value &params)
 
 void IOModulePairSetting::RemoveFieldSets()
 {
+    m_buildTimer->stop();
+    m_records = Json::Value();
+    m_buildNext = 0;
     for (IoModulePairFieldSet *set : m_sets) {
         RemoveRevertable(set);
         m_container->layout()->removeWidget(set);
@@ -89,19 +98,38 @@ void IOModulePairSetting::GetCamPairingCallBack(bool success, const Json::Value 
         emit SigPairInfoLoaded(false);
         return;
     }
+    RemoveFieldSets();
+    m_records = Json::Value(Json::arrayValue);
+    if (data.isArray()) {
+        for (Json::ArrayIndex i = 0; i < data.size() && i < IOModuleEditorRules::kMaxPairings; ++i) {
+            m_records.append(data[i]);
+        }
+    }
+    SlotBuildSets();
+}
+
+void IOModulePairSetting::SlotBuildSets()
+{
+    QElapsedTimer turn;
+    turn.start();
     auto *column = static_cast<QVBoxLayout *>(m_container->layout());
-    const Json::ArrayIndex count =
-        data.isArray() ? std::min(data.size(), IOModuleEditorRules::kMaxPairings) : Json::ArrayIndex(0);
-    for (Json::ArrayIndex i = 0; i < count; ++i) {
+    const int count = int(m_records.size());
+    // One field set at least a turn, more while the turn has time left.
+    for (int built = 0; m_buildNext < count && (built == 0 || turn.elapsed() < kBuildTurnMs); ++built) {
+        const int i = m_buildNext++;
         auto *set = new IoModulePairFieldSet(m_container);
-        set->SetData(int(i), m_crvId, data[i]);
+        set->SetData(i, m_crvId, m_records[Json::ArrayIndex(i)]);
         if (i > 0) {
             set->SetCollapse(true, false);
         }
-        column->insertWidget(int(i), set);
+        column->insertWidget(i, set);
         AddRevertable(set);
         m_sets.append(set);
         connect(set, &BorvPanel::SigSizeChanged, m_container, &QWidget::adjustSize);
+    }
+    if (m_buildNext < count) {
+        m_buildTimer->start();
+        return;
     }
     emit SigPairInfoLoaded(true);
 }

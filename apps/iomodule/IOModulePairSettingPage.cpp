@@ -18,6 +18,9 @@ void IOModulePairSettingPage::LoadPairInfo(const Json::Value &params)
 
 WIZARD_VALIDATE_RESULT IOModulePairSettingPage::ValidatePage()
 {
+    if (m_content->IsBuilding()) {
+        return VALIDATE_STAY;  // the ports' field sets are still going in
+    }
     if (!m_content->IsLegal()) {
         return VALIDATE_INVALID;
     }

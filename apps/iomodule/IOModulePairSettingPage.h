@@ -1,7 +1,8 @@
 #pragma once
 // The add wizard's "Camera Pairing" step: an IOModulePairSetting for the new module.
 // LoadPairInfo asks the pairing of the device the "Information" step validated, for the server
-// the wizard's "ServerId" names. Next with a field set that is not legal stays; else the pairing
+// the wizard's "ServerId" names. Next while the field sets go in, or with one that is not legal,
+// stays; else the pairing
 // list goes to the wizard field "CamPair" (MakeSettingQVar; invalid without field sets). The
 // next step is 4 (time server) unless SetNextPage says otherwise. GUI thread only.
 

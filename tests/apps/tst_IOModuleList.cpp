@@ -207,6 +207,7 @@ private slots:
     void editorPairingServer_data();
     void editorPairingServer();
     void wizardPages();
+    void pairingBuiltInTurns();
 };
 
 void tst_IOModuleList::readRecord_data()
@@ -1456,7 +1457,8 @@ void tst_IOModuleList::wizardPages()
     pairing.GetContent()->GetCamPairingCallBack(
         true, Parse(R"([{"iomodule_id": 0, "blEnablePairing": false, "cam_id": 0}, {"iomodule_id": 0}])"),
         Json::Value(), {});
-    QCOMPARE(pairing.GetContent()->GetFieldSets().size(), 2);
+    QTRY_COMPARE(pairing.GetContent()->GetFieldSets().size(), 2);
+    QVERIFY(!pairing.GetContent()->IsBuilding());
     QCOMPARE(int(pairing.ValidatePage()), int(VALIDATE_PASS));
     const QVariantList records = paired.toList();
     QCOMPARE(records.size(), 2);
@@ -1469,3 +1471,38 @@ void tst_IOModuleList::wizardPages()
 
 QTEST_MAIN(tst_IOModuleList)
 #include "tst_IOModuleList.moc"
+
+// A 64-port module's pairing answer goes in over turns of the event loop (in one, it held the
+// GUI thread for over 100 ms); the page says it is building until the last field set, and the
+// editor's save and the wizard's Next wait for it.
+void tst_IOModuleList::pairingBuiltInTurns()
+{
+    Json::Value records(Json::arrayValue);
+    for (int i = 0; i < 64; ++i) {
+        Json::Value record(Json::objectValue);
+        record["iomodule_id"] = 7;
+        record["blEnablePairing"] = false;
+        record["cam_id"] = i;
+        records.append(record);
+    }
+    IOModulePairSettingPage page;
+    IOModulePairSetting *pairing = page.GetContent();
+    QSignalSpy loaded(pairing, &IOModulePairSetting::SigPairInfoLoaded);
+    pairing->GetCamPairingCallBack(true, records, Json::Value(), {});
+    QVERIFY(pairing->IsBuilding());
+    QVERIFY(pairing->GetFieldSets().size() >= 1);
+    QVERIFY2(pairing->GetFieldSets().size() < 64, "every field set in the answer's own turn");
+    QCOMPARE(loaded.count(), 0);
+    QCOMPARE(int(page.ValidatePage()), int(VALIDATE_STAY));
+    QTRY_VERIFY(!pairing->IsBuilding());
+    QCOMPARE(pairing->GetFieldSets().size(), 64);
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(pairing->GetFieldSets().last()->GetTitle(), QStringLiteral("Port 64"));
+    QCOMPARE(JsonIn(pairing->GetParam()[63], "cam_id", -1), 63);
+    QCOMPARE(int(page.ValidatePage()), int(VALIDATE_PASS));
+    // A new load drops what an earlier one was still building.
+    pairing->GetCamPairingCallBack(true, records, Json::Value(), {});
+    pairing->LoadPairInfo(0, Json::Value(Json::objectValue));
+    QVERIFY(!pairing->IsBuilding());
+    QVERIFY(pairing->GetFieldSets().isEmpty());
+}
