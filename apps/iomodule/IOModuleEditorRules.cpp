@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "apps/iomodule/IOModuleDefs.h"
+#include "core/JsonQtModel.h"
 #include "core/VTRYJson.h"
 
 namespace IOModuleEditorRulesFile {
@@ -388,4 +389,28 @@ QPair<int, bool> IOModuleEditorRules::PairingServer(int ownerCrvId, bool cmsHost
         return {record.camCrvId, true};
     }
     return {ownerCrvId, false};
+}
+
+Json::Value IOModuleEditorRules::WizardSaveParams(const QVariantMap &fields, bool cmsHost, bool cmsPaired)
+{
+    auto arrayOf = [&fields](const char *name) {
+        const Json::Value value = VTRYJson::FromQVariant(fields.value(QLatin1String(name)));
+        return value.isArray() ? value : Json::Value(Json::arrayValue);
+    };
+    auto objectOf = [&fields](const char *name) {
+        const Json::Value value = VTRYJson::FromQVariant(fields.value(QLatin1String(name)));
+        return value.isObject() ? value : Json::Value(Json::objectValue);
+    };
+    Json::Value params(Json::objectValue);
+    params["id"] = 0;
+    params["ownerCrvId"] = cmsHost ? fields.value(QStringLiteral("ServerId")).toInt() : 0;
+    params["enabled"] = true;
+    params["status"] = 0;
+    params["actFromHost"] = cmsPaired;
+    params["DIOdata"] = arrayOf("IOPort");
+    params["CamPairing"] = arrayOf("CamPair");
+    params["ntpEnable"] = false;
+    params["timeServer"] = "";
+    params = VTRYJson::Apply(std::move(params), objectOf("DevInfo"), true);
+    return VTRYJson::Apply(std::move(params), objectOf("Adv"), true);
 }

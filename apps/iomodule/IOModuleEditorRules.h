@@ -129,6 +129,13 @@ public:
     // Compact JSON without "passWord", "Pass" or "password".
     static std::string LogText(const Json::Value &params);
 
+    // The "Save" parameters of the add wizard from its fields ("ServerId", "DevInfo", "IOPort",
+    // "CamPair", "Adv"): "id" 0, "ownerCrvId" the chosen server on a central host (else 0),
+    // "enabled", "status" 0, "actFromHost", "DIOdata" and "CamPairing" (arrays, empty when a
+    // field holds none), "ntpEnable" false and "timeServer" empty; then the device's members and
+    // the time server's over them. No "blRestart".
+    static Json::Value WizardSaveParams(const QVariantMap &fields, bool cmsHost, bool cmsPaired);
+
     // The LAN search: the wait between two result polls, the longest a search is polled for, the
     // results one reply gives at most and the bytes of a result's text.
     static constexpr int kSearchPollMs = 1000;

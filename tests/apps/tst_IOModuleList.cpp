@@ -27,6 +27,7 @@
 #include "apps/iomodule/IOModulePortSettingPage.h"
 #include "apps/iomodule/IOModulePairSetting.h"
 #include "apps/iomodule/IOModulePairSettingPage.h"
+#include "apps/iomodule/IOModuleAdvSettingPage.h"
 #include "apps/iomodule/IoModulePairFieldSet.h"
 #include "widget/BorvCheckBox.h"
 #include "apps/iomodule/IOModuleEditorRules.h"
@@ -208,6 +209,8 @@ private slots:
     void editorPairingServer();
     void wizardPages();
     void pairingBuiltInTurns();
+    void wizardSaveParams_data();
+    void wizardSaveParams();
 };
 
 void tst_IOModuleList::readRecord_data()
@@ -1505,4 +1508,81 @@ void tst_IOModuleList::pairingBuiltInTurns()
     pairing->LoadPairInfo(0, Json::Value(Json::objectValue));
     QVERIFY(!pairing->IsBuilding());
     QVERIFY(pairing->GetFieldSets().isEmpty());
+}
+
+void tst_IOModuleList::wizardSaveParams_data()
+{
+    QTest::addColumn<bool>("cmsHost");
+    QTest::addColumn<bool>("paired");
+    QTest::addColumn<QString>("adv");  // the "Adv" field as JSON, empty for none
+    QTest::addColumn<bool>("withPairing");
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<bool>("ntp");
+    QTest::addColumn<QString>("timeServer");
+    QTest::newRow("a plain server, no time server, no pairing") << false << false << "" << false << 0 << false << "";
+    QTest::newRow("a central host: the chosen server owns it") << true << false << "" << true << 5 << false << "";
+    QTest::newRow("a server paired with a central host") << false << true << "" << true << 0 << false << "";
+    QTest::newRow("a time server chosen") << false << false << R"({"ntpEnable": true, "timeServer": "pool.ntp.org"})"
+                                          << true << 0 << true << "pool.ntp.org";
+    QTest::newRow("switched off, the choice still sent")
+        << false << false << R"({"ntpEnable": false, "timeServer": "time.example.org"})" << true << 0 << false
+        << "time.example.org";
+}
+
+void tst_IOModuleList::wizardSaveParams()
+{
+    QFETCH(bool, cmsHost);
+    QFETCH(bool, paired);
+    QFETCH(QString, adv);
+    QFETCH(bool, withPairing);
+    QFETCH(int, owner);
+    QFETCH(bool, ntp);
+    QFETCH(QString, timeServer);
+    QVariantMap fields;
+    fields.insert(QStringLiteral("ServerId"), 5);
+    fields.insert(QStringLiteral("DevInfo"),
+                  VTRYJson::ToQVariant(Parse(R"({"name": "Stair IO", "ip": "10.2.0.50", "port": 502,
+                      "vendor": "Korvix", "model": "IO-8", "userName": "admin", "passWord": "pw"})")));
+    fields.insert(QStringLiteral("IOPort"), VTRYJson::ToQVariant(Parse(R"([{"idx": 0, "name": "In", "type": 3}])")));
+    if (withPairing) {
+        fields.insert(QStringLiteral("CamPair"), VTRYJson::ToQVariant(Parse(
+            R"([{"iomodule_id": 0, "port_idx": 0, "blEnablePairing": true, "cam_owner_crv_id": 0, "cam_id": 1}])")));
+    }
+    if (!adv.isEmpty()) {
+        fields.insert(QStringLiteral("Adv"), VTRYJson::ToQVariant(Parse(adv)));
+    }
+    const Json::Value params = IOModuleEditorRules::WizardSaveParams(fields, cmsHost, paired);
+    std::vector<std::string> keys = params.getMemberNames();
+    std::sort(keys.begin(), keys.end());
+    QCOMPARE(keys, (std::vector<std::string>{"CamPairing", "DIOdata", "actFromHost", "enabled", "id", "ip", "model",
+                                             "name", "ntpEnable", "ownerCrvId", "passWord", "port", "status",
+                                             "timeServer", "userName", "vendor"}));
+    QCOMPARE(JsonIn(params, "id", -1), 0);
+    QCOMPARE(JsonIn(params, "ownerCrvId", -1), owner);
+    QCOMPARE(JsonIn(params, "actFromHost", !paired), paired);
+    QCOMPARE(JsonIn(params, "port", 0), 502);
+    QCOMPARE(JsonIn(params, "name", ""), std::string("Stair IO"));
+    QCOMPARE(int(params["DIOdata"].size()), 1);
+    QVERIFY(params["CamPairing"].isArray());
+    QCOMPARE(int(params["CamPairing"].size()), withPairing ? 1 : 0);
+    QCOMPARE(JsonIn(params, "ntpEnable", !ntp), ntp);
+    QCOMPARE(QString::fromStdString(JsonIn(params, "timeServer", "x")), timeServer);
+    // The journal never has the password.
+    QVERIFY(IOModuleEditorRules::LogText(params).find("pw") == std::string::npos);
+
+    // The advanced step hands its choice over and, reset, empties the field.
+    IOModuleGlobalInfo info(nullptr);
+    IOModuleAdvSettingPage page(&info);
+    QVariant handed(QStringLiteral("unset"));
+    connect(&page, &BorvWizardPage::SigFieldChanged, this, [&handed](QString name, QVariant value) {
+        if (name == QLatin1String("Adv")) {
+            handed = value;
+        }
+    });
+    QCOMPARE(page.NextId(), -1);
+    QCOMPARE(int(page.ValidatePage()), int(VALIDATE_PASS));
+    QCOMPARE(handed.toMap().value(QStringLiteral("ntpEnable")).toBool(), false);
+    QVERIFY(handed.toMap().contains(QStringLiteral("timeServer")));
+    page.Reset();
+    QVERIFY(!handed.isValid());
 }

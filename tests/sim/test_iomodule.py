@@ -328,3 +328,30 @@ class IOModuleTest(AioHTTPTestCase):
         self.assertEqual((await self.call("Save", CamPairing=unknown, **base))["error"]["code"], 120)
         self.assertEqual((await self.call("Save", CamPairing=[{"blEnablePairing": 1}], **base))["error"]["code"], 120)
         self.assertEqual((await self.pairings(Id="21", Vendor="", Model=""))["data"][1]["cam_id"], 2)
+
+    async def test_save_adds_a_module(self):
+        ws = await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={self.sid}"})
+        base = dict(ownerCrvId=3, id=0, name="Stair IO 2", ip="10.2.0.60", port=502, vendor="Korvix", model="IO-4",
+                    userName="admin", enabled=True, status=0, actFromHost=False, ntpEnable=False, timeServer="",
+                    DIOdata=[{"idx": 0, "name": "Beam", "type": 3, "keep": False, "normal": 1},
+                             {"idx": 1, "name": "Horn", "type": 1, "keep": False, "normal": 0}],
+                    CamPairing=[{"iomodule_id": 0, "port_idx": 0, "blEnablePairing": True, "cam_owner_crv_id": 3,
+                                 "cam_id": 4}, {"iomodule_id": 0, "port_idx": 1, "blEnablePairing": False,
+                                                "cam_owner_crv_id": 3, "cam_id": 0}])
+        reply = await self.call("Save", sealed={"passWord": "new-pass"}, **base)
+        self.assertTrue(reply["success"], reply)
+        new_id = reply["data"]["id"]
+        pushed = json.loads((await ws.receive(timeout=10)).data)["iomodUpdate"]["iomodRecord"]["updData"]["data"]
+        self.assertEqual(pushed["modules"][0]["id"], new_id)
+        module = (await self.listed())[new_id]
+        self.assertEqual((module["name"], module["owner_crv_id"], module["hostname"], module["password"]),
+                         ("Stair IO 2", 3, "10.2.0.60", "new-pass"))
+        self.assertEqual([(p["name"], p["io_type"]) for p in module["io_list"]], [("Beam", 3), ("Horn", 1)])
+        records = (await self.pairings(Id=new_id, Vendor="Korvix", Model="IO-4"))["data"]
+        self.assertEqual([(r["blEnablePairing"], r["cam_id"]) for r in records], [(True, 4), (False, 0)])
+        await ws.close()
+        # The same name on that server, a password in the clear, an unknown server.
+        self.assertEqual((await self.call("Save", sealed={"passWord": "p"}, **base))["error"]["code"], 400)
+        self.assertEqual((await self.call("Save", passWord="p", **dict(base, name="X")))["error"]["code"], 120)
+        self.assertEqual((await self.call("Save", sealed={"passWord": "p"},
+                                          **dict(base, name="Y", ownerCrvId=9)))["error"]["code"], 120)

@@ -39,7 +39,9 @@ password, with "blRestart" and whether the password came encrypted) and pushes "
 name that another module of the same server has is 400, an unknown id 117. Its "CamPairing" (a
 record per port; an enabled one must name a camera of its server's camera list, else 120)
 becomes the module's stored pairing, which "GetCamPairing" (handlers/log_centre.py, the editor's
-call answered by editor_pairings here) gives back. "EnumPort" answers
+call answered by editor_pairings here) gives back. "Save" of id 0 adds the add wizard's module
+(owner "ownerCrvId": 0, 3 or 5; a name its server has is 400; "passWord" encrypted) with the
+ports of "DIOdata", answers {"id"} and pushes its record. "EnumPort" answers
 the module's ports as records {"name", "io_type", "normal_state", "current_state",
 "keep_setting", "trigger_state"} ("Pass" encrypted when sent); "Id" 0 names the device by its
 "IP" (a device the server does not list answers two inputs and two outputs). "PollingDI" is held until an
@@ -398,6 +400,8 @@ async def save(ctx):
     if not encrypted and password is not None:
         return ctx.fail(INVALID)
     module_id = _int(ctx.param("id"))
+    if module_id == 0:
+        return await _add(ctx, password)
     record, _ = _find(ctx.state, module_id) if module_id else (None, None)
     if record is None:
         return ctx.fail(NO_SUCH)
@@ -434,6 +438,52 @@ async def save(ctx):
     await push_channel.broadcast(
         {"iomodUpdate": {"iomodRecord": {"updData": {"data": {"modules": [_shown(ctx.state, module_id)]}}}}})
     return ctx.ok()
+
+
+_SERVERS = (0, 3, 5)
+
+
+async def _add(ctx, password):
+    """"Save" of id 0: the add wizard's new module, owned by "ownerCrvId" (the host or one of its
+    recording servers); its ports from "DIOdata", its pairing from "CamPairing". Answers {"id"}."""
+    name, ip = ctx.param("name"), ctx.param("ip")
+    owner = _int(ctx.param("ownerCrvId", 0))
+    vendor, model = ctx.param("vendor"), ctx.param("model")
+    if (not isinstance(name, str) or not name or not isinstance(ip, str) or not ip or owner not in _SERVERS
+            or not isinstance(vendor, str) or not isinstance(model, str) or not isinstance(password, str)):
+        return ctx.fail(INVALID)
+    if any(m.get("name") == name and m.get("owner_crv_id", 0) == owner for m in modules(ctx.state)):
+        return ctx.fail(TEST_FAILED)
+    pairing = ctx.param("CamPairing", [])
+    if not _pairings_valid(ctx.state, pairing):
+        return ctx.fail(INVALID)
+    rt = _runtime(ctx.state)
+    known = [m.get("id") for m in modules(ctx.state) if _int(m.get("id")) is not None]
+    module_id = max(known + [GENERATED_FIRST_ID - 1]) + 1
+    ports = []
+    for at, row in enumerate(ctx.param("DIOdata") if isinstance(ctx.param("DIOdata"), list) else []):
+        if isinstance(row, dict):
+            io_type = row.get("type") if _int(row.get("type")) in (1, 3) else 3
+            ports.append({"idx": at, "name": row.get("name") if isinstance(row.get("name"), str) else "",
+                          "io_type": io_type, "normal_state": row.get("normal") if _int(row.get("normal")) in (0, 1)
+                          else 0, "keep_setting": row.get("keep") is True, "current_state": 0,
+                          "trigger_state": False})
+    record = {"id": module_id, "enabled": True, "name": name, "vendor": vendor, "model": model, "hostname": ip,
+              "port": _int(ctx.param("port")) or 80, "path": "", "username": ctx.param("userName", ""),
+              "password": password, "update_time": int(time.time()), "owner_crv_id": owner,
+              "id_on_rec_server": module_id - GENERATED_FIRST_ID + 100 if owner else 0, "status_on_rec_server": 1,
+              "status_flags": 0, "status": 1, "cap_file_path": "", "is_deleted": False, "io_list": ports,
+              "enable_ntp": ctx.param("ntpEnable") is True,
+              "time_server": ctx.param("timeServer") if isinstance(ctx.param("timeServer"), str) else ""}
+    rt["extra"].append(record)
+    call = {k: v for k, v in ctx.params.items() if k not in ("passWord", webapi_path.CIPHER_KEY)}
+    call["password_encrypted"] = True
+    rt["saves"].append(call)
+    if pairing:
+        _store_pairings(ctx.state, module_id, pairing)
+    await push_channel.broadcast(
+        {"iomodUpdate": {"iomodRecord": {"updData": {"data": {"modules": [_shown(ctx.state, module_id)]}}}}})
+    return ctx.ok({"id": module_id})
 
 
 def _pairing_key(state, module_id):
