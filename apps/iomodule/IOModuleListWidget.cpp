@@ -12,12 +12,12 @@
 
 #include <algorithm>
 
+#include "apps/iomodule/IOModuleAddWizard.h"
 #include "apps/iomodule/IOModuleEditor.h"
 #include "apps/iomodule/IOModuleEntryProxy.h"
 #include "apps/iomodule/IOModuleGlobalInfo.h"
 #include "apps/iomodule/IOModuleListDelegate.h"
 #include "apps/iomodule/IOModuleReader.h"
-#include "apps/iomodule/standin/IOModuleStandInWindow.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
@@ -939,11 +939,6 @@ BorvMsgWidget *IOModuleListWidget::GetLastMessage() const
     return m_lastMsg.data();
 }
 
-BorvBaseWindow *IOModuleListWidget::GetLastStandIn() const
-{
-    return m_lastStandIn.data();
-}
-
 void IOModuleListWidget::ShowMessage(BorvMsgWidget *box)
 {
     if (box) {
@@ -956,10 +951,10 @@ void IOModuleListWidget::SlotAdd()
     if (!PrivUtils::IsOperAllow(Privilege::PRIV_OPER_ADD_DEL_IOMODULE)) {
         return;
     }
-    auto *window = new IOModuleStandInWindow(this, StrTable::LoadStr(StrTable::vtry_common_common_add));
-    connect(window, &IOModuleStandInWindow::SigFinished, this, [this] { SlotRefreshPage(); });
-    m_lastStandIn = window;
-    OpenModalWin(this, window);
+    auto *wizard = new IOModuleAddWizard(m_globalInfo);
+    connect(wizard, &IOModuleAddWizard::SigFinished, this, [this] { SlotRefreshPage(); });
+    m_lastWizard = wizard;
+    OpenModalWin(this, wizard);
 }
 
 void IOModuleListWidget::SlotEdit()
@@ -982,6 +977,11 @@ void IOModuleListWidget::SlotEdit()
     connect(editor, &IOModuleEditor::SigFinished, this, [this] { SlotRefreshPage(true); });
     m_lastEditor = editor;
     OpenModalWin(this, editor);
+}
+
+IOModuleAddWizard *IOModuleListWidget::GetLastWizard() const
+{
+    return m_lastWizard.data();
 }
 
 IOModuleEditor *IOModuleListWidget::GetLastEditor() const

@@ -32,8 +32,8 @@
 // editor; the journal gets records without them. The list creates and owns the vendor, model
 // and capability cache (IOModuleGlobalInfo) that its editor and wizard share. Edit (button, row
 // menu, double click) opens IOModuleEditor window-modal over the list's window, for the row
-// as it stands in the model; a save in it reloads the list. The add wizard is a stand-in until
-// it lands (apps/iomodule/standin/). GUI thread only.
+// as it stands in the model; a save in it reloads the list. Add opens IOModuleAddWizard
+// window-modal; a module it adds reloads the list. GUI thread only.
 
 #include <QHash>
 #include <QList>
@@ -72,6 +72,7 @@ class BorvMultiSelectListView;
 class BorvRightMenuButton;
 class BorvTickButton;
 class Destructible;
+class IOModuleAddWizard;
 class IOModuleEditor;
 class IOModuleGlobalInfo;
 class IOModuleEntryProxy;
@@ -151,10 +152,10 @@ public:
     QString GetCurrentCategKey() const { return m_categKey; }
     // The question or message last opened by the list (delete question, refusal, edit message).
     BorvMsgWidget *GetLastMessage() const;
-    // The stand-in window last opened for Add.
-    BorvBaseWindow *GetLastStandIn() const;
     // The editor last opened by Edit.
     IOModuleEditor *GetLastEditor() const;
+    // The add wizard opened last (null once it has closed).
+    IOModuleAddWizard *GetLastWizard() const;
     bool IsLoadFailed() const { return m_loadFailed; }
     // Whether the rows of a load are still going in.
     bool IsFillingRows() const { return m_filling || m_readsRunning > 0; }
@@ -264,8 +265,8 @@ private:
     IOModuleGlobalInfo *m_globalInfo = nullptr;
     QSharedPointer<BorvWebApiStore> m_store;
     QPointer<BorvMsgWidget> m_lastMsg;
-    QPointer<BorvBaseWindow> m_lastStandIn;
     QPointer<IOModuleEditor> m_lastEditor;
+    QPointer<IOModuleAddWizard> m_lastWizard;
 
     Json::Value m_all{Json::arrayValue};
     QVector<int> m_filteredIdx;

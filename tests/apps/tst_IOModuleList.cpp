@@ -172,6 +172,7 @@ private slots:
     void capabilities_data();
     void capabilities();
     void vendorRetryAfterFailure();
+    void capabilityAnswersOutOfOrder();
     void listFollowsPushes();
     void rowsGoInInSteps_data();
     void rowsGoInInSteps();
@@ -1585,4 +1586,27 @@ void tst_IOModuleList::wizardSaveParams()
     QVERIFY(handed.toMap().contains(QStringLiteral("timeServer")));
     page.Reset();
     QVERIFY(!handed.isValid());
+}
+
+// Two models asked one after the other, answered in the other order: the first model's late
+// answer does not take the place of the chosen model's record (the add wizard then offered the
+// time server step of a model without one).
+void tst_IOModuleList::capabilityAnswersOutOfOrder()
+{
+    IOModuleGlobalInfo info(nullptr);
+    QSignalSpy refreshed(&info, &IOModuleGlobalInfo::SigCapRefreshed);
+    info.QueryCap(QStringLiteral("Korvix"), QStringLiteral("IO-8"));
+    info.QueryCap(QStringLiteral("Korvix"), QStringLiteral("IO-4"));
+    const Json::Value io4 = Parse(R"({"iomoduleCap": [{"ntpCap": false, "defPort": "502"}]})");
+    const Json::Value io8 = Parse(R"({"iomoduleCap": [{"ntpCap": true, "defPort": "502",
+        "ntpServerList": [{"ntpServer": "pool.ntp.org"}]}]})");
+    info.QueryCapCallBack(true, io4, Parse(R"({"vendor": "Korvix", "model": "IO-4"})"), {});
+    info.QueryCapCallBack(true, io8, Parse(R"({"vendor": "Korvix", "model": "IO-8"})"), {});
+    QVERIFY(!info.IsNtpCapSupported());
+    QCOMPARE(refreshed.count(), 1);
+    // Asked again for the first model: its answer counts now.
+    info.QueryCap(QStringLiteral("Korvix"), QStringLiteral("IO-8"));
+    info.QueryCapCallBack(true, io8, Parse(R"({"vendor": "Korvix", "model": "IO-8"})"), {});
+    QVERIFY(info.IsNtpCapSupported());
+    QCOMPARE(refreshed.count(), 2);
 }

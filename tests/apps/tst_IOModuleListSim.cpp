@@ -13,7 +13,9 @@
 // the row shown selected picked into the page with its port kept; the search's time limit, a
 // search the server does not start, a failed start and a window closed while searching. The
 // ports' camera pairing loaded from the server, changed and saved without a restart, a camera
-// switched off keeping the committed one, and an unknown camera refused on its own tab.
+// switched off keeping the committed one, and an unknown camera refused on its own tab. The add
+// wizard on the central host: a recording server chosen, the device tested, its ports and
+// pairing loaded, the pairing step the last for a model without a time server, one "Save".
 #include <QPointer>
 #include <QSettings>
 #include <QStandardItemModel>
@@ -33,6 +35,11 @@
 #include "apps/iomodule/IOModuleGlobalInfo.h"
 #include "apps/iomodule/IOModuleListDelegate.h"
 #include "apps/iomodule/IOModuleListWidget.h"
+#include "apps/iomodule/IOModuleAddWizard.h"
+#include "apps/iomodule/IOModuleDeviceInfoPage.h"
+#include "apps/iomodule/IOModulePairSettingPage.h"
+#include "apps/iomodule/IOModulePortSettingPage.h"
+#include "apps/iomodule/IOModuleServerSelectPage.h"
 #include "apps/iomodule/IOModulePairSetting.h"
 #include "apps/iomodule/IOModuleSearchWindow.h"
 #include "apps/iomodule/IoModulePairFieldSet.h"
@@ -88,6 +95,7 @@ private slots:
     void searchPicked();
     void searchStops();
     void pairingSaved();
+    void wizardAddsAModule();
 
 private:
     IOModuleEditor *OpenEditor(int id);
@@ -106,6 +114,7 @@ private:
 
     QTemporaryDir m_home;
     SimServer m_sim;
+    bool m_cmsHost = false;  // the next sign-in's: a central host
     FakeMainDialog *m_dialog = nullptr;
     QPointer<IOModuleStandInApp> m_window;
 };
@@ -141,7 +150,7 @@ Json::Value tst_IOModuleListSim::Control(const QString &path, const char *json)
 IOModuleListWidget *tst_IOModuleListSim::SignInAndOpen(const char *control)
 {
     Close();
-    RecSimSession::SignIn(m_sim, "admin", false);
+    RecSimSession::SignIn(m_sim, "admin", m_cmsHost);
     if (QTest::currentTestFailed() || !RecSimSession::OpenPushSocket(m_sim, kWaitMs)) {
         return nullptr;
     }
@@ -289,7 +298,7 @@ void tst_IOModuleListSim::failuresSaid()
     list->GetEditButton()->click();
     QVERIFY2(Message()->GetMsgLabel()->text().contains(QStringLiteral("Failed to connect to the server [")),
              qPrintable(Message()->GetMsgLabel()->text()));
-    QVERIFY(!list->GetLastStandIn());
+    QVERIFY(!list->GetLastWizard());
     QVERIFY(!list->GetLastEditor());
 
     // A failed first load: the list's place says so.
@@ -681,4 +690,72 @@ void tst_IOModuleListSim::pairingSaved()
     QVERIFY(!second->IsCollapsed());
     QVERIFY2(StatusText(editor).contains(QStringLiteral("Camera")), qPrintable(StatusText(editor)));
     QCOMPARE(int(SimState()["saves"].size()), 1);
+}
+
+void tst_IOModuleListSim::wizardAddsAModule()
+{
+    Close();
+    QVERIFY(m_sim.Reset());
+    m_cmsHost = true;
+    IOModuleListWidget *list = SignInAndOpen();
+    m_cmsHost = false;
+    QVERIFY(list);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetShownRowCount(), 11, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->GetGlobalInfo()->GetVendorList().isEmpty(), kWaitMs);
+    list->GetAddButton()->click();
+    QPointer<IOModuleAddWizard> wizard = list->GetLastWizard();
+    QVERIFY(wizard);
+    // The simulator's host is a central host: the owning server first.
+    QVERIFY(wizard->GetServerPage());
+    QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetServerPage()));
+    ServerTable *servers = wizard->GetServerPage()->GetTable();
+    QTRY_VERIFY_WITH_TIMEOUT(servers->rowCount() >= 2, kWaitMs);
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(OpenBox(), kWaitMs);  // no server chosen
+    OpenBox()->GetButton(MSG_BTN_OK)->click();
+    int lobbyNvr = -1;
+    for (int row = 0; row < servers->rowCount(); ++row) {
+        if (servers->item(row, SERVER_COL_RADIO)->data(ServerTable::ROLE_CRV_ID).toInt() == 3) {
+            lobbyNvr = row;
+        }
+    }
+    QVERIFY(lobbyNvr >= 0);
+    servers->selectRow(lobbyNvr);
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetDevicePage()));
+
+    IOModuleDeviceInfo *device = wizard->GetDevicePage()->GetContent();
+    device->GetNameEdit()->setText(QStringLiteral("Stair IO 2"));
+    device->GetIpEdit()->setText(QStringLiteral("10.2.0.61"));
+    device->GetVendorCombo()->setCurrentIndex(device->GetVendorCombo()->findText(QStringLiteral("Korvix")));
+    device->GetModelCombo()->setCurrentIndex(device->GetModelCombo()->findText(QStringLiteral("IO-4")));
+    device->GetPasswordEdit()->setText(QStringLiteral("stair-pass"));
+    // The model's record (no time server) is in before the step is passed.
+    QTRY_VERIFY_WITH_TIMEOUT(!list->GetGlobalInfo()->IsNtpCapSupported(), kWaitMs);
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    // Tested, then the ports of the device and its pairing.
+    QTRY_COMPARE_WITH_TIMEOUT(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetPortPage()), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(wizard->GetPortPage()->GetContent()->GetRows().size(), 4, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard->GetPortPage()->GetContent()->IsBuilding(), kWaitMs);
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetPairingPage()));
+    IOModulePairSetting *pairing = wizard->GetPairingPage()->GetContent();
+    QTRY_COMPARE_WITH_TIMEOUT(pairing->GetFieldSets().size(), 4, kWaitMs);
+    // A module of a recording server pairs with that server's cameras only.
+    QVERIFY(!pairing->GetFieldSets().at(0)->IsServerOptionVisible());
+    QCOMPARE(pairing->GetCrvId(), 3);
+    // IO-4 takes no time server: the pairing step is the last.
+    QCOMPARE(wizard->GetPairingPage()->NextId(), -1);
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard, kWaitMs);
+    const Json::Value saved = SimState()["saves"][0];
+    QCOMPARE(JsonIn(saved, "id", -1), 0);
+    QCOMPARE(JsonIn(saved, "ownerCrvId", -1), 3);
+    QVERIFY(!saved.isMember("blRestart"));
+    QVERIFY(JsonIn(saved, "password_encrypted", false));
+    QCOMPARE(int(saved["DIOdata"].size()), 4);
+    QCOMPARE(int(saved["CamPairing"].size()), 4);
+    QCOMPARE(JsonIn(saved, "model", ""), std::string("IO-4"));
+    // The list has it.
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetShownRowCount(), 12, kWaitMs);
 }
