@@ -355,3 +355,12 @@ class IOModuleTest(AioHTTPTestCase):
         self.assertEqual((await self.call("Save", passWord="p", **dict(base, name="X")))["error"]["code"], 120)
         self.assertEqual((await self.call("Save", sealed={"passWord": "p"},
                                           **dict(base, name="Y", ownerCrvId=9)))["error"]["code"], 120)
+
+    async def test_a_new_device_has_its_models_ports(self):
+        # A device the server does not list: as many ports as pairing records, by its model.
+        for vendor, model, count in (("Korvix", "IO-8", 8), ("Zentro", "Z-0", 0), ("Nobody", "X", 4)):
+            ports = (await self.call("EnumPort", version=2, Id=0, IP="10.2.9.9", Port=80, Vendor=vendor,
+                                     Model=model))["data"]
+            pairs = (await self.pairings(Id=0, Vendor=vendor, Model=model))["data"]
+            self.assertEqual((len(ports), len(pairs)), (count, count), model)
+            self.assertEqual([p["io_type"] for p in ports], [3] * ((count + 1) // 2) + [1] * (count // 2))

@@ -44,7 +44,8 @@ call answered by editor_pairings here) gives back. "Save" of id 0 adds the add w
 ports of "DIOdata", answers {"id"} and pushes its record. "EnumPort" answers
 the module's ports as records {"name", "io_type", "normal_state", "current_state",
 "keep_setting", "trigger_state"} ("Pass" encrypted when sent); "Id" 0 names the device by its
-"IP" (a device the server does not list answers two inputs and two outputs). "PollingDI" is held until an
+"IP" (a device the server does not list answers the ports of its model's "IONum", inputs
+first, four for an unknown model). "PollingDI" is held until an
 input's state differs from the "trigger" the client sent for it, or "timeOut" ms (at most 10 s)
 run out, and answers {"list": [{"idx", "trigger"}]} of the inputs. "PollingDO" answers
 {"current_state"}: the output's circuit, grounded when its normal state is open and it is
@@ -486,6 +487,14 @@ async def _add(ctx, password):
     return ctx.ok({"id": module_id})
 
 
+def _model_ports(state, params) -> int:
+    """The ports of a new device: its model's "IONum" ("Vendor" and "Model"), four for a model
+    the server does not know."""
+    cap = _fixture(state)["caps"].get(f"{params.get('Vendor')}/{params.get('Model')}")
+    count = _int(cap.get("IONum")) if isinstance(cap, dict) else None
+    return 4 if count is None else count
+
+
 def _pairing_key(state, module_id):
     """(owner server, the module's id there) of a listed module, or None."""
     whole = _shown(state, module_id)
@@ -540,10 +549,8 @@ def editor_pairings(state, params):
     if module_id is None:
         return None
     if module_id == 0:
-        cap = _fixture(state)["caps"].get(f"{params.get('Vendor')}/{params.get('Model')}")
-        count = _int(cap.get("IONum")) if isinstance(cap, dict) else None
         return [{"iomodule_id": 0, "blEnablePairing": False, "cam_owner_crv_id": 0, "cam_id": 0}
-                for _ in range(4 if count is None else count)]
+                for _ in range(_model_ports(state, params))]
     key = _pairing_key(state, module_id)
     if key is None:
         return None
@@ -571,9 +578,12 @@ def _enum_port(state, crv_id, params):
                 record, _ = _find(state, module.get("id"))
                 break
         if record is None:
+            # A device the server does not list: the ports its model has (inputs, then outputs),
+            # as many as its pairing records (editor_pairings).
+            count = _model_ports(state, params)
             return {"success": True, "data": [
-                {"name": "", "io_type": io_type, "normal_state": 0, "current_state": 0, "keep_setting": False,
-                 "trigger_state": False} for io_type in (3, 3, 1, 1)]}
+                {"name": "", "io_type": 3 if at < (count + 1) // 2 else 1, "normal_state": 0, "current_state": 0,
+                 "keep_setting": False, "trigger_state": False} for at in range(count)]}
     if record is None:
         return {"success": False, "error": {"code": NO_SUCH}}
     return {"success": True, "data": _port_records(state, record)}
