@@ -9,7 +9,11 @@
 //  - painting 50 expanded rows (four ports each), beside a QStyledItemDelegate painting the same
 //    texts;
 //  - the editor's port page building the rows of a 64-port module again, beside a bare QWidget
-//    with the same fields in group boxes (counter step_ms: the answer's own step).
+//    with the same fields in group boxes (counter step_ms: the answer's own step);
+//  - the LAN search window taking 1,000 results in polls of 100, then a keyword filter and its
+//    clearing and two sorts, beside a bare QStandardItemModel under a QSortFilterProxyModel
+//    doing the same (counter step_ms: the longest poll's or click's step);
+//  - the pairing page taking a 64-port module's answer (its longest step).
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
@@ -23,6 +27,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <QHash>
+#include <QSet>
 #include <QPainter>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
@@ -36,6 +41,10 @@
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
 #include "apps/iomodule/IOModuleDefs.h"
+#include "apps/iomodule/IOModuleEditorRules.h"
+#include "apps/iomodule/IOModuleSearchWindow.h"
+#include "apps/iomodule/IOModulePairSetting.h"
+#include "store/BorvSrcList.h"
 #include "apps/iomodule/IOModuleGlobalInfo.h"
 #include "apps/iomodule/IOModulePortSetting.h"
 #include "apps/iomodule/IOModuleListDelegate.h"
@@ -52,6 +61,7 @@
 #include "webapi/WebApiInfo.h"
 #include "webapi/WebSocketUtils.h"
 #include "widget/BorvFilterTextBar.h"
+#include "widget/itemview/BorvTable.h"
 
 namespace {
 
@@ -144,6 +154,8 @@ void BM_ListLoad(benchmark::State &state)
 {
     IOModuleListWidget &list = List();
     double longest = 0;
+    // Handed shared, as the web API holds a parsed reply (by reference the list copies it first).
+    const QSharedPointer<const Json::Value> reply(new Json::Value(Reply()));
     for (auto _ : state) {
         // A reply that empties the list and the full one again: every row is made anew (and the
         // old ones removed) in steps of the event loop; each reply's own step and the longest of
@@ -153,7 +165,7 @@ void BM_ListLoad(benchmark::State &state)
         longest = std::max(longest, ThreadCpuMs() - start);
         Steps([&list] { return !list.IsFillingRows(); }, &longest);
         start = ThreadCpuMs();
-        list.ApplyEnumReply(true, Reply());
+        list.ApplyEnumReply(true, reply);
         longest = std::max(longest, ThreadCpuMs() - start);
         Steps([&list] { return !list.IsFillingRows() && list.GetShownRowCount() == kModules; }, &longest);
     }
@@ -507,6 +519,163 @@ void BM_PortRebuildBare(benchmark::State &state)
 }
 BENCHMARK(BM_PortRebuildBare)->Unit(benchmark::kMillisecond);
 
+// ---- The LAN search -----------------------------------------------------------------------------------
+
+constexpr int kSearchResults = 1000;
+constexpr int kSearchPoll = 100;  // the results one poll brings
+
+// Made before the web API is (it sends its start to no server), then idle.
+IOModuleSearchWindow *g_search = nullptr;
+
+const QList<IOModuleEditorRules::SearchResult> &SearchResults()
+{
+    static const QList<IOModuleEditorRules::SearchResult> results = [] {
+        QList<IOModuleEditorRules::SearchResult> made;
+        for (int i = 0; i < kSearchResults; ++i) {
+            IOModuleEditorRules::SearchResult result;
+            result.vendor = QString::fromLatin1(kVendors[i % 5]);
+            result.model = QStringLiteral("IO-%1").arg(i % 8);
+            result.ip = QStringLiteral("10.3.%1.%2").arg(i / 250).arg(i % 250 + 1);
+            result.port = i % 7 == 0 ? QStringLiteral("N/A") : QString::number(502 + i % 3);
+            result.mac = QStringLiteral("00:11:32:%1:%2").arg(i / 256, 2, 16, QLatin1Char('0')).arg(i % 256, 2, 16,
+                                                                                                   QLatin1Char('0'));
+            made.append(result);
+        }
+        return made;
+    }();
+    return results;
+}
+
+template <typename Work>
+void Timed(Work work, double *longest)
+{
+    const double start = ThreadCpuMs();
+    work();
+    *longest = std::max(*longest, ThreadCpuMs() - start);
+}
+
+void BM_SearchResults(benchmark::State &state)
+{
+    IOModuleSearchWindow &search = *g_search;
+    const QList<IOModuleEditorRules::SearchResult> &all = SearchResults();
+    double longest = 0;
+    for (auto _ : state) {
+        search.ClearResults();
+        for (int at = 0; at < kSearchResults; at += kSearchPoll) {
+            Timed([&] { search.AddResults(all.mid(at, kSearchPoll)); }, &longest);
+        }
+        Timed([&] { search.SlotFilterResult(QStringLiteral("korvix")); }, &longest);
+        benchmark::DoNotOptimize(search.GetProxy()->rowCount());
+        Timed([&] { search.SlotFilterResult(QString()); }, &longest);
+        Timed([&] { search.GetTable()->sortByColumn(2, Qt::DescendingOrder); }, &longest);
+        Timed([&] { search.GetTable()->sortByColumn(0, Qt::AscendingOrder); }, &longest);
+        benchmark::DoNotOptimize(search.GetProxy()->rowCount());
+    }
+    state.counters["step_ms"] = longest;
+}
+BENCHMARK(BM_SearchResults)->Unit(benchmark::kMillisecond);
+
+struct SearchReference
+{
+    SearchReference() : model(0, 5)
+    {
+        proxy.setSourceModel(&model);
+        proxy.setSortRole(Qt::UserRole);
+        proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
+        proxy.setFilterKeyColumn(-1);
+        proxy.setDynamicSortFilter(true);
+    }
+    static QStandardItem *Cell(const QString &text)
+    {
+        auto *item = new QStandardItem(text);
+        item->setData(int(Qt::AlignCenter), Qt::TextAlignmentRole);
+        item->setData(text, Qt::UserRole);
+        return item;
+    }
+    void Add(const QList<IOModuleEditorRules::SearchResult> &results)
+    {
+        for (const IOModuleEditorRules::SearchResult &result : results) {
+            if (ips.contains(result.ip)) {
+                continue;
+            }
+            ips.insert(result.ip);
+            model.appendRow({Cell(result.vendor), Cell(result.model), Cell(result.ip), Cell(result.port),
+                             Cell(result.mac)});
+        }
+    }
+    QStandardItemModel model;
+    QSortFilterProxyModel proxy;
+    QSet<QString> ips;
+};
+
+void BM_SearchResultsBare(benchmark::State &state)
+{
+    SearchReference bare;
+    const QList<IOModuleEditorRules::SearchResult> &all = SearchResults();
+    double longest = 0;
+    for (auto _ : state) {
+        bare.model.removeRows(0, bare.model.rowCount());
+        bare.ips.clear();
+        for (int at = 0; at < kSearchResults; at += kSearchPoll) {
+            Timed([&] { bare.Add(all.mid(at, kSearchPoll)); }, &longest);
+        }
+        Timed([&] { bare.proxy.setFilterFixedString(QStringLiteral("korvix")); }, &longest);
+        benchmark::DoNotOptimize(bare.proxy.rowCount());
+        Timed([&] { bare.proxy.setFilterFixedString(QString()); }, &longest);
+        Timed([&] { bare.proxy.sort(2, Qt::DescendingOrder); }, &longest);
+        Timed([&] { bare.proxy.sort(0, Qt::AscendingOrder); }, &longest);
+        benchmark::DoNotOptimize(bare.proxy.rowCount());
+    }
+    state.counters["step_ms"] = longest;
+}
+BENCHMARK(BM_SearchResultsBare)->Unit(benchmark::kMillisecond);
+
+// ---- The camera pairing ---------------------------------------------------------------------------
+
+// The pairing answer of a 64-port module, half the ports paired, over 50 cameras of the host: the
+// answer's own step and the longest of the turns its field sets take (counter step_ms).
+void BM_PairingLoad(benchmark::State &state)
+{
+    static const bool cameras = [] {
+        Json::Value list(Json::objectValue);
+        Json::Value &all = list["cameras"];
+        all = Json::Value(Json::arrayValue);
+        for (int i = 1; i <= 50; ++i) {
+            Json::Value camera(Json::objectValue);
+            camera["id"] = i;
+            camera["name"] = "Camera " + std::to_string(i);
+            camera["ownerCrvId"] = 0;
+            camera["privilege"] = 31;
+            all.append(camera);
+        }
+        GlobalStore::GetSrcList()->UpdateCamList(list, false);
+        return true;
+    }();
+    benchmark::DoNotOptimize(cameras);
+    Json::Value records(Json::arrayValue);
+    for (int i = 0; i < 64; ++i) {
+        Json::Value record(Json::objectValue);
+        record["iomodule_id"] = 7;
+        record["blEnablePairing"] = i % 2 == 0;
+        record["cam_owner_crv_id"] = 0;
+        record["cam_id"] = 1 + i % 50;
+        records.append(record);
+    }
+    IOModulePairSetting page(nullptr);
+    page.resize(560, 700);
+    double longest = 0;
+    for (auto _ : state) {
+        Timed([&] { page.GetCamPairingCallBack(true, records, Json::Value(), {}); }, &longest);
+        Steps([&page] { return !page.IsBuilding(); }, &longest);
+        state.PauseTiming();
+        page.LoadPairInfo(0, Json::Value(Json::objectValue));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+    state.counters["step_ms"] = longest;
+}
+BENCHMARK(BM_PairingLoad)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -519,6 +688,9 @@ int main(int argc, char **argv)
     if (!InitKitTestEnv()) {
         return 1;
     }
+    g_search = new IOModuleSearchWindow;
+    g_search->StartCallback(true, Json::Value(Json::objectValue), Json::Value(), {});
+    g_search->resize(800, 520);
     BorvWebApiMgr::CreateInstance();
     GlobalStore::InitGlobalStore();
     GlobalStore::GetGlobalInfo()->SetUserPriv(1);
@@ -528,7 +700,8 @@ int main(int argc, char **argv)
                                  {"BM_ListSortByAddress", "BM_BareSortByAddress"},
                                  {"BM_ListPush", "BM_BarePush"},
                                  {"BM_PaintRows", "BM_PaintStyledReference"},
-                                 {"BM_PortRebuild", "BM_PortRebuildBare"}});
+                                 {"BM_PortRebuild", "BM_PortRebuildBare"},
+                                 {"BM_SearchResults", "BM_SearchResultsBare"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

@@ -5,8 +5,12 @@
 // the empty list with the add link (operation 22) and without it. The editor's pages: the device
 // page of a listed module and one with an invalid address and a taken name, port rows of each
 // type and state (an input active and inactive, an output open and triggered, a kept port), and
-// the time server page with the model's servers.
+// the time server page with the model's servers. The LAN search window searching with results,
+// ended with a row selected, ended with nothing found, and stopped at its time limit; the
+// camera pairing page with a port paired, one off and one whose camera is not listed.
 
+#include <QCoreApplication>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStandardItemModel>
@@ -23,6 +27,11 @@
 #include "apps/iomodule/IOModulePortSetting.h"
 #include "widget/BorvLineEdit.h"
 #include "apps/iomodule/IOModuleListWidget.h"
+#include "apps/iomodule/IOModulePairSetting.h"
+#include "apps/iomodule/IoModulePairFieldSet.h"
+#include "apps/iomodule/IOModuleSearchWindow.h"
+#include "store/BorvSrcList.h"
+#include "widget/itemview/BorvTable.h"
 #include "core/VTRYJson.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvSessionData.h"
@@ -174,7 +183,75 @@ QWidget *EditorPage(QWidget *parent)
     return page;
 }
 
+const char *kFound = R"({"moduleList": [
+  {"ip": "10.2.1.11", "vendor": "Korvix", "model": "IO-8", "port": 502, "mac": "00:11:32:0a:01:0b"},
+  {"ip": "10.2.1.12", "vendor": "Zentro", "model": "ZX-2", "port": 8080, "mac": "00:11:32:0a:01:0c"},
+  {"ip": "10.2.1.13", "vendor": "Acme", "model": "A-1", "mac": "00:11:32:0a:01:0d"},
+  {"ip": "10.2.1.15", "model": "IO-4", "port": 1025}], "searchStatus": %1})";
+
+// A search window shown in the page; no server answers, the window's answers are given here.
+IOModuleSearchWindow *Search(QWidget *parent, const char *status, qint64 clockMs)
+{
+    auto *window = new IOModuleSearchWindow;
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    window->setParent(parent);
+    window->setWindowFlags(Qt::Widget);
+    if (clockMs > 0) {
+        window->SetClock([clockMs] { return clockMs; });
+    }
+    window->StartCallback(true, Parse(R"({"pid": 1})"), Json::Value(), {});
+    if (status) {
+        window->InfoGetCallback(true, Parse(QString::fromLatin1(kFound).arg(QLatin1String(status)).toUtf8().constData()),
+                                Json::Value(), {});
+    }
+    window->show();
+    return window;
+}
+
+QWidget *SearchPage(QWidget *parent)
+{
+    GlobalStore::InitGlobalStore();
+    GlobalStore::GetSrcList()->UpdateCamList(Parse(R"({"cameras":[
+            {"id":901,"name":"Lobby","ownerCrvId":0,"privilege":31,"isStatusUnrecognized":false},
+            {"id":902,"name":"Parking Lot","ownerCrvId":0,"privilege":31,"isStatusUnrecognized":false}]})"),
+                                             false);
+    auto *page = new QWidget(parent);
+    auto *grid = new QGridLayout(page);
+    IOModuleSearchWindow *searching = Search(page, "true", 0);
+    grid->addWidget(Titled(QStringLiteral("Search: searching, results so far"), searching, searching->size()), 0, 0);
+    IOModuleSearchWindow *ended = Search(page, "false", 0);
+    ended->GetTable()->selectRow(1);
+    grid->addWidget(Titled(QStringLiteral("Search: ended, a row selected"), ended, ended->size()), 0, 1);
+    auto *none = new IOModuleSearchWindow;
+    none->setAttribute(Qt::WA_DeleteOnClose, false);
+    none->setParent(page);
+    none->setWindowFlags(Qt::Widget);
+    none->StartCallback(true, Parse(R"({"pid": 0})"), Json::Value(), {});
+    none->show();
+    grid->addWidget(Titled(QStringLiteral("Search: nothing found"), none, none->size()), 1, 0);
+    IOModuleSearchWindow *limited = Search(page, nullptr, IOModuleEditorRules::kSearchLimitMs * 10);
+    grid->addWidget(Titled(QStringLiteral("Search: stopped at its time limit"), limited, limited->size()), 1, 1);
+
+    auto *pairing = new IOModulePairSetting(nullptr);
+    pairing->GetCamPairingCallBack(true, Parse(R"([
+        {"iomodule_id": 1, "blEnablePairing": true, "cam_owner_crv_id": 0, "cam_id": 902},
+        {"iomodule_id": 1, "blEnablePairing": false, "cam_owner_crv_id": 0, "cam_id": 901},
+        {"iomodule_id": 1, "blEnablePairing": true, "cam_owner_crv_id": 0, "cam_id": 4242}])"),
+                                   Json::Value(), {});
+    while (pairing->IsBuilding()) {
+        QCoreApplication::processEvents();
+    }
+    for (IoModulePairFieldSet *set : pairing->GetFieldSets()) {
+        set->SetCollapse(false, false);
+    }
+    grid->addWidget(Titled(QStringLiteral("Camera Pairing: paired, off, a camera not listed"), pairing,
+                           QSize(560, 520)), 0, 2, 2, 1);
+    return page;
+}
+
 }  // namespace IOModuleSectionFile
 
 static const GallerySection kIOModules(QStringLiteral("I/O modules"), &IOModuleSectionFile::IOModulePage);
 static const GallerySection kIOModuleEditor(QStringLiteral("I/O module editor"), &IOModuleSectionFile::EditorPage);
+static const GallerySection kIOModuleSearch(QStringLiteral("I/O module search and pairing"),
+                                            &IOModuleSectionFile::SearchPage);

@@ -6,8 +6,10 @@
 
 #include "apps/iomodule/IOModuleDefs.h"
 #include "apps/iomodule/IOModuleGlobalInfo.h"
+#include "apps/iomodule/IOModuleSearchWindow.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
+#include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -15,11 +17,14 @@
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvEditableComboBox.h"
+#include "widget/BorvIconButton.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvLineEditValidator.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvSyncingWidget.h"
+#include "widget/WidgetUtils.h"
+#include "widget/WindowLookups.h"
 
 namespace IOModuleDeviceInfoFile {
 
@@ -78,6 +83,19 @@ IOModuleDeviceInfo::IOModuleDeviceInfo(QWidget *parent, IOModuleGlobalInfo *info
     auto *names = new NameValidator(m_name, info);
     m_name->AddValidator(names);
     m_ip = new BorvLineEdit(this, VTYPE_HOST, false);
+    m_searchBtn = new BorvIconButton(this);
+    m_searchBtn->setFixedSize(GetSkinInstance()->GetSize(SKIN_MODULE::IOMODULE, SKIN_IOMODULE::DEVICE_SEARCH_BUTTON_SIZE));
+    m_searchBtn->setIcon(
+        QIcon(LoadSkinPixmap(GetSkinInstance()->GetPath(SKIN_MODULE::ICON, SKIN_ICON::ICON_SEARCH))));
+    m_searchBtn->setIconSize(GetSkinInstance()->GetSize(SKIN_MODULE::IOMODULE, SKIN_IOMODULE::DEVICE_SEARCH_SIZE));
+    m_searchBtn->setToolTip(StrTable::LoadStr(StrTable::vtry_common_common_search));
+    m_searchBtn->setFocusPolicy(Qt::TabFocus);
+    auto *ipRow = new QWidget(this);
+    auto *ipLine = new QHBoxLayout(ipRow);
+    ipLine->setContentsMargins(0, 0, 0, 0);
+    ipLine->setSpacing(4);
+    ipLine->addWidget(m_ip, 1);
+    ipLine->addWidget(m_searchBtn);
     m_port = new BorvLineEdit(this, VTYPE_PORT, false);
     m_vendor = Choice(this);
     m_model = Choice(this);
@@ -103,11 +121,12 @@ IOModuleDeviceInfo::IOModuleDeviceInfo(QWidget *parent, IOModuleGlobalInfo *info
         auto *label = new BorvElideLabel(LoadStrColon(rows[row].first), this);
         label->setBuddy(rows[row].second);
         grid->addWidget(label, row, 0);
-        grid->addWidget(rows[row].second, row, 1);
+        grid->addWidget(rows[row].second == m_ip ? ipRow : rows[row].second, row, 1);
     }
     grid->addWidget(testRow, 7, 1);
     setTabOrder(m_name, m_ip);
-    setTabOrder(m_ip, m_port);
+    setTabOrder(m_ip, m_searchBtn);
+    setTabOrder(m_searchBtn, m_port);
     setTabOrder(m_port, m_vendor);
     setTabOrder(m_vendor, m_model);
     setTabOrder(m_model, m_account);
@@ -124,6 +143,7 @@ IOModuleDeviceInfo::IOModuleDeviceInfo(QWidget *parent, IOModuleGlobalInfo *info
     connect(m_model, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
             [this](int) { SlotModelChanged(m_model->currentText()); });
     connect(m_testBtn, &QAbstractButton::clicked, this, &IOModuleDeviceInfo::SlotTestConnByBtn);
+    connect(m_searchBtn, &QAbstractButton::clicked, this, &IOModuleDeviceInfo::SlotShowSearchDlg);
     if (info) {
         // A vendor list asked again after a failure fills the choice when it comes.
         connect(info, &IOModuleGlobalInfo::SigVendorModelReady, this, [this] {
@@ -319,9 +339,11 @@ void IOModuleDeviceInfo::SlotHandleCapQueryDone(bool blSuccess)
     } else {
         return;
     }
-    // A listed module keeps its own port; the operator's choice of vendor or model and a new
-    // module take the vendor's default.
-    if (!loadedModule) {
+    // A listed module keeps its own port, and so does a module picked in the search; the
+    // operator's choice of vendor or model and a new module take the vendor's default.
+    const bool keepPort = m_keepPort;
+    m_keepPort = false;
+    if (!loadedModule && !keepPort) {
         m_port->setText(IOModuleEditorRules::DefaultPort(GetVendor(), m_info ? m_info->GetCap() : Json::Value()));
         m_port->Validate();
     }
@@ -373,4 +395,43 @@ void IOModuleDeviceInfo::TestConnCallback(bool success, const Json::Value &data,
     }
     m_indicator->SetStatusClear();
     BorvMsgWidget::ShowMsgBox(this, GetErrorMsg(data), ICON_TYPE_NONE, MSG_BTNS_OK);
+}
+
+void IOModuleDeviceInfo::SlotShowSearchDlg()
+{
+    if (m_search) {
+        return;
+    }
+    m_search = new IOModuleSearchWindow;
+    connect(m_search, &IOModuleSearchWindow::SigItemSelected, this, &IOModuleDeviceInfo::SlotFillSearchResult);
+    OpenModalWin(this, m_search);
+}
+
+void IOModuleDeviceInfo::SlotFillSearchResult(const QVariantMap &InfoMap)
+{
+    const QString vendor = InfoMap.value(QStringLiteral("vendor")).toString();
+    const QString model = InfoMap.value(QStringLiteral("model")).toString();
+    const QString ip = InfoMap.value(QStringLiteral("ip")).toString();
+    const QString port = InfoMap.value(QStringLiteral("port")).toString();
+    VTRY_LOG(LOG_CATEG_IOMODULE, LOG_LEVEL_DEBUG, "Apply search result, vendor = [%s], model = [%s], ip = [%s], port = [%s]",
+             vendor.toUtf8().constData(), model.toUtf8().constData(), ip.toUtf8().constData(),
+             port.toUtf8().constData());
+    {
+        const QSignalBlocker blockVendor(m_vendor);
+        const QSignalBlocker blockModel(m_model);
+        SelectText(m_vendor, vendor);
+        UpdateModelList(vendor);
+        SelectText(m_model, model);
+    }
+    // Set first: a capability record the cache holds already answers within the call.
+    m_keepPort = true;
+    SlotModelChanged(m_model->currentText());
+    m_ip->setText(ip);
+    m_port->setText(port);
+    m_port->Validate();
+}
+
+IOModuleSearchWindow *IOModuleDeviceInfo::GetSearchWindow() const
+{
+    return m_search.data();
 }

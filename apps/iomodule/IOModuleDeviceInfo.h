@@ -17,6 +17,7 @@
 
 #include <QPersistentModelIndex>
 #include <QPointer>
+#include <QVariantMap>
 #include <QWidget>
 
 #include <json/json.h>
@@ -26,6 +27,8 @@
 #include "widget/BorvRevertableGroup.h"
 
 class BorvButton;
+class BorvIconButton;
+class IOModuleSearchWindow;
 class BorvEditableComboBox;
 class BorvLineEdit;
 class BorvSyncingWidget;
@@ -64,6 +67,9 @@ public:
     BorvLineEdit *GetAccountEdit() const { return m_account; }
     BorvLineEdit *GetPasswordEdit() const { return m_password; }
     BorvButton *GetTestButton() const { return m_testBtn; }
+    BorvIconButton *GetSearchButton() const { return m_searchBtn; }
+    // The search window opened last (null once it has closed).
+    IOModuleSearchWindow *GetSearchWindow() const;
     BorvSyncingWidget *GetTestIndicator() const { return m_indicator; }
 
     void TestConnCallback(bool success, const Json::Value &data, const Json::Value &params,
@@ -80,6 +86,8 @@ public slots:
     void SlotVendorChanged(const QString &strVendor);
     void SlotModelChanged(const QString &strModel);
     void SlotTestConnByBtn();
+    void SlotShowSearchDlg();
+    void SlotFillSearchResult(const QVariantMap &InfoMap);
 
 private:
     void UpdateVendorList();
@@ -92,6 +100,8 @@ private:
     bool m_loading = false;
     bool m_vendorOrModelChanged = false;
     bool m_testByBtn = false;
+    bool m_keepPort = false;
+    QPointer<IOModuleSearchWindow> m_search;
     BorvLineEdit *m_name = nullptr;
     BorvLineEdit *m_ip = nullptr;
     BorvLineEdit *m_port = nullptr;
@@ -100,6 +110,7 @@ private:
     BorvLineEdit *m_account = nullptr;
     BorvLineEdit *m_password = nullptr;
     BorvButton *m_testBtn = nullptr;
+    BorvIconButton *m_searchBtn = nullptr;
     BorvSyncingWidget *m_indicator = nullptr;
     int m_testReqId = 0;
 };

@@ -5,6 +5,7 @@
 #include "apps/iomodule/IOModuleDeviceInfo.h"
 #include "apps/iomodule/IOModuleEditorRules.h"
 #include "apps/iomodule/IOModuleGlobalInfo.h"
+#include "apps/iomodule/IOModulePairSetting.h"
 #include "apps/iomodule/IOModulePortSetting.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
@@ -41,6 +42,7 @@ IOModuleEditor::IOModuleEditor(const QPersistentModelIndex &row, IOModuleGlobalI
     m_tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_device = new IOModuleDeviceInfo(m_tabs->GetPageParent(), info, id);
     m_ports = new IOModulePortSetting(m_tabs->GetPageParent(), info, owner, id, idOnRec);
+    m_pairing = new IOModulePairSetting(m_tabs->GetPageParent());
     m_advanced = new IOModuleAdvSetting(m_tabs->GetPageParent(), info);
     connect(m_device, &IOModuleDeviceInfo::SigDeviceInfoReady, this, &IOModuleEditor::SlotUpdateAndSetAdvPage);
     connect(m_ports, &IOModulePortSetting::SigSavePortSettingStarted, this, &IOModuleEditor::SlotShowSaving);
@@ -48,6 +50,7 @@ IOModuleEditor::IOModuleEditor(const QPersistentModelIndex &row, IOModuleGlobalI
     m_tabs->EnableDirtyCheck(true);
     m_tabs->AddTab(m_device, StrTable::LoadStr(StrTable::action_rule_information));
     m_tabs->AddTab(m_ports, StrTable::LoadStr(StrTable::camera_io_port));
+    m_tabs->AddTab(m_pairing, StrTable::LoadStr(StrTable::iomodule_camera_pairing));
     m_tabs->AddTab(m_advanced, StrTable::LoadStr(StrTable::camera_camera_advanced));
     m_tabs->setContentsMargins(8, 10, 8, 0);
     AddContent(m_tabs);
@@ -67,6 +70,7 @@ IOModuleEditor::IOModuleEditor(const QPersistentModelIndex &row, IOModuleGlobalI
     }
     m_device->SetDataByRecord(row);
     m_ports->SetDataByRecord(row);
+    m_pairing->SetDataByRecord(row);
 
     AddRightBtn(BOTTOM_BTN_CLOSE);
     AddRightBtn(BOTTOM_BTN_SAVE);
@@ -137,7 +141,7 @@ void IOModuleEditor::SlotUpdateAdvPage()
 bool IOModuleEditor::IsDirty()
 {
     // The Advanced page counts also while its tab is away: its values go with every save.
-    return m_device->IsDirty() || m_ports->IsDirty() || m_advanced->IsDirty();
+    return m_device->IsDirty() || m_ports->IsDirty() || m_pairing->IsDirty() || m_advanced->IsDirty();
 }
 
 void IOModuleEditor::SlotConfirmClose()
@@ -168,22 +172,25 @@ void IOModuleEditor::SlotUpdateStatus(bool blSuccess)
 
 void IOModuleEditor::SlotSave()
 {
-    if (m_ports->IsBuilding()) {
-        // The port rows are still going in: what they hold is not all there yet.
+    if (m_ports->IsBuilding() || m_pairing->IsBuilding()) {
+        // The port rows or the pairings are still going in: what they hold is not all there yet.
         SlotShowWarning(BorvStatusWidget::StatusText(STATUS_LOADING), BorvStatusWidget::kStatusShowMs);
         return;
     }
     IOModuleEditorRules::Dirty dirty;
     dirty.device = m_device->IsDirty();
     dirty.port = m_ports->IsDirty();
+    dirty.pairing = m_pairing->IsDirty();
     dirty.advanced = m_advanced->IsDirty();
     dirty.vendorOrModel = m_device->IsVendorOrModelDirty();
-    const bool legal = m_device->IsLegal() && m_ports->IsLegal();
+    // A pairing with a camera or server that is not listed is refused too (on its own tab).
+    const bool legal = m_device->IsLegal() && m_ports->IsLegal() && m_pairing->IsLegal();
     VTRY_LOG(LOG_CATEG_IOMODULE, LOG_LEVEL_DEBUG, "Slot save, Dirty flag(Device, Port, Advance) = (%d, %d, %d)",
              int(dirty.device), int(dirty.port), int(dirty.advanced));
     switch (IOModuleEditorRules::SaveStep(legal, dirty)) {
     case IOModuleEditorRules::SAVE_REFUSED:
         // The first invalid field, on its own tab, focused and named.
+        m_pairing->RevealFirstInvalid();
         SlotShowWarning(BorvInvalidField::GoTo(m_tabs), BorvStatusWidget::kStatusShowMs);
         return;
     case IOModuleEditorRules::SAVE_NOTHING_CHANGED:
@@ -222,7 +229,7 @@ void IOModuleEditor::SlotTestConnPostProc(bool blSuccess)
 void IOModuleEditor::SlotSendSaveWebapi(bool blRestart)
 {
     const Json::Value params = IOModuleEditorRules::SaveParams(m_device->GetDevice(), m_ports->MakePortData(),
-                                                                Json::Value(), m_advanced->IsNtpEnabled(),
+                                                                m_pairing->GetParam(), m_advanced->IsNtpEnabled(),
                                                                 m_advanced->GetTimeServer(), blRestart);
     VTRY_LOG(LOG_CATEG_IOMODULE, LOG_LEVEL_DEBUG, "Sending io module save, params = '%s'",
              IOModuleEditorRules::LogText(params).c_str());
@@ -250,6 +257,7 @@ void IOModuleEditor::SaveCallback(bool success, const Json::Value &data, const J
     SlotShowStatus(STATUS_SUCCESS_APPLIED);
     m_device->CommitChange();
     m_ports->CommitChange();
+    m_pairing->CommitChange();
     m_advanced->CommitChange();
     m_ports->UpdateDOState();
     emit SigFinished();
@@ -265,6 +273,7 @@ void IOModuleEditor::SlotSaveDone()
     Json::Value params = IOModuleEditorRules::EnumPortParams(m_device->GetDevice());
     params["Id"] = 0;
     m_ports->LoadPortSetting(params);
+    m_pairing->LoadPairInfo(m_pairing->GetCrvId(), IOModuleEditorRules::CamPairingParams(m_device->GetDevice()));
     if (m_info) {
         m_info->QueryCap(m_device->GetVendor(), m_device->GetModel());
     }

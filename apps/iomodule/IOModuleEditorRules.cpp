@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "apps/iomodule/IOModuleDefs.h"
+#include "core/JsonQtModel.h"
 #include "core/VTRYJson.h"
 
 namespace IOModuleEditorRulesFile {
@@ -18,6 +19,23 @@ std::string Utf8(const QString &text)
 bool IsNumber(const Json::Value &value)
 {
     return value.isInt() && !value.isBool();
+}
+
+QString Text(const Json::Value &record, const char *name, const char *fallback)
+{
+    const Json::Value *member = VTRYJson::FindMember(record, name);
+    if (!member || !member->isString()) {
+        return QString::fromLatin1(fallback);
+    }
+    const std::string text = member->asString();
+    const size_t bound = IOModuleEditorRules::kMaxSearchTextBytes;
+    return QString::fromStdString(VTRYJson::Utf8Prefix(text.data(), text.data() + text.size(), bound));
+}
+
+int Number(const Json::Value &record, const char *name)
+{
+    const Json::Value *member = VTRYJson::FindMember(record, name);
+    return member && IsNumber(*member) ? member->asInt() : 0;
 }
 
 }  // namespace IOModuleEditorRulesFile
@@ -280,4 +298,119 @@ std::string IOModuleEditorRules::LogText(const Json::Value &params)
         }
     }
     return VTRYJson::Write(shown);
+}
+
+IOModuleEditorRules::SearchResult IOModuleEditorRules::ReadSearchResult(const Json::Value &element)
+{
+    using namespace IOModuleEditorRulesFile;
+    SearchResult result;
+    if (!element.isObject()) {
+        return result;
+    }
+    result.ip = Text(element, "ip", "");
+    result.vendor = Text(element, "vendor", "N/A");
+    result.model = Text(element, "model", "N/A");
+    result.mac = Text(element, "mac", "N/A");
+    const int port = Number(element, "port");
+    result.port = port == 0 ? QStringLiteral("N/A") : QString::number(port);
+    return result;
+}
+
+bool IOModuleEditorRules::ReadSearchReply(const Json::Value &data, QList<SearchResult> &results, int &count,
+                                          bool &searching)
+{
+    results.clear();
+    count = 0;
+    const Json::Value *list = VTRYJson::FindMember(data, "moduleList");
+    const Json::Value *status = VTRYJson::FindMember(data, "searchStatus");
+    if (!list || !list->isArray() || !status || !status->isBool()) {
+        return false;
+    }
+    searching = status->asBool();
+    count = int(std::min<Json::ArrayIndex>(list->size(), 0x3fffffff));
+    for (const Json::Value &element : *list) {
+        if (Json::ArrayIndex(results.size()) >= kMaxSearchResults) {
+            break;
+        }
+        SearchResult result = ReadSearchResult(element);
+        if (!result.ip.isEmpty()) {
+            results.append(result);
+        }
+    }
+    return true;
+}
+
+QVariantMap IOModuleEditorRules::SearchSelection(const SearchResult &result)
+{
+    QVariantMap map;
+    map.insert(QStringLiteral("vendor"), result.vendor);
+    map.insert(QStringLiteral("model"), result.model);
+    map.insert(QStringLiteral("ip"), result.ip);
+    map.insert(QStringLiteral("port"), result.port == QLatin1String("N/A") ? QStringLiteral("80") : result.port);
+    return map;
+}
+
+QList<IOModuleEditorRules::Pairing> IOModuleEditorRules::ReadPairings(const Json::Value &data)
+{
+    using namespace IOModuleEditorRulesFile;
+    QList<Pairing> pairings;
+    if (!data.isArray()) {
+        return pairings;
+    }
+    for (Json::ArrayIndex at = 0; at < data.size() && at < kMaxPairings; ++at) {
+        const Json::Value &element = data[at];
+        Pairing pairing;
+        pairing.portIdx = int(at);
+        if (element.isObject()) {
+            pairing.moduleId = Number(element, "iomodule_id");
+            pairing.enabled = JsonIn(element, "blEnablePairing", false);
+            pairing.camCrvId = Number(element, "cam_owner_crv_id");
+            pairing.camId = Number(element, "cam_id");
+        }
+        pairings.append(pairing);
+    }
+    return pairings;
+}
+
+Json::Value IOModuleEditorRules::PairingRecord(const Pairing &pairing)
+{
+    Json::Value record(Json::objectValue);
+    record["iomodule_id"] = pairing.moduleId;
+    record["port_idx"] = pairing.portIdx;
+    record["blEnablePairing"] = pairing.enabled;
+    record["cam_owner_crv_id"] = pairing.camCrvId;
+    record["cam_id"] = pairing.camId;
+    return record;
+}
+
+QPair<int, bool> IOModuleEditorRules::PairingServer(int ownerCrvId, bool cmsHost, const Pairing &record)
+{
+    if (ownerCrvId == 0 && cmsHost) {
+        return {record.camCrvId, true};
+    }
+    return {ownerCrvId, false};
+}
+
+Json::Value IOModuleEditorRules::WizardSaveParams(const QVariantMap &fields, bool cmsHost, bool cmsPaired)
+{
+    auto arrayOf = [&fields](const char *name) {
+        const Json::Value value = VTRYJson::FromQVariant(fields.value(QLatin1String(name)));
+        return value.isArray() ? value : Json::Value(Json::arrayValue);
+    };
+    auto objectOf = [&fields](const char *name) {
+        const Json::Value value = VTRYJson::FromQVariant(fields.value(QLatin1String(name)));
+        return value.isObject() ? value : Json::Value(Json::objectValue);
+    };
+    Json::Value params(Json::objectValue);
+    params["id"] = 0;
+    params["ownerCrvId"] = cmsHost ? fields.value(QStringLiteral("ServerId")).toInt() : 0;
+    params["enabled"] = true;
+    params["status"] = 0;
+    params["actFromHost"] = cmsPaired;
+    params["DIOdata"] = arrayOf("IOPort");
+    params["CamPairing"] = arrayOf("CamPair");
+    params["ntpEnable"] = false;
+    params["timeServer"] = "";
+    params = VTRYJson::Apply(std::move(params), objectOf("DevInfo"), true);
+    return VTRYJson::Apply(std::move(params), objectOf("Adv"), true);
 }

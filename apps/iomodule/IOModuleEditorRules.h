@@ -12,6 +12,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QVariantMap>
 
 #include <json/json.h>
 
@@ -127,4 +128,57 @@ public:
                                   bool ntpEnable, const QString &timeServer, bool restart);
     // Compact JSON without "passWord", "Pass" or "password".
     static std::string LogText(const Json::Value &params);
+
+    // The "Save" parameters of the add wizard from its fields ("ServerId", "DevInfo", "IOPort",
+    // "CamPair", "Adv"): "id" 0, "ownerCrvId" the chosen server on a central host (else 0),
+    // "enabled", "status" 0, "actFromHost", "DIOdata" and "CamPairing" (arrays, empty when a
+    // field holds none), "ntpEnable" false and "timeServer" empty; then the device's members and
+    // the time server's over them. No "blRestart".
+    static Json::Value WizardSaveParams(const QVariantMap &fields, bool cmsHost, bool cmsPaired);
+
+    // The LAN search: the wait between two result polls, the longest a search is polled for, the
+    // results one reply gives at most and the bytes of a result's text.
+    static constexpr int kSearchPollMs = 1000;
+    static constexpr qint64 kSearchLimitMs = 120000;
+    static constexpr Json::ArrayIndex kMaxSearchResults = 4096;
+    static constexpr int kMaxSearchTextBytes = 256;
+    // One found module as the result table shows it.
+    struct SearchResult
+    {
+        QString vendor;
+        QString model;
+        QString ip;
+        QString port;  // its decimal text, "N/A" for none
+        QString mac;
+    };
+    // One element of "moduleList": "vendor", "model" and "mac" (texts, "N/A" when missing), "ip"
+    // (empty when missing: such a result is dropped) and "port" (a number; 0 or none is "N/A").
+    static SearchResult ReadSearchResult(const Json::Value &element);
+    // An "InfoGet" reply: false (nothing read) without an array "moduleList" and a bool
+    // "searchStatus". Else count is the list's size (every element counts for the next offset),
+    // results its elements with an address (at most kMaxSearchResults) and searching the status.
+    static bool ReadSearchReply(const Json::Value &data, QList<SearchResult> &results, int &count, bool &searching);
+    // What the search hands to the device page: "vendor", "model", "ip" and "port" (a port shown
+    // as "N/A" gives "80").
+    static QVariantMap SearchSelection(const SearchResult &result);
+
+    // One port's camera pairing.
+    struct Pairing
+    {
+        int moduleId = 0;
+        int portIdx = 0;
+        bool enabled = false;
+        int camCrvId = 0;  // the server that owns the camera, 0 the signed-in one
+        int camId = 0;     // 0 for none
+    };
+    // The records of a "GetCamPairing" answer (an array; anything else has none), at most
+    // kMaxPorts of them, each at its position; an element that is no object has the defaults.
+    static constexpr Json::ArrayIndex kMaxPairings = 256;
+    static QList<Pairing> ReadPairings(const Json::Value &data);
+    // {"iomodule_id", "port_idx", "blEnablePairing", "cam_owner_crv_id", "cam_id"}.
+    static Json::Value PairingRecord(const Pairing &pairing);
+    // The server a port's camera is chosen from, and whether the operator chooses it: a module of
+    // the signed-in server (ownerCrvId 0) on a central host takes the record's server and shows
+    // the choice; any other module pairs only with its own server's cameras.
+    static QPair<int, bool> PairingServer(int ownerCrvId, bool cmsHost, const Pairing &record);
 };

@@ -124,6 +124,7 @@ void IOModuleGlobalInfo::QueryCap(const QString &vendor, const QString &model)
     Json::Value params(Json::objectValue);
     params["vendor"] = vendor.toStdString();
     params["model"] = model.toStdString();
+    m_asked = params;
     if (VTRY_LOG_ENABLED(LOG_CATEG_IOMODULE, LOG_LEVEL_DEBUG)) {
         VTRY_LOG(LOG_CATEG_IOMODULE, LOG_LEVEL_DEBUG, "Query cap, params = '%s'", VTRYJson::Write(params).c_str());
     }
@@ -132,9 +133,16 @@ void IOModuleGlobalInfo::QueryCap(const QString &vendor, const QString &model)
     SendWebApi(QString::fromLatin1(IOModuleGlobalInfoFile::kApi), QStringLiteral("GetCap"), 1, 0, params, callback);
 }
 
-void IOModuleGlobalInfo::QueryCapCallBack(bool success, const Json::Value &data, const Json::Value &,
+void IOModuleGlobalInfo::QueryCapCallBack(bool success, const Json::Value &data, const Json::Value &params,
                                           QSharedPointer<Destructible>)
 {
+    // Answers may come in another order than their questions: one for a model asked before the
+    // last would put that model's record (its time servers, its default port) in place of the
+    // chosen one's. The last question's answer follows.
+    if (params.isObject() && params.isMember("model") && m_asked.isObject() &&
+        (params["vendor"] != m_asked["vendor"] || params["model"] != m_asked["model"])) {
+        return;
+    }
     if (VTRY_LOG_ENABLED(LOG_CATEG_IOMODULE, LOG_LEVEL_DEBUG)) {
         VTRY_LOG(LOG_CATEG_IOMODULE, LOG_LEVEL_DEBUG, "Query cap callback, success = '%d', response = '%s'", success,
                  IOModuleGlobalInfoFile::Shown(data).c_str());

@@ -10,8 +10,9 @@
 // vendor reply leaves it empty; the first page that asks for the vendors while it is empty
 // (EnsureVendorModel) has the request sent once more, and SigVendorModelReady follows when that
 // answer fills the map. Every capability query sends a request, answered later from the event
-// loop, never inside QueryCap; every answer replaces the kept record (a failure makes it null)
-// and emits SigCapRefreshed once: the record is the last reply's, whichever page asked. Replies
+// loop, never inside QueryCap; the answer to the last question replaces the kept record (a
+// failure makes it null) and emits SigCapRefreshed once, whichever page asked; an answer to a
+// question asked before the last (answers may come out of order) is dropped. Replies
 // reach this object through guarded callbacks, so one arriving after it is gone is dropped. The
 // capability record's default password never reaches the journal. GUI thread only.
 
@@ -65,6 +66,8 @@ signals:
 private:
     QMap<QString, QStringList> m_vendorModels;
     Json::Value m_cap;
+    // The model the last QueryCap asked for ("vendor", "model"); an answer for another is late.
+    Json::Value m_asked;
     QPointer<QStandardItemModel> m_model;
     int m_enumReqId = 0;
     bool m_enumFailed = false;

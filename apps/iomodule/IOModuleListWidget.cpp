@@ -12,12 +12,12 @@
 
 #include <algorithm>
 
+#include "apps/iomodule/IOModuleAddWizard.h"
 #include "apps/iomodule/IOModuleEditor.h"
 #include "apps/iomodule/IOModuleEntryProxy.h"
 #include "apps/iomodule/IOModuleGlobalInfo.h"
 #include "apps/iomodule/IOModuleListDelegate.h"
 #include "apps/iomodule/IOModuleReader.h"
-#include "apps/iomodule/standin/IOModuleStandInWindow.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
@@ -431,13 +431,32 @@ void IOModuleListWidget::ApplyEnumReply(bool success, const Json::Value &data)
         return;
     }
     const Json::Value *modules = VTRYJson::FindMember(data, "modules");
-    const int serial = ++m_readSerial;
     if (!modules || !modules->isArray() || int(modules->size()) <= kFillStepRows) {
-        ApplyLoaded(serial, IOModuleReader::ReadEnumReply(data));
+        ApplyLoaded(++m_readSerial, IOModuleReader::ReadEnumReply(data));
         return;
     }
+    // The worker needs a reply of its own: this one is the caller's.
+    ReadOnWorker(QSharedPointer<const Json::Value>(new Json::Value(data)));
+}
+
+void IOModuleListWidget::ApplyEnumReply(bool success, const QSharedPointer<const Json::Value> &data)
+{
+    if (!data) {
+        ApplyEnumReply(false, Json::Value());
+        return;
+    }
+    const Json::Value *modules = success ? VTRYJson::FindMember(*data, "modules") : nullptr;
+    if (!modules || !modules->isArray() || int(modules->size()) <= kFillStepRows) {
+        ApplyEnumReply(success, *data);
+        return;
+    }
+    ReadOnWorker(data);
+}
+
+void IOModuleListWidget::ReadOnWorker(const QSharedPointer<const Json::Value> &reply)
+{
     // A large reply is read on a worker; the list stays as it is until it is back.
-    auto reply = std::make_shared<Json::Value>(data);
+    const int serial = ++m_readSerial;
     QPointer<IOModuleListWidget> self(this);
     ++m_readsRunning;
     IOModuleListWidgetFile::Reader()->start([=] {
@@ -593,6 +612,11 @@ void IOModuleListWidget::PlanRows()
     m_filling = true;
     ++m_fillRound;
     m_fillTimer->stop();
+    if (m_fillQueue.size() > kFillStepRows) {
+        // The load's own turn has read and keyed the records: the rows go in from the next.
+        m_fillTimer->start();
+        return;
+    }
     SlotFillStep();
 }
 
@@ -616,6 +640,7 @@ void IOModuleListWidget::SlotFillStep()
         return;
     }
     const int round = m_fillRound;
+    const int begin = m_fillNext;
     const int end = qMin(m_fillNext + kFillStepRows, m_fillQueue.size());
     QList<QStandardItem *> items;
     for (int i = m_fillNext; i < end; ++i) {
@@ -645,7 +670,9 @@ void IOModuleListWidget::SlotFillStep()
             return;
         }
     }
-    if (m_fillNext < m_fillQueue.size()) {
+    // A load of many steps ends in a turn of its own: the counts and the shown rows after its last
+    // rows would make one turn two steps' work.
+    if (m_fillNext < m_fillQueue.size() || (end > begin && m_fillQueue.size() > kFillStepRows)) {
         m_fillTimer->start();
         return;
     }
@@ -912,11 +939,6 @@ BorvMsgWidget *IOModuleListWidget::GetLastMessage() const
     return m_lastMsg.data();
 }
 
-BorvBaseWindow *IOModuleListWidget::GetLastStandIn() const
-{
-    return m_lastStandIn.data();
-}
-
 void IOModuleListWidget::ShowMessage(BorvMsgWidget *box)
 {
     if (box) {
@@ -929,10 +951,10 @@ void IOModuleListWidget::SlotAdd()
     if (!PrivUtils::IsOperAllow(Privilege::PRIV_OPER_ADD_DEL_IOMODULE)) {
         return;
     }
-    auto *window = new IOModuleStandInWindow(this, StrTable::LoadStr(StrTable::vtry_common_common_add));
-    connect(window, &IOModuleStandInWindow::SigFinished, this, [this] { SlotRefreshPage(); });
-    m_lastStandIn = window;
-    OpenModalWin(this, window);
+    auto *wizard = new IOModuleAddWizard(m_globalInfo);
+    connect(wizard, &IOModuleAddWizard::SigFinished, this, [this] { SlotRefreshPage(); });
+    m_lastWizard = wizard;
+    OpenModalWin(this, wizard);
 }
 
 void IOModuleListWidget::SlotEdit()
@@ -955,6 +977,11 @@ void IOModuleListWidget::SlotEdit()
     connect(editor, &IOModuleEditor::SigFinished, this, [this] { SlotRefreshPage(true); });
     m_lastEditor = editor;
     OpenModalWin(this, editor);
+}
+
+IOModuleAddWizard *IOModuleListWidget::GetLastWizard() const
+{
+    return m_lastWizard.data();
 }
 
 IOModuleEditor *IOModuleListWidget::GetLastEditor() const

@@ -32,8 +32,8 @@
 // editor; the journal gets records without them. The list creates and owns the vendor, model
 // and capability cache (IOModuleGlobalInfo) that its editor and wizard share. Edit (button, row
 // menu, double click) opens IOModuleEditor window-modal over the list's window, for the row
-// as it stands in the model; a save in it reloads the list. The add wizard is a stand-in until
-// it lands (apps/iomodule/standin/). GUI thread only.
+// as it stands in the model; a save in it reloads the list. Add opens IOModuleAddWizard
+// window-modal; a module it adds reloads the list. GUI thread only.
 
 #include <QHash>
 #include <QList>
@@ -72,6 +72,7 @@ class BorvMultiSelectListView;
 class BorvRightMenuButton;
 class BorvTickButton;
 class Destructible;
+class IOModuleAddWizard;
 class IOModuleEditor;
 class IOModuleGlobalInfo;
 class IOModuleEntryProxy;
@@ -106,8 +107,11 @@ public:
     void LoadLocalDataRecord(const Json::Value &params) override;
     CompareFn GetCompareFunc() override;
 
-    // Shows an "Enum" reply as if it had just arrived (the gallery, the tests).
+    // Shows an "Enum" reply as if it had just arrived (the gallery, the tests). A large reply is
+    // read on a worker: handed by reference it is copied for it first (a 2,000-module reply is a
+    // frame's work), handed shared it is read as it is.
     void ApplyEnumReply(bool success, const Json::Value &data);
+    void ApplyEnumReply(bool success, const QSharedPointer<const Json::Value> &data);
     // The callback of the list's "Enum": it reads the reply on the web API's parse thread, and
     // the list takes the records it read (a benchmark and a test deliver replies through it).
     QSharedPointer<BorvWebApiCallback> MakeEnumCallback();
@@ -148,10 +152,10 @@ public:
     QString GetCurrentCategKey() const { return m_categKey; }
     // The question or message last opened by the list (delete question, refusal, edit message).
     BorvMsgWidget *GetLastMessage() const;
-    // The stand-in window last opened for Add.
-    BorvBaseWindow *GetLastStandIn() const;
     // The editor last opened by Edit.
     IOModuleEditor *GetLastEditor() const;
+    // The add wizard opened last (null once it has closed).
+    IOModuleAddWizard *GetLastWizard() const;
     bool IsLoadFailed() const { return m_loadFailed; }
     // Whether the rows of a load are still going in.
     bool IsFillingRows() const { return m_filling || m_readsRunning > 0; }
@@ -204,11 +208,14 @@ private:
     void DoSendWebapi(const QString &method);
     void UpdateModel(const QSet<int> &shownIds);
     // Makes the item model's rows those of m_all: rows whose record changed written and new
-    // modules appended in ascending id, kFillStepRows per turn (the first now); after the last,
-    // rows of gone modules removed and the list recounted.
+    // modules appended in ascending id, kFillStepRows per turn (a load of one turn now, a longer
+    // one from the next turn); after the last (in a turn of its own for a longer load), rows of
+    // gone modules removed and the list recounted.
     void PlanRows();
     // keys: those of loaded when made with the read (else made here).
     void ApplyLoaded(int serial, Json::Value loaded, QVector<IOModuleRules::Keys> keys = {});
+    // Reads a large reply on the worker; the load goes on from there (ApplyLoaded).
+    void ReadOnWorker(const QSharedPointer<const Json::Value> &reply);
     void SlotFillStep();
     // Frees the records and keys a load replaced, kFillStepRows a turn.
     void SlotFreeStep();
@@ -258,8 +265,8 @@ private:
     IOModuleGlobalInfo *m_globalInfo = nullptr;
     QSharedPointer<BorvWebApiStore> m_store;
     QPointer<BorvMsgWidget> m_lastMsg;
-    QPointer<BorvBaseWindow> m_lastStandIn;
     QPointer<IOModuleEditor> m_lastEditor;
+    QPointer<IOModuleAddWizard> m_lastWizard;
 
     Json::Value m_all{Json::arrayValue};
     QVector<int> m_filteredIdx;

@@ -25,6 +25,11 @@
 #include "apps/iomodule/IOModulePortPanel.h"
 #include "apps/iomodule/IOModulePortSetting.h"
 #include "apps/iomodule/IOModulePortSettingPage.h"
+#include "apps/iomodule/IOModulePairSetting.h"
+#include "apps/iomodule/IOModulePairSettingPage.h"
+#include "apps/iomodule/IOModuleAdvSettingPage.h"
+#include "apps/iomodule/IoModulePairFieldSet.h"
+#include "widget/BorvCheckBox.h"
 #include "apps/iomodule/IOModuleEditorRules.h"
 #include "apps/iomodule/IOModuleEntryProxy.h"
 #include "apps/iomodule/IOModuleGlobalInfo.h"
@@ -167,6 +172,7 @@ private slots:
     void capabilities_data();
     void capabilities();
     void vendorRetryAfterFailure();
+    void capabilityAnswersOutOfOrder();
     void listFollowsPushes();
     void rowsGoInInSteps_data();
     void rowsGoInInSteps();
@@ -194,7 +200,18 @@ private slots:
     void editorTimeServers();
     void editorSaveSteps_data();
     void editorSaveSteps();
+    void editorSearchReplies_data();
+    void editorSearchReplies();
+    void editorSearchSelection_data();
+    void editorSearchSelection();
+    void editorPairings_data();
+    void editorPairings();
+    void editorPairingServer_data();
+    void editorPairingServer();
     void wizardPages();
+    void pairingBuiltInTurns();
+    void wizardSaveParams_data();
+    void wizardSaveParams();
 };
 
 void tst_IOModuleList::readRecord_data()
@@ -683,13 +700,16 @@ void tst_IOModuleList::listFollowsPushes()
 void tst_IOModuleList::rowsGoInInSteps_data()
 {
     QTest::addColumn<bool>("loadDuringFill");
-    QTest::newRow("a load") << false;
-    QTest::newRow("a load while the rows of another go in") << true;
+    QTest::addColumn<bool>("shared");
+    QTest::newRow("a load") << false << false;
+    QTest::newRow("a load handed shared") << false << true;
+    QTest::newRow("a load while the rows of another go in") << true << false;
 }
 
 void tst_IOModuleList::rowsGoInInSteps()
 {
     QFETCH(bool, loadDuringFill);
+    QFETCH(bool, shared);
     const int step = IOModuleListWidget::kFillStepRows;
     const int modules = 3 * step + 7;
     IOModuleListWidget list(nullptr);
@@ -714,6 +734,18 @@ void tst_IOModuleList::rowsGoInInSteps()
         }
     });
 
+    // The turns of the event loop, counted by a timer that fires once in each: the recount after
+    // the last rows comes in a turn of its own (together they were two steps' work in one).
+    int turn = 0;
+    QTimer turns;
+    turns.setInterval(0);
+    connect(&turns, &QTimer::timeout, &list, [&turn] { ++turn; });
+    turns.start();
+    int lastInsertTurn = -1;
+    int recountTurn = -1;
+    connect(model, &QAbstractItemModel::rowsInserted, &list, [&] { lastInsertTurn = turn; });
+    connect(&list, &IOModuleListWidget::SigRecounted, &list, [&] { recountTurn = turn; });
+
     const int last = modules - 300 + 1;
     bool reloaded = false;
     if (loadDuringFill) {
@@ -726,7 +758,11 @@ void tst_IOModuleList::rowsGoInInSteps()
             }
         });
     }
-    list.ApplyEnumReply(true, Generated(1, modules));
+    if (shared) {
+        list.ApplyEnumReply(true, QSharedPointer<const Json::Value>(new Json::Value(Generated(1, modules))));
+    } else {
+        list.ApplyEnumReply(true, Generated(1, modules));
+    }
     QVERIFY(list.IsFillingRows());
     QTRY_VERIFY(rowsAtFirst >= 0);
     QCOMPARE(rowsAtFirst, step);
@@ -739,6 +775,9 @@ void tst_IOModuleList::rowsGoInInSteps()
         largest = qMax(largest, insertion.at(2).toInt() - insertion.at(1).toInt() + 1);
     }
     QCOMPARE(largest, step);
+    QVERIFY2(recountTurn > lastInsertTurn, qPrintable(QStringLiteral("last rows in turn %1, recount in turn %2")
+                                                           .arg(lastInsertTurn)
+                                                           .arg(recountTurn)));
     QList<int> expected;
     for (int id = loadDuringFill ? last : 1; id <= modules; ++id) {
         expected.append(id);
@@ -839,10 +878,15 @@ void tst_IOModuleList::replyReadWhereParsed()
     QVERIFY(info->GetPrepared() != nullptr);
     QVERIFY(!info->GetReplyJson()->isMember("modules"));
 
+    QSignalSpy inserted(list.GetModel(), &QAbstractItemModel::rowsInserted);
     callback->SlotCallback(info);
-    QCOMPARE(list.GetModel()->rowCount(), step);
+    // The delivery's own turn takes the records; the rows go in from the next, a step a turn
+    // (the five kept modules rewritten in place among the first step's).
+    QCOMPARE(inserted.count(), 0);
     QVERIFY(list.IsFillingRows());
     QCOMPARE(list.GetSelectedIds(), QList<int>{4});
+    QTRY_VERIFY(inserted.count() >= 1);
+    QCOMPARE(inserted.at(0).at(2).toInt() - inserted.at(0).at(1).toInt() + 1, step - 5);
     QTRY_COMPARE(list.GetShownRowCount(), modules);
     QCOMPARE(list.GetSelectedIds(), QList<int>{4});
     QCOMPARE(list.IndexOfId(1).data(IOMOD_ROLE_NAME).toString(), QString());
@@ -1188,6 +1232,152 @@ void tst_IOModuleList::editorSaveSteps()
     QCOMPARE(IOModuleEditorRules::RestartFlag(flags), restart);
 }
 
+void tst_IOModuleList::editorSearchReplies_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<bool>("read");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("shown");  // per result "ip|port|vendor|model|mac", joined by ";"
+    QTest::addColumn<bool>("searching");
+    QTest::newRow("two results, the last poll")
+        << R"({"moduleList": [{"ip": "10.0.0.1", "vendor": "Korvix", "model": "IO-8", "port": 502, "mac": "aa"},
+                              {"ip": "10.0.0.2"}], "searchStatus": false})"
+        << true << 2 << "10.0.0.1|502|Korvix|IO-8|aa;10.0.0.2|N/A|N/A|N/A|N/A" << false;
+    QTest::newRow("port 0 and members of other types")
+        << R"({"moduleList": [{"ip": "10.0.0.3", "port": 0, "vendor": 5, "mac": null, "model": ["x"]},
+                              {"ip": "10.0.0.4", "port": "81"}, {"ip": "10.0.0.6", "port": true}], "searchStatus": true})"
+        << true << 3 << "10.0.0.3|N/A|N/A|N/A|N/A;10.0.0.4|N/A|N/A|N/A|N/A;10.0.0.6|N/A|N/A|N/A|N/A" << true;
+    QTest::newRow("no address, an empty one, no object: dropped, still counted")
+        << R"({"moduleList": [{"vendor": "Acme"}, {"ip": ""}, {"ip": 7}, 7, {"ip": "10.0.0.5", "port": 80}],
+               "searchStatus": true})"
+        << true << 5 << "10.0.0.5|80|N/A|N/A|N/A" << true;
+    QTest::newRow("nothing found yet") << R"({"moduleList": [], "searchStatus": true})" << true << 0 << "" << true;
+    QTest::newRow("no status") << R"({"moduleList": [{"ip": "10.0.0.1"}]})" << false << 0 << "" << true;
+    QTest::newRow("a status of another type") << R"({"moduleList": [{"ip": "10.0.0.1"}], "searchStatus": 0})"
+                                              << false << 0 << "" << true;
+    QTest::newRow("a list of another type") << R"({"moduleList": {"ip": "10.0.0.1"}, "searchStatus": false})"
+                                            << false << 0 << "" << true;
+    QTest::newRow("no object") << R"([1, 2])" << false << 0 << "" << true;
+}
+
+void tst_IOModuleList::editorSearchReplies()
+{
+    QFETCH(QString, reply);
+    QFETCH(bool, read);
+    QFETCH(int, count);
+    QFETCH(QString, shown);
+    QFETCH(bool, searching);
+    QList<IOModuleEditorRules::SearchResult> results;
+    int counted = -1;
+    bool going = true;
+    QCOMPARE(IOModuleEditorRules::ReadSearchReply(Parse(reply), results, counted, going), read);
+    QCOMPARE(counted, count);
+    QStringList texts;
+    for (const IOModuleEditorRules::SearchResult &result : results) {
+        texts << QStringList{result.ip, result.port, result.vendor, result.model, result.mac}.join(QLatin1Char('|'));
+    }
+    QCOMPARE(texts.join(QLatin1Char(';')), shown);
+    QCOMPARE(going, searching);
+}
+
+void tst_IOModuleList::editorSearchSelection_data()
+{
+    QTest::addColumn<QString>("port");
+    QTest::addColumn<QString>("handed");
+    QTest::newRow("no port: the usual one") << "N/A" << "80";
+    QTest::newRow("a port") << "502" << "502";
+    QTest::newRow("compared as written") << "n/a" << "n/a";
+}
+
+void tst_IOModuleList::editorSearchSelection()
+{
+    QFETCH(QString, port);
+    QFETCH(QString, handed);
+    IOModuleEditorRules::SearchResult result;
+    result.vendor = QStringLiteral("Korvix");
+    result.model = QStringLiteral("IO-8");
+    result.ip = QStringLiteral("10.0.0.1");
+    result.port = port;
+    result.mac = QStringLiteral("aa");
+    const QVariantMap map = IOModuleEditorRules::SearchSelection(result);
+    QCOMPARE(map.keys(), (QStringList{"ip", "model", "port", "vendor"}));
+    QCOMPARE(map.value(QStringLiteral("port")).toString(), handed);
+    QCOMPARE(map.value(QStringLiteral("ip")).toString(), QStringLiteral("10.0.0.1"));
+    QCOMPARE(map.value(QStringLiteral("vendor")).toString(), QStringLiteral("Korvix"));
+}
+
+void tst_IOModuleList::editorPairings_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("read");  // the first two as "module,port,on,server,camera;..."
+    QStringList empties;
+    for (int i = 0; i < 300; ++i) {
+        empties << QStringLiteral("{}");
+    }
+    const QString many = QLatin1Char('[') + empties.join(QLatin1Char(',')) + QLatin1Char(']');
+    QTest::newRow("records")
+        << R"([{"iomodule_id": 21, "blEnablePairing": true, "cam_owner_crv_id": 3, "cam_id": 7},
+               {"iomodule_id": 21, "blEnablePairing": false, "cam_owner_crv_id": 0, "cam_id": 2}])"
+        << 2 << "21,0,1,3,7;21,1,0,0,2";
+    QTest::newRow("the port from the position") << R"([{"port_idx": 5, "cam_id": 1}, {"port_idx": 0}])" << 2
+                                                << "0,0,0,0,1;0,1,0,0,0";
+    QTest::newRow("members of other types, an element that is no object")
+        << R"([{"iomodule_id": "21", "blEnablePairing": "yes", "cam_owner_crv_id": true, "cam_id": 1.5}, 3])" << 2
+        << "0,0,0,0,0;0,1,0,0,0";
+    QTest::newRow("no array") << R"({"iomodule_id": 21})" << 0 << "";
+    QTest::newRow("bounded") << many << 256 << "0,0,0,0,0;0,1,0,0,0";
+}
+
+void tst_IOModuleList::editorPairings()
+{
+    QFETCH(QString, reply);
+    QFETCH(int, count);
+    QFETCH(QString, read);
+    const QList<IOModuleEditorRules::Pairing> pairings = IOModuleEditorRules::ReadPairings(Parse(reply));
+    QCOMPARE(pairings.size(), count);
+    QStringList texts;
+    for (const IOModuleEditorRules::Pairing &pairing : pairings.mid(0, 2)) {
+        texts << QStringLiteral("%1,%2,%3,%4,%5")
+                     .arg(pairing.moduleId)
+                     .arg(pairing.portIdx)
+                     .arg(int(pairing.enabled))
+                     .arg(pairing.camCrvId)
+                     .arg(pairing.camId);
+        // The record a save sends has the five members, the port its position.
+        const Json::Value record = IOModuleEditorRules::PairingRecord(pairing);
+        QCOMPARE(record.getMemberNames().size(), size_t(5));
+        QCOMPARE(JsonIn(record, "port_idx", -1), pairing.portIdx);
+        QCOMPARE(JsonIn(record, "cam_id", -1), pairing.camId);
+    }
+    QCOMPARE(texts.join(QLatin1Char(';')), read);
+}
+
+void tst_IOModuleList::editorPairingServer_data()
+{
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<bool>("cmsHost");
+    QTest::addColumn<int>("server");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("a host module on a central host: the record's server, chosen") << 0 << true << 3 << true;
+    QTest::newRow("a module of a plain server: its own") << 0 << false << 0 << false;
+    QTest::newRow("a recording server's module: that server's") << 5 << true << 5 << false;
+}
+
+void tst_IOModuleList::editorPairingServer()
+{
+    QFETCH(int, owner);
+    QFETCH(bool, cmsHost);
+    QFETCH(int, server);
+    QFETCH(bool, shown);
+    IOModuleEditorRules::Pairing record;
+    record.camCrvId = 3;
+    record.camId = 7;
+    const QPair<int, bool> chosen = IOModuleEditorRules::PairingServer(owner, cmsHost, record);
+    QCOMPARE(chosen.first, server);
+    QCOMPARE(chosen.second, shown);
+}
+
 // The add wizard's steps around the editor's pages: the device step clears its field on entry,
 // refuses invalid input, tests first and stores the device's values only after a pass (a
 // closed wizard's late answer changes nothing); the port step hands over a new module's port
@@ -1253,7 +1443,170 @@ void tst_IOModuleList::wizardPages()
     QVERIFY(!data.at(1).toMap().contains(QStringLiteral("trigger_state")));
     ports.GetContent()->GetRows().at(0)->GetNameEdit()->setText(QString());
     QCOMPARE(int(ports.ValidatePage()), int(VALIDATE_INVALID));
+
+    // The pairing step: without field sets (a failed load) an invalid list, which the save sends
+    // as none; ports paired off hand their records over; a port paired with a camera its server
+    // does not list (here no server lists any) stays.
+    IOModulePairSettingPage pairing;
+    QVariant paired(QStringLiteral("unset"));
+    connect(&pairing, &BorvWizardPage::SigFieldChanged, this, [&paired](QString name, QVariant value) {
+        if (name == QLatin1String("CamPair")) {
+            paired = value;
+        }
+    });
+    QCOMPARE(pairing.NextId(), 4);
+    pairing.GetContent()->GetCamPairingCallBack(false, Json::Value(), Json::Value(), {});
+    QCOMPARE(int(pairing.ValidatePage()), int(VALIDATE_PASS));
+    QVERIFY(!paired.isValid());
+    pairing.GetContent()->GetCamPairingCallBack(
+        true, Parse(R"([{"iomodule_id": 0, "blEnablePairing": false, "cam_id": 0}, {"iomodule_id": 0}])"),
+        Json::Value(), {});
+    QTRY_COMPARE(pairing.GetContent()->GetFieldSets().size(), 2);
+    QVERIFY(!pairing.GetContent()->IsBuilding());
+    QCOMPARE(int(pairing.ValidatePage()), int(VALIDATE_PASS));
+    const QVariantList records = paired.toList();
+    QCOMPARE(records.size(), 2);
+    QCOMPARE(records.at(1).toMap().value(QStringLiteral("port_idx")).toInt(), 1);
+    QCOMPARE(records.at(1).toMap().value(QStringLiteral("blEnablePairing")).toBool(), false);
+    pairing.GetContent()->GetFieldSets().at(0)->GetPairCheck()->click();
+    QVERIFY(!pairing.GetContent()->IsLegal());
+    QCOMPARE(int(pairing.ValidatePage()), int(VALIDATE_INVALID));
 }
 
 QTEST_MAIN(tst_IOModuleList)
 #include "tst_IOModuleList.moc"
+
+// A 64-port module's pairing answer goes in over turns of the event loop (in one, it held the
+// GUI thread for over 100 ms); the page says it is building until the last field set, and the
+// editor's save and the wizard's Next wait for it.
+void tst_IOModuleList::pairingBuiltInTurns()
+{
+    Json::Value records(Json::arrayValue);
+    for (int i = 0; i < 64; ++i) {
+        Json::Value record(Json::objectValue);
+        record["iomodule_id"] = 7;
+        record["blEnablePairing"] = false;
+        record["cam_id"] = i;
+        records.append(record);
+    }
+    IOModulePairSettingPage page;
+    IOModulePairSetting *pairing = page.GetContent();
+    QSignalSpy loaded(pairing, &IOModulePairSetting::SigPairInfoLoaded);
+    pairing->GetCamPairingCallBack(true, records, Json::Value(), {});
+    QVERIFY(pairing->IsBuilding());
+    QVERIFY(pairing->GetFieldSets().size() >= 1);
+    QVERIFY2(pairing->GetFieldSets().size() < 64, "every field set in the answer's own turn");
+    QCOMPARE(loaded.count(), 0);
+    QCOMPARE(int(page.ValidatePage()), int(VALIDATE_STAY));
+    QTRY_VERIFY(!pairing->IsBuilding());
+    QCOMPARE(pairing->GetFieldSets().size(), 64);
+    QCOMPARE(loaded.count(), 1);
+    QCOMPARE(pairing->GetFieldSets().last()->GetTitle(), QStringLiteral("Port 64"));
+    QCOMPARE(JsonIn(pairing->GetParam()[63], "cam_id", -1), 63);
+    QCOMPARE(int(page.ValidatePage()), int(VALIDATE_PASS));
+    // A new load drops what an earlier one was still building.
+    pairing->GetCamPairingCallBack(true, records, Json::Value(), {});
+    pairing->LoadPairInfo(0, Json::Value(Json::objectValue));
+    QVERIFY(!pairing->IsBuilding());
+    QVERIFY(pairing->GetFieldSets().isEmpty());
+}
+
+void tst_IOModuleList::wizardSaveParams_data()
+{
+    QTest::addColumn<bool>("cmsHost");
+    QTest::addColumn<bool>("paired");
+    QTest::addColumn<QString>("adv");  // the "Adv" field as JSON, empty for none
+    QTest::addColumn<bool>("withPairing");
+    QTest::addColumn<int>("owner");
+    QTest::addColumn<bool>("ntp");
+    QTest::addColumn<QString>("timeServer");
+    QTest::newRow("a plain server, no time server, no pairing") << false << false << "" << false << 0 << false << "";
+    QTest::newRow("a central host: the chosen server owns it") << true << false << "" << true << 5 << false << "";
+    QTest::newRow("a server paired with a central host") << false << true << "" << true << 0 << false << "";
+    QTest::newRow("a time server chosen") << false << false << R"({"ntpEnable": true, "timeServer": "pool.ntp.org"})"
+                                          << true << 0 << true << "pool.ntp.org";
+    QTest::newRow("switched off, the choice still sent")
+        << false << false << R"({"ntpEnable": false, "timeServer": "time.example.org"})" << true << 0 << false
+        << "time.example.org";
+}
+
+void tst_IOModuleList::wizardSaveParams()
+{
+    QFETCH(bool, cmsHost);
+    QFETCH(bool, paired);
+    QFETCH(QString, adv);
+    QFETCH(bool, withPairing);
+    QFETCH(int, owner);
+    QFETCH(bool, ntp);
+    QFETCH(QString, timeServer);
+    QVariantMap fields;
+    fields.insert(QStringLiteral("ServerId"), 5);
+    fields.insert(QStringLiteral("DevInfo"),
+                  VTRYJson::ToQVariant(Parse(R"({"name": "Stair IO", "ip": "10.2.0.50", "port": 502,
+                      "vendor": "Korvix", "model": "IO-8", "userName": "admin", "passWord": "pw"})")));
+    fields.insert(QStringLiteral("IOPort"), VTRYJson::ToQVariant(Parse(R"([{"idx": 0, "name": "In", "type": 3}])")));
+    if (withPairing) {
+        fields.insert(QStringLiteral("CamPair"), VTRYJson::ToQVariant(Parse(
+            R"([{"iomodule_id": 0, "port_idx": 0, "blEnablePairing": true, "cam_owner_crv_id": 0, "cam_id": 1}])")));
+    }
+    if (!adv.isEmpty()) {
+        fields.insert(QStringLiteral("Adv"), VTRYJson::ToQVariant(Parse(adv)));
+    }
+    const Json::Value params = IOModuleEditorRules::WizardSaveParams(fields, cmsHost, paired);
+    std::vector<std::string> keys = params.getMemberNames();
+    std::sort(keys.begin(), keys.end());
+    QCOMPARE(keys, (std::vector<std::string>{"CamPairing", "DIOdata", "actFromHost", "enabled", "id", "ip", "model",
+                                             "name", "ntpEnable", "ownerCrvId", "passWord", "port", "status",
+                                             "timeServer", "userName", "vendor"}));
+    QCOMPARE(JsonIn(params, "id", -1), 0);
+    QCOMPARE(JsonIn(params, "ownerCrvId", -1), owner);
+    QCOMPARE(JsonIn(params, "actFromHost", !paired), paired);
+    QCOMPARE(JsonIn(params, "port", 0), 502);
+    QCOMPARE(JsonIn(params, "name", ""), std::string("Stair IO"));
+    QCOMPARE(int(params["DIOdata"].size()), 1);
+    QVERIFY(params["CamPairing"].isArray());
+    QCOMPARE(int(params["CamPairing"].size()), withPairing ? 1 : 0);
+    QCOMPARE(JsonIn(params, "ntpEnable", !ntp), ntp);
+    QCOMPARE(QString::fromStdString(JsonIn(params, "timeServer", "x")), timeServer);
+    // The journal never has the password.
+    QVERIFY(IOModuleEditorRules::LogText(params).find("pw") == std::string::npos);
+
+    // The advanced step hands its choice over and, reset, empties the field.
+    IOModuleGlobalInfo info(nullptr);
+    IOModuleAdvSettingPage page(&info);
+    QVariant handed(QStringLiteral("unset"));
+    connect(&page, &BorvWizardPage::SigFieldChanged, this, [&handed](QString name, QVariant value) {
+        if (name == QLatin1String("Adv")) {
+            handed = value;
+        }
+    });
+    QCOMPARE(page.NextId(), -1);
+    QCOMPARE(int(page.ValidatePage()), int(VALIDATE_PASS));
+    QCOMPARE(handed.toMap().value(QStringLiteral("ntpEnable")).toBool(), false);
+    QVERIFY(handed.toMap().contains(QStringLiteral("timeServer")));
+    page.Reset();
+    QVERIFY(!handed.isValid());
+}
+
+// Two models asked one after the other, answered in the other order: the first model's late
+// answer does not take the place of the chosen model's record (the add wizard then offered the
+// time server step of a model without one).
+void tst_IOModuleList::capabilityAnswersOutOfOrder()
+{
+    IOModuleGlobalInfo info(nullptr);
+    QSignalSpy refreshed(&info, &IOModuleGlobalInfo::SigCapRefreshed);
+    info.QueryCap(QStringLiteral("Korvix"), QStringLiteral("IO-8"));
+    info.QueryCap(QStringLiteral("Korvix"), QStringLiteral("IO-4"));
+    const Json::Value io4 = Parse(R"({"iomoduleCap": [{"ntpCap": false, "defPort": "502"}]})");
+    const Json::Value io8 = Parse(R"({"iomoduleCap": [{"ntpCap": true, "defPort": "502",
+        "ntpServerList": [{"ntpServer": "pool.ntp.org"}]}]})");
+    info.QueryCapCallBack(true, io4, Parse(R"({"vendor": "Korvix", "model": "IO-4"})"), {});
+    info.QueryCapCallBack(true, io8, Parse(R"({"vendor": "Korvix", "model": "IO-8"})"), {});
+    QVERIFY(!info.IsNtpCapSupported());
+    QCOMPARE(refreshed.count(), 1);
+    // Asked again for the first model: its answer counts now.
+    info.QueryCap(QStringLiteral("Korvix"), QStringLiteral("IO-8"));
+    info.QueryCapCallBack(true, io8, Parse(R"({"vendor": "Korvix", "model": "IO-8"})"), {});
+    QVERIFY(info.IsNtpCapSupported());
+    QCOMPARE(refreshed.count(), 2);
+}

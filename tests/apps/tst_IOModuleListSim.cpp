@@ -8,7 +8,14 @@
 // (password encrypted, the restart flag) and pushed back into the list, inputs changing while it
 // is open, a model change tested before the save (passing and failing), invalid and taken names
 // refused on their own tab and named, Close asking while something is unsaved, and an output
-// switched at once from its row.
+// switched at once from its row. The LAN search from the device page: results over several
+// polls (a repeated address once, a result without an address dropped), sorted and filtered,
+// the row shown selected picked into the page with its port kept; the search's time limit, a
+// search the server does not start, a failed start and a window closed while searching. The
+// ports' camera pairing loaded from the server, changed and saved without a restart, a camera
+// switched off keeping the committed one, and an unknown camera refused on its own tab. The add
+// wizard on the central host: a recording server chosen, the device tested, its ports and
+// pairing loaded, the pairing step the last for a model without a time server, one "Save".
 #include <QPointer>
 #include <QSettings>
 #include <QStandardItemModel>
@@ -28,6 +35,14 @@
 #include "apps/iomodule/IOModuleGlobalInfo.h"
 #include "apps/iomodule/IOModuleListDelegate.h"
 #include "apps/iomodule/IOModuleListWidget.h"
+#include "apps/iomodule/IOModuleAddWizard.h"
+#include "apps/iomodule/IOModuleDeviceInfoPage.h"
+#include "apps/iomodule/IOModulePairSettingPage.h"
+#include "apps/iomodule/IOModulePortSettingPage.h"
+#include "apps/iomodule/IOModuleServerSelectPage.h"
+#include "apps/iomodule/IOModulePairSetting.h"
+#include "apps/iomodule/IOModuleSearchWindow.h"
+#include "apps/iomodule/IoModulePairFieldSet.h"
 #include "apps/iomodule/standin/IOModuleStandInApp.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
@@ -48,7 +63,12 @@
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvStatusWidget.h"
+#include "widget/BorvFilterTextBar.h"
+#include "widget/BorvHintPanel.h"
+#include "widget/BorvIconButton.h"
+#include "widget/BorvTabFilterTextBar.h"
 #include "widget/BorvTabWidget.h"
+#include "widget/itemview/BorvTable.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
@@ -72,9 +92,15 @@ private slots:
     void editorTestsAModelChange();
     void editorRefusesAndAsks();
     void editorSwitchesAnOutput();
+    void searchPicked();
+    void searchStops();
+    void pairingSaved();
+    void wizardAddsAModule();
 
 private:
     IOModuleEditor *OpenEditor(int id);
+    IOModuleSearchWindow *OpenSearch(IOModuleDeviceInfo *device);
+    int SearchPolls() { return int(m_sim.Control("GET", QStringLiteral("/__sim/iomodule_search"), Json::Value())["data"]["polls"].size()); }
     Json::Value SimState() { return m_sim.Control("GET", QStringLiteral("/__sim/iomodule"), Json::Value())["data"]; }
     static BorvMsgWidget *OpenBox();
     static QString StatusText(IOModuleEditor *editor);
@@ -88,6 +114,7 @@ private:
 
     QTemporaryDir m_home;
     SimServer m_sim;
+    bool m_cmsHost = false;  // the next sign-in's: a central host
     FakeMainDialog *m_dialog = nullptr;
     QPointer<IOModuleStandInApp> m_window;
 };
@@ -123,7 +150,7 @@ Json::Value tst_IOModuleListSim::Control(const QString &path, const char *json)
 IOModuleListWidget *tst_IOModuleListSim::SignInAndOpen(const char *control)
 {
     Close();
-    RecSimSession::SignIn(m_sim, "admin", false);
+    RecSimSession::SignIn(m_sim, "admin", m_cmsHost);
     if (QTest::currentTestFailed() || !RecSimSession::OpenPushSocket(m_sim, kWaitMs)) {
         return nullptr;
     }
@@ -271,7 +298,7 @@ void tst_IOModuleListSim::failuresSaid()
     list->GetEditButton()->click();
     QVERIFY2(Message()->GetMsgLabel()->text().contains(QStringLiteral("Failed to connect to the server [")),
              qPrintable(Message()->GetMsgLabel()->text()));
-    QVERIFY(!list->GetLastStandIn());
+    QVERIFY(!list->GetLastWizard());
     QVERIFY(!list->GetLastEditor());
 
     // A failed first load: the list's place says so.
@@ -482,3 +509,253 @@ void tst_IOModuleListSim::editorSwitchesAnOutput()
 
 QTEST_MAIN(tst_IOModuleListSim)
 #include "tst_IOModuleListSim.moc"
+
+// ---- The LAN search and the camera pairing -------------------------------------------------------
+
+IOModuleSearchWindow *tst_IOModuleListSim::OpenSearch(IOModuleDeviceInfo *device)
+{
+    device->GetSearchButton()->click();
+    IOModuleSearchWindow *search = device->GetSearchWindow();
+    if (search) {
+        // The server's batches come a poll apart; the test's polls need not wait a second.
+        search->SetPollInterval(20);
+    }
+    return search;
+}
+
+void tst_IOModuleListSim::searchPicked()
+{
+    QPointer<IOModuleEditor> editor = OpenEditor(21);
+    QVERIFY(editor);
+    IOModuleDeviceInfo *device = editor->GetDevicePage();
+    QPointer<IOModuleSearchWindow> search = OpenSearch(device);
+    QVERIFY(search);
+    QVERIFY(search->isVisible());
+    QVERIFY(search->IsSearching());
+    QVERIFY(!search->GetButton(BOTTOM_BTN_SEARCH)->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(!search->IsSearching(), kWaitMs);
+    // Seven results in three polls: the repeated address once (its first port), none without an
+    // address; every result counted for the next offset.
+    QStandardItemModel *model = search->GetModel();
+    QCOMPARE(model->rowCount(), 5);
+    QCOMPARE(model->findItems(QStringLiteral("10.2.1.11"), Qt::MatchExactly, 2).size(), 1);
+    QCOMPARE(model->item(0, 3)->text(), QStringLiteral("502"));
+    QCOMPARE(model->item(2, 3)->text(), QStringLiteral("N/A"));
+    const Json::Value polls = m_sim.Control("GET", QStringLiteral("/__sim/iomodule_search"), Json::Value())["data"]["polls"];
+    QCOMPARE(int(polls.size()), 3);
+    QCOMPARE(JsonIn(polls[1], "offset", -1), 3);
+    QCOMPARE(JsonIn(polls[2], "offset", -1), 6);
+    QVERIFY(search->GetButton(BOTTOM_BTN_SEARCH)->isEnabled());
+    QVERIFY(!search->IsShowingEmpty());
+    QVERIFY(!search->GetButton(BOTTOM_BTN_OK)->isEnabled());
+    // OK with nothing selected does nothing.
+    search->SlotSelected();
+    QVERIFY(search);
+
+    // Sorted by address and filtered by a keyword in any case: the row shown first is picked.
+    search->GetTable()->sortByColumn(2, Qt::AscendingOrder);
+    search->GetFilterBar()->GetTextBar()->setText(QStringLiteral("io-4"));
+    QCOMPARE(search->GetProxy()->rowCount(), 2);
+    search->GetTable()->selectRow(0);
+    QVERIFY(search->GetButton(BOTTOM_BTN_OK)->isEnabled());
+    QSignalSpy caps(List()->GetGlobalInfo(), &IOModuleGlobalInfo::SigCapRefreshed);
+    search->GetButton(BOTTOM_BTN_OK)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!search, kWaitMs);
+    QCOMPARE(device->GetIp(), QStringLiteral("10.2.1.15"));
+    QCOMPARE(device->GetVendor(), QStringLiteral("N/A"));
+    QCOMPARE(device->GetModel(), QStringLiteral("IO-4"));
+    // The capability answer that follows keeps the searched port (the default would be 80).
+    QTRY_VERIFY_WITH_TIMEOUT(caps.size() >= 1, kWaitMs);
+    QCOMPARE(device->GetPort(), 1025);
+    QVERIFY(device->IsVendorOrModelDirty());
+    QVERIFY(editor->IsDirty());
+    // A keyword that matches nothing once the search is over: the window says so.
+    search = OpenSearch(device);
+    QVERIFY(search);
+    QTRY_VERIFY_WITH_TIMEOUT(!search->IsSearching(), kWaitMs);
+    search->GetFilterBar()->GetTextBar()->setText(QStringLiteral("no such module"));
+    QVERIFY(search->IsShowingEmpty());
+    QCOMPARE(search->GetHintPanel()->GetText(), QStringLiteral("No I/O module available."));
+    search->GetButton(BOTTOM_BTN_CANCEL)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!search, kWaitMs);
+    QCOMPARE(device->GetIp(), QStringLiteral("10.2.1.15"));
+}
+
+void tst_IOModuleListSim::searchStops()
+{
+    QPointer<IOModuleEditor> editor = OpenEditor(21);
+    QVERIFY(editor);
+    IOModuleDeviceInfo *device = editor->GetDevicePage();
+    // A search the server never ends stops at the limit and says so.
+    QVERIFY(Control(QStringLiteral("/__sim/iomodule_search"), R"({"never_end": true})")["success"].asBool());
+    QPointer<IOModuleSearchWindow> search = OpenSearch(device);
+    QVERIFY(search);
+    qint64 now = 0;
+    search->SetClock([&now] { return now; });
+    search->SlotStartSearch();
+    QTRY_VERIFY_WITH_TIMEOUT(SearchPolls() >= 3, kWaitMs);
+    QVERIFY(search->IsSearching());
+    now = IOModuleEditorRules::kSearchLimitMs;
+    QTRY_VERIFY_WITH_TIMEOUT(!search->IsSearching(), kWaitMs);
+    QVERIFY(search->IsTimeLimitReached());
+    QVERIFY(search->GetButton(BOTTOM_BTN_SEARCH)->isEnabled());
+    QVERIFY2(search->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText().contains(
+                 QStringLiteral("120 seconds")),
+             qPrintable(search->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText()));
+    QCOMPARE(search->GetModel()->rowCount(), 5);
+    const int polls = SearchPolls();
+    QTest::qWait(100);
+    QCOMPARE(SearchPolls(), polls);
+
+    // Closed while searching: nothing more is asked.
+    now = 0;
+    search->GetButton(BOTTOM_BTN_SEARCH)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(SearchPolls() >= polls + 2, kWaitMs);
+    search->GetButton(BOTTOM_BTN_CANCEL)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!search, kWaitMs);
+    const int closedAt = SearchPolls();
+    QTest::qWait(100);
+    QCOMPARE(SearchPolls(), closedAt);
+
+    // A server that starts no search: idle at once, "No I/O module available.", no message.
+    QVERIFY(Control(QStringLiteral("/__sim/iomodule_search"), R"({"pid_zero": true})")["success"].asBool());
+    search = OpenSearch(device);
+    QVERIFY(search);
+    QTRY_VERIFY_WITH_TIMEOUT(!search->IsSearching(), kWaitMs);
+    QVERIFY(search->IsShowingEmpty());
+    QVERIFY(!OpenBox());
+    // A failed start says so; the table stays empty.
+    QVERIFY(Control(QStringLiteral("/__sim/iomodule_search"), R"({"pid_zero": false, "fail": "Start"})")["success"]
+                .asBool());
+    search->GetButton(BOTTOM_BTN_SEARCH)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(OpenBox(), kWaitMs);
+    QVERIFY(OpenBox()->GetMsgLabel()->text().contains(QStringLiteral("I/O module search failed.")));
+    QVERIFY(!search->IsSearching());
+    QVERIFY(search->IsShowingEmpty());
+    OpenBox()->GetButton(MSG_BTN_OK)->click();
+    search->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!search, kWaitMs);
+}
+
+void tst_IOModuleListSim::pairingSaved()
+{
+    QPointer<IOModuleEditor> editor = OpenEditor(21);
+    QVERIFY(editor);
+    IOModulePairSetting *pairing = editor->GetPairingPage();
+    QTRY_COMPARE_WITH_TIMEOUT(pairing->GetFieldSets().size(), 2, kWaitMs);
+    IoModulePairFieldSet *first = pairing->GetFieldSets().at(0);
+    IoModulePairFieldSet *second = pairing->GetFieldSets().at(1);
+    QCOMPARE(first->GetTitle(), QStringLiteral("Port 1"));
+    QCOMPARE(second->GetTitle(), QStringLiteral("Port 2"));
+    QVERIFY(!first->IsCollapsed());
+    QVERIFY(second->IsCollapsed());
+    // Port 1 is paired with the host's "Lobby"; port 2 is off, its choices cleared.
+    QVERIFY(first->GetPairCheck()->isChecked());
+    QCOMPARE(first->GetCameraCombo()->currentData().toInt(), 1);
+    QCOMPARE(first->GetCameraCombo()->currentText(), QStringLiteral("Lobby"));
+    QVERIFY(!second->GetPairCheck()->isChecked());
+    QVERIFY(!second->GetCameraCombo()->isEnabled());
+    QCOMPARE(second->GetCameraCombo()->currentIndex(), -1);
+    QVERIFY(!editor->IsDirty());
+
+    // Port 2 switched on: its stored camera comes back. Port 1 gets another camera, then is
+    // switched off: it keeps the committed one.
+    second->GetPairCheck()->click();
+    QCOMPARE(second->GetCameraCombo()->currentData().toInt(), 2);
+    first->GetCameraCombo()->setCurrentIndex(first->GetCameraCombo()->findData(2));
+    first->GetPairCheck()->click();
+    QCOMPARE(JsonIn(first->GetParam(), "cam_id", -1), 1);
+    QVERIFY(editor->IsDirty());
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(int(SimState()["saves"].size()), 1, kWaitMs);
+    const Json::Value saved = SimState()["saves"][0];
+    QVERIFY(!JsonIn(saved, "blRestart", true));
+    const Json::Value &sent = saved["CamPairing"];
+    QCOMPARE(int(sent.size()), 2);
+    QCOMPARE(JsonIn(sent[0], "blEnablePairing", true), false);
+    QCOMPARE(JsonIn(sent[0], "cam_id", -1), 1);
+    QCOMPARE(JsonIn(sent[1], "blEnablePairing", false), true);
+    QCOMPARE(JsonIn(sent[1], "cam_id", -1), 2);
+    QCOMPARE(JsonIn(sent[1], "port_idx", -1), 1);
+    QCOMPARE(JsonIn(sent[1], "iomodule_id", -1), 21);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking(), kWaitMs);
+    QVERIFY(!editor->IsDirty());
+
+    // A camera that is not listed: "Unknown", and the save is refused on the pairing tab.
+    second->SetDevId(4242);
+    QCOMPARE(second->GetCameraCombo()->currentIndex(), -1);
+    QVERIFY(!pairing->IsLegal());
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QCOMPARE(editor->GetTabWidget()->currentIndex(), 2);
+    QVERIFY(!second->IsCollapsed());
+    QVERIFY2(StatusText(editor).contains(QStringLiteral("Camera")), qPrintable(StatusText(editor)));
+    QCOMPARE(int(SimState()["saves"].size()), 1);
+}
+
+void tst_IOModuleListSim::wizardAddsAModule()
+{
+    Close();
+    QVERIFY(m_sim.Reset());
+    m_cmsHost = true;
+    IOModuleListWidget *list = SignInAndOpen();
+    m_cmsHost = false;
+    QVERIFY(list);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetShownRowCount(), 11, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->GetGlobalInfo()->GetVendorList().isEmpty(), kWaitMs);
+    list->GetAddButton()->click();
+    QPointer<IOModuleAddWizard> wizard = list->GetLastWizard();
+    QVERIFY(wizard);
+    // The simulator's host is a central host: the owning server first.
+    QVERIFY(wizard->GetServerPage());
+    QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetServerPage()));
+    ServerTable *servers = wizard->GetServerPage()->GetTable();
+    QTRY_VERIFY_WITH_TIMEOUT(servers->rowCount() >= 2, kWaitMs);
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(OpenBox(), kWaitMs);  // no server chosen
+    OpenBox()->GetButton(MSG_BTN_OK)->click();
+    int lobbyNvr = -1;
+    for (int row = 0; row < servers->rowCount(); ++row) {
+        if (servers->item(row, SERVER_COL_RADIO)->data(ServerTable::ROLE_CRV_ID).toInt() == 3) {
+            lobbyNvr = row;
+        }
+    }
+    QVERIFY(lobbyNvr >= 0);
+    servers->selectRow(lobbyNvr);
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetDevicePage()));
+
+    IOModuleDeviceInfo *device = wizard->GetDevicePage()->GetContent();
+    device->GetNameEdit()->setText(QStringLiteral("Stair IO 2"));
+    device->GetIpEdit()->setText(QStringLiteral("10.2.0.61"));
+    device->GetVendorCombo()->setCurrentIndex(device->GetVendorCombo()->findText(QStringLiteral("Korvix")));
+    device->GetModelCombo()->setCurrentIndex(device->GetModelCombo()->findText(QStringLiteral("IO-4")));
+    device->GetPasswordEdit()->setText(QStringLiteral("stair-pass"));
+    // The model's record (no time server) is in before the step is passed.
+    QTRY_VERIFY_WITH_TIMEOUT(!list->GetGlobalInfo()->IsNtpCapSupported(), kWaitMs);
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    // Tested, then the ports of the device and its pairing.
+    QTRY_COMPARE_WITH_TIMEOUT(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetPortPage()), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(wizard->GetPortPage()->GetContent()->GetRows().size(), 4, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard->GetPortPage()->GetContent()->IsBuilding(), kWaitMs);
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetPairingPage()));
+    IOModulePairSetting *pairing = wizard->GetPairingPage()->GetContent();
+    QTRY_COMPARE_WITH_TIMEOUT(pairing->GetFieldSets().size(), 4, kWaitMs);
+    // A module of a recording server pairs with that server's cameras only.
+    QVERIFY(!pairing->GetFieldSets().at(0)->IsServerOptionVisible());
+    QCOMPARE(pairing->GetCrvId(), 3);
+    // IO-4 takes no time server: the pairing step is the last.
+    QCOMPARE(wizard->GetPairingPage()->NextId(), -1);
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard, kWaitMs);
+    const Json::Value saved = SimState()["saves"][0];
+    QCOMPARE(JsonIn(saved, "id", -1), 0);
+    QCOMPARE(JsonIn(saved, "ownerCrvId", -1), 3);
+    QVERIFY(!saved.isMember("blRestart"));
+    QVERIFY(JsonIn(saved, "password_encrypted", false));
+    QCOMPARE(int(saved["DIOdata"].size()), 4);
+    QCOMPARE(int(saved["CamPairing"].size()), 4);
+    QCOMPARE(JsonIn(saved, "model", ""), std::string("IO-4"));
+    // The list has it.
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetShownRowCount(), 12, kWaitMs);
+}

@@ -233,3 +233,134 @@ class IOModuleTest(AioHTTPTestCase):
                          0)
         # An input is no output.
         self.assertFalse((await self.call("PortSetting", id=23, DIOdata=[{"idx": 0, "trigger_state": True}]))["success"])
+
+    async def search(self, method, **params):
+        data = {k: json.dumps(v) for k, v in params.items()}
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api={API}.Search&method={method}&version=1",
+                                      data=data, cookies={"id": self.sid})
+        return await resp.json()
+
+    async def search_control(self, **body):
+        resp = await self.client.post("/__sim/iomodule_search", data=json.dumps(body))
+        self.assertEqual(resp.status, 200)
+
+    async def test_search_finds_modules_over_several_polls(self):
+        pid = (await self.search("Start"))["data"]["pid"]
+        self.assertGreater(pid, 0)
+        offset, found, statuses = 0, [], []
+        for _ in range(10):
+            reply = (await self.search("InfoGet", pid=pid, offset=offset))["data"]
+            found += reply["moduleList"]
+            offset += len(reply["moduleList"])
+            statuses.append(reply["searchStatus"])
+            if not reply["searchStatus"]:
+                break
+        # Three polls of three, the last one ends the search.
+        self.assertEqual(statuses, [True, True, False])
+        self.assertEqual(len(found), 7)
+        ips = [r.get("ip") for r in found]
+        self.assertEqual(ips.count("10.2.1.11"), 2)
+        self.assertIn(None, ips)
+        self.assertTrue(any("port" not in r for r in found if r.get("ip")))
+        # An offset already received gives those results again; an unknown task is refused.
+        again = (await self.search("InfoGet", pid=pid, offset=5))["data"]
+        self.assertEqual(len(again["moduleList"]), 2)
+        self.assertEqual((await self.search("InfoGet", pid=pid + 7, offset=0))["error"]["code"], 120)
+        self.assertEqual((await self.search("InfoGet", pid=pid, offset="x"))["error"]["code"], 120)
+        self.assertEqual((await self.search("Start"))["data"]["pid"], pid + 1)
+
+    async def test_search_controls(self):
+        await self.search_control(never_end=True, batch=100)
+        pid = (await self.search("Start"))["data"]["pid"]
+        first = (await self.search("InfoGet", pid=pid, offset=0))["data"]
+        self.assertEqual((len(first["moduleList"]), first["searchStatus"]), (7, True))
+        dry = (await self.search("InfoGet", pid=pid, offset=7))["data"]
+        self.assertEqual((dry["moduleList"], dry["searchStatus"]), ([], True))
+        await self.search_control(reset=True, generate=1000, batch=400)
+        pid = (await self.search("Start"))["data"]["pid"]
+        self.assertEqual(len((await self.search("InfoGet", pid=pid, offset=0))["data"]["moduleList"]), 400)
+        await self.search_control(pid_zero=True)
+        self.assertEqual((await self.search("Start"))["data"]["pid"], 0)
+        await self.search_control(fail="InfoGet", code=401)
+        self.assertEqual((await self.search("InfoGet", pid=pid, offset=0))["error"]["code"], 401)
+        state = (await (await self.client.get("/__sim/iomodule_search")).json())["data"]
+        # Counted since the reset: the generated search and the one answered with pid 0.
+        self.assertEqual(state["starts"], 2)
+
+    async def pairings(self, **params):
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api={API}&method=GetCamPairing&version=1",
+                                      data={k: json.dumps(v) for k, v in params.items()}, cookies={"id": self.sid})
+        return await resp.json()
+
+    async def test_editor_pairings_name_listed_cameras(self):
+        from vsim.handlers import sources  # pylint: disable=import-outside-toplevel
+        listed = {(c.get("ownerCrvId", 0), c["id"]) for c in sources.all_cameras(self.app["vsim"].state)}
+        modules = await self.listed()
+        for module_id in (21, 24, 26, 27):
+            records = (await self.pairings(Id=str(module_id), Vendor="Korvix", Model="IO-8"))["data"]
+            self.assertEqual(len(records), len(modules[module_id]["io_list"]), module_id)
+            for record in records:
+                self.assertEqual(set(record), {"iomodule_id", "blEnablePairing", "cam_owner_crv_id", "cam_id"})
+                self.assertEqual(record["iomodule_id"], module_id)
+                if record["blEnablePairing"]:
+                    self.assertIn((record["cam_owner_crv_id"], record["cam_id"]), listed)
+        lobby = (await self.pairings(Id=21, Vendor="Korvix", Model="IO-8"))["data"]
+        self.assertEqual([(r["blEnablePairing"], r["cam_id"]) for r in lobby], [(True, 1), (False, 2)])
+        # A module of recording server 5 pairs with that server's cameras.
+        self.assertEqual({r["cam_owner_crv_id"] for r in (await self.pairings(Id=24, Vendor="", Model=""))["data"]},
+                         {5})
+        # A new device: one record per port of its model.
+        self.assertEqual(len((await self.pairings(Id=0, Vendor="Korvix", Model="IO-8"))["data"]), 8)
+        self.assertFalse((await self.pairings(Id=999, Vendor="", Model=""))["success"])
+        self.assertFalse((await self.pairings(Id="x1", Vendor="", Model=""))["success"])
+
+    async def test_save_stores_the_pairing(self):
+        base = dict(ownerCrvId=0, id=21, name="Lobby IO", ip="10.2.0.21", port=502, vendor="Korvix", model="IO-8",
+                    userName="admin", enabled=True, status=0, DIOdata=[], actFromHost=False, ntpEnable=False,
+                    timeServer="", blRestart=False)
+        pairing = [{"iomodule_id": 21, "port_idx": 0, "blEnablePairing": False, "cam_owner_crv_id": 0, "cam_id": 1},
+                   {"iomodule_id": 21, "port_idx": 1, "blEnablePairing": True, "cam_owner_crv_id": 0, "cam_id": 2}]
+        self.assertTrue((await self.call("Save", CamPairing=pairing, **base))["success"])
+        records = (await self.pairings(Id="21", Vendor="Korvix", Model="IO-8"))["data"]
+        self.assertEqual([(r["blEnablePairing"], r["cam_id"]) for r in records], [(False, 1), (True, 2)])
+        # A camera the server does not list, and a record of the wrong types, are refused.
+        unknown = [dict(pairing[1], cam_id=4242)]
+        self.assertEqual((await self.call("Save", CamPairing=unknown, **base))["error"]["code"], 120)
+        self.assertEqual((await self.call("Save", CamPairing=[{"blEnablePairing": 1}], **base))["error"]["code"], 120)
+        self.assertEqual((await self.pairings(Id="21", Vendor="", Model=""))["data"][1]["cam_id"], 2)
+
+    async def test_save_adds_a_module(self):
+        ws = await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={self.sid}"})
+        base = dict(ownerCrvId=3, id=0, name="Stair IO 2", ip="10.2.0.60", port=502, vendor="Korvix", model="IO-4",
+                    userName="admin", enabled=True, status=0, actFromHost=False, ntpEnable=False, timeServer="",
+                    DIOdata=[{"idx": 0, "name": "Beam", "type": 3, "keep": False, "normal": 1},
+                             {"idx": 1, "name": "Horn", "type": 1, "keep": False, "normal": 0}],
+                    CamPairing=[{"iomodule_id": 0, "port_idx": 0, "blEnablePairing": True, "cam_owner_crv_id": 3,
+                                 "cam_id": 4}, {"iomodule_id": 0, "port_idx": 1, "blEnablePairing": False,
+                                                "cam_owner_crv_id": 3, "cam_id": 0}])
+        reply = await self.call("Save", sealed={"passWord": "new-pass"}, **base)
+        self.assertTrue(reply["success"], reply)
+        new_id = reply["data"]["id"]
+        pushed = json.loads((await ws.receive(timeout=10)).data)["iomodUpdate"]["iomodRecord"]["updData"]["data"]
+        self.assertEqual(pushed["modules"][0]["id"], new_id)
+        module = (await self.listed())[new_id]
+        self.assertEqual((module["name"], module["owner_crv_id"], module["hostname"], module["password"]),
+                         ("Stair IO 2", 3, "10.2.0.60", "new-pass"))
+        self.assertEqual([(p["name"], p["io_type"]) for p in module["io_list"]], [("Beam", 3), ("Horn", 1)])
+        records = (await self.pairings(Id=new_id, Vendor="Korvix", Model="IO-4"))["data"]
+        self.assertEqual([(r["blEnablePairing"], r["cam_id"]) for r in records], [(True, 4), (False, 0)])
+        await ws.close()
+        # The same name on that server, a password in the clear, an unknown server.
+        self.assertEqual((await self.call("Save", sealed={"passWord": "p"}, **base))["error"]["code"], 400)
+        self.assertEqual((await self.call("Save", passWord="p", **dict(base, name="X")))["error"]["code"], 120)
+        self.assertEqual((await self.call("Save", sealed={"passWord": "p"},
+                                          **dict(base, name="Y", ownerCrvId=9)))["error"]["code"], 120)
+
+    async def test_a_new_device_has_its_models_ports(self):
+        # A device the server does not list: as many ports as pairing records, by its model.
+        for vendor, model, count in (("Korvix", "IO-8", 8), ("Zentro", "Z-0", 0), ("Nobody", "X", 4)):
+            ports = (await self.call("EnumPort", version=2, Id=0, IP="10.2.9.9", Port=80, Vendor=vendor,
+                                     Model=model))["data"]
+            pairs = (await self.pairings(Id=0, Vendor=vendor, Model=model))["data"]
+            self.assertEqual((len(ports), len(pairs)), (count, count), model)
+            self.assertEqual([p["io_type"] for p in ports], [3] * ((count + 1) // 2) + [1] * (count // 2))

@@ -36,10 +36,16 @@ existing id (the password "passWord" encrypted, never in the clear: 120 if it co
 name, address, port, vendor, model, account, password, time server and the ports' names, types,
 normal states and keep boxes ("DIOdata") into the record, records the call (without the
 password, with "blRestart" and whether the password came encrypted) and pushes "iomodUpdate"; a
-name that another module of the same server has is 400, an unknown id 117. "EnumPort" answers
+name that another module of the same server has is 400, an unknown id 117. Its "CamPairing" (a
+record per port; an enabled one must name a camera of its server's camera list, else 120)
+becomes the module's stored pairing, which "GetCamPairing" (handlers/log_centre.py, the editor's
+call answered by editor_pairings here) gives back. "Save" of id 0 adds the add wizard's module
+(owner "ownerCrvId": 0, 3 or 5; a name its server has is 400; "passWord" encrypted) with the
+ports of "DIOdata", answers {"id"} and pushes its record. "EnumPort" answers
 the module's ports as records {"name", "io_type", "normal_state", "current_state",
 "keep_setting", "trigger_state"} ("Pass" encrypted when sent); "Id" 0 names the device by its
-"IP" (a device the server does not list answers two inputs and two outputs). "PollingDI" is held until an
+"IP" (a device the server does not list answers the ports of its model's "IONum", inputs
+first, four for an unknown model). "PollingDI" is held until an
 input's state differs from the "trigger" the client sent for it, or "timeOut" ms (at most 10 s)
 run out, and answers {"list": [{"idx", "trigger"}]} of the inputs. "PollingDO" answers
 {"current_state"}: the output's circuit, grounded when its normal state is open and it is
@@ -395,6 +401,8 @@ async def save(ctx):
     if not encrypted and password is not None:
         return ctx.fail(INVALID)
     module_id = _int(ctx.param("id"))
+    if module_id == 0:
+        return await _add(ctx, password)
     record, _ = _find(ctx.state, module_id) if module_id else (None, None)
     if record is None:
         return ctx.fail(NO_SUCH)
@@ -405,6 +413,8 @@ async def save(ctx):
     for other in modules(ctx.state):
         if other.get("id") != module_id and other.get("name") == name and other.get("owner_crv_id", 0) == owner:
             return ctx.fail(TEST_FAILED)
+    if ctx.param("CamPairing") is not None and not _pairings_valid(ctx.state, ctx.param("CamPairing")):
+        return ctx.fail(INVALID)
     call = {k: v for k, v in ctx.params.items() if k not in ("passWord", webapi_path.CIPHER_KEY)}
     call["password_encrypted"] = encrypted
     _runtime(ctx.state)["saves"].append(call)
@@ -423,9 +433,139 @@ async def save(ctx):
         if shown and isinstance(shown.get("io_list"), list):
             record["io_list"] = copy.deepcopy(shown["io_list"])
     _apply_ports(record, ctx.param("DIOdata"))
+    pairing = ctx.param("CamPairing")
+    if pairing is not None:
+        _store_pairings(ctx.state, module_id, pairing)
     await push_channel.broadcast(
         {"iomodUpdate": {"iomodRecord": {"updData": {"data": {"modules": [_shown(ctx.state, module_id)]}}}}})
     return ctx.ok()
+
+
+_SERVERS = (0, 3, 5)
+
+
+async def _add(ctx, password):
+    """"Save" of id 0: the add wizard's new module, owned by "ownerCrvId" (the host or one of its
+    recording servers); its ports from "DIOdata", its pairing from "CamPairing". Answers {"id"}."""
+    name, ip = ctx.param("name"), ctx.param("ip")
+    owner = _int(ctx.param("ownerCrvId", 0))
+    vendor, model = ctx.param("vendor"), ctx.param("model")
+    if (not isinstance(name, str) or not name or not isinstance(ip, str) or not ip or owner not in _SERVERS
+            or not isinstance(vendor, str) or not isinstance(model, str) or not isinstance(password, str)):
+        return ctx.fail(INVALID)
+    if any(m.get("name") == name and m.get("owner_crv_id", 0) == owner for m in modules(ctx.state)):
+        return ctx.fail(TEST_FAILED)
+    pairing = ctx.param("CamPairing", [])
+    if not _pairings_valid(ctx.state, pairing):
+        return ctx.fail(INVALID)
+    rt = _runtime(ctx.state)
+    known = [m.get("id") for m in modules(ctx.state) if _int(m.get("id")) is not None]
+    module_id = max(known + [GENERATED_FIRST_ID - 1]) + 1
+    ports = []
+    for at, row in enumerate(ctx.param("DIOdata") if isinstance(ctx.param("DIOdata"), list) else []):
+        if isinstance(row, dict):
+            io_type = row.get("type") if _int(row.get("type")) in (1, 3) else 3
+            ports.append({"idx": at, "name": row.get("name") if isinstance(row.get("name"), str) else "",
+                          "io_type": io_type, "normal_state": row.get("normal") if _int(row.get("normal")) in (0, 1)
+                          else 0, "keep_setting": row.get("keep") is True, "current_state": 0,
+                          "trigger_state": False})
+    record = {"id": module_id, "enabled": True, "name": name, "vendor": vendor, "model": model, "hostname": ip,
+              "port": _int(ctx.param("port")) or 80, "path": "", "username": ctx.param("userName", ""),
+              "password": password, "update_time": int(time.time()), "owner_crv_id": owner,
+              "id_on_rec_server": module_id - GENERATED_FIRST_ID + 100 if owner else 0, "status_on_rec_server": 1,
+              "status_flags": 0, "status": 1, "cap_file_path": "", "is_deleted": False, "io_list": ports,
+              "enable_ntp": ctx.param("ntpEnable") is True,
+              "time_server": ctx.param("timeServer") if isinstance(ctx.param("timeServer"), str) else ""}
+    rt["extra"].append(record)
+    call = {k: v for k, v in ctx.params.items() if k not in ("passWord", webapi_path.CIPHER_KEY)}
+    call["password_encrypted"] = True
+    rt["saves"].append(call)
+    if pairing:
+        _store_pairings(ctx.state, module_id, pairing)
+    await push_channel.broadcast(
+        {"iomodUpdate": {"iomodRecord": {"updData": {"data": {"modules": [_shown(ctx.state, module_id)]}}}}})
+    return ctx.ok({"id": module_id})
+
+
+def _model_ports(state, params) -> int:
+    """The ports of a new device: its model's "IONum" ("Vendor" and "Model"), four for a model
+    the server does not know."""
+    cap = _fixture(state)["caps"].get(f"{params.get('Vendor')}/{params.get('Model')}")
+    count = _int(cap.get("IONum")) if isinstance(cap, dict) else None
+    return 4 if count is None else count
+
+
+def _pairing_key(state, module_id):
+    """(owner server, the module's id there) of a listed module, or None."""
+    whole = _shown(state, module_id)
+    if whole is None:
+        return None
+    owner = whole.get("owner_crv_id", 0) if isinstance(whole.get("owner_crv_id"), int) else 0
+    there = whole.get("id_on_rec_server") if owner else module_id
+    return owner, there
+
+
+def _camera_listed(state, crv_id, cam_id) -> bool:
+    return any(c.get("ownerCrvId", 0) == crv_id and c.get("id") == cam_id for c in sources.all_cameras(state))
+
+
+def _pairings_valid(state, pairing) -> bool:
+    """A "CamPairing" list: records with their members' types, an enabled one naming a camera of
+    its server's camera list."""
+    if not isinstance(pairing, list):
+        return False
+    for record in pairing:
+        if not isinstance(record, dict) or not isinstance(record.get("blEnablePairing"), bool):
+            return False
+        crv_id, cam_id = _int(record.get("cam_owner_crv_id")), _int(record.get("cam_id"))
+        if crv_id is None or cam_id is None:
+            return False
+        if record["blEnablePairing"] and not _camera_listed(state, crv_id, cam_id):
+            return False
+    return True
+
+
+def _store_pairings(state, module_id, pairing):
+    from vsim.handlers import log_centre  # pylint: disable=import-outside-toplevel
+    owner, there = _pairing_key(state, module_id)
+    stored = state[log_centre.KEY].setdefault("pairings", {})
+    stored[f"{owner}:{there}"] = [
+        {"port_idx": at, "blEnablePairing": r["blEnablePairing"], "cam_id": r["cam_id"],
+         "cam_owner_crv_id": r["cam_owner_crv_id"]} for at, r in enumerate(pairing)]
+
+
+def editor_pairings(state, params):
+    """"GetCamPairing" of the editor and the add wizard (on the signed-in server, no "CrvId"):
+    "Id" the module's id there, a number or its decimal text; 0 a new device, with as many ports
+    as the capability record of "Vendor" and "Model" has ("IONum"; four for an unknown model).
+    One record per port {"iomodule_id", "blEnablePairing", "cam_owner_crv_id", "cam_id"}, in port
+    order: the stored pairing of the port, else pairing off with no camera of the module's own
+    server. None for a malformed or unknown id."""
+    from vsim.handlers import log_centre  # pylint: disable=import-outside-toplevel
+    raw = params.get("Id")
+    if isinstance(raw, str) and raw.isdigit():
+        raw = int(raw)
+    module_id = _int(raw)
+    if module_id is None:
+        return None
+    if module_id == 0:
+        return [{"iomodule_id": 0, "blEnablePairing": False, "cam_owner_crv_id": 0, "cam_id": 0}
+                for _ in range(_model_ports(state, params))]
+    key = _pairing_key(state, module_id)
+    if key is None:
+        return None
+    owner, there = key
+    whole = _shown(state, module_id)
+    ports = whole.get("io_list") if isinstance(whole.get("io_list"), list) else []
+    stored = log_centre.pairings(state, owner, there)
+    out = []
+    for at in range(len(ports)):
+        found = next((p for p in stored if isinstance(p, dict) and p.get("port_idx") == at), None)
+        record = {"iomodule_id": module_id, "blEnablePairing": False, "cam_owner_crv_id": owner, "cam_id": 0}
+        if found is not None:
+            record.update({k: found[k] for k in ("blEnablePairing", "cam_owner_crv_id", "cam_id") if k in found})
+        out.append(record)
+    return out
 
 
 def _enum_port(state, crv_id, params):
@@ -438,9 +578,12 @@ def _enum_port(state, crv_id, params):
                 record, _ = _find(state, module.get("id"))
                 break
         if record is None:
+            # A device the server does not list: the ports its model has (inputs, then outputs),
+            # as many as its pairing records (editor_pairings).
+            count = _model_ports(state, params)
             return {"success": True, "data": [
-                {"name": "", "io_type": io_type, "normal_state": 0, "current_state": 0, "keep_setting": False,
-                 "trigger_state": False} for io_type in (3, 3, 1, 1)]}
+                {"name": "", "io_type": 3 if at < (count + 1) // 2 else 1, "normal_state": 0, "current_state": 0,
+                 "keep_setting": False, "trigger_state": False} for at in range(count)]}
     if record is None:
         return {"success": False, "error": {"code": NO_SUCH}}
     return {"success": True, "data": _port_records(state, record)}

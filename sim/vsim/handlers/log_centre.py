@@ -63,7 +63,9 @@ to 3); "start_time" given, else from "day" and "at" as the system log's "time".
         (the days of the HTML page in the zone "timezoneOffset" names)
     "BORV.Vantory.IOModule" "GetCamPairing" v1: "Id" and "CrvId" name the module ("pairings"
         "<crvId>:<id>"): the array of its port pairings, [] for a module without any; also on a
-        recording server through the redirect
+        recording server through the redirect. Without "CrvId" and with "Vendor" and "Model" (the
+        module editor's call) handlers/iomodule.py answers a record per port; its "Save" stores
+        "CamPairing" here
 Test control: POST /__sim/log_centre/events [events...] replaces the events;
     POST /__sim/log_centre/eventpush {"events": [...], "refresh": n} adds them and sends
     {"eventlogUpdate": {"eventlog": [[event]..., {"refresh": true} n times]}}; the fail switch
@@ -749,6 +751,11 @@ async def cam_pairing(ctx):
     refused = _refusal(ctx, "GetCamPairing")
     if refused:
         return refused
+    if ctx.param("CrvId") is None and ctx.version == 1 and ("Vendor" in ctx.params or "Model" in ctx.params):
+        # The module editor's and the add wizard's call: a record per port of the module.
+        from vsim.handlers import iomodule  # pylint: disable=import-outside-toplevel
+        records = iomodule.editor_pairings(ctx.state, ctx.params)
+        return ctx.fail(errors.INVALID_PARAMETER) if records is None else ctx.ok(records)
     module_id, crv_id = _int(ctx.param("Id")), _int(ctx.param("CrvId", 0))
     if ctx.version != 1 or module_id is None or crv_id is None:
         return ctx.fail(errors.INVALID_PARAMETER)

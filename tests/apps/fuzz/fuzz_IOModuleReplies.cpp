@@ -6,7 +6,10 @@
 // the capability signal comes once per reply. The editor's: the text as an "EnumPort" answer's
 // port records (each row's type is an input or an output, its normal state 0 or 1, its name
 // never empty), as a "PollingDI" answer applied to inputs and outputs (only known inputs change,
-// each to a number), and as a capability record's time servers (never an empty name).
+// each to a number), and as a capability record's time servers (never an empty name). The LAN
+// search's "InfoGet" answer (results bounded, each with an address and texts within their bound,
+// never more than the list counts, a picked port never "N/A") and a "GetCamPairing" answer
+// (bounded, each record at its position, the record a save sends with its five members).
 #include <QCoreApplication>
 #include <QStandardItem>
 
@@ -123,6 +126,34 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Json::Value logged;
     Require(VTRYJson::Parse(IOModuleEditorRules::LogText(value), logged) == 0);
     Require(!logged.isObject() || (!logged.isMember("passWord") && !logged.isMember("Pass")));
+
+    // The LAN search's answer and what a pick hands over.
+    QList<IOModuleEditorRules::SearchResult> results;
+    int counted = 0;
+    bool searching = false;
+    if (IOModuleEditorRules::ReadSearchReply(value, results, counted, searching)) {
+        Require(Json::ArrayIndex(results.size()) <= IOModuleEditorRules::kMaxSearchResults);
+        Require(results.size() <= counted);
+        for (const IOModuleEditorRules::SearchResult &result : results) {
+            Require(!result.ip.isEmpty() && !result.port.isEmpty());
+            for (const QString &text : {result.ip, result.vendor, result.model, result.mac}) {
+                Require(text.toUtf8().size() <= IOModuleEditorRules::kMaxSearchTextBytes);
+            }
+            const QVariantMap picked = IOModuleEditorRules::SearchSelection(result);
+            Require(picked.size() == 4 && picked.value(QStringLiteral("port")).toString() != QLatin1String("N/A"));
+        }
+    } else {
+        Require(results.isEmpty() && counted == 0);
+    }
+    // The camera pairing's answer.
+    const QList<IOModuleEditorRules::Pairing> pairings = IOModuleEditorRules::ReadPairings(value);
+    Require(Json::ArrayIndex(pairings.size()) <= IOModuleEditorRules::kMaxPairings);
+    Require(pairings.isEmpty() || value.isArray());
+    for (int at = 0; at < pairings.size(); ++at) {
+        Require(pairings.at(at).portIdx == at);
+        const Json::Value record = IOModuleEditorRules::PairingRecord(pairings.at(at));
+        Require(record.size() == 5 && JsonIn(record, "port_idx", -1) == at);
+    }
 
     // The cache's replies.
     for (bool success : {true, false}) {
