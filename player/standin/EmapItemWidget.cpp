@@ -11,6 +11,8 @@ namespace EmapItemWidgetLocal {
 constexpr int kDot = 16;
 constexpr int kSmallDot = 10;
 constexpr int kMaxNameWidth = 120;
+// The editor's drawing area that records placed the old way were measured on.
+const QSize kOldEditorArea(495, 384);
 
 }  // namespace EmapItemWidgetLocal
 
@@ -22,7 +24,8 @@ EmapItemWidget::EmapItemWidget(const Json::Value &item, QWidget *parent)
       m_type(static_cast<EMAP_ITEM_TYPE>(JsonIn(item, "type", -1))),
       m_key(BorvEmapInfo::EmapItem2Identifier(item)),
       m_name(QString::fromStdString(JsonIn(item, "name", ""))),
-      m_imagePos(JsonIn(item, "x", 0), JsonIn(item, "y", 0)),
+      m_shownPos(JsonIn(item, "x", 0), JsonIn(item, "y", 0)),
+      m_centrePos(JsonIn(item, "iconCenterX", 0), JsonIn(item, "iconCenterY", 0)),
       m_color(QColor(0x9a, 0x9f, 0xa4))
 {
     setCheckable(true);
@@ -38,6 +41,26 @@ EmapItemWidget::EmapItemWidget(const Json::Value &item, QWidget *parent)
 int EmapItemWidget::GetSubEmapId() const
 {
     return m_type == EMAP_ITEM_EMAP ? JsonIn(m_item, "id", 0) : 0;
+}
+
+QPoint EmapItemWidget::GetImagePos(const QSize &imageSize) const
+{
+    if (m_shownPos != m_centrePos || imageSize.isEmpty()) {
+        return m_centrePos;
+    }
+    QSize area = imageSize;
+    if (area.width() > kOldEditorArea.width() || area.height() > kOldEditorArea.height()) {
+        area = area.scaled(kOldEditorArea, Qt::KeepAspectRatio);
+    }
+    QPoint centre = m_centrePos;
+    if (centre.x() < 1 && centre.y() < 1) {
+        centre = m_shownPos + GetAnchor();
+    }
+    if (area.isEmpty()) {
+        return centre;
+    }
+    return QPoint(static_cast<int>(qRound64(static_cast<double>(centre.x()) * imageSize.width() / area.width())),
+                  static_cast<int>(qRound64(static_cast<double>(centre.y()) * imageSize.height() / area.height())));
 }
 
 void EmapItemWidget::SetStatus(const QColor &color, const QString &text)

@@ -27,7 +27,7 @@
 #include "store/BorvServerList.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
-#include "store/standin/EmapUtils.h"
+#include "store/EmapUtils.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -146,8 +146,8 @@ void BorvEmapView::InitLayout()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    m_viewer = new EmapViewWidget(GetPlayer(), GetViewType() == VIEW_TYPE_EMAP ? EMAP_VIEW_MODE_SELECTABLE
-                                                                               : EMAP_VIEW_MODE_VIEW);
+    m_viewer = new EmapViewWidget(GetPlayer(), GetViewType() == VIEW_TYPE_EMAP ? EMAP_VIEW_MODE_LIVEVIEW
+                                                                               : EMAP_VIEW_MODE_PREVIEW);
     GetPlayer()->SetEmapViewer(m_viewer);
     m_viewer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     connect(m_viewer, &EmapViewWidget::SigSetFocus, this, &BorvEmapView::SigSetFocus);
