@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "core/VTRYJson.h"
+#include "player/emap/EmapItemRules.h"
 #include "store/BorvEmapInfo.h"
 
 namespace EmapItemWidgetLocal {
@@ -11,8 +12,6 @@ namespace EmapItemWidgetLocal {
 constexpr int kDot = 16;
 constexpr int kSmallDot = 10;
 constexpr int kMaxNameWidth = 120;
-// The editor's drawing area that records placed the old way were measured on.
-const QSize kOldEditorArea(495, 384);
 
 }  // namespace EmapItemWidgetLocal
 
@@ -24,8 +23,7 @@ EmapItemWidget::EmapItemWidget(const Json::Value &item, QWidget *parent)
       m_type(static_cast<EMAP_ITEM_TYPE>(JsonIn(item, "type", -1))),
       m_key(BorvEmapInfo::EmapItem2Identifier(item)),
       m_name(QString::fromStdString(JsonIn(item, "name", ""))),
-      m_shownPos(JsonIn(item, "x", 0), JsonIn(item, "y", 0)),
-      m_centrePos(JsonIn(item, "iconCenterX", 0), JsonIn(item, "iconCenterY", 0)),
+
       m_color(QColor(0x9a, 0x9f, 0xa4))
 {
     setCheckable(true);
@@ -45,22 +43,8 @@ int EmapItemWidget::GetSubEmapId() const
 
 QPoint EmapItemWidget::GetImagePos(const QSize &imageSize) const
 {
-    if (m_shownPos != m_centrePos || imageSize.isEmpty()) {
-        return m_centrePos;
-    }
-    QSize area = imageSize;
-    if (area.width() > kOldEditorArea.width() || area.height() > kOldEditorArea.height()) {
-        area = area.scaled(kOldEditorArea, Qt::KeepAspectRatio);
-    }
-    QPoint centre = m_centrePos;
-    if (centre.x() < 1 && centre.y() < 1) {
-        centre = m_shownPos + GetAnchor();
-    }
-    if (area.isEmpty()) {
-        return centre;
-    }
-    return QPoint(static_cast<int>(qRound64(static_cast<double>(centre.x()) * imageSize.width() / area.width())),
-                  static_cast<int>(qRound64(static_cast<double>(centre.y()) * imageSize.height() / area.height())));
+    const QPoint anchor = GetAnchor();
+    return EmapItemRules::PlacedTopLeft(m_item, QPoint(0, 0), imageSize, imageSize, anchor) + anchor;
 }
 
 void EmapItemWidget::SetStatus(const QColor &color, const QString &text)

@@ -26,10 +26,8 @@ public:
     // A sub-map item: the e-map it stands for; 0 for other kinds.
     int GetSubEmapId() const;
     QString GetName() const { return m_name; }
-    // The item's icon centre on a map image of that size, in image pixels: "iconCenterX",
-    // "iconCenterY" as stored; for a record placed the old way ("x", "y" equal to them) measured
-    // on the editor's 495 x 384 drawing area, on which the image was fitted when larger (with both
-    // centres below 1, "x", "y" stand for them).
+    // The item's icon centre on a map image of that size, in image pixels, by the record's
+    // stored centre (EmapItemRules::PlacedTopLeft: new and old records).
     QPoint GetImagePos(const QSize &imageSize) const;
 
     void SetStatus(const QColor &color, const QString &text);
@@ -52,8 +50,6 @@ private:
     EMAP_ITEM_TYPE m_type;
     ItemIdentifier m_key;
     QString m_name;
-    QPoint m_shownPos;   // "x", "y"
-    QPoint m_centrePos;  // "iconCenterX", "iconCenterY"
     QColor m_color;
     QString m_statusText;
     bool m_alerting = false;

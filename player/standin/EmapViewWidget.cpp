@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "player/camera/CameraUtils.h"
+#include "player/emap/EmapItemRules.h"
 #include "player/preview/PreviewPlayerWidget.h"
 #include "player/standin/EmapItemWidget.h"
 #include "skin/CursorMgr.h"
@@ -116,10 +117,8 @@ void EmapViewWidget::PlaceItems()
         return;
     }
     for (EmapItemWidget *item : m_items) {
-        const QPoint at = item->GetImagePos(m_image.size());
-        const int x = target.left() + static_cast<int>(static_cast<qint64>(at.x()) * target.width() / m_image.width());
-        const int y = target.top() + static_cast<int>(static_cast<qint64>(at.y()) * target.height() / m_image.height());
-        item->move(QPoint(x, y) - item->GetAnchor());
+        item->move(EmapItemRules::PlacedTopLeft(item->GetItemData(), target.topLeft(), target.size(), m_image.size(),
+                                                item->GetAnchor()));
     }
 }
 
