@@ -30,7 +30,7 @@ QString PortName(const Json::Value &record)
 }
 
 // Halves away from zero.
-int Round(double value)
+int RoundHalfAway(double value)
 {
     return static_cast<int>(std::lround(value));
 }
@@ -187,8 +187,8 @@ QPoint EmapItemRules::PlacedTopLeft(const Json::Value &record, const QPoint &off
         cx = JsonIn(record, "x", 0) + hotspot.x();
         cy = JsonIn(record, "y", 0) + hotspot.y();
     }
-    const QPoint centre(Round(static_cast<double>(display.width()) * cx / area.width()),
-                        Round(static_cast<double>(display.height()) * cy / area.height()));
+    const QPoint centre(RoundHalfAway(static_cast<double>(display.width()) * cx / area.width()),
+                        RoundHalfAway(static_cast<double>(display.height()) * cy / area.height()));
     return offset + centre - hotspot;
 }
 

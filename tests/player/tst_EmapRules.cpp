@@ -2,7 +2,9 @@
 // selection and alert; the disconnected mark and the icon centre inside the item; the stored
 // centre placed on a drawn map (new records in image pixels, old ones on the editor's default
 // area) and taken back from it; the cursor, the device named and the live-view selection; the
-// record a drag from the source tree carries and the data of an item dragged in the editor.
+// record a drag from the source tree carries and the data of an item dragged in the editor. And
+// the rules of the map view: the image scaled to its space, centred; a dropped item's centre and
+// the side its name goes to; the alerting member that names a placed device.
 
 #include <QMimeData>
 #include <QtTest>
@@ -11,8 +13,9 @@
 
 #include "core/VTRYJson.h"
 #include "player/emap/EmapItemRules.h"
+#include "player/emap/EmapViewRules.h"
 
-namespace tst_EmapItemRules_ {
+namespace tst_EmapRules_ {
 
 const QString kPattern = QStringLiteral(":/skin/%x/Emap/%1/icon_emap_%2%3%4.png");
 
@@ -23,11 +26,11 @@ Json::Value Parse(const QString &text)
     return value;
 }
 
-}  // namespace tst_EmapItemRules_
+}  // namespace tst_EmapRules_
 
-using namespace tst_EmapItemRules_;
+using namespace tst_EmapRules_;
 
-class TestEmapItemRules : public QObject
+class TestEmapRules : public QObject
 {
     Q_OBJECT
 private slots:
@@ -46,9 +49,14 @@ private slots:
     void selection();
     void dragFromSourceTree();
     void dragInsideEditor();
+    void imageScaling_data();
+    void imageScaling();
+    void dropPlaces_data();
+    void dropPlaces();
+    void alertingMembers();
 };
 
-void TestEmapItemRules::icons_data()
+void TestEmapRules::icons_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("record");
@@ -104,7 +112,7 @@ void TestEmapItemRules::icons_data()
                                             << false;
 }
 
-void TestEmapItemRules::icons()
+void TestEmapRules::icons()
 {
     QFETCH(int, type);
     QFETCH(QString, record);
@@ -126,7 +134,7 @@ void TestEmapItemRules::icons()
     QCOMPARE(choice.showMark, mark);
 }
 
-void TestEmapItemRules::marksAndHotspots_data()
+void TestEmapRules::marksAndHotspots_data()
 {
     QTest::addColumn<QString>("what");  // "mark" (direction in value) or "hotspot" (txtPos in value)
     QTest::addColumn<int>("value");
@@ -144,7 +152,7 @@ void TestEmapItemRules::marksAndHotspots_data()
     QTest::newRow("no place") << "hotspot" << 4 << QPoint(0, 0);
 }
 
-void TestEmapItemRules::marksAndHotspots()
+void TestEmapRules::marksAndHotspots()
 {
     QFETCH(QString, what);
     QFETCH(int, value);
@@ -157,7 +165,7 @@ void TestEmapItemRules::marksAndHotspots()
     }
 }
 
-void TestEmapItemRules::directions()
+void TestEmapRules::directions()
 {
     QCOMPARE(EmapItemRules::NextDirection(0), 1);
     QCOMPARE(EmapItemRules::NextDirection(6), 7);
@@ -166,7 +174,7 @@ void TestEmapItemRules::directions()
     QCOMPARE(EmapItemRules::NextDirection(-3), 0);
 }
 
-void TestEmapItemRules::places_data()
+void TestEmapRules::places_data()
 {
     QTest::addColumn<QString>("record");
     QTest::addColumn<QSize>("display");
@@ -191,7 +199,7 @@ void TestEmapItemRules::places_data()
                                     << QPoint(10, 12);
 }
 
-void TestEmapItemRules::places()
+void TestEmapRules::places()
 {
     QFETCH(QString, record);
     QFETCH(QSize, display);
@@ -202,7 +210,7 @@ void TestEmapItemRules::places()
     QCOMPARE(EmapItemRules::PlacedTopLeft(Parse(record), offset, display, image, hotspot), offset + centre - hotspot);
 }
 
-void TestEmapItemRules::storedCentre_data()
+void TestEmapRules::storedCentre_data()
 {
     QTest::addColumn<QPoint>("pos");
     QTest::addColumn<QSize>("display");
@@ -213,7 +221,7 @@ void TestEmapItemRules::storedCentre_data()
     QTest::newRow("same size") << QPoint(17, 9) << QSize(400, 300) << QSize(400, 300) << QPoint(17, 9);
 }
 
-void TestEmapItemRules::storedCentre()
+void TestEmapRules::storedCentre()
 {
     QFETCH(QPoint, pos);
     QFETCH(QSize, display);
@@ -222,7 +230,7 @@ void TestEmapItemRules::storedCentre()
     QCOMPARE(EmapItemRules::OriginFromDisplay(pos, display, image), stored);
 }
 
-void TestEmapItemRules::behaviour_data()
+void TestEmapRules::behaviour_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<QString>("record");
@@ -246,7 +254,7 @@ void TestEmapItemRules::behaviour_data()
     QTest::newRow("unknown kind") << 7 << "{}" << true << arrow << arrow << arrow;
 }
 
-void TestEmapItemRules::behaviour()
+void TestEmapRules::behaviour()
 {
     QFETCH(int, type);
     QFETCH(QString, record);
@@ -268,7 +276,7 @@ void TestEmapItemRules::behaviour()
     QCOMPARE(EmapItemRules::CursorType(EMAP_VIEW_MODE_EDIT, none, EMAP_ITEM_STATUS_DISABLED), CURSOR_POINTING_HAND);
 }
 
-void TestEmapItemRules::selection_data()
+void TestEmapRules::selection_data()
 {
     QTest::addColumn<QString>("record");
     QTest::addColumn<int>("selType");
@@ -288,7 +296,7 @@ void TestEmapItemRules::selection_data()
     QTest::newRow("members of other types") << R"({"type": "0", "id": "4"})" << -2 << 0 << 0 << 0 << true;
 }
 
-void TestEmapItemRules::selection()
+void TestEmapRules::selection()
 {
     QFETCH(QString, record);
     QFETCH(int, selType);
@@ -301,7 +309,7 @@ void TestEmapItemRules::selection()
     QCOMPARE(EmapItemRules::IsSelectedBy(Parse(record), selection), selected);
 }
 
-void TestEmapItemRules::dragFromSourceTree()
+void TestEmapRules::dragFromSourceTree()
 {
     // An I/O module's input row of recording server 3: numbers as text, one of them no number.
     QMimeData mime;
@@ -346,7 +354,7 @@ void TestEmapItemRules::dragFromSourceTree()
     QCOMPARE(EmapItemRules::Identifier(plain).GetDIPortIdx(), 0);
 }
 
-void TestEmapItemRules::dragInsideEditor()
+void TestEmapRules::dragInsideEditor()
 {
     const Json::Value record = Parse(R"({"type": 0, "deviceType": 1, "crvId": 2, "id": 9, "uniqueId": 40})");
     std::unique_ptr<QMimeData> mime(EmapItemRules::DragData(record, QStringLiteral("Gate"), "scope-2", QPoint(12, 30)));
@@ -362,5 +370,95 @@ void TestEmapItemRules::dragInsideEditor()
     QCOMPARE(mime->data(QStringLiteral("ItemOffsetHotSpotY")), QByteArray("30"));
 }
 
-QTEST_MAIN(TestEmapItemRules)
-#include "tst_EmapItemRules.moc"
+void TestEmapRules::imageScaling_data()
+{
+    QTest::addColumn<QSize>("source");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QSize>("container");
+    QTest::addColumn<bool>("fixed");
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<QSize>("logical");
+    QTest::addColumn<QPoint>("pos");  // centred in a canvas of the container's size
+    QTest::newRow("stretched") << QSize(2000, 1000) << 1.0 << QSize(500, 400) << false << false << QSize(500, 400)
+                               << QSize(500, 400) << QPoint(0, 0);
+    QTest::newRow("kept to its proportions") << QSize(2000, 1000) << 1.0 << QSize(500, 400) << true << false
+                                             << QSize(500, 250) << QSize(500, 250) << QPoint(0, 75);
+    QTest::newRow("editor's frame") << QSize(2000, 1000) << 1.0 << QSize(500, 400) << true << true
+                                    << QSize(498, 249) << QSize(498, 249) << QPoint(1, 75);
+    QTest::newRow("stretched in the editor: no frame") << QSize(2000, 1000) << 1.0 << QSize(500, 400) << false
+                                                       << true << QSize(500, 400) << QSize(500, 400) << QPoint(0, 0);
+    QTest::newRow("scale 2") << QSize(2000, 1000) << 2.0 << QSize(500, 400) << true << false << QSize(1000, 500)
+                             << QSize(500, 250) << QPoint(0, 75);
+    QTest::newRow("scale 1.5, halves away from zero") << QSize(300, 300) << 1.5 << QSize(101, 101) << false
+                                                      << false << QSize(152, 152) << QSize(101, 101) << QPoint(0, 0);
+    QTest::newRow("tall image") << QSize(100, 400) << 1.0 << QSize(500, 400) << true << false << QSize(100, 400)
+                                << QSize(100, 400) << QPoint(200, 0);
+}
+
+void TestEmapRules::imageScaling()
+{
+    QFETCH(QSize, source);
+    QFETCH(qreal, ratio);
+    QFETCH(QSize, container);
+    QFETCH(bool, fixed);
+    QFETCH(bool, edit);
+    QFETCH(QSize, pixels);
+    QFETCH(QSize, logical);
+    QFETCH(QPoint, pos);
+    const QSize scaled = EmapViewRules::ScaledImageSize(source, ratio, container, fixed, edit);
+    QCOMPARE(scaled, pixels);
+    QCOMPARE(EmapViewRules::LogicalSize(scaled, ratio), logical);
+    QCOMPARE(EmapViewRules::CentredPos(container, logical), pos);
+}
+
+void TestEmapRules::dropPlaces_data()
+{
+    QTest::addColumn<QPoint>("drop");
+    QTest::addColumn<QPoint>("centre");
+    QTest::addColumn<int>("txtPos");
+    // A canvas of 400 x 300, an icon of 32 x 32 and a name label of 80 x 20.
+    QTest::newRow("middle: below") << QPoint(200, 150) << QPoint(200, 150) << 0;
+    // Near the lower edge the place below (one label height under the icon) is cut first.
+    QTest::newRow("near the lower edge: left") << QPoint(200, 250) << QPoint(200, 250) << 2;
+    QTest::newRow("near the lower-left corner: right") << QPoint(30, 260) << QPoint(30, 260) << 3;
+    QTest::newRow("near the lower-right corner: left") << QPoint(380, 260) << QPoint(380, 260) << 2;
+    QTest::newRow("at the lower edge: half an icon inside, left") << QPoint(200, 299) << QPoint(200, 284) << 2;
+    QTest::newRow("past the corner: clamped") << QPoint(-50, 900) << QPoint(16, 284) << 3;
+    QTest::newRow("at the top: below") << QPoint(200, 0) << QPoint(200, 16) << 0;
+}
+
+void TestEmapRules::dropPlaces()
+{
+    QFETCH(QPoint, drop);
+    QFETCH(QPoint, centre);
+    QFETCH(int, txtPos);
+    const QSize canvas(400, 300);
+    const QSize icon(32, 32);
+    const QPoint at = EmapViewRules::ClampedCentre(drop, canvas, icon);
+    QCOMPARE(at, centre);
+    QCOMPARE(EmapViewRules::ChooseTextPos(at, icon, QSize(80, 20), canvas), txtPos);
+}
+
+void TestEmapRules::alertingMembers()
+{
+    ItemIdentifier input(LAYOUT_ITEM_CAMERA, 2, 0);
+    input.SetDIPortIdx(4);  // the camera's third input
+    ItemIdentifier other(LAYOUT_ITEM_CAMERA, 2, 0);
+    other.SetDIPortIdx(1);
+    const ItemIdentifier camera(LAYOUT_ITEM_CAMERA, 2, 0);
+    const ItemIdentifier invalid(LAYOUT_ITEM_NONE, 0, 0);
+    // An input item alerts for its own bit, not for another input of the same camera.
+    QCOMPARE(EmapViewRules::FindDIAlertingItem({input}, input), input);
+    QCOMPARE(EmapViewRules::FindDIAlertingItem({other}, input), invalid);
+    ItemIdentifier both(input);
+    both.SetDIPortIdx(5);
+    QCOMPARE(EmapViewRules::FindDIAlertingItem({both}, input), both);
+    // A whole camera alerts for any member naming it; another server's camera does not.
+    QCOMPARE(EmapViewRules::FindDIAlertingItem({other}, camera), other);
+    QCOMPARE(EmapViewRules::FindDIAlertingItem({ItemIdentifier(LAYOUT_ITEM_CAMERA, 2, 3)}, camera), invalid);
+    QCOMPARE(EmapViewRules::FindDIAlertingItem({ItemIdentifier(LAYOUT_ITEM_IOMODULE, 2, 0)}, camera), invalid);
+}
+
+QTEST_MAIN(TestEmapRules)
+#include "tst_EmapRules.moc"
