@@ -26,7 +26,7 @@
 #include "player/osd/BorvOsdPanel.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
 #include "player/standin/EmapItemWidget.h"
-#include "player/standin/EmapPreviewWidget.h"
+#include "player/view/EmapPreviewOpener.h"
 #include "player/standin/EmapViewWidget.h"
 #include "player/view/BorvEmapView.h"
 #include "player/view/BorvIvaView.h"
@@ -143,7 +143,7 @@ void TestEmapCellsSim::init()
     WebSocketNotifier::GetInstance()->DeActivate();
     GlobalStore::Reset();
     QVERIFY(m_sim.Reset());
-    EmapPreviewWidget::ClearRequests();
+    EmapPreviewOpener::ClearRequests();
     Json::Value account;
     account["account"] = "admin";
     const Json::Value data = m_sim.Control("POST", QStringLiteral("/__sim/stores/signin"), account);
@@ -567,8 +567,8 @@ void TestEmapCellsSim::openTypeZeroOpensViewer()
     setting["reply"] = Parse(R"({"success": true, "data": {"subEmapOpenType": 0}})");
     QVERIFY(m_sim.Script(setting));
     cell->SlotCheckOpenSubEmap(11, QStringLiteral("Floor 1"));
-    QTRY_COMPARE_WITH_TIMEOUT(EmapPreviewWidget::Requests().size(), 1, kWaitMs);
-    const EmapPreviewRequest request = EmapPreviewWidget::Requests().first();
+    QTRY_COMPARE_WITH_TIMEOUT(EmapPreviewOpener::Requests().size(), 1, kWaitMs);
+    const EmapPreviewRequest request = EmapPreviewOpener::Requests().first();
     QCOMPARE(request.emapId, 11);
     QCOMPARE(request.name, QStringLiteral("Floor 1"));
     QCOMPARE(request.serverId, 0);
