@@ -5,7 +5,8 @@
 // sixth refused with the window manager's message; a closed viewer leaves its server's empty
 // list; the devices of the map's tree register with the status manager, those of id 0 not; a
 // viewer tied to a panel closes on the panel's layout change and outlives a panel that goes
-// first; the live view's cells reach it through the player's opener.
+// first; the live view's cells reach it through the player's opener; a desktop shortcut launches
+// it with its map and title.
 
 #include <QtTest>
 
@@ -64,6 +65,7 @@ private slots:
     void limitOverAllServers();
     void registeredDevices();
     void tiedToAPanel();
+    void fromADesktopShortcut();
 
 private:
     int Calls(const char *api, const char *method);
@@ -257,6 +259,25 @@ void tst_EmapPreviewSim::tiedToAPanel()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QTRY_VERIFY_WITH_TIMEOUT(guard.isNull() || !guard->isVisible(), kWaitMs);
     delete second;
+}
+
+void tst_EmapPreviewSim::fromADesktopShortcut()
+{
+    // The desktop's e-map viewer shortcut: the window manager's window, launched with the
+    // shortcut's map and title.
+    auto *window = qobject_cast<EmapPreviewWidget *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_EMAP_PREVIEWER, 0, nullptr));
+    QVERIFY(window);
+    QCOMPARE(window->GetEmapId(), 0);  // empty until launched
+    Json::Value launch;
+    launch["param"]["emapId"] = 11;
+    launch["param"]["title"] = "Upstairs";
+    BorvAppWindow::LaunchShortcutApp(window, launch);
+    QCOMPARE(window->GetEmapId(), 11);
+    QCOMPARE(window->GetEmapName(), QStringLiteral("Upstairs"));
+    QTRY_VERIFY_WITH_TIMEOUT(Loaded(window), kWaitMs);
+    QCOMPARE(window->GetView()->GetEmapViewer()->GetItems().size(), 4);
+    QCOMPARE(EmapPreviewWidget::GetPreviewer(0, 11, false), window);
 }
 
 QTEST_MAIN(tst_EmapPreviewSim)
