@@ -33,6 +33,7 @@
 #include "apps/recording/RecordingLoader.h"
 #include "apps/recording/RecPlayerOpener.h"
 #include "apps/downloads/DownloadHistoryApp.h"
+#include "apps/emap/EmapPreviewWidget.h"
 #include "apps/livebroadcast/LiveBroadcastWidget.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
 #include "apps/smartsearch/SmartSearchWidget.h"
@@ -114,6 +115,8 @@ void AppRegistrar::RegisterAll()
     BorvAppFactory::RegisterFactory(APP_YOUTUBE_LIVE, [] { return new AppFactory<LiveBroadcastWidget>(); });
     PreviewOpener::Install();
     BorvAppFactory::RegisterFactory(APP_PREVIEW_PLAYER, [] { return new AppFactory<PreviewPlayerWidget>(); });
+    EmapPreviewWidget::InstallOpener();
+    BorvAppFactory::RegisterFactory(APP_EMAP_PREVIEWER, [] { return new AppFactory<EmapPreviewWidget>(); });
     BorvAppFactory::RegisterFactory(APP_ALERT_PREVIEW_PLAYER, [] { return new AppFactory<AlertPreviewPlayerWidget>(); });
     BorvAppFactory::RegisterFactory(APP_ACT_RULE_CAM_PREVIEW, [] { return new AppFactory<ActRulePreviewPlayerWidget>(); });
     BorvAppFactory::RegisterFactory(APP_LIVEVIEW_SETTING, [] { return new AppFactory<CMSLiveviewSettingsWin>(); });

@@ -32,7 +32,7 @@
 #include "store/BorvDevInfo.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
-#include "store/standin/EmapUtils.h"
+#include "store/EmapUtils.h"
 #include "widget/srctree/BorvSrcListWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
 #include "widget/testsupport/SrcTreeFixture.h"

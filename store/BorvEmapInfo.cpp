@@ -5,7 +5,7 @@
 #include "store/BorvServerList.h"
 #include "store/GblStoreUtils.h"
 #include "store/GlobalStore.h"
-#include "store/standin/EmapUtils.h"
+#include "store/EmapUtils.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 

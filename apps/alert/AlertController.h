@@ -31,7 +31,7 @@
 #include <memory>
 
 #include "store/BorvDevInfo.h"
-#include "store/standin/EmapUtils.h"
+#include "store/EmapUtils.h"
 #include "webapi/BorvServerInfo.h"
 #include "webapi/BorvWebApiStore.h"
 

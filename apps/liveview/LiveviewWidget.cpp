@@ -53,7 +53,7 @@
 #include "player/osd/BorvOsdButtonPanel.h"
 #include "player/osd/BorvOsdPanel.h"
 #include "player/preview/AlertPreviewPlayerWidget.h"
-#include "player/standin/EmapPreviewWidget.h"
+#include "player/view/EmapPreviewOpener.h"
 #include "player/view/BorvBaseView.h"
 #include "player/view/BorvDewarpInteractor.h"
 #include "player/view/BorvEmapView.h"
@@ -2947,7 +2947,7 @@ void LiveviewWidget::SlotShowEmapOfLayout()
 {
     const int emap = JsonIn(GetLayoutJsonRef(m_CurLayoutId), "emapid", 0);
     if (emap != 0) {
-        EmapPreviewWidget::OpenPreviewerWin(this, GetAppCrvId(this), emap, QString(), false);
+        EmapPreviewOpener::OpenPreviewerWin(this, GetAppCrvId(this), emap, QString());
         return;
     }
     BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::liveview_no_emap_found), ICON_TYPE_NONE, MSG_BTNS_OK);

@@ -41,6 +41,8 @@ Json::Value Item(int type, int id, int crvId, const char *name, int x, int y)
     item["name"] = name;
     item["x"] = x;
     item["y"] = y;
+    item["iconCenterX"] = x;
+    item["iconCenterY"] = y;
     return item;
 }
 

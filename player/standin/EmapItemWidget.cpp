@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "core/VTRYJson.h"
+#include "player/emap/EmapItemRules.h"
 #include "store/BorvEmapInfo.h"
 
 namespace EmapItemWidgetLocal {
@@ -22,7 +23,7 @@ EmapItemWidget::EmapItemWidget(const Json::Value &item, QWidget *parent)
       m_type(static_cast<EMAP_ITEM_TYPE>(JsonIn(item, "type", -1))),
       m_key(BorvEmapInfo::EmapItem2Identifier(item)),
       m_name(QString::fromStdString(JsonIn(item, "name", ""))),
-      m_imagePos(JsonIn(item, "x", 0), JsonIn(item, "y", 0)),
+
       m_color(QColor(0x9a, 0x9f, 0xa4))
 {
     setCheckable(true);
@@ -38,6 +39,12 @@ EmapItemWidget::EmapItemWidget(const Json::Value &item, QWidget *parent)
 int EmapItemWidget::GetSubEmapId() const
 {
     return m_type == EMAP_ITEM_EMAP ? JsonIn(m_item, "id", 0) : 0;
+}
+
+QPoint EmapItemWidget::GetImagePos(const QSize &imageSize) const
+{
+    const QPoint anchor = GetAnchor();
+    return EmapItemRules::PlacedTopLeft(m_item, QPoint(0, 0), imageSize, imageSize, anchor) + anchor;
 }
 
 void EmapItemWidget::SetStatus(const QColor &color, const QString &text)

@@ -11,7 +11,7 @@
 #include <json/json.h>
 
 #include "store/ItemIdentifier.h"
-#include "store/standin/EmapUtils.h"
+#include "store/EmapUtils.h"
 
 class EmapItemWidget : public QAbstractButton
 {
@@ -26,8 +26,9 @@ public:
     // A sub-map item: the e-map it stands for; 0 for other kinds.
     int GetSubEmapId() const;
     QString GetName() const { return m_name; }
-    // The item's place on the map image, in image pixels ("x", "y").
-    QPoint GetImagePos() const { return m_imagePos; }
+    // The item's icon centre on a map image of that size, in image pixels, by the record's
+    // stored centre (EmapItemRules::PlacedTopLeft: new and old records).
+    QPoint GetImagePos(const QSize &imageSize) const;
 
     void SetStatus(const QColor &color, const QString &text);
     QColor GetStatusColor() const { return m_color; }
@@ -49,7 +50,6 @@ private:
     EMAP_ITEM_TYPE m_type;
     ItemIdentifier m_key;
     QString m_name;
-    QPoint m_imagePos;
     QColor m_color;
     QString m_statusText;
     bool m_alerting = false;

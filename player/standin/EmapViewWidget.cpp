@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "player/camera/CameraUtils.h"
+#include "player/emap/EmapItemRules.h"
 #include "player/preview/PreviewPlayerWidget.h"
 #include "player/standin/EmapItemWidget.h"
 #include "skin/CursorMgr.h"
@@ -12,6 +13,21 @@ namespace EmapViewWidgetLocal {
 
 const QColor kNormal(0x4c, 0xaf, 0x50);
 const QColor kOff(0x9a, 0x9f, 0xa4);
+
+// The colour of an item's state: green usable, grey disabled, and offline (the device or its
+// server) as a camera that lost its connection.
+QColor StatusColor(EMAP_ITEM_STATUS status)
+{
+    switch (status) {
+    case EMAP_ITEM_STATUS_NORMAL:
+        return kNormal;
+    case EMAP_ITEM_STATUS_DISCONNECTED:
+    case EMAP_ITEM_STATUS_SERVER_DISCONNECTED:
+        return GetCamConnStatus(0, 0, 0, false, false, true).color;
+    default:
+        return kOff;
+    }
+}
 
 }  // namespace EmapViewWidgetLocal
 
@@ -101,10 +117,8 @@ void EmapViewWidget::PlaceItems()
         return;
     }
     for (EmapItemWidget *item : m_items) {
-        const QPoint at = item->GetImagePos();
-        const int x = target.left() + static_cast<int>(static_cast<qint64>(at.x()) * target.width() / m_image.width());
-        const int y = target.top() + static_cast<int>(static_cast<qint64>(at.y()) * target.height() / m_image.height());
-        item->move(QPoint(x, y) - item->GetAnchor());
+        item->move(EmapItemRules::PlacedTopLeft(item->GetItemData(), target.topLeft(), target.size(), m_image.size(),
+                                                item->GetAnchor()));
     }
 }
 
@@ -128,7 +142,7 @@ void EmapViewWidget::paintEvent(QPaintEvent *event)
 void EmapViewWidget::HighlightSelect(const ItemIdentifier &key)
 {
     for (EmapItemWidget *item : m_items) {
-        item->setChecked(m_mode == EMAP_VIEW_MODE_SELECTABLE && item->GetEmapItemType() != EMAP_ITEM_EMAP &&
+        item->setChecked(m_mode == EMAP_VIEW_MODE_LIVEVIEW && item->GetEmapItemType() != EMAP_ITEM_EMAP &&
                          item->GetItemIdentifier().IsSameDevice(key));
     }
 }
@@ -152,7 +166,7 @@ void EmapViewWidget::PressItem(EmapItemWidget *item)
         emit SigEmapItemPress(item->GetSubEmapId(), item->GetName());
         return;
     }
-    if (m_mode == EMAP_VIEW_MODE_SELECTABLE) {
+    if (m_mode == EMAP_VIEW_MODE_LIVEVIEW) {
         for (EmapItemWidget *other : m_items) {
             other->setChecked(other == item);
         }
@@ -237,18 +251,21 @@ void EmapViewWidget::UpdateItemStatus(const CameraStatusInfo &status)
 
 void EmapViewWidget::UpdateItemStatus(const IoModuleStatusInfo &status)
 {
+    // An I/O module's status is numbered as a camera's and read with the camera's table.
+    const QColor color = StatusColor(EmapUtils::CamStatus2EmapStatus(static_cast<CAM_STATUS>(status.status)));
     for (EmapItemWidget *item : m_items) {
         if (item->GetItemIdentifier().IsSameDevice(status.key)) {
-            item->SetStatus(status.status == 1 ? kNormal : kOff, QString());
+            item->SetStatus(color, QString());
         }
     }
 }
 
 void EmapViewWidget::UpdateItemStatus(const ItemIdentifier &door, int status)
 {
+    const QColor color = StatusColor(EmapUtils::DoorStatus2EmapStatus(status));
     for (EmapItemWidget *item : m_items) {
         if (item->GetEmapItemType() == EMAP_ITEM_DOOR && item->GetItemIdentifier().IsSameDevice(door)) {
-            item->SetStatus(status > 0 ? kNormal : kOff, QString());
+            item->SetStatus(color, QString());
         }
     }
 }

@@ -3,12 +3,14 @@
 // over the whole cell. Replaced by the e-map app's EmapViewWidget (item images, zoom and pan);
 // until then the least of it: the map image drawn over the cell (kept to its proportions when
 // the aspect ratio is fixed) on the player's background colour, the placed items as dots at
-// their image positions with their status colour and alert, and the questions the cell asks
-// about the item under the mouse pointer.
+// their stored icon centres with their status colour and alert, and the questions the cell asks
+// about the item under the mouse pointer. Door and I/O-module states are read with the e-map's
+// state tables (EmapUtils): green usable, grey disabled, offline in a disconnected camera's
+// colour.
 //
 // The owner routes the mouse (the on-screen display lies over the view): a press on an item
 // that is not checked presses it, which emits SigEmapItemPress for a sub-map item and
-// SigSetFocus for any other (checking it in the selectable mode, one item at a time). GUI thread
+// SigSetFocus for any other (checking it in the live-view mode, one item at a time). GUI thread
 // only.
 
 #include <QHash>
@@ -22,21 +24,16 @@
 #include "player/camera/CameraStatusInfo.h"
 #include "player/camera/IoModuleStatusInfo.h"
 #include "store/BorvAppsStatus.h"
+#include "store/EmapUtils.h"
 #include "store/ItemIdentifier.h"
 
 class EmapItemWidget;
-
-enum EMAP_VIEW_MODE : int
-{
-    EMAP_VIEW_MODE_VIEW = 0,
-    EMAP_VIEW_MODE_SELECTABLE = 1,
-};
 
 class EmapViewWidget : public QWidget
 {
     Q_OBJECT
 public:
-    explicit EmapViewWidget(QWidget *parent = nullptr, EMAP_VIEW_MODE mode = EMAP_VIEW_MODE_VIEW);
+    explicit EmapViewWidget(QWidget *parent = nullptr, EMAP_VIEW_MODE mode = EMAP_VIEW_MODE_PREVIEW);
     ~EmapViewWidget() override;
 
     EMAP_VIEW_MODE GetViewMode() const { return m_mode; }
@@ -55,7 +52,7 @@ public:
     int GetBackgroundStyle() const { return m_bgStyle; }
     void SetFixedAspectRatio(bool fixed);
     bool IsFixedAspectRatio() const { return m_fixedAspect; }
-    // Checks the item of that device (selectable mode) without pressing it; another key
+    // Checks the item of that device (live-view mode) without pressing it; another key
     // unchecks every item.
     void HighlightSelect(const ItemIdentifier &item);
 

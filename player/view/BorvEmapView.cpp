@@ -19,7 +19,7 @@
 #include "player/camera/CamStatusMgr.h"
 #include "player/osd/BorvOsdPanel.h"
 #include "player/standin/EmapItemWidget.h"
-#include "player/standin/EmapPreviewWidget.h"
+#include "player/view/EmapPreviewOpener.h"
 #include "player/standin/EmapViewWidget.h"
 #include "player/view/BorvPlayerInfoBar.h"
 #include "skin/Skin.h"
@@ -27,7 +27,7 @@
 #include "store/BorvServerList.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
-#include "store/standin/EmapUtils.h"
+#include "store/EmapUtils.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
@@ -71,6 +71,7 @@ BorvEmapView::BorvEmapView(QWidget *parent, VIEW_TYPE type) : BorvLiveviewView(p
     if (type == VIEW_TYPE_EMAP) {
         if (auto *panel = qobject_cast<BorvPlayerLayoutPanel *>(parent)) {
             m_layoutPanel = panel;
+            m_alertCap = true;
         }
         if (BorvSrcList *sources = GlobalStore::GetSrcList()) {
             connect(sources, &BorvSrcList::SigServerSynced, this, [this](QList<int> ListUpdId) {
@@ -146,8 +147,8 @@ void BorvEmapView::InitLayout()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    m_viewer = new EmapViewWidget(GetPlayer(), GetViewType() == VIEW_TYPE_EMAP ? EMAP_VIEW_MODE_SELECTABLE
-                                                                               : EMAP_VIEW_MODE_VIEW);
+    m_viewer = new EmapViewWidget(GetPlayer(), GetViewType() == VIEW_TYPE_EMAP ? EMAP_VIEW_MODE_LIVEVIEW
+                                                                               : EMAP_VIEW_MODE_PREVIEW);
     GetPlayer()->SetEmapViewer(m_viewer);
     m_viewer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     connect(m_viewer, &EmapViewWidget::SigSetFocus, this, &BorvEmapView::SigSetFocus);
@@ -599,11 +600,12 @@ QSet<ItemIdentifier> BorvEmapView::GetIntersectedAlertItemSet(const QSet<ItemIde
 
 void BorvEmapView::SetLvPanelPlayer(QWidget *panel)
 {
-    if (m_layoutPanel) {
+    if (m_alertCap) {
         return;
     }
     if (auto *layout = qobject_cast<BorvPlayerLayoutPanel *>(panel)) {
         m_layoutPanel = layout;
+        m_alertCap = true;
     }
 }
 
@@ -787,11 +789,9 @@ void BorvEmapView::OpenSubEmap(int emapId, const QString &name)
         return;
     }
     GetPlayer()->HideMask();
-    EmapPreviewWidget *window =
-        EmapPreviewWidget::OpenPreviewerWin(GetBaseWindow(this), server, emapId, name, m_layoutPanel != nullptr);
-    // The viewer window, once built, takes the layout panel here and follows its layout changes
-    // and alerts.
-    Q_UNUSED(window)
+    // A cell of a live-view layout ties the viewer to its layout panel: the viewer follows the
+    // panel's alerts and closes when the layout changes.
+    EmapPreviewOpener::OpenPreviewerWin(GetBaseWindow(this), server, emapId, name, m_layoutPanel.data());
 }
 
 void BorvEmapView::TraverseEmap(int emapId)

@@ -65,7 +65,9 @@ public:
     // The audio-output control of the selected item, whose record the live view made its
     // current channel: made anew unless the cell's control is already that device's.
     void SetupAudioOutForSelItem(const sMediaInfo &info);
-    bool GetAlertCap() const { return m_layoutPanel != nullptr; }
+    // Tied to a live view's layout panel (the first ever given): for good, also once that
+    // panel has gone.
+    bool GetAlertCap() const { return m_alertCap; }
     void SetLvPanelPlayer(QWidget *panel);
     // The live view widget beside which the cell registers its devices' status (the live cell
     // keeps it with the channel's configuration); the status client is not registered without.
@@ -163,7 +165,9 @@ private:
     int m_TraverseIdx = 0;
     QPushButton *m_backBtn = nullptr;
     QPushButton *m_nextBtn = nullptr;
-    BorvPlayerLayoutPanel *m_layoutPanel = nullptr;
+    // The live view may close before a viewer tied to its panel: guarded.
+    QPointer<BorvPlayerLayoutPanel> m_layoutPanel;
+    bool m_alertCap = false;
     QPointer<QObject> m_liveview;
     bool m_statusRegistered = false;
     SettingWait m_settingWait;

@@ -9,24 +9,24 @@ struct BitName
 
 // The door controller's status bits and their names, lowest bit first.
 const BitName kBitNames[] = {
-    {0x1, "Normal"},
-    {0x2, "Door Open"},
-    {0x4, "Door Closed"},
-    {0x8, "Locked"},
-    {0x10, "Double Locked"},
-    {0x20, "Accessed"},
-    {0x40, "Unlocked"},
-    {0x80, "Locked Down"},
-    {0x100, "Locked Open"},
-    {0x200, "Block"},
-    {0x400, "Door Open Too Long Warning"},
-    {0x800, "Open Too Long"},
-    {0x1000, "Forced Open"},
-    {0x2000, "Door Tampering Detected"},
-    {0x4000, "Fault"},
-    {0x8000, "Disconnected"},
-    {0x10000, "Disabled"},
-    {0x20000, "Incompatible"},
+    {DOOR_STATUS_NORMAL, "Normal"},
+    {DOOR_STATUS_OPEN, "Door Open"},
+    {DOOR_STATUS_CLOSED, "Door Closed"},
+    {DOOR_STATUS_LOCKED, "Locked"},
+    {DOOR_STATUS_DOUBLE_LOCKED, "Double Locked"},
+    {DOOR_STATUS_ACCESSED, "Accessed"},
+    {DOOR_STATUS_UNLOCKED, "Unlocked"},
+    {DOOR_STATUS_LOCKED_DOWN, "Locked Down"},
+    {DOOR_STATUS_LOCKED_OPEN, "Locked Open"},
+    {DOOR_STATUS_BLOCK, "Block"},
+    {DOOR_STATUS_OPEN_TOO_LONG_WARNING, "Door Open Too Long Warning"},
+    {DOOR_STATUS_OPEN_TOO_LONG, "Open Too Long"},
+    {DOOR_STATUS_FORCED_OPEN, "Forced Open"},
+    {DOOR_STATUS_TAMPERING, "Door Tampering Detected"},
+    {DOOR_STATUS_FAULT, "Fault"},
+    {DOOR_STATUS_DISCONNECTED, "Disconnected"},
+    {DOOR_STATUS_DISABLED, "Disabled"},
+    {DOOR_STATUS_INCOMPATIBLE, "Incompatible"},
 };
 }  // namespace DoorUtilsFile
 
@@ -35,13 +35,13 @@ int DoorUtils::DoorStatus2DeviceStatus(int doorStatus)
     if (doorStatus <= 0) {
         return 8;
     }
-    if (doorStatus & 0x8000) {
+    if (doorStatus & DOOR_STATUS_DISCONNECTED) {
         return 3;
     }
-    if (doorStatus & 0x10000) {
+    if (doorStatus & DOOR_STATUS_DISABLED) {
         return 7;
     }
-    if (doorStatus & 0x20000) {
+    if (doorStatus & DOOR_STATUS_INCOMPATIBLE) {
         return 3;
     }
     return 1;

@@ -57,7 +57,7 @@
 #include "player/osd/BorvOsdButtonPanel.h"
 #include "player/osd/BorvOsdPanel.h"
 #include "player/osd/PlayerOsdVideoLabel.h"
-#include "player/standin/EmapPreviewWidget.h"
+#include "player/view/EmapPreviewOpener.h"
 #include "player/view/BorvLiveviewView.h"
 #include "player/view/BorvSeqView.h"
 #include "player/view/RecordIndicator.h"
@@ -2121,13 +2121,13 @@ void TestLiveviewSim::layoutPanelPerType()
     QVERIFY(window->GetLayoutCmb()->isEnabled());
 
     // The e-map of the layout, or the message that there is none.
-    EmapPreviewWidget::ClearRequests();
+    EmapPreviewOpener::ClearRequests();
     Pick(21);
     window->GetEmapBtn()->click();
-    QCOMPARE(EmapPreviewWidget::Requests().size(), 1);
-    QCOMPARE(EmapPreviewWidget::Requests().first().emapId, 1);
+    QCOMPARE(EmapPreviewOpener::Requests().size(), 1);
+    QCOMPARE(EmapPreviewOpener::Requests().first().emapId, 1);
     Pick(11);
     window->GetEmapBtn()->click();
     QTRY_COMPARE_WITH_TIMEOUT(MessageBoxes().size(), 1, kWaitMs);
-    QCOMPARE(EmapPreviewWidget::Requests().size(), 1);
+    QCOMPARE(EmapPreviewOpener::Requests().size(), 1);
 }

@@ -1,5 +1,7 @@
-// E-map and analytics task cells against the simulator: a map loads with its image and items,
-// its items show the statuses forwarded to the cell and the doors' pushed statuses, a press on a
+// E-map and analytics task cells against the simulator: a map loads with its image (each accepted
+// format; a file with bytes past its size; a declared size too large refused) and items placed
+// the old and the new way, its items show the statuses forwarded to the cell (I/O modules by
+// the camera's table) and the doors' pushed statuses (several flags at once), a press on a
 // sub-map walks into it (nested and cyclic maps, a map without image) and the back and next
 // buttons walk the path; concurrent cells each get their e-map setting; the setting 0 opens the
 // viewer window instead; focused items are fetched; map changes reload; an analytics cell
@@ -24,7 +26,7 @@
 #include "player/osd/BorvOsdPanel.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
 #include "player/standin/EmapItemWidget.h"
-#include "player/standin/EmapPreviewWidget.h"
+#include "player/view/EmapPreviewOpener.h"
 #include "player/standin/EmapViewWidget.h"
 #include "player/view/BorvEmapView.h"
 #include "player/view/BorvIvaView.h"
@@ -86,6 +88,12 @@ private slots:
     void statusKeysOfItems();
     void alertOfEnabledPortCountsForDevice();
     void doorStatusFromPush();
+    void ioModuleStatusByCameraTable_data();
+    void ioModuleStatusByCameraTable();
+    void imageFormats_data();
+    void imageFormats();
+    void itemPlaces_data();
+    void itemPlaces();
     void walksIntoSubMapsByMouse();
     void pathCutAndButtons();
     void pressWhileMaskedIgnored();
@@ -135,7 +143,7 @@ void TestEmapCellsSim::init()
     WebSocketNotifier::GetInstance()->DeActivate();
     GlobalStore::Reset();
     QVERIFY(m_sim.Reset());
-    EmapPreviewWidget::ClearRequests();
+    EmapPreviewOpener::ClearRequests();
     Json::Value account;
     account["account"] = "admin";
     const Json::Value data = m_sim.Control("POST", QStringLiteral("/__sim/stores/signin"), account);
@@ -295,13 +303,112 @@ void TestEmapCellsSim::doorStatusFromPush()
     QVERIFY(PlayAndWait(cell.get(), 10));
     EmapItemWidget *door = ItemNamed(cell.get(), QStringLiteral("Main door"));
     const QColor before = door->GetStatusColor();
+    const QColor offline = GetCamConnStatus(0, 0, 0, false, false, true).color;
     // Elements with id 0 or without id change nothing.
     m_sim.Control("POST", QStringLiteral("/__sim/emap/door"),
                   Parse(R"({"doorStatus": [{"id": 0, "status": 1}, {"status": 1}, {"id": 77, "status": 1}]})"));
     m_sim.Control("POST", QStringLiteral("/__sim/emap/door"), Parse(R"({"doorStatus": [{"id": 31, "status": 1}]})"));
     QTRY_VERIFY_WITH_TIMEOUT(door->GetStatusColor() != before, kWaitMs);
-    m_sim.Control("POST", QStringLiteral("/__sim/emap/door"), Parse(R"({"doorStatus": [{"id": 31, "status": 0}]})"));
+    const QColor normal = door->GetStatusColor();
+    // A door reporting several states at once shows its worst: closed and disconnected is
+    // offline, disabled beside anything is disabled.
+    m_sim.Control("POST", QStringLiteral("/__sim/emap/door"),
+                  Parse(R"({"doorStatus": [{"id": 31, "status": 32772}]})"));
+    QTRY_COMPARE_WITH_TIMEOUT(door->GetStatusColor(), offline, kWaitMs);
+    m_sim.Control("POST", QStringLiteral("/__sim/emap/door"),
+                  Parse(R"({"doorStatus": [{"id": 31, "status": 65600}]})"));
     QTRY_COMPARE_WITH_TIMEOUT(door->GetStatusColor(), before, kWaitMs);
+    // Two ordinary states at once are no state of the table: shown as normal.
+    m_sim.Control("POST", QStringLiteral("/__sim/emap/door"), Parse(R"({"doorStatus": [{"id": 31, "status": 3}]})"));
+    QTRY_COMPARE_WITH_TIMEOUT(door->GetStatusColor(), normal, kWaitMs);
+}
+
+void TestEmapCellsSim::ioModuleStatusByCameraTable_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("shown");  // "normal", "off" (disabled) or "offline"
+    QTest::newRow("normal") << 1 << "normal";
+    QTest::newRow("stopping reads as a camera's: normal") << 14 << "normal";
+    QTest::newRow("disabled") << 7 << "off";
+    QTest::newRow("disconnected") << 3 << "offline";
+    QTest::newRow("server disconnected") << 10 << "offline";
+}
+
+void TestEmapCellsSim::ioModuleStatusByCameraTable()
+{
+    QFETCH(int, status);
+    QFETCH(QString, shown);
+    auto cell = Cell();
+    QVERIFY(PlayAndWait(cell.get(), 10));
+    EmapItemWidget *module = ItemNamed(cell.get(), QStringLiteral("Lobby IO"));
+    IoModuleStatusInfo io(ItemIdentifier(LAYOUT_ITEM_IOMODULE, 21, 0));
+    io.status = status;
+    cell->UpdateIoModuleStatus(io);
+    const QColor expected = shown == QLatin1String("normal") ? QColor(0x4c, 0xaf, 0x50)
+                            : shown == QLatin1String("off")  ? QColor(0x9a, 0x9f, 0xa4)
+                                                             : GetCamConnStatus(0, 0, 0, false, false, true).color;
+    QCOMPARE(module->GetStatusColor(), expected);
+}
+
+void TestEmapCellsSim::imageFormats_data()
+{
+    QTest::addColumn<int>("emapId");
+    QTest::addColumn<QSize>("size");  // the image shown; empty: the map cannot be shown
+    QTest::newRow("png") << 12 << QSize(320, 240);
+    QTest::newRow("jpeg") << 40 << QSize(390, 150);
+    QTest::newRow("gif") << 41 << QSize(390, 150);
+    QTest::newRow("bmp") << 42 << QSize(390, 150);
+    QTest::newRow("svg") << 43 << QSize(390, 150);
+    QTest::newRow("bytes past the file") << 44 << QSize(390, 150);
+    QTest::newRow("a header declaring 60000 x 60000") << 45 << QSize();
+}
+
+void TestEmapCellsSim::imageFormats()
+{
+    QFETCH(int, emapId);
+    QFETCH(QSize, size);
+    auto cell = Cell();
+    QSignalSpy named(cell.get(), &BorvEmapView::SigUpdateEmapName);
+    cell->PlayVideo(MapItem(emapId));
+    QVERIFY(named.wait(kWaitMs));
+    QTRY_VERIFY_WITH_TIMEOUT(!cell->IsMapRequestPending(), kWaitMs);
+    if (size.isEmpty()) {
+        QVERIFY(cell->IsNotExistShown());
+        QVERIFY(cell->GetEmapViewer()->GetItems().isEmpty());
+        return;
+    }
+    QVERIFY(!cell->IsNotExistShown());
+    QCOMPARE(cell->GetEmapViewer()->GetImage().size(), size);
+    QCOMPARE(cell->GetEmapViewer()->GetItems().size(), 2);
+}
+
+void TestEmapCellsSim::itemPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("onImage");
+    // Placed on a display of half the image: the stored centre in image pixels.
+    QTest::newRow("new: camera") << "Front camera" << QPoint(300, 220);
+    QTest::newRow("new: point of sale") << "Till 1" << QPoint(900, 220);
+    // Placed the old way on the editor's area, on which the 1200 x 900 image was 495 x 371.
+    QTest::newRow("old: door") << "Main door" << QPoint(242, 728);
+    QTest::newRow("old: sub-map") << "Floor 1" << QPoint(970, 728);
+}
+
+void TestEmapCellsSim::itemPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, onImage);
+    auto cell = Cell();
+    QVERIFY(PlayAndWait(cell.get(), 46));
+    EmapViewWidget *viewer = cell->GetEmapViewer();
+    QCOMPARE(viewer->GetImage().size(), QSize(1200, 900));
+    EmapItemWidget *item = ItemNamed(cell.get(), name);
+    QVERIFY(item);
+    QCOMPARE(item->GetImagePos(viewer->GetImage().size()), onImage);
+    const QRect drawn = viewer->GetImageRect();
+    const QPoint anchor = viewer->ItemAnchorInView(item);
+    QVERIFY2(qAbs(anchor.x() - (drawn.left() + onImage.x() * drawn.width() / 1200)) <= 1, qPrintable(name));
+    QVERIFY2(qAbs(anchor.y() - (drawn.top() + onImage.y() * drawn.height() / 900)) <= 1, qPrintable(name));
 }
 
 void TestEmapCellsSim::walksIntoSubMapsByMouse()
@@ -460,8 +567,8 @@ void TestEmapCellsSim::openTypeZeroOpensViewer()
     setting["reply"] = Parse(R"({"success": true, "data": {"subEmapOpenType": 0}})");
     QVERIFY(m_sim.Script(setting));
     cell->SlotCheckOpenSubEmap(11, QStringLiteral("Floor 1"));
-    QTRY_COMPARE_WITH_TIMEOUT(EmapPreviewWidget::Requests().size(), 1, kWaitMs);
-    const EmapPreviewRequest request = EmapPreviewWidget::Requests().first();
+    QTRY_COMPARE_WITH_TIMEOUT(EmapPreviewOpener::Requests().size(), 1, kWaitMs);
+    const EmapPreviewRequest request = EmapPreviewOpener::Requests().first();
     QCOMPARE(request.emapId, 11);
     QCOMPARE(request.name, QStringLiteral("Floor 1"));
     QCOMPARE(request.serverId, 0);

@@ -19,7 +19,7 @@
 #include "store/LvStmKeyList.h"
 #include "store/StoreLinks.h"
 #include "store/ArchivingUtil.h"
-#include "store/standin/EmapUtils.h"
+#include "store/EmapUtils.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
 

@@ -11,7 +11,7 @@
 #include <QList>
 #include <QString>
 
-#include "store/standin/EmapUtils.h"
+#include "store/EmapUtils.h"
 
 // Kind of an I/O port: 1 digital output, 3 digital input.
 typedef int DEVIO_TYPE;

@@ -24,7 +24,7 @@
 #include "skin/Skin.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
-#include "store/standin/EmapUtils.h"
+#include "store/EmapUtils.h"
 #include "widget/DragDropManagerIf.h"
 #include "widget/MainDialogBase.h"
 #include "widget/WidgetUtils.h"

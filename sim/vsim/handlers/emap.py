@@ -6,11 +6,19 @@ Fixture: data/emap_load.json, the maps "Load" serves beside those of the e-map l
 server 3, the I/O module 21 and its first input, door 31, speaker 41 (paired with camera 1),
 speaker 42 of server 5, speaker group 51 (no paired camera) and the sub-map 11; map 11
 "Floor 1" with the sub-maps 12, 10 (a cycle) and 13; map 12 "Room 101" leading back to 11;
-map 13 "Storage" without image. An image is described by its size, floor and wall colours and
-rooms (x, y, width, height) and drawn into a PNG file when asked for; a map of the list gets a
-plain image. With "includeImage" an element carries the picture twice: as "image" and, for the
-layout editor's preview, as "imageData" with its size in bytes "filesize" (a map may state its
-own "filesize", which is then sent instead). "CamLoad" and "IOModuleLoad" answer the records of the camera and I/O module
+map 13 "Storage" without image; maps 40 to 43 the
+same annex plan as a JPEG, GIF, BMP and SVG file (the PNG files of the others are the fifth
+accepted format), map 44 with bytes sent past its file, map 45 whose PNG header declares 60000 x
+60000 pixels, map 46 "Warehouse", 1200 x 900, with items placed on a display of half its size
+("x", "y" half of "iconCenterX", "iconCenterY") beside items placed the old way ("x", "y" equal
+to the stored centre, measured on the editor's 495 x 384 drawing area). None of 40 to 46 is
+linked from another map. An image is described by its size, floor and wall colours and rooms
+(x, y, width, height), and "format" ("png" by default; "jpeg" is the fixture file
+data/emap_plan.jpg), "trailer" (bytes sent after the file) or "declare" (the size its header
+states); it is drawn into its file when asked for; a map of the list gets a plain PNG. With
+"includeImage" an element carries the file as "imageData" (Base64) with its size in bytes
+"filesize" (a map may state its own "filesize", which is then sent instead); with
+"includeItems" the records "item" and their number "itemTotal". "CamLoad" and "IOModuleLoad" answer the records of the camera and I/O module
 stores (cameras.json, sources.json) of the server named by "crvId", by the ids of "idList".
 
 Test control (test mode only):
@@ -29,6 +37,7 @@ import base64
 import copy
 import itertools
 import json
+import os
 import struct
 import zlib
 
@@ -54,8 +63,9 @@ def _colour(text, default):
     return default
 
 
-def _png(plan) -> bytes:
-    """A floor plan: the floor colour with each room framed by 4-pixel walls."""
+def _pixels(plan):
+    """The plan's size, colours and rows of RGB bytes: the floor colour with each room framed by
+    4-pixel walls."""
     width = max(1, min(int(plan.get("width", 320)), 2000))
     height = max(1, min(int(plan.get("height", 240)), 2000))
     floor = _colour(plan.get("floor"), (240, 240, 240))
@@ -68,15 +78,103 @@ def _png(plan) -> bytes:
             for xx in range(max(0, x), min(width, x + w)):
                 if on_wall_row or xx < x + 4 or xx >= x + w - 4:
                     rows[yy][xx * 3:xx * 3 + 3] = bytes(wall)
+    return width, height, floor, wall, rows
+
+
+def _png(plan, declare=None) -> bytes:
+    """The plan as a PNG file; with declare (width, height) its header states that size instead,
+    as a file too large to decode would."""
+    width, height, _, _, rows = _pixels(plan)
     raw = b"".join(b"\x00" + bytes(r) for r in rows)
 
     def chunk(kind, data):
         return (struct.pack(">I", len(data)) + kind + data +
                 struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
 
-    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    shown = declare or (width, height)
+    header = struct.pack(">IIBBBBB", shown[0], shown[1], 8, 2, 0, 0, 0)
     return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw)) +
             chunk(b"IEND", b""))
+
+
+def _bmp(plan) -> bytes:
+    """The plan as a 24-bit BMP file (rows bottom up, padded to four bytes)."""
+    width, height, _, _, rows = _pixels(plan)
+    pad = b"\x00" * ((4 - width * 3 % 4) % 4)
+    body = bytearray()
+    for row in reversed(rows):
+        bgr = bytearray(row)
+        bgr[0::3], bgr[2::3] = row[2::3], row[0::3]
+        body += bgr + pad
+    body = bytes(body)
+    return (b"BM" + struct.pack("<IHHI", 54 + len(body), 0, 0, 54) +
+            struct.pack("<IiiHHIIiiII", 40, width, height, 1, 24, 0, len(body), 2835, 2835, 0, 0) + body)
+
+
+def _gif(plan) -> bytes:
+    """The plan as a GIF file of two colours. Every pixel is written as a literal 3-bit code and
+    a clear code follows every few codes, so the code size never grows (plain, not small)."""
+    width, height, floor, wall, rows = _pixels(plan)
+    clear, end = 4, 5
+    codes = [clear]
+    run = 0
+    wall_bytes = bytes(wall)
+    for row in rows:
+        for i in range(0, len(row), 3):
+            codes.append(1 if row[i:i + 3] == wall_bytes else 0)
+            run += 1
+            if run == 2:
+                codes.append(clear)
+                run = 0
+    codes.append(end)
+    bits = 0
+    count = 0
+    data = bytearray()
+    for code in codes:
+        bits |= code << count
+        count += 3
+        while count >= 8:
+            data.append(bits & 0xFF)
+            bits >>= 8
+            count -= 8
+    if count:
+        data.append(bits & 0xFF)
+    blocks = b"".join(bytes((len(data[i:i + 255]),)) + bytes(data[i:i + 255]) for i in range(0, len(data), 255))
+    palette = bytes(floor) + bytes(wall) + b"\x00" * 6
+    return (b"GIF89a" + struct.pack("<HHBBB", width, height, 0x81, 0, 0) + palette +
+            b"," + struct.pack("<HHHHB", 0, 0, width, height, 0) + b"\x02" + blocks + b"\x00;")
+
+
+def _svg(plan) -> bytes:
+    """The plan as an SVG drawing of the same size."""
+    width, height, floor, wall, _ = _pixels(plan)
+    hexa = "#%02X%02X%02X"
+    parts = ['<svg xmlns="http://www.w3.org/2000/svg" width="%d" height="%d">' % (width, height),
+             '<rect width="%d" height="%d" fill="%s"/>' % (width, height, hexa % floor)]
+    for room in plan.get("rooms", []):
+        x, y, w, h = (int(v) for v in room)
+        parts.append('<rect x="%d" y="%d" width="%d" height="%d" fill="none" stroke="%s" stroke-width="4"/>'
+                     % (x + 2, y + 2, w - 4, h - 4, hexa % wall))
+    parts.append("</svg>")
+    return "".join(parts).encode("ascii")
+
+
+def _jpeg(data_dir) -> bytes:
+    """The JPEG file of the fixture (data/emap_plan.jpg, 390 x 150: the rooms of the maps
+    40 to 45); Python has no JPEG encoder of its own."""
+    with open(os.path.join(data_dir, "emap_plan.jpg"), "rb") as f:
+        return f.read()
+
+
+_FORMATS = {"png": _png, "bmp": _bmp, "gif": _gif, "svg": _svg}
+
+
+def _picture(state, plan) -> bytes:
+    if isinstance(plan.get("declare"), list):
+        return _png(plan, tuple(int(v) for v in plan["declare"][:2]))
+    if plan.get("format") == "jpeg":
+        return _jpeg(state.data_dir)
+    return _FORMATS.get(plan.get("format", "png"), _png)(plan)
 
 
 def _find(state, emap_id):
@@ -114,12 +212,14 @@ async def load(ctx):
         element.setdefault("privilege", 0)
         if include_items:
             element["item"] = copy.deepcopy(record.get("item", []))
+            element["itemTotal"] = record.get("itemTotal", len(element["item"]))
         if include_image:
             plan = record.get("image") if ours else {"width": 320, "height": 240, "rooms": [[10, 10, 300, 220]]}
             if isinstance(plan, dict):
-                picture = _png(plan)
-                element["image"] = base64.b64encode(picture).decode("ascii")
-                element["imageData"] = element["image"]
+                picture = _picture(ctx.state, plan)
+                # A map may send bytes past its file ("trailer"): "filesize" still names the file.
+                sent = picture + b"\x00" * max(0, int(plan.get("trailer", 0)))
+                element["imageData"] = base64.b64encode(sent).decode("ascii")
                 element["filesize"] = record.get("filesize", len(picture)) if ours else len(picture)
         out.append(element)
     if not out:

@@ -1,0 +1,143 @@
+// The developer run with the e-map viewer, as a user opens it through a private X server:
+// scripts/run-client.sh signs in to the simulator (its test control open), the first-run tutorial
+// is clicked through, the desktop's Live View shortcut opens Live View, its layout list is set to
+// "Door I/O" (the layout with an e-map), and the Layouts box's e-map button opens the viewer on
+// that map ("Site": a sub-map, a camera and an I/O output); a press on the sub-map walks into
+// "Hall" inside the viewer, and the simulator's door push turns a door's dot from grey to green
+// on a map given a door. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved
+// as emap-viewer, emap-viewer-submap and emap-viewer-door PNGs there.
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "common/RunClientSession.h"
+#include "common/ScreenWatch.h"
+#include "common/XvfbDisplay.h"
+
+namespace {
+
+constexpr int kSignInTimeoutMs = 120000;
+constexpr int kWindowTimeoutMs = 60000;
+constexpr int kTutorialClicks = 5;
+
+// Places in the main dialog at scale 1: the desktop's Live View shortcut, an empty point of the
+// taskbar, Live View's Layouts box title, its layout list and its e-map button.
+const QPoint kLiveViewShortcut(88, 107);
+const QPoint kEmptyTaskbar(640, 20);
+const QPoint kLayoutsTitle(58, 271);
+const QPoint kLayoutList(160, 340);
+const QPoint kEmapButton(88, 378);
+const QRect kClock(0, 580, 210, 80);
+const QRect kLeftColumn(0, 40, 300, 530);
+const QRect kViewer(320, 140, 640, 420);
+// Where the viewer opens (centred below the taskbar at 640 x 420), and from its top left corner the sub-map item "Hall" of
+// "Site" and the place of the door the test puts on it.
+const QPoint kHallItem(172, 148);
+const QRect kDoorDot(314, 234, 8, 8);
+
+}  // namespace
+
+class TestRunClientEmap : public QObject
+{
+    Q_OBJECT
+private slots:
+    void viewerFromTheLiveView_data();
+    void viewerFromTheLiveView();
+};
+
+void TestRunClientEmap::viewerFromTheLiveView_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("scale 1") << 1;
+    QTest::newRow("scale 2") << 2;
+}
+
+void TestRunClientEmap::viewerFromTheLiveView()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    RunClientSession run;
+    run.SetSimTestMode(true);
+    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    const QPoint origin = run.Desktop().topLeft();
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    auto grab = [&](const QRect &rect) {
+        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
+    };
+    const ScreenWatch desktop(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    QVERIFY(desktop.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    QVERIFY(desktop.Still("the tutorial closed"));
+    // Live View's clock ticks: left out of what must stand still.
+    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale),
+                             {QRect(at(kClock.topLeft()), kClock.size() * scale)});
+
+    // Live View, its Layouts box open and the layout with an e-map chosen by its first letter.
+    // Its left column stands still while the default layout's video plays.
+    const ScreenWatch column(xvfb.Display(), QRect(at(kLeftColumn.topLeft()), kLeftColumn.size() * scale));
+    QVERIFY(column.After([&] { return XvfbDisplay::Click(at(kLiveViewShortcut)); }, "Live View's left column",
+                         ScreenWatch::kLoadSettleMs));
+    QVERIFY(column.After([&] { return XvfbDisplay::Click(at(kLayoutsTitle)); }, "the Layouts box open"));
+    QVERIFY(column.After([&] { return XvfbDisplay::Click(at(kLayoutList)); }, "the layout list open"));
+    QVERIFY(column.After([] { return XvfbDisplay::PressKeys({"D", "Return"}); }, "Door I/O chosen"));
+    QVERIFY(screen.Still("the Door I/O layout shown", ScreenWatch::kLoadSettleMs));
+    // The e-map button: the viewer opens over Live View with the layout's map, centred below the
+    // taskbar at its opening size.
+    const QImage before = grab(kViewer);
+    QVERIFY(screen.After([&] { return XvfbDisplay::Click(at(kEmapButton)); }, "the e-map viewer",
+                         ScreenWatch::kLoadSettleMs));
+    const QRect window = kViewer;
+    QVERIFY(RunClientSession::ChangedRect(before, grab(window)).width() > window.width() * scale / 2);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("emap-viewer%1.png").arg(suffix));
+    const QImage site = grab(window);
+
+    // The sub-map "Hall", walked into inside the viewer.
+    QVERIFY(screen.After([&] { return RunClientSession::Press(at(window.topLeft() + kHallItem)); },
+                         "the sub-map shown", ScreenWatch::kLoadSettleMs));
+    QVERIFY2(grab(window) != site, qPrintable(QStringLiteral("the viewer at %1,%2 %3x%4")
+                                                  .arg(window.x())
+                                                  .arg(window.y())
+                                                  .arg(window.width())
+                                                  .arg(window.height())));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("emap-viewer-submap%1.png").arg(suffix));
+
+    // A door on the shown map: grey until the server pushes its state, green once it is usable.
+    Json::Value change;
+    change["id"] = 2;
+    change["name"] = "Hall";
+    change["image"]["width"] = 320;
+    change["image"]["height"] = 240;
+    change["image"]["rooms"].append(Json::Value(Json::arrayValue));
+    for (int v : {10, 10, 300, 220}) {
+        change["image"]["rooms"][0].append(v);
+    }
+    Json::Value door;
+    door["type"] = 2;
+    door["crvId"] = 0;
+    door["uniqueId"] = 31;
+    door["id"] = 31;
+    door["name"] = "Main door";
+    door["x"] = door["iconCenterX"] = 160;
+    door["y"] = door["iconCenterY"] = 120;
+    change["item"].append(door);
+    change["push"] = true;
+    QVERIFY(!run.SimControl(QStringLiteral("emap/change"), change).isNull());
+    QVERIFY(screen.Still("the map with its door", ScreenWatch::kLoadSettleMs));
+    const QRect dot(window.topLeft() + kDoorDot.topLeft(), kDoorDot.size());
+    QVERIFY(RunClientSession::VividShare(grab(dot)) < 0.2);
+    Json::Value status;
+    status["doorStatus"].append(Json::Value(Json::objectValue));
+    status["doorStatus"][0]["id"] = 31;
+    status["doorStatus"][0]["status"] = 1;
+    QVERIFY(!run.SimControl(QStringLiteral("emap/door"), status).isNull());
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(dot)) > 0.5, kWindowTimeoutMs);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("emap-viewer-door%1.png").arg(suffix));
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+}
+
+QTEST_GUILESS_MAIN(TestRunClientEmap)
+#include "tst_RunClientEmap.moc"
