@@ -11,6 +11,8 @@
 
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 #include <json/json.h>
@@ -192,6 +194,8 @@ private slots:
     void photoForUpload();
     void saveParams_data();
     void saveParams();
+    void addParams_data();
+    void addParams();
     void photoSources_data();
     void photoSources();
     void ruleDoors_data();
@@ -751,6 +755,39 @@ void tst_DoorRules::saveParams()
     const QList<QPair<std::string, QVariant>> pages{{"del_photo", false}, {"pin", editedPin},
                                                     {"card_raw", QString()}, {"card_num", QStringLiteral("12")}};
     const Json::Value params = DoorCardholderEditRules::SaveParams(record, pages);
+    QCOMPARE(params.size(), 1u);
+    QCOMPARE(QString::fromStdString(params["arrayJson"].asString()), sent);
+}
+
+void tst_DoorRules::addParams_data()
+{
+    QTest::addColumn<QString>("cardholder");  // the wizard's "Cardholder" field, as JSON
+    QTest::addColumn<bool>("useExisting");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("existing rules: the ids as the rule page joined them, no rule object")
+        << R"({"acsrule_ids":"4,6","acsrule_name_list":"Staff hours,Server room","first_name":"Nina"})" << true
+        << R"([{"acsrule_ids":"4,6","acsrule_name_list":"Staff hours,Server room","acsrule_obj":{},"first_name":"Nina"}])";
+    QTest::newRow("existing rules, none ticked") << R"({"acsrule_ids":"","first_name":"Nina"})" << true
+                                                << R"([{"acsrule_ids":"","acsrule_obj":{},"first_name":"Nina"}])";
+    QTest::newRow("a new rule: the list of 0 and the rule")
+        << R"({"first_name":"Nina","pin":"12"})" << false
+        << R"([{"acsrule_ids":[0],"acsrule_obj":{"door_ids":"101","name":"Lab"},"first_name":"Nina","pin":"12"}])";
+    QTest::newRow("a new rule after rules were ticked: the ticked ids not sent")
+        << R"({"acsrule_ids":"4","acsrule_name_list":"Staff hours","first_name":"Nina"})" << false
+        << R"([{"acsrule_ids":[0],"acsrule_name_list":"Staff hours","acsrule_obj":{"door_ids":"101","name":"Lab"},"first_name":"Nina"}])";
+    QTest::newRow("a key without a name is left out") << R"({"":"x","first_name":"Nina","acsrule_ids":"5"})" << true
+                                                      << R"([{"acsrule_ids":"5","acsrule_obj":{},"first_name":"Nina"}])";
+}
+
+void tst_DoorRules::addParams()
+{
+    QFETCH(QString, cardholder);
+    QFETCH(bool, useExisting);
+    QFETCH(QString, sent);
+    const QVariantMap rule{{QStringLiteral("name"), QStringLiteral("Lab")},
+                           {QStringLiteral("door_ids"), QStringLiteral("101")}};
+    const QVariantMap fields = QJsonDocument::fromJson(cardholder.toUtf8()).object().toVariantMap();
+    const Json::Value params = DoorCardholderEditRules::AddParams(fields, useExisting, rule);
     QCOMPARE(params.size(), 1u);
     QCOMPARE(QString::fromStdString(params["arrayJson"].asString()), sent);
 }

@@ -20,8 +20,9 @@
 // first page (masked until both are in); sorting and the other page buttons reload the records
 // only. Edit (the button, the row menu or a double click on one selected row) opens the
 // cardholder editor modally over the app (DoorCardholderEditor), whose save or asked reload
-// refreshes the tab; Add, Edit Batch and From file open the stand-in windows of the windows to
-// come.
+// refreshes the tab; Add opens the add-cardholder wizard (DoorCardholderWizard) the same way,
+// whose finish or asked reload refreshes the tab; Edit Batch and From file open the stand-in
+// windows of the windows to come.
 // GUI thread only.
 
 #include <json/json.h>
