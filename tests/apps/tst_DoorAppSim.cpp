@@ -1386,16 +1386,18 @@ void tst_DoorAppSim::cardholderWizardAdds_data()
 {
     QTest::addColumn<QString>("paths");  // the rule paths taken, in order: "existing", "new"
     QTest::addColumn<int>("refusal");    // the first Finish's refusal, 0 for none
-    QTest::newRow("existing rules") << "existing" << 519;
-    QTest::newRow("a new rule, no choice made") << "new" << 415;
-    QTest::newRow("existing rules, then a new rule") << "existing,new" << 0;
-    QTest::newRow("a new rule, then existing rules") << "new,existing" << 0;
+    QTest::addColumn<QString>("photo");  // a photo chosen, then Next and Previous: "kept", "removed"
+    QTest::newRow("existing rules") << "existing" << 519 << "removed";
+    QTest::newRow("a new rule, no choice made") << "new" << 415 << "kept";
+    QTest::newRow("existing rules, then a new rule") << "existing,new" << 0 << "";
+    QTest::newRow("a new rule, then existing rules") << "new,existing" << 0 << "";
 }
 
 void tst_DoorAppSim::cardholderWizardAdds()
 {
     QFETCH(QString, paths);
     QFETCH(int, refusal);
+    QFETCH(QString, photo);
     SignIn("admin", false);
     QVERIFY(!QTest::currentTestFailed());
     QVERIFY(Open(0));
@@ -1419,6 +1421,20 @@ void tst_DoorAppSim::cardholderWizardAdds()
     QVERIFY(at(DoorCardholderWizard::kInfoPage));
     QVERIFY(StatusOf(wizard.data()).startsWith(QStringLiteral("First name")));
     info->GetFirstNameField()->setText(QStringLiteral("Nina"));
+    // A photo chosen, and back from the next page: kept, or removed there.
+    QTemporaryDir dir;
+    if (!photo.isEmpty()) {
+        const QString file = dir.filePath(QStringLiteral("photo.png"));
+        QVERIFY(QImage(300, 200, QImage::Format_RGB32).save(file));
+        QVERIFY(info->GetPhoto()->SetLocalPhoto(file));
+        next();
+        QVERIFY(at(DoorCardholderWizard::kCredentialPage));
+        previous();
+        QVERIFY(at(DoorCardholderWizard::kInfoPage));
+        if (photo == QLatin1String("removed")) {
+            info->GetPhoto()->ClearPhoto();
+        }
+    }
     next();
     // Credentials: one at least; a card number another cardholder has is refused.
     QVERIFY(at(DoorCardholderWizard::kCredentialPage));
@@ -1522,6 +1538,8 @@ void tst_DoorAppSim::cardholderWizardAdds()
     QCOMPARE(sent["pin"].asString(), std::string("2468"));
     QCOMPARE(sent["card_num"].asString(), std::string("880001"));
     QVERIFY(!sent.isMember("id"));
+    QCOMPARE(sent.isMember("photo"), photo == QLatin1String("kept"));
+    QCOMPARE(sent["photo_width"].asInt(), photo == QLatin1String("kept") ? 300 : 0);
     if (newRule) {
         QCOMPARE(VTRYJson::Write(sent["acsrule_ids"], true), std::string("[0]"));
         QCOMPARE(sent["acsrule_obj"]["name"].asString(), std::string("Lab hours"));

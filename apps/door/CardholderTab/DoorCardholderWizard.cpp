@@ -9,6 +9,7 @@
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditRecurrence.h"
 #include "apps/door/AccessRuleTab/DoorAccessRulePageContent.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleWizardPage.h"
+#include "apps/door/CardholderTab/BorvPhotoWidget.h"
 #include "apps/door/CardholderTab/DoorCardholderEditCredential.h"
 #include "apps/door/CardholderTab/DoorCardholderEditInfo.h"
 #include "apps/door/CardholderTab/DoorCardholderEditRule.h"
@@ -114,7 +115,14 @@ void DoorCardholderWizard::DoFinish()
     if (m_saving) {
         return;
     }
-    const QVariantMap cardholder = Field(QString::fromLatin1(DoorCardholderWizardPage::szWizardFieldKey)).toMap();
+    QVariantMap cardholder = Field(QString::fromLatin1(DoorCardholderWizardPage::szWizardFieldKey)).toMap();
+    // The photo the first page shows now: a page keeps the keys of an earlier visit, so a photo
+    // chosen, passed and removed on coming back would still be sent.
+    if (m_info && m_info->GetPhoto()->IsDefault()) {
+        for (const char *key : {"photo", "photo_width", "photo_height"}) {
+            cardholder.remove(QString::fromLatin1(key));
+        }
+    }
     const bool useExisting = Field(QString::fromLatin1(SwitchAccessRulePage::szWizardFieldKey), false).toBool();
     const QVariantMap rule = Field(QString::fromLatin1(DoorAccessRuleWizardPage::szWizardFieldKey)).toMap();
     const Json::Value params = DoorCardholderEditRules::AddParams(cardholder, useExisting, rule);

@@ -7,7 +7,8 @@
 // reached and keep their input, both paths' too. A cardholder store of the whole list is made and
 // loaded with the first page; the first two pages refuse a name, card number or raw card another
 // cardholder holds. Finish sends one "AddCardHolder" (DoorCardholderEditRules::AddParams; the path
-// chosen last decides the form of "acsrule_ids"), masked with "Saving...". Success emits
+// chosen last decides the form of "acsrule_ids"; a photo only while the first page shows one),
+// masked with "Saving...". Success emits
 // SigFinished and closes the wizard; 415 says the controller was not reached; 519 says that
 // another cardholder holds the information, reloads the store, checks the first two pages again
 // (they mark the field) and emits SigRefresh; anything else says the operation failed. On every
