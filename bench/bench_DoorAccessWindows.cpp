@@ -2,8 +2,9 @@
 // opened to its first paint in the GUI thread's steps (BenchFirstPaint.h):
 //  - the access-rule editor given a rule of 50 addition and 50 subtraction intervals and a full
 //    week's pattern, beside a bare window with a form of as many fields as its first tab;
-//  - a tab switch through the editor's four tabs (each to its first paint), beside a bare
-//    QTabWidget of four pages of as many fields switched the same way;
+//  - a tab switch through the editor's four tabs (each to its first paint), and the first click on
+//    its One Time tab (which builds the 100 rows), beside a bare QTabWidget of four pages of as
+//    many fields switched the same way;
 //  - the access-rule wizard and the add-cardholder wizard opened on their first page, beside a
 //    bare window with a form of as many fields as that page.
 // The time of each opening is the iteration time; the longest step's CPU time is a figure of its
@@ -220,6 +221,43 @@ void BM_RuleEditorTabs(benchmark::State &state)
 }
 BENCHMARK(BM_RuleEditorTabs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// The One Time tab of a just opened editor, built by the click that shows it first.
+void BM_RuleEditorFirstOneTime(benchmark::State &state)
+{
+    const QMap<int, QVariant> rule = Rule();
+    std::vector<double> stepCpu;
+    int failures = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto *editor = new DoorAccessRuleEditor;
+        editor->setAttribute(Qt::WA_DeleteOnClose, false);
+        editor->SetData(rule);
+        editor->show();
+        FirstPaintFilter shown;
+        editor->GetTabs()->GetPage(DoorAccessRuleEditor::kInfoTab)->installEventFilter(&shown);
+        double longestMs = 0;
+        double totalMs = 0;
+        RunSteps([&shown]() { return shown.painted; }, &longestMs, &totalMs);
+        state.ResumeTiming();
+        QElapsedTimer timer;
+        timer.start();
+        const double cpuStart = ThreadCpuMs();
+        editor->GetTabs()->setCurrentIndex(DoorAccessRuleEditor::kOneTimeTab);
+        QWidget *page = editor->GetTabs()->GetPage(DoorAccessRuleEditor::kOneTimeTab);
+        const double clickCpu = ThreadCpuMs() - cpuStart;
+        FirstPaintFilter painted;
+        page->installEventFilter(&painted);
+        double stepCpuMs = 0;
+        failures += RunSteps([&painted]() { return painted.painted; }, &longestMs, &totalMs, &stepCpuMs) ? 0 : 1;
+        state.SetIterationTime(timer.nsecsElapsed() / 1e9);
+        stepCpu.push_back(std::max(clickCpu, stepCpuMs));
+        page->removeEventFilter(&painted);
+        delete editor;
+    }
+    Report(state, "ruleEditorFirstOneTime", stepCpu, failures);
+}
+BENCHMARK(BM_RuleEditorFirstOneTime)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
 void BM_BareTabsReference(benchmark::State &state)
 {
     BorvBaseWindow window;
@@ -309,6 +347,8 @@ int main(int argc, char **argv)
     reporter.AddFigureRatios("Longest GUI-thread step in CPU time (medians)", "ms",
                              {{"rule editor open / bare", "ruleEditor/stepCpu", "ruleEditorBare/stepCpu"},
                               {"rule editor tab switch / bare", "ruleEditorTabs/stepCpu", "bareTabs/stepCpu"},
+                              {"rule editor's first One Time click / bare switch", "ruleEditorFirstOneTime/stepCpu",
+                               "bareTabs/stepCpu"},
                               {"rule wizard open / bare", "ruleWizard/stepCpu", "ruleWizardBare/stepCpu"},
                               {"cardholder wizard open / bare", "cardholderWizard/stepCpu",
                                "cardholderWizardBare/stepCpu"}});

@@ -1195,6 +1195,8 @@ void tst_DoorAppSim::ruleEditorSaves()
     QTRY_COMPARE_WITH_TIMEOUT(doors->GetReplyCount(), 1, kWaitMs);
     QCOMPARE(doors->CurrentCheckedIds(), QList<int>{102});
     QVERIFY(!editor->GetTabs()->IsDirty());
+    // The One Time tab's rows are built when it is first shown, not with the editor.
+    QVERIFY(!editor->findChild<DoorAccessRuleEditOneTime *>());
     // Nothing changed: said, nothing sent.
     editor->GetButton(BOTTOM_BTN_SAVE)->click();
     QCOMPARE(StatusOf(editor), QStringLiteral("No settings were changed."));
@@ -1249,6 +1251,22 @@ void tst_DoorAppSim::ruleEditorSaves()
     QVERIFY(editor->GetMessageBox());
     emit editor->GetMessageBox()->SigYesClicked();
     QTRY_VERIFY_WITH_TIMEOUT(Windows<DoorAccessRuleEditor>().isEmpty(), kWaitMs);
+    // Saved again from a fresh editor whose One Time tab was never shown: the schedules as loaded.
+    rules->GetTable()->selectionModel()->select(rules->GetProxyModel()->index(3, 0),
+                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    rules->SlotEdit();
+    QTRY_COMPARE_WITH_TIMEOUT(Windows<DoorAccessRuleEditor>().size(), 1, kWaitMs);
+    editor = Windows<DoorAccessRuleEditor>().first();
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetDoorPage()->GetReplyCount(), 1, kWaitMs);
+    editor->GetInfoPage()->GetDescriptionField()->setText(QStringLiteral("Shown once"));
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(StatusOf(editor), QStringLiteral("Setting applied."), kWaitMs);
+    QVERIFY(!editor->findChild<DoorAccessRuleEditOneTime *>());
+    const Json::Value again = Calls("SaveAccessRule").last()["data"];
+    QCOMPARE(again["description"].asString(), std::string("Shown once"));
+    QCOMPARE(again["incl_sch"], sent["incl_sch"]);
+    QCOMPARE(again["excl_sch"]["note"].asString(), std::string("kept by the server"));
+    editor->close();
 }
 
 void tst_DoorAppSim::ruleWizardAdds_data()
