@@ -271,8 +271,8 @@ void DoorCardholderListTab::CreateDelegate()
     QFont font = m_list->font();
     font.setPixelSize(GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL));
     DoorCardholderListDelegateBuilder builder(font);
-    m_spec = QSharedPointer<DoorCardholderListRowSource>::create(m_list);
-    builder.SetRowSource(m_spec);
+    m_rowSource = QSharedPointer<DoorCardholderListRowSource>::create(m_list);
+    builder.SetRowSource(m_rowSource);
     m_list->setItemDelegate(builder.BuildDelegate(m_list));
 }
 

@@ -89,7 +89,7 @@ public:
     QStandardItemModel *GetModel() const { return m_model; }
     // The page loader ("EnumCardHolder"); its SigLoad fills the rows.
     QSharedPointer<BorvWebApiStore> GetStore() const { return m_store; }
-    DoorCardholderListRowSource *GetRowSource() const { return m_spec.data(); }
+    DoorCardholderListRowSource *GetRowSource() const { return m_rowSource.data(); }
     // The search panel, built when the search button is first checked (or here).
     DoorCardholderFilter *GetFilter();
     BorvFilterButton *GetSearchButton() const { return m_searchBtn; }
@@ -209,7 +209,7 @@ private:
     BorvCategoryPage *m_page = nullptr;
     BorvMultiSelectListView *m_list = nullptr;
     QStandardItemModel *m_model = nullptr;
-    QSharedPointer<DoorCardholderListRowSource> m_spec;
+    QSharedPointer<DoorCardholderListRowSource> m_rowSource;
     QSharedPointer<BorvWebApiStore> m_store;
     BorvProgressWidget *m_progress = nullptr;
     QMap<qint64, DoorRules::JobState> m_jobs;
