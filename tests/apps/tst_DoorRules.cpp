@@ -24,6 +24,8 @@
 #include "apps/door/AccessRuleTab/OneTimeScheduleWidget.h"
 #include "apps/door/AccessRuleTab/ScheduleIntervalWidget.h"
 #include "apps/door/CardholderTab/BorvPhotoWidget.h"
+#include "apps/door/CardholderTab/Batch/CardholderBatchEdit.h"
+#include "apps/door/CardholderTab/Batch/CardholderBatchFilterParams.h"
 #include "apps/door/CardholderTab/DoorCardholderEditRules.h"
 #include "apps/door/CardholderTab/DoorCardholderListDelegateBuilder.h"
 #include "apps/door/CardholderTab/DoorCardholderListRowSource.h"
@@ -196,6 +198,10 @@ private slots:
     void saveParams();
     void addParams_data();
     void addParams();
+    void batchFilterEquality_data();
+    void batchFilterEquality();
+    void batchFilterReset();
+    void batchEditAttributes();
     void photoSources_data();
     void photoSources();
     void ruleDoors_data();
@@ -790,6 +796,125 @@ void tst_DoorRules::addParams()
     const Json::Value params = DoorCardholderEditRules::AddParams(fields, useExisting, rule);
     QCOMPARE(params.size(), 1u);
     QCOMPARE(QString::fromStdString(params["arrayJson"].asString()), sent);
+}
+
+namespace {
+
+QList<int> Modes(const QString &text)
+{
+    QList<int> out;
+    for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        out << part.toInt();
+    }
+    return out;
+}
+
+// "D d=1,2 dt=A,B T t= tt= R r= rt= K k=word": a capital letter uses that condition, "x=" its
+// option numbers, "xt=" their texts, "k=" the keyword.
+CardholderBatchFilterParams Filter(const QString &text)
+{
+    CardholderBatchFilterParams params;
+    for (const QString &token : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString key = token.section(QLatin1Char('='), 0, 0);
+        const QString value = token.section(QLatin1Char('='), 1);
+        if (key == QLatin1String("D")) {
+            params.blUseDepartment = true;
+        } else if (key == QLatin1String("T")) {
+            params.blUseTitle = true;
+        } else if (key == QLatin1String("R")) {
+            params.blUseAccessRule = true;
+        } else if (key == QLatin1String("K")) {
+            params.blUseKeyword = true;
+        } else if (key == QLatin1String("d")) {
+            params.DepartmentModes = Modes(value);
+        } else if (key == QLatin1String("t")) {
+            params.TitleModes = Modes(value);
+        } else if (key == QLatin1String("r")) {
+            params.AccessRuleModes = Modes(value);
+        } else if (key == QLatin1String("dt")) {
+            params.DepartmentList = value.split(QLatin1Char(','));
+        } else if (key == QLatin1String("tt")) {
+            params.TitleList = value.split(QLatin1Char(','));
+        } else if (key == QLatin1String("rt")) {
+            params.AccessRuleList = value.split(QLatin1Char(','));
+        } else if (key == QLatin1String("k")) {
+            params.strKeyword = value;
+        }
+    }
+    return params;
+}
+
+}  // namespace
+
+void tst_DoorRules::batchFilterEquality_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("equal");
+    QTest::addColumn<bool>("aIsNoFilter");
+    QTest::newRow("two new records") << "" << "" << true << true;
+    QTest::newRow("one condition used by one only") << "D d=1" << "d=1" << false << false;
+    QTest::newRow("only the texts of a condition in use differ") << "D d=1,2 dt=Lab,Gate" << "D d=1,2 dt=Hall,Yard"
+                                                                  << true << false;
+    QTest::newRow("the numbers of a condition in use differ") << "T t=1,2" << "T t=2,1" << false << false;
+    QTest::newRow("the numbers of a condition not in use differ") << "D d=1 r=4" << "D d=1 r=6,7" << true << false;
+    QTest::newRow("the keyword differs, not in use") << "R r=4 k=ann" << "R r=4 k=bob" << true << false;
+    QTest::newRow("the keyword differs, in use") << "K k=ann" << "K k=Ann" << false << false;
+    QTest::newRow("every condition in use, the same") << "D d=1 T t=2 R r=3 K k=x" << "D d=1 T t=2 R r=3 K k=x"
+                                                        << true << false;
+    QTest::newRow("options chosen, no condition in use") << "d=1 t=2 r=3 k=x" << "" << true << true;
+}
+
+void tst_DoorRules::batchFilterEquality()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, equal);
+    QFETCH(bool, aIsNoFilter);
+    const CardholderBatchFilterParams first = Filter(a);
+    const CardholderBatchFilterParams second = Filter(b);
+    QCOMPARE(first == second, equal);
+    QCOMPARE(second == first, equal);
+    QCOMPARE(first != second, !equal);
+    QCOMPARE(first.IsNoFilter(), aIsNoFilter);
+}
+
+void tst_DoorRules::batchFilterReset()
+{
+    CardholderBatchFilterParams params = Filter(QStringLiteral("D d=1,2 dt=Lab,Gate T t=3 R r=4 rt=Staff K k=ann"));
+    QVERIFY(!params.IsNoFilter());
+    params.ResetUseFlags();
+    QVERIFY(params.IsNoFilter());
+    QCOMPARE(params.DepartmentModes, (QList<int>{1, 2}));
+    QCOMPARE(params.DepartmentList, (QStringList{"Lab", "Gate"}));
+    QCOMPARE(params.TitleModes, QList<int>{3});
+    QCOMPARE(params.AccessRuleList, QStringList{"Staff"});
+    QCOMPARE(params.strKeyword, QStringLiteral("ann"));
+    QVERIFY(params == CardholderBatchFilterParams());
+}
+
+void tst_DoorRules::batchEditAttributes()
+{
+    // The request's names and the table's texts, role by role; both tables hold the same roles.
+    const QList<QPair<int, QPair<QString, QString>>> expected{
+        {261, {"description", "Description"}},
+        {263, {"validFrom", "Valid from:"}},
+        {265, {"validTo", "Valid until:"}},
+        {268, {"department", "Department"}},
+        {269, {"title", "Title"}},
+        {272, {"pinNumber", "PIN"}},
+        {277, {"accessRule", "Access Rule"}},
+        {284, {"longAccessDuration", "Long access duration"}}};
+    const auto &names = CardholderBatchEdit::SaveParamMap();
+    const auto &texts = CardholderBatchEdit::AttrTextMap();
+    QCOMPARE(names.size(), expected.size());
+    QCOMPARE(texts.keys(), names.keys());
+    int i = 0;
+    for (auto it = names.cbegin(); it != names.cend(); ++it, ++i) {
+        QCOMPARE(int(it.key()), expected.at(i).first);
+        QCOMPARE(it.value(), expected.at(i).second.first);
+        QCOMPARE(StrTable::LoadStr(texts.value(it.key())), expected.at(i).second.second);
+    }
 }
 
 void tst_DoorRules::photoSources_data()
