@@ -21,7 +21,9 @@
 
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
+#include "apps/door/AccessRuleTab/DoorAccessRuleEditOneTime.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditor.h"
+#include "apps/door/AccessRuleTab/OneTimeScheduleWidget.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleWizard.h"
 #include "apps/door/CardholderTab/DoorCardholderWizard.h"
 #include "apps/door/DoorAccessRule.h"
@@ -221,7 +223,8 @@ void BM_RuleEditorTabs(benchmark::State &state)
 }
 BENCHMARK(BM_RuleEditorTabs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
-// The One Time tab of a just opened editor, built by the click that shows it first.
+// The One Time tab of a just opened editor, built by the click that shows it first: to its first
+// paint and the last of its rows built.
 void BM_RuleEditorFirstOneTime(benchmark::State &state)
 {
     const QMap<int, QVariant> rule = Rule();
@@ -248,7 +251,13 @@ void BM_RuleEditorFirstOneTime(benchmark::State &state)
         FirstPaintFilter painted;
         page->installEventFilter(&painted);
         double stepCpuMs = 0;
-        failures += RunSteps([&painted]() { return painted.painted; }, &longestMs, &totalMs, &stepCpuMs) ? 0 : 1;
+        // To its paint and until the last rows are built, turn by turn.
+        DoorAccessRuleEditOneTime *oneTime = editor->GetOneTimePage();
+        const auto built = [oneTime, &painted]() {
+            return painted.painted && oneTime->GetInclude()->GetPendingRowCount() == 0 &&
+                   oneTime->GetExclude()->GetPendingRowCount() == 0;
+        };
+        failures += RunSteps(built, &longestMs, &totalMs, &stepCpuMs) ? 0 : 1;
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
         stepCpu.push_back(std::max(clickCpu, stepCpuMs));
         page->removeEventFilter(&painted);

@@ -218,6 +218,7 @@ private slots:
     void ruleRecurrencePage();
     void ruleOneTimePage();
     void ruleOneTimeRows();
+    void ruleOneTimeRowsOverTurns();
 };
 
 void tst_DoorRules::initTestCase()
@@ -1496,6 +1497,46 @@ void tst_DoorRules::ruleOneTimeRows()
     QCOMPARE(schedule.CurrentSchedule().value(QStringLiteral("evt_array")).toList().last().toMap().value(
                  QStringLiteral("start_time")),
              QVariant(qint64(49 * 86400)));
+}
+
+
+void tst_DoorRules::ruleOneTimeRowsOverTurns()
+{
+    OneTimeScheduleWidget schedule(OneTimeScheduleWidget::TYPE_INCLUDE, nullptr);
+    QStringList events;
+    for (int i = 0; i < 50; ++i) {
+        events << QStringLiteral(R"({"start_time": %1, "end_time": %2})").arg(i * 86400).arg(i * 86400 + 900);
+    }
+    const QVariant loaded = Loaded(QStringLiteral(R"({"enable_start_time": true, "evt_array": [%1]})")
+                                       .arg(events.join(QLatin1Char(','))));
+    // The first rows at once, the others over later turns; all of them count meanwhile.
+    schedule.SetData(loaded);
+    schedule.CommitChange();
+    QCOMPARE(schedule.GetBuiltRowCount(), OneTimeScheduleWidget::kRowsPerTurn);
+    QCOMPARE(schedule.GetPendingRowCount(), 50 - OneTimeScheduleWidget::kRowsPerTurn);
+    const QString whole = Written(schedule.CurrentSchedule());
+    QCOMPARE(schedule.CurrentSchedule().value(QStringLiteral("evt_array")).toList().size(), 50);
+    QVERIFY(!schedule.IsDirty());
+    QTRY_COMPARE(schedule.GetPendingRowCount(), 0);
+    QCOMPARE(schedule.GetBuiltRowCount(), 50);
+    QCOMPARE(Written(schedule.CurrentSchedule()), whole);
+    QVERIFY(!schedule.IsDirty());
+    // A row deleted while others wait: every row is built first, the one clicked goes.
+    schedule.SetData(loaded);
+    schedule.CommitChange();
+    QVERIFY(schedule.GetPendingRowCount() > 0);
+    schedule.DeleteIntervalWidget(schedule.Rows().value(0));
+    QCOMPARE(schedule.GetPendingRowCount(), 0);
+    QCOMPARE(schedule.GetBuiltRowCount(), 49);
+    QCOMPARE(RowShown(schedule.Rows().first()), QStringLiteral("1970-01-02 00:00 ~ 1970-01-02 00:15"));
+    QVERIFY(schedule.IsDirty());
+    // Loaded again with fewer rows while others wait: none of the old ones is built later.
+    schedule.SetData(loaded);
+    schedule.SetData(Loaded(R"({"enable_start_time": false, "evt_array": [{"start_time": 0, "end_time": 900}]})"));
+    QCOMPARE(schedule.GetPendingRowCount(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(schedule.GetBuiltRowCount(), 1);
+    QVERIFY(!schedule.Rows().first()->isEnabled());
 }
 
 QTEST_MAIN(tst_DoorRules)
