@@ -8,7 +8,10 @@
 // cardholder editor Edit opens: each page edited and saved and the list reloaded, a card read at
 // a reader, refusals on their own tab named in the status line, nothing changed, 519 and 415
 // answered, Close asking; a photo sent scaled, replaced and deleted; a failed rule list keeping
-// the cardholder's rules.
+// the cardholder's rules. The access-rule wizard from Add: page by page with refusals, Previous
+// keeping the input, a refused Finish leaving it open, the rule sent with only the pages' keys
+// and the list reloaded. The add-cardholder wizard from Add on either rule path, and back and
+// forth between them, the form of "acsrule_ids" following the path taken last; 519 and 415.
 
 #include <QItemSelectionModel>
 #include <QPointer>
@@ -25,6 +28,11 @@
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditInfo.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditor.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleListTab.h"
+#include "apps/door/AccessRuleTab/DoorAccessRuleEditOneTime.h"
+#include "apps/door/AccessRuleTab/DoorAccessRuleEditRecurrence.h"
+#include "apps/door/AccessRuleTab/DoorAccessRulePageContent.h"
+#include "apps/door/AccessRuleTab/DoorAccessRuleWizard.h"
+#include "apps/door/AccessRuleTab/DoorAccessRuleWizardPage.h"
 #include "apps/door/CardholderTab/BorvPhotoWidget.h"
 #include "apps/door/CardholderTab/DoorCardholderEditCredential.h"
 #include "apps/door/CardholderTab/DoorCardholderEditInfo.h"
@@ -33,9 +41,14 @@
 #include "apps/door/CardholderTab/DoorCardholderFilter.h"
 #include "apps/door/CardholderTab/DoorCardholderListRowSource.h"
 #include "apps/door/CardholderTab/DoorCardholderListTab.h"
+#include "apps/door/CardholderTab/DoorCardholderWizard.h"
+#include "apps/door/CardholderTab/DoorCardholderPageContent.h"
+#include "apps/door/CardholderTab/DoorCardholderWizardPage.h"
+#include "apps/door/CardholderTab/SwitchAccessRulePage.h"
 #include "apps/door/DoorAccessRule.h"
 #include "apps/door/DoorAppWidget.h"
 #include "apps/door/DoorCardholder.h"
+#include "apps/door/DoorRules.h"
 #include "apps/door/standin/DoorWindowStandIn.h"
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
@@ -70,6 +83,7 @@
 #include "widget/BorvMenuButton.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvProgressWidget.h"
+#include "widget/BorvRadioButton.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvTickButton.h"
@@ -164,6 +178,10 @@ private slots:
     void ruleDoorPage_data();
     void ruleDoorPage();
     void ruleEditorSaves();
+    void ruleWizardAdds_data();
+    void ruleWizardAdds();
+    void cardholderWizardAdds_data();
+    void cardholderWizardAdds();
 
 private:
     DoorCardholderEditor *OpenEditor(int row);
@@ -173,6 +191,8 @@ private:
     DoorCardholderListTab *Cardholders() const { return m_app->GetCardholderTab(); }
     bool Control(const Json::Value &body);
     QList<Json::Value> Calls(const char *method, int crvId = 0);
+    // The ids of the server's rules.
+    QList<int> RuleIds();
     bool Idle() const;
     void Select(const QList<int> &rows);
     bool ClickYes(const QString &text);
@@ -267,6 +287,16 @@ QList<Json::Value> tst_DoorAppSim::Calls(const char *method, int crvId)
     return out;
 }
 
+QList<int> tst_DoorAppSim::RuleIds()
+{
+    QList<int> out;
+    const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/door_access"), Json::Value());
+    for (const Json::Value &id : state["data"]["rules"]["0"]) {
+        out << id.asInt();
+    }
+    return out;
+}
+
 bool tst_DoorAppSim::Idle() const
 {
     return Cardholders()->GetOutstandingLoads() == 0 && !Cardholders()->GetCategory()->IsLoading();
@@ -330,9 +360,17 @@ QList<Json::Value> tst_DoorAppSim::Saved()
 
 namespace {
 
-QString StatusOf(BorvWindow *editor)
+template <typename W>
+QString StatusOf(W *window)
 {
-    return editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText();
+    return window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText();
+}
+
+// The page widget a wizard step shows.
+template <typename T, typename P>
+T *PageOf(P *step)
+{
+    return step ? qobject_cast<T *>(step->GetContent()->Widget()) : nullptr;
 }
 
 }  // namespace
@@ -400,11 +438,10 @@ void tst_DoorAppSim::appOpensFromTheMenuOnItsCardholders()
                               (QStringList{QStringLiteral("Chen Wei"), QStringLiteral("Fatima Haddad")}), kWaitMs);
     QCOMPARE(Calls("EnumCardHolder").last()["filterStatus"].asInt(), 2);
     QVERIFY(Calls("EnumCardHolder").last()["blStatus"].asBool());
-    // Add opens the window to come.
+    // Add opens the add-cardholder wizard.
     Cardholders()->SlotAdd();
-    QTRY_COMPARE_WITH_TIMEOUT(Windows<DoorWindowStandIn>().size(), 1, kWaitMs);
-    QCOMPARE(Windows<DoorWindowStandIn>().first()->GetText(),
-             QStringLiteral("Add Cardholder is not available in this version."));
+    QTRY_COMPARE_WITH_TIMEOUT(Windows<DoorCardholderWizard>().size(), 1, kWaitMs);
+    Windows<DoorCardholderWizard>().first()->SlotClose();
 }
 
 void tst_DoorAppSim::appPagesSortsAndSearches()
@@ -636,7 +673,8 @@ void tst_DoorAppSim::appListsAndDeletesAccessRules()
     QTRY_VERIFY_WITH_TIMEOUT(rules->IsHintShown() && model->rowCount() == 0, kWaitMs);
     QVERIFY(rules->GetHint()->GetText().contains(QLatin1String("#RULE_ADD")));
     emit rules->GetHint()->SigLinkActivated(QStringLiteral("#RULE_ADD"));
-    QTRY_COMPARE_WITH_TIMEOUT(Windows<DoorWindowStandIn>().size(), 1, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Windows<DoorAccessRuleWizard>().size(), 1, kWaitMs);
+    Windows<DoorAccessRuleWizard>().first()->SlotClose();
 }
 
 void tst_DoorAppSim::appKeepsAViewerToReading()
@@ -1157,6 +1195,8 @@ void tst_DoorAppSim::ruleEditorSaves()
     QTRY_COMPARE_WITH_TIMEOUT(doors->GetReplyCount(), 1, kWaitMs);
     QCOMPARE(doors->CurrentCheckedIds(), QList<int>{102});
     QVERIFY(!editor->GetTabs()->IsDirty());
+    // The One Time tab's rows are built when it is first shown, not with the editor.
+    QVERIFY(!editor->findChild<DoorAccessRuleEditOneTime *>());
     // Nothing changed: said, nothing sent.
     editor->GetButton(BOTTOM_BTN_SAVE)->click();
     QCOMPARE(StatusOf(editor), QStringLiteral("No settings were changed."));
@@ -1211,6 +1251,327 @@ void tst_DoorAppSim::ruleEditorSaves()
     QVERIFY(editor->GetMessageBox());
     emit editor->GetMessageBox()->SigYesClicked();
     QTRY_VERIFY_WITH_TIMEOUT(Windows<DoorAccessRuleEditor>().isEmpty(), kWaitMs);
+    // Saved again from a fresh editor whose One Time tab was never shown: the schedules as loaded.
+    rules->GetTable()->selectionModel()->select(rules->GetProxyModel()->index(3, 0),
+                                               QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    rules->SlotEdit();
+    QTRY_COMPARE_WITH_TIMEOUT(Windows<DoorAccessRuleEditor>().size(), 1, kWaitMs);
+    editor = Windows<DoorAccessRuleEditor>().first();
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetDoorPage()->GetReplyCount(), 1, kWaitMs);
+    editor->GetInfoPage()->GetDescriptionField()->setText(QStringLiteral("Shown once"));
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(StatusOf(editor), QStringLiteral("Setting applied."), kWaitMs);
+    QVERIFY(!editor->findChild<DoorAccessRuleEditOneTime *>());
+    const Json::Value again = Calls("SaveAccessRule").last()["data"];
+    QCOMPARE(again["description"].asString(), std::string("Shown once"));
+    QCOMPARE(again["incl_sch"], sent["incl_sch"]);
+    QCOMPARE(again["excl_sch"]["note"].asString(), std::string("kept by the server"));
+    editor->close();
+}
+
+void tst_DoorAppSim::ruleWizardAdds_data()
+{
+    QTest::addColumn<int>("failCode");  // the first Finish's refusal: 0 the name taken
+    QTest::addColumn<QString>("box");
+    QTest::newRow("a name another rule has") << 0 << "The name is in use.";
+    QTest::newRow("the controller not reached") << 415
+                                                << StrTable::LoadStr(StrTable::axis_access_controller_conn_err_msg);
+}
+
+void tst_DoorAppSim::ruleWizardAdds()
+{
+    QFETCH(int, failCode);
+    QFETCH(QString, box);
+    SignIn("admin", false);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(Open(0));
+    QTRY_VERIFY_WITH_TIMEOUT(Idle(), kWaitMs);
+    m_app->GetTabs()->setCurrentIndex(DoorAppWidget::kAccessRuleTab);
+    DoorAccessRuleListTab *rules = m_app->GetAccessRuleTab();
+    QTRY_COMPARE_WITH_TIMEOUT(rules->GetModel()->rowCount(), 4, kWaitMs);
+    rules->GetAddButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Windows<DoorAccessRuleWizard>().size(), 1, kWaitMs);
+    QPointer<DoorAccessRuleWizard> wizard = Windows<DoorAccessRuleWizard>().first();
+    QCOMPARE(wizard->windowTitle(), QStringLiteral("Add Access Rule"));
+    const auto next = [&] { wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click(); };
+    const auto previous = [&] { wizard->GetBottomBarButton(BOTTOM_BTN_PREVIOUS)->click(); };
+    // The door page is there, its list asked for, while the first page shows.
+    DoorAccessRuleWizardPage *doorStep = wizard->GetRulePage(DoorAccessRuleWizard::kDoorPage);
+    auto *doors = PageOf<DoorAccessRuleEditDoor>(doorStep);
+    QVERIFY(doors);
+    QCOMPARE(wizard->CurrentPage(), wizard->GetPage(DoorAccessRuleWizard::kInfoPage));
+    QVERIFY(!wizard->GetPage(DoorAccessRuleWizard::kRecurrencePage));
+    QTRY_COMPARE_WITH_TIMEOUT(doors->GetReplyCount(), 1, kWaitMs);
+    QVERIFY(doors->CurrentCheckedIds().isEmpty());
+    // No name: the first page stays and names the field.
+    auto *info = PageOf<DoorAccessRuleEditInfo>(wizard->GetRulePage(DoorAccessRuleWizard::kInfoPage));
+    next();
+    QCOMPARE(wizard->CurrentPage(), wizard->GetPage(DoorAccessRuleWizard::kInfoPage));
+    QVERIFY(StatusOf(wizard.data()).startsWith(QStringLiteral("Name")));
+    info->GetNameField()->setText(failCode ? QStringLiteral("Night shift") : QStringLiteral("Staff hours"));
+    info->GetDescriptionField()->setText(QStringLiteral("After hours"));
+    next();
+    QCOMPARE(wizard->CurrentPage(), doorStep);
+    QTRY_COMPARE_WITH_TIMEOUT(doors->GetReplyCount(), 2, kWaitMs);
+    // No door: the door page refuses.
+    next();
+    QCOMPARE(wizard->CurrentPage(), doorStep);
+    QVERIFY(BoxWith(StrTable::LoadStr(StrTable::vtry_common_select_one)));
+    CloseBoxes();
+    doors->GetModel()->setData(doors->GetModel()->index(2, DoorAccessRuleEditDoor::kApplyColumn), true);
+    next();
+    QCOMPARE(wizard->CurrentPage(), wizard->GetPage(DoorAccessRuleWizard::kRecurrencePage));
+    // Previous and back: the door ticked comes back with the next list.
+    previous();
+    QCOMPARE(wizard->CurrentPage(), doorStep);
+    QTRY_COMPARE_WITH_TIMEOUT(doors->GetReplyCount(), 3, kWaitMs);
+    QCOMPARE(doors->CurrentCheckedIds(), QList<int>{103});
+    next();
+    auto *recurrence =
+        PageOf<DoorAccessRuleEditRecurrence>(wizard->GetRulePage(DoorAccessRuleWizard::kRecurrencePage));
+    QVERIFY(recurrence);
+    recurrence->GetFromBox()->setChecked(true);
+    recurrence->GetFromDate()->SetDate(QDate(2027, 3, 1));
+    next();
+    QCOMPARE(wizard->CurrentPage(), wizard->GetPage(DoorAccessRuleWizard::kOneTimePage));
+    QVERIFY(wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->isVisible());
+    // The first Finish is refused: said in a box, the wizard open on its page, unmasked.
+    if (failCode) {
+        Json::Value fail;
+        fail["fail"] = "AddAccessRule";
+        fail["code"] = failCode;
+        QVERIFY(Control(fail));
+    }
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(BoxWith(box), kWaitMs);
+    CloseBoxes();
+    QVERIFY(wizard);
+    QVERIFY(!wizard->IsMasking() && !wizard->IsSaving());
+    QCOMPARE(wizard->CurrentPage(), wizard->GetPage(DoorAccessRuleWizard::kOneTimePage));
+    QCOMPARE(rules->GetModel()->rowCount(), 4);
+    if (!failCode) {
+        // Back to the name, unchecked on the way, and forward again.
+        previous();
+        previous();
+        previous();
+        QCOMPARE(wizard->CurrentPage(), wizard->GetPage(DoorAccessRuleWizard::kInfoPage));
+        QCOMPARE(info->GetNameField()->text(), QStringLiteral("Staff hours"));
+        info->GetNameField()->setText(QStringLiteral("Night shift"));
+        next();
+        QTRY_COMPARE_WITH_TIMEOUT(doors->CurrentCheckedIds(), QList<int>{103}, kWaitMs);
+        next();
+        QCOMPARE(recurrence->GetFromDate()->GetDate(), QDate(2027, 3, 1));
+        next();
+    }
+    // Finish again: the whole rule, only what the pages gave, and the list reloads with it.
+    const int loads = Calls("EnumAccessRule").size();
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard, kWaitMs);
+    const Json::Value sent = Calls("AddAccessRule").last()["data"];
+    QCOMPARE(Calls("AddAccessRule").size(), 2);
+    QCOMPARE(Calls("AddAccessRule").first()["data"], failCode ? sent : Calls("AddAccessRule").first()["data"]);
+    QStringList keys;
+    for (const std::string &key : sent.getMemberNames()) {
+        keys << QString::fromStdString(key);
+    }
+    keys.sort();
+    QCOMPARE(keys, QStringList({"description", "door_ids", "excl_sch", "incl_sch", "name", "recurr_sch"}));
+    QCOMPARE(sent["name"].asString(), std::string("Night shift"));
+    QCOMPARE(sent["description"].asString(), std::string("After hours"));
+    QCOMPARE(sent["door_ids"].asString(), std::string("103"));
+    QCOMPARE(sent["recurr_sch"]["recurr_str"].asString().size(), size_t(336));
+    QCOMPARE(sent["recurr_sch"]["enable_start_time"].asBool(), true);
+    QCOMPARE(sent["recurr_sch"]["start_time"].asInt64(), Json::Int64(1803859200));  // 2027-03-01 00:00 UTC
+    QVERIFY(sent["incl_sch"].isObject() && sent["excl_sch"].isObject());
+    QTRY_VERIFY_WITH_TIMEOUT(Calls("EnumAccessRule").size() > loads, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(rules->GetModel()->rowCount(), 5, kWaitMs);
+    QCOMPARE(rules->GetModel()->index(4, 0).data().toString(), QStringLiteral("Night shift"));
+    QCOMPARE(rules->GetModel()->index(4, 1).data().toString(), DoorRules::RuleStartText(1803859200));
+    QVERIFY(Windows<BorvMsgWidget>().isEmpty());
+    // A wizard closed before Finish sends nothing and asks first when it holds a change.
+    rules->GetAddButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Windows<DoorAccessRuleWizard>().size(), 1, kWaitMs);
+    wizard = Windows<DoorAccessRuleWizard>().first();
+    info = PageOf<DoorAccessRuleEditInfo>(wizard->GetRulePage(DoorAccessRuleWizard::kInfoPage));
+    info->GetNameField()->setText(QStringLiteral("Never sent"));
+    wizard->GetBottomBarButton(BOTTOM_BTN_CANCEL)->click();
+    QVERIFY(ClickYes(StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange)));
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard, kWaitMs);
+    QCOMPARE(Calls("AddAccessRule").size(), 2);
+}
+
+void tst_DoorAppSim::cardholderWizardAdds_data()
+{
+    QTest::addColumn<QString>("paths");  // the rule paths taken, in order: "existing", "new"
+    QTest::addColumn<int>("refusal");    // the first Finish's refusal, 0 for none
+    QTest::addColumn<QString>("photo");  // a photo chosen, then Next and Previous: "kept", "removed"
+    QTest::newRow("existing rules") << "existing" << 519 << "removed";
+    QTest::newRow("a new rule, no choice made") << "new" << 415 << "kept";
+    QTest::newRow("existing rules, then a new rule") << "existing,new" << 0 << "";
+    QTest::newRow("a new rule, then existing rules") << "new,existing" << 0 << "";
+}
+
+void tst_DoorAppSim::cardholderWizardAdds()
+{
+    QFETCH(QString, paths);
+    QFETCH(int, refusal);
+    QFETCH(QString, photo);
+    SignIn("admin", false);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(Open(0));
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && Cardholders()->GetModel()->rowCount() == 8, kWaitMs);
+    Cardholders()->GetAddButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Windows<DoorCardholderWizard>().size(), 1, kWaitMs);
+    QPointer<DoorCardholderWizard> wizard = Windows<DoorCardholderWizard>().first();
+    QCOMPARE(wizard->windowTitle(), QStringLiteral("Add Cardholder"));
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard->GetStore()->IsLoading() && wizard->GetStore()->GetList().size() == 8, kWaitMs);
+    QCOMPARE(Calls("EnumCardHolder").last()["limit"].asInt(), 0);
+    const auto next = [&] { wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click(); };
+    const auto previous = [&] { wizard->GetBottomBarButton(BOTTOM_BTN_PREVIOUS)->click(); };
+    const auto at = [&](int id) { return wizard->CurrentPage() == wizard->GetPage(id); };
+    // Information: a name another cardholder has is refused, on the page, named.
+    DoorCardholderEditInfo *info = wizard->GetInfoWidget();
+    QVERIFY(info && at(DoorCardholderWizard::kInfoPage));
+    QVERIFY(!wizard->GetPage(DoorCardholderWizard::kCredentialPage));
+    info->GetFirstNameField()->setText(QStringLiteral("Ann"));
+    info->GetLastNameField()->setText(QStringLiteral("Lee"));
+    next();
+    QVERIFY(at(DoorCardholderWizard::kInfoPage));
+    QVERIFY(StatusOf(wizard.data()).startsWith(QStringLiteral("First name")));
+    info->GetFirstNameField()->setText(QStringLiteral("Nina"));
+    // A photo chosen, and back from the next page: kept, or removed there.
+    QTemporaryDir dir;
+    if (!photo.isEmpty()) {
+        const QString file = dir.filePath(QStringLiteral("photo.png"));
+        QVERIFY(QImage(300, 200, QImage::Format_RGB32).save(file));
+        QVERIFY(info->GetPhoto()->SetLocalPhoto(file));
+        next();
+        QVERIFY(at(DoorCardholderWizard::kCredentialPage));
+        previous();
+        QVERIFY(at(DoorCardholderWizard::kInfoPage));
+        if (photo == QLatin1String("removed")) {
+            info->GetPhoto()->ClearPhoto();
+        }
+    }
+    next();
+    // Credentials: one at least; a card number another cardholder has is refused.
+    QVERIFY(at(DoorCardholderWizard::kCredentialPage));
+    DoorCardholderEditCredential *credential = wizard->GetCredentialWidget();
+    next();
+    QVERIFY(at(DoorCardholderWizard::kCredentialPage));
+    credential->GetCardNumberField()->setText(QStringLiteral("990012"));
+    next();
+    QVERIFY(at(DoorCardholderWizard::kCredentialPage));
+    QVERIFY(StatusOf(wizard.data()).startsWith(QStringLiteral("Card number")));
+    credential->GetCardNumberField()->setText(QStringLiteral("880001"));
+    credential->GetPinField()->setText(QStringLiteral("2468"));
+    next();
+    QVERIFY(at(DoorCardholderWizard::kSwitchPage));
+    auto *choice = qobject_cast<SwitchAccessRulePage *>(wizard->CurrentPage());
+    QVERIFY(!choice->GetExistingButton()->isChecked() && !choice->GetNewButton()->isChecked());
+    const QStringList steps = paths.split(QLatin1Char(','));
+    for (int i = 0; i < steps.size(); ++i) {
+        const bool last = i == steps.size() - 1;
+        if (steps[i] == QLatin1String("existing")) {
+            choice->GetExistingButton()->setChecked(true);
+            next();
+            QVERIFY(at(DoorCardholderWizard::kExistingRulePage));
+            auto *rules = PageOf<DoorCardholderEditRule>(
+                qobject_cast<DoorCardholderWizardPage *>(wizard->GetPage(DoorCardholderWizard::kExistingRulePage)));
+            QTRY_VERIFY_WITH_TIMEOUT(rules->IsLoaded() && rules->GetModel()->rowCount() == 4, kWaitMs);
+            for (int row = 0; row < rules->GetModel()->rowCount(); ++row) {
+                const QString name = rules->GetModel()->index(row, 0).data().toString();
+                rules->GetModel()->setData(rules->GetModel()->index(row, DoorCardholderEditRule::kApplyColumn),
+                                           name == QLatin1String("Server room") ||
+                                               (i > 0 && name == QLatin1String("Staff hours")));
+            }
+            QVERIFY(wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->isVisible());
+            if (!last) {
+                previous();
+            }
+        } else {
+            if (i > 0) {
+                choice->GetNewButton()->setChecked(true);
+            }
+            next();
+            QVERIFY(at(DoorCardholderWizard::kRuleInfoPage));
+            auto *ruleInfo = PageOf<DoorAccessRuleEditInfo>(
+                qobject_cast<DoorAccessRuleWizardPage *>(wizard->GetPage(DoorCardholderWizard::kRuleInfoPage)));
+            ruleInfo->GetNameField()->setText(QStringLiteral("Lab hours"));
+            next();
+            QVERIFY(at(DoorCardholderWizard::kRuleDoorPage));
+            auto *doors = PageOf<DoorAccessRuleEditDoor>(
+                qobject_cast<DoorAccessRuleWizardPage *>(wizard->GetPage(DoorCardholderWizard::kRuleDoorPage)));
+            QTRY_COMPARE_WITH_TIMEOUT(doors->GetModel()->rowCount(), 3, kWaitMs);
+            doors->GetModel()->setData(doors->GetModel()->index(1, DoorAccessRuleEditDoor::kApplyColumn), true);
+            next();
+            QVERIFY(at(DoorCardholderWizard::kRuleRecurrencePage));
+            next();
+            QVERIFY(at(DoorCardholderWizard::kRuleOneTimePage));
+            if (!last) {
+                for (int back = 0; back < 4; ++back) {
+                    previous();
+                }
+            }
+        }
+        if (!last) {
+            QVERIFY(at(DoorCardholderWizard::kSwitchPage));
+        }
+    }
+    const bool newRule = steps.last() == QLatin1String("new");
+    const int ruleCount = RuleIds().size();
+    // A first Finish refused: said, the wizard open on its page with every input.
+    if (refusal) {
+        const int storeLoads = Calls("EnumCardHolder").size();
+        const int listLoads = Calls("CountByCategoryCardHolder").size();
+        Json::Value fail;
+        fail["fail"] = "AddCardHolder";
+        fail["code"] = refusal;
+        QVERIFY(Control(fail));
+        wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+        const QString text = StrTable::LoadStr(refusal == 519 ? StrTable::axis_access_controller_duplicate_card_info
+                                                              : StrTable::axis_access_controller_conn_err_msg);
+        QTRY_VERIFY_WITH_TIMEOUT(BoxWith(text), kWaitMs);
+        CloseBoxes();
+        QVERIFY(wizard && !wizard->IsMasking() && !wizard->IsSaving());
+        QVERIFY(at(newRule ? DoorCardholderWizard::kRuleOneTimePage : DoorCardholderWizard::kExistingRulePage));
+        // A duplicate reloads the store and the list, so the pages can mark what another holds.
+        if (refusal == 519) {
+            QTRY_VERIFY_WITH_TIMEOUT(Calls("EnumCardHolder").size() > storeLoads + 1, kWaitMs);
+            QTRY_VERIFY_WITH_TIMEOUT(Calls("CountByCategoryCardHolder").size() > listLoads, kWaitMs);
+        } else {
+            QCOMPARE(Calls("CountByCategoryCardHolder").size(), listLoads);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(Idle(), kWaitMs);
+    }
+    const int listLoads = Calls("CountByCategoryCardHolder").size();
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard, kWaitMs);
+    QCOMPARE(Calls("AddCardHolder").size(), refusal ? 2 : 1);
+    Json::Value array;
+    QCOMPARE(VTRYJson::Parse(Calls("AddCardHolder").last()["arrayJson"].asString(), array), 0);
+    QVERIFY(array.isArray() && array.size() == 1);
+    const Json::Value sent = array[0];
+    QCOMPARE(sent["name"].asString(), std::string("Nina Lee"));
+    QCOMPARE(sent["pin"].asString(), std::string("2468"));
+    QCOMPARE(sent["card_num"].asString(), std::string("880001"));
+    QVERIFY(!sent.isMember("id"));
+    QCOMPARE(sent.isMember("photo"), photo == QLatin1String("kept"));
+    QCOMPARE(sent["photo_width"].asInt(), photo == QLatin1String("kept") ? 300 : 0);
+    if (newRule) {
+        QCOMPARE(VTRYJson::Write(sent["acsrule_ids"], true), std::string("[0]"));
+        QCOMPARE(sent["acsrule_obj"]["name"].asString(), std::string("Lab hours"));
+        QCOMPARE(sent["acsrule_obj"]["door_ids"].asString(), std::string("102"));
+        QCOMPARE(sent["acsrule_obj"]["recurr_sch"]["recurr_str"].asString().size(), size_t(336));
+    } else {
+        QVERIFY(sent["acsrule_obj"].isObject() && sent["acsrule_obj"].empty());
+        QCOMPARE(sent["acsrule_ids"].asString(), std::string(steps.size() > 1 ? "4,6" : "6"));
+    }
+    // Added on the server, complete, and the list reloads with it.
+    QTRY_VERIFY_WITH_TIMEOUT(Calls("CountByCategoryCardHolder").size() > listLoads && Idle(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Names(Cardholders()->GetModel()).contains(QStringLiteral("Nina Lee")), kWaitMs);
+    QCOMPARE(RuleIds().size(), ruleCount + (newRule ? 1 : 0));
+    QVERIFY(Windows<BorvMsgWidget>().isEmpty());
 }
 
 void tst_DoorAppSim::editorCredentialPage_data()

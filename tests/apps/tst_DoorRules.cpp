@@ -11,6 +11,8 @@
 
 #include <QStandardItemModel>
 #include <QTemporaryDir>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QtTest>
 
 #include <json/json.h>
@@ -22,6 +24,8 @@
 #include "apps/door/AccessRuleTab/OneTimeScheduleWidget.h"
 #include "apps/door/AccessRuleTab/ScheduleIntervalWidget.h"
 #include "apps/door/CardholderTab/BorvPhotoWidget.h"
+#include "apps/door/CardholderTab/Batch/CardholderBatchEdit.h"
+#include "apps/door/CardholderTab/Batch/CardholderBatchFilterParams.h"
 #include "apps/door/CardholderTab/DoorCardholderEditRules.h"
 #include "apps/door/CardholderTab/DoorCardholderListDelegateBuilder.h"
 #include "apps/door/CardholderTab/DoorCardholderListRowSource.h"
@@ -192,6 +196,12 @@ private slots:
     void photoForUpload();
     void saveParams_data();
     void saveParams();
+    void addParams_data();
+    void addParams();
+    void batchFilterEquality_data();
+    void batchFilterEquality();
+    void batchFilterReset();
+    void batchEditAttributes();
     void photoSources_data();
     void photoSources();
     void ruleDoors_data();
@@ -208,6 +218,7 @@ private slots:
     void ruleRecurrencePage();
     void ruleOneTimePage();
     void ruleOneTimeRows();
+    void ruleOneTimeRowsOverTurns();
 };
 
 void tst_DoorRules::initTestCase()
@@ -753,6 +764,158 @@ void tst_DoorRules::saveParams()
     const Json::Value params = DoorCardholderEditRules::SaveParams(record, pages);
     QCOMPARE(params.size(), 1u);
     QCOMPARE(QString::fromStdString(params["arrayJson"].asString()), sent);
+}
+
+void tst_DoorRules::addParams_data()
+{
+    QTest::addColumn<QString>("cardholder");  // the wizard's "Cardholder" field, as JSON
+    QTest::addColumn<bool>("useExisting");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("existing rules: the ids as the rule page joined them, no rule object")
+        << R"({"acsrule_ids":"4,6","acsrule_name_list":"Staff hours,Server room","first_name":"Nina"})" << true
+        << R"([{"acsrule_ids":"4,6","acsrule_name_list":"Staff hours,Server room","acsrule_obj":{},"first_name":"Nina"}])";
+    QTest::newRow("existing rules, none ticked") << R"({"acsrule_ids":"","first_name":"Nina"})" << true
+                                                << R"([{"acsrule_ids":"","acsrule_obj":{},"first_name":"Nina"}])";
+    QTest::newRow("a new rule: the list of 0 and the rule")
+        << R"({"first_name":"Nina","pin":"12"})" << false
+        << R"([{"acsrule_ids":[0],"acsrule_obj":{"door_ids":"101","name":"Lab"},"first_name":"Nina","pin":"12"}])";
+    QTest::newRow("a new rule after rules were ticked: the ticked ids not sent")
+        << R"({"acsrule_ids":"4","acsrule_name_list":"Staff hours","first_name":"Nina"})" << false
+        << R"([{"acsrule_ids":[0],"acsrule_name_list":"Staff hours","acsrule_obj":{"door_ids":"101","name":"Lab"},"first_name":"Nina"}])";
+    QTest::newRow("a key without a name is left out") << R"({"":"x","first_name":"Nina","acsrule_ids":"5"})" << true
+                                                      << R"([{"acsrule_ids":"5","acsrule_obj":{},"first_name":"Nina"}])";
+}
+
+void tst_DoorRules::addParams()
+{
+    QFETCH(QString, cardholder);
+    QFETCH(bool, useExisting);
+    QFETCH(QString, sent);
+    const QVariantMap rule{{QStringLiteral("name"), QStringLiteral("Lab")},
+                           {QStringLiteral("door_ids"), QStringLiteral("101")}};
+    const QVariantMap fields = QJsonDocument::fromJson(cardholder.toUtf8()).object().toVariantMap();
+    const Json::Value params = DoorCardholderEditRules::AddParams(fields, useExisting, rule);
+    QCOMPARE(params.size(), 1u);
+    QCOMPARE(QString::fromStdString(params["arrayJson"].asString()), sent);
+}
+
+namespace {
+
+QList<int> Modes(const QString &text)
+{
+    QList<int> out;
+    for (const QString &part : text.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        out << part.toInt();
+    }
+    return out;
+}
+
+// "D d=1,2 dt=A,B T t= tt= R r= rt= K k=word": a capital letter uses that condition, "x=" its
+// option numbers, "xt=" their texts, "k=" the keyword.
+CardholderBatchFilterParams Filter(const QString &text)
+{
+    CardholderBatchFilterParams params;
+    for (const QString &token : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString key = token.section(QLatin1Char('='), 0, 0);
+        const QString value = token.section(QLatin1Char('='), 1);
+        if (key == QLatin1String("D")) {
+            params.blUseDepartment = true;
+        } else if (key == QLatin1String("T")) {
+            params.blUseTitle = true;
+        } else if (key == QLatin1String("R")) {
+            params.blUseAccessRule = true;
+        } else if (key == QLatin1String("K")) {
+            params.blUseKeyword = true;
+        } else if (key == QLatin1String("d")) {
+            params.DepartmentModes = Modes(value);
+        } else if (key == QLatin1String("t")) {
+            params.TitleModes = Modes(value);
+        } else if (key == QLatin1String("r")) {
+            params.AccessRuleModes = Modes(value);
+        } else if (key == QLatin1String("dt")) {
+            params.DepartmentList = value.split(QLatin1Char(','));
+        } else if (key == QLatin1String("tt")) {
+            params.TitleList = value.split(QLatin1Char(','));
+        } else if (key == QLatin1String("rt")) {
+            params.AccessRuleList = value.split(QLatin1Char(','));
+        } else if (key == QLatin1String("k")) {
+            params.strKeyword = value;
+        }
+    }
+    return params;
+}
+
+}  // namespace
+
+void tst_DoorRules::batchFilterEquality_data()
+{
+    QTest::addColumn<QString>("a");
+    QTest::addColumn<QString>("b");
+    QTest::addColumn<bool>("equal");
+    QTest::addColumn<bool>("aIsNoFilter");
+    QTest::newRow("two new records") << "" << "" << true << true;
+    QTest::newRow("one condition used by one only") << "D d=1" << "d=1" << false << false;
+    QTest::newRow("only the texts of a condition in use differ") << "D d=1,2 dt=Lab,Gate" << "D d=1,2 dt=Hall,Yard"
+                                                                  << true << false;
+    QTest::newRow("the numbers of a condition in use differ") << "T t=1,2" << "T t=2,1" << false << false;
+    QTest::newRow("the numbers of a condition not in use differ") << "D d=1 r=4" << "D d=1 r=6,7" << true << false;
+    QTest::newRow("the keyword differs, not in use") << "R r=4 k=ann" << "R r=4 k=bob" << true << false;
+    QTest::newRow("the keyword differs, in use") << "K k=ann" << "K k=Ann" << false << false;
+    QTest::newRow("every condition in use, the same") << "D d=1 T t=2 R r=3 K k=x" << "D d=1 T t=2 R r=3 K k=x"
+                                                        << true << false;
+    QTest::newRow("options chosen, no condition in use") << "d=1 t=2 r=3 k=x" << "" << true << true;
+}
+
+void tst_DoorRules::batchFilterEquality()
+{
+    QFETCH(QString, a);
+    QFETCH(QString, b);
+    QFETCH(bool, equal);
+    QFETCH(bool, aIsNoFilter);
+    const CardholderBatchFilterParams first = Filter(a);
+    const CardholderBatchFilterParams second = Filter(b);
+    QCOMPARE(first == second, equal);
+    QCOMPARE(second == first, equal);
+    QCOMPARE(first != second, !equal);
+    QCOMPARE(first.IsNoFilter(), aIsNoFilter);
+}
+
+void tst_DoorRules::batchFilterReset()
+{
+    CardholderBatchFilterParams params = Filter(QStringLiteral("D d=1,2 dt=Lab,Gate T t=3 R r=4 rt=Staff K k=ann"));
+    QVERIFY(!params.IsNoFilter());
+    params.ResetUseFlags();
+    QVERIFY(params.IsNoFilter());
+    QCOMPARE(params.DepartmentModes, (QList<int>{1, 2}));
+    QCOMPARE(params.DepartmentList, (QStringList{"Lab", "Gate"}));
+    QCOMPARE(params.TitleModes, QList<int>{3});
+    QCOMPARE(params.AccessRuleList, QStringList{"Staff"});
+    QCOMPARE(params.strKeyword, QStringLiteral("ann"));
+    QVERIFY(params == CardholderBatchFilterParams());
+}
+
+void tst_DoorRules::batchEditAttributes()
+{
+    // The request's names and the table's texts, role by role; both tables hold the same roles.
+    const QList<QPair<int, QPair<QString, QString>>> expected{
+        {261, {"description", "Description"}},
+        {263, {"validFrom", "Valid from:"}},
+        {265, {"validTo", "Valid until:"}},
+        {268, {"department", "Department"}},
+        {269, {"title", "Title"}},
+        {272, {"pinNumber", "PIN"}},
+        {277, {"accessRule", "Access Rule"}},
+        {284, {"longAccessDuration", "Long access duration"}}};
+    const auto &names = CardholderBatchEdit::SaveParamMap();
+    const auto &texts = CardholderBatchEdit::AttrTextMap();
+    QCOMPARE(names.size(), expected.size());
+    QCOMPARE(texts.keys(), names.keys());
+    int i = 0;
+    for (auto it = names.cbegin(); it != names.cend(); ++it, ++i) {
+        QCOMPARE(int(it.key()), expected.at(i).first);
+        QCOMPARE(it.value(), expected.at(i).second.first);
+        QCOMPARE(StrTable::LoadStr(texts.value(it.key())), expected.at(i).second.second);
+    }
 }
 
 void tst_DoorRules::photoSources_data()
@@ -1334,6 +1497,46 @@ void tst_DoorRules::ruleOneTimeRows()
     QCOMPARE(schedule.CurrentSchedule().value(QStringLiteral("evt_array")).toList().last().toMap().value(
                  QStringLiteral("start_time")),
              QVariant(qint64(49 * 86400)));
+}
+
+
+void tst_DoorRules::ruleOneTimeRowsOverTurns()
+{
+    OneTimeScheduleWidget schedule(OneTimeScheduleWidget::TYPE_INCLUDE, nullptr);
+    QStringList events;
+    for (int i = 0; i < 50; ++i) {
+        events << QStringLiteral(R"({"start_time": %1, "end_time": %2})").arg(i * 86400).arg(i * 86400 + 900);
+    }
+    const QVariant loaded = Loaded(QStringLiteral(R"({"enable_start_time": true, "evt_array": [%1]})")
+                                       .arg(events.join(QLatin1Char(','))));
+    // The first rows at once, the others over later turns; all of them count meanwhile.
+    schedule.SetData(loaded);
+    schedule.CommitChange();
+    QCOMPARE(schedule.GetBuiltRowCount(), OneTimeScheduleWidget::kRowsPerTurn);
+    QCOMPARE(schedule.GetPendingRowCount(), 50 - OneTimeScheduleWidget::kRowsPerTurn);
+    const QString whole = Written(schedule.CurrentSchedule());
+    QCOMPARE(schedule.CurrentSchedule().value(QStringLiteral("evt_array")).toList().size(), 50);
+    QVERIFY(!schedule.IsDirty());
+    QTRY_COMPARE(schedule.GetPendingRowCount(), 0);
+    QCOMPARE(schedule.GetBuiltRowCount(), 50);
+    QCOMPARE(Written(schedule.CurrentSchedule()), whole);
+    QVERIFY(!schedule.IsDirty());
+    // A row deleted while others wait: every row is built first, the one clicked goes.
+    schedule.SetData(loaded);
+    schedule.CommitChange();
+    QVERIFY(schedule.GetPendingRowCount() > 0);
+    schedule.DeleteIntervalWidget(schedule.Rows().value(0));
+    QCOMPARE(schedule.GetPendingRowCount(), 0);
+    QCOMPARE(schedule.GetBuiltRowCount(), 49);
+    QCOMPARE(RowShown(schedule.Rows().first()), QStringLiteral("1970-01-02 00:00 ~ 1970-01-02 00:15"));
+    QVERIFY(schedule.IsDirty());
+    // Loaded again with fewer rows while others wait: none of the old ones is built later.
+    schedule.SetData(loaded);
+    schedule.SetData(Loaded(R"({"enable_start_time": false, "evt_array": [{"start_time": 0, "end_time": 900}]})"));
+    QCOMPARE(schedule.GetPendingRowCount(), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(schedule.GetBuiltRowCount(), 1);
+    QVERIFY(!schedule.Rows().first()->isEnabled());
 }
 
 QTEST_MAIN(tst_DoorRules)

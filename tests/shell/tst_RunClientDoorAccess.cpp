@@ -6,12 +6,15 @@
 // by last name, then descending; Import from controllers answered Yes and followed to its end in
 // the progress box; Delete answered No (nothing deleted), then Yes (deleted on the server); the
 // first row edited (nothing changed, a description saved, a letter in the PIN refused, Close
-// asking), then reopened and closed without a question; a keyword that matches nobody; the Access
-// Rule tab. What the simulator received and holds proves each step. At scale 1 and 2. With
+// asking), then reopened and closed without a question; a cardholder added through the wizard with
+// an existing rule; a keyword that matches nobody; the Access Rule tab, and a rule added through
+// its wizard. What the simulator received and holds proves each step. At scale 1 and 2. With
 // VANTORY_SCREENSHOT_DIR set, the screen is saved as door-menu, door-cardholders, door-unblocked,
 // door-blocked, door-sorted, door-retrieve-question, door-retrieving, door-delete-question,
 // door-deleted, door-editor, door-editor-saved, door-editor-refused, door-editor-leave,
-// door-editor-reopened, door-nomatch and door-rules PNGs there.
+// door-editor-reopened, door-cardholder-wizard, door-cardholder-wizard-rules,
+// door-cardholder-added, door-nomatch, door-rules, door-rule-wizard, door-rule-wizard-doors,
+// door-rule-wizard-onetime and door-rule-added PNGs there.
 #include <QtTest>
 
 #include <json/json.h>
@@ -69,6 +72,18 @@ const QPoint kEditorClose(663, 514);
 const QPoint kEditorDescription(314, 174);
 const QPoint kEditorCredentialsTab(185, 47);
 const QPoint kEditorPin(314, 89);
+// The Add button of either tab, and in the app window the add-cardholder wizard's (825 x 540 over
+// its middle) first name and PIN fields (each its page's first field), its "Select an existing
+// access rule" button, the Server room rule's Apply box and its Next and Finish; the access-rule
+// wizard's (880 x 540) name field, the Store room door's Apply box and its Next and Finish.
+const QPoint kAddButton(46, 93);
+const QPoint kCardholderWizardField(381, 125);
+const QPoint kCardholderWizardExisting(479, 128);
+const QPoint kCardholderWizardServerRoom(792, 250);
+const QPoint kCardholderWizardNext(731, 545);
+const QPoint kRuleWizardName(439, 125);
+const QPoint kRuleWizardStoreRoom(814, 250);
+const QPoint kRuleWizardNext(759, 545);
 const Qt::Alignment kFromTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
 // The calls of one method the simulator's door access received from the host.
@@ -102,6 +117,21 @@ Json::Value LastSaved(RunClientSession &run)
     const Json::Value state = run.SimControl(QStringLiteral("door_access"));
     for (const Json::Value &call : state["calls"]) {
         if (call["method"].asString() == "SaveCardHolder" && call["crvId"].asInt() == 0) {
+            Json::Value array;
+            VTRYJson::Parse(call["params"]["arrayJson"].asString(), array);
+            last = array.isArray() && array.size() == 1 ? array[0] : Json::Value();
+        }
+    }
+    return last;
+}
+
+// The cardholder the host was last asked to add.
+Json::Value LastAdded(RunClientSession &run)
+{
+    Json::Value last;
+    const Json::Value state = run.SimControl(QStringLiteral("door_access"));
+    for (const Json::Value &call : state["calls"]) {
+        if (call["method"].asString() == "AddCardHolder" && call["crvId"].asInt() == 0) {
             Json::Value array;
             VTRYJson::Parse(call["params"]["arrayJson"].asString(), array);
             last = array.isArray() && array.size() == 1 ? array[0] : Json::Value();
@@ -298,6 +328,36 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QVERIFY2(!RunClientSession::ChangedRect(reopened, grab(editorTabs)).isEmpty(), "the reopened editor stayed");
     QCOMPARE(Calls(run, "SaveCardHolder"), 1);
 
+    // Add: the wizard's name, PIN and an existing rule, then Finish; the server holds the cardholder
+    // with that rule and the list is loaded again.
+    QVERIFY(RunClientSession::Press(in(kAddButton)));
+    QVERIFY(screen.Still("the add-cardholder wizard open"));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-cardholder-wizard%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(in(kCardholderWizardField)));
+    QVERIFY(XvfbDisplay::PressKeys({"n", "i", "n", "a"}));
+    QVERIFY(RunClientSession::Press(in(kCardholderWizardNext)));
+    QVERIFY(screen.Still("the credentials page"));
+    QVERIFY(RunClientSession::Press(in(kCardholderWizardField)));
+    QVERIFY(XvfbDisplay::PressKeys({"2", "4", "6", "8"}));
+    QVERIFY(RunClientSession::Press(in(kCardholderWizardNext)));
+    QVERIFY(screen.Still("the rule choice"));
+    QVERIFY(RunClientSession::Press(in(kCardholderWizardExisting)));
+    QVERIFY(RunClientSession::Press(in(kCardholderWizardNext)));
+    QVERIFY(screen.Still("the server's rules listed", ScreenWatch::kLoadSettleMs));
+    QVERIFY(RunClientSession::Press(in(kCardholderWizardServerRoom)));
+    QVERIFY(screen.Still("the rule ticked"));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-cardholder-wizard-rules%1.png").arg(suffix));
+    const int listsBeforeAdd = Calls(run, "CountByCategoryCardHolder");
+    QVERIFY(RunClientSession::Press(in(kCardholderWizardNext)));
+    QTRY_COMPARE_WITH_TIMEOUT(Calls(run, "AddCardHolder"), 1, kWindowTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Calls(run, "CountByCategoryCardHolder") > listsBeforeAdd, kWindowTimeoutMs);
+    QVERIFY(screen.Still("the cardholder added"));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-cardholder-added%1.png").arg(suffix));
+    const Json::Value added = LastAdded(run);
+    QCOMPARE(added["name"].asString(), std::string("nina"));
+    QCOMPARE(added["pin"].asString(), std::string("2468"));
+    QCOMPARE(added["acsrule_ids"].asString(), std::string("6"));
+
     // A keyword that matches nobody: the search is sent as typed and the list stays empty.
     QVERIFY(RunClientSession::Press(in(kSearchButton)));
     QVERIFY(screen.Still("the search panel open"));
@@ -316,6 +376,34 @@ void TestRunClientDoorAccess::doorAccessAppOnTheSignedInDesktop()
     QTRY_VERIFY_WITH_TIMEOUT(Calls(run, "EnumAccessRule") > 0, kWindowTimeoutMs);
     QVERIFY(screen.Still("the rules drawn", ScreenWatch::kLoadSettleMs));
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-rules%1.png").arg(suffix));
+
+    // Add: a rule named, the Store room door ticked, the schedules as they come, then Finish; the
+    // server holds the rule and the list is loaded again.
+    const int ruleLists = Calls(run, "EnumAccessRule");
+    QVERIFY(RunClientSession::Press(in(kAddButton)));
+    QVERIFY(screen.Still("the access-rule wizard open"));
+    QVERIFY(RunClientSession::Press(in(kRuleWizardName)));
+    QVERIFY(XvfbDisplay::PressKeys({"n", "i", "g", "h", "t"}));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-rule-wizard%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(in(kRuleWizardNext)));
+    QVERIFY(screen.Still("the doors listed", ScreenWatch::kLoadSettleMs));
+    QVERIFY(RunClientSession::Press(in(kRuleWizardStoreRoom)));
+    QVERIFY(screen.Still("the door ticked"));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-rule-wizard-doors%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(in(kRuleWizardNext)));
+    QVERIFY(screen.Still("the recurrence page"));
+    QVERIFY(RunClientSession::Press(in(kRuleWizardNext)));
+    QVERIFY(screen.Still("the one-time page"));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-rule-wizard-onetime%1.png").arg(suffix));
+    QVERIFY(RunClientSession::Press(in(kRuleWizardNext)));
+    QTRY_COMPARE_WITH_TIMEOUT(int(run.SimControl(QStringLiteral("door_access"))["rules"]["0"].size()), 5,
+                              kWindowTimeoutMs);
+    const Json::Value rule = run.SimControl(QStringLiteral("door_access"))["rule_records"]["0"][4];
+    QCOMPARE(rule["name"].asString(), std::string("night"));
+    QCOMPARE(rule["door_ids"].asString(), std::string("103"));
+    QTRY_VERIFY_WITH_TIMEOUT(Calls(run, "EnumAccessRule") > ruleLists, kWindowTimeoutMs);
+    QVERIFY(screen.Still("the rule added"));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("door-rule-added%1.png").arg(suffix));
 }
 
 QTEST_MAIN(TestRunClientDoorAccess)

@@ -4,7 +4,7 @@
 rising to 100, above it, stuck and failing, ended by "ActProgressDone"; the controllers completed
 from the rule editor's fixture (with its refusals and hold kept); access rules, their deletion, saving
 and adding (what is sent stored, schedules with members the server does not know, refusals); the
-door list and its failure switch."""
+door list and its failure switch; adding a cardholder with existing rules or a new one."""
 
 import asyncio
 import base64
@@ -383,6 +383,87 @@ class DoorAccessTest(AioHTTPTestCase):
         for bad in ("data:image/png;base64,bm90IGEgcGljdHVyZQ==", "data:text/plain;base64,eA==", "png"):
             self.assertEqual((await self.save(id=1, photo=bad))["error"]["code"], 120, bad)
         self.assertEqual((await self.record(1))["photo_name"], "ann.png")
+
+    def new_cardholder(self, **members):
+        return dict({"del_photo": False, "first_name": "Nina", "last_name": "Park", "name": "Nina Park",
+                     "photo_name": "", "description": "", "employ_no": "E-9", "department": "Lab", "title": "",
+                     "extension": "", "email": "", "pin": "2468", "facility_code": "", "card_num": "880001",
+                     "card_raw": "", "enable_valid_from": False, "valid_from": 1767225600,
+                     "enable_valid_until": True, "valid_until": 1798761599, "enable_long_access_time": False,
+                     "acsrule_ids": "4,6", "acsrule_name_list": "Staff hours,Server room", "acsrule_obj": {}},
+                    **members)
+
+    async def add(self, crv=0, **members):
+        return await self.call("AddCardHolder", crv, arrayJson=json.dumps([self.new_cardholder(**members)]))
+
+    async def test_add_cardholder(self):
+        # Existing rules: a complete record, its own id, the rules' names from the server.
+        reply = await self.add()
+        self.assertTrue(reply["success"], reply)
+        nina = await self.record(9)
+        self.assertEqual(set(nina), CARDHOLDER_KEYS)
+        self.assertEqual((nina["name"], nina["employ_no"], nina["pin"], nina["card_num"], nina["valid_until"]),
+                         ("Nina Park", "E-9", "2468", "880001", 1798761599))
+        self.assertEqual((nina["acsrule_ids"], nina["acsrule_name_list"]), ("4,6", "Staff hours, Server room"))
+        self.assertEqual((nina["blocked"], nina["status"], nina["last_access"], nina["photo_name"]),
+                         (False, 0, 0, ""))
+        # A new rule: stored as AddAccessRule stores it and given to the cardholder.
+        rule = self.new_rule("Lab hours", "102")
+        reply = await self.add(first_name="Omar", name="Omar Park", card_num="880002", acsrule_ids=[0],
+                               acsrule_obj=rule)
+        self.assertTrue(reply["success"], reply)
+        rules = await self.rules()
+        self.assertEqual(list(rules), [4, 5, 6, 7, 8])
+        self.assertEqual((rules[8]["name"], rules[8]["door_ids"], rules[8]["acs_prf_token"]),
+                         ("Lab hours", "102", "prf-8"))
+        self.assertEqual(rules[8]["incl_sch"], rule["incl_sch"])
+        omar = await self.record(10)
+        self.assertEqual((omar["acsrule_ids"], omar["acsrule_name_list"]), ("8", "Lab hours"))
+        # No rule at all is allowed on the existing-rule path.
+        self.assertTrue((await self.add(first_name="Pia", card_num="", acsrule_ids="", acsrule_name_list=""))
+                        ["success"])
+        self.assertEqual((await self.record(11))["acsrule_ids"], "")
+        # Refusals: nothing stored, no rule made.
+        for members, code in (({"first_name": "Nina", "card_num": "880009"}, 519),
+                              ({"first_name": "Quin", "card_num": "990012"}, 519),
+                              ({"first_name": "Quin", "card_num": "", "card_raw": "0a0b0c0d"}, 519),
+                              ({"first_name": "Quin", "acsrule_ids": [0], "acsrule_obj": self.new_rule("Lab hours")},
+                               117),
+                              ({"first_name": "Quin", "acsrule_ids": [0], "acsrule_obj": self.new_rule("X", "")}, 120),
+                              ({"first_name": "Quin", "acsrule_ids": [0], "acsrule_obj": {}}, 120),
+                              ({"first_name": "Quin", "acsrule_ids": "4", "acsrule_obj": rule}, 120),
+                              ({"first_name": "Quin", "acsrule_ids": [8]}, 120),
+                              ({"first_name": "Quin", "acsrule_ids": "4,99"}, 120),
+                              ({"first_name": "Quin", "acsrule_ids": "4,x"}, 120),
+                              ({"first_name": "", "last_name": ""}, 120),
+                              ({"first_name": "Q" * 31}, 120),
+                              ({"first_name": "Quin", "pin": "", "card_num": ""}, 120),
+                              ({"first_name": "Quin", "pin": "12a4"}, 120),
+                              ({"first_name": "Quin", "card_num": "", "card_raw": "0A0B"}, 120),
+                              ({"first_name": "Quin", "card_num": "7" * 33}, 120),
+                              ({"first_name": "Quin", "photo": "png"}, 120)):
+            reply = await self.add(**dict({"card_num": "880003"}, **members))
+            self.assertEqual(reply.get("error", {}).get("code"), code, members)
+        for text in ("[]", "{}", "[1]", "x", json.dumps([self.new_cardholder(), self.new_cardholder()])):
+            self.assertEqual((await self.call("AddCardHolder", arrayJson=text))["error"]["code"], 120, text)
+        self.assertEqual((await self.names())[1], 11)
+        self.assertEqual(list(await self.rules()), [4, 5, 6, 7, 8])
+        # A photo sent with the cardholder is served; 415 and rights as for the other calls.
+        url = "data:image/png;base64," + base64.b64encode(user_privilege_png()).decode()
+        self.assertTrue((await self.add(first_name="Rae", card_num="880004", photo=url, photo_width=20,
+                                        photo_height=10))["success"])
+        rae = await self.record(12)
+        self.assertTrue(rae["photo_name"] and (rae["photo_width"], rae["photo_height"]) == (20, 10))
+        await self.control({"fail": "AddCardHolder", "code": 415})
+        self.assertEqual((await self.add(first_name="Sam", card_num="880005"))["error"]["code"], 415)
+        guard = await self.sign_in("viewer")
+        reply = await self.call("AddCardHolder", sid=guard, arrayJson=json.dumps([self.new_cardholder()]))
+        self.assertEqual(reply["error"]["code"], 105)
+        # On a recording server, through the redirect.
+        reply = await self.add(3, first_name="Tom", card_num="880006", acsrule_ids="11")
+        self.assertTrue(reply["success"], reply)
+        self.assertIn("Tom Park", (await self.names(3))[0])
+        self.assertEqual((await self.names())[1], 12)
 
     async def test_readers_and_last_card(self):
         controllers = (await self.call("Enum"))["data"]["data"]

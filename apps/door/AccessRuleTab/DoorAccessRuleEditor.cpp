@@ -45,8 +45,17 @@ void DoorAccessRuleEditor::InitUi()
     m_tabs->AddTab(m_door, StrTable::LoadStr(StrTable::axis_access_controller_door));
     m_recurrence = new DoorAccessRuleEditRecurrence(m_tabs->GetPageParent());
     m_tabs->AddTab(m_recurrence, StrTable::LoadStr(StrTable::axis_access_controller_recurrence));
-    m_oneTime = new DoorAccessRuleEditOneTime(m_tabs->GetPageParent());
-    m_tabs->AddTab(m_oneTime, StrTable::LoadStr(StrTable::axis_access_controller_one_time));
+    // Up to 100 interval rows of five fields each: built when the tab is first shown, so that the
+    // editor opens within a frame.
+    m_tabs->AddLazyTab(
+        [this](QWidget *parent) {
+            m_oneTime = new DoorAccessRuleEditOneTime(parent);
+            if (m_loaded) {
+                m_oneTime->SetData(m_roleMap);
+            }
+            return m_oneTime;
+        },
+        StrTable::LoadStr(StrTable::axis_access_controller_one_time));
     AddRightBtn(BOTTOM_BTN_CLOSE);
     AddRightBtn(BOTTOM_BTN_SAVE);
     connect(GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this, &BorvWindow::SigCloseClicked);
@@ -72,8 +81,17 @@ void DoorAccessRuleEditor::SetData(const QMap<int, QVariant> &roleMap)
     m_info->SetData(m_roleMap);
     m_door->SetData(m_roleMap);
     m_recurrence->SetData(m_roleMap);
-    m_oneTime->SetData(m_roleMap);
+    m_loaded = true;
+    if (m_oneTime) {
+        m_oneTime->SetData(m_roleMap);
+    }
     UpdateWindowTitle();
+}
+
+DoorAccessRuleEditOneTime *DoorAccessRuleEditor::GetOneTimePage()
+{
+    m_tabs->GetPage(kOneTimeTab);
+    return m_oneTime;
 }
 
 void DoorAccessRuleEditor::UpdateWindowTitle()
@@ -111,7 +129,10 @@ void DoorAccessRuleEditor::Save()
     QList<QPair<int, QVariant>> pairs = m_info->DataList();
     pairs += m_door->DataList();
     pairs += m_recurrence->DataList();
-    pairs += m_oneTime->DataList();
+    // A One Time tab never shown keeps the schedules as loaded.
+    if (m_oneTime) {
+        pairs += m_oneTime->DataList();
+    }
     for (const auto &pair : pairs) {
         m_roleMap.insert(pair.first, pair.second);
     }

@@ -1,7 +1,8 @@
 #pragma once
 // "Edit Access Rule - <name>": one access rule of the list in four tabs, Information
 // (DoorAccessRuleEditInfo), Door (DoorAccessRuleEditDoor), Recurrence
-// (DoorAccessRuleEditRecurrence) and One Time (DoorAccessRuleEditOneTime). SetData takes the
+// (DoorAccessRuleEditRecurrence) and One Time (DoorAccessRuleEditOneTime, built when first
+// shown; until then it holds no change and the schedules are saved as loaded). SetData takes the
 // list row's roles. Save: a refused field goes to its own tab, takes the focus and is named in
 // the status line (a rule without a door goes to the Door tab and says so); with nothing
 // changed "No settings were changed."; else one "SaveAccessRule" {"data": every member of the
@@ -55,7 +56,8 @@ public:
     DoorAccessRuleEditInfo *GetInfoPage() const { return m_info; }
     DoorAccessRuleEditDoor *GetDoorPage() const { return m_door; }
     DoorAccessRuleEditRecurrence *GetRecurrencePage() const { return m_recurrence; }
-    DoorAccessRuleEditOneTime *GetOneTimePage() const { return m_oneTime; }
+    // Built on first request.
+    DoorAccessRuleEditOneTime *GetOneTimePage();
     const QMap<int, QVariant> &GetRoleMap() const { return m_roleMap; }
     bool IsSaving() const { return m_saving; }
     BorvMsgWidget *GetMessageBox() const { return m_box.data(); }
@@ -76,6 +78,7 @@ private:
     DoorAccessRuleEditDoor *m_door = nullptr;
     DoorAccessRuleEditRecurrence *m_recurrence = nullptr;
     DoorAccessRuleEditOneTime *m_oneTime = nullptr;
+    bool m_loaded = false;
     bool m_saving = false;
     QPointer<BorvMsgWidget> m_box;
 };

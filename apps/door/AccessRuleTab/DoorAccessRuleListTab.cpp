@@ -9,7 +9,7 @@
 #include "apps/door/DoorCardholder.h"
 #include "apps/door/DoorRules.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditor.h"
-#include "apps/door/standin/DoorWindowStandIn.h"
+#include "apps/door/AccessRuleTab/DoorAccessRuleWizard.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
@@ -297,7 +297,9 @@ void DoorAccessRuleListTab::DeleteCallback(bool ok, const Json::Value &data, con
 void DoorAccessRuleListTab::SlotAdd()
 {
     if (PrivUtils::IsOperAllow(DoorRules::kOperAddDelete)) {
-        OpenModalWin(this, new DoorWindowStandIn(StrTable::LoadStr(StrTable::axis_access_controller_add_access_rule)));
+        auto *wizard = new DoorAccessRuleWizard;
+        connect(wizard, &DoorAccessRuleWizard::SigFinished, this, &DoorAccessRuleListTab::SlotRefresh);
+        OpenModalWin(this, wizard);
     }
 }
 

@@ -6,9 +6,10 @@
 // by any page-bar button and after every delete; a failed list is an empty one. Delete asks, then
 // sends "DelAccessRule" with the selected rules' ids joined by "," and reloads whatever the reply
 // (a failure first says so: 415 the controller connection, anything else "The operation
-// failed."). Add (38) and Edit (37, one rule) open the stand-in windows of the rule wizard and
-// editor. An empty list shows the hint with a link to Add (or "No available items." without the
-// right); a keyword matching no rule "No match found.". GUI thread only.
+// failed."). Add (38) opens the rule wizard and Edit (37, one rule) the rule editor, each modal
+// over the app; a rule the wizard added or the editor saved reloads the list. An empty list
+// shows the hint with a link to Add (or "No available items." without the right); a keyword
+// matching no rule "No match found.". GUI thread only.
 
 #include <json/json.h>
 

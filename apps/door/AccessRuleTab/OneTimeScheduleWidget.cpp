@@ -1,5 +1,6 @@
 #include "apps/door/AccessRuleTab/OneTimeScheduleWidget.h"
 
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditRules.h"
@@ -33,6 +34,7 @@ void OneTimeScheduleWidget::InitUi(TYPE type)
 
 void OneTimeScheduleWidget::SetIntervalWidgetCount(int count)
 {
+    BuildPending(m_pending.size());
     if (count > DoorAccessRuleEditRules::kMaxIntervals) {
         BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::axis_access_controller_reach_sch_limit),
                                   ICON_TYPE_NONE, MSG_BTNS_OK);
@@ -69,6 +71,7 @@ void OneTimeScheduleWidget::AppendIntervalWidget()
 
 void OneTimeScheduleWidget::DeleteIntervalWidget(ScheduleIntervalWidget *row)
 {
+    BuildPending(m_pending.size());
     if (!m_rows.removeOne(row)) {
         return;
     }
@@ -95,15 +98,64 @@ void OneTimeScheduleWidget::SetData(const QVariant &schedule)
     m_loaded = schedule.type() == QVariant::Map ? schedule.toMap() : QVariantMap();
     const DoorAccessRuleEditRules::OneTime read = DoorAccessRuleEditRules::ReadOneTime(schedule);
     m_enable->setChecked(read.enabled);
+    m_pending.clear();
     if (read.overLimit) {
         // Said once; the first rows of the list are shown.
         SetIntervalWidgetCount(DoorAccessRuleEditRules::kMaxIntervals + 1);
     }
-    SetIntervalWidgetCount(read.rows.size());
-    for (int i = 0; i < read.rows.size() && i < m_rows.size(); ++i) {
-        m_rows.at(i)->SetInterval(QVariantMap{{QStringLiteral("start_time"), read.rows.at(i).start},
-                                              {QStringLiteral("end_time"), read.rows.at(i).end}});
+    const QList<DoorAccessRuleEditRules::Interval> rows =
+        read.rows.mid(0, DoorAccessRuleEditRules::kMaxIntervals);
+    SetIntervalWidgetCount(qMin(int(rows.size()), kRowsPerTurn));
+    for (int i = 0; i < rows.size() && i < m_rows.size(); ++i) {
+        m_rows.at(i)->SetInterval(QVariantMap{{QStringLiteral("start_time"), rows.at(i).start},
+                                              {QStringLiteral("end_time"), rows.at(i).end}});
     }
+    m_pending = rows.mid(m_rows.size());
+    if (!m_pending.isEmpty() && !m_turnQueued) {
+        m_turnQueued = true;
+        QTimer::singleShot(0, this, &OneTimeScheduleWidget::BuildNextTurn);
+    }
+}
+
+void OneTimeScheduleWidget::BuildNextTurn()
+{
+    m_turnQueued = false;
+    BuildPending(kRowsPerTurn);
+    if (!m_pending.isEmpty()) {
+        m_turnQueued = true;
+        QTimer::singleShot(0, this, &OneTimeScheduleWidget::BuildNextTurn);
+    }
+}
+
+void OneTimeScheduleWidget::BuildPending(int count)
+{
+    count = qMin(count, int(m_pending.size()));
+    if (count <= 0) {
+        return;
+    }
+    if (!m_rows.isEmpty()) {
+        m_rows.last()->SetAddButtonVisible(false);
+    }
+    for (int i = 0; i < count; ++i) {
+        const DoorAccessRuleEditRules::Interval interval = m_pending.takeFirst();
+        auto *row = new ScheduleIntervalWidget(this);
+        row->setEnabled(m_enable->isChecked());
+        connect(m_enable, &QAbstractButton::toggled, row, &QWidget::setEnabled);
+        connect(row, &ScheduleIntervalWidget::SigAddClicked, this, &OneTimeScheduleWidget::AppendIntervalWidget);
+        connect(row, &ScheduleIntervalWidget::SigDeleteClicked, this, [this, row] { DeleteIntervalWidget(row); });
+        row->SetInterval(QVariantMap{{QStringLiteral("start_time"), interval.start},
+                                     {QStringLiteral("end_time"), interval.end}});
+        m_rowLayout->addWidget(row);
+        m_rows.append(row);
+    }
+    UpdateButtons();
+    emit SigResized();
+}
+
+const QList<ScheduleIntervalWidget *> &OneTimeScheduleWidget::Rows()
+{
+    BuildPending(m_pending.size());
+    return m_rows;
 }
 
 QVariantMap OneTimeScheduleWidget::CurrentSchedule() const
@@ -112,6 +164,7 @@ QVariantMap OneTimeScheduleWidget::CurrentSchedule() const
     for (const ScheduleIntervalWidget *row : m_rows) {
         rows.append({row->StartTimestamp(), row->EndTimestamp()});
     }
+    rows += m_pending;
     return DoorAccessRuleEditRules::OneTimeSchedule(m_enable->isChecked(), rows);
 }
 

@@ -4,10 +4,16 @@
 // SetIntervalWidgetCount). An unticked box disables the rows, which are still saved. Asking for
 // more rows than the limit says so in a box and changes nothing. CurrentSchedule gives exactly
 // "enable_start_time" and "evt_array"; Data the loaded object with those two written over it.
-// Dirty when CurrentSchedule differs from the one committed. GUI thread only.
+// Dirty when CurrentSchedule differs from the one committed. A loaded list builds its first
+// kRowsPerTurn rows at once and the others kRowsPerTurn a turn of the event loop later, so that
+// no step builds them all; the rows not built yet count as rows everywhere (CurrentSchedule,
+// Data, dirty), and a change of the rows (add, delete, a new count) or Rows() builds them first.
+// GUI thread only.
 
 #include <QList>
 #include <QVariant>
+
+#include "apps/door/AccessRuleTab/DoorAccessRuleEditRules.h"
 #include <QWidget>
 
 #include "widget/BorvRevertable.h"
@@ -26,6 +32,9 @@ public:
         TYPE_EXCLUDE = 1,
     };
 
+    // Rows a turn of the event loop builds: about a frame's work.
+    static constexpr int kRowsPerTurn = 5;
+
     OneTimeScheduleWidget(TYPE type, QWidget *parent);
 
     void SetData(const QVariant &schedule);
@@ -42,7 +51,10 @@ public:
     void CommitChange() override;
 
     BorvCheckBox *GetEnableBox() const { return m_enable; }
-    const QList<ScheduleIntervalWidget *> &Rows() const { return m_rows; }
+    // Every row, those not built yet built now.
+    const QList<ScheduleIntervalWidget *> &Rows();
+    int GetBuiltRowCount() const { return m_rows.size(); }
+    int GetPendingRowCount() const { return m_pending.size(); }
 
 signals:
     void SigResized();
@@ -50,10 +62,15 @@ signals:
 private:
     void InitUi(TYPE type);
     void UpdateButtons();
+    // Adds rows showing the first count intervals waiting.
+    void BuildPending(int count);
+    void BuildNextTurn();
 
     QVariantMap m_loaded;
     QVariantMap m_committed;
     BorvCheckBox *m_enable = nullptr;
     QVBoxLayout *m_rowLayout = nullptr;
     QList<ScheduleIntervalWidget *> m_rows;
+    QList<DoorAccessRuleEditRules::Interval> m_pending;
+    bool m_turnQueued = false;
 };

@@ -197,3 +197,26 @@ Json::Value DoorCardholderEditRules::SaveParams(const QMap<std::string, QVariant
     params["arrayJson"] = VTRYJson::Write(array, true);
     return params;
 }
+
+Json::Value DoorCardholderEditRules::AddParams(const QVariantMap &cardholder, bool useExistingRule,
+                                               const QVariantMap &rule)
+{
+    QVariantMap sent = cardholder;
+    if (useExistingRule) {
+        sent.insert(QStringLiteral("acsrule_obj"), QVariantMap());
+    } else {
+        sent.insert(QStringLiteral("acsrule_ids"), QVariantList{0});
+        sent.insert(QStringLiteral("acsrule_obj"), rule);
+    }
+    Json::Value object(Json::objectValue);
+    for (auto it = sent.constBegin(); it != sent.constEnd(); ++it) {
+        if (!it.key().isEmpty()) {
+            object[it.key().toStdString()] = VTRYJson::FromQVariant(it.value());
+        }
+    }
+    Json::Value array(Json::arrayValue);
+    array.append(object);
+    Json::Value params(Json::objectValue);
+    params["arrayJson"] = VTRYJson::Write(array, true);
+    return params;
+}

@@ -5,8 +5,8 @@
 // in UTC whatever the client's zone (a first day at 00:00:00, a last day at 23:59:59); the card
 // readers of an "Enum" reply; access-rule ids parsed and joined; a chosen photo scaled to fit
 // kMaxPhotoSide square before it is sent as a PNG data URL; and the "SaveCardHolder" parameters
-// built from the record as listed, overwritten by the pages' values. Statics, any thread but
-// PhotoDataUrl (images: GUI thread in practice).
+// built from the record as listed, overwritten by the pages' values, and those of "AddCardHolder".
+// Statics, any thread but PhotoDataUrl (images: GUI thread in practice).
 
 #include <json/json.h>
 
@@ -74,4 +74,10 @@ public:
     // and as edited is left out, so that a server keeping none is not sent one.
     static Json::Value SaveParams(const QMap<std::string, QVariant> &record,
                                   const QList<QPair<std::string, QVariant>> &pages);
+    // The "AddCardHolder" parameters: {"arrayJson": the compact text of a one-element array
+    // holding the cardholder as the wizard's pages gave it}. With existing rules "acsrule_ids"
+    // stays the text the rule page gave and "acsrule_obj" is {}; with a new rule "acsrule_ids" is
+    // [0] and "acsrule_obj" the rule, whatever the rule page gave before. Keys that are empty
+    // are left out.
+    static Json::Value AddParams(const QVariantMap &cardholder, bool useExistingRule, const QVariantMap &rule);
 };

@@ -14,6 +14,7 @@
 #include "apps/door/CardholderTab/DoorCardholderListDelegateBuilder.h"
 #include "apps/door/CardholderTab/DoorCardholderListRowSource.h"
 #include "apps/door/DoorCardholder.h"
+#include "apps/door/CardholderTab/DoorCardholderWizard.h"
 #include "apps/door/standin/DoorWindowStandIn.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
@@ -270,8 +271,8 @@ void DoorCardholderListTab::CreateDelegate()
     QFont font = m_list->font();
     font.setPixelSize(GetSkinInstance()->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::FONT_SIZE_NORMAL));
     DoorCardholderListDelegateBuilder builder(font);
-    m_spec = QSharedPointer<DoorCardholderListRowSource>::create(m_list);
-    builder.SetRowSource(m_spec);
+    m_rowSource = QSharedPointer<DoorCardholderListRowSource>::create(m_list);
+    builder.SetRowSource(m_rowSource);
     m_list->setItemDelegate(builder.BuildDelegate(m_list));
 }
 
@@ -668,7 +669,10 @@ void DoorCardholderListTab::OpenStandIn(int titleId)
 void DoorCardholderListTab::SlotAdd()
 {
     if (DoorCardholderListTabFile::Allowed(DoorRules::kOperAddDelete)) {
-        OpenStandIn(StrTable::axis_access_controller_add_cardholder);
+        auto *wizard = new DoorCardholderWizard;
+        connect(wizard, &DoorCardholderWizard::SigFinished, this, &DoorCardholderListTab::SlotRefresh);
+        connect(wizard, &DoorCardholderWizard::SigRefresh, this, &DoorCardholderListTab::SlotRefresh);
+        OpenModalWin(this, wizard);
     }
 }
 

@@ -20,8 +20,9 @@
 // first page (masked until both are in); sorting and the other page buttons reload the records
 // only. Edit (the button, the row menu or a double click on one selected row) opens the
 // cardholder editor modally over the app (DoorCardholderEditor), whose save or asked reload
-// refreshes the tab; Add, Edit Batch and From file open the stand-in windows of the windows to
-// come.
+// refreshes the tab; Add opens the add-cardholder wizard (DoorCardholderWizard) the same way,
+// whose finish or asked reload refreshes the tab; Edit Batch and From file open the stand-in
+// windows of the windows to come.
 // GUI thread only.
 
 #include <json/json.h>
@@ -88,7 +89,7 @@ public:
     QStandardItemModel *GetModel() const { return m_model; }
     // The page loader ("EnumCardHolder"); its SigLoad fills the rows.
     QSharedPointer<BorvWebApiStore> GetStore() const { return m_store; }
-    DoorCardholderListRowSource *GetRowSource() const { return m_spec.data(); }
+    DoorCardholderListRowSource *GetRowSource() const { return m_rowSource.data(); }
     // The search panel, built when the search button is first checked (or here).
     DoorCardholderFilter *GetFilter();
     BorvFilterButton *GetSearchButton() const { return m_searchBtn; }
@@ -208,7 +209,7 @@ private:
     BorvCategoryPage *m_page = nullptr;
     BorvMultiSelectListView *m_list = nullptr;
     QStandardItemModel *m_model = nullptr;
-    QSharedPointer<DoorCardholderListRowSource> m_spec;
+    QSharedPointer<DoorCardholderListRowSource> m_rowSource;
     QSharedPointer<BorvWebApiStore> m_store;
     BorvProgressWidget *m_progress = nullptr;
     QMap<qint64, DoorRules::JobState> m_jobs;

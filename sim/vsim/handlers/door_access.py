@@ -1,7 +1,7 @@
 """Server side of the door-access app: "BORV.Vantory.AxisAcsCtrler" v1 "CountByCategoryCardHolder",
-"EnumCardHolder", "DelCardHolder", "BlockCardHolder", "SaveCardHolder", "RetrieveLastCard", "SyncAllCtrlerCardHolder", "GetActProgress",
-"ActProgressDone", "Enum" (the controllers), "EnumAccessRule" and "DelAccessRule", on the host and
-on the recording servers behind it (through the central-management redirect). "ListDoor" is
+"EnumCardHolder", "DelCardHolder", "BlockCardHolder", "SaveCardHolder", "AddCardHolder",
+"RetrieveLastCard", "SyncAllCtrlerCardHolder", "GetActProgress", "ActProgressDone", "Enum" (the
+controllers), "EnumAccessRule" and "DelAccessRule", on the host and on the recording servers behind it (through the central-management redirect). "ListDoor" is
 source_tree.py's; the cardholders' photos are user_privilege.py's "Load".
 
 Fixture data/door_access.json: per server id ("servers"), its "cardholders" (every key of a
@@ -47,7 +47,18 @@ was; a missing "pin" or "card_raw" keeps the stored one); a card number or raw c
 cardholder holds is error 519. "del_photo" true removes the photo; a "photo" data URL
 ("data:image/<type>;base64,...") of a readable picture becomes the cardholder's photo under a new
 "photo_name" and "photo_tmstmp", with the sent "photo_width" and "photo_height", served by
-user_privilege.py's "Load". "RetrieveLastCard" {"idPtId", "ctrlerId"} answers the last card read
+user_privilege.py's "Load".
+"AddCardHolder" (needs 38) takes "arrayJson": the JSON text of a one-object array, the new
+cardholder, and stores it complete (every key of a cardholder record, its own "id", not blocked,
+no last access, a missing or other-kind member its default). Names: at least one of
+"first_name" and "last_name", each up to 30 characters; credentials: at least one of "pin",
+"facility_code", "card_num" and "card_raw", each up to 32, the first three digits, the raw card
+lowercase hexadecimal; a "photo" as for "SaveCardHolder". Its rules come in one of two forms:
+existing rules, "acsrule_ids" the decimal ids of the server's rules joined by "," (may be empty)
+with "acsrule_obj" {}; or a new rule, "acsrule_ids" [0] with "acsrule_obj" the rule, checked
+and stored as "AddAccessRule" does (117 for a name in use) and given to the cardholder. Any
+other shape is 120; a full name, card number or raw card another cardholder holds is 519.
+Nothing is stored when the call is refused. "RetrieveLastCard" {"idPtId", "ctrlerId"} answers the last card read
 at that reader ({"card_num", "card_raw"}, both empty when none was read); an id point that is no
 card reader of a listed controller is error 120.
 "SyncAllCtrlerCardHolder" answers {"pid": n}; each "GetActProgress" {"pid"} answers {"progress"}
@@ -103,7 +114,7 @@ NAME_TAKEN = {"sec": "event_achieving_export_msg", "key": "name_exist"}
 SORT_FIELDS = ("id", "first_name", "last_name", "last_access")
 KEYWORD_FIELDS = ("name", "first_name", "last_name", "employ_no", "department", "card_num", "email")
 METHODS = ("CountByCategoryCardHolder", "EnumCardHolder", "DelCardHolder", "BlockCardHolder", "SaveCardHolder",
-           "RetrieveLastCard",
+           "AddCardHolder", "RetrieveLastCard",
            "SyncAllCtrlerCardHolder", "GetActProgress", "ActProgressDone", "Enum", "EnumAccessRule",
            "DelAccessRule", "SaveAccessRule", "AddAccessRule")
 # The parts of a made cardholder.
@@ -267,18 +278,9 @@ def _saved(state, rt, crv_id, server, params):
         if isinstance(value, str) and value and any(
                 r is not rec and r.get(key) == value for r in server["cardholders"]):
             return _fail(DUPLICATE_CARD)
-    photo = sent.get("photo")
-    picture = None
-    if isinstance(photo, str):
-        head, _, body = photo.partition(",")
-        if not head.startswith("data:image/") or not head.endswith(";base64"):
-            return _fail(INVALID)
-        try:
-            picture = base64.b64decode(body, validate=True)
-        except ValueError:
-            return _fail(INVALID)
-        if user_privilege.image_size(picture) is None:
-            return _fail(INVALID)
+    picture = _photo(sent.get("photo"))
+    if picture is False:
+        return _fail(INVALID)
     for key, old in list(rec.items()):
         if key in ("id", "blocked", "status", "photo_name", "photo_tmstmp", "photo_width", "photo_height"):
             continue
@@ -288,15 +290,106 @@ def _saved(state, rt, crv_id, server, params):
     if sent.get("del_photo") is True:
         rec.update(photo_name="", photo_tmstmp=0, photo_width=0, photo_height=0)
     if picture is not None:
-        name = f"cardholder{ident}_{rt['next_photo']}.png"
-        rt["next_photo"] += 1
-        urt = user_privilege._runtime(state)
-        if crv_id == 0:
-            urt["uploaded"][name] = {"data": picture, "content_type": "image/png", "kept": True}
-        rec.update(photo_name=name, photo_tmstmp=state[KEY]["now"] + rt["next_photo"],
-                   photo_width=wire.int_value(sent.get("photo_width")) or 0,
-                   photo_height=wire.int_value(sent.get("photo_height")) or 0)
+        _store_photo(state, rt, crv_id, rec, sent, picture)
     return _ok()
+
+
+# A new cardholder's members and their defaults (the kinds a record holds).
+_NEW_CARDHOLDER = {"first_name": "", "last_name": "", "description": "", "enable_valid_from": False,
+                   "valid_from": 0, "enable_valid_until": False, "valid_until": 0, "employ_no": "",
+                   "department": "", "title": "", "extension": "", "email": "", "pin": "", "facility_code": "",
+                   "card_num": "", "card_raw": "", "enable_long_access_time": False}
+CARDHOLDER_NAME_MAX = 30
+CREDENTIAL_MAX = 32
+
+
+def _photo(value):
+    """The picture of a "photo" data URL; None for no photo, False for one that is not readable."""
+    if not isinstance(value, str):
+        return None
+    head, _, body = value.partition(",")
+    if not head.startswith("data:image/") or not head.endswith(";base64"):
+        return False
+    try:
+        picture = base64.b64decode(body, validate=True)
+    except ValueError:
+        return False
+    return picture if user_privilege.image_size(picture) is not None else False
+
+
+def _added(state, rt, crv_id, server, params):
+    """Stores the new cardholder of "arrayJson" (and its new rule); the reply."""
+    array = _decoded_array(params.get("arrayJson"))
+    if array is None or len(array) != 1 or not isinstance(array[0], dict):
+        return _fail(INVALID)
+    sent = array[0]
+    rec = {}
+    for key, default in _NEW_CARDHOLDER.items():
+        value = sent.get(key)
+        rec[key] = value if value is not None and type(value) is type(default) else default
+    if not (rec["first_name"] or rec["last_name"]) or \
+            any(len(rec[key]) > CARDHOLDER_NAME_MAX for key in ("first_name", "last_name")):
+        return _fail(INVALID)
+    credentials = ("pin", "facility_code", "card_num", "card_raw")
+    if not any(rec[key] for key in credentials) or any(len(rec[key]) > CREDENTIAL_MAX for key in credentials):
+        return _fail(INVALID)
+    if any(rec[key] and not rec[key].isdigit() for key in ("pin", "facility_code", "card_num")) or \
+            any(c not in "0123456789abcdef" for c in rec["card_raw"]):
+        return _fail(INVALID)
+    picture = _photo(sent.get("photo"))
+    if picture is False:
+        return _fail(INVALID)
+    ids = sent.get("acsrule_ids")
+    rule_obj = sent.get("acsrule_obj")
+    new_rule = None
+    if isinstance(ids, str) and rule_obj == {}:
+        parts = [part for part in ids.split(",") if part]
+        known = {r["id"]: r["name"] for r in server["rules"]}
+        rule_ids = [wire.int_value(part) for part in parts]
+        if any(ident not in known for ident in rule_ids):
+            return _fail(INVALID)
+    elif ids == [0] and isinstance(rule_obj, dict) and rule_obj:
+        new_rule = {"description": "", "recurr_sch": {}, "incl_sch": {}, "excl_sch": {}}
+        for key in ("name", "description", "door_ids") + RULE_SCHEDULES:
+            if key in rule_obj:
+                new_rule[key] = copy.deepcopy(rule_obj[key])
+        refusal = _rule_refusal(state, crv_id, server, new_rule, None)
+        if refusal:
+            return refusal
+        rule_ids = []
+    else:
+        return _fail(INVALID)
+    rec["name"] = " ".join(part for part in (rec["first_name"], rec["last_name"]) if part)
+    others = server["cardholders"]
+    if any(r.get("name") == rec["name"] for r in others) or any(
+            rec[key] and any(r.get(key) == rec[key] for r in others) for key in ("card_num", "card_raw")):
+        return _fail(DUPLICATE_CARD)
+    if new_rule is not None:
+        _rule_dates(state, new_rule)
+        new_rule["id"] = max((r["id"] for r in server["rules"]), default=0) + 1
+        new_rule["acs_prf_token"] = f"prf-{new_rule['id']}"
+        server["rules"].append(new_rule)
+        rule_ids = [new_rule["id"]]
+    names = {r["id"]: r["name"] for r in server["rules"]}
+    rec["id"] = max((r["id"] for r in others), default=0) + 1
+    rec["acsrule_ids"] = ",".join(str(ident) for ident in rule_ids)
+    rec["acsrule_name_list"] = ", ".join(names[ident] for ident in rule_ids)
+    rec.update(last_access=0, blocked=False, photo_name="", photo_tmstmp=0, photo_width=0, photo_height=0)
+    if picture is not None:
+        _store_photo(state, rt, crv_id, rec, sent, picture)
+    others.append(rec)
+    return _ok()
+
+
+def _store_photo(state, rt, crv_id, rec, sent, picture):
+    name = f"cardholder{rec['id']}_{rt['next_photo']}.png"
+    rt["next_photo"] += 1
+    urt = user_privilege._runtime(state)
+    if crv_id == 0:
+        urt["uploaded"][name] = {"data": picture, "content_type": "image/png", "kept": True}
+    rec.update(photo_name=name, photo_tmstmp=state[KEY]["now"] + rt["next_photo"],
+               photo_width=wire.int_value(sent.get("photo_width")) or 0,
+               photo_height=wire.int_value(sent.get("photo_height")) or 0)
 
 
 def _sent_rule(value):
@@ -461,6 +554,10 @@ def serve(ctx, crv_id, method, params, version):
         if not _allowed(ctx, OPER_EDIT):
             return _fail(NO_RIGHT)
         return _saved(state, rt, crv_id, server, params)
+    if method == "AddCardHolder":
+        if not _allowed(ctx, OPER_ADD_DELETE):
+            return _fail(NO_RIGHT)
+        return _added(state, rt, crv_id, server, params)
     if method == "RetrieveLastCard":
         return _last_card(state, rt, crv_id, params)
     if method == "DelAccessRule":
