@@ -19,12 +19,12 @@
 
 #include <json/json.h>
 
+#include "apps/iomodule/IOModuleGlobalInfo.h"
 #include "widget/BorvLockable.h"
 #include "widget/BorvRevertableGroup.h"
 #include "widget/BorvScrollArea.h"
 
 class Destructible;
-class IOModuleGlobalInfo;
 class IOModulePortPanel;
 class QTimer;
 
