@@ -77,8 +77,17 @@ void WebSocketHandler::SetParseHook(std::function<void()> hook)
 
 WebSocketHandler::WebSocketHandler(WebSocketNotifier *notifier) : QObject(notifier), m_notifier(notifier)
 {
-    m_heartbeat.setInterval(kHeartbeatMs);
+    m_heartbeat.setSingleShot(true);
     connect(&m_heartbeat, &QTimer::timeout, this, &WebSocketHandler::SlotHeartbeat);
+}
+
+void WebSocketHandler::SetHeartbeatMs(int beatMs, int pongWaitMs)
+{
+    m_beatMs = beatMs;
+    m_pongWaitMs = pongWaitMs;
+    if (m_heartbeat.isActive()) {
+        m_heartbeat.start(m_awaitingPong ? m_pongWaitMs : m_beatMs);
+    }
 }
 
 void WebSocketHandler::SlotHeartbeat()
@@ -87,15 +96,26 @@ void WebSocketHandler::SlotHeartbeat()
         m_heartbeat.stop();
         return;
     }
-    if (m_unansweredPings >= 2) {
-        VTRY_LOG(LOG_CATEG_WEBSOCKET, LOG_LEVEL_NOTICE, "Push socket silent: %d pings unanswered",
-                 m_unansweredPings);
+    if (m_awaitingPong) {
+        VTRY_LOG(LOG_CATEG_WEBSOCKET, LOG_LEVEL_NOTICE, "Push socket silent: a ping unanswered for %d ms",
+                 m_pongWaitMs);
         Stop();
         emit SigDisconnected();
         return;
     }
-    ++m_unansweredPings;
+    m_awaitingPong = true;
     m_socket->ping();
+    m_heartbeat.start(m_pongWaitMs);
+}
+
+void WebSocketHandler::SlotPong()
+{
+    if (!m_socket || sender() != m_socket) {
+        return;
+    }
+    // A pong of an earlier ping proves the server as well as the last one's would.
+    m_awaitingPong = false;
+    m_heartbeat.start(m_beatMs);
 }
 
 WebSocketHandler::~WebSocketHandler()
@@ -136,7 +156,7 @@ void WebSocketHandler::Start(const BorvConnectionInfo &info)
     m_socket->setMaxAllowedIncomingFrameSize(ReplySizeLimit::kPushMessage);
     m_socket->setMaxAllowedIncomingMessageSize(ReplySizeLimit::kPushMessage);
     connect(m_socket, &QWebSocket::connected, this, &WebSocketHandler::SlotConnected);
-    connect(m_socket, &QWebSocket::pong, this, [this] { m_unansweredPings = 0; });
+    connect(m_socket, &QWebSocket::pong, this, &WebSocketHandler::SlotPong);
     connect(m_socket, &QWebSocket::disconnected, this, &WebSocketHandler::SlotDisconnected);
     // A refused or failed opening reports an error and may never report disconnected.
     connect(m_socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this,
@@ -155,6 +175,7 @@ void WebSocketHandler::Stop()
     QWebSocket *socket = m_socket;
     m_socket = nullptr;
     m_heartbeat.stop();
+    m_awaitingPong = false;
     disconnect(socket, nullptr, this, nullptr);
     socket->close(QWebSocketProtocol::CloseCodeNormal, QString());
     socket->deleteLater();
@@ -167,8 +188,8 @@ void WebSocketHandler::SlotConnected()
     }
     connect(m_socket, &QWebSocket::textMessageReceived, this, &WebSocketHandler::SlotMessageReceived,
             Qt::UniqueConnection);
-    m_unansweredPings = 0;
-    m_heartbeat.start();
+    m_awaitingPong = false;
+    m_heartbeat.start(m_beatMs);
     emit SigConnected();
 }
 

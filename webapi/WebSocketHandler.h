@@ -34,11 +34,17 @@ public:
     // "ws[s]://<address>:<port>/vtry_message_task/" of a connection.
     static QString MakeUrl(const BorvConnectionInfo &info);
     QWebSocket *GetSocket() const { return m_socket; }
-    // The heartbeat: a ping every kHeartbeatMs while connected; a server that answered none of
-    // the last two is taken as gone (as if the socket had dropped), so that a silent server is
-    // noticed within seconds too. Tests shorten it.
-    static constexpr int kHeartbeatMs = 2500;
-    void SetHeartbeatMs(int ms) { m_heartbeat.setInterval(ms); }
+    // The heartbeat: a ping kHeartbeatMs after the socket opened or the last ping was answered;
+    // a ping left unanswered for kPongWaitMs takes the server as gone (as if the socket had
+    // dropped), so that a silent server is noticed within kHeartbeatMs + kPongWaitMs of its
+    // last answer. One single-shot timer times both, so a server that answers costs the
+    // client one timer wake-up and one read per beat. Tests shorten both.
+    static constexpr int kHeartbeatMs = 5000;
+    static constexpr int kPongWaitMs = 2500;
+    void SetHeartbeatMs(int beatMs, int pongWaitMs);
+    // Whether the last ping waits for its pong.
+    bool IsAwaitingPong() const { return m_awaitingPong; }
+    const QTimer &GetHeartbeatTimer() const { return m_heartbeat; }
     // The longest frame parsed on the GUI thread (about half a millisecond of parsing).
     static constexpr int kParseHereChars = 64 * 1024;
     // Tests: called at the start of every frame's parse, on the thread that parses it (none when empty).
@@ -57,11 +63,14 @@ public slots:
 private slots:
     void SlotSocketError(QAbstractSocket::SocketError error);
     void SlotHeartbeat();
+    void SlotPong();
 
 private:
     QWebSocket *m_socket = nullptr;
     QTimer m_heartbeat;
-    int m_unansweredPings = 0;
+    int m_beatMs = kHeartbeatMs;
+    int m_pongWaitMs = kPongWaitMs;
+    bool m_awaitingPong = false;
     int m_parsing = 0;  // frames being parsed on the parse thread
     WebSocketNotifier *m_notifier;
     QMap<QObject *, QStringList> m_subscriptions;

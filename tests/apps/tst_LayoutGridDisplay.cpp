@@ -149,6 +149,7 @@ private slots:
     void decodeEmapPreview_data();
     void decodeEmapPreview();
     void geometry();
+    void cellsMadeWhenALayoutUsesThem();
     void genCustomPosList();
     void channelImage_data();
     void channelImage();
@@ -455,6 +456,54 @@ void TestLayoutGridDisplay::geometry()
     QCOMPARE(lmxGrid.GetLayoutSize(6), QSize(3, 2));
     LayoutDisplayWidget own(&lmx, nullptr, true);
     QCOMPARE(own.GetLayoutSize(6), QSize(3, 3));
+}
+
+// A grid makes a cell the first time a layout uses it, not all hundred up front: a smaller
+// layout afterwards hides what it does not use, and a cell made later is set up as the first
+// ones were (checkable while a drag highlights, its press starting a drag).
+void TestLayoutGridDisplay::cellsMadeWhenALayoutUsesThem()
+{
+    const auto cells = [this] {
+        return m_grid->findChildren<LayoutGridButton *>(QString(), Qt::FindDirectChildrenOnly);
+    };
+    const auto shown = [&cells] {
+        int count = 0;
+        for (const LayoutGridButton *cell : cells()) {
+            count += cell->isHidden() ? 0 : 1;
+        }
+        return count;
+    };
+    const auto show = [this](LAYOUT_TYPE type, const QList<LayoutInfo::ChannelElement> &channels) {
+        LayoutInfo layout;
+        layout.id = 40;
+        layout.type = type;
+        layout.privilege = 3;
+        layout.channels = channels;
+        m_form->LayoutSelected(1, layout);
+        m_form->UpdateUi(layout, true);
+        m_grid->UpdateLayoutAndText();
+    };
+    Open({}, 1);
+    QCOMPARE(cells().size(), 1);
+    QCOMPARE(shown(), 1);
+    show(16, {});
+    QCOMPARE(cells().size(), 16);
+    QCOMPARE(shown(), 16);
+    QCOMPARE(m_grid->GridButton(15)->geometry(), QRect(396, 246, 132, 82));
+    show(4, {});
+    QCOMPARE(cells().size(), 16);
+    QCOMPARE(shown(), 4);
+
+    m_grid->SetAllGridCheckable(true);
+    show(64, {Channel(LAYOUT_ITEM_CAMERA, 1, 40, "Gate")});
+    QCOMPARE(cells().size(), 64);
+    QCOMPARE(shown(), 64);
+    QVERIFY(m_grid->GridButton(63)->isCheckable());
+    QCOMPARE(m_grid->GridButton(63)->focusPolicy(), Qt::NoFocus);
+    m_grid->SetAllGridCheckable(false);
+    m_grid->DragCell(40, m_grid.get(), m_grid->GridButton(41)->geometry().center());
+    QCOMPARE(m_grid->drags, 1);
+    QCOMPARE(NamesByCell(*m_form), (QMap<int, QString>{{41, QStringLiteral("Gate")}}));
 }
 
 void TestLayoutGridDisplay::genCustomPosList()

@@ -512,34 +512,47 @@ void tst_PushChannel::lossFallsBackToPollingWithTimeStampEcho()
     QVERIFY(WaitOpen(1));
 }
 
-// A server that hangs keeps the socket open but answers no ping: after two unanswered pings
-// the socket counts as lost (the notifier tells of it and falls back), while a server that
-// answers keeps its socket however long nothing is pushed.
+// A server that hangs keeps the socket open but answers no ping: one ping left unanswered for
+// the pong wait counts the socket as lost (the notifier tells of it and falls back), while a
+// server that answers keeps its socket however long nothing is pushed. Between two answers the
+// heartbeat's one timer runs once: a whole beat after the pong, then the ping.
 void tst_PushChannel::silentServerCountsAsLost()
 {
     WebSocketNotifier *notifier = WebSocketNotifier::GetInstance();
     QVERIFY(ActivateConnected(notifier));
     WebSocketHandler *handler = notifier->GetHandler();
     QSignalSpy channelLost(notifier, &WebSocketNotifier::SigChannelLost);
+    QVERIFY(handler->GetHeartbeatTimer().isActive());
+    QCOMPARE(handler->GetHeartbeatTimer().interval(), WebSocketHandler::kHeartbeatMs);
     // Beats of the heartbeat, each answered before the next: a socket that answers is never lost
-    // however many beats pass (two unanswered ones would end it).
+    // however many beats pass, and each answer puts the next ping a whole beat away.
     QSignalSpy pongs(handler->GetSocket(), &QWebSocket::pong);
     for (int beat = 1; beat <= 4; ++beat) {
         QVERIFY(QMetaObject::invokeMethod(handler, "SlotHeartbeat"));
+        QVERIFY(handler->IsAwaitingPong());
+        QCOMPARE(handler->GetHeartbeatTimer().interval(), WebSocketHandler::kPongWaitMs);
         QTRY_VERIFY_WITH_TIMEOUT(pongs.count() >= beat, kWaitMs);
+        QVERIFY(!handler->IsAwaitingPong());
+        QVERIFY(handler->GetHeartbeatTimer().isActive());
+        QCOMPARE(handler->GetHeartbeatTimer().interval(), WebSocketHandler::kHeartbeatMs);
     }
     QCOMPARE(channelLost.count(), 0);
     QVERIFY(handler->GetSocket());
 
-    // Silent, the socket is lost on the heartbeat's own timer.
-    handler->SetHeartbeatMs(100);
+    // Silent, the socket is lost on the heartbeat's own timer after a single ping.
+    const int pingsBefore = PushState()["pings"].asInt();
+    QCOMPARE(pingsBefore, 4);
     int status = 0;
     QVERIFY(m_sim.Call("POST", QStringLiteral("/__sim/push/silence"), R"({"on":true})", &status, nullptr));
+    handler->SetHeartbeatMs(100, 100);
     QVERIFY(channelLost.count() > 0 || channelLost.wait(kWaitMs));
     QVERIFY(!handler->GetSocket());
     QVERIFY(notifier->GetFallbackHandler() && notifier->GetFallbackHandler()->GetTimer().isActive());
+    // Once the server has seen the close it has seen every ping before it.
+    QVERIFY(WaitOpen(0));
+    QCOMPARE(PushState()["pings"].asInt() - pingsBefore, 1);
     QVERIFY(m_sim.Call("POST", QStringLiteral("/__sim/push/silence"), R"({"on":false})", &status, nullptr));
-    handler->SetHeartbeatMs(WebSocketHandler::kHeartbeatMs);
+    handler->SetHeartbeatMs(WebSocketHandler::kHeartbeatMs, WebSocketHandler::kPongWaitMs);
     notifier->DeActivate();
 }
 

@@ -56,11 +56,18 @@ CustomizeLayoutDisplayWidget::~CustomizeLayoutDisplayWidget()
 
 void CustomizeLayoutDisplayWidget::InitGrids()
 {
-    for (int i = 0; i < kMaxGrids; ++i) {
-        LayoutGridButton *button = GridButton(i);
-        button->installEventFilter(this);
-        m_BtnIndexMap.insert(button, i);
+    const QList<LayoutGridButton *> &made = GridButtons();
+    for (int i = 0; i < made.size(); ++i) {
+        if (made.at(i)) {
+            GridButtonMade(i, made.at(i));
+        }
     }
+}
+
+void CustomizeLayoutDisplayWidget::GridButtonMade(int index, LayoutGridButton *button)
+{
+    button->installEventFilter(this);
+    m_BtnIndexMap.insert(button, index);
 }
 
 void CustomizeLayoutDisplayWidget::InitContextMenu()

@@ -69,6 +69,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void GridButtonMade(int index, LayoutGridButton *button) override;
 
 private:
     void InitGrids();

@@ -79,9 +79,22 @@ DragDropLayoutDisplayWidget::DragDropLayoutDisplayWidget(LayoutForm *form, QWidg
 void DragDropLayoutDisplayWidget::InitGrids()
 {
     setAcceptDrops(true);
-    for (int i = 0; i < kMaxGrids; ++i) {
-        connect(GridButton(i), &QPushButton::pressed, this, &DragDropLayoutDisplayWidget::SlotPress);
+    for (LayoutGridButton *button : GridButtons()) {
+        if (button) {
+            SetUpGridButton(button);
+        }
     }
+}
+
+void DragDropLayoutDisplayWidget::GridButtonMade(int, LayoutGridButton *button)
+{
+    SetUpGridButton(button);
+}
+
+void DragDropLayoutDisplayWidget::SetUpGridButton(LayoutGridButton *button)
+{
+    connect(button, &QPushButton::pressed, this, &DragDropLayoutDisplayWidget::SlotPress);
+    button->setCheckable(m_GridsCheckable);
 }
 
 void DragDropLayoutDisplayWidget::SetDragScopeId(const QByteArray &scopeId)
@@ -102,6 +115,7 @@ void DragDropLayoutDisplayWidget::showEvent(QShowEvent *event)
 
 void DragDropLayoutDisplayWidget::SetAllGridCheckable(bool checkable)
 {
+    m_GridsCheckable = checkable;
     for (LayoutGridButton *button : GridButtons()) {
         if (!button) {
             continue;

@@ -79,13 +79,16 @@ protected:
     // Runs the drag of a cell and tells where it ended (null when nowhere in this program):
     // QDrag's exec with the move action; tests that cannot move a real pointer replace it.
     virtual Qt::DropAction RunDrag(QDrag *drag, QObject *&target);
+    void GridButtonMade(int index, LayoutGridButton *button) override;
 
 private:
     void InitGrids();
+    void SetUpGridButton(LayoutGridButton *button);
     bool IsOccupied(int gridIdx) const;
     // The descriptors of the source tree's selected rows, in selection order.
     QList<ItemDescriptor> SelectedDescriptors() const;
 
     int m_PressedIdx = -1;
+    bool m_GridsCheckable = false;
     QByteArray m_DragScopeId;
 };

@@ -102,11 +102,9 @@ void LayoutDisplayWidget::Init()
     setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::LAYOUT, SKIN_LAYOUT::LAYOUT_DISPLAY_WIDGET_MIN_SIZE));
     d->previewTimer = new QTimer(this);
     connect(d->previewTimer, &QTimer::timeout, this, &LayoutDisplayWidget::SlotChangePreviewImage);
-    for (int i = 0; i < kMaxGrids; ++i) {
-        LayoutGridButton *button = GridButton(i);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->hide();
-    }
+    // Only the one cell of an empty layout now: the others are made when a layout first uses
+    // them (each is a button with a label under the style sheet, a hundred of them took a
+    // quarter of the layout editor's opening).
     LayoutGridButton *first = GridButton(0);
     first->setGeometry(0, 0, width(), height());
     first->raise();
@@ -122,9 +120,19 @@ LayoutGridButton *LayoutDisplayWidget::GridButton(int index)
         d->buttons.append(nullptr);
     }
     if (!d->buttons.at(index)) {
-        d->buttons[index] = new LayoutGridButton(this);
+        // As a cell of a layout that does not use it: hidden until a layout shows it.
+        auto *button = new LayoutGridButton(this);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->hide();
+        button->setCursor(GetCursor(CURSOR_ARROW));
+        d->buttons[index] = button;
+        GridButtonMade(index, button);
     }
     return d->buttons.at(index);
+}
+
+void LayoutDisplayWidget::GridButtonMade(int, LayoutGridButton *)
+{
 }
 
 const QList<LayoutGridButton *> &LayoutDisplayWidget::GridButtons() const
@@ -220,10 +228,11 @@ LayoutInfo LayoutDisplayWidget::GetLayoutInfo() const
 void LayoutDisplayWidget::SetLayoutByPosList(LAYOUT_TYPE type, const QList<QRect> &list)
 {
     const QCursor arrow = GetCursor(CURSOR_ARROW);
-    for (int i = 0; i < kMaxGrids; ++i) {
-        LayoutGridButton *button = GridButton(i);
-        button->hide();
-        button->setCursor(arrow);
+    for (LayoutGridButton *button : d->buttons) {
+        if (button) {
+            button->hide();
+            button->setCursor(arrow);
+        }
     }
     d->gridCount = qMin(list.size(), int(kMaxGrids));
     for (int i = 0; i < d->gridCount; ++i) {

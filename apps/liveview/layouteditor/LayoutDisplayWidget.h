@@ -10,10 +10,11 @@
 // of rectangles in cells (left = column, top = row); a cell of r rows and c columns in a widget
 // of w x h pixels is (w / c) x (h / r), so the few pixels the integer division leaves at the
 // right and bottom belong to no cell; a rectangle 0 cells wide or high keeps its button hidden
-// (a cell merged away). The 100 buttons are made once and only moved, resized, shown and
-// hidden. A channel whose location is outside the cells in use is left out (logged), and a
-// camera group shows member shownMemberIdx modulo its member count, so a group that shrank
-// never indexes outside its members. GUI thread only; the preview timer is a GUI-thread timer.
+// (a cell merged away). A button is made the first time a layout uses its cell (at most 100)
+// and then only moved, resized, shown and hidden. A channel whose location is outside the cells
+// in use is left out (logged), and a camera group shows member shownMemberIdx modulo its member
+// count, so a group that shrank never indexes outside its members. GUI thread only; the preview
+// timer is a GUI-thread timer.
 
 #include <QList>
 #include <QRect>
@@ -38,7 +39,7 @@ public:
     LayoutDisplayWidget(LayoutForm *form, QWidget *parent, bool ownLayout);
     ~LayoutDisplayWidget() override;
 
-    // Grid button index, made on first use.
+    // Grid button index, made on first use (hidden, as a cell no layout uses).
     LayoutGridButton *GridButton(int index);
     // Cells in use: the length of the last position list applied.
     int GetGridCount() const;
@@ -82,8 +83,12 @@ protected:
     QList<LayoutInfo::ChannelElement> &CurChannels();
     const QList<LayoutInfo::ChannelElement> &CurChannels() const;
     QList<QRect> &CurCustomRects();
-    // The buttons made so far (for the drag-and-drop grid's checkable states).
+    // The buttons made so far (for the drag-and-drop grid's checkable states): every cell in
+    // use, and null or missing entries beyond them.
     const QList<LayoutGridButton *> &GridButtons() const;
+    // Called for each button GridButton makes after the construction (during it, the derived
+    // constructor finds the buttons made so far in GridButtons()).
+    virtual void GridButtonMade(int index, LayoutGridButton *button);
 
 private:
     class Private;

@@ -13,7 +13,8 @@ Test control (test mode only):
                                           text frames to every open socket, in order, then
                                           optionally a close (code 1000)
     GET  /__sim/push/state                {"open": n, "opened": total, "refused": n,
-                                           "binary": [texts of binary frames]}
+                                           "binary": [texts of binary frames],
+                                           "pings": pings received, answered or not}
     POST /__sim/push/pop_preview {"camIds": [n, ...]}
                                           the action-rule push "popCamPreview" naming those
                                           host cameras to every open socket; its data repeats
@@ -38,7 +39,7 @@ def _push(sim) -> dict:
     state = sim.state.get(PUSH_KEY)
     if state is None:
         state = {"sid": None, "token": None, "opened": 0, "refused": 0, "binary": [],
-                 "poll": []}
+                 "poll": [], "pings": 0}
         sim.state[PUSH_KEY] = state
     return state
 
@@ -88,6 +89,7 @@ async def _socket(request):
             if msg.type == WSMsgType.BINARY:
                 _push(sim)["binary"].append(msg.data.decode("latin-1"))
             elif msg.type == WSMsgType.PING:
+                _push(sim)["pings"] += 1
                 if not _push(sim).get("silent"):
                     await ws.pong(msg.data)
             elif msg.type == WSMsgType.ERROR:
@@ -159,7 +161,7 @@ async def _ctl_state(request):
     push = _push(request.app["vsim"])
     return web.json_response({"success": True, "data": {
         "open": len(_SOCKETS), "opened": push["opened"], "refused": push["refused"],
-        "binary": push["binary"]}})
+        "binary": push["binary"], "pings": push["pings"]}})
 
 
 async def _ctl_poll(request):
