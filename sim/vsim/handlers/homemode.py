@@ -16,6 +16,7 @@ with 117, anything else than such a text with 120. A change on the host queues a
 (type 24) on the push channel, as the host does, after which clients load the information again.
 
 Test control (test mode only):
+    GET /__sim/homemode                      the records per server id and the refusals
     POST /__sim/homemode {"refuse": {"<method>": code, ...}}
                     the named methods ("Switch", "Unbind", ...) fail with that error code on
                     every server until given null
@@ -167,5 +168,12 @@ async def _ctl_refuse(request):
     return web.json_response({"success": True, "data": {"refuse": dict(rt["refuse"])}})
 
 
+async def _ctl_state(request):
+    state = request.app["vsim"].state
+    return web.json_response({"success": True, "data": {"records": copy.deepcopy(state["sources"]["homemode"]),
+                                                        "refuse": dict(_runtime(state)["refuse"])}})
+
+
 def routes(app):
+    vsim.add_control_route(app, "GET", "homemode", _ctl_state)
     vsim.add_control_route(app, "POST", "homemode", _ctl_refuse)
