@@ -74,9 +74,6 @@ void HomeModeBindingDevWin::InitUi()
 
     m_table = new BorvMultiSelectTable(GetContent());
     m_model = new QStandardItemModel(0, kColumns, this);
-    m_model->setHorizontalHeaderLabels({StrTable::LoadStr(StrTable::vtry_common_common_name),
-                                        StrTable::LoadStr(StrTable::vtry_common_device_info),
-                                        StrTable::LoadStr(StrTable::vtry_common_common_user)});
     auto *header = new BorvHeaderView(Qt::Horizontal, m_table);
     m_table->setHorizontalHeader(header);
     m_table->setModel(m_model);

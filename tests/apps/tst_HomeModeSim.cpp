@@ -186,6 +186,11 @@ void tst_HomeModeSim::openedFromTheMiniWidget()
     QCOMPARE(window->GetHeader()->GetTitle(), QStringLiteral("Bound Geofence Devices"));
     QCOMPARE(window->size(), QSize(800, 494));
     QCOMPARE(window->GetWindowFlag(), int(WINDOW_FLAG_CLOSE | WINDOW_FLAG_SHADOW));
+    QStringList headers;
+    for (int column = 0; column < 3; ++column) {
+        headers << window->GetModel()->headerData(column, Qt::Horizontal).toString();
+    }
+    QCOMPARE(headers, (QStringList{"Name", "Information", "User"}));
     // The server's order, the system and app version, the user.
     QCOMPARE(Column(0), (QStringList{"Phone of Ana", "Phone of Ben"}));
     QCOMPARE(Column(1), (QStringList{"iOS 2.4.1", "Android 2.3.0"}));
