@@ -40,6 +40,7 @@ QStandardItem *Cell(const QString &text)
 {
     auto *item = new QStandardItem(text);
     item->setData(text.toCaseFolded(), Qt::UserRole);
+    item->setData(text, Qt::ToolTipRole);  // a long name is elided in its cell
     item->setData(int(Qt::AlignHCenter | Qt::AlignVCenter), Qt::TextAlignmentRole);
     item->setEditable(false);
     return item;
@@ -156,6 +157,8 @@ void HomeModeBindingDevWin::UpdateTable()
         name->setData(device.mobileId, kRoleMobileId);
         m_model->appendRow({name, Cell(device.information), Cell(device.user)});
     }
+    // No device: said in words over the table.
+    m_table->UpdateEmptyStyle(StrTable::LoadStr(StrTable::vtry_client_history_empty));
     SlotUpdateBtnStatus();
 }
 

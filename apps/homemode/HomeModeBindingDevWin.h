@@ -1,8 +1,8 @@
 #pragma once
 // The mobile devices bound to home mode on one server (app type 52, "Bound Geofence Devices"):
 // one row per element of the server's "geo_mobiles" in the server's order (name, operating
-// system and app version, user), sorted without regard to letter case when a header is
-// clicked. Unbind removes the selected device and Unbind All every one
+// system and app version, user; each text also its cell's tool tip), sorted without regard to
+// letter case when a header is clicked; without a device "No items." stands in its place. Unbind removes the selected device and Unbind All every one
 // ("BORV.Vantory.HomeMode.Mobile" "Unbind", "id_list" the id as text or "-1"), each after a
 // question; a success reloads the home-mode store, whose update refills the table; a failure
 // says why in a box and leaves the rows. Both buttons need rows and the right to change

@@ -196,6 +196,7 @@ void tst_HomeModeSim::openedFromTheMiniWidget()
     QCOMPARE(Column(1), (QStringList{"iOS 2.4.1", "Android 2.3.0"}));
     QCOMPARE(Column(2), (QStringList{"admin", "operator"}));
     QCOMPARE(window->GetModel()->index(1, 0).data(HomeModeBindingDevWin::kRoleMobileId).toInt(), 9);
+    QVERIFY(!window->GetTable()->GetEmptyWidget()->isVisible());
     QVERIFY(!window->GetUnbindButton()->isEnabled());
     QVERIFY(window->GetUnbindAllButton()->isEnabled());
 
@@ -250,6 +251,7 @@ void tst_HomeModeSim::unbindOneThenAll()
     QVERIFY(box);
     box->GetButton(MSG_BTN_YES)->click();
     QTRY_COMPARE_WITH_TIMEOUT(window->GetModel()->rowCount(), 0, kWaitMs);
+    QVERIFY(window->GetTable()->GetEmptyWidget()->isVisible());
     QCOMPARE(ServerDevices(0), 0);
     QCOMPARE(ServerDevices(3), 1);  // the recording server's stay
     QVERIFY(!window->GetUnbindButton()->isEnabled());
