@@ -54,9 +54,10 @@ private slots:
     void unbindOneThenAll();
     void refusedUnbindSaysWhy();
     void noRightNoButtons();
+    void recordingServersOwn();
 
 private:
-    HomeModeBindingDevWin *SignInAndOpen();
+    HomeModeBindingDevWin *SignInAndOpen(bool cmsHost = false);
     void Close();
     QStringList Column(int column) const;
     BorvMsgWidget *OnlyBox() const;
@@ -93,10 +94,10 @@ void tst_HomeModeSim::cleanupTestCase()
 }
 
 // Signs in afresh, makes the desktop and opens the host's window from the mini widget's link.
-HomeModeBindingDevWin *tst_HomeModeSim::SignInAndOpen()
+HomeModeBindingDevWin *tst_HomeModeSim::SignInAndOpen(bool cmsHost)
 {
     Close();
-    RecSimSession::SignIn(m_sim, "admin", false);
+    RecSimSession::SignIn(m_sim, "admin", cmsHost);
     if (QTest::currentTestFailed() || !RecSimSession::OpenPushSocket(m_sim, kWaitMs)) {
         return nullptr;
     }
@@ -289,6 +290,30 @@ void tst_HomeModeSim::noRightNoButtons()
     QVERIFY(!window->GetUnbindButton()->isEnabled());
     QVERIFY(!window->GetUnbindAllButton()->isEnabled());
     GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), flags);
+}
+
+// A recording server's window beside the host's: its own devices through the host's redirect,
+// and its unbinding leaves the host's.
+void tst_HomeModeSim::recordingServersOwn()
+{
+    HomeModeBindingDevWin *host = SignInAndOpen(true);
+    QVERIFY(host);
+    QCOMPARE(host->GetModel()->rowCount(), 2);
+    auto *window = qobject_cast<HomeModeBindingDevWin *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_HOME_MODE_BINDING_DEV, 3, nullptr));
+    QVERIFY(window && window != host);
+    window->Show(nullptr);
+    m_window = window;
+    QTRY_COMPARE_WITH_TIMEOUT(Column(0), QStringList{"Tablet of Cleo"}, kWaitMs);
+    QCOMPARE(Column(1), QStringList{"Others 2.4.1"});
+    window->GetUnbindAllButton()->click();
+    BorvMsgWidget *box = OnlyBox();
+    QVERIFY(box);
+    box->GetButton(MSG_BTN_YES)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(window->GetModel()->rowCount(), 0, kWaitMs);
+    QCOMPARE(ServerDevices(3), 0);
+    QCOMPARE(ServerDevices(0), 2);
+    QCOMPARE(host->GetModel()->rowCount(), 2);
 }
 
 QTEST_MAIN(tst_HomeModeSim)
