@@ -1,6 +1,6 @@
 // Home mode's replies on arbitrary input: the text as a home-mode record whose bound devices
 // fill the bound-devices table. At most the table's row bound comes back, each text within its
-// bound, the information text always the system's text, a blank and the version.
+// bound, the information text always one of the system texts, a blank and the version.
 #include <QCoreApplication>
 
 #include <json/json.h>
@@ -10,6 +10,7 @@
 
 #include "apps/homemode/HomeModeBindingDevWin.h"
 #include "common/FuzzSupport.h"
+#include "desktop/HomeModeUtils.h"
 #include "core/VTRYJson.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -28,8 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const HomeModeBoundDevice &device : devices) {
         Require(device.name.size() <= HomeModeBindingDevWin::kMaxTextChars);
         Require(device.user.size() <= HomeModeBindingDevWin::kMaxTextChars);
-        const int blank = device.information.indexOf(QLatin1Char(' '));
-        Require(blank > 0 && device.information.size() - blank - 1 <= HomeModeBindingDevWin::kMaxTextChars);
+        // One of the system texts, a blank, the version within its bound.
+        bool system = false;
+        for (int os : {0, 1, 2}) {
+            const QString text = HomeModeUtils::GetMobileOsString(os) + QLatin1Char(' ');
+            system = system || (device.information.startsWith(text) &&
+                                device.information.size() - text.size() <= HomeModeBindingDevWin::kMaxTextChars);
+        }
+        Require(system);
     }
     return 0;
 }
