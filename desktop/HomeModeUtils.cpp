@@ -11,6 +11,29 @@
 #include "widget/BorvAppWindow.h"
 #include "widget/WindowLookups.h"
 
+#include <QHash>
+#include <QPair>
+
+namespace HomeModeUtilsFile {
+// The client's UI language to the map service's language and region.
+const QHash<QString, QPair<QString, QString>> &LangMap()
+{
+    static const QHash<QString, QPair<QString, QString>> map = {
+        {"enu", {"en", "us"}},    {"cht", {"zh-TW", "tw"}}, {"chs", {"zh-CN", "cn"}}, {"jpn", {"ja", "jp"}},
+        {"deu", {"de", "de"}},    {"krn", {"ko", "kr"}},    {"fra", {"fr", "fr"}},    {"ita", {"it", "it"}},
+        {"esn", {"es", "es"}},    {"ptb", {"pt-BR", "br"}}, {"rus", {"ru", "ru"}},    {"dan", {"da", "dk"}},
+        {"nor", {"no", "no"}},    {"sve", {"sv", "se"}},    {"nld", {"nl", "nl"}},    {"plk", {"pl", "pl"}},
+        {"hun", {"hu", "hu"}},    {"ptg", {"pt-PT", "pt"}}, {"trk", {"tr", "tr"}},    {"csy", {"cs", "cz"}},
+    };
+    return map;
+}
+
+QPair<QString, QString> LangRow(const QString &clientLang)
+{
+    return LangMap().value(clientLang, LangMap().value(QStringLiteral("enu")));
+}
+}  // namespace HomeModeUtilsFile
+
 QString HomeModeUtils::GetReasonString(int reason)
 {
     switch (reason) {
@@ -30,6 +53,18 @@ QString HomeModeUtils::GetReasonString(int reason)
     }
 }
 
+QString HomeModeUtils::GetMobileOsString(int osType)
+{
+    switch (osType) {
+    case 1:
+        return QStringLiteral("iOS");
+    case 2:
+        return QStringLiteral("Android");
+    default:
+        return StrTable::LoadStr(StrTable::options_others);
+    }
+}
+
 bool HomeModeUtils::IsScheduleOn(bool scheduleOn, bool onetimeDisableOn, bool onetimeEnableOn)
 {
     return scheduleOn || onetimeDisableOn || onetimeEnableOn;
@@ -43,7 +78,7 @@ QString HomeModeUtils::GetNextSwitchTime(qint64 time, bool keep24Hour)
     const QDate today = bridge->CurrentDateTime().date();
     if (when.date() == today || when.date() == today.addDays(1)) {
         const StrTable::StringID day = when.date() == today ? StrTable::common_today : StrTable::extlang_tomorrow;
-        return QStringLiteral("%0 %1").arg(StrTable::LoadStr(day), when.toString(QStringLiteral("hh:mm")));
+        return QStringLiteral("%0 %1").arg(StrTable::LoadStr(day), DateTimeFormatter::DateTime2TimeStr(when, keep24Hour));
     }
     return QStringLiteral("%1 %2").arg(DateTimeFormatter::DateTime2DateStr(when),
                                        DateTimeFormatter::DateTime2TimeStr(when, keep24Hour));
@@ -64,6 +99,10 @@ QString HomeModeUtils::GetDevNameHyperLinkText(int count, const QString &name)
 
 BorvAppWindow *HomeModeUtils::GetBindingDevWin(QWidget *widget)
 {
+    if (!widget) {
+        VTRY_LOG(LOG_CATEG_HOME_MODE, LOG_LEVEL_ERROR, "Wrong usage, please check caller.");
+        return nullptr;
+    }
     const int crvId = GetAppCrvId(widget);
     VTRY_LOG(LOG_CATEG_HOME_MODE, LOG_LEVEL_DEBUG, "GetBindingDevWin %d", crvId);
     WindowMgr *windows = WindowMgr::GetInstance();
@@ -74,6 +113,30 @@ BorvAppWindow *HomeModeUtils::GetBindingDevWin(QWidget *widget)
     if (!open.isEmpty()) {
         return open.first();
     }
-    return qobject_cast<BorvAppWindow *>(
+    BorvAppWindow *made = qobject_cast<BorvAppWindow *>(
         windows->CreateApp(FindScreen(widget), APP_HOME_MODE_BINDING_DEV, crvId, GetAppWindow(widget)));
+    if (!made) {
+        VTRY_LOG(LOG_CATEG_HOME_MODE, LOG_LEVEL_ERROR, "Create app failed.");
+    }
+    return made;
+}
+
+QString HomeModeUtils::GetGoogleMapsLang()
+{
+    return GetGoogleMapsLang(GetCurLanguage());
+}
+
+QString HomeModeUtils::GetGoogleMapsRegion()
+{
+    return GetGoogleMapsRegion(GetCurLanguage());
+}
+
+QString HomeModeUtils::GetGoogleMapsLang(const QString &clientLang)
+{
+    return HomeModeUtilsFile::LangRow(clientLang).first;
+}
+
+QString HomeModeUtils::GetGoogleMapsRegion(const QString &clientLang)
+{
+    return HomeModeUtilsFile::LangRow(clientLang).second;
 }

@@ -47,6 +47,14 @@ public:
     }
     QDateTime CurrentDateTime() const override { return Now(); }
     static QDateTime Now() { return QDateTime(QDate(2026, 3, 10), QTime(12, 0), Qt::UTC); }
+    QString GetSessionStr(const QString &key, const QString &def) const override
+    {
+        if (key == QLatin1String("TIME_FORMAT") && !timeFormat.isEmpty()) {
+            return timeFormat;
+        }
+        return UtilsStoreBridge::GetSessionStr(key, def);
+    }
+    QString timeFormat;  // the server's time format ("H:i" or "h:i a"); empty: the session's
 };
 
 class TestFrame : public DesktopMiniWidget
@@ -431,6 +439,100 @@ private slots:
         QVERIFY(link.startsWith(QLatin1String("<a href=\"HomeModeOverview\"")));
         QVERIFY2(link.contains(QLatin1Char('>') + text + QLatin1String("</a>")), qPrintable(link));
     }
+    void reasonTexts_data()
+    {
+        QTest::addColumn<int>("reason");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << 0 << "None";
+        QTest::newRow("manual") << 1 << "Manual";
+        QTest::newRow("geofence") << 2 << "Geofence";
+        QTest::newRow("action rule") << 3 << "Action Rule";
+        QTest::newRow("schedule") << 4 << "Schedule";
+        QTest::newRow("one-time switch") << 5 << "Schedule";
+        QTest::newRow("past the table") << 6 << "";
+        QTest::newRow("negative") << -1 << "";
+    }
+    void reasonTexts()
+    {
+        QFETCH(int, reason);
+        QFETCH(QString, text);
+        QCOMPARE(HomeModeUtils::GetReasonString(reason), text);
+    }
+
+    void mobileOsTexts_data()
+    {
+        QTest::addColumn<int>("os");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("iOS") << 1 << "iOS";
+        QTest::newRow("Android") << 2 << "Android";
+        QTest::newRow("absent") << 0 << "Others";
+        QTest::newRow("unknown") << 3 << "Others";
+        QTest::newRow("negative") << -2 << "Others";
+    }
+    void mobileOsTexts()
+    {
+        QFETCH(int, os);
+        QFETCH(QString, text);
+        QCOMPARE(HomeModeUtils::GetMobileOsString(os), text);
+    }
+
+    // "Now" is 2026-03-10 12:00 in the server's zone (UTC here).
+    void nextSwitchTimes_data()
+    {
+        QTest::addColumn<QDateTime>("when");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<bool>("keep24Hour");
+        QTest::addColumn<QString>("text");
+        const QDateTime today(QDate(2026, 3, 10), QTime(19, 30), Qt::UTC);
+        const QDateTime tomorrow(QDate(2026, 3, 11), QTime(7, 30), Qt::UTC);
+        const QDateTime later(QDate(2026, 3, 14), QTime(19, 30), Qt::UTC);
+        QTest::newRow("today, 24 hours") << today << "H:i" << false << "Today 19:30";
+        QTest::newRow("today, 12 hours") << today << "h:i a" << false << "Today 07:30 pm";
+        QTest::newRow("today, 12-hour server, 24 asked") << today << "h:i a" << true << "Today 19:30";
+        QTest::newRow("tomorrow, 24 hours") << tomorrow << "H:i" << false << "Tomorrow 07:30";
+        QTest::newRow("tomorrow, 12 hours") << tomorrow << "h:i a" << false << "Tomorrow 07:30 am";
+        QTest::newRow("later, 24 hours") << later << "H:i" << false << "2026/03/14 19:30";
+        QTest::newRow("later, 12 hours") << later << "h:i a" << false << "2026/03/14 07:30 pm";
+        // The same month and day of another year is not today.
+        QTest::newRow("a year on") << today.addYears(1) << "H:i" << false << "2027/03/10 19:30";
+        QTest::newRow("yesterday") << today.addDays(-1) << "H:i" << false << "2026/03/09 19:30";
+    }
+    void nextSwitchTimes()
+    {
+        QFETCH(QDateTime, when);
+        QFETCH(QString, format);
+        QFETCH(bool, keep24Hour);
+        QFETCH(QString, text);
+        m_clock.timeFormat = format;
+        const QString got = HomeModeUtils::GetNextSwitchTime(when.toMSecsSinceEpoch() * 1000 + 999, keep24Hour);
+        m_clock.timeFormat.clear();
+        QCOMPARE(got, text);
+    }
+
+    void mapLanguages_data()
+    {
+        QTest::addColumn<QString>("client");
+        QTest::addColumn<QString>("lang");
+        QTest::addColumn<QString>("region");
+        QTest::newRow("English") << "enu" << "en" << "us";
+        QTest::newRow("traditional Chinese") << "cht" << "zh-TW" << "tw";
+        QTest::newRow("Brazilian") << "ptb" << "pt-BR" << "br";
+        QTest::newRow("Portuguese") << "ptg" << "pt-PT" << "pt";
+        QTest::newRow("Danish: region differs") << "dan" << "da" << "dk";
+        QTest::newRow("Czech") << "csy" << "cs" << "cz";
+        QTest::newRow("no row") << "xyz" << "en" << "us";
+        QTest::newRow("empty") << "" << "en" << "us";
+        QTest::newRow("case matters") << "PTG" << "en" << "us";
+    }
+    void mapLanguages()
+    {
+        QFETCH(QString, client);
+        QFETCH(QString, lang);
+        QFETCH(QString, region);
+        QCOMPARE(HomeModeUtils::GetGoogleMapsLang(client), lang);
+        QCOMPARE(HomeModeUtils::GetGoogleMapsRegion(client), region);
+    }
+
     void homeModeRevertOnlyForHost()
     {
         HomeModeMiniWidget widget(nullptr);

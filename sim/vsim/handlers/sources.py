@@ -1,6 +1,7 @@
 """Server side of the client's source and feature stores: the camera list v8 (split loads with
 "start", "limit" and "idsHash"), stream keys, I/O modules, camera groups, mounts, POS devices,
-IP speakers and speaker groups, layouts, e-maps, home mode per server, the
+IP speakers and speaker groups, layouts, e-maps, the home-mode records (answered by
+homemode.py), the
 time-lapse task lists (also on recording servers through the redirect call), the analytics task
 records of the host (answered by va_tasks.py), the per-camera extras and the push messages that
 change them.
@@ -78,12 +79,16 @@ SERVERS = (0, 3, 5)
 EXTRA_CAMERAS = []
 
 
-def _runtime(state) -> dict:
+def runtime(state) -> dict:
+    """The generated set and its counters (handlers/homemode.py numbers its tasks here too)."""
     rt = state.get(KEY)
     if rt is None:
         rt = {"size": SMALL_GENERATED, "cameras": None, "skew": {}, "task_id": 100, "wall": None}
         state[KEY] = rt
     return rt
+
+
+_runtime = runtime
 
 
 # Host camera 9 (i = 6) is the camera list app's intercom; host camera 6 (i = 3) is deleted in
@@ -320,21 +325,6 @@ def _home_record(state, crv_id):
     return _data(state)["homemode"].get(str(crv_id))
 
 
-@vsim.api("BORV.Vantory.HomeMode", "GetInfo")
-async def home_get_info(ctx):
-    record = _home_record(ctx.state, 0)
-    return ctx.ok(copy.deepcopy(record)) if record is not None else ctx.fail(117)
-
-
-@vsim.api("BORV.Vantory.HomeMode", "Switch")
-async def home_switch(ctx):
-    record = _home_record(ctx.state, 0)
-    if record is None or not isinstance(ctx.param("on"), bool):
-        return ctx.fail(120)
-    record["on"] = ctx.param("on")
-    return ctx.ok()
-
-
 @vsim.api("BORV.Vantory.TimeLapse", "ListTask")
 async def timelapse_list(ctx):
     return ctx.ok({"task": copy.deepcopy(_data(ctx.state)["timelapse"].get("0", []))})
@@ -539,17 +529,6 @@ def redirected(state, crv_id, call):
         return timelapse_test_recording(state, call)
     if api == "BORV.Vantory.TimeLapse" and method in ("EnableTask", "DisableTask", "DeleteTask"):
         return timelapse_command(state, crv_id, method, call)[0]
-    if (api, method) == ("BORV.Vantory.HomeMode", "GetInfo"):
-        record = _home_record(state, crv_id)
-        if record is None:
-            return {"success": False, "error": {"code": 117}}
-        return {"success": True, "data": copy.deepcopy(record)}
-    if (api, method) == ("BORV.Vantory.HomeMode", "Switch"):
-        record = _home_record(state, crv_id)
-        if record is None or not isinstance(call.get("on"), bool):
-            return {"success": False, "error": {"code": 120}}
-        record["on"] = call["on"]
-        return {"success": True}
     return None
 
 

@@ -1,0 +1,69 @@
+// The apps gallery's home-mode tab ("Home mode"): the bound mobile devices window with three
+// devices (an unknown system among them, a long name, the second row selected) and without any
+// device (both buttons disabled).
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include <json/json.h>
+
+#include "GallerySection.h"
+#include "apps/homemode/HomeModeBindingDevWin.h"
+#include "core/VTRYJson.h"
+#include "store/BorvSessionData.h"
+#include "store/GlobalStore.h"
+#include "store/HomeModeInfo.h"
+#include "widget/itemview/BorvMultiSelectTable.h"
+
+namespace HomeModeSectionFile {
+
+const char kDevices[] = R"({"on": true, "reason": 2, "geo_mobiles": [
+    {"mobile_id": 7, "name": "Phone of Ana", "os_type": 1, "glancer_version": "2.4.1", "user_name": "admin"},
+    {"mobile_id": 9, "name": "Phone of Ben", "os_type": 2, "glancer_version": "2.3.0", "user_name": "operator"},
+    {"mobile_id": 12, "name": "The reception desk's shared tablet by the front door", "os_type": 5,
+     "glancer_version": "2.4.1", "user_name": "night-shift"}]})";
+
+void Stored(const char *json)
+{
+    Json::Value info;
+    VTRYJson::Parse(json, info);
+    HomeModeInfo *store = GlobalStore::GetHomeModeInfo();
+    // Each window reads the store when made; later windows' records reach no earlier one.
+    const bool blocked = store->blockSignals(true);
+    store->LoadCallback(true, info, Json::Value(), {});
+    store->blockSignals(blocked);
+}
+
+void Cell(QWidget *page, QGridLayout *grid, int column, const QString &label, QWidget *content)
+{
+    auto *cell = new QWidget(page);
+    auto *layout = new QVBoxLayout(cell);
+    layout->addWidget(new QLabel(label, cell));
+    content->setParent(cell);
+    layout->addWidget(content);
+    layout->addStretch();
+    grid->addWidget(cell, 0, column);
+    content->setVisible(true);
+}
+
+QWidget *HomeModePage(QWidget *parent)
+{
+    GlobalStore::InitGlobalStore();
+    // Every operation allowed: the buttons as an administrator sees them.
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), QString(64, QLatin1Char('0')));
+    auto *page = new QWidget(parent);
+    auto *grid = new QGridLayout(page);
+    Stored(kDevices);
+    auto *devices = new HomeModeBindingDevWin(0, nullptr);
+    devices->GetTable()->selectRow(1);
+    Cell(page, grid, 0, QStringLiteral("Three bound devices, the second selected"), devices);
+    Stored(R"({"on": false, "geo_mobiles": []})");
+    Cell(page, grid, 1, QStringLiteral("No bound device"), new HomeModeBindingDevWin(0, nullptr));
+    grid->setColumnStretch(2, 1);
+    return page;
+}
+
+}  // namespace HomeModeSectionFile
+
+const GallerySection kHomeMode(QStringLiteral("Home mode"), &HomeModeSectionFile::HomeModePage);

@@ -1,0 +1,42 @@
+// Home mode's replies on arbitrary input: the text as a home-mode record whose bound devices
+// fill the bound-devices table. At most the table's row bound comes back, each text within its
+// bound, the information text always one of the system texts, a blank and the version.
+#include <QCoreApplication>
+
+#include <json/json.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "apps/homemode/HomeModeBindingDevWin.h"
+#include "common/FuzzSupport.h"
+#include "desktop/HomeModeUtils.h"
+#include "core/VTRYJson.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    using FuzzSupport::Require;
+    FuzzSupport::AppOf<QCoreApplication>();
+    Json::Value value;
+    if (VTRYJson::Parse(FuzzSupport::Text(data, size), value) != 0) {
+        return 0;
+    }
+    const QVector<HomeModeBoundDevice> devices = HomeModeBindingDevWin::ReadDevices(value);
+    const Json::Value &mobiles = VTRYJson::MemberOrNull(value, "geo_mobiles");
+    Require(devices.size() <= HomeModeBindingDevWin::kMaxRows);
+    Require(mobiles.isArray() || devices.isEmpty());
+    Require(!mobiles.isArray() || devices.size() <= int(mobiles.size()));
+    for (const HomeModeBoundDevice &device : devices) {
+        Require(device.name.size() <= HomeModeBindingDevWin::kMaxTextChars);
+        Require(device.user.size() <= HomeModeBindingDevWin::kMaxTextChars);
+        // One of the system texts, a blank, the version within its bound.
+        bool system = false;
+        for (int os : {0, 1, 2}) {
+            const QString text = HomeModeUtils::GetMobileOsString(os) + QLatin1Char(' ');
+            system = system || (device.information.startsWith(text) &&
+                                device.information.size() - text.size() <= HomeModeBindingDevWin::kMaxTextChars);
+        }
+        Require(system);
+    }
+    return 0;
+}

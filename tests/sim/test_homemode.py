@@ -1,0 +1,120 @@
+"""The simulator's home mode: the information of the host and of a recording server (through
+the redirect) with every member the client reads, the switch, the unbinding of one device and of
+all with what it refuses, the home-mode task a host change queues and the refusal switch."""
+
+import json
+import os
+import sys
+
+SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
+    os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
+sys.path.insert(0, SIM_DIR)
+
+from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
+
+import vsim  # noqa: E402
+from vsim import wire  # noqa: E402
+from vsim.handlers import push_channel  # noqa: E402
+
+DATA_DIR = os.path.join(SIM_DIR, "data")
+API = "BORV.Vantory.HomeMode"
+MOBILE_API = "BORV.Vantory.HomeMode.Mobile"
+MEMBERS = {"on", "streaming_on", "stream_profile", "cameras", "mobiles", "reason", "mode_schedule_on",
+           "onetime_disable_on", "onetime_enable_on", "mode_schedule_next_time", "geo_mobiles", "geo_lat",
+           "geo_lng", "geo_radius", "geo_delay_time", "wifi_ssid"}
+MOBILE_MEMBERS = {"mobile_id", "name", "os_type", "glancer_version", "user_name", "bind_wifi"}
+
+
+class HomeModeTest(AioHTTPTestCase):
+    async def get_application(self):
+        return vsim.create_app(DATA_DIR, test_mode=True)
+
+    async def asyncSetUp(self):
+        await super().asyncSetUp()
+        resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": "admin"}))
+        self.sid = (await resp.json())["data"]["sid"]
+        self.pushed = []
+
+        async def keep(message):
+            self.pushed.append(message)
+            return 0
+        self._broadcast = push_channel.broadcast
+        push_channel.broadcast = keep
+
+    async def asyncTearDown(self):
+        push_channel.broadcast = self._broadcast
+        await super().asyncTearDown()
+
+    async def call(self, crv_id, method, api=API, **params):
+        if crv_id == 0:
+            data = {k: json.dumps(v) for k, v in params.items()}
+            resp = await self.client.post(f"{wire.ENTRY_PATH}?api={api}&method={method}&version=1",
+                                          data=data, cookies={"id": self.sid})
+        else:
+            call = {"api": api, "method": method, "version": 1}
+            call.update(params)
+            resp = await self.client.post(
+                f"{wire.ENTRY_PATH}?api=BORV.Vantory.CMS&method=Redirect&version=1", cookies={"id": self.sid},
+                data={"crvId": str(crv_id), "webAPI": json.dumps(call)})
+        return await resp.json()
+
+    async def info(self, crv_id):
+        reply = await self.call(crv_id, "GetInfo", need_mobiles=True)
+        self.assertTrue(reply["success"], reply)
+        return reply["data"]
+
+    async def test_every_member_per_server(self):
+        for crv_id in (0, 3):
+            info = await self.info(crv_id)
+            self.assertEqual(set(info), MEMBERS, crv_id)
+            self.assertTrue(info["geo_mobiles"], crv_id)
+            for mobile in info["geo_mobiles"]:
+                self.assertEqual(set(mobile), MOBILE_MEMBERS, mobile)
+        host, recorder = await self.info(0), await self.info(3)
+        self.assertNotEqual(host["on"], recorder["on"])
+        self.assertEqual((await self.call(5, "GetInfo"))["error"]["code"], 117)
+
+    async def test_switch_per_server(self):
+        for crv_id in (0, 3):
+            before = (await self.info(crv_id))["on"]
+            self.assertTrue((await self.call(crv_id, "Switch", on=not before))["success"])
+            after = await self.info(crv_id)
+            self.assertEqual((after["on"], after["reason"]), (not before, 1))
+            self.assertEqual((await self.call(crv_id, "Switch", on="yes"))["error"]["code"], 120)
+        # Only the host's change reaches this push channel.
+        self.assertEqual([m["taskqueueUpdate"]["taskqueue"][0]["type"] for m in self.pushed], [24])
+
+    async def test_unbind_one_and_all(self):
+        host = await self.info(0)
+        ids = [m["mobile_id"] for m in host["geo_mobiles"]]
+        self.assertEqual(len(ids), 2)
+        self.assertTrue((await self.call(0, "Unbind", api=MOBILE_API, id_list=str(ids[0])))["success"])
+        self.assertEqual([m["mobile_id"] for m in (await self.info(0))["geo_mobiles"]], ids[1:])
+        self.assertEqual(len(self.pushed), 1)
+        # Every device of the recording server, and only there.
+        self.assertTrue((await self.call(3, "Unbind", api=MOBILE_API, id_list="-1"))["success"])
+        self.assertEqual((await self.info(3))["geo_mobiles"], [])
+        self.assertEqual(len((await self.info(0))["geo_mobiles"]), 1)
+
+    async def test_unbind_refusals(self):
+        rows = [(str(999), 117), ("7,", 120), ("", 120), ("abc", 120), (-1, 120), ("\u0661", 120)]
+        for id_list, code in rows:
+            reply = await self.call(0, "Unbind", api=MOBILE_API, id_list=id_list)
+            self.assertEqual(reply.get("error", {}).get("code"), code, id_list)
+        self.assertEqual(len((await self.info(0))["geo_mobiles"]), 2)
+        self.assertEqual(self.pushed, [])
+
+    async def test_refusal_switch(self):
+        resp = await self.client.post("/__sim/homemode", data=json.dumps({"refuse": {"Unbind": 105}}))
+        self.assertEqual(resp.status, 200)
+        for crv_id in (0, 3):
+            reply = await self.call(crv_id, "Unbind", api=MOBILE_API, id_list="-1")
+            self.assertEqual(reply["error"]["code"], 105)
+            self.assertTrue((await self.info(crv_id))["geo_mobiles"])
+        state = await (await self.client.get("/__sim/homemode")).json()
+        self.assertEqual(state["data"]["refuse"], {"Unbind": 105})
+        self.assertEqual(set(state["data"]["records"]), {"0", "3"})
+        await self.client.post("/__sim/homemode", data=json.dumps({"refuse": {"Unbind": None}}))
+        self.assertTrue((await self.call(0, "Unbind", api=MOBILE_API, id_list="-1"))["success"])
+        bad = await self.client.post("/__sim/homemode", data=json.dumps({"refuse": {"Unbind": "x"}}))
+        self.assertEqual(bad.status, 400)
