@@ -242,13 +242,21 @@ void tst_EventDetectionSim::playerPlaysOnForThirtySeconds()
     fast["live_speed"] = kSpeed;
     QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/webstream/switch"), fast), "success", false));
     // The watch's clock: the steady one until the first picture (the stream's start is no
-    // faster), the stream's time from then on.
+    // faster), the stream's time from then on. A loaded machine delivers the stream slower than
+    // it is sent: the clock then waits for it, never more than half the watch's window ahead of
+    // the latest picture, so only a stream that stops can end the watch's window.
     QElapsedTimer wall;
     wall.start();
     qint64 fastFromMs = -1;
-    BorvPlayer::SetSignalClock([&wall, &fastFromMs] {
+    qint64 firstPts = 0;
+    BorvPlayer *player = nullptr;
+    BorvPlayer::SetSignalClock([&wall, &fastFromMs, &firstPts, &player] {
         const qint64 now = wall.elapsed();
-        return fastFromMs < 0 ? now : fastFromMs + kSpeed * (now - fastFromMs);
+        if (fastFromMs < 0 || !player) {
+            return now;
+        }
+        const qint64 streamed = fastFromMs + (player->GetLastVideoOutPts() - firstPts);
+        return qMin(fastFromMs + kSpeed * (now - fastFromMs), streamed + BorvPlayer::kNoSignalMs / 2);
     });
     auto restore = qScopeGuard([] { BorvPlayer::SetSignalClock(nullptr); });
     m_editor->InitUi();
@@ -262,9 +270,9 @@ void tst_EventDetectionSim::playerPlaysOnForThirtySeconds()
     EventDetectionMotion *page = m_tab->GetEventDetectionMotion();
     QTRY_VERIFY_WITH_TIMEOUT(page->IsLoaded(), kWaitMs);
     EventDetectionPlayerWidget *widget = m_tab->GetPlayer();
-    BorvPlayer *player = widget->GetView()->GetPlayer();
+    player = widget->GetView()->GetPlayer();
     QTRY_VERIFY_WITH_TIMEOUT(player->GetLastVideoOutPts() > 0, kWaitMs);
-    const qint64 firstPts = player->GetLastVideoOutPts();
+    firstPts = player->GetLastVideoOutPts();
     fastFromMs = wall.elapsed();
     QCOMPARE(LiveSourcePlays(), 1);
     BorvComboBox *source = page->GetSourceCombo();
