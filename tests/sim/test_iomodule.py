@@ -296,7 +296,7 @@ class IOModuleTest(AioHTTPTestCase):
         from vsim.handlers import sources  # pylint: disable=import-outside-toplevel
         listed = {(c.get("ownerCrvId", 0), c["id"]) for c in sources.all_cameras(self.app["vsim"].state)}
         modules = await self.listed()
-        for module_id in (21, 24, 26, 27):
+        for module_id in (21, 23, 24, 26, 27):
             records = (await self.pairings(Id=str(module_id), Vendor="Korvix", Model="IO-8"))["data"]
             self.assertEqual(len(records), len(modules[module_id]["io_list"]), module_id)
             for record in records:
