@@ -130,6 +130,11 @@ class IOModuleTest(AioHTTPTestCase):
     async def test_vendors_caps_and_failures(self):
         models = (await self.call("EnumVendorModel"))["data"]["IOModel"]
         self.assertIn({"vendor": "Korvix", "model_no": "IO-8"}, models)
+        # The vendor a new module starts with is listed, each model with its capability record.
+        self.assertIn("AXIS", {m["vendor"] for m in models})
+        for model in models:
+            record = (await self.call("GetCap", vendor=model["vendor"], model=model["model_no"]))["data"]
+            self.assertEqual(len(record["iomoduleCap"]), 1, model)
         cap = (await self.call("GetCap", vendor="Korvix", model="IO-8"))["data"]["iomoduleCap"][0]
         self.assertTrue(cap["ntpCap"])
         self.assertEqual((await self.call("GetCap", vendor="Zentro", model="Z-0"))["data"]["iomoduleCap"][0]["IONum"],
