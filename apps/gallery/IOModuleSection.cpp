@@ -7,7 +7,9 @@
 // type and state (an input active and inactive, an output open and triggered, a kept port), and
 // the time server page with the model's servers. The LAN search window searching with results,
 // ended with a row selected, ended with nothing found, and stopped at its time limit; the
-// camera pairing page with a port paired, one off and one whose camera is not listed.
+// camera pairing page with a port paired, one off and one whose camera is not listed. The add
+// wizard's steps: the owning server with a recording server chosen, the device of a new module
+// (the default brand and its model's account), its ports, their cameras and the time server.
 
 #include <QCoreApplication>
 #include <QGridLayout>
@@ -20,7 +22,13 @@
 #include <json/json.h>
 
 #include "GallerySection.h"
+#include "apps/camera/ServerTable.h"
 #include "apps/iomodule/IOModuleAdvSetting.h"
+#include "apps/iomodule/IOModuleAdvSettingPage.h"
+#include "apps/iomodule/IOModuleDeviceInfoPage.h"
+#include "apps/iomodule/IOModulePairSettingPage.h"
+#include "apps/iomodule/IOModulePortSettingPage.h"
+#include "apps/iomodule/IOModuleServerSelectPage.h"
 #include "apps/iomodule/IOModuleDefs.h"
 #include "apps/iomodule/IOModuleDeviceInfo.h"
 #include "apps/iomodule/IOModuleGlobalInfo.h"
@@ -249,9 +257,69 @@ QWidget *SearchPage(QWidget *parent)
     return page;
 }
 
+// The add wizard's steps for a new module, as they stand once the server has answered (no
+// server answers in the gallery: its answers are given here).
+QWidget *WizardPage(QWidget *parent)
+{
+    GlobalStore::InitGlobalStore();
+    SetUser(true);
+    GlobalStore::GetSrcList()->UpdateCamList(Parse(R"({"cameras":[
+            {"id":901,"name":"Lobby","ownerCrvId":0,"privilege":31,"isStatusUnrecognized":false},
+            {"id":902,"name":"Parking Lot","ownerCrvId":0,"privilege":31,"isStatusUnrecognized":false}]})"),
+                                             false);
+    auto *page = new QWidget(parent);
+    auto *grid = new QGridLayout(page);
+    IOModuleListWidget *list = List(Parse(kModules), true);
+    list->setParent(page);
+    list->hide();
+    IOModuleGlobalInfo *info = list->GetGlobalInfo();
+    info->EnumVendorModelBack(true, Parse(R"({"IOModel": [{"vendor": "AXIS", "model_no": "M-2"},
+        {"vendor": "Korvix", "model_no": "IO-8"}, {"vendor": "Acme", "model_no": "A-1"}]})"), Json::Value(), {});
+    const QSize size(620, 360);
+
+    auto *server = new IOModuleServerSelectPage;
+    ServerTable *table = server->GetTable();
+    table->AddRow(QStringLiteral("Local Host"), QStringLiteral("10.0.0.2"), QStringLiteral("CRV-1600"), 0, 0);
+    table->AddRow(QStringLiteral("Lobby NVR"), QStringLiteral("192.168.10.31"), QStringLiteral("CRV-920"), 3, 0);
+    table->SlotRowSelected(table->GetModel()->index(1, 1));
+    grid->addWidget(Titled(QStringLiteral("Wizard: the owning server, Lobby NVR chosen"), server, size), 0, 0);
+
+    auto *device = new IOModuleDeviceInfoPage(info);
+    info->QueryCapCallBack(true, Parse(R"({"iomoduleCap": [{"defPort": "", "defUser": "root", "defPass": "",
+        "ntpCap": true, "setDICap": true, "setDOCap": true, "IONum": 2,
+        "ntpServerList": [{"ntpServer": "pool.ntp.org"}]}]})"), Json::Value(), {});
+    device->GetContent()->GetNameEdit()->setText(QStringLiteral("Stair IO 2"));
+    device->GetContent()->GetIpEdit()->setText(QStringLiteral("10.2.0.61"));
+    grid->addWidget(Titled(QStringLiteral("Wizard: a new module's device, the default brand"), device, size), 0, 1);
+
+    auto *ports = new IOModulePortSettingPage(info);
+    ports->GetContent()->EnumPortCallBack(true, Parse(R"([
+        {"name": "", "io_type": 3, "normal_state": 0, "current_state": 0},
+        {"name": "", "io_type": 1, "normal_state": 0, "current_state": 0}])"), Json::Value(), {});
+    ports->GetContent()->SlotCapRefreshed(true);
+    grid->addWidget(Titled(QStringLiteral("Wizard: the new module's ports"), ports, size), 1, 0);
+
+    auto *pairing = new IOModulePairSettingPage;
+    pairing->GetContent()->GetCamPairingCallBack(true, Parse(R"([
+        {"iomodule_id": 0, "blEnablePairing": true, "cam_owner_crv_id": 0, "cam_id": 901},
+        {"iomodule_id": 0, "blEnablePairing": false, "cam_owner_crv_id": 0, "cam_id": 0}])"),
+                                                 Json::Value(), {});
+    while (pairing->GetContent()->IsBuilding()) {
+        QCoreApplication::processEvents();
+    }
+    grid->addWidget(Titled(QStringLiteral("Wizard: the ports' cameras"), pairing, size), 1, 1);
+
+    auto *adv = new IOModuleAdvSettingPage(info);
+    adv->GetContent()->SlotUpdateNtpServerList();
+    adv->GetContent()->SetNtpEnabled(true);
+    grid->addWidget(Titled(QStringLiteral("Wizard: the time server"), adv, size), 2, 0);
+    return page;
+}
+
 }  // namespace IOModuleSectionFile
 
 static const GallerySection kIOModules(QStringLiteral("I/O modules"), &IOModuleSectionFile::IOModulePage);
 static const GallerySection kIOModuleEditor(QStringLiteral("I/O module editor"), &IOModuleSectionFile::EditorPage);
 static const GallerySection kIOModuleSearch(QStringLiteral("I/O module search and pairing"),
                                             &IOModuleSectionFile::SearchPage);
+static const GallerySection kIOModuleWizard(QStringLiteral("I/O module add wizard"), &IOModuleSectionFile::WizardPage);

@@ -217,7 +217,7 @@ void tst_IOModuleListSim::listedAfterSignIn()
     // Row 0 is current; the cache has the server's vendors.
     QCOMPARE(list->GetListView()->currentIndex().row(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(list->GetGlobalInfo()->GetVendorList(),
-                              (QStringList{"Acme", "Korvix", "Zentro"}), kWaitMs);
+                              (QStringList{"AXIS", "Acme", "Korvix", "Zentro"}), kWaitMs);
     // Entry "12" (Others) lists unrecognized, activating, server disconnected, migrating, others
     // and stopping modules.
     QVERIFY(!list->GetCategory()->ManualSelectEntry(QStringLiteral("12")));  // false: found
@@ -725,6 +725,12 @@ void tst_IOModuleListSim::wizardAddsAModule()
     QCOMPARE(wizard->CurrentPage(), static_cast<BorvWizardPage *>(wizard->GetDevicePage()));
 
     IOModuleDeviceInfo *device = wizard->GetDevicePage()->GetContent();
+    // A new module starts with the default vendor and its model, the account of that model's
+    // record and port 80 (the record has no default port).
+    QCOMPARE(device->GetVendor(), QStringLiteral("AXIS"));
+    QCOMPARE(device->GetModel(), QStringLiteral("M-2"));
+    QTRY_COMPARE_WITH_TIMEOUT(device->GetAccount(), QStringLiteral("root"), kWaitMs);
+    QCOMPARE(device->GetPort(), 80);
     device->GetNameEdit()->setText(QStringLiteral("Stair IO 2"));
     device->GetIpEdit()->setText(QStringLiteral("10.2.0.61"));
     device->GetVendorCombo()->setCurrentIndex(device->GetVendorCombo()->findText(QStringLiteral("Korvix")));

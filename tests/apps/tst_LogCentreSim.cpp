@@ -2121,7 +2121,7 @@ void tst_LogCentreSim::playEvent_data()
     QTest::newRow("I/O pairing") << 3 << 1501 << 95 << QString() << pair;
     QTest::newRow("I/O pairing disabled") << 4 << 0 << 0 << none << QStringList(pair.mid(0, 1));
     QTest::newRow("I/O port without pairing") << 5 << 0 << 0 << none << QStringList(pair.mid(0, 1));
-    QTest::newRow("host I/O, recording server's camera") << 6 << 1601 << 695 << QString() << pair;
+    QTest::newRow("host I/O, recording server's camera") << 6 << 1602 << 695 << QString() << pair;
     QTest::newRow("analytics recording") << 7 << 9101 << 45 << QString() << QStringList(va.mid(0, 1));
     QTest::newRow("analytics deleted: its camera") << 8 << 1504 << 395 << QString() << va;
     QTest::newRow("analytics stopped before: its camera") << 9 << 1504 << 445 << QString() << va;

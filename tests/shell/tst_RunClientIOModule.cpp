@@ -5,13 +5,14 @@
 // its port table; a sort by IP address puts the unrecognized module at 0.0.0.0 first; the
 // disabled module selected is enabled from the Enable menu (its muted title darkens); a delete
 // of it is cancelled at the question, then confirmed (its row goes); the next module's editor
-// opens from Edit, its name is changed and saved ("Setting applied."), its ports shown and the
-// editor closed (the list has the new name); a filter text narrows the
+// opens from Edit, its name is changed and saved ("Setting applied."), its ports shown; on its
+// device page a LAN search picks the first module found (its address in the field) and Close asks
+// whether to leave that change, answered yes (the editor closed); a filter text narrows the
 // list to one brand (both spellings of its name) and one that matches nothing leaves the category frame with empty counts.
 // At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as iomodule-menu,
 // iomodule-list, iomodule-expanded, iomodule-sorted, iomodule-enable-menu, iomodule-enabled,
 // iomodule-delete-question, iomodule-deleted, iomodule-editor, iomodule-editor-saved,
-// iomodule-editor-ports,
+// iomodule-editor-ports, iomodule-search, iomodule-search-picked, iomodule-close-question,
 // iomodule-filter and iomodule-filter-none PNGs there.
 #include <QtTest>
 
@@ -55,6 +56,15 @@ const QPoint kEditorName(369, 92);
 const QPoint kEditorSave(709, 500);
 const QPoint kEditorClose(799, 500);
 const QPoint kEditorPortTab(242, 49);
+const QPoint kEditorDeviceTab(142, 50);
+const QRect kEditorTitle(405, 12, 125, 16);
+const QPoint kEditorSearch(486, 122);
+const QRect kEditorAddress(245, 114, 150, 16);
+// In the search window, over the editor: the first result's row and its address; the Yes of the
+// editor's question whether to leave its changes.
+const QPoint kSearchFirstRow(163, 123);
+const QRect kSearchFirstAddress(429, 116, 72, 14);
+const QPoint kLeaveYes(535, 297);
 const QPoint kQuestionNo(632, 292);
 const Qt::Alignment kFromTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
@@ -174,7 +184,26 @@ void TestRunClientIOModule::ioModuleAppOnTheSignedInDesktop()
     shot("editor-saved");
     QVERIFY(screen.After(press(in(kFromTopLeft, kEditorPortTab)), "the module's ports", ScreenWatch::kLoadSettleMs));
     shot("editor-ports");
-    QVERIFY(screen.After(press(in(kFromTopLeft, kEditorClose)), "the editor closed", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kEditorDeviceTab)), "the device page"));
+    // A LAN search from the device page: the first module found picked by a double click, its
+    // address put in the field.
+    const QRect address(in(kFromTopLeft, kEditorAddress.topLeft()), kEditorAddress.size());
+    const QImage addressBefore = grab(address);
+    QVERIFY(screen.After(press(in(kFromTopLeft, kEditorSearch)), "the search window"));
+    const QRect firstFound(in(kFromTopLeft, kSearchFirstAddress.topLeft()), kSearchFirstAddress.size());
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::DarkShare(grab(firstFound)) > 0.02, kWindowTimeoutMs);
+    shot("search");
+    QVERIFY(screen.After([&] { return XvfbDisplay::DoubleClick(at(in(kFromTopLeft, kSearchFirstRow))); },
+                         "the module picked", ScreenWatch::kLoadSettleMs));
+    QVERIFY(RunClientSession::ChangedRect(addressBefore, grab(address)).isValid());
+    const QRect title(in(kFromTopLeft, kEditorTitle.topLeft()), kEditorTitle.size());
+    const QImage titleOpen = grab(title);
+    shot("search-picked");
+    // Closed with the address changed: the question, answered to leave without saving.
+    QVERIFY(screen.After(press(in(kFromTopLeft, kEditorClose)), "the close question"));
+    shot("close-question");
+    QVERIFY(screen.After(press(in(kFromTopLeft, kLeaveYes)), "the editor closed", ScreenWatch::kLoadSettleMs));
+    QVERIFY(RunClientSession::ChangedRect(titleOpen, grab(title)).isValid());
     // A filter text: one brand, then nothing.
     QVERIFY(RunClientSession::Press(at(in(kFromTopLeft, kSearchBox))));
     QVERIFY(Type({"k", "o", "r", "v", "i", "x"}));

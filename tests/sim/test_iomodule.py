@@ -130,6 +130,11 @@ class IOModuleTest(AioHTTPTestCase):
     async def test_vendors_caps_and_failures(self):
         models = (await self.call("EnumVendorModel"))["data"]["IOModel"]
         self.assertIn({"vendor": "Korvix", "model_no": "IO-8"}, models)
+        # The vendor a new module starts with is listed, each model with its capability record.
+        self.assertIn("AXIS", {m["vendor"] for m in models})
+        for model in models:
+            record = (await self.call("GetCap", vendor=model["vendor"], model=model["model_no"]))["data"]
+            self.assertEqual(len(record["iomoduleCap"]), 1, model)
         cap = (await self.call("GetCap", vendor="Korvix", model="IO-8"))["data"]["iomoduleCap"][0]
         self.assertTrue(cap["ntpCap"])
         self.assertEqual((await self.call("GetCap", vendor="Zentro", model="Z-0"))["data"]["iomoduleCap"][0]["IONum"],
@@ -296,7 +301,7 @@ class IOModuleTest(AioHTTPTestCase):
         from vsim.handlers import sources  # pylint: disable=import-outside-toplevel
         listed = {(c.get("ownerCrvId", 0), c["id"]) for c in sources.all_cameras(self.app["vsim"].state)}
         modules = await self.listed()
-        for module_id in (21, 24, 26, 27):
+        for module_id in (21, 23, 24, 26, 27):
             records = (await self.pairings(Id=str(module_id), Vendor="Korvix", Model="IO-8"))["data"]
             self.assertEqual(len(records), len(modules[module_id]["io_list"]), module_id)
             for record in records:

@@ -12,7 +12,8 @@ recording servers 3 and 5, with every status (1, 3, 7, 8, 9, 10, 11, 12, 14), se
 empty and an unknown ("0.0.0.0") host name, a module without "io_list", and one whose members
 are all of the wrong type (31); "vendor_models" the "IOModel" list of EnumVendorModel;
 "caps" the capability record per "<vendor>/<model>" (Korvix IO-8 can take a time server, Zentro
-Z-0 has no ports, "IONum" 0).
+Z-0 has no ports, "IONum" 0; "AXIS", the vendor a new module starts with, has one model, M-2,
+without a default port, so that a new module keeps port 80).
 
 "Enum" with "blLoadPortCurrentStatus" answers {"modules", "total"}: the source store's modules
 made whole, then the further ones (or the generated set), as the account's profile grants them;
