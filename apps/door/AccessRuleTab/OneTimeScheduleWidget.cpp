@@ -16,6 +16,7 @@ OneTimeScheduleWidget::OneTimeScheduleWidget(TYPE type, QWidget *parent) : QWidg
 
 void OneTimeScheduleWidget::InitUi(TYPE type)
 {
+    setStyleSheet(ScheduleIntervalWidget::ButtonStyleSheet());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 11, 0, 0);
     layout->setSpacing(7);
