@@ -33,7 +33,7 @@ public:
     };
 
     // Rows a turn of the event loop builds: about a frame's work.
-    static constexpr int kRowsPerTurn = 5;
+    static constexpr int kRowsPerTurn = 3;
 
     OneTimeScheduleWidget(TYPE type, QWidget *parent);
 
