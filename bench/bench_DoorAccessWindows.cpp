@@ -255,7 +255,8 @@ void BM_RuleEditorFirstOneTime(benchmark::State &state)
         double stepCpuMs = 0;
         // To its paint, then until the last rows are built, turn by turn.
         DoorAccessRuleEditOneTime *oneTime = editor->GetOneTimePage();
-        failures += RunSteps([&painted]() { return painted.painted; }, &longestMs, &totalMs, &stepCpuMs) ? 0 : 1;
+        const auto shownOnce = [&painted]() { return painted.painted; };
+        failures += RunSteps(shownOnce, &longestMs, &totalMs, &stepCpuMs) ? 0 : 1;
         const auto built = [oneTime]() {
             return oneTime->GetInclude()->GetPendingRowCount() == 0 &&
                    oneTime->GetExclude()->GetPendingRowCount() == 0;
