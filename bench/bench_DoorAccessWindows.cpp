@@ -17,6 +17,7 @@
 
 #include <json/json.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "BenchFirstPaint.h"
@@ -224,11 +225,12 @@ void BM_RuleEditorTabs(benchmark::State &state)
 BENCHMARK(BM_RuleEditorTabs)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
 // The One Time tab of a just opened editor, built by the click that shows it first: to its first
-// paint and the last of its rows built.
+// paint and the last of its rows built (the longest of the turns after the paint on its own too).
 void BM_RuleEditorFirstOneTime(benchmark::State &state)
 {
     const QMap<int, QVariant> rule = Rule();
     std::vector<double> stepCpu;
+    std::vector<double> turnCpu;
     int failures = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -251,19 +253,24 @@ void BM_RuleEditorFirstOneTime(benchmark::State &state)
         FirstPaintFilter painted;
         page->installEventFilter(&painted);
         double stepCpuMs = 0;
-        // To its paint and until the last rows are built, turn by turn.
+        // To its paint, then until the last rows are built, turn by turn.
         DoorAccessRuleEditOneTime *oneTime = editor->GetOneTimePage();
-        const auto built = [oneTime, &painted]() {
-            return painted.painted && oneTime->GetInclude()->GetPendingRowCount() == 0 &&
+        const auto shownOnce = [&painted]() { return painted.painted; };
+        failures += RunSteps(shownOnce, &longestMs, &totalMs, &stepCpuMs) ? 0 : 1;
+        const auto built = [oneTime]() {
+            return oneTime->GetInclude()->GetPendingRowCount() == 0 &&
                    oneTime->GetExclude()->GetPendingRowCount() == 0;
         };
-        failures += RunSteps(built, &longestMs, &totalMs, &stepCpuMs) ? 0 : 1;
+        double turnCpuMs = 0;
+        failures += RunSteps(built, &longestMs, &totalMs, &turnCpuMs) ? 0 : 1;
         state.SetIterationTime(timer.nsecsElapsed() / 1e9);
-        stepCpu.push_back(std::max(clickCpu, stepCpuMs));
+        stepCpu.push_back(std::max({clickCpu, stepCpuMs, turnCpuMs}));
+        turnCpu.push_back(turnCpuMs);
         page->removeEventFilter(&painted);
         delete editor;
     }
     Report(state, "ruleEditorFirstOneTime", stepCpu, failures);
+    BenchRatioReporter::SetFigure("ruleEditorOneTimeTurns/stepCpu", BenchRatioReporter::Median(turnCpu));
 }
 BENCHMARK(BM_RuleEditorFirstOneTime)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
@@ -357,6 +364,8 @@ int main(int argc, char **argv)
                              {{"rule editor open / bare", "ruleEditor/stepCpu", "ruleEditorBare/stepCpu"},
                               {"rule editor tab switch / bare", "ruleEditorTabs/stepCpu", "bareTabs/stepCpu"},
                               {"rule editor's first One Time click / bare switch", "ruleEditorFirstOneTime/stepCpu",
+                               "bareTabs/stepCpu"},
+                              {"  of which the rows' later turns / bare switch", "ruleEditorOneTimeTurns/stepCpu",
                                "bareTabs/stepCpu"},
                               {"rule wizard open / bare", "ruleWizard/stepCpu", "ruleWizardBare/stepCpu"},
                               {"cardholder wizard open / bare", "cardholderWizard/stepCpu",

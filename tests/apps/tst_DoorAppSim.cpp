@@ -1301,6 +1301,10 @@ void tst_DoorAppSim::ruleWizardAdds()
     QVERIFY(doors);
     QCOMPARE(wizard->CurrentPage(), wizard->GetPage(DoorAccessRuleWizard::kInfoPage));
     QVERIFY(!wizard->GetPage(DoorAccessRuleWizard::kRecurrencePage));
+    // Until the list comes the page says it is loading, not that there is no door.
+    QCOMPARE(doors->GetReplyCount(), 0);
+    QVERIFY(doors->IsHintShown());
+    QCOMPARE(doors->GetHint()->GetText(), StrTable::LoadStr(StrTable::vtry_common_common_loading));
     QTRY_COMPARE_WITH_TIMEOUT(doors->GetReplyCount(), 1, kWaitMs);
     QVERIFY(doors->CurrentCheckedIds().isEmpty());
     // No name: the first page stays and names the field.
@@ -1312,7 +1316,15 @@ void tst_DoorAppSim::ruleWizardAdds()
     info->GetDescriptionField()->setText(QStringLiteral("After hours"));
     next();
     QCOMPARE(wizard->CurrentPage(), doorStep);
+    // Entering the page asks for the list again: a door ticked on the list shown meanwhile
+    // stays ticked when the new one comes.
+    QVERIFY(!doors->IsHintShown());
+    QCOMPARE(doors->GetReplyCount(), 1);
+    doors->GetModel()->setData(doors->GetModel()->index(1, DoorAccessRuleEditDoor::kApplyColumn), true);
     QTRY_COMPARE_WITH_TIMEOUT(doors->GetReplyCount(), 2, kWaitMs);
+    QCOMPARE(doors->CurrentCheckedIds(), QList<int>{102});
+    QVERIFY(doors->IsDirty());
+    doors->GetModel()->setData(doors->GetModel()->index(1, DoorAccessRuleEditDoor::kApplyColumn), false);
     // No door: the door page refuses.
     next();
     QCOMPARE(wizard->CurrentPage(), doorStep);

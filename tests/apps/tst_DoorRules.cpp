@@ -219,6 +219,7 @@ private slots:
     void ruleOneTimePage();
     void ruleOneTimeRows();
     void ruleOneTimeRowsOverTurns();
+    void ruleOneTimeTurnsLeaveBuiltRows();
 };
 
 void tst_DoorRules::initTestCase()
@@ -1537,6 +1538,89 @@ void tst_DoorRules::ruleOneTimeRowsOverTurns()
     QCoreApplication::processEvents();
     QCOMPARE(schedule.GetBuiltRowCount(), 1);
     QVERIFY(!schedule.Rows().first()->isEnabled());
+}
+
+namespace {
+
+// Counts the moves and resizes of the widgets it watches.
+class GeometryCounter : public QObject
+{
+public:
+    int changes = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize) {
+            ++changes;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+}  // namespace
+
+void tst_DoorRules::ruleOneTimeTurnsLeaveBuiltRows()
+{
+    // A turn lays out only the rows it adds: a row built before keeps its place and size, so a
+    // turn costs the same at the end of a long list as at its start.
+    QStringList events;
+    for (int i = 0; i < 50; ++i) {
+        events << QStringLiteral(R"({"start_time": %1, "end_time": %2})").arg(i * 86400).arg(i * 86400 + 900);
+    }
+    const QVariant loaded = Loaded(QStringLiteral(R"({"enable_start_time": true, "evt_array": [%1]})")
+                                       .arg(events.join(QLatin1Char(','))));
+    DoorAccessRuleEditOneTime page(nullptr);
+    page.resize(880, 400);
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    page.SetData({{DoorAccessRule::INCL_SCH, loaded}, {DoorAccessRule::EXCL_SCH, loaded}});
+    QList<OneTimeScheduleWidget *> schedules{page.GetInclude(), page.GetExclude()};
+    const auto pending = [&schedules] {
+        return schedules.at(0)->GetPendingRowCount() + schedules.at(1)->GetPendingRowCount();
+    };
+    // About half the rows built; those of the turns before the last are laid out and shown.
+    for (int turn = 0; turn < 1000 && pending() > 50; ++turn) {
+        QCoreApplication::processEvents();
+    }
+    QVERIFY(pending() <= 50);
+    QVERIFY(pending() > 0);
+    const int watched = schedules.at(0)->GetBuiltRowCount() - 2 * OneTimeScheduleWidget::kRowsPerTurn;
+    QVERIFY(watched >= 10);
+    GeometryCounter counter;
+    QList<QRect> placed;
+    for (OneTimeScheduleWidget *schedule : schedules) {
+        for (int i = 0; i < watched; ++i) {
+            ScheduleIntervalWidget *row = schedule->BuiltRows().at(i);
+            QVERIFY(row->isVisible());
+            row->installEventFilter(&counter);
+            placed << row->geometry();
+        }
+    }
+    for (int turn = 0; turn < 1000 && pending() > 0; ++turn) {
+        QCoreApplication::processEvents();
+    }
+    for (int turn = 0; turn < 10; ++turn) {
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(pending(), 0);
+    QCOMPARE(counter.changes, 0);
+    // The rows stand one below another, each whole, in list order.
+    int at = 0;
+    for (OneTimeScheduleWidget *schedule : schedules) {
+        const QList<ScheduleIntervalWidget *> &rows = schedule->Rows();
+        QCOMPARE(rows.size(), 50);
+        for (int i = 0; i < rows.size(); ++i) {
+            if (i < watched) {
+                QCOMPARE(rows.at(i)->geometry(), placed.at(at++));
+            }
+            QCOMPARE(rows.at(i)->height(), rows.at(i)->sizeHint().height());
+            if (i > 0) {
+                QVERIFY(rows.at(i)->y() > rows.at(i - 1)->geometry().bottom());
+            }
+        }
+        QCOMPARE(RowShown(rows.last()), QStringLiteral("1970-02-19 00:00 ~ 1970-02-19 00:15"));
+    }
 }
 
 QTEST_MAIN(tst_DoorRules)

@@ -116,8 +116,19 @@ void DoorAccessRuleEditDoor::SlotToggleEdit(bool blEdit)
 
 void DoorAccessRuleEditDoor::SetData(const QMap<int, QVariant> &roleMap)
 {
+    using namespace DoorAccessRuleEditDoorFile;
     m_committedIds =
         DoorAccessRuleEditRules::DoorIdsOfText(roleMap.value(DoorAccessRule::DOOR_IDS).toString());
+    // A list held already shows the rule's doors until the new one comes; none yet says it is
+    // on its way.
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QModelIndex cell = m_model->index(row, kApplyColumn);
+        m_model->setData(cell, m_committedIds.contains(cell.data(kIdRole).toInt()), Qt::DisplayRole);
+    }
+    if (m_model->rowCount() == 0) {
+        m_hint->SetText(StrTable::LoadStr(StrTable::vtry_common_common_loading));
+        CheckEmpty();
+    }
     SendWebApi(QString::fromLatin1(DoorCardholder::kApi), QStringLiteral("ListDoor"),
                DoorCardholder::kVersion, GetAppCrvId(this), Json::Value(),
                QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<DoorAccessRuleEditDoor>(
@@ -129,6 +140,11 @@ void DoorAccessRuleEditDoor::ListDoorCallback(bool ok, const Json::Value &data, 
 {
     using namespace DoorAccessRuleEditDoorFile;
     ++m_replies;
+    // Over a list shown before, the doors the operator ticked on it meanwhile stay ticked; the
+    // rule's own doors stay what a change is measured against.
+    const bool held = m_model->rowCount() > 0;
+    const QSet<int> ticked = held ? CurrentCheckedIdSet() : m_committedIds;
+    const QSet<int> committed = m_committedIds;
     m_model->removeRows(0, m_model->rowCount());
     const QList<DoorAccessRuleEditRules::Door> doors =
         ok ? DoorAccessRuleEditRules::Doors(data) : QList<DoorAccessRuleEditRules::Door>();
@@ -138,7 +154,7 @@ void DoorAccessRuleEditDoor::ListDoorCallback(bool ok, const Json::Value &data, 
         nameItem->setData(int(Qt::AlignLeft | Qt::AlignVCenter), Qt::TextAlignmentRole);
         nameItem->setEditable(false);
         auto *apply = new QStandardItem;
-        apply->setData(m_committedIds.contains(door.id), Qt::DisplayRole);
+        apply->setData(ticked.contains(door.id), Qt::DisplayRole);
         apply->setData(door.id, kIdRole);
         apply->setEditable(false);
         m_model->appendRow({nameItem, apply});
@@ -151,7 +167,13 @@ void DoorAccessRuleEditDoor::ListDoorCallback(bool ok, const Json::Value &data, 
                    : GetErrorMsg(data);
     }
     m_hint->SetText(text);
-    CommitChange();
+    // Ids of doors no longer listed drop out.
+    m_committedIds.clear();
+    for (const DoorAccessRuleEditRules::Door &door : doors) {
+        if (committed.contains(door.id)) {
+            m_committedIds.insert(door.id);
+        }
+    }
     m_proxy->invalidate();
     CheckEmpty();
 }

@@ -3,9 +3,11 @@
 // each with an "Apply" box, those of the rule's "door_ids" ticked; a keyword box (anywhere in
 // the door's name, any case) and an edit and a preview mode (preview: only the ticked doors,
 // boxes not reacting). The doors ticked are read from the whole list, whatever the filter or
-// mode shows. SetData takes the rule's door ids and asks for the list; each reply rebuilds the
-// table and commits, so ids of doors no longer listed drop out and the next save leaves them
-// out. A list that failed shows its reason in the hint and lists no door, so Validate, which
+// mode shows. SetData takes the rule's door ids, ticks them on a list held and asks for the list
+// (the hint says it is loading while none is held); each reply rebuilds the table, the first
+// with the rule's doors ticked, a later one keeping the ticks of the list it replaces (the
+// operator's), and ids of doors no longer listed drop out of the rule's, so the next save leaves
+// them out. A list that failed shows its reason in the hint and lists no door, so Validate, which
 // asks for one door at least, refuses. GUI thread only.
 
 #include <json/json.h>

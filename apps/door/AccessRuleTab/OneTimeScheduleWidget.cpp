@@ -16,6 +16,7 @@ OneTimeScheduleWidget::OneTimeScheduleWidget(TYPE type, QWidget *parent) : QWidg
 
 void OneTimeScheduleWidget::InitUi(TYPE type)
 {
+    setStyleSheet(ScheduleIntervalWidget::ButtonStyleSheet());
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 11, 0, 0);
     layout->setSpacing(7);
@@ -49,6 +50,7 @@ void OneTimeScheduleWidget::SetIntervalWidgetCount(int count)
         row->hide();
         row->deleteLater();
     }
+    HoldLayout();
     while (m_rows.size() < target) {
         auto *row = new ScheduleIntervalWidget(this);
         row->setEnabled(m_enable->isChecked());
@@ -59,8 +61,10 @@ void OneTimeScheduleWidget::SetIntervalWidgetCount(int count)
                 [this, row] { DeleteIntervalWidget(row); });
         m_rowLayout->addWidget(row);
         m_rows.append(row);
+        row->show();
     }
     UpdateButtons();
+    FitHeight();
     emit SigResized();
 }
 
@@ -136,6 +140,7 @@ void OneTimeScheduleWidget::BuildPending(int count)
     if (!m_rows.isEmpty()) {
         m_rows.last()->SetAddButtonVisible(false);
     }
+    HoldLayout();
     for (int i = 0; i < count; ++i) {
         const DoorAccessRuleEditRules::Interval interval = m_pending.takeFirst();
         auto *row = new ScheduleIntervalWidget(this);
@@ -147,9 +152,33 @@ void OneTimeScheduleWidget::BuildPending(int count)
                                      {QStringLiteral("end_time"), interval.end}});
         m_rowLayout->addWidget(row);
         m_rows.append(row);
+        row->show();
     }
     UpdateButtons();
+    FitHeight();
     emit SigResized();
+}
+
+void OneTimeScheduleWidget::HoldLayout()
+{
+    // Each row shown on a shown list lays the list out at once at its old height, squeezing and
+    // moving every row built before: rows are shown with the layout held, and laid out once at
+    // the height they need (FitHeight), so a turn costs only the rows it adds.
+    layout()->setEnabled(false);
+}
+
+void OneTimeScheduleWidget::FitHeight()
+{
+    QLayout *rows = layout();
+    rows->setEnabled(true);
+    rows->invalidate();
+    const int wanted = sizeHint().height();
+    if (wanted > height()) {
+        resize(width(), wanted);
+    }
+    if (isVisible()) {
+        rows->activate();
+    }
 }
 
 const QList<ScheduleIntervalWidget *> &OneTimeScheduleWidget::Rows()

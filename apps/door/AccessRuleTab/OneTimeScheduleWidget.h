@@ -33,7 +33,7 @@ public:
     };
 
     // Rows a turn of the event loop builds: about a frame's work.
-    static constexpr int kRowsPerTurn = 5;
+    static constexpr int kRowsPerTurn = 3;
 
     OneTimeScheduleWidget(TYPE type, QWidget *parent);
 
@@ -53,6 +53,8 @@ public:
     BorvCheckBox *GetEnableBox() const { return m_enable; }
     // Every row, those not built yet built now.
     const QList<ScheduleIntervalWidget *> &Rows();
+    // The rows built so far, those waiting not built.
+    const QList<ScheduleIntervalWidget *> &BuiltRows() const { return m_rows; }
     int GetBuiltRowCount() const { return m_rows.size(); }
     int GetPendingRowCount() const { return m_pending.size(); }
 
@@ -62,6 +64,10 @@ signals:
 private:
     void InitUi(TYPE type);
     void UpdateButtons();
+    // Around rows added: no layout while they are shown, then one at the height they need, so
+    // that no row built before moves.
+    void HoldLayout();
+    void FitHeight();
     // Adds rows showing the first count intervals waiting.
     void BuildPending(int count);
     void BuildNextTurn();

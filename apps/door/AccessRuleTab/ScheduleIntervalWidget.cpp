@@ -19,16 +19,29 @@ QString ImagePart(int key)
         .arg(GetSkinInstance()->GetPath(SKIN_MODULE::DOOR_APP, key));
 }
 
-QString ButtonStyle(int normal, int disabled, int hover, int pressed)
+const char kDeleteName[] = "scheduleIntervalDelete";
+const char kAddName[] = "scheduleIntervalAdd";
+
+QString ButtonStyle(const char *name, int normal, int disabled, int hover, int pressed)
 {
-    return QStringLiteral("QPushButton{") + ImagePart(normal) +
-           QStringLiteral(
-               " background-position: center center; background-repeat: no-repeat;}QPushButton:disabled{") +
-           ImagePart(disabled) + QStringLiteral("}QPushButton:hover:!pressed{") + ImagePart(hover) +
-           QStringLiteral("}QPushButton:pressed{") + ImagePart(pressed) + QStringLiteral("}");
+    const QString button = QStringLiteral("QPushButton#") + QLatin1String(name);
+    return button + QStringLiteral("{") + ImagePart(normal) +
+           QStringLiteral(" background-position: center center; background-repeat: no-repeat;}") + button +
+           QStringLiteral(":disabled{") + ImagePart(disabled) + QStringLiteral("}") + button +
+           QStringLiteral(":hover:!pressed{") + ImagePart(hover) + QStringLiteral("}") + button +
+           QStringLiteral(":pressed{") + ImagePart(pressed) + QStringLiteral("}");
 }
 
 }  // namespace ScheduleIntervalWidgetFile
+
+QString ScheduleIntervalWidget::ButtonStyleSheet()
+{
+    using namespace ScheduleIntervalWidgetFile;
+    return ButtonStyle(kDeleteName, SKIN_DOOR_APP::BTN_MINUS_NORMAL, SKIN_DOOR_APP::BTN_MINUS_DISABLED,
+                       SKIN_DOOR_APP::BTN_MINUS_HOVER, SKIN_DOOR_APP::BTN_MINUS_PRESSED) +
+           ButtonStyle(kAddName, SKIN_DOOR_APP::BTN_PLUS_NORMAL, SKIN_DOOR_APP::BTN_PLUS_DISABLED,
+                       SKIN_DOOR_APP::BTN_PLUS_HOVER, SKIN_DOOR_APP::BTN_PLUS_PRESSED);
+}
 
 ScheduleIntervalWidget::ScheduleIntervalWidget(QWidget *parent) : QWidget(parent)
 {
@@ -55,14 +68,12 @@ void ScheduleIntervalWidget::InitUi()
     m_delete->setFixedSize(28, 28);
     m_delete->setToolTip(StrTable::LoadStr(StrTable::vtry_common_common_delete));
     m_delete->setAccessibleName(m_delete->toolTip());
-    m_delete->setStyleSheet(ButtonStyle(SKIN_DOOR_APP::BTN_MINUS_NORMAL, SKIN_DOOR_APP::BTN_MINUS_DISABLED,
-                                        SKIN_DOOR_APP::BTN_MINUS_HOVER, SKIN_DOOR_APP::BTN_MINUS_PRESSED));
+    m_delete->setObjectName(QLatin1String(kDeleteName));
     m_add = new BorvButton(this);
     m_add->setFixedSize(28, 28);
     m_add->setToolTip(StrTable::LoadStr(StrTable::vtry_common_common_add));
     m_add->setAccessibleName(m_add->toolTip());
-    m_add->setStyleSheet(ButtonStyle(SKIN_DOOR_APP::BTN_PLUS_NORMAL, SKIN_DOOR_APP::BTN_PLUS_DISABLED,
-                                     SKIN_DOOR_APP::BTN_PLUS_HOVER, SKIN_DOOR_APP::BTN_PLUS_PRESSED));
+    m_add->setObjectName(QLatin1String(kAddName));
     layout->addWidget(m_startDate);
     layout->addWidget(m_startTime);
     layout->addWidget(new BorvElideLabel(QStringLiteral("~"), this));

@@ -17,6 +17,10 @@ class ScheduleIntervalWidget : public QWidget
 public:
     explicit ScheduleIntervalWidget(QWidget *parent);
 
+    // The images of the rows' delete and add buttons, set once on the widget holding the rows
+    // (a sheet of each button's own is read and matched again for every row).
+    static QString ButtonStyleSheet();
+
     // An interval object ({"start_time", "end_time"}); each time rounded down to the quarter.
     void SetInterval(const QVariant &interval);
     qint64 GetTimestamp(BorvDateField *date, BorvTimeField *time) const;
