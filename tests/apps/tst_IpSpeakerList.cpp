@@ -3,7 +3,9 @@
 // category's rule, empty data and entry order, the button states per privilege, status, flags and
 // selection, the "ipSpeakerIds" of a command, the editor data object, the vendor and model list;
 // the rows' status texts and colours, flag texts, icons, right-hand texts, heights and controls;
-// the preview descriptions of a speaker and a group.
+// the preview descriptions of a speaker and a group; the broadcast task record (typed, bounded,
+// into a row and back), the tasks of a reply, the targets' ids and texts, the kind texts and the
+// pattern names.
 #include <QtTest>
 
 #include <QPixmap>
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 
+#include "apps/ipspeaker/IpSpeakerBroadcastRules.h"
 #include "apps/ipspeaker/IpSpeakerDefs.h"
 #include "apps/ipspeaker/IpSpeakerListDelegate.h"
 #include "apps/ipspeaker/IpSpeakerRules.h"
@@ -140,6 +143,17 @@ private slots:
     void previewParams();
     void groupPreviewParams();
     void pushKeepsPreviewLiveRule();
+    void broadcastRecord_data();
+    void broadcastRecord();
+    void broadcastRowKeepsTask();
+    void broadcastTasks_data();
+    void broadcastTasks();
+    void broadcastTargets_data();
+    void broadcastTargets();
+    void broadcastGroupTarget();
+    void broadcastKindTexts_data();
+    void broadcastKindTexts();
+    void broadcastPatternNames();
 };
 
 void tst_IpSpeakerList::readRecord_data()
@@ -592,6 +606,238 @@ void tst_IpSpeakerList::pushKeepsPreviewLiveRule()
     push();
     QCOMPARE(cameraIds(preview), (QList<int>{0, 0}));
     preview.Stop();
+}
+
+namespace {
+
+const char *const kWholeTask = R"({"id": 12, "name": "Opening", "type": 0, "task_mode": 1, "times": 3,
+    "one_time_date": 1767261600, "weekly_day": 42, "weekly_time": "8:30", "schedule": "",
+    "audio_pattern_id": 5, "applied_target": 1, "device_ids": "51", "all_device_crv_ids": "0,3", "status": 1})";
+
+QString Schedule(QChar digit)
+{
+    return QString(IpSpeakerBroadcastRules::kScheduleDigits, digit);
+}
+
+}  // namespace
+
+// A task record's members: typed (another type is a missing member), texts bounded, an id list
+// or schedule that cannot be whole dropped; the record the editors send carries every key.
+void tst_IpSpeakerList::broadcastRecord_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");  // the member of ToJson(Read(record)) as JSON
+    const QString whole = kWholeTask;
+    QTest::newRow("id") << whole << "id" << "12";
+    QTest::newRow("name") << whole << "name" << R"("Opening")";
+    QTest::newRow("type") << whole << "type" << "0";
+    QTest::newRow("task mode") << whole << "task_mode" << "1";
+    QTest::newRow("times") << whole << "times" << "3";
+    QTest::newRow("date") << whole << "one_time_date" << "1767261600";
+    QTest::newRow("days") << whole << "weekly_day" << "42";
+    QTest::newRow("time") << whole << "weekly_time" << R"("8:30")";
+    QTest::newRow("pattern") << whole << "audio_pattern_id" << "5";
+    QTest::newRow("target") << whole << "applied_target" << "1";
+    QTest::newRow("devices") << whole << "device_ids" << R"("51")";
+    QTest::newRow("servers") << whole << "all_device_crv_ids" << R"("0,3")";
+    QTest::newRow("status") << whole << "status" << "1";
+    QTest::newRow("a schedule of 7 x 48 digits")
+        << QStringLiteral(R"({"type": 1, "schedule": "%1"})").arg(Schedule(QLatin1Char('1'))) << "schedule"
+        << QStringLiteral(R"("%1")").arg(Schedule(QLatin1Char('1')));
+    // Members of another type are missing ones: their defaults.
+    const QString wrong = R"({"id": "12", "name": 7, "type": true, "times": 2.5, "one_time_date": "1767261600",
+        "weekly_time": 830, "schedule": 1, "device_ids": [3, 5], "all_device_crv_ids": 0, "status": "1"})";
+    QTest::newRow("wrong id") << wrong << "id" << "0";
+    QTest::newRow("wrong name") << wrong << "name" << R"("")";
+    QTest::newRow("wrong times") << wrong << "times" << "0";
+    QTest::newRow("wrong date") << wrong << "one_time_date" << "0";
+    QTest::newRow("wrong time") << wrong << "weekly_time" << R"("")";
+    QTest::newRow("wrong schedule") << wrong << "schedule" << R"("")";
+    QTest::newRow("wrong devices") << wrong << "device_ids" << R"("")";
+    QTest::newRow("wrong servers") << wrong << "all_device_crv_ids" << R"("")";
+    QTest::newRow("wrong status") << wrong << "status" << "0";
+    QTest::newRow("a date beyond an int") << R"({"one_time_date": 99999999999})" << "one_time_date" << "0";
+    QTest::newRow("no record") << "[1]" << "name" << R"("")";
+    // Bounds: a name is cut, never inside a character.
+    QTest::newRow("long name") << QStringLiteral(R"({"name": "%1"})").arg(QString(3000, QLatin1Char('n')))
+                               << "name" << QStringLiteral(R"("%1")").arg(QString(1024, QLatin1Char('n')));
+    QTest::newRow("long name cut before a character")
+        << QStringLiteral(R"({"name": "%1%2"})").arg(QString(1023, QLatin1Char('n')), QString(4, QChar(0x00e9)))
+        << "name" << QStringLiteral(R"("%1")").arg(QString(1023, QLatin1Char('n')));
+    // A schedule that is not one digit per half hour of the week names other slots: none kept.
+    QTest::newRow("short schedule") << QStringLiteral(R"({"schedule": "%1"})").arg(QString(335, QLatin1Char('1')))
+                                    << "schedule" << R"("")";
+    QTest::newRow("long schedule") << QStringLiteral(R"({"schedule": "%1"})").arg(QString(337, QLatin1Char('1')))
+                                   << "schedule" << R"("")";
+    QTest::newRow("schedule of letters")
+        << QStringLiteral(R"({"schedule": "%1"})").arg(Schedule(QLatin1Char('x'))) << "schedule" << R"("")";
+    // An id list beyond its bound is dropped whole: a cut one would name other speakers.
+    const QString ids = QStringLiteral("1234,").repeated(20000);
+    QTest::newRow("long device ids") << QStringLiteral(R"({"device_ids": "%1"})").arg(ids) << "device_ids"
+                                     << R"("")";
+    QTest::newRow("long server ids") << QStringLiteral(R"({"all_device_crv_ids": "%1"})").arg(ids)
+                                     << "all_device_crv_ids" << R"("")";
+}
+
+void tst_IpSpeakerList::broadcastRecord()
+{
+    QFETCH(QString, record);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+    const Json::Value json = IpSpeakerBroadcastRules::ToJson(IpSpeakerBroadcastRules::Read(Parse(record)));
+    QCOMPARE(int(json.size()), 14);
+    QVERIFY(json.isMember(key.toStdString()));
+    QCOMPARE(QString::fromStdString(VTRYJson::Write(json[key.toStdString()], false)).trimmed(), expected);
+}
+
+// A row holds the task it was made from: the editors get it back from the row, of the same
+// types; the expanded flag is the view's alone.
+void tst_IpSpeakerList::broadcastRowKeepsTask()
+{
+    const IpSpeakerBroadcastTask task = IpSpeakerBroadcastRules::Read(Parse(kWholeTask));
+    QStandardItemModel model;
+    auto *item = new QStandardItem;
+    item->setData(true, IPSPK_BC_ROLE_EXPANDED);
+    IpSpeakerBroadcastRules::FillItem(item, task, QStringLiteral("Halls"), QStringLiteral("Bell"));
+    model.appendRow(item);
+    const QModelIndex index = model.index(0, 0);
+    QVERIFY(IpSpeakerBroadcastRules::TaskOf(index) == task);
+    QCOMPARE(IpSpeakerBroadcastRules::ToJson(IpSpeakerBroadcastRules::TaskOf(index)),
+             IpSpeakerBroadcastRules::ToJson(task));
+    QCOMPARE(index.data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QStringLiteral("Halls"));
+    QCOMPARE(index.data(IPSPK_BC_ROLE_AUDIO_PATTERN_NAME).toString(), QStringLiteral("Bell"));
+    QCOMPARE(index.data(IPSPK_BC_ROLE_EXPANDED).toBool(), true);
+    for (int role : {IPSPK_BC_ROLE_APPLIED_TARGET, IPSPK_BC_ROLE_AUDIO_PATTERN_ID, IPSPK_BC_ROLE_ID,
+                     IPSPK_BC_ROLE_ONE_TIME_DATE, IPSPK_BC_ROLE_STATUS, IPSPK_BC_ROLE_TASK_MODE, IPSPK_BC_ROLE_TIMES,
+                     IPSPK_BC_ROLE_TYPE, IPSPK_BC_ROLE_WEEKLY_DAY}) {
+        QCOMPARE(index.data(role).userType(), int(QMetaType::Int));
+    }
+    for (int role : {IPSPK_BC_ROLE_DEVICE_IDS, IPSPK_BC_ROLE_NAME, IPSPK_BC_ROLE_SCHEDULE,
+                     IPSPK_BC_ROLE_WEEKLY_TIME, IPSPK_BC_ROLE_ALL_DEVICE_CRV_IDS}) {
+        QCOMPARE(index.data(role).userType(), int(QMetaType::QString));
+    }
+    // No row: an empty task.
+    QVERIFY(IpSpeakerBroadcastRules::TaskOf(QModelIndex()) == IpSpeakerBroadcastTask());
+}
+
+void tst_IpSpeakerList::broadcastTasks_data()
+{
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<bool>("isList");
+    QTest::addColumn<QString>("names");
+    QTest::newRow("two, in reply order")
+        << R"({"ipSpeakerBroadcast": [{"id": 2, "name": "B"}, {"id": 1, "name": "A"}]})" << true << "B,A";
+    QTest::newRow("empty") << R"({"ipSpeakerBroadcast": []})" << true << "";
+    QTest::newRow("an element of another type is an empty task")
+        << R"({"ipSpeakerBroadcast": [7, {"name": "A"}]})" << true << ",A";
+    QTest::newRow("not a list") << R"({"ipSpeakerBroadcast": {"id": 1}})" << false << "";
+    QTest::newRow("missing") << R"({"ipSpeakers": []})" << false << "";
+    QTest::newRow("no object") << "[1]" << false << "";
+}
+
+void tst_IpSpeakerList::broadcastTasks()
+{
+    QFETCH(QString, data);
+    QFETCH(bool, isList);
+    QFETCH(QString, names);
+    QList<IpSpeakerBroadcastTask> tasks{IpSpeakerBroadcastTask()};
+    QCOMPARE(IpSpeakerBroadcastRules::ReadTasks(Parse(data), &tasks), isList);
+    QStringList read;
+    for (const IpSpeakerBroadcastTask &task : tasks) {
+        read.append(task.name);
+    }
+    QCOMPARE(read.join(QLatin1Char(',')), names);
+}
+
+// The speakers a task reaches: its ids, then every speaker of each server it names; the row's text.
+void tst_IpSpeakerList::broadcastTargets_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("deviceIds");
+    QTest::addColumn<QString>("crvIds");
+    QTest::addColumn<QString>("ids");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("two speakers and a server of four")
+        << 0 << "3,5" << "3" << "3,5,31,32,33,34" << "6 Speakers";
+    QTest::newRow("duplicates stay") << 0 << "41" << "0" << "41,41,42" << "3 Speakers";
+    QTest::newRow("two servers, in order") << 0 << "" << "0,3" << "41,42,31,32,33,34" << "6 Speakers";
+    QTest::newRow("empty parts skipped") << 0 << ",3,,5," << "" << "3,5" << "2 Speakers";
+    QTest::newRow("no number, no id") << 0 << "a,-1,7,8x" << "z" << "7" << "1 Speakers";
+    QTest::newRow("a server without speakers") << 0 << "3" << "9" << "3" << "1 Speakers";
+    QTest::newRow("none") << 0 << "" << "" << "" << "0 Speakers";
+    QTest::newRow("a group: its name") << 1 << "51" << "" << "51" << "Halls";
+    QTest::newRow("a group that is gone") << 1 << "77" << "" << "77" << "";
+    QTest::newRow("a group without id") << 1 << "" << "" << "" << "";
+    QTest::newRow("another target") << 2 << "51" << "" << "51" << "";
+}
+
+void tst_IpSpeakerList::broadcastTargets()
+{
+    QFETCH(int, target);
+    QFETCH(QString, deviceIds);
+    QFETCH(QString, crvIds);
+    QFETCH(QString, ids);
+    QFETCH(QString, text);
+    const auto speakersOf = [](int crvId) {
+        return crvId == 0 ? QList<int>{41, 42} : crvId == 3 ? QList<int>{31, 32, 33, 34} : QList<int>();
+    };
+    const QStringList list = IpSpeakerBroadcastRules::SpeakerIdList(deviceIds, crvIds, speakersOf);
+    QCOMPARE(list.join(QLatin1Char(',')), ids);
+    const auto groupName = [](int id) { return id == 51 ? QStringLiteral("Halls") : QString(); };
+    QCOMPARE(IpSpeakerBroadcastRules::TargetText(target, list, groupName), text);
+}
+
+// The target text over the source list: the group's name as the store holds it.
+void tst_IpSpeakerList::broadcastGroupTarget()
+{
+    GlobalStore::GetSrcList()->UpdateIpSpeakerGrpList(
+        Parse(R"({"ipSpeakerGrps": [{"id": 51, "name": "Halls", "grpIpSpeakers": []}]})"), true);
+    IpSpeakerBroadcastTask task;
+    task.appliedTarget = IPSPEAKER_BROADCAST_TARGET_GROUP;
+    task.deviceIds = QStringLiteral("51");
+    QCOMPARE(IpSpeakerBroadcastRules::TargetText(task), QStringLiteral("Halls"));
+    task.deviceIds = QStringLiteral("52");
+    QCOMPARE(IpSpeakerBroadcastRules::TargetText(task), QString());
+}
+
+void tst_IpSpeakerList::broadcastKindTexts_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("one time") << 0 << 0 << "One time task";
+    QTest::newRow("weekly") << 0 << 1 << "Weekly task";
+    QTest::newRow("schedule") << 1 << 0 << "Regular schedule";
+    QTest::newRow("schedule, any mode") << 1 << 1 << "Regular schedule";
+    QTest::newRow("unknown mode") << 0 << 2 << "";
+    QTest::newRow("unknown type") << 2 << 0 << "";
+}
+
+void tst_IpSpeakerList::broadcastKindTexts()
+{
+    QFETCH(int, type);
+    QFETCH(int, mode);
+    QTEST(IpSpeakerBroadcastRules::KindText(type, mode), "expected");
+}
+
+// The pattern a task plays: a built-in pattern by its translated name, another by its own; a
+// pattern the list does not hold has no name.
+void tst_IpSpeakerList::broadcastPatternNames()
+{
+    const QList<IpSpeakerAudioPattern> patterns = IpSpeakerBroadcastRules::ReadPatterns(Parse(R"({"audioPattern": [
+        {"id": 5, "name": "Bell", "fmt": "mp3"}, {"id": 9, "name": "Closing time"}, {"name": "No id"},
+        {"id": "7", "name": "Id of another type"}, {"id": 9, "name": "A second 9"}, 3]})"));
+    QCOMPARE(patterns.size(), 6);
+    QCOMPARE(IpSpeakerBroadcastRules::PatternName(patterns, 5),
+             StrTable::LoadStr(StrTable::audio_pattern_pattern_bell));
+    QCOMPARE(IpSpeakerBroadcastRules::PatternName(patterns, 9), QStringLiteral("Closing time"));
+    QCOMPARE(IpSpeakerBroadcastRules::PatternName(patterns, 7), QString());
+    QCOMPARE(IpSpeakerBroadcastRules::PatternName(patterns, 4), QString());
+    // A missing id counts as -1.
+    QCOMPARE(IpSpeakerBroadcastRules::PatternName(patterns, -1), QStringLiteral("No id"));
+    QVERIFY(IpSpeakerBroadcastRules::ReadPatterns(Parse(R"({"audioPattern": {}})")).isEmpty());
+    QCOMPARE(IpSpeakerBroadcastRules::JoinIds({3, 7}), QStringLiteral("3,7"));
 }
 
 QTEST_MAIN(tst_IpSpeakerList)

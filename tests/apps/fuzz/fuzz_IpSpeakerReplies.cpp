@@ -3,9 +3,13 @@
 // against the status category's rule, and as the vendor and model reply. Every role a record
 // fills has the type the rows read it with, texts within their bound; the journal's copy of a
 // record holds no password; the entry of a record is one of the four; the vendor list is bounded
-// and its pairs are texts.
+// and its pairs are texts. The same text as the data of a broadcast "Enum" reply (tasks, each
+// into a row and back) and of the audio pattern "List" reply: a task's texts within their bounds,
+// a schedule empty or one digit per half hour, the task unchanged through its record and its row,
+// an id list bounded and of decimal ids.
 #include <QCoreApplication>
 #include <QStandardItem>
+#include <QStandardItemModel>
 
 #include <json/json.h>
 
@@ -13,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "apps/ipspeaker/IpSpeakerBroadcastRules.h"
 #include "apps/ipspeaker/IpSpeakerDefs.h"
 #include "apps/ipspeaker/IpSpeakerRules.h"
 #include "common/FuzzSupport.h"
@@ -52,6 +57,37 @@ void RequireRecord(const Json::Value &record)
     Require(entry >= 0 && entry <= 3);
 }
 
+void RequireIds(const QStringList &ids)
+{
+    Require(ids.size() <= IpSpeakerBroadcastRules::kMaxTargetIds);
+    for (const QString &id : ids) {
+        bool ok = false;
+        Require(id.toInt(&ok) >= 0 && ok);
+    }
+}
+
+void RequireTask(const IpSpeakerBroadcastTask &task)
+{
+    using Rules = IpSpeakerBroadcastRules;
+    Require(task.name.toUtf8().size() <= int(Rules::kMaxTextBytes));
+    Require(task.weeklyTime.toUtf8().size() <= int(Rules::kMaxTextBytes));
+    Require(task.schedule.isEmpty() || task.schedule.size() == Rules::kScheduleDigits);
+    for (QChar c : task.schedule) {
+        Require(c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+    }
+    Require(task.deviceIds.toUtf8().size() <= int(Rules::kMaxIdsBytes));
+    Require(task.allDeviceCrvIds.toUtf8().size() <= int(Rules::kMaxIdsBytes));
+    // The record the editors send reads back as the same task, and so does a row.
+    Require(Rules::Read(Rules::ToJson(task)) == task);
+    QStandardItemModel model;
+    auto *item = new QStandardItem;
+    Rules::FillItem(item, task, QString(), QString());
+    model.appendRow(item);
+    Require(Rules::TaskOf(model.index(0, 0)) == task);
+    RequireIds(Rules::SpeakerIdList(task.deviceIds, task.allDeviceCrvIds,
+                                    [](int crvId) { return QList<int>{crvId, crvId + 1}; }));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -82,6 +118,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const auto &pair : pairs) {
         Require(pair.first.toUtf8().size() <= int(IpSpeakerRules::kMaxTextBytes));
         Require(pair.second.toUtf8().size() <= int(IpSpeakerRules::kMaxTextBytes));
+    }
+    // The broadcast tasks and audio patterns.
+    QList<IpSpeakerBroadcastTask> tasks;
+    const bool isList = IpSpeakerBroadcastRules::ReadTasks(value, &tasks);
+    Require(tasks.size() <= IpSpeakerBroadcastRules::kMaxTasks && (isList || tasks.isEmpty()));
+    for (const IpSpeakerBroadcastTask &task : tasks) {
+        RequireTask(task);
+    }
+    RequireTask(IpSpeakerBroadcastRules::Read(value));
+    const QList<IpSpeakerAudioPattern> patterns = IpSpeakerBroadcastRules::ReadPatterns(value);
+    Require(patterns.size() <= IpSpeakerBroadcastRules::kMaxPatterns);
+    for (const IpSpeakerAudioPattern &pattern : patterns) {
+        Require(pattern.name.toUtf8().size() <= int(IpSpeakerBroadcastRules::kMaxTextBytes));
     }
     return 0;
 }
