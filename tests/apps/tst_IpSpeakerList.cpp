@@ -5,7 +5,8 @@
 // the rows' status texts and colours, flag texts, icons, right-hand texts, heights and controls;
 // the preview descriptions of a speaker and a group; the broadcast task record (typed, bounded,
 // into a row and back), the tasks of a reply, the targets' ids and texts, the kind texts and the
-// pattern names.
+// pattern names; speaker group records (typed, bounded) into rows, the group buttons, "grpIds",
+// the empty hint, the group rows' icons and right-hand texts.
 #include <QtTest>
 
 #include <QPixmap>
@@ -15,6 +16,8 @@
 
 #include "apps/ipspeaker/IpSpeakerBroadcastRules.h"
 #include "apps/ipspeaker/IpSpeakerDefs.h"
+#include "apps/ipspeaker/IpSpeakerGrpListDelegate.h"
+#include "apps/ipspeaker/IpSpeakerGrpRules.h"
 #include "apps/ipspeaker/IpSpeakerListDelegate.h"
 #include "apps/ipspeaker/IpSpeakerRules.h"
 #include "apps/ipspeaker/IpSpeakerUtils.h"
@@ -154,6 +157,14 @@ private slots:
     void broadcastKindTexts_data();
     void broadcastKindTexts();
     void broadcastPatternNames();
+    void groupRecord_data();
+    void groupRecord();
+    void groupReply();
+    void groupButtons_data();
+    void groupButtons();
+    void groupHint();
+    void groupRowIcons_data();
+    void groupRowIcons();
 };
 
 void tst_IpSpeakerList::readRecord_data()
@@ -838,6 +849,157 @@ void tst_IpSpeakerList::broadcastPatternNames()
     QCOMPARE(IpSpeakerBroadcastRules::PatternName(patterns, -1), QStringLiteral("No id"));
     QVERIFY(IpSpeakerBroadcastRules::ReadPatterns(Parse(R"({"audioPattern": {}})")).isEmpty());
     QCOMPARE(IpSpeakerBroadcastRules::JoinIds({3, 7}), QStringLiteral("3,7"));
+}
+
+// A group record as the list keeps it: typed, the texts bounded, the members in the server's
+// order with the id on their recording server only when they have one.
+void tst_IpSpeakerList::groupRecord_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("expected");  // id|pairedCamId|paired|name|description|members
+    const QString whole = R"({"id": 52, "name": "Warehouse", "description": "Bays", "pairedCamId": 7,
+        "grpIpSpeakers": [{"crvId": 3, "ipSpeakerId": 55, "ipSpeakerIdOnRec": 7, "ipSpeakerName": "W", "role": 1},
+                          {"crvId": 0, "ipSpeakerId": 43, "ipSpeakerIdOnRec": 9, "ipSpeakerName": "L", "role": 0}]})";
+    QTest::newRow("whole") << whole << "52|7|1|Warehouse|Bays|3:55:7:W:1,0:43:43:L:0";
+    QTest::newRow("no camera") << R"({"id": 53, "name": "Desk", "pairedCamId": 0})" << "53|0|0|Desk||";
+    QTest::newRow("wrong types")
+        << R"({"id": "52", "name": 5, "description": [], "pairedCamId": "7", "grpIpSpeakers": {"crvId": 3}})"
+        << "0|0|0|||";
+    QTest::newRow("wrong member types")
+        << R"({"id": 1, "grpIpSpeakers": [{"crvId": "3", "ipSpeakerId": true, "ipSpeakerName": 4, "role": "1"}, 7]})"
+        << "1|0|0|||0:0:0::0,0:0:0::0";
+    QTest::newRow("long name") << QStringLiteral(R"({"id": 1, "name": "%1%2"})")
+                                      .arg(QString(1023, QLatin1Char('n')), QString(3, QChar(0x00e9)))
+                               << QStringLiteral("1|0|0|%1||").arg(QString(1023, QLatin1Char('n')));
+}
+
+void tst_IpSpeakerList::groupRecord()
+{
+    QFETCH(QString, record);
+    const BorvIpSpeakerGrpInfo group = IpSpeakerGrpRules::Read(Parse(record));
+    QStringList members;
+    for (const BorvIpSpeakerInfo &m : group.members) {
+        members.append(QStringLiteral("%1:%2:%3:%4:%5").arg(m.ownerCrvId).arg(m.id).arg(m.idOnRec).arg(m.name).arg(m.role));
+    }
+    QTEST(QStringLiteral("%1|%2|%3|%4|%5|%6")
+              .arg(group.id)
+              .arg(group.pairedCamId)
+              .arg(int(group.paired))
+              .arg(group.name, group.description, members.join(QLatin1Char(','))),
+          "expected");
+    // Into a row: the roles of the types the painter reads; the snapshot comes later.
+    QStandardItem item;
+    IpSpeakerGrpRules::FillItem(&item, group);
+    QCOMPARE(item.data(IPSPK_GRP_ROLE_ID).userType(), int(QMetaType::Int));
+    QCOMPARE(item.data(IPSPK_GRP_ROLE_PAIRED_CAM_ID).userType(), int(QMetaType::Int));
+    QCOMPARE(item.data(IPSPK_GRP_ROLE_NAME).toString(), group.name);
+    QCOMPARE(item.data(IPSPK_GRP_ROLE_DESCRIPTION).toString(), group.description);
+    QCOMPARE(item.data(IPSPK_GRP_ROLE_PAIRED).userType(), int(QMetaType::Bool));
+    QVERIFY(!item.data(IPSPK_GRP_ROLE_SNAPSHOT).isValid());
+    QVERIFY(item.text().isEmpty());
+}
+
+// The groups of a reply: in order, bounded in count and members; no list is no list.
+void tst_IpSpeakerList::groupReply()
+{
+    QList<BorvIpSpeakerGrpInfo> groups{BorvIpSpeakerGrpInfo()};
+    QVERIFY(!IpSpeakerGrpRules::ReadGroups(Parse(R"({"ipSpeakerGrps": {"id": 1}})"), &groups));
+    QVERIFY(groups.isEmpty());
+    QVERIFY(IpSpeakerGrpRules::ReadGroups(Parse(R"({"ipSpeakerGrps": [{"id": 7}, {"id": 3}]})"), &groups));
+    QCOMPARE((QList<int>{groups.at(0).id, groups.at(1).id}), (QList<int>{7, 3}));
+    Json::Value many(Json::objectValue);
+    Json::Value &list = many["ipSpeakerGrps"];
+    for (int i = 0; i < IpSpeakerGrpRules::kMaxGroups + 2; ++i) {
+        list[i]["id"] = i + 1;
+    }
+    for (int i = 0; i < IpSpeakerGrpRules::kMaxMembers + 2; ++i) {
+        list[0]["grpIpSpeakers"][i]["ipSpeakerId"] = i + 1;
+    }
+    QVERIFY(IpSpeakerGrpRules::ReadGroups(many, &groups));
+    QCOMPARE(groups.size(), IpSpeakerGrpRules::kMaxGroups);
+    QCOMPARE(groups.first().members.size(), IpSpeakerGrpRules::kMaxMembers);
+    QCOMPARE(IpSpeakerGrpRules::DeleteIds({3, 7}), QStringLiteral("3,7"));
+    QCOMPARE(IpSpeakerGrpRules::DeleteIds({}), QString());
+}
+
+void tst_IpSpeakerList::groupButtons_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("manager");
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<bool>("del");
+    QTest::newRow("none") << 0 << true << false << false;
+    QTest::newRow("one") << 1 << true << true << true;
+    QTest::newRow("two: delete only") << 2 << true << false << true;
+    QTest::newRow("one, no manager") << 1 << false << false << false;
+    QTest::newRow("two, no manager") << 2 << false << false << false;
+}
+
+void tst_IpSpeakerList::groupButtons()
+{
+    QFETCH(int, selected);
+    QFETCH(bool, manager);
+    const IpSpeakerGrpRules::ButtonStates states = IpSpeakerGrpRules::ButtonRule(selected, manager);
+    QTEST(states.edit, "edit");
+    QTEST(states.del, "del");
+}
+
+void tst_IpSpeakerList::groupHint()
+{
+    const QString manager = IpSpeakerGrpRules::HintTextFor(true);
+    QVERIFY2(manager.contains(QLatin1String("href=\"#Add\"")) && manager.startsWith(QLatin1String("Please ")) &&
+                 manager.endsWith(QLatin1String(" groups.")) && !manager.contains(QLatin1String("{0}")),
+             qPrintable(manager));
+    QCOMPARE(IpSpeakerGrpRules::HintTextFor(false), QStringLiteral("No available groups."));
+    // The signed-in user's right: a manager or administrator, not a viewer.
+    SetUser(2, false, false, false);
+    QVERIFY(IpSpeakerGrpRules::CurrentMayManage());
+    SetUser(4, true, true, true);
+    QVERIFY(!IpSpeakerGrpRules::CurrentMayManage());
+}
+
+// A group row's icon: the snapshot only for a normal camera that sent one; a placeholder for a
+// camera that is not normal (or has not sent it); the group picture without a known camera.
+void tst_IpSpeakerList::groupRowIcons_data()
+{
+    QTest::addColumn<int>("camera");
+    QTest::addColumn<bool>("paired");
+    QTest::addColumn<bool>("snapshot");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("right");
+    QTest::newRow("normal camera, snapshot") << 7 << true << true << int(IpSpeakerGrpListDelegate::ICON_SNAPSHOT)
+                                             << "Gate cam";
+    QTest::newRow("normal camera, no snapshot yet")
+        << 7 << true << false << int(IpSpeakerGrpListDelegate::ICON_CAMERA_DISABLED) << "Gate cam";
+    QTest::newRow("disconnected camera, snapshot")
+        << 8 << true << true << int(IpSpeakerGrpListDelegate::ICON_CAMERA_ERROR) << "Dock cam";
+    QTest::newRow("camera removed") << 99 << true << true << int(IpSpeakerGrpListDelegate::ICON_GROUP) << "";
+    QTest::newRow("no camera") << 0 << false << false << int(IpSpeakerGrpListDelegate::ICON_GROUP) << "";
+    QTest::newRow("camera id -1") << -1 << true << false << int(IpSpeakerGrpListDelegate::ICON_GROUP) << "--";
+}
+
+void tst_IpSpeakerList::groupRowIcons()
+{
+    QFETCH(int, camera);
+    QFETCH(bool, paired);
+    QFETCH(bool, snapshot);
+    QStandardItemModel model;
+    auto *item = new QStandardItem;
+    item->setData(51, IPSPK_GRP_ROLE_ID);
+    item->setData(camera, IPSPK_GRP_ROLE_PAIRED_CAM_ID);
+    item->setData(paired, IPSPK_GRP_ROLE_PAIRED);
+    if (snapshot) {
+        QPixmap picture(16, 9);
+        picture.fill(Qt::blue);
+        item->setData(picture, IPSPK_GRP_ROLE_SNAPSHOT);
+    }
+    model.appendRow(item);
+    const QModelIndex index = model.index(0, 0);
+    QTEST(int(IpSpeakerGrpListDelegate::IconKindOf(index)), "kind");
+    QTEST(IpSpeakerGrpListDelegate::TitleRightOf(index), "right");
+    IpSpeakerGrpListDelegate delegate(nullptr);
+    QVERIFY(delegate.IsShowPlayBtn(index));
+    QVERIFY(!delegate.IsShowExpListBtn(index) && !delegate.IsShowExpList(index));
 }
 
 QTEST_MAIN(tst_IpSpeakerList)

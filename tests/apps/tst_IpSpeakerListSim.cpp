@@ -9,6 +9,12 @@
 // plays once the host announces it; a speaker without a camera streams the speaker's own sound
 // to the audio device, its tone whole); no speaker at all and a failed first load are said in words; the
 // server switching the IP speaker add-on off closes the app and every speaker and group preview.
+// The group tab (index 2, built when first shown): the host's groups with the paired camera's
+// snapshot, a selection asked for before the load, a cancelled and a confirmed delete of two
+// groups ("grpIds"), the "ipSpeakerGrpUpdate" push (and no other command) reloading it, a delete
+// whose push is withheld still shown by the reload that follows it, the empty hint, and the tab
+// button's reload.
+#include <QItemSelectionModel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -23,6 +29,9 @@
 #include "RecordingAudioDevice.h"
 #include "apps/AppRegistrar.h"
 #include "apps/ipspeaker/IpSpeakerDefs.h"
+#include "apps/ipspeaker/IpSpeakerGrpListDelegate.h"
+#include "apps/ipspeaker/IpSpeakerGrpListWidget.h"
+#include "apps/ipspeaker/IpSpeakerGrpRules.h"
 #include "apps/ipspeaker/IpSpeakerListDelegate.h"
 #include "apps/ipspeaker/IpSpeakerListWidget.h"
 #include "apps/ipspeaker/IpSpeakerUtils.h"
@@ -74,6 +83,7 @@ private slots:
     void previewsCloseWithTheAddOn();
     void previewOfUnlistedSpeakerSaysSo();
     void previewPlaysTheSpeakersSound();
+    void groupTabListsDeletesAndReloads();
 
 private:
     // control: a simulator control of /__sim/ipspeaker sent after the sign-in, before the window opens.
@@ -470,6 +480,93 @@ void tst_IpSpeakerListSim::previewPlaysTheSpeakersSound()
     preview->SlotClose();
     FunctionBase::WaitForAllJobs();
     CamStatusMgr::FreeInstance();
+}
+
+void tst_IpSpeakerListSim::groupTabListsDeletesAndReloads()
+{
+    QVERIFY(SignInAndOpen("{\"fleet\": true, \"groups\": true}"));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QVERIFY(!m_window->GetBuiltGrpListWidget());
+    m_window->SetCurTab(IpSpeakerWidget::kGroupTab);
+    IpSpeakerGrpListWidget *groups = m_window->GetBuiltGrpListWidget();
+    QVERIFY(groups);
+    QCOMPARE(m_window->GetTabs()->tabText(IpSpeakerWidget::kGroupTab), QStringLiteral("Speaker Group"));
+    // Asked for before the list is there: chosen once it is.
+    groups->ManualSelect(53);
+    QCOMPARE(groups->GetPendingSelection(), 53);
+    QTRY_COMPARE_WITH_TIMEOUT(groups->GetTotal(), 3, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QCOMPARE(groups->GetSelectedIds(), QList<int>{53});
+    QCOMPARE(groups->GetPendingSelection(), 0);
+    QCOMPARE(groups->GetModel()->rowCount(), 3);
+    QVERIFY(!groups->IsHintShown());
+    QCOMPARE(groups->GetCurInfo().name, QStringLiteral("Front desk"));
+    QCOMPARE(groups->GetCurInfo().members.size(), 2);
+    QCOMPARE(groups->GetLoadCount(), 1);
+    // Group 52 is paired with camera 1: its snapshot comes; 51 has none and shows the group picture.
+    const QModelIndex warehouse = groups->IndexOfId(52);
+    QCOMPARE(warehouse.data(IPSPK_GRP_ROLE_NAME).toString(), QStringLiteral("Warehouse"));
+    QCOMPARE(warehouse.data(IPSPK_GRP_ROLE_DESCRIPTION).toString(), QStringLiteral("Loading bays and the gate"));
+    QTRY_VERIFY_WITH_TIMEOUT(!groups->IndexOfId(52).data(IPSPK_GRP_ROLE_SNAPSHOT).value<QPixmap>().isNull(),
+                             kWaitMs);
+    QCOMPARE(int(IpSpeakerGrpListDelegate::IconKindOf(groups->IndexOfId(52))),
+             int(IpSpeakerGrpListDelegate::ICON_SNAPSHOT));
+    QCOMPARE(IpSpeakerGrpListDelegate::TitleRightOf(groups->IndexOfId(52)), GlobalStore::GetSrcList()->GetCamName(1));
+    QVERIFY(!IpSpeakerGrpListDelegate::TitleRightOf(groups->IndexOfId(52)).isEmpty());
+    QCOMPARE(int(IpSpeakerGrpListDelegate::IconKindOf(groups->IndexOfId(51))),
+             int(IpSpeakerGrpListDelegate::ICON_GROUP));
+    QTRY_COMPARE_WITH_TIMEOUT(groups->GetSnapshotRequestCount(), 0, kWaitMs);
+
+    // Two selected: Delete only. A cancelled delete sends nothing; a confirmed one both ids.
+    QItemSelectionModel *selection = groups->GetListView()->selectionModel();
+    selection->select(groups->IndexOfId(51), QItemSelectionModel::ClearAndSelect);
+    selection->select(groups->IndexOfId(53), QItemSelectionModel::Select);
+    QVERIFY(!groups->GetEditButton()->isEnabled());
+    QVERIFY(groups->GetDeleteButton()->isEnabled());
+    groups->GetDeleteButton()->click();
+    QVERIFY(groups->GetLastMessage());
+    groups->GetLastMessage()->GetButton(MSG_BTN_NO)->click();
+    QVERIFY(!SimState()["calls"].isMember("Group.Delete"));
+    groups->GetDeleteButton()->click();
+    QVERIFY(groups->GetLastMessage());
+    groups->GetLastMessage()->GetButton(MSG_BTN_YES)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(groups->GetTotal(), 1, kWaitMs);
+    QCOMPARE(SimState()["params"]["Group.Delete"]["grpIds"].asString(), std::string("51,53"));
+    QVERIFY(groups->IndexOfId(52).isValid());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+
+    // Another command's push does not reload the groups.
+    // The delete's reply and its push each reloaded.
+    QTRY_COMPARE_WITH_TIMEOUT(groups->GetLoadCount(), 3, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    const int loads = groups->GetLoadCount();
+    QVERIFY(Control(QStringLiteral("/__sim/sources/change"),
+                    R"({"kind": "speaker", "update": {"id": 46, "name": "Office speaker C"}})")["success"]
+                .asBool());
+    QTRY_COMPARE_WITH_TIMEOUT(List()->IndexOfId(46).data(IPSPK_ROLE_NAME).toString(), QStringLiteral("Office speaker C"),
+                              kWaitMs);
+    QCOMPARE(groups->GetLoadCount(), loads);
+
+    // Its push withheld, a delete is still shown: the reply reloads. None left: the hint says so.
+    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"withholdGroupPush": true})")["success"].asBool());
+    selection->select(groups->IndexOfId(52), QItemSelectionModel::ClearAndSelect);
+    groups->GetDeleteButton()->click();
+    QVERIFY(groups->GetLastMessage());
+    groups->GetLastMessage()->GetButton(MSG_BTN_YES)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(groups->GetTotal(), 0, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(groups->IsHintShown(), kWaitMs);
+    QCOMPARE(groups->GetHintText(), IpSpeakerGrpRules::HintTextFor(true));
+    QVERIFY(!groups->GetDeleteButton()->isEnabled());
+    QVERIFY(groups->GetAddButton()->isEnabled());
+
+    // Groups added on the server without a push: the group tab's button reloads them.
+    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"groups": true})")["success"].asBool());
+    QCOMPARE(int(SimState()["groups"].size()), 2);
+    QCOMPARE(groups->GetTotal(), 0);
+    m_window->SlotUpdateTabContent(int(Qt::LeftButton), IpSpeakerWidget::kGroupTab);
+    QTRY_COMPARE_WITH_TIMEOUT(groups->GetTotal(), 2, kWaitMs);
+    QVERIFY(!groups->IsHintShown());
+    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"withholdGroupPush": false})")["success"].asBool());
 }
 
 QTEST_MAIN(tst_IpSpeakerListSim)
