@@ -1,7 +1,8 @@
 """The simulator's IP speaker list: "Enum" with whole records beside the source store's speakers,
 the fleet of further speakers, the status counts, the vendor and model list, enable, disable and
 delete with their pushes and refusals, and the failure switch; the speaker groups' "Enum" and
-"Delete" with the group push, the withheld push and the further groups."""
+"Delete" with the group push, the withheld push and the further groups; "Save" adding and editing
+a group in the "Enum" form, its refusals."""
 
 import json
 import os
@@ -213,3 +214,41 @@ class IpSpeakerTest(AioHTTPTestCase):
         self.assertEqual((await self.call("Delete", api=GROUP_API, grpIds="51"))["error"]["code"], 105)
         resp = await self.client.post("/__sim/ipspeaker", data=json.dumps({"withholdGroupPush": 1}))
         self.assertEqual(resp.status, 400)
+
+    async def test_group_save_adds_and_edits(self):
+        ws = await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={self.sid}"})
+        members = [{"ipSpeakerId": 50, "idOnRecServer": 2, "name": "Gate speaker", "crvId": 3, "role": 1},
+                   {"ipSpeakerId": 43, "idOnRecServer": 0, "name": "Lobby speaker", "crvId": 0, "role": 0}]
+        reply = await self.call("Save", api=GROUP_API, id=0, name="Gates", description="", pairedCamId=1,
+                                isPairedCamEnabled=True, grpIpSpeakers=members)
+        self.assertTrue(reply["success"], reply)
+        new_id = reply["data"]["id"]
+        message = json.loads((await ws.receive(timeout=10)).data)
+        pushed = message["ipSpeakerGrpUpdate"]["ipSpeakerGrpRecord"]["updData"]["data"]["ipSpeakerGrps"][0]
+        self.assertEqual((pushed["id"], pushed["name"]), (new_id, "Gates"))
+        group = (await self.groups())[new_id]
+        # Kept in the "Enum" form: the id on a recording server only for its speakers.
+        self.assertEqual(group["grpIpSpeakers"], [
+            {"crvId": 3, "ipSpeakerId": 50, "ipSpeakerIdOnRec": 2, "ipSpeakerName": "Gate speaker", "role": 1},
+            {"crvId": 0, "ipSpeakerId": 43, "ipSpeakerName": "Lobby speaker", "role": 0}])
+        # Edited: renamed to its own name's other case, no members, no camera.
+        reply = await self.call("Save", api=GROUP_API, id=new_id, name="GATES", description="d", pairedCamId=0,
+                                isPairedCamEnabled=False, grpIpSpeakers=[])
+        self.assertTrue(reply["success"], reply)
+        group = (await self.groups())[new_id]
+        self.assertEqual((group["name"], group["pairedCamId"], group["grpIpSpeakers"]), ("GATES", 0, []))
+        self.assertEqual(len(await self.groups()), 2)
+        await ws.close()
+
+    async def test_group_save_refusals(self):
+        before = await self.groups()
+        good = {"id": 0, "name": "New", "description": "", "pairedCamId": 0, "grpIpSpeakers": []}
+        for change, code in (({"name": "All halls"}, 120), ({"name": ""}, 120), ({"name": "n" * 33}, 120),
+                             ({"description": "d" * 61}, 120), ({"id": 99}, 117), ({"grpIpSpeakers": {}}, 120),
+                             ({"grpIpSpeakers": [{"ipSpeakerId": "41"}]}, 120),
+                             ({"grpIpSpeakers": [{"ipSpeakerId": 41, "crvId": 0, "name": "Hall"}]}, 120)):
+            reply = await self.call("Save", api=GROUP_API, **{**good, **change})
+            self.assertEqual((reply["success"], reply["error"]["code"]), (False, code), change)
+        self.assertEqual(await self.groups(), before)
+        await self.sign_in("viewer")
+        self.assertEqual((await self.call("Save", api=GROUP_API, **good))["error"]["code"], 105)

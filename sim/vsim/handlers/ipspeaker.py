@@ -30,7 +30,12 @@ Speaker groups ("BORV.Vantory.IPSpeaker.Group" v1): the host's "Enum" is the sou
 "Delete" removes the groups named by "grpIds" (decimal ids joined by ","; an unknown id 117, a
 malformed list 120, nothing changed; a manager or administrator only, 105 otherwise) and pushes
 "ipSpeakerGrpUpdate" {"ipSpeakerGrpRecord": {"delData": {"data": [{"id": n}, ...]}}} unless the
-push is withheld. The fixture's "groups" are further groups: one paired with camera 1 whose
+push is withheld. "Save" adds a group ("id" 0, the next free id) or replaces one ("name" 1 to 32
+characters, unique among the other groups, same case; "description" at most 60; "pairedCamId"
+0 or a camera; "grpIpSpeakers" [{"ipSpeakerId", "idOnRecServer", "name", "crvId", "role"}...],
+kept in the "Enum" form, each speaker in no other group), answers {"id": saved id} and pushes
+the record as "updData" unless the push is withheld; a malformed or refused group is 120, an
+unknown id 117, nothing changed. The fixture's "groups" are further groups: one paired with camera 1 whose
 speakers belong to recording servers 3 and 5, one of host speakers without a camera.
 
 Test control (test mode only):
@@ -68,8 +73,10 @@ DISCONNECTED_SERVER = 10
 GENERATED_FIRST_ID = 1001
 GROUP_API = "BORV.Vantory.IPSpeaker.Group"
 # The group methods' names in the counts and the failure switch.
-GROUP_ENUM, GROUP_DELETE = "Group.Enum", "Group.Delete"
-_METHODS = ("Enum", "CountByCategory", "EnumVendorModel", "Enable", "Disable", "Delete", GROUP_ENUM, GROUP_DELETE)
+GROUP_ENUM, GROUP_DELETE, GROUP_SAVE = "Group.Enum", "Group.Delete", "Group.Save"
+_METHODS = ("Enum", "CountByCategory", "EnumVendorModel", "Enable", "Disable", "Delete", GROUP_ENUM, GROUP_DELETE,
+            GROUP_SAVE)
+GROUP_NAME_MAX, GROUP_DESC_MAX = 32, 60
 _OTHERS = (3, 4, 9, 10, 11)
 
 
@@ -285,6 +292,61 @@ async def group_delete(ctx):
     if ids:
         await push_groups(ctx.state, {"delData": {"data": [{"id": group_id} for group_id in ids]}})
     return ctx.ok()
+
+
+def _is_int(value) -> bool:
+    return isinstance(value, int) and not isinstance(value, bool)
+
+
+def _group_members(listed):
+    """The "Enum" form of a save's "grpIpSpeakers", or None when it is malformed."""
+    if not isinstance(listed, list):
+        return None
+    members = []
+    for entry in listed:
+        if not isinstance(entry, dict):
+            return None
+        speaker_id, on_rec, crv_id = entry.get("ipSpeakerId"), entry.get("idOnRecServer", 0), entry.get("crvId", 0)
+        name, role = entry.get("name", ""), entry.get("role", 0)
+        if not (_is_int(speaker_id) and _is_int(on_rec) and _is_int(crv_id) and _is_int(role)
+                and isinstance(name, str)):
+            return None
+        member = {"crvId": crv_id, "ipSpeakerId": speaker_id, "ipSpeakerName": name, "role": role}
+        if crv_id:
+            member["ipSpeakerIdOnRec"] = on_rec
+        members.append(member)
+    return members
+
+
+@vsim.api(GROUP_API, "Save")
+async def group_save(ctx):
+    failed = _count(ctx, GROUP_SAVE)
+    if failed is not None:
+        return failed
+    if (ctx.user or {}).get("userPriv") not in (1, 2):
+        return ctx.fail(NO_RIGHT)
+    group_id, name, description = ctx.param("id"), ctx.param("name"), ctx.param("description", "")
+    camera, members = ctx.param("pairedCamId", 0), _group_members(ctx.param("grpIpSpeakers"))
+    if (not _is_int(group_id) or not isinstance(name, str) or not isinstance(description, str)
+            or not _is_int(camera) or camera < 0 or members is None):
+        return ctx.fail(INVALID)
+    groups = [g for g in _groups(ctx.state) if isinstance(g, dict)]
+    if group_id != 0 and all(g.get("id") != group_id for g in groups):
+        return ctx.fail(NO_SUCH)
+    others = [g for g in groups if g.get("id") != group_id]
+    taken = {m.get("ipSpeakerId") for g in others for m in g.get("grpIpSpeakers", []) if isinstance(m, dict)}
+    if (not name.strip() or len(name) > GROUP_NAME_MAX or len(description) > GROUP_DESC_MAX
+            or any(g.get("name") == name for g in others)
+            or any(m["ipSpeakerId"] in taken for m in members)):
+        return ctx.fail(INVALID)
+    if group_id == 0:
+        group_id = max([g.get("id", 0) for g in groups if _is_int(g.get("id"))] + [50]) + 1
+    record = {"id": group_id, "name": name, "description": description, "pairedCamId": camera,
+              "grpIpSpeakers": members}
+    stored = _groups(ctx.state)
+    stored[:] = [g for g in stored if not (isinstance(g, dict) and g.get("id") == group_id)] + [record]
+    await push_groups(ctx.state, {"updData": {"data": {"ipSpeakerGrps": [copy.deepcopy(record)]}}})
+    return ctx.ok({"id": group_id})
 
 
 def _generated(count):
