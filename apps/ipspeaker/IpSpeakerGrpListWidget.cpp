@@ -12,10 +12,10 @@
 
 #include "apps/camera/SnapShotUtils.h"
 #include "apps/ipspeaker/IpSpeakerDefs.h"
+#include "apps/ipspeaker/IpSpeakerGrpEditor.h"
 #include "apps/ipspeaker/IpSpeakerGrpListDelegate.h"
 #include "apps/ipspeaker/IpSpeakerGrpRules.h"
 #include "apps/ipspeaker/IpSpeakerUtils.h"
-#include "apps/ipspeaker/standin/IpSpeakerStandInWindow.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
@@ -160,6 +160,7 @@ void IpSpeakerGrpListWidget::SlotLoadList()
 {
     emit SigMaskAll();
     ++m_loadCount;
+    ++m_loadsInFlight;
     QSharedPointer<BorvWebApiCallback> callback(
         new BorvWebApiCallbackAdapter<IpSpeakerGrpListWidget>(this, &IpSpeakerGrpListWidget::LoadListBack));
     SendWebApi(QString::fromLatin1(IpSpeakerGrpListWidgetFile::kApi), QStringLiteral("Enum"), 1, 0, Json::Value(),
@@ -172,6 +173,7 @@ void IpSpeakerGrpListWidget::LoadListBack(bool success, const Json::Value &data,
     if (VTRY_LOG_ENABLED(LOG_CATEG_IPSPEAKER, LOG_LEVEL_DEBUG)) {
         VTRY_LOG(LOG_CATEG_IPSPEAKER, LOG_LEVEL_DEBUG, "LoadListBack jsonResp:%s", VTRYJson::Write(data).c_str());
     }
+    m_loadsInFlight = qMax(0, m_loadsInFlight - 1);
     if (!success) {
         VTRY_LOG(LOG_CATEG_IPSPEAKER, LOG_LEVEL_ERROR, "LoadList Failed");
     } else {
@@ -208,6 +210,14 @@ void IpSpeakerGrpListWidget::LoadListBack(bool success, const Json::Value &data,
     emit SigUnmaskAll();
     m_listView->setUpdatesEnabled(true);
     m_listPage->setUpdatesEnabled(true);
+    if (m_hasDeferredPush && m_loadsInFlight == 0) {
+        m_hasDeferredPush = false;
+        const Json::Value push = std::move(m_deferredPush);
+        m_deferredPush = Json::Value();
+        if (!success || !IpSpeakerGrpRules::PushChangesNothing(push, m_groupById)) {
+            SlotLoadList();
+        }
+    }
 }
 
 void IpSpeakerGrpListWidget::UpdateEmptyStyle()
@@ -225,11 +235,29 @@ QString IpSpeakerGrpListWidget::GetHintText() const
     return m_hint->GetText();
 }
 
-void IpSpeakerGrpListWidget::SlotWebsocketUpdate(WEBSOCKET_MSG_CMD cmd, Json::Value)
+void IpSpeakerGrpListWidget::SlotWebsocketUpdate(WEBSOCKET_MSG_CMD cmd, Json::Value data)
 {
-    if (cmd == WS_CMD_IP_SPEAKER_GRP_UPDATE) {
-        SlotLoadList();
+    if (cmd != WS_CMD_IP_SPEAKER_GRP_UPDATE) {
+        return;
     }
+    if (m_saveSent) {
+        m_pushSinceSave = true;
+    }
+    if (m_absorbPush) {
+        // The first push after a save's reload: the saved change's, which that reload (sent after
+        // the change) brings, or brought when it tells nothing the rows do not show.
+        m_absorbPush = false;
+        if (m_loadsInFlight > 0) {
+            // Looked at against the rows that reload brings.
+            m_deferredPush = data;
+            m_hasDeferredPush = true;
+            return;
+        }
+        if (IpSpeakerGrpRules::PushChangesNothing(data, m_groupById)) {
+            return;
+        }
+    }
+    SlotLoadList();
 }
 
 // ---- Snapshots -----------------------------------------------------------------------------------
@@ -341,22 +369,47 @@ void IpSpeakerGrpListWidget::SlotUpdateBtnStatus()
 
 void IpSpeakerGrpListWidget::SlotAdd()
 {
-    if (!IpSpeakerGrpRules::CurrentMayManage()) {
-        return;
+    if (IpSpeakerGrpRules::CurrentMayManage()) {
+        OpenEditor(BorvIpSpeakerGrpInfo(), false);
     }
-    auto *window = new IpSpeakerStandInWindow(this, StrTable::LoadStr(StrTable::ip_speaker_add_speaker_group_wizard));
-    m_lastStandIn = window;
-    OpenModalWin(this, window);
 }
 
 void IpSpeakerGrpListWidget::SlotEdit()
 {
-    if (!IpSpeakerGrpRules::CurrentMayManage() || !m_editBtn->isEnabled()) {
+    if (IpSpeakerGrpRules::CurrentMayManage() && m_editBtn->isEnabled()) {
+        OpenEditor(GetCurInfo(), true);
+    }
+}
+
+void IpSpeakerGrpListWidget::OpenEditor(const BorvIpSpeakerGrpInfo &group, bool editMode)
+{
+    auto *editor = new IpSpeakerGrpEditor(group, editMode);
+    connect(editor, &IpSpeakerGrpEditor::SigSaveSent, this, [this] {
+        m_saveSent = true;
+        m_pushSinceSave = false;
+    });
+    connect(editor, &IpSpeakerGrpEditor::SigSaveSuccess, this, &IpSpeakerGrpListWidget::SlotSaveSuccess);
+    // The tab may go first (the app closed): the editor closes with it.
+    connect(this, &QObject::destroyed, editor, &QWidget::close);
+    m_lastEditor = editor;
+    OpenModalWin(this, editor);
+}
+
+IpSpeakerGrpEditor *IpSpeakerGrpListWidget::GetLastEditor() const
+{
+    return m_lastEditor.data();
+}
+
+void IpSpeakerGrpListWidget::SlotSaveSuccess()
+{
+    m_saveSent = false;
+    if (m_pushSinceSave) {
+        // The change's push came first: its reload, sent after the change, shows it.
+        m_pushSinceSave = false;
         return;
     }
-    auto *window = new IpSpeakerStandInWindow(this, StrTable::LoadStr(StrTable::ip_speaker_edit_speaker_group));
-    m_lastStandIn = window;
-    OpenModalWin(this, window);
+    m_absorbPush = true;
+    SlotLoadList();
 }
 
 void IpSpeakerGrpListWidget::SlotDelete()

@@ -7,15 +7,17 @@
 // Rows come from "BORV.Vantory.IPSpeaker.Group" "Enum" (every group, one request; the page bar
 // shows the total and its buttons reload the same list). The tab loads when it is made, on the
 // "ipSpeakerGrpUpdate" push, on Refresh (the app window's tab click) and after every delete. A
-// failed load keeps the rows. "Delete" sends the selected ids as "grpIds"; a refusal is written
+// failed load keeps the rows. A save in the group editor reloads on its success reply as well
+// (the push may be lost, or the client on the long-polling fallback), unless the push of the
+// change came first and reloaded already; the first push after that reload loads nothing more
+// when it comes while the reload is under way or tells nothing the rows do not show. "Delete" sends the selected ids as "grpIds"; a refusal is written
 // to the journal and the reload that follows shows the server's state. The selection is kept by
 // group id. Each group with a paired camera gets the camera's snapshot (one request per group at
 // a time, outliving reloads; a reply above kMaxSnapshotBytes is cut off and dropped; one whose
 // row has gone changes nothing). With no group, a hint stands in the list's place (with a link to
 // Add for a manager).
 //
-// Add and Edit open stand-ins until the group editor lands (apps/ipspeaker/standin/). GUI thread
-// only.
+// Add and Edit open the group editor (IpSpeakerGrpEditor), modal over the tab. GUI thread only.
 
 #include <QHash>
 #include <QList>
@@ -31,7 +33,6 @@
 #include "webapi/WebSocketUtils.h"
 #include "widget/BorvHelpIndexable.h"
 
-class BorvBaseWindow;
 class BorvButton;
 class BorvButtonBar;
 class BorvCategoryPageBar;
@@ -39,6 +40,7 @@ class BorvHintPanel;
 class BorvMsgWidget;
 class BorvMultiSelectListView;
 class Destructible;
+class IpSpeakerGrpEditor;
 class IpSpeakerGrpListDelegate;
 class QNetworkReply;
 class QStackedWidget;
@@ -81,7 +83,7 @@ public:
     int GetSnapshotRequestCount() const { return m_snapshotReplies.size(); }
     int GetLoadCount() const { return m_loadCount; }
     BorvMsgWidget *GetLastMessage() const { return m_lastMsg.data(); }
-    BorvBaseWindow *GetLastStandIn() const { return m_lastStandIn.data(); }
+    IpSpeakerGrpEditor *GetLastEditor() const;
 
 signals:
     void SigMaskAll();
@@ -107,6 +109,8 @@ private:
     void RequestSnapshot(const BorvIpSpeakerGrpInfo &group);
     void SlotWebsocketUpdate(WEBSOCKET_MSG_CMD cmd, Json::Value data);
     void UpdateEmptyStyle();
+    void OpenEditor(const BorvIpSpeakerGrpInfo &group, bool editMode);
+    void SlotSaveSuccess();
 
     BorvButtonBar *m_buttonBar = nullptr;
     BorvButton *m_addBtn = nullptr;
@@ -120,7 +124,7 @@ private:
     QWidget *m_listPage = nullptr;
     QStackedWidget *m_stack = nullptr;
     QPointer<BorvMsgWidget> m_lastMsg;
-    QPointer<BorvBaseWindow> m_lastStandIn;
+    QPointer<IpSpeakerGrpEditor> m_lastEditor;
 
     QHash<int, QStandardItem *> m_itemById;
     QMap<int, BorvIpSpeakerGrpInfo> m_groupById;
@@ -128,4 +132,13 @@ private:
     int m_total = 0;
     int m_pendingSelect = 0;
     int m_loadCount = 0;
+    int m_loadsInFlight = 0;
+    // An editor's save is under way; a group push came since it was sent; the next push is
+    // looked at before it reloads (the saved change's, which the reply's reload shows).
+    bool m_saveSent = false;
+    bool m_pushSinceSave = false;
+    bool m_absorbPush = false;
+    // That push, come while a load was under way: looked at when the load ends.
+    Json::Value m_deferredPush;
+    bool m_hasDeferredPush = false;
 };

@@ -6,7 +6,9 @@
 // the preview descriptions of a speaker and a group; the broadcast task record (typed, bounded,
 // into a row and back), the tasks of a reply, the targets' ids and texts, the kind texts and the
 // pattern names; speaker group records (typed, bounded) into rows, the group buttons, "grpIds",
-// the empty hint, the group rows' icons and right-hand texts.
+// the empty hint, the group rows' icons and right-hand texts; the group editor's save
+// parameters, the names a name must differ from, the dirty rules of the chosen speakers, its
+// checks before a save and its paired camera choice.
 #include <QtTest>
 
 #include <QPixmap>
@@ -16,11 +18,18 @@
 
 #include "apps/ipspeaker/IpSpeakerBroadcastRules.h"
 #include "apps/ipspeaker/IpSpeakerDefs.h"
+#include "apps/ipspeaker/IpSpeakerGrpEditor.h"
 #include "apps/ipspeaker/IpSpeakerGrpListDelegate.h"
 #include "apps/ipspeaker/IpSpeakerGrpRules.h"
 #include "apps/ipspeaker/IpSpeakerListDelegate.h"
 #include "apps/ipspeaker/IpSpeakerRules.h"
+#include "apps/ipspeaker/IpSpeakerSelectWidget.h"
 #include "apps/ipspeaker/IpSpeakerUtils.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvStatusWidget.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvLineEdit.h"
 #include "common/KitTestEnv.h"
 #include "desktop/BorvAppDefs.h"
 #include "player/preview/PreviewPlayerWidget.h"
@@ -165,6 +174,13 @@ private slots:
     void groupHint();
     void groupRowIcons_data();
     void groupRowIcons();
+    void groupSaveParams();
+    void groupOtherNames();
+    void groupListDirty_data();
+    void groupListDirty();
+    void groupEditorChecks();
+    void groupPushTellsNothing_data();
+    void groupPushTellsNothing();
 };
 
 void tst_IpSpeakerList::readRecord_data()
@@ -1000,6 +1016,179 @@ void tst_IpSpeakerList::groupRowIcons()
     IpSpeakerGrpListDelegate delegate(nullptr);
     QVERIFY(delegate.IsShowPlayBtn(index));
     QVERIFY(!delegate.IsShowExpListBtn(index) && !delegate.IsShowExpList(index));
+}
+
+namespace {
+
+QString StatusText(BorvWindow *window)
+{
+    return window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText();
+}
+
+BorvIpSpeakerInfo Speaker(int crvId, int id, int idOnRec, const char *name)
+{
+    BorvIpSpeakerInfo speaker;
+    speaker.ownerCrvId = crvId;
+    speaker.id = id;
+    speaker.idOnRec = idOnRec;
+    speaker.name = QString::fromLatin1(name);
+    return speaker;
+}
+
+}  // namespace
+
+void tst_IpSpeakerList::groupSaveParams()
+{
+    const Json::Value params = IpSpeakerGrpRules::SaveParams(
+        52, QStringLiteral("Warehouse"), QStringLiteral("Bays"), 7,
+        {Speaker(0, 43, 0, "Lobby"), Speaker(3, 55, 7, "Gate")});
+    QCOMPARE(QString::fromStdString(VTRYJson::Write(params)).trimmed(),
+             QStringLiteral(R"({"description":"Bays","grpIpSpeakers":[)"
+                            R"({"crvId":0,"idOnRecServer":0,"ipSpeakerId":43,"name":"Lobby","role":1},)"
+                            R"({"crvId":3,"idOnRecServer":7,"ipSpeakerId":55,"name":"Gate","role":0}],)"
+                            R"("id":52,"isPairedCamEnabled":true,"name":"Warehouse","pairedCamId":7})"));
+    // A new group without camera or speakers: id 0, an empty member list, the camera off.
+    const Json::Value none = IpSpeakerGrpRules::SaveParams(0, QStringLiteral("N"), QString(), 0, {});
+    QCOMPARE(none["id"].asInt(), 0);
+    QVERIFY(none["grpIpSpeakers"].isArray() && none["grpIpSpeakers"].empty());
+    QCOMPARE(none["isPairedCamEnabled"].asBool(), false);
+    QCOMPARE(IpSpeakerGrpRules::SaveParams(0, QString(), QString(), -1, {})["pairedCamId"].asInt(), 0);
+    QCOMPARE(IpSpeakerGrpRules::SortValue(3), QStringLiteral("00000003"));
+}
+
+void tst_IpSpeakerList::groupOtherNames()
+{
+    QList<BorvIpSpeakerGrpInfo> groups;
+    for (const char *name : {"Halls", "Docks", "Halls"}) {
+        BorvIpSpeakerGrpInfo group;
+        group.name = QString::fromLatin1(name);
+        groups.append(group);
+    }
+    QCOMPARE(IpSpeakerGrpRules::OtherGroupNames(groups, false, QStringLiteral("Halls")),
+             (QStringList{"Halls", "Docks", "Halls"}));
+    QCOMPARE(IpSpeakerGrpRules::OtherGroupNames(groups, true, QStringLiteral("Halls")), QStringList{"Docks"});
+    QCOMPARE(IpSpeakerGrpRules::OtherGroupNames(groups, true, QStringLiteral("halls")),
+             (QStringList{"Halls", "Docks", "Halls"}));
+}
+
+void tst_IpSpeakerList::groupListDirty_data()
+{
+    QTest::addColumn<QList<int>>("baseline");
+    QTest::addColumn<QList<int>>("chosen");
+    QTest::addColumn<bool>("dirty");
+    QTest::newRow("same") << QList<int>{41, 42} << QList<int>{41, 42} << false;
+    QTest::newRow("taken out and back: another order") << QList<int>{41, 42} << QList<int>{42, 41} << false;
+    QTest::newRow("one replaced") << QList<int>{41, 42} << QList<int>{41, 43} << true;
+    QTest::newRow("one more") << QList<int>{41} << QList<int>{41, 42} << true;
+    QTest::newRow("one less") << QList<int>{41, 42} << QList<int>{41} << true;
+    QTest::newRow("none") << QList<int>{} << QList<int>{} << false;
+}
+
+void tst_IpSpeakerList::groupListDirty()
+{
+    QFETCH(QList<int>, baseline);
+    QFETCH(QList<int>, chosen);
+    const auto speakers = [](const QList<int> &ids) {
+        QList<BorvIpSpeakerInfo> list;
+        for (int id : ids) {
+            list.append(Speaker(0, id, 0, "S"));
+        }
+        return list;
+    };
+    QTEST(IpSpeakerGrpRules::IsListDirty(speakers(baseline), speakers(chosen)), "dirty");
+}
+
+// The editor before it sends anything: in edit mode nothing changed says so; a name taken by
+// another group (same case) is refused and named; its own name and another case are taken; a
+// camera no longer on the host leaves the choice empty and invalid, and none is sent; the chosen
+// speakers go out ordered by server, the first leading.
+void tst_IpSpeakerList::groupEditorChecks()
+{
+    GlobalStore::GetSrcList()->UpdateIpSpeakerGrpList(Parse(R"({"ipSpeakerGrps": [
+        {"id": 51, "name": "Halls", "pairedCamId": 7, "grpIpSpeakers": [{"crvId": 0, "ipSpeakerId": 41, "role": 1}]},
+        {"id": 52, "name": "Docks", "pairedCamId": 404, "grpIpSpeakers": []}]})"),
+                                                      true);
+    BorvIpSpeakerGrpInfo halls = GlobalStore::GetSrcList()->GetIpSpeakerGrpInfo(51);
+    auto *editor = new IpSpeakerGrpEditor(halls, true);
+    QCOMPARE(editor->GetExistGrpNameList(), QStringList{"Docks"});
+    QVERIFY(!editor->IsDirty());
+    QCOMPARE(editor->GetCamCombo()->currentData().toInt(), 7);
+    editor->SlotSave();
+    QCOMPARE(StatusText(editor), QStringLiteral("No settings were changed."));
+    editor->GetNameEdit()->setText(QStringLiteral("Docks"));
+    QVERIFY(editor->IsDirty());
+    editor->SlotSave();
+    QVERIFY(!editor->IsLegal());
+    QVERIFY2(StatusText(editor).contains(QLatin1String("Name")),
+             qPrintable(StatusText(editor)));
+    editor->GetNameEdit()->setText(QStringLiteral("docks"));
+    editor->Validate();
+    QVERIFY(editor->IsLegal());
+    editor->GetNameEdit()->setText(QStringLiteral("Halls"));
+    editor->Validate();
+    QVERIFY(editor->IsLegal());
+    // Speakers of servers 2, 0 and 1: sent as 0, 1, 2, the speaker of the host leading.
+    editor->GetPicker()->InsertSpeakerToSelectedList(Speaker(2, 70, 4, "Two"));
+    editor->GetPicker()->InsertSpeakerToSelectedList(Speaker(1, 60, 3, "One"));
+    QVERIFY(editor->IsListDirty());
+    const Json::Value members = editor->GetSaveParams()["grpIpSpeakers"];
+    QCOMPARE(int(members.size()), 3);
+    QCOMPARE((QList<int>{members[0]["crvId"].asInt(), members[1]["crvId"].asInt(), members[2]["crvId"].asInt()}),
+             (QList<int>{0, 1, 2}));
+    QCOMPARE((QList<int>{members[0]["role"].asInt(), members[1]["role"].asInt(), members[2]["role"].asInt()}),
+             (QList<int>{1, 0, 0}));
+    delete editor;
+
+    // Add mode: nothing entered, the empty name is refused; the camera "None".
+    auto *added = new IpSpeakerGrpEditor(BorvIpSpeakerGrpInfo(), false);
+    QCOMPARE(added->GetExistGrpNameList(), (QStringList{"Halls", "Docks"}));
+    QCOMPARE(added->GetCamCombo()->currentData().toInt(), 0);
+    added->SlotSave();
+    QVERIFY(!added->GetNameEdit()->IsLegal());
+    QCOMPARE(added->GetSaveParams()["pairedCamId"].asInt(), 0);
+    delete added;
+
+    // A camera no longer on the host: no choice, marked invalid; none sent.
+    auto *docks = new IpSpeakerGrpEditor(GlobalStore::GetSrcList()->GetIpSpeakerGrpInfo(52), true);
+    QCOMPARE(docks->GetCamCombo()->currentIndex(), -1);
+    QVERIFY(!docks->GetCamCombo()->IsLegal());
+    QCOMPARE(docks->GetSaveParams()["pairedCamId"].asInt(), 0);
+    QCOMPARE(docks->GetSaveParams()["isPairedCamEnabled"].asBool(), false);
+    delete docks;
+}
+
+// A push after a save's reload: one that only tells what the rows show loads nothing more.
+void tst_IpSpeakerList::groupPushTellsNothing_data()
+{
+    QTest::addColumn<QString>("push");
+    QTest::addColumn<bool>("nothing");
+    const QString held = R"({"id": 52, "name": "Gates", "description": "", "pairedCamId": 1, "grpIpSpeakers": [
+        {"crvId": 0, "ipSpeakerId": 43, "ipSpeakerName": "Lobby", "role": 1},
+        {"crvId": 3, "ipSpeakerId": 50, "ipSpeakerIdOnRec": 2, "ipSpeakerName": "Gate", "role": 0}]})";
+    const QString upd = R"({"ipSpeakerGrpRecord": {"updData": {"data": {"ipSpeakerGrps": [%1]}}}})";
+    QTest::newRow("the held group") << upd.arg(held) << true;
+    QTest::newRow("renamed") << upd.arg(QString(held).replace("Gates", "Gates B")) << false;
+    QTest::newRow("camera changed") << upd.arg(QString(held).replace("\"pairedCamId\": 1", "\"pairedCamId\": 2"))
+                                    << false;
+    QTest::newRow("leader changed") << upd.arg(QString(held).replace("\"role\": 1", "\"role\": 0")) << false;
+    QTest::newRow("another group") << upd.arg(R"({"id": 60, "name": "New"})") << false;
+    QTest::newRow("a group deleted") << R"({"ipSpeakerGrpRecord": {"delData": {"data": [{"id": 52}]}}})" << false;
+    QTest::newRow("a group not held deleted") << R"({"ipSpeakerGrpRecord": {"delData": {"data": [{"id": 9}]}}})"
+                                              << true;
+    QTest::newRow("empty") << R"({"ipSpeakerGrpRecord": {}})" << false;
+    QTest::newRow("another form") << R"({"ipSpeakerGrpRecord": {"updData": {"data": {"ipSpeakerGrps": {}}}}})"
+                                  << false;
+    QTest::newRow("no record") << "[]" << false;
+}
+
+void tst_IpSpeakerList::groupPushTellsNothing()
+{
+    QFETCH(QString, push);
+    QMap<int, BorvIpSpeakerGrpInfo> held;
+    held.insert(52, IpSpeakerGrpRules::Read(Parse(R"({"id": 52, "name": "Gates", "description": "", "pairedCamId": 1,
+        "grpIpSpeakers": [{"crvId": 0, "ipSpeakerId": 43, "ipSpeakerName": "Lobby", "role": 1},
+        {"crvId": 3, "ipSpeakerId": 50, "ipSpeakerIdOnRec": 2, "ipSpeakerName": "Gate", "role": 0}]})")));
+    QTEST(IpSpeakerGrpRules::PushChangesNothing(Parse(push), held), "nothing");
 }
 
 QTEST_MAIN(tst_IpSpeakerList)

@@ -13,7 +13,10 @@
 // snapshot, a selection asked for before the load, a cancelled and a confirmed delete of two
 // groups ("grpIds"), the "ipSpeakerGrpUpdate" push (and no other command) reloading it, a delete
 // whose push is withheld still shown by the reload that follows it, the empty hint, and the tab
-// button's reload.
+// button's reload. The group editor: a group created with speakers of two servers and edited,
+// the list reloading once per save with the push (which comes first) and without it (the reply's
+// reload), a name taken refused and named, a refused save said and the input kept, Cancel with a
+// change asking first.
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QPushButton>
@@ -29,11 +32,16 @@
 #include "RecordingAudioDevice.h"
 #include "apps/AppRegistrar.h"
 #include "apps/ipspeaker/IpSpeakerDefs.h"
+#include "apps/ipspeaker/IpSpeakerGrpEditor.h"
 #include "apps/ipspeaker/IpSpeakerGrpListDelegate.h"
 #include "apps/ipspeaker/IpSpeakerGrpListWidget.h"
 #include "apps/ipspeaker/IpSpeakerGrpRules.h"
 #include "apps/ipspeaker/IpSpeakerListDelegate.h"
 #include "apps/ipspeaker/IpSpeakerListWidget.h"
+#include "apps/ipspeaker/IpSpeakerSelectWidget.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvStatusWidget.h"
 #include "apps/ipspeaker/IpSpeakerUtils.h"
 #include "apps/ipspeaker/IpSpeakerWidget.h"
 #include "common/SimServer.h"
@@ -84,6 +92,7 @@ private slots:
     void previewOfUnlistedSpeakerSaysSo();
     void previewPlaysTheSpeakersSound();
     void groupTabListsDeletesAndReloads();
+    void groupEditorSavesAndListReloadsOnce();
 
 private:
     // control: a simulator control of /__sim/ipspeaker sent after the sign-in, before the window opens.
@@ -566,6 +575,98 @@ void tst_IpSpeakerListSim::groupTabListsDeletesAndReloads()
     m_window->SlotUpdateTabContent(int(Qt::LeftButton), IpSpeakerWidget::kGroupTab);
     QTRY_COMPARE_WITH_TIMEOUT(groups->GetTotal(), 2, kWaitMs);
     QVERIFY(!groups->IsHintShown());
+    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"withholdGroupPush": false})")["success"].asBool());
+}
+
+void tst_IpSpeakerListSim::groupEditorSavesAndListReloadsOnce()
+{
+    QVERIFY(SignInAndOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    IpSpeakerGrpListWidget *groups = m_window->GetIpSpeakerGrpListWidget();
+    QVERIFY(groups);
+    QTRY_COMPARE_WITH_TIMEOUT(groups->GetTotal(), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    // The source list's groups, as the editor checks names against them.
+    GlobalStore::GetSrcList()->UpdateIpSpeakerGrpList(
+        ParseJsonOk(R"({"ipSpeakerGrps": [{"id": 51, "name": "All halls", "grpIpSpeakers": []}]})"), true);
+
+    // Added: a taken name is refused and named, nothing sent.
+    groups->GetAddButton()->click();
+    QPointer<IpSpeakerGrpEditor> editor = groups->GetLastEditor();
+    QVERIFY(editor);
+    QVERIFY(!editor->IsEditMode());
+    editor->GetNameEdit()->setText(QStringLiteral("All halls"));
+    editor->GetButton(BOTTOM_BTN_OK)->click();
+    QVERIFY(!SimState()["calls"].isMember("Group.Save"));
+    const auto status = [](BorvWindow *window) {
+        return window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText();
+    };
+    QVERIFY2(status(editor).contains(QLatin1String("Name")), qPrintable(status(editor)));
+    // A group of a host speaker and a recording server's; saved with the push: one reload.
+    editor->GetNameEdit()->setText(QStringLiteral("Gates"));
+    BorvIpSpeakerInfo gate;
+    gate.ownerCrvId = 3;
+    gate.id = 50;
+    gate.idOnRec = 2;
+    gate.name = QStringLiteral("Gate speaker");
+    BorvIpSpeakerInfo lobby;
+    lobby.id = 43;
+    lobby.name = QStringLiteral("Lobby speaker");
+    editor->GetPicker()->InsertSpeakerToSelectedList(gate);
+    editor->GetPicker()->InsertSpeakerToSelectedList(lobby);
+    int loads = groups->GetLoadCount();
+    editor->GetButton(BOTTOM_BTN_OK)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(groups->GetTotal(), 2, kWaitMs);
+    const Json::Value saved = SimState()["params"]["Group.Save"];
+    QCOMPARE(saved["id"].asInt(), 0);
+    QCOMPARE(saved["grpIpSpeakers"][0]["ipSpeakerId"].asInt(), 43);
+    QCOMPARE(saved["grpIpSpeakers"][0]["role"].asInt(), 1);
+    QCOMPARE(saved["grpIpSpeakers"][1]["idOnRecServer"].asInt(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    SimState();  // a round trip after the save: any push of it has come by now
+    QCoreApplication::processEvents();
+    QCOMPARE(groups->GetLoadCount(), loads + 1);
+    const int created = SimState()["groups"][1]["id"].asInt();
+    QVERIFY(groups->IndexOfId(created).isValid());
+
+    // Edited with the push withheld: the reply's reload shows it, once.
+    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"withholdGroupPush": true})")["success"].asBool());
+    groups->GetListView()->setCurrentIndex(groups->IndexOfId(created));
+    groups->GetEditButton()->click();
+    editor = groups->GetLastEditor();
+    QVERIFY(editor && editor->IsEditMode());
+    QCOMPARE(editor->GetPicker()->GetSelectedSpeakerList().size(), 2);
+    // Nothing changed: said, nothing sent.
+    editor->GetButton(BOTTOM_BTN_OK)->click();
+    QCOMPARE(status(editor), QStringLiteral("No settings were changed."));
+    // A refused save says so and keeps the input.
+    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"fail": "Group.Save", "code": 117})")["success"].asBool());
+    editor->GetNameEdit()->setText(QStringLiteral("Gates and lobby"));
+    editor->GetButton(BOTTOM_BTN_OK)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->GetLastMessage(), kWaitMs);
+    QVERIFY(editor);
+    QCOMPARE(editor->GetNameEdit()->text(), QStringLiteral("Gates and lobby"));
+    editor->GetLastMessage()->GetButton(MSG_BTN_OK)->click();
+    loads = groups->GetLoadCount();
+    editor->GetButton(BOTTOM_BTN_OK)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(groups->IndexOfId(created).data(IPSPK_GRP_ROLE_NAME).toString(),
+                              QStringLiteral("Gates and lobby"), kWaitMs);
+    QCOMPARE(groups->GetLoadCount(), loads + 1);
+
+    // Cancel with a change asks first; No keeps the window, Yes closes it.
+    groups->GetAddButton()->click();
+    editor = groups->GetLastEditor();
+    QVERIFY(editor);
+    editor->GetDescEdit()->setText(QStringLiteral("typed"));
+    editor->GetButton(BOTTOM_BTN_CANCEL)->click();
+    QVERIFY(editor->GetLastMessage());
+    editor->GetLastMessage()->GetButton(MSG_BTN_NO)->click();
+    QVERIFY(editor);
+    editor->GetButton(BOTTOM_BTN_CANCEL)->click();
+    editor->GetLastMessage()->GetButton(MSG_BTN_YES)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor, kWaitMs);
     QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"withholdGroupPush": false})")["success"].asBool());
 }
 
