@@ -227,6 +227,9 @@ class IpSpeakerTest(AioHTTPTestCase):
         pushed = message["ipSpeakerGrpUpdate"]["ipSpeakerGrpRecord"]["updData"]["data"]["ipSpeakerGrps"][0]
         self.assertEqual((pushed["id"], pushed["name"]), (new_id, "Gates"))
         group = (await self.groups())[new_id]
+        # Its speakers are grouped now (41 and 42 were already, in "All halls").
+        await self.control(fleet=True)
+        self.assertEqual({i for i, s in (await self.listed()).items() if s["grouped"]}, {41, 42, 43, 50})
         # Kept in the "Enum" form: the id on a recording server only for its speakers.
         self.assertEqual(group["grpIpSpeakers"], [
             {"crvId": 3, "ipSpeakerId": 50, "ipSpeakerIdOnRec": 2, "ipSpeakerName": "Gate speaker", "role": 1},
@@ -235,6 +238,7 @@ class IpSpeakerTest(AioHTTPTestCase):
         reply = await self.call("Save", api=GROUP_API, id=new_id, name="GATES", description="d", pairedCamId=0,
                                 isPairedCamEnabled=False, grpIpSpeakers=[])
         self.assertTrue(reply["success"], reply)
+        self.assertEqual({i for i, s in (await self.listed()).items() if s["grouped"]}, {41, 42})
         group = (await self.groups())[new_id]
         self.assertEqual((group["name"], group["pairedCamId"], group["grpIpSpeakers"]), ("GATES", 0, []))
         self.assertEqual(len(await self.groups()), 2)

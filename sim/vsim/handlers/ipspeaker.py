@@ -104,8 +104,17 @@ def _whole(state, record):
 
 
 def speakers(state) -> list:
-    """The whole list as "Enum" answers it (before the profile's filter)."""
-    return [_whole(state, record) for record in _stored(state) if isinstance(record, dict)]
+    """The whole list as "Enum" answers it (before the profile's filter); "grouped" says whether a
+    speaker is a member of one of the host's groups."""
+    grouped = {m.get("ipSpeakerId") for g in _groups(state) if isinstance(g, dict)
+               for m in g.get("grpIpSpeakers", []) if isinstance(m, dict)}
+    made = []
+    for record in _stored(state):
+        if isinstance(record, dict):
+            speaker = _whole(state, record)
+            speaker["grouped"] = speaker.get("id") in grouped
+            made.append(speaker)
+    return made
 
 
 def _granted(ctx) -> list:
