@@ -38,6 +38,7 @@
 #include "apps/ipspeaker/IpSpeakerGrpRules.h"
 #include "apps/ipspeaker/IpSpeakerListDelegate.h"
 #include "apps/ipspeaker/IpSpeakerListWidget.h"
+#include "apps/camera/SelectedCamListWidget.h"
 #include "apps/ipspeaker/IpSpeakerSelectWidget.h"
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvLineEdit.h"
@@ -72,6 +73,9 @@
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvWindowHeader.h"
 #include "widget/category/BorvCategory.h"
+#include "widget/itemview/BorvAddDelListView.h"
+#include "widget/srctree/BorvSrcListWidget.h"
+#include "widget/srctree/BorvSrcTreeWidget.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -93,6 +97,7 @@ private slots:
     void previewPlaysTheSpeakersSound();
     void groupTabListsDeletesAndReloads();
     void groupEditorSavesAndListReloadsOnce();
+    void groupPickerListsTheSpeakers();
 
 private:
     // control: a simulator control of /__sim/ipspeaker sent after the sign-in, before the window opens.
@@ -162,6 +167,9 @@ IpSpeakerListWidget *tst_IpSpeakerListSim::SignInAndOpen(const char *control, co
     if (QTest::currentTestFailed() || !RecSimSession::OpenPushSocket(m_sim, kWaitMs)) {
         return nullptr;
     }
+    // The add-on services as the client's sign-in takes them from the session: the source
+    // tree offers speakers only while the speaker service is on.
+    GlobalStore::GetAppsStatus()->ImportSessionServiceStatus();
     if (control && !Control(QStringLiteral("/__sim/ipspeaker"), control)["success"].asBool()) {
         return nullptr;
     }
@@ -668,6 +676,87 @@ void tst_IpSpeakerListSim::groupEditorSavesAndListReloadsOnce()
     editor->GetLastMessage()->GetButton(MSG_BTN_YES)->click();
     QTRY_VERIFY_WITH_TIMEOUT(!editor, kWaitMs);
     QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"withholdGroupPush": false})")["success"].asBool());
+}
+
+void tst_IpSpeakerListSim::groupPickerListsTheSpeakers()
+{
+    // The fixture's groups: 51 "All halls" holds host speaker 41, 53 "Front desk" host speakers
+    // 43 and 44 (52's speakers are the recording servers', not in the host's view).
+    QVERIFY(SignInAndOpen());
+    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"groups": true})")["success"].asBool());
+    Json::Value speakers(Json::objectValue);
+    speakers["ipSpeakers"] = SimState()["speakers"];
+    GlobalStore::GetSrcList()->UpdateIpSpeakerList(speakers, true);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    IpSpeakerGrpListWidget *groups = m_window->GetIpSpeakerGrpListWidget();
+    QVERIFY(groups);
+    QTRY_VERIFY_WITH_TIMEOUT(groups->IndexOfId(53).isValid(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    // The tree's rows by name, shown or not (a missing row is not "hidden").
+    const auto rows = [](IpSpeakerGrpEditor *editor, bool hidden) {
+        const BorvSrcTreeWidget *tree = editor->GetPicker()->GetCamSrcListWidget()->GetTree();
+        QStringList names;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            if (tree->topLevelItem(i)->isHidden() == hidden)
+                names << tree->topLevelItem(i)->text(0);
+        }
+        return names;
+    };
+
+    // Added: the host's speakers of no group are offered, the grouped ones are listed but hidden.
+    groups->GetAddButton()->click();
+    QPointer<IpSpeakerGrpEditor> editor = groups->GetLastEditor();
+    QVERIFY(editor);
+    QTRY_VERIFY_WITH_TIMEOUT(rows(editor, false).contains(QLatin1String("Dock speaker")), kWaitMs);
+    QVERIFY2(rows(editor, false).contains(QLatin1String("Office speaker")), qPrintable(rows(editor, false).join(',')));
+    QVERIFY2(rows(editor, true).contains(QLatin1String("Lobby speaker")), qPrintable(rows(editor, true).join(',')));
+    QVERIFY(rows(editor, true).contains(QLatin1String("Parking speaker")));
+    // A speaker taken from the tree goes over and hides there.
+    QTreeWidgetItem *dock = nullptr;
+    const BorvSrcTreeWidget *tree = editor->GetPicker()->GetCamSrcListWidget()->GetTree();
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        if (tree->topLevelItem(i)->text(0) == QLatin1String("Dock speaker"))
+            dock = tree->topLevelItem(i);
+    }
+    QVERIFY(dock);
+    dock->setSelected(true);
+    QVERIFY(editor->GetPicker()->GetRightArrow()->isEnabled());
+    QTest::mouseClick(editor->GetPicker()->GetRightArrow(), Qt::LeftButton);
+    QCOMPARE(editor->GetPicker()->GetSelectedSpeakerList().size(), 1);
+    QCOMPARE(editor->GetPicker()->GetSelectedSpeakerList().at(0).id, 45);
+    QVERIFY(rows(editor, true).contains(QLatin1String("Dock speaker")));
+    editor->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor || !editor->isVisible(), kWaitMs);
+    if (editor && editor->GetLastMessage())
+        editor->GetLastMessage()->GetButton(MSG_BTN_YES)->click();
+
+    // Edited: the group's own members are chosen; one taken out shows in the tree again, while
+    // the other group's speaker stays hidden.
+    groups->GetListView()->setCurrentIndex(groups->IndexOfId(53));
+    groups->GetEditButton()->click();
+    editor = groups->GetLastEditor();
+    QVERIFY(editor && editor->IsEditMode());
+    QCOMPARE(editor->GetPicker()->GetSelectedSpeakerList().size(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(rows(editor, false).contains(QLatin1String("Dock speaker")), kWaitMs);
+    QVERIFY(rows(editor, true).contains(QLatin1String("Lobby speaker")));
+    QVERIFY(rows(editor, true).contains(QLatin1String("Parking speaker")));
+    BorvAddDelListView *chosen = editor->GetPicker()->GetSelectedCamListWidget()->GetListView();
+    int parking = -1;
+    for (int row = 0; row < chosen->model()->rowCount(); ++row) {
+        if (chosen->model()->index(row, 0).data().toString() == QLatin1String("Parking speaker"))
+            parking = row;
+    }
+    QVERIFY(parking >= 0);
+    chosen->selectionModel()->select(chosen->model()->index(parking, 0), QItemSelectionModel::Select);
+    QVERIFY(editor->GetPicker()->GetLeftArrow()->isEnabled());
+    QTest::mouseClick(editor->GetPicker()->GetLeftArrow(), Qt::LeftButton);
+    QVERIFY2(rows(editor, false).contains(QLatin1String("Parking speaker")), qPrintable(rows(editor, true).join(',')));
+    QVERIFY(rows(editor, true).contains(QLatin1String("Lobby speaker")));
+    QVERIFY(rows(editor, true).contains(QLatin1String("Hall speaker")));
+    editor->GetButton(BOTTOM_BTN_CANCEL)->click();
+    if (editor && editor->GetLastMessage())
+        editor->GetLastMessage()->GetButton(MSG_BTN_YES)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor, kWaitMs);
 }
 
 QTEST_MAIN(tst_IpSpeakerListSim)
