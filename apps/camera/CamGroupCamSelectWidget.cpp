@@ -285,7 +285,18 @@ void CamGroupCamSelectWidget::SlotSetCamSrcListFilter()
     // row of another kind that shares a chosen camera's key hides with it: a camera must never
     // be offered twice. The keys follow the chosen ids as they change, so that a filter after
     // adding a few cameras to many does not write every key again.
-    m_srcList->SetListFilterHiding(m_chosenKeys);
+    if (m_hiddenKeys.isEmpty()) {
+        m_srcList->SetListFilterHiding(m_chosenKeys);
+        return;
+    }
+    QSet<QString> keys = m_chosenKeys;
+    keys.unite(m_hiddenKeys);
+    m_srcList->SetListFilterHiding(keys);
+}
+
+void CamGroupCamSelectWidget::HideDevice(int crvId, int id)
+{
+    m_hiddenKeys.insert(CamGroupCamSelectWidgetFile::TreeKey(BorvDevInfo::GetUniqueIdString(crvId, id)));
 }
 
 void CamGroupCamSelectWidget::SlotRemoveSelectedCamItem(const QStringList &UniqueIdList)

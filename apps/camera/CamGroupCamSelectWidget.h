@@ -67,6 +67,10 @@ public:
     // The name of a camera's server as the rows show it (the local host's text for the host).
     static QString GetCrvName(int crvId);
 
+    // Keeps a device out of the tree whether or not it is chosen (a device that may be chosen in
+    // one place only, already chosen elsewhere); applied with the next filter.
+    void HideDevice(int crvId, int id);
+
     // For tests and galleries.
     BorvButton *GetRightArrow() const { return m_rightArrow; }
     BorvButton *GetLeftArrow() const { return m_leftArrow; }
@@ -99,6 +103,8 @@ private:
     QSet<QString> m_chosenIds;
     // The tree's keys ("<item id>_<server id>") of the chosen cameras.
     QSet<QString> m_chosenKeys;
+    // The tree's keys of the devices hidden for good (HideDevice).
+    QSet<QString> m_hiddenKeys;
     BorvSrcListWidget *m_srcList = nullptr;
     BorvButton *m_rightArrow = nullptr;
     BorvButton *m_leftArrow = nullptr;

@@ -53,3 +53,16 @@ enum IPSPEAKER_STATUS_VALUE : int
     IPSPK_STATUS_STOPPING = 8,
     IPSPK_STATUS_SERVER_DISCONNECTED = 10,
 };
+
+// The roles of a row of the speaker group list, written from a group record by
+// IpSpeakerGrpRules::FillItem; IPSPK_GRP_ROLE_SNAPSHOT alone is filled later, from the paired
+// camera's snapshot.
+enum IPSPEAKER_GRP_ITEM_ROLE : int
+{
+    IPSPK_GRP_ROLE_ID = Qt::UserRole,  // 256
+    IPSPK_GRP_ROLE_PAIRED_CAM_ID = 257,
+    IPSPK_GRP_ROLE_NAME = 258,
+    IPSPK_GRP_ROLE_DESCRIPTION = 259,
+    IPSPK_GRP_ROLE_PAIRED = 260,
+    IPSPK_GRP_ROLE_SNAPSHOT = 261,
+};

@@ -2,7 +2,9 @@
 
 #include <QBoxLayout>
 
+#include "apps/ipspeaker/IpSpeakerGrpListWidget.h"
 #include "apps/ipspeaker/IpSpeakerListWidget.h"
+#include "apps/ipspeaker/standin/IpSpeakerBroadcastStandInTab.h"
 #include "desktop/BorvAppDefs.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
@@ -18,6 +20,15 @@ IpSpeakerWidget::IpSpeakerWidget(int serverId, ScreenBaseIf *screen)
     m_tabs->EnableDirtyCheck(true);
     m_speakers = new IpSpeakerListWidget(m_tabs->GetPageParent());
     m_tabs->AddTab(m_speakers, QString());
+    m_tabs->AddLazyTab([](QWidget *parent) { return new IpSpeakerBroadcastStandInTab(parent); }, QString());
+    m_tabs->AddLazyTab(
+        [this](QWidget *parent) {
+            m_groups = new IpSpeakerGrpListWidget(parent);
+            connect(m_groups, &IpSpeakerGrpListWidget::SigMaskAll, this, [this] { SlotMask(true); });
+            connect(m_groups, &IpSpeakerGrpListWidget::SigUnmaskAll, this, &IpSpeakerWidget::SlotUnmask);
+            return m_groups;
+        },
+        QString());
     GetContentLayout()->addWidget(m_tabs);
     SlotMask(true);
     connect(m_speakers, &IpSpeakerListWidget::SigMaskAll, this, [this] { SlotMask(true); });
@@ -40,10 +51,19 @@ int IpSpeakerWidget::GetCurTab() const
     return m_tabs->currentIndex();
 }
 
+IpSpeakerGrpListWidget *IpSpeakerWidget::GetIpSpeakerGrpListWidget()
+{
+    m_tabs->GetPage(kGroupTab);
+    return m_groups;
+}
+
 QString IpSpeakerWidget::GetHelpIndex()
 {
     if (m_tabs->currentIndex() == kSpeakerTab) {
         return m_speakers->GetHelpIndex();
+    }
+    if (m_tabs->currentIndex() == kGroupTab && m_groups) {
+        return m_groups->GetHelpIndex();
     }
     return QString();
 }
@@ -53,9 +73,15 @@ void IpSpeakerWidget::RetranslateUi()
     BorvAppWindow::RetranslateUi();
     SetTitle(StrTable::LoadStr(StrTable::ip_speaker_ip_speaker));
     m_tabs->setTabText(kSpeakerTab, StrTable::LoadStr(StrTable::ip_speaker_ip_speaker));
+    m_tabs->setTabText(kBroadcastTab, StrTable::LoadStr(StrTable::ip_speaker_ip_speaker_broadcast));
+    m_tabs->setTabText(kGroupTab, StrTable::LoadStr(StrTable::ip_speaker_ip_speaker_group));
 }
 
-void IpSpeakerWidget::SlotUpdateTabContent(int, int)
+void IpSpeakerWidget::SlotUpdateTabContent(int, int TabIndex)
 {
     // The speaker list keeps itself current from the server's pushes: a click reloads nothing.
+    // The group tab not built yet loads when it is built, on this click's switch.
+    if (TabIndex == kGroupTab && m_groups) {
+        m_groups->Refresh();
+    }
 }

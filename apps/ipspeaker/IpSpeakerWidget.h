@@ -1,13 +1,16 @@
 #pragma once
 // The IP speaker app's window (app type 55, "IP Speaker"): a tab widget whose tab 0 is the
-// speaker list (IpSpeakerListWidget); the broadcast (1) and group (2) tabs follow with their
-// lists. Created by the window manager through its app factory; SpeakerUtils' launcher
+// speaker list (IpSpeakerListWidget), tab 1 the broadcasts (a stand-in until the broadcast task
+// list lands, apps/ipspeaker/standin/) and tab 2 the speaker groups (IpSpeakerGrpListWidget),
+// built when first shown or asked for. A click on the group tab's button reloads the groups once
+// they are built (their first load is the build's); a click on the speaker tab reloads nothing. Created by the window manager through its app factory; SpeakerUtils' launcher
 // (IpSpeakerUtils::LaunchSpeakerApp) brings an open one forward or makes one. The window starts
 // masked and the speaker list lifts the mask at the end of each load. GUI thread only.
 
 #include "widget/BorvAppWindow.h"
 
 class BorvTabWidget;
+class IpSpeakerGrpListWidget;
 class IpSpeakerListWidget;
 class ScreenBaseIf;
 
@@ -16,11 +19,17 @@ class IpSpeakerWidget : public BorvAppWindow
     Q_OBJECT
 public:
     static constexpr int kSpeakerTab = 0;
+    static constexpr int kBroadcastTab = 1;
+    static constexpr int kGroupTab = 2;
 
     IpSpeakerWidget(int serverId, ScreenBaseIf *screen);
     ~IpSpeakerWidget() override;
 
     IpSpeakerListWidget *GetIpSpeakerListWidget() const { return m_speakers; }
+    // The group tab, built now when it was not yet.
+    IpSpeakerGrpListWidget *GetIpSpeakerGrpListWidget();
+    // The group tab when it has been built; nullptr before.
+    IpSpeakerGrpListWidget *GetBuiltGrpListWidget() const { return m_groups; }
     BorvTabWidget *GetTabs() const { return m_tabs; }
     // Makes the tab with that index current (an index without a tab changes nothing).
     void SetCurTab(int index);
@@ -36,4 +45,5 @@ public slots:
 private:
     BorvTabWidget *m_tabs = nullptr;
     IpSpeakerListWidget *m_speakers = nullptr;
+    IpSpeakerGrpListWidget *m_groups = nullptr;
 };

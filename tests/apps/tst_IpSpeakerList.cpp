@@ -3,7 +3,12 @@
 // category's rule, empty data and entry order, the button states per privilege, status, flags and
 // selection, the "ipSpeakerIds" of a command, the editor data object, the vendor and model list;
 // the rows' status texts and colours, flag texts, icons, right-hand texts, heights and controls;
-// the preview descriptions of a speaker and a group.
+// the preview descriptions of a speaker and a group; the broadcast task record (typed, bounded,
+// into a row and back), the tasks of a reply, the targets' ids and texts, the kind texts and the
+// pattern names; speaker group records (typed, bounded) into rows, the group buttons, "grpIds",
+// the empty hint, the group rows' icons and right-hand texts; the group editor's save
+// parameters, the names a name must differ from, the dirty rules of the chosen speakers, its
+// checks before a save and its paired camera choice.
 #include <QtTest>
 
 #include <QPixmap>
@@ -11,10 +16,20 @@
 
 #include <algorithm>
 
+#include "apps/ipspeaker/IpSpeakerBroadcastRules.h"
 #include "apps/ipspeaker/IpSpeakerDefs.h"
+#include "apps/ipspeaker/IpSpeakerGrpEditor.h"
+#include "apps/ipspeaker/IpSpeakerGrpListDelegate.h"
+#include "apps/ipspeaker/IpSpeakerGrpRules.h"
 #include "apps/ipspeaker/IpSpeakerListDelegate.h"
 #include "apps/ipspeaker/IpSpeakerRules.h"
+#include "apps/ipspeaker/IpSpeakerSelectWidget.h"
 #include "apps/ipspeaker/IpSpeakerUtils.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvStatusWidget.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvLineEdit.h"
 #include "common/KitTestEnv.h"
 #include "desktop/BorvAppDefs.h"
 #include "player/preview/PreviewPlayerWidget.h"
@@ -140,6 +155,32 @@ private slots:
     void previewParams();
     void groupPreviewParams();
     void pushKeepsPreviewLiveRule();
+    void broadcastRecord_data();
+    void broadcastRecord();
+    void broadcastRowKeepsTask();
+    void broadcastTasks_data();
+    void broadcastTasks();
+    void broadcastTargets_data();
+    void broadcastTargets();
+    void broadcastGroupTarget();
+    void broadcastKindTexts_data();
+    void broadcastKindTexts();
+    void broadcastPatternNames();
+    void groupRecord_data();
+    void groupRecord();
+    void groupReply();
+    void groupButtons_data();
+    void groupButtons();
+    void groupHint();
+    void groupRowIcons_data();
+    void groupRowIcons();
+    void groupSaveParams();
+    void groupOtherNames();
+    void groupListDirty_data();
+    void groupListDirty();
+    void groupEditorChecks();
+    void groupPushTellsNothing_data();
+    void groupPushTellsNothing();
 };
 
 void tst_IpSpeakerList::readRecord_data()
@@ -592,6 +633,562 @@ void tst_IpSpeakerList::pushKeepsPreviewLiveRule()
     push();
     QCOMPARE(cameraIds(preview), (QList<int>{0, 0}));
     preview.Stop();
+}
+
+namespace {
+
+const char *const kWholeTask = R"({"id": 12, "name": "Opening", "type": 0, "task_mode": 1, "times": 3,
+    "one_time_date": 1767261600, "weekly_day": 42, "weekly_time": "8:30", "schedule": "",
+    "audio_pattern_id": 5, "applied_target": 1, "device_ids": "51", "all_device_crv_ids": "0,3", "status": 1})";
+
+QString Schedule(QChar digit)
+{
+    return QString(IpSpeakerBroadcastRules::kScheduleDigits, digit);
+}
+
+}  // namespace
+
+// A task record's members: typed (another type is a missing member), texts bounded, an id list
+// or schedule that cannot be whole dropped; the record the editors send carries every key.
+void tst_IpSpeakerList::broadcastRecord_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");  // the member of ToJson(Read(record)) as JSON
+    const QString whole = kWholeTask;
+    QTest::newRow("id") << whole << "id" << "12";
+    QTest::newRow("name") << whole << "name" << R"("Opening")";
+    QTest::newRow("type") << whole << "type" << "0";
+    QTest::newRow("task mode") << whole << "task_mode" << "1";
+    QTest::newRow("times") << whole << "times" << "3";
+    QTest::newRow("date") << whole << "one_time_date" << "1767261600";
+    QTest::newRow("days") << whole << "weekly_day" << "42";
+    QTest::newRow("time") << whole << "weekly_time" << R"("8:30")";
+    QTest::newRow("pattern") << whole << "audio_pattern_id" << "5";
+    QTest::newRow("target") << whole << "applied_target" << "1";
+    QTest::newRow("devices") << whole << "device_ids" << R"("51")";
+    QTest::newRow("servers") << whole << "all_device_crv_ids" << R"("0,3")";
+    QTest::newRow("status") << whole << "status" << "1";
+    QTest::newRow("a schedule of 7 x 48 digits")
+        << QStringLiteral(R"({"type": 1, "schedule": "%1"})").arg(Schedule(QLatin1Char('1'))) << "schedule"
+        << QStringLiteral(R"("%1")").arg(Schedule(QLatin1Char('1')));
+    // Members of another type are missing ones: their defaults.
+    const QString wrong = R"({"id": "12", "name": 7, "type": true, "times": 2.5, "one_time_date": "1767261600",
+        "weekly_time": 830, "schedule": 1, "device_ids": [3, 5], "all_device_crv_ids": 0, "status": "1"})";
+    QTest::newRow("wrong id") << wrong << "id" << "0";
+    QTest::newRow("wrong name") << wrong << "name" << R"("")";
+    QTest::newRow("wrong times") << wrong << "times" << "0";
+    QTest::newRow("wrong date") << wrong << "one_time_date" << "0";
+    QTest::newRow("wrong time") << wrong << "weekly_time" << R"("")";
+    QTest::newRow("wrong schedule") << wrong << "schedule" << R"("")";
+    QTest::newRow("wrong devices") << wrong << "device_ids" << R"("")";
+    QTest::newRow("wrong servers") << wrong << "all_device_crv_ids" << R"("")";
+    QTest::newRow("wrong status") << wrong << "status" << "0";
+    QTest::newRow("a date beyond an int") << R"({"one_time_date": 99999999999})" << "one_time_date" << "0";
+    QTest::newRow("no record") << "[1]" << "name" << R"("")";
+    // Bounds: a name is cut, never inside a character.
+    QTest::newRow("long name") << QStringLiteral(R"({"name": "%1"})").arg(QString(3000, QLatin1Char('n')))
+                               << "name" << QStringLiteral(R"("%1")").arg(QString(1024, QLatin1Char('n')));
+    QTest::newRow("long name cut before a character")
+        << QStringLiteral(R"({"name": "%1%2"})").arg(QString(1023, QLatin1Char('n')), QString(4, QChar(0x00e9)))
+        << "name" << QStringLiteral(R"("%1")").arg(QString(1023, QLatin1Char('n')));
+    // A schedule that is not one digit per half hour of the week names other slots: none kept.
+    QTest::newRow("short schedule") << QStringLiteral(R"({"schedule": "%1"})").arg(QString(335, QLatin1Char('1')))
+                                    << "schedule" << R"("")";
+    QTest::newRow("long schedule") << QStringLiteral(R"({"schedule": "%1"})").arg(QString(337, QLatin1Char('1')))
+                                   << "schedule" << R"("")";
+    QTest::newRow("schedule of letters")
+        << QStringLiteral(R"({"schedule": "%1"})").arg(Schedule(QLatin1Char('x'))) << "schedule" << R"("")";
+    // An id list beyond its bound is dropped whole: a cut one would name other speakers.
+    const QString ids = QStringLiteral("1234,").repeated(20000);
+    QTest::newRow("long device ids") << QStringLiteral(R"({"device_ids": "%1"})").arg(ids) << "device_ids"
+                                     << R"("")";
+    QTest::newRow("long server ids") << QStringLiteral(R"({"all_device_crv_ids": "%1"})").arg(ids)
+                                     << "all_device_crv_ids" << R"("")";
+}
+
+void tst_IpSpeakerList::broadcastRecord()
+{
+    QFETCH(QString, record);
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+    const Json::Value json = IpSpeakerBroadcastRules::ToJson(IpSpeakerBroadcastRules::Read(Parse(record)));
+    QCOMPARE(int(json.size()), 14);
+    QVERIFY(json.isMember(key.toStdString()));
+    QCOMPARE(QString::fromStdString(VTRYJson::Write(json[key.toStdString()], false)).trimmed(), expected);
+}
+
+// A row holds the task it was made from: the editors get it back from the row, of the same
+// types; the expanded flag is the view's alone.
+void tst_IpSpeakerList::broadcastRowKeepsTask()
+{
+    const IpSpeakerBroadcastTask task = IpSpeakerBroadcastRules::Read(Parse(kWholeTask));
+    QStandardItemModel model;
+    auto *item = new QStandardItem;
+    item->setData(true, IPSPK_BC_ROLE_EXPANDED);
+    IpSpeakerBroadcastRules::FillItem(item, task, QStringLiteral("Halls"), QStringLiteral("Bell"));
+    model.appendRow(item);
+    const QModelIndex index = model.index(0, 0);
+    QVERIFY(IpSpeakerBroadcastRules::TaskOf(index) == task);
+    QCOMPARE(IpSpeakerBroadcastRules::ToJson(IpSpeakerBroadcastRules::TaskOf(index)),
+             IpSpeakerBroadcastRules::ToJson(task));
+    QCOMPARE(index.data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QStringLiteral("Halls"));
+    QCOMPARE(index.data(IPSPK_BC_ROLE_AUDIO_PATTERN_NAME).toString(), QStringLiteral("Bell"));
+    QCOMPARE(index.data(IPSPK_BC_ROLE_EXPANDED).toBool(), true);
+    for (int role : {IPSPK_BC_ROLE_APPLIED_TARGET, IPSPK_BC_ROLE_AUDIO_PATTERN_ID, IPSPK_BC_ROLE_ID,
+                     IPSPK_BC_ROLE_ONE_TIME_DATE, IPSPK_BC_ROLE_STATUS, IPSPK_BC_ROLE_TASK_MODE, IPSPK_BC_ROLE_TIMES,
+                     IPSPK_BC_ROLE_TYPE, IPSPK_BC_ROLE_WEEKLY_DAY}) {
+        QCOMPARE(index.data(role).userType(), int(QMetaType::Int));
+    }
+    for (int role : {IPSPK_BC_ROLE_DEVICE_IDS, IPSPK_BC_ROLE_NAME, IPSPK_BC_ROLE_SCHEDULE,
+                     IPSPK_BC_ROLE_WEEKLY_TIME, IPSPK_BC_ROLE_ALL_DEVICE_CRV_IDS}) {
+        QCOMPARE(index.data(role).userType(), int(QMetaType::QString));
+    }
+    // No row: an empty task.
+    QVERIFY(IpSpeakerBroadcastRules::TaskOf(QModelIndex()) == IpSpeakerBroadcastTask());
+}
+
+void tst_IpSpeakerList::broadcastTasks_data()
+{
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<bool>("isList");
+    QTest::addColumn<QString>("names");
+    QTest::newRow("two, in reply order")
+        << R"({"ipSpeakerBroadcast": [{"id": 2, "name": "B"}, {"id": 1, "name": "A"}]})" << true << "B,A";
+    QTest::newRow("empty") << R"({"ipSpeakerBroadcast": []})" << true << "";
+    QTest::newRow("an element of another type is an empty task")
+        << R"({"ipSpeakerBroadcast": [7, {"name": "A"}]})" << true << ",A";
+    QTest::newRow("not a list") << R"({"ipSpeakerBroadcast": {"id": 1}})" << false << "";
+    QTest::newRow("missing") << R"({"ipSpeakers": []})" << false << "";
+    QTest::newRow("no object") << "[1]" << false << "";
+}
+
+void tst_IpSpeakerList::broadcastTasks()
+{
+    QFETCH(QString, data);
+    QFETCH(bool, isList);
+    QFETCH(QString, names);
+    QList<IpSpeakerBroadcastTask> tasks{IpSpeakerBroadcastTask()};
+    QCOMPARE(IpSpeakerBroadcastRules::ReadTasks(Parse(data), &tasks), isList);
+    QStringList read;
+    for (const IpSpeakerBroadcastTask &task : tasks) {
+        read.append(task.name);
+    }
+    QCOMPARE(read.join(QLatin1Char(',')), names);
+}
+
+// The speakers a task reaches: its ids, then every speaker of each server it names; the row's text.
+void tst_IpSpeakerList::broadcastTargets_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("deviceIds");
+    QTest::addColumn<QString>("crvIds");
+    QTest::addColumn<QString>("ids");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("two speakers and a server of four")
+        << 0 << "3,5" << "3" << "3,5,31,32,33,34" << "6 Speakers";
+    QTest::newRow("duplicates stay") << 0 << "41" << "0" << "41,41,42" << "3 Speakers";
+    QTest::newRow("two servers, in order") << 0 << "" << "0,3" << "41,42,31,32,33,34" << "6 Speakers";
+    QTest::newRow("empty parts skipped") << 0 << ",3,,5," << "" << "3,5" << "2 Speakers";
+    QTest::newRow("no number, no id") << 0 << "a,-1,7,8x" << "z" << "7" << "1 Speakers";
+    QTest::newRow("a server without speakers") << 0 << "3" << "9" << "3" << "1 Speakers";
+    QTest::newRow("none") << 0 << "" << "" << "" << "0 Speakers";
+    QTest::newRow("a group: its name") << 1 << "51" << "" << "51" << "Halls";
+    QTest::newRow("a group that is gone") << 1 << "77" << "" << "77" << "";
+    QTest::newRow("a group without id") << 1 << "" << "" << "" << "";
+    QTest::newRow("another target") << 2 << "51" << "" << "51" << "";
+}
+
+void tst_IpSpeakerList::broadcastTargets()
+{
+    QFETCH(int, target);
+    QFETCH(QString, deviceIds);
+    QFETCH(QString, crvIds);
+    QFETCH(QString, ids);
+    QFETCH(QString, text);
+    const auto speakersOf = [](int crvId) {
+        return crvId == 0 ? QList<int>{41, 42} : crvId == 3 ? QList<int>{31, 32, 33, 34} : QList<int>();
+    };
+    const QStringList list = IpSpeakerBroadcastRules::SpeakerIdList(deviceIds, crvIds, speakersOf);
+    QCOMPARE(list.join(QLatin1Char(',')), ids);
+    const auto groupName = [](int id) { return id == 51 ? QStringLiteral("Halls") : QString(); };
+    QCOMPARE(IpSpeakerBroadcastRules::TargetText(target, list, groupName), text);
+}
+
+// The target text over the source list: the group's name as the store holds it.
+void tst_IpSpeakerList::broadcastGroupTarget()
+{
+    GlobalStore::GetSrcList()->UpdateIpSpeakerGrpList(
+        Parse(R"({"ipSpeakerGrps": [{"id": 51, "name": "Halls", "grpIpSpeakers": []}]})"), true);
+    IpSpeakerBroadcastTask task;
+    task.appliedTarget = IPSPEAKER_BROADCAST_TARGET_GROUP;
+    task.deviceIds = QStringLiteral("51");
+    QCOMPARE(IpSpeakerBroadcastRules::TargetText(task), QStringLiteral("Halls"));
+    task.deviceIds = QStringLiteral("52");
+    QCOMPARE(IpSpeakerBroadcastRules::TargetText(task), QString());
+}
+
+void tst_IpSpeakerList::broadcastKindTexts_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("one time") << 0 << 0 << "One time task";
+    QTest::newRow("weekly") << 0 << 1 << "Weekly task";
+    QTest::newRow("schedule") << 1 << 0 << "Regular schedule";
+    QTest::newRow("schedule, any mode") << 1 << 1 << "Regular schedule";
+    QTest::newRow("unknown mode") << 0 << 2 << "";
+    QTest::newRow("unknown type") << 2 << 0 << "";
+}
+
+void tst_IpSpeakerList::broadcastKindTexts()
+{
+    QFETCH(int, type);
+    QFETCH(int, mode);
+    QTEST(IpSpeakerBroadcastRules::KindText(type, mode), "expected");
+}
+
+// The pattern a task plays: a built-in pattern by its translated name, another by its own; a
+// pattern the list does not hold has no name.
+void tst_IpSpeakerList::broadcastPatternNames()
+{
+    const QList<IpSpeakerAudioPattern> patterns = IpSpeakerBroadcastRules::ReadPatterns(Parse(R"({"audioPattern": [
+        {"id": 5, "name": "Bell", "fmt": "mp3"}, {"id": 9, "name": "Closing time"}, {"name": "No id"},
+        {"id": "7", "name": "Id of another type"}, {"id": 9, "name": "A second 9"}, 3]})"));
+    QCOMPARE(patterns.size(), 6);
+    QCOMPARE(IpSpeakerBroadcastRules::PatternName(patterns, 5),
+             StrTable::LoadStr(StrTable::audio_pattern_pattern_bell));
+    QCOMPARE(IpSpeakerBroadcastRules::PatternName(patterns, 9), QStringLiteral("Closing time"));
+    QCOMPARE(IpSpeakerBroadcastRules::PatternName(patterns, 7), QString());
+    QCOMPARE(IpSpeakerBroadcastRules::PatternName(patterns, 4), QString());
+    // A missing id counts as -1.
+    QCOMPARE(IpSpeakerBroadcastRules::PatternName(patterns, -1), QStringLiteral("No id"));
+    QVERIFY(IpSpeakerBroadcastRules::ReadPatterns(Parse(R"({"audioPattern": {}})")).isEmpty());
+    QCOMPARE(IpSpeakerBroadcastRules::JoinIds({3, 7}), QStringLiteral("3,7"));
+}
+
+// A group record as the list keeps it: typed, the texts bounded, the members in the server's
+// order with the id on their recording server only when they have one.
+void tst_IpSpeakerList::groupRecord_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("expected");  // id|pairedCamId|paired|name|description|members
+    const QString whole = R"({"id": 52, "name": "Warehouse", "description": "Bays", "pairedCamId": 7,
+        "grpIpSpeakers": [{"crvId": 3, "ipSpeakerId": 55, "ipSpeakerIdOnRec": 7, "ipSpeakerName": "W", "role": 1},
+                          {"crvId": 0, "ipSpeakerId": 43, "ipSpeakerIdOnRec": 9, "ipSpeakerName": "L", "role": 0}]})";
+    QTest::newRow("whole") << whole << "52|7|1|Warehouse|Bays|3:55:7:W:1,0:43:43:L:0";
+    QTest::newRow("no camera") << R"({"id": 53, "name": "Desk", "pairedCamId": 0})" << "53|0|0|Desk||";
+    QTest::newRow("wrong types")
+        << R"({"id": "52", "name": 5, "description": [], "pairedCamId": "7", "grpIpSpeakers": {"crvId": 3}})"
+        << "0|0|0|||";
+    QTest::newRow("wrong member types")
+        << R"({"id": 1, "grpIpSpeakers": [{"crvId": "3", "ipSpeakerId": true, "ipSpeakerName": 4, "role": "1"}, 7]})"
+        << "1|0|0|||0:0:0::0,0:0:0::0";
+    QTest::newRow("long name") << QStringLiteral(R"({"id": 1, "name": "%1%2"})")
+                                      .arg(QString(1023, QLatin1Char('n')), QString(3, QChar(0x00e9)))
+                               << QStringLiteral("1|0|0|%1||").arg(QString(1023, QLatin1Char('n')));
+}
+
+void tst_IpSpeakerList::groupRecord()
+{
+    QFETCH(QString, record);
+    const BorvIpSpeakerGrpInfo group = IpSpeakerGrpRules::Read(Parse(record));
+    QStringList members;
+    for (const BorvIpSpeakerInfo &m : group.members) {
+        members.append(QStringLiteral("%1:%2:%3:%4:%5").arg(m.ownerCrvId).arg(m.id).arg(m.idOnRec).arg(m.name).arg(m.role));
+    }
+    QTEST(QStringLiteral("%1|%2|%3|%4|%5|%6")
+              .arg(group.id)
+              .arg(group.pairedCamId)
+              .arg(int(group.paired))
+              .arg(group.name, group.description, members.join(QLatin1Char(','))),
+          "expected");
+    // Into a row: the roles of the types the painter reads; the snapshot comes later.
+    QStandardItem item;
+    IpSpeakerGrpRules::FillItem(&item, group);
+    QCOMPARE(item.data(IPSPK_GRP_ROLE_ID).userType(), int(QMetaType::Int));
+    QCOMPARE(item.data(IPSPK_GRP_ROLE_PAIRED_CAM_ID).userType(), int(QMetaType::Int));
+    QCOMPARE(item.data(IPSPK_GRP_ROLE_NAME).toString(), group.name);
+    QCOMPARE(item.data(IPSPK_GRP_ROLE_DESCRIPTION).toString(), group.description);
+    QCOMPARE(item.data(IPSPK_GRP_ROLE_PAIRED).userType(), int(QMetaType::Bool));
+    QVERIFY(!item.data(IPSPK_GRP_ROLE_SNAPSHOT).isValid());
+    QVERIFY(item.text().isEmpty());
+}
+
+// The groups of a reply: in order, bounded in count and members; no list is no list.
+void tst_IpSpeakerList::groupReply()
+{
+    QList<BorvIpSpeakerGrpInfo> groups{BorvIpSpeakerGrpInfo()};
+    QVERIFY(!IpSpeakerGrpRules::ReadGroups(Parse(R"({"ipSpeakerGrps": {"id": 1}})"), &groups));
+    QVERIFY(groups.isEmpty());
+    QVERIFY(IpSpeakerGrpRules::ReadGroups(Parse(R"({"ipSpeakerGrps": [{"id": 7}, {"id": 3}]})"), &groups));
+    QCOMPARE((QList<int>{groups.at(0).id, groups.at(1).id}), (QList<int>{7, 3}));
+    Json::Value many(Json::objectValue);
+    Json::Value &list = many["ipSpeakerGrps"];
+    for (int i = 0; i < IpSpeakerGrpRules::kMaxGroups + 2; ++i) {
+        list[i]["id"] = i + 1;
+    }
+    for (int i = 0; i < IpSpeakerGrpRules::kMaxMembers + 2; ++i) {
+        list[0]["grpIpSpeakers"][i]["ipSpeakerId"] = i + 1;
+    }
+    QVERIFY(IpSpeakerGrpRules::ReadGroups(many, &groups));
+    QCOMPARE(groups.size(), IpSpeakerGrpRules::kMaxGroups);
+    QCOMPARE(groups.first().members.size(), IpSpeakerGrpRules::kMaxMembers);
+    QCOMPARE(IpSpeakerGrpRules::DeleteIds({3, 7}), QStringLiteral("3,7"));
+    QCOMPARE(IpSpeakerGrpRules::DeleteIds({}), QString());
+}
+
+void tst_IpSpeakerList::groupButtons_data()
+{
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<bool>("manager");
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<bool>("del");
+    QTest::newRow("none") << 0 << true << false << false;
+    QTest::newRow("one") << 1 << true << true << true;
+    QTest::newRow("two: delete only") << 2 << true << false << true;
+    QTest::newRow("one, no manager") << 1 << false << false << false;
+    QTest::newRow("two, no manager") << 2 << false << false << false;
+}
+
+void tst_IpSpeakerList::groupButtons()
+{
+    QFETCH(int, selected);
+    QFETCH(bool, manager);
+    const IpSpeakerGrpRules::ButtonStates states = IpSpeakerGrpRules::ButtonRule(selected, manager);
+    QTEST(states.edit, "edit");
+    QTEST(states.del, "del");
+}
+
+void tst_IpSpeakerList::groupHint()
+{
+    const QString manager = IpSpeakerGrpRules::HintTextFor(true);
+    QVERIFY2(manager.contains(QLatin1String("href=\"#Add\"")) && manager.startsWith(QLatin1String("Please ")) &&
+                 manager.endsWith(QLatin1String(" groups.")) && !manager.contains(QLatin1String("{0}")),
+             qPrintable(manager));
+    QCOMPARE(IpSpeakerGrpRules::HintTextFor(false), QStringLiteral("No available groups."));
+    // The signed-in user's right: a manager or administrator, not a viewer.
+    SetUser(2, false, false, false);
+    QVERIFY(IpSpeakerGrpRules::CurrentMayManage());
+    SetUser(4, true, true, true);
+    QVERIFY(!IpSpeakerGrpRules::CurrentMayManage());
+}
+
+// A group row's icon: the snapshot only for a normal camera that sent one; a placeholder for a
+// camera that is not normal (or has not sent it); the group picture without a known camera.
+void tst_IpSpeakerList::groupRowIcons_data()
+{
+    QTest::addColumn<int>("camera");
+    QTest::addColumn<bool>("paired");
+    QTest::addColumn<bool>("snapshot");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("right");
+    QTest::newRow("normal camera, snapshot") << 7 << true << true << int(IpSpeakerGrpListDelegate::ICON_SNAPSHOT)
+                                             << "Gate cam";
+    QTest::newRow("normal camera, no snapshot yet")
+        << 7 << true << false << int(IpSpeakerGrpListDelegate::ICON_CAMERA_DISABLED) << "Gate cam";
+    QTest::newRow("disconnected camera, snapshot")
+        << 8 << true << true << int(IpSpeakerGrpListDelegate::ICON_CAMERA_ERROR) << "Dock cam";
+    QTest::newRow("camera removed") << 99 << true << true << int(IpSpeakerGrpListDelegate::ICON_GROUP) << "";
+    QTest::newRow("no camera") << 0 << false << false << int(IpSpeakerGrpListDelegate::ICON_GROUP) << "";
+    QTest::newRow("camera id -1") << -1 << true << false << int(IpSpeakerGrpListDelegate::ICON_GROUP) << "--";
+}
+
+void tst_IpSpeakerList::groupRowIcons()
+{
+    QFETCH(int, camera);
+    QFETCH(bool, paired);
+    QFETCH(bool, snapshot);
+    QStandardItemModel model;
+    auto *item = new QStandardItem;
+    item->setData(51, IPSPK_GRP_ROLE_ID);
+    item->setData(camera, IPSPK_GRP_ROLE_PAIRED_CAM_ID);
+    item->setData(paired, IPSPK_GRP_ROLE_PAIRED);
+    if (snapshot) {
+        QPixmap picture(16, 9);
+        picture.fill(Qt::blue);
+        item->setData(picture, IPSPK_GRP_ROLE_SNAPSHOT);
+    }
+    model.appendRow(item);
+    const QModelIndex index = model.index(0, 0);
+    QTEST(int(IpSpeakerGrpListDelegate::IconKindOf(index)), "kind");
+    QTEST(IpSpeakerGrpListDelegate::TitleRightOf(index), "right");
+    IpSpeakerGrpListDelegate delegate(nullptr);
+    QVERIFY(delegate.IsShowPlayBtn(index));
+    QVERIFY(!delegate.IsShowExpListBtn(index) && !delegate.IsShowExpList(index));
+}
+
+namespace {
+
+QString StatusText(BorvWindow *window)
+{
+    return window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText();
+}
+
+BorvIpSpeakerInfo Speaker(int crvId, int id, int idOnRec, const char *name)
+{
+    BorvIpSpeakerInfo speaker;
+    speaker.ownerCrvId = crvId;
+    speaker.id = id;
+    speaker.idOnRec = idOnRec;
+    speaker.name = QString::fromLatin1(name);
+    return speaker;
+}
+
+}  // namespace
+
+void tst_IpSpeakerList::groupSaveParams()
+{
+    const Json::Value params = IpSpeakerGrpRules::SaveParams(
+        52, QStringLiteral("Warehouse"), QStringLiteral("Bays"), 7,
+        {Speaker(0, 43, 0, "Lobby"), Speaker(3, 55, 7, "Gate")});
+    QCOMPARE(QString::fromStdString(VTRYJson::Write(params)).trimmed(),
+             QStringLiteral(R"({"description":"Bays","grpIpSpeakers":[)"
+                            R"({"crvId":0,"idOnRecServer":0,"ipSpeakerId":43,"name":"Lobby","role":1},)"
+                            R"({"crvId":3,"idOnRecServer":7,"ipSpeakerId":55,"name":"Gate","role":0}],)"
+                            R"("id":52,"isPairedCamEnabled":true,"name":"Warehouse","pairedCamId":7})"));
+    // A new group without camera or speakers: id 0, an empty member list, the camera off.
+    const Json::Value none = IpSpeakerGrpRules::SaveParams(0, QStringLiteral("N"), QString(), 0, {});
+    QCOMPARE(none["id"].asInt(), 0);
+    QVERIFY(none["grpIpSpeakers"].isArray() && none["grpIpSpeakers"].empty());
+    QCOMPARE(none["isPairedCamEnabled"].asBool(), false);
+    QCOMPARE(IpSpeakerGrpRules::SaveParams(0, QString(), QString(), -1, {})["pairedCamId"].asInt(), 0);
+    QCOMPARE(IpSpeakerGrpRules::SortValue(3), QStringLiteral("00000003"));
+}
+
+void tst_IpSpeakerList::groupOtherNames()
+{
+    QList<BorvIpSpeakerGrpInfo> groups;
+    for (const char *name : {"Halls", "Docks", "Halls"}) {
+        BorvIpSpeakerGrpInfo group;
+        group.name = QString::fromLatin1(name);
+        groups.append(group);
+    }
+    QCOMPARE(IpSpeakerGrpRules::OtherGroupNames(groups, false, QStringLiteral("Halls")),
+             (QStringList{"Halls", "Docks", "Halls"}));
+    QCOMPARE(IpSpeakerGrpRules::OtherGroupNames(groups, true, QStringLiteral("Halls")), QStringList{"Docks"});
+    QCOMPARE(IpSpeakerGrpRules::OtherGroupNames(groups, true, QStringLiteral("halls")),
+             (QStringList{"Halls", "Docks", "Halls"}));
+}
+
+void tst_IpSpeakerList::groupListDirty_data()
+{
+    QTest::addColumn<QList<int>>("baseline");
+    QTest::addColumn<QList<int>>("chosen");
+    QTest::addColumn<bool>("dirty");
+    QTest::newRow("same") << QList<int>{41, 42} << QList<int>{41, 42} << false;
+    QTest::newRow("taken out and back: another order") << QList<int>{41, 42} << QList<int>{42, 41} << false;
+    QTest::newRow("one replaced") << QList<int>{41, 42} << QList<int>{41, 43} << true;
+    QTest::newRow("one more") << QList<int>{41} << QList<int>{41, 42} << true;
+    QTest::newRow("one less") << QList<int>{41, 42} << QList<int>{41} << true;
+    QTest::newRow("none") << QList<int>{} << QList<int>{} << false;
+}
+
+void tst_IpSpeakerList::groupListDirty()
+{
+    QFETCH(QList<int>, baseline);
+    QFETCH(QList<int>, chosen);
+    const auto speakers = [](const QList<int> &ids) {
+        QList<BorvIpSpeakerInfo> list;
+        for (int id : ids) {
+            list.append(Speaker(0, id, 0, "S"));
+        }
+        return list;
+    };
+    QTEST(IpSpeakerGrpRules::IsListDirty(speakers(baseline), speakers(chosen)), "dirty");
+}
+
+// The editor before it sends anything: in edit mode nothing changed says so; a name taken by
+// another group (same case) is refused and named; its own name and another case are taken; a
+// camera no longer on the host leaves the choice empty and invalid, and none is sent; the chosen
+// speakers go out ordered by server, the first leading.
+void tst_IpSpeakerList::groupEditorChecks()
+{
+    GlobalStore::GetSrcList()->UpdateIpSpeakerGrpList(Parse(R"({"ipSpeakerGrps": [
+        {"id": 51, "name": "Halls", "pairedCamId": 7, "grpIpSpeakers": [{"crvId": 0, "ipSpeakerId": 41, "role": 1}]},
+        {"id": 52, "name": "Docks", "pairedCamId": 404, "grpIpSpeakers": []}]})"),
+                                                      true);
+    BorvIpSpeakerGrpInfo halls = GlobalStore::GetSrcList()->GetIpSpeakerGrpInfo(51);
+    auto *editor = new IpSpeakerGrpEditor(halls, true);
+    QCOMPARE(editor->GetExistGrpNameList(), QStringList{"Docks"});
+    QVERIFY(!editor->IsDirty());
+    QCOMPARE(editor->GetCamCombo()->currentData().toInt(), 7);
+    editor->SlotSave();
+    QCOMPARE(StatusText(editor), QStringLiteral("No settings were changed."));
+    editor->GetNameEdit()->setText(QStringLiteral("Docks"));
+    QVERIFY(editor->IsDirty());
+    editor->SlotSave();
+    QVERIFY(!editor->IsLegal());
+    QVERIFY2(StatusText(editor).contains(QLatin1String("Name")),
+             qPrintable(StatusText(editor)));
+    editor->GetNameEdit()->setText(QStringLiteral("docks"));
+    editor->Validate();
+    QVERIFY(editor->IsLegal());
+    editor->GetNameEdit()->setText(QStringLiteral("Halls"));
+    editor->Validate();
+    QVERIFY(editor->IsLegal());
+    // Speakers of servers 2, 0 and 1: sent as 0, 1, 2, the speaker of the host leading.
+    editor->GetPicker()->InsertSpeakerToSelectedList(Speaker(2, 70, 4, "Two"));
+    editor->GetPicker()->InsertSpeakerToSelectedList(Speaker(1, 60, 3, "One"));
+    QVERIFY(editor->IsListDirty());
+    const Json::Value members = editor->GetSaveParams()["grpIpSpeakers"];
+    QCOMPARE(int(members.size()), 3);
+    QCOMPARE((QList<int>{members[0]["crvId"].asInt(), members[1]["crvId"].asInt(), members[2]["crvId"].asInt()}),
+             (QList<int>{0, 1, 2}));
+    QCOMPARE((QList<int>{members[0]["role"].asInt(), members[1]["role"].asInt(), members[2]["role"].asInt()}),
+             (QList<int>{1, 0, 0}));
+    delete editor;
+
+    // Add mode: nothing entered, the empty name is refused; the camera "None".
+    auto *added = new IpSpeakerGrpEditor(BorvIpSpeakerGrpInfo(), false);
+    QCOMPARE(added->GetExistGrpNameList(), (QStringList{"Halls", "Docks"}));
+    QCOMPARE(added->GetCamCombo()->currentData().toInt(), 0);
+    added->SlotSave();
+    QVERIFY(!added->GetNameEdit()->IsLegal());
+    QCOMPARE(added->GetSaveParams()["pairedCamId"].asInt(), 0);
+    delete added;
+
+    // A camera no longer on the host: no choice, marked invalid; none sent.
+    auto *docks = new IpSpeakerGrpEditor(GlobalStore::GetSrcList()->GetIpSpeakerGrpInfo(52), true);
+    QCOMPARE(docks->GetCamCombo()->currentIndex(), -1);
+    QVERIFY(!docks->GetCamCombo()->IsLegal());
+    QCOMPARE(docks->GetSaveParams()["pairedCamId"].asInt(), 0);
+    QCOMPARE(docks->GetSaveParams()["isPairedCamEnabled"].asBool(), false);
+    delete docks;
+}
+
+// A push after a save's reload: one that only tells what the rows show loads nothing more.
+void tst_IpSpeakerList::groupPushTellsNothing_data()
+{
+    QTest::addColumn<QString>("push");
+    QTest::addColumn<bool>("nothing");
+    const QString held = R"({"id": 52, "name": "Gates", "description": "", "pairedCamId": 1, "grpIpSpeakers": [
+        {"crvId": 0, "ipSpeakerId": 43, "ipSpeakerName": "Lobby", "role": 1},
+        {"crvId": 3, "ipSpeakerId": 50, "ipSpeakerIdOnRec": 2, "ipSpeakerName": "Gate", "role": 0}]})";
+    const QString upd = R"({"ipSpeakerGrpRecord": {"updData": {"data": {"ipSpeakerGrps": [%1]}}}})";
+    QTest::newRow("the held group") << upd.arg(held) << true;
+    QTest::newRow("renamed") << upd.arg(QString(held).replace("Gates", "Gates B")) << false;
+    QTest::newRow("camera changed") << upd.arg(QString(held).replace("\"pairedCamId\": 1", "\"pairedCamId\": 2"))
+                                    << false;
+    QTest::newRow("leader changed") << upd.arg(QString(held).replace("\"role\": 1", "\"role\": 0")) << false;
+    QTest::newRow("another group") << upd.arg(R"({"id": 60, "name": "New"})") << false;
+    QTest::newRow("a group deleted") << R"({"ipSpeakerGrpRecord": {"delData": {"data": [{"id": 52}]}}})" << false;
+    QTest::newRow("a group not held deleted") << R"({"ipSpeakerGrpRecord": {"delData": {"data": [{"id": 9}]}}})"
+                                              << true;
+    QTest::newRow("empty") << R"({"ipSpeakerGrpRecord": {}})" << false;
+    QTest::newRow("another form") << R"({"ipSpeakerGrpRecord": {"updData": {"data": {"ipSpeakerGrps": {}}}}})"
+                                  << false;
+    QTest::newRow("no record") << "[]" << false;
+}
+
+void tst_IpSpeakerList::groupPushTellsNothing()
+{
+    QFETCH(QString, push);
+    QMap<int, BorvIpSpeakerGrpInfo> held;
+    held.insert(52, IpSpeakerGrpRules::Read(Parse(R"({"id": 52, "name": "Gates", "description": "", "pairedCamId": 1,
+        "grpIpSpeakers": [{"crvId": 0, "ipSpeakerId": 43, "ipSpeakerName": "Lobby", "role": 1},
+        {"crvId": 3, "ipSpeakerId": 50, "ipSpeakerIdOnRec": 2, "ipSpeakerName": "Gate", "role": 0}]})")));
+    QTEST(IpSpeakerGrpRules::PushChangesNothing(Parse(push), held), "nothing");
 }
 
 QTEST_MAIN(tst_IpSpeakerList)

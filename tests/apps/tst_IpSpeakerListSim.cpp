@@ -9,6 +9,15 @@
 // plays once the host announces it; a speaker without a camera streams the speaker's own sound
 // to the audio device, its tone whole); no speaker at all and a failed first load are said in words; the
 // server switching the IP speaker add-on off closes the app and every speaker and group preview.
+// The group tab (index 2, built when first shown): the host's groups with the paired camera's
+// snapshot, a selection asked for before the load, a cancelled and a confirmed delete of two
+// groups ("grpIds"), the "ipSpeakerGrpUpdate" push (and no other command) reloading it, a delete
+// whose push is withheld still shown by the reload that follows it, the empty hint, and the tab
+// button's reload. The group editor: a group created with speakers of two servers and edited,
+// the list reloading once per save with the push (which comes first) and without it (the reply's
+// reload), a name taken refused and named, a refused save said and the input kept, Cancel with a
+// change asking first.
+#include <QItemSelectionModel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -23,8 +32,17 @@
 #include "RecordingAudioDevice.h"
 #include "apps/AppRegistrar.h"
 #include "apps/ipspeaker/IpSpeakerDefs.h"
+#include "apps/ipspeaker/IpSpeakerGrpEditor.h"
+#include "apps/ipspeaker/IpSpeakerGrpListDelegate.h"
+#include "apps/ipspeaker/IpSpeakerGrpListWidget.h"
+#include "apps/ipspeaker/IpSpeakerGrpRules.h"
 #include "apps/ipspeaker/IpSpeakerListDelegate.h"
 #include "apps/ipspeaker/IpSpeakerListWidget.h"
+#include "apps/camera/SelectedCamListWidget.h"
+#include "apps/ipspeaker/IpSpeakerSelectWidget.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvStatusWidget.h"
 #include "apps/ipspeaker/IpSpeakerUtils.h"
 #include "apps/ipspeaker/IpSpeakerWidget.h"
 #include "common/SimServer.h"
@@ -55,6 +73,9 @@
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvWindowHeader.h"
 #include "widget/category/BorvCategory.h"
+#include "widget/itemview/BorvAddDelListView.h"
+#include "widget/srctree/BorvSrcListWidget.h"
+#include "widget/srctree/BorvSrcTreeWidget.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -74,6 +95,9 @@ private slots:
     void previewsCloseWithTheAddOn();
     void previewOfUnlistedSpeakerSaysSo();
     void previewPlaysTheSpeakersSound();
+    void groupTabListsDeletesAndReloads();
+    void groupEditorSavesAndListReloadsOnce();
+    void groupPickerListsTheSpeakers();
 
 private:
     // control: a simulator control of /__sim/ipspeaker sent after the sign-in, before the window opens.
@@ -143,6 +167,9 @@ IpSpeakerListWidget *tst_IpSpeakerListSim::SignInAndOpen(const char *control, co
     if (QTest::currentTestFailed() || !RecSimSession::OpenPushSocket(m_sim, kWaitMs)) {
         return nullptr;
     }
+    // The add-on services as the client's sign-in takes them from the session: the source
+    // tree offers speakers only while the speaker service is on.
+    GlobalStore::GetAppsStatus()->ImportSessionServiceStatus();
     if (control && !Control(QStringLiteral("/__sim/ipspeaker"), control)["success"].asBool()) {
         return nullptr;
     }
@@ -470,6 +497,266 @@ void tst_IpSpeakerListSim::previewPlaysTheSpeakersSound()
     preview->SlotClose();
     FunctionBase::WaitForAllJobs();
     CamStatusMgr::FreeInstance();
+}
+
+void tst_IpSpeakerListSim::groupTabListsDeletesAndReloads()
+{
+    QVERIFY(SignInAndOpen("{\"fleet\": true, \"groups\": true}"));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QVERIFY(!m_window->GetBuiltGrpListWidget());
+    m_window->SetCurTab(IpSpeakerWidget::kGroupTab);
+    IpSpeakerGrpListWidget *groups = m_window->GetBuiltGrpListWidget();
+    QVERIFY(groups);
+    QCOMPARE(m_window->GetTabs()->tabText(IpSpeakerWidget::kGroupTab), QStringLiteral("Speaker Group"));
+    // Asked for before the list is there: chosen once it is.
+    groups->ManualSelect(53);
+    QCOMPARE(groups->GetPendingSelection(), 53);
+    QTRY_COMPARE_WITH_TIMEOUT(groups->GetTotal(), 3, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QCOMPARE(groups->GetSelectedIds(), QList<int>{53});
+    QCOMPARE(groups->GetPendingSelection(), 0);
+    QCOMPARE(groups->GetModel()->rowCount(), 3);
+    QVERIFY(!groups->IsHintShown());
+    QCOMPARE(groups->GetCurInfo().name, QStringLiteral("Front desk"));
+    QCOMPARE(groups->GetCurInfo().members.size(), 2);
+    QCOMPARE(groups->GetLoadCount(), 1);
+    // Group 52 is paired with camera 1: its snapshot comes; 51 has none and shows the group picture.
+    const QModelIndex warehouse = groups->IndexOfId(52);
+    QCOMPARE(warehouse.data(IPSPK_GRP_ROLE_NAME).toString(), QStringLiteral("Warehouse"));
+    QCOMPARE(warehouse.data(IPSPK_GRP_ROLE_DESCRIPTION).toString(), QStringLiteral("Loading bays and the gate"));
+    QTRY_VERIFY_WITH_TIMEOUT(!groups->IndexOfId(52).data(IPSPK_GRP_ROLE_SNAPSHOT).value<QPixmap>().isNull(),
+                             kWaitMs);
+    QCOMPARE(int(IpSpeakerGrpListDelegate::IconKindOf(groups->IndexOfId(52))),
+             int(IpSpeakerGrpListDelegate::ICON_SNAPSHOT));
+    QCOMPARE(IpSpeakerGrpListDelegate::TitleRightOf(groups->IndexOfId(52)), GlobalStore::GetSrcList()->GetCamName(1));
+    QVERIFY(!IpSpeakerGrpListDelegate::TitleRightOf(groups->IndexOfId(52)).isEmpty());
+    QCOMPARE(int(IpSpeakerGrpListDelegate::IconKindOf(groups->IndexOfId(51))),
+             int(IpSpeakerGrpListDelegate::ICON_GROUP));
+    QTRY_COMPARE_WITH_TIMEOUT(groups->GetSnapshotRequestCount(), 0, kWaitMs);
+
+    // Two selected: Delete only. A cancelled delete sends nothing; a confirmed one both ids.
+    QItemSelectionModel *selection = groups->GetListView()->selectionModel();
+    selection->select(groups->IndexOfId(51), QItemSelectionModel::ClearAndSelect);
+    selection->select(groups->IndexOfId(53), QItemSelectionModel::Select);
+    QVERIFY(!groups->GetEditButton()->isEnabled());
+    QVERIFY(groups->GetDeleteButton()->isEnabled());
+    groups->GetDeleteButton()->click();
+    QVERIFY(groups->GetLastMessage());
+    groups->GetLastMessage()->GetButton(MSG_BTN_NO)->click();
+    QVERIFY(!SimState()["calls"].isMember("Group.Delete"));
+    groups->GetDeleteButton()->click();
+    QVERIFY(groups->GetLastMessage());
+    groups->GetLastMessage()->GetButton(MSG_BTN_YES)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(groups->GetTotal(), 1, kWaitMs);
+    QCOMPARE(SimState()["params"]["Group.Delete"]["grpIds"].asString(), std::string("51,53"));
+    QVERIFY(groups->IndexOfId(52).isValid());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+
+    // Another command's push does not reload the groups.
+    // The delete's reply and its push each reloaded.
+    QTRY_COMPARE_WITH_TIMEOUT(groups->GetLoadCount(), 3, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    const int loads = groups->GetLoadCount();
+    QVERIFY(Control(QStringLiteral("/__sim/sources/change"),
+                    R"({"kind": "speaker", "update": {"id": 46, "name": "Office speaker C"}})")["success"]
+                .asBool());
+    QTRY_COMPARE_WITH_TIMEOUT(List()->IndexOfId(46).data(IPSPK_ROLE_NAME).toString(), QStringLiteral("Office speaker C"),
+                              kWaitMs);
+    QCOMPARE(groups->GetLoadCount(), loads);
+
+    // Its push withheld, a delete is still shown: the reply reloads. None left: the hint says so.
+    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"withholdGroupPush": true})")["success"].asBool());
+    selection->select(groups->IndexOfId(52), QItemSelectionModel::ClearAndSelect);
+    groups->GetDeleteButton()->click();
+    QVERIFY(groups->GetLastMessage());
+    groups->GetLastMessage()->GetButton(MSG_BTN_YES)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(groups->GetTotal(), 0, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(groups->IsHintShown(), kWaitMs);
+    QCOMPARE(groups->GetHintText(), IpSpeakerGrpRules::HintTextFor(true));
+    QVERIFY(!groups->GetDeleteButton()->isEnabled());
+    QVERIFY(groups->GetAddButton()->isEnabled());
+
+    // Groups added on the server without a push: the group tab's button reloads them.
+    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"groups": true})")["success"].asBool());
+    QCOMPARE(int(SimState()["groups"].size()), 2);
+    QCOMPARE(groups->GetTotal(), 0);
+    m_window->SlotUpdateTabContent(int(Qt::LeftButton), IpSpeakerWidget::kGroupTab);
+    QTRY_COMPARE_WITH_TIMEOUT(groups->GetTotal(), 2, kWaitMs);
+    QVERIFY(!groups->IsHintShown());
+    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"withholdGroupPush": false})")["success"].asBool());
+}
+
+void tst_IpSpeakerListSim::groupEditorSavesAndListReloadsOnce()
+{
+    QVERIFY(SignInAndOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    IpSpeakerGrpListWidget *groups = m_window->GetIpSpeakerGrpListWidget();
+    QVERIFY(groups);
+    QTRY_COMPARE_WITH_TIMEOUT(groups->GetTotal(), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    // The source list's groups, as the editor checks names against them.
+    GlobalStore::GetSrcList()->UpdateIpSpeakerGrpList(
+        ParseJsonOk(R"({"ipSpeakerGrps": [{"id": 51, "name": "All halls", "grpIpSpeakers": []}]})"), true);
+
+    // Added: a taken name is refused and named, nothing sent.
+    groups->GetAddButton()->click();
+    QPointer<IpSpeakerGrpEditor> editor = groups->GetLastEditor();
+    QVERIFY(editor);
+    QVERIFY(!editor->IsEditMode());
+    editor->GetNameEdit()->setText(QStringLiteral("All halls"));
+    editor->GetButton(BOTTOM_BTN_OK)->click();
+    QVERIFY(!SimState()["calls"].isMember("Group.Save"));
+    const auto status = [](BorvWindow *window) {
+        return window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText();
+    };
+    QVERIFY2(status(editor).contains(QLatin1String("Name")), qPrintable(status(editor)));
+    // A group of a host speaker and a recording server's; saved with the push: one reload.
+    editor->GetNameEdit()->setText(QStringLiteral("Gates"));
+    BorvIpSpeakerInfo gate;
+    gate.ownerCrvId = 3;
+    gate.id = 50;
+    gate.idOnRec = 2;
+    gate.name = QStringLiteral("Gate speaker");
+    BorvIpSpeakerInfo lobby;
+    lobby.id = 43;
+    lobby.name = QStringLiteral("Lobby speaker");
+    editor->GetPicker()->InsertSpeakerToSelectedList(gate);
+    editor->GetPicker()->InsertSpeakerToSelectedList(lobby);
+    int loads = groups->GetLoadCount();
+    editor->GetButton(BOTTOM_BTN_OK)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(groups->GetTotal(), 2, kWaitMs);
+    const Json::Value saved = SimState()["params"]["Group.Save"];
+    QCOMPARE(saved["id"].asInt(), 0);
+    QCOMPARE(saved["grpIpSpeakers"][0]["ipSpeakerId"].asInt(), 43);
+    QCOMPARE(saved["grpIpSpeakers"][0]["role"].asInt(), 1);
+    QCOMPARE(saved["grpIpSpeakers"][1]["idOnRecServer"].asInt(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    SimState();  // a round trip after the save: any push of it has come by now
+    QCoreApplication::processEvents();
+    QCOMPARE(groups->GetLoadCount(), loads + 1);
+    const int created = SimState()["groups"][1]["id"].asInt();
+    QVERIFY(groups->IndexOfId(created).isValid());
+
+    // Edited with the push withheld: the reply's reload shows it, once.
+    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"withholdGroupPush": true})")["success"].asBool());
+    groups->GetListView()->setCurrentIndex(groups->IndexOfId(created));
+    groups->GetEditButton()->click();
+    editor = groups->GetLastEditor();
+    QVERIFY(editor && editor->IsEditMode());
+    QCOMPARE(editor->GetPicker()->GetSelectedSpeakerList().size(), 2);
+    // Nothing changed: said, nothing sent.
+    editor->GetButton(BOTTOM_BTN_OK)->click();
+    QCOMPARE(status(editor), QStringLiteral("No settings were changed."));
+    // A refused save says so and keeps the input.
+    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"fail": "Group.Save", "code": 117})")["success"].asBool());
+    editor->GetNameEdit()->setText(QStringLiteral("Gates and lobby"));
+    editor->GetButton(BOTTOM_BTN_OK)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(editor->GetLastMessage(), kWaitMs);
+    QVERIFY(editor);
+    QCOMPARE(editor->GetNameEdit()->text(), QStringLiteral("Gates and lobby"));
+    editor->GetLastMessage()->GetButton(MSG_BTN_OK)->click();
+    loads = groups->GetLoadCount();
+    editor->GetButton(BOTTOM_BTN_OK)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(groups->IndexOfId(created).data(IPSPK_GRP_ROLE_NAME).toString(),
+                              QStringLiteral("Gates and lobby"), kWaitMs);
+    QCOMPARE(groups->GetLoadCount(), loads + 1);
+
+    // Cancel with a change asks first; No keeps the window, Yes closes it.
+    groups->GetAddButton()->click();
+    editor = groups->GetLastEditor();
+    QVERIFY(editor);
+    editor->GetDescEdit()->setText(QStringLiteral("typed"));
+    editor->GetButton(BOTTOM_BTN_CANCEL)->click();
+    QVERIFY(editor->GetLastMessage());
+    editor->GetLastMessage()->GetButton(MSG_BTN_NO)->click();
+    QVERIFY(editor);
+    editor->GetButton(BOTTOM_BTN_CANCEL)->click();
+    editor->GetLastMessage()->GetButton(MSG_BTN_YES)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor, kWaitMs);
+    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"withholdGroupPush": false})")["success"].asBool());
+}
+
+void tst_IpSpeakerListSim::groupPickerListsTheSpeakers()
+{
+    // The fixture's groups: 51 "All halls" holds host speaker 41, 53 "Front desk" host speakers
+    // 43 and 44 (52's speakers are the recording servers', not in the host's view).
+    QVERIFY(SignInAndOpen());
+    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"groups": true})")["success"].asBool());
+    Json::Value speakers(Json::objectValue);
+    speakers["ipSpeakers"] = SimState()["speakers"];
+    GlobalStore::GetSrcList()->UpdateIpSpeakerList(speakers, true);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    IpSpeakerGrpListWidget *groups = m_window->GetIpSpeakerGrpListWidget();
+    QVERIFY(groups);
+    QTRY_VERIFY_WITH_TIMEOUT(groups->IndexOfId(53).isValid(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    // The tree's rows by name, shown or not (a missing row is not "hidden").
+    const auto rows = [](IpSpeakerGrpEditor *editor, bool hidden) {
+        const BorvSrcTreeWidget *tree = editor->GetPicker()->GetCamSrcListWidget()->GetTree();
+        QStringList names;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            if (tree->topLevelItem(i)->isHidden() == hidden)
+                names << tree->topLevelItem(i)->text(0);
+        }
+        return names;
+    };
+
+    // Added: the host's speakers of no group are offered, the grouped ones are listed but hidden.
+    groups->GetAddButton()->click();
+    QPointer<IpSpeakerGrpEditor> editor = groups->GetLastEditor();
+    QVERIFY(editor);
+    QTRY_VERIFY_WITH_TIMEOUT(rows(editor, false).contains(QLatin1String("Dock speaker")), kWaitMs);
+    QVERIFY2(rows(editor, false).contains(QLatin1String("Office speaker")), qPrintable(rows(editor, false).join(',')));
+    QVERIFY2(rows(editor, true).contains(QLatin1String("Lobby speaker")), qPrintable(rows(editor, true).join(',')));
+    QVERIFY(rows(editor, true).contains(QLatin1String("Parking speaker")));
+    // A speaker taken from the tree goes over and hides there.
+    QTreeWidgetItem *dock = nullptr;
+    const BorvSrcTreeWidget *tree = editor->GetPicker()->GetCamSrcListWidget()->GetTree();
+    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+        if (tree->topLevelItem(i)->text(0) == QLatin1String("Dock speaker"))
+            dock = tree->topLevelItem(i);
+    }
+    QVERIFY(dock);
+    dock->setSelected(true);
+    QVERIFY(editor->GetPicker()->GetRightArrow()->isEnabled());
+    QTest::mouseClick(editor->GetPicker()->GetRightArrow(), Qt::LeftButton);
+    QCOMPARE(editor->GetPicker()->GetSelectedSpeakerList().size(), 1);
+    QCOMPARE(editor->GetPicker()->GetSelectedSpeakerList().at(0).id, 45);
+    QVERIFY(rows(editor, true).contains(QLatin1String("Dock speaker")));
+    editor->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor || !editor->isVisible(), kWaitMs);
+    if (editor && editor->GetLastMessage())
+        editor->GetLastMessage()->GetButton(MSG_BTN_YES)->click();
+
+    // Edited: the group's own members are chosen; one taken out shows in the tree again, while
+    // the other group's speaker stays hidden.
+    groups->GetListView()->setCurrentIndex(groups->IndexOfId(53));
+    groups->GetEditButton()->click();
+    editor = groups->GetLastEditor();
+    QVERIFY(editor && editor->IsEditMode());
+    QCOMPARE(editor->GetPicker()->GetSelectedSpeakerList().size(), 2);
+    QTRY_VERIFY_WITH_TIMEOUT(rows(editor, false).contains(QLatin1String("Dock speaker")), kWaitMs);
+    QVERIFY(rows(editor, true).contains(QLatin1String("Lobby speaker")));
+    QVERIFY(rows(editor, true).contains(QLatin1String("Parking speaker")));
+    BorvAddDelListView *chosen = editor->GetPicker()->GetSelectedCamListWidget()->GetListView();
+    int parking = -1;
+    for (int row = 0; row < chosen->model()->rowCount(); ++row) {
+        if (chosen->model()->index(row, 0).data().toString() == QLatin1String("Parking speaker"))
+            parking = row;
+    }
+    QVERIFY(parking >= 0);
+    chosen->selectionModel()->select(chosen->model()->index(parking, 0), QItemSelectionModel::Select);
+    QVERIFY(editor->GetPicker()->GetLeftArrow()->isEnabled());
+    QTest::mouseClick(editor->GetPicker()->GetLeftArrow(), Qt::LeftButton);
+    QVERIFY2(rows(editor, false).contains(QLatin1String("Parking speaker")), qPrintable(rows(editor, true).join(',')));
+    QVERIFY(rows(editor, true).contains(QLatin1String("Lobby speaker")));
+    QVERIFY(rows(editor, true).contains(QLatin1String("Hall speaker")));
+    editor->GetButton(BOTTOM_BTN_CANCEL)->click();
+    if (editor && editor->GetLastMessage())
+        editor->GetLastMessage()->GetButton(MSG_BTN_YES)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor, kWaitMs);
 }
 
 QTEST_MAIN(tst_IpSpeakerListSim)

@@ -1,6 +1,8 @@
 """The simulator's IP speaker list: "Enum" with whole records beside the source store's speakers,
 the fleet of further speakers, the status counts, the vendor and model list, enable, disable and
-delete with their pushes and refusals, and the failure switch."""
+delete with their pushes and refusals, and the failure switch; the speaker groups' "Enum" and
+"Delete" with the group push, the withheld push and the further groups; "Save" adding and editing
+a group in the "Enum" form, its refusals."""
 
 import json
 import os
@@ -17,6 +19,7 @@ from vsim import wire  # noqa: E402
 
 DATA_DIR = os.path.join(SIM_DIR, "data")
 API = "BORV.Vantory.IPSpeaker"
+GROUP_API = "BORV.Vantory.IPSpeaker.Group"
 MEMBERS = {"id", "name", "vendor", "model", "hostname", "port", "username", "password", "status", "statusFlags",
            "enabled", "audioType", "audioOutGain", "isKeepOutputSetting", "liveviewAudioSource",
            "pairedCamEnabled", "pairedCamId", "timeServer", "ownerCrvId", "idOnRecServer", "ownerCrvIp",
@@ -35,9 +38,9 @@ class IpSpeakerTest(AioHTTPTestCase):
         await super().asyncSetUp()
         await self.sign_in()
 
-    async def call(self, method, **params):
+    async def call(self, method, api=API, **params):
         data = {k: json.dumps(v) for k, v in params.items()}
-        resp = await self.client.post(f"{wire.ENTRY_PATH}?api={API}&method={method}&version=1",
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api={api}&method={method}&version=1",
                                       data=data, cookies={"id": self.sid})
         return await resp.json()
 
@@ -159,3 +162,97 @@ class IpSpeakerTest(AioHTTPTestCase):
         self.assertEqual((await self.counts())["ipspeaker_status"]["-1"], 0)
         resp = await self.client.post("/__sim/ipspeaker", data=json.dumps({"fail": "Nope"}))
         self.assertEqual(resp.status, 400)
+
+    async def groups(self):
+        reply = await self.call("Enum", api=GROUP_API)
+        self.assertTrue(reply["success"])
+        return {g["id"]: g for g in reply["data"]["ipSpeakerGrps"]}
+
+    async def test_groups_listed_added_and_deleted_with_pushes(self):
+        self.assertEqual(set(await self.groups()), {51})
+        ws = await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={self.sid}"})
+        await self.control(groups=True)
+        message = json.loads((await ws.receive(timeout=10)).data)
+        pushed = message["ipSpeakerGrpUpdate"]["ipSpeakerGrpRecord"]["updData"]["data"]["ipSpeakerGrps"]
+        self.assertEqual([g["id"] for g in pushed], [52, 53])
+        groups = await self.groups()
+        self.assertEqual(set(groups), {51, 52, 53})
+        # With and without a paired camera; members of the host and of two recording servers.
+        self.assertEqual((groups[52]["pairedCamId"], groups[53]["pairedCamId"]), (1, 0))
+        self.assertEqual({m["crvId"] for m in groups[52]["grpIpSpeakers"]}, {3, 5})
+        self.assertEqual([m["role"] for m in groups[53]["grpIpSpeakers"]], [1, 0])
+        self.assertTrue((await self.call("Delete", api=GROUP_API, grpIds="51,53"))["success"])
+        message = json.loads((await ws.receive(timeout=10)).data)
+        self.assertEqual(message["ipSpeakerGrpUpdate"]["ipSpeakerGrpRecord"]["delData"]["data"],
+                         [{"id": 51}, {"id": 53}])
+        self.assertEqual(set(await self.groups()), {52})
+        state = await (await self.client.get("/__sim/ipspeaker")).json()
+        self.assertEqual(state["data"]["params"]["Group.Delete"], {"grpIds": "51,53"})
+        self.assertEqual([g["id"] for g in state["data"]["groups"]], [52])
+        self.assertEqual(state["data"]["calls"]["Group.Enum"], 3)
+        # A withheld push: the group goes, nothing is pushed.
+        await self.control(withholdGroupPush=True)
+        self.assertTrue((await self.call("Delete", api=GROUP_API, grpIds="52"))["success"])
+        with self.assertRaises(Exception):
+            await ws.receive(timeout=0.3)
+        self.assertEqual(await self.groups(), {})
+        await ws.close()
+
+    async def test_group_refusals_and_failures(self):
+        await self.control(groups=True)
+        for ids, code in (("51,999", 117), ("51,x", 120), (None, 120)):
+            reply = await (self.call("Delete", api=GROUP_API, grpIds=ids) if ids is not None
+                           else self.call("Delete", api=GROUP_API))
+            self.assertEqual((reply["success"], reply["error"]["code"]), (False, code), ids)
+        self.assertEqual(set(await self.groups()), {51, 52, 53})
+        await self.control(fail="Group.Enum", code=119)
+        self.assertEqual((await self.call("Enum", api=GROUP_API))["error"]["code"], 119)
+        await self.control(fail="Group.Delete")
+        self.assertEqual((await self.call("Delete", api=GROUP_API, grpIds="51"))["error"]["code"], 117)
+        self.assertEqual(set(await self.groups()), {51, 52, 53})
+        await self.sign_in("viewer")
+        self.assertEqual((await self.call("Delete", api=GROUP_API, grpIds="51"))["error"]["code"], 105)
+        resp = await self.client.post("/__sim/ipspeaker", data=json.dumps({"withholdGroupPush": 1}))
+        self.assertEqual(resp.status, 400)
+
+    async def test_group_save_adds_and_edits(self):
+        ws = await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={self.sid}"})
+        members = [{"ipSpeakerId": 50, "idOnRecServer": 2, "name": "Gate speaker", "crvId": 3, "role": 1},
+                   {"ipSpeakerId": 43, "idOnRecServer": 0, "name": "Lobby speaker", "crvId": 0, "role": 0}]
+        reply = await self.call("Save", api=GROUP_API, id=0, name="Gates", description="", pairedCamId=1,
+                                isPairedCamEnabled=True, grpIpSpeakers=members)
+        self.assertTrue(reply["success"], reply)
+        new_id = reply["data"]["id"]
+        message = json.loads((await ws.receive(timeout=10)).data)
+        pushed = message["ipSpeakerGrpUpdate"]["ipSpeakerGrpRecord"]["updData"]["data"]["ipSpeakerGrps"][0]
+        self.assertEqual((pushed["id"], pushed["name"]), (new_id, "Gates"))
+        group = (await self.groups())[new_id]
+        # Its speakers are grouped now (41 and 42 were already, in "All halls").
+        await self.control(fleet=True)
+        self.assertEqual({i for i, s in (await self.listed()).items() if s["grouped"]}, {41, 42, 43, 50})
+        # Kept in the "Enum" form: the id on a recording server only for its speakers.
+        self.assertEqual(group["grpIpSpeakers"], [
+            {"crvId": 3, "ipSpeakerId": 50, "ipSpeakerIdOnRec": 2, "ipSpeakerName": "Gate speaker", "role": 1},
+            {"crvId": 0, "ipSpeakerId": 43, "ipSpeakerName": "Lobby speaker", "role": 0}])
+        # Edited: renamed to its own name's other case, no members, no camera.
+        reply = await self.call("Save", api=GROUP_API, id=new_id, name="GATES", description="d", pairedCamId=0,
+                                isPairedCamEnabled=False, grpIpSpeakers=[])
+        self.assertTrue(reply["success"], reply)
+        self.assertEqual({i for i, s in (await self.listed()).items() if s["grouped"]}, {41, 42})
+        group = (await self.groups())[new_id]
+        self.assertEqual((group["name"], group["pairedCamId"], group["grpIpSpeakers"]), ("GATES", 0, []))
+        self.assertEqual(len(await self.groups()), 2)
+        await ws.close()
+
+    async def test_group_save_refusals(self):
+        before = await self.groups()
+        good = {"id": 0, "name": "New", "description": "", "pairedCamId": 0, "grpIpSpeakers": []}
+        for change, code in (({"name": "All halls"}, 120), ({"name": ""}, 120), ({"name": "n" * 33}, 120),
+                             ({"description": "d" * 61}, 120), ({"id": 99}, 117), ({"grpIpSpeakers": {}}, 120),
+                             ({"grpIpSpeakers": [{"ipSpeakerId": "41"}]}, 120),
+                             ({"grpIpSpeakers": [{"ipSpeakerId": 41, "crvId": 0, "name": "Hall"}]}, 120)):
+            reply = await self.call("Save", api=GROUP_API, **{**good, **change})
+            self.assertEqual((reply["success"], reply["error"]["code"]), (False, code), change)
+        self.assertEqual(await self.groups(), before)
+        await self.sign_in("viewer")
+        self.assertEqual((await self.call("Save", api=GROUP_API, **good))["error"]["code"], 105)

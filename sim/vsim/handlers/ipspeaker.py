@@ -24,15 +24,34 @@ pushes "ipSpeakerUpdate" {"ipSpeakerRecord": {"updData": {"data": {"ipSpeakers":
 for Delete, {"delData": {"data": [{"id": n}, ...]}} to every open push socket. Enable and Disable
 need a manager or administrator with operation 60, Delete one with operation 59 (105 otherwise).
 
+Speaker groups ("BORV.Vantory.IPSpeaker.Group" v1): the host's "Enum" is the source store's answer
+(data/sources.json "speakergroups", as the account's profile grants them; recording servers'
+"Enum" is action_rule.py's); the calls are counted here and the failure switch applies to it.
+"Delete" removes the groups named by "grpIds" (decimal ids joined by ","; an unknown id 117, a
+malformed list 120, nothing changed; a manager or administrator only, 105 otherwise) and pushes
+"ipSpeakerGrpUpdate" {"ipSpeakerGrpRecord": {"delData": {"data": [{"id": n}, ...]}}} unless the
+push is withheld. "Save" adds a group ("id" 0, the next free id) or replaces one ("name" 1 to 32
+characters, unique among the other groups, same case; "description" at most 60; "pairedCamId"
+0 or a camera; "grpIpSpeakers" [{"ipSpeakerId", "idOnRecServer", "name", "crvId", "role"}...],
+kept in the "Enum" form, each speaker in no other group), answers {"id": saved id} and pushes
+the record as "updData" unless the push is withheld; a malformed or refused group is 120, an
+unknown id 117, nothing changed. The fixture's "groups" are further groups: one paired with camera 1 whose
+speakers belong to recording servers 3 and 5, one of host speakers without a camera.
+
 Test control (test mode only):
     POST /__sim/ipspeaker {"fleet": true}   adds the fixture's further speakers to the list and
                     pushes them ("ipSpeakerUpdate" with their records) as the host does
+    POST /__sim/ipspeaker {"groups": true}  adds the fixture's further groups and pushes them
+                    ("ipSpeakerGrpUpdate" with their records)
+    POST /__sim/ipspeaker {"withholdGroupPush": true|false}  the group changes push nothing (as a
+                    push lost on its way), or push again
     POST /__sim/ipspeaker {"generate": n}   the list becomes n generated speakers (ids from 1001;
                     statuses, audio types, servers and pairings cycled)
     POST /__sim/ipspeaker {"empty": true}   no speaker at all
     POST /__sim/ipspeaker {"fail": "<method>", "code": n, "count": k}
                     the next k (default 1) calls of the method fail with error n (default 117)
-    GET  /__sim/ipspeaker  {"speakers": [the list as Enum answers it], "calls": {method: n},
+    GET  /__sim/ipspeaker  {"speakers": [the list as Enum answers it], "groups": [the host's groups],
+                    "calls": {method: n},
                     "params": {method: the parameters of its last call}}
 """
 
@@ -52,7 +71,12 @@ INVALID = 120
 NO_RIGHT = 105
 DISCONNECTED_SERVER = 10
 GENERATED_FIRST_ID = 1001
-_METHODS = ("Enum", "CountByCategory", "EnumVendorModel", "Enable", "Disable", "Delete")
+GROUP_API = "BORV.Vantory.IPSpeaker.Group"
+# The group methods' names in the counts and the failure switch.
+GROUP_ENUM, GROUP_DELETE, GROUP_SAVE = "Group.Enum", "Group.Delete", "Group.Save"
+_METHODS = ("Enum", "CountByCategory", "EnumVendorModel", "Enable", "Disable", "Delete", GROUP_ENUM, GROUP_DELETE,
+            GROUP_SAVE)
+GROUP_NAME_MAX, GROUP_DESC_MAX = 32, 60
 _OTHERS = (3, 4, 9, 10, 11)
 
 
@@ -63,7 +87,7 @@ def _fixture(state) -> dict:
 def _runtime(state) -> dict:
     rt = state.get(RT_KEY)
     if rt is None:
-        rt = {"fail": {}, "calls": {}, "params": {}}
+        rt = {"fail": {}, "calls": {}, "params": {}, "withhold_group_push": False}
         state[RT_KEY] = rt
     return rt
 
@@ -80,8 +104,17 @@ def _whole(state, record):
 
 
 def speakers(state) -> list:
-    """The whole list as "Enum" answers it (before the profile's filter)."""
-    return [_whole(state, record) for record in _stored(state) if isinstance(record, dict)]
+    """The whole list as "Enum" answers it (before the profile's filter); "grouped" says whether a
+    speaker is a member of one of the host's groups."""
+    grouped = {m.get("ipSpeakerId") for g in _groups(state) if isinstance(g, dict)
+               for m in g.get("grpIpSpeakers", []) if isinstance(m, dict)}
+    made = []
+    for record in _stored(state):
+        if isinstance(record, dict):
+            speaker = _whole(state, record)
+            speaker["grouped"] = speaker.get("id") in grouped
+            made.append(speaker)
+    return made
 
 
 def _granted(ctx) -> list:
@@ -220,6 +253,111 @@ async def delete(ctx):
     return ctx.ok()
 
 
+def _groups(state) -> list:
+    return sources._data(state)["speakergroups"]["ipSpeakerGrps"]  # pylint: disable=protected-access
+
+
+def _group_enum(ctx):
+    # Counted and failed here; answered by the source store (None hands the call on).
+    return _count(ctx, GROUP_ENUM)
+
+
+sources.FAMILY_OVERRIDES.setdefault((GROUP_API, "Enum"), []).append(_group_enum)
+
+
+async def push_groups(state, message):
+    """Pushes one "ipSpeakerGrpUpdate" group message, unless the switch withholds it."""
+    if not _runtime(state)["withhold_group_push"]:
+        await push_channel.broadcast({"ipSpeakerGrpUpdate": {"ipSpeakerGrpRecord": message}})
+
+
+def _group_ids(ctx):
+    text = ctx.param("grpIds")
+    if not isinstance(text, str):
+        return None
+    if text == "":
+        return []
+    try:
+        return [int(part) for part in text.split(",")]
+    except ValueError:
+        return None
+
+
+@vsim.api(GROUP_API, "Delete")
+async def group_delete(ctx):
+    failed = _count(ctx, GROUP_DELETE)
+    if failed is not None:
+        return failed
+    if (ctx.user or {}).get("userPriv") not in (1, 2):
+        return ctx.fail(NO_RIGHT)
+    ids = _group_ids(ctx)
+    if ids is None:
+        return ctx.fail(INVALID)
+    groups = _groups(ctx.state)
+    known = {g.get("id") for g in groups if isinstance(g, dict)}
+    if any(group_id not in known for group_id in ids):
+        return ctx.fail(NO_SUCH)
+    groups[:] = [g for g in groups if not (isinstance(g, dict) and g.get("id") in ids)]
+    if ids:
+        await push_groups(ctx.state, {"delData": {"data": [{"id": group_id} for group_id in ids]}})
+    return ctx.ok()
+
+
+def _is_int(value) -> bool:
+    return isinstance(value, int) and not isinstance(value, bool)
+
+
+def _group_members(listed):
+    """The "Enum" form of a save's "grpIpSpeakers", or None when it is malformed."""
+    if not isinstance(listed, list):
+        return None
+    members = []
+    for entry in listed:
+        if not isinstance(entry, dict):
+            return None
+        speaker_id, on_rec, crv_id = entry.get("ipSpeakerId"), entry.get("idOnRecServer", 0), entry.get("crvId", 0)
+        name, role = entry.get("name", ""), entry.get("role", 0)
+        if not (_is_int(speaker_id) and _is_int(on_rec) and _is_int(crv_id) and _is_int(role)
+                and isinstance(name, str)):
+            return None
+        member = {"crvId": crv_id, "ipSpeakerId": speaker_id, "ipSpeakerName": name, "role": role}
+        if crv_id:
+            member["ipSpeakerIdOnRec"] = on_rec
+        members.append(member)
+    return members
+
+
+@vsim.api(GROUP_API, "Save")
+async def group_save(ctx):
+    failed = _count(ctx, GROUP_SAVE)
+    if failed is not None:
+        return failed
+    if (ctx.user or {}).get("userPriv") not in (1, 2):
+        return ctx.fail(NO_RIGHT)
+    group_id, name, description = ctx.param("id"), ctx.param("name"), ctx.param("description", "")
+    camera, members = ctx.param("pairedCamId", 0), _group_members(ctx.param("grpIpSpeakers"))
+    if (not _is_int(group_id) or not isinstance(name, str) or not isinstance(description, str)
+            or not _is_int(camera) or camera < 0 or members is None):
+        return ctx.fail(INVALID)
+    groups = [g for g in _groups(ctx.state) if isinstance(g, dict)]
+    if group_id != 0 and all(g.get("id") != group_id for g in groups):
+        return ctx.fail(NO_SUCH)
+    others = [g for g in groups if g.get("id") != group_id]
+    taken = {m.get("ipSpeakerId") for g in others for m in g.get("grpIpSpeakers", []) if isinstance(m, dict)}
+    if (not name.strip() or len(name) > GROUP_NAME_MAX or len(description) > GROUP_DESC_MAX
+            or any(g.get("name") == name for g in others)
+            or any(m["ipSpeakerId"] in taken for m in members)):
+        return ctx.fail(INVALID)
+    if group_id == 0:
+        group_id = max([g.get("id", 0) for g in groups if _is_int(g.get("id"))] + [50]) + 1
+    record = {"id": group_id, "name": name, "description": description, "pairedCamId": camera,
+              "grpIpSpeakers": members}
+    stored = _groups(ctx.state)
+    stored[:] = [g for g in stored if not (isinstance(g, dict) and g.get("id") == group_id)] + [record]
+    await push_groups(ctx.state, {"updData": {"data": {"ipSpeakerGrps": [copy.deepcopy(record)]}}})
+    return ctx.ok({"id": group_id})
+
+
 def _generated(count):
     made = []
     for i in range(count):
@@ -276,6 +414,16 @@ async def _ctl_set(request):
         _stored(state).extend(added)
     if body.get("empty") is True:
         _stored(state)[:] = []
+    if "withholdGroupPush" in body:
+        if not isinstance(body["withholdGroupPush"], bool):
+            return _bad()
+        rt["withhold_group_push"] = body["withholdGroupPush"]
+    if body.get("groups") is True:
+        known = {g.get("id") for g in _groups(state) if isinstance(g, dict)}
+        more = [copy.deepcopy(g) for g in _fixture(state)["groups"] if g["id"] not in known]
+        _groups(state).extend(more)
+        if more:
+            await push_groups(state, {"updData": {"data": {"ipSpeakerGrps": copy.deepcopy(more)}}})
     if added:
         # As the host announces speakers added to it.
         await push_channel.broadcast({"ipSpeakerUpdate": {"ipSpeakerRecord": {"updData": {"data": {
@@ -286,7 +434,9 @@ async def _ctl_set(request):
 async def _ctl_get(request):
     state = request.app["vsim"].state
     rt = _runtime(state)
-    return web.json_response({"success": True, "data": {"speakers": speakers(state), "calls": dict(rt["calls"]),
+    return web.json_response({"success": True, "data": {"speakers": speakers(state),
+                                                        "groups": copy.deepcopy(_groups(state)),
+                                                        "calls": dict(rt["calls"]),
                                                         "params": copy.deepcopy(rt["params"])}})
 
 

@@ -3,9 +3,16 @@
 // against the status category's rule, and as the vendor and model reply. Every role a record
 // fills has the type the rows read it with, texts within their bound; the journal's copy of a
 // record holds no password; the entry of a record is one of the four; the vendor list is bounded
-// and its pairs are texts.
+// and its pairs are texts. The same text as the data of a broadcast "Enum" reply (tasks, each
+// into a row and back) and of the audio pattern "List" reply: a task's texts within their bounds,
+// a schedule empty or one digit per half hour, the task unchanged through its record and its row,
+// an id list bounded and of decimal ids. And as a group "Enum" reply and a group push: groups
+// bounded in count, members and texts, into rows; a push of the groups just read, in their own
+// form, tells nothing new, and one with a group renamed does.
 #include <QCoreApplication>
 #include <QStandardItem>
+#include <QMap>
+#include <QStandardItemModel>
 
 #include <json/json.h>
 
@@ -13,7 +20,9 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "apps/ipspeaker/IpSpeakerBroadcastRules.h"
 #include "apps/ipspeaker/IpSpeakerDefs.h"
+#include "apps/ipspeaker/IpSpeakerGrpRules.h"
 #include "apps/ipspeaker/IpSpeakerRules.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
@@ -52,6 +61,37 @@ void RequireRecord(const Json::Value &record)
     Require(entry >= 0 && entry <= 3);
 }
 
+void RequireIds(const QStringList &ids)
+{
+    Require(ids.size() <= IpSpeakerBroadcastRules::kMaxTargetIds);
+    for (const QString &id : ids) {
+        bool ok = false;
+        Require(id.toInt(&ok) >= 0 && ok);
+    }
+}
+
+void RequireTask(const IpSpeakerBroadcastTask &task)
+{
+    using Rules = IpSpeakerBroadcastRules;
+    Require(task.name.toUtf8().size() <= int(Rules::kMaxTextBytes));
+    Require(task.weeklyTime.toUtf8().size() <= int(Rules::kMaxTextBytes));
+    Require(task.schedule.isEmpty() || task.schedule.size() == Rules::kScheduleDigits);
+    for (QChar c : task.schedule) {
+        Require(c >= QLatin1Char('0') && c <= QLatin1Char('9'));
+    }
+    Require(task.deviceIds.toUtf8().size() <= int(Rules::kMaxIdsBytes));
+    Require(task.allDeviceCrvIds.toUtf8().size() <= int(Rules::kMaxIdsBytes));
+    // The record the editors send reads back as the same task, and so does a row.
+    Require(Rules::Read(Rules::ToJson(task)) == task);
+    QStandardItemModel model;
+    auto *item = new QStandardItem;
+    Rules::FillItem(item, task, QString(), QString());
+    model.appendRow(item);
+    Require(Rules::TaskOf(model.index(0, 0)) == task);
+    RequireIds(Rules::SpeakerIdList(task.deviceIds, task.allDeviceCrvIds,
+                                    [](int crvId) { return QList<int>{crvId, crvId + 1}; }));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -82,6 +122,63 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const auto &pair : pairs) {
         Require(pair.first.toUtf8().size() <= int(IpSpeakerRules::kMaxTextBytes));
         Require(pair.second.toUtf8().size() <= int(IpSpeakerRules::kMaxTextBytes));
+    }
+    // The speaker groups.
+    QList<BorvIpSpeakerGrpInfo> groups;
+    IpSpeakerGrpRules::ReadGroups(value, &groups);
+    Require(groups.size() <= IpSpeakerGrpRules::kMaxGroups);
+    QMap<int, BorvIpSpeakerGrpInfo> held;
+    Json::Value pushed(Json::arrayValue);
+    for (const BorvIpSpeakerGrpInfo &group : groups) {
+        Require(group.members.size() <= IpSpeakerGrpRules::kMaxMembers);
+        Require(group.name.toUtf8().size() <= IpSpeakerGrpRules::kMaxTextBytes);
+        Require(group.description.toUtf8().size() <= IpSpeakerGrpRules::kMaxTextBytes);
+        QStandardItem item;
+        IpSpeakerGrpRules::FillItem(&item, group);
+        Require(item.data(IPSPK_GRP_ROLE_ID).type() == QVariant::Int && !item.data(IPSPK_GRP_ROLE_SNAPSHOT).isValid());
+        if (held.contains(group.id) || pushed.size() >= 50) {
+            continue;
+        }
+        held.insert(group.id, group);
+        Json::Value record(Json::objectValue);
+        record["id"] = group.id;
+        record["name"] = group.name.toStdString();
+        record["description"] = group.description.toStdString();
+        record["pairedCamId"] = group.pairedCamId;
+        Json::Value &members = record["grpIpSpeakers"] = Json::Value(Json::arrayValue);
+        for (const BorvIpSpeakerInfo &member : group.members) {
+            Json::Value entry(Json::objectValue);
+            entry["crvId"] = member.ownerCrvId;
+            entry["ipSpeakerId"] = member.id;
+            entry["ipSpeakerIdOnRec"] = member.idOnRec;
+            entry["ipSpeakerName"] = member.name.toStdString();
+            entry["role"] = member.role;
+            members.append(entry);
+        }
+        pushed.append(record);
+    }
+    IpSpeakerGrpRules::PushChangesNothing(value, held);
+    if (!pushed.empty()) {
+        Json::Value push(Json::objectValue);
+        push["ipSpeakerGrpRecord"]["updData"]["data"]["ipSpeakerGrps"] = pushed;
+        Require(IpSpeakerGrpRules::PushChangesNothing(push, held));
+        const QString name = held.value(JsonIn(pushed[0], "id", 0)).name;
+        push["ipSpeakerGrpRecord"]["updData"]["data"]["ipSpeakerGrps"][0]["name"] =
+            name == QLatin1String("x") ? "y" : "x";
+        Require(!IpSpeakerGrpRules::PushChangesNothing(push, held));
+    }
+    // The broadcast tasks and audio patterns.
+    QList<IpSpeakerBroadcastTask> tasks;
+    const bool isList = IpSpeakerBroadcastRules::ReadTasks(value, &tasks);
+    Require(tasks.size() <= IpSpeakerBroadcastRules::kMaxTasks && (isList || tasks.isEmpty()));
+    for (const IpSpeakerBroadcastTask &task : tasks) {
+        RequireTask(task);
+    }
+    RequireTask(IpSpeakerBroadcastRules::Read(value));
+    const QList<IpSpeakerAudioPattern> patterns = IpSpeakerBroadcastRules::ReadPatterns(value);
+    Require(patterns.size() <= IpSpeakerBroadcastRules::kMaxPatterns);
+    for (const IpSpeakerAudioPattern &pattern : patterns) {
+        Require(pattern.name.toUtf8().size() <= int(IpSpeakerBroadcastRules::kMaxTextBytes));
     }
     return 0;
 }
