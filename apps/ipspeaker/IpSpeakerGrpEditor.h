@@ -18,11 +18,11 @@
 #include <json/json.h>
 
 #include "store/BorvIpSpeakerGrpInfo.h"
+#include "widget/BorvMsgWidget.h"
 #include "widget/BorvWindow.h"
 
 class BorvComboBox;
 class BorvLineEdit;
-class BorvMsgWidget;
 class Destructible;
 class IpSpeakerSelectWidget;
 class QLabel;
