@@ -48,15 +48,15 @@ void LumenboxController::LoadTimezone()
 
 int LumenboxController::GetTotalLmxCount() const
 {
-    return m_lmxList.isArray() ? int(m_lmxList.size()) : 0;
+    return GetLmxList().isArray() ? int(GetLmxList().size()) : 0;
 }
 
 bool LumenboxController::HasLmxConfiguring() const
 {
-    if (!m_lmxList.isArray()) {
+    if (!GetLmxList().isArray()) {
         return false;
     }
-    for (const Json::Value &device : m_lmxList) {
+    for (const Json::Value &device : GetLmxList()) {
         if (LumenboxReader::IsConfiguring(LumenboxReader::StatusOf(device))) {
             return true;
         }
@@ -66,11 +66,11 @@ bool LumenboxController::HasLmxConfiguring() const
 
 bool LumenboxController::IsLmxFieldExisted(const QString &key, const QString &value) const
 {
-    if (!m_lmxList.isArray()) {
+    if (!GetLmxList().isArray()) {
         return false;
     }
     const std::string name = key.toStdString();
-    for (const Json::Value &device : m_lmxList) {
+    for (const Json::Value &device : GetLmxList()) {
         if (LumenboxControllerFile::Member(device, name.c_str()) == value) {
             return true;
         }
@@ -96,14 +96,30 @@ bool LumenboxController::IsLmxMacExisted(const QString &mac) const
 void LumenboxController::GetFilteredLmxList(const QString &keyword, Json::Value &out) const
 {
     out = Json::Value(Json::arrayValue);
-    if (!m_lmxList.isArray()) {
+    if (!GetLmxList().isArray()) {
         return;
     }
-    for (const Json::Value &device : m_lmxList) {
+    for (const Json::Value &device : GetLmxList()) {
         if (IsLmxMatchKeyword(device, keyword)) {
             out.append(device);
         }
     }
+}
+
+QVector<int> LumenboxController::GetFilteredLmxPositions(const QString &keyword) const
+{
+    QVector<int> out;
+    const Json::Value &list = GetLmxList();
+    if (!list.isArray()) {
+        return out;
+    }
+    out.reserve(int(list.size()));
+    for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+        if (keyword.isEmpty() || IsLmxMatchKeyword(list[i], keyword)) {
+            out.append(int(i));
+        }
+    }
+    return out;
 }
 
 void LumenboxController::TakeLmxListReply(bool ok, const Json::Value &data)
@@ -113,7 +129,7 @@ void LumenboxController::TakeLmxListReply(bool ok, const Json::Value &data)
         emit SigLoadLmxListFailed(GetErrorMsg(data));
         return;
     }
-    m_lmxList = LumenboxReader::ReadEnumReply(data);
+    m_lmxList = std::make_shared<const Json::Value>(LumenboxReader::ReadEnumReply(data));
     emit SigLoadLmxListDone();
 }
 

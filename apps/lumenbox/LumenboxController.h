@@ -11,8 +11,11 @@
 #include <QPair>
 #include <QSharedPointer>
 #include <QString>
+#include <QVector>
 
 #include <json/json.h>
+
+#include <memory>
 
 class Destructible;
 class QWidget;
@@ -27,7 +30,9 @@ public:
     void LoadTimezone();
 
     // The device list as held (null before the first reply).
-    const Json::Value &GetLmxList() const { return m_lmxList; }
+    const Json::Value &GetLmxList() const { return m_lmxList ? *m_lmxList : Json::Value::nullSingleton(); }
+    // The same list, shared: it stays as it is while held (a new reply replaces the pointer).
+    std::shared_ptr<const Json::Value> GetLmxListShared() const { return m_lmxList; }
     int GetTotalLmxCount() const;
     bool HasLmxConfiguring() const;
     const QList<QPair<QString, QString>> &GetTimezoneList() const { return m_timezones; }
@@ -41,6 +46,8 @@ public:
     bool IsLmxMacExisted(const QString &mac) const;
     // Clears out and appends, in list order, every device that matches keyword.
     void GetFilteredLmxList(const QString &keyword, Json::Value &out) const;
+    // The positions in the list of the devices that match keyword, in list order (no copy).
+    QVector<int> GetFilteredLmxPositions(const QString &keyword) const;
 
     // The replies as the callbacks take them (ok, reply data); public for the tests.
     void TakeLmxListReply(bool ok, const Json::Value &data);
@@ -58,7 +65,7 @@ private:
     void TimezoneCallback(bool ok, const Json::Value &data, const Json::Value &params,
                           QSharedPointer<Destructible> owner);
 
-    Json::Value m_lmxList;
+    std::shared_ptr<const Json::Value> m_lmxList;
     QList<QPair<QString, QString>> m_timezones;
     QString m_sysTimezone;
     int m_crvId = 0;

@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include <map>
+#include <string>
+
 #include "apps/lumenbox/LmxAppUtils.h"
 #include "apps/lumenbox/LumenboxReader.h"
 #include "core/JournalSender.h"
@@ -24,18 +27,21 @@ bool Enabled(const Json::Value &device)
 
 QString LumenboxRules::StatusText(const Json::Value &device)
 {
-    const int status = LumenboxReader::StatusOf(device);
+    return StatusText(LumenboxReader::StatusOf(device), LumenboxRulesFile::Locked(device),
+                      JsonIn(device, "ownerCrvId", 0));
+}
+
+QString LumenboxRules::StatusText(int status, bool locked, int ownerCrvId)
+{
     switch (status) {
         case LumenboxReader::STATUS_NORMAL:
-            return LumenboxRulesFile::Locked(device) ? StrTable::LoadStr(StrTable::event_event_status_locked)
-                                                     : QString();
+            return locked ? StrTable::LoadStr(StrTable::event_event_status_locked) : QString();
         case LumenboxReader::STATUS_CONFIGURING:
         case LumenboxReader::STATUS_CONFIGURING_2:
             return StrTable::LoadStr(StrTable::camera_conn_status_configuring);
         case LumenboxReader::STATUS_DISCONNECTED:
-            return JsonIn(device, "ownerCrvId", 0) != 0
-                       ? StrTable::LoadStr(StrTable::camera_conn_status_unknown)
-                       : StrTable::LoadStr(StrTable::vtry_common_status_disconnected);
+            return ownerCrvId != 0 ? StrTable::LoadStr(StrTable::camera_conn_status_unknown)
+                                   : StrTable::LoadStr(StrTable::vtry_common_status_disconnected);
         case LumenboxReader::STATUS_UNPAIRED:
             return StrTable::LoadStr(StrTable::cms_status_unpaired);
         case LumenboxReader::STATUS_OCCUPIED:
@@ -191,25 +197,75 @@ Json::Value LumenboxRules::CreateEmptyCateg()
     return out;
 }
 
+Json::Value LumenboxRules::GetJsonCategRule()
+{
+    Json::Value rule(Json::objectValue);
+    rule["type"] = "object";
+    rule["required"]["total"] = "int";
+    Json::Value status(Json::objectValue);
+    status["type"] = "object";
+    for (const char *entry : {"-1", "0", "1", "2", "3", "4"}) {
+        status["required"][entry] = "int";
+    }
+    rule["required"]["lmx_status"] = status;
+    Json::Value model(Json::objectValue);
+    model["type"] = "object";
+    model["required"]["-1"] = "int";
+    model["optional"]["*"] = "int";
+    rule["required"]["lmx_model"] = model;
+    return rule;
+}
+
 Json::Value LumenboxRules::CountCategByJson(const Json::Value &list)
+{
+    return CountCateg(list, AllPositions(list));
+}
+
+Json::Value LumenboxRules::CountCateg(const Json::Value &list, const QVector<int> &positions)
 {
     Json::Value out = CreateEmptyCateg();
     if (!list.isArray()) {
         return out;
     }
-    const int total = int(list.size());
-    out["total"] = total;
-    out["lmx_status"]["-1"] = total;
-    out["lmx_model"]["-1"] = total;
-    for (const Json::Value &device : list) {
-        Json::Value &status = out["lmx_status"][StatusBucket(LumenboxReader::StatusOf(device)).toStdString()];
-        status = status.isInt() ? status.asInt() + 1 : 1;
-        // A model named "-1" would count as all devices: it counts there only.
-        const std::string platform = JsonIn(device, "platform", "");
-        if (platform != "-1") {
-            Json::Value &model = out["lmx_model"][platform];
-            model = model.isInt() ? model.asInt() + 1 : 1;
+    int counts[6] = {0, 0, 0, 0, 0, 0};
+    std::map<std::string, int> models;
+    int total = 0;
+    for (int at : positions) {
+        if (at < 0 || Json::ArrayIndex(at) >= list.size()) {
+            continue;
         }
+        const Json::Value &device = list[Json::ArrayIndex(at)];
+        ++total;
+        ++counts[StatusBucket(LumenboxReader::StatusOf(device)).toInt()];
+        // A model named "-1" would count as all devices: it counts there only.
+        std::string platform = JsonIn(device, "platform", "");
+        if (platform != "-1") {
+            ++models[std::move(platform)];
+        }
+    }
+    out["total"] = total;
+    Json::Value &status = out["lmx_status"];
+    status["-1"] = total;
+    for (int bucket = 0; bucket < 5; ++bucket) {
+        status[std::to_string(bucket)] = counts[bucket];
+    }
+    Json::Value &model = out["lmx_model"];
+    model["-1"] = total;
+    for (const auto &entry : models) {
+        model[entry.first] = entry.second;
+    }
+    return out;
+}
+
+QVector<int> LumenboxRules::AllPositions(const Json::Value &list)
+{
+    QVector<int> out;
+    if (!list.isArray()) {
+        return out;
+    }
+    out.reserve(int(list.size()));
+    for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+        out.append(int(i));
     }
     return out;
 }
@@ -224,14 +280,33 @@ Json::Value LumenboxRules::LocalDataRecord(const Json::Value &list, const QStrin
     if (!list.isArray()) {
         return out;
     }
+    for (int at : EntryPositions(list, AllPositions(list), category, entry)) {
+        rows.append(list[Json::ArrayIndex(at)]);
+    }
+    return out;
+}
+
+QVector<int> LumenboxRules::EntryPositions(const Json::Value &list, const QVector<int> &positions,
+                                           const QString &category, const QString &entry)
+{
+    QVector<int> out;
+    if (!list.isArray()) {
+        return out;
+    }
     const bool all = entry == QLatin1String("-1");
     const bool byStatus = category == QLatin1String("lmx_status");
     const bool byModel = category == QLatin1String("lmx_model");
-    for (const Json::Value &device : list) {
+    const std::string model = entry.toStdString();
+    out.reserve(positions.size());
+    for (int at : positions) {
+        if (at < 0 || Json::ArrayIndex(at) >= list.size()) {
+            continue;
+        }
+        const Json::Value &device = list[Json::ArrayIndex(at)];
         const bool take = all || (byStatus && StatusBucket(LumenboxReader::StatusOf(device)) == entry) ||
-                          (byModel && QString::fromStdString(JsonIn(device, "platform", "")) == entry);
+                          (byModel && JsonIn(device, "platform", "") == model);
         if (take) {
-            rows.append(device);
+            out.append(at);
         }
     }
     return out;
