@@ -18,14 +18,17 @@
 #include <json/json.h>
 
 #include <QLabel>
+
 #include <QPointer>
 #include <QSettings>
 #include <QTextDocumentFragment>
 #include <QTimer>
+#include <algorithm>
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
 #include "apps/liveview/layouteditor/LayoutForm.h"
+#include "apps/lumenbox/LmxAppUtils.h"
 #include "apps/lumenbox/LumenboxController.h"
 #include "apps/lumenbox/LumenboxDefs.h"
 #include "apps/lumenbox/LumenboxLayoutEditor.h"
@@ -512,6 +515,11 @@ void tst_LumenboxControllerSim::windowLayoutEditor()
     QCOMPARE(editor->GetCurSelLayoutId(), 1);
     QCOMPARE(editor->GetLayoutList().at(0).channels.size(), 2);
     QCOMPARE(editor->GetLayoutList().at(0).channels.at(0).itemType, int(LAYOUT_ITEM_CAMERA));
+    // The form offers the LMX100's types only, also after the editor's status updates.
+    QList<LAYOUT_TYPE> types;
+    LmxAppUtils::GetLmxSupportedLayoutTypeList(QStringLiteral("LMX100"), types);
+    std::sort(types.begin(), types.end());
+    QCOMPARE(editor->GetLayoutForm()->GetShownLayoutTypes(), types);
     const int saves = Calls("LayoutSave");
     editor->SlotAddLayout();
     editor->GetLayoutForm()->GetNameEdit()->setText(QStringLiteral("Front door"));
