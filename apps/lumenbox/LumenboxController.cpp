@@ -1,5 +1,6 @@
 #include "apps/lumenbox/LumenboxController.h"
 
+#include <QThreadPool>
 #include <QWidget>
 
 #include "apps/lumenbox/LumenboxReader.h"
@@ -10,6 +11,7 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
 #include "webapi/WebApiErrorUtils.h"
+#include "webapi/WebApiInfo.h"
 #include "widget/WindowLookups.h"
 
 namespace LumenboxControllerFile {
@@ -23,6 +25,32 @@ QString Member(const Json::Value &device, const char *key)
     return QString::fromStdString(JsonIn(device, key, ""));
 }
 
+// The device list as the parse thread read it, taken whole by the controller it is delivered to.
+class ListRead : public WebApiPrepared
+{
+public:
+    explicit ListRead(Json::Value read) : list(std::make_shared<const Json::Value>(std::move(read))) {}
+    std::shared_ptr<const Json::Value> list;
+};
+
+// The "Enum" callback: the reply is read where it was parsed and its raw records freed there,
+// so that the GUI thread neither reads nor frees a large list.
+class ListCallback : public BorvWebApiCallbackAdapter<LumenboxController>
+{
+public:
+    using BorvWebApiCallbackAdapter<LumenboxController>::BorvWebApiCallbackAdapter;
+    void Prepare(WebApiInfo &info) override
+    {
+        const QSharedPointer<Json::Value> data = info.GetReplyJson();
+        if (!data || !data->isObject()) {
+            return;
+        }
+        info.SetPrepared(std::make_shared<ListRead>(LumenboxReader::ReadEnumReply(*data)));
+        Json::Value raw;
+        data->removeMember("LMX", &raw);
+    }
+};
+
 }  // namespace LumenboxControllerFile
 
 LumenboxController::LumenboxController(QWidget *parent)
@@ -33,9 +61,9 @@ LumenboxController::LumenboxController(QWidget *parent)
 void LumenboxController::LoadLmxList()
 {
     using namespace LumenboxControllerFile;
-    SendWebApi(QString::fromLatin1(kLmxApi), QStringLiteral("Enum"), kVersion, m_crvId, Json::Value(),
-               QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<LumenboxController>(
-                   this, &LumenboxController::LmxListCallback)));
+    SendWebApi(
+        QString::fromLatin1(kLmxApi), QStringLiteral("Enum"), kVersion, m_crvId, Json::Value(),
+        QSharedPointer<BorvWebApiCallback>(new ListCallback(this, &LumenboxController::LmxListCallback)));
 }
 
 void LumenboxController::LoadTimezone()
@@ -129,8 +157,18 @@ void LumenboxController::TakeLmxListReply(bool ok, const Json::Value &data)
         emit SigLoadLmxListFailed(GetErrorMsg(data));
         return;
     }
-    m_lmxList = std::make_shared<const Json::Value>(LumenboxReader::ReadEnumReply(data));
+    TakeList(std::make_shared<const Json::Value>(LumenboxReader::ReadEnumReply(data)));
+}
+
+void LumenboxController::TakeList(std::shared_ptr<const Json::Value> list)
+{
+    std::shared_ptr<const Json::Value> old = std::move(m_lmxList);
+    m_lmxList = std::move(list);
     emit SigLoadLmxListDone();
+    // The windows hold the new list now: the old one is freed off the GUI thread.
+    if (old && old.use_count() == 1) {
+        QThreadPool::globalInstance()->start([old]() mutable { old.reset(); });
+    }
 }
 
 void LumenboxController::TakeTimezoneReply(bool ok, const Json::Value &data)
@@ -161,6 +199,15 @@ void LumenboxController::TakeTimezoneReply(bool ok, const Json::Value &data)
 void LumenboxController::LmxListCallback(bool ok, const Json::Value &data, const Json::Value &,
                                          QSharedPointer<Destructible>)
 {
+    const WebApiInfo *delivering = BorvWebApiCallback::Delivering();
+    const auto read =
+        ok && delivering
+            ? std::dynamic_pointer_cast<const LumenboxControllerFile::ListRead>(delivering->GetPrepared())
+            : nullptr;
+    if (read && read->list) {
+        TakeList(read->list);
+        return;
+    }
     TakeLmxListReply(ok, data);
 }
 

@@ -3,7 +3,8 @@
 // devices ("BORV.Vantory.Lumenbox" "Enum") and time zones ("BORV.Vantory.System" "TimeGet"),
 // the server the app works on (GetAppCrvId of the parent, taken once), the uniqueness tests of
 // names, addresses and MAC addresses, and the keyword filter. The records are read by
-// LumenboxReader. A failed or malformed reply leaves what is held and says so with the failure
+// LumenboxReader on the web API's parse thread (the GUI thread takes the list read, and frees the
+// one it replaces on a worker). A failed or malformed reply leaves what is held and says so with the failure
 // signal and its text, so a window can lift its loading state and offer a retry. GUI thread.
 
 #include <QList>
@@ -52,6 +53,8 @@ public:
     // The replies as the callbacks take them (ok, reply data); public for the tests.
     void TakeLmxListReply(bool ok, const Json::Value &data);
     void TakeTimezoneReply(bool ok, const Json::Value &data);
+    // A list read already (on the parse thread): held from now on, the old one freed elsewhere.
+    void TakeList(std::shared_ptr<const Json::Value> list);
 
 signals:
     void SigLoadLmxListDone();

@@ -180,6 +180,8 @@ void LumenboxListWidget::InitCategory()
     m_listView = new BorvMultiSelectListView(GetContent());
     m_listView->setObjectName(QStringLiteral("LumenboxList"));
     m_listView->setResizeMode(QListView::Adjust);
+    // Every row is one card high: the view lays out 10,000 rows without asking each for its size.
+    m_listView->setUniformItemSizes(true);
     m_model = new LumenboxListModel(this);
     m_delegate = new LumenboxListDelegate(this);
     m_delegate->SetIconBorderVisible(false);

@@ -4,6 +4,8 @@
 
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "apps/lumenbox/LmxAppUtils.h"
 #include "apps/lumenbox/LumenboxReader.h"
@@ -21,6 +23,37 @@ bool Locked(const Json::Value &device)
 bool Enabled(const Json::Value &device)
 {
     return JsonIn(device, "enable", false);
+}
+
+// The bucket of a status as a number ("0" .. "4" of StatusBucket).
+int BucketOf(int status)
+{
+    switch (status) {
+        case LumenboxReader::STATUS_NORMAL:
+            return 0;
+        case LumenboxReader::STATUS_DISCONNECTED:
+            return 1;
+        case LumenboxReader::STATUS_DISABLED:
+            return 2;
+        case LumenboxReader::STATUS_INCOMPATIBLE:
+            return 3;
+        default:
+            return 4;
+    }
+}
+
+// The records of a list by position, in one walk (a list's operator[] searches a tree).
+std::vector<const Json::Value *> ByPosition(const Json::Value &list)
+{
+    std::vector<const Json::Value *> out;
+    if (!list.isArray()) {
+        return out;
+    }
+    out.reserve(list.size());
+    for (const Json::Value &device : list) {
+        out.push_back(&device);
+    }
+    return out;
 }
 
 }  // namespace LumenboxRulesFile
@@ -228,19 +261,32 @@ Json::Value LumenboxRules::CountCateg(const Json::Value &list, const QVector<int
         return out;
     }
     int counts[6] = {0, 0, 0, 0, 0, 0};
-    std::map<std::string, int> models;
+    std::map<std::string, int, std::less<>> models;
     int total = 0;
+    const std::vector<const Json::Value *> records = LumenboxRulesFile::ByPosition(list);
     for (int at : positions) {
-        if (at < 0 || Json::ArrayIndex(at) >= list.size()) {
+        if (at < 0 || size_t(at) >= records.size()) {
             continue;
         }
-        const Json::Value &device = list[Json::ArrayIndex(at)];
+        const Json::Value &device = *records[size_t(at)];
         ++total;
-        ++counts[StatusBucket(LumenboxReader::StatusOf(device)).toInt()];
+        ++counts[LumenboxRulesFile::BucketOf(LumenboxReader::StatusOf(device))];
         // A model named "-1" would count as all devices: it counts there only.
-        std::string platform = JsonIn(device, "platform", "");
-        if (platform != "-1") {
-            ++models[std::move(platform)];
+        const Json::Value *member = device.isObject() ? device.find("platform", "platform" + 8) : nullptr;
+        const char *begin = nullptr;
+        const char *end = nullptr;
+        if (!member || !member->isString() || !member->getString(&begin, &end)) {
+            begin = end = "";
+        }
+        const std::string_view platform(begin, size_t(end - begin));
+        if (platform == "-1") {
+            continue;
+        }
+        const auto found = models.find(platform);
+        if (found != models.end()) {
+            ++found->second;
+        } else {
+            models.emplace(std::string(platform), 1);
         }
     }
     out["total"] = total;
@@ -297,12 +343,16 @@ QVector<int> LumenboxRules::EntryPositions(const Json::Value &list, const QVecto
     const bool byStatus = category == QLatin1String("lmx_status");
     const bool byModel = category == QLatin1String("lmx_model");
     const std::string model = entry.toStdString();
+    if (all) {
+        return positions;
+    }
     out.reserve(positions.size());
+    const std::vector<const Json::Value *> records = LumenboxRulesFile::ByPosition(list);
     for (int at : positions) {
-        if (at < 0 || Json::ArrayIndex(at) >= list.size()) {
+        if (at < 0 || size_t(at) >= records.size()) {
             continue;
         }
-        const Json::Value &device = list[Json::ArrayIndex(at)];
+        const Json::Value &device = *records[size_t(at)];
         const bool take = all || (byStatus && StatusBucket(LumenboxReader::StatusOf(device)) == entry) ||
                           (byModel && JsonIn(device, "platform", "") == model);
         if (take) {
