@@ -1,8 +1,8 @@
 // The decoder-device list beside bare work on the same data, in the same run:
 //  - a list of 500 and of 10,000 devices taken by the open app window (read by kind on the parse
-//    thread, outside the timing; the keyword filter, the category counts, the tree and the rows of
-//    "All", the paint), beside jsoncpp parsing the same reply text and a bare
-//    QSortFilterProxyModel filtering the same names;
+//    thread with the keys of each device, outside the timing; the keyword filter, the category
+//    counts, the tree and the rows of "All", the paint), beside jsoncpp parsing the same reply
+//    text and a bare QSortFilterProxyModel filtering the same names;
 //  - a filter text typed over 10,000 devices (filter, counts, rows), beside the bare proxy;
 //  - painting 200 device rows (LumenboxListDelegate), beside a QStyledItemDelegate painting the
 //    same texts.
@@ -124,11 +124,14 @@ void BM_TakeList(benchmark::State &state)
     LumenboxListWidget *window = Window();
     const Json::Value &reply = ParsedReply(n);
     for (auto _ : state) {
-        // The reply is read on the web API's parse thread: the GUI thread takes the list read.
+        // The reply is read on the web API's parse thread, with the keys of its devices: the GUI
+        // thread takes both.
         state.PauseTiming();
         auto read = std::make_shared<const Json::Value>(LumenboxReader::ReadEnumReply(reply));
+        auto keys =
+            std::make_shared<const QVector<LumenboxReader::DeviceKeys>>(LumenboxReader::ReadKeys(*read));
         state.ResumeTiming();
-        window->GetController()->TakeList(std::move(read));
+        window->GetController()->TakeList(std::move(read), std::move(keys));
         QCoreApplication::processEvents();
     }
     if (window->GetController()->GetTotalLmxCount() != n) {

@@ -29,8 +29,13 @@ QString Member(const Json::Value &device, const char *key)
 class ListRead : public WebApiPrepared
 {
 public:
-    explicit ListRead(Json::Value read) : list(std::make_shared<const Json::Value>(std::move(read))) {}
+    explicit ListRead(Json::Value read)
+        : list(std::make_shared<const Json::Value>(std::move(read))),
+          keys(std::make_shared<const QVector<LumenboxReader::DeviceKeys>>(LumenboxReader::ReadKeys(*list)))
+    {
+    }
     std::shared_ptr<const Json::Value> list;
+    LumenboxController::KeysPtr keys;
 };
 
 // The "Enum" callback: the reply is read where it was parsed and its raw records freed there,
@@ -74,6 +79,12 @@ void LumenboxController::LoadTimezone()
                    this, &LumenboxController::TimezoneCallback)));
 }
 
+const QVector<LumenboxReader::DeviceKeys> &LumenboxController::GetKeys() const
+{
+    static const QVector<LumenboxReader::DeviceKeys> kNone;
+    return m_keys ? *m_keys : kNone;
+}
+
 int LumenboxController::GetTotalLmxCount() const
 {
     return GetLmxList().isArray() ? int(GetLmxList().size()) : 0;
@@ -81,11 +92,8 @@ int LumenboxController::GetTotalLmxCount() const
 
 bool LumenboxController::HasLmxConfiguring() const
 {
-    if (!GetLmxList().isArray()) {
-        return false;
-    }
-    for (const Json::Value &device : GetLmxList()) {
-        if (LumenboxReader::IsConfiguring(LumenboxReader::StatusOf(device))) {
+    for (const LumenboxReader::DeviceKeys &keys : GetKeys()) {
+        if (LumenboxReader::IsConfiguring(keys.status)) {
             return true;
         }
     }
@@ -136,15 +144,13 @@ void LumenboxController::GetFilteredLmxList(const QString &keyword, Json::Value 
 
 QVector<int> LumenboxController::GetFilteredLmxPositions(const QString &keyword) const
 {
+    const QVector<LumenboxReader::DeviceKeys> &keys = GetKeys();
+    const QString folded = LumenboxReader::Fold(keyword);
     QVector<int> out;
-    const Json::Value &list = GetLmxList();
-    if (!list.isArray()) {
-        return out;
-    }
-    out.reserve(int(list.size()));
-    for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
-        if (keyword.isEmpty() || IsLmxMatchKeyword(list[i], keyword)) {
-            out.append(int(i));
+    out.reserve(keys.size());
+    for (int i = 0; i < keys.size(); ++i) {
+        if (LumenboxReader::MatchesFolded(keys.at(i), folded)) {
+            out.append(i);
         }
     }
     return out;
@@ -160,14 +166,24 @@ void LumenboxController::TakeLmxListReply(bool ok, const Json::Value &data)
     TakeList(std::make_shared<const Json::Value>(LumenboxReader::ReadEnumReply(data)));
 }
 
-void LumenboxController::TakeList(std::shared_ptr<const Json::Value> list)
+void LumenboxController::TakeList(std::shared_ptr<const Json::Value> list, KeysPtr keys)
 {
+    const int size = list && list->isArray() ? int(list->size()) : 0;
+    if (!keys || keys->size() != size) {
+        keys = std::make_shared<const QVector<LumenboxReader::DeviceKeys>>(
+            LumenboxReader::ReadKeys(list ? *list : Json::Value::nullSingleton()));
+    }
     std::shared_ptr<const Json::Value> old = std::move(m_lmxList);
+    KeysPtr oldKeys = std::move(m_keys);
     m_lmxList = std::move(list);
+    m_keys = std::move(keys);
     emit SigLoadLmxListDone();
     // The windows hold the new list now: the old one is freed off the GUI thread.
-    if (old && old.use_count() == 1) {
-        QThreadPool::globalInstance()->start([old]() mutable { old.reset(); });
+    if ((old && old.use_count() == 1) || (oldKeys && oldKeys.use_count() == 1)) {
+        QThreadPool::globalInstance()->start([old, oldKeys]() mutable {
+            old.reset();
+            oldKeys.reset();
+        });
     }
 }
 
@@ -205,7 +221,7 @@ void LumenboxController::LmxListCallback(bool ok, const Json::Value &data, const
             ? std::dynamic_pointer_cast<const LumenboxControllerFile::ListRead>(delivering->GetPrepared())
             : nullptr;
     if (read && read->list) {
-        TakeList(read->list);
+        TakeList(read->list, read->keys);
         return;
     }
     TakeLmxListReply(ok, data);
@@ -219,19 +235,5 @@ void LumenboxController::TimezoneCallback(bool ok, const Json::Value &data, cons
 
 bool IsLmxMatchKeyword(const Json::Value &device, const QString &keyword)
 {
-    using LumenboxControllerFile::Member;
-    const QString ip = Member(device, "ip");
-    QStringList texts{ip, Member(device, "name"), Member(device, "platform"), Member(device, "version")};
-    if (JsonIn(device, "dhcp", false)) {
-        texts << QStringLiteral("dhcp");
-    }
-    if (ip == QLatin1String("0.0.0.0")) {
-        texts << QStringLiteral("unknown");
-    }
-    for (const QString &text : texts) {
-        if (text.contains(keyword, Qt::CaseInsensitive)) {
-            return true;
-        }
-    }
-    return false;
+    return LumenboxReader::MatchesKeyword(LumenboxReader::KeysOf(device), keyword);
 }

@@ -23,6 +23,8 @@ public:
     void Clear();
     // The device record of a row (null outside the rows).
     const Json::Value &RecordAt(int row) const;
+    // The position in the list of each row's record.
+    const QVector<int> &GetPositions() const { return m_rows; }
     // The row of the device with this id; -1 when it has none.
     int RowOfId(int id) const;
 

@@ -319,16 +319,15 @@ void LumenboxListWidget::LoadLocalDataRecord(const Json::Value &params)
     const std::string current = m_categType.toStdString();
     const QString category = QString::fromStdString(JsonIn(params, "category", current.c_str()));
     const QString entry = QString::fromStdString(JsonIn(params, "entry", "-1"));
-    const Json::Value &list = m_list ? *m_list : Json::Value::nullSingleton();
     // The rows go straight to the model, without a round through the frame's store.
-    SetRows(LumenboxRules::EntryPositions(list, m_filtered, category, entry));
+    SetRows(LumenboxRules::EntryPositions(m_controller->GetKeys(), m_filtered, category, entry));
     SlotUpdateButtonStatus();
 }
 
 void LumenboxListWidget::SetRows(const QVector<int> &positions)
 {
     m_model->SetRows(m_list, positions);
-    m_listView->RestoreSelection();
+    RestoreSelection();
     m_page->UpdatePageCount(m_model->rowCount());
     m_page->ShowEmptyStyle(m_model->rowCount() == 0);
 }
@@ -362,11 +361,11 @@ void LumenboxListWidget::SlotFilterCateg()
     if (!m_list) {
         return;
     }
-    m_listView->BackupSelection(LMX_ROLE_ID);
+    BackupSelection();
     m_filtered = m_controller->GetFilteredLmxPositions(m_filterBar->text());
     // The rows point into this list: they are set again before anything paints.
     m_model->SetRows(m_list, {});
-    JsonValuePtr counts(new Json::Value(LumenboxRules::CountCateg(*m_list, m_filtered)));
+    JsonValuePtr counts(new Json::Value(LumenboxRules::CountCateg(m_controller->GetKeys(), m_filtered)));
     emit SigLocalDataCategoryReady(counts, JsonValuePtr());
 }
 
@@ -434,7 +433,7 @@ QString LumenboxListWidget::GetHintText() const
 
 void LumenboxListWidget::SlotSilentRefresh()
 {
-    m_listView->BackupSelection(LMX_ROLE_ID);
+    BackupSelection();
     m_silent = true;
     m_category->Refresh();
 }
@@ -499,6 +498,41 @@ bool LumenboxListWidget::SelectIds(const QList<int> &ids)
         selection->setCurrentIndex(m_model->index(row, 0), QItemSelectionModel::NoUpdate);
     }
     return all;
+}
+
+void LumenboxListWidget::BackupSelection()
+{
+    const QList<int> ids = GetSelectedIds();
+    m_keptIds = QSet<int>(ids.begin(), ids.end());
+}
+
+void LumenboxListWidget::RestoreSelection()
+{
+    // The ids come from the keys: no row's record is read.
+    const QVector<LumenboxReader::DeviceKeys> &keys = m_controller->GetKeys();
+    const QVector<int> &positions = m_model->GetPositions();
+    QItemSelectionModel *selectionModel = m_listView->selectionModel();
+    if (positions.isEmpty() || !selectionModel) {
+        return;
+    }
+    QItemSelection selection;
+    int first = -1;
+    for (int row = 0; row <= positions.size(); ++row) {
+        const int at = row < positions.size() ? positions.at(row) : -1;
+        const bool kept = at >= 0 && at < keys.size() && m_keptIds.contains(keys.at(at).id);
+        if (kept && first < 0) {
+            first = row;
+        } else if (!kept && first >= 0) {
+            selection.select(m_model->index(first, 0), m_model->index(row - 1, 0));
+            first = -1;
+        }
+    }
+    if (!selection.isEmpty()) {
+        selectionModel->select(selection, QItemSelectionModel::Select);
+    }
+    if (!selectionModel->hasSelection()) {
+        m_listView->setCurrentIndex(m_model->index(0, 0));
+    }
 }
 
 QList<Json::Value> LumenboxListWidget::SelectedDevices() const
@@ -587,7 +621,7 @@ void LumenboxListWidget::SlotDoCmd(int Method)
     if (selected.isEmpty()) {
         return;
     }
-    m_listView->BackupSelection(LMX_ROLE_ID);
+    BackupSelection();
     const char *method = LumenboxRules::CommandMethod(Method);
     VTRY_LOG(LOG_CATEG_LMX_APP, LOG_LEVEL_INFO, "method=[%s] lmxlists=[%s]", method,
              ids.toUtf8().constData());

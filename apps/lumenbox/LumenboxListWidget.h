@@ -21,6 +21,7 @@
 // device editor and add wizard land (apps/lumenbox/standin/). GUI thread only.
 
 #include <QPointer>
+#include <QSet>
 #include <QSharedPointer>
 #include <QString>
 #include <QVector>
@@ -152,6 +153,10 @@ private:
     void InitHint();
     void InitData();
     void SetRows(const QVector<int> &positions);
+    // Keeps the ids of the selected rows; RestoreSelection selects the rows of those ids (in one
+    // selection change), else makes the first row current.
+    void BackupSelection();
+    void RestoreSelection();
     void ClearPending(int bit);
     void ShowFailure(const QString &text, bool list);
     void UpdateHint();
@@ -167,6 +172,7 @@ private:
     QString m_categType;
     std::shared_ptr<const Json::Value> m_list;
     QVector<int> m_filtered;
+    QSet<int> m_keptIds;
     bool m_silent = false;
     int m_pending = 0;
     bool m_everLoaded = false;

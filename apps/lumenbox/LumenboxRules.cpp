@@ -42,6 +42,15 @@ int BucketOf(int status)
     }
 }
 
+// The bucket an entry of the status category names; -1 when it names none.
+int BucketOfEntry(const QString &entry)
+{
+    if (entry.size() == 1 && entry.at(0) >= QLatin1Char('0') && entry.at(0) <= QLatin1Char('4')) {
+        return entry.at(0).unicode() - '0';
+    }
+    return -1;
+}
+
 // The records of a list by position, in one walk (a list's operator[] searches a tree).
 std::vector<const Json::Value *> ByPosition(const Json::Value &list)
 {
@@ -303,6 +312,39 @@ Json::Value LumenboxRules::CountCateg(const Json::Value &list, const QVector<int
     return out;
 }
 
+Json::Value LumenboxRules::CountCateg(const QVector<LumenboxReader::DeviceKeys> &keys,
+                                      const QVector<int> &positions)
+{
+    Json::Value out = CreateEmptyCateg();
+    int counts[5] = {0, 0, 0, 0, 0};
+    std::map<std::string, int> models;
+    int total = 0;
+    for (int at : positions) {
+        if (at < 0 || at >= keys.size()) {
+            continue;
+        }
+        const LumenboxReader::DeviceKeys &device = keys.at(at);
+        ++total;
+        ++counts[LumenboxRulesFile::BucketOf(device.status)];
+        // A model named "-1" would count as all devices: it counts there only.
+        if (device.platform != "-1") {
+            ++models[device.platform];
+        }
+    }
+    out["total"] = total;
+    Json::Value &status = out["lmx_status"];
+    status["-1"] = total;
+    for (int bucket = 0; bucket < 5; ++bucket) {
+        status[std::to_string(bucket)] = counts[bucket];
+    }
+    Json::Value &model = out["lmx_model"];
+    model["-1"] = total;
+    for (const auto &entry : models) {
+        model[entry.first] = entry.second;
+    }
+    return out;
+}
+
 QVector<int> LumenboxRules::AllPositions(const Json::Value &list)
 {
     QVector<int> out;
@@ -356,6 +398,32 @@ QVector<int> LumenboxRules::EntryPositions(const Json::Value &list, const QVecto
         const bool take = all || (byStatus && StatusBucket(LumenboxReader::StatusOf(device)) == entry) ||
                           (byModel && JsonIn(device, "platform", "") == model);
         if (take) {
+            out.append(at);
+        }
+    }
+    return out;
+}
+
+QVector<int> LumenboxRules::EntryPositions(const QVector<LumenboxReader::DeviceKeys> &keys,
+                                           const QVector<int> &positions, const QString &category,
+                                           const QString &entry)
+{
+    if (entry == QLatin1String("-1")) {
+        return positions;
+    }
+    const bool byStatus = category == QLatin1String("lmx_status");
+    const bool byModel = category == QLatin1String("lmx_model");
+    const int bucket = byStatus ? LumenboxRulesFile::BucketOfEntry(entry) : -1;
+    const std::string model = entry.toStdString();
+    QVector<int> out;
+    out.reserve(positions.size());
+    for (int at : positions) {
+        if (at < 0 || at >= keys.size()) {
+            continue;
+        }
+        const LumenboxReader::DeviceKeys &device = keys.at(at);
+        if ((byStatus && LumenboxRulesFile::BucketOf(device.status) == bucket) ||
+            (byModel && device.platform == model)) {
             out.append(at);
         }
     }

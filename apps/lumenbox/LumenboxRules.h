@@ -13,6 +13,8 @@
 
 #include <functional>
 
+#include "apps/lumenbox/LumenboxReader.h"
+
 class LumenboxRules
 {
 public:
@@ -76,6 +78,9 @@ public:
     static Json::Value CountCategByJson(const Json::Value &list);
     // The same over the devices at positions of list (the filter's, without copies).
     static Json::Value CountCateg(const Json::Value &list, const QVector<int> &positions);
+    // The same from the keys of the devices (LumenboxReader::ReadKeys), without reading the list.
+    static Json::Value CountCateg(const QVector<LumenboxReader::DeviceKeys> &keys,
+                                  const QVector<int> &positions);
     static QVector<int> AllPositions(const Json::Value &list);
     // The rows of one category entry of a (filtered) list: {"lmx": records, "total": count}; entry
     // "-1" is the whole list, else by "lmx_status" the devices of that bucket, by "lmx_model" those
@@ -88,6 +93,9 @@ public:
     // takes them.
     static QVector<int> EntryPositions(const Json::Value &list, const QVector<int> &positions,
                                        const QString &category, const QString &entry);
+    static QVector<int> EntryPositions(const QVector<LumenboxReader::DeviceKeys> &keys,
+                                       const QVector<int> &positions, const QString &category,
+                                       const QString &entry);
     static bool CategoryCompareLmxStatus(const QString &a, const QString &b);
     static bool CategoryCompareLmxModel(const QString &a, const QString &b);
 };

@@ -99,6 +99,8 @@ private slots:
     void uniqueness();
     void keyword_data();
     void keyword();
+    void keywordRegardlessOfCase_data();
+    void keywordRegardlessOfCase();
     void nullList();
     void configuring_data();
     void configuring();
@@ -504,6 +506,44 @@ void tst_LumenboxRules::keyword()
     QCOMPARE(atPositions, ids);
 }
 
+// The filter searches texts folded once per device with the keyword folded: it finds exactly what
+// a search regardless of case finds, also for characters outside the first plane.
+void tst_LumenboxRules::keywordRegardlessOfCase_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<bool>("match");
+    QTest::newRow("capitals") << "Front DOOR"
+                              << "door" << true;
+    QTest::newRow("keyword in capitals") << "front door"
+                                         << "FRONT D" << true;
+    QTest::newRow("sharp s stays one letter") << QString::fromUtf8("Straße") << "strasse" << false;
+    QTest::newRow("sharp s") << QString::fromUtf8("STRAßE") << QString::fromUtf8("straße") << true;
+    QTest::newRow("Greek final sigma") << QString::fromUtf8("\xCE\x9F\xCE\x94\xCE\x9F\xCE\xA3")
+                                       << QString::fromUtf8("\xCE\xBF\xCE\xB4\xCE\xBF\xCF\x82") << true;
+    QTest::newRow("Deseret pair") << QString::fromUtf8("Hall \xF0\x90\x90\x80")
+                                  << QString::fromUtf8("\xF0\x90\x90\xA8") << true;
+    QTest::newRow("not there") << "Lobby"
+                               << "lobbies" << false;
+}
+
+void tst_LumenboxRules::keywordRegardlessOfCase()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, keyword);
+    QFETCH(bool, match);
+    QCOMPARE(name.contains(keyword, Qt::CaseInsensitive), match);
+    Json::Value device(Json::objectValue);
+    device["name"] = name.toStdString();
+    device["ip"] = "127.0.0.1";
+    LumenboxController controller(nullptr);
+    Json::Value list(Json::arrayValue);
+    list.append(device);
+    controller.TakeList(std::make_shared<const Json::Value>(LumenboxReader::ReadDevices(list)));
+    QCOMPARE(controller.GetFilteredLmxPositions(keyword), match ? QVector<int>{0} : QVector<int>());
+    QCOMPARE(IsLmxMatchKeyword(device, keyword), match);
+}
+
 void tst_LumenboxRules::nullList()
 {
     LumenboxController controller(nullptr);
@@ -756,6 +796,10 @@ void tst_LumenboxRules::categoryCounts()
     QCOMPARE(Compact(LumenboxRules::CountCateg(controller.GetLmxList(),
                                                controller.GetFilteredLmxPositions(keyword))),
              counts);
+    // And from the keys made when the list was read, without reading the list.
+    QCOMPARE(
+        Compact(LumenboxRules::CountCateg(controller.GetKeys(), controller.GetFilteredLmxPositions(keyword))),
+        counts);
 }
 
 void tst_LumenboxRules::localDataRecord_data()
@@ -779,6 +823,10 @@ void tst_LumenboxRules::localDataRecord_data()
                                          << "lmx200" << QList<int>();
     QTest::newRow("unknown category") << "lmx_other"
                                       << "0" << QList<int>();
+    QTest::newRow("status entry no bucket") << "lmx_status"
+                                            << "00" << QList<int>();
+    QTest::newRow("status entry out of range") << "lmx_status"
+                                               << "5" << QList<int>();
 }
 
 void tst_LumenboxRules::localDataRecord()
@@ -801,6 +849,13 @@ void tst_LumenboxRules::localDataRecord()
         positions << JsonIn(list[Json::ArrayIndex(at)], "id", -1);
     }
     QCOMPARE(positions, ids);
+    // The window's rows come from the keys: the same devices.
+    QList<int> byKeys;
+    for (int at : LumenboxRules::EntryPositions(controller.GetKeys(), LumenboxRules::AllPositions(list),
+                                                category, entry)) {
+        byKeys << JsonIn(list[Json::ArrayIndex(at)], "id", -1);
+    }
+    QCOMPARE(byKeys, ids);
 }
 
 void tst_LumenboxRules::row_data()

@@ -127,6 +127,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The window's counts over the filter's positions are those of the filtered copy.
     const QVector<int> positions = controller.GetFilteredLmxPositions(QString());
     Require(LumenboxRules::CountCateg(held, positions) == counts);
+    // So are those from the keys made when the list was read, and so are an entry's rows.
+    Require(controller.GetKeys().size() == positions.size());
+    Require(LumenboxRules::CountCateg(controller.GetKeys(), positions) == counts);
+    for (const char *entry : {"0", "4"}) {
+        Require(LumenboxRules::EntryPositions(controller.GetKeys(), positions, QStringLiteral("lmx_status"),
+                                              QLatin1String(entry)) ==
+                LumenboxRules::EntryPositions(held, positions, QStringLiteral("lmx_status"),
+                                              QLatin1String(entry)));
+    }
+    Require(controller.GetFilteredLmxPositions(QStringLiteral("dhcp")).size() == int(some.size()));
     Require(LumenboxRules::EntryPositions(held, positions, QStringLiteral("lmx_model"), QStringLiteral("-1"))
                 .size() == positions.size());
     // A failed list keeps the list held.
