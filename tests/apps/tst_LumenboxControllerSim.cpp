@@ -10,6 +10,7 @@
 // refused, Delete asked (cancelled and confirmed), a refusal said; a failed list and a failed time
 // reply lift the first mask and say so with a retry that loads; "Edit Live View" lists, adds and
 // deletes the device's layouts, and a failed layout list is said with the editor ready.
+#include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -79,6 +80,7 @@ private slots:
     void windowCommands();
     void windowFailuresSaidWithRetry();
     void windowLayoutEditor();
+    void windowKeepsSelectionAcrossReplies();
 
 private:
     bool Control(const QString &path, const char *json)
@@ -538,4 +540,54 @@ void tst_LumenboxControllerSim::windowLayoutEditor()
 }
 
 QTEST_MAIN(tst_LumenboxControllerSim)
+// A reply keeps the selected devices selected by id wherever they moved to (rows next to each
+// other and apart, a device gone, one added before them); with none of them left the first row
+// becomes current.
+void tst_LumenboxControllerSim::windowKeepsSelectionAcrossReplies()
+{
+    LumenboxListWidget *list = Open();
+    QVERIFY(list);
+    QVERIFY(Loaded());
+    QVERIFY(SelectEntry("-1", 13));
+    const auto reply = [](const QList<int> &ids) {
+        Json::Value devices(Json::arrayValue);
+        for (int id : ids) {
+            Json::Value device(Json::objectValue);
+            device["id"] = id;
+            device["name"] = id == 107 ? std::string("Spare") : "Decoder " + std::to_string(id);
+            device["ip"] = "127.0.0." + std::to_string(id);
+            devices.append(device);
+        }
+        Json::Value data(Json::objectValue);
+        data["LMX"] = devices;
+        return data;
+    };
+    const auto selected = [list] {
+        QList<int> ids = list->GetSelectedIds();
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    list->GetController()->TakeLmxListReply(true, reply({101, 102, 103, 104, 105, 106}));
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 6, kWaitMs);
+    QVERIFY(list->SelectIds({102, 103, 106}));
+    QSignalSpy changed(list->GetListView()->selectionModel(), &QItemSelectionModel::selectionChanged);
+    list->GetController()->TakeLmxListReply(true, reply({107, 106, 101, 103, 102}));
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 5, kWaitMs);
+    QCOMPARE(selected(), (QList<int>{102, 103, 106}));
+    QVERIFY(changed.count() > 0);
+    // The filter narrows the rows (the first device goes): what stays of the selection stays
+    // selected.
+    list->GetFilterBar()->setText(QStringLiteral("Decoder 10"));
+    QCOMPARE(list->GetModel()->rowCount(), 4);
+    QCOMPARE(selected(), (QList<int>{102, 103, 106}));
+    list->GetFilterBar()->setText(QStringLiteral("127.0.0.103"));
+    QCOMPARE(selected(), QList<int>{103});
+    list->ClearFilter();
+    list->GetController()->TakeLmxListReply(true, reply({108, 109}));
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 2, kWaitMs);
+    QCOMPARE(list->GetListView()->currentIndex().row(), 0);
+    QVERIFY(!selected().contains(103));
+    CloseWindow();
+}
+
 #include "tst_LumenboxControllerSim.moc"
