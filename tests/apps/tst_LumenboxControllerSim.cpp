@@ -487,9 +487,10 @@ void tst_LumenboxControllerSim::windowFailuresSaidWithRetry()
 
 void tst_LumenboxControllerSim::windowLayoutEditor()
 {
-    // A failed layout list is said; the editor is ready without layouts.
+    // A failed layout list is said; the editor is ready without layouts. The editor asks for the
+    // layouts and for their order with two layout "Enum" calls that race: both fail.
     LumenboxListWidget *list =
-        Open({{QStringLiteral("/__sim/lumenbox"), R"({"fail": "LayoutEnum", "code": 117})"}});
+        Open({{QStringLiteral("/__sim/lumenbox"), R"({"fail": "LayoutEnum", "code": 117, "count": 2})"}});
     QVERIFY(list);
     QVERIFY(Loaded());
     QVERIFY(SelectEntry("-1", 13));
