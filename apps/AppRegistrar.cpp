@@ -36,6 +36,7 @@
 #include "apps/downloads/DownloadHistoryApp.h"
 #include "apps/emap/EmapPreviewWidget.h"
 #include "apps/livebroadcast/LiveBroadcastWidget.h"
+#include "apps/lumenbox/LumenboxListWidget.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
 #include "apps/smartsearch/SmartSearchWidget.h"
 #include "apps/snapshot/SnapshotAppWidget.h"
@@ -98,6 +99,7 @@ void AppRegistrar::RegisterAll()
     BorvAppFactory::RegisterFactory(APP_IO_PORT, [] { return new AppFactory<CamDigitalIoApp>(); });
     BorvAppFactory::RegisterFactory(APP_IO_MODULE, [] { return new AppFactory<IOModuleStandInApp>(); });
     BorvAppFactory::RegisterFactory(APP_IP_SPEAKER, [] { return new AppFactory<IpSpeakerWidget>(); });
+    BorvAppFactory::RegisterFactory(APP_LMX, [] { return new AppFactory<LumenboxListWidget>(); });
     SpeakerAppOpener::Install(&IpSpeakerUtils::ShowSpeakerOfView);
     SpeakerUtils::InstallPreviewCloser(&IpSpeakerUtils::CloseSpeakerPreviews);
     BorvAppFactory::RegisterFactory(APP_FISHEYE, [] { return new AppFactory<FisheyeApp>(); });

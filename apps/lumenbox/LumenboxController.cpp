@@ -1,5 +1,6 @@
 #include "apps/lumenbox/LumenboxController.h"
 
+#include <QThreadPool>
 #include <QWidget>
 
 #include "apps/lumenbox/LumenboxReader.h"
@@ -10,6 +11,7 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
 #include "webapi/WebApiErrorUtils.h"
+#include "webapi/WebApiInfo.h"
 #include "widget/WindowLookups.h"
 
 namespace LumenboxControllerFile {
@@ -23,6 +25,37 @@ QString Member(const Json::Value &device, const char *key)
     return QString::fromStdString(JsonIn(device, key, ""));
 }
 
+// The device list as the parse thread read it, taken whole by the controller it is delivered to.
+class ListRead : public WebApiPrepared
+{
+public:
+    explicit ListRead(Json::Value read)
+        : list(std::make_shared<const Json::Value>(std::move(read))),
+          keys(std::make_shared<const QVector<LumenboxReader::DeviceKeys>>(LumenboxReader::ReadKeys(*list)))
+    {
+    }
+    std::shared_ptr<const Json::Value> list;
+    LumenboxController::KeysPtr keys;
+};
+
+// The "Enum" callback: the reply is read where it was parsed and its raw records freed there,
+// so that the GUI thread neither reads nor frees a large list.
+class ListCallback : public BorvWebApiCallbackAdapter<LumenboxController>
+{
+public:
+    using BorvWebApiCallbackAdapter<LumenboxController>::BorvWebApiCallbackAdapter;
+    void Prepare(WebApiInfo &info) override
+    {
+        const QSharedPointer<Json::Value> data = info.GetReplyJson();
+        if (!data || !data->isObject()) {
+            return;
+        }
+        info.SetPrepared(std::make_shared<ListRead>(LumenboxReader::ReadEnumReply(*data)));
+        Json::Value raw;
+        data->removeMember("LMX", &raw);
+    }
+};
+
 }  // namespace LumenboxControllerFile
 
 LumenboxController::LumenboxController(QWidget *parent)
@@ -33,9 +66,9 @@ LumenboxController::LumenboxController(QWidget *parent)
 void LumenboxController::LoadLmxList()
 {
     using namespace LumenboxControllerFile;
-    SendWebApi(QString::fromLatin1(kLmxApi), QStringLiteral("Enum"), kVersion, m_crvId, Json::Value(),
-               QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<LumenboxController>(
-                   this, &LumenboxController::LmxListCallback)));
+    SendWebApi(
+        QString::fromLatin1(kLmxApi), QStringLiteral("Enum"), kVersion, m_crvId, Json::Value(),
+        QSharedPointer<BorvWebApiCallback>(new ListCallback(this, &LumenboxController::LmxListCallback)));
 }
 
 void LumenboxController::LoadTimezone()
@@ -46,18 +79,21 @@ void LumenboxController::LoadTimezone()
                    this, &LumenboxController::TimezoneCallback)));
 }
 
+const QVector<LumenboxReader::DeviceKeys> &LumenboxController::GetKeys() const
+{
+    static const QVector<LumenboxReader::DeviceKeys> kNone;
+    return m_keys ? *m_keys : kNone;
+}
+
 int LumenboxController::GetTotalLmxCount() const
 {
-    return m_lmxList.isArray() ? int(m_lmxList.size()) : 0;
+    return GetLmxList().isArray() ? int(GetLmxList().size()) : 0;
 }
 
 bool LumenboxController::HasLmxConfiguring() const
 {
-    if (!m_lmxList.isArray()) {
-        return false;
-    }
-    for (const Json::Value &device : m_lmxList) {
-        if (LumenboxReader::IsConfiguring(LumenboxReader::StatusOf(device))) {
+    for (const LumenboxReader::DeviceKeys &keys : GetKeys()) {
+        if (LumenboxReader::IsConfiguring(keys.status)) {
             return true;
         }
     }
@@ -66,11 +102,11 @@ bool LumenboxController::HasLmxConfiguring() const
 
 bool LumenboxController::IsLmxFieldExisted(const QString &key, const QString &value) const
 {
-    if (!m_lmxList.isArray()) {
+    if (!GetLmxList().isArray()) {
         return false;
     }
     const std::string name = key.toStdString();
-    for (const Json::Value &device : m_lmxList) {
+    for (const Json::Value &device : GetLmxList()) {
         if (LumenboxControllerFile::Member(device, name.c_str()) == value) {
             return true;
         }
@@ -96,14 +132,28 @@ bool LumenboxController::IsLmxMacExisted(const QString &mac) const
 void LumenboxController::GetFilteredLmxList(const QString &keyword, Json::Value &out) const
 {
     out = Json::Value(Json::arrayValue);
-    if (!m_lmxList.isArray()) {
+    if (!GetLmxList().isArray()) {
         return;
     }
-    for (const Json::Value &device : m_lmxList) {
+    for (const Json::Value &device : GetLmxList()) {
         if (IsLmxMatchKeyword(device, keyword)) {
             out.append(device);
         }
     }
+}
+
+QVector<int> LumenboxController::GetFilteredLmxPositions(const QString &keyword) const
+{
+    const QVector<LumenboxReader::DeviceKeys> &keys = GetKeys();
+    const QString folded = LumenboxReader::Fold(keyword);
+    QVector<int> out;
+    out.reserve(keys.size());
+    for (int i = 0; i < keys.size(); ++i) {
+        if (LumenboxReader::MatchesFolded(keys.at(i), folded)) {
+            out.append(i);
+        }
+    }
+    return out;
 }
 
 void LumenboxController::TakeLmxListReply(bool ok, const Json::Value &data)
@@ -113,8 +163,28 @@ void LumenboxController::TakeLmxListReply(bool ok, const Json::Value &data)
         emit SigLoadLmxListFailed(GetErrorMsg(data));
         return;
     }
-    m_lmxList = LumenboxReader::ReadEnumReply(data);
+    TakeList(std::make_shared<const Json::Value>(LumenboxReader::ReadEnumReply(data)));
+}
+
+void LumenboxController::TakeList(std::shared_ptr<const Json::Value> list, KeysPtr keys)
+{
+    const int size = list && list->isArray() ? int(list->size()) : 0;
+    if (!keys || keys->size() != size) {
+        keys = std::make_shared<const QVector<LumenboxReader::DeviceKeys>>(
+            LumenboxReader::ReadKeys(list ? *list : Json::Value::nullSingleton()));
+    }
+    std::shared_ptr<const Json::Value> old = std::move(m_lmxList);
+    KeysPtr oldKeys = std::move(m_keys);
+    m_lmxList = std::move(list);
+    m_keys = std::move(keys);
     emit SigLoadLmxListDone();
+    // The windows hold the new list now: the old one is freed off the GUI thread.
+    if ((old && old.use_count() == 1) || (oldKeys && oldKeys.use_count() == 1)) {
+        QThreadPool::globalInstance()->start([old, oldKeys]() mutable {
+            old.reset();
+            oldKeys.reset();
+        });
+    }
 }
 
 void LumenboxController::TakeTimezoneReply(bool ok, const Json::Value &data)
@@ -145,6 +215,15 @@ void LumenboxController::TakeTimezoneReply(bool ok, const Json::Value &data)
 void LumenboxController::LmxListCallback(bool ok, const Json::Value &data, const Json::Value &,
                                          QSharedPointer<Destructible>)
 {
+    const WebApiInfo *delivering = BorvWebApiCallback::Delivering();
+    const auto read =
+        ok && delivering
+            ? std::dynamic_pointer_cast<const LumenboxControllerFile::ListRead>(delivering->GetPrepared())
+            : nullptr;
+    if (read && read->list) {
+        TakeList(read->list, read->keys);
+        return;
+    }
     TakeLmxListReply(ok, data);
 }
 
@@ -156,19 +235,5 @@ void LumenboxController::TimezoneCallback(bool ok, const Json::Value &data, cons
 
 bool IsLmxMatchKeyword(const Json::Value &device, const QString &keyword)
 {
-    using LumenboxControllerFile::Member;
-    const QString ip = Member(device, "ip");
-    QStringList texts{ip, Member(device, "name"), Member(device, "platform"), Member(device, "version")};
-    if (JsonIn(device, "dhcp", false)) {
-        texts << QStringLiteral("dhcp");
-    }
-    if (ip == QLatin1String("0.0.0.0")) {
-        texts << QStringLiteral("unknown");
-    }
-    for (const QString &text : texts) {
-        if (text.contains(keyword, Qt::CaseInsensitive)) {
-            return true;
-        }
-    }
-    return false;
+    return LumenboxReader::MatchesKeyword(LumenboxReader::KeysOf(device), keyword);
 }

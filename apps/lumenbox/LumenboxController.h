@@ -3,16 +3,23 @@
 // devices ("BORV.Vantory.Lumenbox" "Enum") and time zones ("BORV.Vantory.System" "TimeGet"),
 // the server the app works on (GetAppCrvId of the parent, taken once), the uniqueness tests of
 // names, addresses and MAC addresses, and the keyword filter. The records are read by
-// LumenboxReader. A failed or malformed reply leaves what is held and says so with the failure
-// signal and its text, so a window can lift its loading state and offer a retry. GUI thread.
+// LumenboxReader on the web API's parse thread with the keys of each device (the GUI thread takes
+// both, and frees what they replace on a worker); the filter and the counts read the keys only.
+// A failed or malformed reply leaves what is held and says so with the failure signal and its
+// text, so a window can lift its loading state and offer a retry. GUI thread.
 
 #include <QList>
 #include <QObject>
 #include <QPair>
 #include <QSharedPointer>
 #include <QString>
+#include <QVector>
 
 #include <json/json.h>
+
+#include <memory>
+
+#include "apps/lumenbox/LumenboxReader.h"
 
 class Destructible;
 class QWidget;
@@ -27,7 +34,11 @@ public:
     void LoadTimezone();
 
     // The device list as held (null before the first reply).
-    const Json::Value &GetLmxList() const { return m_lmxList; }
+    const Json::Value &GetLmxList() const { return m_lmxList ? *m_lmxList : Json::Value::nullSingleton(); }
+    // The same list, shared: it stays as it is while held (a new reply replaces the pointer).
+    std::shared_ptr<const Json::Value> GetLmxListShared() const { return m_lmxList; }
+    // The keys of each device of the list, in list order (empty before the first reply).
+    const QVector<LumenboxReader::DeviceKeys> &GetKeys() const;
     int GetTotalLmxCount() const;
     bool HasLmxConfiguring() const;
     const QList<QPair<QString, QString>> &GetTimezoneList() const { return m_timezones; }
@@ -41,10 +52,16 @@ public:
     bool IsLmxMacExisted(const QString &mac) const;
     // Clears out and appends, in list order, every device that matches keyword.
     void GetFilteredLmxList(const QString &keyword, Json::Value &out) const;
+    // The positions in the list of the devices that match keyword, in list order (no copy).
+    QVector<int> GetFilteredLmxPositions(const QString &keyword) const;
 
     // The replies as the callbacks take them (ok, reply data); public for the tests.
     void TakeLmxListReply(bool ok, const Json::Value &data);
     void TakeTimezoneReply(bool ok, const Json::Value &data);
+    // A list read already (on the parse thread) and the keys of its devices (made here when
+    // missing or of another length): held from now on, the old ones freed elsewhere.
+    using KeysPtr = std::shared_ptr<const QVector<LumenboxReader::DeviceKeys>>;
+    void TakeList(std::shared_ptr<const Json::Value> list, KeysPtr keys = KeysPtr());
 
 signals:
     void SigLoadLmxListDone();
@@ -58,7 +75,8 @@ private:
     void TimezoneCallback(bool ok, const Json::Value &data, const Json::Value &params,
                           QSharedPointer<Destructible> owner);
 
-    Json::Value m_lmxList;
+    std::shared_ptr<const Json::Value> m_lmxList;
+    KeysPtr m_keys;
     QList<QPair<QString, QString>> m_timezones;
     QString m_sysTimezone;
     int m_crvId = 0;

@@ -116,6 +116,74 @@ bool LumenboxReader::IsConfiguring(int status)
     return status == STATUS_CONFIGURING || status == STATUS_CONFIGURING_2;
 }
 
+LumenboxReader::DeviceKeys LumenboxReader::KeysOf(const Json::Value &device)
+{
+    using LumenboxReaderFile::Text;
+    DeviceKeys keys;
+    keys.id = JsonIn(device, "id", 0);
+    keys.status = StatusOf(device);
+    keys.platform = JsonIn(device, "platform", "");
+    const QString ip = Text(device, "ip");
+    keys.texts = QStringList{Fold(ip), Fold(Text(device, "name")), Fold(Text(device, "platform")),
+                             Fold(Text(device, "version"))};
+    if (JsonIn(device, "dhcp", false)) {
+        keys.texts << QStringLiteral("dhcp");
+    }
+    if (ip == QLatin1String("0.0.0.0")) {
+        keys.texts << QStringLiteral("unknown");
+    }
+    return keys;
+}
+
+QVector<LumenboxReader::DeviceKeys> LumenboxReader::ReadKeys(const Json::Value &devices)
+{
+    QVector<DeviceKeys> out;
+    if (!devices.isArray()) {
+        return out;
+    }
+    out.reserve(int(qMin(devices.size(), kMaxDevices)));
+    for (const Json::Value &device : devices) {
+        out.append(KeysOf(device));
+    }
+    return out;
+}
+
+QString LumenboxReader::Fold(const QString &text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (int i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+            const uint folded = QChar::toCaseFolded(QChar::surrogateToUcs4(c, text.at(i + 1)));
+            out.append(QChar(QChar::highSurrogate(folded)));
+            out.append(QChar(QChar::lowSurrogate(folded)));
+            ++i;
+        } else {
+            out.append(c.toCaseFolded());
+        }
+    }
+    return out;
+}
+
+bool LumenboxReader::MatchesFolded(const DeviceKeys &keys, const QString &folded)
+{
+    if (folded.isEmpty()) {
+        return true;
+    }
+    for (const QString &text : keys.texts) {
+        if (text.contains(folded, Qt::CaseSensitive)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool LumenboxReader::MatchesKeyword(const DeviceKeys &keys, const QString &keyword)
+{
+    return MatchesFolded(keys, Fold(keyword));
+}
+
 LumenboxReader::TIME_REPLY LumenboxReader::ReadTimeReply(const Json::Value &data,
                                                          QList<QPair<QString, QString>> &zones,
                                                          QString &timezone)

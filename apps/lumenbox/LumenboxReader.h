@@ -7,13 +7,19 @@
 // reads it with (an integer taken as the truth of a flag): a member of another type is dropped and
 // reads as missing, so JsonIn gives its default (status 0, texts empty, numbers 0, flags false).
 // Texts are cut to kMaxTextBytes, a list keeps at most kMaxDevices records and an element that is
-// no object is skipped. Nothing here keeps state; any thread.
+// no object is skipped. Beside a list, the keys the list window sorts, counts and filters by are
+// made once per device (ReadKeys), where the list is read, so the GUI thread reads no JSON for
+// them. Nothing here keeps state; any thread.
 
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 
 #include <json/json.h>
+
+#include <string>
 
 class LumenboxReader
 {
@@ -47,6 +53,29 @@ public:
     // "status" with its default 0; whether it is one of the two configuring codes.
     static int StatusOf(const Json::Value &device);
     static bool IsConfiguring(int status);
+
+    // What the list window needs of one device record, made once.
+    struct DeviceKeys
+    {
+        int id = 0;
+        int status = 0;
+        // "platform" as its bytes (empty when missing).
+        std::string platform;
+        // The texts the filter searches, case-folded (Fold): address, name, model, version, "dhcp"
+        // for a DHCP device and "unknown" for one at "0.0.0.0".
+        QStringList texts;
+    };
+    // The keys of each device of a list read by ReadDevices, in list order (empty for no array).
+    static QVector<DeviceKeys> ReadKeys(const Json::Value &devices);
+    static DeviceKeys KeysOf(const Json::Value &device);
+    // Each character (a surrogate pair as one) case-folded on its own, as a search regardless of
+    // case compares them: a folded text holds a folded keyword exactly when the text holds the
+    // keyword regardless of case.
+    static QString Fold(const QString &text);
+    // Some text of keys holds the folded keyword (an empty one always).
+    static bool MatchesFolded(const DeviceKeys &keys, const QString &folded);
+    // The same for a keyword as typed.
+    static bool MatchesKeyword(const DeviceKeys &keys, const QString &keyword);
 
     // How a "TimeGet" reply reads.
     enum TIME_REPLY

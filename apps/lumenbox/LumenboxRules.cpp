@@ -2,6 +2,11 @@
 
 #include <QStringList>
 
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "apps/lumenbox/LmxAppUtils.h"
 #include "apps/lumenbox/LumenboxReader.h"
 #include "core/JournalSender.h"
@@ -20,22 +25,65 @@ bool Enabled(const Json::Value &device)
     return JsonIn(device, "enable", false);
 }
 
+// The bucket of a status as a number ("0" .. "4" of StatusBucket).
+int BucketOf(int status)
+{
+    switch (status) {
+        case LumenboxReader::STATUS_NORMAL:
+            return 0;
+        case LumenboxReader::STATUS_DISCONNECTED:
+            return 1;
+        case LumenboxReader::STATUS_DISABLED:
+            return 2;
+        case LumenboxReader::STATUS_INCOMPATIBLE:
+            return 3;
+        default:
+            return 4;
+    }
+}
+
+// The bucket an entry of the status category names; -1 when it names none.
+int BucketOfEntry(const QString &entry)
+{
+    if (entry.size() == 1 && entry.at(0) >= QLatin1Char('0') && entry.at(0) <= QLatin1Char('4')) {
+        return entry.at(0).unicode() - '0';
+    }
+    return -1;
+}
+
+// The records of a list by position, in one walk (a list's operator[] searches a tree).
+std::vector<const Json::Value *> ByPosition(const Json::Value &list)
+{
+    std::vector<const Json::Value *> out;
+    if (!list.isArray()) {
+        return out;
+    }
+    out.reserve(list.size());
+    for (const Json::Value &device : list) {
+        out.push_back(&device);
+    }
+    return out;
+}
+
 }  // namespace LumenboxRulesFile
 
 QString LumenboxRules::StatusText(const Json::Value &device)
 {
-    const int status = LumenboxReader::StatusOf(device);
+    return StatusText(LumenboxReader::StatusOf(device), LumenboxRulesFile::Locked(device),
+                      JsonIn(device, "ownerCrvId", 0));
+}
+
+QString LumenboxRules::StatusText(int status, bool locked, int ownerCrvId)
+{
     switch (status) {
         case LumenboxReader::STATUS_NORMAL:
-            return LumenboxRulesFile::Locked(device) ? StrTable::LoadStr(StrTable::event_event_status_locked)
-                                                     : QString();
+            return locked ? StrTable::LoadStr(StrTable::event_event_status_locked) : QString();
         case LumenboxReader::STATUS_CONFIGURING:
         case LumenboxReader::STATUS_CONFIGURING_2:
             return StrTable::LoadStr(StrTable::camera_conn_status_configuring);
         case LumenboxReader::STATUS_DISCONNECTED:
-            return JsonIn(device, "ownerCrvId", 0) != 0
-                       ? StrTable::LoadStr(StrTable::camera_conn_status_unknown)
-                       : StrTable::LoadStr(StrTable::vtry_common_status_disconnected);
+            return ownerCrvId != 0 ? StrTable::LoadStr(StrTable::camera_conn_status_unknown)
+                                   : StrTable::LoadStr(StrTable::vtry_common_status_disconnected);
         case LumenboxReader::STATUS_UNPAIRED:
             return StrTable::LoadStr(StrTable::cms_status_unpaired);
         case LumenboxReader::STATUS_OCCUPIED:
@@ -191,25 +239,121 @@ Json::Value LumenboxRules::CreateEmptyCateg()
     return out;
 }
 
+Json::Value LumenboxRules::GetJsonCategRule()
+{
+    Json::Value rule(Json::objectValue);
+    rule["type"] = "object";
+    rule["required"]["total"] = "int";
+    Json::Value status(Json::objectValue);
+    status["type"] = "object";
+    for (const char *entry : {"-1", "0", "1", "2", "3", "4"}) {
+        status["required"][entry] = "int";
+    }
+    rule["required"]["lmx_status"] = status;
+    Json::Value model(Json::objectValue);
+    model["type"] = "object";
+    model["required"]["-1"] = "int";
+    model["optional"]["*"] = "int";
+    rule["required"]["lmx_model"] = model;
+    return rule;
+}
+
 Json::Value LumenboxRules::CountCategByJson(const Json::Value &list)
+{
+    return CountCateg(list, AllPositions(list));
+}
+
+Json::Value LumenboxRules::CountCateg(const Json::Value &list, const QVector<int> &positions)
 {
     Json::Value out = CreateEmptyCateg();
     if (!list.isArray()) {
         return out;
     }
-    const int total = int(list.size());
-    out["total"] = total;
-    out["lmx_status"]["-1"] = total;
-    out["lmx_model"]["-1"] = total;
-    for (const Json::Value &device : list) {
-        Json::Value &status = out["lmx_status"][StatusBucket(LumenboxReader::StatusOf(device)).toStdString()];
-        status = status.isInt() ? status.asInt() + 1 : 1;
-        // A model named "-1" would count as all devices: it counts there only.
-        const std::string platform = JsonIn(device, "platform", "");
-        if (platform != "-1") {
-            Json::Value &model = out["lmx_model"][platform];
-            model = model.isInt() ? model.asInt() + 1 : 1;
+    int counts[6] = {0, 0, 0, 0, 0, 0};
+    std::map<std::string, int, std::less<>> models;
+    int total = 0;
+    const std::vector<const Json::Value *> records = LumenboxRulesFile::ByPosition(list);
+    for (int at : positions) {
+        if (at < 0 || size_t(at) >= records.size()) {
+            continue;
         }
+        const Json::Value &device = *records[size_t(at)];
+        ++total;
+        ++counts[LumenboxRulesFile::BucketOf(LumenboxReader::StatusOf(device))];
+        // A model named "-1" would count as all devices: it counts there only.
+        const Json::Value *member = device.isObject() ? device.find("platform", "platform" + 8) : nullptr;
+        const char *begin = nullptr;
+        const char *end = nullptr;
+        if (!member || !member->isString() || !member->getString(&begin, &end)) {
+            begin = end = "";
+        }
+        const std::string_view platform(begin, size_t(end - begin));
+        if (platform == "-1") {
+            continue;
+        }
+        const auto found = models.find(platform);
+        if (found != models.end()) {
+            ++found->second;
+        } else {
+            models.emplace(std::string(platform), 1);
+        }
+    }
+    out["total"] = total;
+    Json::Value &status = out["lmx_status"];
+    status["-1"] = total;
+    for (int bucket = 0; bucket < 5; ++bucket) {
+        status[std::to_string(bucket)] = counts[bucket];
+    }
+    Json::Value &model = out["lmx_model"];
+    model["-1"] = total;
+    for (const auto &entry : models) {
+        model[entry.first] = entry.second;
+    }
+    return out;
+}
+
+Json::Value LumenboxRules::CountCateg(const QVector<LumenboxReader::DeviceKeys> &keys,
+                                      const QVector<int> &positions)
+{
+    Json::Value out = CreateEmptyCateg();
+    int counts[5] = {0, 0, 0, 0, 0};
+    std::map<std::string, int> models;
+    int total = 0;
+    for (int at : positions) {
+        if (at < 0 || at >= keys.size()) {
+            continue;
+        }
+        const LumenboxReader::DeviceKeys &device = keys.at(at);
+        ++total;
+        ++counts[LumenboxRulesFile::BucketOf(device.status)];
+        // A model named "-1" would count as all devices: it counts there only.
+        if (device.platform != "-1") {
+            ++models[device.platform];
+        }
+    }
+    out["total"] = total;
+    Json::Value &status = out["lmx_status"];
+    status["-1"] = total;
+    for (int bucket = 0; bucket < 5; ++bucket) {
+        status[std::to_string(bucket)] = counts[bucket];
+    }
+    Json::Value &model = out["lmx_model"];
+    model["-1"] = total;
+    for (const auto &entry : models) {
+        model[entry.first] = entry.second;
+    }
+    return out;
+}
+
+QVector<int> LumenboxRules::AllPositions(const Json::Value &list)
+{
+    QVector<int> out;
+    if (!list.isArray()) {
+        return out;
+    }
+    out.reserve(int(list.size()));
+    for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+        out.append(int(i));
     }
     return out;
 }
@@ -224,14 +368,63 @@ Json::Value LumenboxRules::LocalDataRecord(const Json::Value &list, const QStrin
     if (!list.isArray()) {
         return out;
     }
+    for (int at : EntryPositions(list, AllPositions(list), category, entry)) {
+        rows.append(list[Json::ArrayIndex(at)]);
+    }
+    return out;
+}
+
+QVector<int> LumenboxRules::EntryPositions(const Json::Value &list, const QVector<int> &positions,
+                                           const QString &category, const QString &entry)
+{
+    QVector<int> out;
+    if (!list.isArray()) {
+        return out;
+    }
     const bool all = entry == QLatin1String("-1");
     const bool byStatus = category == QLatin1String("lmx_status");
     const bool byModel = category == QLatin1String("lmx_model");
-    for (const Json::Value &device : list) {
+    const std::string model = entry.toStdString();
+    if (all) {
+        return positions;
+    }
+    out.reserve(positions.size());
+    const std::vector<const Json::Value *> records = LumenboxRulesFile::ByPosition(list);
+    for (int at : positions) {
+        if (at < 0 || size_t(at) >= records.size()) {
+            continue;
+        }
+        const Json::Value &device = *records[size_t(at)];
         const bool take = all || (byStatus && StatusBucket(LumenboxReader::StatusOf(device)) == entry) ||
-                          (byModel && QString::fromStdString(JsonIn(device, "platform", "")) == entry);
+                          (byModel && JsonIn(device, "platform", "") == model);
         if (take) {
-            rows.append(device);
+            out.append(at);
+        }
+    }
+    return out;
+}
+
+QVector<int> LumenboxRules::EntryPositions(const QVector<LumenboxReader::DeviceKeys> &keys,
+                                           const QVector<int> &positions, const QString &category,
+                                           const QString &entry)
+{
+    if (entry == QLatin1String("-1")) {
+        return positions;
+    }
+    const bool byStatus = category == QLatin1String("lmx_status");
+    const bool byModel = category == QLatin1String("lmx_model");
+    const int bucket = byStatus ? LumenboxRulesFile::BucketOfEntry(entry) : -1;
+    const std::string model = entry.toStdString();
+    QVector<int> out;
+    out.reserve(positions.size());
+    for (int at : positions) {
+        if (at < 0 || at >= keys.size()) {
+            continue;
+        }
+        const LumenboxReader::DeviceKeys &device = keys.at(at);
+        if ((byStatus && LumenboxRulesFile::BucketOf(device.status) == bucket) ||
+            (byModel && device.platform == model)) {
+            out.append(at);
         }
     }
     return out;

@@ -7,10 +7,13 @@
 
 #include <QList>
 #include <QString>
+#include <QVector>
 
 #include <json/json.h>
 
 #include <functional>
+
+#include "apps/lumenbox/LumenboxReader.h"
 
 class LumenboxRules
 {
@@ -49,6 +52,7 @@ public:
     // another recording server "Unknown"), "Unpaired", "Occupied", "Disabled", "Incompatible";
     // "Unknown" for every other code (logged).
     static QString StatusText(const Json::Value &device);
+    static QString StatusText(int status, bool locked, int ownerCrvId);
     static STATUS_COLOR StatusColor(int status);
     // "0" normal, "1" disconnected, "2" disabled, "3" incompatible, "4" every other code.
     static QString StatusBucket(int status);
@@ -69,7 +73,15 @@ public:
     // member per "platform" text, a model named "-1" counted in all only}}; the empty one has all
     // counts 0 and only "-1" by model.
     static Json::Value CreateEmptyCateg();
+    // The rule the category frame checks the counts against.
+    static Json::Value GetJsonCategRule();
     static Json::Value CountCategByJson(const Json::Value &list);
+    // The same over the devices at positions of list (the filter's, without copies).
+    static Json::Value CountCateg(const Json::Value &list, const QVector<int> &positions);
+    // The same from the keys of the devices (LumenboxReader::ReadKeys), without reading the list.
+    static Json::Value CountCateg(const QVector<LumenboxReader::DeviceKeys> &keys,
+                                  const QVector<int> &positions);
+    static QVector<int> AllPositions(const Json::Value &list);
     // The rows of one category entry of a (filtered) list: {"lmx": records, "total": count}; entry
     // "-1" is the whole list, else by "lmx_status" the devices of that bucket, by "lmx_model" those
     // of that model.
@@ -77,6 +89,13 @@ public:
                                        int count);
     // The order of the entries: by status the keys as numbers; by model "-1" first, the empty
     // model last, the others in byte order.
+    // The positions (of those given) of the devices of one category entry, as LocalDataRecord
+    // takes them.
+    static QVector<int> EntryPositions(const Json::Value &list, const QVector<int> &positions,
+                                       const QString &category, const QString &entry);
+    static QVector<int> EntryPositions(const QVector<LumenboxReader::DeviceKeys> &keys,
+                                       const QVector<int> &positions, const QString &category,
+                                       const QString &entry);
     static bool CategoryCompareLmxStatus(const QString &a, const QString &b);
     static bool CategoryCompareLmxModel(const QString &a, const QString &b);
 };

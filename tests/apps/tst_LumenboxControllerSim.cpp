@@ -3,6 +3,14 @@
 // held and says so; the time zones load, and a failed, a malformed (three elements, members
 // missing) and a dropped "TimeGet" each say so without touching what is held, the next request
 // loading again.
+//
+// The app window the registry opens for app 38 once the server runs the add-on: its counts by
+// status and by model, the rows of an entry, the filter text, the silent refresh while a device
+// configures (the selection kept); the commands with the ids each sends, the incompatible device
+// refused, Delete asked (cancelled and confirmed), a refusal said; a failed list and a failed time
+// reply lift the first mask and say so with a retry that loads; "Edit Live View" lists, adds and
+// deletes the device's layouts, and a failed layout list is said with the editor ready.
+#include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWidget>
@@ -10,14 +18,50 @@
 
 #include <json/json.h>
 
+#include <QLabel>
+
+#include <QPointer>
+#include <QSettings>
+#include <QTextDocumentFragment>
+#include <QTimer>
+#include <algorithm>
+
 #include "RecSimSession.h"
+#include "apps/AppRegistrar.h"
+#include "apps/liveview/layouteditor/LayoutForm.h"
+#include "apps/lumenbox/LmxAppUtils.h"
 #include "apps/lumenbox/LumenboxController.h"
+#include "apps/lumenbox/LumenboxDefs.h"
+#include "apps/lumenbox/LumenboxLayoutEditor.h"
+#include "apps/lumenbox/LumenboxListModel.h"
+#include "apps/lumenbox/LumenboxListWidget.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
+#include "core/VTRYJson.h"
 #include "desktop/AppSignaler.h"
+#include "desktop/AppUtils.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/WindowMgr.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
+#include "player/FunctionBase.h"
+#include "store/BorvAppsStatus.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvFilterTextBar.h"
+#include "widget/BorvHintPanel.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvMenuButton.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvTickButton.h"
+#include "widget/BorvWindowHeader.h"
+#include "widget/category/BorvCategory.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
 using TestSupport::ParseJsonOk;
@@ -32,30 +76,75 @@ private slots:
     void deviceList();
     void timezones_data();
     void timezones();
+    void windowCountsRowsAndFilter();
+    void windowCommands();
+    void windowFailuresSaidWithRetry();
+    void windowLayoutEditor();
+    void windowKeepsSelectionAcrossReplies();
 
 private:
     bool Control(const QString &path, const char *json)
     {
         return m_sim.Control("POST", path, ParseJsonOk(json))["success"].asBool();
     }
+    Json::Value SimState()
+    {
+        return m_sim.Control("GET", QStringLiteral("/__sim/lumenbox"), Json::Value())["data"];
+    }
+    int Calls(const char *method) { return SimState()["calls"][method].asInt(); }
+    Json::Value Device(int id)
+    {
+        const Json::Value state = SimState();
+        for (const Json::Value &device : state["devices"]) {
+            if (device["id"].asInt() == id) {
+                return device;
+            }
+        }
+        return Json::Value();
+    }
+    // Opens the app window as the desktop does, once the server says the add-on runs; controls
+    // are sent before.
+    LumenboxListWidget *Open(const QList<QPair<QString, QByteArray>> &controls = {});
+    // Waits until the list has loaded (no pending load, no mask).
+    bool Loaded() const
+    {
+        return QTest::qWaitFor(
+            [this] { return m_list && m_list->GetPendingLoads() == 0 && !m_list->IsMasking(); }, kWaitMs);
+    }
+    bool SelectEntry(const char *entry, int rows);
+    void CloseWindow();
+    QString MessageText() const
+    {
+        return m_list && m_list->GetLastMessage()
+                   ? QTextDocumentFragment::fromHtml(m_list->GetLastMessage()->GetMsgLabel()->text())
+                         .toPlainText()
+                   : QString();
+    }
 
     QTemporaryDir m_home;
     SimServer m_sim;
+    FakeMainDialog *m_dialog = nullptr;
+    QPointer<LumenboxListWidget> m_list;
 };
 
 void tst_LumenboxControllerSim::initTestCase()
 {
     QVERIFY(m_home.isValid());
     qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       m_home.filePath(QStringLiteral("settings")));
     QVERIFY(InitKitTestEnv(false));
     QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
     AppSignaler::CreateInstance();
     BorvWebApiMgr::CreateInstance();
     GlobalStore::InitGlobalStore();
+    TaskQueueMgr::CreateInstance();
 }
 
 void tst_LumenboxControllerSim::cleanupTestCase()
 {
+    CloseWindow();
+    WebSocketNotifier::GetInstance()->DeActivate();
     BorvWebApiMgr::FreeInstance();
     m_sim.Stop();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -148,5 +237,358 @@ void tst_LumenboxControllerSim::timezones()
         qMakePair(QStringLiteral("(GMT+01:00) Amsterdam, Berlin, Rome"), QStringLiteral("Amsterdam"))));
 }
 
+LumenboxListWidget *tst_LumenboxControllerSim::Open(const QList<QPair<QString, QByteArray>> &controls)
+{
+    CloseWindow();
+    for (const auto &control : controls) {
+        if (!Control(control.first, control.second.constData())) {
+            return nullptr;
+        }
+    }
+    m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
+    m_dialog->show();
+    m_dialog->SetUserSignIn(true);
+    BorvScreenMaskMgr::CreateInstance();
+    BorvAppFactory::Install();
+    AppRegistrar::RegisterAll();
+    // The add-on is stopped on the simulator's server, as on a server that has it installed:
+    // the desktop offers the app once the server says it runs.
+    if (!Control(QStringLiteral("/__sim/stores/apps"), R"({"appsStatus": {"Lumenbox": false}})")) {
+        return nullptr;
+    }
+    BorvAppsStatus *apps = GlobalStore::GetAppsStatus();
+    QSignalSpy appsDone(apps, &BorvAppsStatus::SigLoadAppsStatusDone);
+    apps->LoadAppsStatus();
+    if (!appsDone.wait(kWaitMs) || AppUtils::IsValidApp(APP_LMX)) {
+        return nullptr;
+    }
+    if (!Control(QStringLiteral("/__sim/stores/apps"), R"({"appsStatus": {"Lumenbox": true}})")) {
+        return nullptr;
+    }
+    apps->LoadAppsStatus();
+    if (!appsDone.wait(kWaitMs) || !AppUtils::IsValidApp(APP_LMX)) {
+        return nullptr;
+    }
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    m_list = qobject_cast<LumenboxListWidget *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_LMX, 0, nullptr));
+    if (m_list) {
+        m_list->Show(nullptr);
+    }
+    return m_list;
+}
+
+void tst_LumenboxControllerSim::CloseWindow()
+{
+    if (!m_dialog) {
+        return;
+    }
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *app = qobject_cast<BorvAppWindow *>(widget)) {
+            app->close();
+        }
+    }
+    FunctionBase::WaitForAllJobs();
+    QTest::qWait(50);
+    WebSocketNotifier::GetInstance()->DeActivate();
+    WindowMgr::FreeInstance();
+    BorvAppFactory::Uninstall();
+    BorvScreenMaskMgr::FreeInstance();
+    delete m_dialog;
+    m_dialog = nullptr;
+}
+
+bool tst_LumenboxControllerSim::SelectEntry(const char *entry, int rows)
+{
+    m_list->GetCategory()->ManualSelectEntry(QString::fromLatin1(entry));
+    return QTest::qWaitFor([this, rows] { return m_list->GetModel()->rowCount() == rows; }, kWaitMs);
+}
+
+void tst_LumenboxControllerSim::windowCountsRowsAndFilter()
+{
+    LumenboxListWidget *list = Open();
+    QVERIFY(list);
+    QVERIFY(list->IsMasking() || list->GetPendingLoads() == 0);
+    QVERIFY(Loaded());
+    QCOMPARE(list->GetHeader()->GetTitle(), QStringLiteral("Lumenbox"));
+    QVERIFY(!list->IsHintShown());
+    // 13 devices: normal 1, 2, 11, 13; disconnected 4, 5; disabled 8; incompatible 10; the rest others.
+    auto counts = [list](const char *categ) { return list->GetCategory()->GetCategoryData()[categ]; };
+    const Json::Value status = counts("lmx_status");
+    QCOMPARE((QList<int>{status["-1"].asInt(), status["0"].asInt(), status["1"].asInt(), status["2"].asInt(),
+                         status["3"].asInt(), status["4"].asInt()}),
+             (QList<int>{13, 4, 2, 1, 1, 5}));
+    QVERIFY(SelectEntry("-1", 13));
+    QVERIFY(SelectEntry("4", 5));
+    const QModelIndex first = list->GetModel()->index(0, 0);
+    QCOMPARE(first.data(LMX_ROLE_ID).toInt(), 3);
+    QCOMPARE(first.data(LMX_ROLE_NAME).toString(), QStringLiteral("Loading dock"));
+    QCOMPARE(first.data(LMX_ROLE_DHCP).toBool(), true);
+    QCOMPARE(first.data(LMX_ROLE_PLATFORM).toString(), QStringLiteral("LMX300"));
+    // Devices 3 and 9 configure: the list polls.
+    QVERIFY(list->GetPollTimer()->isActive());
+    QCOMPARE(list->GetPollTimer()->interval(), 5000);
+
+    // The filter counts only what matches: "dhcp" is 3, 6 and 12; a text without a match is none.
+    list->GetFilterBar()->setText(QStringLiteral("dhcp"));
+    QCOMPARE(counts("lmx_status")["-1"].asInt(), 3);
+    QCOMPARE(counts("lmx_status")["4"].asInt(), 3);
+    list->GetFilterBar()->setText(QStringLiteral("no such device"));
+    QCOMPARE(counts("lmx_status")["-1"].asInt(), 0);
+    QCOMPARE(list->GetModel()->rowCount(), 0);
+    list->ClearFilter();
+    QCOMPARE(counts("lmx_status")["-1"].asInt(), 13);
+
+    // By model: a device without one counts under the empty model ("Others").
+    list->GetModelEntry()->click();
+    QCOMPARE(list->GetCategoryType(), QStringLiteral("lmx_model"));
+    QVERIFY(list->GetModelEntry()->isChecked() && !list->GetStatusEntry()->isChecked());
+    QTRY_COMPARE_WITH_TIMEOUT(JsonIn(list->GetCategory()->GetCurrentEntry(), "category", ""),
+                              std::string("lmx_model"), kWaitMs);
+    const Json::Value model = counts("lmx_model");
+    QCOMPARE((QList<int>{model["-1"].asInt(), model["LMX100"].asInt(), model["LMX300"].asInt(),
+                         model["LMX200"].asInt(), model[""].asInt()}),
+             (QList<int>{13, 6, 5, 1, 1}));
+    QVERIFY(SelectEntry("LMX300", 5));
+
+    // A tick of the poll is silent and keeps the selection; once nothing configures it stops.
+    QVERIFY(list->SelectIds({7}));
+    const int enums = Calls("Enum");
+    QVERIFY(Control(QStringLiteral("/__sim/lumenbox"), R"({"fail": "Enum", "code": 117, "count": 0})"));
+    list->SlotSilentRefresh();
+    QVERIFY(!list->IsMasking());
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("Enum"), enums + 1, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetSelectedIds(), QList<int>{7}, kWaitMs);
+    QVERIFY(Control(QStringLiteral("/__sim/lumenbox"), R"({"generate": 4})"));
+    list->SlotSilentRefresh();
+    QTRY_VERIFY_WITH_TIMEOUT(!list->GetPollTimer()->isActive(), kWaitMs);
+    QVERIFY(!list->IsMasking());
+    CloseWindow();
+}
+
+void tst_LumenboxControllerSim::windowCommands()
+{
+    LumenboxListWidget *list = Open();
+    QVERIFY(list);
+    QVERIFY(Loaded());
+    QVERIFY(SelectEntry("-1", 13));
+
+    // Nothing selected: nothing to do.
+    QVERIFY(list->SelectIds({}));
+    QVERIFY(!list->GetDeleteButton()->isEnabled() && !list->GetEnableMenu()->isEnabled());
+    // A configuring device allows Delete only.
+    QVERIFY(list->SelectIds({3}));
+    QVERIFY(list->GetDeleteButton()->isEnabled());
+    QVERIFY(!list->GetEnableMenu()->isEnabled() && !list->GetLockMenu()->isEnabled() &&
+            !list->GetEditMenu()->isEnabled());
+
+    // Two enabled and a disabled device: both directions, Enable sends the disabled one only.
+    QVERIFY(list->SelectIds({1, 8, 2}));
+    QVERIFY(list->GetEnableEntry()->isEnabled() && list->GetDisableEntry()->isEnabled());
+    QVERIFY(!list->GetEditMenu()->isEnabled());
+    const int enables = Calls("Enable");
+    list->GetEnableEntry()->click();
+    QVERIFY(list->IsMasking());
+    QTRY_VERIFY_WITH_TIMEOUT(Device(8)["enable"].asBool(), kWaitMs);
+    QCOMPARE(Calls("Enable"), enables + 1);
+    QVERIFY(Loaded());
+    QCOMPARE(list->GetSelectedIds().size(), 3);
+
+    // Lock over a disconnected device locks the normal one only.
+    QVERIFY(list->SelectIds({4, 1}));
+    QVERIFY(list->GetLockEntry()->isEnabled() && !list->GetUnlockEntry()->isEnabled());
+    list->GetLockEntry()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(Device(1)["lock"].asBool(), kWaitMs);
+    QVERIFY(!Device(4)["lock"].asBool());
+    QVERIFY(Loaded());
+
+    // A refusal is said with the server's reason and the mask goes.
+    QVERIFY(list->SelectIds({1}));
+    QVERIFY(Control(QStringLiteral("/__sim/lumenbox"), R"({"fail": "Unlock", "code": 105})"));
+    list->GetUnlockEntry()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!MessageText().isEmpty(), kWaitMs);
+    QVERIFY(!list->IsMasking());
+    QVERIFY(Device(1)["lock"].asBool());
+    list->GetLastMessage()->close();
+
+    // An incompatible device in the selection: Disable is refused in words and not sent; Delete is
+    // asked, cancelled, then sent for both.
+    QVERIFY(list->SelectIds({10, 1}));
+    const int disables = Calls("Disable");
+    list->GetDisableEntry()->click();
+    QCOMPARE(MessageText(),
+             QStringLiteral("Operation failed. Some of the selected Lumenbox models are not compatible."));
+    list->GetLastMessage()->close();
+    QTest::qWait(100);
+    QCOMPARE(Calls("Disable"), disables);
+    list->GetEditLiveViewEntry()->setEnabled(true);
+    QVERIFY(list->SelectIds({10}));
+    list->SlotEditLiveView();
+    QVERIFY(!list->GetLastLayoutEditor());
+    QVERIFY(MessageText().contains(QStringLiteral("not compatible")));
+    list->GetLastMessage()->close();
+
+    QVERIFY(list->SelectIds({10, 1}));
+    const int deletes = Calls("Delete");
+    list->GetDeleteButton()->click();
+    QCOMPARE(MessageText(), QStringLiteral("Are you sure you want to delete the selected Lumenbox?"));
+    list->GetLastMessage()->close();
+    QTest::qWait(100);
+    QCOMPARE(Calls("Delete"), deletes);
+    list->GetDeleteButton()->click();
+    QVERIFY(list->GetLastMessage());
+    emit list->GetLastMessage()->SigYesClicked();
+    QTRY_COMPARE_WITH_TIMEOUT(SimState()["devices"].size(), 11u, kWaitMs);
+    QVERIFY(Device(10).isNull() && Device(1).isNull());
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 11, kWaitMs);
+    QVERIFY(Loaded());
+    CloseWindow();
+}
+
+void tst_LumenboxControllerSim::windowFailuresSaidWithRetry()
+{
+    // The first list fails: the mask goes and the reason stands in the tree's place.
+    LumenboxListWidget *list =
+        Open({{QStringLiteral("/__sim/lumenbox"), R"({"fail": "Enum", "code": 119})"}});
+    QVERIFY(list);
+    QVERIFY(Loaded());
+    QVERIFY(list->IsHintShown());
+    QVERIFY(list->GetHintText().contains(QStringLiteral("could not be loaded")));
+    QVERIFY(list->GetHintText().contains(QStringLiteral("Try again")));
+    emit list->GetHintPanel()->SigLinkActivated(QStringLiteral("#LMX_LIST_RETRY"));
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetController()->GetTotalLmxCount(), 13, kWaitMs);
+    QVERIFY(Loaded());
+    QVERIFY(!list->IsHintShown());
+
+    // The time zones fail, malformed: the list is usable, the line says so and its retry loads.
+    list = Open({{QStringLiteral("/__sim/system"), R"({"timeGetReply": {"timezone": "Paris"}})"}});
+    QVERIFY(list);
+    QVERIFY(Loaded());
+    QVERIFY(!list->IsHintShown());
+    QVERIFY(list->GetFailureLine()->isVisible());
+    QVERIFY(list->GetFailureLine()->text().contains(QStringLiteral("time zones could not be loaded")));
+    QVERIFY(SelectEntry("-1", 13));
+    emit list->GetFailureLine()->linkActivated(QStringLiteral("#LMX_LIST_RETRY"));
+    QTRY_VERIFY_WITH_TIMEOUT(!list->GetFailureLine()->isVisible(), kWaitMs);
+    QCOMPARE(list->GetController()->GetSysTimezone(), QStringLiteral("Amsterdam"));
+
+    // No device at all: the hint offers Add.
+    list = Open({{QStringLiteral("/__sim/lumenbox"), R"({"empty": true})"}});
+    QVERIFY(list);
+    QVERIFY(Loaded());
+    QVERIFY(list->IsHintShown());
+    QVERIFY(list->GetHintText().contains(QStringLiteral("Lumenboxs to start")));
+    QVERIFY(!list->GetCategoryMenu()->isEnabled());
+    emit list->GetHintPanel()->SigLinkActivated(QStringLiteral("#LMX_LIST_ADD"));
+    QVERIFY(list->GetLastStandIn());
+    list->GetLastStandIn()->close();
+    CloseWindow();
+}
+
+void tst_LumenboxControllerSim::windowLayoutEditor()
+{
+    // A failed layout list is said; the editor is ready without layouts. The editor asks for the
+    // layouts and for their order with two layout "Enum" calls that race: both fail.
+    LumenboxListWidget *list =
+        Open({{QStringLiteral("/__sim/lumenbox"), R"({"fail": "LayoutEnum", "code": 117, "count": 2})"}});
+    QVERIFY(list);
+    QVERIFY(Loaded());
+    QVERIFY(SelectEntry("-1", 13));
+    QVERIFY(list->SelectIds({1}));
+    QVERIFY(list->GetEditLiveViewEntry()->isEnabled());
+    list->GetEditLiveViewEntry()->click();
+    QPointer<LumenboxLayoutEditor> editor = list->GetLastLayoutEditor();
+    QVERIFY(editor);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->GetFailureMessage(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetLoadDataFlags(), 0, kWaitMs);
+    QVERIFY(!editor->IsMasking());
+    QVERIFY(editor->GetLayoutList().isEmpty());
+    editor->GetFailureMessage()->close();
+    editor->SlotConfirmClose();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor, kWaitMs);
+
+    // The device's two layouts, the default selected; one added, one deleted.
+    list->GetEditLiveViewEntry()->click();
+    editor = list->GetLastLayoutEditor();
+    QVERIFY(editor);
+    QCOMPARE(editor->GetHeader()->GetTitle(), QStringLiteral("Edit Live View - Lobby wall"));
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetLoadDataFlags(), 0, kWaitMs);
+    QCOMPARE(editor->GetLayoutList().size(), 2);
+    QCOMPARE(editor->GetLmxId(), 1);
+    QCOMPARE(editor->GetCurSelLayoutId(), 1);
+    QCOMPARE(editor->GetLayoutList().at(0).channels.size(), 2);
+    QCOMPARE(editor->GetLayoutList().at(0).channels.at(0).itemType, int(LAYOUT_ITEM_CAMERA));
+    // The form offers the LMX100's types only, also after the editor's status updates.
+    QList<LAYOUT_TYPE> types;
+    LmxAppUtils::GetLmxSupportedLayoutTypeList(QStringLiteral("LMX100"), types);
+    std::sort(types.begin(), types.end());
+    QCOMPARE(editor->GetLayoutForm()->GetShownLayoutTypes(), types);
+    const int saves = Calls("LayoutSave");
+    editor->SlotAddLayout();
+    editor->GetLayoutForm()->GetNameEdit()->setText(QStringLiteral("Front door"));
+    QVERIFY(editor->GetLayoutForm()->IsLegal());
+    editor->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("LayoutSave"), saves + 1, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetLayoutList().size(), 3, kWaitMs);
+    QCOMPARE(SimState()["layouts"]["1"].size(), 3u);
+    editor->DoDeleteLayout({2},
+                           QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<BaseLayoutEditor>(
+                               editor.data(), &BaseLayoutEditor::SlotDeleteLayoutDone)));
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetLayoutList().size(), 2, kWaitMs);
+    QCOMPARE(SimState()["layouts"]["1"].size(), 2u);
+    editor->SlotConfirmClose();
+    CloseWindow();
+}
+
 QTEST_MAIN(tst_LumenboxControllerSim)
+// A reply keeps the selected devices selected by id wherever they moved to (rows next to each
+// other and apart, a device gone, one added before them); with none of them left the first row
+// becomes current.
+void tst_LumenboxControllerSim::windowKeepsSelectionAcrossReplies()
+{
+    LumenboxListWidget *list = Open();
+    QVERIFY(list);
+    QVERIFY(Loaded());
+    QVERIFY(SelectEntry("-1", 13));
+    const auto reply = [](const QList<int> &ids) {
+        Json::Value devices(Json::arrayValue);
+        for (int id : ids) {
+            Json::Value device(Json::objectValue);
+            device["id"] = id;
+            device["name"] = id == 107 ? std::string("Spare") : "Decoder " + std::to_string(id);
+            device["ip"] = "127.0.0." + std::to_string(id);
+            devices.append(device);
+        }
+        Json::Value data(Json::objectValue);
+        data["LMX"] = devices;
+        return data;
+    };
+    const auto selected = [list] {
+        QList<int> ids = list->GetSelectedIds();
+        std::sort(ids.begin(), ids.end());
+        return ids;
+    };
+    list->GetController()->TakeLmxListReply(true, reply({101, 102, 103, 104, 105, 106}));
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 6, kWaitMs);
+    QVERIFY(list->SelectIds({102, 103, 106}));
+    QSignalSpy changed(list->GetListView()->selectionModel(), &QItemSelectionModel::selectionChanged);
+    list->GetController()->TakeLmxListReply(true, reply({107, 106, 101, 103, 102}));
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 5, kWaitMs);
+    QCOMPARE(selected(), (QList<int>{102, 103, 106}));
+    QVERIFY(changed.count() > 0);
+    // The filter narrows the rows (the first device goes): what stays of the selection stays
+    // selected.
+    list->GetFilterBar()->setText(QStringLiteral("Decoder 10"));
+    QCOMPARE(list->GetModel()->rowCount(), 4);
+    QCOMPARE(selected(), (QList<int>{102, 103, 106}));
+    list->GetFilterBar()->setText(QStringLiteral("127.0.0.103"));
+    QCOMPARE(selected(), QList<int>{103});
+    list->ClearFilter();
+    list->GetController()->TakeLmxListReply(true, reply({108, 109}));
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 2, kWaitMs);
+    QCOMPARE(list->GetListView()->currentIndex().row(), 0);
+    QVERIFY(!selected().contains(103));
+    CloseWindow();
+}
+
 #include "tst_LumenboxControllerSim.moc"

@@ -1,7 +1,8 @@
 // The decoder-device app's rules without windows: which models and firmware versions this client
 // and the server work with (versions number by number, an unreadable one never), the layout types
 // of each model; the device records and the time-zone reply read by kind and bounded; and the
-// controller's uniqueness tests, keyword filter, configuring test and its failure signals.
+// controller's uniqueness tests, keyword filter, configuring test and its failure signals; what a
+// row of the list paints (texts, colours, icon); the layout editor's reading of a layout list.
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -12,12 +13,17 @@
 
 #include "apps/lumenbox/LmxAppUtils.h"
 #include "apps/lumenbox/LumenboxController.h"
+#include "apps/lumenbox/LumenboxLayoutEditor.h"
+#include "apps/lumenbox/LumenboxListDelegate.h"
+#include "apps/lumenbox/LumenboxListModel.h"
 #include "apps/lumenbox/LumenboxReader.h"
 #include "apps/lumenbox/LumenboxRules.h"
 #include "common/JsonFixtures.h"
 #include "core/VTRYJson.h"
+#include "skin/Skin.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
+#include "storeutil/LayoutInfo.h"
 #include "tests/common/KitTestEnv.h"
 
 using TestSupport::ParseJsonOk;
@@ -93,6 +99,8 @@ private slots:
     void uniqueness();
     void keyword_data();
     void keyword();
+    void keywordRegardlessOfCase_data();
+    void keywordRegardlessOfCase();
     void nullList();
     void configuring_data();
     void configuring();
@@ -109,6 +117,11 @@ private slots:
     void localDataRecord_data();
     void localDataRecord();
     void categoryOrder();
+    void row_data();
+    void row();
+    void layoutReply_data();
+    void layoutReply();
+    void layoutDeleteIds();
 };
 
 void tst_LumenboxRules::initTestCase()
@@ -485,6 +498,50 @@ void tst_LumenboxRules::keyword()
         found << JsonIn(device, "id", -1);
     }
     QCOMPARE(found, ids);
+    // The window's filter: the positions of the same devices in the held list.
+    QList<int> atPositions;
+    for (int at : controller.GetFilteredLmxPositions(keyword)) {
+        atPositions << JsonIn(controller.GetLmxList()[Json::ArrayIndex(at)], "id", -1);
+    }
+    QCOMPARE(atPositions, ids);
+}
+
+// The filter searches texts folded once per device with the keyword folded: it finds exactly what
+// a search regardless of case finds, also for characters outside the first plane.
+void tst_LumenboxRules::keywordRegardlessOfCase_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<bool>("match");
+    QTest::newRow("capitals") << "Front DOOR"
+                              << "door" << true;
+    QTest::newRow("keyword in capitals") << "front door"
+                                         << "FRONT D" << true;
+    QTest::newRow("sharp s stays one letter") << QString::fromUtf8("Straße") << "strasse" << false;
+    QTest::newRow("sharp s") << QString::fromUtf8("STRAßE") << QString::fromUtf8("straße") << true;
+    QTest::newRow("Greek final sigma") << QString::fromUtf8("\xCE\x9F\xCE\x94\xCE\x9F\xCE\xA3")
+                                       << QString::fromUtf8("\xCE\xBF\xCE\xB4\xCE\xBF\xCF\x82") << true;
+    QTest::newRow("Deseret pair") << QString::fromUtf8("Hall \xF0\x90\x90\x80")
+                                  << QString::fromUtf8("\xF0\x90\x90\xA8") << true;
+    QTest::newRow("not there") << "Lobby"
+                               << "lobbies" << false;
+}
+
+void tst_LumenboxRules::keywordRegardlessOfCase()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, keyword);
+    QFETCH(bool, match);
+    QCOMPARE(name.contains(keyword, Qt::CaseInsensitive), match);
+    Json::Value device(Json::objectValue);
+    device["name"] = name.toStdString();
+    device["ip"] = "127.0.0.1";
+    LumenboxController controller(nullptr);
+    Json::Value list(Json::arrayValue);
+    list.append(device);
+    controller.TakeList(std::make_shared<const Json::Value>(LumenboxReader::ReadDevices(list)));
+    QCOMPARE(controller.GetFilteredLmxPositions(keyword), match ? QVector<int>{0} : QVector<int>());
+    QCOMPARE(IsLmxMatchKeyword(device, keyword), match);
 }
 
 void tst_LumenboxRules::nullList()
@@ -735,6 +792,14 @@ void tst_LumenboxRules::categoryCounts()
     controller.GetFilteredLmxList(keyword, filtered);
     QCOMPARE(Compact(LumenboxRules::CountCategByJson(filtered)), counts);
     QCOMPARE(LumenboxRules::CountCategByJson(Json::Value()), LumenboxRules::CreateEmptyCateg());
+    // The window counts the filter's positions in the held list, without copies: the same counts.
+    QCOMPARE(Compact(LumenboxRules::CountCateg(controller.GetLmxList(),
+                                               controller.GetFilteredLmxPositions(keyword))),
+             counts);
+    // And from the keys made when the list was read, without reading the list.
+    QCOMPARE(
+        Compact(LumenboxRules::CountCateg(controller.GetKeys(), controller.GetFilteredLmxPositions(keyword))),
+        counts);
 }
 
 void tst_LumenboxRules::localDataRecord_data()
@@ -758,6 +823,10 @@ void tst_LumenboxRules::localDataRecord_data()
                                          << "lmx200" << QList<int>();
     QTest::newRow("unknown category") << "lmx_other"
                                       << "0" << QList<int>();
+    QTest::newRow("status entry no bucket") << "lmx_status"
+                                            << "00" << QList<int>();
+    QTest::newRow("status entry out of range") << "lmx_status"
+                                               << "5" << QList<int>();
 }
 
 void tst_LumenboxRules::localDataRecord()
@@ -774,6 +843,197 @@ void tst_LumenboxRules::localDataRecord()
         found << JsonIn(device, "id", -1);
     }
     QCOMPARE(found, ids);
+    QList<int> positions;
+    const Json::Value &list = controller.GetLmxList();
+    for (int at : LumenboxRules::EntryPositions(list, LumenboxRules::AllPositions(list), category, entry)) {
+        positions << JsonIn(list[Json::ArrayIndex(at)], "id", -1);
+    }
+    QCOMPARE(positions, ids);
+    // The window's rows come from the keys: the same devices.
+    QList<int> byKeys;
+    for (int at : LumenboxRules::EntryPositions(controller.GetKeys(), LumenboxRules::AllPositions(list),
+                                                category, entry)) {
+        byKeys << JsonIn(list[Json::ArrayIndex(at)], "id", -1);
+    }
+    QCOMPARE(byKeys, ids);
+}
+
+void tst_LumenboxRules::row_data()
+{
+    QTest::addColumn<QByteArray>("device");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("desc");
+    QTest::addColumn<QString>("version");
+    // Colours: p primary, s secondary, r red, d disabled; title, status, desc, version.
+    QTest::addColumn<QString>("colours");
+    QTest::addColumn<QString>("icon");
+    QTest::newRow("normal") << QByteArray(R"({"name": "Lobby", "platform": "LMX100", "ip": "127.0.0.21",
+        "version": "3.0.0-1200", "status": 0})")
+                            << "Lobby [LMX100]"
+                            << ""
+                            << "127.0.0.21"
+                            << "3.0.0-1200"
+                            << "p s s s"
+                            << "icon_default_path";
+    QTest::newRow("locked") << QByteArray(R"({"name": "Hall", "platform": "LMX300", "ip": "127.0.0.22",
+        "version": "1", "status": 0, "lock": true, "dhcp": true})")
+                            << "Hall [LMX300]"
+                            << "Locked"
+                            << "127.0.0.22 (DHCP)"
+                            << "1"
+                            << "p s s s"
+                            << "icon_default_path";
+    QTest::newRow("other server's disconnected") << QByteArray(R"({"name": "Yard", "platform": "LMX100",
+        "ip": "127.0.0.23", "version": "2", "status": 2, "ownerCrvId": 3})")
+                                                 << "Yard [LMX100]"
+                                                 << "Unknown"
+                                                 << "127.0.0.23"
+                                                 << "2"
+                                                 << "p r s s"
+                                                 << "icon_error_path";
+    QTest::newRow("disconnected") << QByteArray(R"({"name": "Gate", "ip": "127.0.0.24", "version": "2",
+        "status": 2})") << "Gate []"
+                                  << "Disconnected"
+                                  << "127.0.0.24"
+                                  << "2"
+                                  << "p r s s"
+                                  << "icon_error_path";
+    QTest::newRow("unknown address though DHCP") << QByteArray(R"({"name": "Spare", "platform": "LMX100",
+        "ip": "0.0.0.0", "dhcp": true, "version": "2", "status": 3})")
+                                                 << "Spare [LMX100]"
+                                                 << "Unpaired"
+                                                 << "Unknown"
+                                                 << "2"
+                                                 << "p r r s"
+                                                 << "icon_error_path";
+    QTest::newRow("no version, disabled") << QByteArray(R"({"name": "Canteen", "platform": "LMX100",
+        "ip": "127.0.0.25", "status": 5})")
+                                          << "Canteen [LMX100]"
+                                          << "Disabled"
+                                          << "127.0.0.25"
+                                          << "-"
+                                          << "p d s r"
+                                          << "icon_disabled_path";
+    QTest::newRow("no name, configuring") << QByteArray(R"({"platform": "LMX300", "ip": "127.0.0.26",
+        "version": "2", "status": 6})") << "Unknown [LMX300]"
+                                          << "Configuring"
+                                          << "127.0.0.26"
+                                          << "2"
+                                          << "r s s s"
+                                          << "";
+    QTest::newRow("unknown code") << QByteArray(R"({"name": "Bench", "ip": "127.0.0.27", "version": "2",
+        "status": 7})") << "Bench []"
+                                  << "Unknown"
+                                  << "127.0.0.27"
+                                  << "2"
+                                  << "p s s s"
+                                  << "icon_error_path";
+    QTest::newRow("incompatible") << QByteArray(R"({"name": "Old", "platform": "LMX200", "ip": "127.0.0.28",
+        "version": "2", "status": 11})")
+                                  << "Old [LMX200]"
+                                  << "Incompatible"
+                                  << "127.0.0.28"
+                                  << "2"
+                                  << "p r s s"
+                                  << "icon_error_path";
+}
+
+void tst_LumenboxRules::row()
+{
+    QFETCH(QByteArray, device);
+    QFETCH(QString, title);
+    QFETCH(QString, status);
+    QFETCH(QString, desc);
+    QFETCH(QString, version);
+    QFETCH(QString, colours);
+    QFETCH(QString, icon);
+    Json::Value list(Json::arrayValue);
+    list.append(LumenboxReader::ReadDevice(ParseJsonOk(device)));
+    LumenboxListModel model(nullptr);
+    model.SetRows(std::make_shared<const Json::Value>(list), {0, 1, -1});
+    QCOMPARE(model.rowCount(), 1);
+    const QModelIndex index = model.index(0, 0);
+    const Skin *skin = GetSkinInstance();
+    const auto letter = [skin](const QColor &colour) {
+        const QPair<int, char> known[] = {{SKIN_GENERAL::PRIMARY_TEXT_COLOR, 'p'},
+                                          {SKIN_GENERAL::SECONDARY_TEXT_COLOR, 's'},
+                                          {SKIN_GENERAL::STATUS_TEXT_RED_COLOR, 'r'},
+                                          {SKIN_GENERAL::PRIMARY_TEXT_DISABLED_COLOR, 'd'}};
+        for (const auto &k : known) {
+            if (skin->GetColor(SKIN_MODULE::GENERAL, k.first) == colour) {
+                return QString(QLatin1Char(k.second));
+            }
+        }
+        return QStringLiteral("?");
+    };
+    QCOMPARE(LumenboxListDelegate::TitleOf(index).first, title);
+    QCOMPARE(LumenboxListDelegate::GetLmxStatusText(index), status);
+    QCOMPARE(LumenboxListDelegate::DescOf(index).first, desc);
+    QCOMPARE(LumenboxListDelegate::TitleRightOf(index).first, version);
+    QCOMPARE(QStringList({letter(LumenboxListDelegate::TitleOf(index).second),
+                          letter(LumenboxListDelegate::GetStatusPenColor(index)),
+                          letter(LumenboxListDelegate::DescOf(index).second),
+                          letter(LumenboxListDelegate::TitleRightOf(index).second)})
+                 .join(QLatin1Char(' ')),
+             colours);
+    const QString path = LumenboxListDelegate::GetIconPath(index);
+    QCOMPARE(path.isEmpty(), icon.isEmpty());
+    QVERIFY(path.endsWith(icon + QStringLiteral(".png")) || icon.isEmpty());
+    LumenboxListDelegate delegate(nullptr);
+    QCOMPARE(delegate.IsShowLoadingIcon(index), icon.isEmpty());
+}
+
+void tst_LumenboxRules::layoutReply_data()
+{
+    QTest::addColumn<QByteArray>("layout");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QList<int>>("channelTypes");
+    QTest::addColumn<int>("cells");
+    QTest::newRow("grid") << QByteArray(R"({"id": 1, "layoutType": 4, "camGrpId": -1, "channelList": [
+        {"id": 1, "type": 1, "location": 0}, {"id": 2, "type": 2, "location": 1}, {"id": 3, "type": 5}]})")
+                          << 4 << QList<int>{0, 1, -1} << 0;
+    QTest::newRow("camera group") << QByteArray(R"({"id": 2, "layoutType": 4, "camGrpId": 3})") << -2
+                                  << QList<int>() << 0;
+    QTest::newRow("no group member: a camera group")
+        << QByteArray(R"({"id": 3, "layoutType": 9})") << -2 << QList<int>() << 0;
+    QTest::newRow("members of other kinds") << QByteArray(R"({"id": 4, "layoutType": "4", "camGrpId": -1,
+        "channelList": {"id": 1}, "customPosList": "0,0,1,1"})")
+                                            << 0 << QList<int>() << 0;
+    QTest::newRow("custom cells") << QByteArray(R"({"id": 5, "layoutType": 2, "camGrpId": -1,
+        "channelList": [7, {"type": 1}], "customPosList": [[0, 0, 2, 2], [2, 0, 1, 1]]})")
+                                  << 2 << QList<int>{0} << 2;
+}
+
+void tst_LumenboxRules::layoutReply()
+{
+    QFETCH(QByteArray, layout);
+    QFETCH(int, type);
+    QFETCH(QList<int>, channelTypes);
+    QFETCH(int, cells);
+    LumenboxLayoutEditor editor(nullptr, 0);
+    Json::Value reply(Json::objectValue);
+    reply["data"].append(ParseJsonOk(layout));
+    reply["data"].append("not a layout");
+    editor.ParseLayoutList(reply);
+    QCOMPARE(editor.GetLayoutList().size(), 1);
+    const LayoutInfo &info = editor.GetLayoutList().first();
+    QCOMPARE(info.type, type);
+    QList<int> types;
+    for (const LayoutInfo::ChannelElement &channel : info.channels) {
+        types << channel.itemType;
+    }
+    QCOMPARE(types, channelTypes);
+    QCOMPARE(info.customRects.size(), cells);
+    QCOMPARE(info.interval, 10);
+    QCOMPARE(info.privilege, 1);
+}
+
+void tst_LumenboxRules::layoutDeleteIds()
+{
+    QCOMPARE(LumenboxLayoutEditor::JoinIds({7, 9}), QStringLiteral("7,9"));
+    QCOMPARE(LumenboxLayoutEditor::JoinIds({12}), QStringLiteral("12"));
+    QCOMPARE(LumenboxLayoutEditor::JoinIds({}), QString());
 }
 
 void tst_LumenboxRules::categoryOrder()

@@ -136,14 +136,16 @@ class LumenboxTest(AioHTTPTestCase):
         self.assertEqual([lay["id"] for lay in reply["data"]["data"]], [1, 2])
         self.assertEqual(reply["data"]["sortInfo"], "id,asc")
         self.assertEqual((await self.call("Enum", api=LAYOUT_API, lmxId=4))["data"]["data"], [])
-        layout = {"name": "Nine", "layoutType": 9, "camGrpId": -1, "isDefault": True, "isFixAspectRatio": False,
+        # The save form as the client's layout form writes it: flags as 0 or 1, cells as flat text.
+        layout = {"name": "Nine", "layoutType": 9, "camGrpId": -1, "isDefault": 1, "isFixAspectRatio": 0,
                   "channelList": [{"id": 3, "crvId": 0, "type": 1, "location": 4, "name": "Gate", "crvName": ""}],
-                  "customPosList": []}
+                  "customPosList": "0,0,2,2,2,0,1,1"}
         reply = await self.call("Save", api=LAYOUT_API, id=-1, lmxId=1, **layout)
         self.assertTrue(reply["success"], reply)
         new_id = reply["data"]["id"]
         listed = {lay["id"]: lay for lay in (await self.call("Enum", api=LAYOUT_API, lmxId=1))["data"]["data"]}
         self.assertEqual(listed[new_id]["channelList"][0]["location"], 4)
+        self.assertEqual(listed[new_id]["customPosList"], [[0, 0, 2, 2], [2, 0, 1, 1]])
         self.assertEqual([listed[i]["isDefault"] for i in (1, new_id)], [False, True])
         # Saved again under its id: changed in place.
         reply = await self.call("Save", api=LAYOUT_API, id=new_id, lmxId=1, **dict(layout, name="Nine b"))
@@ -154,7 +156,9 @@ class LumenboxTest(AioHTTPTestCase):
         self.assertTrue((await self.call("Save", api=LAYOUT_API, id=-1, lmxId=1,
                                          **dict(layout, layoutType=36)))["success"])
         for device, changes, code in ((2, {"layoutType": 36}, 120), (10, {}, 120), (1, {"name": " "}, 120),
-                                      (1, {"isDefault": 1}, 120), (1, {"channelList": [3]}, 120),
+                                      (1, {"isDefault": True}, 120), (1, {"isFixAspectRatio": 2}, 120),
+                                      (1, {"customPosList": "0,0,2"}, 120), (1, {"customPosList": []}, 120),
+                                      (1, {"channelList": [3]}, 120),
                                       (999, {}, 117)):
             reply = await self.call("Save", api=LAYOUT_API, id=-1, lmxId=device, **dict(layout, **changes))
             self.assertEqual(reply["error"]["code"], code, (device, changes))

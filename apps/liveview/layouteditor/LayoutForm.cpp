@@ -168,6 +168,9 @@ public:
     bool appFixedRatio = false;
     int archId = 0;
     QMap<LAYOUT_TYPE, QRadioButton *> typeButtons;
+    // The types a decoder device's model takes (UpdateLayoutBtnList); every type until set.
+    QList<LAYOUT_TYPE> offeredTypes;
+    bool offeredTypesSet = false;
     QList<LayoutDisplayBaseWidget *> displays;
     LayoutDisplayBaseWidget *curDisplay = nullptr;
     DragDropLayoutDisplayWidget *gridDisplay = nullptr;
@@ -645,9 +648,20 @@ void LayoutForm::ForceSetDefaultLayout()
 
 void LayoutForm::UpdateLayoutBtnList(const QList<LAYOUT_TYPE> &types)
 {
+    d->offeredTypes = types;
+    d->offeredTypesSet = true;
+    SlotUpdateBtnVisibility();
+}
+
+QList<LAYOUT_TYPE> LayoutForm::GetShownLayoutTypes() const
+{
+    QList<LAYOUT_TYPE> shown;
     for (auto it = d->typeButtons.constBegin(); it != d->typeButtons.constEnd(); ++it) {
-        it.value()->setVisible(types.contains(it.key()));
+        if (!it.value()->isHidden()) {
+            shown.append(it.key());
+        }
     }
+    return shown;
 }
 
 void LayoutForm::LoadSrcList()
@@ -775,8 +789,10 @@ void LayoutForm::SlotUpdateBtnVisibility()
 {
     for (auto it = d->typeButtons.constBegin(); it != d->typeButtons.constEnd(); ++it) {
         const bool seq = LayoutUtils::IsSequencableLayout(it.key());
+        // The status update shows the app's types again: a model's list keeps its restriction.
         const bool visible = LayoutUtils::IsLayoutTypeSupported(it.key(), d->appType == LAYOUT_APP_LMX, d->archId > 0) &&
-                             !(seq && d->appType != LAYOUT_APP_LIVEVIEW);
+                             !(seq && d->appType != LAYOUT_APP_LIVEVIEW) &&
+                             (!d->offeredTypesSet || d->offeredTypes.contains(it.key()));
         it.value()->setVisible(visible);
     }
 }

@@ -97,7 +97,10 @@ public:
     void NewLayout();
     void ResetStatus();
     void ForceSetDefaultLayout();
+    // Offers only these layout types (a decoder device's model), from now on.
     void UpdateLayoutBtnList(const QList<LAYOUT_TYPE> &types);
+    // The types whose buttons the form shows.
+    QList<LAYOUT_TYPE> GetShownLayoutTypes() const;
     void LoadSrcList();
     void UpdateUniqueNameList(const QStringList &names);
     void UpdateDisplayWidget();

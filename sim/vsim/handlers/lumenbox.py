@@ -30,9 +30,11 @@ nothing changed; an unknown id is 117 and a malformed list 120. Changes need a m
 administrator (105).
 
 Layouts: "Enum" ("lmxId") answers {"data": [layouts], "total": n, "sortInfo": text}; "Save"
-("id", -1 for a new one, "lmxId", "name", "layoutType", "camGrpId", "isDefault",
-"isFixAspectRatio", "channelList", "customPosList") answers {"id": id}: a layout type the model
-does not take, an empty name or members of the wrong type are 120, an unknown layout 117; a
+("id", -1 for a new one, "lmxId", "name", "layoutType", "camGrpId", "isDefault" and
+"isFixAspectRatio" as the integers 0 or 1 (not bools), "channelList", "customPosList" flat text of
+integers, four per cell, or empty) answers {"id": id} and stores the layout in the list's form
+(flags as bools, cells as lists): a layout type the model does not take, an empty name or members
+of the wrong type are 120, an unknown layout 117; a
 default layout makes the device's others not default. "Delete" ("id" the layout ids joined by
 ",", "lmxId") removes them (an empty text removes none); an unknown id is 117. An unknown device
 is 117.
@@ -51,6 +53,7 @@ Test control (test mode only):
 
 import copy
 import json
+import re
 
 from aiohttp import web
 
@@ -335,16 +338,28 @@ async def layout_enum(ctx):
     return ctx.ok({"data": listed, "total": len(listed), "sortInfo": _fixture(ctx.state)["sort_info"]})
 
 
+_FLAT = re.compile(r"^-?\d+(,-?\d+)*$")
+
+
+def _flag(value):
+    """A saved flag: the integer 0 or 1 (not a bool), as the client's layout form writes it."""
+    return value in (0, 1) and not isinstance(value, bool)
+
+
 def _layout_members(ctx, device):
-    """The saved members of a layout, or None when one is missing, of another type or not allowed."""
+    """The saved members of a layout in the list's form (flags as bools, "customPosList" cells),
+    or None when one is missing, of another type or not allowed. The save form has the flags as
+    the integers 0 or 1 and "customPosList" as flat text of integers, four per cell, or empty."""
     name, layout_type, group = ctx.param("name"), ctx.param("layoutType"), ctx.param("camGrpId", -1)
-    default, fixed = ctx.param("isDefault", False), ctx.param("isFixAspectRatio", False)
-    channels, positions = ctx.param("channelList", []), ctx.param("customPosList", [])
+    default, fixed = ctx.param("isDefault", 0), ctx.param("isFixAspectRatio", 0)
+    channels, positions = ctx.param("channelList", []), ctx.param("customPosList", "")
     if not isinstance(name, str) or not name.strip() or not _is_int(layout_type) or not _is_int(group):
         return None
-    if not isinstance(default, bool) or not isinstance(fixed, bool):
+    if not _flag(default) or not _flag(fixed):
         return None
-    if not isinstance(channels, list) or not isinstance(positions, list):
+    if not isinstance(channels, list) or not isinstance(positions, str):
+        return None
+    if positions and (not _FLAT.match(positions) or positions.count(",") % 4 != 3):
         return None
     types = _fixture(ctx.state)["layout_types"].get(device.get("platform"))
     if not types:
@@ -353,8 +368,11 @@ def _layout_members(ctx, device):
         return None
     if any(not isinstance(channel, dict) for channel in channels):
         return None
-    return {"name": name, "layoutType": layout_type if group < 0 else -2, "camGrpId": group, "isDefault": default,
-            "isFixAspectRatio": fixed, "channelList": channels, "customPosList": positions}
+    numbers = [int(n) for n in positions.split(",")] if positions else []
+    cells = [numbers[i:i + 4] for i in range(0, len(numbers), 4)]
+    return {"name": name, "layoutType": layout_type if group < 0 else -2, "camGrpId": group,
+            "isDefault": default == 1, "isFixAspectRatio": fixed == 1, "channelList": channels,
+            "customPosList": cells}
 
 
 @vsim.api(LAYOUT_API, "Save")

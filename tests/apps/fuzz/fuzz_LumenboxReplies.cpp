@@ -1,8 +1,9 @@
 // The decoder-device app's readers on arbitrary input, taken as a reply's data: the device list
 // ("LMX", and the input itself as a list and as one record) read by kind and bounded, the
 // controller's count, configuring test, filter and uniqueness tests on it, the compatibility rules
-// on each record's model and versions, and the input as a "TimeGet" reply (zones bounded, a
-// refused reply changing nothing).
+// on each record's model and versions, the counts and entry rows the window takes from the
+// filter's positions, the input as a "TimeGet" reply (zones bounded, a refused reply changing
+// nothing) and as a layout list of "Edit Live View" (layouts, channels and cells bounded).
 #include <QCoreApplication>
 
 #include <json/json.h>
@@ -12,6 +13,7 @@
 
 #include "apps/lumenbox/LmxAppUtils.h"
 #include "apps/lumenbox/LumenboxController.h"
+#include "apps/lumenbox/LumenboxLayoutEditor.h"
 #include "apps/lumenbox/LumenboxReader.h"
 #include "apps/lumenbox/LumenboxRules.h"
 #include "common/FuzzSupport.h"
@@ -122,6 +124,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Require(
         LumenboxRules::LocalDataRecord(all, QStringLiteral("lmx_status"), QStringLiteral("-1"), sum)["lmx"]
             .size() == all.size());
+    // The window's counts over the filter's positions are those of the filtered copy.
+    const QVector<int> positions = controller.GetFilteredLmxPositions(QString());
+    Require(LumenboxRules::CountCateg(held, positions) == counts);
+    // So are those from the keys made when the list was read, and so are an entry's rows.
+    Require(controller.GetKeys().size() == positions.size());
+    Require(LumenboxRules::CountCateg(controller.GetKeys(), positions) == counts);
+    for (const char *entry : {"0", "4"}) {
+        Require(LumenboxRules::EntryPositions(controller.GetKeys(), positions, QStringLiteral("lmx_status"),
+                                              QLatin1String(entry)) ==
+                LumenboxRules::EntryPositions(held, positions, QStringLiteral("lmx_status"),
+                                              QLatin1String(entry)));
+    }
+    Require(controller.GetFilteredLmxPositions(QStringLiteral("dhcp")).size() == int(some.size()));
+    Require(LumenboxRules::EntryPositions(held, positions, QStringLiteral("lmx_model"), QStringLiteral("-1"))
+                .size() == positions.size());
     // A failed list keeps the list held.
     controller.TakeLmxListReply(false, value);
     Require(controller.GetTotalLmxCount() == int(all.size()));
@@ -136,6 +153,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const auto &zone : controller.GetTimezoneList()) {
         Require(size_t(zone.first.toUtf8().size()) <= LumenboxReader::kMaxTextBytes);
         Require(size_t(zone.second.toUtf8().size()) <= LumenboxReader::kMaxTextBytes);
+    }
+
+    const QList<LayoutInfo> layouts = LumenboxLayoutEditor::ReadLayoutList(value);
+    Require(layouts.size() <= int(LumenboxLayoutEditor::kMaxLayouts));
+    for (const LayoutInfo &layout : layouts) {
+        Require(layout.channels.size() <= int(LumenboxLayoutEditor::kMaxChannels));
+        Require(layout.customRects.size() <= int(LumenboxLayoutEditor::kMaxChannels));
+        // A camera group of 0 or more makes a camera-group layout.
+        Require(layout.camGrpId < 0 || layout.type == LAYOUT_TYPE_CAM_GROUP);
+        for (const LayoutInfo::ChannelElement &channel : layout.channels) {
+            Require(channel.itemType >= LAYOUT_ITEM_UNSET && channel.itemType <= LAYOUT_ITEM_EMAP);
+        }
     }
     return 0;
 }
