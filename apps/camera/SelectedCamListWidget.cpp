@@ -43,7 +43,15 @@ QPixmap Picture(const QString &path)
     const QPixmap pixmap = LoadSkinPixmap(path);
     if (pixmap.isNull())
         return QPixmap();
-    return pixmap.scaled(kPictureSize, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // A picture that fits keeps its own size: the skin's are icons of 16 to 48 px, which
+    // stretched to the room read as a distorted blur.
+    const qreal ratio = pixmap.devicePixelRatio();
+    const QSize logical = pixmap.size() / ratio;
+    if (logical.width() <= kPictureSize.width() && logical.height() <= kPictureSize.height())
+        return pixmap;
+    QPixmap fitted = pixmap.scaled(kPictureSize * ratio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    fitted.setDevicePixelRatio(ratio);
+    return fitted;
 }
 
 }  // namespace SelectedCamListWidgetFile

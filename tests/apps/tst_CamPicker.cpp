@@ -21,6 +21,7 @@
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvButton.h"
+#include "widget/WidgetUtils.h"
 #include "widget/DragDropManagerIf.h"
 #include "widget/itemview/BorvAddDelListView.h"
 #include "widget/srctree/BorvSrcListWidget.h"
@@ -116,6 +117,8 @@ private slots:
     void autoSort_data();
     void autoSort();
     void standaloneEmptyPicture();
+    void emptyPictureKeepsItsSize_data();
+    void emptyPictureKeepsItsSize();
     void updateWithDuplicate();
     void clearShowsEverything();
     void lessThan_data();
@@ -378,6 +381,35 @@ void tst_CamPicker::autoSort()
     m_picker->InsertToSelectedCamList(Cam(0, 3, "Attic"), QStringLiteral("b"));
     QFETCH(QStringList, rows);
     QCOMPARE(RowNames(m_picker), rows);
+}
+
+void tst_CamPicker::emptyPictureKeepsItsSize_data()
+{
+    QTest::addColumn<int>("module");
+    QTest::addColumn<int>("key");
+    QTest::newRow("camera group") << int(SKIN_MODULE::CAMERA) << int(SKIN_CAMERA::THUMB_CAMERA_GROUP);
+    QTest::newRow("speaker group") << int(SKIN_MODULE::IP_SPEAKER) << int(SKIN_IP_SPEAKER::ICON_GROUP_EMPTY);
+}
+
+// The empty list's picture is the skin's icon at its own size, not stretched to the room.
+void tst_CamPicker::emptyPictureKeepsItsSize()
+{
+    QFETCH(int, module);
+    QFETCH(int, key);
+    const QString path = GetSkinInstance()->GetPath(module, key);
+    const QPixmap source = LoadSkinPixmap(path);
+    QVERIFY(!source.isNull());
+    SelectedCamListWidget list(m_picker, false);
+    list.SetEmptyImage(path);
+    list.show();
+    QVERIFY(list.IsEmptyPictureShown());
+    const QPixmap *shown = nullptr;
+    for (QLabel *label : list.findChildren<QLabel *>()) {
+        if (label->pixmap() && !label->pixmap()->isNull())
+            shown = label->pixmap();
+    }
+    QVERIFY(shown);
+    QCOMPARE(shown->size() / shown->devicePixelRatio(), source.size() / source.devicePixelRatio());
 }
 
 void tst_CamPicker::standaloneEmptyPicture()
