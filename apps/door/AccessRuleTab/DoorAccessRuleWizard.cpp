@@ -19,19 +19,6 @@
 #include "widget/BorvMsgWidget.h"
 #include "widget/WindowLookups.h"
 
-namespace DoorAccessRuleWizardFile {
-
-template <typename T>
-DoorAccessRuleWizardPage *MakePage(StrTable::StringID title, int nextId)
-{
-    auto *page = new DoorAccessRuleWizardPage(StrTable::LoadStr(title));
-    page->SetContent(QSharedPointer<AbstractDoorAccessRulePageContent>(new DoorAccessRulePageContent<T>(new T(page))));
-    page->SetNextId(nextId);
-    return page;
-}
-
-}  // namespace DoorAccessRuleWizardFile
-
 DoorAccessRuleWizard::DoorAccessRuleWizard()
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -48,7 +35,6 @@ DoorAccessRuleWizard::DoorAccessRuleWizard()
 
 void DoorAccessRuleWizard::CreatePage(int id)
 {
-    using namespace DoorAccessRuleWizardFile;
     if (GetPage(id)) {
         return;
     }
@@ -56,21 +42,21 @@ void DoorAccessRuleWizard::CreatePage(int id)
         case kInfoPage:
             // The door list is asked for while the operator names the rule.
             CreatePage(kDoorPage);
-            SetPage(id, MakePage<DoorAccessRuleEditInfo>(StrTable::vtry_common_device_info, kDoorPage));
+            SetPage(id, DoorAccessRuleWizardPage::Make<DoorAccessRuleEditInfo>(StrTable::vtry_common_device_info, kDoorPage));
             break;
         case kDoorPage: {
             DoorAccessRuleWizardPage *page =
-                MakePage<DoorAccessRuleEditDoor>(StrTable::axis_access_controller_door, kRecurrencePage);
+                DoorAccessRuleWizardPage::Make<DoorAccessRuleEditDoor>(StrTable::axis_access_controller_door, kRecurrencePage);
             SetPage(id, page);
             page->InitializePage();
             break;
         }
         case kRecurrencePage:
-            SetPage(id, MakePage<DoorAccessRuleEditRecurrence>(StrTable::axis_access_controller_recurrence,
+            SetPage(id, DoorAccessRuleWizardPage::Make<DoorAccessRuleEditRecurrence>(StrTable::axis_access_controller_recurrence,
                                                                kOneTimePage));
             break;
         case kOneTimePage:
-            SetPage(id, MakePage<DoorAccessRuleEditOneTime>(StrTable::axis_access_controller_one_time, -1));
+            SetPage(id, DoorAccessRuleWizardPage::Make<DoorAccessRuleEditOneTime>(StrTable::axis_access_controller_one_time, -1));
             break;
         default:
             break;

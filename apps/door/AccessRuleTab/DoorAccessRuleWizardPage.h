@@ -10,9 +10,9 @@
 
 #include <QSharedPointer>
 
+#include "apps/door/AccessRuleTab/DoorAccessRulePageContent.h"
+#include "strings/StrTable.h"
 #include "widget/BorvWizardPage.h"
-
-class AbstractDoorAccessRulePageContent;
 
 class DoorAccessRuleWizardPage : public BorvWizardPage
 {
@@ -21,6 +21,16 @@ public:
     static const char *const szWizardFieldKey;
 
     explicit DoorAccessRuleWizardPage(const QString &title);
+    // A step titled `title` showing a new access-rule page of type T, followed by `nextId`.
+    template <typename T>
+    static DoorAccessRuleWizardPage *Make(StrTable::StringID title, int nextId)
+    {
+        auto *page = new DoorAccessRuleWizardPage(StrTable::LoadStr(title));
+        page->SetContent(
+            QSharedPointer<AbstractDoorAccessRulePageContent>(new DoorAccessRulePageContent<T>(new T(page))));
+        page->SetNextId(nextId);
+        return page;
+    }
 
     void SetContent(QSharedPointer<AbstractDoorAccessRulePageContent> content);
     QSharedPointer<AbstractDoorAccessRulePageContent> GetContent() const { return m_content; }

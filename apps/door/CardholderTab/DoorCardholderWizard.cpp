@@ -40,15 +40,6 @@ DoorCardholderWizardPage *CardholderPage(StrTable::StringID title, int nextId, T
     return page;
 }
 
-template <typename T>
-DoorAccessRuleWizardPage *RulePage(StrTable::StringID title, int nextId)
-{
-    auto *page = new DoorAccessRuleWizardPage(StrTable::LoadStr(title));
-    page->SetContent(QSharedPointer<AbstractDoorAccessRulePageContent>(new DoorAccessRulePageContent<T>(new T(page))));
-    page->SetNextId(nextId);
-    return page;
-}
-
 }  // namespace DoorCardholderWizardFile
 
 DoorCardholderWizard::DoorCardholderWizard()
@@ -93,17 +84,17 @@ void DoorCardholderWizard::CreatePage(int id)
             break;
         }
         case kRuleInfoPage:
-            SetPage(id, RulePage<DoorAccessRuleEditInfo>(StrTable::vtry_common_device_info, kRuleDoorPage));
+            SetPage(id, DoorAccessRuleWizardPage::Make<DoorAccessRuleEditInfo>(StrTable::vtry_common_device_info, kRuleDoorPage));
             break;
         case kRuleDoorPage:
-            SetPage(id, RulePage<DoorAccessRuleEditDoor>(StrTable::axis_access_controller_door, kRuleRecurrencePage));
+            SetPage(id, DoorAccessRuleWizardPage::Make<DoorAccessRuleEditDoor>(StrTable::axis_access_controller_door, kRuleRecurrencePage));
             break;
         case kRuleRecurrencePage:
-            SetPage(id, RulePage<DoorAccessRuleEditRecurrence>(StrTable::axis_access_controller_recurrence,
+            SetPage(id, DoorAccessRuleWizardPage::Make<DoorAccessRuleEditRecurrence>(StrTable::axis_access_controller_recurrence,
                                                                kRuleOneTimePage));
             break;
         case kRuleOneTimePage:
-            SetPage(id, RulePage<DoorAccessRuleEditOneTime>(StrTable::axis_access_controller_one_time, -1));
+            SetPage(id, DoorAccessRuleWizardPage::Make<DoorAccessRuleEditOneTime>(StrTable::axis_access_controller_one_time, -1));
             break;
         default:
             break;
