@@ -42,21 +42,23 @@ void DoorAccessRuleWizard::CreatePage(int id)
         case kInfoPage:
             // The door list is asked for while the operator names the rule.
             CreatePage(kDoorPage);
-            SetPage(id, DoorAccessRuleWizardPage::Make<DoorAccessRuleEditInfo>(StrTable::vtry_common_device_info, kDoorPage));
+            SetPage(id, DoorAccessRuleWizardPage::Make<DoorAccessRuleEditInfo>(
+                            StrTable::vtry_common_device_info, kDoorPage));
             break;
         case kDoorPage: {
-            DoorAccessRuleWizardPage *page =
-                DoorAccessRuleWizardPage::Make<DoorAccessRuleEditDoor>(StrTable::axis_access_controller_door, kRecurrencePage);
+            DoorAccessRuleWizardPage *page = DoorAccessRuleWizardPage::Make<DoorAccessRuleEditDoor>(
+                StrTable::axis_access_controller_door, kRecurrencePage);
             SetPage(id, page);
             page->InitializePage();
             break;
         }
         case kRecurrencePage:
-            SetPage(id, DoorAccessRuleWizardPage::Make<DoorAccessRuleEditRecurrence>(StrTable::axis_access_controller_recurrence,
-                                                               kOneTimePage));
+            SetPage(id, DoorAccessRuleWizardPage::Make<DoorAccessRuleEditRecurrence>(
+                            StrTable::axis_access_controller_recurrence, kOneTimePage));
             break;
         case kOneTimePage:
-            SetPage(id, DoorAccessRuleWizardPage::Make<DoorAccessRuleEditOneTime>(StrTable::axis_access_controller_one_time, -1));
+            SetPage(id, DoorAccessRuleWizardPage::Make<DoorAccessRuleEditOneTime>(
+                            StrTable::axis_access_controller_one_time, -1));
             break;
         default:
             break;
@@ -81,10 +83,10 @@ void DoorAccessRuleWizard::DoFinish()
     }
     m_saving = true;
     MaskWithStatus(STATUS_SAVING);
-    SendWebApi(QString::fromLatin1(DoorCardholder::kApi), QStringLiteral("AddAccessRule"), DoorCardholder::kVersion,
-               GetAppCrvId(this), params,
-               QSharedPointer<BorvWebApiCallback>(
-                   new BorvWebApiCallbackAdapter<DoorAccessRuleWizard>(this, &DoorAccessRuleWizard::SaveCallback)));
+    SendWebApi(QString::fromLatin1(DoorCardholder::kApi), QStringLiteral("AddAccessRule"),
+               DoorCardholder::kVersion, GetAppCrvId(this), params,
+               QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<DoorAccessRuleWizard>(
+                   this, &DoorAccessRuleWizard::SaveCallback)));
 }
 
 void DoorAccessRuleWizard::SaveCallback(bool ok, const Json::Value &data, const Json::Value &,

@@ -35,7 +35,8 @@ DoorCardholderWizardPage *CardholderPage(StrTable::StringID title, int nextId, T
 {
     auto *page = new DoorCardholderWizardPage(StrTable::LoadStr(title));
     *widget = new T(page);
-    page->SetContent(QSharedPointer<AbstractDoorCardholderPageContent>(new DoorCardholderPageContent<T>(*widget)));
+    page->SetContent(
+        QSharedPointer<AbstractDoorCardholderPageContent>(new DoorCardholderPageContent<T>(*widget)));
     page->SetNextId(nextId);
     return page;
 }
@@ -84,17 +85,20 @@ void DoorCardholderWizard::CreatePage(int id)
             break;
         }
         case kRuleInfoPage:
-            SetPage(id, DoorAccessRuleWizardPage::Make<DoorAccessRuleEditInfo>(StrTable::vtry_common_device_info, kRuleDoorPage));
+            SetPage(id, DoorAccessRuleWizardPage::Make<DoorAccessRuleEditInfo>(
+                            StrTable::vtry_common_device_info, kRuleDoorPage));
             break;
         case kRuleDoorPage:
-            SetPage(id, DoorAccessRuleWizardPage::Make<DoorAccessRuleEditDoor>(StrTable::axis_access_controller_door, kRuleRecurrencePage));
+            SetPage(id, DoorAccessRuleWizardPage::Make<DoorAccessRuleEditDoor>(
+                            StrTable::axis_access_controller_door, kRuleRecurrencePage));
             break;
         case kRuleRecurrencePage:
-            SetPage(id, DoorAccessRuleWizardPage::Make<DoorAccessRuleEditRecurrence>(StrTable::axis_access_controller_recurrence,
-                                                               kRuleOneTimePage));
+            SetPage(id, DoorAccessRuleWizardPage::Make<DoorAccessRuleEditRecurrence>(
+                            StrTable::axis_access_controller_recurrence, kRuleOneTimePage));
             break;
         case kRuleOneTimePage:
-            SetPage(id, DoorAccessRuleWizardPage::Make<DoorAccessRuleEditOneTime>(StrTable::axis_access_controller_one_time, -1));
+            SetPage(id, DoorAccessRuleWizardPage::Make<DoorAccessRuleEditOneTime>(
+                            StrTable::axis_access_controller_one_time, -1));
             break;
         default:
             break;
@@ -114,15 +118,16 @@ void DoorCardholderWizard::DoFinish()
             cardholder.remove(QString::fromLatin1(key));
         }
     }
-    const bool useExisting = Field(QString::fromLatin1(SwitchAccessRulePage::szWizardFieldKey), false).toBool();
+    const bool useExisting =
+        Field(QString::fromLatin1(SwitchAccessRulePage::szWizardFieldKey), false).toBool();
     const QVariantMap rule = Field(QString::fromLatin1(DoorAccessRuleWizardPage::szWizardFieldKey)).toMap();
     const Json::Value params = DoorCardholderEditRules::AddParams(cardholder, useExisting, rule);
     m_saving = true;
     MaskWithStatus(STATUS_SAVING);
-    SendWebApi(QString::fromLatin1(DoorCardholder::kApi), QStringLiteral("AddCardHolder"), DoorCardholder::kVersion,
-               GetAppCrvId(this), params,
-               QSharedPointer<BorvWebApiCallback>(
-                   new BorvWebApiCallbackAdapter<DoorCardholderWizard>(this, &DoorCardholderWizard::SaveCallback)));
+    SendWebApi(QString::fromLatin1(DoorCardholder::kApi), QStringLiteral("AddCardHolder"),
+               DoorCardholder::kVersion, GetAppCrvId(this), params,
+               QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<DoorCardholderWizard>(
+                   this, &DoorCardholderWizard::SaveCallback)));
 }
 
 void DoorCardholderWizard::ShowBox(const QString &text)
