@@ -111,11 +111,10 @@ static_assert(LOG_CATEG_QT == 69, "QT category id");
 //   VTRY_LOG(LOG_CATEG_WEBAPI, LOG_LEVEL_ERROR, "Request [%s] failed", name);
 #define VTRY_LOG(categ, level, ...)                                                                    \
     do {                                                                                               \
-        if (JournalSender *vtry_journal_ = JournalSender::GetInstance())                               \
+        if (const JournalSender::Hold vtry_journal_{})                                                 \
             vtry_journal_->JournalPrintf((categ), (level), __FILE__, __LINE__, __func__, __VA_ARGS__); \
     } while (0)
 
 // True when a line of this category and level would be written; use it to skip work that
 // only serves a log line (dumping a whole reply, for instance).
-#define VTRY_LOG_ENABLED(categ, level) \
-    (JournalSender::GetInstance() && JournalSender::GetInstance()->CheckLogLevel((categ), (level)))
+#define VTRY_LOG_ENABLED(categ, level) (JournalSender::LogEnabled((categ), (level)))

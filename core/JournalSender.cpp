@@ -8,6 +8,7 @@
 #include <ctime>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "core/JournalConfigurer.h"
 #include "core/JournalFolding.h"
@@ -211,6 +212,7 @@ void JournalFolding::Break()
 }
 
 std::atomic<JournalSender *> JournalSender::s_instance{nullptr};
+std::atomic<int> JournalSender::s_holds{0};
 
 JournalSender::JournalSender(const QString &identifier)
     : m_identifier(identifier), m_buffer(new char[kLineBufferSize])
@@ -245,11 +247,21 @@ void JournalSender::FreeInstance()
     JournalSender *sender = nullptr;
     {
         std::lock_guard<std::recursive_mutex> lock(g_journalMutex);
-        sender = s_instance.exchange(nullptr, std::memory_order_acq_rel);
+        sender = s_instance.exchange(nullptr, std::memory_order_seq_cst);
     }
-    // Deleted outside the journal mutex: deleting the rotator waits for its thread, which may
-    // be writing a line. Lines that race with the release find no instance and are dropped.
+    // A thread that found the instance before it was withdrawn may still be reading its
+    // configurer: wait for those holds (lines of a few microseconds; holds taken from now on
+    // find no instance). Deleted outside the journal mutex: deleting the rotator waits for its
+    // thread, which may be writing a line. Lines that race with the release are dropped.
+    while (sender && s_holds.load(std::memory_order_seq_cst) != 0)
+        std::this_thread::yield();
     delete sender;
+}
+
+bool JournalSender::LogEnabled(const LOG_CATEG &category, const LOG_LEVEL &level)
+{
+    const Hold sender;
+    return sender && sender->CheckLogLevel(category, level);
 }
 
 void JournalSender::Init()

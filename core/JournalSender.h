@@ -21,10 +21,33 @@ public:
     // Size of the line buffer: a line, its newline and its terminating NUL fit in it.
     static constexpr int kLineBufferSize = 262144;
 
+    // Keeps the instance it found alive while it exists: FreeInstance waits for every hold
+    // taken before the instance was withdrawn. Lock-free; logging call sites take one a line.
+    class Hold
+    {
+    public:
+        Hold()
+            : m_sender((s_holds.fetch_add(1, std::memory_order_seq_cst),
+                        s_instance.load(std::memory_order_seq_cst)))
+        {
+        }
+        ~Hold() { s_holds.fetch_sub(1, std::memory_order_release); }
+        Hold(const Hold &) = delete;
+        Hold &operator=(const Hold &) = delete;
+        explicit operator bool() const { return m_sender != nullptr; }
+        JournalSender *operator->() const { return m_sender; }
+
+    private:
+        JournalSender *const m_sender;
+    };
+
     static void CreateInstance(const QString &identifier);
-    // Lock-free: logging call sites test it on every line.
+    // Lock-free. Other threads log through a Hold: the instance may be freed after this returns.
     static JournalSender *GetInstance() { return s_instance.load(std::memory_order_acquire); }
+    // Withdraws the instance, waits for the holds taken on it, then frees it.
     static void FreeInstance();
+    // True when a line of this category and level would be written now.
+    static bool LogEnabled(const LOG_CATEG &category, const LOG_LEVEL &level);
 
     void JournalPrintf(const LOG_CATEG &category, const LOG_LEVEL &level, const char *file, const int &line,
                        const char *function, const char *format, ...) __attribute__((format(printf, 7, 8)));
@@ -48,6 +71,7 @@ private:
     void Deactivate();
 
     static std::atomic<JournalSender *> s_instance;
+    static std::atomic<int> s_holds;
 
     QString m_identifier;
     std::atomic<bool> m_active{false};

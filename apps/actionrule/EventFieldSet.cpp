@@ -34,11 +34,11 @@
 #include "widget/WindowLookups.h"
 
 // The event page's journal lines go under its own name.
-#define EVT_LOG(level, ...)                                                                               \
-    do {                                                                                                  \
-        if (JournalSender *evt_journal_ = JournalSender::GetInstance())                                   \
+#define EVT_LOG(level, ...)                                                                                 \
+    do {                                                                                                    \
+        if (const JournalSender::Hold evt_journal_{})                                                       \
             evt_journal_->JournalPrintf(LOG_CATEG_ACTRULE, (level), "ActRuleEventPage", __LINE__, __func__, \
-                                        __VA_ARGS__);                                                     \
+                                        __VA_ARGS__);                                                       \
     } while (0)
 
 namespace EventFieldSetFile {

@@ -30,6 +30,7 @@ private slots:
     void levelChangeKeepsWriter();
     void folderChangeRetargetsWriter();
     void loggingWithoutSenderIsSilent();
+    void releaseWaitsForALineInProgress();
     void repeatsWithinASecondAreFolded_data();
     void repeatsWithinASecondAreFolded();
 
@@ -270,6 +271,45 @@ void TestJournalSender::loggingWithoutSenderIsSilent()
     QVERIFY(JournalSender::GetInstance() == nullptr);
     VTRY_LOG(LOG_CATEG_GENERAL, LOG_LEVEL_ALARM, "after release");
     QVERIFY(!VTRY_LOG_ENABLED(LOG_CATEG_GENERAL, LOG_LEVEL_ALARM));
+}
+
+void TestJournalSender::releaseWaitsForALineInProgress()
+{
+    // A worker finds the instance and is held there before it reads the configuration (as a
+    // line is between finding the sender and testing its level) while another thread releases
+    // the journal: the sender must outlive the worker's line.
+    std::atomic<bool> made{false}, freeIt{false}, released{false}, held{false}, go{false};
+    QThread *owner = QThread::create([&] {
+        auto *journal = new JournalCapture;
+        made = true;
+        while (!freeIt)
+            QThread::yieldCurrentThread();
+        delete journal;
+        released = true;
+    });
+    QThread *worker = QThread::create([&] {
+        const JournalSender::Hold sender;
+        held = true;
+        while (!go)
+            QThread::yieldCurrentThread();
+        if (sender)
+            sender->JournalPrintf(LOG_CATEG_WEBAPI, LOG_LEVEL_ALARM, __FILE__, __LINE__, __func__,
+                                  "late line");
+    });
+    owner->start();
+    QTRY_VERIFY(made);
+    worker->start();
+    QTRY_VERIFY(held);
+    freeIt = true;
+    QTRY_VERIFY(JournalSender::GetInstance() == nullptr);
+    const bool freedUnderTheLine = released;
+    go = true;
+    QVERIFY(worker->wait(10000));
+    QVERIFY(owner->wait(10000));
+    delete worker;
+    delete owner;
+    QVERIFY2(!freedUnderTheLine, "the sender was freed while a line held it");
+    QVERIFY(released);
 }
 
 namespace {
