@@ -92,7 +92,7 @@ void ProcessMemory::Configure()
 void ProcessMemory::EndStartUp()
 {
 #if defined(__GLIBC__)
-    mallopt(M_TOP_PAD, kStartUpPadBytes);
+    mallopt(M_TOP_PAD, kPadBytes);
 #endif
 }
 

@@ -5,11 +5,13 @@
 // all once its context went. Threads started after Configure make no GLib main context, and a
 // variable added to the environment afterwards leaves the array other threads may be reading whole.
 // Small blocks freed after Configure are merged as they go, none left in glibc's fast bins for
-// a later request to merge all at once.
+// a later request to merge all at once. The heap grows in large steps while the program starts
+// and in glibc's own small ones after it.
 #include <QtTest>
 
 #include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <unistd.h>
@@ -61,6 +63,8 @@ private slots:
     void variableAddedAfterConfigureLeavesTheEnvironmentInUseWhole();
     void smallBlocksFreedAfterConfigureWaitForNoMerge_data();
     void smallBlocksFreedAfterConfigureWaitForNoMerge();
+    void heapGrowthStepEndsWithTheStartUp_data();
+    void heapGrowthStepEndsWithTheStartUp();
 
 private:
     Rounds *m_rounds = nullptr;
@@ -124,7 +128,8 @@ void tst_ProcessMemory::settledRoundFollowsTheLastRequest()
     // No round came a settle time after a request that was not the last (the round at once of
     // the last may come late on a loaded machine).
     for (qint64 at : m_rounds->at) {
-        QVERIFY2(at < lastRequest + kSettleMs / 4 || at >= lastRequest + kSettledFromMs, qPrintable(QString::number(at)));
+        QVERIFY2(at < lastRequest + kSettleMs / 4 || at >= lastRequest + kSettledFromMs,
+                 qPrintable(QString::number(at)));
     }
 }
 
@@ -245,7 +250,47 @@ void tst_ProcessMemory::smallBlocksFreedAfterConfigureWaitForNoMerge()
         free(const_cast<char *>(block));
     }
     const size_t after = mallinfo2().fsmblks;
-    QVERIFY2(after <= before, qPrintable(QStringLiteral("%1 bytes in fast bins, %2 before").arg(after).arg(before)));
+    QVERIFY2(after <= before,
+             qPrintable(QStringLiteral("%1 bytes in fast bins, %2 before").arg(after).arg(before)));
+#else
+    QSKIP("glibc's allocator only");
+#endif
+}
+
+void tst_ProcessMemory::heapGrowthStepEndsWithTheStartUp_data()
+{
+    QTest::addColumn<bool>("started");
+    QTest::newRow("while starting") << false;
+    QTest::newRow("after the start") << true;
+}
+
+void tst_ProcessMemory::heapGrowthStepEndsWithTheStartUp()
+{
+#if defined(__GLIBC__)
+    QFETCH(bool, started);
+    ProcessMemory::Configure();
+    if (started)
+        ProcessMemory::EndStartUp();
+    // Blocks below the mapping size come from the main heap; the first that does not fit its
+    // top makes it grow by the block and the pad.
+    constexpr size_t kBlock = ProcessMemory::kMapFromBytes / 2;
+    std::vector<void *> blocks;
+    const auto cleanUp = qScopeGuard([&blocks] {
+        for (void *block : blocks)
+            free(block);
+        ProcessMemory::EndStartUp();
+    });
+    const char *top = static_cast<const char *>(sbrk(0));
+    long long grown = 0;
+    for (int i = 0; i < 1000 && grown == 0; ++i) {
+        blocks.push_back(malloc(kBlock));
+        grown = static_cast<const char *>(sbrk(0)) - top;
+    }
+    QVERIFY(grown > 0);
+    if (started)
+        QVERIFY2(grown < ProcessMemory::kStartUpPadBytes, qPrintable(QString::number(grown)));
+    else
+        QVERIFY2(grown >= ProcessMemory::kStartUpPadBytes, qPrintable(QString::number(grown)));
 #else
     QSKIP("glibc's allocator only");
 #endif
