@@ -21,6 +21,7 @@
 #include "apps/AppRegistrar.h"
 #include "apps/log/KeepRecordDialog.h"
 #include "apps/videoanalytics/StartHintPanel.h"
+#include "apps/videoanalytics/TutorialWizard/TutorialWizard.h"
 #include "apps/videoanalytics/VATaskDelegate.h"
 #include "apps/videoanalytics/VATaskRoles.h"
 #include "apps/videoanalytics/VATaskTab.h"
@@ -32,6 +33,7 @@
 #include "desktop/AppSignaler.h"
 #include "desktop/AppUtils.h"
 #include "desktop/BorvAppFactory.h"
+#include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "player/FunctionBase.h"
@@ -79,6 +81,7 @@ private slots:
     void countLinkShowsResults();
     void selectBeforeFirstLoad();
     void failedLoadAndViewerUnmask();
+    void tutorialOnceAfterShow();
 
 private:
     bool SignIn(const char *account = "admin");
@@ -455,6 +458,35 @@ void tst_VideoAnalyticsAppSim::failedLoadAndViewerUnmask()
     QVERIFY(!m_window->GetTabs()->isTabEnabled(VideoAnalyticsAppWidget::kArchiveTab));
     QVERIFY(WaitUnmasked());
     QCOMPARE(m_window->GetHistoryTab()->GetRefreshCount(), 1);
+}
+
+// The tutorial opens over the window after its first show, once per user; the start hint's link
+// opens it again.
+void tst_VideoAnalyticsAppSim::tutorialOnceAfterShow()
+{
+    QVERIFY(SignIn());
+    UserSettingMgr::CreateInstance();
+    const auto free = qScopeGuard([] { UserSettingMgr::FreeInstance(); });
+    QVERIFY(Open());
+    // Not during the show itself.
+    QVERIFY(!m_window->GetTutorial());
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->GetTutorial() && m_window->GetTutorial()->isVisible(), kWaitMs);
+    QVERIFY(!UserSettingMgr::GetInstance()->IsShowTutorial(QStringLiteral("VideoAnalytics")));
+    m_window->GetTutorial()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!m_window->GetTutorial());
+    // Shown again: no tutorial.
+    m_window->hide();
+    m_window->Show(nullptr);
+    QCoreApplication::processEvents();
+    QVERIFY(!m_window->GetTutorial());
+    // The start hint's link opens it on request.
+    QVERIFY(WaitUnmasked());
+    emit Tab()->GetStartHint()->SigTutorial();
+    auto *asked = qobject_cast<TutorialWizard *>(Tab()->GetLastWindow());
+    QVERIFY(asked);
+    QVERIFY(asked->isVisible());
+    asked->close();
 }
 
 QTEST_MAIN(tst_VideoAnalyticsAppSim)
