@@ -131,6 +131,10 @@ void VATaskTab::InitUi()
         m_noPrivHint->SetIcon(ICON_TYPE_EXCLAMATION);
         emptyColumn->addWidget(m_noPrivHint, 1);
     }
+    m_failHint = new BorvHintPanel(emptyPage);
+    m_failHint->SetIcon(ICON_TYPE_EXCLAMATION);
+    m_failHint->hide();
+    emptyColumn->addWidget(m_failHint, 1);
     m_stack->addWidget(emptyPage);
     m_stack->setCurrentIndex(kListPage);
 }
@@ -223,6 +227,7 @@ void VATaskTab::RetranslateUi()
     if (m_noPrivHint) {
         m_noPrivHint->SetText(StrTable::LoadStr(StrTable::login_error_noprivilege));
     }
+    m_failHint->SetText(StrTable::LoadStr(StrTable::vtry_common_error_system));
     m_page->RetranslateUi();
     m_listView->RetranslateUi();
 }
@@ -249,7 +254,10 @@ void VATaskTab::InitSignal()
         }
     });
     if (VATaskData *tasks = VAUtils::GetAppStore(this)) {
-        connect(tasks, &VATaskData::SigRefreshDone, this, &VATaskTab::RefreshContent);
+        connect(tasks, &VATaskData::SigRefreshDone, this, [this](bool ok) {
+            m_loadFailed = !ok;
+            RefreshContent();
+        });
     }
 }
 
@@ -315,7 +323,16 @@ void VATaskTab::UpdateItem(const Json::Value &task)
 
 void VATaskTab::UpdateCategEmptyStyle()
 {
-    m_stack->setCurrentIndex(m_model->rowCount() > 0 ? kListPage : kEmptyPage);
+    const bool empty = m_model->rowCount() == 0;
+    // No task because the list could not be read: said in words, not as an empty server.
+    const bool failed = empty && m_loadFailed;
+    m_failHint->setVisible(failed);
+    if (m_noPrivHint) {
+        m_noPrivHint->setVisible(!failed);
+    } else {
+        m_startHint->setVisible(!failed);
+    }
+    m_stack->setCurrentIndex(empty ? kEmptyPage : kListPage);
 }
 
 int VATaskTab::GetCurrentPage() const

@@ -7,7 +7,8 @@
 //
 // The rows are rebuilt from the window's task cache ("TaskList", VATaskData) at each end of its
 // refresh (the server's pushes and the five-minute reload); the selection and the open rows are
-// kept by task id, and the order is the saved sort ("video_analytics"). Enable, Disable, Delete
+// kept by task id, and the order is the saved sort ("video_analytics"). A load that failed with no
+// task listed says so in place of the start hint. Enable, Disable, Delete
 // and Reset counter are sent as "BORV.Vantory.IVA" commands ("ids" as comma-separated text,
 // "keepRecording", "taskId"); the window is masked until the reply, a refusal shows the server's
 // text (the limit's "{0}" filled, VATaskRules::ActionErrorText), and the rows change only with the
@@ -92,6 +93,7 @@ public:
     BorvTickButton *GetOrderEntry(Qt::SortOrder order) const;
     StartHintPanel *GetStartHint() const { return m_startHint; }
     BorvHintPanel *GetNoPrivHint() const { return m_noPrivHint; }
+    BorvHintPanel *GetFailHint() const { return m_failHint; }
     VACustomShortcutCreator *GetShortcutCreator() const { return m_shortcutCreator; }
     VACustomShortcutLauncher *GetShortcutLauncher() const { return m_shortcutLauncher; }
     int GetCurrentPage() const;
@@ -179,6 +181,7 @@ private:
     VATaskDelegate *m_delegate = nullptr;
     StartHintPanel *m_startHint = nullptr;
     BorvHintPanel *m_noPrivHint = nullptr;
+    BorvHintPanel *m_failHint = nullptr;
     VACustomShortcutCreator *m_shortcutCreator = nullptr;
     VACustomShortcutLauncher *m_shortcutLauncher = nullptr;
     QMap<int, QPointer<BorvBaseWindow>> m_editWindows;
@@ -191,4 +194,5 @@ private:
     int m_serverId = 0;
     bool m_systemTask = false;
     bool m_loaded = false;
+    bool m_loadFailed = false;
 };

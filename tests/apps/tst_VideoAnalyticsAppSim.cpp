@@ -45,6 +45,7 @@
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvButton.h"
+#include "widget/BorvHintPanel.h"
 #include "widget/BorvMenuButton.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvRadioButton.h"
@@ -450,6 +451,17 @@ void tst_VideoAnalyticsAppSim::failedLoadAndViewerUnmask()
     QVERIFY(Open());
     QVERIFY(WaitUnmasked());
     QVERIFY(m_window->IsFirstRefreshDone());
+    // No task could be read: said so, not the start hint of a server without tasks.
+    QCOMPARE(Tab()->GetCurrentPage(), int(VATaskTab::kEmptyPage));
+    QVERIFY(Tab()->GetFailHint()->isVisibleTo(Tab()));
+    QVERIFY(!Tab()->GetStartHint()->isVisibleTo(Tab()));
+    QCOMPARE(Tab()->GetFailHint()->GetText(), QStringLiteral("The operation failed."));
+    // The next load (a pushed change) lists the tasks.
+    QVERIFY(Control(QStringLiteral("/__sim/sources/change"),
+                    R"({"kind": "iva", "update": {"id": 72, "name": "Yard"}})")["success"]
+                .asBool());
+    QTRY_COMPARE_WITH_TIMEOUT(Tab()->GetModel()->rowCount(), 2, kWaitMs);
+    QCOMPARE(Tab()->GetCurrentPage(), int(VATaskTab::kListPage));
     // A viewer may not view tasks: the tab is off and the results tab lifts the mask.
     QVERIFY(SignIn());
     GlobalStore::GetGlobalInfo()->SetUserPriv(4);
