@@ -53,6 +53,7 @@
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvTickButton.h"
 #include "widget/BorvWindowHeader.h"
+#include "widget/VAGrpData.h"
 #include "widget/VATaskData.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/testsupport/FakeMainDialog.h"
@@ -83,6 +84,7 @@ private slots:
     void selectBeforeFirstLoad();
     void failedLoadAndViewerUnmask();
     void tutorialOnceAfterShow();
+    void mergeGroupsNamedAsWritten();
 
 private:
     bool SignIn(const char *account = "admin");
@@ -499,6 +501,35 @@ void tst_VideoAnalyticsAppSim::tutorialOnceAfterShow()
     QVERIFY(asked);
     QVERIFY(asked->isVisible());
     asked->close();
+}
+
+// The merge-counting groups a delete would leave with fewer than two tasks are named as written
+// (a name that looks like mark-up shows as it is); a group of three losing one is not named; the
+// counter reset of a task in a group asks about the group's count.
+void tst_VideoAnalyticsAppSim::mergeGroupsNamedAsWritten()
+{
+    QVERIFY(SignInAndOpen());
+    QVERIFY(WaitUnmasked());
+    m_window->GetGrpData()->ListBack(true, ParseJsonOk(R"({"groups": [
+        {"id": 5, "name": "<b>R&D</b> &amp; lab", "task_ids": "71,72"},
+        {"id": 6, "name": "Three", "task_ids": "71,72,73"}]})"),
+                                     Json::Value(), nullptr);
+    QVERIFY(Select({71}));
+    Tab()->GetDeleteButton()->click();
+    QCOMPARE(Shown(Tab()->GetLastMessage()),
+             QStringLiteral(
+                 "Merge Counting Task <b>R&D</b> &amp; lab will be deleted along with the task. Are you sure "
+                 "you want to delete the task?"));
+    emit Tab()->GetLastMessage()->SigNoClicked();
+    QVERIFY(Select({72}));
+    Tab()->GetResetEntry()->click();
+    QCOMPARE(
+        Shown(Tab()->GetLastMessage()),
+        QStringLiteral(
+            "If you reset the counter, the number of this task will be subtracted from the Merge Counter "
+            "task. Are you sure you want to continue?"));
+    emit Tab()->GetLastMessage()->SigNoClicked();
+    QVERIFY(Calls().isEmpty());
 }
 
 QTEST_MAIN(tst_VideoAnalyticsAppSim)
