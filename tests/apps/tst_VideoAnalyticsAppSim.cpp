@@ -85,6 +85,7 @@ private slots:
     void failedLoadAndViewerUnmask();
     void tutorialOnceAfterShow();
     void mergeGroupsNamedAsWritten();
+    void systemTaskLeftToTheCamera();
 
 private:
     bool SignIn(const char *account = "admin");
@@ -529,6 +530,33 @@ void tst_VideoAnalyticsAppSim::mergeGroupsNamedAsWritten()
             "If you reset the counter, the number of this task will be subtracted from the Merge Counter "
             "task. Are you sure you want to continue?"));
     emit Tab()->GetLastMessage()->SigNoClicked();
+    QVERIFY(Calls().isEmpty());
+}
+
+// A task the system added for a camera's motion detection is not enabled, disabled or deleted
+// here: the message says where it is changed, and nothing is sent.
+void tst_VideoAnalyticsAppSim::systemTaskLeftToTheCamera()
+{
+    QVERIFY(SignIn());
+    QVERIFY(Control(QStringLiteral("/__sim/sources/change"),
+                    R"({"kind": "iva", "update": {"id": 76, "name": "Motion of Lobby", "camera_id": 1,
+                        "analyze_type": 1, "owner_app": 1, "enable": true, "deleted": false}})")["success"]
+                .asBool());
+    QVERIFY(Open());
+    QVERIFY(WaitUnmasked());
+    const QString where = QStringLiteral(
+        "The system has automatically created this task as you have selected Neuravue as "
+        "the detection source of motion detection. You can always edit or deactivate it "
+        "in IP Camera > Edit Camera > Event Detection > Motion.");
+    QVERIFY(Select({71, 76}));
+    Tab()->GetDisableEntry()->click();
+    QCOMPARE(Shown(Tab()->GetLastMessage()), where);
+    emit Tab()->GetLastMessage()->SigOkClicked();
+    Tab()->GetDeleteButton()->click();
+    // The merge-counting question first (the host's group lists no task), then the message.
+    emit Tab()->GetLastMessage()->SigYesClicked();
+    QCOMPARE(Shown(Tab()->GetLastMessage()), where);
+    QVERIFY(!Tab()->GetLastKeepDialog());
     QVERIFY(Calls().isEmpty());
 }
 
