@@ -5,12 +5,19 @@
 //    reference paints the same label and value lines, and no schedule);
 //  - the task tab rebuilding its rows from a 300-task cache (each record's roles, the selection
 //    and open rows kept, the saved sort, the buttons), beside a bare sorted QStandardItemModel
-//    given the same roles from the same records.
+//    given the same roles from the same records;
+//  - the shown tab's clicks over those 300 tasks: the rebuild a push brings (the cache's reply,
+//    the rows, their layout and paint), a row chosen (the toolbar's states) and a row opened;
+//    each reports its longest GUI-thread step (counter step_ms; a click must answer within
+//    16 ms), beside the same on a bare QListView over a QStandardItemModel (a row chosen, a
+//    row's size role toggled).
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QImage>
+#include <QItemSelectionModel>
+#include <QListView>
 #include <QPainter>
 #include <QPixmap>
 #include <QStandardItemModel>
@@ -18,9 +25,11 @@
 
 #include <json/json.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
+#include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
 #include "apps/videoanalytics/VATaskDelegate.h"
 #include "apps/videoanalytics/VATaskRoles.h"
@@ -195,6 +204,153 @@ void BM_RebuildTaskTab(benchmark::State &state)
 }
 BENCHMARK(BM_RebuildTaskTab)->Unit(benchmark::kMillisecond);
 
+// Times one call and the event-loop steps that follow until nothing is left to do.
+template <typename Click>
+void Answer(Click click, double *longest)
+{
+    const double start = ThreadCpuMs();
+    click();
+    *longest = std::max(*longest, ThreadCpuMs() - start);
+    int idle = 0;
+    double wall = 0;
+    double total = 0;
+    double cpu = 0;
+    RunSteps([&idle] { return ++idle > 3; }, &wall, &total, &cpu);
+    *longest = std::max(*longest, cpu);
+}
+
+// A shown analytics window's task tab over the 300-task cache.
+struct ShownTab
+{
+    ShownTab() : window(APP_VIDEO_ANALYTICS, 0, nullptr)
+    {
+        tasks = new VATaskData(&window, 0);
+        window.SetStore(QStringLiteral("TaskList"), tasks);
+        window.SetStore(QStringLiteral("GrpList"), new VAGrpData(&window, 0));
+        tasks->RefreshBack(true, reply, Json::Value(), nullptr);
+        tab = new VATaskTab(window.GetContent());
+        window.GetContentLayout()->addWidget(tab);
+        window.resize(1000, 700);
+        window.show();
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::processEvents();
+        }
+    }
+    const Json::Value reply = CacheReply();
+    BorvAppWindow window;
+    VATaskData *tasks = nullptr;
+    VATaskTab *tab = nullptr;
+};
+
+ShownTab &Shown()
+{
+    static ShownTab *shown = new ShownTab;
+    return *shown;
+}
+
+void BM_TabPushRebuild(benchmark::State &state)
+{
+    ShownTab &shown = Shown();
+    double longest = 0;
+    for (auto _ : state) {
+        Answer([&] { shown.tasks->RefreshBack(true, shown.reply, Json::Value(), nullptr); }, &longest);
+    }
+    state.counters["step_ms"] = longest;
+    state.counters["rows"] = shown.tab->GetModel()->rowCount();
+}
+BENCHMARK(BM_TabPushRebuild)->Unit(benchmark::kMillisecond);
+
+void BM_TabChooseRow(benchmark::State &state)
+{
+    ShownTab &shown = Shown();
+    QItemSelectionModel *selection = shown.tab->GetListView()->selectionModel();
+    double longest = 0;
+    int row = 0;
+    for (auto _ : state) {
+        row = (row + 7) % 20;
+        Answer(
+            [&] {
+                selection->select(shown.tab->GetModel()->index(row, 0), QItemSelectionModel::ClearAndSelect);
+            },
+            &longest);
+    }
+    state.counters["step_ms"] = longest;
+}
+BENCHMARK(BM_TabChooseRow)->Unit(benchmark::kMillisecond);
+
+void BM_TabExpandRow(benchmark::State &state)
+{
+    ShownTab &shown = Shown();
+    double longest = 0;
+    for (auto _ : state) {
+        Answer([&] { shown.tab->SlotToggleExpList(shown.tab->GetModel()->index(2, 0)); }, &longest);
+    }
+    state.counters["step_ms"] = longest;
+}
+BENCHMARK(BM_TabExpandRow)->Unit(benchmark::kMillisecond);
+
+// The bare list: 300 rows of two texts and a size role.
+struct BareList
+{
+    BareList()
+    {
+        for (int i = 0; i < kCacheTasks; ++i) {
+            auto *item = new QStandardItem(QStringLiteral("Entrance task %1\nDeep Motion Detection").arg(i));
+            item->setData(QSize(800, 68), Qt::SizeHintRole);
+            model.appendRow(item);
+        }
+        view.setModel(&model);
+        view.resize(1000, 700);
+        view.show();
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::processEvents();
+        }
+    }
+    QStandardItemModel model;
+    QListView view;
+};
+
+BareList &Bare()
+{
+    static BareList *bare = new BareList;
+    return *bare;
+}
+
+void BM_BareListChooseRow(benchmark::State &state)
+{
+    BareList &bare = Bare();
+    double longest = 0;
+    int row = 0;
+    for (auto _ : state) {
+        row = (row + 7) % 20;
+        Answer(
+            [&] {
+                bare.view.selectionModel()->select(bare.model.index(row, 0),
+                                                   QItemSelectionModel::ClearAndSelect);
+            },
+            &longest);
+    }
+    state.counters["step_ms"] = longest;
+}
+BENCHMARK(BM_BareListChooseRow)->Unit(benchmark::kMillisecond);
+
+void BM_BareListExpandRow(benchmark::State &state)
+{
+    BareList &bare = Bare();
+    double longest = 0;
+    bool open = false;
+    for (auto _ : state) {
+        open = !open;
+        Answer(
+            [&] {
+                bare.model.setData(bare.model.index(2, 0), QSize(800, open ? 400 : 68), Qt::SizeHintRole);
+            },
+            &longest);
+    }
+    state.counters["step_ms"] = longest;
+}
+BENCHMARK(BM_BareListExpandRow)->Unit(benchmark::kMillisecond);
+
 void BM_RebuildBareModelReference(benchmark::State &state)
 {
     VATaskData tasks(nullptr, 0);
@@ -274,7 +430,9 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter({{"BM_PaintCollapsedCards", "BM_PaintCollapsedStyledReference"},
                                  {"BM_PaintOpenCards", "BM_PaintOpenStyledReference"},
-                                 {"BM_RebuildTaskTab", "BM_RebuildBareModelReference"}});
+                                 {"BM_RebuildTaskTab", "BM_RebuildBareModelReference"},
+                                 {"BM_TabChooseRow", "BM_BareListChooseRow"},
+                                 {"BM_TabExpandRow", "BM_BareListExpandRow"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     BorvWebApiMgr::FreeInstance();
