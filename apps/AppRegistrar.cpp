@@ -48,6 +48,7 @@
 #include "apps/timelapse/TimeLapsePlayerWidget.h"
 #include "apps/timelapse/TimeLapseWidget.h"
 #include "apps/user/UserAppWidget.h"
+#include "apps/videoanalytics/VideoAnalyticsAppWidget.h"
 #include "desktop/AppFactory.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/desk/RecPlayerShortcutOpener.h"
@@ -105,6 +106,7 @@ void AppRegistrar::RegisterAll()
     BorvAppFactory::RegisterFactory(APP_FISHEYE, [] { return new AppFactory<FisheyeApp>(); });
     BorvAppFactory::RegisterFactory(APP_INTERCOM, [] { return new AppFactory<IntercomApp>(); });
     BorvAppFactory::RegisterFactory(APP_ANALYTICS, [] { return new AppFactory<AnalyticsApp>(); });
+    BorvAppFactory::RegisterFactory(APP_VIDEO_ANALYTICS, [] { return new AppFactory<VideoAnalyticsAppWidget>(); });
     BorvAppFactory::RegisterFactory(APP_NOTIFICATION, [] { return new AppFactory<NotifyWidget>(); });
     BorvAppFactory::RegisterFactory(APP_CMS, [] { return new AppFactory<CMSWidget>(); });
     BorvAppFactory::RegisterFactory(APP_LOG, [] { return new AppFactory<LogWidget>(); });

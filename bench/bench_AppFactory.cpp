@@ -23,10 +23,12 @@
 #include "BenchRatioReporter.h"
 #include "apps/AppRegistrar.h"
 #include "desktop/AppFactory.h"
+#include "desktop/AppUtils.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/notify/settings/TaskQueueAdvancedWidget.h"
 #include "store/BorvGlobalInfo.h"
+#include "store/BorvServerList.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
@@ -206,6 +208,8 @@ int main(int argc, char **argv)
     // Every operation allowed, as the server tells an administrator's session: the apps gated by
     // an operation (door access, transactions) open as the others do.
     GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), QString(70, QLatin1Char('0')));
+    // The host is an analytics server, so that the analytics app opens too.
+    GlobalStore::GetServerList()->SetLocalhostModel(QString::fromLatin1(AppUtils::kQvaModels[0]));
     FakeMainDialog dialog({QRect(0, 0, 1280, 800)}, 30);
     dialog.show();
     dialog.SetUserSignIn(true);

@@ -26,6 +26,7 @@
 #include "apps/alert/LiveviewAlertSettingsCategory.h"
 #include "apps/alert/LiveviewAlertSettingsDelegate.h"
 #include "apps/alert/standin/AlertSettingsAppOpener.h"
+#include "apps/videoanalytics/VideoAnalyticsAppWidget.h"
 #include "apps/analytics/AnalyticsApp.h"
 #include "apps/camera/CamListWidget.h"
 #include "core/JournalSender.h"
@@ -1095,7 +1096,7 @@ void LiveviewAlertSettingsWidget::SlotOpenAppByIndex(const QModelIndex &Index)
     const int eventId = cell.data(ALERT_SETTING_ROLE_EVENT_ID).toInt();
     const int type = cell.data(ALERT_SETTING_ROLE_DEV_TYPE).toInt();
     if (type == VTRY_DEVICE_VIDEO_ANALYTICS) {
-        AlertSettingsAppOpener::OpenVideoAnalyticsApp(this, devId);
+        VideoAnalyticsAppWidget::OpenAtTask(this, devId);
         return;
     }
     // The row's own entry: another device of another type may share its id.

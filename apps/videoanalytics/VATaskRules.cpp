@@ -7,6 +7,7 @@
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "widget/VAUtils.h"
 
 namespace VATaskRulesFile {
@@ -46,17 +47,22 @@ QString Objects(const Json::Value &task)
 void FillParams(QStandardItem *item, const Json::Value &task)
 {
     item->setData(Sensitivity(task, "sensitivity", "sensitivity_custom_value"), VA_ROLE_PARAM_SENSITIVITY);
-    item->setData(Sensitivity(task, "sensitivity_2", "sensitivity_custom_value_2"), VA_ROLE_PARAM_SENSITIVITY_BORDER);
+    item->setData(Sensitivity(task, "sensitivity_2", "sensitivity_custom_value_2"),
+                  VA_ROLE_PARAM_SENSITIVITY_BORDER);
     item->setData(Objects(task), VA_ROLE_PARAM_OBJECTS);
     item->setData(VAUtils::GetOnOffString(JsonIn(task, "people_enable_stay_max", false),
-                                          QStringLiteral("%1 (%2)").arg(QString::number(JsonIn(task, "people_stay_max", 1)),
-                                                                        StrTable::LoadStr(StrTable::video_analytics_number_of_people))),
+                                          QStringLiteral("%1 (%2)").arg(
+                                              QString::number(JsonIn(task, "people_stay_max", 1)),
+                                              StrTable::LoadStr(StrTable::video_analytics_number_of_people))),
                   VA_ROLE_PARAM_CROWD);
-    item->setData(VAUtils::GetOnOffString(JsonIn(task, "min_obj_size_option", false),
-                                          VAUtils::GetPercentString(JsonIn(task, "min_obj_size", 0.0), QStringLiteral(" (%)"))),
+    item->setData(VAUtils::GetOnOffString(
+                      JsonIn(task, "min_obj_size_option", false),
+                      VAUtils::GetPercentString(JsonIn(task, "min_obj_size", 0.0), QStringLiteral(" (%)"))),
                   VA_ROLE_PARAM_OBJECT_SIZE);
-    item->setData(VAUtils::GetNamesByFlag<VA_EVENT_TYPE>(JsonIn(task, "ignore_bg_event", 0)), VA_ROLE_PARAM_BG_EVENTS);
-    item->setData(VAUtils::GetNamesByFlag<VA_OBJECT_TYPE>(JsonIn(task, "ignore_bg_obj", 0)), VA_ROLE_PARAM_BG_OBJECTS);
+    item->setData(VAUtils::GetNamesByFlag<VA_EVENT_TYPE>(JsonIn(task, "ignore_bg_event", 0)),
+                  VA_ROLE_PARAM_BG_EVENTS);
+    item->setData(VAUtils::GetNamesByFlag<VA_OBJECT_TYPE>(JsonIn(task, "ignore_bg_obj", 0)),
+                  VA_ROLE_PARAM_BG_OBJECTS);
     item->setData(VAUtils::GetDurationString(JsonIn(task, "min_duration", 0)), VA_ROLE_PARAM_MIN_DURATION);
     item->setData(VAUtils::GetOnOffString(JsonIn(task, "enable_tampering", false)), VA_ROLE_PARAM_TAMPERING);
 }
@@ -77,7 +83,8 @@ QString StreamText(const Json::Value &streams, int profile)
         QString text = VATaskRulesFile::Utf8(stream, "resolution", QStringLiteral("0x0"));
         const int fps = JsonIn(stream, "fps", 0);
         if (fps >= 1) {
-            text += QStringLiteral(", %2%3").arg(QString::number(fps), StrTable::LoadStr(StrTable::camera_stm_info_fps));
+            text += QStringLiteral(", %2%3").arg(QString::number(fps),
+                                                 StrTable::LoadStr(StrTable::camera_stm_info_fps));
         }
         return text;
     }
@@ -101,7 +108,8 @@ void FillItem(QStandardItem *item, const Json::Value &task, int crvId)
     const int cameraId = JsonIn(task, "camera_id", 0);
     BorvDevInfo camera;
     if (BorvSrcList *sources = GlobalStore::GetSrcList()) {
-        camera = crvId == 0 ? sources->GetCamInfo(0, cameraId, 0, 0) : sources->GetCamInfo(crvId, 0, cameraId, 0);
+        camera =
+            crvId == 0 ? sources->GetCamInfo(0, cameraId, 0, 0) : sources->GetCamInfo(crvId, 0, cameraId, 0);
     }
     item->setData(camera.id, VA_ROLE_CAM_ID_ON_HOST);
     item->setData(camera.idOnRec, VA_ROLE_CAM_ID_ON_REC);
@@ -177,6 +185,31 @@ QString GetMaxTaskMsgString()
 {
     return StrTable::LoadStr(StrTable::video_analytics_task_num_reach_max_desc)
         .replace(QStringLiteral("{0}"), QString::number(kMaxActiveTasks));
+}
+
+QString ActionErrorText(const Json::Value &reply)
+{
+    QString text = GetErrorMsg(reply);
+    if (GetErrorCodeInt(reply) == kLimitErrorCode) {
+        text.replace(QStringLiteral("{0}"), QString::number(kMaxActiveTasks));
+    }
+    return text;
+}
+
+QStringList GroupsLeftTooSmall(const QMap<int, Json::Value> &groups, const QStringList &ids)
+{
+    QStringList names;
+    for (const Json::Value &group : groups) {
+        QStringList tasks =
+            VATaskRulesFile::Utf8(group, "task_ids").split(QLatin1Char(','), Qt::KeepEmptyParts);
+        for (const QString &id : ids) {
+            tasks.removeAll(id);
+        }
+        if (tasks.size() < 2) {
+            names.append(VATaskRulesFile::Utf8(group, "name"));
+        }
+    }
+    return names;
 }
 
 }  // namespace VATaskRules

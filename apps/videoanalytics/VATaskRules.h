@@ -8,8 +8,10 @@
 // stored "enable" says (the server's refusal stays the authority). GUI thread only.
 
 #include <QList>
+#include <QMap>
 #include <QModelIndex>
 #include <QString>
+#include <QStringList>
 
 #include <json/json.h>
 
@@ -18,6 +20,8 @@ class QStandardItem;
 namespace VATaskRules {
 
 constexpr int kMaxActiveTasks = 4;
+// The server's refusal of a task past the limit.
+constexpr int kLimitErrorCode = 543;
 // Privilege operations: editing, enabling, disabling and resetting; adding and deleting.
 constexpr int kOperEdit = 30;
 constexpr int kOperAddDelete = 31;
@@ -61,5 +65,11 @@ ButtonStates GetButtonStates(const QList<Row> &selected, bool op30, bool op31);
 bool IsExceedEnabledLimitAfterOper(const QList<Row> &rows, int added);
 // "Neuravue currently supports 4 active tasks. ..."
 QString GetMaxTaskMsgString();
+// The text of a refused task command or save: the server's error text, with the limit's "{0}"
+// filled only for the limit's code (another text's "{0}" is not the limit).
+QString ActionErrorText(const Json::Value &reply);
+// The names of the merge-counting groups (in the map's order) that deleting the tasks `ids`
+// (decimal texts) leaves with fewer than two tasks.
+QStringList GroupsLeftTooSmall(const QMap<int, Json::Value> &groups, const QStringList &ids);
 
 }  // namespace VATaskRules

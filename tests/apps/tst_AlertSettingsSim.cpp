@@ -22,6 +22,8 @@
 #include "apps/alert/standin/AlertSettingsAppOpener.h"
 #include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamListWidget.h"
+#include "apps/videoanalytics/VATaskTab.h"
+#include "apps/videoanalytics/VideoAnalyticsAppWidget.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
@@ -305,7 +307,7 @@ private slots:
         QTest::newRow("live-view analytics: its app for the camera") << 1 << 1 << 4 << 0 << "analytics 1 Lobby";
         QTest::newRow("an I/O module") << 16 << 21 << 3 << 0 << "17 All Dates|Lobby IO";
         QTest::newRow("a till") << 256 << 31 << 18 << 0 << "44 31";
-        QTest::newRow("an analytics task") << 1024 << 71 << 20 << 0 << "45 71";
+        QTest::newRow("an analytics task: its window at the task") << 1024 << 71 << 20 << 0 << "task 71";
         QTest::newRow("a disconnected camera: the message") << 1 << 3 << 0 << 0
                                                              << "message The connection to the device has been "
                                                                 "Disconnected. Please check the connectivity of "
@@ -341,7 +343,14 @@ private slots:
 
         QString got;
         const QList<BorvAppWindow *> lists = windows->RetrieveAppListByType(APP_CAMERA, 0);
-        if (!lists.isEmpty()) {
+        const QList<BorvAppWindow *> tasks = windows->RetrieveAppListByType(APP_VIDEO_ANALYTICS, 0);
+        if (!tasks.isEmpty()) {
+            // The real window, selecting the task once its list has loaded.
+            auto *window = qobject_cast<VideoAnalyticsAppWidget *>(tasks.first());
+            QVERIFY(window);
+            QTRY_VERIFY_WITH_TIMEOUT(window->GetTaskTab()->GetSelectedTaskIds().size() == 1, kWaitMs);
+            got = QStringLiteral("task %1").arg(window->GetTaskTab()->GetSelectedTaskIds().first());
+        } else if (!lists.isEmpty()) {
             auto *list = qobject_cast<CamListWidget *>(lists.first());
             QVERIFY(list);
             QVERIFY(list->isVisible());

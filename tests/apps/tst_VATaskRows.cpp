@@ -6,7 +6,10 @@
 
 #include <QtTest>
 
+#include <QFile>
 #include <QHelpEvent>
+#include <QLabel>
+#include <QSignalSpy>
 #include <QPainter>
 #include <QStandardItemModel>
 #include <QTextDocument>
@@ -14,6 +17,9 @@
 
 #include <memory>
 
+#include "apps/videoanalytics/StartHintPanel.h"
+#include "apps/videoanalytics/TutorialWizard/TutorialNavigator.h"
+#include "apps/videoanalytics/TutorialWizard/TutorialWizard.h"
 #include "apps/videoanalytics/VACustomShortcutCreator.h"
 #include "apps/videoanalytics/VACustomShortcutLauncher.h"
 #include "apps/videoanalytics/VATaskDelegate.h"
@@ -21,14 +27,20 @@
 #include "apps/videoanalytics/VATaskRules.h"
 #include "apps/videoanalytics/VATaskSnapshotController.h"
 #include "common/KitTestEnv.h"
+#include "common/JsonFixtures.h"
 #include "core/VTRYJson.h"
+#include "core/DpiUtils.h"
 #include "desktop/BorvAppDefs.h"
+#include "desktop/UserSettingMgr.h"
 #include "skin/Skin.h"
 #include "store/BorvServerList.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "widget/BorvAppWindow.h"
+#include "widget/BorvBlueButton.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvFlatButton.h"
 #include "widget/VAUtils.h"
 #include "widget/itemview/BorvListView.h"
 
@@ -130,6 +142,7 @@ QString Str(const char *key)
 }  // namespace tst_VATaskRows_
 
 using namespace tst_VATaskRows_;
+using TestSupport::ParseJsonOk;
 
 class TestVATaskRows : public QObject
 {
@@ -165,6 +178,13 @@ private slots:
     void shortcutRecords_data();
     void shortcutRecords();
     void shortcutLaunchedWhileLoading();
+    void groupsLeftTooSmall_data();
+    void groupsLeftTooSmall();
+    void actionErrorText_data();
+    void actionErrorText();
+    void startHintSignals();
+    void tutorialPages();
+    void tutorialOncePerUser();
 };
 
 void TestVATaskRows::statusOfRow_data()
@@ -723,6 +743,149 @@ void TestVATaskRows::shortcutLaunchedWhileLoading()
     shortcut["param"]["itemId"] = 99;
     launcher.Launch(shortcut);
     QVERIFY(rows.view.selectionModel()->selectedRows().isEmpty());
+}
+
+// The merge-counting groups a delete leaves with fewer than two tasks, named before the delete.
+void TestVATaskRows::groupsLeftTooSmall_data()
+{
+    QTest::addColumn<QString>("groups");
+    QTest::addColumn<QStringList>("deleted");
+    QTest::addColumn<QStringList>("named");
+    const QString groups = QStringLiteral(R"([{"id": 1, "name": "Pair", "task_ids": "71,72"},
+        {"id": 2, "name": "Three", "task_ids": "72,73,74"}, {"id": 3, "name": "Other", "task_ids": "75,76"}])");
+    QTest::newRow("one of a pair: the pair") << groups << QStringList{"71"} << QStringList{"Pair"};
+    QTest::newRow("both of a pair: the pair") << groups << QStringList{"71", "72"} << QStringList{"Pair"};
+    QTest::newRow("one of three: nothing") << groups << QStringList{"73"} << QStringList{};
+    QTest::newRow("two of three and one of a pair") << groups << QStringList{"72", "73"}
+                                                    << QStringList{"Pair", "Three"};
+    QTest::newRow("a task in no group") << groups << QStringList{"77"} << QStringList{};
+    QTest::newRow("a group without a task list is short already")
+        << QStringLiteral(R"([{"id": 2, "name": "Entrances"}, {"id": 4, "name": 5, "task_ids": 7}])")
+        << QStringList{"77"} << QStringList{"Entrances", ""};
+}
+
+void TestVATaskRows::groupsLeftTooSmall()
+{
+    QFETCH(QString, groups);
+    QFETCH(QStringList, deleted);
+    QFETCH(QStringList, named);
+    QMap<int, Json::Value> map;
+    for (const Json::Value &group : ParseJsonOk(groups)) {
+        map.insert(JsonIn(group, "id", 0), group);
+    }
+    QCOMPARE(VATaskRules::GroupsLeftTooSmall(map, deleted), named);
+}
+
+// A refused command shows the server's text; only the limit's "{0}" is the limit.
+void TestVATaskRows::actionErrorText_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the limit: 4 filled")
+        << R"({"success": false, "error": {"code": 543}})"
+        << "Neuravue currently supports 4 active tasks. To add or enable tasks, please disable active tasks first.";
+    QTest::newRow("another text's {0} stays")
+        << R"({"success": false, "error": {"code": 525}})"
+        << "{0} archive task(s) are currently corresponding to this recording storage. Please modify storage "
+           "settings or delete the corresponding tasks in the Hoardline application.";
+    QTest::newRow("a code as text is no limit")
+        << R"({"success": false, "error": {"code": "543"}})" << StrTable::LoadStr(StrTable::vtry_common_error_system);
+}
+
+void TestVATaskRows::actionErrorText()
+{
+    QFETCH(QString, reply);
+    QFETCH(QString, shown);
+    QCOMPARE(VATaskRules::ActionErrorText(ParseJsonOk(reply)), shown);
+}
+
+// The start hint: its link (whatever its target) asks for the tutorial, its button for Create,
+// once each; its width stays the skin's.
+void TestVATaskRows::startHintSignals()
+{
+    QWidget page;
+    page.resize(1200, 700);
+    StartHintPanel hint(&page, StartHintPanel::HINT_APP_VIDEO_ANALYTICS);
+    QSignalSpy tutorial(&hint, &StartHintPanel::SigTutorial);
+    QSignalSpy create(&hint, &StartHintPanel::SigCreateClicked);
+    QVERIFY(hint.GetTextLabel()->text().contains(QStringLiteral("href=\"#TUTORIAL\"")));
+    QCOMPARE(ShownRichText(hint.GetTextLabel()->text()),
+             QStringLiteral("With powerful deep learning technology, Neuravue delivers accurate visual analyses. You "
+                            "can find more information here."));
+    emit hint.GetTextLabel()->linkActivated(QStringLiteral("#other"));
+    QCOMPARE(tutorial.count(), 1);
+    QCOMPARE(create.count(), 0);
+    hint.GetCreateButton()->click();
+    QCOMPARE(create.count(), 1);
+    QCOMPARE(tutorial.count(), 1);
+    QCOMPARE(hint.GetCreateButton()->text(), QStringLiteral("Create"));
+    const int width = GetSkinInstance()->GetInt(SKIN_MODULE::START_HINT_PANEL, SKIN_START_HINT_PANEL::WIDTH);
+    hint.resize(900, 600);
+    QCOMPARE(hint.width(), width);
+    // The picture is in the resources.
+    QVERIFY(QFile::exists(GetSkinInstance()->GetPath(SKIN_MODULE::START_HINT_PANEL, SKIN_START_HINT_PANEL::QVA_HINT)));
+}
+
+// The tutorial's four pages and its navigator; every picture exists at both ratios.
+void TestVATaskRows::tutorialPages()
+{
+    auto *wizard = new TutorialWizard(TutorialWizard::STYLE_VIDEO_ANALYTICS);
+    QPointer<TutorialWizard> alive(wizard);
+    TutorialNavigator *nav = wizard->GetNavigator();
+    QCOMPARE(wizard->GetPages().size(), 4);
+    for (const TutorialPageData &page : wizard->GetPages()) {
+        QVERIFY(page.image.contains(QStringLiteral("/%x/")));
+        for (int ratio : {1, 2}) {
+            const QString path = DpiUtils::GetImageDprReplacedPath(page.image, ratio);
+            QVERIFY2(path.contains(QStringLiteral("/%1x/").arg(ratio)) && QFile::exists(path), qPrintable(path));
+        }
+    }
+    // Page 1.
+    QCOMPARE(nav->GetCurPage(), 1);
+    QVERIFY(!nav->GetPrevButton()->isEnabled());
+    QCOMPARE(nav->GetPageLabel()->text(), QStringLiteral("1/4"));
+    QVERIFY(!nav->GetNextButton()->isHidden() && !nav->GetPageLabel()->isHidden() && nav->GetOkButton()->isHidden());
+    QCOMPARE(ShownRichText(wizard->GetTitleLabel()->text()), QStringLiteral("Deep Motion Detection"));
+    QVERIFY(wizard->GetShownImage().endsWith(QStringLiteral("/1x/tutorial/motion_detection.png")));
+    // To page 3, then 4 and back to 3.
+    nav->GetNextButton()->click();
+    nav->GetNextButton()->click();
+    QCOMPARE(ShownRichText(wizard->GetTitleLabel()->text()), QStringLiteral("Intrusion Detection"));
+    const QString third = wizard->GetShownImage();
+    const QString thirdText = wizard->GetDescLabel()->text();
+    nav->GetNextButton()->click();
+    QCOMPARE(nav->GetCurPage(), 4);
+    QVERIFY(nav->GetNextButton()->isHidden() && nav->GetPageLabel()->isHidden() && !nav->GetOkButton()->isHidden());
+    QVERIFY(nav->GetPrevButton()->isEnabled());
+    QCOMPARE(ShownRichText(wizard->GetTitleLabel()->text()), QStringLiteral("No-Idle Zone"));
+    nav->GetPrevButton()->click();
+    QCOMPARE(nav->GetCurPage(), 3);
+    QCOMPARE(wizard->GetShownImage(), third);
+    QCOMPARE(wizard->GetDescLabel()->text(), thirdText);
+    // OK on the last page closes and frees it.
+    nav->GetNextButton()->click();
+    wizard->show();
+    nav->GetOkButton()->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!alive);
+    // A style without content shows no page.
+    auto *none = new TutorialWizard(static_cast<TutorialWizard::STYLE>(7));
+    QVERIFY(none->GetPages().isEmpty());
+    QVERIFY(TutorialWizard::StyleToTutoriaKey(static_cast<TutorialWizard::STYLE>(7)).isEmpty());
+    delete none;
+}
+
+// The tutorial is offered once per user: making it records it as seen.
+void TestVATaskRows::tutorialOncePerUser()
+{
+    UserSettingMgr::CreateInstance();
+    const auto free = qScopeGuard([] { UserSettingMgr::FreeInstance(); });
+    UserSettingMgr *settings = UserSettingMgr::GetInstance();
+    QVERIFY(settings);
+    QVERIFY(settings->IsShowTutorial(QStringLiteral("VideoAnalytics")));
+    delete new TutorialWizard(TutorialWizard::STYLE_VIDEO_ANALYTICS);
+    QVERIFY(!settings->IsShowTutorial(QStringLiteral("VideoAnalytics")));
+    QVERIFY(settings->IsShowTutorial(QStringLiteral("Desktop")));
 }
 
 QTEST_MAIN(TestVATaskRows)

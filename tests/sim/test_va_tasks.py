@@ -155,6 +155,11 @@ class VATaskListTest(_SignedIn):
         self.assertFalse(failed["success"])
         self.assertTrue((await self.call(5))["success"])
         self.assertFalse((await self.call(4))["success"])
+        # The host's list fails on demand, then answers again.
+        resp = await self.client.post("/__sim/va_tasks/fail", data=json.dumps({"method": "ListTask", "code": 105}))
+        self.assertEqual(resp.status, 200)
+        self.assertEqual((await self.call())["error"]["code"], 105)
+        self.assertTrue((await self.call())["success"])
 
     async def groups(self, crv_id=0):
         return await self.call(crv_id, api="BORV.Vantory.IVA.TaskGroup", method="List")
@@ -277,7 +282,7 @@ class VATaskCommandsTest(_SignedIn):
         self.assertEqual(resp.status, 200)
         self.assertEqual((await self.command("DisableTask", ids="71"))["error"]["code"], 105)
         self.assertTrue((await self.command("DisableTask", ids="71"))["success"])
-        for body in ({"method": "ListTask"}, {"method": "DisableTask", "count": "1"}, [1]):
+        for body in ({"method": "SaveTask"}, {"method": "DisableTask", "count": "1"}, [1]):
             resp = await self.client.post("/__sim/va_tasks/fail", data=json.dumps(body))
             self.assertEqual(resp.status, 400, body)
         # Recording server 3: through the redirect, its own records.

@@ -71,17 +71,6 @@ QWidget *AlertSettingsAppOpener::OpenTransactionApp(QWidget *from, int deviceId)
     return window;
 }
 
-QWidget *AlertSettingsAppOpener::OpenVideoAnalyticsApp(QWidget *from, int taskId)
-{
-    using namespace AlertSettingsAppOpenerFile;
-    QWidget *window = AppOf(from, APP_VIDEO_ANALYTICS);
-    const bool taken = Takes(window, "ManualSelect(int)") &&
-                       QMetaObject::invokeMethod(window, "ManualSelect", Q_ARG(int, taskId));
-    Handed(window, taken, APP_VIDEO_ANALYTICS, QString::number(taskId));
-    Show(window);
-    return window;
-}
-
 QStringList AlertSettingsAppOpener::Requests()
 {
     return AlertSettingsAppOpenerFile::Log();

@@ -1,11 +1,11 @@
 #pragma once
 // STAND-IN: the hand-over of the alert settings' Edit to the I/O-module (IOModuleApp, app type
-// 17), transactions (TransactionWidget, 44) and video-analytics (VideoAnalyticsAppWidget, 45)
-// windows. Replaced by direct calls of their ManualSelect once those windows exist. Until then
-// the window of the type is fetched or created through the window manager (its placeholder),
-// the selection is handed over by the method's name ("ManualSelect", which the real windows
-// declare Q_INVOKABLE or as a slot with the arguments below, so that they take it with no change
-// here) and the window is shown. Every hand-over is recorded (oldest first) for the callers'
+// 17) and transactions (TransactionWidget, 44) windows (the video-analytics window takes its
+// selection directly: VideoAnalyticsAppWidget::OpenAtTask). Replaced by direct calls of their
+// ManualSelect once those windows exist. Until then the window of the type is fetched or
+// created through the window manager (its placeholder), the selection is handed over by the
+// method's name ("ManualSelect", which the real windows declare Q_INVOKABLE or as a slot with the
+// arguments below, so that they take it with no change here) and the window is shown. Every hand-over is recorded (oldest first) for the callers'
 // tests. GUI thread only.
 
 #include <QString>
@@ -20,8 +20,6 @@ public:
     static QWidget *OpenIoModuleApp(QWidget *from, const QString &categoryEntry, const QString &name);
     // TransactionWidget::ManualSelect(int deviceId).
     static QWidget *OpenTransactionApp(QWidget *from, int deviceId);
-    // VideoAnalyticsAppWidget::ManualSelect(int taskId).
-    static QWidget *OpenVideoAnalyticsApp(QWidget *from, int taskId);
 
     // "<app type> <arguments>", e.g. "17 All Dates|Lobby IO", one per hand-over.
     static QStringList Requests();

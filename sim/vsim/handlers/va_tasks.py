@@ -44,7 +44,8 @@ the changed records, "delData" with the removed ids), as the host sends it.
 
 Test control (test mode only):
     POST /__sim/va_tasks/fail {"method": m, "count": n, "code": c}   the next n calls of task
-         command m (one of the four above; host or redirected) fail with code c (default 117)
+         command m (one of the four above; host or redirected), or of the host's "ListTask",
+         fail with code c (default 117)
     GET  /__sim/va_tasks/calls     {"calls": [[crvId, method, params]...]} of the task commands
 """
 
@@ -84,6 +85,10 @@ def _server_tasks(state, crv_id):
 
 @vsim.api(API, "ListTask")
 async def list_task(ctx):
+    fail = _runtime(ctx.state)["fail"].get("ListTask")
+    if fail and fail["count"] > 0:
+        fail["count"] -= 1
+        return ctx.fail(fail["code"])
     # pylint: disable=protected-access
     return ctx.ok({"task": copy.deepcopy(sources._data(ctx.state)["iva"]["task"])})
 
@@ -250,7 +255,7 @@ async def _ctl_fail(request):
         body = json.loads(await request.read())
     except ValueError:
         body = None
-    if not isinstance(body, dict) or body.get("method") not in COMMANDS:
+    if not isinstance(body, dict) or body.get("method") not in COMMANDS + ("ListTask",):
         return web.json_response({"success": False}, status=400)
     count, code = body.get("count", 1), body.get("code", NOT_FOUND)
     if not all(isinstance(v, int) and not isinstance(v, bool) for v in (count, code)) or count < 0:

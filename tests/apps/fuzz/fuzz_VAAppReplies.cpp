@@ -2,7 +2,9 @@
 // analytics task list's rows, and each row painted open and closed: every role has its type
 // (ids and counts numbers, texts texts), the stream text comes only from a stream list of
 // objects, a record that is no object gives the defaults, and painting writes no role but the
-// alert icon's rectangle; a camera's stream list of any shape gives a text.
+// alert icon's rectangle; a camera's stream list of any shape gives a text. A command's refusal
+// of any shape gives the text the list shows, the limit's "{0}" always filled for the limit's
+// code; a group list of any shape names at most its groups before a delete.
 #include <json/json.h>
 
 #include <QImage>
@@ -18,6 +20,7 @@
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "store/GlobalStore.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "widget/itemview/BorvListView.h"
 
 namespace {
@@ -63,6 +66,18 @@ void Check(const Json::Value &data)
     VATaskDelegate delegate(nullptr, 0);
     view.SetItemDelegate(&delegate);
     delegate.SetListView(&view);
+    const QString refusal = VATaskRules::ActionErrorText(data);
+    Require(GetErrorCodeInt(data) != VATaskRules::kLimitErrorCode || !refusal.contains(QStringLiteral("{0}")));
+    QMap<int, Json::Value> groups;
+    const Json::Value &groupList = VTRYJson::MemberOrNull(data, "groups");
+    if (groupList.isArray()) {
+        for (const Json::Value &group : groupList) {
+            if (group.isObject() && groups.size() < kMaxRows) {
+                groups.insert(JsonIn(group, "id", 0), group);
+            }
+        }
+    }
+    Require(VATaskRules::GroupsLeftTooSmall(groups, {QStringLiteral("71"), QStringLiteral("72")}).size() <= groups.size());
     const Json::Value &list = VTRYJson::MemberOrNull(data, "task");
     // A camera's stream list of any shape.
     VATaskRules::StreamText(VTRYJson::MemberOrNull(data, "stm_info"), JsonIn(data, "stream_profile", 1));

@@ -1,0 +1,165 @@
+#include "apps/videoanalytics/VideoAnalyticsAppWidget.h"
+
+#include <QBoxLayout>
+#include <QPointer>
+#include <QTimer>
+
+#include "apps/videoanalytics/TutorialWizard/TutorialWizard.h"
+#include "apps/videoanalytics/VATaskTab.h"
+#include "apps/videoanalytics/standin/VAArchiveSettingsTab.h"
+#include "apps/videoanalytics/standin/VAHistoryTab.h"
+#include "desktop/BorvAppDefs.h"
+#include "desktop/UserSettingMgr.h"
+#include "desktop/WindowMgr.h"
+#include "skin/Skin.h"
+#include "store/PrivUtils.h"
+#include "strings/StrTable.h"
+#include "widget/BorvTabWidget.h"
+#include "widget/VAGrpData.h"
+#include "widget/VATaskData.h"
+#include "widget/VAUtils.h"
+#include "widget/WindowLookups.h"
+
+namespace VideoAnalyticsAppWidgetFile {
+const QString kTutorialKey = QStringLiteral("VideoAnalytics");
+}  // namespace VideoAnalyticsAppWidgetFile
+
+VideoAnalyticsAppWidget::VideoAnalyticsAppWidget(int serverId, ScreenBaseIf *screen)
+    : BorvAppWindow(APP_VIDEO_ANALYTICS, serverId, screen, WINDOW_MARGIN_NORMAL)
+{
+    setMinimumSize(
+        GetSkinInstance()->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_MEDIUM));
+    SetTitle(StrTable::LoadStr(StrTable::video_analytics_video_analytics));
+    InitAppStore();
+    InitUi();
+    InitArchSetting();
+}
+
+VideoAnalyticsAppWidget::~VideoAnalyticsAppWidget() = default;
+
+void VideoAnalyticsAppWidget::InitAppStore()
+{
+    m_tasks = new VATaskData(this, GetCrvId());
+    m_groups = new VAGrpData(this, GetCrvId());
+    SlotMask(true);
+    connect(m_tasks, &VATaskData::SigRefreshDone, this, &VideoAnalyticsAppWidget::HandleListDataDone);
+    connect(m_tasks, &VATaskData::SigDoRefresh, m_groups, &VAGrpData::SendListWebapi);
+    SetStore(QStringLiteral("TaskList"), m_tasks);
+    SetStore(QStringLiteral("GrpList"), m_groups);
+    // The list is asked for once the stores are registered (the pages connect on their making;
+    // a reply comes back from the event loop).
+    m_tasks->Refresh();
+}
+
+void VideoAnalyticsAppWidget::InitUi()
+{
+    m_tabs = new BorvTabWidget(GetContent());
+    m_tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_taskTab = new VATaskTab(m_tabs->GetPageParent());
+    m_tabs->AddTab(m_taskTab, StrTable::LoadStr(StrTable::video_analytics_task));
+    m_historyTab = new VAHistoryTab(m_tabs->GetPageParent());
+    m_tabs->AddTab(m_historyTab, StrTable::LoadStr(StrTable::video_analytics_detection_results));
+    m_archTab = new VAArchiveSettingsTab(m_tabs->GetPageParent());
+    m_tabs->AddTab(m_archTab, StrTable::LoadStr(StrTable::vtry_log_arch_settings));
+    m_tabs->EnableDirtyCheck(true);
+    m_tabs->setTabEnabled(kTaskTab, VAUtils::HasViewTaskPriv());
+    m_tabs->setTabEnabled(kArchiveTab, PrivUtils::IsAdmin());
+    if (!VAUtils::HasViewTaskPriv()) {
+        m_tabs->setCurrentIndex(kResultsTab);
+    }
+    GetContentLayout()->addWidget(m_tabs);
+
+    connect(m_taskTab, &VATaskTab::SigMaskAll, this, [this] { SlotMask(true); });
+    connect(m_taskTab, &VATaskTab::SigUnmaskAll, this, &VideoAnalyticsAppWidget::SlotUnmask);
+    connect(m_taskTab, &VATaskTab::SigTodayEvtCntClicked, this, [this](int taskId) {
+        m_tabs->setCurrentIndex(kResultsTab);
+        m_historyTab->SlotTodayEvtCntClicked(taskId);
+    });
+    connect(m_historyTab, &VAHistoryTab::SigMaskAll, this, [this] { SlotMask(true); });
+    connect(m_historyTab, &VAHistoryTab::SigUnmaskAll, this, &VideoAnalyticsAppWidget::SlotUnmask);
+    connect(m_historyTab, &VAHistoryTab::SigSwitchToTask, this,
+            [this] { m_tabs->setCurrentIndex(kTaskTab); });
+    connect(m_archTab, &VAArchiveSettingsTab::SigMaskAll, this, &VideoAnalyticsAppWidget::SlotMask);
+    connect(m_archTab, &VAArchiveSettingsTab::SigUnmaskAll, this, &VideoAnalyticsAppWidget::SlotUnmask);
+    connect(m_archTab, &VAArchiveSettingsTab::SigClose, this, &VideoAnalyticsAppWidget::SlotCheckClose);
+    connect(m_archTab, &VAArchiveSettingsTab::SigNoStorage, this, &VideoAnalyticsAppWidget::SlotShowArchTab);
+}
+
+void VideoAnalyticsAppWidget::InitArchSetting()
+{
+    if (PrivUtils::IsAdmin()) {
+        m_archTab->RequestSettings(false);
+    }
+}
+
+void VideoAnalyticsAppWidget::HandleListDataDone()
+{
+    if (m_firstRefresh || VAUtils::HasViewTaskPriv()) {
+        SlotUnmask();
+    } else {
+        m_historyTab->DelayRefresh();
+    }
+    m_firstRefresh = true;
+}
+
+QString VideoAnalyticsAppWidget::GetHelpIndex()
+{
+    if (auto *page = dynamic_cast<BorvHelpIndexable *>(m_tabs->currentWidget())) {
+        return page->GetHelpIndex();
+    }
+    return BorvAppWindow::GetHelpIndex();
+}
+
+void VideoAnalyticsAppWidget::LaunchCustom(const Json::Value &shortcut)
+{
+    m_taskTab->LaunchCustom(shortcut);
+}
+
+void VideoAnalyticsAppWidget::ManualSelect(int taskId)
+{
+    m_taskTab->ManualSelect(taskId);
+}
+
+void VideoAnalyticsAppWidget::SlotShowArchTab()
+{
+    m_tabs->setCurrentIndex(kArchiveTab);
+}
+
+TutorialWizard *VideoAnalyticsAppWidget::GetTutorial() const
+{
+    return qobject_cast<TutorialWizard *>(m_tutorial);
+}
+
+void VideoAnalyticsAppWidget::showEvent(QShowEvent *event)
+{
+    BorvAppWindow::showEvent(event);
+    const UserSettingMgr *settings = UserSettingMgr::GetInstance();
+    if (!settings || !settings->IsShowTutorial(VideoAnalyticsAppWidgetFile::kTutorialKey)) {
+        return;
+    }
+    // Opened after the show, not inside it; the wizard records the tutorial as seen.
+    QTimer::singleShot(0, this, [this] {
+        const UserSettingMgr *again = UserSettingMgr::GetInstance();
+        if (!isVisible() || !again || !again->IsShowTutorial(VideoAnalyticsAppWidgetFile::kTutorialKey)) {
+            return;
+        }
+        auto *wizard = new TutorialWizard(TutorialWizard::STYLE_VIDEO_ANALYTICS);
+        m_tutorial = wizard;
+        connect(wizard, &QObject::destroyed, this, [this] { m_tutorial = nullptr; });
+        wizard->ShowAsModalWindow(this);
+    });
+}
+
+VideoAnalyticsAppWidget *VideoAnalyticsAppWidget::OpenAtTask(QWidget *from, int taskId)
+{
+    WindowMgr *windows = WindowMgr::GetInstance();
+    auto *window = windows ? qobject_cast<VideoAnalyticsAppWidget *>(windows->GetAppOrCreateOne(
+                                 FindScreen(from), APP_VIDEO_ANALYTICS, 0, GetBaseWindow(from)))
+                           : nullptr;
+    if (!window) {
+        return nullptr;
+    }
+    window->ManualSelect(taskId);
+    window->Show(nullptr);
+    return window;
+}

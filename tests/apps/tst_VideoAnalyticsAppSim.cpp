@@ -1,0 +1,564 @@
+// The analytics app window against the simulator: the window the app registry opens for app 45
+// lists the host's tasks and is unmasked after the first load; Disable, Enable, Reset counter and
+// Delete (the merge-counting question first, then keep or remove the results; a task already
+// deleted asks the plain question) send the commands as the server takes them, and the rows change
+// with the pushes that follow; a refusal shows the server's text (the limit's "{0}" filled, another
+// text's kept); the limit of four active tasks is checked before Enable and Add, deleted tasks not
+// counted; a pushed change rebuilds the list keeping the selection; the count link shows the
+// results tab at the task; a selection asked for before the first load is made after it; a failed
+// first load still unmasks, and a user who may not view tasks is unmasked by the results tab.
+#include <QItemSelectionModel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "RecSimSession.h"
+#include "apps/AppRegistrar.h"
+#include "apps/log/KeepRecordDialog.h"
+#include "apps/videoanalytics/StartHintPanel.h"
+#include "apps/videoanalytics/TutorialWizard/TutorialWizard.h"
+#include "apps/videoanalytics/VATaskDelegate.h"
+#include "apps/videoanalytics/VATaskRoles.h"
+#include "apps/videoanalytics/VATaskTab.h"
+#include "apps/videoanalytics/VideoAnalyticsAppWidget.h"
+#include "apps/videoanalytics/standin/VAHistoryTab.h"
+#include "common/JsonFixtures.h"
+#include "common/SimServer.h"
+#include "common/TestSupport.h"
+#include "desktop/AppSignaler.h"
+#include "desktop/AppUtils.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/UserSettingMgr.h"
+#include "desktop/WindowMgr.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
+#include "player/FunctionBase.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/BorvServerList.h"
+#include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvHintPanel.h"
+#include "widget/BorvMenuButton.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvRadioButton.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvTabWidget.h"
+#include "widget/BorvTickButton.h"
+#include "widget/BorvWindowHeader.h"
+#include "widget/VAGrpData.h"
+#include "widget/VATaskData.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+using TestSupport::kWaitMs;
+using TestSupport::ParseJsonOk;
+
+namespace {
+// The text a message box shows (its label is rich text).
+QString Shown(BorvMsgWidget *box)
+{
+    return box ? ShownRichText(box->GetMsgLabel()->text()) : QString();
+}
+}  // namespace
+
+class tst_VideoAnalyticsAppSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void listsAndCommands();
+    void deleteKeepingAndRemoving();
+    void refusalsAndLimit_data();
+    void refusalsAndLimit();
+    void pushRebuildsKeepingSelection();
+    void countLinkShowsResults();
+    void selectBeforeFirstLoad();
+    void failedLoadAndViewerUnmask();
+    void tutorialOnceAfterShow();
+    void mergeGroupsNamedAsWritten();
+    void systemTaskLeftToTheCamera();
+
+private:
+    bool SignIn(const char *account = "admin");
+    VideoAnalyticsAppWidget *SignInAndOpen(const char *account = "admin")
+    {
+        return SignIn(account) ? Open() : nullptr;
+    }
+    VideoAnalyticsAppWidget *Open();
+    void Close();
+    Json::Value Control(const QString &path, const char *json)
+    {
+        return m_sim.Control("POST", path, ParseJsonOk(json));
+    }
+    // The task commands the server got, "method {params}" each.
+    QStringList Calls();
+    bool Select(const QList<int> &ids);
+    VATaskTab *Tab() const { return m_window->GetTaskTab(); }
+    QModelIndex Row(int id) const { return Tab()->IndexOfTask(id); }
+    bool WaitUnmasked()
+    {
+        return QTest::qWaitFor([this] { return !m_window->IsMasking(); }, kWaitMs);
+    }
+
+    QTemporaryDir m_home;
+    SimServer m_sim;
+    FakeMainDialog *m_dialog = nullptr;
+    QPointer<VideoAnalyticsAppWidget> m_window;
+};
+
+void tst_VideoAnalyticsAppSim::initTestCase()
+{
+    QVERIFY(m_home.isValid());
+    qputenv("XDG_CONFIG_HOME", m_home.filePath(QStringLiteral("config")).toUtf8());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                       m_home.filePath(QStringLiteral("settings")));
+    QVERIFY(InitKitTestEnv());
+    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    AppSignaler::CreateInstance();
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    TaskQueueMgr::CreateInstance();
+}
+
+void tst_VideoAnalyticsAppSim::cleanupTestCase()
+{
+    Close();
+    WebSocketNotifier::GetInstance()->DeActivate();
+    BorvWebApiMgr::FreeInstance();
+    m_sim.Stop();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+bool tst_VideoAnalyticsAppSim::SignIn(const char *account)
+{
+    Close();
+    RecSimSession::SignIn(m_sim, account, false);
+    if (QTest::currentTestFailed() || !RecSimSession::OpenPushSocket(m_sim, kWaitMs)) {
+        return false;
+    }
+    // The host is an analytics server (the client offers the app only on those models).
+    GlobalStore::GetServerList()->SetLocalhostModel(QString::fromLatin1(AppUtils::kQvaModels[0]));
+    m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
+    m_dialog->show();
+    m_dialog->SetUserSignIn(true);
+    BorvScreenMaskMgr::CreateInstance();
+    BorvAppFactory::Install();
+    AppRegistrar::RegisterAll();
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    return true;
+}
+
+VideoAnalyticsAppWidget *tst_VideoAnalyticsAppSim::Open()
+{
+    m_window = qobject_cast<VideoAnalyticsAppWidget *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_VIDEO_ANALYTICS, 0, nullptr));
+    if (m_window) {
+        m_window->Show(nullptr);
+    }
+    return m_window;
+}
+
+void tst_VideoAnalyticsAppSim::Close()
+{
+    if (!m_dialog) {
+        return;
+    }
+    for (QWidget *widget : QApplication::allWidgets()) {
+        if (auto *app = qobject_cast<BorvAppWindow *>(widget)) {
+            app->close();
+        }
+    }
+    FunctionBase::WaitForAllJobs();
+    QTest::qWait(50);
+    WebSocketNotifier::GetInstance()->DeActivate();
+    WindowMgr::FreeInstance();
+    BorvAppFactory::Uninstall();
+    BorvScreenMaskMgr::FreeInstance();
+    delete m_dialog;
+    m_dialog = nullptr;
+}
+
+QStringList tst_VideoAnalyticsAppSim::Calls()
+{
+    QStringList calls;
+    const Json::Value reply = m_sim.Control("GET", QStringLiteral("/__sim/va_tasks/calls"), Json::Value());
+    for (Json::Value call : reply["data"]["calls"]) {
+        for (const char *member : {"api", "method", "version"}) {
+            call[2].removeMember(member);
+        }
+        Json::FastWriter writer;
+        writer.omitEndingLineFeed();
+        calls << QStringLiteral("%1 %2").arg(QString::fromStdString(call[1].asString()),
+                                             QString::fromStdString(writer.write(call[2])));
+    }
+    return calls;
+}
+
+bool tst_VideoAnalyticsAppSim::Select(const QList<int> &ids)
+{
+    QItemSelectionModel *selection = Tab()->GetListView()->selectionModel();
+    selection->clearSelection();
+    for (int id : ids) {
+        const QModelIndex index = Row(id);
+        if (!index.isValid()) {
+            return false;
+        }
+        selection->select(index, QItemSelectionModel::Select);
+    }
+    return Tab()->GetSelectedTaskIds().size() == ids.size();
+}
+
+void tst_VideoAnalyticsAppSim::listsAndCommands()
+{
+    QVERIFY(SignInAndOpen());
+    QVERIFY(m_window->IsMasking());
+    QVERIFY(WaitUnmasked());
+    QCOMPARE(m_window->GetHeader()->GetTitle(), QStringLiteral("Neuravue"));
+    QCOMPARE(m_window->GetTabs()->count(), 3);
+    QCOMPARE(m_window->GetTabs()->tabText(1), QStringLiteral("Detection Results"));
+    // The cache is the window's store; its pushes reload the groups too.
+    QCOMPARE(m_window->GetStore(QStringLiteral("TaskList")), m_window->GetTaskData());
+    QCOMPARE(Tab()->GetModel()->rowCount(), 2);
+    QCOMPARE(Row(71).data(VA_ROLE_TASK_NAME).toString(), QStringLiteral("Door count"));
+    QCOMPARE(Tab()->GetCurrentPage(), int(VATaskTab::kListPage));
+
+    // Disable task 72, then enable it again: the rows follow the pushes.
+    QVERIFY(Select({72}));
+    QVERIFY(Tab()->GetDisableEntry()->isEnabled());
+    QVERIFY(!Tab()->GetEnableEntry()->isEnabled());
+    Tab()->GetDisableEntry()->click();
+    QVERIFY(m_window->IsMasking());
+    QVERIFY(WaitUnmasked());
+    QTRY_VERIFY_WITH_TIMEOUT(!Row(72).data(VA_ROLE_ENABLED).toBool(), kWaitMs);
+    QCOMPARE(Tab()->GetSelectedTaskIds(), QList<int>{72});
+    QVERIFY(Tab()->GetEnableEntry()->isEnabled());
+    Tab()->GetEnableEntry()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(Row(72).data(VA_ROLE_ENABLED).toBool(), kWaitMs);
+
+    // Task 72 counts people: its counter is reset after the question.
+    QVERIFY(Tab()->GetResetEntry()->isEnabled());
+    Tab()->GetResetEntry()->click();
+    QVERIFY(Tab()->GetLastMessage());
+    QCOMPARE(Shown(Tab()->GetLastMessage()),
+             QStringLiteral("Are you sure you want to reset the counting number?"));
+    emit Tab()->GetLastMessage()->SigYesClicked();
+    QVERIFY(WaitUnmasked());
+    QCOMPARE(Calls(), (QStringList{R"(DisableTask {"ids":"72"})", R"(EnableTask {"ids":"72"})",
+                                   R"(ResetPplCntCounter {"taskId":72})"}));
+    // Two selected: Disable sends both ids.
+    QVERIFY(Select({71, 72}));
+    Tab()->GetDisableEntry()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !Row(71).data(VA_ROLE_ENABLED).toBool() && !Row(72).data(VA_ROLE_ENABLED).toBool(), kWaitMs);
+    QCOMPARE(Calls().last(), QStringLiteral(R"(DisableTask {"ids":"71,72"})"));
+}
+
+void tst_VideoAnalyticsAppSim::deleteKeepingAndRemoving()
+{
+    QVERIFY(SignInAndOpen());
+    QVERIFY(WaitUnmasked());
+    QVERIFY(Select({72}));
+    // The host's group "Entrances" lists fewer than two tasks: it is named first.
+    Tab()->GetDeleteButton()->click();
+    QVERIFY(Tab()->GetLastMessage());
+    QVERIFY2(Shown(Tab()->GetLastMessage()).contains(QStringLiteral("Merge Counting Task Entrances")),
+             qPrintable(Shown(Tab()->GetLastMessage())));
+    // No: nothing sent.
+    emit Tab()->GetLastMessage()->SigNoClicked();
+    QCOMPARE(Tab()->GetLastKeepDialog(), nullptr);
+    Tab()->GetDeleteButton()->click();
+    emit Tab()->GetLastMessage()->SigYesClicked();
+    KeepRecordDialog *keep = Tab()->GetLastKeepDialog();
+    QVERIFY(keep);
+    keep->GetKeepChoice()->setChecked(true);
+    keep->SlotMsgBtnOK();
+    QVERIFY(m_window->IsMasking());
+    // Kept: the task stays as deleted; the groups reload before the mask goes.
+    QTRY_VERIFY_WITH_TIMEOUT(Row(72).data(VA_ROLE_DELETED).toBool(), kWaitMs);
+    QVERIFY(WaitUnmasked());
+    QCOMPARE(Calls(), QStringList{QStringLiteral(R"(DeleteTask {"ids":"72","keepRecording":true})")});
+    // A deleted task selected: Edit, Enable, Disable and Reset off, Delete on.
+    QVERIFY(Select({72}));
+    QVERIFY(Tab()->GetDeleteButton()->isEnabled());
+    QVERIFY(!Tab()->GetEditButton()->isEnabled() && !Tab()->GetEnableMenu()->isEnabled() &&
+            !Tab()->GetResetEntry()->isEnabled());
+    // Deleting it again asks the plain question and removes its results.
+    Tab()->GetDeleteButton()->click();
+    emit Tab()->GetLastMessage()->SigYesClicked();
+    QCOMPARE(Shown(Tab()->GetLastMessage()),
+             QStringLiteral(
+                 "Deleting the selected tasks will also remove the corresponding detection results. Are you "
+                 "sure you want to continue?"));
+    emit Tab()->GetLastMessage()->SigYesClicked();
+    QTRY_VERIFY_WITH_TIMEOUT(!Row(72).isValid(), kWaitMs);
+    QVERIFY(WaitUnmasked());
+    QCOMPARE(Calls().last(), QStringLiteral(R"(DeleteTask {"ids":"72","keepRecording":false})"));
+    // Removing the results of task 71: the first row is selected.
+    QVERIFY(Select({71}));
+    Tab()->GetDeleteButton()->click();
+    emit Tab()->GetLastMessage()->SigYesClicked();
+    keep = Tab()->GetLastKeepDialog();
+    QVERIFY(keep);
+    keep->GetRemoveChoice()->setChecked(true);
+    keep->SlotMsgBtnOK();
+    QTRY_COMPARE_WITH_TIMEOUT(Tab()->GetModel()->rowCount(), 0, kWaitMs);
+    QCOMPARE(Calls().last(), QStringLiteral(R"(DeleteTask {"ids":"71","keepRecording":false})"));
+    // No task left: the start hint for a user who may add.
+    QVERIFY(WaitUnmasked());
+    QCOMPARE(Tab()->GetCurrentPage(), int(VATaskTab::kEmptyPage));
+    QVERIFY(Tab()->GetStartHint()->isVisibleTo(Tab()));
+}
+
+void tst_VideoAnalyticsAppSim::refusalsAndLimit_data()
+{
+    QTest::addColumn<QString>("extra");  // tasks added on the server before the window opens
+    QTest::addColumn<QList<int>>("selected");
+    QTest::addColumn<QString>("failure");  // a failure switch of the enable, or empty
+    QTest::addColumn<QString>("shown");    // the message, or empty
+    QTest::addColumn<bool>("sent");
+    const QString limit = QStringLiteral(
+        "Neuravue currently supports 4 active tasks. To add or enable tasks, please "
+        "disable active tasks first.");
+    QTest::newRow("the server's limit refusal: its text, 4 filled")
+        << "" << QList<int>{72} << R"({"method": "EnableTask", "code": 543})" << limit << true;
+    QTest::newRow("another refusal's {0} is not the limit")
+        << "" << QList<int>{72} << R"({"method": "EnableTask", "code": 525})"
+        << "{0} archive task(s) are currently corresponding to this recording storage. Please modify storage "
+           "settings "
+           "or delete the corresponding tasks in the Hoardline application."
+        << true;
+    QTest::newRow("a fifth active task refused here first")
+        << R"([{"id": 73, "enable": true}, {"id": 74, "enable": true}, {"id": 75, "enable": false}])"
+        << QList<int>{72, 75} << "" << limit << false;
+    QTest::newRow("a deleted enabled task takes no place")
+        << R"([{"id": 73, "enable": true}, {"id": 74, "enable": true, "deleted": true}, {"id": 75, "enable": false}])"
+        << QList<int>{72} << ""
+        << "" << true;
+}
+
+void tst_VideoAnalyticsAppSim::refusalsAndLimit()
+{
+    QFETCH(QString, extra);
+    QFETCH(QList<int>, selected);
+    QFETCH(QString, failure);
+    QFETCH(QString, shown);
+    QFETCH(bool, sent);
+    QVERIFY(SignIn());
+    // Task 72 starts disabled; the extras are motion tasks of camera 1.
+    QVERIFY(Control(QStringLiteral("/__sim/sources/change"),
+                    R"({"kind": "iva", "update": {"id": 72, "enable": false}})")["success"]
+                .asBool());
+    Json::Value tasks;
+    Json::Reader().parse(extra.toStdString(), tasks);
+    for (Json::Value task : tasks) {
+        task["name"] = "Extra " + std::to_string(task["id"].asInt());
+        task["camera_id"] = 1;
+        task["analyze_type"] = 1;
+        Json::Value change;
+        change["kind"] = "iva";
+        change["update"] = task;
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/sources/change"), change)["success"].asBool());
+    }
+    if (!failure.isEmpty()) {
+        QVERIFY(Control(QStringLiteral("/__sim/va_tasks/fail"), failure.toUtf8().constData())["success"]
+                    .asBool());
+    }
+    QVERIFY(Open());
+    QVERIFY(WaitUnmasked());
+    QVERIFY(Select(selected));
+    Tab()->GetEnableEntry()->click();
+    QVERIFY(WaitUnmasked());
+    QCOMPARE(Calls().size(), sent ? 1 : 0);
+    if (shown.isEmpty()) {
+        QVERIFY(!Tab()->GetLastMessage());
+        QTRY_VERIFY_WITH_TIMEOUT(Row(72).data(VA_ROLE_ENABLED).toBool(), kWaitMs);
+    } else {
+        QVERIFY(Tab()->GetLastMessage());
+        QCOMPARE(Shown(Tab()->GetLastMessage()), shown);
+        QVERIFY(!Row(72).data(VA_ROLE_ENABLED).toBool());
+    }
+}
+
+void tst_VideoAnalyticsAppSim::pushRebuildsKeepingSelection()
+{
+    QVERIFY(SignInAndOpen());
+    QVERIFY(WaitUnmasked());
+    QVERIFY(Select({72}));
+    QVERIFY(Control(QStringLiteral("/__sim/sources/change"),
+                    R"({"kind": "iva", "update": {"id": 72, "name": "Aa <b>yard</b> & gate"}})")["success"]
+                .asBool());
+    QTRY_COMPARE_WITH_TIMEOUT(Row(72).data(VA_ROLE_TASK_NAME).toString(),
+                              QStringLiteral("Aa <b>yard</b> & gate"), kWaitMs);
+    QCOMPARE(Tab()->GetSelectedTaskIds(), QList<int>{72});
+    // Sorted by name, descending: "Door count" above; the setting is saved.
+    Tab()->GetSortEntry(1467)->click();
+    Tab()->GetOrderEntry(Qt::DescendingOrder)->click();
+    QCOMPARE(Tab()->GetModel()->index(0, 0).data(VA_ROLE_TASK_ID).toInt(), 71);
+    QCOMPARE(GlobalStore::GetGlobalInfo()->GetSortInfo(QStringLiteral("video_analytics")).GetString(),
+             QStringLiteral("name,desc"));
+    QVERIFY(Tab()->GetSortEntry(1467)->isChecked() && !Tab()->GetSortEntry(1466)->isChecked());
+    // A task removed on the server leaves the list.
+    QVERIFY(Control(QStringLiteral("/__sim/sources/change"), R"({"kind": "iva", "delete": 71})")["success"]
+                .asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(!Row(71).isValid(), kWaitMs);
+    QCOMPARE(Tab()->GetSelectedTaskIds(), QList<int>{72});
+}
+
+void tst_VideoAnalyticsAppSim::countLinkShowsResults()
+{
+    QVERIFY(SignInAndOpen());
+    QVERIFY(WaitUnmasked());
+    QCOMPARE(m_window->GetTabs()->currentIndex(), int(VideoAnalyticsAppWidget::kTaskTab));
+    emit Tab()->GetDelegate()->SigTodayEvtCntClicked(71);
+    QCOMPARE(m_window->GetTabs()->currentIndex(), int(VideoAnalyticsAppWidget::kResultsTab));
+    QCOMPARE(m_window->GetHistoryTab()->GetShownTaskId(), 71);
+    emit m_window->GetHistoryTab()->SigSwitchToTask();
+    QCOMPARE(m_window->GetTabs()->currentIndex(), int(VideoAnalyticsAppWidget::kTaskTab));
+}
+
+void tst_VideoAnalyticsAppSim::selectBeforeFirstLoad()
+{
+    QVERIFY(SignIn());
+    QVERIFY(Open());
+    QVERIFY(!Tab()->IsLoaded());
+    // A selection and an edit both asked for before the load: each waits on its own (the
+    // selection's wait does not drop the edit's), so the edit opens the selected task.
+    m_window->ManualSelect(72);
+    Tab()->SlotEdit();
+    QTRY_COMPARE_WITH_TIMEOUT(Tab()->GetSelectedTaskIds(), QList<int>{72}, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Tab()->GetEditWindow(72), kWaitMs);
+    // A second Edit raises the open window; an unknown id selects nothing.
+    BorvBaseWindow *edit = Tab()->GetEditWindow(72);
+    Tab()->SlotEdit();
+    QCOMPARE(Tab()->GetEditWindow(72), edit);
+    edit->close();
+    m_window->ManualSelect(999);
+    QVERIFY(Tab()->GetSelectedTaskIds().isEmpty());
+}
+
+void tst_VideoAnalyticsAppSim::failedLoadAndViewerUnmask()
+{
+    // The first task load fails: the window is unmasked all the same.
+    QVERIFY(SignIn());
+    QVERIFY(Control(QStringLiteral("/__sim/va_tasks/fail"), R"({"method": "ListTask"})")["success"].asBool());
+    QVERIFY(Open());
+    QVERIFY(WaitUnmasked());
+    QVERIFY(m_window->IsFirstRefreshDone());
+    // No task could be read: said so, not the start hint of a server without tasks.
+    QCOMPARE(Tab()->GetCurrentPage(), int(VATaskTab::kEmptyPage));
+    QVERIFY(Tab()->GetFailHint()->isVisibleTo(Tab()));
+    QVERIFY(!Tab()->GetStartHint()->isVisibleTo(Tab()));
+    QCOMPARE(Tab()->GetFailHint()->GetText(), QStringLiteral("The operation failed."));
+    // The next load (a pushed change) lists the tasks.
+    QVERIFY(Control(QStringLiteral("/__sim/sources/change"),
+                    R"({"kind": "iva", "update": {"id": 72, "name": "Yard"}})")["success"]
+                .asBool());
+    QTRY_COMPARE_WITH_TIMEOUT(Tab()->GetModel()->rowCount(), 2, kWaitMs);
+    QCOMPARE(Tab()->GetCurrentPage(), int(VATaskTab::kListPage));
+    // A viewer may not view tasks: the tab is off and the results tab lifts the mask.
+    QVERIFY(SignIn());
+    GlobalStore::GetGlobalInfo()->SetUserPriv(4);
+    QVERIFY(Open());
+    QVERIFY(!m_window->GetTabs()->isTabEnabled(VideoAnalyticsAppWidget::kTaskTab));
+    QVERIFY(!m_window->GetTabs()->isTabEnabled(VideoAnalyticsAppWidget::kArchiveTab));
+    QVERIFY(WaitUnmasked());
+    QCOMPARE(m_window->GetHistoryTab()->GetRefreshCount(), 1);
+}
+
+// The tutorial opens over the window after its first show, once per user; the start hint's link
+// opens it again.
+void tst_VideoAnalyticsAppSim::tutorialOnceAfterShow()
+{
+    QVERIFY(SignIn());
+    UserSettingMgr::CreateInstance();
+    const auto free = qScopeGuard([] { UserSettingMgr::FreeInstance(); });
+    QVERIFY(Open());
+    // Not during the show itself.
+    QVERIFY(!m_window->GetTutorial());
+    QTRY_VERIFY_WITH_TIMEOUT(m_window->GetTutorial() && m_window->GetTutorial()->isVisible(), kWaitMs);
+    QVERIFY(!UserSettingMgr::GetInstance()->IsShowTutorial(QStringLiteral("VideoAnalytics")));
+    m_window->GetTutorial()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!m_window->GetTutorial());
+    // Shown again: no tutorial.
+    m_window->hide();
+    m_window->Show(nullptr);
+    QCoreApplication::processEvents();
+    QVERIFY(!m_window->GetTutorial());
+    // The start hint's link opens it on request.
+    QVERIFY(WaitUnmasked());
+    emit Tab()->GetStartHint()->SigTutorial();
+    auto *asked = qobject_cast<TutorialWizard *>(Tab()->GetLastWindow());
+    QVERIFY(asked);
+    QVERIFY(asked->isVisible());
+    asked->close();
+}
+
+// The merge-counting groups a delete would leave with fewer than two tasks are named as written
+// (a name that looks like mark-up shows as it is); a group of three losing one is not named; the
+// counter reset of a task in a group asks about the group's count.
+void tst_VideoAnalyticsAppSim::mergeGroupsNamedAsWritten()
+{
+    QVERIFY(SignInAndOpen());
+    QVERIFY(WaitUnmasked());
+    m_window->GetGrpData()->ListBack(true, ParseJsonOk(R"({"groups": [
+        {"id": 5, "name": "<b>R&D</b> &amp; lab", "task_ids": "71,72"},
+        {"id": 6, "name": "Three", "task_ids": "71,72,73"}]})"),
+                                     Json::Value(), nullptr);
+    QVERIFY(Select({71}));
+    Tab()->GetDeleteButton()->click();
+    QCOMPARE(Shown(Tab()->GetLastMessage()),
+             QStringLiteral(
+                 "Merge Counting Task <b>R&D</b> &amp; lab will be deleted along with the task. Are you sure "
+                 "you want to delete the task?"));
+    emit Tab()->GetLastMessage()->SigNoClicked();
+    QVERIFY(Select({72}));
+    Tab()->GetResetEntry()->click();
+    QCOMPARE(
+        Shown(Tab()->GetLastMessage()),
+        QStringLiteral(
+            "If you reset the counter, the number of this task will be subtracted from the Merge Counter "
+            "task. Are you sure you want to continue?"));
+    emit Tab()->GetLastMessage()->SigNoClicked();
+    QVERIFY(Calls().isEmpty());
+}
+
+// A task the system added for a camera's motion detection is not enabled, disabled or deleted
+// here: the message says where it is changed, and nothing is sent.
+void tst_VideoAnalyticsAppSim::systemTaskLeftToTheCamera()
+{
+    QVERIFY(SignIn());
+    QVERIFY(Control(QStringLiteral("/__sim/sources/change"),
+                    R"({"kind": "iva", "update": {"id": 76, "name": "Motion of Lobby", "camera_id": 1,
+                        "analyze_type": 1, "owner_app": 1, "enable": true, "deleted": false}})")["success"]
+                .asBool());
+    QVERIFY(Open());
+    QVERIFY(WaitUnmasked());
+    const QString where = QStringLiteral(
+        "The system has automatically created this task as you have selected Neuravue as "
+        "the detection source of motion detection. You can always edit or deactivate it "
+        "in IP Camera > Edit Camera > Event Detection > Motion.");
+    QVERIFY(Select({71, 76}));
+    Tab()->GetDisableEntry()->click();
+    QCOMPARE(Shown(Tab()->GetLastMessage()), where);
+    emit Tab()->GetLastMessage()->SigOkClicked();
+    Tab()->GetDeleteButton()->click();
+    // The merge-counting question first (the host's group lists no task), then the message.
+    emit Tab()->GetLastMessage()->SigYesClicked();
+    QCOMPARE(Shown(Tab()->GetLastMessage()), where);
+    QVERIFY(!Tab()->GetLastKeepDialog());
+    QVERIFY(Calls().isEmpty());
+}
+
+QTEST_MAIN(tst_VideoAnalyticsAppSim)
+#include "tst_VideoAnalyticsAppSim.moc"
