@@ -17,7 +17,9 @@
 // checked, a row deleted, conflicts replaced or ignored, the job followed and the list reloaded.
 
 #include <QFile>
+#include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QPointer>
 #include <QSettings>
 #include <QStandardItemModel>
@@ -57,6 +59,7 @@
 #include "apps/door/standin/DoorWindowStandIn.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvRadioOptionWindow.h"
+#include "widget/itemview/BorvTable.h"
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
@@ -1714,6 +1717,8 @@ void tst_DoorAppSim::importDialogImportsAFile()
     QCOMPARE(Calls("UploadCardHolder", crvId).size(), 1);
     QTRY_VERIFY_WITH_TIMEOUT(!dialog->IsMasking(), kWaitMs);
     QCOMPARE(dialog->GetRows().at(1).at(0).text, QStringLiteral("Nina"));
+    // The combos head the columns: the table shows no header row of its own.
+    QVERIFY(!dialog->GetTable()->horizontalHeader()->isVisible());
     // The header row's PIN is no number: OK refuses in words until the row is deleted.
     QVERIFY(dialog->GetRows().at(0).at(2).invalid);
     dialog->GetButton(BOTTOM_BTN_OK)->click();
@@ -1734,6 +1739,14 @@ void tst_DoorAppSim::importDialogImportsAFile()
         QTRY_VERIFY_WITH_TIMEOUT(dialog->GetOptionWindow() && dialog->GetOptionWindow()->isVisible(),
                                  kWaitMs);
         QVERIFY(Calls("ImportCardHolder", crvId).isEmpty());
+        // The choice says what it is about, whole.
+        QStringList texts;
+        for (QLabel *label : dialog->GetOptionWindow()->GetContainer()->findChildren<QLabel *>()) {
+            texts << label->text();
+        }
+        QVERIFY2(texts.join(QLatin1Char('|')).contains(QStringLiteral(
+                     "Some card numbers are duplicated or already exist in Vantory. You can click \"Cancel\"")),
+                 qPrintable(texts.join(QLatin1Char('|'))));
         dialog->GetOptionWindow()->GetButtonGroup()->button(option)->setChecked(true);
         dialog->GetOptionWindow()->GetButton(BOTTOM_BTN_OK)->click();
     }

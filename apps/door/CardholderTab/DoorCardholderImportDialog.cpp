@@ -163,9 +163,8 @@ void DoorCardholderImportDialog::InitUi()
     grid->addWidget(m_table, 3, 0, 1, 5);
     grid->setRowStretch(3, 1);
     grid->setColumnStretch(4, 1);
-    setStyleSheet(QStringLiteral("QWidget#Panel{border: 1px solid #C7C7C7;}"));
-    panel->style()->unpolish(panel);
-    panel->style()->polish(panel);
+    // On the panel alone: a sheet on the dialog would reach the windows it opens over itself.
+    panel->setStyleSheet(QStringLiteral("QWidget#Panel{border: 1px solid #C7C7C7;}"));
 }
 
 void DoorCardholderImportDialog::InitWebApiStore()
@@ -284,6 +283,9 @@ void DoorCardholderImportDialog::SetRows(const QVector<QStringList> &rows)
 
 void DoorCardholderImportDialog::ValidateData()
 {
+    // The empty table says so; the combos stand in for the header, which stays hidden.
+    m_table->UpdateEmptyStyle(StrTable::LoadStr(StrTable::vtry_client_history_empty));
+    m_table->horizontalHeader()->hide();
     if (m_types.isEmpty()) {
         return;
     }

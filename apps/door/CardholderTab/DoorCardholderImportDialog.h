@@ -42,7 +42,9 @@ class DoorCardholderImportDialog : public BorvWindow
 public:
     static constexpr int kWidth = 640;
     static constexpr int kHeight = 480;
-    static constexpr int kColumnWidth = 141;
+    // The four field columns and the combos above them: with the delete column and a scroll bar
+    // they fit the table inside the window's margins.
+    static constexpr int kColumnWidth = 130;
 
     DoorCardholderImportDialog();
     ~DoorCardholderImportDialog() override;
