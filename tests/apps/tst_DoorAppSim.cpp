@@ -14,7 +14,8 @@
 // forth between them, the form of "acsrule_ids" following the path taken last; 519 and 415. The
 // import dialog from Import > From file, on the host and on a recording server: a file that is no
 // CSV refused, a CSV uploaded into the table, OK refused while a cell is invalid, the mapping
-// checked, a row deleted, conflicts replaced or ignored, the job followed and the list reloaded.
+// checked, a row deleted, conflicts replaced or ignored, the job followed and the list reloaded;
+// a refused upload and a refused import (415) said with the table kept, no job followed.
 
 #include <QFile>
 #include <QHeaderView>
@@ -194,6 +195,7 @@ private slots:
     void cardholderWizardAdds();
     void importDialogImportsAFile_data();
     void importDialogImportsAFile();
+    void importDialogRefusals();
 
 private:
     DoorCardholderEditor *OpenEditor(int row);
@@ -1770,6 +1772,49 @@ void tst_DoorAppSim::importDialogImportsAFile()
                                  kWaitMs);
         QVERIFY(Names(Cardholders()->GetModel()).contains(QStringLiteral("Nina Olsen")));
     }
+}
+
+void tst_DoorAppSim::importDialogRefusals()
+{
+    SignIn("admin", false);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(Open(0));
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && Cardholders()->GetModel()->rowCount() == 8, kWaitMs);
+    Cardholders()->GetFromFileEntry()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(Cardholders()->GetImportDialog(), kWaitMs);
+    QPointer<DoorCardholderImportDialog> dialog = Cardholders()->GetImportDialog();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("holders.csv"));
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write("Nina,Olsen,1234,\r\n") > 0);
+    }
+    // A refused upload says so and leaves the table as it was; the next one fills it.
+    Json::Value fail;
+    fail["fail"] = "UploadCardHolder";
+    fail["code"] = 117;
+    QVERIFY(Control(fail));
+    dialog->SlotFileSelected(file);
+    QTRY_VERIFY_WITH_TIMEOUT(!Windows<BorvMsgWidget>().isEmpty(), kWaitMs);
+    QVERIFY(!dialog->IsMasking());
+    QCOMPARE(dialog->GetModel()->rowCount(), 0);
+    CloseBoxes();
+    dialog->SlotFileSelected(file);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->GetModel()->rowCount(), 1, kWaitMs);
+    // A refused import: the controller text for 415; the dialog stays with its rows and no job.
+    fail["fail"] = "ImportCardHolder";
+    fail["code"] = 415;
+    QVERIFY(Control(fail));
+    dialog->GetButton(BOTTOM_BTN_OK)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(BoxWith(StrTable::LoadStr(StrTable::axis_access_controller_conn_err_msg)), kWaitMs);
+    CloseBoxes();
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(dialog->GetModel()->rowCount(), 1);
+    QVERIFY(Calls("GetActProgress").isEmpty());
+    // Closed without an import: nothing follows.
+    dialog->GetButton(BOTTOM_BTN_CLOSE)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, kWaitMs);
+    QVERIFY(!Cardholders()->GetProgressWidget() || !Cardholders()->GetProgressWidget()->isVisible());
 }
 
 #include "tst_DoorAppSim.moc"
