@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "apps/lumenbox/LumenboxController.h"
+#include "apps/lumenbox/LumenboxCustomShortcutCreator.h"
+#include "apps/lumenbox/LumenboxCustomShortcutLauncher.h"
 #include "apps/lumenbox/LumenboxDefs.h"
 #include "apps/lumenbox/LumenboxLayoutEditor.h"
 #include "apps/lumenbox/LumenboxListDelegate.h"
@@ -68,6 +70,8 @@ LumenboxListWidget::LumenboxListWidget(int serverId, ScreenBaseIf *screen)
 {
     m_pollTimer = new QTimer(this);
     m_pollTimer->setInterval(kPollMs);
+    m_creator = new LumenboxCustomShortcutCreator(this);
+    m_launcher = new LumenboxCustomShortcutLauncher(this);
     setMinimumSize(
         GetSkinInstance()->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_MEDIUM));
     m_controller = new LumenboxController(this);
@@ -198,11 +202,21 @@ void LumenboxListWidget::InitCategory()
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_delete, m_deleteBtn);
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_lock, m_lockEntry);
     m_listView->AddContextMenuItem(StrTable::vtry_common_common_unlock, m_unlockEntry);
+    m_listView->AddContextMenuSeparator();
+    m_listView->AddContextMenuItem(
+        StrTable::desktop_add_desktop_shortcut, SLOT(SlotAddListItemShortcut()),
+        std::function<bool()>([this] { return m_listView->selectionModel()->hasSelection(); }), m_creator);
+    m_creator->SetAbstractItemView(m_listView);
+    m_launcher->SetAbstractItemView(m_listView);
 
     m_category = new BorvCategory(GetContent(), CATEG_ONE_LAYER);
     m_category->SetWebApiStore(m_store);
     m_category->SetDelegate(this);
     m_category->SetCurrentCateg(m_categType);
+    m_category->AddContextMenuItem(StrTable::desktop_add_desktop_shortcut, SLOT(SlotAddCategItemShortcut()),
+                                   nullptr, m_creator);
+    m_creator->SetCategory(m_category);
+    m_launcher->SetCategory(m_category);
     connect(m_category, &BorvCategory::SigBeforeLoad, this, [this] {
         if (!m_silent) {
             SlotMask(true);
@@ -443,6 +457,30 @@ void LumenboxListWidget::SlotExplicitRefresh()
     m_silent = false;
     m_pending |= PENDING_PAGE;
     m_category->Refresh();
+}
+
+void LumenboxListWidget::LaunchCustom(const Json::Value &shortcut)
+{
+    // Opened from a shortcut the window is still on its first load: the launch waits for it (the
+    // last shortcut wins).
+    const bool waiting = !m_pendingLaunch.isNull();
+    m_pendingLaunch = shortcut;
+    if (waiting) {
+        return;
+    }
+    if (!(m_pending & PENDING_PAGE)) {
+        const Json::Value launch = m_pendingLaunch;
+        m_pendingLaunch = Json::Value();
+        m_launcher->Launch(launch);
+        return;
+    }
+    auto connection = QSharedPointer<QMetaObject::Connection>::create();
+    *connection = connect(m_category, &BorvCategory::SigLoad, this, [this, connection] {
+        disconnect(*connection);
+        const Json::Value launch = m_pendingLaunch;
+        m_pendingLaunch = Json::Value();
+        m_launcher->Launch(launch);
+    });
 }
 
 void LumenboxListWidget::ClearFilter()

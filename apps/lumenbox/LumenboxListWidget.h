@@ -18,7 +18,13 @@
 // tree when no list ever came, else in a line above it); the list stays usable. A refused
 // command shows the server's reason. Delete asks first; Disable, Lock, Unlock and both editors
 // refuse a selection with an incompatible device. Add and Edit Settings open stand-ins until the
-// device editor and add wizard land (apps/lumenbox/standin/). GUI thread only.
+// device editor and add wizard land (apps/lumenbox/standin/).
+//
+// "Create desktop shortcut" in the row menu puts the selected devices on the desktop, in the
+// tree's menu the chosen entry (LumenboxCustomShortcutCreator); a shortcut opens the window at
+// its entry and device (LaunchCustom, LumenboxCustomShortcutLauncher). A press anywhere in the
+// window off the filter text takes the keyboard focus from it (the window takes the focus on a
+// click where no child does). GUI thread only.
 
 #include <QPointer>
 #include <QSet>
@@ -48,6 +54,8 @@ class BorvMultiSelectListView;
 class BorvTickButton;
 class Destructible;
 class LumenboxController;
+class LumenboxCustomShortcutCreator;
+class LumenboxCustomShortcutLauncher;
 class LumenboxLayoutEditor;
 class LumenboxListDelegate;
 class LumenboxListModel;
@@ -71,6 +79,7 @@ public:
     ~LumenboxListWidget() override;
 
     void Activate() override {}
+    void LaunchCustom(const Json::Value &shortcut) override;
     void RetranslateUi() override;
     QString GetHelpIndex() override;
 
@@ -116,6 +125,7 @@ public:
     BorvMsgWidget *GetLastMessage() const;
     BorvBaseWindow *GetLastStandIn() const;
     LumenboxLayoutEditor *GetLastLayoutEditor() const;
+    LumenboxCustomShortcutCreator *GetShortcutCreator() const { return m_creator; }
 
 signals:
     void SigLocalDataCategoryReady(JsonValuePtr pJsonData, JsonValuePtr pJsonParam);
@@ -168,6 +178,8 @@ private:
     void ShowMessage(BorvMsgWidget *box);
 
     LumenboxController *m_controller = nullptr;
+    LumenboxCustomShortcutCreator *m_creator = nullptr;
+    LumenboxCustomShortcutLauncher *m_launcher = nullptr;
     QTimer *m_pollTimer = nullptr;
     QString m_categType;
     std::shared_ptr<const Json::Value> m_list;
@@ -207,4 +219,6 @@ private:
     QPointer<LumenboxLayoutEditor> m_lastEditor;
     QString m_failText;
     bool m_failIsList = false;
+    // A shortcut's launch waiting for the first load.
+    Json::Value m_pendingLaunch;
 };

@@ -11,9 +11,16 @@
 // the cardholder's rules. The access-rule wizard from Add: page by page with refusals, Previous
 // keeping the input, a refused Finish leaving it open, the rule sent with only the pages' keys
 // and the list reloaded. The add-cardholder wizard from Add on either rule path, and back and
-// forth between them, the form of "acsrule_ids" following the path taken last; 519 and 415.
+// forth between them, the form of "acsrule_ids" following the path taken last; 519 and 415. The
+// import dialog from Import > From file, on the host and on a recording server: a file that is no
+// CSV refused, a CSV uploaded into the table, OK refused while a cell is invalid, the mapping
+// checked, a row deleted, conflicts replaced or ignored, the job followed and the list reloaded;
+// a refused upload and a refused import (415) said with the table kept, no job followed.
 
+#include <QFile>
+#include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QPointer>
 #include <QSettings>
 #include <QStandardItemModel>
@@ -49,7 +56,11 @@
 #include "apps/door/DoorAppWidget.h"
 #include "apps/door/DoorCardholder.h"
 #include "apps/door/DoorRules.h"
+#include "apps/door/CardholderTab/DoorCardholderImportDialog.h"
 #include "apps/door/standin/DoorWindowStandIn.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvRadioOptionWindow.h"
+#include "widget/itemview/BorvTable.h"
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
@@ -182,6 +193,9 @@ private slots:
     void ruleWizardAdds();
     void cardholderWizardAdds_data();
     void cardholderWizardAdds();
+    void importDialogImportsAFile_data();
+    void importDialogImportsAFile();
+    void importDialogRefusals();
 
 private:
     DoorCardholderEditor *OpenEditor(int row);
@@ -1648,4 +1662,159 @@ void tst_DoorAppSim::editorCredentialPage()
 }
 
 QTEST_MAIN(tst_DoorAppSim)
+void tst_DoorAppSim::importDialogImportsAFile_data()
+{
+    QTest::addColumn<int>("crvId");
+    QTest::addColumn<int>("option");  // -1 none asked (no conflict), 0 replace, 1 ignore
+    QTest::newRow("host, conflicts replaced") << 0 << 0;
+    QTest::newRow("host, conflicts ignored") << 0 << 1;
+    QTest::newRow("recording server, no conflict") << 3 << -1;
+}
+
+void tst_DoorAppSim::importDialogImportsAFile()
+{
+    QFETCH(int, crvId);
+    QFETCH(int, option);
+    SignIn("admin", crvId != 0);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(Open(crvId));
+    const int before = crvId ? 3 : 8;
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && Cardholders()->GetModel()->rowCount() == before, kWaitMs);
+    Cardholders()->SetJobDelays(5, 5);
+    Cardholders()->GetFromFileEntry()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(Windows<DoorCardholderImportDialog>().size(), 1, kWaitMs);
+    QPointer<DoorCardholderImportDialog> dialog = Windows<DoorCardholderImportDialog>().first();
+    QCOMPARE(dialog->windowTitle(), QStringLiteral("Import Cardholder"));
+    QVERIFY(Windows<DoorWindowStandIn>().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const QList<Json::Value> lists = Calls("EnumCardHolder", crvId);
+            return !lists.isEmpty() && lists.last()["limit"].asInt() == 0;
+        }(),
+        kWaitMs);
+
+    // A file that is no CSV goes nowhere; the refusal says what is taken.
+    QTemporaryDir dir;
+    const QString text = dir.filePath(QStringLiteral("holders.txt"));
+    dialog->SlotFileSelected(text);
+    QTRY_VERIFY_WITH_TIMEOUT(BoxWith(QStringLiteral("Only supports CSV")), kWaitMs);
+    CloseBoxes();
+    QVERIFY(Calls("UploadCardHolder", crvId).isEmpty());
+
+    // A header row, a holder of the server's card number (host) and one of a name in the file
+    // twice; on a recording server none of it conflicts but the header.
+    const QByteArray csv =
+        crvId ? QByteArray("First,Last,PIN,Card\r\nNina,Olsen,1234,\r\nOmar,Haddad,,0777\r\n")
+              : QByteArray(
+                    "First,Last,PIN,Card\r\n\" Nina\",Olsen,1234,\r\nOmar,Haddad,,990012\r\n"
+                    "Nina,Olsen,55,\r\n");
+    const QString file = dir.filePath(QStringLiteral("holders.CSV"));
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write(csv) == csv.size());
+    }
+    dialog->SlotFileSelected(file);
+    const int rows = crvId ? 3 : 4;
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->GetModel()->rowCount(), rows, kWaitMs);
+    QCOMPARE(Calls("UploadCardHolder", crvId).size(), 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog->IsMasking(), kWaitMs);
+    QCOMPARE(dialog->GetRows().at(1).at(0).text, QStringLiteral("Nina"));
+    // The combos head the columns: the table shows no header row of its own.
+    QVERIFY(!dialog->GetTable()->horizontalHeader()->isVisible());
+    // The header row's PIN is no number: OK refuses in words until the row is deleted.
+    QVERIFY(dialog->GetRows().at(0).at(2).invalid);
+    dialog->GetButton(BOTTOM_BTN_OK)->click();
+    QCOMPARE(StatusOf(dialog.data()), StrTable::LoadStr(StrTable::vtry_common_forminvalid));
+    QVERIFY(Calls("ImportCardHolder", crvId).isEmpty());
+    // A mapping without a last name is refused on the combos, and the rows keep their checks.
+    dialog->GetCombos().at(1)->setCurrentIndex(0);
+    QVERIFY(!dialog->GetCombos().at(0)->IsLegal());
+    dialog->GetCombos().at(1)->setCurrentIndex(2);
+    QVERIFY(dialog->GetCombos().at(0)->IsLegal());
+    dialog->SlotDeleteItem(0, 4);
+    QCOMPARE(dialog->GetModel()->rowCount(), rows - 1);
+    QVERIFY(!DoorCardholderImportRules::HasInvalid(dialog->GetRows()));
+    QCOMPARE(DoorCardholderImportRules::HasConflict(dialog->GetRows()), crvId == 0);
+
+    dialog->GetButton(BOTTOM_BTN_OK)->click();
+    if (option >= 0) {
+        QTRY_VERIFY_WITH_TIMEOUT(dialog->GetOptionWindow() && dialog->GetOptionWindow()->isVisible(),
+                                 kWaitMs);
+        QVERIFY(Calls("ImportCardHolder", crvId).isEmpty());
+        // The choice says what it is about, whole.
+        QStringList texts;
+        for (QLabel *label : dialog->GetOptionWindow()->GetContainer()->findChildren<QLabel *>()) {
+            texts << label->text();
+        }
+        QVERIFY2(texts.join(QLatin1Char('|')).contains(QStringLiteral(
+                     "Some card numbers are duplicated or already exist in Vantory. You can click \"Cancel\"")),
+                 qPrintable(texts.join(QLatin1Char('|'))));
+        dialog->GetOptionWindow()->GetButtonGroup()->button(option)->setChecked(true);
+        dialog->GetOptionWindow()->GetButton(BOTTOM_BTN_OK)->click();
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("ImportCardHolder", crvId).size(), 1, kWaitMs);
+    Json::Value sent = Calls("ImportCardHolder", crvId).first()["importCardHdrList"];
+    if (sent.isString()) {
+        Json::Value parsed;
+        QCOMPARE(VTRYJson::Parse(sent.asString(), parsed), 0);
+        sent = parsed;
+    }
+    // Ignoring leaves out every row with a conflicting cell: here all of them on the host.
+    QCOMPARE(int(sent.size()), option == 1 ? 0 : rows - 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("ActProgressDone", crvId).size(), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && !Cardholders()->GetProgressWidget()->isVisible(), kWaitMs);
+    const QStringList names = Names(Cardholders()->GetModel());
+    if (option == 1) {
+        QCOMPARE(names.size(), before);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(Names(Cardholders()->GetModel()).contains(QStringLiteral("Omar Haddad")),
+                                 kWaitMs);
+        QVERIFY(Names(Cardholders()->GetModel()).contains(QStringLiteral("Nina Olsen")));
+    }
+}
+
+void tst_DoorAppSim::importDialogRefusals()
+{
+    SignIn("admin", false);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(Open(0));
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && Cardholders()->GetModel()->rowCount() == 8, kWaitMs);
+    Cardholders()->GetFromFileEntry()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(Cardholders()->GetImportDialog(), kWaitMs);
+    QPointer<DoorCardholderImportDialog> dialog = Cardholders()->GetImportDialog();
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("holders.csv"));
+    {
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly) && out.write("Nina,Olsen,1234,\r\n") > 0);
+    }
+    // A refused upload says so and leaves the table as it was; the next one fills it.
+    Json::Value fail;
+    fail["fail"] = "UploadCardHolder";
+    fail["code"] = 117;
+    QVERIFY(Control(fail));
+    dialog->SlotFileSelected(file);
+    QTRY_VERIFY_WITH_TIMEOUT(!Windows<BorvMsgWidget>().isEmpty(), kWaitMs);
+    QVERIFY(!dialog->IsMasking());
+    QCOMPARE(dialog->GetModel()->rowCount(), 0);
+    CloseBoxes();
+    dialog->SlotFileSelected(file);
+    QTRY_COMPARE_WITH_TIMEOUT(dialog->GetModel()->rowCount(), 1, kWaitMs);
+    // A refused import: the controller text for 415; the dialog stays with its rows and no job.
+    fail["fail"] = "ImportCardHolder";
+    fail["code"] = 415;
+    QVERIFY(Control(fail));
+    dialog->GetButton(BOTTOM_BTN_OK)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(BoxWith(StrTable::LoadStr(StrTable::axis_access_controller_conn_err_msg)), kWaitMs);
+    CloseBoxes();
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(dialog->GetModel()->rowCount(), 1);
+    QVERIFY(Calls("GetActProgress").isEmpty());
+    // Closed without an import: nothing follows.
+    dialog->GetButton(BOTTOM_BTN_CLOSE)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog, kWaitMs);
+    QVERIFY(!Cardholders()->GetProgressWidget() || !Cardholders()->GetProgressWidget()->isVisible());
+}
+
 #include "tst_DoorAppSim.moc"

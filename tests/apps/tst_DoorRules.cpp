@@ -7,7 +7,9 @@
 // editor's rules: full names, names and cards other cardholders hold (never the own), the
 // credential checks, validity days to and from seconds under zones either side of UTC, the card
 // readers of a controller list, rule ids, the photo scaled for sending, the save's parameters;
-// the photo widget's sources and what they make the page send.
+// the photo widget's sources and what they make the page send. The import's file suffixes, the
+// upload reply's rows (bounded, cells cleaned), the column mapping, every cell's mark and the
+// request rows per conflict option.
 
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -27,6 +29,7 @@
 #include "apps/door/CardholderTab/Batch/CardholderBatchEdit.h"
 #include "apps/door/CardholderTab/Batch/CardholderBatchFilterParams.h"
 #include "apps/door/CardholderTab/DoorCardholderEditRules.h"
+#include "apps/door/CardholderTab/DoorCardholderImportRules.h"
 #include "apps/door/CardholderTab/DoorCardholderListDelegateBuilder.h"
 #include "apps/door/CardholderTab/DoorCardholderListRowSource.h"
 #include "apps/door/DoorAccessRule.h"
@@ -202,6 +205,15 @@ private slots:
     void batchFilterEquality();
     void batchFilterReset();
     void batchEditAttributes();
+    void importSuffix_data();
+    void importSuffix();
+    void importUploadRows();
+    void importMapping_data();
+    void importMapping();
+    void importChecks_data();
+    void importChecks();
+    void importList_data();
+    void importList();
     void photoSources_data();
     void photoSources();
     void ruleDoors_data();
@@ -917,6 +929,205 @@ void tst_DoorRules::batchEditAttributes()
         QCOMPARE(it.value(), expected.at(i).second.first);
         QCOMPARE(StrTable::LoadStr(texts.value(it.key())), expected.at(i).second.second);
     }
+}
+
+void tst_DoorRules::importSuffix_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("csv");
+    QTest::newRow("csv") << "/tmp/holders.csv" << true;
+    QTest::newRow("capitals") << "/tmp/HOLDERS.CSV" << true;
+    QTest::newRow("mixed") << "holders.Csv" << true;
+    QTest::newRow("text") << "/tmp/holders.txt" << false;
+    QTest::newRow("no suffix") << "/tmp/csv" << false;
+    QTest::newRow("csv inside") << "/tmp/holders.csv.png" << false;
+}
+
+void tst_DoorRules::importSuffix()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, csv);
+    QCOMPARE(DoorCardholderImportRules::IsCsv(path), csv);
+}
+
+void tst_DoorRules::importUploadRows()
+{
+    using Rules = DoorCardholderImportRules;
+    // Spaces and carriage returns go from anywhere in a cell; a cell of another type is empty;
+    // a row gives at most four cells, a row that is no array none.
+    Json::Value data = ParseJsonOk(
+        R"({"cardHolderData": [[" Ann Marie", "Lee\r", " 12 34 ", "5"], ["a", 7, null, ["x"], "fifth"], "row", []]})");
+    QVector<QStringList> rows = Rules::ReadUploadRows(data);
+    QCOMPARE(rows.size(), 4);
+    QCOMPARE(rows.at(0), (QStringList{"AnnMarie", "Lee", "1234", "5"}));
+    QCOMPARE(rows.at(1), (QStringList{"a", "", "", ""}));
+    QVERIFY(rows.at(2).isEmpty() && rows.at(3).isEmpty());
+    QVERIFY(Rules::ReadUploadRows(ParseJsonOk(R"({"cardHolderData": {"0": ["a"]}})")).isEmpty());
+    QVERIFY(Rules::ReadUploadRows(Json::Value("text")).isEmpty());
+    // Bounded: rows and cell lengths.
+    Json::Value many(Json::objectValue);
+    Json::Value &list = many["cardHolderData"];
+    list = Json::Value(Json::arrayValue);
+    Json::Value row(Json::arrayValue);
+    row.append(std::string(Rules::kMaxCellChars * 3, 'x'));
+    for (int i = 0; i < Rules::kMaxRows + 5; ++i) {
+        list.append(row);
+    }
+    rows = Rules::ReadUploadRows(many);
+    QCOMPARE(rows.size(), Rules::kMaxRows);
+    QCOMPARE(rows.at(0).at(0).size(), Rules::kMaxCellChars);
+}
+
+void tst_DoorRules::importMapping_data()
+{
+    QTest::addColumn<QVector<int>>("types");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<QVector<bool>>("illegal");
+    const int first = DoorCardholder::FIRST_NAME;
+    const int last = DoorCardholder::LAST_NAME;
+    const int pin = DoorCardholder::PIN;
+    const int card = DoorCardholder::CARD_NUM;
+    const int none = DoorCardholderImportRules::kUnassigned;
+    QTest::newRow("default") << QVector<int>{first, last, pin, card} << true << QVector<bool>(4, false);
+    QTest::newRow("card only") << QVector<int>{card, none, last, first} << true << QVector<bool>(4, false);
+    QTest::newRow("first twice") << QVector<int>{first, first, last, pin} << false
+                                 << QVector<bool>{true, true, false, false};
+    QTest::newRow("no last name") << QVector<int>{first, none, pin, card} << false << QVector<bool>(4, true);
+    QTest::newRow("no credential") << QVector<int>{first, last, none, none} << false
+                                   << QVector<bool>(4, true);
+    QTest::newRow("twice and missing")
+        << QVector<int>{pin, pin, first, none} << false << QVector<bool>{true, true, false, false};
+}
+
+void tst_DoorRules::importMapping()
+{
+    QFETCH(QVector<int>, types);
+    QFETCH(bool, valid);
+    QFETCH(QVector<bool>, illegal);
+    QVector<bool> marks;
+    QCOMPARE(DoorCardholderImportRules::CheckMapping(types, &marks), valid);
+    QCOMPARE(marks, illegal);
+}
+
+void tst_DoorRules::importChecks_data()
+{
+    // Rows as "first|last|pin|card"; marks per row: "." clean, "i" invalid, "c" conflicting.
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QVector<int>>("types");
+    QTest::addColumn<QStringList>("marks");
+    const QVector<int> all = DoorCardholderImportRules::DefaultMapping();
+    const int none = DoorCardholderImportRules::kUnassigned;
+    QTest::newRow("clean") << QStringList{"Ann|Lee|12|", "Bo|Lee||77"} << all << QStringList{"....", "...."};
+    QTest::newRow("names blank") << QStringList{"||12|", "|Lee||78"} << all << QStringList{"ii..", "...."};
+    QTest::newRow("same name in the file") << QStringList{"Ann|Lee|1|", "Ann|Lee|2|", "ann|Lee|3|"} << all
+                                           << QStringList{"cc..", "cc..", "...."};
+    QTest::newRow("name on the server") << QStringList{"Max|Moor|1|"} << all << QStringList{"cc.."};
+    QTest::newRow("pin letters") << QStringList{"A|B|12a|", "C|D|12|9x"} << all
+                                 << QStringList{"..i.", "...."};
+    QTest::newRow("no credential") << QStringList{"A|B||"} << all << QStringList{"..ii"};
+    QTest::newRow("card letters") << QStringList{"A|B||9x"} << all << QStringList{"...i"};
+    QTest::newRow("card twice in the file")
+        << QStringList{"A|B||55", "C|D||55"} << all << QStringList{"...c", "...c"};
+    QTest::newRow("card on the server")
+        << QStringList{"A|B||123", "C|D||0123"} << all << QStringList{"...c", "...."};
+    QTest::newRow("pins, no cards") << QStringList{"A|B|1|", "C|D|2|"} << all << QStringList{"....", "...."};
+    QTest::newRow("first mark stays") << QStringList{"Max|Moor||123"} << all << QStringList{"cc.c"};
+    QTest::newRow("card column only")
+        << QStringList{"A|B|x|"} << QVector<int>{all[0], all[1], none, all[3]} << QStringList{"...i"};
+}
+
+void tst_DoorRules::importChecks()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QVector<int>, types);
+    QFETCH(QStringList, marks);
+    QVector<DoorCardholderImportRules::Row> table;
+    for (const QString &text : rows) {
+        DoorCardholderImportRules::Row row(4);
+        const QStringList cells = text.split(QLatin1Char('|'));
+        for (int c = 0; c < 4; ++c) {
+            row[c].text = cells.at(c);
+            // Marks of an earlier pass go.
+            row[c].invalid = true;
+            row[c].tip = QStringLiteral("old");
+        }
+        table << row;
+    }
+    DoorCardholderImportRules::Existing existing;
+    existing.names.insert(qMakePair(QStringLiteral("Max"), QStringLiteral("Moor")));
+    existing.cards.insert(QStringLiteral("123"));
+    DoorCardholderImportRules::Validate(table, types, existing);
+    QStringList seen;
+    for (const DoorCardholderImportRules::Row &row : table) {
+        QString code;
+        for (const DoorCardholderImportRules::Cell &cell : row) {
+            code += cell.invalid ? QLatin1Char('i') : cell.conflict ? QLatin1Char('c') : QLatin1Char('.');
+            // Every mark says why; a clean cell says nothing.
+            QCOMPARE(cell.tip.isEmpty(), !(cell.invalid || cell.conflict));
+        }
+        seen << code;
+    }
+    QCOMPARE(seen, marks);
+    const QString all = seen.join(QString());
+    QCOMPARE(DoorCardholderImportRules::HasInvalid(table), all.contains(QLatin1Char('i')));
+    QCOMPARE(DoorCardholderImportRules::HasConflict(table), all.contains(QLatin1Char('c')));
+    if (all.contains(QLatin1Char('c'))) {
+        const QString conflict = StrTable::LoadStr(StrTable::axis_access_controller_duplicate_card_info);
+        for (const DoorCardholderImportRules::Row &row : table) {
+            for (const DoorCardholderImportRules::Cell &cell : row) {
+                QVERIFY(!cell.conflict || cell.tip == conflict);
+            }
+        }
+    }
+}
+
+void tst_DoorRules::importList_data()
+{
+    QTest::addColumn<QVector<int>>("types");
+    QTest::addColumn<bool>("ignore");
+    QTest::addColumn<QString>("sent");
+    const int first = DoorCardholder::FIRST_NAME;
+    const int last = DoorCardholder::LAST_NAME;
+    const int pin = DoorCardholder::PIN;
+    const int card = DoorCardholder::CARD_NUM;
+    const int none = DoorCardholderImportRules::kUnassigned;
+    QTest::newRow("replace sends every row")
+        << QVector<int>{first, last, pin, card} << false
+        << R"([{"card_num":"55","first_name":"Ann","last_name":"Lee","pin":"1"},)"
+           R"({"card_num":"55","first_name":"Bo","last_name":"Kim","pin":""},)"
+           R"({"card_num":"","first_name":"Cy","last_name":"Ray","pin":"3"}])";
+    QTest::newRow("ignore leaves out the conflicts")
+        << QVector<int>{first, last, pin, card} << true
+        << R"([{"card_num":"","first_name":"Cy","last_name":"Ray","pin":"3"}])";
+    QTest::newRow("columns moved, no PIN column")
+        << QVector<int>{last, first, none, card} << false
+        << R"([{"card_num":"55","first_name":"Lee","last_name":"Ann","pin":""},)"
+           R"({"card_num":"55","first_name":"Kim","last_name":"Bo","pin":""},)"
+           R"({"card_num":"","first_name":"Ray","last_name":"Cy","pin":""}])";
+}
+
+void tst_DoorRules::importList()
+{
+    QFETCH(QVector<int>, types);
+    QFETCH(bool, ignore);
+    QFETCH(QString, sent);
+    QVector<DoorCardholderImportRules::Row> table;
+    for (const QString &text :
+         {QStringLiteral("Ann|Lee|1|55"), QStringLiteral("Bo|Kim||55"), QStringLiteral("Cy|Ray|3|")}) {
+        DoorCardholderImportRules::Row row(4);
+        const QStringList cells = text.split(QLatin1Char('|'));
+        for (int c = 0; c < 4; ++c) {
+            row[c].text = cells.at(c);
+        }
+        table << row;
+    }
+    DoorCardholderImportRules::Validate(table, types, DoorCardholderImportRules::Existing());
+    Json::StreamWriterBuilder writer;
+    writer["indentation"] = "";
+    const Json::Value list = DoorCardholderImportRules::ImportList(table, types, ignore);
+    QCOMPARE(QString::fromStdString(Json::writeString(writer, list)), sent);
+    // An empty table sends an empty list.
+    QCOMPARE(DoorCardholderImportRules::ImportList({}, types, ignore), Json::Value(Json::arrayValue));
 }
 
 void tst_DoorRules::photoSources_data()

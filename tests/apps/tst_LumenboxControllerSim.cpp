@@ -9,7 +9,9 @@
 // configures (the selection kept); the commands with the ids each sends, the incompatible device
 // refused, Delete asked (cancelled and confirmed), a refusal said; a failed list and a failed time
 // reply lift the first mask and say so with a retry that loads; "Edit Live View" lists, adds and
-// deletes the device's layouts, and a failed layout list is said with the editor ready.
+// deletes the device's layouts, and a failed layout list is said with the editor ready. Desktop
+// shortcuts to a device and to a tree entry are made from both menus and open the window there,
+// also while it is on its first load; a press off the filter text takes the focus from it.
 #include <QItemSelectionModel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -31,6 +33,7 @@
 #include "apps/liveview/layouteditor/LayoutForm.h"
 #include "apps/lumenbox/LmxAppUtils.h"
 #include "apps/lumenbox/LumenboxController.h"
+#include "apps/lumenbox/LumenboxCustomShortcutCreator.h"
 #include "apps/lumenbox/LumenboxDefs.h"
 #include "apps/lumenbox/LumenboxLayoutEditor.h"
 #include "apps/lumenbox/LumenboxListModel.h"
@@ -51,6 +54,7 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvButton.h"
+#include "widget/BorvContextMenu.h"
 #include "widget/BorvFilterTextBar.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvLineEdit.h"
@@ -81,6 +85,8 @@ private slots:
     void windowFailuresSaidWithRetry();
     void windowLayoutEditor();
     void windowKeepsSelectionAcrossReplies();
+    void windowShortcutsMadeAndOpened();
+    void windowFilterGivesUpFocus();
 
 private:
     bool Control(const QString &path, const char *json)
@@ -588,6 +594,109 @@ void tst_LumenboxControllerSim::windowKeepsSelectionAcrossReplies()
     QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 2, kWaitMs);
     QCOMPARE(list->GetListView()->currentIndex().row(), 0);
     QVERIFY(!selected().contains(103));
+    CloseWindow();
+}
+
+void tst_LumenboxControllerSim::windowShortcutsMadeAndOpened()
+{
+    LumenboxListWidget *list = Open();
+    QVERIFY(list);
+    QVERIFY(Loaded());
+    QVERIFY(list->GetListView()->GetContextMenu()->GetWidgetByStrId(StrTable::desktop_add_desktop_shortcut));
+    QVERIFY(list->GetCategory()->GetContextMenu()->GetWidgetByStrId(StrTable::desktop_add_desktop_shortcut));
+    // Two devices of the "Others" entry: one shortcut each, titled and identified by the device,
+    // on the window's server.
+    QVERIFY(SelectEntry("4", 5));
+    QVERIFY(list->SelectIds({3, 9}));
+    const QList<Json::Value> items = list->GetShortcutCreator()->MakeListItemShortcuts();
+    QCOMPARE(items.size(), 2);
+    QList<int> ids;
+    for (const Json::Value &item : items) {
+        ids << item["param"]["itemId"].asInt();
+        QVERIFY(item["param"]["blCmsApp"].asBool());
+        QVERIFY(item["param"]["crvId"].isInt());
+        QCOMPARE(item["param"]["crvId"].asInt(), 0);
+        QVERIFY(!item["title"].asString().empty());
+    }
+    std::sort(ids.begin(), ids.end());
+    QCOMPARE(ids, (QList<int>{3, 9}));
+    const Json::Value device3 = items.at(0)["param"]["itemId"].asInt() == 3 ? items.at(0) : items.at(1);
+    QCOMPARE(device3["title"].asString(), std::string("Loading dock"));
+    // The tree's entry: the status tree's "Others".
+    const Json::Value others = list->GetShortcutCreator()->MakeCategItemShortcut();
+    QCOMPARE(others["param"]["categInfo"]["type"].asString(), std::string("lmx_status"));
+    QCOMPARE(others["param"]["categInfo"]["entryVal"].asString(), std::string("4"));
+    QVERIFY(others["param"]["blCmsApp"].asBool());
+    QCOMPARE(others["param"]["crvId"].asInt(), 0);
+    // The LMX300 entry of the model tree.
+    list->GetModelEntry()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(JsonIn(list->GetCategory()->GetCurrentEntry(), "category", ""),
+                              std::string("lmx_model"), kWaitMs);
+    QVERIFY(SelectEntry("LMX300", 5));
+    const Json::Value lmx300 = list->GetShortcutCreator()->MakeCategItemShortcut();
+    QCOMPARE(lmx300["param"]["categInfo"]["type"].asString(), std::string("lmx_model"));
+    QCOMPARE(lmx300["param"]["categInfo"]["entryVal"].asString(), std::string("LMX300"));
+
+    // Opened on the model tree with a filter text: the status tree's "Others", filter emptied.
+    list->GetFilterBar()->setText(QStringLiteral("dhcp"));
+    list->LaunchCustom(others);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetCategoryType(), QStringLiteral("lmx_status"), kWaitMs);
+    QVERIFY(list->GetStatusEntry()->isChecked() && !list->GetModelEntry()->isChecked());
+    QTRY_COMPARE_WITH_TIMEOUT(JsonIn(list->GetCategory()->GetCurrentEntry(), "entry", ""), std::string("4"),
+                              kWaitMs);
+    QVERIFY(list->GetFilterBar()->text().isEmpty());
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 5, kWaitMs);
+    // A device's shortcut selects that device alone among all.
+    list->LaunchCustom(device3);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetSelectedIds(), QList<int>{3}, kWaitMs);
+    QCOMPARE(list->GetModel()->rowCount(), 13);
+
+    // A window opened for a shortcut launches when its first list is in.
+    list = Open();
+    QVERIFY(list);
+    QVERIFY(list->GetPendingLoads() != 0);
+    list->LaunchCustom(lmx300);
+    QVERIFY(Loaded());
+    QTRY_COMPARE_WITH_TIMEOUT(JsonIn(list->GetCategory()->GetCurrentEntry(), "entry", ""),
+                              std::string("LMX300"), kWaitMs);
+    QCOMPARE(list->GetCategoryType(), QStringLiteral("lmx_model"));
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetModel()->rowCount(), 5, kWaitMs);
+    CloseWindow();
+}
+
+void tst_LumenboxControllerSim::windowFilterGivesUpFocus()
+{
+    LumenboxListWidget *list = Open();
+    QVERIFY(list);
+    QVERIFY(Loaded());
+    QVERIFY(SelectEntry("-1", 13));
+    list->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(list->window()));
+    BorvFilterTextBar *filter = list->GetFilterBar();
+    const auto focusFilter = [filter] {
+        filter->setFocus(Qt::MouseFocusReason);
+        return QTest::qWaitFor([filter] { return filter->hasFocus(); }, kWaitMs);
+    };
+    // A press on the filter itself keeps the focus; one elsewhere in the window takes it, also
+    // where nothing takes the focus itself (the button bar between its buttons, the header).
+    QVERIFY(focusFilter());
+    QTest::mouseClick(filter, Qt::LeftButton, Qt::NoModifier, filter->rect().center());
+    QVERIFY(filter->hasFocus());
+    QWidget *bar = list->GetAddButton()->parentWidget();
+    const QPoint between((list->GetLockMenu()->geometry().right() + filter->geometry().left()) / 2,
+                         bar->height() / 2);
+    QVERIFY(!bar->childAt(between) || bar->childAt(between)->focusPolicy() == Qt::NoFocus);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, between);
+    QVERIFY(!filter->hasFocus());
+    QVERIFY(focusFilter());
+    QTest::mouseClick(list->GetHeader(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    QVERIFY(!filter->hasFocus());
+    // A row takes it as the list takes the focus.
+    QVERIFY(focusFilter());
+    QWidget *viewport = list->GetListView()->viewport();
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier,
+                      list->GetListView()->visualRect(list->GetModel()->index(0, 0)).center());
+    QVERIFY(!filter->hasFocus());
     CloseWindow();
 }
 

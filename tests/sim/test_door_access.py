@@ -4,7 +4,8 @@
 rising to 100, above it, stuck and failing, ended by "ActProgressDone"; the controllers completed
 from the rule editor's fixture (with its refusals and hold kept); access rules, their deletion, saving
 and adding (what is sent stored, schedules with members the server does not know, refusals); the
-door list and its failure switch; adding a cardholder with existing rules or a new one."""
+door list and its failure switch; adding a cardholder with existing rules or a new one; a CSV file
+uploaded (its rows' first four cells) and imported by a job, on the host and on a recording server."""
 
 import asyncio
 import base64
@@ -165,6 +166,63 @@ class DoorAccessTest(AioHTTPTestCase):
         await self.control({"job": "normal"})
         await self.control({"fail": "SyncAllCtrlerCardHolder", "code": 415})
         self.assertEqual((await self.call("SyncAllCtrlerCardHolder"))["error"]["code"], 415)
+
+    async def upload(self, body, crv=0, filename="holders.csv"):
+        """An UploadCardHolder as the client sends it: multipart, the call in the query."""
+        from aiohttp import FormData
+        form = FormData()
+        form.add_field("cardHolderFile", body, filename=filename, content_type="text/csv")
+        if crv:
+            call = json.dumps({"api": API, "method": "UploadCardHolder", "version": 1})
+            query = f"api=BORV.Vantory.CMS&method=Redirect&version=1&crvId={crv}&webAPI={call}"
+        else:
+            query = f"api={API}&method=UploadCardHolder&version=1"
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?{query}", data=form, cookies={"id": self.sid})
+        return await resp.json()
+
+    async def test_upload_and_import(self):
+        csv_text = ('First,Last,PIN,Card,Note\r\n"Nina ",Olsen,1234,,extra\r\nOmar,Haddad,,0777\r\n'
+                    'short\r\n,,,\r\n').encode()
+        for crv in (0, 3):
+            reply = await self.upload(csv_text, crv)
+            self.assertTrue(reply["success"], reply)
+            self.assertEqual(reply["data"]["cardHolderData"],
+                             [["First", "Last", "PIN", "Card"], ["Nina ", "Olsen", "1234", ""],
+                              ["Omar", "Haddad", "", "0777"], ["short"], ["", "", "", ""]])
+        form_reply = await self.call("UploadCardHolder", cardHolderFile="not a file")
+        self.assertEqual(form_reply["error"]["code"], 120)
+        # The import: a new holder, one replacing the holder with that card, rows the server skips.
+        before = (await self.call("EnumCardHolder", start=0, limit=0))["data"]["data"]
+        taken = next(r for r in before if r.get("card_num"))
+        rows = [{"first_name": "Nina", "last_name": "Olsen", "pin": "1234", "card_num": ""},
+                {"first_name": "Re", "last_name": "Placed", "pin": "", "card_num": taken["card_num"]},
+                {"first_name": "", "last_name": "", "pin": "1", "card_num": ""},
+                {"first_name": "Bad", "last_name": "Pin", "pin": "12a", "card_num": ""}]
+        reply = await self.call("ImportCardHolder", importCardHdrList=rows)
+        self.assertTrue(reply["success"], reply)
+        pid = reply["data"]["pid"]
+        for _ in range(4):
+            self.assertTrue((await self.call("GetActProgress", pid=pid))["success"])
+        self.assertTrue((await self.call("ActProgressDone", pid=pid))["success"])
+        after = (await self.call("EnumCardHolder", start=0, limit=0))["data"]["data"]
+        self.assertEqual(len(after), len(before) + 1)
+        nina = next(r for r in after if r["name"] == "Nina Olsen")
+        self.assertEqual(set(nina), CARDHOLDER_KEYS)
+        self.assertEqual((nina["pin"], nina["card_num"], nina["blocked"]), ("1234", "", False))
+        replaced = next(r for r in after if r["id"] == taken["id"])
+        self.assertEqual((replaced["name"], replaced["card_num"]), ("Re Placed", taken["card_num"]))
+        self.assertNotIn("Bad Pin", [r["name"] for r in after])
+        # Malformed lists, rights, and the job on a recording server.
+        for bad in ([{"first_name": "A"}], [{"first_name": 1, "last_name": "", "pin": "", "card_num": ""}], {}):
+            self.assertEqual((await self.call("ImportCardHolder", importCardHdrList=bad))["error"]["code"], 120)
+        await self.control({"fail": "ImportCardHolder", "code": 415})
+        self.assertEqual((await self.call("ImportCardHolder", importCardHdrList=[]))["error"]["code"], 415)
+        reply = await self.call("ImportCardHolder", 3, importCardHdrList=rows[:1])
+        self.assertTrue(reply["success"], reply)
+        pid = reply["data"]["pid"]
+        self.assertEqual((await self.call("ActProgressDone", pid=pid))["error"]["code"], 120)
+        self.assertTrue((await self.call("ActProgressDone", 3, pid=pid))["success"])
+        self.assertIn("Nina Olsen", (await self.names(3))[0])
 
     async def test_recording_server(self):
         self.assertEqual(await self.names(3), (["Ivan Petrov", "Julia Santos", "Kofi Mensah"], 3))

@@ -15,6 +15,7 @@
 #include "apps/door/CardholderTab/DoorCardholderListRowSource.h"
 #include "apps/door/DoorCardholder.h"
 #include "apps/door/CardholderTab/DoorCardholderWizard.h"
+#include "apps/door/CardholderTab/DoorCardholderImportDialog.h"
 #include "apps/door/standin/DoorWindowStandIn.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
@@ -697,9 +698,18 @@ void DoorCardholderListTab::SlotBatchEdit()
     }
 }
 
+DoorCardholderImportDialog *DoorCardholderListTab::GetImportDialog() const
+{
+    return m_importDialog.data();
+}
+
 void DoorCardholderListTab::SlotOpenImportDialog()
 {
     if (DoorCardholderListTabFile::Allowed(DoorRules::kOperImport)) {
-        OpenStandIn(StrTable::cam_archiving_camera_import);
+        auto *dialog = new DoorCardholderImportDialog;
+        connect(dialog, &DoorCardholderImportDialog::SigImportProcessStart, this,
+                [this](int pid) { StartProgress(pid, StrTable::LoadStr(StrTable::vtry_common_msg_waiting)); });
+        m_importDialog = dialog;
+        OpenModalWin(this, dialog);
     }
 }

@@ -21,8 +21,9 @@
 // only. Edit (the button, the row menu or a double click on one selected row) opens the
 // cardholder editor modally over the app (DoorCardholderEditor), whose save or asked reload
 // refreshes the tab; Add opens the add-cardholder wizard (DoorCardholderWizard) the same way,
-// whose finish or asked reload refreshes the tab; Edit Batch and From file open the stand-in
-// windows of the windows to come.
+// whose finish or asked reload refreshes the tab; From file opens the import dialog
+// (DoorCardholderImportDialog) the same way, whose import job the tab follows to its end and
+// reload; Edit Batch opens the stand-in window of the window to come.
 // GUI thread only.
 
 #include <json/json.h>
@@ -55,6 +56,7 @@ class BorvRightMenuButton;
 class BorvTickButton;
 class Destructible;
 class DoorCardholderEditor;
+class DoorCardholderImportDialog;
 class DoorCardholderFilter;
 class DoorCardholderListRowSource;
 class QAbstractButton;
@@ -112,6 +114,8 @@ public:
     const QList<BorvTickButton *> &GetSortOrderButtons() const { return m_orderBtns; }
     // The cardholder editor Edit opened last, while it is open.
     DoorCardholderEditor *GetEditor() const;
+    // The import dialog the tab opened last, while it is open.
+    DoorCardholderImportDialog *GetImportDialog() const;
     // The progress box, once a job was followed.
     BorvProgressWidget *GetProgressWidget() const { return m_progress; }
     // The last question or failure box shown, while it is open.
@@ -218,4 +222,5 @@ private:
     int m_doneMs = DoorRules::kDoneDelayMs;
     QPointer<BorvMsgWidget> m_box;
     QPointer<DoorCardholderEditor> m_editor;
+    QPointer<DoorCardholderImportDialog> m_importDialog;
 };

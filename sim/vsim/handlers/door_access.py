@@ -61,6 +61,16 @@ other shape is 120; a full name, card number or raw card another cardholder hold
 Nothing is stored when the call is refused. "RetrieveLastCard" {"idPtId", "ctrlerId"} answers the last card read
 at that reader ({"card_num", "card_raw"}, both empty when none was read); an id point that is no
 card reader of a listed controller is error 120.
+"UploadCardHolder" (needs 39) takes the multipart part "cardHolderFile", a CSV file (text/csv, UTF-8,
+quoted cells as CSV has them), and answers {"cardHolderData": [[cell texts]]}: every row of the
+file, header row included, as its first four cells (a shorter row gives what it has); a part that
+is missing or no file is error 120. "ImportCardHolder" (needs 39) takes "importCardHdrList" (the
+array or its JSON text) of objects with the texts "first_name", "last_name", "pin" and "card_num";
+anything else is 120. It answers {"pid": n} of an import job: when the job is done
+("ActProgressDone") each row replaces the cardholder with its card number (or, without one, its
+full name), "first_name", "last_name", "pin" and "card_num" written over it, or is stored as a new
+complete cardholder (no rules, not blocked); a row without a name or credential, or with one that
+is no number, is skipped.
 "SyncAllCtrlerCardHolder" answers {"pid": n}; each "GetActProgress" {"pid"} answers {"progress"}
 risen by "job_step" up to 100; "ActProgressDone" {"pid"} ends the job and, for a retrieval, adds the
 server's "retrieved" cardholders. An unknown pid is error 120. Job switches: "over" reports 130
@@ -85,6 +95,8 @@ Test control (test mode only):
 
 import base64
 import copy
+import csv
+import io
 import json
 
 from aiohttp import web
@@ -116,7 +128,7 @@ KEYWORD_FIELDS = ("name", "first_name", "last_name", "employ_no", "department", 
 METHODS = ("CountByCategoryCardHolder", "EnumCardHolder", "DelCardHolder", "BlockCardHolder", "SaveCardHolder",
            "AddCardHolder", "RetrieveLastCard",
            "SyncAllCtrlerCardHolder", "GetActProgress", "ActProgressDone", "Enum", "EnumAccessRule",
-           "DelAccessRule", "SaveAccessRule", "AddAccessRule")
+           "DelAccessRule", "SaveAccessRule", "AddAccessRule", "UploadCardHolder", "ImportCardHolder")
 # The parts of a made cardholder.
 _FIRST = ("Alex", "Bea", "Carl", "Dina", "Eric", "Fay", "Gus", "Hana", "Ivo", "Jade")
 _LAST = ("Adler", "Brand", "Cole", "Dunn", "Engel", "Frost", "Grant", "Hale", "Innes", "Jones")
@@ -381,6 +393,38 @@ def _added(state, rt, crv_id, server, params):
     return _ok()
 
 
+IMPORT_KEYS = ("first_name", "last_name", "pin", "card_num")
+
+
+def _uploaded(part):
+    """The reply to an uploaded CSV file: its rows, each cut to its first four cells."""
+    if not isinstance(part, dict) or "data_base64" not in part:
+        return _fail(INVALID)
+    text = base64.b64decode(part["data_base64"]).decode("utf-8", errors="replace")
+    if text.startswith("\ufeff"):
+        text = text[1:]
+    rows = [row[:4] for row in csv.reader(io.StringIO(text, newline=""))]
+    return _ok({"cardHolderData": rows})
+
+
+def _imported(records, rows):
+    """Writes an import job's rows into the server's cardholders."""
+    for row in rows:
+        first, last, pin, card = (row[k] for k in IMPORT_KEYS)
+        if not (first or last) or not (pin or card) or any(v and not v.isdigit() for v in (pin, card)):
+            continue
+        name = " ".join(part for part in (first, last) if part)
+        same = [r for r in records if (card and r.get("card_num") == card) or (not card and r.get("name") == name)]
+        if same:
+            same[0].update(first_name=first, last_name=last, name=name, pin=pin, card_num=card)
+            continue
+        rec = copy.deepcopy(_NEW_CARDHOLDER)
+        rec.update(first_name=first, last_name=last, name=name, pin=pin, card_num=card,
+                   id=max((r["id"] for r in records), default=0) + 1, acsrule_ids="", acsrule_name_list="",
+                   last_access=0, blocked=False, photo_name="", photo_tmstmp=0, photo_width=0, photo_height=0)
+        records.append(rec)
+
+
 def _store_photo(state, rt, crv_id, rec, sent, picture):
     name = f"cardholder{rec['id']}_{rt['next_photo']}.png"
     rt["next_photo"] += 1
@@ -577,6 +621,22 @@ def serve(ctx, crv_id, method, params, version):
         return _ok()
     if method in ("SaveAccessRule", "AddAccessRule"):
         return _rule_saved(ctx, crv_id, server, params, method == "AddAccessRule")
+    if method == "UploadCardHolder":
+        if not _allowed(ctx, OPER_IMPORT):
+            return _fail(NO_RIGHT)
+        return _uploaded(params.get("cardHolderFile"))
+    if method == "ImportCardHolder":
+        if not _allowed(ctx, OPER_IMPORT):
+            return _fail(NO_RIGHT)
+        rows = _decoded_array(params.get("importCardHdrList"))
+        if rows is None or not all(isinstance(r, dict) and all(isinstance(r.get(k), str) for k in IMPORT_KEYS)
+                                   for r in rows):
+            return _fail(INVALID)
+        pid = rt["next_pid"]
+        rt["next_pid"] += 1
+        rt["jobs"][str(pid)] = {"progress": 0, "crvId": crv_id, "kind": "import", "mode": rt["job_mode"],
+                                "polls": 0, "rows": [{k: r[k] for k in IMPORT_KEYS} for r in rows]}
+        return _ok({"pid": pid})
     if method == "SyncAllCtrlerCardHolder":
         if not _allowed(ctx, OPER_IMPORT):
             return _fail(NO_RIGHT)
@@ -595,6 +655,8 @@ def serve(ctx, crv_id, method, params, version):
             if job["kind"] == "retrieve":
                 known = {r["id"] for r in records}
                 records.extend(copy.deepcopy(r) for r in server.get("retrieved", []) if r["id"] not in known)
+            elif job["kind"] == "import":
+                _imported(records, job["rows"])
             return _ok()
         job["polls"] += 1
         if job["mode"] == "failing":
@@ -630,6 +692,9 @@ def redirected(ctx, crv_id, call):
         return None
     params = {k: action_rule.decoded(v) if k != "arrayJson" else v for k, v in call.items()
               if k not in ("api", "method", "version")}
+    if call.get("method") == "UploadCardHolder":
+        # The file travels beside the forwarded call, as a part of the request's own body.
+        params["cardHolderFile"] = ctx.params.get("cardHolderFile")
     return serve(ctx, crv_id, call.get("method"), params, call.get("version"))
 
 

@@ -9,7 +9,10 @@
 // of a door list (positive ids, at most the bound) with a rule's door ids checked and written
 // back, and each schedule object of a rule (or the input itself) read as the one-time and the
 // recurrence pages read it and written again (at most the row bound, a full week pattern, the
-// times within what a date shows, what is written reading back the same).
+// times within what a date shows, what is written reading back the same); the rows of an upload
+// reply (at most the row bound, four cells of at most the cell bound, no space or carriage return)
+// checked as the import dialog checks them and sent with either
+// conflict option (every row, or those without a conflict).
 #include <QGuiApplication>
 #include <QStandardItem>
 
@@ -21,6 +24,7 @@
 
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditRules.h"
 #include "apps/door/CardholderTab/DoorCardholderEditRules.h"
+#include "apps/door/CardholderTab/DoorCardholderImportRules.h"
 #include "apps/door/DoorAccessRule.h"
 #include "apps/door/DoorCardholder.h"
 #include "apps/door/DoorController.h"
@@ -95,6 +99,40 @@ void ReadSchedule(const QVariant &schedule)
     Require(data.value(QStringLiteral("recurr_str")).toString().size() == Rules::kPatternLength);
 }
 
+void ReadUpload(const Json::Value &reply)
+{
+    using Rules = DoorCardholderImportRules;
+    const QVector<QStringList> rows = Rules::ReadUploadRows(reply);
+    Require(rows.size() <= Rules::kMaxRows);
+    QVector<Rules::Row> table;
+    for (const QStringList &cells : rows) {
+        Require(cells.size() <= Rules::kColumns);
+        Rules::Row row(Rules::kColumns);
+        for (int c = 0; c < cells.size(); ++c) {
+            Require(cells.at(c).size() <= Rules::kMaxCellChars);
+            Require(!cells.at(c).contains(QLatin1Char(' ')) && !cells.at(c).contains(QLatin1Char('\r')));
+            row[c].text = cells.at(c);
+        }
+        table << row;
+    }
+    Rules::Existing existing;
+    if (!rows.isEmpty() && rows.first().size() == Rules::kColumns) {
+        existing.names.insert(qMakePair(rows.first().at(0), rows.first().at(1)));
+        existing.cards.insert(rows.first().at(3));
+    }
+    Rules::Validate(table, Rules::DefaultMapping(), existing);
+    int conflicting = 0;
+    for (const Rules::Row &row : table) {
+        bool conflict = false;
+        for (const Rules::Cell &cell : row) {
+            conflict = conflict || cell.conflict;
+        }
+        conflicting += conflict ? 1 : 0;
+    }
+    Require(int(Rules::ImportList(table, Rules::DefaultMapping(), false).size()) == table.size());
+    Require(int(Rules::ImportList(table, Rules::DefaultMapping(), true).size()) == table.size() - conflicting);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -155,6 +193,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const int role : {DoorAccessRule::RECURR_SCH, DoorAccessRule::INCL_SCH, DoorAccessRule::EXCL_SCH}) {
         ReadSchedule(DoorAccessRule::Value(value, role));
     }
+    ReadUpload(value);
+    ReadUpload(VTRYJson::MemberOrNull(value, "data"));
     DoorRules::FilterParams(value, value, 3, 1476, 1);
     DoorRules::FilterParams(value, Json::Value(), 0, 0, 0);
     return 0;
