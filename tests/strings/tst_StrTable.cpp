@@ -217,6 +217,19 @@ private slots:
         }
     }
 
+    // A text that starts with a blank is likely the tail of a longer one (a text that quotes
+    // words was once cut at its last quote). Two are meant so: the restore progress is
+    // appended to a status, and the patrol question keeps its wording.
+    void textsStartWithTheirFirstWord()
+    {
+        const QSet<int> meant{StrTable::cms_restoring_progress, StrTable::camera_ptz_del_patrol_confirm};
+        for (int id = 0; id < StrTable::kStringCount; ++id) {
+            const QString text = StrTable::LoadStr(id);
+            if (!meant.contains(id))
+                QVERIFY2(!text.isEmpty() && !text.at(0).isSpace(), qPrintable(text));
+        }
+    }
+
 private:
     QTranslator m_english;
 };
