@@ -1,7 +1,8 @@
 // The action rule editor as an operator waits for it, against the simulator with 10,000 records
 // in every list (`--records <n>` for another count): a rule of five events and five actions on
 // the host's cameras opened (from the window's show to the end of its load, until the window has
-// been quiet for 300 ms) and closed (from close() to the end of its teardown). Each is timed by
+// been quiet for 300 ms), each of its other tabs then shown for the first time (as a click on the
+// tab does, each until quiet) and closed (from close() to the end of its teardown). Each is timed by
 // its longest GUI-thread step (one pass of the event loop, in time and in the thread's CPU
 // time), beside a bare window holding the same number of labels, boxes, edits and buttons, built,
 // shown and painted in the same run. Runs on the offscreen platform; each pair's ratio (ours /
@@ -21,6 +22,7 @@
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
 #include "apps/actionrule/ActRuleEditor.h"
+#include "widget/BorvTabWidget.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "store/BorvGlobalInfo.h"
@@ -115,6 +117,7 @@ Json::Value RuleList()
 struct Round
 {
     LongestStep open;
+    LongestStep tabs;  // the longest of the other tabs' first showings
     LongestStep close;
     FieldCounts fields;
     bool timedOut = false;
@@ -135,6 +138,18 @@ Round OpenAndClose()
                                  &openTimedOut);
     if (editor)
         round.fields = CountFields(editor);
+    bool tabsTimedOut = false;
+    for (int i = 1; editor && i < editor->GetTabWidget()->count(); ++i) {
+        timer.restart();
+        cpuStart = ThreadCpuMs();
+        editor->GetTabWidget()->setCurrentIndex(i);
+        first = LongestStep{timer.nsecsElapsed() / 1e6, ThreadCpuMs() - cpuStart};
+        bool timedOut = false;
+        const LongestStep tab = RunUntilSettled([]() { return true; }, first, &timedOut);
+        round.tabs.ms = std::max(round.tabs.ms, tab.ms);
+        round.tabs.cpuMs = std::max(round.tabs.cpuMs, tab.cpuMs);
+        tabsTimedOut = tabsTimedOut || timedOut;
+    }
     timer.restart();
     cpuStart = ThreadCpuMs();
     if (editor)
@@ -142,7 +157,7 @@ Round OpenAndClose()
     first = LongestStep{timer.nsecsElapsed() / 1e6, ThreadCpuMs() - cpuStart};
     bool closeTimedOut = false;
     round.close = RunUntilSettled([&]() { return !editor; }, first, &closeTimedOut);
-    round.timedOut = openTimedOut || closeTimedOut;
+    round.timedOut = openTimedOut || tabsTimedOut || closeTimedOut;
     return round;
 }
 
@@ -151,7 +166,7 @@ FieldCounts g_fields;
 void Editor(benchmark::State &state)
 {
     OpenAndClose();
-    std::vector<double> open, openCpu, close, closeCpu;
+    std::vector<double> open, openCpu, tabs, tabsCpu, close, closeCpu;
     int failures = 0;
     for (auto _ : state) {
         const Round round = OpenAndClose();
@@ -159,6 +174,8 @@ void Editor(benchmark::State &state)
         failures += round.timedOut ? 1 : 0;
         open.push_back(round.open.ms);
         openCpu.push_back(round.open.cpuMs);
+        tabs.push_back(round.tabs.ms);
+        tabsCpu.push_back(round.tabs.cpuMs);
         close.push_back(round.close.ms);
         closeCpu.push_back(round.close.cpuMs);
         g_fields = round.fields;
@@ -166,6 +183,8 @@ void Editor(benchmark::State &state)
     state.counters["failures"] = failures;
     BenchRatioReporter::SetFigure("editor/open", BenchRatioReporter::Median(open));
     BenchRatioReporter::SetFigure("editor/openCpu", BenchRatioReporter::Median(openCpu));
+    BenchRatioReporter::SetFigure("editor/tabs", BenchRatioReporter::Median(tabs));
+    BenchRatioReporter::SetFigure("editor/tabsCpu", BenchRatioReporter::Median(tabsCpu));
     BenchRatioReporter::SetFigure("editor/close", BenchRatioReporter::Median(close));
     BenchRatioReporter::SetFigure("editor/closeCpu", BenchRatioReporter::Median(closeCpu));
 }
@@ -235,6 +254,8 @@ int main(int argc, char **argv)
     reporter.AddFigureRatios("Longest GUI-thread step (medians of 5)", "ms",
                              {{"open / bare", "editor/open", "bare/step"},
                               {"  the same in CPU time", "editor/openCpu", "bare/stepCpu"},
+                              {"first showing of a tab / bare", "editor/tabs", "bare/step"},
+                              {"  the same in CPU time", "editor/tabsCpu", "bare/stepCpu"},
                               {"close / bare", "editor/close", "bare/step"},
                               {"  the same in CPU time", "editor/closeCpu", "bare/stepCpu"}});
     benchmark::Initialize(&argc, argv);

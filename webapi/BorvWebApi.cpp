@@ -731,6 +731,12 @@ void BorvWebApi::SlotCleanUpWebApi()
     if (m_current) {
         if (QNetworkReply *reply = m_current->GetNetWorkReply()) {
             code = reply->error();
+            // The reply lives on this thread and goes in this turn. Left to its record, whose
+            // last holder is the caller's thread, its deletion was posted back here: one more
+            // wake of this thread for every request.
+            m_current->SetNetWorkReply(nullptr);
+            reply->disconnect(this);
+            reply->deleteLater();
         }
     }
     m_current.reset();

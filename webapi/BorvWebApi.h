@@ -1,7 +1,8 @@
 #pragma once
 // One request worker: sends one request at a time through a network access manager,
 // watches the reply and, when it has finished, hands it to its parser or straight to the
-// callback, then reports its end. Also holds the wire-format functions of the web API
+// callback, then reports its end; at its end it lets go of the reply (its record then holds
+// none) and deletes it on its own thread. Also holds the wire-format functions of the web API
 // (entry URL, parameter encoding, redirect wrapping, session cookies, reply checking),
 // which other modules use to build their own requests.
 

@@ -198,8 +198,12 @@ int BorvMultiSelectField::GetAllModeCnt() const
 
 void BorvMultiSelectField::SetLegal(bool legal)
 {
-    m_legal = legal;
-    RepolishIfPolished(this);
+    // The look changes only with the state: validation sets it at every change of the field, and
+    // each styling again took a tenth of a millisecond (seven times a field in a rule's import).
+    if (legal != m_legal) {
+        m_legal = legal;
+        RepolishIfPolished(this);
+    }
     if (!legal && !m_invalidTip.isEmpty()) {
         setToolTip(m_invalidTip);
     }

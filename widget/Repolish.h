@@ -8,5 +8,8 @@
 class QWidget;
 
 // Unpolishes and polishes widget with its style when it has been polished, then asks for a
-// repaint; nothing for a widget not polished yet.
+// repaint; nothing for a widget not polished yet. A hidden widget of a shown window keeps its
+// look until it is next shown or drawn, and is styled then, once, however many changes came
+// meanwhile: a window's hidden pages and rows (an editor's import sets dozens of them) cost
+// nothing until seen.
 void RepolishIfPolished(QWidget *widget);

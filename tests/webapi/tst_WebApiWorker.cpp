@@ -1,6 +1,6 @@
 // A request worker on the caller's own thread (the stand-alone form that downloads use):
-// aborting its record from that thread, the chunks it hands over in download mode, and the
-// request line it writes to the journal.
+// aborting its record from that thread, the chunks it hands over in download mode, the reply it
+// frees itself once done, and the request line it writes to the journal.
 
 #include <QNetworkRequest>
 #include <QSignalSpy>
@@ -62,6 +62,8 @@ private slots:
     void abortOnTheWorkersThread();
     void downloadChunksCarryBytes_data();
     void downloadChunksCarryBytes();
+    void finishedReplyFreedByItsWorker_data();
+    void finishedReplyFreedByItsWorker();
     void sendLineHidesSecrets_data();
     void sendLineHidesSecrets();
     void unparsedTextHidesSecrets_data();
@@ -195,6 +197,59 @@ void tst_WebApiWorker::downloadChunksCarryBytes()
     }
     QCOMPARE(received, body);
     info->SetNetWorkReply(nullptr);
+}
+
+void tst_WebApiWorker::finishedReplyFreedByItsWorker_data()
+{
+    QTest::addColumn<bool>("getRequest");
+    QTest::newRow("GET request, no callback") << true;
+    QTest::newRow("web-API call, raw callback") << false;
+}
+
+void tst_WebApiWorker::finishedReplyFreedByItsWorker()
+{
+    // A finished request's reply goes on the worker's own thread, in the worker's turn: its record
+    // (which the caller's thread may hold on) lets go of it at once, and nothing is left for the
+    // record's last holder to post back to that thread.
+    QFETCH(bool, getRequest);
+    QTcpServer server;
+    QVERIFY(server.listen(QHostAddress::LocalHost));
+    connect(&server, &QTcpServer::newConnection, &server, [&server] {
+        QTcpSocket *socket = server.nextPendingConnection();
+        connect(socket, &QTcpSocket::readyRead, socket, [socket] {
+            if (!socket->readAll().isEmpty() && !socket->property("answered").toBool()) {
+                socket->setProperty("answered", true);
+                socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nContent-Length: 16\r\n\r\n"
+                              "{\"success\":true}");
+            }
+        });
+    });
+    m_callbacks = 0;
+    BorvWebApi worker(nullptr, false);
+    worker.SlotSetDestinationInfo(Destination(server));
+    QSharedPointer<WebApiInfo> info;
+    if (getRequest) {
+        const QUrl url(QStringLiteral("http://127.0.0.1:%1/webapi/entry.cgi").arg(server.serverPort()));
+        info.reset(new WebApiInfo(QNetworkRequest(url), {}, {}));
+    } else {
+        info.reset(new WebApiInfo(QStringLiteral("BORV.Core.System.Utilization"), QStringLiteral("get"), 1, 0,
+                                  Json::Value(), {},
+                                  QSharedPointer<BorvWebApiCallback>(new RawReplyCallbackAdapter<tst_WebApiWorker>(
+                                      this, &tst_WebApiWorker::RawBack)),
+                                  {}, nullptr, BorvWebApi::REDIRECT_NONE));
+    }
+    QSignalSpy finished(&worker, &BorvWebApi::SigFinished);
+    worker.SlotSendWebApi(info);
+    const QPointer<QNetworkReply> reply = info->GetNetWorkReply();
+    QVERIFY(reply);
+    QVERIFY(finished.wait(kWaitMs));
+    QCOMPARE(finished.at(0).at(0).value<QNetworkReply::NetworkError>(), QNetworkReply::NoError);
+    QVERIFY(!info->GetNetWorkReply());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!reply);
+    if (!getRequest) {
+        QTRY_COMPARE_WITH_TIMEOUT(m_callbacks, 1, kWaitMs);
+    }
 }
 
 void tst_WebApiWorker::sendLineHidesSecrets_data()

@@ -1,8 +1,11 @@
 // A kit widget's look property set before the widget's first polish (as windows set them while
 // building) is styled once, at that polish; set after it, the widget is styled again at once.
 // Each row compares a widget given the property before its first polish, one given it after,
-// and one never given it: the first two draw the same, the third differently.
+// and one never given it: the first two draw the same, the third differently. A hidden widget of
+// a shown window is styled again once, when it is next shown or drawn, however many changes came
+// meanwhile; a multi-select field set to the state it has is not styled again.
 
+#include <QProxyStyle>
 #include <QtTest>
 
 #include <functional>
@@ -11,8 +14,10 @@
 #include "widget/BorvComboBox.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/BorvMultiSelectField.h"
 #include "widget/BorvTextEdit.h"
 #include "widget/BorvTriggerButton.h"
+#include "widget/Repolish.h"
 #include "widget/itemview/BorvAddDelListView.h"
 
 namespace {
@@ -30,6 +35,20 @@ QImage LookBeforePolishDrawn(QWidget *widget)
     widget->resize(160, 60);
     return widget->grab().toImage();
 }
+
+// The application's style, counting the widgets it styles.
+class LookBeforePolishCountingStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::polish;
+    void polish(QWidget *widget) override
+    {
+        polished += widget == counted ? 1 : 0;
+        QProxyStyle::polish(widget);
+    }
+    QWidget *counted = nullptr;
+    int polished = 0;
+};
 
 }  // namespace
 
@@ -77,6 +96,71 @@ private slots:
         const QImage drawnBefore = LookBeforePolishDrawn(before);
         QCOMPARE(drawnBefore, LookBeforePolishDrawn(after));
         QVERIFY(drawnBefore != LookBeforePolishDrawn(unset));
+    }
+
+    void hiddenWidgetStyledWhenSeen_data()
+    {
+        QTest::addColumn<bool>("grab");
+        QTest::newRow("shown") << false;
+        QTest::newRow("drawn while hidden") << true;
+    }
+    void hiddenWidgetStyledWhenSeen()
+    {
+        QFETCH(bool, grab);
+        // A hidden row of a shown window.
+        LookBeforePolishCountingStyle style;
+        QWidget window;
+        auto *field = new BorvComboBox(&window);
+        style.counted = field;
+        field->setStyle(&style);
+        field->hide();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        field->ensurePolished();
+        const int first = style.polished;
+        for (bool legal : {false, true, false}) {
+            field->SetLegal(legal);
+        }
+        QCOMPARE(style.polished, first);
+        if (grab) {
+            field->resize(160, 30);
+            const QImage drawn = field->grab().toImage();
+            QVERIFY(!drawn.isNull());
+        } else {
+            field->show();
+        }
+        QCOMPARE(style.polished, first + 1);
+        field->SetLegal(true);
+        if (grab) {
+            field->grab();
+        }
+        QCOMPARE(style.polished, first + 2);
+        // Nothing is left waiting: seen again, it is not styled again.
+        if (grab) {
+            field->grab();
+        } else {
+            field->hide();
+            field->show();
+        }
+        QCOMPARE(style.polished, first + 2);
+    }
+
+    void multiSelectSameStateNotStyledAgain()
+    {
+        LookBeforePolishCountingStyle style;
+        QWidget window;
+        auto *field = new BorvMultiSelectField(&window, false);
+        style.counted = field;
+        field->setStyle(&style);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const int first = style.polished;
+        field->SetLegal(true);
+        QCOMPARE(style.polished, first);
+        field->SetLegal(false);
+        field->SetLegal(false);
+        QCOMPARE(style.polished, first + 1);
+        QVERIFY(!field->IsLegal());
     }
 };
 
