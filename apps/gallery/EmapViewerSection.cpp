@@ -14,7 +14,7 @@
 #include "GallerySection.h"
 #include "apps/emap/EmapPreviewWidget.h"
 #include "player/BorvPlayer.h"
-#include "player/standin/EmapViewWidget.h"
+#include "player/emap/EmapViewWidget.h"
 #include "player/view/BorvEmapView.h"
 #include "store/GlobalStore.h"
 
