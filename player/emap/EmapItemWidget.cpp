@@ -212,6 +212,8 @@ void EmapItemWidget::SetText(const QString &text)
     m_nameLabel->setText(text);
     m_nameLabel->setVisible(IsItemVisible());
     m_itemData["name"] = text.toStdString();
+    // The tooltip names the item: set with the record, before the name was known, it lacked it.
+    setToolTip(GetItemTooltip());
 }
 
 QString EmapItemWidget::GetText() const
