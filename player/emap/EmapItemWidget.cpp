@@ -165,6 +165,8 @@ void EmapItemWidget::SetItemData(const Json::Value &record)
     if (type == EMAP_ITEM_CAMERA && JsonIn(m_itemData, "crvId", 0) != 0 && m_itemData.isMember("camIdOnRec")) {
         m_itemData["id"] = JsonIn(m_itemData, "camIdOnRec", -1);
     }
+    // Every state push asks each item for its device: read from the record once.
+    m_identifier = EmapItemRules::Identifier(m_itemData);
     SetItemStatus(static_cast<EMAP_ITEM_TYPE>(type), status);
     setToolTip(GetItemTooltip());
     setCursor(GetCursor(GetItemCursorType()));
@@ -174,6 +176,7 @@ void EmapItemWidget::SetItemData(const QMimeData *mime)
 {
     QString text;
     const int status = EmapItemRules::MergeDragData(mime, m_itemData, &text, &m_dragScopeId);
+    m_identifier = EmapItemRules::Identifier(m_itemData);
     m_nameLabel->setText(text);
     if (status >= 0) {
         m_status = static_cast<EMAP_ITEM_STATUS>(status);
@@ -187,7 +190,7 @@ void EmapItemWidget::SetItemData(const QMimeData *mime)
 
 ItemIdentifier EmapItemWidget::GetItemIdentifier() const
 {
-    return EmapItemRules::Identifier(m_itemData);
+    return m_identifier;
 }
 
 int EmapItemWidget::GetCrvId() const
@@ -251,6 +254,7 @@ void EmapItemWidget::SetIcon(int type, int direction, int status)
     }
     m_itemData["type"] = type;
     m_itemData["direction"] = choice.direction;
+    m_identifier = EmapItemRules::Identifier(m_itemData);
     m_iconPath = choice.path;
     m_iconLabel->setFixedSize(LogicalSize(icon));
     m_iconLabel->setPixmap(icon);

@@ -134,4 +134,5 @@ private:
     QByteArray m_dragScopeId;
     bool m_alerting = false;
     QString m_iconPath;
+    ItemIdentifier m_identifier;
 };
