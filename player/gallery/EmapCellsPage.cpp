@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "core/VTRYJson.h"
 #include "player/BorvPlayer.h"
 #include "player/camera/CameraUtils.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
@@ -112,6 +113,75 @@ BorvIvaView *TaskCell(QWidget *parent, const char *name, int taskStatus)
     return cell;
 }
 
+// One item of every kind in every state, at the normal and the small size, as a map draws it.
+QGroupBox *ItemSheet()
+{
+    auto *box = new QGroupBox(QStringLiteral("E-map items (normal size, then small)"));
+    box->setStyleSheet(QStringLiteral("QGroupBox { background: #767B80; color: #FFFFFF; }"));
+    auto *grid = new QGridLayout(box);
+    grid->setHorizontalSpacing(6);
+    const struct
+    {
+        const char *caption;
+        const char *record;
+    } kinds[] = {
+        {"camera", R"({"type": 0, "id": 1, "direction": 4})"},
+        {"camera north", R"({"type": 0, "id": 1, "direction": 2})"},
+        {"fisheye", R"({"type": 0, "id": 1, "deviceType": 8})"},
+        {"intercom", R"({"type": 0, "id": 1, "deviceType": 128})"},
+        {"input", R"({"type": 3, "id": 21, "portIdx": 0, "portType": 3})"},
+        {"output", R"({"type": 3, "id": 21, "portIdx": 1, "portType": 1})"},
+        {"door", R"({"type": 2, "id": 31})"},
+        {"I/O module", R"({"type": 3, "id": 21})"},
+        {"sub-map", R"({"type": 1, "id": 11})"},
+        {"POS", R"({"type": 4, "id": 61})"},
+        {"speaker", R"({"type": 5, "id": 41})"},
+        {"group", R"({"type": 6, "id": 51})"},
+    };
+    const struct
+    {
+        const char *caption;
+        int status;
+        bool selected;
+        bool alerting;
+    } states[] = {{"normal", 0, false, false},       {"disabled", 1, false, false}, {"offline", 2, false, false},
+                  {"server offline", 3, false, false}, {"selected", 0, true, false},  {"alerting", 0, true, true}};
+    int column = 1;
+    for (const auto &state : states) {
+        auto *head = new QLabel(QString::fromLatin1(state.caption));
+        head->setStyleSheet(QStringLiteral("color: #FFFFFF;"));
+        grid->addWidget(head, 0, column++);
+    }
+    int row = 1;
+    for (const auto &kind : kinds) {
+        auto *caption = new QLabel(QString::fromLatin1(kind.caption));
+        caption->setStyleSheet(QStringLiteral("color: #FFFFFF;"));
+        grid->addWidget(caption, row, 0);
+        column = 1;
+        for (const auto &state : states) {
+            auto *cell = new QWidget();
+            auto *pair = new QHBoxLayout(cell);
+            pair->setContentsMargins(0, 0, 0, 0);
+            for (bool small : {false, true}) {
+                Json::Value record;
+                VTRYJson::Parse(kind.record, record);
+                auto *item = new EmapItemWidget(cell, EMAP_VIEW_MODE_LIVEVIEW);
+                item->SetItemData(record);
+                item->SetAttr(true, small);
+                item->SetIcon(item->GetType(), JsonIn(item->GetItemData(), "direction", 7), -1);
+                item->SetTextPos(0);
+                item->UpdateEmapItemStatus(static_cast<EMAP_ITEM_STATUS>(state.status));
+                item->setChecked(state.selected);
+                item->SetAlerting(state.alerting);
+                pair->addWidget(item, 0, Qt::AlignCenter);
+            }
+            grid->addWidget(cell, row, column++);
+        }
+        ++row;
+    }
+    return box;
+}
+
 QWidget *Captioned(QWidget *widget, const QString &caption)
 {
     auto *box = new QWidget();
@@ -172,6 +242,7 @@ QWidget *MakeEmapCellsPage()
         ++column;
     }
     rightColumn->addWidget(buttonBox);
+    rightColumn->addWidget(ItemSheet());
     rightColumn->addStretch();
     row->addLayout(rightColumn);
     return page;
