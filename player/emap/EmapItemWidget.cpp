@@ -99,7 +99,9 @@ void EmapItemWidget::InitUi()
 {
     setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
     setFlat(true);
-    setStyleSheet(QStringLiteral("QPushButton:flat{outline: none; background: transparent; padding: 0px;}"));
+    // Checked and pressed too: the style would fill a selected item's whole rectangle black.
+    setStyleSheet(QStringLiteral("QPushButton:flat, QPushButton:flat:checked, QPushButton:flat:pressed"
+                                 "{outline: none; background: transparent; border: none; padding: 0px;}"));
     m_iconLabel = new QLabel(this);
     m_nameLabel = new QLabel(this);
     m_nameLabel->setStyleSheet(NameStyle(false));

@@ -16,6 +16,8 @@
 #include "player/view/BorvEmapView.h"
 #include "player/view/BorvIvaView.h"
 #include "skin/Skin.h"
+#include "store/BorvAppsStatus.h"
+#include "store/GlobalStore.h"
 
 namespace EmapCellsPageFile {
 
@@ -71,7 +73,7 @@ BorvEmapView *WalkingCell(QWidget *parent)
                                  Item(1, 12, 0, "Room 101", 420, 250)},
                                 false, false);
     cell->UpdateCamStatus(CameraStatus(1, 1));
-    cell->UpdateCamStatus(CameraStatus(2, 2));
+    cell->UpdateCamStatus(CameraStatus(2, 5));
     cell->UpdateCamStatus(CameraStatus(3, 1));
     IoModuleStatusInfo io(ItemIdentifier(LAYOUT_ITEM_IOMODULE, 21, 0));
     io.status = 1;
@@ -91,7 +93,7 @@ BorvEmapView *MissingMapCell(QWidget *parent)
     auto *cell = qobject_cast<BorvEmapView *>(BorvBaseView::CreateView(VIEW_TYPE_EMAP_PREVIEW, parent));
     cell->setFixedSize(300, 200);
     cell->SlotPlayerBgColorChanged(1);
-    cell->ShowNotExist();
+    cell->ShowNotExist(true);
     return cell;
 }
 
@@ -197,6 +199,12 @@ using namespace EmapCellsPageFile;
 
 QWidget *MakeEmapCellsPage()
 {
+    // The add-ons of the map's devices are on, as a signed-in server reports them.
+    GlobalStore::InitGlobalStore();
+    for (ADDON_SERVICE service : {ADDON_SERVICE_DOOR, ADDON_SERVICE_IOMODULE, ADDON_SERVICE_TRANSACTIONS,
+                                  ADDON_SERVICE_IPSPEAKER}) {
+        GlobalStore::GetAppsStatus()->SetServiceStatus(service, true);
+    }
     auto *page = new QWidget();
     auto *row = new QHBoxLayout(page);
 
