@@ -64,6 +64,7 @@ private slots:
     void viewScalesAndPlaces_data();
     void viewScalesAndPlaces();
     void selectionChecksEveryPlacement();
+    void selectedItemDrawsNoBackground();
 
 private:
     QTranslator m_english;
@@ -296,6 +297,25 @@ void TestEmapItems::selectionChecksEveryPlacement()
     view.HighlightSelect(ItemIdentifier(LAYOUT_ITEM_CAMERA, 2, 0));
     QVERIFY(!items[0]->isChecked() && !items[1]->isChecked() && items[2]->isChecked());
     QVERIFY(!items[0]->GetIconPath().endsWith(QStringLiteral("_selected.png")));
+}
+
+void TestEmapItems::selectedItemDrawsNoBackground()
+{
+    // Only the icon and the name are drawn: a selected button fills nothing round them.
+    QWidget parent;
+    parent.setStyleSheet(QStringLiteral("background: #FFFFFF;"));
+    parent.resize(200, 120);
+    auto *item = Item(QString::fromLatin1(kCamera), EMAP_VIEW_MODE_LIVEVIEW).release();
+    item->setParent(&parent);
+    item->SetText(QStringLiteral("A camera with a long name"));
+    item->move(10, 10);
+    item->setChecked(true);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    const QImage shot = parent.grab().toImage();
+    // Beside the icon, above the name: the parent's white.
+    QCOMPARE(QColor(shot.pixel(item->x() + 2, item->y() + 2)), QColor(Qt::white));
+    QVERIFY(item->GetIconPath().endsWith(QStringLiteral("_selected.png")));
 }
 
 QTEST_MAIN(TestEmapItems)
