@@ -22,11 +22,12 @@
 #include "store/EmapUtils.h"
 #include "store/ItemIdentifier.h"
 #include "widget/srctree/BorvSrcItem.h"
+#include "widget/srctree/EmapPlacedItem.h"
 
 class QLabel;
 class QMimeData;
 
-class EmapItemWidget : public BorvDragItem
+class EmapItemWidget : public BorvDragItem, public EmapPlacedItem
 {
     Q_OBJECT
 public:
@@ -37,7 +38,7 @@ public:
     void SetItemData(const Json::Value &record);
     // The record of a drag from the source tree.
     void SetItemData(const QMimeData *mime);
-    Json::Value GetItemData() const { return m_itemData; }
+    Json::Value GetItemData() const override { return m_itemData; }
     ItemIdentifier GetItemIdentifier() const;
     int GetCrvId() const;
     int GetType() const;
