@@ -6,6 +6,7 @@
 // checks every placement of a selected device in live view.
 
 #include <QLabel>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTranslator>
 #include <QtTest>
@@ -65,6 +66,7 @@ private slots:
     void viewScalesAndPlaces();
     void selectionChecksEveryPlacement();
     void selectedItemDrawsNoBackground();
+    void editorDropNearTheLowerEdge();
 
 private:
     QTranslator m_english;
@@ -316,6 +318,48 @@ void TestEmapItems::selectedItemDrawsNoBackground()
     // Beside the icon, above the name: the parent's white.
     QCOMPARE(QColor(shot.pixel(item->x() + 2, item->y() + 2)), QColor(Qt::white));
     QVERIFY(item->GetIconPath().endsWith(QStringLiteral("_selected.png")));
+}
+
+void TestEmapItems::editorDropNearTheLowerEdge()
+{
+    // A camera dragged from the source tree and dropped just above the map's lower edge: its icon
+    // centre stays half an icon inside the map, its name goes to the left (the place below is cut
+    // by the edge), the stored centre is in the image's pixels and the map counts as edited.
+    EmapViewWidget view(nullptr, EMAP_VIEW_MODE_EDIT);
+    view.resize(502, 402);
+    view.SetFixedAspectRatio(true);
+    QImage image(1000, 800, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    view.SetImage(image);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    EmapCanvas *canvas = view.GetCanvas();
+    QCOMPARE(canvas->size(), QSize(500, 400));
+    QVERIFY(!view.IsItemEdited());
+    QMimeData mime;
+    mime.setText(QStringLiteral("Gate"));
+    mime.setData(QStringLiteral("DragFromSrcList"), QByteArray());
+    mime.setData(QStringLiteral("ItemType"), "0");
+    mime.setData(QStringLiteral("ItemDeviceType"), "0");
+    mime.setData(QStringLiteral("ItemCrvId"), "0");
+    mime.setData(QStringLiteral("ItemIdOnRecServer"), "5");
+    mime.setData(QStringLiteral("ItemId"), "5");
+    view.SetItemsFromDrop(&mime, canvas->pos() + QPoint(250, 398));
+    QCOMPARE(view.GetItems().size(), 1);
+    EmapItemWidget *item = view.GetItems().first();
+    QCOMPARE(item->GetText(), QStringLiteral("Gate"));
+    QCOMPARE(item->GetIconSize(), QSize(32, 32));
+    const Json::Value record = item->GetItemData();
+    QCOMPARE(JsonIn(record, "x", 0), 250);
+    QCOMPARE(JsonIn(record, "y", 0), 400 - 16);
+    QCOMPARE(JsonIn(record, "iconCenterX", 0), 500);
+    QCOMPARE(JsonIn(record, "iconCenterY", 0), 768);
+    QCOMPARE(item->GetTextPos(), 2);
+    QCOMPARE(item->GetItemIdentifier(), ItemIdentifier(LAYOUT_ITEM_CAMERA, 5, 0));
+    QVERIFY(view.IsItemEdited());
+    const QPoint centre = item->mapTo(view.GetContainer(), item->GetIconCenterHotspotPoint());
+    QVERIFY2((centre - (canvas->pos() + QPoint(250, 384))).manhattanLength() <= 1,
+             qPrintable(QStringLiteral("%1,%2").arg(centre.x()).arg(centre.y())));
 }
 
 QTEST_MAIN(TestEmapItems)
