@@ -31,7 +31,7 @@
 #include "player/osd/PlayerOsdVideoLabel.h"
 #include "player/osd/processor/BorvOsdDewarpProcessor.h"
 #include "player/AcapDetectionRegion.h"
-#include "player/standin/EmapViewWidget.h"
+#include "player/emap/EmapViewWidget.h"
 #include "player/standin/TransOsdMsgWidget.h"
 #include "player/view/BorvBaseView.h"
 #include "store/BorvIvaInfo.h"

@@ -14,8 +14,9 @@
 #include "GallerySection.h"
 #include "apps/emap/EmapPreviewWidget.h"
 #include "player/BorvPlayer.h"
-#include "player/standin/EmapViewWidget.h"
+#include "player/emap/EmapViewWidget.h"
 #include "player/view/BorvEmapView.h"
+#include "store/BorvAppsStatus.h"
 #include "store/GlobalStore.h"
 
 namespace EmapViewerSectionFile {
@@ -86,6 +87,8 @@ EmapPreviewWidget *Viewer(const char *name)
 QWidget *ViewerPage(QWidget *parent)
 {
     GlobalStore::InitGlobalStore();
+    // The door add-on is on, as a signed-in server reports it: the door items show.
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_DOOR, true);
     auto *page = new QWidget(parent);
     auto *grid = new QGridLayout(page);
 
@@ -105,7 +108,7 @@ QWidget *ViewerPage(QWidget *parent)
 
     auto *missing = new EmapPreviewWidget(0, nullptr);
     missing->setFixedSize(640, 420);
-    missing->GetView()->ShowNotExist();
+    missing->GetView()->ShowNotExist(true);
     missing->setVisible(true);
     Cell(page, grid, 1, 0, QStringLiteral("A map that cannot be shown"), missing);
     return page;

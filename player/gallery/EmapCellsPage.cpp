@@ -7,14 +7,17 @@
 #include <QPainter>
 #include <QVBoxLayout>
 
+#include "core/VTRYJson.h"
 #include "player/BorvPlayer.h"
 #include "player/camera/CameraUtils.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
-#include "player/standin/EmapItemWidget.h"
-#include "player/standin/EmapViewWidget.h"
+#include "player/emap/EmapItemWidget.h"
+#include "player/emap/EmapViewWidget.h"
 #include "player/view/BorvEmapView.h"
 #include "player/view/BorvIvaView.h"
 #include "skin/Skin.h"
+#include "store/BorvAppsStatus.h"
+#include "store/GlobalStore.h"
 
 namespace EmapCellsPageFile {
 
@@ -70,7 +73,7 @@ BorvEmapView *WalkingCell(QWidget *parent)
                                  Item(1, 12, 0, "Room 101", 420, 250)},
                                 false, false);
     cell->UpdateCamStatus(CameraStatus(1, 1));
-    cell->UpdateCamStatus(CameraStatus(2, 2));
+    cell->UpdateCamStatus(CameraStatus(2, 5));
     cell->UpdateCamStatus(CameraStatus(3, 1));
     IoModuleStatusInfo io(ItemIdentifier(LAYOUT_ITEM_IOMODULE, 21, 0));
     io.status = 1;
@@ -90,7 +93,7 @@ BorvEmapView *MissingMapCell(QWidget *parent)
     auto *cell = qobject_cast<BorvEmapView *>(BorvBaseView::CreateView(VIEW_TYPE_EMAP_PREVIEW, parent));
     cell->setFixedSize(300, 200);
     cell->SlotPlayerBgColorChanged(1);
-    cell->ShowNotExist();
+    cell->ShowNotExist(true);
     return cell;
 }
 
@@ -112,6 +115,75 @@ BorvIvaView *TaskCell(QWidget *parent, const char *name, int taskStatus)
     return cell;
 }
 
+// One item of every kind in every state, at the normal and the small size, as a map draws it.
+QGroupBox *ItemSheet()
+{
+    auto *box = new QGroupBox(QStringLiteral("E-map items (normal size, then small)"));
+    box->setStyleSheet(QStringLiteral("QGroupBox { background: #767B80; color: #FFFFFF; }"));
+    auto *grid = new QGridLayout(box);
+    grid->setHorizontalSpacing(6);
+    const struct
+    {
+        const char *caption;
+        const char *record;
+    } kinds[] = {
+        {"camera", R"({"type": 0, "id": 1, "direction": 4})"},
+        {"camera north", R"({"type": 0, "id": 1, "direction": 2})"},
+        {"fisheye", R"({"type": 0, "id": 1, "deviceType": 8})"},
+        {"intercom", R"({"type": 0, "id": 1, "deviceType": 128})"},
+        {"input", R"({"type": 3, "id": 21, "portIdx": 0, "portType": 3})"},
+        {"output", R"({"type": 3, "id": 21, "portIdx": 1, "portType": 1})"},
+        {"door", R"({"type": 2, "id": 31})"},
+        {"I/O module", R"({"type": 3, "id": 21})"},
+        {"sub-map", R"({"type": 1, "id": 11})"},
+        {"POS", R"({"type": 4, "id": 61})"},
+        {"speaker", R"({"type": 5, "id": 41})"},
+        {"group", R"({"type": 6, "id": 51})"},
+    };
+    const struct
+    {
+        const char *caption;
+        int status;
+        bool selected;
+        bool alerting;
+    } states[] = {{"normal", 0, false, false},       {"disabled", 1, false, false}, {"offline", 2, false, false},
+                  {"server offline", 3, false, false}, {"selected", 0, true, false},  {"alerting", 0, true, true}};
+    int column = 1;
+    for (const auto &state : states) {
+        auto *head = new QLabel(QString::fromLatin1(state.caption));
+        head->setStyleSheet(QStringLiteral("color: #FFFFFF;"));
+        grid->addWidget(head, 0, column++);
+    }
+    int row = 1;
+    for (const auto &kind : kinds) {
+        auto *caption = new QLabel(QString::fromLatin1(kind.caption));
+        caption->setStyleSheet(QStringLiteral("color: #FFFFFF;"));
+        grid->addWidget(caption, row, 0);
+        column = 1;
+        for (const auto &state : states) {
+            auto *cell = new QWidget();
+            auto *pair = new QHBoxLayout(cell);
+            pair->setContentsMargins(0, 0, 0, 0);
+            for (bool small : {false, true}) {
+                Json::Value record;
+                VTRYJson::Parse(kind.record, record);
+                auto *item = new EmapItemWidget(cell, EMAP_VIEW_MODE_LIVEVIEW);
+                item->SetItemData(record);
+                item->SetAttr(true, small);
+                item->SetIcon(item->GetType(), JsonIn(item->GetItemData(), "direction", 7), -1);
+                item->SetTextPos(0);
+                item->UpdateEmapItemStatus(static_cast<EMAP_ITEM_STATUS>(state.status));
+                item->setChecked(state.selected);
+                item->SetAlerting(state.alerting);
+                pair->addWidget(item, 0, Qt::AlignCenter);
+            }
+            grid->addWidget(cell, row, column++);
+        }
+        ++row;
+    }
+    return box;
+}
+
 QWidget *Captioned(QWidget *widget, const QString &caption)
 {
     auto *box = new QWidget();
@@ -127,6 +199,12 @@ using namespace EmapCellsPageFile;
 
 QWidget *MakeEmapCellsPage()
 {
+    // The add-ons of the map's devices are on, as a signed-in server reports them.
+    GlobalStore::InitGlobalStore();
+    for (ADDON_SERVICE service : {ADDON_SERVICE_DOOR, ADDON_SERVICE_IOMODULE, ADDON_SERVICE_TRANSACTIONS,
+                                  ADDON_SERVICE_IPSPEAKER}) {
+        GlobalStore::GetAppsStatus()->SetServiceStatus(service, true);
+    }
     auto *page = new QWidget();
     auto *row = new QHBoxLayout(page);
 
@@ -172,6 +250,7 @@ QWidget *MakeEmapCellsPage()
         ++column;
     }
     rightColumn->addWidget(buttonBox);
+    rightColumn->addWidget(ItemSheet());
     rightColumn->addStretch();
     row->addLayout(rightColumn);
     return page;

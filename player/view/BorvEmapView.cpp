@@ -18,9 +18,9 @@
 #include "player/BorvPlayerLayoutPanel.h"
 #include "player/camera/CamStatusMgr.h"
 #include "player/osd/BorvOsdPanel.h"
-#include "player/standin/EmapItemWidget.h"
+#include "player/emap/EmapItemWidget.h"
 #include "player/view/EmapPreviewOpener.h"
-#include "player/standin/EmapViewWidget.h"
+#include "player/emap/EmapViewWidget.h"
 #include "player/view/BorvPlayerInfoBar.h"
 #include "skin/Skin.h"
 #include "store/BorvGlobalInfo.h"
@@ -244,7 +244,7 @@ void BorvEmapView::LoadDataCallback(bool success, const Json::Value &data, const
         emit SigUpdateEmapName(name);
     }
     if (image.isNull()) {
-        ShowNotExist();
+        ShowNotExist(true);
     } else {
         m_pageStack->setCurrentWidget(player);
         m_viewer->SetImage(image);
@@ -273,8 +273,10 @@ void BorvEmapView::LoadDataCallback(bool success, const Json::Value &data, const
     }
 }
 
-void BorvEmapView::ShowNotExist()
+void BorvEmapView::ShowNotExist(bool imageRefused)
 {
+    m_notExistPanel->SetText(StrTable::LoadStr(imageRefused ? StrTable::emap_image_not_shown
+                                                            : StrTable::vtry_common_object_not_exist));
     ShowInfoBar(false);
     m_pageStack->setCurrentWidget(m_notExistPanel);
 }
@@ -282,6 +284,11 @@ void BorvEmapView::ShowNotExist()
 bool BorvEmapView::IsNotExistShown() const
 {
     return m_pageStack && m_pageStack->currentWidget() == m_notExistPanel;
+}
+
+QString BorvEmapView::GetNotExistText() const
+{
+    return m_notExistPanel ? m_notExistPanel->GetText() : QString();
 }
 
 void BorvEmapView::StopVideo()

@@ -78,8 +78,11 @@ public:
     // The keys whose status the shown map's items need (speakers by their paired camera).
     QSet<ItemIdentifier> GetStatusItemSet() const;
     bool IsStatusClientRegistered() const { return m_statusRegistered; }
-    void ShowNotExist();
+    // The page that stands for the map: a map the server does not load "no longer exists"; a map
+    // whose image is missing, refused or undecodable says that its image cannot be shown.
+    void ShowNotExist(bool imageRefused = false);
     bool IsNotExistShown() const;
+    QString GetNotExistText() const;
 
     // ---- traversal ----
     void SetRootEmapId(int emapId);

@@ -46,8 +46,8 @@
 #include "player/camera/CamStatusMgr.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/preview/AlertPreviewPlayerWidget.h"
-#include "player/standin/EmapItemWidget.h"
-#include "player/standin/EmapViewWidget.h"
+#include "player/emap/EmapItemWidget.h"
+#include "player/emap/EmapViewWidget.h"
 #include "player/view/AlertIndicator.h"
 #include "player/view/BorvEmapView.h"
 #include "player/view/BorvLiveviewView.h"
@@ -477,7 +477,7 @@ void TestLiveviewOutputsSim::emapPorts()
     QTRY_COMPARE_WITH_TIMEOUT(cell->GetEmapViewer()->GetItems().size(), 3, kWaitMs);
     auto select = [&](const QString &name) {
         for (EmapItemWidget *item : cell->GetEmapViewer()->GetItems()) {
-            item->setChecked(item->GetName() == name);
+            item->setChecked(item->GetText() == name);
         }
         for (EmapItemWidget *item : cell->GetEmapViewer()->GetItems()) {
             if (item->isChecked()) {

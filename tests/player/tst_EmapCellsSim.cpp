@@ -25,17 +25,19 @@
 #include "player/camera/CameraUtils.h"
 #include "player/osd/BorvOsdPanel.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
-#include "player/standin/EmapItemWidget.h"
+#include "player/emap/EmapItemWidget.h"
 #include "player/view/EmapPreviewOpener.h"
-#include "player/standin/EmapViewWidget.h"
+#include "player/emap/EmapViewWidget.h"
 #include "player/view/BorvEmapView.h"
 #include "player/view/BorvIvaView.h"
 #include "player/view/BorvPlayerInfoBar.h"
+#include "store/BorvAppsStatus.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvIvaInfo.h"
 #include "store/BorvSessionData.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
+#include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/VAUtils.h"
@@ -64,7 +66,7 @@ Json::Value Parse(const char *text)
 EmapItemWidget *ItemNamed(BorvEmapView *cell, const QString &name)
 {
     for (EmapItemWidget *item : cell->GetEmapViewer()->GetItems()) {
-        if (item->GetName() == name) {
+        if (item->GetText() == name) {
             return item;
         }
     }
@@ -170,6 +172,11 @@ std::unique_ptr<BorvEmapView> TestEmapCellsSim::Cell(VIEW_TYPE type)
         return nullptr;
     }
     base.release();
+    // The add-ons of the map's devices are on, as the signed-in server reports them.
+    for (ADDON_SERVICE service : {ADDON_SERVICE_DOOR, ADDON_SERVICE_IOMODULE, ADDON_SERVICE_TRANSACTIONS,
+                                  ADDON_SERVICE_IPSPEAKER}) {
+        GlobalStore::GetAppsStatus()->SetServiceStatus(service, true);
+    }
     cell->SetLiveviewWidget(&m_liveview);
     cell->resize(640, 480);
     return std::unique_ptr<BorvEmapView>(cell);
@@ -221,29 +228,33 @@ void TestEmapCellsSim::showsMapItemsAndStatuses()
     EmapItemWidget *front = ItemNamed(cell.get(), QStringLiteral("Front camera"));
     EmapItemWidget *dock = ItemNamed(cell.get(), QStringLiteral("Dock camera"));
     QVERIFY(front && dock);
-    const QColor untouched = dock->GetStatusColor();
+    const EMAP_ITEM_STATUS untouched = dock->GetStatus();
+    const QString dockIcon = dock->GetIconPath();
     CameraStatusInfo normal(ItemIdentifier(LAYOUT_ITEM_CAMERA, 1, 0));
     normal.connStatus = 1;
     cell->UpdateCamStatus(normal);
-    const QColor normalColor = front->GetStatusColor();
+    QCOMPARE(front->GetStatus(), EMAP_ITEM_STATUS_NORMAL);
+    QVERIFY(!front->IsDisconnectedMarkShown());
     CameraStatusInfo lost(ItemIdentifier(LAYOUT_ITEM_CAMERA, 1, 0));
-    lost.connStatus = 2;
+    lost.connStatus = 0;
     cell->UpdateCamStatus(lost);
-    QCOMPARE(front->GetStatusColor(), GetCamConnStatus(2, 0, 0, false, false, true).color);
-    QVERIFY(front->GetStatusColor() != normalColor);
-    QCOMPARE(dock->GetStatusColor(), untouched);
-    QVERIFY(!front->GetStatusText().isEmpty());
+    QCOMPARE(front->GetStatus(), EMAP_ITEM_STATUS_DISCONNECTED);
+    QVERIFY(front->IsDisconnectedMarkShown());
+    QCOMPARE(dock->GetStatus(), untouched);
+    QCOMPARE(dock->GetIconPath(), dockIcon);
+    QVERIFY2(front->toolTip().startsWith(QStringLiteral("Front camera (")), qPrintable(front->toolTip()));
 
     IoModuleStatusInfo io(ItemIdentifier(LAYOUT_ITEM_IOMODULE, 21, 0));
     io.status = 1;
     cell->UpdateIoModuleStatus(io);
-    QCOMPARE(ItemNamed(cell.get(), QStringLiteral("Lobby IO"))->GetStatusColor(), normalColor);
+    QCOMPARE(ItemNamed(cell.get(), QStringLiteral("Lobby IO"))->GetStatus(), EMAP_ITEM_STATUS_NORMAL);
 
     // Alerts: the map's devices among the layout's alerting set; a camera's enabled input port.
     const QSet<ItemIdentifier> alerting{ItemIdentifier(LAYOUT_ITEM_CAMERA, 1, 0),
                                         ItemIdentifier(LAYOUT_ITEM_CAMERA, 77, 0)};
     QCOMPARE(cell->GetIntersectedAlertItemSet(alerting), QSet<ItemIdentifier>{ItemIdentifier(LAYOUT_ITEM_CAMERA, 1, 0)});
     QVERIFY(front->IsAlerting());
+    QVERIFY(front->GetIconPath().endsWith(QStringLiteral("_alert.png")));
     QVERIFY(cell->HasAlertItem(ItemIdentifier(LAYOUT_ITEM_CAMERA, 1, 0)));
     QVERIFY(!cell->HasAlertItem(ItemIdentifier(LAYOUT_ITEM_CAMERA, 4, 3)));
     cell->GetIntersectedAlertItemSet({});
@@ -288,12 +299,14 @@ void TestEmapCellsSim::alertOfEnabledPortCountsForDevice()
     ItemIdentifier input(module);
     input.SetDIPortIdx(1);
     input.SetPortType(3);
-    QVERIFY(!cell->HasAlertItem(module));
-    // Only the input's item alerts on the map; the module counts as alerting through it.
-    QCOMPARE(cell->GetIntersectedAlertItemSet({input}), QSet<ItemIdentifier>{input});
+    // The map holds the module and its input: both are the cell's to alert for.
     QVERIFY(cell->HasAlertItem(module));
     QVERIFY(cell->HasAlertItem(input));
+    // Only the input's item alerts on the map.
+    QCOMPARE(cell->GetIntersectedAlertItemSet({input}), QSet<ItemIdentifier>{input});
     QVERIFY(!cell->HasAlertItem(ItemIdentifier(LAYOUT_ITEM_IOMODULE, 22, 0)));
+    QVERIFY(ItemNamed(cell.get(), QStringLiteral("Door contact"))->IsAlerting());
+    QVERIFY(ItemNamed(cell.get(), QStringLiteral("Lobby IO"))->IsAlerting());
 }
 
 void TestEmapCellsSim::doorStatusFromPush()
@@ -302,25 +315,27 @@ void TestEmapCellsSim::doorStatusFromPush()
     auto cell = Cell();
     QVERIFY(PlayAndWait(cell.get(), 10));
     EmapItemWidget *door = ItemNamed(cell.get(), QStringLiteral("Main door"));
-    const QColor before = door->GetStatusColor();
-    const QColor offline = GetCamConnStatus(0, 0, 0, false, false, true).color;
+    const EMAP_ITEM_STATUS before = door->GetStatus();
     // Elements with id 0 or without id change nothing.
     m_sim.Control("POST", QStringLiteral("/__sim/emap/door"),
                   Parse(R"({"doorStatus": [{"id": 0, "status": 1}, {"status": 1}, {"id": 77, "status": 1}]})"));
     m_sim.Control("POST", QStringLiteral("/__sim/emap/door"), Parse(R"({"doorStatus": [{"id": 31, "status": 1}]})"));
-    QTRY_VERIFY_WITH_TIMEOUT(door->GetStatusColor() != before, kWaitMs);
-    const QColor normal = door->GetStatusColor();
+    QTRY_VERIFY_WITH_TIMEOUT(door->GetStatus() != before, kWaitMs);
+    QCOMPARE(door->GetStatus(), EMAP_ITEM_STATUS_NORMAL);
     // A door reporting several states at once shows its worst: closed and disconnected is
     // offline, disabled beside anything is disabled.
     m_sim.Control("POST", QStringLiteral("/__sim/emap/door"),
                   Parse(R"({"doorStatus": [{"id": 31, "status": 32772}]})"));
-    QTRY_COMPARE_WITH_TIMEOUT(door->GetStatusColor(), offline, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(door->GetStatus(), EMAP_ITEM_STATUS_DISCONNECTED, kWaitMs);
+    QVERIFY(door->IsDisconnectedMarkShown());
     m_sim.Control("POST", QStringLiteral("/__sim/emap/door"),
                   Parse(R"({"doorStatus": [{"id": 31, "status": 65600}]})"));
-    QTRY_COMPARE_WITH_TIMEOUT(door->GetStatusColor(), before, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(door->GetStatus(), EMAP_ITEM_STATUS_DISABLED, kWaitMs);
+    QVERIFY(door->GetIconPath().endsWith(QStringLiteral("icon_emap_door_unlink.png")));
     // Two ordinary states at once are no state of the table: shown as normal.
     m_sim.Control("POST", QStringLiteral("/__sim/emap/door"), Parse(R"({"doorStatus": [{"id": 31, "status": 3}]})"));
-    QTRY_COMPARE_WITH_TIMEOUT(door->GetStatusColor(), normal, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(door->GetStatus(), EMAP_ITEM_STATUS_NORMAL, kWaitMs);
+    QVERIFY(door->GetIconPath().endsWith(QStringLiteral("icon_emap_door.png")));
 }
 
 void TestEmapCellsSim::ioModuleStatusByCameraTable_data()
@@ -344,10 +359,16 @@ void TestEmapCellsSim::ioModuleStatusByCameraTable()
     IoModuleStatusInfo io(ItemIdentifier(LAYOUT_ITEM_IOMODULE, 21, 0));
     io.status = status;
     cell->UpdateIoModuleStatus(io);
-    const QColor expected = shown == QLatin1String("normal") ? QColor(0x4c, 0xaf, 0x50)
-                            : shown == QLatin1String("off")  ? QColor(0x9a, 0x9f, 0xa4)
-                                                             : GetCamConnStatus(0, 0, 0, false, false, true).color;
-    QCOMPARE(module->GetStatusColor(), expected);
+    if (shown == QLatin1String("normal")) {
+        QCOMPARE(module->GetStatus(), EMAP_ITEM_STATUS_NORMAL);
+    } else if (shown == QLatin1String("off")) {
+        QCOMPARE(module->GetStatus(), EMAP_ITEM_STATUS_DISABLED);
+        QVERIFY(module->GetIconPath().endsWith(QStringLiteral("_unlink.png")));
+    } else {
+        QVERIFY(module->GetStatus() == EMAP_ITEM_STATUS_DISCONNECTED ||
+                module->GetStatus() == EMAP_ITEM_STATUS_SERVER_DISCONNECTED);
+        QVERIFY(module->IsDisconnectedMarkShown());
+    }
 }
 
 void TestEmapCellsSim::imageFormats_data()
@@ -374,6 +395,8 @@ void TestEmapCellsSim::imageFormats()
     QTRY_VERIFY_WITH_TIMEOUT(!cell->IsMapRequestPending(), kWaitMs);
     if (size.isEmpty()) {
         QVERIFY(cell->IsNotExistShown());
+        // The map exists: its page says that its image cannot be shown.
+        QCOMPARE(cell->GetNotExistText(), StrTable::LoadStr(StrTable::emap_image_not_shown));
         QVERIFY(cell->GetEmapViewer()->GetItems().isEmpty());
         return;
     }
@@ -404,9 +427,8 @@ void TestEmapCellsSim::itemPlaces()
     QCOMPARE(viewer->GetImage().size(), QSize(1200, 900));
     EmapItemWidget *item = ItemNamed(cell.get(), name);
     QVERIFY(item);
-    QCOMPARE(item->GetImagePos(viewer->GetImage().size()), onImage);
-    const QRect drawn = viewer->GetImageRect();
-    const QPoint anchor = viewer->ItemAnchorInView(item);
+    const QRect drawn = viewer->GetDrawnImageRect();
+    const QPoint anchor = item->mapTo(viewer, item->GetIconCenterHotspotPoint());
     QVERIFY2(qAbs(anchor.x() - (drawn.left() + onImage.x() * drawn.width() / 1200)) <= 1, qPrintable(name));
     QVERIFY2(qAbs(anchor.y() - (drawn.top() + onImage.y() * drawn.height() / 900)) <= 1, qPrintable(name));
 }
@@ -424,12 +446,18 @@ void TestEmapCellsSim::walksIntoSubMapsByMouse()
     const auto press = [&](const QString &name) {
         EmapItemWidget *item = ItemNamed(cell.get(), name);
         QVERIFY2(item, qPrintable(name));
-        const QPoint global = cell->GetEmapViewer()->mapToGlobal(cell->GetEmapViewer()->ItemAnchorInView(item));
+        const QPoint global = item->mapToGlobal(item->GetIconCenterHotspotPoint());
         QCursor::setPos(global);
-        QCOMPARE(cell->GetEmapViewer()->GetTooltipFromGlbPos(), name);
+        QCOMPARE(cell->GetEmapViewer()->GetTooltipFromGlbPos(),
+                 StrTable::LoadStr(StrTable::emap_double_click_to_view).replace(QStringLiteral("{0}"), name));
+        // A press selects the item, a double click opens it.
         QMouseEvent event(QEvent::MouseButtonPress, osd->mapFromGlobal(global), global, Qt::LeftButton,
                           Qt::LeftButton, Qt::NoModifier);
         QVERIFY(QApplication::sendEvent(osd, &event));
+        QVERIFY(item->isChecked());
+        QMouseEvent twice(QEvent::MouseButtonDblClick, osd->mapFromGlobal(global), global, Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QVERIFY(QApplication::sendEvent(osd, &twice));
     };
     QSignalSpy done(cell.get(), &BorvEmapView::SigEmapDataLoadDone);
     press(QStringLiteral("Floor 1"));
@@ -646,6 +674,7 @@ void TestEmapCellsSim::failedLoadShowsNotExist()
     QVERIFY(m_sim.Script(failure));
     cell->PlayVideo(MapItem(10));
     QTRY_VERIFY_WITH_TIMEOUT(cell->IsNotExistShown(), kWaitMs);
+    QCOMPARE(cell->GetNotExistText(), StrTable::LoadStr(StrTable::vtry_common_object_not_exist));
     QVERIFY(cell->GetInfoBar()->isHidden());
     QCOMPARE(cell->GetTraverseList(), Path{10});
     // The server says the map changed: it loads again and shows.

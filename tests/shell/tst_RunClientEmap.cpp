@@ -3,9 +3,10 @@
 // is clicked through, the desktop's Live View shortcut opens Live View, its layout list is set to
 // "Door I/O" (the layout with an e-map), and the Layouts box's e-map button opens the viewer on
 // that map ("Site": a sub-map, a camera and an I/O output); a press on the sub-map walks into
-// "Hall" inside the viewer, and the simulator's door push turns a door's dot from grey to green
-// on a map given a door. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved
-// as emap-viewer, emap-viewer-submap and emap-viewer-door PNGs there.
+// "Hall" inside the viewer, and the simulator's door push turns a door's icon from grey to
+// coloured on a map given a door; a press on the door then opens its preview window. At scale 1
+// and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as emap-viewer, emap-viewer-submap,
+// emap-viewer-door and emap-viewer-door-preview PNGs there.
 #include <QtTest>
 
 #include <json/json.h>
@@ -31,9 +32,11 @@ const QRect kClock(0, 580, 210, 80);
 const QRect kLeftColumn(0, 40, 300, 530);
 const QRect kViewer(320, 140, 640, 420);
 // Where the viewer opens (centred below the taskbar at 640 x 420), and from its top left corner the sub-map item "Hall" of
-// "Site" and the place of the door the test puts on it.
+// "Site" and, left of the sign in the middle of the door's icon, a strip of the icon's round badge (grey while the door
+// is disabled, coloured once it is usable).
 const QPoint kHallItem(172, 148);
-const QRect kDoorDot(314, 234, 8, 8);
+const QRect kDoorDot(306, 234, 6, 8);
+const QPoint kDoorIcon(318, 238);
 
 }  // namespace
 
@@ -121,6 +124,7 @@ void TestRunClientEmap::viewerFromTheLiveView()
     door["uniqueId"] = 31;
     door["id"] = 31;
     door["name"] = "Main door";
+    door["status"] = 65536;  // disabled until the door reports
     door["x"] = door["iconCenterX"] = 160;
     door["y"] = door["iconCenterY"] = 120;
     change["item"].append(door);
@@ -136,6 +140,15 @@ void TestRunClientEmap::viewerFromTheLiveView()
     QVERIFY(!run.SimControl(QStringLiteral("emap/door"), status).isNull());
     QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(dot)) > 0.5, kWindowTimeoutMs);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("emap-viewer-door%1.png").arg(suffix));
+
+    // The door, usable now, opens its preview window on a press in the viewer.
+    const QImage whole = screen.Grab();
+    QVERIFY(screen.After([&] { return RunClientSession::Press(at(window.topLeft() + kDoorIcon)); },
+                         "the door's preview", ScreenWatch::kLoadSettleMs));
+    const QRect opened = RunClientSession::ChangedRect(whole, screen.Grab());
+    QVERIFY2(opened.width() > 200 * scale && opened.height() > 150 * scale,
+             qPrintable(QStringLiteral("changed %1x%2").arg(opened.width()).arg(opened.height())));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("emap-viewer-door-preview%1.png").arg(suffix));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

@@ -94,6 +94,16 @@ class EmapLoadTest(AioHTTPTestCase):
         kinds = {i["type"] for i in items.values()} | {i["type"] for i in (await self.load(10))["item"]}
         self.assertTrue({0, 1, 2, 3, 4, 5, 6} <= kinds)
 
+    async def test_door_items_carry_the_last_door_state(self):
+        door = next(i for i in (await self.load(10))["item"] if i["type"] == 2)
+        self.assertEqual(door["status"], 65536)  # disabled until the door reports
+        resp = await self.client.post("/__sim/emap/door", data=json.dumps(
+            {"doorStatus": [{"id": 31, "status": 1}, {"id": "31", "status": 4}, {"status": 2}]}))
+        self.assertEqual(resp.status, 200)
+        for emap_id in (10, 40):
+            door = next(i for i in (await self.load(emap_id))["item"] if i["type"] == 2)
+            self.assertEqual(door["status"], 1)
+
     async def test_nested_and_cyclic_links(self):
         links = {}
         for emap_id in (10, 11, 12):

@@ -33,7 +33,7 @@
 #include "widget/srctree/BorvSrcHeaderWidget.h"
 #include "widget/srctree/BorvSrcListWidget.h"
 #include "widget/srctree/BorvSrcTreeWidget.h"
-#include "widget/standin/EmapItemWidget.h"
+#include "widget/srctree/EmapPlacedItem.h"
 #include "widget/testsupport/FakeMainDialog.h"
 #include "widget/testsupport/SrcTreeFixture.h"
 
@@ -42,6 +42,17 @@ namespace {
 const auto TopNames = &SrcTreeFixture::TopNames;
 const auto ChildNames = &SrcTreeFixture::ChildNames;
 const auto FindRow = &SrcTreeFixture::FindRow;
+
+// An item placed on the map being edited, as the source tree reads it.
+class PlacedRecord : public EmapPlacedItem
+{
+public:
+    explicit PlacedRecord(const Json::Value &record) : m_record(record) {}
+    Json::Value GetItemData() const override { return m_record; }
+
+private:
+    Json::Value m_record;
+};
 
 class RecordingDragManager : public DragDropManagerIf
 {
@@ -796,8 +807,8 @@ void tst_SrcTree::emapFilter()
     gate["crvId"] = 0;
     gate["name"] = "Gate";
     gate["id"] = 1;
-    EmapItemWidget placedGate(gate);
-    QList<EmapItemWidget *> placed{&placedGate};
+    PlacedRecord placedGate(gate);
+    QList<const EmapPlacedItem *> placed{&placedGate};
     QPair<EMAP_ITEM_TYPE, QString> edited(EMAP_ITEM_EMAP, QStringLiteral("Site"));
     panel->SlotFilterTextChanged(QStringLiteral("a"));
     panel->SetListFilter(placed, edited);

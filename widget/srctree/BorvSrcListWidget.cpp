@@ -107,7 +107,7 @@ void BorvSrcListWidget::SetItemAvailable(const BorvSrcItem &item, bool available
     m_tree->SetItemAvailable(item, available);
 }
 
-void BorvSrcListWidget::SetListFilter(const QList<EmapItemWidget *> &placed,
+void BorvSrcListWidget::SetListFilter(const QList<const EmapPlacedItem *> &placed,
                                       const QPair<EMAP_ITEM_TYPE, QString> &edited)
 {
     m_tree->SetListFilter(placed, edited);

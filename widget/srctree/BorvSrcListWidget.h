@@ -17,7 +17,7 @@
 
 class BorvLoadingMask;
 class BorvSrcHeaderWidget;
-class EmapItemWidget;
+class EmapPlacedItem;
 class QTreeWidgetItem;
 
 typedef int LAYOUT_TYPE;
@@ -39,7 +39,7 @@ public:
     void SetSrcListMode(SRC_LIST_MODE mode);
     void SetArchMode(int archId);
     void SetItemAvailable(const BorvSrcItem &item, bool available);
-    void SetListFilter(const QList<EmapItemWidget *> &placed, const QPair<EMAP_ITEM_TYPE, QString> &edited);
+    void SetListFilter(const QList<const EmapPlacedItem *> &placed, const QPair<EMAP_ITEM_TYPE, QString> &edited);
     void SetListFilter(const QList<BorvSrcItem> &excluded);
     void SetListFilter(const QSet<QString> &keys);
     void SetListFilterHiding(const QSet<QString> &hiddenKeys);

@@ -11,7 +11,7 @@
 #include "widget/srctree/BorvSrcTreeWidget.h"
 #include "widget/srctree/SrcTreeRow.h"
 #include "widget/srctree/SrcTreeRowStates.h"
-#include "widget/standin/EmapItemWidget.h"
+#include "widget/srctree/EmapPlacedItem.h"
 
 using namespace SrcTreeRow;
 
@@ -127,7 +127,7 @@ void BorvSrcTreeWidget::SetListFilter(const QList<BorvSrcItem> &excluded)
     UpdateParentItemVisible();
 }
 
-void BorvSrcTreeWidget::SetListFilter(const QList<EmapItemWidget *> &placed,
+void BorvSrcTreeWidget::SetListFilter(const QList<const EmapPlacedItem *> &placed,
                                       const QPair<EMAP_ITEM_TYPE, QString> &edited)
 {
     for (int i = 0; i < topLevelItemCount(); ++i) {
@@ -149,7 +149,7 @@ void BorvSrcTreeWidget::SetListFilter(const QList<EmapItemWidget *> &placed,
 }
 
 void BorvSrcTreeWidget::SetItemFilter(QTreeWidgetItem *row, EMAP_ITEM_TYPE type, const QString &name,
-                                      const QList<EmapItemWidget *> &placed, bool parentMatched)
+                                      const QList<const EmapPlacedItem *> &placed, bool parentMatched)
 {
     const QString rowName = row->text(COL_NAME);
     if (IntCol(row, COL_TYPE) == type && rowName == name) {
@@ -157,7 +157,7 @@ void BorvSrcTreeWidget::SetItemFilter(QTreeWidgetItem *row, EMAP_ITEM_TYPE type,
         SetItemAvailable(row, false, parentMatched);
         return;
     }
-    for (EmapItemWidget *item : placed) {
+    for (const EmapPlacedItem *item : placed) {
         if (!item) {
             continue;
         }

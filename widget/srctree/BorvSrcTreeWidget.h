@@ -55,7 +55,7 @@ class BorvIpSpeakerGrpInfo;
 class BorvIpSpeakerInfo;
 class BorvListEmptyPanel;
 class Destructible;
-class EmapItemWidget;
+class EmapPlacedItem;
 class FisheyeRegionInfo;
 class IOPortDevInfo;
 class QMimeData;
@@ -228,14 +228,14 @@ public:
     void SetItemAvailable(QTreeWidgetItem *row, bool available, bool parentMatched);
     void SetItemAvailable(const BorvSrcItem &item, bool available);
     void SetListFilter(const QList<BorvSrcItem> &excluded);
-    void SetListFilter(const QList<EmapItemWidget *> &placed, const QPair<EMAP_ITEM_TYPE, QString> &edited);
+    void SetListFilter(const QList<const EmapPlacedItem *> &placed, const QPair<EMAP_ITEM_TYPE, QString> &edited);
     // Shows the rows whose key ("<item id>_<server id>") is in keys.
     void SetListFilter(const QSet<QString> &keys);
     // The same as SetListFilter with the keys of every listed row (GetAllTreeItems) but those in
     // hiddenKeys, without the caller reading every row.
     void SetListFilterHiding(const QSet<QString> &hiddenKeys);
     void SetItemFilter(QTreeWidgetItem *row, EMAP_ITEM_TYPE type, const QString &name,
-                       const QList<EmapItemWidget *> &placed, bool parentMatched);
+                       const QList<const EmapPlacedItem *> &placed, bool parentMatched);
     void UpdateParentItemVisible();
     BorvListEmptyPanel *GetEmptyPanel() const { return m_emptyPanel; }
 

@@ -18,7 +18,8 @@ data/emap_plan.jpg), "trailer" (bytes sent after the file) or "declare" (the siz
 states); it is drawn into its file when asked for; a map of the list gets a plain PNG. With
 "includeImage" an element carries the file as "imageData" (Base64) with its size in bytes
 "filesize" (a map may state its own "filesize", which is then sent instead); with
-"includeItems" the records "item" and their number "itemTotal". "CamLoad" and "IOModuleLoad" answer the records of the camera and I/O module
+"includeItems" the records "item" and their number "itemTotal"; an item may carry its device's "status" (door 31
+on map 10 is disabled until a state is set). "CamLoad" and "IOModuleLoad" answer the records of the camera and I/O module
 stores (cameras.json, sources.json) of the server named by "crvId", by the ids of "idList".
 
 Test control (test mode only):
@@ -29,7 +30,8 @@ Test control (test mode only):
                     when maps changed ("taskqueueUpdate", type 2, param1 the id) to every open
                     push socket; answers {"message": push message or null}
     POST /__sim/emap/door {"doorStatus": [{"id": n, "status": n}, ...]}
-                    sends a "doorUpdate" with that data to every open push socket; answers
+                    sends a "doorUpdate" with that data to every open push socket and keeps
+                    each door's state for the door items of later "Load" replies; answers
                     {"message": push message}
 """
 
@@ -212,6 +214,11 @@ async def load(ctx):
         element.setdefault("privilege", 0)
         if include_items:
             element["item"] = copy.deepcopy(record.get("item", []))
+            # A door's item carries the door's last state, as the server knows it.
+            doors = ctx.state[KEY].get("doorStates", {})
+            for item in element["item"]:
+                if isinstance(item, dict) and item.get("type") == 2 and item.get("id") in doors:
+                    item["status"] = doors[item["id"]]
             element["itemTotal"] = record.get("itemTotal", len(element["item"]))
         if include_image:
             plan = record.get("image") if ours else {"width": 320, "height": 240, "rooms": [[10, 10, 300, 220]]}
@@ -289,6 +296,10 @@ async def _ctl_door(request):
     body = await _read_json(request)
     if not isinstance(body, dict) or not isinstance(body.get("doorStatus"), list):
         return web.json_response({"success": False}, status=400)
+    doors = request.app["vsim"].state[KEY].setdefault("doorStates", {})
+    for door in body["doorStatus"]:
+        if isinstance(door, dict) and isinstance(door.get("id"), int) and isinstance(door.get("status"), int):
+            doors[door["id"]] = door["status"]
     message = {"doorUpdate": {"doorStatus": body["doorStatus"]}}
     await push_channel.broadcast(message)
     return web.json_response({"success": True, "data": {"message": message}})
