@@ -16,7 +16,11 @@
 // button's reload. The group editor: a group created with speakers of two servers and edited,
 // the list reloading once per save with the push (which comes first) and without it (the reply's
 // reload), a name taken refused and named, a refused save said and the input kept, Cancel with a
-// change asking first.
+// change asking first. The speaker editor: a speaker added through the "Add Speaker Wizard" (its
+// connection test failing and passing, the password decrypted by the server) and edited in its
+// edit window (the capability reply taking the values as unchanged, a refused save said and the
+// input kept, a saved one applied and retitled, a search result of another model taking its
+// capabilities and resetting the audio settings).
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QPushButton>
@@ -31,7 +35,15 @@
 #include "RecSimSession.h"
 #include "RecordingAudioDevice.h"
 #include "apps/AppRegistrar.h"
+#include "apps/ipspeaker/IpSpeakerAddWizard.h"
 #include "apps/ipspeaker/IpSpeakerDefs.h"
+#include "apps/ipspeaker/IpSpeakerListEditorWin.h"
+#include "apps/ipspeaker/IpSpeakerPageMgr.h"
+#include "apps/ipspeaker/standin/IpSpeakerPageAdv.h"
+#include "apps/ipspeaker/standin/IpSpeakerPageInfo.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvWizard.h"
 #include "apps/ipspeaker/IpSpeakerGrpEditor.h"
 #include "apps/ipspeaker/IpSpeakerGrpListDelegate.h"
 #include "apps/ipspeaker/IpSpeakerGrpListWidget.h"
@@ -98,6 +110,7 @@ private slots:
     void groupTabListsDeletesAndReloads();
     void groupEditorSavesAndListReloadsOnce();
     void groupPickerListsTheSpeakers();
+    void speakerAddedTestedAndEdited();
 
 private:
     // control: a simulator control of /__sim/ipspeaker sent after the sign-in, before the window opens.
@@ -337,7 +350,7 @@ void tst_IpSpeakerListSim::selectFromOutsideEditAndPlay()
     QVERIFY2(Message()->GetMsgLabel()->text().contains(
                  QStringLiteral("Failed to connect to the server of this speaker.")),
              qPrintable(Message()->GetMsgLabel()->text()));
-    QVERIFY(!list->GetLastStandIn());
+    QVERIFY(!list->GetLastEditor());
     Message()->GetButton(MSG_BTN_OK)->click();
     // The entry already current: selected at once.
     list->ManualSelect(48, QStringLiteral("3"));
@@ -355,12 +368,12 @@ void tst_IpSpeakerListSim::selectFromOutsideEditAndPlay()
     // Again: the open one is reused.
     list->SlotPlay(list->IndexOfId(42));
     QCOMPARE(PreviewPlayerWidget::GetPreviewerListByType(PREVIEW_PLAYER_IPSPEAKER).size(), 1);
-    // Edit of a normal speaker opens the editor's stand-in with the row's data.
+    // Edit of a normal speaker opens its edit window with the row's data.
     QVERIFY(list->SelectSpeaker(46));
     QCOMPARE(list->GetCurRowPageJsonData()["name"].asString(), std::string("Office speaker"));
     list->GetEditButton()->click();
-    QTRY_VERIFY_WITH_TIMEOUT(list->GetLastStandIn(), kWaitMs);
-    list->GetLastStandIn()->close();
+    QTRY_VERIFY_WITH_TIMEOUT(list->GetLastEditor(), kWaitMs);
+    list->GetLastEditor()->close();
 }
 
 void tst_IpSpeakerListSim::emptyAndFailedSaid()
@@ -761,3 +774,93 @@ void tst_IpSpeakerListSim::groupPickerListsTheSpeakers()
 
 QTEST_MAIN(tst_IpSpeakerListSim)
 #include "tst_IpSpeakerListSim.moc"
+
+void tst_IpSpeakerListSim::speakerAddedTestedAndEdited()
+{
+    IpSpeakerListWidget *list = SignInAndOpen();
+    QVERIFY(list);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->GetEnumVendorSet().isEmpty(), kWaitMs);
+    QVERIFY(SelectEntry("-1"));
+    list->GetAddButton()->click();
+    QPointer<IpSpeakerAddWizard> wizard = qobject_cast<IpSpeakerAddWizard *>(list->GetLastEditor());
+    QVERIFY(wizard);
+    // A single host: the wizard starts on the information step, the first model's defaults in.
+    QCOMPARE(wizard->GetHistory(), QList<int>{IPSPEAKER_PAGE_INFO});
+    IpSpeakerPageMgr *mgr = wizard->GetPageMgr();
+    IpSpeakerPageInfo *info = mgr->GetBuiltInfoPage();
+    QTRY_COMPARE_WITH_TIMEOUT(mgr->GetCapRepliesHandled(), 1, kWaitMs);
+    QCOMPARE(info->Export()["vendor"].asString(), std::string("Acoustra"));
+    QCOMPARE(info->Export()["model"].asString(), std::string("AC-2"));
+    QCOMPARE(info->GetAudioCombo()->count(), 3);
+    QCOMPARE(info->GetPortEdit()->text(), QStringLiteral("8080"));
+    info->GetNameEdit()->setText(QStringLiteral("Porch speaker"));
+    info->GetIpEdit()->setText(QStringLiteral("127.0.0.90"));
+    info->GetPasswordEdit()->setText(QStringLiteral("porch-pw"));
+    // A failing connection test says so, with the server's reason; a passing one too.
+    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"fail": "TestConn", "code": 400})")["success"].asBool());
+    info->GetTestButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(info->GetTestButton()->isEnabled(), kWaitMs);
+    QCOMPARE(info->GetTestLabel()->text(), QStringLiteral("The connection test failed."));
+    QVERIFY(mgr->GetLastMessage());
+    mgr->GetLastMessage()->GetButton(MSG_BTN_OK)->click();
+    info->GetTestButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(info->GetTestLabel()->text(), QStringLiteral("Connection successful"), kWaitMs);
+    QCOMPARE(SimState()["password"].asString(), std::string("porch-pw"));
+    QVERIFY(!SimState()["params"]["TestConn"].isMember("password"));
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QCOMPARE(wizard->GetHistory().last(), int(IPSPEAKER_PAGE_ADV));
+    IpSpeakerPageAdv *adv = mgr->GetBuiltAdvPage();
+    adv->GetPairBox()->setChecked(true);
+    QVERIFY(adv->GetCameraCombo()->count() > 0);
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard, kWaitMs);
+    const Json::Value saved = SimState()["params"]["Save"];
+    QCOMPARE(saved["crvId"].asInt(), 0);
+    QVERIFY(!saved.isMember("password"));
+    QCOMPARE(SimState()["password"].asString(), std::string("porch-pw"));
+    int added = 0;
+    const Json::Value state = SimState();
+    for (const Json::Value &speaker : state["speakers"]) {
+        if (speaker["name"].asString() == "Porch speaker") {
+            added = speaker["id"].asInt();
+            QVERIFY(speaker["pairedCamEnabled"].asBool());
+        }
+    }
+    QVERIFY(added >= 101);
+    QTRY_VERIFY_WITH_TIMEOUT(list->IndexOfId(added).isValid(), kWaitMs);
+
+    // Edited: the capability reply takes the record's values as the unchanged ones.
+    QVERIFY(list->SelectSpeaker(added));
+    list->GetEditButton()->click();
+    QPointer<IpSpeakerListEditorWin> window = qobject_cast<IpSpeakerListEditorWin *>(list->GetLastEditor());
+    QVERIFY(window);
+    mgr = window->GetPageMgr();
+    info = mgr->GetBuiltInfoPage();
+    QTRY_COMPARE_WITH_TIMEOUT(mgr->GetCapRepliesHandled(), 1, kWaitMs);
+    QVERIFY(!mgr->IsDirty());
+    QCOMPARE(info->GetPasswordEdit()->text(), QStringLiteral("porch-pw"));
+    info->GetNameEdit()->setText(QStringLiteral("Porch speaker B"));
+    // Refused by the server: said, the window and the input kept.
+    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"fail": "Save", "code": 117})")["success"].asBool());
+    window->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(mgr->GetLastMessage(), kWaitMs);
+    mgr->GetLastMessage()->GetButton(MSG_BTN_OK)->click();
+    QVERIFY(window && mgr->IsDirty());
+    QCOMPARE(info->GetNameEdit()->text(), QStringLiteral("Porch speaker B"));
+    window->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!mgr->IsDirty(), kWaitMs);
+    QCOMPARE(window->GetHeader()->GetTitle(), QStringLiteral("Edit Speaker - Porch speaker B"));
+    QTRY_COMPARE_WITH_TIMEOUT(list->IndexOfId(added).data(IPSPK_ROLE_NAME).toString(),
+                              QStringLiteral("Porch speaker B"), kWaitMs);
+    // A search result of another model: its capabilities come in and the audio settings reset.
+    adv = mgr->GetBuiltAdvPage();
+    adv->GetGainEdit()->setText(QStringLiteral("9"));
+    mgr->SetSeachResult({QStringLiteral("127.0.0.91"), 80, QStringLiteral("Acoustra"), QStringLiteral("AC-4")});
+    QTRY_COMPARE_WITH_TIMEOUT(mgr->GetCapRepliesHandled(), 2, kWaitMs);
+    QCOMPARE(info->GetAudioCombo()->count(), 3);
+    QCOMPARE(info->GetAudioCombo()->currentData().toInt(), 4);
+    QCOMPARE(adv->GetGainEdit()->text(), QStringLiteral("5"));
+    QVERIFY(!adv->GetPairBox()->isChecked());
+    window->close();
+}

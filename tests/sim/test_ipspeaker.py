@@ -2,7 +2,9 @@
 the fleet of further speakers, the status counts, the vendor and model list, enable, disable and
 delete with their pushes and refusals, and the failure switch; the speaker groups' "Enum" and
 "Delete" with the group push, the withheld push and the further groups; "Save" adding and editing
-a group in the "Enum" form, its refusals."""
+a group in the "Enum" form, its refusals. The speaker editor's "GetCap", "TestConn" (passing and
+failing, the password only encrypted) and "Save" adding and editing a speaker (recorded in the
+"Enum" form, the password decrypted, pushed) and its refusals."""
 
 import json
 import os
@@ -16,6 +18,9 @@ from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
 
 import vsim  # noqa: E402
 from vsim import wire  # noqa: E402
+from vsim.handlers import webapi_path  # noqa: E402
+
+import rsa_seal  # noqa: E402
 
 DATA_DIR = os.path.join(SIM_DIR, "data")
 API = "BORV.Vantory.IPSpeaker"
@@ -38,8 +43,10 @@ class IpSpeakerTest(AioHTTPTestCase):
         await super().asyncSetUp()
         await self.sign_in()
 
-    async def call(self, method, api=API, **params):
+    async def call(self, method, api=API, sealed=None, **params):
         data = {k: json.dumps(v) for k, v in params.items()}
+        if sealed:
+            data[webapi_path.CIPHER_KEY] = rsa_seal.seal(sealed)
         resp = await self.client.post(f"{wire.ENTRY_PATH}?api={api}&method={method}&version=1",
                                       data=data, cookies={"id": self.sid})
         return await resp.json()
@@ -256,3 +263,68 @@ class IpSpeakerTest(AioHTTPTestCase):
         self.assertEqual(await self.groups(), before)
         await self.sign_in("viewer")
         self.assertEqual((await self.call("Save", api=GROUP_API, **good))["error"]["code"], 105)
+
+    INFO = {"id": 0, "name": "Porch speaker", "ip": "127.0.0.90", "port": 80, "vendor": "Acoustra", "model": "AC-2",
+            "audioCodec": 4, "userName": "root"}
+    ADV = {"crvId": 0, "actFromHost": False, "isPairedCamEnabled": True, "isKeepOutputSetting": False,
+           "timeServer": "", "audioOutGain": "7", "pairedCamId": 2, "liveviewAudioSource": 1}
+
+    async def test_cap_and_connection_test(self):
+        reply = await self.call("GetCap", vendor="Acoustra", model="AC-2")
+        self.assertEqual(reply["data"]["speakerCap"]["audioCodecs"], [2, 4, 5])
+        self.assertEqual((await self.call("GetCap", vendor="Acoustra", model="SX-10"))["error"]["code"], 120)
+        for change, code in (({}, None), ({"ip": ""}, 400), ({"port": 0}, 400), ({"model": "AC-9"}, 400)):
+            reply = await self.call("TestConn", sealed={"password": "pw"}, **{**self.INFO, **change})
+            self.assertEqual(reply["success"], code is None, change)
+            if code:
+                self.assertEqual(reply["error"]["code"], code)
+        # A password in the clear is refused.
+        reply = await self.call("TestConn", password="pw", **self.INFO)
+        self.assertEqual(reply["error"]["code"], 120)
+
+    async def test_speaker_save_adds_and_edits(self):
+        ws = await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={self.sid}"})
+        reply = await self.call("Save", sealed={"password": "porch-pw"}, **self.INFO, **self.ADV)
+        self.assertTrue(reply["success"], reply)
+        new_id = reply["data"]["id"]
+        self.assertGreaterEqual(new_id, 101)
+        message = json.loads((await ws.receive(timeout=10)).data)
+        pushed = message["ipSpeakerUpdate"]["ipSpeakerRecord"]["updData"]["data"]["ipSpeakers"][0]
+        self.assertEqual(MEMBERS - set(pushed), set())
+        speaker = (await self.listed())[new_id]
+        self.assertEqual((speaker["name"], speaker["hostname"], speaker["audioType"], speaker["password"],
+                          speaker["pairedCamEnabled"], speaker["pairedCamId"], speaker["audioOutGain"],
+                          speaker["ownerCrvId"], speaker["status"]),
+                         ("Porch speaker", "127.0.0.90", 4, "porch-pw", True, 2, "7", 0, 0))
+        # Edited: no camera, the output setting kept; another speaker's name in other case is free.
+        edit = {**self.INFO, "id": new_id, "name": "HALL SPEAKER", "vendor": "Sonorix", "model": "SX-10",
+                "audioCodec": 0}
+        reply = await self.call("Save", sealed={"password": "new-pw"}, **edit,
+                                **{**self.ADV, "isPairedCamEnabled": False, "pairedCamId": 0,
+                                   "liveviewAudioSource": "--", "isKeepOutputSetting": True, "audioOutGain": "0"})
+        self.assertTrue(reply["success"], reply)
+        message = json.loads((await ws.receive(timeout=10)).data)
+        self.assertEqual(message["ipSpeakerUpdate"]["ipSpeakerRecord"]["updData"]["data"]["ipSpeakers"][0]["id"],
+                         new_id)
+        speaker = (await self.listed())[new_id]
+        self.assertEqual((speaker["name"], speaker["model"], speaker["password"], speaker["pairedCamEnabled"],
+                          speaker["pairedCamId"], speaker["liveviewAudioSource"], speaker["isKeepOutputSetting"]),
+                         ("HALL SPEAKER", "SX-10", "new-pw", False, 0, 0, True))
+        state = await (await self.client.get("/__sim/ipspeaker")).json()
+        self.assertEqual(state["data"]["password"], "new-pw")
+        await ws.close()
+
+    async def test_speaker_save_refusals(self):
+        before = await self.listed()
+        for change, code in (({"name": "Hall speaker"}, 120), ({"name": " "}, 120), ({"name": "n" * 65}, 120),
+                             ({"audioCodec": 1}, 120), ({"audioOutGain": "11"}, 120), ({"audioOutGain": 7}, 120),
+                             ({"liveviewAudioSource": "x"}, 120), ({"crvId": 4}, 120), ({"id": 999}, 117),
+                             ({"port": "80"}, 120)):
+            reply = await self.call("Save", sealed={"password": "pw"}, **{**self.INFO, **self.ADV, **change})
+            self.assertEqual((reply["success"], reply["error"]["code"]), (False, code), change)
+        reply = await self.call("Save", password="pw", **self.INFO, **self.ADV)
+        self.assertEqual(reply["error"]["code"], 120)
+        self.assertEqual(await self.listed(), before)
+        await self.sign_in("viewer")
+        reply = await self.call("Save", sealed={"password": "pw"}, **self.INFO, **self.ADV)
+        self.assertEqual(reply["error"]["code"], 105)
