@@ -4,7 +4,9 @@ delete with their pushes and refusals, and the failure switch; the speaker group
 "Delete" with the group push, the withheld push and the further groups; "Save" adding and editing
 a group in the "Enum" form, its refusals. The speaker editor's "GetCap", "TestConn" (passing and
 failing, the password only encrypted) and "Save" adding and editing a speaker (recorded in the
-"Enum" form, the password decrypted, pushed) and its refusals."""
+"Enum" form, the password decrypted, pushed) and its refusals. The broadcasts' "Enum" (both
+types, once and weekly, to speakers and to a group, enabled and not), "UpdateStatus", "Delete"
+and "Save" with their refusals and the failure switch."""
 
 import json
 import os
@@ -25,6 +27,9 @@ import rsa_seal  # noqa: E402
 DATA_DIR = os.path.join(SIM_DIR, "data")
 API = "BORV.Vantory.IPSpeaker"
 GROUP_API = "BORV.Vantory.IPSpeaker.Group"
+BC_API = "BORV.Vantory.IPSpeaker.Broadcast"
+TASK_KEYS = {"id", "name", "type", "task_mode", "times", "one_time_date", "weekly_day", "weekly_time", "schedule",
+             "audio_pattern_id", "applied_target", "device_ids", "all_device_crv_ids", "status"}
 MEMBERS = {"id", "name", "vendor", "model", "hostname", "port", "username", "password", "status", "statusFlags",
            "enabled", "audioType", "audioOutGain", "isKeepOutputSetting", "liveviewAudioSource",
            "pairedCamEnabled", "pairedCamId", "timeServer", "ownerCrvId", "idOnRecServer", "ownerCrvIp",
@@ -328,3 +333,55 @@ class IpSpeakerTest(AioHTTPTestCase):
         await self.sign_in("viewer")
         reply = await self.call("Save", sealed={"password": "pw"}, **self.INFO, **self.ADV)
         self.assertEqual(reply["error"]["code"], 105)
+
+    async def tasks(self):
+        reply = await self.call("Enum", api=BC_API)
+        self.assertTrue(reply["success"], reply)
+        return {t["id"]: t for t in reply["data"]["ipSpeakerBroadcast"]}
+
+    async def test_broadcast_enum_kinds(self):
+        tasks = await self.tasks()
+        for task in tasks.values():
+            self.assertEqual(set(task), TASK_KEYS)
+        kinds = {(t["type"], t["task_mode"] if t["type"] == 0 else None, t["applied_target"], t["status"])
+                 for t in tasks.values()}
+        self.assertTrue({(0, 0, 1, 0), (0, 1, 0, 1), (1, None, 0, 1)} <= kinds, kinds)
+        self.assertEqual(len(tasks[3]["schedule"]), 336)
+
+    async def test_broadcast_status_delete_and_failures(self):
+        self.assertTrue((await self.call("UpdateStatus", api=BC_API, ids="1,3", status=0))["success"])
+        self.assertEqual({i: t["status"] for i, t in (await self.tasks()).items()}, {1: 0, 2: 0, 3: 0, 4: 0})
+        for params, code in (({"ids": "1,9", "status": 1}, 117), ({"ids": "1,x", "status": 1}, 120),
+                             ({"ids": "1", "status": 2}, 120), ({"ids": "", "status": 1}, 120)):
+            self.assertEqual((await self.call("UpdateStatus", api=BC_API, **params))["error"]["code"], code, params)
+        self.assertEqual((await self.call("Delete", api=BC_API, ids="2,9"))["error"]["code"], 117)
+        self.assertTrue((await self.call("Delete", api=BC_API, ids="2,4"))["success"])
+        self.assertEqual(set(await self.tasks()), {1, 3})
+        resp = await self.client.post("/__sim/ipspeaker_broadcast", data=json.dumps({"fail": "Enum", "code": 101}))
+        self.assertEqual(resp.status, 200)
+        self.assertEqual((await self.call("Enum", api=BC_API))["error"]["code"], 101)
+        self.assertEqual(set(await self.tasks()), {1, 3})
+        await self.sign_in("viewer")
+        self.assertEqual((await self.call("Delete", api=BC_API, ids="1"))["error"]["code"], 105)
+
+    async def test_broadcast_save(self):
+        new = {"id": 0, "name": "Lunch bell", "type": 0, "task_mode": 1, "times": 2, "one_time_date": 0,
+               "weekly_day": 62, "weekly_time": "12:0", "schedule": "", "audio_pattern_id": 4, "applied_target": 1,
+               "device_ids": "51", "all_device_crv_ids": "", "status": 1}
+        reply = await self.call("Save", api=BC_API, **new)
+        self.assertTrue(reply["success"], reply)
+        new_id = reply["data"]["id"]
+        self.assertEqual((await self.tasks())[new_id], {**new, "id": new_id})
+        reply = await self.call("Save", api=BC_API, **{**new, "id": new_id, "name": "LUNCH BELL", "type": 1,
+                                                       "schedule": "1" * 336, "applied_target": 0,
+                                                       "device_ids": "41,42", "all_device_crv_ids": "3"})
+        self.assertTrue(reply["success"], reply)
+        self.assertEqual((await self.tasks())[new_id]["schedule"], "1" * 336)
+        before = await self.tasks()
+        for change, code in (({"name": "Morning chime"}, 120), ({"name": ""}, 120), ({"times": 101}, 120),
+                             ({"times": "2"}, 120), ({"weekly_time": "25:0"}, 120), ({"weekly_day": 0}, 120),
+                             ({"type": 1, "schedule": "1" * 335}, 120), ({"audio_pattern_id": 999}, 120),
+                             ({"device_ids": "77"}, 120), ({"device_ids": "5x"}, 120), ({"id": 99}, 117)):
+            reply = await self.call("Save", api=BC_API, **{**new, "name": "Another", **change})
+            self.assertEqual((reply["success"], reply["error"]["code"]), (False, code), change)
+        self.assertEqual(await self.tasks(), before)
