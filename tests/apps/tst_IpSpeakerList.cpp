@@ -12,6 +12,7 @@
 // object read as hostile input; the "Save" parameters the add wizard and the edit window collect
 // (on a single host and a central host, paired or not, the output setting kept or not) and their
 // log text without the password; a search result applied; the edit window's checks before a save.
+// The broadcast rows' timing texts; the devices window's rows, heading and empty hint.
 #include <QtTest>
 
 #include <QPixmap>
@@ -21,7 +22,11 @@
 
 #include "apps/ipspeaker/IpSpeakerAddWizard.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastRules.h"
+#include "apps/ipspeaker/IpSpeakerDevicesWin.h"
 #include "apps/ipspeaker/IpSpeakerEditorRules.h"
+#include "apps/ipspeaker/standin/IpSpeakerBroadcastListDelegate.h"
+#include "widget/itemview/BorvMultiSelectTable.h"
+#include <QSortFilterProxyModel>
 #include "apps/ipspeaker/IpSpeakerListEditorWin.h"
 #include "apps/ipspeaker/IpSpeakerPageMgr.h"
 #include "apps/ipspeaker/standin/IpSpeakerPageAdv.h"
@@ -201,6 +206,10 @@ private slots:
     void speakerSaveParams();
     void speakerSearchResult();
     void speakerEditorChecks();
+    void broadcastTimingTexts_data();
+    void broadcastTimingTexts();
+    void devicesWindow_data();
+    void devicesWindow();
 };
 
 void tst_IpSpeakerList::readRecord_data()
@@ -1386,5 +1395,83 @@ void tst_IpSpeakerList::speakerEditorChecks()
     window->SlotCheckClose();
     QVERIFY(window->GetLastMessage());
     QVERIFY(window->GetLastMessage()->GetMsgLabel()->text().contains(QLatin1String("Changes are not saved")));
+    delete window;
+}
+
+void tst_IpSpeakerList::broadcastTimingTexts_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("expected");
+    const QString sunday = QLocale().dayName(7, QLocale::ShortFormat);
+    const QString monday = QLocale().dayName(1, QLocale::ShortFormat);
+    const QString saturday = QLocale().dayName(6, QLocale::ShortFormat);
+    QTest::newRow("weekly, padded") << 0 << 1 << (1 | 2 | 64) << "8:5"
+                                    << QStringLiteral("%1, %2, %3 08:05").arg(sunday, monday, saturday);
+    QTest::newRow("weekly, no day") << 0 << 1 << 0 << "23:30" << " 23:30";
+    QTest::newRow("schedule") << 1 << 0 << 0 << "" << "Regular schedule";
+    QTest::newRow("unknown kind") << 2 << 0 << 0 << "" << "";
+}
+
+void tst_IpSpeakerList::broadcastTimingTexts()
+{
+    IpSpeakerBroadcastTask task;
+    QFETCH(int, type);
+    QFETCH(int, mode);
+    QFETCH(int, days);
+    QFETCH(QString, time);
+    task.type = type;
+    task.taskMode = mode;
+    task.weeklyDay = days;
+    task.weeklyTime = time;
+    QTEST(IpSpeakerBroadcastListDelegate::TimingText(task), "expected");
+}
+
+void tst_IpSpeakerList::devicesWindow_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("ids");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("hint");
+    QTest::newRow("group") << 1 << "61" << "Halls" << QStringList{"Hall", "annex"} << false;
+    QTest::newRow("group without members") << 1 << "62" << "Empty" << QStringList{} << true;
+    QTest::newRow("speakers, one gone") << 0 << "41,99,42" << "Individual speakers"
+                                        << QStringList{"Hall", "", "annex"} << false;
+    QTest::newRow("no speaker") << 0 << "" << "Individual speakers" << QStringList{} << true;
+    QTest::newRow("another target") << 2 << "41" << "" << QStringList{} << false;
+}
+
+void tst_IpSpeakerList::devicesWindow()
+{
+    QFETCH(int, target);
+    QFETCH(QString, ids);
+    GlobalStore::GetSrcList()->UpdateIpSpeakerList(Parse(R"({"ipSpeakers": [
+        {"id": 41, "name": "Hall", "ownerCrvId": 0}, {"id": 42, "name": "annex", "ownerCrvId": 0}]})"),
+                                                   true);
+    GlobalStore::GetSrcList()->UpdateIpSpeakerGrpList(Parse(R"({"ipSpeakerGrps": [
+        {"id": 61, "name": "Halls", "pairedCamId": 0, "grpIpSpeakers": [
+            {"crvId": 0, "ipSpeakerId": 41, "ipSpeakerName": "Hall", "role": 1},
+            {"crvId": 0, "ipSpeakerId": 42, "ipSpeakerName": "annex", "role": 0}]},
+        {"id": 62, "name": "Empty", "pairedCamId": 0, "grpIpSpeakers": []}]})"),
+                                                      true);
+    auto *window = new IpSpeakerDevicesWin(target, ids);
+    QTEST(window->GetHeading(), "heading");
+    QTEST(window->GetModel()->headerData(0, Qt::Horizontal).toString(), "heading");
+    QStringList names;
+    for (int row = 0; row < window->GetModel()->rowCount(); ++row) {
+        names << window->GetModel()->item(row)->text();
+    }
+    QTEST(names, "names");
+    QTEST(window->IsHintShown(), "hint");
+    if (names.size() == 2) {
+        // The heading sorts the names without regard to case: "annex" before "Hall".
+        window->GetTable()->sortByColumn(0, Qt::AscendingOrder);
+        QAbstractItemModel *shown = window->GetTable()->model();
+        QCOMPARE(shown->index(0, 0).data().toString(), QStringLiteral("annex"));
+        QCOMPARE(shown->index(1, 0).data().toString(), QStringLiteral("Hall"));
+    }
     delete window;
 }

@@ -20,7 +20,10 @@
 // connection test failing and passing, the password decrypted by the server) and edited in its
 // edit window (the capability reply taking the values as unchanged, a refused save said and the
 // input kept, a saved one applied and retitled, a search result of another model taking its
-// capabilities and resetting the audio settings).
+// capabilities and resetting the audio settings). The broadcast tab (index 1, built when first
+// shown): the host's tasks with their targets' and patterns' texts, a task disabled and enabled,
+// a failed change unmasking, a cancelled and a confirmed delete, the tab button's reload, the
+// devices window from a row's target link.
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QPushButton>
@@ -36,7 +39,10 @@
 #include "RecordingAudioDevice.h"
 #include "apps/AppRegistrar.h"
 #include "apps/ipspeaker/IpSpeakerAddWizard.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastRules.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastWidget.h"
 #include "apps/ipspeaker/IpSpeakerDefs.h"
+#include "apps/ipspeaker/IpSpeakerDevicesWin.h"
 #include "apps/ipspeaker/IpSpeakerListEditorWin.h"
 #include "apps/ipspeaker/IpSpeakerPageMgr.h"
 #include "apps/ipspeaker/standin/IpSpeakerPageAdv.h"
@@ -111,6 +117,7 @@ private slots:
     void groupEditorSavesAndListReloadsOnce();
     void groupPickerListsTheSpeakers();
     void speakerAddedTestedAndEdited();
+    void broadcastTabListsChangesAndDeletes();
 
 private:
     // control: a simulator control of /__sim/ipspeaker sent after the sign-in, before the window opens.
@@ -863,4 +870,80 @@ void tst_IpSpeakerListSim::speakerAddedTestedAndEdited()
     QCOMPARE(adv->GetGainEdit()->text(), QStringLiteral("5"));
     QVERIFY(!adv->GetPairBox()->isChecked());
     window->close();
+}
+
+void tst_IpSpeakerListSim::broadcastTabListsChangesAndDeletes()
+{
+    QVERIFY(SignInAndOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    auto bcState = [this] {
+        return m_sim.Control("GET", QStringLiteral("/__sim/ipspeaker_broadcast"), Json::Value())["data"];
+    };
+    m_window->SetCurTab(IpSpeakerWidget::kBroadcastTab);
+    IpSpeakerBroadcastWidget *tab = m_window->GetIpSpeakerBroadcastWidget();
+    QVERIFY(tab);
+    QTRY_COMPARE_WITH_TIMEOUT(tab->GetTaskCount(), 4, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QCOMPARE(m_window->GetHelpIndex(), tab->GetHelpIndex());
+    // Targets: two speakers; speaker 41 and every speaker of server 3 (four in the fleet); the
+    // group "All halls"; a group the host no longer has.
+    QCOMPARE(tab->IndexOfId(1).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QStringLiteral("2 Speakers"));
+    QCOMPARE(tab->IndexOfId(3).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QStringLiteral("5 Speakers"));
+    QCOMPARE(tab->IndexOfId(2).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QStringLiteral("All halls"));
+    QCOMPARE(tab->IndexOfId(4).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(tab->IndexOfId(1).data(IPSPK_BC_ROLE_AUDIO_PATTERN_NAME).toString(),
+                              QStringLiteral("Bell"), kWaitMs);
+    QCOMPARE(tab->IndexOfId(4).data(IPSPK_BC_ROLE_AUDIO_PATTERN_NAME).toString(), QString());
+    QCOMPARE(tab->GetBroadcastNameList().size(), 4);
+
+    // Disabled and enabled again, the selection kept; the buttons follow the status.
+    QVERIFY(tab->SelectTask(1));
+    QVERIFY(tab->GetEditButton()->isEnabled() && tab->GetDisableEntry()->isEnabled());
+    QVERIFY(!tab->GetEnableEntry()->isEnabled());
+    tab->GetDisableEntry()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(tab->IndexOfId(1).data(IPSPK_BC_ROLE_STATUS).toInt(), 0, kWaitMs);
+    QCOMPARE(bcState()["params"]["UpdateStatus"]["ids"].asString(), std::string("1"));
+    QCOMPARE(tab->GetSelectedIds(), QList<int>{1});
+    QTRY_VERIFY_WITH_TIMEOUT(tab->GetEnableEntry()->isEnabled(), kWaitMs);
+    // A refused change unmasks and shows the server's state.
+    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker_broadcast"), R"({"fail": "UpdateStatus", "code": 117})")["success"]
+                .asBool());
+    const int loads = tab->GetLoadCount();
+    tab->GetEnableEntry()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(tab->GetLoadCount(), loads + 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QCOMPARE(tab->IndexOfId(1).data(IPSPK_BC_ROLE_STATUS).toInt(), 0);
+    tab->GetEnableEntry()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(tab->IndexOfId(1).data(IPSPK_BC_ROLE_STATUS).toInt(), 1, kWaitMs);
+
+    // A cancelled delete sends nothing; a confirmed one removes the row.
+    QVERIFY(tab->SelectTask(4));
+    tab->GetDeleteButton()->click();
+    QVERIFY(tab->GetLastMessage());
+    tab->GetLastMessage()->GetButton(MSG_BTN_NO)->click();
+    QVERIFY(!bcState()["calls"].isMember("Delete"));
+    tab->GetDeleteButton()->click();
+    tab->GetLastMessage()->GetButton(MSG_BTN_YES)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(tab->GetTaskCount(), 3, kWaitMs);
+    QVERIFY(!tab->IndexOfId(4).isValid());
+
+    // The tab button reloads it, also when it is current.
+    const int before = tab->GetLoadCount();
+    m_window->SlotUpdateTabContent(0, IpSpeakerWidget::kBroadcastTab);
+    QCOMPARE(tab->GetLoadCount(), before + 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+
+    // The target link of task 3: speaker 41 and server 3's speakers, by name.
+    tab->SlotOpenDevicesWin(tab->IndexOfId(3));
+    auto *devices = qobject_cast<IpSpeakerDevicesWin *>(tab->GetLastWindow());
+    QVERIFY(devices);
+    QCOMPARE(devices->GetHeading(), QStringLiteral("Individual speakers"));
+    QStringList names;
+    for (int row = 0; row < devices->GetModel()->rowCount(); ++row) {
+        names << devices->GetModel()->item(row)->text();
+    }
+    QCOMPARE(names.first(), QStringLiteral("Hall speaker"));
+    QCOMPARE(names.size(), 5);
+    QVERIFY(names.contains(QStringLiteral("Gate speaker")));
+    devices->close();
 }
