@@ -8,7 +8,8 @@
 
 #include "apps/ipspeaker/IpSpeakerDevicesWin.h"
 #include "apps/ipspeaker/standin/IpSpeakerBroadcastListDelegate.h"
-#include "apps/ipspeaker/standin/IpSpeakerStandInWindow.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastEditorWin.h"
+#include "apps/ipspeaker/standin/IpSpeakerAddBroadcastWizard.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
@@ -224,6 +225,7 @@ void IpSpeakerBroadcastWidget::UpdateAdoPatternListBack(bool success, const Json
     m_patterns.clear();
     if (!success) {
         VTRY_LOG(LOG_CATEG_IPSPEAKER, LOG_LEVEL_NOTICE, "GetAdoPatternList failed");
+        emit SigAdoPatternUpdateFailed();
         return;
     }
     m_patternJson = VTRYJson::MemberOrNull(data, "audioPattern");
@@ -356,8 +358,8 @@ void IpSpeakerBroadcastWidget::SlotAdd()
     if (!PrivUtils::HasMgrPriv()) {
         return;
     }
-    auto *window = new IpSpeakerStandInWindow(this, StrTable::LoadStr(StrTable::ip_speaker_add_broadcast_wizard));
-    connect(window, &IpSpeakerStandInWindow::SigFinished, this, &IpSpeakerBroadcastWidget::SlotLoadList);
+    auto *window = new IpSpeakerAddBroadcastWizard(Json::Value());
+    connect(window, &IpSpeakerAddBroadcastWizard::SigSaveSuccess, this, &IpSpeakerBroadcastWidget::SlotLoadList);
     OpenModal(window);
 }
 
@@ -366,8 +368,13 @@ void IpSpeakerBroadcastWidget::SlotEdit()
     if (!PrivUtils::HasMgrPriv() || !m_editBtn->isEnabled()) {
         return;
     }
-    auto *window = new IpSpeakerStandInWindow(this, StrTable::LoadStr(StrTable::ip_speaker_edit_broadcast));
-    connect(window, &IpSpeakerStandInWindow::SigFinished, this, &IpSpeakerBroadcastWidget::SlotLoadList);
+    const QModelIndexList selected = m_listView->selectionModel()->selectedIndexes();
+    if (selected.isEmpty()) {
+        return;
+    }
+    auto *window =
+        new IpSpeakerBroadcastEditorWin(GetCurRowPageJsonData(), selected.first().data(IPSPK_BC_ROLE_NAME).toString());
+    connect(window, &IpSpeakerBroadcastEditorWin::SigSaveSuccess, this, &IpSpeakerBroadcastWidget::SlotLoadList);
     OpenModal(window);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The "Broadcast" tab of the IP speaker app (tab 1): the host's broadcast tasks as rows
 // (IpSpeakerBroadcastListDelegate), each unfolding to its timing, with its target as a link that
-// opens the speakers it reaches (IpSpeakerDevicesWin). The button bar adds, deletes, edits,
-// enables and disables tasks (a manager only; the row menu repeats them); a double click edits.
+// opens the speakers it reaches (IpSpeakerDevicesWin). The button bar adds (the add broadcast
+// wizard), deletes, edits (IpSpeakerBroadcastEditorWin), enables and disables tasks (a manager
+// only; the row menu repeats them); a double click edits.
 //
 // Rows come from "BORV.Vantory.IPSpeaker.Broadcast" "Enum" (every task, one request; the page bar
 // shows the count and its buttons reload the same list); each load reloads the host's audio
@@ -85,6 +86,8 @@ signals:
     void SigMaskAll();
     void SigUnmaskAll();
     void SigAdoPatternUpdateDone();
+    // The pattern list's reload failed (the list is empty now).
+    void SigAdoPatternUpdateFailed();
 
 public slots:
     void SlotLoadList();

@@ -12,7 +12,8 @@
 // object read as hostile input; the "Save" parameters the add wizard and the edit window collect
 // (on a single host and a central host, paired or not, the output setting kept or not) and their
 // log text without the password; a search result applied; the edit window's checks before a save.
-// The broadcast rows' timing texts; the devices window's rows, heading and empty hint.
+// The broadcast rows' timing texts; the devices window's rows, heading and empty hint; the
+// broadcast editor's page manager (status, export, dirty, legal, commit) and its checks.
 #include <QtTest>
 
 #include <QPixmap>
@@ -22,7 +23,11 @@
 
 #include "apps/ipspeaker/IpSpeakerAddWizard.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastRules.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastEditorWin.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageMgr.h"
 #include "apps/ipspeaker/IpSpeakerDevicesWin.h"
+#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageInfo.h"
+#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageSetting.h"
 #include "apps/ipspeaker/IpSpeakerEditorRules.h"
 #include "apps/ipspeaker/standin/IpSpeakerBroadcastListDelegate.h"
 #include "widget/itemview/BorvMultiSelectTable.h"
@@ -210,6 +215,8 @@ private slots:
     void broadcastTimingTexts();
     void devicesWindow_data();
     void devicesWindow();
+    void broadcastEditorChecks_data();
+    void broadcastEditorChecks();
 };
 
 void tst_IpSpeakerList::readRecord_data()
@@ -1474,4 +1481,57 @@ void tst_IpSpeakerList::devicesWindow()
         QCOMPARE(shown->index(1, 0).data().toString(), QStringLiteral("Hall"));
     }
     delete window;
+}
+
+void tst_IpSpeakerList::broadcastEditorChecks_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("sent");
+    QTest::newRow("enabled") << R"("status": 1,)" << 1;
+    QTest::newRow("disabled") << R"("status": 0,)" << 0;
+    QTest::newRow("no status: enabled") << "" << 1;
+}
+
+void tst_IpSpeakerList::broadcastEditorChecks()
+{
+    QFETCH(QString, status);
+    const Json::Value task = Parse(QStringLiteral(R"({"id": 7, "name": "Chime", %1 "type": 0, "task_mode": 1,
+        "times": 4, "one_time_date": 0, "weekly_day": 65, "weekly_time": "9:30", "schedule": "",
+        "audio_pattern_id": 2, "applied_target": 0, "device_ids": "41", "all_device_crv_ids": ""})")
+                                       .arg(status));
+    auto *editor = new IpSpeakerBroadcastEditorWin(task, QStringLiteral("Chime"));
+    QCOMPARE(editor->GetHeader()->GetTitle(), QStringLiteral("Edit Broadcast - Chime"));
+    IpSpeakerBroadcastPageMgr *mgr = editor->GetPageMgr();
+    QVERIFY(mgr->IsEditMode() && mgr->IsTaskType() && !mgr->IsAppliedGroupSpeaker());
+    QVERIFY(!mgr->IsDirty());
+    editor->SlotSave();
+    QCOMPARE(StatusText(editor), QStringLiteral("No settings were changed."));
+    const Json::Value sent = mgr->ExportAllPageData()["ipSpeakerBroadcast"];
+    QTEST(sent["status"].asInt(), "sent");
+    QCOMPARE(sent["id"].asInt(), 7);
+    QCOMPARE(sent["weekly_day"].asInt(), 65);
+    QCOMPARE(sent["weekly_time"].asString(), std::string("9:30"));
+    QCOMPARE(sent["times"].asInt(), 4);
+    QCOMPARE(sent["task_mode"].asInt(), 1);
+    // "Times" out of range: the refusal goes to it, on its own tab, and names it (with no app
+    // open no pattern is listed either; that empty choice is disabled and comes after).
+    IpSpeakerBroadcastPageSetting *setting = mgr->GetBuiltSettingPage();
+    setting->GetTimesEdit()->setText(QStringLiteral("101"));
+    QVERIFY(mgr->IsDirty());
+    editor->GetTabs()->setCurrentIndex(2);
+    editor->SlotSave();
+    QVERIFY(!mgr->IsLegal() && !setting->IsLegal());
+    QCOMPARE(editor->GetTabs()->currentIndex(), 1);
+    QVERIFY2(StatusText(editor).contains(QLatin1String("Times")), qPrintable(StatusText(editor)));
+    setting->GetTimesEdit()->setText(QStringLiteral("4"));
+    setting->ValidateLineEdit();
+    QVERIFY(setting->IsLegal());
+    QVERIFY(!mgr->IsDirty());
+    // A schedule: the type follows to the settings page, whose "Times" stays.
+    mgr->GetBuiltInfoPage()->GetTypeCombo()->SelectByData(1, 0);
+    QVERIFY(!mgr->IsTaskType());
+    QVERIFY(mgr->IsDirty());
+    editor->SlotCheckClose();
+    QVERIFY(editor->GetLastMessage());
+    delete editor;
 }

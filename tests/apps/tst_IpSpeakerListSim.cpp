@@ -23,7 +23,9 @@
 // capabilities and resetting the audio settings). The broadcast tab (index 1, built when first
 // shown): the host's tasks with their targets' and patterns' texts, a task disabled and enabled,
 // a failed change unmasking, a cancelled and a confirmed delete, the tab button's reload, the
-// devices window from a row's target link.
+// devices window from a row's target link. A broadcast added through the "Add Broadcast Wizard"
+// (a weekly task with no day refused) and edited (a name taken refused and named, a save applied
+// and retitled, the server's copy changed).
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QPushButton>
@@ -39,7 +41,15 @@
 #include "RecordingAudioDevice.h"
 #include "apps/AppRegistrar.h"
 #include "apps/ipspeaker/IpSpeakerAddWizard.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastEditorWin.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageMgr.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastRules.h"
+#include "apps/ipspeaker/standin/IpSpeakerAddBroadcastWizard.h"
+#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageDevice.h"
+#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageInfo.h"
+#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageSetting.h"
+#include <QTimeEdit>
+#include <QTreeWidget>
 #include "apps/ipspeaker/IpSpeakerBroadcastWidget.h"
 #include "apps/ipspeaker/IpSpeakerDefs.h"
 #include "apps/ipspeaker/IpSpeakerDevicesWin.h"
@@ -118,6 +128,7 @@ private slots:
     void groupPickerListsTheSpeakers();
     void speakerAddedTestedAndEdited();
     void broadcastTabListsChangesAndDeletes();
+    void broadcastAddedAndEdited();
 
 private:
     // control: a simulator control of /__sim/ipspeaker sent after the sign-in, before the window opens.
@@ -946,4 +957,80 @@ void tst_IpSpeakerListSim::broadcastTabListsChangesAndDeletes()
     QCOMPARE(names.size(), 5);
     QVERIFY(names.contains(QStringLiteral("Gate speaker")));
     devices->close();
+}
+
+void tst_IpSpeakerListSim::broadcastAddedAndEdited()
+{
+    QVERIFY(SignInAndOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    auto bcState = [this] {
+        return m_sim.Control("GET", QStringLiteral("/__sim/ipspeaker_broadcast"), Json::Value())["data"];
+    };
+    m_window->SetCurTab(IpSpeakerWidget::kBroadcastTab);
+    IpSpeakerBroadcastWidget *tab = m_window->GetIpSpeakerBroadcastWidget();
+    QTRY_COMPARE_WITH_TIMEOUT(tab->GetTaskCount(), 4, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    tab->GetAddButton()->click();
+    QPointer<IpSpeakerAddBroadcastWizard> wizard = qobject_cast<IpSpeakerAddBroadcastWizard *>(tab->GetLastWindow());
+    QVERIFY(wizard);
+    IpSpeakerBroadcastPageMgr *mgr = wizard->GetPageMgr();
+    IpSpeakerBroadcastPageInfo *info = mgr->GetBuiltInfoPage();
+    // Masked until the patterns are in; then the first one is chosen.
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsMasking() && info->GetPatternCombo()->count() > 0, kWaitMs);
+    info->GetNameEdit()->setText(QStringLiteral("Lunch bell"));
+    info->GetPatternCombo()->SelectByData(4, 0);
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QCOMPARE(wizard->GetHistory().last(), int(IPSPEAKER_BROADCAST_PAGE_SETTING));
+    // Weekly with no day: refused, the step kept.
+    IpSpeakerBroadcastPageSetting *setting = mgr->GetBuiltSettingPage();
+    setting->GetModeCombo()->SelectByData(1, 0);
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QCOMPARE(wizard->GetHistory().last(), int(IPSPEAKER_BROADCAST_PAGE_SETTING));
+    setting->GetDayBoxes()[1]->setChecked(true);
+    setting->GetTimeEdit()->setTime(QTime(12, 5));
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QCOMPARE(wizard->GetHistory().last(), int(IPSPEAKER_BROADCAST_PAGE_DEVICE));
+    IpSpeakerBroadcastPageDevice *device = mgr->GetBuiltDevicePage();
+    QVERIFY(device->SpeakerItem(43) && device->ServerItem(3));
+    device->SpeakerItem(43)->setCheckState(0, Qt::Checked);
+    device->ServerItem(3)->setCheckState(0, Qt::Checked);
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard, kWaitMs);
+    const Json::Value sent = bcState()["params"]["Save"]["ipSpeakerBroadcast"];
+    QCOMPARE(sent["name"].asString(), std::string("Lunch bell"));
+    QCOMPARE(sent["status"].asInt(), 1);
+    QCOMPARE(sent["weekly_day"].asInt(), 2);
+    QCOMPARE(sent["weekly_time"].asString(), std::string("12:5"));
+    QCOMPARE(sent["device_ids"].asString(), std::string("43"));
+    QCOMPARE(sent["all_device_crv_ids"].asString(), std::string("3"));
+    QTRY_COMPARE_WITH_TIMEOUT(tab->GetTaskCount(), 5, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QCOMPARE(tab->IndexOfId(5).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QStringLiteral("5 Speakers"));
+
+    // Edited: opened unchanged; another task's name refused and named; saved and retitled.
+    QVERIFY(tab->SelectTask(5));
+    tab->GetEditButton()->click();
+    QPointer<IpSpeakerBroadcastEditorWin> editor = qobject_cast<IpSpeakerBroadcastEditorWin *>(tab->GetLastWindow());
+    QVERIFY(editor);
+    mgr = editor->GetPageMgr();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking(), kWaitMs);
+    QVERIFY(!mgr->IsDirty());
+    QCOMPARE(mgr->GetBuiltInfoPage()->GetPatternCombo()->currentData().toInt(), 4);
+    QVERIFY(mgr->GetBuiltDevicePage()->ServerItem(3)->checkState(0) == Qt::Checked);
+    mgr->GetBuiltInfoPage()->GetNameEdit()->setText(QStringLiteral("Morning chime"));
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QVERIFY(!mgr->IsLegal());
+    QVERIFY(!bcState()["calls"].isMember("Save") || bcState()["calls"]["Save"].asInt() == 1);
+    mgr->GetBuiltInfoPage()->GetNameEdit()->setText(QStringLiteral("Lunch chime"));
+    mgr->GetBuiltSettingPage()->GetTimesEdit()->setText(QStringLiteral("3"));
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!mgr->IsDirty(), kWaitMs);
+    QCOMPARE(editor->GetHeader()->GetTitle(), QStringLiteral("Edit Broadcast - Lunch chime"));
+    const Json::Value saved = bcState()["tasks"][4];
+    QCOMPARE(saved["name"].asString(), std::string("Lunch chime"));
+    QCOMPARE(saved["times"].asInt(), 3);
+    QCOMPARE(saved["id"].asInt(), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(tab->IndexOfId(5).data(IPSPK_BC_ROLE_NAME).toString(), QStringLiteral("Lunch chime"),
+                              kWaitMs);
+    editor->close();
 }

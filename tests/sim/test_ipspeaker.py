@@ -368,13 +368,13 @@ class IpSpeakerTest(AioHTTPTestCase):
         new = {"id": 0, "name": "Lunch bell", "type": 0, "task_mode": 1, "times": 2, "one_time_date": 0,
                "weekly_day": 62, "weekly_time": "12:0", "schedule": "", "audio_pattern_id": 4, "applied_target": 1,
                "device_ids": "51", "all_device_crv_ids": "", "status": 1}
-        reply = await self.call("Save", api=BC_API, **new)
+        reply = await self.call("Save", api=BC_API, ipSpeakerBroadcast=new)
         self.assertTrue(reply["success"], reply)
         new_id = reply["data"]["id"]
         self.assertEqual((await self.tasks())[new_id], {**new, "id": new_id})
-        reply = await self.call("Save", api=BC_API, **{**new, "id": new_id, "name": "LUNCH BELL", "type": 1,
-                                                       "schedule": "1" * 336, "applied_target": 0,
-                                                       "device_ids": "41,42", "all_device_crv_ids": "3"})
+        reply = await self.call("Save", api=BC_API, ipSpeakerBroadcast={
+            **new, "id": new_id, "name": "LUNCH BELL", "type": 1, "schedule": "1" * 336, "applied_target": 0,
+            "device_ids": "41,42", "all_device_crv_ids": "3"})
         self.assertTrue(reply["success"], reply)
         self.assertEqual((await self.tasks())[new_id]["schedule"], "1" * 336)
         before = await self.tasks()
@@ -382,6 +382,7 @@ class IpSpeakerTest(AioHTTPTestCase):
                              ({"times": "2"}, 120), ({"weekly_time": "25:0"}, 120), ({"weekly_day": 0}, 120),
                              ({"type": 1, "schedule": "1" * 335}, 120), ({"audio_pattern_id": 999}, 120),
                              ({"device_ids": "77"}, 120), ({"device_ids": "5x"}, 120), ({"id": 99}, 117)):
-            reply = await self.call("Save", api=BC_API, **{**new, "name": "Another", **change})
+            reply = await self.call("Save", api=BC_API, ipSpeakerBroadcast={**new, "name": "Another", **change})
             self.assertEqual((reply["success"], reply["error"]["code"]), (False, code), change)
+        self.assertEqual((await self.call("Save", api=BC_API, **new))["error"]["code"], 120)
         self.assertEqual(await self.tasks(), before)

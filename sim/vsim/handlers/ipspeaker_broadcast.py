@@ -8,7 +8,9 @@ speaker group (target 1, "device_ids" the group id; one names a group the host n
 enabled and not, one playing a pattern the host no longer has. "Enum" answers
 {"ipSpeakerBroadcast": [tasks]}. "UpdateStatus" ("ids" decimal ids joined by ",", "status" 0 or
 1) and "Delete" ("ids") change the named tasks; an unknown id is 117, a malformed list or status
-120, nothing changed. "Save" adds a task ("id" 0, the next free id) or replaces one: "name" 1 to
+120, nothing changed. "Save" ("ipSpeakerBroadcast": the task object; "one_time_date",
+"weekly_day", "weekly_time", "schedule" and "all_device_crv_ids" may be left out) adds a task
+("id" 0, the next free id) or replaces one: "name" 1 to
 64 characters, no other task's (same case); "type" 0 or 1; for type 0 "task_mode" 0 or 1, for a
 weekly one "weekly_day" 1 to 127 and "weekly_time" "h:m"; for type 1 "schedule" 336 digits;
 "times" 1 to 100; "audio_pattern_id" one of the host's audio patterns (audio_pattern.py);
@@ -182,7 +184,10 @@ async def save(ctx):
         return failed
     if not _manager(ctx):
         return ctx.fail(NO_RIGHT)
-    task = {key: ctx.param(key) for key in _KEYS}
+    sent = ctx.param("ipSpeakerBroadcast")
+    if not isinstance(sent, dict):
+        return ctx.fail(INVALID)
+    task = {key: sent.get(key) for key in _KEYS}
     for key in ("one_time_date", "weekly_day"):
         task[key] = 0 if task[key] is None else task[key]
     for key in ("weekly_time", "schedule", "all_device_crv_ids"):
