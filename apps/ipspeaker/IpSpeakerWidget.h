@@ -31,6 +31,7 @@ public:
     IpSpeakerBroadcastWidget *GetIpSpeakerBroadcastWidget();
     // The group tab, built now when it was not yet.
     IpSpeakerGrpListWidget *GetIpSpeakerGrpListWidget();
+    IpSpeakerGrpListWidget *GetIpSpeakerGrpWidget() { return GetIpSpeakerGrpListWidget(); }
     // The group tab when it has been built; nullptr before.
     IpSpeakerGrpListWidget *GetBuiltGrpListWidget() const { return m_groups; }
     BorvTabWidget *GetTabs() const { return m_tabs; }

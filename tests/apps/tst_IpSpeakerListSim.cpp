@@ -551,6 +551,18 @@ void tst_IpSpeakerListSim::groupTabListsDeletesAndReloads()
     QCOMPARE(groups->GetCurInfo().name, QStringLiteral("Front desk"));
     QCOMPARE(groups->GetCurInfo().members.size(), 2);
     QCOMPARE(groups->GetLoadCount(), 1);
+    // The live view's way in for a group cell: the group tab becomes current, the group chosen.
+    m_window->SetCurTab(IpSpeakerWidget::kSpeakerTab);
+    sMediaInfo groupCell;
+    groupCell.itemType = LAYOUT_ITEM_IPSPEAKER_GRP;
+    groupCell.lvInfo.itemId = 52;
+    QVERIFY(SpeakerAppOpener::Open(m_dialog, groupCell));
+    QCOMPARE(m_window->GetCurTab(), int(IpSpeakerWidget::kGroupTab));
+    QCOMPARE(groups->GetSelectedIds(), QList<int>{52});
+    QCOMPARE(m_window->GetIpSpeakerGrpWidget(), groups);
+    QCOMPARE(m_window->GetTabs()->tabText(IpSpeakerWidget::kSpeakerTab), QStringLiteral("IP Speaker"));
+    QCOMPARE(m_window->GetTabs()->tabText(IpSpeakerWidget::kBroadcastTab), QStringLiteral("Broadcast"));
+    QCOMPARE(m_window->GetHelpIndex(), groups->GetHelpIndex());
     // Group 52 is paired with camera 1: its snapshot comes; 51 has none and shows the group picture.
     const QModelIndex warehouse = groups->IndexOfId(52);
     QCOMPARE(warehouse.data(IPSPK_GRP_ROLE_NAME).toString(), QStringLiteral("Warehouse"));
