@@ -13,7 +13,8 @@
 // (on a single host and a central host, paired or not, the output setting kept or not) and their
 // log text without the password; a search result applied; the edit window's checks before a save.
 // The broadcast rows' timing texts; the devices window's rows, heading and empty hint; the
-// broadcast editor's page manager (status, export, dirty, legal, commit) and its checks.
+// broadcast editor's page manager (status, export, dirty, legal, commit) and its checks. The
+// group editor's speaker picker says why it offers nothing while the speaker service is off.
 #include <QtTest>
 
 #include <QPixmap>
@@ -48,6 +49,9 @@
 #include "apps/ipspeaker/IpSpeakerListDelegate.h"
 #include "apps/ipspeaker/IpSpeakerRules.h"
 #include "apps/ipspeaker/IpSpeakerSelectWidget.h"
+#include "store/BorvAppsStatus.h"
+#include "widget/itemview/BorvListEmptyPanel.h"
+#include "widget/srctree/BorvSrcListWidget.h"
 #include "apps/ipspeaker/IpSpeakerUtils.h"
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvElideLabel.h"
@@ -217,6 +221,8 @@ private slots:
     void devicesWindow();
     void broadcastEditorChecks_data();
     void broadcastEditorChecks();
+    void pickerSaysServiceOff_data();
+    void pickerSaysServiceOff();
 };
 
 void tst_IpSpeakerList::readRecord_data()
@@ -1534,4 +1540,31 @@ void tst_IpSpeakerList::broadcastEditorChecks()
     editor->SlotCheckClose();
     QVERIFY(editor->GetLastMessage());
     delete editor;
+}
+
+void tst_IpSpeakerList::pickerSaysServiceOff_data()
+{
+    QTest::addColumn<bool>("service");
+    QTest::newRow("off") << false;
+    QTest::newRow("on") << true;
+}
+
+void tst_IpSpeakerList::pickerSaysServiceOff()
+{
+    QFETCH(bool, service);
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_IPSPEAKER, service);
+    GlobalStore::GetSrcList()->UpdateIpSpeakerList(Parse(R"({"ipSpeakers": [
+        {"id": 41, "name": "Hall", "ownerCrvId": 0}, {"id": 42, "name": "Annex", "ownerCrvId": 0}]})"),
+                                                   true);
+    auto *editor = new IpSpeakerGrpEditor(BorvIpSpeakerGrpInfo(), false);
+    editor->show();
+    IpSpeakerSelectWidget *picker = editor->GetPicker();
+    QCOMPARE(picker->GetServiceNote()->isVisible(), !service);
+    QCOMPARE(picker->GetServiceNote()->GetText(), StrTable::LoadStr(StrTable::camera_speaker_app_disabled));
+    if (!service) {
+        // Over the whole tree, which lists nothing.
+        QCOMPARE(picker->GetServiceNote()->size(), picker->GetCamSrcListWidget()->GetTree()->size());
+    }
+    delete editor;
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_IPSPEAKER, false);
 }
