@@ -163,17 +163,22 @@ void IpSpeakerBroadcastListDelegate::DrawTitleRight(QPainter *painter, const QRe
                                                     const QModelIndex &index) const
 {
     PainterSaver saver(painter);
-    QFont font = painter->font();
     SetPainterFont(painter, QFont::Normal, IpSpeakerBroadcastListDelegateFile::FontSize());
-    font = painter->font();
+    const QString text = index.data(IPSPK_BC_ROLE_TARGET_TEXT).toString();
+    if (text.isEmpty()) {
+        // No target left (its group is gone): no link, a plain dash.
+        painter->setPen(IpSpeakerBroadcastListDelegateFile::Secondary());
+        DrawText(painter, rect, QStringLiteral("--"), Qt::AlignRight);
+        m_linkRects.insert(QPersistentModelIndex(index), QRect());
+        return;
+    }
+    QFont font = painter->font();
     font.setUnderline(true);
     painter->setFont(font);
     painter->setPen(GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::EMPTY_STYLE_ANCHOR_COLOR));
-    const QString text = index.data(IPSPK_BC_ROLE_TARGET_TEXT).toString();
     DrawText(painter, rect, text, Qt::AlignRight);
     const int width = qMin(rect.width(), QFontMetrics(font).horizontalAdvance(text));
-    m_linkRects.insert(QPersistentModelIndex(index),
-                       text.isEmpty() ? QRect() : QRect(rect.right() - width + 1, rect.top(), width, rect.height()));
+    m_linkRects.insert(QPersistentModelIndex(index), QRect(rect.right() - width + 1, rect.top(), width, rect.height()));
 }
 
 void IpSpeakerBroadcastListDelegate::DrawDescRight(QPainter *painter, const QRect &rect,

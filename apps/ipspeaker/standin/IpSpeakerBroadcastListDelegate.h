@@ -3,7 +3,8 @@
 // replace this file and keep its calls). A row shows the broadcast picture, the task's name in
 // bold with "Disabled" beside it for a disabled task, its kind below ("One time task", "Weekly
 // task", "Regular schedule"), the target text on the right as a link (a click emits
-// SigTargetLinkClicked), the audio pattern's name below it ("--" when the pattern is gone). Every
+// SigTargetLinkClicked; "--" and no link for a target that is gone), the audio pattern's name
+// below it ("--" when the pattern is gone). Every
 // row has the expand button (the row's expanded role), which unfolds its timing and play count.
 // It reads only the row's roles (IPSPEAKER_BROADCAST_ROLE). GUI thread only.
 
