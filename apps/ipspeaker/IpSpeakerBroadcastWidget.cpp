@@ -181,30 +181,36 @@ void IpSpeakerBroadcastWidget::LoadListBack(bool success, const Json::Value &dat
     if (!success) {
         VTRY_LOG(LOG_CATEG_IPSPEAKER, LOG_LEVEL_ERROR, "LoadList Failed");
     } else {
-        m_listView->BackupSelection(IPSPK_BC_ROLE_ID);
-        m_listView->setUpdatesEnabled(false);
-        m_model->removeRows(0, m_model->rowCount());
-        m_tasks.clear();
-        m_taskCount = 0;
-        QList<IpSpeakerBroadcastTask> tasks;
-        if (IpSpeakerBroadcastRules::ReadTasks(data, &tasks)) {
-            m_tasks = tasks;
-            m_taskCount = tasks.size();
-            for (const IpSpeakerBroadcastTask &task : qAsConst(m_tasks)) {
-                auto *item = new QStandardItem;
-                IpSpeakerBroadcastRules::FillItem(item, task, IpSpeakerBroadcastRules::TargetText(task),
-                                                  IpSpeakerBroadcastRules::PatternName(m_patterns, task.audioPatternId));
-                m_model->appendRow(item);
-            }
-            m_listView->RestoreSelection();
-            UpdateEmptyStyle();
-            m_pageBar->UpdatePageCount(m_taskCount);
-            SlotUpdateBtnStatus();
-        }
+        ApplyTasks(data);
     }
     emit SigUnmaskAll();
     m_listView->setUpdatesEnabled(true);
     m_listPage->setUpdatesEnabled(true);
+}
+
+void IpSpeakerBroadcastWidget::ApplyTasks(const Json::Value &data)
+{
+    m_listView->BackupSelection(IPSPK_BC_ROLE_ID);
+    m_listView->setUpdatesEnabled(false);
+    m_model->removeRows(0, m_model->rowCount());
+    m_tasks.clear();
+    m_taskCount = 0;
+    QList<IpSpeakerBroadcastTask> tasks;
+    if (IpSpeakerBroadcastRules::ReadTasks(data, &tasks)) {
+        m_tasks = tasks;
+        m_taskCount = tasks.size();
+        for (const IpSpeakerBroadcastTask &task : qAsConst(m_tasks)) {
+            auto *item = new QStandardItem;
+            IpSpeakerBroadcastRules::FillItem(item, task, IpSpeakerBroadcastRules::TargetText(task),
+                                              IpSpeakerBroadcastRules::PatternName(m_patterns, task.audioPatternId));
+            m_model->appendRow(item);
+        }
+        m_listView->RestoreSelection();
+        UpdateEmptyStyle();
+        m_pageBar->UpdatePageCount(m_taskCount);
+        SlotUpdateBtnStatus();
+    }
+    m_listView->setUpdatesEnabled(true);
 }
 
 void IpSpeakerBroadcastWidget::UpdateAdoPatternList()

@@ -52,6 +52,9 @@ public:
 
     void Refresh();
     void UpdateAdoPatternList();
+    // The rows as a successful "Enum" reply with this data leaves them (the selection kept by
+    // task id; without a task array the rows are emptied and nothing else changes).
+    void ApplyTasks(const Json::Value &data);
     // The audio pattern array of the last "List" reply (null before the first success).
     Json::Value GetAdoPatternJsonList() const { return m_patternJson; }
     // The names of the listed tasks, in reply order.
