@@ -57,6 +57,7 @@
 #include "storeutil/MediaInfoUtils.h"
 #include "storeutil/SpeakerUtils.h"
 #include "tests/common/KitTestEnv.h"
+#include "widget/testsupport/SrcTreeFixture.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/BorvWebApiStore.h"
 #include "widget/BorvButton.h"
@@ -508,6 +509,7 @@ void SetPickerSources()
         s["ownerCrvId"] = 0;
         s["status"] = 0;
         s["enabled"] = true;
+        s["grouped"] = i % 2 == 1;
         speakers["ipSpeakers"].append(s);
         if (i % 2 == 1) {
             Json::Value &group = groups["ipSpeakerGrps"][i / 20];
@@ -527,6 +529,8 @@ void SetPickerSources()
 
 void BM_PickerHideAndFilter(benchmark::State &state)
 {
+    // A host that is no central-management host, its speaker service on.
+    SrcTreeFixture::FillSmall(false);
     GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_IPSPEAKER, true);
     SetPickerSources();
     for (auto _ : state) {
@@ -534,7 +538,9 @@ void BM_PickerHideAndFilter(benchmark::State &state)
         auto *picker = new IpSpeakerSelectWidget(nullptr, SRC_LIST_MODE_SPEAKER);
         picker->resize(900, 600);
         picker->show();
-        for (int i = 0; i < 5; ++i) {
+        // The tree loads as it is first shown.
+        for (int i = 0; i < 200 && picker->GetCamSrcListWidget()->GetTree()->topLevelItemCount() < kPickerSpeakers;
+             ++i) {
             QCoreApplication::processEvents();
         }
         state.ResumeTiming();
@@ -542,10 +548,16 @@ void BM_PickerHideAndFilter(benchmark::State &state)
         picker->GetCamSrcListWidget()->SlotFilterTextChanged(QStringLiteral("speaker 7"));
         picker->GetCamSrcListWidget()->SlotFilterTextChanged(QString());
         state.PauseTiming();
+        BorvSrcTreeWidget *tree = picker->GetCamSrcListWidget()->GetTree();
+        int shown = 0;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            shown += tree->topLevelItem(i)->isHidden() ? 0 : 1;
+        }
+        state.counters["tree_rows"] = tree->topLevelItemCount();
+        state.counters["shown"] = shown;
         delete picker;
         state.ResumeTiming();
     }
-    state.counters["rows"] = kPickerSpeakers;
 }
 BENCHMARK(BM_PickerHideAndFilter)->Unit(benchmark::kMillisecond);
 
