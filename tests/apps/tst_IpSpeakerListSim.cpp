@@ -1004,6 +1004,9 @@ void tst_IpSpeakerListSim::broadcastAddedAndEdited()
     QCOMPARE(wizard->GetHistory().last(), int(IPSPEAKER_BROADCAST_PAGE_DEVICE));
     IpSpeakerBroadcastPageDevice *device = mgr->GetBuiltDevicePage();
     QVERIFY(device->SpeakerItem(43) && device->ServerItem(3));
+    // Each server's row is named, the host's too.
+    QCOMPARE(device->ServerItem(0)->text(0), QStringLiteral("Local Host"));
+    QCOMPARE(device->ServerItem(3)->text(0), QStringLiteral("Lobby NVR"));
     device->SpeakerItem(43)->setCheckState(0, Qt::Checked);
     device->ServerItem(3)->setCheckState(0, Qt::Checked);
     wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();

@@ -73,7 +73,12 @@ void IpSpeakerBroadcastPageDevice::FillTree()
     for (const BorvIpSpeakerInfo &speaker : sources->GetAllIpSpeakerInfo()) {
         QTreeWidgetItem *server = servers.value(speaker.ownerCrvId);
         if (!server) {
-            server = new QTreeWidgetItem(m_tree, {CmsUtil::CrvId2Name(speaker.ownerCrvId)});
+            QString name = CmsUtil::CrvId2Name(speaker.ownerCrvId);
+            if (name.isEmpty()) {
+                name = speaker.ownerCrvId == 0 ? StrTable::LoadStr(StrTable::vtry_common_local_host)
+                                               : QString::number(speaker.ownerCrvId);
+            }
+            server = new QTreeWidgetItem(m_tree, {name});
             server->setData(0, kIdRole, speaker.ownerCrvId);
             server->setFlags(server->flags() | Qt::ItemIsUserCheckable | Qt::ItemIsAutoTristate);
             server->setCheckState(0, Qt::Unchecked);
