@@ -10,7 +10,14 @@
 //    its longest GUI-thread step (counter step_ms; a click must answer within 16 ms). Beside
 //    them the same on a bare QListView over a QStandardItemModel with the same roles (rows set
 //    from the records, rows rewritten, a selection enabling three buttons by the selected rows'
-//    status, one row's size role toggled).
+//    status, one row's size role toggled);
+//  - the group editor's speaker picker over 1,000 speakers (IpSpeakerSelectWidget): the speakers
+//    of other groups hidden (every second one) and the tree filtered by a text and cleared
+//    again, beside a bare QTreeWidget of 1,000 items hiding the same items and hiding the items
+//    that do not hold the text;
+//  - 500 broadcast tasks loaded into the broadcast tab (IpSpeakerBroadcastWidget::ApplyTasks:
+//    read, rows made with their target and pattern texts), beside a bare QStandardItemModel
+//    given the same roles from the same records with JsonIn.
 // CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
@@ -29,7 +36,15 @@
 
 #include "BenchFirstPaint.h"
 #include "BenchRatioReporter.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastRules.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastWidget.h"
 #include "apps/ipspeaker/IpSpeakerListWidget.h"
+#include "apps/ipspeaker/IpSpeakerSelectWidget.h"
+#include "store/BorvAppsStatus.h"
+#include "store/BorvIpSpeakerInfo.h"
+#include "widget/srctree/BorvSrcListWidget.h"
+#include "widget/srctree/BorvSrcTreeWidget.h"
+#include <QTreeWidget>
 #include "apps/ipspeaker/IpSpeakerDefs.h"
 #include "apps/ipspeaker/IpSpeakerListDelegate.h"
 #include "apps/ipspeaker/IpSpeakerRules.h"
@@ -42,6 +57,7 @@
 #include "storeutil/MediaInfoUtils.h"
 #include "storeutil/SpeakerUtils.h"
 #include "tests/common/KitTestEnv.h"
+#include "widget/testsupport/SrcTreeFixture.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/BorvWebApiStore.h"
 #include "widget/BorvButton.h"
@@ -53,6 +69,8 @@ constexpr int kSpeakers = 1000;
 constexpr int kPaintRows = 50;
 constexpr int kRowWidth = 900;
 constexpr int kListSpeakers = 1000;
+constexpr int kPickerSpeakers = 1000;
+constexpr int kTasks = 500;
 
 // A host camera with three streams, as the camera list sends it.
 Json::Value Camera(int i)
@@ -476,6 +494,197 @@ void BM_BareExpandRow(benchmark::State &state)
 }
 BENCHMARK(BM_BareExpandRow)->Unit(benchmark::kMillisecond);
 
+
+// ---- The group editor's picker ---------------------------------------------------------------
+
+// 1,000 host speakers; every second one in a group of its own server's (groups of ten).
+void SetPickerSources()
+{
+    Json::Value speakers(Json::objectValue);
+    Json::Value groups(Json::objectValue);
+    for (int i = 0; i < kPickerSpeakers; ++i) {
+        Json::Value s(Json::objectValue);
+        s["id"] = 5000 + i;
+        s["name"] = "Picker speaker " + std::to_string(i + 1);
+        s["ownerCrvId"] = 0;
+        s["status"] = 0;
+        s["enabled"] = true;
+        s["grouped"] = i % 2 == 1;
+        speakers["ipSpeakers"].append(s);
+        if (i % 2 == 1) {
+            Json::Value &group = groups["ipSpeakerGrps"][i / 20];
+            group["id"] = 900 + i / 20;
+            group["name"] = "Group " + std::to_string(i / 20);
+            group["pairedCamId"] = 0;
+            Json::Value member(Json::objectValue);
+            member["crvId"] = 0;
+            member["ipSpeakerId"] = 5000 + i;
+            member["role"] = 0;
+            group["grpIpSpeakers"].append(member);
+        }
+    }
+    GlobalStore::GetSrcList()->UpdateIpSpeakerList(speakers, true);
+    GlobalStore::GetSrcList()->UpdateIpSpeakerGrpList(groups, true);
+}
+
+void BM_PickerHideAndFilter(benchmark::State &state)
+{
+    // A host that is no central-management host, its speaker service on.
+    SrcTreeFixture::FillSmall(false);
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_IPSPEAKER, true);
+    SetPickerSources();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto *picker = new IpSpeakerSelectWidget(nullptr, SRC_LIST_MODE_SPEAKER);
+        picker->resize(900, 600);
+        picker->show();
+        // The tree loads as it is first shown.
+        for (int i = 0; i < 200 && picker->GetCamSrcListWidget()->GetTree()->topLevelItemCount() < kPickerSpeakers;
+             ++i) {
+            QCoreApplication::processEvents();
+        }
+        state.ResumeTiming();
+        picker->FilterGroupedSpeakers();
+        picker->GetCamSrcListWidget()->SlotFilterTextChanged(QStringLiteral("speaker 7"));
+        picker->GetCamSrcListWidget()->SlotFilterTextChanged(QString());
+        state.PauseTiming();
+        BorvSrcTreeWidget *tree = picker->GetCamSrcListWidget()->GetTree();
+        int shown = 0;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i) {
+            shown += tree->topLevelItem(i)->isHidden() ? 0 : 1;
+        }
+        state.counters["tree_rows"] = tree->topLevelItemCount();
+        state.counters["shown"] = shown;
+        delete picker;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_PickerHideAndFilter)->Unit(benchmark::kMillisecond);
+
+void BM_BareTreeHideAndFilter(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto *tree = new QTreeWidget;
+        for (int i = 0; i < kPickerSpeakers; ++i) {
+            new QTreeWidgetItem(tree, {QStringLiteral("Picker speaker %1").arg(i + 1)});
+        }
+        tree->resize(400, 600);
+        tree->show();
+        for (int i = 0; i < 5; ++i) {
+            QCoreApplication::processEvents();
+        }
+        state.ResumeTiming();
+        // The grouped ones hidden, then the text filter set and cleared, the grouped ones kept out.
+        for (int i = 1; i < kPickerSpeakers; i += 2) {
+            tree->topLevelItem(i)->setHidden(true);
+        }
+        for (const QString &text : {QStringLiteral("speaker 7"), QString()}) {
+            for (int i = 0; i < kPickerSpeakers; ++i) {
+                QTreeWidgetItem *item = tree->topLevelItem(i);
+                item->setHidden(i % 2 == 1 || !item->text(0).contains(text, Qt::CaseInsensitive));
+            }
+        }
+        state.PauseTiming();
+        delete tree;
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BareTreeHideAndFilter)->Unit(benchmark::kMillisecond);
+
+// ---- 500 broadcast tasks ----------------------------------------------------------------------
+
+const Json::Value &Tasks()
+{
+    static const Json::Value reply = [] {
+        Json::Value made(Json::objectValue);
+        for (int i = 0; i < kTasks; ++i) {
+            Json::Value t(Json::objectValue);
+            t["id"] = i + 1;
+            t["name"] = "Broadcast " + std::to_string(i + 1);
+            t["type"] = i % 3 == 2 ? 1 : 0;
+            t["task_mode"] = i % 3 == 1 ? 1 : 0;
+            t["times"] = i % 5 + 1;
+            t["one_time_date"] = 1767300000 + i;
+            t["weekly_day"] = 1 << (i % 7);
+            t["weekly_time"] = std::to_string(i % 24) + ":" + std::to_string(i % 60);
+            t["schedule"] = i % 3 == 2 ? std::string(336, '1') : std::string();
+            t["audio_pattern_id"] = i % 5 + 1;
+            t["applied_target"] = i % 2;
+            t["device_ids"] = i % 2 ? "900" : "5000,5001,5002";
+            t["all_device_crv_ids"] = "";
+            t["status"] = i % 2;
+            made["ipSpeakerBroadcast"].append(t);
+        }
+        return made;
+    }();
+    return reply;
+}
+
+void BM_BroadcastLoad(benchmark::State &state)
+{
+    SetPickerSources();
+    static IpSpeakerBroadcastWidget *tab = [] {
+        auto *made = new IpSpeakerBroadcastWidget(nullptr);
+        made->resize(1000, 700);
+        made->show();
+        return made;
+    }();
+    double longest = 0;
+    for (auto _ : state) {
+        Answer([&] { tab->ApplyTasks(Tasks()); }, &longest);
+    }
+    state.counters["step_ms"] = longest;
+    state.counters["rows"] = tab->GetTaskCount();
+}
+BENCHMARK(BM_BroadcastLoad)->Unit(benchmark::kMillisecond);
+
+void BM_BareBroadcastModel(benchmark::State &state)
+{
+    static QStandardItemModel *model = new QStandardItemModel;
+    static QListView *view = [] {
+        auto *made = new QListView;
+        made->setModel(model);
+        made->resize(1000, 700);
+        made->show();
+        return made;
+    }();
+    double longest = 0;
+    for (auto _ : state) {
+        Answer(
+            [&] {
+                model->removeRows(0, model->rowCount());
+                const Json::Value &tasks = Tasks()["ipSpeakerBroadcast"];
+                for (Json::ArrayIndex i = 0; i < tasks.size(); ++i) {
+                    const Json::Value &t = tasks[i];
+                    auto *item = new QStandardItem;
+                    item->setData(JsonIn(t, "applied_target", 0), IPSPK_BC_ROLE_APPLIED_TARGET);
+                    item->setData(QStringLiteral("3 Speakers"), IPSPK_BC_ROLE_TARGET_TEXT);
+                    item->setData(JsonIn(t, "audio_pattern_id", 0), IPSPK_BC_ROLE_AUDIO_PATTERN_ID);
+                    item->setData(QString(), IPSPK_BC_ROLE_AUDIO_PATTERN_NAME);
+                    item->setData(QString::fromStdString(JsonIn(t, "device_ids", "")), IPSPK_BC_ROLE_DEVICE_IDS);
+                    item->setData(JsonIn(t, "id", 0), IPSPK_BC_ROLE_ID);
+                    item->setData(QString::fromStdString(JsonIn(t, "name", "")), IPSPK_BC_ROLE_NAME);
+                    item->setData(JsonIn(t, "one_time_date", 0), IPSPK_BC_ROLE_ONE_TIME_DATE);
+                    item->setData(QString::fromStdString(JsonIn(t, "schedule", "")), IPSPK_BC_ROLE_SCHEDULE);
+                    item->setData(JsonIn(t, "status", 0), IPSPK_BC_ROLE_STATUS);
+                    item->setData(JsonIn(t, "task_mode", 0), IPSPK_BC_ROLE_TASK_MODE);
+                    item->setData(JsonIn(t, "times", 0), IPSPK_BC_ROLE_TIMES);
+                    item->setData(JsonIn(t, "type", 0), IPSPK_BC_ROLE_TYPE);
+                    item->setData(JsonIn(t, "weekly_day", 0), IPSPK_BC_ROLE_WEEKLY_DAY);
+                    item->setData(QString::fromStdString(JsonIn(t, "weekly_time", "")), IPSPK_BC_ROLE_WEEKLY_TIME);
+                    item->setData(QString::fromStdString(JsonIn(t, "all_device_crv_ids", "")),
+                                  IPSPK_BC_ROLE_ALL_DEVICE_CRV_IDS);
+                    model->appendRow(item);
+                }
+            },
+            &longest);
+    }
+    state.counters["step_ms"] = longest;
+    (void)view;
+}
+BENCHMARK(BM_BareBroadcastModel)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -495,7 +704,9 @@ int main(int argc, char **argv)
          {"BM_ListLoadEntry", "BM_BareLoadEntry"},
          {"BM_ListRefreshInPlace", "BM_BareRefreshInPlace"},
          {"BM_ListChooseRow", "BM_BareChooseRow"},
-         {"BM_ListExpandRow", "BM_BareExpandRow"}});
+         {"BM_ListExpandRow", "BM_BareExpandRow"},
+         {"BM_PickerHideAndFilter", "BM_BareTreeHideAndFilter"},
+         {"BM_BroadcastLoad", "BM_BareBroadcastModel"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

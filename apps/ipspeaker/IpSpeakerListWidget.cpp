@@ -11,9 +11,10 @@
 
 #include "apps/camera/SnapShotUtils.h"
 #include "apps/ipspeaker/IpSpeakerDefs.h"
+#include "apps/ipspeaker/IpSpeakerAddWizard.h"
 #include "apps/ipspeaker/IpSpeakerListDelegate.h"
+#include "apps/ipspeaker/IpSpeakerListEditorWin.h"
 #include "apps/ipspeaker/IpSpeakerUtils.h"
-#include "apps/ipspeaker/standin/IpSpeakerStandInWindow.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
@@ -499,9 +500,9 @@ BorvMsgWidget *IpSpeakerListWidget::GetLastMessage() const
     return m_lastMsg.data();
 }
 
-BorvBaseWindow *IpSpeakerListWidget::GetLastStandIn() const
+BorvBaseWindow *IpSpeakerListWidget::GetLastEditor() const
 {
-    return m_lastStandIn.data();
+    return m_lastEditor.data();
 }
 
 void IpSpeakerListWidget::SlotAdd()
@@ -509,9 +510,9 @@ void IpSpeakerListWidget::SlotAdd()
     if (!IpSpeakerRules::CurrentPrivileges().addDelete) {
         return;
     }
-    auto *window = new IpSpeakerStandInWindow(this, StrTable::LoadStr(StrTable::vtry_common_common_add));
-    connect(window, &IpSpeakerStandInWindow::SigFinished, this, [this] { m_category->Refresh(); });
-    m_lastStandIn = window;
+    auto *window = new IpSpeakerAddWizard(Json::Value());
+    connect(window, &IpSpeakerAddWizard::SigSaveSuccess, this, [this] { m_category->Refresh(); });
+    m_lastEditor = window;
     OpenModalWin(this, window);
 }
 
@@ -531,9 +532,12 @@ void IpSpeakerListWidget::SlotEdit()
     if (!IpSpeakerRules::CurrentPrivileges().edit || !m_editBtn->isEnabled()) {
         return;
     }
-    auto *window = new IpSpeakerStandInWindow(this, StrTable::LoadStr(StrTable::vtry_common_common_edit));
-    connect(window, &IpSpeakerStandInWindow::SigFinished, this, [this] { m_category->Refresh(); });
-    m_lastStandIn = window;
+    const QModelIndex row = selected.first();
+    auto *window = new IpSpeakerListEditorWin(IpSpeakerRules::EditorData(row),
+                                              row.data(IPSPK_ROLE_OWNER_CRV_ID).toInt(),
+                                              row.data(IPSPK_ROLE_NAME).toString());
+    connect(window, &IpSpeakerListEditorWin::SigSaveSuccess, this, [this] { m_category->Refresh(); });
+    m_lastEditor = window;
     OpenModalWin(this, window);
 }
 

@@ -19,8 +19,9 @@
 // link to Add for a user who may add).
 //
 // Button rules are IpSpeakerRules::ButtonRule. Passwords stay in the rows' password role for the
-// editor data object; the journal gets records without them. Add and Edit open stand-ins until
-// the speaker editor and add wizard land (apps/ipspeaker/standin/). GUI thread only.
+// editor data object; the journal gets records without them. Add opens the "Add Speaker Wizard"
+// (IpSpeakerAddWizard), Edit the speaker's edit window (IpSpeakerListEditorWin), both modal; a
+// save there refreshes the frame. GUI thread only.
 
 #include <QHash>
 #include <QList>
@@ -109,8 +110,8 @@ public:
     int GetSnapshotRequestCount() const { return m_snapshotReplies.size(); }
     // The message last opened by the tab (delete question, edit message, load failure).
     BorvMsgWidget *GetLastMessage() const;
-    // The stand-in window last opened for Add or Edit.
-    BorvBaseWindow *GetLastStandIn() const;
+    // The window last opened for Add (the add wizard) or Edit (the edit window).
+    BorvBaseWindow *GetLastEditor() const;
     // Whether the last "Enum" failed.
     bool IsLoadFailed() const { return m_loadFailed; }
 
@@ -166,7 +167,7 @@ private:
     IpSpeakerListDelegate *m_delegate = nullptr;
     BorvHintPanel *m_hint = nullptr;
     QPointer<BorvMsgWidget> m_lastMsg;
-    QPointer<BorvBaseWindow> m_lastStandIn;
+    QPointer<BorvBaseWindow> m_lastEditor;
 
     QHash<int, QStandardItem *> m_itemById;
     QHash<int, QNetworkReply *> m_snapshotReplies;

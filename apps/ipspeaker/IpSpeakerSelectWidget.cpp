@@ -1,5 +1,6 @@
 #include "apps/ipspeaker/IpSpeakerSelectWidget.h"
 
+#include <QEvent>
 #include <QSet>
 #include <QTimer>
 #include <QTreeWidgetItem>
@@ -9,11 +10,46 @@
 #include "apps/ipspeaker/IpSpeakerGrpRules.h"
 #include "store/BorvDevInfo.h"
 #include "storeutil/SpeakerUtils.h"
+#include "strings/StrTable.h"
+#include "widget/itemview/BorvListEmptyPanel.h"
+#include "widget/srctree/BorvSrcListWidget.h"
 
 IpSpeakerSelectWidget::IpSpeakerSelectWidget(QWidget *parent, SRC_LIST_MODE mode)
     : CamGroupCamSelectWidget(parent, mode)
 {
     GetSelectedCamListWidget()->SetAutoSortEnable(true, SELECTED_CAM_ROLE_SORT_VALUE);
+    BorvSrcTreeWidget *tree = GetCamSrcListWidget()->GetTree();
+    m_serviceNote = new BorvListEmptyPanel(tree);
+    m_serviceNote->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_serviceNote->SetText(StrTable::LoadStr(StrTable::camera_speaker_app_disabled));
+    m_serviceNote->hide();
+    tree->installEventFilter(this);
+}
+
+void IpSpeakerSelectWidget::UpdateServiceNote()
+{
+    BorvSrcTreeWidget *tree = GetCamSrcListWidget()->GetTree();
+    // The tree drops speakers from what it supports while the service is off.
+    const bool off = (tree->GetSupportMask() & BorvSrcTreeWidget::SUPPORT_SPEAKER) == 0;
+    m_serviceNote->resize(tree->size());
+    m_serviceNote->setVisible(off);
+    if (off) {
+        m_serviceNote->raise();
+    }
+}
+
+void IpSpeakerSelectWidget::showEvent(QShowEvent *event)
+{
+    CamGroupCamSelectWidget::showEvent(event);
+    UpdateServiceNote();
+}
+
+bool IpSpeakerSelectWidget::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Resize && watched == GetCamSrcListWidget()->GetTree()) {
+        m_serviceNote->resize(GetCamSrcListWidget()->GetTree()->size());
+    }
+    return CamGroupCamSelectWidget::eventFilter(watched, event);
 }
 
 QString IpSpeakerSelectWidget::GetSortValue(QTreeWidgetItem *item)

@@ -4,12 +4,15 @@
 // server id, becomes the group's leading speaker). A chosen speaker is hidden in the tree; so is
 // every speaker that belongs to another group (FilterGroupedSpeakers), for good: a speaker plays
 // in one group only. A speaker of this group taken out of the chosen list comes back to the tree.
-// GUI thread only.
+// While the IP speaker service is off the tree offers no speaker, and says why over it. GUI
+// thread only.
 
 #include <QList>
 
 #include "apps/camera/CamGroupCamSelectWidget.h"
 #include "store/BorvIpSpeakerInfo.h"
+
+class BorvListEmptyPanel;
 
 class IpSpeakerSelectWidget : public CamGroupCamSelectWidget
 {
@@ -26,4 +29,15 @@ public:
     void FilterGroupedSpeakers();
     // The chosen speakers in row order: id, id on the recording server, server id and name.
     QList<BorvIpSpeakerInfo> GetSelectedSpeakerList() const;
+    // The words over the tree while the speaker service is off.
+    BorvListEmptyPanel *GetServiceNote() const { return m_serviceNote; }
+    // Shows the words while the tree offers no speaker for the service being off.
+    void UpdateServiceNote();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    BorvListEmptyPanel *m_serviceNote = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "apps/ipspeaker/IpSpeakerUtils.h"
 
+#include "apps/ipspeaker/IpSpeakerGrpListWidget.h"
 #include "apps/ipspeaker/IpSpeakerListWidget.h"
 #include "apps/ipspeaker/IpSpeakerWidget.h"
 #include "desktop/BorvAppDefs.h"
@@ -55,6 +56,9 @@ void IpSpeakerUtils::ShowSpeakerOfView(QWidget *caller, const sMediaInfo &media)
         const int entry = SpeakerUtils::MapStatusToSpeakerListEntry(SpeakerUtils::GetSpeakerStatus(id));
         app->GetIpSpeakerListWidget()->ManualSelect(id, QString::number(entry));
         app->SetCurTab(IpSpeakerWidget::kSpeakerTab);
+    } else if (media.itemType == LAYOUT_ITEM_IPSPEAKER_GRP) {
+        app->GetIpSpeakerGrpListWidget()->ManualSelect(media.lvInfo.itemId);
+        app->SetCurTab(IpSpeakerWidget::kGroupTab);
     }
     windows->ShowApp(app);
 }

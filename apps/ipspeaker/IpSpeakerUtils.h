@@ -19,8 +19,8 @@ public:
     // it: callers select on its tabs first.
     static IpSpeakerWidget *LaunchSpeakerApp(QWidget *caller);
     // The live view's way in, from a cell that shows a speaker (item type 8) or a group (9):
-    // launches the app, selects the speaker on the speaker tab (in the entry of its status) and
-    // shows the window. A group opens the app as it is until the group tab lands.
+    // launches the app, selects the speaker on the speaker tab (in the entry of its status), or
+    // the group on the group tab, and shows the window on that tab.
     static void ShowSpeakerOfView(QWidget *caller, const sMediaInfo &media);
 
     // The preview description of the speaker with this id on the host (type 9), and of a speaker

@@ -2,9 +2,9 @@
 
 #include <QBoxLayout>
 
+#include "apps/ipspeaker/IpSpeakerBroadcastWidget.h"
 #include "apps/ipspeaker/IpSpeakerGrpListWidget.h"
 #include "apps/ipspeaker/IpSpeakerListWidget.h"
-#include "apps/ipspeaker/standin/IpSpeakerBroadcastStandInTab.h"
 #include "desktop/BorvAppDefs.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
@@ -20,7 +20,15 @@ IpSpeakerWidget::IpSpeakerWidget(int serverId, ScreenBaseIf *screen)
     m_tabs->EnableDirtyCheck(true);
     m_speakers = new IpSpeakerListWidget(m_tabs->GetPageParent());
     m_tabs->AddTab(m_speakers, QString());
-    m_tabs->AddLazyTab([](QWidget *parent) { return new IpSpeakerBroadcastStandInTab(parent); }, QString());
+    m_tabs->AddLazyTab(
+        [this](QWidget *parent) {
+            m_broadcasts = new IpSpeakerBroadcastWidget(parent);
+            connect(m_broadcasts, &IpSpeakerBroadcastWidget::SigMaskAll, this, [this] { SlotMask(true); });
+            connect(m_broadcasts, &IpSpeakerBroadcastWidget::SigUnmaskAll, this, &IpSpeakerWidget::SlotUnmask);
+            m_broadcasts->Refresh();
+            return m_broadcasts;
+        },
+        QString());
     m_tabs->AddLazyTab(
         [this](QWidget *parent) {
             m_groups = new IpSpeakerGrpListWidget(parent);
@@ -51,6 +59,12 @@ int IpSpeakerWidget::GetCurTab() const
     return m_tabs->currentIndex();
 }
 
+IpSpeakerBroadcastWidget *IpSpeakerWidget::GetIpSpeakerBroadcastWidget()
+{
+    m_tabs->GetPage(kBroadcastTab);
+    return m_broadcasts;
+}
+
 IpSpeakerGrpListWidget *IpSpeakerWidget::GetIpSpeakerGrpListWidget()
 {
     m_tabs->GetPage(kGroupTab);
@@ -61,6 +75,9 @@ QString IpSpeakerWidget::GetHelpIndex()
 {
     if (m_tabs->currentIndex() == kSpeakerTab) {
         return m_speakers->GetHelpIndex();
+    }
+    if (m_tabs->currentIndex() == kBroadcastTab && m_broadcasts) {
+        return m_broadcasts->GetHelpIndex();
     }
     if (m_tabs->currentIndex() == kGroupTab && m_groups) {
         return m_groups->GetHelpIndex();
@@ -80,7 +97,10 @@ void IpSpeakerWidget::RetranslateUi()
 void IpSpeakerWidget::SlotUpdateTabContent(int, int TabIndex)
 {
     // The speaker list keeps itself current from the server's pushes: a click reloads nothing.
-    // The group tab not built yet loads when it is built, on this click's switch.
+    // A tab not built yet loads when it is built, on this click's switch.
+    if (TabIndex == kBroadcastTab && m_broadcasts) {
+        m_broadcasts->Refresh();
+    }
     if (TabIndex == kGroupTab && m_groups) {
         m_groups->Refresh();
     }

@@ -8,7 +8,13 @@
 // pattern names; speaker group records (typed, bounded) into rows, the group buttons, "grpIds",
 // the empty hint, the group rows' icons and right-hand texts; the group editor's save
 // parameters, the names a name must differ from, the dirty rules of the chosen speakers, its
-// checks before a save and its paired camera choice.
+// checks before a save and its paired camera choice. The speaker editor: a model's capability
+// object read as hostile input; the "Save" parameters the add wizard and the edit window collect
+// (on a single host and a central host, paired or not, the output setting kept or not) and their
+// log text without the password; a search result applied; the edit window's checks before a save.
+// The broadcast rows' timing texts; the devices window's rows, heading and empty hint; the
+// broadcast editor's page manager (status, export, dirty, legal, commit) and its checks. The
+// group editor's speaker picker says why it offers nothing while the speaker service is off.
 #include <QtTest>
 
 #include <QPixmap>
@@ -16,7 +22,26 @@
 
 #include <algorithm>
 
+#include "apps/ipspeaker/IpSpeakerAddWizard.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastRules.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastEditorWin.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageMgr.h"
+#include "apps/ipspeaker/IpSpeakerDevicesWin.h"
+#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageInfo.h"
+#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageSetting.h"
+#include "apps/ipspeaker/IpSpeakerEditorRules.h"
+#include "apps/ipspeaker/standin/IpSpeakerBroadcastListDelegate.h"
+#include "widget/itemview/BorvMultiSelectTable.h"
+#include <QSortFilterProxyModel>
+#include "apps/ipspeaker/IpSpeakerListEditorWin.h"
+#include "apps/ipspeaker/IpSpeakerPageMgr.h"
+#include "apps/ipspeaker/standin/IpSpeakerPageAdv.h"
+#include "apps/ipspeaker/standin/IpSpeakerPageInfo.h"
+#include "store/CMSInfo.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvTabWidget.h"
+#include "widget/BorvWindowHeader.h"
+#include "widget/BorvMsgWidget.h"
 #include "apps/ipspeaker/IpSpeakerDefs.h"
 #include "apps/ipspeaker/IpSpeakerGrpEditor.h"
 #include "apps/ipspeaker/IpSpeakerGrpListDelegate.h"
@@ -24,6 +49,9 @@
 #include "apps/ipspeaker/IpSpeakerListDelegate.h"
 #include "apps/ipspeaker/IpSpeakerRules.h"
 #include "apps/ipspeaker/IpSpeakerSelectWidget.h"
+#include "store/BorvAppsStatus.h"
+#include "widget/itemview/BorvListEmptyPanel.h"
+#include "widget/srctree/BorvSrcListWidget.h"
 #include "apps/ipspeaker/IpSpeakerUtils.h"
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvElideLabel.h"
@@ -181,6 +209,20 @@ private slots:
     void groupEditorChecks();
     void groupPushTellsNothing_data();
     void groupPushTellsNothing();
+    void speakerCap_data();
+    void speakerCap();
+    void speakerSaveParams_data();
+    void speakerSaveParams();
+    void speakerSearchResult();
+    void speakerEditorChecks();
+    void broadcastTimingTexts_data();
+    void broadcastTimingTexts();
+    void devicesWindow_data();
+    void devicesWindow();
+    void broadcastEditorChecks_data();
+    void broadcastEditorChecks();
+    void pickerSaysServiceOff_data();
+    void pickerSaysServiceOff();
 };
 
 void tst_IpSpeakerList::readRecord_data()
@@ -1193,3 +1235,336 @@ void tst_IpSpeakerList::groupPushTellsNothing()
 
 QTEST_MAIN(tst_IpSpeakerList)
 #include "tst_IpSpeakerList.moc"
+
+void tst_IpSpeakerList::speakerCap_data()
+{
+    QTest::addColumn<QString>("cap");
+    QTest::addColumn<QList<int>>("codecs");
+    QTest::addColumn<int>("gainMax");
+    QTest::addColumn<bool>("timeServer");
+    QTest::addColumn<int>("port");
+    QTest::addColumn<QString>("user");
+    QTest::newRow("whole") << R"({"audioCodecs": [4, 5], "gainMax": 15, "timeServer": true, "defPort": 8080,
+        "defUser": "root"})" << QList<int>{4, 5} << 15 << true << 8080 << "root";
+    QTest::newRow("not an object") << "[1, 2]" << QList<int>{} << 10 << false << 80 << "";
+    QTest::newRow("wrong types") << R"({"audioCodecs": "1,2", "gainMax": "15", "timeServer": "true", "defPort": "80",
+        "defUser": 7})" << QList<int>{} << 10 << false << 80 << "";
+    QTest::newRow("unknown, doubled and mistyped codecs dropped")
+        << R"({"audioCodecs": [7, -1, 3, 3, "2", 1.5, true, 0]})" << QList<int>{3, 0} << 10 << false << 80 << "";
+    QTest::newRow("gain and port out of range")
+        << R"({"gainMax": 101, "defPort": 70000})" << QList<int>{} << 10 << false << 80 << "";
+    QTest::newRow("gain zero") << R"({"gainMax": 0, "defPort": 0})" << QList<int>{} << 10 << false << 80 << "";
+}
+
+void tst_IpSpeakerList::speakerCap()
+{
+    QFETCH(QString, cap);
+    Json::Value reply(Json::objectValue);
+    reply["speakerCap"] = Parse(cap);
+    const IpSpeakerEditorRules::SpeakerCap read =
+        IpSpeakerEditorRules::ReadCap(IpSpeakerEditorRules::CapOfReply(reply));
+    QTEST(read.audioCodecs, "codecs");
+    QTEST(read.gainMax, "gainMax");
+    QTEST(read.timeServer, "timeServer");
+    QTEST(read.defaultPort, "port");
+    QTEST(read.defaultUser, "user");
+    // At most seven formats, however many are sent.
+    Json::Value many(Json::objectValue);
+    for (int i = 0; i < 100; ++i) {
+        many["audioCodecs"].append(i % 7);
+    }
+    QCOMPARE(IpSpeakerEditorRules::ReadCap(many).audioCodecs.size(), IpSpeakerEditorRules::kMaxCodecs);
+}
+
+void tst_IpSpeakerList::speakerSaveParams_data()
+{
+    QTest::addColumn<bool>("cmsHost");
+    QTest::addColumn<bool>("paired");
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<int>("crvId");
+    QTest::addColumn<int>("camera");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("gain");
+    QTest::newRow("single host, paired") << false << true << false << 0 << 8 << "1" << "7";
+    QTest::newRow("single host, no camera, kept") << false << false << true << 0 << 0 << "--" << "0";
+    QTest::newRow("central host, server 5") << true << true << true << 5 << 8 << "1" << "0";
+}
+
+void tst_IpSpeakerList::speakerSaveParams()
+{
+    QFETCH(bool, cmsHost);
+    QFETCH(bool, paired);
+    QFETCH(bool, keep);
+    Json::Value cms(Json::objectValue);
+    cms["central_enable"] = cmsHost;
+    cms["central_mode"] = cmsHost ? 1 : 0;
+    CMSInfo::GetInstance()->UpdateCmsInfo(cms, false);
+    auto *wizard = new IpSpeakerAddWizard(Json::Value());
+    IpSpeakerPageMgr *mgr = wizard->GetPageMgr();
+    // The server step only on a central host; the wizard starts there.
+    QCOMPARE(wizard->GetPage(IPSPEAKER_PAGE_SERVER) != nullptr, cmsHost);
+    QCOMPARE(wizard->GetStartId(), cmsHost ? 0 : 1);
+    if (cmsHost) {
+        wizard->OnFieldChanged(QStringLiteral("crvId"), 5);
+    }
+    IpSpeakerPageInfo *info = mgr->GetBuiltInfoPage();
+    IpSpeakerPageAdv *adv = mgr->GetBuiltAdvPage();
+    QVERIFY(info && adv);
+    info->Import(Parse(R"({"name": "Porch", "ip": "127.0.0.90", "port": 81, "vendor": "Acoustra", "model": "AC-2",
+        "audioCodec": 4, "userName": "root", "password": "pw"})"));
+    adv->GetPairBox()->setChecked(paired);
+    adv->GetCameraCombo()->SelectByData(8, 0);
+    adv->GetAudioSourceCombo()->setCurrentIndex(1);
+    adv->GetKeepBox()->setChecked(keep);
+    adv->GetGainEdit()->setText(QStringLiteral("7"));
+    const Json::Value params = mgr->ExportAllPageData();
+    QTEST(JsonIn(params, "crvId", -1), "crvId");
+    QCOMPARE(JsonIn(params, "actFromHost", true), false);
+    QCOMPARE(JsonIn(params, "id", -1), 0);
+    QCOMPARE(QString::fromStdString(JsonIn(params, "name", "")), QStringLiteral("Porch"));
+    QCOMPARE(QString::fromStdString(JsonIn(params, "vendor", "")), QStringLiteral("Acoustra"));
+    QCOMPARE(JsonIn(params, "port", 0), 81);
+    QCOMPARE(JsonIn(params, "audioCodec", 0), 4);
+    QCOMPARE(QString::fromStdString(JsonIn(params, "password", "")), QStringLiteral("pw"));
+    QCOMPARE(JsonIn(params, "isPairedCamEnabled", !paired), paired);
+    QCOMPARE(JsonIn(params, "isKeepOutputSetting", !keep), keep);
+    QTEST(JsonIn(params, "pairedCamId", -1), "camera");
+    const Json::Value &source = params["liveviewAudioSource"];
+    QTEST(source.isString() ? QString::fromStdString(source.asString()) : QString::number(source.asInt()), "source");
+    QTEST(QString::fromStdString(JsonIn(params, "audioOutGain", "")), "gain");
+    // The journal's copy has everything but the password.
+    const std::string logged = IpSpeakerEditorRules::LogText(params);
+    QVERIFY(logged.find("password") == std::string::npos && logged.find("\"pw\"") == std::string::npos);
+    QVERIFY(logged.find("Porch") != std::string::npos);
+    delete wizard;
+    CMSInfo::GetInstance()->UpdateCmsInfo(Json::Value(Json::objectValue), false);
+}
+
+void tst_IpSpeakerList::speakerSearchResult()
+{
+    const Json::Value speaker = Parse(R"({"id": 43, "name": "Lobby", "ip": "127.0.0.43", "port": 81,
+        "vendor": "Sonorix", "model": "SX-10", "audioCodec": 3, "userName": "admin", "password": "pw",
+        "isPairedCamEnabled": true, "pairedCamId": 7, "liveviewAudioSource": 1, "isKeepOutputSetting": false,
+        "audioOutGain": "9", "timeServer": ""})");
+    auto *window = new IpSpeakerListEditorWin(speaker, 0, QStringLiteral("Lobby"));
+    IpSpeakerPageMgr *mgr = window->GetPageMgr();
+    IpSpeakerPageInfo *info = mgr->GetBuiltInfoPage();
+    IpSpeakerPageAdv *adv = mgr->GetBuiltAdvPage();
+    mgr->CommitChange();
+    // The speaker shown: nothing changes.
+    IpSpeakerSearchData same{QStringLiteral("127.0.0.43"), 81, QStringLiteral("Sonorix"), QStringLiteral("SX-10")};
+    QVERIFY(IpSpeakerEditorRules::IsSameSpeaker(same, info->Export()));
+    mgr->SetSeachResult(same);
+    QVERIFY(!mgr->IsDirty());
+    // Another address of the same model: taken, the audio settings kept.
+    mgr->SetSeachResult({QStringLiteral("127.0.0.44"), 82, QStringLiteral("Sonorix"), QStringLiteral("SX-10")});
+    QCOMPARE(info->GetIpEdit()->text(), QStringLiteral("127.0.0.44"));
+    QCOMPARE(info->GetPortEdit()->text(), QStringLiteral("82"));
+    QCOMPARE(adv->GetGainEdit()->text(), QStringLiteral("9"));
+    QVERIFY(adv->GetPairBox()->isChecked());
+    QCOMPARE(info->GetAudioCombo()->currentData().toInt(), 3);
+    // Another model: taken (its capabilities asked for, which reset the audio settings).
+    mgr->SetSeachResult({QStringLiteral("127.0.0.45"), 80, QStringLiteral("Acoustra"), QStringLiteral("AC-4")});
+    QCOMPARE(info->Export()["model"].asString(), std::string("AC-4"));
+    QCOMPARE(info->Export()["vendor"].asString(), std::string("Acoustra"));
+    QCOMPARE(info->Export()["ip"].asString(), std::string("127.0.0.45"));
+    QVERIFY(mgr->IsDirty());
+    delete window;
+}
+
+void tst_IpSpeakerList::speakerEditorChecks()
+{
+    GlobalStore::GetSrcList()->UpdateIpSpeakerList(Parse(R"({"ipSpeakers": [
+        {"id": 43, "name": "Lobby", "ownerCrvId": 0}, {"id": 44, "name": "Parking", "ownerCrvId": 0}]})"),
+                                                   true);
+    const Json::Value speaker = Parse(R"({"id": 43, "name": "Lobby", "ip": "127.0.0.43", "port": 81,
+        "vendor": "Sonorix", "model": "SX-10", "audioCodec": 3, "userName": "admin", "password": "pw",
+        "isPairedCamEnabled": false, "pairedCamId": 0, "liveviewAudioSource": 0, "isKeepOutputSetting": false,
+        "audioOutGain": "5", "timeServer": ""})");
+    auto *window = new IpSpeakerListEditorWin(speaker, 0, QStringLiteral("Lobby"));
+    QCOMPARE(window->GetHeader()->GetTitle(), QStringLiteral("Edit Speaker - Lobby"));
+    IpSpeakerPageMgr *mgr = window->GetPageMgr();
+    mgr->CommitChange();
+    window->SlotSave();
+    QCOMPARE(StatusText(window), QStringLiteral("No settings were changed."));
+    // Another speaker's name: refused and named; its own name in other case is free.
+    IpSpeakerPageInfo *info = mgr->GetBuiltInfoPage();
+    info->GetNameEdit()->setText(QStringLiteral("Parking"));
+    window->GetTabs()->setCurrentIndex(1);
+    window->SlotSave();
+    QVERIFY(!mgr->IsLegal());
+    QCOMPARE(window->GetTabs()->currentIndex(), 0);
+    QVERIFY2(StatusText(window).contains(QLatin1String("Name")), qPrintable(StatusText(window)));
+    info->GetNameEdit()->setText(QStringLiteral("parking"));
+    mgr->Validate();
+    QVERIFY(mgr->IsLegal());
+    // A gain above the model's bound, on the other tab.
+    mgr->GetBuiltAdvPage()->GetGainEdit()->setText(QStringLiteral("11"));
+    window->SlotSave();
+    QVERIFY(!mgr->IsLegal());
+    QCOMPARE(window->GetTabs()->currentIndex(), 1);
+    QVERIFY2(StatusText(window).contains(QLatin1String("Output gain")), qPrintable(StatusText(window)));
+    // Close with a change asks first.
+    window->SlotCheckClose();
+    QVERIFY(window->GetLastMessage());
+    QVERIFY(window->GetLastMessage()->GetMsgLabel()->text().contains(QLatin1String("Changes are not saved")));
+    delete window;
+}
+
+void tst_IpSpeakerList::broadcastTimingTexts_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("expected");
+    const QString sunday = QLocale().dayName(7, QLocale::ShortFormat);
+    const QString monday = QLocale().dayName(1, QLocale::ShortFormat);
+    const QString saturday = QLocale().dayName(6, QLocale::ShortFormat);
+    QTest::newRow("weekly, padded") << 0 << 1 << (1 | 2 | 64) << "8:5"
+                                    << QStringLiteral("%1, %2, %3 08:05").arg(sunday, monday, saturday);
+    QTest::newRow("weekly, no day") << 0 << 1 << 0 << "23:30" << " 23:30";
+    QTest::newRow("schedule") << 1 << 0 << 0 << "" << "Regular schedule";
+    QTest::newRow("unknown kind") << 2 << 0 << 0 << "" << "";
+}
+
+void tst_IpSpeakerList::broadcastTimingTexts()
+{
+    IpSpeakerBroadcastTask task;
+    QFETCH(int, type);
+    QFETCH(int, mode);
+    QFETCH(int, days);
+    QFETCH(QString, time);
+    task.type = type;
+    task.taskMode = mode;
+    task.weeklyDay = days;
+    task.weeklyTime = time;
+    QTEST(IpSpeakerBroadcastListDelegate::TimingText(task), "expected");
+}
+
+void tst_IpSpeakerList::devicesWindow_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::addColumn<QString>("ids");
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<bool>("hint");
+    QTest::newRow("group") << 1 << "61" << "Halls" << QStringList{"Hall", "annex"} << false;
+    QTest::newRow("group without members") << 1 << "62" << "Empty" << QStringList{} << true;
+    QTest::newRow("speakers, one gone") << 0 << "41,99,42" << "Individual speakers"
+                                        << QStringList{"Hall", "", "annex"} << false;
+    QTest::newRow("no speaker") << 0 << "" << "Individual speakers" << QStringList{} << true;
+    QTest::newRow("another target") << 2 << "41" << "" << QStringList{} << false;
+}
+
+void tst_IpSpeakerList::devicesWindow()
+{
+    QFETCH(int, target);
+    QFETCH(QString, ids);
+    GlobalStore::GetSrcList()->UpdateIpSpeakerList(Parse(R"({"ipSpeakers": [
+        {"id": 41, "name": "Hall", "ownerCrvId": 0}, {"id": 42, "name": "annex", "ownerCrvId": 0}]})"),
+                                                   true);
+    GlobalStore::GetSrcList()->UpdateIpSpeakerGrpList(Parse(R"({"ipSpeakerGrps": [
+        {"id": 61, "name": "Halls", "pairedCamId": 0, "grpIpSpeakers": [
+            {"crvId": 0, "ipSpeakerId": 41, "ipSpeakerName": "Hall", "role": 1},
+            {"crvId": 0, "ipSpeakerId": 42, "ipSpeakerName": "annex", "role": 0}]},
+        {"id": 62, "name": "Empty", "pairedCamId": 0, "grpIpSpeakers": []}]})"),
+                                                      true);
+    auto *window = new IpSpeakerDevicesWin(target, ids);
+    QTEST(window->GetHeading(), "heading");
+    QTEST(window->GetModel()->headerData(0, Qt::Horizontal).toString(), "heading");
+    QStringList names;
+    for (int row = 0; row < window->GetModel()->rowCount(); ++row) {
+        names << window->GetModel()->item(row)->text();
+    }
+    QTEST(names, "names");
+    QTEST(window->IsHintShown(), "hint");
+    if (names.size() == 2) {
+        // The heading sorts the names without regard to case: "annex" before "Hall".
+        window->GetTable()->sortByColumn(0, Qt::AscendingOrder);
+        QAbstractItemModel *shown = window->GetTable()->model();
+        QCOMPARE(shown->index(0, 0).data().toString(), QStringLiteral("annex"));
+        QCOMPARE(shown->index(1, 0).data().toString(), QStringLiteral("Hall"));
+    }
+    delete window;
+}
+
+void tst_IpSpeakerList::broadcastEditorChecks_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<int>("sent");
+    QTest::newRow("enabled") << R"("status": 1,)" << 1;
+    QTest::newRow("disabled") << R"("status": 0,)" << 0;
+    QTest::newRow("no status: enabled") << "" << 1;
+}
+
+void tst_IpSpeakerList::broadcastEditorChecks()
+{
+    QFETCH(QString, status);
+    const Json::Value task = Parse(QStringLiteral(R"({"id": 7, "name": "Chime", %1 "type": 0, "task_mode": 1,
+        "times": 4, "one_time_date": 0, "weekly_day": 65, "weekly_time": "9:30", "schedule": "",
+        "audio_pattern_id": 2, "applied_target": 0, "device_ids": "41", "all_device_crv_ids": ""})")
+                                       .arg(status));
+    auto *editor = new IpSpeakerBroadcastEditorWin(task, QStringLiteral("Chime"));
+    QCOMPARE(editor->GetHeader()->GetTitle(), QStringLiteral("Edit Broadcast - Chime"));
+    IpSpeakerBroadcastPageMgr *mgr = editor->GetPageMgr();
+    QVERIFY(mgr->IsEditMode() && mgr->IsTaskType() && !mgr->IsAppliedGroupSpeaker());
+    QVERIFY(!mgr->IsDirty());
+    editor->SlotSave();
+    QCOMPARE(StatusText(editor), QStringLiteral("No settings were changed."));
+    const Json::Value sent = mgr->ExportAllPageData()["ipSpeakerBroadcast"];
+    QTEST(sent["status"].asInt(), "sent");
+    QCOMPARE(sent["id"].asInt(), 7);
+    QCOMPARE(sent["weekly_day"].asInt(), 65);
+    QCOMPARE(sent["weekly_time"].asString(), std::string("9:30"));
+    QCOMPARE(sent["times"].asInt(), 4);
+    QCOMPARE(sent["task_mode"].asInt(), 1);
+    // "Times" out of range: the refusal goes to it, on its own tab, and names it (with no app
+    // open no pattern is listed either; that empty choice is disabled and comes after).
+    IpSpeakerBroadcastPageSetting *setting = mgr->GetBuiltSettingPage();
+    setting->GetTimesEdit()->setText(QStringLiteral("101"));
+    QVERIFY(mgr->IsDirty());
+    editor->GetTabs()->setCurrentIndex(2);
+    editor->SlotSave();
+    QVERIFY(!mgr->IsLegal() && !setting->IsLegal());
+    QCOMPARE(editor->GetTabs()->currentIndex(), 1);
+    QVERIFY2(StatusText(editor).contains(QLatin1String("Times")), qPrintable(StatusText(editor)));
+    setting->GetTimesEdit()->setText(QStringLiteral("4"));
+    setting->ValidateLineEdit();
+    QVERIFY(setting->IsLegal());
+    QVERIFY(!mgr->IsDirty());
+    // A schedule: the type follows to the settings page, whose "Times" stays.
+    mgr->GetBuiltInfoPage()->GetTypeCombo()->SelectByData(1, 0);
+    QVERIFY(!mgr->IsTaskType());
+    QVERIFY(mgr->IsDirty());
+    editor->SlotCheckClose();
+    QVERIFY(editor->GetLastMessage());
+    delete editor;
+}
+
+void tst_IpSpeakerList::pickerSaysServiceOff_data()
+{
+    QTest::addColumn<bool>("service");
+    QTest::newRow("off") << false;
+    QTest::newRow("on") << true;
+}
+
+void tst_IpSpeakerList::pickerSaysServiceOff()
+{
+    QFETCH(bool, service);
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_IPSPEAKER, service);
+    GlobalStore::GetSrcList()->UpdateIpSpeakerList(Parse(R"({"ipSpeakers": [
+        {"id": 41, "name": "Hall", "ownerCrvId": 0}, {"id": 42, "name": "Annex", "ownerCrvId": 0}]})"),
+                                                   true);
+    auto *editor = new IpSpeakerGrpEditor(BorvIpSpeakerGrpInfo(), false);
+    editor->show();
+    IpSpeakerSelectWidget *picker = editor->GetPicker();
+    QCOMPARE(picker->GetServiceNote()->isVisible(), !service);
+    QCOMPARE(picker->GetServiceNote()->GetText(), StrTable::LoadStr(StrTable::camera_speaker_app_disabled));
+    if (!service) {
+        // Over the whole tree, which lists nothing.
+        QCOMPARE(picker->GetServiceNote()->size(), picker->GetCamSrcListWidget()->GetTree()->size());
+    }
+    delete editor;
+    GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_IPSPEAKER, false);
+}

@@ -16,7 +16,16 @@
 // button's reload. The group editor: a group created with speakers of two servers and edited,
 // the list reloading once per save with the push (which comes first) and without it (the reply's
 // reload), a name taken refused and named, a refused save said and the input kept, Cancel with a
-// change asking first.
+// change asking first. The speaker editor: a speaker added through the "Add Speaker Wizard" (its
+// connection test failing and passing, the password decrypted by the server) and edited in its
+// edit window (the capability reply taking the values as unchanged, a refused save said and the
+// input kept, a saved one applied and retitled, a search result of another model taking its
+// capabilities and resetting the audio settings). The broadcast tab (index 1, built when first
+// shown): the host's tasks with their targets' and patterns' texts, a task disabled and enabled,
+// a failed change unmasking, a cancelled and a confirmed delete, the tab button's reload, the
+// devices window from a row's target link. A broadcast added through the "Add Broadcast Wizard"
+// (a weekly task with no day refused) and edited (a name taken refused and named, a save applied
+// and retitled, the server's copy changed).
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QPushButton>
@@ -31,7 +40,26 @@
 #include "RecSimSession.h"
 #include "RecordingAudioDevice.h"
 #include "apps/AppRegistrar.h"
+#include "apps/ipspeaker/IpSpeakerAddWizard.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastEditorWin.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastPageMgr.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastRules.h"
+#include "apps/ipspeaker/standin/IpSpeakerAddBroadcastWizard.h"
+#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageDevice.h"
+#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageInfo.h"
+#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageSetting.h"
+#include <QTimeEdit>
+#include <QTreeWidget>
+#include "apps/ipspeaker/IpSpeakerBroadcastWidget.h"
 #include "apps/ipspeaker/IpSpeakerDefs.h"
+#include "apps/ipspeaker/IpSpeakerDevicesWin.h"
+#include "apps/ipspeaker/IpSpeakerListEditorWin.h"
+#include "apps/ipspeaker/IpSpeakerPageMgr.h"
+#include "apps/ipspeaker/standin/IpSpeakerPageAdv.h"
+#include "apps/ipspeaker/standin/IpSpeakerPageInfo.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvWizard.h"
 #include "apps/ipspeaker/IpSpeakerGrpEditor.h"
 #include "apps/ipspeaker/IpSpeakerGrpListDelegate.h"
 #include "apps/ipspeaker/IpSpeakerGrpListWidget.h"
@@ -98,6 +126,9 @@ private slots:
     void groupTabListsDeletesAndReloads();
     void groupEditorSavesAndListReloadsOnce();
     void groupPickerListsTheSpeakers();
+    void speakerAddedTestedAndEdited();
+    void broadcastTabListsChangesAndDeletes();
+    void broadcastAddedAndEdited();
 
 private:
     // control: a simulator control of /__sim/ipspeaker sent after the sign-in, before the window opens.
@@ -337,7 +368,7 @@ void tst_IpSpeakerListSim::selectFromOutsideEditAndPlay()
     QVERIFY2(Message()->GetMsgLabel()->text().contains(
                  QStringLiteral("Failed to connect to the server of this speaker.")),
              qPrintable(Message()->GetMsgLabel()->text()));
-    QVERIFY(!list->GetLastStandIn());
+    QVERIFY(!list->GetLastEditor());
     Message()->GetButton(MSG_BTN_OK)->click();
     // The entry already current: selected at once.
     list->ManualSelect(48, QStringLiteral("3"));
@@ -355,12 +386,12 @@ void tst_IpSpeakerListSim::selectFromOutsideEditAndPlay()
     // Again: the open one is reused.
     list->SlotPlay(list->IndexOfId(42));
     QCOMPARE(PreviewPlayerWidget::GetPreviewerListByType(PREVIEW_PLAYER_IPSPEAKER).size(), 1);
-    // Edit of a normal speaker opens the editor's stand-in with the row's data.
+    // Edit of a normal speaker opens its edit window with the row's data.
     QVERIFY(list->SelectSpeaker(46));
     QCOMPARE(list->GetCurRowPageJsonData()["name"].asString(), std::string("Office speaker"));
     list->GetEditButton()->click();
-    QTRY_VERIFY_WITH_TIMEOUT(list->GetLastStandIn(), kWaitMs);
-    list->GetLastStandIn()->close();
+    QTRY_VERIFY_WITH_TIMEOUT(list->GetLastEditor(), kWaitMs);
+    list->GetLastEditor()->close();
 }
 
 void tst_IpSpeakerListSim::emptyAndFailedSaid()
@@ -520,6 +551,18 @@ void tst_IpSpeakerListSim::groupTabListsDeletesAndReloads()
     QCOMPARE(groups->GetCurInfo().name, QStringLiteral("Front desk"));
     QCOMPARE(groups->GetCurInfo().members.size(), 2);
     QCOMPARE(groups->GetLoadCount(), 1);
+    // The live view's way in for a group cell: the group tab becomes current, the group chosen.
+    m_window->SetCurTab(IpSpeakerWidget::kSpeakerTab);
+    sMediaInfo groupCell;
+    groupCell.itemType = LAYOUT_ITEM_IPSPEAKER_GRP;
+    groupCell.lvInfo.itemId = 52;
+    QVERIFY(SpeakerAppOpener::Open(m_dialog, groupCell));
+    QCOMPARE(m_window->GetCurTab(), int(IpSpeakerWidget::kGroupTab));
+    QCOMPARE(groups->GetSelectedIds(), QList<int>{52});
+    QCOMPARE(m_window->GetIpSpeakerGrpWidget(), groups);
+    QCOMPARE(m_window->GetTabs()->tabText(IpSpeakerWidget::kSpeakerTab), QStringLiteral("IP Speaker"));
+    QCOMPARE(m_window->GetTabs()->tabText(IpSpeakerWidget::kBroadcastTab), QStringLiteral("Broadcast"));
+    QCOMPARE(m_window->GetHelpIndex(), groups->GetHelpIndex());
     // Group 52 is paired with camera 1: its snapshot comes; 51 has none and shows the group picture.
     const QModelIndex warehouse = groups->IndexOfId(52);
     QCOMPARE(warehouse.data(IPSPK_GRP_ROLE_NAME).toString(), QStringLiteral("Warehouse"));
@@ -761,3 +804,248 @@ void tst_IpSpeakerListSim::groupPickerListsTheSpeakers()
 
 QTEST_MAIN(tst_IpSpeakerListSim)
 #include "tst_IpSpeakerListSim.moc"
+
+void tst_IpSpeakerListSim::speakerAddedTestedAndEdited()
+{
+    IpSpeakerListWidget *list = SignInAndOpen();
+    QVERIFY(list);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!list->GetEnumVendorSet().isEmpty(), kWaitMs);
+    QVERIFY(SelectEntry("-1"));
+    list->GetAddButton()->click();
+    QPointer<IpSpeakerAddWizard> wizard = qobject_cast<IpSpeakerAddWizard *>(list->GetLastEditor());
+    QVERIFY(wizard);
+    // A single host: the wizard starts on the information step, the first model's defaults in.
+    QCOMPARE(wizard->GetHistory(), QList<int>{IPSPEAKER_PAGE_INFO});
+    IpSpeakerPageMgr *mgr = wizard->GetPageMgr();
+    IpSpeakerPageInfo *info = mgr->GetBuiltInfoPage();
+    QTRY_COMPARE_WITH_TIMEOUT(mgr->GetCapRepliesHandled(), 1, kWaitMs);
+    QCOMPARE(info->Export()["vendor"].asString(), std::string("Acoustra"));
+    QCOMPARE(info->Export()["model"].asString(), std::string("AC-2"));
+    QCOMPARE(info->GetAudioCombo()->count(), 3);
+    QCOMPARE(info->GetPortEdit()->text(), QStringLiteral("8080"));
+    info->GetNameEdit()->setText(QStringLiteral("Porch speaker"));
+    info->GetIpEdit()->setText(QStringLiteral("127.0.0.90"));
+    info->GetPasswordEdit()->setText(QStringLiteral("porch-pw"));
+    // A failing connection test says so, with the server's reason; a passing one too.
+    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"fail": "TestConn", "code": 400})")["success"].asBool());
+    info->GetTestButton()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(info->GetTestButton()->isEnabled(), kWaitMs);
+    QCOMPARE(info->GetTestLabel()->text(), QStringLiteral("The connection test failed."));
+    QVERIFY(mgr->GetLastMessage());
+    mgr->GetLastMessage()->GetButton(MSG_BTN_OK)->click();
+    info->GetTestButton()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(info->GetTestLabel()->text(), QStringLiteral("Connection successful"), kWaitMs);
+    QCOMPARE(SimState()["password"].asString(), std::string("porch-pw"));
+    QVERIFY(!SimState()["params"]["TestConn"].isMember("password"));
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QCOMPARE(wizard->GetHistory().last(), int(IPSPEAKER_PAGE_ADV));
+    IpSpeakerPageAdv *adv = mgr->GetBuiltAdvPage();
+    adv->GetPairBox()->setChecked(true);
+    QVERIFY(adv->GetCameraCombo()->count() > 0);
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard, kWaitMs);
+    const Json::Value saved = SimState()["params"]["Save"];
+    QCOMPARE(saved["crvId"].asInt(), 0);
+    QVERIFY(!saved.isMember("password"));
+    QCOMPARE(SimState()["password"].asString(), std::string("porch-pw"));
+    int added = 0;
+    const Json::Value state = SimState();
+    for (const Json::Value &speaker : state["speakers"]) {
+        if (speaker["name"].asString() == "Porch speaker") {
+            added = speaker["id"].asInt();
+            QVERIFY(speaker["pairedCamEnabled"].asBool());
+        }
+    }
+    QVERIFY(added >= 101);
+    QTRY_VERIFY_WITH_TIMEOUT(list->IndexOfId(added).isValid(), kWaitMs);
+
+    // Edited: the capability reply takes the record's values as the unchanged ones.
+    QVERIFY(list->SelectSpeaker(added));
+    list->GetEditButton()->click();
+    QPointer<IpSpeakerListEditorWin> window = qobject_cast<IpSpeakerListEditorWin *>(list->GetLastEditor());
+    QVERIFY(window);
+    mgr = window->GetPageMgr();
+    info = mgr->GetBuiltInfoPage();
+    QTRY_COMPARE_WITH_TIMEOUT(mgr->GetCapRepliesHandled(), 1, kWaitMs);
+    QVERIFY(!mgr->IsDirty());
+    QCOMPARE(info->GetPasswordEdit()->text(), QStringLiteral("porch-pw"));
+    info->GetNameEdit()->setText(QStringLiteral("Porch speaker B"));
+    // Refused by the server: said, the window and the input kept.
+    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"fail": "Save", "code": 117})")["success"].asBool());
+    window->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(mgr->GetLastMessage(), kWaitMs);
+    mgr->GetLastMessage()->GetButton(MSG_BTN_OK)->click();
+    QVERIFY(window && mgr->IsDirty());
+    QCOMPARE(info->GetNameEdit()->text(), QStringLiteral("Porch speaker B"));
+    window->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!mgr->IsDirty(), kWaitMs);
+    QCOMPARE(window->GetHeader()->GetTitle(), QStringLiteral("Edit Speaker - Porch speaker B"));
+    QTRY_COMPARE_WITH_TIMEOUT(list->IndexOfId(added).data(IPSPK_ROLE_NAME).toString(),
+                              QStringLiteral("Porch speaker B"), kWaitMs);
+    // A search result of another model: its capabilities come in and the audio settings reset.
+    adv = mgr->GetBuiltAdvPage();
+    adv->GetGainEdit()->setText(QStringLiteral("9"));
+    mgr->SetSeachResult({QStringLiteral("127.0.0.91"), 80, QStringLiteral("Acoustra"), QStringLiteral("AC-4")});
+    QTRY_COMPARE_WITH_TIMEOUT(mgr->GetCapRepliesHandled(), 2, kWaitMs);
+    QCOMPARE(info->GetAudioCombo()->count(), 3);
+    QCOMPARE(info->GetAudioCombo()->currentData().toInt(), 4);
+    QCOMPARE(adv->GetGainEdit()->text(), QStringLiteral("5"));
+    QVERIFY(!adv->GetPairBox()->isChecked());
+    window->close();
+}
+
+void tst_IpSpeakerListSim::broadcastTabListsChangesAndDeletes()
+{
+    QVERIFY(SignInAndOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    auto bcState = [this] {
+        return m_sim.Control("GET", QStringLiteral("/__sim/ipspeaker_broadcast"), Json::Value())["data"];
+    };
+    m_window->SetCurTab(IpSpeakerWidget::kBroadcastTab);
+    IpSpeakerBroadcastWidget *tab = m_window->GetIpSpeakerBroadcastWidget();
+    QVERIFY(tab);
+    QTRY_COMPARE_WITH_TIMEOUT(tab->GetTaskCount(), 4, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QCOMPARE(m_window->GetHelpIndex(), tab->GetHelpIndex());
+    // Targets: two speakers; speaker 41 and every speaker of server 3 (four in the fleet); the
+    // group "All halls"; a group the host no longer has.
+    QCOMPARE(tab->IndexOfId(1).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QStringLiteral("2 Speakers"));
+    QCOMPARE(tab->IndexOfId(3).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QStringLiteral("5 Speakers"));
+    QCOMPARE(tab->IndexOfId(2).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QStringLiteral("All halls"));
+    QCOMPARE(tab->IndexOfId(4).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QString());
+    QTRY_COMPARE_WITH_TIMEOUT(tab->IndexOfId(1).data(IPSPK_BC_ROLE_AUDIO_PATTERN_NAME).toString(),
+                              QStringLiteral("Bell"), kWaitMs);
+    QCOMPARE(tab->IndexOfId(4).data(IPSPK_BC_ROLE_AUDIO_PATTERN_NAME).toString(), QString());
+    QCOMPARE(tab->GetBroadcastNameList().size(), 4);
+
+    // Disabled and enabled again, the selection kept; the buttons follow the status.
+    QVERIFY(tab->SelectTask(1));
+    QVERIFY(tab->GetEditButton()->isEnabled() && tab->GetDisableEntry()->isEnabled());
+    QVERIFY(!tab->GetEnableEntry()->isEnabled());
+    tab->GetDisableEntry()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(tab->IndexOfId(1).data(IPSPK_BC_ROLE_STATUS).toInt(), 0, kWaitMs);
+    QCOMPARE(bcState()["params"]["UpdateStatus"]["ids"].asString(), std::string("1"));
+    QCOMPARE(tab->GetSelectedIds(), QList<int>{1});
+    QTRY_VERIFY_WITH_TIMEOUT(tab->GetEnableEntry()->isEnabled(), kWaitMs);
+    // A refused change unmasks and shows the server's state.
+    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker_broadcast"), R"({"fail": "UpdateStatus", "code": 117})")["success"]
+                .asBool());
+    const int loads = tab->GetLoadCount();
+    tab->GetEnableEntry()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(tab->GetLoadCount(), loads + 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QCOMPARE(tab->IndexOfId(1).data(IPSPK_BC_ROLE_STATUS).toInt(), 0);
+    tab->GetEnableEntry()->click();
+    QTRY_COMPARE_WITH_TIMEOUT(tab->IndexOfId(1).data(IPSPK_BC_ROLE_STATUS).toInt(), 1, kWaitMs);
+
+    // A cancelled delete sends nothing; a confirmed one removes the row.
+    QVERIFY(tab->SelectTask(4));
+    tab->GetDeleteButton()->click();
+    QVERIFY(tab->GetLastMessage());
+    tab->GetLastMessage()->GetButton(MSG_BTN_NO)->click();
+    QVERIFY(!bcState()["calls"].isMember("Delete"));
+    tab->GetDeleteButton()->click();
+    tab->GetLastMessage()->GetButton(MSG_BTN_YES)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(tab->GetTaskCount(), 3, kWaitMs);
+    QVERIFY(!tab->IndexOfId(4).isValid());
+
+    // The tab button reloads it, also when it is current.
+    const int before = tab->GetLoadCount();
+    m_window->SlotUpdateTabContent(0, IpSpeakerWidget::kBroadcastTab);
+    QCOMPARE(tab->GetLoadCount(), before + 1);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+
+    // The target link of task 3: speaker 41 and server 3's speakers, by name.
+    tab->SlotOpenDevicesWin(tab->IndexOfId(3));
+    auto *devices = qobject_cast<IpSpeakerDevicesWin *>(tab->GetLastWindow());
+    QVERIFY(devices);
+    QCOMPARE(devices->GetHeading(), QStringLiteral("Individual speakers"));
+    QStringList names;
+    for (int row = 0; row < devices->GetModel()->rowCount(); ++row) {
+        names << devices->GetModel()->item(row)->text();
+    }
+    QCOMPARE(names.first(), QStringLiteral("Hall speaker"));
+    QCOMPARE(names.size(), 5);
+    QVERIFY(names.contains(QStringLiteral("Gate speaker")));
+    devices->close();
+}
+
+void tst_IpSpeakerListSim::broadcastAddedAndEdited()
+{
+    QVERIFY(SignInAndOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    auto bcState = [this] {
+        return m_sim.Control("GET", QStringLiteral("/__sim/ipspeaker_broadcast"), Json::Value())["data"];
+    };
+    m_window->SetCurTab(IpSpeakerWidget::kBroadcastTab);
+    IpSpeakerBroadcastWidget *tab = m_window->GetIpSpeakerBroadcastWidget();
+    QTRY_COMPARE_WITH_TIMEOUT(tab->GetTaskCount(), 4, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    tab->GetAddButton()->click();
+    QPointer<IpSpeakerAddBroadcastWizard> wizard = qobject_cast<IpSpeakerAddBroadcastWizard *>(tab->GetLastWindow());
+    QVERIFY(wizard);
+    IpSpeakerBroadcastPageMgr *mgr = wizard->GetPageMgr();
+    IpSpeakerBroadcastPageInfo *info = mgr->GetBuiltInfoPage();
+    // Masked until the patterns are in; then the first one is chosen.
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard->IsMasking() && info->GetPatternCombo()->count() > 0, kWaitMs);
+    info->GetNameEdit()->setText(QStringLiteral("Lunch bell"));
+    info->GetPatternCombo()->SelectByData(4, 0);
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QCOMPARE(wizard->GetHistory().last(), int(IPSPEAKER_BROADCAST_PAGE_SETTING));
+    // Weekly with no day: refused, the step kept.
+    IpSpeakerBroadcastPageSetting *setting = mgr->GetBuiltSettingPage();
+    setting->GetModeCombo()->SelectByData(1, 0);
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QCOMPARE(wizard->GetHistory().last(), int(IPSPEAKER_BROADCAST_PAGE_SETTING));
+    setting->GetDayBoxes()[1]->setChecked(true);
+    setting->GetTimeEdit()->setTime(QTime(12, 5));
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QCOMPARE(wizard->GetHistory().last(), int(IPSPEAKER_BROADCAST_PAGE_DEVICE));
+    IpSpeakerBroadcastPageDevice *device = mgr->GetBuiltDevicePage();
+    QVERIFY(device->SpeakerItem(43) && device->ServerItem(3));
+    // Each server's row is named, the host's too.
+    QCOMPARE(device->ServerItem(0)->text(0), QStringLiteral("Local Host"));
+    QCOMPARE(device->ServerItem(3)->text(0), QStringLiteral("Lobby NVR"));
+    device->SpeakerItem(43)->setCheckState(0, Qt::Checked);
+    device->ServerItem(3)->setCheckState(0, Qt::Checked);
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard, kWaitMs);
+    const Json::Value sent = bcState()["params"]["Save"]["ipSpeakerBroadcast"];
+    QCOMPARE(sent["name"].asString(), std::string("Lunch bell"));
+    QCOMPARE(sent["status"].asInt(), 1);
+    QCOMPARE(sent["weekly_day"].asInt(), 2);
+    QCOMPARE(sent["weekly_time"].asString(), std::string("12:5"));
+    QCOMPARE(sent["device_ids"].asString(), std::string("43"));
+    QCOMPARE(sent["all_device_crv_ids"].asString(), std::string("3"));
+    QTRY_COMPARE_WITH_TIMEOUT(tab->GetTaskCount(), 5, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QCOMPARE(tab->IndexOfId(5).data(IPSPK_BC_ROLE_TARGET_TEXT).toString(), QStringLiteral("5 Speakers"));
+
+    // Edited: opened unchanged; another task's name refused and named; saved and retitled.
+    QVERIFY(tab->SelectTask(5));
+    tab->GetEditButton()->click();
+    QPointer<IpSpeakerBroadcastEditorWin> editor = qobject_cast<IpSpeakerBroadcastEditorWin *>(tab->GetLastWindow());
+    QVERIFY(editor);
+    mgr = editor->GetPageMgr();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking(), kWaitMs);
+    QVERIFY(!mgr->IsDirty());
+    QCOMPARE(mgr->GetBuiltInfoPage()->GetPatternCombo()->currentData().toInt(), 4);
+    QVERIFY(mgr->GetBuiltDevicePage()->ServerItem(3)->checkState(0) == Qt::Checked);
+    mgr->GetBuiltInfoPage()->GetNameEdit()->setText(QStringLiteral("Morning chime"));
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QVERIFY(!mgr->IsLegal());
+    QVERIFY(!bcState()["calls"].isMember("Save") || bcState()["calls"]["Save"].asInt() == 1);
+    mgr->GetBuiltInfoPage()->GetNameEdit()->setText(QStringLiteral("Lunch chime"));
+    mgr->GetBuiltSettingPage()->GetTimesEdit()->setText(QStringLiteral("3"));
+    editor->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!mgr->IsDirty(), kWaitMs);
+    QCOMPARE(editor->GetHeader()->GetTitle(), QStringLiteral("Edit Broadcast - Lunch chime"));
+    const Json::Value saved = bcState()["tasks"][4];
+    QCOMPARE(saved["name"].asString(), std::string("Lunch chime"));
+    QCOMPARE(saved["times"].asInt(), 3);
+    QCOMPARE(saved["id"].asInt(), 5);
+    QTRY_COMPARE_WITH_TIMEOUT(tab->IndexOfId(5).data(IPSPK_BC_ROLE_NAME).toString(), QStringLiteral("Lunch chime"),
+                              kWaitMs);
+    editor->close();
+}

@@ -4,10 +4,12 @@
 // the first-run tutorial is clicked through, the main menu's IP Speaker opens the speaker list
 // with every status; a row opens to its model and audio format; the Enable menu's Disable
 // disables the selected normal speaker (the server gets its id alone); Delete asks, No sends
-// nothing and Yes deletes it; the "Disabled" entry lists the disabled speakers; a normal row's
+// nothing and Yes deletes it; Add opens the add wizard and Cancel closes it; the broadcast tab
+// lists the tasks; the "Disabled" entry lists the disabled speakers; a normal row's
 // play button opens the speaker's preview. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the
 // screen is saved as ipspeaker-menu, ipspeaker-list, ipspeaker-expanded, ipspeaker-disabled-one,
-// ipspeaker-delete-question, ipspeaker-disabled-entry and ipspeaker-preview PNGs there.
+// ipspeaker-delete-question, ipspeaker-add-wizard, ipspeaker-broadcasts, ipspeaker-disabled-entry
+// and ipspeaker-preview PNGs there.
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -34,6 +36,11 @@ const QPoint kAllStatusEntry(69, 134);
 const QPoint kDisabledEntry(62, 218);
 const QPoint kLobbyName(361, 272);
 const QPoint kParkingPlay(270, 284);
+const QPoint kAddButton(46, 90);
+// The tabs, and the add wizard's Cancel (the wizard opens over the window).
+const QPoint kSpeakerTab(66, 45);
+const QPoint kBroadcastTab(173, 45);
+const QPoint kWizardCancel(774, 490);
 const QPoint kDeleteButton(114, 90);
 const QPoint kEnableMenu(257, 90);
 const QPoint kDisableEntry(256, 157);
@@ -154,6 +161,19 @@ void TestRunClientIpSpeaker::ipSpeakerAppOnTheSignedInDesktop()
                          ScreenWatch::kLoadSettleMs));
     QCOMPARE(calls()["params"]["Delete"]["ipSpeakerIds"].asString(), std::string("43"));
     QCOMPARE(int(calls()["speakers"].size()), 21);
+
+    // Add opens the add wizard (on the simulator's central host, at its server step), which asks
+    // for the first model's capabilities; Cancel with nothing entered closes it.
+    QVERIFY(screen.After(press(in(kFromTopLeft, kAddButton)), "the add wizard", ScreenWatch::kLoadSettleMs));
+    QTRY_VERIFY_WITH_TIMEOUT(calls()["calls"]["GetCap"].asInt() >= 1, kWindowTimeoutMs);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("ipspeaker-add-wizard%1.png").arg(suffix));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kWizardCancel)), "the add wizard closed"));
+    // The broadcast tab lists the host's tasks; then back to the speakers.
+    QVERIFY(screen.After(press(in(kFromTopLeft, kBroadcastTab)), "the broadcast tab", ScreenWatch::kLoadSettleMs));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        run.SimControl(QStringLiteral("ipspeaker_broadcast"))["calls"]["Enum"].asInt() >= 1, kWindowTimeoutMs);
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("ipspeaker-broadcasts%1.png").arg(suffix));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kSpeakerTab)), "the speaker tab again"));
 
     // The "Disabled" entry: the disabled speakers only. One of them is being activated: its
     // loading icon turns, so only the category tree is watched to come to rest.

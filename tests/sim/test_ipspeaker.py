@@ -2,7 +2,11 @@
 the fleet of further speakers, the status counts, the vendor and model list, enable, disable and
 delete with their pushes and refusals, and the failure switch; the speaker groups' "Enum" and
 "Delete" with the group push, the withheld push and the further groups; "Save" adding and editing
-a group in the "Enum" form, its refusals."""
+a group in the "Enum" form, its refusals. The speaker editor's "GetCap", "TestConn" (passing and
+failing, the password only encrypted) and "Save" adding and editing a speaker (recorded in the
+"Enum" form, the password decrypted, pushed) and its refusals. The broadcasts' "Enum" (both
+types, once and weekly, to speakers and to a group, enabled and not), "UpdateStatus", "Delete"
+and "Save" with their refusals and the failure switch."""
 
 import json
 import os
@@ -16,10 +20,16 @@ from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
 
 import vsim  # noqa: E402
 from vsim import wire  # noqa: E402
+from vsim.handlers import webapi_path  # noqa: E402
+
+import rsa_seal  # noqa: E402
 
 DATA_DIR = os.path.join(SIM_DIR, "data")
 API = "BORV.Vantory.IPSpeaker"
 GROUP_API = "BORV.Vantory.IPSpeaker.Group"
+BC_API = "BORV.Vantory.IPSpeaker.Broadcast"
+TASK_KEYS = {"id", "name", "type", "task_mode", "times", "one_time_date", "weekly_day", "weekly_time", "schedule",
+             "audio_pattern_id", "applied_target", "device_ids", "all_device_crv_ids", "status"}
 MEMBERS = {"id", "name", "vendor", "model", "hostname", "port", "username", "password", "status", "statusFlags",
            "enabled", "audioType", "audioOutGain", "isKeepOutputSetting", "liveviewAudioSource",
            "pairedCamEnabled", "pairedCamId", "timeServer", "ownerCrvId", "idOnRecServer", "ownerCrvIp",
@@ -38,8 +48,10 @@ class IpSpeakerTest(AioHTTPTestCase):
         await super().asyncSetUp()
         await self.sign_in()
 
-    async def call(self, method, api=API, **params):
+    async def call(self, method, api=API, sealed=None, **params):
         data = {k: json.dumps(v) for k, v in params.items()}
+        if sealed:
+            data[webapi_path.CIPHER_KEY] = rsa_seal.seal(sealed)
         resp = await self.client.post(f"{wire.ENTRY_PATH}?api={api}&method={method}&version=1",
                                       data=data, cookies={"id": self.sid})
         return await resp.json()
@@ -256,3 +268,121 @@ class IpSpeakerTest(AioHTTPTestCase):
         self.assertEqual(await self.groups(), before)
         await self.sign_in("viewer")
         self.assertEqual((await self.call("Save", api=GROUP_API, **good))["error"]["code"], 105)
+
+    INFO = {"id": 0, "name": "Porch speaker", "ip": "127.0.0.90", "port": 80, "vendor": "Acoustra", "model": "AC-2",
+            "audioCodec": 4, "userName": "root"}
+    ADV = {"crvId": 0, "actFromHost": False, "isPairedCamEnabled": True, "isKeepOutputSetting": False,
+           "timeServer": "", "audioOutGain": "7", "pairedCamId": 2, "liveviewAudioSource": 1}
+
+    async def test_cap_and_connection_test(self):
+        reply = await self.call("GetCap", vendor="Acoustra", model="AC-2")
+        self.assertEqual(reply["data"]["speakerCap"]["audioCodecs"], [2, 4, 5])
+        self.assertEqual((await self.call("GetCap", vendor="Acoustra", model="SX-10"))["error"]["code"], 120)
+        for change, code in (({}, None), ({"ip": ""}, 400), ({"port": 0}, 400), ({"model": "AC-9"}, 400)):
+            reply = await self.call("TestConn", sealed={"password": "pw"}, **{**self.INFO, **change})
+            self.assertEqual(reply["success"], code is None, change)
+            if code:
+                self.assertEqual(reply["error"]["code"], code)
+        # A password in the clear is refused.
+        reply = await self.call("TestConn", password="pw", **self.INFO)
+        self.assertEqual(reply["error"]["code"], 120)
+
+    async def test_speaker_save_adds_and_edits(self):
+        ws = await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={self.sid}"})
+        reply = await self.call("Save", sealed={"password": "porch-pw"}, **self.INFO, **self.ADV)
+        self.assertTrue(reply["success"], reply)
+        new_id = reply["data"]["id"]
+        self.assertGreaterEqual(new_id, 101)
+        message = json.loads((await ws.receive(timeout=10)).data)
+        pushed = message["ipSpeakerUpdate"]["ipSpeakerRecord"]["updData"]["data"]["ipSpeakers"][0]
+        self.assertEqual(MEMBERS - set(pushed), set())
+        speaker = (await self.listed())[new_id]
+        self.assertEqual((speaker["name"], speaker["hostname"], speaker["audioType"], speaker["password"],
+                          speaker["pairedCamEnabled"], speaker["pairedCamId"], speaker["audioOutGain"],
+                          speaker["ownerCrvId"], speaker["status"]),
+                         ("Porch speaker", "127.0.0.90", 4, "porch-pw", True, 2, "7", 0, 0))
+        # Edited: no camera, the output setting kept; another speaker's name in other case is free.
+        edit = {**self.INFO, "id": new_id, "name": "HALL SPEAKER", "vendor": "Sonorix", "model": "SX-10",
+                "audioCodec": 0}
+        reply = await self.call("Save", sealed={"password": "new-pw"}, **edit,
+                                **{**self.ADV, "isPairedCamEnabled": False, "pairedCamId": 0,
+                                   "liveviewAudioSource": "--", "isKeepOutputSetting": True, "audioOutGain": "0"})
+        self.assertTrue(reply["success"], reply)
+        message = json.loads((await ws.receive(timeout=10)).data)
+        self.assertEqual(message["ipSpeakerUpdate"]["ipSpeakerRecord"]["updData"]["data"]["ipSpeakers"][0]["id"],
+                         new_id)
+        speaker = (await self.listed())[new_id]
+        self.assertEqual((speaker["name"], speaker["model"], speaker["password"], speaker["pairedCamEnabled"],
+                          speaker["pairedCamId"], speaker["liveviewAudioSource"], speaker["isKeepOutputSetting"]),
+                         ("HALL SPEAKER", "SX-10", "new-pw", False, 0, 0, True))
+        state = await (await self.client.get("/__sim/ipspeaker")).json()
+        self.assertEqual(state["data"]["password"], "new-pw")
+        await ws.close()
+
+    async def test_speaker_save_refusals(self):
+        before = await self.listed()
+        for change, code in (({"name": "Hall speaker"}, 120), ({"name": " "}, 120), ({"name": "n" * 65}, 120),
+                             ({"audioCodec": 1}, 120), ({"audioOutGain": "11"}, 120), ({"audioOutGain": 7}, 120),
+                             ({"liveviewAudioSource": "x"}, 120), ({"crvId": 4}, 120), ({"id": 999}, 117),
+                             ({"port": "80"}, 120)):
+            reply = await self.call("Save", sealed={"password": "pw"}, **{**self.INFO, **self.ADV, **change})
+            self.assertEqual((reply["success"], reply["error"]["code"]), (False, code), change)
+        reply = await self.call("Save", password="pw", **self.INFO, **self.ADV)
+        self.assertEqual(reply["error"]["code"], 120)
+        self.assertEqual(await self.listed(), before)
+        await self.sign_in("viewer")
+        reply = await self.call("Save", sealed={"password": "pw"}, **self.INFO, **self.ADV)
+        self.assertEqual(reply["error"]["code"], 105)
+
+    async def tasks(self):
+        reply = await self.call("Enum", api=BC_API)
+        self.assertTrue(reply["success"], reply)
+        return {t["id"]: t for t in reply["data"]["ipSpeakerBroadcast"]}
+
+    async def test_broadcast_enum_kinds(self):
+        tasks = await self.tasks()
+        for task in tasks.values():
+            self.assertEqual(set(task), TASK_KEYS)
+        kinds = {(t["type"], t["task_mode"] if t["type"] == 0 else None, t["applied_target"], t["status"])
+                 for t in tasks.values()}
+        self.assertTrue({(0, 0, 1, 0), (0, 1, 0, 1), (1, None, 0, 1)} <= kinds, kinds)
+        self.assertEqual(len(tasks[3]["schedule"]), 336)
+
+    async def test_broadcast_status_delete_and_failures(self):
+        self.assertTrue((await self.call("UpdateStatus", api=BC_API, ids="1,3", status=0))["success"])
+        self.assertEqual({i: t["status"] for i, t in (await self.tasks()).items()}, {1: 0, 2: 0, 3: 0, 4: 0})
+        for params, code in (({"ids": "1,9", "status": 1}, 117), ({"ids": "1,x", "status": 1}, 120),
+                             ({"ids": "1", "status": 2}, 120), ({"ids": "", "status": 1}, 120)):
+            self.assertEqual((await self.call("UpdateStatus", api=BC_API, **params))["error"]["code"], code, params)
+        self.assertEqual((await self.call("Delete", api=BC_API, ids="2,9"))["error"]["code"], 117)
+        self.assertTrue((await self.call("Delete", api=BC_API, ids="2,4"))["success"])
+        self.assertEqual(set(await self.tasks()), {1, 3})
+        resp = await self.client.post("/__sim/ipspeaker_broadcast", data=json.dumps({"fail": "Enum", "code": 101}))
+        self.assertEqual(resp.status, 200)
+        self.assertEqual((await self.call("Enum", api=BC_API))["error"]["code"], 101)
+        self.assertEqual(set(await self.tasks()), {1, 3})
+        await self.sign_in("viewer")
+        self.assertEqual((await self.call("Delete", api=BC_API, ids="1"))["error"]["code"], 105)
+
+    async def test_broadcast_save(self):
+        new = {"id": 0, "name": "Lunch bell", "type": 0, "task_mode": 1, "times": 2, "one_time_date": 0,
+               "weekly_day": 62, "weekly_time": "12:0", "schedule": "", "audio_pattern_id": 4, "applied_target": 1,
+               "device_ids": "51", "all_device_crv_ids": "", "status": 1}
+        reply = await self.call("Save", api=BC_API, ipSpeakerBroadcast=new)
+        self.assertTrue(reply["success"], reply)
+        new_id = reply["data"]["id"]
+        self.assertEqual((await self.tasks())[new_id], {**new, "id": new_id})
+        reply = await self.call("Save", api=BC_API, ipSpeakerBroadcast={
+            **new, "id": new_id, "name": "LUNCH BELL", "type": 1, "schedule": "1" * 336, "applied_target": 0,
+            "device_ids": "41,42", "all_device_crv_ids": "3"})
+        self.assertTrue(reply["success"], reply)
+        self.assertEqual((await self.tasks())[new_id]["schedule"], "1" * 336)
+        before = await self.tasks()
+        for change, code in (({"name": "Morning chime"}, 120), ({"name": ""}, 120), ({"times": 101}, 120),
+                             ({"times": "2"}, 120), ({"weekly_time": "25:0"}, 120), ({"weekly_day": 0}, 120),
+                             ({"type": 1, "schedule": "1" * 335}, 120), ({"audio_pattern_id": 999}, 120),
+                             ({"device_ids": "77"}, 120), ({"device_ids": "5x"}, 120), ({"id": 99}, 117)):
+            reply = await self.call("Save", api=BC_API, ipSpeakerBroadcast={**new, "name": "Another", **change})
+            self.assertEqual((reply["success"], reply["error"]["code"]), (False, code), change)
+        self.assertEqual((await self.call("Save", api=BC_API, **new))["error"]["code"], 120)
+        self.assertEqual(await self.tasks(), before)

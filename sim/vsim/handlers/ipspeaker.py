@@ -38,6 +38,20 @@ the record as "updData" unless the push is withheld; a malformed or refused grou
 unknown id 117, nothing changed. The fixture's "groups" are further groups: one paired with camera 1 whose
 speakers belong to recording servers 3 and 5, one of host speakers without a camera.
 
+The speaker editor: "GetCap" ("vendor", "model") answers {"speakerCap": the model's capability
+object of the fixture's "caps" ("audioCodecs", "gainMax", "timeServer", "defPort", "defUser")};
+an unknown model is 120. "TestConn" takes the editor's information keys ("id", "name", "ip",
+"port", "vendor", "model", "audioCodec", "userName", "password"; the password only encrypted, a
+clear one is 120) and passes for a known model with an address and a port, else fails with 400.
+"Save" adds a speaker ("id" 0, the next free id from 101, on "crvId" 0 or recording server 3 or
+5) or edits one: the same keys with "isPairedCamEnabled", "isKeepOutputSetting", "timeServer",
+"audioOutGain" (decimal text), "pairedCamId" (0 or more) and "liveviewAudioSource" (an int, or
+"--" without a paired camera); the name 1 to 64 characters, no other speaker's (same case); the
+audio format one of the model's; the password encrypted (clear: 120). It is recorded in the Enum
+form ("hostname", "username", "audioType", "pairedCamEnabled", ...), answers {"id"} and pushes
+"ipSpeakerUpdate" with the record; refused (120), unknown id (117), no right (105: operation 59
+to add, 58 to edit), nothing changed. The last decrypted password is kept for the control.
+
 Test control (test mode only):
     POST /__sim/ipspeaker {"fleet": true}   adds the fixture's further speakers to the list and
                     pushes them ("ipSpeakerUpdate" with their records) as the host does
@@ -52,7 +66,8 @@ Test control (test mode only):
                     the next k (default 1) calls of the method fail with error n (default 117)
     GET  /__sim/ipspeaker  {"speakers": [the list as Enum answers it], "groups": [the host's groups],
                     "calls": {method: n},
-                    "params": {method: the parameters of its last call}}
+                    "params": {method: the parameters of its last call},
+                    "password": the password the last "Save" or "TestConn" decrypted}
 """
 
 import copy
@@ -61,7 +76,7 @@ import json
 from aiohttp import web
 
 import vsim
-from vsim.handlers import object_access, push_channel, sources
+from vsim.handlers import object_access, push_channel, sources, webapi_path
 
 API = "BORV.Vantory.IPSpeaker"
 KEY = "ipspeaker"
@@ -74,8 +89,12 @@ GENERATED_FIRST_ID = 1001
 GROUP_API = "BORV.Vantory.IPSpeaker.Group"
 # The group methods' names in the counts and the failure switch.
 GROUP_ENUM, GROUP_DELETE, GROUP_SAVE = "Group.Enum", "Group.Delete", "Group.Save"
-_METHODS = ("Enum", "CountByCategory", "EnumVendorModel", "Enable", "Disable", "Delete", GROUP_ENUM, GROUP_DELETE,
-            GROUP_SAVE)
+_METHODS = ("Enum", "CountByCategory", "EnumVendorModel", "Enable", "Disable", "Delete", "GetCap", "TestConn", "Save",
+            GROUP_ENUM, GROUP_DELETE, GROUP_SAVE)
+TEST_FAILED = 400
+SPEAKER_NAME_MAX, ACCOUNT_MAX = 64, 64
+FIRST_ADDED_ID = 101
+_REC_SERVERS = {3: ("192.168.10.31", 5000), 5: ("192.168.10.35", 5000)}
 GROUP_NAME_MAX, GROUP_DESC_MAX = 32, 60
 _OTHERS = (3, 4, 9, 10, 11)
 
@@ -87,7 +106,7 @@ def _fixture(state) -> dict:
 def _runtime(state) -> dict:
     rt = state.get(RT_KEY)
     if rt is None:
-        rt = {"fail": {}, "calls": {}, "params": {}, "withhold_group_push": False}
+        rt = {"fail": {}, "calls": {}, "params": {}, "withhold_group_push": False, "password": None}
         state[RT_KEY] = rt
     return rt
 
@@ -251,6 +270,121 @@ async def delete(ctx):
         await push_channel.broadcast({"ipSpeakerUpdate": {"ipSpeakerRecord": {"delData": {"data": [
             {"id": speaker_id} for speaker_id in ids]}}}})
     return ctx.ok()
+
+
+# ---- The speaker editor -------------------------------------------------------------------------
+
+def _secret(ctx, name):
+    """(the value of a parameter sent encrypted, whether it came encrypted)."""
+    block = webapi_path.decrypt_block(ctx.param(webapi_path.CIPHER_KEY)) or {}
+    if name in block:
+        value = block[name]
+        try:
+            decoded = json.loads(value)
+            value = decoded if isinstance(decoded, str) else value
+        except (TypeError, ValueError):
+            pass
+        return value, True
+    return ctx.param(name), False
+
+
+def _cap(state, vendor, model):
+    if not isinstance(vendor, str) or not isinstance(model, str):
+        return None
+    return _fixture(state)["caps"].get(f"{vendor}/{model}")
+
+
+@vsim.api(API, "GetCap")
+async def get_cap(ctx):
+    failed = _count(ctx, "GetCap")
+    if failed is not None:
+        return failed
+    cap = _cap(ctx.state, ctx.param("vendor"), ctx.param("model"))
+    if cap is None:
+        return ctx.fail(INVALID)
+    return ctx.ok({"speakerCap": copy.deepcopy(cap)})
+
+
+def _info_valid(ctx):
+    """Whether the information keys make a speaker the server can reach."""
+    ip, port = ctx.param("ip"), ctx.param("port")
+    return (isinstance(ip, str) and ip not in ("", "0.0.0.0") and _is_int(port) and 1 <= port <= 65535
+            and _cap(ctx.state, ctx.param("vendor"), ctx.param("model")) is not None)
+
+
+@vsim.api(API, "TestConn")
+async def test_conn(ctx):
+    failed = _count(ctx, "TestConn")
+    if failed is not None:
+        return failed
+    password, encrypted = _secret(ctx, "password")
+    if not encrypted and password is not None:
+        return ctx.fail(INVALID)
+    _runtime(ctx.state)["password"] = password
+    if not _info_valid(ctx):
+        return ctx.fail(TEST_FAILED)
+    return ctx.ok()
+
+
+def _saved_fields(ctx, password):
+    """The Enum members of a save's parameters, or None when one is malformed or refused."""
+    name, user = ctx.param("name"), ctx.param("userName", "")
+    codec, gain, time_server = ctx.param("audioCodec"), ctx.param("audioOutGain", "0"), ctx.param("timeServer", "")
+    paired, keep = ctx.param("isPairedCamEnabled", False), ctx.param("isKeepOutputSetting", False)
+    camera, source = ctx.param("pairedCamId", 0), ctx.param("liveviewAudioSource", "--")
+    cap = _cap(ctx.state, ctx.param("vendor"), ctx.param("model"))
+    if (not isinstance(name, str) or not name.strip() or len(name) > SPEAKER_NAME_MAX
+            or not isinstance(user, str) or len(user) > ACCOUNT_MAX
+            or not isinstance(password, str) or len(password) > ACCOUNT_MAX
+            or not _info_valid(ctx) or cap is None or not _is_int(codec) or codec not in cap["audioCodecs"]
+            or not isinstance(gain, str) or not gain.isdigit() or int(gain) > cap["gainMax"]
+            or not isinstance(time_server, str) or not isinstance(paired, bool) or not isinstance(keep, bool)
+            or not _is_int(camera) or camera < 0 or not (_is_int(source) or source == "--")):
+        return None
+    return {"name": name, "hostname": ctx.param("ip"), "port": ctx.param("port"), "vendor": ctx.param("vendor"),
+            "model": ctx.param("model"), "audioType": codec, "username": user, "password": password,
+            "pairedCamEnabled": paired and camera > 0, "pairedCamId": camera if paired else 0,
+            "isKeepOutputSetting": keep, "audioOutGain": gain,
+            "liveviewAudioSource": source if _is_int(source) else 0,
+            "timeServer": time_server if cap["timeServer"] else "", "enableNtp": bool(time_server and cap["timeServer"])}
+
+
+@vsim.api(API, "Save")
+async def save(ctx):
+    failed = _count(ctx, "Save")
+    if failed is not None:
+        return failed
+    password, encrypted = _secret(ctx, "password")
+    if not encrypted and password is not None:
+        return ctx.fail(INVALID)
+    _runtime(ctx.state)["password"] = password
+    speaker_id, crv_id = ctx.param("id", 0), ctx.param("crvId", 0)
+    if not _is_int(speaker_id) or not _is_int(crv_id):
+        return ctx.fail(INVALID)
+    if not _allowed(ctx, 59 if speaker_id == 0 else 58):
+        return ctx.fail(NO_RIGHT)
+    record = _find(ctx.state, speaker_id) if speaker_id else None
+    if speaker_id and record is None:
+        return ctx.fail(NO_SUCH)
+    fields = _saved_fields(ctx, password if password is not None else "")
+    if fields is None or (speaker_id == 0 and crv_id != 0 and crv_id not in _REC_SERVERS):
+        return ctx.fail(INVALID)
+    if any(s.get("name") == fields["name"] for s in speakers(ctx.state) if s.get("id") != speaker_id):
+        return ctx.fail(INVALID)
+    if record is None:
+        known = [r.get("id") for r in _stored(ctx.state) if isinstance(r, dict) and _is_int(r.get("id"))]
+        speaker_id = max(known + [FIRST_ADDED_ID - 1]) + 1
+        if speaker_id < FIRST_ADDED_ID:
+            speaker_id = FIRST_ADDED_ID
+        ip, port = _REC_SERVERS.get(crv_id, ("", 0))
+        record = {"id": speaker_id, "status": 0, "statusFlags": 0, "enabled": True, "ownerCrvId": crv_id,
+                  "idOnRecServer": speaker_id if crv_id else 0, "ownerCrvIp": ip, "ownerCrvPort": port,
+                  "liveviewMode": 0, "deleted": False, "updateTime": 1767240000 + speaker_id}
+        _stored(ctx.state).append(record)
+    record.update(fields)
+    await push_channel.broadcast({"ipSpeakerUpdate": {"ipSpeakerRecord": {"updData": {"data": {
+        "ipSpeakers": [_whole(ctx.state, record)]}}}}})
+    return ctx.ok({"id": speaker_id})
 
 
 def _groups(state) -> list:
@@ -437,7 +571,8 @@ async def _ctl_get(request):
     return web.json_response({"success": True, "data": {"speakers": speakers(state),
                                                         "groups": copy.deepcopy(_groups(state)),
                                                         "calls": dict(rt["calls"]),
-                                                        "params": copy.deepcopy(rt["params"])}})
+                                                        "params": copy.deepcopy(rt["params"]),
+                                                        "password": rt["password"]}})
 
 
 def routes(app):

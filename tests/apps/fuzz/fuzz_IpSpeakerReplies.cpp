@@ -8,7 +8,10 @@
 // a schedule empty or one digit per half hour, the task unchanged through its record and its row,
 // an id list bounded and of decimal ids. And as a group "Enum" reply and a group push: groups
 // bounded in count, members and texts, into rows; a push of the groups just read, in their own
-// form, tells nothing new, and one with a group renamed does.
+// form, tells nothing new, and one with a group renamed does. And as a "GetCap" reply: the
+// capabilities of a model, its audio formats bounded, known and distinct, its gain bound and
+// port within range, its account text within its bound; the same text as a page's export
+// collected into "Save" parameters whose log text never holds the password.
 #include <QCoreApplication>
 #include <QStandardItem>
 #include <QMap>
@@ -22,6 +25,7 @@
 
 #include "apps/ipspeaker/IpSpeakerBroadcastRules.h"
 #include "apps/ipspeaker/IpSpeakerDefs.h"
+#include "apps/ipspeaker/IpSpeakerEditorRules.h"
 #include "apps/ipspeaker/IpSpeakerGrpRules.h"
 #include "apps/ipspeaker/IpSpeakerRules.h"
 #include "common/FuzzSupport.h"
@@ -180,5 +184,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     for (const IpSpeakerAudioPattern &pattern : patterns) {
         Require(pattern.name.toUtf8().size() <= int(IpSpeakerBroadcastRules::kMaxTextBytes));
     }
+    // A model's capabilities.
+    const IpSpeakerEditorRules::SpeakerCap cap =
+        IpSpeakerEditorRules::ReadCap(IpSpeakerEditorRules::CapOfReply(value));
+    Require(cap.audioCodecs.size() <= IpSpeakerEditorRules::kMaxCodecs);
+    for (int i = 0; i < cap.audioCodecs.size(); ++i) {
+        Require(cap.audioCodecs[i] >= 0 && cap.audioCodecs[i] <= 6 && cap.audioCodecs.indexOf(cap.audioCodecs[i]) == i);
+    }
+    Require(cap.gainMax >= 1 && cap.gainMax <= 100 && cap.defaultPort >= 1 && cap.defaultPort <= 65535);
+    Require(cap.defaultUser.toUtf8().size() <= int(IpSpeakerRules::kMaxTextBytes));
+    // The save parameters' log text.
+    Json::Value logged;
+    const Json::Value params = IpSpeakerEditorRules::SaveParams(0, false, value, value);
+    Require(VTRYJson::Parse(IpSpeakerEditorRules::LogText(params), logged) == 0 && !logged.isMember("password"));
     return 0;
 }

@@ -1,0 +1,135 @@
+// The apps gallery's speaker editor and broadcast windows: the edit window of a speaker paired
+// with a camera, the add speaker wizard at its information step, its server step of a central
+// host; broadcast rows of each kind (one unfolded, one whose group is gone); the broadcast edit
+// window of a weekly task; the devices windows of a group and of individual speakers, and of a
+// group without members.
+
+#include <QLabel>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <json/json.h>
+
+#include "GallerySection.h"
+#include "apps/ipspeaker/IpSpeakerAddWizard.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastEditorWin.h"
+#include "apps/ipspeaker/IpSpeakerBroadcastRules.h"
+#include "apps/ipspeaker/IpSpeakerDevicesWin.h"
+#include "apps/ipspeaker/IpSpeakerListEditorWin.h"
+#include "apps/ipspeaker/IpSpeakerServerSelectPage.h"
+#include "apps/ipspeaker/standin/IpSpeakerBroadcastListDelegate.h"
+#include "core/VTRYJson.h"
+#include "store/BorvSrcList.h"
+#include "store/GlobalStore.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
+#include "widget/testsupport/SrcTreeFixture.h"
+
+namespace IpSpeakerEditorSectionFile {
+
+const char *kSpeakers = R"({"ipSpeakers": [
+  {"id": 43, "name": "Lobby speaker", "ownerCrvId": 0, "status": 0},
+  {"id": 44, "name": "Parking speaker", "ownerCrvId": 0, "status": 0},
+  {"id": 45, "name": "dock speaker", "ownerCrvId": 0, "status": 0}]})";
+const char *kGroups = R"({"ipSpeakerGrps": [
+  {"id": 53, "name": "Front desk", "pairedCamId": 0, "grpIpSpeakers": [
+    {"crvId": 0, "ipSpeakerId": 43, "ipSpeakerName": "Lobby speaker", "role": 1},
+    {"crvId": 0, "ipSpeakerId": 45, "ipSpeakerName": "dock speaker", "role": 0}]},
+  {"id": 54, "name": "Empty hall", "pairedCamId": 0, "grpIpSpeakers": []}]})";
+const char *kSpeaker = R"({"id": 43, "name": "Lobby speaker", "ip": "127.0.0.43", "port": 81,
+  "vendor": "Sonorix", "model": "SX-10", "audioCodec": 1, "userName": "admin", "password": "pw",
+  "isPairedCamEnabled": true, "pairedCamId": 1, "liveviewAudioSource": 0, "isKeepOutputSetting": false,
+  "audioOutGain": "5", "timeServer": ""})";
+const char *kTasks = R"({"ipSpeakerBroadcast": [
+  {"id": 1, "name": "Morning chime", "type": 0, "task_mode": 1, "times": 2, "weekly_day": 62,
+   "weekly_time": "8:30", "audio_pattern_id": 4, "applied_target": 0, "device_ids": "43,44", "status": 1},
+  {"id": 2, "name": "Evacuation drill", "type": 0, "task_mode": 0, "times": 3, "one_time_date": 1767300000,
+   "audio_pattern_id": 1, "applied_target": 1, "device_ids": "53", "status": 0},
+  {"id": 3, "name": "Opening hours", "type": 1, "times": 1, "audio_pattern_id": 2, "applied_target": 0,
+   "device_ids": "45", "status": 1},
+  {"id": 4, "name": "Weekend reminder", "type": 0, "task_mode": 1, "times": 1, "weekly_day": 65,
+   "weekly_time": "18:0", "audio_pattern_id": 99, "applied_target": 1, "device_ids": "77", "status": 0}]})";
+
+Json::Value Parse(const char *text)
+{
+    Json::Value value;
+    VTRYJson::Parse(text, value);
+    return value;
+}
+
+QWidget *Cell(QWidget *parent, const QString &title, QWidget *content, const QSize &size)
+{
+    auto *cell = new QWidget(parent);
+    auto *column = new QVBoxLayout(cell);
+    auto *caption = new QLabel(title, cell);
+    caption->setStyleSheet(QStringLiteral("font-weight: bold; padding-top: 8px;"));
+    column->addWidget(caption);
+    content->setAttribute(Qt::WA_DeleteOnClose, false);
+    content->setParent(cell, Qt::Widget);
+    content->setFixedSize(size);
+    content->show();
+    column->addWidget(content);
+    return cell;
+}
+
+QWidget *Rows(QWidget *parent)
+{
+    auto *view = new BorvMultiSelectListView(parent);
+    auto *model = new QStandardItemModel(view);
+    auto *delegate = new IpSpeakerBroadcastListDelegate(view);
+    view->setModel(model);
+    view->SetItemDelegate(delegate);
+    QList<IpSpeakerBroadcastTask> tasks;
+    IpSpeakerBroadcastRules::ReadTasks(Parse(kTasks), &tasks);
+    const QList<IpSpeakerAudioPattern> patterns = {{1, QStringLiteral("Alarm")}, {2, QStringLiteral("Beep")},
+                                                   {4, QStringLiteral("Bell")}};
+    for (const IpSpeakerBroadcastTask &task : tasks) {
+        auto *item = new QStandardItem;
+        IpSpeakerBroadcastRules::FillItem(item, task, IpSpeakerBroadcastRules::TargetText(task),
+                                          IpSpeakerBroadcastRules::PatternName(patterns, task.audioPatternId));
+        item->setData(task.id == 1, IPSPK_BC_ROLE_EXPANDED);
+        model->appendRow(item);
+    }
+    return view;
+}
+
+QWidget *Page(QWidget *parent)
+{
+    GlobalStore::InitGlobalStore();
+    SrcTreeFixture::FillSmall(false);
+    BorvSrcList *sources = GlobalStore::GetSrcList();
+    sources->UpdateIpSpeakerList(Parse(kSpeakers), true);
+    sources->UpdateIpSpeakerGrpList(Parse(kGroups), true);
+
+    auto *page = new QWidget(parent);
+    auto *column = new QVBoxLayout(page);
+    column->addWidget(Cell(page, QStringLiteral("Edit Speaker: a speaker paired with a camera"),
+                           new IpSpeakerListEditorWin(Parse(kSpeaker), 0, QStringLiteral("Lobby speaker")),
+                           QSize(750, 475)));
+    column->addWidget(Cell(page, QStringLiteral("Add Speaker Wizard: the information step"),
+                           new IpSpeakerAddWizard(Json::Value()), QSize(750, 520)));
+    column->addWidget(Cell(page, QStringLiteral("The server step (a central host)"),
+                           new IpSpeakerServerSelectPage(nullptr), QSize(700, 300)));
+    column->addWidget(Cell(page, QStringLiteral("Broadcast rows: weekly (unfolded), once to a group, a schedule, "
+                                                "a group that is gone"),
+                           Rows(page), QSize(900, 420)));
+    Json::Value weekly = Parse(kTasks)["ipSpeakerBroadcast"][0];
+    column->addWidget(Cell(page, QStringLiteral("Edit Broadcast: a weekly task to two speakers"),
+                           new IpSpeakerBroadcastEditorWin(weekly, QStringLiteral("Morning chime")), QSize(900, 600)));
+    column->addWidget(Cell(page, QStringLiteral("Corresponding Speakers: a group"),
+                           new IpSpeakerDevicesWin(IPSPEAKER_BROADCAST_TARGET_GROUP, QStringLiteral("53")),
+                           QSize(420, 360)));
+    column->addWidget(Cell(page, QStringLiteral("Corresponding Speakers: individual speakers, one gone"),
+                           new IpSpeakerDevicesWin(IPSPEAKER_BROADCAST_TARGET_SPEAKERS, QStringLiteral("44,99,45")),
+                           QSize(420, 360)));
+    column->addWidget(Cell(page, QStringLiteral("Corresponding Speakers: a group without members"),
+                           new IpSpeakerDevicesWin(IPSPEAKER_BROADCAST_TARGET_GROUP, QStringLiteral("54")),
+                           QSize(420, 360)));
+    column->addStretch(1);
+    return page;
+}
+
+}  // namespace IpSpeakerEditorSectionFile
+
+static const GallerySection kIpSpeakerEditors(QStringLiteral("IP speaker editors and broadcasts"),
+                                              &IpSpeakerEditorSectionFile::Page);

@@ -1,0 +1,53 @@
+#include "apps/ipspeaker/IpSpeakerServerSelectPage.h"
+
+#include "core/JournalSender.h"
+#include "strings/StrTable.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvStatusWidget.h"
+
+IpSpeakerServerSelectPage::IpSpeakerServerSelectPage(QWidget *parent) : BorvWizardPage(parent)
+{
+    SetPageTitle(StrTable::LoadStr(StrTable::camera_select_server_title));
+    m_table = new ServerTable(this, SERVER_TABLE_SELECT);
+    connect(m_table, &ServerTable::SigBeforeRefresh, this, &IpSpeakerServerSelectPage::SlotMask);
+    connect(m_table, &ServerTable::SigRefresh, this, &IpSpeakerServerSelectPage::SlotRefreshed);
+    SetPageContent(m_table);
+}
+
+void IpSpeakerServerSelectPage::InitializePage()
+{
+    m_table->Refresh();
+}
+
+void IpSpeakerServerSelectPage::SlotMask()
+{
+    MaskWithStatus(STATUS_LOADING);
+}
+
+void IpSpeakerServerSelectPage::SlotRefreshed(SERVER_TABLE_REFRESH_STATE State)
+{
+    UnmaskWithClear();
+    if (State == SERVER_TABLE_REFRESH_FAILED) {
+        m_lastMsg = BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_error_system),
+                                              ICON_TYPE_NONE, MSG_BTNS_OK);
+        VTRY_LOG(LOG_CATEG_IPSPEAKER, LOG_LEVEL_NOTICE, "Server table refresh failed");
+    }
+}
+
+WIZARD_VALIDATE_RESULT IpSpeakerServerSelectPage::ValidatePage()
+{
+    const int crvId = m_table->GetSelectedCrvId();
+    if (crvId < 0) {
+        m_lastMsg = BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::camera_select_server_alert),
+                                              ICON_TYPE_NONE, MSG_BTNS_OK);
+        VTRY_LOG(LOG_CATEG_IPSPEAKER, LOG_LEVEL_NOTICE, "No server selected");
+        return VALIDATE_ERROR_SHOWN;
+    }
+    emit SigFieldChanged(QStringLiteral("crvId"), crvId);
+    return VALIDATE_PASS;
+}
+
+BorvMsgWidget *IpSpeakerServerSelectPage::GetLastMessage() const
+{
+    return m_lastMsg.data();
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The add speaker wizard's first step on a central host: the server that gets the new speaker
+// (the host or one of its recording servers), in a server table refreshed each time the step is
+// entered (masked "Loading..." meanwhile; a failed refresh says "The operation failed."). Next
+// without a chosen server says "Please select a server." and stays; else the server's id goes to
+// the wizard field "crvId". GUI thread only.
+
+#include <QPointer>
+
+#include "apps/camera/ServerTable.h"
+#include "widget/BorvWizardPage.h"
+
+class BorvMsgWidget;
+
+class IpSpeakerServerSelectPage : public BorvWizardPage
+{
+    Q_OBJECT
+public:
+    explicit IpSpeakerServerSelectPage(QWidget *parent);
+
+    int NextId() override { return 1; }
+    void InitializePage() override;
+    WIZARD_VALIDATE_RESULT ValidatePage() override;
+    ServerTable *GetTable() const { return m_table; }
+    BorvMsgWidget *GetLastMessage() const;
+
+public slots:
+    void SlotRefreshed(SERVER_TABLE_REFRESH_STATE State);
+    void SlotMask();
+
+private:
+    ServerTable *m_table = nullptr;
+    QPointer<BorvMsgWidget> m_lastMsg;
+};

@@ -1,0 +1,18 @@
+#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageDeviceWizard.h"
+
+#include "apps/ipspeaker/IpSpeakerBroadcastPageMgr.h"
+#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageDevice.h"
+#include "strings/StrTable.h"
+
+IpSpeakerBroadcastPageDeviceWizard::IpSpeakerBroadcastPageDeviceWizard(QWidget *parent,
+                                                                       IpSpeakerBroadcastPageMgr *mgr)
+    : BorvWizardPage(parent), m_mgr(mgr)
+{
+    SetPageTitle(StrTable::LoadStr(StrTable::cms_devices));
+    SetPageContent(mgr->GetDevicePage(this));
+}
+
+WIZARD_VALIDATE_RESULT IpSpeakerBroadcastPageDeviceWizard::ValidatePage()
+{
+    return m_mgr->GetDevicePage(this)->IsLegal() ? VALIDATE_PASS : VALIDATE_INVALID;
+}
