@@ -89,15 +89,15 @@ class IOModuleLogTest(AioHTTPTestCase):
         self.assertEqual(calls["records"], 45)
 
     async def test_archive_settings(self):
-        got = (await self.call("GetArchiveSetting"))["data"]
-        self.assertEqual(got, {"kept_days": 30, "limit_by_num": True, "num_limit": 100000})
-        self.assertTrue((await self.call("SetArchiveSetting", kept_days=7, limit_by_num=False,
-                                         num_limit=10000))["success"])
-        self.assertEqual((await self.call("GetArchiveSetting"))["data"]["kept_days"], 7)
-        for bad in ({"kept_days": 0}, {"num_limit": 5}, {"limit_by_num": 1}):
+        got = (await self.call("GetArchiveSetting"))["data"]["log_archive_cfg"]
+        self.assertEqual((got["kept_days"], got["num_limit"], got["archive_path_valid"]), (30, 100000, True))
+        cfg = {k: got[k] for k in got if k != "archive_path_valid"}
+        self.assertTrue((await self.call("SetArchiveSetting", log_archive_cfg=dict(cfg, kept_days=7)))["success"])
+        self.assertEqual((await self.call("GetArchiveSetting"))["data"]["log_archive_cfg"]["kept_days"], 7)
+        for bad in ({"kept_days": 0}, {"num_limit": 5}, {"limit_by_num": 1}, {"archive_path_valid": True}):
             with self.subTest(bad=bad):
-                params = {"kept_days": 7, "limit_by_num": False, "num_limit": 10000, **bad}
-                self.assertEqual((await self.call("SetArchiveSetting", **params))["error"]["code"], 120)
+                reply = await self.call("SetArchiveSetting", log_archive_cfg=dict(cfg, **bad))
+                self.assertEqual(reply["error"]["code"], 120)
 
     async def test_push_and_store(self):
         ws = await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={self.sid}"})

@@ -22,8 +22,11 @@ decimal lists), "from" and "to" (UTC seconds, both ends included; 0 or absent: o
 (minutes east of UTC). EnumLog pages with "start" and "limit" (default 50): {"logs": [...]}.
 ClearLog removes the matching records. DownloadLog answers
 an HTML table (Range answered, handlers/media_files.py). GetArchiveSetting answers
-{"kept_days", "limit_by_num", "num_limit"}; SetArchiveSetting takes them ("kept_days" 1 to 1000,
-"limit_by_num" a bool, "num_limit" 10000, 100000 or 10000000; else 120). Every call is recorded.
+{"log_archive_cfg": {...}} of the host and, through the redirect, of recording servers 3 and 5 (the
+log centre's nine members and "archive_path_valid"); SetArchiveSetting takes "log_archive_cfg" (JSON
+text or object) with the nine members and their types, "kept_days" 1 to 1000, "num_limit" 10000,
+100000 or 10000000 (else 120), and marks the path valid when it lies in a share. Every call is
+recorded.
 
 Test control (test mode only):
     POST /__sim/iomodule_log/switch {"fail": {"<method>": code}}   the next call of that method
@@ -46,14 +49,26 @@ from aiohttp import web
 
 import vsim
 from vsim import wire
-from vsim.handlers import media_files, push_channel
+from vsim.handlers import log_centre, media_files, push_channel, webapi_path
 
 KEY = "iomodule_log_rt"
 API = "BORV.Vantory.IOModule"
 BAD_PARAMETER = 120
 NUM_LIMITS = (10000, 100000, 10000000)
 BASE = 1704067200  # 2024-01-01 00:00 UTC
-ARCHIVE = {"kept_days": 30, "limit_by_num": True, "num_limit": 100000}
+# The rotation and archive settings of the history per server (the log centre's members): the
+# host archives into a share of data/file_manager.json, server 3 nowhere, server 5 keeps 7 days.
+ARCHIVE = {
+    "0": {"kept_days": 30, "limit_by_size": False, "size_limit_mb": 64, "limit_by_num": True, "num_limit": 100000,
+          "archive": True, "archive_path": "/volume2/archive/2025", "archive_in_text": False,
+          "compress_archive": True, "archive_path_valid": True},
+    "3": {"kept_days": 90, "limit_by_size": True, "size_limit_mb": 256, "limit_by_num": False, "num_limit": 10000,
+          "archive": False, "archive_path": "", "archive_in_text": False, "compress_archive": False,
+          "archive_path_valid": False},
+    "5": {"kept_days": 7, "limit_by_size": False, "size_limit_mb": 1, "limit_by_num": False, "num_limit": 10000000,
+          "archive": False, "archive_path": "", "archive_in_text": False, "compress_archive": False,
+          "archive_path_valid": False},
+}
 # module id, name, server, ports [(idx, name, port type, paired camera (server, id on host, id on rec) or None)],
 # records per day
 MODULES = (
@@ -99,7 +114,7 @@ def _data(state) -> dict:
     if data is None:
         data = {}
         state[KEY] = data
-        data.update({"records": _generate(state), "calls": [], "fail": {}, "archive": dict(ARCHIVE)})
+        data.update({"records": _generate(state), "calls": [], "fail": {}, "archive": copy.deepcopy(ARCHIVE)})
         first = min((r for r in data["records"] if r["crvId"] == 0 and "pairedCamId" in r),
                     key=lambda r: r["timestamp"])
         events = state.get("recordings", {}).get("events")
@@ -240,25 +255,51 @@ async def download_log(ctx):
     return await media_files.serve_file(ctx.request, path)
 
 
+def _archive_reply(state, crv_id, method, params):
+    data = _data(state)
+    data["calls"].append({"method": method, "crvId": crv_id, "params": params})
+    fail = data["fail"].pop(method, None)
+    if fail is not None:
+        return {"success": False, "error": {"code": fail}}
+    settings = data["archive"].get(str(crv_id))
+    if settings is None:
+        return {"success": False, "error": {"code": BAD_PARAMETER}}
+    if method == "GetArchiveSetting":
+        return {"success": True, "data": {"log_archive_cfg": copy.deepcopy(settings)}}
+    cfg = log_centre._decoded(params.get("log_archive_cfg"))  # pylint: disable=protected-access
+    if (cfg is None or "archive_path_valid" in cfg or
+            any(not log_centre._typed(cfg.get(k), t) for k, t in log_centre.ARCHIVE_KEYS.items()) or  # pylint: disable=protected-access
+            not 1 <= int(cfg["kept_days"]) <= 1000 or int(cfg["num_limit"]) not in NUM_LIMITS):
+        return {"success": False, "error": {"code": BAD_PARAMETER}}
+    settings.update({k: cfg[k] for k in log_centre.ARCHIVE_KEYS})
+    shares = [s.get("real_path", "") for s in state.get("file_manager", {}).get("shares", [])]
+    path = cfg["archive_path"]
+    settings["archive_path_valid"] = any(path == s or path.startswith(s + "/") for s in shares)
+    return {"success": True, "data": {}}
+
+
+def _plain(ctx):
+    return {k: v for k, v in ctx.params.items() if k not in ("api", "method", "version")}
+
+
 @vsim.api(API, "GetArchiveSetting")
 async def get_archive(ctx):
-    fail = _begin(ctx)
-    if fail is not None:
-        return ctx.fail(fail)
-    return ctx.ok(copy.deepcopy(_data(ctx.state)["archive"]))
+    return _archive_reply(ctx.state, 0, "GetArchiveSetting", _plain(ctx))
 
 
 @vsim.api(API, "SetArchiveSetting")
 async def set_archive(ctx):
-    fail = _begin(ctx)
-    if fail is not None:
-        return ctx.fail(fail)
-    days = wire.int_value(ctx.param("kept_days"))
-    limit_by, num = ctx.param("limit_by_num"), wire.int_value(ctx.param("num_limit"))
-    if days is None or not 1 <= days <= 1000 or not isinstance(limit_by, bool) or num not in NUM_LIMITS:
-        return ctx.fail(BAD_PARAMETER)
-    _data(ctx.state)["archive"] = {"kept_days": days, "limit_by_num": limit_by, "num_limit": num}
-    return ctx.ok()
+    return _archive_reply(ctx.state, 0, "SetArchiveSetting", _plain(ctx))
+
+
+def _redirected_archive(ctx, crv_id, call):
+    if call.get("api") != API or call.get("method") not in ("GetArchiveSetting", "SetArchiveSetting"):
+        return None
+    params = {k: v for k, v in call.items() if k not in ("api", "method", "version")}
+    return _archive_reply(ctx.state, crv_id, call["method"], params)
+
+
+webapi_path.REC_SERVER_CTX_CALLS.append(_redirected_archive)
 
 
 async def _body(request):
