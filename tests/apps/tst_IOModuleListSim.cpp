@@ -43,7 +43,7 @@
 #include "apps/iomodule/IOModulePairSetting.h"
 #include "apps/iomodule/IOModuleSearchWindow.h"
 #include "apps/iomodule/IoModulePairFieldSet.h"
-#include "apps/iomodule/standin/IOModuleStandInApp.h"
+#include "apps/iomodule/IOModuleApp.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "desktop/AppSignaler.h"
@@ -116,7 +116,7 @@ private:
     SimServer m_sim;
     bool m_cmsHost = false;  // the next sign-in's: a central host
     FakeMainDialog *m_dialog = nullptr;
-    QPointer<IOModuleStandInApp> m_window;
+    QPointer<IOModuleApp> m_window;
 };
 
 void tst_IOModuleListSim::initTestCase()
@@ -164,7 +164,7 @@ IOModuleListWidget *tst_IOModuleListSim::SignInAndOpen(const char *control)
     BorvAppFactory::Install();
     AppRegistrar::RegisterAll();
     WindowMgr::GetInstance()->SlotActivatePendingApp();
-    m_window = qobject_cast<IOModuleStandInApp *>(
+    m_window = qobject_cast<IOModuleApp *>(
         WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_IO_MODULE, 0, nullptr));
     if (!m_window) {
         return nullptr;
