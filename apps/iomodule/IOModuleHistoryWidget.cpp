@@ -787,6 +787,10 @@ IOModuleHistoryWidget::PushPlan IOModuleHistoryWidget::PlanPush(const QString &k
     }
     for (Json::ArrayIndex i = 0; i < n; ++i) {
         const Json::Value &element = list[i];
+        // A "refresh" element names a server, it is no record.
+        if (element.isObject() && element.isMember("refresh")) {
+            continue;
+        }
         if (!IsItemOnDisplay(key, params, element)) {
             continue;
         }
