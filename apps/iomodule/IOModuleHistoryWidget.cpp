@@ -114,7 +114,7 @@ IOModuleHistoryWidget::~IOModuleHistoryWidget()
 Json::Value IOModuleHistoryWidget::RecordRule()
 {
     Json::Value rule(Json::objectValue);
-    for (const char *name : {"iomodule_id", "iomodule_name", "port_idx", "port_name", "port_type", "type",
+    for (const char *name : {"id", "iomodule_id", "iomodule_name", "port_idx", "port_name", "port_type", "type",
                              "timestamp", "active_time", "crvId", "recCntTmstmp", "snapshot_medium", "pairedCamCrvId",
                              "pairedCamId", "pairedCamIdOnRec"}) {
         rule[name] = "all";
@@ -140,6 +140,7 @@ void IOModuleHistoryWidget::InitStore()
         fields[name] = "all";
     }
     m_store->SetFields(fields);
+    m_store->Setup();
     connect(m_store.data(), &BorvWebApiStore::SigBeforeLoad, this, &IOModuleHistoryWidget::SlotBeforeLoad);
     connect(m_store.data(), &BorvWebApiStore::SigLoad, this, &IOModuleHistoryWidget::SlotHistoryLoad);
 }
