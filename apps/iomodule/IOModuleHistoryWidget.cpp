@@ -464,6 +464,16 @@ void IOModuleHistoryWidget::SlotCategoryLoad()
     if (!m_conditionBar->isHidden()) {
         m_conditionBar->SetResultNumber(m_category->GetTotalCount());
     }
+    // The counts may come after the page they count: the page bar and the empty state follow them.
+    UpdatePageState();
+    SlotUpdateButtonStatus();
+}
+
+void IOModuleHistoryWidget::UpdatePageState()
+{
+    const int count = CurrentEntryCount();
+    m_page->UpdatePageCount(count);
+    m_page->ShowEmptyStyle(count <= 0 && m_model->rowCount() == 0);
 }
 
 void IOModuleHistoryWidget::SlotBeforeLoad(const BorvWebApiStore *)
@@ -508,9 +518,7 @@ void IOModuleHistoryWidget::SlotHistoryLoad(const BorvWebApiStore *, const Recor
     if (reselect.isEmpty() && m_model->rowCount() > 0) {
         m_listView->setCurrentIndex(m_model->index(0, 0));
     }
-    const int count = CurrentEntryCount();
-    m_page->UpdatePageCount(count);
-    m_page->ShowEmptyStyle(count <= 0);
+    UpdatePageState();
     if (m_conditionChanged) {
         UpdateConditionBar();
         m_conditionChanged = false;

@@ -157,6 +157,7 @@ private:
     void ClearDone(bool ok, const Json::Value &reply, const Json::Value &params, QSharedPointer<Destructible> owner);
     Json::Value CurrentParams();
     int CurrentEntryCount() const;
+    void UpdatePageState();
 
     QString m_key = QStringLiteral("date");
     bool m_activated = false;

@@ -61,6 +61,8 @@
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryTreeWidget.h"
 #include "widget/category/BorvCategoryUtils.h"
+#include "widget/category/BorvCategoryPage.h"
+#include "widget/itemview/BorvListView.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 
 namespace {
@@ -232,6 +234,7 @@ private slots:
     void historyPortCount();
     void historyClearText_data();
     void historyClearText();
+    void historyPageBeforeCounts();
 };
 
 void tst_IOModuleList::readRecord_data()
@@ -1757,6 +1760,24 @@ void tst_IOModuleList::historyClearText()
     QFETCH(bool, filtered);
     QFETCH(QString, text);
     QCOMPARE(IOModuleHistoryWidget::ClearConfirmText(all, filtered, 12), text);
+}
+
+void tst_IOModuleList::historyPageBeforeCounts()
+{
+    // The page can come before the counts (both requests go out together): its rows show, not
+    // the empty list's hint, and still after the counts.
+    IOModuleHistoryWidget history(nullptr);
+    RecordPtrList records;
+    for (int id = 1; id <= 3; ++id) {
+        QSharedPointer<Record> record(new Record);
+        record->data = Parse(QStringLiteral(R"({"id": %1, "port_name": "Door", "type": 3})").arg(id));
+        records.append(record);
+    }
+    history.SlotHistoryLoad(nullptr, records);
+    QCOMPARE(history.GetModel()->rowCount(), 3);
+    QVERIFY(history.GetListView()->isVisibleTo(history.GetPage()));
+    history.SlotCategoryLoad();
+    QVERIFY(history.GetListView()->isVisibleTo(history.GetPage()));
 }
 
 QTEST_MAIN(tst_IOModuleList)
