@@ -20,6 +20,10 @@
 #include "apps/alert/LiveviewAlertWidget.h"
 #include "apps/analytics/AnalyticsApp.h"
 #include "apps/alert/standin/AlertSettingsAppOpener.h"
+#include "apps/iomodule/IOModuleApp.h"
+#include "apps/iomodule/IOModuleDefs.h"
+#include "apps/iomodule/IOModuleListWidget.h"
+#include "widget/BorvTabWidget.h"
 #include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamListWidget.h"
 #include "common/KitTestEnv.h"
@@ -303,7 +307,8 @@ private slots:
         QTest::newRow("user-defined input: the camera list through the camera record") << 1 << 1 << 19 << 2
                                                                                         << "camera 1";
         QTest::newRow("live-view analytics: its app for the camera") << 1 << 1 << 4 << 0 << "analytics 1 Lobby";
-        QTest::newRow("an I/O module") << 16 << 21 << 3 << 0 << "17 All Dates|Lobby IO";
+        QTest::newRow("an I/O module: its window with the module selected") << 16 << 21 << 3 << 0
+                                                                            << "iomodule Lobby IO";
         QTest::newRow("a till") << 256 << 31 << 18 << 0 << "44 31";
         QTest::newRow("an analytics task") << 1024 << 71 << 20 << 0 << "45 71";
         QTest::newRow("a disconnected camera: the message") << 1 << 3 << 0 << 0
@@ -341,7 +346,15 @@ private slots:
 
         QString got;
         const QList<BorvAppWindow *> lists = windows->RetrieveAppListByType(APP_CAMERA, 0);
-        if (!lists.isEmpty()) {
+        const QList<BorvAppWindow *> modules = windows->RetrieveAppListByType(APP_IO_MODULE, 0);
+        if (!modules.isEmpty()) {
+            auto *app = qobject_cast<IOModuleApp *>(modules.first());
+            QVERIFY(app);
+            QCOMPARE(app->GetTabWidget()->currentIndex(), int(IOModuleApp::kListTab));
+            IOModuleListWidget *list = app->GetListWidget();
+            QTRY_COMPARE_WITH_TIMEOUT(list->GetSelectedIds().size(), 1, kWaitMs);
+            got = QStringLiteral("iomodule ") + list->IndexOfId(list->GetSelectedIds().first()).data(IOMOD_ROLE_NAME).toString();
+        } else if (!lists.isEmpty()) {
             auto *list = qobject_cast<CamListWidget *>(lists.first());
             QVERIFY(list);
             QVERIFY(list->isVisible());

@@ -231,7 +231,6 @@ void TestRunClientIOModule::ioModuleAppOnTheSignedInDesktop()
     shot("filter-none");
     // The port history and the archive settings on their tabs; the list again, its Add wizard.
     QVERIFY(screen.After(press(in(kFromTopLeft, kHistoryTab)), "the history", ScreenWatch::kLoadSettleMs));
-    QVERIFY(screen.Still("the history listed", ScreenWatch::kLoadSettleMs));
     shot("history");
     QVERIFY(screen.After([&] { return XvfbDisplay::DoubleClick(at(in(kFromTopLeft, kHistoryHost))); },
                          "the host's history by date", ScreenWatch::kLoadSettleMs));

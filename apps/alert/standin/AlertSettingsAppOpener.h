@@ -1,7 +1,6 @@
 #pragma once
-// STAND-IN: the hand-over of the alert settings' Edit to the I/O-module (IOModuleApp, app type
-// 17), transactions (TransactionWidget, 44) and video-analytics (VideoAnalyticsAppWidget, 45)
-// windows. Replaced by direct calls of their ManualSelect once those windows exist. Until then
+// STAND-IN: the hand-over of the alert settings' Edit to the transactions (TransactionWidget,
+// 44) and video-analytics (VideoAnalyticsAppWidget, 45) windows. Replaced by direct calls of their ManualSelect once those windows exist. Until then
 // the window of the type is fetched or created through the window manager (its placeholder),
 // the selection is handed over by the method's name ("ManualSelect", which the real windows
 // declare Q_INVOKABLE or as a slot with the arguments below, so that they take it with no change
@@ -16,14 +15,12 @@ class QWidget;
 class AlertSettingsAppOpener
 {
 public:
-    // IOModuleApp::ManualSelect(const QString &categoryEntry, const QString &name).
-    static QWidget *OpenIoModuleApp(QWidget *from, const QString &categoryEntry, const QString &name);
     // TransactionWidget::ManualSelect(int deviceId).
     static QWidget *OpenTransactionApp(QWidget *from, int deviceId);
     // VideoAnalyticsAppWidget::ManualSelect(int taskId).
     static QWidget *OpenVideoAnalyticsApp(QWidget *from, int taskId);
 
-    // "<app type> <arguments>", e.g. "17 All Dates|Lobby IO", one per hand-over.
+    // "<app type> <arguments>", e.g. "44 31", one per hand-over.
     static QStringList Requests();
     static void ClearRequests();
 };
