@@ -791,6 +791,28 @@ void tst_IOModuleListSim::historyListedFilteredPushedCleared()
             model->item(1)->data(IOMOD_HIST_ROLE_TIMESTAMP).toLongLong());
     QVERIFY(history->GetControl(QStringLiteral("clearMenu"))->isEnabled());
 
+    // A paired row plays its camera's recording: the events around the port's time are asked and
+    // answered; an unpaired row asks nothing.
+    int paired = -1;
+    int unpaired = -1;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        (model->item(row)->data(IOMOD_HIST_ROLE_SNAPSHOT).isValid() ? paired : unpaired) = row;
+    }
+    QVERIFY(paired >= 0 && unpaired >= 0);
+    history->GetListView()->setCurrentIndex(model->index(unpaired, 0));
+    history->SlotPlayRec();
+    QCOMPARE(history->GetRecordingReqId(), 0);
+    history->GetListView()->setCurrentIndex(model->index(paired, 0));
+    history->SlotPlayRec();
+    QVERIFY(history->GetRecordingReqId() > 0);
+    QCOMPARE(history->GetRecordingTitle(), QStringLiteral("Door contact(Lobby IO)"));
+    QTRY_COMPARE_WITH_TIMEOUT(history->GetRecordingReqId(), 0, kWaitMs);
+    // The download covers the whole (unfiltered) log with the zone and the language.
+    const Json::Value download = history->DownloadParams(true);
+    QCOMPARE(JsonIn(download, "crvId", -9), 0);
+    QVERIFY(download.isMember("timezoneOffset") && download.isMember("lang"));
+    QVERIFY(!download.isMember("from") && !download.isMember("keyword"));
+
     // The keyword "Siren" (the output port's name) keeps its 35 records and shows a condition.
     IOModuleHistoryFilter *filter = history->GetFilter();
     filter->SetConditionOn(filter->GetKeywordField(), true);

@@ -113,8 +113,8 @@ class IOModuleLogTest(AioHTTPTestCase):
 
     async def test_paired_camera_has_a_recording(self):
         logs = (await self.call("EnumLog", crvId=0, start=0, limit=100))["data"]["logs"]
-        paired = min((r for r in logs if "pairedCamId" in r), key=lambda r: r["timestamp"])
         events = self.app["vsim"].state["recordings"]["events"]
-        covering = [e for e in events if e.get("cameraId") == paired["pairedCamId"] and
-                    e["startTime"] <= paired["timestamp"] <= e["stopTime"]]
-        self.assertTrue(covering)
+        for paired in (r for r in logs if "pairedCamId" in r and r["crvId"] == 0):
+            covering = [e for e in events if e.get("cameraId") == paired["pairedCamId"] and
+                        e["startTime"] <= paired["timestamp"] <= e["stopTime"]]
+            self.assertTrue(covering, paired["id"])

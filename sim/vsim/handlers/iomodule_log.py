@@ -10,7 +10,7 @@ History records (generated once per state, over three days from 2024-01-01 UTC):
 input 0 "Door contact" paired with camera 1 and its output 1 "Siren" unpaired (70 records, two
 pages on the last day); recording server 3's module 22 "Dock IO" (6 records, its input 0 "Gate"
 paired with camera 4 of server 3), recording server 5's module 24 "Gate IO" (4 records,
-unpaired). A recording of camera 1 covers the first paired records of the host (added to
+unpaired). A recording of camera 1 covers every paired record of the host (added to
 data/recordings.json's events).
 
 Filter of LogCountByCategory, EnumLog, ClearLog and DownloadLog: "crvId" (-1 or absent: every
@@ -115,13 +115,12 @@ def _data(state) -> dict:
         data = {}
         state[KEY] = data
         data.update({"records": _generate(state), "calls": [], "fail": {}, "archive": copy.deepcopy(ARCHIVE)})
-        first = min((r for r in data["records"] if r["crvId"] == 0 and "pairedCamId" in r),
-                    key=lambda r: r["timestamp"])
+        paired = [r["timestamp"] for r in data["records"] if r["crvId"] == 0 and "pairedCamId" in r]
         events = state.get("recordings", {}).get("events")
         if events and not any(e.get("id") == RECORDING_ID for e in events):
             base = copy.deepcopy(events[0])
             base.update({"id": RECORDING_ID, "crvId": 0, "cameraId": 1, "camera_name": "Lobby",
-                         "startTime": first["timestamp"] - 600, "stopTime": first["timestamp"] + 3600})
+                         "startTime": min(paired) - 600, "stopTime": max(paired) + 3600})
             events.append(base)
     return data
 
