@@ -20,7 +20,7 @@
 #include "apps/homemode/HomeModeBindingDevWin.h"
 #include "apps/intercom/IntercomApp.h"
 #include "apps/io_port/CamDigitalIoApp.h"
-#include "apps/iomodule/standin/IOModuleStandInApp.h"
+#include "apps/iomodule/IOModuleApp.h"
 #include "apps/ipspeaker/IpSpeakerUtils.h"
 #include "apps/ipspeaker/IpSpeakerWidget.h"
 #include "apps/joystick/JoystickSettingWidget.h"
@@ -98,7 +98,7 @@ void AppRegistrar::RegisterAll()
     BorvAppFactory::RegisterFactory(APP_CAMERA_GROUP, [] { return new AppFactory<CameraGroupApp>(); });
     BorvAppFactory::RegisterFactory(APP_PTZ_CONTROL, [] { return new AppFactory<PtzAppMain>(); });
     BorvAppFactory::RegisterFactory(APP_IO_PORT, [] { return new AppFactory<CamDigitalIoApp>(); });
-    BorvAppFactory::RegisterFactory(APP_IO_MODULE, [] { return new AppFactory<IOModuleStandInApp>(); });
+    BorvAppFactory::RegisterFactory(APP_IO_MODULE, [] { return new AppFactory<IOModuleApp>(); });
     BorvAppFactory::RegisterFactory(APP_IP_SPEAKER, [] { return new AppFactory<IpSpeakerWidget>(); });
     BorvAppFactory::RegisterFactory(APP_LMX, [] { return new AppFactory<LumenboxListWidget>(); });
     SpeakerAppOpener::Install(&IpSpeakerUtils::ShowSpeakerOfView);

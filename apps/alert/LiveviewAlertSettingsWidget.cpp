@@ -26,6 +26,7 @@
 #include "apps/alert/LiveviewAlertSettingsCategory.h"
 #include "apps/alert/LiveviewAlertSettingsDelegate.h"
 #include "apps/alert/standin/AlertSettingsAppOpener.h"
+#include "apps/iomodule/IOModuleApp.h"
 #include "apps/videoanalytics/VideoAnalyticsAppWidget.h"
 #include "apps/analytics/AnalyticsApp.h"
 #include "apps/camera/CamListWidget.h"
@@ -1050,6 +1051,19 @@ void LiveviewAlertSettingsWidget::SlotOpenApp()
     SlotOpenAppByIndex(row >= 0 ? m_filterModel->index(row, 0) : QModelIndex());
 }
 
+void LiveviewAlertSettingsWidget::OpenIOModuleApp(const QString &name)
+{
+    WindowMgr *windows = WindowMgr::GetInstance();
+    auto *app = windows ? qobject_cast<IOModuleApp *>(
+                              windows->GetAppOrCreateOne(FindScreen(this), APP_IO_MODULE, 0, GetBaseWindow(this)))
+                        : nullptr;
+    if (!app) {
+        return;
+    }
+    app->ManualSelect(StrTable::LoadStr(StrTable::vtry_common_categ_all_dates), name);
+    app->Show(nullptr);
+}
+
 void LiveviewAlertSettingsWidget::OpenCameraList(int serverId, int devId, const QString &vendor, bool byMedia)
 {
     WindowMgr *windows = WindowMgr::GetInstance();
@@ -1113,7 +1127,7 @@ void LiveviewAlertSettingsWidget::SlotOpenAppByIndex(const QModelIndex &Index)
     const QString name = entry->camName;
     const QString vendor = entry->vendor;
     if (type == VTRY_DEVICE_IOMODULE) {
-        AlertSettingsAppOpener::OpenIoModuleApp(this, StrTable::LoadStr(StrTable::vtry_common_categ_all_dates), name);
+        OpenIOModuleApp(name);
     } else if (eventId == kEventLiveAnalytics) {
         AnalyticsApp::OpenAnalyticsApp(GetBaseWindow(this), devId, name);
     } else if (eventId == kEventMotion || eventId == kEventAudio || eventId == kEventTampering ||

@@ -182,6 +182,8 @@ private:
     // The index of the entry an event row of the model was made from; -1 for a group row.
     int EntryIndexOfRow(int row) const;
     void OpenCameraList(int serverId, int devId, const QString &vendor, bool byMedia);
+    // The I/O Module window with the module of that name selected.
+    void OpenIOModuleApp(const QString &name);
 
     Json::Value m_layoutData;
     std::vector<AlertSettingEntry> m_entries;

@@ -20,6 +20,10 @@
 #include "apps/alert/LiveviewAlertWidget.h"
 #include "apps/analytics/AnalyticsApp.h"
 #include "apps/alert/standin/AlertSettingsAppOpener.h"
+#include "apps/iomodule/IOModuleApp.h"
+#include "apps/iomodule/IOModuleDefs.h"
+#include "apps/iomodule/IOModuleListWidget.h"
+#include "widget/BorvTabWidget.h"
 #include "apps/camera/CamItemRoles.h"
 #include "apps/camera/CamListWidget.h"
 #include "apps/videoanalytics/VATaskTab.h"
@@ -305,7 +309,8 @@ private slots:
         QTest::newRow("user-defined input: the camera list through the camera record") << 1 << 1 << 19 << 2
                                                                                         << "camera 1";
         QTest::newRow("live-view analytics: its app for the camera") << 1 << 1 << 4 << 0 << "analytics 1 Lobby";
-        QTest::newRow("an I/O module") << 16 << 21 << 3 << 0 << "17 All Dates|Lobby IO";
+        QTest::newRow("an I/O module: its window with the module selected") << 16 << 21 << 3 << 0
+                                                                            << "iomodule Lobby IO";
         QTest::newRow("a till") << 256 << 31 << 18 << 0 << "44 31";
         QTest::newRow("an analytics task: its window at the task") << 1024 << 71 << 20 << 0 << "task 71";
         QTest::newRow("a disconnected camera: the message") << 1 << 3 << 0 << 0
@@ -343,6 +348,7 @@ private slots:
 
         QString got;
         const QList<BorvAppWindow *> lists = windows->RetrieveAppListByType(APP_CAMERA, 0);
+        const QList<BorvAppWindow *> modules = windows->RetrieveAppListByType(APP_IO_MODULE, 0);
         const QList<BorvAppWindow *> tasks = windows->RetrieveAppListByType(APP_VIDEO_ANALYTICS, 0);
         if (!tasks.isEmpty()) {
             // The real window, selecting the task once its list has loaded.
@@ -350,6 +356,13 @@ private slots:
             QVERIFY(window);
             QTRY_VERIFY_WITH_TIMEOUT(window->GetTaskTab()->GetSelectedTaskIds().size() == 1, kWaitMs);
             got = QStringLiteral("task %1").arg(window->GetTaskTab()->GetSelectedTaskIds().first());
+        } else if (!modules.isEmpty()) {
+            auto *app = qobject_cast<IOModuleApp *>(modules.first());
+            QVERIFY(app);
+            QCOMPARE(app->GetTabWidget()->currentIndex(), int(IOModuleApp::kListTab));
+            IOModuleListWidget *list = app->GetListWidget();
+            QTRY_COMPARE_WITH_TIMEOUT(list->GetSelectedIds().size(), 1, kWaitMs);
+            got = QStringLiteral("iomodule ") + list->IndexOfId(list->GetSelectedIds().first()).data(IOMOD_ROLE_NAME).toString();
         } else if (!lists.isEmpty()) {
             auto *list = qobject_cast<CamListWidget *>(lists.first());
             QVERIFY(list);

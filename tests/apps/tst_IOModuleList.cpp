@@ -33,6 +33,11 @@
 #include "apps/iomodule/IOModuleEditorRules.h"
 #include "apps/iomodule/IOModuleEntryProxy.h"
 #include "apps/iomodule/IOModuleGlobalInfo.h"
+#include "apps/iomodule/IOModuleHistoryDelegate.h"
+#include "apps/iomodule/IOModuleHistoryFilter.h"
+#include "apps/iomodule/IOModuleHistoryWidget.h"
+#include "apps/iomodule/IOModulePortSelectPanel.h"
+#include "apps/iomodule/IOModuleUtils.h"
 #include "apps/iomodule/IOModuleListDelegate.h"
 #include "apps/iomodule/IOModuleListWidget.h"
 #include "apps/iomodule/IOModuleReader.h"
@@ -52,9 +57,12 @@
 #include "widget/BorvFilterTextBar.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvMenuButton.h"
+#include "widget/BorvMultiSelectField.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/category/BorvCategoryTreeWidget.h"
 #include "widget/category/BorvCategoryUtils.h"
+#include "widget/category/BorvCategoryPage.h"
+#include "widget/itemview/BorvListView.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 
 namespace {
@@ -212,6 +220,21 @@ private slots:
     void pairingBuiltInTurns();
     void wizardSaveParams_data();
     void wizardSaveParams();
+    void historyRows_data();
+    void historyRows();
+    void historyRowRefilled();
+    void historyParams_data();
+    void historyParams();
+    void historyOnDisplay_data();
+    void historyOnDisplay();
+    void historyPush_data();
+    void historyPush();
+    void historyEventParam_data();
+    void historyEventParam();
+    void historyPortCount();
+    void historyClearText_data();
+    void historyClearText();
+    void historyPageBeforeCounts();
 };
 
 void tst_IOModuleList::readRecord_data()
@@ -1471,6 +1494,290 @@ void tst_IOModuleList::wizardPages()
     pairing.GetContent()->GetFieldSets().at(0)->GetPairCheck()->click();
     QVERIFY(!pairing.GetContent()->IsLegal());
     QCOMPARE(int(pairing.ValidatePage()), int(VALIDATE_INVALID));
+}
+
+// ---- Port history --------------------------------------------------------------------------------------
+
+void tst_IOModuleList::historyRows_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<QString>("activeTime");
+    QTest::addColumn<QString>("portType");
+    QTest::addColumn<bool>("playable");
+    QTest::addColumn<QVariant>("id");
+    const QString snapshot = QString::fromLatin1(QByteArray("not a jpeg").toBase64());
+    QTest::newRow("input activated, paired")
+        << QStringLiteral(R"({"id": 4, "port_name": "Door", "iomodule_name": "Lobby IO", "type": 3, "port_type": 3,
+                             "active_time": 3725, "snapshot_medium": "%1"})").arg(snapshot)
+        << "Door(Lobby IO)" << " - Activated" << "01:02:05" << "Digital Input" << true << QVariant(4LL);
+    QTest::newRow("output deactivated, unpaired")
+        << QStringLiteral(R"({"id": 5, "port_name": "Siren", "iomodule_name": "Lobby IO", "type": 2, "port_type": 1,
+                             "active_time": 9})")
+        << "Siren(Lobby IO)" << " - Deactivated" << "00:00:09" << "Digital Output" << false << QVariant(5LL);
+    // An empty snapshot still has a recording to play.
+    QTest::newRow("empty snapshot")
+        << QStringLiteral(R"({"id": 6, "type": 4, "port_type": 3, "snapshot_medium": ""})") << "()"
+        << " - Deactivated" << "--:--:--" << "Digital Input" << true << QVariant(6LL);
+    QTest::newRow("unknown event and port kind")
+        << QStringLiteral(R"({"id": "7", "type": 5, "port_type": 2, "active_time": 0})") << "()" << " - " << "--:--:--"
+        << "" << false << QVariant(7LL);
+    // Members of another type read as missing.
+    QTest::newRow("wrongly typed members")
+        << QStringLiteral(R"({"id": true, "port_name": 12, "iomodule_name": ["x"], "type": "3", "port_type": 3.5,
+                             "active_time": "60", "snapshot_medium": 1})")
+        << "()" << " - " << "--:--:--" << "" << false << QVariant();
+}
+
+void tst_IOModuleList::historyRows()
+{
+    QFETCH(QString, record);
+    QFETCH(QString, title);
+    QFETCH(QString, suffix);
+    QFETCH(QString, activeTime);
+    QFETCH(QString, portType);
+    QFETCH(bool, playable);
+    QFETCH(QVariant, id);
+    QStandardItemModel model(0, 1);
+    auto *item = new QStandardItem;
+    IOModuleUtils::SetHistoryItemData(item, Parse(record));
+    model.appendRow(item);
+    const QModelIndex index = model.index(0, 0);
+    IOModuleHistoryDelegate delegate(nullptr, 1);
+    QCOMPARE(IOModuleUtils::PortTitle(index.data(IOMOD_HIST_ROLE_PORT_NAME).toString(),
+                                      index.data(IOMOD_HIST_ROLE_MODULE_NAME).toString()),
+             title);
+    QCOMPARE(IOModuleHistoryDelegate::TitleSuffix(index), suffix);
+    QCOMPARE(IOModuleHistoryDelegate::ActiveTimeText(index), activeTime);
+    QCOMPARE(IOModuleUtils::PortTypeText(index.data(IOMOD_HIST_ROLE_PORT_TYPE).toInt()), portType);
+    QCOMPARE(delegate.IsShowPlayBtn(index), playable);
+    QCOMPARE(index.data(IOMOD_HIST_ROLE_ID), id);
+}
+
+void tst_IOModuleList::historyRowRefilled()
+{
+    // A pushed record fills the row again whole: roles its record lacks become invalid, and a
+    // snapshot becomes a picture (a null one when it does not decode).
+    QStandardItem item;
+    IOModuleUtils::SetHistoryItemData(&item, Parse(R"({"id": 1, "active_time": 5, "timestamp": 1704067200,
+                                                       "snapshot_medium": "AAAA", "pairedCamId": 2})"));
+    QCOMPARE(item.data(IOMOD_HIST_ROLE_SNAPSHOT).userType(), int(QMetaType::QPixmap));
+    QVERIFY(item.data(IOMOD_HIST_ROLE_SNAPSHOT).value<QPixmap>().isNull());
+    QCOMPARE(item.data(IOMOD_HIST_ROLE_TIMESTAMP).toLongLong(), 1704067200LL);
+    IOModuleUtils::SetHistoryItemData(&item, Parse(R"({"id": 1, "active_time": 8})"));
+    QCOMPARE(item.data(IOMOD_HIST_ROLE_ACTIVE_TIME).toLongLong(), 8LL);
+    QVERIFY(!item.data(IOMOD_HIST_ROLE_SNAPSHOT).isValid());
+    QVERIFY(!item.data(IOMOD_HIST_ROLE_PAIRED_CAM_ID).isValid());
+    QVERIFY(!item.data(IOMOD_HIST_ROLE_TIMESTAMP).isValid());
+}
+
+void tst_IOModuleList::historyParams_data()
+{
+    QTest::addColumn<QString>("committed");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<QString>("expected");
+    const QString plain = QStringLiteral(R"({"crvId": 0, "srcType": 1})");
+    const QString day = QStringLiteral(
+        R"({"category": "date", "entry": "2024/01/02", "count": 8, "from_start": 1704153600, "from_end": 1704240000})");
+    QTest::newRow("null entry") << plain << "date" << 0 << "null"
+                                << R"({"crvId": 0, "srcType": 1, "blTotalCntOnly": false, "start": 0})";
+    QTest::newRow("all entry, page 3")
+        << plain << "date" << 2 << R"({"category": "date", "entry": "-1", "count": 70})"
+        << R"({"crvId": 0, "srcType": 1, "blTotalCntOnly": false, "start": 100})";
+    QTest::newRow("a day")
+        << plain << "date" << 0 << day
+        << R"({"crvId": 0, "srcType": 1, "blTotalCntOnly": false, "start": 0, "from": 1704153600, "to": 1704240000})";
+    QTest::newRow("a day overlapped with the range")
+        << R"({"crvId": 0, "srcType": 1, "from": 1704160000, "to": 1704200000})" << "date" << 0 << day
+        << R"({"crvId": 0, "srcType": 1, "blTotalCntOnly": false, "start": 0, "from": 1704160000, "to": 1704200000})";
+    QTest::newRow("a day before the range")
+        << R"({"crvId": 0, "srcType": 1, "from": 1704300000})" << "date" << 0 << day
+        << R"({"crvId": 0, "srcType": 1, "blTotalCntOnly": false, "start": 0, "from": 1, "to": 1})";
+    QTest::newRow("a module")
+        << R"({"crvId": 0, "srcType": 1, "ioModuleIds": "21,22"})" << "iomodule_name" << 0
+        << R"({"category": "iomodule_name", "entry": "21-Lobby IO", "count": 70})"
+        << R"({"crvId": 0, "srcType": 1, "blTotalCntOnly": false, "start": 0, "ioModuleIds": 21})";
+    QTest::newRow("a server")
+        << R"({"crvId": -2, "srcType": 0})" << "server" << 0 << R"({"category": "server", "entry": "3", "count": 6})"
+        << R"({"crvId": 3, "srcType": 0, "blTotalCntOnly": true, "start": 0})";
+    QTest::newRow("entry without a count narrows nothing")
+        << plain << "date" << 0 << R"({"category": "date", "entry": "2024/01/02", "from_start": 5, "from_end": 9})"
+        << R"({"crvId": 0, "srcType": 1, "blTotalCntOnly": false, "start": 0})";
+    QTest::newRow("entry of another type narrows nothing")
+        << plain << "date" << 0 << R"({"category": "date", "entry": 7, "count": 1, "from_start": 5, "from_end": 9})"
+        << R"({"crvId": 0, "srcType": 1, "blTotalCntOnly": false, "start": 0})";
+}
+
+void tst_IOModuleList::historyParams()
+{
+    QFETCH(QString, committed);
+    QFETCH(QString, key);
+    QFETCH(int, page);
+    QFETCH(QString, entry);
+    QFETCH(QString, expected);
+    const Json::Value params = IOModuleHistoryWidget::BuildFilterParams(Parse(committed), key, page, Parse(entry));
+    QCOMPARE(QString::fromStdString(VTRYJson::Write(params)), QString::fromStdString(VTRYJson::Write(Parse(expected))));
+}
+
+void tst_IOModuleList::historyOnDisplay_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("params");
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<bool>("shown");
+    const QString range = QStringLiteral(R"({"from": 1000, "to": 2000})");
+    QTest::newRow("at the start") << "date" << range << R"({"timestamp": 1000})" << true;
+    QTest::newRow("before the start") << "date" << range << R"({"timestamp": 999})" << false;
+    QTest::newRow("at the end") << "date" << range << R"({"timestamp": 2000})" << true;
+    // The range's end already holds its last second: a record a moment later is not shown.
+    QTest::newRow("after the end") << "date" << range << R"({"timestamp": 2001})" << false;
+    QTest::newRow("almost a day after the end") << "date" << range << R"({"timestamp": 87999})" << false;
+    QTest::newRow("open range") << "date" << "{}" << R"({"timestamp": 5})" << true;
+    QTest::newRow("module listed") << "date" << R"({"ioModuleIds": "21,24"})" << R"({"iomodule_id": 24})" << true;
+    QTest::newRow("module not listed") << "date" << R"({"ioModuleIds": "21,24"})" << R"({"iomodule_id": 2})" << false;
+    QTest::newRow("module entry") << "iomodule_name" << R"({"ioModuleIds": 21})" << R"({"iomodule_id": 21})" << true;
+    QTest::newRow("port") << "date" << R"({"port": "0,1"})" << R"({"port_idx": 2})" << false;
+    QTest::newRow("event") << "date" << R"({"eventType": "2,4"})" << R"({"type": 4})" << true;
+    QTest::newRow("keyword in the port name")
+        << "date" << R"({"keyword": "Door"})" << R"({"iomodule_name": "door IO", "port_name": "Door A"})" << true;
+    QTest::newRow("keyword in neither name")
+        << "date" << R"({"keyword": "door"})" << R"({"iomodule_name": "Lobby", "port_name": "Door A"})" << false;
+    QTest::newRow("other server on the server layer") << "server" << R"({"crvId": 3})" << R"({"crvId": 5})" << false;
+    QTest::newRow("its server on the server layer") << "server" << R"({"crvId": 3})" << R"({"crvId": 3})" << true;
+    QTest::newRow("any server off the server layer") << "date" << R"({"crvId": 3})" << R"({"crvId": 5})" << true;
+    QTest::newRow("not an object") << "date" << "{}" << "[1]" << false;
+}
+
+void tst_IOModuleList::historyOnDisplay()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, params);
+    QFETCH(QString, record);
+    QFETCH(bool, shown);
+    QCOMPARE(IOModuleHistoryWidget::IsItemOnDisplay(key, Parse(params), Parse(record)), shown);
+}
+
+void tst_IOModuleList::historyPush_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("data");
+    QTest::addColumn<bool>("reload");
+    QTest::addColumn<QList<int>>("updated");
+    QTest::newRow("changed records") << "date" << R"({"iomodLog": [{"id": 1}, {"id": 2, "blNew": false}]})" << false
+                                     << QList<int>{1, 2};
+    QTest::newRow("new record after a match")
+        << "date" << R"({"iomodLog": [{"id": 1}, {"id": 2, "blNew": true}]})" << true << QList<int>{};
+    QTest::newRow("new record the view does not show")
+        << "server" << R"({"iomodLog": [{"id": 1, "crvId": 0}, {"id": 2, "crvId": 5, "blNew": true}]})" << false
+        << QList<int>{1};
+    QTest::newRow("refresh of the shown server") << "server" << R"({"iomodLog": [{"id": 1}, {"refresh": 0}]})" << true
+                                                 << QList<int>{};
+    QTest::newRow("refresh of another server")
+        << "server" << R"({"iomodLog": [{"id": 1}, {"refresh": 5}]})" << false << QList<int>{1};
+    QTest::newRow("no list") << "date" << R"({"iomodLog": {"id": 1}})" << false << QList<int>{};
+}
+
+void tst_IOModuleList::historyPush()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, data);
+    QFETCH(bool, reload);
+    QFETCH(QList<int>, updated);
+    const IOModuleHistoryWidget::PushPlan plan =
+        IOModuleHistoryWidget::PlanPush(key, Parse(R"({"crvId": 0})"), Parse(data));
+    QCOMPARE(plan.reload, reload);
+    QList<int> ids;
+    for (const Json::Value &record : plan.updates) {
+        ids.append(JsonIn(record, "id", 0));
+    }
+    QCOMPARE(ids, updated);
+}
+
+void tst_IOModuleList::historyEventParam_data()
+{
+    QTest::addColumn<QList<int>>("modes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("both") << QList<int>{1, 0} << "1,3,2,4";
+    QTest::newRow("deactivated") << QList<int>{1} << "2,4";
+    QTest::newRow("activated") << QList<int>{0} << "1,3";
+    QTest::newRow("none") << QList<int>{} << "";
+}
+
+void tst_IOModuleList::historyEventParam()
+{
+    QFETCH(QList<int>, modes);
+    QFETCH(QString, text);
+    QCOMPARE(IOModuleHistoryFilter::EventParam(modes), text);
+}
+
+void tst_IOModuleList::historyPortCount()
+{
+    QList<BorvDevInfo> modules;
+    for (int ports : {2, 4}) {
+        BorvDevInfo module;
+        module.id = modules.size() + 1;
+        module.name = QStringLiteral("Module %1").arg(module.id);
+        for (int i = 0; i < ports; ++i) {
+            module.ioPorts.append(IOPortDevInfo());
+        }
+        modules.append(module);
+    }
+    QCOMPARE(IOModulePortSelectPanel::PortCount(modules, {1, 2}), 4);
+    QCOMPARE(IOModulePortSelectPanel::PortCount(modules, {1}), 2);
+    QCOMPARE(IOModulePortSelectPanel::PortCount(modules, {}), 0);
+    // The panel offers the ports of the checked modules, numbered from 1, keyed from 0.
+    IOModulePortSelectPanel panel(nullptr, nullptr);
+    panel.ShowModules(0, modules);
+    QCOMPARE(panel.GetDeviceField()->GetSelectedModes(), (QList<int>{1, 2}));
+    QCOMPARE(panel.GetPortField()->GetSelectedModes(), (QList<int>{0, 1, 2, 3}));
+    QCOMPARE(panel.GetPortField()->GetSelectedModesStrList().last(), QStringLiteral("I/O Port 4"));
+    panel.ShowModules(0, modules.mid(0, 1));
+    QCOMPARE(panel.GetPortField()->GetSelectedModes(), (QList<int>{0, 1}));
+    panel.ShowModules(0, {});
+    QCOMPARE(panel.GetPortField()->GetSelectedModes(), QList<int>{});
+}
+
+void tst_IOModuleList::historyClearText_data()
+{
+    QTest::addColumn<bool>("all");
+    QTest::addColumn<bool>("filtered");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("all") << true << false << "Are you sure to delete all logs?";
+    QTest::newRow("all filtered") << true << true
+                                  << "All filtered logs (total 12) will be deleted. Do you want to continue?";
+    QTest::newRow("category") << false << false
+                              << "All logs in this category (total 12) will be deleted. Do you want to continue?";
+    QTest::newRow("category filtered")
+        << false << true << "All filtered logs in this category (total 12) will be deleted. Do you want to continue?";
+}
+
+void tst_IOModuleList::historyClearText()
+{
+    QFETCH(bool, all);
+    QFETCH(bool, filtered);
+    QFETCH(QString, text);
+    QCOMPARE(IOModuleHistoryWidget::ClearConfirmText(all, filtered, 12), text);
+}
+
+void tst_IOModuleList::historyPageBeforeCounts()
+{
+    // The page can come before the counts (both requests go out together): its rows show, not
+    // the empty list's hint, and still after the counts.
+    IOModuleHistoryWidget history(nullptr);
+    RecordPtrList records;
+    for (int id = 1; id <= 3; ++id) {
+        QSharedPointer<Record> record(new Record);
+        record->data = Parse(QStringLiteral(R"({"id": %1, "port_name": "Door", "type": 3})").arg(id));
+        records.append(record);
+    }
+    history.SlotHistoryLoad(nullptr, records);
+    QCOMPARE(history.GetModel()->rowCount(), 3);
+    QVERIFY(history.GetListView()->isVisibleTo(history.GetPage()));
+    history.SlotCategoryLoad();
+    QVERIFY(history.GetListView()->isVisibleTo(history.GetPage()));
 }
 
 QTEST_MAIN(tst_IOModuleList)

@@ -16,6 +16,7 @@
 // switched off keeping the committed one, and an unknown camera refused on its own tab. The add
 // wizard on the central host: a recording server chosen, the device tested, its ports and
 // pairing loaded, the pairing step the last for a model without a time server, one "Save".
+#include <QLabel>
 #include <QPointer>
 #include <QSettings>
 #include <QStandardItemModel>
@@ -43,7 +44,15 @@
 #include "apps/iomodule/IOModulePairSetting.h"
 #include "apps/iomodule/IOModuleSearchWindow.h"
 #include "apps/iomodule/IoModulePairFieldSet.h"
-#include "apps/iomodule/standin/IOModuleStandInApp.h"
+#include "apps/iomodule/IOModuleApp.h"
+#include "apps/iomodule/IOModuleHistoryFilter.h"
+#include "apps/iomodule/IOModuleHistoryWidget.h"
+#include "apps/iomodule/IOModuleUtils.h"
+#include "apps/log/ArchiveSettingPage.h"
+#include "apps/log/LogArchiveFieldSet.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvTabWidget.h"
+#include "widget/itemview/BorvListView.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "desktop/AppSignaler.h"
@@ -96,6 +105,8 @@ private slots:
     void searchStops();
     void pairingSaved();
     void wizardAddsAModule();
+    void historyListedFilteredPushedCleared();
+    void archiveSavedAndGuarded();
 
 private:
     IOModuleEditor *OpenEditor(int id);
@@ -116,7 +127,7 @@ private:
     SimServer m_sim;
     bool m_cmsHost = false;  // the next sign-in's: a central host
     FakeMainDialog *m_dialog = nullptr;
-    QPointer<IOModuleStandInApp> m_window;
+    QPointer<IOModuleApp> m_window;
 };
 
 void tst_IOModuleListSim::initTestCase()
@@ -164,7 +175,7 @@ IOModuleListWidget *tst_IOModuleListSim::SignInAndOpen(const char *control)
     BorvAppFactory::Install();
     AppRegistrar::RegisterAll();
     WindowMgr::GetInstance()->SlotActivatePendingApp();
-    m_window = qobject_cast<IOModuleStandInApp *>(
+    m_window = qobject_cast<IOModuleApp *>(
         WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_IO_MODULE, 0, nullptr));
     if (!m_window) {
         return nullptr;
@@ -507,8 +518,6 @@ void tst_IOModuleListSim::editorSwitchesAnOutput()
     editor->close();
 }
 
-QTEST_MAIN(tst_IOModuleListSim)
-#include "tst_IOModuleListSim.moc"
 
 // ---- The LAN search and the camera pairing -------------------------------------------------------
 
@@ -765,3 +774,123 @@ void tst_IOModuleListSim::wizardAddsAModule()
     // The list has it.
     QTRY_COMPARE_WITH_TIMEOUT(list->GetShownRowCount(), 12, kWaitMs);
 }
+
+void tst_IOModuleListSim::historyListedFilteredPushedCleared()
+{
+    QVERIFY(SignInAndOpen());
+    IOModuleHistoryWidget *history = m_window->GetHistoryWidget();
+    QVERIFY(!history->IsActivated());
+    m_window->GetTabWidget()->setCurrentIndex(IOModuleApp::kHistoryTab);
+    QVERIFY(history->IsActivated());
+    QStandardItemModel *model = history->GetModel();
+    // The host's 70 records: the first page of 50, newest first, under the "all" entry.
+    QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 50, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QCOMPARE(history->GetCategory()->GetTotalCount(), 70);
+    QVERIFY(model->item(0)->data(IOMOD_HIST_ROLE_TIMESTAMP).toLongLong() >=
+            model->item(1)->data(IOMOD_HIST_ROLE_TIMESTAMP).toLongLong());
+    QVERIFY(history->GetControl(QStringLiteral("clearMenu"))->isEnabled());
+
+    // A paired row plays its camera's recording: the events around the port's time are asked and
+    // answered; an unpaired row asks nothing.
+    int paired = -1;
+    int unpaired = -1;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        (model->item(row)->data(IOMOD_HIST_ROLE_SNAPSHOT).isValid() ? paired : unpaired) = row;
+    }
+    QVERIFY(paired >= 0 && unpaired >= 0);
+    history->GetListView()->setCurrentIndex(model->index(unpaired, 0));
+    history->SlotPlayRec();
+    QCOMPARE(history->GetRecordingReqId(), 0);
+    history->GetListView()->setCurrentIndex(model->index(paired, 0));
+    history->SlotPlayRec();
+    QVERIFY(history->GetRecordingReqId() > 0);
+    QCOMPARE(history->GetRecordingTitle(), QStringLiteral("Door contact(Lobby IO)"));
+    QTRY_COMPARE_WITH_TIMEOUT(history->GetRecordingReqId(), 0, kWaitMs);
+    // The download covers the whole (unfiltered) log with the zone and the language.
+    const Json::Value download = history->DownloadParams(true);
+    QCOMPARE(JsonIn(download, "crvId", -9), 0);
+    QVERIFY(download.isMember("timezoneOffset") && download.isMember("lang"));
+    QVERIFY(!download.isMember("from") && !download.isMember("keyword"));
+
+    // The keyword "Siren" (the output port's name) keeps its 35 records and shows a condition.
+    IOModuleHistoryFilter *filter = history->GetFilter();
+    filter->SetConditionOn(filter->GetKeywordField(), true);
+    filter->GetKeywordField()->setText(QStringLiteral("Siren"));
+    filter->ProcCommitChange();
+    QCOMPARE(JsonIn(filter->GetFilterParams(), "keyword", ""), std::string("Siren"));
+    emit filter->SigFilterChanged();
+    QTRY_VERIFY_WITH_TIMEOUT(!history->GetConditionBar()->isHidden(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QCOMPARE(history->GetCategory()->GetTotalCount(), 35);
+    QCOMPARE(model->rowCount(), 35);
+    for (int row = 0; row < model->rowCount(); ++row) {
+        QCOMPARE(model->item(row)->data(IOMOD_HIST_ROLE_PORT_NAME).toString(), QStringLiteral("Siren"));
+    }
+
+    // A pushed change of a shown record refills its row; a new one reloads the list.
+    const qlonglong firstId = model->item(0)->data(IOMOD_HIST_ROLE_ID).toLongLong();
+    QVERIFY(firstId > 0);
+    Json::Value changed = ParseJsonOk(R"({"iomodLog": [{"iomodule_id": 21, "iomodule_name": "Lobby IO",
+        "port_idx": 1, "port_name": "Siren", "port_type": 1, "type": 1, "timestamp": 1704290000,
+        "active_time": 999, "crvId": 0}], "store": true})");
+    changed["iomodLog"][0]["id"] = Json::Int64(firstId);
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/iomodule_log/push"), changed)["success"].asBool());
+    QTRY_COMPARE_WITH_TIMEOUT(model->item(0)->data(IOMOD_HIST_ROLE_ACTIVE_TIME).toLongLong(), 999LL, kWaitMs);
+    QCOMPARE(history->GetCategory()->GetTotalCount(), 35);
+    QVERIFY(Control(QStringLiteral("/__sim/iomodule_log/push"), R"({"iomodLog": [{"id": 900, "iomodule_id": 21,
+        "iomodule_name": "Lobby IO", "port_idx": 1, "port_name": "Siren", "port_type": 1, "type": 1,
+        "timestamp": 1704400000, "active_time": 3, "crvId": 0, "blNew": true}], "store": true})")["success"].asBool());
+    QTRY_COMPARE_WITH_TIMEOUT(history->GetCategory()->GetTotalCount(), 36, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(model->item(0)->data(IOMOD_HIST_ROLE_ID).toLongLong(), 900LL, kWaitMs);
+
+    // "Clear filtered items" asks with the count, then clears the filtered records only.
+    auto *clearAll = qobject_cast<QPushButton *>(history->GetControl(QStringLiteral("clearAll")));
+    QCOMPARE(clearAll->text(), QStringLiteral("Clear filtered items"));
+    clearAll->click();
+    BorvMsgWidget *box = OpenBox();
+    QVERIFY(box);
+    QVERIFY(box->GetMsgLabel()->text().contains(QStringLiteral("(total 36)")));
+    emit box->SigYesClicked();
+    QTRY_COMPARE_WITH_TIMEOUT(history->GetCategory()->GetTotalCount(), 0, kWaitMs);
+    const Json::Value calls = m_sim.Control("GET", QStringLiteral("/__sim/iomodule_log/calls"), Json::Value())["data"];
+    QCOMPARE(calls["records"].asInt(), 80 + 1 - 36);
+    // Closing the condition shows the rest of the host's history again.
+    emit history->GetConditionBar()->SigConditionBarClosed();
+    QTRY_COMPARE_WITH_TIMEOUT(history->GetCategory()->GetTotalCount(), 35, kWaitMs);
+    QCOMPARE(history->GetConditionBar()->isHidden(), true);
+}
+
+void tst_IOModuleListSim::archiveSavedAndGuarded()
+{
+    QVERIFY(SignInAndOpen());
+    BorvTabWidget *tabs = m_window->GetTabWidget();
+    QVERIFY(tabs->isTabEnabled(IOModuleApp::kArchiveTab));
+    ArchiveSettingPage *archive = m_window->GetArchivePage();
+    BorvLineEdit *days = archive->GetFieldSet()->GetKeptDaysField();
+    QTRY_COMPARE_WITH_TIMEOUT(days->text(), QStringLiteral("30"), kWaitMs);
+    QCOMPARE(m_window->GetHelpIndex(), List()->GetHelpIndex());
+    tabs->setCurrentIndex(IOModuleApp::kArchiveTab);
+    QVERIFY(m_window->GetHelpIndex().contains(QStringLiteral("iomodule_archive")));
+    days->setText(QStringLiteral("12"));
+    QVERIFY(archive->IsDirty());
+    // The alert settings hand a module over: the list selects it, the unsaved page asks first.
+    m_window->ManualSelect(QStringLiteral("All Dates"), QStringLiteral("Lobby IO"));
+    QCOMPARE(tabs->currentIndex(), int(IOModuleApp::kArchiveTab));
+    BorvMsgWidget *box = OpenBox();
+    QVERIFY(box);
+    box->close();
+    QTRY_VERIFY_WITH_TIMEOUT(!OpenBox(), kWaitMs);
+    archive->SlotSave();
+    QTRY_VERIFY_WITH_TIMEOUT(!archive->IsDirty(), kWaitMs);
+    const Json::Value calls = m_sim.Control("GET", QStringLiteral("/__sim/iomodule_log/calls"), Json::Value())["data"];
+    const Json::Value &last = calls["calls"][calls["calls"].size() - 1];
+    QCOMPARE(last["method"].asString(), std::string("SetArchiveSetting"));
+    // Saved: leaving the tab asks nothing now.
+    m_window->ManualSelect(QStringLiteral("All Dates"), QStringLiteral("Lobby IO"));
+    QCOMPARE(tabs->currentIndex(), int(IOModuleApp::kListTab));
+    QVERIFY(!OpenBox());
+}
+
+QTEST_MAIN(tst_IOModuleListSim)
+#include "tst_IOModuleListSim.moc"

@@ -8,12 +8,17 @@
 // opens from Edit, its name is changed and saved ("Setting applied."), its ports shown; on its
 // device page a LAN search picks the first module found (its address in the field) and Close asks
 // whether to leave that change, answered yes (the editor closed); a filter text narrows the
-// list to one brand (both spellings of its name) and one that matches nothing leaves the category frame with empty counts.
+// list to one brand (both spellings of its name) and one that matches nothing leaves the category frame with empty counts;
+// the "History" tab lists the servers (a central host) and, the host entered, its port events by
+// date; "Archive Settings" shows the host's rotation rules; back on the list, Add opens the add
+// wizard, whose Next with no server chosen is refused ("Please select a server.", read), and Cancel
+// closes it.
 // At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as iomodule-menu,
 // iomodule-list, iomodule-expanded, iomodule-sorted, iomodule-enable-menu, iomodule-enabled,
 // iomodule-delete-question, iomodule-deleted, iomodule-editor, iomodule-editor-saved,
 // iomodule-editor-ports, iomodule-search, iomodule-search-picked, iomodule-close-question,
-// iomodule-filter and iomodule-filter-none PNGs there.
+// iomodule-filter, iomodule-filter-none, iomodule-history, iomodule-history-host,
+// iomodule-archive, iomodule-add-wizard and iomodule-add-refused PNGs there.
 #include <QtTest>
 
 #include "common/RunClientSession.h"
@@ -34,24 +39,25 @@ const QPoint kMainMenuButton(66, 19);
 const QPoint kIOModuleIcon(716, 421);
 // Places in the window from its top left corner (what changes below the taskbar takes in the
 // desktop's mini widgets too, whose graphs move: only the window's left and top edges are sure):
+// below the tab row ("I/O Module", "History", "Archive Settings"):
 // the Delete button, the Enable menu and its Enable entry, the second row's status text (red:
 // "Disconnected"), the third row, the first row's expand button; the view menu, its "Sort by"
 // entry, the way into its sub-menu and the sub-menu's "IP address"; the search box; the delete
 // question's Yes and No.
-const QPoint kDeleteButton(115, 48);
-const QPoint kEnableMenu(257, 48);
-const QPoint kEnableEntry(259, 86);
-const QRect kSecondRowStatus(390, 156, 60, 10);
-const QPoint kThirdRow(369, 242);
-const QPoint kFirstRowExpand(896, 105);
-const QPoint kViewMenu(688, 48);
-const QPoint kSortBy(720, 125);
-const QPoint kSortByRight(810, 125);
-const QPoint kSortByIp(843, 160);
-const QPoint kSearchBox(818, 48);
+const QPoint kDeleteButton(115, 90);
+const QPoint kEnableMenu(257, 90);
+const QPoint kEnableEntry(259, 128);
+const QRect kSecondRowStatus(390, 198, 60, 10);
+const QPoint kThirdRow(369, 284);
+const QPoint kFirstRowExpand(896, 147);
+const QPoint kViewMenu(688, 90);
+const QPoint kSortBy(720, 167);
+const QPoint kSortByRight(810, 167);
+const QPoint kSortByIp(843, 202);
+const QPoint kSearchBox(818, 90);
 const QPoint kQuestionYes(542, 292);
 // The Edit button; in the editor: the name field, Save, Close and the "I/O Port" tab.
-const QPoint kEditButton(186, 48);
+const QPoint kEditButton(186, 90);
 const QPoint kEditorName(369, 92);
 const QPoint kEditorSave(709, 500);
 const QPoint kEditorClose(799, 500);
@@ -66,6 +72,17 @@ const QPoint kSearchFirstRow(163, 123);
 const QRect kSearchFirstAddress(429, 116, 72, 14);
 const QPoint kLeaveYes(535, 297);
 const QPoint kQuestionNo(632, 292);
+// The tabs and the Add button.
+const QPoint kListTab(72, 45);
+const QPoint kHistoryTab(164, 45);
+const QPoint kArchiveTab(275, 45);
+const QPoint kAddButton(46, 90);
+// On the history's server layer (a central host): the host's entry. The add wizard's Next and
+// Cancel.
+const QPoint kHistoryHost(73, 133);
+const QPoint kWizardNext(709, 490);
+const QPoint kWizardCancel(798, 490);
+const QPoint kRefusedOk(469, 281);
 const Qt::Alignment kFromTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
 bool Type(const QList<const char *> &keys)
@@ -212,6 +229,22 @@ void TestRunClientIOModule::ioModuleAppOnTheSignedInDesktop()
     QVERIFY(Type({"z", "z", "z"}));
     QVERIFY(screen.Still("no module matched", ScreenWatch::kLoadSettleMs));
     shot("filter-none");
+    // The port history and the archive settings on their tabs; the list again, its Add wizard.
+    QVERIFY(screen.After(press(in(kFromTopLeft, kHistoryTab)), "the history", ScreenWatch::kLoadSettleMs));
+    shot("history");
+    QVERIFY(screen.After([&] { return XvfbDisplay::DoubleClick(at(in(kFromTopLeft, kHistoryHost))); },
+                         "the host's history by date", ScreenWatch::kLoadSettleMs));
+    shot("history-host");
+    QVERIFY(screen.After(press(in(kFromTopLeft, kArchiveTab)), "the archive settings", ScreenWatch::kLoadSettleMs));
+    shot("archive");
+    QVERIFY(screen.After(press(in(kFromTopLeft, kListTab)), "the list again"));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kAddButton)), "the add wizard", ScreenWatch::kLoadSettleMs));
+    shot("add-wizard");
+    // Next with no server chosen is refused on the page; Cancel closes the wizard.
+    QVERIFY(screen.After(press(in(kFromTopLeft, kWizardNext)), "the step refused"));
+    shot("add-refused");
+    QVERIFY(screen.After(press(in(kFromTopLeft, kRefusedOk)), "the refusal read"));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kWizardCancel)), "the wizard closed", ScreenWatch::kLoadSettleMs));
     QVERIFY2(run.IsRunning(), run.Output().constData());
 }
 

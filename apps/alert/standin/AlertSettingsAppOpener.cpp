@@ -48,18 +48,6 @@ void Handed(QWidget *window, bool taken, BORV_APP type, const QString &arguments
 
 }  // namespace AlertSettingsAppOpenerFile
 
-QWidget *AlertSettingsAppOpener::OpenIoModuleApp(QWidget *from, const QString &categoryEntry, const QString &name)
-{
-    using namespace AlertSettingsAppOpenerFile;
-    QWidget *window = AppOf(from, APP_IO_MODULE);
-    const bool taken = Takes(window, "ManualSelect(QString,QString)") &&
-                       QMetaObject::invokeMethod(window, "ManualSelect", Q_ARG(QString, categoryEntry),
-                                                 Q_ARG(QString, name));
-    Handed(window, taken, APP_IO_MODULE, categoryEntry + QLatin1Char('|') + name);
-    Show(window);
-    return window;
-}
-
 QWidget *AlertSettingsAppOpener::OpenTransactionApp(QWidget *from, int deviceId)
 {
     using namespace AlertSettingsAppOpenerFile;

@@ -9,8 +9,13 @@
 // each to a number), and as a capability record's time servers (never an empty name). The LAN
 // search's "InfoGet" answer (results bounded, each with an address and texts within their bound,
 // never more than the list counts, a picked port never "N/A") and a "GetCamPairing" answer
-// (bounded, each record at its position, the record a save sends with its five members).
-#include <QCoreApplication>
+// (bounded, each record at its position, the record a save sends with its five members). The
+// port history's: the text as an "EnumLog" answer's records written into rows (every role empty
+// or of its type, a snapshot a picture), as a category entry narrowing a request (times and ids
+// integers), as an "iomodLogUpdate" push planned for each category key (bounded, a reload with no
+// row update) and as category counts checked against the history's rules.
+#include <QApplication>
+#include <QPixmap>
 #include <QStandardItem>
 
 #include <json/json.h>
@@ -22,6 +27,8 @@
 #include "apps/iomodule/IOModuleDefs.h"
 #include "apps/iomodule/IOModuleEditorRules.h"
 #include "apps/iomodule/IOModuleGlobalInfo.h"
+#include "apps/iomodule/IOModuleHistoryWidget.h"
+#include "apps/iomodule/IOModuleUtils.h"
 #include "apps/iomodule/IOModuleReader.h"
 #include "apps/iomodule/IOModuleRules.h"
 #include "common/FuzzSupport.h"
@@ -75,7 +82,7 @@ void RequireModule(const Json::Value &module)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    FuzzSupport::AppOf<QCoreApplication>();
+    FuzzSupport::GuiApp();
     Json::Value value;
     if (VTRYJson::Parse(FuzzSupport::Text(data, size), value) != 0) {
         return 0;
@@ -153,6 +160,43 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         Require(pairings.at(at).portIdx == at);
         const Json::Value record = IOModuleEditorRules::PairingRecord(pairings.at(at));
         Require(record.size() == 5 && JsonIn(record, "port_idx", -1) == at);
+    }
+
+    // The port history: records into rows, an entry's narrowing, a push's plan.
+    const Json::Value &logs = VTRYJson::MemberOrNull(value, "logs");
+    if (logs.isArray()) {
+        const Json::ArrayIndex count = std::min<Json::ArrayIndex>(logs.size(), 64);
+        for (Json::ArrayIndex i = 0; i < count; ++i) {
+            QStandardItem item;
+            IOModuleUtils::SetHistoryItemData(&item, logs[i]);
+            for (int role : {IOMOD_HIST_ROLE_PORT_NAME, IOMOD_HIST_ROLE_MODULE_NAME}) {
+                const QVariant data = item.data(role);
+                Require(!data.isValid() || data.userType() == QMetaType::QString);
+            }
+            for (int role : {IOMOD_HIST_ROLE_EVENT_TYPE, IOMOD_HIST_ROLE_ACTIVE_TIME, IOMOD_HIST_ROLE_PORT_TYPE,
+                             IOMOD_HIST_ROLE_TIMESTAMP, IOMOD_HIST_ROLE_ID, IOMOD_HIST_ROLE_SERVER_ID,
+                             IOMOD_HIST_ROLE_PAIRED_CAM_SERVER_ID, IOMOD_HIST_ROLE_PAIRED_CAM_ID}) {
+                const QVariant data = item.data(role);
+                Require(!data.isValid() || data.userType() == QMetaType::LongLong);
+            }
+            const QVariant snapshot = item.data(IOMOD_HIST_ROLE_SNAPSHOT);
+            Require(!snapshot.isValid() || snapshot.userType() == QMetaType::QPixmap ||
+                    (snapshot.userType() == QMetaType::QString && snapshot.toString().isEmpty()));
+        }
+    }
+    for (const QString &key : {QStringLiteral("date"), QStringLiteral("iomodule_name"), QStringLiteral("server")}) {
+        const Json::Value params = IOModuleHistoryWidget::BuildFilterParams(Json::Value(), key, 1, value);
+        Require(params.isObject() && JsonIn(params, "start", -1) == IOModuleHistoryWidget::kPageSize);
+        for (const char *name : {"from", "to", "crvId", "ioModuleIds"}) {
+            const Json::Value *member = VTRYJson::FindMember(params, name);
+            Require(!member || member->isIntegral());
+        }
+        const IOModuleHistoryWidget::PushPlan plan = IOModuleHistoryWidget::PlanPush(key, params, value);
+        Require(plan.updates.size() <= IOModuleHistoryWidget::kMaxPushRecords);
+        Require(!plan.reload || plan.updates.isEmpty());
+        for (const Json::Value &record : plan.updates) {
+            Require(record.isObject());
+        }
     }
 
     // The cache's replies.
