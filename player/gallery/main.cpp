@@ -47,7 +47,7 @@
 #include "skin/UiEnvironment.h"
 #include "storeutil/CamStatusUtils.h"
 #include "storeutil/SpeakerUtils.h"
-#include "storeutil/standin/PosUtils.h"
+#include "storeutil/TransUtils.h"
 
 namespace {
 
@@ -224,7 +224,7 @@ int main(int argc, char *argv[])
         AddRow(grid, QPixmap(), QStringLiteral("speaker %1").arg(status), SpeakerUtils::GetSpeakerStatusStr(status),
                QColor());
     for (int status = 0; status <= 9; ++status)
-        AddRow(grid, QPixmap(), QStringLiteral("POS %1").arg(status), PosUtils::GetPosStatusStr(status), QColor());
+        AddRow(grid, QPixmap(), QStringLiteral("POS %1").arg(status), TransUtils::GetPosStatusStr(status), QColor());
     right->addWidget(Section(QStringLiteral("Camera application regions"), &grid));
     grid->addWidget(MakeAcapRegionPage(page), 0, 0, 1, 3);
     right->addStretch();
