@@ -16,6 +16,13 @@ from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
 
 DATA_DIR = os.path.join(SIM_DIR, "data")
 COOKIE = {"Cookie": "id=sid-admin"}
+ENTRY = "/webapi/" + "_" * 55 + "entry.cgi"
+# The members the device list asks for.
+DEVICE_KEYS = {"id", "crv_id", "id_on_rec_server", "name", "enable", "status", "trans_source", "connector", "host",
+               "port", "baudrate", "databits", "stopbits", "paritycheck", "flowcontrol", "encoding",
+               "pos_parsing_rule", "pairedcam_enable", "pairedcam_id", "pairedcam_stream", "osd_enable",
+               "osd_position", "osd_textalign", "osd_fontsize", "osd_fontstyle", "osd_fontcolor", "osd_bg_color",
+               "osd_bg_trans", "osd_keep_seconds", "osd_clear_trigger", "osd_clear_trigger_text", "omit_segments"}
 
 
 class TransactionsTest(AioHTTPTestCase):
@@ -52,6 +59,18 @@ class TransactionsTest(AioHTTPTestCase):
         await first.close()
         for ws in (second, other):
             await ws.close()
+
+    async def test_device_records_carry_the_listed_members(self):
+        resp = await self.client.post(f"{ENTRY}?api=BORV.Vantory.Transactions.Device&method=Enum&version=1",
+                                      data={}, cookies={"id": "sid-admin"})
+        devices = json.loads(await resp.read())["data"]["data"]
+        self.assertEqual([d["name"] for d in devices], ["Till 1", "Till 2"])
+        for device in devices:
+            # "status" comes from the device's live state (0 when none is set).
+            self.assertEqual(DEVICE_KEYS - set(device) - {"status"}, set(), device["name"])
+            self.assertIsInstance(device["pos_parsing_rule"], dict)
+        self.assertEqual({d["connector"] for d in devices}, {0, 1})
+        self.assertEqual({d["crv_id"] for d in devices}, {0, 3})
 
     async def test_drop_closes_and_counts(self):
         ws = await self.client.ws_connect("/vtry_transaction_task/?crvId=0&id=31", headers=COOKIE)
