@@ -198,9 +198,9 @@ void TransListDelegate::DrawIcon(QPainter *painter, const QRect &rect, const QMo
         case ICON_CAMERA_ERROR:
             image = Image(GetSkinInstance()->GetPath(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_ERROR_PATH));
             break;
+        // The paired camera's picture is not fetched: its place holder would stay a grey box for
+        // good, so the device shows its own icon.
         case ICON_CAMERA_DISABLE:
-            image = Image(GetSkinInstance()->GetPath(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_DISABLE_PATH));
-            break;
         case ICON_THUMB_DISABLE:
         case ICON_THUMB_NORMAL:
             image = DeviceIcon();

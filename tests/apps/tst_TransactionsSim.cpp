@@ -71,6 +71,20 @@ private slots:
         QCOMPARE(remote.data(POS_IDX_ID_ON_REC).toInt(), 2);
         QCOMPARE(TransListDelegate::DescRightOf(model->index(0, 0)).isEmpty(), false);
 
+        // Play: a preview of the paired camera (Lobby, camera 1) with the device; without a camera
+        // the device's text alone; nothing for a device that is not normal.
+        PreviewPlayerParam param;
+        QVERIFY(TransactionStandInApp::PreviewParamOf(model->index(0, 0), &param));
+        QCOMPARE(param.type, PREVIEW_PLAYER_POS);
+        QCOMPARE(param.camIdOnHost, 1);
+        QCOMPARE(param.posIdOnHost, 31);
+        QVERIFY(TransactionStandInApp::PreviewParamOf(remote, &param));
+        QCOMPARE(param.camIdOnHost, 0);
+        QCOMPARE(param.posServerId, 3u);
+        QCOMPARE(param.posIdOnRec, 2u);
+        model->setData(remote, 1, POS_IDX_STATUS);
+        QVERIFY(!TransactionStandInApp::PreviewParamOf(remote, &param));
+
         const int closed = m_window->GetListView()->visualRect(model->index(0, 0)).height();
         m_window->ToggleExpanded(0);
         QVERIFY(model->index(0, 0).data(POS_IDX_EXPANDED).toBool());

@@ -11,7 +11,10 @@
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
+#include "player/preview/PreviewPlayerWidget.h"
 #include "skin/Skin.h"
+#include "store/BorvDevInfo.h"
+#include "store/BorvSrcList.h"
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
@@ -42,6 +45,7 @@ TransactionStandInApp::TransactionStandInApp(int id, ScreenBaseIf *screen)
     m_list->SetItemDelegate(m_delegate);
     m_list->setModel(m_model);
     m_list->SetExpListBehavior(SLOT(SlotToggleExpList(QModelIndex)), this);
+    m_list->SetPlayBehavior(SLOT(SlotOpenPreview(QModelIndex)), this);
     GetContentLayout()->addWidget(m_note);
     GetContentLayout()->addWidget(m_state, 1);
     GetContentLayout()->addWidget(m_list, 1);
@@ -142,6 +146,38 @@ void TransactionStandInApp::SlotToggleExpList(QModelIndex index)
         return;
     m_model->setData(index, !index.data(POS_IDX_EXPANDED).toBool(), POS_IDX_EXPANDED);
     m_list->UpdateExpList();
+}
+
+bool TransactionStandInApp::PreviewParamOf(const QModelIndex &index, PreviewPlayerParam *param)
+{
+    if (!index.isValid() || index.data(POS_IDX_STATUS).toInt() != 0)
+        return false;
+    const int crvId = index.data(POS_IDX_CRV_ID).toInt();
+    const int camId = index.data(POS_IDX_PAIREDCAM_ID).toInt();
+    int camIdOnHost = 0;
+    const BorvSrcList *sources = GlobalStore::GetSrcList();
+    if (camId != 0 && sources) {
+        // Bit 0 of the camera's privilege: the user may watch it live.
+        const BorvDevInfo camera = sources->GetCamInfo(crvId, 0, camId, 0);
+        if (camera.id > 0 && (camera.privilege & 1))
+            camIdOnHost = sources->GetCamIdOnHost(crvId, camId);
+    }
+    param->type = PREVIEW_PLAYER_POS;
+    param->camServerId = unsigned(qMax(0, crvId));
+    param->camIdOnHost = camIdOnHost;
+    param->camIdOnRec = camIdOnHost > 0 ? camId : 0;
+    param->posServerId = unsigned(qMax(0, crvId));
+    param->posIdOnHost = index.data(POS_IDX_ID).toInt();
+    param->posIdOnRec = unsigned(qMax(0, index.data(POS_IDX_ID_ON_REC).toInt()));
+    param->name = index.data(POS_IDX_NAME).toString();
+    return true;
+}
+
+void TransactionStandInApp::SlotOpenPreview(QModelIndex index)
+{
+    PreviewPlayerParam param;
+    if (PreviewParamOf(index, &param))
+        PreviewPlayerWidget::OpenPreviewerWin(this, param);
 }
 
 void TransactionStandInApp::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD cmd, const Json::Value &)

@@ -3,7 +3,8 @@
 // history, archive and advanced pages (TransactionWidget) replaces it. It lists the POS devices
 // of the connected host and its recording servers (one "BORV.Vantory.Transactions.Device"
 // "Enum" to the host) as the device list's rows, each row's expand button opening its on-screen
-// display settings, and says in words while it loads, when the list is empty, when the load
+// display settings, its play button a live preview of the paired camera with the device's text,
+// and says in words while it loads, when the list is empty, when the load
 // failed, and that the other pages are not in this version. A "POSUpdate" push reloads the list
 // quietly. Takes the alert settings' ManualSelect(entry, name) to select a device by name. At
 // most one window. GUI thread only.
@@ -12,6 +13,7 @@
 
 #include <QSharedPointer>
 
+#include "player/preview/PreviewPlayerParam.h"
 #include "webapi/WebSocketUtils.h"
 #include "widget/BorvAppWindow.h"
 
@@ -36,6 +38,10 @@ public:
     QString GetStateText() const;
     // Opens or closes a row's detail list, as its expand button does.
     void ToggleExpanded(int row);
+    // What the row's play button opens: a POS preview of the paired camera, camera 0 when the
+    // camera may not be watched or there is none. False (nothing opened) for a device that is
+    // not normal.
+    static bool PreviewParamOf(const QModelIndex &index, PreviewPlayerParam *param);
     void Reload();
 
 public slots:
@@ -43,6 +49,8 @@ public slots:
 
 private slots:
     void SlotToggleExpList(QModelIndex index);
+    // The row's play button: a live preview of the device's paired camera with its text.
+    void SlotOpenPreview(QModelIndex index);
     void SlotWebSocketUpdate(WEBSOCKET_MSG_CMD cmd, const Json::Value &data);
 
 private:
