@@ -1,7 +1,8 @@
 // The transaction push channel against the simulator's transaction service: two overlays of one
 // device share one socket, the last to leave closes it; frames with CR LF, line breaks and clear
 // triggers reach both, a frame that is no JSON is skipped; a dropped or refused socket comes back
-// after a growing delay; relayed and direct addresses; unregistering an unknown device.
+// after a growing delay, one whose server shows a certificate other than the accepted one never;
+// relayed and direct addresses; unregistering an unknown device.
 #include <QWebSocket>
 #include <QtTest>
 
@@ -152,6 +153,27 @@ private slots:
         QVERIFY(clock.Pending().isEmpty());
     }
 
+    // A server whose certificate is not the one accepted at sign-in is told once and never asked
+    // again: the handler stays closed with no reopening pending.
+    void changedCertificateNotReopened()
+    {
+        SimServer secure;
+        QVERIFY2(secure.Start({QStringLiteral("--https-port"), QStringLiteral("0")}), qPrintable(secure.ErrorText()));
+        ManualVAClock clock;
+        VAClock::SetInstance(&clock);
+        GlobalStore::GetGlobalInfo()->SetConnectionInfo(QStringLiteral("127.0.0.1"), secure.HttpsPort(), m_sid, true,
+                                                        QString(), QString());
+        TransWebSocketHandler handler(0, 31);
+        QVERIFY(handler.GetUrl().startsWith(QStringLiteral("wss://127.0.0.1:")));
+        QSignalSpy changed(&handler, &TransWebSocketHandler::SigSslCertChanged);
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, kWaitMs);
+        QVERIFY(handler.IsCertRefused());
+        QTRY_VERIFY_WITH_TIMEOUT(!handler.GetSocket(), kWaitMs);
+        QVERIFY(!handler.IsReopenPending());
+        QVERIFY(clock.Pending().isEmpty());
+        secure.Stop();
+    }
+
     void addresses()
     {
         const QString host = QStringLiteral("ws://127.0.0.1:%1/vtry_transaction_task/").arg(m_sim.Port());
@@ -215,6 +237,7 @@ private:
         const Json::Value data = m_sim.Control("POST", QStringLiteral("/__sim/stores/signin"), account);
         const QString sid = QString::fromStdString(data["data"]["sid"].asString());
         QVERIFY(!sid.isEmpty());
+        m_sid = sid;
         BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
         info->SetConnectionInfo(QStringLiteral("127.0.0.1"), m_sim.Port(), sid, false, QString(), QString());
         info->SetUserName(QStringLiteral("admin"));
@@ -225,6 +248,7 @@ private:
     }
 
     SimServer m_sim;
+    QString m_sid;
 };
 
 QTEST_MAIN(TestTransWebSocketSim)
