@@ -32,7 +32,7 @@
 #include "player/osd/processor/BorvOsdDewarpProcessor.h"
 #include "player/AcapDetectionRegion.h"
 #include "player/emap/EmapViewWidget.h"
-#include "player/standin/TransOsdMsgWidget.h"
+#include "player/transactions/TransOsdMsgWidget.h"
 #include "player/view/BorvBaseView.h"
 #include "store/BorvIvaInfo.h"
 #include "store/BorvSrcList.h"

@@ -7,7 +7,7 @@
 
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
-#include "storeutil/standin/TransUtils.h"
+#include "storeutil/TransUtils.h"
 #include "strings/StrTable.h"
 
 namespace NotifyUtilsStatusFile {

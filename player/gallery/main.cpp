@@ -40,6 +40,7 @@
 #include "player/gallery/PreviewWindowsPage.h"
 #include "player/gallery/SmallWidgetsPage.h"
 #include "player/gallery/TimelineControlsPage.h"
+#include "player/gallery/TransOverlayPage.h"
 #include "player/gallery/VAEditorsPage.h"
 #include "player/gallery/VAOverlayPage.h"
 #include "player/gallery/VideoOutGlPage.h"
@@ -47,7 +48,7 @@
 #include "skin/UiEnvironment.h"
 #include "storeutil/CamStatusUtils.h"
 #include "storeutil/SpeakerUtils.h"
-#include "storeutil/standin/PosUtils.h"
+#include "storeutil/TransUtils.h"
 
 namespace {
 
@@ -122,6 +123,9 @@ int main(int argc, char *argv[])
     const QCommandLineOption osdIndicators(QStringLiteral("osd-indicators"),
                                            QStringLiteral("Show the zoom, loading, snapshot, label and recording indicators."));
     parser.addOption(osdIndicators);
+    const QCommandLineOption transactions(QStringLiteral("transactions"),
+                                          QStringLiteral("Show the transaction text overlay page."));
+    parser.addOption(transactions);
     const QCommandLineOption glVideo(QStringLiteral("gl-video"),
                                      QStringLiteral("Show a still picture drawn by the OpenGL renderer."));
     parser.addOption(glVideo);
@@ -224,7 +228,7 @@ int main(int argc, char *argv[])
         AddRow(grid, QPixmap(), QStringLiteral("speaker %1").arg(status), SpeakerUtils::GetSpeakerStatusStr(status),
                QColor());
     for (int status = 0; status <= 9; ++status)
-        AddRow(grid, QPixmap(), QStringLiteral("POS %1").arg(status), PosUtils::GetPosStatusStr(status), QColor());
+        AddRow(grid, QPixmap(), QStringLiteral("POS %1").arg(status), TransUtils::GetPosStatusStr(status), QColor());
     right->addWidget(Section(QStringLiteral("Camera application regions"), &grid));
     grid->addWidget(MakeAcapRegionPage(page), 0, 0, 1, 3);
     right->addStretch();
@@ -243,6 +247,7 @@ int main(int argc, char *argv[])
         {&osdIndicators, MakeOsdIndicatorsPage},
         {&glVideo, MakeVideoOutGlPage},
         {&previews, MakePreviewWindowsPage},
+        {&transactions, MakeTransOverlayPage},
     };
     for (const auto &entry : pages) {
         if (parser.isSet(*entry.first)) {

@@ -8,7 +8,7 @@
 #include "desktop/AppSignaler.h"
 #include "desktop/UserSettingMgr.h"
 #include "player/BorvPlayer.h"
-#include "player/standin/TransOsdMsgWidget.h"
+#include "player/transactions/TransOsdMsgWidget.h"
 #include "player/view/BorvDoorView.h"
 #include "player/view/BorvEmapView.h"
 #include "player/view/BorvIntercomView.h"

@@ -16,7 +16,7 @@
 #include "player/osd/BorvOsdIndicatorPanel.h"
 #include "player/osd/BorvOsdPanel.h"
 #include "player/osd/GpuIndicator.h"
-#include "player/standin/TransOsdMsgWidget.h"
+#include "player/transactions/TransOsdMsgWidget.h"
 #include "player/view/AlertIndicator.h"
 #include "player/view/AudioIndicator.h"
 #include "player/view/BitrateIndicator.h"

@@ -8,7 +8,7 @@
 #include "player/osd/GpuIndicator.h"
 #include "player/TimelineImgEnhanceWidget.h"
 #include "widget/BorvAppWindow.h"
-#include "player/standin/TransOsdMsgWidget.h"
+#include "player/transactions/TransOsdMsgWidget.h"
 #include "player/view/BorvPlayerInfoBar.h"
 #include "player/view/BorvPlayerTimeLabel.h"
 #include "widget/WindowLookups.h"

@@ -21,7 +21,7 @@
 #include "player/analysis/sDetectResult.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/osd/BorvOsdPanel.h"
-#include "player/standin/TransOsdMsgWidget.h"
+#include "player/transactions/TransOsdMsgWidget.h"
 #include "player/view/AlertIndicator.h"
 #include "player/view/BorvLiveviewView.h"
 #include "player/view/RecordIndicator.h"

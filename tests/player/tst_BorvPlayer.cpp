@@ -30,7 +30,7 @@
 #include "player/imgproc/BorvImgProcTask.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
 #include "player/osd/BorvOsdPanel.h"
-#include "player/standin/TransOsdMsgWidget.h"
+#include "player/transactions/TransOsdMsgWidget.h"
 #include "player/view/BorvBaseView.h"
 #include "skin/Skin.h"
 #include "store/BorvSrcList.h"

@@ -27,7 +27,7 @@
 #include "player/FunctionBase.h"
 #include "player/camera/CamStatusMgr.h"
 #include "player/imgproc/BorvImgProcThreadPool.h"
-#include "player/standin/TransOsdMsgWidget.h"
+#include "player/transactions/TransOsdMsgWidget.h"
 #include "player/view/BorvDewarpInteractor.h"
 #include "player/view/BorvLiveviewView.h"
 #include "player/view/BorvSeqView.h"

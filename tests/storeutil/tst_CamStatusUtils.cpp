@@ -11,7 +11,7 @@
 #include "storeutil/NotifyUtils.h"
 #include "storeutil/SpeakerUtils.h"
 #include "storeutil/AcapUtils.h"
-#include "storeutil/standin/PosUtils.h"
+#include "storeutil/TransUtils.h"
 #include "strings/StrTable.h"
 
 typedef QList<QPointF> Points;
@@ -361,9 +361,9 @@ private slots:
         const QStringList texts{"Normal",      "Disconnected", "Disabled", "Deleted",  "Others",
                                 "Configuring", "Activating",   "Stopping", "Migrating", "Unknown"};
         for (int status = 0; status < texts.size(); ++status)
-            QCOMPARE(PosUtils::GetPosStatusStr(status), texts.at(status));
-        QCOMPARE(PosUtils::GetPosStatusStr(-3), QStringLiteral("Unknown"));
-        QCOMPARE(PosUtils::GetPosStatusStr(42), QStringLiteral("Unknown"));
+            QCOMPARE(TransUtils::GetPosStatusStr(status), texts.at(status));
+        QCOMPARE(TransUtils::GetPosStatusStr(-3), QStringLiteral("Unknown"));
+        QCOMPARE(TransUtils::GetPosStatusStr(42), QStringLiteral("Unknown"));
     }
 
     void regions_data()

@@ -1,7 +1,7 @@
 #include "widget/srctree/BorvSrcItem.h"
 
 #include "store/PrivUtils.h"
-#include "storeutil/standin/TransUtils.h"
+#include "storeutil/TransUtils.h"
 #include "strings/StrTable.h"
 
 namespace BorvSrcItemFile {

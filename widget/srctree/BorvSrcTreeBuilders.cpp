@@ -26,7 +26,7 @@
 #include "storeutil/LayoutUtils.h"
 #include "storeutil/NotifyUtils.h"
 #include "storeutil/SpeakerUtils.h"
-#include "storeutil/standin/TransUtils.h"
+#include "storeutil/TransUtils.h"
 #include "strings/StrTable.h"
 #include "widget/WindowLookups.h"
 #include "widget/VAUtils.h"

@@ -31,7 +31,7 @@
 #include "store/StoreLinks.h"
 #include "storeutil/SpeakerUtils.h"
 #include "storeutil/standin/DoorUtils.h"
-#include "storeutil/standin/TransUtils.h"
+#include "storeutil/TransUtils.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiCompounder.h"
 #include "webapi/BorvWebApiMgr.h"

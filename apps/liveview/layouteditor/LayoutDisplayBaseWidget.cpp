@@ -10,7 +10,7 @@
 #include "storeutil/LiveviewUtils.h"
 #include "storeutil/ServerLookupUtils.h"
 #include "storeutil/standin/DoorUtils.h"
-#include "storeutil/standin/TransUtils.h"
+#include "storeutil/TransUtils.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvServerInfo.h"
 #include "widget/VAUtils.h"

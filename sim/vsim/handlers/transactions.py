@@ -1,0 +1,132 @@
+"""The transaction service: the live text websocket of a POS device,
+"/vtry_transaction_task/?crvId=R&id=D".
+
+Handshake: the cookie "id" must name a signed-in session, else HTTP 403. "id" is the device's
+id on the server that answers, "crvId" the recording server whose device a central host relays
+(0: the answering server's own device); a missing or non-numeric "id", or one below 1, is
+answered with HTTP 400. The socket then stays open and carries one text frame per message,
+a JSON object of the device's text: {"content": text} appends text (CR LF between lines),
+{"linebreak": "1"} (beside a content or alone) ends the line, {"clearTrigger": true} clears it.
+The client sends nothing; what it sends is ignored.
+
+Test control (test mode only):
+    POST /__sim/transactions/feed {"crvId": r, "id": d, "frames": [...]}
+            sends each frame, in order, to every open socket of that device (crvId and id as
+            the socket's query named them): an object as its JSON text, a string as it stands
+            (a frame that is no JSON, as a broken server might send); answers {"sent": n}, the
+            sockets reached
+    POST /__sim/transactions/drop {}
+            closes every open socket (code 1001, going away), as a restarting service does;
+            answers {"dropped": n}
+    POST /__sim/transactions/refuse {"count": n}
+            answers the next n openings with HTTP 503 (counted in "refused")
+    GET  /__sim/transactions/state
+            {"open": number of open sockets, "opened", "refused",
+             "sockets": [{"crvId", "id"}] of the open ones, in the order they opened}
+"""
+
+import json
+
+from aiohttp import web
+
+import vsim
+
+KEY = "transactions_runtime"
+_SOCKETS = []   # (ws, crvId, id), in opening order
+
+
+def _data(sim) -> dict:
+    data = sim.state.get(KEY)
+    if data is None:
+        data = {"opened": 0, "refused": 0, "refuse_next": 0}
+        sim.state[KEY] = data
+    return data
+
+
+def _int(text, default=None):
+    try:
+        return int(text)
+    except (TypeError, ValueError):
+        return default
+
+
+async def socket(request):
+    sim = request.app["vsim"]
+    data = _data(sim)
+    if sim.state.session_user(request.cookies.get("id")) is None:
+        data["refused"] += 1
+        return web.Response(status=403, text="session refused")
+    crv_id = _int(request.query.get("crvId", "0"), -1)
+    pos_id = _int(request.query.get("id"), 0)
+    if crv_id < 0 or pos_id < 1:
+        return web.Response(status=400, text="crvId and id expected")
+    if data["refuse_next"] > 0:
+        data["refuse_next"] -= 1
+        data["refused"] += 1
+        return web.Response(status=503, text="transaction service busy")
+    ws = web.WebSocketResponse()
+    await ws.prepare(request)
+    data["opened"] += 1
+    entry = (ws, crv_id, pos_id)
+    _SOCKETS.append(entry)
+    try:
+        async for _ in ws:
+            pass
+    finally:
+        if entry in _SOCKETS:
+            _SOCKETS.remove(entry)
+    return ws
+
+
+async def _body(request):
+    try:
+        body = json.loads(await request.read())
+    except ValueError:
+        body = None
+    return body if isinstance(body, dict) else None
+
+
+async def _ctl_feed(request):
+    body = await _body(request)
+    frames = body.get("frames") if body else None
+    crv_id = body.get("crvId", 0) if body else None
+    pos_id = body.get("id") if body else None
+    if not isinstance(frames, list) or not isinstance(crv_id, int) or not isinstance(pos_id, int):
+        return web.json_response({"success": False, "error": "crvId, id and frames expected"}, status=400)
+    targets = [ws for ws, c, d in _SOCKETS if c == crv_id and d == pos_id and not ws.closed]
+    for ws in targets:
+        for frame in frames:
+            await ws.send_str(frame if isinstance(frame, str) else json.dumps(frame))
+    return web.json_response({"success": True, "data": {"sent": len(targets)}})
+
+
+async def _ctl_drop(request):
+    sockets = [ws for ws, _, _ in _SOCKETS]
+    for ws in sockets:
+        await ws.close(code=1001, message=b"going away")
+    return web.json_response({"success": True, "data": {"dropped": len(sockets)}})
+
+
+async def _ctl_refuse(request):
+    body = await _body(request)
+    count = body.get("count") if body else None
+    if not isinstance(count, int) or count < 0:
+        return web.json_response({"success": False, "error": "count expected"}, status=400)
+    _data(request.app["vsim"])["refuse_next"] = count
+    return web.json_response({"success": True})
+
+
+async def _ctl_state(request):
+    data = _data(request.app["vsim"])
+    open_sockets = [(c, d) for ws, c, d in _SOCKETS if not ws.closed]
+    return web.json_response({"success": True, "data": {
+        "open": len(open_sockets), "opened": data["opened"], "refused": data["refused"],
+        "sockets": [{"crvId": c, "id": d} for c, d in open_sockets]}})
+
+
+def routes(app):
+    app.router.add_get("/vtry_transaction_task/", socket)
+    vsim.add_control_route(app, "POST", "transactions/feed", _ctl_feed)
+    vsim.add_control_route(app, "POST", "transactions/drop", _ctl_drop)
+    vsim.add_control_route(app, "POST", "transactions/refuse", _ctl_refuse)
+    vsim.add_control_route(app, "GET", "transactions/state", _ctl_state)

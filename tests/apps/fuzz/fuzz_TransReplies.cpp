@@ -1,0 +1,77 @@
+// POS device list replies ("BORV.Vantory.Transactions.Device" "Enum") through the device list's
+// reader and its rows: every element of "data" becomes a row item, whose roles keep the kinds the
+// rows read (ints, bools, texts; the parsing rule as JSON text that reads back as the record's
+// rule), and every text of the row and its open details is made from the roles. Members of
+// another type must read as their defaults and nothing may throw.
+#include <json/json.h>
+
+#include <QStandardItemModel>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "apps/transactions/TransListDelegate.h"
+#include "apps/transactions/TransListPage.h"
+#include "apps/transactions/TransPosDefs.h"
+#include "common/FuzzSupport.h"
+#include "core/VTRYJson.h"
+#include "storeutil/TransParsingRule.h"
+#include "strings/StrTable.h"
+
+namespace {
+
+using FuzzSupport::Require;
+
+void Row(const Json::Value &record)
+{
+    QStandardItemModel model;
+    model.appendRow(TransListPage::CreateStandItem(record));
+    const QModelIndex index = model.index(0, 0);
+    for (int role : {POS_IDX_ID, POS_IDX_CRV_ID, POS_IDX_ID_ON_REC, POS_IDX_STATUS, POS_IDX_PORT, POS_IDX_CONNECTOR})
+        Require(index.data(role).type() == QVariant::Int);
+    for (int role : {POS_IDX_ENABLE, POS_IDX_OSD_ENABLE, POS_IDX_PAIREDCAM_ENABLE})
+        Require(index.data(role).type() == QVariant::Bool);
+    Require(!index.data(POS_IDX_EXPANDED).isValid());
+    // The rule's text reads back as the record's rule, or as none (a rule holding bytes that are
+    // no UTF-8 cannot stay whole in a text).
+    Json::Value rule;
+    Require(VTRYJson::Parse(index.data(POS_IDX_PARSING_RULE).toString().toStdString(), rule) == 0);
+    const std::string written = VTRYJson::Write(VTRYJson::MemberOrNull(record, "pos_parsing_rule"), true);
+    Json::Value expected;
+    Require(VTRYJson::Parse(written, expected) == 0);
+    if (QString::fromStdString(written).toStdString() == written)
+        Require(rule == expected);
+    TransParsingRule(rule).IsValid();
+    if (JsonIn(record, "crv_id", 0) == 0)
+        Require(index.data(POS_IDX_ID_ON_REC) == index.data(POS_IDX_ID));
+    Require(!TransListDelegate::TitleOf(index).first.isEmpty());
+    Require(TransListDelegate::TitleStatusOf(index).first.isEmpty() == (index.data(POS_IDX_STATUS).toInt() == 0));
+    Require(!TransListDelegate::DescOf(index).isEmpty());
+    TransListDelegate::TitleRightOf(index);
+    TransListDelegate::DescRightOf(index);
+    TransListDelegate::IconKindOf(index);
+    Require(TransListDelegate::DetailRowsOf(index).size() == 7);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    FuzzSupport::GuiApp();
+    static const bool tableReady = [] {
+        StrTable::InitStrTable();
+        return true;
+    }();
+    Require(tableReady);
+    Json::Value reply;
+    if (VTRYJson::ParseBounded(std::string(reinterpret_cast<const char *>(data), size), reply, 64) != 0)
+        return 0;
+    const Json::Value *records = VTRYJson::FindMember(reply, "data");
+    if (!records || !records->isArray()) {
+        Row(reply);
+        return 0;
+    }
+    for (const Json::Value &record : *records)
+        Row(record);
+    return 0;
+}

@@ -1,0 +1,104 @@
+"""The transaction service (vsim/handlers/transactions.py): the device websocket's session and
+query checks, frames fed to the sockets of one device only, a non-JSON frame passed through as
+it stands, open sockets counted, a dropped socket closed and a refused opening."""
+
+import json
+import os
+import sys
+import unittest
+
+SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(os.path.dirname(__file__), "..", "..", "sim")
+sys.path.insert(0, SIM_DIR)
+
+import vsim  # noqa: E402
+from aiohttp import WSMsgType, WSServerHandshakeError  # noqa: E402
+from aiohttp.test_utils import AioHTTPTestCase  # noqa: E402
+
+DATA_DIR = os.path.join(SIM_DIR, "data")
+COOKIE = {"Cookie": "id=sid-admin"}
+ENTRY = "/webapi/" + "_" * 55 + "entry.cgi"
+# The members the device list asks for.
+DEVICE_KEYS = {"id", "crv_id", "id_on_rec_server", "name", "enable", "status", "trans_source", "connector", "host",
+               "port", "baudrate", "databits", "stopbits", "paritycheck", "flowcontrol", "encoding",
+               "pos_parsing_rule", "pairedcam_enable", "pairedcam_id", "pairedcam_stream", "osd_enable",
+               "osd_position", "osd_textalign", "osd_fontsize", "osd_fontstyle", "osd_fontcolor", "osd_bg_color",
+               "osd_bg_trans", "osd_keep_seconds", "osd_clear_trigger", "osd_clear_trigger_text", "omit_segments"}
+
+
+class TransactionsTest(AioHTTPTestCase):
+    async def get_application(self):
+        return vsim.create_app(DATA_DIR, test_mode=True)
+
+    async def asyncSetUp(self):
+        await super().asyncSetUp()
+        self.app["vsim"].state.sessions["sid-admin"] = {"user": "admin"}
+
+    async def state(self):
+        return (await (await self.client.get("/__sim/transactions/state")).json())["data"]
+
+    async def feed(self, crv_id, pos_id, frames):
+        resp = await self.client.post("/__sim/transactions/feed",
+                                      data=json.dumps({"crvId": crv_id, "id": pos_id, "frames": frames}))
+        self.assertEqual(resp.status, 200)
+        return (await resp.json())["data"]["sent"]
+
+    async def test_frames_reach_the_sockets_of_their_device(self):
+        first = await self.client.ws_connect("/vtry_transaction_task/?crvId=0&id=31", headers=COOKIE)
+        second = await self.client.ws_connect("/vtry_transaction_task/?crvId=0&id=31", headers=COOKIE)
+        other = await self.client.ws_connect("/vtry_transaction_task/?crvId=3&id=2", headers=COOKIE)
+        self.assertEqual((await self.state())["open"], 3)
+        frames = [{"content": "\x02Coffee 2.50\r\nTea 1.80"}, {"linebreak": "1"}, "not json {", {"clearTrigger": True}]
+        self.assertEqual(await self.feed(0, 31, frames), 2)
+        for ws in (first, second):
+            texts = [(await ws.receive(timeout=5)).data for _ in frames]
+            self.assertEqual(json.loads(texts[0]), frames[0])
+            self.assertEqual(texts[2], "not json {")
+            self.assertEqual(json.loads(texts[3]), {"clearTrigger": True})
+        self.assertEqual(await self.feed(3, 2, [{"content": "x"}]), 1)
+        self.assertEqual(json.loads((await other.receive(timeout=5)).data), {"content": "x"})
+        await first.close()
+        for ws in (second, other):
+            await ws.close()
+
+    async def test_device_records_carry_the_listed_members(self):
+        resp = await self.client.post(f"{ENTRY}?api=BORV.Vantory.Transactions.Device&method=Enum&version=1",
+                                      data={}, cookies={"id": "sid-admin"})
+        devices = json.loads(await resp.read())["data"]["data"]
+        self.assertEqual([d["name"] for d in devices], ["Till 1", "Till 2"])
+        for device in devices:
+            # "status" comes from the device's live state (0 when none is set).
+            self.assertEqual(DEVICE_KEYS - set(device) - {"status"}, set(), device["name"])
+            self.assertIsInstance(device["pos_parsing_rule"], dict)
+        self.assertEqual({d["connector"] for d in devices}, {0, 1})
+        self.assertEqual({d["crv_id"] for d in devices}, {0, 3})
+
+    async def test_drop_closes_and_counts(self):
+        ws = await self.client.ws_connect("/vtry_transaction_task/?crvId=0&id=31", headers=COOKIE)
+        resp = await self.client.post("/__sim/transactions/drop", data="{}")
+        self.assertEqual((await resp.json())["data"]["dropped"], 1)
+        msg = await ws.receive(timeout=5)
+        self.assertEqual(msg.type, WSMsgType.CLOSE)
+        await ws.close()
+        state = await self.state()
+        self.assertEqual((state["open"], state["opened"]), (0, 1))
+
+    async def test_refused_openings(self):
+        cases = [({}, "/vtry_transaction_task/?crvId=0&id=31", 403),
+                 (COOKIE, "/vtry_transaction_task/?crvId=0", 400),
+                 (COOKIE, "/vtry_transaction_task/?crvId=0&id=x", 400)]
+        for headers, path, status in cases:
+            with self.subTest(path=path):
+                with self.assertRaises(WSServerHandshakeError) as caught:
+                    await self.client.ws_connect(path, headers=headers)
+                self.assertEqual(caught.exception.status, status)
+        await self.client.post("/__sim/transactions/refuse", data=json.dumps({"count": 1}))
+        with self.assertRaises(WSServerHandshakeError) as caught:
+            await self.client.ws_connect("/vtry_transaction_task/?crvId=0&id=31", headers=COOKIE)
+        self.assertEqual(caught.exception.status, 503)
+        ws = await self.client.ws_connect("/vtry_transaction_task/?crvId=0&id=31", headers=COOKIE)
+        await ws.close()
+        self.assertEqual((await self.state())["refused"], 2)
+
+
+if __name__ == "__main__":
+    unittest.main()
