@@ -7,8 +7,12 @@
 #include "desktop/BorvAppDefs.h"
 #include "desktop/WindowMgr.h"
 #include "skin/Skin.h"
+#include "store/GlobalStore.h"
+#include "store/HomeModeInfo.h"
 #include "strings/StrTable.h"
 #include "widget/BorvAppWindow.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvMsgWidget.h"
 #include "widget/WindowLookups.h"
 
 #include <QHash>
@@ -119,6 +123,25 @@ BorvAppWindow *HomeModeUtils::GetBindingDevWin(QWidget *widget)
         VTRY_LOG(LOG_CATEG_HOME_MODE, LOG_LEVEL_ERROR, "Create app failed.");
     }
     return made;
+}
+
+void HomeModeUtils::AskSwitch(QWidget *parent, int crvId, bool on)
+{
+    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(parent, StrTable::LoadStr(StrTable::home_mode_manual_switch_hint),
+                                                   BORV_ICON_TYPE(0), MSG_BTNS_YES_NO);
+    auto *noMore = new BorvCheckBox(StrTable::LoadStr(StrTable::home_mode_no_hint_when_manual_switch), box);
+    box->AddCustomWidget(noMore, MSG_LAYOUT_BELOW_TEXT);
+    box->UpdateUI();
+    QObject::connect(box, &BorvMsgWidget::SigYesClicked, box, [noMore, crvId, on]() {
+        if (HomeModeInfo *home = GlobalStore::GetHomeModeInfo()) {
+            home->AnswerConfirm(crvId, on, true, noMore->isChecked());
+        }
+    });
+    QObject::connect(box, &BorvMsgWidget::SigNoClicked, box, [crvId, on]() {
+        if (HomeModeInfo *home = GlobalStore::GetHomeModeInfo()) {
+            home->AnswerConfirm(crvId, on, false, false);
+        }
+    });
 }
 
 QString HomeModeUtils::GetGoogleMapsLang()

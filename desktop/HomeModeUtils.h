@@ -26,6 +26,10 @@ public:
     static QString GetDevNameHyperLinkText(int count, const QString &name);
     // Null for a null widget, or when the window cannot be made.
     static BorvAppWindow *GetBindingDevWin(QWidget *widget);
+    // The question before a manual switch of a server (a Yes/No box over parent's window with
+    // "do not show reminders"), answered to the home-mode store. Whoever started the switch asks:
+    // one box for each switch.
+    static void AskSwitch(QWidget *parent, int crvId, bool on);
     // The map service's language and region of the client's UI language ("en" and "us" for
     // an empty code or one without a row); the one-argument forms take the code.
     static QString GetGoogleMapsLang();
