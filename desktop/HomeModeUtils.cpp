@@ -5,6 +5,8 @@
 #include "core/JournalSender.h"
 #include "core/UtilsStoreBridge.h"
 #include "desktop/BorvAppDefs.h"
+#include "desktop/ClientSettingsUtils.h"
+#include "platform/ClientSettingsStore.h"
 #include "desktop/WindowMgr.h"
 #include "skin/Skin.h"
 #include "store/GlobalStore.h"
@@ -17,6 +19,9 @@
 
 #include <QHash>
 #include <QPair>
+#include <QSettings>
+#include <QUrl>
+#include <QUrlQuery>
 
 namespace HomeModeUtilsFile {
 // The client's UI language to the map service's language and region.
@@ -30,6 +35,14 @@ const QHash<QString, QPair<QString, QString>> &LangMap()
         {"hun", {"hu", "hu"}},    {"ptg", {"pt-PT", "pt"}}, {"trk", {"tr", "tr"}},    {"csy", {"cs", "cz"}},
     };
     return map;
+}
+
+const char kDefaultMapService[] = "https://maps.googleapis.com";
+const char kGeocodePath[] = "/maps/api/geocode/json";
+
+QString Encoded(const QString &text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 
 QPair<QString, QString> LangRow(const QString &clientLang)
@@ -123,6 +136,50 @@ BorvAppWindow *HomeModeUtils::GetBindingDevWin(QWidget *widget)
         VTRY_LOG(LOG_CATEG_HOME_MODE, LOG_LEVEL_ERROR, "Create app failed.");
     }
     return made;
+}
+
+QString HomeModeUtils::GetGoogleMapsQueryKey()
+{
+    const std::unique_ptr<QSettings> store = ClientSettingsStore::Open();
+    const QString stored = store->value(QLatin1String(kMapServiceKeyKey)).toString();
+    return stored.isEmpty() ? QString() : ClientSettingsUtils::DecryptString(stored, false);
+}
+
+void HomeModeUtils::SetGoogleMapsQueryKey(const QString &key)
+{
+    const std::unique_ptr<QSettings> store = ClientSettingsStore::Open();
+    if (key.isEmpty()) {
+        store->remove(QLatin1String(kMapServiceKeyKey));
+    } else {
+        store->setValue(QLatin1String(kMapServiceKeyKey), ClientSettingsUtils::EncryptString(key));
+    }
+}
+
+QString HomeModeUtils::GetGoogleMapsEndpoint()
+{
+    const std::unique_ptr<QSettings> store = ClientSettingsStore::Open();
+    const QString address = store->value(QLatin1String(kMapServiceAddressKey)).toString().trimmed();
+    const QUrl url(address, QUrl::StrictMode);
+    // Only a whole address of the web's schemes, without path, query or user.
+    const bool usable = url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")) &&
+                        !url.host().isEmpty() && url.path().isEmpty() && !url.hasQuery() && url.userInfo().isEmpty();
+    return usable ? url.toString() : QString::fromLatin1(HomeModeUtilsFile::kDefaultMapService);
+}
+
+QString HomeModeUtils::GetGoogleMapsAddressQuery()
+{
+    using namespace HomeModeUtilsFile;
+    return GetGoogleMapsEndpoint() + QLatin1String(kGeocodePath) + QStringLiteral("?key=%1&address=%2")
+                                                                      .arg(Encoded(GetGoogleMapsQueryKey()), QStringLiteral("%2"));
+}
+
+QNetworkRequest HomeModeUtils::CreateLocationRequest(const QString &lat, const QString &lng)
+{
+    using namespace HomeModeUtilsFile;
+    const QString query = QStringLiteral("?key=%1&latlng=%2,%3&language=%4")
+                              .arg(Encoded(GetGoogleMapsQueryKey()), Encoded(lat), Encoded(lng),
+                                   Encoded(GetGoogleMapsLang()));
+    return QNetworkRequest(QUrl(GetGoogleMapsEndpoint() + QLatin1String(kGeocodePath) + query));
 }
 
 void HomeModeUtils::AskSwitch(QWidget *parent, int crvId, bool on)

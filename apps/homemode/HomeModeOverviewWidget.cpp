@@ -10,6 +10,8 @@
 #include <json/json.h>
 
 #include "core/DpiUtils.h"
+#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/HomeModeUtils.h"
 #include "desktop/Privilege.h"
@@ -18,6 +20,8 @@
 #include "store/HomeModeInfo.h"
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/RawReplyCallbackAdapter.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvFieldSet.h"
@@ -266,8 +270,82 @@ void HomeModeOverviewWidget::UpdateUi()
     m_settingsValue->setText(SettingsText(info));
     m_devLink->setText(
         HomeModeUtils::GetDevNameHyperLinkText(count, QString::fromStdString(JsonIn(mobiles[0], "name", ""))));
-    m_positionValue->setText(Coordinate(JsonIn(info, "geo_lat", 0.0)) + QStringLiteral(", ") +
-                             Coordinate(JsonIn(info, "geo_lng", 0.0)));
+    const double lat = JsonIn(info, "geo_lat", 0.0);
+    const double lng = JsonIn(info, "geo_lng", 0.0);
+    const int radius = JsonIn(info, "geo_radius", 0);
+    if (!m_hasPosition || lat != m_lat || lng != m_lng || radius != m_radius) {
+        m_hasPosition = true;
+        m_lat = lat;
+        m_lng = lng;
+        m_radius = radius;
+        UpdateAddress();
+    }
+}
+
+HomeModeOverviewWidget::~HomeModeOverviewWidget()
+{
+    if (m_addressReqId != 0) {
+        AbortReq(m_addressReqId);
+    }
+}
+
+void HomeModeOverviewWidget::UpdateAddress()
+{
+    using namespace HomeModeOverviewWidgetFile;
+    if (m_addressReqId != 0) {
+        AbortReq(m_addressReqId);
+        m_addressReqId = 0;
+    }
+    m_positionValue->setText(StrTable::LoadStr(StrTable::vtry_common_common_none));
+    // A position out of range is no place to look up; without a key the service refuses.
+    if (!(m_lat >= -90 && m_lat <= 90 && m_lng >= -180 && m_lng <= 180)) {
+        return;
+    }
+    if (HomeModeUtils::GetGoogleMapsQueryKey().isEmpty()) {
+        VTRY_LOG(LOG_CATEG_HOME_MODE, LOG_LEVEL_DEBUG, "No map service key: no address looked up.");
+        return;
+    }
+    m_addressReqId = SendGetRequest(
+        HomeModeUtils::CreateLocationRequest(Coordinate(m_lat), Coordinate(m_lng)), QSharedPointer<Destructible>(),
+        QSharedPointer<BorvWebApiCallback>(
+            new RawReplyCallbackAdapter<HomeModeOverviewWidget>(this, &HomeModeOverviewWidget::GetLocationBack)),
+        false, false);
+}
+
+void HomeModeOverviewWidget::GetLocationBack(QByteArray body, QNetworkReply::NetworkError error,
+                                             QList<QPair<QByteArray, QByteArray>>, QSharedPointer<Destructible>)
+{
+    m_addressReqId = 0;
+    if (error != QNetworkReply::NoError) {
+        VTRY_LOG(LOG_CATEG_HOME_MODE, LOG_LEVEL_DEBUG, "Error = %d", int(error));
+        return;
+    }
+    const QString address = ReadFormattedAddress(body);
+    if (address.isEmpty()) {
+        VTRY_LOG(LOG_CATEG_HOME_MODE, LOG_LEVEL_DEBUG, "Response is failure.");
+        return;
+    }
+    m_positionValue->setText(address);
+}
+
+QString HomeModeOverviewWidget::ReadFormattedAddress(const QByteArray &body)
+{
+    if (body.isEmpty() || body.size() > kMaxReplyBytes) {
+        return QString();
+    }
+    Json::Value reply;
+    if (VTRYJson::ParseBounded(body.toStdString(), reply, 1) != 0) {
+        VTRY_LOG(LOG_CATEG_HOME_MODE, LOG_LEVEL_DEBUG, "Failed to parse json.");
+        return QString();
+    }
+    if (JsonIn(reply, "status", "") != "OK") {
+        return QString();
+    }
+    const Json::Value results = reply.isObject() ? reply.get("results", Json::Value()) : Json::Value();
+    if (!results.isArray() || results.empty()) {
+        return QString();
+    }
+    return QString::fromStdString(JsonIn(results[0], "formatted_address", "")).simplified().left(kMaxAddressChars);
 }
 
 void HomeModeOverviewWidget::ShowGeofencePage(QWidget *page)

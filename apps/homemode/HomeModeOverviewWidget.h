@@ -5,8 +5,15 @@
 // trigger delay and Wi-Fi network, and the home position. Everything comes from the home-mode
 // store; the page never edits settings itself, so as a revertable page it is always clean. A
 // switch goes through the store's confirmation, which this page answers for the switches it
-// starts (one box for each). GUI thread only.
+// starts (one box for each). The home position is looked up as an address at the map service
+// (reverse geocoding) when it changes; "None" shows while waiting and when the service has no
+// address or fails. GUI thread only.
 
+#include <QByteArray>
+#include <QList>
+#include <QNetworkReply>
+#include <QPair>
+#include <QSharedPointer>
 #include <QWidget>
 
 #include "widget/BorvRevertable.h"
@@ -15,6 +22,7 @@ namespace Json {
 class Value;
 }
 class BorvElideLabel;
+class Destructible;
 class BorvFieldSet;
 class BorvScrollArea;
 class QLabel;
@@ -32,6 +40,12 @@ public:
     static QString SettingsText(const Json::Value &info);
     // "None", "<n> sec." below a minute, else the minutes rounded (halves up) and "minute".
     static QString DelayText(int seconds);
+    // The first result's "formatted_address" of a reverse geocoding answer whose "status" is
+    // "OK"; empty for any other answer (at most kMaxReplyBytes are read).
+    static QString ReadFormattedAddress(const QByteArray &body);
+    static constexpr int kMaxReplyBytes = 1024 * 1024;
+    static constexpr int kMaxAddressChars = 512;
+    ~HomeModeOverviewWidget() override;
 
     void Reset() override {}
     void Revert() override {}
@@ -53,6 +67,7 @@ public:
     BorvElideLabel *GetDevLink() const { return m_devLink; }
     BorvElideLabel *GetSettingsValue() const { return m_settingsValue; }
     QLabel *GetPositionValue() const { return m_positionValue; }
+    int GetAddressReqId() const { return m_addressReqId; }
 
 public slots:
     void SlotUpdateUi(int CrvId);
@@ -73,10 +88,19 @@ private:
     void UpdateIconHome();
     void ShowGeofencePage(QWidget *page);
     void UpdateCaptions();
+    void UpdateAddress();
+    void GetLocationBack(QByteArray body, QNetworkReply::NetworkError error, QList<QPair<QByteArray, QByteArray>> cookies,
+                         QSharedPointer<Destructible> owner);
 
     bool m_on = false;
     // True while this page's own switch is being confirmed.
     bool m_asking = false;
+    // The home position last shown (none before the first record with bound devices).
+    bool m_hasPosition = false;
+    double m_lat = 0;
+    double m_lng = 0;
+    int m_radius = 0;
+    int m_addressReqId = 0;
     BorvScrollArea *m_scroll = nullptr;
     QWidget *m_content = nullptr;
     BorvFieldSet *m_statusSet = nullptr;

@@ -24,7 +24,9 @@
 #include "apps/homemode/ScheduleTabWidget.h"
 #include "apps/homemode/standin/HomeModeProfileWidget.h"
 #include "apps/log/DateHrMinSecField.h"
+#include "common/JournalCapture.h"
 #include "common/SimServer.h"
+#include "platform/ClientSettingsStore.h"
 #include "common/TestSupport.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppDefs.h"
@@ -82,6 +84,11 @@ private slots:
     void scheduleSaves_data();
     void scheduleSaves();
     void bottomBarPerTab();
+    void locationRequests_data();
+    void locationRequests();
+    void overviewAddress();
+    void addressReplies_data();
+    void addressReplies();
 
 private:
     HomeModeAppWidget *OpenApp();
@@ -424,7 +431,9 @@ void tst_HomeModeSim::appWindowShowsTheServer()
     QVERIFY(overview->GetDevLink()->GetCompleteText().contains(QLatin1String("2 devices")));
     QCOMPARE(overview->GetSettingsValue()->GetCompleteText(),
              QStringLiteral("Radius: 100 meters / Trigger delay: 2 minute/ Wi-Fi SSID: HomeNet"));
-    QCOMPARE(overview->GetPositionValue()->text(), QStringLiteral("25.0478, 121.5319"));
+    // No map service key: no address looked up.
+    QCOMPARE(overview->GetPositionValue()->text(), QStringLiteral("None"));
+    QCOMPARE(overview->GetAddressReqId(), 0);
     // The schedule page shows the server's values, clean.
     HomeModeScheduleWidget *schedule = app->GetSchedule();
     QVERIFY(!schedule->IsDirty());
@@ -695,6 +704,131 @@ void tst_HomeModeSim::bottomBarPerTab()
     ClickTab(app->GetOverview());
     QCOMPARE(VisibleBoxes().size(), 0);
     QVERIFY(!bar->isVisible());
+}
+
+// The map service's requests: the endpoint setting (only a bare web address), the key kept
+// protected in the store, every value URL-encoded.
+void tst_HomeModeSim::locationRequests_data()
+{
+    QTest::addColumn<QString>("endpoint");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("lat");
+    QTest::addColumn<QString>("lng");
+    QTest::addColumn<QString>("url");
+    const QString service = QStringLiteral("https://maps.googleapis.com/maps/api/geocode/json");
+    QTest::newRow("the service's own") << "" << "AIzaTestKey-0123456789" << "25.0478" << "121.5319"
+                                       << service + "?key=AIzaTestKey-0123456789&latlng=25.0478,121.5319&language=en";
+    QTest::newRow("loopback, no key") << "http://127.0.0.1:8123" << "" << "-33.5" << "-70.25"
+                                      << "http://127.0.0.1:8123/maps/api/geocode/json?key=&latlng=-33.5,-70.25&language=en";
+    QTest::newRow("an address with a path") << "http://127.0.0.1:8123/elsewhere" << "key-2" << "1" << "2"
+                                            << service + "?key=key-2&latlng=1,2&language=en";
+    QTest::newRow("another scheme") << "ftp://127.0.0.1" << "key-3" << "1" << "2"
+                                    << service + "?key=key-3&latlng=1,2&language=en";
+    QTest::newRow("a user in the address") << "https://me@127.0.0.1" << "key-4" << "1" << "2"
+                                           << service + "?key=key-4&latlng=1,2&language=en";
+    QTest::newRow("key and position encoded") << "" << "a&latlng=0,0#" << "1&x=2" << "3 4"
+                                              << service + "?key=a%26latlng%3D0%2C0%23&latlng=1%26x%3D2,3%204&language=en";
+}
+
+void tst_HomeModeSim::locationRequests()
+{
+    QFETCH(QString, endpoint);
+    QFETCH(QString, key);
+    QFETCH(QString, lat);
+    QFETCH(QString, lng);
+    QFETCH(QString, url);
+    {
+        const std::unique_ptr<QSettings> store = ClientSettingsStore::Open();
+        store->setValue(QLatin1String(HomeModeUtils::kMapServiceAddressKey), endpoint);
+    }
+    HomeModeUtils::SetGoogleMapsQueryKey(key);
+    const QString stored = ClientSettingsStore::Open()->value(QLatin1String(HomeModeUtils::kMapServiceKeyKey)).toString();
+    QCOMPARE(stored.isEmpty(), key.isEmpty());
+    QVERIFY(key.isEmpty() || !stored.contains(key));
+    QCOMPARE(HomeModeUtils::GetGoogleMapsQueryKey(), key);
+    QCOMPARE(HomeModeUtils::CreateLocationRequest(lat, lng).url().toString(QUrl::FullyEncoded), url);
+    const QString forward = HomeModeUtils::GetGoogleMapsAddressQuery();
+    QVERIFY2(forward.endsWith(QLatin1String("&address=%2")) && forward.startsWith(url.left(url.indexOf('?'))),
+             qPrintable(forward));
+    HomeModeUtils::SetGoogleMapsQueryKey(QString());
+    QVERIFY(!ClientSettingsStore::Open()->contains(QLatin1String(HomeModeUtils::kMapServiceKeyKey)));
+}
+
+// The overview's address from the simulator's map service: looked up once per position, the
+// key in no journal line; a refusing service leaves "None".
+void tst_HomeModeSim::overviewAddress()
+{
+    const QString key = QStringLiteral("AIzaSecretKeyOfTheTest-42");
+    ClientSettingsStore::Open()->setValue(QLatin1String(HomeModeUtils::kMapServiceAddressKey), m_sim.BaseUrl());
+    HomeModeUtils::SetGoogleMapsQueryKey(key);
+    auto lookups = [this] {
+        return m_sim.Control("GET", QStringLiteral("/__sim/mapservice"), Json::Value())["data"]["count"].asInt();
+    };
+    const int before = lookups();
+    JournalCapture journal;
+    HomeModeAppWidget *app = OpenApp();
+    QVERIFY(app);
+    HomeModeOverviewWidget *overview = app->GetOverview();
+    QTRY_VERIFY_WITH_TIMEOUT(overview->GetPositionValue()->text().contains(QLatin1String("Taipei City")), kWaitMs);
+    QCOMPARE(lookups(), before + 1);
+    // The same position again asks nothing; a changed radius asks again.
+    HomeModeInfo *store = GlobalStore::GetHomeModeInfo();
+    Json::Value info = store->GetJson(0);
+    store->LoadCallback(true, info, Json::Value(), QSharedPointer<Destructible>());
+    QCOMPARE(overview->GetAddressReqId(), 0);
+    m_sim.Control("POST", QStringLiteral("/__sim/mapservice"), ParseJsonOk(R"({"status": "OVER_QUERY_LIMIT"})"));
+    info["geo_radius"] = 300;
+    store->LoadCallback(true, info, Json::Value(), QSharedPointer<Destructible>());
+    QVERIFY(overview->GetAddressReqId() != 0);
+    QCOMPARE(overview->GetPositionValue()->text(), QStringLiteral("None"));
+    QTRY_COMPARE_WITH_TIMEOUT(overview->GetAddressReqId(), 0, kWaitMs);
+    QCOMPARE(overview->GetPositionValue()->text(), QStringLiteral("None"));
+    QCOMPARE(lookups(), before + 2);
+    QVERIFY(journal.Contains(QStringLiteral("Response is failure.")));
+    for (const QString &line : journal.Lines()) {
+        QVERIFY2(!line.contains(key), qPrintable(line));
+    }
+    m_sim.Control("POST", QStringLiteral("/__sim/mapservice"), ParseJsonOk(R"({"status": null})"));
+    HomeModeUtils::SetGoogleMapsQueryKey(QString());
+    ClientSettingsStore::Open()->remove(QLatin1String(HomeModeUtils::kMapServiceAddressKey));
+}
+
+// The address of a reverse geocoding answer; anything but an "OK" answer with a text address
+// gives none.
+void tst_HomeModeSim::addressReplies_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("OK") << QByteArray(R"({"status": "OK", "results": [{"formatted_address": "5 Main St"}, {}]})")
+                        << "5 Main St";
+    QTest::newRow("the first result only") << QByteArray(R"({"status": "OK", "results": [{}, {"formatted_address": "B"}]})")
+                                           << "";
+    QTest::newRow("lines and blanks folded") << QByteArray("{\"status\": \"OK\", \"results\": [{\"formatted_address\": \" A\\n\\tB  \"}]}")
+                                             << "A B";
+    QTest::newRow("status in lower case") << QByteArray(R"({"status": "ok", "results": [{"formatted_address": "A"}]})")
+                                          << "";
+    QTest::newRow("refused") << QByteArray(R"({"status": "REQUEST_DENIED", "results": [{"formatted_address": "A"}]})")
+                             << "";
+    QTest::newRow("no results") << QByteArray(R"({"status": "OK", "results": []})") << "";
+    QTest::newRow("results not a list") << QByteArray(R"({"status": "OK", "results": {"formatted_address": "A"}})")
+                                        << "";
+    QTest::newRow("address a number") << QByteArray(R"({"status": "OK", "results": [{"formatted_address": 5}]})") << "";
+    QTest::newRow("not JSON") << QByteArray("<html>busy</html>") << "";
+    QTest::newRow("a list at the top") << QByteArray(R"([{"status": "OK"}])") << "";
+    const QByteArray longName(HomeModeOverviewWidget::kMaxAddressChars + 50, 'x');
+    QTest::newRow("a long address cut") << QByteArray(R"({"status": "OK", "results": [{"formatted_address": ")") + longName + "\"}]}"
+                                        << QString(HomeModeOverviewWidget::kMaxAddressChars, QLatin1Char('x'));
+    QTest::newRow("more than a megabyte")
+        << QByteArray(R"({"status": "OK", "results": [{"formatted_address": "A"}], "pad": ")") +
+               QByteArray(HomeModeOverviewWidget::kMaxReplyBytes, ' ') + "\"}"
+        << "";
+}
+
+void tst_HomeModeSim::addressReplies()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, address);
+    QCOMPARE(HomeModeOverviewWidget::ReadFormattedAddress(body), address);
 }
 
 QTEST_MAIN(tst_HomeModeSim)

@@ -170,3 +170,29 @@ class HomeModeTest(AioHTTPTestCase):
         reply = await self.call(3, "SaveSchedule", mode_schedule_on=True, mode_schedule=week)
         self.assertEqual(reply["error"]["code"], 105)
         self.assertEqual(self.pushed, [])
+
+    async def geocode(self, **query):
+        resp = await self.client.get("/maps/api/geocode/json", params=query)
+        self.assertEqual(resp.status, 200)
+        return await resp.json()
+
+    async def test_map_service_geocoding(self):
+        host = await self.info(0)
+        reply = await self.geocode(key="k", latlng=f"{host['geo_lat']},{host['geo_lng']}", language="en")
+        self.assertEqual(reply["status"], "OK")
+        self.assertIn("Taipei", reply["results"][0]["formatted_address"])
+        rows = [({"latlng": "25.0478,121.5319"}, "REQUEST_DENIED"), ({"key": "", "latlng": "1,2"}, "REQUEST_DENIED"),
+                ({"key": "k", "latlng": "1,2"}, "ZERO_RESULTS"), ({"key": "k", "latlng": "91,0"}, "INVALID_REQUEST"),
+                ({"key": "k", "latlng": "nan,1"}, "INVALID_REQUEST"), ({"key": "k", "latlng": "1"}, "INVALID_REQUEST"),
+                ({"key": "k"}, "INVALID_REQUEST"), ({"key": "k", "address": "nowhere at all"}, "ZERO_RESULTS")]
+        for query, status in rows:
+            self.assertEqual((await self.geocode(**query))["status"], status, query)
+        forward = await self.geocode(key="k", address="avenue anatole")
+        self.assertEqual(forward["status"], "OK")
+        self.assertEqual(forward["results"][0]["geometry"]["location"], {"lat": 48.8584, "lng": 2.2945})
+        await self.client.post("/__sim/mapservice", data=json.dumps({"status": "OVER_QUERY_LIMIT"}))
+        self.assertEqual((await self.geocode(key="k", latlng="25.0478,121.5319"))["status"], "OVER_QUERY_LIMIT")
+        state = await (await self.client.get("/__sim/mapservice")).json()
+        self.assertEqual(state["data"], {"status": "OVER_QUERY_LIMIT", "count": 11})
+        await self.client.post("/__sim/mapservice", data=json.dumps({"status": None}))
+        self.assertEqual((await self.geocode(key="k", latlng="48.8584,2.2945"))["status"], "OK")

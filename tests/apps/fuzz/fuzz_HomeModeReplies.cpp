@@ -1,6 +1,8 @@
 // Home mode's replies on arbitrary input: the text as a home-mode record whose bound devices
-// fill the bound-devices table. At most the table's row bound comes back, each text within its
-// bound, the information text always one of the system texts, a blank and the version.
+// fill the bound-devices table, and as the map service's reverse geocoding answer. At most the
+// table's row bound comes back, each text within its bound, the information text always one of
+// the system texts, a blank and the version; an address within its bound, on one line, only
+// from a text that reads as JSON.
 #include <QCoreApplication>
 
 #include <json/json.h>
@@ -9,6 +11,7 @@
 #include <cstdint>
 
 #include "apps/homemode/HomeModeBindingDevWin.h"
+#include "apps/homemode/HomeModeOverviewWidget.h"
 #include "common/FuzzSupport.h"
 #include "desktop/HomeModeUtils.h"
 #include "core/VTRYJson.h"
@@ -17,8 +20,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using FuzzSupport::Require;
     FuzzSupport::AppOf<QCoreApplication>();
+    const QString address =
+        HomeModeOverviewWidget::ReadFormattedAddress(QByteArray(reinterpret_cast<const char *>(data), int(size)));
+    Require(address.size() <= HomeModeOverviewWidget::kMaxAddressChars);
+    Require(address == address.simplified());
     Json::Value value;
     if (VTRYJson::Parse(FuzzSupport::Text(data, size), value) != 0) {
+        Require(address.isEmpty());
         return 0;
     }
     const QVector<HomeModeBoundDevice> devices = HomeModeBindingDevWin::ReadDevices(value);
