@@ -2,7 +2,8 @@
 // devices (an unknown system among them, a long name, the second row selected) and without any
 // device (both buttons disabled); the home-mode app's overview on with bound devices and off
 // without one (the geofence guide); its schedule page on the one-time tab with an enter and a
-// leave at the same minute (both fields marked).
+// leave at the same minute (both fields marked); the geofence editor where the map cannot be
+// shown, a latitude out of range marked.
 
 #include <QGridLayout>
 #include <QLabel>
@@ -11,12 +12,15 @@
 #include <json/json.h>
 
 #include "GallerySection.h"
+#include "apps/homemode/GeofenceEditWin.h"
 #include "apps/homemode/HomeModeBindingDevWin.h"
 #include "apps/homemode/HomeModeOverviewWidget.h"
 #include "apps/homemode/HomeModeScheduleWidget.h"
 #include "apps/homemode/OneTimeTabWidget.h"
 #include "apps/log/DateHrMinSecField.h"
+#include "widget/BorvBaseButton.h"
 #include "widget/BorvCheckBox.h"
+#include "widget/BorvLineEdit.h"
 #include "widget/BorvTabWidget.h"
 #include "core/VTRYJson.h"
 #include "store/BorvSessionData.h"
@@ -92,6 +96,12 @@ QWidget *HomeModePage(QWidget *parent)
     oneTime->IsValid();
     schedule->setFixedSize(900, 300);
     Cell(page, grid, 0, QStringLiteral("Schedule: enter and leave at one minute"), schedule, 2);
+    Stored(kDevices);
+    auto *editor = new GeofenceEditWin(0);
+    editor->UpdateUi();
+    editor->GetLatitude()->setText(QStringLiteral("91.5"));
+    editor->GetButton(BOTTOM_BTN_OK)->click();
+    Cell(page, grid, 1, QStringLiteral("Geofence editor: no map, a latitude out of range"), editor, 2);
     grid->setColumnStretch(2, 1);
     return page;
 }

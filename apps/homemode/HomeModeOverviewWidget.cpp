@@ -1,5 +1,7 @@
 #include "apps/homemode/HomeModeOverviewWidget.h"
 
+#include "apps/homemode/GeofenceEditWin.h"
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLocale>
@@ -23,6 +25,7 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/RawReplyCallbackAdapter.h"
 #include "widget/BorvAppWindow.h"
+#include "widget/BorvButton.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvFieldSet.h"
 #include "widget/BorvScrollArea.h"
@@ -139,7 +142,7 @@ void HomeModeOverviewWidget::InitUi()
     for (int r = 0; r < 3; ++r) {
         details->setRowMinimumHeight(r, lineHeight);
     }
-    details->setRowStretch(3, 1);
+    details->setRowStretch(4, 1);
     m_devCaption = new BorvElideLabel(m_detailsPage);
     m_devLink = new BorvElideLabel(m_detailsPage);
     m_devLink->setTextFormat(Qt::RichText);
@@ -155,6 +158,10 @@ void HomeModeOverviewWidget::InitUi()
     details->addWidget(m_settingsValue, 1, 1, 1, 2);
     details->addWidget(m_positionCaption, 2, 0);
     details->addWidget(m_positionValue, 2, 1, 1, 2);
+    m_setLocation = new BorvButton(QString(), m_detailsPage);
+    m_setLocation->setObjectName(QStringLiteral("HomeModeSetLocation"));
+    m_setLocation->setEnabled(false);
+    details->addWidget(m_setLocation, 3, 0, Qt::AlignLeft);
     m_geoStack->addWidget(m_detailsPage);
     InitFldset(geofence, geoBody, false);
 
@@ -175,6 +182,7 @@ void HomeModeOverviewWidget::InitSignal()
     }
     connect(m_switch, &SwitchButton::SigToggleBtn, this, &HomeModeOverviewWidget::SlotSwitchHomeMode);
     connect(m_devLink, &QLabel::linkActivated, this, &HomeModeOverviewWidget::SlotOpenBindingDevWin);
+    connect(m_setLocation, &QAbstractButton::clicked, this, &HomeModeOverviewWidget::SlotOpenGeofenceEditWin);
 }
 
 void HomeModeOverviewWidget::RetranslateUi()
@@ -186,6 +194,7 @@ void HomeModeOverviewWidget::RetranslateUi()
     m_devCaption->setText(LoadStrColon(StrTable::home_mode_binding_devices));
     m_settingsCaption->setText(LoadStrColon(StrTable::vtry_common_setting));
     m_positionCaption->setText(LoadStrColon(StrTable::home_mode_address));
+    m_setLocation->setText(StrTable::LoadStr(StrTable::home_mode_set_position));
     UpdateCaptions();
     m_reasonValue->setText(StrTable::LoadStr(StrTable::vtry_common_common_none));
     m_timeValue->setText(QStringLiteral("--"));
@@ -268,6 +277,7 @@ void HomeModeOverviewWidget::UpdateUi()
         return;
     }
     m_settingsValue->setText(SettingsText(info));
+    m_setLocation->setEnabled(PrivUtils::IsOperAllow(Privilege::PRIV_OPER_EDIT_HOME_MODE));
     m_devLink->setText(
         HomeModeUtils::GetDevNameHyperLinkText(count, QString::fromStdString(JsonIn(mobiles[0], "name", ""))));
     const double lat = JsonIn(info, "geo_lat", 0.0);
@@ -404,6 +414,12 @@ void HomeModeOverviewWidget::SlotOpenBindingDevWin()
     if (BorvAppWindow *window = HomeModeUtils::GetBindingDevWin(this)) {
         window->Show(nullptr);
     }
+}
+
+void HomeModeOverviewWidget::SlotOpenGeofenceEditWin()
+{
+    auto *editor = new GeofenceEditWin(GetAppCrvId(this));
+    OpenModalWin(this, editor);
 }
 
 void HomeModeOverviewWidget::resizeEvent(QResizeEvent *event)

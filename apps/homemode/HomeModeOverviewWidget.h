@@ -26,6 +26,7 @@ class Destructible;
 class BorvFieldSet;
 class BorvScrollArea;
 class QLabel;
+class QPushButton;
 class QStackedWidget;
 class SwitchButton;
 
@@ -68,12 +69,14 @@ public:
     BorvElideLabel *GetSettingsValue() const { return m_settingsValue; }
     QLabel *GetPositionValue() const { return m_positionValue; }
     int GetAddressReqId() const { return m_addressReqId; }
+    QPushButton *GetSetLocationButton() const { return m_setLocation; }
 
 public slots:
     void SlotUpdateUi(int CrvId);
     void SlotSwitchHomeMode(bool blEnable);
     void SlotUpdateSwitch(int CrvId, bool blOn);
     void SlotOpenBindingDevWin();
+    void SlotOpenGeofenceEditWin();
     // The store asks before a switch: answered here only for the switch this page started.
     void SlotConfirmSwitch(int CrvId, bool blOn);
 
@@ -122,4 +125,5 @@ private:
     BorvElideLabel *m_positionCaption = nullptr;
     QLabel *m_positionValue = nullptr;
     QLabel *m_guideText = nullptr;
+    QPushButton *m_setLocation = nullptr;
 };

@@ -16,6 +16,7 @@
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
+#include "apps/homemode/GeofenceEditWin.h"
 #include "apps/homemode/HomeModeAppWidget.h"
 #include "apps/homemode/HomeModeBindingDevWin.h"
 #include "apps/homemode/HomeModeOverviewWidget.h"
@@ -48,6 +49,8 @@
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvCheckBox.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvLineEdit.h"
 #include "widget/BorvDateField.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvLeftTabWidget.h"
@@ -89,6 +92,11 @@ private slots:
     void overviewAddress();
     void addressReplies_data();
     void addressReplies();
+    void locationReplies_data();
+    void locationReplies();
+    void geofenceEditor_data();
+    void geofenceEditor();
+    void geofenceAddressLookup();
 
 private:
     HomeModeAppWidget *OpenApp();
@@ -96,6 +104,7 @@ private:
     Json::Value ServerRecord(int crvId);
     QString BarText() const;
     void ClickTab(QWidget *page);
+    GeofenceEditWin *OpenEditor();
     HomeModeBindingDevWin *SignInAndOpen(bool cmsHost = false);
     void Close();
     QStringList Column(int column) const;
@@ -829,6 +838,167 @@ void tst_HomeModeSim::addressReplies()
     QFETCH(QByteArray, body);
     QFETCH(QString, address);
     QCOMPARE(HomeModeOverviewWidget::ReadFormattedAddress(body), address);
+}
+
+// The position of a forward geocoding answer: two numbers in range of the first result only.
+void tst_HomeModeSim::locationReplies_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<double>("lat");
+    QTest::addColumn<double>("lng");
+    const QByteArray head = R"({"status": "OK", "results": [{"geometry": {"location": )";
+    QTest::newRow("OK") << head + R"({"lat": 48.8584, "lng": 2.2945}}}]})" << true << 48.8584 << 2.2945;
+    QTest::newRow("whole numbers, the edges") << head + R"({"lat": -90, "lng": 180}}}]})" << true << -90.0 << 180.0;
+    QTest::newRow("latitude out of range") << head + R"({"lat": 90.01, "lng": 0}}}]})" << false << 0.0 << 0.0;
+    QTest::newRow("longitude out of range") << head + R"({"lat": 0, "lng": -180.5}}}]})" << false << 0.0 << 0.0;
+    QTest::newRow("texts") << head + R"({"lat": "1", "lng": "2"}}}]})" << false << 0.0 << 0.0;
+    QTest::newRow("booleans") << head + R"({"lat": true, "lng": false}}}]})" << false << 0.0 << 0.0;
+    QTest::newRow("no longitude") << head + R"({"lat": 1}}}]})" << false << 0.0 << 0.0;
+    QTest::newRow("status not OK") << QByteArray(R"({"status": "ZERO_RESULTS", "results": [{"geometry": {"location": {"lat": 1, "lng": 2}}}]})")
+                                   << false << 0.0 << 0.0;
+    QTest::newRow("no results") << QByteArray(R"({"status": "OK", "results": []})") << false << 0.0 << 0.0;
+    QTest::newRow("not JSON") << QByteArray("OK") << false << 0.0 << 0.0;
+}
+
+void tst_HomeModeSim::locationReplies()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, found);
+    QFETCH(double, lat);
+    QFETCH(double, lng);
+    double a = 0;
+    double b = 0;
+    QCOMPARE(GeofenceEditWin::ReadLocation(body, &a, &b), found);
+    QCOMPARE(a, lat);
+    QCOMPARE(b, lng);
+}
+
+// The overview's "Set Location" opens the geofence editor over the app.
+GeofenceEditWin *tst_HomeModeSim::OpenEditor()
+{
+    if (!OpenApp()) {
+        return nullptr;
+    }
+    QPushButton *button = m_app->GetOverview()->GetSetLocationButton();
+    if (!button->isEnabled()) {
+        return nullptr;
+    }
+    button->click();
+    for (QWidget *widget : QApplication::allWidgets()) {
+        auto *editor = qobject_cast<GeofenceEditWin *>(widget);
+        if (editor && editor->isVisible()) {
+            return editor;
+        }
+    }
+    return nullptr;
+}
+
+// The geofence editor's OK: a typed position saved and reloaded, bad coordinates refused with
+// their reason and nothing sent, a refusal of the server said and the values kept.
+void tst_HomeModeSim::geofenceEditor_data()
+{
+    QTest::addColumn<QString>("lat");
+    QTest::addColumn<QString>("lng");
+    QTest::addColumn<int>("radius");  // the radius choice's index
+    QTest::addColumn<int>("refuse");
+    QTest::addColumn<QString>("status");  // empty: saved and closed
+    QTest::newRow("typed position saved") << "-33.45" << "-70.66" << 2 << 0 << "";
+    QTest::newRow("only the radius") << "25.0478" << "121.5319" << 4 << 0 << "";
+    QTest::newRow("latitude out of range") << "91" << "10" << 0 << 0 << "Enter a latitude from -90 to 90.";
+    QTest::newRow("longitude out of range") << "10" << "-180.5" << 0 << 0 << "Enter a longitude from -180 to 180.";
+    QTest::newRow("longitude not a number") << "10" << "east" << 0 << 0 << "Enter a longitude from -180 to 180.";
+    QTest::newRow("latitude empty") << "" << "10" << 0 << 0 << "Enter a latitude from -90 to 90.";
+    QTest::newRow("refused by the server") << "1" << "2" << 1 << 418 << "This item no longer exists.";
+}
+
+void tst_HomeModeSim::geofenceEditor()
+{
+    QFETCH(QString, lat);
+    QFETCH(QString, lng);
+    QFETCH(int, radius);
+    QFETCH(int, refuse);
+    QFETCH(QString, status);
+    QPointer<GeofenceEditWin> editor = OpenEditor();
+    QVERIFY(editor);
+    Json::Value body;
+    body["refuse"]["SaveGeofence"] = refuse != 0 ? Json::Value(refuse) : Json::Value();
+    m_sim.Control("POST", QStringLiteral("/__sim/homemode"), body);
+    QCOMPARE(editor->GetLatitude()->text(), QStringLiteral("25.0478"));
+    QCOMPARE(editor->GetLongitude()->text(), QStringLiteral("121.5319"));
+    QCOMPARE(editor->GetRadius()->currentData().toInt(), 100);
+    QCOMPARE(editor->GetDelay()->currentText(), QStringLiteral("2 minute"));
+    QVERIFY(editor->GetMapHint()->isVisible());
+    QVERIFY(!editor->IsDirty());
+    const Json::Value before = ServerRecord(0);
+    editor->GetLatitude()->setText(lat);
+    editor->GetLongitude()->setText(lng);
+    editor->GetRadius()->setCurrentIndex(radius);
+    editor->GetButton(BOTTOM_BTN_OK)->click();
+    if (status.isEmpty()) {
+        QTRY_VERIFY_WITH_TIMEOUT(!editor, kWaitMs);
+        const Json::Value after = ServerRecord(0);
+        QCOMPARE(after["geo_lat"].asDouble(), lat.toDouble());
+        QCOMPARE(after["geo_lng"].asDouble(), lng.toDouble());
+        QCOMPARE(after["geo_radius"].asInt(), 100 * (radius + 1));
+        QCOMPARE(after["geo_delay_time"].asInt(), 120);
+        // The store's reload reaches the overview.
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->GetOverview()->GetSettingsValue()->GetCompleteText().startsWith(
+                                     QStringLiteral("Radius: %1 meters").arg(100 * (radius + 1))),
+                                 kWaitMs);
+        return;
+    }
+    QVERIFY(editor);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetSaveReqId(), 0, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->text(), status, kWaitMs);
+    QVERIFY(editor->isVisible());
+    QVERIFY(editor->IsDirty());
+    QCOMPARE(editor->GetLatitude()->IsLegal() && editor->GetLongitude()->IsLegal(), refuse != 0);
+    QCOMPARE(ServerRecord(0)["geo_lat"], before["geo_lat"]);
+    QCOMPARE(ServerRecord(0)["geo_radius"], before["geo_radius"]);
+    // Cancel asks about the changes; No keeps the window, Yes closes it.
+    editor->GetButton(BOTTOM_BTN_CANCEL)->click();
+    QCOMPARE(VisibleBoxes().size(), 1);
+    VisibleBoxes().first()->GetButton(MSG_BTN_NO)->click();
+    QVERIFY(editor && editor->isVisible());
+    editor->GetButton(BOTTOM_BTN_CANCEL)->click();
+    QCOMPARE(VisibleBoxes().size(), 1);
+    VisibleBoxes().first()->GetButton(MSG_BTN_YES)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor, kWaitMs);
+    body["refuse"]["SaveGeofence"] = Json::Value();
+    m_sim.Control("POST", QStringLiteral("/__sim/homemode"), body);
+}
+
+// The editor's lookups at the simulator's map service: the stored position's address when it
+// opens, a typed address's position after the pause, an unknown address said.
+void tst_HomeModeSim::geofenceAddressLookup()
+{
+    ClientSettingsStore::Open()->setValue(QLatin1String(HomeModeUtils::kMapServiceAddressKey), m_sim.BaseUrl());
+    HomeModeUtils::SetGoogleMapsQueryKey(QStringLiteral("AIzaSecretKeyOfTheTest-42"));
+    QPointer<GeofenceEditWin> editor = OpenEditor();
+    QVERIFY(editor);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->GetAddress()->text().contains(QLatin1String("Taipei City")), kWaitMs);
+    QVERIFY(!editor->GetLookupTimer()->isActive());  // the filled address is no edit
+    QVERIFY(!editor->IsDirty());
+    editor->GetAddress()->setText(QStringLiteral("Avenue Anatole France"));
+    QVERIFY(editor->GetLookupTimer()->isActive());
+    QCOMPARE(editor->GetLookupTimer()->interval(), GeofenceEditWin::kLookupDelayMs);
+    editor->GetLookupTimer()->stop();
+    editor->SlotQueryGeoCode();
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetLatitude()->text(), QStringLiteral("48.8584"), kWaitMs);
+    QCOMPARE(editor->GetLongitude()->text(), QStringLiteral("2.2945"));
+    QVERIFY(editor->IsDirty());
+    editor->GetAddress()->setText(QStringLiteral("Nowhere & Co, 1 Lost Lane"));
+    editor->GetLookupTimer()->stop();
+    editor->SlotQueryGeoCode();
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->text(),
+                              QStringLiteral("No place was found at this address."), kWaitMs);
+    QCOMPARE(editor->GetLatitude()->text(), QStringLiteral("48.8584"));
+    editor->GetButton(BOTTOM_BTN_OK)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor, kWaitMs);
+    QCOMPARE(ServerRecord(0)["geo_lng"].asDouble(), 2.2945);
+    HomeModeUtils::SetGoogleMapsQueryKey(QString());
+    ClientSettingsStore::Open()->remove(QLatin1String(HomeModeUtils::kMapServiceAddressKey));
 }
 
 QTEST_MAIN(tst_HomeModeSim)

@@ -196,3 +196,20 @@ class HomeModeTest(AioHTTPTestCase):
         self.assertEqual(state["data"], {"status": "OVER_QUERY_LIMIT", "count": 11})
         await self.client.post("/__sim/mapservice", data=json.dumps({"status": None}))
         self.assertEqual((await self.geocode(key="k", latlng="48.8584,2.2945"))["status"], "OK")
+
+    async def test_save_geofence(self):
+        for crv_id in (0, 3):
+            reply = await self.call(crv_id, "SaveGeofence", geo_lat=-33.45, geo_lng=-70.66, geo_radius=300,
+                                    geo_delay_time=60)
+            self.assertTrue(reply["success"], reply)
+            info = await self.info(crv_id)
+            self.assertEqual((info["geo_lat"], info["geo_lng"], info["geo_radius"], info["geo_delay_time"]),
+                             (-33.45, -70.66, 300, 60))
+        rows = [{"geo_lat": 90.5}, {"geo_lng": -181}, {"geo_lat": "1"}, {"geo_radius": 0}, {"geo_radius": 2.5},
+                {"geo_delay_time": -1}, {"geo_delay_time": True}]
+        for bad in rows:
+            params = {"geo_lat": 1, "geo_lng": 2, "geo_radius": 100, "geo_delay_time": 0}
+            params.update(bad)
+            self.assertEqual((await self.call(0, "SaveGeofence", **params))["error"]["code"], 120, bad)
+        self.assertEqual((await self.info(0))["geo_radius"], 300)
+        self.assertEqual(len(self.pushed), 1)

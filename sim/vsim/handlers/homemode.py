@@ -15,7 +15,9 @@ seconds, 0 for none set).
 
 "Switch" takes "on" (bool) and records the manual reason. "SaveSchedule" takes
 "mode_schedule_on" (bool) and "mode_schedule" (336 digits 0 or 1); "SaveOneTimeSwitch" the two
-flags (bool) and the two times (whole seconds, 0 to 4294967295); anything else fails with 120.
+flags (bool) and the two times (whole seconds, 0 to 4294967295); "SaveGeofence" "geo_lat" (-90
+to 90), "geo_lng" (-180 to 180), "geo_radius" (metres, 1 to 100000) and "geo_delay_time" (seconds,
+0 to 86400); anything else fails with 120.
 Each save recomputes "mode_schedule_next_time": the nearest of the schedule's next change (read
 on UTC half hours, while the schedule is on) and the one-time times still ahead that are set. "Unbind" takes "id_list": the text
 "-1" unbinds every device, else the decimal ids joined by ","; an id that is not bound fails
@@ -138,6 +140,28 @@ def save_one_time(state, crv_id, call):
     return {"success": True}
 
 
+def _number(value, low, high, whole=False):
+    if isinstance(value, bool) or not isinstance(value, (int, float)):
+        return False
+    if whole and not isinstance(value, int):
+        return False
+    return low <= value <= high
+
+
+def save_geofence(state, crv_id, call):
+    refused = _refused(state, "SaveGeofence")
+    if refused:
+        return refused
+    found = record(state, crv_id)
+    lat, lng = call.get("geo_lat"), call.get("geo_lng")
+    radius, delay = call.get("geo_radius"), call.get("geo_delay_time")
+    if (found is None or not _number(lat, -90, 90) or not _number(lng, -180, 180)
+            or not _number(radius, 1, 100000, True) or not _number(delay, 0, 86400, True)):
+        return {"success": False, "error": {"code": 120}}
+    found.update({"geo_lat": float(lat), "geo_lng": float(lng), "geo_radius": radius, "geo_delay_time": delay})
+    return {"success": True}
+
+
 def _unbind_ids(text):
     """The ids of an "id_list" text: None for every device ("-1"), else a list; False when the
     text is not such a list."""
@@ -171,9 +195,11 @@ def unbind(state, crv_id, call):
 
 
 _CALLS = {(API, "GetInfo"): get_info, (API, "Switch"): switch, (API, "SaveSchedule"): save_schedule,
-          (API, "SaveOneTimeSwitch"): save_one_time, (MOBILE_API, "Unbind"): unbind}
+          (API, "SaveOneTimeSwitch"): save_one_time, (API, "SaveGeofence"): save_geofence,
+          (MOBILE_API, "Unbind"): unbind}
 # Calls after which the host queues a home-mode task.
-_CHANGES = {(API, "Switch"), (API, "SaveSchedule"), (API, "SaveOneTimeSwitch"), (MOBILE_API, "Unbind")}
+_CHANGES = {(API, "Switch"), (API, "SaveSchedule"), (API, "SaveOneTimeSwitch"), (API, "SaveGeofence"),
+            (MOBILE_API, "Unbind")}
 
 
 async def _host(ctx, api, method):
@@ -208,6 +234,11 @@ async def home_save_schedule(ctx):
 @vsim.api(API, "SaveOneTimeSwitch")
 async def home_save_one_time(ctx):
     return await _host(ctx, API, "SaveOneTimeSwitch")
+
+
+@vsim.api(API, "SaveGeofence")
+async def home_save_geofence(ctx):
+    return await _host(ctx, API, "SaveGeofence")
 
 
 @vsim.api(MOBILE_API, "Unbind")
