@@ -86,8 +86,9 @@ void GeofenceEditWin::InitUi()
     grid->setContentsMargins(skin->GetMargins(SKIN_MODULE::BORV_PANEL, SKIN_BORV_PANEL::FIELDSET_CONTENT_MARGINS));
     grid->setVerticalSpacing(skin->GetInt(SKIN_MODULE::BORV_PANEL, SKIN_BORV_PANEL::FIELDSET_CONTENT_SPACING));
     grid->setHorizontalSpacing(0);
-    grid->setColumnMinimumWidth(0, 208);
-    grid->setColumnMinimumWidth(1, 408);
+    // Within the content's 612 pixels (the window's 660 less its margins and the grid's).
+    grid->setColumnMinimumWidth(0, 200);
+    grid->setColumnMinimumWidth(1, 400);
     grid->setColumnStretch(2, 1);
     const int lineHeight = skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::DEFAULT_LINE_HEIGHT);
     m_address = new BorvLineEdit(content, VTYPE_NONE, true, -1);
@@ -117,7 +118,7 @@ void GeofenceEditWin::InitUi()
     m_mapHint->setAlignment(Qt::AlignCenter);
     m_mapHint->setMargin(24);
     m_mapHint->setStyleSheet(QStringLiteral("background-color: #EEEEEE; border: 1px solid #BFBFBF;"));
-    m_mapHint->setFixedSize(kMapWidth, kMapHeight - 3 * lineHeight);
+    m_mapHint->setFixedSize(kMapWidth - 12, kMapHeight - 3 * lineHeight);
     grid->addWidget(m_mapHint, fields.size(), 0, 1, 2);
     grid->setRowStretch(fields.size() + 1, 1);
     AddContent(content);

@@ -37,6 +37,8 @@ constexpr int kIconSize = 72;
 constexpr int kGuideWidth = 393;
 constexpr int kGuideHeight = 300;
 constexpr int kGuideTextWidth = 600;
+// The style sheet's padding of a button on both sides, and its border.
+constexpr int kButtonPadding = 2 * 14 + 4;
 const char kIconPath[] = ":/ux/images/%x/home_mode/icon_indicator_home_%1.png";
 const char kGuidePath[] = ":/ux/images/%x/home_mode/geofence_guide_intro.png";
 
@@ -420,6 +422,15 @@ void HomeModeOverviewWidget::SlotOpenGeofenceEditWin()
 {
     auto *editor = new GeofenceEditWin(GetAppCrvId(this));
     OpenModalWin(this, editor);
+}
+
+void HomeModeOverviewWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The button's text in the font the window's style gives it, with the style's padding.
+    m_setLocation->ensurePolished();
+    m_setLocation->setMinimumWidth(m_setLocation->fontMetrics().horizontalAdvance(m_setLocation->GetCompleteText()) +
+                                   HomeModeOverviewWidgetFile::kButtonPadding);
 }
 
 void HomeModeOverviewWidget::resizeEvent(QResizeEvent *event)

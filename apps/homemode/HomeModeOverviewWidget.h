@@ -26,7 +26,7 @@ class Destructible;
 class BorvFieldSet;
 class BorvScrollArea;
 class QLabel;
-class QPushButton;
+class BorvButton;
 class QStackedWidget;
 class SwitchButton;
 
@@ -69,7 +69,7 @@ public:
     BorvElideLabel *GetSettingsValue() const { return m_settingsValue; }
     QLabel *GetPositionValue() const { return m_positionValue; }
     int GetAddressReqId() const { return m_addressReqId; }
-    QPushButton *GetSetLocationButton() const { return m_setLocation; }
+    BorvButton *GetSetLocationButton() const { return m_setLocation; }
 
 public slots:
     void SlotUpdateUi(int CrvId);
@@ -82,6 +82,7 @@ public slots:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void InitUi();
@@ -125,5 +126,5 @@ private:
     BorvElideLabel *m_positionCaption = nullptr;
     QLabel *m_positionValue = nullptr;
     QLabel *m_guideText = nullptr;
-    QPushButton *m_setLocation = nullptr;
+    BorvButton *m_setLocation = nullptr;
 };

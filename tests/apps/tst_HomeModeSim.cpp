@@ -880,7 +880,7 @@ GeofenceEditWin *tst_HomeModeSim::OpenEditor()
     if (!OpenApp()) {
         return nullptr;
     }
-    QPushButton *button = m_app->GetOverview()->GetSetLocationButton();
+    BorvButton *button = m_app->GetOverview()->GetSetLocationButton();
     if (!button->isEnabled()) {
         return nullptr;
     }
