@@ -69,6 +69,16 @@ void HomeModeAppWidget::RetranslateUi()
     SetTitle(StrTable::LoadStr(StrTable::home_mode_home_mode));
 }
 
+QSize HomeModeAppWidget::GetOpeningSize(const QRect &desktop)
+{
+    const QSize least = GetSkinInstance()->GetSize(SKIN_MODULE::HOME_MODE, SKIN_HOME_MODE::APP_MIN_SIZE);
+    if (!desktop.isValid()) {
+        return least;
+    }
+    setMinimumSize(least.boundedTo(desktop.size()));
+    return least.boundedTo(desktop.size());
+}
+
 void HomeModeAppWidget::SlotLeftTabChanged(int Idx)
 {
     m_tabs->GetBottomBar()->setVisible(Idx != 0);

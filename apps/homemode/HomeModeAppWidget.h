@@ -19,6 +19,10 @@ public:
     HomeModeAppWidget(int crvId, ScreenBaseIf *screen);
 
     void RetranslateUi() override;
+    // The skin's minimum size, within the desktop: on a smaller desktop (the client's default
+    // window at scale 1, any at scale 2 on a 1920 x 1080 screen) the window's minimum gives way
+    // to the desktop, so that its bottom bar stays in reach.
+    QSize GetOpeningSize(const QRect &desktop) override;
 
     // For tests and the gallery.
     BorvLeftTabWidget *GetTabs() const { return m_tabs; }

@@ -421,6 +421,10 @@ void tst_HomeModeSim::appWindowShowsTheServer()
     QVERIFY(app);
     QCOMPARE(app->GetHeader()->GetTitle(), QStringLiteral("Home Mode"));
     QCOMPARE(app->minimumSize(), QSize(1017, 650));
+    // Within a smaller desktop, the window's least size gives way to it.
+    QCOMPARE(app->GetOpeningSize(QRect(0, 40, 1280, 620)), QSize(1017, 620));
+    QCOMPARE(app->minimumSize(), QSize(1017, 620));
+    QCOMPARE(app->GetOpeningSize(QRect(0, 0, 1920, 1080)), QSize(1017, 650));
     QStringList tabs;
     for (QWidget *page : app->GetTabs()->GetPageList()) {
         tabs << app->GetTabs()->GetTabBtn(page)->text().simplified();
