@@ -32,8 +32,9 @@ namespace GeofenceEditWinFile {
 const char kApi[] = "BORV.Vantory.HomeMode";
 constexpr int kWindowWidth = 660;
 constexpr int kWindowHeight = 500;
-constexpr int kMapWidth = 612;
 constexpr int kMapHeight = 296;
+constexpr int kCaptionWidth = 180;
+constexpr int kFieldWidth = 392;
 constexpr int kStatusMs = 5000;
 const int kRadii[] = {100, 200, 300, 400, 500};
 
@@ -86,9 +87,9 @@ void GeofenceEditWin::InitUi()
     grid->setContentsMargins(skin->GetMargins(SKIN_MODULE::BORV_PANEL, SKIN_BORV_PANEL::FIELDSET_CONTENT_MARGINS));
     grid->setVerticalSpacing(skin->GetInt(SKIN_MODULE::BORV_PANEL, SKIN_BORV_PANEL::FIELDSET_CONTENT_SPACING));
     grid->setHorizontalSpacing(0);
-    // Within the content's 612 pixels (the window's 660 less its margins and the grid's).
-    grid->setColumnMinimumWidth(0, 200);
-    grid->setColumnMinimumWidth(1, 400);
+    // Within the content's width: the window's 660 less its frame, its margins and the grid's.
+    grid->setColumnMinimumWidth(0, kCaptionWidth);
+    grid->setColumnMinimumWidth(1, kFieldWidth);
     grid->setColumnStretch(2, 1);
     const int lineHeight = skin->GetInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::DEFAULT_LINE_HEIGHT);
     m_address = new BorvLineEdit(content, VTYPE_NONE, true, -1);
@@ -118,7 +119,7 @@ void GeofenceEditWin::InitUi()
     m_mapHint->setAlignment(Qt::AlignCenter);
     m_mapHint->setMargin(24);
     m_mapHint->setStyleSheet(QStringLiteral("background-color: #EEEEEE; border: 1px solid #BFBFBF;"));
-    m_mapHint->setFixedSize(kMapWidth - 12, kMapHeight - 3 * lineHeight);
+    m_mapHint->setFixedSize(kCaptionWidth + kFieldWidth, kMapHeight - 3 * lineHeight);
     grid->addWidget(m_mapHint, fields.size(), 0, 1, 2);
     grid->setRowStretch(fields.size() + 1, 1);
     AddContent(content);
