@@ -17,6 +17,7 @@
 #include "apps/camera/CamListWidget.h"
 #include "apps/cameragroup/CameraGroupApp.h"
 #include "apps/fisheye/FisheyeApp.h"
+#include "apps/homemode/HomeModeAppWidget.h"
 #include "apps/homemode/HomeModeBindingDevWin.h"
 #include "apps/intercom/IntercomApp.h"
 #include "apps/io_port/CamDigitalIoApp.h"
@@ -84,6 +85,7 @@ void AppRegistrar::RegisterAll()
     AudioOutCtrl::Install();
     BorvAppFactory::RegisterFactory(APP_TWO_WAY_AUDIO, [] { return new AppFactory<AudioApp>(); });
     BorvAppFactory::RegisterFactory(APP_AUDIO_PATTERN, [] { return new AppFactory<AudioPatternWidget>(); });
+    BorvAppFactory::RegisterFactory(APP_HOME_MODE, [] { return new AppFactory<HomeModeAppWidget>(); });
     BorvAppFactory::RegisterFactory(APP_HOME_MODE_BINDING_DEV, [] { return new AppFactory<HomeModeBindingDevWin>(); });
     BorvAppFactory::RegisterFactory(APP_JOYSTICK, [] { return new AppFactory<JoystickSettingWidget>(); });
     LoginSessionArchiver::SetLockHook([] {

@@ -5,14 +5,23 @@
 #include "core/JournalSender.h"
 #include "core/UtilsStoreBridge.h"
 #include "desktop/BorvAppDefs.h"
+#include "desktop/ClientSettingsUtils.h"
+#include "platform/ClientSettingsStore.h"
 #include "desktop/WindowMgr.h"
 #include "skin/Skin.h"
+#include "store/GlobalStore.h"
+#include "store/HomeModeInfo.h"
 #include "strings/StrTable.h"
 #include "widget/BorvAppWindow.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvMsgWidget.h"
 #include "widget/WindowLookups.h"
 
 #include <QHash>
 #include <QPair>
+#include <QSettings>
+#include <QUrl>
+#include <QUrlQuery>
 
 namespace HomeModeUtilsFile {
 // The client's UI language to the map service's language and region.
@@ -26,6 +35,14 @@ const QHash<QString, QPair<QString, QString>> &LangMap()
         {"hun", {"hu", "hu"}},    {"ptg", {"pt-PT", "pt"}}, {"trk", {"tr", "tr"}},    {"csy", {"cs", "cz"}},
     };
     return map;
+}
+
+const char kDefaultMapService[] = "https://maps.googleapis.com";
+const char kGeocodePath[] = "/maps/api/geocode/json";
+
+QString Encoded(const QString &text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 
 QPair<QString, QString> LangRow(const QString &clientLang)
@@ -119,6 +136,69 @@ BorvAppWindow *HomeModeUtils::GetBindingDevWin(QWidget *widget)
         VTRY_LOG(LOG_CATEG_HOME_MODE, LOG_LEVEL_ERROR, "Create app failed.");
     }
     return made;
+}
+
+QString HomeModeUtils::GetGoogleMapsQueryKey()
+{
+    const std::unique_ptr<QSettings> store = ClientSettingsStore::Open();
+    const QString stored = store->value(QLatin1String(kMapServiceKeyKey)).toString();
+    return stored.isEmpty() ? QString() : ClientSettingsUtils::DecryptString(stored, false);
+}
+
+void HomeModeUtils::SetGoogleMapsQueryKey(const QString &key)
+{
+    const std::unique_ptr<QSettings> store = ClientSettingsStore::Open();
+    if (key.isEmpty()) {
+        store->remove(QLatin1String(kMapServiceKeyKey));
+    } else {
+        store->setValue(QLatin1String(kMapServiceKeyKey), ClientSettingsUtils::EncryptString(key));
+    }
+}
+
+QString HomeModeUtils::GetGoogleMapsEndpoint()
+{
+    const std::unique_ptr<QSettings> store = ClientSettingsStore::Open();
+    const QString address = store->value(QLatin1String(kMapServiceAddressKey)).toString().trimmed();
+    const QUrl url(address, QUrl::StrictMode);
+    // Only a whole address of the web's schemes, without path, query or user.
+    const bool usable = url.isValid() && (url.scheme() == QLatin1String("https") || url.scheme() == QLatin1String("http")) &&
+                        !url.host().isEmpty() && url.path().isEmpty() && !url.hasQuery() && url.userInfo().isEmpty();
+    return usable ? url.toString() : QString::fromLatin1(HomeModeUtilsFile::kDefaultMapService);
+}
+
+QString HomeModeUtils::GetGoogleMapsAddressQuery()
+{
+    using namespace HomeModeUtilsFile;
+    return GetGoogleMapsEndpoint() + QLatin1String(kGeocodePath) + QStringLiteral("?key=%1&address=%2")
+                                                                      .arg(Encoded(GetGoogleMapsQueryKey()), QStringLiteral("%2"));
+}
+
+QNetworkRequest HomeModeUtils::CreateLocationRequest(const QString &lat, const QString &lng)
+{
+    using namespace HomeModeUtilsFile;
+    const QString query = QStringLiteral("?key=%1&latlng=%2,%3&language=%4")
+                              .arg(Encoded(GetGoogleMapsQueryKey()), Encoded(lat), Encoded(lng),
+                                   Encoded(GetGoogleMapsLang()));
+    return QNetworkRequest(QUrl(GetGoogleMapsEndpoint() + QLatin1String(kGeocodePath) + query));
+}
+
+void HomeModeUtils::AskSwitch(QWidget *parent, int crvId, bool on)
+{
+    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(parent, StrTable::LoadStr(StrTable::home_mode_manual_switch_hint),
+                                                   BORV_ICON_TYPE(0), MSG_BTNS_YES_NO);
+    auto *noMore = new BorvCheckBox(StrTable::LoadStr(StrTable::home_mode_no_hint_when_manual_switch), box);
+    box->AddCustomWidget(noMore, MSG_LAYOUT_BELOW_TEXT);
+    box->UpdateUI();
+    QObject::connect(box, &BorvMsgWidget::SigYesClicked, box, [noMore, crvId, on]() {
+        if (HomeModeInfo *home = GlobalStore::GetHomeModeInfo()) {
+            home->AnswerConfirm(crvId, on, true, noMore->isChecked());
+        }
+    });
+    QObject::connect(box, &BorvMsgWidget::SigNoClicked, box, [crvId, on]() {
+        if (HomeModeInfo *home = GlobalStore::GetHomeModeInfo()) {
+            home->AnswerConfirm(crvId, on, false, false);
+        }
+    });
 }
 
 QString HomeModeUtils::GetGoogleMapsLang()

@@ -1,6 +1,9 @@
 // The apps gallery's home-mode tab ("Home mode"): the bound mobile devices window with three
 // devices (an unknown system among them, a long name, the second row selected) and without any
-// device (both buttons disabled).
+// device (both buttons disabled); the home-mode app's overview on with bound devices and off
+// without one (the geofence guide); its schedule page on the one-time tab with an enter and a
+// leave at the same minute (both fields marked); the geofence editor where the map cannot be
+// shown, a latitude out of range marked.
 
 #include <QGridLayout>
 #include <QLabel>
@@ -9,7 +12,16 @@
 #include <json/json.h>
 
 #include "GallerySection.h"
+#include "apps/homemode/GeofenceEditWin.h"
 #include "apps/homemode/HomeModeBindingDevWin.h"
+#include "apps/homemode/HomeModeOverviewWidget.h"
+#include "apps/homemode/HomeModeScheduleWidget.h"
+#include "apps/homemode/OneTimeTabWidget.h"
+#include "apps/log/DateHrMinSecField.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvTabWidget.h"
 #include "core/VTRYJson.h"
 #include "store/BorvSessionData.h"
 #include "store/GlobalStore.h"
@@ -18,9 +30,11 @@
 
 namespace HomeModeSectionFile {
 
-const char kDevices[] = R"({"on": true, "reason": 2, "geo_mobiles": [
+const char kDevices[] = R"({"on": true, "reason": 2, "geo_lat": 25.0478, "geo_lng": 121.5319, "geo_radius": 100,
+    "geo_delay_time": 120, "wifi_ssid": "HomeNet", "geo_mobiles": [
     {"mobile_id": 7, "name": "Phone of Ana", "os_type": 1, "glancer_version": "2.4.1", "user_name": "admin"},
-    {"mobile_id": 9, "name": "Phone of Ben", "os_type": 2, "glancer_version": "2.3.0", "user_name": "operator"},
+    {"mobile_id": 9, "name": "Phone of Ben", "os_type": 2, "glancer_version": "2.3.0", "user_name": "operator",
+     "bind_wifi": true},
     {"mobile_id": 12, "name": "The reception desk's shared tablet by the front door", "os_type": 5,
      "glancer_version": "2.4.1", "user_name": "night-shift"}]})";
 
@@ -35,7 +49,7 @@ void Stored(const char *json)
     store->blockSignals(blocked);
 }
 
-void Cell(QWidget *page, QGridLayout *grid, int column, const QString &label, QWidget *content)
+void Cell(QWidget *page, QGridLayout *grid, int column, const QString &label, QWidget *content, int row = 0)
 {
     auto *cell = new QWidget(page);
     auto *layout = new QVBoxLayout(cell);
@@ -43,7 +57,7 @@ void Cell(QWidget *page, QGridLayout *grid, int column, const QString &label, QW
     content->setParent(cell);
     layout->addWidget(content);
     layout->addStretch();
-    grid->addWidget(cell, 0, column);
+    grid->addWidget(cell, row, column);
     content->setVisible(true);
 }
 
@@ -60,6 +74,34 @@ QWidget *HomeModePage(QWidget *parent)
     Cell(page, grid, 0, QStringLiteral("Three bound devices, the second selected"), devices);
     Stored(R"({"on": false, "geo_mobiles": []})");
     Cell(page, grid, 1, QStringLiteral("No bound device"), new HomeModeBindingDevWin(0, nullptr));
+
+    const QSize overviewSize(900, 420);
+    Stored(kDevices);
+    auto *on = new HomeModeOverviewWidget(page);
+    on->SlotUpdateUi(0);
+    on->setFixedSize(overviewSize);
+    Cell(page, grid, 0, QStringLiteral("Overview: on, bound devices"), on, 1);
+    Stored(R"({"on": false, "reason": 1, "geo_mobiles": []})");
+    auto *off = new HomeModeOverviewWidget(page);
+    off->SlotUpdateUi(0);
+    off->setFixedSize(overviewSize.width(), 560);
+    Cell(page, grid, 1, QStringLiteral("Overview: off, no bound device"), off, 1);
+    auto *schedule = new HomeModeScheduleWidget(page);
+    schedule->UpdateUi();
+    schedule->GetTabWidget()->setCurrentIndex(1);
+    OneTimeTabWidget *oneTime = schedule->GetOneTimeTab();
+    oneTime->GetEnterBox()->setChecked(true);
+    oneTime->GetLeaveBox()->setChecked(true);
+    oneTime->GetLeaveField()->SetTime(int(oneTime->GetEnterField()->GetUtcTimestamp(true)));
+    oneTime->IsValid();
+    schedule->setFixedSize(900, 300);
+    Cell(page, grid, 0, QStringLiteral("Schedule: enter and leave at one minute"), schedule, 2);
+    Stored(kDevices);
+    auto *editor = new GeofenceEditWin(0);
+    editor->UpdateUi();
+    editor->GetLatitude()->setText(QStringLiteral("91.5"));
+    editor->GetButton(BOTTOM_BTN_OK)->click();
+    Cell(page, grid, 1, QStringLiteral("Geofence editor: no map, a latitude out of range"), editor, 2);
     grid->setColumnStretch(2, 1);
     return page;
 }

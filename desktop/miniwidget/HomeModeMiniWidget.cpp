@@ -16,8 +16,6 @@
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
 #include "widget/BorvAppWindow.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvMsgWidget.h"
 #include "widget/BorvWrapLabel.h"
 #include "widget/SwitchButton.h"
 #include "widget/WidgetUtils.h"
@@ -148,30 +146,20 @@ void HomeModeMiniWidget::SlotUpdateUi()
 void HomeModeMiniWidget::SlotSwitch(bool blOn)
 {
     if (HomeModeInfo *home = GlobalStore::GetHomeModeInfo()) {
+        // The store asks at once (SigConfirmSwitch) when it asks at all.
+        m_asking = true;
         home->ConfirmSwitch(0, blOn);
+        m_asking = false;
     }
 }
 
 void HomeModeMiniWidget::SlotConfirmSwitch(int CrvId, bool blOn)
 {
-    if (CrvId != 0) {
+    // Another window's switch is asked about by that window.
+    if (CrvId != 0 || !m_asking) {
         return;
     }
-    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::home_mode_manual_switch_hint),
-                                                   BORV_ICON_TYPE(0), MSG_BTNS_YES_NO);
-    auto *noMore = new BorvCheckBox(StrTable::LoadStr(StrTable::home_mode_no_hint_when_manual_switch), box);
-    box->AddCustomWidget(noMore, MSG_LAYOUT_BELOW_TEXT);
-    box->UpdateUI();
-    connect(box, &BorvMsgWidget::SigYesClicked, this, [noMore, blOn]() {
-        if (HomeModeInfo *home = GlobalStore::GetHomeModeInfo()) {
-            home->AnswerConfirm(0, blOn, true, noMore->isChecked());
-        }
-    });
-    connect(box, &BorvMsgWidget::SigNoClicked, this, [blOn]() {
-        if (HomeModeInfo *home = GlobalStore::GetHomeModeInfo()) {
-            home->AnswerConfirm(0, blOn, false, false);
-        }
-    });
+    HomeModeUtils::AskSwitch(this, 0, blOn);
 }
 
 void HomeModeMiniWidget::SlotUpdateSwitch(int CrvId, bool blOn)

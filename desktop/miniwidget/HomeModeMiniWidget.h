@@ -3,7 +3,7 @@
 // users allowed to switch home mode), why it was last switched, when the schedule switches it
 // next ("--" without an active schedule), and the bound mobile devices as a link to their
 // window. Every show and every home-mode update refresh it from the home-mode store. A switch
-// goes through the store's confirmation: the widget asks the user for server 0 (with "do not
+// goes through the store's confirmation: the widget asks the user about its own switches (with "do not
 // show reminders"), and a "no" or a failed switch returns the switch to the server's state.
 // The header icon opens the home-mode app, for administrators only. GUI thread only.
 
@@ -39,13 +39,16 @@ public slots:
     void SlotOpenBindingDevWin();
     void SlotUpdateSwitch(int CrvId, bool blOn);
     void SlotCreateMainApp() override;
-    // The store asks before a switch: a Yes/No box with "do not show reminders".
+    // The store asks before a switch: a Yes/No box with "do not show reminders", for the
+    // switches of this widget only.
     void SlotConfirmSwitch(int CrvId, bool blOn);
 
 private:
     void UpdateCaptions();
 
     bool m_on = false;
+    // True while this widget's own switch is being confirmed.
+    bool m_asking = false;
     SwitchButton *m_switch = nullptr;
     BorvWrapLabel *m_statusCaption = nullptr;
     BorvWrapLabel *m_reasonCaption = nullptr;

@@ -3,7 +3,9 @@
 // their system and app version; Unbind of the selected device and Unbind All, each after the
 // question, change the server and the table through the store's reload; a refused unbind says
 // why and keeps the rows; a store update of another server leaves the table; without the right
-// to change home-mode settings both buttons stay disabled.
+// to change home-mode settings both buttons stay disabled. The home-mode app: the overview's
+// texts from the store, its switch asked about once whoever else shows a switch, the schedule's
+// saves (weekly, one-time, nothing changed, invalid, refused) and the bottom bar per tab.
 #include <QPointer>
 #include <QSettings>
 #include <QStandardItemModel>
@@ -14,8 +16,18 @@
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
+#include "apps/homemode/GeofenceEditWin.h"
+#include "apps/homemode/HomeModeAppWidget.h"
 #include "apps/homemode/HomeModeBindingDevWin.h"
+#include "apps/homemode/HomeModeOverviewWidget.h"
+#include "apps/homemode/HomeModeScheduleWidget.h"
+#include "apps/homemode/OneTimeTabWidget.h"
+#include "apps/homemode/ScheduleTabWidget.h"
+#include "apps/homemode/standin/HomeModeProfileWidget.h"
+#include "apps/log/DateHrMinSecField.h"
+#include "common/JournalCapture.h"
 #include "common/SimServer.h"
+#include "platform/ClientSettingsStore.h"
 #include "common/TestSupport.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppDefs.h"
@@ -33,7 +45,19 @@
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvBottomBar.h"
 #include "widget/BorvButton.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvDateField.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvLeftTabWidget.h"
+#include "widget/BorvStatusWidget.h"
+#include "widget/BorvTabWidget.h"
+#include "widget/BorvTabButton.h"
+#include "widget/SwitchButton.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvWrapLabel.h"
@@ -55,8 +79,32 @@ private slots:
     void refusedUnbindSaysWhy();
     void noRightNoButtons();
     void recordingServersOwn();
+    void appWindowShowsTheServer();
+    void overviewTexts_data();
+    void overviewTexts();
+    void switchAskedOnce_data();
+    void switchAskedOnce();
+    void scheduleSaves_data();
+    void scheduleSaves();
+    void bottomBarPerTab();
+    void locationRequests_data();
+    void locationRequests();
+    void overviewAddress();
+    void addressReplies_data();
+    void addressReplies();
+    void locationReplies_data();
+    void locationReplies();
+    void geofenceEditor_data();
+    void geofenceEditor();
+    void geofenceAddressLookup();
 
 private:
+    HomeModeAppWidget *OpenApp();
+    QList<BorvMsgWidget *> VisibleBoxes() const;
+    Json::Value ServerRecord(int crvId);
+    QString BarText() const;
+    void ClickTab(QWidget *page);
+    GeofenceEditWin *OpenEditor();
     HomeModeBindingDevWin *SignInAndOpen(bool cmsHost = false);
     void Close();
     QStringList Column(int column) const;
@@ -68,6 +116,7 @@ private:
     SimServer m_sim;
     FakeMainDialog *m_dialog = nullptr;
     QPointer<HomeModeBindingDevWin> m_window;
+    QPointer<HomeModeAppWidget> m_app;
 };
 
 void tst_HomeModeSim::initTestCase()
@@ -314,6 +363,646 @@ void tst_HomeModeSim::recordingServersOwn()
     QCOMPARE(ServerDevices(3), 0);
     QCOMPARE(ServerDevices(0), 2);
     QCOMPARE(host->GetModel()->rowCount(), 2);
+}
+
+// Signs in (the mini widget made too, as the desktop has it) and opens the host's home-mode app.
+HomeModeAppWidget *tst_HomeModeSim::OpenApp()
+{
+    if (!SignInAndOpen()) {
+        return nullptr;
+    }
+    m_window->close();
+    m_app = qobject_cast<HomeModeAppWidget *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_HOME_MODE, 0, nullptr));
+    if (!m_app) {
+        return nullptr;
+    }
+    m_app->Show(nullptr);
+    if (!QTest::qWaitFor([this] { return m_app->GetOverview()->GetGeofenceStack()->isVisible(); }, kWaitMs)) {
+        return nullptr;
+    }
+    return m_app;
+}
+
+QList<BorvMsgWidget *> tst_HomeModeSim::VisibleBoxes() const
+{
+    QList<BorvMsgWidget *> shown;
+    for (QWidget *widget : QApplication::allWidgets()) {
+        auto *box = qobject_cast<BorvMsgWidget *>(widget);
+        if (box && box->isVisible()) {
+            shown << box;
+        }
+    }
+    return shown;
+}
+
+Json::Value tst_HomeModeSim::ServerRecord(int crvId)
+{
+    const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/homemode"), Json::Value());
+    return state["data"]["records"][std::to_string(crvId)];
+}
+
+QString tst_HomeModeSim::BarText() const
+{
+    return m_app->GetTabs()->GetBottomBar()->GetStatusWidget()->GetTextLabel()->text();
+}
+
+void tst_HomeModeSim::ClickTab(QWidget *page)
+{
+    BorvTabButton *button = m_app->GetTabs()->GetTabBtn(page);
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+}
+
+// The app window of the main menu's "Home Mode": its title, size, tabs and the overview of the
+// host's record; the device link opens the bound devices window.
+void tst_HomeModeSim::appWindowShowsTheServer()
+{
+    HomeModeAppWidget *app = OpenApp();
+    QVERIFY(app);
+    QCOMPARE(app->GetHeader()->GetTitle(), QStringLiteral("Home Mode"));
+    QCOMPARE(app->minimumSize(), QSize(1017, 650));
+    // Within a smaller desktop, the window's least size gives way to it.
+    QCOMPARE(app->GetOpeningSize(QRect(0, 40, 1280, 620)), QSize(1017, 620));
+    QCOMPARE(app->minimumSize(), QSize(1017, 620));
+    QCOMPARE(app->GetOpeningSize(QRect(0, 0, 1920, 1080)), QSize(1017, 650));
+    QStringList tabs;
+    for (QWidget *page : app->GetTabs()->GetPageList()) {
+        tabs << app->GetTabs()->GetTabBtn(page)->text().simplified();
+    }
+    QCOMPARE(tabs, (QStringList{"Overview", "Schedule", "Settings"}));
+    QVERIFY(!app->GetProfile()->GetMessage()->text().isEmpty());
+    HomeModeOverviewWidget *overview = app->GetOverview();
+    QVERIFY(!overview->IsOn());
+    QVERIFY(overview->GetSwitch()->isEnabled());
+    QVERIFY(!overview->GetSwitch()->IsOn());
+    QCOMPARE(overview->GetReasonCaption()->GetCompleteText(), QStringLiteral("Disabled by:"));
+    QCOMPARE(overview->GetReasonValue()->GetCompleteText(), QStringLiteral("Manual"));
+    QCOMPARE(overview->GetTimeCaption()->GetCompleteText(), QStringLiteral("Enabled time:"));
+    QCOMPARE(overview->GetTimeValue()->GetCompleteText(), QStringLiteral("--"));
+    QVERIFY(!overview->GetHomeIcon()->pixmap()->isNull());
+    QCOMPARE(overview->GetGeofenceStack()->currentWidget(), overview->GetDetailsPage());
+    QVERIFY(overview->GetDevLink()->GetCompleteText().contains(QLatin1String("2 devices")));
+    QCOMPARE(overview->GetSettingsValue()->GetCompleteText(),
+             QStringLiteral("Radius: 100 meters / Trigger delay: 2 minute/ Wi-Fi SSID: HomeNet"));
+    // No map service key: no address looked up.
+    QCOMPARE(overview->GetPositionValue()->text(), QStringLiteral("None"));
+    QCOMPARE(overview->GetAddressReqId(), 0);
+    // The schedule page shows the server's values, clean.
+    HomeModeScheduleWidget *schedule = app->GetSchedule();
+    QVERIFY(!schedule->IsDirty());
+    QVERIFY(!schedule->GetScheduleTab()->GetCheckBox()->isChecked());
+    QVERIFY(!schedule->GetScheduleTab()->GetPicker()->isEnabled());
+    QCOMPARE(schedule->GetScheduleTab()->GetPicker()->ExportSchedule(),
+             QString::fromStdString(ServerRecord(0)["mode_schedule"].asString()));
+    QVERIFY(!app->IsDirty());
+
+    emit overview->GetDevLink()->linkActivated(QStringLiteral("HomeModeOverview"));
+    QCOMPARE(WindowMgr::GetInstance()->RetrieveAppListByType(APP_HOME_MODE_BINDING_DEV, 0).size(), 1);
+}
+
+// The overview of records the store holds: captions that follow the state, the next switch, the
+// guide or the details, the trigger delay and the Wi-Fi network.
+void tst_HomeModeSim::overviewTexts_data()
+{
+    QTest::addColumn<QString>("record");
+    QTest::addColumn<QString>("reasonCaption");
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("timeCaption");
+    QTest::addColumn<QString>("timeStart");
+    QTest::addColumn<bool>("guide");
+    QTest::addColumn<QString>("link");
+    QTest::addColumn<QString>("settings");
+    const qint64 tomorrow =
+        QDateTime(QDate::currentDate().addDays(1), QTime(12, 0)).toMSecsSinceEpoch() * 1000;
+    const QString one = R"("geo_mobiles": [{"name": "Phone of Dee", "bind_wifi": false}])";
+    QTest::newRow("on, schedule, tomorrow")
+        << QStringLiteral(R"({"on": true, "reason": 4, "mode_schedule_on": true, "mode_schedule_next_time": %1,
+                              "geo_radius": 50, "geo_delay_time": 0, %2})").arg(tomorrow).arg(one)
+        << "Enabled by:" << "Schedule" << "Disabled time:" << "Tomorrow " << false << "Phone of Dee"
+        << "Radius: 50 meters / Trigger delay: None";
+    QTest::newRow("off, no schedule flag")
+        << QStringLiteral(R"({"on": false, "reason": 2, "mode_schedule_next_time": %1, "geo_delay_time": 45, %2})")
+               .arg(tomorrow).arg(one)
+        << "Disabled by:" << "Geofence" << "Enabled time:" << "--" << false << "Phone of Dee"
+        << "Radius: 0 meters / Trigger delay: 45 sec.";
+    QTest::newRow("schedule on, no next time")
+        << QStringLiteral(R"({"on": false, "mode_schedule_on": true, "mode_schedule_next_time": -1,
+                              "geo_delay_time": 90, %1})").arg(one)
+        << "Disabled by:" << "None" << "Enabled time:" << "--" << false << "Phone of Dee"
+        << "Radius: 0 meters / Trigger delay: 2 minute";
+    QTest::newRow("two devices, one on Wi-Fi, 150 s")
+        << QStringLiteral(R"({"on": true, "reason": 3, "geo_radius": 300, "geo_delay_time": 150, "wifi_ssid": "Den",
+                              "geo_mobiles": [{"name": "A"}, {"name": "B", "bind_wifi": true}]})")
+        << "Enabled by:" << "Action Rule" << "Disabled time:" << "--" << false << "2 devices"
+        << "Radius: 300 meters / Trigger delay: 3 minute/ Wi-Fi SSID: Den";
+    QTest::newRow("89 s, members of other types")
+        << QStringLiteral(R"({"on": "yes", "reason": "4", "geo_radius": "9", "geo_delay_time": 89, %1})").arg(one)
+        << "Disabled by:" << "None" << "Enabled time:" << "--" << false << "Phone of Dee"
+        << "Radius: 0 meters / Trigger delay: 1 minute";
+    QTest::newRow("no device")
+        << QStringLiteral(R"({"on": true, "reason": 1, "geo_mobiles": []})")
+        << "Enabled by:" << "Manual" << "Disabled time:" << "--" << true << "" << "";
+}
+
+void tst_HomeModeSim::overviewTexts()
+{
+    QFETCH(QString, record);
+    QFETCH(QString, reasonCaption);
+    QFETCH(QString, reason);
+    QFETCH(QString, timeCaption);
+    QFETCH(QString, timeStart);
+    QFETCH(bool, guide);
+    QFETCH(QString, link);
+    QFETCH(QString, settings);
+    if (!m_app) {
+        QVERIFY(OpenApp());
+    }
+    HomeModeOverviewWidget *overview = m_app->GetOverview();
+    HomeModeInfo *store = GlobalStore::GetHomeModeInfo();
+    {
+        const QSignalBlocker quiet(store);
+        store->LoadCallback(true, ParseJsonOk(record), Json::Value(), QSharedPointer<Destructible>());
+    }
+    const QString shown = overview->GetSettingsValue()->GetCompleteText();
+    emit store->SigInfoUpdated(3);  // another server's update changes nothing
+    QCOMPARE(overview->GetSettingsValue()->GetCompleteText(), shown);
+    emit store->SigInfoUpdated(0);
+    QCOMPARE(overview->GetReasonCaption()->GetCompleteText(), reasonCaption);
+    QCOMPARE(overview->GetReasonValue()->GetCompleteText(), reason);
+    QCOMPARE(overview->GetTimeCaption()->GetCompleteText(), timeCaption);
+    QVERIFY2(overview->GetTimeValue()->GetCompleteText().startsWith(timeStart), qPrintable(overview->GetTimeValue()->GetCompleteText()));
+    QCOMPARE(overview->GetGeofenceStack()->currentWidget(),
+             guide ? overview->GetGuidePage() : overview->GetDetailsPage());
+    if (!guide) {
+        QVERIFY2(overview->GetDevLink()->GetCompleteText().contains(link), qPrintable(overview->GetDevLink()->GetCompleteText()));
+        QCOMPARE(overview->GetSettingsValue()->GetCompleteText(), settings);
+    }
+}
+
+// The overview's switch beside the mini widget's: one question for each switch, whoever shows
+// a switch; Yes switches the server, No puts the switch back, "do not show reminders" stops
+// the questions.
+void tst_HomeModeSim::switchAskedOnce_data()
+{
+    QTest::addColumn<int>("answer");  // MSG_BTN_YES or MSG_BTN_NO
+    QTest::addColumn<bool>("noMore");
+    QTest::newRow("yes") << int(MSG_BTN_YES) << false;
+    QTest::newRow("no") << int(MSG_BTN_NO) << false;
+    QTest::newRow("yes, no more reminders") << int(MSG_BTN_YES) << true;
+}
+
+void tst_HomeModeSim::switchAskedOnce()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, noMore);
+    HomeModeAppWidget *app = OpenApp();
+    QVERIFY(app);
+    // The desktop widget panel's own mini widget.
+    auto *panel = qobject_cast<BorvAppWindow *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_DESKTOP_WIDGET_PANEL, 0, nullptr));
+    QVERIFY(panel);
+    panel->Show(nullptr);
+    auto *mini = panel->findChild<HomeModeMiniWidget *>();
+    QVERIFY(mini);
+    QTRY_VERIFY_WITH_TIMEOUT(mini->GetSwitch()->isVisible(), kWaitMs);
+    HomeModeOverviewWidget *overview = app->GetOverview();
+    SwitchButton *button = overview->GetSwitch();
+    QTest::mouseClick(button, Qt::LeftButton, Qt::NoModifier, button->rect().center());
+    QList<BorvMsgWidget *> boxes = VisibleBoxes();
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY(overview->IsOn());
+    if (noMore) {
+        BorvCheckBox *check = boxes.first()->findChild<BorvCheckBox *>();
+        QVERIFY(check);
+        check->setChecked(true);
+    }
+    boxes.first()->GetButton(MSG_BUTTON_ID(answer))->click();
+    const bool yes = answer == MSG_BTN_YES;
+    if (yes) {
+        QTRY_VERIFY_WITH_TIMEOUT(ServerRecord(0)["on"].asBool() && mini->IsOn(), kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(overview->GetReasonCaption()->GetCompleteText(), QStringLiteral("Enabled by:"), kWaitMs);
+    } else {
+        QVERIFY(!overview->IsOn());
+        QVERIFY(!button->IsOn());
+        QVERIFY(!ServerRecord(0)["on"].asBool());
+    }
+    // The mini widget's own switch is asked about by the mini widget alone, unless no more.
+    SwitchButton *miniSwitch = mini->GetSwitch();
+    QTest::mouseClick(miniSwitch, Qt::LeftButton, Qt::NoModifier, miniSwitch->rect().center());
+    QCOMPARE(VisibleBoxes().size(), noMore ? 0 : 1);
+    if (!noMore) {
+        VisibleBoxes().first()->GetButton(MSG_BTN_NO)->click();
+        QCOMPARE(mini->GetSwitch()->IsOn(), yes);
+        QCOMPARE(overview->GetSwitch()->IsOn(), yes);
+    } else {
+        QTRY_VERIFY_WITH_TIMEOUT(!ServerRecord(0)["on"].asBool(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!overview->GetSwitch()->IsOn(), kWaitMs);
+    }
+}
+
+// Save on the schedule page: what is sent for each kind of change, and the refusals.
+void tst_HomeModeSim::scheduleSaves_data()
+{
+    QTest::addColumn<QString>("change");  // "weekly", "one-time", "both", "none", "same minute"
+    QTest::addColumn<int>("refuse");      // error code of the simulator's refusal, or 0
+    QTest::addColumn<QString>("status");
+    QTest::newRow("weekly") << "weekly" << 0 << "Setting applied.";
+    QTest::newRow("one-time") << "one-time" << 0 << "Setting applied.";
+    QTest::newRow("both: the weekly one") << "both" << 0 << "Setting applied.";
+    QTest::newRow("nothing changed") << "none" << 0 << "No settings were changed.";
+    QTest::newRow("enter and leave at one minute") << "same minute" << 0
+                                                   << "Some of your settings are invalid. Please enter them again.";
+    QTest::newRow("weekly refused") << "weekly" << 418 << "This item no longer exists.";
+    QTest::newRow("one-time refused") << "one-time" << 418 << "This item no longer exists.";
+}
+
+void tst_HomeModeSim::scheduleSaves()
+{
+    QFETCH(QString, change);
+    QFETCH(int, refuse);
+    QFETCH(QString, status);
+    HomeModeAppWidget *app = OpenApp();
+    QVERIFY(app);
+    m_sim.Control("POST", QStringLiteral("/__sim/homemode"),
+                  ParseJsonOk(R"({"refuse": {"SaveSchedule": null, "SaveOneTimeSwitch": null}})"));
+    if (refuse != 0) {
+        Json::Value body;
+        body["refuse"]["SaveSchedule"] = refuse;
+        body["refuse"]["SaveOneTimeSwitch"] = refuse;
+        m_sim.Control("POST", QStringLiteral("/__sim/homemode"), body);
+    }
+    const Json::Value before = ServerRecord(0);
+    HomeModeScheduleWidget *schedule = app->GetSchedule();
+    ScheduleTabWidget *weekly = schedule->GetScheduleTab();
+    OneTimeTabWidget *oneTime = schedule->GetOneTimeTab();
+    ClickTab(schedule);
+    QCOMPARE(app->GetTabs()->GetCurrentPage(), static_cast<QWidget *>(schedule));
+    // A server without one-time times shows tomorrow and the day after at midnight.
+    QCOMPARE(oneTime->GetEnterField()->GetUtcTimestamp(true), OneTimeTabWidget::GetDateTime(1));
+    QCOMPARE(oneTime->GetLeaveField()->GetUtcTimestamp(true), OneTimeTabWidget::GetDateTime(2));
+    QVERIFY(!schedule->IsDirty());
+    if (change == "weekly" || change == "both") {
+        weekly->GetCheckBox()->click();
+        QVERIFY(weekly->GetPicker()->isEnabled());
+    }
+    if (change == "one-time" || change == "both") {
+        oneTime->GetEnterBox()->click();
+    }
+    if (change == "same minute") {
+        oneTime->GetEnterBox()->click();
+        oneTime->GetLeaveBox()->click();
+        oneTime->GetLeaveField()->SetTime(int(OneTimeTabWidget::GetDateTime(1)));
+        QVERIFY(!oneTime->GetEnterField()->GetDateField()->IsLegal());
+    }
+    QCOMPARE(schedule->IsDirty(), change != "none");
+    QCOMPARE(app->IsDirty(), change != "none");
+    app->GetTabs()->GetBottomBar()->GetButton(BOTTOM_BTN_SAVE)->click();
+    const bool sent = change != "none" && change != "same minute";
+    QCOMPARE(schedule->IsSaving(), sent);
+    if (sent) {
+        QCOMPARE(BarText(), QStringLiteral("Saving..."));
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(BarText(), status, kWaitMs);
+    QVERIFY(!schedule->IsSaving());
+    const Json::Value after = ServerRecord(0);
+    const bool weeklySaved = refuse == 0 && (change == "weekly" || change == "both");
+    const bool oneTimeSaved = refuse == 0 && change == "one-time";
+    QCOMPARE(after["mode_schedule_on"].asBool(), weeklySaved);
+    QCOMPARE(after["onetime_enable_on"].asBool(), oneTimeSaved);
+    QCOMPARE(after["mode_schedule"], before["mode_schedule"]);
+    if (oneTimeSaved) {
+        QCOMPARE(after["onetime_enable_time"].asUInt(), OneTimeTabWidget::GetDateTime(1));
+        QCOMPARE(after["onetime_disable_time"].asUInt(), OneTimeTabWidget::GetDateTime(2));
+        QVERIFY(after["mode_schedule_next_time"].asInt64() > 0);
+    }
+    // A success leaves the page clean with the server's values; a refusal or a refused save
+    // keeps the user's values, unsaved.
+    QTRY_COMPARE_WITH_TIMEOUT(schedule->IsDirty(), refuse != 0 || change == "same minute", kWaitMs);
+    if (change == "both") {
+        QVERIFY(!oneTime->GetEnterBox()->isChecked());  // the reload gave the server's value
+    }
+}
+
+// Save and Reset stand on the schedule and settings pages, not on the overview; leaving a page
+// with changes and closing ask; Reset reverts the page shown.
+void tst_HomeModeSim::bottomBarPerTab()
+{
+    HomeModeAppWidget *app = OpenApp();
+    QVERIFY(app);
+    BorvBottomBar *bar = app->GetTabs()->GetBottomBar();
+    QVERIFY(!bar->isVisible());
+    ClickTab(app->GetProfile());
+    QVERIFY(bar->isVisible());
+    ClickTab(app->GetSchedule());
+    QVERIFY(bar->isVisible());
+    app->GetSchedule()->GetScheduleTab()->GetCheckBox()->click();
+    app->GetSchedule()->GetOneTimeTab()->GetEnterBox()->click();
+    QVERIFY(app->IsDirty());
+    // Leaving the page with changes asks; No stays.
+    ClickTab(app->GetOverview());
+    QCOMPARE(VisibleBoxes().size(), 1);
+    VisibleBoxes().first()->GetButton(MSG_BTN_NO)->click();
+    QCOMPARE(app->GetTabs()->GetCurrentPage(), static_cast<QWidget *>(app->GetSchedule()));
+    QVERIFY(bar->isVisible());
+    app->SlotCheckClose();
+    QCOMPARE(VisibleBoxes().size(), 1);
+    VisibleBoxes().first()->GetButton(MSG_BTN_NO)->click();
+    QVERIFY(app->isVisible());
+    // Reset puts both tabs of the page back.
+    bar->GetButton(BOTTOM_BTN_RESET)->click();
+    QVERIFY(!app->GetSchedule()->IsDirty());
+    QVERIFY(!app->GetSchedule()->GetScheduleTab()->GetCheckBox()->isChecked());
+    QVERIFY(!app->GetSchedule()->GetOneTimeTab()->GetEnterBox()->isChecked());
+    QVERIFY(!app->IsDirty());
+    ClickTab(app->GetOverview());
+    QCOMPARE(VisibleBoxes().size(), 0);
+    QVERIFY(!bar->isVisible());
+}
+
+// The map service's requests: the endpoint setting (only a bare web address), the key kept
+// protected in the store, every value URL-encoded.
+void tst_HomeModeSim::locationRequests_data()
+{
+    QTest::addColumn<QString>("endpoint");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("lat");
+    QTest::addColumn<QString>("lng");
+    QTest::addColumn<QString>("url");
+    const QString service = QStringLiteral("https://maps.googleapis.com/maps/api/geocode/json");
+    QTest::newRow("the service's own") << "" << "AIzaTestKey-0123456789" << "25.0478" << "121.5319"
+                                       << service + "?key=AIzaTestKey-0123456789&latlng=25.0478,121.5319&language=en";
+    QTest::newRow("loopback, no key") << "http://127.0.0.1:8123" << "" << "-33.5" << "-70.25"
+                                      << "http://127.0.0.1:8123/maps/api/geocode/json?key=&latlng=-33.5,-70.25&language=en";
+    QTest::newRow("an address with a path") << "http://127.0.0.1:8123/elsewhere" << "key-2" << "1" << "2"
+                                            << service + "?key=key-2&latlng=1,2&language=en";
+    QTest::newRow("another scheme") << "ftp://127.0.0.1" << "key-3" << "1" << "2"
+                                    << service + "?key=key-3&latlng=1,2&language=en";
+    QTest::newRow("a user in the address") << "https://me@127.0.0.1" << "key-4" << "1" << "2"
+                                           << service + "?key=key-4&latlng=1,2&language=en";
+    QTest::newRow("key and position encoded") << "" << "a&latlng=0,0#" << "1&x=2" << "3 4"
+                                              << service + "?key=a%26latlng%3D0%2C0%23&latlng=1%26x%3D2,3%204&language=en";
+}
+
+void tst_HomeModeSim::locationRequests()
+{
+    QFETCH(QString, endpoint);
+    QFETCH(QString, key);
+    QFETCH(QString, lat);
+    QFETCH(QString, lng);
+    QFETCH(QString, url);
+    {
+        const std::unique_ptr<QSettings> store = ClientSettingsStore::Open();
+        store->setValue(QLatin1String(HomeModeUtils::kMapServiceAddressKey), endpoint);
+    }
+    HomeModeUtils::SetGoogleMapsQueryKey(key);
+    const QString stored = ClientSettingsStore::Open()->value(QLatin1String(HomeModeUtils::kMapServiceKeyKey)).toString();
+    QCOMPARE(stored.isEmpty(), key.isEmpty());
+    QVERIFY(key.isEmpty() || !stored.contains(key));
+    QCOMPARE(HomeModeUtils::GetGoogleMapsQueryKey(), key);
+    QCOMPARE(HomeModeUtils::CreateLocationRequest(lat, lng).url().toString(QUrl::FullyEncoded), url);
+    const QString forward = HomeModeUtils::GetGoogleMapsAddressQuery();
+    QVERIFY2(forward.endsWith(QLatin1String("&address=%2")) && forward.startsWith(url.left(url.indexOf('?'))),
+             qPrintable(forward));
+    HomeModeUtils::SetGoogleMapsQueryKey(QString());
+    QVERIFY(!ClientSettingsStore::Open()->contains(QLatin1String(HomeModeUtils::kMapServiceKeyKey)));
+}
+
+// The overview's address from the simulator's map service: looked up once per position, the
+// key in no journal line; a refusing service leaves "None".
+void tst_HomeModeSim::overviewAddress()
+{
+    const QString key = QStringLiteral("AIzaSecretKeyOfTheTest-42");
+    ClientSettingsStore::Open()->setValue(QLatin1String(HomeModeUtils::kMapServiceAddressKey), m_sim.BaseUrl());
+    HomeModeUtils::SetGoogleMapsQueryKey(key);
+    auto lookups = [this] {
+        return m_sim.Control("GET", QStringLiteral("/__sim/mapservice"), Json::Value())["data"]["count"].asInt();
+    };
+    const int before = lookups();
+    JournalCapture journal;
+    HomeModeAppWidget *app = OpenApp();
+    QVERIFY(app);
+    HomeModeOverviewWidget *overview = app->GetOverview();
+    QTRY_VERIFY_WITH_TIMEOUT(overview->GetPositionValue()->text().contains(QLatin1String("Taipei City")), kWaitMs);
+    QCOMPARE(lookups(), before + 1);
+    // The same position again asks nothing; a changed radius asks again.
+    HomeModeInfo *store = GlobalStore::GetHomeModeInfo();
+    Json::Value info = store->GetJson(0);
+    store->LoadCallback(true, info, Json::Value(), QSharedPointer<Destructible>());
+    QCOMPARE(overview->GetAddressReqId(), 0);
+    m_sim.Control("POST", QStringLiteral("/__sim/mapservice"), ParseJsonOk(R"({"status": "OVER_QUERY_LIMIT"})"));
+    info["geo_radius"] = 300;
+    store->LoadCallback(true, info, Json::Value(), QSharedPointer<Destructible>());
+    QVERIFY(overview->GetAddressReqId() != 0);
+    QCOMPARE(overview->GetPositionValue()->text(), QStringLiteral("None"));
+    QTRY_COMPARE_WITH_TIMEOUT(overview->GetAddressReqId(), 0, kWaitMs);
+    QCOMPARE(overview->GetPositionValue()->text(), QStringLiteral("None"));
+    QCOMPARE(lookups(), before + 2);
+    QVERIFY(journal.Contains(QStringLiteral("Response is failure.")));
+    for (const QString &line : journal.Lines()) {
+        QVERIFY2(!line.contains(key), qPrintable(line));
+    }
+    m_sim.Control("POST", QStringLiteral("/__sim/mapservice"), ParseJsonOk(R"({"status": null})"));
+    HomeModeUtils::SetGoogleMapsQueryKey(QString());
+    ClientSettingsStore::Open()->remove(QLatin1String(HomeModeUtils::kMapServiceAddressKey));
+}
+
+// The address of a reverse geocoding answer; anything but an "OK" answer with a text address
+// gives none.
+void tst_HomeModeSim::addressReplies_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("address");
+    QTest::newRow("OK") << QByteArray(R"({"status": "OK", "results": [{"formatted_address": "5 Main St"}, {}]})")
+                        << "5 Main St";
+    QTest::newRow("the first result only") << QByteArray(R"({"status": "OK", "results": [{}, {"formatted_address": "B"}]})")
+                                           << "";
+    QTest::newRow("lines and blanks folded") << QByteArray("{\"status\": \"OK\", \"results\": [{\"formatted_address\": \" A\\n\\tB  \"}]}")
+                                             << "A B";
+    QTest::newRow("status in lower case") << QByteArray(R"({"status": "ok", "results": [{"formatted_address": "A"}]})")
+                                          << "";
+    QTest::newRow("refused") << QByteArray(R"({"status": "REQUEST_DENIED", "results": [{"formatted_address": "A"}]})")
+                             << "";
+    QTest::newRow("no results") << QByteArray(R"({"status": "OK", "results": []})") << "";
+    QTest::newRow("results not a list") << QByteArray(R"({"status": "OK", "results": {"formatted_address": "A"}})")
+                                        << "";
+    QTest::newRow("address a number") << QByteArray(R"({"status": "OK", "results": [{"formatted_address": 5}]})") << "";
+    QTest::newRow("not JSON") << QByteArray("<html>busy</html>") << "";
+    QTest::newRow("a list at the top") << QByteArray(R"([{"status": "OK"}])") << "";
+    const QByteArray longName(HomeModeOverviewWidget::kMaxAddressChars + 50, 'x');
+    QTest::newRow("a long address cut") << QByteArray(R"({"status": "OK", "results": [{"formatted_address": ")") + longName + "\"}]}"
+                                        << QString(HomeModeOverviewWidget::kMaxAddressChars, QLatin1Char('x'));
+    QTest::newRow("more than a megabyte")
+        << QByteArray(R"({"status": "OK", "results": [{"formatted_address": "A"}], "pad": ")") +
+               QByteArray(HomeModeOverviewWidget::kMaxReplyBytes, ' ') + "\"}"
+        << "";
+}
+
+void tst_HomeModeSim::addressReplies()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, address);
+    QCOMPARE(HomeModeOverviewWidget::ReadFormattedAddress(body), address);
+}
+
+// The position of a forward geocoding answer: two numbers in range of the first result only.
+void tst_HomeModeSim::locationReplies_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("found");
+    QTest::addColumn<double>("lat");
+    QTest::addColumn<double>("lng");
+    const QByteArray head = R"({"status": "OK", "results": [{"geometry": {"location": )";
+    QTest::newRow("OK") << head + R"({"lat": 48.8584, "lng": 2.2945}}}]})" << true << 48.8584 << 2.2945;
+    QTest::newRow("whole numbers, the edges") << head + R"({"lat": -90, "lng": 180}}}]})" << true << -90.0 << 180.0;
+    QTest::newRow("latitude out of range") << head + R"({"lat": 90.01, "lng": 0}}}]})" << false << 0.0 << 0.0;
+    QTest::newRow("longitude out of range") << head + R"({"lat": 0, "lng": -180.5}}}]})" << false << 0.0 << 0.0;
+    QTest::newRow("texts") << head + R"({"lat": "1", "lng": "2"}}}]})" << false << 0.0 << 0.0;
+    QTest::newRow("booleans") << head + R"({"lat": true, "lng": false}}}]})" << false << 0.0 << 0.0;
+    QTest::newRow("no longitude") << head + R"({"lat": 1}}}]})" << false << 0.0 << 0.0;
+    QTest::newRow("status not OK") << QByteArray(R"({"status": "ZERO_RESULTS", "results": [{"geometry": {"location": {"lat": 1, "lng": 2}}}]})")
+                                   << false << 0.0 << 0.0;
+    QTest::newRow("no results") << QByteArray(R"({"status": "OK", "results": []})") << false << 0.0 << 0.0;
+    QTest::newRow("not JSON") << QByteArray("OK") << false << 0.0 << 0.0;
+}
+
+void tst_HomeModeSim::locationReplies()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(bool, found);
+    QFETCH(double, lat);
+    QFETCH(double, lng);
+    double a = 0;
+    double b = 0;
+    QCOMPARE(GeofenceEditWin::ReadLocation(body, &a, &b), found);
+    QCOMPARE(a, lat);
+    QCOMPARE(b, lng);
+}
+
+// The overview's "Set Location" opens the geofence editor over the app.
+GeofenceEditWin *tst_HomeModeSim::OpenEditor()
+{
+    if (!OpenApp()) {
+        return nullptr;
+    }
+    BorvButton *button = m_app->GetOverview()->GetSetLocationButton();
+    if (!button->isEnabled()) {
+        return nullptr;
+    }
+    button->click();
+    for (QWidget *widget : QApplication::allWidgets()) {
+        auto *editor = qobject_cast<GeofenceEditWin *>(widget);
+        if (editor && editor->isVisible()) {
+            return editor;
+        }
+    }
+    return nullptr;
+}
+
+// The geofence editor's OK: a typed position saved and reloaded, bad coordinates refused with
+// their reason and nothing sent, a refusal of the server said and the values kept.
+void tst_HomeModeSim::geofenceEditor_data()
+{
+    QTest::addColumn<QString>("lat");
+    QTest::addColumn<QString>("lng");
+    QTest::addColumn<int>("radius");  // the radius choice's index
+    QTest::addColumn<int>("refuse");
+    QTest::addColumn<QString>("status");  // empty: saved and closed
+    QTest::newRow("typed position saved") << "-33.45" << "-70.66" << 2 << 0 << "";
+    QTest::newRow("only the radius") << "25.0478" << "121.5319" << 4 << 0 << "";
+    QTest::newRow("latitude out of range") << "91" << "10" << 0 << 0 << "Enter a latitude from -90 to 90.";
+    QTest::newRow("longitude out of range") << "10" << "-180.5" << 0 << 0 << "Enter a longitude from -180 to 180.";
+    QTest::newRow("longitude not a number") << "10" << "east" << 0 << 0 << "Enter a longitude from -180 to 180.";
+    QTest::newRow("latitude empty") << "" << "10" << 0 << 0 << "Enter a latitude from -90 to 90.";
+    QTest::newRow("refused by the server") << "1" << "2" << 1 << 418 << "This item no longer exists.";
+}
+
+void tst_HomeModeSim::geofenceEditor()
+{
+    QFETCH(QString, lat);
+    QFETCH(QString, lng);
+    QFETCH(int, radius);
+    QFETCH(int, refuse);
+    QFETCH(QString, status);
+    QPointer<GeofenceEditWin> editor = OpenEditor();
+    QVERIFY(editor);
+    Json::Value body;
+    body["refuse"]["SaveGeofence"] = refuse != 0 ? Json::Value(refuse) : Json::Value();
+    m_sim.Control("POST", QStringLiteral("/__sim/homemode"), body);
+    QCOMPARE(editor->GetLatitude()->text(), QStringLiteral("25.0478"));
+    QCOMPARE(editor->GetLongitude()->text(), QStringLiteral("121.5319"));
+    QCOMPARE(editor->GetRadius()->currentData().toInt(), 100);
+    QCOMPARE(editor->GetDelay()->currentText(), QStringLiteral("2 minute"));
+    QVERIFY(editor->GetMapHint()->isVisible());
+    QVERIFY(!editor->IsDirty());
+    const Json::Value before = ServerRecord(0);
+    editor->GetLatitude()->setText(lat);
+    editor->GetLongitude()->setText(lng);
+    editor->GetRadius()->setCurrentIndex(radius);
+    editor->GetButton(BOTTOM_BTN_OK)->click();
+    if (status.isEmpty()) {
+        QTRY_VERIFY_WITH_TIMEOUT(!editor, kWaitMs);
+        const Json::Value after = ServerRecord(0);
+        QCOMPARE(after["geo_lat"].asDouble(), lat.toDouble());
+        QCOMPARE(after["geo_lng"].asDouble(), lng.toDouble());
+        QCOMPARE(after["geo_radius"].asInt(), 100 * (radius + 1));
+        QCOMPARE(after["geo_delay_time"].asInt(), 120);
+        // The store's reload reaches the overview.
+        QTRY_VERIFY_WITH_TIMEOUT(m_app->GetOverview()->GetSettingsValue()->GetCompleteText().startsWith(
+                                     QStringLiteral("Radius: %1 meters").arg(100 * (radius + 1))),
+                                 kWaitMs);
+        return;
+    }
+    QVERIFY(editor);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetSaveReqId(), 0, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->text(), status, kWaitMs);
+    QVERIFY(editor->isVisible());
+    QVERIFY(editor->IsDirty());
+    QCOMPARE(editor->GetLatitude()->IsLegal() && editor->GetLongitude()->IsLegal(), refuse != 0);
+    QCOMPARE(ServerRecord(0)["geo_lat"], before["geo_lat"]);
+    QCOMPARE(ServerRecord(0)["geo_radius"], before["geo_radius"]);
+    // Cancel asks about the changes; No keeps the window, Yes closes it.
+    editor->GetButton(BOTTOM_BTN_CANCEL)->click();
+    QCOMPARE(VisibleBoxes().size(), 1);
+    VisibleBoxes().first()->GetButton(MSG_BTN_NO)->click();
+    QVERIFY(editor && editor->isVisible());
+    editor->GetButton(BOTTOM_BTN_CANCEL)->click();
+    QCOMPARE(VisibleBoxes().size(), 1);
+    VisibleBoxes().first()->GetButton(MSG_BTN_YES)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor, kWaitMs);
+    body["refuse"]["SaveGeofence"] = Json::Value();
+    m_sim.Control("POST", QStringLiteral("/__sim/homemode"), body);
+}
+
+// The editor's lookups at the simulator's map service: the stored position's address when it
+// opens, a typed address's position after the pause, an unknown address said.
+void tst_HomeModeSim::geofenceAddressLookup()
+{
+    ClientSettingsStore::Open()->setValue(QLatin1String(HomeModeUtils::kMapServiceAddressKey), m_sim.BaseUrl());
+    HomeModeUtils::SetGoogleMapsQueryKey(QStringLiteral("AIzaSecretKeyOfTheTest-42"));
+    QPointer<GeofenceEditWin> editor = OpenEditor();
+    QVERIFY(editor);
+    QTRY_VERIFY_WITH_TIMEOUT(editor->GetAddress()->text().contains(QLatin1String("Taipei City")), kWaitMs);
+    QVERIFY(!editor->GetLookupTimer()->isActive());  // the filled address is no edit
+    QVERIFY(!editor->IsDirty());
+    editor->GetAddress()->setText(QStringLiteral("Avenue Anatole France"));
+    QVERIFY(editor->GetLookupTimer()->isActive());
+    QCOMPARE(editor->GetLookupTimer()->interval(), GeofenceEditWin::kLookupDelayMs);
+    editor->GetLookupTimer()->stop();
+    editor->SlotQueryGeoCode();
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetLatitude()->text(), QStringLiteral("48.8584"), kWaitMs);
+    QCOMPARE(editor->GetLongitude()->text(), QStringLiteral("2.2945"));
+    QVERIFY(editor->IsDirty());
+    editor->GetAddress()->setText(QStringLiteral("Nowhere & Co, 1 Lost Lane"));
+    editor->GetLookupTimer()->stop();
+    editor->SlotQueryGeoCode();
+    QTRY_COMPARE_WITH_TIMEOUT(editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->text(),
+                              QStringLiteral("No place was found at this address."), kWaitMs);
+    QCOMPARE(editor->GetLatitude()->text(), QStringLiteral("48.8584"));
+    editor->GetButton(BOTTOM_BTN_OK)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!editor, kWaitMs);
+    QCOMPARE(ServerRecord(0)["geo_lng"].asDouble(), 2.2945);
+    HomeModeUtils::SetGoogleMapsQueryKey(QString());
+    ClientSettingsStore::Open()->remove(QLatin1String(HomeModeUtils::kMapServiceAddressKey));
 }
 
 QTEST_MAIN(tst_HomeModeSim)

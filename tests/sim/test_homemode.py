@@ -1,10 +1,12 @@
 """The simulator's home mode: the information of the host and of a recording server (through
 the redirect) with every member the client reads, the switch, the unbinding of one device and of
-all with what it refuses, the home-mode task a host change queues and the refusal switch."""
+all with what it refuses, the saves of the weekly schedule and of the one-time switch with the
+next switch time they give, the home-mode task a host change queues and the refusal switch."""
 
 import json
 import os
 import sys
+import time
 
 SIM_DIR = os.environ.get("VANTORY_SIM_DIR") or os.path.join(
     os.path.dirname(os.path.abspath(__file__)), "..", "..", "sim")
@@ -21,7 +23,8 @@ API = "BORV.Vantory.HomeMode"
 MOBILE_API = "BORV.Vantory.HomeMode.Mobile"
 MEMBERS = {"on", "streaming_on", "stream_profile", "cameras", "mobiles", "reason", "mode_schedule_on",
            "onetime_disable_on", "onetime_enable_on", "mode_schedule_next_time", "geo_mobiles", "geo_lat",
-           "geo_lng", "geo_radius", "geo_delay_time", "wifi_ssid"}
+           "geo_lng", "geo_radius", "geo_delay_time", "wifi_ssid", "mode_schedule", "onetime_enable_time",
+           "onetime_disable_time"}
 MOBILE_MEMBERS = {"mobile_id", "name", "os_type", "glancer_version", "user_name", "bind_wifi"}
 
 
@@ -118,3 +121,95 @@ class HomeModeTest(AioHTTPTestCase):
         self.assertTrue((await self.call(0, "Unbind", api=MOBILE_API, id_list="-1"))["success"])
         bad = await self.client.post("/__sim/homemode", data=json.dumps({"refuse": {"Unbind": "x"}}))
         self.assertEqual(bad.status, 400)
+
+    async def test_saves_change_the_next_get_info(self):
+        # In home mode from 18:00 to 08:00 (UTC) every day.
+        week = ("1" * 16 + "0" * 20 + "1" * 12) * 7
+        self.assertTrue((await self.call(0, "SaveSchedule", mode_schedule_on=True, mode_schedule=week))["success"])
+        info = await self.info(0)
+        self.assertEqual((info["mode_schedule_on"], info["mode_schedule"]), (True, week))
+        now = time.time()
+        next_sec = info["mode_schedule_next_time"] / 1000000
+        self.assertTrue(now < next_sec <= now + 14 * 3600, info["mode_schedule_next_time"])
+        self.assertIn(time.gmtime(next_sec)[3:5], {(8, 0), (18, 0)})
+        # A one-time switch sooner than the schedule's next change comes first; one past does not.
+        soon = int(now) + 600
+        reply = await self.call(0, "SaveOneTimeSwitch", onetime_enable_on=True, onetime_enable_time=soon,
+                                onetime_disable_on=True, onetime_disable_time=int(now) - 60)
+        self.assertTrue(reply["success"], reply)
+        info = await self.info(0)
+        self.assertEqual((info["onetime_enable_on"], info["onetime_enable_time"], info["onetime_disable_on"]),
+                         (True, soon, True))
+        self.assertEqual(info["mode_schedule_next_time"], min(soon * 1000000, next_sec * 1000000))
+        # Nothing set and the schedule off: no next switch. The recording server's stays its own.
+        reply = await self.call(0, "SaveOneTimeSwitch", onetime_enable_on=False, onetime_enable_time=0,
+                                onetime_disable_on=False, onetime_disable_time=0)
+        self.assertTrue(reply["success"])
+        self.assertTrue((await self.call(0, "SaveSchedule", mode_schedule_on=False, mode_schedule=week))["success"])
+        self.assertEqual((await self.info(0))["mode_schedule_next_time"], -1)
+        self.assertEqual((await self.info(3))["mode_schedule"], "0" * 336)
+        self.assertEqual(len(self.pushed), 4)
+
+    async def test_save_refusals(self):
+        week = "0" * 336
+        rows = [("SaveSchedule", {"mode_schedule_on": "yes", "mode_schedule": week}),
+                ("SaveSchedule", {"mode_schedule_on": True, "mode_schedule": week[1:]}),
+                ("SaveSchedule", {"mode_schedule_on": True, "mode_schedule": "2" + week[1:]}),
+                ("SaveOneTimeSwitch", {"onetime_enable_on": True, "onetime_enable_time": -5,
+                                       "onetime_disable_on": False, "onetime_disable_time": 0}),
+                ("SaveOneTimeSwitch", {"onetime_enable_on": True, "onetime_enable_time": "10",
+                                       "onetime_disable_on": False, "onetime_disable_time": 0}),
+                ("SaveOneTimeSwitch", {"onetime_enable_on": 1, "onetime_enable_time": 10,
+                                       "onetime_disable_on": False, "onetime_disable_time": 0})]
+        before = await self.info(0)
+        for method, params in rows:
+            reply = await self.call(0, method, **params)
+            self.assertEqual(reply.get("error", {}).get("code"), 120, (method, params))
+        self.assertEqual(await self.info(0), before)
+        await self.client.post("/__sim/homemode", data=json.dumps({"refuse": {"SaveSchedule": 105}}))
+        reply = await self.call(3, "SaveSchedule", mode_schedule_on=True, mode_schedule=week)
+        self.assertEqual(reply["error"]["code"], 105)
+        self.assertEqual(self.pushed, [])
+
+    async def geocode(self, **query):
+        resp = await self.client.get("/maps/api/geocode/json", params=query)
+        self.assertEqual(resp.status, 200)
+        return await resp.json()
+
+    async def test_map_service_geocoding(self):
+        host = await self.info(0)
+        reply = await self.geocode(key="k", latlng=f"{host['geo_lat']},{host['geo_lng']}", language="en")
+        self.assertEqual(reply["status"], "OK")
+        self.assertIn("Taipei", reply["results"][0]["formatted_address"])
+        rows = [({"latlng": "25.0478,121.5319"}, "REQUEST_DENIED"), ({"key": "", "latlng": "1,2"}, "REQUEST_DENIED"),
+                ({"key": "k", "latlng": "1,2"}, "ZERO_RESULTS"), ({"key": "k", "latlng": "91,0"}, "INVALID_REQUEST"),
+                ({"key": "k", "latlng": "nan,1"}, "INVALID_REQUEST"), ({"key": "k", "latlng": "1"}, "INVALID_REQUEST"),
+                ({"key": "k"}, "INVALID_REQUEST"), ({"key": "k", "address": "nowhere at all"}, "ZERO_RESULTS")]
+        for query, status in rows:
+            self.assertEqual((await self.geocode(**query))["status"], status, query)
+        forward = await self.geocode(key="k", address="avenue anatole")
+        self.assertEqual(forward["status"], "OK")
+        self.assertEqual(forward["results"][0]["geometry"]["location"], {"lat": 48.8584, "lng": 2.2945})
+        await self.client.post("/__sim/mapservice", data=json.dumps({"status": "OVER_QUERY_LIMIT"}))
+        self.assertEqual((await self.geocode(key="k", latlng="25.0478,121.5319"))["status"], "OVER_QUERY_LIMIT")
+        state = await (await self.client.get("/__sim/mapservice")).json()
+        self.assertEqual(state["data"], {"status": "OVER_QUERY_LIMIT", "count": 11})
+        await self.client.post("/__sim/mapservice", data=json.dumps({"status": None}))
+        self.assertEqual((await self.geocode(key="k", latlng="48.8584,2.2945"))["status"], "OK")
+
+    async def test_save_geofence(self):
+        for crv_id in (0, 3):
+            reply = await self.call(crv_id, "SaveGeofence", geo_lat=-33.45, geo_lng=-70.66, geo_radius=300,
+                                    geo_delay_time=60)
+            self.assertTrue(reply["success"], reply)
+            info = await self.info(crv_id)
+            self.assertEqual((info["geo_lat"], info["geo_lng"], info["geo_radius"], info["geo_delay_time"]),
+                             (-33.45, -70.66, 300, 60))
+        rows = [{"geo_lat": 90.5}, {"geo_lng": -181}, {"geo_lat": "1"}, {"geo_radius": 0}, {"geo_radius": 2.5},
+                {"geo_delay_time": -1}, {"geo_delay_time": True}]
+        for bad in rows:
+            params = {"geo_lat": 1, "geo_lng": 2, "geo_radius": 100, "geo_delay_time": 0}
+            params.update(bad)
+            self.assertEqual((await self.call(0, "SaveGeofence", **params))["error"]["code"], 120, bad)
+        self.assertEqual((await self.info(0))["geo_radius"], 300)
+        self.assertEqual(len(self.pushed), 1)

@@ -8,9 +8,18 @@ server; 5 has none and answers 117): the switch ("on", "reason" of the last swit
 schedule flags and "mode_schedule_next_time" (microseconds since the epoch, -1 for none), the
 bound devices "geo_mobiles" ("mobile_id", "name", "os_type" 1 iOS 2 Android, "glancer_version",
 "user_name", "bind_wifi") and the geofence ("geo_lat", "geo_lng", "geo_radius" in metres,
-"geo_delay_time" in seconds, "wifi_ssid").
+"geo_delay_time" in seconds, "wifi_ssid"), the weekly schedule "mode_schedule" (7 days from
+Sunday, 48 half hours each, "1" in home mode, "0" out of it) and the one-time switch
+("onetime_enable_on"/"onetime_enable_time", "onetime_disable_on"/"onetime_disable_time", UTC
+seconds, 0 for none set).
 
-"Switch" takes "on" (bool) and records the manual reason. "Unbind" takes "id_list": the text
+"Switch" takes "on" (bool) and records the manual reason. "SaveSchedule" takes
+"mode_schedule_on" (bool) and "mode_schedule" (336 digits 0 or 1); "SaveOneTimeSwitch" the two
+flags (bool) and the two times (whole seconds, 0 to 4294967295); "SaveGeofence" "geo_lat" (-90
+to 90), "geo_lng" (-180 to 180), "geo_radius" (metres, 1 to 100000) and "geo_delay_time" (seconds,
+0 to 86400); anything else fails with 120.
+Each save recomputes "mode_schedule_next_time": the nearest of the schedule's next change (read
+on UTC half hours, while the schedule is on) and the one-time times still ahead that are set. "Unbind" takes "id_list": the text
 "-1" unbinds every device, else the decimal ids joined by ","; an id that is not bound fails
 with 117, anything else than such a text with 120. A change on the host queues a home-mode task
 (type 24) on the push channel, as the host does, after which clients load the information again.
@@ -24,6 +33,7 @@ Test control (test mode only):
 
 import copy
 import json
+import time
 
 from aiohttp import web
 
@@ -74,6 +84,84 @@ def switch(state, crv_id, call):
     return {"success": True}
 
 
+_SLOTS = 7 * 48
+
+
+def _next_time(found, now):
+    """Microseconds since the epoch of the next scheduled switch after now (seconds), or -1."""
+    ahead = []
+    text = found.get("mode_schedule")
+    if found.get("mode_schedule_on") and isinstance(text, str) and len(text) == _SLOTS:
+        # 1970-01-01 was a Thursday: slot 0 of the week is Sunday 00:00.
+        start = int(now // 1800) * 1800
+        slot = (int(now // 1800) + 4 * 48) % _SLOTS
+        for step in range(1, _SLOTS + 1):
+            if text[(slot + step) % _SLOTS] != text[slot]:
+                ahead.append(start + step * 1800)
+                break
+    for flag, key in (("onetime_enable_on", "onetime_enable_time"), ("onetime_disable_on", "onetime_disable_time")):
+        when = found.get(key)
+        if found.get(flag) and isinstance(when, int) and when > now:
+            ahead.append(when)
+    return min(ahead) * 1000000 if ahead else -1
+
+
+def _is_time(value):
+    return isinstance(value, int) and not isinstance(value, bool) and 0 <= value <= 4294967295
+
+
+def save_schedule(state, crv_id, call):
+    refused = _refused(state, "SaveSchedule")
+    if refused:
+        return refused
+    found = record(state, crv_id)
+    on, text = call.get("mode_schedule_on"), call.get("mode_schedule")
+    if (found is None or not isinstance(on, bool) or not isinstance(text, str) or len(text) != _SLOTS
+            or set(text) - {"0", "1"}):
+        return {"success": False, "error": {"code": 120}}
+    found["mode_schedule_on"] = on
+    found["mode_schedule"] = text
+    found["mode_schedule_next_time"] = _next_time(found, time.time())
+    return {"success": True}
+
+
+def save_one_time(state, crv_id, call):
+    refused = _refused(state, "SaveOneTimeSwitch")
+    if refused:
+        return refused
+    found = record(state, crv_id)
+    keys = ("onetime_enable_on", "onetime_enable_time", "onetime_disable_on", "onetime_disable_time")
+    values = [call.get(k) for k in keys]
+    if (found is None or not isinstance(values[0], bool) or not isinstance(values[2], bool)
+            or not _is_time(values[1]) or not _is_time(values[3])):
+        return {"success": False, "error": {"code": 120}}
+    found.update(zip(keys, values))
+    found["mode_schedule_next_time"] = _next_time(found, time.time())
+    return {"success": True}
+
+
+def _number(value, low, high, whole=False):
+    if isinstance(value, bool) or not isinstance(value, (int, float)):
+        return False
+    if whole and not isinstance(value, int):
+        return False
+    return low <= value <= high
+
+
+def save_geofence(state, crv_id, call):
+    refused = _refused(state, "SaveGeofence")
+    if refused:
+        return refused
+    found = record(state, crv_id)
+    lat, lng = call.get("geo_lat"), call.get("geo_lng")
+    radius, delay = call.get("geo_radius"), call.get("geo_delay_time")
+    if (found is None or not _number(lat, -90, 90) or not _number(lng, -180, 180)
+            or not _number(radius, 1, 100000, True) or not _number(delay, 0, 86400, True)):
+        return {"success": False, "error": {"code": 120}}
+    found.update({"geo_lat": float(lat), "geo_lng": float(lng), "geo_radius": radius, "geo_delay_time": delay})
+    return {"success": True}
+
+
 def _unbind_ids(text):
     """The ids of an "id_list" text: None for every device ("-1"), else a list; False when the
     text is not such a list."""
@@ -106,9 +194,12 @@ def unbind(state, crv_id, call):
     return {"success": True}
 
 
-_CALLS = {(API, "GetInfo"): get_info, (API, "Switch"): switch, (MOBILE_API, "Unbind"): unbind}
+_CALLS = {(API, "GetInfo"): get_info, (API, "Switch"): switch, (API, "SaveSchedule"): save_schedule,
+          (API, "SaveOneTimeSwitch"): save_one_time, (API, "SaveGeofence"): save_geofence,
+          (MOBILE_API, "Unbind"): unbind}
 # Calls after which the host queues a home-mode task.
-_CHANGES = {(API, "Switch"), (MOBILE_API, "Unbind")}
+_CHANGES = {(API, "Switch"), (API, "SaveSchedule"), (API, "SaveOneTimeSwitch"), (API, "SaveGeofence"),
+            (MOBILE_API, "Unbind")}
 
 
 async def _host(ctx, api, method):
@@ -133,6 +224,21 @@ async def home_get_info(ctx):
 @vsim.api(API, "Switch")
 async def home_switch(ctx):
     return await _host(ctx, API, "Switch")
+
+
+@vsim.api(API, "SaveSchedule")
+async def home_save_schedule(ctx):
+    return await _host(ctx, API, "SaveSchedule")
+
+
+@vsim.api(API, "SaveOneTimeSwitch")
+async def home_save_one_time(ctx):
+    return await _host(ctx, API, "SaveOneTimeSwitch")
+
+
+@vsim.api(API, "SaveGeofence")
+async def home_save_geofence(ctx):
+    return await _host(ctx, API, "SaveGeofence")
 
 
 @vsim.api(MOBILE_API, "Unbind")

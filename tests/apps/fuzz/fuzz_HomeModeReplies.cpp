@@ -1,14 +1,19 @@
 // Home mode's replies on arbitrary input: the text as a home-mode record whose bound devices
-// fill the bound-devices table. At most the table's row bound comes back, each text within its
-// bound, the information text always one of the system texts, a blank and the version.
+// fill the bound-devices table, and as the map service's reverse and forward geocoding answers. At most the
+// table's row bound comes back, each text within its bound, the information text always one of
+// the system texts, a blank and the version; an address within its bound, on one line, only
+// from a text that reads as JSON; a position only of two numbers in range.
 #include <QCoreApplication>
 
 #include <json/json.h>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
+#include "apps/homemode/GeofenceEditWin.h"
 #include "apps/homemode/HomeModeBindingDevWin.h"
+#include "apps/homemode/HomeModeOverviewWidget.h"
 #include "common/FuzzSupport.h"
 #include "desktop/HomeModeUtils.h"
 #include "core/VTRYJson.h"
@@ -17,8 +22,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using FuzzSupport::Require;
     FuzzSupport::AppOf<QCoreApplication>();
+    const QString address =
+        HomeModeOverviewWidget::ReadFormattedAddress(QByteArray(reinterpret_cast<const char *>(data), int(size)));
+    Require(address.size() <= HomeModeOverviewWidget::kMaxAddressChars);
+    Require(address == address.simplified());
+    double lat = 1000;
+    double lng = 1000;
+    const bool located =
+        GeofenceEditWin::ReadLocation(QByteArray(reinterpret_cast<const char *>(data), int(size)), &lat, &lng);
+    Require(!located || (lat >= -90 && lat <= 90 && lng >= -180 && lng <= 180));
+    Require(located || (lat == 1000 && lng == 1000));
     Json::Value value;
     if (VTRYJson::Parse(FuzzSupport::Text(data, size), value) != 0) {
+        Require(address.isEmpty() && !located);
         return 0;
     }
     const QVector<HomeModeBoundDevice> devices = HomeModeBindingDevWin::ReadDevices(value);

@@ -1,0 +1,440 @@
+#include "apps/homemode/HomeModeOverviewWidget.h"
+
+#include "apps/homemode/GeofenceEditWin.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QResizeEvent>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <json/json.h>
+
+#include "core/DpiUtils.h"
+#include "core/JournalDefs.h"
+#include "core/JournalSender.h"
+#include "core/VTRYJson.h"
+#include "desktop/HomeModeUtils.h"
+#include "desktop/Privilege.h"
+#include "skin/Skin.h"
+#include "store/GlobalStore.h"
+#include "store/HomeModeInfo.h"
+#include "store/PrivUtils.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/RawReplyCallbackAdapter.h"
+#include "widget/BorvAppWindow.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvFieldSet.h"
+#include "widget/BorvScrollArea.h"
+#include "widget/SwitchButton.h"
+#include "widget/WindowLookups.h"
+
+namespace HomeModeOverviewWidgetFile {
+constexpr int kIconSize = 72;
+constexpr int kGuideWidth = 393;
+constexpr int kGuideHeight = 300;
+constexpr int kGuideTextWidth = 600;
+// The style sheet's padding of a button on both sides, and its border.
+constexpr int kButtonPadding = 2 * 14 + 4;
+const char kIconPath[] = ":/ux/images/%x/home_mode/icon_indicator_home_%1.png";
+const char kGuidePath[] = ":/ux/images/%x/home_mode/geofence_guide_intro.png";
+
+int SkinInt(int module, int key)
+{
+    return GetSkinInstance()->GetInt(module, key);
+}
+
+// Latitude and longitude as the position line shows them (up to 10 significant digits).
+QString Coordinate(double value)
+{
+    return QString::number(value, 'g', 10);
+}
+}  // namespace HomeModeOverviewWidgetFile
+
+HomeModeOverviewWidget::HomeModeOverviewWidget(QWidget *parent) : QWidget(parent)
+{
+    InitUi();
+    InitSignal();
+    RetranslateUi();
+}
+
+void HomeModeOverviewWidget::InitUi()
+{
+    using namespace HomeModeOverviewWidgetFile;
+    const Skin *skin = GetSkinInstance();
+    const QMargins fieldMargins = skin->GetMargins(SKIN_MODULE::BORV_PANEL, SKIN_BORV_PANEL::FIELDSET_CONTENT_MARGINS);
+    const int fieldSpacing = SkinInt(SKIN_MODULE::BORV_PANEL, SKIN_BORV_PANEL::FIELDSET_CONTENT_SPACING);
+    const int lineHeight = SkinInt(SKIN_MODULE::GENERAL, SKIN_GENERAL::DEFAULT_LINE_HEIGHT);
+
+    m_scroll = new BorvScrollArea(this, true);
+    m_content = new QWidget;
+    auto *column = new QVBoxLayout(m_content);
+    column->setContentsMargins(0, 0, 0, 8);
+    column->setSpacing(fieldSpacing);
+
+    // The status panel.
+    auto *status = new BorvFieldSet(m_content);
+    m_statusSet = status;
+    auto *statusBody = new QWidget;
+    auto *grid = new QGridLayout(statusBody);
+    grid->setContentsMargins(fieldMargins);
+    grid->setSpacing(0);
+    const int widths[] = {102, 280, 200};
+    for (int c = 0; c < 3; ++c) {
+        grid->setColumnMinimumWidth(c, widths[c]);
+        grid->setRowMinimumHeight(c, lineHeight);
+    }
+    grid->setColumnStretch(3, 1);
+    m_homeIcon = new QLabel(statusBody);
+    m_homeIcon->setFixedSize(kIconSize, kIconSize);
+    m_statusCaption = new BorvElideLabel(statusBody);
+    m_switch = new SwitchButton(statusBody);
+    m_switch->setEnabled(false);
+    m_reasonCaption = new BorvElideLabel(statusBody);
+    m_reasonValue = new BorvElideLabel(statusBody);
+    m_timeCaption = new BorvElideLabel(statusBody);
+    m_timeValue = new BorvElideLabel(statusBody);
+    grid->addWidget(m_homeIcon, 0, 0, 3, 1, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addWidget(m_statusCaption, 0, 1);
+    grid->addWidget(m_switch, 0, 2, Qt::AlignLeft | Qt::AlignVCenter);
+    grid->addWidget(m_reasonCaption, 1, 1);
+    grid->addWidget(m_reasonValue, 1, 2);
+    grid->addWidget(m_timeCaption, 2, 1);
+    grid->addWidget(m_timeValue, 2, 2);
+    InitFldset(status, statusBody, false);
+
+    // The geofence panel: the guide without a bound device, else the details.
+    auto *geofence = new BorvFieldSet(m_content);
+    m_geoSet = geofence;
+    auto *geoBody = new QWidget;
+    auto *geoColumn = new QVBoxLayout(geoBody);
+    geoColumn->setContentsMargins(0, 0, 0, 0);
+    m_geoStack = new QStackedWidget(geoBody);
+    m_geoStack->hide();
+    geoColumn->addWidget(m_geoStack);
+
+    m_guidePage = new QWidget(m_geoStack);
+    auto *guide = new QVBoxLayout(m_guidePage);
+    guide->setContentsMargins(0, 0, 0, 0);
+    guide->setSpacing(0);
+    auto *picture = new QLabel(m_guidePage);
+    picture->setPixmap(DpiUtils::GetScaledPixmap(QLatin1String(kGuidePath), QSize(kGuideWidth, kGuideHeight)));
+    picture->setFixedSize(kGuideWidth, kGuideHeight);
+    m_guideText = new QLabel(m_guidePage);
+    m_guideText->setTextFormat(Qt::RichText);
+    m_guideText->setWordWrap(true);
+    m_guideText->setFixedWidth(kGuideTextWidth);
+    m_guideText->setAlignment(Qt::AlignHCenter);
+    guide->addWidget(picture, 0, Qt::AlignHCenter);
+    guide->addWidget(m_guideText, 0, Qt::AlignHCenter);
+    guide->addStretch(1);
+    m_geoStack->addWidget(m_guidePage);
+
+    m_detailsPage = new QWidget(m_geoStack);
+    auto *details = new QGridLayout(m_detailsPage);
+    details->setContentsMargins(fieldMargins);
+    details->setVerticalSpacing(fieldSpacing);
+    details->setHorizontalSpacing(0);
+    details->setColumnMinimumWidth(0, 250);
+    details->setColumnMinimumWidth(1, 400);
+    details->setColumnStretch(2, 1);
+    for (int r = 0; r < 3; ++r) {
+        details->setRowMinimumHeight(r, lineHeight);
+    }
+    details->setRowStretch(4, 1);
+    m_devCaption = new BorvElideLabel(m_detailsPage);
+    m_devLink = new BorvElideLabel(m_detailsPage);
+    m_devLink->setTextFormat(Qt::RichText);
+    m_devLink->setTextInteractionFlags(Qt::LinksAccessibleByMouse);
+    m_settingsCaption = new BorvElideLabel(m_detailsPage);
+    m_settingsValue = new BorvElideLabel(m_detailsPage);
+    m_positionCaption = new BorvElideLabel(m_detailsPage);
+    m_positionValue = new QLabel(m_detailsPage);
+    m_positionValue->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    details->addWidget(m_devCaption, 0, 0);
+    details->addWidget(m_devLink, 0, 1, 1, 2);
+    details->addWidget(m_settingsCaption, 1, 0);
+    details->addWidget(m_settingsValue, 1, 1, 1, 2);
+    details->addWidget(m_positionCaption, 2, 0);
+    details->addWidget(m_positionValue, 2, 1, 1, 2);
+    m_setLocation = new BorvButton(QString(), m_detailsPage);
+    m_setLocation->setObjectName(QStringLiteral("HomeModeSetLocation"));
+    m_setLocation->setEnabled(false);
+    details->addWidget(m_setLocation, 3, 0, Qt::AlignLeft);
+    m_geoStack->addWidget(m_detailsPage);
+    InitFldset(geofence, geoBody, false);
+
+    column->addWidget(status);
+    column->addWidget(geofence);
+    column->addStretch(1);
+    m_scroll->setWidget(m_content);
+    m_scroll->setWidgetResizable(true);
+    UpdateIconHome();
+}
+
+void HomeModeOverviewWidget::InitSignal()
+{
+    if (HomeModeInfo *home = GlobalStore::GetHomeModeInfo()) {
+        connect(home, &HomeModeInfo::SigInfoUpdated, this, &HomeModeOverviewWidget::SlotUpdateUi);
+        connect(home, &HomeModeInfo::SigRevertSwitch, this, &HomeModeOverviewWidget::SlotUpdateSwitch);
+        connect(home, &HomeModeInfo::SigConfirmSwitch, this, &HomeModeOverviewWidget::SlotConfirmSwitch);
+    }
+    connect(m_switch, &SwitchButton::SigToggleBtn, this, &HomeModeOverviewWidget::SlotSwitchHomeMode);
+    connect(m_devLink, &QLabel::linkActivated, this, &HomeModeOverviewWidget::SlotOpenBindingDevWin);
+    connect(m_setLocation, &QAbstractButton::clicked, this, &HomeModeOverviewWidget::SlotOpenGeofenceEditWin);
+}
+
+void HomeModeOverviewWidget::RetranslateUi()
+{
+    m_statusCaption->setText(StrTable::LoadStr(StrTable::vtry_common_status));
+    m_statusSet->SetTitle(StrTable::LoadStr(StrTable::vtry_common_status));
+    m_geoSet->SetTitle(StrTable::LoadStr(StrTable::home_mode_geofence));
+    m_guideText->setText(StrTable::LoadStr(StrTable::home_mode_geofence_guide_intro));
+    m_devCaption->setText(LoadStrColon(StrTable::home_mode_binding_devices));
+    m_settingsCaption->setText(LoadStrColon(StrTable::vtry_common_setting));
+    m_positionCaption->setText(LoadStrColon(StrTable::home_mode_address));
+    m_setLocation->setText(StrTable::LoadStr(StrTable::home_mode_set_position));
+    UpdateCaptions();
+    m_reasonValue->setText(StrTable::LoadStr(StrTable::vtry_common_common_none));
+    m_timeValue->setText(QStringLiteral("--"));
+}
+
+void HomeModeOverviewWidget::UpdateCaptions()
+{
+    m_reasonCaption->setText(
+        LoadStrColon(m_on ? StrTable::home_mode_enable_reason : StrTable::home_mode_disable_reason));
+    m_timeCaption->setText(
+        LoadStrColon(m_on ? StrTable::home_mode_next_disable_time : StrTable::home_mode_next_enable_time));
+}
+
+QString HomeModeOverviewWidget::DelayText(int seconds)
+{
+    if (seconds <= 0) {
+        return StrTable::LoadStr(StrTable::vtry_common_common_none);
+    }
+    if (seconds < 60) {
+        return QString::number(seconds) + QLatin1Char(' ') + StrTable::LoadStr(StrTable::vtry_common_common_second);
+    }
+    return QString::number((seconds + 30) / 60) + QLatin1Char(' ') +
+           StrTable::LoadStr(StrTable::vtry_common_common_minute);
+}
+
+QString HomeModeOverviewWidget::SettingsText(const Json::Value &info)
+{
+    const Json::Value mobiles = info.isObject() ? info.get("geo_mobiles", Json::Value()) : Json::Value();
+    bool wifi = false;
+    if (mobiles.isArray()) {
+        for (const Json::Value &mobile : mobiles) {
+            wifi = wifi || JsonIn(mobile, "bind_wifi", false);
+        }
+    }
+    QString text = StrTable::LoadStr(StrTable::home_mode_radius) + QStringLiteral(": %0 ").replace(
+                       QLatin1String("%0"), QString::number(JsonIn(info, "geo_radius", 0))) +
+                   StrTable::LoadStr(StrTable::vtry_common_meters) + QStringLiteral(" / ") +
+                   StrTable::LoadStr(StrTable::home_mode_trigger_delay) + QStringLiteral(": ") +
+                   DelayText(JsonIn(info, "geo_delay_time", 0));
+    if (wifi) {
+        text += QStringLiteral("/ %1: %2")
+                    .arg(StrTable::LoadStr(StrTable::home_mode_wifi_ssid),
+                         QString::fromStdString(JsonIn(info, "wifi_ssid", "")));
+    }
+    return text;
+}
+
+void HomeModeOverviewWidget::SlotUpdateUi(int CrvId)
+{
+    if (CrvId == GetAppCrvId(this)) {
+        UpdateUi();
+    }
+}
+
+void HomeModeOverviewWidget::UpdateUi()
+{
+    using namespace HomeModeOverviewWidgetFile;
+    HomeModeInfo *home = GlobalStore::GetHomeModeInfo();
+    const Json::Value info = home ? home->GetJson(GetAppCrvId(this)) : Json::Value();
+    if (!info.isObject() || info.empty()) {
+        return;
+    }
+    const bool scheduled = HomeModeUtils::IsScheduleOn(JsonIn(info, "mode_schedule_on", false),
+                                                       JsonIn(info, "onetime_disable_on", false),
+                                                       JsonIn(info, "onetime_enable_on", false));
+    const long long next = JsonIn(info, "mode_schedule_next_time", 0LL);
+    m_on = JsonIn(info, "on", false);
+    UpdateIconHome();
+    m_switch->SetOn(m_on);
+    m_switch->setEnabled(PrivUtils::IsOperAllow(Privilege::PRIV_OPER_SWITCH_HOME_MODE));
+    UpdateCaptions();
+    m_reasonValue->setText(HomeModeUtils::GetReasonString(JsonIn(info, "reason", 0)));
+    m_timeValue->setText(next != -1 && scheduled ? HomeModeUtils::GetNextSwitchTime(next, false)
+                                                 : QStringLiteral("--"));
+
+    const Json::Value mobiles = info.get("geo_mobiles", Json::Value());
+    const int count = mobiles.isArray() ? static_cast<int>(mobiles.size()) : 0;
+    ShowGeofencePage(count == 0 ? m_guidePage : m_detailsPage);
+    if (count == 0) {
+        return;
+    }
+    m_settingsValue->setText(SettingsText(info));
+    m_setLocation->setEnabled(PrivUtils::IsOperAllow(Privilege::PRIV_OPER_EDIT_HOME_MODE));
+    m_devLink->setText(
+        HomeModeUtils::GetDevNameHyperLinkText(count, QString::fromStdString(JsonIn(mobiles[0], "name", ""))));
+    const double lat = JsonIn(info, "geo_lat", 0.0);
+    const double lng = JsonIn(info, "geo_lng", 0.0);
+    const int radius = JsonIn(info, "geo_radius", 0);
+    if (!m_hasPosition || lat != m_lat || lng != m_lng || radius != m_radius) {
+        m_hasPosition = true;
+        m_lat = lat;
+        m_lng = lng;
+        m_radius = radius;
+        UpdateAddress();
+    }
+}
+
+HomeModeOverviewWidget::~HomeModeOverviewWidget()
+{
+    if (m_addressReqId != 0) {
+        AbortReq(m_addressReqId);
+    }
+}
+
+void HomeModeOverviewWidget::UpdateAddress()
+{
+    using namespace HomeModeOverviewWidgetFile;
+    if (m_addressReqId != 0) {
+        AbortReq(m_addressReqId);
+        m_addressReqId = 0;
+    }
+    m_positionValue->setText(StrTable::LoadStr(StrTable::vtry_common_common_none));
+    // A position out of range is no place to look up; without a key the service refuses.
+    if (!(m_lat >= -90 && m_lat <= 90 && m_lng >= -180 && m_lng <= 180)) {
+        return;
+    }
+    if (HomeModeUtils::GetGoogleMapsQueryKey().isEmpty()) {
+        VTRY_LOG(LOG_CATEG_HOME_MODE, LOG_LEVEL_DEBUG, "No map service key: no address looked up.");
+        return;
+    }
+    m_addressReqId = SendGetRequest(
+        HomeModeUtils::CreateLocationRequest(Coordinate(m_lat), Coordinate(m_lng)), QSharedPointer<Destructible>(),
+        QSharedPointer<BorvWebApiCallback>(
+            new RawReplyCallbackAdapter<HomeModeOverviewWidget>(this, &HomeModeOverviewWidget::GetLocationBack)),
+        false, false);
+}
+
+void HomeModeOverviewWidget::GetLocationBack(QByteArray body, QNetworkReply::NetworkError error,
+                                             QList<QPair<QByteArray, QByteArray>>, QSharedPointer<Destructible>)
+{
+    m_addressReqId = 0;
+    if (error != QNetworkReply::NoError) {
+        VTRY_LOG(LOG_CATEG_HOME_MODE, LOG_LEVEL_DEBUG, "Error = %d", int(error));
+        return;
+    }
+    const QString address = ReadFormattedAddress(body);
+    if (address.isEmpty()) {
+        VTRY_LOG(LOG_CATEG_HOME_MODE, LOG_LEVEL_DEBUG, "Response is failure.");
+        return;
+    }
+    m_positionValue->setText(address);
+}
+
+QString HomeModeOverviewWidget::ReadFormattedAddress(const QByteArray &body)
+{
+    if (body.isEmpty() || body.size() > kMaxReplyBytes) {
+        return QString();
+    }
+    Json::Value reply;
+    if (VTRYJson::ParseBounded(body.toStdString(), reply, 1) != 0) {
+        VTRY_LOG(LOG_CATEG_HOME_MODE, LOG_LEVEL_DEBUG, "Failed to parse json.");
+        return QString();
+    }
+    if (JsonIn(reply, "status", "") != "OK") {
+        return QString();
+    }
+    const Json::Value results = reply.isObject() ? reply.get("results", Json::Value()) : Json::Value();
+    if (!results.isArray() || results.empty()) {
+        return QString();
+    }
+    return QString::fromStdString(JsonIn(results[0], "formatted_address", "")).simplified().left(kMaxAddressChars);
+}
+
+void HomeModeOverviewWidget::ShowGeofencePage(QWidget *page)
+{
+    if (m_geoStack->isVisible() && m_geoStack->currentWidget() == page) {
+        return;
+    }
+    // The panel takes the height of the page shown, not of the taller one.
+    for (QWidget *each : {m_guidePage, m_detailsPage}) {
+        each->setSizePolicy(QSizePolicy::Preferred, each == page ? QSizePolicy::Preferred : QSizePolicy::Ignored);
+    }
+    m_geoStack->setCurrentWidget(page);
+    m_geoStack->show();
+    m_geoStack->adjustSize();
+    m_geoSet->adjustSize();
+}
+
+void HomeModeOverviewWidget::UpdateIconHome()
+{
+    using namespace HomeModeOverviewWidgetFile;
+    const QString path = QString::fromLatin1(kIconPath).arg(m_on ? QStringLiteral("enabled") : QStringLiteral("disabled"));
+    m_homeIcon->setPixmap(DpiUtils::GetScaledPixmap(path, QSize(kIconSize, kIconSize)));
+}
+
+void HomeModeOverviewWidget::SlotSwitchHomeMode(bool blEnable)
+{
+    m_on = blEnable;
+    UpdateIconHome();
+    if (HomeModeInfo *home = GlobalStore::GetHomeModeInfo()) {
+        // The store asks at once (SigConfirmSwitch) when it asks at all.
+        m_asking = true;
+        home->ConfirmSwitch(GetAppCrvId(this), blEnable);
+        m_asking = false;
+    }
+}
+
+void HomeModeOverviewWidget::SlotConfirmSwitch(int CrvId, bool blOn)
+{
+    if (m_asking && CrvId == GetAppCrvId(this)) {
+        HomeModeUtils::AskSwitch(this, CrvId, blOn);
+    }
+}
+
+void HomeModeOverviewWidget::SlotUpdateSwitch(int CrvId, bool blOn)
+{
+    if (CrvId != GetAppCrvId(this)) {
+        return;
+    }
+    m_on = blOn;
+    UpdateIconHome();
+    m_switch->SetOn(blOn);
+}
+
+void HomeModeOverviewWidget::SlotOpenBindingDevWin()
+{
+    if (BorvAppWindow *window = HomeModeUtils::GetBindingDevWin(this)) {
+        window->Show(nullptr);
+    }
+}
+
+void HomeModeOverviewWidget::SlotOpenGeofenceEditWin()
+{
+    auto *editor = new GeofenceEditWin(GetAppCrvId(this));
+    OpenModalWin(this, editor);
+}
+
+void HomeModeOverviewWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // The button's text in the font the window's style gives it, with the style's padding.
+    m_setLocation->ensurePolished();
+    m_setLocation->setMinimumWidth(m_setLocation->fontMetrics().horizontalAdvance(m_setLocation->GetCompleteText()) +
+                                   HomeModeOverviewWidgetFile::kButtonPadding);
+}
+
+void HomeModeOverviewWidget::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_scroll->setFixedSize(event->size());
+}

@@ -1,0 +1,107 @@
+// The developer run with the home-mode app, as a user opens it through a private X server:
+// scripts/run-client.sh signs in to the simulator (its test control open), the first-run tutorial
+// is clicked through, and the main menu's Home Mode opens the app on its overview with the
+// host's state, within the client's desktop. Its switch asks, and Yes switches the server; on
+// the Schedule tab, schedule switching turned on and saved reaches the server. At scale 1 and 2.
+// With VANTORY_SCREENSHOT_DIR set, the screen is saved as home-mode-overview,
+// home-mode-question and home-mode-schedule PNGs there.
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "common/RunClientSession.h"
+#include "common/ScreenWatch.h"
+#include "common/XvfbDisplay.h"
+
+namespace {
+
+constexpr int kSignInTimeoutMs = 120000;
+constexpr int kWindowTimeoutMs = 60000;
+constexpr int kTutorialClicks = 5;
+
+// Places in the main dialog at scale 1: an empty point of the taskbar, the main menu button and
+// its Home Mode icon.
+const QPoint kEmptyTaskbar(640, 20);
+const QPoint kMainMenuButton(66, 19);
+const QPoint kHomeModeIcon(716, 562);
+// In the app window: the overview's switch.
+const QPoint kSwitch(749, 137);
+const QPoint kQuestionYes(733, 417);
+const QPoint kScheduleTab(148, 162);
+// On the schedule page: "Enable schedule switching" and Save.
+const QPoint kEnableSchedule(347, 226);
+const QPoint kSave(926, 624);
+
+}  // namespace
+
+class TestRunClientHomeMode : public QObject
+{
+    Q_OBJECT
+private slots:
+    void homeModeFromTheMainMenu_data();
+    void homeModeFromTheMainMenu();
+};
+
+void TestRunClientHomeMode::homeModeFromTheMainMenu_data()
+{
+    QTest::addColumn<int>("scale");
+    QTest::newRow("scale 1") << 1;
+    QTest::newRow("scale 2") << 2;
+}
+
+void TestRunClientHomeMode::homeModeFromTheMainMenu()
+{
+    QFETCH(int, scale);
+    const QString suffix = scale == 1 ? QString() : QStringLiteral("@%1x").arg(scale);
+    XvfbDisplay xvfb;
+    if (!xvfb.Start(QSize(1280, 1024) * scale)) {
+        QSKIP("Xvfb cannot run here");
+    }
+    RunClientSession run;
+    run.SetSimTestMode(true);
+    QVERIFY2(run.Start(xvfb.Display(), scale, kSignInTimeoutMs), run.Output().constData());
+    const QPoint origin = run.Desktop().topLeft();
+    auto at = [&](const QPoint &point) { return origin + point * scale; };
+    const ScreenWatch screen(xvfb.Display(), QRect(QPoint(0, 0), QSize(1280, 1024) * scale));
+    QVERIFY(screen.Still("the desktop and its tutorial drawn", ScreenWatch::kLoadSettleMs));
+    QVERIFY(run.ClickThroughTutorial(kEmptyTaskbar, scale, kTutorialClicks));
+    QVERIFY(screen.Still("the tutorial closed"));
+    auto press = [&](const QPoint &point) {
+        return [&at, point] { return RunClientSession::Press(at(point)); };
+    };
+    auto grab = [&](const QRect &rect) {
+        return XvfbDisplay::Grab(xvfb.Display(), QRect(at(rect.topLeft()), rect.size() * scale));
+    };
+    // The menu slides open: the Home Mode icon (vivid orange) shows; it goes with the menu when
+    // the app opens. A busy machine may drop the first press on it.
+    const QRect icon(kHomeModeIcon - QPoint(12, 12), QSize(24, 24));
+    QVERIFY(RunClientSession::Press(at(kMainMenuButton)));
+    QTRY_VERIFY_WITH_TIMEOUT(RunClientSession::VividShare(grab(icon), 150, 100) > 0.3, kWindowTimeoutMs);
+    QVERIFY(screen.Still("the main menu drawn"));
+    for (int attempt = 0; attempt < 3 && RunClientSession::VividShare(grab(icon), 150, 100) > 0.3; ++attempt) {
+        screen.After(press(kHomeModeIcon), "the home-mode app", ScreenWatch::kLoadSettleMs);
+    }
+    QVERIFY(RunClientSession::VividShare(grab(icon), 150, 100) <= 0.3);
+    QVERIFY(screen.Still("the overview filled", ScreenWatch::kLoadSettleMs));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("home-mode-overview%1.png").arg(suffix));
+    const Json::Value host = run.SimControl(QStringLiteral("homemode"))["records"]["0"];
+    QVERIFY(host["on"].isBool() && !host["on"].asBool());
+    QVERIFY(screen.After(press(kSwitch), "the switch's question"));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("home-mode-question%1.png").arg(suffix));
+    QVERIFY(screen.Still("the question drawn"));
+    QVERIFY(screen.After([&] { return XvfbDisplay::Click(at(kQuestionYes)); }, "the question answered"));
+    QTRY_VERIFY_WITH_TIMEOUT(run.SimControl(QStringLiteral("homemode"))["records"]["0"]["on"].asBool(),
+                             kWindowTimeoutMs);
+    QVERIFY(screen.Still("the overview switched", ScreenWatch::kLoadSettleMs));
+    QVERIFY(screen.After(press(kScheduleTab), "the schedule page"));
+    QVERIFY(screen.After([&] { return XvfbDisplay::Click(at(kEnableSchedule)); }, "schedule switching on"));
+    QVERIFY(screen.After([&] { return XvfbDisplay::Click(at(kSave)); }, "the schedule saved"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        run.SimControl(QStringLiteral("homemode"))["records"]["0"]["mode_schedule_on"].asBool(), kWindowTimeoutMs);
+    QVERIFY(screen.Still("the saved schedule shown", ScreenWatch::kLoadSettleMs));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("home-mode-schedule%1.png").arg(suffix));
+    QVERIFY2(run.IsRunning(), run.Output().constData());
+}
+
+QTEST_GUILESS_MAIN(TestRunClientHomeMode)
+#include "tst_RunClientHomeMode.moc"
