@@ -32,6 +32,7 @@
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
+#include "widget/BorvAppWindow.h"
 #include "widget/BorvButtonBar.h"
 #include "widget/BorvConditionBar.h"
 #include "widget/BorvFilterButton.h"

@@ -12,9 +12,9 @@
 
 #include <json/json.h>
 
+#include "widget/BorvMsgWidget.h"
 #include "widget/BorvWindow.h"
 
-class BorvMsgWidget;
 class BorvTabWidget;
 class IpSpeakerBroadcastPageMgr;
 
