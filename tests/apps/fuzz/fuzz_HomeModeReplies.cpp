@@ -2,7 +2,7 @@
 // fill the bound-devices table, and as the map service's reverse and forward geocoding answers. At most the
 // table's row bound comes back, each text within its bound, the information text always one of
 // the system texts, a blank and the version; an address within its bound, on one line, only
-// from a text that reads as JSON; a position only of two numbers in range.
+// from a text whose first result reads as JSON; a position only of two numbers in range.
 #include <QCoreApplication>
 
 #include <json/json.h>
@@ -15,28 +15,31 @@
 #include "apps/homemode/HomeModeBindingDevWin.h"
 #include "apps/homemode/HomeModeOverviewWidget.h"
 #include "common/FuzzSupport.h"
-#include "desktop/HomeModeUtils.h"
 #include "core/VTRYJson.h"
+#include "desktop/HomeModeUtils.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     using FuzzSupport::Require;
     FuzzSupport::AppOf<QCoreApplication>();
-    const QString address =
-        HomeModeOverviewWidget::ReadFormattedAddress(QByteArray(reinterpret_cast<const char *>(data), int(size)));
+    const QString address = HomeModeOverviewWidget::ReadFormattedAddress(
+        QByteArray(reinterpret_cast<const char *>(data), int(size)));
     Require(address.size() <= HomeModeOverviewWidget::kMaxAddressChars);
     Require(address == address.simplified());
     double lat = 1000;
     double lng = 1000;
-    const bool located =
-        GeofenceEditWin::ReadLocation(QByteArray(reinterpret_cast<const char *>(data), int(size)), &lat, &lng);
+    const bool located = GeofenceEditWin::ReadLocation(
+        QByteArray(reinterpret_cast<const char *>(data), int(size)), &lat, &lng);
     Require(!located || (lat >= -90 && lat <= 90 && lng >= -180 && lng <= 180));
     Require(located || (lat == 1000 && lng == 1000));
-    Json::Value value;
-    if (VTRYJson::Parse(FuzzSupport::Text(data, size), value) != 0) {
+    // The map service's answers are read keeping their first result only: the later ones are
+    // skipped unread, so a text that is whole JSON up to its second result reads.
+    Json::Value firstResult;
+    if (VTRYJson::ParseBounded(FuzzSupport::Text(data, size), firstResult, 1) != 0)
         Require(address.isEmpty() && !located);
+    Json::Value value;
+    if (VTRYJson::Parse(FuzzSupport::Text(data, size), value) != 0)
         return 0;
-    }
     const QVector<HomeModeBoundDevice> devices = HomeModeBindingDevWin::ReadDevices(value);
     const Json::Value &mobiles = VTRYJson::MemberOrNull(value, "geo_mobiles");
     Require(devices.size() <= HomeModeBindingDevWin::kMaxRows);
@@ -49,8 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         bool system = false;
         for (int os : {0, 1, 2}) {
             const QString text = HomeModeUtils::GetMobileOsString(os) + QLatin1Char(' ');
-            system = system || (device.information.startsWith(text) &&
-                                device.information.size() - text.size() <= HomeModeBindingDevWin::kMaxTextChars);
+            system =
+                system || (device.information.startsWith(text) &&
+                           device.information.size() - text.size() <= HomeModeBindingDevWin::kMaxTextChars);
         }
         Require(system);
     }
