@@ -28,6 +28,8 @@
 #include "apps/door/CardholderTab/BorvPhotoWidget.h"
 #include "apps/door/CardholderTab/Batch/CardholderBatchEdit.h"
 #include "apps/door/CardholderTab/Batch/CardholderBatchFilterParams.h"
+#include "apps/door/CardholderTab/Batch/CardholderBatchEditFilter.h"
+#include "apps/door/CardholderTab/Batch/CardholderSelectPage.h"
 #include "apps/door/CardholderTab/Batch/CardholderSelectTable.h"
 #include "apps/door/CardholderTab/DoorCardholderEditRules.h"
 #include "apps/door/CardholderTab/DoorCardholderImportRules.h"
@@ -40,7 +42,12 @@
 #include "core/JsonQtModel.h"
 #include "core/VTRYJson.h"
 #include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiStore.h"
 #include "widget/BorvCheckBox.h"
+#include "widget/BorvConditionBar.h"
+#include "widget/BorvConditionButton.h"
+#include "widget/BorvFilterButton.h"
+#include "widget/BorvMultiSelectField.h"
 #include "widget/BorvDateField.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
@@ -211,6 +218,8 @@ private slots:
     void selectFilter();
     void selectTicks();
     void selectPreview();
+    void selectOptions();
+    void selectPage();
     void importSuffix_data();
     void importSuffix();
     void importUploadRows();
@@ -1161,6 +1170,119 @@ void tst_DoorRules::selectPreview()
     table.SwitchMode(CardholderSelectTable::MODE_PREVIEW);
     table.UpdateBatchFilterParams(CardholderBatchFilterParams());
     QCOMPARE(table.HostRows(), (QStringList{"Ana Berg", "Chen Li", "Dara Fox"}));
+}
+
+void tst_DoorRules::selectOptions()
+{
+    QList<QMap<int, QVariant>> holders = SelectFixture().value(0);
+    holders.append({{DoorCardholder::ACSRULE_NAME_LIST, ",,"}, {DoorCardholder::DEPARTMENT, "Sales"}});
+    const auto sorted = [](const QSet<QString> &set) {
+        QStringList list(set.cbegin(), set.cend());
+        list.sort();
+        return list;
+    };
+    // Two of the same department and an empty one give one option each; commas alone give none.
+    QCOMPARE(sorted(CardholderBatchEditFilter::ParseOption(holders, DoorCardholder::DEPARTMENT, false)),
+             (QStringList{"Plant", "Sales"}));
+    QCOMPARE(sorted(CardholderBatchEditFilter::ParseOption(holders, DoorCardholder::ACSRULE_NAME_LIST, true)),
+             (QStringList{" Weekend", "Day", "Night", "Weekend"}));
+    QCOMPARE(sorted(CardholderBatchEditFilter::ParseOption(holders, DoorCardholder::EMAIL, true)),
+             (QStringList{"BRUNO@Mail.org", "ana@site.org"}));
+    // A field whose values are all empty cannot be ticked.
+    BorvFilterButton button;
+    CardholderBatchEditFilter filter(&button);
+    QVERIFY(!filter.GetFilterCheckbox(filter.GetTitleField())->isEnabled());
+    filter.SetupFilterOption({{{DoorCardholder::DEPARTMENT, "Sales"}, {DoorCardholder::TITLE, ""}}});
+    QVERIFY(filter.GetFilterCheckbox(filter.GetDepartmentField())->isEnabled());
+    QVERIFY(!filter.GetFilterCheckbox(filter.GetTitleField())->isEnabled());
+    QVERIFY(!filter.GetFilterCheckbox(filter.GetAccessRuleField())->isEnabled());
+}
+
+void tst_DoorRules::selectPage()
+{
+    // Chen Li (13) is the source: never offered.
+    PressableCardholderTable fixture;
+    RecordPtrList records;
+    for (const QMap<int, QVariant> &holder : SelectFixture().value(0)) {
+        auto record = QSharedPointer<Record>::create();
+        for (auto it = holder.cbegin(); it != holder.cend(); ++it) {
+            const std::string key = DoorCardholder::JsonKeyMap().value(it.key());
+            if (it.key() == DoorCardholder::ID) {
+                record->data[key] = it.value().toInt();
+            } else {
+                record->data[key] = it.value().toString().toStdString();
+            }
+        }
+        records << record;
+    }
+    CardholderSelectPage page({{DoorCardholder::ID, 13}, {DoorCardholder::NAME, "Chen Li"}});
+    page.resize(600, 400);
+    page.SlotLoadBack(nullptr, records);
+    CardholderSelectTable *table = page.GetTable();
+    QCOMPARE(table->GetCardholderCount(), 3);
+    CardholderBatchEditFilter *filter = page.GetFilter();
+    QCOMPARE(filter->GetOptions(0), (QStringList{"Plant", "Sales"}));
+    QCOMPARE(filter->GetOptions(2), (QStringList{"Day", "Night", "Weekend"}));
+
+    // Nothing ticked: refused in words.
+    QCOMPARE(page.ValidatePage(), VALIDATE_ERROR_SHOWN);
+    QCOMPARE(ShownBoxes().size(), 1);
+    QVERIFY(ShownBoxes().first()->GetMsgLabel()->text().contains("Please select at least one cardholder."));
+    for (BorvMsgWidget *box : ShownBoxes()) {
+        box->close();
+    }
+
+    // "Sales" applied: a chip, the count of what shows.
+    filter->GetFilterCheckbox(filter->GetDepartmentField())->setChecked(true);
+    filter->GetDepartmentField()->SetMode(QList<int>{1});
+    filter->SlotProcFilter();
+    QVERIFY(filter->GetFilterParams().blUseDepartment);
+    QCOMPARE(filter->GetFilterParams().DepartmentList, QStringList{"Sales"});
+    BorvConditionBar *bar = page.GetConditionBar();
+    QVERIFY(!bar->isHidden());
+    QCOMPARE(bar->GetConditionButtonCount(), 1);
+    QCOMPARE(bar->GetResultNumber(), 2);
+    QCOMPARE(table->GetCardholderCount(), 2);
+
+    // Every department chosen is no condition: unticked, no chip, the whole tree.
+    filter->GetDepartmentField()->SetMode(QList<int>{0, 1});
+    filter->SlotProcFilter();
+    QVERIFY(!filter->GetFilterParams().blUseDepartment);
+    QVERIFY(!filter->GetFilterCheckbox(filter->GetDepartmentField())->isChecked());
+    QVERIFY(bar->isHidden());
+    QCOMPARE(table->GetCardholderCount(), 3);
+
+    // Two conditions; closing one chip keeps the other.
+    filter->GetFilterCheckbox(filter->GetDepartmentField())->setChecked(true);
+    filter->GetDepartmentField()->SetMode(QList<int>{1});
+    filter->GetFilterCheckbox(filter->GetKeywordEdit())->setChecked(true);
+    filter->GetKeywordEdit()->setText("BERG");
+    filter->SlotProcFilter();
+    QCOMPARE(bar->GetConditionButtonCount(), 2);
+    QCOMPARE(bar->GetResultNumber(), 1);
+    page.SlotConditionButtonClosed(bar->GetConditionButtons().first());
+    QVERIFY(!filter->GetFilterParams().blUseDepartment);
+    QVERIFY(filter->GetFilterParams().blUseKeyword);
+    QVERIFY(!filter->GetFilterCheckbox(filter->GetDepartmentField())->isChecked());
+    QCOMPARE(table->GetCardholderCount(), 1);
+    // Closing the bar clears the rest.
+    page.SlotConditionBarClosed();
+    QVERIFY(filter->GetFilterParams().IsNoFilter());
+    QCOMPARE(table->GetCardholderCount(), 3);
+
+    // Ticked cardholders are sent; the source and -1 never.
+    QStandardItemModel *model = table->GetSourceModel();
+    const QModelIndex all = model->index(0, 0, model->index(0, 0));
+    for (int row = 0; row < model->rowCount(all); ++row) {
+        model->setData(model->index(row, CardholderSelectTable::kApplyColumn, all), int(Qt::Checked),
+                       Qt::CheckStateRole);
+    }
+    model->setData(model->index(0, CardholderSelectTable::kApplyColumn, model->index(0, 0)), int(Qt::Checked),
+                   Qt::CheckStateRole);
+    QCOMPARE(page.ValidatePage(), VALIDATE_PASS);
+    Json::Value request;
+    page.ExportToJson(request);
+    QCOMPARE(QString::fromStdString(request["applyCardHolderIdList"].asString()), QString("11,12,14"));
 }
 
 void tst_DoorRules::importSuffix_data()
