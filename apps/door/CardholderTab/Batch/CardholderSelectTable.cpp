@@ -168,8 +168,8 @@ QStandardItem *CardholderSelectTable::AddCardholder(QStandardItem *parent, const
     name->setData(text, kSortKeyRole);
     name->setData(int(Qt::AlignLeft), Qt::TextAlignmentRole);
     name->setData(m_rowIcons[type == ROW_ALL_CARDHOLDERS ? 1 : 0], Qt::DecorationRole);
+    // Left editable: the header's box ticks the editable check cells.
     auto *apply = new QStandardItem;
-    apply->setEditable(false);
     apply->setData(GetCheckIcon(m_Mode), Qt::DecorationRole);
     apply->setData(int(Qt::AlignHCenter | Qt::AlignVCenter), Qt::TextAlignmentRole);
     apply->setData(int(Qt::Unchecked), Qt::CheckStateRole);
