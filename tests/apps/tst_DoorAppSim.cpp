@@ -1692,6 +1692,12 @@ void tst_DoorAppSim::batchEditWizardEdits()
         }
         return QModelIndex();
     };
+    // No row or two rows: nothing opens.
+    for (const QList<int> &rows : {QList<int>{}, QList<int>{0, 1}}) {
+        Select(rows);
+        Cardholders()->SlotBatchEdit();
+        QVERIFY(!Cardholders()->GetBatchWizard());
+    }
     Select({0});
     const int srcId = list->index(0, 0).data(DoorCardholder::ID).toInt();
     const QString srcName = list->index(0, 0).data(DoorCardholder::NAME).toString();

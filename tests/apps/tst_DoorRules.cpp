@@ -19,6 +19,9 @@
 
 #include <json/json.h>
 
+#include "apps/camera/Batch/CamAttributeTableDelegate.h"
+#include "core/DateTimeFormatter.h"
+#include "widget/itemview/CamBatchSearchHeaderView.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditInfo.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditOneTime.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditRecurrence.h"
@@ -28,6 +31,7 @@
 #include "apps/door/CardholderTab/BorvPhotoWidget.h"
 #include "apps/door/CardholderTab/Batch/CardholderBatchEdit.h"
 #include "apps/door/CardholderTab/Batch/CardholderBatchFilterParams.h"
+#include "apps/door/CardholderTab/Batch/CardholderAttributeTable.h"
 #include "apps/door/CardholderTab/Batch/CardholderBatchEditFilter.h"
 #include "apps/door/CardholderTab/Batch/CardholderSelectPage.h"
 #include "apps/door/CardholderTab/Batch/CardholderSelectTable.h"
@@ -220,6 +224,10 @@ private slots:
     void selectPreview();
     void selectOptions();
     void selectPage();
+    void selectHeaderTicksShown();
+    void attributeValues_data();
+    void attributeValues();
+    void attributeExport();
     void importSuffix_data();
     void importSuffix();
     void importUploadRows();
@@ -1283,6 +1291,99 @@ void tst_DoorRules::selectPage()
     Json::Value request;
     page.ExportToJson(request);
     QCOMPARE(QString::fromStdString(request["applyCardHolderIdList"].asString()), QString("11,12,14"));
+}
+
+void tst_DoorRules::selectHeaderTicksShown()
+{
+    PressableCardholderTable table;
+    table.resize(400, 300);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    table.UpdateBatchFilterParams(Conditions({"Sales"}, {}, {}, ""));
+    // The header's box ticks the shown rows only.
+    CamBatchSearchHeaderView *header = table.GetHeaderView();
+    header->ToggleCheckAll(CardholderSelectTable::kApplyColumn);
+    QCOMPARE(table.Exported(), QString("11,12"));
+    header->ToggleCheckAll(CardholderSelectTable::kApplyColumn);
+    QVERIFY(table.IsNothingChecked());
+}
+
+void tst_DoorRules::attributeValues_data()
+{
+    QTest::addColumn<QVariantMap>("source");
+    QTest::addColumn<QStringList>("values");  // description, department, title, PIN, from, until, long, rules
+    const QString from = DateTimeFormatter::Utc2DateStr(1700000000);
+    QTest::newRow("every value")
+        << QVariantMap{{"261", "Night shift"}, {"268", "Sales"}, {"269", "Lead"}, {"272", "12"},
+                       {"262", true}, {"263", 1700000000LL}, {"264", false}, {"265", 1800000000LL},
+                       {"284", true}, {"277", "Day,Night"}}
+        << QStringList{"Night shift", "Sales", "Lead", "******", from, "--", "Enable", "Day,Night"};
+    QTest::newRow("a long PIN, same mask") << QVariantMap{{"272", "12345678901"}}
+                                           << QStringList{"", "", "", "******", "--", "--", "Disable", ""};
+    QTest::newRow("nothing") << QVariantMap{} << QStringList{"", "", "", "", "--", "--", "Disable", ""};
+}
+
+void tst_DoorRules::attributeValues()
+{
+    QFETCH(QVariantMap, source);
+    QFETCH(QStringList, values);
+    QMap<int, QVariant> map;
+    for (auto it = source.cbegin(); it != source.cend(); ++it) {
+        map.insert(it.key().toInt(), it.value());
+    }
+    CardholderAttributeTable table(nullptr, CardholderAttributeTable::MODE_EDIT, map);
+    const QStringList keys{"description", "department", "title", "pinNumber", "validFrom", "validTo",
+                           "longAccessDuration", "accessRule"};
+    QStringList shown;
+    for (const QString &key : keys) {
+        shown << table.FindKey(key).data(CamAttributeTableDelegate::kValueRole).toString();
+    }
+    QCOMPARE(shown, values);
+    // Three groups in their order.
+    QStandardItemModel *model = table.GetSourceModel();
+    QCOMPARE(model->rowCount(), 3);
+    QCOMPARE(model->index(2, 0).data().toString(), QString("Access Rule"));
+}
+
+void tst_DoorRules::attributeExport()
+{
+    CardholderAttributeTable table(nullptr, CardholderAttributeTable::MODE_EDIT, {});
+    Json::Value params;
+    table.ExportToJson(params);
+    QCOMPARE(QString::fromStdString(params["attrConditionMask"].asString()), QString());
+    QVERIFY(table.IsNothingChecked());
+    QStandardItemModel *model = table.GetSourceModel();
+    const auto tick = [&](const char *key) {
+        model->setData(table.FindKey(key).siblingAtColumn(CardholderAttributeTable::kApplyColumn), int(Qt::Checked),
+                       Qt::CheckStateRole);
+    };
+    tick("accessRule");
+    tick("pinNumber");
+    // Row order, whatever the view's order.
+    table.sortByColumn(0, Qt::DescendingOrder);
+    table.ExportToJson(params);
+    QCOMPARE(QString::fromStdString(params["attrConditionMask"].asString()), QString("pinNumber,accessRule"));
+    QVERIFY(!table.IsNothingChecked());
+    // Preview: the ticked rows and their groups only.
+    table.SwitchMode(CardholderAttributeTable::MODE_PREVIEW);
+    const QAbstractItemModel *view = table.model();
+    QCOMPARE(view->rowCount(), 2);
+    int rows = 0;
+    for (int group = 0; group < view->rowCount(); ++group) {
+        rows += view->rowCount(view->index(group, 0));
+    }
+    QCOMPARE(rows, 2);
+    table.SwitchMode(CardholderAttributeTable::MODE_EDIT);
+    QCOMPARE(view->rowCount(), 3);
+    tick("description");
+    tick("department");
+    tick("title");
+    tick("validFrom");
+    tick("validTo");
+    tick("longAccessDuration");
+    table.ExportToJson(params);
+    QCOMPARE(QString::fromStdString(params["attrConditionMask"].asString()),
+             QString("description,department,title,pinNumber,validFrom,validTo,longAccessDuration,accessRule"));
 }
 
 void tst_DoorRules::importSuffix_data()
