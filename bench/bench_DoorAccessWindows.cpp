@@ -6,14 +6,23 @@
 //    its One Time tab (which builds the 100 rows), beside a bare QTabWidget of four pages of as
 //    many fields switched the same way;
 //  - the access-rule wizard and the add-cardholder wizard opened on their first page, beside a
-//    bare window with a form of as many fields as that page.
+//    bare window with a form of as many fields as that page;
+//  - an upload reply of 5,000 rows put into the import table with its row checks against 10,000
+//    cardholders on the server, beside a bare QStandardItemModel fill with QSet<QString> look-ups;
+//  - a 10,000-cardholder selection table filtered by department, access rule and keyword, beside a
+//    bare QSortFilterProxyModel filtering the same rows by a fixed text.
 // The time of each opening is the iteration time; the longest step's CPU time is a figure of its
 // own ("*/stepCpu", to hold within a frame). Each pair's ratio (project / reference) is printed at
 // the end.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QSet>
+#include <QSortFilterProxyModel>
+#include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTreeView>
 
 #include <json/json.h>
 
@@ -26,7 +35,12 @@
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditor.h"
 #include "apps/door/AccessRuleTab/OneTimeScheduleWidget.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleWizard.h"
+#include "apps/door/CardholderTab/Batch/CardholderBatchFilterParams.h"
+#include "apps/door/CardholderTab/Batch/CardholderSelectTable.h"
+#include "apps/door/CardholderTab/DoorCardholderImportDialog.h"
+#include "apps/door/CardholderTab/DoorCardholderImportRules.h"
 #include "apps/door/CardholderTab/DoorCardholderWizard.h"
+#include "apps/door/DoorCardholder.h"
 #include "apps/door/DoorAccessRule.h"
 #include "core/DpiInfo.h"
 #include "desktop/AppSignaler.h"
@@ -342,6 +356,174 @@ void BM_CardholderWizardOpenReference(benchmark::State &state)
 }
 BENCHMARK(BM_CardholderWizardOpenReference)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// ---- Import and selection at scale ----------------------------------------------------------------
+
+constexpr int kUploadRows = 5000;
+constexpr int kServerCardholders = 10000;
+
+Json::Value UploadReply()
+{
+    Json::Value reply(Json::objectValue);
+    Json::Value &rows = reply["cardHolderData"];
+    for (int i = 0; i < kUploadRows; ++i) {
+        Json::Value row(Json::arrayValue);
+        row.append("First" + std::to_string(i));
+        row.append("Last" + std::to_string(i % 900));
+        row.append(i % 7 == 0 ? std::string("12a") : std::to_string(1000 + i));
+        // Every tenth card is one the server has.
+        row.append(std::to_string(i % 10 == 0 ? 500000 + i : 900000 + i));
+        rows.append(row);
+    }
+    return reply;
+}
+
+DoorCardholderImportRules::Existing ServerCardholders()
+{
+    DoorCardholderImportRules::Existing existing;
+    for (int i = 0; i < kServerCardholders; ++i) {
+        existing.names.insert(qMakePair(QStringLiteral("Held%1").arg(i), QStringLiteral("Last%1").arg(i % 900)));
+        existing.cards.insert(QString::number(500000 + i));
+    }
+    return existing;
+}
+
+void BM_ImportRows(benchmark::State &state)
+{
+    const Json::Value reply = UploadReply();
+    const DoorCardholderImportRules::Existing existing = ServerCardholders();
+    DoorCardholderImportDialog dialog;
+    dialog.SetExisting(existing);
+    std::vector<double> cpu;
+    for (auto _ : state) {
+        dialog.SetRows({});
+        const double start = ThreadCpuMs();
+        // As the upload's reply does: read, fill, check.
+        dialog.SetRows(DoorCardholderImportRules::ReadUploadRows(reply));
+        const double spent = ThreadCpuMs() - start;
+        cpu.push_back(spent);
+        state.SetIterationTime(spent / 1000.0);
+    }
+    BenchRatioReporter::SetFigure("importRows/stepCpu", BenchRatioReporter::Median(cpu));
+}
+BENCHMARK(BM_ImportRows)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_ImportRowsReference(benchmark::State &state)
+{
+    const Json::Value reply = UploadReply();
+    QSet<QString> cards;
+    QSet<QString> names;
+    for (int i = 0; i < kServerCardholders; ++i) {
+        cards.insert(QString::number(500000 + i));
+        names.insert(QStringLiteral("Held%1 Last%2").arg(i).arg(i % 900));
+    }
+    std::vector<double> cpu;
+    for (auto _ : state) {
+        const double start = ThreadCpuMs();
+        QStandardItemModel model(0, 4);
+        const Json::Value &rows = reply["cardHolderData"];
+        for (const Json::Value &row : rows) {
+            QList<QStandardItem *> cells;
+            for (int c = 0; c < 4; ++c) {
+                cells << new QStandardItem(QString::fromStdString(row[c].asString()));
+            }
+            if (cards.contains(cells.at(3)->text()) ||
+                names.contains(cells.at(0)->text() + QLatin1Char(' ') + cells.at(1)->text())) {
+                cells.at(3)->setData(true, Qt::UserRole);
+            }
+            model.appendRow(cells);
+        }
+        const double spent = ThreadCpuMs() - start;
+        cpu.push_back(spent);
+        state.SetIterationTime(spent / 1000.0);
+    }
+    BenchRatioReporter::SetFigure("importRowsBare/stepCpu", BenchRatioReporter::Median(cpu));
+}
+BENCHMARK(BM_ImportRowsReference)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+QList<QMap<int, QVariant>> SelectRows()
+{
+    static const char *departments[] = {"Sales", "Plant", "Office", "Security", ""};
+    static const char *rules[] = {"Day", "Night", "Day,Weekend", "", "Office hours"};
+    QList<QMap<int, QVariant>> rows;
+    for (int i = 0; i < kServerCardholders; ++i) {
+        rows.append({{DoorCardholder::ID, i + 1},
+                     {DoorCardholder::NAME, QStringLiteral("Holder %1").arg(i)},
+                     {DoorCardholder::DEPARTMENT, QString::fromLatin1(departments[i % 5])},
+                     {DoorCardholder::TITLE, QStringLiteral("Title %1").arg(i % 20)},
+                     {DoorCardholder::ACSRULE_NAME_LIST, QString::fromLatin1(rules[(i / 5) % 5])},
+                     {DoorCardholder::EMAIL, QStringLiteral("holder%1@site.org").arg(i)},
+                     {DoorCardholder::CARD_NUM, QString::number(700000 + i)}});
+    }
+    return rows;
+}
+
+void BM_SelectFilter(benchmark::State &state)
+{
+    CardholderSelectTable table(nullptr, CardholderSelectTable::MODE_EDIT, 0);
+    table.resize(600, 400);
+    table.SetDsCardholderData({{0, SelectRows()}});
+    table.show();
+    QCoreApplication::processEvents();
+    CardholderBatchFilterParams params;
+    params.blUseDepartment = true;
+    params.DepartmentList = QStringList{"Sales", "Office"};
+    params.DepartmentModes = {0, 2};
+    params.blUseAccessRule = true;
+    params.AccessRuleList = QStringList{"Day"};
+    params.AccessRuleModes = {0};
+    params.blUseKeyword = true;
+    std::vector<double> cpu;
+    int n = 0;
+    for (auto _ : state) {
+        table.UpdateBatchFilterParams(CardholderBatchFilterParams());
+        QCoreApplication::processEvents();
+        // A keystroke of the keyword: a new text each time.
+        params.strKeyword = QStringLiteral("holder%1").arg(n++ % 9);
+        const double start = ThreadCpuMs();
+        table.UpdateBatchFilterParams(params);
+        QCoreApplication::processEvents();
+        const double spent = ThreadCpuMs() - start;
+        cpu.push_back(spent);
+        state.SetIterationTime(spent / 1000.0);
+    }
+    state.counters["shown"] = table.GetCardholderCount();
+    BenchRatioReporter::SetFigure("selectFilter/stepCpu", BenchRatioReporter::Median(cpu));
+}
+BENCHMARK(BM_SelectFilter)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_SelectFilterReference(benchmark::State &state)
+{
+    QStandardItemModel model(0, 2);
+    for (const QMap<int, QVariant> &row : SelectRows()) {
+        auto *name = new QStandardItem(row.value(DoorCardholder::NAME).toString());
+        name->setData(row.value(DoorCardholder::EMAIL), DoorCardholder::EMAIL);
+        model.appendRow({name, new QStandardItem});
+    }
+    QSortFilterProxyModel proxy;
+    proxy.setSourceModel(&model);
+    proxy.setFilterCaseSensitivity(Qt::CaseInsensitive);
+    proxy.setFilterRole(DoorCardholder::EMAIL);
+    QTreeView view;
+    view.resize(600, 400);
+    view.setModel(&proxy);
+    view.show();
+    QCoreApplication::processEvents();
+    std::vector<double> cpu;
+    int n = 0;
+    for (auto _ : state) {
+        proxy.setFilterFixedString(QString());
+        QCoreApplication::processEvents();
+        const double start = ThreadCpuMs();
+        proxy.setFilterFixedString(QStringLiteral("holder%1").arg(n++ % 9));
+        QCoreApplication::processEvents();
+        const double spent = ThreadCpuMs() - start;
+        cpu.push_back(spent);
+        state.SetIterationTime(spent / 1000.0);
+    }
+    BenchRatioReporter::SetFigure("selectFilterBare/stepCpu", BenchRatioReporter::Median(cpu));
+}
+BENCHMARK(BM_SelectFilterReference)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -359,7 +541,9 @@ int main(int argc, char **argv)
     BenchRatioReporter reporter({{"BM_RuleEditorOpen", "BM_RuleEditorOpenReference"},
                                  {"BM_RuleEditorTabs", "BM_BareTabsReference"},
                                  {"BM_RuleWizardOpen", "BM_RuleWizardOpenReference"},
-                                 {"BM_CardholderWizardOpen", "BM_CardholderWizardOpenReference"}});
+                                 {"BM_CardholderWizardOpen", "BM_CardholderWizardOpenReference"},
+                                 {"BM_ImportRows", "BM_ImportRowsReference"},
+                                 {"BM_SelectFilter", "BM_SelectFilterReference"}});
     reporter.AddFigureRatios("Longest GUI-thread step in CPU time (medians)", "ms",
                              {{"rule editor open / bare", "ruleEditor/stepCpu", "ruleEditorBare/stepCpu"},
                               {"rule editor tab switch / bare", "ruleEditorTabs/stepCpu", "bareTabs/stepCpu"},
@@ -369,7 +553,11 @@ int main(int argc, char **argv)
                                "bareTabs/stepCpu"},
                               {"rule wizard open / bare", "ruleWizard/stepCpu", "ruleWizardBare/stepCpu"},
                               {"cardholder wizard open / bare", "cardholderWizard/stepCpu",
-                               "cardholderWizardBare/stepCpu"}});
+                               "cardholderWizardBare/stepCpu"},
+                              {"import of 5,000 rows against 10,000 / bare", "importRows/stepCpu",
+                               "importRowsBare/stepCpu"},
+                              {"selection filter over 10,000 / bare", "selectFilter/stepCpu",
+                               "selectFilterBare/stepCpu"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

@@ -57,7 +57,11 @@
 #include "apps/door/DoorCardholder.h"
 #include "apps/door/DoorRules.h"
 #include "apps/door/CardholderTab/DoorCardholderImportDialog.h"
-#include "apps/door/standin/DoorWindowStandIn.h"
+#include "apps/door/CardholderTab/Batch/CardholderAttributeSelectPage.h"
+#include "apps/door/CardholderTab/Batch/CardholderAttributeTable.h"
+#include "apps/door/CardholderTab/Batch/CardholderBatchEditWizard.h"
+#include "apps/door/CardholderTab/Batch/CardholderSelectPage.h"
+#include "apps/door/CardholderTab/Batch/CardholderSelectTable.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvRadioOptionWindow.h"
 #include "widget/itemview/BorvTable.h"
@@ -196,6 +200,8 @@ private slots:
     void importDialogImportsAFile_data();
     void importDialogImportsAFile();
     void importDialogRefusals();
+    void batchEditWizardEdits_data();
+    void batchEditWizardEdits();
 
 private:
     DoorCardholderEditor *OpenEditor(int row);
@@ -265,7 +271,7 @@ void tst_DoorAppSim::cleanup()
     }
     m_sessionUp = false;
     for (QWidget *top : QApplication::topLevelWidgets()) {
-        if (qobject_cast<DoorWindowStandIn *>(top)) {
+        if (qobject_cast<CardholderBatchEditWizard *>(top)) {
             top->close();
         }
     }
@@ -720,7 +726,7 @@ void tst_DoorAppSim::appKeepsAViewerToReading()
     Cardholders()->SlotEdit();
     QTest::qWait(50);
     QVERIFY(Windows<BorvMsgWidget>().isEmpty());
-    QVERIFY(Windows<DoorWindowStandIn>().isEmpty());
+    QVERIFY(Windows<CardholderBatchEditWizard>().isEmpty());
     QVERIFY(Windows<DoorCardholderEditor>().isEmpty());
     QVERIFY(Calls("BlockCardHolder").isEmpty());
     QCOMPARE(Calls("Enum").size(), 1);
@@ -1661,6 +1667,113 @@ void tst_DoorAppSim::editorCredentialPage()
     QVERIFY(!page->Validate());
 }
 
+void tst_DoorAppSim::batchEditWizardEdits_data()
+{
+    QTest::addColumn<int>("crvId");
+    QTest::newRow("host, a refusal first") << 0;
+    QTest::newRow("recording server") << 3;
+}
+
+void tst_DoorAppSim::batchEditWizardEdits()
+{
+    QFETCH(int, crvId);
+    SignIn("admin", crvId != 0);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(Open(crvId));
+    const int before = crvId ? 3 : 8;
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && Cardholders()->GetModel()->rowCount() == before, kWaitMs);
+    Cardholders()->SetJobDelays(5, 5);
+    const QStandardItemModel *list = Cardholders()->GetModel();
+    const auto row = [&](int id) {
+        for (int i = 0; i < list->rowCount(); ++i) {
+            if (list->index(i, 0).data(DoorCardholder::ID).toInt() == id) {
+                return list->index(i, 0);
+            }
+        }
+        return QModelIndex();
+    };
+    // No row or two rows: nothing opens.
+    for (const QList<int> &rows : {QList<int>{}, QList<int>{0, 1}}) {
+        Select(rows);
+        Cardholders()->SlotBatchEdit();
+        QVERIFY(!Cardholders()->GetBatchWizard());
+    }
+    Select({0});
+    const int srcId = list->index(0, 0).data(DoorCardholder::ID).toInt();
+    const QString srcName = list->index(0, 0).data(DoorCardholder::NAME).toString();
+    const QString srcTitle = list->index(0, 0).data(DoorCardholder::TITLE).toString();
+    const QString srcRules = list->index(0, 0).data(DoorCardholder::ACSRULE_NAME_LIST).toString();
+    Cardholders()->GetBatchEntry()->click();
+    QTRY_VERIFY_WITH_TIMEOUT(Cardholders()->GetBatchWizard(), kWaitMs);
+    QPointer<CardholderBatchEditWizard> wizard = Cardholders()->GetBatchWizard();
+    QCOMPARE(wizard->GetRoleMap().value(DoorCardholder::ID).toInt(), srcId);
+    CardholderAttributeSelectPage *attributes = wizard->GetAttributeSelectPage();
+    QCOMPARE(attributes->GetPageTitle(), QStringLiteral("Source of Attributes - %1").arg(srcName));
+    const auto next = [&] { wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click(); };
+    const auto finish = [&] { wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click(); };
+
+    // Next with no attribute ticked: said, and the page stays.
+    next();
+    QTRY_COMPARE_WITH_TIMEOUT(Windows<BorvMsgWidget>().size(), 1, kWaitMs);
+    QVERIFY(Windows<BorvMsgWidget>().first()->GetMsgLabel()->text().contains("Please select at least one attribute."));
+    CloseBoxes();
+    QVERIFY(Calls("EnumCardHolder", crvId).last()["limit"].asInt() != -1);
+    CardholderAttributeTable *attrs = attributes->GetTable();
+    for (const char *key : {"title", "accessRule"}) {
+        const QModelIndex name = attrs->FindKey(QString::fromLatin1(key));
+        attrs->GetSourceModel()->setData(name.siblingAtColumn(CardholderAttributeTable::kApplyColumn),
+                                         int(Qt::Checked), Qt::CheckStateRole);
+    }
+    next();
+    // Every cardholder in one request, the source left out.
+    CardholderSelectPage *select = wizard->GetCardholderSelectPage();
+    QTRY_VERIFY_WITH_TIMEOUT(select->GetTable()->GetCardholderCount() == before - 1, kWaitMs);
+    QCOMPARE(Calls("EnumCardHolder", crvId).last()["limit"].asInt(), -1);
+    finish();
+    QTRY_COMPARE_WITH_TIMEOUT(Windows<BorvMsgWidget>().size(), 1, kWaitMs);
+    QVERIFY(Windows<BorvMsgWidget>().first()->GetMsgLabel()->text().contains("Please select at least one cardholder."));
+    CloseBoxes();
+    QVERIFY(Calls("BatEditCardHolder", crvId).isEmpty());
+
+    QStandardItemModel *tree = select->GetTable()->GetSourceModel();
+    const QModelIndex all = tree->index(0, 0, tree->index(0, 0));
+    QList<int> targets;
+    for (int i = 0; i < 2; ++i) {
+        tree->setData(tree->index(i, CardholderSelectTable::kApplyColumn, all), int(Qt::Checked), Qt::CheckStateRole);
+        targets << tree->index(i, 0, all).data(DoorCardholder::ID).toInt();
+    }
+    if (crvId == 0) {
+        // A refusal is said with the server's reason; the wizard stays and Finish works again.
+        Json::Value body;
+        body["fail"] = "BatEditCardHolder";
+        body["code"] = 117;
+        QVERIFY(Control(body));
+        finish();
+        QTRY_COMPARE_WITH_TIMEOUT(Windows<BorvMsgWidget>().size(), 1, kWaitMs);
+        QVERIFY(!Windows<BorvMsgWidget>().first()->GetMsgLabel()->text().isEmpty());
+        CloseBoxes();
+        QVERIFY(wizard);
+        QVERIFY(!wizard->IsMasking());
+        QVERIFY(Calls("GetActProgress", crvId).isEmpty());
+    }
+    finish();
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("BatEditCardHolder", crvId).size(), crvId == 0 ? 2 : 1, kWaitMs);
+    const Json::Value sent = Calls("BatEditCardHolder", crvId).last();
+    QCOMPARE(sent["srcCardHolderId"].asInt(), srcId);
+    QCOMPARE(QString::fromStdString(sent["attrConditionMask"].asString()), QStringLiteral("title,accessRule"));
+    QCOMPARE(QString::fromStdString(sent["applyCardHolderIdList"].asString()),
+             QStringLiteral("%1,%2").arg(targets.at(0)).arg(targets.at(1)));
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Calls("ActProgressDone", crvId).size(), 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(Idle() && !Cardholders()->GetProgressWidget()->isVisible(), kWaitMs);
+    // Reloaded with the source's title and rules on both targets.
+    QTRY_VERIFY_WITH_TIMEOUT(row(targets.at(1)).data(DoorCardholder::TITLE).toString() == srcTitle, kWaitMs);
+    for (int id : targets) {
+        QCOMPARE(row(id).data(DoorCardholder::TITLE).toString(), srcTitle);
+        QCOMPARE(row(id).data(DoorCardholder::ACSRULE_NAME_LIST).toString(), srcRules);
+    }
+}
+
 QTEST_MAIN(tst_DoorAppSim)
 void tst_DoorAppSim::importDialogImportsAFile_data()
 {
@@ -1685,7 +1798,7 @@ void tst_DoorAppSim::importDialogImportsAFile()
     QTRY_COMPARE_WITH_TIMEOUT(Windows<DoorCardholderImportDialog>().size(), 1, kWaitMs);
     QPointer<DoorCardholderImportDialog> dialog = Windows<DoorCardholderImportDialog>().first();
     QCOMPARE(dialog->windowTitle(), QStringLiteral("Import Cardholder"));
-    QVERIFY(Windows<DoorWindowStandIn>().isEmpty());
+    QVERIFY(Windows<CardholderBatchEditWizard>().isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(
         [&] {
             const QList<Json::Value> lists = Calls("EnumCardHolder", crvId);

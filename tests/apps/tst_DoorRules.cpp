@@ -19,6 +19,9 @@
 
 #include <json/json.h>
 
+#include "apps/camera/Batch/CamAttributeTableDelegate.h"
+#include "core/DateTimeFormatter.h"
+#include "widget/itemview/CamBatchSearchHeaderView.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditInfo.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditOneTime.h"
 #include "apps/door/AccessRuleTab/DoorAccessRuleEditRecurrence.h"
@@ -28,6 +31,10 @@
 #include "apps/door/CardholderTab/BorvPhotoWidget.h"
 #include "apps/door/CardholderTab/Batch/CardholderBatchEdit.h"
 #include "apps/door/CardholderTab/Batch/CardholderBatchFilterParams.h"
+#include "apps/door/CardholderTab/Batch/CardholderAttributeTable.h"
+#include "apps/door/CardholderTab/Batch/CardholderBatchEditFilter.h"
+#include "apps/door/CardholderTab/Batch/CardholderSelectPage.h"
+#include "apps/door/CardholderTab/Batch/CardholderSelectTable.h"
 #include "apps/door/CardholderTab/DoorCardholderEditRules.h"
 #include "apps/door/CardholderTab/DoorCardholderImportRules.h"
 #include "apps/door/CardholderTab/DoorCardholderListDelegateBuilder.h"
@@ -39,7 +46,12 @@
 #include "core/JsonQtModel.h"
 #include "core/VTRYJson.h"
 #include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiStore.h"
 #include "widget/BorvCheckBox.h"
+#include "widget/BorvConditionBar.h"
+#include "widget/BorvConditionButton.h"
+#include "widget/BorvFilterButton.h"
+#include "widget/BorvMultiSelectField.h"
 #include "widget/BorvDateField.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
@@ -49,6 +61,7 @@
 using TestSupport::ParseJsonOk;
 
 Q_DECLARE_METATYPE(DoorRules::CardholderCommands)
+Q_DECLARE_METATYPE(CardholderBatchFilterParams)
 
 namespace {
 
@@ -205,6 +218,16 @@ private slots:
     void batchFilterEquality();
     void batchFilterReset();
     void batchEditAttributes();
+    void selectFilter_data();
+    void selectFilter();
+    void selectTicks();
+    void selectPreview();
+    void selectOptions();
+    void selectPage();
+    void selectHeaderTicksShown();
+    void attributeValues_data();
+    void attributeValues();
+    void attributeExport();
     void importSuffix_data();
     void importSuffix();
     void importUploadRows();
@@ -929,6 +952,438 @@ void tst_DoorRules::batchEditAttributes()
         QCOMPARE(it.value(), expected.at(i).second.first);
         QCOMPARE(StrTable::LoadStr(texts.value(it.key())), expected.at(i).second.second);
     }
+}
+
+namespace {
+
+// Four cardholders under the host: departments, titles and rule lists with the cases the
+// filter must tell apart (an empty department, no rules, a blank after a comma).
+QMap<int, QList<QMap<int, QVariant>>> SelectFixture()
+{
+    const auto holder = [](int id, const QString &name, const QString &department, const QString &title,
+                           const QString &rules, const QString &pin, const QString &card, const QString &email) {
+        return QMap<int, QVariant>{{DoorCardholder::ID, id},          {DoorCardholder::NAME, name},
+                                   {DoorCardholder::DEPARTMENT, department}, {DoorCardholder::TITLE, title},
+                                   {DoorCardholder::ACSRULE_NAME_LIST, rules}, {DoorCardholder::PIN, pin},
+                                   {DoorCardholder::CARD_NUM, card},      {DoorCardholder::EMAIL, email}};
+    };
+    return {{0,
+             {holder(11, "Ana Berg", "Sales", "Lead", "Day,Night", "1234", "0101", "ana@site.org"),
+              holder(12, "Bruno Costa", "Sales", "Clerk", "", "", "", "BRUNO@Mail.org"),
+              holder(13, "Chen Li", "", "Lead", "Night, Weekend", "9876", "", ""),
+              holder(14, "Dara Fox", "Plant", "", "Weekend", "", "7788", "")}}};
+}
+
+// The table with its check handling reachable, as a press on a check box reaches it.
+class PressableCardholderTable : public CardholderSelectTable
+{
+public:
+    PressableCardholderTable() : CardholderSelectTable(nullptr, MODE_EDIT, 10) { SetDsCardholderData(SelectFixture()); }
+    QModelIndex Find(int id) const
+    {
+        const QModelIndexList hits = GetSourceModelConst()->match(GetSourceModelConst()->index(0, 0), DoorCardholder::ID,
+                                                                  id, 1, Qt::MatchExactly | Qt::MatchRecursive);
+        return hits.value(0);
+    }
+    const QStandardItemModel *GetSourceModelConst() const
+    {
+        return const_cast<PressableCardholderTable *>(this)->GetSourceModel();
+    }
+    void Press(int id)
+    {
+        const QModelIndex source = Find(id);
+        const QModelIndex view = static_cast<QSortFilterProxyModel *>(model())->mapFromSource(
+            source.sibling(source.row(), kApplyColumn));
+        QVERIFY(view.isValid());
+        ToggleCheck(model(), view);
+    }
+    int CheckOf(int id) const
+    {
+        const QModelIndex source = Find(id);
+        return source.sibling(source.row(), kApplyColumn).data(Qt::CheckStateRole).toInt();
+    }
+    bool IsOpen(int id) const
+    {
+        return isExpanded(static_cast<QSortFilterProxyModel *>(model())->mapFromSource(Find(id)));
+    }
+    // The names of the shown rows under the host, and under its shown "All cardholders" row.
+    QStringList HostRows() const
+    {
+        const QAbstractItemModel *view = model();
+        QStringList names;
+        const QModelIndex host = view->index(0, 0);
+        for (int row = 0; row < view->rowCount(host); ++row) {
+            const QModelIndex item = view->index(row, 0, host);
+            QString name = item.data(Qt::DisplayRole).toString();
+            QStringList children;
+            for (int child = 0; child < view->rowCount(item); ++child) {
+                children << view->index(child, 0, item).data(Qt::DisplayRole).toString();
+            }
+            names << (children.isEmpty() ? name : name + "[" + children.join("|") + "]");
+        }
+        return names;
+    }
+    QString Exported()
+    {
+        Json::Value value;
+        ExportToJson(value);
+        return value.isString() ? QString::fromStdString(value.asString()) : QStringLiteral("<not a text>");
+    }
+};
+
+CardholderBatchFilterParams Conditions(const QStringList &departments, const QStringList &titles,
+                                       const QStringList &rules, const QString &keyword)
+{
+    CardholderBatchFilterParams params;
+    params.blUseDepartment = !departments.isEmpty();
+    params.DepartmentList = departments;
+    params.blUseTitle = !titles.isEmpty();
+    params.TitleList = titles;
+    params.blUseAccessRule = !rules.isEmpty();
+    params.AccessRuleList = rules;
+    params.blUseKeyword = !keyword.isEmpty();
+    params.strKeyword = keyword;
+    return params;
+}
+
+}  // namespace
+
+void tst_DoorRules::selectFilter_data()
+{
+    QTest::addColumn<CardholderBatchFilterParams>("params");
+    QTest::addColumn<QStringList>("hostRows");
+    const QString all = "All cardholders[Ana Berg|Bruno Costa|Chen Li|Dara Fox]";
+    QTest::newRow("no condition") << CardholderBatchFilterParams() << QStringList{all};
+    QTest::newRow("department") << Conditions({"Sales"}, {}, {}, "") << QStringList{"Ana Berg", "Bruno Costa"};
+    QTest::newRow("an empty department never passes") << Conditions({"Plant", ""}, {}, {}, "")
+                                                      << QStringList{"Dara Fox"};
+    QTest::newRow("department is exact") << Conditions({"sales"}, {}, {}, "") << QStringList{};
+    QTest::newRow("title") << Conditions({}, {"Lead"}, {}, "") << QStringList{"Ana Berg", "Chen Li"};
+    QTest::newRow("department and title") << Conditions({"Sales"}, {"Lead"}, {}, "") << QStringList{"Ana Berg"};
+    QTest::newRow("one of the rules") << Conditions({}, {}, {"Night"}, "") << QStringList{"Ana Berg", "Chen Li"};
+    QTest::newRow("a blank after the comma stays") << Conditions({}, {}, {"Weekend"}, "")
+                                                   << QStringList{"Dara Fox"};
+    QTest::newRow("no rules never pass") << Conditions({}, {}, {"Day", "Night", "Weekend", " Weekend"}, "")
+                                         << QStringList{"Ana Berg", "Chen Li", "Dara Fox"};
+    QTest::newRow("keyword in the PIN") << Conditions({}, {}, {}, "987") << QStringList{"Chen Li"};
+    QTest::newRow("keyword in the card, leading zero") << Conditions({}, {}, {}, "0101") << QStringList{"Ana Berg"};
+    QTest::newRow("keyword in the email, other case") << Conditions({}, {}, {}, "mail.ORG")
+                                                      << QStringList{"Bruno Costa"};
+    QTest::newRow("keyword in a rule name") << Conditions({}, {}, {}, "weekend")
+                                            << QStringList{"Chen Li", "Dara Fox"};
+    QTest::newRow("keyword and department") << Conditions({"Sales"}, {}, {}, "berg") << QStringList{"Ana Berg"};
+    CardholderBatchFilterParams unused = Conditions({"Plant"}, {"Lead"}, {"Day"}, "zzz");
+    unused.ResetUseFlags();
+    QTest::newRow("texts of unused conditions") << unused << QStringList{all};
+}
+
+void tst_DoorRules::selectFilter()
+{
+    QFETCH(CardholderBatchFilterParams, params);
+    QFETCH(QStringList, hostRows);
+    PressableCardholderTable table;
+    table.UpdateBatchFilterParams(params);
+    // A server row with no row left is hidden itself.
+    QCOMPARE(table.HostRows(), hostRows);
+    const int expectedCount = hostRows.size() == 1 && hostRows.first().startsWith("All") ? 4 : hostRows.size();
+    QCOMPARE(table.GetCardholderCount(), expectedCount);
+    // Back to no condition: every cardholder under "All cardholders" again, in its order.
+    table.UpdateBatchFilterParams(CardholderBatchFilterParams());
+    QCOMPARE(table.HostRows(), QStringList{"All cardholders[Ana Berg|Bruno Costa|Chen Li|Dara Fox]"});
+    QVERIFY(!table.IsFlattened());
+}
+
+void tst_DoorRules::selectTicks()
+{
+    PressableCardholderTable table;
+    QCOMPARE(table.Exported(), QString());
+    QVERIFY(table.IsNothingChecked());
+    QVERIFY(table.IsOpen(-1));
+
+    // "All cardholders" ticks every cardholder and closes; its -1 is never sent.
+    table.Press(-1);
+    QCOMPARE(table.CheckOf(-1), 2);
+    QVERIFY(!table.IsOpen(-1));
+    QCOMPARE(table.Exported(), QString("11,12,13,14"));
+    // One unticked unticks the row; ticking the last one ticks and closes it again.
+    table.SlotExpandAll();
+    table.Press(12);
+    QCOMPARE(table.CheckOf(-1), 0);
+    QCOMPARE(table.Exported(), QString("11,13,14"));
+    table.Press(12);
+    QCOMPARE(table.CheckOf(-1), 2);
+    QVERIFY(!table.IsOpen(-1));
+
+    // Under a condition only the shown rows change; the hidden ones stay ticked and are sent.
+    table.UpdateBatchFilterParams(Conditions({"Sales"}, {}, {}, ""));
+    table.Press(11);
+    table.Press(12);
+    QCOMPARE(table.Exported(), QString("13,14"));
+    QVERIFY(!table.IsNothingChecked());
+    table.UpdateBatchFilterParams(CardholderBatchFilterParams());
+    QCOMPARE(table.HostRows(), QStringList{"All cardholders[Ana Berg|Bruno Costa|Chen Li|Dara Fox]"});
+    QCOMPARE(table.CheckOf(-1), 0);
+    QCOMPARE(table.CheckOf(13), 2);
+    QCOMPARE(table.CheckOf(11), 0);
+
+    // Unticking "All cardholders" unticks them all.
+    table.Press(-1);
+    table.Press(-1);
+    QVERIFY(table.IsNothingChecked());
+    QCOMPARE(table.Exported(), QString());
+}
+
+void tst_DoorRules::selectPreview()
+{
+    PressableCardholderTable table;
+    table.Press(14);
+    table.Press(11);
+    const QModelIndex cell = table.Find(11).siblingAtColumn(CardholderSelectTable::kApplyColumn);
+    QCOMPARE(cell.data(Qt::DecorationRole).value<QIcon>().cacheKey(),
+             table.GetCheckIcon(CardholderSelectTable::MODE_EDIT).cacheKey());
+
+    // A part ticked: only the ticked rows, up at the server, in the table's order.
+    table.SwitchMode(CardholderSelectTable::MODE_PREVIEW);
+    QCOMPARE(table.HostRows(), (QStringList{"Ana Berg", "Dara Fox"}));
+    QCOMPARE(table.GetCardholderCount(), 2);
+    QCOMPARE(table.Find(11).siblingAtColumn(CardholderSelectTable::kApplyColumn).data(Qt::DecorationRole)
+                 .value<QIcon>().cacheKey(),
+             table.GetCheckIcon(CardholderSelectTable::MODE_PREVIEW).cacheKey());
+    // Clearing a condition in preview keeps the part up at the server.
+    table.UpdateBatchFilterParams(Conditions({}, {}, {}, "a"));
+    table.UpdateBatchFilterParams(CardholderBatchFilterParams());
+    QCOMPARE(table.HostRows(), (QStringList{"Ana Berg", "Dara Fox"}));
+    table.SwitchMode(CardholderSelectTable::MODE_EDIT);
+    QCOMPARE(table.HostRows(), QStringList{"All cardholders[Ana Berg|Bruno Costa|Chen Li|Dara Fox]"});
+    QCOMPARE(table.CheckOf(11), 2);
+    QCOMPARE(table.CheckOf(12), 0);
+
+    // Everything ticked: preview keeps "All cardholders" with its rows.
+    table.Press(-1);
+    table.SwitchMode(CardholderSelectTable::MODE_PREVIEW);
+    table.SlotExpandAll();
+    QCOMPARE(table.HostRows(), QStringList{"All cardholders[Ana Berg|Bruno Costa|Chen Li|Dara Fox]"});
+    table.SwitchMode(CardholderSelectTable::MODE_EDIT);
+
+    // A condition in use across a mode switch keeps "All cardholders" hidden.
+    table.UpdateBatchFilterParams(Conditions({"Sales"}, {}, {}, ""));
+    table.Press(12);
+    table.SwitchMode(CardholderSelectTable::MODE_PREVIEW);
+    QCOMPARE(table.HostRows(), QStringList{"Ana Berg"});
+    table.SwitchMode(CardholderSelectTable::MODE_EDIT);
+    QCOMPARE(table.HostRows(), (QStringList{"Ana Berg", "Bruno Costa"}));
+    QCOMPARE(table.GetCardholderCount(), 2);
+    // Bruno was unticked while the rows stood up at the server: leaving the condition in preview
+    // keeps the part there.
+    table.SwitchMode(CardholderSelectTable::MODE_PREVIEW);
+    table.UpdateBatchFilterParams(CardholderBatchFilterParams());
+    QCOMPARE(table.HostRows(), (QStringList{"Ana Berg", "Chen Li", "Dara Fox"}));
+}
+
+void tst_DoorRules::selectOptions()
+{
+    QList<QMap<int, QVariant>> holders = SelectFixture().value(0);
+    holders.append({{DoorCardholder::ACSRULE_NAME_LIST, ",,"}, {DoorCardholder::DEPARTMENT, "Sales"}});
+    const auto sorted = [](const QSet<QString> &set) {
+        QStringList list(set.cbegin(), set.cend());
+        list.sort();
+        return list;
+    };
+    // Two of the same department and an empty one give one option each; commas alone give none.
+    QCOMPARE(sorted(CardholderBatchEditFilter::ParseOption(holders, DoorCardholder::DEPARTMENT, false)),
+             (QStringList{"Plant", "Sales"}));
+    QCOMPARE(sorted(CardholderBatchEditFilter::ParseOption(holders, DoorCardholder::ACSRULE_NAME_LIST, true)),
+             (QStringList{" Weekend", "Day", "Night", "Weekend"}));
+    QCOMPARE(sorted(CardholderBatchEditFilter::ParseOption(holders, DoorCardholder::EMAIL, true)),
+             (QStringList{"BRUNO@Mail.org", "ana@site.org"}));
+    // A field whose values are all empty cannot be ticked.
+    BorvFilterButton button;
+    CardholderBatchEditFilter filter(&button);
+    QVERIFY(!filter.GetFilterCheckbox(filter.GetTitleField())->isEnabled());
+    filter.SetupFilterOption({{{DoorCardholder::DEPARTMENT, "Sales"}, {DoorCardholder::TITLE, ""}}});
+    QVERIFY(filter.GetFilterCheckbox(filter.GetDepartmentField())->isEnabled());
+    QVERIFY(!filter.GetFilterCheckbox(filter.GetTitleField())->isEnabled());
+    QVERIFY(!filter.GetFilterCheckbox(filter.GetAccessRuleField())->isEnabled());
+}
+
+void tst_DoorRules::selectPage()
+{
+    // Chen Li (13) is the source: never offered.
+    PressableCardholderTable fixture;
+    RecordPtrList records;
+    for (const QMap<int, QVariant> &holder : SelectFixture().value(0)) {
+        auto record = QSharedPointer<Record>::create();
+        for (auto it = holder.cbegin(); it != holder.cend(); ++it) {
+            const std::string key = DoorCardholder::JsonKeyMap().value(it.key());
+            if (it.key() == DoorCardholder::ID) {
+                record->data[key] = it.value().toInt();
+            } else {
+                record->data[key] = it.value().toString().toStdString();
+            }
+        }
+        records << record;
+    }
+    CardholderSelectPage page({{DoorCardholder::ID, 13}, {DoorCardholder::NAME, "Chen Li"}});
+    page.resize(600, 400);
+    page.SlotLoadBack(nullptr, records);
+    CardholderSelectTable *table = page.GetTable();
+    QCOMPARE(table->GetCardholderCount(), 3);
+    CardholderBatchEditFilter *filter = page.GetFilter();
+    QCOMPARE(filter->GetOptions(0), (QStringList{"Plant", "Sales"}));
+    QCOMPARE(filter->GetOptions(2), (QStringList{"Day", "Night", "Weekend"}));
+
+    // Nothing ticked: refused in words.
+    QCOMPARE(page.ValidatePage(), VALIDATE_ERROR_SHOWN);
+    QCOMPARE(ShownBoxes().size(), 1);
+    QVERIFY(ShownBoxes().first()->GetMsgLabel()->text().contains("Please select at least one cardholder."));
+    for (BorvMsgWidget *box : ShownBoxes()) {
+        box->close();
+    }
+
+    // "Sales" applied: a chip, the count of what shows.
+    filter->GetFilterCheckbox(filter->GetDepartmentField())->setChecked(true);
+    filter->GetDepartmentField()->SetMode(QList<int>{1});
+    filter->SlotProcFilter();
+    QVERIFY(filter->GetFilterParams().blUseDepartment);
+    QCOMPARE(filter->GetFilterParams().DepartmentList, QStringList{"Sales"});
+    BorvConditionBar *bar = page.GetConditionBar();
+    QVERIFY(!bar->isHidden());
+    QCOMPARE(bar->GetConditionButtonCount(), 1);
+    QCOMPARE(bar->GetResultNumber(), 2);
+    QCOMPARE(table->GetCardholderCount(), 2);
+
+    // Every department chosen is no condition: unticked, no chip, the whole tree.
+    filter->GetDepartmentField()->SetMode(QList<int>{0, 1});
+    filter->SlotProcFilter();
+    QVERIFY(!filter->GetFilterParams().blUseDepartment);
+    QVERIFY(!filter->GetFilterCheckbox(filter->GetDepartmentField())->isChecked());
+    QVERIFY(bar->isHidden());
+    QCOMPARE(table->GetCardholderCount(), 3);
+
+    // Two conditions; closing one chip keeps the other.
+    filter->GetFilterCheckbox(filter->GetDepartmentField())->setChecked(true);
+    filter->GetDepartmentField()->SetMode(QList<int>{1});
+    filter->GetFilterCheckbox(filter->GetKeywordEdit())->setChecked(true);
+    filter->GetKeywordEdit()->setText("BERG");
+    filter->SlotProcFilter();
+    QCOMPARE(bar->GetConditionButtonCount(), 2);
+    QCOMPARE(bar->GetResultNumber(), 1);
+    page.SlotConditionButtonClosed(bar->GetConditionButtons().first());
+    QVERIFY(!filter->GetFilterParams().blUseDepartment);
+    QVERIFY(filter->GetFilterParams().blUseKeyword);
+    QVERIFY(!filter->GetFilterCheckbox(filter->GetDepartmentField())->isChecked());
+    QCOMPARE(table->GetCardholderCount(), 1);
+    // Closing the bar clears the rest.
+    page.SlotConditionBarClosed();
+    QVERIFY(filter->GetFilterParams().IsNoFilter());
+    QCOMPARE(table->GetCardholderCount(), 3);
+
+    // Ticked cardholders are sent; the source and -1 never.
+    QStandardItemModel *model = table->GetSourceModel();
+    const QModelIndex all = model->index(0, 0, model->index(0, 0));
+    for (int row = 0; row < model->rowCount(all); ++row) {
+        model->setData(model->index(row, CardholderSelectTable::kApplyColumn, all), int(Qt::Checked),
+                       Qt::CheckStateRole);
+    }
+    model->setData(model->index(0, CardholderSelectTable::kApplyColumn, model->index(0, 0)), int(Qt::Checked),
+                   Qt::CheckStateRole);
+    QCOMPARE(page.ValidatePage(), VALIDATE_PASS);
+    Json::Value request;
+    page.ExportToJson(request);
+    QCOMPARE(QString::fromStdString(request["applyCardHolderIdList"].asString()), QString("11,12,14"));
+}
+
+void tst_DoorRules::selectHeaderTicksShown()
+{
+    PressableCardholderTable table;
+    table.resize(400, 300);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    table.UpdateBatchFilterParams(Conditions({"Sales"}, {}, {}, ""));
+    // The header's box ticks the shown rows only.
+    CamBatchSearchHeaderView *header = table.GetHeaderView();
+    header->ToggleCheckAll(CardholderSelectTable::kApplyColumn);
+    QCOMPARE(table.Exported(), QString("11,12"));
+    header->ToggleCheckAll(CardholderSelectTable::kApplyColumn);
+    QVERIFY(table.IsNothingChecked());
+}
+
+void tst_DoorRules::attributeValues_data()
+{
+    QTest::addColumn<QVariantMap>("source");
+    QTest::addColumn<QStringList>("values");  // description, department, title, PIN, from, until, long, rules
+    const QString from = DateTimeFormatter::Utc2DateStr(1700000000);
+    QTest::newRow("every value")
+        << QVariantMap{{"261", "Night shift"}, {"268", "Sales"}, {"269", "Lead"}, {"272", "12"},
+                       {"262", true}, {"263", 1700000000LL}, {"264", false}, {"265", 1800000000LL},
+                       {"284", true}, {"277", "Day,Night"}}
+        << QStringList{"Night shift", "Sales", "Lead", "******", from, "--", "Enable", "Day,Night"};
+    QTest::newRow("a long PIN, same mask") << QVariantMap{{"272", "12345678901"}}
+                                           << QStringList{"", "", "", "******", "--", "--", "Disable", ""};
+    QTest::newRow("nothing") << QVariantMap{} << QStringList{"", "", "", "", "--", "--", "Disable", ""};
+}
+
+void tst_DoorRules::attributeValues()
+{
+    QFETCH(QVariantMap, source);
+    QFETCH(QStringList, values);
+    QMap<int, QVariant> map;
+    for (auto it = source.cbegin(); it != source.cend(); ++it) {
+        map.insert(it.key().toInt(), it.value());
+    }
+    CardholderAttributeTable table(nullptr, CardholderAttributeTable::MODE_EDIT, map);
+    const QStringList keys{"description", "department", "title", "pinNumber", "validFrom", "validTo",
+                           "longAccessDuration", "accessRule"};
+    QStringList shown;
+    for (const QString &key : keys) {
+        shown << table.FindKey(key).data(CamAttributeTableDelegate::kValueRole).toString();
+    }
+    QCOMPARE(shown, values);
+    // Three groups in their order.
+    QStandardItemModel *model = table.GetSourceModel();
+    QCOMPARE(model->rowCount(), 3);
+    QCOMPARE(model->index(2, 0).data().toString(), QString("Access Rule"));
+}
+
+void tst_DoorRules::attributeExport()
+{
+    CardholderAttributeTable table(nullptr, CardholderAttributeTable::MODE_EDIT, {});
+    Json::Value params;
+    table.ExportToJson(params);
+    QCOMPARE(QString::fromStdString(params["attrConditionMask"].asString()), QString());
+    QVERIFY(table.IsNothingChecked());
+    QStandardItemModel *model = table.GetSourceModel();
+    const auto tick = [&](const char *key) {
+        model->setData(table.FindKey(key).siblingAtColumn(CardholderAttributeTable::kApplyColumn), int(Qt::Checked),
+                       Qt::CheckStateRole);
+    };
+    tick("accessRule");
+    tick("pinNumber");
+    // Row order, whatever the view's order.
+    table.sortByColumn(0, Qt::DescendingOrder);
+    table.ExportToJson(params);
+    QCOMPARE(QString::fromStdString(params["attrConditionMask"].asString()), QString("pinNumber,accessRule"));
+    QVERIFY(!table.IsNothingChecked());
+    // Preview: the ticked rows and their groups only.
+    table.SwitchMode(CardholderAttributeTable::MODE_PREVIEW);
+    const QAbstractItemModel *view = table.model();
+    QCOMPARE(view->rowCount(), 2);
+    int rows = 0;
+    for (int group = 0; group < view->rowCount(); ++group) {
+        rows += view->rowCount(view->index(group, 0));
+    }
+    QCOMPARE(rows, 2);
+    table.SwitchMode(CardholderAttributeTable::MODE_EDIT);
+    QCOMPARE(view->rowCount(), 3);
+    tick("description");
+    tick("department");
+    tick("title");
+    tick("validFrom");
+    tick("validTo");
+    tick("longAccessDuration");
+    table.ExportToJson(params);
+    QCOMPARE(QString::fromStdString(params["attrConditionMask"].asString()),
+             QString("description,department,title,pinNumber,validFrom,validTo,longAccessDuration,accessRule"));
 }
 
 void tst_DoorRules::importSuffix_data()

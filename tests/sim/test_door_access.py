@@ -180,6 +180,47 @@ class DoorAccessTest(AioHTTPTestCase):
         resp = await self.client.post(f"{wire.ENTRY_PATH}?{query}", data=form, cookies={"id": self.sid})
         return await resp.json()
 
+    async def test_batch_edit(self):
+        before = {r["id"]: r for r in (await self.call("EnumCardHolder", start=0, limit=0))["data"]["data"]}
+        src, *targets = sorted(before)[:3]
+        ids = ",".join(str(t) for t in targets)
+        reply = await self.call("BatEditCardHolder", srcCardHolderId=src, attrConditionMask="department,accessRule",
+                                applyCardHolderIdList=ids)
+        self.assertTrue(reply["success"], reply)
+        pid = reply["data"]["pid"]
+        # The copy is the source as it was when asked, and lands only when the job is done.
+        mid = {r["id"]: r for r in (await self.call("EnumCardHolder", start=0, limit=0))["data"]["data"]}
+        self.assertEqual(mid[targets[0]]["department"], before[targets[0]]["department"])
+        self.assertTrue((await self.call("ActProgressDone", pid=pid))["success"])
+        after = {r["id"]: r for r in (await self.call("EnumCardHolder", start=0, limit=0))["data"]["data"]}
+        for t in targets:
+            self.assertEqual(set(after[t]), CARDHOLDER_KEYS)
+            for field in ("department", "acsrule_ids", "acsrule_name_list"):
+                self.assertEqual(after[t][field], before[src][field])
+            for field in ("name", "title", "pin", "card_num", "valid_from"):
+                self.assertEqual(after[t][field], before[t][field])
+        # Malformed requests store nothing.
+        for bad in ({"srcCardHolderId": src, "attrConditionMask": "department", "applyCardHolderIdList": ""},
+                    {"srcCardHolderId": src, "attrConditionMask": "name", "applyCardHolderIdList": ids},
+                    {"srcCardHolderId": src, "attrConditionMask": "title", "applyCardHolderIdList": f"{ids},-1"},
+                    {"srcCardHolderId": src, "attrConditionMask": "title", "applyCardHolderIdList": f"{src}"},
+                    {"srcCardHolderId": 99999, "attrConditionMask": "title", "applyCardHolderIdList": ids},
+                    {"srcCardHolderId": src, "attrConditionMask": ["title"], "applyCardHolderIdList": ids}):
+            self.assertEqual((await self.call("BatEditCardHolder", **bad))["error"]["code"], 120, bad)
+        await self.control({"fail": "BatEditCardHolder", "code": 415, "count": 1})
+        self.assertEqual((await self.call("BatEditCardHolder", srcCardHolderId=src, attrConditionMask="title",
+                                          applyCardHolderIdList=ids))["error"]["code"], 415)
+        # On a recording server behind the host: its own cardholders, its own job.
+        on3 = sorted(r["id"] for r in (await self.call("EnumCardHolder", 3, start=0, limit=0))["data"]["data"])
+        reply = await self.call("BatEditCardHolder", 3, srcCardHolderId=on3[0], attrConditionMask="pinNumber",
+                                applyCardHolderIdList=str(on3[1]))
+        self.assertTrue(reply["success"], reply)
+        self.assertEqual((await self.call("ActProgressDone", pid=reply["data"]["pid"]))["error"]["code"], 120)
+        self.assertTrue((await self.call("ActProgressDone", 3, pid=reply["data"]["pid"]))["success"])
+        on3 = {r["id"]: r for r in (await self.call("EnumCardHolder", 3, start=0, limit=0))["data"]["data"]}
+        first, second = sorted(on3)[:2]
+        self.assertEqual(on3[second]["pin"], on3[first]["pin"])
+
     async def test_upload_and_import(self):
         csv_text = ('First,Last,PIN,Card,Note\r\n"Nina ",Olsen,1234,,extra\r\nOmar,Haddad,,0777\r\n'
                     'short\r\n,,,\r\n').encode()

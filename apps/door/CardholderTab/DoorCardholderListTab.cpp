@@ -15,8 +15,8 @@
 #include "apps/door/CardholderTab/DoorCardholderListRowSource.h"
 #include "apps/door/DoorCardholder.h"
 #include "apps/door/CardholderTab/DoorCardholderWizard.h"
+#include "apps/door/CardholderTab/Batch/CardholderBatchEditWizard.h"
 #include "apps/door/CardholderTab/DoorCardholderImportDialog.h"
-#include "apps/door/standin/DoorWindowStandIn.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
 #include "skin/Skin.h"
@@ -660,13 +660,6 @@ void DoorCardholderListTab::SyncDoneCallback(bool, const Json::Value &, const Js
     SlotRefresh();
 }
 
-// ---- Windows to come ----------------------------------------------------------------------------
-
-void DoorCardholderListTab::OpenStandIn(int titleId)
-{
-    OpenModalWin(this, new DoorWindowStandIn(StrTable::LoadStr(StrTable::StringID(titleId))));
-}
-
 void DoorCardholderListTab::SlotAdd()
 {
     if (DoorCardholderListTabFile::Allowed(DoorRules::kOperAddDelete)) {
@@ -693,9 +686,20 @@ void DoorCardholderListTab::SlotEdit()
 
 void DoorCardholderListTab::SlotBatchEdit()
 {
-    if (DoorCardholderListTabFile::Allowed(DoorRules::kOperEdit)) {
-        OpenStandIn(StrTable::axis_access_controller_cardholder_batch_edit);
+    if (!DoorCardholderListTabFile::Allowed(DoorRules::kOperEdit) || SelectedRows().size() != 1) {
+        return;
     }
+    // The selected row is the source of the attributes.
+    auto *wizard = new CardholderBatchEditWizard(m_list->selectionModel()->selectedIndexes().first());
+    connect(wizard, &CardholderBatchEditWizard::SigBatEditProcessStart, this,
+            [this](int pid) { StartProgress(pid, StrTable::LoadStr(StrTable::vtry_common_msg_waiting)); });
+    m_batchWizard = wizard;
+    OpenModalWin(this, wizard);
+}
+
+CardholderBatchEditWizard *DoorCardholderListTab::GetBatchWizard() const
+{
+    return m_batchWizard.data();
 }
 
 DoorCardholderImportDialog *DoorCardholderListTab::GetImportDialog() const

@@ -23,7 +23,8 @@
 // refreshes the tab; Add opens the add-cardholder wizard (DoorCardholderWizard) the same way,
 // whose finish or asked reload refreshes the tab; From file opens the import dialog
 // (DoorCardholderImportDialog) the same way, whose import job the tab follows to its end and
-// reload; Edit Batch opens the stand-in window of the window to come.
+// reload; Edit Batch (one row selected) opens the batch-edit wizard (CardholderBatchEditWizard)
+// on that row, whose job the tab follows the same way.
 // GUI thread only.
 
 #include <json/json.h>
@@ -56,6 +57,7 @@ class BorvRightMenuButton;
 class BorvTickButton;
 class Destructible;
 class DoorCardholderEditor;
+class CardholderBatchEditWizard;
 class DoorCardholderImportDialog;
 class DoorCardholderFilter;
 class DoorCardholderListRowSource;
@@ -116,6 +118,7 @@ public:
     DoorCardholderEditor *GetEditor() const;
     // The import dialog the tab opened last, while it is open.
     DoorCardholderImportDialog *GetImportDialog() const;
+    CardholderBatchEditWizard *GetBatchWizard() const;
     // The progress box, once a job was followed.
     BorvProgressWidget *GetProgressWidget() const { return m_progress; }
     // The last question or failure box shown, while it is open.
@@ -172,7 +175,6 @@ private:
     void FlipCardholderBlocked(const QList<int> &ids);
     void RetrieveProgress(qint64 pid);
     void ShowFailure(const QString &text);
-    void OpenStandIn(int titleId);
     BorvProgressWidget *GetOrCreateProgressWidget();
     QList<QPair<int, bool>> SelectedRows() const;
     int SortValue(QButtonGroup *group) const;
@@ -223,4 +225,5 @@ private:
     QPointer<BorvMsgWidget> m_box;
     QPointer<DoorCardholderEditor> m_editor;
     QPointer<DoorCardholderImportDialog> m_importDialog;
+    QPointer<CardholderBatchEditWizard> m_batchWizard;
 };

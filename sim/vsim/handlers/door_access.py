@@ -71,6 +71,12 @@ anything else is 120. It answers {"pid": n} of an import job: when the job is do
 full name), "first_name", "last_name", "pin" and "card_num" written over it, or is stored as a new
 complete cardholder (no rules, not blocked); a row without a name or credential, or with one that
 is no number, is skipped.
+"BatEditCardHolder" (needs 37) takes "srcCardHolderId", "attrConditionMask" (a comma text of
+"description", "department", "title", "pinNumber", "validFrom", "validTo", "longAccessDuration"
+and "accessRule") and "applyCardHolderIdList" (a comma text of cardholder ids); an unknown source,
+key or id, the source among the targets, or an empty list is 120. It answers {"pid": n} of a job
+that, when done, copies the chosen fields of the source as they were when asked (a date with its
+use flag, the rules with their names) onto every target.
 "SyncAllCtrlerCardHolder" answers {"pid": n}; each "GetActProgress" {"pid"} answers {"progress"}
 risen by "job_step" up to 100; "ActProgressDone" {"pid"} ends the job and, for a retrieval, adds the
 server's "retrieved" cardholders. An unknown pid is error 120. Job switches: "over" reports 130
@@ -128,7 +134,8 @@ KEYWORD_FIELDS = ("name", "first_name", "last_name", "employ_no", "department", 
 METHODS = ("CountByCategoryCardHolder", "EnumCardHolder", "DelCardHolder", "BlockCardHolder", "SaveCardHolder",
            "AddCardHolder", "RetrieveLastCard",
            "SyncAllCtrlerCardHolder", "GetActProgress", "ActProgressDone", "Enum", "EnumAccessRule",
-           "DelAccessRule", "SaveAccessRule", "AddAccessRule", "UploadCardHolder", "ImportCardHolder")
+           "DelAccessRule", "SaveAccessRule", "AddAccessRule", "UploadCardHolder", "ImportCardHolder",
+           "BatEditCardHolder")
 # The parts of a made cardholder.
 _FIRST = ("Alex", "Bea", "Carl", "Dina", "Eric", "Fay", "Gus", "Hana", "Ivo", "Jade")
 _LAST = ("Adler", "Brand", "Cole", "Dunn", "Engel", "Frost", "Grant", "Hale", "Innes", "Jones")
@@ -425,6 +432,32 @@ def _imported(records, rows):
         records.append(rec)
 
 
+# The record fields each batch-edit key copies.
+BATCH_FIELDS = {"description": ("description",), "department": ("department",), "title": ("title",),
+                "pinNumber": ("pin",), "validFrom": ("enable_valid_from", "valid_from"),
+                "validTo": ("enable_valid_until", "valid_until"),
+                "longAccessDuration": ("enable_long_access_time",),
+                "accessRule": ("acsrule_ids", "acsrule_name_list")}
+
+
+def _batch_job(records, params):
+    """The copy a batch edit asks for ({target id: {field: value}}), or None when malformed."""
+    src_id = wire.int_value(params.get("srcCardHolderId"))
+    mask = params.get("attrConditionMask")
+    ids = params.get("applyCardHolderIdList")
+    if src_id is None or not isinstance(mask, str) or not isinstance(ids, str):
+        return None
+    source = next((r for r in records if r["id"] == src_id), None)
+    keys = mask.split(",")
+    targets = [wire.int_value(part) for part in ids.split(",")] if ids else []
+    known = {r["id"] for r in records}
+    if (source is None or not keys or any(k not in BATCH_FIELDS for k in keys) or not targets
+            or any(t is None or t not in known or t == src_id for t in targets)):
+        return None
+    values = {field: copy.deepcopy(source.get(field)) for k in keys for field in BATCH_FIELDS[k]}
+    return {t: values for t in targets}
+
+
 def _store_photo(state, rt, crv_id, rec, sent, picture):
     name = f"cardholder{rec['id']}_{rt['next_photo']}.png"
     rt["next_photo"] += 1
@@ -637,6 +670,17 @@ def serve(ctx, crv_id, method, params, version):
         rt["jobs"][str(pid)] = {"progress": 0, "crvId": crv_id, "kind": "import", "mode": rt["job_mode"],
                                 "polls": 0, "rows": [{k: r[k] for k in IMPORT_KEYS} for r in rows]}
         return _ok({"pid": pid})
+    if method == "BatEditCardHolder":
+        if not _allowed(ctx, OPER_EDIT):
+            return _fail(NO_RIGHT)
+        edits = _batch_job(records, params)
+        if edits is None:
+            return _fail(INVALID)
+        pid = rt["next_pid"]
+        rt["next_pid"] += 1
+        rt["jobs"][str(pid)] = {"progress": 0, "crvId": crv_id, "kind": "batch", "mode": rt["job_mode"],
+                                "polls": 0, "edits": edits}
+        return _ok({"pid": pid})
     if method == "SyncAllCtrlerCardHolder":
         if not _allowed(ctx, OPER_IMPORT):
             return _fail(NO_RIGHT)
@@ -657,6 +701,9 @@ def serve(ctx, crv_id, method, params, version):
                 records.extend(copy.deepcopy(r) for r in server.get("retrieved", []) if r["id"] not in known)
             elif job["kind"] == "import":
                 _imported(records, job["rows"])
+            elif job["kind"] == "batch":
+                for rec in records:
+                    rec.update(copy.deepcopy(job["edits"].get(rec["id"], {})))
             return _ok()
         job["polls"] += 1
         if job["mode"] == "failing":
