@@ -105,7 +105,8 @@ void TestRemoteManageCtrler::cleanup()
         m_windows.CloseApp(window);
     }
     m_windows.Clear();
-    qDeleteAll(m_dialog->findChildren<TaskQueueAnimatedPanel *>());
+    qDeleteAll(m_dialog->findChildren<QWidget *>(QStringLiteral("TaskQueueAnimatedPanelParent"),
+                                                 Qt::FindDirectChildrenOnly));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
