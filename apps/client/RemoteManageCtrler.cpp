@@ -1,5 +1,6 @@
 #include "apps/client/RemoteManageCtrler.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include "apps/liveview/LiveviewWidget.h"
@@ -94,43 +95,52 @@ void RemoteManageCtrler::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD cmd, Json::Value 
     if (cmd != WS_CMD_CLIENT_APP_EDIT || !data.isObject()) {
         return;
     }
-    TakeName(data);
-    LaunchLiveView(data);
+    // One notice for the whole edit: a second one would hide the first at once.
+    QStringList notices;
+    const QString named = TakeName(data);
+    if (!named.isEmpty()) {
+        notices << named;
+    }
+    if (LaunchLiveView(data) > 0) {
+        notices << StrTable::LoadStr(StrTable::client_remote_edit_liveview);
+    }
+    if (!notices.isEmpty()) {
+        ShowNotice(notices.join(QLatin1Char('\n')));
+    }
 }
 
-void RemoteManageCtrler::TakeName(const Json::Value &data)
+QString RemoteManageCtrler::TakeName(const Json::Value &data)
 {
     const QString name = QString::fromStdString(JsonIn(data, "client_name", ""));
     if (name.isEmpty()) {
-        return;
+        return QString();
     }
     const QString current = ClientAppUtils::GetName(true);
     if (!ClientAppUtils::IsValidName(name)) {
         const QString quoted = RemoteManageCtrlerFile::Quoted(name);
         VTRY_LOG(LOG_CATEG_CLIENT, LOG_LEVEL_WARNING, "Remote rename to [%s] refused; the name stays [%s]",
                  qPrintable(quoted), qPrintable(current));
-        ShowNotice(StrTable::LoadStr(StrTable::client_remote_edit_refused)
-                       .replace(QLatin1String("{0}"), quoted)
-                       .replace(QLatin1String("{1}"), current));
-        return;
+        return StrTable::LoadStr(StrTable::client_remote_edit_refused)
+            .replace(QLatin1String("{0}"), quoted)
+            .replace(QLatin1String("{1}"), current);
     }
     if (name == current) {
-        return;
+        return QString();
     }
     ClientAppUtils::SetName(name);
     VTRY_LOG(LOG_CATEG_CLIENT, LOG_LEVEL_NOTICE, "Renamed remotely from [%s] to [%s]", qPrintable(current),
              qPrintable(name));
-    ShowNotice(StrTable::LoadStr(StrTable::client_remote_edit_renamed).replace(QLatin1String("{0}"), name));
     m_loginInfoSender();
+    return StrTable::LoadStr(StrTable::client_remote_edit_renamed).replace(QLatin1String("{0}"), name);
 }
 
-void RemoteManageCtrler::LaunchLiveView(const Json::Value &data)
+int RemoteManageCtrler::LaunchLiveView(const Json::Value &data)
 {
     const Json::Value &layouts = VTRYJson::MemberOrNull(data, "layoutConf");
     WindowMgrIf *windows = WindowMgrIf::GetInstance();
     MainDialogBase *dialog = MainDialogBase::GetInstance();
     if (!layouts.isArray() || layouts.empty() || !windows || !dialog) {
-        return;
+        return 0;
     }
     const QList<BorvAppWindow *> open = windows->RetrieveAppListByType(APP_LIVEVIEW, 0);
     const int maxWindows = AppFactoryIf::GetInstance()->GetMaxInstance(APP_LIVEVIEW);
@@ -182,9 +192,7 @@ void RemoteManageCtrler::LaunchLiveView(const Json::Value &data)
                  screenId, JsonIn(element, "layoutId", -1), JsonIn(element, "fullscreen", -1),
                  JsonIn(element, "alertPanel", -1));
     }
-    if (applied > 0) {
-        ShowNotice(StrTable::LoadStr(StrTable::client_remote_edit_liveview));
-    }
+    return applied;
 }
 
 void RemoteManageCtrler::ShowNotice(const QString &text)

@@ -7,7 +7,8 @@
 // A pushed name is taken only when the client name field would take it
 // (ClientAppUtils::IsValidName); then it is stored and the login information is sent again so that
 // the server records it. A refused name keeps the current one. Each remote change is journalled
-// (category "client") and shown in a short notice; an empty name changes nothing of the name.
+// (category "client") and said in one short notice per push; an empty name changes nothing of
+// the name.
 //
 // Live view: the windows of server 0 are listed once; per element in array order, the window on the
 // element's screen (a visible one) is used; failing that, at the window limit the first listed window
@@ -49,7 +50,8 @@ public:
     void SetConfigApplier(ConfigApplier applier);
     void SetLoginInfoSender(LoginInfoSender sender);
 
-    void LaunchLiveView(const Json::Value &data);
+    // How many elements were applied.
+    int LaunchLiveView(const Json::Value &data);
 
 public slots:
     void SlotWebSocketUpdate(WEBSOCKET_MSG_CMD cmd, Json::Value data);
@@ -58,7 +60,8 @@ private:
     RemoteManageCtrler();
     ~RemoteManageCtrler() override;
 
-    void TakeName(const Json::Value &data);
+    // The notice text of the name change; empty when the name stays without a refusal.
+    QString TakeName(const Json::Value &data);
     static void ShowNotice(const QString &text);
 
     ConfigApplier m_applier;

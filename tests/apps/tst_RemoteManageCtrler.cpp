@@ -46,6 +46,7 @@ private slots:
     void otherPushesIgnored();
     void layoutOnScreenWithoutWindow();
     void layoutReusesWindowOfScreen();
+    void renameAndLayoutInOneNotice();
     void windowLimitMovesFirstNotFullScreen();
     void unknownOrHiddenScreenSkipped();
     void firmwareInstallingFalseAtStart();
@@ -284,6 +285,18 @@ void TestRemoteManageCtrler::layoutReusesWindowOfScreen()
     QCOMPARE(m_applied[0].element["fullscreen"].asInt(), 0);
     QCOMPARE(m_applied[1].window, first);
     QCOMPARE(m_windows.RetrieveAppListByType(APP_LIVEVIEW, 0).size(), 2);
+}
+
+void TestRemoteManageCtrler::renameAndLayoutInOneNotice()
+{
+    // A later notice hides an earlier one at once: both changes are said in one.
+    ClientAppUtils::SetName(QStringLiteral("Desk"));
+    Json::Value elements(Json::arrayValue);
+    elements.append(Element(0, 12));
+    Push(Edit(elements, "Front desk"));
+    QCOMPARE(m_applied.size(), 1);
+    QCOMPARE(Notices(), QStringList{"An administrator renamed this client \"Front desk\".\n"
+                                    "An administrator changed the Live View settings of this client."});
 }
 
 void TestRemoteManageCtrler::windowLimitMovesFirstNotFullScreen()
