@@ -2,24 +2,30 @@
 // reader, the rest is the JSON it gets.
 //   0: a pushed "clientAppEdit" for this client, on a main dialog of two screens with windows of
 //      the live view open (the byte after the picker says how many, up to the limit of five).
+//   1: a "GetLoginInfo" reply shown by the connected-clients list (as its store hands it over).
 // A member of another type is a missing value: nothing may throw; the stored name afterwards is
 // the one before or a name the name field takes; at most one window is configured per element
-// (and per screen a client can have), always on the element's own screen.
+// (and per screen a client can have), always on the element's own screen; the list shows at most
+// one row per record of "loginList", each with its six cells.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 
 #include <QApplication>
 #include <QSettings>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 
+#include "apps/client/ClientListWidget.h"
 #include "apps/client/RemoteManageCtrler.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "platform/ClientSettingsStore.h"
+#include "store/GlobalStore.h"
 #include "storeutil/ClientAppUtils.h"
 #include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiStore.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/AppFactoryIf.h"
 #include "widget/AppFactoryStandIn.h"
@@ -35,6 +41,7 @@ struct Fixture
 {
     QTemporaryDir settings;
     FakeMainDialog *dialog = nullptr;
+    ClientListWidget *list = nullptr;
     AppFactoryStandIn factory;
     WindowMgrStandIn windows;
 };
@@ -58,6 +65,8 @@ Fixture &Setup()
         AppFactoryIf::Install(&made->factory);
         WindowMgrIf::Install(&made->windows);
         RemoteManageCtrler::CreateInstance();
+        GlobalStore::InitGlobalStore();
+        made->list = new ClientListWidget(0, made->dialog);
         return made;
     }();
     return *fixture;
@@ -88,8 +97,20 @@ void PushedEdit(Fixture &fixture, int openWindows, const Json::Value &data)
     fixture.windows.Clear();
     // The notices, which go only at the end of their animation.
     qDeleteAll(fixture.dialog->findChildren<QWidget *>(QStringLiteral("TaskQueueAnimatedPanelParent"),
-                                                     Qt::FindDirectChildrenOnly));
+                                                       Qt::FindDirectChildrenOnly));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void LoginList(Fixture &fixture, const Json::Value &reply)
+{
+    auto *store = fixture.list->findChild<BorvWebApiStore *>();
+    FuzzSupport::Require(store != nullptr);
+    store->LoadData(reply, nullptr);
+    const Json::Value &records = VTRYJson::MemberOrNull(reply, "loginList");
+    QStandardItemModel *model = fixture.list->GetModel();
+    FuzzSupport::Require(model->rowCount() <= (records.isArray() ? int(records.size()) : 0) ||
+                         model->rowCount() == 0);
+    FuzzSupport::Require(model->columnCount() == ClientListWidget::COL_COUNT);
 }
 
 }  // namespace
@@ -102,10 +123,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Json::Value reply;
     if (VTRYJson::Parse(FuzzSupport::Text(data + 2, size - 2), reply) != 0)
         return 0;
-    switch (data[0] % 1) {
-        case 0:
-            PushedEdit(fixture, data[1] % 6, reply);
-            break;
+    if (data[0] % 2 == 0) {
+        PushedEdit(fixture, data[1] % 6, reply);
+    } else {
+        LoginList(fixture, reply);
     }
     return 0;
 }
