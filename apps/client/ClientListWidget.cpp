@@ -12,6 +12,8 @@
 #include "apps/client/ClientListRules.h"
 #include "core/JournalDefs.h"
 #include "core/VTRYJson.h"
+#include "desktop/BorvAppDefs.h"
+#include "desktop/HelpUtils.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
 #include "store/PrivUtils.h"
@@ -65,6 +67,11 @@ ClientListWidget::ClientListWidget(int serverId, QWidget *parent) : QWidget(pare
 }
 
 ClientListWidget::~ClientListWidget() = default;
+
+QString ClientListWidget::GetHelpIndex()
+{
+    return HelpUtils::GetHelpIndex(APP_CLIENT, QStringLiteral("client_conn"));
+}
 
 void ClientListWidget::InitUi()
 {

@@ -17,6 +17,7 @@
 #include <json/value.h>
 
 #include "webapi/WebSocketUtils.h"
+#include "widget/BorvHelpIndexable.h"
 
 class BorvButton;
 class BorvButtonBar;
@@ -30,7 +31,7 @@ class QStackedLayout;
 class QStandardItemModel;
 class Record;
 
-class ClientListWidget : public QWidget
+class ClientListWidget : public QWidget, public BorvHelpIndexable
 {
     Q_OBJECT
 public:
@@ -51,6 +52,8 @@ public:
 
     ClientListWidget(int serverId, QWidget *parent);
     ~ClientListWidget() override;
+
+    QString GetHelpIndex() override;
 
     BorvTable *GetTable() const { return m_table; }
     QStandardItemModel *GetModel() const { return m_model; }

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "SimSignIn.h"
+#include "apps/client/ClientAppWidget.h"
 #include "apps/client/ClientListWidget.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
@@ -22,6 +23,7 @@
 #include "widget/BorvButton.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/BorvTabWidget.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -39,6 +41,8 @@ private slots:
     void rowsOfEveryConnection();
     void killButtonRule();
     void killAskedCancelledConfirmedRefused();
+    void appWindowTabs_data();
+    void appWindowTabs();
 
 private:
     void Open();
@@ -205,6 +209,36 @@ void TestClientListSim::killAskedCancelledConfirmedRefused()
     QTRY_VERIFY_WITH_TIMEOUT(OnlyBox() && OnlyBox() != box, kWaitMs);
     QVERIFY(!OnlyBox()->GetMsgLabel()->text().isEmpty());
     QTRY_COMPARE_WITH_TIMEOUT(m_list->GetModel()->rowCount(), 1, kWaitMs);
+}
+
+void TestClientListSim::appWindowTabs_data()
+{
+    QTest::addColumn<int>("priv");
+    QTest::addColumn<bool>("listed");
+    QTest::newRow("administrator") << 1 << true;
+    QTest::newRow("manager") << 2 << true;
+    QTest::newRow("viewer") << 4 << false;
+}
+
+void TestClientListSim::appWindowTabs()
+{
+    QFETCH(int, priv);
+    QFETCH(bool, listed);
+    GlobalStore::GetGlobalInfo()->SetUserPriv(priv);
+    ClientAppWidget app(0, m_dialog->GetScreen(0));
+    QCOMPARE(app.GetAppTitle(), QStringLiteral("Client Management"));
+    QCOMPARE(app.GetTabs()->count(), listed ? 1 : 0);
+    QCOMPARE(app.GetClientList() != nullptr, listed);
+    if (!listed) {
+        return;
+    }
+    QCOMPARE(app.GetTabs()->tabText(0), QStringLiteral("Connected Clients"));
+    // As the taskbar's connected-clients widget asks for the tab, by name.
+    QVERIFY(QMetaObject::invokeMethod(&app, "ShowClientListTab"));
+    app.show();
+    QTRY_COMPARE_WITH_TIMEOUT(app.GetClientList()->GetModel()->rowCount(), 6, kWaitMs);
+    QVERIFY(app.GetClientList()->isVisible());
+    QVERIFY(app.GetHelpIndex().contains(QLatin1String("client_conn")));
 }
 
 QTEST_MAIN(TestClientListSim)
