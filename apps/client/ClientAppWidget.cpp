@@ -4,6 +4,7 @@
 
 #include "apps/client/ClientListWidget.h"
 #include "desktop/BorvAppDefs.h"
+#include "skin/Skin.h"
 #include "store/PrivUtils.h"
 #include "strings/StrTable.h"
 #include "widget/BorvTabWidget.h"
@@ -11,7 +12,7 @@
 ClientAppWidget::ClientAppWidget(int id, ScreenBaseIf *screen)
     : BorvAppWindow(APP_CLIENT, id, screen, WINDOW_MARGIN_NORMAL)
 {
-    setMinimumSize(kMinWidth, kMinHeight);
+    setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::CLIENT_APP, SKIN_CLIENT_APP::WINDOW_SIZE));
     m_tabs = new BorvTabWidget(GetContent());
     m_tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_tabs->EnableDirtyCheck(true);

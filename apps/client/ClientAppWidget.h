@@ -13,9 +13,6 @@ class ClientAppWidget : public BorvAppWindow
 {
     Q_OBJECT
 public:
-    static constexpr int kMinWidth = 1000;
-    static constexpr int kMinHeight = 560;
-
     ClientAppWidget(int id, ScreenBaseIf *screen);
     ~ClientAppWidget() override;
 
