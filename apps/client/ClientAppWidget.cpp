@@ -2,6 +2,7 @@
 
 #include <QBoxLayout>
 
+#include "apps/client/ClientAdvWidget.h"
 #include "apps/client/ClientListWidget.h"
 #include "desktop/BorvAppDefs.h"
 #include "skin/Skin.h"
@@ -22,6 +23,17 @@ ClientAppWidget::ClientAppWidget(int id, ScreenBaseIf *screen)
         m_list = new ClientListWidget(GetCrvId(), m_tabs->GetTabWidgetContent());
         m_tabs->AddTab(m_list, QString(), QStringLiteral("BORV.VTRY.App.Client.ConnStatusPanel"));
     }
+    if (PrivUtils::IsAdmin()) {
+        m_advancedTab = m_tabs->AddLazyTab(
+            [this](QWidget *parent) {
+                m_advanced = new ClientAdvWidget(GetCrvId(), parent);
+                connect(m_advanced, &ClientAdvWidget::SigMask, this, &BorvBaseWindow::SlotMask);
+                connect(m_advanced, &ClientAdvWidget::SigUnmask, this, &BorvBaseWindow::SigUnmask);
+                connect(m_advanced, &ClientAdvWidget::SigClose, this, &BorvAppWindow::SlotCheckClose);
+                return m_advanced;
+            },
+            QString(), QStringLiteral("BORV.VTRY.App.Client.RestrictConnPanel"));
+    }
     RetranslateUi();
 }
 
@@ -38,7 +50,18 @@ void ClientAppWidget::RetranslateUi()
     if (m_list) {
         m_tabs->setTabText(0, StrTable::LoadStr(StrTable::client_app_tab_connected));
     }
+    if (m_advancedTab >= 0) {
+        m_tabs->setTabText(m_advancedTab, StrTable::LoadStr(StrTable::vtry_common_advanced));
+    }
     BorvAppWindow::RetranslateUi();
+}
+
+ClientAdvWidget *ClientAppWidget::GetAdvanced()
+{
+    if (m_advancedTab >= 0) {
+        m_tabs->GetPage(m_advancedTab);
+    }
+    return m_advanced;
 }
 
 void ClientAppWidget::ShowClientListTab()

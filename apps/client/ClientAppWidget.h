@@ -2,11 +2,14 @@
 // The "Client Management" app (app type 36, one window): the connected clients of the window's
 // server (ClientListWidget) on the "Connected Clients" tab, for every user but a viewer. The tab
 // widget asks before a changed tab is left. ShowClientListTab brings that tab to the front (the
-// taskbar's connected-clients widget calls it by name after opening the app). GUI thread only.
+// taskbar's connected-clients widget calls it by name after opening the app). Administrators also
+// get the "Advanced" tab (ClientAdvWidget, the connection restrictions), built when first shown.
+// GUI thread only.
 
 #include "widget/BorvAppWindow.h"
 
 class BorvTabWidget;
+class ClientAdvWidget;
 class ClientListWidget;
 
 class ClientAppWidget : public BorvAppWindow
@@ -25,6 +28,8 @@ public:
     BorvTabWidget *GetTabs() const { return m_tabs; }
     // Null for a viewer.
     ClientListWidget *GetClientList() const { return m_list; }
+    // Built by this call when not yet shown; null for a user who is no administrator.
+    ClientAdvWidget *GetAdvanced();
 
 public slots:
     void ShowClientListTab();
@@ -32,4 +37,6 @@ public slots:
 private:
     BorvTabWidget *m_tabs = nullptr;
     ClientListWidget *m_list = nullptr;
+    ClientAdvWidget *m_advanced = nullptr;
+    int m_advancedTab = -1;
 };

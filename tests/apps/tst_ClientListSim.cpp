@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "SimSignIn.h"
+#include "apps/client/ClientAdvWidget.h"
 #include "apps/client/ClientAppWidget.h"
 #include "apps/client/ClientListWidget.h"
 #include "common/KitTestEnv.h"
@@ -20,9 +21,14 @@
 #include "store/GlobalStore.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvBottomBar.h"
 #include "widget/BorvButton.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvElideLabel.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/BorvStatusWidget.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/testsupport/FakeMainDialog.h"
@@ -43,6 +49,8 @@ private slots:
     void killAskedCancelledConfirmedRefused();
     void appWindowTabs_data();
     void appWindowTabs();
+    void restrictionsLoadedAskedSaved();
+    void restrictionsFailureSaid();
 
 private:
     void Open();
@@ -215,19 +223,22 @@ void TestClientListSim::appWindowTabs_data()
 {
     QTest::addColumn<int>("priv");
     QTest::addColumn<bool>("listed");
-    QTest::newRow("administrator") << 1 << true;
-    QTest::newRow("manager") << 2 << true;
-    QTest::newRow("viewer") << 4 << false;
+    QTest::addColumn<bool>("advanced");
+    QTest::newRow("administrator") << 1 << true << true;
+    QTest::newRow("manager") << 2 << true << false;
+    QTest::newRow("viewer") << 4 << false << false;
 }
 
 void TestClientListSim::appWindowTabs()
 {
     QFETCH(int, priv);
     QFETCH(bool, listed);
+    QFETCH(bool, advanced);
     GlobalStore::GetGlobalInfo()->SetUserPriv(priv);
     ClientAppWidget app(0, m_dialog->GetScreen(0));
     QCOMPARE(app.GetAppTitle(), QStringLiteral("Client Management"));
-    QCOMPARE(app.GetTabs()->count(), listed ? 1 : 0);
+    QCOMPARE(app.GetTabs()->count(), int(listed) + int(advanced));
+    QCOMPARE(app.GetAdvanced() != nullptr, advanced);
     QCOMPARE(app.GetClientList() != nullptr, listed);
     if (!listed) {
         return;
@@ -239,6 +250,77 @@ void TestClientListSim::appWindowTabs()
     QTRY_COMPARE_WITH_TIMEOUT(app.GetClientList()->GetModel()->rowCount(), 6, kWaitMs);
     QVERIFY(app.GetClientList()->isVisible());
     QVERIFY(app.GetHelpIndex().contains(QLatin1String("client_conn")));
+}
+
+void TestClientListSim::restrictionsLoadedAskedSaved()
+{
+    ClientAppWidget app(0, m_dialog->GetScreen(0));
+    app.show();
+    app.GetTabs()->setCurrentIndex(1);
+    ClientAdvWidget *adv = app.GetAdvanced();
+    QVERIFY(adv);
+    // Loaded on its first show.
+    QVERIFY(adv->IsLoading());
+    QTRY_VERIFY_WITH_TIMEOUT(!adv->IsLoading(), kWaitMs);
+    QVERIFY(!adv->GetGlancerBox()->isChecked());
+    QVERIFY(!adv->IsDirty());
+    const auto sets = [this] {
+        return m_sim.Control("GET", QStringLiteral("/__sim/restrict_connection"))["data"]["sets"];
+    };
+    // Nothing changed: said, nothing sent.
+    adv->SlotCheckSave();
+    QCOMPARE(sets().size(), 0u);
+    // Glancer alone saves without a question.
+    adv->GetGlancerBox()->setChecked(true);
+    adv->SlotCheckSave();
+    QVERIFY(!OnlyBox());
+    QTRY_COMPARE_WITH_TIMEOUT(sets().size(), 1u, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!adv->IsDirty(), kWaitMs);
+    // Pocketlens asks; No keeps it checked and unsaved.
+    adv->GetPocketlensBox()->setChecked(true);
+    adv->SlotCheckSave();
+    BorvMsgWidget *box = OnlyBox();
+    QVERIFY(box);
+    QVERIFY(box->GetMsgLabel()->text().contains(QLatin1String("Pocketlens cameras will be disabled")));
+    box->GetButton(MSG_BTN_NO)->click();
+    QVERIFY(adv->GetPocketlensBox()->isChecked());
+    QVERIFY(adv->IsDirty());
+    QCOMPARE(sets().size(), 1u);
+    adv->SlotCheckSave();
+    box = OnlyBox();
+    QVERIFY(box);
+    box->GetButton(MSG_BTN_YES)->click();
+    QTRY_COMPARE_WITH_TIMEOUT(sets().size(), 2u, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!adv->IsDirty(), kWaitMs);
+    const Json::Value settings =
+        m_sim.Control("GET", QStringLiteral("/__sim/restrict_connection"))["data"]["settings"]["0"];
+    QCOMPARE(settings["restrictGlancer"].asBool(), true);
+    QCOMPARE(settings["restrictPocketlens"].asBool(), true);
+}
+
+void TestClientListSim::restrictionsFailureSaid()
+{
+    Json::Value fail(Json::objectValue);
+    fail["fail"] = true;
+    QVERIFY(
+        JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/restrict_connection"), fail), "success", false));
+    ClientAppWidget app(0, m_dialog->GetScreen(0));
+    app.show();
+    app.GetTabs()->setCurrentIndex(1);
+    ClientAdvWidget *adv = app.GetAdvanced();
+    QVERIFY(adv);
+    BorvStatusWidget *status = adv->GetBottomBar()->GetStatusWidget();
+    QTRY_COMPARE_WITH_TIMEOUT(status->GetTextLabel()->text(),
+                              BorvStatusWidget::StatusText(STATUS_WARN_OPERATION_FAILED), kWaitMs);
+    // A failed save keeps the change.
+    adv->GetGlancerBox()->setChecked(true);
+    adv->SlotCheckSave();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        m_sim.Control("GET", QStringLiteral("/__sim/restrict_connection"))["data"]["sets"].size(), 1u,
+        kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(status->GetTextLabel()->text(),
+                              BorvStatusWidget::StatusText(STATUS_WARN_OPERATION_FAILED), kWaitMs);
+    QVERIFY(adv->IsDirty());
 }
 
 QTEST_MAIN(TestClientListSim)

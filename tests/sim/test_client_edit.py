@@ -99,3 +99,37 @@ class ClientEditTest(AioHTTPTestCase):
         self.assertEqual((await resp.json())["data"]["sockets"], 1)
         self.assertEqual(await ws.receive_json(timeout=5), {"clientAppEdit": {"client_name": 1}})
         await ws.close()
+
+
+class RestrictConnectionTest(AioHTTPTestCase):
+    async def get_application(self):
+        return vsim.create_app(DATA_DIR, test_mode=True)
+
+    async def asyncSetUp(self):
+        await super().asyncSetUp()
+        resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": "admin"}))
+        self.sid = (await resp.json())["data"]["sid"]
+
+    async def call(self, method, **params):
+        data = {k: json.dumps(v) for k, v in params.items()}
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api={API}&method={method}&version=1",
+                                      data=data, cookies={"id": self.sid})
+        return await resp.json()
+
+    async def test_load_set_refusals_and_failure_switch(self):
+        self.assertEqual((await self.call("LoadRestrictConnection"))["data"],
+                         {"restrictGlancer": False, "restrictPocketlens": False})
+        self.assertTrue((await self.call("SetRestrictConnection", restrictGlancer=True,
+                                         restrictPocketlens=False))["success"])
+        self.assertEqual((await self.call("LoadRestrictConnection"))["data"],
+                         {"restrictGlancer": True, "restrictPocketlens": False})
+        for params in ({"restrictGlancer": 1, "restrictPocketlens": False}, {"restrictGlancer": True}):
+            reply = await self.call("SetRestrictConnection", **params)
+            self.assertEqual(reply["error"]["code"], 120, params)
+        await self.client.post("/__sim/restrict_connection", data=json.dumps({"fail": True}))
+        self.assertEqual((await self.call("LoadRestrictConnection"))["error"]["code"], 117)
+        self.assertEqual((await self.call("SetRestrictConnection", restrictGlancer=False,
+                                          restrictPocketlens=False))["error"]["code"], 117)
+        state = await (await self.client.get("/__sim/restrict_connection")).json()
+        self.assertEqual(state["data"]["settings"]["0"]["restrictGlancer"], True)
+        self.assertEqual(len(state["data"]["sets"]), 4)

@@ -30,6 +30,12 @@ objects, "client_name": text, optional) passes the edit on to that connection: t
 "clientAppEdit" {"client_name", "layoutConf"} goes to the push sockets of the session behind
 it (a fixture connection has none: nothing is pushed). An id of no connection answers error
 117, parameters of another type error 120.
+
+LoadRestrictConnection / SetRestrictConnection v1: whether the server refuses every Glancer and
+every Pocketlens connection ("restrictGlancer", "restrictPocketlens", both false at start), kept
+under the host's id "0"; Set takes both members as booleans (error 120 otherwise) and answers nothing.
+    POST /__sim/restrict_connection {"fail": bool}   both calls answer error 117 while set
+    GET  /__sim/restrict_connection  {"settings": {server id: record}, "sets": [params, ...]}
 """
 
 import json
@@ -95,6 +101,49 @@ async def client_edit(ctx):
     sid = records[0].get("_sid")
     sent = await push_channel.send_to_session(sid, {"clientAppEdit": body}) if sid else 0
     rt["pushed"].append(sent)
+    return ctx.ok()
+
+
+RESTRICT_KEY = "restrict_connection_runtime"
+
+
+def _restrict(state) -> dict:
+    rt = state.get(RESTRICT_KEY)
+    if rt is None:
+        rt = {"settings": {}, "sets": [], "fail": False}
+        state[RESTRICT_KEY] = rt
+    return rt
+
+
+def _restrict_record(rt, server) -> dict:
+    return rt["settings"].setdefault(str(server), {"restrictGlancer": False, "restrictPocketlens": False})
+
+
+@vsim.api("BORV.Vantory.Info", "LoadRestrictConnection")
+async def load_restrict_connection(ctx):
+    if ctx.version != 1:
+        return ctx.fail(104)
+    rt = _restrict(ctx.state)
+    if rt["fail"]:
+        return ctx.fail(117)
+    return ctx.ok(dict(_restrict_record(rt, 0)))
+
+
+@vsim.api("BORV.Vantory.Info", "SetRestrictConnection")
+async def set_restrict_connection(ctx):
+    if ctx.version != 1:
+        return ctx.fail(104)
+    rt = _restrict(ctx.state)
+    glancer = ctx.param("restrictGlancer")
+    pocketlens = ctx.param("restrictPocketlens")
+    rt["sets"].append({"restrictGlancer": glancer, "restrictPocketlens": pocketlens})
+    if rt["fail"]:
+        return ctx.fail(117)
+    if not isinstance(glancer, bool) or not isinstance(pocketlens, bool):
+        return ctx.fail(120)
+    record = _restrict_record(rt, 0)
+    record["restrictGlancer"] = glancer
+    record["restrictPocketlens"] = pocketlens
     return ctx.ok()
 
 
@@ -171,7 +220,22 @@ async def _ctl_client_edit_push(request):
     return web.json_response({"success": True, "data": {"sockets": sent}})
 
 
+async def _ctl_restrict(request):
+    rt = _restrict(request.app["vsim"].state)
+    if request.method == "POST":
+        try:
+            body = json.loads(await request.read())
+        except ValueError:
+            body = None
+        if not isinstance(body, dict) or not isinstance(body.get("fail"), bool):
+            return web.json_response({"success": False}, status=400)
+        rt["fail"] = body["fail"]
+    return web.json_response({"success": True, "data": {"settings": rt["settings"], "sets": rt["sets"]}})
+
+
 def routes(app):
+    vsim.add_control_route(app, "GET", "restrict_connection", _ctl_restrict)
+    vsim.add_control_route(app, "POST", "restrict_connection", _ctl_restrict)
     vsim.add_control_route(app, "GET", "client_edit", _ctl_client_edit)
     vsim.add_control_route(app, "POST", "client_edit/push", _ctl_client_edit_push)
     vsim.add_control_route(app, "POST", "session", _ctl_session)
