@@ -60,8 +60,6 @@ public:
     BorvButton *GetKillBtn() const { return m_killBtn; }
     BorvHintPanel *GetHintPanel() const { return m_hint; }
     BorvCategoryPageBar *GetPageBar() const { return m_pageBar; }
-    // The open kill question, if any.
-    BorvMsgWidget *GetKillQuestion() const { return m_question; }
     // The selected rows' connection ids, in selection order.
     QList<int> SelectedIds() const;
 
