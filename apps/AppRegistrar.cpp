@@ -8,6 +8,7 @@
 #include "apps/alert/CMSLiveviewSettingsWin.h"
 #include "apps/appcenter/AppCntrWidget.h"
 #include "apps/analytics/AnalyticsApp.h"
+#include "apps/client/ClientAppWidget.h"
 #include "apps/cms/CMSWidget.h"
 #include "apps/door/DoorAppWidget.h"
 #include "apps/dualauth/DualAuthApp.h"
@@ -115,6 +116,7 @@ void AppRegistrar::RegisterAll()
     BorvAppFactory::RegisterFactory(APP_LOG, [] { return new AppFactory<LogWidget>(); });
     BorvAppFactory::RegisterFactory(APP_SYSTEM, [] { return new AppFactory<SystemWidget>(); });
     BorvAppFactory::RegisterFactory(APP_USER, [] { return new AppFactory<UserAppWidget>(); });
+    BorvAppFactory::RegisterFactory(APP_CLIENT, [] { return new AppFactory<ClientAppWidget>(); });
     BorvAppFactory::RegisterFactory(APP_DUAL_AUTH, [] { return new AppFactory<DualAuthApp>(); });
     BorvAppFactory::RegisterFactory(APP_AXIS_ACS_CTRLER, [] { return new AppFactory<DoorAppWidget>(); });
     BorvAppFactory::RegisterFactory(APP_APP_CENTER, [] { return new AppFactory<AppCntrWidget>(); });

@@ -3,6 +3,7 @@
 #include "apps/AppRegistrar.h"
 #include "apps/audio/AudioAlertThread.h"
 #include "apps/audio/AudioPatternThread.h"
+#include "apps/client/RemoteManageCtrler.h"
 #include "apps/joystick/JoystickController.h"
 #include "apps/joystick/JoystickThread.h"
 #include "apps/snapshot/SnapshotSetting.h"
@@ -25,6 +26,8 @@ const AppsEntry::Service kServices[] = {
      &Exists<JoystickController>},
     {"SnapshotSetting", &SnapshotSetting::CreateInstance, &SnapshotSetting::FreeInstance,
      &Exists<SnapshotSetting>},
+    {"RemoteManageCtrler", &RemoteManageCtrler::CreateInstance, &RemoteManageCtrler::FreeInstance,
+     &Exists<RemoteManageCtrler>},
 };
 
 const AppsEntry kEntry = {
@@ -50,6 +53,10 @@ const AppsEntry kEntry = {
         if (AudioAlertThread *alerts = AudioAlertThread::GetInstance()) {
             alerts->Destroy();
         }
+    },
+    [] {
+        const RemoteManageCtrler *remote = RemoteManageCtrler::GetInstance();
+        return remote && remote->IsFirmwareinstalling();
     },
 };
 

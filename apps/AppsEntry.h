@@ -1,7 +1,8 @@
 #pragma once
-// What the shell asks of the apps layer, in one table: the apps' window factories and the five
+// What the shell asks of the apps layer, in one table: the apps' window factories and the six
 // process-wide services this layer holds (alert sounds, sound patterns, the joystick's thread and
-// controller, snapshot settings), with the calls the main dialog makes on them.
+// controller, snapshot settings, the remote management of this client), with the calls the main
+// dialog makes on them.
 //
 // The client maps this layer as a module of its own once the sign-in window has shown its first
 // frame, so that its start-up relocates and initialises none of it: the shell never names a
@@ -28,6 +29,8 @@ struct AppsEntry
     void (*stopJoystick)();
     void (*startAlerts)();
     void (*destroyAlerts)();
+    // Whether a decoder firmware installation runs (false while the service is not made).
+    bool (*firmwareInstalling)();
 };
 
 // The layer's table; the same one for every call.

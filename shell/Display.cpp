@@ -40,7 +40,6 @@
 #include "desktop/WindowMgr.h"
 #include "desktop/download/DownloadTask.h"
 #include "desktop/download/FileDownloadMgr.h"
-#include "desktop/standin/RemoteManageCtrler.h"
 #include "desktop/VAWebSocketNotifier.h"
 #include "desktop/taskbar/ResourceMeasureWorker.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
@@ -186,8 +185,7 @@ const Service kServices[] = {
      &CrvSearchThread::Exists},
     {"HistoryManager", &HistoryManager::CreateInstance, &HistoryManager::FreeInstance,
      &Exists<HistoryManager>},
-    {"RemoteManageCtrler", &RemoteManageCtrler::CreateInstance, &RemoteManageCtrler::FreeInstance,
-     &Exists<RemoteManageCtrler>},
+    WithApps("RemoteManageCtrler"),
     {"LoginController", &LoginController::CreateInstance, &LoginController::FreeInstance,
      &Exists<LoginController>},
     {"BorvScreenMaskMgr", &BorvScreenMaskMgr::CreateInstance, &BorvScreenMaskMgr::FreeInstance,

@@ -39,7 +39,6 @@
 #include "desktop/idle/IdleTaskScheduler.h"
 #include "desktop/notify/NotificationCenter.h"
 #include "desktop/standin/QpaHandler.h"
-#include "desktop/standin/RemoteManageCtrler.h"
 #include "desktop/taskbar/ResourceMeasureWorker.h"
 #include "desktop/taskbar/TaskbarBase.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
@@ -1263,8 +1262,8 @@ void MainDialog::SlotServiceComplete(ADDON_SERVICE ServiceId, bool blEnabled, in
         apps->LoadAppsStatus();
         return;
     }
-    RemoteManageCtrler *remote = RemoteManageCtrler::GetInstance();
-    if (remote && remote->IsFirmwareinstalling()) {
+    const AppsEntry *appsEntry = AppsModule::Loaded();
+    if (appsEntry && appsEntry->firmwareInstalling()) {
         return;
     }
     PrepareLogout(true, true);

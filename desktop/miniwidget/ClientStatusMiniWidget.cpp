@@ -284,8 +284,8 @@ void ClientStatusMiniWidget::SlotCreateMainApp()
     if (!window) {
         return;
     }
-    // Stand-in until the connected-clients app is built: its window is asked for the client
-    // list tab by name, which the placeholder window does not have.
+    // The app's window lies in a layer above this one: it is asked for its client list tab by
+    // name.
     if (window->metaObject()->indexOfMethod("ShowClientListTab()") >= 0) {
         QMetaObject::invokeMethod(window, "ShowClientListTab");
     }

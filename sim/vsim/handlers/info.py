@@ -20,6 +20,22 @@ Test control (test mode only):
                     removes the member (a server that names no minimum client version);
                     answers the record now in force
     GET /__sim/login_info   the SetLoginInfo parameters received so far
+    GET /__sim/client_edit  {"edits": [params of every ClientEdit], "pushed": [sockets reached]}
+    POST /__sim/client_edit/push {"sid": text or absent, "body": any}
+                    pushes "clientAppEdit" with that body to the session's sockets (every open
+                    socket without "sid"); answers {"sockets": n}
+
+ClientEdit v1 ("connectionId": a connection id of GetLoginInfo, "layoutConf": an array of
+objects, "client_name": text, optional) passes the edit on to that connection: the push
+"clientAppEdit" {"client_name", "layoutConf"} goes to the push sockets of the session behind
+it (a fixture connection has none: nothing is pushed). An id of no connection answers error
+117, parameters of another type error 120.
+
+LoadRestrictConnection / SetRestrictConnection v1: whether the server refuses every Glancer and
+every Pocketlens connection ("restrictGlancer", "restrictPocketlens", both false at start), kept
+under the host's id "0"; Set takes both members as booleans (error 120 otherwise) and answers nothing.
+    POST /__sim/restrict_connection {"fail": bool}   both calls answer error 117 while set
+    GET  /__sim/restrict_connection  {"settings": {server id: record}, "sets": [params, ...]}
 """
 
 import json
@@ -28,6 +44,9 @@ from aiohttp import web
 
 import vsim
 from vsim import errors
+from vsim.handlers import mini_widgets, push_channel
+
+CLIENT_EDIT_KEY = "client_edit_runtime"
 
 
 @vsim.api("BORV.Vantory.Info", "GetInfo")
@@ -47,6 +66,84 @@ async def set_login_info(ctx):
         return ctx.fail(104)
     infos = ctx.state["server_info"].setdefault("login_infos", [])
     infos.append({key: ctx.param(key) for key in ctx.params if key not in ("api", "method", "version")})
+    return ctx.ok()
+
+
+def _client_edit(state) -> dict:
+    rt = state.get(CLIENT_EDIT_KEY)
+    if rt is None:
+        rt = {"edits": [], "pushed": []}
+        state[CLIENT_EDIT_KEY] = rt
+    return rt
+
+
+@vsim.api("BORV.Vantory.Info", "ClientEdit")
+async def client_edit(ctx):
+    if ctx.version != 1:
+        return ctx.fail(104)
+    rt = _client_edit(ctx.state)
+    connection = ctx.param("connectionId")
+    layouts = ctx.param("layoutConf")
+    name = ctx.param("client_name")
+    rt["edits"].append({key: ctx.param(key) for key in ctx.params if key not in ("api", "method", "version")})
+    if not isinstance(connection, int) or isinstance(connection, bool):
+        return ctx.fail(120)
+    if not isinstance(layouts, list) or not all(isinstance(element, dict) for element in layouts):
+        return ctx.fail(120)
+    if name is not None and not isinstance(name, str):
+        return ctx.fail(120)
+    records = [r for r in mini_widgets.all_records(ctx) if r["id"] == connection]
+    if not records:
+        return ctx.fail(117)
+    body = {"layoutConf": layouts}
+    if name is not None:
+        body["client_name"] = name
+    sid = records[0].get("_sid")
+    sent = await push_channel.send_to_session(sid, {"clientAppEdit": body}) if sid else 0
+    rt["pushed"].append(sent)
+    return ctx.ok()
+
+
+RESTRICT_KEY = "restrict_connection_runtime"
+
+
+def _restrict(state) -> dict:
+    rt = state.get(RESTRICT_KEY)
+    if rt is None:
+        rt = {"settings": {}, "sets": [], "fail": False}
+        state[RESTRICT_KEY] = rt
+    return rt
+
+
+def _restrict_record(rt, server) -> dict:
+    return rt["settings"].setdefault(str(server), {"restrictGlancer": False, "restrictPocketlens": False})
+
+
+@vsim.api("BORV.Vantory.Info", "LoadRestrictConnection")
+async def load_restrict_connection(ctx):
+    if ctx.version != 1:
+        return ctx.fail(104)
+    rt = _restrict(ctx.state)
+    if rt["fail"]:
+        return ctx.fail(117)
+    return ctx.ok(dict(_restrict_record(rt, 0)))
+
+
+@vsim.api("BORV.Vantory.Info", "SetRestrictConnection")
+async def set_restrict_connection(ctx):
+    if ctx.version != 1:
+        return ctx.fail(104)
+    rt = _restrict(ctx.state)
+    glancer = ctx.param("restrictGlancer")
+    pocketlens = ctx.param("restrictPocketlens")
+    rt["sets"].append({"restrictGlancer": glancer, "restrictPocketlens": pocketlens})
+    if rt["fail"]:
+        return ctx.fail(117)
+    if not isinstance(glancer, bool) or not isinstance(pocketlens, bool):
+        return ctx.fail(120)
+    record = _restrict_record(rt, 0)
+    record["restrictGlancer"] = glancer
+    record["restrictPocketlens"] = pocketlens
     return ctx.ok()
 
 
@@ -105,7 +202,42 @@ async def _ctl_login_info(request):
     return web.json_response({"success": True, "data": infos})
 
 
+async def _ctl_client_edit(request):
+    rt = _client_edit(request.app["vsim"].state)
+    return web.json_response({"success": True, "data": {"edits": rt["edits"], "pushed": rt["pushed"]}})
+
+
+async def _ctl_client_edit_push(request):
+    try:
+        body = json.loads(await request.read())
+    except ValueError:
+        body = None
+    if not isinstance(body, dict) or "body" not in body:
+        return web.json_response({"success": False}, status=400)
+    message = {"clientAppEdit": body["body"]}
+    sid = body.get("sid")
+    sent = await push_channel.send_to_session(sid, message) if sid else await push_channel.broadcast(message)
+    return web.json_response({"success": True, "data": {"sockets": sent}})
+
+
+async def _ctl_restrict(request):
+    rt = _restrict(request.app["vsim"].state)
+    if request.method == "POST":
+        try:
+            body = json.loads(await request.read())
+        except ValueError:
+            body = None
+        if not isinstance(body, dict) or not isinstance(body.get("fail"), bool):
+            return web.json_response({"success": False}, status=400)
+        rt["fail"] = body["fail"]
+    return web.json_response({"success": True, "data": {"settings": rt["settings"], "sets": rt["sets"]}})
+
+
 def routes(app):
+    vsim.add_control_route(app, "GET", "restrict_connection", _ctl_restrict)
+    vsim.add_control_route(app, "POST", "restrict_connection", _ctl_restrict)
+    vsim.add_control_route(app, "GET", "client_edit", _ctl_client_edit)
+    vsim.add_control_route(app, "POST", "client_edit/push", _ctl_client_edit_push)
     vsim.add_control_route(app, "POST", "session", _ctl_session)
     vsim.add_control_route(app, "POST", "server_info", _ctl_server_info)
     vsim.add_control_route(app, "GET", "login_info", _ctl_login_info)

@@ -83,15 +83,18 @@ def _fixture_records(state):
     return records
 
 
-def _all_records(ctx):
+def all_records(ctx):
+    """Every connection as GetLoginInfo lists it; a signed-in session's record keeps its session
+    id in "_sid"."""
     return _session_records(ctx) + _fixture_records(ctx.state)
+
 
 
 @vsim.api("BORV.Vantory.Info", "GetLoginInfo")
 async def get_login_info(ctx):
     if ctx.version != 1:
         return ctx.fail(104)
-    records = [{k: v for k, v in r.items() if k != "_sid"} for r in _all_records(ctx)]
+    records = [{k: v for k, v in r.items() if k != "_sid"} for r in all_records(ctx)]
     return ctx.ok({"loginList": records})
 
 
@@ -111,7 +114,7 @@ async def kill_session(ctx):
         ids = {int(part) for part in id_list.split(",") if part.strip()}
     except ValueError:
         return ctx.fail(120)
-    records = _all_records(ctx)
+    records = all_records(ctx)
     chosen = [r for r in records if r["id"] in ids]
     if not chosen:
         return ctx.fail(117)

@@ -45,6 +45,8 @@ def _push(sim) -> dict:
 
 
 _SOCKETS = set()
+# The session ("id" cookie) each open socket was accepted for.
+_SOCKET_SIDS = {}
 
 
 async def broadcast(message) -> int:
@@ -54,6 +56,22 @@ async def broadcast(message) -> int:
     sent = 0
     for ws in list(_SOCKETS):
         if ws.closed:
+            continue
+        try:
+            await ws.send_str(frame)
+            sent += 1
+        except (ConnectionError, RuntimeError):
+            continue
+    return sent
+
+
+async def send_to_session(sid, message) -> int:
+    """Sends a message (JSON-able) to the open push sockets of one session. Returns how many
+    sockets took it."""
+    frame = json.dumps(message)
+    sent = 0
+    for ws, owner in list(_SOCKET_SIDS.items()):
+        if owner != sid or ws.closed:
             continue
         try:
             await ws.send_str(frame)
@@ -84,6 +102,7 @@ async def _socket(request):
     await ws.prepare(request)
     push["opened"] += 1
     _SOCKETS.add(ws)
+    _SOCKET_SIDS[ws] = request.cookies.get("id")
     try:
         async for msg in ws:
             if msg.type == WSMsgType.BINARY:
@@ -96,6 +115,7 @@ async def _socket(request):
                 break
     finally:
         _SOCKETS.discard(ws)
+        _SOCKET_SIDS.pop(ws, None)
     return ws
 
 

@@ -1,0 +1,230 @@
+#include "apps/client/ClientListWidget.h"
+
+#include <QItemSelectionModel>
+#include <QStackedLayout>
+#include <QStandardItemModel>
+#include <QVBoxLayout>
+
+#include <json/json.h>
+
+#include <algorithm>
+
+#include "apps/client/ClientListRules.h"
+#include "core/JournalDefs.h"
+#include "core/VTRYJson.h"
+#include "desktop/BorvAppDefs.h"
+#include "desktop/HelpUtils.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/GlobalStore.h"
+#include "store/PrivUtils.h"
+#include "storeutil/TimeStrUtils.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/BorvWebApiStore.h"
+#include "webapi/ClientStatusStore.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvButtonBar.h"
+#include "widget/BorvHintPanel.h"
+#include "widget/BorvIconType.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/category/BorvCategoryPageBar.h"
+#include "widget/itemview/BorvTable.h"
+#include "widget/itemview/GridTableUtils.h"
+
+namespace ClientListWidgetFile {
+
+QStandardItem *Cell(const QString &text)
+{
+    auto *item = new QStandardItem(text);
+    item->setTextAlignment(Qt::AlignCenter);
+    item->setEditable(false);
+    return item;
+}
+
+}  // namespace ClientListWidgetFile
+
+using namespace ClientListWidgetFile;
+
+ClientListWidget::ClientListWidget(int serverId, QWidget *parent) : QWidget(parent), m_serverId(serverId)
+{
+    InitUi();
+    m_store = ClientStatusStore::CreateStore(m_serverId, this);
+    connect(m_store, &BorvWebApiStore::SigLoad, this,
+            [this](const BorvWebApiStore *store, RecordPtrList records) { SlotGetInfoDone(store, records); });
+    connect(m_pageBar, &BorvCategoryPageBar::SigPageBtnClicked, this,
+            [this](PAGEBAR_BUTTON) { SlotRefreshData(); });
+    connect(m_killBtn, &QAbstractButton::clicked, this, &ClientListWidget::SlotConfirmKillSession);
+    connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &ClientListWidget::SlotUpdateButtonEnabledStatus);
+    if (WebSocketNotifier *notifier = WebSocketNotifier::GetInstance()) {
+        connect(notifier, &WebSocketNotifier::SigWebsocketUpdate, this,
+                &ClientListWidget::SlotWebSocketUpdate);
+    }
+    RetranslateUi();
+    SlotUpdateButtonEnabledStatus();
+}
+
+ClientListWidget::~ClientListWidget() = default;
+
+QString ClientListWidget::GetHelpIndex()
+{
+    return HelpUtils::GetHelpIndex(APP_CLIENT, QStringLiteral("client_conn"));
+}
+
+void ClientListWidget::InitUi()
+{
+    m_listPage = new QWidget(this);
+    auto *layout = new QVBoxLayout(m_listPage);
+    layout->setContentsMargins(0, 0, 0, 8);
+    layout->setSpacing(0);
+    m_buttonBar = new BorvButtonBar(m_listPage);
+    m_killBtn = new BorvButton(m_buttonBar);
+    m_buttonBar->AddButton(m_killBtn);
+
+    m_table = CreateGridBorvTable(m_listPage, true);
+    m_model = new QStandardItemModel(0, COL_COUNT, this);
+    m_table->setModel(m_model);
+    m_table->SetMouseResizable(true);
+    const int stretch[COL_COUNT] = {10, 10, 10, 10, 12, 10};
+    for (int column = 0; column < COL_COUNT; ++column) {
+        m_table->SetColumnStretch(column, stretch[column]);
+    }
+    m_pageBar = new BorvCategoryPageBar(m_listPage);
+    m_pageBar->SetLeftPartVisible(false);
+    layout->addWidget(m_buttonBar);
+    layout->addWidget(m_table, 1);
+    layout->addWidget(m_pageBar);
+
+    m_hint = new BorvHintPanel(this);
+    m_hint->SetIcon(ICON_TYPE_EXCLAMATION);
+
+    m_stack = new QStackedLayout(this);
+    m_stack->setContentsMargins(0, 0, 0, 0);
+    m_stack->addWidget(m_listPage);
+    m_stack->addWidget(m_hint);
+}
+
+void ClientListWidget::RetranslateUi()
+{
+    m_killBtn->setText(StrTable::LoadStr(StrTable::client_list_kill_connection));
+    m_hint->SetText(StrTable::LoadStr(StrTable::client_list_empty));
+    const StrTable::StringID headers[COL_COUNT] = {
+        StrTable::vtry_common_common_name, StrTable::vtry_common_common_type, StrTable::vtry_common_ip,
+        StrTable::vtry_common_common_user, StrTable::vtry_common_time,        StrTable::vtry_common_version};
+    for (int column = 0; column < COL_COUNT; ++column) {
+        m_model->setHeaderData(column, Qt::Horizontal, StrTable::LoadStr(headers[column]), Qt::DisplayRole);
+        m_model->setHeaderData(column, Qt::Horizontal, int(Qt::AlignCenter), Qt::TextAlignmentRole);
+    }
+    m_pageBar->RetranslateUi();
+}
+
+void ClientListWidget::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!m_shown) {
+        m_shown = true;
+        SlotRefreshData();
+    }
+}
+
+void ClientListWidget::SlotRefreshData()
+{
+    m_store->Load(Json::Value(), nullptr);
+}
+
+void ClientListWidget::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD cmd, Json::Value)
+{
+    if (cmd == WS_CMD_CLIENT_UPDATE && m_shown && m_serverId == 0) {
+        SlotRefreshData();
+    }
+}
+
+void ClientListWidget::SlotGetInfoDone(const BorvWebApiStore *, const QList<QSharedPointer<Record>> &records)
+{
+    m_table->BackupSelection(kIdRole, COL_NAME);
+    m_model->removeRows(0, m_model->rowCount());
+    for (const QSharedPointer<Record> &record : records) {
+        const Json::Value &data = record->data;
+        QStandardItem *name = Cell(ClientListRules::NameText(data));
+        name->setData(JsonIn(data, "id", 0), kIdRole);
+        name->setData(QString::fromStdString(JsonIn(data, "user", "")), kUserRole);
+        name->setData(JsonIn(data, "client_type", 0), kTypeRole);
+        const long long loginUs = JsonIn(data, "client_login_time", 0LL);
+        m_model->appendRow({name, Cell(ClientStatusStore::GetClientTypeDisplayText(data)),
+                            Cell(QString::fromStdString(JsonIn(data, "ip", ""))),
+                            Cell(ClientStatusStore::GetUserNameDisplayText(data)),
+                            Cell(GetFormatedDateTime(loginUs / 1000000, false, false, false, false)),
+                            Cell(QString::fromStdString(JsonIn(data, "client_version", "")))});
+    }
+    m_pageBar->UpdatePageCount(m_model->rowCount());
+    m_table->RestoreSelection(false);
+    m_stack->setCurrentWidget(m_model->rowCount() > 0 ? m_listPage : static_cast<QWidget *>(m_hint));
+    SlotUpdateButtonEnabledStatus();
+}
+
+QList<int> ClientListWidget::SelectedIds() const
+{
+    QList<int> ids;
+    for (const QModelIndex &row : m_table->selectionModel()->selectedRows(COL_NAME)) {
+        ids << row.data(kIdRole).toInt();
+    }
+    return ids;
+}
+
+void ClientListWidget::SlotUpdateButtonEnabledStatus()
+{
+    const bool admin = PrivUtils::IsAdmin();
+    m_killBtn->setEnabled(admin && !m_table->selectionModel()->selectedRows(COL_NAME).isEmpty());
+}
+
+void ClientListWidget::SlotConfirmKillSession()
+{
+    QList<ClientListRules::Row> rows;
+    m_killIds.clear();
+    for (const QModelIndex &index : m_table->selectionModel()->selectedRows(COL_NAME)) {
+        const int row = index.row();
+        rows.append({index.data(kUserRole).toString(), m_model->item(row, COL_USER)->text(),
+                     m_model->item(row, COL_TYPE)->text()});
+        m_killIds << index.data(kIdRole).toInt();
+    }
+    const BorvGlobalInfo *info = GlobalStore::GetGlobalInfo();
+    const QString question = ClientListRules::KillQuestion(rows, info ? info->GetUserName() : QString());
+    if (question.isEmpty()) {
+        return;
+    }
+    m_question = BorvMsgWidget::ShowMsgBox(this, question, ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+    if (m_question) {
+        connect(m_question, SIGNAL(SigYesClicked()), this, SLOT(SlotKillSession()));
+    }
+}
+
+void ClientListWidget::SlotKillSession()
+{
+    if (m_killIds.isEmpty()) {
+        return;
+    }
+    QStringList ids;
+    for (int id : qAsConst(m_killIds)) {
+        ids << QString::number(id);
+    }
+    m_killIds.clear();
+    Json::Value params(Json::objectValue);
+    params["idList"] = ids.join(QLatin1Char(',')).toStdString();
+    params["blKillSameLoginInfoSess"] = true;
+    VTRY_LOG(LOG_CATEG_CLIENT, LOG_LEVEL_NOTICE, "Ending connections [%s]", qPrintable(ids.join(',')));
+    SendWebApi(QStringLiteral("BORV.Vantory.Info"), QStringLiteral("KillSession"), 1, m_serverId, params,
+               QSharedPointer<BorvWebApiCallback>(
+                   new BorvWebApiCallbackAdapter<ClientListWidget>(this, &ClientListWidget::KillBack)));
+}
+
+void ClientListWidget::KillBack(bool success, const Json::Value &data, const Json::Value &,
+                                QSharedPointer<Destructible>)
+{
+    if (!success) {
+        VTRY_LOG(LOG_CATEG_CLIENT, LOG_LEVEL_WARNING, "Ending connections failed");
+        BorvMsgWidget::ShowErrorMsgBox(this, data);
+    }
+    SlotRefreshData();
+}

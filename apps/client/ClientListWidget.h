@@ -1,0 +1,96 @@
+#pragma once
+// The connected clients of a server as a table (name, type, address, user, sign-in time, version;
+// one row per login record of "BORV.Vantory.Info" "GetLoginInfo", in reply order) with "Kill
+// Connection" above it and a page bar below; "No connected clients." in place of an empty table.
+//
+// Loads on its first show, on the page bar's buttons, after each kill request and, for the
+// server signed in to (id 0), on each "clientUpdate" push. A failed load keeps the rows. The
+// selection survives a reload by connection id. Kill Connection (administrators only, one row or
+// more) always asks first, naming whose connections end (ClientListRules::KillQuestion), then
+// sends "KillSession" for the selected ids with "blKillSameLoginInfoSess" true; a refusal is shown
+// with the server's error text. GUI thread only.
+
+#include <QPointer>
+#include <QSharedPointer>
+#include <QWidget>
+
+#include <json/value.h>
+
+#include "webapi/WebSocketUtils.h"
+#include "widget/BorvHelpIndexable.h"
+
+class BorvButton;
+class BorvButtonBar;
+class BorvCategoryPageBar;
+class BorvHintPanel;
+class BorvMsgWidget;
+class BorvTable;
+class BorvWebApiStore;
+class Destructible;
+class QStackedLayout;
+class QStandardItemModel;
+class Record;
+
+class ClientListWidget : public QWidget, public BorvHelpIndexable
+{
+    Q_OBJECT
+public:
+    enum COLUMN
+    {
+        COL_NAME = 0,
+        COL_TYPE = 1,
+        COL_IP = 2,
+        COL_USER = 3,
+        COL_TIME = 4,
+        COL_VERSION = 5,
+        COL_COUNT = 6,
+    };
+    // Roles of the name column's item.
+    static constexpr int kIdRole = Qt::UserRole + 1;
+    static constexpr int kUserRole = Qt::UserRole + 2;
+    static constexpr int kTypeRole = Qt::UserRole + 3;
+
+    ClientListWidget(int serverId, QWidget *parent);
+    ~ClientListWidget() override;
+
+    QString GetHelpIndex() override;
+
+    BorvTable *GetTable() const { return m_table; }
+    QStandardItemModel *GetModel() const { return m_model; }
+    BorvButton *GetKillBtn() const { return m_killBtn; }
+    BorvHintPanel *GetHintPanel() const { return m_hint; }
+    BorvCategoryPageBar *GetPageBar() const { return m_pageBar; }
+    // The selected rows' connection ids, in selection order.
+    QList<int> SelectedIds() const;
+
+public slots:
+    void SlotRefreshData();
+    void SlotUpdateButtonEnabledStatus();
+    void SlotConfirmKillSession();
+    void SlotKillSession();
+    void SlotWebSocketUpdate(WEBSOCKET_MSG_CMD cmd, Json::Value data);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void InitUi();
+    void RetranslateUi();
+    void SlotGetInfoDone(const BorvWebApiStore *store, const QList<QSharedPointer<Record>> &records);
+    void KillBack(bool success, const Json::Value &data, const Json::Value &params,
+                  QSharedPointer<Destructible>);
+
+    int m_serverId = 0;
+    BorvButtonBar *m_buttonBar = nullptr;
+    BorvButton *m_killBtn = nullptr;
+    BorvTable *m_table = nullptr;
+    QWidget *m_listPage = nullptr;
+    QStandardItemModel *m_model = nullptr;
+    BorvCategoryPageBar *m_pageBar = nullptr;
+    bool m_shown = false;
+    BorvHintPanel *m_hint = nullptr;
+    QStackedLayout *m_stack = nullptr;
+    BorvWebApiStore *m_store = nullptr;
+    QPointer<BorvMsgWidget> m_question;
+    QList<int> m_killIds;
+};
