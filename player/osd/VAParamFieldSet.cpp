@@ -7,7 +7,7 @@
 
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
-#include "player/standin/VASettingForm.h"
+#include "player/osd/VASettingForm.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
 #include "widget/BorvBaseButton.h"

@@ -10,7 +10,7 @@
 
 #include "core/VTRYJson.h"
 #include "player/osd/VAParamFieldSet.h"
-#include "player/standin/VASettingForm.h"
+#include "player/osd/VASettingForm.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvComboBox.h"
@@ -28,17 +28,8 @@ Json::Value Parse(const QString &text)
     return v;
 }
 
-// The form as the field set asks it: zone type and count.
-class Form : public VASettingForm
-{
-public:
-    int GetRegionType() const override { return region; }
-    int GetRegionNumber() const override { return zones; }
-    int region = 0;
-    int zones = 1;
-};
-
-// One field set of a form, typed and filled with the type's defaults.
+// One field set of a form (which it asks for the zone type and count), typed and filled with the
+// type's defaults.
 struct Fixture
 {
     explicit Fixture(int type, int index = 1, bool merged = false)
@@ -48,7 +39,7 @@ struct Fixture
         set->UpdateVisible();
         set->ResetOption();
     }
-    Form form;
+    VASettingForm form{nullptr, false};
     VAParamFieldSet *set;
 };
 
@@ -390,8 +381,10 @@ private slots:
         Fixture f(1);
         f.set->setParent(&window);
         window.show();
-        f.form.region = region;
-        f.form.zones = zones;
+        f.form.SetAnalyzeType(1, QString(), false);
+        f.form.GetRegionTypeCombo()->SelectByData(region, -1);
+        (region == 0 ? f.form.GetRegionModeCombo() : f.form.GetRegionCountCombo())->SelectByData(zones, -1);
+        QCOMPARE(f.form.GetRegionNumber(), zones);
         QSignalSpy spy(f.set, &VAParamFieldSet::SigEnableTampering);
         f.set->GetTamperingCombo()->SelectByData(false, -1);
         BorvMsgWidget *box = ShownMsgBox();

@@ -1,8 +1,9 @@
-// Analytics task records imported by the parameter field set of the task settings form, as
-// the task's own zone and as the border zone ("_2" members), under the record's analyze type
+// Analytics task records imported by the task settings form, and by its parameter field set alone
+// as the task's own zone and as the border zone ("_2" members), under the record's analyze type
 // and the types that show the most rows.
 // Checks that every parameter member is exported, that the percentage stays within 0.2 to 25,
-// and that an export imported again exports the same record.
+// that the zone count is one the record or the controls hold, and that an export imported again
+// exports the same record.
 #include <json/json.h>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "player/osd/VAParamFieldSet.h"
+#include "player/osd/VASettingForm.h"
 
 namespace {
 
@@ -32,6 +34,14 @@ Json::Value Run(int type, int index, const Json::Value &task)
     set.Import(task);
     set.IsValid();
     return set.Export();
+}
+
+Json::Value RunForm(const Json::Value &task)
+{
+    VASettingForm form(nullptr, false);
+    form.Import(task);
+    form.IsValid();
+    return form.Export();
 }
 
 }  // namespace
@@ -57,6 +67,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             Require(percent >= 0.2 && percent <= 25.0);
             Require(Run(type, index, out) == out);
         }
+    }
+    const Json::Value out = RunForm(task);
+    for (const char *member : kMembers) {
+        Require(out.isMember(member) && out.isMember(std::string(member) + "_2"));
+    }
+    const int zones = out["det_region_cnt"].asInt();
+    Require((zones >= 0 && zones <= 3) || zones == JsonIn(task, "det_region_cnt", -1));
+    // Read back with the members the form reads but does not write.
+    Json::Value again = out;
+    for (const char *member : {"analyze_type", "groupName", "isGroupEnabled", "fence_dir_flag"}) {
+        if (task.isMember(member)) {
+            again[member] = task[member];
+        }
+    }
+    if (task.isMember("det_region_cnt")) {
+        Require(RunForm(again) == out);
     }
     return 0;
 }
