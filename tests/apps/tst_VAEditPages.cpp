@@ -1,0 +1,189 @@
+// The pages of an analytics task's editor: the information page (cameras of the window's server,
+// MxPEG refused, names unique among the other tasks with case, recording times kept as imported
+// when the lists lack them, the recording switch, wizard and edit modes).
+
+#include <QtTest>
+
+#include "apps/videoanalytics/VAInfoPage.h"
+#include "core/VTRYJson.h"
+#include "store/BorvSrcList.h"
+#include "store/GlobalStore.h"
+#include "tests/common/KitTestEnv.h"
+#include "widget/BorvAppWindow.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/VATaskData.h"
+
+namespace tst_VAEditPages_ {
+
+Json::Value Parse(const QString &text)
+{
+    Json::Value v;
+    Json::Reader().parse(text.toStdString(), v);
+    return v;
+}
+
+// An analytics app window of the host with a task cache of three tasks.
+struct AppFixture
+{
+    AppFixture() : window(BORV_APP(45), 0)
+    {
+        tasks = new VATaskData(&window, 0);
+        window.SetStore(QStringLiteral("TaskList"), tasks);
+        tasks->RefreshBack(true, Parse(QStringLiteral(R"({"task": [
+            {"id": 71, "name": "Lobby", "analyze_type": 1, "camera_id": 1},
+            {"id": 72, "name": "Dock gate", "analyze_type": 8, "camera_id": 2},
+            {"id": 73, "name": "Old", "analyze_type": 2, "camera_id": 2, "deleted": true}]})")),
+                           Json::Value(), nullptr);
+    }
+    BorvAppWindow window;
+    VATaskData *tasks = nullptr;
+};
+
+}  // namespace tst_VAEditPages_
+
+using namespace tst_VAEditPages_;
+
+class TestVAEditPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(InitKitTestEnv());
+        GlobalStore::InitGlobalStore();
+        GlobalStore::GetSrcList()->UpdateCamList(Parse(QStringLiteral(R"({"cameras": [
+            {"id": 1, "name": "Lobby cam", "camStatus": 1, "privilege": 11, "isStatusUnrecognized": false,
+             "camVideoType": "H.264"},
+            {"id": 2, "name": "Dock", "camStatus": 1, "privilege": 11, "isStatusUnrecognized": false,
+             "camVideoType": "H.265"},
+            {"id": 3, "name": "Old MxPEG", "camStatus": 1, "privilege": 11, "isStatusUnrecognized": false,
+             "camVideoType": "MXPEG"}]})")),
+                                                 true);
+    }
+    void cleanup() { DropMsgBoxes(); }
+
+    // Edit mode: the task's own name stays allowed, another task's is refused (with case).
+    void infoNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("its own name") << "Lobby" << true;
+        QTest::newRow("another task's") << "Dock gate" << false;
+        QTest::newRow("a deleted task's") << "Old" << false;
+        QTest::newRow("another's in other case") << "dock GATE" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("65 characters") << QString(65, QLatin1Char('a')) << false;
+        QTest::newRow("64 characters") << QString(64, QLatin1Char('a')) << true;
+    }
+    void infoNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, valid);
+        AppFixture app;
+        auto *page = new VAInfoPage(&app.window, false);
+        page->InitComponent();
+        page->Import(app.tasks->GetMap().value(71));
+        QVERIFY(!page->IsDirty());
+        QVERIFY(!page->GetCameraCombo()->isEnabled());
+        QVERIFY(!page->GetTypeCombo()->isEnabled());
+        QCOMPARE(page->GetCamera(), 1);
+        page->GetNameEdit()->setText(name);
+        QCOMPARE(page->IsValid(), valid);
+        QVERIFY(MsgBoxes().isEmpty());
+    }
+
+    // Times the lists lack stay as imported until the user picks one.
+    void infoRoundTrip_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::newRow("listed times") << R"({"id": 71, "name": "Lobby", "camera_id": 1, "analyze_type": 1,
+            "enable_recording": true, "pre_rec_time": 30, "post_rec_time": 120})";
+        QTest::newRow("listed times, recording off") << R"({"id": 71, "name": "Lobby", "camera_id": 1,
+            "analyze_type": 1, "enable_recording": false, "pre_rec_time": 20, "post_rec_time": 90})";
+        QTest::newRow("times off the lists") << R"({"id": 71, "name": "Lobby", "camera_id": 2, "analyze_type": 8,
+            "enable_recording": false, "pre_rec_time": 45, "post_rec_time": 7})";
+    }
+    void infoRoundTrip()
+    {
+        QFETCH(QString, record);
+        AppFixture app;
+        auto *page = new VAInfoPage(&app.window, false);
+        page->InitComponent();
+        const Json::Value task = Parse(record);
+        page->Import(task);
+        Json::Value out = page->Export();
+        for (const std::string &key : out.getMemberNames()) {
+            QVERIFY2(out[key] == task[key], key.c_str());
+        }
+        page->GetRecordCheck()->setChecked(true);
+        page->GetPreRecCombo()->SelectByData(10, -1);
+        QCOMPARE(page->Export()["pre_rec_time"].asInt(), 10);
+    }
+
+    // Clearing the recording switch disables the times and puts back the saved ones.
+    void infoRecordingSwitch()
+    {
+        AppFixture app;
+        auto *page = new VAInfoPage(&app.window, false);
+        page->InitComponent();
+        page->Import(Parse(QStringLiteral(R"({"id": 71, "name": "Lobby", "camera_id": 1, "analyze_type": 1,
+            "pre_rec_time": 15, "post_rec_time": 60})")));
+        QVERIFY(page->GetPreRecCombo()->isEnabled());
+        page->GetPreRecCombo()->SelectByData(25, -1);
+        page->GetPostRecCombo()->SelectByData(90, -1);
+        page->GetRecordCheck()->setChecked(false);
+        QVERIFY(!page->GetPreRecCombo()->isEnabled());
+        QVERIFY(!page->GetPostRecCombo()->isEnabled());
+        const Json::Value out = page->Export();
+        QCOMPARE(out["enable_recording"].asBool(), false);
+        QCOMPARE(out["pre_rec_time"].asInt(), 15);
+        QCOMPARE(out["post_rec_time"].asInt(), 60);
+    }
+
+    // The wizard chooses camera and type; an MxPEG camera is refused with a message.
+    void infoWizardCameras()
+    {
+        AppFixture app;
+        app.window.show();
+        auto *page = new VAInfoPage(&app.window, true);
+        page->Import(Json::Value());
+        page->InitComponent();
+        QVERIFY(page->GetCameraCombo()->isEnabled());
+        QCOMPARE(page->GetCameraCombo()->count(), 3);
+        QCOMPARE(page->GetAnalyzeType(), 1);
+        page->GetNameEdit()->setText(QStringLiteral("Lobby"));
+        QVERIFY(!page->IsValid());
+        page->GetNameEdit()->setText(QStringLiteral("Yard"));
+        QCOMPARE(page->GetCamera(), 1);  // the first camera is chosen
+        page->GetCameraCombo()->SelectByData(3, -1);
+        QVERIFY(!page->IsValid());
+        QCOMPARE(MsgBoxes().size(), 1);
+        QVERIFY(!page->GetCameraCombo()->IsLegal());
+        DropMsgBoxes();
+        page->GetCameraCombo()->SelectByData(2, -1);
+        QVERIFY(page->IsValid());
+        QVERIFY(MsgBoxes().isEmpty());
+        const Json::Value out = page->Export();
+        QCOMPARE(out["camera_id"].asInt(), 2);
+        QCOMPARE(out["analyze_type"].asInt(), 1);
+        QCOMPARE(QString::fromStdString(out["name"].asString()), QStringLiteral("Yard"));
+    }
+
+    // A server without cameras: nothing to choose, and the page cannot be saved.
+    void infoServerWithoutCameras()
+    {
+        BorvAppWindow window(BORV_APP(45), 77);
+        auto *page = new VAInfoPage(&window, true);
+        page->InitComponent();
+        QCOMPARE(page->GetCameraCombo()->count(), 0);
+        QCOMPARE(page->GetCameraCombo()->FaceText(), QStringLiteral("No device available"));
+        page->GetNameEdit()->setText(QStringLiteral("Yard"));
+        QVERIFY(!page->IsValid());
+    }
+};
+
+QTEST_MAIN(TestVAEditPages)
+#include "tst_VAEditPages.moc"
