@@ -1,10 +1,12 @@
 // The pages of an analytics task's editor: the information page (cameras of the window's server,
 // MxPEG refused, names unique among the other tasks with case, recording times kept as imported
-// when the lists lack them, the recording switch, wizard and edit modes).
+// when the lists lack them, the recording switch, wizard and edit modes) and the schedule page
+// (schedule texts, malformed ones shown empty, painting, always in force).
 
 #include <QtTest>
 
 #include "apps/videoanalytics/VAInfoPage.h"
+#include "apps/videoanalytics/VASchedulePage.h"
 #include "core/VTRYJson.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
@@ -13,6 +15,8 @@
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/BorvScheduleLegend.h"
+#include "widget/BorvSchedulePicker.h"
 #include "widget/VATaskData.h"
 
 namespace tst_VAEditPages_ {
@@ -182,6 +186,69 @@ private slots:
         QCOMPARE(page->GetCameraCombo()->FaceText(), QStringLiteral("No device available"));
         page->GetNameEdit()->setText(QStringLiteral("Yard"));
         QVERIFY(!page->IsValid());
+    }
+
+    void scheduleTexts_data()
+    {
+        QTest::addColumn<bool>("hasMember");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("exported");
+        const QString week = QString(48, QLatin1Char('1')) + QString(48 * 5, QLatin1Char('0')) +
+                             QString(24, QLatin1Char('0')) + QString(24, QLatin1Char('1'));
+        const QString empty(336, QLatin1Char('0'));
+        QTest::newRow("a week") << true << week << week;
+        QTest::newRow("missing") << false << QString() << empty;
+        QTest::newRow("cut short") << true << week.left(335) << empty;
+        QTest::newRow("too long") << true << week + QStringLiteral("1") << empty;
+        QTest::newRow("not digits") << true << week.left(335) + QStringLiteral("x") << empty;
+        QTest::newRow("empty") << true << QString() << empty;
+    }
+    void scheduleTexts()
+    {
+        QFETCH(bool, hasMember);
+        QFETCH(QString, text);
+        QFETCH(QString, exported);
+        VASchedulePage page(nullptr);
+        // What an earlier task showed never stays behind a malformed schedule.
+        page.Import(Parse(QStringLiteral(R"({"schedule": "%1"})").arg(QString(336, QLatin1Char('1')))));
+        Json::Value task(Json::objectValue);
+        task["enable_schedule"] = false;
+        if (hasMember) {
+            task["schedule"] = text.toStdString();
+        }
+        page.Import(task);
+        QVERIFY(!page.IsDirty());
+        const Json::Value out = page.Export();
+        QCOMPARE(QString::fromStdString(out["schedule"].asString()), exported);
+        QCOMPARE(out["enable_schedule"].asBool(), true);
+    }
+
+    // Painting the whole week from the corner with "Delete", then with "Execute time".
+    void schedulePainting()
+    {
+        VASchedulePage page(nullptr);
+        page.resize(900, 400);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.Import(Parse(QStringLiteral(R"({"schedule": "%1"})").arg(QString(336, QLatin1Char('1')))));
+        BorvSchedulePicker *picker = page.GetPicker();
+        // The corner of the grid (default skin geometry); moves go straight to the picker.
+        const QPoint corner(25, 12);
+        const auto paint = [picker, corner]() {
+            QMouseEvent move(QEvent::MouseMove, corner, picker->mapToGlobal(corner), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(picker, &move);
+            QTest::mousePress(picker, Qt::LeftButton, Qt::NoModifier, corner);
+            QTest::mouseRelease(picker, Qt::LeftButton, Qt::NoModifier, corner);
+        };
+        page.GetLegend()->SetScheduleType(0);
+        paint();
+        QVERIFY(page.IsDirty());
+        QCOMPARE(QString::fromStdString(page.Export()["schedule"].asString()), QString(336, QLatin1Char('0')));
+        page.GetLegend()->SetScheduleType(1);
+        paint();
+        QCOMPARE(QString::fromStdString(page.Export()["schedule"].asString()), QString(336, QLatin1Char('1')));
+        QVERIFY(!page.IsDirty());
     }
 };
 
