@@ -1,12 +1,14 @@
 // The pages of an analytics task's editor: the information page (cameras of the window's server,
 // MxPEG refused, names unique among the other tasks with case, recording times kept as imported
 // when the lists lack them, the recording switch, wizard and edit modes) and the schedule page
-// (schedule texts, malformed ones shown empty, painting, always in force).
+// (schedule texts, malformed ones shown empty, painting, always in force) and the settings page
+// (tags offered by type and kept bits, motion integration, the day/night filter's times).
 
 #include <QtTest>
 
 #include "apps/videoanalytics/VAInfoPage.h"
 #include "apps/videoanalytics/VASchedulePage.h"
+#include "apps/videoanalytics/VASettingPage.h"
 #include "core/VTRYJson.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
@@ -14,6 +16,9 @@
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvComboBox.h"
+#include "widget/BorvFieldSet.h"
+#include "widget/BorvHourMinPicker.h"
+#include "widget/BorvMultiSelectField.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvScheduleLegend.h"
 #include "widget/BorvSchedulePicker.h"
@@ -249,6 +254,103 @@ private slots:
         paint();
         QCOMPARE(QString::fromStdString(page.Export()["schedule"].asString()), QString(336, QLatin1Char('1')));
         QVERIFY(!page.IsDirty());
+    }
+
+    void settingTags_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QList<int>>("offered");
+        QTest::addColumn<QList<int>>("selected");
+        QTest::newRow("deep motion all") << 1 << 31 << QList<int>{1, 2, 4, 8} << QList<int>{1, 2, 4, 8};
+        QTest::newRow("intrusion all") << 8 << 31 << QList<int>{1, 2, 4} << QList<int>{1, 2, 4};
+        QTest::newRow("no-idle without animals") << 2 << 5 << QList<int>{1, 2} << QList<int>{1};
+        QTest::newRow("deep motion high bits") << 1 << (64 | 8 | 2) << QList<int>{1, 2, 4, 8} << QList<int>{2, 8};
+        QTest::newRow("people counting none") << 6 << 31 << QList<int>() << QList<int>();
+    }
+    void settingTags()
+    {
+        QFETCH(int, type);
+        QFETCH(int, stored);
+        QFETCH(QList<int>, offered);
+        QFETCH(QList<int>, selected);
+        VASettingPage page(nullptr);
+        Json::Value task(Json::objectValue);
+        task["analyze_type"] = type;
+        task["smart_tag_categ"] = stored;
+        page.Import(task);
+        QCOMPARE(page.GetTagFieldSet()->isHidden(), offered.isEmpty());
+        QCOMPARE(page.GetTagField()->GetModeCount(), offered.size());
+        QCOMPARE(page.GetTagField()->GetSelectedModes(), selected);
+        QVERIFY(page.GetDayNightFieldSet()->isHidden());
+        // Saved unchanged, the stored bits go out as they came; a changed choice exports what it shows.
+        QCOMPARE(page.Export()["smart_tag_categ"].asInt(), stored);
+        if (!offered.isEmpty()) {
+            page.GetTagField()->SetMode(QList<int>{offered.last()});
+            QCOMPARE(page.Export()["smart_tag_categ"].asInt(), offered.last());
+        }
+    }
+
+    void settingBits()
+    {
+        QCOMPARE(VASettingPage::Bits2List(0), QList<int>());
+        QCOMPARE(VASettingPage::Bits2List(37), (QList<int>{1, 4}));
+        QCOMPARE(VASettingPage::List2Bits(QList<int>()), 0);
+        QCOMPARE(VASettingPage::List2Bits(QList<int>{1, 2, 16}), 19);
+    }
+
+    // Deep motion detection always triggers motion detection; other types keep the stored choice.
+    void settingIntegration_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("exported");
+        QTest::newRow("deep motion off") << 1 << false << false << true;
+        QTest::newRow("no-idle off") << 2 << false << true << false;
+        QTest::newRow("intrusion on") << 8 << true << true << true;
+    }
+    void settingIntegration()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, stored);
+        QFETCH(bool, enabled);
+        QFETCH(bool, exported);
+        VASettingPage page(nullptr);
+        Json::Value task(Json::objectValue);
+        task["analyze_type"] = type;
+        task["event_integration"] = stored;
+        page.Import(task);
+        QCOMPARE(page.GetIntegrationCheck()->isEnabled(), enabled);
+        QCOMPARE(page.Export()["event_integration"].asBool(), exported);
+        QVERIFY(!page.IsDirty());
+    }
+
+    // The night times show only for filtering by specified time; leaving it puts them back.
+    void settingFilterTimes()
+    {
+        VASettingPage page(nullptr);
+        page.Import(Parse(QStringLiteral(R"({"analyze_type": 1, "day_night_filter_mode": 2, "leave_night_hour": 7,
+            "leave_night_min": 30, "enter_night_hour": 19, "enter_night_min": 15, "day_night_filter_time": 20})")));
+        QVERIFY(!page.GetLeavePicker()->isHidden());
+        const Json::Value saved = page.Export();
+        QCOMPARE(saved["leave_night_hour"].asInt(), 7);
+        QCOMPARE(saved["enter_night_min"].asInt(), 15);
+        QCOMPARE(saved["day_night_filter_time"].asInt(), 20);
+        QCOMPARE(saved.size(), 8u);
+        page.GetLeavePicker()->ImportLocalTime(QTime(5, 0));
+        page.GetFilterTimeCombo()->SelectByData(5, -1);
+        page.GetFilterModeCombo()->SelectByData(0, -1);
+        QVERIFY(page.GetLeavePicker()->isHidden());
+        QVERIFY(page.GetFilterTimeCombo()->isHidden());
+        const Json::Value out = page.Export();
+        QCOMPARE(out["day_night_filter_mode"].asInt(), 0);
+        QCOMPARE(out["leave_night_hour"].asInt(), 7);
+        QCOMPARE(out["day_night_filter_time"].asInt(), 20);
+        // Hours and minutes out of range are held to the clock.
+        page.Import(Parse(QStringLiteral(R"({"analyze_type": 1, "leave_night_hour": 99, "enter_night_min": -4})")));
+        QCOMPARE(page.Export()["leave_night_hour"].asInt(), 23);
+        QCOMPARE(page.Export()["enter_night_min"].asInt(), 0);
     }
 };
 

@@ -1,7 +1,8 @@
 // Analytics task records imported by the pages of the task's editor: the information page (in
-// edit and wizard modes) and the schedule page with its "schedule" text.
+// edit and wizard modes), the schedule page with its "schedule" text and the settings page.
 // Checks that the information page exports its six members and reads its export back the same,
-// and that the schedule always goes out as 336 digits, the imported text when it was a whole week.
+// that the schedule always goes out as 336 digits, the imported text when it was a whole week,
+// and that the settings page exports its eight members with the night times on the clock.
 #include <json/json.h>
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 
 #include "apps/videoanalytics/VAInfoPage.h"
 #include "apps/videoanalytics/VASchedulePage.h"
+#include "apps/videoanalytics/VASettingPage.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 
@@ -68,5 +70,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const std::string imported = JsonIn(task, "schedule", "");
     Require(!IsWeek(imported) || text == imported);
     Require(schedule.Export()["enable_schedule"].asBool());
+    VASettingPage settings(nullptr);
+    settings.Import(task);
+    const Json::Value out = settings.Export();
+    Require(out.size() == 8);
+    for (const char *hour : {"leave_night_hour", "enter_night_hour"}) {
+        Require(out[hour].asInt() >= 0 && out[hour].asInt() <= 23);
+    }
+    for (const char *minute : {"leave_night_min", "enter_night_min"}) {
+        Require(out[minute].asInt() >= 0 && out[minute].asInt() <= 59);
+    }
     return 0;
 }
