@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+#include "apps/videoanalytics/VAEditWindow.h"
 #include "apps/videoanalytics/VAInfoPage.h"
 #include "apps/videoanalytics/VASchedulePage.h"
 #include "apps/videoanalytics/VASettingPage.h"
@@ -22,6 +23,8 @@
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvScheduleLegend.h"
 #include "widget/BorvSchedulePicker.h"
+#include "widget/BorvTabWidget.h"
+#include "widget/BorvWindowHeader.h"
 #include "widget/VATaskData.h"
 
 namespace tst_VAEditPages_ {
@@ -351,6 +354,47 @@ private slots:
         page.Import(Parse(QStringLiteral(R"({"analyze_type": 1, "leave_night_hour": 99, "enter_night_min": -4})")));
         QCOMPARE(page.Export()["leave_night_hour"].asInt(), 23);
         QCOMPARE(page.Export()["enter_night_min"].asInt(), 0);
+    }
+
+    // The edit window's tabs and what it saves: a task of the camera app has no Schedule tab but
+    // still saves its schedule; the pages' members go over the record without "enable" and
+    // "deleted", and a later page's member wins.
+    void editWindowTabsAndExport_data()
+    {
+        QTest::addColumn<int>("ownerApp");
+        QTest::addColumn<int>("tabs");
+        QTest::newRow("own task") << 0 << 4;
+        QTest::newRow("camera app's task") << 1 << 3;
+    }
+    void editWindowTabsAndExport()
+    {
+        QFETCH(int, ownerApp);
+        QFETCH(int, tabs);
+        Json::Value task = Parse(QStringLiteral(R"({"id": 71, "name": "Lobby", "camera_id": 1, "analyze_type": 1,
+            "region_type": 0, "det_region_cnt": 1, "enable": true, "deleted": false, "stream_profile": 0,
+            "extra_member": "kept", "schedule": "%1"})").arg(QString(336, QLatin1Char('1'))));
+        task["owner_app"] = ownerApp;
+        auto *window = new VAEditWindow(task);
+        QVERIFY(window->IsMasking());
+        window->show();
+        QVERIFY(!window->IsMasking());
+        QCOMPARE(window->GetTabs()->count(), tabs);
+        QCOMPARE(window->GetHeader()->GetTitle(), QStringLiteral("Edit Neuravue Task - Lobby"));
+        QVERIFY(!window->IsDirty());
+        const Json::Value out = window->Export();
+        QCOMPARE(QString::fromStdString(out["schedule"].asString()), QString(336, QLatin1Char('1')));
+        QVERIFY(out["enable_schedule"].asBool());
+        QVERIFY(out["blEditMode"].asBool());
+        QVERIFY(!out.isMember("enable") && !out.isMember("deleted"));
+        QCOMPARE(QString::fromStdString(out["extra_member"].asString()), QStringLiteral("kept"));
+        QCOMPARE(out["stream_profile"].asInt(), 0);
+        QVERIFY(out.isMember("sensitivity_2") && out.isMember("smart_tag_categ") && out.isMember("pre_rec_time"));
+        // Unchanged, Save says so; the name page is checked before the parameters.
+        QVERIFY(!window->CanSave(false));
+        QVERIFY(window->CanSave(true));
+        window->GetInfoPage()->GetNameEdit()->setText(QString());
+        QVERIFY(!window->CanSave(true));
+        window->close();
     }
 };
 
