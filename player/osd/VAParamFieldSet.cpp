@@ -85,7 +85,7 @@ QWidget *VAParamFieldSet::AddRow(VA_ANALYZE_PARAMETER bit, BorvElideLabel **labe
     rowLayout->setContentsMargins(0, 0, 0, 0);
     rowLayout->setSpacing(0);
     *label = new BorvElideLabel(row);
-    (*label)->setMinimumHeight(VAParamFieldSetFile::kLabelRowHeight);
+    (*label)->setFixedHeight(VAParamFieldSetFile::kLabelRowHeight);
     if (icon) {
         auto *line = new QHBoxLayout();
         line->setContentsMargins(0, 0, 0, 0);

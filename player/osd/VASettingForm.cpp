@@ -94,7 +94,7 @@ QWidget *VASettingForm::AddBasicRow(QWidget *body, BorvElideLabel **label, BorvI
     rowLayout->setContentsMargins(0, 0, 0, 0);
     rowLayout->setSpacing(0);
     *label = new BorvElideLabel(row);
-    (*label)->setMinimumHeight(VASettingFormFile::kLabelRowHeight);
+    (*label)->setFixedHeight(VASettingFormFile::kLabelRowHeight);
     if (icon) {
         auto *line = new QHBoxLayout();
         line->setContentsMargins(0, 0, 0, 0);
@@ -170,6 +170,7 @@ void VASettingForm::InitUi()
     row = AddBasicRow(body, &m_streamLbl, &m_streamInfo);
     m_streamCmb = new BorvComboBox(row);
     row->layout()->addWidget(m_streamCmb);
+    bodyLayout->addStretch(1);
     InitFldset(m_basic, body, false);
 
     m_param1 = new VAParamFieldSet(this, 1, m_inSimulator);
@@ -194,10 +195,11 @@ void VASettingForm::InitUi()
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(GetSkinInstance()->GetInt(SKIN_MODULE::VIDEO_ANLYSIS, SKIN_VIDEO_ANLYSIS::SETTINGS_SPACING));
-    layout->addWidget(m_basic);
-    layout->addWidget(m_param1);
-    layout->addWidget(m_param2);
-    layout->addWidget(m_simulator);
+    // The panels keep the height of their rows; the room left goes below them.
+    for (QWidget *panel : std::initializer_list<QWidget *>{m_basic, m_param1, m_param2, m_simulator}) {
+        panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+        layout->addWidget(panel);
+    }
     layout->addStretch(1);
     const int width = GetSkinInstance()->GetInt(SKIN_MODULE::VIDEO_ANLYSIS, SKIN_VIDEO_ANLYSIS::SETTING_FORM_W);
     if (width > 0) {

@@ -1,6 +1,10 @@
 #include "apps/videoanalytics/standin/VAParamPage.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 #include "apps/videoanalytics/standin/VAStandInWindow.h"
 #include "core/VTRYJson.h"
@@ -12,19 +16,29 @@
 
 VAParamPage::VAParamPage(QWidget *parent, bool wizard) : QWidget(parent), m_wizard(wizard)
 {
-    m_form = new VASettingForm(this, false);
+    // The form scrolls in its column; the overlay lies on a dark surface where the video would be.
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    m_form = new VASettingForm(scroll, false);
+    scroll->setWidget(m_form);
+    scroll->setFixedWidth(m_form->width() + scroll->verticalScrollBar()->sizeHint().width());
+    auto *surface = new QFrame(this);
+    surface->setObjectName(QStringLiteral("PlayerWidget"));
+    surface->setStyleSheet(QStringLiteral("QFrame#PlayerWidget{background-color: #1b1f24; border: 1px solid #5a6068;}"));
+    surface->setMinimumSize(320, 180);
+    surface->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    auto *surfaceLayout = new QVBoxLayout(surface);
+    surfaceLayout->setContentsMargins(1, 1, 1, 1);
     m_overlay = new BorvOsdVideoAnalysisPanel(nullptr);
-    m_overlay->setParent(this);
-    m_overlay->setObjectName(QStringLiteral("PlayerWidget"));
-    m_overlay->setStyleSheet(QStringLiteral("background-color: #1b1f24;"));
-    m_overlay->setAttribute(Qt::WA_StyledBackground);
-    m_overlay->setMinimumSize(480, 270);
-    m_overlay->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    m_overlay->setParent(surface);
+    surfaceLayout->addWidget(m_overlay);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
-    layout->addWidget(m_form);
-    layout->addWidget(m_overlay, 1);
+    layout->addWidget(scroll);
+    layout->addWidget(surface, 1);
     m_overlay->BindSettingForm(m_form);
     connect(m_form, &VASettingForm::SigObjectSizeEditClicked, this,
             [this](int) { OpenNotAvailable(StrTable::LoadStr(StrTable::video_analytics_object_size_limit)); });
