@@ -13,6 +13,7 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
 #include "webapi/WebApiErrorUtils.h"
+#include "widget/BorvInvalidField.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvStatusWidget.h"
 #include "widget/BorvTabWidget.h"
@@ -107,8 +108,13 @@ bool VAEditWindow::IsValid()
 
 bool VAEditWindow::CanSave(bool blFromBtnPreview)
 {
-    if (!IsValid()) {
-        SlotShowStatus(STATUS_WARN_FORM_INVALID);
+    // The parameters are checked only once the information page is valid; a refusal goes to the
+    // first invalid field on its own tab and names it.
+    const bool infoValid = m_info->IsValid();
+    if (!infoValid || !m_param->IsValid()) {
+        QWidget *field = BorvInvalidField::FirstField(infoValid ? static_cast<QWidget *>(m_param) : m_info);
+        BorvInvalidField::Reveal(field);
+        SlotShowWarning(BorvInvalidField::Message(field), BorvStatusWidget::kStatusShowMs);
         return false;
     }
     if (!m_param->IsSavable()) {

@@ -13,6 +13,7 @@
 #include "core/VTRYJson.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
+#include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "widget/BorvAppWindow.h"
 #include "widget/BorvCheckBox.h"
@@ -23,6 +24,9 @@
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvScheduleLegend.h"
 #include "widget/BorvSchedulePicker.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvStatusWidget.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvWindowHeader.h"
 #include "widget/VATaskData.h"
@@ -392,8 +396,13 @@ private slots:
         // Unchanged, Save says so; the name page is checked before the parameters.
         QVERIFY(!window->CanSave(false));
         QVERIFY(window->CanSave(true));
+        // Refused from another tab: the General tab comes back with its name field, named.
+        window->GetTabs()->SetCurrentWidget(window->GetTabs()->GetPage(2));
         window->GetInfoPage()->GetNameEdit()->setText(QString());
         QVERIFY(!window->CanSave(true));
+        QCOMPARE(window->GetTabs()->currentIndex(), 0);
+        QCOMPARE(window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
+                 QStringLiteral("Name: ") + StrTable::LoadStr(StrTable::vtry_common_error_bad_field));
         window->close();
     }
 };

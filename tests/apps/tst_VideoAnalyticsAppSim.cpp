@@ -606,7 +606,7 @@ void tst_VideoAnalyticsAppSim::editAndSave()
     // Another task's name: refused on the page, nothing sent.
     edit->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Yard intrusion"));
     edit->GetButton(BOTTOM_BTN_SAVE)->click();
-    QCOMPARE(StatusText(edit), BorvStatusWidget::StatusText(STATUS_WARN_FORM_INVALID));
+    QVERIFY(StatusText(edit).startsWith(QStringLiteral("Name: ")));
     QCOMPARE(Calls().size(), before);
     // A new name, a parameter and a setting: one save with the whole record.
     edit->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Door count east"));
