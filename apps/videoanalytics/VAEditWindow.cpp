@@ -1,5 +1,6 @@
 #include "apps/videoanalytics/VAEditWindow.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 
 #include "apps/videoanalytics/VAInfoPage.h"
