@@ -14,6 +14,7 @@
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/Destructible.h"
 #include "webapi/WebApiErrorUtils.h"
+#include "widget/BorvBaseButton.h"
 #include "widget/BorvInvalidField.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvStatusWidget.h"
