@@ -10,6 +10,7 @@
 #include "apps/log/KeepRecordDialog.h"
 #include "apps/videoanalytics/StartHintPanel.h"
 #include "apps/videoanalytics/TutorialWizard/TutorialWizard.h"
+#include "apps/videoanalytics/VAEditWindow.h"
 #include "apps/videoanalytics/VACustomShortcutCreator.h"
 #include "apps/videoanalytics/VACustomShortcutLauncher.h"
 #include "apps/videoanalytics/VATaskDelegate.h"
@@ -558,9 +559,13 @@ void VATaskTab::SlotEdit()
         open->Show(GetAppWindow(this));
         return;
     }
-    auto *window = new VAStandInWindow(this, selected.first().data(VA_ROLE_TASK_NAME).toString());
+    const VATaskData *tasks = VAUtils::GetAppStore(this);
+    if (!tasks || !tasks->GetMap().contains(taskId)) {
+        return;
+    }
+    auto *window = new VAEditWindow(tasks->GetMap().value(taskId));
     m_editWindows.insert(taskId, window);
-    connect(window, &VAStandInWindow::SigClose, this,
+    connect(window, &VAEditWindow::SigClose, this,
             [this, taskId](BorvBaseWindow *) { m_editWindows.remove(taskId); });
     m_lastWindow = window;
     window->Show(GetAppWindow(this));

@@ -17,8 +17,9 @@
 // not counted) is checked before Add and Enable. Tasks the system added for a camera's motion
 // detection ("owner_app" 1) are not enabled, disabled or deleted here: a message says where.
 // ManualSelect and Edit asked for before the rows are built wait for the build (each with a
-// one-shot connection of its own). Add, Edit and the merge-counting items open stand-ins until
-// their windows land (apps/videoanalytics/standin/). GUI thread only.
+// one-shot connection of its own). Edit opens the task's edit window (VAEditWindow, one per task);
+// Add and the merge-counting items open stand-ins until their windows land
+// (apps/videoanalytics/standin/). GUI thread only.
 
 #include <QList>
 #include <QMap>

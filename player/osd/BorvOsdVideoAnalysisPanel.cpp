@@ -21,7 +21,7 @@
 #include "player/osd/VAElementIntrusionDetection.h"
 #include "player/osd/VAElementMuitiRegion.h"
 #include "player/osd/VAElementObjSize.h"
-#include "player/standin/VASettingForm.h"
+#include "player/osd/VASettingForm.h"
 #include "player/view/BorvViewUtils.h"
 #include "widget/BorvSignalBlocker.h"
 #include "widget/VAUtils.h"

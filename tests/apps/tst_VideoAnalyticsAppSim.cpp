@@ -6,7 +6,8 @@
 // text's kept); the limit of four active tasks is checked before Enable and Add, deleted tasks not
 // counted; a pushed change rebuilds the list keeping the selection; the count link shows the
 // results tab at the task; a selection asked for before the first load is made after it; a failed
-// first load still unmasks, and a user who may not view tasks is unmasked by the results tab.
+// first load still unmasks, and a user who may not view tasks is unmasked by the results tab; Edit
+// opens the task's edit window, whose saves reach the server and the list.
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QPushButton>
@@ -22,11 +23,16 @@
 #include "apps/log/KeepRecordDialog.h"
 #include "apps/videoanalytics/StartHintPanel.h"
 #include "apps/videoanalytics/TutorialWizard/TutorialWizard.h"
+#include "apps/videoanalytics/VAEditWindow.h"
+#include "apps/videoanalytics/VAInfoPage.h"
+#include "apps/videoanalytics/VASchedulePage.h"
+#include "apps/videoanalytics/VASettingPage.h"
 #include "apps/videoanalytics/VATaskDelegate.h"
 #include "apps/videoanalytics/VATaskRoles.h"
 #include "apps/videoanalytics/VATaskTab.h"
 #include "apps/videoanalytics/VideoAnalyticsAppWidget.h"
 #include "apps/videoanalytics/standin/VAHistoryTab.h"
+#include "apps/videoanalytics/standin/VAParamPage.h"
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
@@ -37,6 +43,8 @@
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "player/FunctionBase.h"
+#include "player/osd/VAParamFieldSet.h"
+#include "player/osd/VASettingForm.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
@@ -45,6 +53,13 @@
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBaseButton.h"
 #include "widget/BorvButton.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvStatusWidget.h"
+#include "widget/BorvWindow.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvMenuButton.h"
 #include "widget/BorvMsgWidget.h"
@@ -62,6 +77,12 @@ using TestSupport::kWaitMs;
 using TestSupport::ParseJsonOk;
 
 namespace {
+// The status text of a window's bottom bar.
+QString StatusText(BorvWindow *window)
+{
+    return window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText();
+}
+
 // The text a message box shows (its label is rich text).
 QString Shown(BorvMsgWidget *box)
 {
@@ -86,6 +107,7 @@ private slots:
     void tutorialOnceAfterShow();
     void mergeGroupsNamedAsWritten();
     void systemTaskLeftToTheCamera();
+    void editAndSave();
 
 private:
     bool SignIn(const char *account = "admin");
@@ -558,6 +580,72 @@ void tst_VideoAnalyticsAppSim::systemTaskLeftToTheCamera()
     QCOMPARE(Shown(Tab()->GetLastMessage()), where);
     QVERIFY(!Tab()->GetLastKeepDialog());
     QVERIFY(Calls().isEmpty());
+}
+
+
+
+// Edit on a task opens its edit window: an unchanged Save sends nothing, another task's name is
+// refused before sending, a change is saved with the whole record (never "enable", "deleted" or
+// "trigger_alert") and the list row follows the push; a refused save keeps the values and the
+// window, and Close then asks.
+void tst_VideoAnalyticsAppSim::editAndSave()
+{
+    QVERIFY(SignInAndOpen());
+    QVERIFY(WaitUnmasked());
+    QVERIFY(Select({71}));
+    Tab()->SlotEdit();
+    auto *edit = qobject_cast<VAEditWindow *>(Tab()->GetEditWindow(71));
+    QVERIFY(edit);
+    QTRY_VERIFY_WITH_TIMEOUT(edit->GetInfoPage() && !edit->IsMasking(), kWaitMs);
+    QCOMPARE(edit->GetHeader()->GetTitle(), QStringLiteral("Edit Neuravue Task - Door count"));
+    QCOMPARE(edit->GetTabs()->count(), 4);
+    QVERIFY(!edit->IsDirty());
+    const int before = Calls().size();
+    edit->GetButton(BOTTOM_BTN_SAVE)->click();
+    QCOMPARE(StatusText(edit), BorvStatusWidget::StatusText(STATUS_WARN_NO_CHANGE));
+    // Another task's name: refused on the page, nothing sent.
+    edit->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Yard intrusion"));
+    edit->GetButton(BOTTOM_BTN_SAVE)->click();
+    QVERIFY(StatusText(edit).startsWith(QStringLiteral("Name: ")));
+    QCOMPARE(Calls().size(), before);
+    // A new name, a parameter and a setting: one save with the whole record.
+    edit->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Door count east"));
+    edit->GetParamPage()->GetForm()->GetParamFieldSet(1)->GetSensitivityCombo()->SelectByData(2, -1);
+    edit->GetSettingPage()->GetIntegrationCheck()->setChecked(true);
+    QVERIFY(edit->IsDirty());
+    edit->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!edit->IsMasking() && Calls().size() == before + 1, kWaitMs);
+    QVERIFY(Calls().last().startsWith(QStringLiteral("SaveTask ")));
+    const Json::Value saved = ParseJsonOk(Calls().last().mid(QStringLiteral("SaveTask ").size()));
+    QCOMPARE(QString::fromStdString(saved["name"].asString()), QStringLiteral("Door count east"));
+    QCOMPARE(saved["id"].asInt(), 71);
+    QCOMPARE(saved["sensitivity"].asInt(), 2);
+    QVERIFY(saved["blEditMode"].asBool());
+    QVERIFY(saved.isMember("schedule") && saved["enable_schedule"].asBool());
+    for (const char *member : {"enable", "deleted", "trigger_alert"}) {
+        QVERIFY2(!saved.isMember(member), member);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(StatusText(edit), BorvStatusWidget::StatusText(STATUS_SUCCESS_APPLIED), kWaitMs);
+    QVERIFY(!edit->IsDirty());
+    QTRY_COMPARE_WITH_TIMEOUT(Row(71).data(VA_ROLE_TASK_NAME).toString(), QStringLiteral("Door count east"), kWaitMs);
+    // A refused save: the server's text, the values and the window stay; Close asks.
+    Control(QStringLiteral("/__sim/va_tasks/fail"), R"({"method": "SaveTask", "code": 117})");
+    edit->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Door count west"));
+    edit->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!edit->IsMasking() && Calls().size() == before + 2, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!MsgBoxes().isEmpty(), kWaitMs);
+    DropMsgBoxes();
+    QVERIFY(edit->isVisible());
+    QVERIFY(edit->IsDirty());
+    QCOMPARE(edit->GetInfoPage()->GetName(), QStringLiteral("Door count west"));
+    edit->GetButton(BOTTOM_BTN_CLOSE)->click();
+    QVERIFY(edit->isVisible());
+    QCOMPARE(MsgBoxes().size(), 1);
+    QPointer<VAEditWindow> guard(edit);
+    emit MsgBoxes().first()->SigYesClicked();
+    QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!Tab()->GetEditWindow(71), kWaitMs);
+    QCOMPARE(Row(71).data(VA_ROLE_TASK_NAME).toString(), QStringLiteral("Door count east"));
 }
 
 QTEST_MAIN(tst_VideoAnalyticsAppSim)

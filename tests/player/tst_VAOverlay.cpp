@@ -19,11 +19,13 @@
 #include "player/osd/VAElementMuitiRegion.h"
 #include "player/osd/VAElementObjSize.h"
 #include "player/osd/VAElementPeopleCount.h"
-#include "player/standin/VASettingForm.h"
+#include "player/osd/VASettingForm.h"
 #include "skin/Skin.h"
 #include "store/GlobalStore.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvMultiSelectField.h"
 
 namespace tst_VAOverlay_ {
 
@@ -57,17 +59,6 @@ public:
     qint64 pts = 0;
     qint64 current = 0;
     int status = 1;
-};
-
-class TestForm : public VASettingForm
-{
-public:
-    int GetPeopleMode() const override { return mode; }
-    int GetPeopleCountPos() const override { return pos; }
-    int GetDisplayInfo() const override { return info; }
-    int mode = 0;
-    int pos = 0;
-    int info = 0;
 };
 
 QString CountingTask(int type = 6, int displayInfo = 1 | 2 | 32 | 128)
@@ -671,24 +662,44 @@ private slots:
         QVERIFY(!live.panel.GetPeopleCountElement()->IsInActive());
     }
 
+    // The task's settings form, bound to the overlay: its combos and display field drive it.
     void settingFormDrivesOverlay()
     {
         BorvOsdVideoAnalysisPanel panel(nullptr);
         panel.resize(800, 450);
         panel.Import(Parse(CountingTask()), true, -1);
-        TestForm form;
+        VASettingForm form(nullptr, false);
+        form.Import(Parse(CountingTask().replace(QStringLiteral("\"name\""), QStringLiteral("\"det_region_cnt\": 1, \"name\""))));
         panel.BindSettingForm(&form);
-        form.mode = 2;
-        emit form.SigPeopleModeCmbChanged();
+        form.GetPeopleModeCombo()->SelectByData(2, -1);
         QVERIFY(panel.GetPeopleCountElement()->IsArrowOnLeave());
-        form.pos = 2;
         QSignalSpy spy(&panel, &BorvOsdVideoAnalysisPanel::SigGrpPanelVisibleUpdated);
-        emit form.SigPeopleDispPosChanged();
+        form.GetPositionCombo()->SelectByData(2, -1);
         QCOMPARE(spy.count(), 1);
         QCOMPARE(spy.last().at(1).value<QRectF>().topLeft(), QPointF(6, 4));
-        form.info = 0;
-        emit form.SigDisplayInfoMsfChanged();
+        form.GetDisplayInfoField()->SetMode(QList<int>());
+        emit form.GetDisplayInfoField()->SigActivated();
         QVERIFY(!panel.GetBoundingBoxElement()->IsVisible());
+    }
+
+    // A deep-motion task's zone type and mode reach the overlay's zones.
+    void settingFormDrivesZones()
+    {
+        BorvOsdVideoAnalysisPanel panel(nullptr);
+        panel.resize(800, 450);
+        const Json::Value task = Parse(QStringLiteral(
+            R"({"analyze_type": 1, "region_type": 0, "det_region_cnt": 1, "owner_crv_id": 0, "camera_id": 12, "id": 6})"));
+        panel.Import(task, true, -1);
+        VASettingForm form(nullptr, false);
+        form.Import(task);
+        panel.BindSettingForm(&form);
+        form.GetRegionModeCombo()->SelectByData(2, -1);
+        QCOMPARE(panel.GetMultiRegionElement()->GetRegionCount(), 2);
+        form.GetRegionTypeCombo()->SelectByData(int(VA_REGION_EXCLUSIVE), -1);
+        QCOMPARE(int(panel.GetMultiRegionElement()->GetRegionType()), int(VA_REGION_EXCLUSIVE));
+        QCOMPARE(panel.GetMultiRegionElement()->GetRegionCount(), form.GetRegionCount());
+        form.GetRegionCountCombo()->SelectByData(3, -1);
+        QCOMPARE(panel.GetMultiRegionElement()->GetRegionCount(), 3);
     }
 
     void panelMouseEditsTheZone()

@@ -258,6 +258,34 @@ class VATaskCommandsTest(_SignedIn):
         self.assertEqual(await self.host_tasks(), {})
         await ws.close()
 
+    async def test_save_stores_the_record_and_pushes_it(self):
+        ws = await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={self.sid}"})
+        before = (await self.host_tasks())[71]
+        record = dict(before, name="Door count east", sensitivity=3, schedule="1" * 336, blEditMode=True,
+                      trigger_alert=True, enable=False, deleted=True)
+        self.assertTrue((await self.command("SaveTask", **record))["success"])
+        pushed = (await self.pushed(ws))["updData"]["data"]["task"][0]
+        stored = (await self.host_tasks())[71]
+        self.assertEqual(pushed, stored)
+        self.assertEqual((stored["name"], stored["sensitivity"], stored["schedule"]),
+                         ("Door count east", 3, "1" * 336))
+        # The save's own members are not stored; enable, deleted and the alert flag stay the server's.
+        self.assertNotIn("blEditMode", stored)
+        self.assertEqual(stored.get("trigger_alert"), before.get("trigger_alert"))
+        self.assertEqual((stored.get("enable"), stored.get("deleted")), (before.get("enable"), before.get("deleted")))
+        # Another task's name (with case), an unknown id, a missing name, refusal on demand.
+        self.assertEqual((await self.command("SaveTask", **dict(stored, name="Yard intrusion")))["error"]["code"], 120)
+        self.assertTrue((await self.command("SaveTask", **dict(stored, name="yard intrusion")))["success"])
+        await self.pushed(ws)
+        self.assertEqual((await self.command("SaveTask", **dict(stored, id=99)))["error"]["code"], 117)
+        self.assertEqual((await self.command("SaveTask", **{k: v for k, v in stored.items() if k != "name"}))
+                         ["error"]["code"], 120)
+        resp = await self.client.post("/__sim/va_tasks/fail", data=json.dumps({"method": "SaveTask", "code": 105}))
+        self.assertEqual(resp.status, 200)
+        self.assertEqual((await self.command("SaveTask", **stored))["error"]["code"], 105)
+        self.assertEqual((await self.host_tasks())[71]["name"], "yard intrusion")
+        await ws.close()
+
     async def counts_of(self, ws, task_id):
         while True:
             frame = json.loads((await asyncio.wait_for(ws.receive(), 5)).data)
@@ -282,7 +310,7 @@ class VATaskCommandsTest(_SignedIn):
         self.assertEqual(resp.status, 200)
         self.assertEqual((await self.command("DisableTask", ids="71"))["error"]["code"], 105)
         self.assertTrue((await self.command("DisableTask", ids="71"))["success"])
-        for body in ({"method": "SaveTask"}, {"method": "DisableTask", "count": "1"}, [1]):
+        for body in ({"method": "RenameTask"}, {"method": "DisableTask", "count": "1"}, [1]):
             resp = await self.client.post("/__sim/va_tasks/fail", data=json.dumps(body))
             self.assertEqual(resp.status, 400, body)
         # Recording server 3: through the redirect, its own records.

@@ -38,6 +38,11 @@ server 3 (the tasks listed above; any other server answers 117):
         goes either way.
     "ResetPplCntCounter" {"taskId"}: a people-counting task (types 3, 6) counts from 0 again in
         its live results; any other task refuses with 120.
+    "SaveTask" {the whole task record, "blEditMode"}: "id" must name a task (else 117) that is not
+        deleted (120), "name" a non-empty text no other task of the server holds (compared with
+        case; else 120), "camera_id" and "analyze_type" integers (else 120). Every member sent
+        replaces the stored one, except "id", "enable" and "deleted" (the edit window's save
+        changes neither), "blEditMode" and "trigger_alert".
 A missing or mistyped parameter refuses with 120. After each change of the host's tasks every
 open push socket gets "videoAnalyticsTaskUpdate" "videoAnalyticsTaskRecord" ("updData" with
 the changed records, "delData" with the removed ids), as the host sends it.
@@ -66,7 +71,11 @@ INVALID = 120
 LIMIT_REACHED = 543
 ACTIVE_LIMIT = 4
 ADJUSTING = 3
-COMMANDS = ("EnableTask", "DisableTask", "DeleteTask", "ResetPplCntCounter")
+COMMANDS = ("EnableTask", "DisableTask", "DeleteTask", "ResetPplCntCounter", "SaveTask")
+# Members of a "SaveTask" call that are the call's own, not the task's; and those the edit
+# window never sends, which the stored record keeps.
+SAVE_CALL_MEMBERS = ("api", "method", "version", "blEditMode", "trigger_alert")
+SAVE_KEPT_MEMBERS = ("enable", "deleted", "id")
 # The server whose task commands are answered through the redirect besides the host.
 COMMAND_SERVER = 3
 # The recording server whose tasks the log centre's fixture names.
@@ -159,6 +168,8 @@ def run_command(state, crv_id, method, params):
         fail["count"] -= 1
         return {"success": False, "error": {"code": fail["code"]}}, [], []
     by_id = {t.get("id"): t for t in tasks}
+    if method == "SaveTask":
+        return _save_task(tasks, by_id, params)
     if method == "ResetPplCntCounter":
         task_id = params.get("taskId")
         if not isinstance(task_id, int) or isinstance(task_id, bool) or task_id not in by_id:
@@ -197,6 +208,29 @@ def run_command(state, crv_id, method, params):
             tasks.remove(task)
             removed.append(task["id"])
     return {"success": True}, changed, removed
+
+
+def _is_int(value) -> bool:
+    return isinstance(value, int) and not isinstance(value, bool)
+
+
+def _save_task(tasks, by_id, params):
+    task_id = params.get("id")
+    if not _is_int(task_id):
+        return {"success": False, "error": {"code": INVALID}}, [], []
+    task = by_id.get(task_id)
+    if task is None:
+        return {"success": False, "error": {"code": NOT_FOUND}}, [], []
+    name = params.get("name")
+    if (task.get("deleted") is True or not isinstance(name, str) or not name.strip()
+            or not _is_int(params.get("camera_id")) or not _is_int(params.get("analyze_type"))):
+        return {"success": False, "error": {"code": INVALID}}, [], []
+    if any(t is not task and t.get("name") == name for t in tasks):
+        return {"success": False, "error": {"code": INVALID}}, [], []
+    for key, value in params.items():
+        if key not in SAVE_CALL_MEMBERS and key not in SAVE_KEPT_MEMBERS:
+            task[key] = copy.deepcopy(value)
+    return {"success": True}, [task], []
 
 
 async def _push_changes(changed, removed):

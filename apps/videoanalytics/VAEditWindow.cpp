@@ -1,0 +1,176 @@
+#include "apps/videoanalytics/VAEditWindow.h"
+
+#include <QAbstractButton>
+#include <QCloseEvent>
+
+#include "apps/videoanalytics/VAInfoPage.h"
+#include "apps/videoanalytics/VASchedulePage.h"
+#include "apps/videoanalytics/VASettingPage.h"
+#include "apps/videoanalytics/standin/VAParamPage.h"
+#include "core/VTRYJson.h"
+#include "skin/Skin.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/Destructible.h"
+#include "webapi/WebApiErrorUtils.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/BorvInvalidField.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvStatusWidget.h"
+#include "widget/BorvTabWidget.h"
+#include "widget/WindowLookups.h"
+
+VAEditWindow::VAEditWindow(const Json::Value &task) : m_task(task.isObject() ? task : Json::Value(Json::objectValue))
+{
+    m_task.removeMember("enable");
+    m_task.removeMember("deleted");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::VIDEO_ANLYSIS, SKIN_VIDEO_ANLYSIS::EDIT_WINDOW_SIZE));
+    SlotMask(true);
+}
+
+VAEditWindow::~VAEditWindow() = default;
+
+int VAEditWindow::GetTaskId() const
+{
+    return JsonIn(m_task, "id", 0);
+}
+
+void VAEditWindow::showEvent(QShowEvent *event)
+{
+    BorvWindow::showEvent(event);
+    if (m_built) {
+        return;
+    }
+    m_built = true;
+    InitUi();
+    m_info->InitComponent();
+    Import();
+    SlotUnmask();
+}
+
+void VAEditWindow::closeEvent(QCloseEvent *event)
+{
+    emit SigClose(this);
+    BorvWindow::closeEvent(event);
+}
+
+void VAEditWindow::InitUi()
+{
+    const int ownerApp = JsonIn(m_task, "owner_app", 0);
+    m_tabs = new BorvTabWidget(GetContent());
+    m_tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_schedule = new VASchedulePage(m_tabs->GetPageParent());
+    m_info = new VAInfoPage(m_tabs->GetPageParent(), false);
+    m_setting = new VASettingPage(m_tabs->GetPageParent());
+    m_param = new VAParamPage(m_tabs->GetPageParent(), false);
+    m_tabs->AddTab(m_info, StrTable::LoadStr(StrTable::vtry_common_general));
+    m_tabs->AddTab(m_setting, StrTable::LoadStr(StrTable::vtry_common_setting));
+    m_tabs->AddTab(m_param, StrTable::LoadStr(StrTable::vtry_common_common_parameter));
+    if (ownerApp != 1) {
+        m_tabs->AddTab(m_schedule, StrTable::LoadStr(StrTable::vtry_common_schedule));
+    } else {
+        m_schedule->hide();
+    }
+    m_tabs->setContentsMargins(8, 10, 8, 0);
+    AddContent(m_tabs);
+    AddRightBtn(BOTTOM_BTN_CLOSE);
+    AddRightBtn(BOTTOM_BTN_SAVE);
+    connect(this, &BorvBaseWindow::SigCloseClicked, this, &VAEditWindow::SlotClose);
+    connect(GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this, &VAEditWindow::SlotClose);
+    connect(GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this, [this]() {
+        if (CanSave(false)) {
+            SlotSave(false);
+        }
+    });
+    AddRevertable(m_info);
+    AddRevertable(m_param);
+    AddRevertable(m_setting);
+    AddRevertable(m_schedule);
+}
+
+void VAEditWindow::Import()
+{
+    SetTitle(QStringLiteral("%1 - %2").arg(StrTable::LoadStr(StrTable::video_analytics_edit_video_analytics_task),
+                                         QString::fromStdString(JsonIn(m_task, "name", ""))));
+    if (!m_built) {
+        return;
+    }
+    m_info->Import(m_task);
+    m_param->Import(m_task, true);
+    m_setting->Import(m_task);
+    m_schedule->Import(m_task);
+}
+
+bool VAEditWindow::IsValid()
+{
+    return m_info->IsValid() && m_param->IsValid();
+}
+
+bool VAEditWindow::CanSave(bool blFromBtnPreview)
+{
+    // The parameters are checked only once the information page is valid; a refusal goes to the
+    // first invalid field on its own tab and names it.
+    const bool infoValid = m_info->IsValid();
+    if (!infoValid || !m_param->IsValid()) {
+        QWidget *field = BorvInvalidField::FirstField(infoValid ? static_cast<QWidget *>(m_param) : m_info);
+        BorvInvalidField::Reveal(field);
+        SlotShowWarning(BorvInvalidField::Message(field), BorvStatusWidget::kStatusShowMs);
+        return false;
+    }
+    if (!m_param->IsSavable()) {
+        return false;
+    }
+    if (blFromBtnPreview || IsDirty()) {
+        return true;
+    }
+    SlotShowStatus(STATUS_WARN_NO_CHANGE);
+    return false;
+}
+
+Json::Value VAEditWindow::Export()
+{
+    Json::Value out = m_task;
+    out["blEditMode"] = true;
+    VTRYJson::ApplyTo(out, m_info->Export(), true);
+    VTRYJson::ApplyTo(out, m_param->Export(), true);
+    VTRYJson::ApplyTo(out, m_setting->Export(), true);
+    VTRYJson::ApplyTo(out, m_schedule->Export(), true);
+    return out;
+}
+
+void VAEditWindow::SlotSave(bool blFromBtnPreview)
+{
+    SlotMask(blFromBtnPreview);
+    SlotShowStatus(STATUS_SAVING);
+    Json::Value params = Export();
+    params.removeMember("trigger_alert");
+    QSharedPointer<BorvWebApiCallback> callback(
+        new BorvWebApiCallbackAdapter<VAEditWindow>(this, &VAEditWindow::SaveBack));
+    SendWebApi(QStringLiteral("BORV.Vantory.IVA"), QStringLiteral("SaveTask"), 1, GetAppCrvId(this), params,
+               QSharedPointer<Destructible>(), callback, nullptr, BorvWebApi::REDIRECT_NONE, false, false);
+}
+
+void VAEditWindow::SaveBack(bool success, const Json::Value &data, const Json::Value &, QSharedPointer<Destructible>)
+{
+    SlotUnmask();
+    SlotClearStatus();
+    if (!success) {
+        BorvMsgWidget::ShowMsgBox(this, GetErrorMsg(data), ICON_TYPE_NONE, MSG_BTNS_OK);
+        return;
+    }
+    SlotShowStatus(STATUS_SUCCESS_APPLIED);
+    CommitChange();
+}
+
+void VAEditWindow::SlotClose()
+{
+    if (!m_built || !IsDirty()) {
+        close();
+        return;
+    }
+    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::vtry_common_confirm_lostchange),
+                                                   ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+    connect(box, &BorvMsgWidget::SigYesClicked, this, [this]() { close(); });
+}

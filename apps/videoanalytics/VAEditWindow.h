@@ -1,0 +1,66 @@
+#pragma once
+// "Edit Neuravue Task": one existing analytics task in four tabs, General (VAInfoPage),
+// Settings (VASettingPage), Parameters (VAParamPage) and Schedule (VASchedulePage; no tab for a
+// task the camera app owns, "owner_app" 1, whose schedule is still saved). Built and filled on
+// the first show; Save merges the pages' exports over the task record (never its "enable",
+// "deleted" or "trigger_alert") into one "SaveTask" to the window's server. An invalid page or
+// an unchanged window sends nothing and says why; a refused save shows the server's text and
+// keeps the values and the window. Close asks while a page holds a change. Deletes itself when
+// closed. GUI thread only.
+
+#include <json/json.h>
+
+#include "widget/BorvRevertableGroup.h"
+#include "widget/BorvWindow.h"
+
+class BorvTabWidget;
+class Destructible;
+class VAInfoPage;
+class VAParamPage;
+class VASchedulePage;
+class VASettingPage;
+
+class VAEditWindow : public BorvWindow, public BorvRevertableGroup
+{
+    Q_OBJECT
+public:
+    explicit VAEditWindow(const Json::Value &task);
+    ~VAEditWindow() override;
+
+    bool IsValid();
+    bool CanSave(bool blFromBtnPreview);
+    Json::Value Export();
+    void Import();
+
+    int GetTaskId() const;
+    BorvTabWidget *GetTabs() const { return m_tabs; }
+    VAInfoPage *GetInfoPage() const { return m_info; }
+    VASettingPage *GetSettingPage() const { return m_setting; }
+    VAParamPage *GetParamPage() const { return m_param; }
+    VASchedulePage *GetSchedulePage() const { return m_schedule; }
+
+    void SaveBack(bool success, const Json::Value &data, const Json::Value &params,
+                  QSharedPointer<Destructible> owner);
+
+signals:
+    void SigClose(BorvBaseWindow *window);
+
+public slots:
+    void SlotSave(bool blFromBtnPreview);
+    void SlotClose();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void InitUi();
+
+    Json::Value m_task;
+    bool m_built = false;
+    BorvTabWidget *m_tabs = nullptr;
+    VAInfoPage *m_info = nullptr;
+    VASettingPage *m_setting = nullptr;
+    VAParamPage *m_param = nullptr;
+    VASchedulePage *m_schedule = nullptr;
+};

@@ -1,0 +1,411 @@
+// The pages of an analytics task's editor: the information page (cameras of the window's server,
+// MxPEG refused, names unique among the other tasks with case, recording times kept as imported
+// when the lists lack them, the recording switch, wizard and edit modes) and the schedule page
+// (schedule texts, malformed ones shown empty, painting, always in force) and the settings page
+// (tags offered by type and kept bits, motion integration, the day/night filter's times).
+
+#include <QtTest>
+
+#include "apps/videoanalytics/VAEditWindow.h"
+#include "apps/videoanalytics/VAInfoPage.h"
+#include "apps/videoanalytics/VASchedulePage.h"
+#include "apps/videoanalytics/VASettingPage.h"
+#include "core/VTRYJson.h"
+#include "store/BorvSrcList.h"
+#include "store/GlobalStore.h"
+#include "strings/StrTable.h"
+#include "tests/common/KitTestEnv.h"
+#include "widget/BorvAppWindow.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvFieldSet.h"
+#include "widget/BorvHourMinPicker.h"
+#include "widget/BorvMultiSelectField.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvScheduleLegend.h"
+#include "widget/BorvSchedulePicker.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvElideLabel.h"
+#include "widget/BorvStatusWidget.h"
+#include "widget/BorvTabWidget.h"
+#include "widget/BorvWindowHeader.h"
+#include "widget/VATaskData.h"
+
+namespace tst_VAEditPages_ {
+
+Json::Value Parse(const QString &text)
+{
+    Json::Value v;
+    Json::Reader().parse(text.toStdString(), v);
+    return v;
+}
+
+// An analytics app window of the host with a task cache of three tasks.
+struct AppFixture
+{
+    AppFixture() : window(BORV_APP(45), 0)
+    {
+        tasks = new VATaskData(&window, 0);
+        window.SetStore(QStringLiteral("TaskList"), tasks);
+        tasks->RefreshBack(true, Parse(QStringLiteral(R"({"task": [
+            {"id": 71, "name": "Lobby", "analyze_type": 1, "camera_id": 1},
+            {"id": 72, "name": "Dock gate", "analyze_type": 8, "camera_id": 2},
+            {"id": 73, "name": "Old", "analyze_type": 2, "camera_id": 2, "deleted": true}]})")),
+                           Json::Value(), nullptr);
+    }
+    BorvAppWindow window;
+    VATaskData *tasks = nullptr;
+};
+
+}  // namespace tst_VAEditPages_
+
+using namespace tst_VAEditPages_;
+
+class TestVAEditPages : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(InitKitTestEnv());
+        GlobalStore::InitGlobalStore();
+        GlobalStore::GetSrcList()->UpdateCamList(Parse(QStringLiteral(R"({"cameras": [
+            {"id": 1, "name": "Lobby cam", "camStatus": 1, "privilege": 11, "isStatusUnrecognized": false,
+             "camVideoType": "H.264"},
+            {"id": 2, "name": "Dock", "camStatus": 1, "privilege": 11, "isStatusUnrecognized": false,
+             "camVideoType": "H.265"},
+            {"id": 3, "name": "Old MxPEG", "camStatus": 1, "privilege": 11, "isStatusUnrecognized": false,
+             "camVideoType": "MXPEG"}]})")),
+                                                 true);
+    }
+    void cleanup() { DropMsgBoxes(); }
+
+    // Edit mode: the task's own name stays allowed, another task's is refused (with case).
+    void infoNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("its own name") << "Lobby" << true;
+        QTest::newRow("another task's") << "Dock gate" << false;
+        QTest::newRow("a deleted task's") << "Old" << false;
+        QTest::newRow("another's in other case") << "dock GATE" << true;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("65 characters") << QString(65, QLatin1Char('a')) << false;
+        QTest::newRow("64 characters") << QString(64, QLatin1Char('a')) << true;
+    }
+    void infoNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, valid);
+        AppFixture app;
+        auto *page = new VAInfoPage(&app.window, false);
+        page->InitComponent();
+        page->Import(app.tasks->GetMap().value(71));
+        QVERIFY(!page->IsDirty());
+        QVERIFY(!page->GetCameraCombo()->isEnabled());
+        QVERIFY(!page->GetTypeCombo()->isEnabled());
+        QCOMPARE(page->GetCamera(), 1);
+        page->GetNameEdit()->setText(name);
+        QCOMPARE(page->IsValid(), valid);
+        QVERIFY(MsgBoxes().isEmpty());
+    }
+
+    // Times the lists lack stay as imported until the user picks one.
+    void infoRoundTrip_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::newRow("listed times") << R"({"id": 71, "name": "Lobby", "camera_id": 1, "analyze_type": 1,
+            "enable_recording": true, "pre_rec_time": 30, "post_rec_time": 120})";
+        QTest::newRow("listed times, recording off") << R"({"id": 71, "name": "Lobby", "camera_id": 1,
+            "analyze_type": 1, "enable_recording": false, "pre_rec_time": 20, "post_rec_time": 90})";
+        QTest::newRow("times off the lists") << R"({"id": 71, "name": "Lobby", "camera_id": 2, "analyze_type": 8,
+            "enable_recording": false, "pre_rec_time": 45, "post_rec_time": 7})";
+    }
+    void infoRoundTrip()
+    {
+        QFETCH(QString, record);
+        AppFixture app;
+        auto *page = new VAInfoPage(&app.window, false);
+        page->InitComponent();
+        const Json::Value task = Parse(record);
+        page->Import(task);
+        Json::Value out = page->Export();
+        for (const std::string &key : out.getMemberNames()) {
+            QVERIFY2(out[key] == task[key], key.c_str());
+        }
+        page->GetRecordCheck()->setChecked(true);
+        page->GetPreRecCombo()->SelectByData(10, -1);
+        QCOMPARE(page->Export()["pre_rec_time"].asInt(), 10);
+    }
+
+    // Clearing the recording switch disables the times and puts back the saved ones.
+    void infoRecordingSwitch()
+    {
+        AppFixture app;
+        auto *page = new VAInfoPage(&app.window, false);
+        page->InitComponent();
+        page->Import(Parse(QStringLiteral(R"({"id": 71, "name": "Lobby", "camera_id": 1, "analyze_type": 1,
+            "pre_rec_time": 15, "post_rec_time": 60})")));
+        QVERIFY(page->GetPreRecCombo()->isEnabled());
+        page->GetPreRecCombo()->SelectByData(25, -1);
+        page->GetPostRecCombo()->SelectByData(90, -1);
+        page->GetRecordCheck()->setChecked(false);
+        QVERIFY(!page->GetPreRecCombo()->isEnabled());
+        QVERIFY(!page->GetPostRecCombo()->isEnabled());
+        const Json::Value out = page->Export();
+        QCOMPARE(out["enable_recording"].asBool(), false);
+        QCOMPARE(out["pre_rec_time"].asInt(), 15);
+        QCOMPARE(out["post_rec_time"].asInt(), 60);
+    }
+
+    // The wizard chooses camera and type; an MxPEG camera is refused with a message.
+    void infoWizardCameras()
+    {
+        AppFixture app;
+        app.window.show();
+        auto *page = new VAInfoPage(&app.window, true);
+        page->Import(Json::Value());
+        page->InitComponent();
+        QVERIFY(page->GetCameraCombo()->isEnabled());
+        QCOMPARE(page->GetCameraCombo()->count(), 3);
+        QCOMPARE(page->GetAnalyzeType(), 1);
+        page->GetNameEdit()->setText(QStringLiteral("Lobby"));
+        QVERIFY(!page->IsValid());
+        page->GetNameEdit()->setText(QStringLiteral("Yard"));
+        QCOMPARE(page->GetCamera(), 1);  // the first camera is chosen
+        page->GetCameraCombo()->SelectByData(3, -1);
+        QVERIFY(!page->IsValid());
+        QCOMPARE(MsgBoxes().size(), 1);
+        QVERIFY(!page->GetCameraCombo()->IsLegal());
+        DropMsgBoxes();
+        page->GetCameraCombo()->SelectByData(2, -1);
+        QVERIFY(page->IsValid());
+        QVERIFY(MsgBoxes().isEmpty());
+        const Json::Value out = page->Export();
+        QCOMPARE(out["camera_id"].asInt(), 2);
+        QCOMPARE(out["analyze_type"].asInt(), 1);
+        QCOMPARE(QString::fromStdString(out["name"].asString()), QStringLiteral("Yard"));
+    }
+
+    // A server without cameras: nothing to choose, and the page cannot be saved.
+    void infoServerWithoutCameras()
+    {
+        BorvAppWindow window(BORV_APP(45), 77);
+        auto *page = new VAInfoPage(&window, true);
+        page->InitComponent();
+        QCOMPARE(page->GetCameraCombo()->count(), 0);
+        QCOMPARE(page->GetCameraCombo()->FaceText(), QStringLiteral("No device available"));
+        page->GetNameEdit()->setText(QStringLiteral("Yard"));
+        QVERIFY(!page->IsValid());
+    }
+
+    void scheduleTexts_data()
+    {
+        QTest::addColumn<bool>("hasMember");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("exported");
+        const QString week = QString(48, QLatin1Char('1')) + QString(48 * 5, QLatin1Char('0')) +
+                             QString(24, QLatin1Char('0')) + QString(24, QLatin1Char('1'));
+        const QString empty(336, QLatin1Char('0'));
+        QTest::newRow("a week") << true << week << week;
+        QTest::newRow("missing") << false << QString() << empty;
+        QTest::newRow("cut short") << true << week.left(335) << empty;
+        QTest::newRow("too long") << true << week + QStringLiteral("1") << empty;
+        QTest::newRow("not digits") << true << week.left(335) + QStringLiteral("x") << empty;
+        QTest::newRow("empty") << true << QString() << empty;
+    }
+    void scheduleTexts()
+    {
+        QFETCH(bool, hasMember);
+        QFETCH(QString, text);
+        QFETCH(QString, exported);
+        VASchedulePage page(nullptr);
+        // What an earlier task showed never stays behind a malformed schedule.
+        page.Import(Parse(QStringLiteral(R"({"schedule": "%1"})").arg(QString(336, QLatin1Char('1')))));
+        Json::Value task(Json::objectValue);
+        task["enable_schedule"] = false;
+        if (hasMember) {
+            task["schedule"] = text.toStdString();
+        }
+        page.Import(task);
+        QVERIFY(!page.IsDirty());
+        const Json::Value out = page.Export();
+        QCOMPARE(QString::fromStdString(out["schedule"].asString()), exported);
+        QCOMPARE(out["enable_schedule"].asBool(), true);
+    }
+
+    // Painting the whole week from the corner with "Delete", then with "Execute time".
+    void schedulePainting()
+    {
+        VASchedulePage page(nullptr);
+        page.resize(900, 400);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        page.Import(Parse(QStringLiteral(R"({"schedule": "%1"})").arg(QString(336, QLatin1Char('1')))));
+        BorvSchedulePicker *picker = page.GetPicker();
+        // The corner of the grid (default skin geometry); moves go straight to the picker.
+        const QPoint corner(25, 12);
+        const auto paint = [picker, corner]() {
+            QMouseEvent move(QEvent::MouseMove, corner, picker->mapToGlobal(corner), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(picker, &move);
+            QTest::mousePress(picker, Qt::LeftButton, Qt::NoModifier, corner);
+            QTest::mouseRelease(picker, Qt::LeftButton, Qt::NoModifier, corner);
+        };
+        page.GetLegend()->SetScheduleType(0);
+        paint();
+        QVERIFY(page.IsDirty());
+        QCOMPARE(QString::fromStdString(page.Export()["schedule"].asString()), QString(336, QLatin1Char('0')));
+        page.GetLegend()->SetScheduleType(1);
+        paint();
+        QCOMPARE(QString::fromStdString(page.Export()["schedule"].asString()), QString(336, QLatin1Char('1')));
+        QVERIFY(!page.IsDirty());
+    }
+
+    void settingTags_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QList<int>>("offered");
+        QTest::addColumn<QList<int>>("selected");
+        QTest::newRow("deep motion all") << 1 << 31 << QList<int>{1, 2, 4, 8} << QList<int>{1, 2, 4, 8};
+        QTest::newRow("intrusion all") << 8 << 31 << QList<int>{1, 2, 4} << QList<int>{1, 2, 4};
+        QTest::newRow("no-idle without animals") << 2 << 5 << QList<int>{1, 2} << QList<int>{1};
+        QTest::newRow("deep motion high bits") << 1 << (64 | 8 | 2) << QList<int>{1, 2, 4, 8} << QList<int>{2, 8};
+        QTest::newRow("people counting none") << 6 << 31 << QList<int>() << QList<int>();
+    }
+    void settingTags()
+    {
+        QFETCH(int, type);
+        QFETCH(int, stored);
+        QFETCH(QList<int>, offered);
+        QFETCH(QList<int>, selected);
+        VASettingPage page(nullptr);
+        Json::Value task(Json::objectValue);
+        task["analyze_type"] = type;
+        task["smart_tag_categ"] = stored;
+        page.Import(task);
+        QCOMPARE(page.GetTagFieldSet()->isHidden(), offered.isEmpty());
+        QCOMPARE(page.GetTagField()->GetModeCount(), offered.size());
+        QCOMPARE(page.GetTagField()->GetSelectedModes(), selected);
+        QVERIFY(page.GetDayNightFieldSet()->isHidden());
+        // Saved unchanged, the stored bits go out as they came; a changed choice exports what it shows.
+        QCOMPARE(page.Export()["smart_tag_categ"].asInt(), stored);
+        if (!offered.isEmpty()) {
+            page.GetTagField()->SetMode(QList<int>{offered.last()});
+            QCOMPARE(page.Export()["smart_tag_categ"].asInt(), offered.last());
+        }
+    }
+
+    void settingBits()
+    {
+        QCOMPARE(VASettingPage::Bits2List(0), QList<int>());
+        QCOMPARE(VASettingPage::Bits2List(37), (QList<int>{1, 4}));
+        QCOMPARE(VASettingPage::List2Bits(QList<int>()), 0);
+        QCOMPARE(VASettingPage::List2Bits(QList<int>{1, 2, 16}), 19);
+    }
+
+    // Deep motion detection always triggers motion detection; other types keep the stored choice.
+    void settingIntegration_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("stored");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<bool>("exported");
+        QTest::newRow("deep motion off") << 1 << false << false << true;
+        QTest::newRow("no-idle off") << 2 << false << true << false;
+        QTest::newRow("intrusion on") << 8 << true << true << true;
+    }
+    void settingIntegration()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, stored);
+        QFETCH(bool, enabled);
+        QFETCH(bool, exported);
+        VASettingPage page(nullptr);
+        Json::Value task(Json::objectValue);
+        task["analyze_type"] = type;
+        task["event_integration"] = stored;
+        page.Import(task);
+        QCOMPARE(page.GetIntegrationCheck()->isEnabled(), enabled);
+        QCOMPARE(page.Export()["event_integration"].asBool(), exported);
+        QVERIFY(!page.IsDirty());
+    }
+
+    // The night times show only for filtering by specified time; leaving it puts them back.
+    void settingFilterTimes()
+    {
+        VASettingPage page(nullptr);
+        page.Import(Parse(QStringLiteral(R"({"analyze_type": 1, "day_night_filter_mode": 2, "leave_night_hour": 7,
+            "leave_night_min": 30, "enter_night_hour": 19, "enter_night_min": 15, "day_night_filter_time": 20})")));
+        QVERIFY(!page.GetLeavePicker()->isHidden());
+        const Json::Value saved = page.Export();
+        QCOMPARE(saved["leave_night_hour"].asInt(), 7);
+        QCOMPARE(saved["enter_night_min"].asInt(), 15);
+        QCOMPARE(saved["day_night_filter_time"].asInt(), 20);
+        QCOMPARE(saved.size(), 8u);
+        page.GetLeavePicker()->ImportLocalTime(QTime(5, 0));
+        page.GetFilterTimeCombo()->SelectByData(5, -1);
+        page.GetFilterModeCombo()->SelectByData(0, -1);
+        QVERIFY(page.GetLeavePicker()->isHidden());
+        QVERIFY(page.GetFilterTimeCombo()->isHidden());
+        const Json::Value out = page.Export();
+        QCOMPARE(out["day_night_filter_mode"].asInt(), 0);
+        QCOMPARE(out["leave_night_hour"].asInt(), 7);
+        QCOMPARE(out["day_night_filter_time"].asInt(), 20);
+        // Hours and minutes out of range are held to the clock.
+        page.Import(Parse(QStringLiteral(R"({"analyze_type": 1, "leave_night_hour": 99, "enter_night_min": -4})")));
+        QCOMPARE(page.Export()["leave_night_hour"].asInt(), 23);
+        QCOMPARE(page.Export()["enter_night_min"].asInt(), 0);
+    }
+
+    // The edit window's tabs and what it saves: a task of the camera app has no Schedule tab but
+    // still saves its schedule; the pages' members go over the record without "enable" and
+    // "deleted", and a later page's member wins.
+    void editWindowTabsAndExport_data()
+    {
+        QTest::addColumn<int>("ownerApp");
+        QTest::addColumn<int>("tabs");
+        QTest::newRow("own task") << 0 << 4;
+        QTest::newRow("camera app's task") << 1 << 3;
+    }
+    void editWindowTabsAndExport()
+    {
+        QFETCH(int, ownerApp);
+        QFETCH(int, tabs);
+        Json::Value task = Parse(QStringLiteral(R"({"id": 71, "name": "Lobby", "camera_id": 1, "analyze_type": 1,
+            "region_type": 0, "det_region_cnt": 1, "enable": true, "deleted": false, "stream_profile": 0,
+            "extra_member": "kept", "schedule": "%1"})").arg(QString(336, QLatin1Char('1'))));
+        task["owner_app"] = ownerApp;
+        auto *window = new VAEditWindow(task);
+        QVERIFY(window->IsMasking());
+        window->show();
+        QVERIFY(!window->IsMasking());
+        QCOMPARE(window->GetTabs()->count(), tabs);
+        QCOMPARE(window->GetHeader()->GetTitle(), QStringLiteral("Edit Neuravue Task - Lobby"));
+        QVERIFY(!window->IsDirty());
+        const Json::Value out = window->Export();
+        QCOMPARE(QString::fromStdString(out["schedule"].asString()), QString(336, QLatin1Char('1')));
+        QVERIFY(out["enable_schedule"].asBool());
+        QVERIFY(out["blEditMode"].asBool());
+        QVERIFY(!out.isMember("enable") && !out.isMember("deleted"));
+        QCOMPARE(QString::fromStdString(out["extra_member"].asString()), QStringLiteral("kept"));
+        QCOMPARE(out["stream_profile"].asInt(), 0);
+        QVERIFY(out.isMember("sensitivity_2") && out.isMember("smart_tag_categ") && out.isMember("pre_rec_time"));
+        // Unchanged, Save says so; the name page is checked before the parameters.
+        QVERIFY(!window->CanSave(false));
+        QVERIFY(window->CanSave(true));
+        // Refused from another tab: the General tab comes back with its name field, named.
+        window->GetTabs()->SetCurrentWidget(window->GetTabs()->GetPage(2));
+        window->GetInfoPage()->GetNameEdit()->setText(QString());
+        QVERIFY(!window->CanSave(true));
+        QCOMPARE(window->GetTabs()->currentIndex(), 0);
+        QCOMPARE(window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
+                 QStringLiteral("Name: ") + StrTable::LoadStr(StrTable::vtry_common_error_bad_field));
+        window->close();
+    }
+};
+
+QTEST_MAIN(TestVAEditPages)
+#include "tst_VAEditPages.moc"
