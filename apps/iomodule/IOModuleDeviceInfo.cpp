@@ -23,6 +23,7 @@
 #include "widget/BorvLineEditValidator.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvSyncingWidget.h"
+#include "widget/ScreenBaseIf.h"
 #include "widget/WidgetUtils.h"
 #include "widget/WindowLookups.h"
 
@@ -404,6 +405,9 @@ void IOModuleDeviceInfo::SlotShowSearchDlg()
     }
     m_search = new IOModuleSearchWindow;
     connect(m_search, &IOModuleSearchWindow::SigItemSelected, this, &IOModuleDeviceInfo::SlotFillSearchResult);
+    if (ScreenBaseIf *screen = FindScreen(this)) {
+        m_search->FitInDesktop(screen->GetDesktopRect());
+    }
     OpenModalWin(this, m_search);
 }
 
