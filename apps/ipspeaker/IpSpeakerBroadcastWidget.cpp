@@ -27,6 +27,7 @@
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvIconType.h"
 #include "widget/BorvMenuButton.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/WindowLookups.h"
 #include "widget/category/BorvCategoryPageBar.h"
@@ -431,6 +432,7 @@ void IpSpeakerBroadcastWidget::UpdateStatusBack(bool success, const Json::Value 
     if (!success) {
         emit SigUnmaskAll();
         VTRY_LOG(LOG_CATEG_IPSPEAKER, LOG_LEVEL_NOTICE, "Update Status Failed");
+        m_lastMsg = BorvMsgWidget::ShowMsgBox(this, GetErrorMsg(data), ICON_TYPE_NONE, MSG_BTNS_OK);
     }
     SlotLoadList();
 }
@@ -468,6 +470,7 @@ void IpSpeakerBroadcastWidget::DeleteBack(bool success, const Json::Value &data,
     if (!success) {
         emit SigUnmaskAll();
         VTRY_LOG(LOG_CATEG_IPSPEAKER, LOG_LEVEL_NOTICE, "Delete Failed");
+        m_lastMsg = BorvMsgWidget::ShowMsgBox(this, GetErrorMsg(data), ICON_TYPE_NONE, MSG_BTNS_OK);
     }
     SlotLoadList();
 }

@@ -34,6 +34,7 @@
 #include "widget/BorvButtonBar.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvIconType.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/WindowLookups.h"
 #include "widget/category/BorvCategoryPageBar.h"
@@ -445,6 +446,7 @@ void IpSpeakerGrpListWidget::DeleteBack(bool success, const Json::Value &data, c
     if (!success) {
         emit SigUnmaskAll();
         VTRY_LOG(LOG_CATEG_IPSPEAKER, LOG_LEVEL_ERROR, "Delete Failed");
+        m_lastMsg = BorvMsgWidget::ShowMsgBox(this, GetErrorMsg(data), ICON_TYPE_NONE, MSG_BTNS_OK);
     }
     SlotLoadList();
 }

@@ -31,6 +31,7 @@
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvIconType.h"
 #include "widget/BorvMenuButton.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/WindowLookups.h"
 #include "widget/category/BorvCategory.h"
@@ -583,6 +584,7 @@ void IpSpeakerListWidget::CommandBack(bool success, const Json::Value &data, con
 {
     if (!success) {
         VTRY_LOG(LOG_CATEG_IPSPEAKER, LOG_LEVEL_ERROR, "SendWebApi Error:%s", VTRYJson::Write(data).c_str());
+        m_lastMsg = BorvMsgWidget::ShowMsgBox(this, GetErrorMsg(data), ICON_TYPE_NONE, MSG_BTNS_OK);
         return;
     }
     m_category->Refresh();

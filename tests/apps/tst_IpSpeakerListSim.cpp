@@ -27,6 +27,7 @@
 // (a weekly task with no day refused) and edited (a name taken refused and named, a save applied
 // and retitled, the server's copy changed).
 #include <QItemSelectionModel>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
@@ -36,43 +37,37 @@
 
 #include <json/json.h>
 
+#include <QTimeEdit>
+#include <QTreeWidget>
 #include "PcmTone.h"
 #include "RecSimSession.h"
 #include "RecordingAudioDevice.h"
 #include "apps/AppRegistrar.h"
+#include "apps/camera/SelectedCamListWidget.h"
 #include "apps/ipspeaker/IpSpeakerAddWizard.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastEditorWin.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastPageMgr.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastRules.h"
-#include "apps/ipspeaker/standin/IpSpeakerAddBroadcastWizard.h"
-#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageDevice.h"
-#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageInfo.h"
-#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageSetting.h"
-#include <QTimeEdit>
-#include <QTreeWidget>
 #include "apps/ipspeaker/IpSpeakerBroadcastWidget.h"
 #include "apps/ipspeaker/IpSpeakerDefs.h"
 #include "apps/ipspeaker/IpSpeakerDevicesWin.h"
-#include "apps/ipspeaker/IpSpeakerListEditorWin.h"
-#include "apps/ipspeaker/IpSpeakerPageMgr.h"
-#include "apps/ipspeaker/standin/IpSpeakerPageAdv.h"
-#include "apps/ipspeaker/standin/IpSpeakerPageInfo.h"
-#include "widget/BorvCheckBox.h"
-#include "widget/BorvComboBox.h"
-#include "widget/BorvWizard.h"
 #include "apps/ipspeaker/IpSpeakerGrpEditor.h"
 #include "apps/ipspeaker/IpSpeakerGrpListDelegate.h"
 #include "apps/ipspeaker/IpSpeakerGrpListWidget.h"
 #include "apps/ipspeaker/IpSpeakerGrpRules.h"
 #include "apps/ipspeaker/IpSpeakerListDelegate.h"
+#include "apps/ipspeaker/IpSpeakerListEditorWin.h"
 #include "apps/ipspeaker/IpSpeakerListWidget.h"
-#include "apps/camera/SelectedCamListWidget.h"
+#include "apps/ipspeaker/IpSpeakerPageMgr.h"
 #include "apps/ipspeaker/IpSpeakerSelectWidget.h"
-#include "widget/BorvBottomBar.h"
-#include "widget/BorvLineEdit.h"
-#include "widget/BorvStatusWidget.h"
 #include "apps/ipspeaker/IpSpeakerUtils.h"
 #include "apps/ipspeaker/IpSpeakerWidget.h"
+#include "apps/ipspeaker/standin/IpSpeakerAddBroadcastWizard.h"
+#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageDevice.h"
+#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageInfo.h"
+#include "apps/ipspeaker/standin/IpSpeakerBroadcastPageSetting.h"
+#include "apps/ipspeaker/standin/IpSpeakerPageAdv.h"
+#include "apps/ipspeaker/standin/IpSpeakerPageInfo.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "desktop/AppSignaler.h"
@@ -92,19 +87,26 @@
 #include "store/sMediaInfo.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvBaseButton.h"
+#include "widget/BorvBottomBar.h"
 #include "widget/BorvButton.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvComboBox.h"
 #include "widget/BorvElideLabel.h"
+#include "widget/BorvLineEdit.h"
 #include "widget/BorvMenuButton.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvStatusWidget.h"
 #include "widget/BorvWindowHeader.h"
+#include "widget/BorvWizard.h"
 #include "widget/category/BorvCategory.h"
 #include "widget/itemview/BorvAddDelListView.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/srctree/BorvSrcListWidget.h"
 #include "widget/srctree/BorvSrcTreeWidget.h"
-#include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
@@ -431,8 +433,8 @@ void tst_IpSpeakerListSim::previewsCloseWithTheAddOn()
     IpSpeakerUtils::OpenSpeakerGrpPreviewWin(m_dialog, 51);
     QTRY_COMPARE_WITH_TIMEOUT(PreviewPlayerWidget::GetPreviewerListByType(PREVIEW_PLAYER_IPSPEAKER).size(), 1,
                               kWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(PreviewPlayerWidget::GetPreviewerListByType(PREVIEW_PLAYER_IPSPEAKER_GRP).size(), 1,
-                              kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        PreviewPlayerWidget::GetPreviewerListByType(PREVIEW_PLAYER_IPSPEAKER_GRP).size(), 1, kWaitMs);
     // Another add-on switched off leaves them open.
     Control(QStringLiteral("/__sim/stores/apps"), R"({"appsStatus": {"Archiving": false}})");
     QVERIFY(apps->LoadAppsStatus() > 0);
@@ -442,7 +444,8 @@ void tst_IpSpeakerListSim::previewsCloseWithTheAddOn()
     QVERIFY(m_window);
 
     // The IP speaker add-on switched off: the window manager's round closes the app and both.
-    Control(QStringLiteral("/__sim/stores/apps"), R"({"appsStatus": {"IPSpeaker": false, "Archiving": true}})");
+    Control(QStringLiteral("/__sim/stores/apps"),
+            R"({"appsStatus": {"IPSpeaker": false, "Archiving": true}})");
     QVERIFY(apps->LoadAppsStatus() > 0);
     QVERIFY(loaded.wait(kWaitMs));
     QTRY_VERIFY_WITH_TIMEOUT(PreviewPlayerWidget::GetPreviewerListByType(PREVIEW_PLAYER_IPSPEAKER).isEmpty(),
@@ -464,7 +467,8 @@ void tst_IpSpeakerListSim::previewOfUnlistedSpeakerSaysSo()
     IpSpeakerUtils::OpenSpeakerPreviewWin(m_dialog, 44);
     QTRY_COMPARE_WITH_TIMEOUT(PreviewPlayerWidget::GetPreviewerListByType(PREVIEW_PLAYER_IPSPEAKER).size(), 1,
                               kWaitMs);
-    QPointer<PreviewPlayerWidget> preview = PreviewPlayerWidget::GetPreviewerListByType(PREVIEW_PLAYER_IPSPEAKER).first();
+    QPointer<PreviewPlayerWidget> preview =
+        PreviewPlayerWidget::GetPreviewerListByType(PREVIEW_PLAYER_IPSPEAKER).first();
     BorvPlayer *player = preview->GetView()->GetPlayer();
     QVERIFY(player);
     QTRY_COMPARE_WITH_TIMEOUT(int(player->GetMaskHintType()), int(MASK_CAM_DELETED), kWaitMs);
@@ -480,8 +484,9 @@ void tst_IpSpeakerListSim::previewOfUnlistedSpeakerSaysSo()
     QVERIFY(preview->GetParam().pairedCamEnabled);
 
     // Deleted on the server: said again, the title kept.
-    QVERIFY(Control(QStringLiteral("/__sim/sources/change"), R"({"kind": "speaker", "delete": 44})")["success"]
-                .asBool());
+    QVERIFY(
+        Control(QStringLiteral("/__sim/sources/change"), R"({"kind": "speaker", "delete": 44})")["success"]
+            .asBool());
     QTRY_COMPARE_WITH_TIMEOUT(int(player->GetMaskHintType()), int(MASK_CAM_DELETED), kWaitMs);
     QCOMPARE(preview->GetParam().name, QStringLiteral("Parking speaker"));
     preview->SlotClose();
@@ -502,14 +507,16 @@ void tst_IpSpeakerListSim::previewPlaysTheSpeakersSound()
     IpSpeakerUtils::OpenSpeakerPreviewWin(m_dialog, 46);
     QTRY_COMPARE_WITH_TIMEOUT(PreviewPlayerWidget::GetPreviewerListByType(PREVIEW_PLAYER_IPSPEAKER).size(), 1,
                               kWaitMs);
-    QPointer<PreviewPlayerWidget> preview = PreviewPlayerWidget::GetPreviewerListByType(PREVIEW_PLAYER_IPSPEAKER).first();
+    QPointer<PreviewPlayerWidget> preview =
+        PreviewPlayerWidget::GetPreviewerListByType(PREVIEW_PLAYER_IPSPEAKER).first();
     QTRY_VERIFY_WITH_TIMEOUT(m_device->BytesWritten() - start >= 2 * kBytesPerSec, kWaitMs);
     // The speaker's own stream was asked for, by its id (not a camera's).
     bool asked = false;
     for (const Json::Value &entry : m_sim.Log()) {
         if (entry["api"].asString() == "BORV.Vantory.Player.LiveviewSrc" &&
             entry["api_method"].asString() == "Play") {
-            asked = entry["params"]["itemType"] == Json::Value(8) && entry["params"]["camera"] == Json::Value(46);
+            asked =
+                entry["params"]["itemType"] == Json::Value(8) && entry["params"]["camera"] == Json::Value(46);
         }
     }
     QVERIFY(asked);
@@ -566,12 +573,14 @@ void tst_IpSpeakerListSim::groupTabListsDeletesAndReloads()
     // Group 52 is paired with camera 1: its snapshot comes; 51 has none and shows the group picture.
     const QModelIndex warehouse = groups->IndexOfId(52);
     QCOMPARE(warehouse.data(IPSPK_GRP_ROLE_NAME).toString(), QStringLiteral("Warehouse"));
-    QCOMPARE(warehouse.data(IPSPK_GRP_ROLE_DESCRIPTION).toString(), QStringLiteral("Loading bays and the gate"));
+    QCOMPARE(warehouse.data(IPSPK_GRP_ROLE_DESCRIPTION).toString(),
+             QStringLiteral("Loading bays and the gate"));
     QTRY_VERIFY_WITH_TIMEOUT(!groups->IndexOfId(52).data(IPSPK_GRP_ROLE_SNAPSHOT).value<QPixmap>().isNull(),
                              kWaitMs);
     QCOMPARE(int(IpSpeakerGrpListDelegate::IconKindOf(groups->IndexOfId(52))),
              int(IpSpeakerGrpListDelegate::ICON_SNAPSHOT));
-    QCOMPARE(IpSpeakerGrpListDelegate::TitleRightOf(groups->IndexOfId(52)), GlobalStore::GetSrcList()->GetCamName(1));
+    QCOMPARE(IpSpeakerGrpListDelegate::TitleRightOf(groups->IndexOfId(52)),
+             GlobalStore::GetSrcList()->GetCamName(1));
     QVERIFY(!IpSpeakerGrpListDelegate::TitleRightOf(groups->IndexOfId(52)).isEmpty());
     QCOMPARE(int(IpSpeakerGrpListDelegate::IconKindOf(groups->IndexOfId(51))),
              int(IpSpeakerGrpListDelegate::ICON_GROUP));
@@ -587,6 +596,23 @@ void tst_IpSpeakerListSim::groupTabListsDeletesAndReloads()
     QVERIFY(groups->GetLastMessage());
     groups->GetLastMessage()->GetButton(MSG_BTN_NO)->click();
     QVERIFY(!SimState()["calls"].isMember("Group.Delete"));
+    // A refused delete is said and keeps the groups.
+    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"fail": "Group.Delete", "code": 117})")["success"]
+                .asBool());
+    groups->GetDeleteButton()->click();
+    groups->GetLastMessage()->GetButton(MSG_BTN_YES)->click();
+    Json::Value refusal;
+    refusal["success"] = false;
+    refusal["error"]["code"] = 117;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        groups->GetLastMessage() &&
+            groups->GetLastMessage()->GetMsgLabel()->text().contains(GetErrorMsg(refusal)),
+        kWaitMs);
+    groups->GetLastMessage()->GetButton(MSG_BTN_OK)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QVERIFY(groups->IndexOfId(51).isValid());
+    selection->select(groups->IndexOfId(51), QItemSelectionModel::ClearAndSelect);
+    selection->select(groups->IndexOfId(53), QItemSelectionModel::Select);
     groups->GetDeleteButton()->click();
     QVERIFY(groups->GetLastMessage());
     groups->GetLastMessage()->GetButton(MSG_BTN_YES)->click();
@@ -596,19 +622,20 @@ void tst_IpSpeakerListSim::groupTabListsDeletesAndReloads()
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
 
     // Another command's push does not reload the groups.
-    // The delete's reply and its push each reloaded.
-    QTRY_COMPARE_WITH_TIMEOUT(groups->GetLoadCount(), 3, kWaitMs);
+    // The refused delete's reply, the delete's reply and its push each reloaded.
+    QTRY_COMPARE_WITH_TIMEOUT(groups->GetLoadCount(), 4, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
     const int loads = groups->GetLoadCount();
     QVERIFY(Control(QStringLiteral("/__sim/sources/change"),
                     R"({"kind": "speaker", "update": {"id": 46, "name": "Office speaker C"}})")["success"]
                 .asBool());
-    QTRY_COMPARE_WITH_TIMEOUT(List()->IndexOfId(46).data(IPSPK_ROLE_NAME).toString(), QStringLiteral("Office speaker C"),
-                              kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(List()->IndexOfId(46).data(IPSPK_ROLE_NAME).toString(),
+                              QStringLiteral("Office speaker C"), kWaitMs);
     QCOMPARE(groups->GetLoadCount(), loads);
 
     // Its push withheld, a delete is still shown: the reply reloads. None left: the hint says so.
-    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"withholdGroupPush": true})")["success"].asBool());
+    QVERIFY(
+        Control(QStringLiteral("/__sim/ipspeaker"), R"({"withholdGroupPush": true})")["success"].asBool());
     selection->select(groups->IndexOfId(52), QItemSelectionModel::ClearAndSelect);
     groups->GetDeleteButton()->click();
     QVERIFY(groups->GetLastMessage());
@@ -626,7 +653,8 @@ void tst_IpSpeakerListSim::groupTabListsDeletesAndReloads()
     m_window->SlotUpdateTabContent(int(Qt::LeftButton), IpSpeakerWidget::kGroupTab);
     QTRY_COMPARE_WITH_TIMEOUT(groups->GetTotal(), 2, kWaitMs);
     QVERIFY(!groups->IsHintShown());
-    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"withholdGroupPush": false})")["success"].asBool());
+    QVERIFY(
+        Control(QStringLiteral("/__sim/ipspeaker"), R"({"withholdGroupPush": false})")["success"].asBool());
 }
 
 void tst_IpSpeakerListSim::groupEditorSavesAndListReloadsOnce()
@@ -682,7 +710,8 @@ void tst_IpSpeakerListSim::groupEditorSavesAndListReloadsOnce()
     QVERIFY(groups->IndexOfId(created).isValid());
 
     // Edited with the push withheld: the reply's reload shows it, once.
-    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"withholdGroupPush": true})")["success"].asBool());
+    QVERIFY(
+        Control(QStringLiteral("/__sim/ipspeaker"), R"({"withholdGroupPush": true})")["success"].asBool());
     groups->GetListView()->setCurrentIndex(groups->IndexOfId(created));
     groups->GetEditButton()->click();
     editor = groups->GetLastEditor();
@@ -692,7 +721,8 @@ void tst_IpSpeakerListSim::groupEditorSavesAndListReloadsOnce()
     editor->GetButton(BOTTOM_BTN_OK)->click();
     QCOMPARE(status(editor), QStringLiteral("No settings were changed."));
     // A refused save says so and keeps the input.
-    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"fail": "Group.Save", "code": 117})")["success"].asBool());
+    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"fail": "Group.Save", "code": 117})")["success"]
+                .asBool());
     editor->GetNameEdit()->setText(QStringLiteral("Gates and lobby"));
     editor->GetButton(BOTTOM_BTN_OK)->click();
     QTRY_VERIFY_WITH_TIMEOUT(editor->GetLastMessage(), kWaitMs);
@@ -718,7 +748,8 @@ void tst_IpSpeakerListSim::groupEditorSavesAndListReloadsOnce()
     editor->GetButton(BOTTOM_BTN_CANCEL)->click();
     editor->GetLastMessage()->GetButton(MSG_BTN_YES)->click();
     QTRY_VERIFY_WITH_TIMEOUT(!editor, kWaitMs);
-    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"withholdGroupPush": false})")["success"].asBool());
+    QVERIFY(
+        Control(QStringLiteral("/__sim/ipspeaker"), R"({"withholdGroupPush": false})")["success"].asBool());
 }
 
 void tst_IpSpeakerListSim::groupPickerListsTheSpeakers()
@@ -751,8 +782,10 @@ void tst_IpSpeakerListSim::groupPickerListsTheSpeakers()
     QPointer<IpSpeakerGrpEditor> editor = groups->GetLastEditor();
     QVERIFY(editor);
     QTRY_VERIFY_WITH_TIMEOUT(rows(editor, false).contains(QLatin1String("Dock speaker")), kWaitMs);
-    QVERIFY2(rows(editor, false).contains(QLatin1String("Office speaker")), qPrintable(rows(editor, false).join(',')));
-    QVERIFY2(rows(editor, true).contains(QLatin1String("Lobby speaker")), qPrintable(rows(editor, true).join(',')));
+    QVERIFY2(rows(editor, false).contains(QLatin1String("Office speaker")),
+             qPrintable(rows(editor, false).join(',')));
+    QVERIFY2(rows(editor, true).contains(QLatin1String("Lobby speaker")),
+             qPrintable(rows(editor, true).join(',')));
     QVERIFY(rows(editor, true).contains(QLatin1String("Parking speaker")));
     // A speaker taken from the tree goes over and hides there.
     QTreeWidgetItem *dock = nullptr;
@@ -793,7 +826,8 @@ void tst_IpSpeakerListSim::groupPickerListsTheSpeakers()
     chosen->selectionModel()->select(chosen->model()->index(parking, 0), QItemSelectionModel::Select);
     QVERIFY(editor->GetPicker()->GetLeftArrow()->isEnabled());
     QTest::mouseClick(editor->GetPicker()->GetLeftArrow(), Qt::LeftButton);
-    QVERIFY2(rows(editor, false).contains(QLatin1String("Parking speaker")), qPrintable(rows(editor, true).join(',')));
+    QVERIFY2(rows(editor, false).contains(QLatin1String("Parking speaker")),
+             qPrintable(rows(editor, true).join(',')));
     QVERIFY(rows(editor, true).contains(QLatin1String("Lobby speaker")));
     QVERIFY(rows(editor, true).contains(QLatin1String("Hall speaker")));
     editor->GetButton(BOTTOM_BTN_CANCEL)->click();
@@ -828,7 +862,8 @@ void tst_IpSpeakerListSim::speakerAddedTestedAndEdited()
     info->GetIpEdit()->setText(QStringLiteral("127.0.0.90"));
     info->GetPasswordEdit()->setText(QStringLiteral("porch-pw"));
     // A failing connection test says so, with the server's reason; a passing one too.
-    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"fail": "TestConn", "code": 400})")["success"].asBool());
+    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"fail": "TestConn", "code": 400})")["success"]
+                .asBool());
     info->GetTestButton()->click();
     QTRY_VERIFY_WITH_TIMEOUT(info->GetTestButton()->isEnabled(), kWaitMs);
     QCOMPARE(info->GetTestLabel()->text(), QStringLiteral("The connection test failed."));
@@ -872,7 +907,8 @@ void tst_IpSpeakerListSim::speakerAddedTestedAndEdited()
     QCOMPARE(info->GetPasswordEdit()->text(), QStringLiteral("porch-pw"));
     info->GetNameEdit()->setText(QStringLiteral("Porch speaker B"));
     // Refused by the server: said, the window and the input kept.
-    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"fail": "Save", "code": 117})")["success"].asBool());
+    QVERIFY(
+        Control(QStringLiteral("/__sim/ipspeaker"), R"({"fail": "Save", "code": 117})")["success"].asBool());
     window->GetButton(BOTTOM_BTN_SAVE)->click();
     QTRY_VERIFY_WITH_TIMEOUT(mgr->GetLastMessage(), kWaitMs);
     mgr->GetLastMessage()->GetButton(MSG_BTN_OK)->click();
@@ -886,7 +922,8 @@ void tst_IpSpeakerListSim::speakerAddedTestedAndEdited()
     // A search result of another model: its capabilities come in and the audio settings reset.
     adv = mgr->GetBuiltAdvPage();
     adv->GetGainEdit()->setText(QStringLiteral("9"));
-    mgr->SetSeachResult({QStringLiteral("127.0.0.91"), 80, QStringLiteral("Acoustra"), QStringLiteral("AC-4")});
+    mgr->SetSeachResult(
+        {QStringLiteral("127.0.0.91"), 80, QStringLiteral("Acoustra"), QStringLiteral("AC-4")});
     QTRY_COMPARE_WITH_TIMEOUT(mgr->GetCapRepliesHandled(), 2, kWaitMs);
     QCOMPARE(info->GetAudioCombo()->count(), 3);
     QCOMPARE(info->GetAudioCombo()->currentData().toInt(), 4);
@@ -929,13 +966,21 @@ void tst_IpSpeakerListSim::broadcastTabListsChangesAndDeletes()
     QCOMPARE(tab->GetSelectedIds(), QList<int>{1});
     QTRY_VERIFY_WITH_TIMEOUT(tab->GetEnableEntry()->isEnabled(), kWaitMs);
     // A refused change unmasks and shows the server's state.
-    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker_broadcast"), R"({"fail": "UpdateStatus", "code": 117})")["success"]
+    QVERIFY(Control(QStringLiteral("/__sim/ipspeaker_broadcast"),
+                    R"({"fail": "UpdateStatus", "code": 117})")["success"]
                 .asBool());
     const int loads = tab->GetLoadCount();
     tab->GetEnableEntry()->click();
     QTRY_COMPARE_WITH_TIMEOUT(tab->GetLoadCount(), loads + 1, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
     QCOMPARE(tab->IndexOfId(1).data(IPSPK_BC_ROLE_STATUS).toInt(), 0);
+    // The refusal is said in the server's words, not only journaled.
+    Json::Value refusal;
+    refusal["success"] = false;
+    refusal["error"]["code"] = 117;
+    QVERIFY(tab->GetLastMessage());
+    QVERIFY(tab->GetLastMessage()->GetMsgLabel()->text().contains(GetErrorMsg(refusal)));
+    tab->GetLastMessage()->GetButton(MSG_BTN_OK)->click();
     tab->GetEnableEntry()->click();
     QTRY_COMPARE_WITH_TIMEOUT(tab->IndexOfId(1).data(IPSPK_BC_ROLE_STATUS).toInt(), 1, kWaitMs);
 
@@ -945,6 +990,18 @@ void tst_IpSpeakerListSim::broadcastTabListsChangesAndDeletes()
     QVERIFY(tab->GetLastMessage());
     tab->GetLastMessage()->GetButton(MSG_BTN_NO)->click();
     QVERIFY(!bcState()["calls"].isMember("Delete"));
+    // A refused delete is said and keeps the row.
+    QVERIFY(
+        Control(QStringLiteral("/__sim/ipspeaker_broadcast"), R"({"fail": "Delete", "code": 117})")["success"]
+            .asBool());
+    tab->GetDeleteButton()->click();
+    tab->GetLastMessage()->GetButton(MSG_BTN_YES)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        tab->GetLastMessage() && tab->GetLastMessage()->GetMsgLabel()->text().contains(GetErrorMsg(refusal)),
+        kWaitMs);
+    tab->GetLastMessage()->GetButton(MSG_BTN_OK)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
+    QVERIFY(tab->IndexOfId(4).isValid());
     tab->GetDeleteButton()->click();
     tab->GetLastMessage()->GetButton(MSG_BTN_YES)->click();
     QTRY_COMPARE_WITH_TIMEOUT(tab->GetTaskCount(), 3, kWaitMs);
@@ -983,7 +1040,8 @@ void tst_IpSpeakerListSim::broadcastAddedAndEdited()
     QTRY_COMPARE_WITH_TIMEOUT(tab->GetTaskCount(), 4, kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMasking(), kWaitMs);
     tab->GetAddButton()->click();
-    QPointer<IpSpeakerAddBroadcastWizard> wizard = qobject_cast<IpSpeakerAddBroadcastWizard *>(tab->GetLastWindow());
+    QPointer<IpSpeakerAddBroadcastWizard> wizard =
+        qobject_cast<IpSpeakerAddBroadcastWizard *>(tab->GetLastWindow());
     QVERIFY(wizard);
     IpSpeakerBroadcastPageMgr *mgr = wizard->GetPageMgr();
     IpSpeakerBroadcastPageInfo *info = mgr->GetBuiltInfoPage();
@@ -1025,7 +1083,8 @@ void tst_IpSpeakerListSim::broadcastAddedAndEdited()
     // Edited: opened unchanged; another task's name refused and named; saved and retitled.
     QVERIFY(tab->SelectTask(5));
     tab->GetEditButton()->click();
-    QPointer<IpSpeakerBroadcastEditorWin> editor = qobject_cast<IpSpeakerBroadcastEditorWin *>(tab->GetLastWindow());
+    QPointer<IpSpeakerBroadcastEditorWin> editor =
+        qobject_cast<IpSpeakerBroadcastEditorWin *>(tab->GetLastWindow());
     QVERIFY(editor);
     mgr = editor->GetPageMgr();
     QTRY_VERIFY_WITH_TIMEOUT(!editor->IsMasking(), kWaitMs);
@@ -1045,7 +1104,7 @@ void tst_IpSpeakerListSim::broadcastAddedAndEdited()
     QCOMPARE(saved["name"].asString(), std::string("Lunch chime"));
     QCOMPARE(saved["times"].asInt(), 3);
     QCOMPARE(saved["id"].asInt(), 5);
-    QTRY_COMPARE_WITH_TIMEOUT(tab->IndexOfId(5).data(IPSPK_BC_ROLE_NAME).toString(), QStringLiteral("Lunch chime"),
-                              kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(tab->IndexOfId(5).data(IPSPK_BC_ROLE_NAME).toString(),
+                              QStringLiteral("Lunch chime"), kWaitMs);
     editor->close();
 }
