@@ -740,7 +740,7 @@ private slots:
             Camera("192.168.1.10", 80, "admin", "wrong"),  // replaced by the later record of its hash
             Camera("192.168.1.10", 80, "admin", "kx900-pass", "Lobby"),
             Camera("192.168.1.20", 80, "admin", "admin1234"),
-            Camera("192.168.1.30", 80, "admin", "nope"),
+            Camera("192.168.1.30", 80, "admin", "nope-not-this"),
         };
         helper.VerifyCam(cameras);
         QCOMPARE(before.size(), 1);
@@ -754,7 +754,8 @@ private slots:
         QCOMPARE(states.value("192.168.1.20_80"), 0);
         QCOMPARE(states.value("192.168.1.30_80"), 1);
 
-        // The request lists all four, sealed: no password in the body, none in clear.
+        // The request lists all four, sealed: no password in the body, none in clear. The passwords are
+        // long enough that the sealed text (random Base64) cannot hold one by chance; a four-letter one did.
         const Json::Value state = m_sim.Control("GET", "/__sim/camwizard/state");
         const Json::Value &calls = state["data"]["calls"];
         QVERIFY(calls.size() >= 1);
@@ -771,7 +772,7 @@ private slots:
             const QByteArray body =
                 QByteArray::fromBase64(QByteArray::fromStdString(log[i]["body_base64"].asString())) +
                 QByteArray::fromStdString(log[i]["query_string"].asString());
-            for (const char *secret : {"kx900-pass", "admin1234", "nope", "password"}) {
+            for (const char *secret : {"kx900-pass", "admin1234", "nope-not-this", "password"}) {
                 QVERIFY2(!body.contains(secret), secret);
             }
         }

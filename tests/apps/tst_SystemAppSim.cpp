@@ -337,6 +337,20 @@ void tst_SystemAppSim::clockTicksAndPeriodicLoad()
     QVERIFY(WaitOverview(info));
     QCOMPARE(info->ValueOf(SysInfoWidget::PANEL_BASIC, "Uptime"),
              QString("0 hour(s) 0 minute(s) 5 second(s)"));
+    // The overview lists the fixture's UPS among the external devices.
+    const auto showsUps = [info] {
+        const QStandardItemModel *model = info->GetModel(SysInfoWidget::PANEL_EXT_DEV);
+        for (int row = 0; model && row < model->rowCount(); ++row) {
+            for (int column = 0; column < model->columnCount(); ++column) {
+                const QStandardItem *item = model->item(row, column);
+                if (item && item->text().contains("Back-UPS 700")) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    };
+    QVERIFY(showsUps());
     const QString clock = info->ValueOf(SysInfoWidget::PANEL_BASIC, "System time");
     QVERIFY(!clock.isEmpty());
     m_now = m_now.addSecs(1);
@@ -355,9 +369,8 @@ void tst_SystemAppSim::clockTicksAndPeriodicLoad()
     m_now = m_now.addSecs(1);
     info->SlotUpdateTime();  // the tenth
     QTRY_COMPARE_WITH_TIMEOUT(Calls("info").size(), 2, kWaitMs);
-    // The periodic reply sets the uptime again and rebuilds the devices.
-    QTRY_COMPARE_WITH_TIMEOUT(info->ValueOf(SysInfoWidget::PANEL_EXT_DEV, "No USB devices are plugged in."),
-                              QString(""), kWaitMs);
+    // The periodic reply sets the uptime again and drops the UPS with the USB list the control emptied.
+    QTRY_VERIFY_WITH_TIMEOUT(!showsUps(), kWaitMs);
     m_now = m_now.addSecs(1);
     info->SlotUpdateTime();
     QCOMPARE(info->ValueOf(SysInfoWidget::PANEL_BASIC, "Uptime"),
