@@ -21,6 +21,7 @@
 #include "store/BorvGlobalInfo.h"
 #include "store/CMSInfo.h"
 #include "store/GlobalStore.h"
+#include "storeutil/ClientAppUtils.h"
 #include "webapi/BorvWebApiCallback.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebApiErrorUtils.h"
@@ -34,7 +35,6 @@ namespace UserSettingMgrFile {
 const char kApi[] = "BORV.Vantory.PersonalSettings.Image";
 const char kWidgetPanelKey[] = "BORV.BQX._Widget.Instance";
 const char kResourceMonitor[] = "BORV.VTRY.App.ResourceMonitor.Widget";
-const int kClientType = 7;  // the desktop client
 const int kDefaultRetryMs = 5000;
 
 QMutex s_mutex;
@@ -392,7 +392,7 @@ int UserSettingMgr::Send(const QStringList &keys)
     for (const QString &key : keys) {
         params["data"][Std(key)] = m_saves[key].value;
     }
-    params["clientType"] = kClientType;
+    params["clientType"] = ClientAppUtils::GetClientType();
     int reqId = SendWebApi(QString::fromLatin1(kApi), QStringLiteral("Save"), 1, 0, params,
                            QSharedPointer<BorvWebApiCallback>(new UserSettingMgrSaveCallback(this)));
     reqId = qMax(reqId, 0);

@@ -19,6 +19,7 @@
 #include "store/LvStmKeyList.h"
 #include "store/StoreLinks.h"
 #include "store/TimeInfo.h"
+#include "storeutil/ClientAppUtils.h"
 #include "webapi/BorvCompoundWebApi.h"
 #include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiCompounder.h"
@@ -57,7 +58,7 @@ void GlobalDataLoader::PreDesktopLoad()
     m_blAllDone = false;
     BorvCompoundWebApi *compound = new BorvCompoundWebApi(this, SLOT(SlotGetPrivBack()));
     Json::Value initParams(Json::objectValue);
-    initParams["clientType"] = CLIENT_TYPE;
+    initParams["clientType"] = ClientAppUtils::GetClientType();
     compound->AddApi("BORV.Vantory.Preload", "InitData", 1, initParams, QSharedPointer<Destructible>(),
                      QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<GlobalDataLoader>(
                          this, &GlobalDataLoader::InitDataBack)));

@@ -27,9 +27,6 @@ class GlobalDataLoader : public QObject
 {
     Q_OBJECT
 public:
-    // The desktop client's type code in "InitData".
-    static constexpr int CLIENT_TYPE = 7;
-
     explicit GlobalDataLoader(QObject *parent = nullptr);
 
     // Installs (or, with an empty function, removes) the post-desktop step of that name; a
