@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
+#include <QResizeEvent>
 #include <QStyleOption>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -176,13 +177,18 @@ void BorvHintPanel::SlotLinkHovered(QString strLink)
     m_textLabel->setCursor(GetCursor(strLink.isEmpty() ? CURSOR_ARROW : CURSOR_POINTING_HAND));
 }
 
-void BorvHintPanel::AdjustTextLabel()
+void BorvHintPanel::AdjustTextLabel(bool toWidth)
 {
     const int iconPart = m_iconLabel->isHidden() ? 0
                                                  : HintInt(SKIN_BORV_HINT_PANEL::HINT_ICON_SIZE) +
                                                        HintInt(SKIN_BORV_HINT_PANEL::WIDGET_SPACING);
-    const int available = HintInt(SKIN_BORV_HINT_PANEL::HINT_MAXIMUM_WIDTH) -
-                          2 * HintInt(SKIN_BORV_HINT_PANEL::LEFT_RIGHT_PADDING) - iconPart;
+    const int padding = 2 * HintInt(SKIN_BORV_HINT_PANEL::LEFT_RIGHT_PADDING);
+    int available = HintInt(SKIN_BORV_HINT_PANEL::HINT_MAXIMUM_WIDTH) - padding - iconPart;
+    if (isVisible()) {
+        // A shown panel narrower than the skin's box (a small cell) wraps within its own width
+        // rather than cutting the box at its edges.
+        available = qMin(available, qMax(0, width() - padding - iconPart));
+    }
     const QStringList parts =
         m_textLabel->text().split(QStringLiteral("<br>"), Qt::KeepEmptyParts, Qt::CaseSensitive);
     int widest = 0;
@@ -192,8 +198,30 @@ void BorvHintPanel::AdjustTextLabel()
             qMin(BorvHintPanelImpl::NaturalWidth(font, m_textLabel->alignment(), part), available);
         widest = qMax(widest, width);
     }
+    if (toWidth) {
+        // The layout places the label again when its minimum changes; a label it has placed keeps
+        // the height the box gives it.
+        if (m_textLabel->minimumWidth() != widest) {
+            m_textLabel->setMinimumWidth(widest);
+        }
+        return;
+    }
     m_textLabel->setMinimumWidth(widest);
     m_textLabel->resize(m_textLabel->sizeHint());
+}
+
+void BorvHintPanel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    AdjustTextLabel(true);
+}
+
+void BorvHintPanel::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width()) {
+        AdjustTextLabel(true);
+    }
 }
 
 void BorvHintPanel::paintEvent(QPaintEvent *)

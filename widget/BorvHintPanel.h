@@ -2,7 +2,8 @@
 // The rounded notice box shown where a list or page has nothing to show: an optional question
 // or information icon beside a word-wrapped text (plain or rich; "<br>" separates lines). The
 // box floats in the middle of the area the panel fills and is as narrow as its longest line,
-// up to the skin's maximum width, where lines wrap. A link in the text is reported by
+// up to the skin's maximum width, where lines wrap; a shown panel narrower than that wraps them
+// within its own width. A link in the text is reported by
 // SigLinkActivated; the pointer turns into a hand over links. The panel inserts nothing into
 // the text: an owner that builds a rich text around names escapes them (QString::toHtmlEscaped)
 // so that a name shows as written and cannot add a link. GUI thread only.
@@ -36,10 +37,13 @@ public slots:
     void SlotLinkHovered(QString strLink);
 
 protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    void AdjustTextLabel();
+    // toWidth: on a show or a new width, where only a changed minimum is set.
+    void AdjustTextLabel(bool toWidth = false);
 
     QWidget *m_box = nullptr;
     QLabel *m_textLabel = nullptr;

@@ -141,6 +141,38 @@ private slots:
         QVERIFY(ColoursIn(panel.GetIconLabel()->grab().toImage()) > 1);
     }
 
+    // A panel narrower than the box would be (a small player cell) wraps its lines within its
+    // own width: the box stays whole inside it, and widens again with the panel.
+    void narrowPanelWrapsWithinItsWidth_data()
+    {
+        QTest::addColumn<int>("icon");  // 2: none
+        QTest::addColumn<int>("width");
+        QTest::newRow("beside an icon") << 0 << 260;
+        QTest::newRow("without icon") << 2 << 200;
+    }
+    void narrowPanelWrapsWithinItsWidth()
+    {
+        QFETCH(int, icon);
+        QFETCH(int, width);
+        QWidget cell;
+        cell.resize(width, 300);
+        BorvHintPanel panel(&cell);
+        panel.SetIcon(BORV_ICON_TYPE(icon));
+        panel.SetText(QStringLiteral("This e-map has been deleted or you have no privilege to view it."));
+        panel.setGeometry(cell.rect());
+        cell.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cell));
+        QWidget *box = panel.GetBox();
+        QTRY_VERIFY(panel.rect().contains(box->geometry()));
+        QLabel *label = panel.GetTextLabel();
+        QVERIFY(label->minimumWidth() < width);
+        QVERIFY(label->heightForWidth(label->width()) > label->fontMetrics().height());
+        const int full = LineWidth(label, label->text());
+        cell.resize(1000, 300);
+        panel.setGeometry(cell.rect());
+        QTRY_COMPARE(label->minimumWidth(), qMin(full, icon == 2 ? 660 : 600));
+    }
+
     void linksAreReportedAndChangeThePointer()
     {
         BorvHintPanel panel;
