@@ -1,5 +1,6 @@
 #include "apps/client/FirmwareUpdatePage.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QTimerEvent>
 #include <QVBoxLayout>
@@ -36,16 +37,22 @@ FirmwareUpdatePage::FirmwareUpdatePage(QWidget *parent, int connectionId, int se
         skin->GetMargins(SKIN_MODULE::CLIENT_APP, SKIN_CLIENT_APP::FIRMWARE_UPGRADE_PAGE_MARGIN));
     layout->setSpacing(0);
     m_progress = new BorvCircularProgressWidget(content);
-    m_hint = new QLabel(StrTable::LoadStr(StrTable::client_fw_do_not_close), content);
+    m_hint = new QLabel(content);
     m_hint->setWordWrap(true);
     m_hint->setAlignment(Qt::AlignCenter);
     m_hint->setTextFormat(Qt::PlainText);
     m_hint->setFixedWidth(
         skin->GetInt(SKIN_MODULE::CLIENT_APP, SKIN_CLIENT_APP::FIRMWARE_UPDATE_HINT_LABEL_W));
+    SetHint(StrTable::LoadStr(StrTable::client_fw_do_not_close));
     layout->addWidget(m_progress, 0, Qt::AlignHCenter);
     layout->addSpacing(
         skin->GetInt(SKIN_MODULE::CLIENT_APP, SKIN_CLIENT_APP::FIRMWARE_UPDATE_PROGRESS_ICON_SPACING));
-    layout->addWidget(m_hint, 0, Qt::AlignHCenter);
+    // Centred by stretches: an aligned item gets one line's height, whatever the wrapped text needs.
+    auto *hintRow = new QHBoxLayout;
+    hintRow->addStretch(1);
+    hintRow->addWidget(m_hint);
+    hintRow->addStretch(1);
+    layout->addLayout(hintRow);
     layout->addStretch(1);
     SetPageContent(content);
 }
@@ -72,6 +79,12 @@ void FirmwareUpdatePage::StopTimer()
     }
 }
 
+void FirmwareUpdatePage::SetHint(const QString &text)
+{
+    m_hint->setText(text);
+    m_hint->setMinimumHeight(m_hint->heightForWidth(m_hint->width()));
+}
+
 void FirmwareUpdatePage::InitializePage()
 {
     BorvWizard *wizard = GetWizard();
@@ -79,7 +92,7 @@ void FirmwareUpdatePage::InitializePage()
     m_failedPolls = 0;
     m_done = false;
     m_progress->UpdatePercentage(0);
-    m_hint->setText(StrTable::LoadStr(StrTable::client_fw_do_not_close));
+    SetHint(StrTable::LoadStr(StrTable::client_fw_do_not_close));
     if (wizard) {
         wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->setEnabled(false);
         wizard->GetBottomBarButton(BOTTOM_BTN_CANCEL)->setEnabled(true);
@@ -126,7 +139,7 @@ void FirmwareUpdatePage::ProgressBack(bool success, const Json::Value &data, con
             VTRY_LOG(LOG_CATEG_CLIENT, LOG_LEVEL_ERROR, "Firmware upgrade progress lost after %d failures",
                      m_failedPolls);
             StopTimer();
-            m_hint->setText(StrTable::LoadStr(StrTable::client_fw_progress_lost));
+            SetHint(StrTable::LoadStr(StrTable::client_fw_progress_lost));
         }
         return;
     }
@@ -150,7 +163,7 @@ void FirmwareUpdatePage::FinishUpdate()
         wizard->GetBottomBarButton(BOTTOM_BTN_CANCEL)->setEnabled(false);
         wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->setEnabled(true);
     }
-    m_hint->setText(StrTable::LoadStr(StrTable::client_fw_restarting));
+    SetHint(StrTable::LoadStr(StrTable::client_fw_restarting));
 }
 
 void FirmwareUpdatePage::Send(const char *method)

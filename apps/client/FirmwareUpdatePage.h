@@ -54,6 +54,8 @@ private:
     void ProgressBack(bool success, const Json::Value &data, const Json::Value &params,
                       QSharedPointer<Destructible>);
     void StopTimer();
+    // The hint's text, the label as high as its wrapped lines.
+    void SetHint(const QString &text);
     void Send(const char *method);
 
     BorvCircularProgressWidget *m_progress = nullptr;

@@ -675,6 +675,11 @@ void TestClientListSim::firmwareUpgradeRun()
     QCOMPARE(update->GetProgressWidget()->GetPercentage(), 100);
     QVERIFY(!update->IsPolling());
     QVERIFY(update->GetHintLabel()->text().contains(QLatin1String("about to restart")));
+    // Its two lines whole.
+    QLabel *hint = update->GetHintLabel();
+    const int needed = hint->heightForWidth(hint->width());
+    QVERIFY2(needed > hint->fontMetrics().height() * 3 / 2 && hint->height() >= needed,
+             qPrintable(QStringLiteral("%1 of %2").arg(hint->height()).arg(needed)));
     QVERIFY(!wizard->GetBottomBarButton(BOTTOM_BTN_CANCEL)->isEnabled());
     QVERIFY(wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->isEnabled());
     const Json::Value install = Install();
