@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <algorithm>
+
 #include <json/json.h>
 
 #include "core/VTRYJson.h"
@@ -33,6 +35,50 @@ bool ClientListRules::IsConfigurableType(int type)
 bool ClientListRules::IsFirmwareType(int type)
 {
     return type == 2 || type == 3;
+}
+
+bool ClientListRules::HasSecondMonitor(int type)
+{
+    return type == 2 || type == 3;
+}
+
+bool ClientListRules::HasFullScreenChoice(int type)
+{
+    switch (type) {
+        case 1:
+        case 2:
+        case 3:
+        case 7:
+        case 8:
+        case 9:
+            return true;
+        default:
+            return false;
+    }
+}
+
+QList<QPair<QString, int>> ClientListRules::OfferedLayouts(const Json::Value &profile)
+{
+    QList<QPair<QString, int>> layouts;
+    const Json::Value &list = VTRYJson::MemberOrNull(profile, "authLayoutList");
+    if (!list.isArray()) {
+        return layouts;
+    }
+    const Json::ArrayIndex count = std::min<Json::ArrayIndex>(list.size(), kMaxLayouts);
+    for (Json::ArrayIndex index = 0; index < count; ++index) {
+        const Json::Value &entry = list[index];
+        if (!entry.isObject() || JsonIn(entry, "groupingId", -1) != 0 || JsonIn(entry, "type", -1) != 4 ||
+            !JsonIn(entry, "access", false)) {
+            continue;
+        }
+        // -1 stands for "by current settings": a layout needs an id of 0 or more.
+        const int id = JsonIn(entry, "objId", -1);
+        if (id < 0) {
+            continue;
+        }
+        layouts.append({QString::fromStdString(JsonIn(entry, "name", "")), id});
+    }
+    return layouts;
 }
 
 QString ClientListRules::KillQuestion(const QList<Row> &rows, const QString &signedInUser)

@@ -10,7 +10,10 @@
 #include <algorithm>
 
 #include "apps/client/ClientListRules.h"
+#include "apps/client/FirmwareUpdateWizard.h"
+#include "apps/client/RemoteEditWin.h"
 #include "core/JournalDefs.h"
+#include "core/JsonMetaType.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/HelpUtils.h"
@@ -29,6 +32,7 @@
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvIconType.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/WindowLookups.h"
 #include "widget/category/BorvCategoryPageBar.h"
 #include "widget/itemview/BorvTable.h"
 #include "widget/itemview/GridTableUtils.h"
@@ -56,6 +60,8 @@ ClientListWidget::ClientListWidget(int serverId, QWidget *parent) : QWidget(pare
     connect(m_pageBar, &BorvCategoryPageBar::SigPageBtnClicked, this,
             [this](PAGEBAR_BUTTON) { SlotRefreshData(); });
     connect(m_killBtn, &QAbstractButton::clicked, this, &ClientListWidget::SlotConfirmKillSession);
+    connect(m_editBtn, &QAbstractButton::clicked, this, &ClientListWidget::SlotLaunchEditWin);
+    connect(m_firmwareBtn, &QAbstractButton::clicked, this, &ClientListWidget::SlotLaunchUpdateFirmwareWin);
     connect(m_table->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &ClientListWidget::SlotUpdateButtonEnabledStatus);
     if (WebSocketNotifier *notifier = WebSocketNotifier::GetInstance()) {
@@ -82,6 +88,10 @@ void ClientListWidget::InitUi()
     m_buttonBar = new BorvButtonBar(m_listPage);
     m_killBtn = new BorvButton(m_buttonBar);
     m_buttonBar->AddButton(m_killBtn);
+    m_firmwareBtn = new BorvButton(m_buttonBar);
+    m_buttonBar->AddButton(m_firmwareBtn);
+    m_editBtn = new BorvButton(m_buttonBar);
+    m_buttonBar->AddButton(m_editBtn);
 
     m_table = CreateGridBorvTable(m_listPage, true);
     m_model = new QStandardItemModel(0, COL_COUNT, this);
@@ -109,6 +119,8 @@ void ClientListWidget::InitUi()
 void ClientListWidget::RetranslateUi()
 {
     m_killBtn->setText(StrTable::LoadStr(StrTable::client_list_kill_connection));
+    m_editBtn->setText(StrTable::LoadStr(StrTable::vtry_common_common_edit));
+    m_firmwareBtn->setText(StrTable::LoadStr(StrTable::client_list_update_firmware));
     m_hint->SetText(StrTable::LoadStr(StrTable::client_list_empty));
     const StrTable::StringID headers[COL_COUNT] = {
         StrTable::vtry_common_common_name, StrTable::vtry_common_common_type, StrTable::vtry_common_ip,
@@ -151,6 +163,7 @@ void ClientListWidget::SlotGetInfoDone(const BorvWebApiStore *, const QList<QSha
         name->setData(JsonIn(data, "id", 0), kIdRole);
         name->setData(QString::fromStdString(JsonIn(data, "user", "")), kUserRole);
         name->setData(JsonIn(data, "client_type", 0), kTypeRole);
+        name->setData(QVariant::fromValue(data), kRecordRole);
         const long long loginUs = JsonIn(data, "client_login_time", 0LL);
         m_model->appendRow({name, Cell(ClientStatusStore::GetClientTypeDisplayText(data)),
                             Cell(QString::fromStdString(JsonIn(data, "ip", ""))),
@@ -162,6 +175,9 @@ void ClientListWidget::SlotGetInfoDone(const BorvWebApiStore *, const QList<QSha
     m_table->RestoreSelection(false);
     m_stack->setCurrentWidget(m_model->rowCount() > 0 ? m_listPage : static_cast<QWidget *>(m_hint));
     SlotUpdateButtonEnabledStatus();
+    if (m_editWin) {
+        m_editWin->LoadLayoutList();
+    }
 }
 
 QList<int> ClientListWidget::SelectedIds() const
@@ -176,7 +192,60 @@ QList<int> ClientListWidget::SelectedIds() const
 void ClientListWidget::SlotUpdateButtonEnabledStatus()
 {
     const bool admin = PrivUtils::IsAdmin();
-    m_killBtn->setEnabled(admin && !m_table->selectionModel()->selectedRows(COL_NAME).isEmpty());
+    const QModelIndexList rows = m_table->selectionModel()->selectedRows(COL_NAME);
+    m_killBtn->setEnabled(admin && !rows.isEmpty());
+    m_editBtn->setEnabled(CanEdit());
+    m_firmwareBtn->setEnabled(CanUpdateFirmware());
+}
+
+bool ClientListWidget::CanUpdateFirmware() const
+{
+    const QModelIndexList rows = m_table->selectionModel()->selectedRows(COL_NAME);
+    return PrivUtils::IsAdmin() && rows.size() == 1 &&
+           ClientListRules::IsFirmwareType(rows.first().data(kTypeRole).toInt());
+}
+
+void ClientListWidget::SlotLaunchUpdateFirmwareWin()
+{
+    if (!CanUpdateFirmware()) {
+        return;
+    }
+    const QModelIndexList rows = m_table->selectionModel()->selectedRows(COL_NAME);
+    auto *wizard = new FirmwareUpdateWizard(GetCurItemJson(), rows.first().data(kIdRole).toInt(), m_serverId);
+    OpenModalWin(this, wizard);
+}
+
+bool ClientListWidget::CanEdit() const
+{
+    const QModelIndexList rows = m_table->selectionModel()->selectedRows(COL_NAME);
+    return PrivUtils::IsAdmin() && rows.size() == 1 &&
+           ClientListRules::IsConfigurableType(rows.first().data(kTypeRole).toInt());
+}
+
+RemoteEditWin *ClientListWidget::GetEditWin() const
+{
+    return m_editWin.data();
+}
+
+Json::Value ClientListWidget::GetCurItemJson() const
+{
+    const QModelIndexList rows = m_table->selectionModel()->selectedRows(COL_NAME);
+    if (rows.isEmpty()) {
+        return Json::Value();
+    }
+    const QVariant record = rows.first().data(kRecordRole);
+    return record.canConvert<Json::Value>() ? record.value<Json::Value>() : Json::Value();
+}
+
+void ClientListWidget::SlotLaunchEditWin()
+{
+    if (!CanEdit() || m_editWin) {
+        return;
+    }
+    const QModelIndexList rows = m_table->selectionModel()->selectedRows(COL_NAME);
+    const int type = rows.first().data(kTypeRole).toInt();
+    m_editWin = new RemoteEditWin(type, rows.first().data(kIdRole).toInt(), GetCurItemJson(), m_serverId);
+    OpenModalWin(this, m_editWin);
 }
 
 void ClientListWidget::SlotConfirmKillSession()

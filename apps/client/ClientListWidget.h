@@ -8,7 +8,10 @@
 // selection survives a reload by connection id. Kill Connection (administrators only, one row or
 // more) always asks first, naming whose connections end (ClientListRules::KillQuestion), then
 // sends "KillSession" for the selected ids with "blKillSameLoginInfoSess" true; a refusal is shown
-// with the server's error text. GUI thread only.
+// with the server's error text. Edit (administrators, one row of a type that can be configured)
+// opens the remote edit window of that connection modal over the app; it reloads its layouts on
+// each reload of the list. Update Firmware (administrators, one decoder-device row) opens the
+// firmware wizard of that device. GUI thread only.
 
 #include <QPointer>
 #include <QSharedPointer>
@@ -30,6 +33,7 @@ class Destructible;
 class QStackedLayout;
 class QStandardItemModel;
 class Record;
+class RemoteEditWin;
 
 class ClientListWidget : public QWidget, public BorvHelpIndexable
 {
@@ -49,6 +53,7 @@ public:
     static constexpr int kIdRole = Qt::UserRole + 1;
     static constexpr int kUserRole = Qt::UserRole + 2;
     static constexpr int kTypeRole = Qt::UserRole + 3;
+    static constexpr int kRecordRole = Qt::UserRole + 4;
 
     ClientListWidget(int serverId, QWidget *parent);
     ~ClientListWidget() override;
@@ -58,16 +63,23 @@ public:
     BorvTable *GetTable() const { return m_table; }
     QStandardItemModel *GetModel() const { return m_model; }
     BorvButton *GetKillBtn() const { return m_killBtn; }
+    BorvButton *GetEditBtn() const { return m_editBtn; }
+    BorvButton *GetFirmwareBtn() const { return m_firmwareBtn; }
+    RemoteEditWin *GetEditWin() const;
     BorvHintPanel *GetHintPanel() const { return m_hint; }
     BorvCategoryPageBar *GetPageBar() const { return m_pageBar; }
     // The selected rows' connection ids, in selection order.
     QList<int> SelectedIds() const;
+    // The first selected row's login record (null without a selection).
+    Json::Value GetCurItemJson() const;
 
 public slots:
     void SlotRefreshData();
     void SlotUpdateButtonEnabledStatus();
     void SlotConfirmKillSession();
     void SlotKillSession();
+    void SlotLaunchEditWin();
+    void SlotLaunchUpdateFirmwareWin();
     void SlotWebSocketUpdate(WEBSOCKET_MSG_CMD cmd, Json::Value data);
 
 protected:
@@ -76,6 +88,10 @@ protected:
 private:
     void InitUi();
     void RetranslateUi();
+    // Edit's rule: an administrator, exactly one row, of a type that can be configured.
+    bool CanEdit() const;
+    // Update Firmware's rule: an administrator, exactly one row, of a decoder device.
+    bool CanUpdateFirmware() const;
     void SlotGetInfoDone(const BorvWebApiStore *store, const QList<QSharedPointer<Record>> &records);
     void KillBack(bool success, const Json::Value &data, const Json::Value &params,
                   QSharedPointer<Destructible>);
@@ -83,6 +99,8 @@ private:
     int m_serverId = 0;
     BorvButtonBar *m_buttonBar = nullptr;
     BorvButton *m_killBtn = nullptr;
+    BorvButton *m_firmwareBtn = nullptr;
+    BorvButton *m_editBtn = nullptr;
     BorvTable *m_table = nullptr;
     QWidget *m_listPage = nullptr;
     QStandardItemModel *m_model = nullptr;
@@ -92,5 +110,6 @@ private:
     QStackedLayout *m_stack = nullptr;
     BorvWebApiStore *m_store = nullptr;
     QPointer<BorvMsgWidget> m_question;
+    QPointer<RemoteEditWin> m_editWin;
     QList<int> m_killIds;
 };

@@ -1,6 +1,9 @@
 // The apps gallery's client management: the connected-clients list with a row of every client type
-// (this client's own, a dual-authorisation session, an unknown type), the empty list, and the
-// Advanced tab while it loads. No server: the lists are filled as their store hands a reply over.
+// (this client's own, a dual-authorisation session, an unknown type), the empty list, the
+// Advanced tab while it loads, the remote edit window of a decoder device (two monitors, a name)
+// and of a web client (one monitor, no name, no full-screen row), and the firmware wizard's two
+// pages. No server: the lists are filled as their store hands a reply over, the windows as their
+// replies would fill them.
 
 #include <QGridLayout>
 #include <QLabel>
@@ -11,7 +14,12 @@
 #include "GallerySection.h"
 #include "apps/client/ClientAdvWidget.h"
 #include "apps/client/ClientListWidget.h"
+#include "apps/client/FirmwareUpdatePage.h"
+#include "apps/client/FirmwareUpdateWizard.h"
+#include "apps/client/FirmwareUploadPage.h"
+#include "apps/client/RemoteEditWin.h"
 #include "webapi/BorvWebApiStore.h"
+#include "widget/BorvCircularProgressWidget.h"
 
 namespace ClientManagementSectionFile {
 
@@ -48,6 +56,21 @@ ClientListWidget *List(QWidget *page, QGridLayout *grid, int row, const QString 
     return list;
 }
 
+// A window of its own shown inside the page, at its own size.
+void Embed(QWidget *page, QGridLayout *grid, int row, int column, const QString &label, QWidget *window)
+{
+    auto *cell = new QWidget(page);
+    auto *layout = new QVBoxLayout(cell);
+    layout->addWidget(new QLabel(label, cell));
+    const QSize size = window->size().expandedTo(window->minimumSize());
+    window->setParent(cell, Qt::Widget);
+    window->setFixedSize(size);
+    window->show();
+    layout->addWidget(window);
+    layout->addStretch(1);
+    grid->addWidget(cell, row, column);
+}
+
 QWidget *ClientManagementPage(QWidget *parent)
 {
     auto *page = new QWidget(parent);
@@ -69,6 +92,29 @@ QWidget *ClientManagementPage(QWidget *parent)
     advanced->setMinimumSize(760, 200);
     layout->addWidget(advanced);
     grid->addWidget(cell, 2, 0);
+
+    QList<QPair<QString, int>> layouts;
+    for (int id = 1; id <= 5; ++id) {
+        layouts.append({QStringLiteral("Lobby grid %1").arg(id), id});
+    }
+    Json::Value decoder = Record(9, 3, "decoder", "Wall right", false, false);
+    auto *edit = new RemoteEditWin(3, 9, decoder, 0);
+    edit->UpdateLayoutContent(layouts);
+    Embed(page, grid, 0, 1, QStringLiteral("Edit of a decoder device"), edit);
+    auto *web = new RemoteEditWin(0, 2, Record(2, 0, "operator", "", false, false), 0);
+    web->UpdateLayoutContent(layouts);
+    Embed(page, grid, 1, 1, QStringLiteral("Edit of a web client"), web);
+    decoder["client_version"] = "2.1.0-1500";
+    auto *wizard = new FirmwareUpdateWizard(decoder, 9, 0);
+    FirmwareUploadPage *upload = wizard->GetUploadPage();
+    upload->SlotFileSelected(QStringLiteral("/home/operator/LMX200_1600.pat"));
+    Embed(page, grid, 2, 1, QStringLiteral("Firmware wizard, upload page"), wizard);
+    auto *progress = new FirmwareUpdateWizard(decoder, 9, 0);
+    progress->GetUpdatePage()->GetProgressWidget()->UpdatePercentage(40);
+    Embed(page, grid, 3, 1, QStringLiteral("Firmware wizard, progress page at 40 %"),
+          progress->GetUpdatePage());
+    progress->setParent(page, Qt::Widget);
+    progress->hide();
     return page;
 }
 

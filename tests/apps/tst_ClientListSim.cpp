@@ -1,10 +1,17 @@
 // The connected-clients list against the simulator: the rows of every connection with their texts,
 // the Kill Connection button's rule, and a kill asked before it is sent:
-// cancelled (nothing sent), confirmed (the connection goes) and refused (the server's error shown).
+// cancelled (nothing sent), confirmed (the connection goes) and refused (the server's error shown);
+// the Edit button's rule and the remote edit window: its fields per client type, the layouts of
+// the connection's user, a save through the server, a refused name, a refused save, a failed
+// layout load and the reload of the list; the Update Firmware button's rule and the firmware
+// wizard: an upgrade run to its end, refused files, a refused upload, an unreadable file and
+// failing progress polls with the upgrade cancelled.
 #include <QtTest>
 
+#include <QFile>
 #include <QLabel>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 
 #include <json/json.h>
 
@@ -14,6 +21,11 @@
 #include "apps/client/ClientAdvWidget.h"
 #include "apps/client/ClientAppWidget.h"
 #include "apps/client/ClientListWidget.h"
+#include "apps/client/FirmwareUpdatePage.h"
+#include "apps/client/FirmwareUpdateWizard.h"
+#include "apps/client/FirmwareUploadPage.h"
+#include "apps/client/FldMonitor.h"
+#include "apps/client/RemoteEditWin.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
@@ -25,8 +37,11 @@
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvCheckBox.h"
+#include "widget/BorvCircularProgressWidget.h"
+#include "widget/BorvComboBox.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvHintPanel.h"
+#include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvStatusWidget.h"
 #include "widget/BorvTabWidget.h"
@@ -34,6 +49,9 @@
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
+
+// The signed-in session and the simulator's fourteen fixture connections.
+constexpr int kRows = 15;
 
 class TestClientListSim : public QObject
 {
@@ -51,6 +69,17 @@ private slots:
     void appWindowTabs();
     void restrictionsLoadedAskedSaved();
     void restrictionsFailureSaid();
+    void editButtonRule_data();
+    void editButtonRule();
+    void editWindowPerType_data();
+    void editWindowPerType();
+    void editSavedThroughServer();
+    void editRefusalsAndReload();
+    void firmwareButtonRule_data();
+    void firmwareButtonRule();
+    void firmwareUpgradeRun();
+    void firmwareRefusals();
+    void firmwareFailingPollsCancelled();
 
 private:
     void Open();
@@ -58,6 +87,12 @@ private:
     void Select(QList<int> ids);
     BorvMsgWidget *OnlyBox() const;
     Json::Value Killed();
+    RemoteEditWin *OpenEdit(ClientAppWidget &app, int id);
+    Json::Value Edits();
+    FirmwareUpdateWizard *OpenFirmware(ClientAppWidget &app, int id);
+    QString WriteFile(const QString &name);
+    Json::Value Install();
+    QTemporaryDir m_files;
 
     SimServer m_sim;
     std::unique_ptr<FakeMainDialog> m_dialog;
@@ -89,6 +124,12 @@ void TestClientListSim::cleanup()
     m_list = nullptr;
     for (BorvMsgWidget *box : m_dialog->findChildren<BorvMsgWidget *>()) {
         box->close();
+    }
+    for (FirmwareUpdateWizard *wizard : m_dialog->findChildren<FirmwareUpdateWizard *>()) {
+        wizard->close();
+    }
+    for (RemoteEditWin *window : m_dialog->findChildren<RemoteEditWin *>()) {
+        window->close();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -143,8 +184,7 @@ Json::Value TestClientListSim::Killed()
 void TestClientListSim::rowsOfEveryConnection()
 {
     Open();
-    // The signed-in session and the five fixture connections.
-    QTRY_COMPARE_WITH_TIMEOUT(m_list->GetModel()->rowCount(), 6, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_list->GetModel()->rowCount(), kRows, kWaitMs);
     QStandardItemModel *model = m_list->GetModel();
     const int me = RowOf(1);
     QVERIFY(me >= 0);
@@ -161,13 +201,18 @@ void TestClientListSim::rowsOfEveryConnection()
     QCOMPARE(model->item(dual, ClientListWidget::COL_USER)->text(),
              QStringLiteral("supervisor (Dual Authorization)"));
     QCOMPARE(model->item(RowOf(102), ClientListWidget::COL_TYPE)->text(), QStringLiteral("Pocketlens"));
+    // A decoder device has a name; a type the client does not know shows none and no type.
+    QCOMPARE(model->item(RowOf(108), ClientListWidget::COL_NAME)->text(), QStringLiteral("Wall right"));
+    QCOMPARE(model->item(RowOf(108), ClientListWidget::COL_TYPE)->text(), QStringLiteral("LMX200"));
+    QCOMPARE(model->item(RowOf(114), ClientListWidget::COL_NAME)->text(), QStringLiteral("--"));
+    QCOMPARE(model->item(RowOf(114), ClientListWidget::COL_TYPE)->text(), QString());
     QVERIFY(!m_list->GetHintPanel()->isVisible());
 }
 
 void TestClientListSim::killButtonRule()
 {
     Open();
-    QTRY_COMPARE_WITH_TIMEOUT(m_list->GetModel()->rowCount(), 6, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_list->GetModel()->rowCount(), kRows, kWaitMs);
     QVERIFY(!m_list->GetKillBtn()->isEnabled());
     Select({101});
     QVERIFY(m_list->GetKillBtn()->isEnabled());
@@ -182,7 +227,7 @@ void TestClientListSim::killButtonRule()
 void TestClientListSim::killAskedCancelledConfirmedRefused()
 {
     Open();
-    QTRY_COMPARE_WITH_TIMEOUT(m_list->GetModel()->rowCount(), 6, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(m_list->GetModel()->rowCount(), kRows, kWaitMs);
     // Another user's connection: asked, naming user and client type; No sends nothing.
     Select({102});
     m_list->GetKillBtn()->click();
@@ -247,7 +292,7 @@ void TestClientListSim::appWindowTabs()
     // As the taskbar's connected-clients widget asks for the tab, by name.
     QVERIFY(QMetaObject::invokeMethod(&app, "ShowClientListTab"));
     app.show();
-    QTRY_COMPARE_WITH_TIMEOUT(app.GetClientList()->GetModel()->rowCount(), 6, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(app.GetClientList()->GetModel()->rowCount(), kRows, kWaitMs);
     QVERIFY(app.GetClientList()->isVisible());
     QVERIFY(app.GetHelpIndex().contains(QLatin1String("client_conn")));
 }
@@ -321,6 +366,423 @@ void TestClientListSim::restrictionsFailureSaid()
     QTRY_COMPARE_WITH_TIMEOUT(status->GetTextLabel()->text(),
                               BorvStatusWidget::StatusText(STATUS_WARN_OPERATION_FAILED), kWaitMs);
     QVERIFY(adv->IsDirty());
+}
+
+void TestClientListSim::editButtonRule_data()
+{
+    QTest::addColumn<QList<int>>("ids");
+    QTest::addColumn<int>("priv");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("web client") << QList<int>{101} << 1 << true;
+    QTest::newRow("desktop client") << QList<int>{103} << 1 << true;
+    QTest::newRow("Glancer") << QList<int>{105} << 1 << false;
+    QTest::newRow("Pocketlens") << QList<int>{102} << 1 << false;
+    QTest::newRow("two rows") << QList<int>{101, 103} << 1 << false;
+    QTest::newRow("none") << QList<int>{} << 1 << false;
+    QTest::newRow("manager") << QList<int>{101} << 2 << false;
+}
+
+void TestClientListSim::editButtonRule()
+{
+    QFETCH(QList<int>, ids);
+    QFETCH(int, priv);
+    QFETCH(bool, enabled);
+    Open();
+    QTRY_COMPARE_WITH_TIMEOUT(m_list->GetModel()->rowCount(), kRows, kWaitMs);
+    GlobalStore::GetGlobalInfo()->SetUserPriv(priv);
+    Select(ids);
+    m_list->SlotUpdateButtonEnabledStatus();
+    QCOMPARE(m_list->GetEditBtn()->isEnabled(), enabled);
+    // A refused click opens nothing.
+    m_list->SlotLaunchEditWin();
+    QCOMPARE(m_list->GetEditWin() != nullptr, enabled);
+    delete m_list->GetEditWin();
+}
+
+void TestClientListSim::editWindowPerType_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("named");
+    QTest::addColumn<int>("monitors");
+    QTest::addColumn<bool>("fullScreen");
+    QTest::addColumn<int>("height");
+    QTest::newRow("web client") << 0 << false << 1 << false << 400;
+    QTest::newRow("desktop client") << 7 << true << 1 << true << 480;
+    QTest::newRow("decoder 200") << 3 << true << 2 << true << 600;
+    QTest::newRow("local display") << 9 << false << 1 << true << 400;
+}
+
+void TestClientListSim::editWindowPerType()
+{
+    QFETCH(int, type);
+    QFETCH(bool, named);
+    QFETCH(int, monitors);
+    QFETCH(bool, fullScreen);
+    QFETCH(int, height);
+    Json::Value record(Json::objectValue);
+    record["client_type"] = type;
+    record["client_name"] = "Hall";
+    record["user"] = "operator";
+    RemoteEditWin window(type, 7, record, 0);
+    QCOMPARE(window.GetNameField() != nullptr, named);
+    if (named) {
+        QCOMPARE(window.GetNameField()->text(), QStringLiteral("Hall"));
+    }
+    QCOMPARE(window.GetHint()->text().startsWith(QLatin1String("You can edit the name")), named);
+    QCOMPARE(window.GetMonitors().size(), monitors);
+    QCOMPARE(window.GetMonitors().first()->GetFullScreenBox()->isVisibleTo(&window), fullScreen);
+    QCOMPARE(window.height(), height);
+    // Nothing chosen: every monitor keeps its settings.
+    const Json::Value params = window.BuildParams();
+    QCOMPARE(params["connectionId"].asInt(), 7);
+    QCOMPARE(params.isMember("client_name"), named);
+    QCOMPARE(int(params["layoutConf"].size()), monitors);
+    for (int monitor = 0; monitor < monitors; ++monitor) {
+        const Json::Value &element = params["layoutConf"][monitor];
+        QCOMPARE(element["monitor"].asInt(), monitor);
+        QCOMPARE(element["layoutId"].asInt(), -1);
+        QCOMPARE(element["fullscreen"].asInt(), -1);
+        QCOMPARE(element["alertPanel"].asInt(), -1);
+    }
+}
+
+RemoteEditWin *TestClientListSim::OpenEdit(ClientAppWidget &app, int id)
+{
+    m_list = app.GetClientList();
+    const bool loaded = QTest::qWaitFor([this] { return m_list->GetModel()->rowCount() == kRows; }, kWaitMs);
+    if (!loaded) {
+        m_list = nullptr;
+        return nullptr;
+    }
+    Select({id});
+    m_list->GetEditBtn()->click();
+    RemoteEditWin *window = m_list->GetEditWin();
+    m_list = nullptr;  // the app owns it
+    if (window && !QTest::qWaitFor([window] { return !window->IsLoading(); }, kWaitMs)) {
+        return nullptr;
+    }
+    return window;
+}
+
+Json::Value TestClientListSim::Edits()
+{
+    return m_sim.Control("GET", QStringLiteral("/__sim/client_edit"))["data"]["edits"];
+}
+
+void TestClientListSim::editSavedThroughServer()
+{
+    ClientAppWidget app(0, m_dialog->GetScreen(0));
+    app.show();
+    QPointer<RemoteEditWin> window = OpenEdit(app, 103);
+    QVERIFY(window);
+    QVERIFY(window->isVisible());
+    // The layouts of the connection's user, asked as its profile.
+    const Json::Value calls =
+        m_sim.Control("GET", QStringLiteral("/__sim/notification_schedule"))["data"]["calls"];
+    QVERIFY(calls.size() >= 1);
+    const Json::Value &asked = calls[calls.size() - 1]["params"];
+    QCOMPARE(asked["user"].asString(), std::string("operator"));
+    QCOMPARE(asked["loadDualAuthProfile"].asString(), std::string("false"));
+    FldMonitor *monitor = window->GetMonitors().first();
+    QStringList offered;
+    for (int index = 0; index < monitor->GetLayoutBox()->count(); ++index) {
+        offered << monitor->GetLayoutBox()->itemText(index);
+    }
+    QCOMPARE(offered, (QStringList{"By current settings", "Grid 4", "Tour", "Broken"}));
+
+    monitor->GetLayoutBox()->setCurrentIndex(2);
+    monitor->GetAlertPanelBox()->setCurrentIndex(1);
+    window->GetNameField()->setText(QStringLiteral("Lobby East"));
+    window->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window, kWaitMs);
+    const Json::Value edits = Edits();
+    QCOMPARE(edits.size(), 1u);
+    QCOMPARE(edits[0]["connectionId"].asInt(), 103);
+    QCOMPARE(edits[0]["client_name"].asString(), std::string("Lobby East"));
+    QCOMPARE(edits[0]["layoutConf"].size(), 1u);
+    const Json::Value &element = edits[0]["layoutConf"][0];
+    QCOMPARE(element["monitor"].asInt(), 0);
+    QCOMPARE(element["layoutId"].asInt(), 2);
+    QCOMPARE(element["fullscreen"].asInt(), -1);
+    QCOMPARE(element["alertPanel"].asInt(), 1);
+}
+
+void TestClientListSim::editRefusalsAndReload()
+{
+    ClientAppWidget app(0, m_dialog->GetScreen(0));
+    app.show();
+    QPointer<RemoteEditWin> window = OpenEdit(app, 103);
+    QVERIFY(window);
+    BorvLineEdit *name = window->GetNameField();
+    QVERIFY(name);
+    // An empty name: Save is off.
+    name->clear();
+    QVERIFY(!window->GetButton(BOTTOM_BTN_SAVE)->isEnabled());
+    // 33 characters: refused before anything is sent, the field named.
+    name->setText(QString(33, QLatin1Char('n')));
+    QVERIFY(window->GetButton(BOTTOM_BTN_SAVE)->isEnabled());
+    window->GetButton(BOTTOM_BTN_SAVE)->click();
+    QVERIFY(!name->IsLegal());
+    QCOMPARE(name->toolTip(), QStringLiteral("Name: 1 to 32 characters, no blank at either end."));
+    QCOMPARE(window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->text(), name->toolTip());
+    QCOMPARE(Edits().size(), 0u);
+
+    // A reload of the list resets the choices.
+    FldMonitor *monitor = window->GetMonitors().first();
+    monitor->GetLayoutBox()->setCurrentIndex(1);
+    const auto profileLoads = [this] {
+        return m_sim.Control("GET", QStringLiteral("/__sim/notification_schedule"))["data"]["calls"].size();
+    };
+    const Json::ArrayIndex loads = profileLoads();
+    app.GetClientList()->SlotRefreshData();
+    QTRY_VERIFY_WITH_TIMEOUT(profileLoads() == loads + 1 && !window->IsLoading(), kWaitMs);
+    QCOMPARE(monitor->GetLayoutBox()->currentIndex(), 0);
+    QCOMPARE(monitor->GetLayoutBox()->count(), 4);
+
+    // The connection went meanwhile: the server's refusal shown, the window stays.
+    name->setText(QStringLiteral("Lobby"));
+    QVERIFY(JsonIn(
+        m_sim.Control("POST", QStringLiteral("/__sim/mini_widgets/clients"), Json::Value(Json::arrayValue)),
+        "success", false));
+    window->GetButton(BOTTOM_BTN_SAVE)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsSaving() && OnlyBox(), kWaitMs);
+    QVERIFY(!OnlyBox()->GetMsgLabel()->text().isEmpty());
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(Edits().size(), 1u);
+    OnlyBox()->GetButton(MSG_BTN_OK)->click();
+
+    // A failed layout load says so; the boxes keep "By current settings", so a save sends -1.
+    Json::Value script;
+    script["match"]["api"] = "BORV.Vantory.UserPrivilege";
+    script["match"]["method"] = "LoadProfile";
+    script["reply"]["success"] = false;
+    script["reply"]["error"]["code"] = 117;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/script"), script)["success"].asBool());
+    window->LoadLayoutList();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->IsLoading(), kWaitMs);
+    QCOMPARE(window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->text(),
+             QStringLiteral("The layouts could not be loaded."));
+    QCOMPARE(window->BuildParams()["layoutConf"][0]["layoutId"].asInt(), -1);
+
+    // Close with a change asks; No keeps the window.
+    monitor->GetLayoutBox()->setCurrentIndex(1);
+    window->GetButton(BOTTOM_BTN_CLOSE)->click();
+    QVERIFY(OnlyBox());
+    OnlyBox()->GetButton(MSG_BTN_NO)->click();
+    QVERIFY(window && window->isVisible());
+    window->GetButton(BOTTOM_BTN_CLOSE)->click();
+    OnlyBox()->GetButton(MSG_BTN_YES)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window, kWaitMs);
+}
+
+void TestClientListSim::firmwareButtonRule_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<int>("priv");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("decoder 100") << 107 << 1 << true;
+    QTest::newRow("decoder 200") << 108 << 1 << true;
+    QTest::newRow("desktop client") << 103 << 1 << false;
+    QTest::newRow("unknown type") << 114 << 1 << false;
+    QTest::newRow("manager") << 107 << 2 << false;
+}
+
+void TestClientListSim::firmwareButtonRule()
+{
+    QFETCH(int, id);
+    QFETCH(int, priv);
+    QFETCH(bool, enabled);
+    Open();
+    QTRY_COMPARE_WITH_TIMEOUT(m_list->GetModel()->rowCount(), kRows, kWaitMs);
+    GlobalStore::GetGlobalInfo()->SetUserPriv(priv);
+    Select({id});
+    m_list->SlotUpdateButtonEnabledStatus();
+    QCOMPARE(m_list->GetFirmwareBtn()->isEnabled(), enabled);
+    // Two rows never.
+    Select({107, 108});
+    QVERIFY(!m_list->GetFirmwareBtn()->isEnabled());
+}
+
+FirmwareUpdateWizard *TestClientListSim::OpenFirmware(ClientAppWidget &app, int id)
+{
+    ClientListWidget *list = app.GetClientList();
+    if (!QTest::qWaitFor([list] { return list->GetModel()->rowCount() == kRows; }, kWaitMs)) {
+        return nullptr;
+    }
+    m_list = list;
+    Select({id});
+    m_list = nullptr;  // the app owns it
+    list->GetFirmwareBtn()->click();
+    const QList<FirmwareUpdateWizard *> wizards = VisibleChildren<FirmwareUpdateWizard>(m_dialog.get());
+    if (wizards.size() != 1) {
+        return nullptr;
+    }
+    wizards.first()->GetUpdatePage()->SetPollInterval(5);
+    return wizards.first();
+}
+
+QString TestClientListSim::WriteFile(const QString &name)
+{
+    const QString path = m_files.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return QString();
+    }
+    file.write(QByteArray(4096, 'f'));
+    return path;
+}
+
+Json::Value TestClientListSim::Install()
+{
+    return m_sim.Control("GET", QStringLiteral("/__sim/lumenbox"))["data"]["install"];
+}
+
+void TestClientListSim::firmwareUpgradeRun()
+{
+    GlobalStore::GetGlobalInfo()->SetLMX100MinVersion(QStringLiteral("2.1.0-900"));
+    ClientAppWidget app(0, m_dialog->GetScreen(0));
+    app.show();
+    QPointer<FirmwareUpdateWizard> wizard = OpenFirmware(app, 107);
+    QVERIFY(wizard);
+    FirmwareUploadPage *upload = wizard->GetUploadPage();
+    QCOMPARE(upload->GetModel(), QStringLiteral("LMX100"));
+    QCOMPARE(upload->findChild<BorvElideLabel *>(QStringLiteral("FirmwareValue1"))->text(),
+             QStringLiteral("192.0.2.30"));
+    QCOMPARE(upload->findChild<BorvElideLabel *>(QStringLiteral("FirmwareValue3"))->text(),
+             QStringLiteral("2.1.0-900"));
+    // Build 1400 is older than the installed 1500: asked as such; No leaves the file uploaded.
+    upload->SlotFileSelected(WriteFile(QStringLiteral("LMX100_1400.pat")));
+    QCOMPARE(upload->GetPathField()->text(), QStringLiteral("LMX100_1400.pat"));
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!upload->IsBusy() && OnlyBox(), kWaitMs);
+    QVERIFY(OnlyBox()->GetMsgLabel()->text().contains(QLatin1String("<b>1400</b> is older")));
+    OnlyBox()->GetButton(MSG_BTN_NO)->click();
+    QCOMPARE(Install()["uploads"].size(), 1u);
+    QCOMPARE(Install()["tasks"].size(), 0u);
+
+    // Build 1600: the start question; Yes starts it and the progress runs to 100 %.
+    upload->SlotFileSelected(WriteFile(QStringLiteral("LMX100_1600.pat")));
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!upload->IsBusy() && OnlyBox(), kWaitMs);
+    QVERIFY2(OnlyBox()->GetMsgLabel()->text().contains(QLatin1String(">The upgrade is about to start")),
+             qPrintable(OnlyBox()->GetMsgLabel()->text()));
+    OnlyBox()->GetButton(MSG_BTN_YES)->click();
+    FirmwareUpdatePage *update = wizard->GetUpdatePage();
+    QTRY_VERIFY_WITH_TIMEOUT(update->isVisible(), kWaitMs);
+    QVERIFY(!wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->isEnabled());
+    QVERIFY(!wizard->GetBottomBarButton(BOTTOM_BTN_PREVIOUS)->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(update->IsDone(), kWaitMs);
+    QCOMPARE(update->GetProgressWidget()->GetPercentage(), 100);
+    QVERIFY(!update->IsPolling());
+    QVERIFY(update->GetHintLabel()->text().contains(QLatin1String("about to restart")));
+    // Its two lines whole.
+    QLabel *hint = update->GetHintLabel();
+    const int needed = hint->heightForWidth(hint->width());
+    QVERIFY2(needed > hint->fontMetrics().height() * 3 / 2 && hint->height() >= needed,
+             qPrintable(QStringLiteral("%1 of %2").arg(hint->height()).arg(needed)));
+    QVERIFY(!wizard->GetBottomBarButton(BOTTOM_BTN_CANCEL)->isEnabled());
+    QVERIFY(wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->isEnabled());
+    const Json::Value install = Install();
+    QCOMPARE(install["uploads"][1]["filename"].asString(), std::string("LMX100_1600.pat"));
+    QCOMPARE(install["uploads"][1]["size"].asInt(), 4096);
+    QCOMPARE(install["tasks"]["1"]["connectionId"].asInt(), 107);
+    QCOMPARE(install["tasks"]["1"]["filePath"], install["uploads"][1]["filePath"]);
+    // Progress 0, 40, 80, 100: polled four times, finished once.
+    QTRY_COMPARE_WITH_TIMEOUT(Install()["finished"].size(), 1u, kWaitMs);
+    QCOMPARE(Install()["tasks"]["1"]["calls"].asInt(), 4);
+    // Closing at 100 % asks nothing.
+    wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard, kWaitMs);
+    QVERIFY(!OnlyBox());
+    QCOMPARE(Install()["cancelled"].size(), 0u);
+}
+
+void TestClientListSim::firmwareRefusals()
+{
+    GlobalStore::GetGlobalInfo()->SetLMX200MinVersion(QStringLiteral("3.0.0-2000"));
+    ClientAppWidget app(0, m_dialog->GetScreen(0));
+    app.show();
+    QPointer<FirmwareUpdateWizard> wizard = OpenFirmware(app, 108);
+    QVERIFY(wizard);
+    FirmwareUploadPage *upload = wizard->GetUploadPage();
+    QCOMPARE(upload->GetModel(), QStringLiteral("LMX200"));
+    const auto refused = [&](const QString &file, const QString &words) {
+        upload->SlotFileSelected(file);
+        wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+        BorvMsgWidget *box = OnlyBox();
+        if (!box || !box->GetMsgLabel()->text().contains(words)) {
+            qWarning("%s: %s", qPrintable(file), box ? qPrintable(box->GetMsgLabel()->text()) : "no box");
+            return false;
+        }
+        box->GetButton(MSG_BTN_OK)->click();
+        return true;
+    };
+    // No file: the field named, nothing asked.
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QVERIFY(!OnlyBox());
+    QVERIFY(!upload->GetPathField()->IsLegal());
+    QVERIFY(wizard->GetBottomBar()->GetStatusWidget()->GetTextLabel()->text().startsWith(
+        QLatin1String("Firmware location")));
+    QVERIFY(refused(WriteFile(QStringLiteral("LMX200_2100.zip")), QStringLiteral("incorrect extension")));
+    QVERIFY(!upload->GetPathField()->IsLegal());
+    QVERIFY(refused(WriteFile(QStringLiteral("LMX100_2100.pat")), QStringLiteral("may have been corrupted")));
+    QVERIFY(refused(WriteFile(QStringLiteral("LMX200_1999.pat")), QStringLiteral("(<b>Version: 1999</b>)")));
+    // A file gone since it was chosen: said, the choice emptied.
+    QVERIFY(refused(m_files.filePath(QStringLiteral("LMX200_2200.pat")), QStringLiteral("cannot be read")));
+    QVERIFY(upload->GetPathField()->text().isEmpty());
+    QCOMPARE(Install()["uploads"].size(), 0u);
+
+    // The server refuses the upload: its error, the choice emptied.
+    Json::Value fail(Json::objectValue);
+    fail["fail"] = "InstallUpload";
+    fail["code"] = 117;
+    QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/lumenbox"), fail), "success", false));
+    upload->SlotFileSelected(WriteFile(QStringLiteral("LMX200_2200.pat")));
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!upload->IsBusy() && OnlyBox(), kWaitMs);
+    QVERIFY(!OnlyBox()->GetMsgLabel()->text().isEmpty());
+    OnlyBox()->GetButton(MSG_BTN_OK)->click();
+    QVERIFY(upload->GetPathField()->text().isEmpty());
+    QVERIFY(upload->isVisible());
+    wizard->GetBottomBarButton(BOTTOM_BTN_CANCEL)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard, kWaitMs);
+}
+
+void TestClientListSim::firmwareFailingPollsCancelled()
+{
+    Json::Value fail(Json::objectValue);
+    fail["fail"] = "InstallGetProgress";
+    fail["count"] = FirmwareUpdatePage::kMaxFailedPolls + 3;
+    QVERIFY(JsonIn(m_sim.Control("POST", QStringLiteral("/__sim/lumenbox"), fail), "success", false));
+    ClientAppWidget app(0, m_dialog->GetScreen(0));
+    app.show();
+    QPointer<FirmwareUpdateWizard> wizard = OpenFirmware(app, 108);
+    QVERIFY(wizard);
+    FirmwareUploadPage *upload = wizard->GetUploadPage();
+    upload->SlotFileSelected(WriteFile(QStringLiteral("LMX200_2200.pat")));
+    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!upload->IsBusy() && OnlyBox(), kWaitMs);
+    OnlyBox()->GetButton(MSG_BTN_YES)->click();
+    FirmwareUpdatePage *update = wizard->GetUpdatePage();
+    // Failures in a row stop the polling, and the page says so.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        !update->IsPolling() && update->GetFailedPolls() == FirmwareUpdatePage::kMaxFailedPolls, kWaitMs);
+    QVERIFY(update->GetHintLabel()->text().contains(QLatin1String("could not be read from the server")));
+    const Json::Value calls = m_sim.Control("GET", QStringLiteral("/__sim/lumenbox"))["data"]["calls"];
+    QCOMPARE(calls["InstallGetProgress"].asInt(), FirmwareUpdatePage::kMaxFailedPolls);
+    // Cancel still works: asked; No stays, Yes cancels on the server and closes.
+    QVERIFY(wizard->GetBottomBarButton(BOTTOM_BTN_CANCEL)->isEnabled());
+    wizard->GetBottomBarButton(BOTTOM_BTN_CANCEL)->click();
+    QVERIFY(OnlyBox());
+    QVERIFY(OnlyBox()->GetMsgLabel()->text().contains(QLatin1String("still in progress")));
+    OnlyBox()->GetButton(MSG_BTN_NO)->click();
+    QVERIFY(wizard && wizard->isVisible());
+    wizard->GetBottomBarButton(BOTTOM_BTN_CANCEL)->click();
+    OnlyBox()->GetButton(MSG_BTN_YES)->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!wizard, kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(Install()["cancelled"].size(), 1u, kWaitMs);
+    QCOMPARE(Install()["cancelled"][0].asInt(), 108);
+    QCOMPARE(Install()["finished"].size(), 0u);
 }
 
 QTEST_MAIN(TestClientListSim)

@@ -31,9 +31,9 @@
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvFlatButton.h"
-#include "widget/BorvWrapLabel.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvTickButton.h"
+#include "widget/BorvWrapLabel.h"
 #include "widget/SwitchButton.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -54,6 +54,17 @@ const Json::Value &Member(const Json::Value &value, std::initializer_list<const 
 const Json::Value &Element(const Json::Value &array, Json::ArrayIndex index)
 {
     return array.isArray() && index < array.size() ? array[index] : Json::Value::nullSingleton();
+}
+
+// The row of a connection id; null when the widget has none.
+ClientStatusRow *RowOf(ClientStatusMiniWidget &widget, int id)
+{
+    for (ClientStatusRow *row : widget.GetRows()) {
+        if (row->GetId() == id) {
+            return row;
+        }
+    }
+    return nullptr;
 }
 
 // Collects one reply of a plain request.
@@ -99,8 +110,9 @@ private:
     Json::Value Call(const char *api, const char *method, const Json::Value &params = Json::Value())
     {
         Reply reply;
-        SendWebApi(QLatin1String(api), QLatin1String(method), 1, 0, params,
-                   QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<Reply>(&reply, &Reply::Back)));
+        SendWebApi(
+            QLatin1String(api), QLatin1String(method), 1, 0, params,
+            QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<Reply>(&reply, &Reply::Back)));
         if (!QTest::qWaitFor([&] { return reply.done; }, kWaitMs)) {
             return Json::Value();
         }
@@ -214,16 +226,21 @@ private slots:
     void connectionEndedAndListReloaded()
     {
         ClientStatusMiniWidget widget(m_dialog);
-        QTRY_VERIFY_WITH_TIMEOUT(widget.GetRows().size() == 6, kWaitMs);  // this session and five fixtures
+        // This session and the fixture's fourteen: one of every client type.
+        QTRY_VERIFY_WITH_TIMEOUT(widget.GetRows().size() == 15, kWaitMs);
         const ClientStatusRow *me = widget.GetRows().first();
         QCOMPARE(me->GetUserText(), QStringLiteral("admin"));
         QVERIFY(me->GetTypeText().endsWith(QLatin1String("(Me)")));
-        QCOMPARE(widget.GetRows().at(4)->GetUserText(), QStringLiteral("supervisor (Dual Authorization)"));
-        QCOMPARE(widget.GetRows().at(5)->GetTimeText(), QStringLiteral("00:00:00"));  // signs in in the future
+        QVERIFY(RowOf(widget, 104) && RowOf(widget, 105) && RowOf(widget, 108) && RowOf(widget, 114));
+        QCOMPARE(RowOf(widget, 104)->GetUserText(), QStringLiteral("supervisor (Dual Authorization)"));
+        QCOMPARE(RowOf(widget, 105)->GetTimeText(), QStringLiteral("00:00:00"));  // signs in in the future
+        QCOMPARE(RowOf(widget, 108)->GetTypeText(), QStringLiteral("LMX200"));
+        QCOMPARE(RowOf(widget, 114)->GetTypeText(), QString());  // a type the client does not know
         QVERIFY(widget.GetDownArrow()->isEnabled());
 
         // "operator" has two connections; ending one ends both, after the question.
-        ClientStatusRow *op = widget.GetRows().at(1);
+        ClientStatusRow *op = RowOf(widget, 101);
+        QVERIFY(op && RowOf(widget, 103));
         QCOMPARE(op->GetUserText(), QStringLiteral("operator"));
         op->GetKillButton()->click();
         BorvMsgWidget *box = OnlyBox();
@@ -232,7 +249,8 @@ private slots:
                  qPrintable(box->GetMsgLabel()->text()));
         box->GetButton(MSG_BTN_YES)->click();
         QVERIFY(widget.GetKillReqId() != 0);
-        QTRY_VERIFY_WITH_TIMEOUT(widget.GetKillReqId() == 0 && widget.GetRows().size() == 4, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(widget.GetKillReqId() == 0 && widget.GetRows().size() == 13, kWaitMs);
+        QVERIFY(!RowOf(widget, 101) && !RowOf(widget, 103));
         const Json::Value state = m_sim.Control("GET", "/__sim/mini_widgets");
         const Json::Value &killed = Member(state, {"data", "killed"});
         QVERIFY(killed.isArray());
@@ -249,7 +267,7 @@ private slots:
     void failedKillShowsTheServerError()
     {
         ClientStatusMiniWidget widget(m_dialog);
-        QTRY_VERIFY_WITH_TIMEOUT(widget.GetRows().size() == 6, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(widget.GetRows().size() == 15, kWaitMs);
         widget.SlotKillSession(999);  // no such connection: the server refuses
         QTRY_VERIFY_WITH_TIMEOUT(widget.GetKillReqId() == 0, kWaitMs);
         BorvMsgWidget *box = OnlyBox();
@@ -272,7 +290,9 @@ private slots:
         QCOMPARE(worker.GetList().at(1).product, QStringLiteral("Backup Drive"));
         worker.SlotEjectUsb(5);
         worker.SlotEjectUsb(0);
-        auto ejected = [this]() { return Member(m_sim.Control("GET", "/__sim/mini_widgets"), {"data", "ejected"}); };
+        auto ejected = [this]() {
+            return Member(m_sim.Control("GET", "/__sim/mini_widgets"), {"data", "ejected"});
+        };
         QTRY_COMPARE_WITH_TIMEOUT(ejected().size(), 1u, kWaitMs);
         QCOMPARE(QString::fromStdString(VTRYJson::ToText(Element(ejected(), 0))), QStringLiteral("usb1"));
         worker.SlotQueryUsbDevice();

@@ -1,7 +1,7 @@
 """The simulator's remote edit of a connected client: "ClientEdit" passes the edit on as the
 push "clientAppEdit" to the sockets of the session behind the named connection only, a fixture
 connection gets nothing pushed, refusals of unknown connections and parameters of another type;
-the test control that pushes any body."""
+the test control that pushes any body; the layouts of the edited connection's profile."""
 
 import asyncio
 import json
@@ -133,3 +133,24 @@ class RestrictConnectionTest(AioHTTPTestCase):
         state = await (await self.client.get("/__sim/restrict_connection")).json()
         self.assertEqual(state["data"]["settings"]["0"]["restrictGlancer"], True)
         self.assertEqual(len(state["data"]["sets"]), 4)
+
+
+class EditLayoutsTest(AioHTTPTestCase):
+    get_application = ClientEditTest.get_application
+    sign_in = ClientEditTest.sign_in
+
+    async def test_profile_lists_the_layouts_of_both_groups(self):
+        admin = await self.sign_in()
+        data = {k: json.dumps(v) for k, v in {"user": "operator", "loadDualAuthProfile": "false"}.items()}
+        resp = await self.client.post(
+            f"{wire.ENTRY_PATH}?api=BORV.Vantory.UserPrivilege&method=LoadProfile&version=1",
+            data=data, cookies={"id": admin})
+        reply = await resp.json()
+        self.assertTrue(reply["success"], reply)
+        entries = reply["data"]["authLayoutList"]
+        live = [(e["objId"], e["name"]) for e in entries if e["groupingId"] == 0]
+        self.assertEqual(live, [(1, "Grid 4"), (2, "Tour"), (3, "Broken")])
+        self.assertEqual([e["objId"] for e in entries if e["groupingId"] == 1], [11])
+        self.assertTrue(all(e["type"] == 4 and e["access"] is True for e in entries))
+        # The camera lists of the profile are still there.
+        self.assertIn("authCamList", reply["data"])

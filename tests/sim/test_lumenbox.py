@@ -1,7 +1,9 @@
 """The simulator's decoder-device app: the device list in every status, a configuring device
 counted down by the list's calls, add and edit with their uniqueness refusals, the five commands
 with what each refuses, the layouts per device listed, saved and deleted with the model's layout
-types, the failure switches, a replaced list reply and the generated set."""
+types, the failure switches, a replaced list reply and the generated set; the firmware
+installation on a connected decoder device (upload, start, progress, finish, cancel) with its
+refusals."""
 
 import json
 import os
@@ -19,6 +21,7 @@ from vsim import wire  # noqa: E402
 DATA_DIR = os.path.join(SIM_DIR, "data")
 API = "BORV.Vantory.Lumenbox"
 LAYOUT_API = "BORV.Vantory.Lumenbox.Layout"
+INSTALL_API = "BORV.Vantory.Lumenbox.Install"
 MEMBERS = {"id", "name", "ip", "mask", "gateway", "dns", "dhcp", "macAddr", "platform", "version", "maxch",
            "enable", "status", "crvStatus", "lock", "defLayout", "timezone", "language", "capFlags", "ownerCrvId",
            "idOnRecServer", "vtryMinVer"}
@@ -207,3 +210,74 @@ class LumenboxTest(AioHTTPTestCase):
 if __name__ == "__main__":
     import unittest
     unittest.main()
+
+
+class LumenboxInstallTest(AioHTTPTestCase):
+    get_application = LumenboxTest.get_application
+    sign_in = LumenboxTest.sign_in
+    call = LumenboxTest.call
+    control = LumenboxTest.control
+
+    async def asyncSetUp(self):
+        await super().asyncSetUp()
+        await self.sign_in()
+
+    async def upload(self, name="LMX100_1600.pat", data=b"firmware", part="lmxFirmware"):
+        body = (b"--XB\r\nContent-Disposition: form-data; name=\"" + part.encode() + b"\"; filename=\"" +
+                name.encode() + b"\"\r\nContent-Type: application/octet-stream\r\n\r\n" + data + b"\r\n--XB--\r\n")
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api={INSTALL_API}&method=Upload&version=1", data=body,
+                                      headers={"Content-Type": "multipart/form-data; boundary=XB"},
+                                      cookies={"id": self.sid})
+        return await resp.json()
+
+    async def install(self):
+        resp = await self.client.get("/__sim/lumenbox")
+        return (await resp.json())["data"]["install"]
+
+    async def test_upgrade_run_and_cancel(self):
+        reply = await self.upload()
+        self.assertTrue(reply["success"], reply)
+        path = reply["data"]["firmwareInfo"]["filePath"]
+        self.assertTrue(path.endswith("LMX100_1600.pat"))
+        # A connection that is no decoder device, an unknown file, members of another type.
+        self.assertEqual((await self.call("Start", api=INSTALL_API, filePath=path, connectionId=103))["error"]["code"],
+                         117)
+        self.assertEqual((await self.call("Start", api=INSTALL_API, filePath="/x", connectionId=107))["error"]["code"],
+                         117)
+        self.assertEqual((await self.call("Start", api=INSTALL_API, filePath=path, connectionId="107"))["error"]["code"],
+                         120)
+        started = await self.call("Start", api=INSTALL_API, filePath=path, connectionId=107)
+        self.assertTrue(started["success"], started)
+        pid = started["data"]["pid"]
+        progress = [(await self.call("GetProgress", api=INSTALL_API, pid=pid))["data"]["progress"] for _ in range(5)]
+        self.assertEqual(progress, [0, 40, 80, 100, 100])
+        self.assertTrue((await self.call("Finish", api=INSTALL_API, connectionId=107))["success"])
+        # A second run on the other model, failing polls, then cancelled.
+        path = (await self.upload("LMX200_2200.pat"))["data"]["firmwareInfo"]["filePath"]
+        pid = (await self.call("Start", api=INSTALL_API, filePath=path, connectionId=108))["data"]["pid"]
+        await self.control(fail="InstallGetProgress", count=2)
+        for _ in range(2):
+            self.assertEqual((await self.call("GetProgress", api=INSTALL_API, pid=pid))["error"]["code"], 117)
+        self.assertEqual((await self.call("GetProgress", api=INSTALL_API, pid=pid))["data"]["progress"], 0)
+        self.assertTrue((await self.call("Cancel", api=INSTALL_API, connectionId=108))["success"])
+        self.assertEqual((await self.call("GetProgress", api=INSTALL_API, pid=pid))["error"]["code"], 117)
+        install = await self.install()
+        self.assertEqual([u["filename"] for u in install["uploads"]], ["LMX100_1600.pat", "LMX200_2200.pat"])
+        self.assertEqual(install["finished"], [107])
+        self.assertEqual(install["cancelled"], [108])
+        self.assertEqual(install["tasks"][str(pid)]["state"], "cancelled")
+
+    async def test_upload_refusals_and_steps(self):
+        self.assertEqual((await self.upload(part="file"))["error"]["code"], 120)
+        self.assertEqual((await self.upload(data=b""))["error"]["code"], 120)
+        await self.control(fail="InstallUpload", code=119)
+        self.assertEqual((await self.upload())["error"]["code"], 119)
+        await self.control(install_steps=[50, 100])
+        path = (await self.upload())["data"]["firmwareInfo"]["filePath"]
+        pid = (await self.call("Start", api=INSTALL_API, filePath=path, connectionId=107))["data"]["pid"]
+        self.assertEqual([(await self.call("GetProgress", api=INSTALL_API, pid=pid))["data"]["progress"]
+                          for _ in range(3)], [50, 100, 100])
+        resp = await self.client.post("/__sim/lumenbox", data=json.dumps({"install_steps": []}))
+        self.assertEqual(resp.status, 400)
+        await self.sign_in("viewer")
+        self.assertEqual((await self.upload())["error"]["code"], 105)

@@ -39,16 +39,31 @@ default layout makes the device's others not default. "Delete" ("id" the layout 
 ",", "lmxId") removes them (an empty text removes none); an unknown id is 117. An unknown device
 is 117.
 
+Firmware installation, "BORV.Vantory.Lumenbox.Install" v1 (on a decoder device connected to the
+server, a connection of client type 2 or 3 of "GetLoginInfo", handlers/mini_widgets.py):
+"Upload" takes the multipart file part "lmxFirmware" (120 without a non-empty one) and answers
+{"firmwareInfo": {"filePath": the file's place on the server}}; "Start" ("filePath" of an upload,
+"connectionId") answers {"pid": task id} (117 for an unknown file or a connection that is no
+decoder device, 120 for members of another type); each "GetProgress" ("pid") answers the task's
+next step of "install_steps" (0, 40, 80, 100 at start; the last one repeats), 117 for an unknown
+or cancelled task; "Finish" and "Cancel" ("connectionId") end the device's task and answer
+nothing. Changes need a manager or administrator (105).
+
 Test control (test mode only):
     POST /__sim/lumenbox {"fail": "<method>", "code": n, "count": k}
                     the next k (default 1) calls of the method fail with error n (default 117):
                     "Enum", "Add", "Edit", "Delete", "Enable", "Disable", "Lock", "Unlock",
-                    "LayoutEnum", "LayoutSave", "LayoutDelete"
+                    "LayoutEnum", "LayoutSave", "LayoutDelete", "InstallUpload", "InstallStart",
+                    "InstallGetProgress"
+    POST /__sim/lumenbox {"install_steps": [n, ...]}   the progress steps of later tasks
     POST /__sim/lumenbox {"enumReply": value}   "Enum" answers this data instead (null: as before)
     POST /__sim/lumenbox {"generate": n}   the devices become n generated ones (ids from 1001;
                     statuses, models, owners and addresses cycled; nothing configuring)
     POST /__sim/lumenbox {"empty": true}    no device at all
-    GET  /__sim/lumenbox  {"devices": [...], "layouts": {...}, "calls": {method: n}}
+    GET  /__sim/lumenbox  {"devices": [...], "layouts": {...}, "calls": {method: n},
+                           "install": {"uploads": [{"filename", "size", "filePath"}], "tasks":
+                           {pid: {"connectionId", "filePath", "calls", "state"}}, "finished":
+                           [connectionId], "cancelled": [connectionId]}}
 """
 
 import copy
@@ -58,6 +73,8 @@ import re
 from aiohttp import web
 
 import vsim
+from vsim import wire
+from vsim.handlers import mini_widgets
 
 API = "BORV.Vantory.Lumenbox"
 LAYOUT_API = "BORV.Vantory.Lumenbox.Layout"
@@ -71,7 +88,7 @@ INCOMPATIBLE = 11
 CONFIGURING = (1, 6)
 GENERATED_FIRST_ID = 1001
 _METHODS = ("Enum", "Add", "Edit", "Delete", "Enable", "Disable", "Lock", "Unlock", "LayoutEnum", "LayoutSave",
-            "LayoutDelete")
+            "LayoutDelete", "InstallUpload", "InstallStart", "InstallGetProgress")
 _TEXTS = ("name", "ip", "mask", "gateway", "dns", "macAddr", "platform", "version", "defLayout", "timezone",
           "language", "vtryMinVer")
 _INTS = ("maxch", "capFlags")
@@ -91,7 +108,9 @@ def _runtime(state) -> dict:
         rt = {"devices": copy.deepcopy(fixture["devices"]),
               "configuring": {int(k): v for k, v in fixture["configuring"].items()},
               "layouts": {int(k): copy.deepcopy(v) for k, v in fixture["layouts"].items()},
-              "fail": {}, "calls": {}, "enum_reply": None}
+              "fail": {}, "calls": {}, "enum_reply": None,
+              "install": {"uploads": [], "tasks": {}, "finished": [], "cancelled": [], "next_pid": 1,
+                          "steps": [0, 40, 80, 100]}}
         state[RT_KEY] = rt
     return rt
 
@@ -432,6 +451,101 @@ async def layout_delete(ctx):
     return ctx.ok()
 
 
+INSTALL_API = "BORV.Vantory.Lumenbox.Install"
+DECODER_TYPES = (2, 3)
+
+
+def _install(ctx):
+    return _runtime(ctx.state)["install"]
+
+
+def _decoder_connection(ctx, connection):
+    return _is_int(connection) and any(
+        record["id"] == connection and record.get("client_type") in DECODER_TYPES
+        for record in mini_widgets.all_records(ctx))
+
+
+@vsim.api(INSTALL_API, "Upload")
+async def install_upload(ctx):
+    failed = _count(ctx, "InstallUpload")
+    if failed is not None:
+        return failed
+    if not _manager(ctx):
+        return ctx.fail(NO_RIGHT)
+    body = await ctx.request.read()
+    parts = wire.parse_multipart(body, ctx.request.headers.get("Content-Type", ""))
+    part = parts.get("lmxFirmware")
+    if not isinstance(part, dict) or not part.get("size"):
+        return ctx.fail(INVALID)
+    install = _install(ctx)
+    name = re.sub(r"[^A-Za-z0-9_.-]", "_", str(part.get("filename") or "firmware"))[-64:]
+    path = f"/volume1/@tmp/lmx_firmware/{len(install['uploads']) + 1}_{name}"
+    install["uploads"].append({"filename": part.get("filename"), "size": part.get("size"), "filePath": path})
+    return ctx.ok({"firmwareInfo": {"filePath": path}})
+
+
+@vsim.api(INSTALL_API, "Start")
+async def install_start(ctx):
+    failed = _count(ctx, "InstallStart")
+    if failed is not None:
+        return failed
+    if not _manager(ctx):
+        return ctx.fail(NO_RIGHT)
+    install = _install(ctx)
+    path, connection = ctx.param("filePath"), ctx.param("connectionId")
+    if not isinstance(path, str) or not _is_int(connection):
+        return ctx.fail(INVALID)
+    if path not in {upload["filePath"] for upload in install["uploads"]} or \
+            not _decoder_connection(ctx, connection):
+        return ctx.fail(NO_SUCH)
+    pid = install["next_pid"]
+    install["next_pid"] += 1
+    install["tasks"][pid] = {"connectionId": connection, "filePath": path, "calls": 0, "state": "running",
+                             "steps": list(install["steps"])}
+    return ctx.ok({"pid": pid})
+
+
+@vsim.api(INSTALL_API, "GetProgress")
+async def install_progress(ctx):
+    failed = _count(ctx, "InstallGetProgress")
+    if failed is not None:
+        return failed
+    pid = ctx.param("pid")
+    task = _install(ctx)["tasks"].get(pid) if _is_int(pid) else None
+    if task is None or task["state"] == "cancelled":
+        return ctx.fail(NO_SUCH)
+    steps = task["steps"]
+    progress = steps[min(task["calls"], len(steps) - 1)]
+    task["calls"] += 1
+    return ctx.ok({"progress": progress})
+
+
+def _end_tasks(ctx, state, listed):
+    if ctx.version != 1:
+        return ctx.fail(104)
+    if not _manager(ctx):
+        return ctx.fail(NO_RIGHT)
+    connection = ctx.param("connectionId")
+    if not _is_int(connection):
+        return ctx.fail(INVALID)
+    install = _install(ctx)
+    for task in install["tasks"].values():
+        if task["connectionId"] == connection and task["state"] == "running":
+            task["state"] = state
+    install[listed].append(connection)
+    return ctx.ok()
+
+
+@vsim.api(INSTALL_API, "Finish")
+async def install_finish(ctx):
+    return _end_tasks(ctx, "finished", "finished")
+
+
+@vsim.api(INSTALL_API, "Cancel")
+async def install_cancel(ctx):
+    return _end_tasks(ctx, "cancelled", "cancelled")
+
+
 def _generated(count):
     made = []
     for i in range(count):
@@ -478,6 +592,11 @@ async def _ctl_set(request):
         if method not in _METHODS or not _is_int(code) or not _is_int(count):
             return _refused()
         rt["fail"][method] = [code, count]
+    if "install_steps" in body:
+        steps = body.get("install_steps")
+        if not isinstance(steps, list) or not steps or not all(_is_int(step) for step in steps):
+            return _refused()
+        rt["install"]["steps"] = steps
     if "enumReply" in body:
         rt["enum_reply"] = body["enumReply"]
     if "generate" in body:
@@ -498,7 +617,13 @@ async def _ctl_get(request):
     rt = _runtime(request.app["vsim"].state)
     return _reply({"devices": copy.deepcopy(rt["devices"]),
                    "layouts": {str(k): copy.deepcopy(v) for k, v in rt["layouts"].items()},
-                   "calls": dict(rt["calls"])})
+                   "calls": dict(rt["calls"]),
+                   "install": {"uploads": copy.deepcopy(rt["install"]["uploads"]),
+                               "tasks": {str(k): {key: v[key] for key in ("connectionId", "filePath", "calls",
+                                                                          "state")}
+                                         for k, v in rt["install"]["tasks"].items()},
+                               "finished": list(rt["install"]["finished"]),
+                               "cancelled": list(rt["install"]["cancelled"])}})
 
 
 def routes(app):

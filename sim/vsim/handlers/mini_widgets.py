@@ -2,9 +2,12 @@
 connections, the server's resource use, and the USB storage devices of the server's machine.
 
 Fixtures: data/mini_widgets.json
-    "clients"      the fixture connections listed after the signed-in sessions (web client,
-                   mobile app, another user, a dual-authorisation session, a sign-in time in the
-                   future, written as seconds from now in "login_offset_sec")
+    "clients"      the fixture connections listed after the signed-in sessions, written with
+                   their sign-in time as seconds from now in "login_offset_sec": one of every
+                   client type 0 to 11 (two web clients, 0) and the unknown type 12, one account
+                   ("operator") on two machines, another account ("decoder") on both
+                   decoder-device models, a dual-authorisation session, a sign-in time in the
+                   future (105)
     "utilization"  the scripted "BORV.Core.System.Utilization" replies, played in turn (the last
                    one repeats); "time" counts on from the first reply by "step_sec" per reply
     "usb"          the USB devices ("devices" as "List" answers them)

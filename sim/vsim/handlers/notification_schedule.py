@@ -28,6 +28,10 @@ answers the source list's modules with "iomodule_inputs" merged. "Transactions.D
 with "filterCrvIds" (an array of server ids, or its JSON text) answers the devices of those servers (0: all),
 with "status" from "trans_status" and a "total" "trans_total_extra" above the array.
 
+"LoadProfile" ("user": the account, the caller's without it) answers the fixture's "profile" with
+"authLayoutList": a type-4 entry ("objId", "name", "groupingId" 0 live view, 1 timeline, "access"
+as that account's profile grants it) per saved layout of handlers/sources.py.
+
 Fixture: data/notification_schedule.json (above, and "profile" for "LoadProfile"; the host's
 access controllers "AxisAcsCtrler" "Enum" are action_rule.py's, the same two as "controllers"). Failures come from scripts (POST /__sim/script).
 
@@ -44,7 +48,7 @@ from aiohttp import web
 
 import vsim
 from vsim import wire
-from vsim.handlers import sources
+from vsim.handlers import object_access, sources
 
 KEY = "notification_schedule"
 RT_KEY = "notification_schedule_rt"
@@ -305,10 +309,28 @@ sources.FAMILY_OVERRIDES.setdefault(("BORV.Vantory.Transactions.Device", "Enum")
 # fixture lists the same two controllers.
 
 
+def _layout_entries(state, user):
+    """The profile's "authLayoutList" of a user record: one type-4 entry per saved layout of the
+    live view (group 0) and of the timeline (group 1), "access" as the user's profile grants it."""
+    entries = []
+    for group, key in ((0, "layouts"), (1, "tl_layouts")):
+        layouts = [layout for layout in sources._data(state).get(key, []) if layout.get("id") != 0]
+        granted = object_access.filter_records(user, object_access.LAYOUTS, layouts, owner=group)
+        for layout in layouts:
+            entries.append({"type": 4, "objId": layout["id"], "name": layout.get("name", ""),
+                            "groupingId": group, "access": layout in granted})
+    return entries
+
+
 @vsim.api("BORV.Vantory.UserPrivilege", "LoadProfile")
 async def load_profile(ctx):
     _record(ctx, "LoadProfile")
-    return ctx.ok(copy.deepcopy(_data(ctx.state)["profile"]))
+    profile = copy.deepcopy(_data(ctx.state)["profile"])
+    if "authLayoutList" not in profile:
+        account = ctx.param("user")
+        user = ctx.state.user(account) if isinstance(account, str) else ctx.user
+        profile["authLayoutList"] = _layout_entries(ctx.state, user)
+    return ctx.ok(profile)
 
 
 async def _ctl_get(request):

@@ -3,10 +3,15 @@
 //   0: a pushed "clientAppEdit" for this client, on a main dialog of two screens with windows of
 //      the live view open (the byte after the picker says how many, up to the limit of five).
 //   1: a "GetLoginInfo" reply shown by the connected-clients list (as its store hands it over).
+//   2: a "LoadProfile" reply read for the layouts of the remote edit window of a decoder device
+//      (two monitors), and the firmware installation's "Upload", "Start" and "GetProgress"
+//      replies.
 // A member of another type is a missing value: nothing may throw; the stored name afterwards is
 // the one before or a name the name field takes; at most one window is configured per element
 // (and per screen a client can have), always on the element's own screen; the list shows at most
-// one row per record of "loginList", each with its six cells.
+// one row per record of "loginList", each with its six cells; every monitor offers "By current
+// settings" and at most one layout per list entry (each an id of 0 or more), and a save sends
+// one element per monitor; a path is bounded, a task id is -1 or more, a progress -1 or 0..100.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -16,7 +21,11 @@
 #include <QStandardItemModel>
 #include <QTemporaryDir>
 
+#include "apps/client/ClientListRules.h"
 #include "apps/client/ClientListWidget.h"
+#include "apps/client/FirmwareRules.h"
+#include "apps/client/FldMonitor.h"
+#include "apps/client/RemoteEditWin.h"
 #include "apps/client/RemoteManageCtrler.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
@@ -30,6 +39,7 @@
 #include "widget/AppFactoryIf.h"
 #include "widget/AppFactoryStandIn.h"
 #include "widget/BorvAppWindow.h"
+#include "widget/BorvComboBox.h"
 #include "widget/ScreenBaseIf.h"
 #include "widget/WindowMgrIf.h"
 #include "widget/WindowMgrStandIn.h"
@@ -42,6 +52,7 @@ struct Fixture
     QTemporaryDir settings;
     FakeMainDialog *dialog = nullptr;
     ClientListWidget *list = nullptr;
+    RemoteEditWin *edit = nullptr;
     AppFactoryStandIn factory;
     WindowMgrStandIn windows;
 };
@@ -67,6 +78,9 @@ Fixture &Setup()
         RemoteManageCtrler::CreateInstance();
         GlobalStore::InitGlobalStore();
         made->list = new ClientListWidget(0, made->dialog);
+        Json::Value record(Json::objectValue);
+        record["client_type"] = 3;
+        made->edit = new RemoteEditWin(3, 9, record, 0);
         return made;
     }();
     return *fixture;
@@ -113,6 +127,29 @@ void LoginList(Fixture &fixture, const Json::Value &reply)
     FuzzSupport::Require(model->columnCount() == ClientListWidget::COL_COUNT);
 }
 
+void Layouts(Fixture &fixture, const Json::Value &reply)
+{
+    const QList<QPair<QString, int>> layouts = ClientListRules::OfferedLayouts(reply);
+    const Json::Value &list = VTRYJson::MemberOrNull(reply, "authLayoutList");
+    FuzzSupport::Require(layouts.size() <= (list.isArray() ? int(list.size()) : 0) &&
+                         layouts.size() <= ClientListRules::kMaxLayouts);
+    fixture.edit->UpdateLayoutContent(layouts);
+    for (FldMonitor *monitor : fixture.edit->GetMonitors()) {
+        FuzzSupport::Require(monitor->GetLayoutBox()->count() == layouts.size() + 1);
+        FuzzSupport::Require(monitor->GetSelectLayoutId() == FldMonitor::kKeep);
+    }
+    for (const QPair<QString, int> &layout : layouts) {
+        FuzzSupport::Require(layout.second >= 0);
+    }
+    const Json::Value params = fixture.edit->BuildParams();
+    FuzzSupport::Require(params["layoutConf"].size() == 2u);
+    FuzzSupport::Require(FirmwareRules::UploadedPath(reply).toUtf8().size() <=
+                         int(FirmwareRules::kMaxPathBytes));
+    FuzzSupport::Require(FirmwareRules::TaskId(reply) >= -1);
+    const int progress = FirmwareRules::Progress(reply);
+    FuzzSupport::Require(progress == -1 || (progress >= 0 && progress <= 100));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -123,10 +160,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Json::Value reply;
     if (VTRYJson::Parse(FuzzSupport::Text(data + 2, size - 2), reply) != 0)
         return 0;
-    if (data[0] % 2 == 0) {
-        PushedEdit(fixture, data[1] % 6, reply);
-    } else {
-        LoginList(fixture, reply);
+    switch (data[0] % 3) {
+        case 0:
+            PushedEdit(fixture, data[1] % 6, reply);
+            break;
+        case 1:
+            LoginList(fixture, reply);
+            break;
+        default:
+            Layouts(fixture, reply);
+            break;
     }
     return 0;
 }
