@@ -41,8 +41,8 @@ enum BasicRow : int
 // import made of it.
 const char *const kKeptMembers[] = {"region_type",        "det_region_cnt",  "people_mode",
                                     "reset_cnt_frequency", "reset_date",      "reset_weekday",
-                                    "reset_time_hour",    "reset_time_minute", "people_display_pos",
-                                    "stream_profile"};
+                                    "reset_time_hour",    "reset_time_minute", "people_display_info",
+                                    "people_display_pos", "stream_profile"};
 
 int ComboInt(const BorvComboBox *combo, int none = 0)
 {

@@ -7,7 +7,8 @@
 // counted; a pushed change rebuilds the list keeping the selection; the count link shows the
 // results tab at the task; a selection asked for before the first load is made after it; a failed
 // first load still unmasks, and a user who may not view tasks is unmasked by the results tab; Edit
-// opens the task's edit window, whose saves reach the server and the list.
+// opens the task's edit window, whose saves reach the server and the list; the task of every
+// analyze type a recording server lists goes out of its edit window as it came.
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QPushButton>
@@ -70,6 +71,7 @@
 #include "widget/BorvWindowHeader.h"
 #include "widget/VAGrpData.h"
 #include "widget/VATaskData.h"
+#include "widget/VAUtils.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -108,6 +110,9 @@ private slots:
     void mergeGroupsNamedAsWritten();
     void systemTaskLeftToTheCamera();
     void editAndSave();
+    void recordsOfEveryTypeSaveUnchanged();
+    void deletedTaskNotSaved_data();
+    void deletedTaskNotSaved();
 
 private:
     bool SignIn(const char *account = "admin");
@@ -646,6 +651,110 @@ void tst_VideoAnalyticsAppSim::editAndSave()
     QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!Tab()->GetEditWindow(71), kWaitMs);
     QCOMPARE(Row(71).data(VA_ROLE_TASK_NAME).toString(), QStringLiteral("Door count east"));
+}
+
+// A task deleted on the server while its edit window is open (kept as deleted, or removed) is not
+// saved: "The operation failed." in a message box, nothing sent, the window and its change stay.
+void tst_VideoAnalyticsAppSim::deletedTaskNotSaved_data()
+{
+    QTest::addColumn<QByteArray>("change");
+    QTest::newRow("marked deleted") << QByteArray(R"({"kind": "iva", "update": {"id": 71, "deleted": true}})");
+    QTest::newRow("removed") << QByteArray(R"({"kind": "iva", "delete": 71})");
+}
+
+void tst_VideoAnalyticsAppSim::deletedTaskNotSaved()
+{
+    QFETCH(QByteArray, change);
+    QVERIFY(SignInAndOpen());
+    QVERIFY(WaitUnmasked());
+    QVERIFY(Select({71}));
+    Tab()->SlotEdit();
+    auto *edit = qobject_cast<VAEditWindow *>(Tab()->GetEditWindow(71));
+    QVERIFY(edit);
+    QTRY_VERIFY_WITH_TIMEOUT(edit->GetInfoPage() && !edit->IsMasking(), kWaitMs);
+    edit->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Door count west"));
+    QVERIFY(Control(QStringLiteral("/__sim/sources/change"), change.constData())["success"].asBool());
+    const VATaskData *tasks = VAUtils::GetAppStore(Tab());
+    QVERIFY(tasks);
+    QTRY_VERIFY_WITH_TIMEOUT(tasks->GetTaskDeletedValue(71), kWaitMs);
+    const int before = Calls().size();
+    edit->GetButton(BOTTOM_BTN_SAVE)->click();
+    QCOMPARE(MsgBoxes().size(), 1);
+    QCOMPARE(Shown(MsgBoxes().first()), QStringLiteral("The operation failed."));
+    DropMsgBoxes();
+    QTest::qWait(50);
+    QCOMPARE(Calls().size(), before);
+    QVERIFY(edit->isVisible() && edit->IsDirty());
+    QCOMPARE(edit->GetInfoPage()->GetName(), QStringLiteral("Door count west"));
+}
+
+// Recording server 3 lists a task of every analyze type, with values the lists lack, a border
+// zone's own settings and a malformed week: opened in the app on that server, each task's edit
+// window exports every member of the record as the server sent it (but "enable" and "deleted",
+// which a save never carries), and an unchanged Save sends nothing.
+void tst_VideoAnalyticsAppSim::recordsOfEveryTypeSaveUnchanged()
+{
+    Close();
+    RecSimSession::SignIn(m_sim, "admin", true);
+    QVERIFY(!QTest::currentTestFailed() && RecSimSession::OpenPushSocket(m_sim, kWaitMs));
+    // Server 3 of the central host becomes a model that runs analytics (the next sign-in resets it).
+    QVERIFY(Control(QStringLiteral("/__sim/stores/crv"), R"({"update": {"id": 3, "crv_model": "NV-DL8"}})")["success"]
+                .asBool());
+    m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
+    m_dialog->show();
+    m_dialog->SetUserSignIn(true);
+    BorvScreenMaskMgr::CreateInstance();
+    BorvAppFactory::Install();
+    AppRegistrar::RegisterAll();
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    QTRY_VERIFY_WITH_TIMEOUT(AppUtils::IsCrvHasQva(3), kWaitMs);
+    m_window = qobject_cast<VideoAnalyticsAppWidget *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_VIDEO_ANALYTICS, 3, nullptr));
+    QVERIFY(m_window);
+    m_window->Show(nullptr);
+    QVERIFY(WaitUnmasked());
+    const VATaskData *tasks = VAUtils::GetAppStore(Tab());
+    QVERIFY(tasks);
+    QSet<int> types;
+    const int before = Calls().size();
+    for (int id : {31, 32, 33, 34, 36, 37, 38, 39, 40}) {
+        QVERIFY2(tasks->GetMap().contains(id), qPrintable(QString::number(id)));
+        const Json::Value record = tasks->GetMap().value(id);
+        types.insert(record["analyze_type"].asInt());
+        QVERIFY(Select({id}));
+        Tab()->SlotEdit();
+        auto *edit = qobject_cast<VAEditWindow *>(Tab()->GetEditWindow(id));
+        QVERIFY(edit);
+        QTRY_VERIFY_WITH_TIMEOUT(edit->GetInfoPage() && !edit->IsMasking(), kWaitMs);
+        const Json::Value out = edit->Export();
+        for (const std::string &member : record.getMemberNames()) {
+            if (member == "enable" || member == "deleted" || (id == 39 && member == "schedule")) {
+                QVERIFY2(member == "schedule" || !out.isMember(member), member.c_str());
+                continue;
+            }
+            QVERIFY2(out[member] == record[member],
+                     qPrintable(QStringLiteral("task %1 %2: %3 went out as %4")
+                                    .arg(id)
+                                    .arg(QString::fromStdString(member),
+                                         QString::fromStdString(record[member].toStyledString()).trimmed(),
+                                         QString::fromStdString(out[member].toStyledString()).trimmed())));
+        }
+        // The malformed week is shown (and would be saved) as an empty one.
+        if (id == 39) {
+            QCOMPARE(QString::fromStdString(out["schedule"].asString()), QString(336, QLatin1Char('0')));
+        }
+        QVERIFY2(!edit->IsDirty(), qPrintable(QString::number(id)));
+        // Nothing to save; a camera the server's source list lacks is refused first.
+        edit->GetButton(BOTTOM_BTN_SAVE)->click();
+        const bool listed = edit->GetInfoPage()->GetCameraCombo()->currentIndex() != -1;
+        QCOMPARE(StatusText(edit), listed ? BorvStatusWidget::StatusText(STATUS_WARN_NO_CHANGE)
+                                          : QStringLiteral("Video source: Field value is invalid."));
+        QPointer<VAEditWindow> guard(edit);
+        edit->GetButton(BOTTOM_BTN_CLOSE)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!guard, kWaitMs);
+    }
+    QCOMPARE(types, (QSet<int>{0, 1, 2, 3, 4, 5, 6, 8}));
+    QCOMPARE(Calls().size(), before);
 }
 
 QTEST_MAIN(tst_VideoAnalyticsAppSim)

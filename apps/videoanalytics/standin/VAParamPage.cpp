@@ -7,11 +7,15 @@
 #include <QVBoxLayout>
 
 #include "apps/videoanalytics/standin/VAStandInWindow.h"
+#include "core/JournalDefs.h"
 #include "core/VTRYJson.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
 #include "player/osd/VASettingForm.h"
 #include "strings/StrTable.h"
 #include "widget/BorvAppWindow.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/VATaskData.h"
+#include "widget/VAUtils.h"
 #include "widget/WindowLookups.h"
 
 VAParamPage::VAParamPage(QWidget *parent, bool wizard) : QWidget(parent), m_wizard(wizard)
@@ -56,6 +60,7 @@ void VAParamPage::OpenNotAvailable(const QString &title)
 
 void VAParamPage::Import(const Json::Value &task, bool commit)
 {
+    m_taskId = JsonIn(task, "id", 0);
     m_form->Import(task);
     m_overlay->Import(task, true, -1);
     m_overlay->SetCrvId(GetAppCrvId(this));
@@ -74,4 +79,17 @@ Json::Value VAParamPage::Export()
 bool VAParamPage::IsValid()
 {
     return m_form->IsValid();
+}
+
+bool VAParamPage::IsSavable()
+{
+    const VATaskData *tasks = VAUtils::GetAppStore(this);
+    if (tasks && !tasks->GetTaskDeletedValue(m_taskId)) {
+        return true;
+    }
+    if (!tasks) {
+        VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_ERROR, "Failed to get QVA app store");
+    }
+    BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::common_error_system), ICON_TYPE_NONE, MSG_BTNS_OK);
+    return false;
 }
