@@ -6,7 +6,7 @@
 #include "apps/videoanalytics/VAInfoPage.h"
 #include "apps/videoanalytics/VASchedulePage.h"
 #include "apps/videoanalytics/VASettingPage.h"
-#include "apps/videoanalytics/standin/VAParamPage.h"
+#include "apps/videoanalytics/VAParamPage.h"
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
@@ -15,10 +15,12 @@
 #include "webapi/Destructible.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/BorvBaseButton.h"
+#include "widget/BorvBottomBar.h"
 #include "widget/BorvInvalidField.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvStatusWidget.h"
 #include "widget/BorvTabWidget.h"
+#include "widget/BorvToggleButton.h"
 #include "widget/WindowLookups.h"
 
 VAEditWindow::VAEditWindow(const Json::Value &task) : m_task(task.isObject() ? task : Json::Value(Json::objectValue))
@@ -77,6 +79,16 @@ void VAEditWindow::InitUi()
     AddContent(m_tabs);
     AddRightBtn(BOTTOM_BTN_CLOSE);
     AddRightBtn(BOTTOM_BTN_SAVE);
+    // "Save and Preview" follows the tab pressed on the tab bar: shown on Parameters only.
+    GetBottomBar()->AddCustRight(m_param->GetBtnPreview());
+    m_param->GetBtnPreview()->hide();
+    connect(m_tabs, &BorvTabWidget::SigClickTabButton, this, [this](int, int tabIndex) {
+        m_param->GetBtnPreview()->setVisible(m_tabs->GetPage(tabIndex) == m_param);
+        GetBottomBar()->UpdateStatusWidgetWidth();
+    });
+    connect(m_param, &VAParamPage::SigBtnPreviewClicked, this, &VAEditWindow::SlotBtnPreviewClicked);
+    connect(m_param, &VAParamPage::SigMask, this, &BorvBaseWindow::SlotMask);
+    connect(m_param, &VAParamPage::SigUnmask, this, &BorvBaseWindow::SlotUnmask);
     connect(this, &BorvBaseWindow::SigCloseClicked, this, &VAEditWindow::SlotClose);
     connect(GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this, &VAEditWindow::SlotClose);
     connect(GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this, [this]() {
@@ -140,8 +152,21 @@ Json::Value VAEditWindow::Export()
     return out;
 }
 
+void VAEditWindow::SlotBtnPreviewClicked(bool blEditMode)
+{
+    if (!blEditMode) {
+        m_param->ToggleAnlysViewMode();
+    } else if (CanSave(true)) {
+        // Preview starts only once the save has succeeded (SaveBack): a refused save leaves the
+        // page editing the user's values.
+        SlotSave(true);
+    }
+    m_param->UpdateBtnPreview();
+}
+
 void VAEditWindow::SlotSave(bool blFromBtnPreview)
 {
+    m_previewAfterSave = blFromBtnPreview;
     SlotMask(blFromBtnPreview);
     SlotShowStatus(STATUS_SAVING);
     Json::Value params = Export();
@@ -156,12 +181,18 @@ void VAEditWindow::SaveBack(bool success, const Json::Value &data, const Json::V
 {
     SlotUnmask();
     SlotClearStatus();
+    const bool preview = m_previewAfterSave;
+    m_previewAfterSave = false;
     if (!success) {
         BorvMsgWidget::ShowMsgBox(this, GetErrorMsg(data), ICON_TYPE_NONE, MSG_BTNS_OK);
         return;
     }
     SlotShowStatus(STATUS_SUCCESS_APPLIED);
     CommitChange();
+    if (preview && m_param->IsEditMode()) {
+        m_param->ToggleAnlysViewMode();
+        m_param->UpdateBtnPreview();
+    }
 }
 
 void VAEditWindow::SlotClose()

@@ -3,7 +3,9 @@
 // Settings (VASettingPage), Parameters (VAParamPage) and Schedule (VASchedulePage; no tab for a
 // task the camera app owns, "owner_app" 1, whose schedule is still saved). Built and filled on
 // the first show; Save merges the pages' exports over the task record (never its "enable",
-// "deleted" or "trigger_alert") into one "SaveTask" to the window's server. An invalid page or
+// "deleted" or "trigger_alert") into one "SaveTask" to the window's server; "Save and Preview"
+// (shown while the Parameters tab is the one pressed) saves even unchanged values and switches
+// the page to its live preview once the save succeeded. An invalid page or
 // an unchanged window sends nothing and says why; a refused save shows the server's text and
 // keeps the values and the window. Close asks while a page holds a change. Deletes itself when
 // closed. GUI thread only.
@@ -46,6 +48,9 @@ signals:
     void SigClose(BorvBaseWindow *window);
 
 public slots:
+    // The parameter page asks to enter preview (true: saved first, preview once the save
+    // succeeded) or to leave it (false).
+    void SlotBtnPreviewClicked(bool blEditMode);
     void SlotSave(bool blFromBtnPreview);
     void SlotClose();
 
@@ -58,6 +63,7 @@ private:
 
     Json::Value m_task;
     bool m_built = false;
+    bool m_previewAfterSave = false;
     BorvTabWidget *m_tabs = nullptr;
     VAInfoPage *m_info = nullptr;
     VASettingPage *m_setting = nullptr;

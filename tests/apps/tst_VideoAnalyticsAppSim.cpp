@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -33,7 +34,7 @@
 #include "apps/videoanalytics/VATaskTab.h"
 #include "apps/videoanalytics/VideoAnalyticsAppWidget.h"
 #include "apps/videoanalytics/standin/VAHistoryTab.h"
-#include "apps/videoanalytics/standin/VAParamPage.h"
+#include "apps/videoanalytics/VAParamPage.h"
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
@@ -46,9 +47,12 @@
 #include "player/FunctionBase.h"
 #include "player/osd/VAParamFieldSet.h"
 #include "player/osd/VASettingForm.h"
+#include "player/view/BorvIvaView.h"
+#include "player/osd/BorvOsdVideoAnalysisPanel.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
 #include "store/GlobalStore.h"
+#include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
@@ -68,6 +72,7 @@
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvTickButton.h"
+#include "widget/BorvToggleButton.h"
 #include "widget/BorvWindowHeader.h"
 #include "widget/VAGrpData.h"
 #include "widget/VATaskData.h"
@@ -110,6 +115,7 @@ private slots:
     void mergeGroupsNamedAsWritten();
     void systemTaskLeftToTheCamera();
     void editAndSave();
+    void saveAndPreview();
     void recordsOfEveryTypeSaveUnchanged();
     void deletedTaskNotSaved_data();
     void deletedTaskNotSaved();
@@ -686,6 +692,78 @@ void tst_VideoAnalyticsAppSim::deletedTaskNotSaved()
     QCOMPARE(Calls().size(), before);
     QVERIFY(edit->isVisible() && edit->IsDirty());
     QCOMPARE(edit->GetInfoPage()->GetName(), QStringLiteral("Door count west"));
+}
+
+// The Parameters tab: the task camera's record is loaded and its live cell plays; "Save and
+// Preview" is shown only while the Parameters tab is the one pressed, saves even an unchanged
+// task and enters the preview (form disabled, "Stop Preview") only after the save succeeded; a
+// refused save stays in edit mode; "Stop Preview" edits again. A disabled task is enabled after
+// the question, then saved and previewed.
+void tst_VideoAnalyticsAppSim::saveAndPreview()
+{
+    QVERIFY(SignInAndOpen());
+    QVERIFY(WaitUnmasked());
+    QVERIFY(Select({71}));
+    Tab()->SlotEdit();
+    auto *edit = qobject_cast<VAEditWindow *>(Tab()->GetEditWindow(71));
+    QVERIFY(edit);
+    QTRY_VERIFY_WITH_TIMEOUT(edit->GetInfoPage() && !edit->IsMasking(), kWaitMs);
+    VAParamPage *page = edit->GetParamPage();
+    QTRY_COMPARE_WITH_TIMEOUT(page->GetMediaInfo().cameraId, 1, kWaitMs);
+    QCOMPARE(page->GetMediaInfo().cameraName, QStringLiteral("Lobby"));
+    QVERIFY(page->GetView()->GetVAPanel() == page->GetOverlay());
+    BorvToggleButton *preview = page->GetBtnPreview();
+    QVERIFY(!preview->isVisible());
+    auto *bar = edit->GetTabs()->findChild<QTabBar *>();
+    QVERIFY(bar);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    QTRY_VERIFY(preview->isVisible());
+    QTRY_COMPARE(preview->text(), QStringLiteral("Save and Preview"));
+    QVERIFY(preview->isEnabled() && !preview->isChecked());
+    // Refused: the page stays editing.
+    const int before = Calls().size();
+    Control(QStringLiteral("/__sim/va_tasks/fail"), R"({"method": "SaveTask", "code": 117})");
+    preview->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!edit->IsMasking() && Calls().size() == before + 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!MsgBoxes().isEmpty(), kWaitMs);
+    DropMsgBoxes();
+    QVERIFY(page->IsEditMode() && page->GetForm()->isEnabled());
+    QTRY_COMPARE(preview->text(), QStringLiteral("Save and Preview"));
+    QVERIFY(!preview->isChecked());
+    // Saved unchanged, then previewed.
+    preview->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!page->IsEditMode(), kWaitMs);
+    QCOMPARE(Calls().size(), before + 2);
+    QVERIFY(Calls().last().startsWith(QStringLiteral("SaveTask ")));
+    QVERIFY(!page->GetForm()->isEnabled());
+    QTRY_COMPARE(preview->text(), QStringLiteral("Stop Preview"));
+    QVERIFY(preview->isChecked() && preview->isEnabled());
+    preview->click();
+    QVERIFY(page->IsEditMode() && page->GetForm()->isEnabled());
+    QTRY_COMPARE(preview->text(), QStringLiteral("Save and Preview"));
+    QCOMPARE(Calls().size(), before + 2);
+    // Another tab pressed: the button goes.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    QVERIFY(!preview->isVisible());
+    // A disabled task: asked, enabled, saved, previewed.
+    QVERIFY(Control(QStringLiteral("/__sim/sources/change"), R"({"kind": "iva", "update": {"id": 71, "enable": false}})")
+                ["success"]
+                    .asBool());
+    const VATaskData *tasks = VAUtils::GetAppStore(Tab());
+    QTRY_VERIFY_WITH_TIMEOUT(!tasks->GetTaskEnabledValue(71), kWaitMs);
+    page->UpdateBtnPreview();
+    QVERIFY(preview->isEnabled());
+    preview->click();
+    QCOMPARE(MsgBoxes().size(), 1);
+    QCOMPARE(Shown(MsgBoxes().first()), StrTable::LoadStr(StrTable::video_analytics_simulator_preview_hint));
+    emit MsgBoxes().first()->SigYesClicked();
+    DropMsgBoxes();
+    QTRY_VERIFY_WITH_TIMEOUT(!page->IsEditMode(), kWaitMs);
+    const QStringList calls = Calls().mid(before + 2);
+    QCOMPARE(calls.size(), 2);
+    QCOMPARE(calls.first(), QStringLiteral("EnableTask {\"ids\":71}"));
+    QVERIFY(calls.last().startsWith(QStringLiteral("SaveTask ")));
+    QTRY_VERIFY_WITH_TIMEOUT(tasks->GetTaskEnabledValue(71), kWaitMs);
 }
 
 // Recording server 3 lists a task of every analyze type, with values the lists lack, a border
