@@ -22,6 +22,7 @@
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
+#include "apps/camera/UpnpCapInfo.h"
 #include "apps/log/KeepRecordDialog.h"
 #include "apps/videoanalytics/StartHintPanel.h"
 #include "apps/videoanalytics/TutorialWizard/TutorialWizard.h"
@@ -116,6 +117,8 @@ private slots:
     void systemTaskLeftToTheCamera();
     void editAndSave();
     void saveAndPreview();
+    void dayNightByCapability_data();
+    void dayNightByCapability();
     void recordsOfEveryTypeSaveUnchanged();
     void deletedTaskNotSaved_data();
     void deletedTaskNotSaved();
@@ -764,6 +767,46 @@ void tst_VideoAnalyticsAppSim::saveAndPreview()
     QCOMPARE(calls.first(), QStringLiteral("EnableTask {\"ids\":71}"));
     QVERIFY(calls.last().startsWith(QStringLiteral("SaveTask ")));
     QTRY_VERIFY_WITH_TIMEOUT(tasks->GetTaskEnabledValue(71), kWaitMs);
+}
+
+// The settings page offers the day/night filter only for deep motion and intrusion on a camera
+// whose model lists day/night (exposure) modes in the server's capability database: the
+// Parking Lot's KX-410 PTZ does, the Lobby's KX-210 does not.
+void tst_VideoAnalyticsAppSim::dayNightByCapability_data()
+{
+    QTest::addColumn<int>("camera");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("intrusion, camera with day/night modes") << 2 << 8 << true;
+    QTest::newRow("deep motion, camera with day/night modes") << 2 << 1 << true;
+    QTest::newRow("no-idle zone, camera with day/night modes") << 2 << 2 << false;
+    QTest::newRow("intrusion, camera without") << 1 << 8 << false;
+}
+
+void tst_VideoAnalyticsAppSim::dayNightByCapability()
+{
+    QFETCH(int, camera);
+    QFETCH(int, type);
+    QFETCH(bool, shown);
+    QVERIFY(SignInAndOpen());
+    QVERIFY(WaitUnmasked());
+    const QString change = QStringLiteral(R"({"kind": "iva", "update": {"id": 73, "name": "Gate watch", "owner_crv_id": 0,
+        "camera_id": %1, "analyze_type": %2, "enable": false, "deleted": false, "scheduleOn": true,
+        "region_type": 0, "det_region_cnt": 1}})")
+                               .arg(camera)
+                               .arg(type);
+    QVERIFY(Control(QStringLiteral("/__sim/sources/change"), change.toUtf8().constData())["success"].asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(Row(73).isValid(), kWaitMs);
+    QVERIFY(Select({73}));
+    Tab()->SlotEdit();
+    auto *edit = qobject_cast<VAEditWindow *>(Tab()->GetEditWindow(73));
+    QVERIFY(edit);
+    QTRY_VERIFY_WITH_TIMEOUT(edit->GetInfoPage() && !edit->IsMasking(), kWaitMs);
+    VASettingPage *page = edit->GetSettingPage();
+    QSignalSpy refreshed(page->GetCapInfo(), &CameraCapInfo::SigRefreshed);
+    QVERIFY(refreshed.isValid());
+    QVERIFY(refreshed.size() > 0 || refreshed.wait(kWaitMs));
+    QCOMPARE(!page->GetDayNightFieldSet()->isHidden(), shown);
 }
 
 // Recording server 3 lists a task of every analyze type, with values the lists lack, a border
