@@ -52,6 +52,7 @@
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
+#include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
@@ -117,6 +118,7 @@ private slots:
     void systemTaskLeftToTheCamera();
     void editAndSave();
     void saveAndPreview();
+    void mxpegCameraRefused();
     void dayNightByCapability_data();
     void dayNightByCapability();
     void recordsOfEveryTypeSaveUnchanged();
@@ -767,6 +769,32 @@ void tst_VideoAnalyticsAppSim::saveAndPreview()
     QCOMPARE(calls.first(), QStringLiteral("EnableTask {\"ids\":71}"));
     QVERIFY(calls.last().startsWith(QStringLiteral("SaveTask ")));
     QTRY_VERIFY_WITH_TIMEOUT(tasks->GetTaskEnabledValue(71), kWaitMs);
+}
+
+// A task whose camera streams MxPEG (the server's push says so) is refused on Save with the
+// codec's message, its camera marked, and nothing sent.
+void tst_VideoAnalyticsAppSim::mxpegCameraRefused()
+{
+    QVERIFY(SignInAndOpen());
+    QVERIFY(WaitUnmasked());
+    QVERIFY(Control(QStringLiteral("/__sim/sources/change"),
+                    R"({"kind": "camera", "update": {"id": 1, "camVideoType": "MXPEG"}})")["success"]
+                .asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(GlobalStore::GetSrcList()->GetCamInfo(0, 1, 0, 0).IsMxpegCodec(), kWaitMs);
+    QVERIFY(Select({71}));
+    Tab()->SlotEdit();
+    auto *edit = qobject_cast<VAEditWindow *>(Tab()->GetEditWindow(71));
+    QVERIFY(edit);
+    QTRY_VERIFY_WITH_TIMEOUT(edit->GetInfoPage() && !edit->IsMasking(), kWaitMs);
+    edit->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Door count east"));
+    const int before = Calls().size();
+    edit->GetButton(BOTTOM_BTN_SAVE)->click();
+    QCOMPARE(MsgBoxes().size(), 1);
+    QCOMPARE(Shown(MsgBoxes().first()), QStringLiteral("MxPEG video codec is not supported"));
+    DropMsgBoxes();
+    QVERIFY(!edit->GetInfoPage()->GetCameraCombo()->IsLegal());
+    QTest::qWait(50);
+    QCOMPARE(Calls().size(), before);
 }
 
 // The settings page offers the day/night filter only for deep motion and intrusion on a camera
