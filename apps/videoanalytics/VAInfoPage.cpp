@@ -103,6 +103,8 @@ VAInfoPage::VAInfoPage(QWidget *parent, bool wizard) : QWidget(parent), m_wizard
         new BorvElideLabel(StrTable::LoadStr(StrTable::recording_postrecording_time_after_event), recordBody), 3, 0);
     grid->addWidget(m_postRecCmb, 3, 1);
     InitFldset(m_recordSet, recordBody, true);
+    // The description wraps: the set's height follows its width.
+    m_recordSet->EnabledHfwSupport();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
