@@ -9,6 +9,7 @@
 #include "apps/videoanalytics/standin/VAStandInWindow.h"
 #include "core/JournalDefs.h"
 #include "core/VTRYJson.h"
+#include "player/BorvPlayer.h"
 #include "player/camera/CamStatusMgr.h"
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
 #include "player/osd/VASettingForm.h"
@@ -176,6 +177,10 @@ void VAParamPage::LoadCamDataDone(bool success, const Json::Value &data, const J
     sMediaInfo media;
     if (!success || !ParseMediaInfoFromInfoV8(data, media)) {
         VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_ERROR, "Can not get camera data");
+        // The cell says in words that there is no video rather than staying a plain surface.
+        if (BorvPlayer *player = m_view->GetPlayer()) {
+            player->ShowMask(MASK_CAM_DISCONNECTED);
+        }
         return;
     }
     media.lvInfo.liveBuffering = true;

@@ -45,6 +45,7 @@
 #include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
+#include "player/BorvPlayer.h"
 #include "player/FunctionBase.h"
 #include "player/osd/VAParamFieldSet.h"
 #include "player/osd/VASettingForm.h"
@@ -769,6 +770,15 @@ void tst_VideoAnalyticsAppSim::saveAndPreview()
     QCOMPARE(calls.first(), QStringLiteral("EnableTask {\"ids\":71}"));
     QVERIFY(calls.last().startsWith(QStringLiteral("SaveTask ")));
     QTRY_VERIFY_WITH_TIMEOUT(tasks->GetTaskEnabledValue(71), kWaitMs);
+    // A task whose camera the server does not return: the cell says so in words.
+    QVERIFY(Select({72}));
+    Tab()->SlotEdit();
+    auto *other = qobject_cast<VAEditWindow *>(Tab()->GetEditWindow(72));
+    QVERIFY(other);
+    QTRY_VERIFY_WITH_TIMEOUT(other->GetParamPage() && !other->IsMasking(), kWaitMs);
+    BorvPlayer *player = other->GetParamPage()->GetView()->GetPlayer();
+    QTRY_COMPARE_WITH_TIMEOUT(player->GetMaskHintType(), MASK_CAM_DISCONNECTED, kWaitMs);
+    QVERIFY(player->IsMasked());
 }
 
 // A task whose camera streams MxPEG (the server's push says so) is refused on Save with the
