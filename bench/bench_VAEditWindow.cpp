@@ -1,7 +1,7 @@
 // The analytics task edit window of each analyze type: construction and the first show, which
-// builds its four pages and imports the task into all of them (the settings form, the live cell
-// and its overlay, the schedule), until the General page's first paint, and the longest GUI-thread
-// step on the way (in time and in CPU time); beside a bare BorvBaseWindow showing a bare form with
+// builds its four pages a turn of the event loop each and imports the task into all of them (the
+// settings form, the live cell and its overlay, the schedule), until the General page's first
+// paint unmasked, and the longest GUI-thread step on the way (in time and in CPU time); beside a bare BorvBaseWindow showing a bare form with
 // as many labels, combo boxes, line edits and buttons as the edit window of that type holds. Same
 // run; ratios printed at the end.
 #include <benchmark/benchmark.h>
@@ -72,7 +72,15 @@ void BM_OpenEditWindow(benchmark::State &state)
         double longestMs = 0;
         double totalMs = 0;
         double longestCpuMs = 0;
-        failures += RunSteps([&filter]() { return filter.painted; }, &longestMs, &totalMs, &longestCpuMs) ? 0 : 1;
+        // Every page built and imported, then the General page painted unmasked.
+        failures += RunSteps([window]() { return window->IsReady(); }, &longestMs, &totalMs, &longestCpuMs) ? 0 : 1;
+        filter.painted = false;
+        double paintMs = 0;
+        double paintTotalMs = 0;
+        double paintCpuMs = 0;
+        failures += RunSteps([&filter]() { return filter.painted; }, &paintMs, &paintTotalMs, &paintCpuMs) ? 0 : 1;
+        longestMs = std::max(longestMs, paintMs);
+        longestCpuMs = std::max(longestCpuMs, paintCpuMs);
         const double ms = timer.nsecsElapsed() / 1e6;
         times.push_back(ms);
         steps.push_back(std::max(shownMs, longestMs));
@@ -140,6 +148,9 @@ int main(int argc, char **argv)
         auto *window = new VAEditWindow(Task(type));
         window->setAttribute(Qt::WA_DeleteOnClose, false);
         window->show();
+        while (!window->IsReady()) {
+            QCoreApplication::processEvents();
+        }
         g_fields[type] = CountFields(window);
         std::printf("type %d: %d labels, %d combo boxes, %d line edits, %d buttons\n", type, g_fields[type].labels,
                     g_fields[type].combos, g_fields[type].edits, g_fields[type].buttons);

@@ -88,11 +88,14 @@ QWidget *VAEditingPage(QWidget *parent)
     window->setParent(page);
     window->setWindowFlags(Qt::Widget);
     window->show();
-    // The window builds its pages when it is first shown with the gallery.
-    QTimer::singleShot(0, window, [window]() {
-        if (!window->GetInfoPage()) {
+    // The window builds its pages a turn at a time once the gallery shows it; then the refused save.
+    auto *ready = new QTimer(window);
+    ready->setInterval(0);
+    QObject::connect(ready, &QTimer::timeout, window, [window, ready]() {
+        if (!window->IsReady()) {
             return;
         }
+        ready->stop();
         window->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Door count east"));
         Json::Value error;
         error["error"]["code"] = 117;
@@ -101,6 +104,7 @@ QWidget *VAEditingPage(QWidget *parent)
             box->close();
         }
     });
+    ready->start();
     Add(grid, 6, 1, QStringLiteral("Edit window after a refused save"), window, QSize(940, 540));
     grid->setRowStretch(8, 1);
     grid->setColumnStretch(2, 1);

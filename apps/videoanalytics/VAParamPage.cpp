@@ -40,9 +40,8 @@ bool IsBadCamStatus(int status)
 }
 }  // namespace VAParamPageFile
 
-VAParamPage::VAParamPage(QWidget *parent, bool wizard) : QWidget(parent), m_wizard(wizard)
+VAParamPage::VAParamPage(QWidget *parent, bool wizard, bool playerLater) : QWidget(parent), m_wizard(wizard)
 {
-    using namespace VAParamPageFile;
     // The form scrolls in its column: its rows keep their height on a short window.
     auto *scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -51,30 +50,21 @@ VAParamPage::VAParamPage(QWidget *parent, bool wizard) : QWidget(parent), m_wiza
     m_form = new VASettingForm(scroll, false);
     scroll->setWidget(m_form);
     scroll->setFixedWidth(m_form->width() + scroll->verticalScrollBar()->sizeHint().width());
-    m_view = qobject_cast<BorvIvaView *>(BorvBaseView::CreateView(VIEW_TYPE_VA_PARAM, this));
-    m_view->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
-    m_view->setObjectName(QStringLiteral("PlayerWidget"));
-    m_view->setStyleSheet(QStringLiteral("BorvBaseView#PlayerWidget{border: 1px solid #5a6068; margin-top: 0px}"));
-    m_view->setMinimumSize(kPlayerMinWidth, kPlayerMinHeight);
-    m_view->SetFixedAspectRatio(true);
-    auto *right = new QVBoxLayout;
-    right->setContentsMargins(0, 0, 0, 0);
-    right->setSpacing(0);
-    right->addWidget(m_view, 1);
-    right->addSpacing(16);
+    m_playerColumn = new QVBoxLayout;
+    m_playerColumn->setContentsMargins(0, 0, 0, 0);
+    m_playerColumn->setSpacing(0);
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(10);
     layout->addWidget(scroll);
-    layout->addLayout(right, 1);
+    layout->addLayout(m_playerColumn, 1);
 
     m_btnPreview = new BorvToggleButton(this);
     m_btnPreview->setCheckable(true);
     m_btnPreview->setText(StrTable::LoadStr(StrTable::video_analytics_save_and_preview));
 
-    GetOverlay()->BindSettingForm(m_form);
     connect(m_form, &VASettingForm::SigStmProfileCmbChanged, this, [this]() {
-        if (m_mediaInfo.cameraId != 0) {
+        if (m_view && m_mediaInfo.cameraId != 0) {
             PlayCam();
         }
     });
@@ -84,6 +74,26 @@ VAParamPage::VAParamPage(QWidget *parent, bool wizard) : QWidget(parent), m_wiza
             [this]() { OpenNotAvailable(StrTable::LoadStr(StrTable::video_analytics_video_simulator)); });
     connect(m_btnPreview, &QAbstractButton::clicked, this, &VAParamPage::SlotBtnPreviewClicked);
     AddRevertable(m_form);
+    if (!playerLater) {
+        InitPlayer();
+    }
+}
+
+void VAParamPage::InitPlayer()
+{
+    using namespace VAParamPageFile;
+    if (m_view) {
+        return;
+    }
+    m_view = qobject_cast<BorvIvaView *>(BorvBaseView::CreateView(VIEW_TYPE_VA_PARAM, this));
+    m_view->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    m_view->setObjectName(QStringLiteral("PlayerWidget"));
+    m_view->setStyleSheet(QStringLiteral("BorvBaseView#PlayerWidget{border: 1px solid #5a6068; margin-top: 0px}"));
+    m_view->setMinimumSize(kPlayerMinWidth, kPlayerMinHeight);
+    m_view->SetFixedAspectRatio(true);
+    m_playerColumn->addWidget(m_view, 1);
+    m_playerColumn->addSpacing(16);
+    GetOverlay()->BindSettingForm(m_form);
     AddRevertable(&GetOverlay()->GetRevertableGroup());
     SetAnlysViewMode(true);
 }
@@ -95,7 +105,7 @@ VAParamPage::~VAParamPage()
 
 BorvOsdVideoAnalysisPanel *VAParamPage::GetOverlay() const
 {
-    return m_view->GetVAPanel();
+    return m_view ? m_view->GetVAPanel() : nullptr;
 }
 
 void VAParamPage::OpenNotAvailable(const QString &title)
@@ -106,6 +116,7 @@ void VAParamPage::OpenNotAvailable(const QString &title)
 
 void VAParamPage::Import(const Json::Value &task, bool commit)
 {
+    InitPlayer();
     m_form->Import(task);
     GetOverlay()->Import(task, m_editMode, -1);
     GetOverlay()->SetCrvId(GetAppCrvId(this));
@@ -128,7 +139,9 @@ void VAParamPage::Import(const Json::Value &task, bool commit)
 Json::Value VAParamPage::Export()
 {
     Json::Value out = m_form->Export();
-    VTRYJson::ApplyTo(out, GetOverlay()->Export(), false);
+    if (BorvOsdVideoAnalysisPanel *overlay = GetOverlay()) {
+        VTRYJson::ApplyTo(out, overlay->Export(), false);
+    }
     return out;
 }
 
@@ -246,7 +259,9 @@ void VAParamPage::SlotCamStatusChanged(CameraStatusInfo status)
 void VAParamPage::SetAnlysViewMode(bool edit)
 {
     m_editMode = edit;
-    GetOverlay()->UpdateVAElementVisibility(static_cast<IVA_ANALYZE_TYPE>(m_analyzeType), edit);
+    if (BorvOsdVideoAnalysisPanel *overlay = GetOverlay()) {
+        overlay->UpdateVAElementVisibility(static_cast<IVA_ANALYZE_TYPE>(m_analyzeType), edit);
+    }
     if (!edit) {
         RegisterCamStatusMgr();
     }
@@ -282,12 +297,16 @@ void VAParamPage::UpdateBtnPreview()
 
 void VAParamPage::UpdateViewZOrder(int zOrder)
 {
-    m_view->UpdateZOrder(zOrder);
+    if (m_view) {
+        m_view->UpdateZOrder(zOrder);
+    }
 }
 
 void VAParamPage::UpdateViewFocus(bool focus)
 {
-    m_view->SetFocus(focus, false);
+    if (m_view) {
+        m_view->SetFocus(focus, false);
+    }
 }
 
 void VAParamPage::SlotBtnPreviewClicked()

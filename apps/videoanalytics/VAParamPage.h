@@ -23,6 +23,7 @@
 class BorvIvaView;
 class BorvOsdVideoAnalysisPanel;
 class BorvToggleButton;
+class QVBoxLayout;
 class Destructible;
 class VASettingForm;
 
@@ -30,8 +31,12 @@ class VAParamPage : public QWidget, public BorvRevertableGroup
 {
     Q_OBJECT
 public:
-    VAParamPage(QWidget *parent, bool wizard);
+    // playerLater: the live cell is built by InitPlayer (the edit window builds its pages a step
+    // at a time); until then the page is its form alone and must not be imported.
+    VAParamPage(QWidget *parent, bool wizard, bool playerLater = false);
     ~VAParamPage() override;
+
+    void InitPlayer();
 
     void Import(const Json::Value &task, bool commit);
     // The form's members, then those of the overlay the form does not write.
@@ -86,6 +91,7 @@ private:
     sMediaInfo m_mediaInfo;
     QSet<ItemIdentifier> m_watched;
     VASettingForm *m_form = nullptr;
+    QVBoxLayout *m_playerColumn = nullptr;
     BorvIvaView *m_view = nullptr;
     BorvToggleButton *m_btnPreview = nullptr;
 };

@@ -389,6 +389,9 @@ private slots:
         window->SetApp(&app.window);
         QVERIFY(window->IsMasking());
         window->show();
+        // Its pages are built a turn of the event loop each, under the mask.
+        QVERIFY(window->IsMasking() && !window->IsReady());
+        QTRY_VERIFY(window->IsReady());
         QVERIFY(!window->IsMasking());
         QCOMPARE(window->GetTabs()->count(), tabs);
         QCOMPARE(window->GetHeader()->GetTitle(), QStringLiteral("Edit Neuravue Task - Lobby"));

@@ -841,9 +841,9 @@ void tst_VideoAnalyticsAppSim::dayNightByCapability()
     QVERIFY(edit);
     QTRY_VERIFY_WITH_TIMEOUT(edit->GetInfoPage() && !edit->IsMasking(), kWaitMs);
     VASettingPage *page = edit->GetSettingPage();
-    QSignalSpy refreshed(page->GetCapInfo(), &CameraCapInfo::SigRefreshed);
-    QVERIFY(refreshed.isValid());
-    QVERIFY(refreshed.size() > 0 || refreshed.wait(kWaitMs));
+    // The capability of the camera's model, asked for on the import.
+    QTRY_VERIFY_WITH_TIMEOUT(page->GetCapInfo()->IsDataReady(), kWaitMs);
+    QCoreApplication::processEvents();
     QCOMPARE(!page->GetDayNightFieldSet()->isHidden(), shown);
 }
 
