@@ -21,6 +21,7 @@
 #include "webapi/Destructible.h"
 #include "widget/BorvLineEdit.h"
 #include "widget/BorvMsgWidget.h"
+#include "widget/BorvTabWidget.h"
 
 namespace VAEditingSectionFile {
 
@@ -106,7 +107,29 @@ QWidget *VAEditingPage(QWidget *parent)
     });
     ready->start();
     Add(grid, 6, 1, QStringLiteral("Edit window after a refused save"), window, QSize(940, 540));
-    grid->setRowStretch(8, 1);
+
+    // The Parameters tab of a people-counting task with the longest stream and mode texts.
+    Json::Value counting = task;
+    counting["analyze_type"] = 3;
+    counting["det_region_cnt"] = 1;
+    counting["people_mode"] = 0;
+    counting["stream_profile"] = 2;
+    auto *paramWindow = new VAEditWindow(counting);
+    paramWindow->setAttribute(Qt::WA_DeleteOnClose, false);
+    paramWindow->setParent(page);
+    paramWindow->setWindowFlags(Qt::Widget);
+    paramWindow->show();
+    auto *paramReady = new QTimer(paramWindow);
+    paramReady->setInterval(0);
+    QObject::connect(paramReady, &QTimer::timeout, paramWindow, [paramWindow, paramReady]() {
+        if (paramWindow->IsReady()) {
+            paramReady->stop();
+            paramWindow->GetTabs()->setCurrentIndex(2);
+        }
+    });
+    paramReady->start();
+    Add(grid, 8, 0, QStringLiteral("Edit window, Parameters"), paramWindow, QSize(940, 540));
+    grid->setRowStretch(10, 1);
     grid->setColumnStretch(2, 1);
     return page;
 }

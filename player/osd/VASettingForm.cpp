@@ -171,7 +171,7 @@ void VASettingForm::InitUi()
     m_streamCmb = new BorvComboBox(row);
     row->layout()->addWidget(m_streamCmb);
     bodyLayout->addStretch(1);
-    InitFldset(m_basic, body, false);
+    InitFldset(m_basic, body, true);
 
     m_param1 = new VAParamFieldSet(this, 1, m_inSimulator);
     m_param2 = new VAParamFieldSet(this, 2, m_inSimulator);
@@ -190,7 +190,9 @@ void VASettingForm::InitUi()
     grid->addWidget(m_simulatorBtn, 1, 0);
     grid->setRowStretch(2, 1);
     grid->setColumnStretch(1, 1);
-    InitFldset(m_simulator, simBody, false);
+    InitFldset(m_simulator, simBody, true);
+    // The description wraps: the panel's height follows its width.
+    m_simulator->EnabledHfwSupport();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
