@@ -2,11 +2,12 @@
 
 #include <QAbstractButton>
 #include <QCloseEvent>
+#include <QTimer>
 
 #include "apps/videoanalytics/VAInfoPage.h"
 #include "apps/videoanalytics/VASchedulePage.h"
 #include "apps/videoanalytics/VASettingPage.h"
-#include "apps/videoanalytics/standin/VAParamPage.h"
+#include "apps/videoanalytics/VAParamPage.h"
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
@@ -15,10 +16,12 @@
 #include "webapi/Destructible.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "widget/BorvBaseButton.h"
+#include "widget/BorvBottomBar.h"
 #include "widget/BorvInvalidField.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvStatusWidget.h"
 #include "widget/BorvTabWidget.h"
+#include "widget/BorvToggleButton.h"
 #include "widget/WindowLookups.h"
 
 VAEditWindow::VAEditWindow(const Json::Value &task) : m_task(task.isObject() ? task : Json::Value(Json::objectValue))
@@ -45,9 +48,6 @@ void VAEditWindow::showEvent(QShowEvent *event)
     }
     m_built = true;
     InitUi();
-    m_info->InitComponent();
-    Import();
-    SlotUnmask();
 }
 
 void VAEditWindow::closeEvent(QCloseEvent *event)
@@ -56,23 +56,16 @@ void VAEditWindow::closeEvent(QCloseEvent *event)
     BorvWindow::closeEvent(event);
 }
 
+// The pages are built one per turn of the event loop, under the window's mask, so that no step
+// holds the GUI thread for longer than a frame: the General page with the frame and its buttons,
+// the Settings page, the Parameters page's form, then its live cell, the Schedule page and the
+// import of the task into every page.
 void VAEditWindow::InitUi()
 {
-    const int ownerApp = JsonIn(m_task, "owner_app", 0);
     m_tabs = new BorvTabWidget(GetContent());
     m_tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    m_schedule = new VASchedulePage(m_tabs->GetPageParent());
     m_info = new VAInfoPage(m_tabs->GetPageParent(), false);
-    m_setting = new VASettingPage(m_tabs->GetPageParent());
-    m_param = new VAParamPage(m_tabs->GetPageParent(), false);
     m_tabs->AddTab(m_info, StrTable::LoadStr(StrTable::vtry_common_general));
-    m_tabs->AddTab(m_setting, StrTable::LoadStr(StrTable::vtry_common_setting));
-    m_tabs->AddTab(m_param, StrTable::LoadStr(StrTable::vtry_common_common_parameter));
-    if (ownerApp != 1) {
-        m_tabs->AddTab(m_schedule, StrTable::LoadStr(StrTable::vtry_common_schedule));
-    } else {
-        m_schedule->hide();
-    }
     m_tabs->setContentsMargins(8, 10, 8, 0);
     AddContent(m_tabs);
     AddRightBtn(BOTTOM_BTN_CLOSE);
@@ -80,21 +73,60 @@ void VAEditWindow::InitUi()
     connect(this, &BorvBaseWindow::SigCloseClicked, this, &VAEditWindow::SlotClose);
     connect(GetButton(BOTTOM_BTN_CLOSE), &QAbstractButton::clicked, this, &VAEditWindow::SlotClose);
     connect(GetButton(BOTTOM_BTN_SAVE), &QAbstractButton::clicked, this, [this]() {
-        if (CanSave(false)) {
+        if (m_ready && CanSave(false)) {
             SlotSave(false);
         }
     });
+    m_info->InitComponent();
+    QTimer::singleShot(0, this, [this]() {
+        m_setting = new VASettingPage(m_tabs->GetPageParent());
+        m_tabs->AddTab(m_setting, StrTable::LoadStr(StrTable::vtry_common_setting));
+        QTimer::singleShot(0, this, [this]() {
+            InitParamPage();
+            QTimer::singleShot(0, this, [this]() { FinishUi(); });
+        });
+    });
+}
+
+void VAEditWindow::InitParamPage()
+{
+    m_param = new VAParamPage(m_tabs->GetPageParent(), false, true);
+    m_tabs->AddTab(m_param, StrTable::LoadStr(StrTable::vtry_common_common_parameter));
+    // "Save and Preview" follows the tab pressed on the tab bar: shown on Parameters only.
+    GetBottomBar()->AddCustRight(m_param->GetBtnPreview());
+    m_param->GetBtnPreview()->hide();
+    connect(m_tabs, &BorvTabWidget::SigClickTabButton, this, [this](int, int tabIndex) {
+        m_param->GetBtnPreview()->setVisible(m_tabs->GetPage(tabIndex) == m_param);
+        GetBottomBar()->UpdateStatusWidgetWidth();
+    });
+    connect(m_param, &VAParamPage::SigBtnPreviewClicked, this, &VAEditWindow::SlotBtnPreviewClicked);
+    connect(m_param, &VAParamPage::SigMask, this, &BorvBaseWindow::SlotMask);
+    connect(m_param, &VAParamPage::SigUnmask, this, &BorvBaseWindow::SlotUnmask);
+}
+
+void VAEditWindow::FinishUi()
+{
+    m_param->InitPlayer();
+    m_schedule = new VASchedulePage(m_tabs->GetPageParent());
+    if (JsonIn(m_task, "owner_app", 0) != 1) {
+        m_tabs->AddTab(m_schedule, StrTable::LoadStr(StrTable::vtry_common_schedule));
+    } else {
+        m_schedule->hide();
+    }
     AddRevertable(m_info);
     AddRevertable(m_param);
     AddRevertable(m_setting);
     AddRevertable(m_schedule);
+    m_ready = true;
+    Import();
+    SlotUnmask();
 }
 
 void VAEditWindow::Import()
 {
     SetTitle(QStringLiteral("%1 - %2").arg(StrTable::LoadStr(StrTable::video_analytics_edit_video_analytics_task),
                                          QString::fromStdString(JsonIn(m_task, "name", ""))));
-    if (!m_built) {
+    if (!m_ready) {
         return;
     }
     m_info->Import(m_task);
@@ -140,8 +172,24 @@ Json::Value VAEditWindow::Export()
     return out;
 }
 
+void VAEditWindow::SlotBtnPreviewClicked(bool blEditMode)
+{
+    if (!m_ready) {
+        return;
+    }
+    if (!blEditMode) {
+        m_param->ToggleAnlysViewMode();
+    } else if (CanSave(true)) {
+        // Preview starts only once the save has succeeded (SaveBack): a refused save leaves the
+        // page editing the user's values.
+        SlotSave(true);
+    }
+    m_param->UpdateBtnPreview();
+}
+
 void VAEditWindow::SlotSave(bool blFromBtnPreview)
 {
+    m_previewAfterSave = blFromBtnPreview;
     SlotMask(blFromBtnPreview);
     SlotShowStatus(STATUS_SAVING);
     Json::Value params = Export();
@@ -156,17 +204,23 @@ void VAEditWindow::SaveBack(bool success, const Json::Value &data, const Json::V
 {
     SlotUnmask();
     SlotClearStatus();
+    const bool preview = m_previewAfterSave;
+    m_previewAfterSave = false;
     if (!success) {
         BorvMsgWidget::ShowMsgBox(this, GetErrorMsg(data), ICON_TYPE_NONE, MSG_BTNS_OK);
         return;
     }
     SlotShowStatus(STATUS_SUCCESS_APPLIED);
     CommitChange();
+    if (preview && m_param->IsEditMode()) {
+        m_param->ToggleAnlysViewMode();
+        m_param->UpdateBtnPreview();
+    }
 }
 
 void VAEditWindow::SlotClose()
 {
-    if (!m_built || !IsDirty()) {
+    if (!m_ready || !IsDirty()) {
         close();
         return;
     }

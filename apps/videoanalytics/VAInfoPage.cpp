@@ -103,6 +103,8 @@ VAInfoPage::VAInfoPage(QWidget *parent, bool wizard) : QWidget(parent), m_wizard
         new BorvElideLabel(StrTable::LoadStr(StrTable::recording_postrecording_time_after_event), recordBody), 3, 0);
     grid->addWidget(m_postRecCmb, 3, 1);
     InitFldset(m_recordSet, recordBody, true);
+    // The description wraps: the set's height follows its width.
+    m_recordSet->EnabledHfwSupport();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -184,7 +186,7 @@ void VAInfoPage::Import(const Json::Value &task)
     SlotEnableRecordSetting();
     CommitChange();
     m_imported = Json::Value(Json::objectValue);
-    for (const char *key : {"pre_rec_time", "post_rec_time"}) {
+    for (const char *key : {"camera_id", "analyze_type", "pre_rec_time", "post_rec_time"}) {
         const int value = JsonIn(task, key, -1);
         if (value == JsonIn(task, key, -2)) {
             m_imported[key] = value;
@@ -197,8 +199,15 @@ Json::Value VAInfoPage::Export() const
     using VAInfoPageFile::ComboInt;
     Json::Value out(Json::objectValue);
     out["name"] = m_nameEdit->text().toStdString();
-    out["camera_id"] = GetCamera();
-    out["analyze_type"] = GetAnalyzeType();
+    // A camera the server's list lacks (removed, or not yet listed) or a type no longer offered
+    // stays the task's own.
+    const std::pair<const char *, BorvComboBox *> fixed[] = {{"camera_id", m_cameraCmb},
+                                                             {"analyze_type", m_typeCmb}};
+    for (const auto &choice : fixed) {
+        out[choice.first] = choice.second->currentIndex() == -1 && m_imported.isMember(choice.first)
+                                ? m_imported[choice.first]
+                                : Json::Value(VAInfoPageFile::ComboInt(choice.second));
+    }
     out["enable_recording"] = m_recordChk->isChecked();
     // A time the list lacks stays as imported while its choice has no selection.
     const std::pair<const char *, BorvComboBox *> times[] = {{"pre_rec_time", m_preRecCmb},

@@ -11,6 +11,7 @@
 
 #include "player/osd/BorvOsdVideoAnalysisPanel.h"
 #include "player/osd/VAElementPeopleCount.h"
+#include "player/osd/VASettingForm.h"
 
 namespace VAOverlayPage_cpp {
 
@@ -137,5 +138,43 @@ QWidget *MakeVAOverlayPage()
         boxes.append(box);
     }
     panel->UpdateOsdInfo(VAResult(5000, boxes));
+
+    // The task settings form of every analyze type; deep motion with a central and a border
+    // zone (two parameter sets); people counting alone and as a member of an enabled group.
+    auto *forms = new QGridLayout;
+    struct FormCase
+    {
+        const char *caption;
+        const char *record;
+    };
+    const FormCase cases[] = {
+        {"Object detection", R"({"analyze_type": 0, "region_type": 0, "det_region_cnt": 1})"},
+        {"Deep motion, one zone", R"({"analyze_type": 1, "region_type": 0, "det_region_cnt": 1})"},
+        {"Deep motion, central and border zones", R"({"analyze_type": 1, "region_type": 0, "det_region_cnt": 2,
+            "sensitivity": 1, "sensitivity_2": 3})"},
+        {"No-idle zone", R"({"analyze_type": 2, "region_type": 0, "det_region_cnt": 1, "min_duration": 10})"},
+        {"People counting (wall)", R"({"analyze_type": 3, "region_type": 0, "det_region_cnt": 1, "people_mode": 1})"},
+        {"People counting, member of an enabled group", R"({"analyze_type": 6, "region_type": 0, "det_region_cnt": 1,
+            "groupName": "Entrances", "isGroupEnabled": true, "people_display_info": 290})"},
+        {"Foreign object", R"({"analyze_type": 4, "region_type": 0, "det_region_cnt": 1})"},
+        {"Missing object", R"({"analyze_type": 5, "region_type": 0, "det_region_cnt": 1})"},
+        {"Intrusion", R"({"analyze_type": 8, "region_type": 0, "det_region_cnt": 1, "fence_dir_flag": 3})"},
+    };
+    int index = 0;
+    for (const FormCase &formCase : cases) {
+        Json::Value record;
+        Json::Reader().parse(formCase.record, record);
+        auto *box = new QWidget();
+        auto *column = new QVBoxLayout(box);
+        column->setContentsMargins(0, 0, 0, 0);
+        column->addWidget(new QLabel(QString::fromLatin1(formCase.caption)));
+        auto *form = new VASettingForm(box, false);
+        form->Import(record);
+        column->addWidget(form);
+        column->addStretch(1);
+        forms->addWidget(box, index / 5, index % 5, Qt::AlignTop);
+        ++index;
+    }
+    grid->addLayout(forms, 4, 0, 1, 2);
     return page;
 }

@@ -5,7 +5,8 @@
 // With --osd the page shows the players' on-screen display (button bars, child panels, sliders,
 // paging) instead; with --cells the player cells: the info bar and every mask kind; with --layout
 // the layout panel of an irregular layout with its focus frame and the focus frame's four types;
-// with --va-overlay the analytics overlay (people counting edited and viewed, bounding boxes);
+// with --va-overlay the analytics overlay (people counting edited and viewed, bounding boxes)
+// and the task settings form of every analyze type;
 // with --small-widgets the indicator strip and the manual recording confirmations; with
 // --timeline the timeline, the PTZ pad, the enhancement panel and the analytics overlay; with
 // --indicators the cell indicators, time labels and the alert frame; with

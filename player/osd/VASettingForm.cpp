@@ -41,8 +41,8 @@ enum BasicRow : int
 // import made of it.
 const char *const kKeptMembers[] = {"region_type",        "det_region_cnt",  "people_mode",
                                     "reset_cnt_frequency", "reset_date",      "reset_weekday",
-                                    "reset_time_hour",    "reset_time_minute", "people_display_pos",
-                                    "stream_profile"};
+                                    "reset_time_hour",    "reset_time_minute", "people_display_info",
+                                    "people_display_pos", "stream_profile"};
 
 int ComboInt(const BorvComboBox *combo, int none = 0)
 {
@@ -171,7 +171,7 @@ void VASettingForm::InitUi()
     m_streamCmb = new BorvComboBox(row);
     row->layout()->addWidget(m_streamCmb);
     bodyLayout->addStretch(1);
-    InitFldset(m_basic, body, false);
+    InitFldset(m_basic, body, true);
 
     m_param1 = new VAParamFieldSet(this, 1, m_inSimulator);
     m_param2 = new VAParamFieldSet(this, 2, m_inSimulator);
@@ -190,7 +190,9 @@ void VASettingForm::InitUi()
     grid->addWidget(m_simulatorBtn, 1, 0);
     grid->setRowStretch(2, 1);
     grid->setColumnStretch(1, 1);
-    InitFldset(m_simulator, simBody, false);
+    InitFldset(m_simulator, simBody, true);
+    // The description wraps: the panel's height follows its width.
+    m_simulator->EnabledHfwSupport();
 
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -1175,7 +1175,8 @@ void tst_LogCentreSim::centralTaskLookup()
         // Every task in the server's order, the deleted one too.
         QCOMPARE(names(getter.GetMap().value(3)),
                  (QStringList{"31:Dock motion", "32:Dock fence", "33:Dock loitering", "34:Dock entrance count",
-                              "35:Old dock count", "36:Motion source of Camera 4"}));
+                              "35:Old dock count", "36:Motion source of Camera 4", "37:Dock objects",
+                              "38:Dock wall count", "39:Dock left pallet", "40:Dock missing crate"}));
         QCOMPARE(names(getter.GetMap().value(5)), (QStringList{"81:Loading bay count", "82:Fence intrusion"}));
         QTest::qWait(0);
         QCOMPARE(done.size(), 1);
@@ -1186,7 +1187,7 @@ void tst_LogCentreSim::centralTaskLookup()
     QVERIFY(done.wait(kWaitMs));
     QCOMPARE(getter.GetMap().keys(), (QList<int>{0, 3}));
     QCOMPARE(getter.GetMap().value(0).size(), 2);
-    QCOMPARE(getter.GetMap().value(3).size(), 6);
+    QCOMPARE(getter.GetMap().value(3).size(), 10);
 }
 
 // A server the source selector does not list (removed since its entries were written) is still

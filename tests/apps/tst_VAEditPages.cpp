@@ -4,6 +4,7 @@
 // (schedule texts, malformed ones shown empty, painting, always in force) and the settings page
 // (tags offered by type and kept bits, motion integration, the day/night filter's times).
 
+#include <QPointer>
 #include <QtTest>
 
 #include "apps/videoanalytics/VAEditWindow.h"
@@ -48,8 +49,8 @@ struct AppFixture
         tasks = new VATaskData(&window, 0);
         window.SetStore(QStringLiteral("TaskList"), tasks);
         tasks->RefreshBack(true, Parse(QStringLiteral(R"({"task": [
-            {"id": 71, "name": "Lobby", "analyze_type": 1, "camera_id": 1},
-            {"id": 72, "name": "Dock gate", "analyze_type": 8, "camera_id": 2},
+            {"id": 71, "name": "Lobby", "analyze_type": 1, "camera_id": 1, "deleted": false},
+            {"id": 72, "name": "Dock gate", "analyze_type": 8, "camera_id": 2, "deleted": false},
             {"id": 73, "name": "Old", "analyze_type": 2, "camera_id": 2, "deleted": true}]})")),
                            Json::Value(), nullptr);
     }
@@ -111,7 +112,8 @@ private slots:
         QVERIFY(MsgBoxes().isEmpty());
     }
 
-    // Times the lists lack stay as imported until the user picks one.
+    // Times the lists lack stay as imported until the user picks one; a camera the list lacks
+    // or a type no longer offered stays the task's own (edit mode cannot change either).
     void infoRoundTrip_data()
     {
         QTest::addColumn<QString>("record");
@@ -121,6 +123,10 @@ private slots:
             "analyze_type": 1, "enable_recording": false, "pre_rec_time": 20, "post_rec_time": 90})";
         QTest::newRow("times off the lists") << R"({"id": 71, "name": "Lobby", "camera_id": 2, "analyze_type": 8,
             "enable_recording": false, "pre_rec_time": 45, "post_rec_time": 7})";
+        QTest::newRow("camera the list lacks") << R"({"id": 71, "name": "Lobby", "camera_id": 1002,
+            "analyze_type": 2, "enable_recording": true, "pre_rec_time": 5, "post_rec_time": 5})";
+        QTest::newRow("type not offered") << R"({"id": 71, "name": "Lobby", "camera_id": 1,
+            "analyze_type": 3, "enable_recording": true, "pre_rec_time": 5, "post_rec_time": 5})";
     }
     void infoRoundTrip()
     {
@@ -378,9 +384,14 @@ private slots:
             "region_type": 0, "det_region_cnt": 1, "enable": true, "deleted": false, "stream_profile": 0,
             "extra_member": "kept", "schedule": "%1"})").arg(QString(336, QLatin1Char('1'))));
         task["owner_app"] = ownerApp;
+        AppFixture app;
         auto *window = new VAEditWindow(task);
+        window->SetApp(&app.window);
         QVERIFY(window->IsMasking());
         window->show();
+        // Its pages are built a turn of the event loop each, under the mask.
+        QVERIFY(window->IsMasking() && !window->IsReady());
+        QTRY_VERIFY(window->IsReady());
         QVERIFY(!window->IsMasking());
         QCOMPARE(window->GetTabs()->count(), tabs);
         QCOMPARE(window->GetHeader()->GetTitle(), QStringLiteral("Edit Neuravue Task - Lobby"));
@@ -403,7 +414,9 @@ private slots:
         QCOMPARE(window->GetTabs()->currentIndex(), 0);
         QCOMPARE(window->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(),
                  QStringLiteral("Name: ") + StrTable::LoadStr(StrTable::vtry_common_error_bad_field));
+        QPointer<VAEditWindow> guard(window);
         window->close();
+        delete guard.data();
     }
 };
 

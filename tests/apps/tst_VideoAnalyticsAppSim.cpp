@@ -7,12 +7,14 @@
 // counted; a pushed change rebuilds the list keeping the selection; the count link shows the
 // results tab at the task; a selection asked for before the first load is made after it; a failed
 // first load still unmasks, and a user who may not view tasks is unmasked by the results tab; Edit
-// opens the task's edit window, whose saves reach the server and the list.
+// opens the task's edit window, whose saves reach the server and the list; the task of every
+// analyze type a recording server lists goes out of its edit window as it came.
 #include <QItemSelectionModel>
 #include <QPointer>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,6 +22,7 @@
 
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
+#include "apps/camera/UpnpCapInfo.h"
 #include "apps/log/KeepRecordDialog.h"
 #include "apps/videoanalytics/StartHintPanel.h"
 #include "apps/videoanalytics/TutorialWizard/TutorialWizard.h"
@@ -32,7 +35,7 @@
 #include "apps/videoanalytics/VATaskTab.h"
 #include "apps/videoanalytics/VideoAnalyticsAppWidget.h"
 #include "apps/videoanalytics/standin/VAHistoryTab.h"
-#include "apps/videoanalytics/standin/VAParamPage.h"
+#include "apps/videoanalytics/VAParamPage.h"
 #include "common/JsonFixtures.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
@@ -42,12 +45,17 @@
 #include "desktop/UserSettingMgr.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
+#include "player/BorvPlayer.h"
 #include "player/FunctionBase.h"
 #include "player/osd/VAParamFieldSet.h"
 #include "player/osd/VASettingForm.h"
+#include "player/view/BorvIvaView.h"
+#include "player/osd/BorvOsdVideoAnalysisPanel.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/BorvServerList.h"
+#include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
+#include "strings/StrTable.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
@@ -67,9 +75,11 @@
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/BorvTabWidget.h"
 #include "widget/BorvTickButton.h"
+#include "widget/BorvToggleButton.h"
 #include "widget/BorvWindowHeader.h"
 #include "widget/VAGrpData.h"
 #include "widget/VATaskData.h"
+#include "widget/VAUtils.h"
 #include "widget/itemview/BorvMultiSelectListView.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
@@ -108,6 +118,13 @@ private slots:
     void mergeGroupsNamedAsWritten();
     void systemTaskLeftToTheCamera();
     void editAndSave();
+    void saveAndPreview();
+    void mxpegCameraRefused();
+    void dayNightByCapability_data();
+    void dayNightByCapability();
+    void recordsOfEveryTypeSaveUnchanged();
+    void deletedTaskNotSaved_data();
+    void deletedTaskNotSaved();
 
 private:
     bool SignIn(const char *account = "admin");
@@ -646,6 +663,257 @@ void tst_VideoAnalyticsAppSim::editAndSave()
     QTRY_VERIFY_WITH_TIMEOUT(!guard || !guard->isVisible(), kWaitMs);
     QTRY_VERIFY_WITH_TIMEOUT(!Tab()->GetEditWindow(71), kWaitMs);
     QCOMPARE(Row(71).data(VA_ROLE_TASK_NAME).toString(), QStringLiteral("Door count east"));
+}
+
+// A task deleted on the server while its edit window is open (kept as deleted, or removed) is not
+// saved: "The operation failed." in a message box, nothing sent, the window and its change stay.
+void tst_VideoAnalyticsAppSim::deletedTaskNotSaved_data()
+{
+    QTest::addColumn<QByteArray>("change");
+    QTest::newRow("marked deleted") << QByteArray(R"({"kind": "iva", "update": {"id": 71, "deleted": true}})");
+    QTest::newRow("removed") << QByteArray(R"({"kind": "iva", "delete": 71})");
+}
+
+void tst_VideoAnalyticsAppSim::deletedTaskNotSaved()
+{
+    QFETCH(QByteArray, change);
+    QVERIFY(SignInAndOpen());
+    QVERIFY(WaitUnmasked());
+    QVERIFY(Select({71}));
+    Tab()->SlotEdit();
+    auto *edit = qobject_cast<VAEditWindow *>(Tab()->GetEditWindow(71));
+    QVERIFY(edit);
+    QTRY_VERIFY_WITH_TIMEOUT(edit->GetInfoPage() && !edit->IsMasking(), kWaitMs);
+    edit->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Door count west"));
+    QVERIFY(Control(QStringLiteral("/__sim/sources/change"), change.constData())["success"].asBool());
+    const VATaskData *tasks = VAUtils::GetAppStore(Tab());
+    QVERIFY(tasks);
+    QTRY_VERIFY_WITH_TIMEOUT(tasks->GetTaskDeletedValue(71), kWaitMs);
+    const int before = Calls().size();
+    edit->GetButton(BOTTOM_BTN_SAVE)->click();
+    QCOMPARE(MsgBoxes().size(), 1);
+    QCOMPARE(Shown(MsgBoxes().first()), QStringLiteral("The operation failed."));
+    DropMsgBoxes();
+    QTest::qWait(50);
+    QCOMPARE(Calls().size(), before);
+    QVERIFY(edit->isVisible() && edit->IsDirty());
+    QCOMPARE(edit->GetInfoPage()->GetName(), QStringLiteral("Door count west"));
+}
+
+// The Parameters tab: the task camera's record is loaded and its live cell plays; "Save and
+// Preview" is shown only while the Parameters tab is the one pressed, saves even an unchanged
+// task and enters the preview (form disabled, "Stop Preview") only after the save succeeded; a
+// refused save stays in edit mode; "Stop Preview" edits again. A disabled task is enabled after
+// the question, then saved and previewed.
+void tst_VideoAnalyticsAppSim::saveAndPreview()
+{
+    QVERIFY(SignInAndOpen());
+    QVERIFY(WaitUnmasked());
+    QVERIFY(Select({71}));
+    Tab()->SlotEdit();
+    auto *edit = qobject_cast<VAEditWindow *>(Tab()->GetEditWindow(71));
+    QVERIFY(edit);
+    QTRY_VERIFY_WITH_TIMEOUT(edit->GetInfoPage() && !edit->IsMasking(), kWaitMs);
+    VAParamPage *page = edit->GetParamPage();
+    QTRY_COMPARE_WITH_TIMEOUT(page->GetMediaInfo().cameraId, 1, kWaitMs);
+    QCOMPARE(page->GetMediaInfo().cameraName, QStringLiteral("Lobby"));
+    QVERIFY(page->GetView()->GetVAPanel() == page->GetOverlay());
+    BorvToggleButton *preview = page->GetBtnPreview();
+    QVERIFY(!preview->isVisible());
+    auto *bar = edit->GetTabs()->findChild<QTabBar *>();
+    QVERIFY(bar);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    QTRY_VERIFY(preview->isVisible());
+    QTRY_COMPARE(preview->text(), QStringLiteral("Save and Preview"));
+    QVERIFY(preview->isEnabled() && !preview->isChecked());
+    // Refused: the page stays editing.
+    const int before = Calls().size();
+    Control(QStringLiteral("/__sim/va_tasks/fail"), R"({"method": "SaveTask", "code": 117})");
+    preview->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!edit->IsMasking() && Calls().size() == before + 1, kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!MsgBoxes().isEmpty(), kWaitMs);
+    DropMsgBoxes();
+    QVERIFY(page->IsEditMode() && page->GetForm()->isEnabled());
+    QTRY_COMPARE(preview->text(), QStringLiteral("Save and Preview"));
+    QVERIFY(!preview->isChecked());
+    // Saved unchanged, then previewed.
+    preview->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!page->IsEditMode(), kWaitMs);
+    QCOMPARE(Calls().size(), before + 2);
+    QVERIFY(Calls().last().startsWith(QStringLiteral("SaveTask ")));
+    QVERIFY(!page->GetForm()->isEnabled());
+    QTRY_COMPARE(preview->text(), QStringLiteral("Stop Preview"));
+    QVERIFY(preview->isChecked() && preview->isEnabled());
+    preview->click();
+    QVERIFY(page->IsEditMode() && page->GetForm()->isEnabled());
+    QTRY_COMPARE(preview->text(), QStringLiteral("Save and Preview"));
+    QCOMPARE(Calls().size(), before + 2);
+    // Another tab pressed: the button goes.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(0).center());
+    QVERIFY(!preview->isVisible());
+    // A disabled task: asked, enabled, saved, previewed.
+    QVERIFY(Control(QStringLiteral("/__sim/sources/change"), R"({"kind": "iva", "update": {"id": 71, "enable": false}})")
+                ["success"]
+                    .asBool());
+    const VATaskData *tasks = VAUtils::GetAppStore(Tab());
+    QTRY_VERIFY_WITH_TIMEOUT(!tasks->GetTaskEnabledValue(71), kWaitMs);
+    page->UpdateBtnPreview();
+    QVERIFY(preview->isEnabled());
+    preview->click();
+    QCOMPARE(MsgBoxes().size(), 1);
+    QCOMPARE(Shown(MsgBoxes().first()), StrTable::LoadStr(StrTable::video_analytics_simulator_preview_hint));
+    emit MsgBoxes().first()->SigYesClicked();
+    DropMsgBoxes();
+    QTRY_VERIFY_WITH_TIMEOUT(!page->IsEditMode(), kWaitMs);
+    const QStringList calls = Calls().mid(before + 2);
+    QCOMPARE(calls.size(), 2);
+    QCOMPARE(calls.first(), QStringLiteral("EnableTask {\"ids\":71}"));
+    QVERIFY(calls.last().startsWith(QStringLiteral("SaveTask ")));
+    QTRY_VERIFY_WITH_TIMEOUT(tasks->GetTaskEnabledValue(71), kWaitMs);
+    // A task whose camera the server does not return: the cell says so in words.
+    QVERIFY(Select({72}));
+    Tab()->SlotEdit();
+    auto *other = qobject_cast<VAEditWindow *>(Tab()->GetEditWindow(72));
+    QVERIFY(other);
+    QTRY_VERIFY_WITH_TIMEOUT(other->GetParamPage() && !other->IsMasking(), kWaitMs);
+    BorvPlayer *player = other->GetParamPage()->GetView()->GetPlayer();
+    QTRY_COMPARE_WITH_TIMEOUT(player->GetMaskHintType(), MASK_CAM_DISCONNECTED, kWaitMs);
+    QVERIFY(player->IsMasked());
+}
+
+// A task whose camera streams MxPEG (the server's push says so) is refused on Save with the
+// codec's message, its camera marked, and nothing sent.
+void tst_VideoAnalyticsAppSim::mxpegCameraRefused()
+{
+    QVERIFY(SignInAndOpen());
+    QVERIFY(WaitUnmasked());
+    QVERIFY(Control(QStringLiteral("/__sim/sources/change"),
+                    R"({"kind": "camera", "update": {"id": 1, "camVideoType": "MXPEG"}})")["success"]
+                .asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(GlobalStore::GetSrcList()->GetCamInfo(0, 1, 0, 0).IsMxpegCodec(), kWaitMs);
+    QVERIFY(Select({71}));
+    Tab()->SlotEdit();
+    auto *edit = qobject_cast<VAEditWindow *>(Tab()->GetEditWindow(71));
+    QVERIFY(edit);
+    QTRY_VERIFY_WITH_TIMEOUT(edit->GetInfoPage() && !edit->IsMasking(), kWaitMs);
+    edit->GetInfoPage()->GetNameEdit()->setText(QStringLiteral("Door count east"));
+    const int before = Calls().size();
+    edit->GetButton(BOTTOM_BTN_SAVE)->click();
+    QCOMPARE(MsgBoxes().size(), 1);
+    QCOMPARE(Shown(MsgBoxes().first()), QStringLiteral("MxPEG video codec is not supported"));
+    DropMsgBoxes();
+    QVERIFY(!edit->GetInfoPage()->GetCameraCombo()->IsLegal());
+    QTest::qWait(50);
+    QCOMPARE(Calls().size(), before);
+}
+
+// The settings page offers the day/night filter only for deep motion and intrusion on a camera
+// whose model lists day/night (exposure) modes in the server's capability database: the
+// Parking Lot's KX-410 PTZ does, the Lobby's KX-210 does not.
+void tst_VideoAnalyticsAppSim::dayNightByCapability_data()
+{
+    QTest::addColumn<int>("camera");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("shown");
+    QTest::newRow("intrusion, camera with day/night modes") << 2 << 8 << true;
+    QTest::newRow("deep motion, camera with day/night modes") << 2 << 1 << true;
+    QTest::newRow("no-idle zone, camera with day/night modes") << 2 << 2 << false;
+    QTest::newRow("intrusion, camera without") << 1 << 8 << false;
+}
+
+void tst_VideoAnalyticsAppSim::dayNightByCapability()
+{
+    QFETCH(int, camera);
+    QFETCH(int, type);
+    QFETCH(bool, shown);
+    QVERIFY(SignInAndOpen());
+    QVERIFY(WaitUnmasked());
+    const QString change = QStringLiteral(R"({"kind": "iva", "update": {"id": 73, "name": "Gate watch", "owner_crv_id": 0,
+        "camera_id": %1, "analyze_type": %2, "enable": false, "deleted": false, "scheduleOn": true,
+        "region_type": 0, "det_region_cnt": 1}})")
+                               .arg(camera)
+                               .arg(type);
+    QVERIFY(Control(QStringLiteral("/__sim/sources/change"), change.toUtf8().constData())["success"].asBool());
+    QTRY_VERIFY_WITH_TIMEOUT(Row(73).isValid(), kWaitMs);
+    QVERIFY(Select({73}));
+    Tab()->SlotEdit();
+    auto *edit = qobject_cast<VAEditWindow *>(Tab()->GetEditWindow(73));
+    QVERIFY(edit);
+    QTRY_VERIFY_WITH_TIMEOUT(edit->GetInfoPage() && !edit->IsMasking(), kWaitMs);
+    VASettingPage *page = edit->GetSettingPage();
+    // The capability of the camera's model, asked for on the import.
+    QTRY_VERIFY_WITH_TIMEOUT(page->GetCapInfo()->IsDataReady(), kWaitMs);
+    QCoreApplication::processEvents();
+    QCOMPARE(!page->GetDayNightFieldSet()->isHidden(), shown);
+}
+
+// Recording server 3 lists a task of every analyze type, with values the lists lack, a border
+// zone's own settings and a malformed week: opened in the app on that server, each task's edit
+// window exports every member of the record as the server sent it (but "enable" and "deleted",
+// which a save never carries), and an unchanged Save sends nothing.
+void tst_VideoAnalyticsAppSim::recordsOfEveryTypeSaveUnchanged()
+{
+    Close();
+    RecSimSession::SignIn(m_sim, "admin", true);
+    QVERIFY(!QTest::currentTestFailed() && RecSimSession::OpenPushSocket(m_sim, kWaitMs));
+    // Server 3 of the central host becomes a model that runs analytics (the next sign-in resets it).
+    QVERIFY(Control(QStringLiteral("/__sim/stores/crv"), R"({"update": {"id": 3, "crv_model": "NV-DL8"}})")["success"]
+                .asBool());
+    m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
+    m_dialog->show();
+    m_dialog->SetUserSignIn(true);
+    BorvScreenMaskMgr::CreateInstance();
+    BorvAppFactory::Install();
+    AppRegistrar::RegisterAll();
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+    QTRY_VERIFY_WITH_TIMEOUT(AppUtils::IsCrvHasQva(3), kWaitMs);
+    m_window = qobject_cast<VideoAnalyticsAppWidget *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_VIDEO_ANALYTICS, 3, nullptr));
+    QVERIFY(m_window);
+    m_window->Show(nullptr);
+    QVERIFY(WaitUnmasked());
+    const VATaskData *tasks = VAUtils::GetAppStore(Tab());
+    QVERIFY(tasks);
+    QSet<int> types;
+    const int before = Calls().size();
+    for (int id : {31, 32, 33, 34, 36, 37, 38, 39, 40}) {
+        QVERIFY2(tasks->GetMap().contains(id), qPrintable(QString::number(id)));
+        const Json::Value record = tasks->GetMap().value(id);
+        types.insert(record["analyze_type"].asInt());
+        QVERIFY(Select({id}));
+        Tab()->SlotEdit();
+        auto *edit = qobject_cast<VAEditWindow *>(Tab()->GetEditWindow(id));
+        QVERIFY(edit);
+        QTRY_VERIFY_WITH_TIMEOUT(edit->GetInfoPage() && !edit->IsMasking(), kWaitMs);
+        const Json::Value out = edit->Export();
+        for (const std::string &member : record.getMemberNames()) {
+            if (member == "enable" || member == "deleted" || (id == 39 && member == "schedule")) {
+                QVERIFY2(member == "schedule" || !out.isMember(member), member.c_str());
+                continue;
+            }
+            QVERIFY2(out[member] == record[member],
+                     qPrintable(QStringLiteral("task %1 %2: %3 went out as %4")
+                                    .arg(id)
+                                    .arg(QString::fromStdString(member),
+                                         QString::fromStdString(record[member].toStyledString()).trimmed(),
+                                         QString::fromStdString(out[member].toStyledString()).trimmed())));
+        }
+        // The malformed week is shown (and would be saved) as an empty one.
+        if (id == 39) {
+            QCOMPARE(QString::fromStdString(out["schedule"].asString()), QString(336, QLatin1Char('0')));
+        }
+        QVERIFY2(!edit->IsDirty(), qPrintable(QString::number(id)));
+        // Nothing to save; a camera the server's source list lacks is refused first.
+        edit->GetButton(BOTTOM_BTN_SAVE)->click();
+        const bool listed = edit->GetInfoPage()->GetCameraCombo()->currentIndex() != -1;
+        QCOMPARE(StatusText(edit), listed ? BorvStatusWidget::StatusText(STATUS_WARN_NO_CHANGE)
+                                          : QStringLiteral("Video source: Field value is invalid."));
+        QPointer<VAEditWindow> guard(edit);
+        edit->GetButton(BOTTOM_BTN_CLOSE)->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!guard, kWaitMs);
+    }
+    QCOMPARE(types, (QSet<int>{0, 1, 2, 3, 4, 5, 6, 8}));
+    QCOMPARE(Calls().size(), before);
 }
 
 QTEST_MAIN(tst_VideoAnalyticsAppSim)

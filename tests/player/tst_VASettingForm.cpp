@@ -113,6 +113,9 @@ private slots:
         QTest::newRow("zone type no item matches") << R"({"analyze_type": 2, "region_type": 4, "det_region_cnt": 2,
             "people_mode": 0, "reset_cnt_frequency": 1, "reset_date": 1, "reset_weekday": 0, "reset_time_hour": 0,
             "reset_time_minute": 0, "people_display_info": 5, "people_display_pos": 0, "stream_profile": 2})";
+        QTest::newRow("display bits not offered") << R"({"analyze_type": 3, "region_type": 0, "det_region_cnt": 1,
+            "people_mode": 1, "reset_cnt_frequency": 1, "reset_date": 1, "reset_weekday": 0, "reset_time_hour": 6,
+            "reset_time_minute": 30, "people_display_info": 7, "people_display_pos": 1, "stream_profile": 2})";
     }
     void unchangedRoundTrip()
     {

@@ -138,15 +138,33 @@ class VATaskListTest(_SignedIn):
         host = await self.call(blGetTodayEvtCnt=True, startTime=1, endTime=2)
         self.assertEqual([t["id"] for t in host["data"]["task"]], [71, 72])
         self.assertTrue(all(t["deleted"] is False and "scheduleOn" in t for t in host["data"]["task"]))
+        # The host's tasks carry their week as a server sends it: always, and 06:00 to 22:00.
+        self.assertEqual([t["schedule"] for t in host["data"]["task"]], ["1" * 336, ("0" * 12 + "1" * 32 + "0" * 4) * 7])
         dock = await self.call(3)
         tasks = {t["id"]: t for t in dock["data"]["task"]}
-        self.assertEqual({t["analyze_type"] for t in tasks.values()}, {1, 2, 6, 8})
+        # Every analyze type the client offers.
+        self.assertEqual({t["analyze_type"] for t in tasks.values()}, {0, 1, 2, 3, 4, 5, 6, 8})
         self.assertEqual({t["transientSts"] for t in tasks.values()}, {0, 1, 2, 3})
         self.assertTrue(tasks[35]["deleted"] and not tasks[33]["enable"] and not tasks[32]["scheduleOn"])
         self.assertEqual(tasks[36]["owner_app"], 1)
+        # The deep-motion task's border zone has its own "_2" members beside the central zone's.
+        self.assertEqual((tasks[31]["det_region_cnt"], tasks[31]["sensitivity"], tasks[31]["sensitivity_2"]), (2, 1, 3))
+        # Both people-counting modes; a member of an enabled group the server lists.
+        self.assertEqual((tasks[34]["people_mode"], tasks[38]["people_mode"]), (0, 1))
+        self.assertTrue(tasks[38]["isGroupEnabled"])
+        self.assertIn({"id": tasks[38]["groupId"], "name": tasks[38]["groupName"]}, (await self.groups(3))["data"]["groups"])
+        # Values the client's lists lack: recording times, a zone type, a stream, smart-tag bits
+        # beyond those offered; and a schedule that is not 336 slots.
+        self.assertEqual((tasks[37]["pre_rec_time"], tasks[37]["post_rec_time"]), (45, 7))
+        self.assertGreater(tasks[37]["smart_tag_categ"], 0xFFFF)
+        self.assertEqual((tasks[39]["region_type"], tasks[39]["stream_profile"]), (4, 7))
+        self.assertNotEqual(len(tasks[39]["schedule"]), 336)
         for task in tasks.values():
-            self.assertEqual(len(task["schedule"]), 336)
+            if task["id"] != 39:
+                self.assertEqual(len(task["schedule"]), 336)
             self.assertIsInstance(task["todayEvtCnt"], int)
+            # Records the enable limit counts stay four: the added ones are off.
+            self.assertTrue(task["id"] <= 36 or not task["enable"])
         five = await self.call(5)
         self.assertEqual([t["name"] for t in five["data"]["task"]], ["Loading bay count", "Fence intrusion"])
         resp = await self.client.post("/__sim/log_centre/fail", data=json.dumps({"method": "ListTask", "count": 1}))
@@ -166,7 +184,7 @@ class VATaskListTest(_SignedIn):
 
     async def test_groups_by_server(self):
         self.assertEqual((await self.groups())["data"], {"groups": [{"id": 2, "name": "Entrances"}]})
-        self.assertEqual((await self.groups(3))["data"], {"groups": []})
+        self.assertEqual((await self.groups(3))["data"], {"groups": [{"id": 4, "name": "Dock doors"}]})
         # The rule editor's controls refuse and count the group list too.
         resp = await self.client.post("/__sim/actionrule", data=json.dumps({"fail": "IVA.TaskGroup.List", "code": 105}))
         self.assertEqual(resp.status, 200)
@@ -261,14 +279,15 @@ class VATaskCommandsTest(_SignedIn):
     async def test_save_stores_the_record_and_pushes_it(self):
         ws = await self.client.ws_connect("/vtry_message_task/", headers={"Cookie": f"id={self.sid}"})
         before = (await self.host_tasks())[71]
-        record = dict(before, name="Door count east", sensitivity=3, schedule="1" * 336, blEditMode=True,
+        week = "0" * 48 + "1" * 288
+        record = dict(before, name="Door count east", sensitivity=3, schedule=week, blEditMode=True,
                       trigger_alert=True, enable=False, deleted=True)
         self.assertTrue((await self.command("SaveTask", **record))["success"])
         pushed = (await self.pushed(ws))["updData"]["data"]["task"][0]
         stored = (await self.host_tasks())[71]
         self.assertEqual(pushed, stored)
         self.assertEqual((stored["name"], stored["sensitivity"], stored["schedule"]),
-                         ("Door count east", 3, "1" * 336))
+                         ("Door count east", 3, week))
         # The save's own members are not stored; enable, deleted and the alert flag stay the server's.
         self.assertNotIn("blEditMode", stored)
         self.assertEqual(stored.get("trigger_alert"), before.get("trigger_alert"))

@@ -2,13 +2,19 @@
 through the redirect call, of the recording servers.
 
 Fixture: data/va_tasks.json "servers", the complete task records of recording server 3 (camera
-ids on that server): deep motion detection with two zones (enabled, on schedule, today's events),
-intrusion detection (off schedule, low camera frame rate, "transientSts" 1), a disabled no-idle
-zone, ceiling-mount people counting in no group ("groupId" 0, unstable fetch, "transientSts" 2),
-a deleted people-counting task and the task a camera's motion detection made ("owner_app" 1,
-being adjusted, "transientSts" 3). The host's tasks are those of the source store (the "iva"
-family of data/sources.json, which other fixtures extend and /__sim/sources/change kind "iva"
-changes), answered as they are stored. Recording server 5 (the analytics model of the log
+ids on that server), one of every analyze type: deep motion detection with a central and a
+border zone (the border zone's settings are the "_2" members; enabled, on schedule, today's
+events), intrusion detection (off schedule, low camera frame rate, "transientSts" 1), a disabled
+no-idle zone, ceiling-mount people counting in no group ("groupId" 0, unstable fetch,
+"transientSts" 2), a deleted people-counting task, the task a camera's motion detection made
+("owner_app" 1, being adjusted, "transientSts" 3), and four disabled ones: object detection with
+recording times and smart-tag bits the client does not offer (45 s, 7 s, bit 18), wall-mount
+people counting in the other mode, a member of the enabled group "Dock doors", foreign-object
+detection with a zone type and a stream profile no list holds and a malformed "schedule" (ten
+characters), missing-object detection with a sensitivity beyond the list. The host's tasks are
+those of the source store (the "iva" family of data/sources.json, which other fixtures extend
+and /__sim/sources/change kind "iva" changes), answered as they are stored; their "schedule" is
+the week a server sends (task 71 always, 72 from 06:00 to 22:00). Recording server 5 (the analytics model of the log
 centre's fixture) lists "Loading bay count" (81) and "Fence intrusion" (82); its call counts as a
 log centre call, so that /__sim/log_centre/fail {"method": "ListTask"} makes it fail.
 
@@ -17,7 +23,7 @@ client's today) are accepted and change nothing here. Any other server answers e
 
 The task groups: "BORV.Vantory.IVA.TaskGroup" "List" v1 of the host and, through the redirect
 call, of recording servers 3 and 5 answers {"groups": [...]} from data/va_tasks.json "groups"
-(by server id: the host's "Entrances", none on the recording servers). The rule editor
+(by server id: the host's "Entrances", server 3's "Dock doors", none on server 5). The rule editor
 enumerates them, so its controls count, hold and refuse these calls too under the name
 "IVA.TaskGroup.List" (see action_rule.py). A server without an entry refuses the host's call
 with 120 and leaves the redirected one to the other handlers.

@@ -1,0 +1,361 @@
+#include "apps/videoanalytics/VAParamPage.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
+
+#include "apps/videoanalytics/standin/VAStandInWindow.h"
+#include "core/JournalDefs.h"
+#include "core/VTRYJson.h"
+#include "player/BorvPlayer.h"
+#include "player/camera/CamStatusMgr.h"
+#include "player/osd/BorvOsdVideoAnalysisPanel.h"
+#include "player/osd/VASettingForm.h"
+#include "player/view/BorvIvaView.h"
+#include "storeutil/MediaInfoUtils.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/Destructible.h"
+#include "webapi/WebApiErrorUtils.h"
+#include "widget/BorvAppWindow.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvToggleButton.h"
+#include "widget/VATaskData.h"
+#include "widget/VAUtils.h"
+#include "widget/WindowLookups.h"
+
+namespace VAParamPageFile {
+// The player's least size; it keeps the camera's aspect ratio inside.
+constexpr int kPlayerMinWidth = 320;
+constexpr int kPlayerMinHeight = 180;
+// The parameter adjuster holds the task ("transientSts").
+constexpr int kAdjusting = 3;
+
+bool IsBadCamStatus(int status)
+{
+    return status == 0 || status == 5 || status == 6 || status == -100;
+}
+}  // namespace VAParamPageFile
+
+VAParamPage::VAParamPage(QWidget *parent, bool wizard, bool playerLater) : QWidget(parent), m_wizard(wizard)
+{
+    // The form scrolls in its column: its rows keep their height on a short window.
+    auto *scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    m_form = new VASettingForm(scroll, false);
+    scroll->setWidget(m_form);
+    scroll->setFixedWidth(m_form->width() + scroll->verticalScrollBar()->sizeHint().width());
+    m_playerColumn = new QVBoxLayout;
+    m_playerColumn->setContentsMargins(0, 0, 0, 0);
+    m_playerColumn->setSpacing(0);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(10);
+    layout->addWidget(scroll);
+    layout->addLayout(m_playerColumn, 1);
+
+    m_btnPreview = new BorvToggleButton(this);
+    m_btnPreview->setCheckable(true);
+    m_btnPreview->setText(StrTable::LoadStr(StrTable::video_analytics_save_and_preview));
+
+    connect(m_form, &VASettingForm::SigStmProfileCmbChanged, this, [this]() {
+        if (m_view && m_mediaInfo.cameraId != 0) {
+            PlayCam();
+        }
+    });
+    connect(m_form, &VASettingForm::SigObjectSizeEditClicked, this,
+            [this](int) { OpenNotAvailable(StrTable::LoadStr(StrTable::video_analytics_object_size_limit)); });
+    connect(m_form, &VASettingForm::SigOpenSimulator, this,
+            [this]() { OpenNotAvailable(StrTable::LoadStr(StrTable::video_analytics_video_simulator)); });
+    connect(m_btnPreview, &QAbstractButton::clicked, this, &VAParamPage::SlotBtnPreviewClicked);
+    AddRevertable(m_form);
+    if (!playerLater) {
+        InitPlayer();
+    }
+}
+
+void VAParamPage::InitPlayer()
+{
+    using namespace VAParamPageFile;
+    if (m_view) {
+        return;
+    }
+    m_view = qobject_cast<BorvIvaView *>(BorvBaseView::CreateView(VIEW_TYPE_VA_PARAM, this));
+    m_view->setSizePolicy(QSizePolicy::MinimumExpanding, QSizePolicy::MinimumExpanding);
+    m_view->setObjectName(QStringLiteral("PlayerWidget"));
+    m_view->setStyleSheet(QStringLiteral("BorvBaseView#PlayerWidget{border: 1px solid #5a6068; margin-top: 0px}"));
+    m_view->setMinimumSize(kPlayerMinWidth, kPlayerMinHeight);
+    m_view->SetFixedAspectRatio(true);
+    m_playerColumn->addWidget(m_view, 1);
+    m_playerColumn->addSpacing(16);
+    GetOverlay()->BindSettingForm(m_form);
+    AddRevertable(&GetOverlay()->GetRevertableGroup());
+    SetAnlysViewMode(true);
+}
+
+VAParamPage::~VAParamPage()
+{
+    UnregisterCamStatusMgr();
+}
+
+BorvOsdVideoAnalysisPanel *VAParamPage::GetOverlay() const
+{
+    return m_view ? m_view->GetVAPanel() : nullptr;
+}
+
+void VAParamPage::OpenNotAvailable(const QString &title)
+{
+    auto *window = new VAStandInWindow(this, title);
+    window->Show(GetAppWindow(this));
+}
+
+void VAParamPage::Import(const Json::Value &task, bool commit)
+{
+    InitPlayer();
+    m_form->Import(task);
+    GetOverlay()->Import(task, m_editMode, -1);
+    GetOverlay()->SetCrvId(GetAppCrvId(this));
+    m_task = task.isObject() ? task : Json::Value(Json::objectValue);
+    m_taskId = JsonIn(m_task, "id", 0);
+    m_analyzeType = JsonIn(m_task, "analyze_type", -1);
+    const int cameraId = JsonIn(m_task, "camera_id", 0);
+    if (cameraId != 0 && cameraId != m_cameraId) {
+        m_cameraId = cameraId;
+        LoadCamData();
+    }
+    if (commit) {
+        CommitChange();
+    }
+    if (!m_wizard) {
+        UpdateBtnPreview();
+    }
+}
+
+Json::Value VAParamPage::Export()
+{
+    Json::Value out = m_form->Export();
+    if (BorvOsdVideoAnalysisPanel *overlay = GetOverlay()) {
+        VTRYJson::ApplyTo(out, overlay->Export(), false);
+    }
+    return out;
+}
+
+bool VAParamPage::IsValid()
+{
+    return m_form->IsValid();
+}
+
+bool VAParamPage::IsSavable()
+{
+    const VATaskData *tasks = VAUtils::GetAppStore(this);
+    if (tasks && !tasks->GetTaskDeletedValue(m_taskId)) {
+        return true;
+    }
+    if (!tasks) {
+        VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_ERROR, "Failed to get QVA app store");
+    }
+    BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::common_error_system), ICON_TYPE_NONE, MSG_BTNS_OK);
+    return false;
+}
+
+// ---- Camera ----
+
+void VAParamPage::LoadCamData()
+{
+    Json::Value params(Json::objectValue);
+    params["blIncludeRecCnt"] = false;
+    params["blIncludeAuInfo"] = false;
+    params["blIncludeDeletedCam"] = true;
+    params["blCameraIdChecked"] = true;
+    params["basic"] = true;
+    params["optimize"] = true;
+    params["camIdList"] = m_cameraId;
+    params["additional"] = "video";
+    params["streamInfo"] = true;
+    params["camStm"] = 1;
+    params["liveviewAnalytics"] = true;
+    SendWebApi(QStringLiteral("BORV.Vantory.Camera"), QStringLiteral("List"), 8, GetAppCrvId(this), params,
+               QSharedPointer<BorvWebApiCallback>(
+                   new BorvWebApiCallbackAdapter<VAParamPage>(this, &VAParamPage::LoadCamDataDone)));
+}
+
+void VAParamPage::LoadCamDataDone(bool success, const Json::Value &data, const Json::Value &,
+                                  QSharedPointer<Destructible>)
+{
+    sMediaInfo media;
+    if (!success || !ParseMediaInfoFromInfoV8(data, media)) {
+        VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_ERROR, "Can not get camera data");
+        // The cell says in words that there is no video rather than staying a plain surface.
+        if (BorvPlayer *player = m_view->GetPlayer()) {
+            player->ShowMask(MASK_CAM_DISCONNECTED);
+        }
+        return;
+    }
+    media.lvInfo.liveBuffering = true;
+    media.lvInfo.liveBufferingSec = 1;
+    media.hasAudio = false;
+    media.websocket = true;
+    if (media.serverId == 0) {
+        media.serverId = GetAppCrvId(this);
+    }
+    m_mediaInfo = media;
+    m_form->UpdateCmbStmOption(m_mediaInfo.serverId, m_mediaInfo.cameraId);
+    RegisterCamStatusMgr();
+    if (m_mediaInfo.cameraId != 0) {
+        PlayCam();
+    }
+}
+
+void VAParamPage::PlayCam()
+{
+    m_mediaInfo.lvInfo.taskStreamProfile = m_form->GetCamStm();
+    m_view->StopVideo();
+    m_view->PlayVideo(m_mediaInfo);
+}
+
+void VAParamPage::RegisterCamStatusMgr()
+{
+    UnregisterCamStatusMgr();
+    CamStatusMgr *status = CamStatusMgr::GetInstance();
+    if (!status) {
+        return;
+    }
+    connect(status, &CamStatusMgr::SigCamStatusChanged, this, &VAParamPage::SlotCamStatusChanged);
+    m_watched = {ItemIdentifier(LAYOUT_ITEM_CAMERA, m_mediaInfo.cameraId, m_mediaInfo.serverId)};
+    status->RegisterCrvInfo(m_mediaInfo.serverId);
+    status->RegisterClient(this, m_watched, nullptr);
+}
+
+void VAParamPage::UnregisterCamStatusMgr()
+{
+    if (CamStatusMgr *status = CamStatusMgr::GetInstance()) {
+        disconnect(status, nullptr, this, nullptr);
+        status->UnregisterClient(this);
+    }
+}
+
+void VAParamPage::SlotCamStatusChanged(CameraStatusInfo status)
+{
+    if (!m_watched.contains(status.key)) {
+        return;
+    }
+    m_view->UpdateCamStatus(status);
+    if (!m_editMode) {
+        m_view->SetIvaWebSocketByCamStatus(status.connStatus);
+    }
+    if (VAParamPageFile::IsBadCamStatus(status.connStatus)) {
+        m_camNormal = false;
+        UpdateBtnPreview();
+    }
+}
+
+// ---- Modes ----
+
+void VAParamPage::SetAnlysViewMode(bool edit)
+{
+    m_editMode = edit;
+    if (BorvOsdVideoAnalysisPanel *overlay = GetOverlay()) {
+        overlay->UpdateVAElementVisibility(static_cast<IVA_ANALYZE_TYPE>(m_analyzeType), edit);
+    }
+    if (!edit) {
+        RegisterCamStatusMgr();
+    }
+    m_form->setEnabled(edit);
+}
+
+void VAParamPage::ToggleAnlysViewMode()
+{
+    SetAnlysViewMode(!m_editMode);
+}
+
+void VAParamPage::UpdateBtnPreview()
+{
+    m_btnPreview->setText(StrTable::LoadStr(m_editMode ? StrTable::video_analytics_save_and_preview
+                                                       : StrTable::camera_camera_stop_preview));
+    m_btnPreview->setChecked(!m_editMode);
+    if (!m_editMode) {
+        m_btnPreview->setEnabled(true);
+        return;
+    }
+    const VATaskData *tasks = VAUtils::GetAppStore(this);
+    if (!tasks) {
+        VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_ERROR, "Failed to get QVA app store");
+        return;
+    }
+    const bool scheduleOn = tasks->IsTaskScheduleOn(m_taskId);
+    const bool enabled = tasks->GetTaskEnabledValue(m_taskId);
+    VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_DEBUG,
+             "TaskId[%d], CamNormal[%d], ScheduleOn[%d], Enable[%d], ReadTaskLimit[%d]", m_taskId, int(m_camNormal),
+             int(scheduleOn), int(enabled), tasks->IsReachTaskMaxLimit() ? 0 : 1);
+    m_btnPreview->setEnabled(m_camNormal && scheduleOn && (enabled || !tasks->IsReachTaskMaxLimit()));
+}
+
+void VAParamPage::UpdateViewZOrder(int zOrder)
+{
+    if (m_view) {
+        m_view->UpdateZOrder(zOrder);
+    }
+}
+
+void VAParamPage::UpdateViewFocus(bool focus)
+{
+    if (m_view) {
+        m_view->SetFocus(focus, false);
+    }
+}
+
+void VAParamPage::SlotBtnPreviewClicked()
+{
+    const VATaskData *tasks = VAUtils::GetAppStore(this);
+    if (!tasks) {
+        VTRY_LOG(LOG_CATEG_VIDEO_ANALYTICS, LOG_LEVEL_ERROR, "Failed to get QVA app store");
+        return;
+    }
+    // A click alone never changes the mode: the owner toggles it and the button follows.
+    m_btnPreview->setChecked(!m_editMode);
+    if (!m_editMode) {
+        emit SigBtnPreviewClicked(false);
+        return;
+    }
+    if (tasks->GetTaskEnabledValue(m_taskId)) {
+        emit SigBtnPreviewClicked(true);
+        return;
+    }
+    const Json::Value task = tasks->GetMap().value(m_taskId);
+    if (JsonIn(task, "transientSts", 0) == VAParamPageFile::kAdjusting) {
+        BorvMsgWidget::ShowMsgBox(this, StrTable::LoadStr(StrTable::video_analytics_repeat_open_simulator),
+                                  ICON_TYPE_QUESTION, MSG_BTNS_OK);
+        return;
+    }
+    BorvMsgWidget *box = BorvMsgWidget::ShowMsgBox(
+        this, StrTable::LoadStr(StrTable::video_analytics_simulator_preview_hint), ICON_TYPE_QUESTION, MSG_BTNS_YES_NO);
+    connect(box, &BorvMsgWidget::SigYesClicked, this, &VAParamPage::SlotEnableTask);
+}
+
+void VAParamPage::SlotEnableTask()
+{
+    emit SigMask(true);
+    Json::Value params(Json::objectValue);
+    params["ids"] = m_taskId;
+    SendWebApi(QStringLiteral("BORV.Vantory.IVA"), QStringLiteral("EnableTask"), 1, GetAppCrvId(this), params,
+               QSharedPointer<BorvWebApiCallback>(
+                   new BorvWebApiCallbackAdapter<VAParamPage>(this, &VAParamPage::EnableTaskBack)));
+}
+
+void VAParamPage::EnableTaskBack(bool success, const Json::Value &data, const Json::Value &,
+                                 QSharedPointer<Destructible>)
+{
+    emit SigUnmask();
+    if (success) {
+        emit SigBtnPreviewClicked(m_editMode);
+        return;
+    }
+    QString text = GetErrorMsg(data);
+    text.replace(QStringLiteral("{0}"), QStringLiteral("4"));
+    BorvMsgWidget::ShowMsgBox(this, text, ICON_TYPE_NONE, MSG_BTNS_OK);
+}

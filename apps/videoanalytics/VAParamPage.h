@@ -1,0 +1,97 @@
+#pragma once
+// The "Parameters" page of an analytics task: the settings form beside the task camera's live
+// analytics cell (view type 24), whose overlay is the zone editor bound to the form. Edit mode:
+// form and overlay editable. Preview mode: the form disabled, the overlay showing the task's live
+// results while the camera runs. The page never changes its mode itself: its preview button asks
+// the owner (SigBtnPreviewClicked), which saves first and toggles the mode after the save. A
+// disabled task is enabled first (after a question), one the parameter adjuster holds elsewhere
+// is refused. The camera's record ("Camera" "List" v8) is loaded once per camera id; its status
+// comes from the camera status manager while the page lives. The object-size editor and the
+// parameter adjuster are not in this version: their buttons open a window that says so.
+// GUI thread only.
+
+#include <QSet>
+#include <QWidget>
+
+#include <json/json.h>
+
+#include "player/camera/CameraStatusInfo.h"
+#include "store/ItemIdentifier.h"
+#include "store/sMediaInfo.h"
+#include "widget/BorvRevertableGroup.h"
+
+class BorvIvaView;
+class BorvOsdVideoAnalysisPanel;
+class BorvToggleButton;
+class QVBoxLayout;
+class Destructible;
+class VASettingForm;
+
+class VAParamPage : public QWidget, public BorvRevertableGroup
+{
+    Q_OBJECT
+public:
+    // playerLater: the live cell is built by InitPlayer (the edit window builds its pages a step
+    // at a time); until then the page is its form alone and must not be imported.
+    VAParamPage(QWidget *parent, bool wizard, bool playerLater = false);
+    ~VAParamPage() override;
+
+    void InitPlayer();
+
+    void Import(const Json::Value &task, bool commit);
+    // The form's members, then those of the overlay the form does not write.
+    Json::Value Export();
+    bool IsValid();
+    // False, with "The operation failed." in a message box, when the task is deleted on the
+    // server since the window opened (or the app's task cache is gone).
+    bool IsSavable();
+
+    void SetAnlysViewMode(bool edit);
+    void ToggleAnlysViewMode();
+    bool IsEditMode() const { return m_editMode; }
+    void UpdateBtnPreview();
+    void UpdateViewZOrder(int zOrder);
+    void UpdateViewFocus(bool focus);
+
+    VASettingForm *GetForm() const { return m_form; }
+    BorvOsdVideoAnalysisPanel *GetOverlay() const;
+    BorvIvaView *GetView() const { return m_view; }
+    BorvToggleButton *GetBtnPreview() const { return m_btnPreview; }
+    const sMediaInfo &GetMediaInfo() const { return m_mediaInfo; }
+
+    void LoadCamDataDone(bool success, const Json::Value &data, const Json::Value &params,
+                         QSharedPointer<Destructible> owner);
+    void EnableTaskBack(bool success, const Json::Value &data, const Json::Value &params,
+                        QSharedPointer<Destructible> owner);
+
+signals:
+    void SigBtnPreviewClicked(bool edit);
+    void SigMask(bool spinner);
+    void SigUnmask();
+
+public slots:
+    void SlotCamStatusChanged(CameraStatusInfo status);
+    void SlotBtnPreviewClicked();
+    void SlotEnableTask();
+
+private:
+    void LoadCamData();
+    void PlayCam();
+    void RegisterCamStatusMgr();
+    void UnregisterCamStatusMgr();
+    void OpenNotAvailable(const QString &title);
+
+    bool m_wizard = false;
+    bool m_editMode = true;
+    bool m_camNormal = true;
+    int m_cameraId = 0;
+    int m_taskId = 0;
+    int m_analyzeType = -1;
+    Json::Value m_task;
+    sMediaInfo m_mediaInfo;
+    QSet<ItemIdentifier> m_watched;
+    VASettingForm *m_form = nullptr;
+    QVBoxLayout *m_playerColumn = nullptr;
+    BorvIvaView *m_view = nullptr;
+    BorvToggleButton *m_btnPreview = nullptr;
+};
