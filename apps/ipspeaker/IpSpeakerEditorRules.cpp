@@ -2,6 +2,7 @@
 
 #include "apps/ipspeaker/IpSpeakerRules.h"
 #include "core/VTRYJson.h"
+#include "strings/StrTable.h"
 
 namespace IpSpeakerEditorRulesFile {
 
@@ -108,4 +109,41 @@ IpSpeakerEditorRules::SpeakerCap IpSpeakerEditorRules::ReadCap(const Json::Value
     read.defaultPort = port >= 1 && port <= 65535 ? port : 80;
     read.defaultUser = Text(cap, "defUser");
     return read;
+}
+
+QList<IpSpeakerSearchData> IpSpeakerEditorRules::ReadSearchReply(const Json::Value &data, int &received, bool &alive)
+{
+    using IpSpeakerEditorRulesFile::Text;
+    QList<IpSpeakerSearchData> results;
+    received = 0;
+    alive = JsonIn(data, "alive", false);
+    const Json::Value &list = VTRYJson::MemberOrNull(data, "ipSpeakers");
+    if (!list.isArray()) {
+        return results;
+    }
+    received = int(std::min<Json::ArrayIndex>(list.size(), Json::ArrayIndex(INT_MAX)));
+    for (Json::ArrayIndex i = 0; i < list.size() && results.size() < kMaxSearchResults; ++i) {
+        const Json::Value &item = list[i];
+        if (!item.isObject()) {
+            continue;
+        }
+        IpSpeakerSearchData result;
+        result.ip = Text(item, "ip");
+        result.mac = Text(item, "mac");
+        result.model = Text(item, "model");
+        result.vendor = Text(item, "vendor");
+        result.port = JsonIn(item, "port", -1);
+        results.append(result);
+    }
+    return results;
+}
+
+QString IpSpeakerEditorRules::PortText(int port)
+{
+    return port >= 1 && port <= 65535 ? QString::number(port) : StrTable::LoadStr(StrTable::ip_speaker_port_na);
+}
+
+QString IpSpeakerEditorRules::PortSortKey(int port)
+{
+    return QString::asprintf("%06d", port);
 }

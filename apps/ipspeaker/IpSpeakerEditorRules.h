@@ -4,7 +4,8 @@
 // is the speaker already shown, what of it the information page imports, and the capability
 // object of a model ("speakerCap" of "GetCap") read as hostile input: a member of another type
 // is missing, the audio formats are at most kMaxCodecs known ones (0 to 6, none twice), the gain
-// bound 1 to 100 (10 when absent), texts cut at IpSpeakerRules::kMaxTextBytes.
+// bound 1 to 100 (10 when absent), texts cut at IpSpeakerRules::kMaxTextBytes. An "InfoGet"
+// reply of the speaker search read the same way: at most kMaxSearchResults records a reply.
 
 #include <QList>
 #include <QString>
@@ -22,6 +23,7 @@ public:
 
     static constexpr int kMaxCodecs = 7;
     static constexpr int kDefaultGainMax = 10;
+    static constexpr int kMaxSearchResults = 5000;
 
     struct SpeakerCap
     {
@@ -48,4 +50,13 @@ public:
     // The "speakerCap" member of a "GetCap" reply's data; a null value when it is not an object.
     static Json::Value CapOfReply(const Json::Value &data);
     static SpeakerCap ReadCap(const Json::Value &cap);
+
+    // One poll's answer of the speaker search: the records of "ipSpeakers" (an element that is
+    // not an object is none; at most kMaxSearchResults), "received" the array's whole size (the
+    // next poll's offset grows by it), "alive" whether the server searches on (false when absent).
+    static QList<IpSpeakerSearchData> ReadSearchReply(const Json::Value &data, int &received, bool &alive);
+    // A result's port as the search table shows it: the number when 1 to 65535, else "N/A"; its
+    // sort key, six digits.
+    static QString PortText(int port);
+    static QString PortSortKey(int port);
 };

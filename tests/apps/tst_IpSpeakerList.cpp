@@ -11,7 +11,8 @@
 // checks before a save and its paired camera choice. The speaker editor: a model's capability
 // object read as hostile input; the "Save" parameters the add wizard and the edit window collect
 // (on a single host and a central host, paired or not, the output setting kept or not) and their
-// log text without the password; a search result applied; the edit window's checks before a save.
+// log text without the password; a search result applied; the LAN searcher's states over
+// scripted replies and its search window's rows, sorting, filter, OK and empty words; the edit window's checks before a save.
 // The broadcast rows' timing texts; the devices window's rows, heading and empty hint; the
 // broadcast editor's page manager (status, export, dirty, legal, commit) and its checks. The
 // group editor's speaker picker says why it offers nothing while the speaker service is off.
@@ -48,7 +49,13 @@
 #include "apps/ipspeaker/IpSpeakerGrpRules.h"
 #include "apps/ipspeaker/IpSpeakerListDelegate.h"
 #include "apps/ipspeaker/IpSpeakerRules.h"
+#include "apps/ipspeaker/IpSpeakerSearchWin.h"
+#include "apps/ipspeaker/IpSpeakerSearcher.h"
 #include "apps/ipspeaker/IpSpeakerSelectWidget.h"
+#include "widget/BorvFilterTextBar.h"
+#include "widget/BorvIconButton.h"
+#include "widget/itemview/BorvTable.h"
+#include <QTimer>
 #include "store/BorvAppsStatus.h"
 #include "widget/itemview/BorvListEmptyPanel.h"
 #include "widget/srctree/BorvSrcListWidget.h"
@@ -214,6 +221,10 @@ private slots:
     void speakerSaveParams_data();
     void speakerSaveParams();
     void speakerSearchResult();
+    void searcherStates_data();
+    void searcherStates();
+    void searchWindowRows();
+    void searchWindowStates();
     void speakerEditorChecks();
     void broadcastTimingTexts_data();
     void broadcastTimingTexts();
@@ -1567,4 +1578,248 @@ void tst_IpSpeakerList::pickerSaysServiceOff()
     }
     delete editor;
     GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_IPSPEAKER, false);
+}
+
+namespace {
+
+// A searcher's way out scripted: the requests it sends (method and parameters) and the ids it
+// cancels; each request gets the next id from 1.
+struct ScriptedSearch
+{
+    QStringList sent;
+    QList<int> offsets;
+    QList<int> aborted;
+    int nextId = 1;
+
+    void Attach(IpSpeakerSearcher *searcher)
+    {
+        // The search a window starts as it opens goes out through the web API: cancelled there.
+        searcher->AbortSearch();
+        searcher->SetSender(
+            [this](const char *method, const Json::Value &params) {
+                sent << QString::fromLatin1(method);
+                if (params.isMember("offset")) {
+                    offsets << params["offset"].asInt();
+                }
+                return nextId++;
+            },
+            [this](int reqId) { aborted << reqId; });
+    }
+};
+
+}  // namespace
+
+void tst_IpSpeakerList::searcherStates_data()
+{
+    // steps: "S<json>" a Start reply, "I<json>" an InfoGet reply ("!" before the json: failed),
+    // "T" the poll timer firing, "A" an abort; separated by '|'.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("signals_");
+    QTest::addColumn<QList<int>>("offsets");
+    QTest::addColumn<QList<int>>("aborted");
+    QTest::addColumn<bool>("searching");
+    QTest::addColumn<bool>("pollPending");
+    QTest::newRow("no pid") << R"(S{})" << "start,failed,finish" << QList<int>{} << QList<int>{} << false << false;
+    QTest::newRow("pid of another type") << R"(S{"pid": "4"})" << "start,failed,finish" << QList<int>{}
+                                         << QList<int>{} << false << false;
+    QTest::newRow("start failed") << R"(S!{"error": {"code": 117}})" << "start,failed,finish" << QList<int>{}
+                                  << QList<int>{} << false << false;
+    QTest::newRow("nothing found") << R"(S{"pid": 0}|I{"ipSpeakers": [], "alive": false})" << "start,finish"
+                                   << QList<int>{0} << QList<int>{} << false << false;
+    QTest::newRow("results across offsets")
+        << R"(S{"pid": 4}|I{"ipSpeakers": [{"ip": "a"}, {"ip": "b"}], "alive": true}|T|I{"ipSpeakers": [{"ip": "c"}], "alive": true}|T|I{"ipSpeakers": [{"ip": "a"}]})"
+        << "start,data a,data b,data c,data a,finish" << QList<int>{0, 2, 3} << QList<int>{} << false << false;
+    QTest::newRow("waiting for the next poll") << R"(S{"pid": 4}|I{"ipSpeakers": [{"ip": "a"}], "alive": true})"
+                                               << "start,data a" << QList<int>{0} << QList<int>{} << true << true;
+    // Every element counts for the offset; only objects are speakers.
+    QTest::newRow("hostile records")
+        << R"(S{"pid": 4}|I{"ipSpeakers": [7, {"ip": 5, "port": "80"}, null, {"ip": "d"}], "alive": "yes"})"
+        << "start,data ,data d,finish" << QList<int>{0} << QList<int>{} << false << false;
+    QTest::newRow("list of another type") << R"(S{"pid": 4}|I{"ipSpeakers": {"ip": "a"}, "alive": true}|T)"
+                                          << "start" << QList<int>{0, 0} << QList<int>{} << true << false;
+    QTest::newRow("poll failed mid-way")
+        << R"(S{"pid": 4}|I{"ipSpeakers": [{"ip": "a"}], "alive": true}|T|I!{"error": {"code": 117}})"
+        << "start,data a,failed,finish" << QList<int>{0, 1} << QList<int>{} << false << false;
+    QTest::newRow("aborted in flight") << R"(S{"pid": 4}|A)" << "start,abort" << QList<int>{0} << QList<int>{2}
+                                       << false << false;
+    // A poll waiting for its second goes nowhere once the search is aborted.
+    QTest::newRow("aborted between polls") << R"(S{"pid": 4}|I{"ipSpeakers": [], "alive": true}|A)"
+                                           << "start,abort" << QList<int>{0} << QList<int>{} << false << false;
+    QTest::newRow("abort when idle") << R"(S{"pid": 4}|I{"alive": false}|A)" << "start,finish" << QList<int>{0}
+                                     << QList<int>{} << false << false;
+}
+
+void tst_IpSpeakerList::searcherStates()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, signals_);
+    QFETCH(QList<int>, offsets);
+    QFETCH(QList<int>, aborted);
+    QFETCH(bool, searching);
+    QFETCH(bool, pollPending);
+    IpSpeakerSearcher searcher;
+    ScriptedSearch script;
+    script.Attach(&searcher);
+    QStringList said;
+    connect(&searcher, &IpSpeakerSearcher::SigStartSearch, this, [&] { said << "start"; });
+    connect(&searcher, &IpSpeakerSearcher::SigFinishSearch, this, [&] { said << "finish"; });
+    connect(&searcher, &IpSpeakerSearcher::SigAbortSearch, this, [&] { said << "abort"; });
+    connect(&searcher, &IpSpeakerSearcher::SigSearchFailed, this, [&] { said << "failed"; });
+    connect(&searcher, &IpSpeakerSearcher::SigIpSpeakerData, this,
+            [&](const IpSpeakerSearchData &data) { said << "data " + data.ip; });
+    QCOMPARE(searcher.GetPollTimer()->interval(), 1000);
+    QVERIFY(searcher.GetPollTimer()->isSingleShot());
+    searcher.StartSearch();
+    QCOMPARE(script.sent, QStringList{"Start"});
+    QVERIFY(searcher.IsSearching());
+    for (const QString &step : steps.split('|')) {
+        const QChar kind = step.at(0);
+        if (kind == 'T') {
+            QVERIFY(searcher.GetPollTimer()->isActive());
+            searcher.GetPollTimer()->stop();
+            searcher.SlotFetchSearchResult();
+        } else if (kind == 'A') {
+            searcher.AbortSearch();
+        } else {
+            const bool failed = step.at(1) == '!';
+            const Json::Value data = Parse(step.mid(failed ? 2 : 1));
+            if (kind == 'S') {
+                searcher.SaveSearchBack(!failed, data, Json::Value(), {});
+            } else {
+                searcher.InfoGetBack(!failed, data, Json::Value(), {});
+            }
+        }
+    }
+    QCOMPARE(said.join(','), signals_);
+    QCOMPARE(script.offsets, offsets);
+    QCOMPARE(script.aborted, aborted);
+    QCOMPARE(searcher.IsSearching(), searching);
+    QCOMPARE(searcher.IsPollPending(), pollPending);
+}
+
+void tst_IpSpeakerList::searchWindowRows()
+{
+    const Json::Value speaker = Parse(R"({"id": 43, "name": "Lobby", "ip": "127.0.0.43", "port": 81,
+        "vendor": "Sonorix", "model": "SX-10", "audioCodec": 3, "userName": "admin", "password": "pw"})");
+    auto *editor = new IpSpeakerListEditorWin(speaker, 0, QStringLiteral("Lobby"));
+    IpSpeakerPageMgr *mgr = editor->GetPageMgr();
+    IpSpeakerPageInfo *info = mgr->GetBuiltInfoPage();
+    info->GetSearchButton()->click();
+    QPointer<IpSpeakerSearchWin> win = info->GetSearchWin();
+    QVERIFY(win);
+    QCOMPARE(win->GetHeader()->GetTitle(), QStringLiteral("Speaker search results"));
+    ScriptedSearch script;
+    script.Attach(win->GetSearcher());
+    win->SlotRefresh();
+    QCOMPARE(win->GetStatusText(), QStringLiteral("Searching..."));
+    QVERIFY(!win->GetButton(BOTTOM_BTN_SEARCH)->isEnabled());
+    win->GetSearcher()->SaveSearchBack(true, Parse(R"({"pid": 2})"), Json::Value(), {});
+    win->GetSearcher()->InfoGetBack(true, Parse(R"({"alive": true, "ipSpeakers": [
+        {"ip": "10.0.0.10", "vendor": "Sonorix", "model": "SX-20", "port": 80, "mac": "m1"},
+        {"ip": "lobby.local", "vendor": "Acoustra", "model": "AC-2", "port": 8080, "mac": "m2"},
+        {"ip": "10.0.0.9", "vendor": "Acoustra", "model": "AC-4", "port": 0, "mac": "m3"},
+        {"ip": "9.0.0.200", "vendor": "Sonorix", "model": "SX-10", "mac": "m4"}]})"),
+                                    Json::Value(), {});
+    QAbstractItemModel *shown = win->GetTable()->model();
+    QCOMPARE(shown->rowCount(), 4);
+    const QStringList headers{"Brand", "Model", "IP address", "Port", "MAC Address"};
+    for (int column = 0; column < headers.size(); ++column) {
+        QCOMPARE(shown->headerData(column, Qt::Horizontal).toString(), headers[column]);
+    }
+    auto column = [shown](int col) {
+        QStringList texts;
+        for (int row = 0; row < shown->rowCount(); ++row) {
+            texts << shown->index(row, col).data().toString();
+        }
+        return texts;
+    };
+    // Ports outside 1 to 65535 say "N/A"; addresses sort as numbers, host names after them.
+    win->GetTable()->sortByColumn(2, Qt::AscendingOrder);
+    QCOMPARE(column(2), (QStringList{"9.0.0.200", "10.0.0.9", "10.0.0.10", "lobby.local"}));
+    QCOMPARE(column(3), (QStringList{"N/A", "N/A", "80", "8080"}));
+    win->GetTable()->sortByColumn(3, Qt::DescendingOrder);
+    QCOMPARE(column(3).first(), QStringLiteral("8080"));
+    QCOMPARE(shown->index(0, 0).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    // The filter, on every column without regard to case, while the search runs: no empty words.
+    win->GetFilterBar()->setText(QStringLiteral("sonorix"));
+    QCOMPARE(shown->rowCount(), 2);
+    win->GetFilterBar()->setText(QStringLiteral("nothing like it"));
+    QCOMPARE(shown->rowCount(), 0);
+    QVERIFY(!win->IsShowingEmpty());
+    QCOMPARE(win->GetStatusText(), QStringLiteral("Searching..."));
+    win->GetFilterBar()->setText(QStringLiteral("M1"));
+    QCOMPARE(shown->rowCount(), 1);
+    QVERIFY(!win->GetButton(BOTTOM_BTN_OK)->isEnabled());
+    win->GetTable()->selectRow(0);
+    QVERIFY(win->GetButton(BOTTOM_BTN_OK)->isEnabled());
+    // The search ends: Search is back; OK takes the row chosen under the sort and the filter.
+    win->GetSearcher()->InfoGetBack(true, Parse(R"({"alive": false, "ipSpeakers": []})"), Json::Value(), {});
+    QVERIFY(win->GetButton(BOTTOM_BTN_SEARCH)->isEnabled());
+    QCOMPARE(win->GetStatusText(), QString());
+    win->GetButton(BOTTOM_BTN_OK)->click();
+    QTRY_VERIFY(!win);
+    QCOMPARE(info->GetIpEdit()->text(), QStringLiteral("10.0.0.10"));
+    QCOMPARE(info->GetPortEdit()->text(), QStringLiteral("80"));
+    QCOMPARE(info->Export()["model"].asString(), std::string("SX-20"));
+    // A result without a port fills "0", which the port field refuses.
+    info->GetSearchButton()->click();
+    win = info->GetSearchWin();
+    QVERIFY(win);
+    script.Attach(win->GetSearcher());
+    win->SlotRefresh();
+    win->GetSearcher()->SaveSearchBack(true, Parse(R"({"pid": 3})"), Json::Value(), {});
+    win->GetSearcher()->InfoGetBack(
+        true, Parse(R"({"ipSpeakers": [{"ip": "10.0.0.12", "vendor": "Sonorix", "model": "SX-20"}]})"),
+        Json::Value(), {});
+    win->GetTable()->selectRow(0);
+    emit win->GetTable()->doubleClicked(win->GetTable()->model()->index(0, 0));
+    QTRY_VERIFY(!win);
+    QCOMPARE(info->GetPortEdit()->text(), QStringLiteral("0"));
+    info->ValidateLineEdit();
+    QVERIFY(!info->IsLegal());
+    delete editor;
+}
+
+void tst_IpSpeakerList::searchWindowStates()
+{
+    const Json::Value speaker = Parse(R"({"id": 43, "name": "Lobby", "ip": "127.0.0.43", "port": 81,
+        "vendor": "Sonorix", "model": "SX-10"})");
+    auto *editor = new IpSpeakerListEditorWin(speaker, 0, QStringLiteral("Lobby"));
+    IpSpeakerPageInfo *info = editor->GetPageMgr()->GetBuiltInfoPage();
+    ScriptedSearch script;
+    // Nothing found: the words; a failed start says so and ends the searching state.
+    info->GetSearchButton()->click();
+    QPointer<IpSpeakerSearchWin> win = info->GetSearchWin();
+    script.Attach(win->GetSearcher());
+    win->SlotRefresh();
+    win->GetSearcher()->SaveSearchBack(true, Parse(R"({"pid": 1})"), Json::Value(), {});
+    win->GetSearcher()->InfoGetBack(true, Parse(R"({"ipSpeakers": [], "alive": false})"), Json::Value(), {});
+    QVERIFY(win->IsShowingEmpty());
+    QCOMPARE(win->GetTable()->GetEmptyWidget()->findChild<QLabel *>() != nullptr, true);
+    win->GetButton(BOTTOM_BTN_SEARCH)->click();
+    QVERIFY(!win->IsShowingEmpty());
+    win->GetSearcher()->SaveSearchBack(false, Parse(R"({"error": {"code": 117}})"), Json::Value(), {});
+    QVERIFY(win->GetButton(BOTTOM_BTN_SEARCH)->isEnabled());
+    QTRY_COMPARE(win->GetStatusText(), StrTable::LoadStr(StrTable::ip_speaker_search_failed));
+    QVERIFY(win->IsShowingEmpty());
+    // Closed while a poll waits and while a request is in flight: cancelled, nothing more sent.
+    win->GetButton(BOTTOM_BTN_SEARCH)->click();
+    win->GetSearcher()->SaveSearchBack(true, Parse(R"({"pid": 5})"), Json::Value(), {});
+    win->GetSearcher()->InfoGetBack(true, Parse(R"({"ipSpeakers": [], "alive": true})"), Json::Value(), {});
+    QPointer<QTimer> timer = win->GetSearcher()->GetPollTimer();
+    QVERIFY(timer->isActive());
+    const int sent = script.sent.size();
+    win->GetButton(BOTTOM_BTN_CANCEL)->click();
+    QTRY_VERIFY(!win);
+    QVERIFY(!timer);
+    QCOMPARE(script.sent.size(), sent);
+    info->GetSearchButton()->click();
+    win = info->GetSearchWin();
+    script.Attach(win->GetSearcher());
+    win->SlotRefresh();
+    const int inFlight = script.nextId - 1;
+    win->close();
+    QTRY_VERIFY(!win);
+    QCOMPARE(script.aborted.last(), inFlight);
+    delete editor;
 }

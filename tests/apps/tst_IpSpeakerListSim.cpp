@@ -16,7 +16,8 @@
 // button's reload. The group editor: a group created with speakers of two servers and edited,
 // the list reloading once per save with the push (which comes first) and without it (the reply's
 // reload), a name taken refused and named, a refused save said and the input kept, Cancel with a
-// change asking first. The speaker editor: a speaker added through the "Add Speaker Wizard" (its
+// change asking first. The speaker editor: a speaker found by the LAN search (three polls) and
+// added through the "Add Speaker Wizard" (its
 // connection test failing and passing, the password decrypted by the server) and edited in its
 // edit window (the capability reply taking the values as unchanged, a refused save said and the
 // input kept, a saved one applied and retitled, a search result of another model taking its
@@ -59,6 +60,10 @@
 #include "apps/ipspeaker/IpSpeakerListEditorWin.h"
 #include "apps/ipspeaker/IpSpeakerListWidget.h"
 #include "apps/ipspeaker/IpSpeakerPageMgr.h"
+#include "apps/ipspeaker/IpSpeakerSearchWin.h"
+#include "apps/ipspeaker/IpSpeakerSearcher.h"
+#include "widget/BorvIconButton.h"
+#include "widget/itemview/BorvTable.h"
 #include "apps/ipspeaker/IpSpeakerSelectWidget.h"
 #include "apps/ipspeaker/IpSpeakerUtils.h"
 #include "apps/ipspeaker/IpSpeakerWidget.h"
@@ -858,8 +863,34 @@ void tst_IpSpeakerListSim::speakerAddedTestedAndEdited()
     QCOMPARE(info->Export()["model"].asString(), std::string("AC-2"));
     QCOMPARE(info->GetAudioCombo()->count(), 3);
     QCOMPARE(info->GetPortEdit()->text(), QStringLiteral("8080"));
+    // Found by the LAN search over three polls: the row taken fills brand, model, address and
+    // port, and that model's capabilities come in.
+    info->GetSearchButton()->click();
+    QPointer<IpSpeakerSearchWin> search = info->GetSearchWin();
+    QVERIFY(search);
+    search->GetSearcher()->GetPollTimer()->setInterval(1);
+    QTRY_VERIFY_WITH_TIMEOUT(search->GetButton(BOTTOM_BTN_SEARCH)->isEnabled(), kWaitMs);
+    QAbstractItemModel *found = search->GetTable()->model();
+    QCOMPARE(found->rowCount(), 5);
+    Json::Value polls = m_sim.Control("GET", QStringLiteral("/__sim/ipspeaker_search"), Json::Value())["data"]["polls"];
+    QCOMPARE(int(polls.size()), 3);
+    QCOMPARE(polls[2]["offset"].asInt(), 4);
+    int porch = -1;
+    for (int row = 0; row < found->rowCount(); ++row) {
+        if (found->index(row, 2).data().toString() == QLatin1String("127.0.0.92")) {
+            porch = row;
+        }
+    }
+    QVERIFY(porch >= 0);
+    search->GetTable()->selectRow(porch);
+    search->GetButton(BOTTOM_BTN_OK)->click();
+    QTRY_VERIFY(!search);
+    QTRY_COMPARE_WITH_TIMEOUT(mgr->GetCapRepliesHandled(), 2, kWaitMs);
+    QCOMPARE(info->Export()["vendor"].asString(), std::string("Sonorix"));
+    QCOMPARE(info->Export()["model"].asString(), std::string("SX-10"));
+    QCOMPARE(info->GetIpEdit()->text(), QStringLiteral("127.0.0.92"));
+    QCOMPARE(info->GetPortEdit()->text(), QStringLiteral("80"));
     info->GetNameEdit()->setText(QStringLiteral("Porch speaker"));
-    info->GetIpEdit()->setText(QStringLiteral("127.0.0.90"));
     info->GetPasswordEdit()->setText(QStringLiteral("porch-pw"));
     // A failing connection test says so, with the server's reason; a passing one too.
     QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"fail": "TestConn", "code": 400})")["success"]

@@ -386,3 +386,55 @@ class IpSpeakerTest(AioHTTPTestCase):
             self.assertEqual((reply["success"], reply["error"]["code"]), (False, code), change)
         self.assertEqual((await self.call("Save", api=BC_API, **new))["error"]["code"], 120)
         self.assertEqual(await self.tasks(), before)
+
+    async def search_control(self, **body):
+        resp = await self.client.post("/__sim/ipspeaker_search", data=json.dumps(body))
+        self.assertEqual(resp.status, 200)
+
+    async def test_search_finds_speakers_over_polls(self):
+        search = API + ".Search"
+        pid = (await self.call("Start", api=search))["data"]["pid"]
+        self.assertGreater(pid, 0)
+        offset, found, alive = 0, [], []
+        for _ in range(10):
+            reply = (await self.call("InfoGet", api=search, pid=pid, offset=offset))["data"]
+            found += reply["ipSpeakers"]
+            offset += len(reply["ipSpeakers"])
+            alive.append(reply["alive"])
+            if not reply["alive"]:
+                break
+        # Polls of two; the one that finds the last ends the search.
+        self.assertEqual(alive, [True, True, False])
+        self.assertEqual(len(found), 5)
+        self.assertIn(0, [r.get("port") for r in found])
+        self.assertTrue(any("port" not in r for r in found))
+        self.assertEqual(len((await self.call("InfoGet", api=search, pid=pid, offset=3))["data"]["ipSpeakers"]), 2)
+        self.assertEqual((await self.call("InfoGet", api=search, pid=pid + 5, offset=0))["error"]["code"], 120)
+        self.assertEqual((await self.call("InfoGet", api=search, pid=pid, offset="1"))["error"]["code"], 120)
+
+    async def test_search_controls(self):
+        search = API + ".Search"
+        # Found nothing: the first poll ends it.
+        await self.search_control(results=[])
+        pid = (await self.call("Start", api=search))["data"]["pid"]
+        self.assertEqual((await self.call("InfoGet", api=search, pid=pid, offset=0))["data"],
+                         {"ipSpeakers": [], "alive": False})
+        # Never ends: the list runs dry and the search goes on.
+        await self.search_control(reset=True, never_end=True, batch=10)
+        pid = (await self.call("Start", api=search))["data"]["pid"]
+        self.assertEqual(len((await self.call("InfoGet", api=search, pid=pid, offset=0))["data"]["ipSpeakers"]), 5)
+        self.assertEqual((await self.call("InfoGet", api=search, pid=pid, offset=5))["data"],
+                         {"ipSpeakers": [], "alive": True})
+        # Failing mid-way: the first poll answers, the next is refused.
+        await self.search_control(reset=True, fail_after=2)
+        pid = (await self.call("Start", api=search))["data"]["pid"]
+        self.assertTrue((await self.call("InfoGet", api=search, pid=pid, offset=0))["success"])
+        self.assertEqual((await self.call("InfoGet", api=search, pid=pid, offset=2))["error"]["code"], 117)
+        await self.search_control(no_pid=True)
+        self.assertEqual((await self.call("Start", api=search))["data"], {})
+        await self.search_control(reset=True, generate=1000, batch=50, fail="Start", code=401)
+        self.assertEqual((await self.call("Start", api=search))["error"]["code"], 401)
+        pid = (await self.call("Start", api=search))["data"]["pid"]
+        self.assertEqual(len((await self.call("InfoGet", api=search, pid=pid, offset=0))["data"]["ipSpeakers"]), 50)
+        state = (await (await self.client.get("/__sim/ipspeaker_search")).json())["data"]
+        self.assertEqual((state["starts"], state["tasks"]), (2, {str(pid): 50}))

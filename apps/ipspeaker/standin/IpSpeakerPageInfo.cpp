@@ -8,19 +8,27 @@
 
 #include "apps/ipspeaker/IpSpeakerEditorRules.h"
 #include "apps/ipspeaker/IpSpeakerPageMgr.h"
+#include "apps/ipspeaker/IpSpeakerSearchWin.h"
 #include "core/VTRYJson.h"
 #include "player/camera/CameraUtils.h"
+#include "skin/Skin.h"
 #include "storeutil/SpeakerUtils.h"
 #include "strings/StrTable.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvElideLabel.h"
+#include "widget/BorvIconButton.h"
 #include "widget/BorvLineEdit.h"
+#include "widget/ScreenBaseIf.h"
+#include "widget/WidgetUtils.h"
+#include "widget/WindowLookups.h"
 
 namespace IpSpeakerPageInfoFile {
 
 constexpr int kAccountMax = 64;
 constexpr int kFieldWidth = 300;
+constexpr int kSearchButton = 32;
+constexpr int kSearchIcon = 24;
 
 QString Text(const Json::Value &data, const char *key)
 {
@@ -36,6 +44,19 @@ IpSpeakerPageInfo::IpSpeakerPageInfo(QWidget *parent, IpSpeakerPageMgr *mgr, boo
     m_name = new BorvLineEdit(this, VTYPE_NAME, false, kNameMax);
     m_name->SetUniqueTextList(SpeakerUtils::GetSpeakerNameList({mgr->GetName()}), true);
     m_ip = new BorvLineEdit(this, VTYPE_HOST, false);
+    m_searchBtn = new BorvIconButton(this);
+    m_searchBtn->setFixedSize(kSearchButton, kSearchButton);
+    m_searchBtn->setIcon(
+        QIcon(LoadSkinPixmap(GetSkinInstance()->GetPath(SKIN_MODULE::ICON, SKIN_ICON::ICON_SEARCH))));
+    m_searchBtn->setIconSize(QSize(kSearchIcon, kSearchIcon));
+    m_searchBtn->setToolTip(StrTable::LoadStr(StrTable::vtry_common_common_search));
+    m_searchBtn->setFocusPolicy(Qt::TabFocus);
+    auto *ipRow = new QWidget(this);
+    auto *ipLine = new QHBoxLayout(ipRow);
+    ipLine->setContentsMargins(0, 0, 0, 0);
+    ipLine->setSpacing(4);
+    ipLine->addWidget(m_ip, 1);
+    ipLine->addWidget(m_searchBtn);
     m_port = new BorvLineEdit(this, VTYPE_PORT, false);
     m_vendor = new BorvComboBox(this);
     m_model = new BorvComboBox(this);
@@ -56,13 +77,13 @@ IpSpeakerPageInfo::IpSpeakerPageInfo(QWidget *parent, IpSpeakerPageMgr *mgr, boo
     grid->setColumnMinimumWidth(0, 200);
     grid->setColumnMinimumWidth(1, kFieldWidth);
     const QList<QPair<StrTable::StringID, QWidget *>> rows{
-        {StrTable::vtry_common_common_name, m_name},      {StrTable::camera_camera_attr_ip, m_ip},
+        {StrTable::vtry_common_common_name, m_name},      {StrTable::camera_camera_attr_ip, ipRow},
         {StrTable::camera_camera_attr_port, m_port},      {StrTable::camera_camera_attr_vendor, m_vendor},
         {StrTable::camera_camera_attr_model_name, m_model}, {StrTable::camera_camera_audio_format, m_audio},
         {StrTable::camera_camera_attr_user, m_user},      {StrTable::camera_camera_attr_password, m_password}};
     for (int row = 0; row < rows.size(); ++row) {
         auto *label = new BorvElideLabel(LoadStrColon(rows[row].first), this);
-        label->setBuddy(rows[row].second);
+        label->setBuddy(rows[row].second == ipRow ? m_ip : rows[row].second);
         grid->addWidget(label, row, 0);
         grid->addWidget(rows[row].second, row, 1);
     }
@@ -88,6 +109,7 @@ IpSpeakerPageInfo::IpSpeakerPageInfo(QWidget *parent, IpSpeakerPageMgr *mgr, boo
             AskCap(false);
         }
     });
+    connect(m_searchBtn, &QAbstractButton::clicked, this, &IpSpeakerPageInfo::SlotShowSearch);
     connect(m_testBtn, &QAbstractButton::clicked, this, [this] {
         m_testLabel->setText(StrTable::LoadStr(StrTable::ip_speaker_testing_conn));
         m_testBtn->setEnabled(false);
@@ -100,6 +122,23 @@ IpSpeakerPageInfo::IpSpeakerPageInfo(QWidget *parent, IpSpeakerPageMgr *mgr, boo
     } else {
         AskCap(false);
     }
+}
+
+IpSpeakerSearchWin *IpSpeakerPageInfo::GetSearchWin() const
+{
+    return m_search.data();
+}
+
+void IpSpeakerPageInfo::SlotShowSearch()
+{
+    if (m_search) {
+        return;
+    }
+    m_search = new IpSpeakerSearchWin(m_mgr);
+    if (ScreenBaseIf *screen = FindScreen(this)) {
+        m_search->FitInDesktop(screen->GetDesktopRect());
+    }
+    OpenModalWin(this, m_search);
 }
 
 void IpSpeakerPageInfo::SelectText(BorvComboBox *combo, const QString &text)

@@ -7,9 +7,11 @@
 // Export writes "id", "name", "ip", "port", "vendor", "model", "audioCodec", "userName" and
 // "password"; Import takes a whole record or a part of one ("ip", "port", "vendor", "model").
 // In the edit window it asks for the speaker's capabilities as it is built (keeping the values);
-// a brand or model the user picks asks again and resets the audio settings. No LAN search here.
+// a brand or model the user picks asks again and resets the audio settings. The search button
+// beside the address opens the LAN search (IpSpeakerSearchWin) modal over the page's window.
 // GUI thread only.
 
+#include <QPointer>
 #include <QWidget>
 
 #include <json/json.h>
@@ -18,6 +20,8 @@
 
 class BorvButton;
 class BorvComboBox;
+class BorvIconButton;
+class IpSpeakerSearchWin;
 class BorvLineEdit;
 class IpSpeakerPageMgr;
 class QLabel;
@@ -47,10 +51,14 @@ public:
     BorvLineEdit *GetUserEdit() const { return m_user; }
     BorvLineEdit *GetPasswordEdit() const { return m_password; }
     BorvButton *GetTestButton() const { return m_testBtn; }
+    BorvIconButton *GetSearchButton() const { return m_searchBtn; }
+    // The search window while it is open.
+    IpSpeakerSearchWin *GetSearchWin() const;
     QLabel *GetTestLabel() const { return m_testLabel; }
 
 public slots:
     void SlotTestConnectDone(bool blSuccess);
+    void SlotShowSearch();
 
 private:
     void FillVendors(const QString &keep);
@@ -69,6 +77,8 @@ private:
     BorvComboBox *m_audio = nullptr;
     BorvLineEdit *m_user = nullptr;
     BorvLineEdit *m_password = nullptr;
+    BorvIconButton *m_searchBtn = nullptr;
+    QPointer<IpSpeakerSearchWin> m_search;
     BorvButton *m_testBtn = nullptr;
     QLabel *m_testLabel = nullptr;
 };

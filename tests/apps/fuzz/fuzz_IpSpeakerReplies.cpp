@@ -11,7 +11,8 @@
 // form, tells nothing new, and one with a group renamed does. And as a "GetCap" reply: the
 // capabilities of a model, its audio formats bounded, known and distinct, its gain bound and
 // port within range, its account text within its bound; the same text as a page's export
-// collected into "Save" parameters whose log text never holds the password.
+// collected into "Save" parameters whose log text never holds the password. And as a poll answer
+// of the LAN search: records bounded in count and text, their ports shown as a number or "N/A".
 #include <QCoreApplication>
 #include <QStandardItem>
 #include <QMap>
@@ -193,6 +194,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     Require(cap.gainMax >= 1 && cap.gainMax <= 100 && cap.defaultPort >= 1 && cap.defaultPort <= 65535);
     Require(cap.defaultUser.toUtf8().size() <= int(IpSpeakerRules::kMaxTextBytes));
+    // A poll's answer of the LAN search: bounded records, ports as the table shows them.
+    int received = 0;
+    bool alive = false;
+    const QList<IpSpeakerSearchData> found = IpSpeakerEditorRules::ReadSearchReply(value, received, alive);
+    Require(found.size() <= IpSpeakerEditorRules::kMaxSearchResults && received >= found.size());
+    for (const IpSpeakerSearchData &result : found) {
+        Require(result.ip.toUtf8().size() <= int(IpSpeakerRules::kMaxTextBytes) &&
+                result.mac.toUtf8().size() <= int(IpSpeakerRules::kMaxTextBytes));
+        const QString port = IpSpeakerEditorRules::PortText(result.port);
+        Require(result.port >= 1 && result.port <= 65535 ? port.toInt() == result.port : port.toInt() == 0);
+    }
     // The save parameters' log text.
     Json::Value logged;
     const Json::Value params = IpSpeakerEditorRules::SaveParams(0, false, value, value);
