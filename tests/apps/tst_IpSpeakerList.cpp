@@ -12,7 +12,10 @@
 // object read as hostile input; the "Save" parameters the add wizard and the edit window collect
 // (on a single host and a central host, paired or not, the output setting kept or not) and their
 // log text without the password; a search result applied; the LAN searcher's states over
-// scripted replies and its search window's rows, sorting, filter, OK and empty words; the edit window's checks before a save.
+// scripted replies and its search window's rows, sorting, filter, OK and empty words; the
+// information page's formats and account per capabilities, its import and export and the model
+// change question; the advanced page's gain and time server choices per capabilities, its export
+// and dirty rules and the cameras it pairs per server; the edit window's checks before a save.
 // The broadcast rows' timing texts; the devices window's rows, heading and empty hint; the
 // broadcast editor's page manager (status, export, dirty, legal, commit) and its checks. The
 // group editor's speaker picker says why it offers nothing while the speaker service is off.
@@ -36,8 +39,8 @@
 #include <QSortFilterProxyModel>
 #include "apps/ipspeaker/IpSpeakerListEditorWin.h"
 #include "apps/ipspeaker/IpSpeakerPageMgr.h"
-#include "apps/ipspeaker/standin/IpSpeakerPageAdv.h"
-#include "apps/ipspeaker/standin/IpSpeakerPageInfo.h"
+#include "apps/ipspeaker/IpSpeakerPageAdv.h"
+#include "apps/ipspeaker/IpSpeakerPageInfo.h"
 #include "store/CMSInfo.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvTabWidget.h"
@@ -88,6 +91,19 @@ Json::Value Parse(const QString &text)
     VTRYJson::Parse(text.toStdString(), value);
     return value;
 }
+
+// A model's capabilities as the page manager applies a "GetCap" reply: both pages, then committed.
+void ApplyCap(IpSpeakerPageMgr *mgr, const char *cap)
+{
+    Json::Value value;
+    VTRYJson::Parse(cap, value);
+    mgr->GetBuiltInfoPage()->UpdateCap(value);
+    mgr->GetBuiltAdvPage()->UpdateCap(value);
+    mgr->CommitChange();
+}
+
+const char *const kRangeCap = R"({"audioList": 15, "audioOut": {"gainRangeMin": 1, "gainRangeMax": 10},
+    "ntpServerList": [{"ntpServer": "disable"}, {"ntpServer": "ntp.local"}]})";
 
 // Privileges: class 1 administrator, 2 manager, 4 viewer; operations allowed by a '0' digit.
 void SetUser(int priv, bool edit, bool addDel, bool enable)
@@ -221,6 +237,13 @@ private slots:
     void speakerSaveParams_data();
     void speakerSaveParams();
     void speakerSearchResult();
+    void infoPageCap_data();
+    void infoPageCap();
+    void infoPageImportExport();
+    void infoPageModelChangeAsks();
+    void advPageCap_data();
+    void advPageCap();
+    void advPagePairing();
     void searcherStates_data();
     void searcherStates();
     void searchWindowRows();
@@ -1251,40 +1274,50 @@ void tst_IpSpeakerList::speakerCap_data()
 {
     QTest::addColumn<QString>("cap");
     QTest::addColumn<QList<int>>("codecs");
-    QTest::addColumn<int>("gainMax");
-    QTest::addColumn<bool>("timeServer");
-    QTest::addColumn<int>("port");
-    QTest::addColumn<QString>("user");
-    QTest::newRow("whole") << R"({"audioCodecs": [4, 5], "gainMax": 15, "timeServer": true, "defPort": 8080,
-        "defUser": "root"})" << QList<int>{4, 5} << 15 << true << 8080 << "root";
-    QTest::newRow("not an object") << "[1, 2]" << QList<int>{} << 10 << false << 80 << "";
-    QTest::newRow("wrong types") << R"({"audioCodecs": "1,2", "gainMax": "15", "timeServer": "true", "defPort": "80",
-        "defUser": 7})" << QList<int>{} << 10 << false << 80 << "";
-    QTest::newRow("unknown, doubled and mistyped codecs dropped")
-        << R"({"audioCodecs": [7, -1, 3, 3, "2", 1.5, true, 0]})" << QList<int>{3, 0} << 10 << false << 80 << "";
-    QTest::newRow("gain and port out of range")
-        << R"({"gainMax": 101, "defPort": 70000})" << QList<int>{} << 10 << false << 80 << "";
-    QTest::newRow("gain zero") << R"({"gainMax": 0, "defPort": 0})" << QList<int>{} << 10 << false << 80 << "";
+    QTest::addColumn<QString>("gains");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<QString>("timeServers");
+    QTest::addColumn<QString>("account");
+    // "gains", "timeServers": "-" when the capabilities leave them as they were.
+    QTest::newRow("whole") << R"({"audioList": 31, "defAudio": 4, "defUser": "root", "defPass": "pw",
+        "audioOut": {"gainList": [{"gain": "1"}, {"gain": "3"}], "gainRangeMin": 0, "gainRangeMax": 0},
+        "ntpServerList": [{"ntpServer": "disable"}, {"ntpServer": "ntp.local"}]})"
+                           << QList<int>{4, 3, 2, 1, 5} << "1,3" << "0-0" << "disable,ntp.local" << "root/pw/4";
+    QTest::newRow("codes 1 to 4") << R"({"audioList": 15, "audioOut": {"gainRangeMin": 1, "gainRangeMax": 20}})"
+                                  << QList<int>{4, 3, 2, 1} << "" << "1-20" << "-" << "//-1";
+    QTest::newRow("unknown bits") << R"({"audioList": -32})" << QList<int>{} << "-" << "0-0" << "-" << "//-1";
+    QTest::newRow("not an object") << "[1, 2]" << QList<int>{} << "-" << "0-0" << "-" << "//-1";
+    QTest::newRow("wrong types") << R"({"audioList": "31", "defAudio": "4", "defUser": 7, "defPass": true,
+        "audioOut": [1], "ntpServerList": {"ntpServer": "x"}})" << QList<int>{} << "-" << "0-0" << "-" << "//-1";
+    QTest::newRow("wrong members inside") << R"({"audioOut": {"gainList": [{"gain": 5}, "7", {"gain": ""}, {"gain": "9"}],
+        "gainRangeMin": "1", "gainRangeMax": 30}, "ntpServerList": [null, {"ntpServer": 3}]})"
+                                          << QList<int>{} << "9" << "0-30" << "" << "//-1";
+    QTest::newRow("range upside down") << R"({"audioOut": {"gainRangeMin": 9, "gainRangeMax": 2}})" << QList<int>{} << ""
+                                       << "0-0" << "-" << "//-1";
 }
 
 void tst_IpSpeakerList::speakerCap()
 {
     QFETCH(QString, cap);
+    QFETCH(QString, gains);
+    QFETCH(QString, timeServers);
     Json::Value reply(Json::objectValue);
     reply["speakerCap"] = Parse(cap);
     const IpSpeakerEditorRules::SpeakerCap read =
         IpSpeakerEditorRules::ReadCap(IpSpeakerEditorRules::CapOfReply(reply));
     QTEST(read.audioCodecs, "codecs");
-    QTEST(read.gainMax, "gainMax");
-    QTEST(read.timeServer, "timeServer");
-    QTEST(read.defaultPort, "port");
-    QTEST(read.defaultUser, "user");
-    // At most seven formats, however many are sent.
+    QCOMPARE(read.hasAudioOut ? read.gains.join(',') : QStringLiteral("-"), gains);
+    QTEST(QStringLiteral("%1-%2").arg(read.gainRangeMin).arg(read.gainRangeMax), "range");
+    QCOMPARE(read.hasTimeServers ? read.timeServers.join(',') : QStringLiteral("-"), timeServers);
+    QTEST(QStringLiteral("%1/%2/%3").arg(read.defaultUser, read.defaultPassword).arg(read.defaultAudio), "account");
+    // The journal's copy of the reply never holds the model's password.
+    QVERIFY(!QString::fromStdString(IpSpeakerEditorRules::CapLogText(reply)).contains(QLatin1String("defPass")));
+    // At most kMaxChoices gains, however many are sent.
     Json::Value many(Json::objectValue);
-    for (int i = 0; i < 100; ++i) {
-        many["audioCodecs"].append(i % 7);
+    for (int i = 0; i < 1000; ++i) {
+        many["audioOut"]["gainList"][i]["gain"] = std::to_string(i);
     }
-    QCOMPARE(IpSpeakerEditorRules::ReadCap(many).audioCodecs.size(), IpSpeakerEditorRules::kMaxCodecs);
+    QCOMPARE(IpSpeakerEditorRules::ReadCap(many).gains.size(), IpSpeakerEditorRules::kMaxChoices);
 }
 
 void tst_IpSpeakerList::speakerSaveParams_data()
@@ -1361,7 +1394,7 @@ void tst_IpSpeakerList::speakerSearchResult()
     IpSpeakerPageMgr *mgr = window->GetPageMgr();
     IpSpeakerPageInfo *info = mgr->GetBuiltInfoPage();
     IpSpeakerPageAdv *adv = mgr->GetBuiltAdvPage();
-    mgr->CommitChange();
+    ApplyCap(mgr, kRangeCap);
     // The speaker shown: nothing changes.
     IpSpeakerSearchData same{QStringLiteral("127.0.0.43"), 81, QStringLiteral("Sonorix"), QStringLiteral("SX-10")};
     QVERIFY(IpSpeakerEditorRules::IsSameSpeaker(same, info->Export()));
@@ -1395,7 +1428,7 @@ void tst_IpSpeakerList::speakerEditorChecks()
     auto *window = new IpSpeakerListEditorWin(speaker, 0, QStringLiteral("Lobby"));
     QCOMPARE(window->GetHeader()->GetTitle(), QStringLiteral("Edit Speaker - Lobby"));
     IpSpeakerPageMgr *mgr = window->GetPageMgr();
-    mgr->CommitChange();
+    ApplyCap(mgr, kRangeCap);
     window->SlotSave();
     QCOMPARE(StatusText(window), QStringLiteral("No settings were changed."));
     // Another speaker's name: refused and named; its own name in other case is free.
@@ -1409,12 +1442,13 @@ void tst_IpSpeakerList::speakerEditorChecks()
     info->GetNameEdit()->setText(QStringLiteral("parking"));
     mgr->Validate();
     QVERIFY(mgr->IsLegal());
-    // A gain above the model's bound, on the other tab.
+    // A gain above the model's range, on the other tab.
+    QCOMPARE(mgr->GetBuiltAdvPage()->GetGainEdit()->text(), QStringLiteral("5"));
     mgr->GetBuiltAdvPage()->GetGainEdit()->setText(QStringLiteral("11"));
     window->SlotSave();
     QVERIFY(!mgr->IsLegal());
     QCOMPARE(window->GetTabs()->currentIndex(), 1);
-    QVERIFY2(StatusText(window).contains(QLatin1String("Output gain")), qPrintable(StatusText(window)));
+    QVERIFY2(StatusText(window).contains(QLatin1String("Gain")), qPrintable(StatusText(window)));
     // Close with a change asks first.
     window->SlotCheckClose();
     QVERIFY(window->GetLastMessage());
@@ -1822,4 +1856,227 @@ void tst_IpSpeakerList::searchWindowStates()
     QTRY_VERIFY(!win);
     QCOMPARE(script.aborted.last(), inFlight);
     delete editor;
+}
+
+void tst_IpSpeakerList::infoPageCap_data()
+{
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<QString>("cap");
+    QTest::addColumn<QString>("formats");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("account");
+    // The record imported holds G726 (3) and the account admin/pw.
+    QTest::newRow("new, model's defaults") << false << R"({"audioList": 15, "defAudio": 1, "defUser": "root",
+        "defPass": "model-pw"})" << "AAC,G726,G711,PCM" << 1 << "root/model-pw";
+    QTest::newRow("new, AMR last, no default format") << false << R"({"audioList": 31})" << "AAC,G726,G711,PCM,AMR"
+                                                      << 3 << "/";
+    QTest::newRow("existing keeps its account") << true << R"({"audioList": 31, "defAudio": 1, "defUser": "root",
+        "defPass": "model-pw"})" << "AAC,G726,G711,PCM,AMR" << 3 << "admin/pw";
+    QTest::newRow("no formats: the list stays") << true << R"({"audioList": 0})" << "AAC,G726,G711" << 3
+                                                << "admin/pw";
+    QTest::newRow("its format not offered") << true << R"({"audioList": 16})" << "AMR" << -1 << "admin/pw";
+}
+
+void tst_IpSpeakerList::infoPageCap()
+{
+    QFETCH(bool, edit);
+    QFETCH(QString, cap);
+    QFETCH(QString, formats);
+    QFETCH(int, selected);
+    const Json::Value speaker = Parse(R"({"id": 43, "name": "Lobby", "ip": "127.0.0.43", "port": 81,
+        "vendor": "Sonorix", "model": "SX-10", "audioCodec": 3, "userName": "admin", "password": "pw"})");
+    IpSpeakerPageMgr mgr(nullptr, edit ? speaker : Json::Value(), 0, edit ? QStringLiteral("Lobby") : QString());
+    IpSpeakerPageInfo *info = mgr.GetInfoPage(nullptr, edit);
+    info->Import(speaker);
+    // Typed over, then the capabilities come.
+    info->GetUserEdit()->setText(QStringLiteral("typed"));
+    info->UpdateCap(Parse(cap));
+    QStringList shown;
+    for (int i = 0; i < info->GetAudioCombo()->count(); ++i) {
+        shown << info->GetAudioCombo()->itemText(i);
+    }
+    QCOMPARE(shown.join(','), formats);
+    QCOMPARE(info->GetAudioCombo()->currentIndex() >= 0 ? info->GetAudioCombo()->currentData().toInt() : -1, selected);
+    QTEST(info->GetUserEdit()->text() + '/' + info->GetPasswordEdit()->text(), "account");
+    QCOMPARE(info->Export()["audioCodec"].asInt(), std::max(selected, 0));
+    delete info;
+}
+
+void tst_IpSpeakerList::infoPageImportExport()
+{
+    IpSpeakerPageMgr mgr(nullptr, Parse(R"({"id": 43})"), 0, QStringLiteral("Lobby"));
+    IpSpeakerPageInfo *info = mgr.GetInfoPage(nullptr, true);
+    QCOMPARE(info->GetPortEdit()->text(), QStringLiteral("80"));
+    QCOMPARE(info->GetPasswordEdit()->echoMode(), QLineEdit::Password);
+    info->Import(Parse(R"({"name": "Lobby", "ip": "127.0.0.43", "port": 81, "vendor": "Sonorix", "model": "SX-20",
+        "audioCodec": 3, "userName": "admin", "password": "pw"})"));
+    QCOMPARE(VTRYJson::Write(info->Export()),
+             VTRYJson::Write(Parse(R"({"id": 43, "name": "Lobby", "ip": "127.0.0.43", "port": 81, "vendor": "Sonorix",
+                 "model": "SX-20", "audioCodec": 3, "userName": "admin", "password": "pw"})")));
+    info->ValidateLineEdit();
+    QVERIFY(info->IsLegal());
+    info->CommitChange();
+    QVERIFY(!info->IsDirty());
+    // Without a port the field reads 0, which it refuses; the account kept; the name too long.
+    info->Import(Parse(R"({"ip": "127.0.0.44", "vendor": "Sonorix", "model": "SX-20"})"));
+    QCOMPARE(info->GetPortEdit()->text(), QStringLiteral("0"));
+    QCOMPARE(info->GetUserEdit()->text(), QStringLiteral("admin"));
+    QVERIFY(!info->IsLegal());
+    QVERIFY(info->IsDirty());
+    info->Import(Parse(R"({"name": "A name longer than thirty-two characters", "port": 80})"));
+    info->ValidateLineEdit();
+    QVERIFY(!info->GetNameEdit()->IsLegal());
+    delete info;
+}
+
+void tst_IpSpeakerList::infoPageModelChangeAsks()
+{
+    const Json::Value speaker = Parse(R"({"id": 43, "name": "Lobby", "ip": "127.0.0.43", "port": 81,
+        "vendor": "Sonorix", "model": "SX-10", "audioCodec": 3})");
+    auto *window = new IpSpeakerListEditorWin(speaker, 0, QStringLiteral("Lobby"));
+    IpSpeakerPageInfo *info = window->GetPageMgr()->GetBuiltInfoPage();
+    ApplyCap(window->GetPageMgr(), kRangeCap);
+    BorvComboBox *model = info->GetModelCombo();
+    model->addItem(QStringLiteral("SX-20"), QStringLiteral("SX-20"));
+    // An existing speaker's model: asked first; No puts it back and asks nothing more.
+    model->setCurrentIndex(model->findData(QStringLiteral("SX-20")));
+    QPointer<BorvMsgWidget> question = info->GetModelQuestion();
+    QVERIFY(question);
+    QVERIFY(question->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::ip_speaker_model_change_question)));
+    question->GetButton(MSG_BTN_NO)->click();
+    QTRY_VERIFY(!question);
+    QCOMPARE(model->currentData().toString(), QStringLiteral("SX-10"));
+    QVERIFY(!info->GetModelQuestion());
+    QVERIFY(!window->GetPageMgr()->IsDirty());
+    // Yes keeps the model chosen (the catalogue here lists none but the speaker's own).
+    model->addItem(QStringLiteral("SX-20"), QStringLiteral("SX-20"));
+    model->setCurrentIndex(model->findData(QStringLiteral("SX-20")));
+    question = info->GetModelQuestion();
+    QVERIFY(question);
+    question->GetButton(MSG_BTN_YES)->click();
+    QTRY_VERIFY(!question);
+    QCOMPARE(info->Export()["model"].asString(), std::string("SX-20"));
+    delete window;
+    // A new speaker's model asks nothing.
+    auto *wizard = new IpSpeakerAddWizard(Json::Value());
+    info = wizard->GetPageMgr()->GetBuiltInfoPage();
+    info->GetModelCombo()->addItem(QStringLiteral("SX-20"), QStringLiteral("SX-20"));
+    info->GetModelCombo()->setCurrentIndex(info->GetModelCombo()->count() - 1);
+    QVERIFY(!info->GetModelQuestion());
+    delete wizard;
+}
+
+void tst_IpSpeakerList::advPageCap_data()
+{
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<QString>("cap");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("gain");
+    QTest::addColumn<QString>("timeServers");
+    QTest::addColumn<QString>("timeServer");
+    // The record imported sets gain "5" (not kept) and time server "ntp.local".
+    const QString list = R"({"audioOut": {"gainList": [{"gain": "3"}, {"gain": "5"}, {"gain": "7"}]},
+        "ntpServerList": [{"ntpServer": "disable"}, {"ntpServer": "ntp.local"}]})";
+    QTest::newRow("existing, list") << true << list << "list" << "5" << "Disable,ntp.local" << "ntp.local";
+    QTest::newRow("new, list") << false << list << "list" << "3" << "Disable,ntp.local" << "disable";
+    QTest::newRow("existing, range") << true << R"({"audioOut": {"gainRangeMin": 1, "gainRangeMax": 9}})" << "range"
+                                     << "5" << "" << "";
+    QTest::newRow("new, range") << false << R"({"audioOut": {"gainList": [], "gainRangeMin": 1, "gainRangeMax": 9}})"
+                                << "range" << "" << "" << "";
+    // Neither control shows; the imported gain stays the one sent.
+    QTest::newRow("range 0 to 0") << true << R"({"audioOut": {"gainRangeMin": 0, "gainRangeMax": 0}})" << "none"
+                                  << "5" << "" << "";
+    QTest::newRow("its gain not listed") << true << R"({"audioOut": {"gainList": [{"gain": "4"}]},
+        "ntpServerList": [{"ntpServer": "Vantory"}]})" << "list" << "" << "Vantory" << "";
+}
+
+void tst_IpSpeakerList::advPageCap()
+{
+    QFETCH(bool, edit);
+    QFETCH(QString, cap);
+    QFETCH(QString, control);
+    IpSpeakerPageMgr mgr(nullptr, Json::Value(), 0, QString());
+    IpSpeakerPageAdv *adv = mgr.GetAdvPage(nullptr, edit);
+    // Kept at first.
+    QVERIFY(adv->GetKeepBox()->isChecked());
+    QCOMPARE(adv->Export()["audioOutGain"].asString(), std::string("0"));
+    adv->Import(Parse(R"({"isKeepOutputSetting": false, "audioOutGain": "5", "timeServer": "ntp.local",
+        "isPairedCamEnabled": false})"));
+    adv->UpdateCap(Parse(cap));
+    QCOMPARE(adv->IsGainListInUse() ? QStringLiteral("list") : adv->IsGainRangeInUse() ? QStringLiteral("range")
+                                                                                         : QStringLiteral("none"),
+             control);
+    QCOMPARE(adv->GetGainCombo()->isVisibleTo(adv), control == QLatin1String("list"));
+    QCOMPARE(adv->GetGainEdit()->isVisibleTo(adv), control == QLatin1String("range"));
+    QTEST(adv->GetGain(), "gain");
+    QStringList servers;
+    for (int i = 0; i < adv->GetTimeServerCombo()->count(); ++i) {
+        servers << adv->GetTimeServerCombo()->itemText(i);
+    }
+    QTEST(servers.join(','), "timeServers");
+    const Json::Value exported = adv->Export();
+    QTEST(QString::fromStdString(exported["timeServer"].asString()), "timeServer");
+    QTEST(QString::fromStdString(exported["audioOutGain"].asString()), "gain");
+    QCOMPARE(exported["liveviewAudioSource"].asString(), std::string("--"));
+    QCOMPARE(exported["pairedCamId"].asInt(), 0);
+    // Refused only while the page sets the gain from a range.
+    adv->GetGainEdit()->setText(QStringLiteral("12"));
+    adv->Validate();
+    QCOMPARE(adv->IsLegal(), control != QLatin1String("range"));
+    adv->GetKeepBox()->setChecked(true);
+    adv->Validate();
+    QVERIFY(adv->IsLegal());
+    QCOMPARE(adv->Export()["audioOutGain"].asString(), std::string("0"));
+    // The defaults: kept, unpaired, the first time server.
+    adv->CommitChange();
+    adv->GetPairBox()->setChecked(true);
+    QVERIFY(adv->IsDirty());
+    adv->ResetToDefault();
+    QVERIFY(adv->GetKeepBox()->isChecked() && !adv->GetPairBox()->isChecked());
+    delete adv;
+}
+
+void tst_IpSpeakerList::advPagePairing()
+{
+    // The host's cameras, by their ids.
+    IpSpeakerPageMgr mgr(nullptr, Json::Value(), 0, QString());
+    IpSpeakerPageAdv *adv = mgr.GetAdvPage(nullptr, true);
+    BorvComboBox *camera = adv->GetCameraCombo();
+    QVERIFY(camera->count() >= 3);
+    QVERIFY(!camera->isEnabled() && !adv->GetAudioSourceCombo()->isEnabled());
+    adv->Import(Parse(R"({"isPairedCamEnabled": true, "pairedCamId": 8, "liveviewAudioSource": 1})"));
+    QCOMPARE(camera->currentData().toInt(), 8);
+    QVERIFY(adv->GetAudioSourceCombo()->isEnabled());
+    QCOMPARE(adv->GetAudioSourceCombo()->currentText(), StrTable::LoadStr(StrTable::camera_liveview_source_camera));
+    Json::Value exported = adv->Export();
+    QCOMPARE(exported["pairedCamId"].asInt(), 8);
+    QCOMPARE(exported["liveviewAudioSource"].asInt(), 1);
+    adv->CommitChange();
+    QVERIFY(!adv->IsDirty());
+    QVERIFY(!adv->IsLocked());
+    // A camera the server does not have: "Unknown", refused, the page locked, no audio source.
+    adv->Import(Parse(R"({"isPairedCamEnabled": true, "pairedCamId": 99})"));
+    QCOMPARE(camera->currentIndex(), -1);
+    QCOMPARE(camera->GetEmptyText(), StrTable::LoadStr(StrTable::vtry_common_status_unknown));
+    adv->Validate();
+    QVERIFY(!adv->IsLegal());
+    QVERIFY(adv->IsLocked());
+    QVERIFY(!adv->GetAudioSourceCombo()->isEnabled());
+    // Recording server 5: its camera by its own id there; another server unpairs, the same does nothing.
+    adv->UpdateCamCmbContent(5);
+    QVERIFY(!adv->GetPairBox()->isChecked());
+    QCOMPARE(camera->count(), 1);
+    QCOMPARE(camera->currentData().toInt(), 3);
+    adv->GetPairBox()->setChecked(true);
+    adv->UpdateCamCmbContent(5);
+    QVERIFY(adv->GetPairBox()->isChecked());
+    // A server without cameras: "No device available", pairing refused.
+    adv->UpdateCamCmbContent(9);
+    QCOMPARE(camera->count(), 0);
+    QCOMPARE(camera->GetEmptyText(), StrTable::LoadStr(StrTable::action_rule_no_avaliable_device));
+    QCOMPARE(adv->GetAudioSourceCombo()->count(), 0);
+    adv->GetPairBox()->setChecked(true);
+    adv->Validate();
+    QVERIFY(!adv->IsLegal());
+    delete adv;
 }

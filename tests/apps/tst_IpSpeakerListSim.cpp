@@ -71,8 +71,8 @@
 #include "apps/ipspeaker/standin/IpSpeakerBroadcastPageDevice.h"
 #include "apps/ipspeaker/standin/IpSpeakerBroadcastPageInfo.h"
 #include "apps/ipspeaker/standin/IpSpeakerBroadcastPageSetting.h"
-#include "apps/ipspeaker/standin/IpSpeakerPageAdv.h"
-#include "apps/ipspeaker/standin/IpSpeakerPageInfo.h"
+#include "apps/ipspeaker/IpSpeakerPageAdv.h"
+#include "apps/ipspeaker/IpSpeakerPageInfo.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "desktop/AppSignaler.h"
@@ -861,8 +861,14 @@ void tst_IpSpeakerListSim::speakerAddedTestedAndEdited()
     QTRY_COMPARE_WITH_TIMEOUT(mgr->GetCapRepliesHandled(), 1, kWaitMs);
     QCOMPARE(info->Export()["vendor"].asString(), std::string("Acoustra"));
     QCOMPARE(info->Export()["model"].asString(), std::string("AC-2"));
+    // The model's formats (G711, AAC, AMR), its format and account; the password in password echo.
     QCOMPARE(info->GetAudioCombo()->count(), 3);
-    QCOMPARE(info->GetPortEdit()->text(), QStringLiteral("8080"));
+    QCOMPARE(info->GetAudioCombo()->itemText(0), QStringLiteral("AAC"));
+    QCOMPARE(info->GetAudioCombo()->currentData().toInt(), 2);
+    QCOMPARE(info->GetPortEdit()->text(), QStringLiteral("80"));
+    QCOMPARE(info->GetUserEdit()->text(), QStringLiteral("root"));
+    QCOMPARE(info->GetPasswordEdit()->text(), QStringLiteral("acoustra-default"));
+    QCOMPARE(info->GetPasswordEdit()->echoMode(), QLineEdit::Password);
     // Found by the LAN search over three polls: the row taken fills brand, model, address and
     // port, and that model's capabilities come in.
     info->GetSearchButton()->click();
@@ -890,6 +896,8 @@ void tst_IpSpeakerListSim::speakerAddedTestedAndEdited()
     QCOMPARE(info->Export()["model"].asString(), std::string("SX-10"));
     QCOMPARE(info->GetIpEdit()->text(), QStringLiteral("127.0.0.92"));
     QCOMPARE(info->GetPortEdit()->text(), QStringLiteral("80"));
+    QCOMPARE(info->GetAudioCombo()->count(), 5);
+    QCOMPARE(info->GetPasswordEdit()->text(), QStringLiteral("sonorix-default"));
     info->GetNameEdit()->setText(QStringLiteral("Porch speaker"));
     info->GetPasswordEdit()->setText(QStringLiteral("porch-pw"));
     // A failing connection test says so, with the server's reason; a passing one too.
@@ -909,11 +917,20 @@ void tst_IpSpeakerListSim::speakerAddedTestedAndEdited()
     IpSpeakerPageAdv *adv = mgr->GetBuiltAdvPage();
     adv->GetPairBox()->setChecked(true);
     QVERIFY(adv->GetCameraCombo()->count() > 0);
+    // The model's gains and time servers ("disable" shown in words); a gain set on the page.
+    QVERIFY(adv->GetKeepBox()->isChecked() && !adv->GetGainCombo()->isEnabled());
+    QCOMPARE(adv->GetGainCombo()->count(), 4);
+    QCOMPARE(adv->GetTimeServerCombo()->itemText(0), QStringLiteral("Disable"));
+    adv->GetKeepBox()->setChecked(false);
+    adv->GetGainCombo()->setCurrentIndex(3);
+    adv->GetTimeServerCombo()->SelectByData(QStringLiteral("ntp.local"), -1);
     wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
     QTRY_VERIFY_WITH_TIMEOUT(!wizard, kWaitMs);
     const Json::Value saved = SimState()["params"]["Save"];
     QCOMPARE(saved["crvId"].asInt(), 0);
     QVERIFY(!saved.isMember("password"));
+    QCOMPARE(saved["audioOutGain"].asString(), std::string("7"));
+    QCOMPARE(saved["timeServer"].asString(), std::string("ntp.local"));
     QCOMPARE(SimState()["password"].asString(), std::string("porch-pw"));
     int added = 0;
     const Json::Value state = SimState();
@@ -952,13 +969,14 @@ void tst_IpSpeakerListSim::speakerAddedTestedAndEdited()
                               QStringLiteral("Porch speaker B"), kWaitMs);
     // A search result of another model: its capabilities come in and the audio settings reset.
     adv = mgr->GetBuiltAdvPage();
-    adv->GetGainEdit()->setText(QStringLiteral("9"));
+    adv->GetKeepBox()->setChecked(false);
+    QVERIFY(adv->IsGainListInUse() && !adv->GetGainEdit()->isVisibleTo(adv));
     mgr->SetSeachResult(
         {QStringLiteral("127.0.0.91"), 80, QStringLiteral("Acoustra"), QStringLiteral("AC-4")});
     QTRY_COMPARE_WITH_TIMEOUT(mgr->GetCapRepliesHandled(), 2, kWaitMs);
     QCOMPARE(info->GetAudioCombo()->count(), 3);
     QCOMPARE(info->GetAudioCombo()->currentData().toInt(), 4);
-    QCOMPARE(adv->GetGainEdit()->text(), QStringLiteral("5"));
+    QVERIFY(adv->GetKeepBox()->isChecked());
     QVERIFY(!adv->GetPairBox()->isChecked());
     window->close();
 }

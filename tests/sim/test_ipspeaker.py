@@ -276,7 +276,13 @@ class IpSpeakerTest(AioHTTPTestCase):
 
     async def test_cap_and_connection_test(self):
         reply = await self.call("GetCap", vendor="Acoustra", model="AC-2")
-        self.assertEqual(reply["data"]["speakerCap"]["audioCodecs"], [2, 4, 5])
+        cap = reply["data"]["speakerCap"]
+        # Formats G711, AAC and AMR (bits 1, 3 and 4), a gain range, the model's account; no time server.
+        self.assertEqual((cap["audioList"], cap["audioOut"], cap["defUser"], cap["defPass"]),
+                         (26, {"gainRangeMin": 0, "gainRangeMax": 10}, "root", "acoustra-default"))
+        self.assertNotIn("ntpServerList", cap)
+        gains = (await self.call("GetCap", vendor="Sonorix", model="SX-10"))["data"]["speakerCap"]["audioOut"]
+        self.assertEqual([g["gain"] for g in gains["gainList"]], ["1", "3", "5", "7"])
         self.assertEqual((await self.call("GetCap", vendor="Acoustra", model="SX-10"))["error"]["code"], 120)
         for change, code in (({}, None), ({"ip": ""}, 400), ({"port": 0}, 400), ({"model": "AC-9"}, 400)):
             reply = await self.call("TestConn", sealed={"password": "pw"}, **{**self.INFO, **change})
@@ -303,9 +309,9 @@ class IpSpeakerTest(AioHTTPTestCase):
                          ("Porch speaker", "127.0.0.90", 4, "porch-pw", True, 2, "7", 0, 0))
         # Edited: no camera, the output setting kept; another speaker's name in other case is free.
         edit = {**self.INFO, "id": new_id, "name": "HALL SPEAKER", "vendor": "Sonorix", "model": "SX-10",
-                "audioCodec": 0}
+                "audioCodec": 1}
         reply = await self.call("Save", sealed={"password": "new-pw"}, **edit,
-                                **{**self.ADV, "isPairedCamEnabled": False, "pairedCamId": 0,
+                                **{**self.ADV, "timeServer": "ntp.local", "isPairedCamEnabled": False, "pairedCamId": 0,
                                    "liveviewAudioSource": "--", "isKeepOutputSetting": True, "audioOutGain": "0"})
         self.assertTrue(reply["success"], reply)
         message = json.loads((await ws.receive(timeout=10)).data)
@@ -315,6 +321,7 @@ class IpSpeakerTest(AioHTTPTestCase):
         self.assertEqual((speaker["name"], speaker["model"], speaker["password"], speaker["pairedCamEnabled"],
                           speaker["pairedCamId"], speaker["liveviewAudioSource"], speaker["isKeepOutputSetting"]),
                          ("HALL SPEAKER", "SX-10", "new-pw", False, 0, 0, True))
+        self.assertEqual((speaker["timeServer"], speaker["enableNtp"]), ("ntp.local", True))
         state = await (await self.client.get("/__sim/ipspeaker")).json()
         self.assertEqual(state["data"]["password"], "new-pw")
         await ws.close()
@@ -324,7 +331,9 @@ class IpSpeakerTest(AioHTTPTestCase):
         for change, code in (({"name": "Hall speaker"}, 120), ({"name": " "}, 120), ({"name": "n" * 65}, 120),
                              ({"audioCodec": 1}, 120), ({"audioOutGain": "11"}, 120), ({"audioOutGain": 7}, 120),
                              ({"liveviewAudioSource": "x"}, 120), ({"crvId": 4}, 120), ({"id": 999}, 117),
-                             ({"port": "80"}, 120)):
+                             ({"port": "80"}, 120), ({"timeServer": "ntp.local"}, 120),
+                             ({"isKeepOutputSetting": True, "audioOutGain": "7"}, 120),
+                             ({"vendor": "Sonorix", "model": "SX-10", "audioCodec": 4, "audioOutGain": "4"}, 120)):
             reply = await self.call("Save", sealed={"password": "pw"}, **{**self.INFO, **self.ADV, **change})
             self.assertEqual((reply["success"], reply["error"]["code"]), (False, code), change)
         reply = await self.call("Save", password="pw", **self.INFO, **self.ADV)
