@@ -15,7 +15,8 @@
 // scripted replies and its search window's rows, sorting, filter, OK and empty words; the
 // information page's formats and account per capabilities, its import and export and the model
 // change question; the advanced page's gain and time server choices per capabilities, its export
-// and dirty rules and the cameras it pairs per server; the edit window's checks before a save.
+// and dirty rules and the cameras it pairs per server; the weekday field's masks, texts and
+// shortcuts; the edit window's checks before a save.
 // The broadcast rows' timing texts; the devices window's rows, heading and empty hint; the
 // broadcast editor's page manager (status, export, dirty, legal, commit) and its checks. The
 // group editor's speaker picker says why it offers nothing while the speaker service is off.
@@ -52,7 +53,9 @@
 #include "apps/ipspeaker/IpSpeakerGrpRules.h"
 #include "apps/ipspeaker/IpSpeakerListDelegate.h"
 #include "apps/ipspeaker/IpSpeakerRules.h"
+#include "apps/ipspeaker/BroadcastWeekDaysField.h"
 #include "apps/ipspeaker/IpSpeakerSearchWin.h"
+#include "widget/BorvAction.h"
 #include "apps/ipspeaker/IpSpeakerSearcher.h"
 #include "apps/ipspeaker/IpSpeakerSelectWidget.h"
 #include "widget/BorvFilterTextBar.h"
@@ -244,6 +247,8 @@ private slots:
     void advPageCap_data();
     void advPageCap();
     void advPagePairing();
+    void weekDaysField_data();
+    void weekDaysField();
     void searcherStates_data();
     void searcherStates();
     void searchWindowRows();
@@ -2079,4 +2084,46 @@ void tst_IpSpeakerList::advPagePairing()
     adv->Validate();
     QVERIFY(!adv->IsLegal());
     delete adv;
+}
+
+void tst_IpSpeakerList::weekDaysField_data()
+{
+    // steps: a mask set, "weekend" or "weekdays" clicked; the field starts with every day.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("every day") << QStringList{"127"} << 127 << "Everyday";
+    QTest::newRow("one day") << QStringList{"2"} << 2 << "Monday";
+    QTest::newRow("some days") << QStringList{"65"} << 65 << "Sunday, Saturday";
+    QTest::newRow("no day keeps the days") << QStringList{"8", "0"} << 8 << "Wednesday";
+    QTest::newRow("bits beyond Saturday") << QStringList{"-1"} << 127 << "Everyday";
+    QTest::newRow("weekend") << QStringList{"2", "weekend"} << 65 << "Sunday, Saturday";
+    QTest::newRow("weekdays") << QStringList{"65", "weekdays"} << 62
+                              << "Monday, Tuesday, Wednesday, Thursday, Friday";
+}
+
+void tst_IpSpeakerList::weekDaysField()
+{
+    QFETCH(QStringList, steps);
+    BroadcastWeekDaysField field;
+    field.resize(900, 30);
+    QCOMPARE(field.GetSelectWeeklyDaysFlags(), 127);
+    field.CommitChange();
+    for (const QString &step : steps) {
+        if (step == QLatin1String("weekend")) {
+            field.GetWeekendAction()->click();
+        } else if (step == QLatin1String("weekdays")) {
+            field.GetWeekdaysAction()->click();
+        } else {
+            field.SetSelectWeeklyDaysFlags(step.toInt());
+        }
+    }
+    QTEST(field.GetSelectWeeklyDaysFlags(), "mask");
+    QTEST(field.toolTip().isEmpty() ? field.text() : field.toolTip(), "text");
+    QCOMPARE(field.IsDirty(), field.GetSelectWeeklyDaysFlags() != 127);
+    field.CommitChange();
+    QVERIFY(!field.IsDirty());
+    // The drop-down: the shortcuts, a separator, the days.
+    QCOMPARE(field.GetAllAction()->text(), QStringLiteral("Everyday"));
+    QCOMPARE(field.GetWeekendAction()->text(), QStringLiteral("Weekend"));
 }

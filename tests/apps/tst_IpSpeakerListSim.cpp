@@ -25,7 +25,7 @@
 // shown): the host's tasks with their targets' and patterns' texts, a task disabled and enabled,
 // a failed change unmasking, a cancelled and a confirmed delete, the tab button's reload, the
 // devices window from a row's target link. A broadcast added through the "Add Broadcast Wizard"
-// (a weekly task with no day refused) and edited (a name taken refused and named, a save applied
+// (a weekly task on every day at first, Monday chosen) and edited (a name taken refused and named, a save applied
 // and retitled, the server's copy changed).
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -60,6 +60,7 @@
 #include "apps/ipspeaker/IpSpeakerListEditorWin.h"
 #include "apps/ipspeaker/IpSpeakerListWidget.h"
 #include "apps/ipspeaker/IpSpeakerPageMgr.h"
+#include "apps/ipspeaker/BroadcastWeekDaysField.h"
 #include "apps/ipspeaker/IpSpeakerSearchWin.h"
 #include "apps/ipspeaker/IpSpeakerSearcher.h"
 #include "widget/BorvIconButton.h"
@@ -1100,12 +1101,13 @@ void tst_IpSpeakerListSim::broadcastAddedAndEdited()
     info->GetPatternCombo()->SelectByData(4, 0);
     wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
     QCOMPARE(wizard->GetHistory().last(), int(IPSPEAKER_BROADCAST_PAGE_SETTING));
-    // Weekly with no day: refused, the step kept.
+    // Weekly: every day at first; no day at all keeps the days chosen; Monday alone.
     IpSpeakerBroadcastPageSetting *setting = mgr->GetBuiltSettingPage();
     setting->GetModeCombo()->SelectByData(1, 0);
-    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
-    QCOMPARE(wizard->GetHistory().last(), int(IPSPEAKER_BROADCAST_PAGE_SETTING));
-    setting->GetDayBoxes()[1]->setChecked(true);
+    QCOMPARE(setting->GetDaysField()->GetSelectWeeklyDaysFlags(), 127);
+    setting->GetDaysField()->SetSelectWeeklyDaysFlags(0);
+    QCOMPARE(setting->GetDaysField()->GetSelectWeeklyDaysFlags(), 127);
+    setting->GetDaysField()->SetSelectWeeklyDaysFlags(2);
     setting->GetTimeEdit()->setTime(QTime(12, 5));
     wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
     QCOMPARE(wizard->GetHistory().last(), int(IPSPEAKER_BROADCAST_PAGE_DEVICE));
