@@ -40,6 +40,16 @@
 #include "apps/ipspeaker/IpSpeakerBroadcastWidget.h"
 #include "apps/ipspeaker/IpSpeakerListWidget.h"
 #include "apps/ipspeaker/IpSpeakerSelectWidget.h"
+#include "apps/ipspeaker/IpSpeakerEditorRules.h"
+#include "apps/ipspeaker/IpSpeakerPageAdv.h"
+#include "apps/ipspeaker/IpSpeakerPageInfo.h"
+#include "apps/ipspeaker/IpSpeakerPageMgr.h"
+#include "apps/ipspeaker/IpSpeakerSearchWin.h"
+#include "apps/ipspeaker/IpSpeakerSearcher.h"
+#include "widget/itemview/BorvTable.h"
+#include <QComboBox>
+#include <QSortFilterProxyModel>
+#include <QTableView>
 #include "store/BorvAppsStatus.h"
 #include "store/BorvIpSpeakerInfo.h"
 #include "widget/srctree/BorvSrcListWidget.h"
@@ -685,6 +695,198 @@ void BM_BareBroadcastModel(benchmark::State &state)
 }
 BENCHMARK(BM_BareBroadcastModel)->Unit(benchmark::kMillisecond);
 
+// A LAN search of 1,000 speakers answered over 20 polls of 50, as the search window takes them
+// (rows added under the sortable, filterable proxy, sorted by address), beside a bare
+// QStandardItemModel behind a QSortFilterProxyModel taking the same rows.
+constexpr int kFound = 1000;
+constexpr int kPolls = 20;
+
+const QList<Json::Value> &SearchReplies()
+{
+    static const QList<Json::Value> replies = [] {
+        QList<Json::Value> made;
+        for (int poll = 0; poll < kPolls; ++poll) {
+            Json::Value reply(Json::objectValue);
+            reply["alive"] = poll + 1 < kPolls;
+            Json::Value &list = reply["ipSpeakers"] = Json::Value(Json::arrayValue);
+            for (int i = 0; i < kFound / kPolls; ++i) {
+                const int n = poll * (kFound / kPolls) + i;
+                Json::Value found(Json::objectValue);
+                found["ip"] = "127.1." + std::to_string(n / 250) + "." + std::to_string(n % 250 + 1);
+                found["vendor"] = n % 2 ? "Sonorix" : "Acoustra";
+                found["model"] = n % 2 ? "SX-10" : "AC-2";
+                found["port"] = 80 + n % 3;
+                found["mac"] = "00:11:32:00:" + std::to_string(n / 100) + ":" + std::to_string(n % 100);
+                list.append(found);
+            }
+            made.append(reply);
+        }
+        return made;
+    }();
+    return replies;
+}
+
+IpSpeakerPageMgr &SearchMgr()
+{
+    static auto *owner = new QWidget;
+    static auto *mgr = new IpSpeakerPageMgr(owner, Json::Value(), 0, QString());
+    return *mgr;
+}
+
+void BM_SearchResults(benchmark::State &state)
+{
+    double longest = 0;
+    int rows = 0;
+    for (auto _ : state) {
+        auto *window = new IpSpeakerSearchWin(&SearchMgr());
+        window->resize(850, 550);
+        window->show();
+        IpSpeakerSearcher *searcher = window->GetSearcher();
+        searcher->AbortSearch();
+        searcher->SetSender([](const char *, const Json::Value &) { return 1; }, [](int) {});
+        window->SlotRefresh();
+        window->GetTable()->sortByColumn(2, Qt::AscendingOrder);
+        searcher->SaveSearchBack(true, Json::Value(Json::objectValue), Json::Value(), {});
+        Json::Value pid(Json::objectValue);
+        pid["pid"] = 1;
+        searcher->SaveSearchBack(true, pid, Json::Value(), {});
+        for (const Json::Value &reply : SearchReplies()) {
+            Answer([&] { searcher->InfoGetBack(true, reply, Json::Value(), {}); }, &longest);
+        }
+        rows = window->GetTable()->model()->rowCount();
+        delete window;
+    }
+    state.counters["step_ms"] = longest;
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_SearchResults)->Unit(benchmark::kMillisecond);
+
+void BM_BareSearchModel(benchmark::State &state)
+{
+    double longest = 0;
+    int rows = 0;
+    for (auto _ : state) {
+        auto *view = new QTableView;
+        auto *model = new QStandardItemModel(0, 5, view);
+        auto *proxy = new QSortFilterProxyModel(view);
+        proxy->setSourceModel(model);
+        proxy->setSortRole(Qt::UserRole);
+        proxy->setFilterKeyColumn(-1);
+        proxy->setDynamicSortFilter(true);
+        view->setModel(proxy);
+        view->setSortingEnabled(true);
+        view->sortByColumn(2, Qt::AscendingOrder);
+        view->resize(850, 550);
+        view->show();
+        for (const Json::Value &reply : SearchReplies()) {
+            Answer(
+                [&] {
+                    const Json::Value &list = reply["ipSpeakers"];
+                    for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+                        const Json::Value &found = list[i];
+                        QList<QStandardItem *> cells;
+                        for (const char *key : {"vendor", "model", "ip", "port", "mac"}) {
+                            const QString text = found[key].isString()
+                                                     ? QString::fromStdString(found[key].asString())
+                                                     : QString::number(JsonIn(found, key, -1));
+                            auto *cell = new QStandardItem(text);
+                            cell->setData(text, Qt::UserRole);
+                            cells.append(cell);
+                        }
+                        model->appendRow(cells);
+                    }
+                },
+                &longest);
+        }
+        rows = proxy->rowCount();
+        delete view;
+    }
+    state.counters["step_ms"] = longest;
+    state.counters["rows"] = rows;
+}
+BENCHMARK(BM_BareSearchModel)->Unit(benchmark::kMillisecond);
+
+// A "GetCap" reply applied to both pages (formats, gains, time servers, the account), beside
+// bare QComboBoxes filled with the same items.
+const Json::Value &CapReply()
+{
+    static const Json::Value cap = [] {
+        Json::Value made;
+        VTRYJson::Parse(R"({"audioList": 31, "defAudio": 4, "defUser": "admin", "defPass": "pw",
+            "audioOut": {"gainList": [{"gain": "1"}, {"gain": "2"}, {"gain": "3"}, {"gain": "4"}, {"gain": "5"},
+            {"gain": "6"}, {"gain": "7"}, {"gain": "8"}, {"gain": "9"}, {"gain": "10"}], "gainRangeMin": 1,
+            "gainRangeMax": 10}, "ntpServerList": [{"ntpServer": "disable"}, {"ntpServer": "Vantory"},
+            {"ntpServer": "ntp.local"}]})", made);
+        return made;
+    }();
+    return cap;
+}
+
+void BM_ApplyCap(benchmark::State &state)
+{
+    static IpSpeakerPageMgr &mgr = SearchMgr();
+    static QWidget *host = [] {
+        auto *made = new QWidget;
+        mgr.GetInfoPage(made, false);
+        mgr.GetAdvPage(made, false);
+        made->resize(750, 475);
+        made->show();
+        return made;
+    }();
+    double longest = 0;
+    for (auto _ : state) {
+        Answer(
+            [&] {
+                mgr.GetBuiltInfoPage()->UpdateCap(CapReply());
+                mgr.GetBuiltAdvPage()->UpdateCap(CapReply());
+                mgr.CommitChange();
+            },
+            &longest);
+    }
+    state.counters["step_ms"] = longest;
+    (void)host;
+}
+BENCHMARK(BM_ApplyCap)->Unit(benchmark::kMillisecond);
+
+void BM_BareCapCombos(benchmark::State &state)
+{
+    static QWidget *host = new QWidget;
+    static QComboBox *formats = new QComboBox(host);
+    static QComboBox *gains = new QComboBox(host);
+    static QComboBox *servers = new QComboBox(host);
+    static bool shown = [] {
+        host->resize(750, 475);
+        host->show();
+        return true;
+    }();
+    double longest = 0;
+    for (auto _ : state) {
+        Answer(
+            [&] {
+                const Json::Value &cap = CapReply();
+                formats->clear();
+                for (int code : {4, 3, 2, 1, 5}) {
+                    if (JsonIn(cap, "audioList", 0) & (1 << (code - 1))) {
+                        formats->addItem(QString::number(code), code);
+                    }
+                }
+                gains->clear();
+                for (const Json::Value &gain : cap["audioOut"]["gainList"]) {
+                    gains->addItem(QString::fromStdString(JsonIn(gain, "gain", "")));
+                }
+                servers->clear();
+                for (const Json::Value &server : cap["ntpServerList"]) {
+                    const QString text = QString::fromStdString(JsonIn(server, "ntpServer", ""));
+                    servers->addItem(text, text);
+                }
+            },
+            &longest);
+    }
+    state.counters["step_ms"] = longest;
+    (void)shown;
+}
+BENCHMARK(BM_BareCapCombos)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -706,7 +908,9 @@ int main(int argc, char **argv)
          {"BM_ListChooseRow", "BM_BareChooseRow"},
          {"BM_ListExpandRow", "BM_BareExpandRow"},
          {"BM_PickerHideAndFilter", "BM_BareTreeHideAndFilter"},
-         {"BM_BroadcastLoad", "BM_BareBroadcastModel"}});
+         {"BM_BroadcastLoad", "BM_BareBroadcastModel"},
+         {"BM_SearchResults", "BM_BareSearchModel"},
+         {"BM_ApplyCap", "BM_BareCapCombos"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     DpiInfo::FreeInstance();

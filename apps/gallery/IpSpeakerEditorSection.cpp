@@ -2,7 +2,10 @@
 // with a camera, the add speaker wizard at its information step, its server step of a central
 // host; broadcast rows of each kind (one unfolded, one whose group is gone); the broadcast edit
 // window of a weekly task; the devices windows of a group and of individual speakers, and of a
-// group without members.
+// group without members. The information page with invalid fields and with a connection test
+// running, passed and failed; the advanced page with a gain list and time servers, with a gain
+// range and a paired camera, with neither; the speaker search searching, with results, filtered
+// and having found nothing.
 
 #include <QLabel>
 #include <QStandardItemModel>
@@ -17,6 +20,15 @@
 #include "apps/ipspeaker/IpSpeakerBroadcastRules.h"
 #include "apps/ipspeaker/IpSpeakerDevicesWin.h"
 #include "apps/ipspeaker/IpSpeakerListEditorWin.h"
+#include "apps/ipspeaker/IpSpeakerPageAdv.h"
+#include "apps/ipspeaker/IpSpeakerPageInfo.h"
+#include "apps/ipspeaker/IpSpeakerPageMgr.h"
+#include "apps/ipspeaker/IpSpeakerSearchWin.h"
+#include "apps/ipspeaker/IpSpeakerSearcher.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvFilterTextBar.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvTabWidget.h"
 #include "apps/ipspeaker/IpSpeakerServerSelectPage.h"
 #include "apps/ipspeaker/standin/IpSpeakerBroadcastListDelegate.h"
 #include "core/VTRYJson.h"
@@ -93,6 +105,44 @@ QWidget *Rows(QWidget *parent)
     return view;
 }
 
+const char *kListCap = R"({"audioList": 31, "defAudio": 4, "audioOut": {"gainList": [{"gain": "1"}, {"gain": "3"},
+  {"gain": "5"}, {"gain": "7"}]}, "ntpServerList": [{"ntpServer": "disable"}, {"ntpServer": "ntp.local"}]})";
+const char *kRangeCap = R"({"audioList": 26, "audioOut": {"gainRangeMin": 1, "gainRangeMax": 10}})";
+const char *kFound = R"({"alive": true, "ipSpeakers": [
+  {"ip": "127.0.0.92", "vendor": "Sonorix", "model": "SX-10", "port": 80, "mac": "00:11:32:5a:00:92"},
+  {"ip": "127.0.0.101", "vendor": "Acoustra", "model": "AC-4", "port": 8080, "mac": "00:11:32:5a:01:01"},
+  {"ip": "127.0.0.93", "vendor": "Sonorix", "model": "SX-20", "port": 0, "mac": "00:11:32:5a:00:93"},
+  {"ip": "speaker-lobby.local", "vendor": "Acoustra", "model": "AC-2", "port": 8080}]})";
+
+// An edit window whose pages took the capabilities given, on the tab given.
+IpSpeakerListEditorWin *Editor(const char *speaker, const char *cap, int tab)
+{
+    auto *window = new IpSpeakerListEditorWin(Parse(speaker), 0, QStringLiteral("Lobby speaker"));
+    IpSpeakerPageMgr *mgr = window->GetPageMgr();
+    mgr->GetBuiltInfoPage()->UpdateCap(Parse(cap));
+    mgr->GetBuiltAdvPage()->UpdateCap(Parse(cap));
+    mgr->CommitChange();
+    window->GetTabs()->setCurrentIndex(tab);
+    return window;
+}
+
+// A search window whose searcher holds a request of its own (nothing goes out), with the rows
+// given; searching or ended.
+IpSpeakerSearchWin *Search(IpSpeakerPageMgr *mgr, const char *found, bool ended, const QString &filter)
+{
+    auto *window = new IpSpeakerSearchWin(mgr);
+    IpSpeakerSearcher *searcher = window->GetSearcher();
+    searcher->AbortSearch();
+    searcher->SetSender([](const char *, const Json::Value &) { return 1; }, [](int) {});
+    window->SlotRefresh();
+    searcher->SaveSearchBack(true, Parse(R"({"pid": 1})"), Json::Value(), {});
+    Json::Value reply = Parse(found);
+    reply["alive"] = !ended;
+    searcher->InfoGetBack(true, reply, Json::Value(), {});
+    window->GetFilterBar()->setText(filter);
+    return window;
+}
+
 QWidget *Page(QWidget *parent)
 {
     GlobalStore::InitGlobalStore();
@@ -108,6 +158,38 @@ QWidget *Page(QWidget *parent)
                            QSize(750, 475)));
     column->addWidget(Cell(page, QStringLiteral("Add Speaker Wizard: the information step"),
                            new IpSpeakerAddWizard(Json::Value()), QSize(750, 520)));
+    IpSpeakerListEditorWin *invalid = Editor(kSpeaker, kListCap, 0);
+    IpSpeakerPageInfo *info = invalid->GetPageMgr()->GetBuiltInfoPage();
+    info->GetNameEdit()->setText(QStringLiteral("Parking speaker"));
+    info->GetPortEdit()->setText(QStringLiteral("0"));
+    info->ValidateLineEdit();
+    column->addWidget(Cell(page, QStringLiteral("Information: a name taken and port 0"), invalid, QSize(750, 475)));
+    IpSpeakerListEditorWin *testing = Editor(kSpeaker, kListCap, 0);
+    testing->GetPageMgr()->GetBuiltInfoPage()->SlotTestConnect();
+    column->addWidget(Cell(page, QStringLiteral("Information: a connection test running"), testing, QSize(750, 475)));
+    for (bool passed : {true, false}) {
+        IpSpeakerListEditorWin *tested = Editor(kSpeaker, kListCap, 0);
+        tested->GetPageMgr()->GetBuiltInfoPage()->SlotTestConnectDone(passed);
+        column->addWidget(Cell(page, passed ? QStringLiteral("Information: the test passed")
+                                            : QStringLiteral("Information: the test failed"),
+                               tested, QSize(750, 475)));
+    }
+    IpSpeakerListEditorWin *listed = Editor(kSpeaker, kListCap, 1);
+    listed->GetPageMgr()->GetBuiltAdvPage()->GetKeepBox()->setChecked(false);
+    column->addWidget(Cell(page, QStringLiteral("Advanced: a gain list and time servers"), listed, QSize(750, 475)));
+    column->addWidget(Cell(page, QStringLiteral("Advanced: a gain range, a paired camera"),
+                           Editor(kSpeaker, kRangeCap, 1), QSize(750, 475)));
+    column->addWidget(Cell(page, QStringLiteral("Advanced: a model with neither, the setting kept"),
+                           Editor(R"({"id": 43, "name": "Lobby speaker", "isKeepOutputSetting": true})",
+                                  R"({"audioList": 8})", 1),
+                           QSize(750, 475)));
+    IpSpeakerPageMgr *mgr = invalid->GetPageMgr();
+    column->addWidget(Cell(page, QStringLiteral("Speaker search: searching"), Search(mgr, kFound, false, QString()),
+                           QSize(850, 550)));
+    column->addWidget(Cell(page, QStringLiteral("Speaker search: ended, filtered by \"acoustra\""),
+                           Search(mgr, kFound, true, QStringLiteral("acoustra")), QSize(850, 550)));
+    column->addWidget(Cell(page, QStringLiteral("Speaker search: nothing found"),
+                           Search(mgr, R"({"ipSpeakers": []})", true, QString()), QSize(850, 550)));
     column->addWidget(Cell(page, QStringLiteral("The server step (a central host)"),
                            new IpSpeakerServerSelectPage(nullptr), QSize(700, 300)));
     column->addWidget(Cell(page, QStringLiteral("Broadcast rows: weekly (unfolded), once to a group, a schedule, "

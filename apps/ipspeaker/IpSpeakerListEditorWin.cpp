@@ -3,8 +3,8 @@
 #include <QAbstractButton>
 
 #include "apps/ipspeaker/IpSpeakerPageMgr.h"
-#include "apps/ipspeaker/standin/IpSpeakerPageAdv.h"
-#include "apps/ipspeaker/standin/IpSpeakerPageInfo.h"
+#include "apps/ipspeaker/IpSpeakerPageAdv.h"
+#include "apps/ipspeaker/IpSpeakerPageInfo.h"
 #include "core/JournalSender.h"
 #include "strings/StrTable.h"
 #include "widget/BorvBaseButton.h"

@@ -4,10 +4,10 @@
 #include "apps/ipspeaker/IpSpeakerListWidget.h"
 #include "apps/ipspeaker/IpSpeakerServerSelectPage.h"
 #include "apps/ipspeaker/IpSpeakerWidget.h"
-#include "apps/ipspeaker/standin/IpSpeakerPageAdv.h"
-#include "apps/ipspeaker/standin/IpSpeakerPageInfo.h"
-#include "apps/ipspeaker/standin/IpSpeakerWizardPageAdv.h"
-#include "apps/ipspeaker/standin/IpSpeakerWizardPageInfo.h"
+#include "apps/ipspeaker/IpSpeakerPageAdv.h"
+#include "apps/ipspeaker/IpSpeakerPageInfo.h"
+#include "apps/ipspeaker/IpSpeakerWizardPageAdv.h"
+#include "apps/ipspeaker/IpSpeakerWizardPageInfo.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
 #include "desktop/BorvAppDefs.h"
@@ -189,7 +189,9 @@ void IpSpeakerPageMgr::GetCapBack(bool success, const Json::Value &data, const J
         return;
     }
     if (VTRY_LOG_ENABLED(LOG_CATEG_IPSPEAKER, LOG_LEVEL_DEBUG)) {
-        VTRY_LOG(LOG_CATEG_IPSPEAKER, LOG_LEVEL_DEBUG, "GetCap jsonResp:%s", VTRYJson::Write(data).c_str());
+        // Without the model's default password.
+        VTRY_LOG(LOG_CATEG_IPSPEAKER, LOG_LEVEL_DEBUG, "GetCap jsonResp:%s",
+                 IpSpeakerEditorRules::CapLogText(data).c_str());
     }
     const Json::Value cap = IpSpeakerEditorRules::CapOfReply(data);
     if (m_info) {

@@ -11,7 +11,12 @@
 // checks before a save and its paired camera choice. The speaker editor: a model's capability
 // object read as hostile input; the "Save" parameters the add wizard and the edit window collect
 // (on a single host and a central host, paired or not, the output setting kept or not) and their
-// log text without the password; a search result applied; the edit window's checks before a save.
+// log text without the password; a search result applied; the LAN searcher's states over
+// scripted replies and its search window's rows, sorting, filter, OK and empty words; the
+// information page's formats and account per capabilities, its import and export and the model
+// change question; the advanced page's gain and time server choices per capabilities, its export
+// and dirty rules and the cameras it pairs per server; the weekday field's masks, texts and
+// shortcuts; the edit window's checks before a save.
 // The broadcast rows' timing texts; the devices window's rows, heading and empty hint; the
 // broadcast editor's page manager (status, export, dirty, legal, commit) and its checks. The
 // group editor's speaker picker says why it offers nothing while the speaker service is off.
@@ -35,8 +40,8 @@
 #include <QSortFilterProxyModel>
 #include "apps/ipspeaker/IpSpeakerListEditorWin.h"
 #include "apps/ipspeaker/IpSpeakerPageMgr.h"
-#include "apps/ipspeaker/standin/IpSpeakerPageAdv.h"
-#include "apps/ipspeaker/standin/IpSpeakerPageInfo.h"
+#include "apps/ipspeaker/IpSpeakerPageAdv.h"
+#include "apps/ipspeaker/IpSpeakerPageInfo.h"
 #include "store/CMSInfo.h"
 #include "widget/BorvCheckBox.h"
 #include "widget/BorvTabWidget.h"
@@ -48,7 +53,15 @@
 #include "apps/ipspeaker/IpSpeakerGrpRules.h"
 #include "apps/ipspeaker/IpSpeakerListDelegate.h"
 #include "apps/ipspeaker/IpSpeakerRules.h"
+#include "apps/ipspeaker/BroadcastWeekDaysField.h"
+#include "apps/ipspeaker/IpSpeakerSearchWin.h"
+#include "widget/BorvAction.h"
+#include "apps/ipspeaker/IpSpeakerSearcher.h"
 #include "apps/ipspeaker/IpSpeakerSelectWidget.h"
+#include "widget/BorvFilterTextBar.h"
+#include "widget/BorvIconButton.h"
+#include "widget/itemview/BorvTable.h"
+#include <QTimer>
 #include "store/BorvAppsStatus.h"
 #include "widget/itemview/BorvListEmptyPanel.h"
 #include "widget/srctree/BorvSrcListWidget.h"
@@ -81,6 +94,19 @@ Json::Value Parse(const QString &text)
     VTRYJson::Parse(text.toStdString(), value);
     return value;
 }
+
+// A model's capabilities as the page manager applies a "GetCap" reply: both pages, then committed.
+void ApplyCap(IpSpeakerPageMgr *mgr, const char *cap)
+{
+    Json::Value value;
+    VTRYJson::Parse(cap, value);
+    mgr->GetBuiltInfoPage()->UpdateCap(value);
+    mgr->GetBuiltAdvPage()->UpdateCap(value);
+    mgr->CommitChange();
+}
+
+const char *const kRangeCap = R"({"audioList": 15, "audioOut": {"gainRangeMin": 1, "gainRangeMax": 10},
+    "ntpServerList": [{"ntpServer": "disable"}, {"ntpServer": "ntp.local"}]})";
 
 // Privileges: class 1 administrator, 2 manager, 4 viewer; operations allowed by a '0' digit.
 void SetUser(int priv, bool edit, bool addDel, bool enable)
@@ -214,6 +240,19 @@ private slots:
     void speakerSaveParams_data();
     void speakerSaveParams();
     void speakerSearchResult();
+    void infoPageCap_data();
+    void infoPageCap();
+    void infoPageImportExport();
+    void infoPageModelChangeAsks();
+    void advPageCap_data();
+    void advPageCap();
+    void advPagePairing();
+    void weekDaysField_data();
+    void weekDaysField();
+    void searcherStates_data();
+    void searcherStates();
+    void searchWindowRows();
+    void searchWindowStates();
     void speakerEditorChecks();
     void broadcastTimingTexts_data();
     void broadcastTimingTexts();
@@ -1240,40 +1279,50 @@ void tst_IpSpeakerList::speakerCap_data()
 {
     QTest::addColumn<QString>("cap");
     QTest::addColumn<QList<int>>("codecs");
-    QTest::addColumn<int>("gainMax");
-    QTest::addColumn<bool>("timeServer");
-    QTest::addColumn<int>("port");
-    QTest::addColumn<QString>("user");
-    QTest::newRow("whole") << R"({"audioCodecs": [4, 5], "gainMax": 15, "timeServer": true, "defPort": 8080,
-        "defUser": "root"})" << QList<int>{4, 5} << 15 << true << 8080 << "root";
-    QTest::newRow("not an object") << "[1, 2]" << QList<int>{} << 10 << false << 80 << "";
-    QTest::newRow("wrong types") << R"({"audioCodecs": "1,2", "gainMax": "15", "timeServer": "true", "defPort": "80",
-        "defUser": 7})" << QList<int>{} << 10 << false << 80 << "";
-    QTest::newRow("unknown, doubled and mistyped codecs dropped")
-        << R"({"audioCodecs": [7, -1, 3, 3, "2", 1.5, true, 0]})" << QList<int>{3, 0} << 10 << false << 80 << "";
-    QTest::newRow("gain and port out of range")
-        << R"({"gainMax": 101, "defPort": 70000})" << QList<int>{} << 10 << false << 80 << "";
-    QTest::newRow("gain zero") << R"({"gainMax": 0, "defPort": 0})" << QList<int>{} << 10 << false << 80 << "";
+    QTest::addColumn<QString>("gains");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<QString>("timeServers");
+    QTest::addColumn<QString>("account");
+    // "gains", "timeServers": "-" when the capabilities leave them as they were.
+    QTest::newRow("whole") << R"({"audioList": 31, "defAudio": 4, "defUser": "root", "defPass": "pw",
+        "audioOut": {"gainList": [{"gain": "1"}, {"gain": "3"}], "gainRangeMin": 0, "gainRangeMax": 0},
+        "ntpServerList": [{"ntpServer": "disable"}, {"ntpServer": "ntp.local"}]})"
+                           << QList<int>{4, 3, 2, 1, 5} << "1,3" << "0-0" << "disable,ntp.local" << "root/pw/4";
+    QTest::newRow("codes 1 to 4") << R"({"audioList": 15, "audioOut": {"gainRangeMin": 1, "gainRangeMax": 20}})"
+                                  << QList<int>{4, 3, 2, 1} << "" << "1-20" << "-" << "//-1";
+    QTest::newRow("unknown bits") << R"({"audioList": -32})" << QList<int>{} << "-" << "0-0" << "-" << "//-1";
+    QTest::newRow("not an object") << "[1, 2]" << QList<int>{} << "-" << "0-0" << "-" << "//-1";
+    QTest::newRow("wrong types") << R"({"audioList": "31", "defAudio": "4", "defUser": 7, "defPass": true,
+        "audioOut": [1], "ntpServerList": {"ntpServer": "x"}})" << QList<int>{} << "-" << "0-0" << "-" << "//-1";
+    QTest::newRow("wrong members inside") << R"({"audioOut": {"gainList": [{"gain": 5}, "7", {"gain": ""}, {"gain": "9"}],
+        "gainRangeMin": "1", "gainRangeMax": 30}, "ntpServerList": [null, {"ntpServer": 3}]})"
+                                          << QList<int>{} << "9" << "0-30" << "" << "//-1";
+    QTest::newRow("range upside down") << R"({"audioOut": {"gainRangeMin": 9, "gainRangeMax": 2}})" << QList<int>{} << ""
+                                       << "0-0" << "-" << "//-1";
 }
 
 void tst_IpSpeakerList::speakerCap()
 {
     QFETCH(QString, cap);
+    QFETCH(QString, gains);
+    QFETCH(QString, timeServers);
     Json::Value reply(Json::objectValue);
     reply["speakerCap"] = Parse(cap);
     const IpSpeakerEditorRules::SpeakerCap read =
         IpSpeakerEditorRules::ReadCap(IpSpeakerEditorRules::CapOfReply(reply));
     QTEST(read.audioCodecs, "codecs");
-    QTEST(read.gainMax, "gainMax");
-    QTEST(read.timeServer, "timeServer");
-    QTEST(read.defaultPort, "port");
-    QTEST(read.defaultUser, "user");
-    // At most seven formats, however many are sent.
+    QCOMPARE(read.hasAudioOut ? read.gains.join(',') : QStringLiteral("-"), gains);
+    QTEST(QStringLiteral("%1-%2").arg(read.gainRangeMin).arg(read.gainRangeMax), "range");
+    QCOMPARE(read.hasTimeServers ? read.timeServers.join(',') : QStringLiteral("-"), timeServers);
+    QTEST(QStringLiteral("%1/%2/%3").arg(read.defaultUser, read.defaultPassword).arg(read.defaultAudio), "account");
+    // The journal's copy of the reply never holds the model's password.
+    QVERIFY(!QString::fromStdString(IpSpeakerEditorRules::CapLogText(reply)).contains(QLatin1String("defPass")));
+    // At most kMaxChoices gains, however many are sent.
     Json::Value many(Json::objectValue);
-    for (int i = 0; i < 100; ++i) {
-        many["audioCodecs"].append(i % 7);
+    for (int i = 0; i < 1000; ++i) {
+        many["audioOut"]["gainList"][i]["gain"] = std::to_string(i);
     }
-    QCOMPARE(IpSpeakerEditorRules::ReadCap(many).audioCodecs.size(), IpSpeakerEditorRules::kMaxCodecs);
+    QCOMPARE(IpSpeakerEditorRules::ReadCap(many).gains.size(), IpSpeakerEditorRules::kMaxChoices);
 }
 
 void tst_IpSpeakerList::speakerSaveParams_data()
@@ -1350,7 +1399,7 @@ void tst_IpSpeakerList::speakerSearchResult()
     IpSpeakerPageMgr *mgr = window->GetPageMgr();
     IpSpeakerPageInfo *info = mgr->GetBuiltInfoPage();
     IpSpeakerPageAdv *adv = mgr->GetBuiltAdvPage();
-    mgr->CommitChange();
+    ApplyCap(mgr, kRangeCap);
     // The speaker shown: nothing changes.
     IpSpeakerSearchData same{QStringLiteral("127.0.0.43"), 81, QStringLiteral("Sonorix"), QStringLiteral("SX-10")};
     QVERIFY(IpSpeakerEditorRules::IsSameSpeaker(same, info->Export()));
@@ -1384,7 +1433,7 @@ void tst_IpSpeakerList::speakerEditorChecks()
     auto *window = new IpSpeakerListEditorWin(speaker, 0, QStringLiteral("Lobby"));
     QCOMPARE(window->GetHeader()->GetTitle(), QStringLiteral("Edit Speaker - Lobby"));
     IpSpeakerPageMgr *mgr = window->GetPageMgr();
-    mgr->CommitChange();
+    ApplyCap(mgr, kRangeCap);
     window->SlotSave();
     QCOMPARE(StatusText(window), QStringLiteral("No settings were changed."));
     // Another speaker's name: refused and named; its own name in other case is free.
@@ -1398,12 +1447,13 @@ void tst_IpSpeakerList::speakerEditorChecks()
     info->GetNameEdit()->setText(QStringLiteral("parking"));
     mgr->Validate();
     QVERIFY(mgr->IsLegal());
-    // A gain above the model's bound, on the other tab.
+    // A gain above the model's range, on the other tab.
+    QCOMPARE(mgr->GetBuiltAdvPage()->GetGainEdit()->text(), QStringLiteral("5"));
     mgr->GetBuiltAdvPage()->GetGainEdit()->setText(QStringLiteral("11"));
     window->SlotSave();
     QVERIFY(!mgr->IsLegal());
     QCOMPARE(window->GetTabs()->currentIndex(), 1);
-    QVERIFY2(StatusText(window).contains(QLatin1String("Output gain")), qPrintable(StatusText(window)));
+    QVERIFY2(StatusText(window).contains(QLatin1String("Gain")), qPrintable(StatusText(window)));
     // Close with a change asks first.
     window->SlotCheckClose();
     QVERIFY(window->GetLastMessage());
@@ -1567,4 +1617,513 @@ void tst_IpSpeakerList::pickerSaysServiceOff()
     }
     delete editor;
     GlobalStore::GetAppsStatus()->SetServiceStatus(ADDON_SERVICE_IPSPEAKER, false);
+}
+
+namespace {
+
+// A searcher's way out scripted: the requests it sends (method and parameters) and the ids it
+// cancels; each request gets the next id from 1.
+struct ScriptedSearch
+{
+    QStringList sent;
+    QList<int> offsets;
+    QList<int> aborted;
+    int nextId = 1;
+
+    void Attach(IpSpeakerSearcher *searcher)
+    {
+        // The search a window starts as it opens goes out through the web API: cancelled there.
+        searcher->AbortSearch();
+        searcher->SetSender(
+            [this](const char *method, const Json::Value &params) {
+                sent << QString::fromLatin1(method);
+                if (params.isMember("offset")) {
+                    offsets << params["offset"].asInt();
+                }
+                return nextId++;
+            },
+            [this](int reqId) { aborted << reqId; });
+    }
+};
+
+}  // namespace
+
+void tst_IpSpeakerList::searcherStates_data()
+{
+    // steps: "S<json>" a Start reply, "I<json>" an InfoGet reply ("!" before the json: failed),
+    // "T" the poll timer firing, "A" an abort; separated by '|'.
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("signals_");
+    QTest::addColumn<QList<int>>("offsets");
+    QTest::addColumn<QList<int>>("aborted");
+    QTest::addColumn<bool>("searching");
+    QTest::addColumn<bool>("pollPending");
+    QTest::newRow("no pid") << R"(S{})" << "start,failed,finish" << QList<int>{} << QList<int>{} << false << false;
+    QTest::newRow("pid of another type") << R"(S{"pid": "4"})" << "start,failed,finish" << QList<int>{}
+                                         << QList<int>{} << false << false;
+    QTest::newRow("start failed") << R"(S!{"error": {"code": 117}})" << "start,failed,finish" << QList<int>{}
+                                  << QList<int>{} << false << false;
+    QTest::newRow("nothing found") << R"(S{"pid": 0}|I{"ipSpeakers": [], "alive": false})" << "start,finish"
+                                   << QList<int>{0} << QList<int>{} << false << false;
+    QTest::newRow("results across offsets")
+        << R"(S{"pid": 4}|I{"ipSpeakers": [{"ip": "a"}, {"ip": "b"}], "alive": true}|T|I{"ipSpeakers": [{"ip": "c"}], "alive": true}|T|I{"ipSpeakers": [{"ip": "a"}]})"
+        << "start,data a,data b,data c,data a,finish" << QList<int>{0, 2, 3} << QList<int>{} << false << false;
+    QTest::newRow("waiting for the next poll") << R"(S{"pid": 4}|I{"ipSpeakers": [{"ip": "a"}], "alive": true})"
+                                               << "start,data a" << QList<int>{0} << QList<int>{} << true << true;
+    // Every element counts for the offset; only objects are speakers.
+    QTest::newRow("hostile records")
+        << R"(S{"pid": 4}|I{"ipSpeakers": [7, {"ip": 5, "port": "80"}, null, {"ip": "d"}], "alive": "yes"})"
+        << "start,data ,data d,finish" << QList<int>{0} << QList<int>{} << false << false;
+    QTest::newRow("list of another type") << R"(S{"pid": 4}|I{"ipSpeakers": {"ip": "a"}, "alive": true}|T)"
+                                          << "start" << QList<int>{0, 0} << QList<int>{} << true << false;
+    QTest::newRow("poll failed mid-way")
+        << R"(S{"pid": 4}|I{"ipSpeakers": [{"ip": "a"}], "alive": true}|T|I!{"error": {"code": 117}})"
+        << "start,data a,failed,finish" << QList<int>{0, 1} << QList<int>{} << false << false;
+    QTest::newRow("aborted in flight") << R"(S{"pid": 4}|A)" << "start,abort" << QList<int>{0} << QList<int>{2}
+                                       << false << false;
+    // A poll waiting for its second goes nowhere once the search is aborted.
+    QTest::newRow("aborted between polls") << R"(S{"pid": 4}|I{"ipSpeakers": [], "alive": true}|A)"
+                                           << "start,abort" << QList<int>{0} << QList<int>{} << false << false;
+    QTest::newRow("abort when idle") << R"(S{"pid": 4}|I{"alive": false}|A)" << "start,finish" << QList<int>{0}
+                                     << QList<int>{} << false << false;
+}
+
+void tst_IpSpeakerList::searcherStates()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, signals_);
+    QFETCH(QList<int>, offsets);
+    QFETCH(QList<int>, aborted);
+    QFETCH(bool, searching);
+    QFETCH(bool, pollPending);
+    IpSpeakerSearcher searcher;
+    ScriptedSearch script;
+    script.Attach(&searcher);
+    QStringList said;
+    connect(&searcher, &IpSpeakerSearcher::SigStartSearch, this, [&] { said << "start"; });
+    connect(&searcher, &IpSpeakerSearcher::SigFinishSearch, this, [&] { said << "finish"; });
+    connect(&searcher, &IpSpeakerSearcher::SigAbortSearch, this, [&] { said << "abort"; });
+    connect(&searcher, &IpSpeakerSearcher::SigSearchFailed, this, [&] { said << "failed"; });
+    connect(&searcher, &IpSpeakerSearcher::SigIpSpeakerData, this,
+            [&](const IpSpeakerSearchData &data) { said << "data " + data.ip; });
+    QCOMPARE(searcher.GetPollTimer()->interval(), 1000);
+    QVERIFY(searcher.GetPollTimer()->isSingleShot());
+    searcher.StartSearch();
+    QCOMPARE(script.sent, QStringList{"Start"});
+    QVERIFY(searcher.IsSearching());
+    for (const QString &step : steps.split('|')) {
+        const QChar kind = step.at(0);
+        if (kind == 'T') {
+            QVERIFY(searcher.GetPollTimer()->isActive());
+            searcher.GetPollTimer()->stop();
+            searcher.SlotFetchSearchResult();
+        } else if (kind == 'A') {
+            searcher.AbortSearch();
+        } else {
+            const bool failed = step.at(1) == '!';
+            const Json::Value data = Parse(step.mid(failed ? 2 : 1));
+            if (kind == 'S') {
+                searcher.SaveSearchBack(!failed, data, Json::Value(), {});
+            } else {
+                searcher.InfoGetBack(!failed, data, Json::Value(), {});
+            }
+        }
+    }
+    QCOMPARE(said.join(','), signals_);
+    QCOMPARE(script.offsets, offsets);
+    QCOMPARE(script.aborted, aborted);
+    QCOMPARE(searcher.IsSearching(), searching);
+    QCOMPARE(searcher.IsPollPending(), pollPending);
+}
+
+void tst_IpSpeakerList::searchWindowRows()
+{
+    const Json::Value speaker = Parse(R"({"id": 43, "name": "Lobby", "ip": "127.0.0.43", "port": 81,
+        "vendor": "Sonorix", "model": "SX-10", "audioCodec": 3, "userName": "admin", "password": "pw"})");
+    auto *editor = new IpSpeakerListEditorWin(speaker, 0, QStringLiteral("Lobby"));
+    IpSpeakerPageMgr *mgr = editor->GetPageMgr();
+    IpSpeakerPageInfo *info = mgr->GetBuiltInfoPage();
+    info->GetSearchButton()->click();
+    QPointer<IpSpeakerSearchWin> win = info->GetSearchWin();
+    QVERIFY(win);
+    QCOMPARE(win->GetHeader()->GetTitle(), QStringLiteral("Speaker search results"));
+    ScriptedSearch script;
+    script.Attach(win->GetSearcher());
+    win->SlotRefresh();
+    QCOMPARE(win->GetStatusText(), QStringLiteral("Searching..."));
+    QVERIFY(!win->GetButton(BOTTOM_BTN_SEARCH)->isEnabled());
+    win->GetSearcher()->SaveSearchBack(true, Parse(R"({"pid": 2})"), Json::Value(), {});
+    win->GetSearcher()->InfoGetBack(true, Parse(R"({"alive": true, "ipSpeakers": [
+        {"ip": "10.0.0.10", "vendor": "Sonorix", "model": "SX-20", "port": 80, "mac": "m1"},
+        {"ip": "lobby.local", "vendor": "Acoustra", "model": "AC-2", "port": 8080, "mac": "m2"},
+        {"ip": "10.0.0.9", "vendor": "Acoustra", "model": "AC-4", "port": 0, "mac": "m3"},
+        {"ip": "9.0.0.200", "vendor": "Sonorix", "model": "SX-10", "mac": "m4"}]})"),
+                                    Json::Value(), {});
+    QAbstractItemModel *shown = win->GetTable()->model();
+    QCOMPARE(shown->rowCount(), 4);
+    const QStringList headers{"Brand", "Model", "IP address", "Port", "MAC Address"};
+    for (int column = 0; column < headers.size(); ++column) {
+        QCOMPARE(shown->headerData(column, Qt::Horizontal).toString(), headers[column]);
+    }
+    auto column = [shown](int col) {
+        QStringList texts;
+        for (int row = 0; row < shown->rowCount(); ++row) {
+            texts << shown->index(row, col).data().toString();
+        }
+        return texts;
+    };
+    // Ports outside 1 to 65535 say "N/A"; addresses sort as numbers, host names after them.
+    win->GetTable()->sortByColumn(2, Qt::AscendingOrder);
+    QCOMPARE(column(2), (QStringList{"9.0.0.200", "10.0.0.9", "10.0.0.10", "lobby.local"}));
+    QCOMPARE(column(3), (QStringList{"N/A", "N/A", "80", "8080"}));
+    win->GetTable()->sortByColumn(3, Qt::DescendingOrder);
+    QCOMPARE(column(3).first(), QStringLiteral("8080"));
+    QCOMPARE(shown->index(0, 0).data(Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
+    // The filter, on every column without regard to case, while the search runs: no empty words.
+    win->GetFilterBar()->setText(QStringLiteral("sonorix"));
+    QCOMPARE(shown->rowCount(), 2);
+    win->GetFilterBar()->setText(QStringLiteral("nothing like it"));
+    QCOMPARE(shown->rowCount(), 0);
+    QVERIFY(!win->IsShowingEmpty());
+    QCOMPARE(win->GetStatusText(), QStringLiteral("Searching..."));
+    win->GetFilterBar()->setText(QStringLiteral("M1"));
+    QCOMPARE(shown->rowCount(), 1);
+    QVERIFY(!win->GetButton(BOTTOM_BTN_OK)->isEnabled());
+    win->GetTable()->selectRow(0);
+    QVERIFY(win->GetButton(BOTTOM_BTN_OK)->isEnabled());
+    // The search ends: Search is back; OK takes the row chosen under the sort and the filter.
+    win->GetSearcher()->InfoGetBack(true, Parse(R"({"alive": false, "ipSpeakers": []})"), Json::Value(), {});
+    QVERIFY(win->GetButton(BOTTOM_BTN_SEARCH)->isEnabled());
+    QCOMPARE(win->GetStatusText(), QString());
+    win->GetButton(BOTTOM_BTN_OK)->click();
+    QTRY_VERIFY(!win);
+    QCOMPARE(info->GetIpEdit()->text(), QStringLiteral("10.0.0.10"));
+    QCOMPARE(info->GetPortEdit()->text(), QStringLiteral("80"));
+    QCOMPARE(info->Export()["model"].asString(), std::string("SX-20"));
+    // A result without a port fills "0", which the port field refuses.
+    info->GetSearchButton()->click();
+    win = info->GetSearchWin();
+    QVERIFY(win);
+    script.Attach(win->GetSearcher());
+    win->SlotRefresh();
+    win->GetSearcher()->SaveSearchBack(true, Parse(R"({"pid": 3})"), Json::Value(), {});
+    win->GetSearcher()->InfoGetBack(
+        true, Parse(R"({"ipSpeakers": [{"ip": "10.0.0.12", "vendor": "Sonorix", "model": "SX-20"}]})"),
+        Json::Value(), {});
+    win->GetTable()->selectRow(0);
+    emit win->GetTable()->doubleClicked(win->GetTable()->model()->index(0, 0));
+    QTRY_VERIFY(!win);
+    QCOMPARE(info->GetPortEdit()->text(), QStringLiteral("0"));
+    info->ValidateLineEdit();
+    QVERIFY(!info->IsLegal());
+    delete editor;
+}
+
+void tst_IpSpeakerList::searchWindowStates()
+{
+    const Json::Value speaker = Parse(R"({"id": 43, "name": "Lobby", "ip": "127.0.0.43", "port": 81,
+        "vendor": "Sonorix", "model": "SX-10"})");
+    auto *editor = new IpSpeakerListEditorWin(speaker, 0, QStringLiteral("Lobby"));
+    IpSpeakerPageInfo *info = editor->GetPageMgr()->GetBuiltInfoPage();
+    ScriptedSearch script;
+    // Nothing found: the words; a failed start says so and ends the searching state.
+    info->GetSearchButton()->click();
+    QPointer<IpSpeakerSearchWin> win = info->GetSearchWin();
+    script.Attach(win->GetSearcher());
+    win->SlotRefresh();
+    win->GetSearcher()->SaveSearchBack(true, Parse(R"({"pid": 1})"), Json::Value(), {});
+    win->GetSearcher()->InfoGetBack(true, Parse(R"({"ipSpeakers": [], "alive": false})"), Json::Value(), {});
+    QVERIFY(win->IsShowingEmpty());
+    QCOMPARE(win->GetTable()->GetEmptyWidget()->findChild<QLabel *>() != nullptr, true);
+    win->GetButton(BOTTOM_BTN_SEARCH)->click();
+    QVERIFY(!win->IsShowingEmpty());
+    win->GetSearcher()->SaveSearchBack(false, Parse(R"({"error": {"code": 117}})"), Json::Value(), {});
+    QVERIFY(win->GetButton(BOTTOM_BTN_SEARCH)->isEnabled());
+    QTRY_COMPARE(win->GetStatusText(), StrTable::LoadStr(StrTable::ip_speaker_search_failed));
+    QVERIFY(win->IsShowingEmpty());
+    // Closed while a poll waits and while a request is in flight: cancelled, nothing more sent.
+    win->GetButton(BOTTOM_BTN_SEARCH)->click();
+    win->GetSearcher()->SaveSearchBack(true, Parse(R"({"pid": 5})"), Json::Value(), {});
+    win->GetSearcher()->InfoGetBack(true, Parse(R"({"ipSpeakers": [], "alive": true})"), Json::Value(), {});
+    QPointer<QTimer> timer = win->GetSearcher()->GetPollTimer();
+    QVERIFY(timer->isActive());
+    const int sent = script.sent.size();
+    win->GetButton(BOTTOM_BTN_CANCEL)->click();
+    QTRY_VERIFY(!win);
+    QVERIFY(!timer);
+    QCOMPARE(script.sent.size(), sent);
+    info->GetSearchButton()->click();
+    win = info->GetSearchWin();
+    script.Attach(win->GetSearcher());
+    win->SlotRefresh();
+    const int inFlight = script.nextId - 1;
+    win->close();
+    QTRY_VERIFY(!win);
+    QCOMPARE(script.aborted.last(), inFlight);
+    delete editor;
+}
+
+void tst_IpSpeakerList::infoPageCap_data()
+{
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<QString>("cap");
+    QTest::addColumn<QString>("formats");
+    QTest::addColumn<int>("selected");
+    QTest::addColumn<QString>("account");
+    // The record imported holds G726 (3) and the account admin/pw.
+    QTest::newRow("new, model's defaults") << false << R"({"audioList": 15, "defAudio": 1, "defUser": "root",
+        "defPass": "model-pw"})" << "AAC,G726,G711,PCM" << 1 << "root/model-pw";
+    QTest::newRow("new, AMR last, no default format") << false << R"({"audioList": 31})" << "AAC,G726,G711,PCM,AMR"
+                                                      << 3 << "/";
+    QTest::newRow("existing keeps its account") << true << R"({"audioList": 31, "defAudio": 1, "defUser": "root",
+        "defPass": "model-pw"})" << "AAC,G726,G711,PCM,AMR" << 3 << "admin/pw";
+    QTest::newRow("no formats: the list stays") << true << R"({"audioList": 0})" << "AAC,G726,G711" << 3
+                                                << "admin/pw";
+    QTest::newRow("its format not offered") << true << R"({"audioList": 16})" << "AMR" << -1 << "admin/pw";
+}
+
+void tst_IpSpeakerList::infoPageCap()
+{
+    QFETCH(bool, edit);
+    QFETCH(QString, cap);
+    QFETCH(QString, formats);
+    QFETCH(int, selected);
+    const Json::Value speaker = Parse(R"({"id": 43, "name": "Lobby", "ip": "127.0.0.43", "port": 81,
+        "vendor": "Sonorix", "model": "SX-10", "audioCodec": 3, "userName": "admin", "password": "pw"})");
+    IpSpeakerPageMgr mgr(nullptr, edit ? speaker : Json::Value(), 0, edit ? QStringLiteral("Lobby") : QString());
+    IpSpeakerPageInfo *info = mgr.GetInfoPage(nullptr, edit);
+    info->Import(speaker);
+    // Typed over, then the capabilities come.
+    info->GetUserEdit()->setText(QStringLiteral("typed"));
+    info->UpdateCap(Parse(cap));
+    QStringList shown;
+    for (int i = 0; i < info->GetAudioCombo()->count(); ++i) {
+        shown << info->GetAudioCombo()->itemText(i);
+    }
+    QCOMPARE(shown.join(','), formats);
+    QCOMPARE(info->GetAudioCombo()->currentIndex() >= 0 ? info->GetAudioCombo()->currentData().toInt() : -1, selected);
+    QTEST(info->GetUserEdit()->text() + '/' + info->GetPasswordEdit()->text(), "account");
+    QCOMPARE(info->Export()["audioCodec"].asInt(), std::max(selected, 0));
+    delete info;
+}
+
+void tst_IpSpeakerList::infoPageImportExport()
+{
+    IpSpeakerPageMgr mgr(nullptr, Parse(R"({"id": 43})"), 0, QStringLiteral("Lobby"));
+    IpSpeakerPageInfo *info = mgr.GetInfoPage(nullptr, true);
+    QCOMPARE(info->GetPortEdit()->text(), QStringLiteral("80"));
+    QCOMPARE(info->GetPasswordEdit()->echoMode(), QLineEdit::Password);
+    info->Import(Parse(R"({"name": "Lobby", "ip": "127.0.0.43", "port": 81, "vendor": "Sonorix", "model": "SX-20",
+        "audioCodec": 3, "userName": "admin", "password": "pw"})"));
+    QCOMPARE(VTRYJson::Write(info->Export()),
+             VTRYJson::Write(Parse(R"({"id": 43, "name": "Lobby", "ip": "127.0.0.43", "port": 81, "vendor": "Sonorix",
+                 "model": "SX-20", "audioCodec": 3, "userName": "admin", "password": "pw"})")));
+    info->ValidateLineEdit();
+    QVERIFY(info->IsLegal());
+    info->CommitChange();
+    QVERIFY(!info->IsDirty());
+    // Without a port the field reads 0, which it refuses; the account kept; the name too long.
+    info->Import(Parse(R"({"ip": "127.0.0.44", "vendor": "Sonorix", "model": "SX-20"})"));
+    QCOMPARE(info->GetPortEdit()->text(), QStringLiteral("0"));
+    QCOMPARE(info->GetUserEdit()->text(), QStringLiteral("admin"));
+    QVERIFY(!info->IsLegal());
+    QVERIFY(info->IsDirty());
+    info->Import(Parse(R"({"name": "A name longer than thirty-two characters", "port": 80})"));
+    info->ValidateLineEdit();
+    QVERIFY(!info->GetNameEdit()->IsLegal());
+    delete info;
+}
+
+void tst_IpSpeakerList::infoPageModelChangeAsks()
+{
+    const Json::Value speaker = Parse(R"({"id": 43, "name": "Lobby", "ip": "127.0.0.43", "port": 81,
+        "vendor": "Sonorix", "model": "SX-10", "audioCodec": 3})");
+    auto *window = new IpSpeakerListEditorWin(speaker, 0, QStringLiteral("Lobby"));
+    IpSpeakerPageInfo *info = window->GetPageMgr()->GetBuiltInfoPage();
+    ApplyCap(window->GetPageMgr(), kRangeCap);
+    BorvComboBox *model = info->GetModelCombo();
+    model->addItem(QStringLiteral("SX-20"), QStringLiteral("SX-20"));
+    // An existing speaker's model: asked first; No puts it back and asks nothing more.
+    model->setCurrentIndex(model->findData(QStringLiteral("SX-20")));
+    QPointer<BorvMsgWidget> question = info->GetModelQuestion();
+    QVERIFY(question);
+    QVERIFY(question->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::ip_speaker_model_change_question)));
+    question->GetButton(MSG_BTN_NO)->click();
+    QTRY_VERIFY(!question);
+    QCOMPARE(model->currentData().toString(), QStringLiteral("SX-10"));
+    QVERIFY(!info->GetModelQuestion());
+    QVERIFY(!window->GetPageMgr()->IsDirty());
+    // Yes keeps the model chosen (the catalogue here lists none but the speaker's own).
+    model->addItem(QStringLiteral("SX-20"), QStringLiteral("SX-20"));
+    model->setCurrentIndex(model->findData(QStringLiteral("SX-20")));
+    question = info->GetModelQuestion();
+    QVERIFY(question);
+    question->GetButton(MSG_BTN_YES)->click();
+    QTRY_VERIFY(!question);
+    QCOMPARE(info->Export()["model"].asString(), std::string("SX-20"));
+    delete window;
+    // A new speaker's model asks nothing.
+    auto *wizard = new IpSpeakerAddWizard(Json::Value());
+    info = wizard->GetPageMgr()->GetBuiltInfoPage();
+    info->GetModelCombo()->addItem(QStringLiteral("SX-20"), QStringLiteral("SX-20"));
+    info->GetModelCombo()->setCurrentIndex(info->GetModelCombo()->count() - 1);
+    QVERIFY(!info->GetModelQuestion());
+    delete wizard;
+}
+
+void tst_IpSpeakerList::advPageCap_data()
+{
+    QTest::addColumn<bool>("edit");
+    QTest::addColumn<QString>("cap");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("gain");
+    QTest::addColumn<QString>("timeServers");
+    QTest::addColumn<QString>("timeServer");
+    // The record imported sets gain "5" (not kept) and time server "ntp.local".
+    const QString list = R"({"audioOut": {"gainList": [{"gain": "3"}, {"gain": "5"}, {"gain": "7"}]},
+        "ntpServerList": [{"ntpServer": "disable"}, {"ntpServer": "ntp.local"}]})";
+    QTest::newRow("existing, list") << true << list << "list" << "5" << "Disable,ntp.local" << "ntp.local";
+    QTest::newRow("new, list") << false << list << "list" << "3" << "Disable,ntp.local" << "disable";
+    QTest::newRow("existing, range") << true << R"({"audioOut": {"gainRangeMin": 1, "gainRangeMax": 9}})" << "range"
+                                     << "5" << "" << "";
+    QTest::newRow("new, range") << false << R"({"audioOut": {"gainList": [], "gainRangeMin": 1, "gainRangeMax": 9}})"
+                                << "range" << "" << "" << "";
+    // Neither control shows; the imported gain stays the one sent.
+    QTest::newRow("range 0 to 0") << true << R"({"audioOut": {"gainRangeMin": 0, "gainRangeMax": 0}})" << "none"
+                                  << "5" << "" << "";
+    QTest::newRow("its gain not listed") << true << R"({"audioOut": {"gainList": [{"gain": "4"}]},
+        "ntpServerList": [{"ntpServer": "Vantory"}]})" << "list" << "" << "Vantory" << "";
+}
+
+void tst_IpSpeakerList::advPageCap()
+{
+    QFETCH(bool, edit);
+    QFETCH(QString, cap);
+    QFETCH(QString, control);
+    IpSpeakerPageMgr mgr(nullptr, Json::Value(), 0, QString());
+    IpSpeakerPageAdv *adv = mgr.GetAdvPage(nullptr, edit);
+    // Kept at first.
+    QVERIFY(adv->GetKeepBox()->isChecked());
+    QCOMPARE(adv->Export()["audioOutGain"].asString(), std::string("0"));
+    adv->Import(Parse(R"({"isKeepOutputSetting": false, "audioOutGain": "5", "timeServer": "ntp.local",
+        "isPairedCamEnabled": false})"));
+    adv->UpdateCap(Parse(cap));
+    QCOMPARE(adv->IsGainListInUse() ? QStringLiteral("list") : adv->IsGainRangeInUse() ? QStringLiteral("range")
+                                                                                         : QStringLiteral("none"),
+             control);
+    QCOMPARE(adv->GetGainCombo()->isVisibleTo(adv), control == QLatin1String("list"));
+    QCOMPARE(adv->GetGainEdit()->isVisibleTo(adv), control == QLatin1String("range"));
+    QTEST(adv->GetGain(), "gain");
+    QStringList servers;
+    for (int i = 0; i < adv->GetTimeServerCombo()->count(); ++i) {
+        servers << adv->GetTimeServerCombo()->itemText(i);
+    }
+    QTEST(servers.join(','), "timeServers");
+    const Json::Value exported = adv->Export();
+    QTEST(QString::fromStdString(exported["timeServer"].asString()), "timeServer");
+    QTEST(QString::fromStdString(exported["audioOutGain"].asString()), "gain");
+    QCOMPARE(exported["liveviewAudioSource"].asString(), std::string("--"));
+    QCOMPARE(exported["pairedCamId"].asInt(), 0);
+    // Refused only while the page sets the gain from a range.
+    adv->GetGainEdit()->setText(QStringLiteral("12"));
+    adv->Validate();
+    QCOMPARE(adv->IsLegal(), control != QLatin1String("range"));
+    adv->GetKeepBox()->setChecked(true);
+    adv->Validate();
+    QVERIFY(adv->IsLegal());
+    QCOMPARE(adv->Export()["audioOutGain"].asString(), std::string("0"));
+    // The defaults: kept, unpaired, the first time server.
+    adv->CommitChange();
+    adv->GetPairBox()->setChecked(true);
+    QVERIFY(adv->IsDirty());
+    adv->ResetToDefault();
+    QVERIFY(adv->GetKeepBox()->isChecked() && !adv->GetPairBox()->isChecked());
+    delete adv;
+}
+
+void tst_IpSpeakerList::advPagePairing()
+{
+    // The host's cameras, by their ids.
+    IpSpeakerPageMgr mgr(nullptr, Json::Value(), 0, QString());
+    IpSpeakerPageAdv *adv = mgr.GetAdvPage(nullptr, true);
+    BorvComboBox *camera = adv->GetCameraCombo();
+    QVERIFY(camera->count() >= 3);
+    QVERIFY(!camera->isEnabled() && !adv->GetAudioSourceCombo()->isEnabled());
+    adv->Import(Parse(R"({"isPairedCamEnabled": true, "pairedCamId": 8, "liveviewAudioSource": 1})"));
+    QCOMPARE(camera->currentData().toInt(), 8);
+    QVERIFY(adv->GetAudioSourceCombo()->isEnabled());
+    QCOMPARE(adv->GetAudioSourceCombo()->currentText(), StrTable::LoadStr(StrTable::camera_liveview_source_camera));
+    Json::Value exported = adv->Export();
+    QCOMPARE(exported["pairedCamId"].asInt(), 8);
+    QCOMPARE(exported["liveviewAudioSource"].asInt(), 1);
+    adv->CommitChange();
+    QVERIFY(!adv->IsDirty());
+    QVERIFY(!adv->IsLocked());
+    // A camera the server does not have: "Unknown", refused, the page locked, no audio source.
+    adv->Import(Parse(R"({"isPairedCamEnabled": true, "pairedCamId": 99})"));
+    QCOMPARE(camera->currentIndex(), -1);
+    QCOMPARE(camera->GetEmptyText(), StrTable::LoadStr(StrTable::vtry_common_status_unknown));
+    adv->Validate();
+    QVERIFY(!adv->IsLegal());
+    QVERIFY(adv->IsLocked());
+    QVERIFY(!adv->GetAudioSourceCombo()->isEnabled());
+    // Recording server 5: its camera by its own id there; another server unpairs, the same does nothing.
+    adv->UpdateCamCmbContent(5);
+    QVERIFY(!adv->GetPairBox()->isChecked());
+    QCOMPARE(camera->count(), 1);
+    QCOMPARE(camera->currentData().toInt(), 3);
+    adv->GetPairBox()->setChecked(true);
+    adv->UpdateCamCmbContent(5);
+    QVERIFY(adv->GetPairBox()->isChecked());
+    // A server without cameras: "No device available", pairing refused.
+    adv->UpdateCamCmbContent(9);
+    QCOMPARE(camera->count(), 0);
+    QCOMPARE(camera->GetEmptyText(), StrTable::LoadStr(StrTable::action_rule_no_avaliable_device));
+    QCOMPARE(adv->GetAudioSourceCombo()->count(), 0);
+    adv->GetPairBox()->setChecked(true);
+    adv->Validate();
+    QVERIFY(!adv->IsLegal());
+    delete adv;
+}
+
+void tst_IpSpeakerList::weekDaysField_data()
+{
+    // steps: a mask set, "weekend" or "weekdays" clicked; the field starts with every day.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("every day") << QStringList{"127"} << 127 << "Everyday";
+    QTest::newRow("one day") << QStringList{"2"} << 2 << "Monday";
+    QTest::newRow("some days") << QStringList{"65"} << 65 << "Sunday, Saturday";
+    QTest::newRow("no day keeps the days") << QStringList{"8", "0"} << 8 << "Wednesday";
+    QTest::newRow("bits beyond Saturday") << QStringList{"-1"} << 127 << "Everyday";
+    QTest::newRow("weekend") << QStringList{"2", "weekend"} << 65 << "Sunday, Saturday";
+    QTest::newRow("weekdays") << QStringList{"65", "weekdays"} << 62
+                              << "Monday, Tuesday, Wednesday, Thursday, Friday";
+}
+
+void tst_IpSpeakerList::weekDaysField()
+{
+    QFETCH(QStringList, steps);
+    BroadcastWeekDaysField field;
+    field.resize(900, 30);
+    QCOMPARE(field.GetSelectWeeklyDaysFlags(), 127);
+    field.CommitChange();
+    for (const QString &step : steps) {
+        if (step == QLatin1String("weekend")) {
+            field.GetWeekendAction()->click();
+        } else if (step == QLatin1String("weekdays")) {
+            field.GetWeekdaysAction()->click();
+        } else {
+            field.SetSelectWeeklyDaysFlags(step.toInt());
+        }
+    }
+    QTEST(field.GetSelectWeeklyDaysFlags(), "mask");
+    QTEST(field.toolTip().isEmpty() ? field.text() : field.toolTip(), "text");
+    QCOMPARE(field.IsDirty(), field.GetSelectWeeklyDaysFlags() != 127);
+    field.CommitChange();
+    QVERIFY(!field.IsDirty());
+    // The drop-down: the shortcuts, a separator, the days.
+    QCOMPARE(field.GetAllAction()->text(), QStringLiteral("Everyday"));
+    QCOMPARE(field.GetWeekendAction()->text(), QStringLiteral("Weekend"));
 }

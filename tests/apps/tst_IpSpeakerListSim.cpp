@@ -16,7 +16,8 @@
 // button's reload. The group editor: a group created with speakers of two servers and edited,
 // the list reloading once per save with the push (which comes first) and without it (the reply's
 // reload), a name taken refused and named, a refused save said and the input kept, Cancel with a
-// change asking first. The speaker editor: a speaker added through the "Add Speaker Wizard" (its
+// change asking first. The speaker editor: a speaker found by the LAN search (three polls) and
+// added through the "Add Speaker Wizard" (its
 // connection test failing and passing, the password decrypted by the server) and edited in its
 // edit window (the capability reply taking the values as unchanged, a refused save said and the
 // input kept, a saved one applied and retitled, a search result of another model taking its
@@ -24,7 +25,7 @@
 // shown): the host's tasks with their targets' and patterns' texts, a task disabled and enabled,
 // a failed change unmasking, a cancelled and a confirmed delete, the tab button's reload, the
 // devices window from a row's target link. A broadcast added through the "Add Broadcast Wizard"
-// (a weekly task with no day refused) and edited (a name taken refused and named, a save applied
+// (a weekly task on every day at first, Monday chosen) and edited (a name taken refused and named, a save applied
 // and retitled, the server's copy changed).
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -59,6 +60,11 @@
 #include "apps/ipspeaker/IpSpeakerListEditorWin.h"
 #include "apps/ipspeaker/IpSpeakerListWidget.h"
 #include "apps/ipspeaker/IpSpeakerPageMgr.h"
+#include "apps/ipspeaker/BroadcastWeekDaysField.h"
+#include "apps/ipspeaker/IpSpeakerSearchWin.h"
+#include "apps/ipspeaker/IpSpeakerSearcher.h"
+#include "widget/BorvIconButton.h"
+#include "widget/itemview/BorvTable.h"
 #include "apps/ipspeaker/IpSpeakerSelectWidget.h"
 #include "apps/ipspeaker/IpSpeakerUtils.h"
 #include "apps/ipspeaker/IpSpeakerWidget.h"
@@ -66,8 +72,8 @@
 #include "apps/ipspeaker/standin/IpSpeakerBroadcastPageDevice.h"
 #include "apps/ipspeaker/standin/IpSpeakerBroadcastPageInfo.h"
 #include "apps/ipspeaker/standin/IpSpeakerBroadcastPageSetting.h"
-#include "apps/ipspeaker/standin/IpSpeakerPageAdv.h"
-#include "apps/ipspeaker/standin/IpSpeakerPageInfo.h"
+#include "apps/ipspeaker/IpSpeakerPageAdv.h"
+#include "apps/ipspeaker/IpSpeakerPageInfo.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "desktop/AppSignaler.h"
@@ -856,10 +862,44 @@ void tst_IpSpeakerListSim::speakerAddedTestedAndEdited()
     QTRY_COMPARE_WITH_TIMEOUT(mgr->GetCapRepliesHandled(), 1, kWaitMs);
     QCOMPARE(info->Export()["vendor"].asString(), std::string("Acoustra"));
     QCOMPARE(info->Export()["model"].asString(), std::string("AC-2"));
+    // The model's formats (G711, AAC, AMR), its format and account; the password in password echo.
     QCOMPARE(info->GetAudioCombo()->count(), 3);
-    QCOMPARE(info->GetPortEdit()->text(), QStringLiteral("8080"));
+    QCOMPARE(info->GetAudioCombo()->itemText(0), QStringLiteral("AAC"));
+    QCOMPARE(info->GetAudioCombo()->currentData().toInt(), 2);
+    QCOMPARE(info->GetPortEdit()->text(), QStringLiteral("80"));
+    QCOMPARE(info->GetUserEdit()->text(), QStringLiteral("root"));
+    QCOMPARE(info->GetPasswordEdit()->text(), QStringLiteral("acoustra-default"));
+    QCOMPARE(info->GetPasswordEdit()->echoMode(), QLineEdit::Password);
+    // Found by the LAN search over three polls: the row taken fills brand, model, address and
+    // port, and that model's capabilities come in.
+    info->GetSearchButton()->click();
+    QPointer<IpSpeakerSearchWin> search = info->GetSearchWin();
+    QVERIFY(search);
+    search->GetSearcher()->GetPollTimer()->setInterval(1);
+    QTRY_VERIFY_WITH_TIMEOUT(search->GetButton(BOTTOM_BTN_SEARCH)->isEnabled(), kWaitMs);
+    QAbstractItemModel *found = search->GetTable()->model();
+    QCOMPARE(found->rowCount(), 5);
+    Json::Value polls = m_sim.Control("GET", QStringLiteral("/__sim/ipspeaker_search"), Json::Value())["data"]["polls"];
+    QCOMPARE(int(polls.size()), 3);
+    QCOMPARE(polls[2]["offset"].asInt(), 4);
+    int porch = -1;
+    for (int row = 0; row < found->rowCount(); ++row) {
+        if (found->index(row, 2).data().toString() == QLatin1String("127.0.0.92")) {
+            porch = row;
+        }
+    }
+    QVERIFY(porch >= 0);
+    search->GetTable()->selectRow(porch);
+    search->GetButton(BOTTOM_BTN_OK)->click();
+    QTRY_VERIFY(!search);
+    QTRY_COMPARE_WITH_TIMEOUT(mgr->GetCapRepliesHandled(), 2, kWaitMs);
+    QCOMPARE(info->Export()["vendor"].asString(), std::string("Sonorix"));
+    QCOMPARE(info->Export()["model"].asString(), std::string("SX-10"));
+    QCOMPARE(info->GetIpEdit()->text(), QStringLiteral("127.0.0.92"));
+    QCOMPARE(info->GetPortEdit()->text(), QStringLiteral("80"));
+    QCOMPARE(info->GetAudioCombo()->count(), 5);
+    QCOMPARE(info->GetPasswordEdit()->text(), QStringLiteral("sonorix-default"));
     info->GetNameEdit()->setText(QStringLiteral("Porch speaker"));
-    info->GetIpEdit()->setText(QStringLiteral("127.0.0.90"));
     info->GetPasswordEdit()->setText(QStringLiteral("porch-pw"));
     // A failing connection test says so, with the server's reason; a passing one too.
     QVERIFY(Control(QStringLiteral("/__sim/ipspeaker"), R"({"fail": "TestConn", "code": 400})")["success"]
@@ -878,11 +918,20 @@ void tst_IpSpeakerListSim::speakerAddedTestedAndEdited()
     IpSpeakerPageAdv *adv = mgr->GetBuiltAdvPage();
     adv->GetPairBox()->setChecked(true);
     QVERIFY(adv->GetCameraCombo()->count() > 0);
+    // The model's gains and time servers ("disable" shown in words); a gain set on the page.
+    QVERIFY(adv->GetKeepBox()->isChecked() && !adv->GetGainCombo()->isEnabled());
+    QCOMPARE(adv->GetGainCombo()->count(), 4);
+    QCOMPARE(adv->GetTimeServerCombo()->itemText(0), QStringLiteral("Disable"));
+    adv->GetKeepBox()->setChecked(false);
+    adv->GetGainCombo()->setCurrentIndex(3);
+    adv->GetTimeServerCombo()->SelectByData(QStringLiteral("ntp.local"), -1);
     wizard->GetBottomBarButton(BOTTOM_BTN_FINISH)->click();
     QTRY_VERIFY_WITH_TIMEOUT(!wizard, kWaitMs);
     const Json::Value saved = SimState()["params"]["Save"];
     QCOMPARE(saved["crvId"].asInt(), 0);
     QVERIFY(!saved.isMember("password"));
+    QCOMPARE(saved["audioOutGain"].asString(), std::string("7"));
+    QCOMPARE(saved["timeServer"].asString(), std::string("ntp.local"));
     QCOMPARE(SimState()["password"].asString(), std::string("porch-pw"));
     int added = 0;
     const Json::Value state = SimState();
@@ -921,13 +970,14 @@ void tst_IpSpeakerListSim::speakerAddedTestedAndEdited()
                               QStringLiteral("Porch speaker B"), kWaitMs);
     // A search result of another model: its capabilities come in and the audio settings reset.
     adv = mgr->GetBuiltAdvPage();
-    adv->GetGainEdit()->setText(QStringLiteral("9"));
+    adv->GetKeepBox()->setChecked(false);
+    QVERIFY(adv->IsGainListInUse() && !adv->GetGainEdit()->isVisibleTo(adv));
     mgr->SetSeachResult(
         {QStringLiteral("127.0.0.91"), 80, QStringLiteral("Acoustra"), QStringLiteral("AC-4")});
     QTRY_COMPARE_WITH_TIMEOUT(mgr->GetCapRepliesHandled(), 2, kWaitMs);
     QCOMPARE(info->GetAudioCombo()->count(), 3);
     QCOMPARE(info->GetAudioCombo()->currentData().toInt(), 4);
-    QCOMPARE(adv->GetGainEdit()->text(), QStringLiteral("5"));
+    QVERIFY(adv->GetKeepBox()->isChecked());
     QVERIFY(!adv->GetPairBox()->isChecked());
     window->close();
 }
@@ -1051,12 +1101,13 @@ void tst_IpSpeakerListSim::broadcastAddedAndEdited()
     info->GetPatternCombo()->SelectByData(4, 0);
     wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
     QCOMPARE(wizard->GetHistory().last(), int(IPSPEAKER_BROADCAST_PAGE_SETTING));
-    // Weekly with no day: refused, the step kept.
+    // Weekly: every day at first; no day at all keeps the days chosen; Monday alone.
     IpSpeakerBroadcastPageSetting *setting = mgr->GetBuiltSettingPage();
     setting->GetModeCombo()->SelectByData(1, 0);
-    wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
-    QCOMPARE(wizard->GetHistory().last(), int(IPSPEAKER_BROADCAST_PAGE_SETTING));
-    setting->GetDayBoxes()[1]->setChecked(true);
+    QCOMPARE(setting->GetDaysField()->GetSelectWeeklyDaysFlags(), 127);
+    setting->GetDaysField()->SetSelectWeeklyDaysFlags(0);
+    QCOMPARE(setting->GetDaysField()->GetSelectWeeklyDaysFlags(), 127);
+    setting->GetDaysField()->SetSelectWeeklyDaysFlags(2);
     setting->GetTimeEdit()->setTime(QTime(12, 5));
     wizard->GetBottomBarButton(BOTTOM_BTN_NEXT)->click();
     QCOMPARE(wizard->GetHistory().last(), int(IPSPEAKER_BROADCAST_PAGE_DEVICE));

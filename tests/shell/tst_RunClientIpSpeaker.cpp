@@ -4,11 +4,14 @@
 // the first-run tutorial is clicked through, the main menu's IP Speaker opens the speaker list
 // with every status; a row opens to its model and audio format; the Enable menu's Disable
 // disables the selected normal speaker (the server gets its id alone); Delete asks, No sends
-// nothing and Yes deletes it; Add opens the add wizard and Cancel closes it; the broadcast tab
+// nothing and Yes deletes it; Add opens the add wizard: the host chosen, its information step's
+// search finds the simulator's speakers and OK takes the first (its model's
+// capabilities asked for), Cancel asks and Yes closes it; the broadcast tab
 // lists the tasks; the "Disabled" entry lists the disabled speakers; a normal row's
 // play button opens the speaker's preview. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the
 // screen is saved as ipspeaker-menu, ipspeaker-list, ipspeaker-expanded, ipspeaker-disabled-one,
-// ipspeaker-delete-question, ipspeaker-add-wizard, ipspeaker-broadcasts, ipspeaker-disabled-entry
+// ipspeaker-delete-question, ipspeaker-add-wizard, ipspeaker-add-info, ipspeaker-search,
+// ipspeaker-search-taken, ipspeaker-add-cancel, ipspeaker-broadcasts, ipspeaker-disabled-entry
 // and ipspeaker-preview PNGs there.
 #include <QtTest>
 
@@ -41,6 +44,16 @@ const QPoint kAddButton(46, 90);
 const QPoint kSpeakerTab(66, 45);
 const QPoint kBroadcastTab(173, 45);
 const QPoint kWizardCancel(774, 490);
+// The wizard's server step: the host's row and Next.
+const QPoint kHostRow(135, 121);
+const QPoint kWizardNext(684, 490);
+// The information step's search button.
+const QPoint kSearchButton(437, 126);
+// The search window's first row and its OK button (it opens over the wizard).
+const QPoint kFirstFound(334, 93);
+const QPoint kSearchOk(735, 505);
+// The wizard's leave question's Yes (it opens over the wizard's centre).
+const QPoint kLeaveYes(538, 290);
 const QPoint kDeleteButton(114, 90);
 const QPoint kEnableMenu(257, 90);
 const QPoint kDisableEntry(256, 157);
@@ -167,7 +180,29 @@ void TestRunClientIpSpeaker::ipSpeakerAppOnTheSignedInDesktop()
     QVERIFY(screen.After(press(in(kFromTopLeft, kAddButton)), "the add wizard", ScreenWatch::kLoadSettleMs));
     QTRY_VERIFY_WITH_TIMEOUT(calls()["calls"]["GetCap"].asInt() >= 1, kWindowTimeoutMs);
     RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("ipspeaker-add-wizard%1.png").arg(suffix));
-    QVERIFY(screen.After(press(in(kFromTopLeft, kWizardCancel)), "the add wizard closed"));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kHostRow)), "the host chosen"));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kWizardNext)), "the information step"));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("ipspeaker-add-info%1.png").arg(suffix));
+    // The simulator finds its five speakers in one poll (the polls are the sim tests' to follow).
+    Json::Value batch(Json::objectValue);
+    batch["batch"] = 5;
+    QVERIFY(!run.SimControl(QStringLiteral("ipspeaker_search"), batch).isNull());
+    QVERIFY(screen.After(press(in(kFromTopLeft, kSearchButton)), "the speaker search"));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        run.SimControl(QStringLiteral("ipspeaker_search"))["polls"].size() >= 1, kWindowTimeoutMs);
+    QVERIFY(screen.Still("the speakers found"));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("ipspeaker-search%1.png").arg(suffix));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kFirstFound)), "a speaker found chosen"));
+    // OK fills the step with it, and its model's capabilities are asked for.
+    const int capsBefore = calls()["calls"]["GetCap"].asInt();
+    QVERIFY(screen.After(press(in(kFromTopLeft, kSearchOk)), "the speaker taken"));
+    QTRY_VERIFY_WITH_TIMEOUT(calls()["calls"]["GetCap"].asInt() > capsBefore, kWindowTimeoutMs);
+    QCOMPARE(calls()["params"]["GetCap"]["model"].asString(), std::string("SX-10"));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("ipspeaker-search-taken%1.png").arg(suffix));
+    // Cancel with the speaker taken asks first; Yes closes the wizard.
+    QVERIFY(screen.After(press(in(kFromTopLeft, kWizardCancel)), "the add wizard's leave question"));
+    RunClientSession::Screenshot(xvfb.Display(), QStringLiteral("ipspeaker-add-cancel%1.png").arg(suffix));
+    QVERIFY(screen.After(press(in(kFromTopLeft, kLeaveYes)), "the add wizard closed"));
     // The broadcast tab lists the host's tasks; then back to the speakers.
     QVERIFY(screen.After(press(in(kFromTopLeft, kBroadcastTab)), "the broadcast tab", ScreenWatch::kLoadSettleMs));
     QTRY_VERIFY_WITH_TIMEOUT(

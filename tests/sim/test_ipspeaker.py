@@ -276,7 +276,13 @@ class IpSpeakerTest(AioHTTPTestCase):
 
     async def test_cap_and_connection_test(self):
         reply = await self.call("GetCap", vendor="Acoustra", model="AC-2")
-        self.assertEqual(reply["data"]["speakerCap"]["audioCodecs"], [2, 4, 5])
+        cap = reply["data"]["speakerCap"]
+        # Formats G711, AAC and AMR (bits 1, 3 and 4), a gain range, the model's account; no time server.
+        self.assertEqual((cap["audioList"], cap["audioOut"], cap["defUser"], cap["defPass"]),
+                         (26, {"gainRangeMin": 0, "gainRangeMax": 10}, "root", "acoustra-default"))
+        self.assertNotIn("ntpServerList", cap)
+        gains = (await self.call("GetCap", vendor="Sonorix", model="SX-10"))["data"]["speakerCap"]["audioOut"]
+        self.assertEqual([g["gain"] for g in gains["gainList"]], ["1", "3", "5", "7"])
         self.assertEqual((await self.call("GetCap", vendor="Acoustra", model="SX-10"))["error"]["code"], 120)
         for change, code in (({}, None), ({"ip": ""}, 400), ({"port": 0}, 400), ({"model": "AC-9"}, 400)):
             reply = await self.call("TestConn", sealed={"password": "pw"}, **{**self.INFO, **change})
@@ -303,9 +309,9 @@ class IpSpeakerTest(AioHTTPTestCase):
                          ("Porch speaker", "127.0.0.90", 4, "porch-pw", True, 2, "7", 0, 0))
         # Edited: no camera, the output setting kept; another speaker's name in other case is free.
         edit = {**self.INFO, "id": new_id, "name": "HALL SPEAKER", "vendor": "Sonorix", "model": "SX-10",
-                "audioCodec": 0}
+                "audioCodec": 1}
         reply = await self.call("Save", sealed={"password": "new-pw"}, **edit,
-                                **{**self.ADV, "isPairedCamEnabled": False, "pairedCamId": 0,
+                                **{**self.ADV, "timeServer": "ntp.local", "isPairedCamEnabled": False, "pairedCamId": 0,
                                    "liveviewAudioSource": "--", "isKeepOutputSetting": True, "audioOutGain": "0"})
         self.assertTrue(reply["success"], reply)
         message = json.loads((await ws.receive(timeout=10)).data)
@@ -315,6 +321,7 @@ class IpSpeakerTest(AioHTTPTestCase):
         self.assertEqual((speaker["name"], speaker["model"], speaker["password"], speaker["pairedCamEnabled"],
                           speaker["pairedCamId"], speaker["liveviewAudioSource"], speaker["isKeepOutputSetting"]),
                          ("HALL SPEAKER", "SX-10", "new-pw", False, 0, 0, True))
+        self.assertEqual((speaker["timeServer"], speaker["enableNtp"]), ("ntp.local", True))
         state = await (await self.client.get("/__sim/ipspeaker")).json()
         self.assertEqual(state["data"]["password"], "new-pw")
         await ws.close()
@@ -324,7 +331,9 @@ class IpSpeakerTest(AioHTTPTestCase):
         for change, code in (({"name": "Hall speaker"}, 120), ({"name": " "}, 120), ({"name": "n" * 65}, 120),
                              ({"audioCodec": 1}, 120), ({"audioOutGain": "11"}, 120), ({"audioOutGain": 7}, 120),
                              ({"liveviewAudioSource": "x"}, 120), ({"crvId": 4}, 120), ({"id": 999}, 117),
-                             ({"port": "80"}, 120)):
+                             ({"port": "80"}, 120), ({"timeServer": "ntp.local"}, 120),
+                             ({"isKeepOutputSetting": True, "audioOutGain": "7"}, 120),
+                             ({"vendor": "Sonorix", "model": "SX-10", "audioCodec": 4, "audioOutGain": "4"}, 120)):
             reply = await self.call("Save", sealed={"password": "pw"}, **{**self.INFO, **self.ADV, **change})
             self.assertEqual((reply["success"], reply["error"]["code"]), (False, code), change)
         reply = await self.call("Save", password="pw", **self.INFO, **self.ADV)
@@ -386,3 +395,55 @@ class IpSpeakerTest(AioHTTPTestCase):
             self.assertEqual((reply["success"], reply["error"]["code"]), (False, code), change)
         self.assertEqual((await self.call("Save", api=BC_API, **new))["error"]["code"], 120)
         self.assertEqual(await self.tasks(), before)
+
+    async def search_control(self, **body):
+        resp = await self.client.post("/__sim/ipspeaker_search", data=json.dumps(body))
+        self.assertEqual(resp.status, 200)
+
+    async def test_search_finds_speakers_over_polls(self):
+        search = API + ".Search"
+        pid = (await self.call("Start", api=search))["data"]["pid"]
+        self.assertGreater(pid, 0)
+        offset, found, alive = 0, [], []
+        for _ in range(10):
+            reply = (await self.call("InfoGet", api=search, pid=pid, offset=offset))["data"]
+            found += reply["ipSpeakers"]
+            offset += len(reply["ipSpeakers"])
+            alive.append(reply["alive"])
+            if not reply["alive"]:
+                break
+        # Polls of two; the one that finds the last ends the search.
+        self.assertEqual(alive, [True, True, False])
+        self.assertEqual(len(found), 5)
+        self.assertIn(0, [r.get("port") for r in found])
+        self.assertTrue(any("port" not in r for r in found))
+        self.assertEqual(len((await self.call("InfoGet", api=search, pid=pid, offset=3))["data"]["ipSpeakers"]), 2)
+        self.assertEqual((await self.call("InfoGet", api=search, pid=pid + 5, offset=0))["error"]["code"], 120)
+        self.assertEqual((await self.call("InfoGet", api=search, pid=pid, offset="1"))["error"]["code"], 120)
+
+    async def test_search_controls(self):
+        search = API + ".Search"
+        # Found nothing: the first poll ends it.
+        await self.search_control(results=[])
+        pid = (await self.call("Start", api=search))["data"]["pid"]
+        self.assertEqual((await self.call("InfoGet", api=search, pid=pid, offset=0))["data"],
+                         {"ipSpeakers": [], "alive": False})
+        # Never ends: the list runs dry and the search goes on.
+        await self.search_control(reset=True, never_end=True, batch=10)
+        pid = (await self.call("Start", api=search))["data"]["pid"]
+        self.assertEqual(len((await self.call("InfoGet", api=search, pid=pid, offset=0))["data"]["ipSpeakers"]), 5)
+        self.assertEqual((await self.call("InfoGet", api=search, pid=pid, offset=5))["data"],
+                         {"ipSpeakers": [], "alive": True})
+        # Failing mid-way: the first poll answers, the next is refused.
+        await self.search_control(reset=True, fail_after=2)
+        pid = (await self.call("Start", api=search))["data"]["pid"]
+        self.assertTrue((await self.call("InfoGet", api=search, pid=pid, offset=0))["success"])
+        self.assertEqual((await self.call("InfoGet", api=search, pid=pid, offset=2))["error"]["code"], 117)
+        await self.search_control(no_pid=True)
+        self.assertEqual((await self.call("Start", api=search))["data"], {})
+        await self.search_control(reset=True, generate=1000, batch=50, fail="Start", code=401)
+        self.assertEqual((await self.call("Start", api=search))["error"]["code"], 401)
+        pid = (await self.call("Start", api=search))["data"]["pid"]
+        self.assertEqual(len((await self.call("InfoGet", api=search, pid=pid, offset=0))["data"]["ipSpeakers"]), 50)
+        state = (await (await self.client.get("/__sim/ipspeaker_search")).json())["data"]
+        self.assertEqual((state["starts"], state["tasks"]), (2, {str(pid): 50}))

@@ -12,7 +12,8 @@
 #include "apps/ipspeaker/IpSpeakerBroadcastPageMgr.h"
 #include "apps/ipspeaker/IpSpeakerBroadcastRules.h"
 #include "strings/StrTable.h"
-#include "widget/BorvCheckBox.h"
+#include "apps/ipspeaker/BroadcastWeekDaysField.h"
+#include "skin/Skin.h"
 #include "widget/BorvComboBox.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvLineEdit.h"
@@ -65,19 +66,12 @@ IpSpeakerBroadcastPageSetting::IpSpeakerBroadcastPageSetting(QWidget *parent, Ip
     m_date->setDisplayFormat(QStringLiteral("yyyy-MM-dd HH:mm"));
     m_time = new QTimeEdit(this);
     m_time->setDisplayFormat(QStringLiteral("HH:mm"));
-    auto *days = new QWidget(this);
-    auto *dayLine = new QHBoxLayout(days);
-    dayLine->setContentsMargins(0, 0, 0, 0);
-    // Bit 1 Sunday to 64 Saturday; Qt counts Monday 1 to Sunday 7.
-    for (int bit = 0; bit < 7; ++bit) {
-        auto *box = new BorvCheckBox(QLocale().dayName(bit == 0 ? 7 : bit, QLocale::ShortFormat), days);
-        m_days.append(box);
-        dayLine->addWidget(box);
-    }
+    m_days = new BroadcastWeekDaysField(this);
+    m_days->setFixedWidth(GetSkinInstance()->GetInt(SKIN_MODULE::BORV_DATE_PICKER, SKIN_BORV_DATE_PICKER::TOTAL_WIDTH));
     auto *weekly = new QWidget(this);
     auto *weeklyLine = new QHBoxLayout(weekly);
     weeklyLine->setContentsMargins(0, 0, 0, 0);
-    weeklyLine->addWidget(days);
+    weeklyLine->addWidget(m_days);
     weeklyLine->addWidget(m_time);
     m_times = new BorvLineEdit(this, VTYPE_NUMBER, false);
     m_times->SetIntRange(1, kTimesMax);
@@ -120,13 +114,7 @@ void IpSpeakerBroadcastPageSetting::Export(Json::Value &task) const
     task["schedule"] = m_schedule->ExportSchedule().toStdString();
     task["task_mode"] = m_mode->currentData().toInt();
     task["times"] = m_times->text().toInt();
-    int days = 0;
-    for (int bit = 0; bit < m_days.size(); ++bit) {
-        if (m_days[bit]->isChecked()) {
-            days |= 1 << bit;
-        }
-    }
-    task["weekly_day"] = days;
+    task["weekly_day"] = m_days->GetSelectWeeklyDaysFlags();
     task["weekly_time"] = QStringLiteral("%1:%2").arg(m_time->time().hour()).arg(m_time->time().minute()).toStdString();
     task["one_time_date"] = Json::UInt(qMax<qint64>(0, m_date->dateTime().toSecsSinceEpoch()));
 }
@@ -136,9 +124,7 @@ void IpSpeakerBroadcastPageSetting::Import(const Json::Value &task)
     const IpSpeakerBroadcastTask read = IpSpeakerBroadcastRules::Read(task);
     m_mode->SelectByData(read.taskMode, 0);
     m_times->setText(QString::number(qBound(1, read.times, IpSpeakerBroadcastPageSettingFile::kTimesMax)));
-    for (int bit = 0; bit < m_days.size(); ++bit) {
-        m_days[bit]->setChecked((read.weeklyDay & (1 << bit)) != 0);
-    }
+    m_days->SetSelectWeeklyDaysFlags(read.weeklyDay);
     const QStringList parts = read.weeklyTime.split(QLatin1Char(':'));
     m_time->setTime(parts.size() == 2 ? QTime(parts[0].toInt(), parts[1].toInt()) : QTime(0, 0));
     if (read.oneTimeDate > 0) {
@@ -153,11 +139,7 @@ void IpSpeakerBroadcastPageSetting::Import(const Json::Value &task)
 bool IpSpeakerBroadcastPageSetting::IsLegal() const
 {
     const bool weeklyTask = (m_mgr->IsTaskType() || !m_mgr->GetBuiltInfoPage()) && m_mode->currentData().toInt() == 1;
-    bool anyDay = false;
-    for (BorvCheckBox *box : m_days) {
-        anyDay = anyDay || box->isChecked();
-    }
-    return m_times->IsLegal() && (!weeklyTask || anyDay);
+    return m_times->IsLegal() && (!weeklyTask || m_days->GetSelectWeeklyDaysFlags() != 0);
 }
 
 void IpSpeakerBroadcastPageSetting::ValidateLineEdit()
@@ -168,15 +150,13 @@ void IpSpeakerBroadcastPageSetting::ValidateLineEdit()
 
 void IpSpeakerBroadcastPageSetting::Reset()
 {
-    // A new task: once, an hour from now on the hour, played once; every weekday unchecked.
+    // A new task: once, an hour from now on the hour, played once; every weekday chosen.
     const QDateTime now = QDateTime::currentDateTime();
     m_date->setDateTime(QDateTime(now.date(), QTime(now.time().hour(), 0)).addSecs(
         IpSpeakerBroadcastPageSettingFile::kHourSeconds));
     m_mode->setCurrentIndex(0);
     m_times->setText(QStringLiteral("1"));
-    for (BorvCheckBox *box : m_days) {
-        box->setChecked(false);
-    }
+    m_days->SetSelectWeeklyDaysFlags(BroadcastWeekDaysField::kEveryDay);
     m_time->setTime(QTime(8, 0));
     m_schedule->Reset();
     SlotUpdateVisible();

@@ -1,9 +1,9 @@
 #pragma once
 // STAND-IN: the least broadcast settings page, until the broadcast pages land (they replace this
 // file and keep its calls). For a task: once (a date and time) or weekly (days and a time of
-// day); for a schedule: the weekly half-hour grid; for both, "Times" (1 to 100). Export writes
-// "schedule", "task_mode", "times", "weekly_day", "weekly_time" ("hour:minute") and
-// "one_time_date" (UTC seconds). A weekly task with no day is not legal. It follows the type on
+// day, chosen in BroadcastWeekDaysField, every day at first); for a schedule: the weekly
+// half-hour grid; for both, "Times" (1 to 100). Export writes "schedule", "task_mode", "times",
+// "weekly_day", "weekly_time" ("hour:minute") and "one_time_date" (UTC seconds). It follows the type on
 // the information page. Changes are what differs from the values last committed. GUI thread
 // only.
 
@@ -14,7 +14,7 @@
 
 #include "widget/BorvRevertable.h"
 
-class BorvCheckBox;
+class BroadcastWeekDaysField;
 class BorvComboBox;
 class BorvLineEdit;
 class BorvSchedulePicker;
@@ -38,7 +38,7 @@ public:
     BorvLineEdit *GetTimesEdit() const { return m_times; }
     QDateTimeEdit *GetDateEdit() const { return m_date; }
     QTimeEdit *GetTimeEdit() const { return m_time; }
-    QList<BorvCheckBox *> GetDayBoxes() const { return m_days; }
+    BroadcastWeekDaysField *GetDaysField() const { return m_days; }
     BorvSchedulePicker *GetSchedulePicker() const { return m_schedule; }
 
     void Reset() override;
@@ -56,7 +56,7 @@ private:
     BorvLineEdit *m_times = nullptr;
     QDateTimeEdit *m_date = nullptr;
     QTimeEdit *m_time = nullptr;
-    QList<BorvCheckBox *> m_days;
+    BroadcastWeekDaysField *m_days = nullptr;
     QWidget *m_modeRow = nullptr;
     QWidget *m_onceRow = nullptr;
     QWidget *m_weeklyRow = nullptr;

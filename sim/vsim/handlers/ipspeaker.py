@@ -39,15 +39,17 @@ unknown id 117, nothing changed. The fixture's "groups" are further groups: one 
 speakers belong to recording servers 3 and 5, one of host speakers without a camera.
 
 The speaker editor: "GetCap" ("vendor", "model") answers {"speakerCap": the model's capability
-object of the fixture's "caps" ("audioCodecs", "gainMax", "timeServer", "defPort", "defUser")};
-an unknown model is 120. "TestConn" takes the editor's information keys ("id", "name", "ip",
+object of the fixture's "caps": "audioList" (the audio formats, code c in bit c - 1), "defAudio",
+"defUser", "defPass", "audioOut" ("gainList" [{"gain"}] or "gainRangeMin"/"gainRangeMax"; one
+model has none) and "ntpServerList" [{"ntpServer"}] (not for every model)}; an unknown model is 120. "TestConn" takes the editor's information keys ("id", "name", "ip",
 "port", "vendor", "model", "audioCodec", "userName", "password"; the password only encrypted, a
 clear one is 120) and passes for a known model with an address and a port, else fails with 400.
 "Save" adds a speaker ("id" 0, the next free id from 101, on "crvId" 0 or recording server 3 or
 5) or edits one: the same keys with "isPairedCamEnabled", "isKeepOutputSetting", "timeServer",
-"audioOutGain" (decimal text), "pairedCamId" (0 or more) and "liveviewAudioSource" (an int, or
-"--" without a paired camera); the name 1 to 64 characters, no other speaker's (same case); the
-audio format one of the model's; the password encrypted (clear: 120). It is recorded in the Enum
+"audioOutGain" ("0" with the output setting kept, else one of the model's gains or a number of
+its range), "pairedCamId" (0 or more) and "liveviewAudioSource" (an int, or "--" without a paired
+camera); the name 1 to 64 characters, no other speaker's (same case); the audio format one of the
+model's; the time server "" or one of the model's; the password encrypted (clear: 120). It is recorded in the Enum
 form ("hostname", "username", "audioType", "pairedCamEnabled", ...), answers {"id"} and pushes
 "ipSpeakerUpdate" with the record; refused (120), unknown id (117), no right (105: operation 59
 to add, 58 to edit), nothing changed. The last decrypted password is kept for the control.
@@ -326,6 +328,31 @@ async def test_conn(ctx):
     return ctx.ok()
 
 
+def cap_codecs(cap) -> list:
+    """(the audio format codes of a capability record's "audioList" mask)."""
+    mask = cap.get("audioList", 0)
+    return [c for c in range(1, 6) if _is_int(mask) and mask & (1 << (c - 1))]
+
+
+def _gain_allowed(cap, gain, keep) -> bool:
+    if not isinstance(gain, str):
+        return False
+    if keep:
+        return gain == "0"
+    out = cap.get("audioOut")
+    if not isinstance(out, dict):
+        return gain.isdigit()
+    gains = [g.get("gain") for g in out.get("gainList", []) if isinstance(g, dict)]
+    if gains:
+        return gain in gains
+    low, high = out.get("gainRangeMin", 0), out.get("gainRangeMax", 0)
+    return gain.isdigit() and low <= int(gain) <= high
+
+
+def _time_servers(cap) -> list:
+    return [t.get("ntpServer") for t in cap.get("ntpServerList", []) if isinstance(t, dict)]
+
+
 def _saved_fields(ctx, password):
     """The Enum members of a save's parameters, or None when one is malformed or refused."""
     name, user = ctx.param("name"), ctx.param("userName", "")
@@ -336,9 +363,10 @@ def _saved_fields(ctx, password):
     if (not isinstance(name, str) or not name.strip() or len(name) > SPEAKER_NAME_MAX
             or not isinstance(user, str) or len(user) > ACCOUNT_MAX
             or not isinstance(password, str) or len(password) > ACCOUNT_MAX
-            or not _info_valid(ctx) or cap is None or not _is_int(codec) or codec not in cap["audioCodecs"]
-            or not isinstance(gain, str) or not gain.isdigit() or int(gain) > cap["gainMax"]
-            or not isinstance(time_server, str) or not isinstance(paired, bool) or not isinstance(keep, bool)
+            or not _info_valid(ctx) or cap is None or not _is_int(codec) or codec not in cap_codecs(cap)
+            or not isinstance(keep, bool) or not _gain_allowed(cap, gain, keep)
+            or not isinstance(time_server, str) or (time_server and time_server not in _time_servers(cap))
+            or not isinstance(paired, bool)
             or not _is_int(camera) or camera < 0 or not (_is_int(source) or source == "--")):
         return None
     return {"name": name, "hostname": ctx.param("ip"), "port": ctx.param("port"), "vendor": ctx.param("vendor"),
@@ -346,7 +374,7 @@ def _saved_fields(ctx, password):
             "pairedCamEnabled": paired and camera > 0, "pairedCamId": camera if paired else 0,
             "isKeepOutputSetting": keep, "audioOutGain": gain,
             "liveviewAudioSource": source if _is_int(source) else 0,
-            "timeServer": time_server if cap["timeServer"] else "", "enableNtp": bool(time_server and cap["timeServer"])}
+            "timeServer": time_server, "enableNtp": time_server not in ("", "disable")}
 
 
 @vsim.api(API, "Save")

@@ -9,9 +9,11 @@
 // an id list bounded and of decimal ids. And as a group "Enum" reply and a group push: groups
 // bounded in count, members and texts, into rows; a push of the groups just read, in their own
 // form, tells nothing new, and one with a group renamed does. And as a "GetCap" reply: the
-// capabilities of a model, its audio formats bounded, known and distinct, its gain bound and
-// port within range, its account text within its bound; the same text as a page's export
-// collected into "Save" parameters whose log text never holds the password.
+// capabilities of a model, its audio formats known and distinct, its gain and time server
+// choices bounded, its range in order, its account texts within their bound and the journal's
+// copy of the reply without the model's password; the same text as a page's export
+// collected into "Save" parameters whose log text never holds the password. And as a poll answer
+// of the LAN search: records bounded in count and text, their ports shown as a number or "N/A".
 #include <QCoreApplication>
 #include <QStandardItem>
 #include <QMap>
@@ -187,12 +189,36 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // A model's capabilities.
     const IpSpeakerEditorRules::SpeakerCap cap =
         IpSpeakerEditorRules::ReadCap(IpSpeakerEditorRules::CapOfReply(value));
-    Require(cap.audioCodecs.size() <= IpSpeakerEditorRules::kMaxCodecs);
+    Require(cap.audioCodecs.size() <= 5);
     for (int i = 0; i < cap.audioCodecs.size(); ++i) {
-        Require(cap.audioCodecs[i] >= 0 && cap.audioCodecs[i] <= 6 && cap.audioCodecs.indexOf(cap.audioCodecs[i]) == i);
+        Require(!IpSpeakerEditorRules::GetAudioCapString(cap.audioCodecs[i]).isEmpty() &&
+                cap.audioCodecs.indexOf(cap.audioCodecs[i]) == i);
     }
-    Require(cap.gainMax >= 1 && cap.gainMax <= 100 && cap.defaultPort >= 1 && cap.defaultPort <= 65535);
-    Require(cap.defaultUser.toUtf8().size() <= int(IpSpeakerRules::kMaxTextBytes));
+    Require(cap.gains.size() <= IpSpeakerEditorRules::kMaxChoices &&
+            cap.timeServers.size() <= IpSpeakerEditorRules::kMaxChoices && cap.gainRangeMin <= cap.gainRangeMax);
+    for (const QStringList &texts : {cap.gains, cap.timeServers}) {
+        for (const QString &text : texts) {
+            Require(!text.isEmpty() && text.toUtf8().size() <= int(IpSpeakerRules::kMaxTextBytes));
+        }
+    }
+    Require(cap.defaultUser.toUtf8().size() <= int(IpSpeakerRules::kMaxTextBytes) &&
+            cap.defaultPassword.toUtf8().size() <= int(IpSpeakerRules::kMaxTextBytes));
+    // The journal's copy of a capability reply never holds the model's password.
+    Json::Value capLogged;
+    Require(VTRYJson::Parse(IpSpeakerEditorRules::CapLogText(value), capLogged) == 0 &&
+            !(capLogged.isObject() && capLogged.isMember("speakerCap") && capLogged["speakerCap"].isObject() &&
+              capLogged["speakerCap"].isMember("defPass")));
+    // A poll's answer of the LAN search: bounded records, ports as the table shows them.
+    int received = 0;
+    bool alive = false;
+    const QList<IpSpeakerSearchData> found = IpSpeakerEditorRules::ReadSearchReply(value, received, alive);
+    Require(found.size() <= IpSpeakerEditorRules::kMaxSearchResults && received >= found.size());
+    for (const IpSpeakerSearchData &result : found) {
+        Require(result.ip.toUtf8().size() <= int(IpSpeakerRules::kMaxTextBytes) &&
+                result.mac.toUtf8().size() <= int(IpSpeakerRules::kMaxTextBytes));
+        const QString port = IpSpeakerEditorRules::PortText(result.port);
+        Require(result.port >= 1 && result.port <= 65535 ? port.toInt() == result.port : port.toInt() == 0);
+    }
     // The save parameters' log text.
     Json::Value logged;
     const Json::Value params = IpSpeakerEditorRules::SaveParams(0, false, value, value);

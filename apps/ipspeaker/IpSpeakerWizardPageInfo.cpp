@@ -1,7 +1,7 @@
-#include "apps/ipspeaker/standin/IpSpeakerWizardPageInfo.h"
+#include "apps/ipspeaker/IpSpeakerWizardPageInfo.h"
 
 #include "apps/ipspeaker/IpSpeakerPageMgr.h"
-#include "apps/ipspeaker/standin/IpSpeakerPageInfo.h"
+#include "apps/ipspeaker/IpSpeakerPageInfo.h"
 #include "strings/StrTable.h"
 
 IpSpeakerWizardPageInfo::IpSpeakerWizardPageInfo(QWidget *parent, IpSpeakerPageMgr *mgr)

@@ -1,7 +1,8 @@
 #pragma once
-// STAND-IN with the advanced page it shows (IpSpeakerPageAdv): the add speaker wizard's last
-// step. Finish checks the page's fields; a refused field is shown and named by the wizard. GUI
-// thread only.
+// The add speaker wizard's last step, "Advanced": the page manager's advanced page for a new
+// speaker (IpSpeakerPageAdv). Each entry offers the cameras of the server chosen on the server
+// step (the wizard's "crvId", 0 for the host); another server unpairs. Finish checks the page.
+// GUI thread only.
 
 #include "widget/BorvWizardPage.h"
 
@@ -14,6 +15,7 @@ public:
     IpSpeakerWizardPageAdv(QWidget *parent, IpSpeakerPageMgr *mgr);
 
     int NextId() override { return -1; }
+    void InitializePage() override;
     WIZARD_VALIDATE_RESULT ValidatePage() override;
 
 private:

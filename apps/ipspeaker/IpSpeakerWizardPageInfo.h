@@ -1,7 +1,7 @@
 #pragma once
-// STAND-IN with the information page it shows (IpSpeakerPageInfo): the add speaker wizard's
-// information step. Next checks the page's fields; a refused field is shown and named by the
-// wizard. Leads to the advanced step (2). GUI thread only.
+// The add speaker wizard's "Information" step: the page manager's information page for a new
+// speaker (IpSpeakerPageInfo). Next checks the page's fields; a refused field is shown and named
+// by the wizard. Leads to the advanced step (2). GUI thread only.
 
 #include "widget/BorvWizardPage.h"
 
