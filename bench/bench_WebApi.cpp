@@ -14,7 +14,7 @@
 // reply (every thread asleep in between), as the resource monitor asks on an idle desktop; the
 // voluntary context switches per request of the client's threads (the server's own left out),
 // by thread, through the request path and through a bare QNetworkAccessManager on the GUI thread
-// (a POST of the same body, and a GET).
+// (a POST of the same body, and a GET), and through the request path against the simulator.
 // After the table, each figure of the request path is printed beside its reference's, with
 // their ratio.
 #include <benchmark/benchmark.h>
@@ -587,9 +587,9 @@ QNetworkRequest FastEchoRequest()
     return request;
 }
 
-void BM_RestRequest_ClientPath(benchmark::State &state)
+void RestClientPathRun(benchmark::State &state, int port, const char *key)
 {
-    UseServer(g_fast->Port());
+    UseServer(port);
     Json::Value params(Json::objectValue);
     params["limit"] = 10;
     params["offset"] = 0;
@@ -604,8 +604,19 @@ void BM_RestRequest_ClientPath(benchmark::State &state)
                        QSharedPointer<BorvWebApiCallback>(
                            new BorvWebApiCallbackAdapter<Receiver>(&receiver, &Receiver::OnReply)));
         },
-        "rest_client");
+        key);
     UseServer(g_sim->Port());
+}
+
+void BM_RestRequest_ClientPath(benchmark::State &state)
+{
+    RestClientPathRun(state, g_fast->Port(), "rest_client");
+}
+
+// The same against the simulator (its answers as a web server sends them).
+void BM_RestRequest_ClientPath_Sim(benchmark::State &state)
+{
+    RestClientPathRun(state, g_sim->Port(), "rest_client_sim");
 }
 
 void BareRestRun(benchmark::State &state, bool post, const char *key)
@@ -646,6 +657,7 @@ BENCHMARK(BM_KeptAlivePost_BareQt)->Unit(benchmark::kMicrosecond)->UseRealTime()
 BENCHMARK(BM_KeptAlivePost_Curl)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_KeptAlivePost_OneWriteSocket)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_RestRequest_ClientPath)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
+BENCHMARK(BM_RestRequest_ClientPath_Sim)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
 BENCHMARK(BM_RestRequest_BareQtPost)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
 BENCHMARK(BM_RestRequest_BareQtGet)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
 
@@ -687,7 +699,8 @@ int main(int argc, char **argv)
     reporter.AddFigureRatios(
         "Context switches per request at rest, ours / reference:", "",
         {{"request path / bare Qt POST on the GUI thread", "rest_client", "rest_qt_post"},
-         {"request path / bare Qt GET on the GUI thread", "rest_client", "rest_qt_get"}});
+         {"request path / bare Qt GET on the GUI thread", "rest_client", "rest_qt_get"},
+         {"request path, simulator / the bench's loopback server", "rest_client_sim", "rest_client"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     BorvWebApiMgr::FreeInstance();
