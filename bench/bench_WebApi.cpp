@@ -10,6 +10,11 @@
 // request at once (one thread per connection, each answer one write): the simulator is one
 // Python process, busy a whole core at about 2,500 replies/s, so against it the request path's
 // throughput is the simulator's.
+// Third group, requests at rest: one at a time against that server, the next 20 ms after each
+// reply (every thread asleep in between), as the resource monitor asks on an idle desktop; the
+// voluntary context switches per request of the client's threads (the server's own left out),
+// by thread, through the request path and through a bare QNetworkAccessManager on the GUI thread
+// (a POST of the same body, and a GET), and through the request path against the simulator.
 // After the table, each figure of the request path is printed beside its reference's, with
 // their ratio.
 #include <benchmark/benchmark.h>
@@ -18,7 +23,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
@@ -28,12 +35,15 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/socket.h>
+#include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cstdio>
+#include <functional>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,8 +52,8 @@
 #include "common/SimServer.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
-#include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvNetworkMgr.h"
+#include "webapi/BorvWebApiCallbackAdapter.h"
 #include "webapi/BorvWebApiMgr.h"
 
 namespace {
@@ -60,6 +70,16 @@ double ThreadCpuSeconds()
 
 SimServer *g_sim = nullptr;
 
+// The fast server's threads, left out of the client's context switches.
+std::mutex g_serverThreadsMutex;
+std::set<long> g_serverThreads;
+
+void AddServerThread()
+{
+    std::lock_guard<std::mutex> lock(g_serverThreadsMutex);
+    g_serverThreads.insert(long(::syscall(SYS_gettid)));
+}
+
 class Receiver : public QObject
 {
     Q_OBJECT
@@ -69,6 +89,9 @@ public:
         if (!ok || !data.isObject()) {
             ++failures;
         }
+        if (onEach) {
+            onEach(ok && data.isObject());
+        }
         if (++done == expected) {
             loop.quit();
         }
@@ -77,6 +100,7 @@ public:
     int expected = 0;
     int failures = 0;
     QEventLoop loop;
+    std::function<void(bool)> onEach;  // told of every reply
 };
 
 void RunLoop(QEventLoop &loop)
@@ -142,6 +166,7 @@ public:
 private:
     void AcceptLoop()
     {
+        AddServerThread();
         while (!m_stop) {
             const int fd = ::accept(m_listen, nullptr, nullptr);
             if (fd < 0) {
@@ -157,6 +182,7 @@ private:
 
     static void Serve(int fd)
     {
+        AddServerThread();
         static const QByteArray body(
             R"({"success":true,"data":{"params":{"limit":10,"name":"Loading bay","offset":0}}})");
         const QByteArray answer =
@@ -365,7 +391,8 @@ void QtSequentialPosts(benchmark::State &state, QNetworkAccessManager &manager, 
             RunLoop(loop);
         }
         Json::Value value;
-        failures += reply->error() != QNetworkReply::NoError || BorvWebApi::ParseReply(reply->readAll(), value) != 0;
+        failures +=
+            reply->error() != QNetworkReply::NoError || BorvWebApi::ParseReply(reply->readAll(), value) != 0;
         delete reply;
     }
     state.counters["failures"] = failures;
@@ -434,8 +461,8 @@ void BM_KeptAlivePost_OneWriteSocket(benchmark::State &state)
         ::close(fd);
         return;
     }
-    const QByteArray request = "POST " + EchoPath() + " HTTP/1.1\r\nHost: 127.0.0.1:" +
-                               QByteArray::number(g_sim->Port()) +
+    const QByteArray request = "POST " + EchoPath() +
+                               " HTTP/1.1\r\nHost: 127.0.0.1:" + QByteArray::number(g_sim->Port()) +
                                "\r\nContent-Type: application/x-www-form-urlencoded\r\n"
                                "Cookie: id=bench-sid; did=dev\r\nX-BORV-TOKEN: tok\r\nContent-Length: " +
                                QByteArray::number(kEchoBody.size()) + "\r\n\r\n" + kEchoBody;
@@ -460,7 +487,8 @@ void BM_KeptAlivePost_OneWriteSocket(benchmark::State &state)
             if (headerEnd < 0 && (headerEnd = buffer.indexOf("\r\n\r\n")) >= 0) {
                 headerEnd += 4;
                 const int at = buffer.toLower().indexOf("content-length:");
-                length = at >= 0 ? buffer.mid(at + 15, buffer.indexOf('\r', at) - at - 15).trimmed().toInt() : 0;
+                length =
+                    at >= 0 ? buffer.mid(at + 15, buffer.indexOf('\r', at) - at - 15).trimmed().toInt() : 0;
             }
         }
         Json::Value value;
@@ -468,6 +496,156 @@ void BM_KeptAlivePost_OneWriteSocket(benchmark::State &state)
     }
     ::close(fd);
     state.counters["failures"] = failures;
+}
+
+// ---- requests at rest ---------------------------------------------------------------------
+
+const int kRestRequests = 25;  // per iteration
+const int kRestGapMs = 20;
+
+// The voluntary context switches of the process's threads but the fast server's, by thread name
+// ("GUI" for the main thread; Qt's HTTP threads share one name).
+QMap<QString, qint64> SwitchesByThread()
+{
+    QMap<QString, qint64> counts;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    const QString self = QString::number(::getpid());
+    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        {
+            std::lock_guard<std::mutex> lock(g_serverThreadsMutex);
+            if (g_serverThreads.count(tid.toLong())) {
+                continue;
+            }
+        }
+        QFile status(tasks.filePath(tid + QStringLiteral("/status")));
+        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
+        if (!status.open(QIODevice::ReadOnly) || !comm.open(QIODevice::ReadOnly)) {
+            continue;
+        }
+        const QString name =
+            tid == self ? QStringLiteral("GUI") : QString::fromUtf8(comm.readAll().trimmed());
+        for (const QByteArray &line : status.readAll().split('\n')) {
+            if (line.startsWith("voluntary_ctxt_switches:")) {
+                counts[name] += line.mid(24).trimmed().toLongLong();
+            }
+        }
+    }
+    return counts;
+}
+
+// Runs kRestRequests requests per iteration, each sent kRestGapMs after the previous reply;
+// `send` sends one and calls its argument with the outcome once the reply is in.
+void RestRun(benchmark::State &state, const std::function<void(std::function<void(bool)>)> &send,
+             const char *key)
+{
+    QMap<QString, qint64> total;
+    int failures = 0;
+    for (auto _ : state) {
+        QEventLoop loop;
+        int done = 0;
+        QTimer gap;
+        gap.setSingleShot(true);
+        gap.setInterval(kRestGapMs);
+        std::function<void(bool)> onReply = [&](bool ok) {
+            failures += ok ? 0 : 1;
+            if (++done == kRestRequests) {
+                loop.quit();
+            } else {
+                gap.start();
+            }
+        };
+        QObject::connect(&gap, &QTimer::timeout, [&] { send(onReply); });
+        const QMap<QString, qint64> before = SwitchesByThread();
+        gap.start();
+        RunLoop(loop);
+        const QMap<QString, qint64> after = SwitchesByThread();
+        for (auto it = after.cbegin(); it != after.cend(); ++it) {
+            total[it.key()] += it.value() - before.value(it.key());
+        }
+    }
+    const double requests = double(state.iterations()) * kRestRequests;
+    double all = 0;
+    for (auto it = total.cbegin(); it != total.cend(); ++it) {
+        if (it.value() > 0) {
+            state.counters[("switches_" + it.key().simplified().replace(QLatin1Char(' '), QLatin1Char('_')))
+                               .toStdString()] = it.value() / requests;
+            all += it.value();
+        }
+    }
+    state.counters["switches_per_request"] = all / requests;
+    state.counters["failures"] = failures;
+    BenchRatioReporter::SetFigure(key, all / requests);
+}
+
+QNetworkRequest FastEchoRequest()
+{
+    QNetworkRequest request(
+        QUrl(QStringLiteral("http://127.0.0.1:%1").arg(g_fast->Port()) + QString::fromLatin1(EchoPath())));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/x-www-form-urlencoded");
+    request.setRawHeader("Cookie", "id=bench-sid; did=dev");
+    request.setRawHeader("X-BORV-TOKEN", "tok");
+    return request;
+}
+
+void RestClientPathRun(benchmark::State &state, int port, const char *key)
+{
+    UseServer(port);
+    Json::Value params(Json::objectValue);
+    params["limit"] = 10;
+    params["offset"] = 0;
+    params["name"] = "Loading bay";
+    Receiver receiver;
+    receiver.expected = -1;
+    RestRun(
+        state,
+        [&](std::function<void(bool)> onReply) {
+            receiver.onEach = std::move(onReply);
+            SendWebApi(QStringLiteral("SIM.Test"), QStringLiteral("Echo"), 1, 0, params,
+                       QSharedPointer<BorvWebApiCallback>(
+                           new BorvWebApiCallbackAdapter<Receiver>(&receiver, &Receiver::OnReply)));
+        },
+        key);
+    UseServer(g_sim->Port());
+}
+
+void BM_RestRequest_ClientPath(benchmark::State &state)
+{
+    RestClientPathRun(state, g_fast->Port(), "rest_client");
+}
+
+// The same against the simulator (its answers as a web server sends them).
+void BM_RestRequest_ClientPath_Sim(benchmark::State &state)
+{
+    RestClientPathRun(state, g_sim->Port(), "rest_client_sim");
+}
+
+void BareRestRun(benchmark::State &state, bool post, const char *key)
+{
+    QNetworkAccessManager manager;
+    const QNetworkRequest request = FastEchoRequest();
+    RestRun(
+        state,
+        [&](std::function<void(bool)> onReply) {
+            QNetworkReply *reply = post ? manager.post(request, kEchoBody) : manager.get(request);
+            QObject::connect(reply, &QNetworkReply::finished, [reply, onReply] {
+                Json::Value value;
+                const bool ok = reply->error() == QNetworkReply::NoError &&
+                                BorvWebApi::ParseReply(reply->readAll(), value) == 0;
+                reply->deleteLater();
+                onReply(ok);
+            });
+        },
+        key);
+}
+
+void BM_RestRequest_BareQtPost(benchmark::State &state)
+{
+    BareRestRun(state, true, "rest_qt_post");
+}
+
+void BM_RestRequest_BareQtGet(benchmark::State &state)
+{
+    BareRestRun(state, false, "rest_qt_get");
 }
 
 BENCHMARK(BM_ClientPath)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
@@ -478,6 +656,10 @@ BENCHMARK(BM_KeptAlivePost_RequestPathMgr)->Unit(benchmark::kMicrosecond)->UseRe
 BENCHMARK(BM_KeptAlivePost_BareQt)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_KeptAlivePost_Curl)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
 BENCHMARK(BM_KeptAlivePost_OneWriteSocket)->Unit(benchmark::kMicrosecond)->UseRealTime()->MinTime(1.0);
+BENCHMARK(BM_RestRequest_ClientPath)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
+BENCHMARK(BM_RestRequest_ClientPath_Sim)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
+BENCHMARK(BM_RestRequest_BareQtPost)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
+BENCHMARK(BM_RestRequest_BareQtGet)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(4);
 
 }  // namespace
 
@@ -514,6 +696,11 @@ int main(int argc, char **argv)
          {"kept-alive POST, request-path manager / bare Qt", "post_mgr", "post_qt"},
          {"kept-alive POST, request-path manager / libcurl", "post_mgr", "post_curl"},
          {"kept-alive POST, request-path manager / one-write socket", "post_mgr", "post_socket"}});
+    reporter.AddFigureRatios(
+        "Context switches per request at rest, ours / reference:", "",
+        {{"request path / bare Qt POST on the GUI thread", "rest_client", "rest_qt_post"},
+         {"request path / bare Qt GET on the GUI thread", "rest_client", "rest_qt_get"},
+         {"request path, simulator / the bench's loopback server", "rest_client_sim", "rest_client"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     BorvWebApiMgr::FreeInstance();

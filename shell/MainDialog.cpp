@@ -596,26 +596,6 @@ QRegion MainDialog::GetScreenRegion() const
     return d->screenRegion;
 }
 
-QRect MainDialog::FitNonClippedRect(QRect rect, const QRect &desktop, bool overlapsOtherScreen, bool bound)
-{
-    if (rect.top() < desktop.top()) {
-        rect.moveTop(desktop.top());
-    }
-    int margin = 0;
-    int shrink = 0;
-    if (overlapsOtherScreen) {
-        margin = 10;
-        shrink = 20;
-    } else if (!bound || desktop.intersected(rect) == rect) {
-        return rect;
-    }
-    const int w = rect.width();
-    const int h = rect.height();
-    const int left = qMax(qMin(rect.left(), desktop.right() - (w - 1) - margin), desktop.left() + margin);
-    const int top = qMax(qMin(rect.top(), desktop.bottom() - (h - 1) - margin), desktop.top() + margin);
-    return QRect(left, top, qMin(w, desktop.width() - shrink), qMin(h, desktop.height() - shrink));
-}
-
 QRect MainDialog::GetNonClippedRect(QRect rect, ScreenBaseIf *screen, bool bound)
 {
     if (!screen) {

@@ -67,10 +67,6 @@ public:
     QList<bool> HasAdjacentScreen() override;
     QRect GetNonClippedRect(QRect rect, ScreenBaseIf *screen, bool bound) override;
     QRegion GetScreenRegion() const;
-    // Where a window of rect may stand on a desktop area: moved below the area's top, and fitted
-    // into it (with margin 10 and shrink 20 when it overlaps another screen; exactly when bound
-    // and not yet inside; else unchanged).
-    static QRect FitNonClippedRect(QRect rect, const QRect &desktop, bool overlapsOtherScreen, bool bound);
     // Whether a region holds the points 150 px left of, above, right of and below point.
     static QList<bool> AdjacentFlags(const QRegion &region, const QPoint &point);
 

@@ -55,6 +55,26 @@ QRect MainDialogBase::GetNonClippedRect(QRect rect, ScreenBaseIf *, bool)
     return rect;
 }
 
+QRect MainDialogBase::FitNonClippedRect(QRect rect, const QRect &desktop, bool overlapsOtherScreen, bool bound)
+{
+    if (rect.top() < desktop.top()) {
+        rect.moveTop(desktop.top());
+    }
+    int margin = 0;
+    int shrink = 0;
+    if (overlapsOtherScreen) {
+        margin = 10;
+        shrink = 20;
+    } else if (!bound || desktop.intersected(rect) == rect) {
+        return rect;
+    }
+    const int w = rect.width();
+    const int h = rect.height();
+    const int left = qMax(qMin(rect.left(), desktop.right() - (w - 1) - margin), desktop.left() + margin);
+    const int top = qMax(qMin(rect.top(), desktop.bottom() - (h - 1) - margin), desktop.top() + margin);
+    return QRect(left, top, qMin(w, desktop.width() - shrink), qMin(h, desktop.height() - shrink));
+}
+
 ScreenBaseIf *MainDialogBase::HighlightScreen(bool, BorvBaseWindow *)
 {
     return nullptr;

@@ -49,6 +49,11 @@ public:
     // rect moved (and shrunk where needed) into the visible desktop area of screen; with bound
     // true it is kept on that one screen.
     virtual QRect GetNonClippedRect(QRect rect, ScreenBaseIf *screen, bool bound);
+    // The placing rule every main dialog (and its test stand-in) applies, on one screen's desktop
+    // area: rect moved below the area's top, and fitted into it (with margin 10 and shrink 20
+    // when it overlaps another screen; exactly when bound and not yet inside; else unchanged).
+    // A rectangle larger than the area comes out as large as the area.
+    static QRect FitNonClippedRect(QRect rect, const QRect &desktop, bool overlapsOtherScreen, bool bound);
     // The screen under the cursor; with highlight true it is highlighted when it is not the
     // window's own screen (every other highlight removed); false removes all highlights.
     virtual ScreenBaseIf *HighlightScreen(bool highlight, BorvBaseWindow *window);

@@ -23,7 +23,6 @@
 #include "widget/BorvLineEditValidator.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvSyncingWidget.h"
-#include "widget/ScreenBaseIf.h"
 #include "widget/WidgetUtils.h"
 #include "widget/WindowLookups.h"
 
@@ -405,9 +404,6 @@ void IOModuleDeviceInfo::SlotShowSearchDlg()
     }
     m_search = new IOModuleSearchWindow;
     connect(m_search, &IOModuleSearchWindow::SigItemSelected, this, &IOModuleDeviceInfo::SlotFillSearchResult);
-    if (ScreenBaseIf *screen = FindScreen(this)) {
-        m_search->FitInDesktop(screen->GetDesktopRect());
-    }
     OpenModalWin(this, m_search);
 }
 

@@ -135,15 +135,6 @@ IOModuleSearchWindow::~IOModuleSearchWindow()
     }
 }
 
-void IOModuleSearchWindow::FitInDesktop(const QRect &desktop)
-{
-    if (desktop.isEmpty()) {
-        return;
-    }
-    const QSize wanted = GetSkinInstance()->GetSize(SKIN_MODULE::IOMODULE, SKIN_IOMODULE::SEARCH_WINDOW_SIZE);
-    setFixedSize(wanted.boundedTo(desktop.size()));
-}
-
 void IOModuleSearchWindow::SetPollInterval(int ms)
 {
     m_pollTimer->setInterval(ms);

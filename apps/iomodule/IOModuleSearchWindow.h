@@ -11,7 +11,6 @@
 // runs. Deletes itself when closed; a pending request is aborted then and the poll timer dies
 // with it. At most one request is outstanding. GUI thread only.
 
-#include <QRect>
 #include <QSet>
 #include <QVariantMap>
 
@@ -43,10 +42,6 @@ public:
     void SetClock(std::function<qint64()> clock) { m_clock = std::move(clock); }
     // The wait between two polls (kSearchPollMs unless a test shortens it).
     void SetPollInterval(int ms);
-    // Its fixed size bounded by a client screen's desktop (the screen less its taskbar): at scale
-    // 2 on a 1920x1080 screen the desktop is 500 px high, the window 520, and its foot was off
-    // the screen. An empty desktop leaves the size as it is.
-    void FitInDesktop(const QRect &desktop);
 
     bool IsSearching() const { return m_searching; }
     int GetOffset() const { return m_offset; }

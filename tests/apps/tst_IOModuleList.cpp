@@ -23,7 +23,6 @@
 #include "apps/iomodule/IOModuleDeviceInfo.h"
 #include "apps/iomodule/IOModuleDeviceInfoPage.h"
 #include "apps/iomodule/IOModulePortPanel.h"
-#include "apps/iomodule/IOModuleSearchWindow.h"
 #include "apps/iomodule/IOModulePortSetting.h"
 #include "apps/iomodule/IOModulePortSettingPage.h"
 #include "apps/iomodule/IOModulePairSetting.h"
@@ -236,8 +235,6 @@ private slots:
     void historyClearText_data();
     void historyClearText();
     void historyPageBeforeCounts();
-    void searchWindowInDesktop_data();
-    void searchWindowInDesktop();
 };
 
 void tst_IOModuleList::readRecord_data()
@@ -1781,28 +1778,6 @@ void tst_IOModuleList::historyPageBeforeCounts()
     QVERIFY(history.GetListView()->isVisibleTo(history.GetPage()));
     history.SlotCategoryLoad();
     QVERIFY(history.GetListView()->isVisibleTo(history.GetPage()));
-}
-
-void tst_IOModuleList::searchWindowInDesktop_data()
-{
-    QTest::addColumn<QRect>("desktop");
-    QTest::addColumn<QSize>("size");
-    // A 1920x1080 screen at scale 2 is 960x540; less the taskbar, 500 high (the window, 520,
-    // opened with its foot off the screen).
-    QTest::newRow("full HD at scale 2") << QRect(0, 40, 960, 500) << QSize(800, 500);
-    QTest::newRow("room enough") << QRect(0, 40, 1280, 984) << QSize(800, 520);
-    QTest::newRow("narrow") << QRect(0, 40, 700, 600) << QSize(700, 520);
-    QTest::newRow("no desktop") << QRect() << QSize(800, 520);
-}
-
-void tst_IOModuleList::searchWindowInDesktop()
-{
-    QFETCH(QRect, desktop);
-    QFETCH(QSize, size);
-    IOModuleSearchWindow search;
-    search.FitInDesktop(desktop);
-    QCOMPARE(search.minimumSize(), size);
-    QCOMPARE(search.maximumSize(), size);
 }
 
 QTEST_MAIN(tst_IOModuleList)

@@ -1,7 +1,8 @@
 // The main dialog's screens and placement: where a window may stand on a desktop (the fitting
-// rules, with and without a neighbouring screen), neighbouring screens of a position, the screen
-// layout from the platform's list, the dialog's own geometry from the client settings, and the
-// full-screen round trip; on a private X server whose screen is larger than the client's size.
+// rules, with and without a neighbouring screen, and windows placed by them at scale 1 and 2),
+// neighbouring screens of a position, the screen layout from the platform's list, the dialog's
+// own geometry from the client settings, and the full-screen round trip; on a private X server
+// whose screen is larger than the client's size.
 
 #include <QAbstractButton>
 #include <QSettings>
@@ -14,6 +15,7 @@
 #include "desktop/ScreenBase.h"
 #include "desktop/taskbar/TaskbarBase.h"
 #include "shell/MainDialog.h"
+#include "widget/BorvBaseWindow.h"
 #include "tests/common/JournalCapture.h"
 #include "tests/common/KitTestEnv.h"
 #include "tests/common/XvfbDisplay.h"
@@ -78,6 +80,54 @@ private slots:
         JournalCapture journal;
         QCOMPARE(m_dialog->GetNonClippedRect(QRect(1, 2, 3, 4), nullptr, true), QRect(1, 2, 3, 4));
         QVERIFY(journal.Contains(QStringLiteral("Please specify a screen")));
+    }
+
+    void windowOpensWithinTheDesktop_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<QRect>("rect");
+        QTest::addColumn<bool>("fixed");
+        QTest::addColumn<QRect>("opened");
+        // A 1920 x 1080 screen is 960 x 540 at scale 2; the desktop is what the 40-pixel taskbar
+        // leaves. 800 x 520 is the I/O module editor's least size and its add wizard's and LAN
+        // search window's fixed one; the places are those the window manager gives (centred on
+        // the desktop or the parent window).
+        const QSize fullHd(1920, 1080);
+        const QSize fullHdAt2(960, 540);
+        QTest::newRow("scale 1, smaller") << fullHd << QRect(560, 300, 800, 520) << false << QRect(560, 300, 800, 520);
+        QTest::newRow("scale 2, taller") << fullHdAt2 << QRect(80, 30, 800, 520) << false << QRect(80, 40, 800, 500);
+        QTest::newRow("scale 2, taller, fixed size") << fullHdAt2 << QRect(80, 30, 800, 520) << true
+                                                     << QRect(80, 40, 800, 500);
+        QTest::newRow("scale 2, as large as the desktop") << fullHdAt2 << QRect(0, 40, 960, 500) << true
+                                                          << QRect(0, 40, 960, 500);
+        QTest::newRow("scale 2, larger both ways") << fullHdAt2 << QRect(-160, -40, 1280, 620) << false
+                                                   << QRect(0, 40, 960, 500);
+        QTest::newRow("scale 1, over the taskbar") << fullHd << QRect(100, 0, 800, 520) << true
+                                                   << QRect(100, 40, 800, 520);
+        QTest::newRow("scale 1, past the foot") << fullHd << QRect(1500, 700, 800, 520) << false
+                                                << QRect(1120, 560, 800, 520);
+    }
+    // Every window the window manager places (bound to its screen) opens wholly on the screen's
+    // desktop through the client's own main dialog; a window larger than the desktop opens as
+    // large as the desktop, its least size lowered, also when its size is fixed.
+    void windowOpensWithinTheDesktop()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(QRect, rect);
+        QFETCH(bool, fixed);
+        QFETCH(QRect, opened);
+        m_screens.Set({ScreenInfo(0, 0, QPoint(0, 0), screen)});
+        QCOMPARE(m_dialog->UpdateScreen(), 1);
+        ScreenBase *base = m_dialog->GetScreenBase(0);
+        QCOMPARE(base->GetDesktopRect(), QRect(0, 40, screen.width(), screen.height() - 40));
+        BorvBaseWindow window(WINDOW_MARGIN_BORDER, base);
+        if (fixed) {
+            window.setFixedSize(rect.size());
+        } else {
+            window.setMinimumSize(rect.size());
+        }
+        window.FitInScreen(rect, base, true);
+        QCOMPARE(window.geometry(), opened);
     }
 
     void adjacentScreens_data()

@@ -90,19 +90,8 @@ QRect FakeMainDialog::GetNonClippedRect(QRect rect, ScreenBaseIf *screen, bool b
             break;
         }
     }
-    int margin = 0;
-    int shrink = 0;
-    if (overlapsOther) {
-        margin = 10;
-        shrink = 20;
-    } else if (!bound || desk.intersected(rect) == rect) {
-        return rect;
-    }
-    const int w = rect.width();
-    const int h = rect.height();
-    const int left = qMax(qMin(rect.left(), desk.right() - (w - 1) - margin), desk.left() + margin);
-    const int top = qMax(qMin(rect.top(), desk.bottom() - (h - 1) - margin), desk.top() + margin);
-    return QRect(left, top, qMin(w, desk.width() - shrink), qMin(h, desk.height() - shrink));
+    // The client's own rule, so that what windows do here is what they do in the client.
+    return FitNonClippedRect(rect, desk, overlapsOther, bound);
 }
 
 ScreenBaseIf *FakeMainDialog::HighlightScreen(bool highlight, BorvBaseWindow *window)
