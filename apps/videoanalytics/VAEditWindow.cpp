@@ -58,7 +58,7 @@ void VAEditWindow::closeEvent(QCloseEvent *event)
 
 // The pages are built one per turn of the event loop, under the window's mask, so that no step
 // holds the GUI thread for longer than a frame: the General page with the frame and its buttons,
-// the Settings page, the Parameters page's form, then its live cell, the Schedule page and the
+// the Settings page, the Parameters page's form, its live cell, then the Schedule page and the
 // import of the task into every page.
 void VAEditWindow::InitUi()
 {
@@ -83,7 +83,10 @@ void VAEditWindow::InitUi()
         m_tabs->AddTab(m_setting, StrTable::LoadStr(StrTable::vtry_common_setting));
         QTimer::singleShot(0, this, [this]() {
             InitParamPage();
-            QTimer::singleShot(0, this, [this]() { FinishUi(); });
+            QTimer::singleShot(0, this, [this]() {
+                m_param->InitPlayer();
+                QTimer::singleShot(0, this, [this]() { FinishUi(); });
+            });
         });
     });
 }
@@ -106,7 +109,6 @@ void VAEditWindow::InitParamPage()
 
 void VAEditWindow::FinishUi()
 {
-    m_param->InitPlayer();
     m_schedule = new VASchedulePage(m_tabs->GetPageParent());
     if (JsonIn(m_task, "owner_app", 0) != 1) {
         m_tabs->AddTab(m_schedule, StrTable::LoadStr(StrTable::vtry_common_schedule));
