@@ -81,7 +81,7 @@ QWidget *TransactionsPage(QWidget *parent)
     QStandardItemModel *model = Rows(list);
     list->setModel(model);
     list->SetItemDelegate(delegate);
-    list->setFixedSize(900, model->rowCount() * 64 + 2 * TransListDelegate::kExpandedExtra + 8);
+    list->setFixedSize(900, model->rowCount() * 64 + 2 * TransListDelegate::ExpandedExtra() + 8);
     column->addWidget(list);
     column->addStretch(1);
     return page;

@@ -149,7 +149,7 @@ private slots:
         TransListDelegate delegate(nullptr);
         const int closed = delegate.sizeHint(QStyleOptionViewItem(), index).height();
         model.setData(index, true, POS_IDX_EXPANDED);
-        QCOMPARE(delegate.sizeHint(QStyleOptionViewItem(), index).height(), closed + TransListDelegate::kExpandedExtra);
+        QCOMPARE(delegate.sizeHint(QStyleOptionViewItem(), index).height(), closed + TransListDelegate::ExpandedExtra());
         QVERIFY(delegate.IsShowExpListBtn(index));
     }
 };

@@ -1,7 +1,8 @@
 // The Transactions window the app registry opens for app 44 (until the app's own window comes)
 // against the simulator: it says it loads, lists the host's and the recording server's POS
 // devices as the device list's rows, opens a row's on-screen display details and keeps it open
-// across the reload a "POSUpdate" push makes, and says so in words when the load fails.
+// across the reload a "POSUpdate" push makes, shows a paired camera's snapshot in the row, and
+// says so in words when the load fails.
 #include <QPointer>
 #include <QSettings>
 #include <QStandardItemModel>
@@ -13,6 +14,7 @@
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
 #include "apps/transactions/TransListDelegate.h"
+#include "apps/transactions/TransListSnapshotController.h"
 #include "apps/transactions/TransPosDefs.h"
 #include "apps/transactions/standin/TransactionStandInApp.h"
 #include "common/SimServer.h"
@@ -21,6 +23,7 @@
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
+#include "skin/Skin.h"
 #include "player/FunctionBase.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
@@ -89,7 +92,7 @@ private slots:
         m_window->ToggleExpanded(0);
         QVERIFY(model->index(0, 0).data(POS_IDX_EXPANDED).toBool());
         QTRY_COMPARE(m_window->GetListView()->visualRect(model->index(0, 0)).height(),
-                     closed + TransListDelegate::kExpandedExtra);
+                     closed + TransListDelegate::ExpandedExtra());
 
         // A changed device is pushed: the list reloads and the open row stays open.
         const int before = EnumCalls();
@@ -100,6 +103,38 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 2, kWaitMs);
         QVERIFY(model->index(0, 0).data(POS_IDX_EXPANDED).toBool());
         QVERIFY(!model->index(1, 0).data(POS_IDX_EXPANDED).toBool());
+    }
+
+    // A normal device paired with a camera shows that camera's snapshot (asked of the camera's
+    // server) once it came; an unpaired device its own icon, asking for nothing; a
+    // device that turns disconnected drops the picture for the disconnected icon.
+    void pairedCameraThumbnail()
+    {
+        QVERIFY(Open());
+        QStandardItemModel *model = m_window->GetModel();
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 2, kWaitMs);
+        auto *delegate = qobject_cast<TransListDelegate *>(m_window->GetListView()->itemDelegate());
+        QVERIFY(delegate);
+        TransListSnapshotController *snapshots = delegate->GetSnapshotCtr();
+        const QModelIndex paired = model->index(0, 0);
+        const QModelIndex unpaired = model->index(1, 0);
+        QCOMPARE(paired.data(POS_IDX_PAIREDCAM_ID).toInt(), 1);
+        delegate->PictureOf(paired);
+        QTRY_VERIFY_WITH_TIMEOUT(snapshots->IsContainValidSnapshot(paired), kWaitMs);
+        delegate->PictureOf(paired);
+        const Skin *skin = GetSkinInstance();
+        QCOMPARE(delegate->PictureOf(paired).size(), QSize(skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::SNAPSHOT_WIDTH),
+                                                           skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::SNAPSHOT_HEIGHT)));
+        QVERIFY(SnapshotCount(QStringLiteral("host:1")) > 0);
+
+        QCOMPARE(delegate->PictureOf(unpaired).cacheKey(),
+                 TransListDelegate::IconImage(TransListDelegate::ICON_THUMB_NORMAL).cacheKey());
+        QVERIFY(!snapshots->IsContainValidSnapshot(unpaired));
+
+        model->setData(paired, 1, POS_IDX_STATUS);
+        QCOMPARE(delegate->PictureOf(paired).cacheKey(),
+                 TransListDelegate::IconImage(TransListDelegate::ICON_THUMB_DISCONNECT).cacheKey());
+        QVERIFY(!snapshots->IsContainValidSnapshot(paired));
     }
 
     void failedLoadSaysSo()
@@ -164,6 +199,12 @@ private:
         for (int row = 0; row < m_window->GetModel()->rowCount(); ++row)
             names << m_window->GetModel()->index(row, 0).data(POS_IDX_NAME).toString();
         return names;
+    }
+
+    int SnapshotCount(const QString &key)
+    {
+        const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/camdetail/state"));
+        return state["data"]["snapshots"].get(key.toStdString(), 0).asInt();
     }
 
     int EnumCalls()

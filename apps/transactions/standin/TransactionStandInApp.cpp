@@ -7,6 +7,7 @@
 
 #include "apps/transactions/TransListDelegate.h"
 #include "apps/transactions/TransListPage.h"
+#include "apps/transactions/TransListSnapshotController.h"
 #include "apps/transactions/TransPosDefs.h"
 #include "core/JournalSender.h"
 #include "core/VTRYJson.h"
@@ -46,6 +47,8 @@ TransactionStandInApp::TransactionStandInApp(int id, ScreenBaseIf *screen)
     m_list->setModel(m_model);
     m_list->SetExpListBehavior(SLOT(SlotToggleExpList(QModelIndex)), this);
     m_list->SetPlayBehavior(SLOT(SlotOpenPreview(QModelIndex)), this);
+    connect(m_delegate->GetSnapshotCtr(), &CameraController::SigThumbnailReady, this,
+            &TransactionStandInApp::SlotThumbnailReady);
     GetContentLayout()->addWidget(m_note);
     GetContentLayout()->addWidget(m_state, 1);
     GetContentLayout()->addWidget(m_list, 1);
@@ -178,6 +181,17 @@ void TransactionStandInApp::SlotOpenPreview(QModelIndex index)
     PreviewPlayerParam param;
     if (PreviewParamOf(index, &param))
         PreviewPlayerWidget::OpenPreviewerWin(this, param);
+}
+
+void TransactionStandInApp::SlotThumbnailReady(int devId)
+{
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QModelIndex index = m_model->index(row, 0);
+        if (m_delegate->GetSnapshotCtr()->GetDevId(index) == devId) {
+            m_list->update(index);
+            return;
+        }
+    }
 }
 
 void TransactionStandInApp::SlotWebSocketUpdate(WEBSOCKET_MSG_CMD cmd, const Json::Value &)

@@ -52,6 +52,8 @@ private slots:
     // The row's play button: a live preview of the device's paired camera with its text.
     void SlotOpenPreview(QModelIndex index);
     void SlotWebSocketUpdate(WEBSOCKET_MSG_CMD cmd, const Json::Value &data);
+    // A paired camera's snapshot came: the first row of that device is repainted.
+    void SlotThumbnailReady(int devId);
 
 private:
     void LoadBack(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
