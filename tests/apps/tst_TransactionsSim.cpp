@@ -35,6 +35,9 @@
 
 using TestSupport::kWaitMs;
 
+// The simulator's devices: every status and connection on the host and two recording servers.
+constexpr int kDevices = 12;
+
 class TestTransactionsSim : public QObject
 {
     Q_OBJECT
@@ -65,10 +68,10 @@ private slots:
     {
         QVERIFY(Open());
         QStandardItemModel *model = m_window->GetModel();
-        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 2, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), kDevices, kWaitMs);
         QCOMPARE(m_window->GetStateText(), QString());
         QVERIFY(m_window->GetListView()->isVisible());
-        QCOMPARE(Names(), (QStringList{"Till 1", "Till 2"}));
+        QCOMPARE(Names().mid(0, 3), (QStringList{"Till 1", "Till 2", "Till 3"}));
         const QModelIndex remote = model->index(1, 0);
         QCOMPARE(remote.data(POS_IDX_CRV_ID).toInt(), 3);
         QCOMPARE(remote.data(POS_IDX_ID_ON_REC).toInt(), 2);
@@ -100,7 +103,7 @@ private slots:
         push["POSStatus"] = Json::Value(Json::arrayValue);
         emit WebSocketNotifier::GetInstance()->SigWebsocketUpdate(WS_CMD_POS_UPDATE, push);
         QTRY_VERIFY_WITH_TIMEOUT(EnumCalls() > before, kWaitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 2, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), kDevices, kWaitMs);
         QVERIFY(model->index(0, 0).data(POS_IDX_EXPANDED).toBool());
         QVERIFY(!model->index(1, 0).data(POS_IDX_EXPANDED).toBool());
     }
@@ -112,7 +115,7 @@ private slots:
     {
         QVERIFY(Open());
         QStandardItemModel *model = m_window->GetModel();
-        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 2, kWaitMs);
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), kDevices, kWaitMs);
         auto *delegate = qobject_cast<TransListDelegate *>(m_window->GetListView()->itemDelegate());
         QVERIFY(delegate);
         TransListSnapshotController *snapshots = delegate->GetSnapshotCtr();
@@ -126,6 +129,13 @@ private slots:
         QCOMPARE(delegate->PictureOf(paired).size(), QSize(skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::SNAPSHOT_WIDTH),
                                                            skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::SNAPSHOT_HEIGHT)));
         QVERIFY(SnapshotCount(QStringLiteral("host:1")) > 0);
+
+        // A recording server's device: its camera's snapshot (id 1001 on server 3) asked of that server.
+        const QModelIndex remote = model->index(Names().indexOf(QStringLiteral("Bar till")), 0);
+        QCOMPARE(remote.data(POS_IDX_CRV_ID).toInt(), 3);
+        delegate->PictureOf(remote);
+        QTRY_VERIFY_WITH_TIMEOUT(snapshots->IsContainValidSnapshot(remote), kWaitMs);
+        QVERIFY(SnapshotCount(QStringLiteral("3:1001")) > 0);
 
         QCOMPARE(delegate->PictureOf(unpaired).cacheKey(),
                  TransListDelegate::IconImage(TransListDelegate::ICON_THUMB_NORMAL).cacheKey());

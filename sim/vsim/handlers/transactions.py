@@ -7,7 +7,16 @@ id on the server that answers, "crvId" the recording server whose device a centr
 answered with HTTP 400. The socket then stays open and carries one text frame per message,
 a JSON object of the device's text: {"content": text} appends text (CR LF between lines),
 {"linebreak": "1"} (beside a content or alone) ends the line, {"clearTrigger": true} clears it.
-The client sends nothing; what it sends is ignored.
+The client sends nothing; what it sends is ignored. A central host whose video relay is off
+("central_video_relay_type" 2 in stores.json's "cms_info", set by "BORV.Vantory.CMS"
+"ApplyOption") relays no device: a socket for a recording server's device (crvId above 0) is
+answered with HTTP 403 (the client then reaches that server directly, crvId 0).
+
+The device list, "BORV.Vantory.Transactions.Device" "Enum" (sources.py's family table, through its
+override hook; notification_schedule.py answers the calls with "filterCrvIds"): the devices of
+sources.json's "pos", each "status" what the status stream (camera_status.py) reports for it. The
+fixture holds devices of every status and connection, paired and unpaired, on the host and on
+both recording servers (3 "Lobby NVR", 5 "Warehouse NVR").
 
 Test control (test mode only):
     POST /__sim/transactions/feed {"crvId": r, "id": d, "frames": [...]}
@@ -25,11 +34,13 @@ Test control (test mode only):
              "sockets": [{"crvId", "id"}] of the open ones, in the order they opened}
 """
 
+import copy
 import json
 
 from aiohttp import web
 
 import vsim
+from vsim.handlers import camera_status, sources
 
 KEY = "transactions_runtime"
 _SOCKETS = []   # (ws, crvId, id), in opening order
@@ -60,6 +71,9 @@ async def socket(request):
     pos_id = _int(request.query.get("id"), 0)
     if crv_id < 0 or pos_id < 1:
         return web.Response(status=400, text="crvId and id expected")
+    if crv_id > 0 and sim.state["stores"].get("cms_info", {}).get("central_video_relay_type", 0) == 2:
+        data["refused"] += 1
+        return web.Response(status=403, text="video relay is off")
     if data["refuse_next"] > 0:
         data["refuse_next"] -= 1
         data["refused"] += 1
@@ -122,6 +136,20 @@ async def _ctl_state(request):
     return web.json_response({"success": True, "data": {
         "open": len(open_sockets), "opened": data["opened"], "refused": data["refused"],
         "sockets": [{"crvId": c, "id": d} for c, d in open_sockets]}})
+
+
+def _enum(ctx):
+    if ctx.param("filterCrvIds") is not None:
+        return None
+    reply = copy.deepcopy(sources._data(ctx.state)["pos"])
+    for device in reply.get("data", []):
+        crv_id = device.get("crv_id", 0)
+        own_id = device.get("id") if crv_id == 0 else device.get("id_on_rec_server")
+        device["status"] = camera_status.pos_status(ctx.state, crv_id, own_id)
+    return ctx.ok(reply)
+
+
+sources.FAMILY_OVERRIDES.setdefault(("BORV.Vantory.Transactions.Device", "Enum"), []).append(_enum)
 
 
 def routes(app):
