@@ -217,6 +217,11 @@ QPixmap TransListDelegate::IconImage(ICON_KIND kind)
 
 QPixmap TransListDelegate::PictureOf(const QModelIndex &index) const
 {
+    return PictureOf(index, nullptr);
+}
+
+QPixmap TransListDelegate::PictureOf(const QModelIndex &index, bool *snapshot) const
+{
     QPixmap picture;
     if (index.data(POS_IDX_PAIREDCAM_ENABLE).toBool() && index.data(POS_IDX_ENABLE).toBool()) {
         const int status = index.data(POS_IDX_STATUS).toInt();
@@ -236,12 +241,15 @@ QPixmap TransListDelegate::PictureOf(const QModelIndex &index) const
             m_snapshots->RemoveSnapshot(index);
         }
     }
+    if (snapshot)
+        *snapshot = !picture.isNull();
     return picture.isNull() ? IconImage(IconKindOf(index)) : picture;
 }
 
 void TransListDelegate::DrawIcon(QPainter *painter, const QRect &rect, const QModelIndex &index) const
 {
-    const QPixmap image = PictureOf(index);
+    bool snapshot = false;
+    const QPixmap image = PictureOf(index, &snapshot);
     if (image.isNull()) {
         VTRY_LOG(LOG_CATEG_TRANSACTIONS, LOG_LEVEL_ERROR, "Failed to load default icon from file.");
         return;
@@ -250,7 +258,13 @@ void TransListDelegate::DrawIcon(QPainter *painter, const QRect &rect, const QMo
         return;
     PainterSaver saver(painter);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    // The whole picture, as large as the icon area holds it, in its middle.
+    // The snapshot is kept at the camera list's small size: scaled into the whole icon area, as
+    // the other camera rows draw it.
+    if (snapshot) {
+        painter->drawPixmap(rect, image);
+        return;
+    }
+    // An icon: as large as the icon area holds it, in its middle.
     const qreal ratio = image.devicePixelRatio() > 0 ? image.devicePixelRatio() : 1.0;
     const QSize size = (QSizeF(image.size()) / ratio).toSize().scaled(rect.size(), Qt::KeepAspectRatio);
     const QPoint centre = rect.center();

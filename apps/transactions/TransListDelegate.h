@@ -75,5 +75,8 @@ protected:
     void DrawExpList(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
 
 private:
+    // PictureOf, saying whether the picture is the snapshot.
+    QPixmap PictureOf(const QModelIndex &index, bool *snapshot) const;
+
     TransListSnapshotController *m_snapshots;
 };

@@ -3,6 +3,7 @@
 // devices as the device list's rows, opens a row's on-screen display details and keeps it open
 // across the reload a "POSUpdate" push makes, shows a paired camera's snapshot in the row, and
 // says so in words when the load fails.
+#include <QPainter>
 #include <QPointer>
 #include <QSettings>
 #include <QStandardItemModel>
@@ -129,6 +130,21 @@ private slots:
         QCOMPARE(delegate->PictureOf(paired).size(), QSize(skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::SNAPSHOT_WIDTH),
                                                            skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::SNAPSHOT_HEIGHT)));
         QVERIFY(SnapshotCount(QStringLiteral("host:1")) > 0);
+        // The snapshot is drawn over the whole icon area (it is cached at the camera list's small,
+        // wide size): its corners show the picture's corners.
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 900, delegate->sizeHint(option, paired).height());
+        QImage row(option.rect.size(), QImage::Format_ARGB32);
+        row.fill(Qt::white);
+        {
+            QPainter painter(&row);
+            delegate->paint(&painter, option, paired);
+        }
+        const QRect icon = delegate->GetIconRect(option, paired);
+        const QImage picture = snapshots->GetSnapshot(paired).toImage();
+        QCOMPARE(QColor(row.pixel(icon.topLeft() + QPoint(2, 2))), QColor(picture.pixel(0, 0)));
+        QCOMPARE(QColor(row.pixel(icon.bottomRight() - QPoint(2, 2))),
+                 QColor(picture.pixel(picture.width() - 1, picture.height() - 1)));
 
         // A recording server's device: its camera's snapshot (id 1001 on server 3) asked of that server.
         const QModelIndex remote = model->index(Names().indexOf(QStringLiteral("Bar till")), 0);
