@@ -94,6 +94,45 @@ class TransactionsTest(AioHTTPTestCase):
         self.assertEqual(await status_of("Bar till"), 1)
         self.assertEqual(await status_of("Till 3"), 1)
 
+    async def _device_call(self, method, **params):
+        form = {k: json.dumps(v) for k, v in params.items()}
+        resp = await self.client.post(f"{ENTRY}?api=BORV.Vantory.Transactions.Device&method={method}&version=1",
+                                      data=form, cookies={"id": "sid-admin"})
+        return json.loads(await resp.read())
+
+    async def test_device_list_counts_filters_and_pages(self):
+        counts = (await self._device_call("CountByCategory"))["data"]
+        self.assertEqual(counts["pos_status"], {"-1": 12, "0": 3, "1": 1, "2": 1, "3": 1, "4": 5})
+        self.assertEqual(counts["total"], 12)
+        others = (await self._device_call("Enum", filterStatus=[5, 6, 7, 8, 9]))["data"]
+        self.assertEqual(sorted(d["status"] for d in others["data"]), [5, 6, 7, 8, 9])
+        self.assertEqual(others["total"], 5)
+        normal = (await self._device_call("Enum", filterStatus=0, start=1, limit=1))["data"]
+        self.assertEqual((normal["total"], [d["name"] for d in normal["data"]]), (3, ["Till 2"]))
+        self.assertEqual((await self._device_call("Enum", filterStatus="x"))["error"]["code"], 120)
+
+    async def test_enable_disable_delete_by_ids(self):
+        self.assertTrue((await self._device_call("Disable", ids="[31,32]\n"))["success"])
+        devices = {d["id"]: d for d in (await self._device_call("Enum"))["data"]["data"]}
+        self.assertEqual([(devices[i]["enable"], devices[i]["status"]) for i in (31, 32)], [(False, 2), (False, 2)])
+        self.assertTrue((await self._device_call("Enable", ids="[31]"))["success"])
+        devices = {d["id"]: d for d in (await self._device_call("Enum"))["data"]["data"]}
+        self.assertEqual((devices[31]["enable"], devices[31]["status"]), (True, 0))
+        # An unknown id or a malformed list changes nothing.
+        for ids in ("[31,999]", "31", "[\"31\"]"):
+            self.assertEqual((await self._device_call("Disable", ids=ids))["error"]["code"], 120, ids)
+        self.assertEqual((await self._device_call("Delete", ids="[61]"))["error"]["code"], 120)
+        self.assertTrue((await self._device_call("Delete", ids="[61]", keepLogs=True))["success"])
+        names = [d["name"] for d in (await self._device_call("Enum"))["data"]["data"]]
+        self.assertNotIn("Till 3", names)
+        self.assertEqual(len(names), 11)
+        resp = await self.client.post("/__sim/transactions/fail", data=json.dumps({"method": "Enable", "code": 105}))
+        self.assertEqual(resp.status, 200)
+        self.assertEqual((await self._device_call("Enable", ids="[31]"))["error"]["code"], 105)
+        self.assertTrue((await self._device_call("Enable", ids="[31]"))["success"])
+        calls = (await (await self.client.get("/__sim/transactions/calls")).json())["data"]["calls"]
+        self.assertEqual(calls[-2], {"method": "Delete", "ids": [61], "keepLogs": True})
+
     async def test_relayed_socket_refused_while_the_relay_is_off(self):
         ws = await self.client.ws_connect("/vtry_transaction_task/?crvId=3&id=2", headers=COOKIE)
         await ws.close()
