@@ -7,8 +7,11 @@
 //    and painted again);
 //  - a row chosen;
 // beside the same on a bare QListView over a QStandardItemModel (the same roles from the same
-// records; a row's size role toggled; a row chosen), in the same run. CPU time is compared; each
-// pair's ratio (project / reference) is printed at the end.
+// records; a row's size role toggled; a row chosen), in the same run;
+//  - the Transactions window's device tab filled from a 500-device "Enum" reply (the rows, the
+//    page count, the current row, the buttons) and painted, beside the bare list filled with the
+//    same roles and painted.
+// CPU time is compared; each pair's ratio (project / reference) is printed at the end.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -27,6 +30,8 @@
 #include "BenchRatioReporter.h"
 #include "apps/transactions/TransListDelegate.h"
 #include "apps/transactions/TransListPage.h"
+#include "apps/transactions/TransactionWidget.h"
+#include "webapi/BorvWebApiStore.h"
 #include "apps/transactions/TransPosDefs.h"
 #include "core/DpiInfo.h"
 #include "core/VTRYJson.h"
@@ -270,6 +275,66 @@ void BM_BareRowChoose(benchmark::State &state)
 }
 BENCHMARK(BM_BareRowChoose)->Unit(benchmark::kMillisecond);
 
+RecordPtrList Reply500()
+{
+    RecordPtrList records;
+    for (int i = 0; i < 500; ++i) {
+        QSharedPointer<Record> record(new Record);
+        record->data = Device(i);
+        records.append(record);
+    }
+    return records;
+}
+
+void BM_DeviceTabFill500(benchmark::State &state)
+{
+    static TransactionWidget *window = [] {
+        auto *made = new TransactionWidget(0, nullptr);
+        made->resize(1000, 700);
+        made->show();
+        Settle();
+        return made;
+    }();
+    const RecordPtrList records = Reply500();
+    double longest = 0;
+    for (auto _ : state)
+        Answer([&] { window->GetListPage()->SlotUpdateEnumData(nullptr, records); }, &longest);
+    if (window->GetListPage()->GetModel()->rowCount() != 500)
+        state.SkipWithError("the rows did not come");
+    state.counters["step_ms"] = longest;
+}
+BENCHMARK(BM_DeviceTabFill500)->Unit(benchmark::kMillisecond);
+
+void BM_BareListFill500(benchmark::State &state)
+{
+    static BareList *bare = new BareList;
+    const RecordPtrList records = Reply500();
+    double longest = 0;
+    for (auto _ : state) {
+        Answer(
+            [&] {
+                bare->model.removeRows(0, bare->model.rowCount());
+                for (const QSharedPointer<Record> &record : records) {
+                    auto *item = new QStandardItem(QString::fromStdString(JsonIn(record->data, "name", "")));
+                    int role = Qt::UserRole;
+                    for (const char *key : {"baudrate", "connector", "databits", "crv_id", "id", "id_on_rec_server",
+                                            "osd_position", "osd_fontsize", "osd_fontstyle", "osd_textalign",
+                                            "osd_bg_trans", "pairedcam_id", "pairedcam_stream", "paritycheck", "port",
+                                            "status", "stopbits", "trans_source", "osd_keep_seconds",
+                                            "osd_clear_trigger"}) {
+                        item->setData(JsonIn(record->data, key, 0), role++);
+                    }
+                    item->setData(QSize(800, 68), Qt::SizeHintRole);
+                    bare->model.appendRow(item);
+                }
+                bare->view.setCurrentIndex(bare->model.index(0, 0));
+            },
+            &longest);
+    }
+    state.counters["step_ms"] = longest;
+}
+BENCHMARK(BM_BareListFill500)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char **argv)
@@ -289,7 +354,8 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     BenchRatioReporter reporter({{"BM_DeviceListReload", "BM_BareListReload"},
                                  {"BM_DeviceRowExpand", "BM_BareRowExpand"},
-                                 {"BM_DeviceRowChoose", "BM_BareRowChoose"}});
+                                 {"BM_DeviceRowChoose", "BM_BareRowChoose"},
+                                 {"BM_DeviceTabFill500", "BM_BareListFill500"}});
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     BorvWebApiMgr::FreeInstance();
