@@ -98,6 +98,10 @@ TransListPage::TransListPage(QWidget *parent) : QWidget(parent)
         connect(push, &WebSocketNotifier::SigWebsocketUpdate, this, &TransListPage::SlotWebSocketUpdate,
                 Qt::UniqueConnection);
     }
+    // The app window's mask, before the first load asks for it.
+    BorvAppWindow *window = GetAppWindow(this);
+    if (window && window->metaObject()->indexOfSlot("SlotUpdateMask(bool)") >= 0)
+        connect(this, SIGNAL(SigShowMask(bool)), window, SLOT(SlotUpdateMask(bool)), Qt::UniqueConnection);
     m_category->Load(false, false);
 }
 

@@ -21,8 +21,8 @@ TransactionWidget::TransactionWidget(int serverId, ScreenBaseIf *screen)
     SetTitle(StrTable::LoadStr(StrTable::transactions_transactions));
     m_tabs = new BorvTabWidget(GetContent());
     m_tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The page joins the window's mask itself, before its first load.
     m_listPage = new TransListPage(m_tabs->GetPageParent());
-    connect(m_listPage, &TransListPage::SigShowMask, this, &TransactionWidget::SlotUpdateMask);
     m_historyPage = new TransStandInPage(m_tabs->GetPageParent());
     m_archivePage = new TransStandInPage(m_tabs->GetPageParent());
     m_advancedPage = new TransStandInPage(m_tabs->GetPageParent());

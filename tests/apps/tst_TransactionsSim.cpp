@@ -79,6 +79,8 @@ private slots:
     void listsDevicesAndDetails()
     {
         QVERIFY(Open());
+        // The first load, started while the window is built, masks it until it ends.
+        QVERIFY(m_window->IsMaskRequested());
         QStandardItemModel *model = Page()->GetModel();
         QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), kDevices, kWaitMs);
         QVERIFY(!Page()->IsHintShown());
