@@ -262,6 +262,21 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
     }
 
+    // A full load started while another is outstanding (the page bar's refresh twice): the first
+    // is dropped, and the mask lifts when the last has ended.
+    void overlappingLoadsLiftTheMask()
+    {
+        QVERIFY(Open());
+        QTRY_COMPARE_WITH_TIMEOUT(Page()->GetModel()->rowCount(), kDevices, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
+        Page()->SlotRefreshPage();
+        QVERIFY(m_window->IsMaskRequested());
+        Page()->SlotRefreshPage();
+        QTRY_VERIFY_WITH_TIMEOUT(!Page()->GetCategory()->IsLoading(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
+        QCOMPARE(Page()->GetModel()->rowCount(), kDevices);
+    }
+
 private:
     bool Open(const Json::Value &script = Json::Value())
     {
