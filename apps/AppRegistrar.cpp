@@ -49,7 +49,7 @@
 #include "apps/timeline/TimelineWidget.h"
 #include "apps/timelapse/TimeLapsePlayerWidget.h"
 #include "apps/timelapse/TimeLapseWidget.h"
-#include "apps/transactions/standin/TransactionStandInApp.h"
+#include "apps/transactions/TransactionWidget.h"
 #include "apps/user/UserAppWidget.h"
 #include "apps/videoanalytics/VideoAnalyticsAppWidget.h"
 #include "desktop/AppFactory.h"
@@ -134,7 +134,7 @@ void AppRegistrar::RegisterAll()
     BorvAppFactory::RegisterFactory(APP_SNAPSHOT, [] { return new AppFactory<SnapshotAppWidget>(); });
     BorvAppFactory::RegisterFactory(APP_TIME_LAPSE, [] { return new AppFactory<TimeLapseWidget>(); });
     BorvAppFactory::RegisterFactory(APP_TIME_LAPSE_PLAYER, [] { return new AppFactory<TimeLapsePlayerWidget>(); });
-    BorvAppFactory::RegisterFactory(APP_TRANSACTIONS, [] { return new AppFactory<TransactionStandInApp>(); });
+    BorvAppFactory::RegisterFactory(APP_TRANSACTIONS, [] { return new AppFactory<TransactionWidget>(); });
     BorvAppFactory::RegisterFactory(APP_SNAPSHOT_EDITOR, [] { return new AppFactory<SnapshotEditorWidget>(); });
     BorvSnapshotPreview::InstallMaker([](QWidget *parent) { return new SnapshotPreviewWidget(parent); });
     GlobalDataLoader::InstallPostDesktopStep(QStringLiteral("SnapshotSetting"), [] {

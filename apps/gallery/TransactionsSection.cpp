@@ -2,7 +2,9 @@
 // deleted, others, configuring, activating, stopping, migrating, unknown), each connection (TCP
 // with and without an address, serial port, web API) and source, paired with a normal and with a
 // disconnected camera and unpaired, one without a name and one with a long name; two rows open
-// with their on-screen display details (named values and values the table does not name).
+// with their on-screen display details (named values and values the table does not name). Below
+// them the device tab's stand-ins for its list: the hint of a host without devices, with the Add
+// link and for a user who may not add, and the words of a failed load.
 
 #include <QLabel>
 #include <QStandardItemModel>
@@ -18,6 +20,9 @@
 #include "core/VTRYJson.h"
 #include "store/BorvSrcList.h"
 #include "store/GlobalStore.h"
+#include "strings/StrTable.h"
+#include "widget/BorvHintPanel.h"
+#include "widget/BorvIconType.h"
 #include "widget/itemview/BorvListView.h"
 
 namespace TransactionsSectionFile {
@@ -69,6 +74,15 @@ QStandardItemModel *Rows(QObject *parent)
     return model;
 }
 
+QWidget *Hint(QWidget *parent, const QString &text)
+{
+    auto *hint = new BorvHintPanel(parent);
+    hint->SetIcon(ICON_TYPE_EXCLAMATION);
+    hint->SetText(text);
+    hint->setFixedSize(600, 160);
+    return hint;
+}
+
 QWidget *TransactionsPage(QWidget *parent)
 {
     GlobalStore::InitGlobalStore();
@@ -81,8 +95,12 @@ QWidget *TransactionsPage(QWidget *parent)
     QStandardItemModel *model = Rows(list);
     list->setModel(model);
     list->SetItemDelegate(delegate);
-    list->setFixedSize(900, model->rowCount() * 64 + 2 * TransListDelegate::kExpandedExtra + 8);
+    list->setFixedSize(900, model->rowCount() * 64 + 2 * TransListDelegate::ExpandedExtra() + 8);
     column->addWidget(list);
+    column->addWidget(new QLabel(QStringLiteral("No device: may add, may not add; a failed load"), page));
+    column->addWidget(Hint(page, TransListPage::HintTextFor(true)));
+    column->addWidget(Hint(page, TransListPage::HintTextFor(false)));
+    column->addWidget(Hint(page, StrTable::LoadStr(StrTable::vtry_common_error_system)));
     column->addStretch(1);
     return page;
 }

@@ -4,8 +4,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "apps/transactions/TransListSnapshotController.h"
 #include "apps/transactions/TransPosDefs.h"
-#include "core/DpiUtils.h"
 #include "core/JournalSender.h"
 #include "skin/Skin.h"
 #include "store/BorvDevInfo.h"
@@ -20,11 +20,14 @@
 
 namespace TransListDelegateFile {
 
-const char kDeviceIcon[] = ":/Transaction/images/%1x/transaction_72.png";
-
 int ListInt(int key)
 {
     return GetSkinInstance()->GetInt(SKIN_MODULE::BORV_LIST, key);
+}
+
+int TransInt(int key)
+{
+    return GetSkinInstance()->GetInt(SKIN_MODULE::TRANSACTIONS, key);
 }
 
 int FontSize()
@@ -50,11 +53,6 @@ QPixmap Image(const QString &path)
     return pixmap;
 }
 
-QPixmap DeviceIcon()
-{
-    return Image(QString::fromLatin1(kDeviceIcon).arg(DpiUtils::GetImageDpr() > 1 ? 2 : 1));
-}
-
 BorvDevInfo PairedCamera(const QModelIndex &index)
 {
     const BorvSrcList *sources = GlobalStore::GetSrcList();
@@ -74,7 +72,17 @@ QString Load(StrTable::StringID id)
 
 using namespace TransListDelegateFile;
 
-TransListDelegate::TransListDelegate(QObject *parent) : BorvListDelegate(parent, 0) {}
+TransListDelegate::TransListDelegate(QObject *parent)
+    : BorvListDelegate(parent, 0), m_snapshots(new TransListSnapshotController(this))
+{
+}
+
+TransListDelegate::~TransListDelegate() = default;
+
+int TransListDelegate::ExpandedExtra()
+{
+    return TransInt(SKIN_TRANSACTIONS::LIST_EXP_HEIGHT);
+}
 
 TransListDelegate::ICON_KIND TransListDelegate::IconKindOf(const QModelIndex &index)
 {
@@ -171,7 +179,7 @@ QSize TransListDelegate::sizeHint(const QStyleOptionViewItem &option, const QMod
 {
     const int row = ListInt(SKIN_BORV_LIST::ITEM_HEIGHT);
     return QSize(QStyledItemDelegate::sizeHint(option, index).width(),
-                 IsShowExpList(index) ? row + kExpandedExtra : row);
+                 IsShowExpList(index) ? row + ExpandedExtra() : row);
 }
 
 bool TransListDelegate::IsShowPlayBtn(const QModelIndex &index) const
@@ -189,23 +197,59 @@ bool TransListDelegate::IsShowExpList(const QModelIndex &index) const
     return index.data(POS_IDX_EXPANDED).toBool();
 }
 
-void TransListDelegate::DrawIcon(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+QPixmap TransListDelegate::IconImage(ICON_KIND kind)
 {
-    const ICON_KIND kind = IconKindOf(index);
-    QPixmap image;
+    const Skin *skin = GetSkinInstance();
     switch (kind) {
-        case ICON_THUMB_DISCONNECT:
-        case ICON_CAMERA_ERROR:
-            image = Image(GetSkinInstance()->GetPath(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_ERROR_PATH));
-            break;
-        // The paired camera's picture is not fetched: its place holder would stay a grey box for
-        // good, so the device shows its own icon.
-        case ICON_CAMERA_DISABLE:
         case ICON_THUMB_DISABLE:
+            return Image(skin->GetPath(SKIN_MODULE::TRANSACTIONS, SKIN_TRANSACTIONS::THUMB_DISABLE));
+        case ICON_THUMB_DISCONNECT:
+            return Image(skin->GetPath(SKIN_MODULE::TRANSACTIONS, SKIN_TRANSACTIONS::THUMB_DISCONNECT));
+        case ICON_CAMERA_ERROR:
+            return Image(skin->GetPath(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_ERROR_PATH));
+        case ICON_CAMERA_DISABLE:
+            return Image(skin->GetPath(SKIN_MODULE::CAMERA, SKIN_CAMERA::ICON_DISABLE_PATH));
         case ICON_THUMB_NORMAL:
-            image = DeviceIcon();
             break;
     }
+    return Image(skin->GetPath(SKIN_MODULE::TRANSACTIONS, SKIN_TRANSACTIONS::THUMB_NORMAL));
+}
+
+QPixmap TransListDelegate::PictureOf(const QModelIndex &index) const
+{
+    return PictureOf(index, nullptr);
+}
+
+QPixmap TransListDelegate::PictureOf(const QModelIndex &index, bool *snapshot) const
+{
+    QPixmap picture;
+    if (index.data(POS_IDX_PAIREDCAM_ENABLE).toBool() && index.data(POS_IDX_ENABLE).toBool()) {
+        const int status = index.data(POS_IDX_STATUS).toInt();
+        const BorvDevInfo camera = PairedCamera(index);
+        // A camera the source list does not know gives no snapshot (there is no camera to ask).
+        const bool allowed = camera.id > 0 && IsValidToGetSnapshot(camera.camStatus);
+        if (status == 1 || status == 9) {
+            m_snapshots->RemoveSnapshot(index);
+        } else if (status == 0 && !m_snapshots->IsContainValidSnapshot(index)) {
+            if (allowed)
+                m_snapshots->LoadSnapshot(index);
+            else
+                m_snapshots->RemoveSnapshot(index);
+        } else if (allowed) {
+            picture = m_snapshots->GetSnapshot(index);
+        } else {
+            m_snapshots->RemoveSnapshot(index);
+        }
+    }
+    if (snapshot)
+        *snapshot = !picture.isNull();
+    return picture.isNull() ? IconImage(IconKindOf(index)) : picture;
+}
+
+void TransListDelegate::DrawIcon(QPainter *painter, const QRect &rect, const QModelIndex &index) const
+{
+    bool snapshot = false;
+    const QPixmap image = PictureOf(index, &snapshot);
     if (image.isNull()) {
         VTRY_LOG(LOG_CATEG_TRANSACTIONS, LOG_LEVEL_ERROR, "Failed to load default icon from file.");
         return;
@@ -214,9 +258,13 @@ void TransListDelegate::DrawIcon(QPainter *painter, const QRect &rect, const QMo
         return;
     PainterSaver saver(painter);
     painter->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    // A disabled device's icon is the device's own, faded.
-    if (kind == ICON_THUMB_DISABLE)
-        painter->setOpacity(0.35);
+    // The snapshot is kept at the camera list's small size: scaled into the whole icon area, as
+    // the other camera rows draw it.
+    if (snapshot) {
+        painter->drawPixmap(rect, image);
+        return;
+    }
+    // An icon: as large as the icon area holds it, in its middle.
     const qreal ratio = image.devicePixelRatio() > 0 ? image.devicePixelRatio() : 1.0;
     const QSize size = (QSizeF(image.size()) / ratio).toSize().scaled(rect.size(), Qt::KeepAspectRatio);
     const QPoint centre = rect.center();
@@ -277,13 +325,16 @@ void TransListDelegate::DrawExpList(QPainter *painter, const QRect &rect, const 
     const QColor primary = Colour(SKIN_GENERAL::PRIMARY_TEXT_COLOR);
     painter->setPen(primary);
     SetPainterFont(painter, QFont::Bold, FontSize());
-    DrawText(painter, QRect(left, rect.top() + kDetailTitleOffset, width, height),
+    DrawText(painter, QRect(left, rect.top() + TransInt(SKIN_TRANSACTIONS::LIST_EXP_DETAIL_TITLE_OFFSET), width, height),
              Load(StrTable::transactions_osd_title));
     const QList<QPair<QString, QString>> rows = DetailRowsOf(index);
     const int colourRows[] = {2, 5};
+    const int top = rect.top() + TransInt(SKIN_TRANSACTIONS::LIST_EXP_DETAIL_TOP);
+    const int rowHeight = TransInt(SKIN_TRANSACTIONS::LIST_EXP_DETAIL_ROW_H);
+    const int minLabel = TransInt(SKIN_TRANSACTIONS::LIST_EXP_DETAIL_MIN_W);
     for (int i = 0; i < rows.size(); ++i) {
-        const QRect cell(left, rect.top() + kDetailTop + i * kDetailRowHeight, width, height);
-        const QRect label(cell.left(), cell.top(), qMax(int(0.4 * cell.width()), kDetailMinLabelWidth), cell.height());
+        const QRect cell(left, top + i * rowHeight, width, height);
+        const QRect label(cell.left(), cell.top(), qMax(int(0.4 * cell.width()), minLabel), cell.height());
         painter->setPen(primary);
         SetPainterFont(painter, QFont::Bold, FontSize());
         DrawText(painter, label, rows.at(i).first);

@@ -7,15 +7,21 @@
 // owner server in brackets on the right; an open row lists the device's on-screen display
 // settings. The play button shows on normal rows of a known server, the expand button on every
 // row. The texts and the icon choice are the static functions below, so that tests and the
-// gallery see what a row draws. The paired camera's thumbnail is not requested: the row shows
-// the camera icon in its place. GUI thread only.
+// gallery see what a row draws. A normal, enabled device paired with a camera that may give a
+// snapshot shows that camera's snapshot (TransListSnapshotController, cached per device id; a row
+// is drawn with its icon until the picture arrives and SigThumbnailReady asks the view to repaint
+// it); a disconnected device or a camera that gives none drops the cached picture. Sizes and
+// images are the TRANSACTIONS skin module's. GUI thread only.
 
 #include <QColor>
 #include <QList>
 #include <QPair>
+#include <QPixmap>
 #include <QString>
 
 #include "widget/itemview/BorvListDelegate.h"
+
+class TransListSnapshotController;
 
 class TransListDelegate : public BorvListDelegate
 {
@@ -27,17 +33,14 @@ public:
         ICON_THUMB_DISABLE = 0,     // the device is disabled
         ICON_THUMB_DISCONNECT = 1,  // status 1 or 9
         ICON_CAMERA_ERROR = 2,      // paired with a camera that is disconnected
-        ICON_CAMERA_DISABLE = 3,    // paired, the camera's picture not shown
+        ICON_CAMERA_DISABLE = 3,    // paired, the camera's picture not (yet) shown
         ICON_THUMB_NORMAL = 4,      // not paired
     };
-    // The open row's height beyond a closed one, and its layout.
-    static constexpr int kExpandedExtra = 190;
-    static constexpr int kDetailTitleOffset = 70;
-    static constexpr int kDetailTop = 95;
-    static constexpr int kDetailRowHeight = 22;
-    static constexpr int kDetailMinLabelWidth = 150;
-
     explicit TransListDelegate(QObject *parent);
+    ~TransListDelegate() override;
+
+    // The open row's height beyond a closed one (the skin's LIST_EXP_HEIGHT).
+    static int ExpandedExtra();
 
     static ICON_KIND IconKindOf(const QModelIndex &index);
     // The name with its source, and the status part (empty for a normal device), with colours.
@@ -49,6 +52,14 @@ public:
     // The open row's rows: (label, value) of position, alignment, font colour, font size, font
     // style, background colour and transparency; a value the table does not name is empty.
     static QList<QPair<QString, QString>> DetailRowsOf(const QModelIndex &index);
+    // The skin image of an icon kind; a null picture when it cannot be loaded.
+    static QPixmap IconImage(ICON_KIND kind);
+
+    // What the icon area draws: the paired camera's snapshot when there is one to show (asking
+    // for it when there is none yet), else the icon of IconKindOf. Drops a cached snapshot the
+    // row may no longer show.
+    QPixmap PictureOf(const QModelIndex &index) const;
+    TransListSnapshotController *GetSnapshotCtr() const { return m_snapshots; }
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override;
     bool IsShowPlayBtn(const QModelIndex &index) const override;
@@ -62,4 +73,10 @@ protected:
     void DrawTitleRight(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
     void DrawDescRight(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
     void DrawExpList(QPainter *painter, const QRect &rect, const QModelIndex &index) const override;
+
+private:
+    // PictureOf, saying whether the picture is the snapshot.
+    QPixmap PictureOf(const QModelIndex &index, bool *snapshot) const;
+
+    TransListSnapshotController *m_snapshots;
 };

@@ -1,19 +1,166 @@
 #pragma once
-// The POS device list page's record reader: one row item of the device list built from one
-// record of "BORV.Vantory.Transactions.Device" "Enum", every POS_ENUM_MODEL_IDX role set (a
-// member that is missing or of another kind gives its default; texts at most the typed
-// reader's bound). The page itself (its list, buttons and loading) comes with the Transactions
-// app. GUI thread only.
+// The device tab of the Transactions app: every POS device the connected host knows (its own and
+// its recording servers') as card rows (TransListDelegate) in a category frame whose tree groups
+// them by status ("pos_status", TransWebApiDelegate, with the server's "CountByCategory" counts).
+// Rows come from one "BORV.Vantory.Transactions.Device" "Enum" per load, filtered by the chosen
+// entry, rebuilt whole each time (CreateStandItem); the row of a pending ManualSelect, else the
+// first, becomes current. A "POSUpdate" push reloads silently (never while a load is
+// outstanding), a "camUpdate" repaints; a paired camera's snapshot repaints its row. The button
+// bar adds, deletes, edits, enables and disables (ButtonStatesOf; the row menu repeats the
+// enabled ones); "Enable", "Disable" and "Delete" send the chosen ids as JSON text ("ids", IdsText)
+// to the app window's server, a refusal is said in the server's words, and every reply reloads.
+// Delete asks first, naming how many devices go, and starts on keeping the recorded files. With
+// no device at all a hint stands in the frame's place (with a link to Add for a user who may
+// add); a failed load says so there. A full load asks its app window for the mask (SigShowMask true, then false when the
+// frame has loaded, whether it succeeded or not). The add wizard and the device editor are not
+// in this version: Add and Edit say so. Also keeps CreateStandItem, the record reader of a row.
+// GUI thread only.
+
+#include <QHash>
+#include <QList>
+#include <QModelIndex>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QWidget>
 
 #include <json/json.h>
 
-class QStandardItem;
+#include "player/preview/PreviewPlayerParam.h"
+#include "webapi/BorvWebApiStore.h"
+#include "webapi/WebSocketUtils.h"
+#include "widget/BorvHelpIndexable.h"
 
-class TransListPage
+class BorvButton;
+class BorvButtonBar;
+class BorvCategory;
+class BorvCategoryPage;
+class BorvHintPanel;
+class BorvMenuButton;
+class BorvMultiSelectListView;
+class Destructible;
+class QPushButton;
+class QStackedLayout;
+class QStandardItem;
+class QStandardItemModel;
+class TransListDelegate;
+class TransWebApiDelegate;
+
+class TransListPage : public QWidget, public BorvHelpIndexable
 {
+    Q_OBJECT
 public:
-    TransListPage() = delete;
+    // What a selected row brings to the button states.
+    struct Row
+    {
+        int id = 0;
+        int status = 0;
+        bool enabled = false;
+    };
+    struct Privileges
+    {
+        bool edit = false;       // operation 51
+        bool addDelete = false;  // operation 52
+        bool enable = false;     // operation 53
+    };
+    struct ButtonStates
+    {
+        bool enable = false;
+        bool disable = false;
+        bool del = false;
+        bool edit = false;
+        bool enableMenu = false;
+    };
+
+    explicit TransListPage(QWidget *parent);
+    ~TransListPage() override;
 
     // A new item, owned by the caller; POS_IDX_EXPANDED is left unset.
     static QStandardItem *CreateStandItem(const Json::Value &record);
+    // The buttons over a selection: a device of status 9 or more blocks them all.
+    static ButtonStates ButtonStatesOf(const QList<Row> &rows, const Privileges &privileges);
+    static Privileges CurrentPrivileges();
+    // The "ids" parameter: the ids as the compact JSON text of an int array, with its line feed.
+    static QString IdsText(const QList<int> &ids);
+    // The hint shown when there is no device: with a link to Add for a user who may add.
+    static QString HintTextFor(bool mayAdd);
+    // The delete question for count devices.
+    static QString DeleteQuestion(int count);
+
+    // What a row's play button opens: a POS preview of the paired camera, camera 0 when the
+    // camera may not be watched or there is none. False (nothing opened) for a device that is not
+    // normal.
+    static bool PreviewParamOf(const QModelIndex &index, PreviewPlayerParam *param);
+
+    void ManualSelect(int devId);
+    QString GetHelpIndex() override;
+    // Whether the last "Enum" failed (the page then says so in place of the list).
+    bool IsLoadFailed() const { return m_loadFailed; }
+
+    // The parts, for the app window, the tests and the gallery.
+    BorvCategory *GetCategory() const { return m_category; }
+    BorvCategoryPage *GetCategoryPage() const { return m_page; }
+    BorvMultiSelectListView *GetListView() const { return m_listView; }
+    QStandardItemModel *GetModel() const { return m_model; }
+    TransListDelegate *GetDelegate() const { return m_delegate; }
+    BorvButton *GetAddButton() const { return m_addBtn; }
+    BorvButton *GetDeleteButton() const { return m_deleteBtn; }
+    BorvButton *GetEditButton() const { return m_editBtn; }
+    BorvMenuButton *GetEnableMenu() const { return m_enableMenu; }
+    QPushButton *GetEnableEntry() const { return m_enableEntry; }
+    QPushButton *GetDisableEntry() const { return m_disableEntry; }
+    bool IsHintShown() const;
+    QString GetHintText() const;
+    QList<int> GetSelectedIds() const;
+    int GetPendingSelection() const { return m_pendingSelect; }
+    // The window or message the page opened last (delete question, refusal, not-available note).
+    QWidget *GetLastOpened() const { return m_lastOpened.data(); }
+
+signals:
+    void SigShowMask(bool blMask);
+
+public slots:
+    void SlotRefreshPage(bool blSilent = false);
+    void SlotUpdateEnumData(const BorvWebApiStore *store, const RecordPtrList &records);
+    void SlotUpdateButtonStatus();
+    void SlotAdd();
+    void SlotEdit();
+    void SlotSetEnable();
+    void SlotSetDisable();
+    void SlotDelete();
+    void SlotDoDelete(bool blKeep);
+    void SlotOpenPreview(QModelIndex index);
+    void SlotToggleExpList(QModelIndex Index);
+    void SlotWebSocketUpdate(WEBSOCKET_MSG_CMD cmd, const Json::Value &data);
+
+private:
+    void InitButtonBar();
+    void InitListArea();
+    void RetranslateUi();
+    void DoActionWebapi(const QString &method, const Json::Value &extra);
+    void DoActionWebapiBack(bool success, const Json::Value &data, const Json::Value &params,
+                            QSharedPointer<Destructible> owner);
+    void ShowNotAvailable();
+    QList<Row> SelectedRows() const;
+    QModelIndexList SelectedIndexes() const;
+
+    QSharedPointer<BorvWebApiStore> m_store;
+    TransWebApiDelegate *m_categDelegate = nullptr;
+    BorvButtonBar *m_buttonBar = nullptr;
+    BorvButton *m_addBtn = nullptr;
+    BorvButton *m_deleteBtn = nullptr;
+    BorvButton *m_editBtn = nullptr;
+    BorvMenuButton *m_enableMenu = nullptr;
+    QPushButton *m_enableEntry = nullptr;
+    QPushButton *m_disableEntry = nullptr;
+    QStackedLayout *m_stack = nullptr;
+    BorvCategory *m_category = nullptr;
+    BorvCategoryPage *m_page = nullptr;
+    BorvMultiSelectListView *m_listView = nullptr;
+    QStandardItemModel *m_model = nullptr;
+    TransListDelegate *m_delegate = nullptr;
+    BorvHintPanel *m_hint = nullptr;
+    QHash<int, QStandardItem *> m_itemById;
+    QPointer<QWidget> m_lastOpened;
+    int m_pendingSelect = 0;
+    bool m_loadFailed = false;
 };

@@ -7,6 +7,7 @@
 #include "apps/transactions/TransListDelegate.h"
 #include "apps/transactions/TransListPage.h"
 #include "apps/transactions/TransPosDefs.h"
+#include "apps/transactions/TransWebApiDelegate.h"
 #include "core/VTRYJson.h"
 #include "skin/Skin.h"
 #include "strings/StrTable.h"
@@ -149,8 +150,120 @@ private slots:
         TransListDelegate delegate(nullptr);
         const int closed = delegate.sizeHint(QStyleOptionViewItem(), index).height();
         model.setData(index, true, POS_IDX_EXPANDED);
-        QCOMPARE(delegate.sizeHint(QStyleOptionViewItem(), index).height(), closed + TransListDelegate::kExpandedExtra);
+        QCOMPARE(delegate.sizeHint(QStyleOptionViewItem(), index).height(), closed + TransListDelegate::ExpandedExtra());
         QVERIFY(delegate.IsShowExpListBtn(index));
+    }
+
+    // Rows "id:status:enabled" separated by blanks; privileges "e" edit, "a" add/delete, "n"
+    // enable; the states of Enable, Disable, Delete, Edit and the menu button as five letters.
+    void buttonStates_data()
+    {
+        QTest::addColumn<QString>("rows");
+        QTest::addColumn<QString>("privileges");
+        QTest::addColumn<QString>("states");
+        QTest::newRow("nothing chosen") << "" << "ean" << "-----";
+        QTest::newRow("one enabled") << "1:0:1" << "ean" << "-DXEM";
+        QTest::newRow("one disabled") << "1:2:0" << "ean" << "N-XEM";
+        QTest::newRow("two mixed: no edit") << "1:0:1 2:2:0" << "ean" << "NDX-M";
+        QTest::newRow("status 9 blocks all") << "1:0:1 2:9:0" << "ean" << "-----";
+        QTest::newRow("status above 9 blocks all") << "1:12:1" << "ean" << "-----";
+        QTest::newRow("transient status 8 does not") << "1:8:1" << "ean" << "-DXEM";
+        QTest::newRow("no enable privilege") << "1:0:1 2:2:0" << "ea" << "--X--";
+        QTest::newRow("no add or delete privilege") << "1:0:1" << "en" << "-D-EM";
+        QTest::newRow("no edit privilege") << "1:0:0" << "an" << "N-X-M";
+    }
+
+    void buttonStates()
+    {
+        QFETCH(QString, rows);
+        QFETCH(QString, privileges);
+        QList<TransListPage::Row> chosen;
+        for (const QString &text : rows.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            const QStringList parts = text.split(QLatin1Char(':'));
+            TransListPage::Row row;
+            row.id = parts.at(0).toInt();
+            row.status = parts.at(1).toInt();
+            row.enabled = parts.at(2) == QLatin1String("1");
+            chosen.append(row);
+        }
+        TransListPage::Privileges allowed;
+        allowed.edit = privileges.contains(QLatin1Char('e'));
+        allowed.addDelete = privileges.contains(QLatin1Char('a'));
+        allowed.enable = privileges.contains(QLatin1Char('n'));
+        const TransListPage::ButtonStates states = TransListPage::ButtonStatesOf(chosen, allowed);
+        const QString got = QString(states.enable ? QLatin1Char('N') : QLatin1Char('-')) +
+                            (states.disable ? QLatin1Char('D') : QLatin1Char('-')) +
+                            (states.del ? QLatin1Char('X') : QLatin1Char('-')) +
+                            (states.edit ? QLatin1Char('E') : QLatin1Char('-')) +
+                            (states.enableMenu ? QLatin1Char('M') : QLatin1Char('-'));
+        QTEST(got, "states");
+    }
+
+    void idsText()
+    {
+        QCOMPARE(TransListPage::IdsText({31, 2, 64}), QStringLiteral("[31,2,64]\n"));
+        QCOMPARE(TransListPage::IdsText({}), QStringLiteral("[]\n"));
+    }
+
+    // The chosen entry's list filter: none for all, the status, the transient ones for others.
+    void categoryFilter_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("params");
+        QTest::newRow("no entry") << "null" << "null";
+        QTest::newRow("all") << R"({"entry": "-1"})" << "null";
+        QTest::newRow("normal") << R"({"entry": "0"})" << R"({"filterStatus":0})";
+        QTest::newRow("deleted") << R"({"entry": "3"})" << R"({"filterStatus":3})";
+        QTest::newRow("others") << R"({"entry": "4"})" << R"({"filterStatus":[5,6,7,8,9]})";
+        QTest::newRow("not a number") << R"({"entry": "x"})" << R"({"filterStatus":0})";
+        QTest::newRow("missing key") << R"({})" << R"({"filterStatus":0})";
+        QTest::newRow("key of another type") << R"({"entry": 2})" << R"({"filterStatus":0})";
+    }
+
+    void categoryFilter()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, params);
+        TransWebApiDelegate delegate;
+        QCOMPARE(QString::fromStdString(VTRYJson::Write(delegate.GetFilterParams(Parse(entry)), true)), params);
+    }
+
+    // The counts reply's rule: "3" may be missing, the others are whole numbers; the empty counts
+    // pass it. The entries sort by number.
+    void categoryRule_data()
+    {
+        QTest::addColumn<QString>("reply");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("full") << R"({"pos_status": {"-1": 5, "0": 1, "1": 1, "2": 1, "3": 1, "4": 1}, "total": 5})" << true;
+        QTest::newRow("without deleted") << R"({"pos_status": {"-1": 4, "0": 1, "1": 1, "2": 1, "4": 1}})" << true;
+        QTest::newRow("others missing") << R"({"pos_status": {"-1": 4, "0": 1, "1": 1, "2": 1}})" << false;
+        QTest::newRow("count as text") << R"({"pos_status": {"-1": "4", "0": 1, "1": 1, "2": 1, "4": 1}})" << false;
+        QTest::newRow("total as text") << R"({"pos_status": {"-1": 4, "0": 1, "1": 1, "2": 1, "4": 1}, "total": "4"})"
+                                       << false;
+        QTest::newRow("no categories") << R"({"total": 4})" << false;
+    }
+
+    void categoryRule()
+    {
+        QFETCH(QString, reply);
+        QFETCH(bool, valid);
+        TransWebApiDelegate delegate;
+        VTRYJson::Validator validator;
+        QCOMPARE(validator.Validate(delegate.GetJsonCategRule(), Parse(reply)) == 0, valid);
+        QCOMPARE(validator.Validate(delegate.GetJsonCategRule(), delegate.CreateEmptyCateg()), 0);
+        QVERIFY(TransWebApiDelegate::StatusCategoryCompare("-1", "0"));
+        QVERIFY(TransWebApiDelegate::StatusCategoryCompare("3", "4"));
+        QVERIFY(TransWebApiDelegate::StatusCategoryCompare("4", "10"));  // by number, not by text
+        QVERIFY(!TransWebApiDelegate::StatusCategoryCompare("2", "2"));
+    }
+
+    void hintAndQuestion()
+    {
+        QVERIFY(TransListPage::HintTextFor(true).contains(QStringLiteral("href=\"#TRANS_ADD\"")));
+        QVERIFY(TransListPage::HintTextFor(true).startsWith(QStringLiteral("Please ")));
+        QCOMPARE(TransListPage::HintTextFor(false), QStringLiteral("No device available"));
+        QCOMPARE(TransListPage::DeleteQuestion(3),
+                 QStringLiteral("Delete the 3 selected transaction device(s) and their transaction logs?"));
     }
 };
 

@@ -1,8 +1,13 @@
-// The Transactions window the app registry opens for app 44 (until the app's own window comes)
-// against the simulator: it says it loads, lists the host's and the recording server's POS
-// devices as the device list's rows, opens a row's on-screen display details and keeps it open
-// across the reload a "POSUpdate" push makes, and says so in words when the load fails.
+// The Transactions window the app registry opens for app 44 against the simulator: its device
+// tab lists the host's and the recording servers' POS devices as the device list's rows under
+// the status tree, opens a row's on-screen display details, reloads on a "POSUpdate" push, shows a
+// paired camera's snapshot in the row, enables, disables and deletes (the question starts on
+// keeping the recorded files), says a refusal in the server's words, selects a device asked for
+// from outside, keeps the mask only while a load is outstanding and says so when the load fails.
+#include <QPainter>
+#include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -13,24 +18,37 @@
 #include "RecSimSession.h"
 #include "apps/AppRegistrar.h"
 #include "apps/transactions/TransListDelegate.h"
+#include "apps/transactions/TransListSnapshotController.h"
 #include "apps/transactions/TransPosDefs.h"
-#include "apps/transactions/standin/TransactionStandInApp.h"
+#include "apps/transactions/TransListPage.h"
+#include "apps/transactions/TransactionWidget.h"
+#include "apps/log/KeepRecordDialog.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvRadioButton.h"
+#include "widget/category/BorvCategory.h"
+#include "widget/itemview/BorvMultiSelectListView.h"
 #include "common/SimServer.h"
 #include "common/TestSupport.h"
 #include "desktop/AppSignaler.h"
 #include "desktop/BorvAppFactory.h"
 #include "desktop/WindowMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
+#include "skin/Skin.h"
 #include "player/FunctionBase.h"
 #include "store/GlobalStore.h"
 #include "tests/common/KitTestEnv.h"
 #include "webapi/BorvWebApiMgr.h"
 #include "webapi/WebSocketNotifier.h"
 #include "widget/BorvScreenMaskMgr.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvTabWidget.h"
 #include "widget/itemview/BorvListView.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
+
+// The simulator's devices: every status and connection on the host and two recording servers.
+constexpr int kDevices = 12;
 
 class TestTransactionsSim : public QObject
 {
@@ -61,11 +79,14 @@ private slots:
     void listsDevicesAndDetails()
     {
         QVERIFY(Open());
-        QStandardItemModel *model = m_window->GetModel();
-        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 2, kWaitMs);
-        QCOMPARE(m_window->GetStateText(), QString());
-        QVERIFY(m_window->GetListView()->isVisible());
-        QCOMPARE(Names(), (QStringList{"Till 1", "Till 2"}));
+        // The first load, started while the window is built, masks it until it ends.
+        QVERIFY(m_window->IsMaskRequested());
+        QStandardItemModel *model = Page()->GetModel();
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), kDevices, kWaitMs);
+        QVERIFY(!Page()->IsHintShown());
+        QVERIFY(!m_window->IsMaskRequested());
+        QVERIFY(Page()->GetListView()->isVisible());
+        QCOMPARE(Names().mid(0, 3), (QStringList{"Till 1", "Till 2", "Till 3"}));
         const QModelIndex remote = model->index(1, 0);
         QCOMPARE(remote.data(POS_IDX_CRV_ID).toInt(), 3);
         QCOMPARE(remote.data(POS_IDX_ID_ON_REC).toInt(), 2);
@@ -74,32 +95,155 @@ private slots:
         // Play: a preview of the paired camera (Lobby, camera 1) with the device; without a camera
         // the device's text alone; nothing for a device that is not normal.
         PreviewPlayerParam param;
-        QVERIFY(TransactionStandInApp::PreviewParamOf(model->index(0, 0), &param));
+        QVERIFY(TransListPage::PreviewParamOf(model->index(0, 0), &param));
         QCOMPARE(param.type, PREVIEW_PLAYER_POS);
         QCOMPARE(param.camIdOnHost, 1);
         QCOMPARE(param.posIdOnHost, 31);
-        QVERIFY(TransactionStandInApp::PreviewParamOf(remote, &param));
+        QVERIFY(TransListPage::PreviewParamOf(remote, &param));
         QCOMPARE(param.camIdOnHost, 0);
         QCOMPARE(param.posServerId, 3u);
         QCOMPARE(param.posIdOnRec, 2u);
         model->setData(remote, 1, POS_IDX_STATUS);
-        QVERIFY(!TransactionStandInApp::PreviewParamOf(remote, &param));
+        QVERIFY(!TransListPage::PreviewParamOf(remote, &param));
 
-        const int closed = m_window->GetListView()->visualRect(model->index(0, 0)).height();
-        m_window->ToggleExpanded(0);
+        const int closed = Page()->GetListView()->visualRect(model->index(0, 0)).height();
+        Page()->SlotToggleExpList(model->index(0, 0));
         QVERIFY(model->index(0, 0).data(POS_IDX_EXPANDED).toBool());
-        QTRY_COMPARE(m_window->GetListView()->visualRect(model->index(0, 0)).height(),
-                     closed + TransListDelegate::kExpandedExtra);
+        QTRY_COMPARE(Page()->GetListView()->visualRect(model->index(0, 0)).height(),
+                     closed + TransListDelegate::ExpandedExtra());
 
-        // A changed device is pushed: the list reloads and the open row stays open.
+        // A changed device is pushed: the list reloads quietly (the window is not masked), once
+        // however many pushes come while that load is outstanding.
+        QTRY_VERIFY_WITH_TIMEOUT(!Page()->GetCategory()->IsLoading(), kWaitMs);
         const int before = EnumCalls();
         Json::Value push(Json::objectValue);
         push["POSStatus"] = Json::Value(Json::arrayValue);
         emit WebSocketNotifier::GetInstance()->SigWebsocketUpdate(WS_CMD_POS_UPDATE, push);
+        emit WebSocketNotifier::GetInstance()->SigWebsocketUpdate(WS_CMD_POS_UPDATE, push);
+        QVERIFY(!m_window->IsMaskRequested());
         QTRY_VERIFY_WITH_TIMEOUT(EnumCalls() > before, kWaitMs);
-        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), 2, kWaitMs);
-        QVERIFY(model->index(0, 0).data(POS_IDX_EXPANDED).toBool());
-        QVERIFY(!model->index(1, 0).data(POS_IDX_EXPANDED).toBool());
+        QTRY_VERIFY_WITH_TIMEOUT(!Page()->GetCategory()->IsLoading(), kWaitMs);
+        QCOMPARE(EnumCalls(), before + 1);
+        QCOMPARE(model->rowCount(), kDevices);
+    }
+
+    // A normal device paired with a camera shows that camera's snapshot (asked of the camera's
+    // server) once it came; an unpaired device its own icon, asking for nothing; a
+    // device that turns disconnected drops the picture for the disconnected icon.
+    void pairedCameraThumbnail()
+    {
+        QVERIFY(Open());
+        QStandardItemModel *model = Page()->GetModel();
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), kDevices, kWaitMs);
+        TransListDelegate *delegate = Page()->GetDelegate();
+        TransListSnapshotController *snapshots = delegate->GetSnapshotCtr();
+        const QModelIndex paired = model->index(0, 0);
+        const QModelIndex unpaired = model->index(1, 0);
+        QCOMPARE(paired.data(POS_IDX_PAIREDCAM_ID).toInt(), 1);
+        delegate->PictureOf(paired);
+        QTRY_VERIFY_WITH_TIMEOUT(snapshots->IsContainValidSnapshot(paired), kWaitMs);
+        delegate->PictureOf(paired);
+        const Skin *skin = GetSkinInstance();
+        QCOMPARE(delegate->PictureOf(paired).size(), QSize(skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::SNAPSHOT_WIDTH),
+                                                           skin->GetInt(SKIN_MODULE::CAMERA, SKIN_CAMERA::SNAPSHOT_HEIGHT)));
+        QVERIFY(SnapshotCount(QStringLiteral("host:1")) > 0);
+        // The snapshot is drawn over the whole icon area (it is cached at the camera list's small,
+        // wide size): its corners show the picture's corners.
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 900, delegate->sizeHint(option, paired).height());
+        QImage row(option.rect.size(), QImage::Format_ARGB32);
+        row.fill(Qt::white);
+        {
+            QPainter painter(&row);
+            delegate->paint(&painter, option, paired);
+        }
+        const QRect icon = delegate->GetIconRect(option, paired);
+        const QImage picture = snapshots->GetSnapshot(paired).toImage();
+        QCOMPARE(QColor(row.pixel(icon.topLeft() + QPoint(2, 2))), QColor(picture.pixel(0, 0)));
+        QCOMPARE(QColor(row.pixel(icon.bottomRight() - QPoint(2, 2))),
+                 QColor(picture.pixel(picture.width() - 1, picture.height() - 1)));
+
+        // A recording server's device: its camera's snapshot (id 1001 on server 3) asked of that server.
+        const QModelIndex remote = model->index(Names().indexOf(QStringLiteral("Bar till")), 0);
+        QCOMPARE(remote.data(POS_IDX_CRV_ID).toInt(), 3);
+        delegate->PictureOf(remote);
+        QTRY_VERIFY_WITH_TIMEOUT(snapshots->IsContainValidSnapshot(remote), kWaitMs);
+        QVERIFY(SnapshotCount(QStringLiteral("3:1001")) > 0);
+
+        QCOMPARE(delegate->PictureOf(unpaired).cacheKey(),
+                 TransListDelegate::IconImage(TransListDelegate::ICON_THUMB_NORMAL).cacheKey());
+        QVERIFY(!snapshots->IsContainValidSnapshot(unpaired));
+
+        model->setData(paired, 1, POS_IDX_STATUS);
+        QCOMPARE(delegate->PictureOf(paired).cacheKey(),
+                 TransListDelegate::IconImage(TransListDelegate::ICON_THUMB_DISCONNECT).cacheKey());
+        QVERIFY(!snapshots->IsContainValidSnapshot(paired));
+    }
+
+    // Two rows chosen: Disable sends both ids as JSON text; the list shows the server's state
+    // after the reply. Delete asks first, naming the count, starting on keeping the files.
+    void enableDisableDelete()
+    {
+        QVERIFY(Open());
+        QStandardItemModel *model = Page()->GetModel();
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), kDevices, kWaitMs);
+        Select({0, 1});
+        QCOMPARE(Page()->GetSelectedIds(), (QList<int>{31, 32}));
+        QVERIFY(Page()->GetDisableEntry()->isEnabled());
+        QVERIFY(!Page()->GetEnableEntry()->isEnabled());
+        QVERIFY(!Page()->GetEditButton()->isEnabled());
+        Page()->SlotSetDisable();
+        QTRY_COMPARE_WITH_TIMEOUT(LastCall()["method"].asString(), std::string("Disable"), kWaitMs);
+        QCOMPARE(LastCall()["ids"].size(), 2u);
+        QTRY_VERIFY_WITH_TIMEOUT(model->rowCount() == kDevices && !model->index(0, 0).data(POS_IDX_ENABLE).toBool(),
+                                 kWaitMs);
+        QCOMPARE(model->index(0, 0).data(POS_IDX_STATUS).toInt(), 2);
+
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
+        Select({Names().indexOf(QStringLiteral("Till 3"))});
+        Page()->SlotDelete();
+        auto *dialog = qobject_cast<KeepRecordDialog *>(Page()->GetLastOpened());
+        QVERIFY(dialog);
+        QVERIFY(dialog->GetKeepChoice()->isChecked());
+        QCOMPARE(dialog->GetMessageLabel()->text(),
+                 QStringLiteral("Delete the 1 selected transaction device(s) and their transaction logs?"));
+        dialog->SlotMsgBtnOK();
+        QTRY_COMPARE_WITH_TIMEOUT(LastCall()["method"].asString(), std::string("Delete"), kWaitMs);
+        QCOMPARE(LastCall()["keepLogs"].asBool(), true);
+        QTRY_COMPARE_WITH_TIMEOUT(model->rowCount(), kDevices - 1, kWaitMs);
+        QVERIFY(!Names().contains(QStringLiteral("Till 3")));
+    }
+
+    void refusalInTheServersWords()
+    {
+        QVERIFY(Open());
+        QTRY_COMPARE_WITH_TIMEOUT(Page()->GetModel()->rowCount(), kDevices, kWaitMs);
+        Json::Value fail;
+        fail["method"] = "Enable";
+        fail["code"] = 105;
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/transactions/fail"), fail)["success"].asBool());
+        Select({Names().indexOf(QStringLiteral("Till 4"))});
+        QVERIFY(Page()->GetEnableEntry()->isEnabled());
+        Page()->SlotSetEnable();
+        QTRY_VERIFY_WITH_TIMEOUT(qobject_cast<BorvMsgWidget *>(Page()->GetLastOpened()), kWaitMs);
+        QVERIFY(!qobject_cast<BorvMsgWidget *>(Page()->GetLastOpened())->GetMsgLabel()->text().isEmpty());
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
+    }
+
+    // A device asked for from outside while another entry is chosen: the tree goes back to all
+    // and the device's row is current after that load; the current tab stays.
+    void manualSelectSwitchesToAll()
+    {
+        QVERIFY(Open());
+        QTRY_COMPARE_WITH_TIMEOUT(Page()->GetModel()->rowCount(), kDevices, kWaitMs);
+        Page()->GetCategory()->SetPreSelectedEntryId(QStringLiteral("1"));
+        Page()->SlotRefreshPage();
+        QTRY_VERIFY_WITH_TIMEOUT(Page()->GetModel()->rowCount() < kDevices && !m_window->IsMaskRequested(), kWaitMs);
+        m_window->GetTabs()->setCurrentIndex(TransactionWidget::kAdvancedTab);
+        m_window->ManualSelect(70);
+        QTRY_COMPARE_WITH_TIMEOUT(Page()->GetListView()->currentIndex().data(POS_IDX_ID).toInt(), 70, kWaitMs);
+        QCOMPARE(Page()->GetModel()->rowCount(), kDevices);
+        QCOMPARE(m_window->GetTabs()->currentIndex(), int(TransactionWidget::kAdvancedTab));
     }
 
     void failedLoadSaysSo()
@@ -111,9 +255,26 @@ private slots:
         script["reply"]["success"] = false;
         script["reply"]["error"]["code"] = 117;
         QVERIFY(Open(script));
-        QTRY_VERIFY_WITH_TIMEOUT(m_window->GetStateText().startsWith(QStringLiteral("Failed to load the transaction devices of ")),
-                                 kWaitMs);
-        QVERIFY(!m_window->GetListView()->isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(Page()->IsLoadFailed(), kWaitMs);
+        QVERIFY(Page()->IsHintShown());
+        QCOMPARE(Page()->GetHintText(), QStringLiteral("The operation failed."));
+        // The failed load still gives its mask request back.
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
+    }
+
+    // A full load started while another is outstanding (the page bar's refresh twice): the first
+    // is dropped, and the mask lifts when the last has ended.
+    void overlappingLoadsLiftTheMask()
+    {
+        QVERIFY(Open());
+        QTRY_COMPARE_WITH_TIMEOUT(Page()->GetModel()->rowCount(), kDevices, kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
+        Page()->SlotRefreshPage();
+        QVERIFY(m_window->IsMaskRequested());
+        Page()->SlotRefreshPage();
+        QTRY_VERIFY_WITH_TIMEOUT(!Page()->GetCategory()->IsLoading(), kWaitMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_window->IsMaskRequested(), kWaitMs);
+        QCOMPARE(Page()->GetModel()->rowCount(), kDevices);
     }
 
 private:
@@ -132,7 +293,7 @@ private:
         BorvAppFactory::Install();
         AppRegistrar::RegisterAll();
         WindowMgr::GetInstance()->SlotActivatePendingApp();
-        m_window = qobject_cast<TransactionStandInApp *>(
+        m_window = qobject_cast<TransactionWidget *>(
             WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_TRANSACTIONS, 0, nullptr));
         if (!m_window)
             return false;
@@ -161,9 +322,31 @@ private:
     QStringList Names() const
     {
         QStringList names;
-        for (int row = 0; row < m_window->GetModel()->rowCount(); ++row)
-            names << m_window->GetModel()->index(row, 0).data(POS_IDX_NAME).toString();
+        for (int row = 0; row < Page()->GetModel()->rowCount(); ++row)
+            names << Page()->GetModel()->index(row, 0).data(POS_IDX_NAME).toString();
         return names;
+    }
+
+    TransListPage *Page() const { return m_window ? m_window->GetListPage() : nullptr; }
+
+    void Select(const QList<int> &rows)
+    {
+        QItemSelectionModel *selection = Page()->GetListView()->selectionModel();
+        selection->clearSelection();
+        for (int row : rows)
+            selection->select(Page()->GetModel()->index(row, 0), QItemSelectionModel::Select);
+    }
+
+    Json::Value LastCall()
+    {
+        const Json::Value calls = m_sim.Control("GET", QStringLiteral("/__sim/transactions/calls"))["data"]["calls"];
+        return calls.empty() ? Json::Value() : calls[calls.size() - 1];
+    }
+
+    int SnapshotCount(const QString &key)
+    {
+        const Json::Value state = m_sim.Control("GET", QStringLiteral("/__sim/camdetail/state"));
+        return state["data"]["snapshots"].get(key.toStdString(), 0).asInt();
     }
 
     int EnumCalls()
@@ -179,7 +362,7 @@ private:
     QTemporaryDir m_home;
     SimServer m_sim;
     FakeMainDialog *m_dialog = nullptr;
-    QPointer<TransactionStandInApp> m_window;
+    QPointer<TransactionWidget> m_window;
 };
 
 QTEST_MAIN(TestTransactionsSim)

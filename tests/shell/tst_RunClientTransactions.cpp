@@ -1,8 +1,8 @@
 // The developer run with the Transactions add-on running, as a user meets it through a private X
 // server: scripts/run-client.sh signs in to the simulator, the first-run tutorial is clicked
-// through, the main menu's "Transactions" opens the Transactions window, which lists the
-// simulator's POS devices (the host's till and a recording server's barcode reader, its
-// "Serial Port" shown); the first row's expand button opens its on-screen display settings (the
+// through, the main menu's "Transactions" opens the Transactions window, whose device tab lists
+// the simulator's POS devices under the status tree; the first row's expand button opens its
+// on-screen display settings (the
 // font colour's green swatch); its play button opens the live preview of the paired camera, and
 // receipt text the server pushes on the device's websocket shows over the video in the device's
 // green. At scale 1 and 2. With VANTORY_SCREENSHOT_DIR set, the screen is saved as
@@ -33,9 +33,9 @@ const QPoint kMainMenuButton(66, 19);
 const QPoint kTransactionsIcon(411, 562);
 // Places in the window from its top left corner: the first row's expand button, its font colour
 // swatch once open, and its icon (where the play button shows under the pointer).
-const QPoint kFirstRowExpand(896, 83);
-const QRect kFontColourSwatch(458, 196, 14, 14);
-const QPoint kFirstRowIcon(63, 83);
+const QPoint kFirstRowExpand(755, 150);
+const QRect kFontColourSwatch(535, 263, 14, 14);
+const QPoint kFirstRowIcon(271, 150);
 const Qt::Alignment kFromTopLeft = Qt::AlignLeft | Qt::AlignTop;
 
 bool EditJsonFile(const QString &path, const std::function<void(Json::Value &)> &change)

@@ -289,7 +289,10 @@ class RuleEngineTest(AioHTTPTestCase):
     async def test_transaction_devices_listed_for_either_form_of_the_server_ids(self):
         # The rule editor asks with an array of server ids, the notification schedule editor with
         # the same array as JSON text; 0 stands for every server.
-        rows = [([0], ["Till 1", "Till 2"]), ([3], ["Till 2"]), ("[0]", ["Till 1", "Till 2"]), ("[3]", ["Till 2"]),
+        every = ["Bar till", "Cafe till", "Dock scanner", "Drive-through", "Gate scanner", "Kiosk", "Old counter",
+                 "Till 1", "Till 2", "Till 3", "Till 4", "Yard till"]
+        lobby = ["Bar till", "Cafe till", "Drive-through", "Old counter", "Till 2"]
+        rows = [([0], every), ([3], lobby), ("[0]", every), ("[3]", lobby),
                 ("[", None), (["3"], None), (3, None)]
         for ids, names in rows:
             with self.subTest(ids=ids):

@@ -64,13 +64,84 @@ class TransactionsTest(AioHTTPTestCase):
         resp = await self.client.post(f"{ENTRY}?api=BORV.Vantory.Transactions.Device&method=Enum&version=1",
                                       data={}, cookies={"id": "sid-admin"})
         devices = json.loads(await resp.read())["data"]["data"]
-        self.assertEqual([d["name"] for d in devices], ["Till 1", "Till 2"])
+        self.assertEqual([d["name"] for d in devices][:2], ["Till 1", "Till 2"])
         for device in devices:
-            # "status" comes from the device's live state (0 when none is set).
-            self.assertEqual(DEVICE_KEYS - set(device) - {"status"}, set(), device["name"])
+            self.assertEqual(DEVICE_KEYS - set(device), set(), device["name"])
             self.assertIsInstance(device["pos_parsing_rule"], dict)
-        self.assertEqual({d["connector"] for d in devices}, {0, 1})
-        self.assertEqual({d["crv_id"] for d in devices}, {0, 3})
+        # Every status, connection and source, paired and not, on the host and both recording
+        # servers; ids unique on the host and on each server.
+        self.assertEqual({d["status"] for d in devices}, set(range(10)))
+        self.assertEqual({d["connector"] for d in devices}, {0, 1, 2})
+        self.assertEqual({d["trans_source"] for d in devices}, {0, 1, 2})
+        self.assertEqual({d["pairedcam_enable"] for d in devices}, {False, True})
+        self.assertEqual({d["crv_id"] for d in devices}, {0, 3, 5})
+        self.assertEqual(len({d["id"] for d in devices}), len(devices))
+        self.assertEqual(len({(d["crv_id"], d["id_on_rec_server"]) for d in devices}), len(devices))
+
+    async def test_device_status_follows_the_status_stream(self):
+        # The list reports what the status stream does: the record's status until a control
+        # changes it (Bar till: id 3 on server 3).
+        async def status_of(name):
+            resp = await self.client.post(f"{ENTRY}?api=BORV.Vantory.Transactions.Device&method=Enum&version=1",
+                                          data={}, cookies={"id": "sid-admin"})
+            devices = json.loads(await resp.read())["data"]["data"]
+            return next(d["status"] for d in devices if d["name"] == name)
+        self.assertEqual(await status_of("Bar till"), 0)
+        self.assertEqual(await status_of("Till 3"), 1)
+        resp = await self.client.post("/__sim/cam_status",
+                                      data=json.dumps({"item": {"crvId": 3, "type": "pos", "id": 3, "status": 1}}))
+        self.assertEqual(resp.status, 200)
+        self.assertEqual(await status_of("Bar till"), 1)
+        self.assertEqual(await status_of("Till 3"), 1)
+
+    async def _device_call(self, method, **params):
+        form = {k: json.dumps(v) for k, v in params.items()}
+        resp = await self.client.post(f"{ENTRY}?api=BORV.Vantory.Transactions.Device&method={method}&version=1",
+                                      data=form, cookies={"id": "sid-admin"})
+        return json.loads(await resp.read())
+
+    async def test_device_list_counts_filters_and_pages(self):
+        counts = (await self._device_call("CountByCategory"))["data"]
+        self.assertEqual(counts["pos_status"], {"-1": 12, "0": 3, "1": 1, "2": 1, "3": 1, "4": 5})
+        self.assertEqual(counts["total"], 12)
+        others = (await self._device_call("Enum", filterStatus=[5, 6, 7, 8, 9]))["data"]
+        self.assertEqual(sorted(d["status"] for d in others["data"]), [5, 6, 7, 8, 9])
+        self.assertEqual(others["total"], 5)
+        normal = (await self._device_call("Enum", filterStatus=0, start=1, limit=1))["data"]
+        self.assertEqual((normal["total"], [d["name"] for d in normal["data"]]), (3, ["Till 2"]))
+        self.assertEqual((await self._device_call("Enum", filterStatus="x"))["error"]["code"], 120)
+
+    async def test_enable_disable_delete_by_ids(self):
+        self.assertTrue((await self._device_call("Disable", ids="[31,32]\n"))["success"])
+        devices = {d["id"]: d for d in (await self._device_call("Enum"))["data"]["data"]}
+        self.assertEqual([(devices[i]["enable"], devices[i]["status"]) for i in (31, 32)], [(False, 2), (False, 2)])
+        self.assertTrue((await self._device_call("Enable", ids="[31]"))["success"])
+        devices = {d["id"]: d for d in (await self._device_call("Enum"))["data"]["data"]}
+        self.assertEqual((devices[31]["enable"], devices[31]["status"]), (True, 0))
+        # An unknown id or a malformed list changes nothing.
+        for ids in ("[31,999]", "31", "[\"31\"]"):
+            self.assertEqual((await self._device_call("Disable", ids=ids))["error"]["code"], 120, ids)
+        self.assertEqual((await self._device_call("Delete", ids="[61]"))["error"]["code"], 120)
+        self.assertTrue((await self._device_call("Delete", ids="[61]", keepLogs=True))["success"])
+        names = [d["name"] for d in (await self._device_call("Enum"))["data"]["data"]]
+        self.assertNotIn("Till 3", names)
+        self.assertEqual(len(names), 11)
+        resp = await self.client.post("/__sim/transactions/fail", data=json.dumps({"method": "Enable", "code": 105}))
+        self.assertEqual(resp.status, 200)
+        self.assertEqual((await self._device_call("Enable", ids="[31]"))["error"]["code"], 105)
+        self.assertTrue((await self._device_call("Enable", ids="[31]"))["success"])
+        calls = (await (await self.client.get("/__sim/transactions/calls")).json())["data"]["calls"]
+        self.assertEqual(calls[-2], {"method": "Delete", "ids": [61], "keepLogs": True})
+
+    async def test_relayed_socket_refused_while_the_relay_is_off(self):
+        ws = await self.client.ws_connect("/vtry_transaction_task/?crvId=3&id=2", headers=COOKIE)
+        await ws.close()
+        self.app["vsim"].state["stores"]["cms_info"]["central_video_relay_type"] = 2
+        with self.assertRaises(WSServerHandshakeError) as refused:
+            await self.client.ws_connect("/vtry_transaction_task/?crvId=3&id=2", headers=COOKIE)
+        self.assertEqual(refused.exception.status, 403)
+        ws = await self.client.ws_connect("/vtry_transaction_task/?crvId=0&id=31", headers=COOKIE)
+        await ws.close()
 
     async def test_drop_closes_and_counts(self):
         ws = await self.client.ws_connect("/vtry_transaction_task/?crvId=0&id=31", headers=COOKIE)

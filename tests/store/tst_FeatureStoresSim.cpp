@@ -221,7 +221,7 @@ void tst_FeatureStoresSim::sourcesLoad()
     QSignalSpy ready(GlobalStore::GetSrcList(), &BorvSrcList::SigAllSrcReady);
     GlobalStore::GetSrcList()->Preload();
     QVERIFY(ready.wait(kWaitMs));
-    QCOMPARE(src->GetAllPosInfo().size(), 2);
+    QCOMPARE(src->GetAllPosInfo().size(), 12);  // the fixture's devices
     QCOMPARE(src->GetPosIdOnHost(3, 2), 32);
     QCOMPARE(static_cast<int>(Entries("BORV.Vantory.IOModule", "Enum").size()), ioLoads);
 }

@@ -14,9 +14,11 @@ Reached directly on the host (server 0; query "id_list", "iomoduleIds", "posIds"
 recording server through "BORV.Vantory.CMS" "Redirect" with "isMFStream" true and the call as
 "webAPI" (handlers/webapi_path.py). The sign-in cookie is required (code 106 otherwise).
 
-Fixtures: none; every requested item has a default status (camera: connected, volume 50; I/O
-module: status 1; POS: 0; speaker: 0) until a control changes it; server statuses come from the
-server list of stores.json ("slavecrv").
+Fixtures: none of its own; every requested item has a default status (camera: connected, volume
+50; I/O module: status 1; POS: its device record's "status" in sources.json's "pos", else 0;
+speaker: 0) until a control changes it; server statuses come from the server list of
+stores.json ("slavecrv"). The POS device list ("Transactions.Device" "Enum", transactions.py)
+answers with the statuses this stream reports (pos_status).
 
 Test control (test mode only):
     POST /__sim/cam_status  any of these members, applied together:
@@ -84,10 +86,33 @@ def _ids(value) -> list:
     return out
 
 
-def _item(ctl, crv_id: int, kind: str, item_id: int) -> dict:
+def _fixture_pos_status(state, crv_id: int, pos_id: int):
+    """The "status" of the source list's POS device pos_id on server crv_id (its id on that
+    server), or None when the fixture has no such device or it names no whole status."""
+    for device in state.get("sources", {}).get("pos", {}).get("data", []):
+        if not isinstance(device, dict) or device.get("crv_id", 0) != crv_id:
+            continue
+        own_id = device.get("id") if crv_id == 0 else device.get("id_on_rec_server")
+        status = device.get("status")
+        if own_id == pos_id and isinstance(status, int) and not isinstance(status, bool):
+            return status
+    return None
+
+
+def _item(ctl, crv_id: int, kind: str, item_id: int, state=None) -> dict:
     record = dict(DEFAULTS[kind])
+    if kind == "pos" and state is not None:
+        fixture = _fixture_pos_status(state, crv_id, item_id)
+        if fixture is not None:
+            record["status"] = fixture
     record.update(ctl["items"].get(f"{crv_id}/{kind}/{item_id}", {}))
     return record
+
+
+def pos_status(state, crv_id: int, pos_id: int) -> int:
+    """What the status stream reports for the POS device pos_id (its id on server crv_id): a
+    control's status, else the device record's, else 0. The device list answers with it."""
+    return _item(_control(state), crv_id, "pos", pos_id, state)["status"]
 
 
 def _server_statuses(state, ctl) -> dict:
@@ -120,7 +145,7 @@ def status_part(state, ctl, crv_id: int, lists: dict) -> bytes:
     sections["alertlasttime"] = f"{int(ctl['alert'][0])},{int(ctl['alert'][1])}"
     sections["camAlertDIs"] = "".join(f"[{c} {_item(ctl, crv_id, 'camera', c)['di']}]" for c in cams)
     sections["posStatus"] = "".join(
-        "{{{} {} {}}}".format(p, _item(ctl, crv_id, "pos", p)["status"], _item(ctl, crv_id, "pos", p)["flags"])
+        "{{{} {} {}}}".format(p, _item(ctl, crv_id, "pos", p, state)["status"], _item(ctl, crv_id, "pos", p)["flags"])
         for p in _ids(lists.get("posIds")))
     sections["speakerStatus"] = "".join(
         "{{{} {}}}".format(s, _item(ctl, crv_id, "speaker", s)["status"]) for s in _ids(lists.get("speakerIds")))

@@ -297,7 +297,7 @@ def _trans_enum(ctx):
     if 0 not in ids:
         devices = [d for d in devices if d.get("crv_id") in ids]
     for device in devices:
-        device["status"] = data["trans_status"].get(str(device["id"]), 0)
+        device["status"] = data["trans_status"].get(str(device["id"]), device.get("status", 0))
     return ctx.ok({"data": devices, "total": len(devices) + data["trans_total_extra"]})
 
 

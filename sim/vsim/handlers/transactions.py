@@ -7,7 +7,23 @@ id on the server that answers, "crvId" the recording server whose device a centr
 answered with HTTP 400. The socket then stays open and carries one text frame per message,
 a JSON object of the device's text: {"content": text} appends text (CR LF between lines),
 {"linebreak": "1"} (beside a content or alone) ends the line, {"clearTrigger": true} clears it.
-The client sends nothing; what it sends is ignored.
+The client sends nothing; what it sends is ignored. A central host whose video relay is off
+("central_video_relay_type" 2 in stores.json's "cms_info", set by "BORV.Vantory.CMS"
+"ApplyOption") relays no device: a socket for a recording server's device (crvId above 0) is
+answered with HTTP 403 (the client then reaches that server directly, crvId 0).
+
+The device list, "BORV.Vantory.Transactions.Device" "Enum" (sources.py's family table, through its
+override hook; notification_schedule.py answers the calls with "filterCrvIds"): the devices of
+sources.json's "pos", each "status" what the status stream (camera_status.py) reports for it. The
+fixture holds devices of every status and connection, paired and unpaired, on the host and on
+both recording servers (3 "Lobby NVR", 5 "Warehouse NVR"). The device list page's "Enum" brings
+"filterStatus" (a status, or an array of them) and "start"/"limit" pages; "total" is the count
+before paging. "CountByCategory" answers {"pos_status": {"-1": all, "0", "1", "2", "3": those
+statuses, "4": the transient ones 5 to 9}, "total": all}. "Enable" and "Disable" ("ids": the JSON
+text of an int array) set the devices' "enable" and "status" (0 or 2); "Delete" ("ids",
+"keepLogs": bool) removes them; an id that names no device, or ids that are no such array, 120
+with nothing changed. Each change pushes "POSUpdate". "/__sim/transactions/fail"
+{"method": m, "count": n, "code": c} makes the next n calls of that method fail with c (117).
 
 Test control (test mode only):
     POST /__sim/transactions/feed {"crvId": r, "id": d, "frames": [...]}
@@ -20,16 +36,22 @@ Test control (test mode only):
             answers {"dropped": n}
     POST /__sim/transactions/refuse {"count": n}
             answers the next n openings with HTTP 503 (counted in "refused")
+    POST /__sim/transactions/fail {"method": m, "count": n, "code": c}
+            the next n calls of a device method fail with code c (default 1 and 117)
+    GET  /__sim/transactions/calls
+            {"calls": [{"method", "ids", "keepLogs"}]} of the Enable, Disable and Delete done
     GET  /__sim/transactions/state
             {"open": number of open sockets, "opened", "refused",
              "sockets": [{"crvId", "id"}] of the open ones, in the order they opened}
 """
 
+import copy
 import json
 
 from aiohttp import web
 
 import vsim
+from vsim.handlers import camera_status, push_channel, sources
 
 KEY = "transactions_runtime"
 _SOCKETS = []   # (ws, crvId, id), in opening order
@@ -38,7 +60,7 @@ _SOCKETS = []   # (ws, crvId, id), in opening order
 def _data(sim) -> dict:
     data = sim.state.get(KEY)
     if data is None:
-        data = {"opened": 0, "refused": 0, "refuse_next": 0}
+        data = {"opened": 0, "refused": 0, "refuse_next": 0, "fail": {}, "calls": []}
         sim.state[KEY] = data
     return data
 
@@ -60,6 +82,9 @@ async def socket(request):
     pos_id = _int(request.query.get("id"), 0)
     if crv_id < 0 or pos_id < 1:
         return web.Response(status=400, text="crvId and id expected")
+    if crv_id > 0 and sim.state["stores"].get("cms_info", {}).get("central_video_relay_type", 0) == 2:
+        data["refused"] += 1
+        return web.Response(status=403, text="video relay is off")
     if data["refuse_next"] > 0:
         data["refuse_next"] -= 1
         data["refused"] += 1
@@ -124,9 +149,145 @@ async def _ctl_state(request):
         "sockets": [{"crvId": c, "id": d} for c, d in open_sockets]}})
 
 
+API = "BORV.Vantory.Transactions.Device"
+
+
+def _devices(state) -> list:
+    """The devices as the list reports them: each "status" the status stream's."""
+    devices = copy.deepcopy(sources._data(state)["pos"].get("data", []))
+    for device in devices:
+        crv_id = device.get("crv_id", 0)
+        own_id = device.get("id") if crv_id == 0 else device.get("id_on_rec_server")
+        device["status"] = camera_status.pos_status(state, crv_id, own_id)
+    return devices
+
+
+def _whole(value) -> bool:
+    return isinstance(value, int) and not isinstance(value, bool)
+
+
+def _failing(ctx, method):
+    fails = _data(ctx.sim)["fail"]
+    entry = fails.get(method)
+    if entry and entry["count"] > 0:
+        entry["count"] -= 1
+        return ctx.fail(entry["code"])
+    return None
+
+
+def _enum(ctx):
+    if ctx.param("filterCrvIds") is not None:
+        return None
+    failed = _failing(ctx, "Enum")
+    if failed:
+        return failed
+    devices = _devices(ctx.state)
+    wanted = ctx.param("filterStatus")
+    if wanted is not None:
+        statuses = wanted if isinstance(wanted, list) else [wanted]
+        if not all(_whole(w) for w in statuses):
+            return ctx.fail(120)
+        devices = [d for d in devices if d["status"] in statuses]
+    total = len(devices)
+    start, limit = ctx.param("start", 0), ctx.param("limit")
+    if _whole(start) and start > 0:
+        devices = devices[start:]
+    if _whole(limit) and limit > 0:
+        devices = devices[:limit]
+    return ctx.ok({"data": devices, "total": total})
+
+
+@vsim.api(API, "CountByCategory")
+async def count_by_category(ctx):
+    failed = _failing(ctx, "CountByCategory")
+    if failed:
+        return failed
+    statuses = [d["status"] for d in _devices(ctx.state)]
+    counts = {"-1": len(statuses)}
+    for key in ("0", "1", "2", "3"):
+        counts[key] = statuses.count(int(key))
+    counts["4"] = sum(1 for s in statuses if 5 <= s <= 9)
+    return ctx.ok({"pos_status": counts, "total": len(statuses)})
+
+
+def _ids(ctx):
+    """The devices named by "ids" (JSON text of an int array), or None when it names none."""
+    try:
+        ids = json.loads(ctx.param("ids", ""))
+    except (TypeError, ValueError):
+        return None
+    if not isinstance(ids, list) or not all(_whole(i) for i in ids):
+        return None
+    records = sources._data(ctx.state)["pos"].get("data", [])
+    chosen = [r for r in records if r.get("id") in ids]
+    return chosen if len(chosen) == len(set(ids)) else None
+
+
+async def _change(ctx, method):
+    failed = _failing(ctx, method)
+    if failed:
+        return failed
+    chosen = _ids(ctx)
+    if chosen is None:
+        return ctx.fail(120)
+    keep = ctx.param("keepLogs")
+    if method == "Delete" and not isinstance(keep, bool):
+        return ctx.fail(120)
+    records = sources._data(ctx.state)["pos"]["data"]
+    _data(ctx.sim)["calls"].append({"method": method, "ids": [r["id"] for r in chosen], "keepLogs": keep})
+    if method == "Delete":
+        sources._data(ctx.state)["pos"]["data"] = [r for r in records if r not in chosen]
+        for record in chosen:
+            await push_channel.broadcast({"POSUpdate": {"POSStatus": [{"delData": {"id": record["id"]}}]}})
+        return ctx.ok()
+    for record in chosen:
+        record["enable"] = method == "Enable"
+        record["status"] = 0 if method == "Enable" else 2
+        ctl = camera_status._control(ctx.state)
+        own_id = record["id"] if record.get("crv_id", 0) == 0 else record.get("id_on_rec_server")
+        ctl["items"].pop(f"{record.get('crv_id', 0)}/pos/{own_id}", None)
+        await push_channel.broadcast({"POSUpdate": {"POSStatus": [{"updateData": copy.deepcopy(record)}]}})
+    return ctx.ok()
+
+
+@vsim.api(API, "Enable")
+async def enable(ctx):
+    return await _change(ctx, "Enable")
+
+
+@vsim.api(API, "Disable")
+async def disable(ctx):
+    return await _change(ctx, "Disable")
+
+
+@vsim.api(API, "Delete")
+async def delete(ctx):
+    return await _change(ctx, "Delete")
+
+
+async def _ctl_fail(request):
+    body = await _body(request)
+    method = body.get("method") if body else None
+    count = body.get("count", 1) if body else None
+    code = body.get("code", 117) if body else None
+    if not isinstance(method, str) or not _whole(count) or not _whole(code):
+        return web.json_response({"success": False, "error": "method, count and code expected"}, status=400)
+    _data(request.app["vsim"])["fail"][method] = {"count": count, "code": code}
+    return web.json_response({"success": True})
+
+
+async def _ctl_calls(request):
+    return web.json_response({"success": True, "data": {"calls": _data(request.app["vsim"])["calls"]}})
+
+
+sources.FAMILY_OVERRIDES.setdefault(("BORV.Vantory.Transactions.Device", "Enum"), []).append(_enum)
+
+
 def routes(app):
     app.router.add_get("/vtry_transaction_task/", socket)
     vsim.add_control_route(app, "POST", "transactions/feed", _ctl_feed)
     vsim.add_control_route(app, "POST", "transactions/drop", _ctl_drop)
     vsim.add_control_route(app, "POST", "transactions/refuse", _ctl_refuse)
     vsim.add_control_route(app, "GET", "transactions/state", _ctl_state)
+    vsim.add_control_route(app, "POST", "transactions/fail", _ctl_fail)
+    vsim.add_control_route(app, "GET", "transactions/calls", _ctl_calls)

@@ -2,7 +2,9 @@
 // reader and its rows: every element of "data" becomes a row item, whose roles keep the kinds the
 // rows read (ints, bools, texts; the parsing rule as JSON text that reads back as the record's
 // rule), and every text of the row and its open details is made from the roles. Members of
-// another type must read as their defaults and nothing may throw.
+// another type must read as their defaults and nothing may throw. The same input as a
+// "CountByCategory" reply: the category rule decides on it (the empty counts always pass), and
+// as a chosen entry its list filter is none, one status or the five transient ones.
 #include <json/json.h>
 
 #include <QStandardItemModel>
@@ -13,6 +15,7 @@
 #include "apps/transactions/TransListDelegate.h"
 #include "apps/transactions/TransListPage.h"
 #include "apps/transactions/TransPosDefs.h"
+#include "apps/transactions/TransWebApiDelegate.h"
 #include "common/FuzzSupport.h"
 #include "core/VTRYJson.h"
 #include "storeutil/TransParsingRule.h"
@@ -53,6 +56,18 @@ void Row(const Json::Value &record)
     Require(TransListDelegate::DetailRowsOf(index).size() == 7);
 }
 
+void Counts(const Json::Value &reply)
+{
+    TransWebApiDelegate delegate;
+    static const VTRYJson::Validator validator;
+    validator.Validate(delegate.GetJsonCategRule(), reply);
+    Require(validator.Validate(delegate.GetJsonCategRule(), delegate.CreateEmptyCateg()) == 0);
+    const Json::Value filter = delegate.GetFilterParams(reply);
+    Require(filter.isNull() || (filter.isObject() && filter.size() == 1 &&
+                                (filter["filterStatus"].isInt() ||
+                                 (filter["filterStatus"].isArray() && filter["filterStatus"].size() == 5))));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -66,6 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     Json::Value reply;
     if (VTRYJson::ParseBounded(std::string(reinterpret_cast<const char *>(data), size), reply, 64) != 0)
         return 0;
+    Counts(reply);
     const Json::Value *records = VTRYJson::FindMember(reply, "data");
     if (!records || !records->isArray()) {
         Row(reply);

@@ -1,0 +1,77 @@
+#include "apps/transactions/TransactionWidget.h"
+
+#include <QBoxLayout>
+
+#include "apps/transactions/TransListPage.h"
+#include "apps/transactions/standin/TransStandInPage.h"
+#include "desktop/BorvAppDefs.h"
+#include "desktop/Privilege.h"
+#include "skin/Skin.h"
+#include "store/BorvServerList.h"
+#include "store/GlobalStore.h"
+#include "store/PrivUtils.h"
+#include "strings/StrTable.h"
+#include "widget/BorvTabWidget.h"
+
+TransactionWidget::TransactionWidget(int serverId, ScreenBaseIf *screen)
+    : BorvAppWindow(APP_TRANSACTIONS, serverId, screen, WINDOW_MARGIN_NORMAL)
+{
+    const bool archive = PrivUtils::IsOperAllow(Privilege::PRIV_OPER_EDIT_TRANS_ARCHIVE);
+    setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::TRANSACTIONS, SKIN_TRANSACTIONS::WINDOW_SIZE));
+    SetTitle(StrTable::LoadStr(StrTable::transactions_transactions));
+    m_tabs = new BorvTabWidget(GetContent());
+    m_tabs->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    // The page joins the window's mask itself, before its first load.
+    m_listPage = new TransListPage(m_tabs->GetPageParent());
+    m_historyPage = new TransStandInPage(m_tabs->GetPageParent());
+    m_archivePage = new TransStandInPage(m_tabs->GetPageParent());
+    m_advancedPage = new TransStandInPage(m_tabs->GetPageParent());
+    m_tabs->EnableDirtyCheck(true);
+    m_tabs->AddTab(m_listPage, StrTable::LoadStr(StrTable::menu_menu_device));
+    m_tabs->AddTab(m_historyPage, StrTable::LoadStr(StrTable::transactions_history_tab));
+    m_tabs->AddTab(m_archivePage, StrTable::LoadStr(StrTable::vtry_log_arch_settings));
+    m_tabs->AddTab(m_advancedPage, StrTable::LoadStr(StrTable::camera_camera_advanced));
+    m_tabs->setTabEnabled(kArchiveTab, archive);
+    if (BorvServerList *servers = GlobalStore::GetServerList())
+        connect(servers, &BorvServerList::SigServerLoadDone, this, &TransactionWidget::SlotRefresh);
+    GetContentLayout()->addWidget(m_tabs);
+}
+
+TransactionWidget::~TransactionWidget() = default;
+
+QString TransactionWidget::GetHelpIndex()
+{
+    return m_tabs->GetHelpIndex();
+}
+
+bool TransactionWidget::IsMaskRequested() const
+{
+    for (bool requested : m_maskRequests) {
+        if (requested)
+            return true;
+    }
+    return false;
+}
+
+void TransactionWidget::ManualSelect(int devId)
+{
+    m_listPage->ManualSelect(devId);
+}
+
+void TransactionWidget::SlotRefresh(bool blSuccess)
+{
+    if (blSuccess)
+        m_listPage->SlotRefreshPage(false);
+}
+
+void TransactionWidget::SlotUpdateMask(bool blMask)
+{
+    QObject *page = sender();
+    if (!page)
+        return;
+    m_maskRequests.insert(page, blMask);
+    if (IsMaskRequested())
+        SlotMask(true);
+    else
+        SlotUnmask();
+}
