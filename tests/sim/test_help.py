@@ -60,6 +60,12 @@ class HelpTest(AioHTTPTestCase):
         live = tree[0]["children"][0]
         self.assertEqual(live["id"], "BORV.VTRY.App.Liveview.Instance")
         self.assertEqual(live["children"][0]["topic"], "Liveview/liveview_layout.html")
+        # A page only the offline index holds.
+        email = "BORV.VTRY.App.Notification.Instance"
+        online = (await self.call(API, "GetTreeList", offline=False, **COMMON))["data"]["tree"]
+        self.assertEqual([n["id"] for n in tree[1]["children"]][0], email)
+        self.assertNotIn(email, [n["id"] for n in online[1]["children"]])
+        self.assertNotIn("offlineOnly", tree[1]["children"][0])
         # The knowledge base unreachable: the online request answers offline.
         self.assertEqual(await self.control({"online": False}), 200)
         reply = await self.call(API, "GetTreeList", offline=False, **COMMON)

@@ -5,8 +5,9 @@ the maker's knowledge base that the online index names as "onlineURL".
 Fixture data/help.json:
     "tree"      the help index: nodes with "id", "text" ({"offline": string-table key written
                 "section:key", "online": plain title}), "topic" (page path below the language
-                folder), "link" (the knowledge base's page reference) and "children". The node
-                "BORV.VTRY.App.Log.Instance" names a page the server does not publish.
+                folder), "link" (the knowledge base's page reference) and "children"; an
+                "offlineOnly" node (email notification) is missing from the online index. The
+                node "BORV.VTRY.App.Log.Instance" names a page the server does not publish.
     "tutorial"  the tutorial tree, the same shape
     "pages"     per help language the offline pages: "title", "body", optionally "feedback"
                 (the page carries the feedback frame "iframeFeedback") and "newWindowLink" (a
@@ -67,7 +68,9 @@ def _common_ok(ctx):
 def _nodes(nodes, variant):
     out = []
     for node in nodes:
-        item = {k: copy.deepcopy(v) for k, v in node.items() if k not in ("text", "children")}
+        if variant == "online" and node.get("offlineOnly"):
+            continue
+        item = {k: copy.deepcopy(v) for k, v in node.items() if k not in ("text", "children", "offlineOnly")}
         item["text"] = node.get("text", {}).get(variant, "")
         if "children" in node:
             item["children"] = _nodes(node["children"], variant)
