@@ -4,7 +4,10 @@
 // accepted there; another certificate, another host or none accepted leave the background), a
 // link that asks for a new window reaching the installed URL handler and no window, the zoom
 // kept over a load, the feedback frame without its scroll bar, the history forgotten after the
-// next load, and the background until a page loaded.
+// next load, and the background until a page loaded. Then the help window as the header help
+// buttons open it, signed in to the simulator: a failed contents load said and retried, the
+// topic asked for shown and selected, the window reused for the next topic, a page that could not
+// be loaded said, and the window closed and opened again at an unknown topic on the home page.
 #include <QApplication>
 #include <QDesktopServices>
 #include <QImage>
@@ -20,16 +23,32 @@
 #include <cstdio>
 #include <memory>
 
+#include "SimSignIn.h"
+#include "apps/AppRegistrar.h"
+#include "apps/help/HelpAppController.h"
+#include "apps/help/HelpIndexPanel.h"
+#include "apps/help/HelpIndexTreeWidget.h"
 #include "apps/help/HelpWebEngineView.h"
 #include "apps/help/HelpWebView.h"
+#include "apps/help/standin/HelpAppWidget.h"
 #include "common/KitTestEnv.h"
 #include "common/SimServer.h"
 #include "common/TestCertificates.h"
 #include "common/TestSupport.h"
 #include "common/XvfbDisplay.h"
+#include "core/VTRYJson.h"
+#include "desktop/BorvAppDefs.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/HelpUtils.h"
+#include "desktop/WindowMgr.h"
 #include "store/BorvGlobalInfo.h"
 #include "store/GlobalStore.h"
+#include "webapi/BorvWebApiMgr.h"
 #include "webapi/SslCertificatePack.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/testsupport/FakeMainDialog.h"
 
 using TestSupport::kWaitMs;
 
@@ -75,6 +94,48 @@ class TestHelpWebViewXvfb : public QObject
     TestCertificates m_certs;
     SimServer m_sim;
     UrlCatcher m_catcher;
+    FakeMainDialog *m_main = nullptr;
+
+    bool SetFailing(const char *body)
+    {
+        Json::Value value;
+        return VTRYJson::Parse(body, value) == 0 &&
+               m_sim.Control("POST", QStringLiteral("/__sim/help"), value)["success"].asBool();
+    }
+
+    HelpAppWidget *HelpWindow() const
+    {
+        const QList<BorvAppWindow *> open = WindowMgr::GetInstance()->RetrieveAppListByType(APP_HELP_BROWSER);
+        return open.isEmpty() ? nullptr : qobject_cast<HelpAppWidget *>(open.first());
+    }
+
+    // The help button of a window with this index, with a help window made on the screen when
+    // there is none (the button makes it on its own window's screen).
+    HelpAppWidget *AskFor(const QString &index)
+    {
+        if (!HelpWindow()) {
+            WindowMgr::GetInstance()->CreateApp(m_main->GetScreen(0), APP_HELP_BROWSER, 0, nullptr);
+        }
+        HelpUtils::OpenHelpAppWithIndex(index, nullptr);
+        return HelpWindow();
+    }
+
+    static bool WaitForPage(HelpAppWidget *window, const QString &path)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                return window->GetWebView()->IsPageShown() && window->GetStateText().isEmpty() &&
+                       window->GetWebView()->CurrentUrl().path().endsWith(path);
+            },
+            kWaitMs);
+    }
+
+    static void CloseWindow(HelpAppWidget *window)
+    {
+        QPointer<HelpAppWidget> guard(window);
+        window->close();
+        delete guard.data();
+    }
 
     QUrl Page(const QString &scheme, const QString &host, const QString &path) const
     {
@@ -138,16 +199,34 @@ private slots:
                       m_certs.CertPath(QLatin1String(TestCertificates::kSelfA)), QStringLiteral("--tls-key"),
                       m_certs.KeyPath(QLatin1String(TestCertificates::kSelfA))}),
                  qPrintable(m_sim.ErrorText()));
+        m_main = new FakeMainDialog({QRect(0, 0, 1280, 800)}, 28);
+        m_main->show();
+        BorvWebApiMgr::CreateInstance();
         GlobalStore::InitGlobalStore();
+        QVERIFY(SimSignIn::SignInWithStores(m_sim));
+        m_main->SetUserSignIn(true);
+        BorvScreenMaskMgr::CreateInstance();
+        BorvAppFactory::Install();
+        AppRegistrar::RegisterAll();
+        WindowMgr::GetInstance()->SlotActivatePendingApp();
         QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_catcher, "Open");
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_catcher, "Open");
     }
 
     void cleanupTestCase()
     {
+        if (HelpAppWidget *window = HelpWindow()) {
+            CloseWindow(window);
+        }
         QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        WebSocketNotifier::GetInstance()->DeActivate();
+        WindowMgr::FreeInstance();
+        BorvAppFactory::Uninstall();
+        BorvScreenMaskMgr::FreeInstance();
+        BorvWebApiMgr::FreeInstance();
         m_sim.Stop();
+        delete m_main;
     }
 
     void certificateRule_data()
@@ -239,7 +318,7 @@ private slots:
         QCOMPARE(view->CurrentUrl().path(),
                  QStringLiteral("/webman/3rdparty/Vantory/help/enu/Liveview/liveview.html"));
         for (QWidget *window : QApplication::topLevelWidgets()) {
-            QVERIFY(window == view.get() || !window->isVisible());
+            QVERIFY(window == view.get() || window == m_main || !window->isVisible());
         }
     }
 
@@ -295,6 +374,45 @@ private slots:
         QVERIFY(Load(view.get(), Page(QStringLiteral("http"), QStringLiteral("127.0.0.1"),
                                       QStringLiteral("Camera/camera.html"))));
         QVERIFY(view->CanGoBack());
+    }
+
+    void helpButtonsOpenTheirTopics()
+    {
+        // The contents fail first: said, with a retry that loads them and shows the topic asked for.
+        QVERIFY(SetFailing(R"({"fail": ["GetTreeList"]})"));
+        HelpAppWidget *window = AskFor(QStringLiteral("BORV.VTRY.App.Camera.Instance"));
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return window->GetStateText().startsWith(
+                    QStringLiteral("The help contents could not be loaded from "));
+            },
+            kWaitMs));
+        QVERIFY(window->GetRetryButton()->isVisible());
+        QVERIFY(SetFailing(R"({"fail": []})"));
+        window->GetRetryButton()->click();
+        QVERIFY(WaitForPage(window, QStringLiteral("/enu/Camera/camera.html")));
+        QVERIFY(!window->GetRetryButton()->isVisible());
+        QCOMPARE(window->GetAppTitle(), QStringLiteral("Help - IP Camera"));
+        QTreeWidgetItem *item =
+            window->GetIndexPanel()->GetTree()->ItemFromId(QStringLiteral("BORV.VTRY.App.Camera.Instance"));
+        QVERIFY(item && item->isSelected());
+        // The open window takes the next topic; a page the server does not publish is said, with a
+        // retry.
+        QCOMPARE(AskFor(QStringLiteral("BORV.VTRY.App.Log.Instance")), window);
+        QVERIFY(QTest::qWaitFor(
+            [&] { return window->GetStateText() == QStringLiteral("This help page could not be loaded."); },
+            kWaitMs));
+        QVERIFY(window->GetRetryButton()->isVisible());
+        // Closed and opened again at a topic the contents lack: the home page, never a blank window.
+        CloseWindow(window);
+        QVERIFY(!HelpWindow());
+        window = AskFor(QStringLiteral("BORV.VTRY.App.Nothing.Instance"));
+        QVERIFY(window);
+        QVERIFY(WaitForPage(window, QStringLiteral("/enu/vtryc_desktop.html")));
+        QCOMPARE(window->GetAppTitle(), QStringLiteral("Help"));
+        CloseWindow(window);
     }
 };
 

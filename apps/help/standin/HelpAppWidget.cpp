@@ -2,7 +2,8 @@
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QStackedWidget>
+#include <QStackedLayout>
+#include <QTimer>
 
 #include "apps/help/HelpAppController.h"
 #include "apps/help/HelpIndexPanel.h"
@@ -46,9 +47,18 @@ HelpAppWidget::HelpAppWidget(int id, ScreenBaseIf *screen)
     body->setContentsMargins(0, 0, 0, 0);
     body->setSpacing(0);
     m_indexPanel = new HelpIndexPanel(GetContent());
-    m_pages = new QStackedWidget(GetContent());
+    // The words lie over the page view, which stays shown: the engine slows the loads of a
+    // hidden view down to seconds.
+    m_pages = new QWidget(GetContent());
+    m_stack = new QStackedLayout(m_pages);
+    m_stack->setStackingMode(QStackedLayout::StackAll);
     m_webView = HelpWebView::Create(m_pages);
     m_statePage = new QWidget(m_pages);
+    m_statePage->setAutoFillBackground(true);
+    QPalette palette = m_statePage->palette();
+    palette.setColor(QPalette::Window,
+                     GetSkinInstance()->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::BORV_BACKGROUND_COLOR));
+    m_statePage->setPalette(palette);
     auto *stateColumn = new QVBoxLayout(m_statePage);
     m_stateText = new QLabel(m_statePage);
     m_stateText->setObjectName(QStringLiteral("HelpStateText"));
@@ -60,12 +70,12 @@ HelpAppWidget::HelpAppWidget(int id, ScreenBaseIf *screen)
     stateColumn->addWidget(m_retry, 0, Qt::AlignHCenter);
     stateColumn->addStretch(1);
     connect(m_retry, &QPushButton::clicked, this, &HelpAppWidget::Retry);
-    m_pages->addWidget(m_statePage);
     if (m_webView) {
-        m_pages->addWidget(m_webView);
+        m_stack->addWidget(m_webView);
         connect(m_webView, &HelpWebView::SigLoaded, this,
                 [this](bool ok) { ShowState(ok ? STATE_PAGE : STATE_PAGE_FAILED); });
     }
+    m_stack->addWidget(m_statePage);
     body->addWidget(m_indexPanel);
     body->addWidget(m_pages, 1);
     GetContentLayout()->addLayout(bar);
@@ -144,10 +154,9 @@ void HelpAppWidget::ShowState(STATE state)
     m_state = m_webView ? state : STATE_NO_VIEW;
     m_stateText->setText(GetStateText());
     m_retry->setVisible(m_state == STATE_INDEX_FAILED || m_state == STATE_PAGE_FAILED);
-    if (m_state == STATE_PAGE) {
-        m_pages->setCurrentWidget(m_webView);
-    } else {
-        m_pages->setCurrentWidget(m_statePage);
+    m_statePage->setVisible(m_state != STATE_PAGE);
+    if (m_state != STATE_PAGE) {
+        m_statePage->raise();
     }
 }
 
@@ -165,17 +174,28 @@ void HelpAppWidget::Retry()
 void HelpAppWidget::SlotHowTo()
 {
     m_controller->SetMode(HELP_VIEW_MODE_HOWTO);
-    if (m_controller->IsOnline() ? m_controller->IsOnlineReady() : m_controller->IsOfflineReady()) {
-        m_controller->SetupIndexTree();
-        m_controller->ShowHomePage(false);
+    if (!(m_controller->IsOnline() ? m_controller->IsOnlineReady() : m_controller->IsOfflineReady())) {
+        return;
     }
+    m_controller->SetupIndexTree();
+    // A help button asks for its page right after this: the home page only when it does not
+    // (two loads in a row, the first cancelled, cost the engine seconds).
+    m_homePending = true;
+    QTimer::singleShot(0, this, [this] {
+        if (m_homePending) {
+            m_homePending = false;
+            m_controller->ShowHomePage(false);
+        }
+    });
 }
 
 void HelpAppWidget::LoadPageById(const QString &id)
 {
     VTRY_LOG(LOG_CATEG_HELP, LOG_LEVEL_DEBUG, "Page Id = [%s]", id.toUtf8().constData());
     if (m_controller->IsOnline() ? m_controller->IsOnlineReady() : m_controller->IsOfflineReady()) {
-        m_controller->LoadPageById(id);
+        if (m_controller->LoadPageById(id)) {
+            m_homePending = false;
+        }
         return;
     }
     m_controller->SetInitialPageId(id);

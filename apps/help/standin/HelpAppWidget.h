@@ -19,7 +19,7 @@ class HelpIndexPanel;
 class HelpSearchPanel;
 class HelpWebView;
 class QLabel;
-class QStackedWidget;
+class QStackedLayout;
 
 class HelpAppWidget : public BorvAppWindow
 {
@@ -66,6 +66,7 @@ private:
 
     STATE m_state = STATE_LOADING;
     bool m_onlineSource = false;
+    bool m_homePending = false;
     HelpAppController *m_controller = nullptr;
     HelpIndexPanel *m_indexPanel = nullptr;
     HelpSearchPanel *m_searchPanel = nullptr;
@@ -73,7 +74,8 @@ private:
     BorvFilterTextBar *m_searchBox = nullptr;
     BorvBaseButton *m_offlineButton = nullptr;
     BorvBaseButton *m_onlineButton = nullptr;
-    QStackedWidget *m_pages = nullptr;
+    QWidget *m_pages = nullptr;
+    QStackedLayout *m_stack = nullptr;
     QWidget *m_statePage = nullptr;
     QLabel *m_stateText = nullptr;
     BorvButton *m_retry = nullptr;
