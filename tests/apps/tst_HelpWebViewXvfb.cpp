@@ -13,6 +13,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QStandardItemModel>
 #include <QTemporaryDir>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -28,6 +29,7 @@
 #include "apps/help/HelpAppController.h"
 #include "apps/help/HelpIndexPanel.h"
 #include "apps/help/HelpIndexTreeWidget.h"
+#include "apps/help/HelpSearchPanel.h"
 #include "apps/help/HelpWebEngineView.h"
 #include "apps/help/HelpWebView.h"
 #include "apps/help/standin/HelpAppWidget.h"
@@ -398,6 +400,15 @@ private slots:
         QTreeWidgetItem *item =
             window->GetIndexPanel()->GetTree()->ItemFromId(QStringLiteral("BORV.VTRY.App.Camera.Instance"));
         QVERIFY(item && item->isSelected());
+        // A search in the window; its hit opens the page, titled after the hit.
+        window->SlotSearch(QStringLiteral("preset"));
+        HelpSearchPanel *hits = window->GetSearchPanel();
+        QVERIFY(hits->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return hits->GetModel()->rowCount() == 1; }, kWaitMs));
+        hits->SlotItemClick(hits->GetModel()->index(0, 0));
+        QVERIFY(!hits->isVisible());
+        QVERIFY(WaitForPage(window, QStringLiteral("/enu/Camera/camera_preset.html")));
+        QCOMPARE(window->GetAppTitle(), QStringLiteral("Help - Preset Position"));
         // The open window takes the next topic; a page the server does not publish is said, with a
         // retry.
         QCOMPARE(AskFor(QStringLiteral("BORV.VTRY.App.Log.Instance")), window);

@@ -99,8 +99,11 @@ HelpAppWidget::HelpAppWidget(int id, ScreenBaseIf *screen)
             ShowState(STATE_PAGE);
         }
     });
-    connect(m_searchPanel, &HelpSearchPanel::SigClicked, m_searchPanel,
-            [this] { m_searchPanel->SetVisible(false); });
+    // A hit's page is titled after the hit (the controller names only the contents' pages).
+    connect(m_searchPanel, &HelpSearchPanel::SigClicked, this, [this](const QVariantMap &hit) {
+        m_searchPanel->SetVisible(false);
+        SlotUpdateWindowTitle(LoadStrIfColonExist(hit.value(QStringLiteral("title")).toString()));
+    });
 
     RetranslateUi();
     ShowState(m_webView ? STATE_LOADING : STATE_NO_VIEW);
