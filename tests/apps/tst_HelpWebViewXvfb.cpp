@@ -347,9 +347,9 @@ private slots:
                                       QStringLiteral("Timeline/timeline.html"))));
         const QString frameStyle = QStringLiteral(
             "(function(){var f=document.getElementById('feedback');var d=f&&f.contentDocument;"
-            "return d&&d.readyState==='complete'&&d.body?getComputedStyle(d.body).overflowY:'';})()");
+            "return d&&d.readyState==='complete'&&d.body?d.title+':'+getComputedStyle(d.body).overflowY:'';})()");
         QVERIFY(QTest::qWaitFor(
-            [&] { return RunScript(view.get(), frameStyle).toString() == QLatin1String("hidden"); },
+            [&] { return RunScript(view.get(), frameStyle).toString() == QLatin1String("Feedback:hidden"); },
             kWaitMs));
         // The article itself keeps its scroll bar.
         QCOMPARE(

@@ -106,8 +106,10 @@ class HelpTest(AioHTTPTestCase):
         self.assertEqual(resp.status, 200)
         self.assertIn("target='_blank'", text)
         text = await (await self.client.get(prefix + "cht/Timeline/timeline.html")).text()
-        self.assertIn("name='iframeFeedback'", text)
-        self.assertEqual((await self.client.get(prefix + "cht/feedback.html")).status, 404)
+        # The feedback frame: a page the server publishes, in the page's language.
+        self.assertIn("name='iframeFeedback' src='" + prefix + "cht/feedback.html'", text)
+        self.assertEqual((await self.client.get(prefix + "cht/feedback.html")).status, 200)
+        self.assertEqual((await self.client.get(prefix + "fre/feedback.html")).status, 404)
         self.assertEqual((await self.client.get(prefix + "enu/feedback.html")).status, 200)
         self.assertEqual((await self.client.get(prefix + "enu/Log/log_missing.html")).status, 404)
         self.assertEqual((await self.client.get(prefix + "enu/../help.json")).status, 404)

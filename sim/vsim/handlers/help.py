@@ -160,7 +160,8 @@ async def _offline_page(request):
         extra += ("<p><a id='newWindow' target='_blank' href='" + html.escape(page["newWindowLink"]) +
                   "'>More in the knowledge base</a></p>")
     if page.get("feedback"):
-        extra += "<iframe id='feedback' name='iframeFeedback' src='../" + html.escape(lang) + "/feedback.html'></iframe>"
+        extra += ("<iframe id='feedback' name='iframeFeedback' src='" + html.escape(PAGE_PREFIX + lang) +
+                  "/feedback.html'></iframe>")
     # The page's own text comes from the fixture (trusted); only titles are escaped.
     return _page(page["title"], page["body"], extra)
 
