@@ -100,7 +100,14 @@ QPixmap HelpIndexTreeWidget::GetIcon(const QMap<QString, QVariant> &node, bool t
     if (topLevel && m_mode == HELP_VIEW_MODE_HOWTO) {
         return QPixmap();
     }
-    QPixmap icon = HelpUtils::GetHelpIndexIcon(IconKey(node.value(QStringLiteral("id")).toString()));
+    // Read once per key: the rows paint their icons at every repaint, and an id without an
+    // image would be looked for on disk each time.
+    const QString key = IconKey(node.value(QStringLiteral("id")).toString());
+    auto found = m_icons.constFind(key);
+    if (found == m_icons.constEnd()) {
+        found = m_icons.insert(key, HelpUtils::GetHelpIndexIcon(key));
+    }
+    QPixmap icon = found.value();
     if (icon.isNull()) {
         const bool folder = !node.value(QStringLiteral("children")).toList().isEmpty();
         icon =

@@ -51,6 +51,8 @@ private:
 
     HELP_VIEW_MODE m_mode = HELP_VIEW_MODE_HOWTO;
     QHash<QString, QTreeWidgetItem *> m_IdToItemMap;
+    // The help images by icon key (null where there is none).
+    mutable QHash<QString, QPixmap> m_icons;
     QPersistentModelIndex m_hovered;
     bool m_expandedAtRelease = false;
     bool m_suppressNextExpand = false;
