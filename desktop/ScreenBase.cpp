@@ -192,8 +192,9 @@ void ScreenBase::LaunchHelpApp()
     WindowMgr *windows = WindowMgr::GetInstance();
     MainDialogBase *main = GetMainDialog();
     // Help opens by itself only once it has a window of its own: its placeholder is an empty
-    // window, which would then also be saved and reopened at every sign-in.
-    if (!windows || !main || !BorvAppFactory::HasOwnWindow(APP_HELP_BROWSER)) {
+    // window, which would then also be saved and reopened at every sign-in; nor while its window
+    // is a stand-in.
+    if (!windows || !main || !BorvAppFactory::OpensUnasked(APP_HELP_BROWSER)) {
         return;
     }
     BorvBaseWindow *help = windows->CreateApp(main->GetScreen(0), APP_HELP_BROWSER, 0, main);

@@ -892,7 +892,7 @@ void UserSettingMgr::KeepLocalRestoreList()
         return;
     }
     for (BorvAppWindow *window : windows->GetAllAppWin(0, APP_PERSONAL_SETTINGS)) {
-        if (BorvAppFactory::HasOwnWindow(window->GetType())) {
+        if (BorvAppFactory::OpensUnasked(window->GetType())) {
             m_localRestore << RestoreParam(window->GetType(), GetAppStateParam(window));
         }
     }
@@ -922,7 +922,7 @@ bool UserSettingMgr::CollectRestoreList()
         for (BorvAppWindow *window : windows->GetAllAppWin(0, APP_PERSONAL_SETTINGS)) {
             const BORV_APP type = window->GetType();
             // A placeholder window is not reopened at the next sign-in.
-            if (!BorvAppFactory::HasOwnWindow(type)) {
+            if (!BorvAppFactory::OpensUnasked(type)) {
                 continue;
             }
             Json::Value entry;

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QSettings>
 #include <QStandardItemModel>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 

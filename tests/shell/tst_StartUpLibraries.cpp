@@ -23,6 +23,7 @@
 
 #include "apps/camera/DpCameraSelector.h"
 #include "apps/joystick/SdlLib.h"
+#include "apps/help/HelpWebView.h"
 #include "apps/notification/NotifyGmailLogin.h"
 #include "core/DpiUtils.h"
 #include "core/JournalSender.h"
@@ -259,6 +260,11 @@ void TestStartUpLibraries::qtWebEngineOnlyInTheSignInModule()
     for (const QString &name : needed)
         QVERIFY2(!name.startsWith(QLatin1String("libvantory_")), qPrintable(name));
     QVERIFY(IsMapped("libQt5WebEngineWidgets"));
+    // So does the help window's page view, in a module of its own (its view is not made here: that
+    // would start the engine).
+    QVERIFY(MappedPaths("libvantory_apps_helpview").isEmpty());
+    QVERIFY(HelpWebView::IsAvailable());
+    QCOMPARE(MappedPaths("libvantory_apps_helpview").size(), 1);
 }
 
 void TestStartUpLibraries::sessionBusOnlyInItsModule()

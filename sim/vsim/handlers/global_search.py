@@ -13,12 +13,12 @@ Fixture data/global_search.json:
                  main-menu entry)
     "delay_ms"   how long every answer waits (0 at reset)
 
-Parameters, all checked (error 101): "action" "search", "type" "app", "query" a text, "lang" a
-text. A record answers when one of its keywords contains the query, without regard to case; a
+Parameters, all checked (error 101): "action" "search", "type" "app" (or "help": the offline
+help pages of help.py, string-table titles), "query" a text, "lang" a text. A record answers when one of its keywords contains the query, without regard to case; a
 language the fixture lacks answers no records. Answer: {"items": [records], "total": n}.
 
 Test control (test mode only):
-    GET  /__sim/global_search                  {"queries": [{"query", "lang"}, ...]}
+    GET  /__sim/global_search                  {"queries": [{"query", "lang", "type"}, ...]}
     POST /__sim/global_search {"delay_ms": n}  sets the delay of later answers
 """
 
@@ -30,6 +30,7 @@ from aiohttp import web
 
 import vsim
 from vsim import errors
+from vsim.handlers import help as help_pages
 
 KEY = "global_search"
 LOG_KEY = "_global_search_queries"
@@ -50,10 +51,14 @@ async def search(ctx):
     # A word of digits arrives decoded as a number; it is still the word typed.
     if isinstance(query, (int, float)) and not isinstance(query, bool):
         query = str(query)
-    if (ctx.param("action") != "search" or ctx.param("type") != "app" or not isinstance(query, str)
+    kind = ctx.param("type")
+    if (ctx.param("action") != "search" or kind not in ("app", "help") or not isinstance(query, str)
             or not isinstance(lang, str)):
         return ctx.fail(errors.INVALID_PARAMETER)
-    _queries(ctx.state).append({"query": query, "lang": lang})
+    _queries(ctx.state).append({"query": query, "lang": lang, "type": kind})
+    if kind == "help":
+        items = help_pages.search_offline(ctx.state, query)
+        return ctx.ok({"items": items, "total": len(items)})
     data = ctx.state[KEY]
     delay = data.get("delay_ms", 0)
     if delay:

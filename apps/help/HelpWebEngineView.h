@@ -1,0 +1,39 @@
+#pragma once
+// The help page view's web engine: the module libvantory_apps_helpview.so, which the client
+// loads when the first help window is made (HelpWebView::Create). The engine draws with Qt
+// Quick's raster back end and its software compositor, in an off-the-record profile (no cookie,
+// cache or history of the help stays on disk). A page that asks for a new window opens in the
+// desktop's browser; the feedback frame ("iframeFeedback") gets a style without its vertical
+// scroll bar. GUI thread only.
+
+#include "apps/help/HelpWebView.h"
+
+class HelpWebPage;
+class QWebEngineProfile;
+class QWebEngineView;
+
+class HelpWebEngineView : public HelpWebView
+{
+    Q_OBJECT
+public:
+    explicit HelpWebEngineView(QWidget *parent);
+    ~HelpWebEngineView() override;
+
+    void ClearHistory() override;
+    void Back() override;
+    void Forward() override;
+    bool CanGoBack() const override;
+    bool CanGoForward() const override;
+    QUrl CurrentUrl() const override;
+
+    QWebEngineView *GetView() const { return m_view; }
+
+protected:
+    void Load(const QUrl &url) override;
+    void ApplyZoom(double factor) override;
+
+private:
+    QWebEngineProfile *m_profile = nullptr;
+    HelpWebPage *m_page = nullptr;
+    QWebEngineView *m_view = nullptr;
+};

@@ -1,0 +1,601 @@
+// The help's controller, searches and contents against the simulator's help, with a page view
+// that only records what it is asked to load: page addresses online and offline per mode (the
+// knowledge base's query in key order, its values percent-encoded), titles from the string
+// table offline and as they stand online; the offline index loaded at first, a page asked for
+// before it was ready shown and selected once it is, the online index only when asked and its
+// fallback to the offline one, a page only the offline index holds, a failed index said and
+// retried; both searches with hits of several apps and none, a hit opening its page. The
+// contents tree: categories expanded and bold, pages found by id (the later node, a node over
+// its descendant), selection revealing a deep page, clicks that expand and never collapse, the
+// icons, the drag width bounds and the collapse. And the stand-in window opening only when asked.
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTimeLine>
+#include <QtTest>
+
+#include <json/json.h>
+
+#include "RecSimSession.h"
+#include "apps/AppRegistrar.h"
+#include "apps/help/HelpAppController.h"
+#include "apps/help/HelpIndexPanel.h"
+#include "apps/help/HelpIndexTreeWidget.h"
+#include "apps/help/HelpSearchPanel.h"
+#include "apps/help/HelpWebView.h"
+#include "common/SimServer.h"
+#include "common/TestSupport.h"
+#include "core/DpiUtils.h"
+#include "core/VTRYJson.h"
+#include "desktop/BorvAppDefs.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/HelpUtils.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
+#include "skin/Skin.h"
+#include "store/GlobalStore.h"
+#include "storeutil/VersionUtils.h"
+#include "strings/StrTable.h"
+#include "tests/common/KitTestEnv.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/WebApiUtils.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvBaseButton.h"
+#include "widget/WidgetUtils.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+using TestSupport::kWaitMs;
+
+namespace {
+
+const char kLayout[] = "BORV.VTRY.App.Liveview.Instance:liveview_layout.html";
+const char kEmail[] = "BORV.VTRY.App.Notification.Instance";
+
+// A page view that records the addresses it is asked to load; a load "finishes" at once.
+class RecordingView : public HelpWebView
+{
+public:
+    RecordingView() : HelpWebView(nullptr) {}
+
+    void ClearHistory() override { ++cleared; }
+    void Back() override {}
+    void Forward() override {}
+    bool CanGoBack() const override { return false; }
+    bool CanGoForward() const override { return false; }
+    QUrl CurrentUrl() const override { return current; }
+
+    QList<QUrl> loads;
+    QUrl current;
+    double zoom = 0;
+    int cleared = 0;
+
+protected:
+    void Load(const QUrl &url) override
+    {
+        loads << url;
+        current = url;
+        LoadFinished(true);
+    }
+    void ApplyZoom(double factor) override { zoom = factor; }
+};
+
+QVariantMap Node(const QString &id, const QString &text, const QVariantList &children = {})
+{
+    QVariantMap node;
+    node.insert(QStringLiteral("id"), id);
+    node.insert(QStringLiteral("text"), text);
+    if (!children.isEmpty()) {
+        node.insert(QStringLiteral("children"), children);
+    }
+    return node;
+}
+
+Json::Value Index(bool online, const QString &base)
+{
+    Json::Value data(Json::objectValue);
+    data["online"] = online;
+    data["onlineURL"] = base.toStdString();
+    data["tree"] = Json::Value(Json::arrayValue);
+    return data;
+}
+
+Json::Value Body(const char *text)
+{
+    Json::Value value;
+    VTRYJson::Parse(text, value);
+    return value;
+}
+
+QString Offline(const QString &topic)
+{
+    return WebApiUtils::GetSchemeIpRootPath(0) + QStringLiteral("/webman/3rdparty/Vantory/help/enu/") + topic;
+}
+
+}  // namespace
+
+class TestHelpSim : public QObject
+{
+    Q_OBJECT
+
+    SimServer m_sim;
+    FakeMainDialog *m_main = nullptr;
+
+    Json::Value Requests() { return m_sim.Control("GET", QStringLiteral("/__sim/help"))["data"]["requests"]; }
+
+    // A controller with a recording view and a contents panel (both owned by the caller).
+    struct Rig
+    {
+        HelpAppController controller;
+        RecordingView view;
+        HelpIndexPanel panel;
+        Rig()
+        {
+            controller.SetWebView(&view);
+            controller.SetTreeWidget(&panel);
+        }
+    };
+
+    static bool WaitReady(HelpAppController &controller)
+    {
+        QSignalSpy ready(&controller, &HelpAppController::SigIndexReady);
+        return ready.wait(kWaitMs);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(InitKitTestEnv());
+        QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+        BorvWebApiMgr::CreateInstance();
+        GlobalStore::InitGlobalStore();
+        TaskQueueMgr::CreateInstance();
+        RecSimSession::SignIn(m_sim, "admin", false);
+        m_main = new FakeMainDialog({QRect(0, 0, 1280, 800)}, 28);
+        m_main->show();
+        m_main->SetUserSignIn(true);
+    }
+
+    void cleanupTestCase()
+    {
+        WebSocketNotifier::GetInstance()->DeActivate();
+        BorvWebApiMgr::FreeInstance();
+        m_sim.Stop();
+        delete m_main;
+    }
+
+    void init()
+    {
+        QVERIFY(m_sim
+                    .Control("POST", QStringLiteral("/__sim/help"),
+                             Body("{\"fail\": [], \"online\": true}"))["success"]
+                    .asBool());
+    }
+
+    void pageUrls_data()
+    {
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QString>("topic");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("expected");
+        const QString query =
+            QStringLiteral("&section=VantoryClient&unique=%1&version=%2&vnt=%3")
+                .arg(QString::fromLatin1(HelpUtils::GetDeviceUnique().toUtf8().toPercentEncoding()),
+                     QString::fromLatin1(HelpUtils::GetClientVersion().toUtf8().toPercentEncoding()),
+                     QString::fromLatin1(
+                         VersionUtils::GetServerFullVersion(true).toUtf8().toPercentEncoding()));
+        QTest::newRow("offline how-to") << false << int(HELP_VIEW_MODE_HOWTO) << "Liveview/liveview.html"
+                                        << "x" << Offline(QStringLiteral("Liveview/liveview.html"));
+        QTest::newRow("offline tutorial")
+            << false << int(HELP_VIEW_MODE_TUTORIAL) << "Tutorial/add_ipcamera.html"
+            << "" << Offline(QStringLiteral("Tutorial/add_ipcamera.html"));
+        QTest::newRow("offline without topic") << false << int(HELP_VIEW_MODE_HOWTO) << ""
+                                               << "" << Offline(QString());
+        QTest::newRow("online how-to: the link, encoded")
+            << true << int(HELP_VIEW_MODE_HOWTO) << "Camera/camera.html"
+            << "Camera/camera & more"
+            << "https://kb.example/help/cgi/"
+               "knowledgebase?action=findHelpFile&lang=enu&link=Camera%2Fcamera%20%26%20more" +
+                   query;
+        QTest::newRow("online tutorial: the topic")
+            << true << int(HELP_VIEW_MODE_TUTORIAL) << "Tutorial/add_ipcamera.html"
+            << "other"
+            << "https://kb.example/help/cgi/knowledgebase?action=findHelpFile&lang=enu"
+               "&link=Tutorial%2Fadd_ipcamera.html" +
+                   query;
+    }
+
+    void pageUrls()
+    {
+        QFETCH(bool, online);
+        QFETCH(int, mode);
+        QFETCH(QString, topic);
+        QFETCH(QString, link);
+        QFETCH(QString, expected);
+        HelpAppController controller;
+        controller.SetMode(static_cast<HELP_VIEW_MODE>(mode));
+        controller.LoadOnlineCallback(true, Index(online, QStringLiteral("https://kb.example/help/")),
+                                      Json::Value(), {});
+        controller.LoadOnlineTutorialCallback(true, Index(online, QStringLiteral("https://kb.example/help/")),
+                                              Json::Value(), {});
+        if (online) {
+            controller.SlotLoadOnlineIndexDone();
+        }
+        QCOMPARE(controller.IsOnline(), online);
+        QVariantMap node;
+        if (!topic.isEmpty()) {
+            node.insert(QStringLiteral("topic"), topic);
+        }
+        node.insert(QStringLiteral("link"), link);
+        QCOMPARE(controller.CreateUrl(node).toString(QUrl::FullyEncoded), expected);
+    }
+
+    void hostileKnowledgeBaseAddressIsNotUsed()
+    {
+        HelpAppController controller;
+        RecordingView view;
+        controller.SetWebView(&view);
+        controller.LoadOnlineCallback(true, Index(true, QStringLiteral("javascript:alert(1)//")),
+                                      Json::Value(), {});
+        controller.SlotLoadOnlineIndexDone();
+        QCOMPARE(view.loads.size(), 1);
+        QVERIFY(view.loads.first().scheme().isEmpty());
+    }
+
+    void titles_data()
+    {
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("offline key") << false << "vtry_common:common_liveview"
+                                     << StrTable::LoadStr(StrTable::vtry_common_common_liveview);
+        QTest::newRow("offline: the window's own name") << false << "helpbrowser:apptitle"
+                                                        << "Help";
+        QTest::newRow("offline unknown key") << false << "nosuch:key"
+                                             << "";
+        QTest::newRow("online as it stands") << true << "Live View: basics"
+                                             << "Live View: basics";
+    }
+
+    void titles()
+    {
+        QFETCH(bool, online);
+        QFETCH(QString, text);
+        QFETCH(QString, title);
+        Rig rig;
+        rig.controller.LoadOnlineCallback(true, Index(online, QStringLiteral("https://kb.example/")),
+                                          Json::Value(), {});
+        QSignalSpy titles(&rig.controller, &HelpAppController::SigTitleChange);
+        rig.controller.SlotShowPage(Node(QStringLiteral("x"), text));
+        QCOMPARE(titles.size(), 1);
+        QCOMPARE(titles.first().first().toString(), title);
+    }
+
+    void fontLevelAndReset()
+    {
+        Rig rig;
+        rig.controller.SetFontSizeLevel(2);
+        QCOMPARE(rig.view.zoom, 1.5);
+        QCOMPARE(rig.view.GetZoomFactor(), 1.5);
+        rig.controller.ResetDefault();
+        QCOMPARE(rig.view.zoom, 1.0);
+        QCOMPARE(rig.view.cleared, 1);
+    }
+
+    void offlineIndexShowsThePendingPage()
+    {
+        Rig rig;
+        rig.controller.SetInitialPageId(QLatin1String(kLayout));
+        QSignalSpy status(&rig.controller, &HelpAppController::SigOnlineStatus);
+        rig.controller.LoadIndex(false, false);
+        QVERIFY(WaitReady(rig.controller));
+        QCOMPARE(rig.view.loads.size(), 1);
+        QCOMPARE(rig.view.loads.last().toString(), Offline(QStringLiteral("Liveview/liveview_layout.html")));
+        QVERIFY(rig.controller.GetInitialPageId().isEmpty());
+        QVERIFY(rig.controller.IsOfflineReady());
+        QVERIFY(!rig.controller.IsOnlineReady());
+        QCOMPARE(status.last().first().toBool(), false);
+        // The page is selected, its category and parent expanded.
+        HelpIndexTreeWidget *tree = rig.panel.GetTree();
+        QTreeWidgetItem *item = tree->ItemFromId(QLatin1String(kLayout));
+        QVERIFY(item && item->isSelected());
+        QVERIFY(item->parent()->isExpanded() && item->parent()->parent()->isExpanded());
+        QCOMPARE(item->text(0), StrTable::LoadStr(StrTable::liveview_liveview_layout));
+        QCOMPARE(tree->topLevelItemCount(), 2);
+        // Only the online index counts as loaded: asking for the offline one loads it again.
+        const Json::Value before = Requests();
+        rig.controller.LoadIndex(false, false);
+        QVERIFY(WaitReady(rig.controller));
+        QCOMPARE(Requests().size(), before.size() + 2);
+        // An id the index does not know: nothing is shown.
+        QVERIFY(!rig.controller.LoadPageById(QStringLiteral("BORV.VTRY.App.Nothing.Instance")));
+    }
+
+    void onlineIndexOnlyWhenAskedAndItsFallback()
+    {
+        Rig rig;
+        QSignalSpy status(&rig.controller, &HelpAppController::SigOnlineStatus);
+        rig.controller.LoadIndex(true, false);
+        QVERIFY(WaitReady(rig.controller));
+        QVERIFY(rig.controller.IsOnline());
+        QCOMPARE(status.last().first().toBool(), true);
+        const QUrl home = rig.view.loads.last();
+        QCOMPARE(home.path(), QStringLiteral("/kb/cgi/knowledgebase"));
+        QCOMPARE(QUrlQuery(home).queryItemValue(QStringLiteral("link")),
+                 QStringLiteral("vtryc_desktop.html"));
+        // Loaded: asked again, nothing is sent.
+        const int sent = int(Requests().size());
+        rig.controller.LoadIndex(true, false);
+        QCOMPARE(int(Requests().size()), sent);
+
+        // The knowledge base unreachable: the server says so, and the offline index is loaded.
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/help"), Body("{\"online\": false}"))["success"]
+                    .asBool());
+        Rig fallback;
+        fallback.controller.LoadIndex(true, false);
+        QVERIFY(WaitReady(fallback.controller));
+        QVERIFY(!fallback.controller.IsOnline());
+        QCOMPARE(fallback.view.loads.last().toString(), Offline(QStringLiteral("vtryc_desktop.html")));
+        const Json::Value requests = Requests();
+        QCOMPARE(requests[requests.size() - 2]["offline"].asBool(), true);
+        QCOMPARE(requests[requests.size() - 4]["offline"].asBool(), false);
+    }
+
+    void pageOnlyOfflineMakesTheWindowChooseOffline()
+    {
+        Rig rig;
+        QSignalSpy offline(&rig.controller, &HelpAppController::SigForceSelectOffline);
+        rig.controller.SetInitialPageId(QLatin1String(kEmail));
+        rig.controller.LoadIndex(true, false);
+        QVERIFY(offline.wait(kWaitMs));
+        QCOMPARE(rig.controller.GetInitialPageId(), QString::fromLatin1(kEmail));
+        QVERIFY(!rig.controller.IsOnlineReady());
+        rig.controller.LoadIndex(false, false);
+        // The offline reply turns the online flag off; the pending page shows from it.
+        QVERIFY(WaitReady(rig.controller));
+        QCOMPARE(rig.view.loads.last().toString(), Offline(QStringLiteral("Notification/notification.html")));
+    }
+
+    void failedIndexIsSaidAndRetried()
+    {
+        QVERIFY(m_sim
+                    .Control("POST", QStringLiteral("/__sim/help"),
+                             Body("{\"fail\": [\"GetTreeList\"]}"))["success"]
+                    .asBool());
+        Rig rig;
+        QSignalSpy failed(&rig.controller, &HelpAppController::SigIndexFailed);
+        rig.controller.SetInitialPageId(QLatin1String(kLayout));
+        rig.controller.LoadIndex(false, false);
+        QVERIFY(failed.wait(kWaitMs));
+        QVERIFY(rig.view.loads.isEmpty());
+        QCOMPARE(rig.controller.GetInitialPageId(), QString::fromLatin1(kLayout));
+        QVERIFY(
+            m_sim.Control("POST", QStringLiteral("/__sim/help"), Body("{\"fail\": []}"))["success"].asBool());
+        rig.controller.LoadIndex(false, true);
+        QVERIFY(WaitReady(rig.controller));
+        QCOMPARE(rig.view.loads.last().toString(), Offline(QStringLiteral("Liveview/liveview_layout.html")));
+    }
+
+    void searches_data()
+    {
+        QTest::addColumn<bool>("online");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("offline, two apps")
+            << false << "mail" << QStringList{StrTable::LoadStr(StrTable::helptoc_email_notification)};
+        QTest::newRow("offline, one app twice")
+            << false << "camera"
+            << QStringList{StrTable::LoadStr(StrTable::camera_ip_camera),
+                           StrTable::LoadStr(StrTable::helptoc_camera_preset)};
+        QTest::newRow("online") << true << "layout" << QStringList{QStringLiteral("Layout")};
+        QTest::newRow("offline, none") << false << "zzz" << QStringList();
+        QTest::newRow("online, none") << true << "zzz" << QStringList();
+    }
+
+    void searches()
+    {
+        QFETCH(bool, online);
+        QFETCH(QString, word);
+        QFETCH(QStringList, titles);
+        Rig rig;
+        HelpSearchPanel panel(nullptr, true);
+        rig.controller.SetSearchPanel(&panel);
+        int done = 0;
+        connect(&rig.controller, &HelpAppController::SigSearchDone, this, [&done] { ++done; });
+        panel.Search(word, online);
+        QCOMPARE(panel.GetStyle(), int(HelpSearchPanel::STYLE_SEARCHING));
+        QVERIFY(QTest::qWaitFor([&done] { return done > 0; }, kWaitMs));
+        QCOMPARE(panel.GetStyle(),
+                 int(titles.isEmpty() ? HelpSearchPanel::STYLE_NO_RESULT : HelpSearchPanel::STYLE_RESULTS));
+        QCOMPARE(panel.height(), titles.isEmpty() ? 84 : 360);
+        QStringList shown;
+        for (int row = 0; row < panel.GetModel()->rowCount(); ++row) {
+            const QModelIndex index = panel.GetModel()->index(row, 0);
+            shown << index.data().toString();
+            QVERIFY(!index.data(HelpSearchPanel::kAppNameRole).toString().isEmpty());
+            QCOMPARE(index.data(Qt::SizeHintRole).toSize(), QSize(0, 28));
+        }
+        QCOMPARE(shown, titles);
+    }
+
+    void hitOpensItsPage()
+    {
+        Rig rig;
+        HelpSearchPanel panel(nullptr, false);
+        rig.controller.SetSearchPanel(&panel);
+        rig.controller.LoadIndex(false, false);
+        QVERIFY(WaitReady(rig.controller));
+        int done = 0;
+        connect(&rig.controller, &HelpAppController::SigSearchDone, this, [&done] { ++done; });
+        panel.Search(QStringLiteral("preset"), false);
+        QVERIFY(QTest::qWaitFor([&done] { return done > 0; }, kWaitMs));
+        QCOMPARE(panel.GetModel()->rowCount(), 1);
+        QCOMPARE(panel.width(), 654);
+        // The hit's app: the camera app's name and icon.
+        const QModelIndex hit = panel.GetModel()->index(0, 0);
+        QCOMPARE(hit.data(HelpSearchPanel::kAppNameRole).toString(),
+                 HelpAppController::GetAppNameById(QStringLiteral("BORV.VTRY.App.Camera.Instance")));
+        QVERIFY(!hit.data(Qt::DecorationRole).value<QPixmap>().isNull());
+        panel.SlotItemClick(hit);
+        QCOMPARE(rig.view.loads.last().toString(), Offline(QStringLiteral("Camera/camera_preset.html")));
+    }
+
+    void treeLookUps()
+    {
+        HelpIndexTreeWidget tree;
+        const QVariantList nodes{Node(QStringLiteral("catA"), QStringLiteral("First"),
+                                      {Node(QStringLiteral("dup"), QStringLiteral("early")),
+                                       Node(QStringLiteral("parent"), QStringLiteral("Parent"),
+                                            {Node(QStringLiteral("parent"), QStringLiteral("child")),
+                                             Node(QStringLiteral("deep"), QStringLiteral("Deep"))})}),
+                                 Node(QStringLiteral("catB"), QStringLiteral("helpbrowser:hbtoc"),
+                                      {Node(QStringLiteral("dup"), QStringLiteral("late"))})};
+        tree.SetupIndexTree(nodes);
+        QCOMPARE(tree.topLevelItemCount(), 2);
+        QVERIFY(tree.topLevelItem(0)->isExpanded() && tree.topLevelItem(1)->isExpanded());
+        QVERIFY(!tree.ItemFromId(QStringLiteral("parent"))->isExpanded());
+        QCOMPARE(tree.topLevelItem(1)->text(0), QStringLiteral("Contents"));
+        QCOMPARE(tree.GetDataFromId(QStringLiteral("dup")).value(QStringLiteral("text")).toString(),
+                 QStringLiteral("late"));
+        QCOMPARE(tree.GetTextFromId(QStringLiteral("parent")), QStringLiteral("Parent"));
+        QVERIFY(tree.GetDataFromId(QStringLiteral("none")).isEmpty());
+        QCOMPARE(HelpIndexTreeWidget::ItemDepth(tree.ItemFromId(QStringLiteral("deep"))), 2);
+
+        tree.SetSelectedById(QStringLiteral("deep"));
+        QTreeWidgetItem *deep = tree.ItemFromId(QStringLiteral("deep"));
+        QVERIFY(deep->isSelected() && deep->parent()->isExpanded());
+        tree.SetSelectedById(QStringLiteral("none"));
+        QVERIFY(tree.selectedItems().isEmpty());
+
+        // Clicks: a category reports nothing; a page reports once and expands, and stays so.
+        QSignalSpy clicked(&tree, &HelpIndexTreeWidget::SigItemClicked);
+        tree.SlotItemClick(tree.topLevelItem(0), 0);
+        QCOMPARE(clicked.size(), 0);
+        QTreeWidgetItem *parent = tree.ItemFromId(QStringLiteral("parent"));
+        parent->setExpanded(false);
+        tree.SlotItemClick(parent, 0);
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(clicked.first().first().toMap().value(QStringLiteral("id")).toString(),
+                 QStringLiteral("parent"));
+        QVERIFY(parent->isExpanded());
+        tree.SlotItemClick(parent, 0);
+        QVERIFY(parent->isExpanded());
+    }
+
+    void treeIcons_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("topLevel");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<bool>("children");
+        QTest::addColumn<QString>("iconOf");
+        QTest::newRow("category of the help index")
+            << int(HELP_VIEW_MODE_HOWTO) << true << "BORV.VTRY.App.Camera.Instance" << true << "";
+        QTest::newRow("category of the tutorials")
+            << int(HELP_VIEW_MODE_TUTORIAL) << true << "BORV.VTRY.App.Camera.Instance" << true
+            << "BORV.VTRY.App.Camera.Instance";
+        QTest::newRow("edge recording: the camera app")
+            << int(HELP_VIEW_MODE_HOWTO) << false << "EdgeRecording" << false << "Camera";
+        QTest::newRow("failover: central management")
+            << int(HELP_VIEW_MODE_HOWTO) << false << "Failover" << false << "CMS";
+        QTest::newRow("unknown leaf: a note")
+            << int(HELP_VIEW_MODE_HOWTO) << false << "NoSuchPage" << false << "note";
+        QTest::newRow("unknown with children: a folder")
+            << int(HELP_VIEW_MODE_HOWTO) << false << "NoSuchPage" << true << "folder";
+    }
+
+    void treeIcons()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, topLevel);
+        QFETCH(QString, id);
+        QFETCH(bool, children);
+        QFETCH(QString, iconOf);
+        HelpIndexTreeWidget tree;
+        tree.SetMode(static_cast<HELP_VIEW_MODE>(mode));
+        const QVariantMap node =
+            Node(id, QStringLiteral("x"),
+                 children ? QVariantList{Node(QStringLiteral("c"), QStringLiteral("c"))} : QVariantList());
+        const QImage icon = tree.GetIcon(node, topLevel).toImage().convertToFormat(QImage::Format_ARGB32);
+        QImage expected;
+        if (iconOf == QLatin1String("note") || iconOf == QLatin1String("folder")) {
+            expected = LoadSkinPixmap(DpiUtils::GetImageDprReplacedPath(
+                                          GetSkinInstance()->GetPath(SKIN_MODULE::HELP,
+                                                                     iconOf == QLatin1String("note")
+                                                                         ? SKIN_HELP::INDEX_ICON_NOTE
+                                                                         : SKIN_HELP::INDEX_ICON_FOLDER),
+                                          0))
+                           .toImage();
+            // The skin's images, never none.
+            QVERIFY(!expected.isNull());
+        } else if (!iconOf.isEmpty()) {
+            expected = HelpUtils::GetHelpIndexIcon(iconOf).toImage();
+        }
+        QCOMPARE(icon.isNull(), expected.isNull());
+        QCOMPARE(icon, expected.convertToFormat(QImage::Format_ARGB32));
+    }
+
+    void panelWidths_data()
+    {
+        QTest::addColumn<int>("dragged");
+        QTest::addColumn<int>("width");
+        QTest::newRow("wider than the most") << 500 << 360;
+        QTest::newRow("narrower than the least") << 120 << 200;
+        QTest::newRow("within") << 300 << 300;
+    }
+
+    void panelWidths()
+    {
+        QFETCH(int, dragged);
+        QFETCH(int, width);
+        HelpIndexPanel panel;
+        panel.SlotSetGeometry(QRect(0, 0, dragged, 400));
+        QCOMPARE(panel.maximumWidth(), width);
+    }
+
+    void panelCollapses()
+    {
+        QWidget holder;
+        auto *panel = new HelpIndexPanel(&holder);
+        panel->setGeometry(0, 0, 300, 400);
+        panel->SlotSetGeometry(QRect(0, 0, 300, 400));
+        holder.resize(600, 400);
+        holder.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&holder));
+        panel->resize(300, 400);
+        QTimeLine *animation = nullptr;
+        panel->GetCollapseButton()->click();
+        animation = panel->findChild<QTimeLine *>();
+        QVERIFY(animation);
+        QCOMPARE(animation->duration(), 200);
+        QVERIFY(panel->IsCollapsed());
+        // The contents go when the collapse has finished.
+        QVERIFY(panel->GetTree()->isVisible());
+        QSignalSpy finished(animation, &QTimeLine::finished);
+        QVERIFY(finished.wait(kWaitMs));
+        QCOMPARE(panel->maximumWidth(), HelpIndexPanel::kCollapsedWidth);
+        QVERIFY(!panel->GetTree()->isVisible());
+        QVERIFY(panel->GetCollapseButton()->isVisible());
+        // Expanded again: the contents at once, back to the width it had.
+        panel->GetCollapseButton()->click();
+        QVERIFY(!panel->IsCollapsed());
+        QVERIFY(panel->GetTree()->isVisible());
+        QVERIFY(finished.wait(kWaitMs));
+        QCOMPARE(panel->maximumWidth(), 300);
+    }
+
+    void standInOpensOnlyWhenAsked()
+    {
+        BorvAppFactory::Install();
+        AppRegistrar::RegisterAll();
+        QVERIFY(BorvAppFactory::HasOwnWindow(APP_HELP_BROWSER));
+        QVERIFY(!BorvAppFactory::OpensUnasked(APP_HELP_BROWSER));
+        // Another app's stand-in keeps opening as before.
+        QCOMPARE(BorvAppFactory::OpensUnasked(APP_TRANSACTIONS),
+                 BorvAppFactory::HasOwnWindow(APP_TRANSACTIONS));
+        BorvAppFactory::Uninstall();
+    }
+};
+
+QTEST_MAIN(TestHelpSim)
+
+#include "tst_HelpSim.moc"

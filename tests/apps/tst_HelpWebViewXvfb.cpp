@@ -1,0 +1,453 @@
+// The help page view in its web view module, under a private X server, over the simulator's
+// offline help pages: the certificate rule on the simulator's HTTPS port, whose self-signed
+// certificate nothing trusts (the page loads only from the signed-in host with the certificate
+// accepted there; another certificate, another host or none accepted leave the background), a
+// link that asks for a new window reaching the installed URL handler and no window, the zoom
+// kept over a load, the feedback frame without its scroll bar, the history forgotten after the
+// next load, and the background until a page loaded. Then the help window as the header help
+// buttons open it, signed in to the simulator: a failed contents load said and retried, the
+// topic asked for shown and selected, the window reused for the next topic, a page that could not
+// be loaded said, and the window closed and opened again at an unknown topic on the home page.
+#include <QApplication>
+#include <QDesktopServices>
+#include <QImage>
+#include <QPointer>
+#include <QSignalSpy>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QtTest>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "SimSignIn.h"
+#include "apps/AppRegistrar.h"
+#include "apps/help/HelpAppController.h"
+#include "apps/help/HelpIndexPanel.h"
+#include "apps/help/HelpIndexTreeWidget.h"
+#include "apps/help/HelpSearchPanel.h"
+#include "apps/help/HelpWebEngineView.h"
+#include "apps/help/HelpWebView.h"
+#include "apps/help/standin/HelpAppWidget.h"
+#include "common/KitTestEnv.h"
+#include "common/SimServer.h"
+#include "common/TestCertificates.h"
+#include "common/TestSupport.h"
+#include "common/XvfbDisplay.h"
+#include "core/VTRYJson.h"
+#include "desktop/BorvAppDefs.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/HelpUtils.h"
+#include "desktop/WindowMgr.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/GlobalStore.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "webapi/SslCertificatePack.h"
+#include "webapi/WebSocketNotifier.h"
+#include "widget/BorvButton.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+using TestSupport::kWaitMs;
+
+namespace {
+
+const char kPages[] = "/webman/3rdparty/Vantory/help/enu/";
+
+QVariant RunScript(HelpWebEngineView *view, const QString &script)
+{
+    struct Answer
+    {
+        QVariant value;
+        bool done = false;
+    };
+    const auto answer = std::make_shared<Answer>();
+    view->GetView()->page()->runJavaScript(script, [answer](const QVariant &v) {
+        answer->value = v;
+        answer->done = true;
+    });
+    if (!QTest::qWaitFor([&] { return answer->done; }, kWaitMs)) {
+        return QVariant();
+    }
+    return answer->value;
+}
+
+}  // namespace
+
+// What the desktop's browser would have been asked to open.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void Open(const QUrl &url) { urls << url; }
+};
+
+class TestHelpWebViewXvfb : public QObject
+{
+    Q_OBJECT
+
+    TestCertificates m_certs;
+    SimServer m_sim;
+    UrlCatcher m_catcher;
+    FakeMainDialog *m_main = nullptr;
+
+    bool SetFailing(const char *body)
+    {
+        Json::Value value;
+        return VTRYJson::Parse(body, value) == 0 &&
+               m_sim.Control("POST", QStringLiteral("/__sim/help"), value)["success"].asBool();
+    }
+
+    HelpAppWidget *HelpWindow() const
+    {
+        const QList<BorvAppWindow *> open = WindowMgr::GetInstance()->RetrieveAppListByType(APP_HELP_BROWSER);
+        return open.isEmpty() ? nullptr : qobject_cast<HelpAppWidget *>(open.first());
+    }
+
+    // The help button of a window with this index, with a help window made on the screen when
+    // there is none (the button makes it on its own window's screen).
+    HelpAppWidget *AskFor(const QString &index)
+    {
+        if (!HelpWindow()) {
+            WindowMgr::GetInstance()->CreateApp(m_main->GetScreen(0), APP_HELP_BROWSER, 0, nullptr);
+        }
+        HelpUtils::OpenHelpAppWithIndex(index, nullptr);
+        return HelpWindow();
+    }
+
+    static bool WaitForPage(HelpAppWidget *window, const QString &path)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                return window->GetWebView()->IsPageShown() && window->GetStateText().isEmpty() &&
+                       window->GetWebView()->CurrentUrl().path().endsWith(path);
+            },
+            kWaitMs);
+    }
+
+    static void CloseWindow(HelpAppWidget *window)
+    {
+        QPointer<HelpAppWidget> guard(window);
+        window->close();
+        delete guard.data();
+    }
+
+    QUrl Page(const QString &scheme, const QString &host, const QString &path) const
+    {
+        return QUrl(QStringLiteral("%1://%2:%3%4%5")
+                        .arg(scheme, host)
+                        .arg(scheme == QLatin1String("https") ? m_sim.HttpsPort() : m_sim.Port())
+                        .arg(QLatin1String(kPages), path));
+    }
+
+    static void Accept(const QString &host, const QSslCertificate &certificate)
+    {
+        SslCertificatePack pack;
+        pack.host = host;
+        if (!certificate.isNull()) {
+            pack.SetCertificate(certificate);
+        }
+        GlobalStore::GetGlobalInfo()->SetCertificate(pack);
+    }
+
+    static HelpWebEngineView *MakeView()
+    {
+        auto *view = qobject_cast<HelpWebEngineView *>(HelpWebView::Create(nullptr));
+        if (view) {
+            view->resize(555, 600);
+            view->show();
+        }
+        return view;
+    }
+
+    // Loads url and waits for its end: the outcome, false when it did not end.
+    static bool Load(HelpWebView *view, const QUrl &url, bool force = false)
+    {
+        QSignalSpy loaded(view, &HelpWebView::SigLoaded);
+        view->LoadUrl(url, force);
+        if (!loaded.wait(kWaitMs)) {
+            return false;
+        }
+        return loaded.first().first().toBool();
+    }
+
+    static bool IsEven(QWidget *view, QRgb colour)
+    {
+        const QImage image = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < image.height(); y += 7) {
+            for (int x = 0; x < image.width(); x += 7) {
+                if ((image.pixel(x, y) & 0xFFFFFF) != (colour & 0xFFFFFF)) {
+                    return false;
+                }
+            }
+        }
+        return !image.isNull();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(InitKitTestEnv());
+        QVERIFY2(m_certs.Create(), qPrintable(m_certs.ErrorText()));
+        QVERIFY2(m_sim.Start(
+                     {QStringLiteral("--https-port"), QStringLiteral("0"), QStringLiteral("--tls-cert"),
+                      m_certs.CertPath(QLatin1String(TestCertificates::kSelfA)), QStringLiteral("--tls-key"),
+                      m_certs.KeyPath(QLatin1String(TestCertificates::kSelfA))}),
+                 qPrintable(m_sim.ErrorText()));
+        m_main = new FakeMainDialog({QRect(0, 0, 1280, 800)}, 28);
+        m_main->show();
+        BorvWebApiMgr::CreateInstance();
+        GlobalStore::InitGlobalStore();
+        QVERIFY(SimSignIn::SignInWithStores(m_sim));
+        m_main->SetUserSignIn(true);
+        BorvScreenMaskMgr::CreateInstance();
+        BorvAppFactory::Install();
+        AppRegistrar::RegisterAll();
+        WindowMgr::GetInstance()->SlotActivatePendingApp();
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_catcher, "Open");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &m_catcher, "Open");
+    }
+
+    void cleanupTestCase()
+    {
+        if (HelpAppWidget *window = HelpWindow()) {
+            CloseWindow(window);
+        }
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+        WebSocketNotifier::GetInstance()->DeActivate();
+        WindowMgr::FreeInstance();
+        BorvAppFactory::Uninstall();
+        BorvScreenMaskMgr::FreeInstance();
+        BorvWebApiMgr::FreeInstance();
+        m_sim.Stop();
+        delete m_main;
+    }
+
+    void certificateRule_data()
+    {
+        QTest::addColumn<QString>("acceptedHost");
+        QTest::addColumn<QString>("acceptedCertificate");
+        QTest::addColumn<QString>("pageHost");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("another certificate")
+            << "127.0.0.1" << TestCertificates::kSelfB << "127.0.0.1" << false;
+        QTest::newRow("another host") << "127.0.0.1" << TestCertificates::kSelfA << "localhost" << false;
+        QTest::newRow("the certificate accepted elsewhere")
+            << "localhost" << TestCertificates::kSelfA << "127.0.0.1" << false;
+        QTest::newRow("nothing accepted") << ""
+                                          << ""
+                                          << "127.0.0.1" << false;
+        QTest::newRow("the signed-in host and its certificate")
+            << "127.0.0.1" << TestCertificates::kSelfA << "127.0.0.1" << true;
+    }
+
+    void certificateRule()
+    {
+        QFETCH(QString, acceptedHost);
+        QFETCH(QString, acceptedCertificate);
+        QFETCH(QString, pageHost);
+        QFETCH(bool, shown);
+        Accept(acceptedHost,
+               acceptedCertificate.isEmpty() ? QSslCertificate() : m_certs.Certificate(acceptedCertificate));
+        // Each view has a profile of its own: no decision of an earlier row is remembered.
+        std::unique_ptr<HelpWebEngineView> view(MakeView());
+        QVERIFY(view);
+        QCOMPARE(
+            Load(view.get(), Page(QStringLiteral("https"), pageHost, QStringLiteral("vtryc_desktop.html"))),
+            shown);
+        QCOMPARE(view->IsPageShown(), shown);
+        if (!shown) {
+            // A refused page is never shown: the even background stays.
+            QVERIFY(IsEven(view.get(), QColor(QStringLiteral("#EEEEEE")).rgb()));
+        } else {
+            QCOMPARE(RunScript(view.get(), QStringLiteral("document.title")).toString(),
+                     QStringLiteral("Vantory Client"));
+        }
+    }
+
+    void backgroundUntilAPageLoaded()
+    {
+        std::unique_ptr<HelpWebEngineView> view(MakeView());
+        QVERIFY(view);
+        QVERIFY(!view->IsPageShown());
+        QVERIFY(QTest::qWaitForWindowExposed(view.get()));
+        QVERIFY(IsEven(view.get(), QColor(QStringLiteral("#EEEEEE")).rgb()));
+        // An unpublished page fails: still the background.
+        QVERIFY(!Load(view.get(), Page(QStringLiteral("http"), QStringLiteral("127.0.0.1"),
+                                       QStringLiteral("Log/log_missing.html"))));
+        QVERIFY(!view->IsPageShown());
+        QVERIFY(IsEven(view.get(), QColor(QStringLiteral("#EEEEEE")).rgb()));
+        QVERIFY(Load(view.get(), Page(QStringLiteral("http"), QStringLiteral("127.0.0.1"),
+                                      QStringLiteral("vtryc_desktop.html"))));
+        QVERIFY(view->IsPageShown());
+        // The page shown again without force: nothing is loaded (the page stays shown); with
+        // force it loads again.
+        view->LoadUrl(view->CurrentUrl(), false);
+        QVERIFY(view->IsPageShown());
+        QVERIFY(Load(view.get(), view->CurrentUrl(), true));
+    }
+
+    void newWindowLinkGoesToTheBrowser()
+    {
+        m_catcher.urls.clear();
+        std::unique_ptr<HelpWebEngineView> view(MakeView());
+        QVERIFY(view);
+        QVERIFY(Load(view.get(), Page(QStringLiteral("http"), QStringLiteral("127.0.0.1"),
+                                      QStringLiteral("Liveview/liveview.html"))));
+        // A real click on the link: a page's script alone may not open windows.
+        const QVariantList rect =
+            RunScript(
+                view.get(),
+                QStringLiteral("(function(){var r=document.getElementById('newWindow')"
+                               ".getBoundingClientRect();return [r.left+r.width/2,r.top+r.height/2];})()"))
+                .toList();
+        QCOMPARE(rect.size(), 2);
+        QWidget *target = view->GetView()->focusProxy();
+        QVERIFY(target);
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier,
+                          QPoint(int(rect[0].toDouble()), int(rect[1].toDouble())));
+        QVERIFY(QTest::qWaitFor([&] { return !m_catcher.urls.isEmpty(); }, kWaitMs));
+        QCOMPARE(m_catcher.urls, QList<QUrl>{QUrl(QStringLiteral("http://127.0.0.1:9/live-view-article"))});
+        // The help page stays; no other top-level window came up.
+        QCOMPARE(view->CurrentUrl().path(),
+                 QStringLiteral("/webman/3rdparty/Vantory/help/enu/Liveview/liveview.html"));
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            QVERIFY(window == view.get() || window == m_main || !window->isVisible());
+        }
+    }
+
+    void zoomKeptOverALoad()
+    {
+        std::unique_ptr<HelpWebEngineView> view(MakeView());
+        QVERIFY(view);
+        view->SetZoomFactor(1.5);
+        QCOMPARE(view->GetView()->zoomFactor(), 1.5);
+        QVERIFY(Load(view.get(), Page(QStringLiteral("http"), QStringLiteral("127.0.0.1"),
+                                      QStringLiteral("Camera/camera.html"))));
+        QCOMPARE(view->GetView()->zoomFactor(), 1.5);
+        // The page lays out at the zoom: its CSS width is the view's width over 1.5.
+        const int cssWidth = RunScript(view.get(), QStringLiteral("window.innerWidth")).toInt();
+        QVERIFY2(qAbs(cssWidth - int(view->GetView()->width() / 1.5)) <= 2,
+                 qPrintable(QString::number(cssWidth)));
+    }
+
+    void feedbackFrameWithoutScrollBar()
+    {
+        std::unique_ptr<HelpWebEngineView> view(MakeView());
+        QVERIFY(view);
+        QVERIFY(Load(view.get(), Page(QStringLiteral("http"), QStringLiteral("127.0.0.1"),
+                                      QStringLiteral("Timeline/timeline.html"))));
+        const QString frameStyle = QStringLiteral(
+            "(function(){var f=document.getElementById('feedback');var d=f&&f.contentDocument;"
+            "return d&&d.readyState==='complete'&&d.body?d.title+':'+getComputedStyle(d.body).overflowY:'';})()");
+        QVERIFY(QTest::qWaitFor(
+            [&] { return RunScript(view.get(), frameStyle).toString() == QLatin1String("Feedback:hidden"); },
+            kWaitMs));
+        // The article itself keeps its scroll bar.
+        QCOMPARE(
+            RunScript(view.get(), QStringLiteral("getComputedStyle(document.body).overflowY")).toString(),
+            QStringLiteral("visible"));
+    }
+
+    void historyForgottenAfterTheNextLoad()
+    {
+        std::unique_ptr<HelpWebEngineView> view(MakeView());
+        QVERIFY(view);
+        QVERIFY(Load(view.get(), Page(QStringLiteral("http"), QStringLiteral("127.0.0.1"),
+                                      QStringLiteral("Camera/camera.html"))));
+        QVERIFY(Load(view.get(), Page(QStringLiteral("http"), QStringLiteral("127.0.0.1"),
+                                      QStringLiteral("Timeline/timeline.html"))));
+        QVERIFY(view->CanGoBack());
+        view->ResetAfterNextLoad();
+        view->ResetAfterNextLoad();
+        QVERIFY(view->CanGoBack());
+        QVERIFY(Load(view.get(), Page(QStringLiteral("http"), QStringLiteral("127.0.0.1"),
+                                      QStringLiteral("vtryc_desktop.html"))));
+        QVERIFY(!view->CanGoBack());
+        // Disarmed: the next page keeps its history.
+        QVERIFY(Load(view.get(), Page(QStringLiteral("http"), QStringLiteral("127.0.0.1"),
+                                      QStringLiteral("Camera/camera.html"))));
+        QVERIFY(view->CanGoBack());
+    }
+
+    void helpButtonsOpenTheirTopics()
+    {
+        // The contents fail first: said, with a retry that loads them and shows the topic asked for.
+        QVERIFY(SetFailing(R"({"fail": ["GetTreeList"]})"));
+        HelpAppWidget *window = AskFor(QStringLiteral("BORV.VTRY.App.Camera.Instance"));
+        QVERIFY(window);
+        QVERIFY(window->isVisible());
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return window->GetStateText().startsWith(
+                    QStringLiteral("The help contents could not be loaded from "));
+            },
+            kWaitMs));
+        QVERIFY(window->GetRetryButton()->isVisible());
+        QVERIFY(SetFailing(R"({"fail": []})"));
+        window->GetRetryButton()->click();
+        QVERIFY(WaitForPage(window, QStringLiteral("/enu/Camera/camera.html")));
+        QVERIFY(!window->GetRetryButton()->isVisible());
+        QCOMPARE(window->GetAppTitle(), QStringLiteral("Help - IP Camera"));
+        QTreeWidgetItem *item =
+            window->GetIndexPanel()->GetTree()->ItemFromId(QStringLiteral("BORV.VTRY.App.Camera.Instance"));
+        QVERIFY(item && item->isSelected());
+        // A search in the window; its hit opens the page, titled after the hit.
+        window->SlotSearch(QStringLiteral("preset"));
+        HelpSearchPanel *hits = window->GetSearchPanel();
+        QVERIFY(hits->isVisible());
+        QVERIFY(QTest::qWaitFor([&] { return hits->GetModel()->rowCount() == 1; }, kWaitMs));
+        hits->SlotItemClick(hits->GetModel()->index(0, 0));
+        QVERIFY(!hits->isVisible());
+        QVERIFY(WaitForPage(window, QStringLiteral("/enu/Camera/camera_preset.html")));
+        QCOMPARE(window->GetAppTitle(), QStringLiteral("Help - Preset Position"));
+        // The open window takes the next topic; a page the server does not publish is said, with a
+        // retry.
+        QCOMPARE(AskFor(QStringLiteral("BORV.VTRY.App.Log.Instance")), window);
+        QVERIFY(QTest::qWaitFor(
+            [&] { return window->GetStateText() == QStringLiteral("This help page could not be loaded."); },
+            kWaitMs));
+        QVERIFY(window->GetRetryButton()->isVisible());
+        // Closed and opened again at a topic the contents lack: the home page, never a blank window.
+        CloseWindow(window);
+        QVERIFY(!HelpWindow());
+        window = AskFor(QStringLiteral("BORV.VTRY.App.Nothing.Instance"));
+        QVERIFY(window);
+        QVERIFY(WaitForPage(window, QStringLiteral("/enu/vtryc_desktop.html")));
+        QCOMPARE(window->GetAppTitle(), QStringLiteral("Help"));
+        CloseWindow(window);
+    }
+};
+
+static int RunHelpWebViewXvfb(int argc, char **argv)
+{
+    const int scale = qMax(1, qEnvironmentVariableIntValue("QT_SCALE_FACTOR"));
+    QTemporaryDir home;
+    if (!home.isValid()) {
+        return 1;
+    }
+    qputenv("HOME", home.path().toLocal8Bit());
+    // The engine's sandbox cannot run as root (a container's user); a user's run keeps it.
+    if (geteuid() == 0) {
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    }
+    XvfbDisplay display;
+    if (!display.Start(QSize(1280, 800) * scale)) {
+        std::fprintf(stderr, "tst_HelpWebViewXvfb: Xvfb could not be started\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    TestHelpWebViewXvfb test;
+    return QTest::qExec(&test, argc, argv);
+}
+VANTORY_TEST_MAIN(RunHelpWebViewXvfb)
+
+#include "tst_HelpWebViewXvfb.moc"
