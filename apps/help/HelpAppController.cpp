@@ -30,7 +30,6 @@ QString Text(const QVariantMap &node, const char *key)
 
 }  // namespace HelpAppControllerFile
 
-using namespace HelpAppControllerFile;
 
 HelpAppController::HelpAppController(QObject *parent) : QObject(parent), m_handler(new HelpHandler(this))
 {
@@ -210,9 +209,9 @@ void HelpAppController::SendIndexRequest(bool offline)
     Json::Value tree = params;
     tree["node"] = "source";
     compound->AddApi(
-        QLatin1String(kApi), QStringLiteral("GetTreeList"), 1, tree, QSharedPointer<Destructible>(),
+        QLatin1String(HelpAppControllerFile::kApi), QStringLiteral("GetTreeList"), 1, tree, QSharedPointer<Destructible>(),
         adapter(offline ? &HelpAppController::LoadOfflineCallback : &HelpAppController::LoadOnlineCallback));
-    compound->AddApi(QLatin1String(kApi), QStringLiteral("GetTutorTreeList"), 1, params,
+    compound->AddApi(QLatin1String(HelpAppControllerFile::kApi), QStringLiteral("GetTutorTreeList"), 1, params,
                      QSharedPointer<Destructible>(),
                      adapter(offline ? &HelpAppController::LoadOfflineTutorialCallback
                                      : &HelpAppController::LoadOnlineTutorialCallback));
@@ -376,7 +375,7 @@ QUrl HelpAppController::CreateOfflineUrl(const QVariantMap &node) const
     VTRY_LOG(LOG_CATEG_HELP, LOG_LEVEL_DEBUG, "Create offline url");
     return QUrl(QStringLiteral("%1/webman/3rdparty/Vantory/help/%2/%3")
                     .arg(WebApiUtils::GetSchemeIpRootPath(0), HelpUtils::GetHelpSupportedLanguage(),
-                         Text(node, "topic")),
+                         HelpAppControllerFile::Text(node, "topic")),
                 QUrl::TolerantMode);
 }
 
@@ -386,7 +385,7 @@ QUrl HelpAppController::CreateOnlineUrl(const QVariantMap &node) const
     QMap<QString, QString> pairs;
     pairs.insert(QStringLiteral("action"), QStringLiteral("findHelpFile"));
     pairs.insert(QStringLiteral("lang"), HelpUtils::GetHelpSupportedLanguage());
-    pairs.insert(QStringLiteral("link"), Text(node, IsHowTo() ? "link" : "topic"));
+    pairs.insert(QStringLiteral("link"), HelpAppControllerFile::Text(node, IsHowTo() ? "link" : "topic"));
     pairs.insert(QStringLiteral("section"), QStringLiteral("VantoryClient"));
     pairs.insert(QStringLiteral("unique"), HelpUtils::GetDeviceUnique());
     pairs.insert(QStringLiteral("version"), HelpUtils::GetClientVersion());
@@ -405,7 +404,7 @@ void HelpAppController::SlotShowPage(QVariantMap const &Data, bool blForceRefres
 {
     VTRY_LOG(LOG_CATEG_HELP, LOG_LEVEL_DEBUG, "Slot show page");
     if (m_indexPanel) {
-        QString title = Text(Data, "text");
+        QString title = HelpAppControllerFile::Text(Data, "text");
         if (!m_online) {
             title =
                 StrTable::LoadStr(StrTable::LookupStrID(title.replace(QLatin1Char(':'), QLatin1Char('_'))));
@@ -426,14 +425,14 @@ bool HelpAppController::LoadPageById(const QString &id)
         return false;
     }
     SlotShowPage(node, false);
-    m_indexPanel->SetSelectedById(Text(node, "id"));
+    m_indexPanel->SetSelectedById(HelpAppControllerFile::Text(node, "id"));
     return true;
 }
 
 void HelpAppController::ShowHomePage(bool force)
 {
     VTRY_LOG(LOG_CATEG_HELP, LOG_LEVEL_DEBUG, "Show home page");
-    const QString home = QLatin1String(IsHowTo() ? kHomeHowTo : kHomeTutorial);
+    const QString home = QLatin1String(IsHowTo() ? HelpAppControllerFile::kHomeHowTo : HelpAppControllerFile::kHomeTutorial);
     QVariantMap node;
     node.insert(QStringLiteral("topic"), home);
     node.insert(QStringLiteral("link"), home);
@@ -447,6 +446,6 @@ void HelpAppController::SlotShowSearchPage(QVariantMap const &Data)
         return;
     }
     if (m_indexPanel) {
-        LoadPageByUrl(CreateOfflineUrl(m_indexPanel->GetDataFromId(Text(Data, "id"))), false);
+        LoadPageByUrl(CreateOfflineUrl(m_indexPanel->GetDataFromId(HelpAppControllerFile::Text(Data, "id"))), false);
     }
 }

@@ -35,14 +35,13 @@ QPixmap SkinImage(int module, int key)
 
 }  // namespace HelpIndexTreeWidgetFile
 
-using namespace HelpIndexTreeWidgetFile;
 
 HelpIndexTreeWidget::HelpIndexTreeWidget(QWidget *parent) : QTreeWidget(parent)
 {
     setStyleSheet(QStringLiteral("HelpIndexTreeWidget{background: transparent; border: none;}"));
     setMouseTracking(true);
     setSelectionMode(QAbstractItemView::SingleSelection);
-    setIndentation(kIndent);
+    setIndentation(HelpIndexTreeWidgetFile::kIndent);
     setHeaderHidden(true);
     connect(this, &QTreeWidget::itemClicked, this, &HelpIndexTreeWidget::SlotItemClick);
 }
@@ -70,7 +69,7 @@ QTreeWidgetItem *HelpIndexTreeWidget::CreateTreeItem(const QMap<QString, QVarian
     auto *item = new QTreeWidgetItem();
     item->setText(0, LoadStrIfColonExist(node.value(QStringLiteral("text")).toString()));
     item->setData(0, kNodeRole, node);
-    item->setData(0, Qt::SizeHintRole, QSize(0, kRowHeight));
+    item->setData(0, Qt::SizeHintRole, QSize(0, HelpIndexTreeWidgetFile::kRowHeight));
     const QVariant children = node.value(QStringLiteral("children"));
     if (children.type() == QVariant::List) {
         QList<QTreeWidgetItem *> list;
@@ -102,7 +101,7 @@ QPixmap HelpIndexTreeWidget::GetIcon(const QMap<QString, QVariant> &node, bool t
     }
     // Read once per key: the rows paint their icons at every repaint, and an id without an
     // image would be looked for on disk each time.
-    const QString key = IconKey(node.value(QStringLiteral("id")).toString());
+    const QString key = HelpIndexTreeWidgetFile::IconKey(node.value(QStringLiteral("id")).toString());
     auto found = m_icons.constFind(key);
     if (found == m_icons.constEnd()) {
         found = m_icons.insert(key, HelpUtils::GetHelpIndexIcon(key));
@@ -111,7 +110,7 @@ QPixmap HelpIndexTreeWidget::GetIcon(const QMap<QString, QVariant> &node, bool t
     if (icon.isNull()) {
         const bool folder = !node.value(QStringLiteral("children")).toList().isEmpty();
         icon =
-            SkinImage(SKIN_MODULE::HELP, folder ? SKIN_HELP::INDEX_ICON_FOLDER : SKIN_HELP::INDEX_ICON_NOTE);
+            HelpIndexTreeWidgetFile::SkinImage(SKIN_MODULE::HELP, folder ? SKIN_HELP::INDEX_ICON_FOLDER : SKIN_HELP::INDEX_ICON_NOTE);
     }
     return icon;
 }
@@ -225,19 +224,19 @@ void HelpIndexTreeWidget::drawRow(QPainter *painter, const QStyleOptionViewItem 
     } else if (index == QModelIndex(m_hovered)) {
         painter->fillRect(r, skin->GetColor(SKIN_MODULE::BORV_TABLE, SKIN_BORV_TABLE::GRID_MOUSE_OVER_COLOR));
     }
-    int x = r.left() + kIndent * ItemDepth(item);
+    int x = r.left() + HelpIndexTreeWidgetFile::kIndent * ItemDepth(item);
     const int iconTop = r.top() + r.height() / 2 - 7;
     if (item->childCount() > 0) {
         const QPixmap arrow =
-            SkinImage(SKIN_MODULE::BORV_SRC_LIST, item->isExpanded() ? SKIN_BORV_SRC_LIST::STW_ICON_EXPAND
+            HelpIndexTreeWidgetFile::SkinImage(SKIN_MODULE::BORV_SRC_LIST, item->isExpanded() ? SKIN_BORV_SRC_LIST::STW_ICON_EXPAND
                                                                      : SKIN_BORV_SRC_LIST::STW_ICON_COLLAPSE);
         painter->drawPixmap(QRect(x + 1, iconTop, 16, 16), arrow);
     }
-    x += kIndent;
+    x += HelpIndexTreeWidgetFile::kIndent;
     const QPixmap icon = GetIcon(item->data(0, kNodeRole).toMap(), top);
     if (!icon.isNull()) {
         painter->drawPixmap(QRect(x + 1, iconTop, 16, 16), icon);
-        x += kIndent;
+        x += HelpIndexTreeWidgetFile::kIndent;
     }
     painter->setPen(skin->GetColor(SKIN_MODULE::GENERAL, SKIN_GENERAL::PRIMARY_TEXT_COLOR));
     const QRect textRect(QPoint(x, r.top()), QPoint(r.right(), r.bottom()));
