@@ -1,0 +1,520 @@
+// The e-map app: the list's rules (sorting with ties, the filter, file sizes, download names,
+// the reading of hostile "List" replies, the buttons by selection and rights) and, against the
+// simulator, the app window from the registry: the first list, selection kept and asked for
+// while a list runs, reloads by action time, deletes (the ids in selection order; a refused one
+// says the server's words and reloads), the empty hint by rights.
+
+#include <QtTest>
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QStandardItemModel>
+
+#include "SimSignIn.h"
+#include "apps/AppRegistrar.h"
+#include "apps/emap/EmapListDefs.h"
+#include "apps/emap/EmapListDelegate.h"
+#include "apps/emap/EmapListReader.h"
+#include "apps/emap/EmapListWidget.h"
+#include "apps/emap/EmapSortProxyModel.h"
+#include "apps/emap/EmapWidget.h"
+#include "common/KitTestEnv.h"
+#include "common/SimServer.h"
+#include "core/VTRYJson.h"
+#include "desktop/AppSignaler.h"
+#include "desktop/BorvAppFactory.h"
+#include "desktop/download/DownloadInfo.h"
+#include "desktop/WindowMgr.h"
+#include "desktop/taskqueue/TaskQueueMgr.h"
+#include "store/BorvGlobalInfo.h"
+#include "store/BorvSessionData.h"
+#include "store/BorvServerList.h"
+#include "store/GlobalStore.h"
+#include "strings/StrTable.h"
+#include "webapi/BorvWebApiMgr.h"
+#include "widget/BorvFilterTextBar.h"
+#include "widget/BorvHintPanel.h"
+#include "widget/BorvMsgWidget.h"
+#include "widget/BorvScreenMaskMgr.h"
+#include "widget/itemview/BorvListView.h"
+#include "widget/testsupport/FakeMainDialog.h"
+
+namespace tst_EmapListSim_ {
+
+constexpr int kWaitMs = 20000;
+
+QList<int> ShownIds(const QAbstractItemModel *model)
+{
+    QList<int> ids;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        ids.append(model->index(row, 0).data(EMAP_ROLE_ID).toInt());
+    }
+    return ids;
+}
+
+void AddRow(QStandardItemModel *model, int id, const QString &name, int privilege = 1)
+{
+    EmapListEntry entry;
+    entry.id = id;
+    entry.name = name;
+    entry.privilege = privilege;
+    auto *item = new QStandardItem;
+    EmapListWidget::SetItemData(item, entry);
+    model->appendRow(item);
+}
+
+// The session's operation flags ("0" allowed) with 19 and 20 as given.
+void SetOperations(bool edit, bool addDelete)
+{
+    QString flags(32, QLatin1Char('0'));
+    flags[EmapOper::kEdit] = edit ? QLatin1Char('0') : QLatin1Char('1');
+    flags[EmapOper::kAddDelete] = addDelete ? QLatin1Char('0') : QLatin1Char('1');
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), flags);
+}
+
+BorvMsgWidget *OpenBox()
+{
+    for (QWidget *top : QApplication::allWidgets()) {
+        auto *box = qobject_cast<BorvMsgWidget *>(top);
+        if (box && box->isVisible()) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace tst_EmapListSim_
+
+using namespace tst_EmapListSim_;
+
+class tst_EmapListSim : public QObject
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void sortAndFilter_data();
+    void sortAndFilter();
+    void fileSizeText_data();
+    void fileSizeText();
+    void downloadFileName_data();
+    void downloadFileName();
+    void readsHostileLists_data();
+    void readsHostileLists();
+    void buttonsBySelectionAndRights_data();
+    void buttonsBySelectionAndRights();
+
+    void listFromTheRegistry();
+    void reloadsByActionTime();
+    void deleteSendsSelectionOrderAndShowsRefusal();
+    void emptyHintByRights_data();
+    void emptyHintByRights();
+    void failedListSaysSo();
+
+private:
+    EmapWidget *OpenApp();
+    int Calls(const char *method);
+    Json::Value LastParams(const char *method);
+
+    SimServer m_sim;
+    FakeMainDialog *m_dialog = nullptr;
+};
+
+void tst_EmapListSim::initTestCase()
+{
+    QVERIFY(InitKitTestEnv());
+    QVERIFY2(m_sim.Start(), qPrintable(m_sim.ErrorText()));
+    BorvWebApiMgr::CreateInstance();
+    GlobalStore::InitGlobalStore();
+    TaskQueueMgr::CreateInstance();
+    AppSignaler::CreateInstance();
+}
+
+void tst_EmapListSim::cleanupTestCase()
+{
+    BorvWebApiMgr::FreeInstance();
+    m_sim.Stop();
+}
+
+void tst_EmapListSim::init()
+{
+    GlobalStore::Reset();
+    QVERIFY(m_sim.Reset());
+    QVERIFY(SimSignIn::SignInWithStores(m_sim, QStringLiteral("admin")));
+    GlobalStore::GetServerList()->RetranslateUi();
+    m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
+    m_dialog->show();
+    m_dialog->SetUserSignIn(true);
+    BorvScreenMaskMgr::CreateInstance();
+    BorvAppFactory::Install();
+    AppRegistrar::RegisterAll();
+    WindowMgr::GetInstance()->SlotActivatePendingApp();
+}
+
+void tst_EmapListSim::cleanup()
+{
+    DropMsgBoxes();
+    TaskQueueMgr::GetInstance()->SlotStop();
+    WindowMgr::FreeInstance();
+    BorvAppFactory::Uninstall();
+    BorvScreenMaskMgr::FreeInstance();
+    delete m_dialog;
+    m_dialog = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+EmapWidget *tst_EmapListSim::OpenApp()
+{
+    return qobject_cast<EmapWidget *>(
+        WindowMgr::GetInstance()->CreateApp(m_dialog->GetScreen(0), APP_EMAP, 0, nullptr));
+}
+
+int tst_EmapListSim::Calls(const char *method)
+{
+    int n = 0;
+    for (const Json::Value &entry : m_sim.Log()) {
+        if (entry["api"].asString() == "BORV.Vantory.Emap" && entry["api_method"].asString() == method) {
+            ++n;
+        }
+    }
+    return n;
+}
+
+Json::Value tst_EmapListSim::LastParams(const char *method)
+{
+    Json::Value last;
+    for (const Json::Value &entry : m_sim.Log()) {
+        if (entry["api"].asString() == "BORV.Vantory.Emap" && entry["api_method"].asString() == method) {
+            last = entry["params"];
+        }
+    }
+    return last;
+}
+
+// ---- rules ---------------------------------------------------------------------------------------
+
+void tst_EmapListSim::sortAndFilter_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("order");
+    QTest::addColumn<QString>("filter");
+    QTest::addColumn<QList<int>>("shown");
+    // Rows in reply order: 5 "apple", 2 "Banana", 9 "Apple", 1 "cherry".
+    QTest::newRow("name ascending, equal names in reply order") << 0 << 0 << QString() << QList<int>{5, 9, 2, 1};
+    QTest::newRow("name descending, equal names in reply order") << 0 << 1 << QString() << QList<int>{1, 2, 5, 9};
+    QTest::newRow("creation ascending") << 1 << 0 << QString() << QList<int>{1, 2, 5, 9};
+    QTest::newRow("creation descending") << 1 << 1 << QString() << QList<int>{9, 5, 2, 1};
+    QTest::newRow("filter any case") << 0 << 0 << QStringLiteral("APP") << QList<int>{5, 9};
+    QTest::newRow("filter inside the name") << 1 << 1 << QStringLiteral("an") << QList<int>{2};
+    QTest::newRow("filter without match") << 0 << 0 << QStringLiteral("pear") << QList<int>{};
+}
+
+void tst_EmapListSim::sortAndFilter()
+{
+    QFETCH(int, key);
+    QFETCH(int, order);
+    QFETCH(QString, filter);
+    QFETCH(QList<int>, shown);
+    QStandardItemModel model;
+    EmapSortProxyModel proxy(nullptr);
+    proxy.setSourceModel(&model);
+    AddRow(&model, 5, QStringLiteral("apple"));
+    AddRow(&model, 2, QStringLiteral("Banana"));
+    AddRow(&model, 9, QStringLiteral("Apple"));
+    AddRow(&model, 1, QStringLiteral("cherry"));
+    proxy.SetSortKey(EMAP_SORT_KEY(key));
+    proxy.SetSortOrder(order == 1 ? Qt::DescendingOrder : Qt::AscendingOrder);
+    proxy.SetFilterText(filter);
+    QCOMPARE(ShownIds(&proxy), shown);
+}
+
+void tst_EmapListSim::fileSizeText_data()
+{
+    QTest::addColumn<int>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("1536 bytes") << 1536 << QStringLiteral("2 KB");
+    QTest::newRow("511 bytes") << 511 << QStringLiteral("0 KB");
+    QTest::newRow("half a KB rounds up") << 512 << QStringLiteral("1 KB");
+    QTest::newRow("large") << 2000000000 << QStringLiteral("1953125 KB");
+}
+
+void tst_EmapListSim::fileSizeText()
+{
+    QFETCH(int, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(EmapListDelegate::FileSizeText(bytes), text);
+}
+
+void tst_EmapListSim::downloadFileName_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("name and suffix") << QStringLiteral("Floor 1") << QStringLiteral("map.png")
+                                     << QStringLiteral("Floor 1.png");
+    QTest::newRow("no file name") << QStringLiteral("Floor 1") << QString() << QStringLiteral("Floor 1.");
+    QTest::newRow("a path as the server's file name") << QStringLiteral("Floor 1")
+                                                      << QStringLiteral("../../etc/passwd")
+                                                      << QStringLiteral("Floor 1.");
+    QTest::newRow("a dot in a folder of the path") << QStringLiteral("Plan") << QStringLiteral("a.b/c")
+                                                   << QStringLiteral("Plan.");
+    QTest::newRow("separators in the name") << QStringLiteral("../up/and\\away") << QStringLiteral("x.JPG")
+                                            << QStringLiteral("upandaway.JPG");
+}
+
+void tst_EmapListSim::downloadFileName()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, fileName);
+    QFETCH(QString, expected);
+    const QString made = EmapListWidget::DownloadFileName(name, fileName);
+    QCOMPARE(made, expected);
+    QVERIFY(DownloadInfo::IsPlainFileName(made));
+}
+
+void tst_EmapListSim::readsHostileLists_data()
+{
+    QTest::addColumn<QString>("reply");
+    QTest::addColumn<QStringList>("rows");  // "id name file format WxH size privilege image"
+    QTest::newRow("fewer records than total") << QStringLiteral(R"({"total": 5, "emap": [{"id": 3, "name": "A"}]})")
+                                             << QStringList{QStringLiteral("3 A   0x0 0 0 none")};
+    QTest::newRow("total below the records")
+        << QStringLiteral(R"({"total": 1, "emap": [{"id": 3}, {"id": 4}]})") << QStringList{QStringLiteral("3    0x0 0 0 none")};
+    QTest::newRow("no total") << QStringLiteral(R"({"emap": [{"id": 3}]})") << QStringList{};
+    QTest::newRow("no array") << QStringLiteral(R"({"total": 2, "emap": {"id": 3}})") << QStringList{};
+    QTest::newRow("records of other types")
+        << QStringLiteral(R"({"total": 3, "emap": [7, null, {"id": "3", "name": 5, "filename": "p.svg",
+                             "imgWidth": 10.5, "imgHeight": 20, "filesize": "9", "privilege": true}]})")
+        << QStringList{QStringLiteral("0  p.svg SVG 0x20 0 0 none")};
+    QTest::newRow("an image")
+        << QStringLiteral(R"({"total": 1, "emap": [{"id": 8, "name": "B", "filename": "dir/b.png", "filesize": 67,
+                             "imageData": "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg=="}]})")
+        << QStringList{QStringLiteral("8 B dir/b.png PNG 0x0 67 0 1x1")};
+}
+
+void tst_EmapListSim::readsHostileLists()
+{
+    QFETCH(QString, reply);
+    QFETCH(QStringList, rows);
+    Json::Value data;
+    QCOMPARE(VTRYJson::Parse(reply.toStdString(), data), 0);
+    QStringList read;
+    for (const EmapListEntry &e : EmapListReader::ReadList(data)) {
+        read << QStringLiteral("%1 %2 %3 %4 %5x%6 %7 %8 %9")
+                    .arg(e.id)
+                    .arg(e.name, e.fileName, e.format)
+                    .arg(e.width)
+                    .arg(e.height)
+                    .arg(e.fileSize)
+                    .arg(e.privilege)
+                    .arg(e.thumb.isNull() ? QStringLiteral("none")
+                                          : QStringLiteral("%1x%2").arg(e.thumb.width()).arg(e.thumb.height()));
+        QCOMPARE(e.imageFailed, e.thumb.isNull());
+    }
+    QCOMPARE(read, rows);
+}
+
+void tst_EmapListSim::buttonsBySelectionAndRights_data()
+{
+    QTest::addColumn<int>("userPriv");  // 1 administrator, 2 manager, 4 spectator
+    QTest::addColumn<bool>("oper19");
+    QTest::addColumn<bool>("oper20");
+    QTest::addColumn<QList<int>>("select");  // rows of the list: 0 editable, 1 not
+    QTest::addColumn<QString>("enabled");    // of add, delete, edit, download
+    QTest::newRow("nothing selected") << 1 << true << true << QList<int>{} << QStringLiteral("add");
+    QTest::newRow("one, administrator") << 1 << true << true << QList<int>{1}
+                                        << QStringLiteral("add delete edit download");
+    QTest::newRow("one, manager without 19") << 2 << false << true << QList<int>{0}
+                                             << QStringLiteral("add delete download");
+    QTest::newRow("one, manager without 20") << 2 << true << false << QList<int>{1}
+                                             << QStringLiteral("edit download");
+    QTest::newRow("one, spectator, editable map") << 4 << false << false << QList<int>{0}
+                                                  << QStringLiteral("edit download");
+    QTest::newRow("one, spectator, map not editable") << 4 << true << true << QList<int>{1}
+                                                      << QStringLiteral("add delete download");
+    QTest::newRow("two") << 1 << true << true << QList<int>{0, 1} << QStringLiteral("add delete");
+}
+
+void tst_EmapListSim::buttonsBySelectionAndRights()
+{
+    QFETCH(int, userPriv);
+    QFETCH(bool, oper19);
+    QFETCH(bool, oper20);
+    QFETCH(QList<int>, select);
+    QFETCH(QString, enabled);
+    GlobalStore::GetGlobalInfo()->SetUserPriv(userPriv);
+    SetOperations(oper19, oper20);
+    EmapListWidget list(nullptr);
+    // The rows as a reply fills them (the request made by the constructor is not waited for).
+    QVector<EmapListEntry> entries(2);
+    entries[0].id = 4;
+    entries[0].name = QStringLiteral("A");
+    entries[0].privilege = 1;
+    entries[1].id = 6;
+    entries[1].name = QStringLiteral("B");
+    entries[1].privilege = 0;
+    list.LoadListCallback(true, entries, Json::Value(), QSharedPointer<Destructible>());
+    QItemSelectionModel *selection = list.GetListView()->selectionModel();
+    selection->clearSelection();
+    for (int row : select) {
+        selection->select(list.GetProxy()->index(row, 0), QItemSelectionModel::Select);
+    }
+    QStringList on;
+    for (const char *name : {"add", "delete", "edit", "download"}) {
+        if (list.GetButton(QLatin1String(name))->isEnabled()) {
+            on << QLatin1String(name);
+        }
+    }
+    QCOMPARE(on.join(QLatin1Char(' ')), enabled);
+}
+
+// ---- against the simulator -----------------------------------------------------------------------
+
+void tst_EmapListSim::listFromTheRegistry()
+{
+    EmapWidget *app = OpenApp();
+    QVERIFY(app);
+    // Asked for while the first list runs: made current when it arrives.
+    QMetaObject::invokeMethod(app, "SwitchToListTabAndSelectItem", Q_ARG(int, 2));
+    EmapListWidget *list = app->GetListTab();
+    QCOMPARE(list->GetPendingSelection(), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetTotal(), 3, kWaitMs);
+    QCOMPARE(ShownIds(list->GetProxy()), (QList<int>{3, 2, 1}));  // Annex, Hall, Site
+    QCOMPARE(list->GetListView()->currentIndex().data(EMAP_ROLE_ID).toInt(), 2);
+    QCOMPARE(list->GetPendingSelection(), -1);
+    const QModelIndex hall = list->GetListView()->currentIndex();
+    QCOMPARE(hall.data(EMAP_ROLE_FORMAT).toString(), QStringLiteral("PNG"));
+    QCOMPARE(EmapListDelegate::ResolutionText(hall), QStringLiteral("320x240"));
+    QVERIFY(!hall.data(Qt::DecorationRole).value<QPixmap>().isNull());
+    QCOMPARE(list->GetEmapNameList(), (QList<QString>{QStringLiteral("Site"), QStringLiteral("Hall"),
+                                                      QStringLiteral("Annex")}));
+    const Json::Value params = LastParams("List");
+    QCOMPARE(params["includeImage"].asString(), std::string("true"));
+    QCOMPARE(params["includeItems"].asString(), std::string("false"));
+    QCOMPARE(list->GetStack()->currentWidget(), list->GetListView()->parentWidget());
+    list->GetFilterBar()->setText(QStringLiteral("zzz"));
+    QCOMPARE(list->GetStack()->currentWidget(), static_cast<QWidget *>(list->GetNoMatchHint()));
+    list->GetFilterBar()->setText(QStringLiteral("HA"));
+    QCOMPARE(ShownIds(list->GetProxy()), (QList<int>{2}));
+}
+
+void tst_EmapListSim::reloadsByActionTime()
+{
+    EmapWidget *app = OpenApp();
+    EmapListWidget *list = app->GetListTab();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetTotal(), 3, kWaitMs);
+    QItemSelectionModel *selection = list->GetListView()->selectionModel();
+    selection->clearSelection();
+    selection->select(list->GetProxy()->index(0, 0), QItemSelectionModel::Select);  // Annex (3)
+    const int before = Calls("List");
+    list->SlotDelete();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetTotal(), 2, kWaitMs);
+    const int own = list->GetLastActionTime();
+    QVERIFY(own > 0);
+    QCOMPARE(Calls("List"), before + 1);
+    // The server's event for that same delete (and older ones) reloads nothing; a later one and a
+    // camera change do.
+    emit TaskQueueMgr::GetInstance()->SigUpdateEmap(QStringLiteral("3"), own);
+    emit TaskQueueMgr::GetInstance()->SigUpdateEmap(QStringLiteral("3"), own - 1);
+    QVERIFY(!list->IsLoading());
+    emit TaskQueueMgr::GetInstance()->SigUpdateEmap(QStringLiteral("3"), own + 1);
+    QVERIFY(list->IsLoading());
+    QTRY_VERIFY_WITH_TIMEOUT(!list->IsLoading(), kWaitMs);
+    emit TaskQueueMgr::GetInstance()->SigUpdateCamera(QStringLiteral("1"), 0);
+    QVERIFY(list->IsLoading());
+    QTRY_VERIFY_WITH_TIMEOUT(!list->IsLoading(), kWaitMs);
+    QCOMPARE(Calls("List"), before + 3);
+}
+
+void tst_EmapListSim::deleteSendsSelectionOrderAndShowsRefusal()
+{
+    EmapWidget *app = OpenApp();
+    EmapListWidget *list = app->GetListTab();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetTotal(), 3, kWaitMs);
+    // Hall (2), then Annex (3): the ids go in the order they were selected.
+    QItemSelectionModel *selection = list->GetListView()->selectionModel();
+    selection->clearSelection();
+    selection->select(list->GetProxy()->index(1, 0), QItemSelectionModel::Select);
+    selection->select(list->GetProxy()->index(0, 0), QItemSelectionModel::Select);
+    QVERIFY(list->GetButton(QStringLiteral("delete"))->isEnabled());
+    Json::Value fail(Json::objectValue);
+    fail["method"] = "Delete";
+    fail["code"] = 419;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/emap/fail"), fail)["success"].asBool());
+    const int lists = Calls("List");
+    list->SlotConfirmDelete();
+    BorvMsgWidget *ask = OpenBox();
+    QVERIFY(ask);
+    QVERIFY(ask->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::emap_delete_confirm)));
+    emit ask->SigYesClicked();
+    QTRY_VERIFY_WITH_TIMEOUT(Calls("List") == lists + 1 && !list->IsLoading(), kWaitMs);
+    QCOMPARE(QString::fromStdString(LastParams("Delete")["emapIds"].asString()), QStringLiteral("2,3"));
+    // Refused: the server's words, and the list as the server still has it.
+    QTRY_VERIFY(OpenBox() && OpenBox() != ask);
+    QVERIFY(OpenBox()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::vtry_common_common_name_repetition)));
+    QCOMPARE(list->GetTotal(), 3);
+    QCOMPARE(list->GetLastActionTime(), 0);
+}
+
+void tst_EmapListSim::emptyHintByRights_data()
+{
+    QTest::addColumn<bool>("addDelete");
+    QTest::addColumn<bool>("link");
+    QTest::newRow("may add") << true << true;
+    QTest::newRow("may not add") << false << false;
+}
+
+void tst_EmapListSim::emptyHintByRights()
+{
+    QFETCH(bool, addDelete);
+    QFETCH(bool, link);
+    Json::Value params(Json::objectValue);
+    params["emapIds"] = "1,2,3";
+    for (int id = 1; id <= 3; ++id) {
+        Json::Value body(Json::objectValue);
+        body["kind"] = "emap";
+        body["delete"] = id;
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/sources/change"), body)["success"].asBool());
+    }
+    SetOperations(true, addDelete);
+    EmapWidget *app = OpenApp();
+    EmapListWidget *list = app->GetListTab();
+    QTRY_VERIFY_WITH_TIMEOUT(!list->IsLoading(), kWaitMs);
+    QCOMPARE(list->GetTotal(), 0);
+    QCOMPARE(list->GetStack()->currentWidget(), static_cast<QWidget *>(list->GetEmptyHint()));
+    const QString text = list->GetEmptyHint()->GetText();
+    QCOMPARE(text.contains(QLatin1String("#EMAP_ADD")), link);
+    if (!link) {
+        QCOMPARE(text, StrTable::LoadStr(StrTable::emap_no_emap_available));
+    }
+    for (const char *name : {"delete", "edit", "download"}) {
+        QVERIFY2(!list->GetButton(QLatin1String(name))->isEnabled(), name);
+    }
+    QCOMPARE(list->GetButton(QStringLiteral("add"))->isEnabled(), addDelete);
+    QVERIFY(!list->GetFilterBar()->isEnabled());
+}
+
+void tst_EmapListSim::failedListSaysSo()
+{
+    Json::Value fail(Json::objectValue);
+    fail["method"] = "List";
+    fail["code"] = 105;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/emap/fail"), fail)["success"].asBool());
+    EmapWidget *app = OpenApp();
+    EmapListWidget *list = app->GetListTab();
+    QTRY_VERIFY_WITH_TIMEOUT(!list->IsLoading(), kWaitMs);
+    QCOMPARE(list->GetStack()->currentWidget(), static_cast<QWidget *>(list->GetEmptyHint()));
+    QVERIFY(!list->GetFailureText().isEmpty());
+    QCOMPARE(list->GetEmptyHint()->GetText(), list->GetFailureText());
+    // The page bar's refresh asks again; the list and the usual hint come back.
+    list->SlotRefresh();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetTotal(), 3, kWaitMs);
+    QVERIFY(list->GetFailureText().isEmpty());
+    QCOMPARE(list->GetStack()->currentWidget(), list->GetListView()->parentWidget());
+}
+
+QTEST_MAIN(tst_EmapListSim)
+#include "tst_EmapListSim.moc"
