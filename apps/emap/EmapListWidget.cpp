@@ -10,6 +10,7 @@
 
 #include "apps/emap/EmapCustomShortcutCreator.h"
 #include "apps/emap/EmapCustomShortcutLauncher.h"
+#include "apps/emap/EmapEditorWidget.h"
 #include "apps/emap/EmapListDefs.h"
 #include "apps/emap/EmapListDelegate.h"
 #include "apps/emap/EmapPreviewWidget.h"
@@ -20,6 +21,7 @@
 #include "desktop/download/FileDownloadMgr.h"
 #include "desktop/taskqueue/TaskQueueMgr.h"
 #include "skin/Skin.h"
+#include "store/EmapUtils.h"
 #include "store/PrivUtils.h"
 #include "storeutil/StatusStrUtils.h"
 #include "strings/StrTable.h"
@@ -29,6 +31,7 @@
 #include "webapi/Destructible.h"
 #include "webapi/WebApiErrorUtils.h"
 #include "webapi/WebApiInfo.h"
+#include "widget/BorvAppWindow.h"
 #include "widget/BorvBaseWindow.h"
 #include "widget/BorvButton.h"
 #include "widget/BorvButtonBar.h"
@@ -390,6 +393,9 @@ void EmapListWidget::LoadListCallback(bool ok, const QVector<EmapListEntry> &ent
             SetCurrentById(keep);
             madeCurrent = true;
         }
+        if (m_editors.value(entry.id)) {
+            LoadEmapData(entry.id);
+        }
     }
     if (m_total > 0) {
         if (!madeCurrent && m_proxy->rowCount() > 0) {
@@ -518,6 +524,13 @@ void EmapListWidget::SlotAdd()
     if (!PrivUtils::IsOperAllow(EmapOper::kAddDelete)) {
         return;
     }
+    auto *app = qobject_cast<BorvAppWindow *>(GetBaseWindow(this));
+    auto *editor = new EmapEditorWidget(EMAP_EDITOR_MODE_ADD, app);
+    connect(editor, &EmapEditorWidget::SigRefresh, this, &EmapListWidget::SlotRefresh);
+    editor->SetEmapNameList(GetEmapNameList());
+    editor->SetEmapTitle(QString());
+    m_addEditor = editor;
+    editor->ShowAsModalWindow(app);
 }
 
 void EmapListWidget::SlotEdit()
@@ -531,16 +544,78 @@ void EmapListWidget::SlotEdit()
         return;
     }
     const int id = index.data(EMAP_ROLE_ID).toInt();
-    if (BorvBaseWindow *open = m_editors.value(id)) {
-        open->Show(qobject_cast<BorvAppWindow *>(GetBaseWindow(this)));
+    auto *app = qobject_cast<BorvAppWindow *>(GetBaseWindow(this));
+    if (EmapEditorWidget *open = m_editors.value(id)) {
+        open->Show(app);
         return;
+    }
+    auto *editor = new EmapEditorWidget(EMAP_EDITOR_MODE_EDIT, app);
+    connect(editor, &EmapEditorWidget::SigRefresh, this, &EmapListWidget::SlotRefresh);
+    connect(editor, &BorvBaseWindow::SigClose, this, &EmapListWidget::SlotRemoveFromMap);
+    editor->SetEmapNameList(GetEmapNameList());
+    editor->SetEmapId(id);
+    editor->SetEmapTitle(index.data(EMAP_ROLE_NAME).toString());
+    editor->ResetEmapViewWidget(false);
+    m_editors.insert(id, editor);
+    LoadEmapData(id);
+    editor->Show(app);
+}
+
+void EmapListWidget::LoadEmapData(int id)
+{
+    if (id == -1) {
+        VTRY_LOG(LOG_CATEG_EMAP, LOG_LEVEL_WARNING, "EmapId is invalid.");
+        return;
+    }
+    EmapUtils::LoadEmapData(id, GetAppCrvId(this),
+                            QSharedPointer<BorvWebApiCallback>(new BorvWebApiCallbackAdapter<EmapListWidget>(
+                                this, &EmapListWidget::LoadDataCallBack)));
+}
+
+void EmapListWidget::LoadDataCallBack(bool ok, const Json::Value &data, const Json::Value &params,
+                                      QSharedPointer<Destructible>)
+{
+    const int id = JsonIn(params, "emapIds", -1);
+    QImage image;
+    QList<Json::Value> items;
+    bool hideItemName = false;
+    bool smallItemSize = false;
+    if (ok) {
+        EmapUtils::ParseEmapData(data, image, items, hideItemName, smallItemSize);
+    } else {
+        VTRY_LOG(LOG_CATEG_EMAP, LOG_LEVEL_ERROR, "WebApi error.");
+    }
+    if (!image.isNull()) {
+        UpdateEditor(id, image, items, hideItemName, smallItemSize);
+        return;
+    }
+    // The editor would wait for the map for ever: it says why it has none and stops loading.
+    EmapEditorWidget *editor = m_editors.value(id);
+    if (editor && editor->isVisible()) {
+        editor->ResetEmapViewWidget(true);
+        BorvMsgWidget::ShowMsgBox(editor, ok ? StrTable::LoadStr(StrTable::emap_image_not_shown) : GetErrorMsg(data),
+                                  ICON_TYPE_NONE, MSG_BTNS_OK);
+    }
+}
+
+void EmapListWidget::UpdateEditor(int id, const QImage &image, const QList<Json::Value> &items, bool hideItemName,
+                                  bool smallItemSize)
+{
+    if (id == -1 || image.isNull()) {
+        VTRY_LOG(LOG_CATEG_EMAP, LOG_LEVEL_ERROR, "EmapId: [%d], Image is null: [%d]", id, image.isNull() ? 1 : 0);
+        return;
+    }
+    EmapEditorWidget *editor = m_editors.value(id);
+    if (editor && editor->isVisible()) {
+        editor->SetEmapImage(image);
+        editor->SetEmapItemsAndAttr(items, hideItemName, smallItemSize);
     }
 }
 
 void EmapListWidget::SlotRemoveFromMap(BorvBaseWindow *pWin)
 {
     for (auto it = m_editors.begin(); it != m_editors.end();) {
-        if (it.value().isNull() || it.value() == pWin) {
+        if (it.value().isNull() || static_cast<BorvBaseWindow *>(it.value().data()) == pWin) {
             it = m_editors.erase(it);
         } else {
             ++it;

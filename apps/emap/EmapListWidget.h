@@ -39,6 +39,7 @@ class BorvMenuButton;
 class BorvMsgWidget;
 class Destructible;
 class EmapCustomShortcutCreator;
+class EmapEditorWidget;
 class EmapCustomShortcutLauncher;
 class EmapListDelegate;
 class EmapSortProxyModel;
@@ -46,6 +47,7 @@ class QAbstractButton;
 class QPushButton;
 class QStackedWidget;
 class QStandardItem;
+class QImage;
 class QStandardItemModel;
 
 class EmapListWidget : public QWidget
@@ -63,6 +65,13 @@ public:
     void SelectItemById(int id);
     QList<QString> GetEmapNameList() const;
     void LoadEmapList(bool resetSelection);
+    void LoadEmapData(int id);
+    void UpdateEditor(int id, const QImage &image, const QList<Json::Value> &items, bool hideItemName,
+                      bool smallItemSize);
+    // The edit editor open for a map, or null.
+    EmapEditorWidget *GetEditor(int id) const { return m_editors.value(id); }
+    // The add editor last opened, or null once it closed.
+    EmapEditorWidget *GetAddEditor() const { return m_addEditor; }
 
     // ---- rules, for the tests ----
     // Editing the map of a row: a manager by operation 19, anyone else by the map's privilege.
@@ -97,6 +106,8 @@ public:
     QString GetFailureText() const { return m_failureText; }
 
     void LoadListCallback(bool ok, const QVector<EmapListEntry> &entries, const Json::Value &reply,
+                          QSharedPointer<Destructible> owner);
+    void LoadDataCallBack(bool ok, const Json::Value &data, const Json::Value &params,
                           QSharedPointer<Destructible> owner);
     void DeleteCallback(bool ok, const Json::Value &data, const Json::Value &params,
                         QSharedPointer<Destructible> owner);
@@ -148,7 +159,7 @@ private:
     QStandardItemModel *m_model = nullptr;
     EmapSortProxyModel *m_proxy = nullptr;
     BorvCategoryPageBar *m_pageBar = nullptr;
-    QMap<int, QPointer<BorvBaseWindow>> m_editors;
+    QMap<int, QPointer<EmapEditorWidget>> m_editors;
     BorvButton *m_addBtn = nullptr;
     BorvButton *m_deleteBtn = nullptr;
     BorvButton *m_editBtn = nullptr;
@@ -159,5 +170,6 @@ private:
     BorvFilterTextBar *m_filterBar = nullptr;
     EmapCustomShortcutCreator *m_shortcutCreator = nullptr;
     EmapCustomShortcutLauncher *m_shortcutLauncher = nullptr;
+    QPointer<EmapEditorWidget> m_addEditor;
     QPointer<BorvMsgWidget> m_box;
 };

@@ -8,10 +8,12 @@
 
 #include <QLabel>
 #include <QStackedWidget>
+#include <QTemporaryDir>
 #include <QStandardItemModel>
 
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
+#include "apps/emap/EmapEditorWidget.h"
 #include "apps/emap/EmapListDefs.h"
 #include "apps/emap/EmapListDelegate.h"
 #include "apps/emap/EmapListReader.h"
@@ -32,11 +34,18 @@
 #include "store/GlobalStore.h"
 #include "strings/StrTable.h"
 #include "webapi/BorvWebApiMgr.h"
+#include "player/emap/EmapViewWidget.h"
+#include "widget/BorvBottomBar.h"
+#include "widget/BorvCheckBox.h"
+#include "widget/BorvElideLabel.h"
 #include "widget/BorvFilterTextBar.h"
+#include "widget/BorvLineEdit.h"
+#include "widget/BorvStatusWidget.h"
 #include "widget/BorvHintPanel.h"
 #include "widget/BorvMsgWidget.h"
 #include "widget/BorvScreenMaskMgr.h"
 #include "widget/itemview/BorvListView.h"
+#include "widget/srctree/BorvSrcListWidget.h"
 #include "widget/testsupport/FakeMainDialog.h"
 
 namespace tst_EmapListSim_ {
@@ -83,6 +92,70 @@ BorvMsgWidget *OpenBox()
     return nullptr;
 }
 
+// A PNG file of that many pixels, or only the start of one declaring them (its header).
+QString WritePng(const QTemporaryDir &dir, const QString &name, QSize size, bool headerOnly = false)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        return QString();
+    }
+    if (headerOnly) {
+        // The signature, IHDR, and a short IDAT and IEND: a reader learns the size from the
+        // header once it meets the first data chunk.
+        const auto chunk = [](const QByteArray &type, const QByteArray &data) {
+            QByteArray out;
+            for (int shift : {24, 16, 8, 0}) {
+                out.append(char((data.size() >> shift) & 0xff));
+            }
+            const QByteArray body = type + data;
+            quint32 crc = 0xffffffffu;
+            for (const char c : body) {
+                crc ^= quint8(c);
+                for (int bit = 0; bit < 8; ++bit) {
+                    crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
+                }
+            }
+            crc ^= 0xffffffffu;
+            out.append(body);
+            for (int shift : {24, 16, 8, 0}) {
+                out.append(char((crc >> shift) & 0xff));
+            }
+            return out;
+        };
+        QByteArray ihdr;
+        for (int v : {size.width(), size.height()}) {
+            for (int shift : {24, 16, 8, 0}) {
+                ihdr.append(char((v >> shift) & 0xff));
+            }
+        }
+        ihdr.append(QByteArray("\x08\x02\x00\x00\x00", 5));
+        file.write(QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", ihdr) +
+                   chunk("IDAT", QByteArray("\x78\x9c\x03\x00", 4)) + chunk("IEND", QByteArray()));
+    } else {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(QColor(40, 120, 200));
+        image.save(&file, "PNG");
+    }
+    return path;
+}
+
+BorvMsgWidget *BoxSaying(const QString &text)
+{
+    for (QWidget *top : QApplication::allWidgets()) {
+        auto *box = qobject_cast<BorvMsgWidget *>(top);
+        if (box && box->isVisible() && box->GetMsgLabel()->text().contains(text)) {
+            return box;
+        }
+    }
+    return nullptr;
+}
+
+QString StatusText(EmapEditorWidget *editor)
+{
+    return editor->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText();
+}
+
 }  // namespace tst_EmapListSim_
 
 using namespace tst_EmapListSim_;
@@ -113,6 +186,14 @@ private slots:
     void emptyHintByRights_data();
     void emptyHintByRights();
     void failedListSaysSo();
+
+    void readImageFile_data();
+    void readImageFile();
+    void saveParams_data();
+    void saveParams();
+    void addEditorAgainstTheServer();
+    void editEditorAgainstTheServer();
+    void editOfAMapDeletedMeanwhile();
 
 private:
     EmapWidget *OpenApp();
@@ -453,8 +534,7 @@ void tst_EmapListSim::deleteSendsSelectionOrderAndShowsRefusal()
     QTRY_VERIFY_WITH_TIMEOUT(Calls("List") == lists + 1 && !list->IsLoading(), kWaitMs);
     QCOMPARE(QString::fromStdString(LastParams("Delete")["emapIds"].asString()), QStringLiteral("2,3"));
     // Refused: the server's words, and the list as the server still has it.
-    QTRY_VERIFY(OpenBox() && OpenBox() != ask);
-    QVERIFY(OpenBox()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::vtry_common_common_name_repetition)));
+    QTRY_VERIFY(BoxSaying(StrTable::LoadStr(StrTable::vtry_common_common_name_repetition)));
     QCOMPARE(list->GetTotal(), 3);
     QCOMPARE(list->GetLastActionTime(), 0);
 }
@@ -514,6 +594,219 @@ void tst_EmapListSim::failedListSaysSo()
     QTRY_COMPARE_WITH_TIMEOUT(list->GetTotal(), 3, kWaitMs);
     QVERIFY(list->GetFailureText().isEmpty());
     QCOMPARE(list->GetStack()->currentWidget(), list->GetListView()->parentWidget());
+}
+
+// ---- the editor ----------------------------------------------------------------------------------
+
+void tst_EmapListSim::readImageFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("result");
+    QTest::newRow("a picture") << "png" << int(EmapEditorWidget::IMAGE_FILE_OK);
+    QTest::newRow("no such file") << "missing" << int(EmapEditorWidget::IMAGE_FILE_UNREADABLE);
+    QTest::newRow("no picture") << "text" << int(EmapEditorWidget::IMAGE_FILE_NOT_IMAGE);
+    QTest::newRow("a header declaring 60000 x 60000") << "huge" << int(EmapEditorWidget::IMAGE_FILE_TOO_LARGE);
+    QTest::newRow("a file past the byte bound") << "long" << int(EmapEditorWidget::IMAGE_FILE_TOO_LARGE);
+}
+
+void tst_EmapListSim::readImageFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, result);
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("none.png"));
+    if (kind == QLatin1String("png")) {
+        path = WritePng(dir, QStringLiteral("plan.png"), QSize(64, 48));
+    } else if (kind == QLatin1String("huge")) {
+        path = WritePng(dir, QStringLiteral("huge.png"), QSize(60000, 60000), true);
+    } else if (kind != QLatin1String("missing")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (kind == QLatin1String("long")) {
+            QVERIFY(file.resize(EmapEditorWidget::kMaxImageBytes + 1));
+        } else {
+            file.write("not a picture");
+        }
+    }
+    EmapEditorWidget::ImageFile read;
+    QCOMPARE(int(EmapEditorWidget::ReadImageFile(path, read)), result);
+    if (result == EmapEditorWidget::IMAGE_FILE_OK) {
+        QCOMPARE(read.fileName, QStringLiteral("plan.png"));
+        QCOMPARE(read.image.size(), QSize(64, 48));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(read.bytes, file.readAll());
+    } else {
+        QVERIFY(read.bytes.isEmpty() && read.image.isNull());
+    }
+}
+
+void tst_EmapListSim::saveParams_data()
+{
+    QTest::addColumn<int>("emapId");
+    QTest::addColumn<bool>("newImage");
+    QTest::addColumn<QString>("members");
+    QTest::newRow("add with its image")
+        << -1 << true
+        << QStringLiteral("byteSize emapIds hideItemName imgData imgHeight imgName imgWidth items name smallItemSize");
+    QTest::newRow("edit with a new image")
+        << 7 << true
+        << QStringLiteral("byteSize emapIds hideItemName imgData imgHeight imgName imgWidth items name smallItemSize");
+    QTest::newRow("edit without a new image") << 7 << false
+                                              << QStringLiteral("emapIds hideItemName items name smallItemSize");
+}
+
+void tst_EmapListSim::saveParams()
+{
+    QFETCH(int, emapId);
+    QFETCH(bool, newImage);
+    QFETCH(QString, members);
+    EmapEditorWidget::ImageFile image;
+    image.fileName = QStringLiteral("p.png");
+    image.bytes = QByteArray("\x89PNG\x00\xff", 6);
+    image.image = QImage(30, 20, QImage::Format_RGB32);
+    Json::Value items(Json::arrayValue);
+    items.append(Json::Value(Json::objectValue))["id"] = 4;
+    const Json::Value params = EmapEditorWidget::MakeSaveParams(emapId, QStringLiteral("Räume"), items, true, false,
+                                                                newImage ? &image : nullptr);
+    QStringList names;
+    for (const std::string &name : params.getMemberNames()) {
+        names << QString::fromStdString(name);
+    }
+    names.sort();
+    QCOMPARE(names.join(QLatin1Char(' ')), members);
+    QCOMPARE(params["emapIds"].asInt(), emapId);
+    QCOMPARE(QString::fromStdString(params["name"].asString()), QStringLiteral("Räume"));
+    QCOMPARE(params["items"]["list"], items);
+    QVERIFY(params["hideItemName"].asBool() && !params["smallItemSize"].asBool());
+    if (newImage) {
+        QCOMPARE(params["imgData"].asString(), std::string("iVBORwD/"));
+        QCOMPARE(params["byteSize"].asInt(), 6);
+        QCOMPARE((QSize(params["imgWidth"].asInt(), params["imgHeight"].asInt())), QSize(30, 20));
+        QCOMPARE(params["imgName"].asString(), std::string("p.png"));
+    }
+}
+
+void tst_EmapListSim::addEditorAgainstTheServer()
+{
+    QTemporaryDir dir;
+    const QString plan = WritePng(dir, QStringLiteral("cellar.png"), QSize(200, 120));
+    EmapWidget *app = OpenApp();
+    app->show();
+    EmapListWidget *list = app->GetListTab();
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetTotal(), 3, kWaitMs);
+    list->SlotAdd();
+    QPointer<EmapEditorWidget> editor = list->GetAddEditor();
+    QVERIFY(editor && editor->isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading(), kWaitMs);
+    // Until an image is chosen nothing can be placed.
+    QVERIFY(!editor->GetSrcList()->isEnabled());
+    QVERIFY(!editor->GetHideNamesBox()->isEnabled() && !editor->GetSmallIconsBox()->isEnabled());
+    // No name: refused in the bottom bar; a name but no image: a message.
+    editor->SlotSave();
+    QCOMPARE(StatusText(editor), StrTable::LoadStr(StrTable::vtry_common_forminvalid));
+    editor->GetNameEdit()->setText(QStringLiteral("Cellar"));
+    editor->SlotSave();
+    QVERIFY(OpenBox() && OpenBox()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::emap_please_upload_image)));
+    DropMsgBoxes();
+    // A name typed in add mode is a change: closing asks first (No keeps the editor).
+    editor->SlotConfirmClose();
+    BorvMsgWidget *ask = OpenBox();
+    QVERIFY(ask);
+    emit ask->SigNoClicked();
+    DropMsgBoxes();
+    QVERIFY(editor && editor->isVisible());
+    // An oversized image is refused before anything is read or sent.
+    const QString huge = WritePng(dir, QStringLiteral("huge.png"), QSize(60000, 60000), true);
+    editor->SlotSelectImage(huge);
+    QVERIFY(OpenBox() && OpenBox()->GetMsgLabel()->text().contains(QStringLiteral("too large")));
+    DropMsgBoxes();
+    QVERIFY(!editor->HasPicture());
+    editor->SlotSelectImage(plan);
+    QVERIFY(editor->HasPicture());
+    QVERIFY(editor->GetSrcList()->isEnabled() && editor->GetHideNamesBox()->isEnabled());
+    QCOMPARE(editor->GetView()->GetImage().size(), QSize(200, 120));
+    // Another map's name is refused, letter case kept.
+    editor->GetNameEdit()->setText(QStringLiteral("Hall"));
+    editor->SlotSave();
+    QCOMPARE(StatusText(editor), StrTable::LoadStr(StrTable::vtry_common_forminvalid));
+    QCOMPARE(Calls("Save"), 0);
+    editor->GetNameEdit()->setText(QStringLiteral("hall"));
+    editor->SlotSave();
+    QTRY_VERIFY_WITH_TIMEOUT(editor.isNull(), kWaitMs);
+    const Json::Value params = LastParams("Save");
+    QCOMPARE(params["emapIds"].asString(), std::string("-1"));
+    QVERIFY(QString::fromStdString(params["imgName"].asString()).endsWith(QLatin1String("cellar.png\"")) ||
+            params["imgName"].asString() == "cellar.png");
+    QVERIFY(!QString::fromStdString(params["imgName"].asString()).contains(QLatin1Char('/')));
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetTotal(), 4, kWaitMs);
+    QVERIFY(list->GetEmapNameList().contains(QStringLiteral("hall")));
+    QVERIFY(list->GetLastActionTime() > 0);
+}
+
+void tst_EmapListSim::editEditorAgainstTheServer()
+{
+    EmapWidget *app = OpenApp();
+    app->show();
+    EmapListWidget *list = app->GetListTab();
+    QMetaObject::invokeMethod(app, "SwitchToListTabAndSelectItem", Q_ARG(int, 2));
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetTotal(), 3, kWaitMs);
+    list->SlotEdit();
+    QPointer<EmapEditorWidget> editor = list->GetEditor(2);
+    QVERIFY(editor);
+    QTRY_VERIFY_WITH_TIMEOUT(!editor->IsLoading(), kWaitMs);
+    QVERIFY(!editor->GetView()->GetImage().isNull());
+    QCOMPARE(editor->GetNameEdit()->text(), QStringLiteral("Hall"));
+    QVERIFY(!editor->IsEdited());
+    // A second Edit raises the same editor.
+    list->SlotEdit();
+    QCOMPARE(list->GetEditor(2), editor.data());
+    // OK without a change closes without a request.
+    editor->SlotSave();
+    QTRY_VERIFY(editor.isNull());
+    QCOMPARE(Calls("Save"), 0);
+    QVERIFY(!list->GetEditor(2));
+
+    list->SlotEdit();
+    editor = list->GetEditor(2);
+    QTRY_VERIFY_WITH_TIMEOUT(editor && !editor->IsLoading(), kWaitMs);
+    editor->GetSmallIconsBox()->setChecked(true);
+    QVERIFY(editor->IsEdited());
+    editor->SlotConfirmClose();
+    QVERIFY(OpenBox());
+    emit OpenBox()->SigNoClicked();
+    DropMsgBoxes();
+    editor->GetNameEdit()->setText(QStringLiteral("Hall 2"));
+    editor->SlotSave();
+    QTRY_VERIFY_WITH_TIMEOUT(editor.isNull(), kWaitMs);
+    const Json::Value params = LastParams("Save");
+    QCOMPARE(params["emapIds"].asString(), std::string("2"));
+    QCOMPARE(params["smallItemSize"].asString(), std::string("true"));
+    QVERIFY(!params.isMember("imgData") && !params.isMember("byteSize"));
+    QTRY_VERIFY_WITH_TIMEOUT(list->GetEmapNameList().contains(QStringLiteral("Hall 2")), kWaitMs);
+}
+
+void tst_EmapListSim::editOfAMapDeletedMeanwhile()
+{
+    EmapWidget *app = OpenApp();
+    app->show();
+    EmapListWidget *list = app->GetListTab();
+    QMetaObject::invokeMethod(app, "SwitchToListTabAndSelectItem", Q_ARG(int, 1));
+    QTRY_COMPARE_WITH_TIMEOUT(list->GetTotal(), 3, kWaitMs);
+    list->SlotEdit();
+    QPointer<EmapEditorWidget> editor = list->GetEditor(1);
+    QTRY_VERIFY_WITH_TIMEOUT(editor && !editor->IsLoading(), kWaitMs);
+    Json::Value body(Json::objectValue);
+    body["kind"] = "emap";
+    body["delete"] = 1;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/sources/change"), body)["success"].asBool());
+    editor->GetHideNamesBox()->setChecked(true);
+    editor->SlotSave();
+    QTRY_VERIFY_WITH_TIMEOUT(OpenBox(), kWaitMs);
+    QVERIFY(OpenBox()->GetMsgLabel()->text().contains(StrTable::LoadStr(StrTable::vtry_common_object_not_exist)));
+    QVERIFY(editor);
+    emit OpenBox()->SigOkClicked();
+    QTRY_VERIFY(editor.isNull());
 }
 
 QTEST_MAIN(tst_EmapListSim)
