@@ -289,6 +289,16 @@ QAbstractButton *EmapListWidget::GetButton(const QString &name) const
     return nullptr;
 }
 
+EmapEditorWidget *EmapListWidget::GetEditor(int id) const
+{
+    return m_editors.value(id);
+}
+
+EmapEditorWidget *EmapListWidget::GetAddEditor() const
+{
+    return m_addEditor;
+}
+
 // ---- Rules ---------------------------------------------------------------------------------------
 
 bool EmapListWidget::HasEmapEditPriv(const QModelIndex &index)

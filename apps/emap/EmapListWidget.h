@@ -69,9 +69,9 @@ public:
     void UpdateEditor(int id, const QImage &image, const QList<Json::Value> &items, bool hideItemName,
                       bool smallItemSize);
     // The edit editor open for a map, or null.
-    EmapEditorWidget *GetEditor(int id) const { return m_editors.value(id); }
+    EmapEditorWidget *GetEditor(int id) const;
     // The add editor last opened, or null once it closed.
-    EmapEditorWidget *GetAddEditor() const { return m_addEditor; }
+    EmapEditorWidget *GetAddEditor() const;
 
     // ---- rules, for the tests ----
     // Editing the map of a row: a manager by operation 19, anyone else by the map's privilege.
