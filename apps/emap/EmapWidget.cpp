@@ -2,6 +2,7 @@
 
 #include <json/json.h>
 
+#include "apps/emap/EmapAdvWidget.h"
 #include "apps/emap/EmapListWidget.h"
 #include "desktop/BorvAppDefs.h"
 #include "desktop/BorvAppFactory.h"
@@ -25,8 +26,13 @@ EmapWidget::EmapWidget(int serverId, ScreenBaseIf *screen)
     m_listTab = new EmapListWidget(pages);
     connect(m_listTab, &EmapListWidget::SigMaskAll, this, &BorvBaseWindow::SlotMask);
     connect(m_listTab, &EmapListWidget::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
+    m_advTab = new EmapAdvWidget(pages);
+    connect(m_advTab, &EmapAdvWidget::SigMaskAll, this, &BorvBaseWindow::SlotMask);
+    connect(m_advTab, &EmapAdvWidget::SigUnmaskAll, this, &BorvBaseWindow::SlotUnmask);
     m_pTabWidget->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     m_pTabWidget->AddTab(m_listTab, QString(), QStringLiteral("BORV.VTRY.App.Emap.ListPanel"));
+    m_pTabWidget->AddTab(m_advTab, QString(), QStringLiteral("BORV.VTRY.App.Emap.AdvancedPanel"));
+    m_pTabWidget->setTabEnabled(1, PrivUtils::IsAdmin());
     m_pTabWidget->EnableDirtyCheck(true);
     GetContentLayout()->addWidget(m_pTabWidget);
     setMinimumSize(GetSkinInstance()->GetSize(SKIN_MODULE::BORV_WINDOW, SKIN_BORV_WINDOW::WINDOW_DEFAULT_SIZE_SMALL));
@@ -46,7 +52,9 @@ void EmapWidget::RetranslateUi()
 {
     SetTitle(StrTable::LoadStr(StrTable::vtry_common_common_emap));
     m_pTabWidget->setTabText(0, StrTable::LoadStr(StrTable::vtry_common_list));
+    m_pTabWidget->setTabText(1, StrTable::LoadStr(StrTable::vtry_common_advanced));
     m_listTab->RetranslateUi();
+    m_advTab->RetranslateUi();
     BorvAppWindow::RetranslateUi();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The e-map app window (app 5, "Emap") of one server: two tabs, the list of the server's e-maps
-// and, for administrators only, the e-map settings. It holds no e-map logic: it builds the tabs,
+// and, for administrators only, the e-map settings (asked for when that tab is first shown). It holds no e-map logic: it builds the tabs,
 // shows their masking requests as its own loading mask, hands desktop-shortcut launches to the
 // list and lets an e-map cell's Edit action select a map in the list
 // (SwitchToListTabAndSelectItem, invoked by name from the player's layer). Switching tabs or

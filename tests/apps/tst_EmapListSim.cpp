@@ -13,6 +13,8 @@
 
 #include "SimSignIn.h"
 #include "apps/AppRegistrar.h"
+#include "apps/emap/EmapAdvWidget.h"
+#include "apps/emap/EmapCustomShortcutCreator.h"
 #include "apps/emap/EmapEditorWidget.h"
 #include "apps/emap/EmapListDefs.h"
 #include "apps/emap/EmapListDelegate.h"
@@ -37,6 +39,8 @@
 #include "player/emap/EmapViewWidget.h"
 #include "widget/BorvBottomBar.h"
 #include "widget/BorvCheckBox.h"
+#include "widget/BorvComboBox.h"
+#include "widget/BorvTabWidget.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvFilterTextBar.h"
 #include "widget/BorvLineEdit.h"
@@ -195,6 +199,12 @@ private slots:
     void editEditorAgainstTheServer();
     void editOfAMapDeletedMeanwhile();
 
+    void shortcutMembers_data();
+    void shortcutMembers();
+    void shortcutLaunches_data();
+    void shortcutLaunches();
+    void settingsTab();
+
 private:
     EmapWidget *OpenApp();
     int Calls(const char *method);
@@ -225,6 +235,8 @@ void tst_EmapListSim::init()
     GlobalStore::Reset();
     QVERIFY(m_sim.Reset());
     QVERIFY(SimSignIn::SignInWithStores(m_sim, QStringLiteral("admin")));
+    // The session's class, as the user-info reply of a full sign-in sets it.
+    GlobalStore::GetGlobalInfo()->SetUserPriv(1);
     GlobalStore::GetServerList()->RetranslateUi();
     m_dialog = new FakeMainDialog({QRect(0, 0, 1400, 900)}, 30);
     m_dialog->show();
@@ -807,6 +819,130 @@ void tst_EmapListSim::editOfAMapDeletedMeanwhile()
     QVERIFY(editor);
     emit OpenBox()->SigOkClicked();
     QTRY_VERIFY(editor.isNull());
+}
+
+// ---- shortcuts and settings ------------------------------------------------------------------------
+
+void tst_EmapListSim::shortcutMembers_data()
+{
+    QTest::addColumn<int>("crvId");
+    QTest::addColumn<QString>("interaction");
+    QTest::newRow("the server signed in to") << 0 << QStringLiteral(R"({"crvId":0,"id":12,"type":1})");
+    QTest::newRow("a recording server") << 3 << QStringLiteral("null");
+}
+
+void tst_EmapListSim::shortcutMembers()
+{
+    QFETCH(int, crvId);
+    QFETCH(QString, interaction);
+    QStandardItemModel model;
+    EmapListEntry entry;
+    entry.id = 12;
+    entry.name = QStringLiteral("Floor 1");
+    entry.fileName = QStringLiteral("f1.png");
+    auto *item = new QStandardItem;
+    EmapListWidget::SetItemData(item, entry);
+    model.appendRow(item);
+    Json::Value shortcut(Json::objectValue);
+    shortcut["param"]["blIconPathInModule"] = true;
+    shortcut["param"]["itemId"] = 0;
+    EmapCustomShortcutCreator::FillListItemShortcut(shortcut, model.index(0, 0), crvId);
+    QCOMPARE(shortcut["title"].asString(), std::string("Floor 1"));
+    const Json::Value &param = shortcut["param"];
+    QVERIFY(!param["blIconPathInModule"].asBool() && param["blCmsApp"].asBool());
+    QCOMPARE(param["itemId"].asInt(), 12);
+    QCOMPARE(param["crvId"].asInt(), crvId);
+    QCOMPARE(QString::fromStdString(VTRYJson::Write(param["interactionData"])), interaction);
+    QCOMPARE(param["iconError"]["SZ_2X"].asString(), std::string("resources/images/2x/emap/icon_shortcut_emap_error.png"));
+    const Json::Value &viewer = shortcut["launchParams"]["emap:emap_viewer"];
+    QCOMPARE(viewer["className"].asString(), std::string("BORV.VTRY.App.EmapViewer.Instance"));
+    QCOMPARE((QPair<int, int>(viewer["emapId"].asInt(), viewer["ownerCrvId"].asInt())), (QPair<int, int>(12, crvId)));
+    const QString icon = QString::fromStdString(shortcut["icon"].asString());
+    QVERIFY2(icon.contains(QLatin1String("BORV.Vantory.Emap.Image")) && icon.contains(QLatin1String("f1.png")),
+             qPrintable(icon));
+}
+
+void tst_EmapListSim::shortcutLaunches_data()
+{
+    QTest::addColumn<int>("emapId");
+    QTest::addColumn<bool>("deleted");
+    QTest::newRow("a map that is there") << 2 << false;
+    QTest::newRow("a map deleted meanwhile") << 2 << true;
+}
+
+void tst_EmapListSim::shortcutLaunches()
+{
+    QFETCH(int, emapId);
+    QFETCH(bool, deleted);
+    if (deleted) {
+        Json::Value body(Json::objectValue);
+        body["kind"] = "emap";
+        body["delete"] = emapId;
+        QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/sources/change"), body)["success"].asBool());
+    }
+    EmapWidget *app = OpenApp();
+    app->resize(900, 600);
+    app->show();
+    EmapListWidget *list = app->GetListTab();
+    Json::Value launch(Json::objectValue);
+    launch["itemId"] = emapId;
+    Json::Value shortcut(Json::objectValue);
+    shortcut["param"] = launch;
+    // Launched while the first list is still on its way.
+    app->LaunchCustom(shortcut);
+    QTRY_VERIFY_WITH_TIMEOUT(Calls("CheckEmapValid") == 1 && !list->IsLoading(), kWaitMs);
+    if (deleted) {
+        QTRY_VERIFY_WITH_TIMEOUT(BoxSaying(StrTable::LoadStr(StrTable::desktop_msg_shortcut_not_exist)), kWaitMs);
+        QVERIFY(list->GetListView()->selectionModel()->selectedIndexes().isEmpty() ||
+                list->GetListView()->currentIndex().data(EMAP_ROLE_ID).toInt() != emapId);
+    } else {
+        QTRY_COMPARE_WITH_TIMEOUT(list->GetListView()->currentIndex().data(EMAP_ROLE_ID).toInt(), emapId, kWaitMs);
+        QVERIFY(!OpenBox());
+    }
+}
+
+void tst_EmapListSim::settingsTab()
+{
+    EmapWidget *app = OpenApp();
+    app->show();
+    EmapAdvWidget *tab = app->GetAdvTab();
+    QVERIFY(app->GetTabWidget()->isTabEnabled(1));
+    QVERIFY(!tab->IsLoaded());
+    app->GetTabWidget()->setCurrentIndex(1);
+    QTRY_VERIFY_WITH_TIMEOUT(tab->IsLoaded(), kWaitMs);
+    // The server's open type is neither 0 nor 1: no choice shows; its fixed ratio is on.
+    QCOMPARE(tab->GetOpenTypeBox()->count(), 2);
+    QCOMPARE(tab->GetOpenTypeBox()->currentIndex(), -1);
+    QVERIFY(tab->GetFixedRatioBox()->isChecked());
+    QVERIFY(!tab->IsDirty());
+    const auto status = [tab] { return tab->GetBottomBar()->GetStatusWidget()->GetTextLabel()->GetCompleteText(); };
+    tab->SlotSave();
+    QCOMPARE(status(), StrTable::LoadStr(StrTable::vtry_common_setting_nochange));
+    QCOMPARE(Calls("SetSetting"), 0);
+    // A refused save keeps the edits; Revert goes back to what was loaded.
+    tab->GetOpenTypeBox()->setCurrentIndex(1);
+    tab->GetFixedRatioBox()->setChecked(false);
+    Json::Value fail(Json::objectValue);
+    fail["method"] = "SetSetting";
+    fail["code"] = 117;
+    QVERIFY(m_sim.Control("POST", QStringLiteral("/__sim/emap/fail"), fail)["success"].asBool());
+    tab->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(status(), StrTable::LoadStr(StrTable::vtry_common_forminvalid), kWaitMs);
+    QVERIFY(tab->IsDirty());
+    QCOMPARE(GlobalStore::GetGlobalInfo()->GetEmapFixedAspectRatio(0), true);
+    tab->SlotSave();
+    QTRY_COMPARE_WITH_TIMEOUT(status(), StrTable::LoadStr(StrTable::vtry_common_setting_applied), kWaitMs);
+    const Json::Value params = LastParams("SetSetting");
+    QCOMPARE(params["subEmapOpenType"].asString(), std::string("1"));
+    QCOMPARE(params["blFixedAspectRatio"].asString(), std::string("false"));
+    QVERIFY(!tab->IsDirty());
+    QCOMPARE(GlobalStore::GetGlobalInfo()->GetSubEmapOpenType(0), 1);
+    QCOMPARE(GlobalStore::GetGlobalInfo()->GetEmapFixedAspectRatio(0), false);
+    tab->SlotSave();
+    QCOMPARE(status(), StrTable::LoadStr(StrTable::vtry_common_setting_nochange));
+    tab->GetFixedRatioBox()->setChecked(true);
+    tab->Revert();
+    QVERIFY(!tab->GetFixedRatioBox()->isChecked());
 }
 
 QTEST_MAIN(tst_EmapListSim)

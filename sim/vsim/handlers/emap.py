@@ -45,7 +45,7 @@ with an image serves that image from then on (in "Load" too); the others a plain
 
 Test control (test mode only):
     POST /__sim/emap/fail {"method": m, "code": n}  the next call of method m ("Save", "Delete",
-                    "List", "CheckEmapValid") fails with error n
+                    "List", "CheckEmapValid", "SetSetting") fails with error n
     POST /__sim/emap/limits {"imageBytes": n}  the image limit of "Save" (bytes of the file)
     POST /__sim/emap/change {"id": n, "name": text, "item": [...], "image": {...} or null,
                              "push": true}
@@ -280,7 +280,8 @@ def _runtime(state) -> dict:
     return rt
 
 
-def _take_failure(ctx, method):
+def take_failure(ctx, method):
+    """The failure a test asked for the next call of method, or None."""
     code = _runtime(ctx.state)["failures"].pop(method, None)
     return ctx.fail(code) if code is not None else None
 
@@ -332,7 +333,7 @@ async def _changed(ctx, ids) -> int:
 async def emap_list(ctx):
     if ctx.version != 1:
         return ctx.fail(104)
-    failed = _take_failure(ctx, "List")
+    failed = take_failure(ctx, "List")
     if failed:
         return failed
     include_image = ctx.param("includeImage", False) is True
@@ -345,7 +346,7 @@ async def emap_list(ctx):
 async def emap_save(ctx):
     if ctx.version != 1:
         return ctx.fail(104)
-    failed = _take_failure(ctx, "Save")
+    failed = take_failure(ctx, "Save")
     if failed:
         return failed
     emap_id = ctx.param("emapIds")
@@ -394,7 +395,7 @@ async def emap_save(ctx):
 async def emap_delete(ctx):
     if ctx.version != 1:
         return ctx.fail(104)
-    failed = _take_failure(ctx, "Delete")
+    failed = take_failure(ctx, "Delete")
     if failed:
         return failed
     ids = _ids(ctx.param("emapIds"))
@@ -410,7 +411,7 @@ async def emap_delete(ctx):
 async def emap_check(ctx):
     if ctx.version != 1:
         return ctx.fail(104)
-    failed = _take_failure(ctx, "CheckEmapValid")
+    failed = take_failure(ctx, "CheckEmapValid")
     if failed:
         return failed
     emap_id = ctx.param("emapId")
