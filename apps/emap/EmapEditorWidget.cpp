@@ -115,6 +115,7 @@ EmapEditorWidget::EmapEditorWidget(EMAP_EDITOR_MODE mode, BorvAppWindow *app)
     m_imageRow = new QWidget(m_topArea);
     m_imageLabel = new QLabel(m_topArea);
     m_uploadBtn = new BorvFileButton(m_imageRow, false, false);
+    m_fileLabel = new QLabel(m_imageRow);
     m_hideNamesBox = new BorvCheckBox(m_topArea);
     m_smallIconsBox = new BorvCheckBox(m_topArea);
     m_mainArea = new QWidget(GetContent());
@@ -150,7 +151,9 @@ void EmapEditorWidget::InitUi()
     imageRow->setContentsMargins(0, 0, 0, 0);
     imageRow->setSpacing(0);
     imageRow->addWidget(m_uploadBtn);
-    imageRow->addStretch();
+    imageRow->addSpacing(8);
+    m_fileLabel->setStyleSheet(LabelStyle());
+    imageRow->addWidget(m_fileLabel, 1);
 
     auto *grid = new QGridLayout(m_topArea);
     grid->setSpacing(0);
@@ -258,6 +261,7 @@ void EmapEditorWidget::RetranslateUI()
     m_hideNamesBox->setText(StrTable::LoadStr(StrTable::emap_hide_device_name));
     m_smallIconsBox->setText(StrTable::LoadStr(StrTable::emap_display_small_icon));
     m_nameEdit->SetKbdType(KBD_TYPE_NAME);
+    UpdateFileLabel();
     if (BorvBottomBar *bar = GetBottomBar()) {
         bar->RetranslateUi();
     }
@@ -288,6 +292,7 @@ void EmapEditorWidget::SetEmapImage(const QImage &image)
     m_view->SetImage(image);
     m_newPicture = false;
     m_newImage = ImageFile();
+    UpdateFileLabel();
     ClearPending(PENDING_IMAGE);
 }
 
@@ -306,6 +311,18 @@ bool EmapEditorWidget::IsEdited()
 {
     return m_nameEdit->IsDirty() || m_newPicture || m_view->IsItemEdited() || m_hideNamesBox->IsDirty() ||
            m_smallIconsBox->IsDirty();
+}
+
+void EmapEditorWidget::UpdateFileLabel()
+{
+    // An add editor says that no image is chosen yet; a chosen file is named (the edited map's
+    // own image needs no words).
+    if (m_newPicture) {
+        m_fileLabel->setText(m_newImage.fileName);
+    } else {
+        m_fileLabel->setText(m_mode == EMAP_EDITOR_MODE_ADD ? StrTable::LoadStr(StrTable::emap_upload_no_file)
+                                                            : QString());
+    }
 }
 
 bool EmapEditorWidget::HasPicture() const
@@ -457,6 +474,7 @@ void EmapEditorWidget::SlotSelectImage(QString strImgPath)
     m_view->SetImage(chosen.image);
     m_newImage = chosen;
     m_newPicture = true;
+    UpdateFileLabel();
     m_srcList->setEnabled(true);
     SetEditable(true);
     SlotSrcListFilter();

@@ -94,6 +94,7 @@ public:
     BorvSrcListWidget *GetSrcList() const { return m_srcList; }
     EmapViewWidget *GetView() const { return m_view; }
     QString GetImageFileName() const { return m_newImage.fileName; }
+    QLabel *GetFileLabel() const { return m_fileLabel; }
     int GetImageByteSize() const { return m_newImage.bytes.size(); }
 
     void SaveCallback(bool ok, const Json::Value &data, const Json::Value &params, QSharedPointer<Destructible> owner);
@@ -143,6 +144,8 @@ private:
     QWidget *m_imageRow = nullptr;
     QLabel *m_imageLabel = nullptr;
     BorvFileButton *m_uploadBtn = nullptr;
+    QLabel *m_fileLabel = nullptr;  // "No file chosen" or the chosen file's name
+    void UpdateFileLabel();
     ImageFile m_newImage;
     BorvCheckBox *m_hideNamesBox = nullptr;
     BorvCheckBox *m_smallIconsBox = nullptr;

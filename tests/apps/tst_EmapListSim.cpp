@@ -714,6 +714,7 @@ void tst_EmapListSim::addEditorAgainstTheServer()
     // Until an image is chosen nothing can be placed.
     QVERIFY(!editor->GetSrcList()->isEnabled());
     QVERIFY(!editor->GetHideNamesBox()->isEnabled() && !editor->GetSmallIconsBox()->isEnabled());
+    QCOMPARE(editor->GetFileLabel()->text(), StrTable::LoadStr(StrTable::emap_upload_no_file));
     // No name: refused in the bottom bar; a name but no image: a message.
     editor->SlotSave();
     QCOMPARE(StatusText(editor), StrTable::LoadStr(StrTable::vtry_common_forminvalid));
@@ -738,6 +739,7 @@ void tst_EmapListSim::addEditorAgainstTheServer()
     QVERIFY(editor->HasPicture());
     QVERIFY(editor->GetSrcList()->isEnabled() && editor->GetHideNamesBox()->isEnabled());
     QCOMPARE(editor->GetView()->GetImage().size(), QSize(200, 120));
+    QCOMPARE(editor->GetFileLabel()->text(), QStringLiteral("cellar.png"));
     // Another map's name is refused, letter case kept.
     editor->GetNameEdit()->setText(QStringLiteral("Hall"));
     editor->SlotSave();
