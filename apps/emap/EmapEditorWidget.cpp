@@ -153,7 +153,8 @@ void EmapEditorWidget::InitUi()
     imageRow->addWidget(m_uploadBtn);
     imageRow->addSpacing(8);
     m_fileLabel->setStyleSheet(LabelStyle());
-    imageRow->addWidget(m_fileLabel, 1);
+    imageRow->addWidget(m_fileLabel);
+    imageRow->addStretch();
 
     auto *grid = new QGridLayout(m_topArea);
     grid->setSpacing(0);
