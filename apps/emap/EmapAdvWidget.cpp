@@ -17,6 +17,7 @@
 #include "widget/BorvComboBox.h"
 #include "widget/BorvElideLabel.h"
 #include "widget/BorvFieldSet.h"
+#include "widget/BorvWrapLabel.h"
 #include "widget/WindowLookups.h"
 
 namespace EmapAdvWidgetFile {
@@ -46,8 +47,8 @@ void EmapAdvWidget::InitUI()
     auto *windowContent = new QWidget;
     auto *windowColumn = new QVBoxLayout(windowContent);
     windowColumn->setContentsMargins(0, 0, 0, 0);
-    m_openHint = new QLabel(windowContent);
-    m_openHint->setWordWrap(true);
+    // It wraps in a narrow window: a label that reports the height its lines need.
+    m_openHint = new BorvWrapLabel(windowContent);
     windowColumn->addWidget(m_openHint);
     auto *row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);

@@ -22,8 +22,8 @@ class BorvCheckBox;
 class BorvComboBox;
 class BorvElideLabel;
 class BorvFieldSet;
+class BorvWrapLabel;
 class Destructible;
-class QLabel;
 
 class EmapAdvWidget : public QWidget, public BorvRevertable
 {
@@ -63,7 +63,7 @@ private:
     void InitData();
 
     BorvFieldSet *m_windowSet = nullptr;
-    QLabel *m_openHint = nullptr;
+    BorvWrapLabel *m_openHint = nullptr;
     BorvElideLabel *m_openLabel = nullptr;
     BorvComboBox *m_openType = nullptr;
     BorvFieldSet *m_displaySet = nullptr;
