@@ -38,6 +38,7 @@
 #include "apps/recording/RecPlayerOpener.h"
 #include "apps/downloads/DownloadHistoryApp.h"
 #include "apps/emap/EmapPreviewWidget.h"
+#include "apps/emap/EmapWidget.h"
 #include "apps/livebroadcast/LiveBroadcastWidget.h"
 #include "apps/lumenbox/LumenboxListWidget.h"
 #include "apps/recording_player/RecordingPlayerWidget.h"
@@ -128,6 +129,7 @@ void AppRegistrar::RegisterAll()
     PreviewOpener::Install();
     BorvAppFactory::RegisterFactory(APP_PREVIEW_PLAYER, [] { return new AppFactory<PreviewPlayerWidget>(); });
     EmapPreviewWidget::InstallOpener();
+    BorvAppFactory::RegisterFactory(APP_EMAP, [] { return new AppFactory<EmapWidget>(); });
     BorvAppFactory::RegisterFactory(APP_EMAP_PREVIEWER, [] { return new AppFactory<EmapPreviewWidget>(); });
     BorvAppFactory::RegisterFactory(APP_ALERT_PREVIEW_PLAYER, [] { return new AppFactory<AlertPreviewPlayerWidget>(); });
     BorvAppFactory::RegisterFactory(APP_ACT_RULE_CAM_PREVIEW, [] { return new AppFactory<ActRulePreviewPlayerWidget>(); });

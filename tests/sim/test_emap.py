@@ -120,3 +120,108 @@ class EmapLoadTest(AioHTTPTestCase):
         reply = await self.call("BORV.Vantory.Emap", "GetSetting")
         self.assertGreaterEqual(time.monotonic() - began, 0.3)
         self.assertEqual(reply["data"], {"subEmapOpenType": 2, "blFixedAspectRatio": True})
+
+
+class EmapListTest(AioHTTPTestCase):
+    """The e-map app's calls: "List" with images and without items beside the stores' answer,
+    "Save" adding and editing (its refusals 418, 419 and the image limit), "Delete" by ids (and a
+    failing one), "CheckEmapValid", "SetSetting", and the image download."""
+
+    async def get_application(self):
+        return vsim.create_app(DATA_DIR, test_mode=True)
+
+    async def asyncSetUp(self):
+        await super().asyncSetUp()
+        resp = await self.client.post("/__sim/stores/signin", data=json.dumps({"account": "admin"}))
+        self.sid = (await resp.json())["data"]["sid"]
+
+    async def call(self, api, method, version=1, **params):
+        data = {k: json.dumps(v) for k, v in params.items()}
+        resp = await self.client.post(f"{wire.ENTRY_PATH}?api={api}&method={method}&version={version}",
+                                      data=data, cookies={"id": self.sid})
+        return resp
+
+    async def emap(self, method, **params):
+        return await (await self.call("BORV.Vantory.Emap", method, **params)).json()
+
+    async def listed(self):
+        reply = await self.emap("List", includeImage=True, includeItems=False)
+        self.assertTrue(reply["success"])
+        return {m["id"]: m for m in reply["data"]["emap"]}
+
+    async def test_list_with_images_beside_the_stores_answer(self):
+        maps = await self.listed()
+        self.assertEqual(sorted(maps), [1, 2, 3])
+        for record in maps.values():
+            picture = base64.b64decode(record["imageData"])
+            self.assertEqual(len(picture), record["filesize"])
+            self.assertTrue(picture.startswith(b"\x89PNG"))
+            self.assertEqual(struct.unpack(">II", picture[16:24]), (record["imgWidth"], record["imgHeight"]))
+            self.assertTrue(record["filename"].endswith(".png"))
+            self.assertNotIn("item", record)
+        self.assertEqual(maps[1]["privilege"], 1)
+        self.assertEqual(maps[3]["privilege"], 0)
+        stores = await self.emap("List")
+        self.assertEqual(len(stores["data"]["emap"][0]["item"]), 3)
+        self.assertNotIn("imageData", stores["data"]["emap"][0])
+
+    async def test_save_adds_and_edits(self):
+        with open(os.path.join(DATA_DIR, "emap_plan.jpg"), "rb") as plan:
+            png = base64.b64encode(plan.read()).decode("ascii")
+        item = {"type": 0, "crvId": 0, "id": 77, "uniqueId": 1, "name": "Lobby", "x": 5, "y": 6}
+        added = await self.emap("Save", emapIds=-1, name="Cellar", items={"list": [item]}, hideItemName=True,
+                                smallItemSize=False, byteSize=len(base64.b64decode(png)), imgData=png,
+                                imgName="../plans/cellar.jpg", imgWidth=64, imgHeight=48)
+        self.assertTrue(added["success"], added)
+        new_id = added["data"]["id"]
+        maps = await self.listed()
+        self.assertEqual(maps[new_id]["name"], "Cellar")
+        self.assertEqual(maps[new_id]["filename"], "cellar.jpg")
+        self.assertEqual(maps[new_id]["imageData"], png)
+        loaded = await self.emap("Load", emapIds=new_id, includeItems=True, includeImage=True)
+        self.assertEqual(loaded["data"]["emap"][0]["item"], [item])
+        self.assertEqual(loaded["data"]["emap"][0]["imageData"], png)
+        self.assertTrue(loaded["data"]["emap"][0]["hideItemName"])
+        edited = await self.emap("Save", emapIds=new_id, name="Cellar 2", items={"list": []},
+                                 hideItemName=False, smallItemSize=True)
+        self.assertTrue(edited["success"])
+        self.assertGreater(edited["data"]["actionTime"], added["data"]["actionTime"])
+        maps = await self.listed()
+        self.assertEqual((maps[new_id]["name"], maps[new_id]["imageData"]), ("Cellar 2", png))
+
+    async def test_save_refusals(self):
+        png = base64.b64encode(b"\x89PNG" + b"\x00" * 100).decode("ascii")
+        cases = [({"emapIds": 99, "name": "X"}, 418),
+                 ({"emapIds": 1, "name": "Hall"}, 419),
+                 ({"emapIds": -1, "name": "New"}, 120),
+                 ({"emapIds": -1, "name": "A" * 21, "imgData": png}, 120),
+                 ({"emapIds": -1, "name": "New", "imgData": "not base64!"}, 120)]
+        for params, code in cases:
+            with self.subTest(params=params):
+                reply = await self.emap("Save", items={"list": []}, **params)
+                self.assertEqual(reply["error"]["code"], code)
+        self.assertTrue((await self.emap("Save", emapIds=1, name="hall", items={"list": []}))["success"])
+        await self.client.post("/__sim/emap/limits", data=json.dumps({"imageBytes": 50}))
+        reply = await self.emap("Save", emapIds=-1, name="Big", items={"list": []}, imgData=png)
+        self.assertEqual(reply["error"]["code"], 120)
+
+    async def test_delete_check_and_failure(self):
+        await self.client.post("/__sim/emap/fail", data=json.dumps({"method": "Delete", "code": 117}))
+        failed = await self.emap("Delete", emapIds="3,2")
+        self.assertEqual(failed["error"]["code"], 117)
+        self.assertEqual(sorted(await self.listed()), [1, 2, 3])
+        deleted = await self.emap("Delete", emapIds="3,2")
+        self.assertIsInstance(deleted["data"]["actionTime"], int)
+        self.assertEqual(sorted(await self.listed()), [1])
+        self.assertEqual((await self.emap("Delete", emapIds="3"))["error"]["code"], 418)
+        self.assertEqual((await self.emap("CheckEmapValid", emapId=1))["data"]["itemStatus"], 0)
+        self.assertEqual((await self.emap("CheckEmapValid", emapId=2))["data"]["itemStatus"], 1)
+
+    async def test_set_setting_and_image_download(self):
+        self.assertTrue((await self.emap("SetSetting", subEmapOpenType=1, blFixedAspectRatio=False))["success"])
+        got = await self.emap("GetSetting")
+        self.assertEqual((got["data"]["subEmapOpenType"], got["data"]["blFixedAspectRatio"]), (1, False))
+        self.assertEqual((await self.emap("SetSetting", subEmapOpenType=2, blFixedAspectRatio=False))["error"]["code"],
+                         120)
+        body = await (await self.call("BORV.Vantory.Emap.Image", "Download", id=2)).read()
+        self.assertEqual(base64.b64encode(body).decode("ascii"), (await self.listed())[2]["imageData"])

@@ -14,6 +14,8 @@ Calls (session needed):
         (handlers/snapshots.py: the picture a client saved, else its camera's picture at its taken
         time) or of data/downloads.json ("snapshots": id, camera, UTC time): a JPEG of that
         camera's picture at that moment
+    "BORV.Vantory.Emap.Image" "Download" v1   "id" names a map of the e-map list
+        (handlers/emap.py): its image file as the list serves it
     "BORV.Vantory.Log"       "Download" v3   the log lines of data/downloads.json ("log_lines"):
         "type" "xls" a small zip of one sheet, any other an HTML table
     "BORV.Core.Share.Crypto.Key" "export" v1   "name" names an encrypted recording folder and
@@ -65,7 +67,7 @@ from aiohttp import web
 
 import vsim
 from vsim import mediacut, scratch
-from vsim.handlers import camera_media, media_files, rec_storage, snapshots, webapi_path
+from vsim.handlers import camera_media, emap, media_files, rec_storage, snapshots, webapi_path
 
 KEY = "downloads"
 MIB = 1 << 20
@@ -196,6 +198,17 @@ async def snapshot_download(ctx):
     jpeg = await mediacut.snapshot(cam.recipe(cam.default_profile),
                                    camera_media.clip_position(ctx.state, shot["time"] * 1000))
     return web.Response(body=jpeg, content_type="image/jpeg")
+
+
+@vsim.api("BORV.Vantory.Emap.Image", "Download")
+async def emap_image_download(ctx):
+    made = await serve_body(ctx.request, str(ctx.param("id", "")))
+    if made is not None:
+        return made
+    picture = emap.image_bytes(ctx.state, ctx.param("id"))
+    if picture is None:
+        return refused()
+    return web.Response(body=picture, content_type="image/png")
 
 
 def _log_html(lines) -> bytes:

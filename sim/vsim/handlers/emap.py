@@ -22,7 +22,31 @@ states); it is drawn into its file when asked for; a map of the list gets a plai
 on map 10 is disabled until a state is set). "CamLoad" and "IOModuleLoad" answer the records of the camera and I/O module
 stores (cameras.json, sources.json) of the server named by "crvId", by the ids of "idList".
 
+The e-map list ("List", "Save", "Delete", "CheckEmapValid", and "BORV.Vantory.Emap.Image"
+"Load" for a shortcut's icon) works on the maps of sources.json "emaps" (those the source tree
+and the e-map app show), kept in the session's state:
+    "List" v1     the maps the session may see (object_access), each with "privilege" (bit 1: the
+                  user may edit it; 1 unless the record says otherwise), "filename", "imgWidth",
+                  "imgHeight"; with "includeImage" true its image as "imageData" (Base64) and
+                  "filesize"; with "includeItems" (true when not given, as the stores ask) its
+                  "item" records and "itemTotal"; "total" the count
+    "Save" v1     "emapIds" -1 adds a map (a new id), another id edits that map (418 when there is
+                  none); "name" (1 to 20 characters, else 120; the name of another map, letter
+                  case kept, 419), "items" {"list": [...]}, "hideItemName", "smallItemSize";
+                  with "imgData" a new image ("byteSize", "imgName", "imgWidth", "imgHeight"
+                  beside it): refused with 120 when it is no Base64 or its bytes pass the image
+                  limit (20 MB, see control); an add without "imgData" is refused with 120
+    "Delete" v1   "emapIds" the ids joined by ","; removes those that exist (418 when none does)
+    "CheckEmapValid" v1  "emapId": "itemStatus" 0 for a map the session may open, 1 for none,
+                  2 for one its profile does not grant
+Each change answers {"actionTime": t} (a counter that grows with every change) and pushes the
+type-2 task a server sends for changed maps (param1 the ids, param3 the action time). A map saved
+with an image serves that image from then on (in "Load" too); the others a plain plan.
+
 Test control (test mode only):
+    POST /__sim/emap/fail {"method": m, "code": n}  the next call of method m ("Save", "Delete",
+                    "List", "CheckEmapValid", "SetSetting") fails with error n
+    POST /__sim/emap/limits {"imageBytes": n}  the image limit of "Save" (bytes of the file)
     POST /__sim/emap/change {"id": n, "name": text, "item": [...], "image": {...} or null,
                              "push": true}
                     changes a map of the fixture (members given replace its own; "image" null
@@ -46,6 +70,7 @@ import zlib
 from aiohttp import web
 
 import vsim
+from vsim.handlers import object_access
 from vsim.handlers import push_channel
 
 KEY = "emap_load"
@@ -210,7 +235,7 @@ async def load(ctx):
         record, ours = _find(ctx.state, emap_id)
         if record is None:
             continue
-        element = {k: copy.deepcopy(v) for k, v in record.items() if k not in ("image", "item")}
+        element = {k: copy.deepcopy(v) for k, v in record.items() if k not in ("image", "item", "imgData")}
         element.setdefault("privilege", 0)
         if include_items:
             element["item"] = copy.deepcopy(record.get("item", []))
@@ -221,8 +246,11 @@ async def load(ctx):
                     item["status"] = doors[item["id"]]
             element["itemTotal"] = record.get("itemTotal", len(element["item"]))
         if include_image:
-            plan = record.get("image") if ours else {"width": 320, "height": 240, "rooms": [[10, 10, 300, 220]]}
-            if isinstance(plan, dict):
+            plan = record.get("image") if ours else _LIST_PLAN
+            if not ours and isinstance(record.get("imgData"), str):
+                element["imageData"] = record["imgData"]
+                element["filesize"] = record.get("filesize", 0)
+            elif isinstance(plan, dict):
                 picture = _picture(ctx.state, plan)
                 # A map may send bytes past its file ("trailer"): "filesize" still names the file.
                 sent = picture + b"\x00" * max(0, int(plan.get("trailer", 0)))
@@ -232,6 +260,180 @@ async def load(ctx):
     if not out:
         return ctx.fail(418)
     return ctx.ok({"emap": out, "total": len(out)})
+
+
+# The list's maps ---------------------------------------------------------------------------------
+_LIST_PLAN = {"width": 320, "height": 240, "rooms": [[10, 10, 300, 220]]}
+IMAGE_LIMIT = 20 * 1024 * 1024
+NAME_LIMIT = 20
+
+
+def _list_maps(state) -> list:
+    return state["sources"]["emaps"]
+
+
+def _runtime(state) -> dict:
+    rt = state[KEY]
+    rt.setdefault("failures", {})
+    rt.setdefault("actionTime", 1767225600)
+    rt.setdefault("imageLimit", IMAGE_LIMIT)
+    return rt
+
+
+def take_failure(ctx, method):
+    """The failure a test asked for the next call of method, or None."""
+    code = _runtime(ctx.state)["failures"].pop(method, None)
+    return ctx.fail(code) if code is not None else None
+
+
+def _image_of(record) -> bytes:
+    if isinstance(record.get("imgData"), str):
+        return base64.b64decode(record["imgData"])
+    return _png(_LIST_PLAN)
+
+
+def _list_element(record, include_image, include_items) -> dict:
+    element = {k: copy.deepcopy(v) for k, v in record.items() if k not in ("item", "imgData", "image")}
+    element.setdefault("privilege", 1)
+    element.setdefault("filename", "map%d.png" % record.get("id", 0))
+    element.setdefault("imgWidth", _LIST_PLAN["width"])
+    element.setdefault("imgHeight", _LIST_PLAN["height"])
+    picture = _image_of(record)
+    element["filesize"] = len(picture)
+    if include_image:
+        element["imageData"] = base64.b64encode(picture).decode("ascii")
+    if include_items and "item" in record:
+        # A map of the fixture without items has no "item" member, as the stores know it.
+        element["item"] = copy.deepcopy(record["item"])
+        element["itemTotal"] = len(element["item"])
+    return element
+
+
+def _visible(ctx) -> list:
+    return object_access.filter_records(ctx.user, object_access.EMAPS, _list_maps(ctx.state))
+
+
+def list_records(state, user, include_image=False, include_items=True) -> list:
+    """The records of "List" for a session's user (the stores' preload answers the same)."""
+    maps = object_access.filter_records(user, object_access.EMAPS, _list_maps(state))
+    return [_list_element(r, include_image, include_items) for r in maps]
+
+
+async def _changed(ctx, ids) -> int:
+    """The action time of a change, and the event task the server pushes for it."""
+    rt = _runtime(ctx.state)
+    rt["actionTime"] += 1
+    await push_channel.broadcast({"taskqueueUpdate": {"taskqueue": [
+        {"id": next(_TASK_IDS), "type": 2, "param1": ",".join(str(i) for i in ids), "param2": "",
+         "param3": str(rt["actionTime"]), "requestFrom": ""}]}})
+    return rt["actionTime"]
+
+
+@vsim.api("BORV.Vantory.Emap", "List")
+async def emap_list(ctx):
+    if ctx.version != 1:
+        return ctx.fail(104)
+    failed = take_failure(ctx, "List")
+    if failed:
+        return failed
+    include_image = ctx.param("includeImage", False) is True
+    include_items = ctx.param("includeItems", True) is not False
+    maps = list_records(ctx.state, ctx.user, include_image, include_items)
+    return ctx.ok({"emap": maps, "total": len(maps)})
+
+
+@vsim.api("BORV.Vantory.Emap", "Save")
+async def emap_save(ctx):
+    if ctx.version != 1:
+        return ctx.fail(104)
+    failed = take_failure(ctx, "Save")
+    if failed:
+        return failed
+    emap_id = ctx.param("emapIds")
+    name = ctx.param("name")
+    items = ctx.param("items")
+    if not isinstance(emap_id, int) or isinstance(emap_id, bool) or not isinstance(name, str):
+        return ctx.fail(120)
+    if not 0 < len(name) <= NAME_LIMIT or not isinstance(items, dict) or not isinstance(items.get("list"), list):
+        return ctx.fail(120)
+    maps = _list_maps(ctx.state)
+    record = None
+    if emap_id != -1:
+        record = next((m for m in maps if m.get("id") == emap_id), None)
+        if record is None:
+            return ctx.fail(418)
+    if any(m.get("name") == name and m is not record for m in maps):
+        return ctx.fail(419)
+    image = ctx.param("imgData")
+    picture = None
+    if image is not None:
+        try:
+            picture = base64.b64decode(image, validate=True) if isinstance(image, str) else None
+        except ValueError:
+            picture = None
+        if picture is None or len(picture) > _runtime(ctx.state)["imageLimit"]:
+            return ctx.fail(120)
+    elif record is None:
+        return ctx.fail(120)
+    if record is None:
+        record = {"id": max([m.get("id", 0) for m in maps] + [0]) + 1}
+        maps.append(record)
+    record["name"] = name
+    record["item"] = [i for i in items["list"] if isinstance(i, dict)]
+    record["hideItemName"] = ctx.param("hideItemName", False) is True
+    record["smallItemSize"] = ctx.param("smallItemSize", False) is True
+    if picture is not None:
+        record["imgData"] = base64.b64encode(picture).decode("ascii")
+        record["filename"] = os.path.basename(str(ctx.param("imgName", ""))) or "map%d.png" % record["id"]
+        for key in ("imgWidth", "imgHeight"):
+            value = ctx.param(key, 0)
+            record[key] = value if isinstance(value, int) and not isinstance(value, bool) else 0
+    return ctx.ok({"actionTime": await _changed(ctx, [record["id"]]), "id": record["id"]})
+
+
+@vsim.api("BORV.Vantory.Emap", "Delete")
+async def emap_delete(ctx):
+    if ctx.version != 1:
+        return ctx.fail(104)
+    failed = take_failure(ctx, "Delete")
+    if failed:
+        return failed
+    ids = _ids(ctx.param("emapIds"))
+    maps = _list_maps(ctx.state)
+    gone = [m for m in maps if m.get("id") in ids]
+    if not gone:
+        return ctx.fail(418)
+    maps[:] = [m for m in maps if m not in gone]
+    return ctx.ok({"actionTime": await _changed(ctx, [m["id"] for m in gone])})
+
+
+@vsim.api("BORV.Vantory.Emap", "CheckEmapValid")
+async def emap_check(ctx):
+    if ctx.version != 1:
+        return ctx.fail(104)
+    failed = take_failure(ctx, "CheckEmapValid")
+    if failed:
+        return failed
+    emap_id = ctx.param("emapId")
+    record = next((m for m in _list_maps(ctx.state) if m.get("id") == emap_id), None)
+    if record is None:
+        return ctx.ok({"itemStatus": 1})
+    return ctx.ok({"itemStatus": 0 if any(r is record for r in _visible(ctx)) else 2})
+
+
+def image_bytes(state, emap_id):
+    """The image file of a list map, or None."""
+    record = next((m for m in _list_maps(state) if m.get("id") == emap_id), None)
+    return None if record is None else _image_of(record)
+
+
+@vsim.api("BORV.Vantory.Emap.Image", "Load")
+async def image_load(ctx):
+    name = ctx.param("filename")
+    for record in _list_maps(ctx.state):
+        if _list_element(record, False, False)["filename"] == name:
+            return web.Response(body=_image_of(record), content_type="image/png")
+    return ctx.fail(418)
 
 
 def _records(state, crv_id, kind) -> list:
@@ -305,6 +507,24 @@ async def _ctl_door(request):
     return web.json_response({"success": True, "data": {"message": message}})
 
 
+async def _ctl_fail(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict) or not isinstance(body.get("method"), str) or not isinstance(body.get("code"), int):
+        return web.json_response({"success": False}, status=400)
+    _runtime(request.app["vsim"].state)["failures"][body["method"]] = body["code"]
+    return web.json_response({"success": True})
+
+
+async def _ctl_limits(request):
+    body = await _read_json(request)
+    if not isinstance(body, dict) or not isinstance(body.get("imageBytes"), int):
+        return web.json_response({"success": False}, status=400)
+    _runtime(request.app["vsim"].state)["imageLimit"] = body["imageBytes"]
+    return web.json_response({"success": True})
+
+
 def routes(app):
+    vsim.add_control_route(app, "POST", "emap/fail", _ctl_fail)
+    vsim.add_control_route(app, "POST", "emap/limits", _ctl_limits)
     vsim.add_control_route(app, "POST", "emap/change", _ctl_change)
     vsim.add_control_route(app, "POST", "emap/door", _ctl_door)

@@ -284,7 +284,8 @@ for _api, _method, _name in (("BORV.Vantory.IOModule", "Enum", "iomodules"),
 def preload_parts(state, user=None) -> dict:
     """The source parts of "GblStorePreload" (the e-maps the user's profile grants)."""
     data = _data(state)
-    emaps = copy.deepcopy(object_access.filter_records(user, object_access.EMAPS, data["emaps"]))
+    from vsim.handlers import emap  # the list's records (emap.py reads this module's state)
+    emaps = emap.list_records(state, user)
     return {"camGroup": copy.deepcopy(data["camgroups"]),
             "emapData": {"emap": emaps, "total": len(emaps)},
             "eventmount": copy.deepcopy(data["mounts"]["eventmount"])}
@@ -313,12 +314,6 @@ async def layout_load(ctx):
     if archive_layouts.is_archive_call(ctx):
         return await archive_layouts.layout_load(ctx)
     return ctx.ok({"layout": [copy.deepcopy(_data(ctx.state)["auto_layout"])]})
-
-
-@vsim.api("BORV.Vantory.Emap", "List")
-async def emap_list(ctx):
-    emaps = object_access.filter_records(ctx.user, object_access.EMAPS, _data(ctx.state)["emaps"])
-    return ctx.ok({"emap": copy.deepcopy(emaps), "total": len(emaps)})
 
 
 def _home_record(state, crv_id):

@@ -134,6 +134,24 @@ async def emap_setting(ctx):
     return ctx.ok(_data(ctx.state)["emap_settings"])
 
 
+@vsim.api("BORV.Vantory.Emap", "SetSetting")
+async def emap_set_setting(ctx):
+    """Stores "subEmapOpenType" (0 or 1) and "blFixedAspectRatio" (a bool); 120 for another
+    value of either."""
+    from vsim.handlers import emap  # its test control's failures
+    failed = emap.take_failure(ctx, "SetSetting")
+    if failed:
+        return failed
+    open_type = ctx.param("subEmapOpenType")
+    fixed = ctx.param("blFixedAspectRatio")
+    if open_type not in (0, 1) or isinstance(open_type, bool) or not isinstance(fixed, bool):
+        return ctx.fail(120)
+    settings = _data(ctx.state)["emap_settings"]
+    settings["subEmapOpenType"] = open_type
+    settings["blFixedAspectRatio"] = fixed
+    return ctx.ok()
+
+
 @vsim.api("BORV.Vantory.Sort", "Set")
 async def sort_set(ctx):
     module = ctx.param("moduleName")

@@ -1,0 +1,52 @@
+#pragma once
+// Reads a "BORV.Vantory.Emap" "List" reply ("includeImage" true, "includeItems" false) into the
+// rows of the e-map list: each record's name, image file name, image size, file size, id and the
+// user's privilege, its format from the file name's extension, and its image decoded and reduced
+// to a thumbnail of at most kThumbSide pixels a side (the list draws it stretched into the row's
+// icon, so nothing more is kept).
+//
+// Everything is hostile: members of another type read as their defaults (typed JsonIn), texts
+// are bounded by JsonIn's text bound, at most kMaxMaps records are read and never more than the
+// array holds, whatever "total" says; images go through EmapUtils::LoadEmapImage, which bounds
+// bytes and pixels. A record that is no object gives no row. Stateless; any thread (the list
+// reads the reply where it was parsed, off the GUI thread).
+
+#include <QImage>
+#include <QString>
+#include <QVector>
+
+namespace Json {
+class Value;
+}
+
+struct EmapListEntry
+{
+    int id = 0;
+    QString name;
+    QString fileName;
+    QString format;
+    int width = 0;
+    int height = 0;
+    int fileSize = 0;
+    int privilege = 0;
+    QImage thumb;              // null when the record's image did not decode
+    bool imageFailed = false;  // the record's image was absent, refused or undecodable
+};
+
+class EmapListReader
+{
+public:
+    EmapListReader() = delete;
+
+    static constexpr int kMaxMaps = 1000;
+    static constexpr int kThumbSide = 256;
+
+    static QVector<EmapListEntry> ReadList(const Json::Value &data);
+    static EmapListEntry ReadRecord(const Json::Value &record);
+    // The extension of a file name in upper case: the part after the last dot of its base name
+    // ("" without one).
+    static QString ImageFormat(const QString &fileName);
+    // The part after the last dot of the base name of a file name (path parts from a server
+    // dropped), as it stands.
+    static QString FileSuffix(const QString &fileName);
+};

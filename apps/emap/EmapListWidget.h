@@ -1,0 +1,175 @@
+#pragma once
+// The list tab of the e-map app window: the e-maps of the window's server as card rows (image,
+// name, format, resolution, file size), sorted by name or creation in either order and filtered
+// by a keyword. From it the user adds and edits maps (the e-map editor), deletes the selected
+// ones after a question, downloads one map's image, opens one in the viewer and puts maps on the
+// desktop as shortcuts.
+//
+// Rows come from "BORV.Vantory.Emap" "List" v1 ("includeImage" true, "includeItems" false),
+// read off the GUI thread (EmapListReader: bounded, images reduced to thumbnails); a reply
+// replaces every row and keeps the current map (or the one a SelectItemById asked for while it
+// ran). The list reloads after the user's own changes (an editor's save, a delete, the page
+// bar), on every pushed camera change, and on a pushed e-map change unless it reports the user's
+// own last change or an older one (by its action time). A failed list says so in words (the
+// rows it had stay); a refused delete shows the server's message, then the list reloads. Buttons
+// follow the user's operations (EmapOper) and, for editing, the map's privilege
+// (HasEmapEditPriv). Each request masks the window until the list reply is handled. GUI thread
+// only.
+
+#include <QItemSelection>
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QSharedPointer>
+#include <QVector>
+#include <QWidget>
+
+#include <json/json.h>
+
+#include "apps/emap/EmapListReader.h"
+#include "widget/category/BorvCategoryPageBar.h"
+
+class BorvBaseWindow;
+class BorvButton;
+class BorvButtonBar;
+class BorvFilterTextBar;
+class BorvHintPanel;
+class BorvListView;
+class BorvMenuButton;
+class BorvMsgWidget;
+class Destructible;
+class EmapCustomShortcutCreator;
+class EmapEditorWidget;
+class EmapCustomShortcutLauncher;
+class EmapListDelegate;
+class EmapSortProxyModel;
+class QAbstractButton;
+class QPushButton;
+class QStackedWidget;
+class QStandardItem;
+class QImage;
+class QStandardItemModel;
+
+class EmapListWidget : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit EmapListWidget(QWidget *parent);
+    ~EmapListWidget() override;
+
+    void LaunchCustom(const Json::Value &shortcut);
+    void RetranslateUi();
+
+    // Makes the map's row current; kept for the list reply while a list request runs; nothing
+    // while a modal window is over the app window.
+    void SelectItemById(int id);
+    QList<QString> GetEmapNameList() const;
+    void LoadEmapList(bool resetSelection);
+    void LoadEmapData(int id);
+    void UpdateEditor(int id, const QImage &image, const QList<Json::Value> &items, bool hideItemName,
+                      bool smallItemSize);
+    // The edit editor open for a map, or null.
+    EmapEditorWidget *GetEditor(int id) const;
+    // The add editor last opened, or null once it closed.
+    EmapEditorWidget *GetAddEditor() const;
+
+    // ---- rules, for the tests ----
+    // Editing the map of a row: a manager by operation 19, anyone else by the map's privilege.
+    static bool HasEmapEditPriv(const QModelIndex &index);
+    // The download's file name: the map's name and the suffix of its image file's base name,
+    // made plain (DownloadInfo::CleanFileName).
+    static QString DownloadFileName(const QString &name, const QString &imageFileName);
+    // The ids of the indexes, in their order, joined by ",".
+    static QString JoinIds(const QModelIndexList &indexes);
+    // Fills a row from a read record.
+    static void SetItemData(QStandardItem *item, const EmapListEntry &entry);
+
+    // ---- parts, for the app window, the tests and the gallery ----
+    BorvListView *GetListView() const { return m_listView; }
+    QStandardItemModel *GetModel() const { return m_model; }
+    EmapSortProxyModel *GetProxy() const { return m_proxy; }
+    QStackedWidget *GetStack() const { return m_stack; }
+    BorvHintPanel *GetEmptyHint() const { return m_emptyHint; }
+    BorvHintPanel *GetNoMatchHint() const { return m_noMatchHint; }
+    BorvFilterTextBar *GetFilterBar() const { return m_filterBar; }
+    BorvMenuButton *GetViewMenu() const { return m_viewMenu; }
+    BorvCategoryPageBar *GetPageBar() const { return m_pageBar; }
+    EmapCustomShortcutCreator *GetShortcutCreator() const { return m_shortcutCreator; }
+    EmapCustomShortcutLauncher *GetShortcutLauncher() const { return m_shortcutLauncher; }
+    // "add", "delete", "edit", "download", the sort entries "name", "creation", "ascending",
+    // "descending"; null for another name.
+    QAbstractButton *GetButton(const QString &name) const;
+    int GetTotal() const { return m_total; }
+    int GetLastActionTime() const { return m_lastActionTime; }
+    int GetPendingSelection() const { return m_pendingSelection; }
+    bool IsLoading() const { return m_listReqId != 0; }
+    QString GetFailureText() const { return m_failureText; }
+
+    void LoadListCallback(bool ok, const QVector<EmapListEntry> &entries, const Json::Value &reply,
+                          QSharedPointer<Destructible> owner);
+    void LoadDataCallBack(bool ok, const Json::Value &data, const Json::Value &params,
+                          QSharedPointer<Destructible> owner);
+    void DeleteCallback(bool ok, const Json::Value &data, const Json::Value &params,
+                        QSharedPointer<Destructible> owner);
+
+signals:
+    void SigMaskAll(bool showLoading);
+    void SigUnmaskAll();
+
+public slots:
+    void SlotAdd();
+    void SlotEdit();
+    void SlotDelete();
+    void SlotDownload();
+    void SlotConfirmDelete();
+    void SlotRefresh(int ActionTime = 0);
+    void SlotAutoRefresh(QString strIdList, int ActionTime = 0);
+    void SlotUpdateSelectionButtonStatus(const QItemSelection &Selected, const QItemSelection &Deselected);
+    void SlotPreview();
+    void SlotRemoveFromMap(BorvBaseWindow *pWin);
+    void SlotFilterKeyword(const QString &strKeyword);
+    void SlotSortKey(int SortKey);
+    void SlotSortOrder(int SortOrder);
+
+private:
+    void InitWidget();
+    void InitTaskQEvent();
+    void DeleteEmap();
+    void UpdateEmptyStyle();
+    void UpdateCurrentWidget();
+    void UpdateButtonsForTotal();
+    void UpdateHints();
+    void SetCurrentById(int id);
+    QModelIndex CurrentIndex() const;
+
+    int m_lastActionTime = 0;
+    int m_total = 0;
+    int m_pendingSelection = -1;
+    int m_listReqId = 0;
+    bool m_everLoaded = false;
+    QString m_failureText;
+
+    QWidget *m_listPage = nullptr;
+    QStackedWidget *m_stack = nullptr;
+    BorvButtonBar *m_buttonBar = nullptr;
+    BorvListView *m_listView = nullptr;
+    BorvHintPanel *m_emptyHint = nullptr;
+    BorvHintPanel *m_noMatchHint = nullptr;
+    EmapListDelegate *m_delegate = nullptr;
+    QStandardItemModel *m_model = nullptr;
+    EmapSortProxyModel *m_proxy = nullptr;
+    BorvCategoryPageBar *m_pageBar = nullptr;
+    QMap<int, QPointer<EmapEditorWidget>> m_editors;
+    BorvButton *m_addBtn = nullptr;
+    BorvButton *m_deleteBtn = nullptr;
+    BorvButton *m_editBtn = nullptr;
+    BorvButton *m_downloadBtn = nullptr;
+    BorvMenuButton *m_viewMenu = nullptr;
+    QList<QPushButton *> m_sortKeyEntries;
+    QList<QPushButton *> m_sortOrderEntries;
+    BorvFilterTextBar *m_filterBar = nullptr;
+    EmapCustomShortcutCreator *m_shortcutCreator = nullptr;
+    EmapCustomShortcutLauncher *m_shortcutLauncher = nullptr;
+    QPointer<EmapEditorWidget> m_addEditor;
+    QPointer<BorvMsgWidget> m_box;
+};

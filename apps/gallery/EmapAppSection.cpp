@@ -1,0 +1,121 @@
+// The apps gallery's e-map app: the map list filled (a row of each image format, one without
+// image, a long name), sorted by creation and filtered; the list empty for a user who may add
+// maps and for one who may not; the settings tab.
+
+#include <QGridLayout>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <QWidget>
+
+#include <json/json.h>
+
+#include "GallerySection.h"
+#include "apps/emap/EmapAdvWidget.h"
+#include "apps/emap/EmapListDefs.h"
+#include "apps/emap/EmapListReader.h"
+#include "apps/emap/EmapListWidget.h"
+#include "apps/emap/EmapSortProxyModel.h"
+#include "store/BorvSessionData.h"
+#include "store/GlobalStore.h"
+#include "widget/BorvFilterTextBar.h"
+
+namespace EmapAppSectionFile {
+
+QImage Plan(QColor floor)
+{
+    QImage image(320, 200, QImage::Format_RGB32);
+    image.fill(floor);
+    QPainter painter(&image);
+    painter.setPen(QPen(QColor(0x5b, 0x67, 0x70), 6));
+    painter.drawRect(10, 10, 300, 180);
+    painter.drawLine(160, 10, 160, 190);
+    return image;
+}
+
+EmapListEntry Entry(int id, const char *name, const char *file, int width, int height, int bytes, bool image)
+{
+    EmapListEntry entry;
+    entry.id = id;
+    entry.name = QString::fromUtf8(name);
+    entry.fileName = QString::fromLatin1(file);
+    entry.format = EmapListReader::ImageFormat(entry.fileName);
+    entry.width = width;
+    entry.height = height;
+    entry.fileSize = bytes;
+    entry.privilege = 1;
+    if (image) {
+        entry.thumb = Plan(QColor::fromHsv((id * 47) % 360, 30, 240));
+    } else {
+        entry.imageFailed = true;
+    }
+    return entry;
+}
+
+void SetOperations(bool addDelete)
+{
+    QString flags(32, QLatin1Char('0'));
+    flags[EmapOper::kAddDelete] = addDelete ? QLatin1Char('0') : QLatin1Char('1');
+    GlobalStore::GetSession()->SetVarData(QStringLiteral("INA_OPER"), flags);
+}
+
+EmapListWidget *List(QWidget *parent, const QVector<EmapListEntry> &entries)
+{
+    auto *list = new EmapListWidget(parent);
+    list->LoadListCallback(true, entries, Json::Value(), QSharedPointer<Destructible>());
+    list->setFixedSize(620, 360);
+    return list;
+}
+
+QWidget *Cell(QWidget *page, QGridLayout *grid, int row, int column, const QString &label, QWidget *content)
+{
+    auto *cell = new QWidget(page);
+    auto *layout = new QVBoxLayout(cell);
+    layout->addWidget(new QLabel(label, cell));
+    content->setParent(cell);
+    layout->addWidget(content);
+    layout->addStretch();
+    grid->addWidget(cell, row, column);
+    return cell;
+}
+
+QWidget *Page(QWidget *parent)
+{
+    GlobalStore::InitGlobalStore();
+    auto *page = new QWidget(parent);
+    auto *grid = new QGridLayout(page);
+    SetOperations(true);
+    const QVector<EmapListEntry> maps{
+        Entry(3, "Ground floor", "ground.png", 1920, 1080, 1536, true),
+        Entry(9, "Warehouse and loading bays, north wing, second level", "north.jpg", 4000, 3000, 2400000, true),
+        Entry(5, "Parking", "parking.svg", 800, 600, 511, true),
+        Entry(7, "Annex", "annex.gif", 640, 480, 20480, true),
+        Entry(1, "Roof", "roof.bmp", 320, 200, 192054, true),
+        Entry(12, "Cellar", "", 0, 0, 0, false),
+    };
+    Cell(page, grid, 0, 0, QStringLiteral("Maps by name: each image format, one without image"), List(page, maps));
+    EmapListWidget *byCreation = List(page, maps);
+    byCreation->SlotSortKey(EMAP_SORT_KEY_CREATION);
+    byCreation->SlotSortOrder(1);
+    Cell(page, grid, 0, 1, QStringLiteral("By creation, descending"), byCreation);
+    EmapListWidget *filtered = List(page, maps);
+    filtered->GetFilterBar()->setText(QStringLiteral("ar"));
+    Cell(page, grid, 1, 0, QStringLiteral("Filtered by \"ar\""), filtered);
+    EmapListWidget *noMatch = List(page, maps);
+    noMatch->GetFilterBar()->setText(QStringLiteral("pool"));
+    Cell(page, grid, 1, 1, QStringLiteral("No map matches"), noMatch);
+    Cell(page, grid, 2, 0, QStringLiteral("No maps, the user may add"), List(page, {}));
+    SetOperations(false);
+    Cell(page, grid, 2, 1, QStringLiteral("No maps, the user may not add"), List(page, {}));
+    SetOperations(true);
+
+    auto *settings = new EmapAdvWidget(page);
+    settings->setFixedSize(620, 300);
+    Cell(page, grid, 3, 0, QStringLiteral("The settings tab"), settings);
+    return page;
+}
+
+}  // namespace EmapAppSectionFile
+
+static const GallerySection kEmapApp(QStringLiteral("E-map app"), &EmapAppSectionFile::Page);

@@ -1,0 +1,65 @@
+// The e-map app's readers on arbitrary JSON: a "List" reply read into rows (bounded, every image
+// through the bounded decoder and reduced to a thumbnail) and the rows filled, sorted and
+// filtered as the list shows them.
+#include <QApplication>
+#include <QStandardItemModel>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "apps/emap/EmapListDefs.h"
+#include "apps/emap/EmapListReader.h"
+#include "apps/emap/EmapListWidget.h"
+#include "apps/emap/EmapSortProxyModel.h"
+#include "common/FuzzSupport.h"
+#include "core/VTRYJson.h"
+#include "desktop/download/DownloadInfo.h"
+#include "skin/UiEnvironment.h"
+
+namespace {
+
+void Init()
+{
+    static int argc = 1;
+    static char name[] = "fuzz";
+    static char *argv[] = {name, nullptr};
+    static const bool done = [] {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        new QApplication(argc, argv);
+        UiEnvironment::Init(false);
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    Init();
+    Json::Value value;
+    if (VTRYJson::Parse(FuzzSupport::Text(data, size), value) != 0) {
+        return 0;
+    }
+    const QVector<EmapListEntry> entries = EmapListReader::ReadList(value);
+    FuzzSupport::Require(entries.size() <= EmapListReader::kMaxMaps);
+    QStandardItemModel model;
+    for (const EmapListEntry &entry : entries) {
+        FuzzSupport::Require(entry.thumb.width() <= EmapListReader::kThumbSide &&
+                             entry.thumb.height() <= EmapListReader::kThumbSide);
+        FuzzSupport::Require(entry.imageFailed == entry.thumb.isNull());
+        FuzzSupport::Require(entry.format == EmapListReader::ImageFormat(entry.fileName));
+        FuzzSupport::Require(!entry.format.contains(QLatin1Char('/')));
+        auto *item = new QStandardItem;
+        EmapListWidget::SetItemData(item, entry);
+        model.appendRow(item);
+        FuzzSupport::Require(DownloadInfo::IsPlainFileName(EmapListWidget::DownloadFileName(entry.name, entry.fileName)));
+    }
+    EmapSortProxyModel proxy(nullptr);
+    proxy.setSourceModel(&model);
+    proxy.SetSortKey(EMAP_SORT_KEY_CREATION);
+    proxy.SetSortOrder(Qt::DescendingOrder);
+    proxy.SetFilterText(QString::fromStdString(JsonIn(value, "keyword", "")));
+    FuzzSupport::Require(proxy.rowCount() <= model.rowCount());
+    return 0;
+}
